@@ -1,0 +1,251 @@
+#include "vb_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct ValCase {
+  const char* in;
+  double want;
+};
+
+const ValCase kVal[] = {
+    {"12.5 ft", 12.5}, {"&H10", 16},     {"&HFFFF", -1},    {"&H8000", -32768},
+    {"&H10000", 65536}, {"&HFFFFFFFF", -1}, {"&O17", 15},  {"", 0},
+    {"1e3x", 1000},    {"1D2", 100},     {" 1 2 3", 123},   {"\t-4.5", -4.5},
+    {".5", 0.5},       {"1.2.3", 1.2},   {"1,000", 1},      {"-", 0},
+    {"abc", 0},        {"2e", 2},        {"2e+", 2},        {"+7", 7},
+    {"--5", 0},        {"3.5E-2", 0.035},
+};
+
+TEST(VbVal, ReadsTheLeadingNumber) {
+  for (const auto& c : kVal) EXPECT_DOUBLE_EQ(VB::Val(c.in), c.want) << c.in;
+}
+
+TEST(VbVal, OverflowIsError6) {
+  try {
+    VB::Val("1e400");
+    FAIL() << "no error";
+  } catch (const VB::Error& e) {
+    EXPECT_EQ(e.number(), 6);
+    EXPECT_EQ(e.description(), "Overflow");
+  }
+  EXPECT_THROW(VB::Val("&H123456789"), VB::Error);
+}
+
+TEST(VbCDbl, AcceptsWholeNumbersOnly) {
+  struct Case {
+    const char* in;
+    bool numeric;
+    double value;
+  };
+  const Case cases[] = {
+      {" 12.5 ", true, 12.5}, {"-3", true, -3}, {"1e3", true, 1000}, {"&H1F", true, 31},
+      {"1.", true, 1},        {".5", true, 0.5}, {"", false, 0},    {".", false, 0},
+      {"12 ft", false, 0},    {"1,5", false, 0}, {"-", false, 0},   {"&H", false, 0},
+      {"1 2", false, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(VB::IsNumeric(c.in), c.numeric) << c.in;
+    if (c.numeric)
+      EXPECT_DOUBLE_EQ(VB::CDbl(c.in), c.value) << c.in;
+    else
+      EXPECT_THROW(VB::CDbl(c.in), VB::Error) << c.in;
+  }
+}
+
+TEST(VbConversions, RoundToEvenAndCheckRange) {
+  EXPECT_EQ(VB::CInt(2.5), 2);
+  EXPECT_EQ(VB::CInt(3.5), 4);
+  EXPECT_EQ(VB::CInt(-2.5), -2);
+  EXPECT_EQ(VB::CInt(32767.4), 32767);
+  EXPECT_THROW(VB::CInt(32767.5), VB::Error);
+  EXPECT_THROW(VB::CInt(-32769.0), VB::Error);
+  EXPECT_EQ(VB::CLng(-2147483648.0), INT32_MIN);
+  EXPECT_THROW(VB::CLng(2147483648.0), VB::Error);
+  EXPECT_EQ(VB::CInt(std::string_view(" 7.5")), 8);
+  EXPECT_THROW(VB::CSng(1e39), VB::Error);
+  EXPECT_FLOAT_EQ(VB::CSng(0.1), 0.1f);
+}
+
+TEST(VbCStr, WritesShortestTexts) {
+  struct Case {
+    double in;
+    const char* want;
+  };
+  const Case cases[] = {
+      {0.1, "0.1"},        {12.5, "12.5"},      {-3, "-3"},          {100, "100"},
+      {0.0001, "0.0001"},  {0.00001, "1E-05"},  {1e15, "1E+15"},     {-0.0, "0"},
+      {123456789012345.0, "123456789012345"},   {1.0 / 3, "0.333333333333333"},
+      {0.1 + 0.2, "0.3"},  {2.5e-10, "2.5E-10"}, {1.5e300, "1.5E+300"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VB::CStr(c.in), c.want) << c.in;
+  EXPECT_EQ(VB::CStr(0.1f), "0.1");
+  EXPECT_EQ(VB::CStr(1.0f / 3), "0.3333333");
+  EXPECT_EQ(VB::CStr(16777216.0f), "1.677722E+07");
+  EXPECT_EQ(VB::CStr(42), "42");
+  EXPECT_EQ(VB::CStr(true), "True");
+  EXPECT_EQ(VB::Str(5.0), " 5");
+  EXPECT_EQ(VB::Str(-5.0), "-5");
+  EXPECT_EQ(VB::Str(0.25f), " 0.25");
+}
+
+TEST(VbFormat, NumberPatterns) {
+  struct Case {
+    double in;
+    const char* pattern;
+    const char* want;
+  };
+  const Case cases[] = {
+      {1234.5, "#####0.00", "1234.50"},
+      {1234.5, "0.00", "1234.50"},
+      {-1234.5, "0.00", "-1234.50"},
+      {2.5, "0", "3"},
+      {-2.5, "0", "-3"},
+      {1.005, "0.00", "1.01"},  // halves of the decimal value go up
+      {2.675, "0.00", "2.68"},
+      {0.5, "#.##", ".5"},
+      {1, "0.##", "1."},
+      {1.25, "####0.##", "1.25"},
+      {0, "#", ""},
+      {0, "0.0", "0.0"},
+      {-0.001, "0.00", "-0.00"},
+      {5, "000", "005"},
+      {1234567.891, "#,##0.00", "1,234,567.89"},
+      {999.999, "#,##0.00", "1,000.00"},
+      {12, "#,##0", "12"},
+      {1234567, "#,##0,", "1,235"},
+      {0.256, "0.0%", "25.6%"},
+      {12345, "0.000E+0#", "1.235E+4"},
+      {0.00012345, "0.00E+00", "1.23E-04"},
+      {0.00012345, "0.00E-00", "1.23E-04"},
+      {12345, "0.00E-00", "1.23E04"},
+      {99999, "0.0E+00", "1.0E+05"},
+      {0, "0.00E+00", "0.00E+00"},
+      {3.5, "\"L=\"0.0\\m", "L=3.5m"},
+      {-3.5, "0.0;(0.0)", "(3.5)"},
+      {0, "0.0;(0.0);\"nil\"", "nil"},
+      {-2, "0;;\"zero\"", "-2"},
+      {1.5, ".00", "1.50"},
+      {1234.5678, "Fixed", "1234.57"},
+      {1234.5678, "Standard", "1,234.57"},
+      {0.5, "Percent", "50.00%"},
+      {1234.5678, "Scientific", "1.23E+03"},
+      {1234.5678, "General Number", "1234.5678"},
+      {0.1, "", "0.1"},
+      {12.3456, "######0.0000", "12.3456"},
+      {-12.34564, "######0.0000", "-12.3456"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VB::Format(c.in, c.pattern), c.want) << c.in << " " << c.pattern;
+}
+
+TEST(VbFormat, SingleAndIntegerValues) {
+  // A Single carries 7 significant digits: its binary tail never shows.
+  EXPECT_EQ(VB::Format(0.1f, "0.000000000"), "0.100000000");
+  EXPECT_EQ(VB::Format(0.1, "0.00000000000000000"), "0.10000000000000000");
+  EXPECT_EQ(VB::Format(2.675f, "0.00"), "2.68");
+  EXPECT_EQ(VB::Format(1234567, "#,##0"), "1,234,567");
+  EXPECT_EQ(VB::Format(-42, "000"), "-042");
+  EXPECT_EQ(VB::Format(static_cast<long long>(INT64_MIN), "0"), "-9223372036854775808");
+  EXPECT_EQ(VB::Format(7, ""), "7");
+}
+
+TEST(VbRound, HalvesGoToEven) {
+  struct Case {
+    double in;
+    int decimals;
+    double want;
+  };
+  const Case cases[] = {
+      {2.5, 0, 2}, {3.5, 0, 4}, {-2.5, 0, -2}, {0.125, 2, 0.12}, {0.375, 2, 0.38},
+      {2.4, 0, 2}, {-2.6, 0, -3}, {1.23456, 3, 1.235},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(VB::Round(c.in, c.decimals), c.want) << c.in;
+  EXPECT_THROW(VB::Round(1, -1), VB::Error);
+  EXPECT_EQ(VB::Int(-2.5), -3);
+  EXPECT_EQ(VB::Fix(-2.5), -2);
+  EXPECT_EQ(VB::Int(2.5), 2);
+  EXPECT_EQ(VB::Fix(2.5), 2);
+}
+
+TEST(VbText, TrimsBlanksOnly) {
+  EXPECT_EQ(VB::Trim("  a b \t "), "a b \t");
+  EXPECT_EQ(VB::LTrim("  a  "), "a  ");
+  EXPECT_EQ(VB::RTrim("  a  "), "  a");
+  EXPECT_EQ(VB::Trim("    "), "");
+}
+
+TEST(VbText, CaseOfWindows1252) {
+  EXPECT_EQ(VB::UCase("abc\xE9\xFF\x9A"), "ABC\xC9\x9F\x8A");
+  EXPECT_EQ(VB::LCase("ABC\xC9\x9F\x8A\xD7"), "abc\xE9\xFF\x9A\xD7");
+  EXPECT_EQ(VB::UCase("\xDF\xF7"), "\xDF\xF7");  // sharp s and the division sign stay
+  EXPECT_TRUE(VB::TextEquals("Guy Geometry", "GUY GEOMETRY"));
+  EXPECT_FALSE(VB::TextEquals("GUY", "GUYS"));
+  EXPECT_EQ(VB::StrComp("abc", "ABC"), 1);
+  EXPECT_EQ(VB::StrComp("abc", "ABC", VB::Compare::Text), 0);
+  EXPECT_EQ(VB::StrComp("a", "b", VB::Compare::Text), -1);
+  EXPECT_EQ(VB::StrComp("\xE9", "z"), 1);  // bytes compare unsigned
+}
+
+TEST(VbText, OneBasedPositions) {
+  EXPECT_EQ(VB::Mid("abcdef", 2, 3), "bcd");
+  EXPECT_EQ(VB::Mid("abcdef", 5), "ef");
+  EXPECT_EQ(VB::Mid("abc", 4), "");
+  EXPECT_EQ(VB::Mid("abc", 2, 10), "bc");
+  EXPECT_THROW(VB::Mid("abc", 0), VB::Error);
+  EXPECT_THROW(VB::Mid("abc", 1, -1), VB::Error);
+  EXPECT_EQ(VB::Left("abc", 2), "ab");
+  EXPECT_EQ(VB::Left("abc", 5), "abc");
+  EXPECT_EQ(VB::Right("abc", 2), "bc");
+  EXPECT_EQ(VB::Right("abc", 5), "abc");
+  EXPECT_THROW(VB::Left("abc", -1), VB::Error);
+
+  EXPECT_EQ(VB::InStr("a,b,c", ","), 2);
+  EXPECT_EQ(VB::InStr(3, "a,b,c", ","), 4);
+  EXPECT_EQ(VB::InStr("abc", "x"), 0);
+  EXPECT_EQ(VB::InStr("abc", "B"), 0);
+  EXPECT_EQ(VB::InStr("abc", "B", VB::Compare::Text), 2);
+  EXPECT_EQ(VB::InStr(2, "abc", ""), 2);
+  EXPECT_EQ(VB::InStr(4, "abc", "c"), 0);
+  EXPECT_THROW(VB::InStr(0, "abc", "a"), VB::Error);
+  EXPECT_EQ(VB::InStrRev("a\\b\\c", "\\"), 4);
+  EXPECT_EQ(VB::InStrRev("a\\b\\c", "\\", 3), 2);
+  EXPECT_EQ(VB::InStrRev("abc", "x"), 0);
+}
+
+TEST(VbText, ReplaceIsOnePass) {
+  EXPECT_EQ(VB::Replace("a+b+c", "+", "++"), "a++b++c");
+  EXPECT_EQ(VB::Replace("xx", "x", "xx"), "xxxx");
+  EXPECT_EQ(VB::Replace("aaa", "aa", "b"), "ba");
+  EXPECT_EQ(VB::Replace("Sin sin", "SIN", "s", VB::Compare::Text), "s s");
+  EXPECT_EQ(VB::Replace("abc", "", "x"), "abc");
+}
+
+TEST(VbLike, Patterns) {
+  struct Case {
+    const char* text;
+    const char* pattern;
+    bool want;
+  };
+  const Case cases[] = {
+      {"+12", "[+-]*", true},     {"12", "[+-]*", false},   {"1.2.3", "*.*.*", true},
+      {"1.23", "*.*.*", false},   {"12a", "*[!0-9.]*", true}, {"12.5", "*[!0-9.]*", false},
+      {"a7", "?#", true},         {"ab", "?#", false},      {"", "*", true},
+      {"abc", "a*c", true},       {"abd", "a*c", false},    {"F", "[A-F]", true},
+      {"G", "[A-F]", false},      {"a", "[]a", true},       {"x*y", "x[*]y", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VB::Like(c.text, c.pattern), c.want) << c.text << " " << c.pattern;
+  EXPECT_THROW(VB::Like("a", "[a"), VB::Error);
+}
+
+TEST(VbError, CarriesNumberAndText) {
+  const VB::Error e(13);
+  EXPECT_EQ(e.number(), 13);
+  EXPECT_STREQ(e.what(), "Type mismatch");
+  EXPECT_EQ(VB::ErrorDescription(424242), "Application-defined or object-defined error");
+  EXPECT_EQ(VB::Error(1000, "own text").description(), "own text");
+}
+
+}  // namespace
