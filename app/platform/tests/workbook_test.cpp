@@ -1,0 +1,491 @@
+#include "workbook.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A column of a sheet read as texts, rows first..last.
+std::vector<std::string> column(const Workbook& book, int col, int first, int last) {
+  std::vector<std::string> out;
+  for (int r = first; r <= last; ++r) out.push_back(book.TextRC(r, col));
+  return out;
+}
+
+// Rows 1..n hold "r<n>" in column 1 and n in column 2.
+void fillRows(Workbook& book, int n) {
+  for (int r = 1; r <= n; ++r) {
+    book.SetTextRC(r, 1, "r" + std::to_string(r));
+    book.SetNumberRC(r, 2, r);
+  }
+}
+
+TEST(WorkbookCells, NumbersReadBackExactly) {
+  const double values[] = {0.1, -0.0, 1.0 / 3.0, 123456789.123456789, 1e-300, 6.02214076e23,
+                           std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()};
+  Workbook book;
+  int row = 1;
+  for (double v : values) book.SetNumberRC(row++, 1, v);
+  row = 1;
+  for (double v : values) {
+    EXPECT_EQ(book.NumberRC(row, 1), v) << row;
+    EXPECT_EQ(std::signbit(book.NumberRC(row, 1)), std::signbit(v)) << row;
+    ++row;
+  }
+}
+
+TEST(WorkbookCells, EmptyAndTextCells) {
+  Workbook book;
+  EXPECT_EQ(book.TextRC(3, 4), "");
+  EXPECT_EQ(book.NumberRC(3, 4), 0.0);
+  EXPECT_EQ(book.MaxRow(), 1) << "reading does not grow the sheet";
+
+  book.SetTextRC(1, 1, "12.5");
+  book.SetTextRC(1, 2, "LEG");
+  book.SetNumberRC(1, 3, 2.25);
+  EXPECT_EQ(book.ValueRC(1, 1), CellValue{std::string("12.5")}) << "text stays text";
+  EXPECT_EQ(book.NumberRC(1, 1), 12.5);
+  EXPECT_EQ(book.NumberRC(1, 2), 0.0);
+  EXPECT_EQ(book.TextRC(1, 3), "2.25");
+
+  book.SetTextRC(1, 2, "");
+  EXPECT_EQ(book.ValueRC(1, 2), CellValue{});
+
+  book.SetEntryRC(2, 1, " 7.5 ");
+  book.SetEntryRC(2, 2, "7.5 ft");
+  EXPECT_EQ(book.ValueRC(2, 1), CellValue{7.5});
+  EXPECT_EQ(book.ValueRC(2, 2), CellValue{std::string("7.5 ft")});
+}
+
+TEST(WorkbookCells, DisplayedTextFollowsNumberFormat) {
+  struct Case {
+    double value;
+    const char* format;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {1234.5678, "#####0.00", "1234.57"}, {0.5, "#####0.00", "0.50"}, {-3.14159, "#####0.00", "-3.14"},
+      {12.25, "0.0", "12.3"},              {7, "0.0", "7.0"},          {7.5, "#", "8"},
+      {0, "#", ""},                        {0.1, "General", "0.1"},
+  };
+  Workbook book;
+  int row = 1;
+  for (const auto& c : cases) {
+    book.SetNumberRC(row, 1, c.value);
+    book.SetSelection(row, 1, row, 1);
+    book.SetNumberFormat(c.format);
+    EXPECT_EQ(book.FormattedTextRC(row, 1), c.shown) << c.value << " as " << c.format;
+    EXPECT_EQ(book.NumberFormat(), c.format);
+    EXPECT_EQ(book.NumberRC(row, 1), c.value) << "the format changes the text only";
+    ++row;
+  }
+  book.SetTextRC(row, 1, "N/A");
+  book.SetSelection(row, 1, row, 1);
+  book.SetNumberFormat("0.00");
+  EXPECT_EQ(book.FormattedTextRC(row, 1), "N/A");
+}
+
+TEST(WorkbookCells, WritesGrowTheSheetAndLastRowCutsIt) {
+  Workbook book;
+  book.SetNumberRC(5, 3, 1);
+  EXPECT_EQ(book.MaxRow(), 5);
+  EXPECT_EQ(book.MaxCol(), 3);
+  book.SetMaxRow(2);
+  book.SetMaxRow(6);
+  EXPECT_EQ(book.TextRC(5, 3), "") << "cut cells do not come back";
+  book.SetMaxCol(2);
+  EXPECT_EQ(book.MaxCol(), 2);
+  EXPECT_THROW(book.SetMaxRow(0), WorkbookError);
+  EXPECT_THROW(book.TextRC(0, 1), WorkbookError);
+  EXPECT_THROW(book.SetNumberRC(1, 0, 1), WorkbookError);
+}
+
+TEST(WorkbookCells, BlocksRoundTripOnAnotherSheet) {
+  Workbook book;
+  book.SetNumSheets(2);
+  CellBlock block(2, 3);
+  block(1, 1) = 1.5;
+  block(1, 2) = std::string("A");
+  block(2, 3) = -2.0;
+  book.SetTextSRC(2, 5, 3, "old");
+  book.SetBlock(2, 4, 2, block);
+  EXPECT_EQ(book.Sheet(), 1) << "block writes leave the active sheet";
+  EXPECT_EQ(book.NumberSRC(2, 4, 2), 1.5);
+  EXPECT_EQ(book.TextSRC(2, 5, 3), "") << "an empty element empties its cell";
+  const CellBlock back = book.GetBlock(2, 4, 2, 5, 4);
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(back(r, c), block(r, c)) << r << "," << c;
+}
+
+TEST(WorkbookSheets, DeletingRenumbersLaterSheets) {
+  Workbook book;
+  book.SetNumSheets(4);
+  const char* names[] = {"", "GUY GEOMETRY", "MEMBERS", "LOAD_C1*WIND LOADING"};
+  for (int s = 2; s <= 4; ++s) book.SetSheetName(s, names[s - 1]);
+  book.SetTextSRC(3, 1, 1, "members");
+  book.SetTextSRC(4, 1, 1, "wind");
+
+  Workbook other;
+  other.Attach(book.Handle());
+  other.SetSheet(4);
+  book.SetSheet(2);
+
+  book.DeleteSheets(2, 1);
+  ASSERT_EQ(book.NumSheets(), 3);
+  EXPECT_EQ(book.SheetName(2), "MEMBERS");
+  EXPECT_EQ(book.SheetName(3), "LOAD_C1*WIND LOADING");
+  EXPECT_EQ(book.TextSRC(3, 1, 1), "wind");
+  EXPECT_EQ(other.Sheet(), 3) << "the other object's sheet moved down with it";
+  EXPECT_EQ(other.TextRC(1, 1), "wind");
+  EXPECT_EQ(book.Sheet(), 2) << "the active sheet went; its number stays";
+
+  EXPECT_THROW(book.DeleteSheets(3, 2), WorkbookError);
+  EXPECT_THROW(book.DeleteSheets(1, 3), WorkbookError) << "a workbook keeps one sheet";
+  EXPECT_THROW(book.SetSheet(4), WorkbookError);
+  EXPECT_THROW(book.SheetName(0), WorkbookError);
+}
+
+TEST(WorkbookSheets, GrowingAndShrinkingTheSheetCount) {
+  Workbook book;
+  book.SetNumSheets(3);
+  book.SetSheetName(3, "KEEP?");
+  book.SetSheet(3);
+  book.SetNumSheets(2);
+  EXPECT_EQ(book.NumSheets(), 2);
+  EXPECT_EQ(book.Sheet(), 2);
+  book.SetNumSheets(3);
+  EXPECT_NE(book.SheetName(3), "KEEP?") << "appended sheets are new and empty";
+}
+
+TEST(WorkbookSharing, AttachedObjectsSeeEachOthersEdits) {
+  Workbook grid;
+  grid.SetNumSheets(2);
+  Workbook table;
+  table.Attach(grid.Handle());
+  EXPECT_EQ(table.Handle(), grid.Handle());
+
+  grid.SetSheet(2);
+  grid.SetNumberRC(3, 2, 42.5);
+  table.SetSheet(2);
+  EXPECT_EQ(table.NumberRC(3, 2), 42.5);
+  table.SetTextRC(4, 1, "added");
+  table.SetSelection(4, 1, 4, 1);
+  table.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::LightGrey);
+  EXPECT_EQ(grid.TextRC(4, 1), "added");
+  EXPECT_EQ(grid.FormatRC(4, 1).Fill.Pattern, FillPattern::Solid);
+
+  table.SetRow(4);
+  grid.SetRow(2);
+  EXPECT_EQ(table.Row(), 4) << "each object keeps its own current cell";
+  table.SetSheet(1);
+  EXPECT_EQ(grid.Sheet(), 2) << "and its own active sheet";
+
+  EXPECT_THROW(table.Attach(987654321), WorkbookError);
+}
+
+TEST(WorkbookSharing, CopyAllMakesAnIndependentCopy) {
+  Workbook source;
+  source.SetNumSheets(2);
+  source.SetSheetName(2, "GUY GEOMETRY");
+  source.SetSheet(2);
+  source.SetFixedRows(3);
+  source.SetNumberRC(4, 1, 10);
+
+  Workbook copy;
+  Workbook sharer;
+  sharer.Attach(copy.Handle());
+  copy.CopyAll(source.Handle());
+  EXPECT_NE(copy.Handle(), source.Handle());
+  ASSERT_EQ(copy.NumSheets(), 2);
+  copy.SetSheet(2);
+  EXPECT_EQ(copy.FixedRows(), 3);
+  EXPECT_EQ(copy.NumberRC(4, 1), 10);
+  sharer.SetSheet(2);
+  EXPECT_EQ(sharer.NumberRC(4, 1), 10) << "objects attached to the copy see the new content";
+
+  source.SetNumberRC(4, 1, 20);
+  copy.SetNumberRC(5, 1, 30);
+  EXPECT_EQ(copy.NumberRC(4, 1), 10);
+  EXPECT_EQ(source.NumberRC(5, 1), 0);
+}
+
+TEST(WorkbookSharing, WorkbookLivesWhileAnObjectHoldsIt) {
+  Workbook keeper;
+  WorkbookHandle handle;
+  {
+    Workbook first;
+    first.SetTextRC(1, 1, "kept");
+    handle = first.Handle();
+    keeper.Attach(handle);
+  }
+  EXPECT_EQ(keeper.TextRC(1, 1), "kept");
+  std::vector<Workbook> moved;
+  moved.push_back(std::move(keeper));
+  EXPECT_EQ(moved[0].Handle(), handle);
+  Workbook again;
+  again.Attach(handle);
+  EXPECT_EQ(again.TextRC(1, 1), "kept");
+}
+
+TEST(WorkbookRows, DeleteRowsOfSeveralRangesInAnyOrder) {
+  for (bool reversed : {false, true}) {
+    Workbook book;
+    fillRows(book, 12);
+    if (reversed) {
+      book.SetSelection(10, 1, 10, 2);
+      book.AddSelection(5, 1, 7, 1);
+    } else {
+      book.SetSelection(5, 1, 7, 2);
+      book.AddSelection(10, 3, 10, 3);
+    }
+    EXPECT_EQ(book.SelectionCount(), 2);
+    book.DeleteRows();
+    const std::vector<std::string> want = {"r1", "r2", "r3", "r4", "r8", "r9", "r11", "r12", "", ""};
+    EXPECT_EQ(column(book, 1, 1, 10), want) << (reversed ? "reversed" : "in order");
+    EXPECT_EQ(book.NumberRC(7, 2), 11) << "whole rows move up";
+    EXPECT_EQ(book.MaxRow(), 12) << "the last row stays for the caller to lower";
+  }
+}
+
+TEST(WorkbookRows, InsertRowsOfSeveralRanges) {
+  Workbook book;
+  fillRows(book, 6);
+  book.SetRowHeight(3, 400);
+  book.SetSelection(5, 1, 6, 1);
+  book.AddSelection(3, 2, 3, 2);
+  book.AddSelection(6, 1, 6, 1);  // overlaps the first range
+  book.InsertRows();
+  const std::vector<std::string> want = {"r1", "r2", "", "r3", "r4", "", "", "r5", "r6"};
+  EXPECT_EQ(column(book, 1, 1, 9), want);
+  EXPECT_EQ(book.MaxRow(), 9) << "the sheet grows by the inserted rows";
+  EXPECT_EQ(book.RowHeight(4), 400) << "row heights move with their rows";
+  EXPECT_EQ(book.RowHeight(3), -1);
+}
+
+TEST(WorkbookRows, MoveBlockDownLosesWhatPassesTheLastRow) {
+  Workbook book;
+  fillRows(book, 4);
+  book.SetSelection(2, 1, 2, 2);
+  book.SetFont({.Color = WorkbookColor::Comment});
+  book.MoveRange(2, 1, 4, 2, 1, 0);
+  EXPECT_EQ(column(book, 1, 1, 4), (std::vector<std::string>{"r1", "", "r2", "r3"}));
+  EXPECT_EQ(book.MaxRow(), 4);
+  EXPECT_EQ(book.FormatRC(3, 1).Font.Color, WorkbookColor::Comment) << "formats move with the cells";
+  EXPECT_EQ(book.FormatRC(2, 1), CellFormat{}) << "the old place is left empty";
+}
+
+TEST(WorkbookSort, TwoKeysOneDescendingKeepsRowsIntact) {
+  Workbook book;
+  // Columns: group, elevation, tag.
+  const struct {
+    const char* group;
+    double elevation;
+    const char* tag;
+  } rows[] = {{"b", 10, "t1"}, {"A", 30, "t2"}, {"b", 20, "t3"}, {"a", 30, "t4"}, {"", 5, "t5"}, {"A", 40, "t6"}};
+  int r = 2;
+  for (const auto& row : rows) {
+    book.SetTextRC(r, 1, row.group);
+    book.SetNumberRC(r, 2, row.elevation);
+    book.SetTextRC(r, 3, row.tag);
+    ++r;
+  }
+  book.SetTextRC(1, 1, "HEADING");
+  book.SetSelection(3, 1, 3, 3);
+  book.SetFont({.Bold = true});  // the row of t2
+
+  const std::int32_t keys[] = {1, -2};
+  book.Sort(2, 1, 7, 3, keys);
+  EXPECT_EQ(column(book, 3, 2, 7), (std::vector<std::string>{"t6", "t2", "t4", "t3", "t1", "t5"}))
+      << "text keys without case, equal keys in their old order, empty keys last";
+  EXPECT_EQ(book.TextRC(1, 1), "HEADING");
+  for (int row = 2; row <= 7; ++row) {
+    const std::string tag = book.TextRC(row, 3);
+    const auto& want = rows[tag[1] - '1'];
+    EXPECT_EQ(book.TextRC(row, 1), want.group) << tag;
+    EXPECT_EQ(book.NumberRC(row, 2), want.elevation) << tag;
+  }
+  EXPECT_TRUE(book.FormatRC(3, 3).Font.Bold) << "t2's format went with it";
+
+  const std::int32_t outside[] = {4};
+  EXPECT_THROW(book.Sort(2, 1, 7, 3, outside), WorkbookError);
+}
+
+TEST(WorkbookSort, NumbersBeforeTextsAndDescendingKeepsBlanksLast) {
+  Workbook book;
+  book.SetTextRC(1, 1, "x");
+  book.SetNumberRC(2, 1, 2);
+  book.SetNumberRC(4, 1, 10);
+  book.SetTextRC(5, 1, "y");
+  const std::int32_t ascending[] = {1};
+  book.Sort(1, 1, 5, 1, ascending);
+  EXPECT_EQ(column(book, 1, 1, 5), (std::vector<std::string>{"2", "10", "x", "y", ""}));
+  const std::int32_t descending[] = {-1};
+  book.Sort(1, 1, 5, 1, descending);
+  EXPECT_EQ(column(book, 1, 1, 5), (std::vector<std::string>{"y", "x", "10", "2", ""}));
+}
+
+TEST(WorkbookCopy, RangeFromAnotherWorkbookWithFormats) {
+  Workbook source;
+  source.SetNumSheets(2);
+  source.SetSheet(2);
+  fillRows(source, 3);
+  source.SetSelection(2, 1, 2, 2);
+  source.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::LightGrey);
+
+  Workbook target;
+  target.SetTextRC(9, 9, "keep");
+  target.CopyRange(1, 5, 2, 5, 2, source.Handle(), 2, 1, 1, 3, 2);
+  EXPECT_EQ(column(target, 2, 5, 7), (std::vector<std::string>{"r1", "r2", "r3"}));
+  EXPECT_EQ(target.NumberRC(7, 3), 3);
+  EXPECT_EQ(target.FormatRC(6, 2).Fill.Pattern, FillPattern::Solid);
+  EXPECT_EQ(target.TextRC(9, 9), "keep");
+
+  target.SetNumberRC(5, 3, 100);
+  EXPECT_EQ(source.NumberRC(1, 2), 1) << "the copy is independent";
+
+  // A larger destination repeats the source.
+  target.CopyRange(1, 1, 10, 4, 10, source.Handle(), 2, 1, 1, 1, 1);
+  EXPECT_EQ(target.TextRC(1, 10), "r1");
+  EXPECT_EQ(target.TextRC(4, 10), "r1");
+  EXPECT_THROW(target.CopyRange(1, 1, 1, 1, 1, source.Handle(), 3, 1, 1, 1, 1), WorkbookError);
+}
+
+TEST(WorkbookCopy, OverlappingRangeInOneSheet) {
+  Workbook book;
+  fillRows(book, 3);
+  book.CopyRange(1, 2, 1, 2, 1, book.Handle(), 1, 1, 1, 3, 1);
+  EXPECT_EQ(column(book, 1, 1, 4), (std::vector<std::string>{"r1", "r1", "r2", "r3"}));
+}
+
+TEST(WorkbookFormats, ChangesApplyToTheSelectionAndReadTheCurrentCell) {
+  Workbook book;
+  book.SetMaxRow(4);
+  book.SetMaxCol(4);
+  book.SetSelection(1, 1, 4, 4);
+  book.SetFont({.Name = "Courier New", .Size = 10, .Color = 0x008000});
+  book.SetSelection(1, 1, 1, 3);
+  book.SetFont({.Size = 14, .Bold = true});
+  book.SetRow(1);
+  const CellFont title = book.GetFont();
+  EXPECT_EQ(title.Name, "Courier New") << "a partial change keeps the other attributes";
+  EXPECT_EQ(title.Size, 14);
+  EXPECT_TRUE(title.Bold);
+  EXPECT_EQ(title.Color, 0x008000);
+  book.SetSelection(2, 1, 2, 1);
+  EXPECT_FALSE(book.GetFont().Bold);
+
+  // Comment row mark on two ranges at once.
+  book.SetSelection(2, 1, 2, 4);
+  book.AddSelection(4, 1, 4, 4);
+  book.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::LightGrey);
+  book.SetFont({.Color = WorkbookColor::Comment});
+  for (int r = 1; r <= 4; ++r)
+    EXPECT_EQ(book.FormatRC(r, 1).Font.Color == WorkbookColor::Comment, r == 2 || r == 4) << r;
+  EXPECT_EQ(book.FormatRC(4, 4).Fill, (CellFill{1, 0xE0E0E0, 0xE0E0E0}));
+
+  // Cells beyond the sheet take no format and do not grow it.
+  book.SetSelection(1, 1, 6, 6);
+  book.SetPattern(13, 0xE0E0E0, 0xFFFFFF);
+  EXPECT_EQ(book.MaxRow(), 4);
+  EXPECT_EQ(book.FormatRC(4, 4).Fill.Pattern, 13);
+  EXPECT_THROW(book.SetPattern(19, 0, 0), WorkbookError);
+}
+
+TEST(WorkbookFormats, OutlineGoesRoundTheRangeAndMinusOneKeepsASide) {
+  Workbook book;
+  book.SetMaxRow(3);
+  book.SetMaxCol(3);
+  book.SetSelection(1, 1, 3, 3);
+  book.SetBorder(BorderStyle::Medium, -1, -1, -1, -1, -1, 0x008000, -1, -1, -1, -1);
+  EXPECT_EQ(book.FormatRC(1, 1).Border.Top, BorderStyle::Medium);
+  EXPECT_EQ(book.FormatRC(1, 1).Border.LeftColor, 0x008000);
+  EXPECT_EQ(book.FormatRC(2, 2).Border, CellBorder{}) << "the inside has no outline";
+  EXPECT_EQ(book.FormatRC(3, 2).Border.Bottom, BorderStyle::Medium);
+  EXPECT_EQ(book.FormatRC(3, 2).Border.Top, BorderStyle::None);
+
+  book.SetSelection(3, 2, 3, 2);
+  book.SetBorder(-1, BorderStyle::Thin, -1, -1, -1, 1, -1, 0, -1, -1, -1);
+  const CellBorder b = book.GetBorder();
+  EXPECT_EQ(b.Left, BorderStyle::Thin);
+  EXPECT_EQ(b.Bottom, BorderStyle::Medium) << "-1 left the bottom side as it was";
+  EXPECT_TRUE(b.Shade);
+}
+
+TEST(WorkbookFormats, ValidationTextIsANoteUnderRuleOne) {
+  Workbook book;
+  book.SetMaxRow(3);
+  book.SetSelection(2, 1, 3, 1);
+  const std::string note = "Value above the limit 120.0\r\nsee \"GUY GEOMETRY\"; \xE9";
+  book.SetValidationRule("1", note);
+  book.SetRow(3);
+  EXPECT_EQ(book.GetValidationRule(), (CellValidation{"1", note}));
+  EXPECT_EQ(book.ValidationRC(1, 1), nullptr);
+  book.ClearRange(2, 1, 2, 1, ClearWhat::Values);
+  ASSERT_NE(book.ValidationRC(2, 1), nullptr) << "clearing values keeps the note";
+  book.ClearRange(2, 1, 3, 1, ClearWhat::All);
+  EXPECT_EQ(book.ValidationRC(3, 1), nullptr);
+}
+
+TEST(WorkbookSheetState, ColumnsProtectionAndFixedRows) {
+  Workbook book;
+  book.SetMaxCol(20);
+  book.SetMaxRow(5);
+  book.SetColHidden(14, 12, true);  // either order
+  for (int c = 11; c <= 15; ++c) EXPECT_EQ(book.ColHidden(c), c >= 12 && c <= 14) << c;
+  book.SetColWidth(2, 298 * 8);
+  EXPECT_EQ(book.ColWidth(2), 298 * 8);
+  EXPECT_EQ(book.ColWidth(3), -1);
+  book.SetFixedRows(4);
+  book.SetEnableProtection(true);
+  Workbook other;
+  other.Attach(book.Handle());
+  EXPECT_EQ(other.FixedRows(), 4) << "sheet state belongs to the shared workbook";
+  EXPECT_TRUE(other.EnableProtection());
+  EXPECT_TRUE(other.Locked()) << "cells are locked until unlocked";
+  other.SetSelection(5, 1, 5, 20);
+  other.SetProtection(false, false);
+  EXPECT_FALSE(book.FormatRC(5, 7).Locked);
+  EXPECT_THROW(book.SetFixedRows(-1), WorkbookError);
+}
+
+struct Recorder : WorkbookObserver {
+  std::vector<std::pair<int, CellRange>> cells;
+  int layouts = 0, cursors = 0;
+  void CellsChanged(std::int32_t sheet, const CellRange& range) override { cells.emplace_back(sheet, range); }
+  void LayoutChanged() override { ++layouts; }
+  void CursorChanged() override { ++cursors; }
+};
+
+TEST(WorkbookObserving, ViewsHearOfEditsMadeThroughOtherObjects) {
+  Workbook grid;
+  grid.SetNumSheets(2);
+  Recorder recorder;
+  grid.SetObserver(&recorder);
+  Workbook table;
+  table.Attach(grid.Handle());
+  table.SetSheet(2);
+
+  table.SetMaxRow(5);
+  EXPECT_EQ(recorder.layouts, 1);
+  table.SetNumberRC(3, 1, 1);
+  ASSERT_EQ(recorder.cells.size(), 1u);
+  EXPECT_EQ(recorder.cells[0].first, 2);
+  EXPECT_EQ(recorder.cells[0].second, (CellRange{3, 1, 3, 1}));
+  table.SetSelection(1, 1, 2, 2);
+  EXPECT_EQ(recorder.cursors, 0) << "another object's cursor is its own";
+  grid.SetRow(2);
+  EXPECT_EQ(recorder.cursors, 1);
+
+  Workbook moved(std::move(grid));
+  table.SetTextRC(1, 1, "x");
+  EXPECT_EQ(recorder.cells.size(), 2u) << "the observer follows a moved object";
+  moved.SetObserver(nullptr);
+  table.SetTextRC(1, 2, "y");
+  EXPECT_EQ(recorder.cells.size(), 2u);
+}
+
+}  // namespace

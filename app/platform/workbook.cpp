@@ -1,0 +1,670 @@
+#include "workbook.h"
+
+#include "vb_rules.h"
+#include "workbook_sheet.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace {
+
+CellRange ordered(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2) {
+  CellRange r{std::min(row1, row2), std::min(col1, col2), std::max(row1, row2),
+              std::max(col1, col2)};
+  CheckRange(r);
+  return r;
+}
+
+double numberOf(const CellValue& value) {
+  if (const auto* d = std::get_if<double>(&value)) return *d;
+  if (const auto* s = std::get_if<std::string>(&value)) return VB::IsNumeric(*s) ? VB::CDbl(*s) : 0.0;
+  return 0.0;
+}
+
+std::string textOf(const CellValue& value) {
+  if (const auto* d = std::get_if<double>(&value)) return VB::CStr(*d);
+  if (const auto* s = std::get_if<std::string>(&value)) return *s;
+  return {};
+}
+
+// Row spans of the selected ranges, merged where they overlap or touch, bottom first.
+std::vector<std::pair<std::int32_t, std::int32_t>> rowSpansBottomUp(const std::vector<CellRange>& ranges) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> spans;
+  for (const auto& r : ranges) spans.emplace_back(r.Row1, r.Row2);
+  std::sort(spans.begin(), spans.end());
+  std::vector<std::pair<std::int32_t, std::int32_t>> merged;
+  for (const auto& s : spans) {
+    if (!merged.empty() && s.first <= merged.back().second + 1)
+      merged.back().second = std::max(merged.back().second, s.second);
+    else
+      merged.push_back(s);
+  }
+  std::reverse(merged.begin(), merged.end());
+  return merged;
+}
+
+}  // namespace
+
+// ---- CellBlock ----
+
+CellBlock::CellBlock(std::int32_t rows, std::int32_t cols)
+    : rows_(std::max(rows, 0)), cols_(std::max(cols, 0)),
+      values_(static_cast<std::size_t>(rows_) * cols_) {}
+
+CellValue& CellBlock::operator()(std::int32_t row, std::int32_t col) {
+  return const_cast<CellValue&>(std::as_const(*this)(row, col));
+}
+
+const CellValue& CellBlock::operator()(std::int32_t row, std::int32_t col) const {
+  if (row < 1 || row > rows_ || col < 1 || col > cols_) throw WorkbookError("outside the block");
+  return values_[static_cast<std::size_t>(row - 1) * cols_ + (col - 1)];
+}
+
+// ---- life ----
+
+Workbook::Workbook() {
+  auto book = std::make_shared<Book>();
+  book->AppendSheet();
+  activeId_ = book->Sheets.front()->Id();
+  bindBook(std::move(book));
+}
+
+Workbook::~Workbook() {
+  if (book_) book_->Unwatch(this);
+}
+
+Workbook::Workbook(Workbook&& other) noexcept
+    : book_(std::move(other.book_)), activeId_(other.activeId_), activeHint_(other.activeHint_),
+      cursors_(std::move(other.cursors_)), observer_(std::exchange(other.observer_, nullptr)) {
+  if (book_) book_->Rewatch(&other, this);
+}
+
+Workbook& Workbook::operator=(Workbook&& other) noexcept {
+  if (this == &other) return *this;
+  if (book_) book_->Unwatch(this);
+  book_ = std::move(other.book_);
+  activeId_ = other.activeId_;
+  activeHint_ = other.activeHint_;
+  cursors_ = std::move(other.cursors_);
+  observer_ = std::exchange(other.observer_, nullptr);
+  if (book_) book_->Rewatch(&other, this);
+  return *this;
+}
+
+void Workbook::bindBook(std::shared_ptr<Book> book) {
+  if (book_) book_->Unwatch(this);
+  book_ = std::move(book);
+  if (observer_) book_->Watch(this);
+}
+
+void Workbook::SetObserver(WorkbookObserver* observer) {
+  observer_ = observer;
+  if (observer_)
+    book_->Watch(this);
+  else
+    book_->Unwatch(this);
+}
+
+void Workbook::cursorChanged() const {
+  if (observer_) observer_->CursorChanged();
+}
+
+void Workbook::cellsChanged(const ::Sheet& sheet, const CellRange& range) const {
+  book_->NotifyCells(sheet, range);
+}
+
+void Workbook::layoutChanged() const { book_->NotifyLayout(); }
+
+// ---- workbook ----
+
+WorkbookHandle Workbook::Handle() const { return book_->Handle(); }
+
+void Workbook::Attach(WorkbookHandle handle) {
+  auto book = Book::Find(handle);
+  if (!book) throw WorkbookError("no workbook has handle " + std::to_string(handle));
+  if (book == book_) return;
+  bindBook(std::move(book));
+  if (observer_) observer_->LayoutChanged();
+}
+
+void Workbook::CopyAll(WorkbookHandle handle) {
+  auto source = Book::Find(handle);
+  if (!source) throw WorkbookError("no workbook has handle " + std::to_string(handle));
+  if (source == book_) return;
+  std::vector<std::unique_ptr<::Sheet>> sheets;
+  for (const auto& s : source->Sheets) sheets.push_back(std::make_unique<::Sheet>(*s));
+  book_->Sheets = std::move(sheets);
+  layoutChanged();
+}
+
+std::int32_t Workbook::NumSheets() const { return static_cast<std::int32_t>(book_->Sheets.size()); }
+
+void Workbook::SetNumSheets(std::int32_t count) {
+  if (count < 1) throw WorkbookError("a workbook keeps at least one sheet");
+  while (NumSheets() < count) book_->AppendSheet();
+  book_->Sheets.resize(count);
+  layoutChanged();
+}
+
+std::int32_t Workbook::activeIndex() const {
+  const auto& sheets = book_->Sheets;
+  const auto count = static_cast<std::int32_t>(sheets.size());
+  if (activeHint_ >= 1 && activeHint_ <= count && sheets[activeHint_ - 1]->Id() == activeId_)
+    return activeHint_;
+  std::int32_t index = book_->IndexOf(activeId_);
+  // The active sheet went (deleted, or another workbook attached): keep its number.
+  if (index == 0) index = std::clamp(activeHint_, 1, count);
+  activeId_ = sheets[index - 1]->Id();
+  activeHint_ = index;
+  return index;
+}
+
+::Sheet& Workbook::sheetAt(std::int32_t sheet) const {
+  if (sheet < 1 || sheet > NumSheets())
+    throw WorkbookError("sheet " + std::to_string(sheet) + " does not exist");
+  return *book_->Sheets[sheet - 1];
+}
+
+::Sheet& Workbook::active() const { return *book_->Sheets[activeIndex() - 1]; }
+
+Workbook::Cursor& Workbook::cursor() const { return cursors_[active().Id()]; }
+
+std::int32_t Workbook::Sheet() const { return activeIndex(); }
+
+void Workbook::setActive(std::int32_t sheet) {
+  activeId_ = sheetAt(sheet).Id();
+  activeHint_ = sheet;
+}
+
+void Workbook::SetSheet(std::int32_t sheet) {
+  setActive(sheet);
+  if (observer_) observer_->LayoutChanged();
+}
+
+std::string Workbook::SheetName(std::int32_t sheet) const { return sheetAt(sheet).Name; }
+
+void Workbook::SetSheetName(std::int32_t sheet, std::string_view name) {
+  sheetAt(sheet).Name = std::string(name);
+  layoutChanged();
+}
+
+void Workbook::DeleteSheets(std::int32_t first, std::int32_t count) {
+  if (count < 1 || first < 1 || first > NumSheets() || count > NumSheets() - first + 1)
+    throw WorkbookError("no such sheets to delete");
+  if (count == NumSheets()) throw WorkbookError("a workbook keeps at least one sheet");
+  const std::int32_t active = activeIndex();
+  auto& sheets = book_->Sheets;
+  sheets.erase(sheets.begin() + (first - 1), sheets.begin() + (first - 1 + count));
+  if (active >= first + count)
+    activeHint_ = active - count;
+  else if (active >= first)
+    activeHint_ = std::min(first, NumSheets());
+  layoutChanged();
+}
+
+// ---- active sheet ----
+
+std::int32_t Workbook::FixedRows() const { return active().FixedRows; }
+
+void Workbook::SetFixedRows(std::int32_t rows) {
+  if (rows < 0 || rows > kWorkbookMaxRows) throw WorkbookError("bad heading-row count");
+  active().FixedRows = rows;
+  layoutChanged();
+}
+
+std::int32_t Workbook::FixedCols() const { return active().FixedCols; }
+
+void Workbook::SetFixedCols(std::int32_t cols) {
+  if (cols < 0 || cols > kWorkbookMaxCols) throw WorkbookError("bad fixed-column count");
+  active().FixedCols = cols;
+  layoutChanged();
+}
+
+std::int32_t Workbook::MaxRow() const { return active().MaxRow(); }
+
+void Workbook::SetMaxRow(std::int32_t row) {
+  active().SetMaxRow(row);
+  layoutChanged();
+}
+
+std::int32_t Workbook::MaxCol() const { return active().MaxCol(); }
+
+void Workbook::SetMaxCol(std::int32_t col) {
+  active().SetMaxCol(col);
+  layoutChanged();
+}
+
+std::int32_t Workbook::Row() const { return cursor().Row; }
+std::int32_t Workbook::Col() const { return cursor().Col; }
+
+void Workbook::SetRow(std::int32_t row) { SetSelection(row, Col(), row, Col()); }
+void Workbook::SetCol(std::int32_t col) { SetSelection(Row(), col, Row(), col); }
+
+std::int32_t Workbook::TopRow() const { return cursor().TopRow; }
+std::int32_t Workbook::LeftCol() const { return cursor().LeftCol; }
+
+void Workbook::SetTopRow(std::int32_t row) {
+  CheckCell(row, 1);
+  cursor().TopRow = row;
+  cursorChanged();
+}
+
+void Workbook::SetLeftCol(std::int32_t col) {
+  CheckCell(1, col);
+  cursor().LeftCol = col;
+  cursorChanged();
+}
+
+void Workbook::SetTopLeftFromView(std::int32_t topRow, std::int32_t leftCol) {
+  CheckCell(topRow, leftCol);
+  auto& c = cursor();
+  c.TopRow = topRow;
+  c.LeftCol = leftCol;
+}
+
+std::int32_t Workbook::ColWidth(std::int32_t col) const { return active().ColWidth(col); }
+
+void Workbook::SetColWidth(std::int32_t col, std::int32_t width) {
+  active().SetColWidth(col, width);
+  layoutChanged();
+}
+
+std::int32_t Workbook::RowHeight(std::int32_t row) const { return active().RowHeight(row); }
+
+void Workbook::SetRowHeight(std::int32_t row, std::int32_t height) {
+  active().SetRowHeight(row, height);
+  layoutChanged();
+}
+
+bool Workbook::ColHidden(std::int32_t col) const { return active().ColHidden(col); }
+
+void Workbook::SetColHidden(std::int32_t first, std::int32_t last, bool hidden) {
+  const CellRange cols = ordered(1, first, 1, last);
+  auto& sheet = active();
+  for (std::int32_t c = cols.Col1; c <= cols.Col2; ++c) sheet.SetColHidden(c, hidden);
+  layoutChanged();
+}
+
+bool Workbook::EnableProtection() const { return active().Protected; }
+
+void Workbook::SetEnableProtection(bool on) {
+  active().Protected = on;
+  layoutChanged();
+}
+
+// ---- cells ----
+
+void Workbook::write(::Sheet& sheet, std::int32_t row, std::int32_t col, CellValue value) {
+  if (value.index() == 0) {
+    Cell* cell = sheet.Find(row, col);
+    if (!cell || cell->Value.index() == 0) return;
+    cell->Value = std::monostate{};
+    cellsChanged(sheet, {row, col, row, col});
+    return;
+  }
+  const auto rows = sheet.MaxRow(), cols = sheet.MaxCol();
+  sheet.Grow(row, col).Value = std::move(value);
+  if (rows != sheet.MaxRow() || cols != sheet.MaxCol())
+    layoutChanged();
+  else
+    cellsChanged(sheet, {row, col, row, col});
+}
+
+CellValue Workbook::ValueRC(std::int32_t row, std::int32_t col) const {
+  const Cell* cell = active().Find(row, col);
+  return cell ? cell->Value : CellValue{};
+}
+
+double Workbook::NumberRC(std::int32_t row, std::int32_t col) const {
+  const Cell* cell = active().Find(row, col);
+  return cell ? numberOf(cell->Value) : 0.0;
+}
+
+void Workbook::SetNumberRC(std::int32_t row, std::int32_t col, double value) {
+  write(active(), row, col, value);
+}
+
+std::string Workbook::TextRC(std::int32_t row, std::int32_t col) const {
+  const Cell* cell = active().Find(row, col);
+  return cell ? textOf(cell->Value) : std::string();
+}
+
+void Workbook::SetTextRC(std::int32_t row, std::int32_t col, std::string_view text) {
+  write(active(), row, col, text.empty() ? CellValue{} : CellValue{std::string(text)});
+}
+
+void Workbook::SetEntryRC(std::int32_t row, std::int32_t col, std::string_view text) {
+  if (text.empty())
+    write(active(), row, col, CellValue{});
+  else if (VB::IsNumeric(text))
+    write(active(), row, col, VB::CDbl(text));
+  else
+    write(active(), row, col, std::string(text));
+}
+
+std::string Workbook::FormattedTextRC(std::int32_t row, std::int32_t col) const {
+  const Cell* cell = active().Find(row, col);
+  if (!cell) return {};
+  const auto* number = std::get_if<double>(&cell->Value);
+  if (!number) return textOf(cell->Value);
+  try {
+    return VB::Format(*number, cell->Format ? cell->Format->NumberFormat : std::string("General"));
+  } catch (const VB::Error&) {
+    return VB::CStr(*number);  // a pattern the rules cannot read shows the plain number
+  }
+}
+
+double Workbook::NumberSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const {
+  const Cell* cell = sheetAt(sheet).Find(row, col);
+  return cell ? numberOf(cell->Value) : 0.0;
+}
+
+void Workbook::SetNumberSRC(std::int32_t sheet, std::int32_t row, std::int32_t col, double value) {
+  write(sheetAt(sheet), row, col, value);
+}
+
+std::string Workbook::TextSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const {
+  const Cell* cell = sheetAt(sheet).Find(row, col);
+  return cell ? textOf(cell->Value) : std::string();
+}
+
+void Workbook::SetTextSRC(std::int32_t sheet, std::int32_t row, std::int32_t col, std::string_view text) {
+  write(sheetAt(sheet), row, col, text.empty() ? CellValue{} : CellValue{std::string(text)});
+}
+
+double Workbook::Number() const { return NumberRC(Row(), Col()); }
+void Workbook::SetNumber(double value) { SetNumberRC(Row(), Col(), value); }
+std::string Workbook::Text() const { return TextRC(Row(), Col()); }
+void Workbook::SetText(std::string_view text) { SetTextRC(Row(), Col(), text); }
+
+CellBlock Workbook::GetBlock(std::int32_t sheet, std::int32_t row1, std::int32_t col1,
+                             std::int32_t row2, std::int32_t col2) const {
+  const CellRange range = ordered(row1, col1, row2, col2);
+  const ::Sheet& s = sheetAt(sheet);
+  CellBlock block(range.Row2 - range.Row1 + 1, range.Col2 - range.Col1 + 1);
+  for (std::int32_t r = 1; r <= block.Rows(); ++r)
+    for (std::int32_t c = 1; c <= block.Cols(); ++c)
+      if (const Cell* cell = s.Find(range.Row1 + r - 1, range.Col1 + c - 1)) block(r, c) = cell->Value;
+  return block;
+}
+
+void Workbook::SetBlock(std::int32_t sheet, std::int32_t row1, std::int32_t col1, const CellBlock& block) {
+  if (block.Rows() == 0 || block.Cols() == 0) return;
+  const CellRange range{row1, col1, row1 + block.Rows() - 1, col1 + block.Cols() - 1};
+  CheckRange(range);
+  ::Sheet& s = sheetAt(sheet);
+  const auto rows = s.MaxRow(), cols = s.MaxCol();
+  for (std::int32_t r = 1; r <= block.Rows(); ++r) {
+    for (std::int32_t c = 1; c <= block.Cols(); ++c) {
+      const CellValue& value = block(r, c);
+      if (value.index() != 0)
+        s.Grow(range.Row1 + r - 1, range.Col1 + c - 1).Value = value;
+      else if (Cell* cell = s.Find(range.Row1 + r - 1, range.Col1 + c - 1))
+        cell->Value = std::monostate{};
+    }
+  }
+  if (rows != s.MaxRow() || cols != s.MaxCol())
+    layoutChanged();
+  else
+    cellsChanged(s, range);
+}
+
+const CellFormat& Workbook::FormatRC(std::int32_t row, std::int32_t col) const {
+  const Cell* cell = active().Find(row, col);
+  return cell && cell->Format ? *cell->Format : DefaultCellFormat();
+}
+
+const CellValidation* Workbook::ValidationRC(std::int32_t row, std::int32_t col) const {
+  const Cell* cell = active().Find(row, col);
+  return cell ? cell->Validation.get() : nullptr;
+}
+
+// ---- selection ----
+
+void Workbook::SetSelection(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2) {
+  const CellRange range = ordered(row1, col1, row2, col2);
+  auto& c = cursor();
+  c.Selection.assign(1, range);
+  c.Row = range.Row1;
+  c.Col = range.Col1;
+  cursorChanged();
+}
+
+void Workbook::AddSelection(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2) {
+  const CellRange range = ordered(row1, col1, row2, col2);
+  auto& c = cursor();
+  c.Selection.push_back(range);
+  c.Row = range.Row1;
+  c.Col = range.Col1;
+  cursorChanged();
+}
+
+std::int32_t Workbook::SelectionCount() const { return static_cast<std::int32_t>(cursor().Selection.size()); }
+
+CellRange Workbook::GetSelection(std::int32_t k) const {
+  const auto& selection = cursor().Selection;
+  if (k < 1 || k > static_cast<std::int32_t>(selection.size()))
+    throw WorkbookError("selection range " + std::to_string(k) + " does not exist");
+  return selection[k - 1];
+}
+
+// ---- formats ----
+
+namespace {
+enum Edge : unsigned { LeftEdge = 1, RightEdge = 2, TopEdge = 4, BottomEdge = 8 };
+}
+
+// Applies change(format, edges) to every cell of the selection inside the sheet; cells that
+// shared a format share the changed one.
+template <typename Change>
+void Workbook::formatSelection(Change&& change) {
+  ::Sheet& sheet = active();
+  std::map<std::pair<const CellFormat*, unsigned>, std::shared_ptr<const CellFormat>> changed;
+  for (const CellRange& range : cursor().Selection) {
+    const CellRange inside{range.Row1, range.Col1, std::min(range.Row2, sheet.MaxRow()),
+                           std::min(range.Col2, sheet.MaxCol())};
+    if (inside.Row2 < inside.Row1 || inside.Col2 < inside.Col1) continue;
+    for (std::int32_t r = inside.Row1; r <= inside.Row2; ++r) {
+      for (std::int32_t c = inside.Col1; c <= inside.Col2; ++c) {
+        const unsigned edges = (c == range.Col1 ? LeftEdge : 0u) | (c == range.Col2 ? RightEdge : 0u) |
+                               (r == range.Row1 ? TopEdge : 0u) | (r == range.Row2 ? BottomEdge : 0u);
+        Cell& cell = *sheet.Inside(r, c);
+        auto& slot = changed[{cell.Format.get(), edges}];
+        if (!slot) {
+          CellFormat format = cell.Format ? *cell.Format : DefaultCellFormat();
+          change(format, edges);
+          slot = std::make_shared<const CellFormat>(std::move(format));
+        }
+        cell.Format = slot;
+      }
+    }
+    cellsChanged(sheet, inside);
+  }
+}
+
+std::string Workbook::NumberFormat() const { return FormatRC(Row(), Col()).NumberFormat; }
+
+void Workbook::SetNumberFormat(std::string_view format) {
+  const std::string text = format.empty() ? std::string("General") : std::string(format);
+  formatSelection([&](CellFormat& f, unsigned) { f.NumberFormat = text; });
+}
+
+CellFont Workbook::GetFont() const { return FormatRC(Row(), Col()).Font; }
+
+void Workbook::SetFont(const FontChange& change) {
+  if (change.Size && *change.Size <= 0) throw WorkbookError("font size must be above 0");
+  formatSelection([&](CellFormat& f, unsigned) {
+    CellFont& font = f.Font;
+    if (change.Name) font.Name = *change.Name;
+    if (change.Size) font.Size = *change.Size;
+    if (change.Bold) font.Bold = *change.Bold;
+    if (change.Italic) font.Italic = *change.Italic;
+    if (change.Underline) font.Underline = *change.Underline;
+    if (change.Strikeout) font.Strikeout = *change.Strikeout;
+    if (change.Outline) font.Outline = *change.Outline;
+    if (change.Shadow) font.Shadow = *change.Shadow;
+    if (change.Color) font.Color = *change.Color;
+  });
+}
+
+CellFill Workbook::GetPattern() const { return FormatRC(Row(), Col()).Fill; }
+
+void Workbook::SetPattern(std::int16_t pattern, std::int32_t foreground, std::int32_t background) {
+  if (pattern < FillPattern::None || pattern > FillPattern::Last) throw WorkbookError("bad fill pattern");
+  formatSelection([&](CellFormat& f, unsigned) { f.Fill = {pattern, foreground, background}; });
+}
+
+CellBorder Workbook::GetBorder() const { return FormatRC(Row(), Col()).Border; }
+
+void Workbook::SetBorder(std::int16_t outline, std::int16_t left, std::int16_t right, std::int16_t top,
+                         std::int16_t bottom, std::int16_t shade, std::int32_t outlineColor,
+                         std::int32_t leftColor, std::int32_t rightColor, std::int32_t topColor,
+                         std::int32_t bottomColor) {
+  for (auto style : {outline, left, right, top, bottom})
+    if (style < BorderStyle::Unchanged || style > BorderStyle::Last) throw WorkbookError("bad border style");
+  auto side = [](std::int16_t& style, std::int32_t& color, std::int16_t newStyle, std::int32_t newColor) {
+    if (newStyle != BorderStyle::Unchanged) style = newStyle;
+    if (newColor != -1) color = newColor;
+  };
+  formatSelection([&](CellFormat& f, unsigned edges) {
+    CellBorder& b = f.Border;
+    side(b.Left, b.LeftColor, left, leftColor);
+    side(b.Right, b.RightColor, right, rightColor);
+    side(b.Top, b.TopColor, top, topColor);
+    side(b.Bottom, b.BottomColor, bottom, bottomColor);
+    if (edges & LeftEdge) side(b.Left, b.LeftColor, outline, outlineColor);
+    if (edges & RightEdge) side(b.Right, b.RightColor, outline, outlineColor);
+    if (edges & TopEdge) side(b.Top, b.TopColor, outline, outlineColor);
+    if (edges & BottomEdge) side(b.Bottom, b.BottomColor, outline, outlineColor);
+    if (shade != -1) b.Shade = shade != 0;
+  });
+}
+
+std::int16_t Workbook::GetAlignment() const { return FormatRC(Row(), Col()).Alignment; }
+
+void Workbook::SetAlignment(std::int16_t alignment) {
+  if (alignment < HAlign::General || alignment > HAlign::Right) throw WorkbookError("bad alignment");
+  formatSelection([&](CellFormat& f, unsigned) { f.Alignment = alignment; });
+}
+
+bool Workbook::Locked() const { return FormatRC(Row(), Col()).Locked; }
+bool Workbook::HiddenContent() const { return FormatRC(Row(), Col()).Hidden; }
+
+void Workbook::SetProtection(bool locked, bool hidden) {
+  formatSelection([&](CellFormat& f, unsigned) {
+    f.Locked = locked;
+    f.Hidden = hidden;
+  });
+}
+
+CellValidation Workbook::GetValidationRule() const {
+  const CellValidation* v = ValidationRC(Row(), Col());
+  return v ? *v : CellValidation{};
+}
+
+void Workbook::SetValidationRule(std::string_view rule, std::string_view text) {
+  std::shared_ptr<const CellValidation> validation;
+  if (!rule.empty() || !text.empty())
+    validation = std::make_shared<const CellValidation>(CellValidation{std::string(rule), std::string(text)});
+  ::Sheet& sheet = active();
+  for (const CellRange& range : cursor().Selection) {
+    const CellRange inside{range.Row1, range.Col1, std::min(range.Row2, sheet.MaxRow()),
+                           std::min(range.Col2, sheet.MaxCol())};
+    if (inside.Row2 < inside.Row1 || inside.Col2 < inside.Col1) continue;
+    for (std::int32_t r = inside.Row1; r <= inside.Row2; ++r)
+      for (std::int32_t c = inside.Col1; c <= inside.Col2; ++c) sheet.Inside(r, c)->Validation = validation;
+    cellsChanged(sheet, inside);
+  }
+}
+
+// ---- editing ----
+
+void Workbook::InsertRows() {
+  ::Sheet& sheet = active();
+  for (const auto& [first, last] : rowSpansBottomUp(cursor().Selection)) sheet.InsertRows(first, last - first + 1);
+  layoutChanged();
+}
+
+void Workbook::DeleteRows() {
+  ::Sheet& sheet = active();
+  for (const auto& [first, last] : rowSpansBottomUp(cursor().Selection)) sheet.DeleteRows(first, last - first + 1);
+  auto& c = cursor();
+  c.Row = std::min(c.Row, sheet.MaxRow());
+  layoutChanged();
+}
+
+void Workbook::MoveRange(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2,
+                         std::int32_t rowOffset, std::int32_t colOffset) {
+  const CellRange range = ordered(row1, col1, row2, col2);
+  ::Sheet& sheet = active();
+  sheet.Move(range, rowOffset, colOffset);
+  const CellRange touched{
+      std::max(1, std::min(range.Row1, range.Row1 + rowOffset)),
+      std::max(1, std::min(range.Col1, range.Col1 + colOffset)),
+      std::min(sheet.MaxRow(), std::max(range.Row2, range.Row2 + rowOffset)),
+      std::min(sheet.MaxCol(), std::max(range.Col2, range.Col2 + colOffset))};
+  if (touched.Row1 <= touched.Row2 && touched.Col1 <= touched.Col2) cellsChanged(sheet, touched);
+}
+
+void Workbook::CopyRange(std::int32_t sheet, std::int32_t row1, std::int32_t col1, std::int32_t row2,
+                         std::int32_t col2, WorkbookHandle source, std::int32_t sourceSheet,
+                         std::int32_t sourceRow1, std::int32_t sourceCol1, std::int32_t sourceRow2,
+                         std::int32_t sourceCol2) {
+  auto from = Book::Find(source);
+  if (!from) throw WorkbookError("no workbook has handle " + std::to_string(source));
+  if (sourceSheet < 1 || sourceSheet > static_cast<std::int32_t>(from->Sheets.size()))
+    throw WorkbookError("sheet " + std::to_string(sourceSheet) + " does not exist");
+  const CellRange src = ordered(sourceRow1, sourceCol1, sourceRow2, sourceCol2);
+  CellRange dst = ordered(row1, col1, row2, col2);
+  const std::int32_t height = src.Row2 - src.Row1 + 1, width = src.Col2 - src.Col1 + 1;
+  if (dst.Row1 == dst.Row2 && dst.Col1 == dst.Col2) {
+    dst.Row2 = dst.Row1 + height - 1;
+    dst.Col2 = dst.Col1 + width - 1;
+    CheckRange(dst);
+  }
+  // Taken first, so that a range copied onto itself reads its old cells.
+  const auto cells = from->Sheets[sourceSheet - 1]->Take(src);
+  ::Sheet& target = sheetAt(sheet);
+  const auto rows = target.MaxRow(), cols = target.MaxCol();
+  for (std::int32_t r = dst.Row1; r <= dst.Row2; ++r) {
+    for (std::int32_t c = dst.Col1; c <= dst.Col2; ++c) {
+      const Cell& cell = cells[((r - dst.Row1) % height) * width + (c - dst.Col1) % width];
+      if (!cell.Blank())
+        target.Grow(r, c) = cell;
+      else if (Cell* old = target.Find(r, c))
+        *old = Cell{};
+    }
+  }
+  if (rows != target.MaxRow() || cols != target.MaxCol())
+    layoutChanged();
+  else
+    cellsChanged(target, dst);
+}
+
+void Workbook::Sort(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2,
+                    std::span<const std::int32_t> keys) {
+  const CellRange range = ordered(row1, col1, row2, col2);
+  ::Sheet& sheet = active();
+  sheet.Sort(range, keys);
+  cellsChanged(sheet, range);
+}
+
+void Workbook::ClearRange(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2,
+                          ClearWhat what) {
+  const CellRange range = ordered(row1, col1, row2, col2);
+  ::Sheet& sheet = active();
+  sheet.Clear(range, what);
+  cellsChanged(sheet, range);
+}
+
+void Workbook::Repaint() {
+  if (observer_) observer_->LayoutChanged();
+}
+
+void Workbook::ShowActiveCell() {
+  auto& c = cursor();
+  c.TopRow = std::min(c.TopRow, c.Row);
+  c.LeftCol = std::min(c.LeftCol, c.Col);
+  if (observer_) observer_->ShowActiveCell();
+}

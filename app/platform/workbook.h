@@ -1,0 +1,208 @@
+// The spreadsheet workbook that holds a project's tables, one table a sheet. A Workbook object
+// holds a workbook through its handle: objects attached to one handle share the sheets and cells,
+// so an edit through one is seen at once through the others, while each object keeps its own
+// active sheet, current cell, selection and scroll position. Grids on windows are Workbook objects
+// shown by a WorkbookView. Calls without a sheet argument act on the active sheet; format setters
+// act on every cell of the selection, format getters read the current cell.
+#pragma once
+
+#include "workbook_types.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class Sheet;
+class Book;
+
+// Told of changes to what an object shows. A Workbook object has at most one observer (its view).
+class WorkbookObserver {
+public:
+  virtual ~WorkbookObserver() = default;
+  // Values or formats of a block of cells of a sheet (by its number) changed.
+  virtual void CellsChanged(std::int32_t sheet, const CellRange& range) = 0;
+  // Anything else about the sheets: their number, names, sizes, rows moved, column widths,
+  // hidden columns, heading rows, protection; also a new attachment or a redraw request.
+  virtual void LayoutChanged() = 0;
+  // The object's own active sheet, current cell, selection or first row and column shown.
+  virtual void CursorChanged() = 0;
+  // Scroll so that the object's current cell is shown.
+  virtual void ShowActiveCell() {}
+};
+
+class Workbook {
+public:
+  // A new workbook of one empty sheet.
+  Workbook();
+  ~Workbook();
+  Workbook(Workbook&& other) noexcept;
+  Workbook& operator=(Workbook&& other) noexcept;
+  Workbook(const Workbook&) = delete;
+  Workbook& operator=(const Workbook&) = delete;
+
+  // ---- workbook ----
+  WorkbookHandle Handle() const;
+  // Share the workbook of the handle; this object's former workbook goes when no object holds it.
+  void Attach(WorkbookHandle handle);
+  // Replace the content of this object's workbook by an independent copy of the handle's.
+  void CopyAll(WorkbookHandle handle);
+
+  std::int32_t NumSheets() const;
+  // A larger count appends empty sheets; a smaller one deletes the sheets at the end.
+  void SetNumSheets(std::int32_t count);
+  std::int32_t Sheet() const;
+  void SetSheet(std::int32_t sheet);
+  std::string SheetName(std::int32_t sheet) const;
+  void SetSheetName(std::int32_t sheet, std::string_view name);
+  // The later sheets move down by count.
+  void DeleteSheets(std::int32_t first, std::int32_t count);
+
+  // ---- active sheet ----
+  std::int32_t FixedRows() const;
+  void SetFixedRows(std::int32_t rows);
+  std::int32_t FixedCols() const;
+  void SetFixedCols(std::int32_t cols);
+  // The last row and column; setting grows the sheet or cuts what lies beyond.
+  std::int32_t MaxRow() const;
+  void SetMaxRow(std::int32_t row);
+  std::int32_t MaxCol() const;
+  void SetMaxCol(std::int32_t col);
+  // The current cell; setting it makes it the selection as well.
+  std::int32_t Row() const;
+  void SetRow(std::int32_t row);
+  std::int32_t Col() const;
+  void SetCol(std::int32_t col);
+  std::int32_t TopRow() const;
+  void SetTopRow(std::int32_t row);
+  std::int32_t LeftCol() const;
+  void SetLeftCol(std::int32_t col);
+  // Widths in units of 1/256 of a character of the default font; heights in twips. -1: default.
+  std::int32_t ColWidth(std::int32_t col) const;
+  void SetColWidth(std::int32_t col, std::int32_t width);
+  std::int32_t RowHeight(std::int32_t row) const;
+  void SetRowHeight(std::int32_t row, std::int32_t height);
+  bool ColHidden(std::int32_t col) const;
+  void SetColHidden(std::int32_t first, std::int32_t last, bool hidden);
+  bool EnableProtection() const;
+  void SetEnableProtection(bool on);
+
+  // ---- cells ----
+  // A text cell reads as a number when its whole text is one, else as 0; an empty cell reads as
+  // 0 and "". A number's text is written as CStr writes it.
+  double NumberRC(std::int32_t row, std::int32_t col) const;
+  void SetNumberRC(std::int32_t row, std::int32_t col, double value);
+  std::string TextRC(std::int32_t row, std::int32_t col) const;
+  // An empty text empties the cell; any other is kept as text.
+  void SetTextRC(std::int32_t row, std::int32_t col, std::string_view text);
+  // The text as typed into the grid: empty clears, a number becomes a number, else text.
+  void SetEntryRC(std::int32_t row, std::int32_t col, std::string_view text);
+  // The text as displayed under the cell's number format.
+  std::string FormattedTextRC(std::int32_t row, std::int32_t col) const;
+  CellValue ValueRC(std::int32_t row, std::int32_t col) const;
+  double NumberSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const;
+  void SetNumberSRC(std::int32_t sheet, std::int32_t row, std::int32_t col, double value);
+  std::string TextSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const;
+  void SetTextSRC(std::int32_t sheet, std::int32_t row, std::int32_t col, std::string_view text);
+  // The current cell.
+  double Number() const;
+  void SetNumber(double value);
+  std::string Text() const;
+  void SetText(std::string_view text);
+  // Blocks: the cells (row1..row2, col1..col2) of a sheet.
+  CellBlock GetBlock(std::int32_t sheet, std::int32_t row1, std::int32_t col1, std::int32_t row2,
+                     std::int32_t col2) const;
+  void SetBlock(std::int32_t sheet, std::int32_t row1, std::int32_t col1, const CellBlock& block);
+  // The format and validation of any cell of the active sheet (the view's reading).
+  const CellFormat& FormatRC(std::int32_t row, std::int32_t col) const;
+  const CellValidation* ValidationRC(std::int32_t row, std::int32_t col) const;
+
+  // ---- selection ----
+  // One range; the current cell becomes its first cell.
+  void SetSelection(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2);
+  // One more range, as with Ctrl held; the current cell becomes its first cell.
+  void AddSelection(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2);
+  std::int32_t SelectionCount() const;
+  CellRange GetSelection(std::int32_t k) const;  // k from 1
+
+  // ---- formats: set on the selection, read from the current cell ----
+  std::string NumberFormat() const;
+  void SetNumberFormat(std::string_view format);
+  CellFont GetFont() const;
+  void SetFont(const FontChange& change);
+  CellFill GetPattern() const;
+  void SetPattern(std::int16_t pattern, std::int32_t foreground, std::int32_t background);
+  CellBorder GetBorder() const;
+  // Styles and colours of -1 leave a side unchanged; the outline goes round each selected range.
+  void SetBorder(std::int16_t outline, std::int16_t left, std::int16_t right, std::int16_t top,
+                 std::int16_t bottom, std::int16_t shade, std::int32_t outlineColor,
+                 std::int32_t leftColor, std::int32_t rightColor, std::int32_t topColor,
+                 std::int32_t bottomColor);
+  std::int16_t GetAlignment() const;
+  void SetAlignment(std::int16_t alignment);
+  bool Locked() const;
+  bool HiddenContent() const;
+  void SetProtection(bool locked, bool hidden);
+  CellValidation GetValidationRule() const;
+  void SetValidationRule(std::string_view rule, std::string_view text);
+
+  // ---- editing ----
+  // Whole rows of every selected range: inserted rows are blank and the sheet grows by them;
+  // deleted rows go, the rows below move up and the last row stays where it was.
+  void InsertRows();
+  void DeleteRows();
+  // Move a block by an offset; the block's old place is left empty and cells moved past the
+  // sheet's last row or column are lost.
+  void MoveRange(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2,
+                 std::int32_t rowOffset, std::int32_t colOffset);
+  // Copy contents and formats of a range of the handle's workbook into a range of a sheet; a
+  // destination larger than the source repeats it, a single cell takes the source's size.
+  void CopyRange(std::int32_t sheet, std::int32_t row1, std::int32_t col1, std::int32_t row2,
+                 std::int32_t col2, WorkbookHandle source, std::int32_t sourceSheet,
+                 std::int32_t sourceRow1, std::int32_t sourceCol1, std::int32_t sourceRow2,
+                 std::int32_t sourceCol2);
+  // Sort the rows of a block by key columns: key k sorts by column k ascending, -k descending.
+  // Numbers come before texts (which compare without case) and empty keys last; rows of equal
+  // keys keep their order; whole rows of the block move with their formats.
+  void Sort(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2,
+            std::span<const std::int32_t> keys);
+  void ClearRange(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2,
+                  ClearWhat what);
+  void Repaint();
+  // Scroll so that the current cell is shown (a window-less object keeps it at or below TopRow).
+  void ShowActiveCell();
+
+  // ---- view support ----
+  void SetObserver(WorkbookObserver* observer);
+  // The view reports its scroll position without being told of it again.
+  void SetTopLeftFromView(std::int32_t topRow, std::int32_t leftCol);
+
+private:
+  struct Cursor {
+    std::int32_t Row = 1, Col = 1, TopRow = 1, LeftCol = 1;
+    std::vector<CellRange> Selection{CellRange{}};
+  };
+
+  ::Sheet& active() const;
+  ::Sheet& sheetAt(std::int32_t sheet) const;
+  std::int32_t activeIndex() const;
+  Cursor& cursor() const;
+  void setActive(std::int32_t sheet);
+  void bindBook(std::shared_ptr<Book> book);
+  void write(::Sheet& sheet, std::int32_t row, std::int32_t col, CellValue value);
+  void cursorChanged() const;
+  void cellsChanged(const ::Sheet& sheet, const CellRange& range) const;
+  void layoutChanged() const;
+  template <typename Change>
+  void formatSelection(Change&& change);
+
+  friend class Book;
+  std::shared_ptr<Book> book_;
+  mutable std::uint64_t activeId_ = 0;
+  mutable std::int32_t activeHint_ = 1;
+  mutable std::unordered_map<std::uint64_t, Cursor> cursors_;
+  WorkbookObserver* observer_ = nullptr;
+};

@@ -1,0 +1,296 @@
+#include "workbook_sheet.h"
+
+#include "vb_rules.h"
+#include "workbook.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <numeric>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+std::atomic<std::uint64_t> nextSheetId{1};
+std::atomic<WorkbookHandle> nextHandle{1};
+
+struct Registry {
+  std::mutex mutex;
+  std::unordered_map<WorkbookHandle, Book*> books;
+};
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+// Sort order of one key: numbers, then texts without case; empty cells always last.
+int compareKey(const CellValue& a, const CellValue& b, bool descending) {
+  const bool emptyA = a.index() == 0, emptyB = b.index() == 0;
+  if (emptyA || emptyB) return emptyA == emptyB ? 0 : (emptyA ? 1 : -1);
+  int order;
+  if (a.index() != b.index()) {
+    order = a.index() == 1 ? -1 : 1;
+  } else if (a.index() == 1) {
+    const double x = std::get<double>(a), y = std::get<double>(b);
+    order = x < y ? -1 : (y < x ? 1 : 0);
+  } else {
+    order = VB::StrComp(std::get<std::string>(a), std::get<std::string>(b), VB::Compare::Text);
+  }
+  return descending ? -order : order;
+}
+
+}  // namespace
+
+void CheckCell(std::int32_t row, std::int32_t col) {
+  if (row < 1 || row > kWorkbookMaxRows || col < 1 || col > kWorkbookMaxCols)
+    throw WorkbookError("cell (" + std::to_string(row) + ", " + std::to_string(col) +
+                        ") does not exist");
+}
+
+void CheckRange(const CellRange& range) {
+  CheckCell(range.Row1, range.Col1);
+  CheckCell(range.Row2, range.Col2);
+  if (range.Row2 < range.Row1 || range.Col2 < range.Col1)
+    throw WorkbookError("range ends before it begins");
+}
+
+const CellFormat& DefaultCellFormat() {
+  static const CellFormat format;
+  return format;
+}
+
+// ---- Sheet ----
+
+Sheet::Sheet(std::string name) : Name(std::move(name)), id_(nextSheetId++) {}
+
+Sheet::Sheet(const Sheet& other)
+    : Name(other.Name), FixedRows(other.FixedRows), FixedCols(other.FixedCols),
+      Protected(other.Protected), id_(nextSheetId++), maxRow_(other.maxRow_),
+      maxCol_(other.maxCol_), rows_(other.rows_), cols_(other.cols_) {}
+
+void Sheet::SetMaxRow(std::int32_t row) {
+  CheckCell(row, 1);
+  if (static_cast<std::size_t>(row) < rows_.size()) rows_.resize(row);
+  maxRow_ = row;
+}
+
+void Sheet::SetMaxCol(std::int32_t col) {
+  CheckCell(1, col);
+  for (auto& r : rows_)
+    if (static_cast<std::size_t>(col) < r.Cells.size()) r.Cells.resize(col);
+  if (static_cast<std::size_t>(col) < cols_.size()) cols_.resize(col);
+  maxCol_ = col;
+}
+
+const Cell* Sheet::Find(std::int32_t row, std::int32_t col) const {
+  CheckCell(row, col);
+  if (static_cast<std::size_t>(row) > rows_.size()) return nullptr;
+  const auto& cells = rows_[row - 1].Cells;
+  if (static_cast<std::size_t>(col) > cells.size()) return nullptr;
+  return &cells[col - 1];
+}
+
+Cell* Sheet::Find(std::int32_t row, std::int32_t col) {
+  return const_cast<Cell*>(std::as_const(*this).Find(row, col));
+}
+
+Cell& Sheet::Grow(std::int32_t row, std::int32_t col) {
+  CheckCell(row, col);
+  maxRow_ = std::max(maxRow_, row);
+  maxCol_ = std::max(maxCol_, col);
+  return *Inside(row, col);
+}
+
+Cell* Sheet::Inside(std::int32_t row, std::int32_t col) {
+  CheckCell(row, col);
+  if (row > maxRow_ || col > maxCol_) return nullptr;
+  if (rows_.size() < static_cast<std::size_t>(row)) rows_.resize(row);
+  auto& cells = rows_[row - 1].Cells;
+  if (cells.size() < static_cast<std::size_t>(col)) cells.resize(col);
+  return &cells[col - 1];
+}
+
+std::int32_t Sheet::ColWidth(std::int32_t col) const {
+  CheckCell(1, col);
+  return static_cast<std::size_t>(col) <= cols_.size() ? cols_[col - 1].Width : -1;
+}
+
+void Sheet::SetColWidth(std::int32_t col, std::int32_t width) {
+  CheckCell(1, col);
+  if (width < -1) throw WorkbookError("negative column width");
+  if (cols_.size() < static_cast<std::size_t>(col)) cols_.resize(col);
+  cols_[col - 1].Width = width;
+}
+
+bool Sheet::ColHidden(std::int32_t col) const {
+  CheckCell(1, col);
+  return static_cast<std::size_t>(col) <= cols_.size() && cols_[col - 1].Hidden;
+}
+
+void Sheet::SetColHidden(std::int32_t col, bool hidden) {
+  CheckCell(1, col);
+  if (cols_.size() < static_cast<std::size_t>(col)) cols_.resize(col);
+  cols_[col - 1].Hidden = hidden;
+}
+
+std::int32_t Sheet::RowHeight(std::int32_t row) const {
+  CheckCell(row, 1);
+  return static_cast<std::size_t>(row) <= rows_.size() ? rows_[row - 1].Height : -1;
+}
+
+void Sheet::SetRowHeight(std::int32_t row, std::int32_t height) {
+  CheckCell(row, 1);
+  if (height < -1) throw WorkbookError("negative row height");
+  if (row > maxRow_) return;
+  if (rows_.size() < static_cast<std::size_t>(row)) rows_.resize(row);
+  rows_[row - 1].Height = height;
+}
+
+void Sheet::InsertRows(std::int32_t row, std::int32_t count) {
+  CheckCell(row, 1);
+  if (count <= 0 || row > maxRow_) return;
+  count = std::min(count, kWorkbookMaxRows - row + 1);
+  if (static_cast<std::size_t>(row) <= rows_.size())
+    rows_.insert(rows_.begin() + (row - 1), count, RowData{});
+  maxRow_ = std::min(kWorkbookMaxRows, maxRow_ + count);
+  if (rows_.size() > static_cast<std::size_t>(maxRow_)) rows_.resize(maxRow_);
+}
+
+void Sheet::DeleteRows(std::int32_t row, std::int32_t count) {
+  CheckCell(row, 1);
+  if (count <= 0 || static_cast<std::size_t>(row) > rows_.size()) return;
+  const auto last = std::min(rows_.size(), static_cast<std::size_t>(row - 1) + count);
+  rows_.erase(rows_.begin() + (row - 1), rows_.begin() + last);
+}
+
+std::vector<Cell> Sheet::Take(const CellRange& range) const {
+  CheckRange(range);
+  const auto width = static_cast<std::size_t>(range.Col2 - range.Col1 + 1);
+  std::vector<Cell> cells(static_cast<std::size_t>(range.Row2 - range.Row1 + 1) * width);
+  const auto lastRow = std::min<std::int64_t>(range.Row2, static_cast<std::int64_t>(rows_.size()));
+  for (std::int32_t r = range.Row1; r <= lastRow; ++r) {
+    const auto& row = rows_[r - 1].Cells;
+    const auto lastCol = std::min<std::int64_t>(range.Col2, static_cast<std::int64_t>(row.size()));
+    for (std::int32_t c = range.Col1; c <= lastCol; ++c)
+      cells[(r - range.Row1) * width + (c - range.Col1)] = row[c - 1];
+  }
+  return cells;
+}
+
+void Sheet::Clear(const CellRange& range, ClearWhat what) {
+  CheckRange(range);
+  const auto lastRow = std::min<std::int64_t>(range.Row2, static_cast<std::int64_t>(rows_.size()));
+  for (std::int32_t r = range.Row1; r <= lastRow; ++r) {
+    auto& row = rows_[r - 1].Cells;
+    const auto lastCol = std::min<std::int64_t>(range.Col2, static_cast<std::int64_t>(row.size()));
+    for (std::int32_t c = range.Col1; c <= lastCol; ++c) {
+      Cell& cell = row[c - 1];
+      if (what != ClearWhat::Formats) cell.Value = std::monostate{};
+      if (what != ClearWhat::Values) {
+        cell.Format.reset();
+        cell.Validation.reset();
+      }
+    }
+  }
+}
+
+void Sheet::Move(const CellRange& range, std::int32_t rowOffset, std::int32_t colOffset) {
+  auto cells = Take(range);
+  Clear(range, ClearWhat::All);
+  const std::int32_t width = range.Col2 - range.Col1 + 1;
+  for (std::int32_t r = range.Row1; r <= range.Row2; ++r) {
+    for (std::int32_t c = range.Col1; c <= range.Col2; ++c) {
+      const std::int64_t tr = std::int64_t{r} + rowOffset, tc = std::int64_t{c} + colOffset;
+      if (tr < 1 || tc < 1 || tr > maxRow_ || tc > maxCol_) continue;
+      *Inside(static_cast<std::int32_t>(tr), static_cast<std::int32_t>(tc)) =
+          std::move(cells[(r - range.Row1) * width + (c - range.Col1)]);
+    }
+  }
+}
+
+void Sheet::Sort(const CellRange& range, std::span<const std::int32_t> keys) {
+  CheckRange(range);
+  if (keys.empty()) throw WorkbookError("sort without a key");
+  for (auto key : keys) {
+    const auto col = key < 0 ? -std::int64_t{key} : std::int64_t{key};
+    if (col < range.Col1 || col > range.Col2)
+      throw WorkbookError("sort key " + std::to_string(key) + " lies outside the range");
+  }
+  // Rows past the last stored row are empty: they would sort last and stay where they are.
+  CellRange stored = range;
+  stored.Row2 = std::min<std::int32_t>(range.Row2, static_cast<std::int32_t>(rows_.size()));
+  if (stored.Row2 <= stored.Row1) return;
+
+  const std::int32_t width = stored.Col2 - stored.Col1 + 1;
+  auto cells = Take(stored);
+  std::vector<std::int32_t> order(stored.Row2 - stored.Row1 + 1);
+  std::iota(order.begin(), order.end(), 0);
+  auto keyOf = [&](std::int32_t row, std::int32_t key) -> const CellValue& {
+    const std::int32_t col = key < 0 ? -key : key;
+    return cells[row * width + (col - stored.Col1)].Value;
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
+    for (auto key : keys) {
+      const int c = compareKey(keyOf(a, key), keyOf(b, key), key < 0);
+      if (c != 0) return c < 0;
+    }
+    return false;
+  });
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(order.size()); ++i)
+    for (std::int32_t c = 0; c < width; ++c)
+      if (Cell* cell = Inside(stored.Row1 + i, stored.Col1 + c))
+        *cell = std::move(cells[order[i] * width + c]);
+}
+
+// ---- Book ----
+
+Book::Book() : handle_(nextHandle++) {
+  auto& r = registry();
+  std::lock_guard lock(r.mutex);
+  r.books[handle_] = this;
+}
+
+Book::~Book() {
+  auto& r = registry();
+  std::lock_guard lock(r.mutex);
+  r.books.erase(handle_);
+}
+
+std::shared_ptr<Book> Book::Find(WorkbookHandle handle) {
+  auto& r = registry();
+  std::lock_guard lock(r.mutex);
+  const auto it = r.books.find(handle);
+  return it == r.books.end() ? nullptr : it->second->weak_from_this().lock();
+}
+
+std::int32_t Book::IndexOf(std::uint64_t id) const {
+  for (std::size_t i = 0; i < Sheets.size(); ++i)
+    if (Sheets[i]->Id() == id) return static_cast<std::int32_t>(i + 1);
+  return 0;
+}
+
+void Book::AppendSheet() {
+  Sheets.push_back(std::make_unique<Sheet>("Sheet" + std::to_string(++sheetsMade_)));
+}
+
+void Book::Watch(Workbook* object) {
+  if (std::find(watchers_.begin(), watchers_.end(), object) == watchers_.end())
+    watchers_.push_back(object);
+}
+
+void Book::Unwatch(Workbook* object) { std::erase(watchers_, object); }
+
+void Book::Rewatch(Workbook* from, Workbook* to) { std::replace(watchers_.begin(), watchers_.end(), from, to); }
+
+void Book::NotifyCells(const Sheet& sheet, const CellRange& range) const {
+  if (watchers_.empty()) return;
+  const std::int32_t index = IndexOf(sheet.Id());
+  for (Workbook* w : std::vector<Workbook*>(watchers_))
+    if (w->observer_) w->observer_->CellsChanged(index, range);
+}
+
+void Book::NotifyLayout() const {
+  for (Workbook* w : std::vector<Workbook*>(watchers_))
+    if (w->observer_) w->observer_->LayoutChanged();
+}

@@ -1,0 +1,88 @@
+#pragma once
+// File of 80-byte records numbered from 1. Data records carry a backward link, a forward link and a
+// 72-byte payload. The loading file and the analysis output files share this structure.
+//
+// Every failure throws RecordFileError; callers at a library boundary convert it to their codes.
+// Reads treat the file as zero-extended to whole records (the last record is often written only up
+// to the end of its row), and every record number read from the file is checked before it is used.
+
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace ladrix {
+
+inline constexpr int32_t kRecordSize = 80;
+inline constexpr int32_t kPayloadSize = 72;
+inline constexpr int32_t kBackLinkOffset = 0;
+inline constexpr int32_t kForwardLinkOffset = 4;
+inline constexpr int32_t kPayloadOffset = 8;
+
+class RecordFileError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+class RecordFile {
+public:
+  enum class Mode { Read, Create };
+
+  RecordFile() = default;
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // false when the file cannot be opened; Create empties an existing file.
+  bool open(const std::string& path, Mode mode);
+  // Opens the same path again in the same mode (after an end-of-file failure).
+  bool reopen();
+  void close();
+  bool isOpen() const { return fd_ >= 0; }
+  bool writable() const { return mode_ == Mode::Create; }
+  const std::string& path() const { return path_; }
+
+  int64_t sizeInBytes() const;
+  // Records present in the file, the last one possibly partial.
+  int32_t recordCount() const;
+
+  static int64_t position(int32_t record, int32_t offset);
+
+  void readBytes(int64_t position, void* out, size_t n) const;
+  void writeBytes(int64_t position, const void* data, size_t n);
+
+  void read(int32_t record, int32_t offset, void* out, size_t n) const { readBytes(position(record, offset), out, n); }
+  void write(int32_t record, int32_t offset, const void* data, size_t n) { writeBytes(position(record, offset), data, n); }
+
+  template <class T> T get(int32_t record, int32_t offset) const {
+    T v;
+    read(record, offset, &v, sizeof v);
+    return v;
+  }
+  template <class T> void put(int32_t record, int32_t offset, T v) { write(record, offset, &v, sizeof v); }
+
+  // A record number taken from the file: throws unless it names a record inside the file.
+  int32_t checkedRecord(int32_t record) const;
+
+  // Visits the records of the chain that starts at first, following forward links. A link outside the
+  // file or a cycle throws; a first of 0 or less visits nothing.
+  template <class Visit> void walkChain(int32_t first, Visit&& visit) const {
+    if (first <= 0) return;
+    const int32_t limit = recordCount();
+    int32_t n = checkedRecord(first);
+    for (int32_t steps = 0;; ++steps) {
+      if (steps >= limit) throw RecordFileError("record chain does not end");
+      visit(n);
+      const int32_t next = get<int32_t>(n, kForwardLinkOffset);
+      if (next == 0) return;
+      n = checkedRecord(next);
+    }
+  }
+
+private:
+  int fd_ = -1;
+  Mode mode_ = Mode::Read;
+  std::string path_;
+};
+
+}  // namespace ladrix

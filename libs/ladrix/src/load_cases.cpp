@@ -1,0 +1,115 @@
+// The load-case directory: 39 slots in records 3 and 4, then continuation records of 19 slots linked
+// from byte 316 and from offset 76 of each continuation record.
+
+#include "table_pattern.h"
+
+namespace {
+
+constexpr int32_t kBaseSlots = 39;
+constexpr int64_t kFirstSlotByte = 160;
+constexpr int64_t kFirstContinuationByte = 316;
+constexpr int32_t kContinuationSlots = 19;
+constexpr int32_t kContinuationLink = 76;
+
+}  // namespace
+
+int32_t CLadrix::Get_LoadCondition_Ptr(int32_t lc) {
+  if (lc < 1) return 0;
+  int32_t value = 0;
+  if (lc <= kBaseSlots) {
+    m_file.readBytes(kFirstSlotByte + 4 * static_cast<int64_t>(lc - 1), &value, sizeof value);
+    return value;
+  }
+  int32_t continuation = 0;
+  m_file.readBytes(kFirstContinuationByte, &continuation, sizeof continuation);
+  int32_t highest = kBaseSlots + kContinuationSlots;  // last load case of the current continuation record
+  const int32_t limit = m_file.recordCount();
+  for (int32_t steps = 0; continuation > 0; ++steps) {
+    if (steps >= limit) throw ladrix::RecordFileError("load-case directory does not end");
+    m_file.checkedRecord(continuation);
+    if (lc <= highest) return m_file.get<int32_t>(continuation, 4 * (lc - (highest - kContinuationSlots + 1)));
+    continuation = m_file.get<int32_t>(continuation, kContinuationLink);
+    highest += kContinuationSlots;
+  }
+  return 0;
+}
+
+int32_t CLadrix::Existing_LoadCases_InPLM(int32_t& rec, int32_t& off, int32_t& count) {
+  count = 0;
+  rec = 0;
+  off = 0;
+  for (int32_t k = 0; k < kBaseSlots; ++k) {
+    const int64_t byte = kFirstSlotByte + 4 * k;
+    int32_t value = 0;
+    m_file.readBytes(byte, &value, sizeof value);
+    if (value == 0) {
+      rec = static_cast<int32_t>(byte / ladrix::kRecordSize) + 1;
+      off = static_cast<int32_t>(byte % ladrix::kRecordSize);
+      return 0;
+    }
+    ++count;
+  }
+  return 0;
+}
+
+void CLadrix::Write_NextLoadCase_ToPLM(int32_t block, int32_t baseSlots) {
+  int32_t rec = 0, off = 0, count = 0;
+  Existing_LoadCases_InPLM(rec, off, count);
+  if (count < baseSlots) {
+    m_file.put<int32_t>(rec, off, block);
+    return;
+  }
+  auto newContinuation = [&](int64_t linkByte) {
+    const int32_t next = Get_NextAvilable_RecInPLM();
+    Set_NextAvilable_RecInPLM(next + 1);
+    m_file.writeBytes(linkByte, &next, sizeof next);
+    int32_t slots[kContinuationSlots + 1] = {block};
+    m_file.write(next, 0, slots, sizeof slots);
+  };
+  int32_t continuation = 0;
+  m_file.readBytes(kFirstContinuationByte, &continuation, sizeof continuation);
+  if (continuation == 0) return newContinuation(kFirstContinuationByte);
+
+  const int32_t limit = m_file.recordCount();
+  for (int32_t steps = 0;; ++steps) {
+    if (steps >= limit) throw ladrix::RecordFileError("load-case directory does not end");
+    const int32_t link = m_file.get<int32_t>(m_file.checkedRecord(continuation), kContinuationLink);
+    if (link <= 0) break;
+    continuation = link;
+  }
+  for (int32_t k = 0; k < kContinuationSlots; ++k) {
+    if (m_file.get<int32_t>(continuation, 4 * k) == 0) {
+      m_file.put<int32_t>(continuation, 4 * k, block);
+      return;
+    }
+  }
+  newContinuation(ladrix::RecordFile::position(continuation, kContinuationLink));
+}
+
+int32_t CLadrix::UpdateLCpointer(int32_t& block) {
+  return guarded("UpdateLCpointer", [&] {
+    const int32_t first = Get_NextAvilable_RecInPLM();
+    Set_NextAvilable_RecInPLM(first + 10);
+    Write_NextLoadCase_ToPLM(first, kBaseSlots);
+    const int32_t count = m_file.get<int32_t>(2, 12) + 1;
+    m_file.put<int32_t>(2, 12, count);
+    block = Get_LoadCondition_Ptr(count);
+    return 0;
+  });
+}
+
+int32_t CLadrix::ReadNumberOfLoadingC(int32_t& n) {
+  return guarded("ReadNumberOfLoadingC", [&] {
+    n = m_file.get<int32_t>(2, 12);
+    if (Get_LoadCondition_Ptr(n + 1) > 0) ++n;  // the hidden static case stays reachable
+    return 0;
+  });
+}
+
+int32_t CLadrix::CheckLC(int32_t lc) {
+  log("CheckLC=1");
+  int32_t count = 0;
+  if (ReadNumberOfLoadingC(count) < 0) return -1;
+  log("CheckLC=2");
+  return lc < 1 || lc > count ? -2 : 0;
+}

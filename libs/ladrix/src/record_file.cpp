@@ -1,0 +1,85 @@
+#include "ladrix/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace ladrix {
+
+RecordFile::~RecordFile() { close(); }
+
+bool RecordFile::open(const std::string& path, Mode mode) {
+  close();
+  const int flags = mode == Mode::Read ? O_RDONLY : (O_RDWR | O_CREAT | O_TRUNC);
+  fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  mode_ = mode;
+  path_ = path;
+  return fd_ >= 0;
+}
+
+bool RecordFile::reopen() {
+  if (fd_ >= 0) ::close(fd_);
+  // Reopening must not empty the file again.
+  const int flags = mode_ == Mode::Read ? O_RDONLY : O_RDWR;
+  fd_ = ::open(path_.c_str(), flags | O_CLOEXEC);
+  return fd_ >= 0;
+}
+
+void RecordFile::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+int64_t RecordFile::sizeInBytes() const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) throw RecordFileError("record file not open");
+  return st.st_size;
+}
+
+int32_t RecordFile::recordCount() const {
+  const int64_t records = (sizeInBytes() + kRecordSize - 1) / kRecordSize;
+  return records > INT32_MAX ? INT32_MAX : static_cast<int32_t>(records);
+}
+
+int64_t RecordFile::position(int32_t record, int32_t offset) {
+  if (record < 1 || offset < 0) throw RecordFileError("record position outside the file");
+  return static_cast<int64_t>(record - 1) * kRecordSize + offset;
+}
+
+int32_t RecordFile::checkedRecord(int32_t record) const {
+  if (record < 1 || record > recordCount()) throw RecordFileError("record link outside the file");
+  return record;
+}
+
+void RecordFile::readBytes(int64_t pos, void* out, size_t n) const {
+  if (fd_ < 0) throw RecordFileError("record file not open");
+  if (pos < 0 || pos + static_cast<int64_t>(n) > static_cast<int64_t>(recordCount()) * kRecordSize)
+    throw RecordFileError("read past the end of the record file");
+  auto* dst = static_cast<char*>(out);
+  size_t done = 0;
+  while (done < n) {
+    const ssize_t got = ::pread(fd_, dst + done, n - done, pos + static_cast<int64_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw RecordFileError("record file read failed");
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  std::memset(dst + done, 0, n - done);  // the unwritten tail of the last record reads as zero
+}
+
+void RecordFile::writeBytes(int64_t pos, const void* data, size_t n) {
+  if (fd_ < 0) throw RecordFileError("record file not open");
+  if (pos < 0) throw RecordFileError("record position outside the file");
+  const auto* src = static_cast<const char*>(data);
+  size_t done = 0;
+  while (done < n) {
+    const ssize_t put = ::pwrite(fd_, src + done, n - done, pos + static_cast<int64_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) throw RecordFileError("record file write failed");
+    done += static_cast<size_t>(put);
+  }
+}
+
+}  // namespace ladrix

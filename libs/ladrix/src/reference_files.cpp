@@ -1,0 +1,96 @@
+// The table-header file and the two reference databases of a store.
+
+#include "reference_files.h"
+
+#include <strings.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "ladrix/ladrix.h"
+
+namespace ladrix {
+
+std::string errorLogPath(const std::string& dbFolder) {
+  if (dbFolder.empty() || dbFolder.back() == '/') return dbFolder + "LadrixError.log";
+  return dbFolder + "/LadrixError.log";
+}
+
+std::string resolveCaseInsensitive(const std::string& folderText, const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path exact(folderText + name);
+  std::error_code ec;
+  if (fs::exists(exact, ec)) return exact.string();
+  const fs::path parent = exact.has_parent_path() ? exact.parent_path() : fs::path(".");
+  const std::string wanted = exact.filename().string();
+  for (fs::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string candidate = it->path().filename().string();
+    if (strcasecmp(candidate.c_str(), wanted.c_str()) == 0) return it->path().string();
+  }
+  return exact.string();
+}
+
+HeaderFilePair headerFileNames(int standard, int structureType) {
+  const bool pole = structureType == 3;
+  switch (standard) {
+    case 0:
+    case 1:
+      return pole ? HeaderFilePair{"PelmopoI.hed", "PelmopoM.hed"} : HeaderFilePair{"PelmousI.hed", "PelmousM.hed"};
+    case 2:
+    case 7:
+      return pole ? HeaderFilePair{"PelmopoI.hed", "PelmopoM.hed"} : HeaderFilePair{"PelmorgI.hed", "PelmorgM.hed"};
+    case 3:
+      return pole ? HeaderFilePair{"PelmocpI.hed", "PelmocpM.hed"} : HeaderFilePair{"PelmocaI.hed", "PelmocaM.hed"};
+    case 4: return {"PelmoauI.hed", "PelmoauM.hed"};
+    case 5: return {"PelmoisI.hed", "PelmoisM.hed"};
+    case 6:
+    case 9:
+      return pole ? HeaderFilePair{"pelmoca12pi.hed", "pelmoca12pm.hed"}
+                  : HeaderFilePair{"pelmoca12i.hed", "pelmoca12m.hed"};
+    case 8: return {"pelmoaunzi.hed", "pelmoaunzm.hed"};
+    default: return {"PelmousI.hed", "PelmousM.hed"};
+  }
+}
+
+namespace {
+
+bool openReference(std::ifstream& stream, const std::string& folderText, const std::string& name) {
+  if (stream.is_open()) stream.close();
+  stream.clear();
+  stream.open(resolveCaseInsensitive(folderText, name), std::ios::binary);
+  return !stream.fail();
+}
+
+}  // namespace
+}  // namespace ladrix
+
+int32_t CLadrix::SetHedDir(const char* folder) {
+  if (m_standard == 5) log("INDIAN STANDAD");
+  if (m_standard == 8) log("Australian 1170 STANDAD");
+  const auto names = ladrix::headerFileNames(m_standard, m_structureType);
+  const std::string name = m_dbUnits[0] == 'M' ? names.metric : names.imperial;
+  const std::string text = folder ? folder : "";
+  log("m_HedPath = " + text + name);
+  return ladrix::openReference(m_hed, text, name) ? 0 : -4;
+}
+
+int32_t CLadrix::SetTxDBDir(const char* folder) {
+  return ladrix::openReference(m_txDb, folder ? folder : "", m_dbUnits[0] == 'M' ? "TxLineM.db" : "TxLineI.db") ? 0
+                                                                                                               : -2;
+}
+
+int32_t CLadrix::SetGuyDBDir(const char* folder) {
+  return ladrix::openReference(m_guyDb, folder ? folder : "", m_dbUnits[0] == 'M' ? "GuyinfoM.db" : "GuyinfoI.db")
+             ? 0
+             : -3;
+}
+
+int32_t CLadrix::close_Db_files() {
+  for (auto* db : {&m_txDb, &m_guyDb}) {
+    if (db->is_open()) {
+      db->clear();
+      db->close();
+    }
+  }
+  return 0;
+}

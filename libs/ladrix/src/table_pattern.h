@@ -1,0 +1,101 @@
+#pragma once
+// The common table pattern, written once: every table's writer, reader, Size and At go through these.
+
+#include <cstddef>
+#include <vector>
+
+#include "ladrix/ladrix.h"
+#include "ladrix/table_spec.h"
+
+namespace ladrix {
+
+int32_t payloadLength(Fields fields);
+void encodeFields(Fields fields, const void* record, char* payload);
+void decodeFields(Fields fields, const char* payload, void* record);
+
+template <class Rec> constexpr bool isRowRecord() {
+  return offsetof(Rec, comment) + sizeof(g_structures::Comment) == sizeof(Rec);
+}
+
+template <class Rec> int32_t rowCount(const std::vector<Rec>& rows) { return static_cast<int32_t>(rows.size()); }
+
+template <class Rec> int32_t rowAt(const std::vector<Rec>& rows, int32_t i, Rec& out) {
+  if (i < 0 || i >= rowCount(rows)) return -1;
+  out = rows[static_cast<size_t>(i)];
+  return 0;
+}
+
+}  // namespace ladrix
+
+template <class Op> int32_t CLadrix::guarded(const char* operation, Op&& op) {
+  try {
+    return op();
+  } catch (const ladrix::RecordFileError& e) {
+    log(std::string(operation) + " - " + e.what());
+    return -1;
+  }
+}
+
+template <class Add> int32_t CLadrix::walkTable(const ladrix::TableSpec& spec, int32_t lc, Add&& add) {
+  if (spec.perLoadCase) {
+    const int32_t check = CheckLC(lc);
+    if (check < 0) return check;
+  }
+  return guarded(spec.title ? spec.title : "walkTable", [&] {
+    const int32_t slot = slotRecord(spec, lc);
+    const auto first = m_file.get<int32_t>(slot, spec.slot.offset);
+    const auto last = m_file.get<int32_t>(slot, spec.slot.offset + 4);
+    if (last == 0) return 0;
+    m_file.walkChain(first, [&](int32_t n) {
+      g_structures::Comment comment;
+      ReadComment(n, comment);
+      char payload[ladrix::kPayloadSize];
+      m_file.read(n, ladrix::kPayloadOffset, payload, sizeof payload);
+      add(payload, comment);
+    });
+    return 0;
+  });
+}
+
+template <class Rec>
+int32_t CLadrix::appendFields(const ladrix::TableSpec& spec, ladrix::Fields fields, const Rec& rec, float value1,
+                              float value2) {
+  char payload[ladrix::kPayloadSize] = {};
+  ladrix::encodeFields(fields, &rec, payload);
+  return appendRow(spec, payload, ladrix::payloadLength(fields), value1, value2);
+}
+
+template <class Rec>
+int32_t CLadrix::readRows(const ladrix::TableSpec& spec, ladrix::Fields fields, std::vector<Rec>& rows, int32_t lc) {
+  static_assert(ladrix::isRowRecord<Rec>());
+  rows.clear();
+  return walkTable(spec, lc, [&](const char* payload, const g_structures::Comment& comment) {
+    Rec rec{};
+    ladrix::decodeFields(fields, payload, &rec);
+    rec.comment = comment;
+    rows.push_back(rec);
+  });
+}
+
+template <class Rec>
+int32_t CLadrix::readLoadCaseRows(const ladrix::TableSpec& spec, ladrix::Fields fields,
+                                  ladrix::LoadCaseRows<Rec>& lists, int32_t lc) {
+  std::vector<Rec> rows;
+  const int32_t code = readRows(spec, fields, rows, lc);
+  if (code == -2) return code;
+  if (lists.size() < static_cast<size_t>(lc)) lists.resize(static_cast<size_t>(lc));
+  lists[static_cast<size_t>(lc - 1)] = std::move(rows);
+  return code;
+}
+
+template <class Rec> int32_t CLadrix::loadCaseRowCount(const ladrix::LoadCaseRows<Rec>& lists, int32_t lc) {
+  if (CheckLC(lc) < 0) return -2;
+  return static_cast<size_t>(lc) <= lists.size() ? ladrix::rowCount(lists[static_cast<size_t>(lc - 1)]) : 0;
+}
+
+template <class Rec>
+int32_t CLadrix::loadCaseRowAt(const ladrix::LoadCaseRows<Rec>& lists, int32_t lc, int32_t i, Rec& out) {
+  if (CheckLC(lc) < 0) return -2;
+  if (static_cast<size_t>(lc) > lists.size()) return -1;
+  return ladrix::rowAt(lists[static_cast<size_t>(lc - 1)], i, out);
+}

@@ -1,0 +1,77 @@
+// Text arguments cleaned to their field widths, and the field codec of the table pattern.
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "table_pattern.h"
+
+namespace {
+// The first n characters of text (at most length of them), blanks behind, no terminator.
+size_t padText(const char* text, size_t length, char* paddedOut, size_t n) {
+  length = text ? std::min(length, n) : 0;
+  std::memset(paddedOut, ' ', n);
+  if (length) std::memcpy(paddedOut, text, length);
+  return length;
+}
+}  // namespace
+
+void CLadrix::StrClean(const char* text, char* upperOut, char* paddedOut, int32_t n) {
+  const size_t width = static_cast<size_t>(n);
+  const size_t length = padText(text, text ? std::strlen(text) : 0, paddedOut, width);
+  std::memset(upperOut, 0, width + 1);
+  if (length) std::memcpy(upperOut, text, length);
+  for (size_t i = 0; i < length; ++i) upperOut[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(upperOut[i])));
+  for (size_t i = length; i > 0 && upperOut[i - 1] == ' '; --i) upperOut[i - 1] = '\0';
+}
+
+void CLadrix::LTrim(char* text) { rtrim(text, ' '); }
+
+char* CLadrix::rtrim(char* text, char c) {
+  for (size_t i = std::strlen(text); i > 0 && text[i - 1] == c; --i) text[i - 1] = '\0';
+  return text;
+}
+
+namespace ladrix {
+
+namespace {
+int16_t fileWidth(const Field& f) {
+  switch (f.type) {
+    case FieldType::Int16: return 2;
+    case FieldType::Int32:
+    case FieldType::Float: return 4;
+    case FieldType::Byte: return 1;
+    case FieldType::Text: return f.width;
+  }
+  return 0;
+}
+}  // namespace
+
+int32_t payloadLength(Fields fields) {
+  int32_t length = 0;
+  for (const auto& f : fields) length = std::max<int32_t>(length, f.payload + fileWidth(f));
+  return length;
+}
+
+void encodeFields(Fields fields, const void* record, char* payload) {
+  const auto* rec = static_cast<const char*>(record);
+  for (const auto& f : fields) {
+    if (f.type != FieldType::Text) {
+      std::memcpy(payload + f.payload, rec + f.record, static_cast<size_t>(fileWidth(f)));
+      continue;
+    }
+    const char* text = rec + f.record;
+    padText(text, strnlen(text, static_cast<size_t>(f.width)), payload + f.payload, static_cast<size_t>(f.width));
+  }
+}
+
+void decodeFields(Fields fields, const char* payload, void* record) {
+  auto* rec = static_cast<char*>(record);
+  for (const auto& f : fields) {
+    const auto width = static_cast<size_t>(fileWidth(f));
+    std::memcpy(rec + f.record, payload + f.payload, width);
+    if (f.type == FieldType::Text) rec[f.record + f.width] = '\0';
+  }
+}
+
+}  // namespace ladrix

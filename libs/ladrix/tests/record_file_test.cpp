@@ -1,0 +1,74 @@
+#include "ladrix/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include "ladrix_test/record_file_builder.h"
+#include "ladrix_test/temp_dir.h"
+
+using ladrix::RecordFile;
+using ladrix::RecordFileError;
+using ladrix_test::RecordFileBuilder;
+
+namespace {
+
+struct Opened {
+  ladrix_test::TempDir dir;
+  RecordFile file;
+  explicit Opened(const RecordFileBuilder& b) {
+    b.writeTo(dir.file("f.plm"));
+    EXPECT_TRUE(file.open(dir.file("f.plm"), RecordFile::Mode::Read));
+  }
+};
+
+}  // namespace
+
+TEST(RecordFile, PartialLastRecordReadsAsZeroExtended) {
+  RecordFileBuilder b;
+  b.set<int32_t>(50, 8, 1234);  // file ends 12 bytes into record 50
+  ASSERT_EQ(b.bytes().size(), 49u * 80 + 12);
+  Opened o(b);
+  EXPECT_EQ(o.file.recordCount(), 50);
+  EXPECT_EQ(o.file.get<int32_t>(50, 8), 1234);
+  EXPECT_EQ(o.file.get<int32_t>(50, 76), 0);
+  EXPECT_THROW(o.file.get<int32_t>(51, 0), RecordFileError);
+}
+
+TEST(RecordFile, PositionsOutsideTheFileThrow) {
+  RecordFileBuilder b;
+  Opened o(b);
+  EXPECT_THROW(o.file.get<int32_t>(0, 0), RecordFileError);
+  EXPECT_THROW(o.file.get<int32_t>(-3, 0), RecordFileError);
+  EXPECT_THROW(o.file.get<int32_t>(49, 78), RecordFileError);  // runs past the last record
+  EXPECT_THROW(o.file.put<int32_t>(2, 0, 1), RecordFileError);  // opened for reading only
+  // Offsets are 64-bit: a record number near the int32 limit is far past the file, not a wrapped offset.
+  EXPECT_THROW(o.file.get<int32_t>(INT32_MAX, 0), RecordFileError);
+}
+
+TEST(RecordFile, ChainWalkVisitsInForwardOrder) {
+  RecordFileBuilder b;
+  const int32_t r1 = b.appendToChain(5, 60, "a");
+  const int32_t r2 = b.appendToChain(5, 60, "b");
+  const int32_t r3 = b.appendToChain(5, 60, "c");
+  Opened o(b);
+  std::vector<int32_t> seen;
+  o.file.walkChain(r1, [&](int32_t n) { seen.push_back(n); });
+  EXPECT_EQ(seen, (std::vector<int32_t>{r1, r2, r3}));
+}
+
+TEST(RecordFile, DamagedChainsThrowInsteadOfLooping) {
+  struct Case {
+    const char* what;
+    int32_t link;  // forward link written into the second record
+  };
+  for (const Case c : {Case{"cycle back to the first record", 50}, Case{"cycle onto itself", 51},
+                       Case{"link past the end", 5000}, Case{"negative link", -7}}) {
+    RecordFileBuilder b;
+    b.appendToChain(5, 60, "a");
+    const int32_t second = b.appendToChain(5, 60, "b");
+    b.set<int32_t>(second, 4, c.link);
+    Opened o(b);
+    int visits = 0;
+    EXPECT_THROW(o.file.walkChain(50, [&](int32_t) { ++visits; }), RecordFileError) << c.what;
+    EXPECT_LE(visits, o.file.recordCount()) << c.what;
+  }
+}
