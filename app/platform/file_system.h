@@ -1,0 +1,32 @@
+// File and folder services of the platform: the program's path texts (either separator) as
+// filesystem paths, the temporary folder, folder listings, guarded folder removal and file copy.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// A path text of the program, whose separators may be backslashes, as a filesystem path.
+std::filesystem::path ToPath(std::string_view text);
+
+// The user's temporary folder with a trailing separator; "/" when the system names none.
+std::string TempFolder();
+
+// Names of the regular files, and of the subfolders, directly in a folder, sorted by character
+// code; empty when the folder is missing or unreadable.
+std::vector<std::string> FolderFiles(const std::filesystem::path& folder);
+std::vector<std::string> Subfolders(const std::filesystem::path& folder);
+
+// Removes a folder with everything in it, read-only entries included; links inside are removed,
+// never followed. Refuses (false, nothing touched) an empty path, the root, the home folder or a
+// folder above it, anything that is not a folder, and a path that passes through a symbolic link.
+// True when the folder existed and is gone.
+bool RemoveFolderTree(const std::filesystem::path& folder);
+
+// Copies a file's bytes to a destination that is created or emptied first. False on any failure.
+bool CopyFileBytes(const std::filesystem::path& source, const std::filesystem::path& destination);
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#include "process.h"
+
+#include <spawn.h>
+#include <cerrno>
+#include <sys/wait.h>
+
+#include <thread>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+// Spawns the program; the child's id, or -1.
+pid_t spawn(const std::string& program, const std::vector<std::string>& args,
+            const std::filesystem::path& workdir) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+  const std::string dir = workdir.string();
+  pid_t pid = -1;
+  if (dir.empty() || posix_spawn_file_actions_addchdir_np(&actions, dir.c_str()) == 0) {
+    if (posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+      pid = -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+int waitFor(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+int RunAndWait(const std::string& program, const std::vector<std::string>& args,
+               const std::filesystem::path& workdir) {
+  const pid_t pid = spawn(program, args, workdir);
+  return pid < 0 ? -1 : waitFor(pid);
+}
+
+bool StartDetached(const std::string& program, const std::vector<std::string>& args) {
+  const pid_t pid = spawn(program, args, {});
+  if (pid < 0) return false;
+  std::thread([pid] { waitFor(pid); }).detach();
+  return true;
+}
+
+bool OpenWithDesktop(const std::string& target) { return StartDetached("xdg-open", {target}); }
+
+}  // namespace platform

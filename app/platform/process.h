@@ -1,0 +1,24 @@
+// Child processes: programs are started directly with their arguments, never through a shell.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Starts a program (a path, or a name looked up on PATH) with its arguments in a working folder
+// (empty: the current one) and waits for it to end. Its exit code, or -1 when it could not be
+// started or did not end normally.
+int RunAndWait(const std::string& program, const std::vector<std::string>& args,
+               const std::filesystem::path& workdir = {});
+
+// Starts a program and returns at once; the child is reaped in the background. False when it
+// could not be started.
+bool StartDetached(const std::string& program, const std::vector<std::string>& args);
+
+// Opens a document, folder or address with the desktop's default action (xdg-open), the text
+// being handed over as one argument.
+bool OpenWithDesktop(const std::string& target);
+
+}  // namespace platform

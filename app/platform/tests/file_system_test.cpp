@@ -1,0 +1,132 @@
+#include "file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileSystemTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("file_system_test_" + std::to_string(std::random_device{}()));
+    fs::create_directories(root_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root_, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root_, ec);
+  }
+  static void write(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
+  static std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  fs::path root_;
+};
+
+TEST(PlatformPath, AcceptsBothSeparators) {
+  EXPECT_EQ(platform::ToPath("a\\b/c.txt"), fs::path("a/b/c.txt"));
+  EXPECT_EQ(platform::ToPath("C:\\x").filename(), "x");
+}
+
+TEST(PlatformPath, TempFolderEndsWithSeparator) {
+  const std::string t = platform::TempFolder();
+  ASSERT_FALSE(t.empty());
+  EXPECT_EQ(t.back(), '/');
+  EXPECT_TRUE(fs::is_directory(t));
+}
+
+TEST_F(FileSystemTest, ListsFilesAndFoldersApart) {
+  write(root_ / "b.txt", "1");
+  write(root_ / "A.txt", "2");
+  write(root_ / "sub" / "inner.txt", "3");
+  fs::create_directory(root_ / "other");
+  EXPECT_EQ(platform::FolderFiles(root_), (std::vector<std::string>{"A.txt", "b.txt"}));
+  EXPECT_EQ(platform::Subfolders(root_), (std::vector<std::string>{"other", "sub"}));
+  EXPECT_TRUE(platform::FolderFiles(root_ / "missing").empty());
+}
+
+TEST_F(FileSystemTest, RemovesATreeWithReadOnlyContents) {
+  write(root_ / "victim" / "deep" / "f.txt", "x");
+  write(root_ / "victim" / "g.txt", "y");
+  fs::permissions(root_ / "victim" / "g.txt", fs::perms::owner_read, fs::perm_options::replace);
+  fs::permissions(root_ / "victim" / "deep", fs::perms::owner_read | fs::perms::owner_exec,
+                  fs::perm_options::replace);
+  EXPECT_TRUE(platform::RemoveFolderTree(root_ / "victim"));
+  EXPECT_FALSE(fs::exists(root_ / "victim"));
+  EXPECT_TRUE(fs::exists(root_));
+}
+
+TEST_F(FileSystemTest, TrailingSeparatorNamesTheSameFolder) {
+  write(root_ / "victim" / "f.txt", "x");
+  EXPECT_TRUE(platform::RemoveFolderTree((root_ / "victim").string() + "/"));
+  EXPECT_FALSE(fs::exists(root_ / "victim"));
+}
+
+TEST_F(FileSystemTest, RefusesDangerousTargets) {
+  write(root_ / "real" / "keep.txt", "x");
+  fs::create_directory_symlink(root_ / "real", root_ / "link");
+  write(root_ / "plain.txt", "x");
+  const char* home = std::getenv("HOME");
+
+  EXPECT_FALSE(platform::RemoveFolderTree(""));
+  EXPECT_FALSE(platform::RemoveFolderTree("/"));
+  if (home && *home) {
+    EXPECT_FALSE(platform::RemoveFolderTree(home));
+    EXPECT_FALSE(platform::RemoveFolderTree(fs::path(home).parent_path()));
+  }
+  EXPECT_FALSE(platform::RemoveFolderTree(root_ / "link"));
+  EXPECT_FALSE(platform::RemoveFolderTree(root_ / "link" / "."));
+  EXPECT_FALSE(platform::RemoveFolderTree(root_ / "plain.txt"));
+  EXPECT_FALSE(platform::RemoveFolderTree(root_ / "missing"));
+  EXPECT_TRUE(fs::exists(root_ / "real" / "keep.txt"));
+  EXPECT_TRUE(fs::exists(root_ / "plain.txt"));
+}
+
+TEST_F(FileSystemTest, RemovesLinksInsideWithoutFollowingThem) {
+  write(root_ / "outside" / "keep.txt", "x");
+  write(root_ / "victim" / "f.txt", "y");
+  fs::create_directory_symlink(root_ / "outside", root_ / "victim" / "to_outside");
+  EXPECT_TRUE(platform::RemoveFolderTree(root_ / "victim"));
+  EXPECT_TRUE(fs::exists(root_ / "outside" / "keep.txt"));
+}
+
+TEST_F(FileSystemTest, CopiesBytesOfEverySize) {
+  for (size_t size : {size_t{0}, size_t{1}, size_t{32766}, size_t{32767}, size_t{32768},
+                      size_t{100000}}) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + size);
+    write(root_ / "src.bin", bytes);
+    write(root_ / "dst.bin", "old content that is longer than nothing");
+    ASSERT_TRUE(platform::CopyFileBytes(root_ / "src.bin", root_ / "dst.bin")) << size;
+    EXPECT_EQ(read(root_ / "dst.bin"), bytes) << size;
+  }
+  EXPECT_EQ(platform::FolderFiles(root_), (std::vector<std::string>{"dst.bin", "src.bin"}));
+}
+
+TEST_F(FileSystemTest, FailedCopyKeepsTheDestination) {
+  write(root_ / "dst.bin", "keep");
+  EXPECT_FALSE(platform::CopyFileBytes(root_ / "missing.bin", root_ / "dst.bin"));
+  EXPECT_EQ(read(root_ / "dst.bin"), "keep");
+  EXPECT_FALSE(platform::CopyFileBytes(root_ / "dst.bin", root_ / "no" / "such" / "dir.bin"));
+}
+
+TEST_F(FileSystemTest, CopyOntoItselfKeepsTheFile) {
+  write(root_ / "same.bin", "content");
+  EXPECT_TRUE(platform::CopyFileBytes(root_ / "same.bin", root_ / "." / "same.bin"));
+  EXPECT_EQ(read(root_ / "same.bin"), "content");
+}
+
+}  // namespace

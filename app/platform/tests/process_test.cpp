@@ -1,0 +1,50 @@
+#include "process.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(Process, ReturnsTheExitCode) {
+  EXPECT_EQ(platform::RunAndWait("true", {}), 0);
+  EXPECT_EQ(platform::RunAndWait("false", {}), 1);
+  EXPECT_EQ(platform::RunAndWait("no-such-program-here", {}), -1);
+}
+
+TEST(Process, PassesEachArgumentWhole) {
+  // A shell would split the blanks and act on the semicolon; the program gets one argument.
+  const fs::path dir = fs::temp_directory_path() / "process_test_args";
+  fs::create_directories(dir);
+  EXPECT_EQ(platform::RunAndWait("touch", {"a b; rm -rf x"}, dir), 0);
+  EXPECT_TRUE(fs::exists(dir / "a b; rm -rf x"));
+  fs::remove_all(dir);
+}
+
+TEST(Process, RunsInTheWorkingFolder) {
+  const fs::path dir = fs::temp_directory_path() / "process_test_workdir";
+  fs::create_directories(dir);
+  EXPECT_EQ(platform::RunAndWait("touch", {"made_here"}, dir), 0);
+  EXPECT_TRUE(fs::exists(dir / "made_here"));
+  EXPECT_EQ(platform::RunAndWait("true", {}, dir / "missing"), -1);
+  fs::remove_all(dir);
+}
+
+TEST(Process, StartsWithoutWaiting) {
+  const fs::path dir = fs::temp_directory_path() / "process_test_detached";
+  fs::create_directories(dir);
+  const fs::path mark = dir / "mark";
+  ASSERT_TRUE(platform::StartDetached("touch", {mark.string()}));
+  for (int i = 0; i < 200 && !fs::exists(mark); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(fs::exists(mark));
+  EXPECT_FALSE(platform::StartDetached("no-such-program-here", {}));
+  fs::remove_all(dir);
+}
+
+}  // namespace
