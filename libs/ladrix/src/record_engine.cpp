@@ -125,7 +125,7 @@ int32_t CLadrix::slotRecord(const ladrix::TableSpec& spec, int32_t lc) {
 }
 
 int32_t CLadrix::appendRow(const ladrix::TableSpec& spec, const void* payload, int32_t n, float value1,
-                           float value2) {
+                           float value2, ladrix::Checks checks) {
   const char* name = spec.title ? spec.title : "table";
   log(std::string("Start - ") + name);
   const int32_t code = m_constructorCode;
@@ -139,6 +139,10 @@ int32_t CLadrix::appendRow(const ladrix::TableSpec& spec, const void* payload, i
     return refusal;
   }
   if (spec.standard2Gate && !m_oldMaterial && m_refuse) return -200;
+  if (checks.size() > 0 && validateRow(name, checks) < 0 && m_refuse) {
+    log("Return - " + std::to_string(m_writeCode));
+    return m_writeCode;
+  }
 
   const int32_t result = guarded(name, [&] {
     int32_t record = spec.slot.record;

@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "ladrix/ladrix.h"
@@ -71,7 +72,11 @@ int32_t CLadrix::SetHedDir(const char* folder) {
   const std::string name = m_dbUnits[0] == 'M' ? names.metric : names.imperial;
   const std::string text = folder ? folder : "";
   log("m_HedPath = " + text + name);
-  return ladrix::openReference(m_hed, text, name) ? 0 : -4;
+  std::ifstream hed;
+  m_hedOpen = ladrix::openReference(hed, text, name);
+  m_hedBytes.clear();
+  if (m_hedOpen) m_hedBytes.assign(std::istreambuf_iterator<char>(hed), std::istreambuf_iterator<char>());
+  return m_hedOpen && !hed.bad() ? 0 : -4;
 }
 
 int32_t CLadrix::SetTxDBDir(const char* folder) {

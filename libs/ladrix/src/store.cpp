@@ -144,7 +144,6 @@ CLadrix::~CLadrix() {
     m_file.close();
   }
   close_Db_files();
-  if (m_hed.is_open()) m_hed.close();
 }
 
 void CLadrix::sortOnClose() {

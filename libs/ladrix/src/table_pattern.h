@@ -59,10 +59,10 @@ template <class Add> int32_t CLadrix::walkTable(const ladrix::TableSpec& spec, i
 
 template <class Rec>
 int32_t CLadrix::appendFields(const ladrix::TableSpec& spec, ladrix::Fields fields, const Rec& rec, float value1,
-                              float value2) {
+                              float value2, ladrix::Checks checks) {
   char payload[ladrix::kPayloadSize] = {};
   ladrix::encodeFields(fields, &rec, payload);
-  return appendRow(spec, payload, ladrix::payloadLength(fields), value1, value2);
+  return appendRow(spec, payload, ladrix::payloadLength(fields), value1, value2, checks);
 }
 
 template <class Rec>

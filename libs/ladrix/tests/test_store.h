@@ -13,6 +13,7 @@ public:
   using CLadrix::CLadrix;
   using CLadrix::appendFields;
   using CLadrix::CheckLC;
+  using CLadrix::validateRow;
   using CLadrix::ConvertToTrueAzim;
   using CLadrix::Get_LoadCondition_Ptr;
   using CLadrix::Get_NextAvilable_RecInPLM;

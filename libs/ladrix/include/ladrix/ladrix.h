@@ -50,6 +50,15 @@ public:
   int32_t SetGuyDBDir(const char* folder);
   int32_t close_Db_files();
 
+  // --- table-header file and range checks ---
+  int32_t FindTableNumHed(const std::string& name, int32_t& tableNumber);
+  int32_t ReadHeadFile(int32_t tableNumber);
+  static void TokenizeString(const std::string& source, const std::string& separators,
+                             std::vector<std::string>& tokens);
+  int32_t RangeCheck(const float* value, int32_t limitKind, int32_t field);
+  int32_t RangeCheck(const int32_t* value, int32_t limitKind, int32_t field);
+  int32_t RangeCheck(const int16_t* value, int32_t limitKind, int32_t field);
+
 protected:
   // --- record engine ---
   int32_t Get_NextAvilable_RecInPLM();
@@ -76,15 +85,18 @@ protected:
   static char* rtrim(char* text, char c);
 
   // --- the common table pattern ---
-  // Appends one row whose payload is already laid out; applies the construction and standard-2 gates.
+  // Appends one row whose payload is already laid out: the construction and standard-2 gates, the range
+  // checks of the listed arguments, then the write.
   int32_t appendRow(const ladrix::TableSpec& spec, const void* payload, int32_t n, float value1 = 0,
-                    float value2 = 0);
+                    float value2 = 0, ladrix::Checks checks = {});
+  // The range checks of one row: the write code they leave (-48 when the table is not in the file).
+  int32_t validateRow(const char* title, ladrix::Checks checks);
   // Walks the table's chain (of load case lc for a per-load-case table) and hands each record's
   // payload and comment to add.
   template <class Add> int32_t walkTable(const ladrix::TableSpec& spec, int32_t lc, Add&& add);
   template <class Rec>
   int32_t appendFields(const ladrix::TableSpec& spec, ladrix::Fields fields, const Rec& rec, float value1 = 0,
-                       float value2 = 0);
+                       float value2 = 0, ladrix::Checks checks = {});
   template <class Rec>
   int32_t readRows(const ladrix::TableSpec& spec, ladrix::Fields fields, std::vector<Rec>& rows, int32_t lc = 0);
   template <class Rec>
@@ -106,7 +118,9 @@ protected:
 
   ladrix::RecordFile m_file;
   std::ofstream m_log;
-  std::ifstream m_txDb, m_guyDb, m_hed;
+  std::ifstream m_txDb, m_guyDb;
+  bool m_hedOpen = false;
+  std::string m_hedBytes;  // the table-header file, read whole when it is opened
 
   bool m_commentsArgument = false;
   float m_trueTowerAzimuth = 0;
@@ -124,6 +138,10 @@ protected:
   char m_fileUnits[2] = {'I', 0};
   int32_t m_constructorCode = 0;
   int32_t m_writeCode = 0;
+  int32_t m_currentHedTable = 0;
+  std::vector<std::string> m_largestValues, m_smallestValues;
+  int32_t m_lastRangeCode = 0;
+  std::string m_lastErrorText;
   std::vector<int32_t> m_commentRows;
   std::vector<std::pair<std::string, int32_t>> m_errors;
 
@@ -131,4 +149,5 @@ private:
   void createFixedRecords();
   void sortOnClose();
   void hideStaticLoadCase();
+  template <class Value> int32_t rangeCheck(Value value, int32_t limitKind, int32_t field);
 };

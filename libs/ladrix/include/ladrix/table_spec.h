@@ -2,7 +2,9 @@
 // How a table is declared: its directory slot, the gates of its writer and the layout of its row.
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
+#include <variant>
 #include <vector>
 
 namespace ladrix {
@@ -42,6 +44,17 @@ struct Field {
   int16_t width = 1;
 };
 using Fields = std::span<const Field>;
+
+// How a column's limits in the table-header file are read.
+enum class Limit : int32_t { Real = 2, Integer = 3 };
+
+// One argument of a checking writer: its value, checked against the limits of column field.
+struct Check {
+  int32_t field;
+  Limit limit;
+  std::variant<float, int32_t, int16_t> value;
+};
+using Checks = std::initializer_list<Check>;
 
 // Lists of a per-load-case table, element lc - 1 for load case lc.
 template <class Rec> using LoadCaseRows = std::vector<std::vector<Rec>>;

@@ -1,0 +1,205 @@
+// The table-header file as the range checks read it: find a table by its title, load its two limit
+// lists, check a row's values against them. The file is held in memory and every read is bounded by it.
+
+#include <cstring>
+#include <sstream>
+
+#include "table_pattern.h"
+
+namespace {
+
+constexpr uint8_t kTextEnd = 0x20;
+constexpr int32_t kSearchedEntries = 79;
+
+struct HedEnd {};  // a read ran past the end of the header file
+
+class HedCursor {
+public:
+  HedCursor(const std::string& bytes, int64_t pos) : bytes_(bytes), pos_(pos) {}
+  uint8_t byte() {
+    if (pos_ < 0 || pos_ >= static_cast<int64_t>(bytes_.size())) throw HedEnd{};
+    return static_cast<uint8_t>(bytes_[static_cast<size_t>(pos_++)]);
+  }
+  std::string take(size_t n) {
+    if (pos_ < 0 || pos_ + static_cast<int64_t>(n) > static_cast<int64_t>(bytes_.size())) throw HedEnd{};
+    std::string s = bytes_.substr(static_cast<size_t>(pos_), n);
+    pos_ += static_cast<int64_t>(n);
+    return s;
+  }
+  void skip(size_t n) { take(n); }
+
+private:
+  const std::string& bytes_;
+  int64_t pos_;
+};
+
+int16_t indexEntry(const std::string& bytes, int32_t table) {
+  HedCursor c(bytes, 2 * static_cast<int64_t>(table - 1));
+  const uint8_t lo = c.byte(), hi = c.byte();
+  return static_cast<int16_t>(lo | (hi << 8));
+}
+
+// The entry of table t, positioned behind its column kinds; h1 and h2 are its two line counts.
+HedCursor entryBody(const std::string& bytes, int16_t block, uint8_t& number, uint8_t& h1, uint8_t& h2) {
+  HedCursor c(bytes, (static_cast<int64_t>(block) - 1) * 40);
+  number = c.byte();
+  h1 = c.byte();
+  h2 = c.byte();
+  c.skip(c.byte());
+  return c;
+}
+
+template <class T> std::string numberText(T v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+// A limit text read as a number of the limit's kind; false when it does not read as one.
+template <class T> bool readLimit(const std::string& text, T& value) {
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  value = 0;
+  if (!(in >> value)) {
+    value = 0;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int32_t CLadrix::FindTableNumHed(const std::string& name, int32_t& tableNumber) {
+  log("FindTableNumHed : " + name);
+  try {
+    for (int32_t t = 1; t <= kSearchedEntries; ++t) {
+      const int16_t block = indexEntry(m_hedBytes, t);
+      if (block <= 0) continue;
+      uint8_t number = 0, h1 = 0, h2 = 0;
+      HedCursor c = entryBody(m_hedBytes, block, number, h1, h2);
+      // The title: the first line's runs joined by single spaces.
+      std::string title;
+      for (uint8_t skip = c.byte(); skip != kTextEnd; skip = c.byte()) {
+        if (!title.empty()) title += ' ';
+        title += c.take(c.byte());
+      }
+      if (title.compare(0, name.size(), name) == 0 && title.size() >= name.size()) {
+        tableNumber = number;
+        log("CurrentTableName = " + title + ", TableNum = " + std::to_string(tableNumber));
+        return 0;
+      }
+      tableNumber = -111;
+    }
+  } catch (const HedEnd&) {
+    log("FindTableNumHed : header file ends inside an entry");
+    return -2;
+  }
+  log("FindTableNumHed : " + name + " not found, TableNum = " + std::to_string(tableNumber));
+  return 0;
+}
+
+int32_t CLadrix::ReadHeadFile(int32_t tableNumber) {
+  m_currentHedTable = tableNumber;
+  m_largestValues.clear();
+  m_smallestValues.clear();
+  try {
+    if (tableNumber < 1 || tableNumber > 80) return 0;
+    const int16_t block = indexEntry(m_hedBytes, tableNumber);
+    uint8_t number = 0, h1 = 0, h2 = 0;
+    HedCursor c = entryBody(m_hedBytes, block, number, h1, h2);
+    for (int lines = h1 + h2; lines > 0;)
+      if (c.byte() == kTextEnd) --lines;
+    // The data format: space count, then character count and characters, until an end byte.
+    c.byte();
+    do c.skip(c.byte());
+    while (c.byte() != kTextEnd);
+    c.byte();
+    const std::string largest = c.take(c.byte());
+    c.skip(2);
+    const std::string smallest = c.take(c.byte());
+    TokenizeString(largest, ",", m_largestValues);
+    TokenizeString(smallest, ",", m_smallestValues);
+  } catch (const HedEnd&) {
+    // A damaged entry leaves no limits: every check of the table then reports unreadable limits.
+    log("ReadHeadFile : header file ends inside table " + std::to_string(tableNumber));
+    m_largestValues.clear();
+    m_smallestValues.clear();
+  }
+  return 0;
+}
+
+void CLadrix::TokenizeString(const std::string& source, const std::string& separators,
+                             std::vector<std::string>& tokens) {
+  tokens.clear();
+  const std::string text = !source.empty() && source[0] == ',' ? " " + source : source;
+  for (size_t start = text.find_first_not_of(separators); start != std::string::npos;) {
+    const size_t end = text.find_first_of(separators, start);
+    tokens.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    start = end == std::string::npos ? end : text.find_first_not_of(separators, end);
+  }
+}
+
+template <class Value> int32_t CLadrix::rangeCheck(Value value, int32_t limitKind, int32_t field) {
+  const auto entry = [field](const std::vector<std::string>& list) {
+    return field >= 1 && static_cast<size_t>(field) <= list.size() ? list[static_cast<size_t>(field - 1)]
+                                                                     : std::string();
+  };
+  const std::string upperText = entry(m_largestValues), lowerText = entry(m_smallestValues);
+  int32_t code = 0;
+  std::string lower, upper;
+  auto check = [&](auto lo, auto hi, bool readable) {
+    lower = numberText(lo);
+    upper = numberText(hi);
+    if (static_cast<double>(value) < static_cast<double>(lo) || static_cast<double>(value) > static_cast<double>(hi))
+      code = -(99 + field);
+    else if (!readable)
+      code = -35;
+  };
+  if (limitKind == 2) {
+    float lo = 0, hi = 0;
+    const bool readable = readLimit(lowerText, lo) & readLimit(upperText, hi);
+    check(lo, hi, readable);
+  } else if (limitKind == 3) {
+    int32_t lo = 0, hi = 0;
+    const bool readable = readLimit(lowerText, lo) & readLimit(upperText, hi);
+    check(lo, hi, readable);
+  } else {
+    code = -35;
+  }
+
+  m_lastRangeCode = code;
+  if (code < 0) {
+    log("Rangecheck ErrorCode=" + std::to_string(code));
+    m_writeCode = code;
+    m_lastErrorText = "The value = " + numberText(+value) + " is out of range, where Min. value = " + lower +
+                      " and Max. value = " + upper;
+    log("error = " + m_lastErrorText);
+    m_errors.emplace_back(m_lastErrorText, code);
+  } else {
+    m_lastErrorText.clear();
+  }
+  return m_writeCode;
+}
+
+int32_t CLadrix::RangeCheck(const float* value, int32_t limitKind, int32_t field) {
+  return rangeCheck(*value, limitKind, field);
+}
+int32_t CLadrix::RangeCheck(const int32_t* value, int32_t limitKind, int32_t field) {
+  return rangeCheck(*value, limitKind, field);
+}
+int32_t CLadrix::RangeCheck(const int16_t* value, int32_t limitKind, int32_t field) {
+  return rangeCheck(*value, limitKind, field);
+}
+
+int32_t CLadrix::validateRow(const char* title, std::initializer_list<ladrix::Check> checks) {
+  m_writeCode = 0;
+  int32_t tableNumber = 0;
+  if (FindTableNumHed(title, tableNumber) < 0 || tableNumber < 1) {
+    m_writeCode = -48;
+    return m_writeCode;
+  }
+  ReadHeadFile(tableNumber);
+  for (const auto& c : checks)
+    std::visit([&](const auto& v) { RangeCheck(&v, static_cast<int32_t>(c.limit), c.field); }, c.value);
+  return m_writeCode;
+}
