@@ -35,6 +35,13 @@ double sine_squared(double degrees) {
   return s * s;
 }
 
+// The azimuth's floating remainder modulo 360, keeping its sign. An azimuth that is not a finite number
+// has no direction and counts as 0, so that no sector or angle is taken from a NaN.
+double azimuth_remainder(float azimuth) {
+  const double a = std::fmod(double(azimuth), 360.0);
+  return std::isfinite(a) ? a : 0.0;
+}
+
 // Subcritical and supercritical reduction factors of round members.
 struct RoundReduction {
   double sub, sup;
@@ -84,7 +91,7 @@ int32_t calc_Cf_latticed(int32_t legs, float eps, float* Cf) {
 
 int32_t lookup_26(int32_t legs, float azimuth, float eps, float* Df, float* Dr) {
   if (const int32_t status = check_section(legs, eps)) return status;
-  double a = std::fmod(double(azimuth), 360.0);
+  double a = azimuth_remainder(azimuth);
   if (a < 0) a += 360;
   double df = 1.0, dr = 1.0;
   if (legs == 3) {
@@ -105,7 +112,7 @@ int32_t lookup_26(int32_t legs, float azimuth, float eps, float* Df, float* Dr) 
 
 int32_t calc_Kdf_Kdr(int32_t legs, float azimuth, float eps, int32_t* reduced_angle, float* Kdf, float* Kdr) {
   if (const int32_t status = check_section(legs, eps)) return status;
-  const double a = std::fmod(double(azimuth), 360.0);
+  const double a = azimuth_remainder(azimuth);
   int32_t theta;
   double kdf, kdr = 1.0;
   if (legs == 4) {

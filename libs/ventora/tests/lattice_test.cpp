@@ -88,6 +88,19 @@ TEST(DirectionFactors, ContinuousBySector) {
   }
 }
 
+TEST(DirectionFactors, AzimuthWithoutDirectionCountsAsZero) {
+  for (int32_t legs : {3, 4})
+    for (float azimuth : {NAN, INFINITY, -INFINITY}) {
+      Slots zero, other;
+      ASSERT_EQ(lookup_26(legs, 0, 0.3f, &zero.f[0], &zero.f[1]), 0);
+      ASSERT_EQ(lookup_26(legs, azimuth, 0.3f, &other.f[0], &other.f[1]), 0);
+      ASSERT_EQ(calc_Kdf_Kdr(legs, 0, 0.3f, &zero.i, &zero.f[2], &zero.f[3]), 0);
+      ASSERT_EQ(calc_Kdf_Kdr(legs, azimuth, 0.3f, &other.i, &other.f[2], &other.f[3]), 0);
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(other.f[k], zero.f[k]) << legs << " legs, azimuth " << azimuth;
+      EXPECT_EQ(other.i, zero.i) << legs << " legs, azimuth " << azimuth;
+    }
+}
+
 TEST(FlowParameter, RootOfFactorsTimesSpeedAndDiameter) {
   float C = kUnset, C2 = kUnset;
   ASSERT_EQ(calc_C(1, 1, 1, 100, 0.5f, &C), 0);
