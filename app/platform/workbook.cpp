@@ -263,6 +263,15 @@ void Workbook::SetTopLeftFromView(std::int32_t topRow, std::int32_t leftCol) {
   c.LeftCol = leftCol;
 }
 
+void Workbook::SetSelectionFromView(const std::vector<CellRange>& ranges, std::int32_t row, std::int32_t col) {
+  CheckCell(row, col);
+  for (const auto& r : ranges) CheckRange(r);
+  auto& c = cursor();
+  c.Selection = ranges.empty() ? std::vector<CellRange>{CellRange{row, col, row, col}} : ranges;
+  c.Row = row;
+  c.Col = col;
+}
+
 std::int32_t Workbook::ColWidth(std::int32_t col) const { return active().ColWidth(col); }
 
 void Workbook::SetColWidth(std::int32_t col, std::int32_t width) {

@@ -177,8 +177,9 @@ public:
 
   // ---- view support ----
   void SetObserver(WorkbookObserver* observer);
-  // The view reports its scroll position without being told of it again.
+  // The view reports the user's scrolling and selecting without being told of it again.
   void SetTopLeftFromView(std::int32_t topRow, std::int32_t leftCol);
+  void SetSelectionFromView(const std::vector<CellRange>& ranges, std::int32_t row, std::int32_t col);
 
 private:
   struct Cursor {

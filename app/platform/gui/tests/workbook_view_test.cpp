@@ -1,0 +1,233 @@
+#include "workbook_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "workbook_view_test";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<QApplication>(argc, argv);
+  }
+  void TearDown() override { app_.reset(); }
+
+private:
+  std::unique_ptr<QApplication> app_;
+};
+[[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// A table sheet: 3 heading rows, data rows below, 4 columns, shown in a grid.
+class GridTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    grid.SetNumSheets(2);
+    grid.SetSheet(2);
+    grid.SetSheetName(2, "GUY GEOMETRY");
+    grid.SetFixedRows(3);
+    grid.SetMaxRow(8);
+    grid.SetMaxCol(4);
+    grid.SetTextRC(1, 1, "GUY GEOMETRY - a heading line longer than its column");
+    view = std::make_unique<WorkbookView>(grid);
+    view->resize(500, 300);
+    view->show();
+  }
+
+  QModelIndex cell(int row, int col) const { return view->model()->index(row - 1, col - 1); }
+
+  // Types text into the cell's editor and presses Enter.
+  bool typeInto(int row, int col, const QString& text) {
+    view->setCurrentIndex(cell(row, col));
+    view->edit(cell(row, col));
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(row, col)));
+    if (!editor) return false;
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the delegate commits on a queued call
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+  }
+
+  Workbook grid;
+  std::unique_ptr<WorkbookView> view;
+};
+
+TEST_F(GridTest, EditingACellWritesTheWorkbook) {
+  Workbook table;  // the project's object attached to the grid's workbook
+  table.Attach(grid.Handle());
+  table.SetSheet(2);
+  QSignalSpy changed(view.get(), &WorkbookView::CellChanged);
+  std::string ended;
+  QObject::connect(view.get(), &WorkbookView::EndEdit, [&](std::string& text, bool&) { ended = text; });
+
+  ASSERT_TRUE(typeInto(5, 2, "12.5"));
+  EXPECT_EQ(ended, "12.5");
+  EXPECT_EQ(table.ValueRC(5, 2), CellValue{12.5}) << "typed numbers become numbers";
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).toInt(), 5);
+  EXPECT_EQ(changed.at(0).at(1).toInt(), 2);
+
+  ASSERT_TRUE(typeInto(6, 1, QString::fromUtf8("caf\u00E9")));
+  EXPECT_EQ(table.TextRC(6, 1), "caf\xE9") << "text arrives in the program's code page";
+}
+
+TEST_F(GridTest, EndEditHandlerChangesOrRefusesTheEntry) {
+  QObject::connect(view.get(), &WorkbookView::EndEdit, [](std::string& text, bool& cancel) {
+    if (text == "bad") cancel = true;
+    text = "[" + text + "]";
+  });
+  ASSERT_TRUE(typeInto(5, 1, "ok"));
+  EXPECT_EQ(grid.TextRC(5, 1), "[ok]");
+  ASSERT_TRUE(typeInto(5, 1, "bad"));
+  EXPECT_EQ(grid.TextRC(5, 1), "[ok]");
+
+  QObject::connect(view.get(), &WorkbookView::StartEdit, [](std::string&, bool& cancel) { cancel = true; });
+  view->edit(cell(5, 1));
+  EXPECT_EQ(view->indexWidget(cell(5, 1)), nullptr) << "StartEdit can keep the editor closed";
+}
+
+TEST_F(GridTest, WorkbookChangesShowInTheView) {
+  Workbook table;
+  table.Attach(grid.Handle());
+  table.SetSheet(2);
+  table.SetNumberRC(4, 3, 1234.5678);
+  table.SetSelection(4, 3, 4, 3);
+  table.SetNumberFormat("#####0.00");
+  EXPECT_EQ(view->model()->data(cell(4, 3)).toString(), "1234.57");
+  EXPECT_EQ(view->model()->data(cell(4, 3), Qt::EditRole).toString(), "1234.5678");
+
+  table.SetMaxRow(20);
+  EXPECT_EQ(view->model()->rowCount(), 20);
+  table.SetSelection(7, 1, 7, 4);
+  table.SetFont({.Color = WorkbookColor::Comment});
+  EXPECT_EQ(view->model()->data(cell(7, 2), Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255))
+      << "0xFF0000 is blue";
+
+  grid.SetSelection(6, 2, 7, 3);  // the program selects through the grid object
+  EXPECT_TRUE(view->selectionModel()->isSelected(cell(7, 3)));
+  EXPECT_EQ(view->currentIndex(), cell(6, 2));
+
+  QSignalSpy sel(view.get(), &WorkbookView::SelChange);
+  grid.SetSheet(1);
+  EXPECT_EQ(sel.count(), 1) << "showing another sheet is a selection change";
+  EXPECT_EQ(view->model()->rowCount(), 1);
+}
+
+TEST_F(GridTest, ProtectedSheetRefusesEditsOfLockedCells) {
+  grid.SetNumberRC(5, 1, 3);
+  grid.SetSelection(6, 1, 6, 4);
+  grid.SetProtection(false, false);  // an input row of a computed table
+  grid.SetEnableProtection(true);
+
+  EXPECT_FALSE(view->model()->flags(cell(5, 1)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(typeInto(5, 1, "9")) << "no editor opens";
+  EXPECT_FALSE(view->model()->setData(cell(5, 1), "9"));
+  view->setCurrentIndex(cell(5, 1));
+  QTest::keyClick(view.get(), Qt::Key_Delete);
+  EXPECT_EQ(grid.NumberRC(5, 1), 3);
+
+  EXPECT_TRUE(typeInto(6, 2, "7"));
+  EXPECT_EQ(grid.NumberRC(6, 2), 7) << "unlocked cells stay editable";
+  grid.SetEnableProtection(false);
+  EXPECT_TRUE(typeInto(5, 1, "9"));
+  EXPECT_EQ(grid.NumberRC(5, 1), 9);
+}
+
+TEST_F(GridTest, HiddenColumnsAndHeadingRows) {
+  grid.SetColHidden(2, 3, true);
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(view->isColumnHidden(c - 1), c == 2 || c == 3) << c;
+  EXPECT_TRUE(view->HeadingView()->isColumnHidden(1));
+
+  grid.SetMaxRow(300);
+  const QTableView* heading = view->HeadingView();
+  ASSERT_TRUE(heading->isVisible());
+  EXPECT_EQ(heading->height(), view->rowHeight(0) + view->rowHeight(1) + view->rowHeight(2));
+  EXPECT_EQ(heading->columnSpan(0, 0), 4) << "the heading line runs over the empty cells";
+
+  QSignalSpy scrolled(view.get(), &WorkbookView::TopLeftChanged);
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+  EXPECT_GE(scrolled.count(), 1);
+  EXPECT_EQ(heading->rowAt(1), 0) << "the heading rows stay in sight";
+  EXPECT_EQ(heading->rowAt(heading->height() - 1), 2);
+  EXPECT_GT(view->rowAt(heading->height() + 1), 100);
+  EXPECT_EQ(grid.TopRow(), view->verticalScrollBar()->value() + 4);
+
+  view->scrollTo(cell(50, 1));
+  EXPECT_GE(view->visualRect(cell(50, 1)).top(), heading->height()) << "a data row is not left under the band";
+
+  grid.SetFixedRows(0);
+  EXPECT_FALSE(heading->isVisible());
+}
+
+TEST_F(GridTest, MouseAndKeyEvents) {
+  QSignalSpy clicks(view.get(), &WorkbookView::Click);
+  QSignalSpy doubles(view.get(), &WorkbookView::DblClick);
+  QSignalSpy selections(view.get(), &WorkbookView::SelChange);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell(5, 3)).center());
+  ASSERT_EQ(clicks.count(), 1);
+  EXPECT_EQ(clicks.at(0).at(0).toInt(), 5);
+  EXPECT_EQ(clicks.at(0).at(1).toInt(), 3);
+  EXPECT_GE(selections.count(), 1);
+  EXPECT_EQ(grid.Row(), 5);
+  EXPECT_EQ(grid.Col(), 3);
+
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, view->visualRect(cell(7, 1)).center());
+  EXPECT_EQ(grid.SelectionCount(), 2) << "Ctrl adds a range";
+  EXPECT_EQ(grid.GetSelection(2), (CellRange{7, 1, 7, 1}));
+
+  const QPoint twice = view->visualRect(cell(6, 2)).center();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, twice);  // an item view takes a double click after a press
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, twice);
+  ASSERT_EQ(doubles.count(), 1);
+  EXPECT_EQ(doubles.at(0).at(0).toInt(), 6);
+
+  if (auto* editor = view->indexWidget(cell(6, 2))) QTest::keyClick(editor, Qt::Key_Escape);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  view->setFocus();
+  view->setCurrentIndex(cell(5, 1));
+  std::vector<std::pair<int, int>> downs;
+  QObject::connect(view.get(), &WorkbookView::KeyDown, [&](int& key, int shift) {
+    downs.emplace_back(key, shift);
+    if (key == 40) key = 0;  // the program takes Down on itself
+  });
+  QTest::keyClick(view.get(), Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(view->currentIndex(), cell(5, 1)) << "a key set to 0 is not acted on";
+  QTest::keyClick(view.get(), Qt::Key_Return);
+  EXPECT_EQ(view->currentIndex(), cell(6, 1));
+  ASSERT_EQ(downs.size(), 2u);
+  EXPECT_EQ(downs[0], (std::pair<int, int>{40, 1}));
+  EXPECT_EQ(downs[1].first, 13);
+
+  int pressed = 0;
+  QObject::connect(view.get(), &WorkbookView::KeyPress, [&](int& ascii) {
+    pressed = ascii;
+    ascii = 'X';
+  });
+  QTest::keyClicks(view.get(), "a");
+  EXPECT_EQ(pressed, 'a');
+  auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(6, 1)));
+  ASSERT_NE(editor, nullptr) << "typing starts an edit";
+  EXPECT_EQ(editor->text(), "X") << "the handler's key is the one typed";
+}
+
+TEST_F(GridTest, FillsAreDrawn) {
+  grid.SetSelection(5, 2, 5, 2);
+  grid.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::LightGrey);
+  grid.SetSelection(8, 4, 8, 4);  // away from the filled cell
+  const QImage image = view->viewport()->grab().toImage();
+  const QPoint inside = view->visualRect(cell(5, 2)).topLeft() + QPoint(3, 3);
+  EXPECT_EQ(image.pixelColor(inside), QColor(0xE0, 0xE0, 0xE0));
+}
+
+}  // namespace

@@ -1,0 +1,455 @@
+#include "workbook_view.h"
+
+#include "qt_text.h"
+
+#include <QAbstractTableModel>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Windows colour values: 0x80 in the top byte names a system colour by its index in the low byte;
+// any other value is 0x..BBGGRR.
+QColor toQColor(std::int32_t colour, const QPalette& palette) {
+  const auto value = static_cast<std::uint32_t>(colour);
+  if ((value >> 24) == 0x80) {
+    switch (value & 0xFF) {
+      case 5: return palette.color(QPalette::Base);         // window
+      case 15: return palette.color(QPalette::Button);      // button face
+      default: return palette.color(QPalette::Text);        // 8, window text
+    }
+  }
+  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+// Hatches standing for the fill patterns 2 to 18.
+constexpr std::array<Qt::BrushStyle, 17> kHatches = {
+    Qt::Dense4Pattern, Qt::Dense2Pattern,   Qt::Dense6Pattern,     Qt::HorPattern,
+    Qt::VerPattern,    Qt::BDiagPattern,    Qt::FDiagPattern,      Qt::DiagCrossPattern,
+    Qt::DiagCrossPattern, Qt::HorPattern,   Qt::VerPattern,        Qt::BDiagPattern,
+    Qt::FDiagPattern,  Qt::CrossPattern,    Qt::DiagCrossPattern,  Qt::Dense6Pattern,
+    Qt::Dense7Pattern};
+
+QPen borderPen(std::int16_t style, std::int32_t colour, const QPalette& palette) {
+  QPen pen(toQColor(colour, palette));
+  pen.setWidth(style == BorderStyle::Medium ? 2 : style == BorderStyle::Thick || style == BorderStyle::Double ? 3 : 1);
+  if (style == 3) pen.setStyle(Qt::DashLine);
+  if (style == 4 || style == 7) pen.setStyle(Qt::DotLine);
+  return pen;
+}
+
+QString columnLetters(int col) {  // 1 -> "A", 27 -> "AA"
+  QString letters;
+  for (; col > 0; col = (col - 1) / 26) letters.prepend(QChar('A' + (col - 1) % 26));
+  return letters;
+}
+
+int windowsKey(int qtKey) {
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
+  switch (qtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Menu: return 93;
+    default: return 0;
+  }
+}
+
+int windowsShift(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+}  // namespace
+
+// ---- model ----
+
+class WorkbookTableModel : public QAbstractTableModel {
+public:
+  explicit WorkbookTableModel(WorkbookView& view) : view_(view) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : book().MaxRow(); }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : book().MaxCol(); }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid()) return {};
+    const int row = index.row() + 1, col = index.column() + 1;
+    switch (role) {
+      case Qt::DisplayRole: return ToQString(book().FormattedTextRC(row, col));
+      case Qt::EditRole: return ToQString(book().TextRC(row, col));
+      case Qt::FontRole: {
+        const CellFont& f = book().FormatRC(row, col).Font;
+        QFont font(ToQString(f.Name));
+        font.setPointSizeF(f.Size);
+        font.setBold(f.Bold);
+        font.setItalic(f.Italic);
+        font.setUnderline(f.Underline);
+        font.setStrikeOut(f.Strikeout);
+        return font;
+      }
+      case Qt::ForegroundRole: return QBrush(toQColor(book().FormatRC(row, col).Font.Color, view_.palette()));
+      case Qt::TextAlignmentRole: {
+        const std::int16_t a = book().FormatRC(row, col).Alignment;
+        const bool number = std::holds_alternative<double>(book().ValueRC(row, col));
+        const Qt::Alignment h = a == HAlign::Left     ? Qt::AlignLeft
+                                : a == HAlign::Center ? Qt::AlignHCenter
+                                : a == HAlign::Right || number ? Qt::AlignRight
+                                                               : Qt::AlignLeft;
+        return QVariant::fromValue(h | Qt::AlignVCenter);
+      }
+      case Qt::ToolTipRole: {
+        const CellValidation* v = book().ValidationRC(row, col);
+        return v && !v->Text.empty() ? QVariant(ToQString(v->Text)) : QVariant();
+      }
+      default: return {};
+    }
+  }
+
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    return view_.commitEntry(index.row() + 1, index.column() + 1, FromQString(value.toString()));
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (view_.editable(index.row() + 1, index.column() + 1)) f |= Qt::ItemIsEditable;
+    return f;
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role != Qt::DisplayRole) return {};
+    return orientation == Qt::Horizontal ? QVariant(columnLetters(section + 1)) : QVariant(section + 1);
+  }
+
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+
+  void Changed(const CellRange& range) {
+    const int lastRow = std::min(range.Row2, book().MaxRow()) - 1;
+    const int lastCol = std::min(range.Col2, book().MaxCol()) - 1;
+    if (range.Row1 - 1 > lastRow || range.Col1 - 1 > lastCol) return;
+    emit dataChanged(index(range.Row1 - 1, range.Col1 - 1), index(lastRow, lastCol));
+  }
+
+private:
+  const Workbook& book() const { return view_.book_; }
+  WorkbookView& view_;
+};
+
+// ---- cell painting and editing ----
+
+class WorkbookCellDelegate : public QStyledItemDelegate {
+public:
+  WorkbookCellDelegate(WorkbookView& view, QObject* parent) : QStyledItemDelegate(parent), view_(view) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const CellFormat& f = view_.book_.FormatRC(index.row() + 1, index.column() + 1);
+    const QPalette& palette = option.palette;
+    if (f.Fill.Pattern == FillPattern::Solid) {
+      painter->fillRect(option.rect, toQColor(f.Fill.Foreground, palette));
+    } else if (f.Fill.Pattern > FillPattern::Solid) {
+      painter->fillRect(option.rect, toQColor(f.Fill.Background, palette));
+      painter->fillRect(option.rect, QBrush(toQColor(f.Fill.Foreground, palette), kHatches[f.Fill.Pattern - 2]));
+    }
+    QStyledItemDelegate::paint(painter, option, index);
+    const CellBorder& b = f.Border;
+    const QRect r = option.rect;
+    auto side = [&](std::int16_t style, std::int32_t colour, QPoint from, QPoint to) {
+      if (style <= BorderStyle::None) return;
+      painter->setPen(borderPen(style, colour, palette));
+      painter->drawLine(from, to);
+    };
+    painter->save();
+    side(b.Left, b.LeftColor, r.topLeft(), r.bottomLeft());
+    side(b.Right, b.RightColor, r.topRight(), r.bottomRight());
+    side(b.Top, b.TopColor, r.topLeft(), r.topRight());
+    side(b.Bottom, b.BottomColor, r.bottomLeft(), r.bottomRight());
+    painter->restore();
+  }
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    std::string text = view_.book_.TextRC(index.row() + 1, index.column() + 1);
+    bool cancel = false;
+    emit view_.StartEdit(text, cancel);
+    return cancel ? nullptr : QStyledItemDelegate::createEditor(parent, option, index);
+  }
+
+private:
+  WorkbookView& view_;
+};
+
+// ---- view ----
+
+WorkbookView::WorkbookView(Workbook& book, QWidget* parent)
+    : QTableView(parent), book_(book), model_(std::make_unique<WorkbookTableModel>(*this)) {
+  setModel(model_.get());
+  setItemDelegate(new WorkbookCellDelegate(*this, this));
+  setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+  setSelectionMode(ExtendedSelection);
+
+  heading_ = new QTableView(this);
+  heading_->setObjectName("headingRows");
+  heading_->setModel(model_.get());
+  heading_->setItemDelegate(new WorkbookCellDelegate(*this, heading_));  // a delegate serves one view
+  heading_->setSelectionModel(selectionModel());
+  heading_->horizontalHeader()->hide();
+  heading_->setFocusPolicy(Qt::NoFocus);
+  heading_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  heading_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  heading_->setFrameShape(QFrame::NoFrame);
+  heading_->setEditTriggers(DoubleClicked | EditKeyPressed);
+  viewport()->stackUnder(heading_);
+
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { userSelectionChanged(); });
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { userSelectionChanged(); });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { userScrolled(); });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+    heading_->horizontalScrollBar()->setValue(value);
+    userScrolled();
+  });
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int col, int, int size) { heading_->setColumnWidth(col, size); });
+  connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
+    heading_->setRowHeight(row, size);
+    placeHeading();
+  });
+  for (QTableView* v : {static_cast<QTableView*>(this), heading_}) {
+    connect(v, &QTableView::clicked, this, [this](const QModelIndex& i) { emit Click(i.row() + 1, i.column() + 1); });
+    connect(v, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& i) { emit DblClick(i.row() + 1, i.column() + 1); });
+  }
+
+  book_.SetObserver(this);
+  shownSheet_ = book_.Sheet();
+  applyLayout();
+  applyCursor();
+}
+
+WorkbookView::~WorkbookView() { book_.SetObserver(nullptr); }
+
+bool WorkbookView::editable(int row, int col) const {
+  return !(book_.EnableProtection() && book_.FormatRC(row, col).Locked);
+}
+
+bool WorkbookView::commitEntry(int row, int col, std::string text) {
+  if (!editable(row, col)) return false;
+  bool cancel = false;
+  emit EndEdit(text, cancel);
+  if (cancel) return false;
+  book_.SetEntryRC(row, col, text);
+  emit CellChanged(row, col);
+  return true;
+}
+
+// ---- the workbook told us ----
+
+void WorkbookView::CellsChanged(std::int32_t sheet, const CellRange& range) {
+  if (sheet == book_.Sheet()) model_->Changed(range);
+}
+
+void WorkbookView::LayoutChanged() {
+  model_->Reset();
+  applyLayout();
+  applyCursor();
+  if (book_.Sheet() != shownSheet_) {
+    shownSheet_ = book_.Sheet();
+    emit SelChange();
+  }
+}
+
+void WorkbookView::CursorChanged() { applyCursor(); }
+
+void WorkbookView::ShowActiveCell() { scrollTo(currentIndex()); }
+
+void WorkbookView::applyLayout() {
+  const int charWidth = QFontMetrics(QFont("Arial", 10)).horizontalAdvance(QLatin1Char('0'));
+  const int rows = book_.MaxRow(), cols = book_.MaxCol();
+  for (QTableView* v : {static_cast<QTableView*>(this), heading_}) {
+    v->clearSpans();
+    for (int c = 1; c <= cols; ++c) {
+      const int width = book_.ColWidth(c);
+      v->setColumnWidth(c - 1, width < 0 ? horizontalHeader()->defaultSectionSize() : width * charWidth / 256);
+      v->setColumnHidden(c - 1, book_.ColHidden(c));
+    }
+    for (int r = 1; r <= rows; ++r)
+      if (const int height = book_.RowHeight(r); height >= 0) v->setRowHeight(r - 1, height * logicalDpiY() / 1440);
+  }
+  // A heading line runs on over the empty cells to its right.
+  const int fixed = std::min(book_.FixedRows(), rows);
+  for (int r = 1; r <= fixed; ++r) {
+    for (int c = 1; c <= cols;) {
+      int next = c + 1;
+      while (next <= cols && std::holds_alternative<std::monostate>(book_.ValueRC(r, next))) ++next;
+      const bool text = std::holds_alternative<std::string>(book_.ValueRC(r, c));
+      if (text && next - c > 1)
+        for (QTableView* v : {static_cast<QTableView*>(this), heading_}) v->setSpan(r - 1, c - 1, 1, next - c);
+      c = next;
+    }
+  }
+  placeHeading();
+}
+
+void WorkbookView::applyCursor() {
+  syncing_ = true;
+  const int rows = book_.MaxRow(), cols = book_.MaxCol();
+  QItemSelection selection;
+  for (std::int32_t k = 1; k <= book_.SelectionCount(); ++k) {
+    const CellRange r = book_.GetSelection(k);
+    if (r.Row1 > rows || r.Col1 > cols) continue;
+    selection.select(model_->index(r.Row1 - 1, r.Col1 - 1),
+                     model_->index(std::min(r.Row2, rows) - 1, std::min(r.Col2, cols) - 1));
+  }
+  selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  if (book_.Row() <= rows && book_.Col() <= cols)
+    selectionModel()->setCurrentIndex(model_->index(book_.Row() - 1, book_.Col() - 1), QItemSelectionModel::NoUpdate);
+  verticalScrollBar()->setValue(std::max(0, book_.TopRow() - 1 - book_.FixedRows()));
+  horizontalScrollBar()->setValue(book_.LeftCol() - 1);
+  syncing_ = false;
+}
+
+// ---- the user did ----
+
+void WorkbookView::userSelectionChanged() {
+  if (syncing_) return;
+  std::vector<CellRange> ranges;
+  for (const QItemSelectionRange& r : selectionModel()->selection())
+    ranges.push_back({r.top() + 1, r.left() + 1, r.bottom() + 1, r.right() + 1});
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return;
+  book_.SetSelectionFromView(ranges, current.row() + 1, current.column() + 1);
+  emit SelChange();
+}
+
+void WorkbookView::userScrolled() {
+  if (syncing_) return;
+  book_.SetTopLeftFromView(verticalScrollBar()->value() + book_.FixedRows() + 1, horizontalScrollBar()->value() + 1);
+  emit TopLeftChanged();
+}
+
+void WorkbookView::clearSelectedCells() {
+  const int rows = book_.MaxRow(), cols = book_.MaxCol();
+  for (std::int32_t k = 1; k <= book_.SelectionCount(); ++k) {
+    const CellRange range = book_.GetSelection(k);
+    for (int r = range.Row1; r <= std::min(range.Row2, rows); ++r)
+      for (int c = range.Col1; c <= std::min(range.Col2, cols); ++c)
+        if (editable(r, c) && !std::holds_alternative<std::monostate>(book_.ValueRC(r, c))) {
+          book_.SetEntryRC(r, c, "");
+          emit CellChanged(r, c);
+        }
+  }
+}
+
+void WorkbookView::keyPressEvent(QKeyEvent* event) {
+  if (state() == EditingState) {
+    QTableView::keyPressEvent(event);
+    return;
+  }
+  int key = windowsKey(event->key());
+  if (key != 0) {
+    emit KeyDown(key, windowsShift(event->modifiers()));
+    if (key == 0) {
+      event->accept();
+      return;
+    }
+  }
+  if (key == 46) {
+    clearSelectedCells();
+    event->accept();
+    return;
+  }
+  if (key == 13) {  // Enter moves down, as in a spreadsheet
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.row() + 1 < model_->rowCount())
+      setCurrentIndex(model_->index(current.row() + 1, current.column()));
+    event->accept();
+    return;
+  }
+  const QString text = event->text();
+  if (!text.isEmpty() && text.at(0).isPrint()) {
+    const std::string typed = FromQString(text.left(1));
+    int ascii = static_cast<unsigned char>(typed[0]);
+    emit KeyPress(ascii);
+    if (ascii == 0) {
+      event->accept();
+      return;
+    }
+    if (ascii != static_cast<unsigned char>(typed[0])) {
+      QKeyEvent changed(event->type(), event->key(), event->modifiers(),
+                        ToQString(std::string(1, static_cast<char>(ascii))));
+      QTableView::keyPressEvent(&changed);
+      return;
+    }
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void WorkbookView::focusInEvent(QFocusEvent* event) {
+  emit GotFocus();
+  QTableView::focusInEvent(event);
+}
+
+void WorkbookView::focusOutEvent(QFocusEvent* event) {
+  emit LostFocus();
+  QTableView::focusOutEvent(event);
+}
+
+// ---- the heading band ----
+
+void WorkbookView::placeHeading() {
+  if (!heading_) return;
+  const int fixed = book_.FixedRows();
+  if (fixed <= 0 || fixed >= book_.MaxRow()) {
+    heading_->hide();
+    return;
+  }
+  int height = 0;
+  for (int r = 0; r < fixed; ++r) height += rowHeight(r);
+  heading_->verticalHeader()->setFixedWidth(verticalHeader()->width());
+  heading_->setGeometry(frameWidth(), frameWidth() + horizontalHeader()->height(),
+                        verticalHeader()->width() + viewport()->width(), height);
+  heading_->verticalScrollBar()->setValue(0);
+  heading_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+  heading_->show();
+}
+
+void WorkbookView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  placeHeading();
+}
+
+void WorkbookView::updateGeometries() {
+  QTableView::updateGeometries();
+  placeHeading();
+}
+
+void WorkbookView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QTableView::scrollTo(index, hint);
+  const int fixed = book_.FixedRows();
+  if (!heading_ || !index.isValid() || fixed <= 0 || index.row() < fixed || !heading_->isVisible()) return;
+  if (visualRect(index).top() < heading_->height()) verticalScrollBar()->setValue(std::max(0, index.row() - fixed));
+}

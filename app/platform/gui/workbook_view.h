@@ -1,0 +1,80 @@
+// The grid that shows the active sheet of a Workbook object and edits it: heading rows stay at
+// the top, cells show their fonts, colours, fills and borders, hidden columns are hidden, and a
+// protected sheet refuses edits of its locked cells. Its events carry rows and columns from 1 and
+// the program's own text; handlers may change the text or key and cancel by reference.
+#pragma once
+
+#include "workbook.h"
+
+#include <QTableView>
+
+#include <memory>
+#include <string>
+
+class WorkbookTableModel;
+class WorkbookCellDelegate;
+
+class WorkbookView : public QTableView, private WorkbookObserver {
+  Q_OBJECT
+
+public:
+  explicit WorkbookView(Workbook& book, QWidget* parent = nullptr);
+  ~WorkbookView() override;
+
+  Workbook& Book() const { return book_; }
+  // The band that keeps the heading rows in sight.
+  const QTableView* HeadingView() const { return heading_; }
+  // Also keeps a data row from lying under the heading band.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+signals:
+  // A cell took a value typed or cleared by the user.
+  void CellChanged(int row, int col);
+  // The user starts editing the current cell; cancel keeps the editor closed.
+  void StartEdit(std::string& text, bool& cancel);
+  // The user ends an edit; the handler may change the text, cancel refuses the entry.
+  void EndEdit(std::string& text, bool& cancel);
+  // The user changed the selection, or the grid shows another sheet.
+  void SelChange();
+  void Click(int row, int col);
+  void DblClick(int row, int col);
+  // Windows key codes (13 Enter, 40 Down, 46 Delete, ...) and shift state (1 Shift, 2 Ctrl,
+  // 4 Alt); a key code or character set to 0 is not acted on by the grid.
+  void KeyDown(int& keyCode, int shift);
+  void KeyPress(int& keyAscii);
+  void TopLeftChanged();
+  void GotFocus();
+  void LostFocus();
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void updateGeometries() override;
+
+private:
+  friend class WorkbookTableModel;
+  friend class WorkbookCellDelegate;
+  // Called by the model when the user commits an entry; false when refused.
+  bool commitEntry(int row, int col, std::string text);
+
+  void CellsChanged(std::int32_t sheet, const CellRange& range) override;
+  void LayoutChanged() override;
+  void CursorChanged() override;
+  void ShowActiveCell() override;
+
+  void applyLayout();
+  void applyCursor();
+  void userSelectionChanged();
+  void userScrolled();
+  void placeHeading();
+  void clearSelectedCells();
+  bool editable(int row, int col) const;
+
+  Workbook& book_;
+  std::unique_ptr<WorkbookTableModel> model_;
+  QTableView* heading_ = nullptr;
+  bool syncing_ = false;
+  int shownSheet_ = 0;
+};
