@@ -33,3 +33,26 @@ int32_t CLadrix::ReadKaKd(float& kdStructure, float& kdAppurtenances, float& kaM
     return 0;
   });
 }
+
+int32_t CLadrix::WriteISLocParm(int16_t cyclone, int16_t terrain, int16_t windZone, int16_t reliability) {
+  return guarded("WriteISLocParm", [&] {
+    const int16_t values[4] = {cyclone, terrain, windZone, reliability};
+    m_file.write(onDemandRecord(factorPointerByte()), 72, values, sizeof values);
+    return 0;
+  });
+}
+
+int32_t CLadrix::ReadISLocParm(int16_t& cyclone, int16_t& terrain, int16_t& windZone, int16_t& reliability) {
+  return guarded("ReadISLocParm", [&] {
+    int32_t factor = 0;
+    m_file.readBytes(factorPointerByte(), &factor, sizeof factor);
+    if (factor <= 0) return 0;  // no factor record: the outputs stay as they were
+    int16_t values[4] = {};
+    m_file.read(m_file.checkedRecord(factor), 72, values, sizeof values);
+    cyclone = values[0];
+    terrain = values[1];
+    windZone = values[2];
+    reliability = values[3];
+    return 0;
+  });
+}

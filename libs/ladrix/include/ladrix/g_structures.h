@@ -19,3 +19,5 @@ static_assert(sizeof(Comment) == 83);
 #pragma pack(pop)
 
 }  // namespace g_structures
+
+#include "ladrix/g_structures/project_values.h"

@@ -40,9 +40,79 @@ public:
   // --- load cases ---
   int32_t ReadNumberOfLoadingC(int32_t& n);
 
+  // --- project values at fixed places ---
+  int32_t WriteProjectTitle(const char* title);
+  int32_t ReadProjectTitle(char* title);
+  int32_t ReadUnits(g_structures::Units& units);
+  int32_t WriteSuppressPatLoadFlag(int16_t flag);
+  int16_t ReadSuppressPatLoadFlag(g_structures::SuppressPatLoad& flag);
+  int32_t WriteSupportedOn(char code, float elevationAtBase);
+  int32_t ReadSupportedOn(g_structures::SupportedOn& supportedOn);
+  int32_t WriteImportFactor(float factor);
+  int32_t ReadImportFactor(float& factor);
+  int32_t WriteTowerLocation(const char* code, float v1, float v2, float v3, float v4);
+  int32_t ReadTowerLocation(g_structures::TowerLocation& location);
+  int32_t WriteOtherMountingFormat(int16_t format);
+  int32_t ReadOtherMountingFormat(int16_t& format);
+  int32_t ReadNewOption(int16_t& option);
+  int32_t WriteTowerNumOfLegs(int32_t legs);
+  int32_t ReadTowerNumOfLegs(int32_t& legs);
+  int32_t WriteTrueTowerAzim(float azimuth);
+  int32_t ReadTrueTowerAzim(float& azimuth);
+  int32_t WriteDAWindLoadFlag(int32_t flag);
+  int32_t ReadDAWindLoadFlag(int32_t& flag);
+  int32_t WriteDesignTemp(float temperature);
+  int32_t ReadDesignTemp(float& temperature);
+  int32_t WriteGuyTensBRVflag(int16_t flag);
+  int32_t ReadGuyTensBRVflag(int16_t& flag);
+  int32_t WriteProjType(int16_t type);
+  int32_t ReadProjType(int16_t& type);
+  int32_t WriteFileVersion(int32_t version);
+  int32_t ReadFileVersion(int32_t& version);
+  int32_t WriteInspecReportTblPrint(int16_t p1, int16_t p2, int16_t p3, int16_t p4, int16_t p5);
+  int32_t ReadInspecReportTblPrint(int16_t& p1, int16_t& p2, int16_t& p3, int16_t& p4, int16_t& p5);
+  int32_t WriteZs(float zs);
+  int32_t ReadZs(float& zs);
+  int32_t WriteTopoParam222H(int32_t method, float l, float x, int32_t windDirection);
+  int32_t ReadTopoParam222H(int32_t& method, float& l, float& x, int32_t& windDirection);
+  int32_t WriteFWMeasureFlag(int32_t flag);
+  int32_t ReadFWMeasureFlag(int32_t& flag);
+  int32_t WriteBalanceTensionFlag(int32_t flag);
+  int32_t ReadBalanceTensionFlag(int32_t& flag);
+  int32_t WriteConsiderKaFlag(int32_t flag);
+  int32_t ReadConsiderKaFlag(int32_t& flag);
+  int32_t WriteAusParameters(int32_t region, float terrain, float azimuth, float importanceFactor,
+                             float capacityFactor, float mlee);
+  int32_t ReadAusParameters(int32_t& region, float& terrain, float& azimuth, float& importanceFactor,
+                            float& capacityFactor, float& mlee);
+
+  // --- design record ---
+  int32_t WriteStructClass(int16_t structClass);
+  int32_t ReadStructClass(int16_t& structClass);
+  int32_t WriteExposureCategory(char category);
+  int32_t ReadExposureCategory(g_structures::ExpCategory& category);
+  int32_t WriteTopographicCategory(int16_t category);
+  int32_t ReadTopographicCategory(int16_t& category);
+  int32_t WriteLargeDisplacement(char letter, int16_t iterations);
+  int32_t ReadLargeDisplacement(g_structures::LargeDisplacement& value);
+  int32_t WriteH(float h);
+  int32_t ReadH(float& h);
+  int32_t WriteCountyInformation(float vMin, float vMax, float viMin, float viMax, float tiMin, float tiMax,
+                                 float depth, float ssMin, float ssMax, const char* state, const char* county,
+                                 int16_t stateIndex, int16_t countyIndex);
+  int32_t ReadCountyInformation(g_structures::County& county);
+
   // --- factor record ---
   int32_t WriteKaKd(float kdStructure, float kdAppurtenances, float kaMax, int32_t kaMaxLocked);
   int32_t ReadKaKd(float& kdStructure, float& kdAppurtenances, float& kaMax, int32_t& kaMaxLocked);
+  int32_t WriteISLocParm(int16_t cyclone, int16_t terrain, int16_t windZone, int16_t reliability);
+  int32_t ReadISLocParm(int16_t& cyclone, int16_t& terrain, int16_t& windZone, int16_t& reliability);
+
+  // --- metadata block ---
+  int32_t WriteMetaData(const char* location, const char* locationId, const char* owner, const char* fabricator,
+                        const char* installer, const char* client, const char* country, const char* dateBuilt,
+                        const char* dateModified, const char* comment);
+  int32_t ReadMetaData(g_structures::MetaData& metaData);
 
   // --- reference files ---
   int32_t SetHedDir(const char* folder);
@@ -112,6 +182,14 @@ protected:
   // record taken at the next free number when the pointer is still 0.
   int32_t onDemandRecord(int32_t pointerByte);
   int32_t factorPointerByte() const { return m_standard == 4 ? 536 : 128; }
+
+  // Single values at a fixed file byte.
+  template <class T> int32_t writeValue(const char* operation, int64_t byte, const T& value);
+  template <class T> int32_t readValue(const char* operation, int64_t byte, T& value);
+  // Values in the design record: -2 from a reader when the file has none.
+  int32_t writeDesign(const char* operation, int32_t offset, const void* bytes, size_t n);
+  int32_t readDesign(const char* operation, int32_t offset, void* out, size_t n);
+  bool refusedByConstruction(const char* operation);
 
   void log(const std::string& line);
   template <class Op> int32_t guarded(const char* operation, Op&& op);
