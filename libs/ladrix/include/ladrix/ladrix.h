@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "ladrix/g_structures.h"
+#include "ladrix/g_structures/structure_tables.h"
+#include "ladrix/g_structures/guy_and_line_tables.h"
+#include "ladrix/g_structures/appurtenance_and_pole_tables.h"
+#include "ladrix/g_structures/load_case_tables.h"
+#include "ladrix/g_structures/inspection_tables.h"
 #include "ladrix/record_file.h"
 #include "ladrix/table_spec.h"
 
@@ -228,4 +233,11 @@ private:
   void sortOnClose();
   void hideStaticLoadCase();
   template <class Value> int32_t rangeCheck(Value value, int32_t limitKind, int32_t field);
+
+  // The operations and in-memory lists of each table family.
+#include "ladrix/tables/structure_tables.inc"
+#include "ladrix/tables/guy_and_line_tables.inc"
+#include "ladrix/tables/appurtenance_and_pole_tables.inc"
+#include "ladrix/tables/load_case_tables.inc"
+#include "ladrix/tables/inspection_tables.inc"
 };

@@ -1,0 +1,6 @@
+#pragma once
+// Records of the inspection formula and measurement tables.
+
+#include <cstdint>
+
+#include "ladrix/g_structures.h"
