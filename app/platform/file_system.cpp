@@ -13,7 +13,8 @@ namespace platform {
 
 namespace {
 
-std::vector<std::string> entriesOf(const fs::path& folder, bool wantFolders) {
+std::vector<std::string> entriesOf(const fs::path& folder, bool wantFolders,
+                                   std::error_code* error) {
   std::vector<std::string> names;
   std::error_code ec;
   fs::directory_iterator it(folder, ec), end;
@@ -23,6 +24,8 @@ std::vector<std::string> entriesOf(const fs::path& folder, bool wantFolders) {
     const bool isFile = it->is_regular_file(typeEc);
     if (wantFolders ? isFolder : isFile) names.push_back(it->path().filename().string());
   }
+  if (error) *error = ec;
+  if (ec) names.clear();
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -92,9 +95,13 @@ std::string TempFolder() {
   return folder;
 }
 
-std::vector<std::string> FolderFiles(const fs::path& folder) { return entriesOf(folder, false); }
+std::vector<std::string> FolderFiles(const fs::path& folder, std::error_code* error) {
+  return entriesOf(folder, false, error);
+}
 
-std::vector<std::string> Subfolders(const fs::path& folder) { return entriesOf(folder, true); }
+std::vector<std::string> Subfolders(const fs::path& folder, std::error_code* error) {
+  return entriesOf(folder, true, error);
+}
 
 bool RemoveFolderTree(const fs::path& folder) {
   if (folder.empty()) return false;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -16,9 +17,11 @@ std::filesystem::path ToPath(std::string_view text);
 std::string TempFolder();
 
 // Names of the regular files, and of the subfolders, directly in a folder, sorted by character
-// code; empty when the folder is missing or unreadable.
-std::vector<std::string> FolderFiles(const std::filesystem::path& folder);
-std::vector<std::string> Subfolders(const std::filesystem::path& folder);
+// code; empty when the folder is missing or unreadable, with the reason in error when given.
+std::vector<std::string> FolderFiles(const std::filesystem::path& folder,
+                                     std::error_code* error = nullptr);
+std::vector<std::string> Subfolders(const std::filesystem::path& folder,
+                                    std::error_code* error = nullptr);
 
 // Removes a folder with everything in it, read-only entries included; links inside are removed,
 // never followed. Refuses (false, nothing touched) an empty path, the root, the home folder or a

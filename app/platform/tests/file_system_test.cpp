@@ -55,7 +55,11 @@ TEST_F(FileSystemTest, ListsFilesAndFoldersApart) {
   fs::create_directory(root_ / "other");
   EXPECT_EQ(platform::FolderFiles(root_), (std::vector<std::string>{"A.txt", "b.txt"}));
   EXPECT_EQ(platform::Subfolders(root_), (std::vector<std::string>{"other", "sub"}));
-  EXPECT_TRUE(platform::FolderFiles(root_ / "missing").empty());
+  std::error_code ec;
+  EXPECT_TRUE(platform::FolderFiles(root_ / "missing", &ec).empty());
+  EXPECT_EQ(ec, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(platform::Subfolders(root_, &ec).size(), 2u);
+  EXPECT_FALSE(ec);
 }
 
 TEST_F(FileSystemTest, RemovesATreeWithReadOnlyContents) {

@@ -1,0 +1,43 @@
+#include "shape_classifier.h"
+
+#include "text_helpers.h"
+#include "vb_rules.h"
+
+namespace CommonFunctions {
+
+namespace {
+
+struct Keyword {
+  std::string_view keyword;
+  std::string_view shape;
+};
+
+// The order decides ties; "HOLLOWSECTIO" is spelled so on purpose.
+constexpr Keyword kKeywords[] = {
+    {"ROUNDBAR", "Solid Round"},       {"PIPE", "Tube"},          {"BAR", "Plate"},
+    {"PLATE", "Plate"},                {"ANGLE", "Angle"},        {"CHANNEL", "Channel"},
+    {"TEE", "Tee"},                    {"WF", "Wide Flange"},     {"STD", "Tube"},
+    {"XS", "Tube"},                    {"XXS", "Tube"},           {"HSS", "Hollow Section"},
+    {"SOLIDROUND", "Solid Round"},     {"SROUND", "Solid Round"}, {"TUBE", "Tube"},
+    {"RHSS", "Tube"},                  {"BENTPLATE", "Angle"},    {"L", "Angle"},
+    {"BPLATE", "Angle"},               {"WIDEFLANGE", "Wide Flange"},
+    {"HOLLOWSECTIO", "Hollow Section"}, {"EH", "Tube"},           {"DEH", "Tube"},
+    {"DBLEEH", "Tube"},                {"SCHEDULE", "Tube"},      {"2ANGLE", "2Angle"},
+    {"3ANGLE", "3Angle"},              {"4ANGLE", "4Angle"},      {"2Channel", "2Channel"},
+    {"SAngle", "SAngle"},
+};
+
+}  // namespace
+
+std::string GetShapeTypeFromName(std::string_view name) {
+  const std::string probe = VB::UCase(FileFunctions::CleanString(std::string(name), true));
+  for (size_t length = probe.size(); length > 0; --length) {
+    const std::string_view part = std::string_view(probe).substr(0, length);
+    for (const auto& k : kKeywords)
+      if (k.keyword.size() >= length && VB::TextEquals(k.keyword.substr(0, length), part))
+        return std::string(k.shape);
+  }
+  return std::string(kKeywords[0].shape);  // the empty probe begins the first keyword
+}
+
+}  // namespace CommonFunctions
