@@ -1,0 +1,170 @@
+#pragma once
+// Reader of the self-supporting mast analysis output file (.MST). One object is constructed on one
+// output file; ReadReportTbls reads every table into row lists held by the object, and per table a
+// ...Size operation gives the rows held and an ...At operation copies one row into the caller's
+// record. Every outcome is an integer code; nothing is thrown across this interface.
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "selrix/g_structures.h"
+
+#define SELRIX_API __attribute__((visibility("default")))
+
+namespace selrix {
+class OutputFileStream;
+struct NodeRow;
+}
+
+class SELRIX_API CSelrix {
+public:
+  // progDir and the last four arguments are accepted and not used.
+  CSelrix(const char* outFile, const char* progDir, const char* logDir, bool forRead, int16_t standard,
+          char units, bool isMonopole);
+  virtual ~CSelrix();
+  CSelrix(const CSelrix&) = delete;
+  CSelrix& operator=(const CSelrix&) = delete;
+
+  // --- frame ---
+  int GetConstructorReturnCode() const { return m_ctorCode; }
+  int ReadReportTbls();
+  int ReadNumberOfLoadingC(int& n);
+  int ReadLoadingTitle(int lc, char& title);
+  int ReadTrueTowerAzim(float& azim);
+  int Get_LoadCondition_Ptr(int lc);
+  int CheckLC(int lc);
+  float ConvertToTrueAzim(float a);
+  float XYtoAzim(float a, float b, float c);
+  void axsrot(double x, double y, double z, double a1, double a2, double& ox, double& oy, double& oz);
+  void antdev(float elevAngle, float azimuth, float rot2, float rot1, float rot3, float& pitch, float& yaw,
+              float& roll, float& deviation);
+
+  // --- tables held once per file ---
+  int ReadMastGeometry();
+  int ReadMemberProperties();
+  int ReadFactrmemberResist();
+  int MastGeometrySize() const;
+  int MastGeometryAt(int i, g_structures::MastGeometry& rec) const;
+  int MemberPropertiesSize() const;
+  int MemberPropertiesAt(int i, g_structures::MemberProperties& rec) const;
+  int FactrmemberResistSize() const;
+  int FactrmemberResistAt(int i, g_structures::FactoredMemberRes& rec) const;
+
+  // --- tables per load case (lc 1-based; kind 1 legs, 2 diagonals, 3 horizontals, 4 bracing) ---
+  int ReadMastDisplacement(int lc);
+  int ReadAntennaRotat(int lc);
+  int ReadMastForces(int kind, int lc);
+  int ReadIndividFoundLoads(int lc);
+  int ReadTotalFoundLoads(int lc);
+  int MastDisplacementSize(int lc);
+  int MastDisplacementAt(int lc, int i, g_structures::MastDisplacement& rec);
+  int AntennaRotatSize(int lc);
+  int AntennaRotatAt(int lc, int i, g_structures::AntennaRotation& rec);
+  int MastForcesSize(int kind, int lc);
+  int MastForcesAt(int kind, int lc, int i, g_structures::MastForces& rec);
+  int IndividFoundLoadsSize(int lc);
+  int IndividFoundLoadsAt(int lc, int i, g_structures::IndividFoundLoads& rec);
+  int TotalFoundLoadsSize(int lc);
+  int TotalFoundLoadsAt(int lc, int i, g_structures::TotalFoundLoads& rec);
+
+  // --- maxima over all load cases ---
+  int ReadMaxMastDisplacement();
+  int ReadMaxAntennaRotat();
+  int ReadMaxTensMastMembers();
+  int ReadMaxCompMastMembers();
+  int ReadMaxindivFoundationLoads();
+  int ReadMaxTotalFoundationLoads();
+  int ReadMaxForceResistRatio(int kind);
+  int MaxMastDisplacementSize() const;
+  int MaxMastDisplacementAt(int i, g_structures::MaxMastDisplacement& rec) const;
+  int MaxAntennaRotatSize() const;
+  int MaxAntennaRotatAt(int i, g_structures::MaxAntennaRotation& rec) const;
+  int MaxTensMastMembersSize() const;
+  int MaxTensMastMembersAt(int i, g_structures::MaxTenCompMastMembers& rec) const;
+  int MaxCompMastMembersSize() const;
+  int MaxCompMastMembersAt(int i, g_structures::MaxTenCompMastMembers& rec) const;
+  int MaxindivFoundationLoadsSize() const;
+  int MaxindivFoundationLoadsAt(int i, g_structures::MaxIndividFoundLoads& rec) const;
+  int MaxTotalFoundationLoadsSize() const;
+  int MaxTotalFoundationLoadsAt(int i, g_structures::MaxTotalFoundLoads& rec) const;
+  int MaxForceResistRaioSize(int kind) const;
+  int MaxForceResistRaioAt(int kind, int i, g_structures::MaxForceResistRatio& rec) const;
+
+private:
+  template <class Rec> using Rows = std::vector<Rec>;
+  // Element k holds the rows of the (k+1)-th load case read.
+  template <class Rec> using CaseRows = std::vector<Rows<Rec>>;
+  // First and last record of a load case's node block: rows of two records from first, the last row
+  // (the base) starting at last - 1.
+  struct NodeBlock {
+    int32_t first = 0, last = 0;
+    bool empty() const { return first == 0 || last == 0; }
+  };
+
+  int GetPtrToMaxForces();
+  int GetNumOfMaxForces();
+  int GetPtrToMaxAntennaRot();
+  int GetNumOfMaxAntennaRot();
+  int GetPtrToMaxFoundLoads();
+
+  // Traces the reader's start line and runs its body; a stream failure ends it with -1 and errorLine
+  // (none when null). The body traces its own end line.
+  template <class Body> int traced(const std::string& startLine, const char* errorLine, Body&& body);
+  // The frame of a per-case reader: -2 for a load case outside the stored count; else body gets the
+  // case's block record, and the start, end and error lines are traced.
+  template <class Body> int readCase(const std::string& startLine, const std::string& name, int lc, Body&& body);
+  NodeBlock tracedNodeBlock(int32_t block);
+  // A whole node row, its codes traced.
+  selrix::NodeRow readCodedRow(int64_t record);
+  // Walks the chain entered at first through the first link words, tracing the links of each record
+  // before visit gets its 80 bytes.
+  template <class Visit> void walkChain(int32_t first, Visit&& visit);
+  // The same for the chain whose slot (S1, S2) is at slotByte: entered at S2, none when either is 0.
+  template <class Visit> void walkSlot(int64_t slotByte, Visit&& visit);
+  // Byte position of offset in the record after the title of the case whose block is record block.
+  int64_t caseByte(int32_t block, int32_t offset);
+  NodeBlock nodeBlock(int32_t block);
+  void traceDataPointers(int32_t start, int32_t end);
+  int32_t storedCaseCount();
+  int32_t loadCaseBlock(int lc);
+  int readMaxMembers(const char* name, bool tension);
+  int readMaxFoundation(bool total);
+
+  template <class Rec> int caseSize(const CaseRows<Rec>& lists, int lc);
+  template <class Rec> int caseAt(const CaseRows<Rec>& lists, int lc, int i, Rec& rec);
+
+  template <class... Parts> void trace(const Parts&... parts) {
+    if (!m_log.is_open()) return;
+    std::ostringstream line;
+    (line << ... << parts);
+    m_log << line.str() << '\n';
+  }
+
+  std::ofstream m_log;
+  std::unique_ptr<selrix::OutputFileStream> m_file;
+  int m_ctorCode = 0;
+  float m_truazim = 0;
+
+  Rows<g_structures::MastGeometry> m_mastGeometry;
+  Rows<g_structures::MemberProperties> m_memberProperties;
+  Rows<g_structures::FactoredMemberRes> m_factoredMemberRes;
+
+  CaseRows<g_structures::MastDisplacement> m_mastDisplacement;
+  CaseRows<g_structures::AntennaRotation> m_antennaRotation;
+  std::array<CaseRows<g_structures::MastForces>, 4> m_mastForces;
+  CaseRows<g_structures::IndividFoundLoads> m_individFoundLoads;
+  CaseRows<g_structures::TotalFoundLoads> m_totalFoundLoads;
+
+  Rows<g_structures::MaxMastDisplacement> m_maxMastDisplacement;
+  Rows<g_structures::MaxAntennaRotation> m_maxAntennaRotation;
+  Rows<g_structures::MaxTenCompMastMembers> m_maxTensMastMembers;
+  Rows<g_structures::MaxTenCompMastMembers> m_maxCompMastMembers;
+  Rows<g_structures::MaxIndividFoundLoads> m_maxIndividFoundLoads;
+  Rows<g_structures::MaxTotalFoundLoads> m_maxTotalFoundLoads;
+  std::array<Rows<g_structures::MaxForceResistRatio>, 4> m_maxForceResistRatio;
+};

@@ -1,0 +1,38 @@
+// The full read: the fixed tables, then per load case its tables together with every maximum table.
+// The first read that fails ends it with the code of its table group.
+
+#include "mast_file.h"
+
+int CSelrix::ReadReportTbls() {
+  m_mastDisplacement.clear();
+  m_antennaRotation.clear();
+  for (auto& lists : m_mastForces) lists.clear();
+  m_individFoundLoads.clear();
+  m_totalFoundLoads.clear();
+
+  auto failed = [&](int code) {
+    trace("ReadMstOutputTbl - Catch ERROR");
+    return code;
+  };
+  if (ReadMastGeometry() < 0 || ReadMemberProperties() < 0 || ReadFactrmemberResist() < 0) return failed(-1);
+  int n = 0;
+  // A count that cannot be read is a damaged file, not one without load cases.
+  if (ReadNumberOfLoadingC(n) < 0) return failed(-1);
+
+  for (int lc = 1; lc <= n; ++lc) {
+    if (ReadMastDisplacement(lc) < 0 || ReadAntennaRotat(lc) < 0) return failed(-1);
+    for (int kind = 1; kind <= 4; ++kind)
+      if (ReadMastForces(kind, lc) < 0) return failed(-2);
+    if (ReadIndividFoundLoads(lc) < 0) return failed(-3);
+
+    if (ReadMaxMastDisplacement() < 0 || ReadMaxAntennaRotat() < 0) return failed(-10);
+    if (ReadMaxTensMastMembers() < 0) return failed(-11);
+    if (ReadMaxCompMastMembers() < 0) return failed(-12);
+    for (int kind = 1; kind <= 4; ++kind)
+      if (ReadMaxForceResistRatio(kind) < 0) return failed(-112);
+    if (ReadMaxindivFoundationLoads() < 0) return failed(-13);
+    if (ReadMaxTotalFoundationLoads() < 0) return failed(-14);
+  }
+  trace("End - ReadMstOutputTbl");
+  return 0;
+}

@@ -1,0 +1,245 @@
+// The tables of one load case, all from the case's node block: displacements from every node row,
+// member forces from every row but the base, foundation loads from the base row, and the antenna
+// rotations of the case's antenna chain interpolated between the node rows that bracket each antenna.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "mast_file.h"
+
+using namespace g_structures;
+
+namespace {
+
+// Node values that fill val1 to val9 of a member-force row, by member kind; -1 leaves a zero.
+constexpr std::array<std::array<int8_t, 9>, 4> kForceValues = {{
+    {8, 9, 10, 11, 12, -1, -1, -1, -1},
+    {13, 14, 15, 16, 17, 18, 19, 20, 21},
+    {22, 23, 24, 25, 26, 27, 28, 29, 30},
+    {31, 33, 34, 35, 36, 37, 38, -1, 32},
+}};
+
+constexpr int kMaxLegs = 4;  // the base row holds the loads of four legs
+
+// Values 0 to 7 of a node row with the displacements in feet and the rotations in degrees.
+std::array<float, 8> convertedMotion(const selrix::NodeRow& row) {
+  std::array<float, 8> v{};
+  std::copy_n(row.value, 8, v.begin());
+  for (int k = 2; k <= 4; ++k) v[k] *= selrix::kInchesToFeet;
+  for (int k = 5; k <= 7; ++k) v[k] *= selrix::kRadiansToDegrees;
+  return v;
+}
+
+template <class Rec> void appendCase(std::vector<std::vector<Rec>>& lists, std::vector<Rec>&& rows) {
+  lists.push_back(std::move(rows));
+}
+
+}  // namespace
+
+template <class Body> int CSelrix::readCase(const std::string& startLine, const std::string& name, int lc, Body&& body) {
+  return traced(startLine, ("Error - " + name).c_str(), [&] {
+    if (lc < 1 || lc > storedCaseCount()) return -2;
+    const int32_t block = loadCaseBlock(lc);
+    trace("LC pointer =", block);
+    body(block);
+    trace("End - " + name);
+    return 0;
+  });
+}
+
+CSelrix::NodeBlock CSelrix::tracedNodeBlock(int32_t block) {
+  const NodeBlock nodes = nodeBlock(block);
+  traceDataPointers(nodes.first, nodes.last);
+  return nodes;
+}
+
+selrix::NodeRow CSelrix::readCodedRow(int64_t record) {
+  const selrix::NodeRow row = selrix::readNodeRow(*m_file, record);
+  const int8_t* c = row.code;
+  trace("Char Data  =", int{c[0]}, "=", int{c[1]}, "=", int{c[2]}, "=", int{c[3]});
+  return row;
+}
+
+int64_t CSelrix::caseByte(int32_t block, int32_t offset) {
+  return m_file->at(block) + ladrix::kRecordSize + offset;  // a block record of 0 or below fails here
+}
+
+CSelrix::NodeBlock CSelrix::nodeBlock(int32_t block) {
+  const int64_t at = caseByte(block, selrix::kNodeBlockOffset);
+  return {m_file->get<int32_t>(at), m_file->get<int32_t>(at + 4)};
+}
+
+int CSelrix::ReadMastDisplacement(int lc) {
+  return readCase("Start - ReadMastDisplacement", "ReadMastDisplacement", lc, [&](int32_t block) {
+    const NodeBlock nodes = tracedNodeBlock(block);
+    std::vector<MastDisplacement> rows;
+    if (!nodes.empty()) {
+      for (int64_t r = nodes.first; r <= nodes.last; r += 2) {
+        const selrix::NodeRow node = selrix::readNodeRow(*m_file, r, 8);
+        const float* v = node.value;
+        trace("Data  =", v[0], "=", v[2], "=", v[3], "=", v[4], "=", v[5], "=", v[6], "=", v[7]);
+        const std::array<float, 8> m = convertedMotion(node);
+        rows.push_back({m[0], m[2], m[3], -m[4], m[5], m[6], m[7]});
+      }
+    }
+    appendCase(m_mastDisplacement, std::move(rows));
+  });
+}
+
+int CSelrix::ReadMastForces(int kind, int lc) {
+  return readCase("Start - ReadMastForces of component type = " + std::to_string(kind), "ReadMastForces", lc, [&](int32_t block) {
+    const NodeBlock nodes = tracedNodeBlock(block);
+    const bool known = kind >= 1 && kind <= 4;
+    std::vector<MastForces> rows;
+    if (!nodes.empty()) {
+      for (int64_t r = nodes.first; r < int64_t{nodes.last} - 1; r += 2) {
+        const selrix::NodeRow node = readCodedRow(r);
+        const int8_t* c = node.code;
+        const float* v = node.value;
+        if (kind == 1 || kind == 2) trace("Data  =", v[8], "=", v[9], "=", v[10], "=", v[11], "=", v[12]);
+        if (!known) continue;
+        float values[9] = {};
+        for (int k = 0; k < 9; ++k) {
+          const int source = kForceValues[static_cast<size_t>(kind - 1)][static_cast<size_t>(k)];
+          if (source >= 0) values[k] = v[source];
+        }
+        MastForces row{};
+        row.elev = v[0];
+        std::memcpy(reinterpret_cast<char*>(&row) + offsetof(MastForces, val1), values, sizeof values);
+        row.code1 = c[0];
+        row.code2 = c[1];
+        row.code3 = c[2];
+        row.code4 = c[3];
+        rows.push_back(row);
+      }
+    }
+    if (known) appendCase(m_mastForces[static_cast<size_t>(kind - 1)], std::move(rows));
+  });
+}
+
+int CSelrix::ReadIndividFoundLoads(int lc) {
+  return readCase("Start - ReadIndividFoundLoads  ", "ReadIndividFoundLoads", lc, [&](int32_t block) {
+    const NodeBlock nodes = tracedNodeBlock(block);
+    std::vector<IndividFoundLoads> legs;
+    std::vector<TotalFoundLoads> totals;
+    if (!nodes.empty()) {
+      const selrix::NodeRow base = readCodedRow(int64_t{nodes.last} - 1);
+      const float* v = base.value;
+      const int n = base.code[1];
+      const bool triangular = n == 3;
+      const float firstAngle = triangular ? 0.0f : 45.0f, step = triangular ? 120.0f : 90.0f;
+      // Axis to leg: two thirds of a triangle's height, or half the diagonal of a square.
+      const float lever = triangular ? static_cast<float>(std::cos(0.5235987694864327) * v[1] * 0.6666667)
+                                     : static_cast<float>(std::cos(0.785398154229649) * v[1]);
+      trace("numlegs  =", n, "azi =", firstAngle);
+      float s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0;
+      for (int i = 1; i <= std::min(n, kMaxLegs); ++i) {
+        const float theta = firstAngle + static_cast<float>(i - 1) * step;
+        const float t = theta * 0.017453292f;
+        const float shear1 = v[13 + i], shear2 = v[17 + i], vertical = v[8 + i];
+        legs.push_back({ConvertToTrueAzim(theta), shear1, shear2, vertical, std::sqrt(shear1 * shear1 + shear2 * shear2)});
+        s1 += shear1;
+        s2 += shear2;
+        s3 += vertical;
+        s4 += std::cos(t) * vertical * lever;
+        s5 += std::sin(t) * vertical * lever;
+        s6 += lever * (std::sin(t) * shear1 - std::cos(t) * shear2);
+      }
+      const float h = std::sqrt(s1 * s1 + s2 * s2), m = std::sqrt(s4 * s4 + s5 * s5);
+      totals.push_back({XYtoAzim(s1, s2, h), XYtoAzim(s4, s5, m), s1, s2, h, s3, s4, s5, m, s6});
+    }
+    appendCase(m_individFoundLoads, std::move(legs));
+    appendCase(m_totalFoundLoads, std::move(totals));
+  });
+}
+
+int CSelrix::ReadTotalFoundLoads(int lc) {
+  return readCase("Start - ReadTotalFoundLoads  ", "ReadTotalFoundLoads", lc, [&](int32_t block) {
+    const NodeBlock nodes = tracedNodeBlock(block);
+    std::vector<TotalFoundLoads> totals;
+    if (!nodes.empty()) {
+      const selrix::NodeRow base = readCodedRow(int64_t{nodes.last} - 1);
+      const float* v = base.value;
+      totals.push_back({v[23], 0, v[24], v[25], v[26], v[27], v[28], v[29], v[30], v[31]});
+    }
+    appendCase(m_totalFoundLoads, std::move(totals));
+  });
+}
+
+int CSelrix::ReadAntennaRotat(int lc) {
+  return readCase("Start - ReadAntennaRotat", "ReadAntennaRotat", lc, [&](int32_t block) {
+    std::vector<AntennaRotation> rows;
+    walkSlot(caseByte(block, selrix::kAntennaSlotOffset), [&](const char* rec) {
+      const char* p = rec + ladrix::kPayloadOffset;
+      const float e = selrix::take<float>(p, 0), z = selrix::take<float>(p, 4);
+      const NodeBlock nodes = nodeBlock(block);
+      trace("iforce  =", nodes.first, " nforce= ", nodes.last);
+      if (nodes.empty()) return;
+      // Bracket search from the top: the first pair whose lower node is not above the antenna.
+      std::array<float, 8> upper = convertedMotion(selrix::readNodeRow(*m_file, nodes.first, 8)), lower{};
+      bool found = false;
+      for (int64_t r = int64_t{nodes.first} + 2; r <= nodes.last; r += 2) {
+        lower = convertedMotion(selrix::readNodeRow(*m_file, r, 8));
+        trace("forceTop  =", upper[0], "=", upper[1], "=", upper[2], "=", upper[3], "=", upper[4], "=", upper[5],
+              "=", upper[6], "=", upper[7]);
+        trace("forceBot  =", lower[0], "=", lower[1], "=", lower[2], "=", lower[3], "=", lower[4], "=", lower[5],
+              "=", lower[6], "=", lower[7]);
+        if (e >= lower[0]) {
+          found = true;
+          break;
+        }
+        upper = lower;
+      }
+      if (!found) return;
+      // Two nodes at one elevation bracket nothing between them: take the lower node.
+      const float span = upper[0] - lower[0];
+      float rate = span != 0 ? (e - lower[0]) / span : 0.0f;
+      if (rate > 1) rate = 1;
+      trace("rate  =", e, " = ", lower[0], " = ", upper[0]);
+      const float rot1 = lower[5] + (upper[5] - lower[5]) * rate;
+      const float rot2 = lower[6] + (upper[6] - lower[6]) * rate;
+      const float rot3 = lower[7] + (upper[7] - lower[7]) * rate;
+      trace("Data  =", z, "=", rate, "=", rot1, "=", rot2, "=", rot3);
+      float pitch = 0, yaw = 0, roll = 0, deviation = 0;
+      antdev(0, z, rot2, rot1, rot3, pitch, yaw, roll, deviation);
+      trace("antdev  =", pitch, "=", yaw, "=", roll, "=", deviation);
+      AntennaRotation row{e, ConvertToTrueAzim(z), pitch, yaw, roll, deviation, {}};
+      std::memcpy(row.id, p + 54, 18);
+      rows.push_back(row);
+    });
+    appendCase(m_antennaRotation, std::move(rows));
+  });
+}
+
+template <class Rec> int CSelrix::caseSize(const CaseRows<Rec>& lists, int lc) {
+  if (CheckLC(lc) < 0) return -2;
+  return static_cast<size_t>(lc) <= lists.size() ? selrix::rowCount(lists[static_cast<size_t>(lc - 1)]) : 0;
+}
+
+template <class Rec> int CSelrix::caseAt(const CaseRows<Rec>& lists, int lc, int i, Rec& rec) {
+  if (CheckLC(lc) < 0) return -2;
+  if (static_cast<size_t>(lc) > lists.size()) return -1;
+  return selrix::rowAt(lists[static_cast<size_t>(lc - 1)], i, rec);
+}
+
+int CSelrix::MastDisplacementSize(int lc) { return caseSize(m_mastDisplacement, lc); }
+int CSelrix::MastDisplacementAt(int lc, int i, MastDisplacement& rec) { return caseAt(m_mastDisplacement, lc, i, rec); }
+int CSelrix::AntennaRotatSize(int lc) { return caseSize(m_antennaRotation, lc); }
+int CSelrix::AntennaRotatAt(int lc, int i, AntennaRotation& rec) { return caseAt(m_antennaRotation, lc, i, rec); }
+int CSelrix::IndividFoundLoadsSize(int lc) { return caseSize(m_individFoundLoads, lc); }
+int CSelrix::IndividFoundLoadsAt(int lc, int i, IndividFoundLoads& rec) {
+  return caseAt(m_individFoundLoads, lc, i, rec);
+}
+int CSelrix::TotalFoundLoadsSize(int lc) { return caseSize(m_totalFoundLoads, lc); }
+int CSelrix::TotalFoundLoadsAt(int lc, int i, TotalFoundLoads& rec) { return caseAt(m_totalFoundLoads, lc, i, rec); }
+
+// A kind outside 1 to 4 holds nothing.
+int CSelrix::MastForcesSize(int kind, int lc) {
+  if (kind < 1 || kind > 4) return -1;
+  return caseSize(m_mastForces[static_cast<size_t>(kind - 1)], lc);
+}
+int CSelrix::MastForcesAt(int kind, int lc, int i, MastForces& rec) {
+  if (kind < 1 || kind > 4) return -1;
+  return caseAt(m_mastForces[static_cast<size_t>(kind - 1)], lc, i, rec);
+}

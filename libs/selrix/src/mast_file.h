@@ -1,0 +1,94 @@
+#pragma once
+// Where the reader finds things in a .MST file, and the small helpers its table readers share.
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "output_file_stream.h"
+#include "selrix/selrix.h"
+
+namespace selrix {
+
+// --- header fields (file byte offsets) ---
+inline constexpr int64_t kMastGeometryRecordByte = 84;
+inline constexpr int64_t kCaseCountByte = 92;
+inline constexpr int64_t kMaxFoundLoadsByte = 128;
+inline constexpr int64_t kMaxForcesFirstByte = 132;
+inline constexpr int64_t kMaxForcesLastByte = 136;
+inline constexpr int64_t kMaxAntennaFirstByte = 140;
+inline constexpr int64_t kMaxAntennaLastByte = 144;
+inline constexpr int64_t kFactoredResSlotByte = 152;
+inline constexpr LoadCaseDirectory kDirectory{160, 39, 316};
+inline constexpr int64_t kTrueAzimuthByte = 320;
+inline constexpr int64_t kRatioBlocksByte = 340;  // first and last record per member kind, 8 bytes a kind
+// The member property reader takes the area 560 to 719; its ten chain entries sit at 600 to 639.
+inline constexpr int64_t kMemberPropertyAreaByte = 560;
+inline constexpr size_t kMemberPropertyAreaSize = 160;
+inline constexpr size_t kMemberPropertyEntries = 40;
+inline constexpr int32_t kMemberPropertyChains = 10;
+
+// --- load-case block: the title is record R; these sit in the record after it ---
+inline constexpr int32_t kTitleSize = 80;
+inline constexpr int32_t kAntennaSlotOffset = 32;
+inline constexpr int32_t kNodeBlockOffset = 54;
+
+// Per-case results of one mast node: two records. In the base row code[1] is the number of legs.
+struct NodeRow {
+  int8_t code[4];
+  float value[39];
+};
+static_assert(sizeof(NodeRow) == 160);
+
+// The first values values of the node row starting at record (the rest left zero).
+inline NodeRow readNodeRow(OutputFileStream& file, int64_t record, int values = 39) {
+  NodeRow row{};
+  file.read(file.at(record), &row, sizeof row.code + sizeof(float) * static_cast<size_t>(values));
+  return row;
+}
+
+inline constexpr float kInchesToFeet = 0.083333336f;
+inline constexpr float kRadiansToDegrees = 57.29578f;
+
+// The value of type T at byte at of bytes.
+template <class T> T take(const char* bytes, size_t at) {
+  T v;
+  std::memcpy(&v, bytes + at, sizeof v);
+  return v;
+}
+
+// --- held row lists ---
+
+template <class Rec> int rowCount(const std::vector<Rec>& rows) { return static_cast<int>(rows.size()); }
+
+template <class Rec> int rowAt(const std::vector<Rec>& rows, int i, Rec& out) {
+  if (i < 0 || i >= rowCount(rows)) return -1;
+  out = rows[static_cast<size_t>(i)];
+  return 0;
+}
+
+}  // namespace selrix
+
+template <class Body> int CSelrix::traced(const std::string& startLine, const char* errorLine, Body&& body) {
+  trace(startLine);
+  try {
+    return body();
+  } catch (const selrix::RecordFileError&) {
+    if (errorLine) trace(errorLine);
+    return -1;
+  }
+}
+
+template <class Visit> void CSelrix::walkChain(int32_t first, Visit&& visit) {
+  m_file->walkBack(first, [&](const char* record) {
+    trace("bak ptr = ", selrix::take<int32_t>(record, ladrix::kBackLinkOffset));
+    trace("fwd ptr= ", selrix::take<int32_t>(record, ladrix::kForwardLinkOffset));
+    visit(record);
+  });
+}
+
+template <class Visit> void CSelrix::walkSlot(int64_t slotByte, Visit&& visit) {
+  const int32_t s1 = m_file->get<int32_t>(slotByte), s2 = m_file->get<int32_t>(slotByte + 4);
+  traceDataPointers(s1, s2);
+  if (s1 != 0 && s2 != 0) walkChain(s2, visit);
+}
