@@ -151,8 +151,9 @@ int32_t CLadrix::appendRow(const ladrix::TableSpec& spec, const void* payload, i
       if (count <= 0) return -1;
       record = slotRecord(spec, count);
     }
+    if (n > ladrix::kPayloadSize + (spec.recordsPerRow - 1) * kRecordSize) return -1;
     if (!WriteRowPayload(static_cast<const char*>(payload), n)) return -1;
-    return UpdatePointers(record, spec.slot.offset, spec.slotValues, value1, value2, 1);
+    return UpdatePointers(record, spec.slot.offset, spec.slotValues, value1, value2, spec.recordsPerRow);
   });
   log(result == 0 ? std::string("End - ") + name : "Return - " + std::to_string(result));
   return result;

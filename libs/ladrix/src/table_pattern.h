@@ -48,7 +48,7 @@ template <class Add> int32_t CLadrix::walkTable(const ladrix::TableSpec& spec, i
     if (last == 0) return 0;
     m_file.walkChain(first, [&](int32_t n) {
       g_structures::Comment comment;
-      ReadComment(n, comment);
+      ReadComment(n + spec.recordsPerRow - 1, comment);
       char payload[ladrix::kPayloadSize];
       m_file.read(n, ladrix::kPayloadOffset, payload, sizeof payload);
       add(payload, comment);

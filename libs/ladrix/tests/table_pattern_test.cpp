@@ -52,6 +52,8 @@ Row row(float elevation, int32_t id, const char* name, int16_t count) {
 class TableStore : public TestStore {
 public:
   using TestStore::TestStore;
+  using CLadrix::appendRow;
+  using CLadrix::walkTable;
   int32_t WriteRow(const Row& r) { return appendFields(kProjectTable, kRowFields, r, r.elevation, r.elevation); }
   int32_t WriteSpec(const TableSpec& spec, const Row& r) { return appendFields(spec, kRowFields, r); }
   int32_t ReadRows() { return readRows(kProjectTable, kRowFields, rows); }
@@ -244,4 +246,45 @@ TEST(TablePattern, PerLoadCaseRowsGoToTheLastLoadCase) {
   EXPECT_EQ(store->LcRowsSize(0), -2);
   EXPECT_EQ(store->LcRowsAt(0, 0, r), -2);
   EXPECT_EQ(store->LcRowsAt(1, 1, r), -1);
+}
+
+TEST(TablePattern, RowsOfTwoRecordsRunOnAndKeepTheirComments) {
+  ReferenceFolder refs;
+  TempDir dir;
+  const std::string path = dir.file("two.krx");
+  const TableSpec twoRecords{.title = "TEST", .slot = {6, 16}, .recordsPerRow = 2};
+  // 72 payload bytes, then three int16 at the start of the row's second record.
+  const std::string rowBytes = Bytes().f32(10).zeros(68).i16(1).i16(2).i16(3).str();
+  {
+    auto store = createTables(path, refs, {.comments = true});
+    for (const char* comment : {"first row", "second row, switched off"}) {
+      const int32_t at = store->Get_NextAvilable_RecInPLM();
+      ASSERT_EQ(store->appendRow(twoRecords, rowBytes.data(), static_cast<int32_t>(rowBytes.size())), 0);
+      EXPECT_EQ(store->Get_NextAvilable_RecInPLM(), at + 2);
+      ASSERT_EQ(store->WriteComment(comment), 0);
+    }
+    ASSERT_EQ(store->WriteRecordComment(), 0);
+    // A row longer than its records is refused before anything is written.
+    const std::string tooLong(72 + 81, 'x');
+    EXPECT_EQ(store->appendRow(twoRecords, tooLong.data(), static_cast<int32_t>(tooLong.size())), -1);
+    EXPECT_EQ(store->Get_NextAvilable_RecInPLM(), 58);  // 57 holds the comment-row entry
+  }
+  const std::string bytes = readFile(path);
+  // Rows in 51 and 54, each with its second record behind it (no links) and its comment after that.
+  EXPECT_EQ(ladrix_test::valueAt<int32_t>(bytes, 6, 16), 51);
+  EXPECT_EQ(ladrix_test::valueAt<int32_t>(bytes, 6, 20), 54);
+  EXPECT_EQ(ladrix_test::valueAt<int32_t>(bytes, 51, 4), 54);
+  EXPECT_EQ(bytes.substr(51 * 80, 8), Bytes().i16(1).i16(2).i16(3).zeros(2).str());
+  EXPECT_EQ(bytes.substr(52 * 80, 9), "first row");
+
+  std::vector<std::string> comments, flags;
+  auto store = openTables(path, refs);
+  ASSERT_EQ(store->walkTable(twoRecords, 0, [&](const char*, const g_structures::Comment& c) {
+    comments.emplace_back(c.text);
+    flags.emplace_back(c.isComment);
+  }), 0);
+  ASSERT_EQ(comments.size(), 2u);
+  EXPECT_EQ(comments[0], "first row" + std::string(71, ' '));
+  EXPECT_EQ(comments[1], "second row, switched off" + std::string(56, ' '));
+  EXPECT_EQ(flags, (std::vector<std::string>{"N", "Y"}));
 }

@@ -31,6 +31,9 @@ struct TableSpec {
   bool slotValues = false;  // the slot keeps the first and the latest row's value behind the pair
   Gate gate = Gate::Construction;
   bool standard2Gate = false;  // refused while no material types exist under standard code 2
+  // Records a row takes: a row's bytes beyond the 72-byte payload run on into the records behind its
+  // data record, which carry no links; its comment follows the last of them.
+  int32_t recordsPerRow = 1;
 };
 
 enum class FieldType { Int16, Int32, Float, Byte, Text };
