@@ -55,6 +55,24 @@ TEST(RecordFile, ChainWalkVisitsInForwardOrder) {
   EXPECT_EQ(seen, (std::vector<int32_t>{r1, r2, r3}));
 }
 
+TEST(RecordFile, ChainWalkFollowsBackwardLinksFromTheLastRecord) {
+  RecordFileBuilder b;
+  const int32_t r1 = b.appendToChain(5, 60, "a");
+  const int32_t r2 = b.appendToChain(5, 60, "b");
+  const int32_t r3 = b.appendToChain(5, 60, "c");
+  b.appendToChain(6, 0, "other chain");
+  Opened o(b);
+  std::vector<int32_t> seen;
+  o.file.walkChain(r3, [&](int32_t n) { seen.push_back(n); }, ladrix::kBackLinkOffset);
+  EXPECT_EQ(seen, (std::vector<int32_t>{r3, r2, r1}));
+
+  b.set<int32_t>(r1, 0, r3);  // the first record links back to the last: a cycle
+  Opened cyclic(b);
+  int visits = 0;
+  EXPECT_THROW(cyclic.file.walkChain(r3, [&](int32_t) { ++visits; }, ladrix::kBackLinkOffset), RecordFileError);
+  EXPECT_LE(visits, cyclic.file.recordCount());
+}
+
 TEST(RecordFile, DamagedChainsThrowInsteadOfLooping) {
   struct Case {
     const char* what;

@@ -64,16 +64,18 @@ public:
   // A record number taken from the file: throws unless it names a record inside the file.
   int32_t checkedRecord(int32_t record) const;
 
-  // Visits the records of the chain that starts at first, following forward links. A link outside the
-  // file or a cycle throws; a first of 0 or less visits nothing.
-  template <class Visit> void walkChain(int32_t first, Visit&& visit) const {
+  // Visits the records of the chain that starts at first, following the link word at linkOffset
+  // (forward links unless told otherwise; some files enter a chain at its last record and follow the
+  // backward links). A link outside the file or a cycle throws; a first of 0 or less visits nothing.
+  template <class Visit>
+  void walkChain(int32_t first, Visit&& visit, int32_t linkOffset = kForwardLinkOffset) const {
     if (first <= 0) return;
     const int32_t limit = recordCount();
     int32_t n = checkedRecord(first);
     for (int32_t steps = 0;; ++steps) {
       if (steps >= limit) throw RecordFileError("record chain does not end");
       visit(n);
-      const int32_t next = get<int32_t>(n, kForwardLinkOffset);
+      const int32_t next = get<int32_t>(n, linkOffset);
       if (next == 0) return;
       n = checkedRecord(next);
     }

@@ -68,17 +68,20 @@ int32_t RecordFileBuilder::addLoadCase(std::string_view title) {
 }
 
 void RecordFileBuilder::enterLoadCase(int32_t block, int32_t lc) {
-  if (lc <= 39) return set<int32_t>(3, 4 * (lc - 1), block);  // bytes 160 to 312 run on into record 4
-  // Continuation records hold 19 cases each; the link to the first sits at byte 316.
-  const int32_t index = (lc - 40) / 19, slot = (lc - 40) % 19;
-  int32_t linkRecord = 4, continuation = get<int32_t>(4, 76);
+  // The first part runs on from byte 160 (into record 4 in loading files); the link follows it.
+  if (lc <= directorySlots_) return set<int32_t>(3, 4 * (lc - 1), block);
+  // Continuation records hold 19 cases each and end with the link to the next one.
+  const int32_t index = (lc - directorySlots_ - 1) / 19, slot = (lc - directorySlots_ - 1) % 19;
+  int32_t linkRecord = 3, linkOffset = 4 * directorySlots_;
+  int32_t continuation = get<int32_t>(linkRecord, linkOffset);
   for (int32_t k = 0; k < index; ++k) {
     linkRecord = continuation;
+    linkOffset = 76;
     continuation = get<int32_t>(continuation, 76);
   }
   if (slot == 0) {
     continuation = reserve(1);
-    set<int32_t>(linkRecord, 76, continuation);
+    set<int32_t>(linkRecord, linkOffset, continuation);
   }
   set<int32_t>(continuation, 4 * slot, block);
 }

@@ -49,6 +49,13 @@ public:
   // Design standard, structure type, unit letter and comments flag of record 2.
   RecordFileBuilder& project(int16_t standard, int16_t structureType, char units, bool comments);
 
+  // The directory's first part holds this many entries from byte 160 on, then the link to the first
+  // continuation record (39 in loading files, 26 in guyed-mast output files).
+  RecordFileBuilder& loadCaseDirectory(int32_t firstSlots) {
+    directorySlots_ = firstSlots;
+    return *this;
+  }
+
   // A raw record (no links) at the next free record; returns its number.
   int32_t appendRaw(std::string_view bytes);
   // n consecutive records at the next free record, left zero; returns the first.
@@ -77,6 +84,7 @@ private:
   void enterLoadCase(int32_t block, int32_t lc);
 
   std::string data_;
+  int32_t directorySlots_ = 39;
 };
 
 }  // namespace ladrix_test

@@ -1,0 +1,184 @@
+// The reader object, the load-case directory, and the azimuth and guy-elevation services.
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "table_engine.h"
+
+namespace {
+
+constexpr int64_t kGuyRecordWord = 88;
+constexpr int64_t kCaseCountWord = 92;
+constexpr int64_t kMaxFoundLoadsWord = 128;
+constexpr int64_t kMaxForcesWord = 132;
+constexpr int64_t kNumOfMaxForcesWord = 136;
+constexpr int64_t kTrueAzimuth = 385;
+// The directory: 26 entries from byte 160, the link to the first continuation record at byte 264;
+// a continuation record holds 19 entries and, in bytes 76 to 79, the link to the next one.
+constexpr int32_t kFirstPartCases = 26;
+constexpr int64_t kContinuationWord = 264;
+constexpr int32_t kContinuationCases = 19;
+constexpr int32_t kGuyElevationCount = 16;
+
+}  // namespace
+
+CTorvix::CTorvix(const char* outFile, const char* /*progDir*/, const char* logDir, bool forRead, int16_t standard,
+                 char /*units*/, bool isMonopole)
+    : m_standard(standard), m_isMonopole(isMonopole) {
+  if (!outFile || !logDir || !m_file.open(outFile)) {
+    m_ctorCode = -1;
+    return;
+  }
+  m_log.open(std::filesystem::path(logDir) / "TorvixError.log", std::ios::trunc);
+  if (!m_log) {
+    m_ctorCode = -1;
+    return;
+  }
+  ReadTrueTowerAzim(m_truazim);  // a file too short for it leaves the object failed, not unbuilt
+  trace("IsMonopole = ", isMonopole, "=", m_isMonopole);
+  trace("ForRead = ", forRead);
+}
+
+CTorvix::~CTorvix() = default;
+
+int32_t CTorvix::storedCaseCount() const { return std::max(m_file.i32(kCaseCountWord), 0); }
+
+int32_t CTorvix::caseBlock(int32_t lc) const {
+  if (lc < 1) return 0;
+  if (lc <= kFirstPartCases) return m_file.i32(156 + 4 * int64_t{lc});
+  int32_t continuation = m_file.i32(kContinuationWord);
+  std::vector<bool> visited(static_cast<size_t>(m_file.recordCount()) + 1);
+  for (int64_t lo = kFirstPartCases + 1; continuation > 0; lo += kContinuationCases) {
+    const int32_t record = m_file.checkedRecord(continuation);
+    if (visited[static_cast<size_t>(record)]) throw ladrix::RecordFileError("load-case directory does not end");
+    visited[static_cast<size_t>(record)] = true;
+    const int64_t base = (int64_t{record} - 1) * ladrix::kRecordSize;
+    if (lc < lo + kContinuationCases) return m_file.i32(base + 4 * (lc - lo));
+    continuation = m_file.i32(base + 76);
+  }
+  return 0;
+}
+
+int64_t CTorvix::recordStart(int64_t wordPosition) const {
+  return (int64_t{m_file.checkedRecord(m_file.i32(wordPosition))} - 1) * ladrix::kRecordSize;
+}
+
+int32_t CTorvix::requireCaseBlock(int32_t lc) const {
+  const int32_t block = caseBlock(lc);
+  if (block < 1) throw ladrix::RecordFileError("load case without a block");
+  return m_file.checkedRecord(block);
+}
+
+int32_t CTorvix::Get_LoadCondition_Ptr(int32_t lc) {
+  return guarded(kSilent, "", [&] { return caseBlock(lc); });
+}
+
+int32_t CTorvix::CheckLC(int32_t lc) {
+  return guarded(kSilent, "", [&] {
+    const int32_t n = storedCaseCount();
+    return lc >= 1 && lc <= n ? 0 : -2;
+  });
+}
+
+// The count is the one stored in the header, the same that every per-case operation accepts: a
+// directory entry past it is not a case the readers could read.
+int32_t CTorvix::ReadNumberOfLoadingC(int32_t& n) {
+  int32_t count = 0;
+  const int32_t code = guarded(kSilent, "", [&] {
+    count = storedCaseCount();
+    return 0;
+  });
+  if (code == 0) n = count;
+  return code;
+}
+
+int32_t CTorvix::ReadLoadingTitle(int32_t lc, char* title) {
+  if (!title) return -1;
+  return guarded({nullptr, nullptr, "Error in reading Loading Title"}, "", [&] {
+    if (lc < 1 || lc > storedCaseCount()) return -2;
+    const int32_t block = caseBlock(lc);
+    trace("ReadLoadingTitle LC - pointer = ", lc, " - ", block);
+    char text[ladrix::kRecordSize] = {};
+    m_file.read((int64_t{block} - 1) * ladrix::kRecordSize, text, ladrix::kRecordSize - 1);
+    trace("ReadLoadingTitle LC title = ", "=", text);
+    std::memcpy(title, text, std::strlen(text) + 1);
+    trace("copy loading title");
+    return 0;
+  });
+}
+
+int32_t CTorvix::ReadNumberOfIterations(int32_t lc, int32_t& n) {
+  return guarded(kSilent, "", [&] {
+    if (lc < 1 || lc > storedCaseCount()) return -2;
+    const int32_t block = requireCaseBlock(lc);
+    trace("ReadNumberOfIterations LC - pointer = ", lc, " - ", block);
+    n = m_file.at<int8_t>(int64_t{block} * ladrix::kRecordSize + 64);
+    trace("ReadNumberOfIterations LC Iterations = ", n);
+    return 0;
+  });
+}
+
+int32_t CTorvix::ReadTrueTowerAzim(float& azim) {
+  return guarded(kSilent, "", [&] {
+    azim = m_file.f32(kTrueAzimuth);
+    trace("trueazim = ", azim);
+    return 0;
+  });
+}
+
+float CTorvix::ConvertToTrueAzim(float azimuth) {
+  float t = std::fabs(azimuth) + m_truazim;
+  trace("azimuth = ", azimuth, "m_truazim = ", m_truazim, "temp = ", t);
+  if (t > 360) t -= 360;
+  if (t == 360) t = 0;
+  if (azimuth < 0) t = -t;
+  trace("temp = ", t);
+  return t;
+}
+
+float CTorvix::XYtoAzim(float a, float b, float c) {
+  if (c == 0) return 0;
+  // Rounding can carry the ratio just past 1, where asin has no value.
+  float d = std::asin(std::clamp(b / c, -1.0f, 1.0f)) * 57.29578f;
+  d = a >= 0 ? d + 360 : 360 - d;
+  if (d >= 360) d -= 360;
+  return d;
+}
+
+bool CTorvix::isGuyElev(float elev) {
+  trace("start isGuyElev  = ", elev);
+  bool found = false;
+  const int32_t code = guarded({nullptr, nullptr, "error isGuyElev  "}, "", [&] {
+    const int32_t guyRecord = m_file.i32(kGuyRecordWord);
+    trace("guyrec  = ", guyRecord);
+    float elevs[kGuyElevationCount];
+    m_file.read((int64_t{guyRecord} - 1) * ladrix::kRecordSize + 16, elevs, sizeof elevs);
+    m_log << "guyelevs =   ";
+    for (int k = 0; k < 10; ++k) m_log << elevs[k] << " = ";
+    m_log << '\n';
+    found = std::any_of(std::begin(elevs), std::end(elevs), [&](float e) { return std::fabs(elev - e) < 0.01f; });
+    if (found) trace("guy elevs found   ");
+    return 0;
+  });
+  return code == 0 && found;
+}
+
+int32_t CTorvix::headerRecord(int64_t position, int32_t failure) {
+  const int32_t value = guarded(kSilent, "", [&] {
+    const int32_t word = m_file.i32(position);
+    return word > 0 ? word : failure;
+  });
+  return value > 0 ? value : failure;
+}
+
+int32_t CTorvix::GetPtrToMaxFoundLoads() { return headerRecord(kMaxFoundLoadsWord, -1); }
+int32_t CTorvix::GetPtrToMaxForces() { return headerRecord(kMaxForcesWord, -1); }
+int32_t CTorvix::GetNumOfMaxForces() { return headerRecord(kNumOfMaxForcesWord, -2); }
+
+void CTorvix::traceData(const char* label, const uint8_t* data, int from, int count) {
+  if (!m_log.is_open()) return;
+  m_log << label;
+  for (int k = 0; k < count; ++k) m_log << (k ? "=" : "") << torvix::valueAt<float>(data, from + 4 * k);
+  m_log << '\n';
+}

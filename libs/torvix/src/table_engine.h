@@ -1,0 +1,204 @@
+#pragma once
+// The engine every table of the reader shares: rows built from byte spans of a data record, the
+// guarded reader frame (trace, catch, sticky failure), runs of consecutive records, and the accessors
+// of the three list shapes (fixed, per load case, per load case and torsion-resistor level).
+
+#include <cassert>
+#include <cstring>
+#include <initializer_list>
+#include <new>
+
+#include "torvix/torvix.h"
+
+namespace torvix {
+
+using namespace torvix::g_structures;
+
+// Bytes [from, from+n) of a data record go to bytes [to, to+n) of a row.
+struct Span {
+  uint16_t to, from, n;
+};
+
+template <class Row> void copySpans(Row& row, const uint8_t* data, std::initializer_list<Span> spans) {
+  auto* bytes = reinterpret_cast<uint8_t*>(&row);
+  for (const Span& s : spans) {
+    assert(s.to + s.n <= sizeof(Row));
+    std::memcpy(bytes + s.to, data + s.from, s.n);
+  }
+}
+
+// A zeroed row filled from the spans; fields the spans leave out stay 0 (texts empty).
+template <class Row> Row rowFrom(const uint8_t* data, std::initializer_list<Span> spans) {
+  Row row;
+  std::memset(&row, 0, sizeof row);
+  copySpans(row, data, spans);
+  return row;
+}
+
+// A row whose first n bytes are the record's first n bytes, as stored.
+template <class Row> Row leadingBytes(const uint8_t* data, uint16_t n) { return rowFrom<Row>(data, {{0, 0, n}}); }
+
+// A row of 4-byte values picked by their 1-based position in the data, in the row's order.
+template <class Row> Row valuesRow(const uint8_t* data, std::initializer_list<int> values) {
+  Row row;
+  std::memset(&row, 0, sizeof row);
+  auto* bytes = reinterpret_cast<uint8_t*>(&row);
+  for (int k : values) {
+    assert(bytes + 4 <= reinterpret_cast<uint8_t*>(&row) + sizeof row);
+    std::memcpy(bytes, data + 4 * (k - 1), 4);
+    bytes += 4;
+  }
+  return row;
+}
+
+template <class T> T valueAt(const uint8_t* data, size_t offset) {
+  T v;
+  std::memcpy(&v, data + offset, sizeof v);
+  return v;
+}
+
+template <class Row> int32_t rowCount(const std::vector<Row>& rows) { return static_cast<int32_t>(rows.size()); }
+
+template <class Row> int32_t copyRow(const std::vector<Row>& rows, int32_t i, Row& row) {
+  if (i < 0 || i >= rowCount(rows)) return -1;
+  row = rows[static_cast<size_t>(i)];
+  return 0;
+}
+
+// Element k-1 of a list of lists, or null when fewer are held.
+template <class List> const typename List::value_type* element(const List& list, int32_t k) {
+  return k >= 1 && static_cast<size_t>(k) <= list.size() ? &list[static_cast<size_t>(k) - 1] : nullptr;
+}
+
+// Texts of a reader's start, end and error trace lines, each followed by the reader's name; a null
+// text writes no line.
+struct TraceTexts {
+  const char* start;
+  const char* end;
+  const char* error;
+};
+
+inline constexpr TraceTexts kTableTrace{"Start - ", "End - ", "Error - "};
+inline constexpr TraceTexts kStructureTrace{"Start - start ", "End - end ", "Error -  "};
+inline constexpr TraceTexts kLoadingTrace{"Start - start ", nullptr, nullptr};
+inline constexpr TraceTexts kSilent{nullptr, nullptr, nullptr};
+
+// A run of consecutive records located by two words: first and bound, the bound itself included or
+// not. A fallback word replaces a bound of 0 (or, when told, a bound below the first).
+struct Run {
+  int32_t first, bound;
+  bool inclusive;
+  int32_t fallback = -1;
+  bool fallbackBelowFirst = false;
+};
+
+}  // namespace torvix
+
+using torvix::kTableTrace;
+using torvix::kStructureTrace;
+using torvix::kLoadingTrace;
+using torvix::kSilent;
+
+
+template <class... Parts> void CTorvix::trace(const Parts&... parts) {
+  if (!m_log.is_open()) return;
+  (m_log << ... << parts) << '\n';
+}
+
+template <class Body> int32_t CTorvix::guarded(const TraceTexts& texts, const char* name, Body&& body) {
+  if (texts.start) trace(texts.start, name);
+  try {
+    const int32_t result = body();
+    if (result == 0 && texts.end) trace(texts.end, name);
+    return result;
+  } catch (const ladrix::RecordFileError&) {
+    m_file.fail();
+  } catch (const std::bad_alloc&) {
+  }
+  if (texts.error) trace(texts.error, name);
+  return -1;
+}
+
+template <class Body>
+int32_t CTorvix::caseReader(const TraceTexts& texts, const char* name, int32_t lc, Body&& body) {
+  return guarded(texts, name, [&]() -> int32_t {
+    const int32_t n = storedCaseCount();
+    if (lc < 1 || lc > n) return -2;
+    const int32_t block = requireCaseBlock(lc);
+    trace("LC pointer =", block);
+    body(block);
+    return 0;
+  });
+}
+
+template <class Visit> void CTorvix::walkRun(int64_t base, const Run& run, Visit&& visit) {
+  const int32_t first = m_file.i32(base + run.first);
+  int32_t bound = m_file.i32(base + run.bound);
+  trace("Data pointers : Start =", first, " End = ", bound);
+  if (run.fallback >= 0) {
+    if (bound == 0 || (run.fallbackBelowFirst && bound < first)) bound = m_file.i32(base + run.fallback);
+    trace("Data pointers : Start =", first, " End = ", bound);
+  }
+  if (first == 0 || bound == 0) return;
+  const int64_t last = run.inclusive ? int64_t{bound} : int64_t{bound} - 1;
+  for (int64_t r = first; r <= last; ++r) {
+    const torvix::Record record = m_file.record(r);
+    visit(record.data());
+  }
+}
+
+// A table chain located by its slot (first, last): entered at the last record and followed through
+// the backward links; visit gets each record's payload.
+template <class Visit> void CTorvix::walkSlotChain(int64_t slot, Visit&& visit) {
+  const int32_t first = m_file.i32(slot), last = m_file.i32(slot + 4);
+  if (first == 0 || last == 0) return;
+  m_file.walkTableChain(m_file.checkedRecord(last), [&](int32_t n) {
+    const torvix::Record record = m_file.record(n);
+    trace("bak ptr = ", torvix::valueAt<int32_t>(record.data(), ladrix::kBackLinkOffset));
+    trace("fwd ptr= ", torvix::valueAt<int32_t>(record.data(), ladrix::kForwardLinkOffset));
+    visit(record.data() + ladrix::kPayloadOffset);
+  });
+}
+
+// The rows of a run, one per record, each traced with the record's first values.
+template <class Row, class Build> CTorvix::Rows<Row> CTorvix::collectRun(int64_t base, const Run& run, Build&& build) {
+  Rows<Row> rows;
+  walkRun(base, run, [&](const uint8_t* data) {
+    traceData("Data  =", data, 0, 10);
+    rows.push_back(build(data));
+  });
+  return rows;
+}
+
+template <class Row> int32_t CTorvix::caseSize(const CaseRows<Row>& list, int32_t lc) {
+  if (const int32_t code = CheckLC(lc)) return code;
+  const auto* rows = torvix::element(list, lc);
+  return rows ? torvix::rowCount(*rows) : 0;
+}
+
+template <class Row> int32_t CTorvix::caseAt(const CaseRows<Row>& list, int32_t lc, int32_t i, Row& row) {
+  if (const int32_t code = CheckLC(lc)) return code;
+  const auto* rows = torvix::element(list, lc);
+  return rows ? torvix::copyRow(*rows, i, row) : -1;
+}
+
+template <class Row> int32_t CTorvix::tableCount(const CaseTables<Row>& list, int32_t lc) {
+  if (const int32_t code = CheckLC(lc)) return code;
+  const auto* tables = torvix::element(list, lc);
+  return tables ? static_cast<int32_t>(tables->size()) : 0;
+}
+
+template <class Row> int32_t CTorvix::tableSize(const CaseTables<Row>& list, int32_t lc, int32_t t) {
+  if (const int32_t code = CheckLC(lc)) return code;
+  const auto* tables = torvix::element(list, lc);
+  const auto* rows = tables ? torvix::element(*tables, t) : nullptr;
+  return rows ? torvix::rowCount(*rows) : 0;
+}
+
+template <class Row>
+int32_t CTorvix::tableAt(const CaseTables<Row>& list, int32_t lc, int32_t t, int32_t i, Row& row) {
+  if (const int32_t code = CheckLC(lc)) return code;
+  const auto* tables = torvix::element(list, lc);
+  const auto* rows = tables ? torvix::element(*tables, t) : nullptr;
+  return rows ? torvix::copyRow(*rows, i, row) : -1;
+}
