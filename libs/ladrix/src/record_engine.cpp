@@ -128,17 +128,10 @@ int32_t CLadrix::appendRow(const ladrix::TableSpec& spec, const void* payload, i
                            float value2, ladrix::Checks checks) {
   const char* name = spec.title ? spec.title : "table";
   log(std::string("Start - ") + name);
-  const int32_t code = m_constructorCode;
-  const bool refusedByConstruction = (spec.gate == ladrix::Gate::Construction && code < 0) ||
-                                     (spec.gate == ladrix::Gate::Cluster && code < 0) ||
-                                     (spec.gate == ladrix::Gate::TxDatabase && code == -2) ||
-                                     (spec.gate == ladrix::Gate::GuyDatabase && code == -3);
-  if (refusedByConstruction) {
-    const int32_t refusal = spec.gate == ladrix::Gate::Cluster ? -300 : -100;
+  if (const int32_t refusal = ladrix::writerRefusal(spec, m_constructorCode, m_oldMaterial, m_refuse)) {
     log("Return - " + std::to_string(refusal));
     return refusal;
   }
-  if (spec.standard2Gate && !m_oldMaterial && m_refuse) return -200;
   if (checks.size() > 0 && validateRow(name, checks) < 0 && m_refuse) {
     log("Return - " + std::to_string(m_writeCode));
     return m_writeCode;

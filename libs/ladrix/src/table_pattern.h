@@ -13,6 +13,19 @@ int32_t payloadLength(Fields fields);
 void encodeFields(Fields fields, const void* record, char* payload);
 void decodeFields(Fields fields, const char* payload, void* record);
 
+// The code that refuses a table's writer before it looks at its row: -100 (-300 for the cluster gate)
+// when construction failed as the table's gate reads the constructor code, -200 while the standard-2
+// gate holds; 0 when the writer may go on. Writers that convert or look up values of a row run it first.
+constexpr int32_t writerRefusal(const TableSpec& spec, int32_t constructorCode, bool oldMaterial, bool refuse) {
+  const bool failed = (spec.gate == Gate::Construction && constructorCode < 0) ||
+                      (spec.gate == Gate::Cluster && constructorCode < 0) ||
+                      (spec.gate == Gate::TxDatabase && constructorCode == -2) ||
+                      (spec.gate == Gate::GuyDatabase && constructorCode == -3);
+  if (failed) return spec.gate == Gate::Cluster ? -300 : -100;
+  if (spec.standard2Gate && !oldMaterial && refuse) return -200;
+  return 0;
+}
+
 template <class Rec> constexpr bool isRowRecord() {
   return offsetof(Rec, comment) + sizeof(g_structures::Comment) == sizeof(Rec);
 }
