@@ -1,0 +1,78 @@
+// The forwarders: each flat function hands its arguments to the store method of the same name, turning
+// pointers back into references, texts into their first character and int32_t into 16-bit values or
+// flags where the method takes those.
+
+#include "ladrixc/ladrixc.h"
+
+#include <type_traits>
+
+#include "ladrix/flat_object.h"
+#include "ladrix/ladrix.h"
+
+namespace {
+
+using Store = ladrix::FlatObject<CLadrix>;
+
+template <class Param, class Arg> decltype(auto) adapt(Arg a) {
+  using Wanted = std::remove_cvref_t<Param>;
+  if constexpr (std::is_same_v<Param, char> && std::is_pointer_v<Arg>)
+    return a ? a[0] : '\0';
+  else if constexpr (std::is_lvalue_reference_v<Param> && std::is_pointer_v<Arg>)
+    return *a;
+  else if constexpr (std::is_same_v<Wanted, bool>)
+    return a != 0;
+  else
+    return static_cast<Wanted>(a);
+}
+
+// forwardTo(&CLadrix::Name)(args...) calls Name on the store object.
+template <class R, class... P> auto forwardTo(R (CLadrix::*method)(P...)) {
+  return [method](auto... args) -> int32_t {
+    return Store::call([&](CLadrix& store) { return (store.*method)(adapt<P>(args)...); });
+  };
+}
+template <class R, class... P> auto forwardTo(R (CLadrix::*method)(P...) const) {
+  return [method](auto... args) -> int32_t {
+    return Store::call([&](CLadrix& store) { return (store.*method)(adapt<P>(args)...); });
+  };
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t createCLadrix(const char* filePath, const char* dbDir, const char* hedDir, const char* dbUnits,
+                      int32_t openExisting, int32_t standard, int32_t structureType, int32_t hasComments,
+                      const char* fileUnits, int32_t sortOnClose) {
+  return Store::create(filePath, dbDir, hedDir, adapt<char>(dbUnits), openExisting != 0,
+                       static_cast<int16_t>(standard), static_cast<int16_t>(structureType), hasComments != 0,
+                       adapt<char>(fileUnits), sortOnClose != 0);
+}
+
+int32_t DeleteObj() { return Store::destroy(); }
+
+int32_t GetConstructorReturnCode() { return forwardTo(&CLadrix::GetConstructorReturnCode)(); }
+
+int32_t SetDataValidate(int32_t accept) {
+  return Store::call([&](CLadrix& store) {
+    store.SetDataValidate(accept != 0);
+    return 0;
+  });
+}
+
+int32_t LastError(char* text, int32_t* code) {
+  return Store::call([&](CLadrix& store) {
+    store.GetLastError(*text, *code);
+    return 0;
+  });
+}
+
+int16_t ReadSuppressPatLoadFlag(g_structures::SuppressPatLoad* flag) {
+  return static_cast<int16_t>(forwardTo(&CLadrix::ReadSuppressPatLoadFlag)(flag));
+}
+
+#define LADRIXC_FUNCTION(name, params, args) \
+  int32_t name params { return forwardTo(&CLadrix::name) args; }
+#include "ladrixc/ladrixc_functions.def"
+#undef LADRIXC_FUNCTION
+}
