@@ -4,7 +4,6 @@
 // codes rely on that.
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "ladrix/record_file.h"
@@ -31,13 +30,17 @@ public:
   // Hands each record of the chain entered at first, followed through the first link word of each
   // record until 0, to visit (80 bytes). A link outside the file or a chain longer than the file fails.
   template <class Visit> void walkBack(int32_t first, Visit&& visit) {
-    const int32_t limit = recordCount();
-    char record[ladrix::kRecordSize];
-    for (int32_t n = first, steps = 0; n != 0; ++steps) {
-      if (steps >= limit) fail("record chain does not end");
-      read(at(n), record, sizeof record);
-      visit(static_cast<const char*>(record));
-      std::memcpy(&n, record + ladrix::kBackLinkOffset, sizeof n);
+    if (failed_) fail("output file stream failed earlier");
+    if (first < 0) fail("record position before the start of the file");
+    try {
+      file_.walkChain(first, [&](int32_t n) {
+        char record[ladrix::kRecordSize];
+        read(at(n), record, sizeof record);
+        visit(static_cast<const char*>(record));
+      }, ladrix::kBackLinkOffset);
+    } catch (const RecordFileError&) {
+      failed_ = true;
+      throw;
     }
   }
 
