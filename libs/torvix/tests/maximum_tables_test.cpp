@@ -79,7 +79,7 @@ TEST(TorvixMaxima, GuyedMastTablesTakeValuesAndMarks) {
   EXPECT_FLOAT_EQ(float{gm.azim}, 10);
   EXPECT_FLOAT_EQ(float{gm.azim2}, 350);
   EXPECT_EQ(float{gm.val7}, 7.0f);
-  EXPECT_STREQ(gm.label, "abcdefg");
+  EXPECT_EQ(std::string(gm.label, 7), "abcdefg");  // seven marks fill the field
   EXPECT_EQ(float{ga.val1}, 12.5f);
   EXPECT_EQ(float{ga.val2}, -2.0f);
   EXPECT_EQ(std::string(ga.label, 5), "hijkl");
