@@ -77,15 +77,7 @@ int32_t CTorvix::ReadExposureFactors(int32_t lc) {
   });
 }
 
-int32_t CTorvix::MastLoadingSize(int32_t lc) { return caseSize(m_mastLoading, lc); }
-int32_t CTorvix::MastLoadingAt(int32_t lc, int32_t i, MastLoading& row) { return caseAt(m_mastLoading, lc, i, row); }
-int32_t CTorvix::GuyLoadingSize(int32_t lc) { return caseSize(m_guyLoading, lc); }
-int32_t CTorvix::GuyLoadingAt(int32_t lc, int32_t i, GuyLoading& row) { return caseAt(m_guyLoading, lc, i, row); }
-int32_t CTorvix::SpecialFactorsSize(int32_t lc) { return caseSize(m_specialFactors, lc); }
-int32_t CTorvix::SpecialFactorsAt(int32_t lc, int32_t i, SpecialFactors& row) {
-  return caseAt(m_specialFactors, lc, i, row);
-}
-int32_t CTorvix::ExposureFactorsSize(int32_t lc) { return caseSize(m_exposureFactors, lc); }
-int32_t CTorvix::ExposureFactorsAt(int32_t lc, int32_t i, ExposureFactor& row) {
-  return caseAt(m_exposureFactors, lc, i, row);
-}
+TORVIX_CASE_ACCESSORS(MastLoading, m_mastLoading, MastLoading)
+TORVIX_CASE_ACCESSORS(GuyLoading, m_guyLoading, GuyLoading)
+TORVIX_CASE_ACCESSORS(SpecialFactors, m_specialFactors, SpecialFactors)
+TORVIX_CASE_ACCESSORS(ExposureFactors, m_exposureFactors, ExposureFactor)

@@ -156,10 +156,6 @@ int32_t CTorvix::ReadFoundationWind(int32_t lc) {
   });
 }
 
-#define TORVIX_CASE_ACCESSORS(Table, list, Row)                                                    \
-  int32_t CTorvix::Table##Size(int32_t lc) { return caseSize(list, lc); }                          \
-  int32_t CTorvix::Table##At(int32_t lc, int32_t i, Row& row) { return caseAt(list, lc, i, row); }
-
 TORVIX_CASE_ACCESSORS(MastDeformations, m_mastDeformations, MastDeformations)
 TORVIX_CASE_ACCESSORS(PoleDeformationsWind, m_poleDeformationsWind, MastDeformations)
 TORVIX_CASE_ACCESSORS(GuyDisplacements, m_guyDisplacements, GuyDisplacements)
@@ -179,4 +175,3 @@ TORVIX_CASE_ACCESSORS(FlangeStresses, m_flangeStresses, FlangeStress)
 TORVIX_CASE_ACCESSORS(FlangeWeldStresses, m_flangeWeldStresses, FlangeWeldStress)
 TORVIX_CASE_ACCESSORS(FlangeBoltForce, m_flangeBoltForce, FlangeBoltForces)
 TORVIX_CASE_ACCESSORS(ExtFibreStress, m_extFibreStress, ExtremeFibreStressInLapSplice)
-#undef TORVIX_CASE_ACCESSORS

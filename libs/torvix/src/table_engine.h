@@ -202,3 +202,8 @@ int32_t CTorvix::tableAt(const CaseTables<Row>& list, int32_t lc, int32_t t, int
   const auto* rows = tables ? torvix::element(*tables, t) : nullptr;
   return rows ? torvix::copyRow(*rows, i, row) : -1;
 }
+
+// The size and row operations of a table kept per load case.
+#define TORVIX_CASE_ACCESSORS(Table, list, Row)                                                    \
+  int32_t CTorvix::Table##Size(int32_t lc) { return caseSize(list, lc); }                          \
+  int32_t CTorvix::Table##At(int32_t lc, int32_t i, Row& row) { return caseAt(list, lc, i, row); }

@@ -33,7 +33,7 @@ struct OutrigMember {
   }
 };
 
-// val5 repeats the third value, as the analysis program's report expects; the seventh is not shown.
+// val5 repeats the third value, as the rows have always carried it; the seventh value is not kept.
 struct ConOnLeg {
   using Row = TREffectinConctonLeg;
   static constexpr int kKind = 1;

@@ -16,7 +16,6 @@ using Record = std::array<uint8_t, ladrix::kRecordSize>;
 class OutputFile {
 public:
   bool open(const std::string& path) { return file_.open(path, ladrix::RecordFile::Mode::Read); }
-  bool failed() const { return failed_; }
   int32_t recordCount() const {
     guard();
     return file_.recordCount();
