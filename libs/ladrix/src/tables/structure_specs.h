@@ -1,8 +1,8 @@
 #pragma once
-// Tables of the structure family that more than one of its files reaches: material references count
-// along the material types chain and go on into the LATTICE ELEMENTS chain.
+// What the files of the structure tables share: the two chains along which material references count
+// (the material types, then LATTICE ELEMENTS), and the reader of rows that hold material references.
 
-#include "ladrix/table_spec.h"
+#include "table_pattern.h"
 
 namespace ladrix::structure {
 
@@ -15,3 +15,16 @@ constexpr TableSpec kTrussLegs{
 constexpr int32_t slotByte(const TableSpec& spec) { return (spec.slot.record - 1) * 80 + spec.slot.offset; }
 
 }  // namespace ladrix::structure
+
+template <class Rec, class Adjust>
+int32_t CLadrix::readAdjustedRows(const ladrix::TableSpec& spec, ladrix::Fields fields, std::vector<Rec>& rows,
+                                  Adjust&& adjust) {
+  rows.clear();
+  return walkTable(spec, 0, [&](const char* payload, const g_structures::Comment& comment) {
+    Rec rec{};
+    ladrix::decodeFields(fields, payload, &rec);
+    rec.comment = comment;
+    adjust(rec);
+    rows.push_back(rec);
+  });
+}

@@ -20,12 +20,8 @@ constexpr int32_t kFirstRow = 51;  // the factor record takes 50
 
 std::string name13(const char* text) { return (std::string(text) + std::string(12, ' ')).substr(0, 12); }
 
-// A LATTICE ELEMENTS row as its writer lays it out, for the position look-ups.
-void appendTrussRow(StructureStore& s, int32_t id) {
-  const std::string payload = Bytes().i32(id).i32(3).zeros(28).str();
-  ASSERT_TRUE(s.WriteRowPayload(payload.data(), static_cast<int32_t>(payload.size())));
-  ASSERT_EQ(s.UpdatePointers(14, 64, false, 0, 0, 1), 0);
-}
+// A LATTICE ELEMENTS row, whose id material references may name.
+void appendTrussRow(StructureStore& s, int32_t id) { ASSERT_EQ(s.WriteTrussLeg(id, 3, 0, 1, 1, 0, 0, 0, "X"), 0); }
 
 }  // namespace
 
