@@ -1,0 +1,114 @@
+#include "conversion_file.h"
+
+#include "table_lookup.h"
+#include "vb_rules.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Numbers as sequential text input reads them: a number ends at a comma, a blank or a line end;
+// blanks and line ends between numbers are skipped, and a comma after a number belongs to it.
+class NumberReader {
+public:
+  explicit NumberReader(std::istream& in) : in_(in) {}
+
+  // Only blanks and line ends remain.
+  bool atEnd() {
+    skipSpace();
+    return in_.peek() == std::char_traits<char>::eof();
+  }
+
+  int16_t integer() { return VB::CInt(number()); }
+  double real() { return number(); }
+
+private:
+  static bool isSpace(int ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
+
+  void skipSpace() {
+    while (isSpace(in_.peek())) in_.get();
+  }
+
+  // An empty field (two commas in a row) reads as 0.
+  double number() {
+    if (atEnd()) throw VB::Error(62);
+    std::string text;
+    for (int ch = in_.peek(); ch != std::char_traits<char>::eof() && ch != ',' && !isSpace(ch);
+         ch = in_.peek())
+      text += static_cast<char>(in_.get());
+    while (in_.peek() == ' ' || in_.peek() == '\t') in_.get();
+    if (in_.peek() == ',') in_.get();
+    if (in_.bad()) throw VB::Error(57);
+    return text.empty() ? 0 : VB::CDbl(text);
+  }
+
+  std::istream& in_;
+};
+
+struct HandOn {
+  std::string_view title;
+  std::string_view next;  // empty: whatever record follows
+  bool inspectionOnly;
+};
+
+constexpr std::array<HandOn, 6> kHandOn = {{
+    {"GUY GEOMETRY", "GUY GEOMETRY CALCULATED", true},
+    {"FACTORED LEG AND FACE SHEAR RESISTANCE", "FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED", false},
+    {"FACTORED MEMBER RESISTANCES", "FACTORED MEMBER RESISTANCES CALCULATED", false},
+    {"TORVALE LOADING CONCENTRATED", "", false},
+    {"MAST LOADING CONCENTRATED", "", false},
+    {"TVQ MAST LOADING CONCENTRATED", "", false},
+}};
+
+// Stores factor k (from 1) of record i, and in the record after it when that one is its twin.
+void storeFactor(std::vector<TblInfo>& list, size_t i, size_t k, double factor, int16_t editionMode) {
+  auto store = [&](TblInfo& record) {
+    record.ConvFactors.resize(k);
+    record.ConvFactors[k - 1] = factor;
+  };
+  store(list[i]);
+  for (const HandOn& rule : kHandOn) {
+    if (list[i].Title != rule.title || (rule.inspectionOnly && editionMode != 1)) continue;
+    if (i + 1 >= list.size()) throw VB::Error(9);
+    if (rule.next.empty() || list[i + 1].Title == rule.next) store(list[i + 1]);
+    return;
+  }
+}
+
+}  // namespace
+
+void GetConvTblInfo(Prompter& prompter, std::vector<TblInfo>& list, std::istream& file,
+                    int16_t editionMode) {
+  const auto tables = static_cast<int16_t>(std::min<size_t>(list.size(), 32767));
+  int found = 0;
+  int16_t tblInd = 0, tblNum = 0;
+  try {
+    NumberReader in(file);
+    while (!in.atEnd()) {
+      tblNum = in.integer();
+      const int16_t count = in.integer();
+      tblInd = General::FindTblIndexByNum(tblNum, list, tables);
+      if (tblInd >= 0) ++found;
+      for (int k = 1; k <= count; ++k) {
+        const double factor = in.real();
+        if (tblInd >= 0) storeFactor(list, static_cast<size_t>(tblInd), static_cast<size_t>(k), factor, editionMode);
+      }
+      if (found >= tables) break;  // every record has its factors: the rest is not read
+    }
+  } catch (const std::exception&) {
+    prompter.tell("TblInd = " + std::to_string(tblInd) + ", TblNum =" + std::to_string(tblNum) +
+                  ", Max Tables = " + std::to_string(tables));
+    prompter.tell("sub GetConvTblInfo");
+  }
+}
+
+namespace General {
+
+void CopyConvFactors(const std::vector<TblInfo>& metric, std::vector<TblInfo>& imperial) {
+  for (size_t d = 0; d < imperial.size() && d < metric.size(); ++d)
+    if (!metric[d].ConvFactors.empty()) imperial[d].ConvFactors = metric[d].ConvFactors;
+}
+
+}  // namespace General

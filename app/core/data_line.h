@@ -1,0 +1,22 @@
+// One free-format data line: values separated by commas, blanks or tabs, a comment after "/", and
+// repeats written r*c (r copies of c) or r* (r empty values).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace General {
+
+struct DataLine {
+  std::vector<std::string> values{std::string()};  // one empty text when the line has none
+  int16_t count = 0;
+  std::string comment;
+};
+
+// A repeat count that is no number, or values beyond a 16-bit count, end the parse there with the
+// values read so far.
+DataLine ParseDataLine(std::string_view line);
+
+}  // namespace General

@@ -1,0 +1,24 @@
+// The data-line FORMAT of a table turned into its sheet columns: one column per integer, real or
+// text descriptor, with its width in characters and its display pattern; blank descriptors (nX,
+// nH) widen the column that follows them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace General {
+
+// Appends one width and one pattern per column of the FORMAT after what the lists hold. An empty
+// FORMAT, a group that no ")" closes, a group with no count at the very start, or an error in the
+// descriptors before the first column throws VB::Error and appends nothing; a broken descriptor
+// after the first column adds nothing and the others still count.
+void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths,
+                        std::vector<std::string>& colFormats);
+
+// The digits after the text's last non-digit character as a number; when no digit follows it (or
+// there is no such character) the whole text converted; 0 when the conversion fails.
+int16_t TrailingInteger(std::string_view text);
+
+}  // namespace General

@@ -1,0 +1,85 @@
+#include "table_lookup.h"
+
+#include "data_line.h"
+#include "text_helpers.h"
+#include "vb_rules.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+std::vector<std::string> words(std::string_view title) {
+  std::vector<std::string> out;
+  General::SplitString(title, " ", out, true);
+  return out;
+}
+
+bool wordsMatch(const std::vector<std::string>& record, const std::vector<std::string>& asked) {
+  if (record.size() != asked.size()) return false;
+  for (size_t i = 0; i < record.size(); ++i)
+    if (VB::InStr(record[i], asked[i], VB::Compare::Text) == 0) return false;
+  return true;
+}
+
+size_t valueCount(std::string_view title) { return General::ParseDataLine(title).values.size(); }
+
+// The index range actually held: callers pass the list's upper bound, never more.
+int16_t lastHeld(const std::vector<TblInfo>& list, int16_t lastIndex) {
+  return static_cast<int16_t>(std::min<long>(lastIndex, static_cast<long>(list.size()) - 1));
+}
+
+}  // namespace
+
+namespace General {
+
+bool TitlesMatch(std::string_view recordTitle, std::string_view askedTitle) {
+  return wordsMatch(words(recordTitle), words(askedTitle));
+}
+
+int16_t FindTblIndex(std::string_view title, const std::vector<TblInfo>& list, int16_t lastIndex,
+                     int16_t repType) {
+  const std::string trimmed = VB::Trim(title);
+  const size_t askedCount = valueCount(trimmed);
+  const std::vector<std::string> asked = words(title);
+  for (int16_t i = 0, last = lastHeld(list, lastIndex); i <= last; ++i) {
+    const TblInfo& record = list[static_cast<size_t>(i)];
+    if (valueCount(record.Title) != askedCount || !wordsMatch(words(record.Title), asked)) continue;
+    if (repType == -1 || record.RepType == repType) return i;
+  }
+  return -1;
+}
+
+int16_t FindTblIndexForLoad(std::string_view title, const std::vector<TblInfo>& list,
+                            int16_t lastIndex) {
+  const bool exposure = TitlesMatch("EXPOSURE FACTORS", VB::UCase(VB::Trim(title)));
+  const std::vector<std::string> asked = words(title);
+  for (int16_t i = 0, last = lastHeld(list, lastIndex); i <= last; ++i) {
+    const std::string& recordTitle = list[static_cast<size_t>(i)].Title;
+    if (exposure ? VB::InStr(recordTitle, "EXPOSURE FACTORS", VB::Compare::Text) > 0
+                 : wordsMatch(words(recordTitle), asked))
+      return i;
+  }
+  return -1;
+}
+
+int16_t FindTblIndexByNum(int16_t number, const std::vector<TblInfo>& list, int16_t count) {
+  const size_t searched = std::min<size_t>(list.size(), count > 0 ? static_cast<size_t>(count) : 0);
+  for (size_t i = 0; i < searched; ++i) {
+    if (list[i].TblNum == 0) return -1;
+    if (list[i].TblNum == number) return static_cast<int16_t>(i);
+  }
+  return -1;
+}
+
+}  // namespace General
+
+namespace CommonFunctions {
+
+bool TblHasComments(std::string_view title, const std::vector<TblInfo>& catalogue) {
+  const int16_t last = static_cast<int16_t>(std::min<size_t>(catalogue.size(), 32768) - 1);
+  const int16_t i = General::FindTblIndex(title, catalogue, last);
+  return i >= 0 && catalogue[static_cast<size_t>(i)].HasAttachCol;
+}
+
+}  // namespace CommonFunctions
