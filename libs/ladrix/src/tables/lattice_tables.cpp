@@ -174,7 +174,7 @@ int32_t CLadrix::WritePlanBracing(const char* type, float value2, float value3, 
                                   int32_t value5, int32_t value6, int32_t value7, int32_t value8, int32_t value9) {
   PlanBracing row{value2, value3, value4, value10, value5, value6, value7, value8, value9, {}, {}};
   log(std::string(" WritePlanBracing Type = ") + (type ? type : ""));
-  if (type) std::memcpy(row.type, type, strnlen(type, sizeof row.type - 1));
+  ladrix::structure::putText(row.type, type);
   log(" WritePlanBracing m_record.type = " + std::string(row.type));
   return appendFields(kPlanBracing, kPlanBracingFields, row);
 }

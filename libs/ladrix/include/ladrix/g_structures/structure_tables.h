@@ -201,7 +201,7 @@ static_assert(sizeof(G_BoltLines) == 107);
 
 struct G_BoltGroups {
   int32_t id;
-  int32_t boltlineid;
+  int32_t value2;  // the bolt line id
   float value3;
   float value4;
   float value5;
