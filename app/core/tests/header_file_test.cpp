@@ -57,7 +57,7 @@ Entry ladderEntry() {
 
 }  // namespace
 
-TEST(HeaderFile, EachVariantDecodesAnEncodedEntry) {
+TEST(HedEntry, EachVariantDecodesAnEncodedEntry) {
   for (Variant variant : {Variant::Input, Variant::Output, Variant::Mast}) {
     const Entry e = ladderEntry();
     const Entry other{.tableNumber = 2, .columnKinds = {hed::Real}, .headingLines = {"OTHER"},
@@ -85,7 +85,7 @@ TEST(HeaderFile, EachVariantDecodesAnEncodedEntry) {
   }
 }
 
-TEST(HeaderFile, ExactBytesOfSmallEntries) {
+TEST(HedEntry, ExactBytesOfSmallEntries) {
   // Heading "  TABLE  A", FORMAT "(f8.2)", limits 9 and 0: input counts as they are, output plus 33.
   const std::string input = bytes({0, 1, 0, 1, 2, 2, 5}) + "TABLE" + bytes({2, 1}) + "A" + bytes({32, 0, 6}) +
                             "(f8.2)" + bytes({32, 0, 1}) + "9" + bytes({32, 0, 1}) + "0" + bytes({32});
@@ -112,7 +112,7 @@ TEST(HeaderFile, ExactBytesOfSmallEntries) {
   EXPECT_EQ(m.Format, "(i5)");  // a zero skip in a FORMAT line means the next byte is a run
 }
 
-TEST(HeaderFile, HeadingLinesKeepTheirPlaceAndAreCutAt80) {
+TEST(HedEntry, HeadingLinesKeepTheirPlaceAndAreCutAt80) {
   Entry e = ladderEntry();
   e.headingLines = {"TITLE", "SECOND", "", "", std::string(90, 'L')};
   TblInfo t = read(Variant::Input, hed::encodeFile(Variant::Input, std::vector<Entry>{e}), 7);
@@ -128,7 +128,7 @@ TEST(HeaderFile, HeadingLinesKeepTheirPlaceAndAreCutAt80) {
   EXPECT_EQ(t.HeadLines, (std::vector<std::string>{line80("SECOND"), line80("THIRD")}));
 }
 
-TEST(HeaderFile, LimitItemsPerColumnKind) {
+TEST(HedEntry, LimitItemsPerColumnKind) {
   Entry e = ladderEntry();
   e.columnKinds = {hed::Text, hed::Real, hed::Integer, hed::Real};
   e.upperLimits = {"1e3", "!", "2.5"};              // fewer items than columns
@@ -148,7 +148,7 @@ TEST(HeaderFile, LimitItemsPerColumnKind) {
             std::vector<double>{0});
 }
 
-TEST(HeaderFile, NoNoteLinesLeaveTheListAsItWas) {
+TEST(HedEntry, NoNoteLinesLeaveTheListAsItWas) {
   Entry e = ladderEntry();
   e.noteLines.clear();
   TblInfo t;
@@ -160,7 +160,7 @@ TEST(HeaderFile, NoNoteLinesLeaveTheListAsItWas) {
   EXPECT_EQ(t.NumNoteLines, 0);
 }
 
-TEST(HeaderFile, DamagedFilesFailWithoutReadingPastTheEnd) {
+TEST(HedEntry, DamagedFilesFailWithoutReadingPastTheEnd) {
   for (Variant variant : {Variant::Input, Variant::Output}) {
     const std::string file = hed::encodeFile(variant, std::vector<Entry>{ladderEntry()});
     // Trailing block padding is not part of the entry: cut inside the entry's own bytes.
@@ -199,7 +199,7 @@ TEST(HeaderFile, DamagedFilesFailWithoutReadingPastTheEnd) {
   }
 }
 
-TEST(HeaderFile, MastReaderReportsItsOwnFailure) {
+TEST(HedEntry, MastReaderReportsItsOwnFailure) {
   ScriptedPrompter prompter;
   TblInfo t;
   t.TblNum = 3;
@@ -212,7 +212,7 @@ TEST(HeaderFile, MastReaderReportsItsOwnFailure) {
   EXPECT_EQ(prompter.texts().back(), "Error 9 (Subscript out of range) in procedure ReadInfoFromMASTHeader of Module General");
 }
 
-TEST(HeaderFile, LoadReadsTheFileOrFails) {
+TEST(HedEntry, LoadReadsTheFileOrFails) {
   try {
     HeaderFile::Load("/nonexistent/folder/pelmousi.hed");
     ADD_FAILURE();
