@@ -21,7 +21,7 @@ public:
   }
 };
 
-// Every value of the load-case tables is checked against -1000 .. 1000.
+// Every value of the load-case tables is checked against -1e6 .. 1e6.
 inline std::string loadCaseHeaderFile() {
   struct Table {
     const char* title;
@@ -37,8 +37,8 @@ inline std::string loadCaseHeaderFile() {
                                  .columnKinds = std::vector<uint8_t>(t.columns, hed::Real),
                                  .headingLines = {t.title},
                                  .format = "(8f10.2)",
-                                 .upperLimits = std::vector<std::string>(t.columns, "1000"),
-                                 .lowerLimits = std::vector<std::string>(t.columns, "-1000")});
+                                 .upperLimits = std::vector<std::string>(t.columns, "1e6"),
+                                 .lowerLimits = std::vector<std::string>(t.columns, "-1e6")});
   return hed::encodeFile(hed::Variant::Input, entries);
 }
 
