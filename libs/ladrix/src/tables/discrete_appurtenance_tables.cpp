@@ -116,19 +116,8 @@ int32_t CLadrix::WriteOtherMounting(float elevation, int32_t /*unused*/, int32_t
   int32_t index = 0;
   if (const int32_t code = materialReferenceIndex(materialReference, index)) return code;
 
-  g_structures::Mount m{};
-  m.elevation = elevation;
-  m.MatId = index;
-  m.numofElem = numofElem;
-  m.Length = Length;
-  m.distance = distance;
-  m.azimuth = azimuth;
-  m.hororient = hororient;
-  m.vertorient = vertorient;
-  m.rollorient = rollorient;
-  m.omvalue1 = omvalue1;
-  m.groupid = groupid;
-  m.omflag = omflag;
+  g_structures::Mount m{elevation,  index,      numofElem, Length,  distance, azimuth, hororient, vertorient,
+                        rollorient, {},         omvalue1,  groupid, omflag,   {},      {}};
   char upper[9], padded[8];
   StrClean(materialReference, upper, padded, 8);
   copyText(m.materialtype, padded, 7);
@@ -163,19 +152,8 @@ int32_t CLadrix::WriteOtherMountingOffset(float elevation, int32_t /*unused*/, i
   int32_t table = 0;
   FindTableNumHed(spec.title, table);  // looked up, but no value is checked
 
-  g_structures::MountOffset m{};
-  m.elevation = elevation;
-  m.MatId = index;
-  m.numofElem = numofElem;
-  m.Length = Length;
-  m.faceazim = faceazim;
-  m.faceoffset = faceoffset;
-  m.legazim = legazim;
-  m.legoffset = legoffset;
-  m.hororient = hororient;
-  m.vertorient = vertorient;
-  m.rollorient = rollorient;
-  m.groupid = groupid;
+  const g_structures::MountOffset m{elevation, index,     numofElem,  Length,     faceazim, faceoffset, legazim,
+                                    legoffset, hororient, vertorient, rollorient, groupid,  {},         {}};
   char row[ladrix::kPayloadSize] = {};
   ladrix::encodeFields(kMountOffsetFields, &m, row);
   std::memset(row + kMountOffsetText, 0, 7);
