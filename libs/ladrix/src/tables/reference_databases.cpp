@@ -194,7 +194,7 @@ int32_t CLadrix::lookUpTxLine(const char* copy, const std::string& letters, cons
   while (readDbRecord(m_txDb, k + static_cast<int32_t>(run.size()), rec) && CompTypes(letters, kindCode(rec)))
     run.push_back(rec);
   std::vector<float> sizes;
-  for (const auto& r : run) sizes.push_back(r.size);
+  for (const auto& r : run) sizes.push_back(float{r.size});
 
   const int32_t index = ifind(sizes, static_cast<int32_t>(sizes.size()), x, ofKind("EW") ? 0.01f : 0.02f);
   log("txdb-index" + std::to_string(index));
