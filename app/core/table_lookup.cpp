@@ -77,7 +77,7 @@ int16_t FindTblIndexByNum(int16_t number, const std::vector<TblInfo>& list, int1
 namespace CommonFunctions {
 
 bool TblHasComments(std::string_view title, const std::vector<TblInfo>& catalogue) {
-  const int16_t last = static_cast<int16_t>(std::min<size_t>(catalogue.size(), 32768) - 1);
+  const auto last = static_cast<int16_t>(static_cast<long>(std::min<size_t>(catalogue.size(), 32767)) - 1);
   const int16_t i = General::FindTblIndex(title, catalogue, last);
   return i >= 0 && catalogue[static_cast<size_t>(i)].HasAttachCol;
 }
