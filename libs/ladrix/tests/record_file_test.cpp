@@ -4,23 +4,13 @@
 
 #include "ladrix_test/record_file_builder.h"
 #include "ladrix_test/temp_dir.h"
+#include "opened_file.h"
 
 using ladrix::RecordFile;
 using ladrix::RecordFileError;
 using ladrix_test::RecordFileBuilder;
 
-namespace {
-
-struct Opened {
-  ladrix_test::TempDir dir;
-  RecordFile file;
-  explicit Opened(const RecordFileBuilder& b) {
-    b.writeTo(dir.file("f.plm"));
-    EXPECT_TRUE(file.open(dir.file("f.plm"), RecordFile::Mode::Read));
-  }
-};
-
-}  // namespace
+using Opened = OpenedFile<ladrix::RecordFile>;
 
 TEST(RecordFile, PartialLastRecordReadsAsZeroExtended) {
   RecordFileBuilder b;

@@ -20,7 +20,7 @@ int CSelrix::ReadMastGeometry() {
     walkSlot(m_file->at(record), [&](const char* rec) {
       const char* p = rec + kPayload;
       MastGeometry row{};
-      row.num = selrix::take<int32_t>(p, 1);
+      row.num = ladrix::valueAt<int32_t>(p, 1);
       std::memcpy(reinterpret_cast<char*>(&row) + offsetof(MastGeometry, val1), p + 9, 5 * sizeof(float));
       row.label[0] = p[0];
       m_mastGeometry.push_back(row);
@@ -36,7 +36,7 @@ int CSelrix::ReadMemberProperties() {
     char area[selrix::kMemberPropertyAreaSize];
     m_file->read(selrix::kMemberPropertyAreaByte, area, sizeof area);
     for (int32_t k = 0; k < selrix::kMemberPropertyChains; ++k) {
-      const int32_t entry = selrix::take<int32_t>(area, selrix::kMemberPropertyEntries + 4 * k);
+      const int32_t entry = ladrix::valueAt<int32_t>(area, selrix::kMemberPropertyEntries + 4 * k);
       if (entry == 0) continue;
       walkChain(entry, [&](const char* rec) {
         const char* p = rec + kPayload;
@@ -56,20 +56,20 @@ int CSelrix::ReadFactrmemberResist() {
   m_factoredMemberRes.clear();
   return traced("Start - ReadFactrmemberResist", "Error - ReadFactrmemberResist", [&] {
     walkSlot(selrix::kFactoredResSlotByte, [&](const char* rec) {
-      m_factoredMemberRes.push_back(selrix::take<FactoredMemberRes>(rec, kPayload));
+      m_factoredMemberRes.push_back(ladrix::valueAt<FactoredMemberRes>(rec, kPayload));
     });
     trace("End - ReadFactrmemberResist");
     return 0;
   });
 }
 
-int CSelrix::MastGeometrySize() const { return selrix::rowCount(m_mastGeometry); }
-int CSelrix::MastGeometryAt(int i, MastGeometry& rec) const { return selrix::rowAt(m_mastGeometry, i, rec); }
-int CSelrix::MemberPropertiesSize() const { return selrix::rowCount(m_memberProperties); }
+int CSelrix::MastGeometrySize() const { return ladrix::rowCount(m_mastGeometry); }
+int CSelrix::MastGeometryAt(int i, MastGeometry& rec) const { return ladrix::rowAt(m_mastGeometry, i, rec); }
+int CSelrix::MemberPropertiesSize() const { return ladrix::rowCount(m_memberProperties); }
 int CSelrix::MemberPropertiesAt(int i, MemberProperties& rec) const {
-  return selrix::rowAt(m_memberProperties, i, rec);
+  return ladrix::rowAt(m_memberProperties, i, rec);
 }
-int CSelrix::FactrmemberResistSize() const { return selrix::rowCount(m_factoredMemberRes); }
+int CSelrix::FactrmemberResistSize() const { return ladrix::rowCount(m_factoredMemberRes); }
 int CSelrix::FactrmemberResistAt(int i, FactoredMemberRes& rec) const {
-  return selrix::rowAt(m_factoredMemberRes, i, rec);
+  return ladrix::rowAt(m_factoredMemberRes, i, rec);
 }

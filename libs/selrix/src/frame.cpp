@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ladrix/azimuth.h"
 #include "mast_file.h"
 
 namespace {
@@ -25,7 +26,7 @@ double clampedAcos(double v) { return std::acos(std::clamp(v, -1.0, 1.0)); }
 }  // namespace
 
 CSelrix::CSelrix(const char* outFile, const char*, const char* logDir, bool, int16_t, char, bool)
-    : m_file(std::make_unique<selrix::OutputFileStream>()) {
+    : m_file(std::make_unique<ladrix::OutputFile>()) {
   if (!outFile || !m_file->open(outFile)) {
     m_ctorCode = -1;  // the log is not open yet, so the failure line goes nowhere
     return;
@@ -38,7 +39,7 @@ CSelrix::~CSelrix() = default;
 
 int32_t CSelrix::storedCaseCount() { return m_file->get<int32_t>(selrix::kCaseCountByte); }
 
-int32_t CSelrix::loadCaseBlock(int lc) { return selrix::loadCaseBlock(*m_file, selrix::kDirectory, lc); }
+int32_t CSelrix::loadCaseBlock(int lc) { return m_file->loadCaseBlock(selrix::kDirectory, lc); }
 
 int CSelrix::ReadTrueTowerAzim(float& azim) {
   try {
@@ -96,22 +97,13 @@ int CSelrix::ReadLoadingTitle(int lc, char& title) {
 }
 
 float CSelrix::ConvertToTrueAzim(float a) {
-  float t = std::fabs(a) + m_truazim;
-  trace("azimuth = ", a, "m_truazim = ", m_truazim, "temp = ", t);
-  if (t > 360) t -= 360;
-  if (t == 360) t = 0;
-  if (a < 0) t = -t;
-  trace("temp = ", t);
-  return t;
+  const ladrix::TrueAzimuth t = ladrix::convertToTrueAzim(a, m_truazim);
+  trace("azimuth = ", a, "m_truazim = ", m_truazim, "temp = ", t.sum);
+  trace("temp = ", t.value);
+  return t.value;
 }
 
-float CSelrix::XYtoAzim(float a, float b, float c) {
-  if (c == 0) return 0;
-  float d = static_cast<float>(clampedAsin(b / c) * 57.29578);
-  d = a >= 0 ? d + 360 : 360 - d;
-  if (d >= 360) d -= 360;
-  return d;
-}
+float CSelrix::XYtoAzim(float a, float b, float c) { return ladrix::xyToAzim(a, b, c); }
 
 void CSelrix::axsrot(double x, double y, double z, double a1, double a2, double& ox, double& oy, double& oz) {
   ox = std::cos(a1) * x - std::sin(a1) * y;
@@ -156,22 +148,8 @@ void CSelrix::antdev(float elevAngle, float azimuth, float rot2, float rot1, flo
   roll = static_cast<float>(clampedAsin(s[2]) * kRadToDeg);
 }
 
-namespace {
-
-// A header pointer of the maximum tables: missing (0 or below, or unreadable) gives missing.
-int headerPointer(selrix::OutputFileStream& file, int64_t byte, int missing) {
-  try {
-    const int32_t v = file.get<int32_t>(byte);
-    return v > 0 ? v : missing;
-  } catch (const selrix::RecordFileError&) {
-    return missing;
-  }
-}
-
-}  // namespace
-
-int CSelrix::GetPtrToMaxFoundLoads() { return headerPointer(*m_file, selrix::kMaxFoundLoadsByte, -1); }
-int CSelrix::GetPtrToMaxForces() { return headerPointer(*m_file, selrix::kMaxForcesFirstByte, -1); }
-int CSelrix::GetNumOfMaxForces() { return headerPointer(*m_file, selrix::kMaxForcesLastByte, -2); }
-int CSelrix::GetPtrToMaxAntennaRot() { return headerPointer(*m_file, selrix::kMaxAntennaFirstByte, -1); }
-int CSelrix::GetNumOfMaxAntennaRot() { return headerPointer(*m_file, selrix::kMaxAntennaLastByte, -2); }
+int CSelrix::GetPtrToMaxFoundLoads() { return m_file->headerPointer(selrix::kMaxFoundLoadsByte, -1); }
+int CSelrix::GetPtrToMaxForces() { return m_file->headerPointer(selrix::kMaxForcesFirstByte, -1); }
+int CSelrix::GetNumOfMaxForces() { return m_file->headerPointer(selrix::kMaxForcesLastByte, -2); }
+int CSelrix::GetPtrToMaxAntennaRot() { return m_file->headerPointer(selrix::kMaxAntennaFirstByte, -1); }
+int CSelrix::GetNumOfMaxAntennaRot() { return m_file->headerPointer(selrix::kMaxAntennaLastByte, -2); }

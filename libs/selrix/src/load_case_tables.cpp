@@ -172,7 +172,7 @@ int CSelrix::ReadAntennaRotat(int lc) {
     std::vector<AntennaRotation> rows;
     walkSlot(caseByte(block, selrix::kAntennaSlotOffset), [&](const char* rec) {
       const char* p = rec + ladrix::kPayloadOffset;
-      const float e = selrix::take<float>(p, 0), z = selrix::take<float>(p, 4);
+      const float e = ladrix::valueAt<float>(p, 0), z = ladrix::valueAt<float>(p, 4);
       const NodeBlock nodes = nodeBlock(block);
       trace("iforce  =", nodes.first, " nforce= ", nodes.last);
       if (nodes.empty()) return;
@@ -212,15 +212,13 @@ int CSelrix::ReadAntennaRotat(int lc) {
   });
 }
 
+// CheckLC gives 0 or -2.
 template <class Rec> int CSelrix::caseSize(const CaseRows<Rec>& lists, int lc) {
-  if (CheckLC(lc) < 0) return -2;
-  return static_cast<size_t>(lc) <= lists.size() ? selrix::rowCount(lists[static_cast<size_t>(lc - 1)]) : 0;
+  return ladrix::caseRowCount(lists, lc, CheckLC(lc));
 }
 
 template <class Rec> int CSelrix::caseAt(const CaseRows<Rec>& lists, int lc, int i, Rec& rec) {
-  if (CheckLC(lc) < 0) return -2;
-  if (static_cast<size_t>(lc) > lists.size()) return -1;
-  return selrix::rowAt(lists[static_cast<size_t>(lc - 1)], i, rec);
+  return ladrix::caseRowAt(lists, lc, i, rec, CheckLC(lc));
 }
 
 int CSelrix::MastDisplacementSize(int lc) { return caseSize(m_mastDisplacement, lc); }

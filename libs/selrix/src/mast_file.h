@@ -5,10 +5,13 @@
 #include <cstring>
 #include <vector>
 
-#include "output_file_stream.h"
+#include "ladrix/output_file.h"
+#include "ladrix/row_lists.h"
 #include "selrix/selrix.h"
 
 namespace selrix {
+
+using ladrix::RecordFileError;
 
 // --- header fields (file byte offsets) ---
 inline constexpr int64_t kMastGeometryRecordByte = 84;
@@ -19,7 +22,7 @@ inline constexpr int64_t kMaxForcesLastByte = 136;
 inline constexpr int64_t kMaxAntennaFirstByte = 140;
 inline constexpr int64_t kMaxAntennaLastByte = 144;
 inline constexpr int64_t kFactoredResSlotByte = 152;
-inline constexpr LoadCaseDirectory kDirectory{160, 39, 316};
+inline constexpr ladrix::LoadCaseDirectory kDirectory{160, 39, 316};
 inline constexpr int64_t kTrueAzimuthByte = 320;
 inline constexpr int64_t kRatioBlocksByte = 340;  // first and last record per member kind, 8 bytes a kind
 // The member property reader takes the area 560 to 719; its ten chain entries sit at 600 to 639.
@@ -41,7 +44,7 @@ struct NodeRow {
 static_assert(sizeof(NodeRow) == 160);
 
 // The first values values of the node row starting at record (the rest left zero).
-inline NodeRow readNodeRow(OutputFileStream& file, int64_t record, int values = 39) {
+inline NodeRow readNodeRow(const ladrix::OutputFile& file, int64_t record, int values = 39) {
   NodeRow row{};
   file.read(file.at(record), &row, sizeof row.code + sizeof(float) * static_cast<size_t>(values));
   return row;
@@ -49,23 +52,6 @@ inline NodeRow readNodeRow(OutputFileStream& file, int64_t record, int values = 
 
 inline constexpr float kInchesToFeet = 0.083333336f;
 inline constexpr float kRadiansToDegrees = 57.29578f;
-
-// The value of type T at byte at of bytes.
-template <class T> T take(const char* bytes, size_t at) {
-  T v;
-  std::memcpy(&v, bytes + at, sizeof v);
-  return v;
-}
-
-// --- held row lists ---
-
-template <class Rec> int rowCount(const std::vector<Rec>& rows) { return static_cast<int>(rows.size()); }
-
-template <class Rec> int rowAt(const std::vector<Rec>& rows, int i, Rec& out) {
-  if (i < 0 || i >= rowCount(rows)) return -1;
-  out = rows[static_cast<size_t>(i)];
-  return 0;
-}
 
 }  // namespace selrix
 
@@ -80,15 +66,16 @@ template <class Body> int CSelrix::traced(const std::string& startLine, const ch
 }
 
 template <class Visit> void CSelrix::walkChain(int32_t first, Visit&& visit) {
-  m_file->walkBack(first, [&](const char* record) {
-    trace("bak ptr = ", selrix::take<int32_t>(record, ladrix::kBackLinkOffset));
-    trace("fwd ptr= ", selrix::take<int32_t>(record, ladrix::kForwardLinkOffset));
-    visit(record);
+  m_file->walkBack(first, [&](int32_t n) {
+    const ladrix::Record record = m_file->record(n);
+    trace("bak ptr = ", ladrix::valueAt<int32_t>(record.data(), ladrix::kBackLinkOffset));
+    trace("fwd ptr= ", ladrix::valueAt<int32_t>(record.data(), ladrix::kForwardLinkOffset));
+    visit(reinterpret_cast<const char*>(record.data()));
   });
 }
 
 template <class Visit> void CSelrix::walkSlot(int64_t slotByte, Visit&& visit) {
-  const int32_t s1 = m_file->get<int32_t>(slotByte), s2 = m_file->get<int32_t>(slotByte + 4);
-  traceDataPointers(s1, s2);
-  if (s1 != 0 && s2 != 0) walkChain(s2, visit);
+  const ladrix::OutputFile::Slot slot = m_file->slotAt(slotByte);
+  traceDataPointers(slot.first, slot.last);
+  if (!slot.empty()) walkChain(slot.last, visit);
 }

@@ -15,7 +15,7 @@ template <int N> struct MaxRecord {
   char marker[14];
 };
 
-template <int N> MaxRecord<N> readMaxRecord(selrix::OutputFileStream& file, int64_t record, size_t valueByte) {
+template <int N> MaxRecord<N> readMaxRecord(const ladrix::OutputFile& file, int64_t record, size_t valueByte) {
   char bytes[78];
   file.read(file.at(record), bytes, sizeof bytes);
   MaxRecord<N> r;
@@ -26,7 +26,7 @@ template <int N> MaxRecord<N> readMaxRecord(selrix::OutputFileStream& file, int6
 
 // Member results per node: 15 values from byte 4, marker k belonging to value k + 1.
 using MaxMemberRecord = MaxRecord<15>;
-MaxMemberRecord readMaxMember(selrix::OutputFileStream& file, int64_t record) {
+MaxMemberRecord readMaxMember(const ladrix::OutputFile& file, int64_t record) {
   return readMaxRecord<15>(file, record, 4);
 }
 
@@ -171,7 +171,7 @@ int CSelrix::ReadMaxForceResistRatio(int kind) {
         std::memcpy(v, bytes + 4, sizeof v);
         trace("Data  =", v[0], "=", v[1], "=", v[2], "=", v[3], "=", v[4], "=", v[5], "=", v[6], "=", v[7]);
         // The file holds the first two ratios the other way round.
-        rows.push_back({selrix::take<int32_t>(bytes, 0), v[1], v[0], v[2], v[3], v[4], v[5], v[6], v[7]});
+        rows.push_back({ladrix::valueAt<int32_t>(bytes, 0), v[1], v[0], v[2], v[3], v[4], v[5], v[6], v[7]});
       }
     }
     trace("End - ReadMaxForceResistRaio");
@@ -179,31 +179,31 @@ int CSelrix::ReadMaxForceResistRatio(int kind) {
   });
 }
 
-int CSelrix::MaxMastDisplacementSize() const { return selrix::rowCount(m_maxMastDisplacement); }
+int CSelrix::MaxMastDisplacementSize() const { return ladrix::rowCount(m_maxMastDisplacement); }
 int CSelrix::MaxMastDisplacementAt(int i, MaxMastDisplacement& rec) const {
-  return selrix::rowAt(m_maxMastDisplacement, i, rec);
+  return ladrix::rowAt(m_maxMastDisplacement, i, rec);
 }
-int CSelrix::MaxAntennaRotatSize() const { return selrix::rowCount(m_maxAntennaRotation); }
+int CSelrix::MaxAntennaRotatSize() const { return ladrix::rowCount(m_maxAntennaRotation); }
 int CSelrix::MaxAntennaRotatAt(int i, MaxAntennaRotation& rec) const {
-  return selrix::rowAt(m_maxAntennaRotation, i, rec);
+  return ladrix::rowAt(m_maxAntennaRotation, i, rec);
 }
-int CSelrix::MaxTensMastMembersSize() const { return selrix::rowCount(m_maxTensMastMembers); }
+int CSelrix::MaxTensMastMembersSize() const { return ladrix::rowCount(m_maxTensMastMembers); }
 int CSelrix::MaxTensMastMembersAt(int i, MaxTenCompMastMembers& rec) const {
-  return selrix::rowAt(m_maxTensMastMembers, i, rec);
+  return ladrix::rowAt(m_maxTensMastMembers, i, rec);
 }
-int CSelrix::MaxCompMastMembersSize() const { return selrix::rowCount(m_maxCompMastMembers); }
+int CSelrix::MaxCompMastMembersSize() const { return ladrix::rowCount(m_maxCompMastMembers); }
 int CSelrix::MaxCompMastMembersAt(int i, MaxTenCompMastMembers& rec) const {
-  return selrix::rowAt(m_maxCompMastMembers, i, rec);
+  return ladrix::rowAt(m_maxCompMastMembers, i, rec);
 }
-int CSelrix::MaxindivFoundationLoadsSize() const { return selrix::rowCount(m_maxIndividFoundLoads); }
+int CSelrix::MaxindivFoundationLoadsSize() const { return ladrix::rowCount(m_maxIndividFoundLoads); }
 int CSelrix::MaxindivFoundationLoadsAt(int i, MaxIndividFoundLoads& rec) const {
-  return selrix::rowAt(m_maxIndividFoundLoads, i, rec);
+  return ladrix::rowAt(m_maxIndividFoundLoads, i, rec);
 }
-int CSelrix::MaxTotalFoundationLoadsSize() const { return selrix::rowCount(m_maxTotalFoundLoads); }
+int CSelrix::MaxTotalFoundationLoadsSize() const { return ladrix::rowCount(m_maxTotalFoundLoads); }
 int CSelrix::MaxTotalFoundationLoadsAt(int i, MaxTotalFoundLoads& rec) const {
-  return selrix::rowAt(m_maxTotalFoundLoads, i, rec);
+  return ladrix::rowAt(m_maxTotalFoundLoads, i, rec);
 }
-int CSelrix::MaxForceResistRaioSize(int kind) const { return selrix::rowCount(m_maxForceResistRatio[kindIndex(kind)]); }
+int CSelrix::MaxForceResistRaioSize(int kind) const { return ladrix::rowCount(m_maxForceResistRatio[kindIndex(kind)]); }
 int CSelrix::MaxForceResistRaioAt(int kind, int i, MaxForceResistRatio& rec) const {
-  return selrix::rowAt(m_maxForceResistRatio[kindIndex(kind)], i, rec);
+  return ladrix::rowAt(m_maxForceResistRatio[kindIndex(kind)], i, rec);
 }

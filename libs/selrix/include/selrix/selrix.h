@@ -16,8 +16,10 @@
 
 #define SELRIX_API __attribute__((visibility("default")))
 
+namespace ladrix {
+class OutputFile;
+}
 namespace selrix {
-class OutputFileStream;
 struct NodeRow;
 }
 
@@ -146,7 +148,7 @@ private:
   }
 
   std::ofstream m_log;
-  std::unique_ptr<selrix::OutputFileStream> m_file;
+  std::unique_ptr<ladrix::OutputFile> m_file;
   int m_ctorCode = 0;
   float m_truazim = 0;
 
