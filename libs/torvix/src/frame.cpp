@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "ladrix/azimuth.h"
 #include "table_engine.h"
 
 namespace {
@@ -14,11 +15,9 @@ constexpr int64_t kMaxFoundLoadsWord = 128;
 constexpr int64_t kMaxForcesWord = 132;
 constexpr int64_t kNumOfMaxForcesWord = 136;
 constexpr int64_t kTrueAzimuth = 385;
-// The directory: 26 entries from byte 160, the link to the first continuation record at byte 264;
-// a continuation record holds 19 entries and, in bytes 76 to 79, the link to the next one.
-constexpr int32_t kFirstPartCases = 26;
-constexpr int64_t kContinuationWord = 264;
-constexpr int32_t kContinuationCases = 19;
+// The directory: 26 entries from byte 160, the link to the first continuation record at byte 264. A
+// continuation record met twice fails the lookup.
+constexpr ladrix::LoadCaseDirectory kDirectory{160, 26, 264, true};
 constexpr int32_t kGuyElevationCount = 16;
 
 }  // namespace
@@ -42,26 +41,12 @@ CTorvix::CTorvix(const char* outFile, const char* /*progDir*/, const char* logDi
 
 CTorvix::~CTorvix() = default;
 
-int32_t CTorvix::storedCaseCount() const { return std::max(m_file.i32(kCaseCountWord), 0); }
+int32_t CTorvix::storedCaseCount() const { return std::max(m_file.get<int32_t>(kCaseCountWord), 0); }
 
-int32_t CTorvix::caseBlock(int32_t lc) const {
-  if (lc < 1) return 0;
-  if (lc <= kFirstPartCases) return m_file.i32(156 + 4 * int64_t{lc});
-  int32_t continuation = m_file.i32(kContinuationWord);
-  std::vector<bool> visited(static_cast<size_t>(m_file.recordCount()) + 1);
-  for (int64_t lo = kFirstPartCases + 1; continuation > 0; lo += kContinuationCases) {
-    const int32_t record = m_file.checkedRecord(continuation);
-    if (visited[static_cast<size_t>(record)]) throw ladrix::RecordFileError("load-case directory does not end");
-    visited[static_cast<size_t>(record)] = true;
-    const int64_t base = (int64_t{record} - 1) * ladrix::kRecordSize;
-    if (lc < lo + kContinuationCases) return m_file.i32(base + 4 * (lc - lo));
-    continuation = m_file.i32(base + 76);
-  }
-  return 0;
-}
+int32_t CTorvix::caseBlock(int32_t lc) const { return m_file.loadCaseBlock(kDirectory, lc); }
 
 int64_t CTorvix::recordStart(int64_t wordPosition) const {
-  return (int64_t{m_file.checkedRecord(m_file.i32(wordPosition))} - 1) * ladrix::kRecordSize;
+  return (int64_t{m_file.checkedRecord(m_file.get<int32_t>(wordPosition))} - 1) * ladrix::kRecordSize;
 }
 
 int32_t CTorvix::requireCaseBlock(int32_t lc) const {
@@ -113,7 +98,7 @@ int32_t CTorvix::ReadNumberOfIterations(int32_t lc, int32_t& n) {
     if (lc < 1 || lc > storedCaseCount()) return -2;
     const int32_t block = requireCaseBlock(lc);
     trace("ReadNumberOfIterations LC - pointer = ", lc, " - ", block);
-    n = m_file.at<int8_t>(int64_t{block} * ladrix::kRecordSize + 64);
+    n = m_file.get<int8_t>(int64_t{block} * ladrix::kRecordSize + 64);
     trace("ReadNumberOfIterations LC Iterations = ", n);
     return 0;
   });
@@ -121,36 +106,26 @@ int32_t CTorvix::ReadNumberOfIterations(int32_t lc, int32_t& n) {
 
 int32_t CTorvix::ReadTrueTowerAzim(float& azim) {
   return guarded(kSilent, "", [&] {
-    azim = m_file.f32(kTrueAzimuth);
+    azim = m_file.get<float>(kTrueAzimuth);
     trace("trueazim = ", azim);
     return 0;
   });
 }
 
 float CTorvix::ConvertToTrueAzim(float azimuth) {
-  float t = std::fabs(azimuth) + m_truazim;
-  trace("azimuth = ", azimuth, "m_truazim = ", m_truazim, "temp = ", t);
-  if (t > 360) t -= 360;
-  if (t == 360) t = 0;
-  if (azimuth < 0) t = -t;
-  trace("temp = ", t);
-  return t;
+  const ladrix::TrueAzimuth t = ladrix::convertToTrueAzim(azimuth, m_truazim);
+  trace("azimuth = ", azimuth, "m_truazim = ", m_truazim, "temp = ", t.sum);
+  trace("temp = ", t.value);
+  return t.value;
 }
 
-float CTorvix::XYtoAzim(float a, float b, float c) {
-  if (c == 0) return 0;
-  // Rounding can carry the ratio just past 1, where asin has no value.
-  float d = std::asin(std::clamp(b / c, -1.0f, 1.0f)) * 57.29578f;
-  d = a >= 0 ? d + 360 : 360 - d;
-  if (d >= 360) d -= 360;
-  return d;
-}
+float CTorvix::XYtoAzim(float a, float b, float c) { return ladrix::xyToAzim(a, b, c); }
 
 bool CTorvix::isGuyElev(float elev) {
   trace("start isGuyElev  = ", elev);
   bool found = false;
   const int32_t code = guarded({nullptr, nullptr, "error isGuyElev  "}, "", [&] {
-    const int32_t guyRecord = m_file.i32(kGuyRecordWord);
+    const int32_t guyRecord = m_file.get<int32_t>(kGuyRecordWord);
     trace("guyrec  = ", guyRecord);
     float elevs[kGuyElevationCount];
     m_file.read((int64_t{guyRecord} - 1) * ladrix::kRecordSize + 16, elevs, sizeof elevs);
@@ -164,17 +139,9 @@ bool CTorvix::isGuyElev(float elev) {
   return code == 0 && found;
 }
 
-int32_t CTorvix::headerRecord(int64_t position, int32_t failure) {
-  const int32_t value = guarded(kSilent, "", [&] {
-    const int32_t word = m_file.i32(position);
-    return word > 0 ? word : failure;
-  });
-  return value > 0 ? value : failure;
-}
-
-int32_t CTorvix::GetPtrToMaxFoundLoads() { return headerRecord(kMaxFoundLoadsWord, -1); }
-int32_t CTorvix::GetPtrToMaxForces() { return headerRecord(kMaxForcesWord, -1); }
-int32_t CTorvix::GetNumOfMaxForces() { return headerRecord(kNumOfMaxForcesWord, -2); }
+int32_t CTorvix::GetPtrToMaxFoundLoads() { return m_file.headerPointer(kMaxFoundLoadsWord, -1); }
+int32_t CTorvix::GetPtrToMaxForces() { return m_file.headerPointer(kMaxForcesWord, -1); }
+int32_t CTorvix::GetNumOfMaxForces() { return m_file.headerPointer(kNumOfMaxForcesWord, -2); }
 
 void CTorvix::traceData(const char* label, const uint8_t* data, int from, int count) {
   if (!m_log.is_open()) return;

@@ -126,7 +126,7 @@ int32_t CTorvix::ReadMaxLegLoadFaceShear() {
     });
     if (!rows.empty()) {
       MaxLegLoadsFaceShears lead{};
-      lead.elev = m_file.f32(recordStart(kMastRecordWord) + 12);
+      lead.elev = m_file.get<float>(recordStart(kMastRecordWord) + 12);
       lead.flag = isGuyElev(lead.elev) ? 1 : 0;
       m_file.guard();  // isGuyElev reports a failed read only as false
       rows.insert(rows.begin(), lead);
@@ -138,7 +138,7 @@ int32_t CTorvix::ReadMaxLegLoadFaceShear() {
 
 #define TORVIX_MAX_ACCESSORS(Size, At, list, Row)                               \
   int32_t CTorvix::Size() const { return rowCount(list); }                    \
-  int32_t CTorvix::At(int32_t i, Row& row) const { return copyRow(list, i, row); }
+  int32_t CTorvix::At(int32_t i, Row& row) const { return rowAt(list, i, row); }
 
 TORVIX_MAX_ACCESSORS(MaxMastDeformationsSize, MaxMastDeformationsAt, m_maxMastDeformations, MastDeformations)
 TORVIX_MAX_ACCESSORS(MaxPoleDeformationsWindSize, MaxPoleDeformationsWindAt, m_maxPoleDeformationsWind,

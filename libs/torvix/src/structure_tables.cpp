@@ -47,7 +47,7 @@ int32_t CTorvix::ReadLegFaceShearRes() {
     m_legFaceShearRes.clear();
     const int64_t mast = recordStart(kMastRecordWord);
     trace("mstrec = ", mast / ladrix::kRecordSize + 1);
-    trace("ptr = ", m_file.i32(mast + 72), "=", m_file.i32(mast + 76));
+    trace("ptr = ", m_file.get<int32_t>(mast + 72), "=", m_file.get<int32_t>(mast + 76));
     walkSlotChain(mast + 72, [&](const uint8_t* p) {
       m_legFaceShearRes.push_back(leadingBytes<FactoredLegFaceShear>(p, 20));
     });
@@ -127,8 +127,8 @@ int32_t CTorvix::ReadPoleFlanges() {
 int32_t CTorvix::ReadPoleFlangeGussets() {
   return guarded(kStructureTrace, "ReadPoleFlangeGussets", [&] {
     m_poleFlangeGussets.clear();
-    trace("start ptr = ", m_file.i32(kFlangeGussetsSlot));
-    trace("end ptr = ", m_file.i32(kFlangeGussetsSlot + 4));
+    trace("start ptr = ", m_file.get<int32_t>(kFlangeGussetsSlot));
+    trace("end ptr = ", m_file.get<int32_t>(kFlangeGussetsSlot + 4));
     walkSlotChain(kFlangeGussetsSlot, [&](const uint8_t* p) {
       m_poleFlangeGussets.push_back(valuesRow<FlangeGusset>(p, {1, 4, 5, 2, 3, 6, 7, 8}));
     });
@@ -137,18 +137,18 @@ int32_t CTorvix::ReadPoleFlangeGussets() {
 }
 
 int32_t CTorvix::MastDataSize() const { return rowCount(m_mastData); }
-int32_t CTorvix::MastDataAt(int32_t i, MastData& row) const { return copyRow(m_mastData, i, row); }
+int32_t CTorvix::MastDataAt(int32_t i, MastData& row) const { return rowAt(m_mastData, i, row); }
 int32_t CTorvix::GuyMaterialSize() const { return rowCount(m_guyMaterial); }
-int32_t CTorvix::GuyMaterialAt(int32_t i, GuyData& row) const { return copyRow(m_guyMaterial, i, row); }
+int32_t CTorvix::GuyMaterialAt(int32_t i, GuyData& row) const { return rowAt(m_guyMaterial, i, row); }
 int32_t CTorvix::LegFaceShearResSize() const { return rowCount(m_legFaceShearRes); }
 int32_t CTorvix::LegFaceShearResAt(int32_t i, FactoredLegFaceShear& row) const {
-  return copyRow(m_legFaceShearRes, i, row);
+  return rowAt(m_legFaceShearRes, i, row);
 }
 int32_t CTorvix::PolegeometrySize() const { return rowCount(m_poleGeometry); }
-int32_t CTorvix::PoleGeometryAt(int32_t i, PoleGeometry& row) const { return copyRow(m_poleGeometry, i, row); }
+int32_t CTorvix::PoleGeometryAt(int32_t i, PoleGeometry& row) const { return rowAt(m_poleGeometry, i, row); }
 int32_t CTorvix::PoleAssemblySize() const { return rowCount(m_poleAssembly); }
 int32_t CTorvix::PoleAssemblyAt(int32_t i, PoleAssembly& row) {
-  const int32_t code = copyRow(m_poleAssembly, i, row);
+  const int32_t code = rowAt(m_poleAssembly, i, row);
   if (code == 0) {
     trace("PoleAssemblyAt: ", i);
     trace("m_struct.secname ", row.secname);
@@ -159,18 +159,18 @@ int32_t CTorvix::PoleAssemblyAt(int32_t i, PoleAssembly& row) {
   return code;
 }
 int32_t CTorvix::PoleSectionsSize() const { return rowCount(m_poleSections); }
-int32_t CTorvix::PoleSectionsAt(int32_t i, PoleSection& row) const { return copyRow(m_poleSections, i, row); }
+int32_t CTorvix::PoleSectionsAt(int32_t i, PoleSection& row) const { return rowAt(m_poleSections, i, row); }
 int32_t CTorvix::PoleMaterialTypesSize() const { return rowCount(m_poleMaterialTypes); }
 int32_t CTorvix::MaterialTypesAt(int32_t i, PoleMaterialType& row) const {
-  return copyRow(m_poleMaterialTypes, i, row);
+  return rowAt(m_poleMaterialTypes, i, row);
 }
 int32_t CTorvix::PoleMaterialPropertiesSize() const { return rowCount(m_poleMaterialProperties); }
 int32_t CTorvix::PoleMaterialPropertiesAt(int32_t i, PoleMaterialProperty& row) const {
-  return copyRow(m_poleMaterialProperties, i, row);
+  return rowAt(m_poleMaterialProperties, i, row);
 }
 int32_t CTorvix::PoleFlangesSize() const { return rowCount(m_poleFlanges); }
-int32_t CTorvix::PoleFlangesAt(int32_t i, PoleFlange& row) const { return copyRow(m_poleFlanges, i, row); }
+int32_t CTorvix::PoleFlangesAt(int32_t i, PoleFlange& row) const { return rowAt(m_poleFlanges, i, row); }
 int32_t CTorvix::PoleFlangeGussetsSize() const { return rowCount(m_poleFlangeGussets); }
 int32_t CTorvix::PoleFlangeGussetsAt(int32_t i, FlangeGusset& row) const {
-  return copyRow(m_poleFlangeGussets, i, row);
+  return rowAt(m_poleFlangeGussets, i, row);
 }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <new>
 
+#include "ladrix/row_lists.h"
 #include "torvix/torvix.h"
 
 namespace torvix {
@@ -51,24 +52,10 @@ template <class Row> Row valuesRow(const uint8_t* data, std::initializer_list<in
   return row;
 }
 
-template <class T> T valueAt(const uint8_t* data, size_t offset) {
-  T v;
-  std::memcpy(&v, data + offset, sizeof v);
-  return v;
-}
-
-template <class Row> int32_t rowCount(const std::vector<Row>& rows) { return static_cast<int32_t>(rows.size()); }
-
-template <class Row> int32_t copyRow(const std::vector<Row>& rows, int32_t i, Row& row) {
-  if (i < 0 || i >= rowCount(rows)) return -1;
-  row = rows[static_cast<size_t>(i)];
-  return 0;
-}
-
-// Element k-1 of a list of lists, or null when fewer are held.
-template <class List> const typename List::value_type* element(const List& list, int32_t k) {
-  return k >= 1 && static_cast<size_t>(k) <= list.size() ? &list[static_cast<size_t>(k) - 1] : nullptr;
-}
+using ladrix::element;
+using ladrix::rowAt;
+using ladrix::rowCount;
+using ladrix::valueAt;
 
 // Texts of a reader's start, end and error trace lines, each followed by the reader's name; a null
 // text writes no line.
@@ -112,7 +99,7 @@ template <class Body> int32_t CTorvix::guarded(const TraceTexts& texts, const ch
     if (result == 0 && texts.end) trace(texts.end, name);
     return result;
   } catch (const ladrix::RecordFileError&) {
-    m_file.fail();
+    m_file.markFailed();  // damage that the reader itself finds fails the file as well
   } catch (const std::bad_alloc&) {
   }
   if (texts.error) trace(texts.error, name);
@@ -132,17 +119,17 @@ int32_t CTorvix::caseReader(const TraceTexts& texts, const char* name, int32_t l
 }
 
 template <class Visit> void CTorvix::walkRun(int64_t base, const Run& run, Visit&& visit) {
-  const int32_t first = m_file.i32(base + run.first);
-  int32_t bound = m_file.i32(base + run.bound);
+  const int32_t first = m_file.get<int32_t>(base + run.first);
+  int32_t bound = m_file.get<int32_t>(base + run.bound);
   trace("Data pointers : Start =", first, " End = ", bound);
   if (run.fallback >= 0) {
-    if (bound == 0 || (run.fallbackBelowFirst && bound < first)) bound = m_file.i32(base + run.fallback);
+    if (bound == 0 || (run.fallbackBelowFirst && bound < first)) bound = m_file.get<int32_t>(base + run.fallback);
     trace("Data pointers : Start =", first, " End = ", bound);
   }
   if (first == 0 || bound == 0) return;
   const int64_t last = run.inclusive ? int64_t{bound} : int64_t{bound} - 1;
   for (int64_t r = first; r <= last; ++r) {
-    const torvix::Record record = m_file.record(r);
+    const ladrix::Record record = m_file.record(r);
     visit(record.data());
   }
 }
@@ -150,10 +137,10 @@ template <class Visit> void CTorvix::walkRun(int64_t base, const Run& run, Visit
 // A table chain located by its slot (first, last): entered at the last record and followed through
 // the backward links; visit gets each record's payload.
 template <class Visit> void CTorvix::walkSlotChain(int64_t slot, Visit&& visit) {
-  const int32_t first = m_file.i32(slot), last = m_file.i32(slot + 4);
-  if (first == 0 || last == 0) return;
-  m_file.walkTableChain(m_file.checkedRecord(last), [&](int32_t n) {
-    const torvix::Record record = m_file.record(n);
+  const ladrix::OutputFile::Slot chain = m_file.slotAt(slot);
+  if (chain.empty()) return;
+  m_file.walkBack(chain.last, [&](int32_t n) {
+    const ladrix::Record record = m_file.record(n);
     trace("bak ptr = ", torvix::valueAt<int32_t>(record.data(), ladrix::kBackLinkOffset));
     trace("fwd ptr= ", torvix::valueAt<int32_t>(record.data(), ladrix::kForwardLinkOffset));
     visit(record.data() + ladrix::kPayloadOffset);
@@ -171,36 +158,24 @@ template <class Row, class Build> CTorvix::Rows<Row> CTorvix::collectRun(int64_t
 }
 
 template <class Row> int32_t CTorvix::caseSize(const CaseRows<Row>& list, int32_t lc) {
-  if (const int32_t code = CheckLC(lc)) return code;
-  const auto* rows = torvix::element(list, lc);
-  return rows ? torvix::rowCount(*rows) : 0;
+  return ladrix::caseRowCount(list, lc, CheckLC(lc));
 }
 
 template <class Row> int32_t CTorvix::caseAt(const CaseRows<Row>& list, int32_t lc, int32_t i, Row& row) {
-  if (const int32_t code = CheckLC(lc)) return code;
-  const auto* rows = torvix::element(list, lc);
-  return rows ? torvix::copyRow(*rows, i, row) : -1;
+  return ladrix::caseRowAt(list, lc, i, row, CheckLC(lc));
 }
 
 template <class Row> int32_t CTorvix::tableCount(const CaseTables<Row>& list, int32_t lc) {
-  if (const int32_t code = CheckLC(lc)) return code;
-  const auto* tables = torvix::element(list, lc);
-  return tables ? static_cast<int32_t>(tables->size()) : 0;
+  return ladrix::levelCount(list, lc, CheckLC(lc));
 }
 
 template <class Row> int32_t CTorvix::tableSize(const CaseTables<Row>& list, int32_t lc, int32_t t) {
-  if (const int32_t code = CheckLC(lc)) return code;
-  const auto* tables = torvix::element(list, lc);
-  const auto* rows = tables ? torvix::element(*tables, t) : nullptr;
-  return rows ? torvix::rowCount(*rows) : 0;
+  return ladrix::levelRowCount(list, lc, t, CheckLC(lc));
 }
 
 template <class Row>
 int32_t CTorvix::tableAt(const CaseTables<Row>& list, int32_t lc, int32_t t, int32_t i, Row& row) {
-  if (const int32_t code = CheckLC(lc)) return code;
-  const auto* tables = torvix::element(list, lc);
-  const auto* rows = tables ? torvix::element(*tables, t) : nullptr;
-  return rows ? torvix::copyRow(*rows, i, row) : -1;
+  return ladrix::levelRowAt(list, lc, t, i, row, CheckLC(lc));
 }
 
 // The size and row operations of a table kept per load case.

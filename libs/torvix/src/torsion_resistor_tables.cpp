@@ -118,13 +118,13 @@ int32_t CTorvix::ReadMaxEffInMastHoriz(int32_t D) { return readEffectTable<MaxMa
 int32_t CTorvix::trLcRec(int32_t lcRec, int32_t n) const {
   if (lcRec < 1 || n < 1) return 0;
   const int64_t directory = int64_t{lcRec} + (m_standard == kShiftedDirectoryStandard ? 7 : 6);
-  const int32_t v = m_file.i32(directory * ladrix::kRecordSize + 8 + 8 * int64_t{n});
+  const int32_t v = m_file.get<int32_t>(directory * ladrix::kRecordSize + 8 + 8 * int64_t{n});
   return v >= 1 ? v : 0;
 }
 
 int32_t CTorvix::trMaxRec(int32_t n) const {
   if (n < 1) return 0;
-  const int32_t v = m_file.i32(kMaxEffectEntries + 8 * int64_t{n});
+  const int32_t v = m_file.get<int32_t>(kMaxEffectEntries + 8 * int64_t{n});
   return v >= 1 ? v : 0;
 }
 
@@ -158,11 +158,11 @@ int32_t CTorvix::GetNumberOfTR(float* elevs, int32_t capacity) {
   int32_t count = 0;
   bool overflow = false;
   const int32_t code = guarded({nullptr, nullptr, "error GetNumberOfTR  "}, "", [&] {
-    const int32_t first = m_file.i32(kTorsionResistorChain);
+    const int32_t first = m_file.get<int32_t>(kTorsionResistorChain);
     trace("srtptr  =", first);
-    trace("endptr  =", m_file.i32(kTorsionResistorChain + 4));
-    m_file.walkForwardChain(first, [&](int32_t n) {
-      const float elev = m_file.f32((int64_t{n} - 1) * ladrix::kRecordSize + 8);
+    trace("endptr  =", m_file.get<int32_t>(kTorsionResistorChain + 4));
+    m_file.walkForward(first, [&](int32_t n) {
+      const float elev = m_file.get<float>((int64_t{n} - 1) * ladrix::kRecordSize + 8);
       trace("TRelev[trcount]  =", elev);
       if (!elevs || count >= capacity) overflow = true;
       else elevs[count] = elev;
@@ -185,11 +185,11 @@ int32_t CTorvix::ReadAllOutriggerTables(int32_t lc) {
     CaseTables<TREffectinMastLeg>::value_type mastLeg;
     CaseTables<TREffectinMastDiag>::value_type mastDiag;
     CaseTables<TREffectinMastHoriz>::value_type mastHoriz;
-    const int32_t first = m_file.i32(kTorsionResistorChain);
+    const int32_t first = m_file.get<int32_t>(kTorsionResistorChain);
     const int32_t block = caseBlock(lc);
     if (block > 0) {
       int32_t level = 0;
-      m_file.walkForwardChain(first, [&](int32_t) {
+      m_file.walkForward(first, [&](int32_t) {
         const int32_t D = trLcRec(block, ++level);
         if (D <= 0) {
           member.emplace_back(), conLeg.emplace_back(), conFace.emplace_back();
@@ -216,7 +216,7 @@ int32_t CTorvix::ReadAllMaximumOutriggerTables() {
     m_maxEffInOutrigMemb.clear(), m_maxEffInConLeg.clear(), m_maxEffInConFace.clear();
     m_maxEffInMastLeg.clear(), m_maxEffInMastDiag.clear(), m_maxEffInMastHoriz.clear();
     int32_t level = 0;
-    m_file.walkForwardChain(m_file.i32(kTorsionResistorChain), [&](int32_t) {
+    m_file.walkForward(m_file.get<int32_t>(kTorsionResistorChain), [&](int32_t) {
       const int32_t D = trMaxRec(++level);
       if (D <= 0) {
         m_maxEffInOutrigMemb.emplace_back(), m_maxEffInConLeg.emplace_back(), m_maxEffInConFace.emplace_back();
@@ -251,7 +251,7 @@ TORVIX_EFFECT_ACCESSORS(EffinMastHoriz, m_effinMastHoriz, TREffectinMastHoriz)
   }                                                                                                \
   int32_t CTorvix::Table##At(int32_t i, int32_t t, Row& row) const {                               \
     const auto* rows = element(list, t);                                                           \
-    return rows ? copyRow(*rows, i, row) : -1;                                                     \
+    return rows ? rowAt(*rows, i, row) : -1;                                                     \
   }
 
 TORVIX_MAX_EFFECT_ACCESSORS(MaxEffInOutrigMemb, m_maxEffInOutrigMemb, MaxEffOutrMemb)

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "torvix/g_structures.h"
-#include "torvix/output_file.h"
+#include "ladrix/output_file.h"
 
 #define TORVIX_API __attribute__((visibility("default")))
 
@@ -286,11 +286,10 @@ private:
   int32_t requireCaseBlock(int32_t lc) const;     // a case's block, which must name a record; throws
   int32_t trLcRec(int32_t lcRec, int32_t n) const;  // throws on a failed read
   int32_t trMaxRec(int32_t n) const;
-  int32_t headerRecord(int64_t position, int32_t failure);
   int64_t recordStart(int64_t wordPosition) const;  // where the record named by a header word starts
 
   std::ofstream m_log;
-  torvix::OutputFile m_file;
+  ladrix::OutputFile m_file;
   int16_t m_standard = 0;
   int32_t m_ctorCode = 0;
   bool m_isMonopole = false;
