@@ -1,45 +1,23 @@
-// The load-case directory: 39 slots in records 3 and 4, then continuation records of 19 slots linked
-// from byte 316 and from offset 76 of each continuation record.
+// The load-case directory of the loading file: 39 entries in records 3 and 4, then continuation records
+// linked from byte 316.
 
+#include "ladrix/load_case_directory.h"
 #include "table_pattern.h"
 
 namespace {
 
-constexpr int32_t kBaseSlots = 39;
-constexpr int64_t kFirstSlotByte = 160;
-constexpr int64_t kFirstContinuationByte = 316;
-constexpr int32_t kContinuationSlots = 19;
-constexpr int32_t kContinuationLink = 76;
+constexpr ladrix::LoadCaseDirectory kDirectory{160, 39, 316};
 
 }  // namespace
 
-int32_t CLadrix::Get_LoadCondition_Ptr(int32_t lc) {
-  if (lc < 1) return 0;
-  int32_t value = 0;
-  if (lc <= kBaseSlots) {
-    m_file.readBytes(kFirstSlotByte + 4 * static_cast<int64_t>(lc - 1), &value, sizeof value);
-    return value;
-  }
-  int32_t continuation = 0;
-  m_file.readBytes(kFirstContinuationByte, &continuation, sizeof continuation);
-  int32_t highest = kBaseSlots + kContinuationSlots;  // last load case of the current continuation record
-  const int32_t limit = m_file.recordCount();
-  for (int32_t steps = 0; continuation > 0; ++steps) {
-    if (steps >= limit) throw ladrix::RecordFileError("load-case directory does not end");
-    m_file.checkedRecord(continuation);
-    if (lc <= highest) return m_file.get<int32_t>(continuation, 4 * (lc - (highest - kContinuationSlots + 1)));
-    continuation = m_file.get<int32_t>(continuation, kContinuationLink);
-    highest += kContinuationSlots;
-  }
-  return 0;
-}
+int32_t CLadrix::Get_LoadCondition_Ptr(int32_t lc) { return ladrix::loadCaseBlock(m_file, kDirectory, lc); }
 
 int32_t CLadrix::Existing_LoadCases_InPLM(int32_t& rec, int32_t& off, int32_t& count) {
   count = 0;
   rec = 0;
   off = 0;
-  for (int32_t k = 0; k < kBaseSlots; ++k) {
-    const int64_t byte = kFirstSlotByte + 4 * k;
+  for (int32_t k = 0; k < kDirectory.baseEntries; ++k) {
+    const int64_t byte = kDirectory.firstEntryByte + 4 * k;
     int32_t value = 0;
     m_file.readBytes(byte, &value, sizeof value);
     if (value == 0) {
@@ -63,34 +41,34 @@ void CLadrix::Write_NextLoadCase_ToPLM(int32_t block, int32_t baseSlots) {
     const int32_t next = Get_NextAvilable_RecInPLM();
     Set_NextAvilable_RecInPLM(next + 1);
     m_file.writeBytes(linkByte, &next, sizeof next);
-    int32_t slots[kContinuationSlots + 1] = {block};
+    int32_t slots[ladrix::kContinuationEntries + 1] = {block};
     m_file.write(next, 0, slots, sizeof slots);
   };
   int32_t continuation = 0;
-  m_file.readBytes(kFirstContinuationByte, &continuation, sizeof continuation);
-  if (continuation == 0) return newContinuation(kFirstContinuationByte);
+  m_file.readBytes(kDirectory.continuationByte, &continuation, sizeof continuation);
+  if (continuation == 0) return newContinuation(kDirectory.continuationByte);
 
   const int32_t limit = m_file.recordCount();
   for (int32_t steps = 0;; ++steps) {
     if (steps >= limit) throw ladrix::RecordFileError("load-case directory does not end");
-    const int32_t link = m_file.get<int32_t>(m_file.checkedRecord(continuation), kContinuationLink);
+    const int32_t link = m_file.get<int32_t>(m_file.checkedRecord(continuation), ladrix::kContinuationLink);
     if (link <= 0) break;
     continuation = link;
   }
-  for (int32_t k = 0; k < kContinuationSlots; ++k) {
+  for (int32_t k = 0; k < ladrix::kContinuationEntries; ++k) {
     if (m_file.get<int32_t>(continuation, 4 * k) == 0) {
       m_file.put<int32_t>(continuation, 4 * k, block);
       return;
     }
   }
-  newContinuation(ladrix::RecordFile::position(continuation, kContinuationLink));
+  newContinuation(ladrix::RecordFile::position(continuation, ladrix::kContinuationLink));
 }
 
 int32_t CLadrix::UpdateLCpointer(int32_t& block) {
   return guarded("UpdateLCpointer", [&] {
     const int32_t first = Get_NextAvilable_RecInPLM();
     Set_NextAvilable_RecInPLM(first + 10);
-    Write_NextLoadCase_ToPLM(first, kBaseSlots);
+    Write_NextLoadCase_ToPLM(first, kDirectory.baseEntries);
     const int32_t count = m_file.get<int32_t>(2, 12) + 1;
     m_file.put<int32_t>(2, 12, count);
     block = Get_LoadCondition_Ptr(count);

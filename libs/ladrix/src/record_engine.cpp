@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ladrix/azimuth.h"
 #include "table_pattern.h"
 
 using ladrix::kPayloadOffset;
@@ -108,13 +109,11 @@ int32_t CLadrix::Sort_Table(int32_t first, int32_t last, int32_t keyOffset1, int
 }
 
 float CLadrix::ConvertToTrueAzim(float azimuth) {
-  float t = (azimuth < 0 ? -azimuth : azimuth) + m_trueTowerAzimuth;
-  if (t > 360) t -= 360;
-  if (t == 360) t = 0;
+  const ladrix::TrueAzimuth t = ladrix::convertToTrueAzim(azimuth, m_trueTowerAzimuth);
   log("azimuth = " + std::to_string(azimuth));
   log("m_truazim = " + std::to_string(m_trueTowerAzimuth));
-  log("temp = " + std::to_string(t));
-  return azimuth < 0 ? -t : t;
+  log("temp = " + std::to_string(t.wrapped));
+  return t.value;
 }
 
 int32_t CLadrix::slotRecord(const ladrix::TableSpec& spec, int32_t lc) {

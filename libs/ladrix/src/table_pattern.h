@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ladrix/ladrix.h"
+#include "ladrix/row_lists.h"
 #include "ladrix/table_spec.h"
 
 namespace ladrix {
@@ -28,14 +29,6 @@ constexpr int32_t writerRefusal(const TableSpec& spec, int32_t constructorCode, 
 
 template <class Rec> constexpr bool isRowRecord() {
   return offsetof(Rec, comment) + sizeof(g_structures::Comment) == sizeof(Rec);
-}
-
-template <class Rec> int32_t rowCount(const std::vector<Rec>& rows) { return static_cast<int32_t>(rows.size()); }
-
-template <class Rec> int32_t rowAt(const std::vector<Rec>& rows, int32_t i, Rec& out) {
-  if (i < 0 || i >= rowCount(rows)) return -1;
-  out = rows[static_cast<size_t>(i)];
-  return 0;
 }
 
 }  // namespace ladrix
