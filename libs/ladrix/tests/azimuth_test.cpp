@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 TEST(Azimuth, TrueAzimuthSteps) {
   struct Case {
     float azimuth, tower, sum, wrapped, value;
@@ -29,4 +31,11 @@ TEST(Azimuth, FromComponents) {
     EXPECT_FALSE(std::isnan(got));
     EXPECT_NEAR(got, c.want, 1e-3) << c.a << " " << c.b << " " << c.c;
   }
+}
+
+TEST(Azimuth, TraceOfTheReaders) {
+  std::ostringstream log;
+  const float got = ladrix::tracedTrueAzim(-350, 20, [&](const auto&... parts) { (log << ... << parts) << '\n'; });
+  EXPECT_FLOAT_EQ(got, -10);
+  EXPECT_EQ(log.str(), "azimuth = -350m_truazim = 20temp = 370\ntemp = -10\n");
 }

@@ -97,10 +97,7 @@ int CSelrix::ReadLoadingTitle(int lc, char& title) {
 }
 
 float CSelrix::ConvertToTrueAzim(float a) {
-  const ladrix::TrueAzimuth t = ladrix::convertToTrueAzim(a, m_truazim);
-  trace("azimuth = ", a, "m_truazim = ", m_truazim, "temp = ", t.sum);
-  trace("temp = ", t.value);
-  return t.value;
+  return ladrix::tracedTrueAzim(a, m_truazim, [&](const auto&... parts) { trace(parts...); });
 }
 
 float CSelrix::XYtoAzim(float a, float b, float c) { return ladrix::xyToAzim(a, b, c); }

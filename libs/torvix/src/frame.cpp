@@ -113,10 +113,7 @@ int32_t CTorvix::ReadTrueTowerAzim(float& azim) {
 }
 
 float CTorvix::ConvertToTrueAzim(float azimuth) {
-  const ladrix::TrueAzimuth t = ladrix::convertToTrueAzim(azimuth, m_truazim);
-  trace("azimuth = ", azimuth, "m_truazim = ", m_truazim, "temp = ", t.sum);
-  trace("temp = ", t.value);
-  return t.value;
+  return ladrix::tracedTrueAzim(azimuth, m_truazim, [&](const auto&... parts) { trace(parts...); });
 }
 
 float CTorvix::XYtoAzim(float a, float b, float c) { return ladrix::xyToAzim(a, b, c); }

@@ -23,6 +23,14 @@ inline TrueAzimuth convertToTrueAzim(float azimuth, float towerAzimuth) {
   return t;
 }
 
+// The conversion as the output readers trace it: trace takes the parts of one log line.
+template <class Trace> float tracedTrueAzim(float azimuth, float towerAzimuth, Trace&& trace) {
+  const TrueAzimuth t = convertToTrueAzim(azimuth, towerAzimuth);
+  trace("azimuth = ", azimuth, "m_truazim = ", towerAzimuth, "temp = ", t.sum);
+  trace("temp = ", t.value);
+  return t.value;
+}
+
 // The azimuth, 0 to below 360, of a vector of components (a, b) and length c; 0 for a length of 0.
 inline float xyToAzim(float a, float b, float c) {
   if (c == 0) return 0;
