@@ -173,9 +173,8 @@ void CLadrix::hideStaticLoadCase() {
   if (block <= 0) return;
   char title[ladrix::kRecordSize + 1] = {};
   m_file.read(block, 0, title, ladrix::kRecordSize);
-  std::string text(title);  // up to the NUL behind the title
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  if (text == "&STATIC&") m_file.put<int32_t>(2, 12, count - 1);
+  // The title's characters up to its NUL, exactly.
+  if (std::string(title) == "&STATIC&") m_file.put<int32_t>(2, 12, count - 1);
 }
 
 int32_t CLadrix::ReadStdTT(int16_t& standard, int16_t& structureType) const {

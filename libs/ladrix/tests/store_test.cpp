@@ -240,6 +240,7 @@ TEST(Store, TrailingStaticCaseIsHiddenOnClosing) {
       {"comments off", false, 0, "&STATIC&", 2},
       {"inspection project", true, 1, "&STATIC&", 2},
       {"other title", true, 0, "&STATIC& 2", 2},
+      {"trailing blank", true, 0, "&STATIC& ", 2},
       {"static case not last", true, 0, "WIND 2", 2},
   };
   for (const Case& c : cases) {

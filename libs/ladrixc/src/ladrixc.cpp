@@ -37,6 +37,13 @@ template <class R, class... P> auto forwardTo(R (CLadrix::*method)(P...) const) 
   };
 }
 
+// Static members answer only while an object exists, like every flat function.
+template <class R, class... P> auto forwardTo(R (*function)(P...)) {
+  return [function](auto... args) -> int32_t {
+    return Store::call([&](CLadrix&) { return function(adapt<P>(args)...); });
+  };
+}
+
 }  // namespace
 
 extern "C" {
@@ -69,6 +76,13 @@ int32_t LastError(char* text, int32_t* code) {
 
 int16_t ReadSuppressPatLoadFlag(g_structures::SuppressPatLoad* flag) {
   return static_cast<int16_t>(forwardTo(&CLadrix::ReadSuppressPatLoadFlag)(flag));
+}
+
+int32_t GetGuyInfoFromDB(const char* type, float diameter, float* strength, float* weight, float* area,
+                         float* modulus, float* thermal) {
+  bool typeFound = false, diameterMatched = false;
+  return forwardTo(&CLadrix::ReadGuyDB)(type, diameter, strength, weight, area, modulus, thermal, &typeFound,
+                                        &diameterMatched);
 }
 
 #define LADRIXC_FUNCTION(name, params, args) \

@@ -25,6 +25,7 @@ const std::map<std::string, int> kDefined = {
     {"SetDataValidate", arity(&SetDataValidate)},
     {"LastError", arity(&LastError)},
     {"ReadSuppressPatLoadFlag", arity(&ReadSuppressPatLoadFlag)},
+    {"GetGuyInfoFromDB", arity(&GetGuyInfoFromDB)},
 };
 
 std::map<std::string, int> flatFunctions() {
@@ -66,6 +67,10 @@ TEST(FlatExports, EveryFunctionHasItsArgumentCount) {
     ASSERT_NE(it, expected.end()) << name << " is not a flat function";
     EXPECT_EQ(count, it->second) << name;
   }
+}
+
+TEST(FlatExports, EveryFlatFunctionIsDefined) {
+  for (const auto& entry : flatFunctions()) EXPECT_TRUE(kDefined.count(entry.first)) << entry.first;
 }
 
 TEST(FlatExports, OnlyTheFlatFunctionsAreExported) {

@@ -119,6 +119,10 @@ public:
                         const char* dateModified, const char* comment);
   int32_t ReadMetaData(g_structures::MetaData& metaData);
 
+  // --- whole-file reading ---
+  int32_t ReadPlm();
+  int32_t ReadPlmOutputTbl();
+
   // --- reference files ---
   int32_t SetHedDir(const char* folder);
   int32_t SetTxDBDir(const char* folder);
@@ -232,6 +236,8 @@ private:
   void createFixedRecords();
   void sortOnClose();
   void hideStaticLoadCase();
+  void clearLoadCaseLists();
+  void clearOutputLists();
   template <class Value> int32_t rangeCheck(Value value, int32_t limitKind, int32_t field);
 
   // The operations and in-memory lists of each table family.

@@ -29,6 +29,9 @@ LADRIXC_API int32_t GetConstructorReturnCode();
 LADRIXC_API int32_t SetDataValidate(int32_t accept);
 LADRIXC_API int32_t LastError(char* text, int32_t* code);
 LADRIXC_API int16_t ReadSuppressPatLoadFlag(g_structures::SuppressPatLoad* flag);
+// ReadGuyDB without its two found flags.
+LADRIXC_API int32_t GetGuyInfoFromDB(const char* type, float diameter, float* strength, float* weight, float* area,
+                                     float* modulus, float* thermal);
 
 #define LADRIXC_FUNCTION(name, params, args) LADRIXC_API int32_t name params;
 #include "ladrixc/ladrixc_functions.def"
