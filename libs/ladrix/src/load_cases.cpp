@@ -2,6 +2,8 @@
 // linked from byte 316.
 
 #include "ladrix/load_case_directory.h"
+#include <cstdint>
+
 #include "table_pattern.h"
 
 namespace {
@@ -79,7 +81,8 @@ int32_t CLadrix::UpdateLCpointer(int32_t& block) {
 int32_t CLadrix::ReadNumberOfLoadingC(int32_t& n) {
   return guarded("ReadNumberOfLoadingC", [&] {
     n = m_file.get<int32_t>(2, 12);
-    if (Get_LoadCondition_Ptr(n + 1) > 0) ++n;  // the hidden static case stays reachable
+    // The hidden static case stays reachable; a damaged count at the top of the range has none behind it.
+    if (n < INT32_MAX && Get_LoadCondition_Ptr(n + 1) > 0) ++n;
     return 0;
   });
 }

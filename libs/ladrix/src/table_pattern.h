@@ -94,14 +94,12 @@ int32_t CLadrix::readLoadCaseRows(const ladrix::TableSpec& spec, ladrix::Fields 
   return code;
 }
 
+// A load case the file does not hold gives -2, whatever made the check fail.
 template <class Rec> int32_t CLadrix::loadCaseRowCount(const ladrix::LoadCaseRows<Rec>& lists, int32_t lc) {
-  if (CheckLC(lc) < 0) return -2;
-  return static_cast<size_t>(lc) <= lists.size() ? ladrix::rowCount(lists[static_cast<size_t>(lc - 1)]) : 0;
+  return ladrix::caseRowCount(lists, lc, CheckLC(lc) < 0 ? -2 : 0);
 }
 
 template <class Rec>
 int32_t CLadrix::loadCaseRowAt(const ladrix::LoadCaseRows<Rec>& lists, int32_t lc, int32_t i, Rec& out) {
-  if (CheckLC(lc) < 0) return -2;
-  if (static_cast<size_t>(lc) > lists.size()) return -1;
-  return ladrix::rowAt(lists[static_cast<size_t>(lc - 1)], i, out);
+  return ladrix::caseRowAt(lists, lc, i, out, CheckLC(lc) < 0 ? -2 : 0);
 }

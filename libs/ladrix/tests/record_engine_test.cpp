@@ -133,6 +133,11 @@ TEST(LoadCaseDirectory, DamagedContinuationLinksFailInsteadOfLooping) {
   int32_t n = 0;
   EXPECT_EQ(store->ReadNumberOfLoadingC(n), -1);
   EXPECT_EQ(store->CheckLC(50), -1);
+  b.set<int32_t>(2, 12, INT32_MAX);  // the largest count has no case behind it to look for
+  b.writeTo(refs.file("bad.plm"));
+  auto storeMax = openStore(refs.file("bad.plm"), refs);
+  EXPECT_EQ(storeMax->ReadNumberOfLoadingC(n), 0);
+  EXPECT_EQ(n, INT32_MAX);
   b.set<int32_t>(2, 12, 70);  // within reach: the cycle is never followed far enough to matter
   b.writeTo(refs.file("bad.plm"));
   auto store70 = openStore(refs.file("bad.plm"), refs);
