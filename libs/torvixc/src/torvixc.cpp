@@ -1,6 +1,9 @@
 #include "torvixc/torvixc.h"
 
+#include <type_traits>
+
 #include "ladrix/flat_object.h"
+#include "loading_file_records.h"
 #include "torvix/torvix.h"
 
 namespace {
@@ -11,6 +14,21 @@ using namespace torvix::g_structures;
 // A call that copies into a caller's record or number refuses a null pointer.
 template <class T, class F> int32_t into(T* out, F&& f) {
   return Reader::call([&](CTorvix& t) { return out ? f(t, *out) : -1; });
+}
+
+// A row call: read(t, row) copies a row of the reader; a caller's loading-file record is filled
+// from it only when a row was copied, so a failed call leaves the record untouched.
+template <class Row, class F> int32_t rowInto(torvixc::CallerRecord<Row>* out, F&& read) {
+  return into(out, [&](CTorvix& t, torvixc::CallerRecord<Row>& record) {
+    if constexpr (std::is_same_v<torvixc::CallerRecord<Row>, Row>) {
+      return read(t, record);
+    } else {
+      Row row{};
+      const int32_t code = read(t, row);
+      if (code == 0) torvixc::fill(row, record);
+      return code;
+    }
+  });
 }
 
 }  // namespace
@@ -42,11 +60,13 @@ int32_t DeleteObj() { return Reader::destroy(); }
 
 #define TORVIXC_DEFINE_FIXED(size, at, Row)                                                       \
   int32_t size() { return Reader::call([](CTorvix& t) { return t.size(); }); }                    \
-  int32_t at(int32_t i, Row* row) { return into(row, [&](CTorvix& t, Row& r) { return t.at(i, r); }); }
+  int32_t at(int32_t i, torvixc::CallerRecord<Row>* out) {                                         \
+    return rowInto<Row>(out, [&](CTorvix& t, Row& r) { return t.at(i, r); });                     \
+  }
 #define TORVIXC_DEFINE_CASE(size, at, Row)                                                        \
   int32_t size(int32_t lc) { return Reader::call([&](CTorvix& t) { return t.size(lc); }); }       \
-  int32_t at(int32_t lc, int32_t i, Row* row) {                                                   \
-    return into(row, [&](CTorvix& t, Row& r) { return t.at(lc, i, r); });                         \
+  int32_t at(int32_t lc, int32_t i, torvixc::CallerRecord<Row>* out) {                            \
+    return rowInto<Row>(out, [&](CTorvix& t, Row& r) { return t.at(lc, i, r); });                 \
   }
 #define TORVIXC_DEFINE_EFFECT(name, Row)                                                          \
   int32_t name##NumTbls(int32_t lc) { return Reader::call([&](CTorvix& t) { return t.name##NumTbls(lc); }); } \

@@ -7,8 +7,7 @@
 #include <set>
 #include <string>
 
-#include "ladrix_test/temp_dir.h"
-#include "torvix_test/tvq_writer.h"
+#include "flat_reader.h"
 
 using torvix_test::Bytes;
 using torvix_test::TvqWriter;
@@ -79,18 +78,6 @@ TvqWriter smallFile() {
   return w;
 }
 
-struct FlatReader : ::testing::Test {
-  ladrix_test::TempDir dir;
-  std::string file(const TvqWriter& w, const char* name = "tower.TVQ") {
-    w.writeTo(dir.file(name));
-    return dir.file(name);
-  }
-  int32_t create(const std::string& path, int32_t isMonopole = 0) {
-    return createCTorvix(path.c_str(), dir.text().c_str(), dir.text().c_str(), -1, 1, "I", isMonopole);
-  }
-  void TearDown() override { DeleteObj(); }
-};
-
 }  // namespace
 
 TEST(TorvixFlat, ExportsExactlyTheFlatCalls) {
@@ -110,13 +97,13 @@ TEST_F(FlatReader, EveryCallGivesMinusThousandWithoutAReader) {
   EXPECT_EQ(DeleteObj(), -1000);
 #define EXPECT_NO_READER_FIXED(size, at, Row) \
   {                                           \
-    gs::Row r{};                              \
+    torvixc::CallerRecord<gs::Row> r{};       \
     EXPECT_EQ(size(), -1000) << #size;        \
     EXPECT_EQ(at(0, &r), -1000) << #at;       \
   }
 #define EXPECT_NO_READER_CASE(size, at, Row) \
   {                                          \
-    gs::Row r{};                             \
+    torvixc::CallerRecord<gs::Row> r{};      \
     EXPECT_EQ(size(1), -1000) << #size;      \
     EXPECT_EQ(at(1, 0, &r), -1000) << #at;   \
   }

@@ -1,17 +1,18 @@
 #pragma once
 // TorvixC: flat calls over one process-wide CTorvix reader, in the call shape of LadrixC. create
 // returns the construction code (1 when a reader already exists, which is kept); every other call
-// returns -1000 while no reader exists; DeleteObj deletes it. Rows are copied into caller records.
+// returns -1000 while no reader exists; DeleteObj deletes it. Rows are copied into caller records
+// (caller_records.h says which record each table takes).
 
 #include <cstdint>
 
-#include "torvix/g_structures.h"
+#include "torvixc/caller_records.h"
 
 #define TORVIXC_API __attribute__((visibility("default")))
 
 // The row calls, one list for the declarations here and the definitions in the library:
-// FIXED(size, at, Row)   size(), at(i, Row*)                   tables read once
-// CASE(size, at, Row)    size(lc), at(lc, i, Row*)             tables per load case
+// FIXED(size, at, Row)   size(), at(i, CallerRecord<Row>*)         tables read once
+// CASE(size, at, Row)    size(lc), at(lc, i, CallerRecord<Row>*)   tables per load case
 // EFFECT(name, Row)      nameNumTbls(lc), nameTblSize(lc, t), nameAt(lc, t, i, Row*)
 // MAX_EFFECT(name, Row)  nameSize(t), nameAt(i, t, Row*)      torsion-resistor maxima
 #define TORVIXC_ROW_CALLS(FIXED, CASE, EFFECT, MAX_EFFECT)                                           \
@@ -81,10 +82,10 @@
 
 #define TORVIXC_DECLARE_FIXED(size, at, Row) \
   TORVIXC_API int32_t size();                \
-  TORVIXC_API int32_t at(int32_t i, torvix::g_structures::Row* row);
+  TORVIXC_API int32_t at(int32_t i, torvixc::CallerRecord<torvix::g_structures::Row>* row);
 #define TORVIXC_DECLARE_CASE(size, at, Row) \
   TORVIXC_API int32_t size(int32_t lc);     \
-  TORVIXC_API int32_t at(int32_t lc, int32_t i, torvix::g_structures::Row* row);
+  TORVIXC_API int32_t at(int32_t lc, int32_t i, torvixc::CallerRecord<torvix::g_structures::Row>* row);
 #define TORVIXC_DECLARE_EFFECT(name, Row)                    \
   TORVIXC_API int32_t name##NumTbls(int32_t lc);             \
   TORVIXC_API int32_t name##TblSize(int32_t lc, int32_t t);  \
