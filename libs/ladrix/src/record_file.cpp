@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace ladrix {
@@ -16,7 +17,7 @@ bool RecordFile::open(const std::string& path, Mode mode) {
   fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   mode_ = mode;
   path_ = path;
-  return fd_ >= 0;
+  return fd_ >= 0 && takeSize();
 }
 
 bool RecordFile::reopen() {
@@ -24,7 +25,17 @@ bool RecordFile::reopen() {
   // Reopening must not empty the file again.
   const int flags = mode_ == Mode::Read ? O_RDONLY : O_RDWR;
   fd_ = ::open(path_.c_str(), flags | O_CLOEXEC);
-  return fd_ >= 0;
+  return fd_ >= 0 && takeSize();
+}
+
+bool RecordFile::takeSize() {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) {
+    close();
+    return false;
+  }
+  size_ = st.st_size;
+  return true;
 }
 
 void RecordFile::close() {
@@ -33,9 +44,8 @@ void RecordFile::close() {
 }
 
 int64_t RecordFile::sizeInBytes() const {
-  struct stat st {};
-  if (fd_ < 0 || ::fstat(fd_, &st) != 0) throw RecordFileError("record file not open");
-  return st.st_size;
+  if (fd_ < 0) throw RecordFileError("record file not open");
+  return size_;
 }
 
 int32_t RecordFile::recordCount() const {
@@ -79,6 +89,7 @@ void RecordFile::writeBytes(int64_t pos, const void* data, size_t n) {
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) throw RecordFileError("record file write failed");
     done += static_cast<size_t>(put);
+    size_ = std::max(size_, pos + static_cast<int64_t>(done));
   }
 }
 

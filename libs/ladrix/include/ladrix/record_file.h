@@ -82,9 +82,14 @@ public:
   }
 
 private:
+  bool takeSize();
+
   int fd_ = -1;
   Mode mode_ = Mode::Read;
   std::string path_;
+  // The object is the only writer of its file while it is open, so the size is taken once and then
+  // kept up to date by its own writes.
+  int64_t size_ = 0;
 };
 
 }  // namespace ladrix
