@@ -12,6 +12,10 @@
 
 using flat_project::Project;
 
+namespace flat_project {
+void PrintTo(const Project& p, std::ostream* os) { *os << p.name; }
+}  // namespace flat_project
+
 namespace {
 
 std::string joined(const flat_project::Faults& faults) {
