@@ -17,7 +17,7 @@ bool RecordFile::open(const std::string& path, Mode mode) {
   fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   mode_ = mode;
   path_ = path;
-  return fd_ >= 0 && takeSize();
+  return fd_ >= 0 && load();
 }
 
 bool RecordFile::reopen() {
@@ -25,27 +25,36 @@ bool RecordFile::reopen() {
   // Reopening must not empty the file again.
   const int flags = mode_ == Mode::Read ? O_RDONLY : O_RDWR;
   fd_ = ::open(path_.c_str(), flags | O_CLOEXEC);
-  return fd_ >= 0 && takeSize();
+  return fd_ >= 0 && load();
 }
 
-bool RecordFile::takeSize() {
+bool RecordFile::load() {
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) {
-    close();
-    return false;
+  bool loaded = ::fstat(fd_, &st) == 0;
+  if (loaded) {
+    bytes_.assign(static_cast<size_t>(st.st_size), '\0');
+    size_t done = 0;
+    while (loaded && done < bytes_.size()) {
+      const ssize_t got = ::pread(fd_, bytes_.data() + done, bytes_.size() - done, static_cast<off_t>(done));
+      if (got < 0 && errno == EINTR) continue;
+      loaded = got > 0;
+      if (loaded) done += static_cast<size_t>(got);
+    }
   }
-  size_ = st.st_size;
-  return true;
+  if (!loaded) close();
+  return loaded;
 }
 
 void RecordFile::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  bytes_.clear();
+  bytes_.shrink_to_fit();
 }
 
 int64_t RecordFile::sizeInBytes() const {
   if (fd_ < 0) throw RecordFileError("record file not open");
-  return size_;
+  return static_cast<int64_t>(bytes_.size());
 }
 
 int32_t RecordFile::recordCount() const {
@@ -68,15 +77,10 @@ void RecordFile::readBytes(int64_t pos, void* out, size_t n) const {
   if (pos < 0 || pos + static_cast<int64_t>(n) > static_cast<int64_t>(recordCount()) * kRecordSize)
     throw RecordFileError("read past the end of the record file");
   auto* dst = static_cast<char*>(out);
-  size_t done = 0;
-  while (done < n) {
-    const ssize_t got = ::pread(fd_, dst + done, n - done, pos + static_cast<int64_t>(done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw RecordFileError("record file read failed");
-    if (got == 0) break;
-    done += static_cast<size_t>(got);
-  }
-  std::memset(dst + done, 0, n - done);  // the unwritten tail of the last record reads as zero
+  const auto at = static_cast<size_t>(pos);
+  const size_t held = at < bytes_.size() ? std::min(n, bytes_.size() - at) : 0;
+  if (held) std::memcpy(dst, bytes_.data() + at, held);
+  std::memset(dst + held, 0, n - held);  // the unwritten tail of the last record reads as zero
 }
 
 void RecordFile::writeBytes(int64_t pos, const void* data, size_t n) {
@@ -89,8 +93,10 @@ void RecordFile::writeBytes(int64_t pos, const void* data, size_t n) {
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) throw RecordFileError("record file write failed");
     done += static_cast<size_t>(put);
-    size_ = std::max(size_, pos + static_cast<int64_t>(done));
   }
+  const auto at = static_cast<size_t>(pos);
+  if (bytes_.size() < at + n) bytes_.resize(at + n, '\0');  // a gap reads as zero, as in the file
+  std::memcpy(bytes_.data() + at, src, n);
 }
 
 }  // namespace ladrix

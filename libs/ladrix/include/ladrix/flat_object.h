@@ -5,10 +5,11 @@
 //            when an object already exists it is kept and create returns 1.
 //   call     forwards to the object; -1000 while no object exists.
 //   destroy  deletes the object and returns 0; -1000 while no object exists.
-// Header-only: every flat library instantiates its own FlatObject<T> and so its own object.
+// Header-only: every flat library instantiates its own FlatObject<T> and so its own object. Only destroy
+// ends the object: one still in place when the library is unloaded is not destroyed (its closing, which
+// may sort and rewrite the file, runs only on the caller's DeleteObj).
 
 #include <cstdint>
-#include <memory>
 #include <new>
 #include <utility>
 
@@ -21,10 +22,10 @@ public:
   static constexpr int32_t kCreateFailed = -1;
 
   template <class... Args> static int32_t create(Args&&... args) {
-    std::unique_ptr<T>& held = slot();
+    T*& held = slot();
     if (held) return kAlreadyExists;
     try {
-      held = std::make_unique<T>(std::forward<Args>(args)...);
+      held = new T(std::forward<Args>(args)...);
     } catch (const std::bad_alloc&) {
       return kCreateFailed;
     }
@@ -33,23 +34,24 @@ public:
 
   // f(T&) gives the call's result; it is not called while no object exists.
   template <class F> static int32_t call(F&& f) {
-    T* object = slot().get();
+    T* object = slot();
     if (!object) return kNoObject;
     return static_cast<int32_t>(std::forward<F>(f)(*object));
   }
 
   static int32_t destroy() {
-    std::unique_ptr<T>& held = slot();
+    T*& held = slot();
     if (!held) return kNoObject;
-    held.reset();
+    delete held;
+    held = nullptr;
     return 0;
   }
 
   static bool exists() { return slot() != nullptr; }
 
 private:
-  static std::unique_ptr<T>& slot() {
-    static std::unique_ptr<T> object;
+  static T*& slot() {
+    static T* object = nullptr;
     return object;
   }
 };

@@ -82,14 +82,14 @@ public:
   }
 
 private:
-  bool takeSize();
+  bool load();
 
   int fd_ = -1;
   Mode mode_ = Mode::Read;
   std::string path_;
-  // The object is the only writer of its file while it is open, so the size is taken once and then
-  // kept up to date by its own writes.
-  int64_t size_ = 0;
+  // The file's bytes, read once at opening: the object is the only writer of its file while it is
+  // open, and every write goes to the file and to this copy alike, so reads need no system call.
+  std::string bytes_;
 };
 
 }  // namespace ladrix
