@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "table_pattern.h"
-#include "tables/structure_specs.h"
+#include "tables/structure_shared.h"
 
 namespace ladrix::appurtenance {
 

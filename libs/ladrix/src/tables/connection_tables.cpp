@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "structure_specs.h"
+#include "structure_shared.h"
 
 using g_structures::G_BoltGroups;
 using g_structures::G_BoltLines;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "structure_specs.h"
+#include "structure_shared.h"
 
 using g_structures::DesOutrigger;
 using g_structures::HillInfo;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "structure_specs.h"
+#include "structure_shared.h"
 #include "table_pattern.h"
 
 using g_structures::G_MaterialProperty;

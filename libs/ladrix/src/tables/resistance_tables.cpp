@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "structure_specs.h"
+#include "structure_shared.h"
 
 using g_structures::FactoredLegFaceShear;
 using g_structures::FactoredMemberRes;
