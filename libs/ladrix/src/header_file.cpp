@@ -203,3 +203,9 @@ int32_t CLadrix::validateRow(const char* title, std::initializer_list<ladrix::Ch
     std::visit([&](const auto& v) { RangeCheck(&v, static_cast<int32_t>(c.limit), c.field); }, c.value);
   return m_writeCode;
 }
+
+int32_t CLadrix::refusalByChecks(const char* title, ladrix::Checks checks) {
+  if (checks.size() == 0 || validateRow(title, checks) >= 0 || !m_refuse) return 0;
+  log("Return - " + std::to_string(m_writeCode));
+  return m_writeCode;
+}

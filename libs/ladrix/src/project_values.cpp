@@ -107,10 +107,9 @@ int32_t CLadrix::ReadImportFactor(float& factor) { return readValue("ReadImportF
 int32_t CLadrix::WriteTowerLocation(const char* code, float v1, float v2, float v3, float v4) {
   if (refusedByConstruction("WriteTowerLocation")) return -100;
   using ladrix::Limit;
-  if (validateRow("TOWER LOCATION", {{2, Limit::Real, v1}, {3, Limit::Real, v2}, {4, Limit::Real, v3},
-                                     {5, Limit::Real, v4}}) < 0 &&
-      m_refuse)
-    return m_writeCode;
+  if (const int32_t refusal = refusalByChecks(
+          "TOWER LOCATION", {{2, Limit::Real, v1}, {3, Limit::Real, v2}, {4, Limit::Real, v3}, {5, Limit::Real, v4}}))
+    return refusal;
   TowerLocationBytes bytes{{}, v1, v2, v3};
   if (code) std::memcpy(bytes.code, code, strnlen(code, sizeof bytes.code));
   const auto fourth = static_cast<int16_t>(std::floor(static_cast<double>(v4) * 100));

@@ -131,10 +131,7 @@ int32_t CLadrix::appendRow(const ladrix::TableSpec& spec, const void* payload, i
     log("Return - " + std::to_string(refusal));
     return refusal;
   }
-  if (checks.size() > 0 && validateRow(name, checks) < 0 && m_refuse) {
-    log("Return - " + std::to_string(m_writeCode));
-    return m_writeCode;
-  }
+  if (const int32_t refusal = refusalByChecks(name, checks)) return refusal;
 
   const int32_t result = guarded(name, [&] {
     int32_t record = spec.slot.record;

@@ -170,6 +170,9 @@ protected:
                     float value2 = 0, ladrix::Checks checks = {});
   // The range checks of one row: the write code they leave (-48 when the table is not in the file).
   int32_t validateRow(const char* title, ladrix::Checks checks);
+  // The code that refuses a row after its range checks: the write code while refusal is on and a check
+  // failed, else 0 (also when there is nothing to check).
+  int32_t refusalByChecks(const char* title, ladrix::Checks checks);
   // Walks the table's chain (of load case lc for a per-load-case table) and hands each record's
   // payload and comment to add.
   template <class Add> int32_t walkTable(const ladrix::TableSpec& spec, int32_t lc, Add&& add);

@@ -78,16 +78,15 @@ int32_t CLadrix::WriteDistLoads(float v1, float v2, float v3, float v4, float v5
   log("Start - WriteDistLoads");
   if (refusedByConstruction("WriteDistLoads")) return -100;
   // Both halves are checked against the same columns; a refused half writes nothing.
-  if (validateRow(kDistLoads.title, {{2, Limit::Real, v1}, {3, Limit::Real, v2}, {4, Limit::Real, v3},
-                                     {5, Limit::Real, v4}, {6, Limit::Real, v5}, {7, Limit::Real, v6},
-                                     {8, Limit::Real, v7}, {9, Limit::Real, v8}}) < 0 &&
-      m_refuse)
-    return m_writeCode;
-  if (validateRow(kDistLoads.title, {{2, Limit::Real, v9}, {3, Limit::Real, v10}, {4, Limit::Real, v11},
-                                     {5, Limit::Real, v12}, {6, Limit::Real, v13}, {7, Limit::Real, v14},
-                                     {8, Limit::Real, v15}, {9, Limit::Real, v16}}) < 0 &&
-      m_refuse)
-    return m_writeCode;
+  if (const int32_t refusal = refusalByChecks(
+          kDistLoads.title, {{2, Limit::Real, v1}, {3, Limit::Real, v2}, {4, Limit::Real, v3}, {5, Limit::Real, v4},
+                             {6, Limit::Real, v5}, {7, Limit::Real, v6}, {8, Limit::Real, v7}, {9, Limit::Real, v8}}))
+    return refusal;
+  if (const int32_t refusal = refusalByChecks(
+          kDistLoads.title, {{2, Limit::Real, v9}, {3, Limit::Real, v10}, {4, Limit::Real, v11},
+                             {5, Limit::Real, v12}, {6, Limit::Real, v13}, {7, Limit::Real, v14},
+                             {8, Limit::Real, v15}, {9, Limit::Real, v16}}))
+    return refusal;
   const float values[16] = {v1, v2, v3, v4, v5, v6, v7, v8, v9, v10, v11, v12, v13, v14, v15, v16};
   return appendRow(kDistLoads, values, sizeof values, v1, v1);
 }
@@ -101,8 +100,8 @@ int32_t CLadrix::WriteSpecialFactor(int32_t lc, float v1, float v2, float v3, fl
   if (check == -100) return check;
   if (check < 0) {
     // The range check answers before the load case is refused.
-    if (validateRow(kSpecialFactors.title, checks) < 0 && m_refuse) return m_writeCode;
-    return -1;
+    const int32_t refusal = refusalByChecks(kSpecialFactors.title, checks);
+    return refusal ? refusal : -1;
   }
   const g_structures::SpecialFactor rec{{v1, v2, v3, v4, v5, v6, v7, v8}, {}};
   return appendFields(kSpecialFactors, kValues8, rec, 0, 0, checks);

@@ -348,17 +348,10 @@ int32_t CLadrix::G_WriteMaterialType(int32_t id, const char* name, int32_t eleme
   type.column9 = c9;
   type.column10 = c10;
   type.column11 = c11;
-  if (validateRow("MATERIAL TYPES", {{2, Limit::Integer, id},
-                                     {3, Limit::Integer, elements},
-                                     {4, Limit::Real, c4},
-                                     {5, Limit::Real, c5},
-                                     {6, Limit::Real, c6},
-                                     {7, Limit::Real, c7},
-                                     {8, Limit::Real, c8}}) < 0 &&
-      m_refuse) {
-    log("Return - " + std::to_string(m_writeCode));
-    return m_writeCode;
-  }
+  if (const int32_t refusal = refusalByChecks(
+          "MATERIAL TYPES", {{2, Limit::Integer, id}, {3, Limit::Integer, elements}, {4, Limit::Real, c4},
+                             {5, Limit::Real, c5}, {6, Limit::Real, c6}, {7, Limit::Real, c7}, {8, Limit::Real, c8}}))
+    return refusal;
   char payload[ladrix::kPayloadSize] = {};
   ladrix::encodeFields(kLatticeTypeFields, &type, payload);
 
@@ -383,16 +376,10 @@ int32_t CLadrix::G_WriteMaterialType(int32_t id, const char* name, int32_t eleme
 int32_t CLadrix::G_WriteMaterialProperty(int32_t id, float p2, float p3, float p4, float p5, float p6) {
   log("Start - G_WriteMaterialProperty");
   if (refusedByConstruction("G_WriteMaterialProperty")) return -100;
-  if (validateRow(kPropertiesTitle, {{1, Limit::Integer, id},
-                                     {2, Limit::Real, p2},
-                                     {3, Limit::Real, p3},
-                                     {4, Limit::Real, p4},
-                                     {5, Limit::Real, p5},
-                                     {6, Limit::Real, p6}}) < 0 &&
-      m_refuse) {
-    log("Return - " + std::to_string(m_writeCode));
-    return m_writeCode;
-  }
+  if (const int32_t refusal = refusalByChecks(
+          kPropertiesTitle, {{1, Limit::Integer, id}, {2, Limit::Real, p2}, {3, Limit::Real, p3},
+                             {4, Limit::Real, p4}, {5, Limit::Real, p5}, {6, Limit::Real, p6}}))
+    return refusal;
   G_MaterialProperty property{};
   property.id = id;
   property.elasticity = p2;

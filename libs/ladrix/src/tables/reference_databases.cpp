@@ -286,9 +286,11 @@ int32_t CLadrix::FindGuyInDB(const char* type, float diameter) {
 
 int32_t CLadrix::admitRow(const ladrix::TableSpec& spec, ladrix::Checks checks) {
   int32_t code = ladrix::writerRefusal(spec, m_constructorCode, m_oldMaterial, m_refuse);
-  if (code == 0 && checks.size() > 0 && validateRow(spec.title, checks) < 0 && m_refuse) code = m_writeCode;
-  if (code != 0) log("Return - " + std::to_string(code));
-  return code;
+  if (code != 0) {
+    log("Return - " + std::to_string(code));
+    return code;
+  }
+  return refusalByChecks(spec.title, checks);
 }
 
 int32_t CLadrix::lookUpRefusal(int32_t code) {
