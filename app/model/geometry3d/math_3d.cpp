@@ -8,21 +8,30 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-using Matrix3 = double[3][3];
-
-// p' = R p, the sums in double precision from 0, stored in single precision.
-Point3D rotated(const Matrix3& r, const Point3D& p) {
-  const double v[3] = {p.x, p.y, p.z};
-  float out[3];
-  for (int i = 0; i < 3; ++i) {
-    double sum = 0;
-    for (int t = 0; t < 3; ++t) sum += r[i][t] * v[t];
-    out[i] = static_cast<float>(sum);
-  }
-  return {out[0], out[1], out[2]};
+// C = A * B over rows 1..m and columns 1..n, the sums in double precision from 0.
+Matrix product(const Matrix& a, const Matrix& b) {
+  Matrix c(a.rows(), b.cols());
+  for (int i = 1; i <= a.rows(); ++i)
+    for (int j = 1; j <= b.cols(); ++j) {
+      double sum = 0;
+      for (int t = 1; t <= a.cols(); ++t) sum += a(i, t) * b(t, j);
+      c(i, j) = sum;
+    }
+  return c;
 }
 
-void rotateAll(const Matrix3& r, std::vector<Line3D>& lines) {
+Matrix rows3(const double (&r)[3][3]) {
+  Matrix m(3, 3);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) m(i + 1, j + 1) = r[i][j];
+  return m;
+}
+
+Point3D rotated(const Matrix& r, const Point3D& p) {
+  return MatrixToPoint(product(r, PointToMatrix(p)));
+}
+
+void rotateAll(const Matrix& r, std::vector<Line3D>& lines) {
   for (auto& line : lines) {
     line.p1 = rotated(r, line.p1);
     line.p2 = rotated(r, line.p2);
@@ -30,6 +39,79 @@ void rotateAll(const Matrix3& r, std::vector<Line3D>& lines) {
 }
 
 }  // namespace
+
+Matrix MatrixMult(Prompter& prompter, const Matrix& a, const Matrix& b) {
+  if (b.rows() != a.cols()) {
+    prompter.tell("ERROR: Matrix dimensions are not valid for multiplication", "MatrixMult()",
+                  PromptIcon::Critical);
+    return b;
+  }
+  return product(a, b);
+}
+
+Matrix PointToMatrix(const Point3D& p) {
+  Matrix m(3, 1);
+  m(1, 1) = p.x;
+  m(2, 1) = p.y;
+  m(3, 1) = p.z;
+  return m;
+}
+
+Point3D MatrixToPoint(const Matrix& m) {
+  return {static_cast<float>(m(1, 1)), static_cast<float>(m(2, 1)), static_cast<float>(m(3, 1))};
+}
+
+double getDistance(const Point3D& p, const Point3D& q) {
+  const double dx = float(q.x - p.x), dy = float(q.y - p.y), dz = float(q.z - p.z);
+  const double s = dy * dy + dx * dx + dz * dz;
+  return s == 0 ? 0 : std::sqrt(s);
+}
+
+Point3D getVector(const Point3D& a, const Point3D& b) { return {b.x - a.x, b.y - a.y, b.z - a.z}; }
+
+double DotProduct(const Point3D& a, const Point3D& b) {
+  return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z;
+}
+
+double DotProduct2D(const Vector2D& a, const Vector2D& b) { return a.x * b.x + a.y * b.y; }
+
+Point3D cross(const Point3D& a, const Point3D& b) {
+  return {static_cast<float>(double(a.y) * b.z - double(a.z) * b.y),
+          static_cast<float>(double(a.z) * b.x - double(a.x) * b.z),
+          static_cast<float>(double(a.x) * b.y - double(a.y) * b.x)};
+}
+
+void negate(Point3D& v) { v = {-v.x, -v.y, -v.z}; }
+
+void normalize(Point3D& v) {
+  const float length = static_cast<float>(std::sqrt(DotProduct(v, v)));
+  if (length == 0) return;
+  v = {v.x / length, v.y / length, v.z / length};
+}
+
+Vector3D NormalizeVector(const Vector3D& v) {
+  const double length = std::fabs(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
+  if (length == 0) return v;
+  return {v.x / length, v.y / length, v.z / length};
+}
+
+void getMidPoint(const Point3D& a, const Point3D& b, Point3D& m) {
+  m = {static_cast<float>((double(a.x) + b.x) / 2), static_cast<float>((double(a.y) + b.y) / 2),
+       static_cast<float>((double(a.z) + b.z) / 2)};
+}
+
+Point3D getPlaneNormal(const Point3D& p1, const Point3D& p2, const Point3D& p3) {
+  Point3D n = cross(getVector(p1, p2), getVector(p1, p3));
+  normalize(n);
+  return n;
+}
+
+Point3D getFaceNormal(const Point3D& p1, const Point3D& p2, const Point3D& p3,
+                      const Point3D& reference) {
+  Point3D n = getPlaneNormal(p1, p2, p3);
+  if (static_cast<float>(DotProduct(getVector(reference, p1), n)) < 0) negate(n);
+  return n;
+}
 
 float DegToRad(float degrees) {
   return static_cast<float>(degrees * kPi * 0.005555555555555556);
@@ -41,9 +123,9 @@ void RotateLinesXYZ(double ax, double ay, double az, std::vector<Line3D>& lines)
   const double cx = std::cos(ax), sx = std::sin(ax);
   const double cy = std::cos(ay), sy = std::sin(ay);
   const double cz = std::cos(az), sz = std::sin(az);
-  const Matrix3 rx = {{1, 0, 0}, {0, cx, -sx}, {0, sx, cx}};
-  const Matrix3 ry = {{cy, 0, sy}, {0, 1, 0}, {-sy, 0, cy}};
-  const Matrix3 rz = {{cz, -sz, 0}, {sz, cz, 0}, {0, 0, 1}};
+  const Matrix rx = rows3({{1, 0, 0}, {0, cx, -sx}, {0, sx, cx}});
+  const Matrix ry = rows3({{cy, 0, sy}, {0, 1, 0}, {-sy, 0, cy}});
+  const Matrix rz = rows3({{cz, -sz, 0}, {sz, cz, 0}, {0, 0, 1}});
   if (az != 0) rotateAll(rz, lines);
   if (ax != 0) rotateAll(rx, lines);
   if (ay != 0) rotateAll(ry, lines);
@@ -51,6 +133,24 @@ void RotateLinesXYZ(double ax, double ay, double az, std::vector<Line3D>& lines)
 
 void RotateLines(double ax, double ay, double az, std::vector<Line3D>& lines) {
   RotateLinesXYZ(ax, ay, az, lines);
+}
+
+void RotateFaces(double ax, double ay, double az, std::vector<Face3D>& faces) {
+  for (auto& face : faces) {
+    RotateLinesXYZ(ax, ay, az, face.edges);
+    std::vector<Line3D> normal = {{face.normal, face.normal}};
+    RotateLinesXYZ(ax, ay, az, normal);
+    face.normal = normal[0].p1;
+  }
+}
+
+void RotateLinesAboutAxis(double ux, double uy, double uz, double angle,
+                          std::vector<Line3D>& lines) {
+  const double c = std::cos(angle), s = std::sin(angle), d = 1 - c;
+  const Matrix m = rows3({{c + ux * ux * d, ux * uy * d + uz * s, ux * uz * d - uy * s},
+                          {ux * uy * d - uz * s, c + uy * uy * d, uy * uz * d + ux * s},
+                          {ux * uz * d + uy * s, uy * uz * d - ux * s, c + uz * uz * d}});
+  rotateAll(m, lines);
 }
 
 void TranslateLines(double dx, double dy, double dz, std::vector<Line3D>& lines) {
@@ -61,6 +161,10 @@ void TranslateLines(double dx, double dy, double dz, std::vector<Line3D>& lines)
       p->z = static_cast<float>(p->z + dz);
     }
   }
+}
+
+void TranslateFaces(double dx, double dy, double dz, std::vector<Face3D>& faces) {
+  for (auto& face : faces) TranslateLines(dx, dy, dz, face.edges);
 }
 
 }  // namespace mod3DMath
