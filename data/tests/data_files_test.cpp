@@ -1,6 +1,7 @@
 // The data build end to end: every file compiled from the sources under headers/ reads back as its
 // source says, through the program's catalogue readers and through the loading-file store.
 #include "conversion_file.h"
+#include "family_check.h"
 #include "fortran_format.h"
 #include "header_file.h"
 #include "header_source.h"
@@ -14,10 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using header_source::Family;
@@ -30,14 +33,13 @@ std::vector<Family> families() {
     if (entry.path().extension() == ".txt") sources.push_back(entry.path());
   std::sort(sources.begin(), sources.end());
   std::vector<Family> out;
-  for (const auto& path : sources) {
-    std::ifstream in(path);
-    out.push_back(header_source::readFamily(in));
-  }
+  for (const auto& path : sources) out.push_back(header_source::readFamilyFile(path));
   return out;
 }
 
-std::string built(const std::string& name) { return std::string(PROGRAM_DATA_DIR) + "/" + name; }
+using family_check::storeTitle;
+
+std::string built(const std::string& name) { return family_check::builtFile(name); }
 
 struct Unit {
   const std::string& file;
@@ -48,17 +50,6 @@ struct Unit {
 std::vector<Unit> units(const Family& f) { return {{f.imperialFile, f.imperial, 'I'}, {f.metricFile, f.metric, 'M'}}; }
 
 bool numeric(uint8_t kind) { return kind == hed::Real || kind == hed::Integer; }
-
-// The title as the store reads it: the first line's words joined by single blanks.
-std::string storeTitle(const std::string& line) {
-  std::string title;
-  for (size_t b = line.find_first_not_of(' '); b != std::string::npos; b = line.find_first_not_of(' ', b)) {
-    const size_t e = std::min(line.find(' ', b), line.size());
-    title += (title.empty() ? "" : " ") + line.substr(b, e - b);
-    b = e;
-  }
-  return title;
-}
 
 TblInfo readEntry(const Family& f, const HeaderFile& file, int number) {
   TblInfo t;
@@ -218,4 +209,52 @@ TEST(DataFiles, TheStoreFindsEveryInputTableAndChecksItsLimits) {
     }
   }
   EXPECT_GT(checkedFamilies, 0);
+}
+
+TEST(DataFiles, FactorsAndMetricLimitsFollowTheColumnsUnits) {
+  // Metric units per imperial unit, by the labels of the two files.
+  struct Physical {
+    const char* imperial;
+    const char* metric;
+    double perImperial;
+  };
+  const Physical physical[] = {
+      {"", "", 1},           {"ft", "m", 0.3048},         {"in", "mm", 25.4},
+      {"kip", "kN", 4.4482216}, {"lb", "N", 4.4482216},   {"lb/ft", "N/m", 14.593903},
+      {"psf", "Pa", 47.880259}, {"mph", "m/s", 0.44704},  {"ft2", "m2", 0.09290304},
+      {"ksi", "MPa", 6.8947573}, {"pcf", "kg/m3", 16.018463}, {"pcf", "kN/m3", 0.15708746},
+      {"kip-ft", "kN-m", 1.3558179}, {"kip/in", "kN/mm", 0.17512684}, {"kft/rad", "kNm/rad", 1.3558179},
+      {"1/F", "1/C", 1.8},   {"F", "C", 1 / 1.8},         {"deg", "deg", 1},
+      {"degC", "degC", 1},   {"%", "%", 1},
+  };
+  int columns = 0;
+  for (const Family& f : families()) {
+    for (size_t t = 0; t < f.columnUnits.size(); ++t) {
+      const hed::Entry& im = f.imperial[t];
+      const hed::Entry& me = f.metric[t];
+      for (size_t c = 0; c < f.columnUnits[t].size(); ++c) {
+        if (me.columnKinds[c] != hed::Real) continue;
+        SCOPED_TRACE(f.metricFile + " table " + std::to_string(me.tableNumber) + " column " + std::to_string(c + 1));
+        const header_source::ColumnUnit& unit = f.columnUnits[t][c];
+        const auto known = std::find_if(std::begin(physical), std::end(physical), [&](const Physical& p) {
+          return unit == header_source::ColumnUnit{p.imperial, p.metric};
+        });
+        ASSERT_NE(known, std::end(physical)) << unit.imperial << " / " << unit.metric;
+        // Metric to imperial multiplies by the factor, imperial to metric divides by it.
+        const double factor = VB::Val(me.conversionFactors[c]);
+        EXPECT_NEAR(factor * known->perImperial, 1, 2e-4) << me.conversionFactors[c];
+        for (const auto& [metric, imperial, upper] :
+             {std::tuple(me.upperLimits[c], im.upperLimits[c], true), std::tuple(me.lowerLimits[c], im.lowerLimits[c], false)}) {
+          const double m = VB::Val(metric), i = VB::Val(imperial);
+          EXPECT_NEAR(m, i * known->perImperial, 2e-4 * std::abs(i * known->perImperial) + 1e-9) << metric;
+          // Rounded outwards: every value within the imperial limits converts to one within the metric.
+          const double slack = 1e-9 * (std::abs(i) + 1);
+          EXPECT_TRUE(upper ? m * factor >= i - slack : m * factor <= i + slack)
+              << metric << " " << imperial;
+        }
+        ++columns;
+      }
+    }
+  }
+  EXPECT_GT(columns, 0);
 }

@@ -28,9 +28,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    std::ifstream source(argv[1]);
-    if (!source) throw std::runtime_error("cannot read the source");
-    const header_source::Family family = header_source::readFamily(source);
+    const header_source::Family family = header_source::readFamilyFile(argv[1]);
     const std::filesystem::path folder(argv[2]);
     std::filesystem::create_directories(folder);
     writeFile(folder / family.imperialFile, hed::encodeFile(family.variant, family.imperial));

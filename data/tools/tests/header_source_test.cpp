@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +94,98 @@ TEST(HeaderSource, MalformedSourcesNameTheirFault) {
   for (const Case& c : cases) {
     try {
       read(c.source);
+      ADD_FAILURE() << c.message;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+namespace {
+
+const std::map<std::string, std::string> kIncludes = {
+    {"tables/units.txt", "unit length ft m 3.2808\nunit angle deg deg 1\n"},
+    {"tables/defs.txt",
+     "include units.txt\n"
+     "define elevations\n"
+     "column |BOTTOM/ELEV| real 8.2 length 0 3000\n"
+     "column |TOP/ELEV| real 8.2 length -10 3000\n"
+     "define ladder\n"
+     "title |LADDER|\n"
+     "heading |Ladders by height|\n"
+     "use elevations\n"
+     "column |TYPE| text 5 - ! ~\n"
+     "codes |A or B.|\n"
+     "codes |  as drawn|\n"
+     "column |NO.| integer 4 - 1 99\n"
+     "column |AZIM| real 7.1 angle -360 360\n"},
+};
+
+Family readWithIncludes(const std::string& text) {
+  std::istringstream in(text);
+  return readFamily(in, [](const std::string& path) {
+    const auto found = kIncludes.find(path);
+    if (found == kIncludes.end()) throw std::runtime_error("cannot read " + path);
+    return found->second;
+  });
+}
+
+}  // namespace
+
+TEST(HeaderSource, ColumnsMakeTheHeadingsFormatLimitsAndFactorsOfBothFiles) {
+  const Family f = readWithIncludes(kHead + "include tables/defs.txt\ntable 4 ladder\nlimit 4 2 50\n"
+                                            "table 5 ladder\ntitle |LADDER OFFSET|\n");
+  ASSERT_EQ(f.imperial.size(), 2u);
+  const hed::Entry& i = f.imperial[0];
+  const hed::Entry& m = f.metric[0];
+  EXPECT_EQ(i.columnKinds, (std::vector<uint8_t>{hed::Real, hed::Real, hed::Text, hed::Integer, hed::Real}));
+  EXPECT_EQ(i.format, "(2f8.2,a5,i4,f7.1)");
+  // Names stand on the lowest rows, right-aligned in their columns; the unit row carries the markers.
+  EXPECT_EQ(i.headingLines, (std::vector<std::string>{"LADDER", "Ladders by height",
+                                                      "  BOTTOM     TOP                ",
+                                                      "    ELEV    ELEV TYPE NO.   AZIM",
+                                                      "    (ft)    (ft)    *      (deg)"}));
+  EXPECT_EQ(m.headingLines[4], "     (m)     (m)    *      (deg)");
+  EXPECT_EQ(i.noteLines, (std::vector<std::string>{"* A or B.", "    as drawn", ""}));
+  EXPECT_EQ(i.upperLimits, (std::vector<std::string>{"3000", "3000", "~", "50", "360"}));
+  EXPECT_EQ(i.lowerLimits, (std::vector<std::string>{"0", "-10", "!", "2", "-360"}));
+  // Metric limits divided by the factor, rounded outwards to five digits.
+  EXPECT_EQ(m.upperLimits, (std::vector<std::string>{"914.42", "914.42", "~", "50", "360"}));
+  EXPECT_EQ(m.lowerLimits, (std::vector<std::string>{"0", "-3.0481", "!", "2", "-360"}));
+  EXPECT_EQ(m.conversionFactors, (std::vector<std::string>{"3.2808", "3.2808", "1", "1", "1"}));
+  EXPECT_EQ(f.columnUnits[0][0], (header_source::ColumnUnit{"ft", "m"}));
+  EXPECT_EQ(f.columnUnits[0][2], (header_source::ColumnUnit{"", ""}));
+  // The second table takes the same definition, its own title and the definition's limits.
+  EXPECT_EQ(f.imperial[1].headingLines[0], "LADDER OFFSET");
+  EXPECT_EQ(f.imperial[1].headingLines[1], "Ladders by height");
+  EXPECT_EQ(f.imperial[1].lowerLimits[3], "1");
+  EXPECT_EQ(header_source::conversionText(f), "4, 3, 3.2808, 3.2808, 1\n5, 3, 3.2808, 3.2808, 1\n");
+}
+
+TEST(HeaderSource, MalformedColumnSourcesNameTheirFault) {
+  const std::string head = kHead + "include tables/defs.txt\n";
+  struct Case {
+    std::string source;
+    const char* message;
+  };
+  const Case cases[] = {
+      {head + "table 4 ladder\nkinds real\n", "a table given by its columns takes no kinds"},
+      {head + "table 4 missing\n", "no definition \"missing\""},
+      {head + "table 4\ntitle |T|\ncolumn |ELEVATION| real 8.2 length 0 1\n", "\"ELEVATION\" is wider than its column"},
+      {head + "table 4\ntitle |T|\ncolumn |E| real 8 length 0 1\n", "a real column's width has decimals"},
+      {head + "table 4\ntitle |T|\ncolumn |E| integer 8 length 0 1\n", "only a real column takes a unit that converts"},
+      {head + "table 4\ntitle |T|\ncolumn |E| real 8.2 furlong 0 1\n", "unknown unit \"furlong\""},
+      {head + "table 4\ntitle |T|\ncolumn |E| real 8.2 length 0 x\n", "a number column's limits are numbers"},
+      {head + "table 4\ntitle |T|\ncodes |x|\n", "codes follow the column they explain"},
+      {head + "table 4 ladder\nlimit 9 0 1\n", "no column 9 to limit"},
+      {head + "table 4\nuse ladder\nuse ladder\nuse ladder\n", "the columns take 96 characters; a heading line holds 80"},
+      {kHead + "include tables/none.txt\n", "cannot read tables/none.txt"},
+      {kHead + "define a\nuse a\ntable 1 a\n", "nest too deep"},
+      {kHead + "unit length ft m\n", "a unit is: name, imperial label, metric label, positive factor"},
+  };
+  for (const Case& c : cases) {
+    try {
+      readWithIncludes(c.source);
       ADD_FAILURE() << c.message;
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
