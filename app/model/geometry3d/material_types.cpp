@@ -1,5 +1,6 @@
 #include "material_types.h"
 
+#include "row_text.h"
 #include "shape_classifier.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
@@ -11,19 +12,16 @@ std::string cleaned(const std::string& text) { return FileFunctions::CleanString
 }  // namespace
 
 std::string clsMaterialTypes::ToStringTitle(std::ostream* out) const {
-  const std::string title = "MATERIAL TYPES";
-  if (out) *out << title << '\n';
-  return title;
+  return RowText::Written(out, "MATERIAL TYPES");
 }
 
 std::string clsMaterialTypes::ToString(std::ostream* out) const {
   if (materialname == "TRUSSLEG") return {};
-  const std::string row = materialname + "," + VB::CStr(MatId) + "," + VB::CStr(numofelements) +
-                          "," + VB::CStr(orientation) + "," + VB::CStr(vertical) + "," +
-                          VB::CStr(horizontal) + "," + VB::CStr(thickness) + "," +
-                          VB::CStr(flange) + ",0,0";
-  if (out) *out << row << '\n';
-  return row;
+  return RowText::Written(
+      out, RowText::Join({RowText::Checked("section name", materialname), VB::CStr(MatId),
+                          VB::CStr(numofelements), VB::CStr(orientation), VB::CStr(vertical),
+                          VB::CStr(horizontal), VB::CStr(thickness), VB::CStr(flange), "0", "0"},
+                         RowText::RowEnd::LastValue));
 }
 
 std::string clsMaterialTypes::GetType() const {

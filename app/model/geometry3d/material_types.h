@@ -34,7 +34,8 @@ public:
   // "MATERIAL TYPES"; written as one line to out when out is given.
   std::string ToStringTitle(std::ostream* out) const;
   // name,id,elements,orientation,vertical,horizontal,thickness,flange,0,0; a section named
-  // exactly "TRUSSLEG" gives an empty row and writes nothing.
+  // exactly "TRUSSLEG" gives an empty row and writes nothing. A name that would break the row
+  // (a comma, blank, tab or "/") is error 5 and nothing is written.
   std::string ToString(std::ostream* out) const;
 
   // The shape kind in upper case: "SOLID ROUND", "TUBE", "PLATE", "HOLLOW SECTION", "ANGLE",

@@ -1,4 +1,5 @@
 #include "material_types.h"
+#include "vb_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(MaterialTypes, NewTypeIsAnInchSolidRound) {
 
 TEST(MaterialTypes, RowIsWrittenWithTheTitleBeforeIt) {
   clsMaterialTypes type;
-  type.materialname = "L2X2X1/4";
+  type.materialname = "L2X2X0.25";
   type.MatId = 7;
   type.numofelements = 2;
   type.orientation = 45;
@@ -27,8 +28,16 @@ TEST(MaterialTypes, RowIsWrittenWithTheTitleBeforeIt) {
   type.density = 490;  // never part of the row
   std::ostringstream file;
   EXPECT_EQ(type.ToStringTitle(&file), "MATERIAL TYPES");
-  EXPECT_EQ(type.ToString(&file), "L2X2X1/4,7,2,45,2.5,2,0.25,1E-05,0,0");
-  EXPECT_EQ(file.str(), "MATERIAL TYPES\nL2X2X1/4,7,2,45,2.5,2,0.25,1E-05,0,0\n");
+  EXPECT_EQ(type.ToString(&file), "L2X2X0.25,7,2,45,2.5,2,0.25,1E-05,0,0");
+  EXPECT_EQ(file.str(), "MATERIAL TYPES\nL2X2X0.25,7,2,45,2.5,2,0.25,1E-05,0,0\n");
+}
+
+TEST(MaterialTypes, NamesThatWouldBreakTheRowAreNotWritten) {
+  clsMaterialTypes type;
+  type.materialname = "L2X2X1/4";  // the table file's reader takes "/" as its comment mark
+  std::ostringstream file;
+  EXPECT_THROW(type.ToString(&file), VB::Error);
+  EXPECT_EQ(file.str(), "");
 }
 
 TEST(MaterialTypes, TrussLegHasNoRow) {

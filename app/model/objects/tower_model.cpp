@@ -1,0 +1,48 @@
+#include "tower_model.h"
+
+#include "property_text.h"
+
+namespace {
+
+// From the last entry back: an entry equal to the one before it takes that one's top elevation
+// and the one before goes; the walk then starts again from the end.
+template <class T, class Equal>
+void mergeEqualNeighbours(ModelCollection<T>& collection, Equal equal) {
+  int32_t i = collection.Count();
+  while (i > 1) {
+    T& later = *collection.item(i);
+    const T& earlier = *collection.item(i - 1);
+    if (equal(later, earlier)) {
+      later.topelevation = earlier.topelevation;
+      collection.Remove(i - 1);
+      i = collection.Count();
+    } else {
+      --i;
+    }
+  }
+}
+
+}  // namespace
+
+void TowerModel::MergeEqualMastGeometry() {
+  mergeEqualNeighbours(colMastGeometry, [](const clsMastGeometry& a, const clsMastGeometry& b) {
+    return a.sameShape(b);
+  });
+}
+
+void TowerModel::MergeEqualMastMaterials() {
+  mergeEqualNeighbours(colMastMaterials, [](const clsMastMaterials& a, const clsMastMaterials& b) {
+    return a.sameMaterials(b);
+  });
+}
+
+std::string PropertyText(const clsMaterialTypes& t, std::string_view name) {
+  return PropertyByName(name, {{"matID", VB::CStr(t.MatId)},
+                               {"materialname", t.materialname},
+                               {"numofelements", VB::CStr(t.numofelements)},
+                               {"vertical", VB::CStr(t.vertical)},
+                               {"horizontal", VB::CStr(t.horizontal)},
+                               {"thickness", VB::CStr(t.thickness)},
+                               {"flange", VB::CStr(t.flange)},
+                               {"orientation", VB::CStr(t.orientation)}});
+}

@@ -1,0 +1,37 @@
+// The in-memory tower model: the collections of model objects that the editor, the exports and
+// the bridge build, pass and release together, and the prompter the objects report through.
+#pragma once
+
+#include "mast_geometry.h"
+#include "mast_materials.h"
+#include "material_types.h"
+#include "model_collection.h"
+#include "plain_records.h"
+#include "prompter.h"
+
+class TowerModel {
+public:
+  explicit TowerModel(Prompter& prompter) : prompter_(prompter) {}
+
+  Prompter& prompter() const { return prompter_; }
+
+  ModelCollection<clsMastGeometry> colMastGeometry;
+  ModelCollection<clsMastMaterials> colMastMaterials;
+  ModelCollection<clsMaterialProperties> colMaterialProperties;
+  ModelCollection<clsMaterialTypes> colMaterialTypes;
+  ModelCollection<clsTowerComponents> colTowerComponents;
+  ModelCollection<clsPoleAssembly> colPoleAssembly;
+  ModelCollection<clsWindLoading> colWindLoading;
+
+  // Merges equal neighbouring sections (equal face widths, panel height, panel type, subdivisions
+  // and legs) and equal neighbouring material sets (equal member ids): the later entry takes the
+  // earlier one's top elevation and the earlier one goes.
+  void MergeEqualMastGeometry();
+  void MergeEqualMastMaterials();
+
+private:
+  Prompter& prompter_;
+};
+
+// The material type's property by name, for the property sort.
+std::string PropertyText(const clsMaterialTypes& type, std::string_view name);
