@@ -134,7 +134,7 @@ void Workbook::CopyAll(WorkbookHandle handle) {
   if (source == book_) return;
   std::vector<std::unique_ptr<::Sheet>> sheets;
   for (const auto& s : source->Sheets) sheets.push_back(std::make_unique<::Sheet>(*s));
-  book_->Sheets = std::move(sheets);
+  book_->ReplaceSheets(std::move(sheets));
   layoutChanged();
 }
 
@@ -143,7 +143,7 @@ std::int32_t Workbook::NumSheets() const { return static_cast<std::int32_t>(book
 void Workbook::SetNumSheets(std::int32_t count) {
   if (count < 1) throw WorkbookError("a workbook keeps at least one sheet");
   while (NumSheets() < count) book_->AppendSheet();
-  book_->Sheets.resize(count);
+  if (NumSheets() > count) book_->EraseSheets(count + 1, NumSheets() - count);
   layoutChanged();
 }
 
@@ -184,8 +184,17 @@ void Workbook::SetSheet(std::int32_t sheet) {
 
 std::string Workbook::SheetName(std::int32_t sheet) const { return sheetAt(sheet).Name; }
 
+std::span<const std::int32_t> Workbook::SheetsNamed(std::string_view name) const {
+  return book_->Names().Named(name);
+}
+
+std::span<const std::int32_t> Workbook::SheetsTitled(std::string_view title) const {
+  return book_->Names().Titled(title);
+}
+
 void Workbook::SetSheetName(std::int32_t sheet, std::string_view name) {
-  sheetAt(sheet).Name = std::string(name);
+  sheetAt(sheet);
+  book_->RenameSheet(sheet, std::string(name));
   layoutChanged();
 }
 
@@ -194,8 +203,7 @@ void Workbook::DeleteSheets(std::int32_t first, std::int32_t count) {
     throw WorkbookError("no such sheets to delete");
   if (count == NumSheets()) throw WorkbookError("a workbook keeps at least one sheet");
   const std::int32_t active = activeIndex();
-  auto& sheets = book_->Sheets;
-  sheets.erase(sheets.begin() + (first - 1), sheets.begin() + (first - 1 + count));
+  book_->EraseSheets(first, count);
   if (active >= first + count)
     activeHint_ = active - count;
   else if (active >= first)

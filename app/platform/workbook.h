@@ -58,6 +58,12 @@ public:
   void SetSheet(std::int32_t sheet);
   std::string SheetName(std::int32_t sheet) const;
   void SetSheetName(std::int32_t sheet, std::string_view name);
+  // Sheets by name, letter case ignored, ascending: those whose whole name is the name, and those
+  // whose title is the title (a sheet's title is its name after the first "*", its whole name
+  // when it has none). Looked up in an index kept in step with the sheets; the numbers hold until
+  // the sheets next change.
+  std::span<const std::int32_t> SheetsNamed(std::string_view name) const;
+  std::span<const std::int32_t> SheetsTitled(std::string_view title) const;
   // The later sheets move down by count.
   void DeleteSheets(std::int32_t first, std::int32_t count);
 

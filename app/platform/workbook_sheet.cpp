@@ -272,6 +272,30 @@ std::int32_t Book::IndexOf(std::uint64_t id) const {
 
 void Book::AppendSheet() {
   Sheets.push_back(std::make_unique<Sheet>("Sheet" + std::to_string(++sheetsMade_)));
+  names_.Append(Sheets.back()->Name);
+}
+
+void Book::RenameSheet(std::int32_t sheet, std::string name) {
+  Sheet& s = *Sheets.at(static_cast<std::size_t>(sheet - 1));
+  names_.Rename(sheet, s.Name, name);
+  s.Name = std::move(name);
+}
+
+void Book::EraseSheets(std::int32_t first, std::int32_t count) {
+  Sheets.erase(Sheets.begin() + (first - 1), Sheets.begin() + (first - 1 + count));
+  reindex();
+}
+
+void Book::ReplaceSheets(std::vector<std::unique_ptr<Sheet>> sheets) {
+  Sheets = std::move(sheets);
+  reindex();
+}
+
+void Book::reindex() {
+  std::vector<std::string_view> names;
+  names.reserve(Sheets.size());
+  for (const auto& s : Sheets) names.push_back(s->Name);
+  names_.Rebuild(names);
 }
 
 void Book::Watch(Workbook* object) {

@@ -2,6 +2,7 @@
 // Workbook objects only.
 #pragma once
 
+#include "workbook_sheet_index.h"
 #include "workbook_types.h"
 
 #include <cstdint>
@@ -91,11 +92,16 @@ public:
   static std::shared_ptr<Book> Find(WorkbookHandle handle);
 
   WorkbookHandle Handle() const { return handle_; }
+  // Read freely; changed only through the calls below, which keep the name index in step.
   std::vector<std::unique_ptr<Sheet>> Sheets;
 
   // The number (from 1) of the sheet of that identity, 0 when it is gone.
   std::int32_t IndexOf(std::uint64_t id) const;
   void AppendSheet();
+  void RenameSheet(std::int32_t sheet, std::string name);
+  void EraseSheets(std::int32_t first, std::int32_t count);
+  void ReplaceSheets(std::vector<std::unique_ptr<Sheet>> sheets);
+  const SheetNameIndex& Names() const { return names_; }
 
   void Watch(Workbook* object);
   void Unwatch(Workbook* object);
@@ -104,8 +110,11 @@ public:
   void NotifyLayout() const;
 
 private:
+  void reindex();
+
   WorkbookHandle handle_;
   std::int32_t sheetsMade_ = 0;
+  SheetNameIndex names_;
   std::vector<Workbook*> watchers_;
 };
 
