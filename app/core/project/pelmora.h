@@ -1,0 +1,161 @@
+// The project window's state: the project parameters that the loader, the project dialogs and the
+// writers read and write, the run-state flags, the workbooks that hold the project's tables, the
+// per-load-case values, the table trees and the state of the controls that the workbook core
+// reads. Qt-free; its Qt window shows it. Procedures of other subsystems take it as their first
+// argument (DESIGN.md).
+#pragma once
+
+#include "catalogue_lists.h"
+#include "prompter.h"
+#include "table_info.h"
+#include "table_tree.h"
+#include "workbook.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The run state of a project, in the order the run-state file keeps it.
+struct TrackFlags {
+  bool NotImporWasSaved = false;  // opened from its own project file
+  bool WasSaved = true;           // the window equals what was last written
+  bool HadDataCheck = false;
+  bool DataIsOk = false;
+  bool HadLoadCalc = false;
+  bool LoadCalcIsOk = false;
+  bool HadAnalysisRun = false;
+  bool operator==(const TrackFlags&) const = default;
+};
+
+// Which of a pane's two grids is shown: 0 the project-wide tables, 1 the load-case tables.
+struct TabControl {
+  std::int16_t Tab = 0;
+};
+
+// A command button whose Tag the program reads and writes, and the resource number of its picture.
+struct TagButton {
+  std::string Tag;
+  std::int16_t Picture = 101;
+};
+
+// The colours with which the output readers mark guy rows and sum rows by the fill of column 1.
+constexpr std::int32_t kGuyRowColor = 0xFFFF00;  // cyan, RGB(0, 255, 255)
+constexpr std::int32_t kSumRowColor = 0x00FFFF;  // yellow, RGB(255, 255, 0)
+
+// The highest load-case number of the arrays indexed by the number itself.
+constexpr std::int32_t kMaxLoadCaseSlot = 800;
+
+class frmPelmora {
+public:
+  // The catalogue lists are the program's, built at the first project opening.
+  frmPelmora(Prompter& prompter, const CatalogueLists& catalogue);
+  frmPelmora(const frmPelmora&) = delete;
+  frmPelmora& operator=(const frmPelmora&) = delete;
+
+  Prompter& prompter() const { return prompter_; }
+  const CatalogueLists& catalogue() const { return catalogue_; }
+
+  // The attachments button shows that the project has attachments (its Tag holds them).
+  void SetAttachButtonPicture();
+
+  // ---- project parameters ----
+  std::string prjName;
+  std::string prjStandard = "U";
+  std::string prjUnits = "I";
+  std::int32_t PrjType = 0;  // 0 guyed-mast, 1 inspection, 2 cable-network project
+  std::int16_t PrjTowerType = 0;
+  std::int16_t PrjNOfLC = 0;
+  std::int16_t PrjCurLoadC = 0;
+  bool PrjNew = true;
+  std::int16_t PrjIndexNum = 0;
+  std::int32_t Prjversion = 0;
+  float PrjKdStr = 0, PrjKdAprt = 0;
+  float PrjKaMax = 0;
+  std::int32_t PrjKaMaxLocked = 0;
+  std::int32_t PrjConsiderKa = 0;
+  float PrjImpFac = 0;
+  std::string PrjExpCateg;
+  std::int16_t PrjStructureClass = 0;
+  std::int16_t PrjTopogCateg = 0;
+  std::int32_t PrjTopoMethod = 0;
+  float PrjTopoL = 0, PrjTopoX = 0, PrjH = 0, PrjZs = 0;
+  std::int32_t prjTopoWindDir = 0;
+  float PrjElevAtBase = 0;
+  std::int16_t PrjSupportAt = 0;
+  std::int32_t PrjAusRegion = 0;
+  float PrjAusTerrain = 0;
+  float PrjAusMlee = 0;
+  std::int16_t PrjReliability = 0, PrjTerrain = 0, PrjWindZ = 0;  // 0-based
+  std::int16_t PrjCyclon = 0;
+  std::int16_t PrjPrevTerrain = 0;
+  float PrjISRiskCoeff = 0, prjPrevISRiskCoeff = 0;
+  std::string PrjState, PrjCounty;
+  std::int16_t PrjStateInd = 0, PrjCountyInd = 0;
+  float PrjV_min = 0, PrjV_max = 0;
+  float PrjVi_min = 0, PrjVi_max = 0;
+  float PrjTi_min = 0, PrjTi_max = 0;
+  float PrjDepth = 0, PrjSS_min = 0, PrjSS_max = 0;
+  std::string PrjNotes;
+  float PrjTrueAzim = 0;
+  std::int16_t PrjNumofLegs = 0;
+  float PrjDesignTemp = 0;
+  bool PrjIsAppOffset = false;
+  std::int16_t PrjOMFormat = 0;
+  std::int32_t PrjIsBalanceGuyTension = 0;
+  std::int32_t PrjFWMeasure = 0;  // 0 centre to centre, 1 out to out
+  std::int32_t PrjWindonAppFlag = 0;
+  std::int16_t PrjNOfItrs = 0;
+  bool PrjDoLargeDisp = false;
+  std::int16_t PrjGuyTensTblFl = 0;  // 0 swing, 1 pulse, 2 tangent intercept, 3 direct reading
+  std::string PrjLocation, PrjLocationId, PrjOwner, PrjFabricator, PrjInstaller, PrjClient,
+      PrjCountry;
+  std::string PrjDateBuilt, PrjDateMod;
+  std::string PrjComment;
+  // The workspace folder the project lives in, set by the opener; the window's files are built
+  // in it, so switching the current workspace does not move an open project.
+  std::string PrjWorkspace;
+
+  std::int16_t LastClicked = 1;  // the pane used last: 1 main, 2 split
+  bool ViewTblList = false;      // True from the first activation
+  bool forseKeepDlg = false;
+
+  TrackFlags Flags;
+
+  // ---- workbooks ----
+  // The grids of the window, each showing one workbook: the main pane's project-wide and
+  // load-case grids, the split pane's two, and the report view.
+  Workbook bkGenTbls, bkLCTbls, bkGenSplit, bkLCSplit, bkLoadsRep;
+  TabControl tclMain, tclSplit;
+  // The project-wide tables (attached to the grid bkGenTbls), the report view's project-wide
+  // tables, and a scratch object used to detach another before it is attached again.
+  Workbook bvGenTbls, bvRepTbls, bvTemp;
+
+  // ---- per load case: entry n - 1 is load case n ----
+  std::vector<Workbook> bvLCTbls;
+  std::vector<Workbook> bvLCRepTbls;
+  std::vector<std::string> LCTitles;
+  std::vector<std::int16_t> LCOverrideLoads;
+  std::vector<std::int16_t> LCGustOption;
+  // By the load-case number itself, 0 to 800; never resized.
+  std::array<std::int16_t, kMaxLoadCaseSlot + 1> LCExpFormulaType{};
+  std::array<std::int16_t, kMaxLoadCaseSlot + 1> LCExpValue{};
+
+  // ---- tables ----
+  std::vector<TblInfo> TblInfoList;
+  TableTree tvTables;
+  TableTree tvLoadsRep;
+  std::int32_t LastNodeIndex = 2;  // Index of the tree node shown last
+
+  // ---- other state ----
+  std::string ConvTargetStd;  // the standard the writer writes during a conversion
+  std::array<std::int16_t, 6> InspRepTblFlags{};
+  std::int32_t GuyRowColor = kGuyRowColor;
+  std::int32_t SumRowColor = kSumRowColor;
+  TagButton cmdPrjAttach;
+
+private:
+  Prompter& prompter_;
+  const CatalogueLists& catalogue_;
+};
