@@ -1,0 +1,65 @@
+#include "table_definitions.h"
+
+#include "pelmora.h"
+#include "table_lists.h"
+#include "vb_rules.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr std::int16_t kCableNetworkEdition = 2;
+
+// The output lists that follow the base list, by tower type.
+std::vector<std::string_view> outputLists(std::int16_t towerType) {
+  switch (towerType) {
+    case 2: return {"TblInfoLstSelvaq", "TblInfoLstTorvale"};
+    case 1: return {"TblInfoLstTorvale"};
+    default: return {"TblInfoLstVandrell"};
+  }
+}
+
+// Variant comparison: numbers by value, texts by their bytes, a number below any text; an empty
+// value is 0 beside a number and "" beside a text.
+int compareVariants(const CellValue& a, const LimitValue& b) {
+  const auto* an = std::get_if<double>(&a);
+  const auto* bn = std::get_if<double>(&b);
+  const auto* as = std::get_if<std::string>(&a);
+  const auto* bs = std::get_if<std::string>(&b);
+  if ((an || !as) && (bn || !bs)) {
+    const double x = an ? *an : 0.0, y = bn ? *bn : 0.0;
+    return x < y ? -1 : (y < x ? 1 : 0);
+  }
+  if ((as || !an) && (bs || !bn))
+    return VB::StrComp(as ? *as : std::string(), bs ? *bs : std::string());
+  return an ? -1 : 1;
+}
+
+}  // namespace
+
+void GetTblInfoLst(frmPelmora& win, std::string_view std, std::int16_t twrtype, std::string_view units) {
+  const CatalogueLists& catalogue = win.catalogue();
+  const bool imperial = units == "I";
+  const std::string base = BaseTblInfoListName(catalogue.EditionMode(), std, twrtype, imperial);
+  if (!base.empty()) win.TblInfoList = catalogue.List(base);
+  if (catalogue.EditionMode() == kCableNetworkEdition) return;
+  const std::string_view suffix = imperial ? "_I" : "_M";
+  for (const auto list : outputLists(twrtype))
+    AppendTblInfoList(catalogue.List(std::string(list) + std::string(suffix)), win.TblInfoList);
+}
+
+void AppendTblInfoList(const std::vector<TblInfo>& source, std::vector<TblInfo>& target) {
+  target.insert(target.end(), source.begin(), source.end());
+}
+
+bool IsValueInRange(const CellValue& value, std::int32_t column, const TblInfo& def) {
+  const auto index = static_cast<std::size_t>(column - 1);
+  const LimitValue& low = def.LowLimits.at(index);
+  const LimitValue& up = def.UpLimits.at(index);
+  const auto* text = std::get_if<std::string>(&value);
+  const bool blankValue = value.index() == 0 || (text && VB::Trim(*text).empty());
+  const auto* lowText = std::get_if<std::string>(&low);
+  if (blankValue && lowText && *lowText == "!") return true;
+  return compareVariants(value, low) >= 0 && compareVariants(value, up) <= 0;
+}

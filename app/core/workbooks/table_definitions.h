@@ -1,0 +1,24 @@
+// The window's list of table definitions and the range test of a value against a definition.
+#pragma once
+
+#include "table_info.h"
+#include "workbook_types.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class frmPelmora;
+
+// The window's TblInfoList becomes the base list of the standard, tower type and units ("I"
+// imperial, else metric); outside the cable-network edition the output lists of the tower type
+// follow it. A standard without a list leaves the list as it was and still appends.
+void GetTblInfoLst(frmPelmora& win, std::string_view std, std::int16_t twrtype, std::string_view units);
+
+// Every record of the source after the last of the target.
+void AppendTblInfoList(const std::vector<TblInfo>& source, std::vector<TblInfo>& target);
+
+// A blank value passes in a column whose lower limit is "!"; any other value passes when it lies
+// between the column's lower and upper limits, compared as the Basic rules compare variants. A
+// column without limits is an error.
+bool IsValueInRange(const CellValue& value, std::int32_t column, const TblInfo& def);
