@@ -1,0 +1,45 @@
+#include "project_images_index.h"
+
+#include "file_system.h"
+#include "project_names.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace ProjectImages {
+
+namespace {
+
+// The path, made plain, lies inside the folder, made plain: lexically, and once links are followed.
+bool inside(const std::filesystem::path& folder, const std::filesystem::path& path) {
+  auto within = [](const std::filesystem::path& base, const std::filesystem::path& p) {
+    const auto rel = p.lexically_relative(base);
+    return !rel.empty() && *rel.begin() != ".." && rel != ".";
+  };
+  if (!within(folder.lexically_normal(), path.lexically_normal())) return false;
+  std::error_code ec1, ec2;
+  const auto realFolder = std::filesystem::weakly_canonical(folder, ec1);
+  const auto realPath = std::filesystem::weakly_canonical(path, ec2);
+  return !ec1 && !ec2 && within(realFolder, realPath);
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> IndexPath(std::string_view workspace, std::string_view prjName) {
+  if (workspace.empty()) return std::nullopt;
+  const std::filesystem::path folder = platform::ToPath(workspace);
+  const std::string base = MRegistry::EscapePrjName(prjName);
+  const std::filesystem::path path = folder / (base + "_pic") / (base + ".XML");
+  if (!inside(folder, path)) return std::nullopt;
+  return path;
+}
+
+std::string TableElementName(std::string_view title) {
+  std::string name(title);
+  std::replace_if(name.begin(), name.end(), [](char c) { return c == ' ' || c == '(' || c == ')'; }, '_');
+  return name;
+}
+
+std::string RowElementName(std::int32_t sheetRow) { return "row" + std::to_string(sheetRow); }
+
+}  // namespace ProjectImages

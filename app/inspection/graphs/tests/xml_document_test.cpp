@@ -1,0 +1,189 @@
+#include "xml_document.h"
+
+#include "scripted_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeAll(const fs::path& p, std::string_view text) { std::ofstream(p, std::ios::binary) << text; }
+
+constexpr std::string_view kDeclaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+
+struct XmlFolder : ::testing::Test {
+  ScriptedPrompter prompter;
+  fs::path folder;
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("clsxml_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+};
+
+TEST_F(XmlFolder, ImagesFileWrittenAndReadBack) {
+  clsXML xml(prompter, XML_TEMPLATE_DIR);
+  ASSERT_EQ(xml.Initialize(99), 4);
+  // The name's own extension gives way to ".XML"; the document is made from the template.
+  ASSERT_TRUE(xml.OpenFromFile((folder / "Tower.txt").string(), false, false));
+  EXPECT_TRUE(fs::exists(folder / "Tower.XML"));
+  EXPECT_TRUE(xml.InsertNode("/structure", "ProjectImages", "a.jpg;b.pdf", "", std::nullopt, 1));
+  EXPECT_TRUE(xml.InsertNode("/structure", "GUY_GEOMETRY", std::nullopt, "", std::nullopt, 1));
+  EXPECT_TRUE(xml.InsertNode("/structure/GUY_GEOMETRY", "row4", " ", "", std::nullopt, 1));
+  EXPECT_TRUE(xml.InsertNode("/structure/GUY_GEOMETRY", "row5", "p\xE9.jpg", "", std::nullopt, 1));
+  const std::string want = std::string(kDeclaration) +
+                           "<structure><ProjectImages>a.jpg;b.pdf</ProjectImages><GUY_GEOMETRY>"
+                           "<row4> </row4><row5>p\xE9.jpg</row5></GUY_GEOMETRY></structure>";
+  EXPECT_EQ(xml.XML(), want);
+  ASSERT_TRUE(xml.Save((folder / "Tower.XML").string()));
+  EXPECT_EQ(readAll(folder / "Tower.XML"), want);
+  EXPECT_FALSE(fs::exists(folder / "Tower.XML.part"));
+
+  clsXML back(prompter, XML_TEMPLATE_DIR);
+  back.Initialize(99);
+  ASSERT_TRUE(back.OpenFromFile((folder / "Tower.XML").string(), false, true));
+  EXPECT_EQ(back.ReadNode("/structure/ProjectImages"), "a.jpg;b.pdf");
+  EXPECT_EQ(back.ReadNode("/structure/GUY_GEOMETRY/row5"), "p\xE9.jpg");
+  EXPECT_EQ(back.ReadNode("/structure/GUY_GEOMETRY/row4"), "");  // a blank alone is not kept
+  EXPECT_EQ(back.ReadNode("/structure/GUY_GEOMETRY"), "p\xE9.jpg");
+  EXPECT_EQ(back.NodeCount("/structure/*"), 2);
+  EXPECT_EQ(back.NodeCount("/structure/GUY_GEOMETRY/*"), 2);
+  EXPECT_EQ(back.ReadNode("/structure/GUY_GEOMETRY/row9"), std::nullopt);
+  EXPECT_EQ(back.NodeCount("/structure/MATERIAL_TYPES"), 0);
+  EXPECT_EQ(back.ReadNodeXML("/structure/GUY_GEOMETRY/row5"), "<row5>p\xE9.jpg</row5>");
+  EXPECT_EQ(back.XMLDocumentInfo(0), "1.0");
+  EXPECT_EQ(back.XMLDocumentInfo(1), "UTF-8");
+  EXPECT_EQ(back.XMLDocumentInfo(2), std::nullopt);
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(XmlFolder, MakingNewReplacesTheOldFileOnlyWithATemplate) {
+  writeAll(folder / "Old.XML", "<structure><stale/></structure>");
+  clsXML noTemplate(prompter, folder);  // a program folder without the template
+  noTemplate.Initialize(99);
+  EXPECT_FALSE(noTemplate.OpenFromFile((folder / "Old.XML").string(), false, false));
+  EXPECT_EQ(readAll(folder / "Old.XML"), "<structure><stale/></structure>");
+  EXPECT_EQ(noTemplate.NodeCount("/structure"), -1);  // the failed open left no document
+
+  clsXML xml(prompter, XML_TEMPLATE_DIR);
+  ASSERT_EQ(xml.Initialize(99), 4);
+  ASSERT_TRUE(xml.OpenFromFile((folder / "Old.XML").string(), false, false));
+  EXPECT_EQ(xml.XML(), std::string(kDeclaration) + "<structure/>");
+  EXPECT_EQ(xml.NodeCount("/structure/stale"), 0);
+}
+
+TEST_F(XmlFolder, QueriesAndEdits) {
+  clsXML xml(prompter, XML_TEMPLATE_DIR);
+  ASSERT_EQ(xml.Initialize(99), 4);
+  ASSERT_TRUE(xml.OpenFromString(R"(<structure a="1"><x>old<y>er</y></x><z/><w><![CDATA[c]]></w><v>t</v><u><p/><q/></u></structure>)", false));
+  EXPECT_EQ(xml.ReadNode("/structure/x"), "older");
+  EXPECT_EQ(xml.ReadAttribute("/structure", "a"), "1");
+  EXPECT_EQ(xml.ReadAttribute("/structure", "b"), std::nullopt);
+  EXPECT_EQ(xml.ReadNode("/structure/@a"), "1");
+  EXPECT_EQ(xml.NodeCount("/structure/[bad"), -1);
+  EXPECT_EQ(xml.ReadNode("/structure/[bad"), std::nullopt);
+  EXPECT_EQ(xml.ReadNodeXML("/structure/[bad"), "");
+
+  EXPECT_TRUE(xml.WriteNode("/structure/x", "new"));
+  EXPECT_EQ(xml.ReadNodeXML("/structure/x"), "<x>new</x>");
+  EXPECT_FALSE(xml.WriteNode("/structure/none", "n"));
+  EXPECT_TRUE(xml.WriteAttribute("/structure/x", "k", "v"));
+  EXPECT_EQ(xml.ReadAttribute("/structure/x", "k"), "v");
+  EXPECT_TRUE(xml.DeleteAttribute("/structure/x", "k"));
+  EXPECT_TRUE(xml.DeleteAttribute("/structure/x", "k"));  // absent counts as removed
+  EXPECT_FALSE(xml.DeleteAttribute("/structure/none", "k"));
+
+  // CDATA: none, a CDATA section, another single child, two children.
+  EXPECT_TRUE(xml.WriteCDataSection("/structure/z", "1"));
+  EXPECT_TRUE(xml.WriteCDataSection("/structure/w", "2"));
+  EXPECT_TRUE(xml.WriteCDataSection("/structure/v", "3"));
+  EXPECT_FALSE(xml.WriteCDataSection("/structure/u", "4"));
+  EXPECT_EQ(xml.ReadNodeXML("/structure/z"), "<z><![CDATA[1]]></z>");
+  EXPECT_EQ(xml.ReadNodeXML("/structure/w"), "<w><![CDATA[2]]></w>");
+  EXPECT_EQ(xml.ReadNodeXML("/structure/v"), "<v><![CDATA[3]]></v>");
+  EXPECT_EQ(xml.ReadNodeXML("/structure/u"), "<u><p/><q/></u>");
+
+  // Names, relationships, attributes.
+  EXPECT_FALSE(xml.InsertNode("/structure", "1photo.jpg", "x", "", std::nullopt, 1));
+  EXPECT_FALSE(xml.InsertNode("/structure", "two words", "x", "", std::nullopt, 1));
+  EXPECT_FALSE(xml.InsertNode("/structure", "second_root", "x", "", std::nullopt, 0));
+  EXPECT_FALSE(xml.InsertNode("/structure/z", "n", "x", "", std::nullopt, 2));
+  EXPECT_FALSE(xml.InsertNode("/structure/none", "n", "x", "", std::nullopt, 1));
+  EXPECT_TRUE(xml.InsertNode("/structure/z", "sib", "s", "k", "v", 0));
+  EXPECT_EQ(xml.ReadAttribute("/structure/sib", "k"), "v");
+  EXPECT_FALSE(xml.InsertNode("/structure", "bad_attr", "s", "9k", "v", 1));
+  EXPECT_EQ(xml.NodeCount("/structure/bad_attr"), 1);  // added before the attribute failed
+
+  EXPECT_TRUE(xml.DeleteNode("/structure/u"));
+  EXPECT_EQ(xml.NodeCount("/structure/u"), 0);
+  EXPECT_FALSE(xml.DeleteNode("/structure/u"));
+  EXPECT_TRUE(xml.Reparse());
+}
+
+TEST_F(XmlFolder, ExternalEntitiesAndDtdsAreNotResolved) {
+  writeAll(folder / "secret.txt", "SECRET");
+  const std::string doc = std::string(kDeclaration) +
+                          "<!DOCTYPE structure [<!ENTITY xxe SYSTEM \"file://" + (folder / "secret.txt").string() +
+                          "\"><!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+                          "<structure><ProjectImages>&xxe;</ProjectImages><GUY_GEOMETRY><row4>&b;</row4>"
+                          "</GUY_GEOMETRY></structure>";
+  writeAll(folder / "Evil.XML", doc);
+  clsXML xml(prompter, XML_TEMPLATE_DIR);
+  ASSERT_EQ(xml.Initialize(99), 4);
+  ASSERT_TRUE(xml.OpenFromFile((folder / "Evil.XML").string(), false, true));
+  EXPECT_EQ(xml.ReadNode("/structure/ProjectImages"), "&xxe;");
+  EXPECT_EQ(xml.ReadNode("/structure/GUY_GEOMETRY/row4"), "&b;");
+  EXPECT_EQ(xml.XML().find("SECRET"), std::string::npos);
+  const std::string external = std::string(kDeclaration) +
+                               "<!DOCTYPE structure SYSTEM \"http://example.invalid/x.dtd\"><structure><a>1</a></structure>";
+  ASSERT_TRUE(xml.OpenFromString(external, false));
+  EXPECT_EQ(xml.ReadNode("/structure/a"), "1");
+}
+
+TEST_F(XmlFolder, ParseErrorsReportedOnlyWhenVerbose) {
+  clsXML xml(prompter, XML_TEMPLATE_DIR);
+  ASSERT_EQ(xml.Initialize(99), 4);
+  EXPECT_FALSE(xml.OpenFromString("<structure>\n<a></b>\n</structure>", false));
+  EXPECT_TRUE(prompter.prompts().empty());
+  EXPECT_EQ(xml.NodeCount("/structure"), -1);
+  EXPECT_FALSE(xml.OpenFromString("<structure>\n<a></b>\n</structure>", true));
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  const auto& p = prompter.prompts()[0];
+  EXPECT_EQ(p.title, "XML Parse Error");
+  EXPECT_EQ(p.icon, PromptIcon::Exclamation);
+  EXPECT_EQ(p.text.rfind("Error loading XML\r\n\r\n", 0), 0u);
+  EXPECT_NE(p.text.find("Line 2, Position "), std::string::npos);
+  EXPECT_NE(p.text.find("\r\n\r\n<a></b>\r\n"), std::string::npos);
+  EXPECT_FALSE(xml.OpenFromFile((folder / "missing.XML").string(), true, true));
+  EXPECT_FALSE(xml.OpenFromString("", false));
+}
+
+TEST_F(XmlFolder, WithoutParserOrDocumentEverythingFails) {
+  clsXML none(prompter, XML_TEMPLATE_DIR);
+  EXPECT_EQ(none.XMLParserVersion(), 0);
+  EXPECT_FALSE(none.OpenFromString("<structure/>", false));
+  EXPECT_EQ(none.Initialize(3), 0);
+  EXPECT_FALSE(none.OpenFromString("<structure/>", false));
+  EXPECT_EQ(none.Initialize(4), 4);
+  EXPECT_EQ(none.NodeCount("/structure"), -1);
+  EXPECT_EQ(none.ReadNode("/structure"), std::nullopt);
+  EXPECT_FALSE(none.InsertNode("/structure", "a", "b", "", std::nullopt, 1));
+  EXPECT_FALSE(none.Save((folder / "x.XML").string()));
+  EXPECT_FALSE(none.Reparse());
+  EXPECT_EQ(none.XML(), "");
+  EXPECT_FALSE(fs::exists(folder / "x.XML"));
+}
+
+}  // namespace

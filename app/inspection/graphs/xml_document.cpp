@@ -1,0 +1,299 @@
+#include "xml_document.h"
+
+#include "file_system.h"
+#include "path_helpers.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+namespace {
+
+constexpr std::int32_t kNewestParser = 99;
+constexpr std::int32_t kParserVersion = 4;
+
+// Documents keep their comments, processing instructions, declaration and doctype as they came;
+// entity references other than the five predefined ones and character references stay as text,
+// and no DTD is read.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration |
+                                   pugi::parse_doctype | pugi::parse_comments | pugi::parse_pi;
+constexpr unsigned kWriteOptions = pugi::format_raw | pugi::format_no_declaration;
+
+// The text of a node as the DOM gives it: an attribute's value, or every text below the node.
+std::string textOf(const pugi::xpath_node& selected) {
+  if (selected.attribute()) return selected.attribute().value();
+  std::string text;
+  const pugi::xml_node node = selected.node();
+  if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) return node.value();
+  for (const pugi::xpath_node& n : node.select_nodes(".//text()")) text += n.node().value();
+  return text;
+}
+
+std::string print(const pugi::xml_node& node) {
+  std::ostringstream out;
+  node.print(out, "", kWriteOptions, pugi::encoding_utf8);
+  return out.str();
+}
+
+// The Name production of XML for byte text: a letter, "_" or ":" (or any byte above 127) first,
+// then also digits, "-" and ".".
+bool isXmlName(std::string_view name) {
+  if (name.empty()) return false;
+  auto letter = [](unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
+  };
+  if (!letter(static_cast<unsigned char>(name.front()))) return false;
+  for (const char ch : name.substr(1)) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (!letter(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.') return false;
+  }
+  return true;
+}
+
+// The file name with its extension replaced by ".XML".
+std::filesystem::path xmlFileName(std::string_view name) {
+  std::string file = CommonFunctions::RemoveExtension(name);
+  General::AddFileExtension(file, ".XML");
+  return platform::ToPath(file);
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return text;
+}
+
+// The 1-based line and column of a byte offset, and the text of that line.
+void locate(std::string_view text, std::ptrdiff_t offset, long& line, long& column, std::string& source) {
+  const auto at = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size())));
+  const auto lineStart = text.rfind('\n', at == 0 ? 0 : at - 1);
+  const std::size_t start = (lineStart == std::string_view::npos || at == 0) ? 0 : lineStart + 1;
+  line = 1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
+  column = static_cast<long>(at - start) + 1;
+  const auto end = text.find_first_of("\r\n", start);
+  source = std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+}
+
+}  // namespace
+
+clsXML::clsXML(Prompter& prompter, std::filesystem::path programFolder)
+    : prompter_(prompter), programFolder_(std::move(programFolder)) {}
+
+clsXML::~clsXML() = default;
+
+std::int32_t clsXML::Initialize(std::int32_t pavDesiredVersion) {
+  version_ = (pavDesiredVersion == kNewestParser || pavDesiredVersion == kParserVersion) ? kParserVersion : 0;
+  return version_;
+}
+
+bool clsXML::load(std::string_view text, bool verbose) {
+  doc_.reset();
+  if (version_ == 0) return false;
+  auto doc = std::make_unique<pugi::xml_document>();
+  const pugi::xml_parse_result result =
+      doc->load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+  if (result && doc->document_element()) {
+    doc_ = std::move(doc);
+    return true;
+  }
+  if (verbose) {
+    long line = 0, column = 0;
+    std::string source;
+    locate(text, result.offset, line, column, source);
+    const std::string reason = result ? "The document has no root element." : result.description();
+    prompter_.tell("Error loading XML\r\n\r\n" + std::to_string(static_cast<int>(result.status)) + "\r\n" +
+                       reason + "Line " + std::to_string(line) + ", Position " + std::to_string(column) +
+                       "\r\n\r\n" + source + "\r\n",
+                   "XML Parse Error", PromptIcon::Exclamation);
+  }
+  return false;
+}
+
+bool clsXML::OpenFromFile(std::string_view strFileName, bool bolVerboseError, bool isForReading) {
+  doc_.reset();
+  if (version_ == 0) return false;
+  const std::filesystem::path file = xmlFileName(strFileName);
+  if (!isForReading) {
+    const std::filesystem::path templ = programFolder_ / kXmlTemplateName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(templ, ec)) return false;
+    std::filesystem::remove(file, ec);
+    if (!platform::CopyFileBytes(templ, file)) return false;
+  }
+  const auto text = readFile(file);
+  if (!text) return false;
+  return load(*text, bolVerboseError);
+}
+
+bool clsXML::OpenFromString(std::string_view strSource, bool bolVerboseError) {
+  return load(strSource, bolVerboseError);
+}
+
+std::string clsXML::XML() const { return doc_ ? print(*doc_) : std::string(); }
+
+std::optional<std::string> clsXML::XMLDocumentInfo(std::int32_t xdiDesiredInfo) const {
+  static constexpr const char* kNames[] = {"version", "encoding", "standalone"};
+  if (!doc_ || xdiDesiredInfo < 0 || xdiDesiredInfo > 2) return std::nullopt;
+  const pugi::xml_node first = doc_->first_child();
+  if (first.type() != pugi::node_declaration) return std::nullopt;
+  const pugi::xml_attribute a = first.attribute(kNames[xdiDesiredInfo]);
+  if (!a) return std::nullopt;
+  return std::string(a.value());
+}
+
+namespace {
+
+// The first node the query selects on the document element; empty when none or on failure.
+pugi::xpath_node selectFirst(const pugi::xml_document* doc, std::string_view query) {
+  if (!doc) return {};
+  try {
+    return doc->document_element().select_node(std::string(query).c_str());
+  } catch (const pugi::xpath_exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+std::string clsXML::ReadNodeXML(std::string_view strQueryString) const {
+  const auto selected = selectFirst(doc_.get(), strQueryString);
+  if (selected.attribute())
+    return std::string(selected.attribute().name()) + "=\"" + selected.attribute().value() + "\"";
+  return selected.node() ? print(selected.node()) : std::string();
+}
+
+std::int32_t clsXML::NodeCount(std::string_view strQueryString) const {
+  if (!doc_) return -1;
+  try {
+    return static_cast<std::int32_t>(doc_->document_element().select_nodes(std::string(strQueryString).c_str()).size());
+  } catch (const pugi::xpath_exception&) {
+    return -1;
+  }
+}
+
+std::optional<std::string> clsXML::ReadNode(std::string_view strQueryString) const {
+  const auto selected = selectFirst(doc_.get(), strQueryString);
+  if (!selected) return std::nullopt;
+  return textOf(selected);
+}
+
+std::optional<std::string> clsXML::ReadAttribute(std::string_view strQueryString,
+                                                 std::string_view strAttributeName) const {
+  const pugi::xml_node node = selectFirst(doc_.get(), strQueryString).node();
+  const pugi::xml_attribute a = node.attribute(std::string(strAttributeName).c_str());
+  if (!a) return std::nullopt;
+  return std::string(a.value());
+}
+
+bool clsXML::WriteNode(std::string_view strQueryString, std::string_view vntNewNodeValue) {
+  const auto selected = selectFirst(doc_.get(), strQueryString);
+  if (selected.attribute()) return selected.attribute().set_value(std::string(vntNewNodeValue).c_str());
+  pugi::xml_node node = selected.node();
+  if (!node) return false;
+  if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+    return node.set_value(std::string(vntNewNodeValue).c_str());
+  if (node.type() != pugi::node_element) return false;
+  while (node.first_child()) node.remove_child(node.first_child());
+  if (!vntNewNodeValue.empty()) node.append_child(pugi::node_pcdata).set_value(std::string(vntNewNodeValue).c_str());
+  return true;
+}
+
+bool clsXML::WriteAttribute(std::string_view strQueryString, std::string_view strAttributeName,
+                            std::string_view vntNewAttributeValue) {
+  pugi::xml_node node = selectFirst(doc_.get(), strQueryString).node();
+  if (node.type() != pugi::node_element || !isXmlName(strAttributeName)) return false;
+  const std::string name(strAttributeName);
+  pugi::xml_attribute a = node.attribute(name.c_str());
+  if (!a) a = node.append_attribute(name.c_str());
+  return a.set_value(std::string(vntNewAttributeValue).c_str());
+}
+
+bool clsXML::WriteCDataSection(std::string_view strQueryString, std::string_view vntNewCDataValue) {
+  pugi::xml_node node = selectFirst(doc_.get(), strQueryString).node();
+  if (node.type() != pugi::node_element) return false;
+  const std::string value(vntNewCDataValue);
+  const auto count = std::distance(node.children().begin(), node.children().end());
+  if (count > 1) return false;
+  if (count == 1 && node.first_child().type() == pugi::node_cdata) return node.first_child().set_value(value.c_str());
+  if (count == 1) node.remove_child(node.first_child());
+  return node.append_child(pugi::node_cdata).set_value(value.c_str());
+}
+
+bool clsXML::InsertNode(std::string_view strQueryString, std::string_view strNewNodeName,
+                        std::optional<std::string_view> vntNewNodeValue,
+                        std::string_view strNewAttributeName,
+                        std::optional<std::string_view> vntNewAttributeValue,
+                        std::int32_t norRelationship) {
+  const pugi::xml_node selected = selectFirst(doc_.get(), strQueryString).node();
+  if (!selected || !isXmlName(strNewNodeName)) return false;
+  pugi::xml_node parent;
+  if (norRelationship == 1)
+    parent = selected;
+  else if (norRelationship == 0)
+    parent = selected.parent();
+  else
+    return false;
+  // A document holds one root element.
+  if (parent.type() != pugi::node_element) return false;
+  pugi::xml_node element = parent.append_child(std::string(strNewNodeName).c_str());
+  if (!element) return false;
+  if (vntNewNodeValue && !vntNewNodeValue->empty())
+    element.append_child(pugi::node_pcdata).set_value(std::string(*vntNewNodeValue).c_str());
+  if (vntNewAttributeValue) {
+    if (!isXmlName(strNewAttributeName)) return false;
+    element.append_attribute(std::string(strNewAttributeName).c_str())
+        .set_value(std::string(*vntNewAttributeValue).c_str());
+  }
+  return true;
+}
+
+bool clsXML::DeleteNode(std::string_view strQueryString) {
+  const auto selected = selectFirst(doc_.get(), strQueryString);
+  if (selected.attribute()) return selected.parent().remove_attribute(selected.attribute());
+  const pugi::xml_node node = selected.node();
+  if (!node || !node.parent()) return false;
+  return node.parent().remove_child(node);
+}
+
+bool clsXML::DeleteAttribute(std::string_view strQueryString, std::string_view strAttributeName) {
+  pugi::xml_node node = selectFirst(doc_.get(), strQueryString).node();
+  if (node.type() != pugi::node_element) return false;
+  node.remove_attribute(std::string(strAttributeName).c_str());
+  return true;
+}
+
+bool clsXML::Reparse() const {
+  if (!doc_) return false;
+  pugi::xml_document fresh;
+  const std::string text = XML();
+  return static_cast<bool>(fresh.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8));
+}
+
+bool clsXML::Save(std::string_view strFileName) const {
+  if (!doc_) return false;
+  const std::filesystem::path file = platform::ToPath(strFileName);
+  std::filesystem::path part = file;
+  part += ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << XML();
+    out.close();
+    if (!out) {
+      std::error_code ec;
+      std::filesystem::remove(part, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(part, file, ec);
+  if (!ec) return true;
+  std::filesystem::remove(part, ec);
+  return false;
+}
