@@ -57,6 +57,12 @@ public:
   Prompter& prompter() const { return prompter_; }
   const CatalogueLists& catalogue() const { return catalogue_; }
 
+  // Creates the project-wide sheets in bvGenTbls from the catalogue list of the standard, tower
+  // type and units: the tables before the first load-case table ("WIND LOADING", or
+  // "ENVIRONMENTAL LOADS"), then in the inspection edition the inspection tables that end the
+  // list; the grid then shows sheet 2. Errors end it silently.
+  void SetTblNames(std::string_view standard, std::int16_t towerType, std::string_view units);
+
   // The attachments button shows that the project has attachments (its Tag holds them).
   void SetAttachButtonPicture();
 
