@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Window : ::testing::Test {
+struct PaneWindow : ::testing::Test {
   ScriptedPrompter prompter;
   FixedCatalogue catalogue;
   frmPelmora win{prompter, catalogue};
@@ -19,7 +19,7 @@ struct Window : ::testing::Test {
   }
 };
 
-TEST_F(Window, ProjectWideTabAttachesToThePanesGrid) {
+TEST_F(PaneWindow, ProjectWideTabAttachesToThePanesGrid) {
   win.LastClicked = 2;
   win.bkGenSplit.Attach(win.bvGenTbls.Handle());
   win.bvGenTbls.Attach(win.bvTemp.Handle());  // gone astray
@@ -30,7 +30,7 @@ TEST_F(Window, ProjectWideTabAttachesToThePanesGrid) {
   EXPECT_EQ(win.bvGenTbls.Handle(), win.bkGenTbls.Handle());
 }
 
-TEST_F(Window, LoadCaseTabAttachesTheCurrentLoadCase) {
+TEST_F(PaneWindow, LoadCaseTabAttachesTheCurrentLoadCase) {
   win.tclMain.Tab = 1;
   const WorkbookHandle first = win.bvLCTbls[0].Handle();
   win.bkLCTbls.Attach(first);

@@ -1,0 +1,156 @@
+#include "add_record.h"
+
+#include "cell_marker.h"
+#include "find_tables.h"
+#include "path_helpers.h"
+#include "pelmora.h"
+#include "project_images_index.h"
+#include "row_setup.h"
+#include "sheet_names.h"
+#include "text_helpers.h"
+#include "vb_rules.h"
+#include "xml_document.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view kStructure = "/structure/";
+
+bool writesLastColumnAsWhole(std::string_view title) {
+  return title == "TORVALE LOADING DISTRIBUTED" || title == "TORVALE LOADING CONCENTRATED";
+}
+
+std::string textOf(const CellValue& v) {
+  if (const auto* s = std::get_if<std::string>(&v)) return *s;
+  if (const auto* d = std::get_if<double>(&v)) return VB::CStr(*d);
+  return {};
+}
+
+double numberOf(const CellValue& v) {
+  if (const auto* d = std::get_if<double>(&v)) return *d;
+  return VB::Val(textOf(v));
+}
+
+void select(Workbook& book, std::int32_t row, std::int32_t col) { book.SetSelection(row, col, row, col); }
+
+// The project's images index opened for reading, when the project has one.
+std::unique_ptr<clsXML> openImagesIndex(frmPelmora& win) {
+  const auto path = ProjectImages::IndexPath(win.PrjWorkspace, win.prjName);
+  if (!path || !General::FileExists(path->string())) return nullptr;
+  auto xml = std::make_unique<clsXML>(win.prompter(), std::filesystem::path());
+  xml->Initialize(99);
+  if (!xml->OpenFromFile(path->string(), false, true)) return nullptr;
+  return xml;
+}
+
+// The cells of a row, with their formats and notes, and the sheet's width, kept aside so that a
+// failed write can be taken back.
+class RowSnapshot {
+public:
+  RowSnapshot(Workbook& book, std::int32_t row, std::int32_t width)
+      : book_(book), sheet_(book.Sheet()), row_(row), width_(width), maxCol_(book.MaxCol()) {
+    kept_.CopyRange(1, 1, 1, 1, width_, book_.Handle(), sheet_, row_, 1, row_, width_);
+  }
+  void Restore() {
+    book_.CopyRange(sheet_, row_, 1, row_, width_, kept_.Handle(), 1, 1, 1, 1, width_);
+    book_.SetSheet(sheet_);
+    book_.SetMaxCol(maxCol_);
+    book_.SetMaxRow(row_);
+  }
+
+private:
+  Workbook& book_;
+  Workbook kept_;
+  std::int32_t sheet_, row_, width_, maxCol_;
+};
+
+}  // namespace
+
+std::int16_t AddRecordToTbl(frmPelmora& win, Workbook& book, std::int32_t loadCase,
+                            std::vector<CellValue>& values, std::string_view comment,
+                            const TblInfo& def, bool isComment, bool withPictures,
+                            std::int16_t variant, float elevation) {
+  const std::string sheetName = General::TblSheetName(def.Title, std::max(loadCase, 0), elevation);
+  const std::int32_t sheet = FindTblInWBook(book, sheetName);
+
+  std::unique_ptr<clsXML> index;
+  if (withPictures && loadCase == 0) {
+    index = openImagesIndex(win);
+    if (index) {
+      win.cmdPrjAttach.Tag = index->ReadNode(std::string(kStructure) + std::string(ProjectImages::kProjectImagesNode)).value_or("");
+      win.SetAttachButtonPicture();
+    }
+  }
+  if (sheet <= 0) return -1;
+
+  const std::vector<CellValue> given = values;
+  std::optional<RowSnapshot> before;
+  try {
+    book.SetSheet(sheet);
+    const std::int32_t row = book.MaxRow();
+    book.SetRow(row);
+    const auto n = static_cast<std::int32_t>(std::min(values.size(), def.ColFormats.size()));
+    before.emplace(book, row, std::max(book.MaxCol(), n));
+
+    bool setUp = false;
+    for (std::int32_t i = 1; i <= n; ++i) {
+      CellValue& v = values[static_cast<std::size_t>(i - 1)];
+      if (i == n && writesLastColumnAsWhole(def.Title)) {
+        book.SetNumberRC(row, i, numberOf(v));
+        select(book, row, i);
+        book.SetNumberFormat("#");
+        break;
+      }
+      const std::int16_t kind = variant != 0 ? def.ColMap.at(static_cast<std::size_t>(variant)).at(static_cast<std::size_t>(i))
+                                             : def.ColKinds.at(static_cast<std::size_t>(i - 1));
+      if (kind == kTextCol) {
+        book.SetTextRC(row, i, General::TrimBlanksTabs(VB::UCase(textOf(v))));
+      } else if (kind == kRealCol || kind == kIntegerCol) {
+        v = numberOf(v);
+        book.SetNumberRC(row, i, std::get<double>(v));
+        select(book, row, i);
+        book.SetNumberFormat(def.ColFormats.at(static_cast<std::size_t>(i - 1)));
+      }
+      if (isComment) {
+        select(book, row, i);
+        book.SetFont({.Color = WorkbookColor::Comment});
+        book.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::LightGrey);
+      }
+      setUp = true;
+    }
+    // The row's protection and calculated-column marks: once for the whole row.
+    if (setUp) General::SetUpProtecBookViewProp(win.prompter(), book, row, def);
+
+    const std::int32_t lastCol = book.MaxCol();
+    book.SetTextRC(row, lastCol, comment);
+    select(book, row, lastCol);
+    book.SetFont({.Italic = true, .Color = WorkbookColor::Comment});
+
+    if (index) {
+      const std::string pictures =
+          index->ReadNode(std::string(kStructure) + ProjectImages::TableElementName(sheetName) + "/" +
+                          ProjectImages::RowElementName(row))
+              .value_or("");
+      select(book, row, lastCol - 1);
+      if (!pictures.empty()) {
+        book.SetValidationRule("1", pictures);
+        General::SetCellMarker3(win.prompter(), book, true);
+      }
+    }
+    book.SetMaxRow(row + 1);
+    return 0;
+  } catch (const std::exception&) {
+    values = given;
+    if (before) {
+      try {
+        before->Restore();
+      } catch (const std::exception&) {
+      }
+    }
+    return -1;
+  }
+}

@@ -1,0 +1,26 @@
+// Appending one record to a table's sheet: the one way the program makes a table row from a
+// record (the project loader, the result readers, the inspection tables).
+#pragma once
+
+#include "table_info.h"
+#include "workbook.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class frmPelmora;
+
+// Writes the record into the blank last row of the table's sheet (load case 0 or less: the sheet
+// named by the title; n: "LOAD_C" + n + "*" + title, with " @" + elevation when it is above 0)
+// with the column kinds and number formats of the definition (of the line variant when it is not
+// 0), the row's comment text in the last column, the comment look when isComment, and with
+// pictures in a project-wide table its picture list from the project-images index; then grows the
+// sheet by a blank row. Number values are given back in the caller's array as numbers. With
+// pictures in a project-wide table the attachments button takes the index's attachment list. 0
+// when written; -1 when the sheet is missing or the row could not be written, and then the row,
+// the sheet and the caller's array are as they were.
+std::int16_t AddRecordToTbl(frmPelmora& win, Workbook& book, std::int32_t loadCase,
+                            std::vector<CellValue>& values, std::string_view comment,
+                            const TblInfo& def, bool isComment, bool withPictures,
+                            std::int16_t variant, float elevation);

@@ -1,0 +1,175 @@
+#include "add_record.h"
+
+#include "fixed_catalogue.h"
+#include "pelmora.h"
+#include "project_images_index.h"
+#include "scripted_prompter.h"
+#include "xml_document.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A table of a text, a real and an integer column, an attachment column and the comments column.
+TblInfo guyTable() {
+  TblInfo def;
+  def.Title = "GUY GEOMETRY";
+  def.ColKinds = {kTextCol, kRealCol, kIntegerCol};
+  def.ColFormats = {"@", "0.00", "0"};
+  def.ColWidths = {8, 8, 8};
+  def.HasAttachCol = true;
+  def.TblType = -1;
+  return def;
+}
+
+// The table's sheet as the catalogue lays it out: two heading rows and the blank row.
+void addSheet(Workbook& book, std::string_view name) {
+  book.SetNumSheets(book.NumSheets() + 1);
+  const std::int32_t s = book.NumSheets();
+  book.SetSheetName(s, name);
+  book.SetSheet(s);
+  book.SetFixedRows(2);
+  book.SetMaxCol(5);
+  book.SetMaxRow(3);
+  book.SetTextRC(1, 1, "GUY GEOMETRY");
+}
+
+struct RecordWindow : ::testing::Test {
+  ScriptedPrompter prompter;
+  FixedCatalogue catalogue;
+  frmPelmora win{prompter, catalogue};
+  Workbook& book = win.bvGenTbls;
+  fs::path workspace;
+  void SetUp() override {
+    addSheet(book, "GUY GEOMETRY");
+    workspace = fs::temp_directory_path() /
+                ("add_record_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(workspace);
+    fs::create_directories(workspace);
+    win.PrjWorkspace = workspace.string();
+  }
+  void TearDown() override { fs::remove_all(workspace); }
+  std::int16_t add(std::vector<CellValue>& values, const TblInfo& def, std::int32_t lc = 0,
+                   bool comment = false, bool pictures = false, float elevation = 0,
+                   Workbook* into = nullptr) {
+    return AddRecordToTbl(win, into ? *into : book, lc, values, "note", def, comment, pictures, 0, elevation);
+  }
+};
+
+TEST_F(RecordWindow, WritesTypedCellsAndGivesNumbersBack) {
+  std::vector<CellValue> values{std::string(" \tabc d\t"), std::string("12.5 ft"), std::string(""),
+                                std::string("extra")};
+  ASSERT_EQ(add(values, guyTable()), 0);
+  EXPECT_EQ(book.TextRC(3, 1), "ABC D");
+  EXPECT_EQ(book.ValueRC(3, 2), CellValue(12.5));
+  EXPECT_EQ(book.ValueRC(3, 3), CellValue(0.0));
+  EXPECT_EQ(values[1], CellValue(12.5));  // given back as numbers
+  EXPECT_EQ(values[2], CellValue(0.0));
+  EXPECT_EQ(values[0], CellValue(std::string(" \tabc d\t")));
+  EXPECT_EQ(values[3], CellValue(std::string("extra")));  // beyond the formats: not written
+  EXPECT_EQ(book.TextRC(3, 4), "");
+  EXPECT_EQ(book.FormatRC(3, 2).NumberFormat, "0.00");
+  EXPECT_EQ(book.FormattedTextRC(3, 2), "12.50");
+  EXPECT_EQ(book.TextRC(3, 5), "note");
+  EXPECT_EQ(book.FormatRC(3, 5).Font.Color, WorkbookColor::Comment);
+  EXPECT_TRUE(book.FormatRC(3, 5).Font.Italic);
+  EXPECT_EQ(book.FormatRC(3, 1).Font.Color, WorkbookColor::WindowText);
+  EXPECT_EQ(book.MaxRow(), 4);  // a new blank row at the end
+  EXPECT_EQ(book.Row(), 3);
+  std::vector<CellValue> next{std::string("x"), 1.0, 2.0};
+  ASSERT_EQ(add(next, guyTable()), 0);
+  EXPECT_EQ(book.TextRC(4, 1), "X");
+  EXPECT_EQ(book.MaxRow(), 5);
+}
+
+TEST_F(RecordWindow, CommentRowsLookAndLastColumnOfTheLoadTables) {
+  std::vector<CellValue> values{std::string("c"), 1.0, 2.0};
+  ASSERT_EQ(add(values, guyTable(), 0, true), 0);
+  for (std::int32_t c = 1; c <= 3; ++c) {
+    EXPECT_EQ(book.FormatRC(3, c).Font.Color, 0xFF0000) << c;
+    EXPECT_EQ(book.FormatRC(3, c).Fill, (CellFill{FillPattern::Solid, 0xE0E0E0, 0xE0E0E0})) << c;
+  }
+  EXPECT_EQ(book.TextRC(3, 5), "note");
+
+  TblInfo torvale = guyTable();
+  torvale.Title = "TORVALE LOADING DISTRIBUTED";
+  torvale.ColKinds = {kTextCol, kTextCol, kTextCol};
+  addSheet(book, torvale.Title);
+  std::vector<CellValue> loads{std::string("a"), std::string("b"), std::string("7.6 kip")};
+  ASSERT_EQ(add(loads, torvale), 0);
+  EXPECT_EQ(book.ValueRC(3, 3), CellValue(7.6));
+  EXPECT_EQ(book.FormatRC(3, 3).NumberFormat, "#");
+  EXPECT_EQ(book.FormattedTextRC(3, 3), "8");
+}
+
+TEST_F(RecordWindow, LoadCaseSheetsWithAndWithoutElevation) {
+  Workbook lc;
+  addSheet(lc, "LOAD_C2*GUY GEOMETRY");
+  addSheet(lc, "LOAD_C2*GUY GEOMETRY @150");
+  std::vector<CellValue> a{std::string("a"), 1.0, 1.0}, b{std::string("b"), 2.0, 2.0};
+  ASSERT_EQ(add(a, guyTable(), 2, false, true, 0, &lc), 0);
+  ASSERT_EQ(add(b, guyTable(), 2, false, false, 150, &lc), 0);
+  EXPECT_EQ(lc.TextSRC(2, 3, 1), "A");
+  EXPECT_EQ(lc.TextSRC(3, 3, 1), "B");
+  EXPECT_EQ(win.cmdPrjAttach.Picture, 101);  // no index read for a load case
+  std::vector<CellValue> c{std::string("c"), 3.0, 3.0};
+  EXPECT_EQ(add(c, guyTable(), 3, false, false, 0, &lc), -1);
+}
+
+TEST_F(RecordWindow, PicturesFromTheImagesIndex) {
+  win.prjName = "Site A/B";
+  const auto path = ProjectImages::IndexPath(win.PrjWorkspace, win.prjName);
+  ASSERT_TRUE(path);
+  fs::create_directories(path->parent_path());
+  {
+    clsXML xml(prompter, XML_TEMPLATE_DIR);
+    xml.Initialize(99);
+    ASSERT_TRUE(xml.OpenFromFile(path->string(), false, false));
+    ASSERT_TRUE(xml.InsertNode("/structure", "ProjectImages", "plan.jpg;", "", std::nullopt, 1));
+    ASSERT_TRUE(xml.InsertNode("/structure", "GUY_GEOMETRY", std::nullopt, "", std::nullopt, 1));
+    ASSERT_TRUE(xml.InsertNode("/structure/GUY_GEOMETRY", "row4", "anchor.jpg;", "", std::nullopt, 1));
+    ASSERT_TRUE(xml.Save(path->string()));
+  }
+  std::vector<CellValue> first{std::string("a"), 1.0, 1.0}, second{std::string("b"), 2.0, 2.0};
+  ASSERT_EQ(add(first, guyTable(), 0, false, true), 0);
+  EXPECT_EQ(win.cmdPrjAttach.Tag, "plan.jpg;");
+  EXPECT_EQ(win.cmdPrjAttach.Picture, 103);
+  EXPECT_EQ(book.ValidationRC(3, 4), nullptr);  // row 3 has no node
+  ASSERT_EQ(add(second, guyTable(), 0, false, true), 0);
+  ASSERT_NE(book.ValidationRC(4, 4), nullptr);
+  EXPECT_EQ(*book.ValidationRC(4, 4), (CellValidation{"1", "anchor.jpg;"}));
+  EXPECT_EQ(book.FormatRC(4, 4).Fill.Pattern, 16);
+  // The attachments button is refreshed even when the sheet is missing.
+  win.cmdPrjAttach = {};
+  TblInfo other = guyTable();
+  other.Title = "MATERIAL TYPES";
+  EXPECT_EQ(add(first, other, 0, false, true), -1);
+  EXPECT_EQ(win.cmdPrjAttach.Tag, "plan.jpg;");
+}
+
+TEST_F(RecordWindow, FailedWriteLeavesNothingWritten) {
+  book.SetSheet(2);
+  book.SetSelection(3, 1, 3, 5);
+  book.SetPattern(FillPattern::Solid, 0x123456, 0x123456);
+  const CellFormat before = book.FormatRC(3, 1);
+  TblInfo bad = guyTable();
+  bad.ColKinds = {kTextCol, kRealCol};  // the third column has no kind
+  std::vector<CellValue> values{std::string("a"), std::string("2.5"), 3.0};
+  EXPECT_EQ(add(values, bad, 0, true), -1);
+  EXPECT_EQ(book.TextRC(3, 1), "");
+  EXPECT_EQ(book.ValueRC(3, 2), CellValue());
+  EXPECT_EQ(book.FormatRC(3, 1), before);
+  EXPECT_EQ(book.FormatRC(3, 2), before);
+  EXPECT_EQ(book.MaxRow(), 3);
+  EXPECT_EQ(book.MaxCol(), 5);
+  EXPECT_EQ(values[1], CellValue(std::string("2.5")));
+  std::vector<CellValue> good{std::string("a"), 1.0, 2.0};
+  EXPECT_EQ(add(good, guyTable()), 0);
+  EXPECT_EQ(book.MaxRow(), 4);
+}
+
+}  // namespace
