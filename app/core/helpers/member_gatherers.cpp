@@ -1,0 +1,250 @@
+#include "member_gatherers.h"
+
+#include "find_tables.h"
+#include "row_marks.h"
+#include "table_rows.h"
+#include "text_helpers.h"
+#include "vb_rules.h"
+
+#include <cmath>
+#include <optional>
+
+namespace CommonFunctions {
+
+namespace {
+
+// A table's sheet made current, with its data rows.
+class TableRows {
+public:
+  static std::optional<TableRows> Find(Workbook& book, std::string_view title) {
+    const std::int32_t sheet = FindTblInWBook(book, title);
+    if (sheet <= 0) return std::nullopt;
+    return TableRows(book, sheet);
+  }
+  // The lookups of other tables move the current sheet; this puts it back.
+  void MakeCurrent() const { book_.SetSheet(sheet_); }
+  std::int32_t Sheet() const { return sheet_; }
+  std::int32_t First() const { return first_; }
+  std::int32_t Last() const { return last_; }
+  double Number(std::int32_t row, std::int32_t col) const { return book_.NumberSRC(sheet_, row, col); }
+  float Single(std::int32_t row, std::int32_t col) const { return static_cast<float>(Number(row, col)); }
+  std::int32_t Whole(std::int32_t row, std::int32_t col) const { return VB::CLng(Number(row, col)); }
+  std::string Text(std::int32_t row, std::int32_t col) const { return book_.TextSRC(sheet_, row, col); }
+
+private:
+  TableRows(Workbook& book, std::int32_t sheet) : book_(book), sheet_(sheet) {
+    MakeCurrent();
+    first_ = book.FixedRows() + 1;
+    last_ = book.MaxRow();
+  }
+  Workbook& book_;
+  std::int32_t sheet_;
+  std::int32_t first_ = 1, last_ = 0;
+};
+
+// Cut or padded with blanks to the width.
+std::string fixedText(std::string_view text, std::size_t width) {
+  std::string s(text.substr(0, width));
+  s.resize(width, ' ');
+  return s;
+}
+
+std::int16_t leadingNumber(std::string_view text) { return VB::CInt(VB::Val(text)); }
+
+// A connection or splice cell: a number alone has no kind; otherwise the first character is the
+// kind and the leading number of the rest the number.
+void readReference(std::string_view cell, std::string& kind, std::int32_t& number) {
+  if (VB::IsNumeric(cell)) {
+    kind.clear();
+    number = leadingNumber(cell);
+    return;
+  }
+  kind = std::string(cell.substr(0, 1));
+  number = leadingNumber(cell.substr(cell.empty() ? 0 : 1));
+}
+
+// The first data row whose column holds the number, 0 when none.
+std::int32_t rowWithNumber(const TableRows& t, std::int32_t col, std::int32_t number) {
+  for (std::int32_t r = t.First(); r <= t.Last(); ++r)
+    if (t.Number(r, col) == number) return r;
+  return 0;
+}
+
+template <std::size_t N>
+void readFloats(const TableRows& t, std::int32_t row, std::int32_t firstCol, std::array<float, N>& out) {
+  for (std::size_t k = 0; k < N; ++k) out[k] = t.Single(row, firstCol + static_cast<std::int32_t>(k));
+}
+
+}  // namespace
+
+std::int16_t GetMaterialNumFromRef(std::string_view text) {
+  const std::string t = FileFunctions::CleanString(std::string(text), false);
+  const bool numeric = VB::IsNumeric(t);
+  if (t.size() <= 2 && !numeric) return 0;
+  return VB::CInt(numeric ? VB::Val(t) : VB::CDbl(VB::Mid(t, 3)));
+}
+
+void GetMaterialRefKind(std::string_view text, std::int16_t& kind) {
+  const std::string t = FileFunctions::CleanString(std::string(text), false);
+  if (t.empty() || VB::IsNumeric(t))
+    kind = 0;
+  else if (t.starts_with("TC"))
+    kind = 1;
+  else
+    kind = 2;
+}
+
+bool GetLatticeMaterialsAtElev(Workbook& book, float /*bottomElev*/, float topElev, MemberMaterials& out) {
+  const auto t = TableRows::Find(book, "LATTICE MAST MATERIALS");
+  if (!t) return true;
+  for (std::int32_t r = t->First(); r <= t->Last(); ++r) {
+    if (mWorkspace::IsCommentedRow(book, t->Sheet(), r, false) || EmptyLineBV(book, t->Sheet(), r)) continue;
+    const float bottom = t->Single(r, 1), top = t->Single(r, 2);
+    if (!(bottom < topElev && (top >= topElev || std::abs(topElev - top) < 0.1f))) continue;
+    out.TopElev = top;
+    out.BottomElev = bottom;
+    for (std::size_t m = 0; m < kPanelMembers; ++m) {
+      const std::string cell = t->Text(r, 3 + static_cast<std::int32_t>(m));
+      out.MatNum[m] = GetMaterialNumFromRef(cell);
+      GetMaterialRefKind(cell, out.RefKind[m]);
+    }
+    return false;
+  }
+  return true;
+}
+
+bool GetMaterialTypeByNum(Workbook& book, std::int32_t matNum, MaterialType& out) {
+  const auto t = TableRows::Find(book, "MATERIAL TYPES");
+  const std::int32_t r = t ? rowWithNumber(*t, 2, matNum) : 0;
+  if (r == 0) return true;
+  out.Name = fixedText(t->Text(r, 1), 9);
+  out.MatNum = t->Whole(r, 2);
+  out.NumElements = t->Whole(r, 3);
+  out.Orientation = t->Single(r, 4);
+  out.VertDim = t->Single(r, 5);
+  out.HorDim = t->Single(r, 6);
+  out.Thickness = t->Single(r, 7);
+  out.FlangeThickness = t->Single(r, 8);
+  out.Col9 = t->Single(r, 9);
+  return false;
+}
+
+bool GetMaterialProperties(Workbook& book, std::int32_t matNum, MaterialProperty& out) {
+  const auto t = TableRows::Find(book, "MATERIAL PROPERTIES");
+  const std::int32_t r = t ? rowWithNumber(*t, 1, matNum) : 0;
+  if (r == 0) return true;
+  out.MatNum = t->Whole(r, 1);
+  out.ElasticModulus = t->Single(r, 2);
+  out.UnitWeight = t->Single(r, 3);
+  out.Fu = t->Single(r, 4);
+  out.Fy = t->Single(r, 5);
+  out.ThermalCoef = t->Single(r, 6);
+  return false;
+}
+
+std::int32_t GetBoltLineData(Workbook& book, std::int32_t lineNum, std::vector<BoltLine>& list,
+                             std::int32_t n) {
+  const auto t = TableRows::Find(book, "BOLT LINES");
+  const std::int32_t r = t ? rowWithNumber(*t, 1, lineNum) : 0;
+  if (r == 0) return -1;
+  list.resize(static_cast<std::size_t>(n));
+  BoltLine& line = list.at(static_cast<std::size_t>(n - 1));
+  line.LineNum = t->Whole(r, 1);
+  line.Col2 = t->Whole(r, 2);
+  readFloats(*t, r, 3, line.Values);
+  return n;
+}
+
+std::int16_t GetBoltGroupData(Workbook& book, std::int32_t groupNum, BoltGroup& group) {
+  if (groupNum == 0) return 0;
+  const auto t = TableRows::Find(book, "BOLT GROUPS");
+  if (!t) return -1;
+  std::int16_t result = -1;
+  std::int32_t count = 0;
+  for (std::int32_t r = t->First(); r <= t->Last(); ++r) {
+    if (t->Number(r, 1) != groupNum) continue;
+    group.GroupNum = t->Whole(r, 1);
+    group.LineNum = t->Whole(r, 2);
+    ++count;
+    const std::int32_t found = GetBoltLineData(book, group.LineNum, group.Lines, count);
+    t->MakeCurrent();
+    if (found == -1) return -2;
+    readFloats(*t, r, 3, group.Lines.at(static_cast<std::size_t>(count - 1)).GroupValues);
+    result = 0;
+  }
+  return result;
+}
+
+std::int16_t GetLapSpliceData(Workbook& book, std::int32_t spliceNum, std::vector<LapSplice>& list) {
+  const auto t = TableRows::Find(book, "LAP SPLICE");
+  if (!t) return -1;
+  std::int16_t result = -1;
+  std::size_t count = 0;
+  for (std::int32_t r = t->First(); r <= t->Last(); ++r) {
+    if (t->Number(r, 1) != spliceNum) continue;
+    list.resize(++count);
+    LapSplice& splice = list.back();
+    splice.SpliceNum = t->Whole(r, 1);
+    splice.Col2 = t->Whole(r, 2);
+    splice.Col3 = t->Single(r, 3);
+    splice.TopConn = fixedText(t->Text(r, 4), 7);
+    splice.BottomConn = fixedText(t->Text(r, 5), 7);
+    const auto groupOf = [](const std::string& conn) { return leadingNumber(std::string_view(conn).substr(1)); };
+    if (splice.TopConn.starts_with("B") && GetBoltGroupData(book, groupOf(splice.TopConn), splice.Top) < 0)
+      return -2;
+    if (splice.BottomConn.starts_with("B") &&
+        GetBoltGroupData(book, groupOf(splice.BottomConn), splice.Bottom) < 0)
+      return -3;
+    result = 0;
+  }
+  return result;
+}
+
+std::int16_t GetTowerComponentData(Workbook& book, std::int32_t id, std::vector<TowerComponent>& list,
+                                   std::string& message) {
+  std::int16_t result = -1;
+  std::size_t index = 1;
+  const auto t = TableRows::Find(book, "TOWER COMPONENTS");
+  if (!t) return result;
+  for (std::int32_t r = t->First(); r <= t->Last(); ++r) {
+    if (t->Number(r, 1) != id) continue;
+    if (list.size() < index) list.resize(index);
+    TowerComponent& c = list[index - 1];
+    c.Id = t->Whole(r, 1);
+    c.MatNum = t->Whole(r, 2);
+    c.LengthOffset = t->Single(r, 3);
+    c.Length = t->Single(r, 4);
+    c.Flange = fixedText(FileFunctions::CleanString(t->Text(r, 5), false), 2);
+    readReference(t->Text(r, 6), c.Start.Kind, c.Start.Number);
+    readReference(t->Text(r, 7), c.Middle.Kind, c.Middle.Number);
+    readReference(t->Text(r, 8), c.End.Kind, c.End.Number);
+    c.StitchSpacing = t->Single(r, 9);
+    readReference(t->Text(r, 10), c.Left.Kind, c.Left.Number);
+    readReference(t->Text(r, 11), c.Right.Kind, c.Right.Number);
+
+    auto fail = [&](std::int16_t code, std::string_view text) {
+      message = std::string(text);
+      return code;
+    };
+    if (c.Left.Kind == "L") {
+      const std::int16_t code = GetLapSpliceData(book, c.Left.Number, c.Left.Splices);
+      if (code == -2) return fail(-20, "Bolt group for the top connection was not found");
+      if (code < 0) return fail(-20, "Lap Splice information for the left connection was not found");
+    }
+    if (c.Right.Kind == "L" && GetLapSpliceData(book, c.Right.Number, c.Right.Splices) < 0)
+      return fail(-30, "Lap Splice information for the right connection was not found");
+    if (c.Start.Kind == "B" && GetBoltGroupData(book, c.Start.Number, c.Start.Group) < 0)
+      return fail(-2, "Group for the left connection was not found");
+    if (c.Middle.Kind == "B" && GetBoltGroupData(book, c.Middle.Number, c.Middle.Group) < 0)
+      return fail(-3, "Group for the cross over connection was not found");
+    if (c.End.Kind == "B" && GetBoltGroupData(book, c.End.Number, c.End.Group) < 0)
+      return fail(-4, "Group for the right connection was not found");
+
+    result = 0;
+    t->MakeCurrent();
+    if (++index > 2) return 0;
+  }
+  return result;
+}
+
+}  // namespace CommonFunctions

@@ -1,0 +1,187 @@
+#include "member_gatherers.h"
+
+#include "vb_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace {
+
+using namespace CommonFunctions;
+using Row = std::initializer_list<const char*>;
+
+// A table's sheet with one heading row; cells that read as numbers are written as numbers.
+void addTable(Workbook& book, std::string_view title, std::initializer_list<Row> rows) {
+  book.SetNumSheets(book.NumSheets() + 1);
+  const std::int32_t s = book.NumSheets();
+  book.SetSheetName(s, title);
+  book.SetSheet(s);
+  book.SetFixedRows(1);
+  book.SetTextRC(1, 1, std::string(title));
+  std::int32_t r = 2;
+  for (const Row& row : rows) {
+    std::int32_t c = 1;
+    for (const char* cell : row) book.SetEntryRC(r, c++, cell);
+    ++r;
+  }
+  book.SetMaxRow(r);  // the blank row at the end
+}
+
+// A small lattice project: two panels, material types 1 and 2, their properties, tower component
+// 5 (two rows; start bolt group 3, left lap splice 8), its groups, lines and splice.
+struct LatticeProject : ::testing::Test {
+  Workbook book;
+  void SetUp() override {
+    addTable(book, "LATTICE MAST MATERIALS", {{"0", "50", "1", "TC5", "2", "", "X", "0", "0"},
+                                              {"", "", "", "", "", "", "", "", ""},
+                                              {"50", "100", "2", "2", "2", "", "", "", ""}});
+    addTable(book, "MATERIAL TYPES", {{"L2X2X1/4", "1", "1", "0", "2", "2", "0.25", "0", "0"},
+                                      {"PIPE 2 STANDARD", "2", "2", "45", "2.375", "2.375", "0.154", "0", "1"}});
+    addTable(book, "MATERIAL PROPERTIES", {{"1", "29000", "490", "58", "36", "6.5E-06"},
+                                           {"2", "29000", "490", "65", "50", "6.5E-06"}});
+    addTable(book, "TOWER COMPONENTS", {{"5", "2", "0.5", "10", " F ", "B3", "0", "", "2", "L8", ""},
+                                        {"5", "1", "0", "12", "", "", "", "", "0", "", ""},
+                                        {"5", "9", "0", "1", "", "", "", "", "0", "", ""},
+                                        {"6", "1", "0", "1", "", "B4", "", "", "0", "", ""},
+                                        {"7", "1", "0", "1", "", "", "", "", "0", "L9", ""},
+                                        {"10", "1", "0", "1", "", "", "", "", "0", "", "L9"},
+                                        {"11", "1", "0", "1", "", "", "", "", "0", "L10", ""}});
+    addTable(book, "BOLT GROUPS", {{"3", "11", "1", "2", "3", "4"},
+                                   {"3", "12", "5", "6", "7", "8"},
+                                   {"4", "99", "0", "0", "0", "0"}});
+    addTable(book, "BOLT LINES", {{"11", "2", "0.75", "1.5", "3", "0"}, {"12", "3", "0.625", "1", "2", "0"}});
+    addTable(book, "LAP SPLICE", {{"8", "1", "24", "B3", "0"}, {"9", "1", "24", "0", "B4"},
+                                  {"10", "1", "24", "B4", "0"}});
+    book.SetSheet(1);
+  }
+};
+
+TEST_F(LatticeProject, MembersLeadToTheirTypesComponentsAndProperties) {
+  MemberMaterials panel;
+  ASSERT_FALSE(GetLatticeMaterialsAtElev(book, 40, 45, panel));
+  EXPECT_EQ(panel.BottomElev, 0);
+  EXPECT_EQ(panel.TopElev, 50);
+  EXPECT_EQ(panel.MatNum, (std::array<std::int32_t, 7>{1, 5, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(panel.RefKind, (std::array<std::int16_t, 7>{0, 1, 0, 0, 2, 0, 0}));
+
+  // The leg: kind 0, straight to its material type.
+  MaterialType leg;
+  ASSERT_FALSE(GetMaterialTypeByNum(book, panel.MatNum[0], leg));
+  EXPECT_EQ(leg.Name, "L2X2X1/4 ");
+  EXPECT_EQ(leg.NumElements, 1);
+  EXPECT_FLOAT_EQ(leg.Thickness, 0.25f);
+
+  // The diagonal: a tower component, whose material number leads on.
+  std::vector<TowerComponent> parts(2);
+  std::string message;
+  ASSERT_EQ(GetTowerComponentData(book, panel.MatNum[1], parts, message), 0);
+  EXPECT_EQ(message, "");
+  EXPECT_EQ(parts[0].MatNum, 2);
+  EXPECT_EQ(parts[1].MatNum, 1);  // the second row; the third is not read
+  EXPECT_EQ(parts[0].Flange, "F ");
+  EXPECT_FLOAT_EQ(parts[0].Length, 10);
+  EXPECT_EQ(parts[0].Start.Kind, "B");
+  EXPECT_EQ(parts[0].Start.Number, 3);
+  ASSERT_EQ(parts[0].Start.Group.Lines.size(), 2u);
+  EXPECT_EQ(parts[0].Start.Group.LineNum, 12);
+  EXPECT_EQ(parts[0].Start.Group.Lines[0].LineNum, 11);
+  EXPECT_FLOAT_EQ(parts[0].Start.Group.Lines[1].Values[0], 0.625f);
+  EXPECT_EQ(parts[0].Start.Group.Lines[1].GroupValues, (std::array<float, 4>{5, 6, 7, 8}));
+  EXPECT_EQ(parts[0].Middle.Kind, "");
+  EXPECT_EQ(parts[0].Left.Kind, "L");
+  ASSERT_EQ(parts[0].Left.Splices.size(), 1u);
+  EXPECT_EQ(parts[0].Left.Splices[0].TopConn, "B3     ");
+  EXPECT_EQ(parts[0].Left.Splices[0].Top.Lines.size(), 2u);
+  EXPECT_EQ(book.SheetName(book.Sheet()), "TOWER COMPONENTS");
+
+  MaterialType diagonal;
+  ASSERT_FALSE(GetMaterialTypeByNum(book, parts[0].MatNum, diagonal));
+  EXPECT_EQ(diagonal.Name, "PIPE 2 ST");
+  MaterialProperty steel;
+  ASSERT_FALSE(GetMaterialProperties(book, diagonal.MatNum, steel));
+  EXPECT_FLOAT_EQ(steel.Fy, 50);
+  EXPECT_FLOAT_EQ(steel.ThermalCoef, 6.5e-6f);
+
+  MaterialType untouched;
+  untouched.NumElements = 42;
+  EXPECT_TRUE(GetMaterialTypeByNum(book, 7, untouched));
+  EXPECT_EQ(untouched.NumElements, 42);
+  EXPECT_TRUE(GetMaterialProperties(book, 7, steel));
+}
+
+TEST_F(LatticeProject, ElevationCoverage) {
+  struct Case {
+    float elevation;
+    bool notFound;
+    float top;
+  };
+  const Case cases[] = {{50, false, 50}, {50.05f, false, 50}, {0, true, 0}, {100, false, 100}, {75, false, 100}, {101, true, 0}};
+  for (const auto& c : cases) {
+    MemberMaterials m;
+    EXPECT_EQ(GetLatticeMaterialsAtElev(book, 0, c.elevation, m), c.notFound) << c.elevation;
+    if (!c.notFound) {
+      EXPECT_EQ(m.TopElev, c.top) << c.elevation;
+    }
+  }
+}
+
+TEST(MaterialReference, NumbersAndKinds) {
+  struct Case {
+    const char* cell;
+    std::int16_t number;
+    std::int16_t kind;
+  };
+  const Case cases[] = {{"12", 12, 0}, {"TC12", 12, 1}, {"TC", 0, 1}, {"X", 0, 2},
+                        {"", 0, 0},    {" 2.5 ", 2, 0}, {"AB7", 7, 2}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(GetMaterialNumFromRef(c.cell), c.number) << c.cell;
+    std::int16_t kind = -9;
+    GetMaterialRefKind(c.cell, kind);
+    EXPECT_EQ(kind, c.kind) << c.cell;
+  }
+  EXPECT_THROW(GetMaterialNumFromRef("TCX"), VB::Error);
+}
+
+TEST_F(LatticeProject, MissingReferencesGiveTheirCodes) {
+  struct Case {
+    std::int32_t component;
+    std::int16_t code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {6, -2, "Group for the left connection was not found"},
+      {7, -20, "Lap Splice information for the left connection was not found"},
+      {10, -30, "Lap Splice information for the right connection was not found"},
+      {11, -20, "Bolt group for the top connection was not found"},
+      {99, -1, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<TowerComponent> parts(2);
+    std::string message;
+    EXPECT_EQ(GetTowerComponentData(book, c.component, parts, message), c.code) << c.component;
+    EXPECT_EQ(message, c.message) << c.component;
+  }
+  BoltGroup group;
+  EXPECT_EQ(GetBoltGroupData(book, 4, group), -2);  // its line 99 is missing
+  EXPECT_EQ(GetBoltGroupData(book, 0, group), 0);
+  EXPECT_EQ(GetBoltGroupData(book, 5, group), -1);
+  std::vector<LapSplice> splices;
+  EXPECT_EQ(GetLapSpliceData(book, 9, splices), -3);  // bottom group 4 lacks its line
+  EXPECT_EQ(GetLapSpliceData(book, 1, splices), -1);
+  std::vector<BoltLine> lines(3);
+  EXPECT_EQ(GetBoltLineData(book, 12, lines, 2), 2);
+  EXPECT_EQ(lines.size(), 2u);
+  EXPECT_EQ(GetBoltLineData(book, 13, lines, 3), -1);
+}
+
+TEST(TowerComponents, NoTableIsNotFound) {
+  Workbook book;
+  std::vector<TowerComponent> parts(2);
+  std::string message;
+  EXPECT_EQ(GetTowerComponentData(book, 1, parts, message), -1);
+  MemberMaterials m;
+  EXPECT_TRUE(GetLatticeMaterialsAtElev(book, 0, 10, m));
+}
+
+}  // namespace
