@@ -137,18 +137,32 @@ TEST(DataFiles, ConversionFilesGiveTheRealColumnsTheirFactors) {
     SCOPED_TRACE(f.conversionFile);
     // Numbers only: titles would hand factors on to the next record, which is not this test's point.
     std::vector<TblInfo> list(f.metric.size());
-    for (size_t i = 0; i < list.size(); ++i) list[i].TblNum = static_cast<int16_t>(f.metric[i].tableNumber);
+    for (size_t i = 0; i < list.size(); ++i)
+      list[i].TblNum = static_cast<int16_t>(f.metric[i].tableNumber + f.conversionOffset);
     ScriptedPrompter prompter;
     std::ifstream con(built(f.conversionFile));
     ASSERT_TRUE(con.good());
     GetConvTblInfo(prompter, list, con, 0);
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
-    for (size_t i = 0; i < list.size(); ++i) {
-      const hed::Entry& e = f.metric[i];
+    auto factorsOf = [&](int number) {
       std::vector<double> factors;
-      for (size_t c = 0; c < e.conversionFactors.size(); ++c)
-        if (e.columnKinds[c] == hed::Real) factors.push_back(VB::CDbl(e.conversionFactors[c]));
-      EXPECT_EQ(list[i].ConvFactors, factors) << "table " << e.tableNumber;
+      for (const hed::Entry& e : f.metric)
+        if (e.tableNumber == number)
+          for (size_t c = 0; c < e.conversionFactors.size(); ++c)
+            if (e.columnKinds[c] == hed::Real) factors.push_back(VB::CDbl(e.conversionFactors[c]));
+      return factors;
+    };
+    for (size_t i = 0; i < list.size(); ++i) {
+      const int number = f.metric[i].tableNumber;
+      std::vector<double> want = factorsOf(number);
+      // Both parts of a two-part table take the joined row's factors, part 1's first.
+      for (const auto& [part1, part2] : f.twoPartTables) {
+        if (number != part1 && number != part2) continue;
+        want = factorsOf(part1);
+        const std::vector<double> second = factorsOf(part2);
+        want.insert(want.end(), second.begin(), second.end());
+      }
+      EXPECT_EQ(list[i].ConvFactors, want) << "table " << number;
     }
   }
 }
@@ -225,7 +239,8 @@ TEST(DataFiles, FactorsAndMetricLimitsFollowTheColumnsUnits) {
       {"ksi", "MPa", 6.8947573}, {"pcf", "kg/m3", 16.018463}, {"pcf", "kN/m3", 0.15708746},
       {"kip-ft", "kN-m", 1.3558179}, {"kip/in", "kN/mm", 0.17512684}, {"kft/rad", "kNm/rad", 1.3558179},
       {"1/F", "1/C", 1.8},   {"F", "C", 1 / 1.8},         {"deg", "deg", 1},
-      {"degC", "degC", 1},   {"%", "%", 1},
+      {"degC", "degC", 1},   {"%", "%", 1},              {"s", "s", 1},
+      {"in2", "mm2", 645.16},
   };
   int columns = 0;
   for (const Family& f : families()) {

@@ -3,6 +3,7 @@
 #include "conversion_file.h"
 #include "fortran_format.h"
 #include "header_file.h"
+#include "input_table.h"
 #include "scripted_prompter.h"
 #include "vb_rules.h"
 
@@ -90,14 +91,6 @@ const StoreTitle* storeTitleOf(const std::string& catalogue) {
   return nullptr;
 }
 
-bool hasToken(const char* list, const char* code) {
-  std::istringstream in(list);
-  std::string token;
-  while (in >> token)
-    if (token == code) return true;
-  return false;
-}
-
 const hed::Entry* entryOf(const std::vector<hed::Entry>& entries, int number) {
   const auto found =
       std::find_if(entries.begin(), entries.end(), [&](const hed::Entry& e) { return e.tableNumber == number; });
@@ -125,6 +118,14 @@ header_source::Family readSource(const char* source) {
   return header_source::readFamilyFile(std::string(DATA_SOURCE_DIR) + "/" + source);
 }
 
+bool listed(const std::string& codes, const std::string& code) {
+  std::istringstream in(codes);
+  std::string token;
+  while (in >> token)
+    if (token == code) return true;
+  return false;
+}
+
 std::string builtFile(const std::string& name) { return std::string(PROGRAM_DATA_DIR) + "/" + name; }
 
 std::string storeTitle(const std::string& line) {
@@ -134,9 +135,19 @@ std::string storeTitle(const std::string& line) {
   return out;
 }
 
+size_t realColumns(const header_source::Family& family, int number) {
+  auto reals = [&](int n) {
+    const hed::Entry* e = entryOf(family.metric, n);
+    return e ? static_cast<size_t>(std::count(e->columnKinds.begin(), e->columnKinds.end(), uint8_t{hed::Real})) : 0;
+  };
+  for (const auto& [part1, part2] : family.twoPartTables)
+    if (number == part1 || number == part2) return reals(part1) + reals(part2);
+  return reals(number);
+}
+
 int16_t mappedColumns(std::span<const Mapping> mappings, const char* title, const char* code) {
   for (const Mapping& m : mappings)
-    if (std::string(m.title) == title && hasToken(m.codes, code)) return m.record;
+    if (std::string(m.title) == title && listed(m.codes, code)) return m.record;
   ADD_FAILURE() << "no mapping of " << title << " for " << code;
   return 0;
 }
@@ -148,7 +159,6 @@ void checkFamily(const FamilyCase& family, std::span<const Mapping> mappings) {
   for (const StoreKind kind : family.storeKinds)
     for (const char units : {'I', 'M'})
       EXPECT_EQ(store.open(kind, units)->GetConstructorReturnCode(), 0) << kind.standard << " " << units;
-  ASSERT_FALSE(family.storeKinds.empty());
 
   struct Unit {
     const std::string& file;
@@ -158,8 +168,10 @@ void checkFamily(const FamilyCase& family, std::span<const Mapping> mappings) {
   const Unit units[] = {{f.imperialFile, f.imperial, 'I'}, {f.metricFile, f.metric, 'M'}};
   for (const Unit& u : units) {
     const HeaderFile file = HeaderFile::Load(builtFile(u.file));
-    const auto s = store.open(family.storeKinds.front(), u.letter);
-    ASSERT_EQ(s->GetConstructorReturnCode(), 0);
+    const auto s = family.storeKinds.empty() ? nullptr : store.open(family.storeKinds.front(), u.letter);
+    if (s) {
+      ASSERT_EQ(s->GetConstructorReturnCode(), 0);
+    }
 
     // The catalogue list as the builders make it, with its factors from the conversion file.
     std::vector<TblInfo> list;
@@ -179,9 +191,24 @@ void checkFamily(const FamilyCase& family, std::span<const Mapping> mappings) {
       EXPECT_EQ(static_cast<int16_t>(widths.size()), columns);
       list.push_back(t);
 
+      // The catalogue's definer attaches every note block to the one column its marker stands under.
+      TblInfo defined;
+      General::DefineInputTbl(file, row.title, row.number, 0, defined, false, true);
+      if (!defined.ColWidths.empty()) {  // the loading-calculation flags take their widths later
+        const auto blocks = std::count_if(defined.NoteLines.begin(), defined.NoteLines.end(),
+                                          [](const std::string& l) { return !l.empty() && l[0] != ' '; });
+        EXPECT_EQ(static_cast<long>(defined.ColNotes.size()), blocks);
+        for (const ColNote& note : defined.ColNotes) {
+          EXPECT_GE(note.CoveredCol, 1);
+          EXPECT_LE(note.CoveredCol, columns);
+        }
+      }
+
+      t.TblNum = static_cast<int16_t>(row.number + f.conversionOffset);  // as the catalogue numbers it
+      list.back().TblNum = t.TblNum;
       const std::string title = storeTitle(t.HeadLines.empty() ? std::string() : t.HeadLines[0]);
       const StoreTitle* lookup = storeTitleOf(row.title);
-      if (!lookup) continue;
+      if (!lookup || !s || row.sharedLayout) continue;
       EXPECT_TRUE(title.starts_with(lookup->store)) << title;
       int32_t found = 0;
       ASSERT_EQ(s->FindTableNumHed(lookup->store, found), 0);
@@ -205,8 +232,7 @@ void checkFamily(const FamilyCase& family, std::span<const Mapping> mappings) {
     std::set<int16_t> seen;
     for (const TblInfo& t : list) {
       if (!seen.insert(t.TblNum).second) continue;
-      const auto reals = std::count(t.ColKinds.begin(), t.ColKinds.end(), int16_t{kRealCol});
-      EXPECT_EQ(static_cast<long>(t.ConvFactors.size()), reals) << t.Title;
+      EXPECT_EQ(t.ConvFactors.size(), realColumns(f, t.TblNum - f.conversionOffset)) << t.Title;
     }
   }
 }

@@ -25,6 +25,7 @@ struct Mapping {
 struct Entry {
   const char* title;
   int number;  // in the family's header file
+  bool sharedLayout = false;  // the entry holds another table's layout, which this one reads too
 };
 
 struct StoreKind {
@@ -34,7 +35,8 @@ struct StoreKind {
 struct FamilyCase {
   const char* code;    // as in Mapping::codes
   const char* source;  // under the header sources
-  std::vector<StoreKind> storeKinds;  // store objects that open this family's files
+  std::vector<StoreKind> storeKinds;  // store objects that open this family's files; none for a
+                                      // catalogue that only the program reads
   std::vector<Entry> entries;
 };
 
@@ -42,6 +44,13 @@ header_source::Family readSource(const char* source);
 std::string builtFile(const std::string& name);
 // A title as the store reads it from heading line 1: its words joined by single blanks.
 std::string storeTitle(const std::string& line);
+
+// Whether a space-separated list of codes names the code.
+bool listed(const std::string& codes, const std::string& code);
+
+// The factors that the conversion file gives a table of the family: its real columns' or, for a
+// part of a two-part table, the joined row's.
+size_t realColumns(const header_source::Family& family, int number);
 
 // The column count that the mappings give a table of a family; fails the test when none does.
 int16_t mappedColumns(std::span<const Mapping> mappings, const char* title, const char* code);

@@ -10,6 +10,7 @@
 using family_check::Entry;
 using family_check::FamilyCase;
 using family_check::Mapping;
+using family_check::listed;
 
 namespace {
 
@@ -254,10 +255,6 @@ constexpr Entry kLoadsOutput[] = {
     {"LOADS ONTO REFLECTORS", 27},
     {"LOADS DUE TO REFLECTORS", 28},
 };
-
-bool listed(const char* codes, const std::string& code) {
-  return (" " + std::string(codes) + " ").find(" " + code + " ") != std::string::npos;
-}
 
 FamilyCase newerFamily(const char* code, const char* source, std::vector<family_check::StoreKind> kinds) {
   FamilyCase f{code, source, std::move(kinds), {}};

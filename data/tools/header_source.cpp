@@ -116,6 +116,7 @@ struct Table {
   std::array<std::optional<std::string>, 2> titles;
   std::vector<Column> columns;
   bool layoutKeys = false;  // kinds, format, limits or factors given directly
+  bool joined = false;      // part 2 of a two-part table
 };
 
 struct SourceLine {
@@ -337,7 +338,12 @@ private:
       }
       if (key == "imperial") family_.imperialFile = fileName(where, value);
       if (key == "metric") family_.metricFile = fileName(where, value);
-      if (key == "conversion") family_.conversionFile = fileName(where, value);
+      if (key == "conversion") {
+        const std::vector<std::string> w = words(value);
+        if (w.empty() || w.size() > 2) fail(where, "a conversion file is: name, and an offset of its table numbers");
+        family_.conversionFile = fileName(where, w[0]);
+        family_.conversionOffset = w.size() == 2 ? wholeNumber(where, w[1], "an offset") : 0;
+      }
       return;
     }
     if (key == "include") {
@@ -379,6 +385,19 @@ private:
     if (!table_) fail(where, "\"" + key + "\" belongs inside a table");
     if (key == "use") {
       use(value, where, depth);
+      return;
+    }
+    if (key == "part2of") {
+      const int part1 = wholeNumber(where, value, "a table number");
+      const int part2 = table_->entries[0].tableNumber;
+      const auto joined = [&](const std::pair<int, int>& p) {
+        return p.first == part1 || p.second == part1 || p.first == part2 || p.second == part2;
+      };
+      if (part1 == part2 || !numbers_.contains(part1) || table_->joined ||
+          std::any_of(family_.twoPartTables.begin(), family_.twoPartTables.end(), joined))
+        fail(where, "part 2 follows a table of its own that no other part joins");
+      family_.twoPartTables.emplace_back(part1, part2);
+      table_->joined = true;
       return;
     }
     if (key == "column" || key == "codes" || key == "limit") {
@@ -440,7 +459,8 @@ private:
     const auto unit = units_.find(rest[2]);
     if (unit == units_.end()) fail(where, "unknown unit \"" + rest[2] + "\"");
     c.unit = &unit->second;
-    if (c.kind != hed::Real && c.unit->factor != 1) fail(where, "only a real column takes a unit that converts");
+    // A text column shows its unit; only real columns convert.
+    if (c.kind == hed::Integer && c.unit->factor != 1) fail(where, "an integer column takes no unit that converts");
     c.lower = rest[3];
     c.upper = rest[4];
     if (c.kind != hed::Text && (!isNumber(c.lower) || !isNumber(c.upper)))
@@ -511,13 +531,26 @@ Family readFamilyFile(const std::filesystem::path& path) {
 }
 
 std::string conversionText(const Family& family) {
+  const auto realFactors = [&](int number) {
+    std::vector<std::string> factors;
+    for (const hed::Entry& e : family.metric) {
+      if (e.tableNumber != number) continue;
+      for (size_t c = 0; c < e.conversionFactors.size() && c < e.columnKinds.size(); ++c)
+        if (e.columnKinds[c] == hed::Real) factors.push_back(e.conversionFactors[c]);
+    }
+    return factors;
+  };
   std::string text;
   for (const hed::Entry& e : family.metric) {
-    std::vector<std::string> factors;
-    for (size_t c = 0; c < e.conversionFactors.size() && c < e.columnKinds.size(); ++c)
-      if (e.columnKinds[c] == hed::Real) factors.push_back(e.conversionFactors[c]);
+    std::vector<std::string> factors = realFactors(e.tableNumber);
+    for (const auto& [part1, part2] : family.twoPartTables) {
+      if (e.tableNumber != part1 && e.tableNumber != part2) continue;
+      factors = realFactors(part1);
+      const std::vector<std::string> second = realFactors(part2);
+      factors.insert(factors.end(), second.begin(), second.end());
+    }
     if (factors.empty()) continue;
-    text += std::to_string(e.tableNumber) + ", " + std::to_string(factors.size());
+    text += std::to_string(e.tableNumber + family.conversionOffset) + ", " + std::to_string(factors.size());
     for (const std::string& f : factors) text += ", " + f;
     text += '\n';
   }

@@ -6,6 +6,7 @@
 //   imperial pelmousi.hed
 //   metric pelmousm.hed
 //   conversion pelmousm.con          input and mast families; made from the metric factors
+//   conversion InspecM.con 1000      ... with every table number raised by 1000
 //   include tables/units.txt         another source's units and definitions, its path relative to this one
 //   table 4
 //   kinds real real integer text     one word per column
@@ -29,6 +30,8 @@
 //                                    upper limit in imperial units; the metric limits are converted
 //   codes |A, C, D, S, V, X or Z|    a note on the column above: its marker stands under the column
 //   limit 2 1 200                    column 2 takes these limits instead
+//   part2of 30                       this table is part 2 of table 30: the two show one joined row,
+//                                    and the conversion file gives both the joined row's factors
 //
 //   define panel-geometry            a named definition: the lines up to the next define or table
 //   table 1 panel-geometry           a table that begins with those lines; more lines may follow
@@ -45,6 +48,7 @@
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace header_source {
@@ -59,6 +63,8 @@ struct Family {
   hed::Variant variant = hed::Variant::Input;
   std::string imperialFile, metricFile;
   std::string conversionFile;  // empty when the family has none
+  int conversionOffset = 0;    // added to the table numbers in the conversion file
+  std::vector<std::pair<int, int>> twoPartTables;  // table numbers of part 1 and part 2
   std::vector<hed::Entry> imperial, metric;
   // Per table, in the order of the entries: the unit of each column, empty for a table given
   // without columns.
@@ -77,7 +83,8 @@ Family readFamily(std::istream& source, const IncludeReader& include = {});
 Family readFamilyFile(const std::filesystem::path& path);
 
 // The conversion file of the metric tables: per table with real columns and factors a line
-// "number, count, factor, ...".
+// "number, count, factor, ...", the number raised by the family's offset; both parts of a two-part
+// table carry the factors of the joined row, part 1's first.
 std::string conversionText(const Family& family);
 
 }  // namespace header_source

@@ -173,7 +173,10 @@ TEST(HeaderSource, MalformedColumnSourcesNameTheirFault) {
       {head + "table 4 missing\n", "no definition \"missing\""},
       {head + "table 4\ntitle |T|\ncolumn |ELEVATION| real 8.2 length 0 1\n", "\"ELEVATION\" is wider than its column"},
       {head + "table 4\ntitle |T|\ncolumn |E| real 8 length 0 1\n", "a real column's width has decimals"},
-      {head + "table 4\ntitle |T|\ncolumn |E| integer 8 length 0 1\n", "only a real column takes a unit that converts"},
+      {head + "table 4\ntitle |T|\ncolumn |E| integer 8 length 0 1\n", "an integer column takes no unit that converts"},
+      {head + "table 4 ladder\ntable 5 ladder\npart2of 6\n", "part 2 follows a table of its own"},
+      {head + "table 4 ladder\ntable 5 ladder\npart2of 4\ntable 6 ladder\npart2of 4\n", "part 2 follows a table of its own"},
+      {kHead + "include tables/units.txt\nconversion am.con x\n", "an offset is a whole number"},
       {head + "table 4\ntitle |T|\ncolumn |E| real 8.2 furlong 0 1\n", "unknown unit \"furlong\""},
       {head + "table 4\ntitle |T|\ncolumn |E| real 8.2 length 0 x\n", "a number column's limits are numbers"},
       {head + "table 4\ntitle |T|\ncodes |x|\n", "codes follow the column they explain"},
@@ -191,4 +194,16 @@ TEST(HeaderSource, MalformedColumnSourcesNameTheirFault) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(HeaderSource, TwoPartTablesGiveBothPartsTheJoinedFactorsUnderRaisedNumbers) {
+  const Family f = readWithIncludes("variant input\nimperial ai.hed\nmetric am.hed\nconversion am.con 1000\n"
+                                    "include tables/units.txt\n"
+                                    "table 30\ntitle |T (part 1)|\ncolumn |A| real 8.2 length 0 1\n"
+                                    "column |N| integer 4 - 0 9\n"
+                                    "table 31\ntitle |T (part 2)|\npart2of 30\ncolumn |B| real 8.2 angle 0 1\n"
+                                    "table 7\ntitle |U|\ncolumn |C| real 8.2 length 0 1\n");
+  EXPECT_EQ(f.twoPartTables, (std::vector<std::pair<int, int>>{{30, 31}}));
+  EXPECT_EQ(f.conversionOffset, 1000);
+  EXPECT_EQ(header_source::conversionText(f), "1030, 2, 3.2808, 1\n1031, 2, 3.2808, 1\n1007, 1, 3.2808\n");
 }
