@@ -10,14 +10,13 @@ const std::string& Checked(std::string_view what, const std::string& value) {
   return value;
 }
 
-std::string Join(const std::vector<std::string>& values, RowEnd end, std::string_view comment) {
+std::string Join(const std::vector<std::string>& values, RowEnd end) {
   std::string row;
   for (size_t i = 0; i < values.size(); ++i) {
     if (i > 0) row += ',';
     row += values[i];
   }
-  if (end == RowEnd::CommaAndComment) row += ',';
-  if (end != RowEnd::LastValue) row += " // " + std::string(comment);
+  if (end == RowEnd::CommaAndMarker) row += ", // ";
   return row;
 }
 

@@ -19,12 +19,11 @@ const std::string& Checked(std::string_view what, const std::string& value);
 
 // How a row ends after its values.
 enum class RowEnd {
-  LastValue,        // 1,2,3
-  Comment,          // 1,2,3 // comment
-  CommaAndComment,  // 1,2,3, // comment (the comment may be empty)
+  LastValue,       // 1,2,3
+  CommaAndMarker,  // 1,2,3, //  (the marker of a comment, with no comment after it)
 };
 
-std::string Join(const std::vector<std::string>& values, RowEnd end, std::string_view comment = {});
+std::string Join(const std::vector<std::string>& values, RowEnd end);
 
 // Writes text as one line when out is given; gives text back.
 std::string Written(std::ostream* out, std::string text);

@@ -28,7 +28,7 @@ std::string clsPoleAssembly::ToString(std::ostream* out) const {
   return Written(out, Join({RowText::Checked("section name", name), CStr(baseelev),
                             CStr(numbolts), RowText::Checked("bolt type", type), CStr(boltdiam),
                             CStr(boltstrength), CStr(bolthreadth)},
-                           RowEnd::CommaAndComment));
+                           RowEnd::CommaAndMarker));
 }
 
 std::string clsWindLoading::ToStringTitle(std::ostream* out) const {
@@ -40,5 +40,5 @@ std::string clsWindLoading::ToString(std::ostream* out) const {
                             CStr(iceradius), CStr(icedensity), CStr(typeofexposure),
                             CStr(typeofstandard), CStr(typeofantload), CStr(windloadfactor),
                             CStr(deadloadfactor), CStr(iceloadfactor)},
-                           RowEnd::CommaAndComment));
+                           RowEnd::CommaAndMarker));
 }
