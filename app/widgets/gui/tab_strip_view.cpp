@@ -1,0 +1,133 @@
+#include "tab_strip_view.h"
+
+#include "qt_text.h"
+#include "system_colours.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+constexpr int kBorder = 3, kStrip = 25;
+}
+
+jcMDITabsView::jcMDITabsView(QWidget* parent)
+    : QWidget(parent), area_(new QMdiArea(this)), colours_(SystemColoursFrom(palette())) {
+  setContentsMargins(kBorder, kStrip, kBorder, kBorder);
+  area_->setGeometry(contentsRect());
+  area_->setFrameShape(QFrame::NoFrame);
+  setMouseTracking(true);
+  picDefault_ = style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16).toImage();
+
+  MdiHost& host = *this;
+  tabs_ = std::make_unique<jcMDITabs>(host, timers_, colours_);
+  painter_ = std::make_unique<TabStripPainter>(*tabs_, colours_);
+  painter_->GetTabIcon = [this](WindowHandle w) {
+    const QIcon icon = windowOf(w)->windowIcon();
+    return icon.isNull() ? picDefault_ : icon.pixmap(16, 16).toImage();
+  };
+  tabs_->Painter = [this] {
+    if (window_.size() != size()) {
+      window_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+      window_.fill(ToQRgb(TranslateColor(SystemColour::AppWorkspace, colours_)));
+    }
+    painter_->paint(window_);
+    update();
+  };
+  PropertyBag defaults;
+  tabs_->ReadProperties(defaults);
+
+  connect(area_, &QMdiArea::subWindowActivated, this, [this] { tabs_->DrawTabs(); });
+  m_oSubclassClient.AddAfterMsgs({QEvent::ChildAdded, QEvent::ChildRemoved});
+  m_oSubclassClient.SubClass(area_->viewport(), this);
+}
+
+jcMDITabsView::~jcMDITabsView() {
+  m_oSubclassClient.UnSubClass();
+  m_oSubclassFrame.UnSubClass();
+  tabs_->Painter = nullptr;
+}
+
+void jcMDITabsView::redrawLater() {
+  QTimer::singleShot(0, this, [this] { tabs_->DrawTabs(); });
+}
+
+void jcMDITabsView::After(long&, QObject*, QEvent*) { redrawLater(); }
+
+void jcMDITabsView::Before(bool&, long&, QObject* hWnd, QEvent* event) {
+  if (event->type() == QEvent::ActivationChange)
+    tabs_->SetFrameActive(static_cast<QWidget*>(hWnd)->isActiveWindow());
+}
+
+void jcMDITabsView::showEvent(QShowEvent*) {
+  if (!m_oSubclassFrame.hWnd() && window() != this) {
+    m_oSubclassFrame.AddBeforeMsgs({QEvent::ActivationChange});
+    m_oSubclassFrame.SubClass(window(), this);
+  }
+  tabs_->DrawTabs();
+}
+
+void jcMDITabsView::resizeEvent(QResizeEvent*) {
+  area_->setGeometry(contentsRect());
+  tabs_->DrawTabs();
+}
+
+void jcMDITabsView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, window_);
+}
+
+void jcMDITabsView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  tabs_->MouseMove(pos.x() - kBorder, pos.y() - kStrip);
+}
+
+void jcMDITabsView::mousePressEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) tabs_->LeftButtonDown(pos.x() - kBorder, pos.y() - kStrip);
+}
+
+void jcMDITabsView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 0;
+  if (button != 0) tabs_->ButtonUp(button, pos.x() - kBorder, pos.y() - kStrip);
+}
+
+std::vector<WindowHandle> jcMDITabsView::childWindows() const {
+  std::vector<WindowHandle> handles;
+  for (QMdiSubWindow* w : area_->subWindowList(QMdiArea::CreationOrder))
+    handles.push_back(reinterpret_cast<WindowHandle>(w));
+  return handles;
+}
+
+WindowHandle jcMDITabsView::activeChild() const {
+  return reinterpret_cast<WindowHandle>(area_->currentSubWindow());
+}
+
+void jcMDITabsView::activate(WindowHandle window) { area_->setActiveSubWindow(windowOf(window)); }
+
+void jcMDITabsView::closeActive() {
+  if (QMdiSubWindow* w = area_->currentSubWindow()) w->close();
+}
+
+void jcMDITabsView::setPainting(bool on) { area_->setUpdatesEnabled(on); }
+
+std::string jcMDITabsView::caption(WindowHandle window) const {
+  return FromQString(windowOf(window)->windowTitle());
+}
+
+void jcMDITabsView::setCapture(bool on) {
+  if (!isVisible()) return;
+  if (on)
+    grabMouse();
+  else
+    releaseMouse();
+}
+
+void jcMDITabsView::focusClient() {
+  area_->update();
+  area_->setFocus();
+}

@@ -1,0 +1,64 @@
+// The tab strip on screen: a frame round the main window's QMdiArea that keeps a 25-pixel band
+// above it and a 3-pixel border round it, paints the strip there and forwards the mouse to the
+// jcMDITabs logic.
+#pragma once
+
+#include "easy_subclass.h"
+#include "qt_system_timers.h"
+#include "tab_painter.h"
+#include "tab_strip.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+class jcMDITabsView : public QWidget, private MdiHost, private ISubclassingSink {
+public:
+  explicit jcMDITabsView(QWidget* parent = nullptr);
+  ~jcMDITabsView() override;
+
+  QMdiArea* mdiArea() const { return area_; }
+  jcMDITabs& tabs() { return *tabs_; }
+  const jcMDITabs& tabs() const { return *tabs_; }
+  // What the last draw painted: the whole rectangle of the client window.
+  const QImage& windowImage() const { return window_; }
+  static QMdiSubWindow* windowOf(WindowHandle handle) { return reinterpret_cast<QMdiSubWindow*>(handle); }
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+  // MdiHost
+  std::vector<WindowHandle> childWindows() const override;
+  WindowHandle activeChild() const override;
+  void activate(WindowHandle window) override;
+  void closeActive() override;
+  void setPainting(bool on) override;
+  std::string caption(WindowHandle window) const override;
+  int windowWidth() const override { return width(); }
+  void setCapture(bool on) override;
+  void focusClient() override;
+  // ISubclassingSink
+  void After(long& lReturn, QObject* hWnd, QEvent* event) override;
+  void Before(bool& bHandled, long& lReturn, QObject* hWnd, QEvent* event) override;
+
+  void redrawLater();
+
+  QMdiArea* area_;
+  QtSystemTimers timers_;
+  SystemColours colours_;
+  std::unique_ptr<jcMDITabs> tabs_;
+  std::unique_ptr<TabStripPainter> painter_;
+  CEasySubclass_v1 m_oSubclassClient, m_oSubclassFrame;
+  QImage window_;
+  QImage picDefault_;
+};

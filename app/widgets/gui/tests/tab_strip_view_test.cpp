@@ -1,0 +1,128 @@
+#include "tab_strip_view.h"
+
+#include "system_colours.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SystemColour;
+
+// A 400 x 200 client window with three project windows, the last one active.
+struct StripView : ::testing::Test {
+  StripView() {
+    view.resize(400, 200);
+    view.show();
+    for (const char* title : {"One", "Two", "Three"}) {
+      auto* w = new QWidget;
+      w->setWindowTitle(title);
+      view.mdiArea()->addSubWindow(w)->show();
+    }
+    view.mdiArea()->setActiveSubWindow(view.mdiArea()->subWindowList().back());
+    view.tabs().setDrawIcons(false);
+    QApplication::processEvents();
+    colours = SystemColoursFrom(view.palette());
+  }
+  void drawStyle(int style) {
+    view.tabs().setStyle(style);
+    view.tabs().RedrawNow();
+  }
+  ColourValue at(int x, int y) const { return FromQRgb(view.windowImage().pixel(x, y)); }
+  ColourValue sys(ColourValue ole) const { return TranslateColor(ole, colours); }
+  // Tab-surface x as the window shows it: the row is copied in 2 pixels from the left.
+  TabRect rect(int i) const { return view.tabs().m_aTabRects[i - 1]; }
+
+  jcMDITabsView view;
+  SystemColours colours;
+};
+
+TEST_F(StripView, Style4) {
+  drawStyle(4);
+  const ColourValue band = RGB(138, 168, 228), shadow = sys(ButtonShadow);
+  // the three-pixel frame, its middle line in the active tab's colour
+  EXPECT_EQ(at(0, 100), shadow);
+  EXPECT_EQ(at(1, 100), band);
+  EXPECT_EQ(at(2, 100), shadow);
+  EXPECT_EQ(at(397, 100), sys(Highlight3D));
+  EXPECT_EQ(at(398, 100), band);
+  EXPECT_EQ(at(399, 100), shadow);
+  // the first tab's slanted edge starts at x = 3 of the tab row (L = 18)
+  ASSERT_EQ(rect(1).left, 18);
+  EXPECT_EQ(at(3 + 2, 21), shadow);
+  EXPECT_EQ(at(4 + 2, 21), shadow);
+  // the active tab opens into the band: its bottom row is the tab colour, the others' shadow
+  const TabRect a = rect(3), first = rect(1);
+  EXPECT_EQ(at(a.left + 10 + 2, 22), band);
+  EXPECT_EQ(at(first.left + 10 + 2, 22), shadow);
+  EXPECT_EQ(at(a.left + 10 + 2, 23), band);
+  // the active caption is measured bold
+  CMemoryDC probe(colours);
+  probe.setWidth(1);
+  FontSpec bold = view.tabs().Font();
+  bold.Bold = true;
+  probe.setFont(bold);
+  EXPECT_EQ(a.right - a.left, probe.TextWidth("Three") + 12);
+  // buttons
+  EXPECT_EQ(view.tabs().m_rcClose, (TabRect{383, 5, 397, 20}));
+  EXPECT_EQ(view.tabs().m_lButtonsWidth, 47);
+  EXPECT_EQ(at(383 + 3, 5 + 3), sys(WindowText));  // the close cross
+}
+
+TEST_F(StripView, Style5) {
+  drawStyle(5);
+  const TabRect a = rect(3);
+  EXPECT_EQ(at(1, 100), sys(Highlight3D));                 // band colour with an active child
+  EXPECT_EQ(at(a.left - 15 + 2, a.bottom - 2), RGB(127, 157, 185));  // active outline
+  EXPECT_EQ(at(a.left + 5 + 2, a.bottom - 4), 0xFFFFFF);   // active tab filled white
+  EXPECT_EQ(at(3 + 2, 21), sys(ButtonShadow));             // first tab slanted, not active
+  EXPECT_EQ(at(200, 0), sys(ButtonShadow));                // top border over the whole width
+}
+
+TEST_F(StripView, Style2) {
+  drawStyle(2);
+  const TabRect a = rect(3), first = rect(1);
+  EXPECT_EQ(first.left, 2);
+  EXPECT_EQ(a.left, rect(2).right - 2);  // the active tab widened by two pixels each side
+  EXPECT_EQ(at(0, 100), sys(Highlight3D));
+  EXPECT_EQ(at(399, 100), sys(DarkShadow3D));
+  EXPECT_EQ(at(a.left + 5, a.top - 2), sys(Highlight3D));  // lifted top edge
+  EXPECT_EQ(at(first.left, first.top + 5), sys(Highlight3D));  // inactive tab's left edge
+}
+
+TEST_F(StripView, Style3) {
+  drawStyle(3);
+  jcMDITabs& t = view.tabs();
+  const TabRect a = rect(3);
+  EXPECT_EQ(rect(1).left, 4);
+  EXPECT_EQ(at(0, 100), sys(t.m_lClrBorder));
+  EXPECT_EQ(at(a.left + 2, a.top + 5), sys(t.m_lClrBorder));  // active tab's left line
+  const ColourValue s3 = AlphaBlend(t.m_lClrBack, 0xE0E0E0, 20, colours);
+  EXPECT_EQ(at(a.right + 1 + 2, a.top + 2), AlphaBlend(ButtonShadow, s3, 45, colours));  // its shadow
+}
+
+TEST_F(StripView, Styles0And1) {
+  for (int style : {0, 1}) {
+    drawStyle(style);
+    jcMDITabs& t = view.tabs();
+    const TabRect a = rect(3), first = rect(1);
+    EXPECT_EQ(at(a.left + 2, a.top + 5), style == 0 ? sys(Highlight3D) : sys(ButtonShadow)) << style;
+    EXPECT_EQ(at(first.right + 2, first.top + 5), sys(t.m_lClrSeparator)) << style;
+    EXPECT_EQ(at(0, 100), sys(t.m_lClrBorderLight)) << style;
+  }
+}
+
+TEST_F(StripView, NoWindowsShowTheWorkspace) {
+  drawStyle(4);
+  for (QMdiSubWindow* w : view.mdiArea()->subWindowList()) delete w;
+  view.tabs().RedrawNow();
+  EXPECT_TRUE(view.tabs().m_colTabs.empty());
+  EXPECT_EQ(at(200, 10), sys(AppWorkspace));
+  EXPECT_EQ(at(1, 100), sys(AppWorkspace));
+  EXPECT_EQ(view.tabs().m_hWndLastActive, 0u);
+}
+
+}  // namespace
