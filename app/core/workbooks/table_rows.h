@@ -18,6 +18,9 @@ bool EmptyLineBV(const Workbook& BookV, std::int32_t SheetN, std::int32_t LineNu
 // active sheet, which stays unchanged.
 bool EmptyTbl(Workbook& BookV, std::int32_t SheetN);
 bool EmptyTbl1(const Workbook& BookV, std::int32_t SheetN);
+// The same test on a grid: grids and workbook objects are one kind of object here, and the formula
+// tables' row test is this row test.
+inline bool EmptyTbl2(const Workbook& Book, std::int32_t SheetN) { return EmptyTbl1(Book, SheetN); }
 
 // Rows 1 to k of data hold the texts of columns 1 to numcols of the kept data rows of the table;
 // row 0 and column 0 stay empty. Comment rows and blank rows are left out as the flags say (a

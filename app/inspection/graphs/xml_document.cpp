@@ -2,6 +2,8 @@
 
 #include "file_system.h"
 #include "path_helpers.h"
+#include "text_encoding.h"
+#include "vb_rules.h"
 
 #include <pugixml.hpp>
 
@@ -23,20 +25,42 @@ constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration
                                    pugi::parse_doctype | pugi::parse_comments | pugi::parse_pi;
 constexpr unsigned kWriteOptions = pugi::format_raw | pugi::format_no_declaration;
 
+// The document holds UTF-8; the program's texts are Windows-1252 and cross here.
+std::string in(std::string_view text) { return TextEncoding::Utf8FromCp1252(text); }
+std::string out(std::string_view text) { return TextEncoding::Cp1252FromUtf8(text); }
+
 // The text of a node as the DOM gives it: an attribute's value, or every text below the node.
 std::string textOf(const pugi::xpath_node& selected) {
-  if (selected.attribute()) return selected.attribute().value();
+  if (selected.attribute()) return out(selected.attribute().value());
   std::string text;
   const pugi::xml_node node = selected.node();
-  if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) return node.value();
+  if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) return out(node.value());
   for (const pugi::xpath_node& n : node.select_nodes(".//text()")) text += n.node().value();
-  return text;
+  return out(text);
 }
 
-std::string print(const pugi::xml_node& node) {
-  std::ostringstream out;
-  node.print(out, "", kWriteOptions, pugi::encoding_utf8);
-  return out.str();
+std::string printUtf8(const pugi::xml_node& node) {
+  std::ostringstream stream;
+  node.print(stream, "", kWriteOptions, pugi::encoding_utf8);
+  return stream.str();
+}
+
+std::string print(const pugi::xml_node& node) { return out(printUtf8(node)); }
+
+// The encoding a document's declaration names, when it is the program's code page.
+bool declaresCp1252(const pugi::xml_document& doc) {
+  const pugi::xml_node first = doc.first_child();
+  if (first.type() != pugi::node_declaration) return false;
+  const std::string encoding = VB::UCase(first.attribute("encoding").value());
+  return encoding == "WINDOWS-1252" || encoding == "CP1252";
+}
+
+// A file's bytes declared in the program's code page, seen before parsing.
+bool bytesDeclareCp1252(std::string_view bytes) {
+  if (!bytes.starts_with("<?xml")) return false;
+  const auto end = bytes.find("?>");
+  const std::string declaration = VB::UCase(bytes.substr(0, end));
+  return declaration.find("WINDOWS-1252") != std::string::npos || declaration.find("CP1252") != std::string::npos;
 }
 
 // The Name production of XML for byte text: a letter, "_" or ":" (or any byte above 127) first,
@@ -92,12 +116,12 @@ std::int32_t clsXML::Initialize(std::int32_t pavDesiredVersion) {
   return version_;
 }
 
-bool clsXML::load(std::string_view text, bool verbose) {
+bool clsXML::load(std::string_view text, bool utf8, bool verbose) {
   doc_.reset();
   if (version_ == 0) return false;
   auto doc = std::make_unique<pugi::xml_document>();
-  const pugi::xml_parse_result result =
-      doc->load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+  const pugi::xml_parse_result result = doc->load_buffer(
+      text.data(), text.size(), kParseOptions, utf8 ? pugi::encoding_utf8 : pugi::encoding_auto);
   if (result && doc->document_element()) {
     doc_ = std::move(doc);
     return true;
@@ -106,6 +130,7 @@ bool clsXML::load(std::string_view text, bool verbose) {
     long line = 0, column = 0;
     std::string source;
     locate(text, result.offset, line, column, source);
+    source = out(source);
     const std::string reason = result ? "The document has no root element." : result.description();
     prompter_.tell("Error loading XML\r\n\r\n" + std::to_string(static_cast<int>(result.status)) + "\r\n" +
                        reason + "Line " + std::to_string(line) + ", Position " + std::to_string(column) +
@@ -128,11 +153,13 @@ bool clsXML::OpenFromFile(std::string_view strFileName, bool bolVerboseError, bo
   }
   const auto text = readFile(file);
   if (!text) return false;
-  return load(*text, bolVerboseError);
+  // A file declared in the program's code page is read as such; any other by its own encoding.
+  if (bytesDeclareCp1252(*text)) return load(in(*text), true, bolVerboseError);
+  return load(*text, false, bolVerboseError);
 }
 
 bool clsXML::OpenFromString(std::string_view strSource, bool bolVerboseError) {
-  return load(strSource, bolVerboseError);
+  return load(in(strSource), true, bolVerboseError);
 }
 
 std::string clsXML::XML() const { return doc_ ? print(*doc_) : std::string(); }
@@ -144,7 +171,7 @@ std::optional<std::string> clsXML::XMLDocumentInfo(std::int32_t xdiDesiredInfo) 
   if (first.type() != pugi::node_declaration) return std::nullopt;
   const pugi::xml_attribute a = first.attribute(kNames[xdiDesiredInfo]);
   if (!a) return std::nullopt;
-  return std::string(a.value());
+  return out(a.value());
 }
 
 namespace {
@@ -153,7 +180,7 @@ namespace {
 pugi::xpath_node selectFirst(const pugi::xml_document* doc, std::string_view query) {
   if (!doc) return {};
   try {
-    return doc->document_element().select_node(std::string(query).c_str());
+    return doc->document_element().select_node(in(query).c_str());
   } catch (const pugi::xpath_exception&) {
     return {};
   }
@@ -164,14 +191,14 @@ pugi::xpath_node selectFirst(const pugi::xml_document* doc, std::string_view que
 std::string clsXML::ReadNodeXML(std::string_view strQueryString) const {
   const auto selected = selectFirst(doc_.get(), strQueryString);
   if (selected.attribute())
-    return std::string(selected.attribute().name()) + "=\"" + selected.attribute().value() + "\"";
+    return out(std::string(selected.attribute().name()) + "=\"" + selected.attribute().value() + "\"");
   return selected.node() ? print(selected.node()) : std::string();
 }
 
 std::int32_t clsXML::NodeCount(std::string_view strQueryString) const {
   if (!doc_) return -1;
   try {
-    return static_cast<std::int32_t>(doc_->document_element().select_nodes(std::string(strQueryString).c_str()).size());
+    return static_cast<std::int32_t>(doc_->document_element().select_nodes(in(strQueryString).c_str()).size());
   } catch (const pugi::xpath_exception&) {
     return -1;
   }
@@ -186,21 +213,21 @@ std::optional<std::string> clsXML::ReadNode(std::string_view strQueryString) con
 std::optional<std::string> clsXML::ReadAttribute(std::string_view strQueryString,
                                                  std::string_view strAttributeName) const {
   const pugi::xml_node node = selectFirst(doc_.get(), strQueryString).node();
-  const pugi::xml_attribute a = node.attribute(std::string(strAttributeName).c_str());
+  const pugi::xml_attribute a = node.attribute(in(strAttributeName).c_str());
   if (!a) return std::nullopt;
-  return std::string(a.value());
+  return out(a.value());
 }
 
 bool clsXML::WriteNode(std::string_view strQueryString, std::string_view vntNewNodeValue) {
   const auto selected = selectFirst(doc_.get(), strQueryString);
-  if (selected.attribute()) return selected.attribute().set_value(std::string(vntNewNodeValue).c_str());
+  if (selected.attribute()) return selected.attribute().set_value(in(vntNewNodeValue).c_str());
   pugi::xml_node node = selected.node();
   if (!node) return false;
   if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
-    return node.set_value(std::string(vntNewNodeValue).c_str());
+    return node.set_value(in(vntNewNodeValue).c_str());
   if (node.type() != pugi::node_element) return false;
   while (node.first_child()) node.remove_child(node.first_child());
-  if (!vntNewNodeValue.empty()) node.append_child(pugi::node_pcdata).set_value(std::string(vntNewNodeValue).c_str());
+  if (!vntNewNodeValue.empty()) node.append_child(pugi::node_pcdata).set_value(in(vntNewNodeValue).c_str());
   return true;
 }
 
@@ -208,16 +235,16 @@ bool clsXML::WriteAttribute(std::string_view strQueryString, std::string_view st
                             std::string_view vntNewAttributeValue) {
   pugi::xml_node node = selectFirst(doc_.get(), strQueryString).node();
   if (node.type() != pugi::node_element || !isXmlName(strAttributeName)) return false;
-  const std::string name(strAttributeName);
+  const std::string name = in(strAttributeName);
   pugi::xml_attribute a = node.attribute(name.c_str());
   if (!a) a = node.append_attribute(name.c_str());
-  return a.set_value(std::string(vntNewAttributeValue).c_str());
+  return a.set_value(in(vntNewAttributeValue).c_str());
 }
 
 bool clsXML::WriteCDataSection(std::string_view strQueryString, std::string_view vntNewCDataValue) {
   pugi::xml_node node = selectFirst(doc_.get(), strQueryString).node();
   if (node.type() != pugi::node_element) return false;
-  const std::string value(vntNewCDataValue);
+  const std::string value = in(vntNewCDataValue);
   const auto count = std::distance(node.children().begin(), node.children().end());
   if (count > 1) return false;
   if (count == 1 && node.first_child().type() == pugi::node_cdata) return node.first_child().set_value(value.c_str());
@@ -241,14 +268,13 @@ bool clsXML::InsertNode(std::string_view strQueryString, std::string_view strNew
     return false;
   // A document holds one root element.
   if (parent.type() != pugi::node_element) return false;
-  pugi::xml_node element = parent.append_child(std::string(strNewNodeName).c_str());
+  pugi::xml_node element = parent.append_child(in(strNewNodeName).c_str());
   if (!element) return false;
   if (vntNewNodeValue && !vntNewNodeValue->empty())
-    element.append_child(pugi::node_pcdata).set_value(std::string(*vntNewNodeValue).c_str());
+    element.append_child(pugi::node_pcdata).set_value(in(*vntNewNodeValue).c_str());
   if (vntNewAttributeValue) {
     if (!isXmlName(strNewAttributeName)) return false;
-    element.append_attribute(std::string(strNewAttributeName).c_str())
-        .set_value(std::string(*vntNewAttributeValue).c_str());
+    element.append_attribute(in(strNewAttributeName).c_str()).set_value(in(*vntNewAttributeValue).c_str());
   }
   return true;
 }
@@ -264,35 +290,37 @@ bool clsXML::DeleteNode(std::string_view strQueryString) {
 bool clsXML::DeleteAttribute(std::string_view strQueryString, std::string_view strAttributeName) {
   pugi::xml_node node = selectFirst(doc_.get(), strQueryString).node();
   if (node.type() != pugi::node_element) return false;
-  node.remove_attribute(std::string(strAttributeName).c_str());
+  node.remove_attribute(in(strAttributeName).c_str());
   return true;
 }
 
 bool clsXML::Reparse() const {
   if (!doc_) return false;
   pugi::xml_document fresh;
-  const std::string text = XML();
+  const std::string text = printUtf8(*doc_);
   return static_cast<bool>(fresh.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8));
 }
 
 bool clsXML::Save(std::string_view strFileName) const {
   if (!doc_) return false;
-  const std::filesystem::path file = platform::ToPath(strFileName);
-  std::filesystem::path part = file;
+  const std::filesystem::path target = platform::ToPath(strFileName);
+  std::filesystem::path part = target;
   part += ".part";
   {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << XML();
-    out.close();
-    if (!out) {
+    std::ofstream file(part, std::ios::binary | std::ios::trunc);
+    if (!file) return false;
+    // Written in the encoding the declaration names: the program's code page, or UTF-8.
+    const std::string utf8 = printUtf8(*doc_);
+    file << (declaresCp1252(*doc_) ? out(utf8) : utf8);
+    file.close();
+    if (!file) {
       std::error_code ec;
       std::filesystem::remove(part, ec);
       return false;
     }
   }
   std::error_code ec;
-  std::filesystem::rename(part, file, ec);
+  std::filesystem::rename(part, target, ec);
   if (!ec) return true;
   std::filesystem::remove(part, ec);
   return false;

@@ -2,8 +2,9 @@
 // descriptions index are read and written. Queries are XPath expressions evaluated on the document
 // element, all starting at "/structure". Every operation reports failure by its result, never by
 // a message (the open operations may show the parser's error report); without a document every
-// operation fails. Documents are parsed without a DTD being read or an entity being resolved;
-// texts pass through as the program's byte text.
+// operation fails. Documents are parsed without a DTD being read or an entity being resolved.
+// Texts given and taken are the program's Windows-1252 text; a file is read and written in the
+// encoding its declaration names (UTF-8, or the program's code page).
 #pragma once
 
 #include "prompter.h"
@@ -76,7 +77,8 @@ public:
   bool Save(std::string_view strFileName) const;
 
 private:
-  bool load(std::string_view text, bool verbose);
+  // The text in UTF-8, or in the encoding its bytes show.
+  bool load(std::string_view text, bool utf8, bool verbose);
 
   Prompter& prompter_;
   std::filesystem::path programFolder_;

@@ -48,7 +48,11 @@ TEST_F(XmlFolder, ImagesFileWrittenAndReadBack) {
                            "<row4> </row4><row5>p\xE9.jpg</row5></GUY_GEOMETRY></structure>";
   EXPECT_EQ(xml.XML(), want);
   ASSERT_TRUE(xml.Save((folder / "Tower.XML").string()));
-  EXPECT_EQ(readAll(folder / "Tower.XML"), want);
+  // The file holds UTF-8, as the template declares.
+  const std::string wantFile = std::string(kDeclaration) +
+                               "<structure><ProjectImages>a.jpg;b.pdf</ProjectImages><GUY_GEOMETRY>"
+                               "<row4> </row4><row5>p\xC3\xA9.jpg</row5></GUY_GEOMETRY></structure>";
+  EXPECT_EQ(readAll(folder / "Tower.XML"), wantFile);
   EXPECT_FALSE(fs::exists(folder / "Tower.XML.part"));
 
   clsXML back(prompter, XML_TEMPLATE_DIR);
@@ -67,6 +71,21 @@ TEST_F(XmlFolder, ImagesFileWrittenAndReadBack) {
   EXPECT_EQ(back.XMLDocumentInfo(1), "UTF-8");
   EXPECT_EQ(back.XMLDocumentInfo(2), std::nullopt);
   EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(XmlFolder, FilesInTheProgramsCodePageStayInIt) {
+  const std::string doc = "<?xml version=\"1.0\" encoding=\"windows-1252\"?><structure><a>caf\xE9 \x80</a></structure>";
+  writeAll(folder / "Old.XML", doc);
+  clsXML xml(prompter, XML_TEMPLATE_DIR);
+  ASSERT_EQ(xml.Initialize(99), 4);
+  ASSERT_TRUE(xml.OpenFromFile((folder / "Old.XML").string(), false, true));
+  EXPECT_EQ(xml.ReadNode("/structure/a"), "caf\xE9 \x80");
+  EXPECT_TRUE(xml.WriteAttribute("/structure/a", "n\xE9", "\x93q\x94"));
+  ASSERT_TRUE(xml.Save((folder / "Old.XML").string()));
+  EXPECT_EQ(readAll(folder / "Old.XML"),
+            "<?xml version=\"1.0\" encoding=\"windows-1252\"?><structure><a n\xE9=\"\x93q\x94\">caf\xE9 \x80</a></structure>");
+  EXPECT_EQ(xml.ReadAttribute("/structure/a", "n\xE9"), "\x93q\x94");
+  EXPECT_EQ(xml.NodeCount("/structure/a[@n\xE9]"), 1);
 }
 
 TEST_F(XmlFolder, MakingNewReplacesTheOldFileOnlyWithATemplate) {
