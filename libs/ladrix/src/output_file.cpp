@@ -4,6 +4,7 @@ namespace ladrix {
 
 bool OutputFile::open(const std::string& path) {
   failed_ = !file_.open(path, RecordFile::Mode::Read);
+  file_.endAtLastByte();  // the analysis programs write whole records: a record cut short is damage
   return !failed_;
 }
 
@@ -52,7 +53,8 @@ int32_t OutputFile::headerPointer(int64_t position, int32_t missing) const {
 
 int32_t OutputFile::loadCaseBlock(const LoadCaseDirectory& directory, int32_t lc) const {
   if (lc < 1) return 0;  // names no case, whatever state the file is in
-  return checked([&] { return ladrix::loadCaseBlock(file_, directory, lc); });
+  if (!loadCases_) loadCases_.emplace(directory);
+  return checked([&] { return loadCases_->block(file_, lc); });
 }
 
 }  // namespace ladrix

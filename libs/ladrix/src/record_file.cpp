@@ -74,8 +74,8 @@ int32_t RecordFile::checkedRecord(int32_t record) const {
 
 void RecordFile::readBytes(int64_t pos, void* out, size_t n) const {
   if (fd_ < 0) throw RecordFileError("record file not open");
-  if (pos < 0 || pos + static_cast<int64_t>(n) > static_cast<int64_t>(recordCount()) * kRecordSize)
-    throw RecordFileError("read past the end of the record file");
+  const int64_t end = zeroExtended_ ? int64_t{recordCount()} * kRecordSize : sizeInBytes();
+  if (pos < 0 || pos + static_cast<int64_t>(n) > end) throw RecordFileError("read past the end of the record file");
   auto* dst = static_cast<char*>(out);
   const auto at = static_cast<size_t>(pos);
   const size_t held = at < bytes_.size() ? std::min(n, bytes_.size() - at) : 0;

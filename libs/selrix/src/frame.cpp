@@ -32,6 +32,10 @@ CSelrix::CSelrix(const char* outFile, const char*, const char* logDir, bool, int
     return;
   }
   if (logDir) m_log.open(logPath(logDir), std::ios::trunc);
+  if (!m_log.is_open()) {
+    m_ctorCode = -1;  // no log to write the failure line to
+    return;
+  }
   ReadTrueTowerAzim(m_truazim);
 }
 

@@ -62,7 +62,7 @@ selrix::NodeRow CSelrix::readCodedRow(int64_t record) {
 }
 
 int64_t CSelrix::caseByte(int32_t block, int32_t offset) {
-  return m_file->at(block) + ladrix::kRecordSize + offset;  // a block record of 0 or below fails here
+  return m_file->at(block) + ladrix::kRecordSize + offset;  // 80 x R + offset; a block of 0 or below fails
 }
 
 CSelrix::NodeBlock CSelrix::nodeBlock(int32_t block) {

@@ -31,10 +31,11 @@ inline constexpr size_t kMemberPropertyAreaSize = 160;
 inline constexpr size_t kMemberPropertyEntries = 40;
 inline constexpr int32_t kMemberPropertyChains = 10;
 
-// --- load-case block: the title is record R; these sit in the record after it ---
+// --- load-case block: the title is record R; these sit at file byte 80 x R + offset, the node block's
+// pointers in record R+2 ---
 inline constexpr int32_t kTitleSize = 80;
 inline constexpr int32_t kAntennaSlotOffset = 32;
-inline constexpr int32_t kNodeBlockOffset = 54;
+inline constexpr int32_t kNodeBlockOffset = 134;
 
 // Per-case results of one mast node: two records. In the base row code[1] is the number of legs.
 struct NodeRow {

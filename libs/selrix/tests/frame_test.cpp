@@ -17,6 +17,14 @@ TEST(SelrixConstruction, MissingFileFailsAndWritesNoLog) {
   EXPECT_EQ(nothing.GetConstructorReturnCode(), -1);
 }
 
+TEST(SelrixConstruction, MissingLogFolderFailsConstruction) {
+  MastOutputBuilder b;
+  ladrix_test::TempDir dir;
+  const std::string path = dir.write("T.MST", b.file().bytes());
+  CSelrix reader(path.c_str(), "/program/", dir.file("no such folder").c_str(), true, 0, 'I', false);
+  EXPECT_EQ(reader.GetConstructorReturnCode(), -1);
+}
+
 TEST(SelrixConstruction, TruncatesTheLogAndReadsTheTrueAzimuth) {
   MastOutputBuilder b(20);
   ladrix_test::TempDir dir;

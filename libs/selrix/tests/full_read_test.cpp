@@ -121,15 +121,19 @@ TEST(SelrixFullRead, WhatWasReadBeforeAFailureStaysHeld) {
 }
 
 TEST(SelrixFullRead, BaseRowCutOffFailsTheFoundationLoads) {
-  // Node block at the end of the file, cut inside its last record: the displacements and member
-  // forces read the records before it, the foundation loads need the whole base row.
-  MastOutputBuilder b;
-  const int32_t block = b.addLoadCase();
-  NodeRowBytes base = nodeAt(0);
-  base.codes = {0, 3, 0, 0};
-  const int32_t first = b.setNodeBlock(block, {nodeAt(40), nodeAt(20), base});
-  b.file().truncate(static_cast<size_t>(first + 4) * 80);  // ends with record first + 4
-  OpenedMast mast(b);
-  EXPECT_EQ(mast->ReadReportTbls(), -3);
-  EXPECT_EQ(mast->MastDisplacementSize(1), -2);  // the failed stream no longer gives the count
+  // Node block at the end of the file, cut inside its base row: the displacements and member forces
+  // read the records before it, the foundation loads need the whole base row. A record cut short is
+  // not read as zeros.
+  for (const int tail : {80, 10}) {
+    MastOutputBuilder b;
+    const int32_t block = b.addLoadCase();
+    NodeRowBytes base = nodeAt(0);
+    base.codes = {0, 3, 0, 0};
+    const int32_t first = b.setNodeBlock(block, {nodeAt(40), nodeAt(20), base});
+    b.file().truncate(static_cast<size_t>(first + 5) * 80 - static_cast<size_t>(tail));
+    OpenedMast mast(b);
+    EXPECT_EQ(mast->ReadReportTbls(), -3) << tail;
+    EXPECT_EQ(mast->MastDisplacementSize(1), -2) << tail;  // the failed stream no longer gives the count
+  }
 }
+

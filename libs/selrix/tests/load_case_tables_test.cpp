@@ -32,7 +32,9 @@ TEST(SelrixCaseTables, NodeBlockOfFiveRows) {
   const int32_t block = b.addLoadCase("CASE");
   const int32_t first = b.setNodeBlock(block, numberedRows({100, 80, 60, 40, 0}));
   b.addLoadCase();
-  EXPECT_EQ(b.file().get<int32_t>(block + 1, 58), first + 9);  // rows at first, ..., first + 8
+  // The node block's first and last record at file byte 80 x R + 134; rows at first, ..., first + 8.
+  EXPECT_EQ(b.file().get<int32_t>(1, 80 * block + 134), first);
+  EXPECT_EQ(b.file().get<int32_t>(1, 80 * block + 138), first + 9);
   OpenedMast mast(b);
   ASSERT_EQ(mast->ReadMastDisplacement(1), 0);
   EXPECT_EQ(mast->MastDisplacementSize(1), 5);

@@ -15,9 +15,8 @@ constexpr int64_t kMaxFoundLoadsWord = 128;
 constexpr int64_t kMaxForcesWord = 132;
 constexpr int64_t kNumOfMaxForcesWord = 136;
 constexpr int64_t kTrueAzimuth = 385;
-// The directory: 26 entries from byte 160, the link to the first continuation record at byte 264. A
-// continuation record met twice fails the lookup.
-constexpr ladrix::LoadCaseDirectory kDirectory{160, 26, 264, true};
+// The directory: 26 entries from byte 160, the link to the first continuation record at byte 264.
+constexpr ladrix::LoadCaseDirectory kDirectory{160, 26, 264};
 constexpr int32_t kGuyElevationCount = 16;
 
 }  // namespace

@@ -63,7 +63,9 @@ int32_t CTorvix::ReadReportTbls() {
   for (int32_t lc = 1; ok && lc <= cases; ++lc)
     ok = m_isMonopole ? readCase(*this, kPoleCase, lc) : readCase(*this, kGuyedCase, lc);
   ok = ok && (m_isMonopole ? readAll(*this, kPoleMaxima) : readAll(*this, kGuyedMaxima));
-  if (!ok) {
+  // The torsion-resistor drivers do not look at their readers' results: a file that failed in the last
+  // of them has still not been read whole.
+  if (!ok || m_file.failed()) {
     trace("ReadReportTbls - Catch ERROR");
     return -1;
   }

@@ -196,9 +196,10 @@ int32_t CTorvix::ReadAllOutriggerTables(int32_t lc) {
           mastLeg.emplace_back(), mastDiag.emplace_back(), mastHoriz.emplace_back();
           return;
         }
-        if (ReadEffOutrigMember(member, D) < 0 || ReadEffConOnLeg(conLeg, D) < 0 || ReadEffConOnFace(conFace, D) < 0 ||
-            ReadEffinMastleg(mastLeg, D) < 0 || ReadEffinMastDiag(mastDiag, D) < 0 || ReadEffinMastHoriz(mastHoriz, D) < 0)
-          throw ladrix::RecordFileError("torsion-resistor effect table not read");
+        // The readers' results are not examined: a failed one leaves the file failed, which ends the walk
+        // at its next step.
+        ReadEffOutrigMember(member, D), ReadEffConOnLeg(conLeg, D), ReadEffConOnFace(conFace, D);
+        ReadEffinMastleg(mastLeg, D), ReadEffinMastDiag(mastDiag, D), ReadEffinMastHoriz(mastHoriz, D);
       });
     }
     m_effOutrigMember.push_back(std::move(member));
@@ -223,9 +224,8 @@ int32_t CTorvix::ReadAllMaximumOutriggerTables() {
         m_maxEffInMastLeg.emplace_back(), m_maxEffInMastDiag.emplace_back(), m_maxEffInMastHoriz.emplace_back();
         return;
       }
-      if (ReadMaxEffInOutrigMemb(D) < 0 || ReadMaxEffInConLeg(D) < 0 || ReadMaxEffInConFace(D) < 0 ||
-          ReadMaxEffInMastLeg(D) < 0 || ReadMaxEffInMastDiag(D) < 0 || ReadMaxEffInMastHoriz(D) < 0)
-        throw ladrix::RecordFileError("torsion-resistor effect maxima not read");
+      ReadMaxEffInOutrigMemb(D), ReadMaxEffInConLeg(D), ReadMaxEffInConFace(D);
+      ReadMaxEffInMastLeg(D), ReadMaxEffInMastDiag(D), ReadMaxEffInMastHoriz(D);
     });
     return 0;
   });

@@ -156,6 +156,13 @@ TEST(TorvixFullRead, ShortFilesFail) {
     OpenedReader t(w);
     EXPECT_EQ(t->ReadReportTbls(), -1) << "cut after " << cut;
   }
+  // A last record (the maxima's effect directory) cut inside its words is not read as zeros.
+  for (const size_t cut : {size - 40, size - 75}) {
+    TvqWriter w = whole;
+    w.file().truncate(cut);
+    OpenedReader t(w);
+    EXPECT_EQ(t->ReadReportTbls(), -1) << "cut after " << cut;
+  }
   TvqWriter w = whole;
   w.file().truncate(size - 200);
   OpenedReader t(w);

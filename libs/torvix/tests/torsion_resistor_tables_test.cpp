@@ -145,6 +145,24 @@ TEST(TorvixTorsionResistors, DamagedEffectBlocksFail) {
   EXPECT_EQ(t->EffOutrigMemberNumTbls(1), -1);
 }
 
+// The drivers call every reader of a level whatever the earlier ones returned; a failure in the last
+// level leaves the driver's result 0 and the file failed, which the next read reports.
+TEST(TorvixTorsionResistors, DriverDoesNotStopAtAFailingReader) {
+  TvqWriter w;
+  const int32_t block = w.addLoadCase();
+  w.addTorsionResistor(30);
+  const int32_t directory = w.effectDirectory(levelEffects(1));
+  w.caseEffects(block, 1, directory);
+  w.word(TvqWriter::recordStart(directory) + 4, 1 << 26);  // the outrigger members run past the file
+  OpenedReader t(w);
+  EXPECT_EQ(t->ReadAllOutriggerTables(1), 0);
+  EXPECT_EQ(t->ReadMastLoading(1), -1);
+  const std::string log = t.log();
+  for (const char* reader : {"ReadEffOutrigMember", "ReadEffConOnLeg", "ReadEffConOnFace", "ReadEffinMastleg",
+                             "ReadEffinMastDiag", "ReadEffinMastHoriz"})
+    EXPECT_NE(log.find(std::string("Error - ") + reader), std::string::npos) << reader;
+}
+
 TEST(TorvixTorsionResistors, LegAndFaceAzimuths) {
   struct Case {
     int32_t n, legs;

@@ -1,12 +1,13 @@
 #pragma once
-// An analysis output file as its readers see it: a read-only record file that stays failed after its
-// first failed access. Once a read has failed (a record outside the file, a damaged link), every later
+// An analysis output file as its readers see it: a read-only record file that ends at its last byte and
+// stays failed after its first failed access. Once a read has failed (a record outside the file, a damaged link), every later
 // read of the object fails too, so a damaged file never yields rows from a half-understood state; the
 // readers' return codes rely on that.
 
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "ladrix/load_case_directory.h"
@@ -70,7 +71,8 @@ public:
     checked([&] { file_.walkChain(first, visit, kForwardLinkOffset); });
   }
 
-  // The record number of case lc's block, 0 when the directory holds none.
+  // The record number of case lc's block, 0 when the directory holds none. The file has one directory:
+  // the first call's layout is kept with what the look-ups find.
   int32_t loadCaseBlock(const LoadCaseDirectory& directory, int32_t lc) const;
 
 private:
@@ -87,6 +89,7 @@ private:
 
   RecordFile file_;
   mutable bool failed_ = false;
+  mutable std::optional<LoadCaseIndex> loadCases_;
 };
 
 }  // namespace ladrix

@@ -3,8 +3,9 @@
 // 72-byte payload. The loading file and the analysis output files share this structure.
 //
 // Every failure throws RecordFileError; callers at a library boundary convert it to their codes.
-// Reads treat the file as zero-extended to whole records (the last record is often written only up
-// to the end of its row), and every record number read from the file is checked before it is used.
+// Reads treat the file as zero-extended to whole records (a loading file's last record is often written
+// only up to the end of its row) unless told to stop at the file's last byte, and every record number
+// read from the file is checked before it is used.
 
 #include <cstdint>
 #include <cstring>
@@ -37,6 +38,8 @@ public:
   bool open(const std::string& path, Mode mode);
   // Opens the same path again in the same mode (after an end-of-file failure).
   bool reopen();
+  // From now on a read past the file's last byte fails instead of reading zeros.
+  void endAtLastByte() { zeroExtended_ = false; }
   void close();
   bool isOpen() const { return fd_ >= 0; }
   bool writable() const { return mode_ == Mode::Create; }
@@ -86,6 +89,7 @@ private:
 
   int fd_ = -1;
   Mode mode_ = Mode::Read;
+  bool zeroExtended_ = true;
   std::string path_;
   // The file's bytes, read once at opening: the object is the only writer of its file while it is
   // open, and every write goes to the file and to this copy alike, so reads need no system call.

@@ -7,7 +7,10 @@ namespace selrix_test {
 namespace {
 
 constexpr int32_t kFactoredResSlotRecord = 2, kFactoredResSlotOffset = 72;  // byte 152
-constexpr int32_t kAntennaSlotOffset = 32, kNodeBlockOffset = 54;         // in the record after the title
+// The case's antenna chain slot at file byte 80 x R + 32 (record R+1, byte 32), its node block's first and
+// last record at 80 x R + 134 (record R+2, byte 54), R being the title record.
+constexpr int32_t kAntennaSlotRecord = 1, kAntennaSlotOffset = 32;
+constexpr int32_t kNodeBlockRecord = 2, kNodeBlockOffset = 54;
 
 }  // namespace
 
@@ -56,11 +59,11 @@ int32_t MastOutputBuilder::setNodeBlock(int32_t block, const std::vector<NodeRow
 }
 
 void MastOutputBuilder::setNodeBlockPointers(int32_t block, int32_t first, int32_t last) {
-  file_.put(block + 1, kNodeBlockOffset, Bytes().i32(first).i32(last));
+  file_.put(block + kNodeBlockRecord, kNodeBlockOffset, Bytes().i32(first).i32(last));
 }
 
 int32_t MastOutputBuilder::addAntenna(int32_t block, float elev, float azim, std::string_view id) {
-  return file_.appendToChain(block + 1, kAntennaSlotOffset, Bytes().f32(elev).f32(azim).zeros(46).text(id, 18));
+  return file_.appendToChain(block + kAntennaSlotRecord, kAntennaSlotOffset, Bytes().f32(elev).f32(azim).zeros(46).text(id, 18));
 }
 
 int32_t MastOutputBuilder::block(const std::vector<std::string>& records) {
