@@ -59,7 +59,8 @@ DataLine ParseDataLine(std::string_view line) {
         break;
       }
     }
-    if (repeats > kMaxValues - static_cast<double>(values.size())) break;
+    // A count outside what the value count can hold stops the parse, as one that does not convert.
+    if (!(repeats >= -kMaxValues - 1 && repeats <= kMaxValues - static_cast<double>(values.size()))) break;
     // The repeated value stays as written: "2*7.6" is two values 7.6, "3*" three empty ones.
     const std::string value = star == std::string::npos ? token : token.substr(star + 1);
     for (int k = 0; k < static_cast<int>(repeats); ++k) values.push_back(value);

@@ -7,6 +7,8 @@ namespace {
 
 // Far beyond any table's FORMAT; a foreign file's repeat counts must not exhaust memory.
 constexpr size_t kMaxExpandedLength = 32767;
+// A table's columns are counted in 16 bits.
+constexpr size_t kMaxColumns = 32767;
 
 // The leading number of a text, rounded; 0 when it has none.
 int16_t leadingWhole(std::string_view text) { return VB::CInt(VB::Val(text)); }
@@ -105,10 +107,15 @@ void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths
   std::vector<int16_t> widths;
   std::vector<std::string> patterns;
   int16_t pending = 0;  // blanks that the next column takes
+  bool tooManyColumns = false;
   for (const std::string& item : items) {
     try {
       Descriptor d;
       if (readDescriptor(item, d)) {
+        if (colWidths.size() + widths.size() + static_cast<size_t>(d.count) > kMaxColumns) {
+          tooManyColumns = true;
+          break;
+        }
         widths.push_back(VB::CInt(static_cast<double>(pending) + d.width));
         widths.insert(widths.end(), static_cast<size_t>(d.count - 1), d.width);
         patterns.insert(patterns.end(), static_cast<size_t>(d.count), d.pattern);
@@ -122,6 +129,7 @@ void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths
       if (widths.empty()) throw;  // nothing taken yet: the FORMAT as a whole is refused
     }
   }
+  if (tooManyColumns) throw VB::Error(6, "FORMAT with more columns than a table holds");
   colWidths.insert(colWidths.end(), widths.begin(), widths.end());
   colFormats.insert(colFormats.end(), patterns.begin(), patterns.end());
 }

@@ -113,6 +113,9 @@ const Constant kConstants[] = {{"PI", 3.14159265358979}, {"E", 2.71828182845905}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Far deeper than any formula; each level costs stack, so a foreign text cannot nest without end.
+constexpr int kMaxDepth = 200;
+
 struct FaultMessage {
   int32_t code;
   const char* text;
@@ -165,6 +168,7 @@ void clsExpressionEvaluator::Expression(std::string_view newExpression) {
 
 double clsExpressionEvaluator::Result() {
   error_ = kNoError;
+  depth_ = 0;
   value_ = EvalSum(expression_);
   assigned_ = error_ == kNoError;
   return value_;
@@ -221,8 +225,14 @@ std::vector<std::string> clsExpressionEvaluator::SplitTopLevel(std::string_view 
 
 double clsExpressionEvaluator::EvalSum(std::string_view text) {
   if (error_ != kNoError) return 0;
+  if (depth_ >= kMaxDepth) {
+    fault(kSyntax);
+    return 0;
+  }
+  ++depth_;
   double sum = 0;
   for (const auto& piece : SplitTopLevel(text, '+', '-')) sum += EvalProduct(piece);
+  --depth_;
   if (!std::isfinite(sum)) fault(kArithmetic);
   return sum;
 }
@@ -322,7 +332,12 @@ double clsExpressionEvaluator::ParseLeadingNumber(std::string& text) {
   }
   if (number.find_first_of("0123456789") == std::string::npos) fault(kSyntax);
   text.erase(0, i);
-  return VB::Val(number);
+  try {
+    return VB::Val(number);
+  } catch (const VB::Error&) {  // more digits than a double holds
+    fault(kArithmetic);
+    return 0;
+  }
 }
 
 std::string clsExpressionEvaluator::ExtractBracket(std::string& text) {

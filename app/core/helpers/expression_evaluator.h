@@ -101,4 +101,5 @@ private:
   int32_t error_ = kNoError;
   double value_ = 0;
   bool assigned_ = false;
+  int depth_ = 0;  // brackets and function arguments open around the sum being evaluated
 };

@@ -1,31 +1,48 @@
 #include "ladrix/load_case_directory.h"
 
-#include <unordered_set>
-
 namespace ladrix {
 
-int32_t loadCaseBlock(const RecordFile& file, const LoadCaseDirectory& directory, int32_t lc) {
+void LoadCaseIndex::reset() {
+  started_ = false;
+  next_ = 0;
+  records_.clear();
+  seen_.clear();
+}
+
+bool LoadCaseIndex::reach(const RecordFile& file, size_t index) {
+  if (!started_) {
+    file.readBytes(directory_.continuationByte, &next_, sizeof next_);
+    started_ = true;
+  }
+  while (records_.size() <= index) {
+    if (next_ <= 0) return false;
+    const int32_t record = file.checkedRecord(next_);
+    const int32_t link = file.get<int32_t>(record, kContinuationLink);
+    seen_.insert(record);
+    if (link > 0 && seen_.count(link)) throw RecordFileError("load-case directory does not end");
+    records_.push_back(record);
+    next_ = link;
+  }
+  return true;
+}
+
+int32_t LoadCaseIndex::block(const RecordFile& file, int32_t lc) {
   if (lc < 1) return 0;
   int32_t word = 0;
-  if (lc <= directory.baseEntries) {
-    file.readBytes(directory.firstEntryByte + 4 * int64_t{lc - 1}, &word, sizeof word);
+  if (lc <= directory_.baseEntries) {
+    file.readBytes(directory_.firstEntryByte + 4 * int64_t{lc - 1}, &word, sizeof word);
     return word;
   }
-  int32_t continuation = 0;
-  file.readBytes(directory.continuationByte, &continuation, sizeof continuation);
-  const int32_t limit = file.recordCount();
-  std::unordered_set<int32_t> seen;
-  // low: the first load case of the current continuation record.
-  for (int64_t low = int64_t{directory.baseEntries} + 1, steps = 0; continuation > 0;
-       low += kContinuationEntries, ++steps) {
-    if (steps >= limit) throw RecordFileError("load-case directory does not end");
-    const int32_t record = file.checkedRecord(continuation);
-    if (directory.failOnRevisit && !seen.insert(record).second)
-      throw RecordFileError("load-case directory does not end");
-    if (lc < low + kContinuationEntries) return file.get<int32_t>(record, static_cast<int32_t>(4 * (lc - low)));
-    continuation = file.get<int32_t>(record, kContinuationLink);
+  const int64_t k = int64_t{lc} - directory_.baseEntries - 1;
+  const auto index = static_cast<size_t>(k / kContinuationEntries);
+  if (!reach(file, index)) return 0;
+  return file.get<int32_t>(records_[index], static_cast<int32_t>(4 * (k % kContinuationEntries)));
+}
+
+int32_t LoadCaseIndex::lastContinuation(const RecordFile& file) {
+  while (reach(file, records_.size())) {
   }
-  return 0;
+  return records_.empty() ? 0 : records_.back();
 }
 
 }  // namespace ladrix

@@ -1,25 +1,18 @@
-// The load-case directory of the loading file: 39 entries in records 3 and 4, then continuation records
-// linked from byte 316.
+// The load-case directory of the loading file: finding, entering and counting load cases.
 
-#include "ladrix/load_case_directory.h"
 #include <cstdint>
 
 #include "table_pattern.h"
 
-namespace {
-
-constexpr ladrix::LoadCaseDirectory kDirectory{160, 39, 316};
-
-}  // namespace
-
-int32_t CLadrix::Get_LoadCondition_Ptr(int32_t lc) { return ladrix::loadCaseBlock(m_file, kDirectory, lc); }
+int32_t CLadrix::Get_LoadCondition_Ptr(int32_t lc) { return m_loadCases.block(m_file, lc); }
 
 int32_t CLadrix::Existing_LoadCases_InPLM(int32_t& rec, int32_t& off, int32_t& count) {
   count = 0;
   rec = 0;
   off = 0;
-  for (int32_t k = 0; k < kDirectory.baseEntries; ++k) {
-    const int64_t byte = kDirectory.firstEntryByte + 4 * k;
+  const ladrix::LoadCaseDirectory& directory = m_loadCases.directory();
+  for (int32_t k = 0; k < directory.baseEntries; ++k) {
+    const int64_t byte = directory.firstEntryByte + 4 * k;
     int32_t value = 0;
     m_file.readBytes(byte, &value, sizeof value);
     if (value == 0) {
@@ -42,21 +35,13 @@ void CLadrix::Write_NextLoadCase_ToPLM(int32_t block, int32_t baseSlots) {
   auto newContinuation = [&](int64_t linkByte) {
     const int32_t next = Get_NextAvilable_RecInPLM();
     Set_NextAvilable_RecInPLM(next + 1);
-    m_file.writeBytes(linkByte, &next, sizeof next);
     int32_t slots[ladrix::kContinuationEntries + 1] = {block};
     m_file.write(next, 0, slots, sizeof slots);
+    m_file.writeBytes(linkByte, &next, sizeof next);
+    m_loadCases.reset();  // the chain has a new last record
   };
-  int32_t continuation = 0;
-  m_file.readBytes(kDirectory.continuationByte, &continuation, sizeof continuation);
-  if (continuation == 0) return newContinuation(kDirectory.continuationByte);
-
-  const int32_t limit = m_file.recordCount();
-  for (int32_t steps = 0;; ++steps) {
-    if (steps >= limit) throw ladrix::RecordFileError("load-case directory does not end");
-    const int32_t link = m_file.get<int32_t>(m_file.checkedRecord(continuation), ladrix::kContinuationLink);
-    if (link <= 0) break;
-    continuation = link;
-  }
+  const int32_t continuation = m_loadCases.lastContinuation(m_file);
+  if (continuation == 0) return newContinuation(m_loadCases.directory().continuationByte);
   for (int32_t k = 0; k < ladrix::kContinuationEntries; ++k) {
     if (m_file.get<int32_t>(continuation, 4 * k) == 0) {
       m_file.put<int32_t>(continuation, 4 * k, block);
@@ -70,7 +55,7 @@ int32_t CLadrix::UpdateLCpointer(int32_t& block) {
   return guarded("UpdateLCpointer", [&] {
     const int32_t first = Get_NextAvilable_RecInPLM();
     Set_NextAvilable_RecInPLM(first + 10);
-    Write_NextLoadCase_ToPLM(first, kDirectory.baseEntries);
+    Write_NextLoadCase_ToPLM(first, m_loadCases.directory().baseEntries);
     const int32_t count = m_file.get<int32_t>(2, 12) + 1;
     m_file.put<int32_t>(2, 12, count);
     block = Get_LoadCondition_Ptr(count);
@@ -89,6 +74,7 @@ int32_t CLadrix::ReadNumberOfLoadingC(int32_t& n) {
 
 int32_t CLadrix::CheckLC(int32_t lc) {
   log("CheckLC=1");
+  if (lc < 1) return -2;  // names no case, whatever the file holds
   int32_t count = 0;
   if (ReadNumberOfLoadingC(count) < 0) return -1;
   log("CheckLC=2");

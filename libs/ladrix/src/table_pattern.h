@@ -47,12 +47,17 @@ template <class Add> int32_t CLadrix::walkTable(const ladrix::TableSpec& spec, i
     const int32_t check = CheckLC(lc);
     if (check < 0) return check;
   }
+  return walkSlot(spec, lc, add);
+}
+
+template <class Add> int32_t CLadrix::walkSlot(const ladrix::TableSpec& spec, int32_t lc, Add&& add) {
   return guarded(spec.title ? spec.title : "walkTable", [&] {
     const int32_t slot = slotRecord(spec, lc);
     const auto first = m_file.get<int32_t>(slot, spec.slot.offset);
     const auto last = m_file.get<int32_t>(slot, spec.slot.offset + 4);
     if (last == 0) return 0;
-    m_file.walkChain(first, [&](int32_t n) {
+    // A chain that starts before or past the file is damaged, not empty.
+    m_file.walkChain(m_file.checkedRecord(first), [&](int32_t n) {
       g_structures::Comment comment;
       ReadComment(n + spec.recordsPerRow - 1, comment);
       char payload[ladrix::kPayloadSize];
@@ -73,24 +78,36 @@ int32_t CLadrix::appendFields(const ladrix::TableSpec& spec, ladrix::Fields fiel
 
 template <class Rec>
 int32_t CLadrix::readRows(const ladrix::TableSpec& spec, ladrix::Fields fields, std::vector<Rec>& rows, int32_t lc) {
-  static_assert(ladrix::isRowRecord<Rec>());
   rows.clear();
-  return walkTable(spec, lc, [&](const char* payload, const g_structures::Comment& comment) {
+  return walkTable(spec, lc, rowAdder(fields, rows));
+}
+
+template <class Rec> auto CLadrix::rowAdder(ladrix::Fields fields, std::vector<Rec>& rows) {
+  static_assert(ladrix::isRowRecord<Rec>());
+  return [fields, &rows](const char* payload, const g_structures::Comment& comment) {
     Rec rec{};
     ladrix::decodeFields(fields, payload, &rec);
     rec.comment = comment;
     rows.push_back(rec);
-  });
+  };
 }
 
 template <class Rec>
-int32_t CLadrix::readLoadCaseRows(const ladrix::TableSpec& spec, ladrix::Fields fields,
-                                  ladrix::LoadCaseRows<Rec>& lists, int32_t lc) {
-  std::vector<Rec> rows;
-  const int32_t code = readRows(spec, fields, rows, lc);
-  if (code == -2) return code;
+void CLadrix::keepLoadCaseList(ladrix::LoadCaseRows<Rec>& lists, int32_t lc, std::vector<Rec> rows) {
   if (lists.size() < static_cast<size_t>(lc)) lists.resize(static_cast<size_t>(lc));
   lists[static_cast<size_t>(lc - 1)] = std::move(rows);
+}
+
+template <class Rec, class Adjust>
+int32_t CLadrix::readLoadCaseRows(const ladrix::TableSpec& spec, ladrix::Fields fields,
+                                  ladrix::LoadCaseRows<Rec>& lists, int32_t lc, Adjust&& adjust) {
+  // A load case that does not pass its check gets no list; a walk that fails keeps what it read.
+  const int32_t check = CheckLC(lc);
+  if (check < 0) return check;
+  std::vector<Rec> rows;
+  const int32_t code = walkSlot(spec, lc, rowAdder(fields, rows));
+  for (Rec& r : rows) adjust(r);
+  keepLoadCaseList(lists, lc, std::move(rows));
   return code;
 }
 

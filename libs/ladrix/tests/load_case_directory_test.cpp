@@ -16,7 +16,7 @@ namespace {
 
 // The loading files' layout and the guyed-mast output files' one.
 constexpr LoadCaseDirectory kThirtyNine{160, 39, 316};
-constexpr LoadCaseDirectory kTwentySix{160, 26, 264, true};
+constexpr LoadCaseDirectory kTwentySix{160, 26, 264};
 
 struct Directory {
   RecordFileBuilder builder;
@@ -39,31 +39,46 @@ TEST(LoadCaseDirectoryWalk, FindsEveryCaseThroughTheContinuationRecords) {
     const int cases = layout.baseEntries + 2 * ladrix::kContinuationEntries + 3;
     const Directory d(layout, cases);
     Opened o(d.builder);
+    // Out of order too: the index keeps what an earlier look-up found.
+    ladrix::LoadCaseIndex index(layout);
+    for (int lc = cases; lc >= 1; --lc)
+      EXPECT_EQ(index.block(o.file, lc), d.blocks[static_cast<size_t>(lc - 1)]) << lc;
     for (int lc = 1; lc <= cases; ++lc)
-      EXPECT_EQ(ladrix::loadCaseBlock(o.file, layout, lc), d.blocks[static_cast<size_t>(lc - 1)]) << lc;
-    EXPECT_EQ(ladrix::loadCaseBlock(o.file, layout, cases + 1), 0);  // a free entry of the last record
-    EXPECT_EQ(ladrix::loadCaseBlock(o.file, layout, layout.baseEntries + 3 * 19 + 1), 0);  // past the last
-    EXPECT_EQ(ladrix::loadCaseBlock(o.file, layout, 0), 0);
-    EXPECT_EQ(ladrix::loadCaseBlock(o.file, layout, -1), 0);
+      EXPECT_EQ(ladrix::LoadCaseIndex(layout).block(o.file, lc), d.blocks[static_cast<size_t>(lc - 1)]) << lc;
+    EXPECT_EQ(index.block(o.file, cases + 1), 0);  // a free entry of the last record
+    EXPECT_EQ(index.block(o.file, layout.baseEntries + 3 * 19 + 1), 0);  // past the last
+    EXPECT_EQ(index.block(o.file, 0), 0);
+    EXPECT_EQ(index.block(o.file, -1), 0);
+    // The third continuation record ends the chain and holds the last three cases.
+    const int32_t last = index.lastContinuation(o.file);
+    EXPECT_EQ(o.file.get<int32_t>(last, ladrix::kContinuationLink), 0);
+    EXPECT_EQ(o.file.get<int32_t>(last, 8), d.blocks.back());
   }
 }
 
-TEST(LoadCaseDirectoryWalk, LoopingContinuationRecords) {
-  for (bool failOnRevisit : {false, true}) {
-    LoadCaseDirectory layout = kThirtyNine;
-    layout.failOnRevisit = failOnRevisit;
-    Directory d(layout, 45);
-    const int32_t continuation = d.wordAt(layout.continuationByte);
-    d.builder.set<int32_t>(continuation, ladrix::kContinuationLink, continuation);  // links to itself
-    Opened o(d.builder);
-    EXPECT_EQ(ladrix::loadCaseBlock(o.file, layout, 45), d.blocks[44]);
-    EXPECT_EQ(ladrix::loadCaseBlock(o.file, layout, 46), 0);
-    // Case 59 would be the first entry of the next record, which is the same record again.
-    if (failOnRevisit)
-      EXPECT_THROW(ladrix::loadCaseBlock(o.file, layout, 59), RecordFileError);
-    else
-      EXPECT_EQ(ladrix::loadCaseBlock(o.file, layout, 59), d.blocks[39]);
-    EXPECT_THROW(ladrix::loadCaseBlock(o.file, layout, 2000000000), RecordFileError) << failOnRevisit;
+TEST(LoadCaseDirectoryWalk, ThousandsOfCasesAreFoundWithoutWalkingFromTheStart) {
+  const int cases = 12000;
+  const Directory d(kThirtyNine, cases);
+  Opened o(d.builder);
+  ladrix::LoadCaseIndex index(kThirtyNine);
+  for (int lc = 1; lc <= cases; ++lc) ASSERT_EQ(index.block(o.file, lc), d.blocks[static_cast<size_t>(lc - 1)]);
+}
+
+TEST(LoadCaseDirectoryWalk, LoopingContinuationRecordsAreRefused) {
+  for (const LoadCaseDirectory& layout : {kThirtyNine, kTwentySix}) {
+    Directory d(layout, layout.baseEntries + 2 * ladrix::kContinuationEntries);
+    const int32_t first = d.wordAt(layout.continuationByte);
+    const int32_t second = d.builder.get<int32_t>(first, ladrix::kContinuationLink);
+    for (int32_t target : {first, second}) {  // links to itself, and back to the one before
+      d.builder.set<int32_t>(target, ladrix::kContinuationLink, first);
+      Opened o(d.builder);
+      ladrix::LoadCaseIndex index(layout);
+      EXPECT_EQ(index.block(o.file, layout.baseEntries), d.blocks[static_cast<size_t>(layout.baseEntries - 1)]);
+      EXPECT_THROW(index.block(o.file, layout.baseEntries + 2 * ladrix::kContinuationEntries), RecordFileError);
+      EXPECT_THROW(index.block(o.file, 2000000000), RecordFileError);
+      EXPECT_THROW(index.lastContinuation(o.file), RecordFileError);
+      d.builder.set<int32_t>(first, ladrix::kContinuationLink, second);
+    }
   }
 }
 
@@ -71,8 +86,9 @@ TEST(LoadCaseDirectoryWalk, ContinuationLinkOutsideTheFileThrows) {
   Directory d(kTwentySix, 30);
   d.builder.set<int32_t>(4, 24, 1 << 30);  // the link at byte 264
   Opened o(d.builder);
-  EXPECT_EQ(ladrix::loadCaseBlock(o.file, kTwentySix, 26), d.blocks[25]);
-  EXPECT_THROW(ladrix::loadCaseBlock(o.file, kTwentySix, 27), RecordFileError);
+  ladrix::LoadCaseIndex index(kTwentySix);
+  EXPECT_EQ(index.block(o.file, 26), d.blocks[25]);
+  EXPECT_THROW(index.block(o.file, 27), RecordFileError);
 }
 
 TEST(LoadCaseDirectoryWalk, OutputFileStaysFailedAfterAFailedWalk) {

@@ -138,11 +138,11 @@ TEST(LoadCaseDirectory, DamagedContinuationLinksFailInsteadOfLooping) {
   auto storeMax = openStore(refs.file("bad.plm"), refs);
   EXPECT_EQ(storeMax->ReadNumberOfLoadingC(n), 0);
   EXPECT_EQ(n, INT32_MAX);
-  b.set<int32_t>(2, 12, 70);  // within reach: the cycle is never followed far enough to matter
+  b.set<int32_t>(2, 12, 41);  // a case inside the record that links to itself: the directory is refused
   b.writeTo(refs.file("bad.plm"));
-  auto store70 = openStore(refs.file("bad.plm"), refs);
-  EXPECT_EQ(store70->ReadNumberOfLoadingC(n), 0);
-  EXPECT_EQ(n, 70);
+  auto store41 = openStore(refs.file("bad.plm"), refs);
+  EXPECT_EQ(store41->ReadNumberOfLoadingC(n), -1);
+  EXPECT_EQ(store41->Get_LoadCondition_Ptr(39), b.get<int32_t>(4, 72));  // the base entries stand
 
   RecordFileBuilder outside;
   for (int i = 0; i < 41; ++i) outside.addLoadCase();

@@ -213,6 +213,20 @@ TEST(TablePattern, DamagedChainsReadAsFailures) {
     auto store = openTables(refs.file("d.plm"), refs);
     EXPECT_EQ(store->ReadRows(), -1) << c.what;
   }
+  // A slot whose last record is set but whose first lies before or past the file names no chain.
+  for (const int32_t first : {-1, 0, INT32_MIN, 123456}) {
+    ReferenceFolder refs;
+    RecordFileBuilder b;
+    const int32_t only = b.appendToChain(5, 60, Bytes().i32(1).f32(1));
+    b.set<int32_t>(5, 60, first);
+    b.writeTo(refs.file("d.plm"));
+    auto store = openTables(refs.file("d.plm"), refs);
+    EXPECT_EQ(store->ReadRows(), -1) << first;
+    b.set<int32_t>(5, 60, only);
+    b.set<int32_t>(5, 64, 0);  // a last of 0 is an empty table, whatever the first says
+    b.writeTo(refs.file("d.plm"));
+    EXPECT_EQ(openTables(refs.file("d.plm"), refs)->ReadRows(), 0);
+  }
 }
 
 TEST(TablePattern, PerLoadCaseRowsGoToTheLastLoadCase) {

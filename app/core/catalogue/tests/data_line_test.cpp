@@ -55,6 +55,13 @@ TEST(ParseDataLine, LinesWithoutValuesHoldOneEmptyValue) {
 
 TEST(ParseDataLine, CountStaysWithinSixteenBits) {
   EXPECT_EQ(ParseDataLine("40000*1").count, 0);
+  // A repeat count out of every integer's range stops the parse; what came before stays.
+  for (const char* line : {"7, -1e300*5, 8", "7, 1e300*5", "7 -40000*2"}) {
+    const auto parsed = ParseDataLine(line);
+    EXPECT_EQ(parsed.count, 1) << line;
+    EXPECT_EQ(parsed.values, std::vector<std::string>{"7"}) << line;
+  }
+  EXPECT_EQ(ParseDataLine("7, -2*5, 8").count, 2);  // a small negative count gives no values
   const auto full = ParseDataLine("32767*1, 2");
   EXPECT_EQ(full.count, 32767);
   EXPECT_EQ(full.values.back(), "1");

@@ -87,12 +87,22 @@ TEST(ParseFortranFormat, AppendsAfterWhatTheListsHold) {
 TEST(ParseFortranFormat, MalformedFormatsThrowAndAppendNothing) {
   // Among them a group at the very start, which has no count and must not hang.
   for (const char* format : {"", "(", "()", "  ", "I5,2(F8.3", "((I5),F8.3)",
-                             "F8,I5", "I-3", "999(999(999(I5)))", "30000(I5,I6,I7)"}) {
+                             "F8,I5", "I-3", "999(999(999(I5)))", "30000(I5,I6,I7)",
+                             "(4000(32767I1))", "(32767I1,I1)"}) {
     Columns c{{7}, {"#"}};
     EXPECT_THROW(ParseFortranFormat(format, c.widths, c.formats), VB::Error) << format;
     EXPECT_EQ(c.widths, (std::vector<int16_t>{7})) << format;
     EXPECT_EQ(c.formats, (std::vector<std::string>{"#"})) << format;
   }
+}
+
+TEST(ParseFortranFormat, ColumnsFitASixteenBitCount) {
+  Columns c;
+  ParseFortranFormat("(32766I1)", c.widths, c.formats);
+  ParseFortranFormat("(I1)", c.widths, c.formats);
+  EXPECT_EQ(c.widths.size(), 32767u);
+  EXPECT_THROW(ParseFortranFormat("(I1)", c.widths, c.formats), VB::Error);
+  EXPECT_EQ(c.widths.size(), 32767u);
 }
 
 TEST(TrailingInteger, DigitsAfterTheLastNonDigit) {

@@ -113,6 +113,23 @@ TEST_F(Evaluator, ErrorCodes) {
   }
 }
 
+// Texts no formula holds: a number beyond a double is an arithmetic fault, brackets nested deeper than
+// the evaluator follows are a syntax fault; neither ends the program.
+TEST_F(Evaluator, OversizedNumbersAndDeepNesting) {
+  run(std::string(311, '9'));
+  EXPECT_EQ(eval.Error(), 16);
+  run("1+" + std::string(311, '9') + "*2");
+  EXPECT_EQ(eval.Error(), 16);
+  for (const size_t depth : {size_t{20000}, size_t{201}}) {
+    run(std::string(depth, '(') + "1" + std::string(depth, ')'));
+    EXPECT_EQ(eval.Error(), 2) << depth;
+    run(std::string(depth, '(') + "SIN(0)" + std::string(depth, ')'));
+    EXPECT_EQ(eval.Error(), 2) << depth;
+  }
+  EXPECT_EQ(run(std::string(150, '(') + "2" + std::string(150, ')') + "*3"), 6);
+  EXPECT_EQ(eval.Error(), 0);
+}
+
 TEST_F(Evaluator, StoredTextAndStaleCode) {
   eval.Expression("1.5 * abs( -2 )");
   EXPECT_EQ(eval.Expression(), "1,5*ABS(-2)");

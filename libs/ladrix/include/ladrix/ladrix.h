@@ -15,6 +15,7 @@
 #include "ladrix/g_structures/appurtenance_and_pole_tables.h"
 #include "ladrix/g_structures/load_case_tables.h"
 #include "ladrix/g_structures/inspection_tables.h"
+#include "ladrix/load_case_directory.h"
 #include "ladrix/record_file.h"
 #include "ladrix/table_spec.h"
 
@@ -176,14 +177,23 @@ protected:
   // Walks the table's chain (of load case lc for a per-load-case table) and hands each record's
   // payload and comment to add.
   template <class Add> int32_t walkTable(const ladrix::TableSpec& spec, int32_t lc, Add&& add);
+  // walkTable without the load-case check, for a caller that has made it.
+  template <class Add> int32_t walkSlot(const ladrix::TableSpec& spec, int32_t lc, Add&& add);
   template <class Rec>
   int32_t appendFields(const ladrix::TableSpec& spec, ladrix::Fields fields, const Rec& rec, float value1 = 0,
                        float value2 = 0, ladrix::Checks checks = {});
   template <class Rec>
   int32_t readRows(const ladrix::TableSpec& spec, ladrix::Fields fields, std::vector<Rec>& rows, int32_t lc = 0);
+  template <class Rec> auto rowAdder(ladrix::Fields fields, std::vector<Rec>& rows);
+  // Builds the list of load case lc, each row passed through adjust before it is kept.
+  template <class Rec, class Adjust>
+  int32_t readLoadCaseRows(const ladrix::TableSpec& spec, ladrix::Fields fields, ladrix::LoadCaseRows<Rec>& lists,
+                           int32_t lc, Adjust&& adjust);
   template <class Rec>
   int32_t readLoadCaseRows(const ladrix::TableSpec& spec, ladrix::Fields fields, ladrix::LoadCaseRows<Rec>& lists,
-                           int32_t lc);
+                           int32_t lc) {
+    return readLoadCaseRows(spec, fields, lists, lc, [](Rec&) {});
+  }
   template <class Rec> int32_t loadCaseRowCount(const ladrix::LoadCaseRows<Rec>& lists, int32_t lc);
   template <class Rec>
   int32_t loadCaseRowAt(const ladrix::LoadCaseRows<Rec>& lists, int32_t lc, int32_t i, Rec& out);
@@ -207,6 +217,8 @@ protected:
   template <class Op> int32_t guarded(const char* operation, Op&& op);
 
   ladrix::RecordFile m_file;
+  // The load-case directory: 39 entries in records 3 and 4, then continuation records linked from byte 316.
+  ladrix::LoadCaseIndex m_loadCases{{160, 39, 316}};
   std::ofstream m_log;
   std::ifstream m_txDb, m_guyDb;
   bool m_hedOpen = false;

@@ -5,6 +5,8 @@
 // An entry is the record number of a load case's block.
 
 #include <cstdint>
+#include <unordered_set>
+#include <vector>
 
 #include "ladrix/record_file.h"
 
@@ -17,14 +19,34 @@ struct LoadCaseDirectory {
   int64_t firstEntryByte;    // file byte of case 1's entry
   int32_t baseEntries;       // entries before the continuation records
   int64_t continuationByte;  // file byte of the link to the first continuation record
-  // A chain of continuation records that runs into itself fails as soon as a record comes round again;
-  // otherwise only once the walk has taken as many steps as the file has records, so that a case in
-  // reach before then is still found.
-  bool failOnRevisit = false;
 };
 
-// The record number of case lc's block, 0 when the directory holds none (lc below 1, or past the last
-// continuation record). A continuation link outside the file or a directory that does not end throws.
-int32_t loadCaseBlock(const RecordFile& file, const LoadCaseDirectory& directory, int32_t lc);
+// The continuation records of one file's directory, found once and kept: a file of thousands of cases
+// is walked link by link only as far as a look-up needs, never again from the start.
+class LoadCaseIndex {
+public:
+  explicit LoadCaseIndex(LoadCaseDirectory directory) : directory_(directory) {}
+
+  // The record number of case lc's block, 0 when the directory holds none (lc below 1, or past the last
+  // continuation record). A continuation link outside the file or a chain that comes round to a
+  // record it passed (itself included) throws.
+  int32_t block(const RecordFile& file, int32_t lc);
+  // The last continuation record, 0 when there is none.
+  int32_t lastContinuation(const RecordFile& file);
+  // Forgets what was found, for a writer that has changed the links.
+  void reset();
+
+  const LoadCaseDirectory& directory() const { return directory_; }
+
+private:
+  // Follows links until index records are known or the chain ends; false when it ended first.
+  bool reach(const RecordFile& file, size_t index);
+
+  LoadCaseDirectory directory_;
+  bool started_ = false;
+  int32_t next_ = 0;  // the link behind the last known record; 0 or below ends the chain
+  std::vector<int32_t> records_;
+  std::unordered_set<int32_t> seen_;
+};
 
 }  // namespace ladrix

@@ -70,6 +70,8 @@ constexpr Field kLatticedFrameFields[] = {
 
 int32_t CLadrix::G_WriteMemberConnections(float value1, float value2, int32_t mat3, int32_t mat4, int32_t mat5,
                                           int32_t mat6, int32_t mat7, int32_t mat8, int32_t mat9, int32_t value10) {
+  // The gates come before any material conversion.
+  if (const int32_t refused = admitRow(kMemberConnections, {})) return refused;
   int32_t m[] = {mat3, mat4, mat5, mat6, mat7, mat8, mat9};
   if (const int32_t code = materialPositions(m); code < 0) {
     log("Return - " + std::to_string(code));
@@ -112,6 +114,7 @@ int32_t CLadrix::G_MemberConnectionsAt(int32_t i, G_MemberConnections& out) cons
 int32_t CLadrix::WriteTowerComponents(int32_t id, int32_t matid, float lengthoffset, float length, char flange,
                                       const char* connstart, const char* connmiddle, const char* connend,
                                       float stitch, const char* lapleft, const char* lapright) {
+  if (const int32_t refused = admitRow(kTowerComponents, {})) return refused;
   int32_t position = matid;
   if (const int32_t code = materialPositions(std::span(&position, 1)); code < 0) return code;
   TowerComponents row{id, position, lengthoffset, length, stitch, {flange, 0}, {}, {}, {}, {}, {}, {}};
@@ -148,6 +151,7 @@ int32_t CLadrix::TowerComponentsAt(int32_t i, TowerComponents& out) const {
 
 int32_t CLadrix::WriteLapSplice(int32_t id, int32_t matid, float length, const char* top, const char* bottom) {
   log("length lap=" + std::to_string(length));
+  if (const int32_t refused = admitRow(kLapSplices, {})) return refused;
   int32_t position = matid;
   if (const int32_t code = materialPositions(std::span(&position, 1)); code < 0) return code;
   lapSplice row{id, position, length, {}, {}, {}};
@@ -241,6 +245,7 @@ int32_t CLadrix::G_WeldGroupAt(int32_t i, G_WeldGroup& out) const { return ladri
 
 int32_t CLadrix::G_WriteLatticedFrame(const char* value1, int32_t value2, float value3, const char* value4,
                                       float value5, int32_t mat6, int32_t mat7, int32_t mat8) {
+  if (const int32_t refused = admitRow(kLatticedFrames, {})) return refused;
   int32_t m[] = {mat6, mat7, mat8};
   if (const int32_t code = materialPositions(m); code < 0) return code;
   G_LatticedFrame row{value3, value2, value5, m[0], m[1], m[2], {}, {}, {}};

@@ -187,6 +187,7 @@ int32_t CLadrix::PlanBracingAt(int32_t i, PlanBracing& out) const { return ladri
 
 int32_t CLadrix::WriteDesOutrigger(float guyelevation, float upperelevation, float lowerelevation,
                                    int32_t uppermatID, int32_t lowermatID) {
+  if (const int32_t refused = admitRow(kDesOutrigger, {})) return refused;
   int32_t positions[] = {uppermatID, lowermatID};
   if (const int32_t code = materialPositions(positions); code < 0) return code;
   const DesOutrigger row{guyelevation, upperelevation, lowerelevation, positions[0], positions[1], {}};
@@ -234,6 +235,7 @@ int32_t CLadrix::writePanelMaterials(const TableSpec& spec, ladrix::Fields field
   log("mm_record.leg_ref " + std::to_string(row.leg_ref));
   log("mm_record.diag_ref " + std::to_string(row.diag_ref));
   const float top = row.topelevation, bottom = row.bottomelevation;
+  if (const int32_t refused = admitRow(spec, {})) return refused;
   // Only a material id (reference kind 0) is stored as its position; other kinds stand as given.
   PanelMaterials materials(row);
   for (size_t m = 0; m < std::size(materials.ids); ++m)
@@ -292,6 +294,7 @@ int32_t CLadrix::SpecialMastMaterialsAt(int32_t i, PanelProperty& out) const {
 int32_t CLadrix::WriteTrussLeg(int32_t id, int32_t numoflegs, float orient, float ph, float fw, int32_t matlegid,
                                int32_t matdiagid, int32_t mathorid, const char* panelType) {
   log("WriteTrussLeg ID=  " + std::to_string(id));
+  if (const int32_t refused = admitRow(kTrussLegs, {})) return refused;
   int32_t positions[] = {matlegid, matdiagid, mathorid};
   if (const int32_t code = materialPositions(positions); code < 0) return code;
   const trussLeg row{id, numoflegs, orient, ph, fw, positions[0], positions[1], positions[2], {}, {}};

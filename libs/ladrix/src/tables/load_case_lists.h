@@ -15,9 +15,3 @@ template <class T> int32_t CLadrix::entryAt(const LoadCaseEntries<T>& entries, i
   out = entries[static_cast<size_t>(lc - 1)].value;
   return 0;
 }
-
-template <class Rec>
-void CLadrix::keepLoadCaseList(ladrix::LoadCaseRows<Rec>& lists, int32_t lc, std::vector<Rec> rows) {
-  if (lists.size() < static_cast<size_t>(lc)) lists.resize(static_cast<size_t>(lc));
-  lists[static_cast<size_t>(lc - 1)] = std::move(rows);
-}

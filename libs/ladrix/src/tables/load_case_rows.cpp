@@ -183,8 +183,9 @@ int32_t CLadrix::WriteGuyDispRestraints(int32_t lc, float value, int32_t i1, int
 int32_t CLadrix::ReadExtraLoadingC(int32_t lc) { return readLoadCaseRows(kConcLoads, kValues8, m_extraLoadingC, lc); }
 
 int32_t CLadrix::ReadExtraLoadingD(int32_t lc) {
+  if (const int32_t check = CheckLC(lc); check < 0) return check;
   std::vector<g_structures::ExtraLoading> rows;
-  const int32_t code = walkTable(kDistLoads, lc, [&](const char* payload, const g_structures::Comment& comment) {
+  const int32_t code = walkSlot(kDistLoads, lc, [&](const char* payload, const g_structures::Comment& comment) {
     for (size_t half = 0; half < 2; ++half) {
       g_structures::ExtraLoading rec{};
       ladrix::decodeFields(kValues8, payload + half * kHalfRow, &rec);
@@ -192,7 +193,6 @@ int32_t CLadrix::ReadExtraLoadingD(int32_t lc) {
       rows.push_back(rec);
     }
   });
-  if (code == -2) return code;
   keepLoadCaseList(m_extraLoadingD, lc, std::move(rows));
   return code;
 }
@@ -263,11 +263,8 @@ int32_t CLadrix::ReadExposureFactorG(int32_t lc) {
 
 int32_t CLadrix::readMemberRows(const TableSpec& spec, ladrix::LoadCaseRows<g_structures::Member>& lists,
                                 int32_t lc) {
-  const int32_t code = readLoadCaseRows(spec, kMemberFields, lists, lc);
   // The record's member code is the two stored characters and a blank.
-  if (code != -2)
-    for (auto& r : lists[static_cast<size_t>(lc - 1)]) r.member[2] = ' ';
-  return code;
+  return readLoadCaseRows(spec, kMemberFields, lists, lc, [](g_structures::Member& r) { r.member[2] = ' '; });
 }
 
 int32_t CLadrix::ReadMemberTempChange(int32_t lc) { return readMemberRows(kMemberTempChanges, m_memberTempChanges, lc); }
@@ -275,10 +272,8 @@ int32_t CLadrix::ReadMemberTempChange(int32_t lc) { return readMemberRows(kMembe
 int32_t CLadrix::ReadMemberFit(int32_t lc) { return readMemberRows(kMemberFits, m_memberFits, lc); }
 
 int32_t CLadrix::ReadSupportCond(int32_t lc) {
-  const int32_t code = readLoadCaseRows(kSupportConds, kSupportCondFields, m_supportConds, lc);
-  if (code != -2)
-    for (auto& r : m_supportConds[static_cast<size_t>(lc - 1)]) r.code1[1] = r.code2[1] = r.code3[1] = ' ';
-  return code;
+  return readLoadCaseRows(kSupportConds, kSupportCondFields, m_supportConds, lc,
+                          [](g_structures::SupportCond& r) { r.code1[1] = r.code2[1] = r.code3[1] = ' '; });
 }
 
 int32_t CLadrix::ReadSupportMovement(int32_t lc) {

@@ -224,12 +224,12 @@ int32_t CLadrix::matTypeIndex(int32_t input, bool idToRow) {
         if (out == 0 && m_file.get<int32_t>(n, ladrix::kPayloadOffset) == input) out = count;
       });
     }
-    if (out == 0) {
+    if (out == 0 && input != INT32_MIN) {  // an id with no negative counterpart stays not found (0)
       log("input * ( -1 )");
       out = -input;
     }
   } else if (input < 0) {
-    out = -input;
+    out = input == INT32_MIN ? 0 : -input;  // a position with no negative counterpart names no material
   } else if (input > 0) {
     // A position past both chains names no material: id 0.
     int32_t count = 0;

@@ -268,7 +268,7 @@ int32_t CLadrix::ReadGuyDB(const char* type, float diameter, float& strength, fl
     weight = between(previous.weight, current.weight);
     area = between(previous.area, current.area);
     modulus = static_cast<float>(previous.prestretchedModulus) +
-              g * static_cast<float>(current.prestretchedModulus - previous.prestretchedModulus);
+              g * static_cast<float>(int64_t{current.prestretchedModulus} - previous.prestretchedModulus);
     thermal = between(previous.thermal, current.thermal);
     log("t4 =  " + toString(strength) + " weight =  " + toString(weight) + " area =  " + toString(area));
   }

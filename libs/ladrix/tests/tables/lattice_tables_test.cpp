@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "structure_fixture.h"
 
@@ -381,4 +382,37 @@ TEST(StandardTwoGate, MaterialWritersWaitForTheMaterialTypes) {
   auto t = create(g, {.standard = 2});
   t->SetDataValidate(true);
   EXPECT_EQ(t->WriteTrussLeg(5, 3, 0, 1, 1, 1, 1, 1, "X"), 0);
+}
+
+// The gates decide before any material id is converted: a store whose file is gone, or whose material
+// chain is damaged, gives the gate's code and not the conversion's failure.
+TEST(MaterialWriters, GatesComeBeforeTheMaterialConversion) {
+  Folder f;
+  auto gone = create(f, {.standard = 2}, "missing/s.krx");
+  ASSERT_EQ(gone->GetConstructorReturnCode(), -1);
+  const std::function<int32_t()> constructionGated[] = {
+      [&] { return gone->G_WriteMemberConnections(1, 1, 5, 5, 5, 5, 5, 5, 5, 1); },
+      [&] { return gone->WriteTowerComponents(1, 5, 0, 1, 'F', "", "", "", 0, "", ""); },
+      [&] { return gone->WriteLapSplice(1, 5, 1, "", ""); },
+      [&] { return gone->G_WriteLatticedFrame("", 1, 1, "", 1, 5, 5, 5); },
+      [&] { return gone->WriteDesOutrigger(1, 2, 0, 5, 5); },
+  };
+  for (const auto& write : constructionGated) EXPECT_EQ(write(), -100);
+
+  // A material types chain that starts past the end of the file fails every conversion.
+  const auto damaged = [](StructureStore& s) { s.writeRaw(5, 44, Bytes().i32(9999).i32(9999).str()); };
+  Folder noLines;
+  std::filesystem::remove(noLines.refs.file("TxLineI.db"));
+  auto lines = create(noLines, {.standard = 2});
+  ASSERT_EQ(lines->GetConstructorReturnCode(), -2);
+  damaged(*lines);
+  EXPECT_EQ(lines->WriteTrussLeg(1, 3, 0, 1, 1, 5, 5, 5, "X"), -100);
+
+  Folder g;
+  auto fresh = create(g, {.standard = 2});
+  damaged(*fresh);
+  int32_t position = 0;
+  ASSERT_EQ(fresh->MatTypeIndex(5, position, true), -1);
+  EXPECT_EQ(fresh->WriteTrussLeg(1, 3, 0, 1, 1, 5, 5, 5, "X"), -200);
+  EXPECT_EQ(fresh->WriteMastMaterials(1, 0, 5, 5, 5, 5, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0), -200);
 }

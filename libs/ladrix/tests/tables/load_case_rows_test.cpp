@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -514,5 +515,32 @@ TEST(LoadCaseRows, ClosingSortOrdersThreeChainsOfEveryLoadCase) {
     EXPECT_EQ(dist, sorted);  // by value 9, the second element's first value
     EXPECT_EQ(exposure, sorted);
     EXPECT_EQ(moves, (std::vector<float>{30, 10, 20}));  // the other tables keep the order written
+  }
+}
+
+// A file whose load-case count cannot be read (one record, or a directory link past its end): a load
+// case below 1 is still a bad load case, and a reader that cannot check its case builds no list.
+TEST(LoadCaseRows, ReadersRefuseBadLoadCasesOnAFileWhoseCountCannotBeRead) {
+  const auto tables = rowTables();
+  LoadCaseFiles f;
+  ladrix_test::RecordFileBuilder linkPastEnd;
+  for (int i = 0; i < 40; ++i) linkPastEnd.addLoadCase();
+  linkPastEnd.set<int32_t>(2, 12, 39);
+  linkPastEnd.set<int32_t>(4, 76, 900000);
+  for (const std::string& bytes : {std::string(80, '\0'), linkPastEnd.bytes()}) {
+    {
+      std::ofstream(f.path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    auto store = f.open();
+    store->setVersion(0, 601);
+    for (const auto& t : tables) {
+      if (std::string_view(t.name) == "exposure factors, G layout") continue;  // not kept for this standard
+      for (int32_t lc : {0, -1, INT32_MIN}) {
+        EXPECT_EQ(t.read(*store, lc), -2) << t.name << " " << lc;
+        EXPECT_EQ(t.size(*store, lc), -2) << t.name << " " << lc;
+      }
+      EXPECT_EQ(t.read(*store, 1), -1) << t.name;
+      EXPECT_EQ(t.size(*store, 1), -2) << t.name;
+    }
   }
 }

@@ -326,6 +326,8 @@ TEST(MaterialIndex, IdsAndPositionsBothWays) {
       {10, true, 1},  {20, true, 2}, {100, true, 3}, {200, true, 4}, {55, true, -55},
       {0, false, 0},  {-5, false, 5}, {1, false, 10}, {2, false, 20}, {3, false, 100},
       {4, false, 200}, {5, false, 0},  // past both chains: no material
+      // A value whose negative a 32-bit integer cannot hold names no material.
+      {INT32_MIN, false, 0}, {INT32_MIN, true, 0},
   };
   for (const Case& c : cases) {
     int32_t out = 12345;

@@ -269,6 +269,16 @@ TEST(GuyDatabase, ExactAndInBetweenDiameters) {
   EXPECT_EQ(s->FindGuyInDB("1X19", 0.75f), 0);
 }
 
+// Moduli at both ends of the 32-bit range: their difference does not fit an int32.
+TEST(GuyDatabase, ModuliFarApartInterpolateWithoutOverflow) {
+  Folder f;
+  f.guys({{"WIDE", 1.0f, 1, 1, 1, 0, INT32_MIN, 1e-5f}, {"WIDE", 2.0f, 1, 1, 1, 0, INT32_MAX, 1e-5f}});
+  auto s = f.create();
+  const GuyResult r = readGuy(*s, "WIDE", 1.5f);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NEAR(r.modulus, -0.5f, 1000.0f);  // halfway, to a float's precision at this size
+}
+
 TEST(GuyDatabase, DiametersOutsideTheTypeMatchNothing) {
   Folder f;
   f.guys(kGuys);
