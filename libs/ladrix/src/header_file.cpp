@@ -157,12 +157,12 @@ template <class Value> int32_t CLadrix::rangeCheck(Value value, int32_t limitKin
   };
   if (limitKind == 2) {
     float lo = 0, hi = 0;
-    const bool readable = readLimit(lowerText, lo) & readLimit(upperText, hi);
-    check(lo, hi, readable);
+    const bool lowRead = readLimit(lowerText, lo), highRead = readLimit(upperText, hi);  // both, always
+    check(lo, hi, lowRead && highRead);
   } else if (limitKind == 3) {
     int32_t lo = 0, hi = 0;
-    const bool readable = readLimit(lowerText, lo) & readLimit(upperText, hi);
-    check(lo, hi, readable);
+    const bool lowRead = readLimit(lowerText, lo), highRead = readLimit(upperText, hi);  // both, always
+    check(lo, hi, lowRead && highRead);
   } else {
     code = -35;
   }

@@ -1,0 +1,159 @@
+// Writes the seed inputs of every fuzz target, built by the test builders from the files' layouts:
+// fuzz_seeds <folder> makes <folder>/<target>/ with a few well-formed files each.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "hed/hed_encoder.h"
+#include "ladrix_test/loading_output_builder.h"
+#include "ladrix_test/record_file_builder.h"
+#include "refdb/database_builder.h"
+#include "selrix_test/mast_output_builder.h"
+#include "torvix_test/tvq_writer.h"
+
+namespace {
+
+using ladrix_test::Bytes;
+using ladrix_test::RecordFileBuilder;
+
+// A loading file with load cases into its second continuation record and a few rows in table chains.
+std::vector<std::string> loadingFiles() {
+  std::vector<std::string> files;
+  for (const int cases : {2, 60}) {
+    RecordFileBuilder b;
+    b.project(2, static_cast<int16_t>(cases == 2 ? 1 : 3), 'I', cases == 2);
+    b.set<int16_t>(9, 62, 0);  // project type 0
+    b.set<int32_t>(9, 64, 511);
+    b.appendToChain(5, 60, Bytes().f32(0).f32(10).f32(0.5f).f32(1).str());  // ladders
+    b.appendToChain(5, 44, Bytes().f32(7).i32(7).text("L3X3X1/4", 12).i32(1).str());  // material types
+    b.appendToChain(6, 72, Bytes().f32(50).f32(0).f32(120).zeros(40).str());  // guys
+    for (int lc = 1; lc <= cases; ++lc) {
+      const int32_t block = b.addLoadCase("CASE " + std::to_string(lc));
+      b.appendToChain(block + 1, 0, Bytes().f32(10).f32(1).f32(2).f32(3).str());
+      b.appendToChain(block + 1, 16, Bytes().f32(0).f32(10).f32(1).f32(1).zeros(32).str());
+      if (lc == 1)
+        ladrix_test::writeLoadingOutput(b, block, ladrix_test::LoadingOutput::MastConcentrated,
+                                        {Bytes().zeros(40).str()});
+    }
+    files.push_back(b.bytes());
+  }
+  return files;
+}
+
+std::vector<hed::Entry> headerEntries() {
+  return {hed::Entry{.tableNumber = 1,
+                     .columnKinds = {hed::Real, hed::Real, hed::Integer, hed::Text},
+                     .headingLines = {"LADDER GEOMETRY", "  ELEV   TOP"},
+                     .format = "(2f10.2,i5,a8)",
+                     .upperLimits = {"1000", "1000", "99", "0"},
+                     .lowerLimits = {"0", "0", "1", "0"},
+                     .conversionFactors = {"0.3048", "0.3048", "1", "1"}},
+          hed::Entry{.tableNumber = 2,
+                     .columnKinds = {hed::Real, hed::Real},
+                     .headingLines = {"GUY GEOMETRY"},
+                     .format = "(2f10.2)",
+                     .upperLimits = {"1e6", "1e6"},
+                     .lowerLimits = {"-1e6", "-1e6"},
+                     .conversionFactors = {"1", "4.448"}}};
+}
+
+std::string databases() {
+  const refdb::TxLineEntry lines[] = {{"EW", 52, 1, 2, 0.5f, 1, "EW52"}, {"EW", 63, 1.5f, 2.5f, 0.7f, 1, "EW63"},
+                                      {"LD", 0.5f, 0.6f, 0.6f, 0.2f, 0, "LDF4-50A"}};
+  const refdb::GuyEntry guys[] = {{"EHS", 0.25f, 6.65f, 0.121f, 0.0356f, 29000, 24000, 1.1e-5f},
+                                  {"EHS", 0.375f, 15.4f, 0.273f, 0.0799f, 29000, 25000, 1.2e-5f}};
+  const std::string tx = refdb::encodeTxLineDatabase(lines);
+  return std::string(1, static_cast<char>(tx.size() / 40)) + tx + refdb::encodeGuyDatabase(guys);
+}
+
+std::string guyedMastFile(bool pole) {
+  torvix_test::TvqWriter w(15, 1);
+  w.guyElevations({100, 200});
+  w.chain(torvix_test::TvqWriter::recordStart(w.mastRecord()), Bytes().zeros(44));
+  w.chain(torvix_test::TvqWriter::recordStart(w.guyRecord()), Bytes().zeros(56));
+  if (!pole) w.addTorsionResistor(50);
+  const std::string record(80, '\x01');
+  for (int lc = 1; lc <= 2; ++lc) {
+    const int32_t block = w.addLoadCase("CASE", 3);
+    w.chain(torvix_test::TvqWriter::caseWord(block, 16), Bytes().f32(10).zeros(52));
+    w.caseRuns(block, {{record}, {record}, {record}, {record}, {record}});
+    if (!pole) w.caseEffects(block, 1, w.effectDirectory({{{record}, {record}, {}, {}, {}, {record}}}));
+  }
+  w.maxRuns({{record}, {record}, {record}, {record}, {record}, {record}});
+  if (!pole) w.maxEffects(1, w.effectDirectory({{{record}, {}, {}, {}, {}, {}}}));
+  return std::string(1, pole ? '\x01' : '\x00') + w.bytes();
+}
+
+std::string mastFile() {
+  selrix_test::MastOutputBuilder b(20);
+  b.addMastGeometry(Bytes().byte('L').i32(1).zeros(4).f32(10).f32(1).f32(2).f32(3).f32(4).str());
+  b.addMemberProperty(0, Bytes().text("LEG", 4).zeros(4).f32(1).f32(2).str());
+  const int32_t block = b.addLoadCase("WIND 0");
+  selrix_test::NodeRowBytes top, base;
+  top.values[0] = 40;
+  base.codes = {0, 3, 0, 0};
+  b.setNodeBlock(block, {top, base});
+  b.addAntenna(block, 30, 45, "DISH");
+  b.setMaxMembers({selrix_test::MastOutputBuilder::maxMemberRecord({}, {})});
+  b.setMaxAntennas({selrix_test::MastOutputBuilder::maxAntennaRecord("DISH", {}, {})});
+  b.setMaxFoundation(selrix_test::MastOutputBuilder::maxFoundationRecord({}, {}));
+  for (int kind = 1; kind <= 4; ++kind) b.setRatioBlock(kind, {selrix_test::MastOutputBuilder::ratioRecord(1, {})});
+  return b.file().bytes();
+}
+
+std::string objectFile() {
+  RecordFileBuilder b;
+  b.set<int32_t>(2, 4, 1);    // one object
+  b.set<int32_t>(3, 0, 10);   // its name record
+  b.put(10, 0, "DISH MOUNT");
+  b.set<int32_t>(10, 20, 12);  // formula chain
+  b.set<int32_t>(10, 28, 13);  // connection chain
+  b.set<float>(11, 0, 1.5f);
+  b.put(12, 8, "W/2");
+  b.set<int16_t>(13, 8, 4);
+  return b.bytes();
+}
+
+struct Seeds {
+  const char* target;
+  std::vector<std::string> inputs;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: fuzz_seeds <folder>\n";
+    return 2;
+  }
+  const std::vector<hed::Entry> entries = headerEntries();
+  const std::string hedInput = hed::encodeFile(hed::Variant::Input, entries);
+  const std::vector<Seeds> seeds = {
+      {"loading_file", loadingFiles()},
+      {"record_file", loadingFiles()},
+      {"header_file", {hedInput}},
+      {"reference_databases", {databases()}},
+      {"guyed_mast_output", {guyedMastFile(false), guyedMastFile(true)}},
+      {"mast_output", {mastFile()}},
+      {"text_readers",
+       {std::string("\0(4F8.1,3F12.1,f8.1)", 20), std::string("\0I5, 2(F8.3,1X), A10", 20), "\x01" "1, 2 3 3*5 2* / note",
+        "\x02" "2*(SIN(0)+1.5)^2-ARCCOTAN(1)/PI(0)"}},
+      {"catalogue_files",
+       {std::string(1, '\0') + hedInput, "\x01" + hed::encodeFile(hed::Variant::Output, entries),
+        "\x02" + hed::encodeFile(hed::Variant::Mast, entries), "\x03" "1, 3, 1 0.3048 1\n2 1 4.448\n"}},
+      {"object_file", {objectFile()}},
+  };
+  for (const Seeds& s : seeds) {
+    const std::filesystem::path dir = std::filesystem::path(argv[1]) / s.target;
+    std::filesystem::create_directories(dir);
+    for (size_t i = 0; i < s.inputs.size(); ++i) {
+      std::ofstream out(dir / ("seed-" + std::to_string(i + 1)), std::ios::binary | std::ios::trunc);
+      out.write(s.inputs[i].data(), static_cast<std::streamsize>(s.inputs[i].size()));
+      if (!out) return 1;
+    }
+  }
+  return 0;
+}

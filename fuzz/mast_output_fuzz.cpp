@@ -1,0 +1,19 @@
+// The mast output file (.MST): the reader object on it, the full read and every load-case title.
+
+#include "fuzz_input.h"
+#include "selrix/selrix.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string path = fuzz::folder().write("TOWER.MST", fuzz::bytesOf(data, size));
+  const std::string dir = fuzz::folder().text();
+  CSelrix reader(path.c_str(), "/program/", dir.c_str(), true, 0, 'I', false);
+  if (reader.GetConstructorReturnCode() != 0) return 0;
+  reader.ReadReportTbls();
+  int cases = 0;
+  reader.ReadNumberOfLoadingC(cases);
+  for (int lc = 0; lc <= cases + 1 && lc <= 200; ++lc) {
+    char title[128] = {};
+    reader.ReadLoadingTitle(lc, *title);
+  }
+  return 0;
+}

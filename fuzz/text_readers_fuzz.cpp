@@ -1,0 +1,38 @@
+// The catalogue's and the helpers' readers of text: a FORMAT, a free-format data line and an
+// expression, each taken from the input as it stands. Their documented refusal is VB::Error (the
+// FORMAT interpreter); anything else that escapes is a finding.
+
+#include "data_line.h"
+#include "expression_evaluator.h"
+#include "fortran_format.h"
+#include "fuzz_input.h"
+#include "scripted_prompter.h"
+#include "vb_rules.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view input = fuzz::bytesOf(data, size);
+  const uint8_t reader = fuzz::takeByte(input);
+  switch (reader % 3) {
+    case 0: {
+      std::vector<int16_t> widths;
+      std::vector<std::string> formats;
+      try {
+        General::ParseFortranFormat(input, widths, formats);
+      } catch (const VB::Error&) {
+      }
+      break;
+    }
+    case 1:
+      General::ParseDataLine(input);
+      break;
+    default: {
+      static ScriptedPrompter prompter;
+      static SystemClock clock;
+      static BasicRandom random;
+      clsExpressionEvaluator eval(prompter, clock, random);
+      eval.Evaluate(input, true);
+      break;
+    }
+  }
+  return 0;
+}
