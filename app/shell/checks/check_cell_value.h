@@ -1,0 +1,34 @@
+// The check of one value of one cell of an input table: the rules of the cell's table and column,
+// then the column's range from the table's record, with the verdict and the message that the
+// grid keeps with the cell.
+#pragma once
+
+#include "id_lookups.h"
+#include "table_info.h"
+#include "workbook.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class frmPelmora;
+class CheckServices;
+
+// One check run of a project window: a single cell's check or a whole check. It keeps the index
+// of every table looked up, so the tables must not change while it lives.
+class CheckRun {
+public:
+  CheckRun(frmPelmora& win, CheckServices& services) : Window(win), Services(services), Lookups(win) {}
+  frmPelmora& Window;
+  CheckServices& Services;
+  IdLookups Lookups;
+};
+
+// True when the value is acceptable. The message becomes " " when nothing was to be said, else
+// "ERROR: " + the text of the last failing rule or of the range + two blanks; on a protected
+// sheet the bare text of the rules (no range test), after an error "Input Error!". The value is
+// the cell's text for a text column, its number otherwise; the title is the catalogue's, without
+// a load-case prefix; the workbook holds the table on the sheet given.
+bool CheckCellValue(CheckRun& run, const CellValue& value, std::string_view title,
+                    const TblInfo& info, Workbook& book, std::int16_t sheet, std::int32_t row,
+                    std::int16_t col, std::string& msg);

@@ -1,0 +1,19 @@
+// The row-by-row check of one table: every cell of its data rows goes through the cell check, is
+// painted red or in the window-text colour and keeps its message as its validation text; the
+// table's status cell counts the failed cells.
+#pragma once
+
+#include "check_cell_value.h"
+
+#include <cstdint>
+#include <string_view>
+
+// Row 2 of the sheet's last column holds the table's status: -1 no data row checked, 0 no cell
+// failed, n the number of failed cells.
+constexpr std::int32_t kStatusRow = 2;
+constexpr std::int32_t kFailedCellColor = 255;
+
+// Load case 0 checks a project-wide table, n a table of load case n. A protected sheet is left as
+// it is. On return the table's sheet is the workbook's active sheet. A failure ends the check and
+// shows its description; what was written so far stays.
+void CheckTbl(CheckRun& run, std::int16_t loadCase, std::string_view title);

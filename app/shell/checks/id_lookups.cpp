@@ -1,0 +1,153 @@
+#include "id_lookups.h"
+
+#include "check_services.h"
+#include "find_tables.h"
+#include "pelmora.h"
+#include "vb_rules.h"
+
+#include <exception>
+
+namespace {
+
+constexpr std::string_view kGuyGeometry = "GUY GEOMETRY";
+constexpr std::string_view kPoleSections = "POLE SECTIONS";
+constexpr std::string_view kPoleAssembly = "POLE ASSEMBLY";
+constexpr std::int32_t kMountEntryCol = 3;
+constexpr std::int32_t kComponentPartCol = 5;
+constexpr std::int32_t kBoltCountCol = 3;
+constexpr std::int32_t kMountDatabaseKind = 2;
+
+RowFilter filterOf(const LookupTable& table) {
+  return table.SkipRows ? RowFilter::SkipIgnoredAndEmpty : RowFilter::EveryRow;
+}
+
+}  // namespace
+
+IdLookups::IdLookups(frmPelmora& win) : win_(win) {}
+IdLookups::~IdLookups() = default;
+
+std::int32_t IdLookups::sheetOf(std::string_view title) {
+  const auto it = sheets_.find(title);
+  if (it != sheets_.end()) return it->second;
+  const std::int32_t sheet = FindTblInWBook(win_.bvGenTbls, title);
+  sheets_.emplace(std::string(title), sheet);
+  return sheet;
+}
+
+std::string_view IdLookups::titleOf(const LookupTable& table) const {
+  return win_.PrjIsAppOffset && !table.OffsetTitle.empty() ? table.OffsetTitle : table.Title;
+}
+
+const TableIndex* IdLookups::index(std::int32_t sheet, const std::vector<KeyPart>& parts,
+                                   RowFilter filter) {
+  if (sheet <= 0) return nullptr;
+  IndexKey key{sheet, {}, filter};
+  for (const auto& part : parts) std::get<1>(key).emplace_back(part.Col, part.Form);
+  auto it = indexes_.find(key);
+  if (it == indexes_.end()) {
+    std::unique_ptr<TableIndex> built;
+    try {
+      built = std::make_unique<TableIndex>(win_.bvGenTbls, sheet, parts, filter);
+    } catch (const std::exception&) {
+      // an unreadable table answers as a missing one, for the whole run
+    }
+    it = indexes_.emplace(std::move(key), std::move(built)).first;
+  }
+  return it->second.get();
+}
+
+const TableIndex* IdLookups::index(std::string_view title, const std::vector<KeyPart>& parts,
+                                   RowFilter filter) {
+  return index(sheetOf(title), parts, filter);
+}
+
+bool IdLookups::IsDefined(const LookupTable& table, std::int32_t id) {
+  if (id == 0 && table.ZeroIsDefined) return true;
+  const TableIndex* rows = index(titleOf(table), {{table.KeyCol, KeyForm::Number}}, filterOf(table));
+  return rows && !rows->Rows(rows->KeyOf({{.Number = static_cast<double>(id)}})).empty();
+}
+
+bool IdLookups::IsGuyElev(float elevation) {
+  const TableIndex* rows = index(kGuyGeometry, {{1, KeyForm::Single}}, RowFilter::EveryRow);
+  return rows && !rows->Rows(rows->KeyOf({{.Number = elevation}})).empty();
+}
+
+bool IdLookups::IsPoleSectionName(std::string_view name) {
+  const TableIndex* rows = index(kPoleSections, {{1, KeyForm::RTrimText}}, RowFilter::EveryRow);
+  return rows && !rows->Rows(rows->KeyOf({{.Text = name}})).empty();
+}
+
+std::int16_t IdLookups::GetConnGroupKind(std::int16_t id, std::int16_t col, std::int16_t sheet,
+                                         std::int32_t row) {
+  const std::string_view groups[] = {LookupTables::BoltGroups.Title, LookupTables::WeldGroups.Title};
+  for (std::int16_t kind = 1; kind <= 2; ++kind) {
+    const std::int32_t groupSheet = sheetOf(groups[kind - 1]);
+    const TableIndex* rows = index(groupSheet, {{col, KeyForm::Number}}, RowFilter::EveryRow);
+    if (!rows) return 0;
+    const auto& holding = rows->Rows(rows->KeyOf({{.Number = static_cast<double>(id)}}));
+    for (const auto r : holding)
+      if (!(sheet == groupSheet && r == row)) return kind;
+  }
+  return 0;
+}
+
+bool IdLookups::IsUniqueNumInCol(std::int16_t id, std::int16_t col, std::int16_t sheet,
+                                 std::int32_t row) {
+  const TableIndex* rows = index(sheet, {{col, KeyForm::Number}}, RowFilter::SkipIgnored);
+  return rows && !rows->HeldElsewhere(rows->KeyOf({{.Number = static_cast<double>(id)}}), row);
+}
+
+bool IdLookups::IsUniqueLineID(std::int16_t id, std::int16_t col, std::int16_t sheet,
+                               std::int32_t row) {
+  const TableIndex* rows = index(sheet, {{col, KeyForm::Number}}, RowFilter::EveryRow);
+  return rows && !rows->HeldElsewhere(rows->KeyOf({{.Number = static_cast<double>(id)}}), row);
+}
+
+bool IdLookups::IsUniqueSectionName(std::string_view name, std::int16_t col, std::int16_t sheet,
+                                    std::int32_t row) {
+  const TableIndex* rows = index(sheet, {{col, KeyForm::Text}}, RowFilter::EveryRow);
+  return rows && !rows->HeldElsewhere(rows->KeyOf({{.Text = name}}), row);
+}
+
+bool IdLookups::IsUniqueIDIceComb(std::int16_t id, std::int16_t idCol, float ice,
+                                  std::int16_t iceCol, std::int16_t sheet, std::int32_t row) {
+  const TableIndex* rows =
+      index(sheet, {{idCol, KeyForm::Number}, {iceCol, KeyForm::Single}}, RowFilter::EveryRow);
+  return rows && !rows->HeldElsewhere(
+                     rows->KeyOf({{.Number = static_cast<double>(id)}, {.Number = ice}}), row);
+}
+
+bool IdLookups::IsUniqueComponentPart(std::int16_t id, std::string_view part, std::int32_t row) {
+  const TableIndex* rows =
+      index(LookupTables::TowerComponents.Title,
+            {{1, KeyForm::Number}, {kComponentPartCol, KeyForm::CleanText}}, RowFilter::EveryRow);
+  if (!rows) return true;
+  return !rows->HeldElsewhere(rows->KeyOf({{.Number = static_cast<double>(id)}, {.Text = part}}),
+                              row);
+}
+
+bool IdLookups::IsBoltDataGiven(float value, std::int32_t row) {
+  try {
+    const std::int32_t sheet = sheetOf(kPoleAssembly);
+    if (sheet <= 0) return true;
+    return !(win_.bvGenTbls.NumberSRC(sheet, row, kBoltCountCol) > 0 && !(value > 0));
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
+bool IdLookups::IsMountingPipeID(CheckServices& services, std::int16_t mountId,
+                                 std::int16_t pipeId) {
+  if (mountId == 0) return true;
+  const std::int32_t sheet = sheetOf(titleOf(LookupTables::AntennaMounts));
+  const TableIndex* rows = index(sheet, {{1, KeyForm::Number}}, RowFilter::SkipIgnoredAndEmpty);
+  if (!rows) return false;
+  const auto& holding = rows->Rows(rows->KeyOf({{.Number = static_cast<double>(mountId)}}));
+  if (holding.empty()) return false;
+  try {
+    const std::string entry = win_.bvGenTbls.TextSRC(sheet, holding.front(), kMountEntryCol);
+    return services.isMountingPipe(services.getPathToMountDB(kMountDatabaseKind, entry), pipeId);
+  } catch (const std::exception&) {
+    return false;
+  }
+}

@@ -1,0 +1,120 @@
+// The lookups of the project-wide tables that the input checks make: whether an ID that a row
+// refers to is defined in its table, whether a number or name is unique in its own table, and the
+// few single-row tests. An IdLookups object serves one check run: each table is indexed at its
+// first lookup and the index is kept for the run, so the tables must not change during it (a new
+// run starts with a new object). Lookups change nothing in the workbook but its active sheet and
+// current cell, and report nothing themselves.
+#pragma once
+
+#include "table_index.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+class frmPelmora;
+class CheckServices;
+
+// A table that rows refer to by ID, its key column and its rules.
+struct LookupTable {
+  std::string_view Title;
+  std::int16_t KeyCol = 1;
+  bool ZeroIsDefined = true;  // the ID 0 means no reference and answers true unread
+  bool SkipRows = true;       // ignored and empty rows are passed over
+  // Used instead of the title while appurtenance positions are kept in the offset tables.
+  std::string_view OffsetTitle = {};
+};
+
+namespace LookupTables {
+inline constexpr LookupTable MaterialTypes{"MATERIAL TYPES", 2};
+inline constexpr LookupTable MaterialProperties{"MATERIAL PROPERTIES"};
+inline constexpr LookupTable LatticeElements{"LATTICE ELEMENTS"};
+inline constexpr LookupTable TowerComponents{"TOWER COMPONENTS"};
+inline constexpr LookupTable TxLineClusters{"TRANSMISSION LINE CLUSTERS"};
+inline constexpr LookupTable AntennaMounts{"ANTENNA MOUNTS", 1, true, true, "ANTENNA MOUNTS OFFSET"};
+inline constexpr LookupTable PoleFlanges{"POLE FLANGES", 1, true, false};
+inline constexpr LookupTable WeldGroups{"WELD GROUPS", 1, true, false};
+inline constexpr LookupTable FlangeGussets{"FLANGE GUSSETS", 1, true, false};
+inline constexpr LookupTable HoleReinforcing{"ACCESS HOLE REINFORCING", 1, true, false};
+inline constexpr LookupTable NetworkNodes{"NETWORK NODES", 1, true, false};
+inline constexpr LookupTable DiscreteCaAa{"DISCRETE PROJECTED AREA", 1, true, false};
+inline constexpr LookupTable LinearCaAa{"LINEAR PROJECTED AREA", 1, true, false};
+inline constexpr LookupTable BoltGroups{"BOLT GROUPS", 1, true, false};
+inline constexpr LookupTable LapSplices{"LAP SPLICE", 1, false, false};
+inline constexpr LookupTable BoltLines{"BOLT LINES", 1, false, false};
+inline constexpr LookupTable WeldLines{"WELD LINES", 1, false, false};
+}  // namespace LookupTables
+
+class IdLookups {
+public:
+  explicit IdLookups(frmPelmora& win);
+  ~IdLookups();
+  IdLookups(const IdLookups&) = delete;
+  IdLookups& operator=(const IdLookups&) = delete;
+
+  // The defined-ID lookups: the ID stands in the table's key column of a row that counts.
+  bool IsDefined(const LookupTable& table, std::int32_t id);
+  bool IsMaterialID(std::int32_t id) { return IsDefined(LookupTables::MaterialTypes, id); }
+  bool IsMaterialPropID(std::int32_t id) { return IsDefined(LookupTables::MaterialProperties, id); }
+  bool IsTrussLegID(std::int32_t id) { return IsDefined(LookupTables::LatticeElements, id); }
+  bool IsTowerComponnentID(std::int32_t id) { return IsDefined(LookupTables::TowerComponents, id); }
+  bool IsTXClusterID(std::int32_t id) { return IsDefined(LookupTables::TxLineClusters, id); }
+  bool IsAntennaMountID(std::int32_t id) { return IsDefined(LookupTables::AntennaMounts, id); }
+  bool IsFlangeID(std::int32_t id) { return IsDefined(LookupTables::PoleFlanges, id); }
+  bool IsWeldGroupID(std::int32_t id) { return IsDefined(LookupTables::WeldGroups, id); }
+  bool IsFlangeGussetID(std::int32_t id) { return IsDefined(LookupTables::FlangeGussets, id); }
+  bool IsHoleReinforcingID(std::int32_t id) { return IsDefined(LookupTables::HoleReinforcing, id); }
+  bool IsNodeID(std::int32_t id) { return IsDefined(LookupTables::NetworkNodes, id); }
+  bool IsDiscreteCaAaID(std::int32_t id) { return IsDefined(LookupTables::DiscreteCaAa, id); }
+  bool IsLinearCaAaID(std::int32_t id) { return IsDefined(LookupTables::LinearCaAa, id); }
+  bool IsBoltGroupID(std::int16_t id) { return IsDefined(LookupTables::BoltGroups, id); }
+  bool IsLapSpliceID(std::int16_t id) { return IsDefined(LookupTables::LapSplices, id); }
+  bool IsBoltLineID(std::int16_t id) { return IsDefined(LookupTables::BoltLines, id); }
+  bool IsWeldLineID(std::int16_t id) { return IsDefined(LookupTables::WeldLines, id); }
+
+  // Column 1 of "GUY GEOMETRY", both sides rounded to 32-bit reals; every row counts.
+  bool IsGuyElev(float elevation);
+  // Column 1 of "POLE SECTIONS" without trailing blanks; every row counts.
+  bool IsPoleSectionName(std::string_view name);
+  // 1 when a row of "BOLT GROUPS" holds the ID in the column, else 2 when one of "WELD GROUPS"
+  // does, else 0; the given row of the given sheet is passed over (sheet 0: none).
+  std::int16_t GetConnGroupKind(std::int16_t id, std::int16_t col, std::int16_t sheet,
+                                std::int32_t row);
+  bool IsConnGroupID(std::int16_t id) { return GetConnGroupKind(id, 1, 0, 0) != 0; }
+
+  // Uniqueness in the table being checked, a sheet of the project-wide workbook; the given row is
+  // never compared with itself.
+  bool IsUniqueNumInCol(std::int16_t id, std::int16_t col, std::int16_t sheet, std::int32_t row);
+  bool IsUniqueLineID(std::int16_t id, std::int16_t col, std::int16_t sheet, std::int32_t row);
+  bool IsUniqueSectionName(std::string_view name, std::int16_t col, std::int16_t sheet,
+                           std::int32_t row);
+  bool IsUniqueIDIceComb(std::int16_t id, std::int16_t idCol, float ice, std::int16_t iceCol,
+                         std::int16_t sheet, std::int32_t row);
+  // Column 1 and, cleaned, column 5 of "TOWER COMPONENTS".
+  bool IsUniqueComponentPart(std::int16_t id, std::string_view part, std::int32_t row);
+
+  // False when column 3 of the row of "POLE ASSEMBLY" is above 0 and the value is not.
+  bool IsBoltDataGiven(float value, std::int32_t row);
+  // The mount's database entry (column 3 of its row) has a mounting pipe of that number; the
+  // mount ID 0 answers true.
+  bool IsMountingPipeID(CheckServices& services, std::int16_t mountId, std::int16_t pipeId);
+
+private:
+  using IndexKey = std::tuple<std::int32_t, std::vector<std::pair<std::int32_t, KeyForm>>, RowFilter>;
+  // The sheet of a title in the project-wide workbook, 0 when absent.
+  std::int32_t sheetOf(std::string_view title);
+  std::string_view titleOf(const LookupTable& table) const;
+  // The index of a sheet by the key parts; null when the sheet is absent or could not be read.
+  const TableIndex* index(std::int32_t sheet, const std::vector<KeyPart>& parts, RowFilter filter);
+  const TableIndex* index(std::string_view title, const std::vector<KeyPart>& parts,
+                          RowFilter filter);
+
+  frmPelmora& win_;
+  std::map<std::string, std::int32_t, std::less<>> sheets_;
+  std::map<IndexKey, std::unique_ptr<TableIndex>> indexes_;
+};
