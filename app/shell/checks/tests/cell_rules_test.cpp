@@ -61,9 +61,7 @@ struct Rules : CheckFixture {
     CheckRun run(win, services);
     const std::int16_t sheet = static_cast<std::int16_t>(FindTblInWBook(win.bvGenTbls, c.title));
     std::string msg = "untouched";
-    std::vector<std::int16_t> kinds(12, kTextCol);
-    if (std::holds_alternative<double>(c.value)) kinds[static_cast<std::size_t>(c.col - 1)] = kRealCol;
-    const bool ok = CheckCellValue(run, c.value, c.title, record(c.title, 12, kinds), win.bvGenTbls,
+    const bool ok = CheckCellValue(run, c.value, c.title, recordFor(c.title, c.col, c.value), win.bvGenTbls,
                                    sheet, c.row, c.col, msg);
     const std::string where = std::string(c.title) + " row " + std::to_string(c.row) + " col " +
                               std::to_string(c.col) + " std " + c.standard;

@@ -113,4 +113,10 @@ struct CheckFixture : ::testing::Test {
     }
     return info;
   }
+  // A record of 12 columns whose column col has the limits of the value's kind.
+  static TblInfo recordFor(std::string_view title, std::int16_t col, const CellValue& value) {
+    std::vector<std::int16_t> kinds(12, kTextCol);
+    if (std::holds_alternative<double>(value)) kinds[static_cast<std::size_t>(col - 1)] = kRealCol;
+    return record(title, 12, kinds);
+  }
 };

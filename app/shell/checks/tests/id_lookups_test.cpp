@@ -1,0 +1,111 @@
+#include "check_fixture.h"
+
+#include "id_lookups.h"
+
+namespace {
+
+struct Lookups : CheckFixture {};
+
+TEST_F(Lookups, ZeroKeyColumnAndIgnoredRows) {
+  const auto mt = table("MATERIAL TYPES", {{"7", "12"}, {"Old", "9"}, {""}, {"x", "0"}});
+  comment(win.bvGenTbls, mt, 3);
+  const auto flanges = table("POLE FLANGES", {{"4"}});
+  comment(win.bvGenTbls, flanges, 2);
+  IdLookups lookups(win);
+  EXPECT_TRUE(lookups.IsMaterialID(12));
+  EXPECT_FALSE(lookups.IsMaterialID(7));  // column 1 is not the key
+  EXPECT_FALSE(lookups.IsMaterialID(9));  // its only row is ignored
+  EXPECT_TRUE(lookups.IsFlangeID(4));     // flanges count ignored rows
+  EXPECT_FALSE(lookups.IsFlangeID(5));
+}
+
+TEST_F(Lookups, ZeroNeedsNoTableUnlessItCounts) {
+  IdLookups lookups(win);
+  EXPECT_TRUE(lookups.IsMaterialID(0));  // no table at all
+  EXPECT_FALSE(lookups.IsTrussLegID(3));
+  table("LAP SPLICE", {{"4"}, {"9"}});
+  IdLookups fresh(win);
+  EXPECT_FALSE(fresh.IsLapSpliceID(0));
+  EXPECT_TRUE(fresh.IsLapSpliceID(9));
+}
+
+TEST_F(Lookups, AntennaMountsFollowTheOffsetFlag) {
+  table("ANTENNA MOUNTS", {{"5"}});
+  table("ANTENNA MOUNTS OFFSET", {{"6"}});
+  IdLookups polar(win);
+  EXPECT_TRUE(polar.IsAntennaMountID(5));
+  EXPECT_FALSE(polar.IsAntennaMountID(6));
+  win.PrjIsAppOffset = true;
+  IdLookups offset(win);
+  EXPECT_TRUE(offset.IsAntennaMountID(6));
+  EXPECT_FALSE(offset.IsAntennaMountID(5));
+}
+
+TEST_F(Lookups, UniquenessPassesOverItsOwnRowAndIgnoredRows) {
+  const auto sheet = table("ANTENNAS", {{"1"}, {"2"}, {"2"}, {"3"}, {"3"}});
+  comment(win.bvGenTbls, sheet, 6);
+  IdLookups lookups(win);
+  EXPECT_TRUE(lookups.IsUniqueNumInCol(1, 1, sheet, 2));
+  EXPECT_FALSE(lookups.IsUniqueNumInCol(2, 1, sheet, 3));
+  EXPECT_TRUE(lookups.IsUniqueNumInCol(3, 1, sheet, 5));  // the other 3 is ignored
+  EXPECT_FALSE(lookups.IsUniqueLineID(3, 1, sheet, 5));   // line IDs count every row
+  EXPECT_FALSE(lookups.IsUniqueNumInCol(1, 1, sheet, 4));  // a new row with an existing ID
+}
+
+TEST_F(Lookups, NamesOfPoleSections) {
+  const auto sheet = table("POLE SECTIONS", {{"S1  "}, {"  S2"}, {"s3"}});
+  IdLookups lookups(win);
+  EXPECT_TRUE(lookups.IsPoleSectionName("S1"));
+  EXPECT_TRUE(lookups.IsPoleSectionName("S1 "));
+  EXPECT_FALSE(lookups.IsPoleSectionName("S2"));
+  EXPECT_FALSE(lookups.IsPoleSectionName("S3"));
+  EXPECT_TRUE(lookups.IsUniqueSectionName("S1", 1, sheet, 3));  // "S1  " is another text
+  EXPECT_FALSE(lookups.IsUniqueSectionName("s3", 1, sheet, 2));
+}
+
+TEST_F(Lookups, ConnectionGroupKinds) {
+  const auto bolts = table("BOLT GROUPS", {{"3"}, {"8"}});
+  table("WELD GROUPS", {{"3"}, {"5"}});
+  IdLookups lookups(win);
+  EXPECT_EQ(lookups.GetConnGroupKind(3, 1, 0, 0), 1);
+  EXPECT_EQ(lookups.GetConnGroupKind(5, 1, 0, 0), 2);
+  EXPECT_EQ(lookups.GetConnGroupKind(6, 1, 0, 0), 0);
+  EXPECT_EQ(lookups.GetConnGroupKind(3, 1, static_cast<std::int16_t>(bolts), 2), 2);
+  EXPECT_EQ(lookups.GetConnGroupKind(8, 1, static_cast<std::int16_t>(bolts), 3), 0);
+  EXPECT_TRUE(lookups.IsConnGroupID(8));
+}
+
+TEST_F(Lookups, MissingTablesAnswerTheirFailureValue) {
+  IdLookups lookups(win);
+  EXPECT_FALSE(lookups.IsFlangeID(4));
+  EXPECT_FALSE(lookups.IsGuyElev(10));
+  EXPECT_EQ(lookups.GetConnGroupKind(1, 1, 0, 0), 0);
+  EXPECT_TRUE(lookups.IsBoltDataGiven(0, 2));
+  EXPECT_TRUE(lookups.IsUniqueComponentPart(1, "Leg", 2));
+  EXPECT_FALSE(lookups.IsMountingPipeID(services, 5, 1));
+  EXPECT_TRUE(lookups.IsMountingPipeID(services, 0, 1));
+}
+
+TEST_F(Lookups, MountingPipesOfTheMountsDatabaseEntry) {
+  const auto mounts = table("ANTENNA MOUNTS", {{"4", "", "Ignored"}, {"5", "", "Frame"}});
+  comment(win.bvGenTbls, mounts, 2);
+  services.mountPipes["mounts/Frame.txt"] = {2};
+  services.mountPipes["mounts/Ignored.txt"] = {1};
+  IdLookups lookups(win);
+  EXPECT_TRUE(lookups.IsMountingPipeID(services, 5, 2));
+  EXPECT_FALSE(lookups.IsMountingPipeID(services, 5, 3));
+  EXPECT_FALSE(lookups.IsMountingPipeID(services, 4, 1));
+  EXPECT_FALSE(lookups.IsMountingPipeID(services, 6, 2));
+}
+
+// The index is built once per run: a row added later is seen by the next run only.
+TEST_F(Lookups, OneRunReadsATableOnce) {
+  const auto sheet = table("BOLT LINES", {{"1"}});
+  IdLookups run(win);
+  EXPECT_FALSE(run.IsBoltLineID(2));
+  win.bvGenTbls.SetNumberSRC(sheet, 3, 1, 2);
+  EXPECT_FALSE(run.IsBoltLineID(2));
+  EXPECT_TRUE(IdLookups(win).IsBoltLineID(2));
+}
+
+}  // namespace
