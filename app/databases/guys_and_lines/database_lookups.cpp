@@ -1,0 +1,86 @@
+#include "database_lookups.h"
+
+#include "ladrixc/ladrixc.h"
+#include "text_helpers.h"
+#include "tx_line_names.h"
+
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kNoObject = -1000;
+
+std::string folderText(const std::string& folder) {
+  if (folder.empty() || folder.back() == '/' || folder.back() == '\\') return folder;
+  return folder + "/";
+}
+
+// The library's store object for one lookup: the one that exists, or one made for the databases
+// alone and deleted at the end of the lookup.
+class LibraryInstance {
+public:
+  LibraryInstance(const DatabaseFolders& folders, std::string_view units) {
+    if (GetConstructorReturnCode() != kNoObject) return;
+    const std::string db = folderText(folders.UserAppDir), hed = folderText(folders.ProgramDir);
+    const std::string unitText(units);
+    createCLadrix("", db.c_str(), hed.c_str(), unitText.c_str(), 1, 0, 0, 0, "I", 0);
+    created_ = true;
+  }
+  ~LibraryInstance() {
+    if (created_) DeleteObj();
+  }
+  LibraryInstance(const LibraryInstance&) = delete;
+  LibraryInstance& operator=(const LibraryInstance&) = delete;
+
+private:
+  bool created_ = false;
+};
+
+}  // namespace
+
+namespace General {
+
+bool IsTxLineInDB(Prompter& prompter, const DatabaseFolders& folders, std::string_view name,
+                  std::string_view units) {
+  const std::string wanted = FileFunctions::CleanString(std::string(name), false);
+  std::vector<std::string> names;
+  if (ReadTxLineDBNames(folders.UserAppDir, units, names)) {
+    int matches = 0;
+    std::string list;
+    for (std::size_t k = 1; k < names.size(); ++k) {
+      const std::string entry = FileFunctions::CleanString(names[k], false);
+      if (entry.compare(0, wanted.size(), wanted) != 0) continue;
+      ++matches;
+      list += entry + "\r\n";
+      if (entry.size() == wanted.size()) return true;
+    }
+    if (matches == 1) return true;
+    if (matches > 1) {
+      prompter.tell(std::to_string(matches) + " partially matching tx-lines are found:\r\n\r\n" + list +
+                        "\r\n\r\nPlease select from the DropDown list or type a full name as defined in the Data Base.",
+                    {}, PromptIcon::Exclamation);
+      return false;
+    }
+  }
+  if (wanted.empty()) return false;
+  LibraryInstance library(folders, units);
+  std::int16_t shape = 0, reference = 0;
+  float dv = 0, dh = 0, weight = 0;
+  const std::string text(name);
+  return ReadTxDB(text.c_str(), &shape, &reference, &dv, &dh, &weight) == 0;
+}
+
+bool IsGuyInDB(const DatabaseFolders& folders, std::string_view guyType, float diameter,
+               std::string_view units) {
+  LibraryInstance library(folders, units);
+  const std::string type(guyType);
+  return FindGuyInDB(type.c_str(), diameter) == 0;
+}
+
+bool IsMaterialShapeName(const DatabaseFolders& folders, std::string_view name) {
+  LibraryInstance library(folders, "I");
+  const std::string text(name);
+  return FindInMatShapeDB(text.c_str()) > 0;
+}
+
+}  // namespace General

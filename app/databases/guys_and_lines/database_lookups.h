@@ -1,0 +1,31 @@
+// Whether a transmission line, a guy or a member shape is in the reference databases. The lookups
+// go through the loading-file library's one store object; when none exists they create one for
+// the databases alone and delete it afterwards.
+#pragma once
+
+#include "prompter.h"
+
+#include <string>
+#include <string_view>
+
+// The folders the store object reads: the databases lie in the user application folder, the
+// table-header files in the program folder.
+struct DatabaseFolders {
+  std::string UserAppDir;
+  std::string ProgramDir;
+};
+
+namespace General {
+
+// An exact catalogue name, or the one name that begins with the cleaned name; several such names
+// are listed in a message and answer false. A name no catalogue name begins with is asked of the
+// library's line lookup (kind codes and sizes, references).
+bool IsTxLineInDB(Prompter& prompter, const DatabaseFolders& folders, std::string_view name,
+                  std::string_view units);
+// The type with the diameter within 0.01 of one of its records or between two of them.
+bool IsGuyInDB(const DatabaseFolders& folders, std::string_view guyType, float diameter,
+               std::string_view units);
+// The library recognises the name as a member shape.
+bool IsMaterialShapeName(const DatabaseFolders& folders, std::string_view name);
+
+}  // namespace General

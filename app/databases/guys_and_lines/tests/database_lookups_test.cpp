@@ -1,0 +1,78 @@
+#include "database_lookups.h"
+#include "tx_line_names.h"
+
+#include "ladrixc/ladrixc.h"
+#include "refdb/database_builder.h"
+#include "scripted_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A user application folder holding the databases the test writes.
+struct Databases : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("guys_and_lines_" + std::to_string(std::random_device{}()));
+  DatabaseFolders folders{dir.string(), dir.string()};
+  ScriptedPrompter prompter;
+
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+  void write(const char* name, const std::string& bytes) const {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  }
+  void lines(std::vector<refdb::TxLineEntry> entries, char units = 'I') const {
+    write(refdb::txLineFileName(units), refdb::encodeTxLineDatabase(entries));
+  }
+};
+
+TEST_F(Databases, NameListOfTheCatalogue) {
+  lines({{"QR", 4.5f, 1, 1, 1, 0, "QRS4-50A"}, {"HJ", 0.1f, 1, 1, 1, 0, "HELIAX 1/2"}}, 'M');
+  std::vector<std::string> names, types;
+  std::vector<double> sizes;
+  EXPECT_FALSE(General::ReadTxLineDBNames(folders.UserAppDir, "I", names, &types, &sizes));
+  EXPECT_EQ(names, std::vector<std::string>{""});
+  ASSERT_TRUE(General::ReadTxLineDBNames(folders.UserAppDir, "M", names, &types, &sizes));
+  EXPECT_EQ(names, (std::vector<std::string>{"", "QRS4-50A  ", "HELIAX 1/2"}));
+  EXPECT_EQ(types, (std::vector<std::string>{"", "QR", "HJ"}));
+  EXPECT_EQ(sizes, (std::vector<double>{0, 4.5, 0.1}));
+}
+
+TEST_F(Databases, LineNamesExactOrOnePartialMatch) {
+  lines({{"QR", 4, 1, 1, 1, 0, "QRS4-50A"}, {"QR", 4, 1, 1, 1, 0, "QRS4-50B"}, {"EW", 52, 1, 1, 1, 1, "EW52"}});
+  EXPECT_TRUE(General::IsTxLineInDB(prompter, folders, "QRS4-50A", "I"));
+  EXPECT_TRUE(General::IsTxLineInDB(prompter, folders, " EW5 ", "I"));
+  EXPECT_TRUE(prompter.prompts().empty());
+  EXPECT_FALSE(General::IsTxLineInDB(prompter, folders, "QRS4", "I"));
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text,
+            "2 partially matching tx-lines are found:\r\n\r\nQRS4-50A\r\nQRS4-50B\r\n\r\n\r\n"
+            "Please select from the DropDown list or type a full name as defined in the Data Base.");
+  EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Exclamation);
+  EXPECT_FALSE(General::IsTxLineInDB(prompter, folders, "LDF4", "I"));
+  EXPECT_FALSE(General::IsTxLineInDB(prompter, folders, "  ", "I"));
+  EXPECT_EQ(GetConstructorReturnCode(), -1000);  // the lookup's own store object is gone
+}
+
+TEST_F(Databases, GuysByTypeAndDiameter) {
+  write(refdb::guyFileName('I'), refdb::encodeGuyDatabase(std::vector<refdb::GuyEntry>{
+                                     {"EHS", 0.25f, 6650}, {"EHS", 0.5f, 26900}}));
+  EXPECT_TRUE(General::IsGuyInDB(folders, "EHS", 0.5f, "I"));
+  EXPECT_TRUE(General::IsGuyInDB(folders, "EHS", 0.375f, "I"));
+  EXPECT_FALSE(General::IsGuyInDB(folders, "EHS", 0.75f, "I"));
+  EXPECT_FALSE(General::IsGuyInDB(folders, "BB", 0.5f, "I"));
+  EXPECT_FALSE(General::IsGuyInDB(folders, "EHS", 0.5f, "M"));  // no metric database
+  EXPECT_EQ(GetConstructorReturnCode(), -1000);
+}
+
+TEST_F(Databases, MemberShapeNames) {
+  EXPECT_TRUE(General::IsMaterialShapeName(folders, "L3X3X1/4"));
+  EXPECT_FALSE(General::IsMaterialShapeName(folders, "ZED"));
+}
+
+}  // namespace
