@@ -291,8 +291,6 @@ TEST(ReferenceDatabases, FlatRowsAreStoredWithTheDatabaseValues) {
     const std::string path = folder.dir.file("p.krx"), refs = folder.refs.text(), units(1, u.letter);
     ASSERT_EQ(createCLadrix(path.c_str(), refs.c_str(), refs.c_str(), units.c_str(), 0, 1, 1, 0, units.c_str(), 0), 0);
     ASSERT_EQ(GetConstructorReturnCode(), 0);
-    // Written whatever the table-header file says of their columns: the values under test are the databases'.
-    SetDataValidate(1);
     const refdb::GuyEntry wantGuy = expected(guy, u);
     EXPECT_EQ(WriteGuy(100, 0, guy.type.c_str(), wantGuy.diameter, 0, 80, 0, 0, 5, 0, 0, 0), 0);
     EXPECT_EQ(WriteTxLine(line.name.c_str(), 0, 100, 1, 0, 0, 0, 0, 0, 0, 0), 0);
