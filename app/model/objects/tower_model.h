@@ -9,6 +9,7 @@
 #include "mast_materials.h"
 #include "material_types.h"
 #include "microwave.h"
+#include "outrigger.h"
 #include "microwave_shapes.h"
 #include "model_collection.h"
 #include "plain_records.h"
@@ -35,6 +36,7 @@ public:
   ModelCollection<clsGroupDiscApp> colGroupDiscApp;
   ModelCollection<clsGuyGeometry> colGuyGeometry;
   ModelCollection<clsMicrowave> colMicrowave;
+  ModelCollection<clsOutrigger> colOutrigger;
 
   // Where the dish outlines and the horn entries are read from.
   std::filesystem::path programFolder;
