@@ -1,5 +1,6 @@
 #include "mast_geometry.h"
 
+#include "drawable.h"
 #include "property_text.h"
 #include "row_text.h"
 
@@ -67,11 +68,7 @@ bool clsMastGeometry::sameShape(const clsMastGeometry& other) const {
 }
 
 int16_t clsMastGeometry::GetCoord(std::vector<Face3D>& faces) const {
-  faces = faces_;
-  for (auto& face : faces) {
-    face.Color = Color;
-    face.tag = "TOWER";
-  }
+  faces = Drawable::TowerStamped(faces_, Color);
   return 0;
 }
 

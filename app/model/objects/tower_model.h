@@ -2,12 +2,21 @@
 // the bridge build, pass and release together, and the prompter the objects report through.
 #pragma once
 
+#include "discrete_app.h"
+#include "group_disc_app.h"
+#include "guy_geometry.h"
 #include "mast_geometry.h"
 #include "mast_materials.h"
 #include "material_types.h"
+#include "microwave.h"
+#include "outrigger.h"
+#include "microwave_shapes.h"
 #include "model_collection.h"
 #include "plain_records.h"
+#include "pole_sections.h"
 #include "prompter.h"
+
+#include <filesystem>
 
 class TowerModel {
 public:
@@ -22,6 +31,20 @@ public:
   ModelCollection<clsTowerComponents> colTowerComponents;
   ModelCollection<clsPoleAssembly> colPoleAssembly;
   ModelCollection<clsWindLoading> colWindLoading;
+  ModelCollection<clsPoleSections> colPoleSections;
+  ModelCollection<clsDiscreteApp> colDiscreteApp;  // appurtenances of no group
+  ModelCollection<clsGroupDiscApp> colGroupDiscApp;
+  ModelCollection<clsGuyGeometry> colGuyGeometry;
+  ModelCollection<clsMicrowave> colMicrowave;
+  ModelCollection<clsOutrigger> colOutrigger;
+
+  // Where the dish outlines and the horn entries are read from.
+  std::filesystem::path programFolder;
+  std::filesystem::path userAppDir;
+  AntennaEntryReader* antennaReader = nullptr;
+  MicrowaveSources microwaveSources() const {
+    return MicrowaveSources{prompter_, programFolder, userAppDir, antennaReader};
+  }
 
   // Merges equal neighbouring sections (equal face widths, panel height, panel type, subdivisions
   // and legs) and equal neighbouring material sets (equal member ids): the later entry takes the

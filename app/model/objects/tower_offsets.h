@@ -1,0 +1,20 @@
+// The face and leg offsets of a position on the model's lattice tower and its polar form, with the
+// tower azimuth, the leg count and the face width that the lattice sections give at the elevation.
+#pragma once
+
+class TowerModel;
+
+namespace TowerOffsets {
+
+struct Offsets {
+  float faceazim = 0, faceoffset = 0, legazim = 0, legoffset = 0;
+};
+
+// Distance and azimuth of the offsets at the elevation.
+void ToPolar(const TowerModel& model, float elevation, const Offsets& offsets, float& distance,
+             float& azimuth);
+// The offsets of the polar position at the elevation.
+void FromPolar(const TowerModel& model, float elevation, float distance, float azimuth,
+               Offsets& offsets);
+
+}  // namespace TowerOffsets
