@@ -260,12 +260,12 @@ TEST(CatalogueSetUp, RunsOnceAndTheSecondOpeningReadsNoFile) {
   catalogue.SetUpAtOpening();
   EXPECT_FALSE(catalogue.TblCatalogsPending());
   const size_t g = catalogue.List("TblInfoLstG_I").size();
-  const size_t told = prompter.texts().size();
+  const size_t messages = prompter.texts().size();
   fs::remove_all(folder.path());
   catalogue.SetUpAtOpening();
   catalogue.SetUpAtOpening();
   EXPECT_EQ(catalogue.List("TblInfoLstG_I").size(), g);
-  EXPECT_EQ(prompter.texts().size(), told);
+  EXPECT_EQ(prompter.texts().size(), messages);
 }
 
 TEST(CatalogueSetUp, AMissingConversionFileFailsEveryOpeningUntilItIsBack) {
