@@ -68,6 +68,18 @@ TEST(TraceLog, WritesAnyFloatAsAStreamDoes) {
   both.compare();
 }
 
+// Where six digits change: around the powers of ten and around midpoints between six-digit strings.
+TEST(TraceLog, WritesFloatsAtDigitBoundariesAsAStreamDoes) {
+  BothWays both;
+  for (int e = -45; e <= 38; ++e)
+    for (double lead : {1.0, 9.999995, 1.000005, 2.500005, 9.999994999}) {
+      float f = static_cast<float>(lead * std::pow(10.0, e));
+      for (int step = 0; step < 40; ++step, f = std::nextafter(f, -1.0f)) both << f << ' ' << -f << '\n';
+    }
+  for (uint32_t i = 1; i < 200000; ++i) both << static_cast<float>(i) + 0.5f << ' ' << static_cast<float>(i) / 8 << '\n';
+  both.compare();
+}
+
 TEST(TraceLog, HeldTextComesBackAndReachesTheFile) {
   TempDir dir;
   std::string all;

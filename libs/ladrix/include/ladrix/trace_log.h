@@ -12,6 +12,10 @@
 
 namespace ladrix {
 
+// A float as a default-formatted stream writes it ("%g", six significant digits) at out, which holds
+// at least 16 bytes; gives the end.
+char* formatFloat(char* out, float value);
+
 class TraceLog {
 public:
   TraceLog() = default;
@@ -48,8 +52,11 @@ public:
       number(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_integral_v<T>) {
       number(value);
-    } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-      number(static_cast<double>(value));
+    } else if constexpr (std::is_same_v<T, float>) {
+      char text[16];
+      buf_.append(text, formatFloat(text, value));
+    } else if constexpr (std::is_same_v<T, double>) {
+      number(value);
     } else {
       static_assert(std::is_convertible_v<const T&, std::string_view>, "a text, a number or a character");
       buf_ += std::string_view(value);
