@@ -1,7 +1,7 @@
 #pragma once
 // A trace log: text lines gathered in memory and written to the file in large blocks. Values are
-// written as a default-formatted std::ostream writes them (numbers in the shortest form of "%g" with
-// six digits, bools as 1 and 0, one-byte integers as characters), through std::to_chars.
+// written as a default-formatted std::ostream writes them (numbers as "%g" with six digits, bools as
+// 1 and 0, one-byte integers as characters), without a stream: std::to_chars and formatFloat.
 // The file holds every line once the log is flushed, closed or destroyed.
 
 #include <charconv>
