@@ -17,27 +17,31 @@ constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
 }  // namespace
 
 // The six digits come from the value scaled by a power of ten in double arithmetic, which is within
-// 1e-9 of the exact product; only a product that close to a midpoint between two digit strings, and
-// the values outside the powers held exactly, take the exact (slower) general conversion.
+// 1e-9 of the exact product; only a product that close to a midpoint between two digit strings takes
+// the exact (slower) general conversion.
 char* formatFloat(char* out, float value) {
   const auto exact = [&] {
     return std::to_chars(out, out + 16, static_cast<double>(value), std::chars_format::general, 6).ptr;
   };
-  if (std::fpclassify(value) != FP_NORMAL) {
-    if (value != 0) return exact();
+  if (!std::isfinite(value)) return exact();
+  if (value == 0) {
     if (std::signbit(value)) *out++ = '-';
     *out++ = '0';
     return out;
   }
-  const double a = std::fabs(static_cast<double>(value));
+  const double a = std::fabs(static_cast<double>(value));  // exact, subnormal floats too
   int exp2 = 0;
   std::frexp(a, &exp2);
   int e10 = ((exp2 - 1) * 1233) >> 12;  // the decimal exponent, or one less
   double x = 0;
   for (int tries = 0;; ++tries) {
-    const int s = 5 - e10;
-    if (s < -22 || s > 22 || tries == 3) return exact();
-    x = s >= 0 ? a * kTens[s] : a / kTens[-s];
+    if (tries == 3) return exact();
+    // Scaled in at most three steps of exact powers: within 1e-9 of the exact product.
+    int s = 5 - e10;
+    x = a;
+    for (; s > 22; s -= 22) x *= kTens[22];
+    for (; s < -22; s += 22) x /= kTens[22];
+    x = s >= 0 ? x * kTens[s] : x / kTens[-s];
     if (x >= 1e6)
       ++e10;
     else if (x < 1e5)
