@@ -1,9 +1,16 @@
-// A whole project of 100 load cases and some 20,000 table rows written through the flat functions and
-// read back (ReadPlm and every Size and At), beside the copy of a file of the same size.
+// A whole project written through the flat functions and read back (ReadPlm and every Size and At),
+// beside the copy of a file of the same size, at three sizes: 100, 400 and 1,600 load cases (the
+// argument is the factor), some 20,000 table rows at the smallest.
+//
+// With BENCH_KEEP_DIR set to a folder, each size's file and the logs of writing and reading it are
+// copied there (<size>x.krx, <size>x-write.log, <size>x-read.log), for comparing two builds.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "flat_project.h"
@@ -12,75 +19,96 @@
 
 namespace {
 
-// 99 counted load cases and the static case; rows per table chosen for about 20,000 rows in all.
-const flat_project::Project kProject{"GuyedMastG", 7, 1, 0, 700, /*rows*/ 375, /*loadCases*/ 99, /*loadCaseRows*/ 5};
+// 99 counted load cases and the static case at factor 1; the project-wide rows stay as they are.
+flat_project::Project project(int64_t factor) {
+  return {"GuyedMastG", 7, 1, 0, 700, /*rows*/ 375, /*loadCases*/ static_cast<int32_t>(100 * factor - 1),
+          /*loadCaseRows*/ 5};
+}
 
 struct Files {
   ladrix_test::ReferenceFolder refs;
   ladrix_test::TempDir dir;
   std::string project = dir.file("bench.krx");
   std::string copy = dir.file("copy.krx");
+  int32_t rows = 0;
   Files() { flat_project::writeDatabases(refs); }
 };
 
-Files& files() {
-  static Files f;
-  return f;
+// One folder per size, its project written once before the first benchmark of that size.
+Files& files(int64_t factor) {
+  static std::map<int64_t, std::unique_ptr<Files>> all;
+  auto& f = all[factor];
+  if (!f) {
+    f = std::make_unique<Files>();
+    f->rows = flat_project::writeProject(project(factor), f->project, f->refs.text()).rows;
+  }
+  return *f;
 }
 
-void setCounters(benchmark::State& state, int32_t rows) {
-  if (rows > 0) state.counters["rows"] = rows;
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(files().project));
+void setCounters(benchmark::State& state, Files& f) {
+  state.counters["rows"] = f.rows;
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(f.project)) / 1e6;
+}
+
+void keep(Files& f, int64_t factor, const char* what) {
+  const char* keepDir = std::getenv("BENCH_KEEP_DIR");
+  if (!keepDir) return;
+  const std::filesystem::path to(keepDir);
+  const std::string name = std::to_string(factor) + "x";
+  const auto overwrite = std::filesystem::copy_options::overwrite_existing;
+  std::filesystem::copy_file(f.project, to / (name + ".krx"), overwrite);
+  std::filesystem::copy_file(f.refs.file("LadrixError.log"), to / (name + "-" + what + ".log"), overwrite);
 }
 
 void BM_FlatWriteProject(benchmark::State& state) {
-  int32_t rows = 0;
+  const int64_t factor = state.range(0);
+  Files& f = files(factor);
+  const auto p = project(factor);
   for (auto _ : state) {
-    const auto written = flat_project::writeProject(kProject, files().project, files().refs.text());
+    const auto written = flat_project::writeProject(p, f.project, f.refs.text());
     if (!written.faults.empty()) {
       state.SkipWithError(written.faults.front().c_str());
       return;
     }
-    rows = written.rows;
   }
-  setCounters(state, rows);
+  setCounters(state, f);
+  keep(f, factor, "write");
 }
 
 void BM_FlatReadProject(benchmark::State& state) {
-  const auto written = flat_project::writeProject(kProject, files().project, files().refs.text());
-  if (!written.faults.empty()) {
-    state.SkipWithError(written.faults.front().c_str());
-    return;
-  }
-  const std::string folder = files().refs.text();
+  const int64_t factor = state.range(0);
+  Files& f = files(factor);
+  const auto p = project(factor);
+  const std::string folder = f.refs.text();
   for (auto _ : state) {
-    if (createCLadrix(files().project.c_str(), folder.c_str(), folder.c_str(), "I", 1, 0, 0, 0, "I", 0) != 0 ||
+    if (createCLadrix(f.project.c_str(), folder.c_str(), folder.c_str(), "I", 1, 0, 0, 0, "I", 0) != 0 ||
         ReadPlm() != 0) {
       DeleteObj();
       state.SkipWithError("the project did not read");
       return;
     }
     // Every list through its Size and At, compared with what was written.
-    const auto faults = flat_project::checkProject(kProject);
+    const auto faults = flat_project::checkProject(p);
     DeleteObj();
     if (!faults.empty()) {
       state.SkipWithError(faults.front().c_str());
       return;
     }
   }
-  setCounters(state, written.rows);
+  setCounters(state, f);
+  keep(f, factor, "read");
 }
 
 // The floor for both: a plain copy of a file of the project's size.
 void BM_CopyFileOfTheSameSize(benchmark::State& state) {
-  if (!std::filesystem::exists(files().project)) flat_project::writeProject(kProject, files().project, files().refs.text());
+  Files& f = files(state.range(0));
   for (auto _ : state)
-    std::filesystem::copy_file(files().project, files().copy, std::filesystem::copy_options::overwrite_existing);
-  setCounters(state, 0);
+    std::filesystem::copy_file(f.project, f.copy, std::filesystem::copy_options::overwrite_existing);
+  setCounters(state, f);
 }
 
 }  // namespace
 
-BENCHMARK(BM_FlatWriteProject)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlatReadProject)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyFileOfTheSameSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlatWriteProject)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlatReadProject)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyFileOfTheSameSize)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);

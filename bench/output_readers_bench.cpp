@@ -1,13 +1,23 @@
 // Reading the analysis output files of a large structure: a guyed-mast .TVQ file and a mast .MST file,
-// each of 100 load cases with a few hundred rows in every per-case table and in the maxima. The
-// timed part is what the result tables ask of a reader: open, full read, then every list walked
-// through its Size and At calls.
+// each of 100, 400 or 1,600 load cases (the argument is the factor) with a few hundred rows in every
+// per-case table and in the maxima. The timed part is what the result tables ask of a reader: open,
+// full read, then every list walked through its Size and At calls. Beside each, its floor: reading
+// the file's bytes and writing as many bytes as the reader's log holds.
+//
+// With BENCH_KEEP_DIR set to a folder, each reader's log is copied there (<reader>-<size>x.log), for
+// comparing what two builds write.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -20,7 +30,7 @@
 
 namespace {
 
-constexpr int kCases = 100;
+constexpr int kCasesPerFactor = 100;
 constexpr int kNodes = 300;     // mast nodes: the rows of the node tables and of their maxima
 constexpr int kSections = 60;   // mast sections
 constexpr int kGuys = 12;
@@ -49,13 +59,24 @@ torvix_test::Records records(int n, int bytes, int lc = 0) {
 struct OutputOnDisk {
   ladrix_test::TempDir dir;
   std::string path;
+  std::string logName;
   int64_t bytes = 0;
 
-  template <class Builder> OutputOnDisk(const Builder& builder, const char* name) : path(dir.file(name)) {
+  template <class Builder>
+  OutputOnDisk(const Builder& builder, const char* name, const char* log) : path(dir.file(name)), logName(log) {
     builder.writeTo(path);
     bytes = static_cast<int64_t>(std::filesystem::file_size(path));
   }
+  std::string logPath() const { return dir.file(logName); }
 };
+
+// Each file built once per factor, on first use.
+template <class Build> const OutputOnDisk& cached(int64_t factor, Build&& build) {
+  static std::map<int64_t, std::unique_ptr<OutputOnDisk>> files;
+  auto& f = files[factor];
+  if (!f) f = build(static_cast<int>(factor) * kCasesPerFactor);
+  return *f;
+}
 
 // --- walking the lists ---
 
@@ -92,34 +113,84 @@ struct Walk {
 };
 
 // Times opening, the full read and the walk of every list; read and walk must succeed.
+// One reader's whole run; false when the file was not read or a list not walked.
 template <class Reader, class WalkLists>
-void readAndWalk(benchmark::State& state, const OutputOnDisk& file, WalkLists&& walkLists) {
+bool readAndWalkOnce(const OutputOnDisk& file, WalkLists&& walkLists, int64_t& rows) {
   const std::string logDir = file.dir.text();
+  Reader reader(file.path.c_str(), logDir.c_str(), logDir.c_str(), true, 1, 'I', false);
+  if (reader.GetConstructorReturnCode() != 0 || reader.ReadReportTbls() != 0) return false;
+  Walk walk;
+  walkLists(reader, walk);
+  rows = walk.rows;
+  return !walk.failed && walk.rows > 0;
+}
+
+void setCounters(benchmark::State& state, const OutputOnDisk& file) {
+  state.SetBytesProcessed(state.iterations() * file.bytes);
+  state.counters["file_MB"] = static_cast<double>(file.bytes) / 1e6;
+  if (std::filesystem::exists(file.logPath()))
+    state.counters["log_MB"] = static_cast<double>(std::filesystem::file_size(file.logPath())) / 1e6;
+}
+
+template <class Reader, class WalkLists>
+void readAndWalk(benchmark::State& state, const OutputOnDisk& file, WalkLists&& walkLists, const char* name) {
   int64_t rows = 0;
   for (auto _ : state) {
-    Reader reader(file.path.c_str(), logDir.c_str(), logDir.c_str(), true, 1, 'I', false);
-    if (reader.GetConstructorReturnCode() != 0 || reader.ReadReportTbls() != 0) {
+    if (!readAndWalkOnce<Reader>(file, walkLists, rows)) {
       state.SkipWithError("the output file was not read");
       return;
     }
-    Walk walk;
-    walkLists(reader, walk);
-    if (walk.failed || walk.rows == 0) {
-      state.SkipWithError("a list was not walked");
+  }
+  setCounters(state, file);
+  state.SetItemsProcessed(state.iterations() * rows);
+  state.counters["rows"] = static_cast<double>(rows);
+  if (const char* keepDir = std::getenv("BENCH_KEEP_DIR"))
+    std::filesystem::copy_file(file.logPath(),
+                               std::filesystem::path(keepDir) /
+                                   (std::string(name) + "-" + std::to_string(state.range(0)) + "x.log"),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+// The floor of a reader's run: the file's bytes read and as many bytes written as its log holds, in
+// blocks of a megabyte.
+template <class Reader, class WalkLists>
+void readBytesAndWriteLog(benchmark::State& state, const OutputOnDisk& file, WalkLists&& walkLists) {
+  int64_t rows = 0;
+  if (!std::filesystem::exists(file.logPath()) && !readAndWalkOnce<Reader>(file, walkLists, rows)) {
+    state.SkipWithError("the output file was not read");
+    return;
+  }
+  const auto logBytes = static_cast<int64_t>(std::filesystem::file_size(file.logPath()));
+  const std::string scratch = file.dir.file("floor.log");
+  std::string block(1 << 20, 'x');
+  for (auto _ : state) {
+    const int in = ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = in >= 0 && out >= 0;
+    while (ok) {
+      const ssize_t got = ::read(in, block.data(), block.size());
+      ok = got >= 0;
+      if (got <= 0) break;
+    }
+    for (int64_t left = logBytes; ok && left > 0;) {
+      const ssize_t put = ::write(out, block.data(), static_cast<size_t>(std::min<int64_t>(left, block.size())));
+      ok = put > 0;
+      left -= put;
+    }
+    if (in >= 0) ::close(in);
+    if (out >= 0) ::close(out);
+    if (!ok) {
+      state.SkipWithError("the floor's file was not read or written");
       return;
     }
-    rows = walk.rows;
   }
-  state.SetBytesProcessed(state.iterations() * file.bytes);
-  state.SetItemsProcessed(state.iterations() * rows);
-  state.counters["file_MB"] = static_cast<double>(file.bytes) / 1e6;
-  state.counters["rows"] = static_cast<double>(rows);
+  setCounters(state, file);
 }
 
 // --- guyed-mast output (.TVQ) ---
 
-const OutputOnDisk& guyedMastFile() {
-  static const OutputOnDisk file = [] {
+const OutputOnDisk& guyedMastFile(int64_t factor) {
+  return cached(factor, [](int cases) {
     using torvix_test::TvqWriter;
     TvqWriter w(15);
     w.guyElevations({60, 120, 180, 240});
@@ -140,7 +211,7 @@ const OutputOnDisk& guyedMastFile() {
       return w.effectDirectory(kinds);
     };
 
-    for (int lc = 1; lc <= kCases; ++lc) {
+    for (int lc = 1; lc <= cases; ++lc) {
       const int32_t block = w.addLoadCase("WIND CASE " + std::to_string(lc), 3);
       for (int r = 0; r < kNodes / 2; ++r) w.chain(TvqWriter::caseWord(block, 16), floats(14, r, lc));
       for (int r = 0; r < kAntennas; ++r) w.chain(TvqWriter::caseWord(block, 0), floats(8, r, lc));
@@ -159,9 +230,8 @@ const OutputOnDisk& guyedMastFile() {
                records(kGuys, 80), records(kAnchors, 80)});
     w.closedRun(496, records(kNodes, 80));
     for (int level = 1; level <= kTorsionLevels; ++level) w.maxEffects(level, effects(0));
-    return OutputOnDisk(w, "tower.TVQ");
-  }();
-  return file;
+    return std::make_unique<OutputOnDisk>(w, "tower.TVQ", "TorvixError.log");
+  });
 }
 
 void walkGuyedMast(CTorvix& t, Walk& walk) {
@@ -212,14 +282,18 @@ void walkGuyedMast(CTorvix& t, Walk& walk) {
 }
 
 void BM_TorvixReadAndWalk(benchmark::State& state) {
-  readAndWalk<CTorvix>(state, guyedMastFile(), walkGuyedMast);
+  readAndWalk<CTorvix>(state, guyedMastFile(state.range(0)), walkGuyedMast, "torvix");
 }
-BENCHMARK(BM_TorvixReadAndWalk)->Unit(benchmark::kMillisecond);
+void BM_TorvixFloor(benchmark::State& state) {
+  readBytesAndWriteLog<CTorvix>(state, guyedMastFile(state.range(0)), walkGuyedMast);
+}
+BENCHMARK(BM_TorvixReadAndWalk)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TorvixFloor)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // --- mast output (.MST) ---
 
-const OutputOnDisk& mastFile() {
-  static const OutputOnDisk file = [] {
+const OutputOnDisk& mastFile(int64_t factor) {
+  return cached(factor, [](int cases) {
     using selrix_test::MastOutputBuilder;
     MastOutputBuilder b(15);
     for (int s = 0; s < kSections; ++s) {
@@ -229,7 +303,7 @@ const OutputOnDisk& mastFile() {
       b.addFactoredResistance(floats(18, s));
     }
     constexpr float kSpacing = 1.5f;  // node spacing, the top node at kNodes * kSpacing
-    for (int lc = 1; lc <= kCases; ++lc) {
+    for (int lc = 1; lc <= cases; ++lc) {
       const int32_t block = b.addLoadCase("WIND CASE " + std::to_string(lc));
       for (int a = 0; a < kAntennas; ++a)
         b.addAntenna(block, kSpacing * static_cast<float>(kNodes - 3 - 25 * a), 36.0f * static_cast<float>(a),
@@ -264,9 +338,8 @@ const OutputOnDisk& mastFile() {
       b.setRatioBlock(kind, maxRecords([&](int r) {
         return MastOutputBuilder::ratioRecord(kind, {static_cast<float>(r), 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1, 1.1f});
       }, kNodes));
-    return OutputOnDisk(b, "TOWER.MST");
-  }();
-  return file;
+    return std::make_unique<OutputOnDisk>(b, "TOWER.MST", "SelrixError.log");
+  });
 }
 
 void walkMast(CSelrix& s, Walk& walk) {
@@ -291,7 +364,11 @@ void walkMast(CSelrix& s, Walk& walk) {
   for (int kind = 1; kind <= 4; ++kind) walk(s, &CSelrix::MaxForceResistRaioSize, &CSelrix::MaxForceResistRaioAt, kind);
 }
 
-void BM_SelrixReadAndWalk(benchmark::State& state) { readAndWalk<CSelrix>(state, mastFile(), walkMast); }
-BENCHMARK(BM_SelrixReadAndWalk)->Unit(benchmark::kMillisecond);
+void BM_SelrixReadAndWalk(benchmark::State& state) {
+  readAndWalk<CSelrix>(state, mastFile(state.range(0)), walkMast, "selrix");
+}
+void BM_SelrixFloor(benchmark::State& state) { readBytesAndWriteLog<CSelrix>(state, mastFile(state.range(0)), walkMast); }
+BENCHMARK(BM_SelrixReadAndWalk)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelrixFloor)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace

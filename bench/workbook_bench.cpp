@@ -1,10 +1,13 @@
 // Filling a result table of 20,000 rows by 20 columns and reading it back, cell by cell and as
-// one block.
+// one block; finding sheets by name among 2,000, 8,000 and 32,000 sheets, beside a walk over a vector
+// of the same names.
 #include "workbook.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,5 +76,39 @@ void BM_ShadeRows(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows * kCols);
 }
 BENCHMARK(BM_ShadeRows)->Unit(benchmark::kMillisecond);
+
+// Names as the load-case sheets have them; the ones looked up are spread over the whole book.
+std::vector<std::string> sheetNames(std::int64_t sheets) {
+  std::vector<std::string> names;
+  for (std::int64_t s = 1; s <= sheets; ++s) names.push_back("LOAD_C" + std::to_string(s) + "*GUY LOADING");
+  return names;
+}
+std::vector<std::string> wantedNames(const std::vector<std::string>& names) {
+  std::vector<std::string> wanted;
+  for (std::size_t k = 1; k <= 64; ++k) wanted.push_back(names[names.size() * k / 64 - 1]);
+  return wanted;
+}
+
+void BM_FindSheetByName(benchmark::State& state) {
+  const auto names = sheetNames(state.range(0));
+  const auto wanted = wantedNames(names);
+  Workbook book;
+  book.SetNumSheets(static_cast<std::int32_t>(names.size()));
+  for (std::size_t s = 0; s < names.size(); ++s) book.SetSheetName(static_cast<std::int32_t>(s + 1), names[s]);
+  for (auto _ : state)
+    for (const auto& name : wanted) benchmark::DoNotOptimize(book.SheetsNamed(name).front());
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(wanted.size()));
+}
+BENCHMARK(BM_FindSheetByName)->Arg(2000)->Arg(8000)->Arg(32000);
+
+// The floor the finding was measured against: a walk over a vector of the names.
+void BM_ScanVectorOfNames(benchmark::State& state) {
+  const auto names = sheetNames(state.range(0));
+  const auto wanted = wantedNames(names);
+  for (auto _ : state)
+    for (const auto& name : wanted) benchmark::DoNotOptimize(std::find(names.begin(), names.end(), name));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(wanted.size()));
+}
+BENCHMARK(BM_ScanVectorOfNames)->Arg(2000)->Arg(8000)->Arg(32000);
 
 }  // namespace

@@ -61,7 +61,7 @@ int32_t CLadrix::ReadCommentRecords(std::vector<int32_t>& list) {
 }
 
 bool CLadrix::SearchComRecVec(int32_t rec) const {
-  return std::find(m_commentRows.begin(), m_commentRows.end(), rec) != m_commentRows.end();
+  return std::binary_search(m_commentRows.begin(), m_commentRows.end(), rec);
 }
 
 int32_t CLadrix::ReadComment(int32_t rec, g_structures::Comment& comment) {

@@ -69,8 +69,8 @@ template <class T> bool readLimit(const std::string& text, T& value) {
 
 }  // namespace
 
-int32_t CLadrix::FindTableNumHed(const std::string& name, int32_t& tableNumber) {
-  log("FindTableNumHed : " + name);
+CLadrix::HedSearch CLadrix::searchHed(const std::string& name) const {
+  HedSearch s;
   try {
     for (int32_t t = 1; t <= kSearchedEntries; ++t) {
       const int16_t block = indexEntry(m_hedBytes, t);
@@ -83,16 +83,36 @@ int32_t CLadrix::FindTableNumHed(const std::string& name, int32_t& tableNumber) 
         if (!title.empty()) title += ' ';
         title += c.take(c.byte());
       }
+      s.numberSet = true;
       if (title.compare(0, name.size(), name) == 0 && title.size() >= name.size()) {
-        tableNumber = number;
-        log("CurrentTableName = " + title + ", TableNum = " + std::to_string(tableNumber));
-        return 0;
+        s.outcome = HedSearch::Outcome::Found;
+        s.number = number;
+        s.title = std::move(title);
+        return s;
       }
-      tableNumber = -111;
+      s.number = -111;
     }
   } catch (const HedEnd&) {
-    log("FindTableNumHed : header file ends inside an entry");
-    return -2;
+    s.outcome = HedSearch::Outcome::FileEnds;
+  }
+  return s;
+}
+
+int32_t CLadrix::FindTableNumHed(const std::string& name, int32_t& tableNumber) {
+  log("FindTableNumHed : " + name);
+  auto found = m_hedSearches.find(name);
+  if (found == m_hedSearches.end()) found = m_hedSearches.emplace(name, searchHed(name)).first;
+  const HedSearch& s = found->second;
+  if (s.numberSet) tableNumber = s.number;
+  switch (s.outcome) {
+    case HedSearch::Outcome::Found:
+      log("CurrentTableName = " + s.title + ", TableNum = " + std::to_string(tableNumber));
+      return 0;
+    case HedSearch::Outcome::FileEnds:
+      log("FindTableNumHed : header file ends inside an entry");
+      return -2;
+    case HedSearch::Outcome::NotFound:
+      break;
   }
   log("FindTableNumHed : " + name + " not found, TableNum = " + std::to_string(tableNumber));
   return 0;

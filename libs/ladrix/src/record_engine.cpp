@@ -57,6 +57,12 @@ bool CLadrix::WriteRawRecord(const char* bytes, int32_t n) {
          }) == 0;
 }
 
+const ladrix::ChainIndex& CLadrix::syncedChain(int64_t slotByte, int32_t word) {
+  auto& index = m_chainIndexes.try_emplace({slotByte, word}, slotByte, word).first->second;
+  index.sync(m_file);
+  return index;
+}
+
 int32_t CLadrix::FindNumofRecords(int32_t first, int32_t last) {
   if (last == 0) return 0;
   int32_t count = 0;
@@ -104,6 +110,7 @@ int32_t CLadrix::Sort_Table(int32_t first, int32_t last, int32_t keyOffset1, int
     }
     m_file.put<int32_t>(record, offset, entries.front().rec);
     m_file.put<int32_t>(record, offset + 4, entries.back().rec);
+    resetChainIndexes();
     return 0;
   });
 }

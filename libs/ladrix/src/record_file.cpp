@@ -9,6 +9,22 @@
 
 namespace ladrix {
 
+namespace {
+// Writes reach the file in blocks of this size, and at the latest once this much is waiting.
+constexpr size_t kBlockSize = 64 * 1024;
+constexpr size_t kFlushBlocks = 32;
+
+void writeAll(int fd, const char* src, size_t n, int64_t pos) {
+  size_t done = 0;
+  while (done < n) {
+    const ssize_t put = ::pwrite(fd, src + done, n - done, pos + static_cast<int64_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) throw RecordFileError("record file write failed");
+    done += static_cast<size_t>(put);
+  }
+}
+}  // namespace
+
 RecordFile::~RecordFile() { close(); }
 
 bool RecordFile::open(const std::string& path, Mode mode) {
@@ -21,7 +37,15 @@ bool RecordFile::open(const std::string& path, Mode mode) {
 }
 
 bool RecordFile::reopen() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) {
+    try {
+      flush();
+    } catch (const RecordFileError&) {
+      close();
+      return false;
+    }
+    ::close(fd_);
+  }
   // Reopening must not empty the file again.
   const int flags = mode_ == Mode::Read ? O_RDONLY : O_RDWR;
   fd_ = ::open(path_.c_str(), flags | O_CLOEXEC);
@@ -41,15 +65,42 @@ bool RecordFile::load() {
       if (loaded) done += static_cast<size_t>(got);
     }
   }
+  dirty_.clear();
+  dirtyBlocks_ = 0;
   if (!loaded) close();
   return loaded;
 }
 
+void RecordFile::flush() {
+  if (fd_ < 0 || dirtyBlocks_ == 0) return;
+  for (size_t b = 0; b < dirty_.size();) {
+    if (!dirty_[b]) {
+      ++b;
+      continue;
+    }
+    size_t e = b;
+    while (e < dirty_.size() && dirty_[e]) ++e;
+    const size_t from = b * kBlockSize, to = std::min(e * kBlockSize, bytes_.size());
+    if (from < to) writeAll(fd_, bytes_.data() + from, to - from, static_cast<int64_t>(from));
+    std::fill(dirty_.begin() + static_cast<ptrdiff_t>(b), dirty_.begin() + static_cast<ptrdiff_t>(e), false);
+    b = e;
+  }
+  dirtyBlocks_ = 0;
+}
+
 void RecordFile::close() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) {
+    try {
+      flush();
+    } catch (const RecordFileError&) {
+    }
+    ::close(fd_);
+  }
   fd_ = -1;
   bytes_.clear();
   bytes_.shrink_to_fit();
+  dirty_.clear();
+  dirtyBlocks_ = 0;
 }
 
 int64_t RecordFile::sizeInBytes() const {
@@ -86,17 +137,23 @@ void RecordFile::readBytes(int64_t pos, void* out, size_t n) const {
 void RecordFile::writeBytes(int64_t pos, const void* data, size_t n) {
   if (fd_ < 0) throw RecordFileError("record file not open");
   if (pos < 0) throw RecordFileError("record position outside the file");
-  const auto* src = static_cast<const char*>(data);
-  size_t done = 0;
-  while (done < n) {
-    const ssize_t put = ::pwrite(fd_, src + done, n - done, pos + static_cast<int64_t>(done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) throw RecordFileError("record file write failed");
-    done += static_cast<size_t>(put);
-  }
+  if (mode_ != Mode::Create) throw RecordFileError("record file write failed");
+  if (n == 0) return;
   const auto at = static_cast<size_t>(pos);
   if (bytes_.size() < at + n) bytes_.resize(at + n, '\0');  // a gap reads as zero, as in the file
-  std::memcpy(bytes_.data() + at, src, n);
+  std::memcpy(bytes_.data() + at, data, n);
+  markDirty(at, at + n);
+  if (dirtyBlocks_ >= kFlushBlocks) flush();
+}
+
+void RecordFile::markDirty(size_t from, size_t to) {
+  const size_t last = (to - 1) / kBlockSize;
+  if (dirty_.size() <= last) dirty_.resize(last + 1, false);
+  for (size_t b = from / kBlockSize; b <= last; ++b)
+    if (!dirty_[b]) {
+      dirty_[b] = true;
+      ++dirtyBlocks_;
+    }
 }
 
 }  // namespace ladrix

@@ -75,6 +75,7 @@ int32_t CLadrix::SetHedDir(const char* folder) {
   std::ifstream hed;
   m_hedOpen = ladrix::openReference(hed, text, name);
   m_hedBytes.clear();
+  m_hedSearches.clear();
   if (m_hedOpen) m_hedBytes.assign(std::istreambuf_iterator<char>(hed), std::istreambuf_iterator<char>());
   return m_hedOpen && !hed.bad() ? 0 : -4;
 }

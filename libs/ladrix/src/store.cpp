@@ -1,5 +1,6 @@
 // Construction and closing of the store object.
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -74,6 +75,7 @@ CLadrix::CLadrix(const char* filePath, const char* dbDir, const char* hedDir, ch
       m_commentsFlag = m_file.get<char>(2, 77) != 0;
       m_trueTowerAzimuth = m_file.get<float>(9, 40);
       if (ReadCommentRecords(m_commentRows) < 0) throw ladrix::RecordFileError("comment-row list unreadable");
+      std::sort(m_commentRows.begin(), m_commentRows.end());
     } else {
       if (!m_file.open(m_filePath, ladrix::RecordFile::Mode::Create) &&
           !m_file.open(m_filePath, ladrix::RecordFile::Mode::Create)) {
@@ -82,6 +84,7 @@ CLadrix::CLadrix(const char* filePath, const char* dbDir, const char* hedDir, ch
         return;
       }
       createFixedRecords();
+      m_file.flush();  // a new file holds its fixed records once the object is built
     }
 
     log("SetTxDBDir");
@@ -138,6 +141,7 @@ CLadrix::~CLadrix() {
         log("WriteHideStaticLC");
         hideStaticLoadCase();
       }
+      m_file.flush();
     } catch (const ladrix::RecordFileError& e) {
       log(std::string("closing - ") + e.what());
     }

@@ -80,7 +80,7 @@ TEST(ProjectValues, EveryValueReadsBackFromItsPlace) {
   ASSERT_EQ(s.WriteH(80), 0);
   ASSERT_EQ(s.WriteISLocParm(1, 2, 3, 4), 0);
 
-  const std::string bytes = readFile(f.path);
+  const std::string bytes = s.fileBytes();
   EXPECT_EQ(valueAt<int16_t>(bytes, 9, 62), 0);
   EXPECT_EQ(valueAt<int32_t>(bytes, 9, 64), 531);
   EXPECT_FLOAT_EQ(valueAt<float>(bytes, 16, 32), 900);
@@ -161,10 +161,10 @@ TEST(ProjectValues, EveryValueReadsBackFromItsPlace) {
 TEST(ProjectValues, DesignRecordIsTakenByTheFirstOfItsWriters) {
   NewFile f;
   ASSERT_EQ(f.store->WriteH(12), 0);
-  EXPECT_EQ(valueAt<int32_t>(readFile(f.path), 2, 4), 51);
+  EXPECT_EQ(valueAt<int32_t>(f.store->fileBytes(), 2, 4), 51);
   ASSERT_EQ(f.store->WriteStructClass(2), 0);
   EXPECT_EQ(f.store->Get_NextAvilable_RecInPLM(), 52);
-  const std::string bytes = readFile(f.path);
+  const std::string bytes = f.store->fileBytes();
   EXPECT_EQ(valueAt<int16_t>(bytes, 51, 0), 2);
   EXPECT_FLOAT_EQ(valueAt<float>(bytes, 51, 8), 12);
 }
@@ -174,7 +174,7 @@ TEST(ProjectValues, StandardFourKeepsTheTowerLocationWhereOthersKeepFactors) {
   f.store->SetDataValidate(true);  // the empty header file has no limits for it
   ASSERT_EQ(f.store->WriteTowerLocation("W3", 1.5f, 2.5f, 3.5f, 12.345f), 0);
   ASSERT_EQ(f.store->WriteISLocParm(5, 6, 7, 8), 0);  // into the factor record at byte 536's pointer
-  const std::string bytes = readFile(f.path);
+  const std::string bytes = f.store->fileBytes();
   EXPECT_EQ(valueAt<int32_t>(bytes, 7, 56), 50);
   EXPECT_EQ(valueAt<int16_t>(bytes, 2, 66), 1234);
   EXPECT_EQ(bytes.substr(128, 2), "W3");
@@ -278,7 +278,7 @@ TEST(ProjectValues, TextsAreCutToTheirFields) {
   NewFile f;
   const std::string longTitle(100, 'T');
   ASSERT_EQ(f.store->WriteProjectTitle(longTitle.c_str()), 0);
-  EXPECT_EQ(readFile(f.path).substr(0, 80), std::string(80, 'T'));
+  EXPECT_EQ(f.store->fileBytes().substr(0, 80), std::string(80, 'T'));
   char title[81] = {};
   EXPECT_EQ(f.store->ReadProjectTitle(title), 0);
   EXPECT_EQ(std::string(title), std::string(79, 'T'));
@@ -309,7 +309,7 @@ TEST(ProjectValues, MetaDataBlock) {
                                      "2001-02-03xyz", "2020-01-01", comment.c_str()),
               0);
     EXPECT_EQ(f.store->Get_NextAvilable_RecInPLM(), first + 8 + c.commentRecords) << c.commentLength;
-    const std::string bytes = readFile(f.path);
+    const std::string bytes = f.store->fileBytes();
     EXPECT_EQ(valueAt<int32_t>(bytes, 2, 8), first);
     EXPECT_EQ(valueAt<int32_t>(bytes, first + 7, 22), c.commentRecords ? first + 8 : 0);
     EXPECT_EQ(valueAt<int32_t>(bytes, first + 7, 26), c.commentRecords ? first + 7 + c.commentRecords : 0);

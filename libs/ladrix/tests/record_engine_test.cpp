@@ -37,7 +37,7 @@ TEST(Chains, FirstAppendFillsTheSlotAndTheSecondChangesOnlyTheOldLastLink) {
   const std::string path = dir.file("c.plm");
   auto store = createStore(path, refs);
   appendRow(*store, "row one", 10.0f, 10.0f);
-  const std::string afterFirst = readFile(path);
+  const std::string afterFirst = store->fileBytes();
   EXPECT_EQ(int32At(afterFirst, 5, 60), 51);
   EXPECT_EQ(int32At(afterFirst, 5, 64), 51);
   EXPECT_FLOAT_EQ(floatAt(afterFirst, 5, 68), 10.0f);
@@ -46,7 +46,7 @@ TEST(Chains, FirstAppendFillsTheSlotAndTheSecondChangesOnlyTheOldLastLink) {
   EXPECT_EQ(int32At(afterFirst, 51, 4), 0);
 
   appendRow(*store, "row two", 99.0f, 20.0f);
-  const std::string afterSecond = readFile(path);
+  const std::string afterSecond = store->fileBytes();
   // Record 2's next free number, the slot's last and second value, record 51's forward link and the new
   // record are all that changed.
   std::string expected = afterFirst;
@@ -167,7 +167,7 @@ TEST(Comments, CommentRecordHoldsEightyBlankPaddedCharacters) {
     auto store = createStore(path, refs, {.comments = true});
     ASSERT_EQ(store->WriteComment(c.text.c_str()), 0);
     EXPECT_EQ(store->Get_NextAvilable_RecInPLM(), 52);
-    EXPECT_EQ(readFile(path).substr(50 * 80, 80), c.stored);
+    EXPECT_EQ(store->fileBytes().substr(50 * 80, 80), c.stored);
   }
 }
 
@@ -252,7 +252,7 @@ TEST(Sorting, OrdersByBothKeysAndKeepsEqualKeysInOrder) {
     for (const Row& r : rows) appendRow(*store, Bytes().f32(r.key1).i32(r.key2).byte(r.tag), 0, 0);
     ASSERT_EQ(store->Sort_Table(51, 56, c.key1Offset, c.key2Offset, 5, 60), 0);
 
-    const std::string bytes = readFile(path);
+    const std::string bytes = store->fileBytes();
     std::string tags;
     for (int32_t n = int32At(bytes, 5, 60), prev = 0; n != 0; prev = n, n = int32At(bytes, n, 4)) {
       tags += bytes[(n - 1) * 80 + 16];

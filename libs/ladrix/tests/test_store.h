@@ -7,6 +7,7 @@
 
 #include "ladrix/ladrix.h"
 #include "ladrix_test/reference_folder.h"
+#include "ladrix_test/temp_dir.h"
 
 class TestStore : public CLadrix {
 public:
@@ -33,6 +34,11 @@ public:
   using CLadrix::WriteRowPayload;
 
   void setProjectType(int16_t type) { m_projectType = type; }
+  // The file's bytes, once what the store holds has reached it.
+  std::string fileBytes() {
+    m_file.flush();
+    return ladrix_test::readFile(m_file.path());
+  }
   // Writes bytes in place, for what the table writers of other families would put there.
   void writeRaw(int32_t record, int32_t offset, std::string_view bytes) {
     m_file.write(record, offset, bytes.data(), bytes.size());

@@ -16,14 +16,15 @@ namespace {
 
 // The values of one row: column c of row k (from 0) of load case lc (0 for a project-wide table).
 // Integers stay unique per row and column, within 16 bits for a thousand rows; reals stay below 360 so
-// that azimuths are kept as they are.
+// that azimuths are kept as they are. Both count the load case modulo 400, so that projects of many
+// load cases keep within those bounds too.
 struct Row {
   int32_t k = 0;
   int32_t lc = 0;
   int32_t part = 0;  // the entry of a row that reads back as several
   const Project* p = nullptr;
-  float f(int c) const { return 100.0f * static_cast<float>(k % 3 + 1) + static_cast<float>(c) + 0.25f * static_cast<float>(lc); }
-  int32_t i(int c) const { return 32 * k + c + 40 * lc; }
+  float f(int c) const { return 100.0f * static_cast<float>(k % 3 + 1) + static_cast<float>(c) + 0.25f * static_cast<float>(lc % 400); }
+  int32_t i(int c) const { return 32 * k + c + 40 * (lc % 400); }
   std::string t(int c) const { return std::string(1, static_cast<char>('A' + c % 26)) + std::to_string(k); }
   // A single character, passed as a text of one.
   char letter() const { return static_cast<char>('K' + k % 3); }

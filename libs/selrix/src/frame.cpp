@@ -26,13 +26,13 @@ double clampedAcos(double v) { return std::acos(std::clamp(v, -1.0, 1.0)); }
 }  // namespace
 
 CSelrix::CSelrix(const char* outFile, const char*, const char* logDir, bool, int16_t, char, bool)
-    : m_file(std::make_unique<ladrix::OutputFile>()) {
+    : m_log(std::make_unique<ladrix::TraceLog>()), m_file(std::make_unique<ladrix::OutputFile>()) {
   if (!outFile || !m_file->open(outFile)) {
     m_ctorCode = -1;  // the log is not open yet, so the failure line goes nowhere
     return;
   }
-  if (logDir) m_log.open(logPath(logDir), std::ios::trunc);
-  if (!m_log.is_open()) {
+  if (logDir) m_log->open(logPath(logDir));
+  if (!m_log->is_open()) {
     m_ctorCode = -1;  // no log to write the failure line to
     return;
   }

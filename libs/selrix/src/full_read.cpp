@@ -1,5 +1,6 @@
 // The full read: the fixed tables, then per load case its tables together with every maximum table.
-// The first read that fails ends it with the code of its table group.
+// The first read that fails ends it with the code of its table group. The maximum tables are the same
+// in every pass: they are read in the first, and the later passes trace the same lines again.
 
 #include "mast_file.h"
 
@@ -19,19 +20,32 @@ int CSelrix::ReadReportTbls() {
   // A count that cannot be read is a damaged file, not one without load cases.
   if (ReadNumberOfLoadingC(n) < 0) return failed(-1);
 
+  auto readMaxima = [&] {
+    if (ReadMaxMastDisplacement() < 0 || ReadMaxAntennaRotat() < 0) return -10;
+    if (ReadMaxTensMastMembers() < 0) return -11;
+    if (ReadMaxCompMastMembers() < 0) return -12;
+    for (int kind = 1; kind <= 4; ++kind)
+      if (ReadMaxForceResistRatio(kind) < 0) return -112;
+    if (ReadMaxindivFoundationLoads() < 0) return -13;
+    if (ReadMaxTotalFoundationLoads() < 0) return -14;
+    return 0;
+  };
+  std::string maximaTrace;
   for (int lc = 1; lc <= n; ++lc) {
     if (ReadMastDisplacement(lc) < 0 || ReadAntennaRotat(lc) < 0) return failed(-1);
     for (int kind = 1; kind <= 4; ++kind)
       if (ReadMastForces(kind, lc) < 0) return failed(-2);
     if (ReadIndividFoundLoads(lc) < 0) return failed(-3);
 
-    if (ReadMaxMastDisplacement() < 0 || ReadMaxAntennaRotat() < 0) return failed(-10);
-    if (ReadMaxTensMastMembers() < 0) return failed(-11);
-    if (ReadMaxCompMastMembers() < 0) return failed(-12);
-    for (int kind = 1; kind <= 4; ++kind)
-      if (ReadMaxForceResistRatio(kind) < 0) return failed(-112);
-    if (ReadMaxindivFoundationLoads() < 0) return failed(-13);
-    if (ReadMaxTotalFoundationLoads() < 0) return failed(-14);
+    // Only the file's failure, which fails every later read, can make a pass differ from the first.
+    if (lc > 1 && !m_file->failed()) {
+      *m_log << std::string_view(maximaTrace);
+      continue;
+    }
+    const size_t mark = m_log->hold();
+    const int code = readMaxima();
+    maximaTrace = m_log->release(mark);
+    if (code < 0) return failed(code);
   }
   trace("End - ReadMstOutputTbl");
   return 0;

@@ -7,6 +7,7 @@
 
 #include "ladrix/output_file.h"
 #include "ladrix/row_lists.h"
+#include "ladrix/trace_log.h"
 #include "selrix/selrix.h"
 
 namespace selrix {
@@ -55,6 +56,11 @@ inline constexpr float kInchesToFeet = 0.083333336f;
 inline constexpr float kRadiansToDegrees = 57.29578f;
 
 }  // namespace selrix
+
+template <class... Parts> void CSelrix::trace(const Parts&... parts) {
+  if (!m_log->is_open()) return;
+  (*m_log << ... << parts) << '\n';
+}
 
 template <class Body> int CSelrix::traced(const std::string& startLine, const char* errorLine, Body&& body) {
   trace(startLine);

@@ -28,8 +28,7 @@ CTorvix::CTorvix(const char* outFile, const char* /*progDir*/, const char* logDi
     m_ctorCode = -1;
     return;
   }
-  m_log.open(std::filesystem::path(logDir) / "TorvixError.log", std::ios::trunc);
-  if (!m_log) {
+  if (!m_log.open((std::filesystem::path(logDir) / "TorvixError.log").string())) {
     m_ctorCode = -1;
     return;
   }

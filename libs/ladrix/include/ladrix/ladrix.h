@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "ladrix/g_structures/appurtenance_and_pole_tables.h"
 #include "ladrix/g_structures/load_case_tables.h"
 #include "ladrix/g_structures/inspection_tables.h"
+#include "ladrix/chain_index.h"
 #include "ladrix/load_case_directory.h"
 #include "ladrix/record_file.h"
 #include "ladrix/table_spec.h"
@@ -223,6 +226,16 @@ protected:
   std::ifstream m_txDb, m_guyDb;
   bool m_hedOpen = false;
   std::string m_hedBytes;  // the table-header file, read whole when it is opened
+  // What a search of the header file for a title found; the file does not change while it is held,
+  // so each title is searched once.
+  struct HedSearch {
+    enum class Outcome { Found, FileEnds, NotFound } outcome = Outcome::NotFound;
+    bool numberSet = false;  // false: the caller's table number stays as it was
+    int32_t number = 0;
+    std::string title;  // of the table found
+  };
+  HedSearch searchHed(const std::string& name) const;
+  std::unordered_map<std::string, HedSearch> m_hedSearches;  // by title, while the header file is held
 
   bool m_commentsArgument = false;
   float m_trueTowerAzimuth = 0;
@@ -244,7 +257,12 @@ protected:
   std::vector<std::string> m_largestValues, m_smallestValues;
   int32_t m_lastRangeCode = 0;
   std::string m_lastErrorText;
-  std::vector<int32_t> m_commentRows;
+  std::vector<int32_t> m_commentRows;  // sorted, for the look-up of every row read
+  // The material ids along the chains that material look-ups walk, by slot byte and id word. Whoever
+  // reorders rows already in a chain resets them.
+  std::map<std::pair<int64_t, int32_t>, ladrix::ChainIndex> m_chainIndexes;
+  const ladrix::ChainIndex& syncedChain(int64_t slotByte, int32_t word);
+  void resetChainIndexes() { m_chainIndexes.clear(); }
   std::vector<std::pair<std::string, int32_t>> m_errors;
 
 private:

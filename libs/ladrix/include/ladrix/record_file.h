@@ -11,6 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace ladrix {
 
@@ -36,10 +37,14 @@ public:
 
   // false when the file cannot be opened; Create empties an existing file.
   bool open(const std::string& path, Mode mode);
-  // Opens the same path again in the same mode (after an end-of-file failure).
+  // Opens the same path again in the same mode (after an end-of-file failure); what was written
+  // reaches the file first.
   bool reopen();
   // From now on a read past the file's last byte fails instead of reading zeros.
   void endAtLastByte() { zeroExtended_ = false; }
+  // Writes what the file does not hold yet; throws RecordFileError when a block write fails.
+  void flush();
+  // Flushes as well, but a failed write is lost here: call flush first to learn of it.
   void close();
   bool isOpen() const { return fd_ >= 0; }
   bool writable() const { return mode_ == Mode::Create; }
@@ -86,14 +91,18 @@ public:
 
 private:
   bool load();
+  void markDirty(size_t from, size_t to);
 
   int fd_ = -1;
   Mode mode_ = Mode::Read;
   bool zeroExtended_ = true;
   std::string path_;
   // The file's bytes, read once at opening: the object is the only writer of its file while it is
-  // open, and every write goes to the file and to this copy alike, so reads need no system call.
+  // open, so reads need no system call. Writes go to this copy and reach the file in blocks: the
+  // blocks written since the last flush are marked, and flush writes each run of them at once.
   std::string bytes_;
+  std::vector<bool> dirty_;
+  size_t dirtyBlocks_ = 0;
 };
 
 }  // namespace ladrix

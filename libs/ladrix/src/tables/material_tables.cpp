@@ -167,13 +167,25 @@ void CLadrix::odpipe(int32_t& shape, float& size, float& second, float& thicknes
 
 // --- material ids and positions ---
 
+// Material types keep their id at payload offset 4, lattice elements at offset 0.
+const ladrix::ChainIndex& CLadrix::materialTypeIds() {
+  return syncedChain(slotByte(kMaterialTypes), ladrix::kPayloadOffset + 4);
+}
+const ladrix::ChainIndex& CLadrix::trussLegIds() { return syncedChain(slotByte(kTrussLegs), ladrix::kPayloadOffset); }
+
 bool CLadrix::FindMaterialIDrec(int32_t id, int32_t& recordIndex, int32_t directoryByte, bool idFirst) {
   try {
     int32_t slot[2] = {};
     m_file.readBytes(directoryByte, slot, sizeof slot);
     if (slot[1] == 0) return false;
-    bool found = false;
     const int32_t word = ladrix::kPayloadOffset + (idFirst ? 0 : 4);
+    if (slot[1] > 0) {
+      const ladrix::ChainIndex& chain = syncedChain(directoryByte, word);
+      const int32_t position = chain.positionOf(id);
+      if (position > 0) recordIndex = chain.record(position) - 1;
+      return position > 0;
+    }
+    bool found = false;  // a chain whose last is negative: walked as it stands
     m_file.walkChain(slot[0], [&](int32_t n) {
       if (!found && m_file.get<int32_t>(n, word) == id) {
         recordIndex = n - 1;
@@ -194,35 +206,23 @@ int32_t CLadrix::matTypeIndex(int32_t input, bool idToRow) {
     log("input1=" + std::to_string(input));
     return input;
   }
-  const auto chain = [this](const TableSpec& spec) {
-    return std::pair{m_file.get<int32_t>(spec.slot.record, spec.slot.offset),
-                     m_file.get<int32_t>(spec.slot.record, spec.slot.offset + 4)};
-  };
-  const auto [typesFirst, typesLast] = chain(kMaterialTypes);
-  const int32_t typeCount = Get_NumberOf_Recs(typesFirst, typesLast);
+  // Positions count along the material types, then along the lattice elements.
+  const ladrix::ChainIndex& types = materialTypeIds();
+  const int32_t typeCount = types.size();
   if (!lattice && !idToRow && m_standard == 3 && m_projectType == 0 && m_fileVersion < 202) {
     log("vernum < 202");
     return input;
   }
   log("input=" + std::to_string(input));
-  const auto [trussFirst, trussLast] = chain(kTrussLegs);
-  const auto walk = [this](int32_t first, int32_t last, auto&& visit) {
-    if (first > 0 && last > 0) m_file.walkChain(first, visit);
-  };
+  m_file.get<int32_t>(kTrussLegs.slot.record, kTrussLegs.slot.offset + 4);  // the slot must lie in the file
 
   int32_t out = 0;
   if (idToRow) {
-    int32_t count = 0;
-    walk(typesFirst, typesLast, [&](int32_t n) {
-      ++count;
-      if (out == 0 && m_file.get<int32_t>(n, ladrix::kPayloadOffset + 4) == input) out = count;
-    });
+    out = types.positionOf(input);
     if (out == 0) {
-      log("trusscounter_aftermastmat == " + std::to_string(count));
-      walk(trussFirst, trussLast, [&](int32_t n) {
-        ++count;
-        if (out == 0 && m_file.get<int32_t>(n, ladrix::kPayloadOffset) == input) out = count;
-      });
+      log("trusscounter_aftermastmat == " + std::to_string(typeCount));
+      const int32_t position = trussLegIds().positionOf(input);
+      if (position > 0) out = typeCount + position;
     }
     if (out == 0 && input != INT32_MIN) {  // an id with no negative counterpart stays not found (0)
       log("input * ( -1 )");
@@ -232,12 +232,12 @@ int32_t CLadrix::matTypeIndex(int32_t input, bool idToRow) {
     out = input == INT32_MIN ? 0 : -input;  // a position with no negative counterpart names no material
   } else if (input > 0) {
     // A position past both chains names no material: id 0.
-    int32_t count = 0;
-    const bool inTypes = input <= typeCount;
-    walk(inTypes ? typesFirst : trussFirst, inTypes ? typesLast : trussLast, [&](int32_t n) {
-      if (++count == (inTypes ? input : input - typeCount))
-        out = m_file.get<int32_t>(n, ladrix::kPayloadOffset + (inTypes ? 4 : 0));
-    });
+    if (input <= typeCount) {
+      out = types.word(input);
+    } else {
+      const ladrix::ChainIndex& truss = trussLegIds();
+      if (input - typeCount <= truss.size()) out = truss.word(input - typeCount);
+    }
   }
   log("matindexOut=" + std::to_string(out));
   return out;
@@ -496,6 +496,7 @@ int32_t CLadrix::G_WriteMaterialCalcValues(int32_t record, int32_t id, int32_t v
   const int32_t code = guarded("G_WriteMaterialCalcValues", [&] {
     const int32_t values[3] = {record - 1, position, value};
     m_file.write(record, 0, values, sizeof values);
+    resetChainIndexes();  // the record may be a row of a chain
     return 0;
   });
   log("Return - " + std::to_string(code));

@@ -153,7 +153,7 @@ TEST(PanelGeometry, TowerTopKeepsAHigherEarlierValue) {
   auto s = create(f);
   s->writeRaw(2, 62, Bytes().f32(100).str());
   ASSERT_EQ(s->WriteMastGeometry(60, 0, 4, 4, 5, 'X', 3, 1, 0, "X", 0, 0), 0);
-  EXPECT_EQ(valueAt<float>(readFile(f.path()), 2, 62), 100.0f);
+  EXPECT_EQ(valueAt<float>(s->fileBytes(), 2, 62), 100.0f);
 }
 
 TEST(PanelGeometry, RangeCodeOfTheLastFailingField) {
@@ -168,7 +168,7 @@ TEST(PanelGeometry, RangeCodeOfTheLastFailingField) {
     EXPECT_EQ(s->WriteMastGeometry(60, 0, 4, 4, c.panelheight, 'X', c.legs, 1, 0, "X", 0, 0), c.code);
     EXPECT_EQ(s->WriteSpecialMastGeometry(60, 0, 4, 4, c.panelheight, 'X', c.legs, 1, 0, "X"), c.code);
     // A refused row leaves the tower top alone.
-    EXPECT_EQ(valueAt<float>(readFile(f.path()), 2, 62), c.code == 0 ? 60.0f : 0.0f);
+    EXPECT_EQ(valueAt<float>(s->fileBytes(), 2, 62), c.code == 0 ? 60.0f : 0.0f);
   }
 }
 

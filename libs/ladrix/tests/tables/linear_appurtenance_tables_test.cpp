@@ -78,7 +78,7 @@ TEST(Ladders, PolarRowsWithMaterialPositionsAndSlotValues) {
     for (int16_t id : {10, 20, 30}) ASSERT_EQ(s->WriteMaterial(id, "L", 1, 0, 1, 1, 0.1f, 0, 1), 0);
     first = s->Get_NextAvilable_RecInPLM();
     ASSERT_EQ(s->WriteLadder(10, 50, 0.4f, 0.3f, 1.5f, 45, 90, 30, 10, 99, 1.6f, 46), 0);
-    const std::string afterFirst = readFile(f.path());
+    const std::string afterFirst = s->fileBytes();
     EXPECT_EQ(valueAt<float>(afterFirst, 5, 68), 10.0f);
     EXPECT_EQ(valueAt<float>(afterFirst, 5, 72), 50.0f);
     ASSERT_EQ(s->WriteLadder(60, 80, 0.4f, 0.3f, 1.5f, 45, 90, 20, 20, 20, 1.5f, 45), 0);

@@ -207,7 +207,7 @@ TEST(TxDatabase, ClusterReferences) {
   EXPECT_EQ(material.code, 0);
   EXPECT_EQ(material.reference, 1);
   // The cluster row now holds the next free record number.
-  EXPECT_EQ(ladrix_test::valueAt<int32_t>(ladrix_test::readFile(f.path()), materialCluster, 8), nextFree);
+  EXPECT_EQ(ladrix_test::valueAt<int32_t>(s->fileBytes(), materialCluster, 8), nextFree);
 
   // A cluster of a database line type: its type is looked up as a typed name is, the reference cleared.
   const TxResult line = readTx(*s, "#C6");

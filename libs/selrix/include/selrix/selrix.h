@@ -6,9 +6,7 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 
 namespace ladrix {
 class OutputFile;
+class TraceLog;
 }
 namespace selrix {
 struct NodeRow;
@@ -140,14 +139,9 @@ private:
   template <class Rec> int caseSize(const CaseRows<Rec>& lists, int lc);
   template <class Rec> int caseAt(const CaseRows<Rec>& lists, int lc, int i, Rec& rec);
 
-  template <class... Parts> void trace(const Parts&... parts) {
-    if (!m_log.is_open()) return;
-    std::ostringstream line;
-    (line << ... << parts);
-    m_log << line.str() << '\n';
-  }
+  template <class... Parts> void trace(const Parts&... parts);
 
-  std::ofstream m_log;
+  std::unique_ptr<ladrix::TraceLog> m_log;
   std::unique_ptr<ladrix::OutputFile> m_file;
   int m_ctorCode = 0;
   float m_truazim = 0;

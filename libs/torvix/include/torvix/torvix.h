@@ -6,12 +6,12 @@
 // Nothing is thrown across this interface.
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "torvix/g_structures.h"
 #include "ladrix/output_file.h"
+#include "ladrix/trace_log.h"
 
 #define TORVIX_API __attribute__((visibility("default")))
 
@@ -288,7 +288,7 @@ private:
   int32_t trMaxRec(int32_t n) const;
   int64_t recordStart(int64_t wordPosition) const;  // where the record named by a header word starts
 
-  std::ofstream m_log;
+  ladrix::TraceLog m_log;
   ladrix::OutputFile m_file;
   int16_t m_standard = 0;
   int32_t m_ctorCode = 0;

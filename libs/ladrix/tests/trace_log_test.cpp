@@ -1,0 +1,109 @@
+#include "ladrix/trace_log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "ladrix_test/temp_dir.h"
+
+namespace {
+
+using ladrix_test::readFile;
+using ladrix_test::TempDir;
+
+// Writes the same values to an std::ofstream and to a TraceLog, each through operator<<.
+struct BothWays {
+  TempDir dir;
+  std::ofstream stream{dir.file("stream.log")};
+  ladrix::TraceLog log;
+  BothWays() { EXPECT_TRUE(log.open(dir.file("trace.log"))); }
+  template <class T> BothWays& operator<<(const T& v) {
+    stream << v;
+    log << v;
+    return *this;
+  }
+  void compare() {
+    stream.close();
+    log.close();
+    const std::string want = readFile(dir.file("stream.log"));
+    const std::string got = readFile(dir.file("trace.log"));
+    ASSERT_EQ(got.size(), want.size());
+    EXPECT_TRUE(got == want) << "first difference at byte " << std::mismatch(got.begin(), got.end(), want.begin()).first - got.begin();
+  }
+};
+
+TEST(TraceLog, WritesEveryKindOfValueAsAStreamDoes) {
+  BothWays both;
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const float floats[] = {0.0f, -0.0f, 1.0f, -1.5f, 0.1f, 1e-5f, 1e-4f, 123456.0f, 123456.7f, 999999.5f, 1234567.0f,
+                          1e20f, 3.4028235e38f, 1e-40f, 1.17549435e-38f, inf, -inf, nan, -nan, 57.29578f, 0.083333336f};
+  for (float f : floats) both << "f=" << f << '\n';
+  const double doubles[] = {0.0, 2.5e-300, 1.0 / 3, -7e15, 1e16, 0.000123456789, 100000.0, 1e6};
+  for (double d : doubles) both << "d=" << d << '\n';
+  both << "ints " << int16_t{-32768} << " " << int32_t{std::numeric_limits<int32_t>::min()} << " " << uint32_t{4000000000u}
+       << " " << int64_t{std::numeric_limits<int64_t>::max()} << " " << uint64_t{18446744073709551615ull} << '\n';
+  both << "bools " << true << false << " chars " << 'A' << static_cast<signed char>('b') << static_cast<unsigned char>('c')
+       << static_cast<int8_t>(65) << '\n';
+  const char text[12] = "in a\0record";
+  both << "texts " << text << "|" << std::string("std") << "|" << std::string_view("view") << "|" << "" << '\n';
+  both.compare();
+}
+
+// Float bit patterns spread over the whole range, and the values the readers' test files hold.
+TEST(TraceLog, WritesAnyFloatAsAStreamDoes) {
+  BothWays both;
+  uint32_t bits = 12345;
+  for (int k = 0; k < 200000; ++k) {
+    bits = bits * 1664525u + 1013904223u;
+    both << std::bit_cast<float>(bits) << '=';
+    both << static_cast<float>(k) * 0.5f + 0.01f * static_cast<float>(k % 1600) << '\n';
+  }
+  both.compare();
+}
+
+// Where six digits change: around the powers of ten and around midpoints between six-digit strings.
+TEST(TraceLog, WritesFloatsAtDigitBoundariesAsAStreamDoes) {
+  BothWays both;
+  for (int e = -45; e <= 38; ++e)
+    for (double lead : {1.0, 9.999995, 1.000005, 2.500005, 9.999994999}) {
+      float f = static_cast<float>(lead * std::pow(10.0, e));
+      for (int step = 0; step < 40; ++step, f = std::nextafter(f, -1.0f)) both << f << ' ' << -f << '\n';
+    }
+  for (uint32_t i = 1; i < 200000; ++i) both << static_cast<float>(i) + 0.5f << ' ' << static_cast<float>(i) / 8 << '\n';
+  both.compare();
+}
+
+TEST(TraceLog, HeldTextComesBackAndReachesTheFile) {
+  TempDir dir;
+  std::string all;
+  {
+    ladrix::TraceLog log;
+    ASSERT_TRUE(log.open(dir.file("t.log")));
+    log << "before\n";
+    const size_t mark = log.hold();
+    std::string held;
+    for (int k = 0; k < 100000; ++k) held += "line " + std::to_string(k) + '\n';
+    log << held;
+    EXPECT_EQ(log.release(mark), held);
+    log << held;
+    all = "before\n" + held + held;
+  }
+  EXPECT_EQ(readFile(dir.file("t.log")), all);
+}
+
+TEST(TraceLog, AFolderThatIsNotThereOpensNothing) {
+  TempDir dir;
+  ladrix::TraceLog log;
+  EXPECT_FALSE(log.open(dir.file("no/such/t.log")));
+  EXPECT_FALSE(log.is_open());
+  log << "dropped" << 1.5f;  // writes nowhere, and does not fail
+}
+
+}  // namespace
