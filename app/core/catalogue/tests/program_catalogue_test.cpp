@@ -253,6 +253,33 @@ TEST(CatalogueSetUp, TwoPartTablesShareTheJoinedLayout) {
   EXPECT_EQ(calcOf("TRANSIT LOCATION"), (std::vector<int32_t>{0}));
 }
 
+TEST(CatalogueSetUp, OutputListsFromTheShippedFiles) {
+  ScriptedPrompter prompter;
+  ProgramCatalogue catalogue(prompter, PROGRAM_DATA_DIR, 0);
+  catalogue.SetUpAtOpening();
+  EXPECT_TRUE(prompter.texts().empty());
+  struct Case {
+    const char* base;
+    size_t size;
+    int32_t repType;
+  };
+  const Case cases[] = {{"TblInfoLstVandrell", 43, 1}, {"TblInfoLstTorvale", 38, 1},
+                        {"TblInfoLstSelvaq", 25, 2},   {"TblInfoLstMast", 25, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base);
+    const auto& imperial = catalogue.List(std::string(c.base) + "_I");
+    const auto& metric = catalogue.List(std::string(c.base) + "_M");
+    ASSERT_EQ(imperial.size(), c.size);
+    ASSERT_EQ(metric.size(), c.size);
+    for (size_t i = 0; i < c.size; ++i) {
+      EXPECT_GT(metric[i].NumCols, 0) << metric[i].Title;
+      EXPECT_EQ(metric[i].RepType, c.repType);
+      EXPECT_EQ(imperial[i].Title, metric[i].Title);
+      EXPECT_EQ(imperial[i].ConvFactors, metric[i].ConvFactors) << metric[i].Title;
+    }
+  }
+}
+
 TEST(CatalogueSetUp, RunsOnceAndTheSecondOpeningReadsNoFile) {
   ProgramFolder folder;
   ScriptedPrompter prompter;
@@ -322,12 +349,11 @@ TEST(CatalogueSetUp, TheCableNetworkEditionReadsOnlyItsOwnFiles) {
     EXPECT_FALSE(catalogue.TblCatalogsPending());
     EXPECT_TRUE(catalogue.List("TblInfoLstG_I").empty());
     EXPECT_TRUE(catalogue.List("TblInfoLstVandrell_I").empty());
-    if (fs::exists(folder.path() / "cablei.hed")) {
-      EXPECT_TRUE(prompter.texts().empty());
-      EXPECT_EQ(catalogue.List("TblInfoLstQuarvent_I").size(), 14u);
-      EXPECT_EQ(catalogue.List("TblInfoLstQuarvent_M").size(), 14u);
-    } else {
-      EXPECT_TRUE(told(prompter, "Error 53 (File not found) in procedure QRVENT_SetUpTableInfo of Module General"));
+    EXPECT_TRUE(prompter.texts().empty());
+    for (const char* name : {"TblInfoLstQuarvent_I", "TblInfoLstQuarvent_M"}) {
+      const auto& list = catalogue.List(name);
+      ASSERT_EQ(list.size(), 14u);
+      for (const TblInfo& t : list) EXPECT_GT(t.NumCols, 0) << t.Title;
     }
   }
 }
