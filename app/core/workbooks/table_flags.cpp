@@ -1,0 +1,184 @@
+#include "table_flags.h"
+
+#include "find_tables.h"
+#include "pelmora.h"
+#include "text_helpers.h"
+#include "vb_rules.h"
+
+#include <array>
+#include <exception>
+
+namespace {
+
+enum Flag : std::int16_t { kRed = 0, kGrey = 1, kGreen = 2 };
+
+Flag flagOf(const TreeNode& node) {
+  if (node.Image == "red") return kRed;
+  if (node.Image == "green") return kGreen;
+  return kGrey;
+}
+
+void SetNodeFlagImage(TreeNode& node, Flag flag) {
+  static constexpr std::array<std::string_view, 3> kKeys{"red", "grey", "green"};
+  node.Image = kKeys[flag];
+}
+
+// Red when any child is red, else green when any is green, else grey; at most limit children.
+Flag combined(const TreeNode& parent, std::int32_t limit, std::int32_t& visited) {
+  bool anyGreen = false, anyRed = false;
+  visited = 0;
+  for (const TreeNode* c = parent.Child(); c && visited < limit; c = c->Next()) {
+    ++visited;
+    const Flag f = flagOf(*c);
+    anyRed = anyRed || f == kRed;
+    anyGreen = anyGreen || f == kGreen;
+  }
+  return anyRed ? kRed : anyGreen ? kGreen : kGrey;
+}
+
+bool isTableNode(const TreeNode& node) { return node.Text != node.Key(); }
+
+bool hasTag(const TreeNode& node, std::int32_t n) {
+  return General::isNumber(node.Tag) && node.TagValue() == n;
+}
+
+TreeNode* parentWithChildren(const frmPelmora& win, std::int32_t id) {
+  if (id < 1 || id > win.tvTables.Count()) return nullptr;
+  TreeNode& node = win.tvTables.Item(id);
+  return node.Children() > 0 ? &node : nullptr;
+}
+
+void updateAncestors(frmPelmora& win, const TreeNode& node) {
+  for (const TreeNode* p = node.Parent(); p; p = p->Parent()) UpdateParentFlag(win, p->Index());
+}
+
+// Titles with a help part and their base numbers, compared exactly.
+struct HelpBase {
+  std::string_view title;
+  std::int16_t base;
+};
+
+constexpr std::array<HelpBase, 48> kHelpBases{{
+    {"DESCRIPTION OF OUTRIGGER", 100},
+    {"TOWER LOCATION", 200},
+    {"HILL INFORMATION", 300},
+    {"LATTICE PANEL GEOMETRY", 400},
+    {"LATTICE MAST MATERIALS", 500},
+    {"PANEL PROPERTIES", 600},
+    {"MATERIAL TYPES", 700},
+    {"LADDER GEOMETRY", 800},
+    {"TRANSMISSION LINES", 900},
+    {"DISCRETE APPURTENANCES", 1000},
+    {"MICROWAVE PARABOLIC ANTENNAS", 1200},
+    {"PASSIVE REFLECTORS", 1300},
+    {"GUY GEOMETRY", 1400},
+    {"FACTORED LEG AND FACE SHEAR RESISTANCE", 1500},
+    {"FACTORED MEMBER RESISTANCES", 1600},
+    {"TRANSMISSION LINE CLUSTERS", 1700},
+    {"WIND LOADING", 1800},
+    {"SUPPRESS PRINTING - LOADING CALCULATIONS", 1900},
+    {"SUPPRESS PRINTING", 2000},
+    {"EXTRA LOADINGS", 2100},
+    {"EXPOSURE FACTORS", 2200},
+    {"EXPOSURE FACTORS (Kz, Kiz)", 2400},
+    {"EXPOSURE FACTORS WIND (Qh FORMULA)", 2500},
+    {"BOLT LINES", 2600},
+    {"BOLT GROUPS", 2700},
+    {"WELD LINES", 2800},
+    {"WELD GROUPS", 2900},
+    {"LATTICED FRAME", 3000},
+    {"MEMBER CONNECTIONS IN PANEL", 3100},
+    {"MATERIAL PROPERTIES", 3200},
+    {"POLE ASSEMBLY", 3300},
+    {"POLE SECTIONS", 3400},
+    {"POLE FLANGES", 3500},
+    {"ACCESS HOLE IN SHELL", 3600},
+    {"ACCESS HOLE REINFORCING", 3700},
+    {"FLANGE GUSSETS", 3800},
+    {"SUPPORT CONDITIONS", 3900},
+    {"SPRING CHARACTERISTICS", 4000},
+    {"MEMBER FIT", 4100},
+    {"MEMBER TEMPERATURE CHANGE", 4200},
+    {"SUPPORT MOVEMENT", 4300},
+    {"SUPPRESS PRINTING - SELF SUPPORTING", 4400},
+    {"SUPPRESS PRINTING - GUYED", 4500},
+    {"SUPPRESS PRINTING - ANALYSIS", 4600},
+    {"MAST RESTRAINTS AT SUPPORT", 4700},
+    {"GUY DISPLACEMENT RESTRAINTS", 4800},
+    {"INITIAL DISPLACEMENTS", 4900},
+    {"SPECIAL  FACTORS", 5000},
+}};
+
+}  // namespace
+
+void SetUpTblFlag(frmPelmora& win, Workbook& BookV, std::int32_t SheetN, TreeNode& objNode) {
+  if (SheetN < 2) return;
+  try {
+    BookV.SetSheet(SheetN);
+    const std::int32_t v = VB::CLng(BookV.NumberRC(2, BookV.MaxCol()));
+    SetNodeFlagImage(objNode, v < 0 ? kGrey : v > 0 ? kRed : kGreen);
+  } catch (const VB::Error& e) {
+    win.prompter().tell(e.description());
+  } catch (const std::exception& e) {
+    win.prompter().tell(e.what());
+  }
+}
+
+void SetUpAllFlags(frmPelmora& win) {
+  for (std::int32_t k = 1; k <= win.tvTables.Count(); ++k) {
+    TreeNode& node = win.tvTables.Item(k);
+    if (!node.Parent() || node.Tag.empty()) continue;
+    float elevation = 0;
+    const std::int16_t lc = General::ParseNodeTag(node.Tag, elevation);
+    Workbook& book = lc != 0 ? win.bvLCTbls.at(static_cast<std::size_t>(lc - 1)) : win.bvGenTbls;
+    const std::string name = lc != 0 && elevation > 0 ? node.Text + " @" + VB::CStr(elevation) : node.Text;
+    SetUpTblFlag(win, book, FindTblInWBook(book, name), node);
+  }
+  SetUpAllParentFlags(win, 1);
+}
+
+void UpdateParentFlag(frmPelmora& win, std::int32_t PNodeId) {
+  TreeNode* node = parentWithChildren(win, PNodeId);
+  if (!node) return;
+  std::int32_t visited = 0;
+  const Flag flag = combined(*node, node->Children(), visited);
+  SetNodeFlagImage(*node, flag);
+  if (hasTag(*node, 0) && isTableNode(*node) && flag != kRed)
+    SetUpTblFlag(win, win.bvGenTbls, FindTblInWBook(win.bvGenTbls, node->Text), *node);
+}
+
+void SetUpParentFlag(frmPelmora& win, std::int32_t PNodeId, std::int32_t& NextPNodeId) {
+  NextPNodeId = 0;
+  TreeNode* node = parentWithChildren(win, PNodeId);
+  if (!node) return;
+  std::int32_t visited = 0;
+  const Flag flag = combined(*node, node->Children(), visited);
+  NextPNodeId = PNodeId + visited;
+  if (!hasTag(*node, 0) || !isTableNode(*node) || flag == kRed) SetNodeFlagImage(*node, flag);
+  updateAncestors(win, *node);
+}
+
+void SetUpAllParentFlags(frmPelmora& win, std::int32_t startNodeId) {
+  std::int32_t next = 0;
+  for (std::int32_t k = win.tvTables.Count(); k >= startNodeId; --k)
+    if (parentWithChildren(win, k)) SetUpParentFlag(win, k, next);
+}
+
+void RefreshBranch(frmPelmora& win, const TreeNode* curNode) {
+  if (curNode) updateAncestors(win, *curNode);
+}
+
+std::int32_t GetNodeIDByTbl(const frmPelmora& win, std::string_view tblname, std::int32_t LCnum) {
+  const std::string title = VB::UCase(tblname);
+  for (std::int32_t k = 1; k <= win.tvTables.Count(); ++k) {
+    const TreeNode& node = win.tvTables.Item(k);
+    if (hasTag(node, LCnum) && VB::UCase(node.Text) == title) return k;
+  }
+  return 0;
+}
+
+std::int16_t LoadHelpForTable(std::string_view title, std::int16_t offset, std::string_view) {
+  for (const auto& entry : kHelpBases)
+    if (entry.title == title) return static_cast<std::int16_t>(entry.base + offset);
+  return -100;
+}
