@@ -1,3 +1,4 @@
+#include "outrigger_members.h"
 #include "table_queries.h"
 
 #include "fixed_catalogue.h"
@@ -122,6 +123,57 @@ TEST(TableQueries, MaterialsAndTerrain) {
   EXPECT_FALSE(IsTerrainInTowerLoc(p.win));
   p.table("TOWER LOCATION", {{0, 0}, {0, 2}});
   EXPECT_TRUE(IsTerrainInTowerLoc(p.win));
+}
+
+}  // namespace
+
+namespace {
+
+// Guys at 100 with attachment radius 10 (or 10000 mm), one at 100.05, lattice 3 legs 5 wide.
+struct Resistor : Project {
+  explicit Resistor(int guys, const char* units = "I") {
+    win.prjUnits = units;
+    table("LATTICE PANEL GEOMETRY", {{0, 3, 0, 0, 200, 5, 5, 10}});
+    std::vector<std::vector<double>> rows;
+    for (int i = 0; i < guys; ++i)
+      rows.push_back({i == 0 ? 100.05 : 100, 0, 0, 0, 0, 0, units[0] == 'M' ? 10000.0 : 10.0});
+    const int32_t sheet = book.NumSheets() + 1;
+    table("GUY GEOMETRY", {});
+    book.SetSheet(sheet);
+    book.SetMaxRow(1 + int32_t(rows.size()));
+    for (size_t r = 0; r < rows.size(); ++r)
+      for (size_t c = 0; c < rows[r].size(); ++c)
+        book.SetNumberRC(int32_t(r) + 2, int32_t(c) + 1, rows[r][c]);
+    table("DESCRIPTION OF OUTRIGGER", {{100, 110, 90, 4, 5}});
+  }
+  int16_t generate(std::vector<OutrigMemberRec>& members) {
+    return GenerateOutrigMembers(win, book, int16_t(book.NumSheets()), 2, members);
+  }
+};
+
+TEST(OutrigMembersOnTables, SixGuysInBothUnitSystems) {
+  for (const char* units : {"I", "M"}) {
+    Resistor p(6, units);
+    std::vector<OutrigMemberRec> members;
+    EXPECT_EQ(p.generate(members), 0) << units;
+    ASSERT_EQ(members.size(), 12u);
+    EXPECT_EQ(members[0].elevation, 95);
+    EXPECT_EQ(members[0].MatId, 5);
+    EXPECT_NEAR(members[0].distance, 5.8566, 1e-3) << units;
+    EXPECT_EQ(members[6].MatId, 4);
+    EXPECT_TRUE(p.prompter.prompts().empty());
+  }
+}
+
+TEST(OutrigMembersOnTables, WrongGuyCountIsTold) {
+  Resistor p(4);
+  std::vector<OutrigMemberRec> members;
+  EXPECT_EQ(p.generate(members), -1);
+  EXPECT_TRUE(members.empty());
+  ASSERT_EQ(p.prompter.texts().size(), 1u);
+  EXPECT_EQ(p.prompter.texts()[0],
+            "Torsion Resistor can be calculated for 6 or 8 guys on the same elevation.\r\n"
+            "There are 4 guys on the 100 elevation.");
 }
 
 }  // namespace
