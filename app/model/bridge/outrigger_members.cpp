@@ -1,6 +1,9 @@
 #include "outrigger_members.h"
 
 #include "error_report.h"
+#include "find_tables.h"
+#include "pelmora.h"
+#include "table_queries.h"
 #include "math_3d.h"
 #include "model_queries.h"
 #include "numeric_helpers.h"
@@ -15,6 +18,13 @@ constexpr std::string_view kModule = "modDataToColeection";
 
 double Degrees(double radians) { return mod3DMath::RadToDeg(float(radians)); }
 double Radians(double degrees) { return mod3DMath::DegToRad(float(degrees)); }
+
+// 2 r sin 60 for six guys, 2 r sin 45 for eight, else 0.
+float SpreadOf(int count, float r) {
+  if (count == 6) return float(2 * r * std::sin(kPi / 3));
+  if (count == 8) return float(2 * r * std::sin(0.7853981633974475));
+  return 0;
+}
 
 }  // namespace
 
@@ -81,8 +91,7 @@ float GetGuySpreadFromCollect(const TowerModel& model, float elevation) {
         ++count;
         r = guy->attachedRadiusInLengthUnit();
       }
-    if (count == 6) spread = float(2 * r * std::sin(kPi / 3));
-    if (count == 8) spread = float(2 * r * std::sin(0.7853981633974475));
+    spread = SpreadOf(count, r);
   } catch (const std::exception& e) {
     ShowStandardError(model.prompter(), e, "GetGuySpreadFromCollect", CodeUnit::Module, kModule);
   }
@@ -112,3 +121,64 @@ int16_t GetOutrigCompFromCollect(const TowerModel& model, float guyElevation,
 }
 
 }  // namespace modDataToColeection
+
+bool GetGuySpread(frmPelmora& win, Workbook& Book, float cElev, float, int16_t& nGuys,
+                  float& spread) {
+  spread = 0;
+  bool none = true;
+  try {
+    const int32_t sheet = FindTblInWBook(Book, "GUY GEOMETRY");
+    Book.SetSheet(sheet);
+    float r = 0;
+    for (int32_t row = Book.FixedRows() + 1; row <= Book.MaxRow(); ++row) {
+      none = false;
+      if (std::fabs(cElev - float(Book.NumberSRC(sheet, row, 1))) < 0.1f) {
+        ++nGuys;
+        r = float(Book.NumberSRC(sheet, row, 7));
+      }
+    }
+    // Metric tables hold the attachment radius in millimetres, as the model reads it.
+    if (win.prjUnits == "M") r *= 0.001f;
+    spread = SpreadOf(nGuys, r);
+  } catch (const std::exception& e) {
+    win.prompter().tell(ErrorOf(e).description() + " (function GetGuySpread )");
+    return true;
+  }
+  return none;
+}
+
+int16_t GenerateOutrigMembers(frmPelmora& win, Workbook& book, int16_t sheet, int16_t row,
+                              std::vector<OutrigMemberRec>& members) {
+  try {
+    book.SetSheet(sheet);
+    OutrigLayout layout;
+    layout.guyElevation = float(book.NumberSRC(sheet, row, 1));
+    layout.upperElevation = float(book.NumberSRC(sheet, row, 2));
+    layout.lowerElevation = float(book.NumberSRC(sheet, row, 3));
+    int32_t legs = 0;
+    GetFWnLenByElev(win, book, layout.guyElevation, layout.faceWidth, legs);
+    if (layout.faceWidth == 0 || legs == 0) return -1;
+    int16_t guys = 0;
+    const bool failed = GetGuySpread(win, book, layout.guyElevation, layout.faceWidth, guys,
+                                     layout.spread);
+    if (guys != 6 && guys != 8) {
+      win.prompter().tell("Torsion Resistor can be calculated for 6 or 8 guys on the same "
+                          "elevation.\r\nThere are " +
+                              VB::CStr(guys) + " guys on the " + VB::CStr(layout.guyElevation) +
+                              " elevation.",
+                          {}, PromptIcon::Information);
+      return -1;
+    }
+    if (layout.spread == 0 || failed) return -1;
+    book.SetSheet(sheet);
+    layout.legs = int16_t(legs);
+    layout.membersPerHalf = guys;
+    layout.upperMatId = VB::CLng(book.NumberSRC(sheet, row, 4));
+    layout.lowerMatId = VB::CLng(book.NumberSRC(sheet, row, 5));
+    members = LayOutrigMembers(layout);
+    return 0;
+  } catch (const std::exception& e) {
+    ShowStandardError(win.prompter(), e, "GenerateOutrigMembers", CodeUnit::Form, "frmPelmora");
+    return -1;
+  }
+}

@@ -7,6 +7,8 @@
 #include <vector>
 
 class TowerModel;
+class Workbook;
+class frmPelmora;
 
 struct OutrigMemberRec {
   float elevation = 0;  // of the midpoint
@@ -48,3 +50,15 @@ int16_t GetOutrigCompFromCollect(const TowerModel& model, float guyElevation,
                                  int16_t upperMatId, std::vector<OutrigMemberRec>& members);
 
 }  // namespace modDataToColeection
+
+// The guys of "GUY GEOMETRY" within 0.1 of the elevation are added to nGuys; spread as on the
+// model, the attachment radius taken in millimetres in metric projects. True when the table has
+// no data row or on a failure, which is told with the error's description.
+bool GetGuySpread(frmPelmora& win, Workbook& Book, float cElev, float fw, int16_t& nGuys,
+                  float& spread);
+
+// The members of one "DESCRIPTION OF OUTRIGGER" row from the tables, lower members first, a pair
+// per face and guy pair; 0 when built, -1 when the row yields none (a guy count other than 6 or
+// 8 is told).
+int16_t GenerateOutrigMembers(frmPelmora& win, Workbook& book, int16_t sheet, int16_t row,
+                              std::vector<OutrigMemberRec>& members);

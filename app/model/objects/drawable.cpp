@@ -1,5 +1,6 @@
 #include "drawable.h"
 
+#include "clip_and_perspective.h"
 #include "hull_hit_test.h"
 #include "math_3d.h"
 #include "orientation.h"
@@ -24,6 +25,17 @@ std::vector<Face3D> TowerStamped(const std::vector<Face3D>& faces, int32_t color
     face.tag = "TOWER";
   }
   return out;
+}
+
+std::vector<Face3D> ClippedToBand(const std::vector<Face3D>& faces, float minElev, float maxElev,
+                                  bool selected, int32_t color) {
+  std::vector<Face3D> out;
+  for (const Face3D& face : faces) {
+    Face3D clipped = face;
+    mod3DMath::clipFaceByElevation(minElev, maxElev, clipped.edges);
+    if (!clipped.edges.empty()) out.push_back(std::move(clipped));
+  }
+  return Stamped(out, selected, color);
 }
 
 bool HullHit(const TowerModel& model, std::string_view className, const std::vector<Face3D>& faces,

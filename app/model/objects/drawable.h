@@ -29,6 +29,10 @@ std::vector<Face3D> Stamped(const std::vector<Face3D>& faces, bool selected, int
 // A copy of the tower structure's faces: the colour and the tag "TOWER" set, the selection kept.
 std::vector<Face3D> TowerStamped(const std::vector<Face3D>& faces, int32_t color);
 
+// The faces cut to the elevation band, stamped; a face left without edges is dropped.
+std::vector<Face3D> ClippedToBand(const std::vector<Face3D>& faces, float minElev, float maxElev,
+                                  bool selected, int32_t color);
+
 // Turns a copy of the faces about x by angleX, then about y by angleY (radians), and tests the
 // point against their hull in the view; a failure is reported under isHit and misses.
 bool HullHit(const TowerModel& model, std::string_view className, const std::vector<Face3D>& faces,

@@ -5,6 +5,7 @@
 #include "discrete_app.h"
 #include "group_disc_app.h"
 #include "guy_geometry.h"
+#include "ladder_geometry.h"
 #include "mast_geometry.h"
 #include "mast_materials.h"
 #include "material_types.h"
@@ -15,6 +16,7 @@
 #include "plain_records.h"
 #include "pole_sections.h"
 #include "prompter.h"
+#include "tx_line_catalogue.h"
 
 #include <filesystem>
 
@@ -37,6 +39,8 @@ public:
   ModelCollection<clsGuyGeometry> colGuyGeometry;
   ModelCollection<clsMicrowave> colMicrowave;
   ModelCollection<clsOutrigger> colOutrigger;
+  ModelCollection<clsladderGeometry> colLadders;
+  ModelCollection<clsTxLinesCluster> colTxLinesCluster;
 
   // Where the dish outlines and the horn entries are read from.
   std::filesystem::path programFolder;
