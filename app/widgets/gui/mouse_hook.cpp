@@ -1,0 +1,87 @@
+#include "mouse_hook.h"
+
+#include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTableView>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <map>
+
+namespace mMouseHook {
+
+namespace {
+
+class Hook : public QObject {
+public:
+  Hook(QWidget* window, MouseWheelTarget* target) : QObject(window), window_(window), target_(target) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_ || event->type() != QEvent::Wheel) return false;
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint global = wheel->globalPosition().toPoint();
+    const QRect r = window_->frameGeometry();
+    const QPoint origin = window_->isWindow() ? r.topLeft() : window_->mapToGlobal(QPoint(0, 0));
+    const ScreenRect rect{origin.x(), origin.y(), origin.x() + r.width(), origin.y() + r.height()};
+    if (IsOver(rect, global.x(), global.y())) {
+      int32_t keys = 0;
+      if (wheel->buttons() & Qt::LeftButton) keys |= 1;
+      if (wheel->buttons() & Qt::RightButton) keys |= 2;
+      if (wheel->modifiers() & Qt::ShiftModifier) keys |= 4;
+      if (wheel->modifiers() & Qt::ControlModifier) keys |= 8;
+      if (wheel->buttons() & Qt::MiddleButton) keys |= 16;
+      int32_t rotation = wheel->angleDelta().y(), x = global.x(), y = global.y();
+      target_->MouseWheel(keys, rotation, x, y);
+    }
+    return false;  // the window handles the wheel as before
+  }
+
+private:
+  QWidget* window_;
+  MouseWheelTarget* target_;
+};
+
+std::map<const QWidget*, QPointer<Hook>>& Hooks() {
+  static std::map<const QWidget*, QPointer<Hook>> hooks;
+  return hooks;
+}
+
+}  // namespace
+
+bool IsHooked(const QWidget* window) {
+  const auto it = Hooks().find(window);
+  return it != Hooks().end() && it->second;
+}
+
+void HookWindow(QWidget* window, MouseWheelTarget* target) {
+  if (!window || !target || IsHooked(window)) return;
+  auto* hook = new Hook(window, target);  // owned by the window, gone with it
+  window->installEventFilter(hook);
+  Hooks()[window] = hook;
+}
+
+void UnHookWindow(QWidget* window) {
+  const auto it = Hooks().find(window);
+  if (it == Hooks().end()) return;
+  if (it->second) {
+    window->removeEventFilter(it->second);
+    delete it->second.data();
+  }
+  Hooks().erase(it);
+}
+
+int TableRows::TopRow() const { return view_.rowAt(0) + 1; }
+
+void TableRows::setTopRow(int row) {
+  if (view_.model()) view_.scrollTo(view_.model()->index(row - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+int TableRows::LastRow() const { return view_.model() ? view_.model()->rowCount() : 0; }
+
+double TableRows::RowHeight(int row) const { return view_.rowHeight(row - 1); }
+
+double TableRows::Height() const { return view_.viewport()->height(); }
+
+}  // namespace mMouseHook
