@@ -48,6 +48,10 @@ jcMDITabsView::jcMDITabsView(QWidget* parent)
 jcMDITabsView::~jcMDITabsView() {
   m_oSubclassClient.UnSubClass();
   m_oSubclassFrame.UnSubClass();
+  // The project windows close with the area and activate one another on the way: the strip
+  // stops listening before its state goes.
+  disconnect(area_, nullptr, this, nullptr);
+  delete area_;
   tabs_->Painter = nullptr;
 }
 
