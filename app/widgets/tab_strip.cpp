@@ -320,6 +320,7 @@ void jcMDITabs::MouseMove(int clientX, int clientY) {
     DrawTabs();
     return;
   }
+  if (m_lDragTab > static_cast<int>(std::min(m_aTabRects.size(), m_colTabs.size()))) m_lDragTab = 0;  // its window closed
   if (m_lDragTab > 0) {
     const int h = HitTest(clientX, clientY, part);
     if (m_bDragPending) {
