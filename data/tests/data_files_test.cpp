@@ -240,7 +240,7 @@ TEST(DataFiles, FactorsAndMetricLimitsFollowTheColumnsUnits) {
       {"kip-ft", "kN-m", 1.3558179}, {"kip/in", "kN/mm", 0.17512684}, {"kft/rad", "kNm/rad", 1.3558179},
       {"1/F", "1/C", 1.8},   {"F", "C", 1 / 1.8},         {"deg", "deg", 1},
       {"degC", "degC", 1},   {"%", "%", 1},              {"s", "s", 1},
-      {"in2", "mm2", 645.16},
+      {"in2", "mm2", 645.16},   {"in4", "mm4", 416231.43}, {"k-ft", "kN-m", 1.3558179},
   };
   int columns = 0;
   for (const Family& f : families()) {
@@ -258,6 +258,7 @@ TEST(DataFiles, FactorsAndMetricLimitsFollowTheColumnsUnits) {
         // Metric to imperial multiplies by the factor, imperial to metric divides by it.
         const double factor = VB::Val(me.conversionFactors[c]);
         EXPECT_NEAR(factor * known->perImperial, 1, 2e-4) << me.conversionFactors[c];
+        if (f.variant == hed::Variant::Mast) continue;  // mast files hold no limits
         for (const auto& [metric, imperial, upper] :
              {std::tuple(me.upperLimits[c], im.upperLimits[c], true), std::tuple(me.lowerLimits[c], im.lowerLimits[c], false)}) {
           const double m = VB::Val(metric), i = VB::Val(imperial);

@@ -237,7 +237,9 @@ void compose(hed::Variant variant, Table& table) {
         e.upperLimits.push_back(convert ? metricLimit(c.upper, c.unit->factor, true) : c.upper);
       }
     }
-    for (const Column& c : table.columns) e.conversionFactors.push_back(c.kind == hed::Real ? c.unit->factorText : "1");
+    // The metric file's factors turn its values into imperial ones; the imperial file's change nothing.
+    for (const Column& c : table.columns)
+      e.conversionFactors.push_back(u == 1 && c.kind == hed::Real ? c.unit->factorText : "1");
   }
 }
 
