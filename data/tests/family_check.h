@@ -14,8 +14,8 @@
 namespace family_check {
 
 // The columns of a table in the families whose codes the space-separated list names: the loader's
-// column map, the writer's mapping (0 where the Parts give none) and the record layout that the header
-// file follows, which is one of the two where they disagree.
+// column map, the writer's mapping (0 where the table is never written back) and the record layout
+// that the header file follows, which is one of the two where they disagree.
 struct Mapping {
   const char* title;
   const char* codes;

@@ -117,7 +117,7 @@ TEST(InspectionTables, TitlesStandAsHeadingLineOne) {
 }
 
 TEST(InspectionTables, TwoPartTablesJoinInsideTheirColumns) {
-  // Part 1 entry, part 2 entry, the joined columns, the calculated columns and what each part hides.
+  // First entry, second entry, the joined columns, the calculated columns and what each half hides.
   struct TwoPart {
     int part1, part2, joined, firstCalc, lastCalc, hide1From, hide1To, hide2From, hide2To;
   };
@@ -136,7 +136,7 @@ TEST(InspectionTables, TwoPartTablesJoinInsideTheirColumns) {
     const auto a = static_cast<int>(one.ColWidths.size()), b = static_cast<int>(two.ColWidths.size());
     EXPECT_EQ(two.TblNum, t.part2);  // part 2 keeps its own number
     EXPECT_EQ(a + b, t.joined);
-    // Part 2 hides exactly part 1's columns, part 1 those that come from part 2.
+    // The second half hides exactly the first half's columns, the first half those of the second.
     EXPECT_EQ(t.hide2From, 1);
     EXPECT_EQ(t.hide2To, a);
     EXPECT_EQ(t.hide1From, a + 1);

@@ -41,7 +41,7 @@ void project(Point3D& p, const Eye& eye) {
   p.y = static_cast<float>(eye.at.y + (double(p.y) - eye.at.y) * factor);
 }
 
-// The part of the edge at or beyond the near plane, or nothing.
+// What is left of the edge at or beyond the near plane, or nothing.
 std::optional<Line3D> inFront(Line3D line, const Eye& eye) {
   const double near = nearDepth(eye);
   const double d1 = eye.depth(line.p1), d2 = eye.depth(line.p2);

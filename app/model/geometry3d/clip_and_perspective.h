@@ -8,7 +8,7 @@
 
 namespace mod3DMath {
 
-// Keeps the parts of the lines between the two elevations, each with its upper end first. A line
+// Keeps the pieces of the lines between the two elevations, each with its upper end first. A line
 // that crosses a limit while rising less than 0.01 is kept whole.
 void clipFaceByElevation(float minElev, float maxElev, std::vector<Line3D>& lines);
 
