@@ -53,3 +53,17 @@ void CopyLoadCaseData(frmPelmora& win, std::int16_t s, std::int16_t t) {
   win.LCOverrideLoads[at(t)] = win.LCOverrideLoads[at(s)];
   win.LCGustOption[at(t)] = win.LCGustOption[at(s)];
 }
+
+bool MoveLCExposureUp(frmPelmora& win, std::int16_t n) {
+  if (win.PrjNOfLC + 1 > kMaxLoadCaseSlot) {
+    win.prompter().tell("A project holds at most " + std::to_string(kMaxLoadCaseSlot) + " load cases.", {},
+                        PromptIcon::Exclamation);
+    return false;
+  }
+  for (std::int32_t k = win.PrjNOfLC; k >= std::max<std::int32_t>(n, 1); --k) {
+    const auto from = static_cast<std::size_t>(k);
+    win.LCExpFormulaType[from + 1] = win.LCExpFormulaType[from];
+    win.LCExpValue[from + 1] = win.LCExpValue[from];
+  }
+  return true;
+}

@@ -24,3 +24,9 @@ void RenumberLoadCaseNode(TreeNode* node, std::int16_t k);
 // suffixes kept), the title, the Override Loads flag and the gust option. Both must exist; a
 // number outside the load cases is error 9 and changes nothing.
 void CopyLoadCaseData(frmPelmora& win, std::int16_t s, std::int16_t t);
+
+// Before a load case is inserted at n: the exposure formula and value of load cases n to
+// PrjNOfLC move up with their load cases; entry n keeps its value for the load case that comes
+// in. A project that already holds 800 load cases, the most the exposure arrays number, is told
+// so and keeps everything (False).
+bool MoveLCExposureUp(frmPelmora& win, std::int16_t n);

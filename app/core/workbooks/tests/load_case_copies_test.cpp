@@ -84,3 +84,38 @@ TEST_F(CopyData, ALoadCaseOutsideTheProjectChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using Exposure = LoadCases;
+
+TEST_F(Exposure, InsertingMovesTheLaterLoadCasesUp) {
+  build(3);
+  for (std::int16_t k = 1; k <= 3; ++k) {
+    win.LCExpFormulaType[static_cast<std::size_t>(k)] = k;
+    win.LCExpValue[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(10 * k);
+  }
+  EXPECT_TRUE(MoveLCExposureUp(win, 2));
+  const std::int16_t formula[] = {0, 1, 2, 2, 3, 0};
+  for (std::size_t k = 0; k < 6; ++k) {
+    EXPECT_EQ(win.LCExpFormulaType[k], formula[k]) << k;
+    EXPECT_EQ(win.LCExpValue[k], 10 * formula[k]) << k;
+  }
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(Exposure, TheEightHundredAndFirstLoadCaseIsRefused) {
+  win.PrjNOfLC = 800;
+  win.LCExpFormulaType[800] = 3;
+  EXPECT_FALSE(MoveLCExposureUp(win, 800));
+  EXPECT_EQ(win.LCExpFormulaType[800], 3);
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text, "A project holds at most 800 load cases.");
+  win.PrjNOfLC = 799;
+  win.LCExpFormulaType[799] = 2;
+  EXPECT_TRUE(MoveLCExposureUp(win, 1));
+  EXPECT_EQ(win.LCExpFormulaType[800], 2);
+  EXPECT_EQ(win.LCExpFormulaType[1], 0);
+}
+
+}  // namespace
