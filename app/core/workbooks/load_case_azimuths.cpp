@@ -77,12 +77,12 @@ void SetDefaultLCTitle(frmPelmora& win, std::int16_t n) {
     const std::string ice = orZero(formatText(book->FormattedTextRC(row, 4), pattern));
     const std::string azimuth = orZero(formatText(book->FormattedTextRC(row, 1), "##0"));
 
-    const std::string icePart = book->NumberRC(row, 4) == 0 ? "BARE " : "ICED " + ice + thicknessUnit;
+    const std::string iceText = book->NumberRC(row, 4) == 0 ? "BARE " : "ICED " + ice + thicknessUnit;
     const double speedValue = VB::CDbl(speed);
     const double pressureValue = VB::CDbl(pressure);  // a pressure that is no number fails as well
     const bool byPressure = speedValue < 0 || (speedValue == 0 && pressureValue != 0);
-    const std::string windPart = byPressure ? pressure + pressureUnit : speed + speedUnit;
-    win.LCTitles.at(static_cast<std::size_t>(n - 1)) = icePart + " - " + windPart + " WIND FROM AZI " + azimuth;
+    const std::string windText = byPressure ? pressure + pressureUnit : speed + speedUnit;
+    win.LCTitles.at(static_cast<std::size_t>(n - 1)) = iceText + " - " + windText + " WIND FROM AZI " + azimuth;
   } catch (const std::exception&) {
   }
 }
