@@ -3,12 +3,10 @@
 #include "error_report.h"
 #include "find_tables.h"
 #include "load_case_azimuths.h"
-#include "load_case_copies.h"
 #include "load_case_tables.h"
 #include "pelmora.h"
 #include "sheet_clearing.h"
 #include "table_rows.h"
-#include "text_helpers.h"
 #include "vb_rules.h"
 
 #include <array>
@@ -144,46 +142,6 @@ bool ChangeLoadRec(frmPelmora& win, std::int16_t LCnum, std::string_view tblname
     ShowStandardError(win.prompter(), e, "ChangeLoadRec", CodeUnit::Form, "frmPelmora");
   }
   return written;
-}
-
-std::optional<QuickReplaceSetup> PrepareQuickReplace(frmPelmora& win, std::string_view tblname,
-                                                     bool isApplyTo) {
-  try {
-    QuickReplaceSetup setup;
-    setup.isApplyTo = isApplyTo;
-    setup.Standard = win.prjStandard;
-    setup.units = win.prjUnits;
-    setup.twrtype = win.PrjTowerType;
-    setup.tblname = tblname;
-    setup.Caption = caption(isApplyTo);
-    setup.AlignWind = tblname == "EXTRA LOADINGS";
-    setup.OrigTitle = GetLCTitle(win, win.PrjCurLoadC);
-    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(win.LCTitles.size()); ++k) {
-      Workbook* book = GetLCbv(win, k);
-      if (!book) throw VB::Error(9);
-      book->SetSheet(2);  // the wind table
-      setup.LoadingConditions.push_back(
-          {LoadCaseNodeText(static_cast<std::int16_t>(k)),
-           FileFunctions::CleanString(win.LCTitles[static_cast<std::size_t>(k - 1)], true) + "|" +
-               book->TextRC(OneRowDataRow(*book), 4)});
-    }
-    Workbook* current = GetLCbv(win, win.PrjCurLoadC);
-    setup.sheetnum = current ? FindTblInWBook(*current, tblname) : 0;
-    if (setup.sheetnum < 1) return std::nullopt;
-    setup.LoadCaseBook = current->Handle();
-    return setup;
-  } catch (const std::exception& e) {
-    win.prompter().tell(ErrorOf(e).description(), {}, PromptIcon::Critical);
-    return std::nullopt;
-  }
-}
-
-void FillLoadingConditions(TableTree& tvLoadingCon, const QuickReplaceSetup& setup) {
-  TreeNode& root = tvLoadingCon.Add("Root", "Loading Conditions");
-  root.SetTag(0);
-  root.Expanded = true;
-  for (const auto& condition : setup.LoadingConditions)
-    tvLoadingCon.Add(&root, tvwChild, {}, condition.Text).Tag = condition.Tag;
 }
 
 void QuickReplaceLCValue(frmPelmora& win, std::string_view tblname, const QuickReplaceAnswers& answers,

@@ -4,11 +4,9 @@
 // together with their titles, stepped increments and the load factors.
 #pragma once
 
-#include "table_tree.h"
 #include "workbook.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,36 +31,8 @@ using LoadRecRows = std::vector<std::vector<std::string>>;
 bool ChangeLoadRec(frmPelmora& win, std::int16_t LCnum, std::string_view tblname, LoadRecRows& origvalues,
                    const std::vector<std::string>& repvalues, bool isApplyTo, bool isAlignWind);
 
-// What the quick-replace dialog is set up with: its properties and the loading conditions of its
-// tree (one per load case, the node text of the load case and as Tag its cleaned title, "|" and
-// its ice thickness).
-struct QuickReplaceSetup {
-  bool isApplyTo = false;
-  std::string Standard, units;
-  std::int16_t twrtype = 0;
-  std::string tblname;
-  std::string Caption;  // "Quick Replace ", or "Apply To"
-  bool AlignWind = false;  // chkAlignWind is checked and shown for "EXTRA LOADINGS" only
-  std::string OrigTitle;   // the title of the current load case
-  struct LoadingCondition {
-    std::string Text, Tag;
-  };
-  std::vector<LoadingCondition> LoadingConditions;
-  // The table's sheet in the current load case's workbook, which the dialog's find grids copy.
-  std::int32_t sheetnum = 0;
-  WorkbookHandle LoadCaseBook = 0;
-};
-
-// The dialog's set-up for the table of the current load case; nothing when that load case has no
-// such table. A failure shows its description and gives nothing.
-std::optional<QuickReplaceSetup> PrepareQuickReplace(frmPelmora& win, std::string_view tblname,
-                                                     bool isApplyTo = false);
-
-// The dialog's loading-condition tree: the root "Loading Conditions" (key "Root", Tag 0,
-// expanded) with one child per loading condition.
-void FillLoadingConditions(TableTree& tvLoadingCon, const QuickReplaceSetup& setup);
-
-// What the user left in the dialog when it closed.
+// What the user left in the quick-replace dialog when it closed (the dialog sets itself up for the
+// current load case's table).
 struct QuickReplaceAnswers {
   std::string Tag = "0";  // "1" after a confirmed Replace
   std::string txtOrigTitle, txtReptitle;

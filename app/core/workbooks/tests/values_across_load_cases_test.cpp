@@ -257,39 +257,4 @@ TEST_F(QuickReplace, AMissingGridIsShownAsAnError) {
   EXPECT_EQ(number(1, "WIND LOADING", kDataRow, 2), 81);
 }
 
-TEST_F(QuickReplace, SetUpFromTheCurrentLoadCase) {
-  build(3);
-  win.PrjCurLoadC = 2;
-  win.LCTitles[2] = "ICED\t 1  in";
-  book(3).SetTextSRC(2, kDataRow, 4, "1.5");
-  const auto setup = PrepareQuickReplace(win, "EXTRA LOADINGS");
-  ASSERT_TRUE(setup);
-  EXPECT_EQ(setup->sheetnum, 4);
-  EXPECT_EQ(setup->LoadCaseBook, book(2).Handle());
-  EXPECT_EQ(setup->OrigTitle, "TITLE 2");
-  EXPECT_TRUE(setup->AlignWind);
-  EXPECT_EQ(setup->Caption, "Quick Replace ");
-  ASSERT_EQ(setup->LoadingConditions.size(), 3u);
-  EXPECT_EQ(setup->LoadingConditions[0].Text, "1-\"A\"");
-  EXPECT_EQ(setup->LoadingConditions[0].Tag, "TITLE 1|0");
-  EXPECT_EQ(setup->LoadingConditions[2].Tag, "ICED 1 in|1.5");
-
-  TableTree tree;
-  FillLoadingConditions(tree, *setup);
-  ASSERT_EQ(tree.Count(), 4);
-  EXPECT_EQ(tree.Item(1).Key(), "Root");
-  EXPECT_EQ(tree.Item(1).Text, "Loading Conditions");
-  EXPECT_TRUE(tree.Item(1).Expanded);
-  EXPECT_EQ(tree.Item(3).Parent(), &tree.Item(1));
-  EXPECT_EQ(tree.Item(4).Tag, "ICED 1 in|1.5");
-
-  const auto wind = PrepareQuickReplace(win, "WIND LOADING", true);
-  ASSERT_TRUE(wind);
-  EXPECT_FALSE(wind->AlignWind);
-  EXPECT_EQ(wind->Caption, "Apply To");
-  EXPECT_FALSE(PrepareQuickReplace(win, "NO SUCH TABLE"));
-  win.PrjCurLoadC = 0;
-  EXPECT_FALSE(PrepareQuickReplace(win, "WIND LOADING"));
-}
-
 }  // namespace
