@@ -3,6 +3,7 @@
 #include "load_case_tables.h"
 #include "pelmora.h"
 #include "sheet_names.h"
+#include "text_helpers.h"
 #include "vb_rules.h"
 
 #include <algorithm>
@@ -33,7 +34,8 @@ Workbook* GetLCbv(frmPelmora& win, std::int32_t LCnum) {
 
 void RenumberLoadCaseNode(TreeNode* node, std::int16_t k) {
   if (!node || !node->Parent() || node->Parent()->TagValue() != -1) return;
-  node->Text = LoadCaseNodeText(k);
+  // The load-case node's text: the number and its column letters in double quotes (27-"AA").
+  node->Text = std::to_string(k) + "-\"" + General::GetColumnLetters(k) + "\"";
   node->SetTag(k);
   for (TreeNode* child = node->Child(); child; child = child->Next()) child->SetTag(k);
 }

@@ -2,7 +2,6 @@
 
 #include "find_tables.h"
 #include "pelmora.h"
-#include "text_helpers.h"
 
 #include <array>
 #include <string>
@@ -13,10 +12,6 @@ constexpr std::int16_t kCableNetworkEdition = 2;
 constexpr std::array<std::string_view, 5> kLoadFactorsStandards{"H", "G", "C12", "C18", "A1170"};
 
 }  // namespace
-
-std::string LoadCaseNodeText(std::int16_t n) {
-  return std::to_string(n) + "-\"" + General::GetColumnLetters(n) + "\"";
-}
 
 std::string_view WindTableTitle(const frmPelmora& win) {
   return win.catalogue().EditionMode() == kCableNetworkEdition ? "ENVIRONMENTAL LOADS" : "WIND LOADING";

@@ -1,6 +1,6 @@
-// What the load-case operations share about a load case and its tables: its workbook, the text of
-// its tree node, the wind table of the edition, the data row of a one-row table and where a
-// standard keeps its two load factors.
+// What the load-case operations share about a load case and its tables: its workbook, the wind
+// table of the edition, the data row of a one-row table and where a standard keeps its two load
+// factors.
 #pragma once
 
 #include "workbook.h"
@@ -10,10 +10,6 @@
 #include <string_view>
 
 class frmPelmora;
-
-// The text of load case n's tree node: n + "-" + the column letters of n in double quotes
-// (3-"C", 27-"AA").
-std::string LoadCaseNodeText(std::int16_t n);
 
 // The wind table of a load case: "ENVIRONMENTAL LOADS" in the cable-network edition, else
 // "WIND LOADING".

@@ -40,7 +40,7 @@ TEST_F(WindAzimuth, TheCableNetworkEditionTurnsItsEnvironmentalLoads) {
   FixedCatalogue cable(2);
   frmPelmora w(prompter, cable);
   Workbook& b = w.bvLCTbls.emplace_back();
-  addSheet(b, "LOAD_C1*ENVIRONMENTAL LOADS", 6, 1);
+  addLoadCaseSheet(b, "LOAD_C1*ENVIRONMENTAL LOADS", 6, 1);
   b.SetNumberRC(kDataRow, 1, 90);
   w.PrjNOfLC = 1;
   ChangeWindAzi(w, 1, 45);

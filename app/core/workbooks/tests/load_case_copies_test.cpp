@@ -46,7 +46,7 @@ TEST_F(Renumber, OtherNodesAreLeftAlone) {
 
 TEST_F(CopyData, TargetTakesTablesNamedForItselfAndTheValues) {
   build(3);
-  addSheet(book(1), "LOAD_C1*MAST RESTRAINTS @150", 4, 1);
+  addLoadCaseSheet(book(1), "LOAD_C1*MAST RESTRAINTS @150", 4, 1);
   book(1).SetNumberRC(kDataRow, 1, 42);
   CopyLoadCaseData(win, 1, 3);
 

@@ -19,7 +19,7 @@
 constexpr std::int32_t kHeadingRows = 3;
 constexpr std::int32_t kDataRow = kHeadingRows + 1;
 
-inline void addSheet(Workbook& book, const std::string& name, std::int32_t cols, std::int32_t dataRows) {
+inline void addLoadCaseSheet(Workbook& book, const std::string& name, std::int32_t cols, std::int32_t dataRows) {
   const std::int32_t s = book.NumSheets() + 1;
   book.SetNumSheets(s);
   book.SetSheetName(s, name);
@@ -45,17 +45,17 @@ struct LoadCaseProject {
     const auto n = static_cast<std::int16_t>(win.PrjNOfLC + 1);
     Workbook& book = win.bvLCTbls.emplace_back();
     const std::string prefix = "LOAD_C" + std::to_string(n) + "*";
-    addSheet(book, prefix + "WIND LOADING", 12, 1);
+    addLoadCaseSheet(book, prefix + "WIND LOADING", 12, 1);
     book.SetNumberRC(kDataRow, 1, 10.0 * n);
     book.SetNumberRC(kDataRow, 2, 80 + n);
     book.SetNumberRC(kDataRow, 3, 0);
     book.SetNumberRC(kDataRow, 4, 0);
     book.SetNumberRC(kDataRow, 9, 1.1);
     book.SetNumberRC(kDataRow, 10, 1.2);
-    addSheet(book, prefix + "LOAD FACTORS", 4, 1);
+    addLoadCaseSheet(book, prefix + "LOAD FACTORS", 4, 1);
     book.SetNumberRC(kDataRow, 1, 1.3);
     book.SetNumberRC(kDataRow, 2, 1.4);
-    addSheet(book, prefix + "EXTRA LOADINGS", 11, 3);
+    addLoadCaseSheet(book, prefix + "EXTRA LOADINGS", 11, 3);
     for (std::int32_t r = kDataRow; r < kDataRow + 3; ++r) {
       book.SetTextRC(r, 1, "D");
       book.SetNumberRC(r, 5, 100.0 * n);
@@ -70,7 +70,7 @@ struct LoadCaseProject {
       heading = &win.tvTables.Add("LOAD CASES", "LOAD CASES");
       heading->SetTag(-1);
     }
-    TreeNode& node = win.tvTables.Add(heading, tvwChild, {}, LoadCaseNodeText(n));
+    TreeNode& node = win.tvTables.Add(heading, tvwChild, {}, std::to_string(n) + "-\"" + static_cast<char>('A' + n - 1) + "\"");
     node.SetTag(n);
     for (const char* title : kTables) win.tvTables.Add(&node, tvwChild, {}, title).SetTag(n);
   }
