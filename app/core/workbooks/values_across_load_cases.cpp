@@ -9,6 +9,7 @@
 #include "table_rows.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -31,11 +32,13 @@ bool blankRow(const std::vector<std::string>& row, std::int32_t columns) {
 
 std::int32_t topIndex(std::size_t size) { return static_cast<std::int32_t>(size) - 1; }
 
-// The texts of the grid's last row, column c at c - 1, with a spare entry for the top index of
-// the find rows.
-std::vector<std::string> lastRowTexts(const Workbook& grid) {
+// The texts of the grid's last row, column c at c - 1, one for each column of the find rows: a
+// column the grid does not reach (the find rows' spare column, or columns a narrower grid leaves
+// out) has no replacement.
+std::vector<std::string> lastRowTexts(const Workbook& grid, const LoadRecRows& findRows) {
   const std::int32_t row = grid.MaxRow(), lastCol = grid.MaxCol();
-  std::vector<std::string> texts(static_cast<std::size_t>(lastCol) + 1);
+  const std::size_t columns = findRows.empty() ? 0 : findRows.front().size();
+  std::vector<std::string> texts(std::max(static_cast<std::size_t>(lastCol), columns));
   for (std::int32_t c = 1; c <= lastCol; ++c) texts[static_cast<std::size_t>(c - 1)] = grid.TextRC(row, c);
   return texts;
 }
@@ -150,12 +153,12 @@ void QuickReplaceLCValue(frmPelmora& win, std::string_view tblname, const QuickR
     if (VB::Val(answers.Tag) != 1) return;
     replaceTitles(win, answers);
 
+    LoadRecRows rows = dataRowTexts(grid(answers.bkWindL));
     std::vector<std::string> values, increments;
     if (!isApplyTo) {
-      values = lastRowTexts(grid(answers.bkRepTo));
-      increments = lastRowTexts(grid(answers.bkChangeBy));
+      values = lastRowTexts(grid(answers.bkRepTo), rows);
+      increments = lastRowTexts(grid(answers.bkChangeBy), rows);
     }
-    LoadRecRows rows = dataRowTexts(grid(answers.bkWindL));
     std::int32_t changed = 0;
     for (std::int32_t k = 1; k <= win.PrjNOfLC; ++k) {
       const auto lc = static_cast<std::int16_t>(k);
@@ -173,8 +176,8 @@ void QuickReplaceLCValue(frmPelmora& win, std::string_view tblname, const QuickR
     bool factorStandard = false;
     for (const auto s : kLoadFactorReplaceStandards) factorStandard = factorStandard || s == win.prjStandard;
     if (!isApplyTo && tblname == "WIND LOADING" && factorStandard) {
-      const std::vector<std::string> factors = lastRowTexts(grid(answers.bkrepLodFac));
       LoadRecRows factorRows = dataRowTexts(grid(answers.bkLodFac));
+      const std::vector<std::string> factors = lastRowTexts(grid(answers.bkrepLodFac), factorRows);
       std::int32_t factorsChanged = 0;
       for (std::int32_t k = 1; k <= win.PrjNOfLC; ++k)
         if (isChecked(answers, k) &&

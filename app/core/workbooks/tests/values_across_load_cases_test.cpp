@@ -111,8 +111,9 @@ TEST_F(ApplyMode, RowsFromAGridWithItsBlankRowKeepOneBlankRow) {
   EXPECT_EQ(book(1).TextRC(kDataRow + 2, 1), "R2");
 }
 
-// A dialog's grids: the find grid holds a copy of the load case's workbook showing the table; the
-// one-row grids hold the replacement values and the increments.
+// A dialog's grids: the find grids hold a copy of the load case's workbook showing the table and
+// the load factors; the one-row grids hold the replacement values, the increments and the
+// replacement load factors.
 struct Dialog {
   Workbook windL, lodFac, repTo, changeBy, repLodFac;
   QuickReplaceAnswers answers;
@@ -122,9 +123,10 @@ struct Dialog {
     windL.SetSheet(sheet);
     lodFac.CopyAll(loadCase.Handle());
     lodFac.SetSheet(3);  // LOAD FACTORS
-    oneRow(repTo, rep, windL.MaxCol());
-    oneRow(changeBy, inc, windL.MaxCol());
-    oneRow(repLodFac, {"2.5", "$"}, lodFac.MaxCol());
+    // As the dialog shows them: without the comments column.
+    oneRow(repTo, rep, windL.MaxCol() - 1);
+    oneRow(changeBy, inc, windL.MaxCol() - 1);
+    oneRow(repLodFac, {"2.5", "$"}, lodFac.MaxCol() - 1);
     answers.Tag = "1";
     answers.Checked = std::move(checked);
     answers.bkWindL = &windL;
