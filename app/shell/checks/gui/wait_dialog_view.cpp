@@ -68,6 +68,8 @@ void dlgWaitView::applyState(const State& s) {
 void dlgWaitView::repaint(const State& s) {
   if (!window_) return;
   applyState(s);
+  // Escape hides a dialog; the progress window stays until its caller closes it.
+  if (!window_->isVisible()) window_->show();
   // Behind other dialogs, yet above its owner; drawn at once, since the caller may block next.
   window_->lower();
   window_->repaint();
