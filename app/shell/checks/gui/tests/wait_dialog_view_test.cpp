@@ -51,6 +51,9 @@ TEST(WaitDialogView, ShowsWhatTheCallerRepaints) {
   EXPECT_EQ(dlg.prbWait()->value(), 50);
   dlg.show();  // a second opening keeps the one window
   EXPECT_EQ(dlg.window(), first);
+  dlg.window()->reject();  // Escape
+  dlg.refresh();
+  EXPECT_TRUE(dlg.window()->isVisible());
 }
 
 TEST(WaitDialogView, EveryOpeningStartsAfresh) {
