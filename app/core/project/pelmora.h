@@ -67,7 +67,8 @@ public:
   void SetAttachButtonPicture();
 
   // ---- project parameters ----
-  std::string prjName;
+  std::string prjName;      // the project name, which the window's caption shows
+  std::string txtPrjTitle;  // the text of the project title box
   std::string prjStandard = "U";
   std::string prjUnits = "I";
   std::int32_t PrjType = 0;  // 0 guyed-mast, 1 inspection, 2 cable-network project
