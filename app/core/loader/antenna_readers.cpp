@@ -157,32 +157,32 @@ const TableDecl& ReflectorsOffsetTable(std::int16_t towerType) {
 
 using namespace loader;
 
-bool ReadShroudsTbl(frmPelmora& win) { return ReadProjectTable(win, kShroudsTable, FlatRows(ShroudsSize, ShroudsAt)); }
+bool ReadShroudsTbl(frmPelmora& win) { return ReadProjectTable(win, kShroudsTable, FlatRows<ShroudsSize, ShroudsAt>()); }
 bool ReadPanelAntennasTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kPanelAntennasTable, FlatRows(PanelAntennasSize, PanelAntennasAt));
+  return ReadProjectTable(win, kPanelAntennasTable, FlatRows<PanelAntennasSize, PanelAntennasAt>());
 }
 bool ReadPanelAntennasOffTbl(frmPelmora& win) {
   return ReadProjectTable(win, PanelAntennasOffsetTable(win.PrjTowerType),
-                          FlatRows(PanelAntennasOffSize, PanelAntennasOffAt));
+                          FlatRows<PanelAntennasOffSize, PanelAntennasOffAt>());
 }
 bool ReadAntennaMountTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kAntennaMountsTable, FlatRows(AntennaMountsSize, AntennaMountsAt));
+  return ReadProjectTable(win, kAntennaMountsTable, FlatRows<AntennaMountsSize, AntennaMountsAt>());
 }
 bool ReadAntennaMountOffTbl(frmPelmora& win) {
   return ReadProjectTable(win, AntennaMountsOffsetTable(win.PrjTowerType),
-                          FlatRows(AntennaMountsOffSize, AntennaMountsOffAt));
+                          FlatRows<AntennaMountsOffSize, AntennaMountsOffAt>());
 }
 bool ReadAntennasTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kMicrowaveAntennasTable, FlatRows(MicrowaveAntennasSize, MicrowaveAntennasAt));
+  return ReadProjectTable(win, kMicrowaveAntennasTable, FlatRows<MicrowaveAntennasSize, MicrowaveAntennasAt>());
 }
 bool ReadAntennasOffsetTbl(frmPelmora& win) {
   return ReadProjectTable(win, MicrowaveAntennasOffsetTable(win.PrjTowerType),
-                          FlatRows(MicrowaveAntennasOffSize, MicrowaveAntennasOffAt));
+                          FlatRows<MicrowaveAntennasOffSize, MicrowaveAntennasOffAt>());
 }
 bool ReadReflectorsTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kReflectorsTable, FlatRows(PassiveReflectorsSize, PassiveReflectorsAt));
+  return ReadProjectTable(win, kReflectorsTable, FlatRows<PassiveReflectorsSize, PassiveReflectorsAt>());
 }
 bool ReadReflectorsOffsetTbl(frmPelmora& win) {
   return ReadProjectTable(win, ReflectorsOffsetTable(win.PrjTowerType),
-                          FlatRows(PassiveReflectorsOffSize, PassiveReflectorsOffAt));
+                          FlatRows<PassiveReflectorsOffSize, PassiveReflectorsOffAt>());
 }

@@ -93,23 +93,23 @@ const TableDecl& LadderOffsetTable(std::int16_t towerType) {
 using namespace loader;
 
 bool ReadLinearByCaAaTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kLinearAreaTable, FlatRows(LinearAppCaAaSize, LinearAppCaAaAt));
+  return ReadProjectTable(win, kLinearAreaTable, FlatRows<LinearAppCaAaSize, LinearAppCaAaAt>());
 }
 
 bool ReadAntennaByCaAaTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kDiscreteAreaTable, FlatRows(AntennaCaAaSize, AntennaCaAaAt));
+  return ReadProjectTable(win, kDiscreteAreaTable, FlatRows<AntennaCaAaSize, AntennaCaAaAt>());
 }
 
 bool ReadDesOutriggerTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kOutriggerTable, FlatRows(DesOutriggerSize, DesOutriggerAt));
+  return ReadProjectTable(win, kOutriggerTable, FlatRows<DesOutriggerSize, DesOutriggerAt>());
 }
 
 bool ReadLadderTbl(frmPelmora& win, std::string_view std) {
   ReadContext context = WindowContext(win);
   context.standard = std;
-  return ReadTable(win, kLadderTable, FlatRows(LaddersSize, LaddersAt), ProjectTables(win), context);
+  return ReadTable(win, kLadderTable, FlatRows<LaddersSize, LaddersAt>(), ProjectTables(win), context);
 }
 
 bool ReadLadderOffsetTbl(frmPelmora& win) {
-  return ReadProjectTable(win, LadderOffsetTable(win.PrjTowerType), FlatRows(LaddersOffSize, LaddersOffAt));
+  return ReadProjectTable(win, LadderOffsetTable(win.PrjTowerType), FlatRows<LaddersOffSize, LaddersOffAt>());
 }

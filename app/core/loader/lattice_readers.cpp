@@ -81,20 +81,20 @@ const TableDecl kLatticeElementsTable{"LATTICE ELEMENTS", sizeof(trussLeg), true
 using namespace loader;
 
 bool ReadMastGeometryTbl(frmPelmora& win, bool isPlm) {
-  return ReadDualSource(win, isPlm, kPanelGeometryTable, FlatRows(MastGeometrySize, MastGeometryAt),
+  return ReadDualSource(win, isPlm, kPanelGeometryTable, FlatRows<MastGeometrySize, MastGeometryAt>(),
                         kMastOutputGeometryTable, BoundRows(SelrixCLibrary(), "MastGeometrySize", "MastGeometryAt"));
 }
 
 bool ReadPlanBracingTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kPlanBracingTable, FlatRows(PlanBracingSize, PlanBracingAt));
+  return ReadProjectTable(win, kPlanBracingTable, FlatRows<PlanBracingSize, PlanBracingAt>());
 }
 
 bool ReadPanelPropTbl(frmPelmora& win, std::string_view tblname) {
   TableDecl decl = kMastMaterialsTable;
   decl.title = tblname;
-  return ReadProjectTable(win, decl, FlatRows(MastMaterialsSize, MastMaterialsAt));
+  return ReadProjectTable(win, decl, FlatRows<MastMaterialsSize, MastMaterialsAt>());
 }
 
 bool ReadTrussLegTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kLatticeElementsTable, FlatRows(TrussLegSize, TrussLegAt));
+  return ReadProjectTable(win, kLatticeElementsTable, FlatRows<TrussLegSize, TrussLegAt>());
 }

@@ -151,24 +151,24 @@ using namespace loader;
 bool ReadTXLineTbl(frmPelmora& win, std::string_view std) {
   ReadContext context = WindowContext(win);
   context.standard = std;
-  return ReadTable(win, kTxLinesTable, FlatRows(TxLinesSize, TxLinesAt), ProjectTables(win), context);
+  return ReadTable(win, kTxLinesTable, FlatRows<TxLinesSize, TxLinesAt>(), ProjectTables(win), context);
 }
 
 bool ReadTXLineOffsetTbl(frmPelmora& win, std::string_view std) {
   ReadContext context = WindowContext(win);
   context.standard = std;
-  return ReadTable(win, TxLinesOffsetTable(win.PrjTowerType), FlatRows(TxLinesOffSize, TxLinesOffAt),
+  return ReadTable(win, TxLinesOffsetTable(win.PrjTowerType), FlatRows<TxLinesOffSize, TxLinesOffAt>(),
                    ProjectTables(win), context);
 }
 
 bool ReadOtherMountTbl(frmPelmora& win, std::string_view tblname) {
   TableDecl decl = kMountsTable;
   decl.title = tblname;
-  return ReadProjectTable(win, decl, FlatRows(OtherMountingsSize, OtherMountingsAt));
+  return ReadProjectTable(win, decl, FlatRows<OtherMountingsSize, OtherMountingsAt>());
 }
 
 bool ReadOtherMountOffsetTbl(frmPelmora& win, std::string_view tblname) {
   TableDecl decl = MountsOffsetTable(win.PrjTowerType);
   decl.title = tblname;
-  return ReadProjectTable(win, decl, FlatRows(OtherMountingsOffSize, OtherMountingsOffAt));
+  return ReadProjectTable(win, decl, FlatRows<OtherMountingsOffSize, OtherMountingsOffAt>());
 }

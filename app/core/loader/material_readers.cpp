@@ -142,45 +142,45 @@ using namespace loader;
 // A pole analysis output row fills the loading-file record up to its comment fields.
 bool ReadMatTypesGTbl(frmPelmora& win, bool isPlm) {
   const TableDecl& decl = MaterialTypesTable(win.prjStandard);
-  return ReadDualSource(win, isPlm, decl, FlatRows(G_MaterialSize, G_MaterialTypeAt), decl,
+  return ReadDualSource(win, isPlm, decl, FlatRows<G_MaterialSize, G_MaterialTypeAt>(), decl,
                         BoundRows(TorvixCLibrary(), "PoleMaterialTypesSize", "MaterialTypesAt"));
 }
 
 // The library keeps one property row per material type: the types' count is the properties'.
 bool ReadMatPropertTbl(frmPelmora& win, bool isPlm) {
-  return ReadDualSource(win, isPlm, kMaterialPropertiesTable, FlatRows(G_MaterialSize, G_MaterialPropertyAt),
+  return ReadDualSource(win, isPlm, kMaterialPropertiesTable, FlatRows<G_MaterialSize, G_MaterialPropertyAt>(),
                         kMaterialPropertiesTable,
                         BoundRows(TorvixCLibrary(), "PoleMaterialPropertiesSize", "PoleMaterialPropertiesAt"));
 }
 
 bool ReadMemberConnectTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kMemberConnectionsTable, FlatRows(G_MemberConnectionsSize, G_MemberConnectionsAt));
+  return ReadProjectTable(win, kMemberConnectionsTable, FlatRows<G_MemberConnectionsSize, G_MemberConnectionsAt>());
 }
 
 bool ReadLapSpliceTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kLapSpliceTable, FlatRows(LapSpliceSize, LapSpliceAt));
+  return ReadProjectTable(win, kLapSpliceTable, FlatRows<LapSpliceSize, LapSpliceAt>());
 }
 
 bool ReadTowerComponentsTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kTowerComponentsTable, FlatRows(TowerComponentsSize, TowerComponentsAt));
+  return ReadProjectTable(win, kTowerComponentsTable, FlatRows<TowerComponentsSize, TowerComponentsAt>());
 }
 
 bool ReadBoltLinesTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kBoltLinesTable, FlatRows(G_BoltLinesSize, G_BoltLinesAt));
+  return ReadProjectTable(win, kBoltLinesTable, FlatRows<G_BoltLinesSize, G_BoltLinesAt>());
 }
 
 bool ReadBoltGroupsTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kBoltGroupsTable, FlatRows(G_BoltGroupsSize, G_BoltGroupsAt));
+  return ReadProjectTable(win, kBoltGroupsTable, FlatRows<G_BoltGroupsSize, G_BoltGroupsAt>());
 }
 
 bool ReadWeldLinesTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kWeldLinesTable, FlatRows(G_WeldLinesSize, G_WeldLinesAt));
+  return ReadProjectTable(win, kWeldLinesTable, FlatRows<G_WeldLinesSize, G_WeldLinesAt>());
 }
 
 bool ReadWeldGroupsTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kWeldGroupsTable, FlatRows(G_WeldGroupSize, G_WeldGroupAt));
+  return ReadProjectTable(win, kWeldGroupsTable, FlatRows<G_WeldGroupSize, G_WeldGroupAt>());
 }
 
 bool ReadLattFrameTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kLatticedFrameTable, FlatRows(G_LatticedFrameSize, G_LatticedFrameAt));
+  return ReadProjectTable(win, kLatticedFrameTable, FlatRows<G_LatticedFrameSize, G_LatticedFrameAt>());
 }

@@ -154,31 +154,31 @@ bool ReadPoleGeometryTbl(frmPelmora& win) {
 }
 
 bool ReadPoleAssemblyTbl(frmPelmora& win, bool isPlm) {
-  return ReadDualSource(win, isPlm, kPoleAssemblyTable, FlatRows(PoleAssemblySize, PoleAssemblyAt),
+  return ReadDualSource(win, isPlm, kPoleAssemblyTable, FlatRows<PoleAssemblySize, PoleAssemblyAt>(),
                         kPoleAssemblyOutputTable, BoundRows(TorvixCLibrary(), "PoleAssemblySize", "PoleAssemblyAt"));
 }
 
 // The output rows of sections, flanges and gussets fill the loading-file record up to its comments.
 bool ReadPoleSectionTbl(frmPelmora& win, bool isPlm) {
-  return ReadDualSource(win, isPlm, kPoleSectionsTable, FlatRows(PoleSectionSize, PoleSectionAt), kPoleSectionsTable,
+  return ReadDualSource(win, isPlm, kPoleSectionsTable, FlatRows<PoleSectionSize, PoleSectionAt>(), kPoleSectionsTable,
                         BoundRows(TorvixCLibrary(), "PoleSectionsSize", "PoleSectionsAt"));
 }
 
 bool ReadPoleFlangesTbl(frmPelmora& win, bool isPlm) {
-  return ReadDualSource(win, isPlm, kPoleFlangesTable, FlatRows(PoleFlangeSize, PoleFlangeAt), kPoleFlangesTable,
+  return ReadDualSource(win, isPlm, kPoleFlangesTable, FlatRows<PoleFlangeSize, PoleFlangeAt>(), kPoleFlangesTable,
                         BoundRows(TorvixCLibrary(), "PoleFlangesSize", "PoleFlangesAt"));
 }
 
 bool ReadFlangeGussetsTbl(frmPelmora& win, bool isPlm) {
-  return ReadDualSource(win, isPlm, kFlangeGussetsTable, FlatRows(FlangeGussetSize, FlangeGussetAt),
+  return ReadDualSource(win, isPlm, kFlangeGussetsTable, FlatRows<FlangeGussetSize, FlangeGussetAt>(),
                         kFlangeGussetsTable,
                         BoundRows(TorvixCLibrary(), "PoleFlangeGussetsSize", "PoleFlangeGussetsAt"));
 }
 
 bool ReadAcHoleInShellTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kHoleInShellTable, FlatRows(HoleInShellSize, HoleInShellAt));
+  return ReadProjectTable(win, kHoleInShellTable, FlatRows<HoleInShellSize, HoleInShellAt>());
 }
 
 bool ReadHoleReinforcTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kHoleReinforcingTable, FlatRows(ReinforcingSize, ReinforcingAt));
+  return ReadProjectTable(win, kHoleReinforcingTable, FlatRows<ReinforcingSize, ReinforcingAt>());
 }

@@ -62,21 +62,21 @@ const TableDecl kFactoredMemberOutputTable{"FACTORED MEMBER RESISTANCES", sizeof
 using namespace loader;
 
 bool ReadTXLineClusterTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kTxLineClustersTable, FlatRows(TxLinesClusterSize, TxLinesClusterAt));
+  return ReadProjectTable(win, kTxLineClustersTable, FlatRows<TxLinesClusterSize, TxLinesClusterAt>());
 }
 
 bool ReadPoleResistancesTbl(frmPelmora& win) {
-  return ReadProjectTable(win, kPoleResistancesTable, FlatRows(PoleResistancesSize, PoleResistancesAt));
+  return ReadProjectTable(win, kPoleResistancesTable, FlatRows<PoleResistancesSize, PoleResistancesAt>());
 }
 
 // The guyed-mast output's row fills the five values of the loading-file record.
 bool ReadFactoredLegTbl(frmPelmora& win, bool isPlm) {
-  return ReadDualSource(win, isPlm, kLegFaceShearTable, FlatRows(LegFaceShearResSize, LegFaceShearResAt),
+  return ReadDualSource(win, isPlm, kLegFaceShearTable, FlatRows<LegFaceShearResSize, LegFaceShearResAt>(),
                         kLegFaceShearTable, BoundRows(TorvixCLibrary(), "LegFaceShearResSize", "LegFaceShearResAt"));
 }
 
 bool ReadFactoredMemberTbl(frmPelmora& win, bool isPlm) {
-  return ReadDualSource(win, isPlm, kFactoredMemberTable, FlatRows(FactoredMemberResSize, FactoredMemberResAt),
+  return ReadDualSource(win, isPlm, kFactoredMemberTable, FlatRows<FactoredMemberResSize, FactoredMemberResAt>(),
                         kFactoredMemberOutputTable,
                         BoundRows(SelrixCLibrary(), "FactrmemberResistSize", "FactrmemberResistAt"));
 }

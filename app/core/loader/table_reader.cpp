@@ -79,8 +79,8 @@ bool readRows(frmPelmora& win, const TableDecl& decl, const RowSource& rows, con
   if (count <= 0) return true;
   if (count > kMaxRows) throw TableReadError("Overflow: " + std::to_string(count) + " rows");
 
-  const auto last = static_cast<std::int16_t>(
-      std::min<std::size_t>(win.TblInfoList.size(), static_cast<std::size_t>(kMaxRows) + 1) - 1);
+  const auto held = std::min<std::size_t>(win.TblInfoList.size(), static_cast<std::size_t>(kMaxRows) + 1);
+  const auto last = static_cast<std::int16_t>(static_cast<std::int32_t>(held) - 1);
   const std::int16_t k = General::FindTblIndex(decl.title, win.TblInfoList, last, decl.repType);
   if (k < 0) throw TableReadError("The table is not in the catalogue of this project");
   const TblInfo& def = win.TblInfoList[static_cast<std::size_t>(k)];
@@ -133,9 +133,6 @@ void SetCell(std::vector<CellValue>& cells, std::int16_t column, CellValue value
     throw TableReadError("Subscript out of range: the table has no column " + std::to_string(column));
   cells[static_cast<std::size_t>(column - 1)] = std::move(value);
 }
-
-std::int32_t FlatRows::Size() const { return size_(); }
-std::int32_t FlatRows::At(std::int32_t index, void* record) const { return at_(index, record); }
 
 ReadTarget ProjectTables(frmPelmora& win) { return {win.bvGenTbls, 0, true}; }
 ReadTarget ReportTables(frmPelmora& win) { return {win.bvRepTbls, 0, false}; }

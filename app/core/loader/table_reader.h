@@ -27,8 +27,8 @@ class Workbook;
 
 namespace loader {
 
-// An error of a reader. Readers that trap their errors show Description() + " (" + title + ")"
-// and return false; the few that do not let it reach the calling loader.
+// An error of a reader. Readers that trap their errors show what() + " (" + title + ")" and return
+// false; the few that do not let it reach the calling loader.
 class TableReadError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
@@ -36,16 +36,16 @@ public:
 
 // How a record field becomes a cell.
 enum class Cell : std::uint8_t {
-  Int32,          // the 32-bit integer at offset
-  Int16,          // the 16-bit integer at offset
-  Real,           // the 32-bit real at offset
-  TextWhole,      // all width bytes of the text; a NUL ends it
-  TextCut,        // the first width - 1 bytes; a NUL ends it
-  TextClean,      // all width bytes through CleanString with control characters (NULs dropped)
-  TextCutClean,   // the first width - 1 bytes, a NUL ending them, through CleanString without them
-  KindReference,  // the int32 at offset, "TC" or "LE" in front for a kind of 1 or 2 (int16 at other)
-  MountReference,     // a text at offset beginning with "#", cleaned and cut at its first blank, or
-                      // else the int32 material id at other
+  Int32,                // the 32-bit integer at offset
+  Int16,                // the 16-bit integer at offset
+  Real,                 // the 32-bit real at offset
+  TextWhole,            // all width bytes of the text; a NUL ends it
+  TextCut,              // the first width - 1 bytes; a NUL ends them
+  TextClean,            // all width bytes through CleanString with control characters (NULs dropped)
+  TextCutClean,         // the first width - 1 bytes, a NUL ending them, through plain CleanString
+  KindReference,        // the int32 at offset, "TC" or "LE" in front for a kind (int16 at other) of 1 or 2
+  MountReference,       // a text at offset that begins with "#", cleaned and cut at its first blank;
+                        // any other text gives the int32 material id at other
   MountReferenceWhole,  // the same without the cut at a blank
 };
 
@@ -122,22 +122,19 @@ public:
   virtual std::int32_t At(std::int32_t index, void* record) const = 0;
 };
 
-// A Size and At pair of flat functions; At is the library's row copy with its record pointer taken
-// as bytes (the caller's record has the library's layout).
-class FlatRows final : public RowSource {
-public:
-  using SizeFn = std::int32_t (*)();
-  using AtFn = std::int32_t (*)(std::int32_t, void*);
-  FlatRows(SizeFn size, AtFn at) : size_(size), at_(at) {}
-  template <class Record>
-  FlatRows(SizeFn size, std::int32_t (*at)(std::int32_t, Record*))
-      : size_(size), at_(reinterpret_cast<AtFn>(at)) {}
-  std::int32_t Size() const override;
-  std::int32_t At(std::int32_t index, void* record) const override;
+// The record type of a flat row copy int32_t At(int32_t, Record*).
+template <class F> struct FlatRecord;
+template <class Record> struct FlatRecord<std::int32_t (*)(std::int32_t, Record*)> {
+  using type = Record;
+};
 
-private:
-  SizeFn size_;
-  AtFn at_;
+// A flat interface's Size and At pair; the caller's record buffer has the At function's layout.
+template <auto SizeFn, auto AtFn> class FlatRows final : public RowSource {
+public:
+  std::int32_t Size() const override { return SizeFn(); }
+  std::int32_t At(std::int32_t index, void* record) const override {
+    return AtFn(index, static_cast<typename FlatRecord<decltype(AtFn)>::type*>(record));
+  }
 };
 
 // Where the rows go: the workbook, the load case (0 project-wide) and whether the records' comment
