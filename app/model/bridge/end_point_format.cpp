@@ -12,12 +12,43 @@
 
 #include <cmath>
 
-namespace {
-
-DiscreteApp::Position Converted(const DiscreteApp::Position& p, double length, int16_t format) {
+DiscreteApp::Position ConvertedPosition(const DiscreteApp::Position& p, double length,
+                                        int16_t format) {
   return format == 1 ? DiscreteApp::CenterToEndPosition(p, length)
                      : DiscreteApp::EndToCenterPosition(p, length);
 }
+
+OffsetPlacement ConvertedPlacement(frmPelmora& win, const OffsetPlacement& p, double length,
+                                   int16_t format) {
+  const bool pole = Bridge::IsPole(win);
+  const int16_t type = Bridge::RuleTowerType(win);
+  int16_t legs = 0;
+  float width = 0;
+  if (pole) {
+    GetODByElev(win, p.elevation, width, nullptr, "");
+  } else {
+    GetNumLegByElev(win, p.elevation, legs, nullptr);
+    GetFWByElev(win, p.elevation, width, nullptr, false);
+  }
+  DiscreteApp::Position polar;
+  CommonFunctions::ConvFaceOffsetToPolar(win.PrjTrueAzim, type, std::fabs(p.faceAzim), p.faceOffset,
+                                         pole ? 0 : p.legAzim, pole ? 0 : p.legOffset, legs, width,
+                                         polar.radius, polar.azimuth);
+  if (p.faceAzim < 0) polar.azimuth = -polar.azimuth;
+  polar.elevation = p.elevation;
+  polar.planOrientation = p.plan;
+  polar.tilt = p.tilt;
+  const DiscreteApp::Position n = ConvertedPosition(polar, length, format);
+  OffsetPlacement out = p;
+  CommonFunctions::ConvPolarToFaceOffset(win.PrjTrueAzim, type, n.radius, n.azimuth, legs, width,
+                                         out.faceAzim, out.faceOffset, out.legAzim, out.legOffset);
+  out.elevation = n.elevation;
+  out.plan = n.planOrientation;
+  out.tilt = n.tilt;
+  return out;
+}
+
+namespace {
 
 void PolarRow(Workbook& book, int32_t r, int16_t format) {
   DiscreteApp::Position p;
@@ -26,7 +57,7 @@ void PolarRow(Workbook& book, int32_t r, int16_t format) {
   p.azimuth = float(book.NumberRC(r, 5));
   p.planOrientation = float(book.NumberRC(r, 6));
   p.tilt = float(book.NumberRC(r, 7));
-  const DiscreteApp::Position n = Converted(p, book.NumberRC(r, 3), format);
+  const DiscreteApp::Position n = ConvertedPosition(p, book.NumberRC(r, 3), format);
   book.SetNumberRC(r, 1, n.elevation);
   book.SetNumberRC(r, 4, n.radius);
   book.SetNumberRC(r, 5, n.azimuth);
@@ -34,43 +65,30 @@ void PolarRow(Workbook& book, int32_t r, int16_t format) {
   book.SetNumberRC(r, 7, n.tilt);
 }
 
-// Through the polar form at the row's elevation and back, with the geometry of the elevation the
-// row had before.
 void OffsetRow(frmPelmora& win, Workbook& book, int32_t sheet, int32_t r, int16_t format) {
   const bool pole = Bridge::IsPole(win);
-  const int16_t type = Bridge::RuleTowerType(win);
-  const float elevation = float(book.NumberRC(r, 1));
-  int16_t legs = 0;
-  float width = 0;
-  if (pole) {
-    GetODByElev(win, elevation, width, nullptr, "");
-  } else {
-    GetNumLegByElev(win, elevation, legs, nullptr);
-    GetFWByElev(win, elevation, width, nullptr, false);
-  }
-  book.SetSheet(sheet);
-  const float fa = float(book.NumberRC(r, 4)), fo = float(book.NumberRC(r, 5));
-  const float la = pole ? 0 : float(book.NumberRC(r, 6)), lo = pole ? 0 : float(book.NumberRC(r, 7));
   const int32_t planCol = pole ? 6 : 8;
-  DiscreteApp::Position p;
-  CommonFunctions::ConvFaceOffsetToPolar(win.PrjTrueAzim, type, std::fabs(fa), fo, la, lo, legs,
-                                         width, p.radius, p.azimuth);
-  if (fa < 0) p.azimuth = -p.azimuth;
-  p.elevation = elevation;
-  p.planOrientation = float(book.NumberRC(r, planCol));
-  p.tilt = float(book.NumberRC(r, planCol + 1));
-  const DiscreteApp::Position n = Converted(p, book.NumberRC(r, 3), format);
-  float faceAzim = 0, faceOffset = 0, legAzim = 0, legOffset = 0;
-  CommonFunctions::ConvPolarToFaceOffset(win.PrjTrueAzim, type, n.radius, n.azimuth, legs, width,
-                                         faceAzim, faceOffset, legAzim, legOffset);
-  book.SetNumberRC(r, 4, faceAzim);
-  book.SetNumberRC(r, 5, faceOffset);
+  OffsetPlacement p;
+  p.elevation = float(book.NumberRC(r, 1));
+  p.faceAzim = float(book.NumberRC(r, 4));
+  p.faceOffset = float(book.NumberRC(r, 5));
   if (!pole) {
-    book.SetNumberRC(r, 6, legAzim);
-    book.SetNumberRC(r, 7, legOffset);
+    p.legAzim = float(book.NumberRC(r, 6));
+    p.legOffset = float(book.NumberRC(r, 7));
+  }
+  p.plan = float(book.NumberRC(r, planCol));
+  p.tilt = float(book.NumberRC(r, planCol + 1));
+  const double length = book.NumberRC(r, 3);
+  const OffsetPlacement n = ConvertedPlacement(win, p, length, format);
+  book.SetSheet(sheet);
+  book.SetNumberRC(r, 4, n.faceAzim);
+  book.SetNumberRC(r, 5, n.faceOffset);
+  if (!pole) {
+    book.SetNumberRC(r, 6, n.legAzim);
+    book.SetNumberRC(r, 7, n.legOffset);
   }
   book.SetNumberRC(r, 1, n.elevation);
-  book.SetNumberRC(r, planCol, n.planOrientation);
+  book.SetNumberRC(r, planCol, n.plan);
   book.SetNumberRC(r, planCol + 1, n.tilt);
 }
 
