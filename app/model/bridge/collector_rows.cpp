@@ -39,18 +39,20 @@ void Report(frmPelmora& win, const std::exception& e, std::string_view collector
 
 }  // namespace
 
-void Collecting(frmPelmora& win, std::string_view collector, ModelLoadState* state,
+bool Collecting(frmPelmora& win, std::string_view collector, ModelLoadState* state,
                 const std::function<void()>& step) {
   try {
     step();
+    return true;
   } catch (const std::exception& e) {
     Report(win, e, collector, state);
+    return false;
   }
 }
 
-void CollectRows(frmPelmora& win, std::string_view title, std::string_view collector,
+bool CollectRows(frmPelmora& win, std::string_view title, std::string_view collector,
                  ModelLoadState* state, const std::function<int32_t(const TableRow&)>& read) {
-  Collecting(win, collector, state, [&] {
+  return Collecting(win, collector, state, [&] {
     Workbook& book = win.bvGenTbls;
     const int32_t sheet = FindTblInWBook(book, title);
     if (sheet == 0) return;
@@ -66,6 +68,7 @@ void CollectRows(frmPelmora& win, std::string_view title, std::string_view colle
 }
 
 bool FillMaterial(frmPelmora& win, int32_t number, clsMaterialTypes& type) {
+  if (number <= 0) return false;
   Workbook& book = win.bvGenTbls;
   const int32_t former = book.Sheet();
   CommonFunctions::MaterialType row;

@@ -42,15 +42,15 @@ private:
 // Walks the rows of the table in the project-wide workbook, empty and comment rows skipped; read
 // gives the number of rows it consumed beyond its own. The table's sheet is active at each call.
 // A missing table is no error. A failure shows the collector's message, is recorded in state and
-// ends the walk.
-void CollectRows(frmPelmora& win, std::string_view title, std::string_view collector,
+// ends the walk; false then.
+bool CollectRows(frmPelmora& win, std::string_view title, std::string_view collector,
                  ModelLoadState* state, const std::function<int32_t(const TableRow&)>& read);
-// Runs a step of a collector with the same report.
-void Collecting(frmPelmora& win, std::string_view collector, ModelLoadState* state,
+// Runs a step of a collector with the same report; false when it failed.
+bool Collecting(frmPelmora& win, std::string_view collector, ModelLoadState* state,
                 const std::function<void()>& step);
 
 // Fills the type from the first "MATERIAL TYPES" row of the number; false when no row has it.
-// The sheet that was active comes back.
+// Number 0 names no type (a blank row would read as 0). The sheet that was active comes back.
 bool FillMaterial(frmPelmora& win, int32_t number, clsMaterialTypes& type);
 // A new type from that row, nullptr when there is none.
 std::shared_ptr<clsMaterialTypes> CompleteMaterial(frmPelmora& win, int32_t number);

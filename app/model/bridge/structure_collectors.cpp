@@ -121,7 +121,7 @@ void collectMastGeometryData(frmPelmora& win, TowerModel& model,
                              ModelCollection<clsMastGeometry>& col, int32_t color,
                              ModelLoadState* state) {
   constexpr std::string_view kName = "collectMastGeometryData";
-  Bridge::CollectRows(win, "LATTICE PANEL GEOMETRY", kName, state, [&](const TableRow& row) {
+  const bool read = Bridge::CollectRows(win, "LATTICE PANEL GEOMETRY", kName, state, [&](const TableRow& row) {
     const double sectionBottom = row.number(4), sectionTop = row.number(5);
     const double height = row.number(8);
     if (height == 0) throw VB::Error(11);
@@ -153,6 +153,8 @@ void collectMastGeometryData(frmPelmora& win, TowerModel& model,
     }
     return 0;
   });
+  // A collector ended by a row keeps its panels in table order.
+  if (!read) return;
   Bridge::Collecting(win, kName, nullptr, [&] {
     const auto sorted = modCollectionFunc::SortCollectionByProperty(col, "bottomelevation", true, false);
     ModelCollection<clsMastGeometry> keyed;
