@@ -21,6 +21,17 @@ bool NamesTwin(const std::string& text, bool offsetInUse) {
   return false;
 }
 
+// The staged sheet's cells, formats and size become the window's sheet of the same number.
+void CopySheetBack(Workbook& book, Workbook& staged, int32_t sheet) {
+  staged.SetSheet(sheet);
+  const int32_t rows = staged.MaxRow(), cols = staged.MaxCol();
+  book.SetSheet(sheet);
+  book.ClearRange(1, 1, book.MaxRow(), book.MaxCol(), ClearWhat::All);
+  book.SetMaxRow(rows);
+  book.SetMaxCol(cols);
+  book.CopyRange(sheet, 1, 1, rows, cols, staged.Handle(), sheet, 1, 1, rows, cols);
+}
+
 }  // namespace
 
 void ConvertAppPolarOffset(frmPelmora& win, const std::function<void(TreeNode&)>& showNode) {
@@ -29,6 +40,7 @@ void ConvertAppPolarOffset(frmPelmora& win, const std::function<void(TreeNode&)>
     Workbook staged;
     staged.CopyAll(win.bvGenTbls.Handle());
     std::vector<std::pair<TreeNode*, std::string>> renamed;
+    std::vector<int32_t> converted;  // sheets the conversions wrote
     const int32_t count = win.tvTables.Count();
     for (int32_t i = 1; i <= count; ++i) {
       TreeNode& node = win.tvTables.Item(i);
@@ -39,11 +51,15 @@ void ConvertAppPolarOffset(frmPelmora& win, const std::function<void(TreeNode&)>
       if (sheet == 0) continue;
       staged.SetSheet(sheet);
       Bridge::ConvertPositionTable(win, staged, offsetInUse, true, &staged, "");
+      converted.push_back(sheet);
+      const int32_t twin = FindTblInWBook(staged, renamed.back().second);
+      if (twin != 0) converted.push_back(twin);
     }
 
-    const int32_t shown = win.bvGenTbls.Sheet();
-    win.bvGenTbls.CopyAll(staged.Handle());
-    win.bvGenTbls.SetSheet(std::min(shown, win.bvGenTbls.NumSheets()));
+    Workbook& book = win.bvGenTbls;
+    const int32_t shown = book.Sheet();
+    for (const int32_t sheet : converted) CopySheetBack(book, staged, sheet);
+    book.SetSheet(shown);
     for (auto& [node, text] : renamed) node->Text = text;
     win.PrjIsAppOffset = !offsetInUse;
 

@@ -5,6 +5,7 @@
 #include "row_marks.h"
 
 #include "ladrix_test/temp_dir.h"
+#include "refdb/database_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,38 @@ TEST(AppurtenanceCollectors, OutriggerMaterialsAndLadderPairs) {
   EXPECT_TRUE(p.model.colLadders.item(1)->isByOffset);
   EXPECT_EQ(p.model.colLadders.item(1)->Color, 8);
   EXPECT_EQ(p.model.colMaterialTypes.Count(), 2);  // 4 was there: added at most once
+}
+
+TEST(LineCollectors, ClustersByIdWithTheirLineTypes) {
+  Model p;
+  p.win.prjStandard = "G";
+  const std::vector<refdb::TxLineEntry> lines = {{"LD", 5, 1.25f, 0.5f, 0.3f, 1, "LDF5"}};
+  p.folder.write(refdb::txLineFileName('I'), refdb::encodeTxLineDatabase(lines));
+  p.model.userAppDir = p.folder.path();
+  p.table("TRANSMISSION LINE CLUSTERS", 8, {2},
+          {{1.0, S(" LDF5 "), 4.0, 0.5, 0.0, 0.0, 0.0, 0.0},
+           {2.0, S("#12"), 0.0, 0.0, 2.0, 0.25, 3.0, 0.25},
+           {3.0, S("#C1"), 0.0, 0.0, 2.0, 0.25, 3.0, 0.25},
+           {4.0, S("NONE"), 0.0, 0.0, 2.0, 0.25, 3.0, 0.25},
+           {2.0, S("LDF5"), 0.0, 0.0, 2.0, 0.25, 3.0, 0.25},
+           {5.0, S("LDF5"), 0.0, 0.0, 2.0, 0.25, 3.0, 0.25}});
+  collectTxLineClusterData(p.win, p.model, p.model.colTxLinesCluster, &p.state);
+  ASSERT_EQ(p.model.colTxLinesCluster.Count(), 4);
+  const auto& named = p.model.colTxLinesCluster.item("1");
+  EXPECT_EQ(named->txtype, "LDF5");
+  ASSERT_TRUE(named->mtinfo);
+  EXPECT_EQ(named->mtinfo->txname, "LDF5         ");
+  EXPECT_FLOAT_EQ(named->mtinfo->DV, 1.25f);
+  EXPECT_EQ(named->circnumoflines, 4);
+  EXPECT_FALSE(p.model.colTxLinesCluster.item("2")->mtinfo);
+  EXPECT_FALSE(p.model.colTxLinesCluster.item("3")->mtinfo);
+  EXPECT_FALSE(p.model.colTxLinesCluster.item("4")->mtinfo);  // not in the database: no error
+  // The repeated id ends the collector; the first cluster 2 stays.
+  EXPECT_EQ(p.model.colTxLinesCluster.item("2")->txtype, "#12");
+  EXPECT_TRUE(p.state.Failed("collectTxLineClusterData"));
+  ASSERT_EQ(p.prompter.texts().size(), 1u);
+  EXPECT_EQ(p.prompter.texts()[0], "Error 457 (This key is already associated with an element of this "
+                                   "collection) in procedure collectTxLineClusterData of modDataToColeection");
 }
 
 TEST(TableWriters, TablesToTheModelAndBack) {
