@@ -18,6 +18,23 @@ namespace {
 // a lattice tower hold four; the columns after them move up by the difference.
 int32_t AfterPosition(const frmPelmora& win) { return Bridge::IsPole(win) ? 0 : 2; }
 
+// The position columns from first: the offsets of the offset table (two on a pole) or the polar
+// distance and azimuth.
+template <class Object>
+void ReadPosition(const frmPelmora& win, const TableRow& row, int32_t first, bool offset,
+                  Object& o, float& distance, float& azimuth) {
+  if (!offset) {
+    distance = row.single(first);
+    azimuth = row.single(first + 1);
+    return;
+  }
+  o.faceazim = row.single(first);
+  o.faceoffset = row.single(first + 1);
+  if (Bridge::IsPole(win)) return;
+  o.legazim = row.single(first + 2);
+  o.legoffset = row.single(first + 3);
+}
+
 void Group(const std::shared_ptr<clsDiscreteApp>& app, ModelCollection<clsDiscreteApp>& col,
            ModelCollection<clsGroupDiscApp>& groups) {
   if (app->groupid == 0) {
@@ -52,17 +69,7 @@ void collectDiscreteAppData(frmPelmora& win, TowerModel& model,
     app->elevation = row.single(1);
     app->MatId = row.text(2);
     app->Length = row.single(3);
-    if (offset) {
-      app->faceazim = row.single(4);
-      app->faceoffset = row.single(5);
-      if (!Bridge::IsPole(win)) {
-        app->legazim = row.single(6);
-        app->legoffset = row.single(7);
-      }
-    } else {
-      app->distance = row.single(4);
-      app->azimuth = row.single(5);
-    }
+    ReadPosition(win, row, 4, offset, *app, app->distance, app->azimuth);
     app->isByOffset = offset;
     app->hororient(row.single(6 + shift));
     app->vertorient = row.single(7 + shift);
@@ -90,17 +97,7 @@ void collectMicrowaveData(frmPelmora& win, TowerModel& model, ModelCollection<cl
     dish->elevation = row.single(2);
     dish->antennaazim = row.single(3);
     dish->antennaSize = row.single(4);
-    if (offset) {
-      dish->faceazim = row.single(5);
-      dish->faceoffset = row.single(6);
-      if (!Bridge::IsPole(win)) {
-        dish->legazim = row.single(7);
-        dish->legoffset = row.single(8);
-      }
-    } else {
-      dish->polarradius = row.single(5);
-      dish->polarazimuth = row.single(6);
-    }
+    ReadPosition(win, row, 5, offset, *dish, dish->polarradius, dish->polarazimuth);
     dish->shielding = row.single(7 + shift);
     dish->isByOffset = offset;
     dish->COMMENT = row.comment();
