@@ -55,11 +55,12 @@ double factor(const std::vector<double>& F, std::int32_t k) {
   return F[static_cast<std::size_t>(k)];
 }
 
-// Twelve significant digits: a conversion and its inverse then give a value of up to eleven
-// digits back exactly, however often a project is saved in the other units.
+// Fifteen significant digits for a value coming back into metric units: a metric value of up to
+// fifteen digits then returns exactly from imperial, however often the project is saved (the
+// writer converts to imperial and back), where the bare quotient could be off in its last bit.
 double significant(double v) {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 12).ptr;
+  const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 15).ptr;
   double rounded = v;
   std::from_chars(text, end, rounded);
   return rounded;
@@ -162,7 +163,7 @@ void planSheet(Conversion& cx, Workbook& book, std::int32_t s, std::vector<CellW
         if (title == "EXTRA LOADINGS" && i == 2)
           cx.lengthFactor = static_cast<float>(factor(def.ConvFactors, k));
         const double by = multiplier(title, i, k, F, first == "D", typeLetter == "D", cx.lengthFactor);
-        value = significant(cx.toImperial ? v * by : v / by);
+        value = cx.toImperial ? v * by : significant(v / by);
       }
       out.push_back({s, r, i, value, def.ColFormats.at(static_cast<std::size_t>(i - 1))});
       ++k;
