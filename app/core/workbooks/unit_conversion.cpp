@@ -83,13 +83,16 @@ struct Conversion {
   float lengthFactor = 1;  // L of "EXTRA LOADINGS", for the whole call
 };
 
-// The metric-to-imperial multiplier of a number cell; imperial to metric divides by it.
+// The metric-to-imperial multiplier of a number cell; imperial to metric divides by it. A loading
+// table converted by a calculated-loads definition (shifted) finds the factor of a column from 3 on
+// one place further and the length factor of its distributed ("D") rows at position 1; by its own
+// definition the factors follow the real columns one to one and the length factor is the first.
 double multiplier(std::string_view title, std::int32_t col, std::int32_t k, const std::vector<double>& F,
-                  bool dRow, bool extraD, float L) {
+                  bool shifted, bool dRow, bool extraD, float L) {
   double m = 0;
   if (isLoadingTable(title) && col >= 3) {
-    m = factor(F, k + 1);
-    if (dRow) m /= factor(F, 1);
+    m = factor(F, shifted ? k + 1 : k);
+    if (dRow) m /= factor(F, shifted ? 1 : 0);
   } else if (title == "EFFECTS IN OUTRIGGER MEMBERS" && col == 3) {
     m = factor(F, k + 1);
   } else if (title == "MAXIMUM EFFECTS IN OUTRIGGER MEMBERS" && col == 4) {
@@ -99,6 +102,25 @@ double multiplier(std::string_view title, std::int32_t col, std::int32_t k, cons
   }
   if (title == "EXTRA LOADINGS" && col >= 6 && extraD) m /= L;
   return m;
+}
+
+// The first definition of the table number among those of the report kind (-1 any).
+std::int16_t byNumber(const std::vector<TblInfo>& list, std::int16_t number, std::int16_t repType) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].TblNum == number && (repType == kAnyReport || list[i].RepType == repType))
+      return static_cast<std::int16_t>(i);
+  return -1;
+}
+
+// The calculated-loads definition of a report table, of the book's report kind; none for the
+// input tables, whose own definitions carry their factors (the numbers name other input tables).
+std::int16_t loadsDefinition(const frmPelmora& win, std::string_view title, std::int16_t repType) {
+  if (repType == 0) return 0;
+  std::int16_t k = 0;
+  GetLoadsTblDefIndex(win, title, k);
+  if (k <= 0) return k;
+  const TblInfo& found = win.TblInfoList[static_cast<std::size_t>(k)];
+  return repType == kAnyReport || found.RepType == repType ? k : byNumber(win.TblInfoList, found.TblNum, repType);
 }
 
 void planSheet(Conversion& cx, Workbook& book, std::int32_t s, std::vector<CellWrite>& out) {
@@ -111,12 +133,12 @@ void planSheet(Conversion& cx, Workbook& book, std::int32_t s, std::vector<CellW
   const std::int16_t own = General::FindTblIndex(title, list, static_cast<std::int16_t>(count - 1), cx.repType);
   if (own < 0) return;
   const TblInfo& def = list[static_cast<std::size_t>(own)];
-  std::int16_t loads = 0;
-  GetLoadsTblDefIndex(cx.win, title, loads);
+  const std::int16_t loads = loadsDefinition(cx.win, title, cx.repType);
   std::int16_t f = loads > 0 ? loads : own;
   auto m = static_cast<std::int32_t>(def.ColWidths.size());
   if (isTorvaleLoading(title) && loads > 0) --m;
-  const bool mastLoading = title == "MAST LOADING CONCENTRATED" || title == "MAST LOADING DISTRIBUTED";
+  const bool mastLoading =
+      cx.repType != 0 && (title == "MAST LOADING CONCENTRATED" || title == "MAST LOADING DISTRIBUTED");
   const bool forces = title == "MAXIMUM INTERNAL MAST FORCES" || title == "INTERNAL MAST FORCES CALCULATED";
   const bool windProfile =
       title == "WIND LOADING" && (cx.win.prjStandard == "C12" || cx.win.prjStandard == "C18");
@@ -125,7 +147,7 @@ void planSheet(Conversion& cx, Workbook& book, std::int32_t s, std::vector<CellW
   for (std::int32_t r = book.FixedRows() + 1; r <= book.MaxRow(); ++r) {
     const std::string first = VB::Trim(book.TextRC(r, 1));
     if (mastLoading) {
-      f = General::FindTblIndexByNum(first == "C" ? kConcentratedLoadsTable : kDistributedLoadsTable, list, count);
+      f = byNumber(list, first == "C" ? kConcentratedLoadsTable : kDistributedLoadsTable, cx.repType);
       if (f < 0) throw VB::Error(9);
     }
     const std::vector<double>& F = list[static_cast<std::size_t>(f)].ConvFactors;
@@ -154,7 +176,8 @@ void planSheet(Conversion& cx, Workbook& book, std::int32_t s, std::vector<CellW
         }
         continue;
       }
-      if (kind != kRealCol) continue;
+      // A definition without factors holds no quantities with units: its numbers stay.
+      if (kind != kRealCol || F.empty()) continue;
       const double v = book.NumberRC(r, i);
       double value = v;
       if (title == "MAST RESTRAINTS AT SUPPORT" && (v == 1 || v == 0)) {
@@ -162,7 +185,8 @@ void planSheet(Conversion& cx, Workbook& book, std::int32_t s, std::vector<CellW
       } else {
         if (title == "EXTRA LOADINGS" && i == 2)
           cx.lengthFactor = static_cast<float>(factor(def.ConvFactors, k));
-        const double by = multiplier(title, i, k, F, first == "D", typeLetter == "D", cx.lengthFactor);
+        const double by =
+            multiplier(title, i, k, F, f != own, first == "D", typeLetter == "D", cx.lengthFactor);
         value = cx.toImperial ? v * by : significant(v / by);
       }
       out.push_back({s, r, i, value, def.ColFormats.at(static_cast<std::size_t>(i - 1))});

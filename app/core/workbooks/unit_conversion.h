@@ -31,7 +31,7 @@ void RebuildTblHeader(Workbook& book, std::int32_t sheet, const TblInfo& def, st
 // Converts the numbers of the table sheets (from sheet 2) by the factors of the window's
 // definitions of the report kind repType (0 the input tables, -1 any); metric to imperial
 // multiplies and imperial to metric divides by the same factor, so a round trip gives each value
-// back. Without CreatePlm the transmission-line names are renamed through the line catalogues of
+// back. The numbers of a definition without factors stay as they are. Without CreatePlm the transmission-line names are renamed through the line catalogues of
 // userAppDir. A missing or zero factor, or a text that cannot be converted, throws before any cell
 // is written.
 void ConvDataInWB(const frmPelmora& win, Workbook& BookV, std::string_view FromUnits,

@@ -125,12 +125,15 @@ TEST_F(Conversion, TableRulesInBothDirections) {
 }
 
 TEST_F(Conversion, MastLoadingTakesItsFactorsRowByRow) {
-  win.TblInfoList = {def("MAST LOADING CONCENTRATED", {1, 2, 2}, {1, 1}, 70),
+  // Input tables of the same numbers come first in the window's list; the report kind decides.
+  win.TblInfoList = {def("WIND LOADING", {2, 2}, {7, 7}, 9), def("LADDER GEOMETRY", {2, 2}, {7, 7}, 11),
+                     def("MAST LOADING CONCENTRATED", {1, 2, 2}, {1, 1}, 70),
                      def("CONCENTRATED LOADS", {2, 2}, {10, 20}, 9),
                      def("DISTRIBUTED LOADS", {2, 2}, {100, 200}, 11)};
+  for (std::size_t i = 2; i < 5; ++i) win.TblInfoList[i].RepType = 2;
   Workbook& book = win.bvRepTbls;
-  const auto s = sheet(book, win.TblInfoList[0], {{std::string("C"), 1.0, 1.0}, {std::string("X"), 1.0, 1.0}});
-  ConvDataInWB(win, book, "M", "I", false);
+  const auto s = sheet(book, win.TblInfoList[2], {{std::string("C"), 1.0, 1.0}, {std::string("X"), 1.0, 1.0}});
+  ConvDataInWB(win, book, "M", "I", false, 2);
   EXPECT_EQ(num(book, s, 1, 2), 10);
   EXPECT_EQ(num(book, s, 1, 3), 20);
   EXPECT_EQ(num(book, s, 2, 2), 100);
@@ -145,9 +148,10 @@ TEST_F(Conversion, LoadingTablesComeBackExactly) {
   for (const auto& d : win.TblInfoList)
     sheets.push_back(sheet(book, d, {{std::string("D"), 1.7, 2.3, 9.1}, {std::string("P"), 1.7, 2.3, 9.1}}));
   ConvDataInWB(win, book, "M", "I", false);
-  // Columns from 3 take the factor after their position; a "D" row is divided by the second.
-  EXPECT_NEAR(num(book, sheets[0], 1, 3), 2.3 * 14.5939 / 3.28084, 1e-9);
-  EXPECT_NEAR(num(book, sheets[0], 2, 3), 2.3 * 14.5939, 1e-9);
+  // By its own definition a column takes the factor of its position; a "D" row is divided by the
+  // first (length) factor from column 3 on.
+  EXPECT_NEAR(num(book, sheets[0], 1, 3), 2.3 * 3.28084 / 0.3048, 1e-9);
+  EXPECT_NEAR(num(book, sheets[0], 2, 3), 2.3 * 3.28084, 1e-9);
   EXPECT_NEAR(num(book, sheets[0], 2, 2), 1.7 * 0.3048, 1e-9);
   ConvDataInWB(win, book, "I", "M", false);
   for (const auto s : sheets)
@@ -156,6 +160,24 @@ TEST_F(Conversion, LoadingTablesComeBackExactly) {
       EXPECT_EQ(num(book, s, r, 3), 2.3);
       EXPECT_EQ(num(book, s, r, 4), 9.1);
     }
+}
+
+TEST_F(Conversion, CalculatedLoadsDefinitionShiftsTheFactors) {
+  // The calculated-loads definition (table 10) carries one factor more than the table's columns.
+  win.TblInfoList = {def("GUY GEOMETRY", {2}, {1}, 1), def("SUPPRESS PRINTING - LOADING CALCULATIONS", {1}, {}, 10),
+                     def("TORVALE LOADING CONCENTRATED", {1, 2, 2, 2}, {}, 60),
+                     def("CALCULATED LOADS", {2, 2, 2, 2}, {2, 3, 5, 7}, 10)};
+  win.TblInfoList[2].RepType = win.TblInfoList[3].RepType = 2;
+  Workbook& book = win.bvRepTbls;
+  const auto s = sheet(book, win.TblInfoList[2], {{std::string("D"), 1.0, 1.0, 1.0}, {std::string("P"), 1.0, 1.0, 1.0}});
+  ConvDataInWB(win, book, "M", "I", false, 2);
+  EXPECT_EQ(num(book, s, 1, 2), 2);
+  EXPECT_EQ(num(book, s, 1, 3), 5.0 / 3);
+  EXPECT_EQ(num(book, s, 2, 3), 5);
+  EXPECT_EQ(num(book, s, 2, 4), 1);  // one column less is converted
+  ConvDataInWB(win, book, "I", "M", false, 2);
+  for (std::int32_t r : {1, 2})
+    for (std::int32_t c : {2, 3, 4}) EXPECT_EQ(num(book, s, r, c), 1);
 }
 
 TEST_F(Conversion, ReportTablesTakeTheDefinitionOfTheirReportKind) {
