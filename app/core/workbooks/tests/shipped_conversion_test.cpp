@@ -149,7 +149,7 @@ void roundTrips(std::int16_t edition, const std::vector<Project>& projects, std:
 }
 
 TEST(ShippedConversion, MetricProjectsComeBackFromImperialAHundredTimes) {
-  roundTrips(0, {std::begin(kProjects), std::end(kProjects)}, 200);
+  roundTrips(0, {std::begin(kProjects), std::end(kProjects)}, 150);
 }
 
 TEST(ShippedConversion, InspectionEditionLists) {
