@@ -278,7 +278,9 @@ TEST_F(Rows, RepeatGuyAppendsSteppedCopies) {
   g.SetSelection(4, 3, 4, 3);
   ScriptedDialogs dialogs;
   dialogs.repeat = RepGuyAnswer{"3", "120", "120"};
+  win.Flags.HadAnalysisRun = true;
   RepGuyMenuClick(win, host, dialogs);
+  EXPECT_FALSE(win.Flags.HadAnalysisRun);
   ASSERT_EQ(g.MaxRow(), 7);
   for (std::int32_t r = 5; r <= 7; ++r) {
     SCOPED_TRACE(r);
