@@ -6,7 +6,7 @@
 #include "sheet_names.h"
 #include "table_lookup.h"
 #include "table_sheet.h"
-#include "torvixc/torvixc.h"
+#include "output_libraries.h"
 #include "vb_rules.h"
 
 #include <array>
@@ -28,7 +28,10 @@ void addReportSheet(frmPelmora& win, Workbook& book, const TblInfo& def, std::in
 // cannot tell them or holds more than the report has room for (which the user is told).
 std::vector<float> torsionResistorLevels(frmPelmora& win, std::string_view title) {
   std::array<float, kMaxTorsionResistorLevels> levels{};
-  const std::int32_t count = GetNumberOfTR(levels.data(), kMaxTorsionResistorLevels);
+  auto* getNumberOfTR =
+      OutputLibraries::TorvixC().Function<std::int32_t(float*, std::int32_t)>("GetNumberOfTR");
+  if (!getNumberOfTR) return {};
+  const std::int32_t count = getNumberOfTR(levels.data(), kMaxTorsionResistorLevels);
   if (count == -1) {
     win.prompter().tell("The guyed-mast output holds more than " + std::to_string(kMaxTorsionResistorLevels) +
                             " torsion-resistor levels. No table " + std::string(title) +

@@ -5,10 +5,9 @@
 #include "ladrix_test/temp_dir.h"
 #include "pelmora.h"
 #include "scripted_prompter.h"
+#include "output_libraries.h"
 #include "torvix_test/tvq_writer.h"
-#include "torvixc/torvixc.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,12 +17,9 @@ namespace {
 
 // The guyed-mast reader's own DeleteObj: the loading-file library exports a call of that name too.
 void deleteReader() {
-  void* lib = dlopen(TORVIXC_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(lib, nullptr);
-  auto* call = reinterpret_cast<std::int32_t (*)()>(dlsym(lib, "DeleteObj"));
+  auto* call = OutputLibraries::TorvixC().Function<std::int32_t()>("DeleteObj");
   ASSERT_NE(call, nullptr);
   call();
-  dlclose(lib);
 }
 
 // A definition of two real columns and one heading line.
@@ -64,7 +60,11 @@ struct ReportSheets : ::testing::Test {
     for (const float e : levels) w.addTorsionResistor(e);
     const std::string path = dir.file("tower.TVQ");
     w.writeTo(path);
-    ASSERT_EQ(createCTorvix(path.c_str(), dir.text().c_str(), dir.text().c_str(), -1, 1, "I", 0), 0);
+    auto* create = OutputLibraries::TorvixC()
+        .Function<std::int32_t(const char*, const char*, const char*, std::int32_t, std::int32_t,
+                               const char*, std::int32_t)>("createCTorvix");
+    ASSERT_NE(create, nullptr);
+    ASSERT_EQ(create(path.c_str(), dir.text().c_str(), dir.text().c_str(), -1, 1, "I", 0), 0);
   }
 
   static std::vector<std::string> names(const Workbook& book) {
