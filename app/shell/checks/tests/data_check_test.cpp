@@ -30,6 +30,14 @@ TEST_F(DataCheck, ValidProjectPassesAndRecordsTheRunState) {
   EXPECT_EQ(ReadBytes(CheckLogFiles(win).Binary).size(), kErrLogTitleSize);
   EXPECT_EQ(status(win.bvGenTbls, values), 0);
   EXPECT_EQ(status(win.bvGenTbls, 1), 0);  // sheet 1 is never checked
+  win.bvGenTbls.SetSheet(values);
+  win.bvGenTbls.SetSelection(4, 3, 4, 3);
+  EXPECT_EQ(win.bvGenTbls.GetFont().Color, WorkbookColor::WindowText);
+  EXPECT_EQ(win.bvGenTbls.GetValidationRule().Rule, "1");
+  EXPECT_EQ(win.bvGenTbls.GetValidationRule().Text, " ");
+  // Every repaint came while the dialog was open: the check yields only through it.
+  EXPECT_FALSE(host.wait.repaints().empty());
+  EXPECT_EQ(host.wait.openings(), 1);
   EXPECT_FALSE(host.wait.isOpen());
   EXPECT_TRUE(prompter.prompts().empty());
 }
