@@ -23,12 +23,6 @@ struct CrossTable : DataCheckFixture {
   }
 };
 
-Rows panels(std::initializer_list<std::pair<const char*, const char*>> regions) {
-  Rows rows;
-  for (const auto& [b, t] : regions) rows.push_back({"X", "1", "1", b, t});
-  return rows;
-}
-
 TEST_F(CrossTable, RegionsAgainstTheTablesByElevation) {
   win.prjStandard = "G";
   const auto panel = table("LATTICE PANEL GEOMETRY", panels({{"0", "10"}, {"10", "20"}, {"20", "30"}}));

@@ -11,6 +11,13 @@
 #include <cstring>
 #include <vector>
 
+// Rows of LATTICE PANEL GEOMETRY from (bottom, top) pairs in columns 4 and 5.
+inline Rows panels(std::initializer_list<std::pair<const char*, const char*>> regions) {
+  Rows rows;
+  for (const auto& [b, t] : regions) rows.push_back({"X", "1", "1", b, t});
+  return rows;
+}
+
 struct DataCheckFixture : CheckFixture {
   Workbook* commentGrid = &win.bvGenTbls;
   ScriptedTableHost host{commentGrid};

@@ -6,13 +6,6 @@ namespace {
 
 using TowerGeometry = DataCheckFixture;
 
-// Rows of LATTICE PANEL GEOMETRY from (bottom, top) pairs in columns 4 and 5.
-Rows panels(std::initializer_list<std::pair<const char*, const char*>> regions) {
-  Rows rows;
-  for (const auto& [b, t] : regions) rows.push_back({"X", "1", "1", b, t});
-  return rows;
-}
-
 TEST_F(TowerGeometry, GapsAndOverlapsBetweenRegions) {
   struct Case {
     const char* name;
