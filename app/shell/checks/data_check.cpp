@@ -35,7 +35,13 @@ public:
   bool Run() {
     wait_.show();
     wait_.refresh();
-    CleanEmptyRow_AllTbls(win_, wait_);
+    try {
+      CleanEmptyRow_AllTbls(win_, wait_);
+    } catch (...) {
+      // The cleaning's errors are the caller's; the dialog does not stay behind.
+      wait_.unload();
+      throw;
+    }
     try {
       wait_.show();
       wait_.setMessage("Checking Data...");

@@ -26,7 +26,9 @@ struct DataCheckContext {
 // false passes over the inspection measurement tables, isISCalcCheck false the formula tables.
 // WriteToFl is handed to the cell checks, which do not use it. The run state records the check
 // and its result. An error ends the check with its description shown; the answer is then false
-// and the run state is left as it was.
+// and the run state is left as it was. The check yields to the user interface only through the
+// wait dialog's repaints, which let paints through but hold user input off, so no command reaches
+// the window while it runs. An error of the row cleaning before it reaches the caller.
 bool CheckAllTbls(frmPelmora& win, DataCheckContext& context, bool WriteToFl, bool ShowMsgs,
                   bool isBRVcheck, bool isISCalcCheck);
 
