@@ -45,15 +45,6 @@ const TblInfo* definitionOf(const frmPelmora& win, std::string_view title) {
   return k >= 0 ? &win.TblInfoList[static_cast<std::size_t>(k)] : nullptr;
 }
 
-// What clearing a table or deleting rows leaves of the run state.
-void clearRunFlags(frmPelmora& win) {
-  win.Flags.WasSaved = false;
-  win.Flags.HadDataCheck = false;
-  win.Flags.DataIsOk = false;
-  win.Flags.HadLoadCalc = false;
-  win.Flags.HadAnalysisRun = false;
-}
-
 struct CountyItem {
   std::string_view item;
   float frmPelmora::*value;
@@ -95,7 +86,7 @@ void DeleteAllRows(frmPelmora& win, TableCommandHost& host, Workbook& grid, bool
     DeleteSel(win, grid);
     grid.SetRow(grid.FixedRows() + 1);
     grid.SetCol(1);
-    clearRunFlags(win);
+    ClearTableChangeFlags(win);
   }
   grid.Repaint();
   host.SynchronizeWork();
@@ -117,10 +108,18 @@ void DeleteSelectedRows(frmPelmora& win, TableCommandHost& host, Workbook& grid)
   host.SynchronizeWork();
   host.EnableMenus();
   EnabledPopUpMenuItems(win, host);
-  clearRunFlags(win);
+  ClearTableChangeFlags(win);
 }
 
 }  // namespace
+
+void ClearTableChangeFlags(frmPelmora& win) {
+  win.Flags.WasSaved = false;
+  win.Flags.HadDataCheck = false;
+  win.Flags.DataIsOk = false;
+  win.Flags.HadLoadCalc = false;
+  win.Flags.HadAnalysisRun = false;
+}
 
 Workbook& GridUsedLast(frmPelmora& win) {
   if (win.LastClicked == 1) return win.tclMain.Tab == 1 ? win.bkLCTbls : win.bkGenTbls;

@@ -14,6 +14,10 @@ class TableCommandHost;
 // The main pane's grid (its load-case grid on tab 1) when it was used last, else the split pane's.
 Workbook& GridUsedLast(frmPelmora& win);
 
+// What a change of a table's rows leaves of the run state: saved, checked, calculated and
+// analysed no longer hold.
+void ClearTableChangeFlags(frmPelmora& win);
+
 // Sets the visibility and enabled state of the popup's items for the table on screen, and
 // disables the Edit menu and the popup while the grid is protected.
 void EnabledPopUpMenuItems(frmPelmora& win, TableCommandHost& host);

@@ -33,6 +33,8 @@ public:
   // The progress window, owned by the main window.
   virtual WaitDialog& Wait() = 0;
   virtual void Beep() = 0;
+  // The user application folder, which holds the transmission-line catalogues.
+  virtual std::string UserAppDir() const = 0;
 
   // ---- grid editing ----
   // The end-of-edit handling of the grid's current cell, as if the text had been typed.

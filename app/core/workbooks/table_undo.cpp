@@ -63,8 +63,8 @@ void setUndoRedoItem(frmPelmora& win, TableCommandHost& host, std::string_view i
 
 void restore(frmPelmora& win, TableCommandHost& host, Workbook& grid, const clsTblData& snapshot) {
   WaitDialog& wait = host.Wait();
-  wait.setMessage("Processing UnDo/ReDo. Please wait...");
   wait.show();
+  wait.setMessage("Processing UnDo/ReDo. Please wait...");
   wait.refresh();
   DeleteAllMenuClick(win, host, false);
   const std::int32_t fixed = grid.FixedRows();
@@ -105,9 +105,12 @@ Workbook& GetUndoGrid(frmPelmora& win, Workbook*& bookObject) {
 }
 
 void AddDataToUndoBuffer(frmPelmora& win, TableCommandHost& host) {
-  win.ChangedSinceUndo = true;
   Workbook* object = nullptr;
-  Workbook& grid = GetUndoGrid(win, object);
+  AddGridToUndoBuffer(win, host, GetUndoGrid(win, object));
+}
+
+void AddGridToUndoBuffer(frmPelmora& win, TableCommandHost& host, Workbook& grid) {
+  win.ChangedSinceUndo = true;
   const std::int32_t sheet = grid.Sheet();
   const std::int32_t first = grid.FixedRows() + 1, last = grid.MaxRow();
   clsTblData snapshot;

@@ -21,6 +21,8 @@ Workbook& GetUndoGrid(frmPelmora& win, Workbook*& bookObject);
 // A snapshot of the data rows of the table on screen, with the current cell and the comment rows,
 // into the buffer of the sheet it was taken from; dropped while no buffer is selected.
 void AddDataToUndoBuffer(frmPelmora& win, TableCommandHost& host);
+// The same for the table a command changes on a grid of its own choosing.
+void AddGridToUndoBuffer(frmPelmora& win, TableCommandHost& host, Workbook& grid);
 
 // Back one state of the selected buffer; the first undo after a change stores the state on screen
 // first. Nothing when the table on screen is not the selected buffer's.

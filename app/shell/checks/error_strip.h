@@ -29,6 +29,17 @@ public:
   frmPelmora* ErrListForm() const { return errListForm_; }
   void SetErrListForm(frmPelmora* win) { errListForm_ = win; }
 
+  // The strip's close image: the strip is hidden and names no project window.
+  void CloseStrip() {
+    SetStripVisible(false);
+    errListForm_ = nullptr;
+  }
+  // A project window unloads: when the strip shows that window's errors it closes; the errors of
+  // another window stay shown.
+  void ProjectWindowUnloading(const frmPelmora& win) {
+    if (errListForm_ == &win) CloseStrip();
+  }
+
 private:
   frmPelmora* errListForm_ = nullptr;
 };

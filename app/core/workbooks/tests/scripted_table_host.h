@@ -30,6 +30,7 @@ public:
   }
   WaitDialog& Wait() override { return wait; }
   void Beep() override { ++beeps; }
+  std::string UserAppDir() const override { return userAppDir; }
   void BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) override {
     endEdits.push_back(editText);
     (void)grid;
@@ -58,6 +59,7 @@ public:
   std::vector<std::string> endEdits, checked;
   std::vector<std::int16_t> reselected;
   std::map<std::int16_t, std::string> viewTags;
+  std::string userAppDir;
 
 private:
   Workbook*& commentGrid_;

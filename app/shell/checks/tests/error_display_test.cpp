@@ -97,6 +97,20 @@ TEST_F(ErrorDisplayTest, LaterProjectTakesTheStripOver) {
   EXPECT_EQ(strip.loads.back(), "bin /ws2/Beta.KRXBINERR.LOG");
 }
 
+TEST_F(ErrorDisplayTest, OnlyTheWindowShownClosesTheStripWhenItUnloads) {
+  DisplayErrors(a, kShowCheckErrors, strip, "/user");
+  strip.ProjectWindowUnloading(b);
+  EXPECT_TRUE(strip.visible);
+  EXPECT_EQ(strip.ErrListForm(), &a);
+  strip.ProjectWindowUnloading(a);
+  EXPECT_FALSE(strip.visible);
+  EXPECT_EQ(strip.ErrListForm(), nullptr);
+  DisplayErrors(b, kShowLoadErrors, strip, "/user");
+  strip.CloseStrip();
+  EXPECT_FALSE(strip.visible);
+  EXPECT_EQ(strip.ErrListForm(), nullptr);
+}
+
 TEST_F(ErrorDisplayTest, BlankTitleLeavesBracketRightAfterTheHead) {
   a.txtPrjTitle = "   ";
   EXPECT_EQ(ErrorStripTitle(a, kShowCheckErrors), "Errors in Data->Project: [Alpha]");
