@@ -142,6 +142,7 @@ struct QuietHost : TableCommandHost {
   void CommentWholeLine(bool) override {}
   WaitDialog& Wait() override { return wait; }
   void Beep() override {}
+  std::string UserAppDir() const override { return {}; }
   void BookEndEdit(Workbook&, std::string&, bool&) override {}
   void SynchronizeWork() override {}
   std::string TblViewTag(std::int16_t) const override { return "0"; }
