@@ -16,12 +16,19 @@ struct TestDatServices : DatLoadServices {
   std::map<std::string, std::int16_t> shapeCodes;
   std::vector<std::string> errorList;
   int checks = 0;
+  // The new sheets without the default rows the catalogue gives some tables.
+  bool withoutDefaults = false;
 
   void AddLoadCaseToPrj(frmPelmora& win, std::int16_t n, std::string_view standard, std::int16_t,
                         std::string_view) override {
     Workbook book;
-    for (const auto& info : loadCaseTables)
+    for (const auto& info : loadCaseTables) {
       General::AddTblSheet(win.prompter(), book, info, n, standard, 0, win.catalogue().EditionMode());
+      if (withoutDefaults) {
+        book.ClearRange(book.FixedRows() + 1, 1, book.MaxRow(), book.MaxCol(), ClearWhat::Values);
+        book.SetMaxRow(book.FixedRows() + 1);
+      }
+    }
     win.bvLCTbls.push_back(std::move(book));
     win.LCTitles.emplace_back();
     ++win.PrjNOfLC;
