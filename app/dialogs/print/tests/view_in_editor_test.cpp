@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct EditorFolder : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / "view_in_editor";
+  // One folder per case: ctest runs the cases side by side.
+  fs::path dir = fs::temp_directory_path() /
+                 ("view_in_editor_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   void SetUp() override {
     fs::remove_all(dir);
     fs::create_directories(dir);
