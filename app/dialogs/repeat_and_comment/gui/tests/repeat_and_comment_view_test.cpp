@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,27 @@ TEST(CommentView, NoMoreThan79TypedCharactersAndEscCancels) {
   QTest::keyClick(view.txtComment(), Qt::Key_Escape);
   EXPECT_EQ(dlg.Tag, "0");
   EXPECT_FALSE(view.isVisible());
+}
+
+TEST(CommentView, SpellingWindowChangesAWordWithTheSystemDictionary) {
+  const auto speller = platform::OpenSpeller();
+  if (!speller) GTEST_SKIP() << "no en_US dictionary installed";
+  ScriptedPrompter prompter;
+  SpellingPromptView spelling(nullptr);
+  dlgComment dlg(prompter, speller.get(), &spelling);
+  dlg.txtComment = "new antena";
+  dlgCommentView view(dlg, nullptr);
+  view.show();
+  ASSERT_TRUE(view.cmdSpellCheck()->isEnabled());
+  QTimer::singleShot(0, &spelling, [&] {
+    ASSERT_TRUE(spelling.isVisible());
+    spelling.changeTo()->setText("antenna");
+    for (auto* b : spelling.findChildren<QPushButton*>())
+      if (b->text() == "&Change") b->click();
+  });
+  view.cmdSpellCheck()->click();
+  EXPECT_EQ(view.txtComment()->toPlainText(), "new antenna");
+  EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"The spelling check is complete."}));
 }
 
 }  // namespace
