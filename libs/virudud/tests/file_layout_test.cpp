@@ -98,7 +98,7 @@ FileImage smallProject() {
   return image;
 }
 
-TEST(FileLayout, SmallFileHasTheDocumentedBytes) {
+TEST(VirududFileLayout, SmallFileHasTheDocumentedBytes) {
   ladrix_test::TempDir dir;
   const std::string path = dir.file("small.QRV");
   {
@@ -113,7 +113,7 @@ TEST(FileLayout, SmallFileHasTheDocumentedBytes) {
   EXPECT_EQ(read(path), expected);
 }
 
-TEST(FileLayout, LoadCaseSectionsAndResultSections) {
+TEST(VirududFileLayout, LoadCaseSectionsAndResultSections) {
   ladrix_test::TempDir dir;
   FileImage image = smallProject();
   image.loadCases = 1;
@@ -142,7 +142,7 @@ TEST(FileLayout, LoadCaseSectionsAndResultSections) {
   EXPECT_EQ(n.node, 5);
 }
 
-TEST(FileLayout, DamagedAndForeignFilesGiveCodes) {
+TEST(VirududFileLayout, DamagedAndForeignFilesGiveCodes) {
   ladrix_test::TempDir dir;
   const std::string samplePath = dir.file("sample.QRV");
   ASSERT_EQ(virudud_test::writeSampleProject(samplePath), 0);
@@ -223,7 +223,7 @@ TEST(FileLayout, DamagedAndForeignFilesGiveCodes) {
   }
 }
 
-TEST(FileLayout, SharedChainsAreRefused) {
+TEST(VirududFileLayout, SharedChainsAreRefused) {
   ladrix_test::TempDir dir;
   FileImage image = smallProject();
   std::string bytes = image.bytes();
@@ -234,7 +234,7 @@ TEST(FileLayout, SharedChainsAreRefused) {
   EXPECT_EQ(openCodes(dir, bytes).first, virudud::kDamagedFile);
 }
 
-TEST(FileLayout, UnusablePathsCannotBeOpened) {
+TEST(VirududFileLayout, UnusablePathsCannotBeOpened) {
   ladrix_test::TempDir dir;
   const std::string fifo = dir.file("pipe.QRV");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

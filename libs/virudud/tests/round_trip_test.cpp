@@ -14,7 +14,7 @@ using namespace virudud::g_structures;
 
 namespace {
 
-struct ReadBack : ::testing::Test {
+struct VirududReadBack : ::testing::Test {
   ladrix_test::TempDir dir;
   std::string path = dir.file("crossing.QRV");
   void SetUp() override { ASSERT_EQ(virudud_test::writeSampleProject(path), 0); }
@@ -24,7 +24,7 @@ struct ReadBack : ::testing::Test {
 std::string text(const Comment& c) { return c.text; }
 std::string flag(const Comment& c) { return c.isComment; }
 
-TEST_F(ReadBack, HeaderTitleAndMetaData) {
+TEST_F(VirududReadBack, HeaderTitleAndMetaData) {
   CVirudud f = open();
   ASSERT_EQ(f.GetConstructorReturnCode(), 0);
   Units units{};
@@ -56,7 +56,7 @@ TEST_F(ReadBack, HeaderTitleAndMetaData) {
   EXPECT_EQ(f.ReadLoadingTitle(0, lc), virudud::kNoSuchLoadCase);
 }
 
-TEST_F(ReadBack, ProjectWideRows) {
+TEST_F(VirududReadBack, ProjectWideRows) {
   CVirudud f = open();
   EXPECT_EQ(f.NetworkNodesSize(), virudud::kNotRead);
   ASSERT_EQ(f.ReadQuarvent(), 0);
@@ -88,7 +88,7 @@ TEST_F(ReadBack, ProjectWideRows) {
   EXPECT_EQ(std::string(c.value4, sizeof c.value4), "SPIRAL1");  // cut to its 7 characters
 }
 
-TEST_F(ReadBack, LoadCaseRowsAndWindRecord) {
+TEST_F(VirududReadBack, LoadCaseRowsAndWindRecord) {
   CVirudud f = open();
   ASSERT_EQ(f.ReadQuarvent(), 0);
   WindLoading w{};
@@ -120,7 +120,7 @@ TEST_F(ReadBack, LoadCaseRowsAndWindRecord) {
   EXPECT_FLOAT_EQ(d.values[1], 0.02f);
 }
 
-TEST_F(ReadBack, SizeAndAtBounds) {
+TEST_F(VirududReadBack, SizeAndAtBounds) {
   CVirudud f = open();
   ASSERT_EQ(f.ReadQuarvent(), 0);
   NodeRecord n{};
@@ -136,7 +136,7 @@ TEST_F(ReadBack, SizeAndAtBounds) {
   EXPECT_EQ(f.NetworkNodesSize(), 2);
 }
 
-TEST(SortOnClose, ProjectAndLoadCaseTablesByTheirFirstNumber) {
+TEST(VirududSortOnClose, ProjectTablesByTheirFirstNumber) {
   ladrix_test::TempDir dir;
   const std::string path = dir.file("sorted.BCA");
   ASSERT_EQ(virudud_test::writeSampleProject(path, true), 0);
@@ -150,7 +150,7 @@ TEST(SortOnClose, ProjectAndLoadCaseTablesByTheirFirstNumber) {
   EXPECT_EQ(second.node, 7);
 }
 
-TEST(Comments, FileWithoutCommentsKeepsFlagsButNoTexts) {
+TEST(VirududComments, FileWithoutCommentsKeepsFlagsButNoTexts) {
   ladrix_test::TempDir dir;
   const std::string path = dir.file("plain.BCA");
   {
@@ -167,7 +167,7 @@ TEST(Comments, FileWithoutCommentsKeepsFlagsButNoTexts) {
   EXPECT_STREQ(n.comment.isComment, "N");
 }
 
-TEST(Titles, LongTextsAreCutToTheirFields) {
+TEST(VirududTitles, LongTextsAreCutToTheirFields) {
   ladrix_test::TempDir dir;
   const std::string path = dir.file("long.QRV");
   const std::string longText(120, 'x');

@@ -27,13 +27,13 @@ size_t filesIn(const std::filesystem::path& dir) {
   return n;
 }
 
-struct Writer : ::testing::Test {
+struct VirududWriter : ::testing::Test {
   ladrix_test::TempDir dir;
   std::string path = dir.file("net.BCA");
   CVirudud make() { return CVirudud(path.c_str(), "", "", 'I', false, 1, 0, true, 'I', false); }
 };
 
-TEST_F(Writer, LoadCaseRowsGoToTheLoadCaseOpenedLast) {
+TEST_F(VirududWriter, LoadCaseRowsGoToTheLoadCaseOpenedLast) {
   CVirudud f = make();
   EXPECT_EQ(f.WriteExtNodalLoads(1, 1, 0, 0, 0), virudud::kNoLoadCaseOpen);
   EXPECT_EQ(f.WriteWindLoading(0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0), virudud::kNoLoadCaseOpen);
@@ -54,7 +54,7 @@ TEST_F(Writer, LoadCaseRowsGoToTheLoadCaseOpenedLast) {
   EXPECT_EQ(f.WriteLoadingTitle("after"), virudud::kWrongMode);
 }
 
-TEST_F(Writer, DataChecksRefuseOrPassRows) {
+TEST_F(VirududWriter, DataChecksRefuseOrPassRows) {
   struct Case {
     const char* what;
     std::function<int32_t(CVirudud&)> write;
@@ -89,7 +89,7 @@ TEST_F(Writer, DataChecksRefuseOrPassRows) {
   }
 }
 
-TEST_F(Writer, TargetIsReplacedOnlyAtClose) {
+TEST_F(VirududWriter, TargetIsReplacedOnlyAtClose) {
   std::ofstream(path, std::ios::binary) << "previous file";
   {
     CVirudud f = make();
@@ -106,7 +106,7 @@ TEST_F(Writer, TargetIsReplacedOnlyAtClose) {
   EXPECT_STREQ(title.text, "new");
 }
 
-TEST_F(Writer, UnusableTargetsFailAtCreation) {
+TEST_F(VirududWriter, UnusableTargetsFailAtCreation) {
   const std::string folder = dir.file("sub");
   std::filesystem::create_directory(folder);
   for (const std::string& target : {std::string(), folder, dir.file("missing/x.BCA")}) {
@@ -119,7 +119,7 @@ TEST_F(Writer, UnusableTargetsFailAtCreation) {
   EXPECT_EQ(filesIn(dir.path()), 1u);
 }
 
-TEST_F(Writer, ReadingObjectRefusesWrites) {
+TEST_F(VirududWriter, ReadingObjectRefusesWrites) {
   CVirudud w = make();
   ASSERT_EQ(w.Close(), 0);
   CVirudud f(path.c_str(), "", "", 'I', true, 0, 0, false, 'I', false);

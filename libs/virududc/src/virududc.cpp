@@ -72,10 +72,10 @@ int32_t SetDataValidate(int32_t accept) {
 
 #define VIRUDUDC_DEFINE_PROJECT(name, Rec, index)                                          \
   int32_t name##Size() { return forwardTo(&CVirudud::name##Size)(); }                      \
-  int32_t name##At(int32_t row, g_structures::Rec* rec) { return forwardTo(&CVirudud::name##At)(row, rec); }
+  int32_t name##At(int32_t row, virudud::g_structures::Rec* rec) { return forwardTo(&CVirudud::name##At)(row, rec); }
 #define VIRUDUDC_DEFINE_CASE(name, Rec, index)                                             \
   int32_t name##Size(int32_t lc) { return forwardTo(&CVirudud::name##Size)(lc); }          \
-  int32_t name##At(int32_t lc, int32_t row, g_structures::Rec* rec) {                      \
+  int32_t name##At(int32_t lc, int32_t row, virudud::g_structures::Rec* rec) {                      \
     return forwardTo(&CVirudud::name##At)(lc, row, rec);                                   \
   }
 VIRUDUD_TABLES(VIRUDUDC_DEFINE_PROJECT, VIRUDUDC_DEFINE_CASE)

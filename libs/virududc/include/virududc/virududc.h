@@ -17,8 +17,6 @@
 
 namespace VirududC {
 
-namespace g_structures = virudud::g_structures;
-
 // Loading passes (path, data folder, program folder, "I", -1, 0, 0, 0, "I", 0); saving passes
 // openExisting 0. The result is the construction code: 0, or a negative virudud::Code.
 VIRUDUDC_API int32_t createCVirudud(const char* file, const char* dataDir, const char* headerDir, const char* units,
@@ -35,10 +33,10 @@ VIRUDUDC_API int32_t SetDataValidate(int32_t accept);
 
 #define VIRUDUDC_DECLARE_PROJECT(name, Rec, index) \
   VIRUDUDC_API int32_t name##Size();               \
-  VIRUDUDC_API int32_t name##At(int32_t row, g_structures::Rec* rec);
+  VIRUDUDC_API int32_t name##At(int32_t row, virudud::g_structures::Rec* rec);
 #define VIRUDUDC_DECLARE_CASE(name, Rec, index) \
   VIRUDUDC_API int32_t name##Size(int32_t lc);  \
-  VIRUDUDC_API int32_t name##At(int32_t lc, int32_t row, g_structures::Rec* rec);
+  VIRUDUDC_API int32_t name##At(int32_t lc, int32_t row, virudud::g_structures::Rec* rec);
 VIRUDUD_TABLES(VIRUDUDC_DECLARE_PROJECT, VIRUDUDC_DECLARE_CASE)
 #undef VIRUDUDC_DECLARE_PROJECT
 #undef VIRUDUDC_DECLARE_CASE
