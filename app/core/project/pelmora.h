@@ -9,10 +9,12 @@
 #include "prompter.h"
 #include "table_info.h"
 #include "table_tree.h"
+#include "undo_buffers.h"
 #include "workbook.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,8 +68,26 @@ public:
   // The attachments button shows that the project has attachments (its Tag holds them).
   void SetAttachButtonPicture();
 
+  // ---- table tree (on the still empty tvTables of a new window) ----
+  // The structure tree of the edition, standard and tower type, then the inspection tables or
+  // the load-case nodes of load cases 0 to NOfLoads. Tree errors reach the caller.
+  void FillTableList(std::int16_t NOfLoads);
+  // Lattice towers of G, H, C12, C18, A1170 and of U, C, A, I; the cable-network and the
+  // inspection tables. The lattice and cable-network trees select their second node.
+  void FillTableListLatticeG();
+  void FillTableListLatticeU();
+  void FillTableListQuarvent();  // shows its own errors
+  void FillTableListBrvrec();
+  // The nodes of load case LoadCaseN (0: the default-loading group) placed by relSh against
+  // curNode, or under the load-case heading. False when a tree error ended the call early; the
+  // nodes added until then stay.
+  bool AddLoadCaseToTblLst(std::int16_t LoadCaseN, std::int16_t relSh = tvwChild, TreeNode* curNode = nullptr);
+  bool AddQuarventLoadCaseToTblLst(std::int16_t LoadCaseN, std::int16_t relSh = tvwChild,
+                                   TreeNode* curNode = nullptr);
+
   // ---- project parameters ----
-  std::string prjName;
+  std::string prjName;      // the project name, which the window's caption shows
+  std::string txtPrjTitle;  // the text of the project title box
   std::string prjStandard = "U";
   std::string prjUnits = "I";
   std::int32_t PrjType = 0;  // 0 guyed-mast, 1 inspection, 2 cable-network project
@@ -161,7 +181,14 @@ public:
   std::int32_t SumRowColor = kSumRowColor;
   TagButton cmdPrjAttach;
 
+  // ---- whole-table undo ----
+  colClsUndoBuffer UndoBuffers;
+  std::shared_ptr<clsUndoBuffer> clsUndo;  // the buffer of the table selected last in the tree
+  bool ChangedSinceUndo = false;           // a snapshot was taken since the last undo
+
 private:
+  void FillTableListPole();
+
   Prompter& prompter_;
   const CatalogueLists& catalogue_;
 };
