@@ -4,6 +4,7 @@
 #include "virudud/virudud.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,6 +84,9 @@ int32_t CVirudud::createTemp() {
   std::string name = m_path + ".XXXXXX";
   const int fd = ::mkstemp(name.data());
   if (fd < 0) return kCannotOpen;
+  // The file that replaces the target keeps the target's permissions, else those of a new file.
+  struct stat target {};
+  ::fchmod(fd, ::stat(m_path.c_str(), &target) == 0 ? (target.st_mode & 07777) : 0644);
   ::close(fd);
   m_tempPath = name;
   return kOk;

@@ -91,6 +91,8 @@ TEST_F(VirududWriter, DataChecksRefuseOrPassRows) {
 
 TEST_F(VirududWriter, TargetIsReplacedOnlyAtClose) {
   std::ofstream(path, std::ios::binary) << "previous file";
+  namespace fs = std::filesystem;
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   {
     CVirudud f = make();
     ASSERT_EQ(f.GetConstructorReturnCode(), 0);
@@ -99,6 +101,8 @@ TEST_F(VirududWriter, TargetIsReplacedOnlyAtClose) {
     EXPECT_EQ(contents(path), "previous file");
   }  // destruction closes
   EXPECT_EQ(filesIn(dir.path()), 1u);
+  // The new file keeps the permissions of the one it replaced.
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   CVirudud back(path.c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
   EXPECT_EQ(back.GetConstructorReturnCode(), 0);
   virudud::g_structures::Comment title{};
