@@ -12,29 +12,12 @@ namespace {
 
 using Object = ladrix::FlatObject<CVirudud>;
 
-template <class Param, class Arg> decltype(auto) adapt(Arg a) {
-  using Wanted = std::remove_cvref_t<Param>;
-  if constexpr (std::is_same_v<Param, char> && std::is_pointer_v<Arg>)
-    return a ? a[0] : '\0';
-  else if constexpr (std::is_lvalue_reference_v<Param> && std::is_pointer_v<Arg>)
-    return *a;
-  else if constexpr (std::is_same_v<Wanted, bool>)
-    return a != 0;
-  else
-    return static_cast<Wanted>(a);
-}
-
 // forwardTo(&CVirudud::Name)(args...) calls Name on the object; a null record pointer is refused.
-template <class R, class... P> auto forwardTo(R (CVirudud::*method)(P...)) {
+template <class M> auto forwardTo(M method) {
   return [method](auto... args) -> int32_t {
-    if (((std::is_pointer_v<decltype(args)> && std::is_lvalue_reference_v<P> && !args) || ...)) return virudud::kNullRecord;
-    return Object::call([&](CVirudud& o) { return (o.*method)(adapt<P>(args)...); });
-  };
-}
-template <class R, class... P> auto forwardTo(R (CVirudud::*method)(P...) const) {
-  return [method](auto... args) -> int32_t {
-    if (((std::is_pointer_v<decltype(args)> && std::is_lvalue_reference_v<P> && !args) || ...)) return virudud::kNullRecord;
-    return Object::call([&](CVirudud& o) { return (o.*method)(adapt<P>(args)...); });
+    if (((std::is_pointer_v<decltype(args)> && !std::is_same_v<decltype(args), const char*> && !args) || ...))
+      return virudud::kNullRecord;
+    return Object::forward(method)(args...);
   };
 }
 
@@ -45,9 +28,9 @@ namespace VirududC {
 int32_t createCVirudud(const char* file, const char* dataDir, const char* headerDir, const char* units,
                        int32_t openExisting, int32_t standard, int32_t towerValue, int32_t keepComments,
                        const char* projectUnits, int32_t sortOnClose) {
-  return Object::create(file, dataDir, headerDir, adapt<char>(units), openExisting != 0,
+  return Object::create(file, dataDir, headerDir, ladrix::FlatArgument<char>(units), openExisting != 0,
                         static_cast<int16_t>(standard), static_cast<int16_t>(towerValue), keepComments != 0,
-                        adapt<char>(projectUnits), sortOnClose != 0);
+                        ladrix::FlatArgument<char>(projectUnits), sortOnClose != 0);
 }
 
 int32_t DeleteObj() {
