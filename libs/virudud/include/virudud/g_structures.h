@@ -3,6 +3,7 @@
 // Every table record ends with the row's comment (::g_structures::Comment, shared with the loading-file
 // library) and is padded to a multiple of 4 bytes.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "ladrix/g_structures.h"
@@ -81,5 +82,15 @@ struct WindLoading {
 static_assert(sizeof(WindLoading) == 164);
 
 #pragma pack(pop)
+
+static_assert(offsetof(NodeRecord, comment) == 28);
+static_assert(offsetof(NodeRestraintRecord, value4) == 16 && offsetof(NodeRestraintRecord, comment) == 20);
+static_assert(offsetof(CableElementRecord, value5to7) == 12 && offsetof(CableElementRecord, value4) == 24 &&
+              offsetof(CableElementRecord, comment) == 31);
+static_assert(offsetof(NodalLoadRecord, comment) == 16);
+static_assert(offsetof(ElementLoadRecord, kind) == 28 && offsetof(ElementLoadRecord, comment) == 32);
+static_assert(offsetof(WindLoading, value8) == 28 && offsetof(WindLoading, value13) == 48 &&
+              offsetof(WindLoading, value14) == 52 && offsetof(WindLoading, value15) == 56 &&
+              offsetof(WindLoading, comment) == 78);
 
 }  // namespace virudud::g_structures
