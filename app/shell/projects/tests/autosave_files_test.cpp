@@ -61,8 +61,8 @@ TEST(AutoSaveFolders, CreateCountAndDelete) {
 
   // A file that cannot be read stays; the others go, and the subfolder with its file stays.
   ::chmod((dir / "a.txt").c_str(), 0);
+  const bool privileged = std::ifstream(dir / "a.txt").is_open();  // root reads it all the same
   AutoSave::DeleteFolderFiles(dir.string());
-  const bool privileged = std::ifstream(dir / "a.txt").is_open();
   if (!privileged) {
     EXPECT_EQ(platform::FolderFiles(dir), std::vector<std::string>{"a.txt"});
   }
