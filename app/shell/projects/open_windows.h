@@ -1,5 +1,6 @@
 // The list of open project windows in opening order, and their count, which the openers raise
-// before they add a window and the window lowers after it has removed itself at unload.
+// before they add a window and the window lowers after it has removed itself at unload, and the
+// program-wide flag that a project is open.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@ constexpr std::int16_t kMaxOpenPrj = 5;
 struct OpenPrjWindows {
   std::vector<frmPelmora*> OpenPrjForms;  // references only; the windows are the window system's
   std::int16_t OpenPrjCount = 0;
+  bool PrjIsOpen = false;  // set by the openers, recomputed when a window unloads
 };
 
 namespace MRegistry {
