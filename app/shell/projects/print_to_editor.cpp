@@ -25,44 +25,47 @@ void PrintTablesToEditor(Prompter& prompter, PrintServices& print, std::string_v
   }
 }
 
-void PrintAllTablesToEditor(Prompter& prompter, PrintServices& print, std::string_view UserAppDir,
-                            frmPelmora& win) {
+namespace {
+
+// A print-out written whole is opened in the editor; one that failed is not, and nothing is said.
+template <typename Write>
+void printAndOpen(Prompter& prompter, PrintServices& print, std::string_view UserAppDir, Write&& write) {
   try {
-    if (print.PrintAllTables(win)) OpenInTextEditor(prompter, print.TextEditorPath(), PrintPrjFile(UserAppDir));
+    if (write()) OpenInTextEditor(prompter, print.TextEditorPath(), PrintPrjFile(UserAppDir));
   } catch (const std::exception&) {
   }
+}
+
+}  // namespace
+
+void PrintAllTablesToEditor(Prompter& prompter, PrintServices& print, std::string_view UserAppDir,
+                            frmPelmora& win) {
+  printAndOpen(prompter, print, UserAppDir, [&] { return print.PrintAllTables(win); });
 }
 
 void PrintCheckedTablesToEditor(Prompter& prompter, PrintServices& print, std::string_view UserAppDir,
                                 frmPelmora& win) {
-  try {
-    if (print.PrintCheckedTables(win))
-      OpenInTextEditor(prompter, print.TextEditorPath(), PrintPrjFile(UserAppDir));
-  } catch (const std::exception&) {
-  }
+  printAndOpen(prompter, print, UserAppDir, [&] { return print.PrintCheckedTables(win); });
 }
 
 void PrintCurrentTableToEditor(Prompter& prompter, PrintServices& print, std::string_view UserAppDir,
                                frmPelmora& win) {
-  try {
-    const std::string file = PrintPrjFile(UserAppDir);
-    AutoSave::DeleteFileIfExists(file);
+  printAndOpen(prompter, print, UserAppDir, [&] {
+    AutoSave::DeleteFileIfExists(PrintPrjFile(UserAppDir));
     const TreeNode* node = win.tvTables.SelectedItem();
     const double loadCase = node ? node->TagValue() : 0;
     const bool mainPane = win.LastClicked == 1;
     const bool ofLoadCase = loadCase > 0;
+    if (ofLoadCase && loadCase > static_cast<double>(win.bvLCTbls.size())) return false;
     Workbook& grid = ofLoadCase ? (mainPane ? win.bkLCTbls : win.bkLCSplit)
                                 : (mainPane ? win.bkGenTbls : win.bkGenSplit);
-    if (ofLoadCase && loadCase > static_cast<double>(win.bvLCTbls.size())) return;
-    Workbook& book = ofLoadCase ? win.bvLCTbls.at(static_cast<std::size_t>(loadCase) - 1) : win.bvGenTbls;
+    Workbook& book = ofLoadCase ? win.bvLCTbls[static_cast<std::size_t>(loadCase) - 1] : win.bvGenTbls;
     const std::int32_t sheet = grid.Sheet();
     book.SetSheet(sheet);
     const std::string title = General::GetTitleFromSheetName(grid.SheetName(sheet));
     TblInfo info;
-    if (!print.GetPrjTblInfo(win, title, info)) return;
-    if (print.PrintTable(win, book, sheet, info)) OpenInTextEditor(prompter, print.TextEditorPath(), file);
-  } catch (const std::exception&) {
-  }
+    return print.GetPrjTblInfo(win, title, info) && print.PrintTable(win, book, sheet, info);
+  });
 }
 
 }  // namespace frmMain

@@ -24,6 +24,9 @@ public:
   // The window the set-up dialog makes: its name, or nothing for a cancelled dialog.
   std::optional<std::string> setUpName;
   bool refuseClose = false;
+  // Whether the project-wide "GUY GEOMETRY" sheet that every loaded project gets held rows at each
+  // save.
+  std::vector<bool> guyRowsAtSave;
 
   frmPelmora& CreateProjectWindow() override {
     windows.push_back(std::make_unique<frmPelmora>(prompter_, catalogue_));
@@ -60,6 +63,8 @@ public:
     in >> win.prjUnits >> win.PrjTowerType >> win.PrjNOfLC >> win.PrjType;
     units = win.prjUnits;
     win.bvLCTbls.resize(static_cast<std::size_t>(win.PrjNOfLC));
+    win.bvGenTbls.SetSheetName(1, "GUY GEOMETRY");
+    win.bvGenTbls.SetNumberRC(4, 1, 1.5);
     return true;
   }
   frmPelmora* RunPrjSetupDialog() override {
@@ -73,6 +78,8 @@ public:
   }
   bool SavePrj(frmPelmora& win, std::int32_t SaveType, std::string_view, bool) override {
     log.push_back("save " + std::to_string(SaveType) + " " + win.prjName);
+    win.bvGenTbls.SetSheet(1);
+    guyRowsAtSave.push_back(win.bvGenTbls.SheetName(1) == "GUY GEOMETRY" && win.bvGenTbls.NumberRC(4, 1) != 0);
     std::ofstream out(win.PrjWorkspace + "/" + MRegistry::PrjFileName(prompter_, win.prjName, win.PrjType));
     out << win.prjStandard << ' ' << win.prjUnits << ' ' << win.PrjTowerType << ' ' << win.PrjNOfLC << ' '
         << win.PrjType;

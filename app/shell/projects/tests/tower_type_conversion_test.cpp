@@ -39,6 +39,9 @@ TEST_F(Converting, TowerTypesAfterYes) {
     // Saved, closed, and the file read into a new window.
     const std::vector<std::string> head(host.log.begin(), host.log.begin() + 4);
     EXPECT_EQ(head, (std::vector<std::string>{"save 1 Mast", "unload Mast", "busy", "create"}));
+    // The tables of guyed masts are emptied before a self-supporting tower is saved.
+    ASSERT_FALSE(host.guyRowsAtSave.empty());
+    EXPECT_EQ(host.guyRowsAtSave.back(), c.to == 1) << c.from;
     ASSERT_EQ(open.OpenPrjForms.size(), 1u) << c.from;
     const frmPelmora& reopened = *open.OpenPrjForms[0];
     EXPECT_EQ(reopened.PrjTowerType, c.to) << c.from;

@@ -106,6 +106,11 @@ TEST(CopyPrjAsType, PathLengthLimitAndReplaceQuestion) {
   EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
   EXPECT_FALSE(fs::exists(path257));
 
+  // A kind without an extension leaves a name that would leave the folder: refused, nothing copied.
+  EXPECT_EQ(mWorkspace::CopyPrjAsType(prompter, "Site", "..", folder, 1, 3), 0);
+  EXPECT_EQ(prompter.texts().back(), "The name \"..\" cannot be used for a file of the workspace folder.");
+  EXPECT_EQ(prompter.texts().at(prompter.texts().size() - 2), "Unknown project type!");
+
   WriteBytes(fs::path(folder) / "site.krx", "guyed");
   prompter.answerQuestion(PromptAnswer::Cancel);
   EXPECT_EQ(mWorkspace::CopyPrjAsType(prompter, "Site", "Site", folder, 1, 0), 0);
