@@ -1,6 +1,6 @@
 // Opening a text file in the user's text editor: the program the text editor setting names, with
 // the file as its own argument and no shell in between, or the desktop's default application for
-// the file when the setting names no program that exists.
+// the file (xdg-open) when the setting is empty or names no program that exists here.
 #pragma once
 
 #include "prompter.h"

@@ -55,7 +55,7 @@ private:
 // A stand-in editor that writes the argument it was started with into a file beside it.
 fs::path MakeEditor(const TempFolder& folder) {
   const fs::path script = folder.path() / "editor.sh";
-  WriteBytes(script, "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.arg.tmp\" && mv \"$0.arg.tmp\" \"$0.arg\"\n");
+  WriteBytes(script, "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.arg.tmp\" && /bin/mv \"$0.arg.tmp\" \"$0.arg\"\n");
   fs::permissions(script, fs::perms::owner_all);
   return script;
 }
@@ -146,19 +146,33 @@ TEST_F(Printing, CurrentProjectWideTableAndTheFailures) {
   EXPECT_TRUE(prompter.prompts().empty());
 }
 
-TEST(OpenInTextEditor, MissingFileAndEditorThatCannotBeStarted) {
-  TempFolder folder;
+TEST(OpenInTextEditor, WithoutAnEditorOfItsOwnTheDesktopOpensTheFile) {
+  TempFolder folder, bin;
   ScriptedPrompter prompter;
   const std::string file = (folder.path() / "PrintPrj.txt").string();
   EXPECT_FALSE(OpenInTextEditor(prompter, "", file));
+
+  // The desktop's opener of this test: a stand-in named xdg-open, alone on the search path.
   WriteBytes(file, "x");
-  EXPECT_FALSE(OpenInTextEditor(prompter, "no-such-editor-of-ours", file));
-  // The setting is one program with the file as its argument, never a command line.
-  EXPECT_FALSE(OpenInTextEditor(prompter, "sh -c true", file));
+  const fs::path opener = MakeEditor(bin);
+  fs::rename(opener, bin.path() / "xdg-open");
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", bin.str().c_str(), 1);
+  // No setting, a program that is not here, a command line (one program name, never run by a
+  // shell), and a path that is not there: each hands the file alone to the desktop.
+  for (const char* editor : {"", "notepad.exe", "sh -c 'touch /tmp/owned'", "/no/such/editor"}) {
+    SCOPED_TRACE(editor);
+    fs::remove(bin.path() / "xdg-open.arg");
+    EXPECT_TRUE(OpenInTextEditor(prompter, editor, file));
+    EXPECT_EQ(WaitForArgument(bin.path() / "xdg-open"), file);
+  }
+  // With no opener either, the editor message.
+  fs::remove(bin.path() / "xdg-open");
+  EXPECT_FALSE(OpenInTextEditor(prompter, "notepad.exe", file));
+  setenv("PATH", oldPath.c_str(), 1);
   EXPECT_EQ(prompter.texts(),
             (std::vector<std::string>{
                 "File Not Found",
-                "Editor not found or can't be executed. Please use \"Tool\" menu to choose another editor.",
                 "Editor not found or can't be executed. Please use \"Tool\" menu to choose another editor."}));
   EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Exclamation);
   EXPECT_EQ(prompter.prompts()[1].icon, PromptIcon::Critical);
