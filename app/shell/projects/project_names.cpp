@@ -1,6 +1,5 @@
 #include "project_names.h"
 
-#include "path_helpers.h"
 #include "vb_rules.h"
 
 #include <array>
@@ -52,7 +51,9 @@ std::string PrjFileName(Prompter& prompter, std::string_view name, std::int32_t 
     prompter.tell("Unknown project type!");
     return fileName;
   }
-  General::AddFileExtension(fileName, *extension);
+  // Only a name that ends with the extension keeps it as it is: one that holds it elsewhere
+  // ("my.KRXsite") would otherwise give a file without the kind's extension.
+  if (!VB::UCase(fileName).ends_with(*extension)) fileName += *extension;
   return fileName;
 }
 

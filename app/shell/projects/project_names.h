@@ -24,7 +24,7 @@ std::string EscapePrjName(std::string_view name);
 std::optional<std::string_view> PrjFileExt(std::int32_t kind);
 
 // The escaped name with the kind's extension, appended unless the upper-cased escaped name already
-// holds it. An unknown kind shows "Unknown project type!" and gives the escaped name alone.
+// ends with it. An unknown kind shows "Unknown project type!" and gives the escaped name alone.
 std::string PrjFileName(Prompter& prompter, std::string_view name, std::int32_t kind);
 
 // The project name of a bare file name: the codes undone ("~TL" last) and the text from the last

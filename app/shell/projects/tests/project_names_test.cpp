@@ -34,7 +34,7 @@ TEST(ReplaceAll, IgnoresCaseAndNeverRescans) {
 TEST(PrjFileName, RoundTripsEveryNameThroughItsFileName) {
   ScriptedPrompter prompter;
   const char* names[] = {"Tower 12",  "Site A/B: north", "a~b",     "x~BS", "~TL~",
-                         "\\server", "q?*\"<>|",        "tower.v2", "~bs",  "Mast.1.2"};
+                         "\\server", "q?*\"<>|",        "tower.v2", "~bs",  "Mast.1.2", "a.KRXb"};
   for (const char* name : names)
     for (int kind = 0; kind <= 2; ++kind)
       EXPECT_EQ(MRegistry::FileNameToPrjName(MRegistry::PrjFileName(prompter, name, kind)), name)
@@ -52,7 +52,7 @@ TEST(PrjFileName, AppendsTheKindsExtensionUnlessTheNameHoldsIt) {
   const Case cases[] = {
       {"Tower", 0, "Tower.KRX"},       {"Tower", 1, "Tower.BRV"},
       {"Tower", 2, "Tower.QRV"},       {"tower.krx", 0, "tower.krx"},
-      {"my.KRXsite", 0, "my.KRXsite"},  // held anywhere in the name
+      {"my.KRXsite", 0, "my.KRXsite.KRX"},  // held inside the name, not at its end
       {"Tower.BRV", 0, "Tower.BRV.KRX"}, {"a/b", 1, "a~SLb.BRV"},
   };
   for (const auto& c : cases) EXPECT_EQ(MRegistry::PrjFileName(prompter, c.name, c.kind), c.want) << c.name;
