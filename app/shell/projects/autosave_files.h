@@ -1,4 +1,4 @@
-// Time stamps, path parts and folder helpers of the dated copies that the autosave keeps of a
+// Time stamps, path splitting and folder helpers of the dated copies that the autosave keeps of a
 // project in a folder of their own; the rest of the program uses the folder helpers as well.
 // Path texts may use either separator.
 #pragma once
@@ -22,8 +22,8 @@ std::string GetFolderName(std::string_view path);
 // Deletes the file when it can be opened for reading; otherwise nothing.
 void DeleteFileIfExists(std::string_view path);
 
-// Creates every missing folder along the path except its last part, which names a file (or is
-// empty when the path ends with a separator). A folder that cannot be created throws VB::Error 75.
+// Creates every missing folder along the path; what follows its last separator is taken for a
+// file name and never made. A folder that cannot be created throws VB::Error 75.
 void CreateFolderPath(std::string_view path);
 
 // The name of the last folder of a folder path; a trailing separator is first taken off the

@@ -48,7 +48,7 @@ TEST(AutoSaveFolders, CreateCountAndDelete) {
   const std::string file = root.str() + "/one/two/copy.KRX";
   AutoSave::CreateFolderPath(file);
   EXPECT_TRUE(AutoSave::FolderExists(root.str() + "/one/two"));
-  EXPECT_FALSE(fs::exists(file));  // the last part names a file and is never made
+  EXPECT_FALSE(fs::exists(file));  // the last name is a file name and is never made
   EXPECT_TRUE(AutoSave::FolderExists(root.str() + "/one/two/"));
   WriteBytes(file, "x");
   EXPECT_FALSE(AutoSave::FolderExists(file));

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(WorkspacePathParts, SearchBackFromTheNextToLastCharacter) {
+TEST(WorkspacePathSplits, SearchBackFromTheNextToLastCharacter) {
   struct Case {
     const char* path;
     const char* name;
