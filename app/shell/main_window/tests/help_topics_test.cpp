@@ -164,7 +164,9 @@ TEST(ShippedHelp, EveryMappedTopicCuts) {
     EXPECT_TRUE(ids.count(id)) << id;
   // Every table with help has its topic (the bases run in hundreds, without 1100 and 2300).
   for (int base = 100; base <= 5000; base += 100)
-    if (base != 1100 && base != 2300) EXPECT_TRUE(ids.count(std::to_string(base))) << base;
+    if (base != 1100 && base != 2300) {
+      EXPECT_TRUE(ids.count(std::to_string(base))) << base;
+    }
 }
 
 }  // namespace
