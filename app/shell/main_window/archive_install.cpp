@@ -71,7 +71,20 @@ std::string ReadEntries(zip_t* zip, const std::string& dbFolder, std::vector<Ent
   return {};
 }
 
-std::string Extract(zip_t* zip, const Entry& entry, const fs::path& target) {
+// A link copied over from the old folder is never written through.
+bool PassesThroughLink(const fs::path& root, const fs::path& target) {
+  fs::path at = root;
+  std::error_code ec;
+  for (const fs::path& part : target.lexically_relative(root)) {
+    at /= part;
+    if (fs::is_symlink(fs::symlink_status(at, ec))) return true;
+  }
+  return false;
+}
+
+std::string Extract(zip_t* zip, const Entry& entry, const fs::path& root) {
+  const fs::path target = root / entry.relative;
+  if (PassesThroughLink(root, target)) return "the entry " + entry.relative + " would be written through a link";
   std::error_code ec;
   if (entry.folder) {
     fs::create_directories(target, ec);
@@ -123,7 +136,7 @@ std::string InstallDatabaseArchive(const fs::path& archive, const fs::path& user
     }
   }
   for (const Entry& entry : entries) {
-    if (std::string why = Extract(zip.get(), entry, staged / entry.relative); !why.empty()) {
+    if (std::string why = Extract(zip.get(), entry, staged); !why.empty()) {
       platform::RemoveFolderTree(staged);
       return why;
     }

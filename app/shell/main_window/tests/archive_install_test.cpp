@@ -58,6 +58,16 @@ TEST_F(Install, UnsafeOrForeignEntriesChangeNothing) {
   EXPECT_FALSE(std::filesystem::exists("/tmp/evil.txt"));
 }
 
+TEST_F(Install, ALinkInTheOldFolderIsNotWrittenThrough) {
+  EditionFolder elsewhere("archive_elsewhere");
+  std::filesystem::create_directory_symlink(elsewhere.dir, ed.dir / "AntennasDB/Linked");
+  EXPECT_NE(install({{"AntennasDB/Linked/a.db", "x"}}), "");
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.dir / "a.db"));
+  EXPECT_TRUE(std::filesystem::is_symlink(ed.dir / "AntennasDB/Linked"));
+  EXPECT_FALSE(std::filesystem::exists(ed.dir / ".AntennasDB.new"));
+  EXPECT_EQ(ed.read("AntennasDB/Group/a.db"), "old a");
+}
+
 TEST_F(Install, ADamagedArchiveChangesNothing) {
   ASSERT_TRUE(WriteZip(ed.dir / "AntennasDB.zip", {{"AntennasDB/b.db", std::string(4000, 'b')}}));
   std::string bytes = ed.read("AntennasDB.zip");
