@@ -1,6 +1,5 @@
 #include "version_check.h"
 
-#include "error_report.h"
 #include "path_helpers.h"
 #include "process.h"
 #include "program_version.h"
