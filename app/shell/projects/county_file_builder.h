@@ -7,7 +7,7 @@
 
 namespace General {
 
-// Converts the text table tbls.txt into a county site-data file (see data/site/README.md for the
+// Converts the text table tbls.txt into a county site-data file (the README's "Site data" gives the
 // table's form). A data section follows a "Formatted Table" line and ends at a line holding
 // "Deleted"; each of its lines is one county: the state code, the words of the name, the nine
 // values ("-" for a missing one), then up to five one-character note references ("1 3" or
