@@ -48,7 +48,9 @@ void convertLine(const std::string& line, CountyRecord& record, std::string& sta
   }
   if (name.empty()) throw VB::Error(9);
   putText(record.County, sizeof record.County, VB::Trim(name));
-  for (float& value : record.Values) value = valueOf(words.at(at++));
+  float values[9];  // the record's fields are unaligned: filled apart, then copied in
+  for (float& value : values) value = valueOf(words.at(at++));
+  std::memcpy(record.Values, values, sizeof values);
   size_t notes = 0;
   for (; at < words.size(); ++at) {
     std::string word = words[at];

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "text_encoding.h"
 
@@ -35,6 +36,11 @@ constexpr std::string_view kSkippedDestinations[] = {
     "footer", "footerl", "footerr", "footerf", "listtable", "listoverridetable", "themedata", "datastore",
     "xmlnstbl", "generator", "rsidtbl", "latentstyles", "filetbl", "revtbl", "fldinst", "footnote",
     "mmathPr", "colorschememapping", "pgdsctbl", "template", "userprops", "private", "bkmkstart", "bkmkend"};
+
+// Control words that stand for one character, as Windows-1252 bytes.
+constexpr std::pair<std::string_view, char> kNamedCharacters[] = {
+    {"emdash", '\x97'}, {"endash", '\x96'}, {"bullet", '\x95'},   {"lquote", '\x91'},
+    {"rquote", '\x92'}, {"ldblquote", '\x93'}, {"rdblquote", '\x94'}};
 
 class Reader {
 public:
@@ -156,20 +162,9 @@ private:
       unicode(param);
     } else if (word == "bin") {
       pos_ += std::min<size_t>(static_cast<size_t>(std::max(param, 0)), in_.size() - pos_);
-    } else if (word == "emdash") {
-      text('\x97');
-    } else if (word == "endash") {
-      text('\x96');
-    } else if (word == "bullet") {
-      text('\x95');
-    } else if (word == "lquote") {
-      text('\x91');
-    } else if (word == "rquote") {
-      text('\x92');
-    } else if (word == "ldblquote") {
-      text('\x93');
-    } else if (word == "rdblquote") {
-      text('\x94');
+    } else {
+      for (const auto& [name, byte] : kNamedCharacters)
+        if (word == name) text(byte);
     }
   }
 
