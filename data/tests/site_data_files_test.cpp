@@ -32,7 +32,8 @@ TEST(SiteDataFiles, CountyFileHoldsTheDefaultEntry) {
   ASSERT_TRUE(RichText::LoadRtfFile(kDir + "CountyNotes.rtf", doc));
   const std::string text = doc.PlainText();
   for (const char c : notes) {
-    if (c != ',') EXPECT_NE(text.find(std::string("\n") + c + ".\t"), std::string::npos) << "note " << c;
+    if (c == ',') continue;
+    EXPECT_NE(text.find(std::string("\n") + c + ".\t"), std::string::npos) << "note " << c;
   }
 }
 
