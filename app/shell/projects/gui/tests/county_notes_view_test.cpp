@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,28 @@ TEST(dlgCountyNotesView, ShowsTheDocumentWithItsFormatting) {
   EXPECT_TRUE(cursor.charFormat().fontItalic());
   view.cmdClose()->click();
   EXPECT_FALSE(view.isVisible());
+}
+
+TEST(QtCountyNotesWindow, ShowsTheNotesModalOverItsOwner) {
+  ladrix_test::TempDir dir;
+  const std::string path = writeFile(dir, "CountyNotes.rtf", "{\\rtf1 1.\\tab A note.}");
+  QWidget owner;
+  QString caption, text;
+  bool modal = false;
+  QTimer::singleShot(0, [&] {
+    dlgCountyNotesView* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* view = dynamic_cast<dlgCountyNotesView*>(window); view && view->isVisible()) shown = view;
+    ASSERT_NE(shown, nullptr);
+    modal = QApplication::activeModalWidget() == shown && shown->parentWidget() == &owner;
+    caption = shown->windowTitle();
+    text = shown->rtNotes()->toPlainText();
+    shown->cmdClose()->click();
+  });
+  QtCountyNotesWindow(&owner).ShowCountyNotes(path, "Notes");
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(caption, "Notes");
+  EXPECT_EQ(text, "1.\tA note.");
 }
 
 TEST(dlgCountyNotesView, MissingDocumentSaysSo) {
