@@ -9,10 +9,12 @@
 #include "prompter.h"
 #include "table_info.h"
 #include "table_tree.h"
+#include "undo_buffers.h"
 #include "workbook.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -178,6 +180,11 @@ public:
   std::int32_t GuyRowColor = kGuyRowColor;
   std::int32_t SumRowColor = kSumRowColor;
   TagButton cmdPrjAttach;
+
+  // ---- whole-table undo ----
+  colClsUndoBuffer UndoBuffers;
+  std::shared_ptr<clsUndoBuffer> clsUndo;  // the buffer of the table selected last in the tree
+  bool ChangedSinceUndo = false;           // a snapshot was taken since the last undo
 
 private:
   void FillTableListPole();

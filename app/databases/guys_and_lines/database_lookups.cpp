@@ -3,6 +3,7 @@
 #include "ladrixc/ladrixc.h"
 #include "text_helpers.h"
 #include "tx_line_names.h"
+#include "vb_rules.h"
 
 #include <vector>
 
@@ -70,6 +71,18 @@ bool IsTxLineInDB(Prompter& prompter, const DatabaseFolders& folders, std::strin
   return ReadTxDB(text.c_str(), &shape, &reference, &dv, &dh, &weight) == 0;
 }
 
+bool GetTxLineFromDB(const DatabaseFolders& folders, std::string_view name, std::string_view units,
+                     TxLineEntry& entry) {
+  const std::string wanted = VB::Trim(name);
+  if (wanted.empty()) return false;
+  LibraryInstance library(folders, units);
+  TxLineEntry found;
+  if (ReadTxDB(wanted.c_str(), &found.shape, &found.reference, &found.DV, &found.DH, &found.weight) != 0)
+    return false;
+  entry = found;
+  return true;
+}
+
 bool IsGuyInDB(const DatabaseFolders& folders, std::string_view guyType, float diameter,
                std::string_view units) {
   LibraryInstance library(folders, units);
@@ -78,9 +91,13 @@ bool IsGuyInDB(const DatabaseFolders& folders, std::string_view guyType, float d
 }
 
 bool IsMaterialShapeName(const DatabaseFolders& folders, std::string_view name) {
+  return GetMaterialShapeCode(folders, name) > 0;
+}
+
+std::int16_t GetMaterialShapeCode(const DatabaseFolders& folders, std::string_view name) {
   LibraryInstance library(folders, "I");
   const std::string text(name);
-  return FindInMatShapeDB(text.c_str()) > 0;
+  return static_cast<std::int16_t>(FindInMatShapeDB(text.c_str()));
 }
 
 }  // namespace General

@@ -5,6 +5,7 @@
 
 #include "prompter.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,14 @@ struct DatabaseFolders {
   std::string ProgramDir;
 };
 
+// The catalogue values of a transmission-line type.
+struct TxLineEntry {
+  std::int16_t shape = 0;      // the cross-section code
+  std::int16_t reference = 0;
+  float DV = 0, DH = 0;        // the vertical and the horizontal dimension
+  float weight = 0;
+};
+
 namespace General {
 
 // An exact catalogue name, or the one name that begins with the cleaned name; several such names
@@ -22,10 +31,16 @@ namespace General {
 // library's line lookup (kind codes and sizes, references).
 bool IsTxLineInDB(Prompter& prompter, const DatabaseFolders& folders, std::string_view name,
                   std::string_view units);
+// True when the transmission-line database holds the trimmed name; the entry then holds its
+// catalogue values.
+bool GetTxLineFromDB(const DatabaseFolders& folders, std::string_view name, std::string_view units,
+                     TxLineEntry& entry);
 // The type with the diameter within 0.01 of one of its records or between two of them.
 bool IsGuyInDB(const DatabaseFolders& folders, std::string_view guyType, float diameter,
                std::string_view units);
 // The library recognises the name as a member shape.
 bool IsMaterialShapeName(const DatabaseFolders& folders, std::string_view name);
+// The library's shape kind code of a member shape name, 0 when it does not recognise the name.
+std::int16_t GetMaterialShapeCode(const DatabaseFolders& folders, std::string_view name);
 
 }  // namespace General

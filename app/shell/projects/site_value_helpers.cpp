@@ -31,15 +31,6 @@ void ConvertSiteDataUnits(std::string_view fromUnits, std::string_view toUnits, 
   for (float* length : {&length1, &length2, &length3}) scale(*length, kInToMm, toMetric);
 }
 
-bool FilterKeyAscii(int16_t& KeyAscii, int16_t Mode) {
-  constexpr int16_t kBackspace = 8;
-  if (KeyAscii == kBackspace || (Mode != 2 && Mode != 3)) return false;
-  const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
-  if (digit || (Mode == 2 && KeyAscii == '.')) return false;
-  KeyAscii = 0;
-  return true;
-}
-
 float ParseSingleOrDefault(std::string_view text, float defaultValue) {
   try {
     return VB::CSng(VB::CDbl(text));

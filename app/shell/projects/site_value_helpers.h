@@ -1,8 +1,7 @@
-// The helpers of the site values and of the numeric text boxes: unit conversion of the county
-// values, the key filter and the number parser with a default.
+// The helpers of the site values: unit conversion of the county values and the number parser
+// with a default.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 namespace General {
@@ -12,11 +11,6 @@ namespace General {
 // stays; equal systems or another target change nothing.
 void ConvertSiteDataUnits(std::string_view fromUnits, std::string_view toUnits, float& speed1, float& speed2,
                           float& speed3, float& speed4, float& length1, float& length2, float& length3);
-
-// The key filter of a text box's key press: mode 2 lets digits and "." through, mode 3 digits
-// only, any other mode every key; backspace always passes. A refused key becomes 0 and the
-// result is true: the window then sounds the beep.
-bool FilterKeyAscii(int16_t& KeyAscii, int16_t Mode);
 
 // The text as a single, or the default when it is not a number.
 float ParseSingleOrDefault(std::string_view text, float defaultValue);

@@ -2,7 +2,7 @@
 // factor procedure, and the arrangement of both by design standard.
 #include "error_report.h"
 #include "site_inputs.h"
-#include "site_value_helpers.h"
+#include "key_filter_ascii.h"
 
 namespace {
 
@@ -103,7 +103,17 @@ void SiteInputs::cmbtopoCat222H_Click() {
   clearRunFlags();
 }
 
-bool SiteInputs::txtTopoH_KeyPress(int16_t& KeyAscii) { return General::FilterKeyAscii(KeyAscii, 3); }
-bool SiteInputs::txtTopoL_KeyPress(int16_t& KeyAscii) { return General::FilterKeyAscii(KeyAscii, 2); }
-bool SiteInputs::txtTopoX_KeyPress(int16_t& KeyAscii) { return General::FilterKeyAscii(KeyAscii, 2); }
-bool SiteInputs::txtZs_KeyPress(int16_t& KeyAscii) { return General::FilterKeyAscii(KeyAscii, 2); }
+namespace {
+
+bool refused(int16_t& KeyAscii, int16_t mode) {
+  const int16_t typed = KeyAscii;
+  General::FilterKeyAscii(KeyAscii, mode);
+  return typed != 0 && KeyAscii == 0;
+}
+
+}  // namespace
+
+bool SiteInputs::txtTopoH_KeyPress(int16_t& KeyAscii) { return refused(KeyAscii, 3); }
+bool SiteInputs::txtTopoL_KeyPress(int16_t& KeyAscii) { return refused(KeyAscii, 2); }
+bool SiteInputs::txtTopoX_KeyPress(int16_t& KeyAscii) { return refused(KeyAscii, 2); }
+bool SiteInputs::txtZs_KeyPress(int16_t& KeyAscii) { return refused(KeyAscii, 2); }

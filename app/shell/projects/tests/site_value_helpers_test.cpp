@@ -45,22 +45,6 @@ TEST(ConvertSiteDataUnits, MetricBackToImperial) {
   EXPECT_EQ(l[2], -1);
 }
 
-TEST(FilterKeyAscii, ModesRefuseWithZero) {
-  struct Case {
-    char key;
-    int16_t mode;
-    bool refused;
-  };
-  const Case cases[] = {{'5', 2, false}, {'.', 2, false}, {',', 2, true}, {'-', 2, true}, {'\b', 2, false},
-                        {'0', 3, false}, {'.', 3, true},  {'a', 3, true}, {'\b', 3, false}, {'-', 1, false},
-                        {'x', 0, false}};
-  for (const Case& c : cases) {
-    int16_t key = c.key;
-    EXPECT_EQ(General::FilterKeyAscii(key, c.mode), c.refused) << c.key << " mode " << c.mode;
-    EXPECT_EQ(key, c.refused ? 0 : c.key) << c.key << " mode " << c.mode;
-  }
-}
-
 TEST(ParseSingleOrDefault, NumberOrDefault) {
   EXPECT_EQ(General::ParseSingleOrDefault(" 12.5 ", -1), 12.5f);
   EXPECT_EQ(General::ParseSingleOrDefault("1e2", -1), 100);

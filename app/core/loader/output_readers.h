@@ -1,0 +1,31 @@
+// The rows of the analysis output readers, reached through their bound flat wrappers
+// (OutputLibraries): the report loaders create and fill their reader objects through the same
+// bindings.
+#pragma once
+
+#include "output_libraries.h"
+#include "table_reader.h"
+
+namespace loader {
+
+// The rows of a table held once in an output file: its Size and At functions by name. A library
+// or function that cannot be found is a TableReadError of the reader that calls it.
+class BoundRows final : public RowSource {
+public:
+  BoundRows(const BoundLibrary& library, const char* sizeName, const char* atName);
+  std::int32_t Size() const override;
+  std::int32_t At(std::int32_t index, void* record) const override;
+
+private:
+  template <class F> F* bind(const char* name) const;
+  const BoundLibrary& library_;
+  const char* sizeName_;
+  const char* atName_;
+};
+
+// A dual-source reader: with isPlm the loading file's rows into the project-wide workbook with
+// their comments, else the analysis output's rows into the report workbook without.
+bool ReadDualSource(frmPelmora& win, bool isPlm, const TableDecl& fileDecl, const RowSource& fileRows,
+                    const TableDecl& outputDecl, const RowSource& outputRows);
+
+}  // namespace loader
