@@ -32,6 +32,7 @@ struct TrackFlags {
 // Which of a pane's two grids is shown: 0 the project-wide tables, 1 the load-case tables.
 struct TabControl {
   std::int16_t Tab = 0;
+  bool Visible = true;
 };
 
 // A command button whose Tag the program reads and writes, and the resource number of its picture.
@@ -47,6 +48,8 @@ constexpr std::int32_t kSumRowColor = 0x00FFFF;  // yellow, RGB(255, 255, 0)
 // The highest load-case number of the arrays indexed by the number itself.
 constexpr std::int32_t kMaxLoadCaseSlot = 800;
 
+class ProjectWindowHost;
+
 class frmPelmora {
 public:
   // The catalogue lists are the program's, built at the first project opening.
@@ -56,6 +59,9 @@ public:
 
   Prompter& prompter() const { return prompter_; }
   const CatalogueLists& catalogue() const { return catalogue_; }
+  // The program around the window, for the tree's and the load cases' operations that reach it;
+  // they fail with error 91 while none is set.
+  void SetHost(ProjectWindowHost* host) { host_ = host; }
 
   // Creates the project-wide sheets in bvGenTbls from the catalogue list of the standard, tower
   // type and units: the tables before the first load-case table ("WIND LOADING", or
@@ -82,6 +88,16 @@ public:
   bool AddLoadCaseToTblLst(std::int16_t LoadCaseN, std::int16_t relSh = tvwChild, TreeNode* curNode = nullptr);
   bool AddQuarventLoadCaseToTblLst(std::int16_t LoadCaseN, std::int16_t relSh = tvwChild,
                                    TreeNode* curNode = nullptr);
+
+  // ---- load cases ----
+  // Load case LCnum (PrjNOfLC + 1) with its workbook of load-case tables from the list of the
+  // standard, tower type and units. False, with nothing changed, for another number, a number
+  // above 800 or a standard without a list. Workbook errors reach the caller.
+  bool AddLoadCaseToPrj(std::int32_t LCnum, std::string_view std, std::int16_t twrtype, std::string_view units);
+  // A new load case at LCnum (1 to PrjNOfLC); the later ones move up a number, in their sheet
+  // names and values. False, with nothing changed, outside that range, when the project already
+  // holds 800 load cases or its standard has no list.
+  bool InsertLoadCaseToPrj(std::int32_t LCnum);
 
   // ---- project parameters ----
   std::string prjName;
@@ -150,7 +166,7 @@ public:
   // The grids of the window, each showing one workbook: the main pane's project-wide and
   // load-case grids, the split pane's two, and the report view.
   Workbook bkGenTbls, bkLCTbls, bkGenSplit, bkLCSplit, bkLoadsRep;
-  TabControl tclMain, tclSplit;
+  TabControl tclMain, tclSplit{0, false};
   // The project-wide tables (attached to the grid bkGenTbls), the report view's project-wide
   // tables, and a scratch object used to detach another before it is attached again.
   Workbook bvGenTbls, bvRepTbls, bvTemp;
@@ -180,7 +196,9 @@ public:
 
 private:
   void FillTableListPole();
+  ProjectWindowHost& host() const;
 
   Prompter& prompter_;
   const CatalogueLists& catalogue_;
+  ProjectWindowHost* host_ = nullptr;
 };
