@@ -98,6 +98,27 @@ public:
   // names and values. False, with nothing changed, outside that range, when the project already
   // holds 800 load cases or its standard has no list.
   bool InsertLoadCaseToPrj(std::int32_t LCnum);
+  // Load case n goes with its workbook, values and tree nodes; the later ones move down a
+  // number. False, with nothing changed, for a number outside 1 to PrjNOfLC.
+  bool DelLoadCaseFromPrj(std::int16_t n);
+  // Every load case whose own node is ticked, first to last.
+  void DelSelectedLCs();
+
+  // ---- table tree: check marks and mouse events ----
+  void tvTables_NodeCheck(TreeNode& node);
+  // The node's branch takes the state (the node's own mark is the caller's); a cleared leaf
+  // clears its parent.
+  void CheckNodes(TreeNode& node, bool state);
+  // Every ancestor is ticked exactly when all its children are.
+  void checkParent(TreeNode& node);
+  // Every node of the tree with that text takes the state, its ancestors following.
+  void CheckNodesSameName(TableTree& tree, std::string_view text, bool state);
+  // A load case's own node is ticked.
+  bool isLCchecked() const;
+  // Buttons: 1 left, 2 right, 4 middle. The move gets the node under the pointer, or none.
+  void tvTables_MouseDown(std::int16_t button);
+  void tvTables_MouseMove(const TreeNode* node);
+  void tvTables_MouseUp(std::int16_t button);
 
   // ---- project parameters ----
   std::string prjName;
@@ -186,6 +207,7 @@ public:
   TableTree tvTables;
   TableTree tvLoadsRep;
   std::int32_t LastNodeIndex = 2;  // Index of the tree node shown last
+  std::int16_t LastTreeButton = 0;  // of the last press on the tree: 1 left, 2 right, 4 middle
 
   // ---- other state ----
   std::string ConvTargetStd;  // the standard the writer writes during a conversion

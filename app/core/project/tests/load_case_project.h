@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fixed_catalogue.h"
+#include "load_case_nodes.h"
 #include "one_column_table.h"
 #include "pelmora.h"
 #include "scripted_prompter.h"
@@ -34,6 +35,19 @@ inline FixedCatalogue LoadCaseTestCatalogue(std::int16_t edition) {
 // The load-case tables of the G imperial list in order.
 inline const std::vector<std::string> kGLoadCaseTitles{"WIND LOADING", "LOAD FACTORS", "EXTRA LOADINGS",
                                                        "SUPPRESS PRINTING - GUYED"};
+
+// The load-case nodes under the heading, as "text tag", and the tags of their table nodes.
+inline std::vector<std::string> LoadCaseNodes(const TableTree& tree) {
+  std::vector<std::string> out;
+  const TreeNode* heading = LoadCaseHeading(tree);
+  if (!heading) return out;
+  for (const TreeNode* node = heading->Child(); node; node = node->Next()) {
+    std::string line = node->Text + " " + node->Tag + ":";
+    for (const TreeNode* table = node->Child(); table; table = table->Next()) line += " " + table->Tag;
+    out.push_back(line);
+  }
+  return out;
+}
 
 inline std::vector<std::string> SheetNames(const Workbook& book) {
   std::vector<std::string> names;
@@ -67,6 +81,19 @@ struct LoadCaseProject {
       win.LCExpFormulaType[n] = static_cast<std::int16_t>(10 + n);
       win.LCExpValue[n] = static_cast<std::int16_t>(20 + n);
     }
+  }
+
+  // The project-wide sheets, a structure branch, the default-loading group and one branch per
+  // load case, as the window's tree builders leave them.
+  void BuildTree() {
+    win.SetTblNames(win.prjStandard, win.PrjTowerType, win.prjUnits);
+    TreeNode& structure = win.tvTables.Add("TOWER STRUCTURE", "TOWER STRUCTURE", "grey");
+    win.tvTables.Add(&structure, tvwChild, {}, "HILL INFORMATION", "grey").SetTag(0);
+    win.tvTables.Add(&structure, tvwChild, {}, "GUY GEOMETRY", "grey").SetTag(0);
+    const bool cableNetwork = catalogue.EditionMode() == 2;
+    for (std::int16_t n = 0; n <= win.PrjNOfLC; ++n)
+      ASSERT_TRUE(cableNetwork ? win.AddQuarventLoadCaseToTblLst(n) : win.AddLoadCaseToTblLst(n));
+    win.tvTables.SetSelectedItem(&win.tvTables.Item(2));
   }
 
   ScriptedPrompter prompter;
