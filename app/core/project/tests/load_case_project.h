@@ -9,6 +9,7 @@
 #include "pelmora.h"
 #include "scripted_prompter.h"
 #include "scripted_window_host.h"
+#include "tree_project.h"
 
 #include <gtest/gtest.h>
 
