@@ -35,6 +35,12 @@ struct TabControl {
   bool Visible = true;
 };
 
+// A check box: its value (0 cleared, 1 ticked) and its Tag.
+struct CheckBox {
+  std::int16_t Value = 0;
+  std::string Tag;
+};
+
 // A command button whose Tag the program reads and writes, and the resource number of its picture.
 struct TagButton {
   std::string Tag;
@@ -103,6 +109,14 @@ public:
   bool DelLoadCaseFromPrj(std::int16_t n);
   // Every load case whose own node is ticked, first to last.
   void DelSelectedLCs();
+
+  // ---- showing a table from the tree ----
+  // The node's table (a heading's first table) in the grid of the pane used last, with its side
+  // panels and companion sheet; shows its own errors.
+  void tvTables_NodeClick(TreeNode& node);
+  void clickNodeExtern(TreeNode& node);
+  // Expands the structure heading ("TOWER STRUCTURE", "NETWORK NODES") and shows its first table.
+  void TowerStructNodeCollapse();
 
   // ---- table tree: check marks and mouse events ----
   void tvTables_NodeCheck(TreeNode& node);
@@ -208,6 +222,8 @@ public:
   TableTree tvLoadsRep;
   std::int32_t LastNodeIndex = 2;  // Index of the tree node shown last
   std::int16_t LastTreeButton = 0;  // of the last press on the tree: 1 left, 2 right, 4 middle
+  bool AutoSplitShown = false;      // the split view was opened to show a companion sheet
+  CheckBox chkBlnseTensn;           // "Balance Guy Tensions"
 
   // ---- other state ----
   std::string ConvTargetStd;  // the standard the writer writes during a conversion
@@ -219,6 +235,9 @@ public:
 private:
   void FillTableListPole();
   ProjectWindowHost& host() const;
+  void ShowNodeTable(TreeNode& node);
+  void ShowCompanionSheet(std::string_view title, bool descended);
+  static bool IsParentTableNode(std::string_view title);
 
   Prompter& prompter_;
   const CatalogueLists& catalogue_;

@@ -33,6 +33,8 @@ public:
   virtual void SetMenuItemChecked(std::string_view item, bool checked) = 0;
   // A menu of the main window ("mnuLC", "mnuGuyTenCalcType") as a pop-up at the pointer.
   virtual void PopupMenu(std::string_view menu) = 0;
+  // The help panel shows the help part of a table (its help number).
+  virtual void ShowHelpTopic(std::int16_t helpId) = 0;
 
   // ---- grid editing ----
   virtual void bkLCTbls_SelChange() = 0;

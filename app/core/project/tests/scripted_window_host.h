@@ -21,8 +21,10 @@ public:
   std::int32_t supportBuildingHeight = 1500;
 
   void EnableMenus() override { log.push_back("EnableMenus"); }
+  // Logs the sheet the main pane shows, which the split pane gets when it opens.
   void ShowHorSplitWindow() override {
-    log.push_back("ShowHorSplitWindow");
+    const Workbook& main = win_.tclMain.Tab == 0 ? win_.bkGenTbls : win_.bkLCTbls;
+    log.push_back("ShowHorSplitWindow " + main.SheetName(main.Sheet()));
     win_.tclSplit.Visible = true;
   }
   void ShowNoSpliterWindow() override {
@@ -37,6 +39,7 @@ public:
     log.push_back("check " + std::string(item) + (checked ? " on" : " off"));
   }
   void PopupMenu(std::string_view menu) override { log.push_back("popup " + std::string(menu)); }
+  void ShowHelpTopic(std::int16_t helpId) override { log.push_back("help " + std::to_string(helpId)); }
 
   void bkLCTbls_SelChange() override { log.push_back("bkLCTbls_SelChange"); }
   void bkLCSplit_SelChange() override { log.push_back("bkLCSplit_SelChange"); }
