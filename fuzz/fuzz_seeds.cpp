@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gif_fixtures.h"
 #include "hed/hed_encoder.h"
 #include "ladrix_test/loading_output_builder.h"
 #include "ladrix_test/record_file_builder.h"
@@ -122,6 +123,8 @@ struct Seeds {
   std::vector<std::string> inputs;
 };
 
+std::string gifFile(const gif_fixture::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,6 +148,7 @@ int main(int argc, char** argv) {
        {std::string(1, '\0') + hedInput, "\x01" + hed::encodeFile(hed::Variant::Output, entries),
         "\x02" + hed::encodeFile(hed::Variant::Mast, entries), "\x03" "1, 3, 1 0.3048 1\n2 1 4.448\n"}},
       {"object_file", {objectFile()}},
+      {"gif_file", {gifFile(gif_fixture::TwoFrames()), gifFile(gif_fixture::Header("87a"))}},
   };
   for (const Seeds& s : seeds) {
     const std::filesystem::path dir = std::filesystem::path(argv[1]) / s.target;

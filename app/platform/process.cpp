@@ -12,23 +12,27 @@ namespace platform {
 
 namespace {
 
-// Spawns the program; the child's id, or -1.
+// Spawns the program; the child's id, or -1 with the reason in error.
 pid_t spawn(const std::string& program, const std::vector<std::string>& args,
-            const std::filesystem::path& workdir) {
+            const std::filesystem::path& workdir, int* error = nullptr) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
-  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+  int rc = posix_spawn_file_actions_init(&actions);
+  if (rc != 0) {
+    if (error) *error = rc;
+    return -1;
+  }
   const std::string dir = workdir.string();
   pid_t pid = -1;
-  if (dir.empty() || posix_spawn_file_actions_addchdir_np(&actions, dir.c_str()) == 0) {
-    if (posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
-      pid = -1;
-  }
+  if (!dir.empty()) rc = posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  if (rc == 0) rc = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  if (rc != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
+  if (error) *error = rc;
   return pid;
 }
 
@@ -43,8 +47,17 @@ int waitFor(pid_t pid) {
 
 int RunAndWait(const std::string& program, const std::vector<std::string>& args,
                const std::filesystem::path& workdir) {
-  const pid_t pid = spawn(program, args, workdir);
-  return pid < 0 ? -1 : waitFor(pid);
+  return RunAndWaitFor(program, args, workdir).exitCode;
+}
+
+ProcessOutcome RunAndWaitFor(const std::string& program, const std::vector<std::string>& args,
+                             const std::filesystem::path& workdir) {
+  ProcessOutcome outcome;
+  const pid_t pid = spawn(program, args, workdir, &outcome.startError);
+  if (pid < 0) return outcome;
+  outcome.started = true;
+  outcome.exitCode = waitFor(pid);
+  return outcome;
 }
 
 bool StartDetached(const std::string& program, const std::vector<std::string>& args) {

@@ -13,6 +13,18 @@ namespace platform {
 int RunAndWait(const std::string& program, const std::vector<std::string>& args,
                const std::filesystem::path& workdir = {});
 
+// What became of a program started and waited for: whether it could be started (and why not),
+// and its exit code (-1 when it was ended by a signal).
+struct ProcessOutcome {
+  bool started = false;
+  int startError = 0;  // errno of the failed start
+  int exitCode = -1;
+};
+
+// As RunAndWait, telling a program that could not be started from one that failed.
+ProcessOutcome RunAndWaitFor(const std::string& program, const std::vector<std::string>& args,
+                             const std::filesystem::path& workdir = {});
+
 // Starts a program and returns at once; the child is reaped in the background. False when it
 // could not be started.
 bool StartDetached(const std::string& program, const std::vector<std::string>& args);

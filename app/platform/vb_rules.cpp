@@ -540,6 +540,13 @@ bool IsNumeric(std::string_view text) {
   }
 }
 
+bool CBool(std::string_view text) {
+  const std::string word = UCase(Trim(text));
+  if (word == "TRUE") return true;
+  if (word == "FALSE") return false;
+  return CDbl(text) != 0;
+}
+
 double CDbl(std::string_view text) {
   size_t b = 0, e = text.size();
   while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;

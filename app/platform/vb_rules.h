@@ -43,6 +43,9 @@ double Val(std::string_view text);
 // error 13 on a text that is not a number.
 bool IsNumeric(std::string_view text);
 double CDbl(std::string_view text);
+// A text as a truth value: "True" or "False" in any letter case (blanks around allowed), or a
+// number, 0 being False; anything else is error 13.
+bool CBool(std::string_view text);
 
 // Conversions with banker's rounding and range checks (error 6 beyond the target range).
 int16_t CInt(double value);

@@ -14,10 +14,6 @@ namespace {
 constexpr std::int32_t kStatusRow = 2;
 constexpr std::int32_t kShownCols = 14;  // the columns a two-part table shows before hiding its own
 
-std::int32_t lastColumn(const TblInfo& info) {
-  return static_cast<std::int32_t>(info.ColWidths.size()) + 1 + (info.HasAttachCol ? 1 : 0);
-}
-
 // The default values of a new table's empty data row, by title and standard; an empty standard
 // list stands for any standard not named in an earlier row of the same title.
 struct Defaults {
@@ -91,6 +87,10 @@ void FormatTblTitleRows(Workbook& book, int32_t sheet, int32_t headingRows, int3
   book.SetFont({.Color = WorkbookColor::WindowText});
 }
 
+int32_t TblSheetLastCol(const TblInfo& info) {
+  return static_cast<int32_t>(info.ColWidths.size()) + 1 + (info.HasAttachCol ? 1 : 0);
+}
+
 void WriteTblHeadings(Workbook& book, int32_t sheet, const TblInfo& info, int32_t headingCol) {
   book.SetSheet(sheet);
   for (size_t k = 1; k <= info.ColWidths.size(); ++k)
@@ -100,7 +100,7 @@ void WriteTblHeadings(Workbook& book, int32_t sheet, const TblInfo& info, int32_
   // Line 2 goes into the text print-out only.
   for (size_t i = 1; i <= lines; ++i)
     if (i != 2) book.SetTextRC(static_cast<int32_t>(i), headingCol, VB::RTrim(info.HeadLines[i - 1]));
-  const int32_t lastCol = lastColumn(info);
+  const int32_t lastCol = TblSheetLastCol(info);
   if (info.HasAttachCol) {
     book.SetColWidth(lastCol - 1, kAttachColWidth);
     book.SetTextRC(info.NumHeadLines, lastCol - 1, "  ");
@@ -118,7 +118,7 @@ void AddTblSheet(Prompter& prompter, Workbook& book, const TblInfo& info, int32_
   book.SetNumSheets(sheet);
   book.SetSheet(sheet);
   book.SetSheetName(sheet, TblSheetName(info.Title, loadCase, elevation));
-  const int32_t lastCol = lastColumn(info);
+  const int32_t lastCol = TblSheetLastCol(info);
   const int32_t lastRow = info.NumHeadLines + 1;
   book.SetMaxCol(lastCol);
   book.SetMaxRow(lastRow);

@@ -36,6 +36,9 @@ void AddTblSheet(Prompter& prompter, Workbook& book, const TblInfo& info, int32_
 void FormatTblTitleRows(Workbook& book, int32_t sheet, int32_t headingRows, int32_t lastCol,
                         bool hasAttachCol);
 
+// The sheet's last column: the data columns, the attachment column and the comments column.
+int32_t TblSheetLastCol(const TblInfo& info);
+
 // Column widths, heading texts at the heading column, the attachment and comments headings and
 // the status cell.
 void WriteTblHeadings(Workbook& book, int32_t sheet, const TblInfo& info, int32_t headingCol);

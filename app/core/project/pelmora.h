@@ -9,10 +9,12 @@
 #include "prompter.h"
 #include "table_info.h"
 #include "table_tree.h"
+#include "undo_buffers.h"
 #include "workbook.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,7 +137,8 @@ public:
   void tvTables_MouseUp(std::int16_t button);
 
   // ---- project parameters ----
-  std::string prjName;
+  std::string prjName;      // the project name, which the window's caption shows
+  std::string txtPrjTitle;  // the text of the project title box
   std::string prjStandard = "U";
   std::string prjUnits = "I";
   std::int32_t PrjType = 0;  // 0 guyed-mast, 1 inspection, 2 cable-network project
@@ -231,6 +234,11 @@ public:
   std::int32_t GuyRowColor = kGuyRowColor;
   std::int32_t SumRowColor = kSumRowColor;
   TagButton cmdPrjAttach;
+
+  // ---- whole-table undo ----
+  colClsUndoBuffer UndoBuffers;
+  std::shared_ptr<clsUndoBuffer> clsUndo;  // the buffer of the table selected last in the tree
+  bool ChangedSinceUndo = false;           // a snapshot was taken since the last undo
 
 private:
   void FillTableListPole();

@@ -3,6 +3,7 @@
 #include "ladrixc/ladrixc.h"
 #include "text_helpers.h"
 #include "tx_line_names.h"
+#include "vb_rules.h"
 
 #include <vector>
 
@@ -68,6 +69,18 @@ bool IsTxLineInDB(Prompter& prompter, const DatabaseFolders& folders, std::strin
   float dv = 0, dh = 0, weight = 0;
   const std::string text(name);
   return ReadTxDB(text.c_str(), &shape, &reference, &dv, &dh, &weight) == 0;
+}
+
+bool GetTxLineFromDB(const DatabaseFolders& folders, std::string_view name, std::string_view units,
+                     TxLineEntry& entry) {
+  const std::string wanted = VB::Trim(name);
+  if (wanted.empty()) return false;
+  LibraryInstance library(folders, units);
+  TxLineEntry found;
+  if (ReadTxDB(wanted.c_str(), &found.shape, &found.reference, &found.DV, &found.DH, &found.weight) != 0)
+    return false;
+  entry = found;
+  return true;
 }
 
 bool IsGuyInDB(const DatabaseFolders& folders, std::string_view guyType, float diameter,

@@ -5,6 +5,7 @@
 
 #include "prompter.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,14 @@ struct DatabaseFolders {
   std::string ProgramDir;
 };
 
+// The catalogue values of a transmission-line type.
+struct TxLineEntry {
+  std::int16_t shape = 0;      // the cross-section code
+  std::int16_t reference = 0;
+  float DV = 0, DH = 0;        // the vertical and the horizontal dimension
+  float weight = 0;
+};
+
 namespace General {
 
 // An exact catalogue name, or the one name that begins with the cleaned name; several such names
@@ -22,6 +31,10 @@ namespace General {
 // library's line lookup (kind codes and sizes, references).
 bool IsTxLineInDB(Prompter& prompter, const DatabaseFolders& folders, std::string_view name,
                   std::string_view units);
+// True when the transmission-line database holds the trimmed name; the entry then holds its
+// catalogue values.
+bool GetTxLineFromDB(const DatabaseFolders& folders, std::string_view name, std::string_view units,
+                     TxLineEntry& entry);
 // The type with the diameter within 0.01 of one of its records or between two of them.
 bool IsGuyInDB(const DatabaseFolders& folders, std::string_view guyType, float diameter,
                std::string_view units);

@@ -1,9 +1,7 @@
 #include "ladder_geometry.h"
 
 #include "drawable.h"
-#include "face_position.h"
 #include "math_3d.h"
-#include "model_queries.h"
 #include "orientation.h"
 #include "row_text.h"
 #include "run_axis_tilt.h"
@@ -50,19 +48,10 @@ std::string clsladderGeometry::ToString(std::ostream* out) const {
 }
 
 void clsladderGeometry::resolveEnds(const TowerModel& model) {
-  using namespace modDataToColeection;
   if (botdist < 0) {
     botdist = std::fabs(botdist);
     botazim = std::fabs(botazim);
-    const float w1 = getFWatElevfromCollection(model, botelev);
-    const float w2 = getFWatElevfromCollection(model, TopElev);
-    const int16_t legs = VB::CInt(double(getNumLegsatElevfromCollection(model, botelev)));
-    TowerOffsets::Offsets o;
-    CommonFunctions::ConvPolarToLegOffset(w1, w2, botdist, botazim, legs, o.faceazim,
-                                          o.faceoffset, o.legazim, o.legoffset);
-    CommonFunctions::ConvFaceOffsetToPolar(getTowerAzimfromCollection(model), 1, o.faceazim,
-                                           o.faceoffset, o.legazim, o.legoffset, legs, w2,
-                                           topdist, topazim);
+    TowerOffsets::FollowFace(model, botelev, TopElev, botdist, botazim, topdist, topazim);
   }
   if (isByOffset) {
     TowerOffsets::ToPolar(model, botelev,
@@ -182,17 +171,10 @@ void clsladderGeometry::translate(const TowerModel& model, float x, float y, flo
     if (!isTopLocked) Drawable::MovePolar(topdist, topazim, TopElev, x, y, z, viewrotangle);
     if (!isBotLocked) Drawable::MovePolar(botdist, botazim, botelev, x, y, z, viewrotangle);
     if (isByOffset) {
-      TowerOffsets::Offsets bottom, top;
-      TowerOffsets::FromPolar(model, botelev, botdist, botazim, bottom);
-      TowerOffsets::FromPolar(model, TopElev, topdist, topazim, top);
-      botfaceazim = bottom.faceazim;
-      botfaceoffset = bottom.faceoffset;
-      botlegazim = bottom.legazim;
-      botlegoffset = bottom.legoffset;
-      topfaceazim = top.faceazim;
-      topfaceoffset = top.faceoffset;
-      toplegazim = top.legazim;
-      toplegoffset = top.legoffset;
+      TowerOffsets::FromPolar(model, botelev, botdist, botazim, botfaceazim, botfaceoffset,
+                              botlegazim, botlegoffset);
+      TowerOffsets::FromPolar(model, TopElev, topdist, topazim, topfaceazim, topfaceoffset,
+                              toplegazim, toplegoffset);
     }
     RefreshCoord(model);
   });

@@ -17,6 +17,7 @@
 #include "pole_sections.h"
 #include "prompter.h"
 #include "tx_line_catalogue.h"
+#include "tx_lines.h"
 
 #include <filesystem>
 
@@ -41,6 +42,7 @@ public:
   ModelCollection<clsOutrigger> colOutrigger;
   ModelCollection<clsladderGeometry> colLadders;
   ModelCollection<clsTxLinesCluster> colTxLinesCluster;
+  ModelCollection<clsTxLines> colTxLines;
 
   // Where the dish outlines and the horn entries are read from.
   std::filesystem::path programFolder;

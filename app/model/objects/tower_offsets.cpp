@@ -42,4 +42,28 @@ void FromPolar(const TowerModel& model, float elevation, float distance, float a
                                          o.legoffset);
 }
 
+void FromPolar(const TowerModel& model, float elevation, float distance, float azimuth,
+               float& faceazim, float& faceoffset, float& legazim, float& legoffset) {
+  Offsets o;
+  FromPolar(model, elevation, distance, azimuth, o);
+  faceazim = o.faceazim;
+  faceoffset = o.faceoffset;
+  legazim = o.legazim;
+  legoffset = o.legoffset;
+}
+
+void FollowFace(const TowerModel& model, float botElev, float topElev, float botdist,
+                float botazim, float& topdist, float& topazim) {
+  using namespace modDataToColeection;
+  const float w1 = getFWatElevfromCollection(model, botElev);
+  const float w2 = getFWatElevfromCollection(model, topElev);
+  const int16_t legs = VB::CInt(double(getNumLegsatElevfromCollection(model, botElev)));
+  Offsets o;
+  CommonFunctions::ConvPolarToLegOffset(w1, w2, botdist, botazim, legs, o.faceazim, o.faceoffset,
+                                        o.legazim, o.legoffset);
+  CommonFunctions::ConvFaceOffsetToPolar(getTowerAzimfromCollection(model), kLatticeType,
+                                         o.faceazim, o.faceoffset, o.legazim, o.legoffset, legs,
+                                         w2, topdist, topazim);
+}
+
 }  // namespace TowerOffsets

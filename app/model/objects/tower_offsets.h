@@ -16,5 +16,13 @@ void ToPolar(const TowerModel& model, float elevation, const Offsets& offsets, f
 // The offsets of the polar position at the elevation.
 void FromPolar(const TowerModel& model, float elevation, float distance, float azimuth,
                Offsets& offsets);
+// The same, into the four offset fields of an object's end.
+void FromPolar(const TowerModel& model, float elevation, float distance, float azimuth,
+               float& faceazim, float& faceoffset, float& legazim, float& legoffset);
+
+// The top end of a run that follows the tower face: the bottom end's offsets from its face,
+// restated for the face width at the top elevation (the leg count is the bottom's).
+void FollowFace(const TowerModel& model, float botElev, float topElev, float botdist,
+                float botazim, float& topdist, float& topazim);
 
 }  // namespace TowerOffsets

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,15 @@ TEST(Process, ReturnsTheExitCode) {
   EXPECT_EQ(platform::RunAndWait("true", {}), 0);
   EXPECT_EQ(platform::RunAndWait("false", {}), 1);
   EXPECT_EQ(platform::RunAndWait("no-such-program-here", {}), -1);
+}
+
+TEST(Process, TellsAFailedStartFromAFailedProgram) {
+  const auto missing = platform::RunAndWaitFor("/no/such/program", {});
+  EXPECT_FALSE(missing.started);
+  EXPECT_EQ(missing.startError, ENOENT);
+  const auto failed = platform::RunAndWaitFor("false", {});
+  EXPECT_TRUE(failed.started);
+  EXPECT_EQ(failed.exitCode, 1);
 }
 
 TEST(Process, PassesEachArgumentWhole) {

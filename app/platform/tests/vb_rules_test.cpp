@@ -56,6 +56,17 @@ TEST(VbCDbl, AcceptsWholeNumbersOnly) {
   }
 }
 
+TEST(VbCBool, ReadsTruthWordsAndNumbers) {
+  struct Case {
+    const char* in;
+    bool value;
+  };
+  const Case cases[] = {{"True", true}, {"fALSE", false}, {" true ", true}, {"0", false},
+                        {"-1", true},   {"2.5", true},    {"0.0", false}};
+  for (const auto& c : cases) EXPECT_EQ(VB::CBool(c.in), c.value) << c.in;
+  for (const char* bad : {"", "yes", "Truex", "T"}) EXPECT_THROW(VB::CBool(bad), VB::Error) << bad;
+}
+
 TEST(VbConversions, RoundToEvenAndCheckRange) {
   EXPECT_EQ(VB::CInt(2.5), 2);
   EXPECT_EQ(VB::CInt(3.5), 4);

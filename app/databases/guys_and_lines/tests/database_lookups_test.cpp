@@ -59,6 +59,20 @@ TEST_F(Databases, LineNamesExactOrOnePartialMatch) {
   EXPECT_EQ(GetConstructorReturnCode(), -1000);  // the lookup's own store object is gone
 }
 
+TEST_F(Databases, LineEntryByName) {
+  lines({{"LD", 5, 1.25f, 0.5f, 0.3f, 1, "LDF5"}});
+  TxLineEntry entry;
+  ASSERT_TRUE(General::GetTxLineFromDB(folders, " LDF5 ", "I", entry));
+  EXPECT_FLOAT_EQ(entry.DV, 1.25f);
+  EXPECT_FLOAT_EQ(entry.DH, 0.5f);
+  TxLineEntry untouched;
+  untouched.DV = 7;
+  EXPECT_FALSE(General::GetTxLineFromDB(folders, "LDF7", "I", untouched));
+  EXPECT_FALSE(General::GetTxLineFromDB(folders, "  ", "I", untouched));
+  EXPECT_EQ(untouched.DV, 7);
+  EXPECT_EQ(GetConstructorReturnCode(), -1000);
+}
+
 TEST_F(Databases, GuysByTypeAndDiameter) {
   write(refdb::guyFileName('I'), refdb::encodeGuyDatabase(std::vector<refdb::GuyEntry>{
                                      {"EHS", 0.25f, 6650}, {"EHS", 0.5f, 26900}}));

@@ -1,9 +1,7 @@
 #include "outrigger_members.h"
 #include "table_queries.h"
 
-#include "fixed_catalogue.h"
-#include "pelmora.h"
-#include "scripted_prompter.h"
+#include "project_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,33 +11,17 @@
 namespace {
 
 // A project window whose project-wide workbook holds the given tables, each with one heading row.
-struct Project {
-  ScriptedPrompter prompter;
-  FixedCatalogue catalogue;
-  frmPelmora win{prompter, catalogue};
-  Workbook& book = win.bvGenTbls;
-  Project() {
-    book.SetNumSheets(1);
-    book.SetSheetName(1, "CONTENTS");
-  }
+struct Project : ProjectFixture {
   // A table of number rows after one heading row; names, when given, fill column 1 as texts.
   void table(const char* title, std::initializer_list<std::vector<double>> rows,
              std::vector<std::string> names = {}) {
-    const int32_t sheet = book.NumSheets() + 1;
-    book.SetNumSheets(sheet);
-    book.SetSheetName(sheet, title);
-    book.SetSheet(sheet);
-    book.SetFixedRows(1);
-    book.SetMaxCol(9);
-    book.SetMaxRow(1 + int32_t(rows.size()));
-    book.SetTextRC(1, 1, "heading");
-    int32_t r = 2;
+    std::vector<TestRow> cells;
     for (const auto& row : rows) {
-      for (size_t c = 0; c < row.size(); ++c) book.SetNumberRC(r, int32_t(c) + 1, row[c]);
-      if (size_t(r - 2) < names.size()) book.SetTextRC(r, 1, names[size_t(r - 2)]);
-      ++r;
+      TestRow r(row.begin(), row.end());
+      if (cells.size() < names.size()) r.at(0) = names[cells.size()];
+      cells.push_back(std::move(r));
     }
-    book.SetSheet(1);
+    ProjectFixture::table(title, 7, {}, cells, false);
   }
   // Lattice sections 0-30 (3 legs, 6 to 5, panels 5) and 30-60 (4 legs, 5 to 4, panels 10).
   void lattice() {

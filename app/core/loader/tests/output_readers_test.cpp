@@ -1,0 +1,81 @@
+// The dual-source readers on a pole analysis output file read through the bound TorvixC: the
+// reader object created and filled through the same binding, the rows in the report workbook.
+#include "output_readers.h"
+#include "pole_readers.h"
+#include "reader_fixture.h"
+
+#include "ladrix_test/temp_dir.h"
+#include "torvix_test/tvq_writer.h"
+
+namespace {
+
+using namespace loader;
+using namespace loader_test;
+using torvix_test::Bytes;
+
+struct PoleOutput : ReaderWindow {
+  ladrix_test::TempDir dir;
+  void TearDown() override {
+    if (auto* destroy = TorvixCLibrary().Function<std::int32_t()>("DeleteObj")) destroy();
+  }
+  void open(const torvix_test::TvqWriter& w) {
+    const std::string path = dir.file("pole.TVQ");
+    w.writeTo(path);
+    auto* create = TorvixCLibrary().Function<std::int32_t(const char*, const char*, const char*, std::int32_t,
+                                                          std::int32_t, const char*, std::int32_t)>("createCTorvix");
+    ASSERT_NE(create, nullptr) << TorvixCLibrary().Error();
+    ASSERT_EQ(create(path.c_str(), dir.text().c_str(), dir.text().c_str(), -1, 1, "I", -1), 0);
+    TorvixCLibrary().Function<std::int32_t()>("ReadTorvaleReportTbls")();
+  }
+};
+
+TEST_F(PoleOutput, AssemblyAndGeometryLandInTheReportWorkbook) {
+  torvix_test::TvqWriter w;
+  w.chain(472, Bytes().text("S1", 6).f32(12.5f).i32(8).text("A325", 6).f32(1.25f).f32(92).i16(-2).f32(11));
+  const auto geometry = [](const char* name, float elev, std::int32_t sides) {
+    return Bytes().text(name, 13).text("SLIP", 6).f32(elev).f32(2).f32(3).f32(4).f32(5).f32(6).f32(7).i32(sides).str();
+  };
+  w.closedRun(624, {geometry("DEMOELEVATION", 10, 0), geometry("SEC1", 0, 12)});
+  open(w);
+
+  AddTable("POLE ASSEMBLY", {kTextCol, kRealCol, kIntegerCol, kTextCol, kRealCol, kRealCol, kIntegerCol, kRealCol},
+           &win.bvRepTbls, 1);
+  TblInfo& def = AddTable("POLE GEOMETRY", std::vector<std::int16_t>(10, 0), &win.bvRepTbls, 1);
+  def.ColMap.assign(4, std::vector<std::int16_t>(11, 0));
+  def.ColMap[1][1] = kRealCol, def.ColMap[1][8] = kTextCol;
+  def.ColMap[3][2] = kTextCol, def.ColMap[3][3] = kIntegerCol;
+  win.prjStandard = "G";
+
+  EXPECT_TRUE(ReadPoleAssemblyTbl(win, false));
+  EXPECT_TRUE(ReadPoleGeometryTbl(win));
+  EXPECT_TRUE(prompter.prompts().empty()) << prompter.texts().front();
+  ASSERT_EQ(Rows("POLE ASSEMBLY", &win.bvRepTbls), 1);
+  EXPECT_EQ(RowCells("POLE ASSEMBLY", 1, 8, &win.bvRepTbls),
+            (std::vector<CellValue>{std::string("S1"), 11.0, 8.0, std::string("A325"), 1.25, 92.0, -2.0, 12.5}));
+  EXPECT_EQ(CommentOf("POLE ASSEMBLY", 1, &win.bvRepTbls), "");
+  ASSERT_EQ(Rows("POLE GEOMETRY", &win.bvRepTbls), 2);
+  EXPECT_EQ(Cell("POLE GEOMETRY", 1, 1, &win.bvRepTbls), CellValue(10.0));
+  EXPECT_EQ(Text("POLE GEOMETRY", 1, 8, &win.bvRepTbls), "SLIP");
+  EXPECT_EQ(Text("POLE GEOMETRY", 2, 2, &win.bvRepTbls), "SEC1");
+  EXPECT_EQ(Cell("POLE GEOMETRY", 2, 3, &win.bvRepTbls), CellValue(12.0));
+}
+
+TEST(BoundLibrary, AMissingLibraryOrFunctionIsReported) {
+  const BoundLibrary missing("/nonexistent/libNothing.so");
+  EXPECT_FALSE(missing.IsLoaded());
+  EXPECT_FALSE(missing.Error().empty());
+  EXPECT_EQ(missing.Function<int()>("DeleteObj"), nullptr);
+  ASSERT_TRUE(TorvixCLibrary().IsLoaded()) << TorvixCLibrary().Error();
+  EXPECT_EQ(TorvixCLibrary().Function<int()>("NoSuchCall"), nullptr);
+  EXPECT_FALSE(TorvixCLibrary().Error().empty());
+  // A reader whose output library cannot be called fails with its message.
+  ScriptedPrompter prompter;
+  FixedCatalogue catalogue;
+  frmPelmora win(prompter, catalogue);
+  const BoundRows rows(missing, "PoleAssemblySize", "PoleAssemblyAt");
+  EXPECT_FALSE(ReadTable(win, kPoleAssemblyOutputTable, rows, ReportTables(win), WindowContext(win)));
+  ASSERT_EQ(prompter.texts().size(), 1u);
+  EXPECT_TRUE(prompter.texts()[0].ends_with(" (POLE ASSEMBLY)")) << prompter.texts()[0];
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The common reader: empty tables, skipped rows, comment rows and texts, fixed-width texts, a
+// title the catalogue lacks, the report workbook of the dual-source readers, overflows.
+#include "material_readers.h"
+#include "output_readers.h"
+#include "reader_fixture.h"
+
+#include "ladrix/g_structures/structure_tables.h"
+
+namespace {
+
+using namespace loader;
+using namespace loader_test;
+using g_structures::lapSplice;
+
+lapSplice splice(std::int32_t id, std::string_view top = "L1", std::string_view comment = "",
+                 std::string_view flag = "N") {
+  lapSplice r{};
+  r.id = id;
+  r.matid = 7;
+  r.length = 2.5f;
+  SetText(r.top, top);
+  SetText(r.bottom, "B2");
+  SetComment(r, comment, flag);
+  return r;
+}
+
+struct Pattern : ReaderWindow {
+  void SetUp() override { AddTable("LAP SPLICE", {kIntegerCol, kIntegerCol, kRealCol, kTextCol, kTextCol}); }
+  bool read(const FedRows<lapSplice>& rows, const TableDecl& decl = kLapSpliceTable) {
+    return ReadTable(win, decl, rows, ProjectTables(win), Context("U"));
+  }
+};
+
+TEST_F(Pattern, NoRowsLeaveTheSheetAndReadAsTrue) {
+  EXPECT_TRUE(read(FedRows<lapSplice>({})));
+  EXPECT_TRUE(read(FedRows<lapSplice>({splice(1)}, -1000)));  // no store object
+  EXPECT_EQ(Rows("LAP SPLICE"), 0);
+  TableDecl unknown = kLapSpliceTable;
+  unknown.title = "NOT A TABLE";
+  EXPECT_TRUE(read(FedRows<lapSplice>({}), unknown));
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(Pattern, AFailedRowCopySkipsOnlyThatRow) {
+  EXPECT_TRUE(read(FedRows<lapSplice>({splice(1), std::nullopt, splice(3), std::nullopt})));
+  ASSERT_EQ(Rows("LAP SPLICE"), 2);
+  EXPECT_EQ(RowCells("LAP SPLICE", 1, 5),
+            (std::vector<CellValue>{1.0, 7.0, 2.5, std::string("L1"), std::string("B2")}));
+  EXPECT_EQ(Cell("LAP SPLICE", 2, 1), CellValue(3.0));
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(Pattern, CommentFlagsAndCommentTexts) {
+  struct Case {
+    const char* flag;
+    const char* comment;
+    bool isComment;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Y", "tied   to  leg  ", true, "tied to leg"},
+      {"N", "  two  blanks", false, "two blanks"},
+      {"", "", false, ""},
+      {" Y", "                                        ", false, ""},
+      {"y", "x", false, "x"},
+  };
+  std::vector<std::optional<lapSplice>> rows;
+  for (const Case& c : cases) rows.push_back(splice(1, "L1", c.comment, c.flag));
+  ASSERT_TRUE(read(FedRows<lapSplice>(rows)));
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(cases)); ++i) {
+    SCOPED_TRACE(cases[i].flag);
+    EXPECT_EQ(IsCommentRow("LAP SPLICE", i + 1), cases[i].isComment);
+    EXPECT_EQ(CommentOf("LAP SPLICE", i + 1), cases[i].shown);
+  }
+}
+
+// One text field read in each of the text forms; NULs never reach a cell.
+struct Texts {
+  char field[7];
+  g_structures::Comment comment;
+};
+constexpr Column kTextForms[] = {
+    Text(1, Cell::TextWhole, 0, 7), Text(2, Cell::TextCut, 0, 7), Text(3, Cell::TextClean, 0, 7),
+    Text(4, Cell::TextCutClean, 0, 7)};
+constexpr TableDecl kTexts{"TEXTS", sizeof(Texts), true, kTextForms};
+
+TEST_F(Pattern, FixedWidthTexts) {
+  struct Case {
+    std::string bytes;  // 7 bytes
+    const char* whole;
+    const char* cut;
+    const char* cleaned;
+    const char* cutCleaned;
+  };
+  const Case cases[] = {
+      {std::string("ABCDEF\0", 7), "ABCDEF", "ABCDEF", "ABCDEF", "ABCDEF"},  // full: n - 1 characters
+      {"ABCDEFG", "ABCDEFG", "ABCDEF", "ABCDEFG", "ABCDEF"},                   // no terminator at all
+      {std::string("AB\0\0\0\0\0", 7), "AB", "AB", "AB", "AB"},
+      {std::string("A\0B\0\0\0\0", 7), "A", "A", "AB", "A"},
+      {"MW     ", "MW", "MW", "MW", "MW"},  // trailing blanks end at the text column's trimming
+      {"  a  b ", "A  B", "A  B", "A B", "A B"},
+  };
+  AddTable("TEXTS", {kTextCol, kTextCol, kTextCol, kTextCol});
+  std::vector<std::optional<Texts>> rows;
+  for (const Case& c : cases) {
+    Texts t{};
+    std::memcpy(t.field, c.bytes.data(), 7);
+    rows.push_back(t);
+  }
+  ASSERT_TRUE(ReadTable(win, kTexts, FedRows<Texts>(rows), ProjectTables(win), Context("U")));
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(cases)); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Text("TEXTS", i + 1, 1), cases[i].whole);
+    EXPECT_EQ(Text("TEXTS", i + 1, 2), cases[i].cut);
+    EXPECT_EQ(Text("TEXTS", i + 1, 3), cases[i].cleaned);
+    EXPECT_EQ(Text("TEXTS", i + 1, 4), cases[i].cutCleaned);
+  }
+}
+
+TEST_F(Pattern, ATitleTheCatalogueLacksFailsWithItsMessage) {
+  win.TblInfoList.clear();
+  EXPECT_FALSE(read(FedRows<lapSplice>({splice(1)})));
+  EXPECT_EQ(Rows("LAP SPLICE"), 0);
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  const std::string told = prompter.texts().front();
+  EXPECT_TRUE(told.ends_with(" (LAP SPLICE)")) << told;
+  EXPECT_GT(told.size(), std::string(" (LAP SPLICE)").size());
+}
+
+TEST_F(Pattern, ErrorsOfATrappingReaderAreShownWithTheTitle) {
+  // The catalogue's record has fewer columns than the map sets: the first row fails.
+  win.TblInfoList.back().NumCols = 4;
+  EXPECT_FALSE(read(FedRows<lapSplice>({splice(1)})));
+  EXPECT_EQ(Rows("LAP SPLICE"), 0);
+  win.TblInfoList.back().NumCols = 5;
+  EXPECT_FALSE(read(FedRows<lapSplice>({splice(1)}, 40000)));  // beyond a 16-bit count
+  EXPECT_EQ(prompter.prompts().size(), 2u);
+  for (const std::string& t : prompter.texts()) EXPECT_TRUE(t.ends_with(" (LAP SPLICE)")) << t;
+}
+
+TEST_F(Pattern, ANonTrappingReaderPassesItsErrorOn) {
+  TableDecl decl = kLapSpliceTable;
+  decl.trapsErrors = false;
+  win.TblInfoList.clear();
+  EXPECT_THROW(read(FedRows<lapSplice>({splice(1)}), decl), TableReadError);
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(Pattern, DualSourceReadsTheOutputIntoTheReportWorkbookWithoutComments) {
+  AddTable("LAP SPLICE", {kIntegerCol, kIntegerCol, kRealCol, kTextCol, kTextCol}, &win.bvRepTbls);
+  const FedRows<lapSplice> file({splice(1, "F", "from the file", "Y")});
+  const FedRows<lapSplice> output({splice(2, "O", "not shown", "N")});
+  ASSERT_TRUE(ReadDualSource(win, false, kLapSpliceTable, file, kLapSpliceTable, output));
+  EXPECT_EQ(Rows("LAP SPLICE"), 0);
+  ASSERT_EQ(Rows("LAP SPLICE", &win.bvRepTbls), 1);
+  EXPECT_EQ(Cell("LAP SPLICE", 1, 1, &win.bvRepTbls), CellValue(2.0));
+  EXPECT_EQ(CommentOf("LAP SPLICE", 1, &win.bvRepTbls), "");
+
+  ASSERT_TRUE(ReadDualSource(win, true, kLapSpliceTable, file, kLapSpliceTable, output));
+  ASSERT_EQ(Rows("LAP SPLICE"), 1);
+  EXPECT_EQ(CommentOf("LAP SPLICE", 1), "from the file");
+  EXPECT_TRUE(IsCommentRow("LAP SPLICE", 1));
+  EXPECT_EQ(Rows("LAP SPLICE", &win.bvRepTbls), 1);
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include "table_undo.h"
+
+#include "error_report.h"
+#include "pelmora.h"
+#include "row_commands.h"
+#include "row_marks.h"
+#include "sheet_names.h"
+#include "table_command_host.h"
+#include "vb_rules.h"
+#include "wait_dialog.h"
+
+#include <exception>
+
+namespace {
+
+constexpr std::int16_t kGuyedMastEdition = 0;
+
+// The window's handlers of the selected buffer's events, while one of its members runs.
+class WindowUndoEvents final : public UndoBufferEvents {
+public:
+  WindowUndoEvents(frmPelmora& win, TableCommandHost& host) : win_(win), host_(host) {}
+  void Undo(const clsTblData& OldValue) override { ApplyUndoRedo(win_, host_, OldValue); }
+  void ReDo(const clsTblData& NewValue) override { ApplyUndoRedo(win_, host_, NewValue); }
+  void UndoEnabled(bool Enabled) override { clsUndo_UndoEnabled(win_, host_, Enabled); }
+  void RedoEnabled(bool Enabled) override { clsUndo_RedoEnabled(win_, host_, Enabled); }
+
+private:
+  frmPelmora& win_;
+  TableCommandHost& host_;
+};
+
+// Events of the buffer reach the window only while the buffer is the selected one.
+class Handled {
+public:
+  Handled(frmPelmora& win, TableCommandHost& host, clsUndoBuffer& buffer)
+      : events_(win, host), buffer_(buffer) {
+    if (&buffer == win.clsUndo.get()) buffer_.SetEvents(&events_);
+  }
+  ~Handled() { buffer_.SetEvents(nullptr); }
+  Handled(const Handled&) = delete;
+  Handled& operator=(const Handled&) = delete;
+
+private:
+  WindowUndoEvents events_;
+  clsUndoBuffer& buffer_;
+};
+
+std::string shownSheet(const Workbook& grid) { return grid.SheetName(grid.Sheet()); }
+
+// The selected buffer keeps the table on screen.
+bool selectedIsShown(frmPelmora& win) {
+  if (!win.clsUndo) return false;
+  Workbook* object = nullptr;
+  return VB::TextEquals(shownSheet(GetUndoGrid(win, object)), win.clsUndo->SheetName());
+}
+
+void setUndoRedoItem(frmPelmora& win, TableCommandHost& host, std::string_view item,
+                     std::string_view key, bool enabled) {
+  host.SetMenuItemEnabled(item, enabled);
+  const bool guyedMast = win.catalogue().EditionMode() == kGuyedMastEdition;
+  host.SetToolbarButtonEnabled(guyedMast ? "cMainToolbar" : "cBrvrecToolbar", key, enabled);
+}
+
+void restore(frmPelmora& win, TableCommandHost& host, Workbook& grid, const clsTblData& snapshot) {
+  WaitDialog& wait = host.Wait();
+  wait.show();
+  wait.setMessage("Processing UnDo/ReDo. Please wait...");
+  wait.refresh();
+  DeleteAllMenuClick(win, host, false);
+  const std::int32_t fixed = grid.FixedRows();
+  grid.SetMaxRow(fixed + snapshot.GetTblRows());
+  if (snapshot.GetTblRows() > 0) grid.SetBlock(grid.Sheet(), fixed + 1, 1, snapshot.TblData);
+  wait.setRange(0, grid.MaxRow() - fixed);
+  for (std::int32_t r = fixed + 1; r <= grid.MaxRow(); ++r) {
+    wait.step(1);
+    wait.refresh();
+    grid.SetRow(r);
+    grid.SetCol(1);
+    if (snapshot.IsCommentedRow(r)) host.CommentWholeLine(false);
+    for (std::int32_t c = 1; c <= grid.MaxCol(); ++c) {
+      grid.SetCol(c);
+      std::string text = grid.Text();
+      bool cancel = false;
+      host.BookEndEdit(grid, text, cancel);
+    }
+  }
+  grid.SetRow(snapshot.Row);
+  grid.SetCol(snapshot.col);
+  grid.ShowActiveCell();
+  wait.unload();
+}
+
+}  // namespace
+
+Workbook& GetUndoGrid(frmPelmora& win, Workbook*& bookObject) {
+  bookObject = nullptr;
+  if (win.LastClicked == 1) {
+    if (win.tclMain.Tab != 1) {
+      bookObject = &win.bvGenTbls;
+    } else if (win.PrjCurLoadC >= 1 && static_cast<std::size_t>(win.PrjCurLoadC) <= win.bvLCTbls.size()) {
+      bookObject = &win.bvLCTbls[static_cast<std::size_t>(win.PrjCurLoadC - 1)];
+    }
+  }
+  return GridUsedLast(win);
+}
+
+void AddDataToUndoBuffer(frmPelmora& win, TableCommandHost& host) {
+  Workbook* object = nullptr;
+  AddGridToUndoBuffer(win, host, GetUndoGrid(win, object));
+}
+
+void AddGridToUndoBuffer(frmPelmora& win, TableCommandHost& host, Workbook& grid) {
+  win.ChangedSinceUndo = true;
+  const std::int32_t sheet = grid.Sheet();
+  const std::int32_t first = grid.FixedRows() + 1, last = grid.MaxRow();
+  clsTblData snapshot;
+  if (last >= first) snapshot.TblData = grid.GetBlock(sheet, first, 1, last, grid.MaxCol());
+  snapshot.Row = grid.Row();
+  snapshot.col = grid.Col();
+  snapshot.SheetName = shownSheet(grid);
+  // A probe of its own reads the row marks, so that the grid keeps its current cell.
+  Workbook probe;
+  probe.Attach(grid.Handle());
+  for (std::int32_t r = first; r <= last; ++r)
+    if (mWorkspace::IsCommentedRow(probe, sheet, r, false)) snapshot.CommentedRows.push_back(r);
+  if (!win.clsUndo) return;
+  const auto buffer = win.UndoBuffers.item(snapshot.SheetName);
+  Handled handled(win, host, *buffer);
+  buffer->Add(std::move(snapshot));
+}
+
+void UnDo(frmPelmora& win, TableCommandHost& host) {
+  if (!selectedIsShown(win)) return;
+  const auto buffer = win.clsUndo;
+  if (win.ChangedSinceUndo && buffer->isFirstUndo()) {
+    AddDataToUndoBuffer(win, host);
+    win.ChangedSinceUndo = false;
+  }
+  Handled handled(win, host, *buffer);
+  buffer->UndoChanges();
+}
+
+void ReDo(frmPelmora& win, TableCommandHost& host) {
+  if (!selectedIsShown(win)) return;
+  const auto buffer = win.clsUndo;
+  if (buffer->isLastRedo()) return;
+  Handled handled(win, host, *buffer);
+  buffer->RedoChanges();
+}
+
+void ApplyUndoRedo(frmPelmora& win, TableCommandHost& host, const clsTblData& snapshot) {
+  Workbook* object = nullptr;
+  Workbook& grid = GetUndoGrid(win, object);
+  if (!VB::TextEquals(shownSheet(grid), snapshot.SheetName)) return;
+  try {
+    restore(win, host, grid, snapshot);
+  } catch (const std::exception& e) {
+    host.Wait().unload();
+    ShowStandardError(win.prompter(), e, "ApplyUndoRedo", CodeUnit::Form, "frmPelmora");
+  }
+}
+
+void clsUndo_UndoEnabled(frmPelmora& win, TableCommandHost& host, bool Enabled) {
+  setUndoRedoItem(win, host, "mnuEditUnDo", "undo", Enabled);
+}
+
+void clsUndo_RedoEnabled(frmPelmora& win, TableCommandHost& host, bool Enabled) {
+  setUndoRedoItem(win, host, "mnuEditReDo", "redo", Enabled);
+}
+
+std::string UndoBufferKey(std::int32_t nodeTag, std::string_view nodeText) {
+  return nodeTag > 0 ? General::TblSheetName(nodeText, nodeTag, 0) : std::string(nodeText);
+}
+
+void SelectUndoBuffer(frmPelmora& win, TableCommandHost& host, std::string_view key) {
+  win.clsUndo = win.UndoBuffers.item(key);
+  RefreshUndoRedoStatus(win, host);
+}
+
+void RefreshUndoRedoStatus(frmPelmora& win, TableCommandHost& host) {
+  if (!win.clsUndo) return;
+  Handled handled(win, host, *win.clsUndo);
+  win.clsUndo->RefreshUndoRedoStatus();
+}
+
+void ClearUndoBuffers(frmPelmora& win) {
+  win.UndoBuffers.EmptyAll();
+  win.ChangedSinceUndo = false;
+}
+
+void RenumberUndoBuffers(frmPelmora& win, const std::function<std::int16_t(std::int16_t)>& newNumber) {
+  const bool dropsSelected = win.clsUndo && !RenumberedUndoKey(win.clsUndo->SheetName(), newNumber);
+  win.UndoBuffers.Rekey([&](const std::string& key) { return RenumberedUndoKey(key, newNumber); });
+  if (dropsSelected) win.clsUndo.reset();
+}

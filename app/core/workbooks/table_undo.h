@@ -1,0 +1,56 @@
+// Whole-table undo and redo of the project window: snapshots of the table on screen, restoring
+// them, the Edit menu and toolbar following the selected buffer, and keeping the buffers true to
+// the sheets when units, headings or load-case numbers change.
+#pragma once
+
+#include "undo_buffers.h"
+#include "workbook.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class frmPelmora;
+class TableCommandHost;
+
+// The grid of the table on screen and, for the main pane, its workbook object (none for the
+// split pane, or for a load-case grid without a current load case).
+Workbook& GetUndoGrid(frmPelmora& win, Workbook*& bookObject);
+
+// A snapshot of the data rows of the table on screen, with the current cell and the comment rows,
+// into the buffer of the sheet it was taken from; dropped while no buffer is selected.
+void AddDataToUndoBuffer(frmPelmora& win, TableCommandHost& host);
+// The same for the table a command changes on a grid of its own choosing.
+void AddGridToUndoBuffer(frmPelmora& win, TableCommandHost& host, Workbook& grid);
+
+// Back one state of the selected buffer; the first undo after a change stores the state on screen
+// first. Nothing when the table on screen is not the selected buffer's.
+void UnDo(frmPelmora& win, TableCommandHost& host);
+// Forward one state; nothing at the top of the buffer.
+void ReDo(frmPelmora& win, TableCommandHost& host);
+
+// Puts the snapshot in place of the table on screen, every cell through the end-of-edit handling
+// and the comment rows marked again. A snapshot of another sheet is not restored.
+void ApplyUndoRedo(frmPelmora& win, TableCommandHost& host, const clsTblData& snapshot);
+
+// The Edit menu's "UnDo" or "ReDo" and the edition's toolbar button follow the selected buffer.
+void clsUndo_UndoEnabled(frmPelmora& win, TableCommandHost& host, bool Enabled);
+void clsUndo_RedoEnabled(frmPelmora& win, TableCommandHost& host, bool Enabled);
+
+// The buffer key of a table-tree node: "LOAD_C" + tag + "*" + text for a load-case table (tag
+// above 0), else the text.
+std::string UndoBufferKey(std::int32_t nodeTag, std::string_view nodeText);
+// The tree's selection of a table: its buffer becomes the selected one and the Edit menu and
+// toolbar follow it.
+void SelectUndoBuffer(frmPelmora& win, TableCommandHost& host, std::string_view key);
+// The window's activation: the menu and toolbar follow the selected buffer again.
+void RefreshUndoRedoStatus(frmPelmora& win, TableCommandHost& host);
+
+// Every buffer loses its snapshots: for a change of units or a rebuild of the headings, after
+// which no snapshot fits its table any more. The buffers stay selected.
+void ClearUndoBuffers(frmPelmora& win);
+// After load cases were inserted, removed or renumbered: each load-case buffer follows its table
+// to the number newNumber gives for its old one; 0 or less drops it (and deselects it when it was
+// the selected buffer). Project-wide buffers stay as they are.
+void RenumberUndoBuffers(frmPelmora& win, const std::function<std::int16_t(std::int16_t)>& newNumber);

@@ -1,0 +1,171 @@
+#include "table_undo.h"
+
+#include "fixed_catalogue.h"
+#include "pelmora.h"
+#include "scripted_prompter.h"
+#include "scripted_table_host.h"
+#include "table_sheet_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Undo : ::testing::Test {
+  ScriptedPrompter prompter;
+  FixedCatalogue catalogue;
+  frmPelmora win{prompter, catalogue};
+  Workbook* commentGrid = &win.bkGenTbls;
+  ScriptedTableHost host{commentGrid};
+
+  // "GUY GEOMETRY" on the project-wide grid, column 1 of row 4 holding v.
+  void SetUp() override {
+    addTableSheet(win.bvGenTbls, "GUY GEOMETRY", 0);
+    win.bkGenTbls.SetSheet(2);
+    set(1);
+    SelectUndoBuffer(win, host, UndoBufferKey(0, "GUY GEOMETRY"));
+  }
+  void set(double v) { win.bkGenTbls.SetNumberRC(4, 1, v); }
+  double cell() const { return win.bkGenTbls.NumberRC(4, 1); }
+};
+
+TEST_F(Undo, SnapshotsEditsUndoAndRedoInSequence) {
+  AddDataToUndoBuffer(win, host);  // S0
+  set(2);
+  AddDataToUndoBuffer(win, host);  // S1
+  set(3);                          // E2
+  win.Flags.WasSaved = true;
+
+  UnDo(win, host);  // E2 stored as S2, S1 back
+  EXPECT_EQ(win.clsUndo->Count(), 3);
+  EXPECT_EQ(win.clsUndo->Position(), 2);
+  EXPECT_EQ(cell(), 2);
+  EXPECT_TRUE(host.enabled("mnuEditUnDo"));
+  EXPECT_TRUE(host.enabled("mnuEditReDo"));
+  EXPECT_FALSE(win.Flags.WasSaved);  // a restore clears the table first
+
+  UnDo(win, host);
+  EXPECT_EQ(cell(), 1);
+  EXPECT_FALSE(host.enabled("mnuEditUnDo"));
+  EXPECT_FALSE(host.enabled("cMainToolbar.undo"));
+  EXPECT_TRUE(host.enabled("cMainToolbar.redo"));
+  UnDo(win, host);  // nothing below position 1
+  EXPECT_EQ(win.clsUndo->Position(), 1);
+
+  ReDo(win, host);
+  EXPECT_EQ(cell(), 2);
+  ReDo(win, host);
+  EXPECT_EQ(cell(), 3);
+  EXPECT_FALSE(host.enabled("mnuEditReDo"));
+  ReDo(win, host);
+  EXPECT_EQ(win.clsUndo->Position(), 3);
+
+  // Every restored cell went through the end-of-edit handling, under the wait dialog.
+  EXPECT_EQ(host.endEdits.size(), 4u * 3 * 4);
+  EXPECT_FALSE(host.wait.isOpen());
+  ASSERT_FALSE(host.wait.repaints().empty());
+  EXPECT_EQ(host.wait.repaints().back().message, "Processing UnDo/ReDo. Please wait...");
+}
+
+TEST_F(Undo, ANewEditDropsTheRedoStates) {
+  AddDataToUndoBuffer(win, host);
+  set(2);
+  AddDataToUndoBuffer(win, host);
+  set(3);
+  UnDo(win, host);
+  UnDo(win, host);
+  set(7);
+  AddDataToUndoBuffer(win, host);
+  EXPECT_EQ(win.clsUndo->Count(), 2);
+  EXPECT_FALSE(host.enabled("mnuEditReDo"));
+  ReDo(win, host);
+  EXPECT_EQ(cell(), 7);
+}
+
+TEST_F(Undo, CommentRowsOfTheSplitPaneComeBackWithTheirLook) {
+  win.LastClicked = 2;
+  win.bkGenSplit.Attach(win.bvGenTbls.Handle());
+  win.bkGenSplit.SetSheet(2);
+  commentGrid = &win.bkGenSplit;
+  win.bkGenSplit.SetSelection(5, 1, 5, 4);
+  win.bkGenSplit.SetFont(FontChange{.Color = WorkbookColor::Comment});
+  win.bkGenSplit.SetRow(4);
+  AddDataToUndoBuffer(win, host);
+  EXPECT_EQ(win.clsUndo->Item(1).CommentedRows, (std::vector<std::int32_t>{0, 5}));
+  EXPECT_EQ(win.bkGenSplit.Row(), 4);  // reading the marks leaves the grid's cell
+
+  win.bkGenSplit.SetSelection(5, 1, 5, 4);
+  win.bkGenSplit.SetFont(FontChange{.Color = WorkbookColor::Black});
+  UnDo(win, host);
+  EXPECT_EQ(win.bkGenSplit.FormatRC(5, 1).Font.Color, WorkbookColor::Comment);
+  EXPECT_EQ(win.bkGenSplit.FormatRC(5, 1).Fill.Pattern, 1);
+  EXPECT_NE(win.bkGenSplit.FormatRC(4, 1).Font.Color, WorkbookColor::Comment);
+}
+
+TEST_F(Undo, BuffersArePerSheetAndNeverRestoreAnotherTable) {
+  win.PrjNOfLC = 2;
+  win.bvLCTbls.resize(2);
+  for (std::int16_t lc = 1; lc <= 2; ++lc) {
+    Workbook& book = win.bvLCTbls[static_cast<std::size_t>(lc - 1)];
+    addTableSheet(book, "LOAD_C" + std::to_string(lc) + "*WIND LOADING", 0);
+    book.SetNumberRC(4, 1, lc * 10);
+  }
+  win.tclMain.Tab = 1;
+  win.PrjCurLoadC = 1;
+  win.bkLCTbls.Attach(win.bvLCTbls[0].Handle());
+  win.bkLCTbls.SetSheet(2);
+  SelectUndoBuffer(win, host, UndoBufferKey(1, "WIND LOADING"));
+  AddDataToUndoBuffer(win, host);
+  win.bkLCTbls.SetNumberRC(4, 1, 11);
+
+  // Load case 2 on screen while the tree still selects load case 1's table.
+  win.PrjCurLoadC = 2;
+  win.bkLCTbls.Attach(win.bvLCTbls[1].Handle());
+  win.bkLCTbls.SetSheet(2);
+  UnDo(win, host);
+  EXPECT_EQ(win.bvLCTbls[1].NumberRC(4, 1), 20);
+  EXPECT_EQ(win.UndoBuffers.item("LOAD_C1*WIND LOADING")->Count(), 1);
+  SelectUndoBuffer(win, host, UndoBufferKey(2, "WIND LOADING"));
+  UnDo(win, host);
+  EXPECT_EQ(win.bvLCTbls[1].NumberRC(4, 1), 20);
+  EXPECT_EQ(win.bvLCTbls[0].NumberRC(4, 1), 11);
+}
+
+TEST_F(Undo, SnapshotWithoutASelectedBufferIsDropped) {
+  win.clsUndo.reset();
+  AddDataToUndoBuffer(win, host);
+  EXPECT_EQ(win.UndoBuffers.item("GUY GEOMETRY")->Count(), 0);
+  UnDo(win, host);
+  EXPECT_EQ(cell(), 1);
+}
+
+TEST_F(Undo, ClearingAndRenumberingKeepTheBuffersTrue) {
+  AddDataToUndoBuffer(win, host);
+  win.UndoBuffers.item("LOAD_C2*WIND LOADING")->Add(clsTblData{});
+  ClearUndoBuffers(win);
+  EXPECT_EQ(win.clsUndo->Count(), 0);
+  EXPECT_FALSE(win.ChangedSinceUndo);
+
+  SelectUndoBuffer(win, host, "LOAD_C2*WIND LOADING");
+  const auto selected = win.clsUndo;
+  RenumberUndoBuffers(win, [](std::int16_t n) -> std::int16_t { return n + 1; });  // a load case inserted before
+  EXPECT_EQ(win.clsUndo, selected);
+  EXPECT_EQ(selected->SheetName(), "LOAD_C3*WIND LOADING");
+  RenumberUndoBuffers(win, [](std::int16_t n) -> std::int16_t { return n == 3 ? 0 : n; });  // removed
+  EXPECT_EQ(win.clsUndo, nullptr);
+  EXPECT_TRUE(win.UndoBuffers.Exists("GUY GEOMETRY"));
+}
+
+TEST(UndoToolbar, TheInspectionEditionsFollowTheirOwnToolbar) {
+  ScriptedPrompter prompter;
+  FixedCatalogue catalogue(1);
+  frmPelmora win{prompter, catalogue};
+  Workbook* grid = &win.bkGenTbls;
+  ScriptedTableHost host{grid};
+  clsUndo_UndoEnabled(win, host, true);
+  clsUndo_RedoEnabled(win, host, false);
+  EXPECT_TRUE(host.enabled("cBrvrecToolbar.undo"));
+  EXPECT_FALSE(host.enabled("cBrvrecToolbar.redo"));
+  EXPECT_TRUE(host.enabled("mnuEditUnDo"));
+}
+
+}  // namespace

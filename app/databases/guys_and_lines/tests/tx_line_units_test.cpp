@@ -1,0 +1,71 @@
+#include "tx_line_units.h"
+
+#include "refdb/database_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ParseTxLineName, SplitsTypeLettersAndSize) {
+  struct Case {
+    const char* name;
+    const char* letters;
+    double size;
+    bool imperial;
+  };
+  const Case cases[] = {{"QRS4-50A", "QRS", 450, false}, {"EW132", "EW", 132, false},
+                        {"1/2", "", 2, false},            {"EW", "EW ", 0, false},
+                        {"QRI4", "QR", 4, true},          {"WR-90", "WR-", 90, false}};
+  for (const auto& c : cases) {
+    std::string letters;
+    double size = -1;
+    bool imperial = true;
+    General::ParseTxLineName(c.name, letters, size, imperial);
+    EXPECT_EQ(letters, c.letters) << c.name;
+    EXPECT_EQ(size, c.size) << c.name;
+    EXPECT_EQ(imperial, c.imperial) << c.name;
+  }
+}
+
+struct TxLineUnits : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("tx_line_units_" + std::to_string(std::random_device{}()));
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+  void lines(std::vector<refdb::TxLineEntry> entries, char units) const {
+    std::ofstream(dir / refdb::txLineFileName(units), std::ios::binary)
+        << refdb::encodeTxLineDatabase(entries);
+  }
+  std::string conv(const char* name, const char* from, const char* to) const {
+    return General::ConvTxLineNameUnits(dir.string(), name, from, to);
+  }
+};
+
+TEST_F(TxLineUnits, ScalesTheSizeOfNamesOutsideTheCatalogue) {
+  lines({{"HJ", 7, 1, 1, 1, 0, "HJ7-50A"}}, 'I');
+  lines({{"HJ", 7, 1, 1, 1, 0, "HJ7-50A"}}, 'M');
+  EXPECT_EQ(conv("QRS4", "I", "M"), "QRS101.5228");
+  EXPECT_EQ(conv("QRS4", "M", "I"), "QRS0.1576001");
+  EXPECT_EQ(conv("WR90", "I", "M"), "WR90");
+  EXPECT_EQ(conv("WR-90", "I", "M"), "WR-2284.263");
+  EXPECT_EQ(conv("QRI4", "I", "M"), "QRI4");
+  EXPECT_EQ(conv("QRS4#2", "I", "M"), "QRS4#2");
+  EXPECT_EQ(conv("QRS4", "m", "M"), "QRS4");
+}
+
+TEST_F(TxLineUnits, KeepsNamesOfTheSourceCatalogue) {
+  lines({{"QR", 4, 1, 1, 1, 0, "QRS4-50A"}, {"HJ", 7, 1, 1, 1, 0, "HJ7X"}}, 'I');
+  EXPECT_EQ(conv("QRS4-50A", "I", "M"), "QRS4-50A");
+  EXPECT_EQ(conv("QRS4", "I", "M"), "QRS4");
+  // Only a "-" after the given name, or the whole name, counts as found.
+  EXPECT_EQ(conv("HJ7", "I", "M"), "HJ177.6649");
+  // The metric catalogue is missing: the name is converted by its size.
+  EXPECT_EQ(conv("QRS4-50A", "M", "I"), "QRS17.73001");
+}
+
+}  // namespace

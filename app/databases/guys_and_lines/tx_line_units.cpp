@@ -1,0 +1,78 @@
+#include "tx_line_units.h"
+
+#include "text_helpers.h"
+#include "tx_line_names.h"
+#include "vb_rules.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kWaveguideFamilies{"EW", "EWP", "WE", "WR", "RW"};
+
+// A position past the end reads as a blank.
+char at(std::string_view name, std::size_t position) {
+  return position <= name.size() ? name[position - 1] : ' ';
+}
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool inSourceCatalogue(std::string_view userAppDir, std::string_view name, std::string_view units) {
+  std::vector<std::string> names;
+  if (!General::ReadTxLineDBNames(userAppDir, units, names)) return false;
+  const std::string given = FileFunctions::CleanString(std::string(name), false);
+  for (std::size_t k = 1; k < names.size(); ++k) {
+    const std::string entry = FileFunctions::CleanString(names[k], false);
+    if (entry.compare(0, given.size(), given) != 0) continue;
+    if (entry.size() == given.size() || entry[given.size()] == '-') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace General {
+
+void ParseTxLineName(std::string_view name, std::string& typeLetters, double& size, bool& imperial) {
+  typeLetters.clear();
+  size = 0;
+  imperial = false;
+  for (std::size_t p = 1; p <= 2; ++p) {
+    const char c = at(name, p);
+    if (upper(c) >= 'A' && upper(c) <= 'Z') typeLetters += c;
+  }
+  const char third = at(name, 3);
+  if (upper(third) == 'I')
+    imperial = true;
+  else if (!isDigit(third))
+    typeLetters += third;
+  std::string number;
+  for (std::size_t p = 3; p <= 12 && p <= name.size(); ++p)
+    if (isDigit(name[p - 1]) || name[p - 1] == '.') number += name[p - 1];
+  size = VB::Val(number);
+}
+
+std::string ConvTxLineNameUnits(std::string_view userAppDir, std::string_view name,
+                                std::string_view fromUnits, std::string_view toUnits) {
+  const std::string unchanged(name);
+  if (inSourceCatalogue(userAppDir, name, fromUnits)) return unchanged;
+  if (name.find('#') != std::string_view::npos) return unchanged;
+  if (VB::UCase(fromUnits) == VB::UCase(toUnits)) return unchanged;
+  std::string letters;
+  double size = 0;
+  bool imperial = false;
+  ParseTxLineName(name, letters, size, imperial);
+  if (imperial) return unchanged;
+  float converted = static_cast<float>(size);
+  const std::string family = VB::UCase(letters);
+  bool waveguide = false;
+  for (const auto f : kWaveguideFamilies) waveguide = waveguide || family == f;
+  if (!waveguide)
+    converted = VB::UCase(toUnits) == "M" ? converted * kTxLineMmPerInch : converted / kTxLineMmPerInch;
+  return letters + VB::CStr(converted);
+}
+
+}  // namespace General

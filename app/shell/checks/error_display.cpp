@@ -1,0 +1,29 @@
+#include "error_display.h"
+
+#include "check_error_logs.h"
+#include "pelmora.h"
+#include "sheet_clearing.h"
+#include "vb_rules.h"
+
+#include <filesystem>
+
+std::string ErrorStripTitle(const frmPelmora& win, std::int16_t kind) {
+  const std::string head = kind == kShowLoadErrors ? "Load Calculations Warnings and Errors->Project: "
+                                                   : "Errors in Data->Project: ";
+  return head + VB::Trim(win.txtPrjTitle) + "[" + win.prjName + "]";
+}
+
+void DisplayErrors(frmPelmora& win, std::int16_t kind, ErrorStrip& strip,
+                   const std::string& UserAppDir) {
+  strip.SetStripVisible(false);
+  strip.SetErrListForm(&win);
+  GeneralWB::ClearSheet(strip.ErrorGrid(), 1);
+  if (kind == kShowCheckErrors) {
+    strip.SetStripTitle(ErrorStripTitle(win, kind));
+    strip.LoadErrorsBin(CheckLogFiles(win).Binary.string());
+  } else if (kind == kShowLoadErrors) {
+    strip.SetStripTitle(ErrorStripTitle(win, kind));
+    strip.LoadErrPelmora((std::filesystem::path(UserAppDir) / "ERR.LOG").string());
+  }
+  strip.SetStripVisible(true);
+}

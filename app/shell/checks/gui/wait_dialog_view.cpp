@@ -1,0 +1,78 @@
+#include "wait_dialog_view.h"
+
+#include "qt_text.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFont>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// The design is laid out in twips; the screen has 15 twips to a pixel at 96 dots per inch.
+constexpr int Px(int twips) { return twips / 15; }
+
+}  // namespace
+
+dlgWaitView::dlgWaitView(QWidget* owner) : owner_(owner) {}
+
+dlgWaitView::~dlgWaitView() { delete window_.data(); }
+
+void dlgWaitView::opened() {
+  auto* w = new QDialog(owner_, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::MSWindowsFixedSizeDialogHint);
+  w->setWindowTitle("Progress Status");
+  w->setModal(false);
+  w->setFixedSize(Px(4410), Px(1080));
+  w->setCursor(Qt::WaitCursor);
+
+  message_ = new QLabel(w);
+  message_->setFont(QFont("MS Sans Serif", 9.75));
+  message_->move(Px(75), Px(180));
+
+  secondRow_ = new QLabel("This process can take a few minutes ....", w);
+  secondRow_->setGeometry(Px(75), Px(480), Px(3045), secondRow_->sizeHint().height());
+
+  bar_ = new QProgressBar(w);
+  bar_->setGeometry(Px(120), Px(750), Px(4095), Px(225));
+  bar_->setTextVisible(false);
+  bar_->setStyleSheet("QProgressBar::chunk { background-color: #00C000; }");
+
+  window_ = w;
+  applyState(state());
+  const QRect over = owner_ ? owner_->frameGeometry()
+                            : (w->screen() ? w->screen()->availableGeometry() : QRect());
+  if (over.isValid()) w->move(over.center() - QPoint(w->width() / 2, w->height() / 2));
+  w->show();
+}
+
+void dlgWaitView::closed() {
+  delete window_.data();
+  message_ = secondRow_ = nullptr;
+  bar_ = nullptr;
+}
+
+void dlgWaitView::applyState(const State& s) {
+  message_->setText(ToQString(s.message));
+  message_->adjustSize();
+  secondRow_->setVisible(s.secondRowVisible);
+  bar_->setVisible(s.barVisible);
+  bar_->setRange(s.min, std::max(s.min, s.max));
+  bar_->setValue(std::clamp(s.value, s.min, std::max(s.min, s.max)));
+}
+
+void dlgWaitView::repaint(const State& s) {
+  if (!window_) return;
+  applyState(s);
+  // Escape hides a dialog; the progress window stays until its caller closes it.
+  if (!window_->isVisible()) window_->show();
+  // Behind other dialogs, yet above its owner; drawn at once, since the caller may block next.
+  window_->lower();
+  window_->repaint();
+  window_->activateWindow();
+  QApplication::processEvents();
+}

@@ -1,0 +1,41 @@
+// The window of the program's progress dialog "Progress Status": a message, an optional second
+// row and a green bar, shown modeless over its owner, the main window. The window exists only
+// while the dialog is open; every opening builds it anew from the design values.
+#pragma once
+
+#include "wait_dialog.h"
+
+#include <QPointer>
+
+class QDialog;
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+class dlgWaitView : public WaitDialog {
+public:
+  explicit dlgWaitView(QWidget* owner = nullptr);
+  ~dlgWaitView() override;
+  dlgWaitView(const dlgWaitView&) = delete;
+  dlgWaitView& operator=(const dlgWaitView&) = delete;
+
+  // The window and its controls while the dialog is open, else null.
+  QDialog* window() const { return window_; }
+  QLabel* lWaitMessage() const { return message_; }
+  QLabel* lblSecondRow() const { return secondRow_; }
+  QProgressBar* prbWait() const { return bar_; }
+
+protected:
+  void opened() override;
+  void closed() override;
+  void repaint(const State& state) override;
+
+private:
+  void applyState(const State& state);
+
+  QWidget* owner_;
+  QPointer<QDialog> window_;
+  QLabel* message_ = nullptr;
+  QLabel* secondRow_ = nullptr;
+  QProgressBar* bar_ = nullptr;
+};

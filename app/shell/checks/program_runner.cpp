@@ -1,0 +1,120 @@
+#include "program_runner.h"
+
+#include "error_report.h"
+#include "file_system.h"
+#include "hand_over_files.h"
+#include "process.h"
+#include "vb_rules.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void RemoveIfPresent(const std::string& path) {
+  std::error_code ec;
+  fs::remove(platform::ToPath(path), ec);
+}
+
+void RequireFile(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(platform::ToPath(path), ec))
+    throw VB::Error(53, "File not found: " + path);
+}
+
+}  // namespace
+
+namespace General {
+
+std::string FindProgramFile(std::string_view folder, std::string_view name) {
+  const fs::path dir = platform::ToPath(folder);
+  const std::string withExe = VB::UCase(std::string(name) + ".EXE");
+  const std::string bare = VB::UCase(name);
+  std::string found;
+  for (const std::string& file : platform::FolderFiles(dir)) {
+    const std::string upper = VB::UCase(file);
+    std::error_code ec;
+    if ((upper == withExe || upper == bare) && fs::is_regular_file(dir / file, ec)) {
+      found = (dir / file).string();
+      if (upper == withExe) break;
+    }
+  }
+  return found;
+}
+
+int StartAndWait(const std::string& program, const std::vector<std::string>& args,
+                 const std::string& workdir) {
+  const platform::ProcessOutcome outcome = platform::RunAndWaitFor(program, args, workdir);
+  if (!outcome.started)
+    throw VB::Error(1, "Can't start " + program + ": " + std::strerror(outcome.startError));
+  return outcome.exitCode;
+}
+
+int StartAndWaitMinimized(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& workdir) {
+  return StartAndWait(program, args, workdir);
+}
+
+}  // namespace General
+
+void RunOutsideProgram(const OutsideRun& run, const RunFolders& folders, Prompter& prompter,
+                       WaitDialog& wait) {
+  const std::string program = General::FindProgramFile(folders.ProgramDir, run.Program);
+  if (program.empty())
+    throw VB::Error(1, "Program not found: " + (platform::ToPath(folders.ProgramDir) /
+                                                (run.Program + ".EXE")).string());
+  const std::string errLog = UserAppFile(folders.UserAppDir, kErrLogName);
+  if (run.ExpectsErrLog) RemoveIfPresent(errLog);
+  for (const std::string& output : run.Outputs) RemoveIfPresent(output);
+
+  WriteTowerDir(folders.UserAppDir, run.InputPath, run.OutputPath);
+  General::WriteConfigFile(prompter, folders.UserAppDir, run.ProgramId, run.Country, run.InUnits,
+                           run.OutUnits);
+
+  if (run.ShowWait) {
+    wait.show();
+    wait.setMessage(run.WaitMessage);
+    wait.setBarVisible(false);
+    wait.refresh();
+  }
+  const int exitCode = run.Minimized
+                           ? General::StartAndWaitMinimized(program, run.Args, folders.UserAppDir)
+                           : General::StartAndWait(program, run.Args, folders.UserAppDir);
+  if (exitCode != 0)
+    throw VB::Error(1, fs::path(program).filename().string() + " ended with exit code " +
+                           std::to_string(exitCode));
+  if (run.ExpectsErrLog) RequireFile(errLog);
+  for (const std::string& output : run.Outputs) RequireFile(output);
+  if (run.ShowWait) {
+    wait.setValue(wait.max());
+    wait.unload();
+  }
+}
+
+void ShowRunFailure(Prompter& prompter, WaitDialog& wait, const std::exception& error,
+                    std::string_view caption, RunKind kind) {
+  wait.unload();
+  const VB::Error e = ErrorOf(error);
+  switch (e.number()) {
+    case 53:
+      prompter.tell("File does not exist");
+      break;
+    case 70: {
+      const bool loads = kind == RunKind::Loads;
+      prompter.tell("Permission denied - '" + std::string(caption) +
+                        (loads ? "_loads.doc" : "_analysis.doc") + "' File is open in Word." +
+                        "\r\n" + "Close the document and click on " +
+                        (loads ? "Calculate Loads" : "Analyze Tower") + " again. ",
+                    {}, PromptIcon::Critical);
+      break;
+    }
+    case 76:
+      prompter.tell("Path not found");
+      break;
+    default:
+      prompter.tell("Process Failed.\r\n" + e.description(), {}, PromptIcon::Critical);
+  }
+}

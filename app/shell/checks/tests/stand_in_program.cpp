@@ -1,0 +1,53 @@
+// A stand-in for the outside loading and analysis programs, started by the runner's tests. It runs
+// in the user application directory, records what it was given in "STANDIN.SEEN" (its arguments,
+// Tower.dir and CONFIG.GUY), then does what "STANDIN.TXT" asks:
+//   exit N          end with exit code N (0 when not asked)
+//   errlog ... end  write the lines between into ERR.LOG
+//   output ... end  write the lines between into the output file that Tower.dir names
+// Lines are written with CR LF.
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Slurp(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string SecondLine(const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  std::getline(in, line);
+  std::getline(in, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string towerDir = Slurp("Tower.dir");
+  {
+    std::ofstream seen("STANDIN.SEEN", std::ios::binary);
+    seen << "args: " << argc - 1 << "\n";
+    for (int i = 1; i < argc; ++i) seen << argv[i] << "\n";
+    seen << "[Tower.dir]\n" << towerDir << "[CONFIG.GUY]\n" << Slurp("CONFIG.GUY");
+  }
+  std::ifstream script("STANDIN.TXT", std::ios::binary);
+  int exitCode = 0;
+  std::string line;
+  while (std::getline(script, line)) {
+    if (line.rfind("exit ", 0) == 0) {
+      exitCode = std::stoi(line.substr(5));
+    } else if (line == "errlog" || line == "output") {
+      std::ofstream out(line == "errlog" ? std::string("ERR.LOG") : SecondLine(towerDir),
+                        std::ios::binary);
+      while (std::getline(script, line) && line != "end") out << line << "\r\n";
+    }
+  }
+  return exitCode;
+}
