@@ -7,6 +7,7 @@
 #include "project_window_host.h"
 #include "refresh_data.h"
 #include "sheet_names.h"
+#include "table_undo.h"
 
 #include <string>
 
@@ -105,7 +106,7 @@ bool frmPelmora::DelLoadCaseFromPrj(std::int16_t n) {
   }
   --PrjNOfLC;
   // The undo buffers follow their tables; the deleted load case's go.
-  around.RenumberUndoBuffers([n](std::int16_t k) -> std::int16_t {
+  RenumberUndoBuffers(*this, [n](std::int16_t k) -> std::int16_t {
     return k < n ? k : k == n ? std::int16_t{0} : static_cast<std::int16_t>(k - 1);
   });
 

@@ -1,15 +1,15 @@
 // What the project window's table tree and load-case operations ask of the program around the
-// window: the main window's menus and split view, the grids' selection handlers and side controls,
-// the status icons, undo buffers and load-case nodes of the workbook core, the table check, the
-// inspection formulas and the editor's dialogs. The program wires these to their subsystems;
-// tests script them. Every call acts for the window the host was given to.
+// window beyond what its table commands ask: the main window's pop-up menus, split view and help
+// panel, the grids' selection handlers and side controls, the status icons and load-case nodes of
+// the workbook core, the inspection formulas and the editor's dialogs. The program wires these to
+// their subsystems; tests script them. Every call acts for the window the host was given to.
 #pragma once
 
+#include "table_command_host.h"
 #include "table_tree.h"
 #include "workbook.h"
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 // A control's place on the window, in twips.
@@ -17,19 +17,16 @@ struct TwipsRect {
   std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
-class ProjectWindowHost {
+class ProjectWindowHost : public TableCommandHost {
 public:
   virtual ~ProjectWindowHost() = default;
 
   // ---- main window ----
-  // frmMain.EnableMenus without a table name.
-  virtual void EnableMenus() = 0;
   // frmMain.ShowHorSplitWindow / ShowNoSpliterWindow for this window; the latter sets
   // LastClicked to 1 and hides tclSplit.
   virtual void ShowHorSplitWindow() = 0;
   virtual void ShowNoSpliterWindow() = 0;
-  // A menu item of the main window ("mnuToolsDelSelLC", "mnuSwing", ...) by name.
-  virtual void SetMenuItemEnabled(std::string_view item, bool enabled) = 0;
+  // A menu item of the main window ("mnuSwing", ...) by name.
   virtual void SetMenuItemChecked(std::string_view item, bool checked) = 0;
   // A menu of the main window ("mnuLC", "mnuGuyTenCalcType") as a pop-up at the pointer.
   virtual void PopupMenu(std::string_view menu) = 0;
@@ -62,18 +59,9 @@ public:
   virtual void SetUpNodeFlag(std::int32_t nodeIndex) = 0;
   virtual void SetUpFlagsForWindLoad() = 0;
   virtual void EnabledPopUpMenuItems() = 0;
-  // The collection's buffer of the key (made on first use) becomes the selected one, and the
-  // Undo and Redo commands follow it.
-  virtual void SelectUndoBuffer(std::string_view key) = 0;
-  // After load cases moved: each load-case buffer follows its table to the number newNumber gives
-  // for its old one; 0 or less drops it.
-  virtual void RenumberUndoBuffers(const std::function<std::int16_t(std::int16_t)>& newNumber) = 0;
   // A load case's own node takes the number n (text, Tag and its children's Tags); any other
   // node is left alone.
   virtual void RenumberLCNode(TreeNode* node, std::int16_t n) = 0;
-
-  // ---- input checks ----
-  virtual void CheckTbl(std::int16_t loadCase, std::string_view title) = 0;
 
   // ---- inspection formulas ----
   // One half of a two-part formula table.

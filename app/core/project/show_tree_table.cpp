@@ -8,9 +8,9 @@
 #include "find_tables.h"
 #include "project_window_host.h"
 #include "refresh_data.h"
-#include "sheet_names.h"
 #include "table_flags.h"
 #include "table_lookup.h"
+#include "table_undo.h"
 
 #include <array>
 #include <exception>
@@ -73,8 +73,7 @@ void frmPelmora::tvTables_NodeClick(TreeNode& node) {
     ProjectWindowHost& around = host();
     tvTables.SetSelectedItem(&node);
     // The buffer is the clicked node's, a heading's too, before any descent to a table.
-    const std::int32_t tag = tagOf(node);
-    around.SelectUndoBuffer(General::TblSheetName(node.Text, tag > 0 ? tag : 0, 0));
+    SelectUndoBuffer(*this, around, UndoBufferKey(tagOf(node), node.Text));
     if (contains(node.Text, "LOAD FACTORS"))
       tvTables_NodeClick(tvTables.Item(node.Index() - 1));  // its wind table, shown with it
     else

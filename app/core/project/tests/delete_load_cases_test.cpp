@@ -22,6 +22,10 @@ TEST(DelLoadCaseFromPrj, LaterLoadCasesMoveDownANumber) {
   p.BuildTree();
   std::vector<WorkbookHandle> books;
   for (const Workbook& b : p.win.bvLCTbls) books.push_back(b.Handle());
+  auto gone = p.win.UndoBuffers.item("LOAD_C2*WIND LOADING");
+  auto third = p.win.UndoBuffers.item("LOAD_C3*WIND LOADING");
+  auto fourth = p.win.UndoBuffers.item("LOAD_C4*EXTRA LOADINGS");
+  auto first = p.win.UndoBuffers.item("LOAD_C1*WIND LOADING");
   ASSERT_TRUE(p.win.DelLoadCaseFromPrj(2));
 
   EXPECT_EQ(p.win.PrjNOfLC, 3);
@@ -40,7 +44,12 @@ TEST(DelLoadCaseFromPrj, LaterLoadCasesMoveDownANumber) {
   EXPECT_EQ(LoadCaseNodes(p.win.tvTables),
             (Lines{nodeLine(1, "1-\"A\""), nodeLine(2, "2-\"B\""), nodeLine(3, "3-\"C\"")}));
   EXPECT_EQ(p.win.Flags, (TrackFlags{true, false, false, true, false, true, false}));
-  EXPECT_TRUE(p.host.logged("RenumberUndoBuffers 1 0 2 3"));
+  // The undo buffers follow their tables; the deleted load case's go.
+  EXPECT_EQ(p.win.UndoBuffers.Count(), 3);
+  EXPECT_EQ(p.win.UndoBuffers.item("LOAD_C1*WIND LOADING"), first);
+  EXPECT_EQ(p.win.UndoBuffers.item("LOAD_C2*WIND LOADING"), third);
+  EXPECT_EQ(p.win.UndoBuffers.item("LOAD_C3*EXTRA LOADINGS"), fourth);
+  EXPECT_NE(p.win.UndoBuffers.item("LOAD_C2*WIND LOADING"), gone);
 }
 
 TEST(DelLoadCaseFromPrj, GridsAndCurrentLoadCase) {

@@ -5,6 +5,7 @@
 #include "load_case_nodes.h"
 #include "pelmora.h"
 #include "project_window_host.h"
+#include "scripted_wait_dialog.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,30 @@ public:
   TwipsRect splitBar{2000, 300, 60, 5000};
   std::int32_t supportBuildingHeight = 1500;
 
+  // ---- the table commands' part ----
   void EnableMenus() override { log.push_back("EnableMenus"); }
+  void SetMenuItemVisible(std::string_view item, bool visible) override {
+    log.push_back("visible " + std::string(item) + (visible ? " on" : " off"));
+  }
+  void SetToolbarButtonEnabled(std::string_view toolbar, std::string_view key, bool enabled) override {
+    log.push_back("enable " + std::string(toolbar) + "." + std::string(key) + (enabled ? " on" : " off"));
+  }
+  void ShowGridPopup() override { log.push_back("ShowGridPopup"); }
+  void CommentWholeLine(bool) override { log.push_back("CommentWholeLine"); }
+  WaitDialog& Wait() override { return wait; }
+  void Beep() override { log.push_back("Beep"); }
+  std::string UserAppDir() const override { return {}; }
+  void BookEndEdit(Workbook&, std::string&, bool&) override { log.push_back("BookEndEdit"); }
+  void SynchronizeWork() override { log.push_back("SynchronizeWork"); }
+  std::string TblViewTag(std::int16_t) const override { return "0"; }
+  void SelectTblView(std::int16_t index) override { log.push_back("SelectTblView " + std::to_string(index)); }
+  bool CheckAllTbls(bool, bool, bool, bool) override {
+    log.push_back("CheckAllTbls");
+    return true;
+  }
+  ScriptedWaitDialog wait;
+
+  // ---- the tree's part ----
   // Logs the sheet the main pane shows, which the split pane gets when it opens.
   void ShowHorSplitWindow() override {
     const Workbook& main = win_.tclMain.Tab == 0 ? win_.bkGenTbls : win_.bkLCTbls;
@@ -66,12 +90,6 @@ public:
   void SetUpNodeFlag(std::int32_t nodeIndex) override { log.push_back("SetUpNodeFlag " + std::to_string(nodeIndex)); }
   void SetUpFlagsForWindLoad() override { log.push_back("SetUpFlagsForWindLoad"); }
   void EnabledPopUpMenuItems() override { log.push_back("EnabledPopUpMenuItems"); }
-  void SelectUndoBuffer(std::string_view key) override { log.push_back("SelectUndoBuffer " + std::string(key)); }
-  void RenumberUndoBuffers(const std::function<std::int16_t(std::int16_t)>& newNumber) override {
-    std::string line = "RenumberUndoBuffers";
-    for (std::int16_t k = 1; k <= 4; ++k) line += " " + std::to_string(newNumber(k));
-    log.push_back(line);
-  }
   // As the workbook core renumbers a load case's node.
   void RenumberLCNode(TreeNode* node, std::int16_t n) override {
     if (!node || !node->Parent() || node->Parent()->TagValue() != -1) return;

@@ -28,6 +28,11 @@ void addProjectTables(LoadCaseProject& p, const char* heading, const Lines& titl
   for (const std::string& t : titles) p.win.tvTables.Add(&top, tvwChild, {}, t, "grey").SetTag(0);
 }
 
+// The window's selected undo buffer is the one of the key.
+bool bufferSelected(frmPelmora& win, std::string_view key) {
+  return win.clsUndo && win.UndoBuffers.Exists(key) && win.clsUndo == win.UndoBuffers.item(key);
+}
+
 struct ClickProject : LoadCaseProject {
   explicit ClickProject(std::string standard = "G", std::int16_t towerType = 1) : LoadCaseProject(0, "G", towerType) {
     AddLoadCases(2);
@@ -52,8 +57,10 @@ TEST(tvTables_NodeClick, LoadCaseTableInTheMainPane) {
   EXPECT_EQ(p.win.bkLCTbls.Row(), p.win.bkLCTbls.FixedRows() + 1);
   EXPECT_EQ(p.win.bkLCTbls.Col(), 1);
   EXPECT_EQ(p.win.LastNodeIndex, node.Index());
+  EXPECT_TRUE(bufferSelected(p.win, "LOAD_C2*EXTRA LOADINGS"));
   EXPECT_EQ(p.host.log,
-            (Lines{"SelectUndoBuffer LOAD_C2*EXTRA LOADINGS", "ShowCellPosition bkLCTbls",
+            (Lines{"enable mnuEditReDo off", "enable cMainToolbar.redo off", "enable mnuEditUnDo off",
+                   "enable cMainToolbar.undo off", "ShowCellPosition bkLCTbls",
                    "ShowCellValidationText bkLCTbls", "SetFocus bkLCTbls", "unload dlgPanelTypes",
                    "unload dlgPlanBracingTypes", "unload dlgMaterialTypes", "unload dlgAntTypes",
                    "unload dlgSupportBuilding", "unload frmFooter", "CheckTbl 2 EXTRA LOADINGS", "SetUpNodeFlag 2",
@@ -66,19 +73,20 @@ TEST(tvTables_NodeClick, LoadCaseTableInTheMainPane) {
 TEST(tvTables_NodeClick, HeadingShowsItsFirstTableUnderItsOwnUndoKey) {
   struct Case {
     const char* heading;
-    const char* undoKey;
+    const char* undoKey;  // the heading's own
     std::int16_t tab;
     const char* sheet;  // shown by the grid of the tab
   };
   const Case cases[] = {
-      {"TOWER STRUCTURE", "SelectUndoBuffer TOWER STRUCTURE", 0, "HILL INFORMATION"},
-      {"LOADING CONDITIONS", "SelectUndoBuffer LOADING CONDITIONS", 1, "LOAD_C1*WIND LOADING"},
-      {"2-\"B\"", "SelectUndoBuffer LOAD_C2*2-\"B\"", 1, "LOAD_C2*WIND LOADING"},
+      {"TOWER STRUCTURE", "TOWER STRUCTURE", 0, "HILL INFORMATION"},
+      {"LOADING CONDITIONS", "LOADING CONDITIONS", 1, "LOAD_C1*WIND LOADING"},
+      {"2-\"B\"", "LOAD_C2*2-\"B\"", 1, "LOAD_C2*WIND LOADING"},
   };
   for (const Case& c : cases) {
     ClickProject p("C");  // no companion sheet under C
     p.win.tvTables_NodeClick(*NodeWithText(p.win.tvTables, c.heading));
-    EXPECT_EQ(p.host.log.front(), c.undoKey);
+    EXPECT_TRUE(bufferSelected(p.win, c.undoKey)) << c.heading;
+    EXPECT_EQ(p.win.UndoBuffers.Count(), 1);
     EXPECT_EQ(p.win.tclMain.Tab, c.tab) << c.heading;
     const Workbook& grid = c.tab == 0 ? p.win.bkGenTbls : p.win.bkLCTbls;
     EXPECT_EQ(grid.SheetName(grid.Sheet()), c.sheet) << c.heading;
@@ -123,8 +131,8 @@ TEST(tvTables_NodeClick, WindLoadingSplitsByStandard) {
     // Clicking the load factors shows them through their wind table.
     TreeNode& factors = loadCaseTable(p.win, 1, "LOAD FACTORS");
     p.win.tvTables_NodeClick(factors);
-    EXPECT_EQ(p.host.log.front(), "SelectUndoBuffer LOAD_C1*LOAD FACTORS");
-    EXPECT_TRUE(p.host.logged("SelectUndoBuffer LOAD_C1*WIND LOADING"));
+    EXPECT_TRUE(p.win.UndoBuffers.Exists("LOAD_C1*LOAD FACTORS"));
+    EXPECT_TRUE(bufferSelected(p.win, "LOAD_C1*WIND LOADING"));
     EXPECT_EQ(p.win.tvTables.SelectedItem()->Text, "WIND LOADING");
     EXPECT_EQ(p.win.LastNodeIndex, factors.Index() - 1);
     EXPECT_EQ(p.mainSheet(), "LOAD_C1*WIND LOADING") << c.standard;
