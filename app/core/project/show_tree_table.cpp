@@ -8,6 +8,7 @@
 #include "find_tables.h"
 #include "project_window_host.h"
 #include "refresh_data.h"
+#include "row_commands.h"
 #include "table_flags.h"
 #include "table_lookup.h"
 #include "table_undo.h"
@@ -141,7 +142,7 @@ void frmPelmora::ShowNodeTable(TreeNode& node) {
       around.SetUpNodeFlag(LastNodeIndex + 1);
     LastNodeIndex = table->Index();
     around.EnableMenus();
-    around.EnabledPopUpMenuItems();
+    EnabledPopUpMenuItems(*this, around);
 
     // The first data cell; a half of a two-part table starts right of the columns it hides.
     std::int32_t col = 1;
@@ -154,11 +155,11 @@ void frmPelmora::ShowNodeTable(TreeNode& node) {
     grid.SetCol(col);
 
     if (PrjType == kInspectionProject && oneOf(title, kMeasuredGuyTensionTables))
-      around.GetActiveBook().SetTextRC(1, 1, chkBlnseTensn.Value == 1
+      GridUsedLast(*this).SetTextRC(1, 1, chkBlnseTensn.Value == 1
                                                  ? replaceAll(title, "TENSIONS", "TENSIONS (BALANCED)")
                                                  : title);
 
-    Workbook& shown = around.GetActiveBook();
+    Workbook& shown = GridUsedLast(*this);
     if (oneOf(title, kExposureValueTables)) {
       around.cmbExpValue_Show(shown);
     } else {
@@ -222,7 +223,7 @@ void frmPelmora::ShowCompanionSheet(std::string_view title, bool descended) {
       (oneOf(prjStandard, kLoadFactorStandards) || (prjStandard == "U" && PrjTowerType == 3))) {
     showInMain(bkLCTbls, sheetAfter("WIND LOADING"));
     openSplit();
-    around.ShowGustFactorPanel(around.GetActiveBook());
+    around.ShowGustFactorPanel(GridUsedLast(*this));
   }
   if (title == "ENVIRONMENTAL LOADS") {
     showInMain(bkLCTbls, sheetAfter("ENVIRONMENTAL LOADS"));
