@@ -65,9 +65,9 @@ public:
   virtual bool IsTwoPartFormulaTbl(std::string_view title) = 0;
 
   // ---- editor dialogs ----
-  // dlgSupportBuilding: its height, and shown modeless at that place, sent back and refreshed.
-  virtual std::int32_t SupportBuildingHeight() = 0;
-  virtual void ShowSupportBuilding(std::int32_t left, std::int32_t top) = 0;
+  // dlgSupportBuilding placed beside the tree splitter bar (its PlaceBeside), shown modeless with
+  // the main window as owner, sent to the back and refreshed.
+  virtual void ShowSupportBuilding(std::int32_t splitRight, std::int32_t splitTop) = 0;
   // "dlgSupportBuilding", "dlgPanelTypes", "dlgPlanBracingTypes", "dlgMaterialTypes",
   // "dlgAntTypes", "frmFooter".
   virtual void UnloadDialog(std::string_view name) = 0;

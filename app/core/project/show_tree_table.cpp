@@ -9,6 +9,7 @@
 #include "project_window_host.h"
 #include "refresh_data.h"
 #include "row_commands.h"
+#include "show_rules.h"
 #include "table_flags.h"
 #include "table_lookup.h"
 #include "table_undo.h"
@@ -79,9 +80,9 @@ void frmPelmora::tvTables_NodeClick(TreeNode& node) {
       tvTables_NodeClick(tvTables.Item(node.Index() - 1));  // its wind table, shown with it
     else
       ShowNodeTable(node);
-    if (contains(node.Text, "SUPPORTING BUILDING")) {
+    if (ShowsSupportBuilding(node.Text)) {
       const TwipsRect bar = around.picSplitRect();
-      around.ShowSupportBuilding(bar.Left + bar.Width, bar.Top + around.SupportBuildingHeight());
+      around.ShowSupportBuilding(bar.Left + bar.Width, bar.Top);
     } else {
       around.UnloadDialog("dlgSupportBuilding");
     }

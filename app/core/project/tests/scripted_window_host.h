@@ -17,7 +17,6 @@ public:
   std::vector<std::string> log;
   std::vector<std::string> twoPartTables;
   TwipsRect splitBar{2000, 300, 60, 5000};
-  std::int32_t supportBuildingHeight = 1500;
 
   // ---- the table commands' part ----
   void EnableMenus() override { log.push_back("EnableMenus"); }
@@ -99,9 +98,8 @@ public:
     return false;
   }
 
-  std::int32_t SupportBuildingHeight() override { return supportBuildingHeight; }
-  void ShowSupportBuilding(std::int32_t left, std::int32_t top) override {
-    log.push_back("ShowSupportBuilding " + std::to_string(left) + " " + std::to_string(top));
+  void ShowSupportBuilding(std::int32_t splitRight, std::int32_t splitTop) override {
+    log.push_back("ShowSupportBuilding " + std::to_string(splitRight) + " " + std::to_string(splitTop));
   }
   void UnloadDialog(std::string_view dialog) override { log.push_back("unload " + std::string(dialog)); }
 

@@ -253,7 +253,7 @@ TEST(tvTables_NodeClick, SupportingBuildingDialog) {
   ClickProject p;
   addProjectTables(p, "SITE", {"SUPPORTING BUILDING DATA"});
   p.win.tvTables_NodeClick(*p.win.tvTables.Last());
-  EXPECT_EQ(p.host.log.back(), "ShowSupportBuilding 2060 1800");  // right of the bar, its height below its top
+  EXPECT_EQ(p.host.log.back(), "ShowSupportBuilding 2060 300");  // the bar's right edge and top
   p.win.tvTables_NodeClick(*NodeWithText(p.win.tvTables, "GUY GEOMETRY"));
   EXPECT_EQ(p.host.log.back(), "unload dlgSupportBuilding");
 }
