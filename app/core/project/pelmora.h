@@ -37,6 +37,13 @@ struct TabControl {
   bool Visible = true;
 };
 
+// A text box whose Tag is "1" while it has the focus, so that a change by code ("0") is told
+// apart from typing.
+struct TitleBox {
+  std::string Text;
+  std::string Tag = "0";
+};
+
 // A check box: its value (0 cleared, 1 ticked) and its Tag.
 struct CheckBox {
   std::int16_t Value = 0;
@@ -139,6 +146,8 @@ public:
   // ---- project parameters ----
   std::string prjName;      // the project name, which the window's caption shows
   std::string txtPrjTitle;  // the text of the project title box
+  TitleBox txtLoadTitle, txtLoadTitle_sp;  // load-case titles of the main and the split pane
+  bool frLCComps_spVisible = false;        // the split pane's load-case header
   std::string prjStandard = "U";
   std::string prjUnits = "I";
   std::int32_t PrjType = 0;  // 0 guyed-mast, 1 inspection, 2 cable-network project

@@ -3,6 +3,9 @@
 #include "find_tables.h"
 #include "ladrixc/ladrixc.h"
 #include "pelmora.h"
+#include "row_commands.h"
+#include "sheet_names.h"
+#include "virududc/virududc.h"
 #include "sheet_clearing.h"
 #include "table_lookup.h"
 #include "vb_rules.h"
@@ -92,9 +95,56 @@ void SetTrackFlags(frmPelmora& win, bool WasSaved, bool NotImporWasSaved, bool H
                          .HadAnalysisRun = HadAnalysisRun};
 }
 
-bool CommentLine(std::int32_t FontColor) {
+bool CommentLine(std::int32_t FontColor, std::int32_t EditionMode) {
   if (FontColor != WorkbookColor::Comment) return true;
-  return ::WriteRecordComment() >= 0;
+  constexpr std::int32_t kCableNetworkEdition = 2;
+  return (EditionMode == kCableNetworkEdition ? VirududC::WriteRecordComment() : ::WriteRecordComment()) >= 0;
+}
+
+void SynchronizeWork(frmPelmora& win) {
+  if (!win.tclSplit.Visible) return;
+  Workbook& last = GridUsedLast(win);
+  Workbook& other = win.LastClicked == 1 ? (win.tclSplit.Tab == 1 ? win.bkLCSplit : win.bkGenSplit)
+                                         : (win.tclMain.Tab == 1 ? win.bkLCTbls : win.bkGenTbls);
+  const std::string name = last.SheetName(last.Sheet());
+  if (name != other.SheetName(other.Sheet())) return;
+  const std::int16_t n = General::GetLoadCaseNum(name);
+  Workbook& object = n > 0 ? win.bvLCTbls.at(static_cast<std::size_t>(n - 1)) : win.bvGenTbls;
+  object.Attach(win.bvTemp.Handle());
+  object.Attach(last.Handle());
+  other.Attach(win.bvTemp.Handle());
+  other.Attach(object.Handle());
+}
+
+namespace {
+
+void clearRunFlags(frmPelmora& win) {
+  win.Flags.WasSaved = false;
+  win.Flags.HadLoadCalc = false;
+  win.Flags.HadAnalysisRun = false;
+}
+
+}  // namespace
+
+void txtPrjTitle_Change(frmPelmora& win) { clearRunFlags(win); }
+void txtLoadTitle_GotFocus(frmPelmora& win) { win.txtLoadTitle.Tag = "1"; }
+void txtLoadTitle_LostFocus(frmPelmora& win) { win.txtLoadTitle.Tag = "0"; }
+void txtLoadTitle_sp_GotFocus(frmPelmora& win) { win.txtLoadTitle_sp.Tag = "1"; }
+void txtLoadTitle_sp_LostFocus(frmPelmora& win) { win.txtLoadTitle_sp.Tag = "0"; }
+
+void txtLoadTitle_sp_Change(frmPelmora& win) {
+  if (win.txtLoadTitle_sp.Tag == "0") return;
+  clearRunFlags(win);
+  const std::int16_t n = General::GetLoadCaseNum(win.bkLCSplit.SheetName(win.bkLCSplit.Sheet()));
+  if (!win.frLCComps_spVisible || n < 1 || static_cast<std::size_t>(n) > win.LCTitles.size()) return;
+  win.LCTitles[static_cast<std::size_t>(n - 1)] = win.txtLoadTitle_sp.Text;
+  if (General::GetLoadCaseNum(win.bkLCTbls.SheetName(win.bkLCTbls.Sheet())) == n)
+    win.txtLoadTitle.Text = win.txtLoadTitle_sp.Text;
+}
+
+void MouseWheel(GridRows* activeGrid, std::int32_t MouseKeys, std::int32_t Rotation, std::int32_t Xpos,
+                std::int32_t Ypos) {
+  if (activeGrid) mMouseHook::ScrollGrid(*activeGrid, MouseKeys, Rotation, Xpos, Ypos);
 }
 
 void PutRowOnTop(Workbook& Book, const GridExtent& grid) {
