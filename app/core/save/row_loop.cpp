@@ -20,9 +20,11 @@ void SaveRun::Step() const {
   if (ShowProgress && wait) wait->step(progressStep);
 }
 
-WriterError::WriterError(std::int32_t number, std::string source, std::string description, std::int32_t code)
+WriterError::WriterError(std::int32_t number, std::string source, std::string description, std::int32_t code,
+                         std::string table)
     : std::runtime_error("Error " + std::to_string(number) + " (" + description + ")"),
-      number_(number), source_(std::move(source)), description_(std::move(description)), code_(code) {}
+      number_(number), source_(std::move(source)), description_(std::move(description)), code_(code),
+      table_(std::move(table)) {}
 
 bool IsRangeCheckCode(std::int32_t code) { return code == -35 || code == -48 || (code <= -101 && code >= -199); }
 
@@ -61,6 +63,7 @@ struct Judge {
   const SaveRun& run;
   const LoopOptions& options;
   std::string_view title;
+  std::string_view sheetName;
   LoopResult& result;
 
   bool accept(std::int32_t code, std::int32_t position) const {
@@ -73,7 +76,8 @@ struct Judge {
       result.refusedAt = position;
       return false;
     }
-    throw WriterError(kRowError, std::to_string(position), options.titleInError ? std::string(title) : "", code);
+    throw WriterError(kRowError, std::to_string(position), options.titleInError ? std::string(title) : "", code,
+                      std::string(sheetName));
   }
 };
 
@@ -82,7 +86,7 @@ void keepNote(const SaveRun& run, Workbook& book, std::string_view title, std::i
 }
 
 // The comment text of the last column and the comment mark of the record just written.
-void writeComment(Workbook& book, std::int32_t sheet, std::int32_t row, std::string_view title,
+void writeComment(Workbook& book, std::int32_t sheet, std::int32_t row, std::string_view sheetName,
                   std::int32_t position, bool withMark) {
   const std::string text = book.TextSRC(sheet, row, book.MaxCol());
   const std::int32_t rc = ::WriteComment(text.c_str());
@@ -93,7 +97,9 @@ void writeComment(Workbook& book, std::int32_t sheet, std::int32_t row, std::str
     book.SetRow(row);
     marked = CommentLine(book.GetFont().Color);
   }
-  if (rc != 0 || !marked) throw WriterError(kRowError, std::to_string(position), std::string(title), rc != 0 ? rc : -1);
+  if (rc != 0 || !marked)
+    throw WriterError(kRowError, std::to_string(position), std::string(sheetName), rc != 0 ? rc : -1,
+                      std::string(sheetName));
 }
 
 }  // namespace
@@ -101,7 +107,7 @@ void writeComment(Workbook& book, std::int32_t sheet, std::int32_t row, std::str
 LoopResult RunRowLoop(const SaveRun& run, Workbook& book, std::string_view sheetName, std::string_view title,
                       const LoopOptions& options, const RowWriter& writer, const ExtraRowWriter& extra) {
   LoopResult result;
-  const Judge judge{run, options, title, result};
+  const Judge judge{run, options, title, sheetName, result};
   const std::int32_t sheet = FindTblInWBook(book, sheetName);
   result.found = sheet > 0;
   if (!result.found) {
@@ -123,14 +129,14 @@ LoopResult RunRowLoop(const SaveRun& run, Workbook& book, std::string_view sheet
     book.SetSheet(sheet);  // a writer's lookups may have selected other sheets
     if (notes && options.xml == XmlStep::AfterWrite) keepNote(run, book, title, row, result.written);
     // A refused row wrote no record: its comment would land on the row before it.
-    if (run.WriteComm && code == 0) writeComment(book, sheet, row, title, position, true);
+    if (run.WriteComm && code == 0) writeComment(book, sheet, row, sheetName, position, true);
     if (!judge.accept(code, position)) return result;
   }
   for (std::int32_t k = 1; k <= options.extraRows && extra; ++k) {
     const std::int32_t position = last - heads + k;
     ++result.written;
     const std::int32_t code = extra(k);
-    if (run.WriteComm && code == 0) writeComment(book, sheet, last + k, title, position, false);
+    if (run.WriteComm && code == 0) writeComment(book, sheet, last + k, sheetName, position, false);
     if (!judge.accept(code, position)) return result;
   }
   if (options.progress != Progress::None) run.Step();

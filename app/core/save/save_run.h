@@ -36,17 +36,21 @@ struct SaveRun {
 // writer (source empty). The description is the table title where the writer knows it.
 class WriterError : public std::runtime_error {
 public:
-  WriterError(std::int32_t number, std::string source, std::string description, std::int32_t code = 0);
+  WriterError(std::int32_t number, std::string source, std::string description, std::int32_t code = 0,
+              std::string table = {});
   std::int32_t number() const { return number_; }
   const std::string& source() const { return source_; }
   const std::string& description() const { return description_; }
   std::int32_t code() const { return code_; }
+  // The sheet being written (a load-case table's "LOAD_C" + n + "*" + title), for the message.
+  const std::string& table() const { return table_; }
 
 private:
   std::int32_t number_;
   std::string source_;
   std::string description_;
   std::int32_t code_;
+  std::string table_;
 };
 
 inline constexpr std::int32_t kRowError = 666;
