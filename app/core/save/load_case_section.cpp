@@ -5,6 +5,7 @@
 #include "refresh_data.h"
 #include "text_helpers.h"
 #include "true_azimuth.h"
+#include "vb_rules.h"
 
 #include <array>
 
@@ -85,7 +86,8 @@ void WriteLoadCases(const SaveRun& run, SaveState& state, SaveSteps& steps) {
   for (std::int32_t n = 1; n <= count; ++n) {
     const std::size_t i = static_cast<std::size_t>(n - 1);
     std::string& title = win.LCTitles[i];
-    if (FileFunctions::CleanString(title, true).empty()) title = kNoTitle;
+    // Control characters clean to blanks: a title of nothing else is no title.
+    if (VB::Trim(FileFunctions::CleanString(title, true)).empty()) title = kNoTitle;
     check(WriteLoadingTitle(title.c_str()), n, "The title");
     const bool isStatic = appended && n == count;
     const std::int32_t keep = !isStatic && i < win.LCOverrideLoads.size() ? win.LCOverrideLoads[i] : 0;

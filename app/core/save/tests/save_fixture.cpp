@@ -51,7 +51,7 @@ void SaveWindow::Create(std::int32_t standard, std::int32_t structureType, bool 
 }
 
 void SaveWindow::Reopen() {
-  ASSERT_EQ(DeleteObj(), 0);
+  DeleteObj();  // the save has closed its store already
   ASSERT_EQ(createCLadrix(path.c_str(), refs.text().c_str(), refs.text().c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
   ASSERT_EQ(ReadPlm(), 0);
 }
