@@ -230,6 +230,9 @@ public:
 
   // ---- other state ----
   std::string ConvTargetStd;  // the standard the writer writes during a conversion
+  // The caption of the tower-kind label, as set when the project was opened ("Self Supporting
+  // Lattice" stays while an analysis run writes such a tower with guys as a guyed mast).
+  std::string lblTwrType;
   std::array<std::int16_t, 6> InspRepTblFlags{};
   std::int32_t GuyRowColor = kGuyRowColor;
   std::int32_t SumRowColor = kSumRowColor;
