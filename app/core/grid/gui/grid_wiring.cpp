@@ -89,7 +89,9 @@ bool GridViews::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::FocusOut) {
     const auto editor = editors_.find(watched);
-    if (editor != editors_.end() && editor->second != QApplication::focusWidget() &&
+    // A view being destroyed takes its editor along: that is no loss of focus to act on.
+    if (editor != editors_.end() && qobject_cast<WorkbookView*>(editor->second) &&
+        editor->second != QApplication::focusWidget() &&
         !editor->second->isAncestorOf(QApplication::focusWidget()))
       GridLostFocus(win_, host_, editor->second->Book());
     return false;
@@ -97,16 +99,22 @@ bool GridViews::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   const QString text = key->text();
-  if (text.isEmpty()) return false;
   const auto editor = editors_.find(watched);
   WorkbookView* view = editor != editors_.end() ? editor->second : qobject_cast<WorkbookView*>(watched);
   if (!view) return false;
+  // The grid reports printable keys itself while no editor is open; Ctrl+letters come here as
+  // their control codes (3 Ctrl+C, 26 Ctrl+Z).
+  const bool ctrlLetter = (key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A &&
+                          key->key() <= Qt::Key_Z;
+  if (ctrlLetter) {
+    // Ctrl+C has copied the whole selection: the view's own copy of one cell must not follow.
+    const std::int16_t result = filterKey(*view, static_cast<std::int16_t>(key->key() - Qt::Key_A + 1));
+    return result == 0 || result == 3;
+  }
+  if (editor == editors_.end() || text.isEmpty()) return false;
   const std::string typed = FromQString(text.left(1));
   const auto code = static_cast<std::int16_t>(static_cast<unsigned char>(typed[0]));
-  // The grid reports printable keys itself while no editor is open; Ctrl+letters come here.
-  const bool ctrlLetter = (key->modifiers() & Qt::ControlModifier) && code >= 1 && code <= 26;
-  if (editor == editors_.end() && !ctrlLetter) return false;
-  if (editor != editors_.end() && code < 32 && !ctrlLetter) return false;
+  if (code < 32) return false;
   const std::int16_t result = filterKey(*view, code);
   if (result == 0) return true;
   if (result == code) return false;
@@ -121,7 +129,7 @@ void GridViews::SetGridFocus(Workbook& grid) {
 }
 
 void GridViews::EndInCellEdit(Workbook& grid) {
-  WorkbookView* v = ViewOf(grid);
+  WorkbookView* v = qobject_cast<WorkbookView*>(ViewOf(grid));
   if (!v) return;
   for (const auto& [editor, view] : editors_)
     if (view == v) {

@@ -3,6 +3,7 @@
 #include "grid_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -107,6 +108,15 @@ TEST_F(GridOnScreen, CtrlZOnTheGridRefusesTheNextEditStart) {
   EXPECT_FALSE(win.SkipNextStartEdit);
   view->edit(cell(3, 2));
   EXPECT_NE(view->indexWidget(cell(3, 2)), nullptr);
+}
+
+TEST_F(GridOnScreen, CtrlCCopiesTheSelection) {
+  win.bkGenTbls.SetNumberRC(3, 2, 1.5);
+  win.bkGenTbls.SetNumberRC(4, 3, 2);
+  win.bkGenTbls.SetSelection(3, 2, 4, 3);
+  QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "1.5\t\r\n\t2\r\n");
+  EXPECT_EQ(view->indexWidget(cell(3, 2)), nullptr) << "no editor opened";
 }
 
 }  // namespace
