@@ -91,13 +91,16 @@ void BookEndEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string& E
         title, win.TblInfoList, static_cast<std::int16_t>(win.TblInfoList.size() - 1), -1);
     if (k < 0) return;
     const TblInfo& R = win.TblInfoList.at(k);
+    // The pictures column lies beyond the record's columns: it holds no value to check.
+    if (static_cast<std::size_t>(c) > R.ColKinds.size() || static_cast<std::size_t>(c) > R.ColFormats.size())
+      return;
 
-    const std::string& f = R.ColFormats.at(c - 1);
+    const std::string& f = R.ColFormats[c - 1];
     grid.SetNumberFormat(f.empty() ? std::string_view("General") : std::string_view(f));
     grid.SetAlignment(f.empty() ? 2 : 4);
 
     CellValue value;
-    switch (R.ColKinds.at(c - 1)) {
+    switch (R.ColKinds[c - 1]) {
       case 1:
         value = EditString;
         EditString = "'" + EditString;

@@ -57,7 +57,7 @@ void GridViews::Wire(WorkbookView& view) {
     keyCode = k;
   });
   connect(&view, &WorkbookView::KeyPress, this, [this, &view](int& key) {
-    key = filterKey(view, static_cast<std::int16_t>(key));
+    key = filterKey(view, static_cast<std::int16_t>(key), false);
   });
   view.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&view, &QWidget::customContextMenuRequested, this, [&win, &host, &grid, &view](const QPoint& p) {
@@ -67,11 +67,13 @@ void GridViews::Wire(WorkbookView& view) {
   });
   view.installEventFilter(this);
   view.viewport()->installEventFilter(this);
+  if (&grid == &win.bkLCTbls) view.viewport()->setMouseTracking(true);
+  connect(&view, &QObject::destroyed, this, [this, &grid] { views_.erase(&grid); });
 }
 
-std::int16_t GridViews::filterKey(WorkbookView& view, std::int16_t key) {
+std::int16_t GridViews::filterKey(WorkbookView& view, std::int16_t key, bool editing) {
   Form_KeyPress(win_, host_, key);
-  if (key != 0) GridKeyPress(win_, host_, view.Book(), key);
+  if (key != 0 && !editing) GridKeyPress(win_, host_, view.Book(), key);
   return key;
 }
 
@@ -85,6 +87,10 @@ bool GridViews::eventFilter(QObject* watched, QEvent* event) {
         child->installEventFilter(this);
         connect(child, &QObject::destroyed, this, [this, child] { editors_.erase(child); });
       }
+    return false;
+  }
+  if (event->type() == QEvent::MouseMove) {
+    if (WorkbookView* v = ViewOf(win_.bkLCTbls); v && watched == v->viewport()) v->setToolTip(QString());
     return false;
   }
   if (event->type() == QEvent::FocusOut) {
@@ -106,16 +112,17 @@ bool GridViews::eventFilter(QObject* watched, QEvent* event) {
   // their control codes (3 Ctrl+C, 26 Ctrl+Z).
   const bool ctrlLetter = (key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A &&
                           key->key() <= Qt::Key_Z;
-  if (ctrlLetter) {
+  if (ctrlLetter && editor == editors_.end()) {
     // Ctrl+C has copied the whole selection: the view's own copy of one cell must not follow.
-    const std::int16_t result = filterKey(*view, static_cast<std::int16_t>(key->key() - Qt::Key_A + 1));
+    const std::int16_t result =
+        filterKey(*view, static_cast<std::int16_t>(key->key() - Qt::Key_A + 1), false);
     return result == 0 || result == 3;
   }
   if (editor == editors_.end() || text.isEmpty()) return false;
   const std::string typed = FromQString(text.left(1));
   const auto code = static_cast<std::int16_t>(static_cast<unsigned char>(typed[0]));
   if (code < 32) return false;
-  const std::int16_t result = filterKey(*view, code);
+  const std::int16_t result = filterKey(*view, code, true);
   if (result == 0) return true;
   if (result == code) return false;
   QKeyEvent changed(key->type(), key->key(), key->modifiers(),

@@ -34,8 +34,9 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  // A character for the grid: the window's preview, then the grid's own handler; 0 drops it.
-  std::int16_t filterKey(WorkbookView& view, std::int16_t key);
+  // A character for the grid: the window's preview, then, unless the in-cell editor has it, the
+  // grid's own handler (which would keep a comment edited in place from being typed); 0 drops it.
+  std::int16_t filterKey(WorkbookView& view, std::int16_t key, bool editing);
 
   frmPelmora& win_;
   GridHost& host_;

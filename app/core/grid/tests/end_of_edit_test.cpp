@@ -147,6 +147,14 @@ TEST_F(EndOfEdit, UncataloguedSheetIsLeftAlone) {
   EXPECT_TRUE(prompter.prompts().empty());
 }
 
+TEST_F(EndOfEdit, PicturesColumnIsNoDataColumn) {
+  AddSheet(win.bkGenTbls, "MAST GEOMETRY", 7);  // five columns, pictures, comment
+  EXPECT_EQ(Type(win.bkGenTbls, 3, 6, "x"), 0);
+  EXPECT_TRUE(host.checks.empty());
+  EXPECT_TRUE(prompter.prompts().empty());
+  EXPECT_TRUE(win.Flags.WasSaved);
+}
+
 TEST_F(EndOfEdit, LoadCaseSheetOfTheSplitPaneUsesTheCurrentLoadCase) {
   win.bvLCTbls.resize(2);
   win.PrjCurLoadC = 2;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
@@ -117,6 +118,51 @@ TEST_F(GridOnScreen, CtrlCCopiesTheSelection) {
   QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "1.5\t\r\n\t2\r\n");
   EXPECT_EQ(view->indexWidget(cell(3, 2)), nullptr) << "no editor opened";
+}
+
+TEST_F(GridOnScreen, MouseOverTheLoadCaseGridEmptiesItsToolTip) {
+  win.bvLCTbls.resize(1);
+  win.bkLCTbls.Attach(win.bvLCTbls[0].Handle());
+  GridWindow::AddSheet(win.bkLCTbls, "LOAD_C1*GUY GEOMETRY", 6);
+  WorkbookView lc(win.bkLCTbls);
+  views->Wire(lc);
+  lc.show();
+  lc.setToolTip("left over");
+  view->setToolTip("kept");
+  for (QWidget* over : {lc.viewport(), view->viewport()}) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), over->mapToGlobal(QPointF(20, 20)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(over, &move);
+  }
+  EXPECT_TRUE(lc.toolTip().isEmpty());
+  EXPECT_EQ(view->toolTip(), "kept");
+}
+
+TEST_F(GridOnScreen, LoadCaseCommentIsEditedInPlace) {
+  win.bvLCTbls.resize(1);
+  win.bkLCTbls.Attach(win.bvLCTbls[0].Handle());
+  GridWindow::AddSheet(win.bkLCTbls, "LOAD_C1*GUY GEOMETRY", 6);
+  view->clearFocus();  // the focus goes to the load-case grid alone
+  ASSERT_FALSE(win.GenTblsHasFocus);
+  WorkbookView lc(win.bkLCTbls);
+  views->Wire(lc);
+  lc.show();
+  lc.activateWindow();
+  lc.setFocus();
+  QApplication::processEvents();
+  const QModelIndex comment = lc.model()->index(2, 5);
+  lc.setCurrentIndex(comment);
+  QTest::keyClicks(&lc, "x");  // typing on the grid itself is kept from the comment column
+  EXPECT_EQ(lc.indexWidget(comment), nullptr);
+  lc.edit(comment);  // as a double click does
+  QWidget* editor = lc.indexWidget(comment);
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "ok 1");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(win.bkLCTbls.TextRC(3, 6), "ok 1");
+  EXPECT_EQ(win.bkLCTbls.FormatRC(3, 6).Font.Color, WorkbookColor::Comment);
+  EXPECT_TRUE(host.checks.empty());
 }
 
 }  // namespace
