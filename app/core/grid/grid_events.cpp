@@ -140,6 +140,10 @@ void GridEndEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string& E
   Cancel = cancel != 0;
 }
 
+void GridKeyDown(frmPelmora& win, GridHost& host, Workbook& grid, std::int16_t& KeyCode, std::int16_t& Shift) {
+  handler(win, grid, "bkGenTbls_KeyDown", [&] { KeyDown(win, host.Commands(), grid, KeyCode, Shift); });
+}
+
 void GridSelChange(frmPelmora& win, GridHost& host, Workbook& grid) {
   handler(win, grid, "bkGenTbls_SelChange", [&] { host.BookSelChange(grid); });
 }

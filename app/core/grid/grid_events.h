@@ -21,5 +21,7 @@ void GridRightButton(frmPelmora& win, GridHost& host, Workbook& grid, std::int32
 void topLeftChanged(frmPelmora& win, GridHost& host, Workbook& grid);
 // The end of an edit on any grid, as its handler passes it.
 void GridEndEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string& EditString, bool& Cancel);
+// The keys of any grid before it acts on them (the table commands' KeyDown).
+void GridKeyDown(frmPelmora& win, GridHost& host, Workbook& grid, std::int16_t& KeyCode, std::int16_t& Shift);
 // The selection change of any grid.
 void GridSelChange(frmPelmora& win, GridHost& host, Workbook& grid);

@@ -6,7 +6,6 @@
 #include "key_filter.h"
 #include "pelmora.h"
 #include "qt_text.h"
-#include "row_commands.h"
 #include "wind_load_rep_view.h"
 
 #include <QApplication>
@@ -53,7 +52,7 @@ void GridViews::Wire(WorkbookView& view) {
     connect(&view, &WorkbookView::TopLeftChanged, this, [&win, &host, &grid] { topLeftChanged(win, host, grid); });
   connect(&view, &WorkbookView::KeyDown, this, [&win, &host, &grid](int& keyCode, int shift) {
     std::int16_t k = static_cast<std::int16_t>(keyCode), s = static_cast<std::int16_t>(shift);
-    KeyDown(win, host.Commands(), grid, k, s);
+    GridKeyDown(win, host, grid, k, s);
     keyCode = k;
   });
   connect(&view, &WorkbookView::KeyPress, this, [this, &view](int& key) {

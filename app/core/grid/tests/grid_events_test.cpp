@@ -129,4 +129,14 @@ TEST_F(GridEvents, ClickShowsHelpOnlyOnTheMainProjectWideGrid) {
   EXPECT_EQ(host.helps, std::vector<std::string>{"DISCRETE APPURTENANCES:2"});
 }
 
+TEST_F(GridEvents, KeyDownGoesToTheTableCommands) {
+  win.bkGenTbls.SetSheet(3);
+  std::int16_t key = 40, shift = 0;  // Down on the last row appends a row
+  At(win.bkGenTbls, 6, 1);
+  win.bkGenTbls.SetTextRC(6, 1, "X");
+  GridKeyDown(win, host, win.bkGenTbls, key, shift);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(win.bkGenTbls.MaxRow(), 7);
+}
+
 }  // namespace
