@@ -164,9 +164,9 @@ TEST_F(Details, SideControlsByStandard) {
     EXPECT_EQ(sc.picfrmGh.Visible, c.gust) << c.standard << c.towerType;
   }
   win.bkLCTbls.SetSheet(1);
+  grid.tclMain = {100, 1000, 0, 0};
   cmbExpType_Show(win, sc, win.bkLCTbls, cx);
   EXPECT_EQ(sc.cmbExpType.Entries[0], "Mzcat Formula");
-  grid.tclMain = {100, 1000, 0, 0};
   EXPECT_EQ(sc.picExpFactor.Rect.Left, 100 + 5000 + 30);  // column 6
   EXPECT_EQ(sc.picExpFactor.Rect.Top, 1000 + 25 + 500);
 }
@@ -178,7 +178,7 @@ TEST_F(Details, ComboBoxesOnlyGrowAndApplySitsRightOfColumnSeven) {
   SideControlContext cx{geo, grid, [](std::string_view t) { return static_cast<std::int32_t>(t.size()) * 7; }};
   win.bkGenTbls.SetSheetName(1, "DISCRETE APPURTENANCES OFFSET");
   cmbOMFormat_Show(win, sc, win.bkGenTbls, cx);
-  EXPECT_EQ(sc.cmbOMtable.Rect.Width, 15 * 17 + 15 * (21 * 7 + 20));  // "Position by Centre Point"
+  EXPECT_EQ(sc.cmbOMtable.Rect.Width, 15 * 17 + 15 * (24 * 7 + 20));  // "Position by Centre Point"
   EXPECT_EQ(sc.cmbOMtable.Rect.Left, 6000 + 30);
   sc.cmbOMtable.Rect.Width = 9000;
   cmbOMFormat_Show(win, sc, win.bkGenTbls, cx);

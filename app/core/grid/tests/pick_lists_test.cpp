@@ -157,9 +157,16 @@ TEST_F(PickLists, MaterialListReusedWhileItsTagHolds) {
   open("LATTICE MAST MATERIALS", 2, 3);
   EXPECT_EQ(l.Items[0].Text, "L2X2");
   EXPECT_EQ(l.Rect.Width, seven);
-  open("DISCRETE APPURTENANCES", 2, 2);  // "#pa" in lower case: the material list, rebuilt
+  open("DISCRETE APPURTENANCES", 2, 2);  // "#pa" in lower case: the material list, still reused
+  EXPECT_EQ(l.Tag, "LATTICE MAST MATERIALS");
+  EXPECT_EQ(l.Items[0].Text, "L2X2");
+  ctl.lstCommonF1List.Tag.clear();  // a cell without a list ends the reuse
+  open("DISCRETE APPURTENANCES", 2, 2);
   EXPECT_EQ(l.Tag, "DISCRETE APPURTENANCES");
   EXPECT_EQ(l.Items[0].Text, "C3X3");
+  win.bvGenTbls.SetTextSRC(2, 2, 1, "W8X31");  // rebuilt at every request under that Tag
+  open("DISCRETE APPURTENANCES", 2, 2);
+  EXPECT_EQ(l.Items[0].Text, "W8X31");
 }
 
 TEST_F(PickLists, ListsByTheCellsContent) {
@@ -314,10 +321,11 @@ TEST_F(PickLists, GuyListBlankForAnUnknownGuyAndMetricModulusDividedOnce) {
   EXPECT_EQ(l.Tag, "GUY ASSEMBLIES");
   ASSERT_EQ(l.Items.size(), 3u);
   EXPECT_EQ(l.Items[0].SubItems[1], " EHS ");  // shown as the cell holds it
-  EXPECT_EQ(l.Items[0].SubItems[11], "180");   // the prestretched modulus / 1000
-  EXPECT_EQ(l.Items[1].SubItems[11], "");      // unknown guy: no values of the row before
+  EXPECT_EQ(l.Items[0].SubItems[8], "2");     // weight
+  EXPECT_EQ(l.Items[0].SubItems[10], "180");   // the prestretched modulus / 1000
+  EXPECT_EQ(l.Items[1].SubItems[10], "");      // unknown guy: no values of the row before
   EXPECT_EQ(l.Items[1].SubItems[8], "");
-  EXPECT_EQ(l.Items[2].SubItems[11], "180");   // not divided again
+  EXPECT_EQ(l.Items[2].SubItems[10], "180");   // not divided again
 }
 
 }  // namespace
