@@ -191,3 +191,12 @@ void loadCommonList(frmPelmora& win, GridControls& ctl, Workbook& grid, const Pi
   ShowCommonList(win, ctl, grid, *services.Geometry, place.Cols, place.Rows, place.SearchCol);
   ShowSecondaryList(win, ctl, grid, *services.Geometry, ctl.lstTrussLegs, place.Cols, place.Rows, place.SearchCol);
 }
+
+void cmdListButton_Click(frmPelmora& win, GridControls& ctl, const PickListServices& services) {
+  Workbook& grid = GetActiveBook(win);
+  if (ctl.lstCommonF1List.Visible) {
+    HidePickLists(ctl);
+    return;
+  }
+  loadCommonList(win, ctl, grid, services);
+}

@@ -34,6 +34,8 @@ struct ListPlacement {
 };
 
 void loadCommonList(frmPelmora& win, GridControls& ctl, Workbook& grid, const PickListServices& services);
+// The list button's click: an open list closes, else the list of the active grid's cell opens.
+void cmdListButton_Click(frmPelmora& win, GridControls& ctl, const PickListServices& services);
 
 // Step of the filler for the inspection tables; true when it built a list.
 bool LoadInspectionList(frmPelmora& win, GridControls& ctl, std::string_view title, std::int32_t col,

@@ -131,6 +131,11 @@ TEST_F(PickLists, ListBelowTheCellFlippedAtTheRightAndTheBottom) {
   geo.height = 700;
   open("EXTRA LOADINGS", 2, 1);
   EXPECT_EQ(l.Rect, (ControlRect{1000 - w, 250 - 500, w, 500}));
+  cmdListButton_Click(win, ctl, services);  // a second click closes the open list
+  EXPECT_FALSE(l.Visible);
+  cmdListButton_Click(win, ctl, services);
+  EXPECT_TRUE(l.Visible);
+  EXPECT_FALSE(ctl.lstTrussLegs.Visible);  // an empty second list stays hidden
 }
 
 TEST(ListSearchText, HashAndDigitsStandForTheDigits) {
