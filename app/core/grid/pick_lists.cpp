@@ -44,41 +44,86 @@ namespace {
 
 using namespace PickListBuild;
 
-// Sub-items of the numbers of columns first to last, rounded to three decimals.
-void RoundedCols(const Workbook& book, std::int32_t row, std::int32_t first, std::int32_t last,
-                 std::vector<std::string>& out) {
-  for (std::int32_t c = first; c <= last; ++c) out.push_back(RoundedText(book.NumberRC(row, c), 3));
+// How a list column is read from its source row.
+enum class CellRead {
+  Number,   // the number in its shortest form
+  Rounded,  // the number rounded to three decimals
+  Text,     // the text as it stands
+  Trimmed,  // the text without leading and trailing blanks
+  Comment,  // the row's comment (the sheet's last column), cleaned
+};
+struct ColumnRun {
+  CellRead read;
+  std::int32_t first, last;
+};
+
+// A list of the rows of a project-wide table.
+struct SourceListSpec {
+  std::string_view source;
+  std::vector<std::string_view> headings;
+  bool sorted, flat;
+  std::vector<ColumnRun> columns;  // the item text first, then the sub-items
+  std::string_view tag;
+  int fitCols;  // the columns sized, -1 all
+  ListPlacement place;
+};
+
+const SourceListSpec kMaterialTypes{"MATERIAL TYPES",
+                                    {"Shape", "ID", "# ", "Orient.", "Height", "Width", "Web", "Flange"},
+                                    false, true, {{CellRead::Trimmed, 1, 1}, {CellRead::Rounded, 2, 8}},
+                                    "LATTICE MAST MATERIALS", -1, {8, 5, 1}};
+const SourceListSpec kBoltGroups{"BOLT GROUPS", {"ID", "Line ID", "Gage line", "End Dist.", "Comment"}, true, false,
+                                 {{CellRead::Number, 1, 1}, {CellRead::Rounded, 2, 4}, {CellRead::Comment, 0, 0}},
+                                 "BOLT GROUPS", -1, {5, 5, 0}};
+const SourceListSpec kTowerComponents{
+    "TOWER COMPONENTS", {"ID", "Material ID", "Length Offset", "Length", "Flange", "Start", "Mid", "End"}, true, false,
+    {{CellRead::Number, 1, 1}, {CellRead::Rounded, 2, 4}, {CellRead::Text, 5, 7}}, "TOWER COMPONENTS", 7, {7, 5, 0}};
+const SourceListSpec kLatticeElements{
+    "LATTICE ELEMENTS",
+    {"ID", "Panel Type", "# of Legs ", "Orientation", "Panel Height", "Face Width", "Leg", "Diagonal", "Horizontal"},
+    false, true, {{CellRead::Number, 1, 1}, {CellRead::Text, 2, 2}, {CellRead::Rounded, 3, 9}}, "LATTICE ELEMENTS", -1,
+    {8, 5, 0}};
+const SourceListSpec kDiscreteAreas{
+    "DISCRETE PROJECTED AREA",
+    {"ID", "Flat/Round", "Length", "Weight", "CaAa Front", "CaAa Side", "Thickness of Ice", "Elevation Offset"},
+    false, true, {{CellRead::Number, 1, 1}, {CellRead::Text, 2, 2}, {CellRead::Rounded, 3, 8}},
+    "DISCRETE APPURTENANCES_CaAa", -1, {8, 5, 0}};
+
+std::string ReadCell(const Workbook& b, std::int32_t row, CellRead read, std::int32_t col) {
+  switch (read) {
+    case CellRead::Number: return NumberText(b.NumberRC(row, col));
+    case CellRead::Rounded: return RoundedText(b.NumberRC(row, col), 3);
+    case CellRead::Text: return b.TextRC(row, col);
+    case CellRead::Trimmed: return VB::Trim(b.TextRC(row, col));
+    case CellRead::Comment: return FileFunctions::CleanString(b.TextRC(row, b.MaxCol()), false);
+  }
+  return {};
+}
+
+void BuildSourceList(frmPelmora& win, GridControls& ctl, const PickListServices& s, const SourceListSpec& spec,
+                     ListPlacement& place) {
+  PickList& list = ctl.lstCommonF1List;
+  list.Prepare();
+  HidePickLists(ctl);
+  for (auto h : spec.headings) list.AddColumn(std::string(h));
+  list.FlatHeaders = spec.flat;
+  list.Sorted = spec.sorted;
+  ForEachRow(win, spec.source, [&](Workbook& b, std::int32_t r) {
+    std::vector<std::string> texts;
+    for (const ColumnRun& run : spec.columns)
+      for (std::int32_t c = run.first; c <= run.last; ++c) texts.push_back(ReadCell(b, r, run.read, c));
+    std::string text = std::move(texts.front());
+    texts.erase(texts.begin());
+    list.AddItem(std::move(text), std::move(texts));
+  });
+  list.Tag = std::string(spec.tag);
+  if (s.TextWidth) list.FitColumns(s.TextWidth, spec.fitCols);
+  place = spec.place;
 }
 
 void Finish(GridControls& ctl, const PickListServices& s, std::string tag, int fitCols) {
   ctl.lstCommonF1List.Tag = std::move(tag);
   if (s.TextWidth) ctl.lstCommonF1List.FitColumns(s.TextWidth, fitCols);
-}
-
-void MaterialTypes(frmPelmora& win, GridControls& ctl, const PickListServices& s, std::string_view title,
-                   ListPlacement& place) {
-  Prepare(ctl, {"Shape", "ID", "# ", "Orient.", "Height", "Width", "Web", "Flange"}, false, true);
-  ForEachRow(win, "MATERIAL TYPES", [&](Workbook& b, std::int32_t r) {
-    std::vector<std::string> sub;
-    RoundedCols(b, r, 2, 8, sub);
-    ctl.lstCommonF1List.AddItem(VB::Trim(b.TextRC(r, 1)), std::move(sub));
-  });
-  const bool discrete = title == "DISCRETE APPURTENANCES" || title == "DISCRETE APPURTENANCES OFFSET";
-  Finish(ctl, s, discrete ? "DISCRETE APPURTENANCES" : "LATTICE MAST MATERIALS", -1);
-  place = {8, 5, 1};
-}
-
-void BoltGroups(frmPelmora& win, GridControls& ctl, const PickListServices& s, ListPlacement& place) {
-  Prepare(ctl, {"ID", "Line ID", "Gage line", "End Dist.", "Comment"}, false, false);
-  ctl.lstCommonF1List.Sorted = true;
-  ForEachRow(win, "BOLT GROUPS", [&](Workbook& b, std::int32_t r) {
-    std::vector<std::string> sub;
-    RoundedCols(b, r, 2, 4, sub);
-    sub.push_back(FileFunctions::CleanString(b.TextRC(r, b.MaxCol()), false));
-    ctl.lstCommonF1List.AddItem(NumberText(b.NumberRC(r, 1)), std::move(sub));
-  });
-  Finish(ctl, s, "BOLT GROUPS", -1);
-  place = {5, 5, 0};
 }
 
 void TxLineNames(GridControls& ctl, const PickListServices& s, ListPlacement& place) {
@@ -91,46 +136,6 @@ void TxLineNames(GridControls& ctl, const PickListServices& s, ListPlacement& pl
     if (!FileFunctions::CleanString(names[i], false).empty()) ctl.lstCommonF1List.AddItem(names[i]);
   Finish(ctl, s, "TRANSMISSION LINES", -1);
   place = {1, 5, 0};
-}
-
-void TowerComponents(frmPelmora& win, GridControls& ctl, const PickListServices& s, ListPlacement& place) {
-  Prepare(ctl, {"ID", "Material ID", "Length Offset", "Length", "Flange", "Start", "Mid", "End"}, false, false);
-  ctl.lstCommonF1List.Sorted = true;
-  ForEachRow(win, "TOWER COMPONENTS", [&](Workbook& b, std::int32_t r) {
-    std::vector<std::string> sub;
-    RoundedCols(b, r, 2, 4, sub);
-    for (std::int32_t c = 5; c <= 7; ++c) sub.push_back(b.TextRC(r, c));
-    ctl.lstCommonF1List.AddItem(NumberText(b.NumberRC(r, 1)), std::move(sub));
-  });
-  Finish(ctl, s, "TOWER COMPONENTS", 7);
-  place = {7, 5, 0};
-}
-
-void LatticeElements(frmPelmora& win, GridControls& ctl, const PickListServices& s, ListPlacement& place) {
-  ctl.lstTrussLegs.Items.clear();
-  Prepare(ctl, {"ID", "Panel Type", "# of Legs ", "Orientation", "Panel Height", "Face Width", "Leg", "Diagonal",
-                "Horizontal"},
-          false, true);
-  ForEachRow(win, "LATTICE ELEMENTS", [&](Workbook& b, std::int32_t r) {
-    std::vector<std::string> sub{b.TextRC(r, 2)};
-    RoundedCols(b, r, 3, 9, sub);
-    ctl.lstCommonF1List.AddItem(NumberText(b.NumberRC(r, 1)), std::move(sub));
-  });
-  Finish(ctl, s, "LATTICE ELEMENTS", -1);
-  place = {8, 5, 0};
-}
-
-void DiscreteAreas(frmPelmora& win, GridControls& ctl, const PickListServices& s, ListPlacement& place) {
-  Prepare(ctl, {"ID", "Flat/Round", "Length", "Weight", "CaAa Front", "CaAa Side", "Thickness of Ice",
-                "Elevation Offset"},
-          false, true);
-  ForEachRow(win, "DISCRETE PROJECTED AREA", [&](Workbook& b, std::int32_t r) {
-    std::vector<std::string> sub{b.TextRC(r, 2)};
-    RoundedCols(b, r, 3, 8, sub);
-    ctl.lstCommonF1List.AddItem(NumberText(b.NumberRC(r, 1)), std::move(sub));
-  });
-  Finish(ctl, s, "DISCRETE APPURTENANCES_CaAa", -1);
-  place = {8, 5, 0};
 }
 
 // A fixed list of two codes with their meanings, no headings.
@@ -155,8 +160,11 @@ void loadCommonList(frmPelmora& win, GridControls& ctl, Workbook& grid, const Pi
   const std::int32_t row = grid.Row(), col = grid.Col();
   ListPlacement place;
   ctl.lstTrussLegs.Items.clear();
-  if (list.Tag != "LATTICE MAST MATERIALS") MaterialTypes(win, ctl, services, title, place);
-  if (title == "TOWER COMPONENTS" && col >= 6 && col <= 8) BoltGroups(win, ctl, services, place);
+  if (list.Tag != "LATTICE MAST MATERIALS") {
+    BuildSourceList(win, ctl, services, kMaterialTypes, place);
+    if (title == "DISCRETE APPURTENANCES" || title == "DISCRETE APPURTENANCES OFFSET") list.Tag = "DISCRETE APPURTENANCES";
+  }
+  if (title == "TOWER COMPONENTS" && col >= 6 && col <= 8) BuildSourceList(win, ctl, services, kBoltGroups, place);
 
   if ((title == "ANTENNAS" && col == 10) ||
       (title == "ANTENNAS OFFSET" && col == OffsetTableCol(win.PrjTowerType, 12))) {
@@ -173,14 +181,16 @@ void loadCommonList(frmPelmora& win, GridControls& ctl, Workbook& grid, const Pi
     TxLineNames(ctl, services, place);
   if (title == "LATTICE MAST MATERIALS") {
     const std::string text = grid.TextRC(row, col);
-    if (text.rfind("TC", 0) == 0) TowerComponents(win, ctl, services, place);
+    if (text.rfind("TC", 0) == 0) BuildSourceList(win, ctl, services, kTowerComponents, place);
     const double number = grid.NumberRC(row, col);
-    if (number != 0 && IdLookups(win).IsTrussLegID(static_cast<std::int32_t>(VB::Round(number, 0))))
-      LatticeElements(win, ctl, services, place);
+    if (number != 0 && IdLookups(win).IsTrussLegID(static_cast<std::int32_t>(VB::Round(number, 0)))) {
+      ctl.lstTrussLegs.Items.clear();
+      BuildSourceList(win, ctl, services, kLatticeElements, place);
+    }
   }
   if (col == 2 && (title == "DISCRETE APPURTENANCES" || title == "DISCRETE APPURTENANCES OFFSET") &&
       grid.TextRC(row, col).rfind("#PA", 0) == 0)
-    DiscreteAreas(win, ctl, services, place);
+    BuildSourceList(win, ctl, services, kDiscreteAreas, place);
   if (title == "EXTRA LOADINGS")
     TwoCodes(ctl, services, "EXTRA LOADINGS", {{"C", "(Concentrated)"}, {"D", "(Distributed)"}}, place);
   if (title.find("SUPPRESS PRINTING") != std::string::npos)
