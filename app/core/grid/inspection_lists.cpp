@@ -1,6 +1,7 @@
 // The pick lists of the inspection measurement tables and guy formula tables.
 #include "pick_lists.h"
 
+#include "formula_titles.h"
 #include "pelmora.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
@@ -12,15 +13,12 @@
 
 namespace {
 
+using namespace FormulaTitles;
+
 using namespace PickListBuild;
 
 constexpr std::string_view kTextKey = "MLTN_BREVANTHOLE_TEXT";
 constexpr std::string_view kNumberKey = "MLTN_BREVANTHOLE_NUMBER";
-constexpr std::string_view k51 = "[5_1] GUY  TENSION AT BOTTOM FROM AVERAGE GUY TENSION";
-constexpr std::string_view k52 = "[5_2] AVERAGE GUY TENSION FROM GUY TENSION AT BOTTOM";
-constexpr std::string_view k53 = "[5_3] GUY TENSION AT TOP FROM AVERAGE TENSION";
-constexpr std::string_view k54 = "[5_4] GUY TENSION AT BOTTOM FROM KNOWN PULSE";
-constexpr std::string_view k55 = "[5_5] GUY PULSE FROM KNOWN TENSION AT BOTTOM";
 constexpr std::string_view k59 = "[5_9] ANCHOR LOCATION BY TRANSIT (part 1)";
 constexpr std::string_view k513 = "[5_13] TURNBUCKLE ADJUSTMENT FOR TOWER ALIGNMENT";
 constexpr std::string_view k517 = "[5_17] TURNBUCKLE ADJUSTMENT SUMMARY (part 1)";

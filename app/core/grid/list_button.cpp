@@ -2,6 +2,7 @@
 
 #include "find_tables.h"
 #include "offset_columns.h"
+#include "formula_titles.h"
 #include "pelmora.h"
 #include "sheet_names.h"
 #include "table_rows.h"
@@ -14,6 +15,8 @@
 #include <cmath>
 
 namespace {
+
+using namespace FormulaTitles;
 
 struct ColumnSpan {
   std::int32_t first, last;
@@ -55,10 +58,6 @@ constexpr Eligibility kPlainTables[] = {
     {"ANTENNAS", {{{3, 3}, {10, 10}}}},
 };
 
-constexpr std::string_view k51 = "[5_1] GUY  TENSION AT BOTTOM FROM AVERAGE GUY TENSION";
-constexpr std::string_view k52 = "[5_2] AVERAGE GUY TENSION FROM GUY TENSION AT BOTTOM";
-constexpr std::string_view k54 = "[5_4] GUY TENSION AT BOTTOM FROM KNOWN PULSE";
-constexpr std::string_view k55 = "[5_5] GUY PULSE FROM KNOWN TENSION AT BOTTOM";
 
 // A formula table's column whose list shows the rows of a partner table, offered while the
 // partner's sheet row holds something.
@@ -70,7 +69,7 @@ struct PartnerRule {
 };
 constexpr PartnerRule kPartnerRules[] = {
     {k51, 6, k52, 8},
-    {"[5_3] GUY TENSION AT TOP FROM AVERAGE TENSION", 6, k52, 8},
+    {k53, 6, k52, 8},
     {k52, 6, k51, 8},
     {k54, 7, k55, 7},
     {k55, 7, k54, 7},

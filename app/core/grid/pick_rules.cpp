@@ -1,5 +1,6 @@
 #include "pick_rules.h"
 
+#include "formula_titles.h"
 #include "pelmora.h"
 #include "vb_rules.h"
 
@@ -8,9 +9,8 @@
 
 namespace {
 
-constexpr std::string_view kPartnerKeys[] = {
-    "[5_1] GUY  TENSION AT BOTTOM FROM AVERAGE GUY TENSION", "[5_2] AVERAGE GUY TENSION FROM GUY TENSION AT BOTTOM",
-    "[5_4] GUY TENSION AT BOTTOM FROM KNOWN PULSE", "[5_5] GUY PULSE FROM KNOWN TENSION AT BOTTOM"};
+constexpr std::string_view kPartnerKeys[] = {FormulaTitles::k51, FormulaTitles::k52, FormulaTitles::k54,
+                                            FormulaTitles::k55};
 
 std::string SubItem(const ListItemTexts& e, std::size_t k) {
   return k >= 1 && k <= e.SubItems.size() ? e.SubItems[k - 1] : std::string();
