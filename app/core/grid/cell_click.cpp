@@ -24,6 +24,12 @@ double FuNumber(const clsResistanceValues& rec) {
   return d ? *d : 0.0;
 }
 
+bool HasKey(const clsResistValuesCollect& values, const std::string& key) {
+  for (std::int32_t k = 1; k <= values.Count(); ++k)
+    if (values.mCol.keyAt(k) == key) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string ColumnNotesText(const TblInfo& table, std::int32_t col) {
@@ -112,7 +118,7 @@ std::string ResistanceDetailsText(const clsResistanceValues& r) {
   return t;
 }
 
-ClickOutcome BookClick(frmPelmora& win, Workbook& grid, std::int32_t row, std::int32_t col,
+ClickOutcome BookClick(frmPelmora& win, TableCommandHost& commands, Workbook& grid, std::int32_t row, std::int32_t col,
                        const clsResistValuesCollect& resistances, frmFooter& footer, bool footerVisible,
                        std::string_view appTitle) {
   ClickOutcome out;
@@ -126,16 +132,16 @@ ClickOutcome BookClick(frmPelmora& win, Workbook& grid, std::int32_t row, std::i
       if (index >= 0) footer.Caption = ColumnNotesText(win.TblInfoList[index], grid.Col());
       out.footer = frmFooter::StepFor(footer.Caption, footerVisible);
       grid.SetSelection(grid.FixedRows() + 1, col, grid.FixedRows() + 1, col);
-      return out;
+    } else if (const std::string kind = ResistanceMemberKind(title, col); !kind.empty()) {
+      const std::string key = ResistanceKey(grid, row, win.prjUnits, kind);
+      if (HasKey(resistances, key)) {
+        const clsResistanceValues& rec = *resistances.item(key);
+        const clsResistanceValues shown = win.prjUnits == "M" ? convertResValuesToM(rec) : rec;
+        win.prompter().tell(ResistanceDetailsText(shown), appTitle);
+        out.detailsShown = true;
+      }
     }
-    const std::string kind = ResistanceMemberKind(title, col);
-    if (kind.empty()) return out;
-    const std::string key = ResistanceKey(grid, row, win.prjUnits, kind);
-    const auto& rec = resistances.item(key);
-    if (!rec) return out;
-    const clsResistanceValues shown = win.prjUnits == "M" ? convertResValuesToM(*rec) : *rec;
-    win.prompter().tell(ResistanceDetailsText(shown), appTitle);
-    out.detailsShown = true;
+    commands.EnableMenus();
   } catch (const std::exception&) {
     // the click ends silently; what was done stays
   }

@@ -4,6 +4,7 @@
 
 #include "footer.h"
 #include "resistance_values.h"
+#include "table_command_host.h"
 #include "table_info.h"
 #include "workbook.h"
 
@@ -34,6 +35,7 @@ struct ClickOutcome {
 
 // The common body of the four grids' clicks. A heading click sets the footer's caption and moves
 // the selection to the first data cell of the column; the details box goes through the prompter.
-ClickOutcome BookClick(frmPelmora& win, Workbook& grid, std::int32_t row, std::int32_t col,
+// Every click ends with the main window's menus refreshed.
+ClickOutcome BookClick(frmPelmora& win, TableCommandHost& commands, Workbook& grid, std::int32_t row, std::int32_t col,
                        const clsResistValuesCollect& resistances, frmFooter& footer, bool footerVisible,
                        std::string_view appTitle);

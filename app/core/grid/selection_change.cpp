@@ -143,7 +143,7 @@ void bkGenTbls_SelChange(frmPelmora& win, GridControls& ctl, const SelectionCont
   if (win.LastClicked == 1) cx.host.SyncTwoPartData();
   if (cx.settings.SplitVisible) {
     cx.host.SyncTwoPartRows();
-    if (SameSheetName(win.bkGenTbls, win.bkGenSplit) && win.LastClicked == 1) cx.host.SynchronizeWork();
+    if (SameSheetName(win.bkGenTbls, win.bkGenSplit) && win.LastClicked == 1) cx.commands.SynchronizeWork();
   }
 }
 
@@ -153,7 +153,7 @@ void bkLCTbls_SelChange(frmPelmora& win, GridControls& ctl, const SelectionConte
   BookSelChange(win, ctl, cx, win.bkLCTbls, hasFocus);
   if (n > 0) FillHeader(win, n, header, true);
   if (cx.settings.SplitVisible && SameSheetName(win.bkLCTbls, win.bkLCSplit) && win.LastClicked == 1)
-    cx.host.SynchronizeWork();
+    cx.commands.SynchronizeWork();
 }
 
 void bkLCSplit_SelChange(frmPelmora& win, GridControls& ctl, const SelectionContext& cx, bool hasFocus,
@@ -161,7 +161,7 @@ void bkLCSplit_SelChange(frmPelmora& win, GridControls& ctl, const SelectionCont
   const std::int16_t n = LoadCaseOf(win.bkLCSplit);
   BookSelChange(win, ctl, cx, win.bkLCSplit, hasFocus);
   if (n > 0) FillHeader(win, n, header, false);
-  if (win.LastClicked == 2 && SameSheetName(win.bkLCTbls, win.bkLCSplit)) cx.host.SynchronizeWork();
+  if (win.LastClicked == 2 && SameSheetName(win.bkLCTbls, win.bkLCSplit)) cx.commands.SynchronizeWork();
 }
 
 void bkGenSplit_SelChange(frmPelmora& win, GridControls& ctl, const SelectionContext& cx, bool hasFocus,
@@ -171,6 +171,6 @@ void bkGenSplit_SelChange(frmPelmora& win, GridControls& ctl, const SelectionCon
   if (n > 0) FillHeader(win, n, header, false);
   if (win.LastClicked == 2) {
     cx.host.SyncTwoPartData();
-    if (SameSheetName(win.bkGenTbls, win.bkGenSplit)) cx.host.SynchronizeWork();
+    if (SameSheetName(win.bkGenTbls, win.bkGenSplit)) cx.commands.SynchronizeWork();
   }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "grid_controls.h"
+#include "table_command_host.h"
 #include "table_info.h"
 
 #include <cstdint>
@@ -27,7 +28,6 @@ public:
   // The split view's row synchronisation and data synchronisation of two-part tables.
   virtual void SyncTwoPartRows() = 0;
   virtual void SyncTwoPartData() = 0;
-  virtual void SynchronizeWork() = 0;
   // Recalculates one row of an inspection formula table.
   virtual void CalcFormulaRowBV(Workbook& bvGenTbls, std::int32_t sheet, std::int32_t row, std::int32_t col,
                                 const TblInfo& info, std::string_view units) = 0;
@@ -49,6 +49,7 @@ struct LoadCaseHeader {
 
 struct SelectionContext {
   SelectionHost& host;
+  TableCommandHost& commands;  // the shared sheets' synchronisation
   const GridGeometry& geo;
   SelectionSettings settings;
 };

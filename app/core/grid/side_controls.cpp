@@ -48,7 +48,7 @@ void PlaceAt(SideControl& c, const SideControlContext& cx, const ControlRect& ce
 void ShowExposureCombo(frmPelmora& win, SideControls& sc, SideControl& combo, const Workbook& grid,
                        const SideControlContext& cx, bool valueCombo) {
   const std::int16_t lc = General::GetLoadCaseNum(grid.SheetName(grid.Sheet()));
-  if (lc < 0 || lc > win.PrjNOfLC) return;
+  if (lc < 0 || lc > win.PrjNOfLC || lc > kMaxLoadCaseSlot) return;
   combo.ListIndex = valueCombo ? win.LCExpValue[lc] : win.LCExpFormulaType[lc];
   FitWidth(combo, cx);
   const std::string title = TitleOf(grid);

@@ -1,13 +1,17 @@
 #include "cell_click.h"
 #include "grid_fixture.h"
 #include "mount_lookup.h"
+#include "scripted_table_host.h"
 #include "side_controls.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Details : ::testing::Test, GridFixture {};
+struct Details : ::testing::Test, GridFixture {
+  Workbook* commentGrid = nullptr;
+  ScriptedTableHost commands{commentGrid};
+};
 
 TEST_F(Details, MountLookupsTakeOneNonBlankRowForNameAndPosition) {
   g_structures::AntennaMounts rec{};
@@ -106,9 +110,9 @@ TEST_F(Details, ClickOnAMemberColumnShowsItsRecordByKey) {
   frmFooter footer;
   Workbook& g = Select("FACTORED MEMBER RESISTANCES CALCULATED", 2, 6);
   EXPECT_EQ(ResistanceKey(g, 2, "M", "Diagonal"), "32.808-65.616-Diagonal");
-  EXPECT_FALSE(BookClick(win, g, 2, 3, col, footer, false, "Torvaleer").detailsShown);  // Leg: no record
-  EXPECT_FALSE(BookClick(win, g, 2, 11, col, footer, false, "Torvaleer").detailsShown);
-  ASSERT_TRUE(BookClick(win, g, 2, 6, col, footer, false, "Torvaleer").detailsShown);
+  EXPECT_FALSE(BookClick(win, commands, g, 2, 3, col, footer, false, "Torvaleer").detailsShown);  // Leg: no record
+  EXPECT_FALSE(BookClick(win, commands, g, 2, 11, col, footer, false, "Torvaleer").detailsShown);
+  ASSERT_TRUE(BookClick(win, commands, g, 2, 6, col, footer, false, "Torvaleer").detailsShown);
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_NE(prompter.prompts()[0].text.find("Cr = 4.448"), std::string::npos);
   EXPECT_EQ(ResistanceMemberKind("FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED", 4), "");
@@ -123,14 +127,15 @@ TEST_F(Details, HeadingClickShowsTheColumnNotes) {
   AddTable("SHROUDS", {{1.0}}, 4);
   frmFooter footer;
   Workbook& g = Select("SHROUDS", 1, 2);
-  ClickOutcome out = BookClick(win, g, 1, 2, {}, footer, false, "");
+  ClickOutcome out = BookClick(win, commands, g, 1, 2, {}, footer, false, "");
   EXPECT_TRUE(out.heading);
   EXPECT_EQ(footer.Caption, " \r[2]\rShroud length\r");
   EXPECT_EQ(out.footer, FooterStep::Show);
   EXPECT_EQ(g.Row(), 2);
   g.SetSelection(1, 3, 1, 3);
-  out = BookClick(win, g, 1, 3, {}, footer, true, "");
+  out = BookClick(win, commands, g, 1, 3, {}, footer, true, "");
   EXPECT_EQ(out.footer, FooterStep::Unload);
+  EXPECT_EQ(commands.menuRecomputes, 2);  // every click refreshes the menus
 }
 
 TEST_F(Details, SideControlsByStandard) {

@@ -1,4 +1,5 @@
 #include "grid_fixture.h"
+#include "scripted_table_host.h"
 #include "selection_change.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,6 @@ struct RecordingSelectionHost : SelectionHost {
   void CloseFooter() override { calls.push_back("footer"); }
   void SyncTwoPartRows() override { calls.push_back("rows"); }
   void SyncTwoPartData() override { calls.push_back("data"); }
-  void SynchronizeWork() override { calls.push_back("sync"); }
   void CalcFormulaRowBV(Workbook&, std::int32_t, std::int32_t row, std::int32_t, const TblInfo&,
                         std::string_view) override {
     formulaRows.push_back(row);
@@ -33,7 +33,9 @@ struct Selection : ::testing::Test, GridFixture {
   RecordingSelectionHost host;
   EqualCells geo;
   GridControls ctl;
-  SelectionContext cx{host, geo, {}};
+  Workbook* commentGrid = nullptr;
+  ScriptedTableHost commands{commentGrid};
+  SelectionContext cx{host, commands, geo, {}};
 };
 
 TEST_F(Selection, FirstChangeOfAnyGridIsRememberedThenOnlyTheCurrentOne) {
@@ -61,6 +63,13 @@ TEST_F(Selection, FirstChangeOfAnyGridIsRememberedThenOnlyTheCurrentOne) {
   EXPECT_EQ(ctl.StatusPosition, "Row=2;  Col=2");
   EXPECT_EQ(ctl.LastSelRow, 3);
   EXPECT_EQ(ctl.LastSelLC, 2);
+  // Both panes on one table of the split view: the shared sheets are synchronised.
+  cx.settings.SplitVisible = true;
+  bkGenTbls_SelChange(win, ctl, cx, true);
+  EXPECT_EQ(commands.syncs, 1);
+  win.bkGenSplit.SetSheet(1);
+  bkGenTbls_SelChange(win, ctl, cx, true);
+  EXPECT_EQ(commands.syncs, 1);
 }
 
 TEST_F(Selection, PickersOpenAndCloseByTableColumnAndFocus) {
