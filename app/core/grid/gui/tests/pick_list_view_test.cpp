@@ -70,3 +70,32 @@ TEST(GridGeometryView, CellPositionsInTwipsAndTheButtonRegion) {
 }
 
 }  // namespace
+
+#include "side_controls_view.h"
+
+namespace {
+
+TEST(SideControlsView, ShowsTheControlsAndReportsTheChoices) {
+  QWidget window, splitFrame;
+  window.resize(600, 400);
+  SideControls state;
+  SideControlsView view(state, &window, &splitFrame);
+  window.show();
+  state.cmbOMtable.Entries = {"Position by Centre Point", "Position by End Point"};
+  state.cmbOMtable.ListIndex = 1;
+  state.cmbOMtable.Visible = true;
+  state.cmbOMtable.Rect = {1500, 300, 1125, 315};
+  state.optFW = 1;
+  view.Refresh();
+  EXPECT_TRUE(view.cmbOMtable.isVisible());
+  EXPECT_EQ(view.cmbOMtable.currentText(), "Position by End Point");
+  EXPECT_EQ(view.cmbOMtable.geometry(), QRect(100, 20, 75, 21));
+  EXPECT_FALSE(view.cmdApply.isVisible());
+  EXPECT_GT(view.TextPixels("Position by Centre Point"), view.TextPixels("Direct"));
+  int chosen = -1;
+  QObject::connect(&view, &SideControlsView::OMFormatChosen, [&](int i) { chosen = i; });
+  emit view.cmbOMtable.activated(0);
+  EXPECT_EQ(chosen, 0);
+}
+
+}  // namespace
