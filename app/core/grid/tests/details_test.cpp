@@ -1,5 +1,5 @@
 #include "cell_click.h"
-#include "grid_fixture.h"
+#include "pick_lists_fixture.h"
 #include "mount_lookup.h"
 #include "scripted_table_host.h"
 #include "side_controls.h"

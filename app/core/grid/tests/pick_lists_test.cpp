@@ -1,4 +1,4 @@
-#include "grid_fixture.h"
+#include "pick_lists_fixture.h"
 #include "list_button.h"
 #include "pick_lists.h"
 #include "pick_rules.h"

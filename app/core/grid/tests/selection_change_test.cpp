@@ -1,4 +1,4 @@
-#include "grid_fixture.h"
+#include "pick_lists_fixture.h"
 #include "scripted_table_host.h"
 #include "selection_change.h"
 
