@@ -44,7 +44,13 @@ frmMain::frmMain(std::string appTitle, std::string programDir, MainWindowHost& h
   BuildCommands();
 }
 
+void frmMain::SetServices(MainWindowServices services) {
+  services_ = std::move(services);
+  BuildCommands();
+}
+
 void frmMain::BuildCommands() {
+  commands_.clear();
   commands_["mnuFileExit"] = [this] {
     if (CloseRequested) CloseRequested();
   };

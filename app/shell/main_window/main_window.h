@@ -60,6 +60,9 @@ public:
   frmMain(std::string appTitle, std::string programDir, MainWindowHost& host, Prompter& prompter,
           MainWindowServices services);
 
+  // Replaces the services; the commands follow what is now there.
+  void SetServices(MainWindowServices services);
+
   enum class LoadResult { Ready, Closed, OtherInstance };
   // MDIForm_Load: Closed after the missing-directory message, OtherInstance when an earlier
   // instance was raised (nothing written then).
@@ -75,6 +78,7 @@ public:
   // Runs the menu item's command; a name not in the table, or a command not built, does nothing.
   void ExecMenuCommand(const std::string& commandName);
   bool CommandAvailable(const std::string& commandName) const { return commands_.count(commandName) > 0; }
+  const MainWindowServices& Services() const { return services_; }
   // The toolbar button's key, routed as its toolbar's table says.
   void ToolbarButtonClick(const std::string& toolbar, const std::string& key);
   void mnuToolIntOptLoadsCSV_Click();
