@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include <memory>
@@ -68,7 +69,11 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   frmSplashView splash(title, "1.0", [&] {
     switch (main.Load()) {
-      case frmMain::LoadResult::Ready: view.showMaximized(); break;
+      case frmMain::LoadResult::Ready:
+        // Maximized; the screen's size is set first for desktops without a window manager.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) view.setGeometry(screen->availableGeometry());
+        view.showMaximized();
+        break;
       case frmMain::LoadResult::Closed: QApplication::quit(); break;
       case frmMain::LoadResult::OtherInstance: exitCode = 0; QApplication::quit(); break;
     }

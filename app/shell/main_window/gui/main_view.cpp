@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDockWidget>
 #include <QIcon>
 #include <QMdiArea>
@@ -158,6 +159,13 @@ bool frmMainView::UnloadProjectWindow(frmPelmora&) {
 void frmMainView::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && logic_) logic_->Activate();
+}
+
+void frmMainView::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // A desktop without a window manager never activates the window; being shown counts as the
+  // activation there (a second call only refreshes what every activation sets).
+  if (logic_ && !event->spontaneous()) logic_->Activate();
 }
 
 void frmMainView::closeEvent(QCloseEvent* event) {
