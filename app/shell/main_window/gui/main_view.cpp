@@ -2,33 +2,18 @@
 
 #include "qt_text.h"
 #include "toolbar_definition.h"
+#include "toolbar_pictures.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QDockWidget>
-#include <QIcon>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-
-namespace {
-
-// The desktop theme's picture for a button, where one fits; otherwise the caption alone.
-QIcon ButtonIcon(const std::string& key) {
-  static const QMap<QString, QString> kThemeNames = {
-      {"new", "document-new"},       {"open", "document-open"},        {"save", "document-save"},
-      {"print", "document-print"},   {"prop", "document-properties"},  {"undo", "edit-undo"},
-      {"redo", "edit-redo"},         {"check", "tools-check-spelling"}, {"wincalc", "accessories-calculator"},
-      {"reportl", "x-office-document"}, {"reporta", "x-office-document"}, {"insreport", "x-office-document"}};
-  const auto name = kThemeNames.value(QString::fromStdString(key));
-  return name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
-}
-
-}  // namespace
 
 frmMainView::frmMainView(QWidget* parent) : QMainWindow(parent) {
   mdi_ = new QMdiArea(this);
@@ -82,7 +67,7 @@ void frmMainView::buildToolbars() {
         bar->addSeparator();
         continue;
       }
-      QAction* a = bar->addAction(ButtonIcon(b.Key), ToQString(b.Caption));
+      QAction* a = bar->addAction(ToolbarPicture(b.Picture), ToQString(b.Caption));
       a->setToolTip(ToQString(b.ToolTip.empty() ? b.Caption : b.ToolTip));
       const std::string toolbar = def.Name, key = b.Key;
       connect(a, &QAction::triggered, this, [this, toolbar, key] {
