@@ -198,33 +198,32 @@ void frmMain::mnuToolIntOptLoadsCSV_Click() {
   }
 }
 
-void frmMain::ToggleToolbar() {
-  auto& item = menus.Item("mnuViewToolBar");
+bool frmMain::FlipCheck(const std::string& itemName) {
+  auto& item = menus.Item(itemName);
   item.Checked = !item.Checked;
-  host_.SetBandVisible(EditionToolbar(edition.EditionMode).BandKey, item.Checked);
+  return item.Checked;
+}
+
+void frmMain::ToggleToolbar() {
+  host_.SetBandVisible(EditionToolbar(edition.EditionMode).BandKey, FlipCheck("mnuViewToolBar"));
   host_.ApplyMenuState(menus);
 }
 
 void frmMain::ToggleStatusBar() {
-  auto& item = menus.Item("mnuViewStatusBar");
-  item.Checked = !item.Checked;
-  host_.SetStatusBarVisible(item.Checked);
+  host_.SetStatusBarVisible(FlipCheck("mnuViewStatusBar"));
   host_.ApplyMenuState(menus);
 }
 
 void frmMain::ToggleHelpPanel() {
-  auto& item = menus.Item("mnuViewHelpDlgs");
-  item.Checked = !item.Checked;
-  env.ShowPopUpDlgs = item.Checked;
-  if (!item.Checked) host_.ClosePopUpPickers();
-  host_.SetHelpPanelVisible(item.Checked);
+  const bool on = FlipCheck("mnuViewHelpDlgs");
+  env.ShowPopUpDlgs = on;
+  if (!on) host_.ClosePopUpPickers();
+  host_.SetHelpPanelVisible(on);
   host_.ApplyMenuState(menus);
 }
 
 void frmMain::TogglePopUpDlgs() {
-  auto& item = menus.Item("mnuViewPopUpDlg");
-  item.Checked = !item.Checked;
-  env.ShowPopUpDlgs = item.Checked;
-  if (!item.Checked) host_.ClosePopUpPickers();
+  env.ShowPopUpDlgs = FlipCheck("mnuViewPopUpDlg");
+  if (!env.ShowPopUpDlgs) host_.ClosePopUpPickers();
   host_.ApplyMenuState(menus);
 }

@@ -105,6 +105,8 @@ public:
 
 private:
   void BuildCommands();
+  // Inverts the item's check mark; its new state.
+  bool FlipCheck(const std::string& itemName);
   void Report(const std::string& procedure, const std::exception& e);
 
   MainWindowHost& host_;

@@ -3,6 +3,7 @@
 #include "main_window_host_fake.h"
 #include "no_catalogue.h"
 #include "pelmora.h"
+#include "scratch_folder.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,7 @@ namespace {
 class MainWindowStart : public ::testing::Test {
 protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("frmmain_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
+    root = ScratchFolder("frmmain");
     fs::create_directories(root / "prog");
     fs::create_directories(root / "user" / "Torvaleer");
   }

@@ -1,5 +1,6 @@
 #include "settings_file.h"
 
+#include "scratch_folder.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,7 @@ namespace {
 class SettingsFile : public ::testing::Test {
 protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("korvex_env_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = ScratchFolder("korvex_env");
   }
   void TearDown() override { fs::remove_all(dir); }
   void Write(const std::string& text) {

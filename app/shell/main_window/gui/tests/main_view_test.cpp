@@ -1,5 +1,6 @@
 #include "main_view.h"
 
+#include "scratch_folder.h"
 #include "scripted_prompter.h"
 
 #include <QAction>
@@ -18,9 +19,7 @@ namespace {
 class MainView : public ::testing::Test {
 protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("frmmainview_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
+    root = ScratchFolder("frmmainview");
     fs::create_directories(root / "prog");
     std::ofstream(root / "prog" / "userappdir.txt") << (root / "user").string() << "\r\n";
     for (const char* e : {"Torvaleer", "Brevanthole", "Quarventilos"}) fs::create_directories(root / "user" / e);
