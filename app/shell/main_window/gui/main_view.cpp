@@ -136,9 +136,9 @@ void frmMainView::ShowAbout() {
   box.exec();
 }
 
-bool frmMainView::UnloadProjectWindow(frmPelmora&) {
-  // No project window can be open while their Qt window is missing from the program.
-  return true;
+bool frmMainView::UnloadProjectWindow(frmPelmora& win) {
+  // Without the project windows' view no project window can be open.
+  return projects_ ? projects_->Unload(win) : true;
 }
 
 void frmMainView::changeEvent(QEvent* event) {

@@ -2,12 +2,13 @@
 // project windows, the three toolbars, the status bar and the docked panels; it shows the
 // state held by frmMain and forwards menu, toolbar and close events to it.
 //
-// The project windows' Qt window is not part of this program yet: until it is, the MDI area
-// stays empty and ActiveProject() finds none.
+// The project windows are reached through ProjectWindows, which their Qt window implements; until
+// one is set the MDI area stays empty and ActiveProject() finds none.
 #pragma once
 
 #include "main_window.h"
 #include "menu_definition.h"
+#include "project_windows.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -23,6 +24,7 @@ public:
   explicit frmMainView(QWidget* parent = nullptr);
   // The logic it shows; set before the load runs.
   void setLogic(frmMain* logic) { logic_ = logic; }
+  void setProjectWindows(ProjectWindows* windows) { projects_ = windows; }
 
   void SetCaption(const std::string& caption) override;
   void ApplyMenuState(const MenuState& state) override;
@@ -32,7 +34,7 @@ public:
   void ClosePopUpPickers() override {}
   void OpenCurWorkspace(const std::string& workspace) override;
   void ShowAbout() override;
-  frmPelmora* ActiveProject() override { return nullptr; }
+  frmPelmora* ActiveProject() override { return projects_ ? projects_->Active(*mdi_) : nullptr; }
   bool UnloadProjectWindow(frmPelmora& win) override;
 
   QMdiArea* mdiArea() const { return mdi_; }
@@ -51,6 +53,7 @@ private:
   void buildToolbars();
 
   frmMain* logic_ = nullptr;
+  ProjectWindows* projects_ = nullptr;
   QMdiArea* mdi_ = nullptr;
   QMap<QString, QAction*> actions_;  // every named item, submenus by their menu action
   QMap<QString, QToolBar*> bands_;
