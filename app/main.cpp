@@ -33,12 +33,15 @@ std::vector<std::string> FindCalculator() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Read before QApplication, whose X11 platform takes "-title" and "--title" for itself.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   QApplication app(argc, argv);
   QCommandLineParser parser;
   parser.addHelpOption();
   parser.addOption({"title", "The application title, which chooses the edition.", "title", "TORVALEER"});
   parser.addOption({"program-dir", "The program folder (holds userappdir.txt).", "dir", TORVALEER_PROGRAM_DIR});
-  parser.process(app);
+  parser.process(arguments);
   const QString title = parser.value("title");
   QApplication::setApplicationName(title);
 
