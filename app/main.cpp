@@ -1,7 +1,7 @@
 // The program: the splash, then the main window of the edition named by the title.
 //   torvaleer [--title "TORVALEER" | "BREVANTHOLE 3" | "QUARVENTILOS"] [--program-dir DIR]
 #include "main_view.h"
-#include "main_window_parts.h"
+#include "main_window_wiring.h"
 #include "main_window.h"
 #include "process.h"
 #include "qt_prompter.h"
@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
   };
   const std::string programDir = FromQString(parser.value("program-dir"));
   frmMain main(FromQString(title), programDir, view, prompter, services);
-  MainWindowParts parts(view, prompter, FromQString(title), programDir);
-  parts.AddServices(services, main);
+  MainWindowWiring wiring(view, prompter, FromQString(title), programDir);
+  wiring.AddServices(services, main);
   main.SetServices(services);
   view.setLogic(&main);
   main.CloseRequested = [&view] { view.close(); };
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
       case frmMain::LoadResult::OtherInstance: exitCode = 0; QApplication::quit(); break;
     }
   });
-  parts.SetSplashLabel(splash.lblPgrs());
+  wiring.SetSplashLabel(splash.lblPgrs());
   splash.show();
   const int rc = app.exec();
   return exitCode ? exitCode : rc;

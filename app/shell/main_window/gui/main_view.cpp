@@ -116,9 +116,9 @@ void frmMainView::addPanel(QDockWidget* panel) {
 }
 
 void frmMainView::OpenCurWorkspace(const std::string& workspace) {
-  // The project manager is not part of this program yet; its place is taken by this notice.
+  // The project manager is not in this program yet; this notice takes its place.
   statusBar()->showMessage(
-      QStringLiteral("The project manager is not part of this build yet (workspace: %1).")
+      QStringLiteral("The project manager is not in this build yet (workspace: %1).")
           .arg(workspace.empty() ? QStringLiteral("none") : ToQString(workspace)));
 }
 

@@ -21,9 +21,9 @@
 
 #include <memory>
 
-class MainWindowParts {
+class MainWindowWiring {
 public:
-  MainWindowParts(frmMainView& view, Prompter& prompter, std::string appTitle, std::string programDir,
+  MainWindowWiring(frmMainView& view, Prompter& prompter, std::string appTitle, std::string programDir,
                   WebSiteSettings site = {});
 
   // Adds the services of the start-up and the menus; they read the logic's folders when called.
@@ -34,11 +34,11 @@ public:
 private:
   class SplashLabel : public SplashProgress {
   public:
-    explicit SplashLabel(MainWindowParts& parts) : parts_(parts) {}
+    explicit SplashLabel(MainWindowWiring& wiring) : wiring_(wiring) {}
     void ShowLabel(const std::string& text) override;
     void HideLabel() override;
   private:
-    MainWindowParts& parts_;
+    MainWindowWiring& wiring_;
   };
 
   bool StartHelpPanel(const frmMain& main);

@@ -1,4 +1,4 @@
-#include "main_window_parts.h"
+#include "main_window_wiring.h"
 
 #include "database_folders.h"
 #include "help_links.h"
@@ -37,24 +37,24 @@ QIcon DrawnIcon(bool globe) {
 
 }  // namespace
 
-MainWindowParts::MainWindowParts(frmMainView& view, Prompter& prompter, std::string appTitle, std::string programDir,
+MainWindowWiring::MainWindowWiring(frmMainView& view, Prompter& prompter, std::string appTitle, std::string programDir,
                                  WebSiteSettings site)
     : view_(view), prompter_(prompter), appTitle_(std::move(appTitle)), programDir_(std::move(programDir)),
       site_(std::move(site)), verUpdate_(site_.WebSite, programDir_) {
   view_.setWindowIcon(DrawnIcon(false));
 }
 
-void MainWindowParts::SplashLabel::ShowLabel(const std::string& text) {
-  if (!parts_.splashLabel_) return;
-  parts_.splashLabel_->setText(ToQString(text));
-  parts_.splashLabel_->show();
+void MainWindowWiring::SplashLabel::ShowLabel(const std::string& text) {
+  if (!wiring_.splashLabel_) return;
+  wiring_.splashLabel_->setText(ToQString(text));
+  wiring_.splashLabel_->show();
 }
 
-void MainWindowParts::SplashLabel::HideLabel() {
-  if (parts_.splashLabel_) parts_.splashLabel_->hide();
+void MainWindowWiring::SplashLabel::HideLabel() {
+  if (wiring_.splashLabel_) wiring_.splashLabel_->hide();
 }
 
-bool MainWindowParts::StartHelpPanel(const frmMain& main) {
+bool MainWindowWiring::StartHelpPanel(const frmMain& main) {
   help_ = std::make_unique<modBringHelpPart::HelpDocument>(main.edition.EditionDir);
   if (!help_->HelpFilesExist()) return false;
   helpPanel_ = new frmHelpDockPanelView(*help_, &view_);
@@ -69,7 +69,7 @@ bool MainWindowParts::StartHelpPanel(const frmMain& main) {
   return true;
 }
 
-void MainWindowParts::CreateTrayIcon(const frmMain& main) {
+void MainWindowWiring::CreateTrayIcon(const frmMain& main) {
   // The tray window keeps its balloon counts in the edition folder.
   tray_ = std::make_unique<frmSysTray>(trayArea_, prompter_, main.edition.EditionDir);
   trayArea_.attach(*tray_);
@@ -93,7 +93,7 @@ void MainWindowParts::CreateTrayIcon(const frmMain& main) {
   notice_->SetTrayIcon();
 }
 
-void MainWindowParts::AddServices(MainWindowServices& s, const frmMain& main) {
+void MainWindowWiring::AddServices(MainWindowServices& s, const frmMain& main) {
   s.UpdateDBs = [this, &main](int kind) {
     if (!databases_)
       databases_ = std::make_unique<DatabaseUpdate>(prompter_, web_, downloadPort_, splashProgress_, site_, appTitle_,
