@@ -1,0 +1,77 @@
+#include "main_view.h"
+
+#include "scratch_folder.h"
+#include "scripted_prompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QStatusBar>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MainView : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root = ScratchFolder("frmmainview");
+    fs::create_directories(root / "prog");
+    std::ofstream(root / "prog" / "userappdir.txt") << (root / "user").string() << "\r\n";
+    for (const char* e : {"Torvaleer", "Brevanthole", "Quarventilos"}) fs::create_directories(root / "user" / e);
+  }
+  void TearDown() override { fs::remove_all(root); }
+  fs::path root;
+};
+
+}  // namespace
+
+TEST_F(MainView, StartsWithTheEditionsToolbarAndQuitsWritingTheSettings) {
+  struct Case { const char* title; const char* band; const char* folder; };
+  const Case cases[] = {{"TORVALEER", "MainToolbar", "Torvaleer"},
+                        {"BREVANTHOLE 3", "BrvrecToolbar", "Brevanthole"},
+                        {"QUARVENTILOS", "QuarventToolbar", "Quarventilos"}};
+  for (const auto& c : cases) {
+    ScriptedPrompter prompter;
+    frmMainView view;
+    frmMain main(c.title, (root / "prog").string(), view, prompter, {});
+    view.setLogic(&main);
+    main.CloseRequested = [&view] { view.close(); };
+    ASSERT_EQ(main.Load(), frmMain::LoadResult::Ready) << c.title;
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(view.windowTitle(), c.title);
+    for (const char* band : {"MainToolbar", "BrvrecToolbar", "QuarventToolbar"})
+      EXPECT_EQ(view.toolbar(band)->isVisible(), std::string(band) == c.band) << c.title << " " << band;
+    // The project manager's place on the first activation.
+    EXPECT_NE(view.statusBar()->currentMessage().indexOf("project manager"), -1);
+    EXPECT_FALSE(view.action("mnuFileSave")->isEnabled());
+    EXPECT_TRUE(view.action("mnuFileExit")->isEnabled());
+
+    view.action("mnuViewToolBar")->trigger();
+    EXPECT_FALSE(view.toolbar(c.band)->isVisible());
+    EXPECT_FALSE(view.action("mnuViewToolBar")->isChecked());
+
+    const auto env = root / "user" / c.folder / "KORVEX.ENV";
+    EXPECT_FALSE(fs::exists(env));
+    view.action("mnuFileExit")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_TRUE(fs::exists(env)) << c.title;
+  }
+}
+
+TEST_F(MainView, MenusFollowTheEdition) {
+  ScriptedPrompter prompter;
+  frmMainView view;
+  frmMain main("BREVANTHOLE 3", (root / "prog").string(), view, prompter, {});
+  view.setLogic(&main);
+  main.Load();
+  EXPECT_FALSE(view.action("mnuLC")->isVisible());
+  EXPECT_EQ(view.action("mnuHelpAbout")->text(), "&About BREVANTHOLE");
+  EXPECT_EQ(view.action("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+}
