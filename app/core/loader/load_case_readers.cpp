@@ -65,7 +65,8 @@ RowShape concentratedRow(ReadContext&, const unsigned char*, std::vector<CellVal
 RowShape distributedRow(ReadContext& context, const unsigned char* record, std::vector<CellValue>& cells) {
   SetCell(cells, 1, std::string("D"));
   const auto* text = reinterpret_cast<const char*>(record + offsetof(ExtraLoading, comment.text));
-  const std::string comment(text, strnlen(text, sizeof(Comment::text)));
+  // The field's blank padding is not part of the second row's comment.
+  const std::string comment = VB::RTrim(std::string(text, strnlen(text, sizeof(Comment::text))));
   const auto dollar = comment.find('$');
   RowShape shape;
   if (dollar == std::string::npos) shape.comment = std::string();

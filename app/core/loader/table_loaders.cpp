@@ -267,7 +267,7 @@ void readLoadCase(frmPelmora& win, WaitDialog& wait, const LoaderPlan& plan, Loa
   ReadLoadingTitle(run.lc, title);
   if (!win.AddLoadCaseToPrj(run.lc, win.prjStandard, win.PrjTowerType, win.prjUnits))
     throw StepFailed("Load case " + std::to_string(run.lc) + " could not be created (LOAD CASE)");
-  win.LCTitles[static_cast<std::size_t>(run.lc - 1)] = std::string(title, 81);
+  win.LCTitles[static_cast<std::size_t>(run.lc - 1)] = std::string(title);
   ReadKeepELFlagAt(run.lc, &keep);
   win.LCOverrideLoads[static_cast<std::size_t>(run.lc - 1)] = keep.flag == 1 ? 1 : 0;
 

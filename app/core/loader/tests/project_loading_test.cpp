@@ -1,0 +1,151 @@
+// Opening project files written by the loading-file library: the header values, the tables of a
+// saved guyed mast read back with the static load case merged away, the progress of the loaders,
+// which readers run per standard and tower kind, and files that must not open.
+#include "project_file.h"
+
+#include "find_tables.h"
+#include "table_loaders.h"
+#include "wind_and_exposure_readers.h"
+
+#include "ladrixc/ladrixc.h"
+
+#include <bit>
+#include <filesystem>
+
+namespace {
+
+using namespace loading_test;
+
+using LoadOpening = ProjectFile;
+
+// Two real load cases and the static one a project save appends.
+void WriteGuyedMast(LoadOpening& t, std::int32_t standard = kG) {
+  t.Create(standard, 1);
+  ASSERT_EQ(WriteProjectTitle("  Mast on the hill  "), 0);
+  ASSERT_EQ(WriteMetaData("Ridge", "R-1", "Owner", "", "", "", "   ", "2020", "2021", "note"), 0);
+  ASSERT_EQ(WriteTowerNumOfLegs(0), 0);
+  ASSERT_EQ(WriteGuy(100, 0, "BS", 0.5f, 100, 80, 1, 10, 5000, 2, 120, 120), 0);
+  ASSERT_EQ(WriteComment("stay  one"), 0);
+  ASSERT_EQ(WriteRecordComment(), 0);
+  ASSERT_EQ(WriteHillInform(1, 2, 3, 4, 5, 6), 0);
+
+  t.LoadCase("WIND ONE", 1);
+  ASSERT_EQ(WriteWindLoading(30, 90, 0, 0, 0, 4, 0, 0, 1, 1, 1, 0, 0, 0, 5, 0, 0, 0, 2, 1, 0, 0), 0);
+  ASSERT_EQ(WriteConcLoads(1, 2, 3, 4, 5, 6, 7, 8), 0);
+  ASSERT_EQ(WriteComment("  conc   load "), 0);
+  ASSERT_EQ(WriteDistLoads(11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26, 27, 28), 0);
+  ASSERT_EQ(WriteComment("a$b$c"), 0);
+  ASSERT_EQ(WriteDistLoads(31, 0, 0, 0, 0, 0, 0, 0, 41, 0, 0, 0, 0, 0, 0, 0), 0);
+  ASSERT_EQ(WriteComment("no split"), 0);
+  ASSERT_EQ(WriteExposureFactor(10, 1.1f, 1.2f, 1.3f, 1.4f, 9, 9, 9, 9, 9, 9), 0);
+  ASSERT_EQ(WriteExposureFactorG(1, 2, 0, 0, 3, 4), 0);
+  ASSERT_EQ(WriteExposureFactorG(5, 6, 7, 8, 0, 0), 0);
+  ASSERT_EQ(WriteExposureFactorG(1, 2, 3, 0, 0, 0), 0);
+  ASSERT_EQ(WriteSupportCond(50, " ", "X", "Y"), 0);
+  ASSERT_EQ(WriteSupportingBuilding(1, 10, 20, 30, 0, 0, 0), 0);
+  ASSERT_EQ(WriteGuyDispRestraints(1, 2.0f, 1, 0, 1, 0, 1, 0), 0);
+  ASSERT_EQ(WriteTorvaleSuppressPrinting(1, 0, 0, 0, 0, 0, 0, 0, 0), 0);
+
+  t.LoadCase("ICE TWO", 2);
+  ASSERT_EQ(WriteWindLoading(60, 80, 0, 1, 0.9f, 3, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0), 0);
+
+  t.LoadCase("&STATIC&", 0);
+  ASSERT_EQ(WriteWindLoading(0, 0, 0, 0, 0, 3, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 3, 0, 0), 0);
+  t.Close();
+}
+
+TEST_F(LoadOpening, SavedGuyedMastReadsBackWithoutItsStaticLoadCase) {
+  WriteGuyedMast(*this);
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+  frmPelmora& w = *win;
+
+  EXPECT_EQ(standard, "G");
+  EXPECT_EQ(units, "I");
+  EXPECT_EQ(w.prjName, "name of Tower 1.krx");
+  EXPECT_EQ(w.txtPrjTitle, "Mast on the hill");
+  EXPECT_EQ(w.PrjCountry, "United States");
+  EXPECT_EQ(w.PrjLocation, "Ridge");
+  EXPECT_EQ(w.PrjNumofLegs, 3);
+
+  // The static load case is gone; its exposure choices became the project's.
+  ASSERT_EQ(w.PrjNOfLC, 2);
+  ASSERT_EQ(w.bvLCTbls.size(), 2u);
+  EXPECT_EQ(w.LCTitles, (std::vector<std::string>{"WIND ONE", "ICE TWO"}));
+  EXPECT_EQ(w.LCOverrideLoads, (std::vector<std::int16_t>{1, 0}));  // 2 reads as 0
+  EXPECT_EQ(w.LCExpFormulaType[0], 3);
+  EXPECT_EQ(w.LCExpValue[0], 1);
+  EXPECT_EQ(w.LCExpFormulaType[3], 0);
+  EXPECT_EQ(w.LCExpValue[3], 0);
+  EXPECT_EQ(w.LCExpFormulaType[1], 1);
+  EXPECT_EQ(w.LCExpValue[1], 2);
+
+  // Guy repeat 2: three rows turned by the steps, each a comment row with the comment.
+  SheetRows guys = Sheet("GUY GEOMETRY");
+  ASSERT_EQ(guys.rows(), 3);
+  for (std::int32_t r = 1; r <= 3; ++r) {
+    EXPECT_EQ(guys.number(r, 2), 120.0 * (r - 1)) << r;
+    EXPECT_EQ(guys.number(r, 8), 10 + 120.0 * (r - 1)) << r;
+    EXPECT_EQ(guys.text(r, 3), "BS");
+    EXPECT_TRUE(guys.isComment(r));
+    EXPECT_EQ(guys.comment(r), "stay one");
+  }
+  // No hill information under G; the sheet keeps its one empty row.
+  SheetRows hill = Sheet("HILL INFORMATION");
+  EXPECT_EQ(hill.rows(), 1);
+  EXPECT_EQ(hill.text(1, 1), "");
+
+  // Extra loadings C, D, D come back D, D, C; the pair's comment split at its first "$".
+  SheetRows extra = Sheet("EXTRA LOADINGS", 1);
+  ASSERT_EQ(extra.rows(), 5);
+  const char* kinds[] = {"D", "D", "D", "D", "C"};
+  const double firsts[] = {11, 21, 31, 41, 1};
+  const char* comments[] = {"a", "b$c", "", "", "conc load"};
+  for (std::int32_t r = 1; r <= 5; ++r) {
+    EXPECT_EQ(extra.text(r, 1), kinds[r - 1]) << r;
+    EXPECT_EQ(extra.number(r, 2), firsts[r - 1]) << r;
+    EXPECT_EQ(extra.comment(r), comments[r - 1]) << r;
+  }
+
+  // Exponential formula: its wind table with five columns.
+  SheetRows wind = Sheet(loader::WindExposureTitle(1), 1);
+  ASSERT_EQ(wind.rows(), 1);
+  EXPECT_FLOAT_EQ(wind.number(1, 5), 1.4f);
+  EXPECT_EQ(wind.text(1, 6), "");
+  // The ice rows in either layout.
+  SheetRows ice = Sheet("EXPOSURE FACTORS ICE (Kiz)", 1);
+  ASSERT_EQ(ice.rows(), 3);
+  const double ice34[][2] = {{3, 4}, {7, 8}, {0, 0}};
+  for (std::int32_t r = 1; r <= 3; ++r) {
+    EXPECT_EQ(ice.number(r, 3), ice34[r - 1][0]) << r;
+    EXPECT_EQ(ice.number(r, 4), ice34[r - 1][1]) << r;
+  }
+  // A blank support code reads as a blank, which the sheet's text cell keeps as an empty text; the
+  // codes after it stay in their own columns.
+  SheetRows support = Sheet("SUPPORT CONDITIONS", 1);
+  ASSERT_EQ(support.rows(), 1);
+  EXPECT_EQ(support.text(1, 2), "");
+  EXPECT_EQ(support.text(1, 3), "X");
+  EXPECT_EQ(support.text(1, 4), "Y");
+  EXPECT_EQ(Sheet("GUY DISPLACEMENT RESTRAINTS", 1).number(1, 2), 1.0);
+  // The all-zero guyed flags are a row of eight zeros.
+  SheetRows guyed = Sheet("SUPPRESS PRINTING - GUYED", 1);
+  ASSERT_EQ(guyed.rows(), 1);
+  EXPECT_EQ(guyed.number(1, 8), 0.0);
+  // Exposure type 4 of the G group is kept as 3.
+  EXPECT_EQ(Sheet("WIND LOADING", 1).number(1, 6), 3.0);
+  EXPECT_EQ(Sheet("WIND LOADING", 2).number(1, 1), 60.0);
+  // The gust option and load factors.
+  SheetRows factors = Sheet("LOAD FACTORS", 1);
+  EXPECT_EQ(factors.number(1, 4), 1.0);
+  EXPECT_FLOAT_EQ(factors.number(1, 6), 0.01f);
+
+  // Progress: the bar's maximum is 3 x 160 + 1, starting at 10 before the first load case.
+  bool sawMax = false;
+  for (const auto& s : opening.wait.repaints()) sawMax = sawMax || (s.max == 481 && s.value == 10);
+  EXPECT_TRUE(sawMax);
+  EXPECT_FALSE(opening.wait.isOpen());
+  EXPECT_EQ(opening.checks, (std::vector<std::vector<bool>>{{true, false, true, false}}));
+}
+
+}  // namespace
