@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace loader {
@@ -27,12 +28,17 @@ std::string trimmedField(const char* field, std::size_t width) {
   return VB::Trim(std::string(field, strnlen(field, width)));
 }
 
-// The reason the store gives for its last failure, or the code.
-std::string storeReason(std::int32_t code) {
+// Why the store refused the file: the file itself, else the store's own last error text.
+std::string storeReason(const std::string& path, std::int32_t code) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return "the file does not exist";
+  if (!std::filesystem::is_regular_file(status)) return "it is not a file";
+  if (!std::ifstream(path, std::ios::binary)) return "the file cannot be read";
   std::vector<char> text(8192, '\0');
   std::int32_t last = 0;
   if (LastError(text.data(), &last) == 0 && text[0] != '\0') return std::string(text.data());
-  return "error " + std::to_string(code);
+  return "it is damaged or not a project file (error " + std::to_string(code) + ")";
 }
 
 // Closes the store object on every way out of the load.
@@ -196,7 +202,7 @@ bool LoadPLMFile(frmPelmora& win, ProjectOpening& opening, const std::string& Fu
   const std::int32_t created = createCLadrix(FullFlN.c_str(), (opening.UserAppDir() + "/").c_str(),
                                              (opening.ProgramDir() + "/").c_str(), "I", 1, 0, 0, 0, "I", 0);
   const loader::StoreObject store;
-  if (created != 0) return fail("The project file " + FullFlN + " could not be opened: " + loader::storeReason(created));
+  if (created != 0) return fail("The project file " + FullFlN + " could not be opened: " + loader::storeReason(FullFlN, created));
 
   std::int16_t number = -1, towerType = 0;
   ReadStdTT(&number, &towerType);
@@ -213,7 +219,7 @@ bool LoadPLMFile(frmPelmora& win, ProjectOpening& opening, const std::string& Fu
   win.SetTblNames(standard, win.PrjTowerType, units);
 
   const std::int32_t read = ReadPlm();
-  if (read != 0) return fail("The project file " + FullFlN + " could not be read: " + loader::storeReason(read));
+  if (read != 0) return fail("The project file " + FullFlN + " could not be read: " + loader::storeReason(FullFlN, read));
 
   loader::readProjectValues(win);
   win.bkGenTbls.SetSheet(1);

@@ -11,6 +11,7 @@
 
 #include <bit>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -146,6 +147,87 @@ TEST_F(LoadOpening, SavedGuyedMastReadsBackWithoutItsStaticLoadCase) {
   EXPECT_TRUE(sawMax);
   EXPECT_FALSE(opening.wait.isOpen());
   EXPECT_EQ(opening.checks, (std::vector<std::vector<bool>>{{true, false, true, false}}));
+}
+
+// ---- files that must not open ----
+
+// What a failed opening leaves: false, one message naming the file, no load case, the file as it was.
+void ExpectNotOpened(LoadOpening& t, const std::string& before, std::initializer_list<std::string_view> names) {
+  ASSERT_FALSE(t.Open());
+  ASSERT_FALSE(t.prompter.texts().empty());
+  const std::string all = [&] {
+    std::string joined;
+    for (const auto& text : t.prompter.texts()) joined += text + "\n";
+    return joined;
+  }();
+  for (std::string_view name : names) EXPECT_NE(all.find(name), std::string::npos) << all;
+  EXPECT_FALSE(t.opening.wait.isOpen());
+  EXPECT_TRUE(t.opening.checks.empty());
+  EXPECT_EQ(ReadBytes(t.path), before);
+}
+
+TEST_F(LoadOpening, MissingOrDamagedFilesNeverOpenAsAnEmptyProject) {
+  WriteGuyedMast(*this);
+  const std::string whole = ReadBytes(path);
+  ASSERT_GT(whole.size(), 2000u);
+
+  struct Case {
+    const char* name;
+    std::string bytes;  // no file for "missing"
+    const char* reason;
+  };
+  std::string flipped = whole;
+  for (std::size_t at = 0; at < 600; ++at) flipped[at] = static_cast<char>(~flipped[at]);
+  const Case cases[] = {
+      {"missing", "", "the file does not exist"},
+      {"empty file", "", "damaged or not a project file"},
+      {"cut after the header", whole.substr(0, 1200), "damaged or not a project file"},
+      {"cut before the end", whole.substr(0, whole.size() - 100), "damaged or not a project file"},
+      {"damaged header", flipped, "damaged or not a project file"},
+      {"foreign text", std::string(4000, 'x'), "damaged or not a project file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompter = ScriptedPrompter();
+    std::filesystem::remove(path);
+    if (std::string_view(c.name) != "missing") std::ofstream(path, std::ios::binary) << c.bytes;
+    const std::string before = std::string_view(c.name) == "missing" ? std::string() : ReadBytes(path);
+    ExpectNotOpened(*this, before, {path, c.reason});
+    EXPECT_EQ(win->PrjNOfLC, 0);
+    if (std::string_view(c.name) == "missing") EXPECT_FALSE(std::filesystem::exists(path));
+  }
+}
+
+TEST_F(LoadOpening, WithoutTheDatabaseFilesTheOpeningFailsWithTheReason) {
+  WriteGuyedMast(*this);
+  const std::string before = ReadBytes(path);
+  ladrix_test::TempDir bare;
+  RecordingOpening elsewhere(bare.path().string());
+  Window();
+  EXPECT_FALSE(LoadPLMFile(*win, elsewhere, path, standard, units));
+  ASSERT_EQ(prompter.texts().size(), 1u);
+  EXPECT_NE(prompter.texts()[0].find(path), std::string::npos);
+  EXPECT_TRUE(elsewhere.checks.empty());
+  EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(LoadOpening, AProjectThatStopsPartWayDoesNotOpen) {
+  // A discrete appurtenance of more elements than a table can hold ends its untrapped reader.
+  Create(kG, 1);
+  ASSERT_EQ(WriteOtherMounting(10, 0, 40000, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ""), 0);
+  LoadCase("ONE");
+  Close();
+  ExpectNotOpened(*this, ReadBytes(path), {path, "(DISCRETE APPURTENANCES)"});
+  // The load stopped before the load cases.
+  EXPECT_EQ(win->PrjNOfLC, 0);
+}
+
+TEST_F(LoadOpening, MoreThan800LoadCasesDoNotOpen) {
+  Create(kG, 1);
+  for (int lc = 1; lc <= 801; ++lc) ASSERT_EQ(WriteLoadingTitle(("LC " + std::to_string(lc)).c_str()), 0);
+  Close();
+  ExpectNotOpened(*this, ReadBytes(path), {path, "801 load cases"});
+  EXPECT_EQ(win->PrjNOfLC, 0);
 }
 
 }  // namespace
