@@ -15,6 +15,7 @@
 #include "wind_and_exposure_readers.h"
 
 #include "ladrixc/ladrixc.h"
+#include "virududc/virududc.h"
 
 #include <cstring>
 #include <exception>
@@ -338,7 +339,9 @@ bool LoadPLMFileCanPole(frmPelmora& win, WaitDialog& wait) {
 
 std::int32_t ReadNumberOfLoadingConditions(frmPelmora& win, std::int32_t& n) {
   std::int32_t count = n;
-  if (ReadNumberOfLoadingC(&count) != 0) count = 0;
+  // A cable network's file is the cable-network library's; every other kind is a loading file.
+  const std::int32_t read = win.PrjType == 2 ? VirududC::ReadNumberOfLoadingC(&count) : ReadNumberOfLoadingC(&count);
+  if (read != 0) count = 0;
   if ((win.PrjType == 0 || win.PrjType == 2) && count == 0) count = 1;
   n = count;
   return 0;

@@ -21,7 +21,7 @@ bool LoadPLMFilePole(frmPelmora& win, WaitDialog& wait);
 // Poles of "C".
 bool LoadPLMFileCanPole(frmPelmora& win, WaitDialog& wait);
 
-// The number of load cases of the open loading file (the static load case included); a project of
-// the guyed-mast kind gets at least one, an inspection project may have none. 0, or after an
-// error shown, the error's number with n as it was.
+// The number of load cases of the open file (the static load case included): the cable-network
+// file of a cable-network project, the loading file of any other. A guyed-mast or cable-network
+// project gets at least one, an inspection project may have none. A failed count is 0. Returns 0.
 std::int32_t ReadNumberOfLoadingConditions(frmPelmora& win, std::int32_t& n);
