@@ -194,7 +194,9 @@ TEST_F(LoadOpening, MissingOrDamagedFilesNeverOpenAsAnEmptyProject) {
     const std::string before = std::string_view(c.name) == "missing" ? std::string() : ReadBytes(path);
     ExpectNotOpened(*this, before, {path, c.reason});
     EXPECT_EQ(win->PrjNOfLC, 0);
-    if (std::string_view(c.name) == "missing") EXPECT_FALSE(std::filesystem::exists(path));
+    if (std::string_view(c.name) == "missing") {
+      EXPECT_FALSE(std::filesystem::exists(path));
+    }
   }
 }
 
@@ -228,6 +230,60 @@ TEST_F(LoadOpening, MoreThan800LoadCasesDoNotOpen) {
   Close();
   ExpectNotOpened(*this, ReadBytes(path), {path, "801 load cases"});
   EXPECT_EQ(win->PrjNOfLC, 0);
+}
+
+// ---- which readers run per standard and tower kind ----
+
+// Data rows of a table's sheet: 0 for a sheet that is missing or holds only its empty row.
+std::int32_t DataRows(LoadOpening& t, std::string_view title, std::int32_t loadCase = 0) {
+  Workbook& book = loadCase == 0 ? t.win->bvGenTbls : t.win->bvLCTbls.at(static_cast<std::size_t>(loadCase - 1));
+  const std::int32_t s = FindTblInWBook(book, title);
+  if (s <= 0) return 0;
+  book.SetSheet(s);
+  const std::int32_t rows = book.MaxRow() - book.FixedRows();
+  return rows == 1 && book.TextSRC(s, book.FixedRows() + 1, 1).empty() ? 0 : rows;
+}
+
+struct KindCase {
+  StandardNumber standard;
+  std::int16_t tower;
+  bool hill, building, shrouds;
+  std::int32_t maxFor2;  // the bar's maximum for two load cases
+};
+constexpr KindCase kKinds[] = {
+    {kG, 1, false, false, true, 321},    {kH, 2, true, true, true, 321},     {kA1170, 1, true, false, true, 321},
+    {kC12, 1, false, true, true, 321},   {kC18, 2, false, true, true, 321},  {kH, 3, true, true, true, 121},
+    {kG, 3, false, false, true, 121},    {kC, 3, false, false, false, 121},
+    {kU, 3, false, false, false, 121},
+};
+
+TEST_F(LoadOpening, EachStandardAndTowerKindReadsItsOwnTables) {
+  for (const KindCase& k : kKinds) {
+    SCOPED_TRACE(std::to_string(k.standard) + " tower " + std::to_string(k.tower));
+    prompter = ScriptedPrompter();
+    opening.wait = ScriptedWaitDialog();
+    Create(k.standard, k.tower);
+    ASSERT_EQ(WriteHillInform(1, 2, 3, 4, 5, 6), 0);
+    // A U pole's catalogue has no shroud table (a shroud row would be the reader's error); a C pole
+    // has one, which its loader leaves empty.
+    if (k.standard != kU) {
+      ASSERT_EQ(WriteShroud(10, 20, 1, 0, 0, 0, 0, 0), 0);
+    }
+    LoadCase("ONE", 1);
+    ASSERT_EQ(WriteSupportingBuilding(1, 10, 20, 30, 0, 0, 0), 0);
+    LoadCase("TWO", 1);
+    Close();
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+    EXPECT_EQ(DataRows(*this, "HILL INFORMATION"), k.hill ? 1 : 0);
+    EXPECT_EQ(DataRows(*this, "SUPPORTING BUILDING", 1), k.building ? 1 : 0);
+    EXPECT_EQ(DataRows(*this, "SHROUDS"), k.shrouds ? 1 : 0);
+    // Every loader reads the Override Loads flags the save stores.
+    EXPECT_EQ(win->LCOverrideLoads, (std::vector<std::int16_t>{1, 1}));
+    bool sawMax = false;
+    for (const auto& s : opening.wait.repaints()) sawMax = sawMax || s.max == k.maxFor2;
+    EXPECT_TRUE(sawMax) << k.maxFor2;
+  }
 }
 
 }  // namespace
