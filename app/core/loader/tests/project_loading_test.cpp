@@ -286,4 +286,141 @@ TEST_F(LoadOpening, EachStandardAndTowerKindReadsItsOwnTables) {
   }
 }
 
+// ---- header values ----
+
+TEST_F(LoadOpening, DesignTemperatureOfOlderFilesInTheGuyedMastEdition) {
+  struct Case {
+    std::int32_t version;
+    std::int16_t edition;
+    float want;
+  };
+  const Case cases[] = {{399, 0, 10.0f}, {400, 0, 25.0f}, {399, 1, 25.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.version) + " edition " + std::to_string(c.edition));
+    Create(kG, 1, c.version);
+    ASSERT_EQ(WriteDesignTemp(25), 0);
+    ASSERT_EQ(WriteTowerNumOfLegs(std::bit_cast<std::int32_t>(4.0f)), 0);
+    Close();
+    ASSERT_TRUE(Open(c.edition));
+    EXPECT_EQ(win->PrjDesignTemp, c.want);
+    EXPECT_EQ(win->PrjNumofLegs, 4);
+  }
+}
+
+TEST_F(LoadOpening, StandardNumbersGiveTheirCodes) {
+  const std::pair<std::int16_t, const char*> cases[] = {{0, "U"}, {1, "U"},   {2, "G"}, {3, "C"},     {4, "A"},
+                                                        {5, "I"}, {6, "C12"}, {7, "H"}, {8, "A1170"}, {9, "C18"},
+                                                        {10, "keep"}, {-1, "keep"}};
+  for (const auto& [number, code] : cases) EXPECT_EQ(loader::StandardCode(number, "keep"), code) << number;
+
+  // A file of number 0 opens as a U lattice tower.
+  Create(0, 1);
+  LoadCase("ONLY");
+  Close();
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(standard, "U");
+  EXPECT_EQ(win->prjStandard, "U");
+  EXPECT_EQ(win->PrjNOfLC, 1);
+}
+
+TEST_F(LoadOpening, IndianValuesAreKeptFromZeroAndItsWindDefaultsAreOne) {
+  Create(kI, 1);
+  ASSERT_EQ(WriteISLocParm(1, 1, 0, 3), 0);
+  LoadCase("ONE");
+  // riskf and topo_factor 0.
+  ASSERT_EQ(WriteWindLoading(30, 40, 0, 0, 0, 4, 2, 0, 1, 1, 1, 0, 0, 0, 27, 0, 0, 0, 0, 0, 0, 0), 0);
+  Close();
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+  EXPECT_EQ(win->PrjCyclon, 1);
+  EXPECT_EQ(win->PrjTerrain, 0);
+  EXPECT_EQ(win->PrjWindZ, 0);
+  EXPECT_EQ(win->PrjReliability, 2);
+  SheetRows wind = Sheet("WIND LOADING", 1);
+  EXPECT_EQ(wind.number(1, 6), 27.0);  // the temperature in place of the exposure type
+  EXPECT_EQ(wind.number(1, 7), 1.0);
+  EXPECT_EQ(wind.number(1, 8), 2.0);
+  EXPECT_EQ(wind.number(1, 9), 1.0);
+}
+
+TEST_F(LoadOpening, UExposureRowsGoToTheTableOfTheLoadCasesType) {
+  Create(kU, 1);
+  LoadCase("TYPE 7");
+  ASSERT_EQ(WriteWindLoading(0, 90, 0, 0, 0, 7, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0);
+  ASSERT_EQ(WriteExposureFactor(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11), 0);
+  LoadCase("TYPE 4");
+  ASSERT_EQ(WriteWindLoading(0, 90, 0, 0, 0, 4, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0);
+  ASSERT_EQ(WriteExposureFactorG(21, 22, 23, 24, 0, 0), 0);
+  Close();
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+  SheetRows seven = Sheet("EXPOSURE FACTORS(Type=7)", 1);
+  ASSERT_EQ(seven.rows(), 1);
+  EXPECT_EQ(seven.number(1, 11), 11.0);
+  EXPECT_EQ(DataRows(*this, "EXPOSURE FACTORS(Type=4)", 1), 0);
+  SheetRows four = Sheet("EXPOSURE FACTORS(Type=4)", 2);
+  ASSERT_EQ(four.rows(), 1);
+  EXPECT_EQ(four.number(1, 4), 24.0);
+  EXPECT_EQ(DataRows(*this, "EXPOSURE FACTORS(Type=7)", 2), 0);
+  // The older standards keep their load factors in the wind loading.
+  EXPECT_EQ(FindTblInWBook(win->bvLCTbls[0], "LOAD FACTORS"), 0);
+}
+
+TEST_F(LoadOpening, TheInspectionEditionReadsNoWindLoadingButStepsForIt) {
+  Create(kG, 1);
+  LoadCase("ONE");
+  ASSERT_EQ(WriteWindLoading(30, 90, 0, 0, 0, 4, 0, 0, 1, 1, 1, 0, 0, 0, 5, 0, 0, 0, 1, 1, 0, 0), 0);
+  Close();
+  ASSERT_TRUE(Open(1));
+  EXPECT_EQ(DataRows(*this, "WIND LOADING", 1), 0);
+  EXPECT_EQ(opening.inspectionLoads, 1);
+  // 10, then 16 steps of one G load case.
+  EXPECT_EQ(opening.wait.repaints().back().value, 10 + 160);
+}
+
+TEST_F(LoadOpening, TheCableNetworkEditionHandsTheLoadOver) {
+  Window(2);
+  EXPECT_TRUE(LoadPLMFile(*win, opening, path, standard, units));
+  EXPECT_EQ(opening.cableNetworkPaths, std::vector<std::string>{path});
+  EXPECT_EQ(opening.wait.openings(), 0);
+}
+
+TEST_F(LoadOpening, ANewEmptyProjectIsCheckedSilently) {
+  Window();
+  LoadNewEmptyPrj(*win, opening);
+  EXPECT_EQ(opening.checks, (std::vector<std::vector<bool>>{{true, false, true, false}}));
+}
+
+// ---- the static load case ----
+
+TEST_F(LoadOpening, OnlyAStaticLoadCaseThatIsTheLastIsMergedAway) {
+  struct Case {
+    std::vector<std::string> titles;
+    std::vector<std::string> left;
+  };
+  const Case cases[] = {
+      {{"A", "B", "&STATIC&"}, {"A", "B"}},
+      {{"A", "x &STATIC& y", "B"}, {"A", "x &STATIC& y", "B"}},
+      {{"&STATIC& 1", "&STATIC&"}, {"&STATIC& 1", "&STATIC&"}},
+      {{"A", "B"}, {"A", "B"}},
+  };
+  for (const Case& c : cases) {
+    frmPelmora& w = Window();
+    w.prjStandard = "G";
+    w.PrjTowerType = 1;
+    for (std::size_t k = 0; k < c.titles.size(); ++k) {
+      ASSERT_TRUE(w.AddLoadCaseToPrj(static_cast<std::int32_t>(k + 1), "G", 1, "I"));
+      w.LCTitles[k] = c.titles[k];
+      w.LCOverrideLoads[k] = static_cast<std::int16_t>(k);
+    }
+    loader::MergeStaticLoadCase(w);
+    EXPECT_EQ(w.LCTitles, c.left);
+    EXPECT_EQ(w.PrjNOfLC, static_cast<std::int16_t>(c.left.size()));
+    EXPECT_EQ(w.bvLCTbls.size(), c.left.size());
+    EXPECT_EQ(w.LCOverrideLoads.size(), c.left.size());
+    // The window can take a load case again afterwards.
+    EXPECT_TRUE(w.AddLoadCaseToPrj(w.PrjNOfLC + 1, "G", 1, "I"));
+  }
+}
+
 }  // namespace
