@@ -1,23 +1,46 @@
 #include "load_case_readers.h"
 
 #include "load_case_rows.h"
+#include "output_readers.h"
 #include "pelmora.h"
 #include "vb_rules.h"
 
 #include "ladrixc/ladrixc.h"
 
 #include <cstddef>
+#include <exception>
 #include <string>
 
 namespace loader {
 
-bool ReadLoadCaseTable(frmPelmora& win, const TableDecl& decl, const RowSource& rows, std::int32_t lc) {
-  if (lc < 1 || static_cast<std::size_t>(lc) > win.bvLCTbls.size()) {
+namespace {
+
+bool readInto(frmPelmora& win, const TableDecl& decl, const RowSource& rows, std::int32_t lc,
+              std::vector<Workbook>& books, bool withComments) {
+  if (lc < 1 || static_cast<std::size_t>(lc) > books.size()) {
+    // Nothing to read is no error, whatever the load case.
+    std::string error = "Subscript out of range: no load case " + std::to_string(lc);
+    try {
+      if (rows.Size() <= 0) return true;
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
     const std::string_view title = decl.messageTitle.empty() ? decl.title : decl.messageTitle;
-    win.prompter().tell("Subscript out of range: no load case " + std::to_string(lc) + " (" + std::string(title) + ")");
+    win.prompter().tell(error + " (" + std::string(title) + ")");
     return false;
   }
-  return ReadTable(win, decl, rows, {win.bvLCTbls[static_cast<std::size_t>(lc - 1)], lc, true}, WindowContext(win));
+  return ReadTable(win, decl, rows, {books[static_cast<std::size_t>(lc - 1)], lc, withComments}, WindowContext(win));
+}
+
+}  // namespace
+
+bool ReadLoadCaseTable(frmPelmora& win, const TableDecl& decl, const RowSource& rows, std::int32_t lc) {
+  return readInto(win, decl, rows, lc, win.bvLCTbls, true);
+}
+
+bool ReadLoadCaseReport(frmPelmora& win, const TableDecl& decl, const RowSource& rows, std::int32_t lc,
+                        std::vector<Workbook>& books) {
+  return readInto(win, decl, rows, lc, books, false);
 }
 
 }  // namespace loader
@@ -128,6 +151,9 @@ constexpr Column kGuyRestColumns[] = {
 constexpr TableDecl kGuyRest{"GUY DISPLACEMENT RESTRAINTS", sizeof(GuyDispRestraints), true, kGuyRestColumns};
 constexpr auto kSpecialColumns = RealsFrom<8>(1, offsetof(SpecialFactor, values));
 constexpr TableDecl kSpecial{"SPECIAL  FACTORS", sizeof(SpecialFactor), true, kSpecialColumns};
+// The guyed-mast output fills only the values of the same record.
+constexpr TableDecl kSpecialOutput{.title = "SPECIAL FACTORS TABLE", .recordSize = sizeof(SpecialFactor),
+                                   .hasComment = false, .columns = kSpecialColumns, .messageTitle = "SPECIAL  FACTORS"};
 
 }  // namespace
 
@@ -187,6 +213,8 @@ bool ReadMastRestAtSuppTbl(frmPelmora& win, std::int32_t LCnum) {
                            LCnum);
 }
 
-bool ReadSpecialFactorTbl(frmPelmora& win, std::int32_t LCnum) {
-  return ReadLoadCaseTable(win, kSpecial, LoadCaseRows<SpecialFactorSize, SpecialFactorAt>(LCnum), LCnum);
+bool ReadSpecialFactorTbl(frmPelmora& win, std::int32_t LCnum, bool isPlm) {
+  if (isPlm) return ReadLoadCaseTable(win, kSpecial, LoadCaseRows<SpecialFactorSize, SpecialFactorAt>(LCnum), LCnum);
+  const BoundLoadCaseRows rows(OutputLibraries::TorvixC(), "SpecialFactorsSize", "SpecialFactorsAt", LCnum);
+  return ReadLoadCaseReport(win, kSpecialOutput, rows, LCnum, win.bvLCRepTbls);
 }

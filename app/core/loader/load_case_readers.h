@@ -25,5 +25,7 @@ bool ReadSpringCharacterTbl(frmPelmora& win, std::int32_t LCnum);
 bool ReadInitDispTbl(frmPelmora& win, std::int32_t LCnum);
 bool ReadGuyDispRestTbl(frmPelmora& win, std::int32_t LCnum);
 bool ReadMastRestAtSuppTbl(frmPelmora& win, std::int32_t LCnum);
-// "SPECIAL  FACTORS" of the loading file.
-bool ReadSpecialFactorTbl(frmPelmora& win, std::int32_t LCnum);
+// "SPECIAL  FACTORS" of the loading file; with isPlm false "SPECIAL FACTORS TABLE" of the guyed-mast
+// output (whose reader object the report has created and read) into the report's load-case workbook,
+// without comments.
+bool ReadSpecialFactorTbl(frmPelmora& win, std::int32_t LCnum, bool isPlm);

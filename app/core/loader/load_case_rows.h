@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+class Workbook;
 class frmPelmora;
 
 namespace loader {
@@ -62,8 +63,11 @@ private:
   std::vector<unsigned char> bytes_;
 };
 
-// ReadTable into the workbook of load case lc (1-based) with the window's context; a load case
-// the window does not hold is the reader's error, shown with the table's title.
+// ReadTable into the workbook of load case lc (1-based) with the window's context: the load case's
+// input workbook with comment texts, or the given per-load-case workbooks (the report's) without.
+// A load case the workbooks do not hold is the reader's error, shown with the table's title.
 bool ReadLoadCaseTable(frmPelmora& win, const TableDecl& decl, const RowSource& rows, std::int32_t lc);
+bool ReadLoadCaseReport(frmPelmora& win, const TableDecl& decl, const RowSource& rows, std::int32_t lc,
+                        std::vector<Workbook>& books);
 
 }  // namespace loader

@@ -210,7 +210,7 @@ constexpr LoadCaseStep kSpring{"SPRING CHARACTERISTICS", LC(ReadSpringCharacterT
 constexpr LoadCaseStep kInitDisp{"INITIAL DISPLACEMENTS", LC(ReadInitDispTbl(w, r.lc)), 1};
 constexpr LoadCaseStep kGuyRest{"GUY DISPLACEMENT RESTRAINTS", LC(ReadGuyDispRestTbl(w, r.lc)), 1};
 constexpr LoadCaseStep kMastRest{"MAST RESTRAINTS AT SUPPORT", LC(ReadMastRestAtSuppTbl(w, r.lc)), 1};
-constexpr LoadCaseStep kSpecial{"SPECIAL  FACTORS", LC(ReadSpecialFactorTbl(w, r.lc)), 1};
+constexpr LoadCaseStep kSpecial{"SPECIAL  FACTORS", LC(ReadSpecialFactorTbl(w, r.lc, true)), 1};
 #undef LC
 
 constexpr LoadCaseStep kLatticeGCases[] = {

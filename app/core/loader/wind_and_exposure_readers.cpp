@@ -1,6 +1,7 @@
 #include "wind_and_exposure_readers.h"
 
 #include "load_case_rows.h"
+#include "output_readers.h"
 #include "pelmora.h"
 
 #include "ladrixc/ladrixc.h"
@@ -170,6 +171,9 @@ RowShape iceLayout(ReadContext&, const unsigned char* record, std::vector<CellVa
 }
 constexpr Column kIceColumns[] = {Real(1, offsetof(ExposureFactorG, values)),
                                   Real(2, offsetof(ExposureFactorG, values) + sizeof(float))};
+constexpr TableDecl kExposureOutput{.title = "EXPOSURE FACTORS", .recordSize = sizeof(ExposureFactor),
+                                    .hasComment = false, .columns = kExposure11, .repType = 1};
+
 constexpr TableDecl kIce{.title = "EXPOSURE FACTORS ICE (Kiz)", .recordSize = sizeof(ExposureFactorG),
                          .hasComment = true, .columns = kIceColumns, .hook = iceLayout};
 
@@ -232,4 +236,9 @@ bool ReadExposureFacTbl(frmPelmora& win, std::int32_t LCnum, std::int16_t expTyp
 bool ReadExposureFacICETbl(frmPelmora& win, std::int32_t LCnum) {
   ReadLoadCaseTable(win, kIce, LoadCaseRows<ExposureFactorGSize, ExposureFactorGAt>(LCnum), LCnum);
   return true;
+}
+
+bool ReadExposureFactorsAnalysisTbl(frmPelmora& win, std::int32_t LCnum) {
+  const BoundLoadCaseRows rows(OutputLibraries::TorvixC(), "ExposureFactorsSize", "ExposureFactorsAt", LCnum);
+  return ReadLoadCaseReport(win, kExposureOutput, rows, LCnum, win.bvLCRepTbls);
 }

@@ -18,6 +18,10 @@ bool ReadExposureFacTbl(frmPelmora& win, std::int32_t LCnum, std::int16_t expTyp
 // "EXPOSURE FACTORS ICE (Kiz)" in the G layout; always true.
 bool ReadExposureFacICETbl(frmPelmora& win, std::int32_t LCnum);
 
+// "EXPOSURE FACTORS" of the guyed-mast output (report type 1), eleven values a row, into the report's
+// workbook of the load case, without comments; the report has created and read the reader object.
+bool ReadExposureFactorsAnalysisTbl(frmPelmora& win, std::int32_t LCnum);
+
 namespace loader {
 
 // The wind exposure table of a formula: 0 Qh, 1 exponential, 3 direct, any other polynomial.

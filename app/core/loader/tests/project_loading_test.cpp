@@ -4,6 +4,7 @@
 #include "project_file.h"
 
 #include "find_tables.h"
+#include "load_case_readers.h"
 #include "table_loaders.h"
 #include "wind_and_exposure_readers.h"
 
@@ -421,6 +422,32 @@ TEST_F(LoadOpening, OnlyAStaticLoadCaseThatIsTheLastIsMergedAway) {
     // The window can take a load case again afterwards.
     EXPECT_TRUE(w.AddLoadCaseToPrj(w.PrjNOfLC + 1, "G", 1, "I"));
   }
+}
+
+TEST_F(LoadOpening, AnalysisReadersOfALoadCaseWithoutRowsLeaveTheReportAsItWas) {
+  // No output reader object: the output holds no rows for any load case.
+  frmPelmora& w = Window();
+  EXPECT_TRUE(ReadSpecialFactorTbl(w, 1, false));
+  EXPECT_TRUE(ReadExposureFactorsAnalysisTbl(w, 1));
+  EXPECT_TRUE(w.bvLCRepTbls.empty());
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+}
+
+TEST_F(LoadOpening, AGuyedMastFileWithoutLoadCasesGetsOneBlankAndAnInspectionProjectNone) {
+  Create(kG, 1);
+  Close();
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(win->PrjNOfLC, 1);
+  EXPECT_EQ(win->LCTitles, std::vector<std::string>{""});
+  EXPECT_EQ(win->LCOverrideLoads, std::vector<std::int16_t>{0});
+
+  Create(kG, 1);
+  ASSERT_EQ(WriteProjType(1), 0);
+  Close();
+  ASSERT_TRUE(Open(1));
+  EXPECT_EQ(win->PrjType, 1);
+  EXPECT_EQ(win->PrjNOfLC, 0);
+  EXPECT_TRUE(win->bvLCTbls.empty());
 }
 
 }  // namespace
