@@ -4,17 +4,14 @@
 #include "pelmora.h"
 
 #include "load_case_nodes.h"
+#include "load_case_workbooks.h"
 #include "project_window_host.h"
 #include "refresh_data.h"
-#include "sheet_names.h"
 #include "table_undo.h"
 
 #include <string>
 
 namespace {
-
-// The load case whose table the grid shows, 0 for none.
-std::int16_t shownLoadCase(const Workbook& grid) { return General::GetLoadCaseNum(grid.SheetName(grid.Sheet())); }
 
 void selectSheet(Workbook& grid, std::int32_t sheet) {
   if (sheet <= grid.NumSheets()) grid.SetSheet(sheet);
@@ -28,19 +25,13 @@ void eraseEntry(std::vector<T>& list, std::int16_t n) {
 }  // namespace
 
 bool frmPelmora::DelLoadCaseFromPrj(std::int16_t n) {
-  if (n < 1 || n > PrjNOfLC || bvLCTbls.size() != static_cast<std::size_t>(PrjNOfLC) ||
-      LCTitles.size() != bvLCTbls.size() || LCOverrideLoads.size() != bvLCTbls.size() ||
-      LCGustOption.size() != bvLCTbls.size())
-    return false;
+  if (n < 1 || n > PrjNOfLC || !LoadCaseArraysInStep(*this)) return false;
   ProjectWindowHost& around = host();
 
-  Flags.WasSaved = false;
-  Flags.HadDataCheck = false;
-  Flags.HadLoadCalc = false;
-  Flags.HadAnalysisRun = false;
+  ClearLoadCaseRunFlags(Flags);
   RefreshData(*this);
-  const std::int16_t splitShown = shownLoadCase(bkLCSplit);
-  const std::int16_t mainShown = shownLoadCase(bkLCTbls);
+  const std::int16_t splitShown = ShownLoadCase(bkLCSplit);
+  const std::int16_t mainShown = ShownLoadCase(bkLCTbls);
 
   for (std::int32_t k = n; k <= PrjNOfLC - 1; ++k) {
     LCExpFormulaType[static_cast<std::size_t>(k)] = LCExpFormulaType[static_cast<std::size_t>(k + 1)];
@@ -68,14 +59,7 @@ bool frmPelmora::DelLoadCaseFromPrj(std::int16_t n) {
     bvLCTbls.front() = Workbook();
     PrjCurLoadC = -1;
   } else {
-    for (std::int32_t k = n + 1; k <= PrjNOfLC; ++k) {
-      Workbook& moved = bvLCTbls[static_cast<std::size_t>(k - 1)];
-      for (std::int32_t sheet = 2; sheet <= moved.NumSheets(); ++sheet) {
-        const std::string name = moved.SheetName(sheet);
-        moved.SetSheetName(sheet, General::TblSheetName(General::GetTitleFromSheetName(name),
-                                                        General::GetLoadCaseNum(name) - 1, 0));
-      }
-    }
+    for (std::int32_t k = n + 1; k <= PrjNOfLC; ++k) RenumberLoadCaseSheets(bvLCTbls[static_cast<std::size_t>(k - 1)], -1);
     eraseEntry(LCOverrideLoads, n);
     eraseEntry(LCGustOption, n);
     eraseEntry(LCTitles, n);

@@ -36,8 +36,6 @@ public:
   // ---- grid editing ----
   virtual void bkLCTbls_SelChange() = 0;
   virtual void bkLCSplit_SelChange() = 0;
-  // The grid used last (one of the window's four table grids).
-  virtual Workbook& GetActiveBook() = 0;
   virtual void ShowCellPosition(Workbook& grid) = 0;
   virtual void ShowCellValidationText(Workbook& grid) = 0;
   // The side controls placed over a grid.
@@ -58,7 +56,6 @@ public:
   // ---- workbook core ----
   virtual void SetUpNodeFlag(std::int32_t nodeIndex) = 0;
   virtual void SetUpFlagsForWindLoad() = 0;
-  virtual void EnabledPopUpMenuItems() = 0;
   // A load case's own node takes the number n (text, Tag and its children's Tags); any other
   // node is left alone.
   virtual void RenumberLCNode(TreeNode* node, std::int16_t n) = 0;
@@ -68,9 +65,9 @@ public:
   virtual bool IsTwoPartFormulaTbl(std::string_view title) = 0;
 
   // ---- editor dialogs ----
-  // dlgSupportBuilding: its height, and shown modeless at that place, sent back and refreshed.
-  virtual std::int32_t SupportBuildingHeight() = 0;
-  virtual void ShowSupportBuilding(std::int32_t left, std::int32_t top) = 0;
+  // dlgSupportBuilding placed beside the tree splitter bar (its PlaceBeside), shown modeless with
+  // the main window as owner, sent to the back and refreshed.
+  virtual void ShowSupportBuilding(std::int32_t splitRight, std::int32_t splitTop) = 0;
   // "dlgSupportBuilding", "dlgPanelTypes", "dlgPlanBracingTypes", "dlgMaterialTypes",
   // "dlgAntTypes", "frmFooter".
   virtual void UnloadDialog(std::string_view name) = 0;

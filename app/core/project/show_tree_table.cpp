@@ -8,6 +8,8 @@
 #include "find_tables.h"
 #include "project_window_host.h"
 #include "refresh_data.h"
+#include "row_commands.h"
+#include "show_rules.h"
 #include "table_flags.h"
 #include "table_lookup.h"
 #include "table_undo.h"
@@ -78,9 +80,9 @@ void frmPelmora::tvTables_NodeClick(TreeNode& node) {
       tvTables_NodeClick(tvTables.Item(node.Index() - 1));  // its wind table, shown with it
     else
       ShowNodeTable(node);
-    if (contains(node.Text, "SUPPORTING BUILDING")) {
+    if (ShowsSupportBuilding(node.Text)) {
       const TwipsRect bar = around.picSplitRect();
-      around.ShowSupportBuilding(bar.Left + bar.Width, bar.Top + around.SupportBuildingHeight());
+      around.ShowSupportBuilding(bar.Left + bar.Width, bar.Top);
     } else {
       around.UnloadDialog("dlgSupportBuilding");
     }
@@ -141,7 +143,7 @@ void frmPelmora::ShowNodeTable(TreeNode& node) {
       around.SetUpNodeFlag(LastNodeIndex + 1);
     LastNodeIndex = table->Index();
     around.EnableMenus();
-    around.EnabledPopUpMenuItems();
+    EnabledPopUpMenuItems(*this, around);
 
     // The first data cell; a half of a two-part table starts right of the columns it hides.
     std::int32_t col = 1;
@@ -154,11 +156,11 @@ void frmPelmora::ShowNodeTable(TreeNode& node) {
     grid.SetCol(col);
 
     if (PrjType == kInspectionProject && oneOf(title, kMeasuredGuyTensionTables))
-      around.GetActiveBook().SetTextRC(1, 1, chkBlnseTensn.Value == 1
+      GridUsedLast(*this).SetTextRC(1, 1, chkBlnseTensn.Value == 1
                                                  ? replaceAll(title, "TENSIONS", "TENSIONS (BALANCED)")
                                                  : title);
 
-    Workbook& shown = around.GetActiveBook();
+    Workbook& shown = GridUsedLast(*this);
     if (oneOf(title, kExposureValueTables)) {
       around.cmbExpValue_Show(shown);
     } else {
@@ -222,7 +224,7 @@ void frmPelmora::ShowCompanionSheet(std::string_view title, bool descended) {
       (oneOf(prjStandard, kLoadFactorStandards) || (prjStandard == "U" && PrjTowerType == 3))) {
     showInMain(bkLCTbls, sheetAfter("WIND LOADING"));
     openSplit();
-    around.ShowGustFactorPanel(around.GetActiveBook());
+    around.ShowGustFactorPanel(GridUsedLast(*this));
   }
   if (title == "ENVIRONMENTAL LOADS") {
     showInMain(bkLCTbls, sheetAfter("ENVIRONMENTAL LOADS"));

@@ -126,6 +126,19 @@ TEST(InsertLoadCaseToPrj, MovesTheLaterLoadCasesUp) {
   }
 }
 
+TEST(InsertLoadCaseToPrj, UndoBuffersFollowTheirTables) {
+  LoadCaseProject p;
+  p.AddLoadCases(3);
+  auto first = p.win.UndoBuffers.item("LOAD_C1*WIND LOADING");
+  auto second = p.win.UndoBuffers.item("LOAD_C2*EXTRA LOADINGS");
+  auto projectWide = p.win.UndoBuffers.item("GUY GEOMETRY");
+  ASSERT_TRUE(p.win.InsertLoadCaseToPrj(2));
+  EXPECT_EQ(p.win.UndoBuffers.Count(), 3);
+  EXPECT_EQ(p.win.UndoBuffers.item("LOAD_C1*WIND LOADING"), first);
+  EXPECT_EQ(p.win.UndoBuffers.item("LOAD_C3*EXTRA LOADINGS"), second);
+  EXPECT_EQ(p.win.UndoBuffers.item("GUY GEOMETRY"), projectWide);
+}
+
 TEST(InsertLoadCaseToPrj, PerElevationSheetKeepsItsElevation) {
   LoadCaseProject p;
   p.AddLoadCases(2);

@@ -15,11 +15,8 @@ public:
   explicit ScriptedWindowHost(frmPelmora& win) : win_(win) { win.SetHost(this); }
 
   std::vector<std::string> log;
-  // The grid GetActiveBook answers; by default the one the window's panes and tabs name.
-  Workbook* activeBook = nullptr;
   std::vector<std::string> twoPartTables;
   TwipsRect splitBar{2000, 300, 60, 5000};
-  std::int32_t supportBuildingHeight = 1500;
 
   // ---- the table commands' part ----
   void EnableMenus() override { log.push_back("EnableMenus"); }
@@ -67,11 +64,6 @@ public:
 
   void bkLCTbls_SelChange() override { log.push_back("bkLCTbls_SelChange"); }
   void bkLCSplit_SelChange() override { log.push_back("bkLCSplit_SelChange"); }
-  Workbook& GetActiveBook() override {
-    if (activeBook) return *activeBook;
-    if (win_.LastClicked == 1) return win_.tclMain.Tab == 0 ? win_.bkGenTbls : win_.bkLCTbls;
-    return win_.tclSplit.Tab == 0 ? win_.bkGenSplit : win_.bkLCSplit;
-  }
   void ShowCellPosition(Workbook& grid) override { log.push_back("ShowCellPosition " + name(grid)); }
   void ShowCellValidationText(Workbook& grid) override { log.push_back("ShowCellValidationText " + name(grid)); }
   void cmbExpValue_Show(Workbook& grid) override { log.push_back("cmbExpValue_Show " + name(grid)); }
@@ -89,7 +81,6 @@ public:
 
   void SetUpNodeFlag(std::int32_t nodeIndex) override { log.push_back("SetUpNodeFlag " + std::to_string(nodeIndex)); }
   void SetUpFlagsForWindLoad() override { log.push_back("SetUpFlagsForWindLoad"); }
-  void EnabledPopUpMenuItems() override { log.push_back("EnabledPopUpMenuItems"); }
   // As the workbook core renumbers a load case's node.
   void RenumberLCNode(TreeNode* node, std::int16_t n) override {
     if (!node || !node->Parent() || node->Parent()->TagValue() != -1) return;
@@ -107,9 +98,8 @@ public:
     return false;
   }
 
-  std::int32_t SupportBuildingHeight() override { return supportBuildingHeight; }
-  void ShowSupportBuilding(std::int32_t left, std::int32_t top) override {
-    log.push_back("ShowSupportBuilding " + std::to_string(left) + " " + std::to_string(top));
+  void ShowSupportBuilding(std::int32_t splitRight, std::int32_t splitTop) override {
+    log.push_back("ShowSupportBuilding " + std::to_string(splitRight) + " " + std::to_string(splitTop));
   }
   void UnloadDialog(std::string_view dialog) override { log.push_back("unload " + std::string(dialog)); }
 

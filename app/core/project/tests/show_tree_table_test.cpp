@@ -58,13 +58,19 @@ TEST(tvTables_NodeClick, LoadCaseTableInTheMainPane) {
   EXPECT_EQ(p.win.bkLCTbls.Col(), 1);
   EXPECT_EQ(p.win.LastNodeIndex, node.Index());
   EXPECT_TRUE(bufferSelected(p.win, "LOAD_C2*EXTRA LOADINGS"));
-  EXPECT_EQ(p.host.log,
-            (Lines{"enable mnuEditReDo off", "enable cMainToolbar.redo off", "enable mnuEditUnDo off",
-                   "enable cMainToolbar.undo off", "ShowCellPosition bkLCTbls",
+  // The tree's own calls in order; the menu items that the undo status and the grid popup set
+  // come between them.
+  Lines calls;
+  for (const std::string& l : p.host.log)
+    if (l.rfind("enable ", 0) != 0 && l.rfind("visible ", 0) != 0) calls.push_back(l);
+  EXPECT_TRUE(p.host.logged("enable mnuEditUnDo off"));
+  EXPECT_TRUE(p.host.logged("enable mnuGridSort off"));  // the popup for an empty table
+  EXPECT_EQ(calls,
+            (Lines{"ShowCellPosition bkLCTbls",
                    "ShowCellValidationText bkLCTbls", "SetFocus bkLCTbls", "unload dlgPanelTypes",
                    "unload dlgPlanBracingTypes", "unload dlgMaterialTypes", "unload dlgAntTypes",
                    "unload dlgSupportBuilding", "unload frmFooter", "CheckTbl 2 EXTRA LOADINGS", "SetUpNodeFlag 2",
-                   "EnableMenus", "EnabledPopUpMenuItems", "hide cmbExpValue", "hide picExpFactor", "hide cmbExpType",
+                   "EnableMenus", "hide cmbExpValue", "hide picExpFactor", "hide cmbExpType",
                    "hide picExpFactor", "hide cmbOMtable", "hide frmFWMeasure", "hide cmdApply",
                    "help 2100", "unload dlgSupportBuilding"}));
   EXPECT_TRUE(p.prompter.prompts().empty());
@@ -247,7 +253,7 @@ TEST(tvTables_NodeClick, SupportingBuildingDialog) {
   ClickProject p;
   addProjectTables(p, "SITE", {"SUPPORTING BUILDING DATA"});
   p.win.tvTables_NodeClick(*p.win.tvTables.Last());
-  EXPECT_EQ(p.host.log.back(), "ShowSupportBuilding 2060 1800");  // right of the bar, its height below its top
+  EXPECT_EQ(p.host.log.back(), "ShowSupportBuilding 2060 300");  // the bar's right edge and top
   p.win.tvTables_NodeClick(*NodeWithText(p.win.tvTables, "GUY GEOMETRY"));
   EXPECT_EQ(p.host.log.back(), "unload dlgSupportBuilding");
 }
