@@ -14,6 +14,7 @@
 #include "ladrixc/ladrixc.h"
 
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -202,41 +203,47 @@ bool LoadPLMFile(frmPelmora& win, ProjectOpening& opening, const std::string& Fu
   const std::int32_t created = createCLadrix(FullFlN.c_str(), (opening.UserAppDir() + "/").c_str(),
                                              (opening.ProgramDir() + "/").c_str(), "I", 1, 0, 0, 0, "I", 0);
   const loader::StoreObject store;
-  if (created != 0) return fail("The project file " + FullFlN + " could not be opened: " + loader::storeReason(FullFlN, created));
+  if (created != 0)
+    return fail("The project file " + FullFlN + " could not be opened: " + loader::storeReason(FullFlN, created));
 
-  std::int16_t number = -1, towerType = 0;
-  ReadStdTT(&number, &towerType);
-  g_structures::Units unitRecord{};
-  ReadUnits(&unitRecord);
-  standard = loader::StandardCode(number, standard);
-  units = std::string(1, unitRecord.letter == '\0' ? ' ' : unitRecord.letter);
-  win.prjStandard = standard;
-  win.prjUnits = units;
-  win.PrjIsAppOffset = false;
-  win.PrjTowerType = towerType;
+  try {
+    std::int16_t number = -1, towerType = 0;
+    ReadStdTT(&number, &towerType);
+    g_structures::Units unitRecord{};
+    ReadUnits(&unitRecord);
+    standard = loader::StandardCode(number, standard);
+    units = std::string(1, unitRecord.letter == '\0' ? ' ' : unitRecord.letter);
+    win.prjStandard = standard;
+    win.prjUnits = units;
+    win.PrjIsAppOffset = false;
+    win.PrjTowerType = towerType;
 
-  GetTblInfoLst(win, standard, win.PrjTowerType, units);
-  win.SetTblNames(standard, win.PrjTowerType, units);
+    GetTblInfoLst(win, standard, win.PrjTowerType, units);
+    win.SetTblNames(standard, win.PrjTowerType, units);
 
-  const std::int32_t read = ReadPlm();
-  if (read != 0) return fail("The project file " + FullFlN + " could not be read: " + loader::storeReason(FullFlN, read));
+    const std::int32_t read = ReadPlm();
+    if (read != 0)
+      return fail("The project file " + FullFlN + " could not be read: " + loader::storeReason(FullFlN, read));
 
-  loader::readProjectValues(win);
-  win.bkGenTbls.SetSheet(1);
-  win.bkLCTbls.SetSheet(1);
-  win.PrjNOfLC = 0;
-  wait.setValue(wait.max());
-  wait.refresh();
+    loader::readProjectValues(win);
+    for (Workbook* grid : {&win.bkGenTbls, &win.bkLCTbls})
+      if (grid->NumSheets() > 0) grid->SetSheet(1);
+    win.PrjNOfLC = 0;
+    wait.setValue(wait.max());
+    wait.refresh();
 
-  if (!loader::loadTables(win, wait)) return fail("The project " + FullFlN + " was not opened: it did not load completely.");
-  if (win.catalogue().EditionMode() == 1 && !opening.LoadInspectionTbls(win))
-    return fail("The project " + FullFlN + " was not opened: its inspection tables did not load.");
+    if (!loader::loadTables(win, wait))
+      return fail("The project " + FullFlN + " was not opened: it did not load completely.");
+    if (win.catalogue().EditionMode() == 1 && !opening.LoadInspectionTbls(win))
+      return fail("The project " + FullFlN + " was not opened: its inspection tables did not load.");
 
-  loader::DropSpareLastRows(win.bvGenTbls);
-  if (win.bkLCTbls.NumSheets() > 0) win.bkLCTbls.SetSheet(win.bkLCTbls.NumSheets());
-  for (Workbook& book : win.bvLCTbls) loader::DropSpareLastRows(book);
-  loader::MergeStaticLoadCase(win);
-
+    loader::DropSpareLastRows(win.bvGenTbls);
+    if (win.bkLCTbls.NumSheets() > 0) win.bkLCTbls.SetSheet(win.bkLCTbls.NumSheets());
+    for (Workbook& book : win.bvLCTbls) loader::DropSpareLastRows(book);
+    loader::MergeStaticLoadCase(win);
+  } catch (const std::exception& e) {
+    return fail("The project " + FullFlN + " was not opened: " + e.what());
+  }
   wait.unload();
   opening.CheckAllTbls(win, true, false, true, false);
   return true;

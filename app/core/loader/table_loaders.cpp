@@ -281,10 +281,9 @@ void readLoadCase(frmPelmora& win, WaitDialog& wait, const LoaderPlan& plan, Loa
 
 bool runLoader(frmPelmora& win, WaitDialog& wait, const LoaderPlan& plan) {
   try {
-    if (plan.firstSheets) {
-      win.bkGenTbls.SetSheet(1);
-      win.bkLCTbls.SetSheet(1);
-    }
+    if (plan.firstSheets)
+      for (Workbook* grid : {&win.bkGenTbls, &win.bkLCTbls})
+        if (grid->NumSheets() > 0) grid->SetSheet(1);
     win.PrjNOfLC = 0;
     wait.setRange(10, 220);
     wait.refresh();

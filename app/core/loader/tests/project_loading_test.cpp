@@ -58,8 +58,10 @@ void WriteGuyedMast(LoadOpening& t, std::int32_t standard = kG) {
 
 TEST_F(LoadOpening, SavedGuyedMastReadsBackWithoutItsStaticLoadCase) {
   WriteGuyedMast(*this);
+  const std::string saved = ReadBytes(path);
   ASSERT_TRUE(Open());
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+  EXPECT_EQ(ReadBytes(path), saved);
   frmPelmora& w = *win;
 
   EXPECT_EQ(standard, "G");
