@@ -122,7 +122,7 @@ void readGroupGValues(frmPelmora& win) {
   if (win.prjStandard == "G" && win.PrjStructureClass > 3) win.PrjStructureClass = 2;
 }
 
-// The table loader of the standard and tower kind; true when none applies.
+// The table loader of the standard and tower kind.
 bool loadTables(frmPelmora& win, WaitDialog& wait) {
   const std::string code = VB::UCase(win.prjStandard);
   if (code == "U" || code == "C" || code == "A" || code == "I") {
@@ -137,7 +137,9 @@ bool loadTables(frmPelmora& win, WaitDialog& wait) {
     readGroupGValues(win);
     return win.PrjTowerType > 2 ? LoadPLMFilePole(win, wait) : LoadPLMFileLatticeG(win, wait);
   }
-  return true;
+  // A standard no loader knows would open as an empty project, which a save would then write over the file.
+  win.prompter().tell("The project's standard \"" + win.prjStandard + "\" is not known (STANDARD)");
+  return false;
 }
 
 }  // namespace

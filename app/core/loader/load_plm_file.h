@@ -14,7 +14,8 @@ class frmPelmora;
 // True when the whole project was read. False after a message naming the file and the reason
 // (it could not be opened or read) or the table that failed: such a window holds a part of the
 // project and must not be shown, since a later save would replace the file with the part. A file
-// whose standard number is outside 0 to 9 loads no tables and keeps the caller's standard.
+// whose standard number is outside 0 to 9 takes the caller's standard; when no loader knows that
+// either, the file does not open.
 bool LoadPLMFile(frmPelmora& win, ProjectOpening& opening, const std::string& FullFlN, std::string& standard,
                  std::string& units);
 

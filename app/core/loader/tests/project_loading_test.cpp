@@ -227,6 +227,19 @@ TEST_F(LoadOpening, AProjectThatStopsPartWayDoesNotOpen) {
   EXPECT_EQ(win->PrjNOfLC, 0);
 }
 
+TEST_F(LoadOpening, AStandardNumberNoLoaderKnowsDoesNotOpenButTheCallersStandardServes) {
+  Create(12, 1);
+  LoadCase("ONE");
+  Close();
+  standard = "";
+  ExpectNotOpened(*this, ReadBytes(path), {"STANDARD"});
+  prompter = ScriptedPrompter();
+  standard = "G";
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(standard, "G");
+  EXPECT_EQ(win->PrjNOfLC, 1);
+}
+
 TEST_F(LoadOpening, MoreThan800LoadCasesDoNotOpen) {
   Create(kG, 1);
   for (int lc = 1; lc <= 801; ++lc) ASSERT_EQ(WriteLoadingTitle(("LC " + std::to_string(lc)).c_str()), 0);
