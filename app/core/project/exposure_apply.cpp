@@ -8,7 +8,7 @@
 #include "method_switches.h"
 #include "row_commands.h"
 #include "sheet_copies.h"
-#include "sheet_names.h"
+#include "load_case_workbooks.h"
 #include "vb_rules.h"
 
 #include <exception>
@@ -18,8 +18,7 @@ namespace {
 
 // The load case of the table in the grid used last; above 800 it has no slot.
 std::int16_t shownLoadCase(frmPelmora& win) {
-  Workbook& grid = GridUsedLast(win);
-  const std::int16_t n = GetLoadCaseNum(grid.SheetName(grid.Sheet()));
+  const std::int16_t n = ShownLoadCase(GridUsedLast(win));
   if (n < 0 || n > kMaxLoadCaseSlot) throw VB::Error(9);
   return n;
 }

@@ -5,18 +5,13 @@
 
 #include "find_tables.h"
 #include "load_case_azimuths.h"
+#include "load_case_workbooks.h"
 #include "project_window_host.h"
-#include "sheet_names.h"
 #include "vb_rules.h"
 
 #include <string>
 
 namespace {
-
-std::int16_t paneLoadCase(const Workbook& grid) {
-  if (grid.NumSheets() < 1 || grid.Sheet() < 1) return 0;
-  return GetLoadCaseNum(grid.SheetName(grid.Sheet()));
-}
 
 template <typename T>
 bool hasEntry(const std::vector<T>& values, std::int16_t n) {
@@ -25,8 +20,8 @@ bool hasEntry(const std::vector<T>& values, std::int16_t n) {
 
 }  // namespace
 
-std::int16_t frmPelmora::MainPaneLoadCase() const { return paneLoadCase(bkLCTbls); }
-std::int16_t frmPelmora::SplitPaneLoadCase() const { return paneLoadCase(bkLCSplit); }
+std::int16_t frmPelmora::MainPaneLoadCase() const { return ShownLoadCase(bkLCTbls); }
+std::int16_t frmPelmora::SplitPaneLoadCase() const { return ShownLoadCase(bkLCSplit); }
 
 void frmPelmora::MarkProjectChanged() {
   Flags.WasSaved = false;

@@ -109,7 +109,9 @@ bool FormResize(ProjectWindowLayout& l, const WindowMetrics& m) {
   size(l.frLCComps_sp, ws - 15 * m.px, l.frLCComps_sp.Rect.Height);
   place(l.bkLCSplit, 0, 0, l.frLCTbls_sp.Rect.Width, l.frLCTbls_sp.Rect.Height);
 
-  if (l.picHorSplit.Visible) place(l.picHorSplit, l.tclMain.Rect.Left, main.Top + mainHeight, l.tclSplit.Rect.Width, hor.Height);
+  // The horizontal bar keeps its clamped Top: put under the main pane it would rise a pixel with
+  // every pass, as the pane ends 10 pixels above the bar's bottom rather than at its top.
+  if (l.picHorSplit.Visible) place(l.picHorSplit, l.tclMain.Rect.Left, hor.Top, l.tclSplit.Rect.Width, hor.Height);
   if (l.picVerSplit.Visible) size(l.picVerSplit, l.picVerSplit.Rect.Width, hp);
   size(l.picSplit, l.picSplit.Rect.Width, hp);
   return true;

@@ -10,6 +10,8 @@ namespace {
 struct ExposureProject : LoadCaseProject {
   ExposureProject() {
     AddLoadCases(3);
+    BuildTree();
+    win.tvTables.SetSelectedItem(LoadCaseHeading(win.tvTables)->Child()->Next()->Child());
     win.bkLCTbls.Attach(win.bvLCTbls[1].Handle());
     win.bkLCTbls.SetSheet(FindTblInWBook(win.bkLCTbls, "WIND LOADING"));
     win.LastClicked = 1;
@@ -87,6 +89,7 @@ TEST(ExposureCombos, AnotherFormulaSetsHeightFactorUnlessTheComboIsEmpty) {
     if (!uPole) p.win.cmbExpValueItems = {"Wind Speed", "Wind Pressure", "Height Factor"};
     p.win.cmbExpType_Click(2);
     EXPECT_EQ(p.win.LCExpFormulaType[2], 2) << uPole;
+    EXPECT_EQ(p.win.tvTables.SelectedItem()->Text, "EXPOSURE FACTORS WIND (POLYNOMIAL FORMULA)") << uPole;
     EXPECT_EQ(p.win.LCExpValue[2], uPole ? 1 : 2) << uPole;
     EXPECT_FALSE(p.win.Flags.WasSaved) << uPole;
   }

@@ -68,6 +68,9 @@ TEST(FormResize, HorizontalBarSnapsTo1230Twips) {
     EXPECT_EQ(l.tclSplit.Rect.Width, 15800 - 1560) << c.top;
     EXPECT_EQ(l.bkGenSplit.Rect.Width, 15800 - 1560) << c.top;
     EXPECT_EQ(l.picHorSplit.Rect.Width, l.tclSplit.Rect.Width) << c.top;
+    // Another pass leaves the bar where it is.
+    ASSERT_TRUE(FormResize(l, Metrics()));
+    EXPECT_EQ(l.picHorSplit.Rect.Top, c.want) << c.top;
   }
 }
 
