@@ -10,6 +10,7 @@
 #include "program_catalogue.h"
 #include "scripted_prompter.h"
 #include "scripted_window_host.h"
+#include "table_definitions.h"
 #include "workbook_view.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ struct ViewProject {
     win.prjStandard = "G";
     win.PrjTowerType = 1;
     win.prjUnits = "I";
+    GetTblInfoLst(win, "G", 1, "I");
     win.SetTblNames("G", 1, "I");
     for (std::int32_t n = 1; n <= 2; ++n) {
       EXPECT_TRUE(win.AddLoadCaseToPrj(n, "G", 1, "I"));
@@ -139,6 +141,7 @@ TEST(PelmoraView, TypedValueReachesTheWorkbookAndItsCheck) {
     ASSERT_TRUE(grid->model()->setData(cell, QString::fromLatin1(c.typed), Qt::EditRole)) << c.typed;
     EXPECT_EQ(book.NumberRC(row + 1, 1), std::stod(c.typed));
     EXPECT_TRUE(p.host.logged("CheckTbl 0 GUY GEOMETRY"));
+    for (const std::string& t : p.prompter.texts()) ADD_FAILURE() << "told: " << t;
     book.SetSelection(row + 1, 1, row + 1, 1);
     EXPECT_EQ(book.GetFont().Color == kFailedCellColor, c.wrong) << c.typed;
     const CellValidation* v = book.ValidationRC(row + 1, 1);
