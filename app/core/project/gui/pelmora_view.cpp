@@ -113,7 +113,7 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
 
   controls_ = {{"tvTables", tree_}, {"picSplit", picSplit_}, {"frmSelTblView", selTblView_}};
 
-  // The tree width stays at its default here; the stored one waits for the program's settings.
+  // The default tree width; the window's load puts the stored one in its place.
   layout_.picSplit.Rect.Left = DefaultTreeWidth(fontMetrics().horizontalAdvance(QStringLiteral("APPURTENANCES")) * px_);
   resize(1200, 700);
   ShowTree();
@@ -305,6 +305,11 @@ void frmPelmoraView::SetControlVisible(std::string_view control, bool visible) {
 
 void frmPelmoraView::SetFocus(Workbook& grid) {
   if (WorkbookView* view = Grid(grid)) view->setFocus();
+}
+
+void frmPelmoraView::SetTreeWidth(std::int32_t twips) {
+  layout_.picSplit.Rect.Left = twips;
+  SetSize();
 }
 
 void frmPelmoraView::TreeBarDoubleClick() {

@@ -46,6 +46,10 @@ public:
   void SetControlVisible(std::string_view control, bool visible);
   void SetFocus(Workbook& grid);
   TwipsRect picSplitRect() const { return layout_.picSplit.Rect; }
+  // The tree bar's place: the stored width the window's load reads, and the width its unload
+  // stores (LoadSplitterTVWidth, SaveSplitterTVWidth).
+  void SetTreeWidth(std::int32_t twips);
+  std::int32_t TreeWidth() const { return layout_.tvTables.Rect.Width; }
 
   // The tree bar collapsed or restored, as a double click does.
   void TreeBarDoubleClick();

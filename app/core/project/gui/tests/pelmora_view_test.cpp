@@ -205,6 +205,9 @@ TEST(PelmoraView, TreeBarDoubleClickCollapsesAndRestores) {
   EXPECT_EQ(p.view->Tree()->width(), 0);
   QTest::mouseDClick(p.view->Bar("picSplit"), Qt::LeftButton);
   EXPECT_EQ(p.view->Tree()->width(), wide);
+  p.view->SetTreeWidth(3000);
+  EXPECT_EQ(p.view->TreeWidth(), 3000);
+  EXPECT_NEAR(p.view->Tree()->width(), 3000 / p.view->TwipsPerPixel(), 1);
 }
 
 TEST(PelmoraView, DraggingTheTreeBarWidensTheTree) {
