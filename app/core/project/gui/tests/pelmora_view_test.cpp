@@ -23,13 +23,21 @@
 
 namespace {
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "pelmora_view_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication a(argc, argv);
-  return a;
-}
+// One application for the whole run, ended before the program's exit handlers.
+class QtEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "pelmora_view_test";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<QApplication>(argc, argv);
+  }
+  void TearDown() override { app_.reset(); }
+
+private:
+  std::unique_ptr<QApplication> app_;
+};
+[[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // The table check of the program behind the scripted host.
 struct CheckingHost : ScriptedWindowHost {
@@ -45,7 +53,6 @@ struct CheckingHost : ScriptedWindowHost {
 
 struct ViewProject {
   ViewProject() : catalogue(prompter, PROGRAM_DATA_DIR, 0) {
-    app();
     catalogue.SetUpAtOpening();
     win.prjName = "Mast 1";
     win.prjStandard = "G";
