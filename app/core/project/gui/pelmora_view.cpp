@@ -89,27 +89,8 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
   picHorSplit_ = newBar(this, Qt::SplitVCursor);
   for (QFrame* bar : {picSplit_, picVerSplit_, picHorSplit_}) bar->installEventFilter(this);
 
-  tclMain_ = new QStackedWidget(this);
-  tclMain_->addWidget(addGrid(win.bkGenTbls, tclMain_, 1));
-  auto* lcPage = new QWidget(tclMain_);
-  frLCComps_ = buildStrip(false);
-  frLCComps_->setParent(lcPage);
-  frLCTbls_ = new QWidget(lcPage);
-  auto* lcLayout = new QVBoxLayout(frLCTbls_);
-  lcLayout->setContentsMargins(0, 0, 0, 0);
-  lcLayout->addWidget(addGrid(win.bkLCTbls, frLCTbls_, 1));
-  tclMain_->addWidget(lcPage);
-
-  tclSplit_ = new QStackedWidget(this);
-  tclSplit_->addWidget(addGrid(win.bkGenSplit, tclSplit_, 2));
-  auto* spPage = new QWidget(tclSplit_);
-  frLCComps_sp_ = buildStrip(true);
-  frLCComps_sp_->setParent(spPage);
-  frLCTbls_sp_ = new QWidget(spPage);
-  auto* spLayout = new QVBoxLayout(frLCTbls_sp_);
-  spLayout->setContentsMargins(0, 0, 0, 0);
-  spLayout->addWidget(addGrid(win.bkLCSplit, frLCTbls_sp_, 2));
-  tclSplit_->addWidget(spPage);
+  tclMain_ = buildPane(win.bkGenTbls, win.bkLCTbls, false);
+  tclSplit_ = buildPane(win.bkGenSplit, win.bkLCSplit, true);
 
   controls_ = {{"tvTables", tree_}, {"picSplit", picSplit_}, {"frmSelTblView", selTblView_}};
 
@@ -121,6 +102,23 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
 }
 
 frmPelmoraView::~frmPelmoraView() = default;
+
+QStackedWidget* frmPelmoraView::buildPane(Workbook& general, Workbook& loadCase, bool split) {
+  const std::int16_t pane = split ? 2 : 1;
+  auto* pages = new QStackedWidget(this);
+  pages->addWidget(addGrid(general, pages, pane));
+  auto* page = new QWidget(pages);
+  QWidget* strip = buildStrip(split);
+  strip->setParent(page);
+  auto* frame = new QWidget(page);
+  auto* column = new QVBoxLayout(frame);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(addGrid(loadCase, frame, pane));
+  pages->addWidget(page);
+  (split ? frLCComps_sp_ : frLCComps_) = strip;
+  (split ? frLCTbls_sp_ : frLCTbls_) = frame;
+  return pages;
+}
 
 QWidget* frmPelmoraView::buildStrip(bool split) {
   auto* strip = new QWidget(this);

@@ -67,6 +67,8 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // A pane's pages: the project-wide grid, and the load-case strip over the load-case grid.
+  QStackedWidget* buildPane(Workbook& general, Workbook& loadCase, bool split);
   QWidget* buildStrip(bool split);
   WorkbookView* addGrid(Workbook& book, QWidget* parent, std::int16_t pane);
   void addTreeItems(TreeNode* node, QTreeWidgetItem* parent);

@@ -57,7 +57,8 @@ TEST(HeaderControls, TitleBoxesMirrorOnlyTheSameLoadCase) {
     const std::int16_t own = c.fromSplit ? c.splitLC : c.mainLC;
     EXPECT_EQ(p.win.LCTitles[own - 1], "new");
     for (std::int16_t n = 1; n <= 3; ++n) {
-      if (n != own) EXPECT_EQ(p.win.LCTitles[n - 1], "title " + std::to_string(n));
+      if (n == own) continue;
+      EXPECT_EQ(p.win.LCTitles[n - 1], "title " + std::to_string(n));
     }
     const TextBox& other = c.fromSplit ? p.win.txtLoadTitle : p.win.txtLoadTitle_sp;
     EXPECT_EQ(other.Text, c.mainLC == c.splitLC ? "new" : (c.fromSplit ? "main box" : "split box"));

@@ -13,6 +13,8 @@
 #include "table_definitions.h"
 #include "workbook_view.h"
 
+#include "qt_test_environment.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -23,20 +25,6 @@
 
 namespace {
 
-// One application for the whole run, ended before the program's exit handlers.
-class QtEnvironment : public ::testing::Environment {
-public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "pelmora_view_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
-private:
-  std::unique_ptr<QApplication> app_;
-};
 [[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // The table check of the program behind the scripted host.
