@@ -50,6 +50,12 @@ struct CheckBox {
   std::string Tag;
 };
 
+// A text box: its text and its Tag ("1" while it has the focus).
+struct TextBox {
+  std::string Text;
+  std::string Tag = "0";
+};
+
 // A command button whose Tag the program reads and writes, and the resource number of its picture.
 struct TagButton {
   std::string Tag;
@@ -142,6 +148,42 @@ public:
   void tvTables_MouseDown(std::int16_t button);
   void tvTables_MouseMove(const TreeNode* node);
   void tvTables_MouseUp(std::int16_t button);
+
+  // ---- header controls and side controls ----
+  // Title boxes of the two panes; only the user's typing (Tag "1") is recorded.
+  void txtLoadTitle_Change();
+  void txtLoadTitle_sp_Change();
+  // "Set Default Title" of the main pane and of the split pane.
+  void cmdTitleDefault_Click();
+  void Command3_Click();
+  // "Override Loads" of each pane; the box's Value holds the new state.
+  void chkOverrideLoads_Click();
+  void chkOverrideLoads_sp_Click();
+  // Sets a pane's box as the program does, raising its click only when the value changes.
+  void SetOverrideLoads(CheckBox& box, std::int16_t value);
+  void txtGh_Change();
+  // Sets the hidden gust-option text, raising its change only when the text changes.
+  void SetGustText(std::string_view text);
+  void chkBlnseTensn_Click();
+  // Sets "Balance Guy Tensions" without the question (the loader).
+  void SetBalanceGuyTensionsSilently(std::int16_t value);
+  void optFW_Click(std::int16_t index);
+  void optGhDef_Click(std::int16_t index);
+  void cmdPrjAttach_Click();
+  // The load case of the sheet a pane's load-case grid shows (0: none).
+  std::int16_t MainPaneLoadCase() const;
+  std::int16_t SplitPaneLoadCase() const;
+
+  // ---- exposure combos and Apply ----
+  // The combos' chosen item index; the handlers read it.
+  void cmbExpValue_Click(std::int16_t index);
+  void cmbExpType_Click(std::int16_t index);
+  // The exposure code of every load case remapped from OldStd to NewStd, when one of them is "U".
+  void AdjustExposureType(const std::string& NewStd, const std::string& OldStd);
+  void cmdApply_Click();
+  // Items of cmbExpValue (filled by cmbExpValue_Show); the formula combo drives its selection.
+  std::vector<std::string> cmbExpValueItems;
+  std::int16_t cmbExpValueIndex = -1;
 
   // ---- project parameters ----
   std::string prjName;      // the project name, which the window's caption shows
@@ -244,6 +286,12 @@ public:
   std::int16_t LastTreeButton = 0;  // of the last press on the tree: 1 left, 2 right, 4 middle
   bool AutoSplitShown = false;      // the split view was opened to show a companion sheet
   CheckBox chkBlnseTensn;           // "Balance Guy Tensions"
+  // The load-case strips of the two panes and their controls.
+  bool frLCComps = true, frLCComps_sp = true;  // visible
+  TextBox txtLoadTitle, txtLoadTitle_sp;
+  CheckBox chkOverrideLoads, chkOverrideLoads_sp;
+  std::string txtGh;  // hidden: "0" By Standard, "1" User Defined
+  std::int16_t optGhDef = 0;
 
   // ---- other state ----
   std::string ConvTargetStd;  // the standard the writer writes during a conversion
@@ -266,6 +314,11 @@ private:
   void ShowNodeTable(TreeNode& node);
   void ShowCompanionSheet(std::string_view title, bool descended);
   static bool IsParentTableNode(std::string_view title);
+  void MarkProjectChanged();
+  // The title box of one pane recorded into its load case and mirrored into the other pane.
+  void RecordTitle(const TextBox& box, std::int16_t n, bool stripVisible, TextBox& other, std::int16_t otherN);
+  void ShowDefaultTitle(TextBox& own, TextBox& other, std::int16_t otherN);
+  void RecordOverride(const CheckBox& box, std::int16_t n, bool stripVisible, CheckBox& other, std::int16_t otherN);
 
   Prompter& prompter_;
   const CatalogueLists& catalogue_;
