@@ -22,14 +22,7 @@ using DiscreteApp::Position;
 // A row's material: a "MATERIAL TYPES" number, or a reference text ("#...") with id 0.
 std::int32_t MaterialId(const std::string& text) { return VB::IsNumeric(text) ? VB::CInt(VB::CDbl(text)) : 0; }
 
-// One member to write, from a sheet row or an external-mount entry.
-struct Member {
-  Position entered;
-  float length = 0, roll = 0;
-  std::int32_t materialId = 0;
-  std::string material;
-  std::int16_t groupId = 0, source = 0, pipeFlag = 0, pipeId = 0, mountId = 0;
-};
+using Member = DiscreteMember;
 
 Member FromRow(const RowCells& c) {
   Member m;
@@ -59,29 +52,11 @@ Member FromList(const ExternalMountMember& e) {
   return m;
 }
 
-// Writes one member in pass p (1 or 2) in the layout of the project's standard group.
 std::int32_t WriteMember(const SaveRun& run, const Member& m, std::int32_t pass) {
-  const frmPelmora& win = run.win;
-  const auto az = [&](float a) { return AdjusttoPelmoraAzim(win, a, run.WriteComm); };
-  if (!IsNewerStandard(win.prjStandard) && win.PrjTowerType != 3) {
-    // The older standards keep the centre point only.
-    const Position p = pass == 1 && win.PrjOMFormat == 1 ? DiscreteApp::EndToCenterPosition(m.entered, m.length)
-                                                        : m.entered;
-    return WriteOtherMounting(p.elevation, m.materialId, 1, m.length, p.radius, az(p.azimuth),
-                              az(p.planOrientation), p.tilt, m.groupId, m.source, pass, 0.0f, 0.0f, 0.0f, m.roll, 0, 0,
-                              0, m.material.c_str());
-  }
-  Position end = m.entered, centre = m.entered;
-  if (pass == 1) {
-    if (win.PrjOMFormat != 0)
-      centre = DiscreteApp::EndToCenterPosition(m.entered, m.length);
-    else
-      end = DiscreteApp::CenterToEndPosition(m.entered, m.length);
-  }
-  return WriteOtherMounting(end.elevation, m.materialId, 1, m.length, end.radius, az(end.azimuth),
-                            az(end.planOrientation), end.tilt, m.groupId, m.source, pass, centre.elevation,
-                            az(centre.azimuth), centre.radius, m.roll, m.pipeFlag, m.pipeId, m.mountId,
-                            FileFunctions::CleanString(m.material, false).c_str());
+  const OtherMountingRow r = MemberRow(run, m, pass);
+  return WriteOtherMounting(r.elevation, r.materialId, r.quantity, r.length, r.distance, r.azimuth, r.horOrient,
+                            r.vertOrient, r.groupId, r.source, r.selector, r.centreElevation, r.centreAzimuth,
+                            r.centreDistance, r.roll, r.pipeFlag, r.pipeId, r.mountId, r.material.c_str());
 }
 
 // The members of each outrigger row, placed by their centres; ignored and empty rows make none.
@@ -112,6 +87,45 @@ void WriteOutriggerMembers(const SaveRun& run) {
 }
 
 }  // namespace
+
+OtherMountingRow MemberRow(const SaveRun& run, const DiscreteMember& m, std::int32_t pass) {
+  const frmPelmora& win = run.win;
+  const auto az = [&](float a) { return AdjusttoPelmoraAzim(win, a, run.WriteComm); };
+  OtherMountingRow r{.materialId = m.materialId, .length = m.length, .groupId = m.groupId, .source = m.source,
+                     .selector = pass, .roll = m.roll, .material = {}};
+  if (!IsNewerStandard(win.prjStandard) && win.PrjTowerType != 3) {
+    // The older standards keep the centre point only.
+    const Position p = pass == 1 && win.PrjOMFormat == 1 ? DiscreteApp::EndToCenterPosition(m.entered, m.length)
+                                                        : m.entered;
+    r.elevation = p.elevation;
+    r.distance = p.radius;
+    r.azimuth = az(p.azimuth);
+    r.horOrient = az(p.planOrientation);
+    r.vertOrient = p.tilt;
+    r.material = m.material;
+    return r;
+  }
+  Position end = m.entered, centre = m.entered;
+  if (pass == 1) {
+    if (win.PrjOMFormat != 0)
+      centre = DiscreteApp::EndToCenterPosition(m.entered, m.length);
+    else
+      end = DiscreteApp::CenterToEndPosition(m.entered, m.length);
+  }
+  r.elevation = end.elevation;
+  r.distance = end.radius;
+  r.azimuth = az(end.azimuth);
+  r.horOrient = az(end.planOrientation);
+  r.vertOrient = end.tilt;
+  r.centreElevation = centre.elevation;
+  r.centreAzimuth = az(centre.azimuth);
+  r.centreDistance = centre.radius;
+  r.pipeFlag = m.pipeFlag;
+  r.pipeId = m.pipeId;
+  r.mountId = m.mountId;
+  r.material = FileFunctions::CleanString(m.material, false);
+  return r;
+}
 
 void WriteDiscreteAppurtenanceTables(const SaveRun& run, const SaveState& state) {
   frmPelmora& win = run.win;
