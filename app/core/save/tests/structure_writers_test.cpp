@@ -16,12 +16,6 @@
 namespace save_test {
 namespace {
 
-std::vector<std::int16_t> Kinds(std::size_t n, std::initializer_list<std::pair<std::size_t, std::int16_t>> other = {}) {
-  std::vector<std::int16_t> k(n, kRealCol);
-  for (const auto& [col, kind] : other) k[col - 1] = kind;
-  return k;
-}
-
 struct Structure : SaveWindow {
   void SetUp() override {
     win.prjStandard = "G";
