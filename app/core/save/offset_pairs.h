@@ -36,7 +36,7 @@ public:
   const std::string& polarTitle() const { return polar_; }
 
 private:
-  const SaveRun& run_;
+  SaveRun run_;  // a copy: the pair may outlive the caller's run object
   std::string offset_, polar_;
   bool marked_ = false;
   Workbook kept_;

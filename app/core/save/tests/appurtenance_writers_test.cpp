@@ -7,6 +7,7 @@
 #include "ladrixc/ladrixc.h"
 #include "line_and_mount_readers.h"
 #include "line_writers.h"
+#include "offset_pairs.h"
 #include "table_rows.h"
 #include "vb_rules.h"
 
@@ -84,6 +85,22 @@ TEST_F(Ladders, LoadingFileGetsBothFormsAndThePolarSheetStaysAsItWas) {
   ASSERT_EQ(Rows("LADDER GEOMETRY"), 1);
   EXPECT_EQ(loader_test::Number(Cell("LADDER GEOMETRY", 1, 6)), 45);
   EXPECT_EQ(Rows("LADDER GEOMETRY OFFSET"), 2);
+}
+
+TEST_F(Ladders, AFailedLoadingFilePutsThePolarSheetBackToo) {
+  Create(1, 1, true, false);
+  try {
+    save::OffsetPair pair(Run(false, false), "LADDER GEOMETRY OFFSET");
+    pair.WriteOffsetRows([](const save::RowCells&) { return 0; }, save::ProjectTableLoop(), "I");
+    EXPECT_EQ(loader_test::Number(Cell("LADDER GEOMETRY", 1, 1)), 10);  // converted for the file
+    pair.WritePolarRows([](const save::RowCells&) { return -105; }, save::ProjectTableLoop());
+    ADD_FAILURE() << "no error";
+  } catch (const save::WriterError& e) {
+    EXPECT_EQ(e.number(), 666);
+  }
+  ASSERT_EQ(Rows("LADDER GEOMETRY"), 1);
+  EXPECT_EQ(loader_test::Number(Cell("LADDER GEOMETRY", 1, 1)), 5);
+  EXPECT_EQ(loader_test::Number(Cell("LADDER GEOMETRY", 1, 6)), 45);
 }
 
 TEST_F(Ladders, ProjectSaveWritesThePolarSheetAsItStandsThenEmptiesIt) {
