@@ -9,6 +9,7 @@
 #include "material_writers.h"
 #include "pole_and_resistance_writers.h"
 #include "pole_readers.h"
+#include "weld_and_outrigger_writers.h"
 
 namespace save_test {
 namespace {
@@ -229,6 +230,45 @@ TEST_F(Inspection, AFailedRowIsToldAndEndsOnlyItsTable) {
   rows = CreateINSPTPLMPart(run, false, message);
   EXPECT_EQ(rows, 0);  // the last table, "GUY TENSION(DIRECT READING)", has no sheet
   EXPECT_EQ(prompter.texts().size(), 4u);
+}
+
+}  // namespace
+}  // namespace save_test
+
+namespace save_test {
+namespace {
+
+// Resistances and outriggers by tower type: a pole writes only its own resistance table.
+TEST_F(Materials, ResistanceAndOutriggerTablesByTowerType) {
+  AddRealTable("FACTORED LEG AND FACE SHEAR RESISTANCE", 5);
+  AddRealTable("FACTORED MEMBER RESISTANCES", 10);
+  AddRealTable("POLE RESISTANCES", 8);
+  AddRealTable("DESCRIPTION OF OUTRIGGER", 5);
+  PutRow("FACTORED LEG AND FACE SHEAR RESISTANCE", 1, {1.0, 2.0, 3.0, 4.0, 5.0});
+  PutRow("FACTORED MEMBER RESISTANCES", 1, {1.0, 2.0});
+  PutRow("POLE RESISTANCES", 1, {1.0, 2.0, 3.0});  // empty cells are written as 0
+  PutRow("DESCRIPTION OF OUTRIGGER", 1, {100.0, 101.0, 99.0, 1.0, 1.0});
+  for (const std::int16_t towerType : {2, 3}) {
+    SCOPED_TRACE(towerType);
+    win.PrjTowerType = towerType;
+    Create(1, towerType);
+    const std::int32_t before = wait.value();
+    save::WriteResistanceTables(Run(true, true));
+    save::WriteOutriggerTable(Run(true, true));
+    EXPECT_EQ(wait.value() - before, towerType == 3 ? 1 : 3);  // a table not visited gets no step
+    Reopen();
+    EXPECT_EQ(LegFaceShearResSize(), towerType == 3 ? 0 : 1);
+    EXPECT_EQ(FactoredMemberResSize(), towerType == 3 ? 0 : 1);
+    EXPECT_EQ(PoleResistancesSize(), towerType == 3 ? 1 : 0);
+    EXPECT_EQ(DesOutriggerSize(), towerType == 3 ? 0 : 1);
+    if (towerType == 3) {
+      g_structures::PoleResistance r{};
+      ASSERT_EQ(PoleResistancesAt(0, &r), 0);
+      EXPECT_FLOAT_EQ(r.value3, 3);
+      EXPECT_FLOAT_EQ(r.value8, 0);
+    }
+    DeleteObj();
+  }
 }
 
 }  // namespace
