@@ -129,14 +129,14 @@ LoopResult RunRowLoop(const SaveRun& run, Workbook& book, std::string_view sheet
     book.SetSheet(sheet);  // a writer's lookups may have selected other sheets
     if (notes && options.xml == XmlStep::AfterWrite) keepNote(run, book, title, row, result.written);
     // A refused row wrote no record: its comment would land on the row before it.
-    if (run.WriteComm && code == 0) writeComment(book, sheet, row, sheetName, position, true);
+    if (run.WriteComm && options.comments && code == 0) writeComment(book, sheet, row, sheetName, position, true);
     if (!judge.accept(code, position)) return result;
   }
   for (std::int32_t k = 1; k <= options.extraRows && extra; ++k) {
     const std::int32_t position = last - heads + k;
     ++result.written;
     const std::int32_t code = extra(k);
-    if (run.WriteComm && code == 0) writeComment(book, sheet, last + k, sheetName, position, false);
+    if (run.WriteComm && options.comments && code == 0) writeComment(book, sheet, last + k, sheetName, position, false);
     if (!judge.accept(code, position)) return result;
   }
   if (options.progress != Progress::None) run.Step();

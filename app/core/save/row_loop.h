@@ -86,6 +86,7 @@ struct LoopOptions {
   bool testResult = true;     // false: a refused row is passed over in either mode
   Progress progress = Progress::PerTable;
   std::int32_t extraRows = 0; // rows written by the extra writer after the sheet's last row
+  bool comments = true;       // false: no comment text and no comment mark even in a project save
 };
 
 LoopOptions ProjectTableLoop();

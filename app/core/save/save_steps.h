@@ -2,6 +2,7 @@
 // that live outside this folder's own families: the program (and tests) give an implementation.
 #pragma once
 
+#include "external_mounts.h"
 #include "guy_tables.h"
 #include "material_writers.h"
 #include "row_loop.h"
@@ -21,6 +22,7 @@ struct SaveState {
   // The extra materials of the external-mount lists; empty (element 0 only) until the list
   // builder exists.
   modCreatePlmFile::ExternalMountMaterials externalMountMaterials = modCreatePlmFile::ExternalMountMaterials(1);
+  ExternalMounts externalMounts;  // the members and group ids of the same lists
 };
 
 // The writers of the other table families and the services the driver calls, in the driver's
