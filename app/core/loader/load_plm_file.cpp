@@ -2,7 +2,7 @@
 
 #include "find_tables.h"
 #include "pelmora.h"
-#include "project_opening.h"
+#include "opening_services.h"
 #include "sheet_copies.h"
 #include "sheet_names.h"
 #include "site_and_guy_readers.h"
@@ -184,7 +184,7 @@ void MergeStaticLoadCase(frmPelmora& win) {
 
 }  // namespace loader
 
-bool LoadPLMFile(frmPelmora& win, ProjectOpening& opening, const std::string& FullFlN, std::string& standard,
+bool LoadPLMFile(frmPelmora& win, OpeningServices& opening, const std::string& FullFlN, std::string& standard,
                  std::string& units) {
   if (win.catalogue().EditionMode() == 2) return opening.LoadBCAFile(win, FullFlN, standard, units);
 
@@ -251,4 +251,4 @@ bool LoadPLMFile(frmPelmora& win, ProjectOpening& opening, const std::string& Fu
   return true;
 }
 
-void LoadNewEmptyPrj(frmPelmora& win, ProjectOpening& opening) { opening.CheckAllTbls(win, true, false, true, false); }
+void LoadNewEmptyPrj(frmPelmora& win, OpeningServices& opening) { opening.CheckAllTbls(win, true, false, true, false); }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-class ProjectOpening;
+class OpeningServices;
 class Workbook;
 class frmPelmora;
 
@@ -16,11 +16,11 @@ class frmPelmora;
 // project and must not be shown, since a later save would replace the file with the part. A file
 // whose standard number is outside 0 to 9 takes the caller's standard; when no loader knows that
 // either, the file does not open.
-bool LoadPLMFile(frmPelmora& win, ProjectOpening& opening, const std::string& FullFlN, std::string& standard,
+bool LoadPLMFile(frmPelmora& win, OpeningServices& opening, const std::string& FullFlN, std::string& standard,
                  std::string& units);
 
 // The last step of a new project without data: the input checks, silently.
-void LoadNewEmptyPrj(frmPelmora& win, ProjectOpening& opening);
+void LoadNewEmptyPrj(frmPelmora& win, OpeningServices& opening);
 
 namespace loader {
 

@@ -5,7 +5,7 @@
 #include "load_plm_file.h"
 #include "pelmora.h"
 #include "program_catalogue.h"
-#include "project_opening.h"
+#include "opening_services.h"
 #include "scripted_prompter.h"
 #include "scripted_wait_dialog.h"
 #include "workbook.h"
@@ -24,7 +24,7 @@ namespace loading_test {
 // The standard numbers of the file header.
 enum StandardNumber : std::int32_t { kU = 1, kG = 2, kC = 3, kA = 4, kI = 5, kC12 = 6, kH = 7, kA1170 = 8, kC18 = 9 };
 
-class RecordingOpening final : public ProjectOpening {
+class RecordingOpening final : public OpeningServices {
 public:
   explicit RecordingOpening(std::string folder) : folder_(std::move(folder)) {}
   WaitDialog& Wait() override { return wait; }

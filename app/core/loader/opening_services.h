@@ -10,9 +10,9 @@
 class WaitDialog;
 class frmPelmora;
 
-class ProjectOpening {
+class OpeningServices {
 public:
-  virtual ~ProjectOpening() = default;
+  virtual ~OpeningServices() = default;
 
   virtual WaitDialog& Wait() = 0;
   // The user application folder and the program folder, without a closing separator.
