@@ -42,6 +42,8 @@ void frmPelmora::RecordTitle(const TextBox& box, std::int16_t n, bool stripVisib
 void frmPelmora::txtLoadTitle_Change() {
   RecordTitle(txtLoadTitle, MainPaneLoadCase(), frLCComps, txtLoadTitle_sp, SplitPaneLoadCase());
 }
+void frmPelmora::txtPrjTitle_Change() { MarkProjectChanged(); }
+
 void frmPelmora::txtLoadTitle_sp_Change() {
   RecordTitle(txtLoadTitle_sp, SplitPaneLoadCase(), frLCComps_sp, txtLoadTitle, MainPaneLoadCase());
 }

@@ -37,13 +37,6 @@ struct TabControl {
   bool Visible = true;
 };
 
-// A text box whose Tag is "1" while it has the focus, so that a change by code ("0") is told
-// apart from typing.
-struct TitleBox {
-  std::string Text;
-  std::string Tag = "0";
-};
-
 // A check box: its value (0 cleared, 1 ticked) and its Tag.
 struct CheckBox {
   std::int16_t Value = 0;
@@ -152,6 +145,8 @@ public:
   // ---- header controls and side controls ----
   // Title boxes of the two panes; only the user's typing (Tag "1") is recorded.
   void txtLoadTitle_Change();
+  // Typing in the project title box: the project has changed.
+  void txtPrjTitle_Change();
   void txtLoadTitle_sp_Change();
   // "Set Default Title" of the main pane and of the split pane.
   void cmdTitleDefault_Click();
@@ -188,8 +183,6 @@ public:
   // ---- project parameters ----
   std::string prjName;      // the project name, which the window's caption shows
   std::string txtPrjTitle;  // the text of the project title box
-  TitleBox txtLoadTitle, txtLoadTitle_sp;  // load-case titles of the main and the split pane
-  bool frLCComps_spVisible = false;        // the split pane's load-case header
   std::string prjStandard = "U";
   std::string prjUnits = "I";
   std::int32_t PrjType = 0;  // 0 guyed-mast, 1 inspection, 2 cable-network project
@@ -253,7 +246,6 @@ public:
   std::int32_t LastTopRow = 0, LastLeftCol = 0;
   std::string PendingCommentText;
   bool SkipNextStartEdit = false;
-  std::string txtGh;  // "0" By Standard, "1" User Defined
   bool ViewTblList = false;      // True from the first activation
   bool forseKeepDlg = false;
 

@@ -116,32 +116,6 @@ void SynchronizeWork(frmPelmora& win) {
   other.Attach(object.Handle());
 }
 
-namespace {
-
-void clearRunFlags(frmPelmora& win) {
-  win.Flags.WasSaved = false;
-  win.Flags.HadLoadCalc = false;
-  win.Flags.HadAnalysisRun = false;
-}
-
-}  // namespace
-
-void txtPrjTitle_Change(frmPelmora& win) { clearRunFlags(win); }
-void txtLoadTitle_GotFocus(frmPelmora& win) { win.txtLoadTitle.Tag = "1"; }
-void txtLoadTitle_LostFocus(frmPelmora& win) { win.txtLoadTitle.Tag = "0"; }
-void txtLoadTitle_sp_GotFocus(frmPelmora& win) { win.txtLoadTitle_sp.Tag = "1"; }
-void txtLoadTitle_sp_LostFocus(frmPelmora& win) { win.txtLoadTitle_sp.Tag = "0"; }
-
-void txtLoadTitle_sp_Change(frmPelmora& win) {
-  if (win.txtLoadTitle_sp.Tag == "0") return;
-  clearRunFlags(win);
-  const std::int16_t n = General::GetLoadCaseNum(win.bkLCSplit.SheetName(win.bkLCSplit.Sheet()));
-  if (!win.frLCComps_spVisible || n < 1 || static_cast<std::size_t>(n) > win.LCTitles.size()) return;
-  win.LCTitles[static_cast<std::size_t>(n - 1)] = win.txtLoadTitle_sp.Text;
-  if (General::GetLoadCaseNum(win.bkLCTbls.SheetName(win.bkLCTbls.Sheet())) == n)
-    win.txtLoadTitle.Text = win.txtLoadTitle_sp.Text;
-}
-
 void MouseWheel(GridRows* activeGrid, std::int32_t MouseKeys, std::int32_t Rotation, std::int32_t Xpos,
                 std::int32_t Ypos) {
   if (activeGrid) mMouseHook::ScrollGrid(*activeGrid, MouseKeys, Rotation, Xpos, Ypos);

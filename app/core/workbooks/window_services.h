@@ -1,5 +1,5 @@
 // Small services of the project window around its tables: the two panes of the split view on one
-// workbook, the run-state flags and the title boxes that clear them, the mouse wheel, the comment mark
+// workbook, the run-state flags, the mouse wheel, the comment mark
 // of a record written to the loading file, scrolling a grid to its current cell, the data-row
 // number of a sheet row, emptying the tables a tower type does not use, and the definition the
 // unit conversion uses for a calculated-loads table.
@@ -17,16 +17,6 @@ class frmPelmora;
 // pane and the table set's workbook object come to share the last pane's workbook, so that an
 // edit in one pane shows in the other.
 void SynchronizeWork(frmPelmora& win);
-
-// The title boxes' events: focus marks a box as typed into; typing clears the run flags, and in
-// the split pane's load-case title also sets that load case's title (and the main pane's box when
-// it shows the same load case).
-void txtPrjTitle_Change(frmPelmora& win);
-void txtLoadTitle_GotFocus(frmPelmora& win);
-void txtLoadTitle_LostFocus(frmPelmora& win);
-void txtLoadTitle_sp_GotFocus(frmPelmora& win);
-void txtLoadTitle_sp_LostFocus(frmPelmora& win);
-void txtLoadTitle_sp_Change(frmPelmora& win);
 
 // The window's mouse-wheel target: over a grid (activeGrid) one row per notch; over any other
 // control nothing.

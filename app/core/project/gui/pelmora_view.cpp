@@ -61,7 +61,10 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
   balance_ = new QCheckBox(QStringLiteral("Balance Guy Tensions"), frMain_);
   strip->addWidget(balance_);
   balance_->setVisible(win.catalogue().EditionMode() == 1);
-  connect(prjTitle_, &QLineEdit::textEdited, this, [this](const QString& t) { win_.txtPrjTitle = FromQString(t); });
+  connect(prjTitle_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    win_.txtPrjTitle = FromQString(t);
+    win_.txtPrjTitle_Change();
+  });
   connect(attach_, &QPushButton::clicked, this, [this] {
     win_.cmdPrjAttach_Click();
     Refresh();

@@ -111,40 +111,6 @@ TEST_F(Panes, OtherSheetsOrAHiddenSplitChangeNothing) {
   EXPECT_EQ(win.bkGenTbls.TextRC(4, 1), "");
 }
 
-TEST_F(Window, TitleBoxesClearTheRunFlagsOnlyWhenTyped) {
-  const TrackFlags run{.WasSaved = true, .HadLoadCalc = true, .HadAnalysisRun = true};
-  win.LCTitles = {"one", "two"};
-  win.bkLCSplit.SetNumSheets(2);
-  win.bkLCSplit.SetSheetName(2, "LOAD_C2*WIND LOADING");
-  win.bkLCSplit.SetSheet(2);
-  win.bkLCTbls.SetNumSheets(2);
-  win.bkLCTbls.SetSheetName(2, "LOAD_C2*EXTRA LOADINGS");
-  win.bkLCTbls.SetSheet(2);
-  win.frLCComps_spVisible = true;
-  win.Flags = run;
-  win.txtLoadTitle_sp.Text = "set by code";
-  txtLoadTitle_sp_Change(win);
-  EXPECT_EQ(win.Flags, run);
-  EXPECT_EQ(win.LCTitles[1], "two");
-
-  txtLoadTitle_sp_GotFocus(win);
-  win.txtLoadTitle_sp.Text = "Wind 90";
-  txtLoadTitle_sp_Change(win);
-  EXPECT_FALSE(win.Flags.WasSaved || win.Flags.HadLoadCalc || win.Flags.HadAnalysisRun);
-  EXPECT_EQ(win.LCTitles, (std::vector<std::string>{"one", "Wind 90"}));
-  EXPECT_EQ(win.txtLoadTitle.Text, "Wind 90");  // the main pane shows load case 2 too
-  txtLoadTitle_sp_LostFocus(win);
-  EXPECT_EQ(win.txtLoadTitle_sp.Tag, "0");
-
-  txtLoadTitle_GotFocus(win);
-  EXPECT_EQ(win.txtLoadTitle.Tag, "1");
-  txtLoadTitle_LostFocus(win);
-  EXPECT_EQ(win.txtLoadTitle.Tag, "0");
-  win.Flags = run;
-  txtPrjTitle_Change(win);
-  EXPECT_FALSE(win.Flags.WasSaved || win.Flags.HadLoadCalc || win.Flags.HadAnalysisRun);
-}
-
 TEST(MouseWheel, OneRowPerNotchOverAGridOnly) {
   struct Grid : GridRows {
     int top = 5;
