@@ -1,14 +1,20 @@
 // Checking a table of "LATTICE ELEMENTS" row by row, each row looking up three material IDs and
 // the uniqueness of its own ID, with "MATERIAL TYPES" of 1,000 rows, beside one pass that only
-// reads the same cells. The check's time grows with the rows as the pass's does.
+// reads the same cells. The check's time grows with the rows as the pass's does. Then the whole
+// data check of a project of 100 load cases and 20,000 data rows beside one pass over its cells.
 #include "catalogue_lists.h"
 #include "check_services.h"
 #include "check_table.h"
+#include "data_check.h"
 #include "pelmora.h"
 #include "scripted_prompter.h"
+#include "scripted_wait_dialog.h"
+#include "table_command_host.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -114,5 +120,148 @@ void BM_OnePassOverCells(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0) * kCols);
 }
 BENCHMARK(BM_OnePassOverCells)->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+
+// ---- Check Data over a whole project ----
+
+namespace {
+
+constexpr int kLoadCases = 100;
+constexpr int kPanels = 100;
+constexpr int kProfileRows = 50;  // each of two exposure tables per load case
+constexpr int kStatusCol = 12;
+
+// The check only asks the host for its wait dialog and for undo snapshots of the table on screen.
+struct QuietHost : TableCommandHost {
+  void SetMenuItemEnabled(std::string_view, bool) override {}
+  void SetMenuItemVisible(std::string_view, bool) override {}
+  void SetToolbarButtonEnabled(std::string_view, std::string_view, bool) override {}
+  void ShowGridPopup() override {}
+  void EnableMenus() override {}
+  void CommentWholeLine(bool) override {}
+  WaitDialog& Wait() override { return wait; }
+  void Beep() override {}
+  std::string UserAppDir() const override { return {}; }
+  void BookEndEdit(Workbook&, std::string&, bool&) override {}
+  void SynchronizeWork() override {}
+  std::string TblViewTag(std::int16_t) const override { return "0"; }
+  void SelectTblView(std::int16_t) override {}
+  bool CheckAllTbls(bool, bool, bool, bool) override { return true; }
+  void CheckTbl(std::int16_t, std::string_view) override {}
+  ScriptedWaitDialog wait;
+};
+
+TblInfo numbers(std::string_view title, int cols) {
+  TblInfo info;
+  info.Title = std::string(title);
+  info.NumCols = static_cast<std::int16_t>(cols);
+  info.ColKinds.assign(static_cast<std::size_t>(cols), kRealCol);
+  info.LowLimits.assign(static_cast<std::size_t>(cols), LimitValue{-1e9});
+  info.UpLimits.assign(static_cast<std::size_t>(cols), LimitValue{1e9});
+  return info;
+}
+
+// Panel type, then numbers.
+TblInfo panelRecord() {
+  TblInfo info = numbers("LATTICE PANEL GEOMETRY", 5);
+  info.ColKinds[0] = kTextCol;
+  info.LowLimits[0] = LimitValue{std::string()};
+  info.UpLimits[0] = LimitValue{std::string("Z")};
+  return info;
+}
+
+// A table sheet of two heading rows whose row r (from 0) has the numbers cell(r, c).
+template <typename Cell>
+std::int32_t addTable(Workbook& book, std::string_view name, int rows, int cols, Cell&& cell) {
+  if (!(book.NumSheets() == 1 && book.MaxRow() == 1)) book.SetNumSheets(book.NumSheets() + 1);
+  const std::int32_t sheet = book.NumSheets();
+  book.SetSheetName(sheet, name);
+  book.SetSheet(sheet);
+  book.SetFixedRows(2);
+  book.SetMaxCol(kStatusCol);
+  book.SetMaxRow(2 + rows);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 1; c <= cols; ++c) book.SetNumberRC(3 + r, c, cell(r, c));
+  return sheet;
+}
+
+// 100 load cases of a wind loading row and two exposure tables, lattice regions and materials, and
+// a table of plain numbers that brings the data rows to 20,000.
+struct WholeProject {
+  ScriptedPrompter prompter;
+  NoCatalogue catalogue;
+  frmPelmora win{prompter, catalogue};
+  NoServices services;
+  QuietHost host;
+  DataCheckContext context{host, services, {}};
+  std::int32_t rows = 0;
+
+  WholeProject() {
+    std::string folder = (std::filesystem::temp_directory_path() / "torvaleer_bench_XXXXXX").string();
+    if (mkdtemp(folder.data())) win.PrjWorkspace = folder;
+    win.prjName = "Bench";
+    win.PrjTowerType = 2;
+    Workbook& book = win.bvGenTbls;
+    const double step = 500.0 / kPanels;
+    addTable(book, "SETTINGS", 0, 1, [](int, int) { return 0.0; });
+    const auto panels = addTable(book, "LATTICE PANEL GEOMETRY", kPanels, 5,
+                                 [&](int r, int c) { return c == 4 ? r * step : c == 5 ? (r + 1) * step : 1.0; });
+    for (int r = 0; r < kPanels; ++r) book.SetTextSRC(panels, 3 + r, 1, "X");  // the panel type
+    addTable(book, "LATTICE MAST MATERIALS", kPanels, 2, [&](int r, int c) { return (r + c - 1) * step; });
+    const int plain = 20000 - 2 * kPanels - kLoadCases * (1 + 2 * kProfileRows);
+    addTable(book, "LOADS", plain, 9, [](int r, int c) { return r * 0.5 + c; });
+    rows = 2 * kPanels + plain;
+    win.TblInfoList = {numbers("SETTINGS", 1), panelRecord(),
+                       numbers("LATTICE MAST MATERIALS", 2), numbers("LOADS", 9), numbers("WIND LOADING", 6),
+                       numbers("EXPOSURE FACTORS ICE (Kiz)", 2), numbers("EXPOSURE FACTORS WIND (Qh FORMULA)", 2)};
+    const double profile = 500.0 / kProfileRows;
+    for (int n = 1; n <= kLoadCases; ++n) {
+      Workbook& lc = win.bvLCTbls.emplace_back();
+      const std::string prefix = "LOAD_C" + std::to_string(n) + "*";
+      addTable(lc, prefix + "SETTINGS", 0, 1, [](int, int) { return 0.0; });
+      // Every other load case has exposure type 3, whose exposure tables are region-checked.
+      addTable(lc, prefix + "WIND LOADING", 1, 6, [&](int, int c) { return c == 6 ? (n % 2 ? 3.0 : 1.0) : 10.0; });
+      for (const char* t : {"EXPOSURE FACTORS ICE (Kiz)", "EXPOSURE FACTORS WIND (Qh FORMULA)"})
+        addTable(lc, prefix + t, kProfileRows, 2, [&](int r, int c) { return (r + c - 1) * profile; });
+      rows += 1 + 2 * kProfileRows;
+    }
+    win.PrjNOfLC = kLoadCases;
+  }
+  ~WholeProject() {
+    std::error_code ec;
+    if (!win.PrjWorkspace.empty()) std::filesystem::remove_all(win.PrjWorkspace, ec);
+  }
+};
+
+void BM_CheckData(benchmark::State& state) {
+  WholeProject project;
+  bool ok = true;
+  for (auto _ : state) ok = CheckAllTbls(project.win, project.context, true, true, true, false) && ok;
+  if (!ok || !project.prompter.prompts().empty()) state.SkipWithError("the benchmark project does not pass");
+  state.SetItemsProcessed(state.iterations() * project.rows);
+}
+BENCHMARK(BM_CheckData)->Unit(benchmark::kMillisecond);
+
+void BM_OnePassOverProjectCells(benchmark::State& state) {
+  WholeProject project;
+  for (auto _ : state) {
+    double sum = 0;
+    auto pass = [&](const Workbook& book) {
+      Workbook probe;
+      probe.Attach(book.Handle());
+      for (std::int32_t s = 2; s <= probe.NumSheets(); ++s) {
+        probe.SetSheet(s);
+        for (std::int32_t r = probe.FixedRows() + 1; r <= probe.MaxRow(); ++r)
+          for (std::int32_t c = 1; c < kStatusCol; ++c) sum += probe.NumberSRC(s, r, c);
+      }
+    };
+    pass(project.win.bvGenTbls);
+    for (const auto& lc : project.win.bvLCTbls) pass(lc);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * project.rows);
+}
+BENCHMARK(BM_OnePassOverProjectCells)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "refdb/database_builder.h"
 #include "selrix_test/mast_output_builder.h"
 #include "torvix_test/tvq_writer.h"
+#include "ladrix_test/temp_dir.h"
+#include "virudud_test/sample_project.h"
 
 namespace {
 
@@ -125,6 +128,15 @@ struct Seeds {
 
 std::string gifFile(const gif_fixture::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
+// The sample cable-network project as the library writes it, with and without sorting.
+std::string cableNetworkFile(bool sorted) {
+  const ladrix_test::TempDir dir;
+  const std::string path = dir.file("sample.QRV");
+  if (virudud_test::writeSampleProject(path, sorted) != 0) return {};
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +161,7 @@ int main(int argc, char** argv) {
         "\x02" + hed::encodeFile(hed::Variant::Mast, entries), "\x03" "1, 3, 1 0.3048 1\n2 1 4.448\n"}},
       {"object_file", {objectFile()}},
       {"gif_file", {gifFile(gif_fixture::TwoFrames()), gifFile(gif_fixture::Header("87a"))}},
+      {"cable_network_file", {cableNetworkFile(false), cableNetworkFile(true)}},
   };
   for (const Seeds& s : seeds) {
     const std::filesystem::path dir = std::filesystem::path(argv[1]) / s.target;

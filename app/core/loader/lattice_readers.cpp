@@ -82,7 +82,7 @@ using namespace loader;
 
 bool ReadMastGeometryTbl(frmPelmora& win, bool isPlm) {
   return ReadDualSource(win, isPlm, kPanelGeometryTable, FlatRows<MastGeometrySize, MastGeometryAt>(),
-                        kMastOutputGeometryTable, BoundRows(SelrixCLibrary(), "MastGeometrySize", "MastGeometryAt"));
+                        kMastOutputGeometryTable, BoundRows(OutputLibraries::SelrixC(), "MastGeometrySize", "MastGeometryAt"));
 }
 
 bool ReadPlanBracingTbl(frmPelmora& win) {

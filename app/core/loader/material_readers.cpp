@@ -143,14 +143,14 @@ using namespace loader;
 bool ReadMatTypesGTbl(frmPelmora& win, bool isPlm) {
   const TableDecl& decl = MaterialTypesTable(win.prjStandard);
   return ReadDualSource(win, isPlm, decl, FlatRows<G_MaterialSize, G_MaterialTypeAt>(), decl,
-                        BoundRows(TorvixCLibrary(), "PoleMaterialTypesSize", "MaterialTypesAt"));
+                        BoundRows(OutputLibraries::TorvixC(), "PoleMaterialTypesSize", "MaterialTypesAt"));
 }
 
 // The library keeps one property row per material type: the types' count is the properties'.
 bool ReadMatPropertTbl(frmPelmora& win, bool isPlm) {
   return ReadDualSource(win, isPlm, kMaterialPropertiesTable, FlatRows<G_MaterialSize, G_MaterialPropertyAt>(),
                         kMaterialPropertiesTable,
-                        BoundRows(TorvixCLibrary(), "PoleMaterialPropertiesSize", "PoleMaterialPropertiesAt"));
+                        BoundRows(OutputLibraries::TorvixC(), "PoleMaterialPropertiesSize", "PoleMaterialPropertiesAt"));
 }
 
 bool ReadMemberConnectTbl(frmPelmora& win) {

@@ -2,16 +2,6 @@
 
 namespace loader {
 
-const BoundLibrary& TorvixCLibrary() {
-  static const BoundLibrary library(TORVIXC_LIBRARY);
-  return library;
-}
-
-const BoundLibrary& SelrixCLibrary() {
-  static const BoundLibrary library(SELRIXC_LIBRARY);
-  return library;
-}
-
 BoundRows::BoundRows(const BoundLibrary& library, const char* sizeName, const char* atName)
     : library_(library), sizeName_(sizeName), atName_(atName) {}
 

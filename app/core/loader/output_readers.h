@@ -1,17 +1,12 @@
-// The analysis output readers' flat wrappers TorvixC (guyed-mast and pole analyses) and SelrixC
-// (self-supporting mast analysis), bound by name: their row functions share names with the
-// loading-file flat interface, so the program never links them. Every user of these two libraries
-// (the readers here, the report loaders that create and fill their reader objects) goes through
-// these bindings; a library is loaded once and its one reader object is shared by all of them.
+// The rows of the analysis output readers, reached through their bound flat wrappers
+// (OutputLibraries): the report loaders create and fill their reader objects through the same
+// bindings.
 #pragma once
 
-#include "bound_library.h"
+#include "output_libraries.h"
 #include "table_reader.h"
 
 namespace loader {
-
-const BoundLibrary& TorvixCLibrary();
-const BoundLibrary& SelrixCLibrary();
 
 // The rows of a table held once in an output file: its Size and At functions by name. A library
 // or function that cannot be found is a TableReadError of the reader that calls it.

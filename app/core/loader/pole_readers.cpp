@@ -149,30 +149,30 @@ using namespace loader;
 
 bool ReadPoleGeometryTbl(frmPelmora& win) {
   return ReadTable(win, PoleGeometryTable(win.prjStandard),
-                   BoundRows(TorvixCLibrary(), "PolegeometrySize", "PoleGeometryAt"), ReportTables(win),
+                   BoundRows(OutputLibraries::TorvixC(), "PolegeometrySize", "PoleGeometryAt"), ReportTables(win),
                    WindowContext(win));
 }
 
 bool ReadPoleAssemblyTbl(frmPelmora& win, bool isPlm) {
   return ReadDualSource(win, isPlm, kPoleAssemblyTable, FlatRows<PoleAssemblySize, PoleAssemblyAt>(),
-                        kPoleAssemblyOutputTable, BoundRows(TorvixCLibrary(), "PoleAssemblySize", "PoleAssemblyAt"));
+                        kPoleAssemblyOutputTable, BoundRows(OutputLibraries::TorvixC(), "PoleAssemblySize", "PoleAssemblyAt"));
 }
 
 // The output rows of sections, flanges and gussets fill the loading-file record up to its comments.
 bool ReadPoleSectionTbl(frmPelmora& win, bool isPlm) {
   return ReadDualSource(win, isPlm, kPoleSectionsTable, FlatRows<PoleSectionSize, PoleSectionAt>(), kPoleSectionsTable,
-                        BoundRows(TorvixCLibrary(), "PoleSectionsSize", "PoleSectionsAt"));
+                        BoundRows(OutputLibraries::TorvixC(), "PoleSectionsSize", "PoleSectionsAt"));
 }
 
 bool ReadPoleFlangesTbl(frmPelmora& win, bool isPlm) {
   return ReadDualSource(win, isPlm, kPoleFlangesTable, FlatRows<PoleFlangeSize, PoleFlangeAt>(), kPoleFlangesTable,
-                        BoundRows(TorvixCLibrary(), "PoleFlangesSize", "PoleFlangesAt"));
+                        BoundRows(OutputLibraries::TorvixC(), "PoleFlangesSize", "PoleFlangesAt"));
 }
 
 bool ReadFlangeGussetsTbl(frmPelmora& win, bool isPlm) {
   return ReadDualSource(win, isPlm, kFlangeGussetsTable, FlatRows<FlangeGussetSize, FlangeGussetAt>(),
                         kFlangeGussetsTable,
-                        BoundRows(TorvixCLibrary(), "PoleFlangeGussetsSize", "PoleFlangeGussetsAt"));
+                        BoundRows(OutputLibraries::TorvixC(), "PoleFlangeGussetsSize", "PoleFlangeGussetsAt"));
 }
 
 bool ReadAcHoleInShellTbl(frmPelmora& win) {

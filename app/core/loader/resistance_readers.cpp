@@ -72,11 +72,11 @@ bool ReadPoleResistancesTbl(frmPelmora& win) {
 // The guyed-mast output's row fills the five values of the loading-file record.
 bool ReadFactoredLegTbl(frmPelmora& win, bool isPlm) {
   return ReadDualSource(win, isPlm, kLegFaceShearTable, FlatRows<LegFaceShearResSize, LegFaceShearResAt>(),
-                        kLegFaceShearTable, BoundRows(TorvixCLibrary(), "LegFaceShearResSize", "LegFaceShearResAt"));
+                        kLegFaceShearTable, BoundRows(OutputLibraries::TorvixC(), "LegFaceShearResSize", "LegFaceShearResAt"));
 }
 
 bool ReadFactoredMemberTbl(frmPelmora& win, bool isPlm) {
   return ReadDualSource(win, isPlm, kFactoredMemberTable, FlatRows<FactoredMemberResSize, FactoredMemberResAt>(),
                         kFactoredMemberOutputTable,
-                        BoundRows(SelrixCLibrary(), "FactrmemberResistSize", "FactrmemberResistAt"));
+                        BoundRows(OutputLibraries::SelrixC(), "FactrmemberResistSize", "FactrmemberResistAt"));
 }

@@ -91,9 +91,13 @@ bool IsGuyInDB(const DatabaseFolders& folders, std::string_view guyType, float d
 }
 
 bool IsMaterialShapeName(const DatabaseFolders& folders, std::string_view name) {
+  return GetMaterialShapeCode(folders, name) > 0;
+}
+
+std::int16_t GetMaterialShapeCode(const DatabaseFolders& folders, std::string_view name) {
   LibraryInstance library(folders, "I");
   const std::string text(name);
-  return FindInMatShapeDB(text.c_str()) > 0;
+  return static_cast<std::int16_t>(FindInMatShapeDB(text.c_str()));
 }
 
 }  // namespace General

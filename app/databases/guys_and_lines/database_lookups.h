@@ -40,5 +40,7 @@ bool IsGuyInDB(const DatabaseFolders& folders, std::string_view guyType, float d
                std::string_view units);
 // The library recognises the name as a member shape.
 bool IsMaterialShapeName(const DatabaseFolders& folders, std::string_view name);
+// The library's shape kind code of a member shape name, 0 when it does not recognise the name.
+std::int16_t GetMaterialShapeCode(const DatabaseFolders& folders, std::string_view name);
 
 }  // namespace General

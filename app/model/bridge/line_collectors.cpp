@@ -1,5 +1,5 @@
 // The collectors of the objects that run from a bottom end to a top end: transmission-line
-// clusters and ladders.
+// clusters, transmission-line runs and ladders.
 #include "bridge_tables.h"
 #include "collector_rows.h"
 #include "model_collectors.h"
@@ -56,6 +56,68 @@ void collectTxLineClusterData(frmPelmora& win, TowerModel& model,
       cluster->mtinfo = CatalogueEntry(model, win, cluster->txtype);
     col.Add(cluster, VB::CStr(cluster->clustid));
     return 0;
+  });
+}
+
+void collectTxLineData(frmPelmora& win, TowerModel& model, ModelCollection<clsTxLines>& col,
+                       int32_t color, ModelLoadState* state) {
+  const bool offset = win.PrjIsAppOffset;
+  // A pole's offset rows have no leg columns: orientation and spacing move two to the left.
+  const int32_t trailing = offset && Bridge::IsPole(win) ? 7 : 9;
+  const char* title = offset ? "TRANSMISSION LINES OFFSET" : "TRANSMISSION LINES";
+  Bridge::CollectRows(win, title, "collectTxLineData", state, [&](const TableRow& row) {
+    auto run = std::make_shared<clsTxLines>();
+    run->numoflines = row.integer(4);
+    run->txorientation = row.single(trailing);
+    run->spacing = row.single(trailing + 1);
+    run->COMMENT = row.comment();
+    int32_t consumed = 0;
+    if (offset) {
+      run->txtype = row.clean(2);
+      run->bottomelevation = row.single(3);
+      run->botfaceazim = row.single(5);
+      run->botfaceoffset = row.single(6);
+      if (trailing == 9) {
+        run->botlegazim = row.single(7);
+        run->botlegoffset = row.single(8);
+      }
+      // The row after a bottom row is its top, whatever it holds.
+      if (win.bvGenTbls.MaxRow() >= row.row() + 1) {
+        const TableRow top = row.at(row.row() + 1);
+        run->topelevation = top.single(3);
+        run->topfaceazim = top.single(5);
+        run->topfaceoffset = top.single(6);
+        if (trailing == 9) {
+          run->toplegazim = top.single(7);
+          run->toplegoffset = top.single(8);
+        }
+        consumed = 1;
+      }
+      run->isByOffset = true;
+    } else {
+      run->txtype = row.clean(1);
+      run->bottomelevation = row.single(2);
+      run->topelevation = row.single(3);
+      run->botdist = row.single(5);
+      run->botazim = row.single(6);
+      run->topdist = row.single(7);
+      run->topazim = row.single(8);
+      run->isByOffset = false;
+    }
+    run->units = win.prjUnits;
+    if (NamesMaterial(run->txtype)) {
+      const int32_t id = VB::CInt(VB::Val(std::string_view(run->txtype).substr(1)));
+      if (auto type = Bridge::CompleteMaterial(win, id)) {
+        Bridge::KeepMaterial(model, type);
+        run->mtinfo = std::shared_ptr<const clsMaterialTypes>(type);
+      }
+    } else if (!NamesCluster(run->txtype)) {
+      if (auto entry = CatalogueEntry(model, win, run->txtype)) run->mtinfo = std::shared_ptr<const clsTxLineDB>(entry);
+    }
+    run->Color = color;
+    run->RefreshCoord(model);
+    col.Add(run);
+    return consumed;
   });
 }
 

@@ -54,6 +54,10 @@ void collectOutrigData(frmPelmora& win, TowerModel& model, ModelCollection<clsOu
 void collectTxLineClusterData(frmPelmora& win, TowerModel& model,
                               ModelCollection<clsTxLinesCluster>& col,
                               ModelLoadState* state = nullptr);
+// One run per polar row or per offset row pair (bottom row, then the row after it); a "#" type
+// takes its material type, a named one its database entry, a "#C" type its cluster when drawn.
+void collectTxLineData(frmPelmora& win, TowerModel& model, ModelCollection<clsTxLines>& col,
+                       int32_t color, ModelLoadState* state = nullptr);
 // One ladder per polar row or per offset row pair (bottom row, then the row after it).
 void collectLadderData(frmPelmora& win, TowerModel& model, ModelCollection<clsladderGeometry>& col,
                        int32_t color, ModelLoadState* state = nullptr);

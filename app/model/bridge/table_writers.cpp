@@ -207,6 +207,35 @@ BuiltRow LadderOffsetRow(const clsladderGeometry& l, int32_t ordinal, bool pole,
   return row;
 }
 
+// The name a line is written under: its database entry's, else its type as it stands ("#12",
+// "#C3").
+std::string LineName(const clsTxLines& l) {
+  if (const auto* entry = std::get_if<std::shared_ptr<const clsTxLineDB>>(&l.mtinfo))
+    return Clean((*entry)->txname);
+  return l.txtype;
+}
+
+// The bottom or the top end of a transmission-line run in the offset layout.
+BuiltRow TxLineOffsetRow(const clsTxLines& l, int32_t ordinal, bool pole, bool bottom) {
+  BuiltRow row;
+  row.number(1, ordinal);
+  row.set(2, LineName(l));
+  row.number(3, bottom ? l.bottomelevation : l.topelevation);
+  row.number(4, l.numoflines);
+  row.number(5, bottom ? l.botfaceazim : l.topfaceazim);
+  row.number(6, bottom ? l.botfaceoffset : l.topfaceoffset);
+  int32_t after = 7;
+  if (!pole) {
+    row.number(7, bottom ? l.botlegazim : l.toplegazim);
+    row.number(8, bottom ? l.botlegoffset : l.toplegoffset);
+    after = 9;
+  }
+  row.number(after, l.txorientation);
+  row.number(after + 1, l.spacing);
+  if (bottom) row.comment = l.COMMENT;
+  return row;
+}
+
 }  // namespace
 
 void MaterialTypesBackToF1(frmPelmora& win, const ModelCollection<clsMaterialTypes>& col,
@@ -336,6 +365,36 @@ void LadderrAppBackToF1(frmPelmora& win, const ModelCollection<clsladderGeometry
       row.number(10, l->matrail);
       row.number(11, l->matrung);
       row.number(12, l->matsafrail);
+      row.comment = l->COMMENT;
+      rows.push_back(std::move(row));
+    }
+  });
+}
+
+void TxLineAppBackToF1(frmPelmora& win, const ModelCollection<clsTxLines>& col,
+                       const ModelLoadState* state) {
+  const Writer w{"TxLineAppBackToF1", "Transmission Lines", "collectTxLineData"};
+  const bool offset = win.PrjIsAppOffset, pole = Bridge::IsPole(win);
+  WriteBack(win, w, Title(win, "TRANSMISSION LINES"), state, [&](std::vector<BuiltRow>& rows) {
+    int32_t ordinal = 0;
+    for (const auto& l : col) {
+      if (offset) {
+        ++ordinal;
+        rows.push_back(TxLineOffsetRow(*l, ordinal, pole, true));
+        rows.push_back(TxLineOffsetRow(*l, ordinal, pole, false));
+        continue;
+      }
+      BuiltRow row;
+      row.set(1, LineName(*l));
+      row.number(2, l->bottomelevation);
+      row.number(3, l->topelevation);
+      row.number(4, l->numoflines);
+      row.number(5, l->botdist);
+      row.number(6, l->botazim);
+      row.number(7, l->topdist);
+      row.number(8, l->topazim);
+      row.number(9, l->txorientation);
+      row.number(10, l->spacing);
       row.comment = l->COMMENT;
       rows.push_back(std::move(row));
     }

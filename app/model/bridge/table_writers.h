@@ -32,6 +32,10 @@ void MicrowaveAppBackToF1(frmPelmora& win, const ModelCollection<clsMicrowave>& 
 void LadderrAppBackToF1(frmPelmora& win, const ModelCollection<clsladderGeometry>& col,
                         const ModelLoadState* state = nullptr);
 
+// As the ladders; a line is written under its database entry's name, else its type text.
+void TxLineAppBackToF1(frmPelmora& win, const ModelCollection<clsTxLines>& col,
+                       const ModelLoadState* state = nullptr);
+
 // The number of the last "MATERIAL TYPES" row of the type's shape kind and dimensions; else a
 // row of the type is added under the smallest number not in use. 0 when no number was given
 // (no such table, or a failure, which is shown).

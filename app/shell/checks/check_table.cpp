@@ -21,10 +21,13 @@ CellValue cellValue(const Workbook& book, std::int32_t sheet, std::int32_t row, 
   }
 }
 
-void checkRows(CheckRun& run, Workbook& book, std::int32_t sheet, std::string_view title) {
+}  // namespace
+
+bool CheckTblRows(CheckRun& run, Workbook& book, std::int32_t sheet, std::string_view title,
+                  const CellFailure& failed) {
   frmPelmora& win = run.Window;
   book.SetSheet(sheet);
-  if (book.EnableProtection()) return;
+  bool allPassed = true;
   const std::int32_t statusCol = book.MaxCol();
   book.SetNumberRC(kStatusRow, statusCol, -1);
   const std::int16_t at = General::FindTblIndex(title, win.TblInfoList,
@@ -48,11 +51,12 @@ void checkRows(CheckRun& run, Workbook& book, std::int32_t sheet, std::string_vi
         if (!ok) book.SetNumberRC(kStatusRow, statusCol, book.NumberRC(kStatusRow, statusCol) + 1);
       }
       book.SetValidationRule("1", msg);
+      if (!ok && failed) failed(r, c, msg);
+      allPassed = allPassed && ok;
     }
   }
+  return allPassed;
 }
-
-}  // namespace
 
 void CheckTbl(CheckRun& run, std::int16_t loadCase, std::string_view title) {
   frmPelmora& win = run.Window;
@@ -60,7 +64,8 @@ void CheckTbl(CheckRun& run, std::int16_t loadCase, std::string_view title) {
     Workbook& book = loadCase == 0 ? win.bvGenTbls : win.bvLCTbls.at(static_cast<std::size_t>(loadCase - 1));
     const std::int32_t sheet = FindTblInWBook(book, title);
     if (sheet <= 0) throw WorkbookError("Table \"" + std::string(title) + "\" not found");
-    checkRows(run, book, sheet, title);
+    book.SetSheet(sheet);
+    if (!book.EnableProtection()) CheckTblRows(run, book, sheet, title, {});
   } catch (const std::exception& e) {
     win.prompter().tell(ErrorOf(e).description());
   }

@@ -4,8 +4,6 @@
 
 #include "ladrixc/ladrixc.h"
 
-#include <type_traits>
-
 #include "ladrix/flat_object.h"
 #include "ladrix/ladrix.h"
 
@@ -13,34 +11,15 @@ namespace {
 
 using Store = ladrix::FlatObject<CLadrix>;
 
-template <class Param, class Arg> decltype(auto) adapt(Arg a) {
-  using Wanted = std::remove_cvref_t<Param>;
-  if constexpr (std::is_same_v<Param, char> && std::is_pointer_v<Arg>)
-    return a ? a[0] : '\0';
-  else if constexpr (std::is_lvalue_reference_v<Param> && std::is_pointer_v<Arg>)
-    return *a;
-  else if constexpr (std::is_same_v<Wanted, bool>)
-    return a != 0;
-  else
-    return static_cast<Wanted>(a);
-}
+using ladrix::FlatArgument;
 
 // forwardTo(&CLadrix::Name)(args...) calls Name on the store object.
-template <class R, class... P> auto forwardTo(R (CLadrix::*method)(P...)) {
-  return [method](auto... args) -> int32_t {
-    return Store::call([&](CLadrix& store) { return (store.*method)(adapt<P>(args)...); });
-  };
-}
-template <class R, class... P> auto forwardTo(R (CLadrix::*method)(P...) const) {
-  return [method](auto... args) -> int32_t {
-    return Store::call([&](CLadrix& store) { return (store.*method)(adapt<P>(args)...); });
-  };
-}
+template <class M> auto forwardTo(M method) { return Store::forward(method); }
 
 // Static members answer only while an object exists, like every flat function.
 template <class R, class... P> auto forwardTo(R (*function)(P...)) {
   return [function](auto... args) -> int32_t {
-    return Store::call([&](CLadrix&) { return function(adapt<P>(args)...); });
+    return Store::call([&](CLadrix&) { return function(FlatArgument<P>(args)...); });
   };
 }
 
@@ -51,9 +30,9 @@ extern "C" {
 int32_t createCLadrix(const char* filePath, const char* dbDir, const char* hedDir, const char* dbUnits,
                       int32_t openExisting, int32_t standard, int32_t structureType, int32_t hasComments,
                       const char* fileUnits, int32_t sortOnClose) {
-  return Store::create(filePath, dbDir, hedDir, adapt<char>(dbUnits), openExisting != 0,
+  return Store::create(filePath, dbDir, hedDir, FlatArgument<char>(dbUnits), openExisting != 0,
                        static_cast<int16_t>(standard), static_cast<int16_t>(structureType), hasComments != 0,
-                       adapt<char>(fileUnits), sortOnClose != 0);
+                       FlatArgument<char>(fileUnits), sortOnClose != 0);
 }
 
 int32_t DeleteObj() { return Store::destroy(); }

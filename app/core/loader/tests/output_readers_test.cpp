@@ -16,16 +16,16 @@ using torvix_test::Bytes;
 struct PoleOutput : ReaderWindow {
   ladrix_test::TempDir dir;
   void TearDown() override {
-    if (auto* destroy = TorvixCLibrary().Function<std::int32_t()>("DeleteObj")) destroy();
+    if (auto* destroy = OutputLibraries::TorvixC().Function<std::int32_t()>("DeleteObj")) destroy();
   }
   void open(const torvix_test::TvqWriter& w) {
     const std::string path = dir.file("pole.TVQ");
     w.writeTo(path);
-    auto* create = TorvixCLibrary().Function<std::int32_t(const char*, const char*, const char*, std::int32_t,
+    auto* create = OutputLibraries::TorvixC().Function<std::int32_t(const char*, const char*, const char*, std::int32_t,
                                                           std::int32_t, const char*, std::int32_t)>("createCTorvix");
-    ASSERT_NE(create, nullptr) << TorvixCLibrary().Error();
+    ASSERT_NE(create, nullptr) << OutputLibraries::TorvixC().Error();
     ASSERT_EQ(create(path.c_str(), dir.text().c_str(), dir.text().c_str(), -1, 1, "I", -1), 0);
-    TorvixCLibrary().Function<std::int32_t()>("ReadTorvaleReportTbls")();
+    OutputLibraries::TorvixC().Function<std::int32_t()>("ReadTorvaleReportTbls")();
   }
 };
 
@@ -65,9 +65,9 @@ TEST(BoundLibrary, AMissingLibraryOrFunctionIsReported) {
   EXPECT_FALSE(missing.IsLoaded());
   EXPECT_FALSE(missing.Error().empty());
   EXPECT_EQ(missing.Function<int()>("DeleteObj"), nullptr);
-  ASSERT_TRUE(TorvixCLibrary().IsLoaded()) << TorvixCLibrary().Error();
-  EXPECT_EQ(TorvixCLibrary().Function<int()>("NoSuchCall"), nullptr);
-  EXPECT_FALSE(TorvixCLibrary().Error().empty());
+  ASSERT_TRUE(OutputLibraries::TorvixC().IsLoaded()) << OutputLibraries::TorvixC().Error();
+  EXPECT_EQ(OutputLibraries::TorvixC().Function<int()>("NoSuchCall"), nullptr);
+  EXPECT_FALSE(OutputLibraries::TorvixC().Error().empty());
   // A reader whose output library cannot be called fails with its message.
   ScriptedPrompter prompter;
   FixedCatalogue catalogue;

@@ -87,6 +87,8 @@ TEST_F(Databases, GuysByTypeAndDiameter) {
 TEST_F(Databases, MemberShapeNames) {
   EXPECT_TRUE(General::IsMaterialShapeName(folders, "L3X3X1/4"));
   EXPECT_FALSE(General::IsMaterialShapeName(folders, "ZED"));
+  EXPECT_GT(General::GetMaterialShapeCode(folders, "L3X3X1/4"), 0);
+  EXPECT_EQ(General::GetMaterialShapeCode(folders, "ZED"), 0);
 }
 
 }  // namespace

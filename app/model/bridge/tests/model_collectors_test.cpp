@@ -255,6 +255,116 @@ TEST(LineCollectors, ClustersByIdWithTheirLineTypes) {
                                    "collection) in procedure collectTxLineClusterData of modDataToColeection");
 }
 
+TEST(LineCollectors, RunsWithTheirLineTypesAndOffsetPairs) {
+  Model p;
+  p.win.prjStandard = "G";
+  p.win.PrjTowerType = 1;
+  const std::vector<refdb::TxLineEntry> lines = {{"LD", 5, 1.25f, 0.5f, 0.3f, 1, "LDF5"},
+                                                 {"LD", 6, 1.5f, 0.5f, 0.3f, 1, "#AB"}};
+  p.folder.write(refdb::txLineFileName('I'), refdb::encodeTxLineDatabase(lines));
+  p.model.userAppDir = p.folder.path();
+  p.lattice(3, 5);
+  p.table("MATERIAL TYPES", 10, {1}, {{S("PIPE2"), 12.0, 1.0, 0.0, 2.0, 2.0, 0.25, 0.0, 0.0, 0.0}});
+  p.table("TRANSMISSION LINES", 10, {1},
+          {{S(" LDF5 "), 0.0, 50.0, 3.0, 2.0, 30.0, 2.0, 30.0, 90.0, 1.5},
+           {S("#12"), 0.0, 40.0, 1.0, 2.0, 60.0, 2.0, 60.0, 0.0, 0.0},
+           {S("#AB"), 0.0, 40.0, 1.0, 2.0, 90.0, 2.0, 90.0, 0.0, 0.0},
+           {S("#C1"), 0.0, 40.0, 2.0, 2.0, 120.0, 2.0, 120.0, 0.0, 0.0},
+           {S("NONE"), 0.0, 40.0, 1.0, 2.0, 150.0, 2.0, 150.0, 0.0, 0.0}});
+  collectMaterialTypeData(p.win, p.model.colMaterialTypes);
+  collectMastGeometryData(p.win, p.model, p.model.colMastGeometry, 0);
+  collectTxLineData(p.win, p.model, p.model.colTxLines, 5, &p.state);
+  ASSERT_TRUE(p.state.failed.empty());
+  ASSERT_EQ(p.model.colTxLines.Count(), 5);
+  const auto& named = *p.model.colTxLines.item(1);
+  EXPECT_EQ(named.txtype, "LDF5");
+  const auto* entry = std::get_if<std::shared_ptr<const clsTxLineDB>>(&named.mtinfo);
+  ASSERT_TRUE(entry);
+  EXPECT_FLOAT_EQ((*entry)->DV, 1.25f);
+  EXPECT_EQ(named.numoflines, 3);
+  EXPECT_FLOAT_EQ(named.spacing, 1.5f);
+  EXPECT_EQ(named.Color, 5);
+  std::vector<Face3D> faces;
+  named.GetCoord(faces, -99999, 99999);
+  EXPECT_EQ(faces.size(), 3u * 10u);  // three lines of the entry's outline
+  // "#12" takes the material type that the table holds; it was there, so nothing is added.
+  const auto* type = std::get_if<std::shared_ptr<const clsMaterialTypes>>(&p.model.colTxLines.item(2)->mtinfo);
+  ASSERT_TRUE(type);
+  EXPECT_EQ((*type)->MatId, 12);
+  EXPECT_EQ(p.model.colMaterialTypes.Count(), 1);
+  // "#" with letters is a database name; "#C" is a cluster's; an unknown name gets nothing.
+  EXPECT_TRUE(std::holds_alternative<std::shared_ptr<const clsTxLineDB>>(p.model.colTxLines.item(3)->mtinfo));
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(p.model.colTxLines.item(4)->mtinfo));
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(p.model.colTxLines.item(5)->mtinfo));
+
+  // Offset rows in pairs: the row after a bottom row is its top even when it is a comment row.
+  p.win.PrjIsAppOffset = true;
+  const int32_t sheet = p.table("TRANSMISSION LINES OFFSET", 10, {2},
+      {{1.0, S("LDF5"), 10.0, 1.0, 60.0, 1.0, 0.0, 1.0, 0.0, 0.0},
+       {1.0, S("LDF5"), 30.0, 1.0, 60.0, 1.0, 0.0, 1.0, 0.0, 0.0},
+       {2.0, S("LDF5"), 40.0, 1.0, 60.0, 2.0, 0.0, 1.0, 0.0, 0.0},
+       {2.0, S("LDF5"), 50.0, 1.0, 60.0, 2.0, 0.0, 1.0, 0.0, 0.0},
+       {3.0, S("LDF5"), 70.0, 1.0, 60.0, 3.0, 0.0, 1.0, 0.0, 0.0}},
+      false);
+  p.book.SetSheet(sheet);
+  p.book.SetSelection(3, 1, 3, 12);
+  p.book.SetFont({.Color = WorkbookColor::Comment});
+  ModelCollection<clsTxLines> runs;
+  collectTxLineData(p.win, p.model, runs, 0);
+  ASSERT_EQ(runs.Count(), 3);
+  EXPECT_FLOAT_EQ(runs.item(1)->topelevation, 30);
+  EXPECT_FLOAT_EQ(runs.item(2)->bottomelevation, 40);
+  EXPECT_FLOAT_EQ(runs.item(2)->topelevation, 50);
+  EXPECT_FLOAT_EQ(runs.item(3)->bottomelevation, 70);
+  EXPECT_FLOAT_EQ(runs.item(3)->topelevation, 10);  // a lone bottom row: the class defaults
+  EXPECT_TRUE(runs.item(1)->isByOffset);
+  EXPECT_FLOAT_EQ(runs.item(2)->botfaceoffset, 2);
+}
+
+TEST(TableWriters, TransmissionLinesToTheModelAndBack) {
+  for (const bool offset : {false, true}) {
+    Model p;
+    p.win.prjStandard = "G";
+    p.win.PrjTowerType = 1;
+    p.win.PrjIsAppOffset = offset;
+    const std::vector<refdb::TxLineEntry> lines = {{"LD", 5, 1.25f, 0.5f, 0.3f, 1, "LDF5"}};
+    p.folder.write(refdb::txLineFileName('I'), refdb::encodeTxLineDatabase(lines));
+    p.model.userAppDir = p.folder.path();
+    p.lattice(3, 5);
+    const std::vector<TestRow> rows = offset
+        ? std::vector<TestRow>{{1.0, S("LDF5"), 10.0, 2.0, 60.0, 1.0, 0.0, 1.0, 90.0, 1.5},
+                               {1.0, S("LDF5"), 30.0, 2.0, 60.0, 1.0, 0.0, 1.0, 90.0, 1.5},
+                               {2.0, S("#C4"), 40.0, 1.0, 180.0, 2.0, 120.0, 1.0, 0.0, 0.0},
+                               {2.0, S("#C4"), 50.0, 1.0, 180.0, 2.0, 120.0, 1.0, 0.0, 0.0}}
+        : std::vector<TestRow>{{S("LDF5"), 0.0, 50.0, 2.0, 2.0, 30.0, 2.0, 30.0, 90.0, 1.5},
+                               {S("#C4"), 0.0, 40.0, 1.0, 3.0, 60.0, 3.0, 60.0, 0.0, 0.0}};
+    const std::string title = offset ? "TRANSMISSION LINES OFFSET" : "TRANSMISSION LINES";
+    const int32_t sheet = p.table(title, 10, {offset ? 2 : 1}, rows);
+    p.book.SetSheet(sheet);
+    p.book.SetTextRC(2, 12, " feed  lines ");
+    collectMastGeometryData(p.win, p.model, p.model.colMastGeometry, 0);
+    collectTxLineData(p.win, p.model, p.model.colTxLines, 0, &p.state);
+    TxLineAppBackToF1(p.win, p.model.colTxLines, &p.state);
+    EXPECT_EQ(p.prompter.texts(), std::vector<std::string>{});
+    EXPECT_EQ(p.rows(title, 10), rows) << offset;
+    p.book.SetSheet(sheet);
+    EXPECT_EQ(p.book.TextRC(2, 12), "feed  lines");  // trimmed
+    if (offset) {
+      EXPECT_EQ(p.book.TextRC(3, 12), "");  // the comment is the bottom row's
+    }
+  }
+  // A kind that was not all read is not written back.
+  Model p;
+  p.state.failed.insert("collectTxLineData");
+  const int32_t sheet = p.table("TRANSMISSION LINES", 10, {1},
+                                {{S("LDF5"), 0.0, 50.0, 2.0, 2.0, 30.0, 2.0, 30.0, 90.0, 1.5}});
+  TxLineAppBackToF1(p.win, p.model.colTxLines, &p.state);
+  p.book.SetSheet(sheet);
+  EXPECT_EQ(p.book.TextRC(2, 1), "LDF5");
+  ASSERT_EQ(p.prompter.texts().size(), 1u);
+  EXPECT_NE(p.prompter.texts()[0].find("Transmission Lines"), std::string::npos);
+}
+
 TEST(TableWriters, TablesToTheModelAndBack) {
   for (const bool offset : {false, true}) {
     Model p;

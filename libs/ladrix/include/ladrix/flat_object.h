@@ -11,9 +11,24 @@
 
 #include <cstdint>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace ladrix {
+
+// A flat argument as the method's parameter Param takes it: a text's first character for a char, the
+// pointee for a reference, non-zero for a bool, otherwise a conversion.
+template <class Param, class Arg> decltype(auto) FlatArgument(Arg a) {
+  using Wanted = std::remove_cvref_t<Param>;
+  if constexpr (std::is_same_v<Param, char> && std::is_pointer_v<Arg>)
+    return a ? a[0] : '\0';
+  else if constexpr (std::is_lvalue_reference_v<Param> && std::is_pointer_v<Arg>)
+    return *a;
+  else if constexpr (std::is_same_v<Wanted, bool>)
+    return a != 0;
+  else
+    return static_cast<Wanted>(a);
+}
 
 template <class T> class FlatObject {
 public:
@@ -37,6 +52,18 @@ public:
     T* object = slot();
     if (!object) return kNoObject;
     return static_cast<int32_t>(std::forward<F>(f)(*object));
+  }
+
+  // forward(&T::Name)(args...) calls Name on the object with the flat arguments adapted.
+  template <class R, class... P> static auto forward(R (T::*method)(P...)) {
+    return [method](auto... args) -> int32_t {
+      return call([&](T& object) { return (object.*method)(FlatArgument<P>(args)...); });
+    };
+  }
+  template <class R, class... P> static auto forward(R (T::*method)(P...) const) {
+    return [method](auto... args) -> int32_t {
+      return call([&](T& object) { return (object.*method)(FlatArgument<P>(args)...); });
+    };
   }
 
   static int32_t destroy() {

@@ -1,0 +1,15 @@
+#include "output_libraries.h"
+
+namespace OutputLibraries {
+
+const BoundLibrary& TorvixC() {
+  static const BoundLibrary library(TORVIXC_LIBRARY);
+  return library;
+}
+
+const BoundLibrary& SelrixC() {
+  static const BoundLibrary library(SELRIXC_LIBRARY);
+  return library;
+}
+
+}  // namespace OutputLibraries

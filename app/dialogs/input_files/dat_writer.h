@@ -1,0 +1,12 @@
+// Writing the open project's input tables as a table text input file (.DAT), the format the
+// reader reads back to the same tables.
+#pragma once
+
+#include <string>
+
+class frmPelmora;
+class WaitDialog;
+
+// title: the project window's title box, line 1 of the file. True when the whole file was
+// written; false on any failure (what was written stays).
+bool CreateInputF(frmPelmora& win, WaitDialog& wait, const std::string& title, const std::string& path);

@@ -1,0 +1,75 @@
+#include "dat_writer.h"
+
+#include "add_record.h"
+#include "dat_reader.h"
+#include "small_catalogue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void add(SmallProject& p, Workbook& book, std::int32_t lc, std::size_t record, std::vector<CellValue> values,
+         const std::string& comment = {}) {
+  ASSERT_EQ(AddRecordToTbl(p.win, book, lc, values, comment, p.win.TblInfoList[record], false, false, 0, 0), 0);
+}
+
+std::string read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(CreateInputF, WritesTheTablesLineByLine) {
+  SmallProject p("writer", "U", 2);
+  p.win.PrjOMFormat = 1;
+  add(p, p.win.bvGenTbls, 0, 0, {1.5, 2.0, std::string("'QUOTED")}, "row note");
+  add(p, p.win.bvGenTbls, 0, 0, {std::monostate{}, 7.0, std::string("B")});
+  add(p, p.win.bvGenTbls, 0, 6, {1.0, 1.0});  // SUPPRESS PRINTING - LOADING CALCULATIONS ends the project part
+  for (std::int16_t n = 1; n <= 2; ++n) p.services.AddLoadCaseToPrj(p.win, n, "U", 2, "I");
+  p.win.LCTitles = {"  ", "Wind 90"};
+  add(p, p.win.bvLCTbls[1], 2, 7, {90.0, 100.0, 0.0, 0.0, 0.0});
+  add(p, p.win.bvLCTbls[1], 2, 9, {1.0, 2.0});  // INITIAL DISPLACEMENTS: not written for U and C
+  const std::string path = (p.dir / "out.DAT").string();
+  ASSERT_TRUE(CreateInputF(p.win, p.wait, "Mast title", path));
+  EXPECT_EQ(read(path),
+            "Mast title\r\n"
+            "U,1\r\n"
+            "TEST TABLE\r\n"
+            "1.5,2,QUOTED    /row note\r\n"
+            "0,7,B\r\n"
+            "No Title\r\n"
+            "Wind 90\r\n"
+            "WIND LOADING\r\n"
+            "90,100,0,0,0\r\n");
+  // The apostrophe went from the sheet as well.
+  EXPECT_EQ(p.general("TEST TABLE").front(), "1.5|2|QUOTED|row note");
+  EXPECT_FALSE(p.wait.isOpen());
+}
+
+TEST(CreateInputF, SuppressPrintingIsRenamedForUAndC) {
+  SmallProject p("suppress", "C", 1);
+  add(p, p.win.bvGenTbls, 0, 1, {3.0, 4.0});
+  p.services.AddLoadCaseToPrj(p.win, 1, "C", 1, "I");
+  p.win.LCTitles = {"Case"};
+  Workbook& lc = p.win.bvLCTbls[0];
+  General::AddTblSheet(p.prompter, lc, p.win.TblInfoList[6], 1, "C", 0, 0);
+  add(p, lc, 1, 6, {1.0, 0.0});
+  const std::string path = (p.dir / "out.DAT").string();
+  ASSERT_TRUE(CreateInputF(p.win, p.wait, "T", path));
+  EXPECT_EQ(read(path), "T\r\nC,0\r\nWHOLE TABLE\r\n3,4\r\nCase\r\nSUPPRESS PRINTING\r\n1,0\r\n");
+  SmallProject back("suppress_back", "C", 1);
+  std::string title;
+  bool result = false;
+  back.services.loadCaseTables.push_back(back.win.TblInfoList[6]);
+  LoadDATFile(back.win, back.services, back.wait, path, title, "C", "I", 0, result);
+  EXPECT_EQ(back.loadCase(1, "SUPPRESS PRINTING - LOADING CALCULATIONS"), (std::vector<std::string>{"1|0|"}));
+}
+
+TEST(CreateInputF, AFileThatCannotBeWrittenFails) {
+  SmallProject p("unwritable");
+  EXPECT_FALSE(CreateInputF(p.win, p.wait, "T", (p.dir / "no" / "such" / "out.DAT").string()));
+  EXPECT_FALSE(p.wait.isOpen());
+}
+
+}  // namespace

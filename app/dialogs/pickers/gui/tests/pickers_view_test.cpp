@@ -1,0 +1,94 @@
+#include "footer_view.h"
+#include "picture_picker_view.h"
+#include "support_building_view.h"
+
+#include "recording_host.h"
+#include "vb_rules.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSvgRenderer>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(PickersView, EveryPictureHasAValidDrawing) {
+  for (const PickerSpec* spec : {&kPanelTypesSpec, &kAntTypesSpec, &kMaterialTypesSpec})
+    for (const auto& p : spec->pictures) {
+      const QString resource = PickerPictureResource(*spec, p);
+      EXPECT_TRUE(QFile::exists(resource)) << resource.toStdString();
+      QSvgRenderer renderer(resource);
+      EXPECT_TRUE(renderer.isValid()) << resource.toStdString();
+    }
+}
+
+TEST(PickersView, DoubleClickOnAPictureEntersItsCode) {
+  RecordingHost host;
+  dlgAntTypes picker;
+  PicturePickerView view(picker, host, nullptr);
+  EXPECT_EQ(view.windowTitle(), "Antenna Types");
+  view.show();
+  QTest::mouseDClick(view.pictureBox(4), Qt::LeftButton);
+  EXPECT_EQ(picker.AntennaType(), "STD+R ");
+  ASSERT_EQ(host.calls.size(), 1u);
+  EXPECT_EQ(host.win.bkGenTbls.TextRC(4, 1), "STD+R ");
+  EXPECT_EQ(view.pictureBox(4)->frameShadow(), QFrame::Raised);
+  EXPECT_EQ(view.pictureBox(1)->frameShape(), QFrame::NoFrame);
+}
+
+struct NoList : ShapeListDialog {
+  int loads = 0;
+  std::int32_t LoadEntireDB(std::string_view, std::string_view) override { return ++loads, 1; }
+  std::int32_t Width() const override { return 3000; }
+  Pick ShowModal(std::int32_t, std::int32_t) override { return {}; }
+  void Unload() override {}
+};
+
+TEST(PickersView, MaterialArrowsOnlyWithTheShapesDatabase) {
+  const auto dir = std::filesystem::temp_directory_path() / "pickers_view_db";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  RecordingHost host;
+  dlgMaterialTypes picker;
+  NoList list;
+  dlgMaterialTypesView view(picker, host, &list, nullptr);
+  view.show();
+  view.ShowArrows(dir.string());
+  EXPECT_FALSE(view.arrow(2)->isVisible());
+  std::ofstream(dir / "MaterialI.db") << "x";
+  view.ShowArrows(dir.string());
+  EXPECT_TRUE(view.arrow(2)->isVisible());
+  view.arrow(2)->click();
+  EXPECT_EQ(list.loads, 1);
+  EXPECT_TRUE(host.calls.empty());
+  std::filesystem::remove_all(dir);
+}
+
+TEST(PickersView, FooterShowsItsNotesUnderTheToolbarStrip) {
+  frmFooter footer;
+  footer.Caption = "Notes & limits";
+  frmFooterView view(footer, nullptr);
+  view.show();
+  view.Form_Resiize(600);
+  EXPECT_EQ(view.label()->text(), "Notes & limits");
+  EXPECT_GE(footer.Top, 600);
+  EXPECT_EQ(footer.Left, 1575);
+  EXPECT_GT(footer.Width, 0);
+}
+
+TEST(PickersView, SupportBuildingDrawingOfTheProgramFolder) {
+  const std::string program = PROGRAM_DATA_DIR;
+  dlgSupportBuilding dlg;
+  dlgSupportBuildingView view(dlg, program, nullptr);
+  EXPECT_FALSE(view.picDiagram()->pixmap().isNull());
+  EXPECT_EQ(dlg.Width, view.picDiagram()->width() * 15 + 100);
+  EXPECT_THROW(dlgSupportBuildingView(dlg, "/nonexistent/folder", nullptr), VB::Error);
+}
+
+}  // namespace

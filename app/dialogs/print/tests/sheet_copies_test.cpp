@@ -1,0 +1,70 @@
+#include "sheet_copies.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A sheet of two heading rows and rows to 4 over three columns, column 2 wide.
+void fill(Workbook& book, std::int32_t sheet, const std::string& tag) {
+  book.SetSheet(sheet);
+  book.SetFixedRows(2);
+  book.SetMaxRow(4);
+  book.SetMaxCol(3);
+  book.SetColWidth(2, 3000);
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= 3; ++c) book.SetTextRC(r, c, tag + std::to_string(r) + std::to_string(c));
+}
+
+TEST(SheetCopies, WholeCopyChecksTheSheetsAndTakesEverything) {
+  Workbook src, dst;
+  src.SetNumSheets(2);
+  fill(src, 2, "s");
+  dst.SetNumSheets(3);
+  EXPECT_FALSE(Print::CopySheetToBook(src, 2, dst, 4));
+  EXPECT_FALSE(Print::CopySheetToBook(src, 3, dst, 2));
+  ASSERT_TRUE(Print::CopySheetToBook(src, 2, dst, 3));
+  EXPECT_EQ(dst.Sheet(), 3);
+  EXPECT_EQ(dst.FixedRows(), 2);
+  EXPECT_EQ(dst.MaxRow(), 4);
+  EXPECT_EQ(dst.MaxCol(), 3);
+  EXPECT_EQ(dst.ColWidth(2), 3000);
+  EXPECT_EQ(dst.TextRC(1, 1), "s11");
+  EXPECT_EQ(dst.TextRC(4, 3), "s43");
+}
+
+TEST(SheetCopies, AppendKeepsTheDestinationsHeadings) {
+  Workbook src, dst;
+  src.SetNumSheets(2);
+  fill(src, 2, "s");
+  dst.SetNumSheets(2);
+  fill(dst, 2, "d");
+  src.SetSheet(2);
+  ASSERT_TRUE(Print::AppendSheetToBook(src, 2, dst, 2));
+  EXPECT_EQ(dst.TextRC(2, 2), "d22");
+  EXPECT_EQ(dst.TextRC(3, 2), "s32");
+}
+
+TEST(SheetCopies, KeepHiddenColumnsOnlyWhenTheColumnCountsMatch) {
+  Workbook src, dst;
+  src.SetNumSheets(2);
+  fill(src, 2, "s");
+  dst.SetNumSheets(2);
+  fill(dst, 2, "d");
+  dst.SetColHidden(3, 3, true);
+  src.SetSheet(2);
+  ASSERT_TRUE(Print::AppendSheetKeepHiddenCols(src, 2, dst, 2));
+  EXPECT_TRUE(dst.ColHidden(3));
+  EXPECT_EQ(dst.TextRC(1, 1), "d11");
+  EXPECT_EQ(dst.TextRC(4, 1), "s41");
+
+  Workbook wide;
+  wide.SetNumSheets(2);
+  fill(wide, 2, "w");
+  wide.SetMaxCol(5);
+  wide.SetColHidden(3, 3, true);
+  ASSERT_TRUE(Print::CopySheetKeepHiddenCols(src, 2, wide, 2, true));
+  EXPECT_EQ(wide.MaxCol(), 3);
+  EXPECT_EQ(wide.TextRC(1, 1), "s11");
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "view_in_editor.h"
+
+#include "scripted_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct EditorFolder : ::testing::Test {
+  // One folder per case: ctest runs the cases side by side.
+  fs::path dir = fs::temp_directory_path() /
+                 ("view_in_editor_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  void SetUp() override {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  // A stand-in editor that writes the arguments it got, one a line.
+  fs::path editor() {
+    const fs::path script = dir / "editor.sh";
+    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << (dir / "args.txt").string()
+                          << ".part\"\nmv \"" << (dir / "args.txt").string() << ".part\" \""
+                          << (dir / "args.txt").string() << "\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    return script;
+  }
+};
+
+TEST_F(EditorFolder, TheFileGoesToTheEditorAsOneArgumentWithoutAShell) {
+  const fs::path file = dir / "Print \"Prj\"; rm -rf x.txt";
+  std::ofstream(file) << "x";
+  std::string setting = editor().string();
+  ScriptedPrompter prompter;
+  Print::ViewFileInEditor(file.string(), setting, prompter);
+  const fs::path args = dir / "args.txt";
+  for (int i = 0; i < 200 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream in(args);
+  std::stringstream got;
+  got << in.rdbuf();
+  EXPECT_EQ(got.str(), file.string() + "\n");
+  EXPECT_TRUE(prompter.prompts().empty());
+  EXPECT_EQ(setting, editor().string());
+}
+
+TEST_F(EditorFolder, MissingFileAndMissingEditorAreTold) {
+  ScriptedPrompter prompter;
+  std::string setting = (dir / "no-editor").string();
+  Print::ViewFileInEditor((dir / "none.txt").string(), setting, prompter);
+  ASSERT_EQ(prompter.texts(), (std::vector<std::string>{"File Not Found"}));
+  EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Exclamation);
+
+  const fs::path file = dir / "PrintPrj.txt";
+  std::ofstream(file) << "x";
+  Print::ViewFileInEditor(file.string(), setting, prompter);
+  EXPECT_EQ(setting, "notepad.exe");
+  ASSERT_EQ(prompter.prompts().size(), 2u);
+  EXPECT_EQ(prompter.prompts()[1].text,
+            "Editor not found or can't be executed. Please use \"Tool\" menu to choose another editor.");
+  EXPECT_EQ(prompter.prompts()[1].icon, PromptIcon::Critical);
+}
+
+TEST_F(EditorFolder, ProgramsByPathOrByName) {
+  EXPECT_EQ(Print::FindProgram(editor().string()), editor().string());
+  EXPECT_EQ(Print::FindProgram("sh").empty(), false);
+  EXPECT_EQ(Print::FindProgram("no-such-program-here"), "");
+  EXPECT_EQ(Print::FindProgram("  "), "");
+}
+
+}  // namespace

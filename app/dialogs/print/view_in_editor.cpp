@@ -1,0 +1,51 @@
+#include "view_in_editor.h"
+
+#include "path_helpers.h"
+#include "process.h"
+#include "prompter.h"
+#include "vb_rules.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+
+namespace Print {
+
+namespace {
+
+bool executable(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+std::string FindProgram(const std::string& setting) {
+  const std::string name = VB::Trim(setting);
+  if (name.empty()) return {};
+  if (name.find('/') != std::string::npos) return executable(name) ? name : std::string();
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(path ? path : "");
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    if (dir.empty()) continue;
+    const auto candidate = std::filesystem::path(dir) / name;
+    if (executable(candidate)) return candidate.string();
+  }
+  return {};
+}
+
+void ViewFileInEditor(const std::string& path, std::string& TextEditorPath, Prompter& prompter) {
+  if (!General::FileExists(path)) {
+    prompter.tell("File Not Found", {}, PromptIcon::Exclamation);
+    return;
+  }
+  if (FindProgram(TextEditorPath).empty()) TextEditorPath = kDefaultTextEditor;
+  const std::string program = FindProgram(TextEditorPath);
+  if (program.empty() || !platform::StartDetached(program, {path}))
+    prompter.tell("Editor not found or can't be executed. Please use \"Tool\" menu to choose another editor.",
+                  {}, PromptIcon::Critical);
+}
+
+}  // namespace Print

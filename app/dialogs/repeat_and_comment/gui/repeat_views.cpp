@@ -1,0 +1,171 @@
+#include "repeat_views.h"
+
+#include "qt_text.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// Runs a key filter on a key press of a box; a refused key is dropped with a beep.
+bool filterKey(QEvent* event, std::int16_t (*filter)(std::int16_t)) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const std::int16_t ascii = KeyAsciiOf(*key);
+  if (ascii == 0) return false;  // navigation and editing keys are not typed characters
+  if (filter(ascii) != 0) return false;
+  QApplication::beep();
+  return true;
+}
+
+}  // namespace
+
+std::int16_t KeyAsciiOf(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Backspace) return 8;
+  const QString text = event.text();
+  if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() > 255) return 0;
+  // The numeric keypad's digits are other keys than the main keyboard's.
+  if (event.modifiers() & Qt::KeypadModifier) return static_cast<std::int16_t>(0x60 + (text[0].unicode() - '0'));
+  return static_cast<std::int16_t>(text[0].unicode());
+}
+
+dlgRepGuyView::dlgRepGuyView(dlgRepGuy& dlg, QWidget* owner) : QDialog(owner, kFixedDialog), dlg_(dlg) {
+  setWindowTitle("Repeat Guy");
+  auto* layout = new QVBoxLayout(this);
+  auto* count = new QFormLayout;
+  const char* labels[] = {"# Of Times", "Guy Azimuth", "Attach Azimuth"};
+  for (int b = 0; b < 3; ++b) {
+    boxes_[b] = new QLineEdit(ToQString(dlg.text[b]), this);
+    boxes_[b]->setMaxLength(static_cast<int>(dlgRepGuy::MaxLength(static_cast<dlgRepGuy::Box>(b))));
+    boxes_[b]->installEventFilter(this);
+    connect(boxes_[b], &QLineEdit::textEdited, this, [this, b](const QString& t) {
+      dlg_.Change(static_cast<dlgRepGuy::Box>(b), FromQString(t));
+      sync();
+    });
+  }
+  count->addRow(labels[0], boxes_[0]);
+  layout->addLayout(count);
+  auto* frame = new QGroupBox("Angle Increment", this);
+  auto* angles = new QFormLayout(frame);
+  angles->addRow(labels[1], boxes_[1]);
+  angles->addRow(labels[2], boxes_[2]);
+  layout->addWidget(frame);
+  auto* buttons = new QHBoxLayout;
+  ok_ = new QPushButton("OK", this);
+  cancel_ = new QPushButton("Cancel", this);
+  ok_->setDefault(true);
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
+  layout->addLayout(buttons);
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    dlg_.OKButton_Click();
+    sync();
+    if (dlg_.FocusedBox >= 0) {
+      boxes_[dlg_.FocusedBox]->setFocus();
+      boxes_[dlg_.FocusedBox]->selectAll();
+      dlg_.FocusedBox = -1;
+    }
+  });
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    dlg_.CancelButton_Click();
+    sync();
+  });
+  move(dlgRepGuy::kLeft / kTwipsPerPixel, dlgRepGuy::kTop / kTwipsPerPixel);
+  setFixedSize(dlgRepGuy::kWidth / kTwipsPerPixel, dlgRepGuy::kHeight / kTwipsPerPixel + 40);
+  sync();
+}
+
+bool dlgRepGuyView::eventFilter(QObject* watched, QEvent* event) {
+  if (filterKey(event, &dlgRepGuy::KeyPress)) return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+void dlgRepGuyView::sync() {
+  ok_->setEnabled(dlg_.OKButtonEnabled);
+  if (dlg_.Hidden) hide();
+}
+
+dlgRepLoadView::dlgRepLoadView(dlgRepLoad& dlg, QWidget* owner) : QDialog(owner, kFixedDialog), dlg_(dlg) {
+  setWindowTitle("Repeat Loading Case");
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  lcs_ = new QComboBox(this);
+  for (const auto& l : dlg.cbLCs) lcs_->addItem(ToQString(l));
+  lcs_->setCurrentIndex(dlg.ListIndex);
+  connect(lcs_, &QComboBox::currentIndexChanged, this, [this](int i) { dlg_.ListIndex = i; });
+  times_ = new QLineEdit(ToQString(dlg.txtTimes), this);
+  inc_ = new QLineEdit(ToQString(dlg.txtInc), this);
+  for (QLineEdit* e : {times_, inc_}) {
+    e->setMaxLength(static_cast<int>(dlgRepLoad::kMaxLength));
+    e->installEventFilter(this);
+  }
+  connect(times_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    dlg_.txtTimes_Change(FromQString(t));
+    sync();
+  });
+  connect(inc_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    dlg_.txtInc_Change(FromQString(t));
+    sync();
+  });
+  form->addRow("Loading Case:", lcs_);
+  form->addRow("# Of Times:", times_);
+  form->addRow("Wind Azimuth Increment:", inc_);
+  layout->addLayout(form);
+  defTitle_ = new QCheckBox("Use Default Title", this);
+  defTitle_->setChecked(dlg.cbDefTitle);
+  connect(defTitle_, &QCheckBox::toggled, this, [this](bool on) { dlg_.cbDefTitle = on; });
+  layout->addWidget(defTitle_);
+  auto* example = new QLabel(ToQString(dlgRepLoad::kLabel4), this);
+  example->setWordWrap(true);
+  QFont italic("Arial", 8);
+  italic.setItalic(true);
+  example->setFont(italic);
+  layout->addWidget(example);
+  auto* frame = new QGroupBox("Extra Loadings ", this);
+  auto* extra = new QVBoxLayout(frame);
+  extLod_ = new QCheckBox("Rotate With Wind", frame);
+  lodFac_ = new QCheckBox("Apply Load Factors", frame);
+  extLod_->setChecked(dlg.chkExtLodInc);
+  lodFac_->setChecked(dlg.chkApplyLodFac);
+  connect(extLod_, &QCheckBox::toggled, this, [this](bool on) { dlg_.chkExtLodInc = on; });
+  connect(lodFac_, &QCheckBox::toggled, this, [this](bool on) { dlg_.chkApplyLodFac = on; });
+  extra->addWidget(extLod_);
+  extra->addWidget(lodFac_);
+  layout->addWidget(frame);
+  auto* buttons = new QHBoxLayout;
+  ok_ = new QPushButton("&Repeat", this);
+  cancel_ = new QPushButton("&Cancel", this);
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
+  layout->addLayout(buttons);
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    dlg_.OKButton_Click();
+    sync();
+  });
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    dlg_.CancelButton_Click();
+    sync();
+  });
+  setMinimumSize(dlgRepLoad::kWidth / kTwipsPerPixel, dlgRepLoad::kHeight / kTwipsPerPixel);
+  sync();
+}
+
+bool dlgRepLoadView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == inc_ && filterKey(event, &dlgRepLoad::txtInc_KeyPress)) return true;
+  if (watched == times_ && filterKey(event, &dlgRepLoad::txtTimes_KeyPress)) return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+void dlgRepLoadView::sync() {
+  ok_->setEnabled(dlg_.OKButtonEnabled);
+  if (dlg_.Hidden) hide();
+}

@@ -1,0 +1,14 @@
+// The progress steps of the data check on the wait dialog.
+#pragma once
+
+#include "wait_dialog.h"
+
+#include <cstdint>
+
+// One step of the bar: a bar that is full starts again from its minimum. The dialog is repainted,
+// which lets pending paints through but no user input.
+inline void StepProgress(WaitDialog& wait, std::int32_t by = 10) {
+  if (wait.value() == wait.max()) wait.setValue(wait.min());
+  wait.step(by);
+  wait.refresh();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// A cable-network project with a row in every table, for the tests and the fuzz seeds.
+
+#include <string>
+
+namespace virudud_test {
+
+// Writes the project to path through CVirudud (comments kept, two load cases, the second with every
+// load-case table and a comment row) and returns the closing code.
+int writeSampleProject(const std::string& path, bool sortOnClose = false);
+
+}  // namespace virudud_test
