@@ -21,8 +21,10 @@ constexpr FlagTable kSelfSupporting{"SUPPRESS PRINTING - SELF SUPPORTING", &Writ
 constexpr FlagTable kGuyed{"SUPPRESS PRINTING - GUYED", &WriteTorvaleSuppressPrinting};
 
 void writeTable(const SaveRun& run, std::int32_t n, Workbook& book, const FlagTable& table) {
+  // A blank row is passed over: below the filled one it would clear the load case's flags.
   LoopOptions options = LoadCaseTableLoop();
-  options.rows = RowFilter::EveryRowOfFilledTable;
+  options.rows = RowFilter::SkipBlank;
+  options.progress = Progress::PerFilledTable;
   RunRowLoop(run, book, LoadCaseSheet(n, table.title), table.title, options, [&](const RowCells& c) {
     return table.write(n, c.Whole(1), c.Whole(2), c.Whole(3), c.Whole(4), c.Whole(5), c.Whole(6), c.Whole(7),
                        c.Whole(8));

@@ -10,8 +10,8 @@ class Workbook;
 
 namespace save {
 
-// Every row of a filled table is written, blank and ignored rows too (a later row of a load case
-// replaces the flags of an earlier one). A guyed mast written with intermediate guys gets
+// Every row of a filled table that is not blank is written, ignored rows too (a later row of a
+// load case replaces the flags of an earlier one). A guyed mast written with intermediate guys gets
 // guyed-mast flags of zeros instead of its table.
 void WriteSuppressPrintingTbls(const SaveRun& run, const SaveState& state, std::int32_t n, Workbook& book);
 

@@ -122,12 +122,12 @@ LoopResult RunRowLoop(const SaveRun& run, Workbook& book, std::string_view sheet
   book.SetSheet(sheet);
   const std::int32_t heads = book.FixedRows();
   const std::int32_t last = book.MaxRow();
-  const bool filtered = options.rows == RowFilter::SkipBlankAndIgnored;
-  if (!filtered && EmptyTbl(book, sheet)) return result;
+  const bool skipIgnored = options.rows == RowFilter::SkipBlankAndIgnored;
+  if (options.progress == Progress::PerFilledTable && EmptyTbl(book, sheet)) return result;
   const std::int32_t end = options.firstRowOnly ? std::min(last, heads + 1) : last;
 
   for (std::int32_t row = heads + 1; row <= end;) {
-    if (filtered && EmptyLineBV(book, sheet, row)) {
+    if (EmptyLineBV(book, sheet, row)) {
       ++row;
       continue;
     }
@@ -139,7 +139,7 @@ LoopResult RunRowLoop(const SaveRun& run, Workbook& book, std::string_view sheet
       continue;
     }
     // An ignored first row leaves out every row of its record.
-    if (filtered && mWorkspace::IsCommentedRow(book, sheet, row, run.WriteComm)) {
+    if (skipIgnored && mWorkspace::IsCommentedRow(book, sheet, row, run.WriteComm)) {
       row += rows;
       continue;
     }

@@ -82,10 +82,15 @@ enum class OnRefusal : std::uint8_t {
   Raise,  // WriterError 666 with the data-row position
   Stop,   // end the table and give the code back
 };
-enum class Progress : std::uint8_t { None, PerTable, PerFoundTable };
+enum class Progress : std::uint8_t {
+  None,
+  PerTable,
+  PerFoundTable,
+  PerFilledTable,  // none for a missing sheet or one whose data cells are all blank
+};
 enum class RowFilter : std::uint8_t {
-  SkipBlankAndIgnored,    // blank rows, and ignored rows of a loading file, are passed over
-  EveryRowOfFilledTable,  // nothing (and no progress step) when every data cell is blank, else every row
+  SkipBlankAndIgnored,  // blank rows, and ignored rows of a loading file, are passed over
+  SkipBlank,            // ignored rows are written in a loading file too
 };
 
 struct LoopOptions {
