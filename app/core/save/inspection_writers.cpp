@@ -172,8 +172,13 @@ std::int32_t WriteInspValsTblToPlm(const save::SaveRun& run, std::string_view ti
   return 0;
 }
 
-std::int32_t CreateINSPTPLMPart(const save::SaveRun& run, bool ConverData, std::string& ProgressMsg) {
+std::int32_t CreateINSPTPLMPart(const save::SaveRun& run, bool ConverData, std::string& ProgressMsg,
+                                std::int32_t* firstFailure) {
   std::int32_t result = 0;
+  auto keep = [&](std::int32_t rc) {
+    if (rc != 0 && !save::IsRangeCheckCode(rc) && firstFailure && *firstFailure == 0) *firstFailure = rc;
+    result = rc;
+  };
   try {
     WaitDialog* wait = run.ShowProgress ? run.wait : nullptr;
     if (wait) {
@@ -186,17 +191,18 @@ std::int32_t CreateINSPTPLMPart(const save::SaveRun& run, bool ConverData, std::
       wait->refresh();
     }
     auto stepped = [&](std::string_view title) {
-      result = WriteInspValsTblToPlm(run, title);
+      keep(WriteInspValsTblToPlm(run, title));
       if (wait) wait->step(10);
     };
     for (const auto& t : kInputTables) stepped(t.title);
-    result = WriteGuyTensBRVflag(run.win.PrjGuyTensTblFl);
+    keep(WriteGuyTensBRVflag(run.win.PrjGuyTensTblFl));
     for (const char* title : kGuyTensionTables) stepped(title);
   } catch (const std::exception& e) {
     const VB::Error err = ErrorOf(e);
     run.win.prompter().tell("Error " + std::to_string(err.number()) + " (" + err.description() +
                             ") in function CreateINSPTPLMPart of Form frmPelmora");
     if (result == 0) result = -1;
+    if (firstFailure && *firstFailure == 0) *firstFailure = -1;
   }
   return result;
 }

@@ -16,5 +16,8 @@ std::int32_t WriteInspValsTblToPlm(const save::SaveRun& run, std::string_view ti
 
 // All of them in their order with the progress of the wait dialog (10 a table, the bar's maximum
 // 10 x the catalogue's inspection tables + 1). Returns the last result, or -1 after an error of
-// its own while that was 0. ProgressMsg may receive the default message.
-std::int32_t CreateINSPTPLMPart(const save::SaveRun& run, bool ConverData, std::string& ProgressMsg);
+// its own while that was 0. ProgressMsg may receive the default message. firstFailure, when given,
+// receives the first code of any table or of the flag that is not 0 and no range-check code, so
+// that the save can fail on a part that did not reach the file.
+std::int32_t CreateINSPTPLMPart(const save::SaveRun& run, bool ConverData, std::string& ProgressMsg,
+                                std::int32_t* firstFailure = nullptr);

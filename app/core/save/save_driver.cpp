@@ -201,8 +201,9 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
     writeProjectTables(run, state, *env.steps, standardNumber);
     WriteLoadCases(run, state, *env.steps);
     if (WriteComm && edition == kInspectionEdition) {
-      const std::int32_t rc = CreateINSPTPLMPart(run, ConverData, ProgressMsg);
-      if (rc != 0 && !IsRangeCheckCode(rc))
+      std::int32_t rc = 0;
+      CreateINSPTPLMPart(run, ConverData, ProgressMsg, &rc);
+      if (rc != 0)
         throw WriterError(5, "CreateINSPTPLMPart",
                           "The inspection tables could not be written (code " + std::to_string(rc) + ").");
       if (GenRep == 1) env.steps->GenerateInspectionResults(win);

@@ -1,6 +1,7 @@
 #include "save_fixture.h"
 
 #include "find_tables.h"
+#include "record_file_check.h"
 #include "ladrixc/ladrixc.h"
 #include "workbook.h"
 
@@ -52,6 +53,9 @@ void SaveWindow::Create(std::int32_t standard, std::int32_t structureType, bool 
 
 void SaveWindow::Reopen() {
   DeleteObj();  // the save has closed its store already
+  // Every file the tests read back is first checked as a record file.
+  const RecordFileCheck check = CheckRecordFile(path);
+  for (const auto& problem : check.problems) ADD_FAILURE() << path << ": " << problem;
   ASSERT_EQ(createCLadrix(path.c_str(), refs.text().c_str(), refs.text().c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
   ASSERT_EQ(ReadPlm(), 0);
 }
