@@ -184,7 +184,7 @@ TEST_F(Guys, SelfSupportingTowerWithGuysGetsGuysBetweenThem) {
   GuyRows list;
   addDummyGuysSSTwr(win, list);
   std::vector<float> elevations;
-  for (std::size_t i = 1; i < list.size(); ++i) elevations.push_back(list[i].elevation);
+  for (std::size_t i = 1; i < list.size(); ++i) elevations.push_back(float{list[i].elevation});  // a copy: the record is packed
   ASSERT_EQ(elevations.size(), 4u);
   const float want[] = {166.667f, 133.333f, 66.667f, 33.333f};
   for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(elevations[i], want[i], 1e-3) << i;
