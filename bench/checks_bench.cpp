@@ -194,12 +194,12 @@ struct WholeProject {
   frmPelmora win{prompter, catalogue};
   NoServices services;
   QuietHost host;
-  DataCheckContext context{host, services, {}};
+  DataCheckContext context{host, services, {}, {}};
   std::int32_t rows = 0;
 
   WholeProject() {
     std::string folder = (std::filesystem::temp_directory_path() / "torvaleer_bench_XXXXXX").string();
-    if (mkdtemp(folder.data())) win.PrjWorkspace = folder;
+    if (mkdtemp(folder.data())) win.PrjWorkspace = context.EditionDir = folder;
     win.prjName = "Bench";
     win.PrjTowerType = 2;
     Workbook& book = win.bvGenTbls;

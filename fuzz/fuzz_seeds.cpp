@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "county_record_bytes.h"
 #include "gif_fixtures.h"
 #include "hed/hed_encoder.h"
 #include "ladrix_test/loading_output_builder.h"
@@ -162,6 +163,14 @@ int main(int argc, char** argv) {
       {"object_file", {objectFile()}},
       {"gif_file", {gifFile(gif_fixture::TwoFrames()), gifFile(gif_fixture::Header("87a"))}},
       {"cable_network_file", {cableNetworkFile(false), cableNetworkFile(true)}},
+      {"site_files",
+       {std::string(1, '\0') + "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\fs28\\b Notes\\b0\\par {\\i 1.}\\tab "
+        "\\'e9\\u8212?\\trowd\\cellx800\\intbl a\\cell b\\cell\\row\\line x\\bin2 {}}",
+        "\x01" + CountyRecordBytes("AK", "ALEUTIANS EAST", {90, 100, 30, 40, 0.5f, 1, 60, -1, -1}, "13") +
+            CountyRecordBytes("AK", "ANCHORAGE", {85, 95, -1, 35, 0.25f, 0.75f, 48, 0.1f, 0.2f}, "2"),
+        "\x02" "Formatted Table\nGA Appling 90 90 30 30 0.5 0.75 5 0.1 0.2 1, 3\nAK Aleutians East - - - - - - - - -\n"
+        "Deleted\n",
+        "\x03" "Canada\r\nUnited States\nU.S.A\n"}},
   };
   for (const Seeds& s : seeds) {
     const std::filesystem::path dir = std::filesystem::path(argv[1]) / s.target;

@@ -77,6 +77,12 @@ std::string LoadCaseNodeText(std::int16_t n) {
   return VB::CStr(n) + "-\"" + General::GetColumnLetters(n) + "\"";
 }
 
+TreeNode* LoadCaseHeading(const TableTree& tree) {
+  for (TreeNode* node : tree.Roots())
+    if (node->TagValue() == -1) return node;
+  return nullptr;
+}
+
 bool frmPelmora::AddLoadCaseToTblLst(std::int16_t LoadCaseN, std::int16_t relSh, TreeNode* curNode) {
   const std::string_view heading =
       catalogue_.EditionMode() == kInspectionEdition ? kSiteConditions : kLoadingConditions;

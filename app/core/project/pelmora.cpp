@@ -46,4 +46,9 @@ void frmPelmora::SetTblNames(std::string_view standard, std::int16_t towerType, 
   }
 }
 
+ProjectWindowHost& frmPelmora::host() const {
+  if (!host_) throw VB::Error(91);
+  return *host_;
+}
+
 void frmPelmora::SetAttachButtonPicture() { cmdPrjAttach.Picture = cmdPrjAttach.Tag.empty() ? 101 : 103; }

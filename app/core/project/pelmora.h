@@ -35,6 +35,13 @@ struct TrackFlags {
 // Which of a pane's two grids is shown: 0 the project-wide tables, 1 the load-case tables.
 struct TabControl {
   std::int16_t Tab = 0;
+  bool Visible = true;
+};
+
+// A check box: its value (0 cleared, 1 ticked) and its Tag.
+struct CheckBox {
+  std::int16_t Value = 0;
+  std::string Tag;
 };
 
 // A command button whose Tag the program reads and writes, and the resource number of its picture.
@@ -50,6 +57,8 @@ constexpr std::int32_t kSumRowColor = 0x00FFFF;  // yellow, RGB(255, 255, 0)
 // The highest load-case number of the arrays indexed by the number itself.
 constexpr std::int32_t kMaxLoadCaseSlot = 800;
 
+class ProjectWindowHost;
+
 class frmPelmora {
 public:
   // The catalogue lists are the program's, built at the first project opening.
@@ -59,6 +68,9 @@ public:
 
   Prompter& prompter() const { return prompter_; }
   const CatalogueLists& catalogue() const { return catalogue_; }
+  // The program around the window, for the tree's and the load cases' operations that reach it;
+  // they fail with error 91 while none is set.
+  void SetHost(ProjectWindowHost* host) { host_ = host; }
 
   // Creates the project-wide sheets in bvGenTbls from the catalogue list of the standard, tower
   // type and units: the tables before the first load-case table ("WIND LOADING", or
@@ -85,6 +97,45 @@ public:
   bool AddLoadCaseToTblLst(std::int16_t LoadCaseN, std::int16_t relSh = tvwChild, TreeNode* curNode = nullptr);
   bool AddQuarventLoadCaseToTblLst(std::int16_t LoadCaseN, std::int16_t relSh = tvwChild,
                                    TreeNode* curNode = nullptr);
+
+  // ---- load cases ----
+  // Load case LCnum (PrjNOfLC + 1) with its workbook of load-case tables from the list of the
+  // standard, tower type and units. False, with nothing changed, for another number, a number
+  // above 800 or a standard without a list. Workbook errors reach the caller.
+  bool AddLoadCaseToPrj(std::int32_t LCnum, std::string_view std, std::int16_t twrtype, std::string_view units);
+  // A new load case at LCnum (1 to PrjNOfLC); the later ones move up a number, in their sheet
+  // names and values. False, with nothing changed, outside that range, when the project already
+  // holds 800 load cases or its standard has no list.
+  bool InsertLoadCaseToPrj(std::int32_t LCnum);
+  // Load case n goes with its workbook, values and tree nodes; the later ones move down a
+  // number. False, with nothing changed, for a number outside 1 to PrjNOfLC.
+  bool DelLoadCaseFromPrj(std::int16_t n);
+  // Every load case whose own node is ticked, first to last.
+  void DelSelectedLCs();
+
+  // ---- showing a table from the tree ----
+  // The node's table (a heading's first table) in the grid of the pane used last, with its side
+  // panels and companion sheet; shows its own errors.
+  void tvTables_NodeClick(TreeNode& node);
+  void clickNodeExtern(TreeNode& node);
+  // Expands the structure heading ("TOWER STRUCTURE", "NETWORK NODES") and shows its first table.
+  void TowerStructNodeCollapse();
+
+  // ---- table tree: check marks and mouse events ----
+  void tvTables_NodeCheck(TreeNode& node);
+  // The node's branch takes the state (the node's own mark is the caller's); a cleared leaf
+  // clears its parent.
+  void CheckNodes(TreeNode& node, bool state);
+  // Every ancestor is ticked exactly when all its children are.
+  void checkParent(TreeNode& node);
+  // Every node of the tree with that text takes the state, its ancestors following.
+  void CheckNodesSameName(TableTree& tree, std::string_view text, bool state);
+  // A load case's own node is ticked.
+  bool isLCchecked() const;
+  // Buttons: 1 left, 2 right, 4 middle. The move gets the node under the pointer, or none.
+  void tvTables_MouseDown(std::int16_t button);
+  void tvTables_MouseMove(const TreeNode* node);
+  void tvTables_MouseUp(std::int16_t button);
 
   // ---- project parameters ----
   std::string prjName;      // the project name, which the window's caption shows
@@ -154,7 +205,7 @@ public:
   // The grids of the window, each showing one workbook: the main pane's project-wide and
   // load-case grids, the split pane's two, and the report view.
   Workbook bkGenTbls, bkLCTbls, bkGenSplit, bkLCSplit, bkLoadsRep;
-  TabControl tclMain, tclSplit;
+  TabControl tclMain, tclSplit{0, false};
   // The project-wide tables (attached to the grid bkGenTbls), the report view's project-wide
   // tables, and a scratch object used to detach another before it is attached again.
   Workbook bvGenTbls, bvRepTbls, bvTemp;
@@ -177,6 +228,9 @@ public:
   TableTree tvTables;
   TableTree tvLoadsRep;
   std::int32_t LastNodeIndex = 2;  // Index of the tree node shown last
+  std::int16_t LastTreeButton = 0;  // of the last press on the tree: 1 left, 2 right, 4 middle
+  bool AutoSplitShown = false;      // the split view was opened to show a companion sheet
+  CheckBox chkBlnseTensn;           // "Balance Guy Tensions"
 
   // ---- other state ----
   std::string ConvTargetStd;  // the standard the writer writes during a conversion
@@ -195,7 +249,12 @@ public:
 
 private:
   void FillTableListPole();
+  ProjectWindowHost& host() const;
+  void ShowNodeTable(TreeNode& node);
+  void ShowCompanionSheet(std::string_view title, bool descended);
+  static bool IsParentTableNode(std::string_view title);
 
   Prompter& prompter_;
   const CatalogueLists& catalogue_;
+  ProjectWindowHost* host_ = nullptr;
 };

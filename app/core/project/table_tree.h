@@ -105,6 +105,8 @@ public:
   void Remove(std::int32_t index);
   void Clear();
 
+  std::string ToolTipText;
+
   TreeNode* SelectedItem() const { return selected_; }
   // Null selects nothing.
   void SetSelectedItem(TreeNode* node);

@@ -16,7 +16,7 @@ void dlgRepGuy::OKButton_Click() {
     FocusedBox = txtGuyAzi;
     return;
   }
-  Tag = "1";
+  Tag.assign(1, '1');  // a literal assignment trips a false -Wrestrict in GCC 12
   Hidden = true;
 }
 

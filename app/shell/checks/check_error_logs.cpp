@@ -28,11 +28,10 @@ void RemoveIfPresent(const std::filesystem::path& path) {
 
 }  // namespace
 
-CheckLogPaths CheckLogFiles(const frmPelmora& win) {
-  if (VB::Trim(win.PrjWorkspace).empty()) throw VB::Error(76);
-  const std::filesystem::path folder(win.PrjWorkspace);
-  const std::string base = MRegistry::EscapePrjName(win.prjName) + ".";
-  return {folder / (base + std::string(kErrTxtLogName)), folder / (base + std::string(kErrBinLogName))};
+CheckLogPaths CheckLogFiles(const std::string& EditionDir) {
+  if (VB::Trim(EditionDir).empty()) throw VB::Error(76);
+  const std::filesystem::path folder(EditionDir);
+  return {folder / kErrTxtLogName, folder / kErrBinLogName};
 }
 
 std::string PadOrCut(std::string_view text, std::size_t size) {
@@ -78,9 +77,10 @@ void WriteErrBinLog(std::ostream& log, std::int32_t LoadCase, std::int32_t Sheet
   CheckWritten(log);
 }
 
-void CheckErrorLogs::Start(const frmPelmora& win, bool ShowMsgs, const Clock& clock) {
+void CheckErrorLogs::Start(const std::string& EditionDir, const frmPelmora& win, bool ShowMsgs,
+                           const Clock& clock) {
   Close();
-  const CheckLogPaths paths = CheckLogFiles(win);
+  const CheckLogPaths paths = CheckLogFiles(EditionDir);
   RemoveIfPresent(paths.Text);
   RemoveIfPresent(paths.Binary);
   if (!ShowMsgs) return;

@@ -2,9 +2,8 @@
 // "KRXBINERR.LOG" that the error strip reads back. Both the input-table check and the inspection
 // check write them through the writers here, so the formats are fixed in this one place.
 //
-// The logs are kept per project, beside the project in its workspace folder and named after its
-// escaped name ("Tower.KRXERR.LOG"), so that a check of one project never shows or removes the
-// findings of another.
+// There is one pair per edition folder, shared by every open project window: each check replaces
+// the pair, and the error strip names the project it belongs to.
 #pragma once
 
 #include "expression_evaluator.h"
@@ -41,9 +40,8 @@ struct CheckLogPaths {
   std::filesystem::path Binary;
 };
 
-// Where the window's project keeps its logs. A project with no workspace folder has no place for
-// them: error 76 (path not found).
-CheckLogPaths CheckLogFiles(const frmPelmora& win);
+// The pair in the edition folder; no edition folder is error 76 (path not found).
+CheckLogPaths CheckLogFiles(const std::string& EditionDir);
 
 // The text of an 80-byte title or a 160-byte message: padded with blanks, cut at the size.
 std::string PadOrCut(std::string_view text, std::size_t size);
@@ -70,11 +68,12 @@ public:
   CheckErrorLogs& operator=(const CheckErrorLogs&) = delete;
   ~CheckErrorLogs() { Close(); }
 
-  // What every check does first: both logs of the project are deleted. Only when the check reports
+  // What every check does first: both logs of the edition folder are deleted. Only when the check reports
   // (ShowMsgs), the text log is created with its three header lines (date, "Project: " + caption,
   // "Title: " + project title) and the binary log with the 80-byte title. A log that cannot be
   // created is error 75 (path/file access error) and leaves both closed.
-  void Start(const frmPelmora& win, bool ShowMsgs, const Clock& clock = SystemClock{});
+  void Start(const std::string& EditionDir, const frmPelmora& win, bool ShowMsgs,
+             const Clock& clock = SystemClock{});
 
   // True while the logs are open, that is in a reporting check.
   bool IsOpen() const { return txt_.is_open(); }

@@ -48,7 +48,7 @@ public:
       wait_.setMin(0);
       wait_.setValue(0);
       wait_.refresh();
-      logs_.Start(win_, showMsgs_);
+      logs_.Start(context_.EditionDir, win_, showMsgs_);
       const FindingSink crossTable = [this](const CheckFinding& f) {
         if (!showMsgs_) return;
         log(f);
@@ -178,7 +178,7 @@ void ShowErrors(frmPelmora& win, DataCheckContext& context, ErrorStrip& strip,
                 const std::string& UserAppDir, bool NoErrorMsg) {
   strip.SetStripVisible(false);
   if (!CheckAllTbls(win, context, true, true, true, false))
-    DisplayErrors(win, kShowCheckErrors, strip, UserAppDir);
+    DisplayErrors(win, kShowCheckErrors, strip, UserAppDir, context.EditionDir);
   else if (NoErrorMsg)
     win.prompter().tell("Data check is complete", {}, PromptIcon::Information);
   SetUpAllFlags(win);

@@ -19,6 +19,7 @@ struct DataCheckContext {
   TableCommandHost& Host;
   CheckServices& Services;
   AntennaFolders Antennas;
+  std::string EditionDir;  // holds the check logs
 };
 
 // True when the data are valid. ShowMsgs reports: the logs are written and the mandatory and

@@ -14,13 +14,13 @@ std::string ErrorStripTitle(const frmPelmora& win, std::int16_t kind) {
 }
 
 void DisplayErrors(frmPelmora& win, std::int16_t kind, ErrorStrip& strip,
-                   const std::string& UserAppDir) {
+                   const std::string& UserAppDir, const std::string& EditionDir) {
   strip.SetStripVisible(false);
   strip.SetErrListForm(&win);
   GeneralWB::ClearSheet(strip.ErrorGrid(), 1);
   if (kind == kShowCheckErrors) {
     strip.SetStripTitle(ErrorStripTitle(win, kind));
-    strip.LoadErrorsBin(CheckLogFiles(win).Binary.string());
+    strip.LoadErrorsBin(CheckLogFiles(EditionDir).Binary.string());
   } else if (kind == kShowLoadErrors) {
     strip.SetStripTitle(ErrorStripTitle(win, kind));
     strip.LoadErrPelmora((std::filesystem::path(UserAppDir) / "ERR.LOG").string());

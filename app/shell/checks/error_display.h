@@ -15,10 +15,11 @@ inline constexpr std::int16_t kShowLoadErrors = 2;   // the loads program's ERR.
 
 // frmPelmora.DisplayErrors: hides the strip, makes it the window's (ErrListForm), clears its grid,
 // sets the title and loads the log of the kind, and shows the strip again. Another kind keeps the
-// previous title and shows one empty row. UserAppDir is the folder of the loads program's ERR.LOG.
+// previous title and shows one empty row. UserAppDir is the folder of the loads program's ERR.LOG,
+// EditionDir that of the check logs.
 // No error handling of its own: a failure reaches the caller.
 void DisplayErrors(frmPelmora& win, std::int16_t kind, ErrorStrip& strip,
-                   const std::string& UserAppDir);
+                   const std::string& UserAppDir, const std::string& EditionDir);
 
 // "Errors in Data->Project: " or "Load Calculations Warnings and Errors->Project: ", then the
 // trimmed project title and the caption in brackets.

@@ -35,4 +35,45 @@ std::string EscapePrjName(std::string_view name) {
   return escaped;
 }
 
+std::optional<std::string_view> PrjFileExt(std::int32_t kind) {
+  switch (kind) {
+    case 0: return ".KRX";
+    case 1: return ".BRV";
+    case 2: return ".QRV";
+    default: return std::nullopt;
+  }
+}
+
+std::string PrjFileName(Prompter& prompter, std::string_view name, std::int32_t kind) {
+  std::string fileName = EscapePrjName(name);
+  const auto extension = PrjFileExt(kind);
+  if (!extension) {
+    prompter.tell("Unknown project type!");
+    return fileName;
+  }
+  // Only a name that ends with the extension keeps it as it is: one that holds it elsewhere
+  // ("my.KRXsite") would otherwise give a file without the kind's extension.
+  if (!VB::UCase(fileName).ends_with(*extension)) fileName += *extension;
+  return fileName;
+}
+
+std::string FileNameToPrjName(std::string_view fileName) {
+  std::string name(fileName);
+  // The tilde's code is undone last, so that "~TLBS" comes back as "~BS" and not as a backslash.
+  for (std::size_t i = 1; i < kEscapes.size(); ++i)
+    name = ReplaceAll(name, kEscapes[i].second, kEscapes[i].first);
+  name = ReplaceAll(name, kEscapes[0].second, kEscapes[0].first);
+  const long dot = VB::InStrRev(name, ".");
+  if (dot > 0) name.resize(static_cast<std::size_t>(dot - 1));
+  return name;
+}
+
+std::int16_t EditionModeFromTitle(std::string_view title) {
+  const std::string upper = VB::UCase(title);
+  if (upper == "BREVANTHOLE 3") return 1;
+  if (upper == "TORVALEER") return 0;
+  if (upper == "QUARVENTILOS") return 2;
+  return -1;
+}
+
 }  // namespace MRegistry

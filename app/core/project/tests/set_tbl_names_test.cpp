@@ -1,24 +1,14 @@
 #include "pelmora.h"
 
 #include "fixed_catalogue.h"
+#include "one_column_table.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TblInfo table(const char* title, std::int32_t type = -1) {
-  TblInfo t;
-  t.Title = title;
-  t.TblType = type;
-  t.NumHeadLines = 2;
-  t.HeadLines = {"", ""};
-  t.ColKinds = {kRealCol};
-  t.ColWidths = {8};
-  t.ColFormats = {"0.00"};
-  t.NumCols = 1;
-  return t;
-}
+TblInfo table(const char* title, std::int32_t type = -1) { return OneColumnTable(title, type); }
 
 std::vector<std::string> sheets(const Workbook& book) {
   std::vector<std::string> names;

@@ -74,5 +74,6 @@ void dlgWaitView::repaint(const State& s) {
   window_->lower();
   window_->repaint();
   window_->activateWindow();
-  QApplication::processEvents();
+  // Paint only: no command may reach a window while the work goes on.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

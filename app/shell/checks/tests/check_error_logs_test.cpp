@@ -30,11 +30,11 @@ std::string RecordBytes(std::int32_t lc, std::int32_t sheet, std::int32_t row, s
 class CheckLogsTest : public ::testing::Test {
 protected:
   CheckLogsTest() : win(prompter, catalogue) {
-    win.PrjWorkspace = folder.str();
     win.prjName = "Mast: North";
     win.txtPrjTitle = "Site 12";
   }
-  CheckLogPaths paths() const { return CheckLogFiles(win); }
+  CheckLogPaths paths() const { return CheckLogFiles(edition()); }
+  std::string edition() const { return folder.str(); }
 
   TempFolder folder;
   ScriptedPrompter prompter;
@@ -43,17 +43,16 @@ protected:
   FixedClock clock;
 };
 
-TEST_F(CheckLogsTest, LogsLieBesideTheProjectUnderItsEscapedName) {
-  EXPECT_EQ(paths().Text, folder.path() / "Mast~CL North.KRXERR.LOG");
-  EXPECT_EQ(paths().Binary, folder.path() / "Mast~CL North.KRXBINERR.LOG");
-  win.PrjWorkspace = " ";
-  EXPECT_THROW(CheckLogFiles(win), VB::Error);
+TEST_F(CheckLogsTest, OnePairInTheEditionFolder) {
+  EXPECT_EQ(paths().Text, folder.path() / "KRXERR.LOG");
+  EXPECT_EQ(paths().Binary, folder.path() / "KRXBINERR.LOG");
+  EXPECT_THROW(CheckLogFiles(" "), VB::Error);
 }
 
 TEST_F(CheckLogsTest, CleanReportingCheckLeavesHeaderAndTitleOnly) {
   {
     CheckErrorLogs logs;
-    logs.Start(win, true, clock);
+    logs.Start(edition(), win, true, clock);
     EXPECT_TRUE(logs.IsOpen());
   }
   EXPECT_EQ(ReadBytes(paths().Text), "3/7/2026\r\nProject: Mast: North\r\nTitle: Site 12\r\n");
@@ -65,7 +64,7 @@ TEST_F(CheckLogsTest, EmptyTitleIsEightyBlanksAndLongTitleIsCut) {
                                     {std::string(90, 'T'), std::string(80, 'T')}}) {
     win.txtPrjTitle = title;
     CheckErrorLogs logs;
-    logs.Start(win, true, clock);
+    logs.Start(edition(), win, true, clock);
     logs.Close();
     EXPECT_EQ(ReadBytes(paths().Binary), want);
     EXPECT_EQ(ReadBytes(paths().Text), "3/7/2026\r\nProject: Mast: North\r\nTitle: " + title + "\r\n");
@@ -76,7 +75,7 @@ TEST_F(CheckLogsTest, SilentCheckDeletesBothAndCreatesNone) {
   WriteBytes(paths().Text, "old");
   WriteBytes(paths().Binary, "old");
   CheckErrorLogs logs;
-  logs.Start(win, false, clock);
+  logs.Start(edition(), win, false, clock);
   EXPECT_FALSE(logs.IsOpen());
   logs.WriteErrTxtLog("", "Table Name: X", "Row: 1", "Col: 1", "ERROR: y  ");
   logs.WriteErrBinLog(0, 2, 3, 1, "ERROR: y  ");
@@ -89,7 +88,7 @@ TEST_F(CheckLogsTest, ErrorsAppendBlocksAndRecordsInOrder) {
   const std::string longMsg = "ERROR: " + std::string(193, 'x');  // 200 characters
   {
     CheckErrorLogs logs;
-    logs.Start(win, true, clock);
+    logs.Start(edition(), win, true, clock);
     // a cell of a project-wide table
     logs.WriteErrTxtLog("", "Table Name: GUY GEOMETRY", "Row: 3", "Col: 2", "ERROR: Bad  ");
     logs.WriteErrBinLog(0, 4, 5, 2, "ERROR: Bad  ");
@@ -113,28 +112,32 @@ TEST_F(CheckLogsTest, ErrorsAppendBlocksAndRecordsInOrder) {
   EXPECT_EQ(bin.substr(432, 176), RecordBytes(0, 6, 0, 0, "ERROR: Mandatory Table! No Data!"));
 }
 
-TEST_F(CheckLogsTest, NextCheckReplacesThePairAndOtherProjectsKeepTheirs) {
+TEST_F(CheckLogsTest, EveryCheckReplacesTheSharedPair) {
   frmPelmora other(prompter, catalogue);
-  other.PrjWorkspace = folder.str();
   other.prjName = "Other";
+  other.txtPrjTitle = "Other site";
   CheckErrorLogs logs;
-  logs.Start(other, true, clock);
+  logs.Start(edition(), other, true, clock);
   logs.WriteErrBinLog(0, 2, 3, 1, "ERROR: other  ");
+  logs.WriteErrBinLog(0, 2, 4, 1, "ERROR: other  ");
   logs.Close();
-  for (int run = 0; run < 2; ++run) {
-    logs.Start(win, true, clock);
-    logs.WriteErrBinLog(0, 2, 3, 1, "ERROR: mine  ");
-    logs.Close();
-  }
-  EXPECT_EQ(ReadBytes(paths().Binary).size(), 80u + 176u);
-  EXPECT_EQ(ReadBytes(CheckLogFiles(other).Binary).size(), 80u + 176u);
+  logs.Start(edition(), win, true, clock);
+  logs.WriteErrBinLog(0, 2, 3, 1, "ERROR: mine  ");
+  logs.Close();
+  const std::string bin = ReadBytes(paths().Binary);
+  ASSERT_EQ(bin.size(), 80u + 176u);
+  EXPECT_EQ(bin.substr(0, 7), "Site 12");
+  EXPECT_NE(ReadBytes(paths().Text).find("Project: Mast: North"), std::string::npos);
+  // A silent check of the other project leaves no log behind.
+  logs.Start(edition(), other, false, clock);
+  EXPECT_FALSE(std::filesystem::exists(paths().Binary));
+  EXPECT_FALSE(std::filesystem::exists(paths().Text));
 }
 
 TEST_F(CheckLogsTest, UnwritableFolderIsAnAccessError) {
-  win.PrjWorkspace = (folder.path() / "missing").string();
   CheckErrorLogs logs;
   try {
-    logs.Start(win, true, clock);
+    logs.Start((folder.path() / "missing").string(), win, true, clock);
     FAIL() << "no error";
   } catch (const VB::Error& e) {
     EXPECT_EQ(e.number(), 75);

@@ -22,7 +22,7 @@ struct DataCheckFixture : CheckFixture {
   Workbook* commentGrid = &win.bvGenTbls;
   ScriptedTableHost host{commentGrid};
   TempFolder workspace;
-  DataCheckContext context{host, services, {}};
+  DataCheckContext context{host, services, {}, workspace.str()};
 
   // A table sheet as the cell-check fixture makes it, with a second heading row, so that the status
   // cell (row 2) lies outside the data rows as in the program's tables.
@@ -73,7 +73,7 @@ struct DataCheckFixture : CheckFixture {
   };
   // The records of the binary log; none when there is no log.
   std::vector<Record> records() const {
-    const std::string bytes = ReadBytes(CheckLogFiles(win).Binary);
+    const std::string bytes = ReadBytes(CheckLogFiles(context.EditionDir).Binary);
     std::vector<Record> out;
     for (std::size_t at = kErrLogTitleSize; at + sizeof(ErrLogRecord) <= bytes.size(); at += sizeof(ErrLogRecord)) {
       ErrLogRecord r;
@@ -84,9 +84,9 @@ struct DataCheckFixture : CheckFixture {
     }
     return out;
   }
-  std::string textLog() const { return ReadBytes(CheckLogFiles(win).Text); }
+  std::string textLog() const { return ReadBytes(CheckLogFiles(context.EditionDir).Text); }
   bool logsExist() const {
-    return std::filesystem::exists(CheckLogFiles(win).Text) || std::filesystem::exists(CheckLogFiles(win).Binary);
+    return std::filesystem::exists(CheckLogFiles(context.EditionDir).Text) || std::filesystem::exists(CheckLogFiles(context.EditionDir).Binary);
   }
   // The numbers of a column's data rows.
   static std::vector<double> column(const Workbook& book, std::int32_t sheet, std::int32_t col) {

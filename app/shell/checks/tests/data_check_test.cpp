@@ -27,7 +27,7 @@ TEST_F(DataCheck, ValidProjectPassesAndRecordsTheRunState) {
   EXPECT_TRUE(win.Flags.HadDataCheck);
   EXPECT_TRUE(win.Flags.DataIsOk);
   EXPECT_TRUE(records().empty());
-  EXPECT_EQ(ReadBytes(CheckLogFiles(win).Binary).size(), kErrLogTitleSize);
+  EXPECT_EQ(ReadBytes(CheckLogFiles(context.EditionDir).Binary).size(), kErrLogTitleSize);
   EXPECT_EQ(status(win.bvGenTbls, values), 0);
   EXPECT_EQ(status(win.bvGenTbls, 1), 0);  // sheet 1 is never checked
   win.bvGenTbls.SetSheet(values);
@@ -86,7 +86,7 @@ TEST_F(DataCheck, FailedCellsAreMarkedCountedAndLoggedAtTheirCell) {
 }
 
 TEST_F(DataCheck, SilentModeWritesNoLogsAndSkipsTheMandatoryTest) {
-  WriteBytes(CheckLogFiles(win).Binary, "stale");
+  WriteBytes(CheckLogFiles(context.EditionDir).Binary, "stale");
   win.bvGenTbls.SetSheet(materials);
   win.bvGenTbls.ClearRange(3, 1, 3, 12, ClearWhat::Values);  // empty materials: mandatory, regions undefined
   EXPECT_TRUE(check(false));
@@ -155,7 +155,7 @@ TEST_F(DataCheck, AnAbortedCheckAnswersFalseAndKeepsTheRunState) {
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0].text, "Overflow");
   EXPECT_FALSE(host.wait.isOpen());
-  EXPECT_TRUE(ReadBytes(CheckLogFiles(win).Binary).size() >= kErrLogTitleSize);  // closed, readable
+  EXPECT_TRUE(ReadBytes(CheckLogFiles(context.EditionDir).Binary).size() >= kErrLogTitleSize);  // closed, readable
 }
 
 TEST_F(DataCheck, CableNetworkProjectsSkipTheLatticeAndReferenceChecks) {
@@ -199,7 +199,7 @@ TEST_F(DataCheck, CheckDataCommand) {
   win.bvGenTbls.SetNumberSRC(values, 3, 1, 500);
   ShowErrors(win, context, strip, "/user", false);
   EXPECT_EQ(strip.shown.back(), true);
-  EXPECT_EQ(strip.loaded, CheckLogFiles(win).Binary.string());
+  EXPECT_EQ(strip.loaded, CheckLogFiles(context.EditionDir).Binary.string());
   EXPECT_EQ(strip.ErrListForm(), &win);
   EXPECT_EQ(prompter.prompts().size(), 1u);
 }

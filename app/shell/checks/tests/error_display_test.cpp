@@ -40,10 +40,8 @@ public:
 class ErrorDisplayTest : public ::testing::Test {
 protected:
   ErrorDisplayTest() : a(prompter, catalogue), b(prompter, catalogue) {
-    a.PrjWorkspace = "/ws";
     a.prjName = "Alpha";
     a.txtPrjTitle = "  Site A ";
-    b.PrjWorkspace = "/ws2";
     b.prjName = "Beta";
     b.txtPrjTitle = "Site B";
   }
@@ -60,14 +58,14 @@ TEST_F(ErrorDisplayTest, KindsSetTitleAndLoadTheirLogWhileHidden) {
     const char* load;
   };
   const Case cases[] = {
-      {1, "Errors in Data->Project: Site A[Alpha]", "bin /ws/Alpha.KRXBINERR.LOG"},
+      {1, "Errors in Data->Project: Site A[Alpha]", "bin /edition/KRXBINERR.LOG"},
       {2, "Load Calculations Warnings and Errors->Project: Site A[Alpha]", "err /user/ERR.LOG"},
   };
   for (const auto& c : cases) {
     strip.loads.clear();
     strip.grid.SetMaxRow(7);
     strip.grid.SetTextRC(3, 1, "stale line");
-    DisplayErrors(a, c.kind, strip, "/user");
+    DisplayErrors(a, c.kind, strip, "/user", "/edition");
     EXPECT_EQ(strip.title, c.title);
     ASSERT_EQ(strip.loads, std::vector<std::string>{c.load});
     EXPECT_TRUE(strip.visible);
@@ -80,7 +78,7 @@ TEST_F(ErrorDisplayTest, KindsSetTitleAndLoadTheirLogWhileHidden) {
 TEST_F(ErrorDisplayTest, UnknownKindKeepsTitleAndShowsOneEmptyRow) {
   strip.grid.SetMaxRow(4);
   strip.grid.SetTextRC(1, 1, "ERROR: old");
-  DisplayErrors(a, 3, strip, "/user");
+  DisplayErrors(a, 3, strip, "/user", "/edition");
   EXPECT_EQ(strip.title, "old title");
   EXPECT_TRUE(strip.loads.empty());
   EXPECT_EQ(strip.grid.MaxRow(), 1);
@@ -90,22 +88,22 @@ TEST_F(ErrorDisplayTest, UnknownKindKeepsTitleAndShowsOneEmptyRow) {
 }
 
 TEST_F(ErrorDisplayTest, LaterProjectTakesTheStripOver) {
-  DisplayErrors(a, kShowCheckErrors, strip, "/user");
-  DisplayErrors(b, kShowCheckErrors, strip, "/user");
+  DisplayErrors(a, kShowCheckErrors, strip, "/user", "/edition");
+  DisplayErrors(b, kShowCheckErrors, strip, "/user", "/edition");
   EXPECT_EQ(strip.ErrListForm(), &b);
   EXPECT_EQ(strip.title, "Errors in Data->Project: Site B[Beta]");
-  EXPECT_EQ(strip.loads.back(), "bin /ws2/Beta.KRXBINERR.LOG");
+  EXPECT_EQ(strip.loads.back(), "bin /edition/KRXBINERR.LOG");  // one pair for every project
 }
 
 TEST_F(ErrorDisplayTest, OnlyTheWindowShownClosesTheStripWhenItUnloads) {
-  DisplayErrors(a, kShowCheckErrors, strip, "/user");
+  DisplayErrors(a, kShowCheckErrors, strip, "/user", "/edition");
   strip.ProjectWindowUnloading(b);
   EXPECT_TRUE(strip.visible);
   EXPECT_EQ(strip.ErrListForm(), &a);
   strip.ProjectWindowUnloading(a);
   EXPECT_FALSE(strip.visible);
   EXPECT_EQ(strip.ErrListForm(), nullptr);
-  DisplayErrors(b, kShowLoadErrors, strip, "/user");
+  DisplayErrors(b, kShowLoadErrors, strip, "/user", "/edition");
   strip.CloseStrip();
   EXPECT_FALSE(strip.visible);
   EXPECT_EQ(strip.ErrListForm(), nullptr);

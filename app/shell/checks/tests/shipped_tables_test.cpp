@@ -35,7 +35,7 @@ struct ShippedProject {
   Workbook* grid = &win.bvGenTbls;
   ScriptedTableHost host{grid};
   TempFolder workspace;
-  DataCheckContext context{host, services, {}};
+  DataCheckContext context{host, services, {}, workspace.str()};
 
   explicit ShippedProject(const Kind& kind) {
     catalogue.SetUpInputTableInfo();
@@ -57,7 +57,7 @@ struct ShippedProject {
   bool check(bool showMsgs) { return CheckAllTbls(win, context, true, showMsgs, true, false); }
 
   std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t>> records() const {
-    const std::string bytes = ReadBytes(CheckLogFiles(win).Binary);
+    const std::string bytes = ReadBytes(CheckLogFiles(context.EditionDir).Binary);
     std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t>> out;
     for (std::size_t at = kErrLogTitleSize; at + sizeof(ErrLogRecord) <= bytes.size(); at += sizeof(ErrLogRecord)) {
       ErrLogRecord r;

@@ -1,0 +1,126 @@
+// Deleting load cases: the load case's workbook, values and tree nodes go, and every later load
+// case moves down a number in its sheet names, its values and its node; the grids that showed it
+// show another load case or the project-wide tables.
+#include "pelmora.h"
+
+#include "load_case_nodes.h"
+#include "load_case_workbooks.h"
+#include "project_window_host.h"
+#include "refresh_data.h"
+#include "table_undo.h"
+
+#include <string>
+
+namespace {
+
+void selectSheet(Workbook& grid, std::int32_t sheet) {
+  if (sheet <= grid.NumSheets()) grid.SetSheet(sheet);
+}
+
+template <typename T>
+void eraseEntry(std::vector<T>& list, std::int16_t n) {
+  list.erase(list.begin() + (n - 1));
+}
+
+}  // namespace
+
+bool frmPelmora::DelLoadCaseFromPrj(std::int16_t n) {
+  if (n < 1 || n > PrjNOfLC || !LoadCaseArraysInStep(*this)) return false;
+  ProjectWindowHost& around = host();
+
+  ClearLoadCaseRunFlags(Flags);
+  RefreshData(*this);
+  const std::int16_t splitShown = ShownLoadCase(bkLCSplit);
+  const std::int16_t mainShown = ShownLoadCase(bkLCTbls);
+
+  for (std::int32_t k = n; k <= PrjNOfLC - 1; ++k) {
+    LCExpFormulaType[static_cast<std::size_t>(k)] = LCExpFormulaType[static_cast<std::size_t>(k + 1)];
+    LCExpValue[static_cast<std::size_t>(k)] = LCExpValue[static_cast<std::size_t>(k + 1)];
+  }
+  LCExpFormulaType[static_cast<std::size_t>(PrjNOfLC)] = 0;
+  LCExpValue[static_cast<std::size_t>(PrjNOfLC)] = 0;
+
+  const bool onlyOne = PrjNOfLC == 1;
+  if (onlyOne) {
+    if (tclMain.Tab == 1 && mainShown == n) {
+      tclMain.Tab = 0;
+      selectSheet(bkGenTbls, 2);
+    }
+    if (tclSplit.Visible && splitShown == n) {
+      bkGenSplit.Attach(bvGenTbls.Handle());
+      selectSheet(bkGenSplit, bkGenTbls.Sheet());
+      tclSplit.Tab = 0;
+      selectSheet(bkGenSplit, 2);
+    }
+    // The arrays keep one reset entry, which the next load case 1 takes.
+    LCOverrideLoads = {0};
+    LCGustOption = {0};
+    LCTitles = {std::string()};
+    bvLCTbls.front() = Workbook();
+    PrjCurLoadC = -1;
+  } else {
+    for (std::int32_t k = n + 1; k <= PrjNOfLC; ++k) RenumberLoadCaseSheets(bvLCTbls[static_cast<std::size_t>(k - 1)], -1);
+    eraseEntry(LCOverrideLoads, n);
+    eraseEntry(LCGustOption, n);
+    eraseEntry(LCTitles, n);
+    eraseEntry(bvLCTbls, n);
+    // The current load case is settled before a grid that showed n is given its workbook, so
+    // that the grid and PrjCurLoadC name one load case and the next RefreshData joins no two.
+    if (n == PrjNOfLC && PrjCurLoadC == n) PrjCurLoadC = static_cast<std::int16_t>(n - 1);
+    if (n < PrjCurLoadC) --PrjCurLoadC;
+    if (PrjCurLoadC >= 1 && PrjCurLoadC <= PrjNOfLC - 1) {
+      const Workbook& current = bvLCTbls[static_cast<std::size_t>(PrjCurLoadC - 1)];
+      if (tclSplit.Visible && splitShown == n) bkLCSplit.Attach(current.Handle());
+      if (mainShown == n) bkLCTbls.Attach(current.Handle());
+    }
+  }
+
+  if (TreeNode* heading = LoadCaseHeading(tvTables)) {
+    if (onlyOne) {
+      tvTables.Remove(heading->Index());
+    } else {
+      TreeNode* gone = heading->Child();
+      while (gone && gone->TagValue() != n) gone = gone->Next();
+      if (gone) {
+        for (TreeNode* later = gone->Next(); later; later = later->Next())
+          around.RenumberLCNode(later, static_cast<std::int16_t>(later->TagValue() - 1));
+        tvTables.Remove(gone->Index());
+      }
+    }
+  }
+  --PrjNOfLC;
+  // The undo buffers follow their tables; the deleted load case's go.
+  RenumberUndoBuffers(*this, [n](std::int16_t k) -> std::int16_t {
+    return k < n ? k : k == n ? std::int16_t{0} : static_cast<std::int16_t>(k - 1);
+  });
+
+  if (PrjNOfLC == 0) {
+    if (tvTables.Count() >= 2) tvTables.SetSelectedItem(&tvTables.Item(2));
+    if (LastClicked == 1) {
+      if (tclSplit.Visible) selectSheet(bkGenSplit, 2);
+    } else {
+      selectSheet(bkGenTbls, 2);
+    }
+    return true;
+  }
+  if (tclMain.Tab == 1) {
+    if (mainShown == n) selectSheet(bkLCTbls, 2);
+    around.bkLCTbls_SelChange();
+  }
+  if (tclSplit.Tab == 1 && tclSplit.Visible) {
+    if (splitShown == n) selectSheet(bkLCSplit, 2);
+    around.bkLCSplit_SelChange();
+  }
+  return true;
+}
+
+void frmPelmora::DelSelectedLCs() {
+  TreeNode* heading = LoadCaseHeading(tvTables);
+  if (!heading) return;
+  TreeNode* node = heading->Child();
+  while (node) {
+    TreeNode* next = node->Next();
+    if (node->Checked) DelLoadCaseFromPrj(static_cast<std::int16_t>(node->TagValue()));
+    node = next;
+  }
+}

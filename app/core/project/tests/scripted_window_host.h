@@ -1,0 +1,123 @@
+// The program around a project window, scripted: every call is written to a log as the tests
+// read it, and the split view opens and closes on the window's state as the main window does.
+#pragma once
+
+#include "load_case_nodes.h"
+#include "pelmora.h"
+#include "project_window_host.h"
+#include "scripted_wait_dialog.h"
+
+#include <string>
+#include <vector>
+
+class ScriptedWindowHost : public ProjectWindowHost {
+public:
+  explicit ScriptedWindowHost(frmPelmora& win) : win_(win) { win.SetHost(this); }
+
+  std::vector<std::string> log;
+  std::vector<std::string> twoPartTables;
+  TwipsRect splitBar{2000, 300, 60, 5000};
+
+  // ---- the table commands' part ----
+  void EnableMenus() override { log.push_back("EnableMenus"); }
+  void SetMenuItemVisible(std::string_view item, bool visible) override {
+    log.push_back("visible " + std::string(item) + (visible ? " on" : " off"));
+  }
+  void SetToolbarButtonEnabled(std::string_view toolbar, std::string_view key, bool enabled) override {
+    log.push_back("enable " + std::string(toolbar) + "." + std::string(key) + (enabled ? " on" : " off"));
+  }
+  void ShowGridPopup() override { log.push_back("ShowGridPopup"); }
+  void CommentWholeLine(bool) override { log.push_back("CommentWholeLine"); }
+  WaitDialog& Wait() override { return wait; }
+  void Beep() override { log.push_back("Beep"); }
+  std::string UserAppDir() const override { return {}; }
+  void BookEndEdit(Workbook&, std::string&, bool&) override { log.push_back("BookEndEdit"); }
+  void SynchronizeWork() override { log.push_back("SynchronizeWork"); }
+  std::string TblViewTag(std::int16_t) const override { return "0"; }
+  void SelectTblView(std::int16_t index) override { log.push_back("SelectTblView " + std::to_string(index)); }
+  bool CheckAllTbls(bool, bool, bool, bool) override {
+    log.push_back("CheckAllTbls");
+    return true;
+  }
+  ScriptedWaitDialog wait;
+
+  // ---- the tree's part ----
+  // Logs the sheet the main pane shows, which the split pane gets when it opens.
+  void ShowHorSplitWindow() override {
+    const Workbook& main = win_.tclMain.Tab == 0 ? win_.bkGenTbls : win_.bkLCTbls;
+    log.push_back("ShowHorSplitWindow " + main.SheetName(main.Sheet()));
+    win_.tclSplit.Visible = true;
+  }
+  void ShowNoSpliterWindow() override {
+    log.push_back("ShowNoSpliterWindow");
+    win_.LastClicked = 1;
+    win_.tclSplit.Visible = false;
+  }
+  void SetMenuItemEnabled(std::string_view item, bool enabled) override {
+    log.push_back("enable " + std::string(item) + (enabled ? " on" : " off"));
+  }
+  void SetMenuItemChecked(std::string_view item, bool checked) override {
+    log.push_back("check " + std::string(item) + (checked ? " on" : " off"));
+  }
+  void PopupMenu(std::string_view menu) override { log.push_back("popup " + std::string(menu)); }
+  void ShowHelpTopic(std::int16_t helpId) override { log.push_back("help " + std::to_string(helpId)); }
+
+  void bkLCTbls_SelChange() override { log.push_back("bkLCTbls_SelChange"); }
+  void bkLCSplit_SelChange() override { log.push_back("bkLCSplit_SelChange"); }
+  void ShowCellPosition(Workbook& grid) override { log.push_back("ShowCellPosition " + name(grid)); }
+  void ShowCellValidationText(Workbook& grid) override { log.push_back("ShowCellValidationText " + name(grid)); }
+  void cmbExpValue_Show(Workbook& grid) override { log.push_back("cmbExpValue_Show " + name(grid)); }
+  void cmbExpType_Show(Workbook& grid) override { log.push_back("cmbExpType_Show " + name(grid)); }
+  void cmbOMFormat_Show(Workbook& grid) override { log.push_back("cmbOMFormat_Show " + name(grid)); }
+  void ShowFaceWidthPanel(Workbook& grid) override { log.push_back("ShowFaceWidthPanel " + name(grid)); }
+  void cmdApply_Show(Workbook& grid) override { log.push_back("cmdApply_Show " + name(grid)); }
+  void ShowGustFactorPanel(Workbook& grid) override { log.push_back("ShowGustFactorPanel " + name(grid)); }
+
+  void SetControlVisible(std::string_view control, bool visible) override {
+    log.push_back(std::string(visible ? "show " : "hide ") + std::string(control));
+  }
+  void SetFocus(Workbook& grid) override { log.push_back("SetFocus " + name(grid)); }
+  TwipsRect picSplitRect() override { return splitBar; }
+
+  void SetUpNodeFlag(std::int32_t nodeIndex) override { log.push_back("SetUpNodeFlag " + std::to_string(nodeIndex)); }
+  void SetUpFlagsForWindLoad() override { log.push_back("SetUpFlagsForWindLoad"); }
+  // As the workbook core renumbers a load case's node.
+  void RenumberLCNode(TreeNode* node, std::int16_t n) override {
+    if (!node || !node->Parent() || node->Parent()->TagValue() != -1) return;
+    node->Text = LoadCaseNodeText(n);
+    node->SetTag(n);
+    for (TreeNode* child = node->Child(); child; child = child->Next()) child->SetTag(n);
+  }
+
+  void CheckTbl(std::int16_t loadCase, std::string_view title) override {
+    log.push_back("CheckTbl " + std::to_string(loadCase) + " " + std::string(title));
+  }
+  bool IsTwoPartFormulaTbl(std::string_view title) override {
+    for (const std::string& t : twoPartTables)
+      if (t == title) return true;
+    return false;
+  }
+
+  void ShowSupportBuilding(std::int32_t splitRight, std::int32_t splitTop) override {
+    log.push_back("ShowSupportBuilding " + std::to_string(splitRight) + " " + std::to_string(splitTop));
+  }
+  void UnloadDialog(std::string_view dialog) override { log.push_back("unload " + std::string(dialog)); }
+
+  // The name of one of the window's grids.
+  std::string name(const Workbook& grid) const {
+    if (&grid == &win_.bkGenTbls) return "bkGenTbls";
+    if (&grid == &win_.bkLCTbls) return "bkLCTbls";
+    if (&grid == &win_.bkGenSplit) return "bkGenSplit";
+    if (&grid == &win_.bkLCSplit) return "bkLCSplit";
+    return "another grid";
+  }
+
+  bool logged(std::string_view line) const {
+    for (const std::string& l : log)
+      if (l == line) return true;
+    return false;
+  }
+
+private:
+  frmPelmora& win_;
+};

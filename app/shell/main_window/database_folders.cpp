@@ -1,0 +1,61 @@
+#include "database_folders.h"
+
+#include "error_report.h"
+#include "file_system.h"
+#include "folder_launcher.h"
+#include "text_helpers.h"
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+namespace {
+
+void ChooseUserDbFolder(Prompter& prompter, std::string& folder, const std::string& prompt,
+                        std::string_view dbName) {
+  try {
+    std::string chosen =
+        FileFunctions::CleanString(BrowesFolders::BrowseForFolder(prompter, prompt, folder), false);
+    if (chosen.empty()) return;
+    while (chosen.size() > 1 && (chosen.back() == '/' || chosen.back() == '\\')) chosen.pop_back();
+    const std::string last = platform::ToPath(chosen).filename().string();
+    if (last == dbName) {
+      folder = chosen + "/";
+      return;
+    }
+    const std::string made = chosen + "/" + std::string(dbName) + "/";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(platform::ToPath(made), ec)) {
+      std::filesystem::create_directories(platform::ToPath(made + "New Group/"));
+    }
+    folder = made;
+  } catch (const std::exception& e) {
+    ShowStandardError(prompter, e, "GetAntennasDBLocation", CodeUnit::Form, "frmMain");
+  }
+}
+
+}  // namespace
+
+std::string GetAntennasDBLocation(Prompter& prompter, std::string& folder) {
+  ChooseUserDbFolder(prompter, folder, "Please specify a location for your own 'User-defined' Antenna Database.",
+                     "UserAntennasDB");
+  return {};
+}
+
+std::string GetAntennaMountsDBLocation(Prompter& prompter, std::string& folder) {
+  ChooseUserDbFolder(prompter, folder,
+                     "Please specify a location for your own 'User-defined' Antenna Mounts Database.",
+                     "UserAntennaMountsDB");
+  return {};
+}
+
+namespace General {
+
+void CheckStandardCode(std::string& code) {
+  static constexpr std::array<std::string_view, 9> kCodes{"G", "U", "C", "A", "I", "C12", "C18", "H", "A1170"};
+  for (std::string_view allowed : kCodes)
+    if (code == allowed) return;
+  code = "G";
+}
+
+}  // namespace General

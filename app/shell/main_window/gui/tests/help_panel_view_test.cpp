@@ -1,0 +1,79 @@
+#include "help_fixture.h"
+#include "help_panel_view.h"
+#include "ver_update_view.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+struct Panel : ::testing::Test {
+  Panel() : ed("help_panel_view"), help(ed.path()), view(help, nullptr, [this](const std::string& a) {
+              opened.push_back(a);
+              return true;
+            }) {
+    ed.write("Help/Help.htm",
+             "<html><head></head>\n<body>\n<h1><a name=\"Intro\">Intro</a></h1>\n"
+             "<p><a href=\"#Other\">see below</a> and <a href=\"#Far\">far away</a></p>\n"
+             "<h2><a name=\"Other\">Other</a></h2><p>more</p>\n<h1><a name=\"Far\">Far</a></h1>\n<p>x</p>\n"
+             "<h1>End</h1>\n</body></html>\n");
+    ed.write("Help/IDHelp.txt", "1,Intro,intro_page,Intro,x\n");
+  }
+  EditionFolder ed;
+  modBringHelpPart::HelpDocument help;
+  frmHelpDockPanelView view;
+  std::vector<std::string> opened;
+};
+
+TEST_F(Panel, TheStartTopicIsShownAndOnlyOutsideLinksLeave) {
+  EXPECT_EQ(view.windowTitle(), "Help");
+  ASSERT_TRUE(help.ShowTopic(view.webHelpPanel(), "1", 1000));
+  EXPECT_FALSE(help.HelpNavInternal);  // the panel's handler took the one shot
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(view.webHelpPanel().source().toLocalFile().toStdString(), ed.path() + "/Help/TempFiles/intro_page.htm");
+  EXPECT_EQ(view.webHelpPanel().source().fragment(), "Intro");
+  EXPECT_TRUE(view.webHelpPanel().toPlainText().contains("see below"));
+  const std::vector<std::string> names = view.webHelpPanel().AnchorNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), "Other"), names.end());
+  EXPECT_EQ(std::find(names.begin(), names.end(), "Far"), names.end());
+
+  emit view.webHelpPanel().anchorClicked(QUrl("#Other"));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(view.webHelpPanel().source().fragment(), "Other");
+  emit view.webHelpPanel().anchorClicked(QUrl("#Far"));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], "file://" + ed.path() + "/Help/Help.htm#Far");
+}
+
+TEST_F(Panel, WithoutItsFilesThePanelStaysOff) {
+  std::filesystem::remove(ed.dir / "Help/Help.htm");
+  EXPECT_FALSE(help.HelpFilesExist());
+  EXPECT_FALSE(help.ShowTopic(view.webHelpPanel(), "1"));
+  EXPECT_TRUE(view.webHelpPanel().source().isEmpty());
+}
+
+TEST(VerUpdateView, UpdateStartsTheUpdaterEachTimeAndCloseHides) {
+  EditionFolder ed("ver_update_view");
+  const std::string log = ed.path() + "/started.txt";
+  ed.write("TORVALEERUpdater.exe", "#!/bin/sh\necho started >> '" + log + "'\n");
+  ::chmod((ed.path() + "/TORVALEERUpdater.exe").c_str(), 0755);
+  dlgVerUpdate dialog("https://www.torvaleer.example/", ed.path());
+  dlgVerUpdateView view(dialog, nullptr);
+  EXPECT_EQ(view.windowTitle(), "New Version Found");
+  EXPECT_TRUE(view.lHLink()->text().contains("https://www.torvaleer.example/"));
+  view.show();
+  QTest::mouseClick(view.cmdUpdate(), Qt::LeftButton);
+  QTest::mouseClick(view.cmdUpdate(), Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ed.read("started.txt") == "started\nstarted\n"; }, 5000));
+  EXPECT_TRUE(view.isVisible());
+  QTest::mouseClick(view.btnClose(), Qt::LeftButton);
+  EXPECT_FALSE(view.isVisible());
+  EXPECT_FALSE(dialog.Visible);
+}
+
+}  // namespace

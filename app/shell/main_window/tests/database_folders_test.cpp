@@ -1,0 +1,62 @@
+#include "database_folders.h"
+#include "help_fixture.h"
+#include "scripted_prompter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CheckStandardCode, OnlyTheNineCodesStay) {
+  for (const char* kept : {"G", "U", "C", "A", "I", "C12", "C18", "H", "A1170"}) {
+    std::string code = kept;
+    General::CheckStandardCode(code);
+    EXPECT_EQ(code, kept);
+  }
+  for (const char* replaced : {"X", "c12", "", "G "}) {
+    std::string code = replaced;
+    General::CheckStandardCode(code);
+    EXPECT_EQ(code, "G") << replaced;
+  }
+}
+
+TEST(UserDatabaseFolders, TheChosenFolderGetsItsDatabaseFolder) {
+  EditionFolder ed("user_db_folders");
+  const std::string data = ed.path() + "/Data";
+  std::filesystem::create_directories(data);
+  ScriptedPrompter prompter;
+  std::string folder = "/old/";
+
+  prompter.answerText(data);
+  EXPECT_EQ(GetAntennasDBLocation(prompter, folder), "");
+  EXPECT_EQ(folder, data + "/UserAntennasDB/");
+  EXPECT_TRUE(std::filesystem::is_directory(data + "/UserAntennasDB/New Group"));
+  EXPECT_EQ(prompter.prompts()[0].text, "Please specify a location for your own 'User-defined' Antenna Database.");
+  EXPECT_EQ(prompter.prompts()[0].initialFolder, "/old/");
+
+  // The database folder itself, with a trailing separator: taken as it is, nothing made.
+  prompter.answerText(data + "/UserAntennasDB/");
+  std::filesystem::remove(data + "/UserAntennasDB/New Group");
+  GetAntennasDBLocation(prompter, folder);
+  EXPECT_EQ(folder, data + "/UserAntennasDB/");
+  EXPECT_FALSE(std::filesystem::exists(data + "/UserAntennasDB/New Group"));
+
+  // Another letter case is another folder name.
+  std::filesystem::create_directories(data + "/userantennasdb");
+  prompter.answerText(data + "/userantennasdb");
+  GetAntennasDBLocation(prompter, folder);
+  EXPECT_EQ(folder, data + "/userantennasdb/UserAntennasDB/");
+
+  prompter.answerText(std::nullopt);
+  GetAntennasDBLocation(prompter, folder);
+  EXPECT_EQ(folder, data + "/userantennasdb/UserAntennasDB/");
+
+  std::string mounts = "/m/";
+  prompter.answerText(data);
+  GetAntennaMountsDBLocation(prompter, mounts);
+  EXPECT_EQ(mounts, data + "/UserAntennaMountsDB/");
+  EXPECT_TRUE(std::filesystem::is_directory(data + "/UserAntennaMountsDB/New Group"));
+  EXPECT_EQ(prompter.prompts().back().text,
+            "Please specify a location for your own 'User-defined' Antenna Mounts Database.");
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "autosave_files.h"
+
+#include "file_system.h"
+#include "path_helpers.h"
+#include "vb_rules.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace AutoSave {
+
+namespace {
+
+std::size_t lastSeparator(std::string_view path) { return path.find_last_of("/\\"); }
+
+}  // namespace
+
+std::string GetTimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return GetTimeStamp(local);
+}
+
+std::string GetTimeStamp(const std::tm& local) {
+  const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d_%02d_%02d_%02d_%02d_%02d_%s", local.tm_year + 1900,
+                local.tm_mon + 1, local.tm_mday, hour12, local.tm_min, local.tm_sec,
+                local.tm_hour < 12 ? "AM" : "PM");
+  return text;
+}
+
+std::string GetFileName(std::string_view path) { return CommonFunctions::GetFileName(path); }
+
+std::string GetFolderName(std::string_view path) {
+  const std::size_t at = lastSeparator(path);
+  return std::string(at == std::string_view::npos ? path : path.substr(0, at));
+}
+
+void DeleteFileIfExists(std::string_view path) {
+  if (!General::FileExists(path)) return;
+  std::error_code ec;
+  fs::remove(platform::ToPath(path), ec);
+}
+
+void CreateFolderPath(std::string_view path) {
+  const std::size_t last = lastSeparator(path);
+  if (last == std::string_view::npos) return;
+  std::string running;
+  std::size_t start = 0;
+  while (start <= last) {
+    const std::size_t end = path.find_first_of("/\\", start);
+    running.append(path.substr(start, end - start)).push_back('/');
+    start = end + 1;
+    if (running == "/") continue;
+    if (!FolderExists(running)) {
+      std::error_code ec;
+      fs::create_directory(platform::ToPath(running), ec);
+      if (ec || !FolderExists(running)) throw VB::Error(75);
+    }
+  }
+}
+
+std::string GetLastFolderName(std::string& path) {
+  if (!path.empty() && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+  const std::size_t at = lastSeparator(path);
+  if (at == std::string::npos) throw VB::Error(5);
+  return path.substr(at + 1);
+}
+
+bool FolderExists(std::string_view folder) {
+  std::error_code ec;
+  return !folder.empty() && fs::is_directory(platform::ToPath(folder), ec);
+}
+
+void DeleteFolderFiles(std::string_view folder) {
+  if (!FolderExists(folder)) throw VB::Error(76);
+  const fs::path dir = platform::ToPath(folder);
+  for (const auto& name : platform::FolderFiles(dir)) DeleteFileIfExists((dir / name).string());
+}
+
+std::int16_t CountFolderFiles(std::string_view folder) {
+  if (!FolderExists(folder)) return 0;
+  const std::size_t count = platform::FolderFiles(platform::ToPath(folder)).size();
+  return static_cast<std::int16_t>(std::min<std::size_t>(count, INT16_MAX));
+}
+
+void DeleteOldestCopy(std::string_view path) {
+  const std::string folder = GetFolderName(path);
+  if (!FolderExists(folder)) return;
+  const fs::path dir = platform::ToPath(folder);
+  // Time stamps of the 12-hour clock do not sort by time, so the file times decide; the names
+  // come sorted, which settles equal times.
+  std::optional<std::pair<fs::file_time_type, std::string>> oldest;
+  for (const auto& name : platform::FolderFiles(dir)) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(dir / name, ec);
+    if (ec) continue;
+    if (!oldest || written < oldest->first) oldest.emplace(written, name);
+  }
+  if (oldest) DeleteFileIfExists((dir / oldest->second).string());
+}
+
+}  // namespace AutoSave

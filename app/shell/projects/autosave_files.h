@@ -1,0 +1,46 @@
+// Time stamps, path splitting and folder helpers of the dated copies that the autosave keeps of a
+// project in a folder of their own; the rest of the program uses the folder helpers as well.
+// Path texts may use either separator.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace AutoSave {
+
+// "YYYY_MM_DD_HH_MM_SS_AMPM" of the local time now, the hour on the 12-hour clock: 2 March 2012
+// at 14:05:09 is "2012_03_02_02_05_09_PM"; and of a given local time.
+std::string GetTimeStamp();
+std::string GetTimeStamp(const std::tm& local);
+
+// The text after the last separator, the text before it; the whole path when it has none.
+std::string GetFileName(std::string_view path);
+std::string GetFolderName(std::string_view path);
+
+// Deletes the file when it can be opened for reading; otherwise nothing.
+void DeleteFileIfExists(std::string_view path);
+
+// Creates every missing folder along the path; what follows its last separator is taken for a
+// file name and never made. A folder that cannot be created throws VB::Error 75.
+void CreateFolderPath(std::string_view path);
+
+// The name of the last folder of a folder path; a trailing separator is first taken off the
+// caller's text. A path without a separator left throws VB::Error 5.
+std::string GetLastFolderName(std::string& path);
+
+bool FolderExists(std::string_view folder);
+
+// Deletes every file of the folder, going on past files that cannot be deleted; subfolders stay.
+// A missing folder throws VB::Error 76.
+void DeleteFolderFiles(std::string_view folder);
+
+// The number of files in the folder (subfolders not counted); 0 when it does not exist.
+std::int16_t CountFolderFiles(std::string_view folder);
+
+// Deletes the oldest file, by modification time, of the folder that holds the path's file; of
+// copies modified at the same moment the one whose name sorts first. Any number of files.
+void DeleteOldestCopy(std::string_view path);
+
+}  // namespace AutoSave

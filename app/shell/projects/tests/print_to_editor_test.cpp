@@ -1,0 +1,181 @@
+#include "print_to_editor.h"
+
+#include "fixed_catalogue.h"
+#include "pelmora.h"
+#include "scripted_prompter.h"
+#include "temp_folder.h"
+#include "text_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The print module and dialog of a test: the range answered, the calls logged, the print-out
+// written as the name of what was printed.
+class FakePrint : public PrintServices {
+public:
+  explicit FakePrint(std::string printOut) : printOut_(std::move(printOut)) {}
+
+  std::optional<PrintRange> range;
+  std::string editor;
+  std::vector<std::string> log;
+  Workbook* printedBook = nullptr;
+  bool writes = true;
+
+  std::optional<PrintRange> AskPrintRange() override { return range; }
+  std::string TextEditorPath() const override { return editor; }
+  bool PrintAllTables(frmPelmora&) override { return write("all"); }
+  bool PrintCheckedTables(frmPelmora&) override { return write("checked"); }
+  bool GetPrjTblInfo(const frmPelmora&, std::string_view title, TblInfo& info) override {
+    log.push_back("info " + std::string(title));
+    if (title == "NOT A TABLE") return false;
+    info.Title = std::string(title);
+    return true;
+  }
+  bool PrintTable(frmPelmora&, Workbook& book, std::int32_t sheet, const TblInfo& info) override {
+    printedBook = &book;
+    return write("table " + info.Title + " sheet " + std::to_string(sheet) + " active " +
+                 std::to_string(book.Sheet()));
+  }
+
+private:
+  bool write(const std::string& what) {
+    log.push_back(what);
+    if (writes) WriteBytes(printOut_, what);
+    return writes;
+  }
+  std::string printOut_;
+};
+
+// A stand-in editor that writes the argument it was started with into a file beside it.
+fs::path MakeEditor(const TempFolder& folder) {
+  const fs::path script = folder.path() / "editor.sh";
+  WriteBytes(script, "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.arg.tmp\" && /bin/mv \"$0.arg.tmp\" \"$0.arg\"\n");
+  fs::permissions(script, fs::perms::owner_all);
+  return script;
+}
+
+std::string WaitForArgument(const fs::path& editor) {
+  const fs::path arg = editor.string() + ".arg";
+  for (int i = 0; i < 500 && !fs::exists(arg); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return ReadBytes(arg);
+}
+
+struct Printing : ::testing::Test {
+  Printing() : print(frmMain::PrintPrjFile(userApp.str())), win(prompter, catalogue) {
+    print.editor = MakeEditor(userApp).string();
+    // Two load cases; the grids show the workbooks they are attached to, the main pane's load-case
+    // grid sheet 2 of load case 2, the split pane's its sheet 3.
+    win.bvLCTbls.resize(2);
+    Workbook& lc2 = win.bvLCTbls[1];
+    lc2.SetNumSheets(3);
+    lc2.SetSheetName(2, "LOAD_C2*WIND LOADING");
+    lc2.SetSheetName(3, "LOAD_C2*LOAD FACTORS");
+    win.bvGenTbls.SetSheetName(1, "TOWER GEOMETRY");
+    win.bkLCTbls.Attach(lc2.Handle());
+    win.bkLCSplit.Attach(lc2.Handle());
+    win.bkGenTbls.Attach(win.bvGenTbls.Handle());
+    win.bkLCTbls.SetSheet(2);
+    win.bkLCSplit.SetSheet(3);
+    win.tvTables.Add("lc2", "WIND LOADING").SetTag(2);
+    win.tvTables.Add("geo", "TOWER GEOMETRY").SetTag(0);
+    win.tvTables.SetSelectedItem(win.tvTables.Find("lc2"));
+  }
+
+  ScriptedPrompter prompter;
+  TempFolder userApp;
+  FakePrint print;
+  FixedCatalogue catalogue;
+  frmPelmora win;
+};
+
+TEST_F(Printing, TheThreeRangesOfLoadCaseTwo) {
+  struct Case {
+    PrintRange range;
+    std::int16_t pane;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {PrintRange::AllTables, 1, "all"},
+      {PrintRange::SelectedTables, 1, "checked"},
+      {PrintRange::CurrentTable, 1, "table WIND LOADING sheet 2 active 2"},
+      {PrintRange::CurrentTable, 2, "table LOAD FACTORS sheet 3 active 3"},
+  };
+  const std::string printOut = frmMain::PrintPrjFile(userApp.str());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.printed);
+    fs::remove(print.editor + ".arg");
+    print.range = c.range;
+    win.LastClicked = c.pane;
+    frmMain::PrintTablesToEditor(prompter, print, userApp.str(), win);
+    EXPECT_EQ(print.log.back(), c.printed);
+    EXPECT_EQ(ReadBytes(printOut), c.printed);
+    EXPECT_EQ(WaitForArgument(print.editor), printOut);
+  }
+  EXPECT_EQ(print.printedBook, &win.bvLCTbls[1]);
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(Printing, CurrentProjectWideTableAndTheFailures) {
+  const std::string printOut = frmMain::PrintPrjFile(userApp.str());
+  win.tvTables.SetSelectedItem(win.tvTables.Find("geo"));
+  frmMain::PrintCurrentTableToEditor(prompter, print, userApp.str(), win);
+  EXPECT_EQ(print.printedBook, &win.bvGenTbls);
+  EXPECT_EQ(ReadBytes(printOut), "table TOWER GEOMETRY sheet 1 active 1");
+  EXPECT_EQ(WaitForArgument(print.editor), printOut);
+
+  // A title outside the catalogue: the old print-out is gone and nothing is shown.
+  win.bvGenTbls.SetSheetName(1, "NOT A TABLE");
+  fs::remove(print.editor + ".arg");
+  frmMain::PrintCurrentTableToEditor(prompter, print, userApp.str(), win);
+  EXPECT_FALSE(fs::exists(printOut));
+
+  // A print-out not written is not opened; a cancelled dialog prints nothing.
+  print.writes = false;
+  frmMain::PrintAllTablesToEditor(prompter, print, userApp.str(), win);
+  const std::size_t calls = print.log.size();
+  print.range.reset();
+  frmMain::PrintTablesToEditor(prompter, print, userApp.str(), win);
+  EXPECT_EQ(print.log.size(), calls);
+  EXPECT_FALSE(fs::exists(print.editor + ".arg"));
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST(OpenInTextEditor, WithoutAnEditorOfItsOwnTheDesktopOpensTheFile) {
+  TempFolder folder, bin;
+  ScriptedPrompter prompter;
+  const std::string file = (folder.path() / "PrintPrj.txt").string();
+  EXPECT_FALSE(OpenInTextEditor(prompter, "", file));
+
+  // The desktop's opener of this test: a stand-in named xdg-open, alone on the search path.
+  WriteBytes(file, "x");
+  const fs::path opener = MakeEditor(bin);
+  fs::rename(opener, bin.path() / "xdg-open");
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", bin.str().c_str(), 1);
+  // No setting, a program that is not here, a command line (one program name, never run by a
+  // shell), and a path that is not there: each hands the file alone to the desktop.
+  for (const char* editor : {"", "notepad.exe", "sh -c 'touch /tmp/owned'", "/no/such/editor"}) {
+    SCOPED_TRACE(editor);
+    fs::remove(bin.path() / "xdg-open.arg");
+    EXPECT_TRUE(OpenInTextEditor(prompter, editor, file));
+    EXPECT_EQ(WaitForArgument(bin.path() / "xdg-open"), file);
+  }
+  // With no opener either, the editor message.
+  fs::remove(bin.path() / "xdg-open");
+  EXPECT_FALSE(OpenInTextEditor(prompter, "notepad.exe", file));
+  setenv("PATH", oldPath.c_str(), 1);
+  EXPECT_EQ(prompter.texts(),
+            (std::vector<std::string>{
+                "File Not Found",
+                "Editor not found or can't be executed. Please use \"Tool\" menu to choose another editor."}));
+  EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Exclamation);
+  EXPECT_EQ(prompter.prompts()[1].icon, PromptIcon::Critical);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The file work behind the project commands of a workspace: export, import, copies under a new
+// name or of another kind, rename and delete of a project's files. A project's files are its
+// project file and the companions that share its base name (see BaseNameFiles). Every file name
+// built from a project name is checked to stay in its folder (WorkspaceFile).
+#pragma once
+
+#include "prompter.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mWorkspace {
+
+// The longest project file path CopyPrjAsType accepts.
+constexpr std::size_t kMaxPrjPathLength = 256;
+
+// Copies the base name's own files (base name: the project file name without its extension) from
+// the source folder to the target folder, asking before any file there is replaced; an empty
+// target asks for a folder ("Export To..."). False only after an error, whose description is shown.
+bool ExportPrjFiles(Prompter& prompter, std::string_view sourceFolder, std::string_view prjFileName,
+                    std::string_view targetFolder, std::int32_t kind);
+
+// Copies a project file chosen anywhere, with its companions, into the workspace folder, asking
+// before a file of that name there is replaced. True when copied.
+bool ImportPrjFile(Prompter& prompter, std::string_view sourcePath, std::string_view targetFolder);
+
+// Copies every file of the old project to the new base name in the target folder, extensions
+// kept (Save As, Save Copy). An error shows the standard message; false then.
+bool CopyAllPrjFiles(Prompter& prompter, std::string_view oldName, std::string_view sourceFolder,
+                     std::string_view newName, std::string_view targetFolder);
+
+// Copies the project file of one kind to a new name of another kind in one folder (no companions):
+// a path above kMaxPrjPathLength is refused, an existing project is replaced after OK. 1 when
+// copied, else 0.
+std::int16_t CopyPrjAsType(Prompter& prompter, std::string_view srcName, std::string_view newName,
+                           std::string_view folder, std::int32_t srcKind, std::int32_t newKind);
+
+// Renames a project by kind: 0 every file of the base name but a ".BRV"; 1 the ".BRV" file alone;
+// 2 the ".QRV" file and its companions but a ".KRX" or ".BRV". A new name whose files would meet
+// existing ones (letter case ignored) is refused. False when done; true after a message.
+bool RenamePrj(Prompter& prompter, std::string_view oldName, std::string_view folder,
+               std::string_view newName, std::int32_t kind);
+
+// As kind 0 of RenamePrj, ".BRV" included.
+bool RenameAllPrjFiles(Prompter& prompter, std::string_view oldName, std::string_view folder,
+                       std::string_view newName);
+
+// Deletes the project file (kinds 0 to 2) after keeping a copy in the backup folder; companion
+// files stay. Errors show their description.
+void DeletePrj(Prompter& prompter, std::string_view name, std::string_view folder, std::int32_t kind);
+
+// The user's own folder for the copies of deleted project files: "Torvale-" and the user id in the
+// temporary folder, made with mode 0700. A folder of that name that is a link, another user's, or
+// open to others throws VB::Error 75 (a folder of ours open to others is closed first).
+std::filesystem::path DeletedPrjBackupFolder();
+
+}  // namespace mWorkspace

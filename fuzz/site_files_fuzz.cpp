@@ -1,0 +1,43 @@
+// The readers of the site data files, each given the input as it stands: the rich-text notes
+// document, the county site-data file (state list, county list, lookup), the county converter's
+// text table and the country list. None of them may fail on any input.
+
+#include <filesystem>
+
+#include "country_list.h"
+#include "county_file_builder.h"
+#include "county_site_data.h"
+#include "fuzz_input.h"
+#include "rtf_reader.h"
+#include "scripted_prompter.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view input = fuzz::bytesOf(data, size);
+  const uint8_t reader = fuzz::takeByte(input);
+  switch (reader % 4) {
+    case 0:
+      RichText::ReadRtf(input);
+      break;
+    case 1: {
+      const std::string path = fuzz::folder().write("County.txt", input);
+      ScriptedPrompter prompter;
+      DropDownList states, counties;
+      General::FillStateList(path, states, prompter);
+      General::FillCountyList(path, states.Text(), counties);
+      CountySiteValues values{};
+      std::string notes;
+      General::GetCountySiteData(path, states.Text(), counties.Text(), values, notes);
+      break;
+    }
+    case 2: {
+      const std::string table = fuzz::folder().write("tbls.txt", input);
+      ScriptedPrompter prompter;
+      General::BuildCountyFile(table, fuzz::folder().file("county.txt"), prompter);
+      break;
+    }
+    default:
+      General::ReadCountryList(fuzz::folder().write("Country.lst", input));
+      break;
+  }
+  return 0;
+}
