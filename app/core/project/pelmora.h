@@ -6,6 +6,7 @@
 #pragma once
 
 #include "catalogue_lists.h"
+#include "guy_loads.h"
 #include "prompter.h"
 #include "table_info.h"
 #include "table_tree.h"
@@ -269,6 +270,9 @@ public:
   // By the load-case number itself, 0 to 800; never resized.
   std::array<std::int16_t, kMaxLoadCaseSlot + 1> LCExpFormulaType{};
   std::array<std::int16_t, kMaxLoadCaseSlot + 1> LCExpValue{};
+  // The guy forces of the last guyed pre-run of this window's tower, by load-case number (element
+  // 0 holds none); the loading files written after it carry them. A new window starts empty.
+  GuyLoadingRecords GuyLoadingRecs = GuyLoadingRecords(1);
 
   // ---- tables ----
   std::vector<TblInfo> TblInfoList;
