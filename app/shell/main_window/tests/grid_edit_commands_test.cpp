@@ -2,6 +2,8 @@
 
 #include "clip_text.h"
 #include "fixed_catalogue.h"
+#include "main_window.h"
+#include "main_window_host_fake.h"
 #include "pelmora.h"
 #include "row_marks.h"
 #include "scripted_prompter.h"
@@ -252,6 +254,28 @@ TEST_F(GridEdit, DiscreteAppurtenanceRowsGoToTheTableEnd) {
   ASSERT_EQ(alone.prompts().size(), 1u);
   EXPECT_EQ(alone.prompts()[0].text, "TORVALEER can't receive data from the 3DModel program");
   EXPECT_EQ(alone.prompts()[0].title, "T");
+}
+
+TEST_F(GridEdit, MainWindowRoutesMenuAndPopupToTheActiveWindow) {
+  FakeMainWindowHost mainHost;
+  MainWindowServices s;
+  frmMain without("TORVALEER", "/nowhere", mainHost, prompter, s);
+  EXPECT_FALSE(without.CommandAvailable("mnuEditCopy"));  // no clipboard: stays disabled
+
+  s.clipboard = &clip;
+  s.TableCommands = [this](frmPelmora& w) -> TableCommandHost* { return &w == &win ? &host : nullptr; };
+  frmMain main("TORVALEER", "/nowhere", mainHost, prompter, s);
+  Workbook& g = table("GUY GEOMETRY");
+  g.SetSelection(4, 2, 4, 2);
+  main.ExecMenuCommand("mnuEditCopy");  // no active window: nothing
+  EXPECT_EQ(clip.text, "");
+  mainHost.active = &win;
+  main.ExecMenuCommand("mnuGridEditCopy");
+  EXPECT_EQ(clip.text, "r4\r\n");
+  g.SetSelection(6, 2, 6, 2);
+  main.ExecMenuCommand("mnuEditPaste");
+  EXPECT_EQ(g.TextRC(6, 2), "r4");
+  EXPECT_FALSE(main.CommandAvailable("mnuGridEditSpeedLine"));  // the pop-up has no Speed Row
 }
 
 }  // namespace
