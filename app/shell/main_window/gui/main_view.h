@@ -36,6 +36,7 @@ public:
   void ShowAbout() override;
   frmPelmora* ActiveProject() override { return projects_ ? projects_->Active(*mdi_) : nullptr; }
   bool UnloadProjectWindow(frmPelmora& win) override;
+  TableCommandHost* TableCommands(frmPelmora& win) { return projects_ ? projects_->TableCommands(win) : nullptr; }
 
   QMdiArea* mdiArea() const { return mdi_; }
   QToolBar* toolbar(const QString& bandKey) const { return bands_.value(bandKey); }
