@@ -6,6 +6,8 @@
 class QMdiArea;
 class frmPelmora;
 class TableCommandHost;
+class TreeNode;
+class Workbook;
 
 class ProjectWindows {
 public:
@@ -16,4 +18,9 @@ public:
   virtual bool Unload(frmPelmora& win) = 0;
   // The host of the window's table commands (undo snapshots, appended rows, its grid keys).
   virtual TableCommandHost* TableCommands(frmPelmora& win) = 0;
+  // For the error strip: maximize and activate the window; its node click (clickNodeExtern);
+  // scroll its grid to the cursor cell (PutRowOnTop) and focus it.
+  virtual void ShowMaximized(frmPelmora& win) = 0;
+  virtual void ClickNodeExtern(frmPelmora& win, TreeNode& node) = 0;
+  virtual void PutRowOnTop(frmPelmora& win, Workbook& grid) = 0;
 };

@@ -1,10 +1,15 @@
 #include "main_view.h"
 
+#include "no_catalogue.h"
+#include "pelmora.h"
 #include "scratch_folder.h"
 #include "scripted_prompter.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QToolButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -74,4 +79,27 @@ TEST_F(MainView, MenusFollowTheEdition) {
   EXPECT_FALSE(view.action("mnuLC")->isVisible());
   EXPECT_EQ(view.action("mnuHelpAbout")->text(), "&About BREVANTHOLE");
   EXPECT_EQ(view.action("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+}
+
+TEST_F(MainView, ErrorStripShowsAndItsCloseImageForgetsTheWindow) {
+  ScriptedPrompter prompter;
+  frmMainView view;
+  view.createErrorStrip(prompter);
+  view.show();
+  auto* base = view.findChild<QDockWidget*>("pbBase");
+  ASSERT_NE(base, nullptr);
+  EXPECT_FALSE(base->isVisible());
+
+  NoCatalogue cat;
+  frmPelmora win(prompter, cat);
+  ErrorListStrip& strip = *view.errorStrip();
+  strip.SetErrListForm(&win);
+  strip.SetStripTitle("Project: P1");
+  strip.SetStripVisible(true);
+  EXPECT_TRUE(base->isVisible());
+  EXPECT_EQ(view.findChild<QLabel*>("lPrjname")->text(), "Project: P1");
+
+  view.findChild<QToolButton*>("cbCloseErr")->click();
+  EXPECT_FALSE(base->isVisible());
+  EXPECT_EQ(strip.ErrListForm(), nullptr);
 }
