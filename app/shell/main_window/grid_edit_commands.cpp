@@ -54,6 +54,32 @@ void MarkRows(Workbook& grid, std::int16_t pattern, std::int32_t fill, std::int3
   grid.SetSelection(sel.Row2, 1, sel.Row2, 1);
 }
 
+// Copy and Append Row, or with below Copy and Insert Row: the cursor row, refused when empty, is
+// copied into an empty last row, or below itself with the rows under it moved down.
+void CopyCursorRow(frmPelmora& win, TableCommandHost& host, const char* procedure, bool below) {
+  Trapped(win.prompter(), procedure, [&] {
+    Workbook& g = CurrentEditGrid(win);
+    const std::int32_t r = g.Row(), c = g.Col();
+    if (IsGridRowEmpty(g, r)) {
+      win.prompter().tell(kEmptyRow);
+      return;
+    }
+    if (!MakeEmptyLastRow(win, host, g)) {
+      win.prompter().tell(kNoRoomForRow);
+      return;
+    }
+    std::int32_t dest = g.MaxRow();
+    if (below) {
+      if (r < dest) g.MoveRange(r + 1, 1, dest, g.MaxCol(), 1, 0);
+      dest = r + 1;
+    }
+    CopyRowFormat(g, r, dest);
+    CopyRowContent(g, r, dest);
+    g.SetSelection(r, c, r, c);
+    ResetRunState(win);
+  });
+}
+
 }  // namespace
 
 std::string ProcedureErrorText(const std::string& procedure, const std::exception& e) {
@@ -143,44 +169,11 @@ void GridEditCommands::ActiveFormEditInsertRow(frmPelmora& win, TableCommandHost
 }
 
 void GridEditCommands::ActiveFormEditAppendRow(frmPelmora& win, TableCommandHost& host) {
-  Trapped(win.prompter(), "ActiveFormEditAppendRow", [&] {
-    Workbook& g = CurrentEditGrid(win);
-    const std::int32_t r = g.Row(), c = g.Col();
-    if (IsGridRowEmpty(g, r)) {
-      win.prompter().tell(kEmptyRow);
-      return;
-    }
-    if (!MakeEmptyLastRow(win, host, g)) {
-      win.prompter().tell(kNoRoomForRow);
-      return;
-    }
-    const std::int32_t last = g.MaxRow();
-    CopyRowFormat(g, r, last);
-    CopyRowContent(g, r, last);
-    g.SetSelection(r, c, r, c);
-    ResetRunState(win);
-  });
+  CopyCursorRow(win, host, "ActiveFormEditAppendRow", false);
 }
 
 void GridEditCommands::ActiveFormEditRepeatRow(frmPelmora& win, TableCommandHost& host) {
-  Trapped(win.prompter(), "ActiveFormEditRepeatRow", [&] {
-    Workbook& g = CurrentEditGrid(win);
-    const std::int32_t r = g.Row(), c = g.Col();
-    if (IsGridRowEmpty(g, r)) {
-      win.prompter().tell(kEmptyRow);
-      return;
-    }
-    if (!MakeEmptyLastRow(win, host, g)) {
-      win.prompter().tell(kNoRoomForRow);
-      return;
-    }
-    const std::int32_t last = g.MaxRow();
-    if (r < last) g.MoveRange(r + 1, 1, last, g.MaxCol(), 1, 0);
-    CopyRowFormat(g, r, r + 1);
-    CopyRowContent(g, r, r + 1);
-    g.SetSelection(r, c, r, c);
-    ResetRunState(win);
-  });
+  CopyCursorRow(win, host, "ActiveFormEditRepeatRow", true);
 }
 
 void GridEditCommands::ActiveFormEditSpeedRow(frmPelmora& win, TableCommandHost& host) {
