@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
   SingleInstance instance(title);
   frmMainView view;
   prompter.setParent(&view);
+  view.createErrorStrip(prompter);
   instance.Raise = [&view] {
     view.showNormal();
     view.raise();

@@ -2,9 +2,9 @@
 
 #include "pelmora.h"
 #include "toolbar_definition.h"
-#include "vb_rules.h"
 
 #include <filesystem>
+#include <tuple>
 
 const std::vector<std::string>& MenuCommandNames() {
   static const std::vector<std::string> kNames = {
@@ -51,6 +51,36 @@ void frmMain::SetServices(MainWindowServices services) {
 
 void frmMain::BuildCommands() {
   commands_.clear();
+  gridEdit_.reset();
+  if (services_.clipboard && services_.TableCommands) {
+    gridEdit_ = std::make_unique<GridEditCommands>(*services_.clipboard, services_.CalcFormulaRow);
+    using Command = std::function<void(frmPelmora&, TableCommandHost&)>;
+    GridEditCommands& g = *gridEdit_;
+    // The Edit menu item and, where it has one, the grid pop-up's twin.
+    const std::vector<std::tuple<const char*, const char*, Command>> edits{
+        {"mnuEditCut", "mnuGridEditCut", [&g](frmPelmora& w, TableCommandHost&) { g.ActiveFormEditCut(w); }},
+        {"mnuEditCopy", "mnuGridEditCopy", [&g](frmPelmora& w, TableCommandHost&) { g.ActiveFormEditCopy(w); }},
+        {"mnuEditPaste", "mnuGridEditPaste",
+         [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditPaste(w, h); }},
+        {"mnuEditSelectRow", "mnuGridEditSelectRow",
+         [&g](frmPelmora& w, TableCommandHost&) { g.ActiveFormEditSelectRow(w); }},
+        {"mnuEditSpeedLine", nullptr, [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditSpeedRow(w, h); }},
+        {"mnuEditInsertBlankRow", "mnuGridEditInsertBlankRow",
+         [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditInsertRow(w, h); }},
+        {"mnuEditCopyInsertRow", "mnuGridEditCopyInsertRow",
+         [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditRepeatRow(w, h); }},
+        {"mnuEditCopyAppendRow", "mnuGridEditCopyAppendRow",
+         [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditAppendRow(w, h); }},
+        {"mnuEditeCommentRow", "mnuGridEditeCommentRow",
+         [&g](frmPelmora& w, TableCommandHost& h) { g.CommentWholeLine(w, h, true); }},
+        {"mnuEditeUnCommentRow", "mnuGridEditeUnCommentRow",
+         [&g](frmPelmora& w, TableCommandHost& h) { g.UnCommentWholeLine(w, h, true); }},
+    };
+    for (const auto& [menu, popup, command] : edits) {
+      commands_[menu] = [this, command] { OnActiveTable(command); };
+      if (popup) commands_[popup] = commands_[menu];
+    }
+  }
   commands_["mnuFileExit"] = [this] {
     if (CloseRequested) CloseRequested();
   };
@@ -74,14 +104,27 @@ void frmMain::BuildCommands() {
 }
 
 void frmMain::Report(const std::string& procedure, const std::exception& e) {
-  int number = 1;
-  std::string description = e.what();
-  if (const auto* vb = dynamic_cast<const VB::Error*>(&e)) {
-    number = vb->number();
-    description = vb->description();
-  }
-  prompter_.tell("Error " + std::to_string(number) + " (" + description + ") in procedure " + procedure +
-                 " of Form frmMain");
+  prompter_.tell(ProcedureErrorText(procedure, e));
+}
+
+void frmMain::OnActiveTable(const std::function<void(frmPelmora&, TableCommandHost&)>& command) {
+  frmPelmora* win = host_.ActiveProject();
+  if (!win) return;
+  if (TableCommandHost* tables = services_.TableCommands(*win)) command(*win, *tables);
+}
+
+void frmMain::CommentWholeLine(bool AddToUndo) {
+  if (gridEdit_)
+    OnActiveTable([this, AddToUndo](frmPelmora& w, TableCommandHost& h) { gridEdit_->CommentWholeLine(w, h, AddToUndo); });
+}
+
+void frmMain::PasteDiscreteAppRows(const std::string& text) {
+  frmPelmora* win = host_.ActiveProject();
+  TableCommandHost* tables = win && services_.TableCommands ? services_.TableCommands(*win) : nullptr;
+  if (gridEdit_)
+    gridEdit_->PasteDiscreteAppRows(prompter_, win, tables, text, AppTitle);
+  else
+    prompter_.tell("TORVALEER can't receive data from the 3DModel program", AppTitle);
 }
 
 frmMain::LoadResult frmMain::Load() {

@@ -3,6 +3,8 @@
 // close is the shut-down. The Qt window (frmMainView) shows its state through MainWindowHost.
 #pragma once
 
+#include "clipboard.h"
+#include "grid_edit_commands.h"
 #include "menu_state.h"
 #include "open_windows.h"
 #include "prompter.h"
@@ -11,10 +13,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class frmPelmora;
+class TableCommandHost;
 
 // What the logic asks of its window.
 class MainWindowHost {
@@ -53,6 +57,12 @@ struct MainWindowServices {
   // The calculator program and its arguments; empty when none was found.
   std::vector<std::string> Calculator;
   std::function<bool(const std::vector<std::string>& command)> StartProgram;
+  // The system clipboard, and the table-command host of a project window (its Qt window has one).
+  // The grid edit commands need both.
+  Clipboard* clipboard = nullptr;
+  std::function<TableCommandHost*(frmPelmora& win)> TableCommands;
+  // Recalculates a pasted row of a table with calculated columns.
+  CalcFormulaRowFn CalcFormulaRow;
 };
 
 class frmMain {
@@ -83,6 +93,13 @@ public:
   void ToolbarButtonClick(const std::string& toolbar, const std::string& key);
   void mnuToolIntOptLoadsCSV_Click();
 
+  // The project window's undo replay marks its restored comment rows through these.
+  void CommentWholeLine(bool AddToUndo);
+  // Rows of the 3-D model program at the end of the active window's DISCRETE APPURTENANCES.
+  void PasteDiscreteAppRows(const std::string& text);
+  // The grid edit commands, when the clipboard and the table-command host are there.
+  GridEditCommands* GridEdit() { return gridEdit_.get(); }
+
   void ToggleToolbar();
   void ToggleStatusBar();
   void ToggleHelpPanel();
@@ -107,12 +124,15 @@ private:
   void BuildCommands();
   // Inverts the item's check mark; its new state.
   bool FlipCheck(const std::string& itemName);
+  // Runs the edit command on the active project window and its table-command host, if any.
+  void OnActiveTable(const std::function<void(frmPelmora&, TableCommandHost&)>& command);
   void Report(const std::string& procedure, const std::exception& e);
 
   MainWindowHost& host_;
   Prompter& prompter_;
   MainWindowServices services_;
   std::map<std::string, std::function<void()>> commands_;
+  std::unique_ptr<GridEditCommands> gridEdit_;
   bool isFirstActivateDone_ = false;
   bool isNewVersionCheckPending_ = false;
   bool loaded_ = false;

@@ -3,11 +3,17 @@
 #include "qt_text.h"
 #include "toolbar_definition.h"
 #include "toolbar_pictures.h"
+#include "workbook_view.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QDockWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -160,4 +166,59 @@ void frmMainView::closeEvent(QCloseEvent* event) {
   }
   if (logic_) logic_->Unload();
   event->accept();
+}
+
+void frmMainView::createErrorStrip(Prompter& prompter) {
+  strip_ = std::make_unique<ErrorListStrip>(*this, prompter);
+  pbBase_ = new QDockWidget(this);
+  pbBase_->setObjectName("pbBase");
+  pbBase_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  pbBase_->setTitleBarWidget(new QWidget(pbBase_));
+  auto* body = new QWidget(pbBase_);
+  auto* column = new QVBoxLayout(body);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* top = new QHBoxLayout;
+  lPrjname_ = new QLabel(body);
+  lPrjname_->setObjectName("lPrjname");
+  lPrjname_->setAutoFillBackground(true);
+  QPalette colours = lPrjname_->palette();
+  colours.setColor(QPalette::Window, palette().color(QPalette::Highlight));
+  colours.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
+  lPrjname_->setPalette(colours);
+  auto* close = new QToolButton(body);
+  close->setObjectName("cbCloseErr");
+  close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+  close->setAutoRaise(true);
+  top->addWidget(lPrjname_, 1);
+  top->addWidget(close);
+  column->addLayout(top);
+  auto* grid = new WorkbookView(strip_->bkError, body);
+  grid->setObjectName("bkError");
+  column->addWidget(grid);
+  pbBase_->setWidget(body);
+  pbBase_->setMinimumHeight(1845 / 15);
+  addDockWidget(Qt::BottomDockWidgetArea, pbBase_);
+  pbBase_->hide();
+  connect(close, &QToolButton::clicked, this, [this] { strip_->CloseStrip(); });
+  connect(grid, &WorkbookView::DblClick, this, [this](int, int) { strip_->ErrorDoubleClick(); });
+}
+
+void frmMainView::SetStripVisible(bool visible) {
+  if (pbBase_) pbBase_->setVisible(visible);
+}
+
+void frmMainView::SetStripTitle(std::string_view title) {
+  if (lPrjname_) lPrjname_->setText(ToQString(std::string(title)));
+}
+
+void frmMainView::ShowProjectWindow(frmPelmora& win) {
+  if (projects_) projects_->ShowMaximized(win);
+}
+
+void frmMainView::ScrollToCursor(frmPelmora& win, Workbook& grid) {
+  if (projects_) projects_->PutRowOnTop(win, grid);
+}
+
+void frmMainView::ClickNodeExtern(frmPelmora& win, TreeNode& node) {
+  if (projects_) projects_->ClickNodeExtern(win, node);
 }

@@ -6,6 +6,7 @@
 // one is set the MDI area stays empty and ActiveProject() finds none.
 #pragma once
 
+#include "error_list.h"
 #include "main_window.h"
 #include "menu_definition.h"
 #include "project_windows.h"
@@ -13,13 +14,16 @@
 #include <QMainWindow>
 #include <QMap>
 
+#include <memory>
+
 class QAction;
 class QMdiArea;
 class QMenu;
 class QDockWidget;
+class QLabel;
 class QToolBar;
 
-class frmMainView : public QMainWindow, public MainWindowHost {
+class frmMainView : public QMainWindow, public MainWindowHost, public ErrorListHost {
 public:
   explicit frmMainView(QWidget* parent = nullptr);
   // The logic it shows; set before the load runs.
@@ -36,6 +40,16 @@ public:
   void ShowAbout() override;
   frmPelmora* ActiveProject() override { return projects_ ? projects_->Active(*mdi_) : nullptr; }
   bool UnloadProjectWindow(frmPelmora& win) override;
+  TableCommandHost* TableCommands(frmPelmora& win) { return projects_ ? projects_->TableCommands(win) : nullptr; }
+
+  // The error strip along the bottom (pbBase), hidden until a project shows its messages.
+  void createErrorStrip(Prompter& prompter);
+  ErrorListStrip* errorStrip() const { return strip_.get(); }
+  void SetStripVisible(bool visible) override;
+  void SetStripTitle(std::string_view title) override;
+  void ShowProjectWindow(frmPelmora& win) override;
+  void ScrollToCursor(frmPelmora& win, Workbook& grid) override;
+  void ClickNodeExtern(frmPelmora& win, TreeNode& node) override;
 
   QMdiArea* mdiArea() const { return mdi_; }
   QToolBar* toolbar(const QString& bandKey) const { return bands_.value(bandKey); }
@@ -59,5 +73,8 @@ private:
   QMap<QString, QToolBar*> bands_;
   QMap<QString, QMap<QString, QAction*>> buttons_;  // toolbar name, key
   QDockWidget* helpPanel_ = nullptr;
+  std::unique_ptr<ErrorListStrip> strip_;
+  QDockWidget* pbBase_ = nullptr;
+  QLabel* lPrjname_ = nullptr;
   bool activated_ = false;
 };

@@ -112,4 +112,6 @@ void MainWindowWiring::AddServices(MainWindowServices& s, const frmMain& main) {
   s.OpenWebSite = [this] { OpenWebSite(site_.WebSite); };
   s.GetAntennasDBLocation = [this](std::string& folder) { GetAntennasDBLocation(prompter_, folder); };
   s.GetAntennaMountsDBLocation = [this](std::string& folder) { GetAntennaMountsDBLocation(prompter_, folder); };
+  s.clipboard = &clipboard_;
+  s.TableCommands = [this](frmPelmora& win) { return view_.TableCommands(win); };
 }

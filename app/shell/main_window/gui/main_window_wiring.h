@@ -10,6 +10,7 @@
 #include "help_topics.h"
 #include "main_view.h"
 #include "main_window.h"
+#include "qt_clipboard.h"
 #include "qt_system_timers.h"
 #include "qt_web_client.h"
 #include "tray_area_view.h"
@@ -49,6 +50,7 @@ private:
   const std::string appTitle_, programDir_;
   WebSiteSettings site_;
   QtWebClient web_;
+  QtClipboard clipboard_;
   QtSystemTimers timers_;
   ctlDownload download_;
   DownloadControlPort downloadPort_{download_};

@@ -1,10 +1,18 @@
 #include "main_view.h"
 
+#include "no_catalogue.h"
+#include "pelmora.h"
 #include "scratch_folder.h"
+#include "sort_table_view.h"
 #include "scripted_prompter.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -74,4 +82,48 @@ TEST_F(MainView, MenusFollowTheEdition) {
   EXPECT_FALSE(view.action("mnuLC")->isVisible());
   EXPECT_EQ(view.action("mnuHelpAbout")->text(), "&About BREVANTHOLE");
   EXPECT_EQ(view.action("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+}
+
+TEST_F(MainView, ErrorStripShowsAndItsCloseImageForgetsTheWindow) {
+  ScriptedPrompter prompter;
+  frmMainView view;
+  view.createErrorStrip(prompter);
+  view.show();
+  auto* base = view.findChild<QDockWidget*>("pbBase");
+  ASSERT_NE(base, nullptr);
+  EXPECT_FALSE(base->isVisible());
+
+  NoCatalogue cat;
+  frmPelmora win(prompter, cat);
+  ErrorListStrip& strip = *view.errorStrip();
+  strip.SetErrListForm(&win);
+  strip.SetStripTitle("Project: P1");
+  strip.SetStripVisible(true);
+  EXPECT_TRUE(base->isVisible());
+  EXPECT_EQ(view.findChild<QLabel*>("lPrjname")->text(), "Project: P1");
+
+  view.findChild<QToolButton*>("cbCloseErr")->click();
+  EXPECT_FALSE(base->isVisible());
+  EXPECT_EQ(strip.ErrListForm(), nullptr);
+}
+
+TEST(SortTableView, ListsFollowTheChoiceAndOkWaitsForAKey) {
+  dlgSortTblView dialog({"Col1", "Col2", "Col10"});
+  auto* cols = dialog.findChild<QListWidget*>("lbCols");
+  auto* keys = dialog.findChild<QListWidget*>("lbKeys");
+  QPushButton *ok = nullptr, *toKey = nullptr;
+  for (auto* b : dialog.findChildren<QPushButton*>()) {
+    if (b->text() == "OK") ok = b;
+    if (b->text() == ">>") toKey = b;
+  }
+  ASSERT_TRUE(cols && keys && ok && toKey);
+  EXPECT_EQ(cols->item(1)->text(), "Col10");
+  EXPECT_FALSE(ok->isEnabled());
+  cols->setCurrentRow(2);  // Col2
+  toKey->click();
+  EXPECT_TRUE(ok->isEnabled());
+  ASSERT_EQ(keys->count(), 1);
+  EXPECT_EQ(keys->item(0)->text(), "Col2");
+  EXPECT_EQ(cols->currentRow(), 1);  // the removed entry was last
+  EXPECT_EQ(dialog.choice().Answer().keys, std::vector<std::string>{"Col2"});
 }
