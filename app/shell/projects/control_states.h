@@ -22,6 +22,7 @@ struct ControlState {
 struct CheckBoxState {
   bool Value = false;
   bool Enabled = true;
+  bool Visible = true;
   std::function<void()> Click;
   void SetValue(bool value);
 };

@@ -9,6 +9,7 @@
 #include "key_filter_ascii.h"
 #include "path_helpers.h"
 #include "project_names.h"
+#include "project_properties.h"
 #include "run_state.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
@@ -176,6 +177,13 @@ void dlgOpenNewPrj::OKButton_Click() {
     const bool metric = cbUnits.Text() == "Metric";
     if (units == "I" && metric && !confirm("Data in the ERI file is in Imperial units.")) return;
     if (units == "M" && cbUnits.Text() == "Imperial" && !confirm("Data in the ERI file is in metric units.")) return;
+  }
+  // The write-back converts these boxes strictly: a box without a number would fail after the
+  // project window exists, so OK waits for a number.
+  if (const auto blank = StrictBoxesWithoutNumbers(*this, Standard, towerType()); !blank.empty()) {
+    Focused = blank.front();
+    prompter_.tell("The value is wrong.Input a number.", {}, PromptIcon::Critical);
+    return;
   }
   Tag = "1";
   Visible = false;
