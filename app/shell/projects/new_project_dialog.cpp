@@ -335,7 +335,8 @@ void dlgOpenNewPrj::chbFromDat_Click() {
 }
 
 void dlgOpenNewPrj::btnBrowse_Click() {
-  const char* filter = towerType() == 3   ? "Input Files (*.dat; *.eri)|*.dat;*.eri"
+  const char* filter = !OtherImportsAvailable ? "Input Files (*.dat)|*.dat"
+                       : towerType() == 3   ? "Input Files (*.dat; *.eri)|*.dat;*.eri"
                        : towerType() == 1 ? "Input Files (*.dat; *.eri; *.tsg)|*.dat;*.eri;*.tsg"
                                           : "Input Files (*.dat; *.eri; *.tst)|*.dat;*.eri;*.tst";
   if (auto path = prompter_.openFile("Open", filter); path && !path->empty()) txtFileName.Text = *path;

@@ -35,6 +35,9 @@ public:
   std::string CurUnits;
   bool KaClicked = false;
   int SSSetTab = 0;  // 0 "Main", 1 "Project ID", 2 "Parameters", 3 "Tower Orientation"
+  std::array<bool, 4> TabVisible{true, true, true, true};
+  // The RISA Tower and TsTower imports; while they are not there the dialog offers .DAT files only.
+  bool OtherImportsAvailable = false;
   bool Visible = false;
   const void* Focused = nullptr;  // the control holding the focus
 
@@ -43,6 +46,8 @@ public:
   std::array<OptionState, 3> opTowerType;  // Guyed Lattice, Self Supporting Lattice, Tubular Pole
   DropDownList cbUnits;
   DialogTextBox txtImporFact{{.Text = "1"}}, txtDesignTemp{{.Text = "10"}};
+  ControlState lImpFact{.Text = "Importance Factor"}, lblSuppon{.Text = "Supported on:"},
+      lblElevBase{.Text = "Elevation at Base"}, frFromDat, frmDAwind;
   DialogTextBox txtStandard{{.Text = "Standard"}}, txtTwrType{{.Text = "Type of Tower"}};
   ControlState frOldPrj, frTowerType;  // frOldPrj hidden
   std::array<OptionState, 2> optwindflag;  // By Standard, General

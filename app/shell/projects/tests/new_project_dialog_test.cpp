@@ -218,6 +218,10 @@ TEST_F(ProjectDialogTest, ImportNeedsATowerType) {
   dlg.chbFromDat.SetValue(true);
   EXPECT_TRUE(dlg.txtFileName.Enabled);
   EXPECT_TRUE(dlg.btnBrowse.Enabled);
+  prompter.answerText(std::string("/x/t.dat"));
+  dlg.btnBrowse_Click();
+  EXPECT_EQ(prompter.prompts().back().filter, "Input Files (*.dat)|*.dat");
+  dlg.OtherImportsAvailable = true;
   prompter.answerText(std::string("/x/t.tsg"));
   dlg.btnBrowse_Click();
   EXPECT_EQ(prompter.prompts().back().filter, "Input Files (*.dat; *.eri; *.tsg)|*.dat;*.eri;*.tsg");
