@@ -47,12 +47,11 @@ double ConvertLength(double value, std::string_view from, std::string_view to) {
 
 dlgOpenNewPrj::dlgOpenNewPrj(std::string programDir, std::int16_t EditionMode, bool& ConsiderKa08,
                              Prompter& prompter, CountyNotesWindow& notesWindow)
-    : Site(std::move(programDir), cbUnits, txtStandard, PrjFlags, prompter, notesWindow),
-      editionMode_(EditionMode), considerKa08_(ConsiderKa08), prompter_(prompter) {
+    : editionMode_(EditionMode), considerKa08_(ConsiderKa08), prompter_(prompter),
+      Site(std::move(programDir), cbUnits, txtStandard, PrjFlags, prompter, notesWindow) {
   txtWorkspace.Locked = true;
   txtWorkspace.BackColor = SystemColour::ButtonFace;
   for (auto* box : {&txtStandard, &txtTwrType}) box->Locked = true;
-  txtRot.Locked = true;
   frOldPrj.Visible = frmAusParam.Visible = false;
   txtNumOfIts.Enabled = false;
   chkKa.Click = [this] { chkKa_Click(); };
@@ -123,6 +122,7 @@ void dlgOpenNewPrj::Form_Activate() {
     txtPrjName.Locked = true;
     txtPrjName.BackColor = SysColour(0x00)  /* scroll-bar grey */;
   }
+  Orientation.Activate();
   CurUnits = cbUnits.Text() == "Metric" ? "M" : "I";
   Site.EnableTopoFeature();
   const bool aus = Standard == "A1170";

@@ -11,15 +11,13 @@
 #include "pelmora.h"
 #include "prompter.h"
 #include "site_inputs.h"
-
-// A text box with the selection the range tests make.
-struct DialogTextBox : ControlState {
-  int MaxLength = 0;  // 0: no limit
-  int SelStart = 0;
-  int SelLength = 0;
-};
+#include "tower_orientation.h"
 
 class dlgOpenNewPrj {
+  std::int16_t editionMode_;
+  bool& considerKa08_;
+  Prompter& prompter_;
+
 public:
   // The program folder holds the site data files; EditionMode 2 is the cable-network edition;
   // ConsiderKa08 is the program setting that chkKa writes.
@@ -88,8 +86,7 @@ public:
   ControlState btnBrowse{.Text = "Browse..."};
 
   // Orientation tab.
-  DialogTextBox txtFaces{{.Text = "3"}}, txtRotStep{{.Text = "10"}, 3}, txtRot{{.Text = "0"}},
-      txtOrient{{.Text = "0"}};
+  TowerOrientation Orientation{prompter_, Focused};
 
   ControlState OKButton, cmdHelp;
 
@@ -148,9 +145,6 @@ private:
   static void selectOption(std::array<OptionState, 2>& options, int index);
   int towerType() const;  // 1 to 3, 0 for none
 
-  std::int16_t editionMode_;
-  bool& considerKa08_;
-  Prompter& prompter_;
 };
 
 // The value in the other units: 0.3048 into "M", 3.2808 into anything else, rounded to 2

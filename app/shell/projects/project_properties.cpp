@@ -84,8 +84,8 @@ struct TransferRow {
 using W = frmPelmora;
 // In the order of the write-back: a later row for the same variable replaces an earlier one.
 const TransferRow kTransfer[] = {
-    {&W::PrjTrueAzim, TextBinding{BOX(txtRot), TextRule::Number}},
-    {&W::PrjNumofLegs, TextBinding{BOX(txtFaces), TextRule::Rounded}},
+    {&W::PrjTrueAzim, TextBinding{BOX(Orientation.txtRot), TextRule::Number}},
+    {&W::PrjNumofLegs, TextBinding{BOX(Orientation.txtFaces), TextRule::Rounded}},
     {&W::PrjKdStr, TextBinding{BOX(txtKdStr), TextRule::Number}},
     {&W::PrjKdAprt, TextBinding{BOX(txtKdAp), TextRule::Number}},
     {&W::PrjKaMax, TextBinding{BOX(txtKaMax), TextRule::Number}},

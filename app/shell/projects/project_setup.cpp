@@ -113,7 +113,7 @@ void SetDialogVisibility(dlgOpenNewPrj& dlg, const std::string& standard, std::i
   dlg.cbSuppon.Visible = support;
   if (cableNetwork) {
     dlg.frFromDat.Visible = dlg.frmDAwind.Visible = dlg.frOldPrj.Visible = dlg.frTowerType.Visible = false;
-    dlg.txtFaces.Text.assign(1, '3');  // a literal here meets a false -Wrestrict of GCC 12
+    dlg.Orientation.txtFaces.Text.assign(1, '3');  // a literal here meets a false -Wrestrict of GCC 12
   }
 }
 

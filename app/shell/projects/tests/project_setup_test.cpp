@@ -143,14 +143,14 @@ TEST(ProjectDialogVisibility, ByStandardAndEdition) {
     EXPECT_EQ(dlg.frmISParam.Visible, std::string(c.standard) == "I") << c.standard;
   }
   dlgOpenNewPrj net(dir.text(), 2, ka, prompter, notes);
-  net.txtFaces.Text = "5";
+  net.Orientation.txtFaces.Text = "5";
   SetDialogVisibility(net, "U", 2, true);
   EXPECT_FALSE(net.TabVisible[2]);
   EXPECT_FALSE(net.TabVisible[3]);
   EXPECT_FALSE(net.frFromDat.Visible);
   EXPECT_FALSE(net.frTowerType.Visible);
   EXPECT_FALSE(net.cbSuppon.Visible);
-  EXPECT_EQ(net.txtFaces.Text, "3");
+  EXPECT_EQ(net.Orientation.txtFaces.Text, "3");
 }
 
 TEST_F(ProjectSetupTest, AnEmptyGuyedProject) {
