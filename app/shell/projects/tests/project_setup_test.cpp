@@ -9,6 +9,7 @@
 #include "ladrix_test/temp_dir.h"
 #include "fixed_catalogue.h"
 #include "one_column_table.h"
+#include "load_case_fixture.h"
 #include "scripted_prompter.h"
 
 namespace {
@@ -217,6 +218,50 @@ TEST_F(ProjectSetupTest, PropertiesRenameOnlyTheProjectFileForACaseChange) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"units M"}));
   EXPECT_EQ(lastUnits, "M");
   EXPECT_EQ(host.standardShown, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Properties of a project with load cases: the terrain and the risk coefficient reach "WIND
+// LOADING" only where it held the old value.
+struct PropertiesLoadCases : ::testing::Test, LoadCaseProject {
+  PropertiesLoadCases() {
+    dir.write("County.txt", CountyRecordBytes("AK", "ALEUTIANS EAST", {90, 100, 30, 40, 0.5f, 1, 60, -1, -1}, "1"));
+    dir.write("Country.lst", "United States\n");
+    dir.write("ws/Mast.KRX", "x");
+  }
+  ladrix_test::TempDir dir;
+  NoNotesWindow notes;
+  ScriptedSetupHost host{prompter, catalogue};
+  std::string lastStandard, lastUnits;
+  bool considerKa = false;
+};
+
+TEST_F(PropertiesLoadCases, TerrainOneBecomesThreeWhereItHeldOne) {
+  build(2);
+  win.prjName = "Mast";
+  win.prjStandard = "I";
+  win.PrjTowerType = 2;
+  win.PrjNumofLegs = 3;
+  win.PrjTerrain = 0;
+  win.PrjWindZ = 1;
+  book(1).SetSheet(FindTblInWBook(book(1), "WIND LOADING"));
+  book(1).SetNumberRC(kDataRow, 8, 1);
+  book(2).SetSheet(FindTblInWBook(book(2), "WIND LOADING"));
+  book(2).SetNumberRC(kDataRow, 8, 2);
+  host.projectUser = [](dlgOpenNewPrj& d) {
+    d.cbTerrain.Select(2);
+    d.OKButton_Click();
+  };
+  ProjectSetupSettings s{lastStandard, lastUnits, considerKa, (dir.path() / "ws").string(), dir.text(), 0};
+  frmPelmora* open = &win;
+  ASSERT_TRUE(RunPrjSetupDialog(false, open, host, s, prompter, notes));
+  EXPECT_EQ(win.PrjTerrain, 2);
+  EXPECT_EQ(number(1, "WIND LOADING", kDataRow, 8), 3);
+  EXPECT_EQ(number(2, "WIND LOADING", kDataRow, 8), 2);
+  EXPECT_EQ(number(1, "WIND LOADING", kDataRow, 2), 81);  // the other columns stay
 }
 
 }  // namespace
