@@ -22,6 +22,7 @@ struct ControlState {
 struct CheckBoxState {
   bool Value = false;
   bool Enabled = true;
+  bool Visible = true;
   std::function<void()> Click;
   void SetValue(bool value);
 };
@@ -29,6 +30,7 @@ struct CheckBoxState {
 struct OptionState {
   bool Value = false;
   bool Enabled = true;
+  bool Visible = true;
 };
 
 // A drop-down list: items from 0, ListIndex -1 when nothing is selected. Selecting runs Click.

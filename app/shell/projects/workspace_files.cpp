@@ -228,6 +228,30 @@ std::int16_t CopyPrjAsType(Prompter& prompter, std::string_view srcName, std::st
   });
 }
 
+namespace {
+
+std::pair<std::string, std::string> projectFileMove(Prompter& prompter, const fs::path& dir, std::string_view folder,
+                                                    std::string_view oldName, std::string_view newName,
+                                                    std::int32_t kind) {
+  const std::string from = MRegistry::PrjFileName(prompter, oldName, kind);
+  const std::string to = MRegistry::PrjFileName(prompter, newName, kind);
+  inFolder(prompter, folder, to);
+  const auto existing = FindFileIgnoringCase(dir, from);
+  if (!existing) throw VB::Error(53);
+  return {*existing, to};
+}
+
+}  // namespace
+
+bool RenamePrjFile(Prompter& prompter, std::string_view oldName, std::string_view folder, std::string_view newName,
+                   std::int32_t kind) {
+  return describingErrors(prompter, true, [&] {
+    const fs::path dir = platform::ToPath(folder);
+    renameAll(dir, {projectFileMove(prompter, dir, folder, oldName, newName, kind)}, newName);
+    return false;
+  });
+}
+
 bool RenamePrj(Prompter& prompter, std::string_view oldName, std::string_view folder,
                std::string_view newName, std::int32_t kind) {
   return describingErrors(prompter, true, [&] {
@@ -236,12 +260,7 @@ bool RenamePrj(Prompter& prompter, std::string_view oldName, std::string_view fo
     if (kind == 0) {
       moves = baseNameMoves(prompter, dir, folder, oldName, newName, {".BRV"});
     } else if (kind == 1) {
-      const std::string from = MRegistry::PrjFileName(prompter, oldName, 1);
-      const std::string to = MRegistry::PrjFileName(prompter, newName, 1);
-      inFolder(prompter, folder, to);
-      const auto existing = FindFileIgnoringCase(dir, from);
-      if (!existing) throw VB::Error(53);
-      moves.emplace_back(*existing, to);
+      moves.push_back(projectFileMove(prompter, dir, folder, oldName, newName, 1));
     } else if (kind == 2) {
       moves = baseNameMoves(prompter, dir, folder, oldName, newName, {".KRX", ".BRV"});
       bool hasProject = false;

@@ -44,6 +44,11 @@ std::int16_t CopyPrjAsType(Prompter& prompter, std::string_view srcName, std::st
 bool RenamePrj(Prompter& prompter, std::string_view oldName, std::string_view folder,
                std::string_view newName, std::int32_t kind);
 
+// The project file of the kind alone (a change of letter case alone works). False when done; true
+// after a message.
+bool RenamePrjFile(Prompter& prompter, std::string_view oldName, std::string_view folder, std::string_view newName,
+                   std::int32_t kind);
+
 // As kind 0 of RenamePrj, ".BRV" included.
 bool RenameAllPrjFiles(Prompter& prompter, std::string_view oldName, std::string_view folder,
                        std::string_view newName);

@@ -1,0 +1,12 @@
+// What OK of the project dialog reads of an import file before the set-up flow imports it.
+#pragma once
+
+#include <string>
+
+// "I" or "M": the first line holding "UnitsSystem" decides ("UnitsSystem=US" is imperial); a file
+// without one, or one that cannot be read, counts as imperial.
+std::string FindPrjUnitsERI(const std::string& path);
+
+// True when a line after the title line, trimmed and upper-cased, is the title "GUY GEOMETRY".
+// A file that cannot be read holds no guys.
+bool FindGuyGeomInDat(const std::string& path);

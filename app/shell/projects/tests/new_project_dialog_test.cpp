@@ -1,0 +1,303 @@
+#include "new_project_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "county_record_bytes.h"
+#include "import_file_scans.h"
+#include "ladrix_test/temp_dir.h"
+#include "scripted_prompter.h"
+
+namespace {
+
+struct NoNotesWindow : CountyNotesWindow {
+  void ShowCountyNotes(const std::string&, const std::string&) override {}
+};
+
+class ProjectDialogTest : public ::testing::Test {
+protected:
+  explicit ProjectDialogTest(std::int16_t edition = 0) : edition_(edition) {
+    dir.write("County.txt", CountyRecordBytes("AK", "ALEUTIANS EAST", {90, 100, 30, 40, 0.5f, 1, 60, -1, -1}, "1"));
+    dir.write("Country.lst", "United States\nCanada\n");
+  }
+  void load() {
+    dlg.Form_Load(false);
+    dlg.txtWorkspace.Text = dir.text();
+  }
+  // The dialog with a name and a tower type, so that only the test under study can fail.
+  void ready(int towerType = 2) {
+    load();
+    dlg.txtPrjName.Text = "Mast";
+    dlg.txtPrjName_Change();
+    dlg.opTowerType_Click(towerType);
+    dlg.Form_Activate();
+  }
+
+  std::int16_t edition_;
+  ladrix_test::TempDir dir;
+  ScriptedPrompter prompter;
+  NoNotesWindow notes;
+  bool considerKa = false;
+  dlgOpenNewPrj dlg{dir.text(), edition_, considerKa, prompter, notes};
+};
+
+TEST_F(ProjectDialogTest, OkNeedsANameAndATowerType) {
+  load();
+  EXPECT_FALSE(dlg.OKButton.Enabled);
+  dlg.txtPrjName.Text = "   ";
+  dlg.txtPrjName_Change();
+  dlg.opTowerType_Click(1);
+  EXPECT_FALSE(dlg.OKButton.Enabled);
+  dlg.txtPrjName.Text = " A ";
+  dlg.txtPrjName_Change();
+  EXPECT_TRUE(dlg.OKButton.Enabled);
+}
+
+struct CableNetworkDialogTest : ProjectDialogTest {
+  CableNetworkDialogTest() : ProjectDialogTest(2) {}
+};
+
+TEST_F(CableNetworkDialogTest, TheNameAloneEnablesOk) {
+  load();
+  dlg.txtPrjName.Text = "Net";
+  dlg.txtPrjName_Change();
+  EXPECT_TRUE(dlg.OKButton.Enabled);
+}
+
+TEST_F(ProjectDialogTest, AnExistingProjectStopsOkOnlyForANewProject) {
+  dir.write("Mast.KRX", "x");
+  ready();
+  dlg.OKButton_Click();
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text, "Project Mast already exists.\rPlease change the name of the current project.");
+  EXPECT_EQ(prompter.prompts()[0].title, "Project Name");
+  EXPECT_EQ(dlg.Tag, "0");
+  dlg.Caption = "Project Properties";
+  dlg.OKButton_Click();
+  EXPECT_EQ(dlg.Tag, "1");
+  EXPECT_FALSE(dlg.Visible);
+  EXPECT_EQ(prompter.prompts().size(), 1u);
+}
+
+TEST_F(ProjectDialogTest, KdRangeIsTestedAtOk) {
+  struct Case { const char* kd; bool passes; };
+  const Case cases[] = {{"1.5", false}, {"", false}, {"  ", false}, {"0", true}, {"1", true}, {"abc", true}};
+  for (const Case& c : cases) {
+    ready();
+    dlg.txtKdAp.Text = c.kd;
+    dlg.Tag = "0";
+    const size_t before = prompter.prompts().size();
+    dlg.OKButton_Click();
+    EXPECT_EQ(dlg.Tag == "1", c.passes) << c.kd;
+    if (!c.passes) {
+      ASSERT_EQ(prompter.prompts().size(), before + 1) << c.kd;
+      EXPECT_EQ(prompter.prompts().back().text, "The value is wrong.Input the value between 0 and 1");
+      EXPECT_EQ(dlg.SSSetTab, 2);
+      EXPECT_EQ(dlg.Focused, &dlg.txtKdAp);
+      EXPECT_EQ(dlg.txtKdAp.SelLength, int(std::string(c.kd).size()) - (c.kd[0] == ' ' ? 2 : 0));
+    }
+  }
+}
+
+TEST_F(ProjectDialogTest, KaMaximumIsTestedWhenItLosesTheFocus) {
+  ready();
+  dlg.txtKaMax.Text = "0.05";
+  dlg.txtKaMax_LostFocus();
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text, "The value is wrong.Input the value between 0.1 and 1");
+  EXPECT_EQ(dlg.Focused, &dlg.txtKaMax);
+  dlg.txtKaMax.Text = "0.1";
+  dlg.txtKaMax_LostFocus();
+  EXPECT_EQ(prompter.prompts().size(), 1u);
+}
+
+TEST_F(ProjectDialogTest, TowerTypeWritesDefaultCoefficientsAndTheImportCaption) {
+  ready(3);
+  EXPECT_EQ(dlg.txtKdStr.Text, "0.95");
+  EXPECT_EQ(dlg.txtKdAp.Text, "0.95");
+  EXPECT_EQ(dlg.txtKaMax.Text, "0.6");
+  EXPECT_EQ(dlg.chbFromDatCaption, "from Torvale(.DAT) or RISATower/TNX(.ERI)files ");
+  dlg.txtKdStr.Text = "0.5";
+  dlg.chkkaLock.Value = true;
+  dlg.opTowerType_Click(1);
+  EXPECT_EQ(dlg.txtKdStr.Text, "0.85");
+  EXPECT_FALSE(dlg.chkkaLock.Value);
+  EXPECT_EQ(dlg.chbFromDatCaption, "from Torvale(.DAT), RISATower/TNX(.ERI) or TSTower files");
+}
+
+TEST(ConvertLength, RoundsToTwoDecimalsBetweenUnits) {
+  struct Case { double value; const char* from; const char* to; double want; };
+  const Case cases[] = {{10, "I", "M", 3.05}, {3.05, "M", "I", 10.01}, {10, "I", "i", 10}, {10, "", "M", 10},
+                        {10, "M", "", 10}, {10, "Metric", "mm", 10}};
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(ConvertLength(c.value, c.from, c.to), c.want) << c.from << c.to;
+}
+
+TEST_F(ProjectDialogTest, UnitsChangeConvertsHOnlyAfterActivation) {
+  load();
+  dlg.Site.txtH.Text = "10";
+  dlg.cbUnits.Select(1);  // not active yet: captions only
+  EXPECT_EQ(dlg.Site.txtH.Text, "10");
+  EXPECT_EQ(dlg.lUnits[0].Text, "m/sec");
+  EXPECT_EQ(dlg.lUnits[6].Text, "mm");
+  EXPECT_EQ(dlg.lbltopoUnits[2].Text, "(m)");
+  EXPECT_EQ(dlg.Site.lUnitsH.Text, "(m)");
+  dlg.cbUnits.Select(0);
+  dlg.Form_Activate();
+  dlg.PrjFlags = {true, true, true, true, true, true, true};
+  dlg.cbUnits.Select(1);
+  EXPECT_EQ(dlg.Site.txtH.Text, "3.05");
+  EXPECT_EQ(dlg.PrjFlags, (TrackFlags{true, false, false, false, false, true, false}));
+  dlg.cbUnits.Select(0);
+  EXPECT_EQ(dlg.Site.txtH.Text, "10.01");
+  EXPECT_EQ(dlg.lUnits[0].Text, "mph");
+  EXPECT_EQ(dlg.Site.lblunitszs.Text, "(ft)");
+}
+
+TEST_F(ProjectDialogTest, DatImportAsksAboutGuys) {
+  const std::string guyed = dir.write("guyed.dat", "GUY GEOMETRY\r\nTITLE\r\n  guy geometry  \r\n");
+  const std::string bare = dir.write("bare.DAT", "GUY GEOMETRY\r\nMAST GEOMETRY\r\n");
+  EXPECT_TRUE(FindGuyGeomInDat(guyed));
+  EXPECT_FALSE(FindGuyGeomInDat(bare));
+  EXPECT_FALSE(FindGuyGeomInDat(dir.file("missing.dat")));
+
+  ready(1);
+  dlg.chbFromDat.SetValue(true);
+  dlg.txtFileName.Text = bare;
+  prompter.answerQuestion(PromptAnswer::No);
+  dlg.OKButton_Click();
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text, "The DAT file doesn't contain guys information.\r\nDo you want to continue?");
+  EXPECT_EQ(prompter.prompts()[0].title, "Confirmation");
+  EXPECT_EQ(dlg.Tag, "0");
+
+  dlg.opTowerType_Click(3);  // a pole asks nothing
+  dlg.OKButton_Click();
+  EXPECT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(dlg.Tag, "1");
+
+  dlg.Tag = "0";
+  dlg.opTowerType_Click(2);
+  dlg.txtFileName.Text = guyed;
+  prompter.answerQuestion(PromptAnswer::Yes);
+  dlg.OKButton_Click();
+  EXPECT_EQ(prompter.prompts().back().text, "The DAT file contains guys information.\r\nDo you want to continue?");
+  EXPECT_EQ(dlg.Tag, "1");
+
+  dlg.Tag = "0";
+  dlg.txtFileName.Text = dir.file("missing.dat");
+  dlg.OKButton_Click();
+  EXPECT_EQ(prompter.prompts().back().text, "File or Path doesn't exist.");
+  EXPECT_EQ(dlg.Tag, "0");
+}
+
+TEST_F(ProjectDialogTest, EriImportAsksAboutUnits) {
+  struct Case { const char* text; const char* units; };
+  const Case cases[] = {{"a\nUnitsSystem=US\n", "I"}, {"UnitsSystem=SI\nUnitsSystem=US\n", "M"},
+                        {"unitssystem=si\n", "I"}, {"", "I"}};
+  for (const Case& c : cases) EXPECT_EQ(FindPrjUnitsERI(dir.write("t.eri", c.text)), c.units) << c.text;
+
+  const std::string eri = dir.write("plain.ERI", "Tower\n");
+  ready(2);
+  dlg.chbFromDat.SetValue(true);
+  dlg.txtFileName.Text = eri;
+  dlg.cbUnits.Select(1);
+  prompter.answerQuestion(PromptAnswer::No);
+  dlg.OKButton_Click();
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text, "Data in the ERI file is in Imperial units.\r\nDo you want to continue?");
+  EXPECT_EQ(dlg.Tag, "0");
+}
+
+TEST_F(ProjectDialogTest, ImportNeedsATowerType) {
+  load();
+  dlg.chbFromDat.SetValue(true);
+  EXPECT_FALSE(dlg.chbFromDat.Value);
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text, "Please Select Type Of Tower.");
+  EXPECT_FALSE(dlg.txtFileName.Enabled);
+  dlg.opTowerType_Click(1);
+  dlg.chbFromDat.SetValue(true);
+  EXPECT_TRUE(dlg.txtFileName.Enabled);
+  EXPECT_TRUE(dlg.btnBrowse.Enabled);
+  prompter.answerText(std::string("/x/t.dat"));
+  dlg.btnBrowse_Click();
+  EXPECT_EQ(prompter.prompts().back().filter, "Input Files (*.dat)|*.dat");
+  dlg.OtherImportsAvailable = true;
+  prompter.answerText(std::string("/x/t.tsg"));
+  dlg.btnBrowse_Click();
+  EXPECT_EQ(prompter.prompts().back().filter, "Input Files (*.dat; *.eri; *.tsg)|*.dat;*.eri;*.tsg");
+  EXPECT_EQ(dlg.txtFileName.Text, "/x/t.tsg");
+}
+
+TEST_F(ProjectDialogTest, WindZoneMapIndexCountsFromTheHighestSpeed) {
+  load();
+  dlg.cbWindZ.Select(2);
+  dlg.WindZonePicked(-1);
+  EXPECT_EQ(dlg.cbWindZ.Text(), "3 - 44 m/s");
+  dlg.WindZonePicked(0);
+  EXPECT_EQ(dlg.cbWindZ.Text(), "6 - 55 m/s");
+  dlg.WindZonePicked(5);
+  EXPECT_EQ(dlg.cbWindZ.Text(), "1 - 33 m/s");
+  dlg.WindZonePicked(6);
+  EXPECT_EQ(dlg.cbWindZ.Text(), "1 - 33 m/s");
+}
+
+TEST_F(ProjectDialogTest, OnlyAUserClickOnKaChangesTheSetting) {
+  considerKa = true;
+  load();
+  EXPECT_TRUE(dlg.chkKa.Value);
+  dlg.chkKa.SetValue(false);  // by code or keyboard
+  EXPECT_TRUE(considerKa);
+  dlg.chkKa_MouseDown();
+  dlg.chkKa.SetValue(true);
+  dlg.chkKa_MouseDown();
+  dlg.chkKa.SetValue(false);
+  EXPECT_FALSE(considerKa);
+}
+
+TEST_F(ProjectDialogTest, SupportAndIterationRules) {
+  load();
+  EXPECT_FALSE(dlg.txtElevBase.Enabled);
+  dlg.PrjFlags.NotImporWasSaved = true;
+  dlg.cbSupport.Select(1);
+  EXPECT_TRUE(dlg.txtElBase.Enabled);
+  EXPECT_FALSE(dlg.PrjFlags.NotImporWasSaved);
+  dlg.txtElBase.Text = "12";
+  dlg.cbSupport.Select(0);
+  EXPECT_EQ(dlg.txtElBase.Text, "0");
+  EXPECT_FALSE(dlg.txtElBase.Enabled);
+  EXPECT_FALSE(dlg.txtNumOfIts.Enabled);
+  dlg.chbLargeDsp.SetValue(true);
+  EXPECT_TRUE(dlg.txtNumOfIts.Enabled);
+  EXPECT_TRUE(dlg.lblNumOfItsDefault.Enabled);
+}
+
+TEST_F(ProjectDialogTest, ActivationLocksTheNameAndPlacesTheAustralianFrame) {
+  load();
+  dlg.Caption = "Project Properties";
+  dlg.Standard = "A1170";
+  dlg.Form_Activate();
+  EXPECT_TRUE(dlg.txtPrjName.Locked);
+  EXPECT_TRUE(dlg.frmAusParam.Visible);
+  EXPECT_FALSE(dlg.Frame5.Visible);
+  EXPECT_FALSE(dlg.frLocation0.Visible);
+  dlg.Caption = "New Project";
+  dlg.Standard = "U";
+  dlg.Form_Activate();
+  EXPECT_FALSE(dlg.txtPrjName.Locked);
+  EXPECT_FALSE(dlg.frmAusParam.Visible);
+  EXPECT_EQ(dlg.CurUnits, "I");
+}
+
+TEST_F(ProjectDialogTest, KeyFilters) {
+  int16_t key = 'a';
+  EXPECT_TRUE(dlg.NumberKeyPress(key));
+  key = '.';
+  EXPECT_FALSE(dlg.NumberKeyPress(key));
+  key = '.';
+  EXPECT_TRUE(dlg.txtNumOfIts_KeyPress(key));
+  dlg.txtDesignTemp.Text = "";
+  key = '-';
+  EXPECT_FALSE(dlg.txtDesignTemp_KeyPress(key));
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "tower_orientation.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "key_filter.h"
+#include "vb_rules.h"
+
+TowerOrientation::TowerOrientation(Prompter& prompter, const void*& focused)
+    : picView(prompter), prompter_(prompter), focused_(focused) {
+  txtRot.Locked = true;
+}
+
+void TowerOrientation::SelectAllAndFocus(DialogTextBox& box) {
+  box.SelStart = 0;
+  box.SelLength = int(box.Text.size());
+  focused_ = &box;
+}
+
+bool TowerOrientation::CheckNumFaces() {
+  const double faces = VB::Val(txtFaces.Text);
+  if (faces >= 3 && faces < 35) return true;
+  prompter_.tell("Number of Faces parameter has to be greater than 2 and less than 35.", {}, PromptIcon::Exclamation);
+  SelectAllAndFocus(txtFaces);
+  return false;
+}
+
+bool TowerOrientation::CheckRotStep() {
+  const double step = VB::Val(txtRotStep.Text);
+  if (step > 0 && step < 360) return true;
+  prompter_.tell("Rotation Step parameter has to be greater than 0 deg. and less than 360 deg.", {},
+                 PromptIcon::Exclamation);
+  SelectAllAndFocus(txtRotStep);
+  return false;
+}
+
+void TowerOrientation::DrawPlan(double azimuth) {
+  picView.Clear();
+  if (!CheckNumFaces() || !CheckRotStep()) return;
+  const int faces = int(VB::Val(txtFaces.Text));
+  const double width = 2 * std::sin(std::numbers::pi / faces) * PicScaleWidth / 4;
+  picView.DrawTowerPlan({PicScaleWidth / 2, PicScaleHeight / 2}, faces, width, azimuth, true, 2);
+}
+
+void TowerOrientation::SetTowerAzimuth(double azimuth) {
+  if (azimuth > 360) azimuth -= 360;
+  if (azimuth < 0) azimuth += 360;
+  txtRot.Text = VB::CStr(VB::Round(azimuth, 1));
+  DrawPlan(azimuth);
+  txtOrient.Text = VB::CStr(VB::Round(picView.SelFaceBearing, 3));
+}
+
+void TowerOrientation::Activate() {
+  const bool step = CheckRotStep();
+  const bool faces = CheckNumFaces();
+  if (step && faces) SetTowerAzimuth(VB::Val(txtRot.Text));
+}
+
+void TowerOrientation::rotate(int direction) {
+  if (stepAndFaces()) SetTowerAzimuth(VB::Val(txtRot.Text) + direction * VB::Val(txtRotStep.Text));
+}
+
+void TowerOrientation::picView_MouseDown(double x, double y) {
+  const bool hit = picView.SelectFaceEndPoint({x, y}, 100) || picView.SelectTowerFace({x, y}, 80);
+  if (hit && stepAndFaces()) SetTowerAzimuth(VB::Val(txtRot.Text));
+}
+
+void TowerOrientation::AzimuthFromOrientation() {
+  if (VB::Val(txtOrient.Text) > 360) txtOrient.Text = "360";
+  DrawPlan(0);
+  if (!picView.FaceSelected() || picView.Plan().Vertices.empty()) return;
+  DrawPlan(0);
+  const double b0 = picView.GetSelectedFaceAzim();
+  const double azimuth = VB::Val(txtOrient.Text) - b0;
+  txtRot.Text = VB::CStr(azimuth < 0 ? 360 - std::abs(azimuth) : azimuth);
+  DrawPlan(VB::Val(txtRot.Text));
+}
+
+bool TowerOrientation::txtOrient_KeyPress(int16_t& KeyAscii) {
+  modNumericTextBox::FilterNumericKey({txtOrient.Text, txtOrient.SelStart, txtOrient.SelLength}, KeyAscii, false, 3);
+  if (KeyAscii != 0) return false;
+  AzimuthFromOrientation();
+  return true;
+}
+
+bool TowerOrientation::txtFaces_KeyPress(int16_t& KeyAscii) {
+  modNumericTextBox::FilterNumericKey({txtFaces.Text, txtFaces.SelStart, txtFaces.SelLength}, KeyAscii, false, 0);
+  if (KeyAscii != 0) return false;
+  txtFaces_LostFocus();
+  return true;
+}
+
+void TowerOrientation::txtFaces_LostFocus() {
+  const bool faces = CheckNumFaces();
+  const bool step = CheckRotStep();
+  if (faces && step) DrawPlan(0);
+}
+
+bool TowerOrientation::txtRotStep_KeyPress(int16_t& KeyAscii) {
+  modNumericTextBox::FilterNumericKey({txtRotStep.Text, txtRotStep.SelStart, txtRotStep.SelLength}, KeyAscii, false,
+                                      0);
+  if (KeyAscii != 0) return false;
+  CheckRotStep();
+  return true;
+}

@@ -1,0 +1,56 @@
+// The "Tower Orientation" tab of the project dialog: face count, rotation step, tower azimuth and
+// the orientation of a picked face, over the tower plan drawn in the picture.
+#pragma once
+
+#include <cstdint>
+
+#include "control_states.h"
+#include "prompter.h"
+#include "tower_plan.h"
+
+// A text box with the selection the range tests make.
+struct DialogTextBox : ControlState {
+  int MaxLength = 0;  // 0: no limit
+  int SelStart = 0;
+  int SelLength = 0;
+};
+
+class TowerOrientation {
+public:
+  // focused: the dialog's focus, which the tests hand to a box they refuse.
+  TowerOrientation(Prompter& prompter, const void*& focused);
+
+  DialogTextBox txtFaces{{.Text = "3"}}, txtRotStep{{.Text = "10"}, 3}, txtRot{{.Text = "0"}},
+      txtOrient{{.Text = "0"}};
+  // The picture's scale (twips); the window keeps them in step with its size.
+  double PicScaleWidth = 3000, PicScaleHeight = 3000;
+  modPicBoxDraw::PlanDrawing picView;
+
+  bool CheckNumFaces();
+  bool CheckRotStep();
+  void SelectAllAndFocus(DialogTextBox& box);
+  void DrawPlan(double azimuth);
+  void SetTowerAzimuth(double azimuth);
+  // At every activation of the dialog.
+  void Activate();
+
+  void cmdRotLeft_Click() { rotate(-1); }
+  void cmdRotRight_Click() { rotate(1); }
+  void picView_MouseDown(double x, double y);
+  // Key presses: true when the key was refused (Enter among them), which also applies the box.
+  bool txtOrient_KeyPress(int16_t& KeyAscii);
+  void txtOrient_LostFocus() { AzimuthFromOrientation(); }
+  bool txtFaces_KeyPress(int16_t& KeyAscii);
+  void txtFaces_LostFocus();
+  bool txtRotStep_KeyPress(int16_t& KeyAscii);
+  void txtRotStep_LostFocus() { CheckRotStep(); }
+  // The azimuth that gives the selected face the typed orientation.
+  void AzimuthFromOrientation();
+
+private:
+  void rotate(int direction);
+  bool stepAndFaces() { return CheckRotStep() && CheckNumFaces(); }
+
+  Prompter& prompter_;
+  const void*& focused_;
+};
