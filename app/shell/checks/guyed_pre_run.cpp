@@ -154,7 +154,10 @@ bool RunAnalysis(frmPelmora& win, RunContext& run, bool LoadsFirst, float TempSh
   try {
     GuyLoadingRecs().assign(1, {});
     const bool liveGuy = HasLiveGuy(win.bvGenTbls, FindTblInWBook(win.bvGenTbls, "GUY GEOMETRY"));
-    const std::string record = ProjectRunFile(win, ".tvq"), report = ProjectRunFile(win, ".gou");
+    // The guyed program writes its report as the analysis table names it, and its record file
+    // beside it in the same letter case.
+    const std::string record = ProjectRunFile(win, ".TVQ");
+    const std::string report = ProjectRunFile(win, AnalysisProgramFor(win.prjStandard, 1).OutputExt);
     std::error_code ec;
     fs::remove(platform::ToPath(record), ec);
     fs::remove(platform::ToPath(report), ec);

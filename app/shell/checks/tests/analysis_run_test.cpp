@@ -2,6 +2,7 @@
 #include "guyed_pre_run.h"
 
 #include "run_fixture.h"
+#include "torvix_test/tvq_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,51 @@ TEST_F(Analysis, AnInspectionProjectGetsItsDesignTemperature) {
   EXPECT_EQ(ReadBytes(File(".USG")), "GUY LOADING\r\n1 2 3 15 5 6 7 8 9 10 11 12\r\n\r\n");
   EXPECT_TRUE(Texts().empty());
   EXPECT_EQ(wait.openings(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The guyed pre-run's record file: two load cases, the first with a guy-forces row per guy, the
+// second past its iterations limit.
+void WriteGuyedRecord(const std::string& path) {
+  torvix_test::TvqWriter w(15);
+  w.guyElevations({100});
+  const auto force = [](float elev, float azim, float x, float y, float vertical) {
+    return torvix_test::Bytes().i32(1).i32(0).f32(elev).f32(azim).f32(x).f32(y).f32(vertical)
+        .zeros(44).f32(0).str();
+  };
+  const std::int32_t first = w.addLoadCase("ONE", 2);
+  w.caseRuns(first, {{}, {}, {}, {force(100, 0, 3, 4, 7), force(100, 120, 0, 5, 6), force(55, 0, 1, 1, 1)}, {}});
+  const std::int32_t second = w.addLoadCase("TWO", 40);
+  w.caseRuns(second, {{}, {}, {}, {force(100, 0, 3, 4, 7)}, {}});
+  w.writeTo(path);
+}
+
+TEST_F(Analysis, GuyForcesOfTheGuyedPreRunBecomeLoadsOfTheTowerRun) {
+  Install("mast");
+  Install("Torvale");
+  Install("pelmous");
+  win.Flags.HadLoadCalc = win.Flags.LoadCalcIsOk = true;
+  win.prjUnits = "M";
+  // The record file's tower stands at 15 degrees: the reader gives the guys' true azimuths.
+  table("GUY GEOMETRY", {{"30.48", "15", "G1", "1", "1", "1", "40", "10"},
+                         {"30.48", "135", "G2", "1", "1", "1", "50", "130"}});
+  const std::string prepared = (root.path() / "guyed.tvq").string();
+  WriteGuyedRecord(prepared);
+  Script("copy " + prepared + "\t" + File(".TVQ") + "\nerrlog\nend\noutput\nELAPSED CPU TIME 1\nend\n");
+  EXPECT_TRUE(General::RunAnalysis(win, run, false)) << (Texts().empty() ? "" : Texts().front());
+  ASSERT_EQ(GuyLoadingRecs().size(), 3u) << ::testing::PrintToString(Texts());
+  const float r1 = 40 * 0.00328084f, r2 = 50 * 0.00328084f;
+  EXPECT_EQ(GuyLoadingRecs()[1].Loads, (std::vector<GuyConcLoad>{{100, r1, 10, 180, 3, 7, 0, 0},
+                                                                  {100, r1, 10, 270, 4, 0, 0, 0},
+                                                                  {100, r2, 130, 270, 5, 6, 0, 0}}));
+  EXPECT_TRUE(GuyLoadingRecs()[2].Loads.empty());
+  EXPECT_EQ(win.PrjTowerType, 2);
+  // The tower run recalculated its loads after the guy loads were read.
+  EXPECT_NE(ReadBytes(user / "STANDIN.SEEN").find("MAST\r\n"), std::string::npos);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Process Completed."});
 }
 
 }  // namespace
