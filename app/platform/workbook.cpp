@@ -354,6 +354,8 @@ void Workbook::SetTextRC(std::int32_t row, std::int32_t col, std::string_view te
 void Workbook::SetEntryRC(std::int32_t row, std::int32_t col, std::string_view text) {
   if (text.empty())
     write(active(), row, col, CellValue{});
+  else if (text.front() == '\'')  // the spreadsheet's mark of a text entry
+    write(active(), row, col, std::string(text.substr(1)));
   else if (VB::IsNumeric(text))
     write(active(), row, col, VB::CDbl(text));
   else

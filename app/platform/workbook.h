@@ -104,7 +104,8 @@ public:
   std::string TextRC(std::int32_t row, std::int32_t col) const;
   // An empty text empties the cell; any other is kept as text.
   void SetTextRC(std::int32_t row, std::int32_t col, std::string_view text);
-  // The text as typed into the grid: empty clears, a number becomes a number, else text.
+  // The text as typed into the grid: empty clears, a leading apostrophe keeps the rest as text,
+  // a number becomes a number, else text.
   void SetEntryRC(std::int32_t row, std::int32_t col, std::string_view text);
   // The text as displayed under the cell's number format.
   std::string FormattedTextRC(std::int32_t row, std::int32_t col) const;

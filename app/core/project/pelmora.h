@@ -195,6 +195,14 @@ public:
   std::string PrjWorkspace;
 
   std::int16_t LastClicked = 1;  // the pane used last: 1 main, 2 split
+  // ---- grid editing: the grid with the focus, the last scroll, the key that waits for the
+  // comment dialog, the edit start that Ctrl+Z/Ctrl+Y refuse, the hidden gust-factor option box ----
+  bool GenTblsHasFocus = false, LCTblsHasFocus = false, GenSplitHasFocus = false,
+       LCSplitHasFocus = false;
+  std::int32_t LastTopRow = 0, LastLeftCol = 0;
+  std::string PendingCommentText;
+  bool SkipNextStartEdit = false;
+  std::string txtGh;  // "0" By Standard, "1" User Defined
   bool ViewTblList = false;      // True from the first activation
   bool forseKeepDlg = false;
 
@@ -230,6 +238,9 @@ public:
 
   // ---- other state ----
   std::string ConvTargetStd;  // the standard the writer writes during a conversion
+  // The caption of the tower-kind label, as set when the project was opened ("Self Supporting
+  // Lattice" stays while an analysis run writes such a tower with guys as a guyed mast).
+  std::string lblTwrType;
   std::array<std::int16_t, 6> InspRepTblFlags{};
   std::int32_t GuyRowColor = kGuyRowColor;
   std::int32_t SumRowColor = kSumRowColor;

@@ -90,6 +90,19 @@ bool IsGuyInDB(const DatabaseFolders& folders, std::string_view guyType, float d
   return FindGuyInDB(type.c_str(), diameter) == 0;
 }
 
+bool GetGuyInfo(const DatabaseFolders& folders, std::string_view guyType, float diameter,
+                std::string_view units, GuyInfo& info) {
+  LibraryInstance library(folders, units);
+  const std::string type = VB::Trim(guyType);
+  GuyInfo found = info;
+  if (GetGuyInfoFromDB(type.c_str(), diameter, &found.strength, &found.weight, &found.area, &found.modulus,
+                       &found.thermal) != 0)
+    return false;
+  if (units == "M") found.modulus /= 1000;
+  info = found;
+  return true;
+}
+
 bool IsMaterialShapeName(const DatabaseFolders& folders, std::string_view name) {
   return GetMaterialShapeCode(folders, name) > 0;
 }

@@ -38,6 +38,15 @@ bool GetTxLineFromDB(const DatabaseFolders& folders, std::string_view name, std:
 // The type with the diameter within 0.01 of one of its records or between two of them.
 bool IsGuyInDB(const DatabaseFolders& folders, std::string_view guyType, float diameter,
                std::string_view units);
+// The guy database's properties of a guy type at a diameter.
+struct GuyInfo {
+  float strength = 0, weight = 0, area = 0, modulus = 0, thermal = 0;
+};
+// The guy of the trimmed type at the diameter (an exact diameter within 0.01, else interpolated
+// between the two that enclose it). False when the guy or the database is not found: the info is
+// then left as it was. Under units "M" the found elastic modulus is divided by 1000, once.
+bool GetGuyInfo(const DatabaseFolders& folders, std::string_view guyType, float diameter,
+                std::string_view units, GuyInfo& info);
 // The library recognises the name as a member shape.
 bool IsMaterialShapeName(const DatabaseFolders& folders, std::string_view name);
 // The library's shape kind code of a member shape name, 0 when it does not recognise the name.

@@ -59,6 +59,11 @@ TEST(WorkbookCells, EmptyAndTextCells) {
   book.SetEntryRC(2, 2, "7.5 ft");
   EXPECT_EQ(book.ValueRC(2, 1), CellValue{7.5});
   EXPECT_EQ(book.ValueRC(2, 2), CellValue{std::string("7.5 ft")});
+  // A leading apostrophe marks a text entry and is not kept.
+  book.SetEntryRC(2, 3, "'12");
+  book.SetEntryRC(2, 4, "''");
+  EXPECT_EQ(book.ValueRC(2, 3), CellValue{std::string("12")});
+  EXPECT_EQ(book.ValueRC(2, 4), CellValue{std::string("'")});
 }
 
 TEST(WorkbookCells, DisplayedTextFollowsNumberFormat) {

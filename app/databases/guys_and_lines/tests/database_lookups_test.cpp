@@ -84,6 +84,21 @@ TEST_F(Databases, GuysByTypeAndDiameter) {
   EXPECT_EQ(GetConstructorReturnCode(), -1000);
 }
 
+TEST_F(Databases, GuyInfoInterpolatedAndMetricModulusDividedOnlyWhenFound) {
+  write(refdb::guyFileName('M'), refdb::encodeGuyDatabase(std::vector<refdb::GuyEntry>{
+                                     {"EHS", 6.0f, 30, 1.0f, 20.0f, 150000, 140000, 0.2f},
+                                     {"EHS", 10.0f, 90, 3.0f, 60.0f, 250000, 220000, 0.6f}}));
+  General::GuyInfo info;
+  ASSERT_TRUE(General::GetGuyInfo(folders, " EHS ", 8.0f, "M", info));
+  EXPECT_FLOAT_EQ(info.weight, 2.0f);
+  EXPECT_FLOAT_EQ(info.area, 40.0f);
+  EXPECT_FLOAT_EQ(info.modulus, 180.0f);
+  EXPECT_FLOAT_EQ(info.thermal, 0.4f);
+  EXPECT_FALSE(General::GetGuyInfo(folders, "BB", 8.0f, "M", info));
+  EXPECT_FLOAT_EQ(info.modulus, 180.0f);  // left as it was, not divided again
+  EXPECT_FALSE(General::GetGuyInfo(folders, "EHS", 8.0f, "I", info));  // no imperial database
+}
+
 TEST_F(Databases, MemberShapeNames) {
   EXPECT_TRUE(General::IsMaterialShapeName(folders, "L3X3X1/4"));
   EXPECT_FALSE(General::IsMaterialShapeName(folders, "ZED"));

@@ -369,7 +369,12 @@ int32_t CLadrix::G_WriteMaterialType(int32_t id, const char* name, int32_t eleme
     return result;
   });
   log("Return - " + std::to_string(code));
-  if (code == 0) log("End - G_WriteMaterialType");
+  if (code == 0) {
+    log("End - G_WriteMaterialType");
+    // A written material type opens the standard-2 gate as WriteMaterial does: the save writes the
+    // types of every standard through here, and the gated tables would refuse every row otherwise.
+    m_oldMaterial = true;
+  }
   return code;
 }
 

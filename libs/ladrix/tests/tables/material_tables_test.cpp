@@ -184,7 +184,8 @@ TEST(LatticeFrameMaterials, TypeThenPropertyMakeOneRecordAndMirrorIt) {
     EXPECT_FALSE(s->oldMaterial());
     ASSERT_EQ(s->G_WriteMaterialType(7, "wf8x31", 1, 0, 8, 8, 0.3f, 0.4f, 9, 10, 11), 0);
     ASSERT_EQ(s->WriteComment("type comment"), 0);
-    EXPECT_FALSE(s->oldMaterial());  // no material types row yet
+    // A written material type opens the standard-2 gate, though no material types row exists yet.
+    EXPECT_TRUE(s->oldMaterial());
     ASSERT_EQ(s->G_WriteMaterialProperty(7, 29000, 490, 65, 50, 6.5e-6f), 0);
     EXPECT_TRUE(s->oldMaterial());
     ASSERT_EQ(s->WriteComment("types comment"), 0);

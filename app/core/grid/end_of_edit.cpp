@@ -1,0 +1,173 @@
+#include "end_of_edit.h"
+
+#include "error_report.h"
+#include "grid_host.h"
+#include "pelmora.h"
+#include "sheet_names.h"
+#include "table_lookup.h"
+#include "text_helpers.h"
+#include "vb_rules.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::int32_t kFailColor = 255;  // pure red
+constexpr std::string_view kRangeComplaint = "Check The Range.The Value Should Be Between ";
+
+struct PairedTables {
+  std::int16_t a, b;
+  std::initializer_list<std::string_view> titles;
+};
+
+const std::array<PairedTables, 7>& pairs() {
+  static const std::array<PairedTables, 7> kPairs = {{
+      {4, 5, {"LATTICE PANEL GEOMETRY", "MAST GEOMETRY"}},
+      {3, 4, {"GUY GEOMETRY"}},
+      {1, 2, {"LATTICE MAST MATERIALS", "PANEL PROPERTIES", "LADDER GEOMETRY",
+              "FACTORED LEG AND FACE SHEAR RESISTANCE", "POLE RESISTANCES",
+              "FACTORED MEMBER RESISTANCES", "EXPOSURE FACTORS", "EXPOSURE FACTORS (Kz, Kiz)",
+              "EXPOSURE FACTORS WIND (Qh FORMULA)", "EXPOSURE FACTORS (Ce, Kiz)", "TRANSIT READINGS",
+              "GUY TENSION(PULSE)", "GUY TENSION(SWING)", "GUY TENSION(TANGENT INTERCEPT)",
+              "GUY TENSION(DIRECT READING)"}},
+      {2, 3, {"TRANSMISSION LINES", "MEMBER TEMPERATURE CHANGE", "MEMBER FIT", "POLE FLANGES",
+              "DESCRIPTION OF OUTRIGGER"}},
+      {3, 4, {"[5_1] GUY  TENSION AT BOTTOM FROM AVERAGE GUY TENSION",
+              "[5_2] AVERAGE GUY TENSION FROM GUY TENSION AT BOTTOM",
+              "[5_3] GUY TENSION AT TOP FROM AVERAGE TENSION",
+              "[5_4] GUY TENSION AT BOTTOM FROM KNOWN PULSE",
+              "[5_5] GUY PULSE FROM KNOWN TENSION AT BOTTOM",
+              "[5_6] GUY TENSION AT BOTTOM FROM A KNOWN TANGENT INTERCEPT",
+              "[5_7] TANGENT INTERCEPT FROM A KNOWN TENSION AT BOTTOM"}},
+      {5, 6, {"[5_9] ANCHOR LOCATION BY TRANSIT (part 1)"}},
+      {1, 3, {"GUY ASSEMBLIES"}},
+  }};
+  return kPairs;
+}
+
+bool hasRangeComplaint(std::string_view note) { return note.find(kRangeComplaint) != std::string_view::npos; }
+
+std::string noteOf(const Workbook& book, std::int32_t row, std::int32_t col) {
+  const CellValidation* v = book.ValidationRC(row, col);
+  return v ? v->Text : std::string();
+}
+
+// A text in a real or integer column that is no number of its kind: refused with the message.
+void refuseNumber(frmPelmora& win, GridHost& host, Workbook& grid, std::int16_t& Cancel) {
+  Cancel = 1;
+  win.prompter().tell("Invalid Number", {}, PromptIcon::Critical);
+  host.SetGridFocus(grid);
+}
+
+Workbook& loadCaseBook(frmPelmora& win, std::int16_t loadCase) {
+  if (loadCase < 1) return win.bvGenTbls;
+  if (static_cast<std::size_t>(loadCase) > win.bvLCTbls.size()) throw std::out_of_range("load case");
+  return win.bvLCTbls[loadCase - 1];
+}
+
+}  // namespace
+
+std::int16_t PairedColumn(std::string_view title, std::int16_t col) {
+  for (const PairedTables& p : pairs())
+    for (std::string_view t : p.titles)
+      if (t == title) return col == p.a ? p.b : col == p.b ? p.a : 0;
+  return 0;
+}
+
+void BookEndEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string& EditString,
+                 std::int16_t& Cancel) {
+  if (EditString.empty()) return;
+  const std::int32_t s = grid.Sheet(), r = grid.Row(), c = grid.Col();
+  if (c == grid.MaxCol()) {
+    grid.SetFont(FontChange{.Color = WorkbookColor::Comment});
+    win.Flags.WasSaved = false;
+    return;
+  }
+  try {
+    const std::string sheetName = grid.SheetName(s);
+    const std::string title = General::GetTitleFromSheetName(sheetName);
+    const std::int16_t k = General::FindTblIndex(
+        title, win.TblInfoList, static_cast<std::int16_t>(win.TblInfoList.size() - 1), -1);
+    if (k < 0) return;
+    const TblInfo& R = win.TblInfoList.at(k);
+    // The pictures column lies beyond the record's columns: it holds no value to check.
+    if (static_cast<std::size_t>(c) > R.ColKinds.size() || static_cast<std::size_t>(c) > R.ColFormats.size())
+      return;
+
+    const std::string& f = R.ColFormats[c - 1];
+    grid.SetNumberFormat(f.empty() ? std::string_view("General") : std::string_view(f));
+    grid.SetAlignment(f.empty() ? 2 : 4);
+
+    CellValue value;
+    switch (R.ColKinds[c - 1]) {
+      case 1:
+        value = EditString;
+        EditString = "'" + EditString;
+        break;
+      case 2:
+        if (!General::isNumber(EditString)) return refuseNumber(win, host, grid, Cancel);
+        value = VB::CDbl(EditString);
+        break;
+      case 3:
+        // A text that is no 16-bit whole number would otherwise pass unchecked.
+        if (!General::isNumber(EditString)) return refuseNumber(win, host, grid, Cancel);
+        try {
+          value = static_cast<double>(VB::CInt(EditString));
+        } catch (const VB::Error&) {
+          return refuseNumber(win, host, grid, Cancel);
+        }
+        break;
+      default:
+        break;
+    }
+
+    const std::int16_t n = General::GetLoadCaseNum(sheetName);
+    Workbook& W = n < 1 ? win.bvGenTbls : loadCaseBook(win, win.PrjCurLoadC);
+    std::string message;
+    const bool verdict = host.CheckCellValue(value, title, R, W, static_cast<std::int16_t>(s), r,
+                                             static_cast<std::int16_t>(c), message);
+
+    if (grid.GetFont().Color != WorkbookColor::Comment)
+      grid.SetFont(FontChange{.Color = verdict ? WorkbookColor::WindowText : kFailColor});
+    grid.SetValidationRule("1", message);
+    MarkPairedCell(win, title, n, static_cast<std::int16_t>(s), r, static_cast<std::int16_t>(c),
+                   grid.GetFont().Color, message);
+
+    win.Flags.WasSaved = false;
+    win.Flags.HadDataCheck = false;
+    win.Flags.DataIsOk = false;
+    win.Flags.HadLoadCalc = false;
+    win.Flags.HadAnalysisRun = false;
+  } catch (const std::exception&) {
+    // A value that could not be checked must not pass as checked.
+    refuseNumber(win, host, grid, Cancel);
+  }
+}
+
+void bkGenTbls_EndEdit(frmPelmora& win, GridHost& host, std::string& EditString, std::int16_t& Cancel) {
+  try {
+    BookEndEdit(win, host, win.bkGenTbls, EditString, Cancel);
+  } catch (const std::exception& e) {
+    ShowStandardError(win.prompter(), e, "bkGenTbls_EndEdit", CodeUnit::Form, "frmPelmora");
+  }
+}
+
+void MarkPairedCell(frmPelmora& win, std::string_view title, std::int16_t loadCase,
+                    std::int16_t sheet, std::int32_t row, std::int16_t col, std::int32_t color,
+                    std::string_view message) {
+  try {
+    if (hasRangeComplaint(message)) return;
+    const std::int16_t p = PairedColumn(title, col);
+    if (p == 0) return;
+    Workbook& W = loadCaseBook(win, loadCase);
+    W.SetSheet(sheet);
+    W.SetRow(row);
+    W.SetCol(p);
+    if (hasRangeComplaint(noteOf(W, row, p))) return;
+    W.SetValidationRule("1", message);
+    W.SetFont(FontChange{.Color = color});
+  } catch (const std::exception&) {
+    // The checked cell keeps its own marks.
+  }
+}

@@ -1,0 +1,167 @@
+#include "grid_wiring.h"
+
+#include "edit_start.h"
+#include "grid_events.h"
+#include "grid_host.h"
+#include "key_filter.h"
+#include "pelmora.h"
+#include "qt_text.h"
+#include "wind_load_rep_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWidget>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+}  // namespace
+
+GridViews::GridViews(frmPelmora& win, GridHost& host, QObject* parent)
+    : QObject(parent), win_(win), host_(host) {}
+
+WorkbookView* GridViews::ViewOf(const Workbook& grid) const {
+  const auto it = views_.find(&grid);
+  return it == views_.end() ? nullptr : it->second;
+}
+
+void GridViews::Wire(WorkbookView& view) {
+  Workbook& grid = view.Book();
+  views_[&grid] = &view;
+  frmPelmora& win = win_;
+  GridHost& host = host_;
+  connect(&view, &WorkbookView::GotFocus, this, [&win, &host, &grid] { GridGotFocus(win, host, grid); });
+  // The in-cell editor taking the focus is no loss of it.
+  connect(&view, &WorkbookView::LostFocus, this, [&win, &host, &grid, &view] {
+    if (!view.isAncestorOf(QApplication::focusWidget())) GridLostFocus(win, host, grid);
+  });
+  connect(&view, &WorkbookView::Click, this,
+          [&win, &host, &grid](int row, int col) { GridClick(win, host, grid, row, col); });
+  connect(&view, &WorkbookView::DblClick, this,
+          [&win, &host, &grid](int row, int col) { BookDblClick(win, host, grid, row, col); });
+  connect(&view, &WorkbookView::SelChange, this, [&win, &host, &grid] { GridSelChange(win, host, grid); });
+  connect(&view, &WorkbookView::StartEdit, this,
+          [&win, &host, &grid](std::string& text, bool& cancel) { GridStartEdit(win, host, grid, text, cancel); });
+  connect(&view, &WorkbookView::EndEdit, this,
+          [&win, &host, &grid](std::string& text, bool& cancel) { GridEndEdit(win, host, grid, text, cancel); });
+  if (&grid == &win.bkGenTbls || &grid == &win.bkLCTbls)
+    connect(&view, &WorkbookView::TopLeftChanged, this, [&win, &host, &grid] { topLeftChanged(win, host, grid); });
+  connect(&view, &WorkbookView::KeyDown, this, [&win, &host, &grid](int& keyCode, int shift) {
+    std::int16_t k = static_cast<std::int16_t>(keyCode), s = static_cast<std::int16_t>(shift);
+    GridKeyDown(win, host, grid, k, s);
+    keyCode = k;
+  });
+  connect(&view, &WorkbookView::KeyPress, this, [this, &view](int& key) {
+    key = filterKey(view, static_cast<std::int16_t>(key), false);
+  });
+  view.setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&view, &QWidget::customContextMenuRequested, this, [&win, &host, &grid, &view](const QPoint& p) {
+    const QPoint at = view.viewport()->mapFrom(&view, p);
+    const int row = view.rowAt(at.y()), col = view.columnAt(at.x());
+    GridRightButton(win, host, grid, row + 1, col + 1);
+  });
+  view.installEventFilter(this);
+  view.viewport()->installEventFilter(this);
+  if (&grid == &win.bkLCTbls) view.viewport()->setMouseTracking(true);
+  connect(&view, &QObject::destroyed, this, [this, &grid] { views_.erase(&grid); });
+}
+
+std::int16_t GridViews::filterKey(WorkbookView& view, std::int16_t key, bool editing) {
+  Form_KeyPress(win_, host_, key);
+  if (key != 0 && !editing) GridKeyPress(win_, host_, view.Book(), key);
+  return key;
+}
+
+bool GridViews::eventFilter(QObject* watched, QEvent* event) {
+  // The in-cell editor is born a child of the viewport: its characters pass the filters too.
+  if (event->type() == QEvent::ChildAdded) {
+    auto* child = static_cast<QChildEvent*>(event)->child();
+    for (const auto& [book, view] : views_)
+      if (watched == view->viewport() && child->isWidgetType()) {
+        editors_[child] = view;
+        child->installEventFilter(this);
+        connect(child, &QObject::destroyed, this, [this, child] { editors_.erase(child); });
+      }
+    return false;
+  }
+  if (event->type() == QEvent::MouseMove) {
+    if (WorkbookView* v = ViewOf(win_.bkLCTbls); v && watched == v->viewport()) v->setToolTip(QString());
+    return false;
+  }
+  if (event->type() == QEvent::FocusOut) {
+    const auto editor = editors_.find(watched);
+    // A view being destroyed takes its editor along: that is no loss of focus to act on.
+    if (editor != editors_.end() && qobject_cast<WorkbookView*>(editor->second) &&
+        editor->second != QApplication::focusWidget() &&
+        !editor->second->isAncestorOf(QApplication::focusWidget()))
+      GridLostFocus(win_, host_, editor->second->Book());
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const QString text = key->text();
+  const auto editor = editors_.find(watched);
+  WorkbookView* view = editor != editors_.end() ? editor->second : qobject_cast<WorkbookView*>(watched);
+  if (!view) return false;
+  // The grid reports printable keys itself while no editor is open; Ctrl+letters come here as
+  // their control codes (3 Ctrl+C, 26 Ctrl+Z).
+  const bool ctrlLetter = (key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A &&
+                          key->key() <= Qt::Key_Z;
+  if (ctrlLetter && editor == editors_.end()) {
+    // Ctrl+C has copied the whole selection: the view's own copy of one cell must not follow.
+    const std::int16_t result =
+        filterKey(*view, static_cast<std::int16_t>(key->key() - Qt::Key_A + 1), false);
+    return result == 0 || result == 3;
+  }
+  if (editor == editors_.end() || text.isEmpty()) return false;
+  const std::string typed = FromQString(text.left(1));
+  const auto code = static_cast<std::int16_t>(static_cast<unsigned char>(typed[0]));
+  if (code < 32) return false;
+  const std::int16_t result = filterKey(*view, code, true);
+  if (result == 0) return true;
+  if (result == code) return false;
+  QKeyEvent changed(key->type(), key->key(), key->modifiers(),
+                    ToQString(std::string(1, static_cast<char>(result))));
+  QApplication::sendEvent(watched, &changed);
+  return true;
+}
+
+void GridViews::SetGridFocus(Workbook& grid) {
+  if (WorkbookView* v = ViewOf(grid)) v->setFocus();
+}
+
+void GridViews::EndInCellEdit(Workbook& grid) {
+  WorkbookView* v = qobject_cast<WorkbookView*>(ViewOf(grid));
+  if (!v) return;
+  for (const auto& [editor, view] : editors_)
+    if (view == v) {
+      auto* w = static_cast<QWidget*>(editor);
+      QMetaObject::invokeMethod(v, "commitData", Q_ARG(QWidget*, w));
+      QMetaObject::invokeMethod(v, "closeEditor", Q_ARG(QWidget*, w),
+                                Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+      return;
+    }
+}
+
+void GridViews::CopySelection(Workbook& grid) {
+  QApplication::clipboard()->setText(ToQString(SelectionText(grid)));
+}
+
+void GridViews::StartInCellEdit(Workbook& grid) {
+  if (WorkbookView* v = ViewOf(grid)) v->edit(v->model()->index(grid.Row() - 1, grid.Col() - 1));
+}
+
+bool GridViews::CellRect(Workbook& grid, std::int32_t row, std::int32_t col, TwipsRect& rect) {
+  WorkbookView* v = ViewOf(grid);
+  if (!v || row < 1 || col < 1) return false;
+  const QRect r = v->visualRect(v->model()->index(row - 1, col - 1));
+  if (!r.isValid()) return false;
+  const QPoint origin = v->viewport()->mapTo(v, r.topLeft());
+  rect = {origin.x() * kTwipsPerPixel, origin.y() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
+          r.height() * kTwipsPerPixel};
+  return true;
+}

@@ -1,0 +1,87 @@
+#include "side_controls_view.h"
+
+#include "qt_text.h"
+
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+QRect Pixels(const ControlRect& r) {
+  return {r.Left / kTwipsPerPixel, r.Top / kTwipsPerPixel, r.Width / kTwipsPerPixel, r.Height / kTwipsPerPixel};
+}
+
+void Fill(QComboBox& box, const SideControl& c) {
+  const QSignalBlocker block(&box);
+  box.clear();
+  for (const auto& e : c.Entries) box.addItem(ToQString(e));
+  box.setCurrentIndex(c.ListIndex);
+}
+
+void AddOptions(QGroupBox& frame, QButtonGroup& group, const char* first, const char* second) {
+  auto* layout = new QVBoxLayout(&frame);
+  int id = 0;
+  for (const char* text : {first, second}) {
+    auto* option = new QRadioButton(QString::fromLatin1(text), &frame);
+    group.addButton(option, id++);
+    layout->addWidget(option);
+  }
+}
+
+void Check(QButtonGroup& group, int id) {
+  const QSignalBlocker block(&group);
+  if (QAbstractButton* b = group.button(id)) b->setChecked(true);
+}
+
+}  // namespace
+
+SideControlsView::SideControlsView(SideControls& state, QWidget* window, QWidget* splitLoadCaseFrame)
+    : state_(state),
+      cmdApply(QStringLiteral("Apply")),
+      frmFWMeasure(QStringLiteral("Face Width")),
+      picfrmGh(QStringLiteral("Gust Factor")) {
+  picExpFactor.setParent(window);
+  cmbExpType.setParent(&picExpFactor);
+  cmbExpValue.setParent(&picExpFactor);
+  cmbOMtable.setParent(window);
+  cmdApply.setParent(window);
+  frmFWMeasure.setParent(window);
+  frmFWMeasure.setStyleSheet(QStringLiteral("QGroupBox { background: white; }"));
+  picfrmGh.setParent(splitLoadCaseFrame);
+  AddOptions(frmFWMeasure, optFW, "Center-To-Center", "Out-To-Out");
+  AddOptions(picfrmGh, optGhDef, "By Standard", "User Defined");
+  for (QWidget* w : std::initializer_list<QWidget*>{&picExpFactor, &cmbOMtable, &cmdApply, &frmFWMeasure, &picfrmGh})
+    w->hide();
+  connect(&cmbExpType, &QComboBox::activated, this, &SideControlsView::ExpTypeChosen);
+  connect(&cmbExpValue, &QComboBox::activated, this, &SideControlsView::ExpValueChosen);
+  connect(&cmbOMtable, &QComboBox::activated, this, &SideControlsView::OMFormatChosen);
+  connect(&optFW, &QButtonGroup::idClicked, this, &SideControlsView::FWMeasureChosen);
+  connect(&optGhDef, &QButtonGroup::idClicked, this, &SideControlsView::GustOptionChosen);
+  connect(&cmdApply, &QPushButton::clicked, this, &SideControlsView::ApplyClicked);
+}
+
+void SideControlsView::Refresh() {
+  Fill(cmbExpType, state_.cmbExpType);
+  Fill(cmbExpValue, state_.cmbExpValue);
+  Fill(cmbOMtable, state_.cmbOMtable);
+  Check(optFW, state_.optFW);
+  Check(optGhDef, state_.optGhDef);
+  const std::pair<QWidget*, const SideControl*> shown[] = {
+      {&picExpFactor, &state_.picExpFactor}, {&cmbExpType, &state_.cmbExpType}, {&cmbExpValue, &state_.cmbExpValue},
+      {&cmbOMtable, &state_.cmbOMtable},     {&cmdApply, &state_.cmdApply},     {&frmFWMeasure, &state_.frmFWMeasure},
+      {&picfrmGh, &state_.picfrmGh}};
+  for (auto [widget, control] : shown) {
+    QRect r = Pixels(control->Rect);
+    if (r.width() == 0) r.setWidth(widget->sizeHint().width());
+    widget->setGeometry(r);
+    widget->setVisible(control->Visible);
+  }
+  // The frame is placed by the format combo box's height, so it reaches over the first rows.
+  frmFWMeasure.raise();
+}
+
+std::int32_t SideControlsView::TextPixels(std::string_view text) const {
+  return cmbOMtable.fontMetrics().horizontalAdvance(ToQString(text));
+}

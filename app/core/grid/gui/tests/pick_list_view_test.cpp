@@ -1,0 +1,101 @@
+#include "grid_geometry_view.h"
+#include "pick_list_view.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PickListView, ShowsTheListAndReportsTheEntryPicked) {
+  PickList list;
+  list.AddColumn("1");
+  list.AddColumn("2");
+  list.AddItem("C", {"(Concentrated)"});
+  list.AddItem("D", {"(Distributed)"});
+  list.HideColumnHeaders = true;
+  list.FlatHeaders = true;
+  list.SelectedItem = 2;
+  list.Visible = true;
+  list.Rect = {150, 300, 1500, 600};
+  QWidget window;
+  window.resize(400, 300);
+  PickListView view(list, &window);
+  window.show();
+  view.Refresh();
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_TRUE(view.isHeaderHidden());
+  EXPECT_FALSE(view.header()->sectionsClickable());
+  EXPECT_EQ(view.topLevelItemCount(), 2);
+  EXPECT_EQ(view.topLevelItem(1)->text(1), "(Distributed)");
+  EXPECT_EQ(view.geometry(), QRect(10, 20, 100, 40));
+  EXPECT_EQ(view.currentItem(), view.topLevelItem(1));
+  EXPECT_GT(view.TextWidthTwips("WWW"), view.TextWidthTwips("i"));
+
+  int picks = 0;
+  QObject::connect(&view, &PickListView::Picked, [&] { ++picks; });
+  view.topLevelItem(0)->setSelected(true);
+  view.setCurrentItem(view.topLevelItem(0));
+  EXPECT_EQ(list.SelectedItem, 1);
+  emit view.itemDoubleClicked(view.topLevelItem(0), 0);
+  EXPECT_EQ(picks, 1);
+}
+
+TEST(GridGeometryView, CellPositionsInTwipsAndTheButtonRegion) {
+  Workbook book;
+  book.SetMaxRow(5);
+  book.SetMaxCol(5);
+  WorkbookView grid(book);
+  grid.resize(400, 300);
+  grid.show();
+  GridGeometryView geo;
+  geo.AddGrid(book, grid);
+  const ControlRect a = geo.RangePosition(book, 2, 2, 2, 2);
+  const ControlRect b = geo.RangePosition(book, 2, 3, 2, 3);
+  EXPECT_GT(a.Width, 0);
+  EXPECT_NEAR(b.Left, a.Left + a.Width, 15);  // the grid line between them
+  EXPECT_EQ(a.Width % 15, 0);
+  EXPECT_EQ(geo.GridWidth(book), 400 * 15);
+  EXPECT_TRUE(geo.GridVisible(book));
+
+  QToolButton button;
+  ListButton state;
+  state.Visible = true;
+  state.Rect = {300, 150, 285, 285};
+  state.Region = {3, 3, 16, 16};
+  ShowListButton(button, state);
+  EXPECT_EQ(button.geometry(), QRect(20, 10, 19, 19));
+  EXPECT_EQ(button.mask().boundingRect(), QRect(3, 3, 13, 13));
+}
+
+}  // namespace
+
+#include "side_controls_view.h"
+
+namespace {
+
+TEST(SideControlsView, ShowsTheControlsAndReportsTheChoices) {
+  QWidget window, splitFrame;
+  window.resize(600, 400);
+  SideControls state;
+  SideControlsView view(state, &window, &splitFrame);
+  window.show();
+  state.cmbOMtable.Entries = {"Position by Centre Point", "Position by End Point"};
+  state.cmbOMtable.ListIndex = 1;
+  state.cmbOMtable.Visible = true;
+  state.cmbOMtable.Rect = {1500, 300, 1125, 315};
+  state.optFW = 1;
+  view.Refresh();
+  EXPECT_TRUE(view.cmbOMtable.isVisible());
+  EXPECT_EQ(view.cmbOMtable.currentText(), "Position by End Point");
+  EXPECT_EQ(view.cmbOMtable.geometry(), QRect(100, 20, 75, 21));
+  EXPECT_FALSE(view.cmdApply.isVisible());
+  EXPECT_GT(view.TextPixels("Position by Centre Point"), view.TextPixels("Direct"));
+  int chosen = -1;
+  QObject::connect(&view, &SideControlsView::OMFormatChosen, [&](int i) { chosen = i; });
+  emit view.cmbOMtable.activated(0);
+  EXPECT_EQ(chosen, 0);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "row_loop.h"
+
+#include "find_tables.h"
+#include "ladrixc/ladrixc.h"
+#include "row_marks.h"
+#include "save_xml.h"
+#include "table_rows.h"
+#include "text_helpers.h"
+#include "true_azimuth.h"
+#include "vb_rules.h"
+#include "wait_dialog.h"
+#include "window_services.h"
+#include "workbook.h"
+
+#include <cmath>
+
+namespace save {
+
+void SaveRun::Step() const {
+  if (ShowProgress && wait) wait->step(progressStep);
+}
+
+WriterError::WriterError(std::int32_t number, std::string source, std::string description, std::int32_t code,
+                         std::string table)
+    : std::runtime_error("Error " + std::to_string(number) + " (" + description + ")"),
+      number_(number), source_(std::move(source)), description_(std::move(description)), code_(code),
+      table_(std::move(table)) {}
+
+bool IsRangeCheckCode(std::int32_t code) { return code == -35 || code == -48 || (code <= -101 && code >= -199); }
+
+// ---- cells ----
+
+double RowCells::Value(std::int16_t col) const { return book_.NumberSRC(sheet_, row_, col); }
+float RowCells::Number(std::int16_t col) const { return static_cast<float>(Value(col)); }
+std::int32_t RowCells::Whole(std::int16_t col) const { return VB::CLng(Value(col)); }
+std::int16_t RowCells::Whole16(std::int16_t col) const { return VB::CInt(Value(col)); }
+std::int32_t RowCells::Floor(std::int16_t col) const { return VB::CLng(std::floor(Value(col))); }
+std::string RowCells::Text(std::int16_t col) const { return book_.TextSRC(sheet_, row_, col); }
+std::string RowCells::Trimmed(std::int16_t col) const { return General::TrimBlanksTabs(Text(col)); }
+std::string RowCells::Character(std::int16_t col) const { return Text(col).substr(0, 1); }
+float RowCells::Azimuth(std::int16_t col) const { return AdjusttoPelmoraAzim(run_.win, Number(col), run_.WriteComm); }
+std::int32_t RowCells::LastCol() const { return book_.MaxCol(); }
+
+// ---- the families ----
+
+LoopOptions ProjectTableLoop() { return {}; }
+LoopOptions ModuleTableLoop() { return {.titleInError = true, .progress = Progress::None}; }
+LoopOptions LoadCaseTableLoop() { return {.progress = Progress::PerFoundTable}; }
+LoopOptions InspectionTableLoop(bool keepsPictureNotes) {
+  return {.xml = keepsPictureNotes ? XmlStep::BeforeWrite : XmlStep::None,
+          .refusal = OnRefusal::Stop,
+          .progress = Progress::None};
+}
+
+std::string LoadCaseSheet(std::int32_t loadCase, std::string_view title) {
+  return "LOAD_C" + std::to_string(loadCase) + "*" + std::string(title);
+}
+
+namespace {
+
+// The writer's answer judged: true when the loop goes on with the next row.
+struct Judge {
+  const SaveRun& run;
+  const LoopOptions& options;
+  std::string_view title;
+  std::string_view sheetName;
+  LoopResult& result;
+
+  bool accept(std::int32_t code, std::int32_t position) const {
+    result.code = code;
+    if (code == 0) return true;
+    // A broken file is never passed over: only a value check may refuse a row quietly.
+    const bool hard = !IsRangeCheckCode(code);
+    if (!hard && (run.WriteError || !options.testResult)) return true;
+    if (options.refusal == OnRefusal::Stop) {
+      result.refusedAt = position;
+      return false;
+    }
+    throw WriterError(kRowError, std::to_string(position), options.titleInError ? std::string(title) : "", code,
+                      std::string(sheetName));
+  }
+};
+
+void keepNote(const SaveRun& run, Workbook& book, std::string_view title, std::int32_t row, std::int32_t written) {
+  if (run.xml && run.xml->ready()) run.xml->ManageXMLData(book, title, row, book.FixedRows() + written, written == 1);
+}
+
+// The comment text of the last column and the comment mark of the record just written.
+void writeComment(Workbook& book, std::int32_t sheet, std::int32_t row, std::string_view sheetName,
+                  std::int32_t position, bool withMark) {
+  const std::string text = book.TextSRC(sheet, row, book.MaxCol());
+  const std::int32_t rc = ::WriteComment(text.c_str());
+  bool marked = true;
+  if (withMark) {
+    book.SetSheet(sheet);
+    book.SetCol(1);
+    book.SetRow(row);
+    marked = CommentLine(book.GetFont().Color);
+  }
+  if (rc != 0 || !marked)
+    throw WriterError(kRowError, std::to_string(position), std::string(sheetName), rc != 0 ? rc : -1,
+                      std::string(sheetName));
+}
+
+}  // namespace
+
+LoopResult RunRowLoop(const SaveRun& run, Workbook& book, std::string_view sheetName, std::string_view title,
+                      const LoopOptions& options, const RowWriter& writer, const ExtraRowWriter& extra) {
+  LoopResult result;
+  const Judge judge{run, options, title, sheetName, result};
+  const std::int32_t sheet = FindTblInWBook(book, sheetName);
+  result.found = sheet > 0;
+  if (!result.found) {
+    if (options.progress == Progress::PerTable) run.Step();
+    return result;
+  }
+  book.SetSheet(sheet);
+  const std::int32_t heads = book.FixedRows();
+  const std::int32_t last = book.MaxRow();
+
+  for (std::int32_t row = heads + 1; row <= last; ++row) {
+    if (EmptyLineBV(book, sheet, row)) continue;
+    if (mWorkspace::IsCommentedRow(book, sheet, row, run.WriteComm)) continue;
+    const std::int32_t position = row - heads;
+    const bool notes = run.WriteComm && options.xml != XmlStep::None;
+    ++result.written;
+    if (notes && options.xml == XmlStep::BeforeWrite) keepNote(run, book, title, row, result.written);
+    const std::int32_t code = writer(RowCells(run, book, sheet, row, position));
+    book.SetSheet(sheet);  // a writer's lookups may have selected other sheets
+    if (notes && options.xml == XmlStep::AfterWrite) keepNote(run, book, title, row, result.written);
+    // A refused row wrote no record: its comment would land on the row before it.
+    if (run.WriteComm && code == 0) writeComment(book, sheet, row, sheetName, position, true);
+    if (!judge.accept(code, position)) return result;
+  }
+  for (std::int32_t k = 1; k <= options.extraRows && extra; ++k) {
+    const std::int32_t position = last - heads + k;
+    ++result.written;
+    const std::int32_t code = extra(k);
+    if (run.WriteComm && code == 0) writeComment(book, sheet, last + k, sheetName, position, false);
+    if (!judge.accept(code, position)) return result;
+  }
+  if (options.progress != Progress::None) run.Step();
+  return result;
+}
+
+}  // namespace save

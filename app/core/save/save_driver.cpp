@@ -1,0 +1,238 @@
+#include "save_driver.h"
+
+#include "backup_copy.h"
+#include "error_report.h"
+#include "file_system.h"
+#include "inspection_writers.h"
+#include "ladrixc/ladrixc.h"
+#include "load_case_section.h"
+#include "pelmora.h"
+#include "pole_and_resistance_writers.h"
+#include "project_header.h"
+#include "project_names.h"
+#include "refresh_data.h"
+#include "save_xml.h"
+#include "site_units.h"
+#include "unit_conversion.h"
+#include "vb_rules.h"
+#include "wait_dialog.h"
+#include "weld_and_outrigger_writers.h"
+
+#include <array>
+#include <cmath>
+#include <system_error>
+
+namespace save {
+
+namespace {
+
+constexpr std::array<const char*, 9> kStandardCodes{"U", "G", "C", "A", "I", "C12", "H", "A1170", "C18"};
+constexpr std::int16_t kInspectionEdition = 1;
+constexpr std::int16_t kCableNetworkEdition = 2;
+
+std::int16_t numberOf(std::string_view code) {
+  for (std::size_t i = 0; i < kStandardCodes.size(); ++i)
+    if (code == kStandardCodes[i]) return static_cast<std::int16_t>(i + 1);
+  return 0;
+}
+
+bool inGGroup(std::string_view s) { return s == "G" || s == "H" || s == "C12" || s == "C18" || s == "A1170"; }
+
+// A failure of the driver's own steps: the message of the handler's blank-description case.
+struct CannotCreate : std::runtime_error {
+  CannotCreate() : std::runtime_error("") {}
+};
+
+// The workbooks and county values in imperial units for the write, and metric again afterwards,
+// on every way out. The county values are put back as they were, not converted back.
+class ImperialForTheWrite {
+public:
+  explicit ImperialForTheWrite(frmPelmora& win) : win_(win) {}
+  ~ImperialForTheWrite() {
+    try {
+      Back();
+    } catch (...) {
+    }
+  }
+  void ToImperial() {
+    county_ = {win_.PrjV_max, win_.PrjV_min, win_.PrjVi_max, win_.PrjVi_min, win_.PrjDepth, win_.PrjTi_max, win_.PrjTi_min};
+    converted_ = true;
+    ConvDataInWB(win_, win_.bvGenTbls, "M", "I", true);
+    for (std::int32_t n = 0; n < win_.PrjNOfLC && n < static_cast<std::int32_t>(win_.bvLCTbls.size()); ++n)
+      ConvDataInWB(win_, win_.bvLCTbls[static_cast<std::size_t>(n)], "M", "I", true);
+    General::ConvertSiteDataUnits("M", "I", win_.PrjV_max, win_.PrjV_min, win_.PrjVi_max, win_.PrjVi_min, win_.PrjDepth,
+                                  win_.PrjTi_max, win_.PrjTi_min);
+  }
+  void Back() {
+    if (!converted_) return;
+    converted_ = false;
+    ConvDataInWB(win_, win_.bvGenTbls, "I", "M", true);
+    for (std::int32_t n = 0; n < win_.PrjNOfLC && n < static_cast<std::int32_t>(win_.bvLCTbls.size()); ++n)
+      ConvDataInWB(win_, win_.bvLCTbls[static_cast<std::size_t>(n)], "I", "M", true);
+    float* values[] = {&win_.PrjV_max, &win_.PrjV_min, &win_.PrjVi_max, &win_.PrjVi_min,
+                       &win_.PrjDepth, &win_.PrjTi_max, &win_.PrjTi_min};
+    for (std::size_t i = 0; i < county_.size(); ++i) *values[i] = county_[i];
+  }
+
+private:
+  frmPelmora& win_;
+  bool converted_ = false;
+  std::array<float, 7> county_{};
+};
+
+// The project-wide tables in the order the loading file holds them.
+void writeProjectTables(const SaveRun& run, SaveState& state, SaveSteps& steps, std::int16_t standardNumber) {
+  frmPelmora& win = run.win;
+  const std::string& s = win.prjStandard;
+  const bool pole = win.PrjTowerType == 3;
+  if (inGGroup(s)) steps.AntennaTables(run, state);
+  modCreatePlmFile::WriteMaterialTbls(run, state.externalMountMaterials);
+  run.Step();
+  if (pole) {
+    steps.StructureTables(run, state, false);
+    WritePoleTables(run);
+  } else {
+    steps.StructureTables(run, state, s == "A" && standardNumber == 4);
+  }
+  WriteWeldTables(run);
+  WriteGuyTables(run, state.guys);
+  WriteOutriggerTable(run);
+  steps.AppurtenanceTables(run, state);
+  WriteResistanceTables(run);
+}
+
+void tellFailure(frmPelmora& win, const std::exception& e) {
+  Prompter& p = win.prompter();
+  if (const auto* w = dynamic_cast<const WriterError*>(&e); w && w->number() == kRowError) {
+    const std::string table = w->description().empty() ? w->table() : w->description();
+    p.tell("Error saving: " + table + " table.\r\n\r\nCheck data in row #" + w->source(), {}, PromptIcon::Critical);
+    return;
+  }
+  std::int32_t number = 0;
+  std::string description;
+  if (const auto* w = dynamic_cast<const WriterError*>(&e)) {
+    number = w->number();
+    description = w->description();
+  } else if (!dynamic_cast<const CannotCreate*>(&e)) {
+    const VB::Error err = ErrorOf(e);
+    number = err.number();
+    description = err.description();
+  }
+  if (number == 70 && !description.empty()) {
+    p.tell("The file is locked by the ZoruRevized module. Close the ZoruRevized and click Calculate Loads again.", {},
+           PromptIcon::Information);
+    if (win.lblTwrType == kSelfSupportingLattice) win.PrjTowerType = 2;
+  } else if (!description.empty()) {
+    p.tell("Error: " + description);
+  } else {
+    p.tell("Can't create a binary file for loads calculation!\r\nError: ", {}, PromptIcon::Critical);
+  }
+}
+
+}  // namespace
+
+std::int16_t StandardNumber(const frmPelmora& win) {
+  const std::int16_t target = numberOf(win.ConvTargetStd);
+  return target ? target : numberOf(win.prjStandard);
+}
+
+std::optional<std::filesystem::path> CompanionPath(const frmPelmora& win, std::string_view suffix) {
+  if (VB::Trim(win.PrjWorkspace).empty()) return std::nullopt;
+  const std::filesystem::path folder = platform::ToPath(win.PrjWorkspace);
+  const std::filesystem::path path = folder / (MRegistry::EscapePrjName(win.prjName) + std::string(suffix));
+  const auto rel = path.lexically_normal().lexically_relative(folder.lexically_normal());
+  if (rel.empty() || *rel.begin() == ".." || rel.has_parent_path()) return std::nullopt;
+  return path;
+}
+
+}  // namespace save
+
+std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const std::string& FullFlN, bool ConverData,
+                        bool WriteComm, bool WriteError, bool SortData, bool ShowProgress, std::string& ProgressMsg,
+                        std::int16_t GenRep) {
+  using namespace save;
+  const std::int16_t edition = win.catalogue().EditionMode();
+  if (edition == kCableNetworkEdition)
+    return env.steps->CableNetworkSave(win, FullFlN, ConverData, WriteComm, WriteError, SortData, ShowProgress,
+                                       ProgressMsg, GenRep);
+  RefreshData(win);
+  SaveXml xml(win.prompter(), env.ProgramFolder);
+  if (WriteComm) xml.Prepare(win);
+
+  WaitDialog* wait = ShowProgress ? env.wait : nullptr;
+  const std::filesystem::path target = platform::ToPath(FullFlN);
+  // Written beside the target and renamed over it only when complete.
+  const std::filesystem::path written = target.string() + ".saving";
+  std::optional<std::filesystem::path> backup;
+  ImperialForTheWrite units(win);
+  SaveState state;
+  std::error_code ec;
+  try {
+    backup = BackupPath(target);
+    if (backup) std::filesystem::copy_file(target, *backup, std::filesystem::copy_options::none);
+    DeleteObj();
+    const std::int16_t standardNumber = StandardNumber(win);
+    SaveRun run{.win = win, .WriteComm = WriteComm, .WriteError = WriteError, .ShowProgress = ShowProgress,
+                .wait = wait, .progressStep = 0, .xml = WriteComm ? &xml : nullptr};
+    if (wait) {
+      if (ProgressMsg.empty()) ProgressMsg = ConverData ? "Creating .Plm File..." : "Saving Project...";
+      wait->show();
+      wait->setMessage(ProgressMsg);
+      wait->setRange(0, 100);
+      run.progressStep = static_cast<std::int32_t>(VB::Round(win.tvTables.Count() / 100.0));
+      wait->refresh();
+    }
+    const std::string unitLetter = ConverData ? "I" : win.prjUnits;
+    std::filesystem::remove(written, ec);
+    const std::string userDir = env.UserAppDir + "/", programDir = env.ProgramFolder + "/";
+    if (createCLadrix(written.string().c_str(), userDir.c_str(), programDir.c_str(), unitLetter.c_str(), 0,
+                      standardNumber, win.PrjTowerType, WriteComm ? 1 : 0, win.prjUnits.c_str(), SortData ? 1 : 0) != 0)
+      throw CannotCreate();
+    if (ConverData && win.prjUnits == "M") units.ToImperial();
+    const auto& f = win.InspRepTblFlags;
+    if (WriteInspecReportTblPrint(f[0], f[1], f[2], f[3], f[4]) != 0) throw CannotCreate();
+    SetDataValidate(WriteError ? 1 : 0);
+    std::int32_t headerFailure = 0;
+    modCreatePlmFile::PrjParameters(win, ConverData, &headerFailure);
+    if (headerFailure != 0 && !IsRangeCheckCode(headerFailure))
+      throw WriterError(5, "PrjParameters",
+                        "The project header could not be written (code " + std::to_string(headerFailure) + ").");
+    run.Step();
+    writeProjectTables(run, state, *env.steps, standardNumber);
+    WriteLoadCases(run, state, *env.steps);
+    if (WriteComm && edition == kInspectionEdition) {
+      std::int32_t rc = 0;
+      CreateINSPTPLMPart(run, ConverData, ProgressMsg, &rc);
+      if (rc != 0)
+        throw WriterError(5, "CreateINSPTPLMPart",
+                          "The inspection tables could not be written (code " + std::to_string(rc) + ").");
+      if (GenRep == 1) env.steps->GenerateInspectionResults(win);
+    }
+    units.Back();
+    if (const std::int32_t rc = DeleteObj(); rc != 0)
+      throw WriterError(5, "DeleteObj", "The file could not be closed (code " + std::to_string(rc) + ").");
+    std::filesystem::rename(written, target);
+    if (wait) {
+      wait->setValue(wait->max());
+      wait->unload();
+    }
+    if (WriteComm) xml.Finish();
+    if (!WriteComm && state.minusSign)
+      win.prompter().tell("The minus sign in the Transmission Line bottom azimuth field will be ignored in load calculations.",
+                          {}, PromptIcon::Information);
+    if (backup) std::filesystem::remove(*backup, ec);
+    return 0;
+  } catch (const std::exception& e) {
+    try {
+      DeleteObj();
+      if (wait) wait->unload();
+      units.Back();
+      std::filesystem::remove(written, ec);
+      tellFailure(win, e);
+    } catch (const std::exception&) {
+      win.prompter().tell("Please close the project without saving and then reopen last saved version or backup if exists.",
+                          {}, PromptIcon::Critical);
+    }
+    return -1;
+  }
+}

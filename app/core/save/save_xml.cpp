@@ -1,0 +1,58 @@
+#include "save_xml.h"
+
+#include "pelmora.h"
+#include "project_images_index.h"
+#include "workbook.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace save {
+
+SaveXml::SaveXml(Prompter& prompter, std::filesystem::path programFolder)
+    : prompter_(prompter), programFolder_(programFolder), doc_(prompter, std::move(programFolder)) {}
+
+bool SaveXml::Prepare(const frmPelmora& win) {
+  ready_ = doc_.Initialize(99) != 0;
+  path_ = ProjectImages::IndexPath(win.PrjWorkspace, win.prjName);
+  std::error_code ec;
+  if (!ready_ || !path_ || !std::filesystem::is_directory(path_->parent_path(), ec)) return ready_ = false;
+  // The template is read as text: opening the index for writing would replace it at once.
+  std::ifstream in(programFolder_ / std::string(kXmlTemplateName), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  ready_ = in && doc_.OpenFromString(text.str(), false);
+  if (ready_)
+    ready_ = doc_.InsertNode("/structure", ProjectImages::kProjectImagesNode, win.cmdPrjAttach.Tag, "",
+                             std::nullopt, 1);
+  return ready_;
+}
+
+bool SaveXml::WriteXMLTableNode(const std::string& element) {
+  return doc_.InsertNode("/structure", element, std::nullopt, "", std::nullopt, 1);
+}
+
+bool SaveXml::WriteXMLSubChild(Workbook& book, const std::string& element, std::int32_t sheetRow,
+                               std::int32_t keyRow) {
+  const CellValidation* note = book.ValidationRC(sheetRow, book.MaxCol() - 1);
+  const std::string text = note && !note->Text.empty() ? note->Text : " ";
+  return doc_.InsertNode("/structure/" + element, ProjectImages::RowElementName(keyRow), text, "",
+                         std::nullopt, 1);
+}
+
+bool SaveXml::ManageXMLData(Workbook& book, std::string_view title, std::int32_t sheetRow, std::int32_t keyRow,
+                            bool firstWritten) {
+  if (!ready_) return false;
+  const std::string element = ProjectImages::TableElementName(title);
+  bool ok = !firstWritten || WriteXMLTableNode(element);
+  if (ok) ok = WriteXMLSubChild(book, element, sheetRow, keyRow);
+  return ready_ = ok;
+}
+
+bool SaveXml::Finish() {
+  if (!ready_ || !path_) return false;
+  return doc_.Save(path_->string());
+}
+
+}  // namespace save

@@ -1,0 +1,63 @@
+#include "save_fixture.h"
+
+#include "find_tables.h"
+#include "record_file_check.h"
+#include "ladrixc/ladrixc.h"
+#include "workbook.h"
+
+namespace save_test {
+
+SaveWindow::~SaveWindow() {
+  while (DeleteObj() == 0) {
+  }
+}
+
+void SaveWindow::PutRow(std::string_view title, std::int32_t r, const std::vector<Given>& cells,
+                        std::string_view comment, bool ignored, Workbook* into) {
+  Workbook& book = Book(into);
+  book.SetSheet(Sheet(title, into));
+  const std::int32_t row = kHeadRows + r;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const auto col = static_cast<std::int32_t>(i + 1);
+    if (const auto* d = std::get_if<double>(&cells[i])) book.SetNumberRC(row, col, *d);
+    if (const auto* s = std::get_if<std::string>(&cells[i])) book.SetTextRC(row, col, *s);
+  }
+  if (!comment.empty()) book.SetTextRC(row, book.MaxCol(), comment);
+  if (ignored) {
+    book.SetSelection(row, 1, row, 1);
+    book.SetFont({.Color = WorkbookColor::Comment});
+  }
+  if (book.MaxRow() < row + 1) book.SetMaxRow(row + 1);
+}
+
+void SaveWindow::ClearRows(std::string_view title, Workbook* into) {
+  Workbook& book = Book(into);
+  book.SetSheet(Sheet(title, into));
+  book.ClearRange(kHeadRows + 1, 1, book.MaxRow(), book.MaxCol(), ClearWhat::All);
+  book.SetMaxRow(kHeadRows + 1);
+}
+
+save::SaveRun SaveWindow::Run(bool writeComm, bool writeError) {
+  return save::SaveRun{.win = win, .WriteComm = writeComm, .WriteError = writeError, .ShowProgress = true,
+                       .wait = &wait, .progressStep = 1};
+}
+
+void SaveWindow::Create(std::int32_t standard, std::int32_t structureType, bool accept, bool comments) {
+  ASSERT_EQ(createCLadrix(path.c_str(), refs.text().c_str(), refs.text().c_str(), "I", 0, standard, structureType,
+                          comments ? 1 : 0,
+                          "I", 0),
+            0);
+  SetDataValidate(accept ? 1 : 0);
+  ASSERT_EQ(WriteFileVersion(700), 0);
+}
+
+void SaveWindow::Reopen() {
+  DeleteObj();  // the save has closed its store already
+  // Every file the tests read back is first checked as a record file.
+  const RecordFileCheck check = CheckRecordFile(path);
+  for (const auto& problem : check.problems) ADD_FAILURE() << path << ": " << problem;
+  ASSERT_EQ(createCLadrix(path.c_str(), refs.text().c_str(), refs.text().c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
+  ASSERT_EQ(ReadPlm(), 0);
+}
+
+}  // namespace save_test

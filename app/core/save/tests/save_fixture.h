@@ -1,0 +1,47 @@
+// A project window whose sheets the test fills, a loading file the save writes through the flat
+// interface, and the file opened again so that the loader's readers can read the tables back.
+#pragma once
+
+#include "reader_fixture.h"
+#include "row_loop.h"
+#include "scripted_wait_dialog.h"
+
+#include "ladrix_test/reference_folder.h"
+#include "ladrix_test/temp_dir.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace save_test {
+
+using loader_test::kHeadRows;
+
+// A cell as the test gives it: a number, a text, or nothing (a blank cell).
+using Given = std::variant<std::monostate, double, std::string>;
+
+struct SaveWindow : loader_test::ReaderWindow {
+  ScriptedWaitDialog wait;
+  ladrix_test::ReferenceFolder refs;
+  ladrix_test::TempDir dir;
+  std::string path = dir.file("project.krx");
+
+  ~SaveWindow() override;
+
+  // Data row r (from 1) of the table: its cells from column 1, the comment in the last column,
+  // the comment colour on column 1 when ignored; the sheet grows to keep one blank row below.
+  void PutRow(std::string_view title, std::int32_t r, const std::vector<Given>& cells,
+              std::string_view comment = "", bool ignored = false, Workbook* book = nullptr);
+  // The data rows of the table emptied, so that a reader appends to a clean sheet.
+  void ClearRows(std::string_view title, Workbook* book = nullptr);
+
+  save::SaveRun Run(bool writeComm, bool writeError);
+
+  // A new loading file of the standard code and structure type; range checks on unless accept;
+  // comment fields as a project file has them unless comments is clear.
+  void Create(std::int32_t standard, std::int32_t structureType, bool accept = true, bool comments = true);
+  // Closes the written file and opens it again for reading (ReadPlm).
+  void Reopen();
+};
+
+}  // namespace save_test
