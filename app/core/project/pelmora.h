@@ -6,6 +6,7 @@
 #pragma once
 
 #include "catalogue_lists.h"
+#include "guy_loads.h"
 #include "prompter.h"
 #include "table_info.h"
 #include "table_tree.h"
@@ -41,6 +42,12 @@ struct TabControl {
 struct CheckBox {
   std::int16_t Value = 0;
   std::string Tag;
+};
+
+// A text box: its text and its Tag ("1" while it has the focus).
+struct TextBox {
+  std::string Text;
+  std::string Tag = "0";
 };
 
 // A command button whose Tag the program reads and writes, and the resource number of its picture.
@@ -136,6 +143,44 @@ public:
   void tvTables_MouseMove(const TreeNode* node);
   void tvTables_MouseUp(std::int16_t button);
 
+  // ---- header controls and side controls ----
+  // Title boxes of the two panes; only the user's typing (Tag "1") is recorded.
+  void txtLoadTitle_Change();
+  // Typing in the project title box: the project has changed.
+  void txtPrjTitle_Change();
+  void txtLoadTitle_sp_Change();
+  // "Set Default Title" of the main pane and of the split pane.
+  void cmdTitleDefault_Click();
+  void Command3_Click();
+  // "Override Loads" of each pane; the box's Value holds the new state.
+  void chkOverrideLoads_Click();
+  void chkOverrideLoads_sp_Click();
+  // Sets a pane's box as the program does, raising its click only when the value changes.
+  void SetOverrideLoads(CheckBox& box, std::int16_t value);
+  void txtGh_Change();
+  // Sets the hidden gust-option text, raising its change only when the text changes.
+  void SetGustText(std::string_view text);
+  void chkBlnseTensn_Click();
+  // Sets "Balance Guy Tensions" without the question (the loader).
+  void SetBalanceGuyTensionsSilently(std::int16_t value);
+  void optFW_Click(std::int16_t index);
+  void optGhDef_Click(std::int16_t index);
+  void cmdPrjAttach_Click();
+  // The load case of the sheet a pane's load-case grid shows (0: none).
+  std::int16_t MainPaneLoadCase() const;
+  std::int16_t SplitPaneLoadCase() const;
+
+  // ---- exposure combos and Apply ----
+  // The combos' chosen item index; the handlers read it.
+  void cmbExpValue_Click(std::int16_t index);
+  void cmbExpType_Click(std::int16_t index);
+  // The exposure code of every load case remapped from OldStd to NewStd, when one of them is "U".
+  void AdjustExposureType(const std::string& NewStd, const std::string& OldStd);
+  void cmdApply_Click();
+  // Items of cmbExpValue (filled by cmbExpValue_Show); the formula combo drives its selection.
+  std::vector<std::string> cmbExpValueItems;
+  std::int16_t cmbExpValueIndex = -1;
+
   // ---- project parameters ----
   std::string prjName;      // the project name, which the window's caption shows
   std::string txtPrjTitle;  // the text of the project title box
@@ -202,7 +247,6 @@ public:
   std::int32_t LastTopRow = 0, LastLeftCol = 0;
   std::string PendingCommentText;
   bool SkipNextStartEdit = false;
-  std::string txtGh;  // "0" By Standard, "1" User Defined
   bool ViewTblList = false;      // True from the first activation
   bool forseKeepDlg = false;
 
@@ -226,6 +270,9 @@ public:
   // By the load-case number itself, 0 to 800; never resized.
   std::array<std::int16_t, kMaxLoadCaseSlot + 1> LCExpFormulaType{};
   std::array<std::int16_t, kMaxLoadCaseSlot + 1> LCExpValue{};
+  // The guy forces of the last guyed pre-run of this window's tower, by load-case number (element
+  // 0 holds none); the loading files written after it carry them. A new window starts empty.
+  GuyLoadingRecords GuyLoadingRecs = GuyLoadingRecords(1);
 
   // ---- tables ----
   std::vector<TblInfo> TblInfoList;
@@ -235,6 +282,12 @@ public:
   std::int16_t LastTreeButton = 0;  // of the last press on the tree: 1 left, 2 right, 4 middle
   bool AutoSplitShown = false;      // the split view was opened to show a companion sheet
   CheckBox chkBlnseTensn;           // "Balance Guy Tensions"
+  // The load-case strips of the two panes and their controls.
+  bool frLCComps = true, frLCComps_sp = true;  // visible
+  TextBox txtLoadTitle, txtLoadTitle_sp;
+  CheckBox chkOverrideLoads, chkOverrideLoads_sp;
+  std::string txtGh;  // hidden: "0" By Standard, "1" User Defined
+  std::int16_t optGhDef = 0;
 
   // ---- other state ----
   std::string ConvTargetStd;  // the standard the writer writes during a conversion
@@ -257,6 +310,11 @@ private:
   void ShowNodeTable(TreeNode& node);
   void ShowCompanionSheet(std::string_view title, bool descended);
   static bool IsParentTableNode(std::string_view title);
+  void MarkProjectChanged();
+  // The title box of one pane recorded into its load case and mirrored into the other pane.
+  void RecordTitle(const TextBox& box, std::int16_t n, bool stripVisible, TextBox& other, std::int16_t otherN);
+  void ShowDefaultTitle(TextBox& own, TextBox& other, std::int16_t otherN);
+  void RecordOverride(const CheckBox& box, std::int16_t n, bool stripVisible, CheckBox& other, std::int16_t otherN);
 
   Prompter& prompter_;
   const CatalogueLists& catalogue_;

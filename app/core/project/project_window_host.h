@@ -10,6 +10,7 @@
 #include "workbook.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // A control's place on the window, in twips.
@@ -63,6 +64,15 @@ public:
   // ---- inspection formulas ----
   // One half of a two-part formula table.
   virtual bool IsTwoPartFormulaTbl(std::string_view title) = 0;
+
+  // frmPelmora.CalcInspectionOutResults: the inspection results computed anew.
+  virtual void CalcInspectionOutResults(bool isreport) = 0;
+
+  // ---- attachments ----
+  // The modal "Project Attachments" dialog frmPicView for the project's picture folder (the
+  // project name + "_pic" in the workspace) with the attachment list; gives back its list.
+  virtual std::string ShowPicView(std::string_view projectName, std::string_view workSpacePath,
+                                  std::string_view allPics) = 0;
 
   // ---- editor dialogs ----
   // dlgSupportBuilding placed beside the tree splitter bar (its PlaceBeside), shown modeless with

@@ -82,6 +82,7 @@ void WriteLoadCases(const SaveRun& run, SaveState& state, SaveSteps& steps) {
     steps.FillEmptyLCTblsFromGen(win);
   }
   if (static_cast<std::int32_t>(win.LCTitles.size()) < count) win.LCTitles.resize(static_cast<std::size_t>(count));
+  state.lastLoadCase = count;
 
   for (std::int32_t n = 1; n <= count; ++n) {
     const std::size_t i = static_cast<std::size_t>(n - 1);

@@ -12,6 +12,7 @@
 #include "window_services.h"
 #include "workbook.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace save {
@@ -40,12 +41,14 @@ std::string RowCells::Trimmed(std::int16_t col) const { return General::TrimBlan
 std::string RowCells::Character(std::int16_t col) const { return Text(col).substr(0, 1); }
 float RowCells::Azimuth(std::int16_t col) const { return AdjusttoPelmoraAzim(run_.win, Number(col), run_.WriteComm); }
 std::int32_t RowCells::LastCol() const { return book_.MaxCol(); }
+std::int32_t RowCells::LastRow() const { return book_.MaxRow(); }
 
 // ---- the families ----
 
 LoopOptions ProjectTableLoop() { return {}; }
 LoopOptions ModuleTableLoop() { return {.titleInError = true, .progress = Progress::None}; }
-LoopOptions LoadCaseTableLoop() { return {.progress = Progress::PerFoundTable}; }
+// The project XML indexes only the project-wide tables.
+LoopOptions LoadCaseTableLoop() { return {.xml = XmlStep::None, .progress = Progress::PerFoundTable}; }
 LoopOptions InspectionTableLoop(bool keepsPictureNotes) {
   return {.xml = keepsPictureNotes ? XmlStep::BeforeWrite : XmlStep::None,
           .refusal = OnRefusal::Stop,
@@ -85,10 +88,12 @@ void keepNote(const SaveRun& run, Workbook& book, std::string_view title, std::i
   if (run.xml && run.xml->ready()) run.xml->ManageXMLData(book, title, row, book.FixedRows() + written, written == 1);
 }
 
-// The comment text of the last column and the comment mark of the record just written.
-void writeComment(Workbook& book, std::int32_t sheet, std::int32_t row, std::string_view sheetName,
+// The comment text of the last column (of each of the record's rows, joined by "$") and the
+// comment mark of the record just written, from its first row.
+void writeComment(Workbook& book, std::int32_t sheet, std::int32_t row, std::int32_t rows, std::string_view sheetName,
                   std::int32_t position, bool withMark) {
-  const std::string text = book.TextSRC(sheet, row, book.MaxCol());
+  std::string text = book.TextSRC(sheet, row, book.MaxCol());
+  for (std::int32_t k = 1; k < rows; ++k) text += "$" + book.TextSRC(sheet, row + k, book.MaxCol());
   const std::int32_t rc = ::WriteComment(text.c_str());
   bool marked = true;
   if (withMark) {
@@ -117,26 +122,43 @@ LoopResult RunRowLoop(const SaveRun& run, Workbook& book, std::string_view sheet
   book.SetSheet(sheet);
   const std::int32_t heads = book.FixedRows();
   const std::int32_t last = book.MaxRow();
+  const bool skipIgnored = options.rows == RowFilter::SkipBlankAndIgnored;
+  if (options.progress == Progress::PerFilledTable && EmptyTbl(book, sheet)) return result;
+  const std::int32_t end = options.firstRowOnly ? std::min(last, heads + 1) : last;
 
-  for (std::int32_t row = heads + 1; row <= last; ++row) {
-    if (EmptyLineBV(book, sheet, row)) continue;
-    if (mWorkspace::IsCommentedRow(book, sheet, row, run.WriteComm)) continue;
+  for (std::int32_t row = heads + 1; row <= end;) {
+    if (EmptyLineBV(book, sheet, row)) {
+      ++row;
+      continue;
+    }
     const std::int32_t position = row - heads;
+    const RowCells cells(run, book, sheet, row, position);
+    const std::int32_t rows = options.span ? options.span(cells) : 1;
+    if (rows <= 0) {
+      ++row;
+      continue;
+    }
+    // An ignored first row leaves out every row of its record.
+    if (skipIgnored && mWorkspace::IsCommentedRow(book, sheet, row, run.WriteComm)) {
+      row += rows;
+      continue;
+    }
     const bool notes = run.WriteComm && options.xml != XmlStep::None;
     ++result.written;
     if (notes && options.xml == XmlStep::BeforeWrite) keepNote(run, book, title, row, result.written);
-    const std::int32_t code = writer(RowCells(run, book, sheet, row, position));
+    const std::int32_t code = writer(cells);
     book.SetSheet(sheet);  // a writer's lookups may have selected other sheets
     if (notes && options.xml == XmlStep::AfterWrite) keepNote(run, book, title, row, result.written);
     // A refused row wrote no record: its comment would land on the row before it.
-    if (run.WriteComm && code == 0) writeComment(book, sheet, row, sheetName, position, true);
+    if (run.WriteComm && options.comments && code == 0) writeComment(book, sheet, row, rows, sheetName, position, true);
     if (!judge.accept(code, position)) return result;
+    row += rows;
   }
   for (std::int32_t k = 1; k <= options.extraRows && extra; ++k) {
     const std::int32_t position = last - heads + k;
     ++result.written;
     const std::int32_t code = extra(k);
-    if (run.WriteComm && code == 0) writeComment(book, sheet, last + k, sheetName, position, false);
+    if (run.WriteComm && options.comments && code == 0) writeComment(book, sheet, last + k, 1, sheetName, position, false);
     if (!judge.accept(code, position)) return result;
   }
   if (options.progress != Progress::None) run.Step();

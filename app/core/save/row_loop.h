@@ -57,9 +57,14 @@ public:
   // A number through AdjusttoPelmoraAzim with the save's WriteComm.
   float Azimuth(std::int16_t col) const;
 
+  // The same row of another sheet of the book, and the row below on this sheet.
+  RowCells OnSheet(std::int32_t sheet) const { return RowCells(run_, book_, sheet, row_, position_); }
+  RowCells Below() const { return RowCells(run_, book_, sheet_, row_ + 1, position_ + 1); }
+
   std::int32_t Row() const { return row_; }            // the sheet row
   std::int32_t Position() const { return position_; }  // among the data rows, from 1
   std::int32_t LastCol() const;                        // the comment column
+  std::int32_t LastRow() const;                        // the sheet's last used row
   const SaveRun& Run() const { return run_; }
 
 private:
@@ -77,7 +82,16 @@ enum class OnRefusal : std::uint8_t {
   Raise,  // WriterError 666 with the data-row position
   Stop,   // end the table and give the code back
 };
-enum class Progress : std::uint8_t { None, PerTable, PerFoundTable };
+enum class Progress : std::uint8_t {
+  None,
+  PerTable,
+  PerFoundTable,
+  PerFilledTable,  // none for a missing sheet or one whose data cells are all blank
+};
+enum class RowFilter : std::uint8_t {
+  SkipBlankAndIgnored,  // blank rows, and ignored rows of a loading file, are passed over
+  SkipBlank,            // ignored rows are written in a loading file too
+};
 
 struct LoopOptions {
   XmlStep xml = XmlStep::AfterWrite;
@@ -86,6 +100,12 @@ struct LoopOptions {
   bool testResult = true;     // false: a refused row is passed over in either mode
   Progress progress = Progress::PerTable;
   std::int32_t extraRows = 0; // rows written by the extra writer after the sheet's last row
+  RowFilter rows = RowFilter::SkipBlankAndIgnored;
+  bool firstRowOnly = false;  // a one-row table: only the row after the headings is read
+  bool comments = true;       // a project save follows each record with its comment and mark
+  // The rows one record takes from this row on (0: the row is passed over); none: one row each.
+  // The comment of a record of several rows joins their comment texts with "$".
+  std::function<std::int32_t(const RowCells&)> span{};
 };
 
 LoopOptions ProjectTableLoop();

@@ -2,6 +2,7 @@
 // that live outside this folder's own families: the program (and tests) give an implementation.
 #pragma once
 
+#include "external_mounts.h"
 #include "guy_tables.h"
 #include "material_writers.h"
 #include "row_loop.h"
@@ -18,9 +19,14 @@ struct SaveState {
   IntermediateGuys guys;        // built before "GUY GEOMETRY", read by the guyed load-case tables
   bool offsetRows = false;      // rows converted from offset tables were written
   bool minusSign = false;       // a transmission line's bottom azimuth had a minus sign
+  std::int32_t lastLoadCase = 0;  // the last load case the loop writes
+  // The exposure type of the load case written last: it chooses whether its exposure tables are
+  // written, and the static load case keeps it when its own tables hold nothing.
+  std::int16_t exposureType = 0;
   // The extra materials of the external-mount lists; empty (element 0 only) until the list
   // builder exists.
   modCreatePlmFile::ExternalMountMaterials externalMountMaterials = modCreatePlmFile::ExternalMountMaterials(1);
+  ExternalMounts externalMounts;  // the members and group ids of the same lists
 };
 
 // The writers of the other table families and the services the driver calls, in the driver's
@@ -39,11 +45,12 @@ public:
   // areas, ladders, transmission lines, discrete appurtenances, plan-bracing members, shrouds,
   // dishes and reflectors.
   virtual void AppurtenanceTables(const SaveRun& run, SaveState& state) = 0;
-  // A loading file: every empty load-case table receives the project-wide table of its title.
-  virtual void FillEmptyLCTblsFromGen(frmPelmora& win) = 0;
+  // A loading file: every empty load-case table receives the project-wide table of its title
+  // (this folder's ::FillEmptyLCTblsFromGen).
+  virtual void FillEmptyLCTblsFromGen(frmPelmora& win);
   // The tables of load case n from its workbook, after its title and keep flag (the static load
-  // case is the project-wide workbook).
-  virtual void LoadCaseTables(const SaveRun& run, SaveState& state, std::int32_t n, Workbook& book) = 0;
+  // case is the project-wide workbook): this folder's WriteLoadCaseTables.
+  virtual void LoadCaseTables(const SaveRun& run, SaveState& state, std::int32_t n, Workbook& book);
   // The inspection results computed from the written file (an inspection save with GenRep 1).
   virtual void GenerateInspectionResults(frmPelmora& win) = 0;
   // The whole save of the cable-network edition, through its own file library.

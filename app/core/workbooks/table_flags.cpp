@@ -2,6 +2,7 @@
 
 #include "find_tables.h"
 #include "pelmora.h"
+#include "table_command_host.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
 
@@ -162,6 +163,34 @@ void SetUpAllParentFlags(frmPelmora& win, std::int32_t startNodeId) {
   std::int32_t next = 0;
   for (std::int32_t k = win.tvTables.Count(); k >= startNodeId; --k)
     if (parentWithChildren(win, k)) SetUpParentFlag(win, k, next);
+}
+
+void SetUpNodeFlag(frmPelmora& win, TableCommandHost& host, std::int32_t nodeid) {
+  if (nodeid < 1 || nodeid > win.tvTables.Count()) return;
+  TreeNode& node = win.tvTables.Item(nodeid);
+  if (node.Children() > 0) return;
+  float elevation = 0;
+  const std::int16_t lc = General::ParseNodeTag(node.Tag, elevation);
+  const std::string title = lc != 0 && elevation > 0 ? node.Text + " @" + VB::CStr(elevation) : node.Text;
+  host.CheckTbl(lc, title);
+  Workbook& book = lc != 0 ? win.bvLCTbls.at(static_cast<std::size_t>(lc - 1)) : win.bvGenTbls;
+  SetUpTblFlag(win, book, book.Sheet(), node);
+  RefreshBranch(win, &node);
+}
+
+void SetUpFlagsForWindLoad(frmPelmora& win, TableCommandHost& host) {
+  for (std::int32_t k = 1; k <= win.tvTables.Count(); ++k) {
+    const TreeNode& node = win.tvTables.Item(k);
+    if (node.Children() > 0 || hasTag(node, 0)) continue;
+    float elevation = 0;
+    const std::int16_t lc = General::ParseNodeTag(node.Tag, elevation);
+    SetUpNodeFlag(win, host, GetNodeIDByTbl(win, node.Text, lc));
+  }
+}
+
+void SetUpLevelFlags(frmPelmora& win, TableCommandHost& host, std::int32_t startNodeId) {
+  if (!parentWithChildren(win, startNodeId)) return;
+  for (std::int32_t k = startNodeId + 1; k <= win.tvTables.Count(); ++k) SetUpNodeFlag(win, host, k);
 }
 
 void RefreshBranch(frmPelmora& win, const TreeNode* curNode) {

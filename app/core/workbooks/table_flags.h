@@ -10,6 +10,7 @@
 #include <string_view>
 
 class frmPelmora;
+class TableCommandHost;
 
 // The icon of one node from one sheet's status cell, which becomes the active sheet; nothing for
 // a sheet below 2. A failure shows its description.
@@ -30,6 +31,14 @@ void SetUpParentFlag(frmPelmora& win, std::int32_t PNodeId, std::int32_t& NextPN
 // Every parent from the last node down to startNodeId; children, made after their parents,
 // are combined first.
 void SetUpAllParentFlags(frmPelmora& win, std::int32_t startNodeId);
+
+// Checks the table of leaf node nodeid again (the host's CheckTbl rewrites its status cell), then
+// its icon and its ancestors'. Nothing for a node outside the tree or with children.
+void SetUpNodeFlag(frmPelmora& win, TableCommandHost& host, std::int32_t nodeid);
+// SetUpNodeFlag for every load-case table node.
+void SetUpFlagsForWindLoad(frmPelmora& win, TableCommandHost& host);
+// SetUpNodeFlag for every node after startNodeId, which must have children.
+void SetUpLevelFlags(frmPelmora& win, TableCommandHost& host, std::int32_t startNodeId);
 
 // Every ancestor of the node, nearest first; nothing for no node.
 void RefreshBranch(frmPelmora& win, const TreeNode* curNode);

@@ -3,6 +3,9 @@
 #include "find_tables.h"
 #include "ladrixc/ladrixc.h"
 #include "pelmora.h"
+#include "row_commands.h"
+#include "sheet_names.h"
+#include "virududc/virududc.h"
 #include "sheet_clearing.h"
 #include "table_lookup.h"
 #include "vb_rules.h"
@@ -92,9 +95,30 @@ void SetTrackFlags(frmPelmora& win, bool WasSaved, bool NotImporWasSaved, bool H
                          .HadAnalysisRun = HadAnalysisRun};
 }
 
-bool CommentLine(std::int32_t FontColor) {
+bool CommentLine(std::int32_t FontColor, std::int32_t EditionMode) {
   if (FontColor != WorkbookColor::Comment) return true;
-  return ::WriteRecordComment() >= 0;
+  constexpr std::int32_t kCableNetworkEdition = 2;
+  return (EditionMode == kCableNetworkEdition ? VirududC::WriteRecordComment() : ::WriteRecordComment()) >= 0;
+}
+
+void SynchronizeWork(frmPelmora& win) {
+  if (!win.tclSplit.Visible) return;
+  Workbook& last = GridUsedLast(win);
+  Workbook& other = win.LastClicked == 1 ? (win.tclSplit.Tab == 1 ? win.bkLCSplit : win.bkGenSplit)
+                                         : (win.tclMain.Tab == 1 ? win.bkLCTbls : win.bkGenTbls);
+  const std::string name = last.SheetName(last.Sheet());
+  if (name != other.SheetName(other.Sheet())) return;
+  const std::int16_t n = General::GetLoadCaseNum(name);
+  Workbook& object = n > 0 ? win.bvLCTbls.at(static_cast<std::size_t>(n - 1)) : win.bvGenTbls;
+  object.Attach(win.bvTemp.Handle());
+  object.Attach(last.Handle());
+  other.Attach(win.bvTemp.Handle());
+  other.Attach(object.Handle());
+}
+
+void MouseWheel(GridRows* activeGrid, std::int32_t MouseKeys, std::int32_t Rotation, std::int32_t Xpos,
+                std::int32_t Ypos) {
+  if (activeGrid) mMouseHook::ScrollGrid(*activeGrid, MouseKeys, Rotation, Xpos, Ypos);
 }
 
 void PutRowOnTop(Workbook& Book, const GridExtent& grid) {

@@ -1,9 +1,11 @@
-// Small services of the project window around its tables: the run-state flags, the comment mark
+// Small services of the project window around its tables: the two panes of the split view on one
+// workbook, the run-state flags, the mouse wheel, the comment mark
 // of a record written to the loading file, scrolling a grid to its current cell, the data-row
 // number of a sheet row, emptying the tables a tower type does not use, and the definition the
 // unit conversion uses for a calculated-loads table.
 #pragma once
 
+#include "mouse_wheel.h"
 #include "workbook.h"
 
 #include <cstdint>
@@ -11,16 +13,27 @@
 
 class frmPelmora;
 
+// While the split pane shows: when both panes show the same sheet, the pane used last, the other
+// pane and the table set's workbook object come to share the last pane's workbook, so that an
+// edit in one pane shows in the other.
+void SynchronizeWork(frmPelmora& win);
+
+// The window's mouse-wheel target: over a grid (activeGrid) one row per notch; over any other
+// control nothing.
+void MouseWheel(GridRows* activeGrid, std::int32_t MouseKeys, std::int32_t Rotation,
+                std::int32_t Xpos, std::int32_t Ypos);
+
 // The seven flags, in the order the callers pass them (the window holds NotImporWasSaved first).
 void GetTrackFlags(const frmPelmora& win, bool& WasSaved, bool& NotImporWasSaved, bool& HadDataCheck,
                    bool& DataIsOk, bool& HadLoadCalc, bool& LoadCalcIsOk, bool& HadAnalysisRun);
 void SetTrackFlags(frmPelmora& win, bool WasSaved, bool NotImporWasSaved, bool HadDataCheck,
                    bool DataIsOk, bool HadLoadCalc, bool LoadCalcIsOk, bool HadAnalysisRun);
 
-// After a row was written to the loading file: a row in the comment colour marks the record
-// written last as a comment. False when the mark could not be written, so that the writer does
-// not report a save that lost its comment marks.
-bool CommentLine(std::int32_t FontColor);
+// After a row was written to the loading file (in the cable-network edition, EditionMode 2, to the
+// cable-network file): a row in the comment colour marks the record written last as a comment.
+// False when the mark could not be written, so that the writer does not report a save that lost
+// its comment marks.
+bool CommentLine(std::int32_t FontColor, std::int32_t EditionMode = 0);
 
 // What the grid on screen tells of its size, in twips: its height and the height of a row whose
 // height was never set.

@@ -29,7 +29,7 @@ bool CheckEntryName(std::string name, const std::string& dbFolder, std::string& 
     why = "absolute path";
     return false;
   }
-  std::vector<std::string> parts;
+  std::vector<std::string> wiring;
   for (size_t start = 0; start <= name.size();) {
     const size_t slash = std::min(name.find('/', start), name.size());
     const std::string part = name.substr(start, slash - start);
@@ -37,15 +37,15 @@ bool CheckEntryName(std::string name, const std::string& dbFolder, std::string& 
       why = "\"..\" in its path";
       return false;
     }
-    if (!part.empty() && part != ".") parts.push_back(part);
+    if (!part.empty() && part != ".") wiring.push_back(part);
     start = slash + 1;
   }
-  if (parts.empty() || parts.front() != dbFolder) {
+  if (wiring.empty() || wiring.front() != dbFolder) {
     why = "outside the folder " + dbFolder;
     return false;
   }
   relative.clear();
-  for (size_t k = 1; k < parts.size(); ++k) relative += (k > 1 ? "/" : "") + parts[k];
+  for (size_t k = 1; k < wiring.size(); ++k) relative += (k > 1 ? "/" : "") + wiring[k];
   return true;
 }
 

@@ -60,11 +60,11 @@ int16_t HelpDocument::FindHelpID(std::string_view id, HelpIdFields& fields) cons
   do {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     General::CompactBlanks(line);
-    std::vector<std::string> parts;
-    General::SplitString(line, ",", parts);
-    if (VB::UCase(parts[0]) != wanted) continue;
-    if (parts.size() < 5) return kMapLineFailed;
-    fields = {parts[1], parts[3], parts[2], parts[4]};
+    std::vector<std::string> wiring;
+    General::SplitString(line, ",", wiring);
+    if (VB::UCase(wiring[0]) != wanted) continue;
+    if (wiring.size() < 5) return kMapLineFailed;
+    fields = {wiring[1], wiring[3], wiring[2], wiring[4]};
     return 0;
   } while (std::getline(in, line));
   return in.bad() ? kMapLineFailed : kIdNotInMap;

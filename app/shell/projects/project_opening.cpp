@@ -23,13 +23,13 @@ void listWindow(MainWindowProjects& main, frmPelmora& win) {
 // The busy pointer of one opening, given back however the opening ends.
 class BusyPointer {
 public:
-  explicit BusyPointer(ProjectWindowHost& host) : host_(host) { host_.BeginBusy(); }
+  explicit BusyPointer(ProjectWindowOpener& host) : host_(host) { host_.BeginBusy(); }
   ~BusyPointer() { host_.EndBusy(); }
   BusyPointer(const BusyPointer&) = delete;
   BusyPointer& operator=(const BusyPointer&) = delete;
 
 private:
-  ProjectWindowHost& host_;
+  ProjectWindowOpener& host_;
 };
 
 }  // namespace

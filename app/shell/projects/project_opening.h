@@ -5,7 +5,7 @@
 
 #include "open_windows.h"
 #include "program_catalogue.h"
-#include "project_window_host.h"
+#include "project_window_opener.h"
 #include "prompter.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ struct MainWindowProjects {
   Prompter& prompter;
   ProgramCatalogue& catalogue;  // built at the first opening or creation of a project
   OpenPrjWindows& open;
-  ProjectWindowHost& host;
+  ProjectWindowOpener& host;
   std::int16_t EditionMode = 0;    // 0 guyed-mast, 1 inspection, 2 cable-network edition
   const std::string& CurWorkSpace;  // the current workspace folder
 };

@@ -98,6 +98,15 @@ public:
     return false;
   }
 
+  void CalcInspectionOutResults(bool isreport) override {
+    log.push_back(std::string("CalcInspectionOutResults ") + (isreport ? "report" : "no report"));
+  }
+  std::string picViewAnswer;  // the list the attachments dialog gives back
+  std::string ShowPicView(std::string_view project, std::string_view workspace, std::string_view pics) override {
+    log.push_back("ShowPicView " + std::string(project) + " " + std::string(workspace) + " " + std::string(pics));
+    return picViewAnswer;
+  }
+
   void ShowSupportBuilding(std::int32_t splitRight, std::int32_t splitTop) override {
     log.push_back("ShowSupportBuilding " + std::to_string(splitRight) + " " + std::to_string(splitTop));
   }

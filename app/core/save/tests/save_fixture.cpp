@@ -7,6 +7,17 @@
 
 namespace save_test {
 
+std::vector<std::int16_t> Kinds(std::size_t n, std::initializer_list<std::pair<std::size_t, std::int16_t>> other) {
+  std::vector<std::int16_t> k(n, kRealCol);
+  for (const auto& [col, kind] : other) k[col - 1] = kind;
+  return k;
+}
+
+void SaveWindow::AddLatticePanel() {
+  AddTable("LATTICE PANEL GEOMETRY", Kinds(8, {{1, kTextCol}, {2, kIntegerCol}, {3, kIntegerCol}}));
+  PutRow("LATTICE PANEL GEOMETRY", 1, {std::string("X"), 3.0, 2.0, 0.0, 200.0, 5.0, 5.0, 10.0});
+}
+
 SaveWindow::~SaveWindow() {
   while (DeleteObj() == 0) {
   }

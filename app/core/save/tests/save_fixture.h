@@ -20,6 +20,10 @@ using loader_test::kHeadRows;
 // A cell as the test gives it: a number, a text, or nothing (a blank cell).
 using Given = std::variant<std::monostate, double, std::string>;
 
+// n real columns, with the listed columns (from 1) of other kinds.
+std::vector<std::int16_t> Kinds(std::size_t n,
+                                std::initializer_list<std::pair<std::size_t, std::int16_t>> other = {});
+
 struct SaveWindow : loader_test::ReaderWindow {
   ScriptedWaitDialog wait;
   ladrix_test::ReferenceFolder refs;
@@ -36,6 +40,9 @@ struct SaveWindow : loader_test::ReaderWindow {
   void ClearRows(std::string_view title, Workbook* book = nullptr);
 
   save::SaveRun Run(bool writeComm, bool writeError);
+  // "LATTICE PANEL GEOMETRY" with one three-legged panel 5 wide from 0 to 200, for the
+  // conversions between the offset and polar forms.
+  void AddLatticePanel();
 
   // A new loading file of the standard code and structure type; range checks on unless accept;
   // comment fields as a project file has them unless comments is clear.

@@ -2,7 +2,9 @@
 
 #include "fixed_catalogue.h"
 #include "pelmora.h"
+#include "find_tables.h"
 #include "scripted_prompter.h"
+#include "scripted_table_host.h"
 #include "table_sheet_fixture.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +158,57 @@ TEST_F(Tree, NodeOfATableInALoadCase) {
   EXPECT_EQ(GetNodeIDByTbl(win, "TOWER LOCATION", 0), 4);
   EXPECT_EQ(GetNodeIDByTbl(win, "TOWER LOCATION", 1), 0);
   EXPECT_EQ(GetNodeIDByTbl(win, "WIND LOADING", 2), 0);  // its tag carries an elevation
+}
+
+// A host whose table check finds the given status and leaves the table's sheet active.
+struct CheckingHost : ScriptedTableHost {
+  CheckingHost(frmPelmora& w, Workbook*& grid) : ScriptedTableHost(grid), win(w) {}
+  void CheckTbl(std::int16_t lc, std::string_view title) override {
+    ScriptedTableHost::CheckTbl(lc, title);
+    Workbook& book = lc != 0 ? win.bvLCTbls.at(static_cast<std::size_t>(lc - 1)) : win.bvGenTbls;
+    book.SetSheet(FindTblInWBook(book, title));
+    book.SetNumberRC(2, book.MaxCol(), status);
+  }
+  frmPelmora& win;
+  double status = 0;
+};
+
+TEST_F(Tree, NodeFlagChecksTheTableAgainAndRedrawsItsBranch) {
+  build(0, 0, 0, 0, 0, 0);
+  SetUpAllFlags(win);
+  Workbook* grid = &win.bvGenTbls;
+  CheckingHost host(win, grid);
+  host.status = 2;
+  SetUpNodeFlag(win, host, 8);  // EXTRA LOADINGS of load case 1
+  EXPECT_EQ(host.checked, std::vector<std::string>{"1:EXTRA LOADINGS"});
+  EXPECT_EQ(image(8), "red");
+  EXPECT_EQ(image(6), "red");
+  EXPECT_EQ(image(5), "red");
+  EXPECT_EQ(image(1), "green");  // another branch
+  // A node with children, or outside the tree, is not checked.
+  SetUpNodeFlag(win, host, 6);
+  SetUpNodeFlag(win, host, 0);
+  SetUpNodeFlag(win, host, 11);
+  EXPECT_EQ(host.checked.size(), 1u);
+  // A per-elevation node checks its own sheet.
+  host.status = -1;
+  SetUpNodeFlag(win, host, 10);
+  EXPECT_EQ(host.checked.back(), "2:WIND LOADING @150");
+  EXPECT_EQ(image(10), "grey");
+}
+
+TEST_F(Tree, LoadCaseAndLevelFlagsCheckTheirNodes) {
+  build(0, 0, 0, 0, 0, 0);
+  Workbook* grid = &win.bvGenTbls;
+  CheckingHost host(win, grid);
+  SetUpFlagsForWindLoad(win, host);
+  // The project-wide tables are left; a per-elevation tag names no node by table and load case.
+  EXPECT_EQ(host.checked, (std::vector<std::string>{"1:WIND LOADING", "1:EXTRA LOADINGS"}));
+  host.checked.clear();
+  SetUpLevelFlags(win, host, 8);  // no children: nothing
+  EXPECT_TRUE(host.checked.empty());
+  SetUpLevelFlags(win, host, 6);
+  EXPECT_EQ(host.checked, (std::vector<std::string>{"1:WIND LOADING", "1:EXTRA LOADINGS", "2:WIND LOADING @150"}));
 }
 
 TEST(LoadHelpForTable, HelpNumberOfATitle) {

@@ -6,6 +6,7 @@
 #include "pelmora.h"
 #include "scripted_prompter.h"
 #include "table_sheet_fixture.h"
+#include "virududc/virududc.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,71 @@ TEST_F(Comments, MarkOnAnOpenFile) {
   ASSERT_EQ(createCLadrix(path.c_str(), folder.c_str(), folder.c_str(), "I", 0, 1, 1, 1, "I", 0), 0);
   ASSERT_EQ(WriteComment("a row"), 0);
   EXPECT_TRUE(CommentLine(WorkbookColor::Comment));
+}
+
+TEST_F(Comments, CableNetworkRowsAreMarkedInTheirOwnFile) {
+  EXPECT_FALSE(CommentLine(WorkbookColor::Comment, 2));  // no cable-network file open
+  const std::string path = dir.file("n.QRV");
+  ASSERT_EQ(VirududC::createCVirudud(path.c_str(), dir.text().c_str(), dir.text().c_str(), "I", 0, 0, 0, -1,
+                                     "I", 0),
+            0);
+  ASSERT_EQ(VirududC::WriteNetworkNodes(1, 0, 0, 10, 0, 0, 0), 0);
+  EXPECT_TRUE(CommentLine(WorkbookColor::Comment, 2));
+  EXPECT_FALSE(CommentLine(WorkbookColor::Comment));  // the loading-file store is not open
+  EXPECT_EQ(VirududC::DeleteObj(), 0);
+}
+
+// Two panes on sheets of their own workbooks, as the grids show them.
+struct Panes : Window {
+  Panes() {
+    for (Workbook* b : {&win.bvGenTbls, &win.bkGenTbls, &win.bkGenSplit}) {
+      b->SetNumSheets(3);
+      b->SetSheetName(2, "GUY GEOMETRY");
+      b->SetSheetName(3, "TOWER LOCATION");
+      b->SetSheet(2);
+    }
+    win.tclMain.Tab = win.tclSplit.Tab = 0;
+    win.tclSplit.Visible = true;
+    win.LastClicked = 2;
+  }
+};
+
+TEST_F(Panes, SameSheetInBothPanesSharesTheLastPanesWorkbook) {
+  win.bkGenSplit.SetTextRC(4, 1, "typed in the split pane");
+  SynchronizeWork(win);
+  EXPECT_EQ(win.bkGenTbls.TextRC(4, 1), "typed in the split pane");
+  EXPECT_EQ(win.bvGenTbls.TextRC(4, 1), "typed in the split pane");
+  win.bkGenTbls.SetTextRC(5, 1, "and in the main pane");
+  EXPECT_EQ(win.bkGenSplit.TextRC(5, 1), "and in the main pane");
+}
+
+TEST_F(Panes, OtherSheetsOrAHiddenSplitChangeNothing) {
+  win.bkGenSplit.SetTextRC(4, 1, "split");
+  win.bkGenTbls.SetSheet(3);
+  SynchronizeWork(win);
+  win.bkGenTbls.SetSheet(2);
+  EXPECT_EQ(win.bkGenTbls.TextRC(4, 1), "");
+  win.tclSplit.Visible = false;
+  SynchronizeWork(win);
+  EXPECT_EQ(win.bkGenTbls.TextRC(4, 1), "");
+}
+
+TEST(MouseWheel, OneRowPerNotchOverAGridOnly) {
+  struct Grid : GridRows {
+    int top = 5;
+    int TopRow() const override { return top; }
+    void setTopRow(int row) override { top = row; }
+    int HeadingRows() const override { return 1; }
+    int LastRow() const override { return 100; }
+    double RowHeight(int) const override { return 10; }
+    double Height() const override { return 200; }
+    int Rows() const override { return 100; }
+  } grid;
+  MouseWheel(&grid, 0, -120, 0, 0);
+  EXPECT_EQ(grid.top, 6);
+  MouseWheel(&grid, 0, 120, 0, 0);
+  EXPECT_EQ(grid.top, 5);
+  MouseWheel(nullptr, 0, 120, 0, 0);  // over another control: nothing
 }
 
 TEST(PutRowOnTop, ScrollsTheCurrentCellIntoView) {

@@ -6,7 +6,7 @@
 #include "open_windows.h"
 #include "pelmora.h"
 #include "project_names.h"
-#include "project_window_host.h"
+#include "project_window_opener.h"
 #include "temp_folder.h"
 
 #include <fstream>
@@ -14,7 +14,7 @@
 #include <sstream>
 #include <vector>
 
-class FakeWindowHost : public ProjectWindowHost {
+class FakeWindowHost : public ProjectWindowOpener {
 public:
   FakeWindowHost(Prompter& prompter, const CatalogueLists& catalogue, OpenPrjWindows& open)
       : prompter_(prompter), catalogue_(catalogue), open_(open) {}

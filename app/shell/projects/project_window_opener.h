@@ -9,9 +9,9 @@
 
 class frmPelmora;
 
-class ProjectWindowHost {
+class ProjectWindowOpener {
 public:
-  virtual ~ProjectWindowHost() = default;
+  virtual ~ProjectWindowOpener() = default;
 
   // A new project window, loaded (caption "Loading ...") over the program's catalogue; the host
   // owns it.

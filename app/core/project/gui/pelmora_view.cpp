@@ -1,0 +1,420 @@
+#include "pelmora_view.h"
+
+#include "load_case_workbooks.h"
+#include "qt_text.h"
+#include "sheet_names.h"
+#include "workbook_view.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// The tree bar's place remembered by a double click, one for all project windows.
+std::int32_t TreeSplitRestoreLeft = 0;
+
+constexpr int kNodeIndexRole = Qt::UserRole + 1;
+
+QFrame* newBar(QWidget* parent, Qt::CursorShape cursor) {
+  auto* bar = new QFrame(parent);
+  bar->setFrameShape(QFrame::NoFrame);
+  bar->setAutoFillBackground(true);
+  bar->setBackgroundRole(QPalette::Mid);
+  bar->setCursor(cursor);
+  return bar;
+}
+
+}  // namespace
+
+frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget* parent)
+    : QWidget(parent), win_(win), host_(host) {
+  px_ = 1440.0 / std::max(1, logicalDpiX());
+  py_ = 1440.0 / std::max(1, logicalDpiY());
+  setWindowTitle(ToQString(win.prjName));
+
+  frMain_ = new QFrame(this);
+  frMain_->setFrameShape(QFrame::StyledPanel);
+  auto* strip = new QHBoxLayout(frMain_);
+  strip->setContentsMargins(4, 2, 4, 2);
+  strip->addWidget(new QLabel(QStringLiteral("Project Title:"), frMain_));
+  prjTitle_ = new QLineEdit(frMain_);
+  prjTitle_->setMaxLength(80);
+  strip->addWidget(prjTitle_, 1);
+  strip->addWidget(new QLabel(QStringLiteral("Standard: ") + ToQString(win.prjStandard), frMain_));
+  strip->addWidget(new QLabel(QStringLiteral("Attachments:"), frMain_));
+  attach_ = new QPushButton(frMain_);
+  attach_->setToolTip(QStringLiteral("Attach File"));
+  strip->addWidget(attach_);
+  balance_ = new QCheckBox(QStringLiteral("Balance Guy Tensions"), frMain_);
+  strip->addWidget(balance_);
+  balance_->setVisible(win.catalogue().EditionMode() == 1);
+  connect(prjTitle_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    win_.txtPrjTitle = FromQString(t);
+    win_.txtPrjTitle_Change();
+  });
+  connect(attach_, &QPushButton::clicked, this, [this] {
+    win_.cmdPrjAttach_Click();
+    Refresh();
+  });
+  connect(balance_, &QCheckBox::clicked, this, [this](bool on) {
+    win_.chkBlnseTensn.Value = on ? 1 : 0;
+    win_.chkBlnseTensn_Click();
+    Refresh();
+  });
+
+  tree_ = new QTreeWidget(this);
+  tree_->setHeaderHidden(true);
+  connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { treeItemClicked(item); });
+  connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { treeItemChanged(item); });
+
+  selTblView_ = new QWidget(this);
+  const char* views[3] = {"Input", "Calculated Loads", "Analysis Results"};
+  for (int i = 0; i < 3; ++i) {
+    viewButtons_[i] = new QPushButton(QString::fromLatin1(views[i]), selTblView_);
+    connect(viewButtons_[i], &QPushButton::clicked, this, [this, i] { host_.SelectTblView(static_cast<std::int16_t>(i + 1)); });
+  }
+
+  picSplit_ = newBar(this, Qt::SplitHCursor);
+  picVerSplit_ = newBar(this, Qt::SplitHCursor);
+  picHorSplit_ = newBar(this, Qt::SplitVCursor);
+  for (QFrame* bar : {picSplit_, picVerSplit_, picHorSplit_}) bar->installEventFilter(this);
+
+  tclMain_ = buildPane(win.bkGenTbls, win.bkLCTbls, false);
+  tclSplit_ = buildPane(win.bkGenSplit, win.bkLCSplit, true);
+
+  controls_ = {{"tvTables", tree_}, {"picSplit", picSplit_}, {"frmSelTblView", selTblView_}};
+
+  // The default tree width; the window's load puts the stored one in its place.
+  layout_.picSplit.Rect.Left = DefaultTreeWidth(fontMetrics().horizontalAdvance(QStringLiteral("APPURTENANCES")) * px_);
+  resize(1200, 700);
+  ShowTree();
+  Refresh();
+}
+
+frmPelmoraView::~frmPelmoraView() = default;
+
+QStackedWidget* frmPelmoraView::buildPane(Workbook& general, Workbook& loadCase, bool split) {
+  const std::int16_t pane = split ? 2 : 1;
+  auto* pages = new QStackedWidget(this);
+  pages->addWidget(addGrid(general, pages, pane));
+  auto* page = new QWidget(pages);
+  QWidget* strip = buildStrip(split);
+  strip->setParent(page);
+  auto* frame = new QWidget(page);
+  auto* column = new QVBoxLayout(frame);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(addGrid(loadCase, frame, pane));
+  pages->addWidget(page);
+  (split ? frLCComps_sp_ : frLCComps_) = strip;
+  (split ? frLCTbls_sp_ : frLCTbls_) = frame;
+  return pages;
+}
+
+QWidget* frmPelmoraView::buildStrip(bool split) {
+  auto* strip = new QWidget(this);
+  auto* row = new QHBoxLayout(strip);
+  row->setContentsMargins(4, 2, 4, 2);
+  row->addWidget(new QLabel(QStringLiteral("Loading Title"), strip));
+  auto* title = new QLineEdit(strip);
+  title->setMaxLength(80);
+  title->installEventFilter(this);
+  row->addWidget(title, 1);
+  auto* byDefault = new QPushButton(QStringLiteral("Set Default Title"), strip);
+  row->addWidget(byDefault);
+  auto* override = new QCheckBox(QStringLiteral("Override Loads"), strip);
+  row->addWidget(override);
+  (split ? titleSp_ : title_) = title;
+  (split ? overrideSp_ : override_) = override;
+
+  connect(title, &QLineEdit::textChanged, this, [this, split](const QString& t) {
+    if (syncing_) return;
+    TextBox& box = split ? win_.txtLoadTitle_sp : win_.txtLoadTitle;
+    box.Text = FromQString(t);
+    split ? win_.txtLoadTitle_sp_Change() : win_.txtLoadTitle_Change();
+    Refresh();
+  });
+  connect(byDefault, &QPushButton::clicked, this, [this, split] {
+    split ? win_.Command3_Click() : win_.cmdTitleDefault_Click();
+    Refresh();
+  });
+  connect(override, &QCheckBox::clicked, this, [this, split](bool on) {
+    CheckBox& box = split ? win_.chkOverrideLoads_sp : win_.chkOverrideLoads;
+    box.Value = on ? 1 : 0;
+    split ? win_.chkOverrideLoads_sp_Click() : win_.chkOverrideLoads_Click();
+    Refresh();
+  });
+  return strip;
+}
+
+WorkbookView* frmPelmoraView::addGrid(Workbook& book, QWidget* parent, std::int16_t pane) {
+  auto* view = new WorkbookView(book, parent);
+  grids_[&book] = view;
+  Workbook* grid = &book;
+  connect(view, &WorkbookView::GotFocus, this, [this, pane] { win_.LastClicked = pane; });
+  connect(view, &WorkbookView::SelChange, this, [this, grid] {
+    if (grid == &win_.bkLCTbls) host_.bkLCTbls_SelChange();
+    else if (grid == &win_.bkLCSplit) host_.bkLCSplit_SelChange();
+    host_.ShowCellPosition(*grid);
+    host_.ShowCellValidationText(*grid);
+    Refresh();
+  });
+  connect(view, &WorkbookView::EndEdit, this,
+          [this, grid](std::string& text, bool& cancel) { host_.BookEndEdit(*grid, text, cancel); });
+  connect(view, &WorkbookView::CellChanged, this, [this, grid](int, int) { gridCellChanged(*grid); });
+  return view;
+}
+
+void frmPelmoraView::gridCellChanged(Workbook& grid) {
+  // The typed value is checked with its table, which marks a wrong cell and keeps its message.
+  const std::int32_t sheet = grid.Sheet(), row = grid.Row(), col = grid.Col();
+  host_.CheckTbl(ShownLoadCase(grid), General::GetTitleFromSheetName(grid.SheetName(sheet)));
+  // The check walks the table's cells; the user's cell stays the current one.
+  grid.SetSheet(sheet);
+  grid.SetRow(row);
+  grid.SetCol(col);
+  host_.ShowCellValidationText(grid);
+  win_.Flags.WasSaved = false;
+}
+
+WorkbookView* frmPelmoraView::Grid(const Workbook& grid) const {
+  const auto it = grids_.find(&grid);
+  return it == grids_.end() ? nullptr : it->second;
+}
+
+QWidget* frmPelmoraView::Bar(std::string_view name) const {
+  if (name == "picSplit") return picSplit_;
+  if (name == "picHorSplit") return picHorSplit_;
+  if (name == "picVerSplit") return picVerSplit_;
+  return nullptr;
+}
+
+void frmPelmoraView::addTreeItems(TreeNode* node, QTreeWidgetItem* parent) {
+  for (; node; node = node->Next()) {
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
+    item->setText(0, ToQString(node->Text));
+    item->setData(0, kNodeIndexRole, node->Index());
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, node->Checked ? Qt::Checked : Qt::Unchecked);
+    addTreeItems(node->Child(), item);
+    item->setExpanded(node->Expanded);
+  }
+}
+
+void frmPelmoraView::ShowTree() {
+  syncing_ = true;
+  tree_->clear();
+  const auto& roots = win_.tvTables.Roots();
+  if (!roots.empty()) addTreeItems(roots.front()->FirstSibling(), nullptr);
+  syncing_ = false;
+}
+
+void frmPelmoraView::treeItemClicked(QTreeWidgetItem* item) {
+  const std::int32_t index = item->data(0, kNodeIndexRole).toInt();
+  if (index < 1 || index > win_.tvTables.Count()) return;
+  TreeNode& node = win_.tvTables.Item(index);
+  win_.tvTables_MouseDown(1);
+  win_.tvTables.SetSelectedItem(&node);
+  win_.tvTables_NodeClick(node);
+  win_.tvTables_MouseUp(1);
+  Refresh();
+}
+
+void frmPelmoraView::treeItemChanged(QTreeWidgetItem* item) {
+  if (syncing_) return;
+  const std::int32_t index = item->data(0, kNodeIndexRole).toInt();
+  if (index < 1 || index > win_.tvTables.Count()) return;
+  TreeNode& node = win_.tvTables.Item(index);
+  const bool checked = item->checkState(0) == Qt::Checked;
+  if (node.Checked == checked) return;
+  node.Checked = checked;
+  win_.tvTables_NodeCheck(node);
+  Refresh();
+}
+
+void frmPelmoraView::Refresh() {
+  syncing_ = true;
+  tclMain_->setCurrentIndex(win_.tclMain.Tab);
+  tclSplit_->setCurrentIndex(win_.tclSplit.Tab);
+  // A split opened by the logic (a companion table) takes the horizontal arrangement.
+  if (win_.tclSplit.Visible != layout_.tclSplit.Visible) {
+    if (win_.tclSplit.Visible) ::ShowHorizontalSplit(layout_);
+    else ::ShowSinglePane(layout_);
+  }
+  if (prjTitle_->text() != ToQString(win_.txtPrjTitle)) prjTitle_->setText(ToQString(win_.txtPrjTitle));
+  for (bool split : {false, true}) {
+    const TextBox& box = split ? win_.txtLoadTitle_sp : win_.txtLoadTitle;
+    QLineEdit* edit = split ? titleSp_ : title_;
+    if (edit->text() != ToQString(box.Text)) edit->setText(ToQString(box.Text));
+    (split ? overrideSp_ : override_)->setChecked((split ? win_.chkOverrideLoads_sp : win_.chkOverrideLoads).Value == 1);
+  }
+  balance_->setChecked(win_.chkBlnseTensn.Value == 1);
+  attach_->setText(win_.cmdPrjAttach.Picture == 103 ? QStringLiteral("\u2709+") : QStringLiteral("\u2709"));
+  // Check marks follow the model, which ticks and clears whole branches.
+  std::function<void(QTreeWidgetItem*)> marks = [&](QTreeWidgetItem* item) {
+    const std::int32_t index = item->data(0, kNodeIndexRole).toInt();
+    if (index >= 1 && index <= win_.tvTables.Count()) {
+      const TreeNode& node = win_.tvTables.Item(index);
+      item->setCheckState(0, node.Checked ? Qt::Checked : Qt::Unchecked);
+      if (node.Selected()) tree_->setCurrentItem(item);
+    }
+    for (int k = 0; k < item->childCount(); ++k) marks(item->child(k));
+  };
+  for (int k = 0; k < tree_->topLevelItemCount(); ++k) marks(tree_->topLevelItem(k));
+  syncing_ = false;
+  SetSize();
+}
+
+void frmPelmoraView::ShowSinglePane() {
+  ::ShowSinglePane(layout_);
+  win_.tclSplit.Visible = false;
+  win_.LastClicked = 1;
+  SetSize();
+}
+
+void frmPelmoraView::ShowHorizontalSplit() {
+  ::ShowHorizontalSplit(layout_);
+  win_.tclSplit.Visible = true;
+  SetSize();
+}
+
+void frmPelmoraView::ShowVerticalSplit() {
+  ::ShowVerticalSplit(layout_);
+  win_.tclSplit.Visible = true;
+  SetSize();
+}
+
+void frmPelmoraView::SetControlVisible(std::string_view control, bool visible) {
+  const auto it = controls_.find(control);
+  if (it == controls_.end()) return;
+  it->second->setVisible(visible);
+  if (control == "tvTables") layout_.tvTables.Visible = visible;
+  if (control == "picSplit") layout_.picSplit.Visible = visible;
+}
+
+void frmPelmoraView::SetFocus(Workbook& grid) {
+  if (WorkbookView* view = Grid(grid)) view->setFocus();
+}
+
+void frmPelmoraView::SetTreeWidth(std::int32_t twips) {
+  layout_.picSplit.Rect.Left = twips;
+  SetSize();
+}
+
+void frmPelmoraView::TreeBarDoubleClick() {
+  ToggleTreeCollapse(layout_, TreeSplitRestoreLeft, width() * px_);
+  SetSize();
+}
+
+WindowMetrics frmPelmoraView::metrics() const {
+  WindowMetrics m;
+  m.px = px_;
+  m.py = py_;
+  m.ClientWidth = width() * px_;
+  m.OuterWidth = m.ClientWidth;
+  m.OuterHeight = height() * py_;
+  m.TitleBarHeight = 0;
+  m.EditionMode = win_.catalogue().EditionMode();
+  m.Minimised = isMinimized();
+  return m;
+}
+
+void frmPelmoraView::apply(QWidget* widget, const LayoutControl& c) {
+  const TwipsRect& r = c.Rect;
+  widget->setGeometry(static_cast<int>(std::lround(r.Left / px_)), static_cast<int>(std::lround(r.Top / py_)),
+                      static_cast<int>(std::lround(r.Width / px_)), static_cast<int>(std::lround(r.Height / py_)));
+  widget->setVisible(c.Visible);
+}
+
+void frmPelmoraView::SetSize() {
+  if (!FormResize(layout_, metrics())) return;
+  apply(frMain_, layout_.frMain);
+  apply(tree_, layout_.tvTables);
+  apply(selTblView_, layout_.frmSelTblView);
+  for (int i = 0; i < 3; ++i) {
+    LayoutControl b = layout_.btnSelTblView[i];
+    b.Visible = true;
+    apply(viewButtons_[i], b);
+  }
+  apply(picSplit_, layout_.picSplit);
+  apply(tclMain_, layout_.tclMain);
+  apply(picHorSplit_, layout_.picHorSplit);
+  apply(picVerSplit_, layout_.picVerSplit);
+  apply(tclSplit_, layout_.tclSplit);
+  LayoutControl shown = layout_.frLCComps;
+  shown.Visible = true;
+  apply(frLCComps_, shown);
+  shown = layout_.frLCTbls;
+  shown.Visible = true;
+  apply(frLCTbls_, shown);
+  shown = layout_.frLCComps_sp;
+  shown.Visible = true;
+  apply(frLCComps_sp_, shown);
+  shown = layout_.frLCTbls_sp;
+  shown.Visible = true;
+  apply(frLCTbls_sp_, shown);
+}
+
+void frmPelmoraView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  SetSize();
+}
+
+void frmPelmoraView::barPressed(QWidget* bar, const QPoint& at) {
+  dragging_ = static_cast<QFrame*>(bar);
+  grip_ = at;
+  dragging_->raise();
+}
+
+void frmPelmoraView::barMoved(const QPoint& at) {
+  if (!dragging_) return;
+  const QPoint p = mapFromGlobal(at);
+  if (!rect().contains(p)) return;  // outside the client the bar stays
+  if (dragging_ == picHorSplit_) dragging_->move(dragging_->x(), p.y() - grip_.y());
+  else dragging_->move(p.x() - grip_.x(), dragging_->y());
+}
+
+void frmPelmoraView::barReleased() {
+  if (!dragging_) return;
+  const int x = std::clamp(dragging_->x(), 0, width()), y = std::clamp(dragging_->y(), 0, height());
+  if (dragging_ == picSplit_) layout_.picSplit.Rect.Left = static_cast<std::int32_t>(std::lround(x * px_));
+  else if (dragging_ == picVerSplit_) layout_.picVerSplit.Rect.Left = static_cast<std::int32_t>(std::lround(x * px_));
+  else layout_.picHorSplit.Rect.Top = static_cast<std::int32_t>(std::lround(y * py_));
+  dragging_->lower();
+  dragging_ = nullptr;
+  SetSize();
+}
+
+bool frmPelmoraView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == title_ || watched == titleSp_) {
+    // A title box records typing only while it has the focus.
+    TextBox& box = watched == title_ ? win_.txtLoadTitle : win_.txtLoadTitle_sp;
+    if (event->type() == QEvent::FocusIn) box.Tag = "1";
+    if (event->type() == QEvent::FocusOut) box.Tag = "0";
+    return false;
+  }
+  auto* bar = qobject_cast<QFrame*>(watched);
+  if (bar != picSplit_ && bar != picHorSplit_ && bar != picVerSplit_) return QWidget::eventFilter(watched, event);
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: barPressed(bar, mouse->position().toPoint()); return true;
+    case QEvent::MouseMove: barMoved(mouse->globalPosition().toPoint()); return true;
+    case QEvent::MouseButtonRelease: barReleased(); return true;
+    case QEvent::MouseButtonDblClick:
+      if (bar == picSplit_) TreeBarDoubleClick();
+      return true;
+    default: return QWidget::eventFilter(watched, event);
+  }
+}

@@ -1,0 +1,108 @@
+// The project window on screen: the title strip, the table tree over the view buttons, the main
+// pane and the split pane with their grids and load-case strips, and the three bars. It shows a
+// frmPelmora and forwards every event to it; the places come from the layout pass in twips.
+#pragma once
+
+#include "layout.h"
+#include "pelmora.h"
+#include "project_window_host.h"
+
+#include <QWidget>
+
+#include <map>
+#include <string_view>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class WorkbookView;
+
+class frmPelmoraView : public QWidget {
+  Q_OBJECT
+
+public:
+  frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget* parent = nullptr);
+  ~frmPelmoraView() override;
+
+  frmPelmora& Window() const { return win_; }
+  // The layout pass over the window's present size (SetSize).
+  void SetSize();
+  // The tree control built anew from the window's tree model.
+  void ShowTree();
+  // The controls brought in line with the window's state after an event.
+  void Refresh();
+
+  // The pane arrangements of the main window's split-view commands.
+  void ShowSinglePane();
+  void ShowHorizontalSplit();
+  void ShowVerticalSplit();
+
+  // What the window's logic asks of its own controls (parts of ProjectWindowHost).
+  void SetControlVisible(std::string_view control, bool visible);
+  void SetFocus(Workbook& grid);
+  TwipsRect picSplitRect() const { return layout_.picSplit.Rect; }
+  // The tree bar's place: the stored width the window's load reads, and the width its unload
+  // stores (LoadSplitterTVWidth, SaveSplitterTVWidth).
+  void SetTreeWidth(std::int32_t twips);
+  std::int32_t TreeWidth() const { return layout_.tvTables.Rect.Width; }
+
+  // The tree bar collapsed or restored, as a double click does.
+  void TreeBarDoubleClick();
+  // The widgets, for the program's wiring and the tests.
+  QTreeWidget* Tree() const { return tree_; }
+  WorkbookView* Grid(const Workbook& grid) const;
+  QLineEdit* TitleBox(bool split) const { return split ? titleSp_ : title_; }
+  QCheckBox* OverrideBox(bool split) const { return split ? overrideSp_ : override_; }
+  QWidget* Bar(std::string_view name) const;
+  const ProjectWindowLayout& Layout() const { return layout_; }
+  double TwipsPerPixel() const { return px_; }
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  // A pane's pages: the project-wide grid, and the load-case strip over the load-case grid.
+  QStackedWidget* buildPane(Workbook& general, Workbook& loadCase, bool split);
+  QWidget* buildStrip(bool split);
+  WorkbookView* addGrid(Workbook& book, QWidget* parent, std::int16_t pane);
+  void addTreeItems(TreeNode* node, QTreeWidgetItem* parent);
+  void treeItemClicked(QTreeWidgetItem* item);
+  void treeItemChanged(QTreeWidgetItem* item);
+  void gridCellChanged(Workbook& grid);
+  void apply(QWidget* widget, const LayoutControl& control);
+  void barPressed(QWidget* bar, const QPoint& at);
+  void barMoved(const QPoint& at);
+  void barReleased();
+  WindowMetrics metrics() const;
+
+  frmPelmora& win_;
+  ProjectWindowHost& host_;
+  ProjectWindowLayout layout_;
+  double px_ = 15, py_ = 15;
+  bool syncing_ = false;
+
+  QFrame* frMain_ = nullptr;
+  QLineEdit* prjTitle_ = nullptr;
+  QPushButton* attach_ = nullptr;
+  QCheckBox* balance_ = nullptr;
+  QTreeWidget* tree_ = nullptr;
+  QWidget* selTblView_ = nullptr;
+  QPushButton* viewButtons_[3]{};
+  QFrame *picSplit_ = nullptr, *picHorSplit_ = nullptr, *picVerSplit_ = nullptr;
+  QStackedWidget *tclMain_ = nullptr, *tclSplit_ = nullptr;
+  QWidget *frLCComps_ = nullptr, *frLCComps_sp_ = nullptr, *frLCTbls_ = nullptr, *frLCTbls_sp_ = nullptr;
+  QLineEdit *title_ = nullptr, *titleSp_ = nullptr;
+  QCheckBox *override_ = nullptr, *overrideSp_ = nullptr;
+  std::map<const Workbook*, WorkbookView*> grids_;
+  std::map<std::string, QWidget*, std::less<>> controls_;
+
+  // The bar being dragged and where it was gripped.
+  QFrame* dragging_ = nullptr;
+  QPoint grip_;
+};

@@ -1,0 +1,218 @@
+// The project window with its real widgets over a guyed-mast project of the shipped catalogue:
+// the tree, a click showing a table's sheet with its headings, typing into a cell reaching the
+// workbook and the table check, the load-case strip, switching load cases, the split view and
+// the tree bar.
+#include "pelmora_view.h"
+
+#include "check_fixture.h"
+#include "check_table.h"
+#include "find_tables.h"
+#include "program_catalogue.h"
+#include "scripted_prompter.h"
+#include "scripted_window_host.h"
+#include "table_definitions.h"
+#include "workbook_view.h"
+
+#include "qt_test_environment.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+[[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// The table check of the program behind the scripted host.
+struct CheckingHost : ScriptedWindowHost {
+  explicit CheckingHost(frmPelmora& win) : ScriptedWindowHost(win), window(win) {}
+  void CheckTbl(std::int16_t loadCase, std::string_view title) override {
+    ScriptedWindowHost::CheckTbl(loadCase, title);
+    CheckRun run(window, services);
+    ::CheckTbl(run, loadCase, title);
+  }
+  frmPelmora& window;
+  FakeServices services;
+};
+
+struct ViewProject {
+  ViewProject() : catalogue(prompter, PROGRAM_DATA_DIR, 0) {
+    catalogue.SetUpAtOpening();
+    win.prjName = "Mast 1";
+    win.prjStandard = "G";
+    win.PrjTowerType = 1;
+    win.prjUnits = "I";
+    GetTblInfoLst(win, "G", 1, "I");
+    win.SetTblNames("G", 1, "I");
+    for (std::int32_t n = 1; n <= 2; ++n) {
+      EXPECT_TRUE(win.AddLoadCaseToPrj(n, "G", 1, "I"));
+      win.LCTitles[n - 1] = "load case " + std::to_string(n);
+    }
+    win.FillTableList(win.PrjNOfLC);
+    view = std::make_unique<frmPelmoraView>(win, host);
+    view->resize(1400, 800);
+    view->show();
+    view->SetSize();
+    win.Flags.WasSaved = true;
+  }
+  QTreeWidgetItem* item(const std::string& text, const std::string& under = {}) {
+    for (QTreeWidgetItem* i : view->Tree()->findItems(ToQ(text), Qt::MatchExactly | Qt::MatchRecursive)) {
+      if (under.empty()) return i;
+      for (QTreeWidgetItem* p = i->parent(); p; p = p->parent())
+        if (p->text(0).toStdString() == under) return i;
+    }
+    return nullptr;
+  }
+  static QString ToQ(const std::string& s) { return QString::fromLatin1(s.c_str()); }
+  void click(QTreeWidgetItem* i) {
+    ASSERT_NE(i, nullptr);
+    emit view->Tree()->itemClicked(i, 0);
+  }
+  // The load-case node of load case n ("1-"A"" style text begins with n and a dash).
+  std::string loadCaseNode(int n) {
+    for (int k = 1; k <= win.tvTables.Count(); ++k)
+      if (win.tvTables.Item(k).Text.starts_with(std::to_string(n) + "-")) return win.tvTables.Item(k).Text;
+    return {};
+  }
+
+  ScriptedPrompter prompter;
+  ProgramCatalogue catalogue;
+  frmPelmora win{prompter, catalogue};
+  CheckingHost host{win};
+  std::unique_ptr<frmPelmoraView> view;
+};
+
+}  // namespace
+
+TEST(PelmoraView, TreeShowsTheProjectsNodes) {
+  ViewProject p;
+  int items = 0;
+  for (QTreeWidgetItemIterator it(p.view->Tree()); *it; ++it) ++items;
+  EXPECT_EQ(items, p.win.tvTables.Count());
+  EXPECT_EQ(p.view->Tree()->topLevelItemCount(), static_cast<int>(p.win.tvTables.Roots().size()));
+  EXPECT_NE(p.item(p.loadCaseNode(2)), nullptr);
+}
+
+TEST(PelmoraView, ClickShowsTheTablesSheetWithItsHeadings) {
+  ViewProject p;
+  p.click(p.item("GUY GEOMETRY"));
+  EXPECT_EQ(p.win.bkGenTbls.SheetName(p.win.bkGenTbls.Sheet()), "GUY GEOMETRY");
+  WorkbookView* grid = p.view->Grid(p.win.bkGenTbls);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_TRUE(grid->isVisible());
+  const std::int32_t headings = p.win.bkGenTbls.FixedRows();
+  ASSERT_GT(headings, 0);
+  EXPECT_TRUE(grid->HeadingView()->isVisible());
+  const QString shown = grid->model()->data(grid->model()->index(0, 0)).toString();
+  EXPECT_EQ(shown.toStdString(), p.win.bkGenTbls.TextRC(1, 1));
+  EXPECT_FALSE(shown.isEmpty());
+}
+
+TEST(PelmoraView, SwitchingLoadCasesShowsEachOnesSheet) {
+  ViewProject p;
+  for (int n : {2, 1, 2}) {
+    p.click(p.item("WIND LOADING", p.loadCaseNode(n)));
+    EXPECT_EQ(p.win.bkLCTbls.SheetName(p.win.bkLCTbls.Sheet()), "LOAD_C" + std::to_string(n) + "*WIND LOADING");
+    EXPECT_TRUE(p.view->Grid(p.win.bkLCTbls)->isVisible()) << n;
+    EXPECT_FALSE(p.view->Grid(p.win.bkGenTbls)->isVisible()) << n;
+    EXPECT_EQ(p.win.PrjCurLoadC, n);
+  }
+}
+
+TEST(PelmoraView, TypedValueReachesTheWorkbookAndItsCheck) {
+  ViewProject p;
+  p.click(p.item("GUY GEOMETRY"));
+  Workbook& book = p.win.bkGenTbls;
+  WorkbookView* grid = p.view->Grid(book);
+  const int row = book.FixedRows();  // the first data row, 0-based in the view
+  struct Case { const char* typed; bool wrong; };
+  for (const Case& c : {Case{"-5000", true}, Case{"100", false}}) {
+    const QModelIndex cell = grid->model()->index(row, 0);
+    grid->setCurrentIndex(cell);
+    ASSERT_TRUE(grid->model()->setData(cell, QString::fromLatin1(c.typed), Qt::EditRole)) << c.typed;
+    EXPECT_EQ(book.NumberRC(row + 1, 1), std::stod(c.typed));
+    EXPECT_TRUE(p.host.logged("CheckTbl 0 GUY GEOMETRY"));
+    for (const std::string& t : p.prompter.texts()) ADD_FAILURE() << "told: " << t;
+    book.SetSelection(row + 1, 1, row + 1, 1);
+    EXPECT_EQ(book.GetFont().Color == kFailedCellColor, c.wrong) << c.typed;
+    const CellValidation* v = book.ValidationRC(row + 1, 1);
+    ASSERT_NE(v, nullptr) << c.typed;
+    EXPECT_EQ(v->Text.starts_with("ERROR: "), c.wrong) << c.typed << " " << v->Text;
+    EXPECT_FALSE(p.win.Flags.WasSaved);
+  }
+}
+
+TEST(PelmoraView, LoadCaseTitleTypedIntoTheStrip) {
+  ViewProject p;
+  p.click(p.item("WIND LOADING", p.loadCaseNode(2)));
+  QLineEdit* title = p.view->TitleBox(false);
+  ASSERT_TRUE(title->isVisible());
+  title->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(p.win.txtLoadTitle.Tag, "1");
+  title->selectAll();
+  QTest::keyClicks(title, "ICED");
+  EXPECT_EQ(p.win.LCTitles[1], "ICED");
+  EXPECT_EQ(p.win.LCTitles[0], "load case 1");
+  // The program's own text, put in while the box has no focus, is not recorded.
+  p.view->Grid(p.win.bkLCTbls)->setFocus();
+  QApplication::processEvents();
+  p.win.txtLoadTitle.Text = "shown by the grid";
+  p.view->Refresh();
+  EXPECT_EQ(p.win.LCTitles[1], "ICED");
+
+  QCheckBox* override = p.view->OverrideBox(false);
+  override->click();
+  EXPECT_EQ(p.win.LCOverrideLoads[1], override->isChecked() ? 1 : 0);
+}
+
+TEST(PelmoraView, SplitViewShowsAClickedTableInTheSecondPane) {
+  ViewProject p;
+  p.view->ShowHorizontalSplit();
+  const ProjectWindowLayout& l = p.view->Layout();
+  EXPECT_TRUE(p.view->Bar("picHorSplit")->isVisible());
+  EXPECT_EQ(l.tclSplit.Rect.Top, l.tclMain.Rect.Top + l.tclMain.Rect.Height + l.picHorSplit.Rect.Height);
+  p.win.LastClicked = 2;
+  p.click(p.item("WIND LOADING", p.loadCaseNode(1)));
+  EXPECT_EQ(p.win.bkLCSplit.SheetName(p.win.bkLCSplit.Sheet()), "LOAD_C1*WIND LOADING");
+  EXPECT_TRUE(p.view->Grid(p.win.bkLCSplit)->isVisible());
+
+  p.view->ShowVerticalSplit();
+  EXPECT_TRUE(p.view->Bar("picVerSplit")->isVisible());
+  EXPECT_FALSE(p.view->Bar("picHorSplit")->isVisible());
+  EXPECT_EQ(l.tclSplit.Rect.Top, l.tclMain.Rect.Top);
+  EXPECT_GT(l.tclSplit.Rect.Left, l.tclMain.Rect.Left + l.tclMain.Rect.Width);
+
+  p.view->ShowSinglePane();
+  EXPECT_FALSE(p.view->Grid(p.win.bkLCSplit)->isVisible());
+  EXPECT_EQ(p.win.LastClicked, 1);
+}
+
+TEST(PelmoraView, TreeBarDoubleClickCollapsesAndRestores) {
+  ViewProject p;
+  const int wide = p.view->Tree()->width();
+  ASSERT_GT(wide, 0);
+  QTest::mouseDClick(p.view->Bar("picSplit"), Qt::LeftButton);
+  EXPECT_EQ(p.view->Tree()->width(), 0);
+  QTest::mouseDClick(p.view->Bar("picSplit"), Qt::LeftButton);
+  EXPECT_EQ(p.view->Tree()->width(), wide);
+  p.view->SetTreeWidth(3000);
+  EXPECT_EQ(p.view->TreeWidth(), 3000);
+  EXPECT_NEAR(p.view->Tree()->width(), 3000 / p.view->TwipsPerPixel(), 1);
+}
+
+TEST(PelmoraView, DraggingTheTreeBarWidensTheTree) {
+  ViewProject p;
+  QWidget* bar = p.view->Bar("picSplit");
+  const int before = p.view->Tree()->width();
+  QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(1, 10));
+  QMouseEvent move(QEvent::MouseMove, QPointF(1, 10), bar->mapToGlobal(QPointF(1 + 150, 10)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(bar, &move);
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(1, 10));
+  EXPECT_NEAR(p.view->Tree()->width(), before + 150, 2);
+}

@@ -1,0 +1,73 @@
+#include "lattice_geometry_writers.h"
+
+#include "angle_sections.h"
+#include "ladrixc/ladrixc.h"
+#include "member_gatherers.h"
+#include "pelmora.h"
+#include "text_helpers.h"
+#include "vb_rules.h"
+
+#include <vector>
+
+namespace save {
+
+std::optional<float> LegOffset(const SaveRun& run, float elevation, std::int32_t legs) {
+  Workbook& book = run.win.bvGenTbls;
+  CommonFunctions::MemberMaterials row;
+  if (CommonFunctions::GetLatticeMaterialsAtElev(book, elevation, elevation, row)) return std::nullopt;
+  std::int32_t material = row.MatNum[0];
+  if (row.RefKind[0] != 0) {
+    std::vector<CommonFunctions::TowerComponent> components;
+    std::string message;
+    // Only the component's material counts here; a missing connection of it does not.
+    CommonFunctions::GetTowerComponentData(book, material, components, message);
+    if (components.empty()) return std::nullopt;
+    material = components.front().MatNum;
+  }
+  CommonFunctions::MaterialType type;
+  if (CommonFunctions::GetMaterialTypeByNum(book, material, type)) return std::nullopt;
+  // A project save keeps metric workbooks in millimetres and metres.
+  const bool metric = run.WriteComm && run.win.prjUnits == "M";
+  const float scale = metric ? 0.03937f : 1.0f;
+  const float vertical = type.VertDim * scale, horizontal = type.HorDim * scale, thickness = type.Thickness * scale;
+  const std::string name = VB::UCase(General::TrimBlanksTabs(type.Name.substr(0, 9)));
+  float inches = horizontal / 2;
+  if (name == "L" || name == "ANGLE") {
+    if (legs == 3) {
+      if (!modResistancesCalc::SchiffAngleCenterofGravity(horizontal, thickness, inches)) return std::nullopt;
+    } else if (legs == 4) {
+      modResistancesCalc::SectionProperties props;
+      if (!modResistancesCalc::Angleprop(1, vertical, horizontal, thickness, 0, props)) return std::nullopt;
+      inches = props.Centroid;
+    } else {
+      return std::nullopt;
+    }
+  }
+  const float feet = inches / 12;
+  return metric ? feet * 0.3048f : feet;
+}
+
+void WriteLatticeGeometryTables(const SaveRun& run) {
+  Workbook& book = run.win.bvGenTbls;
+  RunRowLoop(run, book, "LATTICE PANEL GEOMETRY", ModuleTableLoop(), [&run](const RowCells& c) {
+    float bottom = c.Number(6), top = c.Number(7);
+    if (run.win.PrjFWMeasure == 1) {
+      const std::int32_t legs = c.Whole(2);
+      if (const auto d = LegOffset(run, c.Number(4) + 0.001f, legs)) bottom = c.Number(6) - 2 * *d;
+      if (const auto d = LegOffset(run, c.Number(5), legs)) top = c.Number(7) - 2 * *d;
+    }
+    const std::string type = c.Text(1);
+    return WriteMastGeometry(c.Number(5), c.Number(4), c.Number(6), c.Number(7), c.Number(8), type.c_str(),
+                             c.Whole(2), c.Whole(3), 0, type.c_str(), bottom, top);
+  });
+  RunRowLoop(run, book, "PLAN BRACING", ModuleTableLoop(), [](const RowCells& c) {
+    return WritePlanBracing(c.Text(1).c_str(), c.Number(2), c.Number(3), c.Number(4), c.Whole(10), c.Whole(5),
+                            c.Whole(6), c.Whole(7), c.Whole(8), c.Whole(9));
+  });
+  RunRowLoop(run, book, "LATTICE ELEMENTS", ModuleTableLoop(), [](const RowCells& c) {
+    return WriteTrussLeg(c.Whole(1), c.Whole(3), c.Number(4), c.Number(5), c.Number(6), c.Whole(7), c.Whole(8),
+                         c.Whole(9), c.Text(2).c_str());
+  });
+}
+
+}  // namespace save

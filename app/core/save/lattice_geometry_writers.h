@@ -1,0 +1,18 @@
+// "LATTICE PANEL GEOMETRY" (with the centre-to-centre face widths of out-to-out widths),
+// "PLAN BRACING" and "LATTICE ELEMENTS", by the module row loop.
+#pragma once
+
+#include "row_loop.h"
+
+#include <optional>
+
+namespace save {
+
+// The distance from a leg's outer face to its working line at the elevation, in the workbook's
+// length unit, from the leg's material; none when a table row, component or material type is
+// missing, or for an angle leg on a tower of neither 3 nor 4 legs.
+std::optional<float> LegOffset(const SaveRun& run, float elevation, std::int32_t legs);
+
+void WriteLatticeGeometryTables(const SaveRun& run);
+
+}  // namespace save

@@ -1,0 +1,38 @@
+#include "line_writers.h"
+
+#include "ladrixc/ladrixc.h"
+#include "offset_pairs.h"
+#include "pelmora.h"
+#include "standard_groups.h"
+
+namespace save {
+
+void WriteTransmissionLineTables(const SaveRun& run, SaveState& state) {
+  const std::string& s = run.win.prjStandard;
+  const bool newer = IsClusterStandard(s);
+  if (newer) {
+    RunRowLoop(run, run.win.bvGenTbls, "TRANSMISSION LINE CLUSTERS", ProjectTableLoop(), [](const RowCells& c) {
+      return WriteTxLineCluster(c.Whole(1), c.Text(2).c_str(), c.Whole(3), c.Number(4), c.Whole(5), c.Number(6),
+                                c.Whole(7), c.Number(8));
+    });
+  }
+  const bool oldPole = !newer && run.win.PrjTowerType == 3;
+  WriteOffsetPair(
+      run, "TRANSMISSION LINES OFFSET",
+      [newer, oldPole](const RowCells& c) {
+        if (oldPole)
+          return WriteTxLineOffset(c.Text(2).c_str(), c.Number(3), c.Number(8), c.Whole16(4), 0, c.Number(5),
+                                   c.Number(6), 0.0f, 0.0f, c.Number(7), c.Whole(1));
+        return WriteTxLineOffset(c.Text(2).c_str(), c.Number(3), c.Number(10), c.Whole16(4), newer ? 0 : c.Whole16(11),
+                                 c.Number(5), c.Number(6), c.Number(7), c.Number(8), c.Number(9), c.Whole(1));
+      },
+      [newer, &state](const RowCells& c) {
+        const std::int32_t code =
+            WriteTxLine(c.Text(1).c_str(), c.Number(2), c.Number(3), c.Whole16(4), c.Number(5), c.Azimuth(6),
+                        c.Number(7), c.Azimuth(8), c.Azimuth(9), c.Number(10), newer ? 0 : c.Whole16(11));
+        if (newer && c.Value(6) < 0) state.minusSign = true;
+        return code;
+      });
+}
+
+}  // namespace save

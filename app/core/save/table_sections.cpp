@@ -1,0 +1,39 @@
+#include "table_sections.h"
+
+#include "antenna_writers.h"
+#include "area_and_ladder_writers.h"
+#include "discrete_appurtenance_writers.h"
+#include "dish_and_reflector_writers.h"
+#include "lattice_geometry_writers.h"
+#include "lattice_material_writers.h"
+#include "line_writers.h"
+#include "pelmora.h"
+#include "site_writers.h"
+#include "standard_groups.h"
+
+namespace save {
+
+void WriteAntennaSection(const SaveRun& run, SaveState& state) { WriteAntennaTables(run, state); }
+
+void WriteStructureSection(const SaveRun& run, SaveState&, bool writesTowerLocation) {
+  const std::string& s = run.win.prjStandard;
+  if (run.win.PrjTowerType == 3) {
+    if (s == "H") WriteHillInformationTable(run);
+    return;
+  }
+  if (writesTowerLocation) WriteTowerLocationTable(run);
+  if (s == "A" || s == "A1170" || s == "H") WriteHillInformationTable(run);
+  WriteLatticeGeometryTables(run);
+  WriteLatticeMaterialTables(run);
+}
+
+void WriteAppurtenanceSection(const SaveRun& run, SaveState& state) {
+  WriteProjectedAreaTables(run);
+  WriteLadderTables(run);
+  WriteTransmissionLineTables(run, state);
+  WriteDiscreteAppurtenanceTables(run, state);
+  if (IsClusterStandard(run.win.prjStandard)) WriteShroudTable(run);
+  WriteDishAndReflectorTables(run);
+}
+
+}  // namespace save

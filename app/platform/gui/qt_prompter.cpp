@@ -1,0 +1,95 @@
+#include "qt_prompter.h"
+
+#include "qt_text.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+QMessageBox::Icon BoxIcon(PromptIcon icon) {
+  switch (icon) {
+    case PromptIcon::Critical: return QMessageBox::Critical;
+    case PromptIcon::Question: return QMessageBox::Question;
+    case PromptIcon::Exclamation: return QMessageBox::Warning;
+    case PromptIcon::Information: return QMessageBox::Information;
+    case PromptIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// "Desc|*.KRX|All|*.*" as Qt writes filters: "Desc (*.KRX);;All (*.*)".
+QString QtFilter(std::string_view filter) {
+  const QStringList parts = ToQString(filter).split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    out << (parts[i].contains('(') ? parts[i] : parts[i] + " (" + patterns + ")");
+  }
+  return out.join(";;");
+}
+
+std::optional<std::string> Chosen(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  return FromQString(path);
+}
+
+}  // namespace
+
+QString QtPrompter::titleOr(std::string_view title) const { return title.empty() ? title_ : ToQString(title); }
+
+void QtPrompter::tell(std::string_view text, std::string_view title, PromptIcon icon) {
+  QMessageBox box(BoxIcon(icon), titleOr(title), ToQString(text), QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+PromptAnswer QtPrompter::ask(std::string_view text, PromptButtons buttons, PromptIcon icon, std::string_view title) {
+  using B = QMessageBox::StandardButton;
+  QMessageBox::StandardButtons set;
+  switch (buttons) {
+    case PromptButtons::Ok: set = B::Ok; break;
+    case PromptButtons::OkCancel: set = B::Ok | B::Cancel; break;
+    case PromptButtons::AbortRetryIgnore: set = B::Abort | B::Retry | B::Ignore; break;
+    case PromptButtons::YesNoCancel: set = B::Yes | B::No | B::Cancel; break;
+    case PromptButtons::YesNo: set = B::Yes | B::No; break;
+    case PromptButtons::RetryCancel: set = B::Retry | B::Cancel; break;
+  }
+  QMessageBox box(BoxIcon(icon), titleOr(title), ToQString(text), set, parent_);
+  switch (box.exec()) {
+    case B::Ok: return PromptAnswer::Ok;
+    case B::Abort: return PromptAnswer::Abort;
+    case B::Retry: return PromptAnswer::Retry;
+    case B::Ignore: return PromptAnswer::Ignore;
+    case B::Yes: return PromptAnswer::Yes;
+    case B::No: return PromptAnswer::No;
+    default: return PromptAnswer::Cancel;
+  }
+}
+
+std::optional<std::string> QtPrompter::input(std::string_view prompt, std::string_view title,
+                                             std::string_view defaultText) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(parent_, titleOr(title), ToQString(prompt), QLineEdit::Normal, ToQString(defaultText), &ok);
+  if (!ok) return std::nullopt;
+  return FromQString(text);
+}
+
+std::optional<std::string> QtPrompter::openFile(std::string_view title, std::string_view filter,
+                                                std::string_view initialFolder) {
+  return Chosen(QFileDialog::getOpenFileName(parent_, titleOr(title), ToQString(initialFolder), QtFilter(filter)));
+}
+
+std::optional<std::string> QtPrompter::saveFile(std::string_view title, std::string_view filter,
+                                                std::string_view initialFolder, std::string_view defaultName) {
+  QString start = ToQString(initialFolder);
+  if (!defaultName.empty()) start = start.isEmpty() ? ToQString(defaultName) : start + "/" + ToQString(defaultName);
+  return Chosen(QFileDialog::getSaveFileName(parent_, titleOr(title), start, QtFilter(filter)));
+}
+
+std::optional<std::string> QtPrompter::pickFolder(std::string_view title, std::string_view initialFolder) {
+  return Chosen(QFileDialog::getExistingDirectory(parent_, titleOr(title), ToQString(initialFolder)));
+}

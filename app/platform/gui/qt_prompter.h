@@ -1,0 +1,29 @@
+// The program's Prompter: Qt message boxes, input boxes and file dialogs over a parent window.
+#pragma once
+
+#include "prompter.h"
+
+#include <QString>
+
+class QWidget;
+
+class QtPrompter : public Prompter {
+public:
+  explicit QtPrompter(QString appTitle, QWidget* parent = nullptr) : title_(std::move(appTitle)), parent_(parent) {}
+  void setParent(QWidget* parent) { parent_ = parent; }
+
+  void tell(std::string_view text, std::string_view title, PromptIcon icon) override;
+  PromptAnswer ask(std::string_view text, PromptButtons buttons, PromptIcon icon, std::string_view title) override;
+  std::optional<std::string> input(std::string_view prompt, std::string_view title,
+                                   std::string_view defaultText) override;
+  std::optional<std::string> openFile(std::string_view title, std::string_view filter,
+                                      std::string_view initialFolder) override;
+  std::optional<std::string> saveFile(std::string_view title, std::string_view filter, std::string_view initialFolder,
+                                      std::string_view defaultName) override;
+  std::optional<std::string> pickFolder(std::string_view title, std::string_view initialFolder) override;
+
+private:
+  QString titleOr(std::string_view title) const;
+  QString title_;
+  QWidget* parent_;
+};

@@ -1,0 +1,224 @@
+#include "main_view.h"
+
+#include "qt_text.h"
+#include "toolbar_definition.h"
+#include "toolbar_pictures.h"
+#include "workbook_view.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QDockWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+frmMainView::frmMainView(QWidget* parent) : QMainWindow(parent) {
+  mdi_ = new QMdiArea(this);
+  mdi_->setViewMode(QMdiArea::TabbedView);
+  mdi_->setTabsClosable(true);
+  mdi_->setBackground(palette().brush(QPalette::Dark));
+  setCentralWidget(mdi_);
+  for (const auto& menu : MainMenuBar()) {
+    QMenu* m = menuBar()->addMenu(ToQString(menu.Caption));
+    actions_.insert(QString::fromStdString(menu.Name), m->menuAction());
+    buildMenus(m, menu.Items);
+  }
+  buildToolbars();
+  statusBar()->showMessage(QString());
+}
+
+void frmMainView::buildMenus(QMenu* into, const std::vector<MenuItemDef>& items) {
+  for (const auto& item : items) {
+    QAction* a = nullptr;
+    if (item.IsSeparator()) {
+      a = into->addSeparator();
+    } else if (item.IsSubmenu()) {
+      QMenu* sub = into->addMenu(ToQString(item.Caption));
+      a = sub->menuAction();
+      buildMenus(sub, item.Items);
+    } else {
+      a = into->addAction(ToQString(item.Caption));
+      if (!item.Shortcut.empty()) a->setShortcut(QKeySequence(QString::fromStdString(item.Shortcut)));
+      a->setCheckable(item.Checked);
+      a->setChecked(item.Checked);
+      const std::string name = item.Name;
+      connect(a, &QAction::triggered, this, [this, name] {
+        if (!logic_) return;
+        if (name == "mnuToolIntOptLoadsCSV") logic_->mnuToolIntOptLoadsCSV_Click();
+        else logic_->ExecMenuCommand(name);
+      });
+    }
+    if (!item.Name.empty()) actions_.insert(QString::fromStdString(item.Name), a);
+  }
+}
+
+void frmMainView::buildToolbars() {
+  for (const auto& def : Toolbars()) {
+    auto* bar = new QToolBar(QString::fromStdString(def.BandKey), this);
+    bar->setObjectName(QString::fromStdString(def.BandKey));
+    bar->setIconSize(QSize(24, 24));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setMovable(false);
+    for (const auto& b : def.Buttons) {
+      if (b.IsSeparator()) {
+        bar->addSeparator();
+        continue;
+      }
+      QAction* a = bar->addAction(ToolbarPicture(b.Picture), ToQString(b.Caption));
+      a->setToolTip(ToQString(b.ToolTip.empty() ? b.Caption : b.ToolTip));
+      const std::string toolbar = def.Name, key = b.Key;
+      connect(a, &QAction::triggered, this, [this, toolbar, key] {
+        if (logic_) logic_->ToolbarButtonClick(toolbar, key);
+      });
+      buttons_[QString::fromStdString(def.Name)].insert(QString::fromStdString(b.Key), a);
+    }
+    addToolBar(Qt::TopToolBarArea, bar);
+    bar->setVisible(false);  // each activation shows the edition's band
+    bands_.insert(QString::fromStdString(def.BandKey), bar);
+  }
+}
+
+void frmMainView::SetCaption(const std::string& caption) { setWindowTitle(ToQString(caption)); }
+
+void frmMainView::ApplyMenuState(const MenuState& state) {
+  for (const auto& [name, s] : state.Items) {
+    QAction* a = actions_.value(QString::fromStdString(name));
+    if (!a) continue;
+    a->setEnabled(s.Enabled);
+    a->setVisible(s.Visible);
+    if (!a->isSeparator()) a->setText(ToQString(s.Caption));
+    if (a->isCheckable()) a->setChecked(s.Checked);
+  }
+  for (const auto& [bar, keys] : state.Buttons)
+    for (const auto& [key, s] : keys)
+      if (QAction* a = buttons_.value(QString::fromStdString(bar)).value(QString::fromStdString(key))) {
+        a->setEnabled(s.Enabled);
+        a->setVisible(s.Visible);
+      }
+}
+
+void frmMainView::SetBandVisible(const std::string& bandKey, bool visible) {
+  if (QToolBar* bar = bands_.value(QString::fromStdString(bandKey))) bar->setVisible(visible);
+}
+
+void frmMainView::SetStatusBarVisible(bool visible) { statusBar()->setVisible(visible); }
+
+void frmMainView::SetHelpPanelVisible(bool visible) {
+  if (helpPanel_) helpPanel_->setVisible(visible);
+}
+
+void frmMainView::addPanel(QDockWidget* panel) {
+  helpPanel_ = panel;
+  addDockWidget(Qt::RightDockWidgetArea, panel);
+}
+
+void frmMainView::OpenCurWorkspace(const std::string& workspace) {
+  // The project manager is not in this program yet; this notice takes its place.
+  statusBar()->showMessage(
+      QStringLiteral("The project manager is not in this build yet (workspace: %1).")
+          .arg(workspace.empty() ? QStringLiteral("none") : ToQString(workspace)));
+}
+
+void frmMainView::ShowAbout() {
+  const QString title = logic_ ? ToQString(logic_->AppTitle) : windowTitle();
+  const std::string& t = logic_ ? logic_->AppTitle : std::string();
+  const int first = t == "TORVALEER" ? 2007 : t == "BREVANTHOLE 3" ? 2009 : 2015;
+  QMessageBox box(this);
+  box.setWindowTitle(QStringLiteral("About ") + title);
+  box.setTextFormat(Qt::RichText);
+  box.setText(QStringLiteral("<b>%1</b><br>Version 1.0<br>Copyright &copy; %2 Torvale Inc.<br>"
+                             "Visit our website:")
+                  .arg(title.toHtmlEscaped())
+                  .arg(first));
+  box.exec();
+}
+
+bool frmMainView::UnloadProjectWindow(frmPelmora& win) {
+  // Without the project windows' view no project window can be open.
+  return projects_ ? projects_->Unload(win) : true;
+}
+
+void frmMainView::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && logic_) logic_->Activate();
+}
+
+void frmMainView::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // A desktop without a window manager never activates the window; being shown counts as the
+  // activation there (a second call only refreshes what every activation sets).
+  if (logic_ && !event->spontaneous()) logic_->Activate();
+}
+
+void frmMainView::closeEvent(QCloseEvent* event) {
+  if (logic_ && !logic_->QueryClose()) {
+    event->ignore();
+    return;
+  }
+  if (logic_) logic_->Unload();
+  event->accept();
+}
+
+void frmMainView::createErrorStrip(Prompter& prompter) {
+  strip_ = std::make_unique<ErrorListStrip>(*this, prompter);
+  pbBase_ = new QDockWidget(this);
+  pbBase_->setObjectName("pbBase");
+  pbBase_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  pbBase_->setTitleBarWidget(new QWidget(pbBase_));
+  auto* body = new QWidget(pbBase_);
+  auto* column = new QVBoxLayout(body);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* top = new QHBoxLayout;
+  lPrjname_ = new QLabel(body);
+  lPrjname_->setObjectName("lPrjname");
+  lPrjname_->setAutoFillBackground(true);
+  QPalette colours = lPrjname_->palette();
+  colours.setColor(QPalette::Window, palette().color(QPalette::Highlight));
+  colours.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
+  lPrjname_->setPalette(colours);
+  auto* close = new QToolButton(body);
+  close->setObjectName("cbCloseErr");
+  close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+  close->setAutoRaise(true);
+  top->addWidget(lPrjname_, 1);
+  top->addWidget(close);
+  column->addLayout(top);
+  auto* grid = new WorkbookView(strip_->bkError, body);
+  grid->setObjectName("bkError");
+  column->addWidget(grid);
+  pbBase_->setWidget(body);
+  pbBase_->setMinimumHeight(1845 / 15);
+  addDockWidget(Qt::BottomDockWidgetArea, pbBase_);
+  pbBase_->hide();
+  connect(close, &QToolButton::clicked, this, [this] { strip_->CloseStrip(); });
+  connect(grid, &WorkbookView::DblClick, this, [this](int, int) { strip_->ErrorDoubleClick(); });
+}
+
+void frmMainView::SetStripVisible(bool visible) {
+  if (pbBase_) pbBase_->setVisible(visible);
+}
+
+void frmMainView::SetStripTitle(std::string_view title) {
+  if (lPrjname_) lPrjname_->setText(ToQString(std::string(title)));
+}
+
+void frmMainView::ShowProjectWindow(frmPelmora& win) {
+  if (projects_) projects_->ShowMaximized(win);
+}
+
+void frmMainView::ScrollToCursor(frmPelmora& win, Workbook& grid) {
+  if (projects_) projects_->PutRowOnTop(win, grid);
+}
+
+void frmMainView::ClickNodeExtern(frmPelmora& win, TreeNode& node) {
+  if (projects_) projects_->ClickNodeExtern(win, node);
+}

@@ -1,0 +1,80 @@
+// frmMainView: the main window on screen. A QMainWindow whose MDI area (tab mode) holds the
+// project windows, the three toolbars, the status bar and the docked panels; it shows the
+// state held by frmMain and forwards menu, toolbar and close events to it.
+//
+// The project windows are reached through ProjectWindows, which their Qt window implements; until
+// one is set the MDI area stays empty and ActiveProject() finds none.
+#pragma once
+
+#include "error_list.h"
+#include "main_window.h"
+#include "menu_definition.h"
+#include "project_windows.h"
+
+#include <QMainWindow>
+#include <QMap>
+
+#include <memory>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QDockWidget;
+class QLabel;
+class QToolBar;
+
+class frmMainView : public QMainWindow, public MainWindowHost, public ErrorListHost {
+public:
+  explicit frmMainView(QWidget* parent = nullptr);
+  // The logic it shows; set before the load runs.
+  void setLogic(frmMain* logic) { logic_ = logic; }
+  void setProjectWindows(ProjectWindows* windows) { projects_ = windows; }
+
+  void SetCaption(const std::string& caption) override;
+  void ApplyMenuState(const MenuState& state) override;
+  void SetBandVisible(const std::string& bandKey, bool visible) override;
+  void SetStatusBarVisible(bool visible) override;
+  void SetHelpPanelVisible(bool visible) override;
+  void ClosePopUpPickers() override {}
+  void OpenCurWorkspace(const std::string& workspace) override;
+  void ShowAbout() override;
+  frmPelmora* ActiveProject() override { return projects_ ? projects_->Active(*mdi_) : nullptr; }
+  bool UnloadProjectWindow(frmPelmora& win) override;
+  TableCommandHost* TableCommands(frmPelmora& win) { return projects_ ? projects_->TableCommands(win) : nullptr; }
+
+  // The error strip along the bottom (pbBase), hidden until a project shows its messages.
+  void createErrorStrip(Prompter& prompter);
+  ErrorListStrip* errorStrip() const { return strip_.get(); }
+  void SetStripVisible(bool visible) override;
+  void SetStripTitle(std::string_view title) override;
+  void ShowProjectWindow(frmPelmora& win) override;
+  void ScrollToCursor(frmPelmora& win, Workbook& grid) override;
+  void ClickNodeExtern(frmPelmora& win, TreeNode& node) override;
+
+  QMdiArea* mdiArea() const { return mdi_; }
+  QToolBar* toolbar(const QString& bandKey) const { return bands_.value(bandKey); }
+  QAction* action(const QString& name) const { return actions_.value(name); }
+  // A dock panel on the right (the help panel).
+  void addPanel(QDockWidget* panel);
+
+protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void buildMenus(QMenu* into, const std::vector<MenuItemDef>& items);
+  void buildToolbars();
+
+  frmMain* logic_ = nullptr;
+  ProjectWindows* projects_ = nullptr;
+  QMdiArea* mdi_ = nullptr;
+  QMap<QString, QAction*> actions_;  // every named item, submenus by their menu action
+  QMap<QString, QToolBar*> bands_;
+  QMap<QString, QMap<QString, QAction*>> buttons_;  // toolbar name, key
+  QDockWidget* helpPanel_ = nullptr;
+  std::unique_ptr<ErrorListStrip> strip_;
+  QDockWidget* pbBase_ = nullptr;
+  QLabel* lPrjname_ = nullptr;
+  bool activated_ = false;
+};

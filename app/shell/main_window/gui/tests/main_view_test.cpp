@@ -1,0 +1,129 @@
+#include "main_view.h"
+
+#include "no_catalogue.h"
+#include "pelmora.h"
+#include "scratch_folder.h"
+#include "sort_table_view.h"
+#include "scripted_prompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MainView : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root = ScratchFolder("frmmainview");
+    fs::create_directories(root / "prog");
+    std::ofstream(root / "prog" / "userappdir.txt") << (root / "user").string() << "\r\n";
+    for (const char* e : {"Torvaleer", "Brevanthole", "Quarventilos"}) fs::create_directories(root / "user" / e);
+  }
+  void TearDown() override { fs::remove_all(root); }
+  fs::path root;
+};
+
+}  // namespace
+
+TEST_F(MainView, StartsWithTheEditionsToolbarAndQuitsWritingTheSettings) {
+  struct Case { const char* title; const char* band; const char* folder; };
+  const Case cases[] = {{"TORVALEER", "MainToolbar", "Torvaleer"},
+                        {"BREVANTHOLE 3", "BrvrecToolbar", "Brevanthole"},
+                        {"QUARVENTILOS", "QuarventToolbar", "Quarventilos"}};
+  for (const auto& c : cases) {
+    ScriptedPrompter prompter;
+    frmMainView view;
+    frmMain main(c.title, (root / "prog").string(), view, prompter, {});
+    view.setLogic(&main);
+    main.CloseRequested = [&view] { view.close(); };
+    ASSERT_EQ(main.Load(), frmMain::LoadResult::Ready) << c.title;
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(view.windowTitle(), c.title);
+    for (const char* band : {"MainToolbar", "BrvrecToolbar", "QuarventToolbar"})
+      EXPECT_EQ(view.toolbar(band)->isVisible(), std::string(band) == c.band) << c.title << " " << band;
+    // The project manager's place on the first activation.
+    EXPECT_NE(view.statusBar()->currentMessage().indexOf("project manager"), -1);
+    EXPECT_FALSE(view.action("mnuFileSave")->isEnabled());
+    EXPECT_TRUE(view.action("mnuFileExit")->isEnabled());
+
+    view.action("mnuViewToolBar")->trigger();
+    EXPECT_FALSE(view.toolbar(c.band)->isVisible());
+    EXPECT_FALSE(view.action("mnuViewToolBar")->isChecked());
+
+    const auto env = root / "user" / c.folder / "KORVEX.ENV";
+    EXPECT_FALSE(fs::exists(env));
+    view.action("mnuFileExit")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_TRUE(fs::exists(env)) << c.title;
+  }
+}
+
+TEST_F(MainView, MenusFollowTheEdition) {
+  ScriptedPrompter prompter;
+  frmMainView view;
+  frmMain main("BREVANTHOLE 3", (root / "prog").string(), view, prompter, {});
+  view.setLogic(&main);
+  main.Load();
+  EXPECT_FALSE(view.action("mnuLC")->isVisible());
+  EXPECT_EQ(view.action("mnuHelpAbout")->text(), "&About BREVANTHOLE");
+  EXPECT_EQ(view.action("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+}
+
+TEST_F(MainView, ErrorStripShowsAndItsCloseImageForgetsTheWindow) {
+  ScriptedPrompter prompter;
+  frmMainView view;
+  view.createErrorStrip(prompter);
+  view.show();
+  auto* base = view.findChild<QDockWidget*>("pbBase");
+  ASSERT_NE(base, nullptr);
+  EXPECT_FALSE(base->isVisible());
+
+  NoCatalogue cat;
+  frmPelmora win(prompter, cat);
+  ErrorListStrip& strip = *view.errorStrip();
+  strip.SetErrListForm(&win);
+  strip.SetStripTitle("Project: P1");
+  strip.SetStripVisible(true);
+  EXPECT_TRUE(base->isVisible());
+  EXPECT_EQ(view.findChild<QLabel*>("lPrjname")->text(), "Project: P1");
+
+  view.findChild<QToolButton*>("cbCloseErr")->click();
+  EXPECT_FALSE(base->isVisible());
+  EXPECT_EQ(strip.ErrListForm(), nullptr);
+}
+
+TEST(SortTableView, ListsFollowTheChoiceAndOkWaitsForAKey) {
+  dlgSortTblView dialog({"Col1", "Col2", "Col10"});
+  auto* cols = dialog.findChild<QListWidget*>("lbCols");
+  auto* keys = dialog.findChild<QListWidget*>("lbKeys");
+  QPushButton *ok = nullptr, *toKey = nullptr;
+  for (auto* b : dialog.findChildren<QPushButton*>()) {
+    if (b->text() == "OK") ok = b;
+    if (b->text() == ">>") toKey = b;
+  }
+  ASSERT_TRUE(cols && keys && ok && toKey);
+  EXPECT_EQ(cols->item(1)->text(), "Col10");
+  EXPECT_FALSE(ok->isEnabled());
+  cols->setCurrentRow(2);  // Col2
+  toKey->click();
+  EXPECT_TRUE(ok->isEnabled());
+  ASSERT_EQ(keys->count(), 1);
+  EXPECT_EQ(keys->item(0)->text(), "Col2");
+  EXPECT_EQ(cols->currentRow(), 1);  // the removed entry was last
+  EXPECT_EQ(dialog.choice().Answer().keys, std::vector<std::string>{"Col2"});
+}

@@ -1,0 +1,272 @@
+#include "main_window.h"
+
+#include "pelmora.h"
+#include "toolbar_definition.h"
+
+#include <filesystem>
+#include <tuple>
+
+const std::vector<std::string>& MenuCommandNames() {
+  static const std::vector<std::string> kNames = {
+      // operations of the active project window
+      "mnuFileSave", "mnuFileSaveAs", "mnuFileNewStd", "mnuFileAppOffset", "mnuEditUnDo", "mnuEditReDo",
+      "mnuEditDeleteAll", "mnuEditDeleteRow", "mnuEditAppendBlankRow", "mnuEditSortData", "mnuCheckData",
+      "mnuToolGuyGeom", "mnuExpTsTower", "mnuInspRepDoc", "mnuInspRepSettings", "mnuOTN",
+      // loading cases and quick replace
+      "mnuToolsAddLC", "mnuToolsInsLC", "mnuToolsDelLC", "mnuToolsDelSelLC", "mnuToolCopyLC", "mnuToolsCopyInsLC",
+      "mnuToolAutoStandLC", "mnuToolRepLC", "mnuToolApplyTo", "mnuToolRepWindL", "mnuToolRepSuppPrLoads",
+      "mnuToolRepSuppPrResults",
+      // runs, reports, drawings, guy formula tables
+      "mnuRunPelmora", "mnuRunLoadAnalysis", "mnuRunAnalysis", "mnuRunReport", "mnuRunAnReport", "mnuRunOrlistan",
+      "mnuRunPemberal", "mnuPopulateAdd", "mnuPopulateReplace",
+      // project handling
+      "mnuFileNew", "mnuFileOpen", "mnuSwitchWorkspace", "mnuWindowCloseAll", "mnuPrjChangeSet",
+      "mnuChangeTowerType", "mnuFilePrint", "mnuFileSend", "mnuHelpRepError",
+      // grid editing and split views
+      "mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditSelectRow", "mnuEditInsertBlankRow",
+      "mnuEditCopyInsertRow", "mnuEditCopyAppendRow", "mnuEditSpeedLine", "mnuEditeCommentRow",
+      "mnuEditeUnCommentRow", "mnuSplitViewNone", "mnuSplitViewHor", "mnuSplitViewVer",
+      // views, help, database folders
+      "mnuViewToolBar", "mnuViewStatusBar", "mnuViewHelpDlgs", "mnuViewTableList", "mnuViewPopUpDlg",
+      "mnuUpdCheck", "mnuHelpHelp", "mnuHelpOnWeb", "mnuDBLocAntenna", "mnuDBLocAntennaMounts",
+      // modal windows
+      "mnuTXLineDB", "mnuGuyDB", "mnuMatDB", "mnuAntennaDB", "mnuAntennaMountsDB", "mnuUnitConv", "mnuEditor",
+      "mnuHelpAbout",
+      // the dispatcher's own
+      "mnuWindowClose", "mnuFileExit", "mnuWinCalc"};
+  return kNames;
+}
+
+frmMain::frmMain(std::string appTitle, std::string programDir, MainWindowHost& host, Prompter& prompter,
+                 MainWindowServices services)
+    : AppTitle(std::move(appTitle)), ProgramDir(std::move(programDir)), host_(host), prompter_(prompter),
+      services_(std::move(services)) {
+  BuildCommands();
+}
+
+void frmMain::SetServices(MainWindowServices services) {
+  services_ = std::move(services);
+  BuildCommands();
+}
+
+void frmMain::BuildCommands() {
+  commands_.clear();
+  gridEdit_.reset();
+  if (services_.clipboard && services_.TableCommands) {
+    gridEdit_ = std::make_unique<GridEditCommands>(*services_.clipboard, services_.CalcFormulaRow);
+    using Command = std::function<void(frmPelmora&, TableCommandHost&)>;
+    GridEditCommands& g = *gridEdit_;
+    // The Edit menu item and, where it has one, the grid pop-up's twin.
+    const std::vector<std::tuple<const char*, const char*, Command>> edits{
+        {"mnuEditCut", "mnuGridEditCut", [&g](frmPelmora& w, TableCommandHost&) { g.ActiveFormEditCut(w); }},
+        {"mnuEditCopy", "mnuGridEditCopy", [&g](frmPelmora& w, TableCommandHost&) { g.ActiveFormEditCopy(w); }},
+        {"mnuEditPaste", "mnuGridEditPaste",
+         [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditPaste(w, h); }},
+        {"mnuEditSelectRow", "mnuGridEditSelectRow",
+         [&g](frmPelmora& w, TableCommandHost&) { g.ActiveFormEditSelectRow(w); }},
+        {"mnuEditSpeedLine", nullptr, [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditSpeedRow(w, h); }},
+        {"mnuEditInsertBlankRow", "mnuGridEditInsertBlankRow",
+         [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditInsertRow(w, h); }},
+        {"mnuEditCopyInsertRow", "mnuGridEditCopyInsertRow",
+         [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditRepeatRow(w, h); }},
+        {"mnuEditCopyAppendRow", "mnuGridEditCopyAppendRow",
+         [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditAppendRow(w, h); }},
+        {"mnuEditeCommentRow", "mnuGridEditeCommentRow",
+         [&g](frmPelmora& w, TableCommandHost& h) { g.CommentWholeLine(w, h, true); }},
+        {"mnuEditeUnCommentRow", "mnuGridEditeUnCommentRow",
+         [&g](frmPelmora& w, TableCommandHost& h) { g.UnCommentWholeLine(w, h, true); }},
+    };
+    for (const auto& [menu, popup, command] : edits) {
+      commands_[menu] = [this, command] { OnActiveTable(command); };
+      if (popup) commands_[popup] = commands_[menu];
+    }
+  }
+  commands_["mnuFileExit"] = [this] {
+    if (CloseRequested) CloseRequested();
+  };
+  commands_["mnuWindowClose"] = [this] {
+    if (auto* win = host_.ActiveProject()) host_.UnloadProjectWindow(*win);
+  };
+  commands_["mnuViewToolBar"] = [this] { ToggleToolbar(); };
+  commands_["mnuViewStatusBar"] = [this] { ToggleStatusBar(); };
+  commands_["mnuViewHelpDlgs"] = [this] { ToggleHelpPanel(); };
+  commands_["mnuViewPopUpDlg"] = [this] { TogglePopUpDlgs(); };
+  commands_["mnuHelpAbout"] = [this] { host_.ShowAbout(); };
+  if (!services_.Calculator.empty() && services_.StartProgram)
+    commands_["mnuWinCalc"] = [this] { services_.StartProgram(services_.Calculator); };
+  if (services_.CheckForUpdates) commands_["mnuUpdCheck"] = services_.CheckForUpdates;
+  if (services_.OpenHelpDocument) commands_["mnuHelpHelp"] = services_.OpenHelpDocument;
+  if (services_.OpenWebSite) commands_["mnuHelpOnWeb"] = services_.OpenWebSite;
+  if (services_.GetAntennasDBLocation)
+    commands_["mnuDBLocAntenna"] = [this] { services_.GetAntennasDBLocation(env.UserAntennaDBDir); };
+  if (services_.GetAntennaMountsDBLocation)
+    commands_["mnuDBLocAntennaMounts"] = [this] { services_.GetAntennaMountsDBLocation(env.UserAntMountDBDir); };
+}
+
+void frmMain::Report(const std::string& procedure, const std::exception& e) {
+  prompter_.tell(ProcedureErrorText(procedure, e));
+}
+
+void frmMain::OnActiveTable(const std::function<void(frmPelmora&, TableCommandHost&)>& command) {
+  frmPelmora* win = host_.ActiveProject();
+  if (!win) return;
+  if (TableCommandHost* tables = services_.TableCommands(*win)) command(*win, *tables);
+}
+
+void frmMain::CommentWholeLine(bool AddToUndo) {
+  if (gridEdit_)
+    OnActiveTable([this, AddToUndo](frmPelmora& w, TableCommandHost& h) { gridEdit_->CommentWholeLine(w, h, AddToUndo); });
+}
+
+void frmMain::PasteDiscreteAppRows(const std::string& text) {
+  frmPelmora* win = host_.ActiveProject();
+  TableCommandHost* tables = win && services_.TableCommands ? services_.TableCommands(*win) : nullptr;
+  if (gridEdit_)
+    gridEdit_->PasteDiscreteAppRows(prompter_, win, tables, text, AppTitle);
+  else
+    prompter_.tell("TORVALEER can't receive data from the 3DModel program", AppTitle);
+}
+
+frmMain::LoadResult frmMain::Load() {
+  const auto dir = ReadUserAppDir(ProgramDir);
+  if (!dir) {
+    prompter_.tell(kMissingUserAppDir, {}, PromptIcon::Critical);
+    return LoadResult::Closed;
+  }
+  try {
+    UserAppDir = *dir;
+    edition = EditionFromTitle(AppTitle, UserAppDir);
+    isNewVersionCheckPending_ = true;
+    Shapes = BuildShapeArrays();
+    host_.SetCaption(AppTitle);
+    if (services_.ActivatePrevInstance && services_.ActivatePrevInstance()) return LoadResult::OtherInstance;
+    CurWorkSpace.clear();
+    isFirstActivateDone_ = false;
+    TblCatalogsPending = true;
+    env.ShowPopUpDlgs = true;
+    open = OpenPrjWindows{};
+    loaded_ = true;
+    LoadEnvFile(env, edition.EditionDir, UserAppDir, edition.EditionMode, prompter_);
+    menus.Item("mnuToolIntOptLoadsCSV").Checked = env.IntermResCSVFlag != 0;
+    EnableMenus();
+    if (services_.UpdateDBs) {
+      services_.UpdateDBs(1);
+      services_.UpdateDBs(2);
+    }
+    HelpPanelOn = services_.StartHelpPanel && services_.StartHelpPanel();
+    host_.SetHelpPanelVisible(HelpPanelOn);
+    EnableMenus();
+    if (services_.CreateTrayIcon) services_.CreateTrayIcon();
+  } catch (const std::exception& e) {
+    Report("MDIForm_Load", e);
+  }
+  return LoadResult::Ready;
+}
+
+void frmMain::Activate() {
+  try {
+    isAddDatoAntDB = isAddDatoAntMntDB = false;
+    if (!isFirstActivateDone_) {
+      isFirstActivateDone_ = true;
+      host_.OpenCurWorkspace(CurWorkSpace);
+    }
+    if (isNewVersionCheckPending_) {
+      isNewVersionCheckPending_ = false;
+      if (services_.ShowNewVersionNotice) services_.ShowNewVersionNotice(false);
+    }
+    host_.SetBandVisible(EditionToolbar(edition.EditionMode).BandKey, menus.Item("mnuViewToolBar").Checked);
+  } catch (const std::exception& e) {
+    Report("MDIForm_Activate", e);
+  }
+}
+
+bool frmMain::QueryClose() {
+  // A copy: each window leaves the list as it unloads.
+  const auto windows = open.OpenPrjForms;
+  for (auto* win : windows)
+    if (!host_.UnloadProjectWindow(*win)) return false;
+  return true;
+}
+
+void frmMain::Unload() {
+  // Only a loaded window writes the settings: a second instance that ended itself writes nothing.
+  if (!loaded_) return;
+  try {
+    SaveEnvFile(env, edition.EditionDir, edition.EditionMode);
+  } catch (const std::exception&) {
+    // At shut-down a settings file that cannot be written is passed over.
+  }
+}
+
+void frmMain::EnableMenus(const std::string& tableName) {
+  MenuInputs in;
+  in.PrjIsOpen = open.PrjIsOpen;
+  if (in.PrjIsOpen)
+    if (auto* win = host_.ActiveProject()) in.Active = ReadActiveProject(*win);
+  in.tableName = tableName;
+  in.HelpPanelOn = HelpPanelOn;
+  in.ShowPopUpDlgs = env.ShowPopUpDlgs;
+  in.AppTitle = AppTitle;
+  ::EnableMenus(menus, in);
+  // A command whose target is not in this program is disabled, never a silent no-op.
+  for (const auto& name : MenuCommandNames())
+    if (!CommandAvailable(name)) menus.Enable(name, false);
+  if (services_.Calculator.empty()) menus.Hide("mnuWinCalc");
+  for (auto& [bar, buttons] : menus.Buttons)
+    for (auto& [key, state] : buttons)
+      if (!(key == "wincalc" && !services_.Calculator.empty())) state.Enabled = false;
+  host_.ApplyMenuState(menus);
+}
+
+void frmMain::ExecMenuCommand(const std::string& commandName) {
+  auto it = commands_.find(commandName);
+  if (it == commands_.end()) return;
+  it->second();
+}
+
+void frmMain::ToolbarButtonClick(const std::string& toolbar, const std::string& key) {
+  // Of the buttons' targets, only the calculator is in this program yet; the others are disabled.
+  if (toolbar == "cBrvrecToolbar" && key == "wincalc") ExecMenuCommand("mnuWinCalc");
+}
+
+void frmMain::mnuToolIntOptLoadsCSV_Click() {
+  try {
+    auto& item = menus.Item("mnuToolIntOptLoadsCSV");
+    item.Checked = !item.Checked;
+    env.IntermResCSVFlag = item.Checked ? 1 : 0;
+    host_.ApplyMenuState(menus);
+    SaveEnvFile(env, edition.EditionDir, edition.EditionMode);
+  } catch (const std::exception& e) {
+    Report("mnuToolIntOptLoadsCSV_Click", e);
+  }
+}
+
+bool frmMain::FlipCheck(const std::string& itemName) {
+  auto& item = menus.Item(itemName);
+  item.Checked = !item.Checked;
+  return item.Checked;
+}
+
+void frmMain::ToggleToolbar() {
+  host_.SetBandVisible(EditionToolbar(edition.EditionMode).BandKey, FlipCheck("mnuViewToolBar"));
+  host_.ApplyMenuState(menus);
+}
+
+void frmMain::ToggleStatusBar() {
+  host_.SetStatusBarVisible(FlipCheck("mnuViewStatusBar"));
+  host_.ApplyMenuState(menus);
+}
+
+void frmMain::ToggleHelpPanel() {
+  const bool on = FlipCheck("mnuViewHelpDlgs");
+  env.ShowPopUpDlgs = on;
+  if (!on) host_.ClosePopUpPickers();
+  host_.SetHelpPanelVisible(on);
+  host_.ApplyMenuState(menus);
+}
+
+void frmMain::TogglePopUpDlgs() {
+  env.ShowPopUpDlgs = FlipCheck("mnuViewPopUpDlg");
+  if (!env.ShowPopUpDlgs) host_.ClosePopUpPickers();
+  host_.ApplyMenuState(menus);
+}

@@ -1,0 +1,142 @@
+// frmMain: the main window's logic. Its load is the program's start-up, its first activation
+// opens the project manager, its menus are routed by name through one command table, and its
+// close is the shut-down. The Qt window (frmMainView) shows its state through MainWindowHost.
+#pragma once
+
+#include "clipboard.h"
+#include "grid_edit_commands.h"
+#include "menu_state.h"
+#include "open_windows.h"
+#include "prompter.h"
+#include "settings_file.h"
+#include "startup_values.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class frmPelmora;
+class TableCommandHost;
+
+// What the logic asks of its window.
+class MainWindowHost {
+public:
+  virtual ~MainWindowHost() = default;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual void ApplyMenuState(const MenuState& state) = 0;
+  // The rebar band of that key, with the holder above it.
+  virtual void SetBandVisible(const std::string& bandKey, bool visible) = 0;
+  virtual void SetStatusBarVisible(bool visible) = 0;
+  virtual void SetHelpPanelVisible(bool visible) = 0;
+  // The picker pop-ups beside the grids, those open.
+  virtual void ClosePopUpPickers() = 0;
+  // The project manager for the workspace (frmMain.OpenCurWorkspace).
+  virtual void OpenCurWorkspace(const std::string& workspace) = 0;
+  virtual void ShowAbout() = 0;
+  // The active child window; always a project window or none.
+  virtual frmPelmora* ActiveProject() = 0;
+  // A project window's own close (its save question); false when it stays open.
+  virtual bool UnloadProjectWindow(frmPelmora& win) = 0;
+};
+
+// The procedures of other subsystems that the main window starts; an empty one is not built
+// into this program, and the commands that need it stay disabled.
+struct MainWindowServices {
+  // Load step 8: true when an earlier instance was found and raised; this one then ends.
+  std::function<bool()> ActivatePrevInstance;
+  std::function<void(int kind)> UpdateDBs;
+  // Load step 17: shows the help panel's first topic; true when the help panel is on.
+  std::function<bool()> StartHelpPanel;
+  // Load step 18.
+  std::function<void()> CreateTrayIcon;
+  std::function<void(bool force)> ShowNewVersionNotice;
+  std::function<void()> CheckForUpdates, OpenHelpDocument, OpenWebSite;
+  std::function<void(std::string& folder)> GetAntennasDBLocation, GetAntennaMountsDBLocation;
+  // The calculator program and its arguments; empty when none was found.
+  std::vector<std::string> Calculator;
+  std::function<bool(const std::vector<std::string>& command)> StartProgram;
+  // The system clipboard, and the table-command host of a project window (its Qt window has one).
+  // The grid edit commands need both.
+  Clipboard* clipboard = nullptr;
+  std::function<TableCommandHost*(frmPelmora& win)> TableCommands;
+  // Recalculates a pasted row of a table with calculated columns.
+  CalcFormulaRowFn CalcFormulaRow;
+};
+
+class frmMain {
+public:
+  frmMain(std::string appTitle, std::string programDir, MainWindowHost& host, Prompter& prompter,
+          MainWindowServices services);
+
+  // Replaces the services; the commands follow what is now there.
+  void SetServices(MainWindowServices services);
+
+  enum class LoadResult { Ready, Closed, OtherInstance };
+  // MDIForm_Load: Closed after the missing-directory message, OtherInstance when an earlier
+  // instance was raised (nothing written then).
+  LoadResult Load();
+  void Activate();
+  // The project windows close first, each with its question; false (shut-down stopped) when one
+  // of them stays open.
+  bool QueryClose();
+  // MDIForm_Unload: each step on its own, the settings file among them.
+  void Unload();
+
+  void EnableMenus(const std::string& tableName = {});
+  // Runs the menu item's command; a name not in the table, or a command not built, does nothing.
+  void ExecMenuCommand(const std::string& commandName);
+  bool CommandAvailable(const std::string& commandName) const { return commands_.count(commandName) > 0; }
+  const MainWindowServices& Services() const { return services_; }
+  // The toolbar button's key, routed as its toolbar's table says.
+  void ToolbarButtonClick(const std::string& toolbar, const std::string& key);
+  void mnuToolIntOptLoadsCSV_Click();
+
+  // The project window's undo replay marks its restored comment rows through these.
+  void CommentWholeLine(bool AddToUndo);
+  // Rows of the 3-D model program at the end of the active window's DISCRETE APPURTENANCES.
+  void PasteDiscreteAppRows(const std::string& text);
+  // The grid edit commands, when the clipboard and the table-command host are there.
+  GridEditCommands* GridEdit() { return gridEdit_.get(); }
+
+  void ToggleToolbar();
+  void ToggleStatusBar();
+  void ToggleHelpPanel();
+  void TogglePopUpDlgs();
+
+  // Asked by the window when the user closes it from its frame or chooses Exit.
+  std::function<void()> CloseRequested;
+
+  const std::string AppTitle, ProgramDir;
+  std::string UserAppDir;
+  Edition edition;
+  ShapeArrays Shapes;
+  std::string CurWorkSpace;
+  bool TblCatalogsPending = true;
+  bool HelpPanelOn = false;
+  EnvSettings env;
+  OpenPrjWindows open;
+  MenuState menus = MenuState::Initial();
+  bool isAddDatoAntDB = false, isAddDatoAntMntDB = false;
+
+private:
+  void BuildCommands();
+  // Inverts the item's check mark; its new state.
+  bool FlipCheck(const std::string& itemName);
+  // Runs the edit command on the active project window and its table-command host, if any.
+  void OnActiveTable(const std::function<void(frmPelmora&, TableCommandHost&)>& command);
+  void Report(const std::string& procedure, const std::exception& e);
+
+  MainWindowHost& host_;
+  Prompter& prompter_;
+  MainWindowServices services_;
+  std::map<std::string, std::function<void()>> commands_;
+  std::unique_ptr<GridEditCommands> gridEdit_;
+  bool isFirstActivateDone_ = false;
+  bool isNewVersionCheckPending_ = false;
+  bool loaded_ = false;
+};
+
+// The control names of the menu bar's commands, as the dispatcher knows them.
+const std::vector<std::string>& MenuCommandNames();

@@ -1,0 +1,165 @@
+#include "settings_file.h"
+
+#include "database_folders.h"
+#include "text_helpers.h"
+#include "vb_rules.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+enum class Kind { Bool, Int16, Long, Single, Text };
+
+// One value line of a setting: its kind and where it lands.
+struct Field {
+  Kind kind;
+  void* (*at)(EnvSettings&);
+};
+
+template <auto Member>
+void* At(EnvSettings& e) { return &(e.*Member); }
+
+struct Setting {
+  const char* header;
+  bool reportOnly;  // written only in the inspection edition
+  std::vector<Field> fields;
+};
+
+const std::vector<Setting>& Settings() {
+  static const std::vector<Setting> kSettings = {
+      {"** Show pop-up dialogs (Material Types, Microwave Antennas, Panel Types) **", false,
+       {{Kind::Bool, At<&EnvSettings::ShowPopUpDlgs>}}},
+      {"** Consider Ka = 0.8 for discrete appurtenances **", false,
+       {{Kind::Int16, At<&EnvSettings::ConsiderKa08>}}},
+      {"** Text Editor **", false, {{Kind::Text, At<&EnvSettings::TextEditorPath>}}},
+      {"** Units(M/I) of The Last Opened Project **", false, {{Kind::Text, At<&EnvSettings::LastPrjUnits>}}},
+      {"** Standard of The Last Opened Project **", false, {{Kind::Text, At<&EnvSettings::LastPrjStandard>}}},
+      {"** Flag that indicates if to generate CSV intermidiate results file in Pelmora or not **", false,
+       {{Kind::Int16, At<&EnvSettings::IntermResCSVFlag>}}},
+      {"** User defined Antenna DB path **", false, {{Kind::Text, At<&EnvSettings::UserAntennaDBDir>}}},
+      {"** User defined Antenna Mounts DB path **", false, {{Kind::Text, At<&EnvSettings::UserAntMountDBDir>}}},
+      {"** Header Font in Brevanthole Report  **", true,
+       {{Kind::Text, At<&EnvSettings::RepHeaderFontName>}, {Kind::Long, At<&EnvSettings::RepHeaderFontSize>},
+        {Kind::Bool, At<&EnvSettings::RepHeaderFontItalic>}, {Kind::Bool, At<&EnvSettings::RepHeaderFontBold>}}},
+      {"**  Data Font in Brevanthole Report   **", true,
+       {{Kind::Text, At<&EnvSettings::RepDataFontName>}, {Kind::Long, At<&EnvSettings::RepDataFontSize>},
+        {Kind::Bool, At<&EnvSettings::RepDataFontItalic>}, {Kind::Bool, At<&EnvSettings::RepDataFontBold>}}},
+      {"** Border Width in Brevanthole Report **", true, {{Kind::Single, At<&EnvSettings::RepBorderWidth>}}},
+      {"** Brevanthole Report Will Have Horizontal Grid Lines **", true,
+       {{Kind::Int16, At<&EnvSettings::RepHorGridLines>}}},
+  };
+  return kSettings;
+}
+
+constexpr const char* kTablesHeader = "** Brevanthole Tables To Report **";
+
+// A number as the file holds it: as Str writes it (a blank before a value that is not
+// negative), then one blank.
+std::string Spaced(double value) { return VB::Str(value) + " "; }
+
+std::string WriteValue(const Field& f, EnvSettings& env) {
+  void* p = f.at(env);
+  switch (f.kind) {
+    case Kind::Bool: return *static_cast<bool*>(p) ? "True" : "False";
+    case Kind::Int16: {
+      // Rows 2 and 6 are bare digits; row 12 (the only other integer) is spaced like the numbers.
+      const auto v = *static_cast<std::int16_t*>(p);
+      if (p == &env.RepHorGridLines) return Spaced(v);
+      return std::to_string(v);
+    }
+    case Kind::Long: {
+      return Spaced(*static_cast<std::int32_t*>(p));
+    }
+    case Kind::Single: {
+      return VB::Str(*static_cast<float*>(p)) + " ";
+    }
+    case Kind::Text: {
+      const auto& s = *static_cast<std::string*>(p);
+      if (p == &env.UserAntennaDBDir || p == &env.UserAntMountDBDir) return VB::Trim(s);
+      return s;
+    }
+  }
+  return {};
+}
+
+void ReadValue(const Field& f, EnvSettings& env, const std::string& text) {
+  void* p = f.at(env);
+  switch (f.kind) {
+    case Kind::Bool: *static_cast<bool*>(p) = VB::CBool(text); break;
+    case Kind::Int16: *static_cast<std::int16_t*>(p) = VB::CInt(std::string_view(text)); break;
+    case Kind::Long: *static_cast<std::int32_t*>(p) = VB::CLng(std::string_view(text)); break;
+    case Kind::Single: *static_cast<float*>(p) = VB::CSng(VB::CDbl(text)); break;
+    case Kind::Text: *static_cast<std::string*>(p) = text; break;
+  }
+}
+
+bool GetLine(std::istream& in, std::string& line) {
+  if (!std::getline(in, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+}  // namespace
+
+void SetEnvDefaults(EnvSettings& env, const std::string& userAppDir) {
+  const bool keep = env.ShowPopUpDlgs;
+  env = EnvSettings{};
+  env.ShowPopUpDlgs = keep;
+  env.UserAntennaDBDir = userAppDir + "/UserAntennasDB/";
+  env.UserAntMountDBDir = userAppDir + "/UserAntennaMountsDB/";
+  env.InspRepTblTitles = {"TOWER VERTICALITY AND STRAIGHTNESS", "TOWER TWIST", "MEASURED GUY TENSIONS",
+                          "MEASURED GUY TENSIONS - AVERAGE BY GUY LEVEL", "MEASURED TURNBUCKLE GAP", ""};
+}
+
+void LoadEnvFile(EnvSettings& env, const std::string& editionDir, const std::string& userAppDir,
+                 std::int16_t /*editionMode*/, Prompter& prompter) {
+  SetEnvDefaults(env, userAppDir);
+  const auto path = std::filesystem::path(editionDir) / kEnvFileName;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    prompter.tell(VB::ErrorDescription(53));  // "File not found"
+    return;
+  }
+  try {
+    std::string line;
+    while (GetLine(in, line)) {
+      for (const auto& s : Settings()) {
+        if (line != s.header) continue;
+        for (const auto& f : s.fields) {
+          std::string value;
+          if (!GetLine(in, value)) throw VB::Error(62);  // "Input past end of file"
+          ReadValue(f, env, FileFunctions::CleanString(value, true));
+        }
+        break;
+      }
+    }
+  } catch (const VB::Error& e) {
+    prompter.tell(e.description());
+    return;
+  }
+  General::CheckStandardCode(env.LastPrjStandard);
+  if (VB::Trim(env.TextEditorPath).empty()) env.TextEditorPath = "notepad.exe";
+}
+
+void SaveEnvFile(EnvSettings& env, const std::string& editionDir, std::int16_t editionMode) {
+  std::ostringstream out;
+  for (const auto& s : Settings()) {
+    if (s.reportOnly && editionMode != 1) continue;
+    if (&s == &Settings()[4]) General::CheckStandardCode(env.LastPrjStandard);
+    out << s.header << "\r\n";
+    for (const auto& f : s.fields) out << WriteValue(f, env) << "\r\n";
+  }
+  if (editionMode == 1) {
+    out << kTablesHeader << "\r\n";
+    for (int i = 0; i < 5; ++i) out << env.InspRepTblTitles[i] << "\r\n";
+  }
+  const auto path = std::filesystem::path(editionDir) / kEnvFileName;
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  const std::string text = out.str();
+  if (!file || !file.write(text.data(), static_cast<std::streamsize>(text.size())) || !file.flush())
+    throw std::runtime_error("Path not found: " + path.string());
+}

@@ -1,0 +1,33 @@
+// What the main window's load sets from the program folder and the application title: the user
+// application directory, the edition and the shape tables of the structural shapes database.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct Edition {
+  std::int16_t EditionMode = 0;  // 0 guyed mast, 1 inspection, 2 cable network
+  std::string EditionDir;
+  std::string PrjFileExt;
+};
+
+// "BREVANTHOLE 3" 1, "TORVALEER" 0, any other title 2, compared exactly; the folder under
+// userAppDir.
+Edition EditionFromTitle(std::string_view title, const std::string& userAppDir);
+
+// The first line of userappdir.txt in the program folder, cleaned, without a trailing separator
+// (a line of one separator stays). Nothing when the file is missing or the line is empty.
+std::optional<std::string> ReadUserAppDir(const std::string& programDir);
+
+inline constexpr const char* kMissingUserAppDir =
+    "ERROR: Can't find User Application Directory.\r\n"
+    "Please run scripts/run once, or write the folder's path into userappdir.txt in the program folder.";
+
+struct ShapeArrays {
+  std::array<std::string, 8> ShapeSheetNames, ShapeSheetOffsets;
+  std::array<std::string, 6> ShapeColTitles, ShapeColUnitsI, ShapeColUnitsM, ShapeColFactors;
+};
+ShapeArrays BuildShapeArrays();

@@ -1,0 +1,224 @@
+#include "main_window.h"
+
+#include "main_window_host_fake.h"
+#include "no_catalogue.h"
+#include "pelmora.h"
+#include "scratch_folder.h"
+#include "scripted_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MainWindowStart : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root = ScratchFolder("frmmain");
+    fs::create_directories(root / "prog");
+    fs::create_directories(root / "user" / "Torvaleer");
+  }
+  void TearDown() override { fs::remove_all(root); }
+  void WriteUserAppDir(const std::string& text) {
+    std::ofstream(root / "prog" / "userappdir.txt", std::ios::binary) << text;
+  }
+  std::string prog() const { return (root / "prog").string(); }
+  std::string user() const { return (root / "user").string(); }
+
+  fs::path root;
+  ScriptedPrompter prompter;
+  FakeMainWindowHost host;
+};
+
+}  // namespace
+
+TEST_F(MainWindowStart, MissingOrEmptyUserAppDirClosesWithTheMessage) {
+  for (const char* content : {static_cast<const char*>(nullptr), "", "   \r\nsecond line\r\n"}) {
+    fs::remove(root / "prog" / "userappdir.txt");
+    if (content) WriteUserAppDir(content);
+    ScriptedPrompter p;
+    frmMain main("TORVALEER", prog(), host, p, {});
+    EXPECT_EQ(main.Load(), frmMain::LoadResult::Closed);
+    ASSERT_EQ(p.prompts().size(), 1u);
+    EXPECT_EQ(p.prompts()[0].text.rfind("ERROR: Can't find User Application Directory.\r\n", 0), 0u);
+    main.Unload();  // a window that never loaded writes no settings
+    EXPECT_FALSE(fs::exists(root / "user" / "Torvaleer" / "KORVEX.ENV"));
+  }
+}
+
+TEST_F(MainWindowStart, ReadsTheDirectoryAndTheEdition) {
+  struct Case { const char* line; const char* title; std::int16_t mode; const char* folder; const char* ext; };
+  const Case cases[] = {{"/srv/u/", "TORVALEER", 0, "/srv/u/Torvaleer", ".KRX"},
+                        {"  /srv/u  \r\n", "BREVANTHOLE 3", 1, "/srv/u/Brevanthole", ".BRV"},
+                        {"/srv/u\\", "QUARVENTILOS", 2, "/srv/u/Quarventilos", ".QRV"},
+                        {"/srv/u", "torvaleer", 2, "/srv/u/Quarventilos", ".QRV"},
+                        {"/", "TORVALEER", 0, "//Torvaleer", ".KRX"}};
+  for (const auto& c : cases) {
+    WriteUserAppDir(c.line);
+    ScriptedPrompter p;
+    frmMain main(c.title, prog(), host, p, {});
+    EXPECT_EQ(main.Load(), frmMain::LoadResult::Ready) << c.line;
+    EXPECT_EQ(main.edition.EditionMode, c.mode) << c.title;
+    EXPECT_EQ(main.edition.EditionDir, c.folder) << c.line;
+    EXPECT_EQ(main.edition.PrjFileExt, c.ext);
+    EXPECT_EQ(host.caption, c.title);
+  }
+}
+
+TEST_F(MainWindowStart, StartUpOrderShapesAndShutDown) {
+  WriteUserAppDir(user());
+  std::vector<std::string> steps;
+  MainWindowServices s;
+  s.ActivatePrevInstance = [&] { steps.push_back("instance"); return false; };
+  s.UpdateDBs = [&](int kind) { steps.push_back("db" + std::to_string(kind)); };
+  s.StartHelpPanel = [&] { steps.push_back("help"); return true; };
+  s.CreateTrayIcon = [&] { steps.push_back("tray"); };
+  s.ShowNewVersionNotice = [&](bool force) { steps.push_back(force ? "notice!" : "notice"); };
+  frmMain main("TORVALEER", prog(), host, prompter, s);
+  ASSERT_EQ(main.Load(), frmMain::LoadResult::Ready);
+  EXPECT_EQ(steps, (std::vector<std::string>{"instance", "db1", "db2", "help", "tray"}));
+  // First start: the settings file is missing, so one message and the defaults.
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text, "File not found");
+  EXPECT_TRUE(main.HelpPanelOn);
+  EXPECT_EQ(main.Shapes.ShapeColFactors[2], "25.3807");
+  EXPECT_EQ(main.Shapes.ShapeColFactors[1], "");
+  EXPECT_EQ(main.Shapes.ShapeSheetNames[7], "TUBE");
+  EXPECT_EQ(main.Shapes.ShapeColUnitsM[5], " (mm)");
+
+  main.Activate();
+  main.Activate();
+  EXPECT_EQ(host.managerOpened, std::vector<std::string>{""});  // the first activation only
+  EXPECT_EQ(steps.back(), "notice");
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), "notice"), 1);
+  EXPECT_EQ(host.bands, (std::map<std::string, bool>{{"MainToolbar", true}}));
+
+  ASSERT_TRUE(main.QueryClose());
+  main.Unload();
+  EXPECT_TRUE(fs::exists(root / "user" / "Torvaleer" / "KORVEX.ENV"));
+}
+
+TEST_F(MainWindowStart, SecondInstanceEndsWritingNothing) {
+  WriteUserAppDir(user());
+  MainWindowServices s;
+  bool updated = false;
+  s.ActivatePrevInstance = [] { return true; };
+  s.UpdateDBs = [&](int) { updated = true; };
+  frmMain main("TORVALEER", prog(), host, prompter, s);
+  EXPECT_EQ(main.Load(), frmMain::LoadResult::OtherInstance);
+  main.Unload();
+  EXPECT_FALSE(updated);
+  EXPECT_TRUE(prompter.prompts().empty());
+  EXPECT_FALSE(fs::exists(root / "user" / "Torvaleer" / "KORVEX.ENV"));
+}
+
+TEST_F(MainWindowStart, ClosingAsksEveryProjectAndCancelKeepsRunning) {
+  WriteUserAppDir(user());
+  frmMain main("TORVALEER", prog(), host, prompter, {});
+  main.Load();
+  NoCatalogue cat;
+  frmPelmora a(prompter, cat), b(prompter, cat), c(prompter, cat);
+  for (auto* w : {&a, &b, &c}) MRegistry::AddOpenPrjForm(main.open, *w);
+  host.refuse[&b] = true;
+  EXPECT_FALSE(main.QueryClose());
+  EXPECT_EQ(host.asked, (std::vector<frmPelmora*>{&a, &b}));  // c is never asked
+  host.refuse.clear();
+  host.asked.clear();
+  EXPECT_TRUE(main.QueryClose());
+  EXPECT_EQ(host.asked.size(), 3u);
+}
+
+TEST_F(MainWindowStart, DispatchIsExactAndUnbuiltCommandsAreDisabled) {
+  WriteUserAppDir(user());
+  std::vector<std::vector<std::string>> started;
+  MainWindowServices s;
+  s.Calculator = {"gnome-calculator"};
+  s.StartProgram = [&](const std::vector<std::string>& cmd) { started.push_back(cmd); return true; };
+  frmMain main("BREVANTHOLE 3", prog(), host, prompter, s);
+  main.Load();
+  int exits = 0;
+  main.CloseRequested = [&] { ++exits; };
+
+  main.ExecMenuCommand("mnufileexit");
+  main.ExecMenuCommand("mnuFileExit ");
+  main.ExecMenuCommand("mnuFileSave");  // not built: nothing, and disabled
+  EXPECT_EQ(exits, 0);
+  main.ExecMenuCommand("mnuFileExit");
+  EXPECT_EQ(exits, 1);
+  main.ExecMenuCommand("mnuHelpAbout");
+  EXPECT_EQ(host.about, 1);
+  main.ExecMenuCommand("mnuWinCalc");
+  main.ToolbarButtonClick("cBrvrecToolbar", "wincalc");
+  EXPECT_EQ(started, (std::vector<std::vector<std::string>>{{"gnome-calculator"}, {"gnome-calculator"}}));
+
+  EXPECT_EQ(MenuCommandNames().size(), 80u);
+  for (const auto& name : MenuCommandNames())
+    EXPECT_EQ(host.shown.Items.at(name).Enabled && !main.CommandAvailable(name), false) << name;
+  EXPECT_FALSE(host.shown.Items.at("mnuFileSave").Enabled);
+  EXPECT_TRUE(host.shown.Items.at("mnuWinCalc").Visible);
+  EXPECT_TRUE(host.shown.Items.at("mnuWinCalc").Enabled);
+  EXPECT_TRUE(host.shown.Buttons.at("cBrvrecToolbar").at("wincalc").Enabled);
+  EXPECT_FALSE(host.shown.Buttons.at("cBrvrecToolbar").at("new").Enabled);
+}
+
+TEST_F(MainWindowStart, NoCalculatorHidesItsItem) {
+  WriteUserAppDir(user());
+  frmMain main("BREVANTHOLE 3", prog(), host, prompter, {});
+  main.Load();
+  EXPECT_FALSE(main.CommandAvailable("mnuWinCalc"));
+  EXPECT_FALSE(host.shown.Items.at("mnuWinCalc").Visible);
+  EXPECT_FALSE(host.shown.Buttons.at("cBrvrecToolbar").at("wincalc").Enabled);
+}
+
+TEST_F(MainWindowStart, CsvToggleWritesTheSettingsAtOnce) {
+  WriteUserAppDir(user());
+  frmMain main("TORVALEER", prog(), host, prompter, {});
+  main.Load();
+  const auto env = root / "user" / "Torvaleer" / "KORVEX.ENV";
+  EXPECT_TRUE(main.menus.Item("mnuToolIntOptLoadsCSV").Checked);
+  for (const char* want : {"0", "1"}) {
+    main.mnuToolIntOptLoadsCSV_Click();
+    std::ifstream in(env, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("intermidiate results file in Pelmora or not **\r\n" + std::string(want) + "\r\n"),
+              std::string::npos)
+        << want;
+  }
+  EXPECT_TRUE(main.menus.Item("mnuToolIntOptLoadsCSV").Checked);
+  // A missing edition folder: the item's error message, the check mark already switched.
+  fs::remove_all(root / "user" / "Torvaleer");
+  prompter.prompts();
+  const auto before = prompter.prompts().size();
+  main.mnuToolIntOptLoadsCSV_Click();
+  ASSERT_EQ(prompter.prompts().size(), before + 1);
+  EXPECT_NE(prompter.prompts().back().text.find("in procedure mnuToolIntOptLoadsCSV_Click of Form frmMain"),
+            std::string::npos);
+}
+
+TEST_F(MainWindowStart, ViewTogglesFlipChecksAndPanels) {
+  WriteUserAppDir(user());
+  frmMain main("BREVANTHOLE 3", prog(), host, prompter, {});
+  main.Load();
+  main.ExecMenuCommand("mnuViewToolBar");
+  EXPECT_EQ(host.bands, (std::map<std::string, bool>{{"BrvrecToolbar", false}}));
+  main.ExecMenuCommand("mnuViewStatusBar");
+  EXPECT_FALSE(host.statusBar);
+  main.ExecMenuCommand("mnuViewHelpDlgs");
+  EXPECT_FALSE(main.env.ShowPopUpDlgs);
+  EXPECT_EQ(host.pickersClosed, 1);
+  EXPECT_FALSE(host.helpPanel);
+  EXPECT_TRUE(host.shown.Items.at("mnuViewPopUpDlg").Checked);  // the assistant item keeps its mark
+  main.ExecMenuCommand("mnuViewHelpDlgs");
+  EXPECT_TRUE(main.env.ShowPopUpDlgs);
+  EXPECT_TRUE(host.helpPanel);
+  main.ExecMenuCommand("mnuViewPopUpDlg");
+  EXPECT_FALSE(main.env.ShowPopUpDlgs);
+  EXPECT_EQ(host.pickersClosed, 2);
+}

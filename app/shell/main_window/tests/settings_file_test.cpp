@@ -1,0 +1,156 @@
+#include "settings_file.h"
+
+#include "scratch_folder.h"
+#include "scripted_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir = ScratchFolder("korvex_env");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void Write(const std::string& text) {
+    std::ofstream(dir / "KORVEX.ENV", std::ios::binary) << text;
+  }
+  std::string Read() {
+    std::ifstream in(dir / "KORVEX.ENV", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir;
+  ScriptedPrompter prompter;
+};
+
+// The file a guyed-mast edition writes from the defaults, line by line.
+const char* kRows1To8[] = {
+    "** Show pop-up dialogs (Material Types, Microwave Antennas, Panel Types) **", "True",
+    "** Consider Ka = 0.8 for discrete appurtenances **", "0",
+    "** Text Editor **", "notepad.exe",
+    "** Units(M/I) of The Last Opened Project **", "I",
+    "** Standard of The Last Opened Project **", "G",
+    "** Flag that indicates if to generate CSV intermidiate results file in Pelmora or not **", "1",
+    "** User defined Antenna DB path **", "/u/UserAntennasDB/",
+    "** User defined Antenna Mounts DB path **", "/u/UserAntennaMountsDB/"};
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += l + "\r\n";
+  return s;
+}
+
+}  // namespace
+
+TEST_F(SettingsFile, MissingFileTellsOnceAndKeepsDefaults) {
+  EnvSettings env;
+  env.ShowPopUpDlgs = false;  // left as the load found it
+  LoadEnvFile(env, dir.string(), "/u", 0, prompter);
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text, "File not found");
+  EXPECT_FALSE(env.ShowPopUpDlgs);
+  EXPECT_EQ(env.TextEditorPath, "notepad.exe");
+  EXPECT_EQ(env.UserAntennaDBDir, "/u/UserAntennasDB/");
+  EXPECT_EQ(env.IntermResCSVFlag, 1);
+}
+
+TEST_F(SettingsFile, DefaultsWrittenExactlyWithCrLf) {
+  EnvSettings env;
+  SetEnvDefaults(env, "/u");
+  SaveEnvFile(env, dir.string(), 0);
+  EXPECT_EQ(Read(), Lines({std::begin(kRows1To8), std::end(kRows1To8)}));
+  SaveEnvFile(env, dir.string(), 2);
+  EXPECT_EQ(Read(), Lines({std::begin(kRows1To8), std::end(kRows1To8)}));
+}
+
+TEST_F(SettingsFile, InspectionEditionAddsReportRowsAndRoundTrips) {
+  EnvSettings env;
+  SetEnvDefaults(env, "/u");
+  env.RepHeaderFontName = "Arial";
+  env.RepHeaderFontSize = 12;
+  env.RepDataFontBold = true;
+  env.RepBorderWidth = 1.5f;
+  env.RepHorGridLines = -1;
+  SaveEnvFile(env, dir.string(), 1);
+  std::vector<std::string> want{std::begin(kRows1To8), std::end(kRows1To8)};
+  for (const char* l : {"** Header Font in Brevanthole Report  **", "Arial", " 12 ", "False", "False",
+                        "**  Data Font in Brevanthole Report   **", "Courier New", " 10 ", "False", "True",
+                        "** Border Width in Brevanthole Report **", " 1.5 ",
+                        "** Brevanthole Report Will Have Horizontal Grid Lines **", "-1 ",
+                        "** Brevanthole Tables To Report **", "TOWER VERTICALITY AND STRAIGHTNESS", "TOWER TWIST",
+                        "MEASURED GUY TENSIONS", "MEASURED GUY TENSIONS - AVERAGE BY GUY LEVEL",
+                        "MEASURED TURNBUCKLE GAP"})
+    want.push_back(l);
+  EXPECT_EQ(Read(), Lines(want));
+
+  EnvSettings back;
+  LoadEnvFile(back, dir.string(), "/u", 1, prompter);
+  EXPECT_TRUE(prompter.prompts().empty());
+  EXPECT_EQ(back.RepHeaderFontName, "Arial");
+  EXPECT_EQ(back.RepHeaderFontSize, 12);
+  EXPECT_TRUE(back.RepDataFontBold);
+  EXPECT_FLOAT_EQ(back.RepBorderWidth, 1.5f);
+  EXPECT_EQ(back.RepHorGridLines, -1);
+  const std::string first = Read();
+  SaveEnvFile(back, dir.string(), 1);
+  EXPECT_EQ(Read(), first);
+}
+
+TEST_F(SettingsFile, ReadsAnyOrderSkipsVariantsAndChecksValues) {
+  Write(Lines({"** Path to Guy and Tx-Line DB files **", "C:\\old",
+               "** Standard of The Last Opened Project **", "Z",
+               "** Text Editor ** ", "ignored.exe",  // a trailing blank: not the header
+               "** Text Editor **", "   ",
+               "** Show pop-up dialogs (Material Types, Microwave Antennas, Panel Types) **", "0",
+               "** Header Font in Brevanthole Report  **", "Arial", " 14 ", "True", "-1",
+               "** Flag that indicates if to generate CSV intermidiate results file in Pelmora or not **", " 0 ",
+               "** Units(M/I) of The Last Opened Project **", "  M  "}));
+  EnvSettings env;
+  LoadEnvFile(env, dir.string(), "/u", 0, prompter);
+  EXPECT_TRUE(prompter.prompts().empty());
+  EXPECT_EQ(env.LastPrjStandard, "G");
+  EXPECT_EQ(env.TextEditorPath, "notepad.exe");
+  EXPECT_FALSE(env.ShowPopUpDlgs);
+  EXPECT_EQ(env.IntermResCSVFlag, 0);
+  EXPECT_EQ(env.LastPrjUnits, "M");
+  EXPECT_EQ(env.RepHeaderFontSize, 14);
+  EXPECT_TRUE(env.RepHeaderFontBold);
+}
+
+TEST_F(SettingsFile, BadValueOrHeaderAtEndKeepsWhatWasRead) {
+  struct Case { std::vector<std::string> lines; const char* told; };
+  const Case cases[] = {
+      {{"** Units(M/I) of The Last Opened Project **", "M", "** Consider Ka = 0.8 for discrete appurtenances **",
+        "x", "** Text Editor **", "vi"},
+       "Type mismatch"},
+      {{"** Units(M/I) of The Last Opened Project **", "M", "** Text Editor **"}, "Input past end of file"},
+  };
+  for (const auto& c : cases) {
+    Write(Lines(c.lines));
+    ScriptedPrompter p;
+    EnvSettings env;
+    LoadEnvFile(env, dir.string(), "/u", 0, p);
+    ASSERT_EQ(p.prompts().size(), 1u);
+    EXPECT_EQ(p.prompts()[0].text, c.told);
+    EXPECT_EQ(env.LastPrjUnits, "M");
+    EXPECT_EQ(env.TextEditorPath, "notepad.exe");
+  }
+}
+
+TEST_F(SettingsFile, SaveChecksTheStandardAndFailsOnAMissingFolder) {
+  EnvSettings env;
+  SetEnvDefaults(env, "/u");
+  env.LastPrjStandard = "Z";
+  SaveEnvFile(env, dir.string(), 0);
+  EXPECT_EQ(env.LastPrjStandard, "G");
+  EXPECT_THROW(SaveEnvFile(env, (dir / "missing").string(), 0), std::runtime_error);
+}
