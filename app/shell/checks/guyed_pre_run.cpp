@@ -22,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace gs = torvix::g_structures;
 
-constexpr std::size_t kMaxGuyLoads = 100;
 constexpr const char* kGuyModelFailed =
     "Can't complete analysis of Guy model. The program will continue analysis of SS Tower only.";
 
@@ -87,7 +86,7 @@ bool ReadGuyLoads(frmPelmora& win, RunContext& run, const std::string& record) {
   std::vector<std::int32_t> iterations(static_cast<std::size_t>(std::max(cases, 0)) + 1, 0);
   for (std::int32_t m = 1; m <= cases; ++m)
     reader.Call<std::int32_t(std::int32_t, std::int32_t*)>("ReadNumberOfIterations")(m, &iterations[m]);
-  auto& recs = GuyLoadingRecs();
+  auto& recs = win.GuyLoadingRecs;
   recs.assign(iterations.size(), {});
 
   const bool imperial = win.prjUnits == "I";
@@ -117,15 +116,12 @@ bool ReadGuyLoads(frmPelmora& win, RunContext& run, const std::string& record) {
 
 }  // namespace
 
-std::vector<GuyConcLoadSet>& GuyLoadingRecs() {
-  static std::vector<GuyConcLoadSet> recs(1);
-  return recs;
-}
-
 void AddGuyLoads(GuyConcLoadSet& set, const GuyForceAtMast& row, float radius, float azimuth) {
   const auto add = [&](float direction, float force, float vertical) {
-    if (set.Loads.size() >= kMaxGuyLoads) throw VB::Error(9, "More than 100 guy loads in one load case");
-    set.Loads.push_back({row.Elevation, radius, azimuth, direction, force, vertical, 0, 0});
+    if (set.count >= kMaxGuyConcLoads) throw VB::Error(9, "More than 100 guy loads in one load case");
+    ++set.count;
+    set.entries[static_cast<std::size_t>(set.count)].values = {row.Elevation, radius, azimuth, direction, force,
+                                                               vertical, 0, 0};
   };
   float vertical = row.Vertical;
   if (std::fabs(VB::Round(row.ForceX, 5)) > 0) {
@@ -152,7 +148,7 @@ namespace General {
 
 bool RunAnalysis(frmPelmora& win, RunContext& run, bool LoadsFirst, float TempShift) {
   try {
-    GuyLoadingRecs().assign(1, {});
+    win.GuyLoadingRecs.assign(1, {});
     const bool liveGuy = HasLiveGuy(win.bvGenTbls, FindTblInWBook(win.bvGenTbls, "GUY GEOMETRY"));
     // The guyed program writes its report as the analysis table names it, and its record file
     // beside it in the same letter case.

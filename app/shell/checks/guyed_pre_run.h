@@ -2,6 +2,7 @@
 // pre-run whose guy forces at the mast become extra concentrated loads of the tower's load cases.
 #pragma once
 
+#include "guy_loads.h"
 #include "run_host.h"
 
 #include <array>
@@ -10,19 +11,10 @@
 
 class Workbook;
 
-// One guy force at the mast as a concentrated load, in the order of a loading-file row: elevation,
-// attachment radius, attachment azimuth, direction (180 or 270), horizontal force, vertical force,
-// 0, 0.
-using GuyConcLoad = std::array<float, 8>;
-
-// One load case's guy loads; at most 100.
-struct GuyConcLoadSet {
-  std::vector<GuyConcLoad> Loads;
-};
-
-// GuyLoadingRecs: the guy loads of the last guyed pre-run by load case number (slot 0 unused);
-// the loading-file writer adds them to every loading file until the store is emptied.
-std::vector<GuyConcLoadSet>& GuyLoadingRecs();
+// The guy loads of the last guyed pre-run go into the window's GuyLoadingRecs by load case (an
+// entry in the order of a loading-file row: elevation, attachment radius, attachment azimuth,
+// direction 180 or 270, horizontal force, vertical force, 0, 0); the loading-file writer adds
+// them to the loading files until the store is emptied.
 
 // The guy-forces row of the guyed-mast output that the loads are made of.
 struct GuyForceAtMast {
@@ -30,7 +22,7 @@ struct GuyForceAtMast {
 };
 
 // Adds the loads of one guy-forces row found at a GUY GEOMETRY row of that attachment radius and
-// azimuth. A 101st load is error 9.
+// azimuth. A load beyond kMaxGuyConcLoads is error 9.
 void AddGuyLoads(GuyConcLoadSet& set, const GuyForceAtMast& row, float radius, float azimuth);
 
 // The first live (neither empty nor ignored) GUY GEOMETRY row whose column 1 is within 0.1 of the

@@ -8,11 +8,20 @@
 
 namespace {
 
+using GuyConcLoadValues = std::array<float, 8>;
+
+// The entries 1 to count of a load case's guy loads.
+std::vector<GuyConcLoadValues> LoadsOf(const GuyConcLoadSet& set) {
+  std::vector<GuyConcLoadValues> out;
+  for (std::int16_t k = 1; k <= set.count; ++k) out.push_back(set.entries[static_cast<std::size_t>(k)].values);
+  return out;
+}
+
 TEST(GuyLoads, EntriesOfOneGuyForcesRow) {
   struct Case {
     const char* name;
     GuyForceAtMast row;
-    std::vector<GuyConcLoad> loads;
+    std::vector<GuyConcLoadValues> loads;
   };
   const Case cases[] = {
       {"both", {50, 120, 3, 4, 7}, {{50, 2, 9, 180, 3, 7, 0, 0}, {50, 2, 9, 270, 4, 0, 0, 0}}},
@@ -24,16 +33,16 @@ TEST(GuyLoads, EntriesOfOneGuyForcesRow) {
   for (const Case& c : cases) {
     GuyConcLoadSet set;
     AddGuyLoads(set, c.row, 2, 9);
-    EXPECT_EQ(set.Loads, c.loads) << c.name;
+    EXPECT_EQ(LoadsOf(set), c.loads) << c.name;
   }
 }
 
 TEST(GuyLoads, AHundredAndFirstLoadIsRefused) {
   GuyConcLoadSet set;
   for (int i = 0; i < 50; ++i) AddGuyLoads(set, {1, 2, 3, 4, 5}, 1, 1);
-  EXPECT_EQ(set.Loads.size(), 100u);
+  EXPECT_EQ(LoadsOf(set).size(), 100u);
   EXPECT_THROW(AddGuyLoads(set, {1, 2, 0, 4, 5}, 1, 1), VB::Error);
-  EXPECT_EQ(set.Loads.size(), 100u);
+  EXPECT_EQ(LoadsOf(set).size(), 100u);
 }
 
 TEST(DesignTemperature, TheLineAfterGuyLoadingGetsTheTemperature) {
@@ -112,7 +121,7 @@ TEST_F(Analysis, AnIncompleteGuyedReportInformsAndTheTowerRunsAlone) {
   EXPECT_EQ(Texts(), (std::vector<std::string>{
                          "Can't complete analysis of Guy model. The program will continue analysis of SS Tower only.",
                          "Process Completed."}));
-  EXPECT_EQ(GuyLoadingRecs().size(), 1u);
+  EXPECT_EQ(win.GuyLoadingRecs.size(), 1u);
 }
 
 TEST_F(Analysis, AnInspectionProjectGetsItsDesignTemperature) {
@@ -162,12 +171,12 @@ TEST_F(Analysis, GuyForcesOfTheGuyedPreRunBecomeLoadsOfTheTowerRun) {
   WriteGuyedRecord(prepared);
   Script("copy " + prepared + "\t" + File(".TVQ") + "\nerrlog\nend\noutput\nELAPSED CPU TIME 1\nend\n");
   EXPECT_TRUE(General::RunAnalysis(win, run, false)) << (Texts().empty() ? "" : Texts().front());
-  ASSERT_EQ(GuyLoadingRecs().size(), 3u) << ::testing::PrintToString(Texts());
+  ASSERT_EQ(win.GuyLoadingRecs.size(), 3u) << ::testing::PrintToString(Texts());
   const float r1 = 40 * 0.00328084f, r2 = 50 * 0.00328084f;
-  EXPECT_EQ(GuyLoadingRecs()[1].Loads, (std::vector<GuyConcLoad>{{100, r1, 10, 180, 3, 7, 0, 0},
+  EXPECT_EQ(LoadsOf(win.GuyLoadingRecs[1]), (std::vector<GuyConcLoadValues>{{100, r1, 10, 180, 3, 7, 0, 0},
                                                                   {100, r1, 10, 270, 4, 0, 0, 0},
                                                                   {100, r2, 130, 270, 5, 6, 0, 0}}));
-  EXPECT_TRUE(GuyLoadingRecs()[2].Loads.empty());
+  EXPECT_TRUE(LoadsOf(win.GuyLoadingRecs[2]).empty());
   EXPECT_EQ(win.PrjTowerType, 2);
   // The tower run recalculated its loads after the guy loads were read.
   EXPECT_NE(ReadBytes(user / "STANDIN.SEEN").find("MAST\r\n"), std::string::npos);
