@@ -4,6 +4,7 @@
 //   exit N          end with exit code N (0 when not asked)
 //   errlog ... end  write the lines between into ERR.LOG
 //   output ... end  write the lines between into the output file that Tower.dir names
+//   copy FROM\tTO    copy a prepared file (a binary output beside the report)
 // Lines are written with CR LF.
 #include <fstream>
 #include <iterator>
@@ -41,7 +42,10 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   std::string line;
   while (std::getline(script, line)) {
-    if (line.rfind("exit ", 0) == 0) {
+    if (line.rfind("copy ", 0) == 0) {
+      const std::size_t tab = line.find('\t');
+      std::ofstream(line.substr(tab + 1), std::ios::binary) << Slurp(line.substr(5, tab - 5).c_str());
+    } else if (line.rfind("exit ", 0) == 0) {
       exitCode = std::stoi(line.substr(5));
     } else if (line == "errlog" || line == "output") {
       std::ofstream out(line == "errlog" ? std::string("ERR.LOG") : SecondLine(towerDir),

@@ -1,0 +1,119 @@
+#include "analysis_run.h"
+
+#include "data_check.h"
+#include "error_display.h"
+#include "error_strip.h"
+#include "file_system.h"
+#include "hand_over_files.h"
+#include "loads_run.h"
+#include "pelmora.h"
+#include "run_programs.h"
+#include "run_state.h"
+#include "text_helpers.h"
+#include "vb_rules.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteDesignTemperature(const std::string& path, std::string_view separator, float temperature) {
+  std::string text;
+  {
+    std::ifstream in(platform::ToPath(path), std::ios::binary);
+    if (!in) throw VB::Error(53, "File not found: " + path);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::string rewritten = General::WithDesignTemperature(text, separator, temperature);
+  std::ofstream out(platform::ToPath(path), std::ios::binary | std::ios::trunc);
+  out << rewritten;
+  if (!out.flush()) throw VB::Error(57, "Can't write " + path);
+}
+
+}  // namespace
+
+namespace General {
+
+std::string WithDesignTemperature(std::string_view input, std::string_view separator,
+                                  float temperature) {
+  std::istringstream in{std::string(input)};
+  std::string out, line;
+  bool afterGuyLoading = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const bool isGuyLoading = line.find("GUY LOADING") != std::string::npos;
+    if (afterGuyLoading) {
+      std::vector<std::string> fields;
+      SplitString(line, separator, fields, true);
+      if (fields.size() < 12) throw VB::Error(5, "Short line after GUY LOADING: " + line);
+      fields[3] = VB::CStr(temperature);
+      line.clear();
+      for (std::size_t i = 0; i < 12; ++i) line += (i ? std::string(separator) : "") + fields[i];
+    }
+    out += line + "\r\n";
+    afterGuyLoading = isGuyLoading;
+  }
+  return out + "\r\n";
+}
+
+bool RunAnalysisProgram(frmPelmora& win, RunContext& run, bool LoadsFirst, bool CompletionMessage,
+                        float TempShift) {
+  try {
+    const AnalysisProgram program = AnalysisProgramFor(win.prjStandard, win.PrjTowerType);
+    if (win.PrjNew) {
+      run.Host.SavePrj(win, 1);
+      if (win.PrjNew) return false;
+    }
+    const std::string input = ProjectRunFile(win, program.InputExt);
+    const std::string output = ProjectRunFile(win, program.OutputExt);
+
+    TrackFlags flags = GetTrackFlags(win);
+    bool loadsValid = false;
+    if (!LoadsFirst && flags.HadLoadCalc) {
+      loadsValid = flags.LoadCalcIsOk;
+      if (!loadsValid)
+        DisplayErrors(win, kShowLoadErrors, run.Strip, run.Folders.UserAppDir, run.Check.EditionDir);
+    } else {
+      loadsValid = RunLoadsCalculation(win, run, false);
+    }
+    if (!loadsValid) return false;
+
+    const bool inspection = win.PrjType == 1;
+    DeleteRunReport(ProjectRunFile(win, "_analysis.doc"));
+    std::error_code ec;
+    if (inspection && fs::exists(platform::ToPath(input), ec))
+      WriteDesignTemperature(input, program.Separator, win.PrjDesignTemp - TempShift);
+
+    OutsideRun outside;
+    outside.Program = program.Program;
+    outside.Minimized = true;
+    outside.InputPath = input;
+    outside.OutputPath = output;
+    outside.ProgramId = program.ProgramId;
+    outside.Country = program.Country;
+    outside.InUnits = program.InputImperial ? std::string("I") : win.prjUnits;
+    outside.OutUnits = win.prjUnits;
+    outside.WaitMessage = "Analyzing tower,please wait...";
+    outside.ShowWait = !inspection;
+    outside.Outputs = {output};
+    RunOutsideProgram(outside, run.Folders, run.Prompt, run.Wait);
+
+    flags = GetTrackFlags(win);
+    flags.HadAnalysisRun = true;
+    if (CompletionMessage && !inspection) run.Prompt.tell("Process Completed.");
+    run.Host.ShowNewResults(win, 3);
+    SetTrackFlags(win, flags);
+    return true;
+  } catch (const std::exception& e) {
+    ShowRunFailure(run.Prompt, run.Wait, e, win.prjName, RunKind::Analysis);
+    return false;
+  }
+}
+
+}  // namespace General

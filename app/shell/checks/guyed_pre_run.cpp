@@ -1,0 +1,181 @@
+#include "guyed_pre_run.h"
+
+#include "analysis_run.h"
+#include "error_report.h"
+#include "file_system.h"
+#include "find_tables.h"
+#include "hand_over_files.h"
+#include "output_libraries.h"
+#include "pelmora.h"
+#include "row_marks.h"
+#include "run_programs.h"
+#include "table_rows.h"
+#include "torvix/g_structures.h"
+#include "vb_rules.h"
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace gs = torvix::g_structures;
+
+constexpr const char* kGuyModelFailed =
+    "Can't complete analysis of Guy model. The program will continue analysis of SS Tower only.";
+
+bool IsLiveRow(Workbook& book, std::int32_t sheet, std::int32_t row) {
+  return !EmptyLineBV(book, sheet, row) && !mWorkspace::IsCommentedRow(book, sheet, row, false);
+}
+
+bool HasLiveGuy(Workbook& book, std::int32_t sheet) {
+  if (sheet <= 0) return false;
+  book.SetSheet(sheet);
+  const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
+  for (std::int32_t r = first; r <= last; ++r)
+    if (IsLiveRow(book, sheet, r)) return true;
+  return false;
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(platform::ToPath(path), ec);
+}
+
+// The one reader object of the guyed-mast output, released on every way out.
+class GuyedOutput {
+public:
+  explicit GuyedOutput(const BoundLibrary& lib) : lib_(lib) {}
+  ~GuyedOutput() {
+    if (auto* f = lib_.Function<std::int32_t()>("DeleteObj")) f();
+  }
+  GuyedOutput(const GuyedOutput&) = delete;
+  GuyedOutput& operator=(const GuyedOutput&) = delete;
+  template <class F> F& Call(const char* name) const {
+    F* f = lib_.Function<F>(name);
+    if (!f) throw VB::Error(453, "Can't find " + std::string(name) + ": " + lib_.Error());
+    return *f;
+  }
+
+private:
+  const BoundLibrary& lib_;
+};
+
+// Reads the guy forces at the mast of the guyed pre-run into GuyLoadingRecs; false after the
+// reader's own message.
+bool ReadGuyLoads(frmPelmora& win, RunContext& run, const std::string& record) {
+  const BoundLibrary& lib = OutputLibraries::TorvixC();
+  auto* create = lib.Function<std::int32_t(const char*, const char*, const char*, std::int32_t, std::int32_t,
+                                           const char*, std::int32_t)>("createCTorvix");
+  const std::string progDir = (platform::ToPath(run.Folders.ProgramDir) / "").string();
+  const std::string logDir = (platform::ToPath(run.Folders.UserAppDir) / "").string();
+  GuyedOutput reader(lib);  // released even when the creation failed
+  if (!create || create(record.c_str(), progDir.c_str(), logDir.c_str(), -1, StandardNumber(win.prjStandard),
+                        "I", 0) < 0) {
+    run.Prompt.tell("Can't get access to the Guyed Tower Results.", {}, PromptIcon::Critical);
+    return false;
+  }
+  if (reader.Call<std::int32_t()>("ReadTorvaleReportTbls")() < 0) {
+    run.Prompt.tell("Can't read guy forces data. Please check guy information and run again.", {},
+                    PromptIcon::Critical);
+    return false;
+  }
+  std::int32_t cases = 0;
+  reader.Call<std::int32_t(std::int32_t*)>("ReadNumberOfTorvaleLC")(&cases);
+  std::vector<std::int32_t> iterations(static_cast<std::size_t>(std::max(cases, 0)) + 1, 0);
+  for (std::int32_t m = 1; m <= cases; ++m)
+    reader.Call<std::int32_t(std::int32_t, std::int32_t*)>("ReadNumberOfIterations")(m, &iterations[m]);
+  auto& recs = win.GuyLoadingRecs;
+  recs.assign(iterations.size(), {});
+
+  const bool imperial = win.prjUnits == "I";
+  const double lengthFactor = imperial ? 1.0 : 0.3048;
+  const float radiusFactor = imperial ? 1.0f : 0.00328084f;
+  Workbook& book = win.bvGenTbls;
+  const std::int32_t guySheet = FindTblInWBook(book, "GUY GEOMETRY");
+  for (std::int32_t m = 1; m <= cases; ++m) {
+    if (iterations[m] >= 31) continue;
+    gs::GuyLoading loading{};
+    if (reader.Call<std::int32_t(std::int32_t, std::int32_t, gs::GuyLoading*)>("GuyLoadingAt")(m, 0, &loading) != 0)
+      continue;
+    const std::int32_t size = reader.Call<std::int32_t(std::int32_t)>("GuyForcesMastSize")(m);
+    for (std::int32_t k = 1; k <= size; ++k) {
+      gs::GuyForcesMast f{};
+      if (reader.Call<std::int32_t(std::int32_t, std::int32_t, gs::GuyForcesMast*)>("GuyForcesMastAt")(m, k - 1, &f) != 0)
+        continue;
+      const std::int32_t row = FindGuyGeometryRow(book, guySheet, f.elev * lengthFactor, f.azim);
+      if (row == 0) continue;
+      const auto radius = static_cast<float>(book.NumberSRC(guySheet, row, 7)) * radiusFactor;
+      const auto azimuth = static_cast<float>(book.NumberSRC(guySheet, row, 8));
+      AddGuyLoads(recs[static_cast<std::size_t>(m)], {f.elev, f.azim, f.val1, f.val2, f.val3}, radius, azimuth);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void AddGuyLoads(GuyConcLoadSet& set, const GuyForceAtMast& row, float radius, float azimuth) {
+  const auto add = [&](float direction, float force, float vertical) {
+    if (set.count >= kMaxGuyConcLoads) throw VB::Error(9, "More than 100 guy loads in one load case");
+    ++set.count;
+    set.entries[static_cast<std::size_t>(set.count)].values = {row.Elevation, radius, azimuth, direction, force,
+                                                               vertical, 0, 0};
+  };
+  float vertical = row.Vertical;
+  if (std::fabs(VB::Round(row.ForceX, 5)) > 0) {
+    add(180, row.ForceX, vertical);
+    vertical = 0;
+  }
+  if (std::fabs(VB::Round(row.ForceY, 5)) > 0 || vertical > 0) add(270, row.ForceY, vertical);
+}
+
+std::int32_t FindGuyGeometryRow(Workbook& book, std::int32_t sheet, double elevation, double azimuth) {
+  if (sheet <= 0) return 0;
+  book.SetSheet(sheet);
+  const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
+  for (std::int32_t r = first; r <= last; ++r) {
+    if (!IsLiveRow(book, sheet, r)) continue;
+    if (std::fabs(static_cast<float>(book.NumberSRC(sheet, r, 1)) - static_cast<float>(elevation)) < 0.1 &&
+        std::fabs(static_cast<float>(book.NumberSRC(sheet, r, 2)) - static_cast<float>(azimuth)) < 0.01)
+      return r;
+  }
+  return 0;
+}
+
+namespace General {
+
+bool RunAnalysis(frmPelmora& win, RunContext& run, bool LoadsFirst, float TempShift) {
+  try {
+    win.GuyLoadingRecs.assign(1, {});
+    const bool liveGuy = HasLiveGuy(win.bvGenTbls, FindTblInWBook(win.bvGenTbls, "GUY GEOMETRY"));
+    // The guyed program writes its report as the analysis table names it, and its record file
+    // beside it in the same letter case.
+    const std::string record = ProjectRunFile(win, ".TVQ");
+    const std::string report = ProjectRunFile(win, AnalysisProgramFor(win.prjStandard, 1).OutputExt);
+    std::error_code ec;
+    fs::remove(platform::ToPath(record), ec);
+    fs::remove(platform::ToPath(report), ec);
+    if (win.PrjTowerType == 2 && liveGuy) {
+      win.PrjTowerType = 1;
+      const bool guyed = RunAnalysisProgram(win, run, LoadsFirst, false, TempShift);
+      win.PrjTowerType = 2;
+      if (!guyed || !Exists(record) || !CommonFunctions::isGOUFileCompleted(run.Prompt, report)) {
+        run.Prompt.tell(kGuyModelFailed, {}, PromptIcon::Information);
+      } else if (!ReadGuyLoads(win, run, record)) {
+        return false;
+      } else {
+        // The self-supporting input must carry the guy loads just read: its loads are recalculated.
+        return RunAnalysisProgram(win, run, true, true, TempShift);
+      }
+    }
+    return RunAnalysisProgram(win, run, LoadsFirst, true, TempShift);
+  } catch (const std::exception& e) {
+    if (win.PrjTowerType == 1) win.PrjTowerType = 2;
+    ShowStandardError(run.Prompt, e, "RunAnalysis", CodeUnit::Module, "General");
+    return false;
+  }
+}
+
+}  // namespace General

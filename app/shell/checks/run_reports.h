@@ -1,0 +1,32 @@
+// Opening a run's report in the user's text editor, after offering to run again when the run
+// state says the report no longer matches the data.
+#pragma once
+
+#include "run_host.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// What re-runs a report's program.
+enum class ReportReRun { None, Loads, Analysis, CableNetwork };
+
+// The report extension's re-run: ".LOU" the loads, ".MOU"/".GOU" the analysis, ".COU" the
+// cable-network analysis, any other none.
+ReportReRun ReRunOf(std::string_view extension);
+
+struct ReportContext {
+  RunContext& Run;
+  std::string& TextEditorPath;  // the program-wide editor setting; a missing program resets it
+  // The cable-network analysis run (both options off); its result is not used.
+  std::function<void(frmPelmora&)> RunCableNetwork;
+};
+
+namespace General {
+
+// The guyed-mast and cable-network editions' report command: a missing report shows
+// missingMessage (warning); a stale one asks to run again first.
+void ShowRunReport(frmPelmora& win, ReportContext& context, std::string_view extension,
+                   std::string_view missingMessage);
+
+}  // namespace General

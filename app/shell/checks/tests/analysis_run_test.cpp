@@ -1,0 +1,186 @@
+#include "analysis_run.h"
+#include "guyed_pre_run.h"
+
+#include "run_fixture.h"
+#include "torvix_test/tvq_writer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using GuyConcLoadValues = std::array<float, 8>;
+
+// The entries 1 to count of a load case's guy loads.
+std::vector<GuyConcLoadValues> LoadsOf(const GuyConcLoadSet& set) {
+  std::vector<GuyConcLoadValues> out;
+  for (std::int16_t k = 1; k <= set.count; ++k) out.push_back(set.entries[static_cast<std::size_t>(k)].values);
+  return out;
+}
+
+TEST(GuyLoads, EntriesOfOneGuyForcesRow) {
+  struct Case {
+    const char* name;
+    GuyForceAtMast row;
+    std::vector<GuyConcLoadValues> loads;
+  };
+  const Case cases[] = {
+      {"both", {50, 120, 3, 4, 7}, {{50, 2, 9, 180, 3, 7, 0, 0}, {50, 2, 9, 270, 4, 0, 0, 0}}},
+      {"only y", {50, 120, 0, 4, 7}, {{50, 2, 9, 270, 4, 7, 0, 0}}},
+      {"rounded away, vertical up", {50, 120, 0.000004f, -0.000004f, 7}, {{50, 2, 9, 270, -0.000004f, 7, 0, 0}}},
+      {"rounded away, vertical down", {50, 120, 0.000004f, 0, -7}, {}},
+      {"only x", {50, 120, -3, 0, -7}, {{50, 2, 9, 180, -3, -7, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    GuyConcLoadSet set;
+    AddGuyLoads(set, c.row, 2, 9);
+    EXPECT_EQ(LoadsOf(set), c.loads) << c.name;
+  }
+}
+
+TEST(GuyLoads, AHundredAndFirstLoadIsRefused) {
+  GuyConcLoadSet set;
+  for (int i = 0; i < 50; ++i) AddGuyLoads(set, {1, 2, 3, 4, 5}, 1, 1);
+  EXPECT_EQ(LoadsOf(set).size(), 100u);
+  EXPECT_THROW(AddGuyLoads(set, {1, 2, 0, 4, 5}, 1, 1), VB::Error);
+  EXPECT_EQ(LoadsOf(set).size(), 100u);
+}
+
+TEST(DesignTemperature, TheLineAfterGuyLoadingGetsTheTemperature) {
+  const std::string in = "HEAD\r\nGUY LOADING\r\n1 2 3 4 5 6 7 8 9 10 11 12 13\r\nTAIL 1\r\n";
+  EXPECT_EQ(General::WithDesignTemperature(in, " ", 12.5f),
+            "HEAD\r\nGUY LOADING\r\n1 2 3 12.5 5 6 7 8 9 10 11 12\r\nTAIL 1\r\n\r\n");
+  EXPECT_EQ(General::WithDesignTemperature("X GUY LOADING\n1,2,3,4,5,6,7,8,9,10,11,12\n", ",", -3),
+            "X GUY LOADING\r\n1,2,3,-3,5,6,7,8,9,10,11,12\r\n\r\n");
+  EXPECT_THROW(General::WithDesignTemperature("GUY LOADING\r\n1 2 3\r\n", " ", 1), VB::Error);
+  EXPECT_EQ(General::WithDesignTemperature("guy loading\r\n1 2\r\n", " ", 1), "guy loading\r\n1 2\r\n\r\n");
+}
+
+struct Analysis : RunFixture {
+  Analysis() { win.Flags.HadDataCheck = win.Flags.DataIsOk = true; }
+};
+
+TEST_F(Analysis, TheProgramOfTheTableRunsOnTheLoadsInput) {
+  Install("pelmo");
+  Install("Kavelinq");
+  win.prjStandard = "H";
+  win.PrjTowerType = 1;
+  Script("errlog\nend\noutput\nOUT\nend\n");
+  EXPECT_TRUE(General::RunAnalysis(win, run, false));
+  const std::string seen = ReadBytes(user / "STANDIN.SEEN");
+  EXPECT_NE(seen.find(File(".USG") + "\r\n" + File(".GOU") + "\r\n[CONFIG.GUY]\nTORVALE\r\nUSA-H\r\nIMPERIAL\r\n"),
+            std::string::npos)
+      << seen;
+  EXPECT_TRUE(win.Flags.HadLoadCalc);  // no loads recorded: calculated first
+  EXPECT_TRUE(win.Flags.HadAnalysisRun);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Process Completed."});
+  EXPECT_EQ(runHost.views, std::vector<int>{3});
+}
+
+TEST_F(Analysis, FailedLoadsStopTheAnalysis) {
+  Install("pelmous");
+  win.Flags.HadLoadCalc = true;
+  win.Flags.LoadCalcIsOk = false;
+  EXPECT_FALSE(General::RunAnalysis(win, run, false));
+  EXPECT_FALSE(fs::exists(user / "STANDIN.SEEN"));
+  EXPECT_EQ(strip.loaded, UserAppFile(user.string(), kErrLogName));
+  EXPECT_FALSE(win.Flags.HadAnalysisRun);
+}
+
+TEST_F(Analysis, ARunWithoutItsOutputFails) {
+  Install("Torvale");
+  win.Flags.HadLoadCalc = win.Flags.LoadCalcIsOk = true;
+  win.PrjTowerType = 1;
+  WriteBytes(File(".GOU"), "OLD REPORT");
+  Script("exit 0\n");
+  EXPECT_FALSE(General::RunAnalysis(win, run, false));
+  EXPECT_EQ(Texts(), std::vector<std::string>{"File does not exist"});
+  EXPECT_FALSE(win.Flags.HadAnalysisRun);
+}
+
+TEST_F(Analysis, IgnoredGuysGiveOneSelfSupportingRun) {
+  Install("mast");
+  win.Flags.HadLoadCalc = win.Flags.LoadCalcIsOk = true;
+  const std::int32_t guys = table("GUY GEOMETRY", {{"", ""}});
+  win.bvGenTbls.SetSheet(guys);
+  EXPECT_EQ(FindGuyGeometryRow(win.bvGenTbls, guys, 0, 0), 0);
+  Script("output\nOUT\nend\n");
+  EXPECT_TRUE(General::RunAnalysis(win, run, false));
+  EXPECT_EQ(wait.openings(), 1);
+  EXPECT_NE(ReadBytes(user / "STANDIN.SEEN").find("MAST\r\n"), std::string::npos);
+}
+
+TEST_F(Analysis, AnIncompleteGuyedReportInformsAndTheTowerRunsAlone) {
+  Install("mast");
+  Install("Torvale");
+  win.Flags.HadLoadCalc = win.Flags.LoadCalcIsOk = true;
+  table("GUY GEOMETRY", {{"100", "0", "G1", "1", "1", "1", "40", "0"}});
+  Script("output\nNO END LINE\nend\n");
+  EXPECT_TRUE(General::RunAnalysis(win, run, false));
+  EXPECT_EQ(win.PrjTowerType, 2);
+  EXPECT_EQ(wait.openings(), 2);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{
+                         "Can't complete analysis of Guy model. The program will continue analysis of SS Tower only.",
+                         "Process Completed."}));
+  EXPECT_EQ(win.GuyLoadingRecs.size(), 1u);
+}
+
+TEST_F(Analysis, AnInspectionProjectGetsItsDesignTemperature) {
+  Install("Torvale");
+  win.Flags.HadLoadCalc = win.Flags.LoadCalcIsOk = true;
+  win.PrjTowerType = 1;
+  win.PrjType = 1;
+  win.PrjDesignTemp = 20;
+  WriteBytes(File(".USG"), "GUY LOADING\r\n1 2 3 4 5 6 7 8 9 10 11 12\r\n");
+  Script("output\nOUT\nend\n");
+  EXPECT_TRUE(General::RunAnalysisProgram(win, run, false, true, 5));
+  EXPECT_EQ(ReadBytes(File(".USG")), "GUY LOADING\r\n1 2 3 15 5 6 7 8 9 10 11 12\r\n\r\n");
+  EXPECT_TRUE(Texts().empty());
+  EXPECT_EQ(wait.openings(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The guyed pre-run's record file: two load cases, the first with a guy-forces row per guy, the
+// second past its iterations limit.
+void WriteGuyedRecord(const std::string& path) {
+  torvix_test::TvqWriter w(15);
+  w.guyElevations({100});
+  const auto force = [](float elev, float azim, float x, float y, float vertical) {
+    return torvix_test::Bytes().i32(1).i32(0).f32(elev).f32(azim).f32(x).f32(y).f32(vertical)
+        .zeros(44).f32(0).str();
+  };
+  const std::int32_t first = w.addLoadCase("ONE", 2);
+  w.caseRuns(first, {{}, {}, {}, {force(100, 0, 3, 4, 7), force(100, 120, 0, 5, 6), force(55, 0, 1, 1, 1)}, {}});
+  const std::int32_t second = w.addLoadCase("TWO", 40);
+  w.caseRuns(second, {{}, {}, {}, {force(100, 0, 3, 4, 7)}, {}});
+  w.writeTo(path);
+}
+
+TEST_F(Analysis, GuyForcesOfTheGuyedPreRunBecomeLoadsOfTheTowerRun) {
+  Install("mast");
+  Install("Torvale");
+  Install("pelmous");
+  win.Flags.HadLoadCalc = win.Flags.LoadCalcIsOk = true;
+  win.prjUnits = "M";
+  // The record file's tower stands at 15 degrees: the reader gives the guys' true azimuths.
+  table("GUY GEOMETRY", {{"30.48", "15", "G1", "1", "1", "1", "40", "10"},
+                         {"30.48", "135", "G2", "1", "1", "1", "50", "130"}});
+  const std::string prepared = (root.path() / "guyed.tvq").string();
+  WriteGuyedRecord(prepared);
+  Script("copy " + prepared + "\t" + File(".TVQ") + "\nerrlog\nend\noutput\nELAPSED CPU TIME 1\nend\n");
+  EXPECT_TRUE(General::RunAnalysis(win, run, false)) << (Texts().empty() ? "" : Texts().front());
+  ASSERT_EQ(win.GuyLoadingRecs.size(), 3u) << ::testing::PrintToString(Texts());
+  const float r1 = 40 * 0.00328084f, r2 = 50 * 0.00328084f;
+  EXPECT_EQ(LoadsOf(win.GuyLoadingRecs[1]), (std::vector<GuyConcLoadValues>{{100, r1, 10, 180, 3, 7, 0, 0},
+                                                                  {100, r1, 10, 270, 4, 0, 0, 0},
+                                                                  {100, r2, 130, 270, 5, 6, 0, 0}}));
+  EXPECT_TRUE(LoadsOf(win.GuyLoadingRecs[2]).empty());
+  EXPECT_EQ(win.PrjTowerType, 2);
+  // The tower run recalculated its loads after the guy loads were read.
+  EXPECT_NE(ReadBytes(user / "STANDIN.SEEN").find("MAST\r\n"), std::string::npos);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Process Completed."});
+}
+
+}  // namespace

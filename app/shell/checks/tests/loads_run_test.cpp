@@ -1,0 +1,161 @@
+#include "analysis_run.h"
+#include "loads_run.h"
+
+#include "run_fixture.h"
+
+#include <functional>
+
+#include <sys/stat.h>
+
+namespace {
+
+using Runs = RunFixture;
+
+TEST_F(Runs, ProgramAndCountryByStandardAndTowerType) {
+  struct Case {
+    const char* standard;
+    std::int16_t towerType;
+    const char* program;
+    const char* config;
+  };
+  const Case cases[] = {
+      {"A1170", 2, "pelmo", "PELMORA\r\nAustralia\r\nIMPERIAL\r\nIMPERIAL\r\n"},
+      {"A", 2, "pelmoau", "PELMORA\r\nAustralia\r\nIMPERIAL\r\nIMPERIAL\r\n"},
+      {"U", 3, "vandl", "PELMORA\r\nUSA-222F\r\nIMPERIAL\r\nIMPERIAL\r\n"},
+      {"U", 4, "pelmous", "PELMORA\r\nUSA\r\nIMPERIAL\r\nIMPERIAL\r\n"},
+  };
+  for (const Case& c : cases) {
+    Install(c.program);
+    win.prjStandard = c.standard;
+    win.PrjTowerType = c.towerType;
+    Script("errlog\nend\noutput\nLOADS\nend\n");
+    EXPECT_TRUE(General::RunLoadsCalculation(win, run, false)) << c.standard << " " << (Texts().empty() ? "" : Texts().back()) << strip.loaded;
+    EXPECT_EQ(Config().substr(0, std::string(c.config).size()), c.config) << c.standard;
+    EXPECT_NE(ReadBytes(user / "STANDIN.SEEN").find("[Tower.dir]\n" + File(".PLM") + "\r\n" + File(".LOU") + "\r\n"),
+              std::string::npos)
+        << c.standard;
+    fs::remove(programs / (std::string(c.program) + ".EXE"));
+  }
+  EXPECT_TRUE(win.Flags.HadLoadCalc);
+  EXPECT_TRUE(win.Flags.LoadCalcIsOk);
+}
+
+TEST_F(Runs, TheLogIsJudgedOnlyForItsStandards) {
+  Install("pelmous");
+  Install("pelmo");
+  struct Case {
+    const char* standard;
+    const char* log;
+    bool ok;
+    bool stripShown;
+  };
+  const Case cases[] = {
+      {"U", "bad\nE_1\n", true, false},  // "U" programs' logs are not read
+      {"G", "low\nW_1\n", true, true},
+      {"G", "bad\nE_1\n", false, true},
+      {"G", "", true, false},
+  };
+  for (const Case& c : cases) {
+    win.prjStandard = c.standard;
+    strip.shown.clear();
+    const std::size_t before = prompter.prompts().size();
+    Script(std::string("errlog\n") + c.log + "end\noutput\nLOADS\nend\n");
+    EXPECT_EQ(General::RunLoadsCalculation(win, run, true), c.ok) << c.standard << c.log;
+    EXPECT_EQ(win.Flags.LoadCalcIsOk, c.ok) << c.standard << c.log;
+    EXPECT_EQ(!strip.shown.empty() && strip.shown.back(), c.stripShown) << c.standard << c.log;
+    if (c.stripShown) {
+      EXPECT_EQ(strip.loaded, UserAppFile(user.string(), kErrLogName));
+    }
+    const bool completed = prompter.prompts().size() > before && prompter.prompts().back().text == "Process Completed.";
+    EXPECT_EQ(completed, c.ok) << c.standard << c.log;
+  }
+  EXPECT_EQ(runHost.views, (std::vector<int>{2, 2, 2}));
+}
+
+TEST_F(Runs, ASecondRunSkipsTheCheckButWritesAndRunsAgain) {
+  Install("pelmous");
+  Script("output\nLOADS\nend\n");
+  ASSERT_TRUE(General::RunLoadsCalculation(win, run, false));
+  EXPECT_EQ(host.wait.openings(), 1);
+  EXPECT_TRUE(win.Flags.HadDataCheck);
+  fs::remove(File(".LOU"));
+  ASSERT_TRUE(General::RunLoadsCalculation(win, run, false));
+  EXPECT_EQ(host.wait.openings(), 1);  // no second check
+  EXPECT_EQ(runHost.written.size(), 2u);
+  EXPECT_TRUE(fs::exists(File(".LOU")));
+  EXPECT_EQ(wait.openings(), 2);
+}
+
+TEST_F(Runs, InvalidDataShowTheCheckErrorsAndRunNothing) {
+  Install("pelmous");
+  win.bvGenTbls.SetNumberSRC(values, 3, 1, 500);
+  EXPECT_FALSE(General::RunLoadsCalculation(win, run, true));
+  EXPECT_TRUE(runHost.written.empty());
+  EXPECT_FALSE(fs::exists(user / "STANDIN.SEEN"));
+  EXPECT_EQ(strip.loaded, CheckLogFiles(context.EditionDir).Binary.string());
+  EXPECT_TRUE(win.Flags.HadDataCheck);
+  EXPECT_FALSE(win.Flags.DataIsOk);
+  EXPECT_FALSE(win.Flags.HadLoadCalc);
+}
+
+TEST_F(Runs, NewProjectsAreSavedFirst) {
+  Install("pelmous");
+  win.PrjNew = true;
+  runHost.saveWorks = false;
+  const TrackFlags before = win.Flags;
+  EXPECT_FALSE(General::RunLoadsCalculation(win, run, true));
+  EXPECT_EQ(runHost.saves, 1);
+  EXPECT_EQ(win.Flags, before);
+  EXPECT_TRUE(runHost.written.empty());
+  runHost.saveWorks = true;
+  Script("output\nLOADS\nend\n");
+  EXPECT_TRUE(General::RunLoadsCalculation(win, run, true));
+}
+
+TEST_F(Runs, AnInspectionProjectKeepsItsLoadingFileAndRunsQuietly) {
+  Install("pelmous");
+  win.PrjType = 1;
+  WriteBytes(File(".PLM"), "MEASURED");
+  Script("output\nLOADS\nend\n");
+  EXPECT_TRUE(General::RunLoadsCalculation(win, run, true));
+  EXPECT_EQ(ReadBytes(File(".PLM")), "MEASURED");
+  EXPECT_TRUE(runHost.written.empty());
+  EXPECT_EQ(wait.openings(), 0);
+  EXPECT_EQ(Texts(), std::vector<std::string>{});
+  fs::remove(File(".PLM"));
+  EXPECT_TRUE(General::RunLoadsCalculation(win, run, true));
+  EXPECT_EQ(runHost.written, std::vector<bool>{false});
+}
+
+TEST_F(Runs, FailuresGiveTheirMessageAndKeepTheRunState) {
+  Install("pelmous");
+  win.Flags.HadDataCheck = win.Flags.DataIsOk = true;
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"held report", [&] { WriteBytes(File("_loads.doc"), "DOC"); ::chmod(File("_loads.doc").c_str(), 0444); },
+       "Permission denied - 'Tower_loads.doc' File is open in Word.\r\nClose the document and click on Calculate Loads again. "},
+      {"no output", [&] { fs::remove(File("_loads.doc")); Script("exit 0\n"); }, "File does not exist"},
+      {"exit code", [&] { Script("exit 3\noutput\nX\nend\n"); }, "Process Failed.\r\npelmous.EXE ended with exit code 3"},
+      {"writer failed", [&] { Script("output\nX\nend\n"); runHost.writerResult = 1; }, ""},
+  };
+  for (const Case& c : cases) {
+    c.arrange();
+    const TrackFlags before = win.Flags;
+    const std::size_t n = prompter.prompts().size();
+    EXPECT_FALSE(General::RunLoadsCalculation(win, run, true)) << c.name;
+    EXPECT_EQ(win.Flags, before) << c.name;
+    if (*c.message) {
+      ASSERT_EQ(prompter.prompts().size(), n + 1) << c.name;
+      EXPECT_EQ(prompter.prompts().back().text, c.message) << c.name;
+    } else {
+      EXPECT_EQ(prompter.prompts().size(), n) << c.name;
+    }
+    EXPECT_FALSE(wait.isOpen()) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "run_reports.h"
+
+#include "run_fixture.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+TEST(RunReports, ReRunByExtension) {
+  const std::pair<const char*, ReportReRun> cases[] = {
+      {".LOU", ReportReRun::Loads},    {".MOU", ReportReRun::Analysis},         {".GOU", ReportReRun::Analysis},
+      {".POU", ReportReRun::None},     {".COU", ReportReRun::CableNetwork},     {".lou", ReportReRun::Loads},
+  };
+  for (const auto& [ext, rerun] : cases) EXPECT_EQ(ReRunOf(ext), rerun) << ext;
+}
+
+// An editor that writes what it was given beside itself.
+struct Reports : RunFixture {
+  fs::path seen = root.path() / "editor.seen";
+  std::string editor = (root.path() / "editor").string();
+  ReportContext report{run, editor, {}};
+  Reports() {
+    WriteBytes(editor, "#!/bin/sh\nprintf '%s|' \"$@\" > '" + seen.string() + "'\n");
+    fs::permissions(editor, fs::perms::owner_all);
+    win.prjName = "My Tower";
+    win.Flags.HadLoadCalc = win.Flags.LoadCalcIsOk = win.Flags.HadAnalysisRun = true;
+  }
+  std::string Opened() const {
+    for (int i = 0; i < 200 && !fs::exists(seen); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return fs::exists(seen) ? ReadBytes(seen) : std::string();
+  }
+  std::string Report(const char* ext) const { return (workspace.path() / (std::string("My Tower") + ext)).string(); }
+};
+
+TEST_F(Reports, ACurrentReportOpensAtOnceAsOneArgument) {
+  WriteBytes(Report(".LOU"), "LOADS");
+  General::ShowRunReport(win, report, ".LOU", "No Results Found.Please Run 'Calculate Loads'.");
+  EXPECT_EQ(Opened(), win.PrjWorkspace + "/My Tower.LOU|");
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(Reports, AMissingReportTellsTheCallersMessage) {
+  General::ShowRunReport(win, report, ".MOU", "No Results Found.Please Run 'Perform Analysis'.");
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text, "No Results Found.Please Run 'Perform Analysis'.");
+  EXPECT_EQ(Opened(), "");
+}
+
+TEST_F(Reports, AStaleReportAsksAndNoOpensTheOldOne) {
+  WriteBytes(Report(".GOU"), "OLD");
+  win.Flags.HadAnalysisRun = false;
+  prompter.answerQuestion(PromptAnswer::No);
+  General::ShowRunReport(win, report, ".GOU", "missing");
+  EXPECT_EQ(Opened(), win.PrjWorkspace + "/My Tower.GOU|");
+  EXPECT_EQ(prompter.unusedAnswers(), 0u);
+}
+
+TEST_F(Reports, APoleReportNeverAsks) {
+  WriteBytes(Report(".POU"), "POLE");
+  win.Flags = {};
+  General::ShowRunReport(win, report, ".POU", "missing");
+  EXPECT_EQ(Opened(), win.PrjWorkspace + "/My Tower.POU|");
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(Reports, AStaleLoadsReportWithYesAndBadDataOpensNothing) {
+  WriteBytes(Report(".LOU"), "OLD");
+  win.Flags = {};
+  win.bvGenTbls.SetNumberSRC(values, 3, 1, 500);
+  prompter.answerQuestion(PromptAnswer::Yes);
+  General::ShowRunReport(win, report, ".LOU", "missing");
+  EXPECT_FALSE(win.Flags.DataIsOk);
+  EXPECT_EQ(Opened(), "");
+}
+
+TEST_F(Reports, AMissingEditorFallsBackToTheDefault) {
+  WriteBytes(Report(".LOU"), "LOADS");
+  editor = (root.path() / "no editor").string();
+  General::ShowRunReport(win, report, ".LOU", "missing");
+  EXPECT_EQ(editor, "notepad.exe");
+}
+
+}  // namespace
