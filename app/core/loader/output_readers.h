@@ -16,11 +16,26 @@ public:
   std::int32_t Size() const override;
   std::int32_t At(std::int32_t index, void* record) const override;
 
-private:
   template <class F> F* bind(const char* name) const;
+  const char* sizeName() const { return sizeName_; }
+  const char* atName() const { return atName_; }
+
+private:
   const BoundLibrary& library_;
   const char* sizeName_;
   const char* atName_;
+};
+
+// The rows of a table held per load case in an output file: Size(lc) and At(lc, i, record) by name.
+class BoundLoadCaseRows final : public RowSource {
+public:
+  BoundLoadCaseRows(const BoundLibrary& library, const char* sizeName, const char* atName, std::int32_t lc);
+  std::int32_t Size() const override;
+  std::int32_t At(std::int32_t index, void* record) const override;
+
+private:
+  BoundRows names_;
+  std::int32_t lc_;
 };
 
 // A dual-source reader: with isPlm the loading file's rows into the project-wide workbook with

@@ -97,15 +97,25 @@ bool readRows(frmPelmora& win, const TableDecl& decl, const RowSource& rows, con
       continue;
     }
     for (const Column& c : decl.columns) SetCell(cells, c.column, cellOf(record.data(), c));
+    context.row = i;
     const RowShape shape = decl.hook ? decl.hook(context, record.data(), cells) : RowShape{};
     if (shape.copies > kMaxRows) throw TableReadError("Overflow: " + std::to_string(shape.copies) + " elements");
 
     const bool isComment = decl.hasComment && IsCommentLine(allBytes(record.data(), flagAt, kCommentFlag));
     const std::string comment =
-        decl.hasComment && target.withComments
+        shape.comment ? *shape.comment
+        : decl.hasComment && target.withComments
             ? FileFunctions::CleanString(textUpToNul(record.data(), textAt, kCommentText), false)
             : std::string();
     for (std::int32_t n = 0; n < shape.copies; ++n) {
+      if (n > 0) {
+        for (int s = 0; s < 2; ++s) {
+          if (shape.stepColumns[s] == 0) continue;
+          const auto at = static_cast<std::size_t>(shape.stepColumns[s] - 1);
+          const double* now = at < cells.size() ? std::get_if<double>(&cells[at]) : nullptr;
+          SetCell(cells, shape.stepColumns[s], (now ? *now : 0.0) + shape.steps[s]);
+        }
+      }
       if (AddRecordToTbl(win, target.book, target.loadCase, cells, comment, def, isComment, decl.withPictures,
                          shape.kindRow, 0.0f) != 0)
         throw TableReadError("The row could not be added to the table's sheet");
@@ -139,7 +149,7 @@ ReadTarget ReportTables(frmPelmora& win) { return {win.bvRepTbls, 0, false}; }
 
 ReadContext WindowContext(const frmPelmora& win) {
   return {.standard = win.prjStandard, .towerType = win.PrjTowerType,
-          .readNewOption = [](std::int16_t* code) { return ReadNewOption(code); }};
+          .readNewOption = [](std::int16_t* code) { return ReadNewOption(code); }, .window = &win};
 }
 
 bool ReadTable(frmPelmora& win, const TableDecl& decl, const RowSource& rows, const ReadTarget& target,

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -82,6 +83,10 @@ struct ReadContext {
   std::int16_t towerType = 0;
   std::int32_t (*readNewOption)(std::int16_t*) = nullptr;
   std::int16_t newOption = 0;
+  // The window being filled, for the rules that read its project values; and the 0-based index
+  // of the row being read, set by the engine before the hook runs.
+  const frmPelmora* window = nullptr;
+  std::int32_t row = 0;
 
   std::string UpperStandard() const;
   bool StandardIsOneOf(std::initializer_list<std::string_view> codes) const;
@@ -93,6 +98,11 @@ struct ReadContext {
 struct RowShape {
   std::int32_t copies = 1;     // the row is appended this many times; 0 or less: not at all
   std::int16_t kindRow = 0;    // the definition's row of column kinds; 0 its own column kinds
+  // Each further copy adds these steps to the number cells of these columns (0: no column).
+  std::int16_t stepColumns[2] = {0, 0};
+  double steps[2] = {0, 0};
+  // The row's comment text when the table's own rule gives it, in place of the cleaned record text.
+  std::optional<std::string> comment = std::nullopt;
 };
 
 // A rule of one table, run per row on the record bytes and the mapped cells.

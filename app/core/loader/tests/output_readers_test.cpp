@@ -1,7 +1,9 @@
 // The dual-source readers on a pole analysis output file read through the bound TorvixC: the
 // reader object created and filled through the same binding, the rows in the report workbook.
 #include "output_readers.h"
+#include "load_case_readers.h"
 #include "pole_readers.h"
+#include "wind_and_exposure_readers.h"
 #include "reader_fixture.h"
 
 #include "ladrix_test/temp_dir.h"
@@ -76,6 +78,45 @@ TEST(BoundLibrary, AMissingLibraryOrFunctionIsReported) {
   EXPECT_FALSE(ReadTable(win, kPoleAssemblyOutputTable, rows, ReportTables(win), WindowContext(win)));
   ASSERT_EQ(prompter.texts().size(), 1u);
   EXPECT_TRUE(prompter.texts()[0].ends_with(" (POLE ASSEMBLY)")) << prompter.texts()[0];
+}
+
+}  // namespace
+
+namespace {
+
+// A load case's sheet of a report table in the report's workbook of load case 1.
+void AddReportTable(ReaderWindow& t, std::string_view title, std::int16_t columns) {
+  Workbook& book = t.win.bvLCRepTbls.empty() ? t.win.bvLCRepTbls.emplace_back() : t.win.bvLCRepTbls.front();
+  t.AddRealTable("LOAD_C1*" + std::string(title), columns, &book, 1);
+  t.win.TblInfoList.back().Title = std::string(title);
+}
+
+TEST_F(PoleOutput, SpecialAndExposureFactorsOfALoadCaseLandInItsReportWorkbook) {
+  torvix_test::TvqWriter w;
+  const std::int32_t block = w.addLoadCase("WIND", 1);
+  w.chain(torvix_test::TvqWriter::caseWord(block, 48), Bytes().f32(1).f32(20).f32(3).f32(4).f32(5).f32(6).f32(7).f32(8));
+  Bytes exposure;
+  for (int k = 1; k <= 11; ++k) exposure.f32(0.5f * k);
+  w.chain(torvix_test::TvqWriter::caseWord(block, 204), exposure);
+  w.caseRuns(block, {});
+  w.maxRuns({});
+  open(w);
+  AddReportTable(*this, "SPECIAL FACTORS TABLE", 8);
+  AddReportTable(*this, "EXPOSURE FACTORS", 11);
+  Workbook& book = win.bvLCRepTbls[0];
+
+  EXPECT_TRUE(ReadSpecialFactorTbl(win, 1, false));
+  EXPECT_TRUE(ReadExposureFactorsAnalysisTbl(win, 1));
+  EXPECT_TRUE(prompter.prompts().empty()) << prompter.texts().front();
+  ASSERT_EQ(Rows("LOAD_C1*SPECIAL FACTORS TABLE", &book), 1);
+  EXPECT_EQ(RowCells("LOAD_C1*SPECIAL FACTORS TABLE", 1, 8, &book),
+            (std::vector<CellValue>{1.0, 20.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0}));
+  EXPECT_FALSE(IsCommentRow("LOAD_C1*SPECIAL FACTORS TABLE", 1, &book));
+  ASSERT_EQ(Rows("LOAD_C1*EXPOSURE FACTORS", &book), 1);
+  EXPECT_EQ(Cell("LOAD_C1*EXPOSURE FACTORS", 1, 11, &book), CellValue(5.5));
+  // Load case 2 has no rows in the output: nothing to read, no error.
+  EXPECT_TRUE(ReadSpecialFactorTbl(win, 2, false));
+  EXPECT_TRUE(prompter.prompts().empty());
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+// Opening a project file into a freshly loaded project window: the project values, the catalogue
+// and project-wide sheets of the file's standard, tower type and units, the table loader of the
+// standard and tower kind, the spare last rows dropped, the static load case merged back, and the
+// input checks. The file is only read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class ProjectOpening;
+class Workbook;
+class frmPelmora;
+
+// True when the whole project was read. False after a message naming the file and the reason
+// (it could not be opened or read) or the table that failed: such a window holds a part of the
+// project and must not be shown, since a later save would replace the file with the part. A file
+// whose standard number is outside 0 to 9 takes the caller's standard; when no loader knows that
+// either, the file does not open.
+bool LoadPLMFile(frmPelmora& win, ProjectOpening& opening, const std::string& FullFlN, std::string& standard,
+                 std::string& units);
+
+// The last step of a new project without data: the input checks, silently.
+void LoadNewEmptyPrj(frmPelmora& win, ProjectOpening& opening);
+
+namespace loader {
+
+// The code of a file's standard number; the standard as it was for a number outside 0 to 9.
+std::string StandardCode(std::int16_t number, const std::string& standard);
+
+// Every sheet whose last row lies below its first data row loses that row: appending leaves one
+// empty row behind the last, while an empty sheet keeps its single empty row.
+void DropSpareLastRows(Workbook& book);
+
+// The first load case whose title holds "&STATIC&": when it is the last load case, its sheets are
+// copied into the project-wide sheets of the same titles and it is removed; one found before the
+// last is left as an ordinary load case.
+void MergeStaticLoadCase(frmPelmora& win);
+
+}  // namespace loader
