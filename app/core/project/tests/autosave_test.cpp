@@ -2,21 +2,11 @@
 
 #include "autosave.h"
 #include "autosave_files.h"
+#include "local_time.h"
 
 #include <chrono>
 
 namespace {
-
-std::tm At(int year, int month, int day, int hour, int minute, int second) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  return t;
-}
 
 struct AutoSaveFixture : SavingFixture {
   AutoSaveFixture() {
