@@ -35,14 +35,14 @@ bool Exists(const std::string& path) {
   return fs::exists(path, ec);
 }
 
-bool AsksToReplace(Prompter& prompter, const std::string& name) {
+}  // namespace
+
+bool AsksToReplacePrj(Prompter& prompter, const std::string& name) {
   return prompter.ask("The workspace already contains a project with the same name. Replace the existing project?\r"
                       "Project: " +
                           name,
                       PromptButtons::OkCancel, PromptIcon::Question) == PromptAnswer::Ok;
 }
-
-}  // namespace
 
 bool SavePrj(frmPelmora& win, ProjectSaving& saving, std::int32_t SaveType, std::string ProgressMsg,
              std::int16_t GenRep) {
@@ -64,7 +64,7 @@ bool SavePrj(frmPelmora& win, ProjectSaving& saving, std::int32_t SaveType, std:
                   {}, PromptIcon::Critical);
     return false;
   }
-  if (SaveType != 1 && Exists(*path) && !AsksToReplace(prompter, name)) return false;
+  if (SaveType != 1 && Exists(*path) && !AsksToReplacePrj(prompter, name)) return false;
 
   // A failed write must leave the window as it was; the preparations touch its flags.
   const std::string keptName = win.prjName;

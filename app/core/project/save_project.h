@@ -50,6 +50,9 @@ std::string PrjFolder(const frmPelmora& win, const ProjectSaving& saving);
 // extension; nothing (after a message) when that name cannot make a file there.
 std::optional<std::string> PrjFilePath(const frmPelmora& win, const ProjectSaving& saving, std::string_view name);
 
+// The question before a project of that name is replaced; true for OK.
+bool AsksToReplacePrj(Prompter& prompter, const std::string& name);
+
 // Save types 1 Save, 2 Save As, 3 Save Copy. True when the project was written. A refused name, a
 // path above 256 characters, a refused replace or a failed write leave the window as it was.
 bool SavePrj(frmPelmora& win, ProjectSaving& saving, std::int32_t SaveType, std::string ProgressMsg = {},
