@@ -1,6 +1,11 @@
 #include "window_life_cycle.h"
 
 #include "autosave_files.h"
+#include "project_images_index.h"
+#include "table_command_host.h"
+#include "table_undo.h"
+#include "vb_rules.h"
+#include "project_names.h"
 #include "run_state.h"
 
 #include <filesystem>
@@ -70,4 +75,39 @@ bool UnloadPrj(frmPelmora& win, WindowClosing& closing) {
   closing.host.EnableMenus();
   closing.host.SaveSplitterTVWidth(win);
   return closes;
+}
+
+namespace {
+
+// Every "doc_*.jpg" of the project's pictures folder, case ignored, replaces the picture of its
+// name without "doc_".
+void RenameDocPictures(const frmPelmora& win) {
+  const auto index = ProjectImages::IndexPath(win.PrjWorkspace, win.prjName);
+  if (!index) return;
+  std::error_code ec;
+  const fs::path folder = index->parent_path();
+  if (!fs::is_directory(folder, ec)) return;
+  std::vector<fs::path> pictures;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = VB::UCase(entry.path().filename().string());
+    if (entry.is_regular_file(ec) && name.starts_with("DOC_") && name.ends_with(".JPG"))
+      pictures.push_back(entry.path());
+  }
+  for (const fs::path& picture : pictures) {
+    const std::string name = MRegistry::ReplaceAll(picture.filename().string(), "doc_", "");
+    fs::rename(picture, folder / name, ec);
+  }
+}
+
+}  // namespace
+
+void ActivatePrj(frmPelmora& win, TableCommandHost& host) {
+  win.ConvTargetStd.clear();
+  win.GenTblsHasFocus = win.LCTblsHasFocus = win.GenSplitHasFocus = win.LCSplitHasFocus = false;
+  win.forseKeepDlg = false;
+  win.ViewTblList = true;
+  win.LastClicked = 1;
+  host.EnableMenus();
+  RefreshUndoRedoStatus(win, host);
+  if (win.catalogue().EditionMode() == 1) RenameDocPictures(win);
 }

@@ -37,3 +37,10 @@ std::optional<std::string> BackupFolder(const frmPelmora& win, const ProjectSavi
 // The window's Unload. False when it stays open: Cancel at the save question, or its Yes when the
 // save failed; the window then keeps its undo buffers and its place in the open list.
 bool UnloadPrj(frmPelmora& win, WindowClosing& closing);
+
+class TableCommandHost;
+
+// The window's Activate: the conversion target, the grid-focus flags and the pane memory reset,
+// the menus and the undo state brought up to date; in the inspection edition the pictures that
+// the report left as "doc_" + name + ".jpg" take their own names.
+void ActivatePrj(frmPelmora& win, TableCommandHost& host);

@@ -1,5 +1,6 @@
 #include "saving_fixture.h"
 
+#include "scripted_window_host.h"
 #include "window_life_cycle.h"
 
 namespace {
@@ -126,6 +127,29 @@ TEST(UnloadPrjTest, EmptiesTheTemporaryHelpFolder) {
   f.closing.EditionDir = (f.root / "edition").string();
   EXPECT_TRUE(UnloadPrj(f.win, f.closing));
   EXPECT_TRUE(fs::is_empty(f.root / "edition/Help/TempFiles"));
+}
+
+TEST(ActivatePrjTest, ResetsTheWindowsMemoryAndRenamesReportPictures) {
+  for (std::int16_t edition : {0, 1}) {
+    SavingFixture f(edition);
+    f.win.ConvTargetStd = "G";
+    f.win.LCTblsHasFocus = f.win.forseKeepDlg = true;
+    f.win.LastClicked = 2;
+    fs::create_directory(f.workspace / "Mast 1_pic");
+    f.Touch("Mast 1_pic/doc_Twist.jpg", "new");
+    f.Touch("Mast 1_pic/Twist.jpg", "old");
+    f.Touch("Mast 1_pic/doc_notes.txt", "txt");
+    ScriptedWindowHost host(f.win);
+    ActivatePrj(f.win, host);
+    EXPECT_TRUE(f.win.ConvTargetStd.empty());
+    EXPECT_FALSE(f.win.LCTblsHasFocus || f.win.forseKeepDlg);
+    EXPECT_TRUE(f.win.ViewTblList);
+    EXPECT_EQ(f.win.LastClicked, 1);
+    EXPECT_EQ(host.log.front(), "EnableMenus");
+    EXPECT_EQ(ReadText(f.workspace / "Mast 1_pic/Twist.jpg"), edition == 1 ? "new" : "old");
+    EXPECT_EQ(fs::exists(f.workspace / "Mast 1_pic/doc_Twist.jpg"), edition == 0);
+    EXPECT_TRUE(fs::exists(f.workspace / "Mast 1_pic/doc_notes.txt"));
+  }
 }
 
 }  // namespace
