@@ -84,6 +84,10 @@ public:
   // list; the grid then shows sheet 2. Errors end it silently.
   void SetTblNames(std::string_view standard, std::int16_t towerType, std::string_view units);
 
+  // The six flags of the inspection report's tables copied out to, or in from, the caller's array.
+  void GetInspectrepTbls(std::array<std::int16_t, 6>& inspreptbls) const { inspreptbls = InspRepTblFlags; }
+  void SetInspectrepTbls(const std::array<std::int16_t, 6>& inspreptbls) { InspRepTblFlags = inspreptbls; }
+
   // The attachments button shows that the project has attachments (its Tag holds them).
   void SetAttachButtonPicture();
 

@@ -1,6 +1,7 @@
 #include "autosave_files.h"
 
 #include "file_system.h"
+#include "local_time.h"
 #include "temp_folder.h"
 #include "vb_rules.h"
 
@@ -11,17 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::tm At(int year, int month, int day, int hour, int minute, int second) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  return t;
-}
 
 TEST(GetTimeStamp, TwelveHourClockWithItsDesignator) {
   EXPECT_EQ(AutoSave::GetTimeStamp(At(2012, 3, 2, 14, 5, 9)), "2012_03_02_02_05_09_PM");

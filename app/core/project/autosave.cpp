@@ -1,0 +1,59 @@
+#include "autosave.h"
+
+#include "autosave_files.h"
+#include "ladrixc/ladrixc.h"
+#include "pelmora.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+std::tm LocalTimeNow() {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local;
+}
+
+bool LoadingFileStoreInUse() {
+  // Every call but the create answers -1000 while no store object exists.
+  return GetConstructorReturnCode() != -1000;
+}
+
+std::optional<std::string> AutoSaveProject(frmPelmora& win, ProjectSaving& saving, const std::tm& now) {
+  const auto source = PrjFilePath(win, saving, win.prjName);
+  std::error_code ec;
+  if (!source || !fs::is_regular_file(*source, ec) || source->size() <= 4) return std::nullopt;
+  const std::string folder = AutoSave::GetFolderName(*source);
+  const std::string fileName = AutoSave::GetFileName(*source);
+  const std::string base = fileName.substr(0, fileName.size() - 4);
+  const std::string extension = fileName.substr(fileName.size() - 4);
+  const std::string backupFolder = folder + "/" + base;
+  const std::string backupFile = backupFolder + "/" + base + "_" + AutoSave::GetTimeStamp(now) + extension;
+
+  if (AutoSave::FolderExists(backupFolder)) {
+    // The oldest go by their time: the 12-hour stamps do not sort by it.
+    for (std::int16_t count = AutoSave::CountFolderFiles(backupFolder); count > 4; --count)
+      AutoSave::DeleteOldestCopy(backupFile);
+  } else if (!fs::create_directory(backupFolder, ec)) {
+    return std::nullopt;
+  }
+  std::string message;
+  if (!saving.writer.Write(win, backupFile, false, message, 0)) return std::nullopt;
+  return backupFile;
+}
+
+std::optional<std::string> AutoSaveTimer::Tick() {
+  if (storeInUse && storeInUse()) return std::nullopt;
+  if (statusPanel) statusPanel("Project backup in progress ............");
+  std::optional<std::string> written;
+  try {
+    written = AutoSaveProject(win_, saving_, clock());
+  } catch (...) {
+    if (statusPanel) statusPanel({});
+    throw;
+  }
+  if (statusPanel) statusPanel({});
+  return written;
+}
