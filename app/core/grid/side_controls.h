@@ -46,6 +46,6 @@ void frmFWMeasure_Show(frmPelmora& win, SideControls& sc, const Workbook& grid, 
 void cmdApply_Show(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx);
 void ShowGustFactorPanel(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx);
 
-// The table display's part: the gust panel for "WIND LOADING" under the standards that have one,
+// What showing a table places beside its grid: the gust panel for "WIND LOADING" under the standards that have one,
 // then each other control shown for its tables and hidden for the others.
 void ShowSideControlsForTable(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx);
