@@ -1,6 +1,7 @@
 // The binary file of named drawing objects: the count, then every object's name, values, formulas and
 // connections, and a look-up by name. Reading past the end or a damaged chain is VB::Error.
 
+#include <algorithm>
 #include <sstream>
 
 #include "fuzz_input.h"
@@ -16,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const VB::Error&) {
     return 0;
   }
-  for (int32_t object = 0; object <= count + 1 && object <= 64; ++object) {
+  // One object past the count is asked for too; the count may be any 32-bit value.
+  const int64_t last = std::min<int64_t>(int64_t(count) + 1, 64);
+  for (int32_t object = 0; object <= last; ++object) {
     const auto guarded = [&](auto&& read) {
       file.clear();
       try {
