@@ -8,8 +8,8 @@
 
 namespace mod3DMath {
 
-// Keeps the pieces of the lines between the two elevations, each with its upper end first. A line
-// that crosses a limit while rising less than 0.01 is kept whole.
+// Cuts the lines to the band between the two elevations; each segment left has its upper end
+// first. A line that crosses a limit while rising less than 0.01 is kept whole.
 void clipFaceByElevation(float minElev, float maxElev, std::vector<Line3D>& lines);
 
 // The profile view (kind 1) seen from an eye at the camera point, looking along z toward the

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(ClipByElevation, KeepsThePiecesInsideTheBandUpperEndFirst) {
+TEST(ClipByElevation, KeepsTheSegmentsInsideTheBandUpperEndFirst) {
   std::vector<Line3D> lines = {
       {{0, 0, 0}, {10, 100, 0}},   // cut at both limits
       {{1, 30, 0}, {1, 40, 0}},    // inside: turned round

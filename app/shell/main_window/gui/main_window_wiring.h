@@ -1,4 +1,4 @@
-// The pieces the main window creates and connects at its load: the help document and its docked
+// What the main window creates and connects at its load: the help document and its docked
 // panel, the tray icon with the version notice, the antenna database updates and the database
 // folder pickers. They fill the services that frmMain calls.
 #pragma once
