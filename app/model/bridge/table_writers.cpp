@@ -184,6 +184,35 @@ BuiltRow AppurtenanceRow(frmPelmora& win, const TowerModel& model, const clsDisc
   return row;
 }
 
+// The face and leg offsets of one end of a run in columns 5 to 8 (5 and 6 on a pole, which has
+// no leg columns); the column after them.
+template <class Run>
+int32_t OffsetEndColumns(BuiltRow& row, const Run& l, bool pole, bool bottom) {
+  row.number(5, bottom ? l.botfaceazim : l.topfaceazim);
+  row.number(6, bottom ? l.botfaceoffset : l.topfaceoffset);
+  if (pole) return 7;
+  row.number(7, bottom ? l.botlegazim : l.toplegazim);
+  row.number(8, bottom ? l.botlegoffset : l.toplegoffset);
+  return 9;
+}
+
+// A run's rows: one polar row each, or in the offset layout its bottom row and its top row, both
+// numbered with the run's ordinal.
+template <class Run, class PolarRow, class OffsetRow>
+void RunRows(const ModelCollection<Run>& col, bool offset, std::vector<BuiltRow>& rows,
+             PolarRow polarRow, OffsetRow offsetRow) {
+  int32_t ordinal = 0;
+  for (const auto& l : col) {
+    if (!offset) {
+      rows.push_back(polarRow(*l));
+      continue;
+    }
+    ++ordinal;
+    rows.push_back(offsetRow(*l, ordinal, true));
+    rows.push_back(offsetRow(*l, ordinal, false));
+  }
+}
+
 // The bottom or the top end of a ladder in the offset layout.
 BuiltRow LadderOffsetRow(const clsladderGeometry& l, int32_t ordinal, bool pole, bool bottom) {
   BuiltRow row;
@@ -191,14 +220,7 @@ BuiltRow LadderOffsetRow(const clsladderGeometry& l, int32_t ordinal, bool pole,
   row.number(2, bottom ? l.botelev : l.TopElev);
   row.number(3, l.rugwidth);
   row.number(4, l.stepdist);
-  row.number(5, bottom ? l.botfaceazim : l.topfaceazim);
-  row.number(6, bottom ? l.botfaceoffset : l.topfaceoffset);
-  int32_t after = 7;
-  if (!pole) {
-    row.number(7, bottom ? l.botlegazim : l.toplegazim);
-    row.number(8, bottom ? l.botlegoffset : l.toplegoffset);
-    after = 9;
-  }
+  const int32_t after = OffsetEndColumns(row, l, pole, bottom);
   row.number(after, l.orient);
   row.number(after + 1, l.matrail);
   row.number(after + 2, l.matrung);
@@ -222,14 +244,7 @@ BuiltRow TxLineOffsetRow(const clsTxLines& l, int32_t ordinal, bool pole, bool b
   row.set(2, LineName(l));
   row.number(3, bottom ? l.bottomelevation : l.topelevation);
   row.number(4, l.numoflines);
-  row.number(5, bottom ? l.botfaceazim : l.topfaceazim);
-  row.number(6, bottom ? l.botfaceoffset : l.topfaceoffset);
-  int32_t after = 7;
-  if (!pole) {
-    row.number(7, bottom ? l.botlegazim : l.toplegazim);
-    row.number(8, bottom ? l.botlegoffset : l.toplegoffset);
-    after = 9;
-  }
+  const int32_t after = OffsetEndColumns(row, l, pole, bottom);
   row.number(after, l.txorientation);
   row.number(after + 1, l.spacing);
   if (bottom) row.comment = l.COMMENT;
@@ -344,30 +359,25 @@ void LadderrAppBackToF1(frmPelmora& win, const ModelCollection<clsladderGeometry
   const Writer w{"LadderrAppBackToF1", "Ladder", "collectLadderData"};
   const bool offset = win.PrjIsAppOffset, pole = Bridge::IsPole(win);
   WriteBack(win, w, Title(win, "LADDER GEOMETRY"), state, [&](std::vector<BuiltRow>& rows) {
-    int32_t ordinal = 0;
-    for (const auto& l : col) {
-      if (offset) {
-        ++ordinal;
-        rows.push_back(LadderOffsetRow(*l, ordinal, pole, true));
-        rows.push_back(LadderOffsetRow(*l, ordinal, pole, false));
-        continue;
-      }
+    RunRows(col, offset, rows, [](const clsladderGeometry& l) {
       BuiltRow row;
-      row.number(1, l->botelev);
-      row.number(2, l->TopElev);
-      row.number(3, l->rugwidth);
-      row.number(4, l->stepdist);
-      row.number(5, l->botdist);
-      row.number(6, l->botazim);
-      row.number(7, l->topdist);
-      row.number(8, l->topazim);
-      row.number(9, l->orient);
-      row.number(10, l->matrail);
-      row.number(11, l->matrung);
-      row.number(12, l->matsafrail);
-      row.comment = l->COMMENT;
-      rows.push_back(std::move(row));
-    }
+      row.number(1, l.botelev);
+      row.number(2, l.TopElev);
+      row.number(3, l.rugwidth);
+      row.number(4, l.stepdist);
+      row.number(5, l.botdist);
+      row.number(6, l.botazim);
+      row.number(7, l.topdist);
+      row.number(8, l.topazim);
+      row.number(9, l.orient);
+      row.number(10, l.matrail);
+      row.number(11, l.matrung);
+      row.number(12, l.matsafrail);
+      row.comment = l.COMMENT;
+      return row;
+    }, [&](const clsladderGeometry& l, int32_t ordinal, bool bottom) {
+      return LadderOffsetRow(l, ordinal, pole, bottom);
+    });
   });
 }
 
@@ -376,28 +386,23 @@ void TxLineAppBackToF1(frmPelmora& win, const ModelCollection<clsTxLines>& col,
   const Writer w{"TxLineAppBackToF1", "Transmission Lines", "collectTxLineData"};
   const bool offset = win.PrjIsAppOffset, pole = Bridge::IsPole(win);
   WriteBack(win, w, Title(win, "TRANSMISSION LINES"), state, [&](std::vector<BuiltRow>& rows) {
-    int32_t ordinal = 0;
-    for (const auto& l : col) {
-      if (offset) {
-        ++ordinal;
-        rows.push_back(TxLineOffsetRow(*l, ordinal, pole, true));
-        rows.push_back(TxLineOffsetRow(*l, ordinal, pole, false));
-        continue;
-      }
+    RunRows(col, offset, rows, [](const clsTxLines& l) {
       BuiltRow row;
-      row.set(1, LineName(*l));
-      row.number(2, l->bottomelevation);
-      row.number(3, l->topelevation);
-      row.number(4, l->numoflines);
-      row.number(5, l->botdist);
-      row.number(6, l->botazim);
-      row.number(7, l->topdist);
-      row.number(8, l->topazim);
-      row.number(9, l->txorientation);
-      row.number(10, l->spacing);
-      row.comment = l->COMMENT;
-      rows.push_back(std::move(row));
-    }
+      row.set(1, LineName(l));
+      row.number(2, l.bottomelevation);
+      row.number(3, l.topelevation);
+      row.number(4, l.numoflines);
+      row.number(5, l.botdist);
+      row.number(6, l.botazim);
+      row.number(7, l.topdist);
+      row.number(8, l.topazim);
+      row.number(9, l.txorientation);
+      row.number(10, l.spacing);
+      row.comment = l.COMMENT;
+      return row;
+    }, [&](const clsTxLines& l, int32_t ordinal, bool bottom) {
+      return TxLineOffsetRow(l, ordinal, pole, bottom);
+    });
   });
 }
 
