@@ -369,12 +369,12 @@ bool ReadGuyPulseSwingTbl(frmPelmora& win) {
 
 namespace InspectionTables {
 
-std::string GetWordContaining(std::string_view text, std::string_view part) {
+std::string GetWordContaining(std::string_view text, std::string_view fragment) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find(' ', start), text.size());
     const std::string_view word = text.substr(start, end - start);
-    if (word.find(part) != std::string_view::npos) return std::string(word);
+    if (word.find(fragment) != std::string_view::npos) return std::string(word);
     start = end + 1;
   }
   return {};

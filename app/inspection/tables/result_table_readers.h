@@ -22,7 +22,7 @@ bool ReadGuyPulseSwingTbl(frmPelmora& win);
 
 namespace InspectionTables {
 
-// The first piece of the text split at single blanks that contains part; empty when none does.
-std::string GetWordContaining(std::string_view text, std::string_view part);
+// The first word of the text split at single blanks that contains the fragment; empty when none does.
+std::string GetWordContaining(std::string_view text, std::string_view fragment);
 
 }  // namespace InspectionTables

@@ -135,7 +135,7 @@ TEST_F(Results, PulseTableGivesTheProgramsPulseParameters) {
   }
 }
 
-TEST(WordContaining, FirstPieceBetweenSingleBlanks) {
+TEST(WordContaining, FirstWordBetweenSingleBlanks) {
   EXPECT_EQ(InspectionTables::GetWordContaining("AT (0\xB0" "C) AND", "\xB0" "C"), "(0\xB0" "C)");
   EXPECT_EQ(InspectionTables::GetWordContaining("A  B", "B"), "B");
   EXPECT_EQ(InspectionTables::GetWordContaining("NONE HERE", "X"), "");
