@@ -117,26 +117,6 @@ bool FormResize(ProjectWindowLayout& l, const WindowMetrics& m) {
   return true;
 }
 
-void ShowSinglePane(ProjectWindowLayout& l) {
-  l.tclSplit.Visible = l.picHorSplit.Visible = l.picVerSplit.Visible = false;
-}
-
-void ShowHorizontalSplit(ProjectWindowLayout& l) {
-  l.tclSplit.Visible = l.picHorSplit.Visible = true;
-  l.picVerSplit.Visible = false;
-  l.picHorSplit.Rect.Top = l.tclMain.Rect.Top + l.tclMain.Rect.Height / 2;
-}
-
-void ShowVerticalSplit(ProjectWindowLayout& l) {
-  l.tclSplit.Visible = l.picVerSplit.Visible = true;
-  l.picHorSplit.Visible = false;
-  l.tclMain.Rect.Width /= 2;
-  const std::int32_t treeRight = l.tvTables.Visible ? l.picSplit.Rect.Left + l.picSplit.Rect.Width : 0;
-  l.picVerSplit.Rect.Left = treeRight + l.tclMain.Rect.Width;
-  l.tclSplit.Rect.Left = l.picVerSplit.Rect.Left + l.picVerSplit.Rect.Width;
-  l.tclSplit.Rect.Top = l.tclMain.Rect.Top;
-}
-
 void ToggleTreeCollapse(ProjectWindowLayout& l, std::int32_t& restoreLeft, double clientWidth) {
   if (l.picSplit.Rect.Left != 0) {
     restoreLeft = l.picSplit.Rect.Left;

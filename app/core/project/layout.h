@@ -60,11 +60,6 @@ bool FormResize(ProjectWindowLayout& layout, const WindowMetrics& metrics);
 // The bars kept inside the outer width (run by the pass).
 void KeepSplitBarsInside(ProjectWindowLayout& layout, const WindowMetrics& metrics);
 
-// The three pane arrangements the split-view commands switch between; each ends with a pass.
-void ShowSinglePane(ProjectWindowLayout& layout);
-void ShowHorizontalSplit(ProjectWindowLayout& layout);
-void ShowVerticalSplit(ProjectWindowLayout& layout);
-
 // The double click on the tree bar: collapses the tree, remembering its place in restoreLeft
 // (one for all project windows), or restores the remembered place clamped to the client width.
 void ToggleTreeCollapse(ProjectWindowLayout& layout, std::int32_t& restoreLeft, double clientWidth);

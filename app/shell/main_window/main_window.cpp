@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <tuple>
+#include <utility>
 
 const std::vector<std::string>& MenuCommandNames() {
   static const std::vector<std::string> kNames = {
@@ -87,6 +88,12 @@ void frmMain::BuildCommands() {
   commands_["mnuWindowClose"] = [this] {
     if (auto* win = host_.ActiveProject()) host_.UnloadProjectWindow(*win);
   };
+  for (const auto& [menu, pane] : {std::pair{"mnuSplitViewNone", SplitPane::None},
+                                   std::pair{"mnuSplitViewHor", SplitPane::Horizontal},
+                                   std::pair{"mnuSplitViewVer", SplitPane::Vertical}})
+    commands_[menu] = [this, pane] {
+      if (frmPelmora* win = host_.ActiveProject()) host_.ShowSplitPane(*win, pane);
+    };
   commands_["mnuViewToolBar"] = [this] { ToggleToolbar(); };
   commands_["mnuViewStatusBar"] = [this] { ToggleStatusBar(); };
   commands_["mnuViewHelpDlgs"] = [this] { ToggleHelpPanel(); };

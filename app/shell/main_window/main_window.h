@@ -20,6 +20,9 @@
 class frmPelmora;
 class TableCommandHost;
 
+// The split-view states of a project window's panes.
+enum class SplitPane { None, Horizontal, Vertical };
+
 // What the logic asks of its window.
 class MainWindowHost {
 public:
@@ -39,6 +42,8 @@ public:
   virtual frmPelmora* ActiveProject() = 0;
   // A project window's own close (its save question); false when it stays open.
   virtual bool UnloadProjectWindow(frmPelmora& win) = 0;
+  // The project window's panes arranged so (its split-view procedures).
+  virtual void ShowSplitPane(frmPelmora& win, SplitPane pane) = 0;
 };
 
 // The procedures of other subsystems that the main window starts; an empty one is not built

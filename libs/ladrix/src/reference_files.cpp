@@ -2,6 +2,8 @@
 
 #include "reference_files.h"
 
+#include <sys/stat.h>
+
 #include <strings.h>
 
 #include <filesystem>
@@ -62,6 +64,30 @@ bool openReference(std::ifstream& stream, const std::string& folderText, const s
   return !stream.fail();
 }
 
+// The databases are looked up for every row: they stay open from one look-up to the next (the
+// object's end closes them). A file open from the same folder and name is read again from its
+// start, unless the file on disk is gone or another one now: then it is searched for and opened.
+bool openDatabase(std::ifstream& stream, OpenedDatabase& opened, const char* folder, const std::string& name) {
+  const std::string folderText = folder ? folder : "";
+  struct stat now {};
+  if (stream.is_open() && opened.from == folderText + name && ::stat(opened.path.c_str(), &now) == 0 &&
+      now.st_ino == opened.inode && now.st_dev == opened.device && now.st_size == opened.size &&
+      now.st_mtim.tv_sec == opened.modified.tv_sec && now.st_mtim.tv_nsec == opened.modified.tv_nsec) {
+    stream.clear();
+    stream.seekg(0);
+    return !stream.fail();
+  }
+  opened = {};
+  if (stream.is_open()) stream.close();
+  stream.clear();
+  const std::string path = resolveCaseInsensitive(folderText, name);
+  stream.open(path, std::ios::binary);
+  if (stream.fail()) return false;
+  if (::stat(path.c_str(), &now) == 0)
+    opened = {folderText + name, path, now.st_ino, now.st_dev, now.st_size, now.st_mtim};
+  return true;
+}
+
 }  // namespace
 }  // namespace ladrix
 
@@ -81,14 +107,12 @@ int32_t CLadrix::SetHedDir(const char* folder) {
 }
 
 int32_t CLadrix::SetTxDBDir(const char* folder) {
-  return ladrix::openReference(m_txDb, folder ? folder : "", m_dbUnits[0] == 'M' ? "TxLineM.db" : "TxLineI.db") ? 0
-                                                                                                               : -2;
+  return ladrix::openDatabase(m_txDb, m_txDbOpened, folder, m_dbUnits[0] == 'M' ? "TxLineM.db" : "TxLineI.db") ? 0 : -2;
 }
 
 int32_t CLadrix::SetGuyDBDir(const char* folder) {
-  return ladrix::openReference(m_guyDb, folder ? folder : "", m_dbUnits[0] == 'M' ? "GuyinfoM.db" : "GuyinfoI.db")
-             ? 0
-             : -3;
+  return ladrix::openDatabase(m_guyDb, m_guyDbOpened, folder, m_dbUnits[0] == 'M' ? "GuyinfoM.db" : "GuyinfoI.db") ? 0
+                                                                                                                 : -3;
 }
 
 int32_t CLadrix::close_Db_files() {

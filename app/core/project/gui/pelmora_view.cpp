@@ -3,6 +3,7 @@
 #include "load_case_workbooks.h"
 #include "qt_text.h"
 #include "sheet_names.h"
+#include "split_view.h"
 #include "workbook_view.h"
 
 #include <QCheckBox>
@@ -248,11 +249,6 @@ void frmPelmoraView::Refresh() {
   syncing_ = true;
   tclMain_->setCurrentIndex(win_.tclMain.Tab);
   tclSplit_->setCurrentIndex(win_.tclSplit.Tab);
-  // A split opened by the logic (a companion table) takes the horizontal arrangement.
-  if (win_.tclSplit.Visible != layout_.tclSplit.Visible) {
-    if (win_.tclSplit.Visible) ::ShowHorizontalSplit(layout_);
-    else ::ShowSinglePane(layout_);
-  }
   if (prjTitle_->text() != ToQString(win_.txtPrjTitle)) prjTitle_->setText(ToQString(win_.txtPrjTitle));
   for (bool split : {false, true}) {
     const TextBox& box = split ? win_.txtLoadTitle_sp : win_.txtLoadTitle;
@@ -277,23 +273,16 @@ void frmPelmoraView::Refresh() {
   SetSize();
 }
 
-void frmPelmoraView::ShowSinglePane() {
-  ::ShowSinglePane(layout_);
-  win_.tclSplit.Visible = false;
-  win_.LastClicked = 1;
-  SetSize();
+void frmPelmoraView::ShowNoSpliterWindow() {
+  if (::ShowNoSpliterWindow(win_, layout_)) Refresh();
 }
 
-void frmPelmoraView::ShowHorizontalSplit() {
-  ::ShowHorizontalSplit(layout_);
-  win_.tclSplit.Visible = true;
-  SetSize();
+void frmPelmoraView::ShowHorSplitWindow() {
+  if (::ShowHorSplitWindow(win_, layout_)) Refresh();
 }
 
-void frmPelmoraView::ShowVerticalSplit() {
-  ::ShowVerticalSplit(layout_);
-  win_.tclSplit.Visible = true;
-  SetSize();
+void frmPelmoraView::ShowVerSplitWindow() {
+  if (::ShowVerSplitWindow(win_, layout_)) Refresh();
 }
 
 void frmPelmoraView::SetControlVisible(std::string_view control, bool visible) {

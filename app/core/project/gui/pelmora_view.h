@@ -37,10 +37,10 @@ public:
   // The controls brought in line with the window's state after an event.
   void Refresh();
 
-  // The pane arrangements of the main window's split-view commands.
-  void ShowSinglePane();
-  void ShowHorizontalSplit();
-  void ShowVerticalSplit();
+  // The split-view commands on this window; the window's host routes the logic's own calls here.
+  void ShowNoSpliterWindow();
+  void ShowHorSplitWindow();
+  void ShowVerSplitWindow();
 
   // What the window's logic asks of its own controls (parts of ProjectWindowHost).
   void SetControlVisible(std::string_view control, bool visible);

@@ -59,7 +59,7 @@ TEST(FormResize, HorizontalBarSnapsTo1230Twips) {
   const Case cases[] = {{900, 1830}, {4000, 4000}, {8800, 7320}};
   for (const Case& c : cases) {
     ProjectWindowLayout l = TreeAt(1500);
-    ShowHorizontalSplit(l);
+    l.tclSplit.Visible = l.picHorSplit.Visible = true;
     l.picHorSplit.Rect.Top = c.top;
     ASSERT_TRUE(FormResize(l, Metrics()));
     EXPECT_EQ(l.picHorSplit.Rect.Top, c.want) << c.top;
@@ -80,7 +80,8 @@ TEST(FormResize, VerticalBarKeeps250TwipsFromTheTreeAndStaysInside) {
                         {100, false, 1800 + 250}};
   for (const Case& c : cases) {
     ProjectWindowLayout l = TreeAt(1500);
-    ShowVerticalSplit(l);
+    l.tclSplit.Visible = l.picVerSplit.Visible = true;
+    l.tclSplit.Rect.Top = l.tclMain.Rect.Top;
     l.tvTables.Visible = c.tree;
     l.picVerSplit.Rect.Left = c.left;
     ASSERT_TRUE(FormResize(l, Metrics()));
@@ -93,17 +94,6 @@ TEST(FormResize, VerticalBarKeeps250TwipsFromTheTreeAndStaysInside) {
     EXPECT_EQ(l.tclSplit.Rect.Width, 15800 - left - 60 - (c.want - left)) << c.left;
     EXPECT_EQ(l.tclSplit.Rect.Height, l.tclMain.Rect.Height) << c.left;
   }
-}
-
-TEST(FormResize, VerticalSplitStartsAtHalfTheMainPane) {
-  ProjectWindowLayout l = TreeAt(1500);
-  ASSERT_TRUE(FormResize(l, Metrics()));
-  const std::int32_t half = l.tclMain.Rect.Width / 2;
-  ShowVerticalSplit(l);
-  EXPECT_EQ(l.picVerSplit.Rect.Left, 1560 + half);
-  EXPECT_EQ(l.tclSplit.Rect.Left, 1560 + half + 60);
-  ShowSinglePane(l);
-  EXPECT_FALSE(l.tclSplit.Visible || l.picVerSplit.Visible || l.picHorSplit.Visible);
 }
 
 TEST(FormResize, CollapseAndRestoreTheTree) {

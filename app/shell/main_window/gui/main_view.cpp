@@ -147,6 +147,10 @@ bool frmMainView::UnloadProjectWindow(frmPelmora& win) {
   return projects_ ? projects_->Unload(win) : true;
 }
 
+void frmMainView::ShowSplitPane(frmPelmora& win, SplitPane pane) {
+  if (projects_) projects_->ShowSplitPane(win, pane);
+}
+
 void frmMainView::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && logic_) logic_->Activate();

@@ -40,6 +40,7 @@ public:
   void ShowAbout() override;
   frmPelmora* ActiveProject() override { return projects_ ? projects_->Active(*mdi_) : nullptr; }
   bool UnloadProjectWindow(frmPelmora& win) override;
+  void ShowSplitPane(frmPelmora& win, SplitPane pane) override;
   TableCommandHost* TableCommands(frmPelmora& win) { return projects_ ? projects_->TableCommands(win) : nullptr; }
 
   // The error strip along the bottom (pbBase), hidden until a project shows its messages.

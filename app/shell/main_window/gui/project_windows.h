@@ -3,6 +3,8 @@
 // project window's view implements it.
 #pragma once
 
+#include "main_window.h"
+
 class QMdiArea;
 class frmPelmora;
 class TableCommandHost;
@@ -23,4 +25,6 @@ public:
   virtual void ShowMaximized(frmPelmora& win) = 0;
   virtual void ClickNodeExtern(frmPelmora& win, TreeNode& node) = 0;
   virtual void PutRowOnTop(frmPelmora& win, Workbook& grid) = 0;
+  // The window's split-view procedure for that arrangement of its panes.
+  virtual void ShowSplitPane(frmPelmora& win, SplitPane pane) = 0;
 };

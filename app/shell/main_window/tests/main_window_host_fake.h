@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class FakeMainWindowHost : public MainWindowHost {
@@ -22,6 +23,7 @@ public:
     asked.push_back(&win);
     return !refuse.count(&win);
   }
+  void ShowSplitPane(frmPelmora& win, SplitPane pane) override { panes.emplace_back(&win, pane); }
 
   std::string caption;
   MenuState shown;
@@ -32,4 +34,5 @@ public:
   frmPelmora* active = nullptr;
   std::vector<frmPelmora*> asked;
   std::map<frmPelmora*, bool> refuse;
+  std::vector<std::pair<frmPelmora*, SplitPane>> panes;
 };

@@ -222,3 +222,17 @@ TEST_F(MainWindowStart, ViewTogglesFlipChecksAndPanels) {
   EXPECT_FALSE(main.env.ShowPopUpDlgs);
   EXPECT_EQ(host.pickersClosed, 2);
 }
+
+TEST_F(MainWindowStart, SplitViewCommandsActOnTheActiveProjectWindow) {
+  WriteUserAppDir(user());
+  frmMain main("TORVALEER", prog(), host, prompter, {});
+  main.Load();
+  main.ExecMenuCommand("mnuSplitViewHor");  // no project window: nothing
+  EXPECT_TRUE(host.panes.empty());
+  NoCatalogue cat;
+  frmPelmora win(prompter, cat);
+  host.active = &win;
+  for (const char* menu : {"mnuSplitViewHor", "mnuSplitViewVer", "mnuSplitViewNone"}) main.ExecMenuCommand(menu);
+  using Pane = std::pair<frmPelmora*, SplitPane>;
+  EXPECT_EQ(host.panes, (std::vector<Pane>{{&win, SplitPane::Horizontal}, {&win, SplitPane::Vertical}, {&win, SplitPane::None}}));
+}

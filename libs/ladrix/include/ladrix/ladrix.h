@@ -3,7 +3,10 @@
 // a new one, and reads and writes its project values and tables. Every outcome is an integer code;
 // nothing is thrown across this interface.
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <string>
@@ -21,6 +24,17 @@
 #include "ladrix/load_case_directory.h"
 #include "ladrix/record_file.h"
 #include "ladrix/table_spec.h"
+
+namespace ladrix {
+// The file a reference-database stream holds, to tell when the file on disk has become another.
+struct OpenedDatabase {
+  std::string from, path;  // the folder and name asked for, and the path they were found at
+  ino_t inode = 0;
+  dev_t device = 0;
+  off_t size = 0;
+  timespec modified{};
+};
+}  // namespace ladrix
 
 
 class CLadrix {
@@ -224,6 +238,8 @@ protected:
   ladrix::LoadCaseIndex m_loadCases{{160, 39, 316}};
   std::ofstream m_log;
   std::ifstream m_txDb, m_guyDb;
+  // Which file each database stream holds: a row of the same folder reads the open file again.
+  ladrix::OpenedDatabase m_txDbOpened, m_guyDbOpened;
   bool m_hedOpen = false;
   std::string m_hedBytes;  // the table-header file, read whole when it is opened
   // What a search of the header file for a title found; the file does not change while it is held,

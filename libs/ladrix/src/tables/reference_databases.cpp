@@ -141,7 +141,6 @@ int32_t CLadrix::ReadTxDB(const char* name, int16_t& shape, int16_t& reference, 
   } else {
     code = lookUpTxLine(copy, letters, digits, shape, DV, DH, weight);
   }
-  close_Db_files();
   return code;
 }
 
@@ -226,16 +225,11 @@ int32_t CLadrix::ReadGuyDB(const char* type, float diameter, float& strength, fl
   auto ofType = [&](const GuyDBRecord& r) {
     return key.size() <= sizeof r.name && std::memcmp(r.name, key.data(), key.size()) == 0;
   };
-  auto notFound = [&] {
-    close_Db_files();
-    return 2;
-  };
-
   GuyDBRecord current{};
   int32_t k = 1;
   bool complete = readDbRecord(m_guyDb, k, current);
   while (complete && !ofType(current)) complete = readDbRecord(m_guyDb, ++k, current);
-  if (!complete) return notFound();
+  if (!complete) return 2;
 
   // Walk the type's diameters with the record before (previous) and the record at hand (current).
   GuyDBRecord previous = current;
@@ -253,7 +247,7 @@ int32_t CLadrix::ReadGuyDB(const char* type, float diameter, float& strength, fl
     }
     previous = current;
     // The walk ends with the type: a diameter beyond its last one matches nothing.
-    if (!readDbRecord(m_guyDb, ++k, current) || !ofType(current)) return notFound();
+    if (!readDbRecord(m_guyDb, ++k, current) || !ofType(current)) return 2;
   }
   diameterMatched = true;
 
@@ -272,7 +266,6 @@ int32_t CLadrix::ReadGuyDB(const char* type, float diameter, float& strength, fl
     thermal = between(previous.thermal, current.thermal);
     log("t4 =  " + toString(strength) + " weight =  " + toString(weight) + " area =  " + toString(area));
   }
-  close_Db_files();
   log("GUYDB end  ");
   return 0;
 }
@@ -294,7 +287,6 @@ int32_t CLadrix::admitRow(const ladrix::TableSpec& spec, ladrix::Checks checks) 
 }
 
 int32_t CLadrix::lookUpRefusal(int32_t code) {
-  close_Db_files();
   if (code >= 0 || !m_refuse) return 0;
   log("Return - " + std::to_string(code));
   return code;

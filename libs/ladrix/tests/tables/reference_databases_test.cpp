@@ -314,3 +314,22 @@ TEST(GuyDatabase, MissingFile) {
   EXPECT_EQ(r.strength, -7.0f);
   EXPECT_EQ(s->FindGuyInDB("EHS", 0.375f), -1);
 }
+
+// The databases stay open between look-ups: one that read to the end of a file leaves the next
+// one reading it from the start.
+TEST(ReferenceDatabases, ALookUpAfterAMissReadsTheFileAgain) {
+  Folder f;
+  f.guys(kGuys);
+  f.txLines(kTxLines);
+  auto s = f.create();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(readGuy(*s, "ZZZ", 0.5f).code, 2) << round;
+    const GuyResult found = readGuy(*s, "EHS", 0.375f);
+    EXPECT_EQ(found.code, 0) << round;
+    EXPECT_EQ(found.strength, 15.4f) << round;
+    EXPECT_NE(readTx(*s, "NO SUCH LINE").code, 0) << round;
+    const TxResult line = readTx(*s, "flat15");
+    EXPECT_EQ(line.code, 0) << round;
+    EXPECT_FLOAT_EQ(line.DV, 1.5f) << round;
+  }
+}

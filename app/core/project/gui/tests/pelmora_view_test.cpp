@@ -172,7 +172,7 @@ TEST(PelmoraView, LoadCaseTitleTypedIntoTheStrip) {
 
 TEST(PelmoraView, SplitViewShowsAClickedTableInTheSecondPane) {
   ViewProject p;
-  p.view->ShowHorizontalSplit();
+  p.view->ShowHorSplitWindow();
   const ProjectWindowLayout& l = p.view->Layout();
   EXPECT_TRUE(p.view->Bar("picHorSplit")->isVisible());
   EXPECT_EQ(l.tclSplit.Rect.Top, l.tclMain.Rect.Top + l.tclMain.Rect.Height + l.picHorSplit.Rect.Height);
@@ -181,13 +181,13 @@ TEST(PelmoraView, SplitViewShowsAClickedTableInTheSecondPane) {
   EXPECT_EQ(p.win.bkLCSplit.SheetName(p.win.bkLCSplit.Sheet()), "LOAD_C1*WIND LOADING");
   EXPECT_TRUE(p.view->Grid(p.win.bkLCSplit)->isVisible());
 
-  p.view->ShowVerticalSplit();
+  p.view->ShowVerSplitWindow();
   EXPECT_TRUE(p.view->Bar("picVerSplit")->isVisible());
   EXPECT_FALSE(p.view->Bar("picHorSplit")->isVisible());
   EXPECT_EQ(l.tclSplit.Rect.Top, l.tclMain.Rect.Top);
   EXPECT_GT(l.tclSplit.Rect.Left, l.tclMain.Rect.Left + l.tclMain.Rect.Width);
 
-  p.view->ShowSinglePane();
+  p.view->ShowNoSpliterWindow();
   EXPECT_FALSE(p.view->Grid(p.win.bkLCSplit)->isVisible());
   EXPECT_EQ(p.win.LastClicked, 1);
 }
