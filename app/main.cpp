@@ -4,6 +4,8 @@
 #include "main_window_wiring.h"
 #include "main_window.h"
 #include "process.h"
+#include "program_save_steps.h"
+#include "project_host.h"
 #include "qt_prompter.h"
 #include "qt_text.h"
 #include "single_instance.h"
@@ -66,6 +68,11 @@ int main(int argc, char** argv) {
   frmMain main(FromQString(title), programDir, view, prompter, services);
   MainWindowWiring wiring(view, prompter, FromQString(title), programDir);
   wiring.AddServices(services, main);
+  Registry registry(Registry::UserConfigFolder("torvaleer"));
+  save::ProgramSaveSteps saveSteps;
+  ProjectHost projects(view, main, prompter, registry, saveSteps);
+  projects.SetHelpTopicShower([&wiring](std::int16_t helpId) { wiring.ShowHelpTopic(helpId); });
+  projects.AddServices(services);
   main.SetServices(services);
   view.setLogic(&main);
   main.CloseRequested = [&view] { view.close(); };

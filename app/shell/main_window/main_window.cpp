@@ -81,6 +81,10 @@ void frmMain::BuildCommands() {
       if (popup) commands_[popup] = commands_[menu];
     }
   }
+  for (const auto& [name, command] : services_.ProjectCommands)
+    commands_[name] = [this, command] {
+      if (auto* win = host_.ActiveProject()) command(*win);
+    };
   commands_["mnuFileExit"] = [this] {
     if (CloseRequested) CloseRequested();
   };
