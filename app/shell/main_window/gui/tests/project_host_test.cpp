@@ -258,6 +258,44 @@ TEST(ProjectHost, TreeWidthIsKeptForTheNextWindow) {
   EXPECT_EQ(p.registry.GetSetting("TORVALEER", "MainForm", "TblListSplitWidth"), std::to_string(left));
 }
 
+// Check Data runs the real check over the window; its findings go to the main window's error
+// strip, which goes with the window it reports on.
+TEST(ProjectHost, CheckDataFromTheMenuAndTheToolbar) {
+  Program p;
+  const fs::path file = p.WriteProject("Mast 1", 50);
+  EXPECT_FALSE(p.main.menus.Buttons.at("cMainToolbar").at("check").Enabled);
+  frmPelmora* win = p.Open(file);
+  ASSERT_NE(win, nullptr);
+  for (const char* key : {"save", "check"})
+    EXPECT_TRUE(p.main.menus.Buttons.at("cMainToolbar").at(key).Enabled) << key;
+  EXPECT_FALSE(p.main.menus.Buttons.at("cMainToolbar").at("print").Enabled);  // not in this program
+
+  for (const char* via : {"menu", "toolbar"}) {
+    win->Flags.HadDataCheck = false;
+    if (std::string(via) == "menu") p.main.ExecMenuCommand("mnuCheckData");
+    else p.main.ToolbarButtonClick("cMainToolbar", "check");
+    EXPECT_TRUE(win->Flags.HadDataCheck) << via;
+    // An incomplete project: its findings are listed in the strip under the project's name.
+    EXPECT_EQ(p.view.errorStrip()->ErrListForm(), win) << via;
+  }
+  p.main.ExecMenuCommand("mnuWindowClose");
+  EXPECT_EQ(p.view.errorStrip()->ErrListForm(), nullptr);
+}
+
+TEST(ProjectHost, ToolbarSaveSavesTheActiveWindow) {
+  Program p;
+  const fs::path file = p.WriteProject("Mast 1", 50);
+  frmPelmora* win = p.Open(file);
+  ASSERT_NE(win, nullptr);
+  p.Type(*win, "80");
+  p.main.ToolbarButtonClick("cMainToolbar", "save");
+  EXPECT_TRUE(win->Flags.WasSaved);
+  p.main.ExecMenuCommand("mnuWindowClose");
+  frmPelmora* again = p.Open(file);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(p.GuyElevation(*again), 80);
+}
+
 TEST(ProjectHost, AFileTheLoaderRefusesOpensNoWindow) {
   Program p;
   const fs::path bad = p.workspace / "Broken.KRX";
