@@ -1,6 +1,7 @@
 #include "project_host.h"
 
 #include "check_table.h"
+#include "program_grid_host.h"
 #include "file_system.h"
 #include "grid_edit_commands.h"
 #include "load_case_nodes.h"
@@ -58,6 +59,7 @@ protected:
 struct ProjectHost::Window {
   std::unique_ptr<frmPelmora> window;
   std::unique_ptr<WindowSite> site;
+  std::unique_ptr<ProgramGridHost> grids;
   std::unique_ptr<ProgramCheckServices> checks;
   std::unique_ptr<AutoSaveTimer> autosave;
   ProjectSubWindow* sub = nullptr;
@@ -93,8 +95,7 @@ public:
   WaitDialog& Wait() override { return program_.Wait(); }
   void Beep() override { QApplication::beep(); }
   std::string UserAppDir() const override { return program_.main_.UserAppDir; }
-  // The view checks an entered cell with its table as the entry ends.
-  void BookEndEdit(Workbook&, std::string&, bool&) override {}
+  void BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) override;
   // The split pane shows the main pane's workbook only through its own sheet choice.
   void SynchronizeWork() override {}
   std::string TblViewTag(std::int16_t index) const override { return index == shownView ? "1" : "0"; }
@@ -195,6 +196,10 @@ private:
   ProjectHost& program_;
   Window& w_;
 };
+
+void ProjectHost::WindowSite::BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) {
+  w_.grids->EndEdit(grid, editText, cancel);
+}
 
 void ProjectHost::WindowSite::CheckTbl(std::int16_t loadCase, std::string_view title) {
   CheckRun run(*w_.win(), *w_.checks);
@@ -300,9 +305,22 @@ frmPelmora& ProjectHost::CreateProjectWindow() {
   frmPelmora& win = *w->window;
   win.prjName = "Loading ...";
   w->site = std::make_unique<WindowSite>(*this, *w);
-  win.SetHost(w->site.get());
   w->checks = std::make_unique<ProgramCheckServices>(win, prompter_,
                                                      DatabaseFolders{main_.UserAppDir, main_.ProgramDir});
+  Window* site = w.get();
+  w->grids = std::make_unique<ProgramGridHost>(ProgramGridHost::Parts{
+      .win = win,
+      .commands = *w->site,
+      .checks = *w->checks,
+      .owner = &view_,
+      .antennaRequest = main_.isAddDatoAntDB,
+      .mountRequest = main_.isAddDatoAntMntDB,
+      .view = [site](const Workbook& grid) { return site->view() ? site->view()->Grid(grid) : nullptr; },
+      .showHelpTopic = [site](std::int16_t id) { site->site->ShowHelpTopic(id); },
+      .showCellPosition = [site](Workbook& grid) { site->site->ShowCellPosition(grid); },
+      .showCellNote = [site](Workbook& grid) { site->site->ShowCellValidationText(grid); },
+      .setFocus = [site](Workbook& grid) { site->site->SetFocus(grid); }});
+  win.SetHost(w->site.get());
   w->autosave = std::make_unique<AutoSaveTimer>(win, saving_);
   w->autosave->statusPanel = [this](std::string_view text) {
     if (text.empty()) view_.statusBar()->clearMessage();

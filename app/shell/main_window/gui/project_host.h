@@ -27,6 +27,7 @@ class QMdiSubWindow;
 class dlgWaitView;
 class frmPelmoraView;
 class MainWindowWiring;
+class ProgramGridHost;
 
 class ProjectHost : public ProjectWindowOpener,
                     public OpeningServices,

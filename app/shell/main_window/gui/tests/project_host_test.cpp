@@ -171,6 +171,22 @@ TEST(ProjectHost, SaveAsWritesTheNewNameAndRenamesTheWindow) {
   EXPECT_EQ(p.GuyElevation(*copy), 75);
 }
 
+// An entry goes through the grid editing's end of edit: a text in a number column is refused.
+TEST(ProjectHost, EntryIsCheckedByTheGridEditing) {
+  Program p;
+  const fs::path file = p.WriteProject("Mast 1", 50);
+  frmPelmora* win = p.Open(file);
+  ASSERT_NE(win, nullptr);
+  WorkbookView* grid = p.ShowGuyGeometry(*win);
+  ASSERT_NE(grid, nullptr);
+  const QModelIndex cell = grid->model()->index(win->bkGenTbls.FixedRows(), 0);
+  grid->setCurrentIndex(cell);
+  grid->model()->setData(cell, QStringLiteral("tall"), Qt::EditRole);
+  EXPECT_EQ(p.GuyElevation(*win), 50);
+  ASSERT_FALSE(p.prompter.prompts().empty());
+  EXPECT_EQ(p.prompter.prompts().back().text, "Invalid Number");
+}
+
 // The close question: Cancel keeps the window with its edit, No closes it and leaves the file.
 TEST(ProjectHost, CloseAsksForUnsavedChanges) {
   Program p;
