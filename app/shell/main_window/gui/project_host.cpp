@@ -368,6 +368,8 @@ void ProjectHost::ShowProjectWindow(frmPelmora& win) {
   if (!w->sub) {
     w->sub = new ProjectSubWindow(view_.mdiArea());
     w->sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The frame's own menu would take Ctrl+W from the main window's Close.
+    w->sub->setSystemMenu(nullptr);
     w->viewWidget = new frmPelmoraView(win, *w->site, w->sub);
     w->sub->setWidget(w->viewWidget);
     w->sub->closing = [this, &win] { return UnloadProjectWindow(win); };
