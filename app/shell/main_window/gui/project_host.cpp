@@ -347,6 +347,8 @@ void ProjectHost::destroy(frmPelmora& win) {
   QObject::connect(w->sub, &QObject::destroyed, [w] { delete w; });
   view_.mdiArea()->removeSubWindow(w->sub);
   w->sub->hide();
+  // Owned by the main window until it goes, should the program end before the deletion runs.
+  w->sub->setParent(&view_);
   w->sub->deleteLater();
 }
 

@@ -187,6 +187,52 @@ TEST(ProjectHost, EntryIsCheckedByTheGridEditing) {
   EXPECT_EQ(p.prompter.prompts().back().text, "Invalid Number");
 }
 
+// The Edit menu's table commands act on the table the active window shows, with their undo.
+TEST(ProjectHost, ClearTableAndItsUndoFromTheEditMenu) {
+  Program p;
+  const fs::path file = p.WriteProject("Mast 1", 50);
+  frmPelmora* win = p.Open(file);
+  ASSERT_NE(win, nullptr);
+  ASSERT_NE(p.ShowGuyGeometry(*win), nullptr);
+  p.prompter.answerQuestion(PromptAnswer::Yes);
+  p.main.ExecMenuCommand("mnuEditDeleteAll");
+  EXPECT_EQ(p.GuyElevation(*win), 0);
+  EXPECT_TRUE(p.main.menus.Item("mnuEditUnDo").Enabled);
+  p.main.ExecMenuCommand("mnuEditUnDo");
+  EXPECT_EQ(p.GuyElevation(*win), 50);
+  EXPECT_EQ(p.prompter.unusedAnswers(), 0u);
+}
+
+// Several windows: the commands follow the active one, and a sixth is refused.
+TEST(ProjectHost, CommandsFollowTheActiveWindowAndFiveAtMost) {
+  Program p;
+  std::vector<frmPelmora*> windows;
+  for (int n = 1; n <= 5; ++n) {
+    windows.push_back(p.Open(p.WriteProject("Mast " + std::to_string(n), 10.0 * n)));
+    ASSERT_NE(windows.back(), nullptr);
+    EXPECT_EQ(p.view.ActiveProject(), windows.back());
+  }
+  p.services.OpenPrj(false, p.WriteProject("Mast 6", 60).string(), 0);
+  EXPECT_EQ(p.prompter.prompts().back().text, "Maximum 5 project could be opened ");
+  EXPECT_EQ(p.SubWindows(), 5);
+
+  frmPelmora& second = *windows[1];
+  p.view.mdiArea()->setActiveSubWindow(p.host.SubWindow(second));
+  EXPECT_EQ(p.view.ActiveProject(), &second);
+  p.Type(second, "222");
+  p.main.ExecMenuCommand("mnuFileSave");
+  EXPECT_TRUE(second.Flags.WasSaved);
+  p.main.ExecMenuCommand("mnuWindowClose");
+  EXPECT_EQ(p.SubWindows(), 4);
+  EXPECT_EQ(p.main.open.OpenPrjCount, 4);
+  frmPelmora* reopened = p.Open(p.workspace / "Mast 2.KRX");
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(p.GuyElevation(*reopened), 222);
+  // Shut-down closes every window; they were all saved, so nothing is asked.
+  EXPECT_TRUE(p.main.QueryClose());
+  EXPECT_EQ(p.SubWindows(), 0);
+}
+
 // The close question: Cancel keeps the window with its edit, No closes it and leaves the file.
 TEST(ProjectHost, CloseAsksForUnsavedChanges) {
   Program p;
