@@ -15,6 +15,7 @@
 #include "qt_text.h"
 #include "row_commands.h"
 #include "sort_table_view.h"
+#include "standard_dialog.h"
 #include "standard_names.h"
 #include "table_flags.h"
 #include "table_undo.h"
@@ -241,6 +242,13 @@ void ProjectHost::AddServices(MainWindowServices& services) {
   commands["mnuEditDeleteRow"] = [this](frmPelmora& win) { DeleteSelectedMenuClick(win, *TableCommands(win)); };
   commands["mnuEditAppendBlankRow"] = [this](frmPelmora& win) { AddNewLineMenuClick(win, *TableCommands(win)); };
   commands["mnuEditSortData"] = [this](frmPelmora& win) { SortMenuClick(win, *TableCommands(win), *this); };
+  if (runStandardDialog_)
+    commands["mnuFileNewStd"] = [this](frmPelmora& win) {
+      prepareSave();
+      NewStandardConversion conversion{saving_, main_.open, *this, main_.ProgramDir + "/County.txt"};
+      OpenPrjUnderNewStd(win, conversion);
+      main_.EnableMenus();
+    };
   commands["mnuCheckData"] = [this](frmPelmora& win) {
     if (Window* w = find(win)) {
       DataCheckContext context = checkContext(*w);
@@ -577,6 +585,20 @@ void ProjectHost::ShowNewResults(frmPelmora& win, std::int16_t viewIndex) {
   if (!w) return;
   ShowMaximized(win);
   if (w->site->TblViewTag(viewIndex) == "1") w->site->SelectTblView(viewIndex);
+}
+
+// ---- NewStandardHost ----
+
+std::optional<std::int16_t> ProjectHost::AskStandard(const std::array<bool, 9>& enabled) {
+  if (!runStandardDialog_) return std::nullopt;
+  dlgStandard dlg;
+  dlg.Form_Load();
+  for (std::size_t k = 0; k < enabled.size(); ++k) dlg.opStandard[k + 1].Enabled = enabled[k];
+  dlg.Select(1);
+  if (!runStandardDialog_(dlg)) return std::nullopt;
+  const int chosen = dlg.Selected();
+  if (chosen < 1) return std::nullopt;
+  return static_cast<std::int16_t>(chosen);
 }
 
 // ---- RowDialogs ----

@@ -8,6 +8,7 @@
 #include "data_check.h"
 #include "main_view.h"
 #include "main_window.h"
+#include "new_standard.h"
 #include "opening_services.h"
 #include "program_catalogue.h"
 #include "project_windows.h"
@@ -24,6 +25,7 @@
 #include <vector>
 
 class QMdiSubWindow;
+class dlgStandard;
 class dlgWaitView;
 class frmPelmoraView;
 class MainWindowWiring;
@@ -34,6 +36,7 @@ class ProjectHost : public ProjectWindowOpener,
                     public ProjectWindows,
                     public WindowClosingHost,
                     public RunHost,
+                    public NewStandardHost,
                     public RowDialogs {
 public:
   // The project writer's table families; the program's set is given by main.
@@ -44,6 +47,9 @@ public:
 
   // The help panel that table clicks send to their topic, once it exists.
   void SetHelpTopicShower(std::function<void(std::int16_t)> show) { showHelpTopic_ = std::move(show); }
+  // The standard dialog on screen (modal; true after OK), which Change Standard asks; without it
+  // the command is not offered. Set before AddServices.
+  void SetStandardDialog(std::function<bool(dlgStandard&)> run) { runStandardDialog_ = std::move(run); }
   // The services of the main window that reach the project windows: OpenPrj, the table-command
   // host and the commands of the active project window.
   void AddServices(MainWindowServices& services);
@@ -103,6 +109,14 @@ public:
   std::int32_t CreatePLMF(frmPelmora& win, const std::string& FullFlN, const PlmWriteOptions& options) override;
   void ShowNewResults(frmPelmora& win, std::int16_t viewIndex) override;
 
+  // ---- NewStandardHost ----
+  std::optional<std::int16_t> AskStandard(const std::array<bool, 9>& enabled) override;
+  void Activate(frmPelmora& win) override { ShowMaximized(win); }
+  void OpenPrj(const std::string& path, std::int32_t PrjType) override { OpenPrj(false, path, PrjType); }
+  void AdjustExposureType(frmPelmora& win, std::string_view NewStd, std::string_view OldStd) override {
+    win.AdjustExposureType(std::string(NewStd), std::string(OldStd));
+  }
+
   // ---- RowDialogs ----
   std::optional<SortTblAnswer> RunSortTbl(const std::vector<std::string>& columnItems) override;
   std::optional<RepGuyAnswer> RunRepGuy() override;
@@ -134,5 +148,6 @@ private:
   std::unique_ptr<ProgramCatalogue> catalogue_;
   std::vector<std::unique_ptr<Window>> windows_;
   std::function<void(std::int16_t)> showHelpTopic_;
+  std::function<bool(dlgStandard&)> runStandardDialog_;
   int busy_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "program_save_steps.h"
 #include "save_project.h"
 #include "scripted_prompter.h"
+#include "standard_dialog.h"
 #include "scripted_wait_dialog.h"
 #include "table_definitions.h"
 #include "temp_folder.h"
@@ -35,7 +36,9 @@ std::string Bytes(const fs::path& path) {
 }
 
 struct Program {
-  Program() : main("TORVALEER", PROGRAM_DATA_DIR, view, prompter, {}) {
+  // standardDialog: the standard dialog's part on screen, scripted; none leaves Change Standard out.
+  explicit Program(std::function<bool(dlgStandard&)> standardDialog = {})
+      : main("TORVALEER", PROGRAM_DATA_DIR, view, prompter, {}) {
     // The user folder as the start script leaves it: the reference databases and the edition's folder.
     const fs::path user = folder.path() / "user";
     fs::create_directories(user / "Torvaleer");
@@ -48,6 +51,7 @@ struct Program {
     main.edition = EditionFromTitle("TORVALEER", main.UserAppDir);
     main.CurWorkSpace = workspace.string();
     view.createErrorStrip(prompter);
+    host.SetStandardDialog(std::move(standardDialog));
     host.AddServices(services);
     main.SetServices(services);
     main.EnableMenus();
@@ -356,6 +360,47 @@ TEST(ProjectHost, ToolbarSaveSavesTheActiveWindow) {
   frmPelmora* again = p.Open(file);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(p.GuyElevation(*again), 80);
+}
+
+// Change Standard: the dialog offers the other standards with the first one preselected; the
+// chosen one's project is written beside the source and opened in a window of its own.
+TEST(ProjectHost, ChangeStandardOpensTheConvertedProject) {
+  std::vector<bool> offered;
+  int preselected = -1;
+  Program p([&](dlgStandard& dlg) {
+    for (int i = 1; i <= 9; ++i) offered.push_back(dlg.opStandard[i].Enabled);
+    preselected = dlg.Selected();
+    dlg.Select(7);  // TIA-222-H
+    dlg.OKButton_Click();
+    return dlg.Tag == "1";
+  });
+  const fs::path file = p.WriteProject("Mast 1", 50);
+  frmPelmora* win = p.Open(file);
+  ASSERT_NE(win, nullptr);
+  const std::string source = Bytes(file);
+  EXPECT_TRUE(p.main.menus.Item("mnuFileNewStd").Enabled);
+
+  p.main.ExecMenuCommand("mnuFileNewStd");
+  EXPECT_EQ(preselected, 1);
+  EXPECT_EQ(offered, (std::vector<bool>{true, false, true, true, true, true, true, true, true}));  // not G itself
+  frmPelmora* converted = p.view.ActiveProject();
+  ASSERT_NE(converted, nullptr);
+  ASSERT_NE(converted, win);
+  EXPECT_EQ(converted->prjName, "TIA-222-H_Mast 1");
+  EXPECT_EQ(converted->prjStandard, "H");
+  EXPECT_EQ(p.GuyElevation(*converted), 50);
+  EXPECT_TRUE(fs::exists(p.workspace / "TIA-222-H_Mast 1.KRX"));
+  EXPECT_EQ(win->prjName, "Mast 1");
+  EXPECT_EQ(win->prjStandard, "G");
+  EXPECT_EQ(Bytes(file), source);
+  EXPECT_EQ(p.SubWindows(), 2);
+}
+
+TEST(ProjectHost, WithoutTheStandardDialogChangeStandardIsNotOffered) {
+  Program p;
+  frmPelmora* win = p.Open(p.WriteProject("Mast 1", 50));
+  ASSERT_NE(win, nullptr);
+  EXPECT_FALSE(p.main.menus.Item("mnuFileNewStd").Enabled);
 }
 
 TEST(ProjectHost, AFileTheLoaderRefusesOpensNoWindow) {
