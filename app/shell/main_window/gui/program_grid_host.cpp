@@ -8,10 +8,6 @@
 #include "table_flags.h"
 #include "workbook_view.h"
 
-namespace {
-constexpr double kTwipsPerPixel = 15;
-}  // namespace
-
 class ProgramGridHost::Host : public GridHost {
 public:
   explicit Host(Parts parts) : p_(std::move(parts)) {}
@@ -59,16 +55,9 @@ public:
   void StartInCellEdit(Workbook& grid) override {
     if (WorkbookView* g = p_.view(grid)) g->edit(g->model()->index(grid.Row() - 1, grid.Col() - 1));
   }
-  bool CellRect(Workbook& grid, std::int32_t row, std::int32_t col, TwipsRect& rect) override {
-    WorkbookView* g = p_.view(grid);
-    if (!g || row < 1 || col < 1) return false;
-    const QRect r = g->visualRect(g->model()->index(row - 1, col - 1));
-    if (!r.isValid()) return false;
-    const QPoint origin = g->viewport()->mapTo(g, r.topLeft());
-    const auto t = [](int px) { return static_cast<std::int32_t>(px * kTwipsPerPixel); };
-    rect = {t(origin.x()), t(origin.y()), t(r.width()), t(r.height())};
-    return true;
-  }
+  // The pick lists that cell places serve are placed by the grid editing's own wiring, which this
+  // window does not use yet.
+  bool CellRect(Workbook&, std::int32_t, std::int32_t, TwipsRect&) override { return false; }
   // The list button and the picture mark are not drawn by the window yet.
   bool ListButtonVisible() override { return false; }
   void HideListButton() override {}
