@@ -1,9 +1,12 @@
-// The program: the splash, then the main window of the edition named by the title.
-//   torvaleer [--title "TORVALEER" | "BREVANTHOLE 3" | "QUARVENTILOS"] [--program-dir DIR]
+// The program: the splash, then the main window of the edition named by the title, and the
+// project file named on the command line, if any.
+//   torvaleer [--title "TORVALEER" | "BREVANTHOLE 3" | "QUARVENTILOS"] [--program-dir DIR] [project]
 #include "main_view.h"
 #include "main_window_wiring.h"
 #include "main_window.h"
 #include "process.h"
+#include "program_save_steps.h"
+#include "project_host.h"
 #include "qt_prompter.h"
 #include "qt_text.h"
 #include "single_instance.h"
@@ -11,6 +14,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTimer>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -41,6 +46,7 @@ int main(int argc, char** argv) {
   parser.addHelpOption();
   parser.addOption({"title", "The application title, which chooses the edition.", "title", "TORVALEER"});
   parser.addOption({"program-dir", "The program folder (holds userappdir.txt).", "dir", TORVALEER_PROGRAM_DIR});
+  parser.addPositionalArgument("project", "A project file to open.", "[project]");
   parser.process(arguments);
   const QString title = parser.value("title");
   QApplication::setApplicationName(title);
@@ -66,6 +72,11 @@ int main(int argc, char** argv) {
   frmMain main(FromQString(title), programDir, view, prompter, services);
   MainWindowWiring wiring(view, prompter, FromQString(title), programDir);
   wiring.AddServices(services, main);
+  Registry registry(Registry::UserConfigFolder("torvaleer"));
+  save::ProgramSaveSteps saveSteps;
+  ProjectHost projects(view, main, prompter, registry, saveSteps);
+  projects.SetHelpTopicShower([&wiring](std::int16_t helpId) { wiring.ShowHelpTopic(helpId); });
+  projects.AddServices(services);
   main.SetServices(services);
   view.setLogic(&main);
   main.CloseRequested = [&view] { view.close(); };
@@ -77,6 +88,10 @@ int main(int argc, char** argv) {
         // Maximized; the screen's size is set first for desktops without a window manager.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) view.setGeometry(screen->availableGeometry());
         view.showMaximized();
+        if (!parser.positionalArguments().isEmpty() && services.OpenPrj) {
+          const std::string file = FromQString(QFileInfo(parser.positionalArguments().front()).absoluteFilePath());
+          QTimer::singleShot(0, &view, [&services, &main, file] { services.OpenPrj(false, file, main.edition.EditionMode); });
+        }
         break;
       case frmMain::LoadResult::Closed: QApplication::quit(); break;
       case frmMain::LoadResult::OtherInstance: exitCode = 0; QApplication::quit(); break;

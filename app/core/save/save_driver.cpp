@@ -145,6 +145,12 @@ std::optional<std::filesystem::path> CompanionPath(const frmPelmora& win, std::s
   return path;
 }
 
+bool IsProjectFile(const frmPelmora& win, const std::string& FullFlN) {
+  const std::filesystem::path target = platform::ToPath(FullFlN);
+  const auto own = CompanionPath(win, target.extension().string());
+  return own && own->lexically_normal() == target.lexically_normal();
+}
+
 }  // namespace save
 
 std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const std::string& FullFlN, bool ConverData,
@@ -157,7 +163,9 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
                                        ProgressMsg, GenRep);
   RefreshData(win);
   SaveXml xml(win.prompter(), env.ProgramFolder);
-  if (WriteComm) xml.Prepare(win);
+  // A backup written elsewhere must not rewrite the project's index with unsaved rows.
+  const bool keepsIndex = WriteComm && IsProjectFile(win, FullFlN);
+  if (keepsIndex) xml.Prepare(win);
 
   WaitDialog* wait = ShowProgress ? env.wait : nullptr;
   const std::filesystem::path target = platform::ToPath(FullFlN);
@@ -173,7 +181,7 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
     DeleteObj();
     const std::int16_t standardNumber = StandardNumber(win);
     SaveRun run{.win = win, .WriteComm = WriteComm, .WriteError = WriteError, .ShowProgress = ShowProgress,
-                .wait = wait, .progressStep = 0, .xml = WriteComm ? &xml : nullptr};
+                .wait = wait, .progressStep = 0, .xml = keepsIndex ? &xml : nullptr};
     if (wait) {
       if (ProgressMsg.empty()) ProgressMsg = ConverData ? "Creating .Plm File..." : "Saving Project...";
       wait->show();
@@ -216,7 +224,7 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
       wait->setValue(wait->max());
       wait->unload();
     }
-    if (WriteComm) xml.Finish();
+    if (keepsIndex) xml.Finish();
     if (!WriteComm && state.minusSign)
       win.prompter().tell("The minus sign in the Transmission Line bottom azimuth field will be ignored in load calculations.",
                           {}, PromptIcon::Information);

@@ -38,6 +38,10 @@ std::int16_t StandardNumber(const frmPelmora& win);
 // would lead outside it.
 std::optional<std::filesystem::path> CompanionPath(const frmPelmora& win, std::string_view suffix);
 
+// The file is the project's own file in its workspace (not a backup or a copy elsewhere): only a
+// save into it keeps the project's index and companion files up to date.
+bool IsProjectFile(const frmPelmora& win, const std::string& FullFlN);
+
 }  // namespace save
 
 // Returns -1 when the save failed (the user was told why), else the code of the last library

@@ -38,6 +38,35 @@ const std::vector<std::string>& MenuCommandNames() {
   return kNames;
 }
 
+namespace {
+
+// The toolbar buttons that run an operation of the active project window, by the menu command
+// that runs the same one; no toolbar named: the key of all three toolbars.
+struct ToolbarRoute {
+  const char* toolbar;
+  const char* key;
+  const char* command;
+};
+constexpr ToolbarRoute kToolbarRoutes[] = {
+    {nullptr, "save", "mnuFileSave"},
+    {nullptr, "check", "mnuCheckData"},
+    {"cMainToolbar", "undo", "mnuEditUnDo"},
+    {"cMainToolbar", "redo", "mnuEditReDo"},
+    {"cBrvrecToolbar", "undo", "mnuEditUnDo"},
+    {"cBrvrecToolbar", "redo", "mnuEditReDo"},
+    {"cMainToolbar", "loads", "mnuRunPelmora"},
+    {"cMainToolbar", "analyze1", "mnuRunLoadAnalysis"},
+    {"cMainToolbar", "analyze", "mnuRunAnalysis"},
+};
+
+const char* ToolbarCommand(const std::string& toolbar, const std::string& key) {
+  for (const auto& route : kToolbarRoutes)
+    if (key == route.key && (!route.toolbar || toolbar == route.toolbar)) return route.command;
+  return nullptr;
+}
+
+}  // namespace
+
 frmMain::frmMain(std::string appTitle, std::string programDir, MainWindowHost& host, Prompter& prompter,
                  MainWindowServices services)
     : AppTitle(std::move(appTitle)), ProgramDir(std::move(programDir)), host_(host), prompter_(prompter),
@@ -82,6 +111,10 @@ void frmMain::BuildCommands() {
       if (popup) commands_[popup] = commands_[menu];
     }
   }
+  for (const auto& [name, command] : services_.ProjectCommands)
+    commands_[name] = [this, command] {
+      if (auto* win = host_.ActiveProject()) command(*win);
+    };
   commands_["mnuFileExit"] = [this] {
     if (CloseRequested) CloseRequested();
   };
@@ -220,8 +253,12 @@ void frmMain::EnableMenus(const std::string& tableName) {
     if (!CommandAvailable(name)) menus.Enable(name, false);
   if (services_.Calculator.empty()) menus.Hide("mnuWinCalc");
   for (auto& [bar, buttons] : menus.Buttons)
-    for (auto& [key, state] : buttons)
-      if (!(key == "wincalc" && !services_.Calculator.empty())) state.Enabled = false;
+    for (auto& [key, state] : buttons) {
+      const char* command = ToolbarCommand(bar, key);
+      const bool built = (key == "wincalc" && !services_.Calculator.empty()) ||
+                         (command && services_.ProjectCommands.count(command) > 0);
+      if (!built) state.Enabled = false;
+    }
   host_.ApplyMenuState(menus);
 }
 
@@ -232,8 +269,12 @@ void frmMain::ExecMenuCommand(const std::string& commandName) {
 }
 
 void frmMain::ToolbarButtonClick(const std::string& toolbar, const std::string& key) {
-  // Of the buttons' targets, only the calculator is in this program yet; the others are disabled.
+  // The buttons whose targets are not in this program are disabled.
   if (toolbar == "cBrvrecToolbar" && key == "wincalc") ExecMenuCommand("mnuWinCalc");
+  const char* command = ToolbarCommand(toolbar, key);
+  const auto it = command ? services_.ProjectCommands.find(command) : services_.ProjectCommands.end();
+  if (it == services_.ProjectCommands.end()) return;
+  if (frmPelmora* win = host_.ActiveProject()) it->second(*win);
 }
 
 void frmMain::mnuToolIntOptLoadsCSV_Click() {

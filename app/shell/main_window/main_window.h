@@ -62,12 +62,16 @@ struct MainWindowServices {
   // The calculator program and its arguments; empty when none was found.
   std::vector<std::string> Calculator;
   std::function<bool(const std::vector<std::string>& command)> StartProgram;
+  // Operations of the active project window by their menu item's name.
+  std::map<std::string, std::function<void(frmPelmora& win)>> ProjectCommands;
   // The system clipboard, and the table-command host of a project window (its Qt window has one).
   // The grid edit commands need both.
   Clipboard* clipboard = nullptr;
   std::function<TableCommandHost*(frmPelmora& win)> TableCommands;
   // Recalculates a pasted row of a table with calculated columns.
   CalcFormulaRowFn CalcFormulaRow;
+  // Opens the project file at path (a full path), or sets up a new project when NewPrj is set.
+  std::function<void(bool NewPrj, const std::string& path, std::int32_t PrjType)> OpenPrj;
 };
 
 class frmMain {

@@ -255,5 +255,33 @@ TEST_F(Driver, CompanionPathsStayInTheWorkspace) {
   EXPECT_FALSE(save::CompanionPath(win, ".PLM"));
 }
 
+// The index of the pictures folder follows a save of the project's own file only: a backup written
+// elsewhere must leave it as the last real save wrote it.
+TEST_F(Driver, OnlyTheProjectsOwnFileRewritesItsIndex) {
+  win.PrjWorkspace = dir.file("ws");
+  win.prjName = "Mast";
+  win.cmdPrjAttach.Tag = "saved.jpg;";
+  fs::create_directories(fs::path(win.PrjWorkspace) / "Mast_pic");
+  fs::copy_file(fs::path(XML_TEMPLATE_DIR) / "XMLTampl.xml", refs.file("XMLTampl.xml"));
+  const fs::path index = fs::path(win.PrjWorkspace) / "Mast_pic" / "Mast.XML";
+  ASSERT_EQ(Save(false), 0);
+  ASSERT_TRUE(fs::exists(index));
+  const std::string saved = Bytes(index.string());
+  EXPECT_NE(saved.find("saved.jpg;"), std::string::npos);
+
+  win.cmdPrjAttach.Tag = "unsaved.jpg;";
+  std::string message;
+  const std::string backup = dir.file("ws/Mast/Mast_2026_01_02_03_04_05_AM.KRX");
+  fs::create_directories(fs::path(backup).parent_path());
+  ASSERT_EQ(CreatePLMF(win, env, backup, false, true, true, false, false, message, 0), 0);
+  EXPECT_TRUE(fs::exists(backup));
+  EXPECT_EQ(Bytes(index.string()), saved);
+
+  EXPECT_TRUE(save::IsProjectFile(win, target));
+  EXPECT_FALSE(save::IsProjectFile(win, backup));
+  EXPECT_FALSE(save::IsProjectFile(win, dir.file("Mast.KRX")));
+  EXPECT_FALSE(save::IsProjectFile(win, dir.file("ws/Other.KRX")));
+}
+
 }  // namespace
 }  // namespace save_test

@@ -69,6 +69,11 @@ bool MainWindowWiring::StartHelpPanel(const frmMain& main) {
   return true;
 }
 
+void MainWindowWiring::ShowHelpTopic(std::int16_t helpId) {
+  if (help_ && helpPanel_ && helpPanel_->isVisible())
+    help_->ShowTopic(helpPanel_->webHelpPanel(), std::to_string(helpId));
+}
+
 void MainWindowWiring::CreateTrayIcon(const frmMain& main) {
   // The tray window keeps its balloon counts in the edition folder.
   tray_ = std::make_unique<frmSysTray>(trayArea_, prompter_, main.edition.EditionDir);

@@ -1,0 +1,24 @@
+// The program's save steps: the table families of this folder in the driver's order, the default
+// load-case tables, and the services that belong to other subsystems (inspection results, the
+// cable-network save) where the build has them.
+#pragma once
+
+#include "save_steps.h"
+
+namespace save {
+
+class ProgramSaveSteps : public SaveSteps {
+public:
+  void AntennaTables(const SaveRun& run, SaveState& state) override;
+  void StructureTables(const SaveRun& run, SaveState& state, bool writesTowerLocation) override;
+  void AppurtenanceTables(const SaveRun& run, SaveState& state) override;
+  // No inspection formulas are built yet: the save fails with a message instead of storing no
+  // results as if they had been computed.
+  void GenerateInspectionResults(frmPelmora& win) override;
+  // The cable-network file writer is not built yet: the user is told and the save fails (-1).
+  std::int16_t CableNetworkSave(frmPelmora& win, const std::string& FullFlN, bool ConverData, bool WriteComm,
+                                bool WriteError, bool SortData, bool ShowProgress, std::string& ProgressMsg,
+                                std::int16_t GenRep) override;
+};
+
+}  // namespace save

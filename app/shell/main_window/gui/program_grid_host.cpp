@@ -1,0 +1,78 @@
+#include "program_grid_host.h"
+
+#include "check_cell_value.h"
+#include "comment_view.h"
+#include "grid_events.h"
+#include "grid_host.h"
+#include "pelmora.h"
+#include "table_flags.h"
+#include "workbook_view.h"
+
+class ProgramGridHost::Host : public GridHost {
+public:
+  explicit Host(Parts parts) : p_(std::move(parts)) {}
+
+  frmPelmora& Window() const { return p_.win; }
+  TableCommandHost& Commands() override { return p_.commands; }
+  bool CheckCellValue(const CellValue& value, std::string_view title, const TblInfo& info, Workbook& book,
+                      std::int16_t sheet, std::int32_t row, std::int16_t col, std::string& msg) override {
+    CheckRun run(p_.win, p_.checks);
+    return ::CheckCellValue(run, value, title, info, book, sheet, row, col, msg);
+  }
+  void ShowComment(dlgComment& dlg) override {
+    dlgCommentView view(dlg, p_.owner);
+    view.exec();
+  }
+  // No spelling dictionary is installed with the program.
+  const Speller* CommentSpeller() override { return nullptr; }
+  SpellingPrompt* CommentSpellingPrompt() override { return nullptr; }
+  // The attachments window is not in this program yet: the list stays as it was.
+  std::string EditPictures(std::string_view, std::string_view, std::string_view allPics) override {
+    return std::string(allPics);
+  }
+  bool TakeAddToDbRequest(std::int16_t dbType) override {
+    bool& request = dbType == 1 ? p_.antennaRequest : p_.mountRequest;
+    const bool raised = request;
+    request = false;
+    return raised;
+  }
+  // The antenna databases are not in this program yet, so their menu never raises a request.
+  void addDAtoAntennaDB(Workbook&, std::int16_t) override {}
+  void LoadHelpForTable(std::string_view title, std::int16_t col, std::string_view standard) override {
+    const std::int16_t id = ::LoadHelpForTable(title, col, standard);
+    if (id >= 0) p_.showHelpTopic(id);
+  }
+  // The window's own grid wiring handles clicks and selection changes.
+  void BookClick(Workbook&, std::int32_t, std::int32_t) override {}
+  void BookSelChange(Workbook&) override {}
+  void ShowCellPosition(Workbook& grid) override { p_.showCellPosition(grid); }
+  void ShowCellNote(Workbook& grid) override { p_.showCellNote(grid); }
+
+  void SetGridFocus(Workbook& grid) override { p_.setFocus(grid); }
+  // The entry has been committed by the grid before its end-of-edit runs.
+  void EndInCellEdit(Workbook&) override {}
+  void CopySelection(Workbook&) override {}
+  void StartInCellEdit(Workbook& grid) override {
+    if (WorkbookView* g = p_.view(grid)) g->edit(g->model()->index(grid.Row() - 1, grid.Col() - 1));
+  }
+  // The pick lists that cell places serve are placed by the grid editing's own wiring, which this
+  // window does not use yet.
+  bool CellRect(Workbook&, std::int32_t, std::int32_t, TwipsRect&) override { return false; }
+  // The list button and the picture mark are not drawn by the window yet.
+  bool ListButtonVisible() override { return false; }
+  void HideListButton() override {}
+  TwipsRect PictureMark() override { return {}; }
+  void ShowPictureMark(std::int32_t, std::int32_t) override {}
+  void HidePictureMark() override {}
+  TwipsRect TabMainRect() override { return {}; }
+
+private:
+  Parts p_;
+};
+
+ProgramGridHost::ProgramGridHost(Parts parts) : host_(std::make_unique<Host>(std::move(parts))) {}
+ProgramGridHost::~ProgramGridHost() = default;
+
+void ProgramGridHost::EndEdit(Workbook& grid, std::string& editText, bool& cancel) {
+  GridEndEdit(host_->Window(), *host_, grid, editText, cancel);
+}

@@ -1,0 +1,43 @@
+// The grid editing's host of one project window: the real cell check, the comment dialog, the
+// main window's database requests and help, and the window's grids on screen. Kept apart from the
+// project window's host, whose place type shares the grid editing's name.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class CheckServices;
+class QWidget;
+class TableCommandHost;
+class Workbook;
+class WorkbookView;
+class frmPelmora;
+
+class ProgramGridHost {
+public:
+  struct Parts {
+    frmPelmora& win;
+    TableCommandHost& commands;
+    CheckServices& checks;
+    QWidget* owner;  // of the modal dialogs
+    // The main window's grid-menu requests "Add to Antenna DB" and "Add to Antenna Mount DB".
+    bool& antennaRequest;
+    bool& mountRequest;
+    std::function<WorkbookView*(const Workbook&)> view;  // the grid on screen, if shown
+    std::function<void(std::int16_t)> showHelpTopic;
+    std::function<void(Workbook&)> showCellPosition, showCellNote, setFocus;
+  };
+  explicit ProgramGridHost(Parts parts);
+  ~ProgramGridHost();
+  ProgramGridHost(const ProgramGridHost&) = delete;
+  ProgramGridHost& operator=(const ProgramGridHost&) = delete;
+
+  // The grid's end-of-edit handling, as the grid editing runs it after a typed entry.
+  void EndEdit(Workbook& grid, std::string& editText, bool& cancel);
+
+private:
+  class Host;
+  std::unique_ptr<Host> host_;
+};

@@ -1,0 +1,611 @@
+#include "project_host.h"
+
+#include "check_table.h"
+#include "program_grid_host.h"
+#include "file_system.h"
+#include "grid_edit_commands.h"
+#include "load_case_nodes.h"
+#include "load_plm_file.h"
+#include "loads_run.h"
+#include "guyed_pre_run.h"
+#include "pelmora_view.h"
+#include "program_check_services.h"
+#include "project_names.h"
+#include "project_open_call.h"
+#include "qt_text.h"
+#include "row_commands.h"
+#include "sort_table_view.h"
+#include "standard_dialog.h"
+#include "standard_names.h"
+#include "table_flags.h"
+#include "table_undo.h"
+#include "tree_width_setting.h"
+#include "two_part_titles.h"
+#include "wait_dialog_view.h"
+#include "window_services.h"
+#include "workbook_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+
+// A project window's frame in the MDI area: its close is the window's unload, which may refuse.
+class ProjectSubWindow : public QMdiSubWindow {
+public:
+  using QMdiSubWindow::QMdiSubWindow;
+  std::function<bool()> closing;
+
+protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (closing && !closing()) {
+      event->ignore();
+      return;
+    }
+    QMdiSubWindow::closeEvent(event);
+  }
+};
+
+}  // namespace
+
+struct ProjectHost::Window {
+  std::unique_ptr<frmPelmora> window;
+  std::unique_ptr<WindowSite> site;
+  std::unique_ptr<ProgramGridHost> grids;
+  std::unique_ptr<ProgramCheckServices> checks;
+  std::unique_ptr<AutoSaveTimer> autosave;
+  ProjectSubWindow* sub = nullptr;
+  frmPelmoraView* viewWidget = nullptr;
+  QTimer* timer = nullptr;
+
+  frmPelmora* win() const { return window.get(); }
+  frmPelmoraView* view() const { return viewWidget; }
+};
+
+// What one project window asks of the program around it.
+class ProjectHost::WindowSite : public ProjectWindowHost {
+public:
+  WindowSite(ProjectHost& program, Window& window) : program_(program), w_(window) {}
+
+  // ---- table commands ----
+  void SetMenuItemEnabled(std::string_view item, bool enabled) override {
+    if (MenuItemState* s = item_(item)) s->Enabled = enabled;
+    program_.view_.ApplyMenuState(program_.main_.menus);
+  }
+  void SetMenuItemVisible(std::string_view item, bool visible) override {
+    if (MenuItemState* s = item_(item)) s->Visible = visible;
+    program_.view_.ApplyMenuState(program_.main_.menus);
+  }
+  void SetToolbarButtonEnabled(std::string_view toolbar, std::string_view key, bool enabled) override {
+    program_.main_.menus.EnableButton(std::string(toolbar), std::string(key), enabled);
+    program_.view_.ApplyMenuState(program_.main_.menus);
+  }
+  // The grid pop-up menu is not in the main window's menus yet.
+  void ShowGridPopup() override {}
+  void EnableMenus() override { program_.main_.EnableMenus(); }
+  void CommentWholeLine(bool takeUndo) override { program_.main_.CommentWholeLine(takeUndo); }
+  WaitDialog& Wait() override { return program_.Wait(); }
+  void Beep() override { QApplication::beep(); }
+  std::string UserAppDir() const override { return program_.main_.UserAppDir; }
+  void BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) override;
+  // The split pane shows the main pane's workbook only through its own sheet choice.
+  void SynchronizeWork() override {}
+  std::string TblViewTag(std::int16_t index) const override { return index == shownView ? "1" : "0"; }
+  void SelectTblView(std::int16_t index) override {
+    // The calculated-loads and analysis-results views are not in this program: the input stays.
+    if (index == 1) shownView = 1;
+  }
+  bool CheckAllTbls(bool writeToFile, bool showMessages, bool tableCheck, bool calcCheck) override {
+    return program_.CheckAllTbls(*w_.win(), writeToFile, showMessages, tableCheck, calcCheck);
+  }
+  void CheckTbl(std::int16_t loadCase, std::string_view title) override;
+
+  // ---- main window ----
+  void ShowHorSplitWindow() override {
+    w_.win()->tclSplit.Visible = true;
+    if (frmPelmoraView* v = w_.view()) v->ShowHorizontalSplit();
+  }
+  void ShowNoSpliterWindow() override {
+    frmPelmora& win = *w_.win();
+    win.LastClicked = 1;
+    win.tclSplit.Visible = false;
+    if (frmPelmoraView* v = w_.view()) v->ShowSinglePane();
+  }
+  void SetMenuItemChecked(std::string_view item, bool checked) override {
+    if (MenuItemState* s = item_(item)) s->Checked = checked;
+    program_.view_.ApplyMenuState(program_.main_.menus);
+  }
+  void PopupMenu(std::string_view menu) override {
+    if (QAction* a = program_.view_.action(QString::fromUtf8(menu.data(), static_cast<int>(menu.size()))))
+      if (QMenu* m = a->menu()) m->popup(QCursor::pos());
+  }
+  void ShowHelpTopic(std::int16_t helpId) override {
+    if (program_.showHelpTopic_) program_.showHelpTopic_(helpId);
+  }
+
+  // ---- grid editing: the grid controls of the window are not in this program yet ----
+  void bkLCTbls_SelChange() override {}
+  void bkLCSplit_SelChange() override {}
+  void ShowCellPosition(Workbook& grid) override {
+    program_.view_.statusBar()->showMessage(
+        QStringLiteral("R%1C%2").arg(grid.Row()).arg(grid.Col()));
+  }
+  void ShowCellValidationText(Workbook& grid) override {
+    if (frmPelmoraView* v = w_.view())
+      if (WorkbookView* g = v->Grid(grid)) {
+        const CellValidation* note = grid.ValidationRC(grid.Row(), grid.Col());
+        g->setToolTip(note ? ToQString(note->Text) : QString());
+      }
+  }
+  void cmbExpValue_Show(Workbook&) override {}
+  void cmbExpType_Show(Workbook&) override {}
+  void cmbOMFormat_Show(Workbook&) override {}
+  void ShowFaceWidthPanel(Workbook&) override {}
+  void cmdApply_Show(Workbook&) override {}
+  void ShowGustFactorPanel(Workbook&) override {}
+
+  // ---- the window's controls ----
+  void SetControlVisible(std::string_view control, bool visible) override {
+    if (frmPelmoraView* v = w_.view()) v->SetControlVisible(control, visible);
+  }
+  void SetFocus(Workbook& grid) override {
+    if (frmPelmoraView* v = w_.view()) v->SetFocus(grid);
+  }
+  TwipsRect picSplitRect() override {
+    frmPelmoraView* v = w_.view();
+    return v ? v->picSplitRect() : TwipsRect{};
+  }
+
+  // ---- workbook core ----
+  void SetUpNodeFlag(std::int32_t nodeIndex) override { ::SetUpNodeFlag(*w_.win(), *this, nodeIndex); }
+  void SetUpFlagsForWindLoad() override { ::SetUpFlagsForWindLoad(*w_.win(), *this); }
+  void RenumberLCNode(TreeNode* node, std::int16_t n) override {
+    // Only a load case's own node (under the load-case heading, Tag -1) carries its number.
+    if (!node || !node->Parent() || node->Parent()->TagValue() != -1) return;
+    node->Text = LoadCaseNodeText(n);
+    node->SetTag(n);
+    for (TreeNode* child = node->Child(); child; child = child->Next()) child->SetTag(n);
+  }
+
+  bool IsTwoPartFormulaTbl(std::string_view title) override { return FormulaSheet::IsTwoPartFormulaTbl(title); }
+  // The inspection results and the attachments window are not in this program yet.
+  void CalcInspectionOutResults(bool) override {}
+  std::string ShowPicView(std::string_view, std::string_view, std::string_view allPics) override {
+    return std::string(allPics);
+  }
+  void ShowSupportBuilding(std::int32_t, std::int32_t) override {}
+  void UnloadDialog(std::string_view name) override { program_.UnloadDialog(name); }
+
+  std::int16_t shownView = 1;
+
+private:
+  MenuItemState* item_(std::string_view name) {
+    auto& items = program_.main_.menus.Items;
+    const auto it = items.find(std::string(name));
+    return it == items.end() ? nullptr : &it->second;
+  }
+
+  ProjectHost& program_;
+  Window& w_;
+};
+
+void ProjectHost::WindowSite::BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) {
+  w_.grids->EndEdit(grid, editText, cancel);
+}
+
+void ProjectHost::WindowSite::CheckTbl(std::int16_t loadCase, std::string_view title) {
+  CheckRun run(*w_.win(), *w_.checks);
+  ::CheckTbl(run, loadCase, title);
+}
+
+ProjectHost::ProjectHost(frmMainView& view, frmMain& main, Prompter& prompter, Registry& registry,
+                         save::SaveSteps& steps)
+    : view_(view), main_(main), prompter_(prompter), registry_(registry),
+      wait_(std::make_unique<dlgWaitView>(&view)), saveEnv_{{}, {}, wait_.get(), &steps},
+      writer_(saveEnv_), saving_{writer_, {}, {}} {
+  saving_.AskNewPrjName = [this](const std::string& name) {
+    return prompter_.input("New Project Name", "Save As ", name).value_or(std::string());
+  };
+  view_.setProjectWindows(this);
+  QObject::connect(view_.mdiArea(), &QMdiArea::subWindowActivated, &view_, [this](QMdiSubWindow* sub) {
+    for (const auto& w : windows_)
+      if (w->sub && w->sub == sub) activate(*w);
+  });
+}
+
+ProjectHost::~ProjectHost() {
+  view_.setProjectWindows(nullptr);
+  // The views go before the windows they show.
+  for (const auto& w : windows_) delete w->sub;
+}
+
+void ProjectHost::AddServices(MainWindowServices& services) {
+  services.OpenPrj = [this](bool NewPrj, const std::string& path, std::int32_t PrjType) {
+    OpenPrj(NewPrj, path, PrjType);
+  };
+  services.TableCommands = [this](frmPelmora& win) { return TableCommands(win); };
+  auto& commands = services.ProjectCommands;
+  commands["mnuFileSave"] = [this](frmPelmora& win) { SavePrj(win, 1, "", false); };
+  commands["mnuFileSaveAs"] = [this](frmPelmora& win) { SavePrj(win, 2, "", false); };
+  commands["mnuEditUnDo"] = [this](frmPelmora& win) { ::UnDo(win, *TableCommands(win)); };
+  commands["mnuEditReDo"] = [this](frmPelmora& win) { ::ReDo(win, *TableCommands(win)); };
+  commands["mnuEditDeleteAll"] = [this](frmPelmora& win) { DeleteAllMenuClick(win, *TableCommands(win)); };
+  commands["mnuEditDeleteRow"] = [this](frmPelmora& win) { DeleteSelectedMenuClick(win, *TableCommands(win)); };
+  commands["mnuEditAppendBlankRow"] = [this](frmPelmora& win) { AddNewLineMenuClick(win, *TableCommands(win)); };
+  commands["mnuEditSortData"] = [this](frmPelmora& win) { SortMenuClick(win, *TableCommands(win), *this); };
+  if (runStandardDialog_)
+    commands["mnuFileNewStd"] = [this](frmPelmora& win) {
+      prepareSave();
+      NewStandardConversion conversion{saving_, main_.open, *this, main_.ProgramDir + "/County.txt"};
+      OpenPrjUnderNewStd(win, conversion);
+      main_.EnableMenus();
+    };
+  commands["mnuCheckData"] = [this](frmPelmora& win) {
+    if (Window* w = find(win)) {
+      DataCheckContext context = checkContext(*w);
+      ShowErrors(win, context, *view_.errorStrip(), main_.UserAppDir, true);
+    }
+  };
+  const auto run = [this](std::function<void(frmPelmora&, RunContext&)> body) {
+    return [this, body](frmPelmora& win) {
+      if (Window* w = find(win)) {
+        DataCheckContext check = checkContext(*w);
+        RunContext context{*this, check, *view_.errorStrip(), {main_.ProgramDir, main_.UserAppDir}, prompter_, Wait()};
+        body(win, context);
+        main_.EnableMenus();
+      }
+    };
+  };
+  commands["mnuRunPelmora"] = run([](frmPelmora& win, RunContext& c) { General::RunLoadsCalculation(win, c, true); });
+  commands["mnuRunLoadAnalysis"] = run([](frmPelmora& win, RunContext& c) { General::RunAnalysis(win, c, true); });
+  commands["mnuRunAnalysis"] = run([](frmPelmora& win, RunContext& c) { General::RunAnalysis(win, c, false); });
+}
+
+void ProjectHost::OpenPrj(bool NewPrj, const std::string& path, std::int32_t PrjType) {
+  // The catalogue is built for the edition the load chose, at the first opening.
+  if (!catalogue_)
+    catalogue_ = std::make_unique<ProgramCatalogue>(prompter_, platform::ToPath(main_.ProgramDir),
+                                                    main_.edition.EditionMode);
+  try {
+    OpenPrjOfMainWindow(prompter_, *catalogue_, main_.open, *this, main_.edition.EditionMode, main_.CurWorkSpace,
+                        NewPrj, path, PrjType);
+  } catch (const std::exception& e) {
+    prompter_.tell(ProcedureErrorText("OpenPrj", e));
+    main_.EnableMenus();
+  }
+}
+
+ProjectHost::Window* ProjectHost::find(const frmPelmora& win) const {
+  for (const auto& w : windows_)
+    if (w->window.get() == &win) return w.get();
+  return nullptr;
+}
+
+frmPelmoraView* ProjectHost::View(const frmPelmora& win) const {
+  const Window* w = find(win);
+  return w ? w->viewWidget : nullptr;
+}
+
+QMdiSubWindow* ProjectHost::SubWindow(const frmPelmora& win) const {
+  const Window* w = find(win);
+  return w ? w->sub : nullptr;
+}
+
+AutoSaveTimer* ProjectHost::AutoSave(const frmPelmora& win) const {
+  const Window* w = find(win);
+  return w ? w->autosave.get() : nullptr;
+}
+
+// ---- ProjectWindowOpener ----
+
+frmPelmora& ProjectHost::CreateProjectWindow() {
+  auto w = std::make_unique<Window>();
+  w->window = std::make_unique<frmPelmora>(prompter_, *catalogue_);
+  frmPelmora& win = *w->window;
+  win.prjName = "Loading ...";
+  w->site = std::make_unique<WindowSite>(*this, *w);
+  w->checks = std::make_unique<ProgramCheckServices>(win, prompter_,
+                                                     DatabaseFolders{main_.UserAppDir, main_.ProgramDir});
+  Window* site = w.get();
+  w->grids = std::make_unique<ProgramGridHost>(ProgramGridHost::Parts{
+      .win = win,
+      .commands = *w->site,
+      .checks = *w->checks,
+      .owner = &view_,
+      .antennaRequest = main_.isAddDatoAntDB,
+      .mountRequest = main_.isAddDatoAntMntDB,
+      .view = [site](const Workbook& grid) { return site->view() ? site->view()->Grid(grid) : nullptr; },
+      .showHelpTopic = [site](std::int16_t id) { site->site->ShowHelpTopic(id); },
+      .showCellPosition = [site](Workbook& grid) { site->site->ShowCellPosition(grid); },
+      .showCellNote = [site](Workbook& grid) { site->site->ShowCellValidationText(grid); },
+      .setFocus = [site](Workbook& grid) { site->site->SetFocus(grid); }});
+  win.SetHost(w->site.get());
+  w->autosave = std::make_unique<AutoSaveTimer>(win, saving_);
+  w->autosave->statusPanel = [this](std::string_view text) {
+    if (text.empty()) view_.statusBar()->clearMessage();
+    else view_.statusBar()->showMessage(ToQString(std::string(text)));
+  };
+  windows_.push_back(std::move(w));
+  // The folders are the load's: the timer's backups use them as the saves do.
+  prepareSave();
+  return win;
+}
+
+void ProjectHost::destroy(frmPelmora& win) {
+  const auto it = std::find_if(windows_.begin(), windows_.end(), [&](const auto& w) { return w->window.get() == &win; });
+  if (it == windows_.end()) return;
+  Window* w = it->release();
+  windows_.erase(it);
+  if (w->timer) w->timer->stop();
+  if (!w->sub) {
+    delete w;
+    return;
+  }
+  // The view is deleted with its frame, after the event that closed it; the window outlives it.
+  w->sub->closing = nullptr;
+  QObject::connect(w->sub, &QObject::destroyed, [w] { delete w; });
+  view_.mdiArea()->removeSubWindow(w->sub);
+  w->sub->hide();
+  // Owned by the main window until it goes, should the program end before the deletion runs.
+  w->sub->setParent(&view_);
+  w->sub->deleteLater();
+}
+
+void ProjectHost::DiscardProjectWindow(frmPelmora& win) { destroy(win); }
+
+bool ProjectHost::UnloadProjectWindow(frmPelmora& win) {
+  if (!find(win)) return true;
+  prepareSave();
+  WindowClosing closing{saving_, main_.open, *this, main_.edition.EditionDir};
+  if (!UnloadPrj(win, closing)) return false;
+  destroy(win);
+  main_.EnableMenus();
+  return true;
+}
+
+void ProjectHost::ShowProjectWindow(frmPelmora& win) {
+  Window* w = find(win);
+  if (!w) return;
+  if (!w->sub) {
+    w->sub = new ProjectSubWindow(view_.mdiArea());
+    w->sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The frame's own menu would take Ctrl+W from the main window's Close.
+    w->sub->setSystemMenu(nullptr);
+    w->viewWidget = new frmPelmoraView(win, *w->site, w->sub);
+    w->sub->setWidget(w->viewWidget);
+    w->sub->closing = [this, &win] { return UnloadProjectWindow(win); };
+    view_.mdiArea()->addSubWindow(w->sub);
+    w->timer = new QTimer(w->sub);
+    w->timer->setInterval(AutoSaveTimer::Interval);
+    AutoSaveTimer* autosave = w->autosave.get();
+    QObject::connect(w->timer, &QTimer::timeout, w->sub, [autosave] { autosave->Tick(); });
+    w->timer->start();
+    w->sub->setWindowTitle(ToQString(win.prjName));
+    w->sub->showMaximized();
+    // The stored width of the table tree replaces the default of a new window, once the window
+    // has the size that the tree bar is kept inside of.
+    std::int32_t width = w->viewWidget->Layout().picSplit.Rect.Left;
+    LoadSplitterTVWidth(registry_, prompter_, main_.AppTitle, width);
+    w->viewWidget->SetTreeWidth(width);
+  }
+  w->sub->setWindowTitle(ToQString(win.prjName));
+  w->sub->showMaximized();
+  view_.mdiArea()->setActiveSubWindow(w->sub);
+  activate(*w);
+}
+
+void ProjectHost::activate(Window& w) {
+  try {
+    if (w.viewWidget) w.viewWidget->SetSize();
+    ActivatePrj(*w.window, *w.site);
+    std::int16_t shown = 1;
+    for (std::int16_t i = 1; i <= 3; ++i)
+      if (w.site->TblViewTag(i) == "1") {
+        shown = i;
+        break;
+      }
+    w.site->SelectTblView(shown);
+    if (w.sub) w.sub->setWindowTitle(ToQString(w.window->prjName));
+  } catch (const std::exception& e) {
+    prompter_.tell(ProcedureErrorText("Form_Activate", e));
+  }
+}
+
+void ProjectHost::BeginBusy() {
+  if (busy_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ProjectHost::EndBusy() {
+  if (busy_ > 0 && --busy_ == 0) QApplication::restoreOverrideCursor();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool ProjectHost::LoadPLMFile(frmPelmora& win, const std::string& path, std::string& standard, std::string& units) {
+  return ::LoadPLMFile(win, *this, path, standard, units);
+}
+
+frmPelmora* ProjectHost::RunPrjSetupDialog() {
+  prompter_.tell("The new-project dialogs are not in this program yet.", {}, PromptIcon::Information);
+  return nullptr;
+}
+
+void ProjectHost::prepareSave() {
+  saving_.CurWorkSpace = main_.CurWorkSpace;
+  saveEnv_.UserAppDir = main_.UserAppDir;
+  saveEnv_.ProgramFolder = main_.ProgramDir;
+}
+
+bool ProjectHost::SavePrj(frmPelmora& win, std::int32_t SaveType, std::string_view ProgressMsg, bool GenRep) {
+  prepareSave();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  bool saved = false;
+  try {
+    saved = ::SavePrj(win, saving_, SaveType, std::string(ProgressMsg), GenRep ? 1 : 0);
+  } catch (const std::exception& e) {
+    prompter_.tell(ProcedureErrorText("SavePrj", e));
+  }
+  QApplication::restoreOverrideCursor();
+  if (Window* w = find(win); w && w->sub) w->sub->setWindowTitle(ToQString(win.prjName));
+  main_.EnableMenus();
+  return saved;
+}
+
+void ProjectHost::AddLoadCaseToPrj(frmPelmora& win, std::int32_t LCnum, const std::string& standard,
+                                   std::int16_t towerType, const std::string& units) {
+  win.AddLoadCaseToPrj(LCnum, standard, towerType, units);
+}
+
+void ProjectHost::TowerStructNodeCollapse(frmPelmora& win) {
+  win.TowerStructNodeCollapse();
+  if (frmPelmoraView* v = View(win)) {
+    v->ShowTree();
+    v->Refresh();
+  }
+}
+
+void ProjectHost::ShowProjectHeader(frmPelmora& win) { win.lblTwrType = General::GetTowerTypeName(win.PrjTowerType); }
+
+void ProjectHost::SetUpFlagsForWindLoad(frmPelmora& win) {
+  if (TableCommandHost* host = TableCommands(win)) ::SetUpFlagsForWindLoad(win, *host);
+}
+
+// ---- OpeningServices ----
+
+WaitDialog& ProjectHost::Wait() { return *wait_; }
+
+std::string ProjectHost::FileNameToPrjName(std::string_view fileName) const {
+  return MRegistry::FileNameToPrjName(std::string(fileName));
+}
+
+DataCheckContext ProjectHost::checkContext(Window& w) {
+  return DataCheckContext{*w.site, *w.checks, {main_.env.UserAntennaDBDir, main_.UserAppDir + "/AntennasDB"}, main_.edition.EditionDir};
+}
+
+bool ProjectHost::CheckAllTbls(frmPelmora& win, bool WriteToFl, bool ShowMsgs, bool isBRVcheck, bool isISCalcCheck) {
+  Window* w = find(win);
+  if (!w) return false;
+  DataCheckContext context = checkContext(*w);
+  return ::CheckAllTbls(win, context, WriteToFl, ShowMsgs, isBRVcheck, isISCalcCheck);
+}
+
+bool ProjectHost::LoadInspectionTbls(frmPelmora&) {
+  prompter_.tell("The inspection tables cannot be read by this program yet.", {}, PromptIcon::Critical);
+  return false;
+}
+
+bool ProjectHost::LoadBCAFile(frmPelmora&, const std::string& FullFlN, std::string&, std::string&) {
+  prompter_.tell("Cable-network projects cannot be opened by this program yet.\r\n" + FullFlN, {},
+                 PromptIcon::Critical);
+  return false;
+}
+
+// ---- ProjectWindows ----
+
+frmPelmora* ProjectHost::Active(QMdiArea& area) {
+  // The current child, also while the main window itself is not the active window.
+  QMdiSubWindow* sub = area.currentSubWindow();
+  for (const auto& w : windows_)
+    if (sub && w->sub == sub) return w->window.get();
+  return nullptr;
+}
+
+TableCommandHost* ProjectHost::TableCommands(frmPelmora& win) {
+  Window* w = find(win);
+  return w ? w->site.get() : nullptr;
+}
+
+void ProjectHost::ShowMaximized(frmPelmora& win) {
+  if (Window* w = find(win); w && w->sub) {
+    w->sub->showMaximized();
+    view_.mdiArea()->setActiveSubWindow(w->sub);
+  }
+}
+
+void ProjectHost::ClickNodeExtern(frmPelmora& win, TreeNode& node) {
+  win.clickNodeExtern(node);
+  if (frmPelmoraView* v = View(win)) v->Refresh();
+}
+
+void ProjectHost::PutRowOnTop(frmPelmora& win, Workbook& grid) {
+  frmPelmoraView* v = View(win);
+  WorkbookView* g = v ? v->Grid(grid) : nullptr;
+  if (!g) return;
+  const GridExtent extent{static_cast<std::int32_t>(g->viewport()->height() * kTwipsPerPixel),
+                          static_cast<std::int32_t>(g->verticalHeader()->defaultSectionSize() * kTwipsPerPixel)};
+  ::PutRowOnTop(grid, extent);
+  g->setFocus();
+}
+
+// ---- WindowClosingHost ----
+
+void ProjectHost::SaveSplitterTVWidth(const frmPelmora& win) {
+  if (frmPelmoraView* v = View(win)) ::SaveSplitterTVWidth(registry_, prompter_, main_.AppTitle, v->TreeWidth());
+}
+
+// The shared pick dialogs and panels are not in this program yet: none is ever loaded.
+void ProjectHost::UnloadDialog(std::string_view) {}
+
+void ProjectHost::SetStatusPanelText(int, std::string_view text) {
+  if (text.empty()) view_.statusBar()->clearMessage();
+  else view_.statusBar()->showMessage(ToQString(std::string(text)));
+}
+
+bool ProjectHost::ErrListFormIs(const frmPelmora& win) {
+  return view_.errorStrip() && view_.errorStrip()->ErrListForm() == &win;
+}
+
+void ProjectHost::HideErrorStrip() {
+  if (view_.errorStrip()) view_.errorStrip()->CloseStrip();
+}
+
+// ---- RunHost ----
+
+void ProjectHost::SavePrj(frmPelmora& win, std::int32_t SaveType) { SavePrj(win, SaveType, "", false); }
+
+std::int32_t ProjectHost::CreatePLMF(frmPelmora& win, const std::string& FullFlN, const PlmWriteOptions& options) {
+  prepareSave();
+  std::string message = options.ProgressMsg;
+  return ::CreatePLMF(win, saveEnv_, FullFlN, options.ConverData, options.WriteComm,
+                                       options.WriteError, options.SortData, options.ShowProgress, message,
+                     options.GenRep ? 1 : 0);
+}
+
+void ProjectHost::ShowNewResults(frmPelmora& win, std::int16_t viewIndex) {
+  Window* w = find(win);
+  if (!w) return;
+  ShowMaximized(win);
+  if (w->site->TblViewTag(viewIndex) == "1") w->site->SelectTblView(viewIndex);
+}
+
+// ---- NewStandardHost ----
+
+std::optional<std::int16_t> ProjectHost::AskStandard(const std::array<bool, 9>& enabled) {
+  if (!runStandardDialog_) return std::nullopt;
+  dlgStandard dlg;
+  dlg.Form_Load();
+  for (std::size_t k = 0; k < enabled.size(); ++k) dlg.opStandard[k + 1].Enabled = enabled[k];
+  dlg.Select(1);
+  if (!runStandardDialog_(dlg)) return std::nullopt;
+  const int chosen = dlg.Selected();
+  if (chosen < 1) return std::nullopt;
+  return static_cast<std::int16_t>(chosen);
+}
+
+// ---- RowDialogs ----
+
+std::optional<SortTblAnswer> ProjectHost::RunSortTbl(const std::vector<std::string>& columnItems) {
+  return ::RunSortTbl(&view_, columnItems);
+}
+
+// The guy-repeat dialog is not in this program yet; its command is not offered.
+std::optional<RepGuyAnswer> ProjectHost::RunRepGuy() { return std::nullopt; }

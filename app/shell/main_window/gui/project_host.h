@@ -1,0 +1,153 @@
+// The program's project windows inside the main window: each is a frmPelmora shown by a
+// frmPelmoraView in a sub-window of the MDI area, with its own host, data-check services and
+// autosave timer. This object is what opening, closing, saving, checking and running a project
+// ask of the main window, and the main window reaches its project windows through it.
+#pragma once
+
+#include "autosave.h"
+#include "data_check.h"
+#include "main_view.h"
+#include "main_window.h"
+#include "new_standard.h"
+#include "opening_services.h"
+#include "program_catalogue.h"
+#include "project_windows.h"
+#include "project_window_opener.h"
+#include "registry.h"
+#include "run_host.h"
+#include "save_driver.h"
+#include "save_project.h"
+#include "sort_and_repeat.h"
+#include "window_life_cycle.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMdiSubWindow;
+class dlgStandard;
+class dlgWaitView;
+class frmPelmoraView;
+class MainWindowWiring;
+class ProgramGridHost;
+
+class ProjectHost : public ProjectWindowOpener,
+                    public OpeningServices,
+                    public ProjectWindows,
+                    public WindowClosingHost,
+                    public RunHost,
+                    public NewStandardHost,
+                    public RowDialogs {
+public:
+  // The project writer's table families; the program's set is given by main.
+  ProjectHost(frmMainView& view, frmMain& main, Prompter& prompter, Registry& registry, save::SaveSteps& steps);
+  ~ProjectHost() override;
+  ProjectHost(const ProjectHost&) = delete;
+  ProjectHost& operator=(const ProjectHost&) = delete;
+
+  // The help panel that table clicks send to their topic, once it exists.
+  void SetHelpTopicShower(std::function<void(std::int16_t)> show) { showHelpTopic_ = std::move(show); }
+  // The standard dialog on screen (modal; true after OK), which Change Standard asks; without it
+  // the command is not offered. Set before AddServices.
+  void SetStandardDialog(std::function<bool(dlgStandard&)> run) { runStandardDialog_ = std::move(run); }
+  // The services of the main window that reach the project windows: OpenPrj, the table-command
+  // host and the commands of the active project window.
+  void AddServices(MainWindowServices& services);
+
+  // frmMain.OpenPrj over the program's projects.
+  void OpenPrj(bool NewPrj, const std::string& path, std::int32_t PrjType);
+
+  // The window's Qt view and its autosave timer, for the program and its tests.
+  frmPelmoraView* View(const frmPelmora& win) const;
+  QMdiSubWindow* SubWindow(const frmPelmora& win) const;
+  AutoSaveTimer* AutoSave(const frmPelmora& win) const;
+  ProjectSaving& Saving() { return saving_; }
+
+  // ---- ProjectWindowOpener ----
+  frmPelmora& CreateProjectWindow() override;
+  void DiscardProjectWindow(frmPelmora& win) override;
+  bool UnloadProjectWindow(frmPelmora& win) override;
+  void ShowProjectWindow(frmPelmora& win) override;
+  void BeginBusy() override;
+  void EndBusy() override;
+  void EnableMenus() override { main_.EnableMenus(); }
+  bool LoadPLMFile(frmPelmora& win, const std::string& path, std::string& standard, std::string& units) override;
+  frmPelmora* RunPrjSetupDialog() override;
+  bool SavePrj(frmPelmora& win, std::int32_t SaveType, std::string_view ProgressMsg, bool GenRep) override;
+  void AddLoadCaseToPrj(frmPelmora& win, std::int32_t LCnum, const std::string& standard, std::int16_t towerType,
+                        const std::string& units) override;
+  void TowerStructNodeCollapse(frmPelmora& win) override;
+  void ShowProjectHeader(frmPelmora& win) override;
+  void SetUpFlagsForWindLoad(frmPelmora& win) override;
+
+  // ---- OpeningServices ----
+  WaitDialog& Wait() override;
+  std::string UserAppDir() const override { return main_.UserAppDir; }
+  std::string ProgramDir() const override { return main_.ProgramDir; }
+  std::string FileNameToPrjName(std::string_view fileName) const override;
+  bool CheckAllTbls(frmPelmora& win, bool WriteToFl, bool ShowMsgs, bool isBRVcheck, bool isISCalcCheck) override;
+  bool LoadInspectionTbls(frmPelmora& win) override;
+  bool LoadBCAFile(frmPelmora& win, const std::string& FullFlN, std::string& standard, std::string& units) override;
+
+  // ---- ProjectWindows ----
+  frmPelmora* Active(QMdiArea& area) override;
+  bool Unload(frmPelmora& win) override { return UnloadProjectWindow(win); }
+  TableCommandHost* TableCommands(frmPelmora& win) override;
+  void ShowMaximized(frmPelmora& win) override;
+  void ClickNodeExtern(frmPelmora& win, TreeNode& node) override;
+  void PutRowOnTop(frmPelmora& win, Workbook& grid) override;
+
+  // ---- WindowClosingHost ----
+  void SaveSplitterTVWidth(const frmPelmora& win) override;
+  void UnloadDialog(std::string_view name) override;
+  void SetStatusPanelText(int panel, std::string_view text) override;
+  bool ErrListFormIs(const frmPelmora& win) override;
+  void HideErrorStrip() override;
+
+  // ---- RunHost ----
+  void SavePrj(frmPelmora& win, std::int32_t SaveType) override;
+  std::int32_t CreatePLMF(frmPelmora& win, const std::string& FullFlN, const PlmWriteOptions& options) override;
+  void ShowNewResults(frmPelmora& win, std::int16_t viewIndex) override;
+
+  // ---- NewStandardHost ----
+  std::optional<std::int16_t> AskStandard(const std::array<bool, 9>& enabled) override;
+  void Activate(frmPelmora& win) override { ShowMaximized(win); }
+  void OpenPrj(const std::string& path, std::int32_t PrjType) override { OpenPrj(false, path, PrjType); }
+  void AdjustExposureType(frmPelmora& win, std::string_view NewStd, std::string_view OldStd) override {
+    win.AdjustExposureType(std::string(NewStd), std::string(OldStd));
+  }
+
+  // ---- RowDialogs ----
+  std::optional<SortTblAnswer> RunSortTbl(const std::vector<std::string>& columnItems) override;
+  std::optional<RepGuyAnswer> RunRepGuy() override;
+
+private:
+  class WindowSite;
+  struct Window;
+
+  Window* find(const frmPelmora& win) const;
+  // The window's Activate: the layout pass, the window's own reset and the view re-selected.
+  void activate(Window& w);
+  // Removes the window, its view and its timer.
+  void destroy(frmPelmora& win);
+  // The save's folders and workspace as the main window has them now.
+  void prepareSave();
+  DataCheckContext checkContext(Window& w);
+  RunContext runContext(Window& w);
+  // The command on the active project window, when there is one.
+  std::function<void()> onActive(std::function<void(Window&)> command);
+
+  frmMainView& view_;
+  frmMain& main_;
+  Prompter& prompter_;
+  Registry& registry_;
+  std::unique_ptr<dlgWaitView> wait_;
+  save::SaveEnvironment saveEnv_;
+  PlmfWriter writer_;
+  ProjectSaving saving_;
+  std::unique_ptr<ProgramCatalogue> catalogue_;
+  std::vector<std::unique_ptr<Window>> windows_;
+  std::function<void(std::int16_t)> showHelpTopic_;
+  std::function<bool(dlgStandard&)> runStandardDialog_;
+  int busy_ = 0;
+};
