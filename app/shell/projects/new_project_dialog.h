@@ -51,7 +51,7 @@ public:
       lblElevBase{.Text = "Elevation at Base"}, frFromDat, frmDAwind;
   DialogTextBox txtStandard{{.Text = "Standard"}}, txtTwrType{{.Text = "Type of Tower"}};
   ControlState frOldPrj, frTowerType;  // frOldPrj hidden
-  std::array<OptionState, 2> optwindflag;  // By Standard, General
+  std::array<OptionState, 2> optwindflag{{{.Value = true}, {}}};  // By Standard (designed), General
   CheckBoxState chkKa;
   DropDownList cbSuppon;
   DialogTextBox txtElevBase{{.Text = "0"}};

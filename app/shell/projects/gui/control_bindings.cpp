@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "qt_text.h"
 #include "system_colours.h"
@@ -26,13 +27,12 @@ void setTextIfChanged(QLineEdit* box, const QString& text) {
 
 ControlBindings::ControlBindings(QWidget* window, const void*& focused)
     : QObject(window), window_(window), focused_(focused) {
-  // The logic learns where the user put the focus, so that a handler's request to move it
-  // elsewhere is seen as a change.
+  // The logic learns where the focus is.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (!now || !window_->isAncestorOf(now)) return;
     for (const Binding& b : bindings_)
       if (b.state && (b.widget == now || b.widget->isAncestorOf(now))) {
-        focused_ = shownFocus_ = b.state;
+        focused_ = b.state;
         return;
       }
   });
@@ -221,7 +221,9 @@ bool ControlBindings::eventFilter(QObject* watched, QEvent* event) {
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
       for (const FocusHandler& focus : focusHandlers_)
         if (focus.widget == watched) {
+          inFocusOut_ = true;
           run(focus.handler);
+          inFocusOut_ = false;
           break;
         }
   }
@@ -229,10 +231,33 @@ bool ControlBindings::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ControlBindings::run(const std::function<void()>& handler) {
+  // A handler that hands the focus to a control names it in the logic's focus.
+  const void* current = focused_;
+  if (depth_ == 0) focused_ = nullptr;
   ++depth_;
   if (handler) handler();
   --depth_;
-  if (depth_ == 0) refresh();
+  if (depth_ > 0) return;
+  const void* asked = focused_;
+  focused_ = asked ? asked : current;
+  refresh();
+  if (asked) focus(asked);
+}
+
+void ControlBindings::focus(const void* state) {
+  QWidget* widget = widgetOf(state);
+  if (!widget) return;
+  auto apply = [this, widget] {
+    if (!widget->isVisible()) return;
+    ++depth_;  // the focus moves here are the logic's, not the user's
+    widget->setFocus(Qt::OtherFocusReason);
+    for (const auto& [box, text] : selections_)
+      if (box == widget) box->setSelection(text->SelStart, text->SelLength);
+    --depth_;
+  };
+  apply();
+  // Asked while the focus moves elsewhere: taken back once it has arrived.
+  if (inFocusOut_) QTimer::singleShot(0, widget, apply);
 }
 
 QWidget* ControlBindings::widgetOf(const void* state) const {
@@ -242,16 +267,8 @@ QWidget* ControlBindings::widgetOf(const void* state) const {
 }
 
 void ControlBindings::refresh() {
-  ++depth_;  // the focus moves below are the logic's, not the user's
+  ++depth_;
   for (const Binding& b : bindings_) b.show();
-  if (focused_ != shownFocus_) {
-    shownFocus_ = focused_;
-    if (QWidget* widget = widgetOf(focused_); widget && widget->isVisible()) {
-      widget->setFocus(Qt::OtherFocusReason);
-      for (const auto& [box, text] : selections_)
-        if (box == widget) box->setSelection(text->SelStart, text->SelLength);
-    }
-  }
   if (afterRefresh) afterRefresh();
   --depth_;
 }

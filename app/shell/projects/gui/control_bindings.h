@@ -83,8 +83,9 @@ private:
 
   QWidget* window_;
   const void*& focused_;
-  const void* shownFocus_ = nullptr;
+  void focus(const void* state);
   int depth_ = 0;
+  bool inFocusOut_ = false;
   std::vector<Binding> bindings_;
   std::vector<KeyFilter> keyFilters_;
   std::vector<FocusHandler> focusHandlers_;

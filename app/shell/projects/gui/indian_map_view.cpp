@@ -64,7 +64,7 @@ dlgIndianMapView::dlgIndianMapView(dlgIndianMap& map, QWidget* owner)
   zoneCaption->setGeometry(right - 190, 30, 110, 18);
   lblWindZ_->setGeometry(right - 78, 30, 78, 18);
   lvCities_->setRootIsDecorated(false);
-  lvCities_->setGeometry(right - 170, kMapSize.height() - 178, 170, 170);
+  lvCities_->setGeometry(right - 180, kMapSize.height() - 148, 180, 140);
   lvCities_->hide();
   connect(lvCities_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
     map_.lvCities_Click(lvCities_->indexOfTopLevelItem(item));

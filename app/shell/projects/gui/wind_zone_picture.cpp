@@ -105,6 +105,6 @@ QImage DrawWindZoneMap(QSize size) {
   painter.setFont(font);
   painter.setPen(Qt::black);
   painter.drawText(QRectF(toPixel(68.0, 12.0, size), toPixel(73.5, 10.5, size)), Qt::AlignCenter, "Arabian Sea");
-  painter.drawText(QRectF(toPixel(84.0, 15.0, size), toPixel(89.0, 13.5, size)), Qt::AlignCenter, "Bay of Bengal");
+  painter.drawText(QRectF(toPixel(85.5, 19.5, size), toPixel(93.0, 18.0, size)), Qt::AlignLeft | Qt::AlignVCenter, "Bay of Bengal");
   return image;
 }
