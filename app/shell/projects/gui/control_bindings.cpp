@@ -23,6 +23,13 @@ void setTextIfChanged(QLineEdit* box, const QString& text) {
   if (box->text() != text) box->setText(text);
 }
 
+template <typename Box>
+void showBoxState(Box* box, const ControlState& state) {
+  box->setReadOnly(state.Locked);
+  box->setEnabled(state.Enabled);
+  box->setVisible(state.Visible);
+}
+
 }  // namespace
 
 ControlBindings::ControlBindings(QWidget* window, const void*& focused)
@@ -61,9 +68,7 @@ void ControlBindings::bind(QLineEdit* box, ControlState& state, std::function<vo
   add(box, &state, [this, box, &state] {
     QSignalBlocker block(box);
     setTextIfChanged(box, ToQString(state.Text));
-    box->setReadOnly(state.Locked);
-    box->setEnabled(state.Enabled);
-    box->setVisible(state.Visible);
+    showBoxState(box, state);
     showColour(box, state.BackColor);
   });
   connect(box, &QLineEdit::textEdited, this, [this, &state, changed = std::move(changed)](const QString& text) {
@@ -79,9 +84,7 @@ void ControlBindings::bind(QTextEdit* box, DialogTextBox& state, std::function<v
     QSignalBlocker block(box);
     const QString text = ToQString(state.Text);
     if (box->toPlainText() != text) box->setPlainText(text);
-    box->setReadOnly(state.Locked);
-    box->setEnabled(state.Enabled);
-    box->setVisible(state.Visible);
+    showBoxState(box, state);
     showColour(box, state.BackColor);
   });
   connect(box, &QTextEdit::textChanged, this, [this, box, &state, changed = std::move(changed)] {

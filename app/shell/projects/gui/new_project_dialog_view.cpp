@@ -101,6 +101,12 @@ QLineEdit* dlgOpenNewPrjView::textBox(ControlState& state, std::function<void()>
   return box;
 }
 
+QLabel* dlgOpenNewPrjView::stateLabel(const ControlState& state, QWidget* parent) {
+  auto* text = new QLabel(parent);
+  bindings_->bind(text, state, true);
+  return text;
+}
+
 QComboBox* dlgOpenNewPrjView::list(DropDownList& state) {
   auto* combo = new QComboBox(this);
   bindings_->bind(combo, state);
@@ -150,8 +156,7 @@ QWidget* dlgOpenNewPrjView::mainTab() {
   auto* values = new QGridLayout;
   values->addWidget(label("Units", page), 0, 0);
   values->addWidget(list(dlg_.cbUnits), 0, 1);
-  QLabel* importance = label("Importance Factor", page);
-  bindings_->bind(importance, dlg_.lImpFact, true);
+  QLabel* importance = stateLabel(dlg_.lImpFact, page);
   values->addWidget(importance, 1, 0);
   QLineEdit* txtImporFact = textBox(dlg_.txtImporFact, calculation);
   bindings_->filterKeys(txtImporFact, &dlg_.txtImporFact, [this](std::int16_t& k) { return dlg_.NumberKeyPress(k); });
@@ -186,10 +191,8 @@ QWidget* dlgOpenNewPrjView::mainTab() {
   bindings_->bind(frmDAwind, dlg_.frmDAwind);
 
   auto* support = new QGridLayout;
-  QLabel* lblSuppon = label({}, page);
-  QLabel* lblElevBase = label({}, page);
-  bindings_->bind(lblSuppon, dlg_.lblSuppon, true);
-  bindings_->bind(lblElevBase, dlg_.lblElevBase, true);
+  QLabel* lblSuppon = stateLabel(dlg_.lblSuppon, page);
+  QLabel* lblElevBase = stateLabel(dlg_.lblElevBase, page);
   support->addWidget(lblSuppon, 0, 0);
   support->addWidget(list(dlg_.cbSuppon), 0, 1);
   support->addWidget(lblElevBase, 1, 0);
@@ -326,10 +329,8 @@ QWidget* dlgOpenNewPrjView::parametersTab() {
   auto* chbLargeDsp = new QCheckBox("Large Displacement Analysis", frame3);
   bindings_->bind(chbLargeDsp, dlg_.chbLargeDsp);
   large->addWidget(chbLargeDsp, 0, 0, 1, 3);
-  QLabel* iterations = label({}, frame3);
-  QLabel* byDefault = label({}, frame3);
-  bindings_->bind(iterations, dlg_.lblNumOfIts, true);
-  bindings_->bind(byDefault, dlg_.lblNumOfItsDefault, true);
+  QLabel* iterations = stateLabel(dlg_.lblNumOfIts, frame3);
+  QLabel* byDefault = stateLabel(dlg_.lblNumOfItsDefault, frame3);
   QLineEdit* txtNumOfIts = textBox(dlg_.txtNumOfIts, notImport);
   bindings_->filterKeys(txtNumOfIts, &dlg_.txtNumOfIts, [this](std::int16_t& k) { return dlg_.txtNumOfIts_KeyPress(k); });
   txtNumOfIts->setFixedWidth(40);
@@ -354,10 +355,8 @@ QWidget* dlgOpenNewPrjView::parametersTab() {
 
   auto* frm222G = new QGroupBox(frLocation);
   auto* county = new QGridLayout(frm222G);
-  QLabel* lState = label({}, frm222G);
-  QLabel* lCounty = label({}, frm222G);
-  bindings_->bind(lState, site.lState, true);
-  bindings_->bind(lCounty, site.lCounty, true);
+  QLabel* lState = stateLabel(site.lState, frm222G);
+  QLabel* lCounty = stateLabel(site.lCounty, frm222G);
   county->addWidget(lState, 0, 0);
   county->addWidget(list(site.cbState), 0, 1);
   county->addWidget(lCounty, 0, 2);
@@ -368,16 +367,14 @@ QWidget* dlgOpenNewPrjView::parametersTab() {
     const int r = 1 + (i / 3) * 3, c = (i % 3) * 2;
     county->addWidget(label(kValues[i], frm222G), r, c, 1, 2);
     if (i < 7) {
-      QLabel* units = label({}, frm222G);
-      bindings_->bind(units, dlg_.lUnits[size_t(i)], true);
+      QLabel* units = stateLabel(dlg_.lUnits[size_t(i)], frm222G);
       county->addWidget(units, r + 1, c + 1);
     }
     QLineEdit* box = textBox(site.SiteValueBoxes[size_t(i)], notImport);
     bindings_->filterKeys(box, nullptr, number);
     county->addWidget(box, r + 1, c);
   }
-  QLabel* lNotes = label({}, frm222G);
-  bindings_->bind(lNotes, site.lNotes, true);
+  QLabel* lNotes = stateLabel(site.lNotes, frm222G);
   county->addWidget(lNotes, 10, 0);
   county->addWidget(textBox(site.txtNotes), 10, 1, 1, 3);
   btnNotes_ = new QPushButton(frm222G);
@@ -392,15 +389,12 @@ QWidget* dlgOpenNewPrjView::parametersTab() {
 
   location->addWidget(label("Exposure Category", frLocation), row, 0);
   location->addWidget(list(dlg_.cbExpCateg), row, 1);
-  QLabel* label14 = label({}, frLocation);
-  bindings_->bind(label14, site.Label14, true);
+  QLabel* label14 = stateLabel(site.Label14, frLocation);
   location->addWidget(label14, row, 2);
   location->addWidget(list(site.cbTopoCateg), row, 3, 1, 3);
   ++row;
-  QLabel* label1 = label({}, frLocation);
-  QLabel* lUnitsH = label({}, frLocation);
-  bindings_->bind(label1, site.Label1, true);
-  bindings_->bind(lUnitsH, site.lUnitsH, true);
+  QLabel* label1 = stateLabel(site.Label1, frLocation);
+  QLabel* lUnitsH = stateLabel(site.lUnitsH, frLocation);
   QLineEdit* txtH = textBox(site.txtH, [this] { dlg_.CalculationEdited(); });
   bindings_->filterKeys(txtH, nullptr, number);
   location->addWidget(label1, row, 2);
@@ -422,8 +416,7 @@ QWidget* dlgOpenNewPrjView::parametersTab() {
   QLineEdit* txtTopoH = textBox(site.txtTopoH);
   bindings_->filterKeys(txtTopoH, nullptr, [&site](std::int16_t& k) { return site.txtTopoH_KeyPress(k); });
   parameters->addWidget(txtTopoH, 1, 1);
-  QLabel* topoUnits = label({}, frmTopoParam);
-  bindings_->bind(topoUnits, dlg_.lbltopoUnits[0], true);
+  QLabel* topoUnits = stateLabel(dlg_.lbltopoUnits[0], frmTopoParam);
   parameters->addWidget(topoUnits, 1, 2);
   bindings_->bind(frmTopoParam, site.frmTopoParam);
   procedure->addWidget(frmTopoParam, 1, 0, 1, 3);
@@ -431,9 +424,8 @@ QWidget* dlgOpenNewPrjView::parametersTab() {
   location->addWidget(frm222H, row++, 0, 1, 6);
 
   QLabel* lblZs = label("Zs", frLocation);
-  QLabel* lblunitszs = label({}, frLocation);
+  QLabel* lblunitszs = stateLabel(site.lblunitszs, frLocation);
   bindings_->bind(lblZs, site.lblZs);
-  bindings_->bind(lblunitszs, site.lblunitszs, true);
   QLineEdit* txtZs = textBox(site.txtZs);
   bindings_->filterKeys(txtZs, nullptr, [&site](std::int16_t& k) { return site.txtZs_KeyPress(k); });
   location->addWidget(lblZs, row, 0);

@@ -72,6 +72,8 @@ private:
   QLineEdit* textBox(DialogTextBox& state, std::function<void()> changed = {});
   QLineEdit* textBox(ControlState& state, std::function<void()> changed = {});
   QComboBox* list(DropDownList& state);
+  // A label whose caption, visibility and enabling the logic sets.
+  QLabel* stateLabel(const ControlState& state, QWidget* parent);
   void afterEvent();
 
   dlgOpenNewPrj& dlg_;

@@ -8,10 +8,18 @@
 
 namespace {
 
+struct NoNotes : CountyNotesWindow {
+  void ShowCountyNotes(const std::string&, const std::string&) override {}
+};
+
 struct WindZoneMapTest : ::testing::Test {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
   dlgIndianMap map{dir.text(), prompter};
+  // The project dialog that takes the picks.
+  NoNotes notes;
+  bool ka = false;
+  dlgOpenNewPrj dlg{dir.text(), 0, ka, prompter, notes};
 };
 
 TEST_F(WindZoneMapTest, EachZoneColourShowsItsSpeedAndZone) {
@@ -36,11 +44,6 @@ TEST_F(WindZoneMapTest, EachZoneColourShowsItsSpeedAndZone) {
 
 // The picked zone reaches the project dialog's list with its own speed.
 TEST_F(WindZoneMapTest, APickSelectsTheSameSpeedInTheProjectDialog) {
-  struct NoNotes : CountyNotesWindow {
-    void ShowCountyNotes(const std::string&, const std::string&) override {}
-  } notes;
-  bool ka = false;
-  dlgOpenNewPrj dlg(dir.text(), 0, ka, prompter, notes);
   dlg.Form_Load(false);
   for (const WindZone& zone : dlgIndianMap::Zones) {
     map.picIndMap_MouseMove(zone.MapColour);
@@ -53,11 +56,6 @@ TEST_F(WindZoneMapTest, APickSelectsTheSameSpeedInTheProjectDialog) {
 }
 
 TEST_F(WindZoneMapTest, TheWindZoneButtonTakesThePickAndACloseLeavesTheZone) {
-  struct NoNotes : CountyNotesWindow {
-    void ShowCountyNotes(const std::string&, const std::string&) override {}
-  } notes;
-  bool ka = false;
-  dlgOpenNewPrj dlg(dir.text(), 0, ka, prompter, notes);
   dlg.Form_Load(false);
   const size_t loadPrompts = prompter.prompts().size();  // no County.txt here
   dlg.cbWindZ.Select(2);
