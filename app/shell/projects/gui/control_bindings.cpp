@@ -73,9 +73,11 @@ void ControlBindings::bind(QLineEdit* box, ControlState& state, std::function<vo
   });
   connect(box, &QLineEdit::textEdited, this, [this, &state, changed = std::move(changed)](const QString& text) {
     state.Text = FromQString(text);
-    run([&] {
-      if (changed) changed();
-    });
+    run(
+        [&] {
+          if (changed) changed();
+        },
+        "Change");
   });
 }
 
@@ -96,9 +98,11 @@ void ControlBindings::bind(QTextEdit* box, DialogTextBox& state, std::function<v
       box->moveCursor(QTextCursor::End);
     }
     state.Text = FromQString(text);
-    run([&] {
-      if (changed) changed();
-    });
+    run(
+        [&] {
+          if (changed) changed();
+        },
+        "Change");
   });
 }
 
@@ -199,7 +203,7 @@ bool ControlBindings::keyPress(const KeyFilter& filter, QEvent* event) {
     filter.selection->SelStart = filter.box->hasSelectedText() ? filter.box->selectionStart() : filter.box->cursorPosition();
     filter.selection->SelLength = int(filter.box->selectedText().size());
   }
-  run([&] { refused = filter.filter(ascii); });
+  run([&] { refused = filter.filter(ascii); }, "KeyPress");
   if (refused || ascii == 0) {
     if (typed != 13) QApplication::beep();
     return true;
@@ -225,7 +229,7 @@ bool ControlBindings::eventFilter(QObject* watched, QEvent* event) {
       for (const FocusHandler& focus : focusHandlers_)
         if (focus.widget == watched) {
           inFocusOut_ = true;
-          run(focus.handler);
+          run(focus.handler, "LostFocus");
           inFocusOut_ = false;
           break;
         }
@@ -233,12 +237,17 @@ bool ControlBindings::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void ControlBindings::run(const std::function<void()>& handler) {
+void ControlBindings::run(const std::function<void()>& handler, const char* event) {
   // A handler that hands the focus to a control names it in the logic's focus.
   const void* current = focused_;
   if (depth_ == 0) focused_ = nullptr;
   ++depth_;
-  if (handler) handler();
+  try {
+    if (handler) handler();
+  } catch (const std::exception& e) {
+    // An error no handler traps (a number beyond range in a box) ends the event, not the program.
+    if (onError) onError(e, event);
+  }
   --depth_;
   if (depth_ > 0) return;
   const void* asked = focused_;

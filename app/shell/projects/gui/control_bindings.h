@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -51,8 +52,10 @@ public:
   // The box lost the focus to another control of the window.
   void onLostFocus(QWidget* widget, std::function<void()> handler);
 
-  // Runs a handler of the logic, then shows every state.
-  void run(const std::function<void()>& handler);
+  // Runs a handler of the logic, then shows every state. An error it lets out goes to onError
+  // with the name of the event.
+  void run(const std::function<void()>& handler, const char* event = "Click");
+  std::function<void(const std::exception& error, const char* event)> onError;
   void refresh();
   // Runs after every refresh: the window's own follow-up (its tab, its closing).
   std::function<void()> afterRefresh;

@@ -87,7 +87,8 @@ void dlgIndianMapView::showEvent(QShowEvent* event) {
     for (const std::string& sub : row.SubItems) texts << ToQString(sub);
     lvCities_->addTopLevelItem(new QTreeWidgetItem(texts));
   }
-  for (int i = 0; i < lvCities_->columnCount(); ++i) lvCities_->resizeColumnToContents(i);
+  // Each column as wide as its heading.
+  for (int i = 0; i < lvCities_->columnCount(); ++i) lvCities_->setColumnWidth(i, lvCities_->header()->sectionSizeHint(i));
   showState();
   QDialog::showEvent(event);
 }

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "control_bindings.h"
+#include "error_report.h"
 #include "help_browser_view.h"
 #include "indian_map_view.h"
 #include "qt_text.h"
@@ -82,6 +83,9 @@ dlgOpenNewPrjView::dlgOpenNewPrjView(dlgOpenNewPrj& dlg, QWidget* owner, modBrin
 
   dlg.ShowWindZoneMap = [this](dlgIndianMap& map) { ShowIndianMap(this, map); };
   bindings_->afterRefresh = [this] { afterEvent(); };
+  bindings_->onError = [this](const std::exception& e, const char* event) {
+    ShowStandardError(dlg_.prompter(), e, event, CodeUnit::Form, "dlgOpenNewPrj");
+  };
   bindings_->refresh();
 }
 
@@ -230,6 +234,7 @@ QWidget* dlgOpenNewPrjView::projectIdTab() {
     picker = new QDateEdit(frame);
     picker->setDisplayFormat("dd MMM yyyy");
     picker->setCalendarPopup(true);
+    picker->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     unknownLabel = new QLabel(unknown, frame);
     unknownLabel->installEventFilter(this);
     for (int i = 0; i < 2; ++i) {
@@ -241,6 +246,7 @@ QWidget* dlgOpenNewPrjView::projectIdTab() {
     }
     grid->addWidget(picker, 0, 1);
     grid->addWidget(unknownLabel, 1, 1);
+    grid->setColumnStretch(2, 1);
     QDateEdit* edit = picker;
     bindings_->bindCustom(edit, &date, [edit, &date] {
       QSignalBlocker block(edit);
@@ -507,7 +513,7 @@ QWidget* dlgOpenNewPrjView::orientationTab() {
 
   picView_ = new TowerPlanPicture(o, page);
   picView_->MouseDown = [this](double x, double y) {
-    bindings_->run([this, x, y] { dlg_.Orientation.picView_MouseDown(x, y); });
+    bindings_->run([this, x, y] { dlg_.Orientation.picView_MouseDown(x, y); }, "picView_MouseDown");
   };
   auto* left = new QVBoxLayout;
   left->addLayout(form);

@@ -239,6 +239,16 @@ TEST_F(ProjectDialogView, AFaceCountOutOfRangeWarnsAtEnter) {
   EXPECT_EQ(widget<QLineEdit>(&dlg.Orientation.txtFaces)->selectedText(), "35");
 }
 
+TEST_F(ProjectDialogView, ANumberBeyondRangeEndsTheEventWithTheStandardMessage) {
+  show();
+  view->SSSet()->setCurrentIndex(3);
+  type(&dlg.Orientation.txtFaces, QString(400, '9'));
+  QTest::keyClick(widget<QLineEdit>(&dlg.Orientation.txtFaces), Qt::Key_Return);
+  ASSERT_FALSE(prompter.prompts().empty());
+  EXPECT_EQ(prompter.prompts().back().text, "Error 6 (Overflow) in procedure KeyPress of Form dlgOpenNewPrj");
+  EXPECT_TRUE(view->isVisible());
+}
+
 // The picker runs modal; the test picks on the map once it is up.
 void pickOnMapWhenShown(ColourValue colour) {
   QTimer::singleShot(0, [colour] {
