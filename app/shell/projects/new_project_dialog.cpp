@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "error_report.h"
 #include "import_file_scans.h"
 #include "key_filter.h"
 #include "key_filter_ascii.h"
@@ -47,7 +48,7 @@ double ConvertLength(double value, std::string_view from, std::string_view to) {
 
 dlgOpenNewPrj::dlgOpenNewPrj(std::string programDir, std::int16_t EditionMode, bool& ConsiderKa08,
                              Prompter& prompter, CountyNotesWindow& notesWindow)
-    : editionMode_(EditionMode), considerKa08_(ConsiderKa08), prompter_(prompter),
+    : programDir_(programDir), editionMode_(EditionMode), considerKa08_(ConsiderKa08), prompter_(prompter),
       Site(std::move(programDir), cbUnits, txtStandard, PrjFlags, prompter, notesWindow) {
   txtWorkspace.Locked = true;
   txtWorkspace.BackColor = SystemColour::ButtonFace;
@@ -321,6 +322,18 @@ void dlgOpenNewPrj::dtpDateModif_Change(std::string date) {
 
 void dlgOpenNewPrj::WindZonePicked(int Index) {
   if (Index >= 0 && Index <= 5) cbWindZ.Select(5 - Index);
+}
+
+void dlgOpenNewPrj::lvButtons_H_Click() {
+  try {
+    dlgIndianMap map(programDir_, prompter_);
+    map.Form_Load();
+    map.Index = -1;
+    if (ShowWindZoneMap) ShowWindZoneMap(map);
+    WindZonePicked(map.Index);
+  } catch (const std::exception& e) {
+    ShowStandardError(prompter_, e, "lvButtons_H_Click", CodeUnit::Form, "dlgOpenNewPrj");
+  }
 }
 
 void dlgOpenNewPrj::chbFromDat_Click() {

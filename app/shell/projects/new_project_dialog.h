@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "control_states.h"
@@ -12,8 +13,10 @@
 #include "prompter.h"
 #include "site_inputs.h"
 #include "tower_orientation.h"
+#include "wind_zone_map.h"
 
 class dlgOpenNewPrj {
+  std::string programDir_;
   std::int16_t editionMode_;
   bool& considerKa08_;
   Prompter& prompter_;
@@ -48,7 +51,7 @@ public:
       lblElevBase{.Text = "Elevation at Base"}, frFromDat, frmDAwind;
   DialogTextBox txtStandard{{.Text = "Standard"}}, txtTwrType{{.Text = "Type of Tower"}};
   ControlState frOldPrj, frTowerType;  // frOldPrj hidden
-  std::array<OptionState, 2> optwindflag;  // By Standard, General
+  std::array<OptionState, 2> optwindflag{{{.Value = true}, {}}};  // By Standard (designed), General
   CheckBoxState chkKa;
   DropDownList cbSuppon;
   DialogTextBox txtElevBase{{.Text = "0"}};
@@ -91,6 +94,8 @@ public:
   ControlState OKButton, cmdHelp;
 
   bool NewProjectMode() const { return Caption == "New Project"; }
+  // The dialog's messages go here; the window's help strip uses it too.
+  Prompter& prompter() const { return prompter_; }
 
   void Form_Load(bool HelpPanelOn);
   void Form_Activate();
@@ -127,6 +132,10 @@ public:
   void lblUnknownDateMod_Click() { selectOption(rbtnDateLastMod, 1); }
   // The wind zone picker's Index: 0 = 55 m/s .. 5 = 33 m/s; anything else leaves the zone.
   void WindZonePicked(int Index);
+  // The button beside cbWindZ: the picker modal over this window, then its zone.
+  void lvButtons_H_Click();
+  // Shows the picker modally; the window that shows this dialog sets it.
+  std::function<void(dlgIndianMap&)> ShowWindZoneMap;
   void chbFromDat_Click();
   void btnBrowse_Click();
   void chbUseDatTitle_Click();

@@ -1,0 +1,26 @@
+// The orientation tab's picture: the tower plan that the logic keeps, drawn north up, and the
+// mouse presses handed back in the picture's scale.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+#include "tower_orientation.h"
+
+class TowerPlanPicture : public QWidget {
+public:
+  TowerPlanPicture(TowerOrientation& orientation, QWidget* parent);
+
+  // A press at a pixel, in the scale the hit test works in.
+  std::function<void(double x, double y)> MouseDown;
+  QPointF ToScale(QPointF pixel) const;
+  QPointF ToPixel(modPicBoxDraw::PlanPoint point) const;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+private:
+  TowerOrientation& orientation_;
+};
