@@ -7,8 +7,6 @@
 #include "project_window_host.h"
 #include "vb_rules.h"
 
-#include <vector>
-
 namespace {
 
 constexpr std::int16_t kCableNetworkEdition = 2;
@@ -29,9 +27,8 @@ bool frmPelmora::InsertLoadCase(std::int16_t LCnum) {
   TreeNode* node = loadCaseNode(tvTables, n);
   if (!node || !RoomForOneMoreLoadCase(*this) || !InsertLoadCaseToPrj(n)) return false;
 
-  std::vector<TreeNode*> moved;
-  for (TreeNode* later = node; later; later = later->Next()) moved.push_back(later);
-  for (TreeNode* later : moved) RenumberLoadCaseNode(later, static_cast<std::int16_t>(later->TagValue() + 1));
+  for (TreeNode* later = node; later; later = later->Next())
+    RenumberLoadCaseNode(later, static_cast<std::int16_t>(later->TagValue() + 1));
   const bool added = catalogue_.EditionMode() == kCableNetworkEdition
                          ? AddQuarventLoadCaseToTblLst(n, tvwPrevious, node)
                          : AddLoadCaseToTblLst(n, tvwPrevious, node);
