@@ -1,4 +1,4 @@
-// Inserting and appending load cases as copies: the project part is InsertLoadCaseToPrj's or the
+// Inserting and appending load cases as copies: the project's side is InsertLoadCaseToPrj's or the
 // main window's; here the tree nodes follow and the copied tables, title and flags come in.
 #include "pelmora.h"
 

@@ -123,7 +123,7 @@ TEST(CopyInsertLoadCase, SecondOfThreeGivesTwoEqualLoadCasesAndMovesTheThird) {
   EXPECT_EQ(mark(p, 4), 300);
   EXPECT_NE(p.win.bvLCTbls[1].Handle(), p.win.bvLCTbls[2].Handle());
   std::vector<std::string> copied = LoadCaseSheets(2);
-  copied.back() += " @50";  // the per-elevation part stays
+  copied.back() += " @50";  // the elevation suffix stays
   EXPECT_EQ(SheetNames(p.win.bvLCTbls[1]), copied);
   EXPECT_EQ(SheetNames(p.win.bvLCTbls[3]), LoadCaseSheets(4));
   EXPECT_EQ(LoadCaseNodes(p.win.tvTables), nodeLines(4, tables));

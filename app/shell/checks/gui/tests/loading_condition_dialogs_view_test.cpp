@@ -18,7 +18,7 @@
 
 namespace {
 
-// Runs the user's part once the modal dialog of type View is up; a dialog that never comes up
+// Plays the user once the modal dialog of type View is up; a dialog that never comes up
 // fails the test instead of leaving the run waiting.
 template <typename View>
 void whenShown(const std::function<void(View&)>& user) {
