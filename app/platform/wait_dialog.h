@@ -13,7 +13,8 @@ public:
   // What the window shows; an opening on a closed dialog starts from these design values.
   struct State {
     std::string message = "Please wait...";
-    bool secondRowVisible = false;  // "This process can take a few minutes ...."
+    bool secondRowVisible = false;
+    std::string secondRow = "This process can take a few minutes ....";
     bool barVisible = true;
     std::int32_t min = 0;
     std::int32_t max = 1000;
@@ -30,6 +31,8 @@ public:
 
   void setMessage(std::string_view text) { state_.message = std::string(text); }
   void setSecondRowVisible(bool visible) { state_.secondRowVisible = visible; }
+  // The second row's text, for callers that tell their stage there.
+  void setSecondRow(std::string_view text) { state_.secondRow = std::string(text); }
   void setBarVisible(bool visible) { state_.barVisible = visible; }
   void setMin(std::int32_t v) { state_.min = v; }
   void setMax(std::int32_t v) { state_.max = v; }

@@ -77,6 +77,13 @@ std::string LoadCaseNodeText(std::int16_t n) {
   return VB::CStr(n) + "-\"" + General::GetColumnLetters(n) + "\"";
 }
 
+void RenumberLoadCaseNode(TreeNode* node, std::int16_t k) {
+  if (!node || !node->Parent() || node->Parent()->TagValue() != -1) return;
+  node->Text = LoadCaseNodeText(k);
+  node->SetTag(k);
+  for (TreeNode* child = node->Child(); child; child = child->Next()) child->SetTag(k);
+}
+
 TreeNode* LoadCaseHeading(const TableTree& tree) {
   for (TreeNode* node : tree.Roots())
     if (node->TagValue() == -1) return node;

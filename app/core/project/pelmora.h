@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -122,6 +123,19 @@ public:
   bool DelLoadCaseFromPrj(std::int16_t n);
   // Every load case whose own node is ticked, first to last.
   void DelSelectedLCs();
+  // A new empty load case at LCnum with its tree nodes before those of the load case that held
+  // the number, which moves up with every later one; the new load case's first table node is
+  // selected. False, with nothing changed, when the tree has no node of LCnum or
+  // InsertLoadCaseToPrj refuses (an 801st load case is told so).
+  bool InsertLoadCase(std::int16_t LCnum);
+  // InsertLoadCase, then the new load case takes a copy of the one that moved up from LCnum;
+  // the load-case grid shows its first table.
+  bool CopyInsertLoadCase(std::int16_t LCnum);
+  // A copy of load case LCnum appended as the new last one. AddLoadCase is the main window's,
+  // which appends load case PrjNOfLC + 1 with its workbook and tree nodes. False, with nothing
+  // changed, for a number outside 1 to PrjNOfLC, an 801st load case (told so) or an append that
+  // added none.
+  bool DuplicateLoadCase(std::int16_t LCnum, const std::function<void()>& AddLoadCase);
 
   // ---- showing a table from the tree ----
   // The node's table (a heading's first table) in the grid of the pane used last, with its side

@@ -3,7 +3,7 @@
 #include "load_case_tables.h"
 #include "pelmora.h"
 #include "sheet_names.h"
-#include "text_helpers.h"
+#include "table_flags.h"
 #include "vb_rules.h"
 
 #include <algorithm>
@@ -32,15 +32,7 @@ Workbook* GetLCbv(frmPelmora& win, std::int32_t LCnum) {
   return holds(win.bvLCTbls, LCnum) ? &win.bvLCTbls[at(LCnum)] : nullptr;
 }
 
-void RenumberLoadCaseNode(TreeNode* node, std::int16_t k) {
-  if (!node || !node->Parent() || node->Parent()->TagValue() != -1) return;
-  // The load-case node's text: the number and its column letters in double quotes (27-"AA").
-  node->Text = std::to_string(k) + "-\"" + General::GetColumnLetters(k) + "\"";
-  node->SetTag(k);
-  for (TreeNode* child = node->Child(); child; child = child->Next()) child->SetTag(k);
-}
-
-void CopyLoadCaseData(frmPelmora& win, std::int16_t s, std::int16_t t) {
+void CopyLoadCaseData(frmPelmora& win, TableCommandHost& host, std::int16_t s, std::int16_t t) {
   Workbook* source = LoadCaseBook(win, s);
   Workbook* target = LoadCaseBook(win, t);
   const auto n = static_cast<std::int32_t>(std::min({win.LCTitles.size(), win.LCOverrideLoads.size(),
@@ -54,18 +46,13 @@ void CopyLoadCaseData(frmPelmora& win, std::int16_t s, std::int16_t t) {
   win.LCTitles[at(t)] = win.LCTitles[at(s)];
   win.LCOverrideLoads[at(t)] = win.LCOverrideLoads[at(s)];
   win.LCGustOption[at(t)] = win.LCGustOption[at(s)];
+  if (const TreeNode* last = win.tvTables.Last(); last && last->Parent())
+    SetUpLevelFlags(win, host, last->Parent()->Index());
 }
 
-bool MoveLCExposureUp(frmPelmora& win, std::int16_t n) {
-  if (win.PrjNOfLC + 1 > kMaxLoadCaseSlot) {
-    win.prompter().tell("A project holds at most " + std::to_string(kMaxLoadCaseSlot) + " load cases.", {},
-                        PromptIcon::Exclamation);
-    return false;
-  }
-  for (std::int32_t k = win.PrjNOfLC; k >= std::max<std::int32_t>(n, 1); --k) {
-    const auto from = static_cast<std::size_t>(k);
-    win.LCExpFormulaType[from + 1] = win.LCExpFormulaType[from];
-    win.LCExpValue[from + 1] = win.LCExpValue[from];
-  }
-  return true;
+bool RoomForOneMoreLoadCase(const frmPelmora& win) {
+  if (win.PrjNOfLC + 1 <= kMaxLoadCaseSlot) return true;
+  win.prompter().tell("A project holds at most " + std::to_string(kMaxLoadCaseSlot) + " load cases.", {},
+                      PromptIcon::Exclamation);
+  return false;
 }

@@ -6,6 +6,7 @@
 #include "load_case_tables.h"
 #include "pelmora.h"
 #include "sheet_clearing.h"
+#include "table_flags.h"
 #include "table_rows.h"
 #include "vb_rules.h"
 
@@ -147,8 +148,8 @@ bool ChangeLoadRec(frmPelmora& win, std::int16_t LCnum, std::string_view tblname
   return written;
 }
 
-void QuickReplaceLCValue(frmPelmora& win, std::string_view tblname, const QuickReplaceAnswers& answers,
-                         bool isApplyTo) {
+void QuickReplaceLCValue(frmPelmora& win, TableCommandHost& host, std::string_view tblname,
+                         const QuickReplaceAnswers& answers, bool isApplyTo) {
   try {
     if (VB::Val(answers.Tag) != 1) return;
     replaceTitles(win, answers);
@@ -185,6 +186,8 @@ void QuickReplaceLCValue(frmPelmora& win, std::string_view tblname, const QuickR
           ++factorsChanged;
       tellChanged(win, factorsChanged, "Loading Factors", isApplyTo);
     }
+    for (std::int32_t k = 1; k <= win.tvTables.Count(); ++k)
+      if (win.tvTables.Item(k).Text == tblname) SetUpNodeFlag(win, host, k);
   } catch (const std::exception& e) {
     win.prompter().tell(ErrorOf(e).description(), {}, PromptIcon::Critical);
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class frmPelmora;
+class TableCommandHost;
 
 // Texts by (row, column) from 0; array column c is sheet column c + 1. Callers dimension it one
 // row and one column beyond what they fill.
@@ -51,7 +52,8 @@ struct QuickReplaceAnswers {
 // original text replaced), then the table through ChangeLoadRec (Quick Replace: the replacement
 // values, each above 0 raised by its increment once per load case passed, checked or not; Apply
 // To: the find rows), then for "WIND LOADING" under "C18", "C12", "H" and "G" the load factors.
-// Each pass that changed a load case says how many. Nothing unless the Tag reads as 1; a failure
-// shows its description and keeps the changes made before it.
-void QuickReplaceLCValue(frmPelmora& win, std::string_view tblname, const QuickReplaceAnswers& answers,
-                         bool isApplyTo = false);
+// Each pass that changed a load case says how many; last, every node of the table in the window's
+// tree is checked again through the host and its icon redrawn. Nothing unless the Tag reads as 1;
+// a failure shows its description and keeps the changes made before it.
+void QuickReplaceLCValue(frmPelmora& win, TableCommandHost& host, std::string_view tblname,
+                         const QuickReplaceAnswers& answers, bool isApplyTo = false);

@@ -1,6 +1,7 @@
 // The load-case nodes of the table tree: the default-loading group, the load-case heading, the
 // tables of a load case by standard and tower type, insertion, and the calls that end early.
 #include "load_case_nodes.h"
+#include "load_case_fixture.h"
 #include "table_tree_rows.h"
 #include "tree_project.h"
 
@@ -206,6 +207,33 @@ TEST(LoadCaseNodes, CallsThatEndEarlyKeepWhatTheyAdded) {
     EXPECT_EQ(uHeading.Child()->Tag, "801");
     EXPECT_EQ(uHeading.Child()->Children(), 10);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using RenumberLoadCaseNodes = LoadCases;
+
+TEST_F(RenumberLoadCaseNodes, ALoadCaseNodeTakesTheNumberWithItsChildren) {
+  build(2);
+  TreeNode* second = heading->Child()->Next();
+  RenumberLoadCaseNode(second, 27);
+  EXPECT_EQ(second->Text, "27-\"AA\"");
+  EXPECT_EQ(second->Tag, "27");
+  for (TreeNode* child = second->Child(); child; child = child->Next()) EXPECT_EQ(child->Tag, "27");
+  EXPECT_EQ(heading->Child()->Tag, "1");  // its sibling is left alone
+}
+
+TEST_F(RenumberLoadCaseNodes, OtherNodesAreLeftAlone) {
+  build(1);
+  TreeNode* table = heading->Child()->Child();  // a table node: its parent's Tag is 1
+  RenumberLoadCaseNode(table, 5);
+  EXPECT_EQ(table->Text, "WIND LOADING");
+  EXPECT_EQ(table->Tag, "1");
+  RenumberLoadCaseNode(heading, 5);  // no parent
+  EXPECT_EQ(heading->Text, "LOAD CASES");
+  RenumberLoadCaseNode(nullptr, 5);
 }
 
 }  // namespace

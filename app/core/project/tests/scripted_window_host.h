@@ -81,13 +81,7 @@ public:
 
   void SetUpNodeFlag(std::int32_t nodeIndex) override { log.push_back("SetUpNodeFlag " + std::to_string(nodeIndex)); }
   void SetUpFlagsForWindLoad() override { log.push_back("SetUpFlagsForWindLoad"); }
-  // As the workbook core renumbers a load case's node.
-  void RenumberLCNode(TreeNode* node, std::int16_t n) override {
-    if (!node || !node->Parent() || node->Parent()->TagValue() != -1) return;
-    node->Text = LoadCaseNodeText(n);
-    node->SetTag(n);
-    for (TreeNode* child = node->Child(); child; child = child->Next()) child->SetTag(n);
-  }
+  void RenumberLCNode(TreeNode* node, std::int16_t n) override { RenumberLoadCaseNode(node, n); }
 
   void CheckTbl(std::int16_t loadCase, std::string_view title) override {
     log.push_back("CheckTbl " + std::to_string(loadCase) + " " + std::string(title));

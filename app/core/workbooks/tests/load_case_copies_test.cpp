@@ -1,6 +1,7 @@
 #include "load_case_copies.h"
 
 #include "load_case_fixture.h"
+#include "scripted_table_host.h"
 #include "vb_rules.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 namespace {
 
 using Accessors = LoadCases;
-using Renumber = LoadCases;
 using CopyData = LoadCases;
 
 TEST_F(Accessors, ReadTheLoadCaseAndGiveNothingOutsideTheLists) {
@@ -23,32 +23,15 @@ TEST_F(Accessors, ReadTheLoadCaseAndGiveNothingOutsideTheLists) {
   }
 }
 
-TEST_F(Renumber, ALoadCaseNodeTakesTheNumberWithItsChildren) {
-  build(2);
-  TreeNode* second = heading->Child()->Next();
-  RenumberLoadCaseNode(second, 27);
-  EXPECT_EQ(second->Text, "27-\"AA\"");
-  EXPECT_EQ(second->Tag, "27");
-  for (TreeNode* child = second->Child(); child; child = child->Next()) EXPECT_EQ(child->Tag, "27");
-  EXPECT_EQ(heading->Child()->Tag, "1");  // its sibling is left alone
-}
-
-TEST_F(Renumber, OtherNodesAreLeftAlone) {
-  build(1);
-  TreeNode* table = heading->Child()->Child();  // a table node: its parent's Tag is 1
-  RenumberLoadCaseNode(table, 5);
-  EXPECT_EQ(table->Text, "WIND LOADING");
-  EXPECT_EQ(table->Tag, "1");
-  RenumberLoadCaseNode(heading, 5);  // no parent
-  EXPECT_EQ(heading->Text, "LOAD CASES");
-  RenumberLoadCaseNode(nullptr, 5);
-}
-
 TEST_F(CopyData, TargetTakesTablesNamedForItselfAndTheValues) {
   build(3);
   addLoadCaseSheet(book(1), "LOAD_C1*MAST RESTRAINTS @150", 4, 1);
   book(1).SetNumberRC(kDataRow, 1, 42);
-  CopyLoadCaseData(win, 1, 3);
+  Workbook* grid = nullptr;
+  ScriptedTableHost host(grid);
+  CopyLoadCaseData(win, host, 1, 3);
+  // The icons from the last load case's node on are checked again.
+  EXPECT_EQ(host.checked, (std::vector<std::string>{"3:WIND LOADING", "3:LOAD FACTORS", "3:EXTRA LOADINGS"}));
 
   Workbook& t = book(3);
   ASSERT_EQ(t.NumSheets(), 5);
@@ -73,7 +56,9 @@ TEST_F(CopyData, ALoadCaseOutsideTheProjectChangesNothing) {
   build(2);
   for (const auto& [s, t] : {std::pair<std::int16_t, std::int16_t>{1, 3}, {0, 2}, {3, 1}}) {
     try {
-      CopyLoadCaseData(win, s, t);
+      Workbook* grid = nullptr;
+      ScriptedTableHost host(grid);
+      CopyLoadCaseData(win, host, s, t);
       ADD_FAILURE() << s << " " << t;
     } catch (const VB::Error& e) {
       EXPECT_EQ(e.number(), 9);
@@ -87,35 +72,16 @@ TEST_F(CopyData, ALoadCaseOutsideTheProjectChangesNothing) {
 
 namespace {
 
-using Exposure = LoadCases;
+using Limit = LoadCases;
 
-TEST_F(Exposure, InsertingMovesTheLaterLoadCasesUp) {
-  build(3);
-  for (std::int16_t k = 1; k <= 3; ++k) {
-    win.LCExpFormulaType[static_cast<std::size_t>(k)] = k;
-    win.LCExpValue[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(10 * k);
-  }
-  EXPECT_TRUE(MoveLCExposureUp(win, 2));
-  const std::int16_t formula[] = {0, 1, 2, 2, 3, 0};
-  for (std::size_t k = 0; k < 6; ++k) {
-    EXPECT_EQ(win.LCExpFormulaType[k], formula[k]) << k;
-    EXPECT_EQ(win.LCExpValue[k], 10 * formula[k]) << k;
-  }
+TEST_F(Limit, TheEightHundredAndFirstLoadCaseIsRefusedWithAMessage) {
+  win.PrjNOfLC = 799;
+  EXPECT_TRUE(RoomForOneMoreLoadCase(win));
   EXPECT_TRUE(prompter.prompts().empty());
-}
-
-TEST_F(Exposure, TheEightHundredAndFirstLoadCaseIsRefused) {
   win.PrjNOfLC = 800;
-  win.LCExpFormulaType[800] = 3;
-  EXPECT_FALSE(MoveLCExposureUp(win, 800));
-  EXPECT_EQ(win.LCExpFormulaType[800], 3);
+  EXPECT_FALSE(RoomForOneMoreLoadCase(win));
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0].text, "A project holds at most 800 load cases.");
-  win.PrjNOfLC = 799;
-  win.LCExpFormulaType[799] = 2;
-  EXPECT_TRUE(MoveLCExposureUp(win, 1));
-  EXPECT_EQ(win.LCExpFormulaType[800], 2);
-  EXPECT_EQ(win.LCExpFormulaType[1], 0);
 }
 
 }  // namespace

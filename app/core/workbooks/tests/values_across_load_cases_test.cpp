@@ -1,6 +1,7 @@
 #include "values_across_load_cases.h"
 
 #include "load_case_fixture.h"
+#include "scripted_table_host.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,8 @@ TEST_F(ApplyMode, RowsFromAGridWithItsBlankRowKeepOneBlankRow) {
 struct Dialog {
   Workbook windL, lodFac, repTo, changeBy, repLodFac;
   QuickReplaceAnswers answers;
+  Workbook* commentGrid = nullptr;
+  ScriptedTableHost host{commentGrid};
   Dialog(Workbook& loadCase, std::int32_t sheet, std::vector<std::string> rep, std::vector<std::string> inc,
          std::vector<bool> checked) {
     windL.CopyAll(loadCase.Handle());
@@ -147,7 +150,10 @@ TEST_F(QuickReplace, IncrementsRaiseTheValueForEveryLoadCasePassed) {
   build(4);
   win.prjStandard = "U";
   Dialog d(book(1), 2, {"$", "30", "0", "-5"}, {"", "15", "15", "15"}, {false, true, false, true});
-  QuickReplaceLCValue(win, "WIND LOADING", d.answers);
+  QuickReplaceLCValue(win, d.host, "WIND LOADING", d.answers);
+  // The table is checked again in every load case, checked or not.
+  EXPECT_EQ(d.host.checked,
+            (std::vector<std::string>{"1:WIND LOADING", "2:WIND LOADING", "3:WIND LOADING", "4:WIND LOADING"}));
   const double speed[] = {81, 45, 83, 75};
   for (std::int32_t n = 1; n <= 4; ++n) {
     EXPECT_EQ(number(n, "WIND LOADING", kDataRow, 2), speed[n - 1]) << n;
@@ -175,7 +181,7 @@ TEST_F(QuickReplace, LoadFactorsUnderTheirStandards) {
     p.build(2);
     p.win.prjStandard = c.standard;
     Dialog d(p.book(1), 2, {"$", "90"}, {}, {false, true});
-    QuickReplaceLCValue(p.win, "WIND LOADING", d.answers);
+    QuickReplaceLCValue(p.win, d.host, "WIND LOADING", d.answers);
     EXPECT_EQ(p.number(2, "LOAD FACTORS", kDataRow, 1), c.factors ? 2.5 : 1.3) << c.standard;
     EXPECT_EQ(p.number(2, "LOAD FACTORS", kDataRow, 2), 1.4) << c.standard;  // "$"
     EXPECT_EQ(p.number(1, "LOAD FACTORS", kDataRow, 1), 1.3) << c.standard;
@@ -209,13 +215,13 @@ TEST_F(QuickReplace, TitlesOfTheCheckedLoadCases) {
     d.answers.txtOrigTitle = c.orig;
     d.answers.txtReptitle = c.rep;
     d.answers.chkMatchCase = c.matchCase;
-    QuickReplaceLCValue(win, "WIND LOADING", d.answers);
+    QuickReplaceLCValue(win, d.host, "WIND LOADING", d.answers);
     EXPECT_EQ(win.LCTitles[1], c.want) << c.orig << " " << c.rep;
     EXPECT_EQ(win.LCTitles[0], "TITLE 1");
   }
   Dialog d(book(1), 2, {}, {}, {true, false});
   d.answers.chkSetDefault = true;
-  QuickReplaceLCValue(win, "WIND LOADING", d.answers);
+  QuickReplaceLCValue(win, d.host, "WIND LOADING", d.answers);
   EXPECT_EQ(win.LCTitles[0], "BARE  - 81 mph  WIND FROM AZI 10");
 }
 
@@ -226,7 +232,7 @@ TEST_F(QuickReplace, ApplyToCopiesTheShownTableIntoTheCheckedLoadCases) {
   source.SetTextRC(kDataRow + 1, 1, "X");
   Dialog d(source, 4, {}, {}, {false, true, true});
   d.answers.chkAlignWind = true;
-  QuickReplaceLCValue(win, "EXTRA LOADINGS", d.answers, true);
+  QuickReplaceLCValue(win, d.host, "EXTRA LOADINGS", d.answers, true);
   for (std::int32_t n = 2; n <= 3; ++n) {
     Workbook& b = book(n);
     b.SetSheet(4);
@@ -243,17 +249,18 @@ TEST_F(QuickReplace, NothingUnlessConfirmed) {
   Dialog d(book(1), 2, {"$", "30"}, {}, {true, true});
   d.answers.Tag = "0";
   d.answers.chkSetDefault = true;
-  QuickReplaceLCValue(win, "WIND LOADING", d.answers);
+  QuickReplaceLCValue(win, d.host, "WIND LOADING", d.answers);
   EXPECT_EQ(number(1, "WIND LOADING", kDataRow, 2), 81);
   EXPECT_EQ(win.LCTitles[0], "TITLE 1");
   EXPECT_TRUE(prompter.prompts().empty());
+  EXPECT_TRUE(d.host.checked.empty());
 }
 
 TEST_F(QuickReplace, AMissingGridIsShownAsAnError) {
   build(1);
   Dialog d(book(1), 2, {"$", "30"}, {}, {true});
   d.answers.bkChangeBy = nullptr;
-  QuickReplaceLCValue(win, "WIND LOADING", d.answers);
+  QuickReplaceLCValue(win, d.host, "WIND LOADING", d.answers);
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
   EXPECT_EQ(number(1, "WIND LOADING", kDataRow, 2), 81);

@@ -34,8 +34,8 @@ void dlgWaitView::opened() {
   message_->setFont(QFont("MS Sans Serif", 9.75));
   message_->move(Px(75), Px(180));
 
-  secondRow_ = new QLabel("This process can take a few minutes ....", w);
-  secondRow_->setGeometry(Px(75), Px(480), Px(3045), secondRow_->sizeHint().height());
+  secondRow_ = new QLabel(w);
+  secondRow_->move(Px(75), Px(480));
 
   bar_ = new QProgressBar(w);
   bar_->setGeometry(Px(120), Px(750), Px(4095), Px(225));
@@ -59,6 +59,9 @@ void dlgWaitView::closed() {
 void dlgWaitView::applyState(const State& s) {
   message_->setText(ToQString(s.message));
   message_->adjustSize();
+  // At least its design width, wider when a caller's text needs it.
+  secondRow_->setText(ToQString(s.secondRow));
+  secondRow_->resize(std::max(Px(3045), secondRow_->sizeHint().width()), secondRow_->sizeHint().height());
   secondRow_->setVisible(s.secondRowVisible);
   bar_->setVisible(s.barVisible);
   bar_->setRange(s.min, std::max(s.min, s.max));

@@ -56,6 +56,22 @@ TEST(WaitDialogView, ShowsWhatTheCallerRepaints) {
   EXPECT_TRUE(dlg.window()->isVisible());
 }
 
+TEST(WaitDialogView, SecondRowTellsTheCallersStage) {
+  dlgWaitView dlg;
+  dlg.show();
+  EXPECT_EQ(dlg.lblSecondRow()->text(), "This process can take a few minutes ....");
+  const int designWidth = dlg.lblSecondRow()->width();
+  dlg.setSecondRowVisible(true);
+  dlg.setSecondRow("Generating 12 wind and ice LCs for Serviceability Limit States...");
+  dlg.refresh();
+  EXPECT_EQ(dlg.lblSecondRow()->text(), "Generating 12 wind and ice LCs for Serviceability Limit States...");
+  EXPECT_GE(dlg.lblSecondRow()->width(), dlg.lblSecondRow()->sizeHint().width());
+  EXPECT_GE(dlg.lblSecondRow()->width(), designWidth);
+  dlg.unload();
+  dlg.show();  // the next opening has the design text again
+  EXPECT_EQ(dlg.lblSecondRow()->text(), "This process can take a few minutes ....");
+}
+
 TEST(WaitDialogView, EveryOpeningStartsAfresh) {
   dlgWaitView dlg;
   dlg.show();
