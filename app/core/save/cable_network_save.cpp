@@ -172,6 +172,9 @@ struct BcaRun {
     rows(book, n, "PRESCRIBED DISPLACEMENT OF ANCHORS", displacement(VirududC::WriteSupportDisplacentAnchor));
   }
 
+  // The static load case's wind record; its result never stops the save.
+  void staticWind() { result = VirududC::WriteWindLoading(0, 0, 0, 0, 0, 0, 1, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0); }
+
   // The network tables; without WriteError a table the writer could not complete ends the save,
   // so a faulty solver input never reaches the solver.
   void networkTables() {
@@ -231,9 +234,9 @@ std::int16_t CreateBCAF(frmPelmora& win, const save::SaveEnvironment& env, const
         std::string& title = win.LCTitles.at(static_cast<std::size_t>(n - 1));
         if (VB::Trim(title).empty()) title = kNoTitle;
         run.result = VirududC::WriteLoadingTitle(title.c_str());
-        // A title of the static load case's text is written like any other load case.
+        // A load case titled like the static one is written as the static one: its wind record only.
         if (title == kStaticTitle) {
-          run.result = VirududC::WriteWindLoading(0, 0, 0, 0, 0, 0, 1, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+          run.staticWind();
           continue;
         }
         run.loadCase(win.bvLCTbls.at(static_cast<std::size_t>(n - 1)), n);
@@ -242,7 +245,7 @@ std::int16_t CreateBCAF(frmPelmora& win, const save::SaveEnvironment& env, const
         // The project-wide workbook holds no load-case sheets: the static load case is its title
         // and its wind record.
         run.result = VirududC::WriteLoadingTitle(std::string(kStaticTitle).c_str());
-        run.result = VirududC::WriteWindLoading(0, 0, 0, 0, 0, 0, 1, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        run.staticWind();
       }
       if (const std::int32_t closed = VirududC::DeleteObj(); closed != 0) {
         run.result = closed;
