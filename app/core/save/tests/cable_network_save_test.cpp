@@ -1,5 +1,5 @@
 // Cable-network projects over the shipped catalogue of the cable-network edition: saved with
-// CreateBCAF and opened again with LoadBCAFile, the solver's input as the library reads it back,
+// CreateBCAF and opened again through the loader's driver and LoadBCAFile, the solver's input as the library reads it back,
 // the save's failures, and files that must not open.
 #include "cable_network_save.h"
 #include "load_bca_file.h"
@@ -27,6 +27,23 @@ using save_test::Given;
 using loading_test::ReadBytes;
 using loading_test::RecordingOpening;
 
+// The program's opener: the cable-network load is this edition's whole load.
+struct CableNetworkOpening final : OpeningServices {
+  explicit CableNetworkOpening(RecordingOpening& services) : services(services) {}
+  WaitDialog& Wait() override { return services.Wait(); }
+  std::string UserAppDir() const override { return services.UserAppDir(); }
+  std::string ProgramDir() const override { return services.ProgramDir(); }
+  std::string FileNameToPrjName(std::string_view fileName) const override { return services.FileNameToPrjName(fileName); }
+  bool CheckAllTbls(frmPelmora& win, bool WriteToFl, bool ShowMsgs, bool isBRVcheck, bool isISCalcCheck) override {
+    return services.CheckAllTbls(win, WriteToFl, ShowMsgs, isBRVcheck, isISCalcCheck);
+  }
+  bool LoadInspectionTbls(frmPelmora& win) override { return services.LoadInspectionTbls(win); }
+  bool LoadBCAFile(frmPelmora& win, const std::string& FullFlN, std::string& standard, std::string& units) override {
+    return ::LoadBCAFile(win, *this, FullFlN, standard, units);
+  }
+  RecordingOpening& services;
+};
+
 // A sheet's data rows as text: every cell, then "#" and the row's comment look; trailing empty rows left out.
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -37,6 +54,7 @@ struct CableNetworkProject : ::testing::Test {
   std::unique_ptr<ProgramCatalogue> catalogue;
   std::unique_ptr<frmPelmora> win;
   RecordingOpening opening{dir.path().string()};
+  CableNetworkOpening opener{opening};
   ScriptedWaitDialog wait;
   save::SaveEnvironment env{.UserAppDir = dir.path().string(), .ProgramFolder = PROGRAM_DATA_DIR, .wait = &wait};
   std::string standard = "G", units;
@@ -142,9 +160,10 @@ struct CableNetworkProject : ::testing::Test {
     std::string message;
     return CreateBCAF(*win, env, file, true, false, false, true, true, message, 0, noWindIce);
   }
+  // Through the loader's driver, as the program opens a project.
   bool Open(const std::string& file) {
     Fresh();
-    return LoadBCAFile(*win, opening, file, standard, units);
+    return LoadPLMFile(*win, opener, file, standard, units);
   }
   void Read(const std::string& file) {
     ASSERT_EQ(VirududC::createCVirudud(file.c_str(), "", "", "I", 1, 0, 0, 0, "I", 0), 0);
