@@ -25,17 +25,9 @@ namespace {
 
 constexpr std::string_view kStaticTitle = "&STATIC&";
 
-std::string trimmedField(const char* field, std::size_t width) {
-  return VB::Trim(std::string(field, strnlen(field, width)));
-}
-
 // Why the store refused the file: the file itself, else the store's own last error text.
 std::string storeReason(const std::string& path, std::int32_t code) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (!std::filesystem::exists(status)) return "the file does not exist";
-  if (!std::filesystem::is_regular_file(status)) return "it is not a file";
-  if (!std::ifstream(path, std::ios::binary)) return "the file cannot be read";
+  if (std::string reason = FileReason(path); !reason.empty()) return reason;
   std::vector<char> text(8192, '\0');
   std::int32_t last = 0;
   if (LastError(text.data(), &last) == 0 && text[0] != '\0') return std::string(text.data());
@@ -50,7 +42,7 @@ struct StoreObject {
 void readProjectValues(frmPelmora& win) {
   char title[82] = {};
   ReadProjectTitle(title);
-  win.txtPrjTitle = trimmedField(title, 81);
+  win.txtPrjTitle = TrimmedField(title, 81);
 
   ReadDesignTemp(&win.PrjDesignTemp);
   if (ReadFileVersion(&win.Prjversion) == 0 && win.Prjversion < 400 && win.PrjType == 0) win.PrjDesignTemp = 10.0f;
@@ -64,17 +56,8 @@ void readProjectValues(frmPelmora& win) {
 
   g_structures::MetaData meta{};
   ReadMetaData(&meta);
-  win.PrjLocation = trimmedField(meta.location, sizeof meta.location);
-  win.PrjLocationId = trimmedField(meta.location_id, sizeof meta.location_id);
-  win.PrjOwner = trimmedField(meta.owner, sizeof meta.owner);
-  win.PrjFabricator = trimmedField(meta.fabricator, sizeof meta.fabricator);
-  win.PrjInstaller = trimmedField(meta.installer, sizeof meta.installer);
-  win.PrjClient = trimmedField(meta.client, sizeof meta.client);
-  win.PrjCountry = trimmedField(meta.country, sizeof meta.country);
+  TakeMetaData(win, meta);
   if (win.PrjCountry.empty()) win.PrjCountry = "United States";
-  win.PrjDateBuilt = trimmedField(meta.date_built, sizeof meta.date_built);
-  win.PrjDateMod = trimmedField(meta.date_mod, sizeof meta.date_mod);
-  win.PrjComment = trimmedField(meta.comment, sizeof meta.comment);
 
   if (win.prjStandard == "I") {
     ReadISLocParm(&win.PrjCyclon, &win.PrjTerrain, &win.PrjWindZ, &win.PrjReliability);
@@ -144,6 +127,46 @@ bool loadTables(frmPelmora& win, WaitDialog& wait) {
 
 }  // namespace
 
+std::string TrimmedField(const char* field, std::size_t width) {
+  return VB::Trim(std::string(field, strnlen(field, width)));
+}
+
+void TakeMetaData(frmPelmora& win, const g_structures::MetaData& meta) {
+  win.PrjLocation = TrimmedField(meta.location, sizeof meta.location);
+  win.PrjLocationId = TrimmedField(meta.location_id, sizeof meta.location_id);
+  win.PrjOwner = TrimmedField(meta.owner, sizeof meta.owner);
+  win.PrjFabricator = TrimmedField(meta.fabricator, sizeof meta.fabricator);
+  win.PrjInstaller = TrimmedField(meta.installer, sizeof meta.installer);
+  win.PrjClient = TrimmedField(meta.client, sizeof meta.client);
+  win.PrjCountry = TrimmedField(meta.country, sizeof meta.country);
+  win.PrjDateBuilt = TrimmedField(meta.date_built, sizeof meta.date_built);
+  win.PrjDateMod = TrimmedField(meta.date_mod, sizeof meta.date_mod);
+  win.PrjComment = TrimmedField(meta.comment, sizeof meta.comment);
+}
+
+std::function<bool(const std::string&)> StartOpening(frmPelmora& win, OpeningServices& opening,
+                                                    const std::string& FullFlN) {
+  WaitDialog& wait = opening.Wait();
+  wait.setMessage("Loading Project...");
+  wait.show();
+  wait.refresh();
+  win.prjName = opening.FileNameToPrjName(std::filesystem::path(FullFlN).filename().string());
+  return [&wait, &win](const std::string& message) {
+    wait.unload();
+    win.prompter().tell(message);
+    return false;
+  };
+}
+
+std::string FileReason(const std::string& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return "the file does not exist";
+  if (!std::filesystem::is_regular_file(status)) return "it is not a file";
+  if (!std::ifstream(path, std::ios::binary)) return "the file cannot be read";
+  return "";
+}
+
 std::string StandardCode(std::int16_t number, const std::string& standard) {
   static constexpr const char* kCodes[] = {"U", "U", "G", "C", "A", "I", "C12", "H", "A1170", "C18"};
   return number >= 0 && number <= 9 ? kCodes[number] : standard;
@@ -156,6 +179,13 @@ void DropSpareLastRows(Workbook& book) {
     if (book.MaxRow() > book.FixedRows() + 1) book.SetMaxRow(book.MaxRow() - 1);
   }
   if (current >= 1 && current <= book.NumSheets()) book.SetSheet(current);
+}
+
+void SettleLoadedTables(frmPelmora& win) {
+  DropSpareLastRows(win.bvGenTbls);
+  if (win.bkLCTbls.NumSheets() > 0) win.bkLCTbls.SetSheet(win.bkLCTbls.NumSheets());
+  for (Workbook& book : win.bvLCTbls) DropSpareLastRows(book);
+  MergeStaticLoadCase(win);
 }
 
 void MergeStaticLoadCase(frmPelmora& win) {
@@ -190,16 +220,7 @@ bool LoadPLMFile(frmPelmora& win, OpeningServices& opening, const std::string& F
 
   DeleteObj();
   WaitDialog& wait = opening.Wait();
-  wait.setMessage("Loading Project...");
-  wait.show();
-  wait.refresh();
-  const auto fail = [&](const std::string& message) {
-    wait.unload();
-    win.prompter().tell(message);
-    return false;
-  };
-
-  win.prjName = opening.FileNameToPrjName(std::filesystem::path(FullFlN).filename().string());
+  const auto fail = loader::StartOpening(win, opening, FullFlN);
 
   // The file is opened as it is and never written: a failed load leaves it untouched.
   const std::int32_t created = createCLadrix(FullFlN.c_str(), (opening.UserAppDir() + "/").c_str(),
@@ -239,10 +260,7 @@ bool LoadPLMFile(frmPelmora& win, OpeningServices& opening, const std::string& F
     if (win.catalogue().EditionMode() == 1 && !opening.LoadInspectionTbls(win))
       return fail("The project " + FullFlN + " was not opened: its inspection tables did not load.");
 
-    loader::DropSpareLastRows(win.bvGenTbls);
-    if (win.bkLCTbls.NumSheets() > 0) win.bkLCTbls.SetSheet(win.bkLCTbls.NumSheets());
-    for (Workbook& book : win.bvLCTbls) loader::DropSpareLastRows(book);
-    loader::MergeStaticLoadCase(win);
+    loader::SettleLoadedTables(win);
   } catch (const std::exception& e) {
     return fail("The project " + FullFlN + " was not opened: " + e.what());
   }

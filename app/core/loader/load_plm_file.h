@@ -4,7 +4,11 @@
 // input checks. The file is only read.
 #pragma once
 
+#include "ladrix/g_structures.h"
+
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class OpeningServices;
@@ -24,12 +28,30 @@ void LoadNewEmptyPrj(frmPelmora& win, OpeningServices& opening);
 
 namespace loader {
 
+// The start of an opening: the wait dialog shows "Loading Project..." and the window takes the
+// project name of the file. The answer ends a failed opening: the dialog closes, the message is
+// shown, and it gives false.
+std::function<bool(const std::string&)> StartOpening(frmPelmora& win, OpeningServices& opening,
+                                                    const std::string& FullFlN);
+
+// A fixed-width text field up to its NUL, trimmed.
+std::string TrimmedField(const char* field, std::size_t width);
+// The project's metadata fields, each trimmed; a blank field stays empty.
+void TakeMetaData(frmPelmora& win, const g_structures::MetaData& meta);
+
+// Why a file cannot be opened at all (missing, not a file, not readable); empty when it can.
+std::string FileReason(const std::string& path);
+
 // The code of a file's standard number; the standard as it was for a number outside 0 to 9.
 std::string StandardCode(std::int16_t number, const std::string& standard);
 
 // Every sheet whose last row lies below its first data row loses that row: appending leaves one
 // empty row behind the last, while an empty sheet keeps its single empty row.
 void DropSpareLastRows(Workbook& book);
+
+// After the readers: the spare last rows dropped, project-wide and in every load case, the
+// load-case grid on its last sheet, and the static load case merged back.
+void SettleLoadedTables(frmPelmora& win);
 
 // The first load case whose title holds "&STATIC&": when it is the last load case, its sheets are
 // copied into the project-wide sheets of the same titles and it is removed; one found before the

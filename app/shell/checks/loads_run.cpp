@@ -42,6 +42,19 @@ void DeleteRunReport(const std::string& path) {
     throw VB::Error(70, "Permission denied: " + path);
 }
 
+bool DataValidForRun(frmPelmora& win, RunContext& run, TrackFlags& flags) {
+  flags = GetTrackFlags(win);
+  bool valid = flags.DataIsOk;
+  if (!flags.HadDataCheck) {
+    valid = CheckAllTbls(win, run.Check, true, true, true, false);
+    flags = GetTrackFlags(win);
+  }
+  if (valid) return true;
+  DisplayErrors(win, kShowCheckErrors, run.Strip, run.Folders.UserAppDir, run.Check.EditionDir);
+  SetTrackFlags(win, flags);
+  return false;
+}
+
 bool RunLoadsCalculation(frmPelmora& win, RunContext& run, bool ShowMessage) {
   try {
     run.Strip.SetStripVisible(false);
@@ -53,17 +66,8 @@ bool RunLoadsCalculation(frmPelmora& win, RunContext& run, bool ShowMessage) {
     const std::string plm = ProjectRunFile(win, ".PLM");
     const std::string lou = ProjectRunFile(win, ".LOU");
 
-    TrackFlags flags = GetTrackFlags(win);
-    bool valid = flags.DataIsOk;
-    if (!flags.HadDataCheck) {
-      valid = CheckAllTbls(win, run.Check, true, true, true, false);
-      flags = GetTrackFlags(win);
-    }
-    if (!valid) {
-      DisplayErrors(win, kShowCheckErrors, run.Strip, run.Folders.UserAppDir, run.Check.EditionDir);
-      SetTrackFlags(win, flags);
-      return false;
-    }
+    TrackFlags flags;
+    if (!DataValidForRun(win, run, flags)) return false;
 
     const bool inspection = win.PrjType == 1;
     if (!inspection || !Exists(plm)) {

@@ -27,18 +27,7 @@ void SaveWindow::PutRow(std::string_view title, std::int32_t r, const std::vecto
                         std::string_view comment, bool ignored, Workbook* into) {
   Workbook& book = Book(into);
   book.SetSheet(Sheet(title, into));
-  const std::int32_t row = kHeadRows + r;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const auto col = static_cast<std::int32_t>(i + 1);
-    if (const auto* d = std::get_if<double>(&cells[i])) book.SetNumberRC(row, col, *d);
-    if (const auto* s = std::get_if<std::string>(&cells[i])) book.SetTextRC(row, col, *s);
-  }
-  if (!comment.empty()) book.SetTextRC(row, book.MaxCol(), comment);
-  if (ignored) {
-    book.SetSelection(row, 1, row, 1);
-    book.SetFont({.Color = WorkbookColor::Comment});
-  }
-  if (book.MaxRow() < row + 1) book.SetMaxRow(row + 1);
+  FillSheetRow(book, kHeadRows + r, cells, comment, ignored);
 }
 
 void SaveWindow::ClearRows(std::string_view title, Workbook* into) {

@@ -5,6 +5,7 @@
 #include "reader_fixture.h"
 #include "row_loop.h"
 #include "scripted_wait_dialog.h"
+#include "sheet_row_fill.h"
 
 #include "ladrix_test/reference_folder.h"
 #include "ladrix_test/temp_dir.h"
@@ -16,9 +17,6 @@
 namespace save_test {
 
 using loader_test::kHeadRows;
-
-// A cell as the test gives it: a number, a text, or nothing (a blank cell).
-using Given = std::variant<std::monostate, double, std::string>;
 
 // n real columns, with the listed columns (from 1) of other kinds.
 std::vector<std::int16_t> Kinds(std::size_t n,
