@@ -110,16 +110,8 @@ public:
   void CheckTbl(std::int16_t loadCase, std::string_view title) override;
 
   // ---- main window ----
-  void ShowHorSplitWindow() override {
-    w_.win()->tclSplit.Visible = true;
-    if (frmPelmoraView* v = w_.view()) v->ShowHorizontalSplit();
-  }
-  void ShowNoSpliterWindow() override {
-    frmPelmora& win = *w_.win();
-    win.LastClicked = 1;
-    win.tclSplit.Visible = false;
-    if (frmPelmoraView* v = w_.view()) v->ShowSinglePane();
-  }
+  void ShowHorSplitWindow() override { program_.ShowSplitPane(*w_.win(), SplitPane::Horizontal); }
+  void ShowNoSpliterWindow() override { program_.ShowSplitPane(*w_.win(), SplitPane::None); }
   void SetMenuItemChecked(std::string_view item, bool checked) override {
     if (MenuItemState* s = item_(item)) s->Checked = checked;
     program_.view_.ApplyMenuState(program_.main_.menus);
@@ -534,6 +526,16 @@ void ProjectHost::ShowMaximized(frmPelmora& win) {
 void ProjectHost::ClickNodeExtern(frmPelmora& win, TreeNode& node) {
   win.clickNodeExtern(node);
   if (frmPelmoraView* v = View(win)) v->Refresh();
+}
+
+void ProjectHost::ShowSplitPane(frmPelmora& win, SplitPane pane) {
+  frmPelmoraView* v = View(win);
+  if (!v) return;
+  switch (pane) {
+    case SplitPane::None: v->ShowNoSpliterWindow(); break;
+    case SplitPane::Horizontal: v->ShowHorSplitWindow(); break;
+    case SplitPane::Vertical: v->ShowVerSplitWindow(); break;
+  }
 }
 
 void ProjectHost::PutRowOnTop(frmPelmora& win, Workbook& grid) {

@@ -96,6 +96,7 @@ public:
   void ShowMaximized(frmPelmora& win) override;
   void ClickNodeExtern(frmPelmora& win, TreeNode& node) override;
   void PutRowOnTop(frmPelmora& win, Workbook& grid) override;
+  void ShowSplitPane(frmPelmora& win, SplitPane pane) override;
 
   // ---- WindowClosingHost ----
   void SaveSplitterTVWidth(const frmPelmora& win) override;
