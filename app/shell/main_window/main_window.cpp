@@ -87,6 +87,10 @@ void frmMain::BuildCommands() {
   commands_["mnuWindowClose"] = [this] {
     if (auto* win = host_.ActiveProject()) host_.UnloadProjectWindow(*win);
   };
+  commands_["mnuFileOpen"] = [this] { Workspaces().ShowProjectManager(CurWorkSpace); };
+  commands_["mnuSwitchWorkspace"] = [this] { Workspaces().ShowWorkspaceManager(); };
+  commands_["mnuWindowCloseAll"] = [this] { Workspaces().CloseAllPrjWindows(); };
+  if (services_.OpenPrj) commands_["mnuFileNew"] = [this] { Workspaces().NewProject(); };
   commands_["mnuViewToolBar"] = [this] { ToggleToolbar(); };
   commands_["mnuViewStatusBar"] = [this] { ToggleStatusBar(); };
   commands_["mnuViewHelpDlgs"] = [this] { ToggleHelpPanel(); };
@@ -101,6 +105,19 @@ void frmMain::BuildCommands() {
     commands_["mnuDBLocAntenna"] = [this] { services_.GetAntennasDBLocation(env.UserAntennaDBDir); };
   if (services_.GetAntennaMountsDBLocation)
     commands_["mnuDBLocAntennaMounts"] = [this] { services_.GetAntennaMountsDBLocation(env.UserAntMountDBDir); };
+}
+
+WorkspaceCommands frmMain::Workspaces() {
+  WorkspaceCommandsHost host;
+  host.ShowModal = [this](dlgProjectManager& dlg) { host_.ShowProjectManager(dlg); };
+  host.ActiveProject = [this] { return host_.ActiveProject(); };
+  host.UnloadProjectWindow = [this](frmPelmora& win) { return host_.UnloadProjectWindow(win); };
+  host.ActivateProjectWindow = [this](frmPelmora& win) { host_.ActivateProjectWindow(win); };
+  host.OpenPrj = services_.OpenPrj;
+  WorkspaceCommands commands({AppTitle, edition.EditionMode, edition.EditionDir, UserAppDir, ProgramDir}, prompter_,
+                             registry, services_.clipboard, open, CurWorkSpace, std::move(host));
+  commands.ManagerServices = ManagerServices;
+  return commands;
 }
 
 void frmMain::Report(const std::string& procedure, const std::exception& e) {
@@ -214,7 +231,9 @@ void frmMain::EnableMenus(const std::string& tableName) {
   if (services_.Calculator.empty()) menus.Hide("mnuWinCalc");
   for (auto& [bar, buttons] : menus.Buttons)
     for (auto& [key, state] : buttons)
-      if (!(key == "wincalc" && !services_.Calculator.empty())) state.Enabled = false;
+      if (!(key == "wincalc" && !services_.Calculator.empty()) && !(key == "new" && CommandAvailable("mnuFileNew")) &&
+          !(key == "open" && CommandAvailable("mnuFileOpen")))
+        state.Enabled = false;
   host_.ApplyMenuState(menus);
 }
 
@@ -225,8 +244,10 @@ void frmMain::ExecMenuCommand(const std::string& commandName) {
 }
 
 void frmMain::ToolbarButtonClick(const std::string& toolbar, const std::string& key) {
-  // Of the buttons' targets, only the calculator is in this program yet; the others are disabled.
+  // Of the buttons' targets, the calculator, New and Open are in this program yet; the others are disabled.
   if (toolbar == "cBrvrecToolbar" && key == "wincalc") ExecMenuCommand("mnuWinCalc");
+  else if (key == "new") ExecMenuCommand("mnuFileNew");
+  else if (key == "open") ExecMenuCommand("mnuFileOpen");
 }
 
 void frmMain::mnuToolIntOptLoadsCSV_Click() {

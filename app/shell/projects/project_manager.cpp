@@ -30,7 +30,7 @@ bool Readable(const std::string& path) {
 }  // namespace
 
 dlgProjectManager::dlgProjectManager(ProjectManagerSetup setup, Prompter& prompter, Registry& registry,
-                                     Clipboard& clipboard, OpenPrjWindows& open, std::string& CurWorkSpace,
+                                     Clipboard* clipboard, OpenPrjWindows& open, std::string& CurWorkSpace,
                                      ProjectManagerServices services)
     : setup_(std::move(setup)), prompter_(prompter), registry_(registry), clipboard_(clipboard), open_(open),
       CurWorkSpace_(CurWorkSpace), services_(std::move(services)) {}

@@ -71,7 +71,8 @@ struct TreePopUpItems {
 
 class dlgProjectManager {
 public:
-  dlgProjectManager(ProjectManagerSetup setup, Prompter& prompter, Registry& registry, Clipboard& clipboard,
+  // Without a clipboard, Show Full Path copies nothing.
+  dlgProjectManager(ProjectManagerSetup setup, Prompter& prompter, Registry& registry, Clipboard* clipboard,
                     OpenPrjWindows& open, std::string& CurWorkSpace, ProjectManagerServices services = {});
 
   void SetHost(ProjectManagerHost* host) { host_ = host; }
@@ -197,7 +198,7 @@ private:
   ProjectManagerSetup setup_;
   Prompter& prompter_;
   Registry& registry_;
-  Clipboard& clipboard_;
+  Clipboard* clipboard_;
   OpenPrjWindows& open_;
   std::string& CurWorkSpace_;
   ProjectManagerServices services_;

@@ -252,7 +252,7 @@ void dlgProjectManager::ShowFullPath() {
     prompter_.tell("The following workspace can't be found." + std::string(kCrLf) + folder, "Show Workspace",
                    PromptIcon::Critical);
   }
-  clipboard_.SetText(folder);
+  if (clipboard_) clipboard_->SetText(folder);
 }
 
 void dlgProjectManager::Find() {

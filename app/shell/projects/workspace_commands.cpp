@@ -4,7 +4,7 @@
 #include "vb_rules.h"
 
 WorkspaceCommands::WorkspaceCommands(ProjectManagerSetup setup, Prompter& prompter, Registry& registry,
-                                     Clipboard& clipboard, OpenPrjWindows& open, std::string& CurWorkSpace,
+                                     Clipboard* clipboard, OpenPrjWindows& open, std::string& CurWorkSpace,
                                      WorkspaceCommandsHost host)
     : setup_(std::move(setup)), prompter_(prompter), registry_(registry), clipboard_(clipboard), open_(open),
       CurWorkSpace_(CurWorkSpace), host_(std::move(host)) {}

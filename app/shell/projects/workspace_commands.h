@@ -29,7 +29,7 @@ struct WorkspaceCommandsHost {
 
 class WorkspaceCommands {
 public:
-  WorkspaceCommands(ProjectManagerSetup setup, Prompter& prompter, Registry& registry, Clipboard& clipboard,
+  WorkspaceCommands(ProjectManagerSetup setup, Prompter& prompter, Registry& registry, Clipboard* clipboard,
                     OpenPrjWindows& open, std::string& CurWorkSpace, WorkspaceCommandsHost host);
 
   // The project transfers handed to every dialog shown.
@@ -55,7 +55,7 @@ private:
   ProjectManagerSetup setup_;
   Prompter& prompter_;
   Registry& registry_;
-  Clipboard& clipboard_;
+  Clipboard* clipboard_;
   OpenPrjWindows& open_;
   std::string& CurWorkSpace_;
   WorkspaceCommandsHost host_;

@@ -292,7 +292,7 @@ std::string BackupFolder(const std::string& path) {
 }
 
 std::string BackupName(const std::tm& local) {
-  char name[32];
+  char name[64];
   std::snprintf(name, sizeof name, "%02d_%02d_%04d %02d%02d.bag", local.tm_mday, local.tm_mon + 1,
                 local.tm_year + 1900, local.tm_hour, local.tm_min);
   return name;

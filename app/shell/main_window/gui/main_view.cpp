@@ -1,5 +1,6 @@
 #include "main_view.h"
 
+#include "project_manager_view.h"
 #include "qt_text.h"
 #include "toolbar_definition.h"
 #include "toolbar_pictures.h"
@@ -121,11 +122,17 @@ void frmMainView::addPanel(QDockWidget* panel) {
   addDockWidget(Qt::RightDockWidgetArea, panel);
 }
 
-void frmMainView::OpenCurWorkspace(const std::string& workspace) {
-  // The project manager is not in this program yet; this notice takes its place.
-  statusBar()->showMessage(
-      QStringLiteral("The project manager is not in this build yet (workspace: %1).")
-          .arg(workspace.empty() ? QStringLiteral("none") : ToQString(workspace)));
+void frmMainView::OpenCurWorkspace(const std::string&) {
+  // The manager is modal: it opens once the activation that asked for it has been handled.
+  QTimer::singleShot(0, this, [this] {
+    if (logic_) logic_->OpenCurWorkspace();
+  });
+}
+
+void frmMainView::ShowProjectManager(dlgProjectManager& dlg) { dlgProjectManagerView::ShowModal(dlg, this); }
+
+void frmMainView::ActivateProjectWindow(frmPelmora& win) {
+  if (projects_) projects_->ShowMaximized(win);
 }
 
 void frmMainView::ShowAbout() {

@@ -110,7 +110,7 @@ public:
 
   dlgProjectManager& Make(std::int16_t edition = 0) {
     std::filesystem::create_directories(Edition());
-    dlg = std::make_unique<dlgProjectManager>(ManagerSetup(edition), prompter, registry, clipboard, open, CurWorkSpace,
+    dlg = std::make_unique<dlgProjectManager>(ManagerSetup(edition), prompter, registry, &clipboard, open, CurWorkSpace,
                                               services);
     dlg->SetHost(&host);
     return *dlg;
