@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 #include <QToolBar>
 
 frmMainView::frmMainView(QWidget* parent) : QMainWindow(parent) {
@@ -124,9 +125,16 @@ void frmMainView::addPanel(QDockWidget* panel) {
 
 void frmMainView::OpenCurWorkspace(const std::string&) {
   // The manager is modal: it opens once the activation that asked for it has been handled.
-  QTimer::singleShot(0, this, [this] {
-    if (logic_) logic_->OpenCurWorkspace();
-  });
+  QTimer::singleShot(0, this, [this] { openManagerWhenShown(50); });
+}
+
+void frmMainView::openManagerWhenShown(int triesLeft) {
+  // The main window is on the screen behind it first (a second at most is waited for that).
+  if (triesLeft > 0 && windowHandle() && !windowHandle()->isExposed()) {
+    QTimer::singleShot(20, this, [this, triesLeft] { openManagerWhenShown(triesLeft - 1); });
+    return;
+  }
+  if (logic_) logic_->OpenCurWorkspace();
 }
 
 void frmMainView::ShowProjectManager(dlgProjectManager& dlg) { dlgProjectManagerView::ShowModal(dlg, this); }

@@ -68,6 +68,7 @@ protected:
 private:
   void buildMenus(QMenu* into, const std::vector<MenuItemDef>& items);
   void buildToolbars();
+  void openManagerWhenShown(int triesLeft);
 
   frmMain* logic_ = nullptr;
   ProjectWindows* projects_ = nullptr;
