@@ -114,8 +114,9 @@ WorkspaceCommands frmMain::Workspaces() {
   host.UnloadProjectWindow = [this](frmPelmora& win) { return host_.UnloadProjectWindow(win); };
   host.ActivateProjectWindow = [this](frmPelmora& win) { host_.ActivateProjectWindow(win); };
   host.OpenPrj = services_.OpenPrj;
-  WorkspaceCommands commands({AppTitle, edition.EditionMode, edition.EditionDir, UserAppDir, ProgramDir}, prompter_,
-                             registry, services_.clipboard, open, CurWorkSpace, std::move(host));
+  WorkspaceCommands commands({{AppTitle, edition.EditionMode, edition.EditionDir, UserAppDir, ProgramDir}, prompter_,
+                              registry, services_.clipboard, open, CurWorkSpace},
+                             std::move(host));
   commands.ManagerServices = ManagerServices;
   return commands;
 }

@@ -29,11 +29,8 @@ bool Readable(const std::string& path) {
 
 }  // namespace
 
-dlgProjectManager::dlgProjectManager(ProjectManagerSetup setup, Prompter& prompter, Registry& registry,
-                                     Clipboard* clipboard, OpenPrjWindows& open, std::string& CurWorkSpace,
-                                     ProjectManagerServices services)
-    : setup_(std::move(setup)), prompter_(prompter), registry_(registry), clipboard_(clipboard), open_(open),
-      CurWorkSpace_(CurWorkSpace), services_(std::move(services)) {}
+dlgProjectManager::dlgProjectManager(ProjectManagerContext context, ProjectManagerServices services)
+    : context_(std::move(context)), services_(std::move(services)) {}
 
 std::string dlgProjectManager::TreeFilePath() const {
   return setup_.EditionDir + "/" + std::string(modSaveTreePropBag::kTreeFileName);

@@ -27,6 +27,18 @@ struct ProjectManagerSetup {
   std::string EditionDir, UserAppDir, ProgramDir;
 };
 
+// What the dialog works with: the program-wide values, the user's prompts and settings, the
+// clipboard (none: Show Full Path copies nothing), the open project windows and the current
+// workspace, which Open, New and Load change.
+struct ProjectManagerContext {
+  ProjectManagerSetup setup;
+  Prompter& prompter;
+  Registry& registry;
+  Clipboard* clipboard;
+  OpenPrjWindows& open;
+  std::string& CurWorkSpace;
+};
+
 // The project transfers that other procedures carry out; a command whose procedure is empty is
 // disabled.
 struct ProjectManagerServices {
@@ -71,9 +83,9 @@ struct TreePopUpItems {
 
 class dlgProjectManager {
 public:
-  // Without a clipboard, Show Full Path copies nothing.
-  dlgProjectManager(ProjectManagerSetup setup, Prompter& prompter, Registry& registry, Clipboard* clipboard,
-                    OpenPrjWindows& open, std::string& CurWorkSpace, ProjectManagerServices services = {});
+  explicit dlgProjectManager(ProjectManagerContext context, ProjectManagerServices services = {});
+  dlgProjectManager(const dlgProjectManager&) = delete;
+  dlgProjectManager& operator=(const dlgProjectManager&) = delete;
 
   void SetHost(ProjectManagerHost* host) { host_ = host; }
   const ProjectManagerSetup& Setup() const { return setup_; }
@@ -195,12 +207,13 @@ private:
   TreeNode* SearchLevel(TreeNode* start, const std::string& pattern, bool exact, std::int32_t skipIndex,
                         bool nested, std::int16_t property);
 
-  ProjectManagerSetup setup_;
-  Prompter& prompter_;
-  Registry& registry_;
-  Clipboard* clipboard_;
-  OpenPrjWindows& open_;
-  std::string& CurWorkSpace_;
+  ProjectManagerContext context_;
+  const ProjectManagerSetup& setup_ = context_.setup;
+  Prompter& prompter_ = context_.prompter;
+  Registry& registry_ = context_.registry;
+  Clipboard* clipboard_ = context_.clipboard;
+  OpenPrjWindows& open_ = context_.open;
+  std::string& CurWorkSpace_ = context_.CurWorkSpace;
   ProjectManagerServices services_;
   ProjectManagerHost* host_ = nullptr;
 };

@@ -3,31 +3,28 @@
 #include "project_names.h"
 #include "vb_rules.h"
 
-WorkspaceCommands::WorkspaceCommands(ProjectManagerSetup setup, Prompter& prompter, Registry& registry,
-                                     Clipboard* clipboard, OpenPrjWindows& open, std::string& CurWorkSpace,
-                                     WorkspaceCommandsHost host)
-    : setup_(std::move(setup)), prompter_(prompter), registry_(registry), clipboard_(clipboard), open_(open),
-      CurWorkSpace_(CurWorkSpace), host_(std::move(host)) {}
+WorkspaceCommands::WorkspaceCommands(ProjectManagerContext context, WorkspaceCommandsHost host)
+    : context_(std::move(context)), host_(std::move(host)) {}
 
 void WorkspaceCommands::OpenCurWorkspace() {
-  if (ShowProjectManager(CurWorkSpace_)) prompter_.tell(lastError_);
+  if (ShowProjectManager(context_.CurWorkSpace)) context_.prompter.tell(lastError_);
 }
 
 bool WorkspaceCommands::ShowWorkspaceManager() {
-  ShowProjectManager(CurWorkSpace_);
+  ShowProjectManager(context_.CurWorkSpace);
   return false;
 }
 
 bool WorkspaceCommands::ShowProjectManager(std::string& workspace) {
   lastError_.clear();
   try {
-    const std::string previous = CurWorkSpace_;
+    const std::string previous = context_.CurWorkSpace;
     std::int32_t tag = 0;
     std::string name;
     std::int32_t kind = 0;
     bool closeAll = false;
     {
-      dlgProjectManager dlg(setup_, prompter_, registry_, clipboard_, open_, CurWorkSpace_, ManagerServices);
+      dlgProjectManager dlg(context_, ManagerServices);
       dlg.Load();
       dlg.LoadPrjLst(workspace);
       if (!dlg.lstProjects.Items.empty()) dlg.SelectItem(0);
@@ -44,19 +41,19 @@ bool WorkspaceCommands::ShowProjectManager(std::string& workspace) {
     }
     if (closeAll) {
       // The windows close (and offer to save) against the workspace they belong to.
-      const std::string chosen = CurWorkSpace_;
-      CurWorkSpace_ = previous;
+      const std::string chosen = context_.CurWorkSpace;
+      context_.CurWorkSpace = previous;
       CloseCurWorkspace();
-      CurWorkSpace_ = chosen;
+      context_.CurWorkSpace = chosen;
     }
     if (tag == 1 && !name.empty()) {
       const auto activate = [this](frmPelmora& win) {
         if (host_.ActivateProjectWindow) host_.ActivateProjectWindow(win);
       };
-      if (MRegistry::FindOpenPrjForm(open_, name, activate) < 0 && host_.OpenPrj)
-        host_.OpenPrj(false, CurWorkSpace_ + "/" + MRegistry::PrjFileName(prompter_, name, kind), kind);
+      if (MRegistry::FindOpenPrjForm(context_.open, name, activate) < 0 && host_.OpenPrj)
+        host_.OpenPrj(false, context_.CurWorkSpace + "/" + MRegistry::PrjFileName(context_.prompter, name, kind), kind);
     } else if (tag == 2 && host_.OpenPrj) {
-      host_.OpenPrj(true, "", setup_.EditionMode);
+      host_.OpenPrj(true, "", context_.setup.EditionMode);
     }
   } catch (const VB::Error& e) {
     lastError_ = e.description();
@@ -73,17 +70,17 @@ bool WorkspaceCommands::CloseAllPrjWindows() {
   std::int32_t previous = -1;
   while (host_.ActiveProject && host_.UnloadProjectWindow) {
     frmPelmora* win = host_.ActiveProject();
-    if (!win || open_.OpenPrjCount == previous) break;
-    previous = open_.OpenPrjCount;
+    if (!win || context_.open.OpenPrjCount == previous) break;
+    previous = context_.open.OpenPrjCount;
     host_.UnloadProjectWindow(*win);
-    result = open_.OpenPrjCount != previous;
+    result = context_.open.OpenPrjCount != previous;
   }
   return result;
 }
 
 void WorkspaceCommands::NewProject() {
-  if (CurWorkSpace_.empty()) ShowProjectManager(CurWorkSpace_);
-  else if (host_.OpenPrj) host_.OpenPrj(true, "", setup_.EditionMode);
+  if (context_.CurWorkSpace.empty()) ShowProjectManager(context_.CurWorkSpace);
+  else if (host_.OpenPrj) host_.OpenPrj(true, "", context_.setup.EditionMode);
 }
 
 std::optional<StandardFlag> ShowStandardFlag(std::string_view prjStandard) {

@@ -29,8 +29,7 @@ struct WorkspaceCommandsHost {
 
 class WorkspaceCommands {
 public:
-  WorkspaceCommands(ProjectManagerSetup setup, Prompter& prompter, Registry& registry, Clipboard* clipboard,
-                    OpenPrjWindows& open, std::string& CurWorkSpace, WorkspaceCommandsHost host);
+  WorkspaceCommands(ProjectManagerContext context, WorkspaceCommandsHost host);
 
   // The project transfers handed to every dialog shown.
   ProjectManagerServices ManagerServices;
@@ -52,12 +51,7 @@ public:
   const std::string& LastError() const { return lastError_; }
 
 private:
-  ProjectManagerSetup setup_;
-  Prompter& prompter_;
-  Registry& registry_;
-  Clipboard* clipboard_;
-  OpenPrjWindows& open_;
-  std::string& CurWorkSpace_;
+  ProjectManagerContext context_;
   WorkspaceCommandsHost host_;
   std::string lastError_;
 };

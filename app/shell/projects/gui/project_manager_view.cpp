@@ -325,6 +325,14 @@ void dlgProjectManagerView::Refresh() {
     }
 }
 
+QAction* dlgProjectManagerView::menuItem(QMenu& menu, const char* name, const char* caption,
+                                         std::function<void()> handler) {
+  QAction* a = menu.addAction(caption);
+  a->setObjectName(name);
+  connect(a, &QAction::triggered, this, [this, handler = std::move(handler)] { run(handler); });
+  return a;
+}
+
 void dlgProjectManagerView::treeMenu(const QPoint& at) {
   TreeNode* under = nodeOf(tree_->itemAt(at));
   if (!under) return;
@@ -332,10 +340,7 @@ void dlgProjectManagerView::treeMenu(const QPoint& at) {
   QMenu menu(this);
   menu.setObjectName("mnuWrkTree");
   const auto item = [&](const char* name, const char* caption, bool visible, std::function<void()> handler) {
-    QAction* a = menu.addAction(caption);
-    a->setObjectName(name);
-    a->setVisible(visible);
-    connect(a, &QAction::triggered, this, [this, handler] { run(handler); });
+    menuItem(menu, name, caption, std::move(handler))->setVisible(visible);
   };
   item("mnuRCAddMainGroup", "Add Main Group", shown.AddMainGroup, [this] { dlg_.cmdAddMainGroup_Click(); });
   item("mnuRCAddSubGroup", "Add Sub Group", shown.AddSubGroup, [this] { dlg_.cmdAddNode_Click(); });
@@ -354,10 +359,7 @@ void dlgProjectManagerView::listMenu(const QPoint& at) {
   QMenu menu(this);
   menu.setObjectName("mnuLVRC");
   const auto item = [&](const char* name, const char* caption, bool enabled, std::function<void()> handler) {
-    QAction* a = menu.addAction(caption);
-    a->setObjectName(name);
-    a->setEnabled(enabled);
-    connect(a, &QAction::triggered, this, [this, handler] { run(handler); });
+    menuItem(menu, name, caption, std::move(handler))->setEnabled(enabled);
   };
   item("mnuLVRCOpen", "Open", true, [this] { dlg_.OKButton_Click(); });
   item("mnuLVRCNew", "New...", s.New, [this] { dlg_.btnNewPrj_Click(); });

@@ -10,7 +10,9 @@
 
 #include <functional>
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,6 +48,7 @@ protected:
 private:
   void buildTree();
   void buildList();
+  QAction* menuItem(QMenu& menu, const char* name, const char* caption, std::function<void()> handler);
   void treeMenu(const QPoint& at);
   void listMenu(const QPoint& at);
   void run(const std::function<void()>& handler);

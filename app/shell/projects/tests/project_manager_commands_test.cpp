@@ -185,7 +185,7 @@ TEST_F(ManagerCommands, UnloadWritesTheTreeThatTheNextLoadReads) {
   dlg->Unload();
   ScriptedPrompter next;
   std::string current;
-  dlgProjectManager again(ManagerSetup(), next, registry, &clipboard, open, current);
+  dlgProjectManager again({ManagerSetup(), next, registry, &clipboard, open, current});
   again.Load();
   EXPECT_EQ(current, cur);  // the current workspace comes back from the file
   EXPECT_EQ(again.ViewingWrkSpc, cur);

@@ -106,12 +106,14 @@ public:
     static const char* const kTitles[] = {"TORVALEER", "BREVANTHOLE 3", "QUARVENTILOS"};
     return {kTitles[edition], edition, Edition(), refs.dir().path().string(), refs.dir().path().string()};
   }
+  ProjectManagerContext Context(std::int16_t edition = 0) {
+    return {ManagerSetup(edition), prompter, registry, &clipboard, open, CurWorkSpace};
+  }
   std::string Edition() const { return (dir.path() / "edition").string(); }
 
   dlgProjectManager& Make(std::int16_t edition = 0) {
     std::filesystem::create_directories(Edition());
-    dlg = std::make_unique<dlgProjectManager>(ManagerSetup(edition), prompter, registry, &clipboard, open, CurWorkSpace,
-                                              services);
+    dlg = std::make_unique<dlgProjectManager>(Context(edition), services);
     dlg->SetHost(&host);
     return *dlg;
   }

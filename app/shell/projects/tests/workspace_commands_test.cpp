@@ -61,7 +61,7 @@ protected:
     };
     h.ActivateProjectWindow = [this](frmPelmora& win) { activated.push_back(win.prjName); };
     h.OpenPrj = [this](bool n, const std::string& path, std::int32_t kind) { opened.push_back({n, path, kind}); };
-    commands = std::make_unique<WorkspaceCommands>(ManagerSetup(), prompter, registry, &clipboard, open, CurWorkSpace, h);
+    commands = std::make_unique<WorkspaceCommands>(Context(), h);
   }
   void OpenWindow(const std::string& name) { stack.push_back(&windows.Open(open, name)); }
   static void Choose(dlgProjectManager& dlg, const std::string& folder, const std::string& project) {
