@@ -2,15 +2,13 @@
 // close, delete and rename.
 #include "project_manager.h"
 
-#include "file_system.h"
+#include "path_helpers.h"
 #include "project_names.h"
 #include "vb_rules.h"
 #include "workspace_files.h"
 #include "workspace_list.h"
 #include "workspace_tree_file.h"
 
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -19,12 +17,6 @@ constexpr std::string_view kCrLf = "\r\n";
 std::int32_t KindOfText(std::string_view kindText) {
   const std::int16_t kind = MRegistry::EditionModeFromTitle(kindText);
   return kind < 0 ? 0 : kind;
-}
-
-bool Readable(const std::string& path) {
-  std::error_code ec;
-  const auto p = platform::ToPath(path);
-  return std::filesystem::is_regular_file(p, ec) && access(p.c_str(), R_OK) == 0;
 }
 
 }  // namespace
@@ -38,7 +30,7 @@ std::string dlgProjectManager::TreeFilePath() const {
 
 void dlgProjectManager::Load() {
   const std::string treeFile = TreeFilePath();
-  if (Readable(treeFile)) {
+  if (General::FileExists(treeFile)) {
     modSaveTreePropBag::LoadTree(prompter_, tvWorkSpaces, treeFile);
   } else {
     std::vector<std::string> list;
@@ -202,7 +194,7 @@ bool dlgProjectManager::AfterItemLabelEdit(const std::string& newText) {
   const PromptAnswer answer = prompter_.ask("Rename this project from " + OldPrjName + " to " + newText + " ?",
                                             PromptButtons::OkCancel, PromptIcon::None, "Rename Project");
   const std::string newFile = ViewingWrkSpc + "/" + MRegistry::PrjFileName(prompter_, newName, kind);
-  if (Readable(newFile)) {
+  if (General::FileExists(newFile)) {
     prompter_.tell("Cannot rename: A project with the name you specified already exists." + std::string(kCrLf) +
                        "Specify a different project name.",
                    "Information", PromptIcon::Information);

@@ -3,6 +3,7 @@
 #include "autosave_files.h"
 #include "error_report.h"
 #include "file_system.h"
+#include "path_helpers.h"
 
 #include <charconv>
 #include <chrono>
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -312,7 +312,7 @@ void BackUpTreeView(Prompter& prompter, const std::string& path, const std::tm& 
       if (day && today - *day > 7) fs::remove(folder / name, ec);
     }
     const fs::path source = platform::ToPath(path);
-    if (fs::is_regular_file(source, ec) && access(source.c_str(), R_OK) == 0)
+    if (General::FileExists(path))
       if (!platform::CopyFileBytes(source, folder / BackupName(now))) throw VB::Error(75);
   } catch (const std::exception& e) {
     ShowStandardError(prompter, e, "BackUpTreeView", CodeUnit::Module, kModule);

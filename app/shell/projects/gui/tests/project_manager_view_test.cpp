@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -116,6 +117,39 @@ TEST_F(ManagerView, ClickingAnotherWorkspaceListsItAndOpenEndsTheDialog) {
   EXPECT_EQ(dlg->Tag, "2");
   EXPECT_TRUE(dlg->CloseAllProjects);
   EXPECT_EQ(CurWorkSpace, empty);
+}
+
+TEST_F(ManagerView, ANewGroupOpensForEditingAndTakesTheTypedName) {
+  dlgProjectManagerView view(*dlg);
+  view.show();
+  QApplication::processEvents();
+  QTest::mouseClick(view.findChild<QPushButton*>("cmdAddMainGroup"), Qt::LeftButton);
+  QApplication::processEvents();
+  auto* editor = view.tree()->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "New Group");
+  editor->setText("Towers");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  ASSERT_EQ(dlg->tvWorkSpaces.Roots().size(), 2u);
+  EXPECT_EQ(dlg->tvWorkSpaces.Roots()[1]->Text, "Towers");
+  EXPECT_EQ(view.tree()->topLevelItem(1)->text(0), "Towers");
+
+  // A main group of a name already there is refused and opens again with its old name.
+  QTest::mouseClick(view.findChild<QPushButton*>("cmdAddMainGroup"), Qt::LeftButton);
+  QApplication::processEvents();
+  editor = view.tree()->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText("work");
+  QTest::keyClick(editor, Qt::Key_Return);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(dlg->tvWorkSpaces.Roots()[2]->Text, "New Group");
+  EXPECT_EQ(prompter.texts().back(),
+            "An item with the name you specified already exists. Specify a different item name.");
+  editor = view.tree()->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "New Group");
 }
 
 TEST_F(ManagerView, EscapeIsClose) {
