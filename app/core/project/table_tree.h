@@ -45,6 +45,8 @@ public:
   bool Checked = false;
   bool Expanded = false;
   std::int32_t BackColor = kTreeWindowBackground;
+  // The node keeps its children in alphabetical order (a flag the workspace tree file carries).
+  bool Sorted = false;
 
   // The tag read as a number (Val), and a number written as the tag.
   double TagValue() const;

@@ -127,6 +127,10 @@ void frmMain::BuildCommands() {
     commands_[menu] = [this, pane] {
       if (frmPelmora* win = host_.ActiveProject()) host_.ShowSplitPane(*win, pane);
     };
+  commands_["mnuFileOpen"] = [this] { Workspaces().ShowProjectManager(CurWorkSpace); };
+  commands_["mnuSwitchWorkspace"] = [this] { Workspaces().ShowWorkspaceManager(); };
+  commands_["mnuWindowCloseAll"] = [this] { Workspaces().CloseAllPrjWindows(); };
+  if (services_.OpenPrj) commands_["mnuFileNew"] = [this] { Workspaces().NewProject(); };
   commands_["mnuViewToolBar"] = [this] { ToggleToolbar(); };
   commands_["mnuViewStatusBar"] = [this] { ToggleStatusBar(); };
   commands_["mnuViewHelpDlgs"] = [this] { ToggleHelpPanel(); };
@@ -141,6 +145,20 @@ void frmMain::BuildCommands() {
     commands_["mnuDBLocAntenna"] = [this] { services_.GetAntennasDBLocation(env.UserAntennaDBDir); };
   if (services_.GetAntennaMountsDBLocation)
     commands_["mnuDBLocAntennaMounts"] = [this] { services_.GetAntennaMountsDBLocation(env.UserAntMountDBDir); };
+}
+
+WorkspaceCommands frmMain::Workspaces() {
+  WorkspaceCommandsHost host;
+  host.ShowModal = [this](dlgProjectManager& dlg) { host_.ShowProjectManager(dlg); };
+  host.ActiveProject = [this] { return host_.ActiveProject(); };
+  host.UnloadProjectWindow = [this](frmPelmora& win) { return host_.UnloadProjectWindow(win); };
+  host.ActivateProjectWindow = [this](frmPelmora& win) { host_.ActivateProjectWindow(win); };
+  host.OpenPrj = services_.OpenPrj;
+  WorkspaceCommands commands({{AppTitle, edition.EditionMode, edition.EditionDir, UserAppDir, ProgramDir}, prompter_,
+                              registry, services_.clipboard, open, CurWorkSpace},
+                             std::move(host));
+  commands.ManagerServices = ManagerServices;
+  return commands;
 }
 
 void frmMain::Report(const std::string& procedure, const std::exception& e) {
@@ -256,6 +274,8 @@ void frmMain::EnableMenus(const std::string& tableName) {
     for (auto& [key, state] : buttons) {
       const char* command = ToolbarCommand(bar, key);
       const bool built = (key == "wincalc" && !services_.Calculator.empty()) ||
+                         (key == "new" && CommandAvailable("mnuFileNew")) ||
+                         (key == "open" && CommandAvailable("mnuFileOpen")) ||
                          (command && services_.ProjectCommands.count(command) > 0);
       if (!built) state.Enabled = false;
     }
@@ -270,7 +290,9 @@ void frmMain::ExecMenuCommand(const std::string& commandName) {
 
 void frmMain::ToolbarButtonClick(const std::string& toolbar, const std::string& key) {
   // The buttons whose targets are not in this program are disabled.
-  if (toolbar == "cBrvrecToolbar" && key == "wincalc") ExecMenuCommand("mnuWinCalc");
+  if (toolbar == "cBrvrecToolbar" && key == "wincalc") return ExecMenuCommand("mnuWinCalc");
+  if (key == "new") return ExecMenuCommand("mnuFileNew");
+  if (key == "open") return ExecMenuCommand("mnuFileOpen");
   const char* command = ToolbarCommand(toolbar, key);
   const auto it = command ? services_.ProjectCommands.find(command) : services_.ProjectCommands.end();
   if (it == services_.ProjectCommands.end()) return;

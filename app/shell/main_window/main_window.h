@@ -10,6 +10,7 @@
 #include "prompter.h"
 #include "settings_file.h"
 #include "startup_values.h"
+#include "workspace_commands.h"
 
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class dlgProjectManager;
 class frmPelmora;
 class TableCommandHost;
 
@@ -44,6 +46,11 @@ public:
   virtual bool UnloadProjectWindow(frmPelmora& win) = 0;
   // The project window's panes arranged so (its split-view procedures).
   virtual void ShowSplitPane(frmPelmora& win, SplitPane pane) = 0;
+  // The project manager shown modally over the window (frmMain.ShowProjectManager); a window that
+  // cannot show it leaves the dialog's result as loaded ("0").
+  virtual void ShowProjectManager(dlgProjectManager& dlg) { (void)dlg; }
+  // An open project window brought forward, maximised and focused.
+  virtual void ActivateProjectWindow(frmPelmora& win) { (void)win; }
 };
 
 // The procedures of other subsystems that the main window starts; an empty one is not built
@@ -109,6 +116,11 @@ public:
   // The grid edit commands, when the clipboard and the table-command host are there.
   GridEditCommands* GridEdit() { return gridEdit_.get(); }
 
+  // The workspace commands over the project manager, with the window's present values.
+  WorkspaceCommands Workspaces();
+  // frmMain.OpenCurWorkspace: the project manager for the current workspace.
+  void OpenCurWorkspace() { Workspaces().OpenCurWorkspace(); }
+
   void ToggleToolbar();
   void ToggleStatusBar();
   void ToggleHelpPanel();
@@ -127,6 +139,10 @@ public:
   EnvSettings env;
   OpenPrjWindows open;
   MenuState menus = MenuState::Initial();
+  // The per-user settings (the project manager's layout).
+  Registry registry{Registry::UserConfigFolder("torvaleer")};
+  // The project manager's export, import, e-mail and load-as-another-kind procedures.
+  ProjectManagerServices ManagerServices;
   bool isAddDatoAntDB = false, isAddDatoAntMntDB = false;
 
 private:

@@ -201,6 +201,15 @@ bool CopyAllPrjFiles(Prompter& prompter, std::string_view oldName, std::string_v
   }
 }
 
+bool RefuseLongPrjPath(Prompter& prompter, std::string_view path) {
+  if (path.size() <= kMaxPrjPathLength) return false;
+  prompter.tell("File Name Is Too Long.Max File Name Length is " + std::to_string(kMaxPrjPathLength) +
+                    std::string(kCrLf) + "Change Project Name or Workspace." + std::string(kCrLf) +
+                    "File Name: " + std::string(path),
+                {}, PromptIcon::Critical);
+  return true;
+}
+
 std::int16_t CopyPrjAsType(Prompter& prompter, std::string_view srcName, std::string_view newName,
                            std::string_view folder, std::int32_t srcKind, std::int32_t newKind) {
   return describingErrors(prompter, std::int16_t{0}, [&]() -> std::int16_t {
@@ -208,14 +217,7 @@ std::int16_t CopyPrjAsType(Prompter& prompter, std::string_view srcName, std::st
     const std::string newFile = MRegistry::PrjFileName(prompter, newName, newKind);
     const fs::path dir = inFolder(prompter, folder, srcFile).parent_path();
     inFolder(prompter, folder, newFile);
-    const std::string targetText = std::string(folder) + "/" + newFile;
-    if (targetText.size() > kMaxPrjPathLength) {
-      prompter.tell("File Name Is Too Long.Max File Name Length is " + std::to_string(kMaxPrjPathLength) +
-                        std::string(kCrLf) + "Change Project Name or Workspace." + std::string(kCrLf) +
-                        "File Name: " + targetText,
-                    {}, PromptIcon::Critical);
-      return 0;
-    }
+    if (RefuseLongPrjPath(prompter, std::string(folder) + "/" + newFile)) return 0;
     if (VB::StrComp(srcFile, newFile, VB::Compare::Text) == 0) return 0;  // a file onto itself
     if (FindFileIgnoringCase(dir, newFile) &&
         prompter.ask(std::string(kSameNameQuestion) + std::string(kCrLf) + "Project: " + std::string(newName),

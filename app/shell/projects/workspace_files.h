@@ -32,6 +32,9 @@ bool ImportPrjFile(Prompter& prompter, std::string_view sourcePath, std::string_
 bool CopyAllPrjFiles(Prompter& prompter, std::string_view oldName, std::string_view sourceFolder,
                      std::string_view newName, std::string_view targetFolder);
 
+// A project file path above kMaxPrjPathLength is refused with a message: true then.
+bool RefuseLongPrjPath(Prompter& prompter, std::string_view path);
+
 // Copies the project file of one kind to a new name of another kind in one folder (no companions):
 // a path above kMaxPrjPathLength is refused, an existing project is replaced after OK. 1 when
 // copied, else 0.

@@ -1,5 +1,6 @@
 #include "main_view.h"
 
+#include "project_manager_view.h"
 #include "qt_text.h"
 #include "toolbar_definition.h"
 #include "toolbar_pictures.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 #include <QToolBar>
 
 frmMainView::frmMainView(QWidget* parent) : QMainWindow(parent) {
@@ -121,11 +123,24 @@ void frmMainView::addPanel(QDockWidget* panel) {
   addDockWidget(Qt::RightDockWidgetArea, panel);
 }
 
-void frmMainView::OpenCurWorkspace(const std::string& workspace) {
-  // The project manager is not in this program yet; this notice takes its place.
-  statusBar()->showMessage(
-      QStringLiteral("The project manager is not in this build yet (workspace: %1).")
-          .arg(workspace.empty() ? QStringLiteral("none") : ToQString(workspace)));
+void frmMainView::OpenCurWorkspace(const std::string&) {
+  // The manager is modal: it opens once the activation that asked for it has been handled.
+  QTimer::singleShot(0, this, [this] { openManagerWhenShown(50); });
+}
+
+void frmMainView::openManagerWhenShown(int triesLeft) {
+  // The main window is on the screen behind it first (a second at most is waited for that).
+  if (triesLeft > 0 && windowHandle() && !windowHandle()->isExposed()) {
+    QTimer::singleShot(20, this, [this, triesLeft] { openManagerWhenShown(triesLeft - 1); });
+    return;
+  }
+  if (logic_) logic_->OpenCurWorkspace();
+}
+
+void frmMainView::ShowProjectManager(dlgProjectManager& dlg) { dlgProjectManagerView::ShowModal(dlg, this); }
+
+void frmMainView::ActivateProjectWindow(frmPelmora& win) {
+  if (projects_) projects_->ShowMaximized(win);
 }
 
 void frmMainView::ShowAbout() {

@@ -36,7 +36,10 @@ public:
   void SetStatusBarVisible(bool visible) override;
   void SetHelpPanelVisible(bool visible) override;
   void ClosePopUpPickers() override {}
+  // The project manager for the current workspace, shown as soon as the activation is handled.
   void OpenCurWorkspace(const std::string& workspace) override;
+  void ShowProjectManager(dlgProjectManager& dlg) override;
+  void ActivateProjectWindow(frmPelmora& win) override;
   void ShowAbout() override;
   frmPelmora* ActiveProject() override { return projects_ ? projects_->Active(*mdi_) : nullptr; }
   bool UnloadProjectWindow(frmPelmora& win) override;
@@ -66,6 +69,7 @@ protected:
 private:
   void buildMenus(QMenu* into, const std::vector<MenuItemDef>& items);
   void buildToolbars();
+  void openManagerWhenShown(int triesLeft);
 
   frmMain* logic_ = nullptr;
   ProjectWindows* projects_ = nullptr;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -235,4 +236,59 @@ TEST_F(MainWindowStart, SplitViewCommandsActOnTheActiveProjectWindow) {
   for (const char* menu : {"mnuSplitViewHor", "mnuSplitViewVer", "mnuSplitViewNone"}) main.ExecMenuCommand(menu);
   using Pane = std::pair<frmPelmora*, SplitPane>;
   EXPECT_EQ(host.panes, (std::vector<Pane>{{&win, SplitPane::Horizontal}, {&win, SplitPane::Vertical}, {&win, SplitPane::None}}));
+}
+
+namespace {
+
+// A window that shows the project manager by running the user's action on it.
+class ManagerWindowHost : public FakeMainWindowHost {
+public:
+  void ShowProjectManager(dlgProjectManager& dlg) override {
+    shownIn.push_back(dlg.Setup().EditionDir);
+    if (act) act(dlg);
+  }
+  std::vector<std::string> shownIn;
+  std::function<void(dlgProjectManager&)> act;
+};
+
+}  // namespace
+
+TEST_F(MainWindowStart, WorkspaceCommandsGoThroughTheProjectManager) {
+  setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);  // the manager's layout settings
+  WriteUserAppDir(user());
+  ManagerWindowHost window;
+  std::vector<std::string> opened;
+  MainWindowServices services;
+  services.OpenPrj = [&](bool NewPrj, const std::string& path, std::int32_t kind) {
+    opened.push_back((NewPrj ? "new " : "open ") + path + " " + std::to_string(kind));
+  };
+  frmMain main("TORVALEER", prog(), window, prompter, services);
+  ASSERT_EQ(main.Load(), frmMain::LoadResult::Ready);
+  for (const char* name : {"mnuFileNew", "mnuFileOpen", "mnuSwitchWorkspace", "mnuWindowCloseAll"})
+    EXPECT_TRUE(main.CommandAvailable(name)) << name;
+
+  // No workspace yet: New asks the manager, whose New starts the project.
+  window.act = [](dlgProjectManager& dlg) { dlg.btnNewPrj_Click(); };
+  main.ExecMenuCommand("mnuFileNew");
+  EXPECT_EQ(window.shownIn, (std::vector<std::string>{user() + "/Torvaleer"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"new  0"}));
+  EXPECT_TRUE(fs::exists(root / "user" / "Torvaleer" / "WorkSPLst.trv"));
+
+  // With a current workspace New starts at once; Workspaces shows the manager, Close ends it.
+  main.CurWorkSpace = user();
+  main.ExecMenuCommand("mnuFileNew");
+  window.act = [](dlgProjectManager& dlg) { dlg.CancelButton_Click(); };
+  main.ExecMenuCommand("mnuSwitchWorkspace");
+  main.ToolbarButtonClick("cMainToolbar", "open");
+  EXPECT_EQ(window.shownIn.size(), 3u);
+  EXPECT_EQ(opened.size(), 2u);
+
+  // Close All asks the active window to close; one that stays open ends the loop.
+  NoCatalogue catalogue;
+  frmPelmora win(prompter, catalogue);
+  window.active = &win;
+  main.open.OpenPrjCount = 1;
+  window.refuse[&win] = true;
+  main.ExecMenuCommand("mnuWindowCloseAll");
+  EXPECT_EQ(window.asked, (std::vector<frmPelmora*>{&win}));
 }

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QStatusBar>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -31,6 +33,8 @@ protected:
     fs::create_directories(root / "prog");
     std::ofstream(root / "prog" / "userappdir.txt") << (root / "user").string() << "\r\n";
     for (const char* e : {"Torvaleer", "Brevanthole", "Quarventilos"}) fs::create_directories(root / "user" / e);
+    // The project manager keeps its layout in the per-user settings: here, not in the user's own.
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((root / "config").string()));
   }
   void TearDown() override { fs::remove_all(root); }
   fs::path root;
@@ -50,13 +54,25 @@ TEST_F(MainView, StartsWithTheEditionsToolbarAndQuitsWritingTheSettings) {
     view.setLogic(&main);
     main.CloseRequested = [&view] { view.close(); };
     ASSERT_EQ(main.Load(), frmMain::LoadResult::Ready) << c.title;
+    // The first activation shows the project manager; it is closed as soon as it shows.
+    int managers = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "dlgProjectManager" && w->isVisible()) {
+          ++managers;
+          w->close();
+        }
+    });
+    closer.start(10);
     view.show();
-    QApplication::processEvents();
+    for (int i = 0; i < 200 && managers == 0; ++i) QTest::qWait(10);
+    closer.stop();
+    EXPECT_EQ(managers, 1) << c.title;
+    EXPECT_TRUE(fs::exists(root / "user" / c.folder / "WorkSPLst.trv")) << c.title;  // written as it closed
     EXPECT_EQ(view.windowTitle(), c.title);
     for (const char* band : {"MainToolbar", "BrvrecToolbar", "QuarventToolbar"})
       EXPECT_EQ(view.toolbar(band)->isVisible(), std::string(band) == c.band) << c.title << " " << band;
-    // The project manager's place on the first activation.
-    EXPECT_NE(view.statusBar()->currentMessage().indexOf("project manager"), -1);
     EXPECT_FALSE(view.action("mnuFileSave")->isEnabled());
     EXPECT_TRUE(view.action("mnuFileExit")->isEnabled());
 

@@ -1,0 +1,211 @@
+#include "workspace_tree_file.h"
+
+#include "ladrix_test/temp_dir.h"
+#include "local_time.h"
+#include "scripted_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace modSaveTreePropBag;
+
+namespace {
+
+// Two main groups, the workspace under the first one added after the second group.
+void BuildSmallTree(TableTree& tree, const std::string& workspace) {
+  TreeNode& work = tree.Add("", "Work", "imMainGroup");
+  work.Tag = "$GROUP$" + workspace;
+  work.Expanded = true;
+  TreeNode& other = tree.Add("", "Old\\Sites", "imMainGroup");
+  other.Tag = "$GROUP$";
+  TreeNode& a = tree.Add(&work, tvwChild, "", "A", "imCloseWrkSpc");
+  a.SelectedImage = "imOpenWrkSpc";
+  a.Tag = workspace;
+}
+
+std::string Bytes(const std::string& path) { return ladrix_test::readFile(path); }
+
+TEST(WorkspaceTreeFile, SmallTreeIsWrittenInDisplayOrderWithOnlyItsNonDefaultValues) {
+  ladrix_test::TempDir dir;
+  ScriptedPrompter prompter;
+  const std::string workspace = dir.path().string();
+  TableTree tree;
+  BuildSmallTree(tree, workspace);
+  const std::string path = dir.file("WorkSPLst.trv");
+  SaveTree(prompter, tree, path, false, workspace);
+
+  const std::string expected = "TreeBag 1\n"
+                               "NumNodes:i=3\n"
+                               "Parent1:s=0\nKey1:s=n1\nTxt1:s=Work\nTag1:s=$GROUP$" + workspace + "\n"
+                               "Icon1:s=imMainGroup\nExpand1:b=1\n"
+                               "Parent2:s=n1\nKey2:s=n3\nTxt2:s=A\nTag2:s=" + workspace + "\n"
+                               "Icon2:s=imCloseWrkSpc\nIconSel2:s=imOpenWrkSpc\nDefault2:i=1\n"
+                               "Parent3:s=0\nKey3:s=n2\nTxt3:s=Old\\\\Sites\nTag3:s=$GROUP$\n"
+                               "Icon3:s=imMainGroup\n";
+  EXPECT_EQ(Bytes(path), expected);
+  EXPECT_TRUE(prompter.prompts().empty());
+
+  TableTree back;
+  LoadTree(prompter, back, path);
+  EXPECT_TRUE(prompter.prompts().empty());
+  ASSERT_EQ(back.Count(), 3);
+  ASSERT_EQ(back.Roots().size(), 2u);
+  TreeNode& work = *back.Roots()[0];
+  EXPECT_EQ(work.Key(), "n1");
+  EXPECT_EQ(work.Text, "Work");
+  EXPECT_TRUE(work.Expanded);
+  ASSERT_EQ(work.Children(), 1);
+  EXPECT_EQ(work.Child()->Tag, workspace);
+  EXPECT_EQ(work.Child()->SelectedImage, "imOpenWrkSpc");
+  EXPECT_EQ(back.SelectedItem(), work.Child());  // the current workspace comes back selected
+  EXPECT_EQ(back.Roots()[1]->Text, "Old\\Sites");
+  EXPECT_EQ(back.Roots()[1]->SelectedImage, "");
+
+  // Written again, the same tree; the keys follow the new order of addition.
+  SaveTree(prompter, back, path, false, workspace);
+  std::string rekeyed = expected;
+  rekeyed.replace(rekeyed.find("Key2:s=n3"), 9, "Key2:s=n2");
+  rekeyed.replace(rekeyed.find("Key3:s=n2"), 9, "Key3:s=n3");
+  EXPECT_EQ(Bytes(path), rekeyed);
+}
+
+TEST(WorkspaceTreeFile, EmptyTreeIsAnEmptyFileAndAnEmptyFileChangesNothing) {
+  ladrix_test::TempDir dir;
+  ScriptedPrompter prompter;
+  const std::string path = dir.file("WorkSPLst.trv");
+  TableTree empty;
+  SaveTree(prompter, empty, path, false, "");
+  ASSERT_TRUE(fs::exists(path));
+  EXPECT_EQ(fs::file_size(path), 0u);
+
+  TableTree tree;
+  tree.Add("", "Kept");
+  LoadTree(prompter, tree, path);
+  EXPECT_EQ(tree.Count(), 1);
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST(WorkspaceTreeFile, MissingFolderLoadsDisconnectedAndIsStoredAsAClosedWorkspace) {
+  ladrix_test::TempDir dir;
+  ScriptedPrompter prompter;
+  const std::string gone = (dir.path() / "gone").string();
+  TableTree tree;
+  BuildSmallTree(tree, gone);
+  const std::string path = dir.file("WorkSPLst.trv");
+  SaveTree(prompter, tree, path, false, "");
+
+  TableTree back;
+  LoadTree(prompter, back, path);
+  TreeNode& a = *back.Roots()[0]->Child();
+  EXPECT_EQ(a.Image, "imDisconnected");
+  EXPECT_EQ(a.SelectedImage, "imDisconnected");
+  EXPECT_EQ(back.Roots()[0]->Image, "imMainGroup");  // groups are never marked
+
+  SaveTree(prompter, back, path, false, "");
+  TableTree again;
+  fs::create_directories(gone);
+  LoadTree(prompter, again, path);
+  EXPECT_EQ(again.Roots()[0]->Child()->Image, "imCloseWrkSpc");
+  EXPECT_EQ(again.Roots()[0]->Child()->SelectedImage, "imCloseWrkSpc");
+}
+
+TEST(WorkspaceTreeFile, DamagedFilesAreReportedAndKeepTheNodesReadBefore) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int nodesLeft;
+  };
+  const Case cases[] = {
+      // Damage found before the tree is emptied keeps it whole.
+      {"no signature", "NumNodes:i=1\n", 1},
+      {"not a number", "TreeBag 1\nNumNodes:i=x\n", 0},
+      {"a type it was not written with", "TreeBag 1\nNumNodes:s=1\n", 0},
+      {"a line without a type", "TreeBag 1\nNumNodes=1\n", 1},
+      {"an unknown escape", "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=a\\q\n", 0},
+      {"a parent never added", "TreeBag 1\nNumNodes:i=2\nParent1:s=0\nKey1:s=n1\nParent2:s=n9\nKey2:s=n2\n", 1},
+      {"a key met twice", "TreeBag 1\nNumNodes:i=2\nParent1:s=0\nKey1:s=n1\nParent2:s=0\nKey2:s=n1\n", 1},
+      {"a name met twice", "TreeBag 1\nNumNodes:i=1\nNumNodes:i=1\n", 1},
+  };
+  for (const Case& c : cases) {
+    ladrix_test::TempDir dir;
+    ScriptedPrompter prompter;
+    const std::string path = dir.write("WorkSPLst.trv", c.bytes);
+    TableTree tree;
+    tree.Add("", "Before");
+    LoadTree(prompter, tree, path);
+    ASSERT_EQ(prompter.prompts().size(), 1u) << c.what;
+    EXPECT_NE(prompter.prompts()[0].text.find("in procedure LoadTree of Module modSaveTreePropBag"), std::string::npos)
+        << c.what << ": " << prompter.prompts()[0].text;
+    EXPECT_EQ(tree.Count(), c.nodesLeft) << c.what;
+  }
+}
+
+TEST(WorkspaceTreeFile, FailedWriteLeavesTheOldFileWhole) {
+  ladrix_test::TempDir dir;
+  ScriptedPrompter prompter;
+  const std::string path = dir.write("WorkSPLst.trv", "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=Old\n");
+  fs::create_directories(path + ".new");  // the new file cannot be made beside it
+  TableTree tree;
+  tree.Add("", "New");
+  SaveTree(prompter, tree, path, false, "");
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_NE(prompter.prompts()[0].text.find("in procedure SaveTree of Module modSaveTreePropBag"), std::string::npos);
+  EXPECT_EQ(Bytes(path), "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=Old\n");
+}
+
+TEST(WorkspaceTreeBackups, OnePerMinuteAndOnlyTheOldOnesGo) {
+  ladrix_test::TempDir dir;
+  ScriptedPrompter prompter;
+  const std::string path = dir.write("WorkSPLst.trv", "first");
+  const fs::path backups = BackupFolder(path);
+  fs::create_directories(backups);
+  struct Stray {
+    const char* name;
+    bool kept;
+  };
+  // Today is 17 December 2026.
+  const Stray strays[] = {
+      {"09_12_2026 2359.bag", false},  // 8 days before
+      {"10_12_2026 0000.bag", true},   // 7 days before
+      {"01_01_2020 1200.bag", false},
+      {"31_02_2026 1000.bag", true},   // no such date: not ours, left alone
+      {"notes.txt", true},
+      {"17_12_2026 0912.bag", true},
+  };
+  for (const Stray& s : strays) std::ofstream(backups / s.name) << "old";
+
+  const std::tm now = At(2026, 12, 17, 9, 5, 30);
+  BackUpTreeView(prompter, path, now);
+  std::ofstream(path, std::ios::trunc) << "second";
+  BackUpTreeView(prompter, path, now);  // the same minute: the one backup holds the file as it was then
+
+  EXPECT_TRUE(prompter.prompts().empty());
+  for (const Stray& s : strays) EXPECT_EQ(fs::exists(backups / s.name), s.kept) << s.name;
+  EXPECT_EQ(BackupName(now), "17_12_2026 0905.bag");
+  EXPECT_EQ(Bytes((backups / "17_12_2026 0905.bag").string()), "second");
+}
+
+TEST(WorkspaceTreeBackups, SaveBacksUpThePreviousFile) {
+  ladrix_test::TempDir dir;
+  ScriptedPrompter prompter;
+  const std::string path = dir.write("WorkSPLst.trv", "");
+  TableTree tree;
+  tree.Add("", "One");
+  SaveTree(prompter, tree, path, true, "");
+  const std::string firstSave = Bytes(path);
+  tree.Add("", "Two");
+  SaveTree(prompter, tree, path, true, "");
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(BackupFolder(path))) names.push_back(e.path().filename().string());
+  ASSERT_FALSE(names.empty());
+  // The newest backup is the file as the first save left it (both saves may fall in one minute).
+  bool found = false;
+  for (const auto& n : names) found = found || Bytes((fs::path(BackupFolder(path)) / n).string()) == firstSave;
+  EXPECT_TRUE(found);
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+}  // namespace
