@@ -1,0 +1,45 @@
+// The "Print" dialog on screen, and the modal run that asks the Print command for its range.
+#pragma once
+
+#include "print_to_editor.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <optional>
+#include <string>
+
+class dlgPrintToTxtEditorView : public QDialog {
+public:
+  // The caller has run the logic's Form_Load.
+  dlgPrintToTxtEditorView(dlgPrintToTxtEditor& dlg, QWidget* owner);
+  QLineEdit* txtFileName() const { return file_; }
+  QPushButton* BrowseButton() const { return browse_; }
+  QPushButton* OKButton() const { return ok_; }
+  QPushButton* CancelButton() const { return cancel_; }
+  // The range options, by their index 1 to 3.
+  QRadioButton* optrange(PrintRange range) const;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void sync();
+  dlgPrintToTxtEditor& dlg_;
+  QLineEdit* file_;
+  QPushButton *browse_, *ok_, *cancel_;
+  QButtonGroup* range_;
+};
+
+namespace frmMain {
+
+// Shows "Print" modally over the owner with "All Tables" chosen: after OK the text editor setting
+// becomes the dialog's editor and the range chosen comes back; nothing after Cancel, Esc or the
+// close box, the setting unchanged.
+std::optional<PrintRange> RunPrintToTxtEditor(QWidget* owner, Prompter& prompter, std::string& TextEditorPath);
+
+}  // namespace frmMain
