@@ -2,15 +2,13 @@
 
 #include "qt_text.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QLabel>
 #include <QVBoxLayout>
 
 dlgLoadDifPrjTypeView::dlgLoadDifPrjTypeView(dlgLoadDifPrjType& dlg, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : ModalResultView(dlg, HandlersOf(dlg), owner),
       dlg_(dlg) {
   setWindowTitle(ToQString(dlg.Caption));
   auto* layout = new QVBoxLayout(this);
@@ -36,46 +34,14 @@ dlgLoadDifPrjTypeView::dlgLoadDifPrjTypeView(dlgLoadDifPrjType& dlg, QWidget* ow
   org_->setMinimumWidth(240);
   layout->addLayout(names);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  ok_ = new QPushButton("OK", this);
-  ok_->setDefault(true);
-  cancel_ = new QPushButton("Cancel", this);
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel_);
-  layout->addLayout(buttons);
+  layout->addLayout(okCancelRow());
 
   connect(app_, &QLineEdit::textChanged, this, [this](const QString& text) {
     dlg_.txtAppTypePrj = FromQString(text);
-    ok_->setEnabled(dlg_.OKButtonEnabled());
+    OKButton()->setEnabled(dlg_.OKButtonEnabled());
   });
-  connect(ok_, &QPushButton::clicked, this, [this] {
-    dlg_.OKButton_Click();
-    sync();
-  });
-  connect(cancel_, &QPushButton::clicked, this, [this] {
-    dlg_.CancelButton_Click();
-    sync();
-  });
-  ok_->setEnabled(dlg_.OKButtonEnabled());
+  OKButton()->setEnabled(dlg_.OKButtonEnabled());
   layout->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void dlgLoadDifPrjTypeView::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && dlg_.Form_KeyPress(dlgLoadDifPrjType::kEscape)) {
-    sync();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void dlgLoadDifPrjTypeView::closeEvent(QCloseEvent* event) {
-  if (!dlg_.Hidden) dlg_.CancelButton_Click();
-  QDialog::closeEvent(event);
-}
-
-void dlgLoadDifPrjTypeView::sync() {
-  if (dlg_.Hidden) done(dlg_.Confirmed() ? QDialog::Accepted : QDialog::Rejected);
 }
 
 namespace mWorkspace {

@@ -2,33 +2,23 @@
 #pragma once
 
 #include "load_dif_prj_type.h"
+#include "modal_result_view.h"
 
-#include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <cstdint>
 #include <string>
 
-class dlgLoadDifPrjTypeView : public QDialog {
+class dlgLoadDifPrjTypeView : public ModalResultView {
 public:
   // The caller has run the logic's SetUpMyDlg.
   dlgLoadDifPrjTypeView(dlgLoadDifPrjType& dlg, QWidget* owner);
   QLineEdit* txtOrgTypePrj() const { return org_; }
   QLineEdit* txtAppTypePrj() const { return app_; }
-  QPushButton* OKButton() const { return ok_; }
-  QPushButton* CancelButton() const { return cancel_; }
-
-protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
 private:
-  void sync();
   dlgLoadDifPrjType& dlg_;
   QLineEdit *org_, *app_;
-  QPushButton *ok_, *cancel_;
 };
 
 namespace mWorkspace {

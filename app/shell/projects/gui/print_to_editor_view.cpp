@@ -2,15 +2,13 @@
 
 #include "qt_text.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
 dlgPrintToTxtEditorView::dlgPrintToTxtEditorView(dlgPrintToTxtEditor& dlg, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : ModalResultView(dlg, HandlersOf(dlg), owner),
       dlg_(dlg) {
   setWindowTitle(ToQString(dlg.Caption));
   auto* layout = new QVBoxLayout(this);
@@ -40,14 +38,7 @@ dlgPrintToTxtEditorView::dlgPrintToTxtEditorView(dlgPrintToTxtEditor& dlg, QWidg
   range_->button(static_cast<int>(dlg.optrange))->setChecked(true);
   layout->addWidget(frame);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  ok_ = new QPushButton("OK", this);
-  ok_->setDefault(true);
-  cancel_ = new QPushButton("Cancel", this);
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel_);
-  layout->addLayout(buttons);
+  layout->addLayout(okCancelRow());
 
   connect(file_, &QLineEdit::textEdited, this, [this](const QString& text) { dlg_.txtFileName = FromQString(text); });
   connect(range_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
@@ -57,36 +48,11 @@ dlgPrintToTxtEditorView::dlgPrintToTxtEditorView(dlgPrintToTxtEditor& dlg, QWidg
     dlg_.cmdBrowse_Click();
     file_->setText(ToQString(dlg_.txtFileName));
   });
-  connect(ok_, &QPushButton::clicked, this, [this] {
-    dlg_.OKButton_Click();
-    sync();
-  });
-  connect(cancel_, &QPushButton::clicked, this, [this] {
-    dlg_.CancelButton_Click();
-    sync();
-  });
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QRadioButton* dlgPrintToTxtEditorView::optrange(PrintRange range) const {
   return static_cast<QRadioButton*>(range_->button(static_cast<int>(range)));
-}
-
-void dlgPrintToTxtEditorView::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && dlg_.Form_KeyPress(dlgPrintToTxtEditor::kEscape)) {
-    sync();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void dlgPrintToTxtEditorView::closeEvent(QCloseEvent* event) {
-  if (!dlg_.Hidden) dlg_.CancelButton_Click();
-  QDialog::closeEvent(event);
-}
-
-void dlgPrintToTxtEditorView::sync() {
-  if (dlg_.Hidden) done(dlg_.Confirmed() ? QDialog::Accepted : QDialog::Rejected);
 }
 
 namespace frmMain {

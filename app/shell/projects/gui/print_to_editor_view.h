@@ -1,10 +1,10 @@
 // The "Print" dialog on screen, and the modal run that asks the Print command for its range.
 #pragma once
 
+#include "modal_result_view.h"
 #include "print_to_editor.h"
 
 #include <QButtonGroup>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,26 +12,19 @@
 #include <optional>
 #include <string>
 
-class dlgPrintToTxtEditorView : public QDialog {
+class dlgPrintToTxtEditorView : public ModalResultView {
 public:
   // The caller has run the logic's Form_Load.
   dlgPrintToTxtEditorView(dlgPrintToTxtEditor& dlg, QWidget* owner);
   QLineEdit* txtFileName() const { return file_; }
   QPushButton* BrowseButton() const { return browse_; }
-  QPushButton* OKButton() const { return ok_; }
-  QPushButton* CancelButton() const { return cancel_; }
   // The range options, by their index 1 to 3.
   QRadioButton* optrange(PrintRange range) const;
 
-protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
 private:
-  void sync();
   dlgPrintToTxtEditor& dlg_;
   QLineEdit* file_;
-  QPushButton *browse_, *ok_, *cancel_;
+  QPushButton* browse_;
   QButtonGroup* range_;
 };
 
