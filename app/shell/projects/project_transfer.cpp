@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -54,8 +55,9 @@ std::optional<ImportedPrj> importFile(Prompter& prompter, const fs::path& prjFil
   const std::string path = prjFile.string();
   if (!readMetaData(path)) return std::nullopt;
   if (!mWorkspace::ImportPrjFile(prompter, path, workspaceFolder)) return std::nullopt;
-  std::error_code ec;
-  ImportedPrj imported{MRegistry::FileNameToPrjName(mWorkspace::GetFileNamePart(path)), fs::last_write_time(prjFile, ec)};
+  struct stat st {};
+  ImportedPrj imported{MRegistry::FileNameToPrjName(mWorkspace::GetFileNamePart(path)),
+                       ::stat(prjFile.c_str(), &st) == 0 ? st.st_mtime : 0};
   return imported;
 }
 

@@ -8,7 +8,7 @@
 #include "table_tree.h"
 
 #include <cstdint>
-#include <filesystem>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,10 +36,11 @@ bool IsGroupTag(std::string_view tag);
 // and 1 only, others do nothing.
 void ExportPrj(Prompter& prompter, std::string_view viewingFolder, const ListedPrj& row);
 
-// An imported project: its name for the list row and the chosen file's modification time.
+// An imported project: its name for the list row and the chosen file's modification time (for
+// an archive, the time the archive gives the file).
 struct ImportedPrj {
   std::string PrjName;
-  std::filesystem::file_time_type Modified;
+  std::time_t Modified = 0;
 };
 
 // Reads the metadata of the project file about to be imported; false (a negative status) stops the

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 using namespace ProjectTransfer;
 
@@ -59,7 +61,9 @@ TEST(ProjectTransferImport, AProjectFileComesWithItsCompanions) {
   const auto imported = ImportPrj(prompter, "TORVALEER", ".KRX", ws.str(), meta.fn());
   ASSERT_TRUE(imported);
   EXPECT_EQ(imported->PrjName, "My_Tower");
-  EXPECT_EQ(imported->Modified, fs::last_write_time(from.path() / "My_Tower.KRX"));
+  struct stat st {};
+  ASSERT_EQ(::stat((from.path() / "My_Tower.KRX").c_str(), &st), 0);
+  EXPECT_EQ(imported->Modified, st.st_mtime);
   EXPECT_EQ(meta.read, std::vector<std::string>{(from.path() / "My_Tower.KRX").string()});
   EXPECT_EQ(Files(ws), (std::vector<std::string>{"My_Tower.FLG", "My_Tower.KRX"}));
   const auto& pick = prompter.prompts().at(0);
@@ -94,12 +98,21 @@ TEST(ProjectTransferImport, AnArchiveIsUnpackedApartThenImported) {
   TempFolder from, ws;
   const fs::path archive = from.path() / "sent.zip";
   ASSERT_TRUE(WriteZip(archive, {{"Tower.KRX", "project"}, {"Tower.FLG", "flags"}, {"notes.txt", "other"}}));
+  {
+    // The project file's time in the archive: a day ago.
+    int error = 0;
+    zip_t* zip = zip_open(archive.c_str(), 0, &error);
+    ASSERT_NE(zip, nullptr);
+    zip_file_set_mtime(zip, 0, std::time(nullptr) - 86400, 0);
+    ASSERT_EQ(zip_close(zip), 0);
+  }
   ScriptedPrompter prompter;
   MetaReader meta;
   prompter.answerText(archive.string());
   const auto imported = ImportPrj(prompter, "TORVALEER", ".KRX", ws.str(), meta.fn());
   ASSERT_TRUE(imported);
   EXPECT_EQ(imported->PrjName, "Tower");
+  EXPECT_NEAR(static_cast<double>(imported->Modified), static_cast<double>(std::time(nullptr) - 86400), 4);
   EXPECT_EQ(Files(ws), (std::vector<std::string>{"Tower.FLG", "Tower.KRX"}));
   EXPECT_EQ(ReadBytes(ws.path() / "Tower.KRX"), "project");
   // The metadata came from the unpacked copy, whose folder is gone afterwards.
