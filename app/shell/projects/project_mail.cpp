@@ -176,4 +176,10 @@ void SendProjectByEmail(Prompter& prompter, MailComposer& mail, const MailFolder
     prompter.tell("Error : " + std::to_string(ENOENT) + " Could not create Outlook object.", {}, PromptIcon::Critical);
 }
 
+void SendPrjWindowByEmail(Prompter& prompter, MailComposer& mail, const MailFolders& folders, frmPelmora& win,
+                          std::string_view kind, std::string_view CurWorkSpace, const SupportAddresses& support) {
+  const std::string folder = win.PrjWorkspace.empty() ? std::string(CurWorkSpace) : win.PrjWorkspace;
+  SendProjectByEmail(prompter, mail, folders, &win, kind, folder, win.prjName, support);
+}
+
 }  // namespace CommonFunctions

@@ -72,6 +72,11 @@ void SendProjectByEmail(Prompter& prompter, MailComposer& mail, const MailFolder
                         std::string_view kind, std::string_view workspaceFolder, std::string_view prjName,
                         const SupportAddresses& support = {});
 
+// The main window's Send and its report to the maker ("Help"): the window's project from the
+// window's own folder (the current workspace for a window without one).
+void SendPrjWindowByEmail(Prompter& prompter, MailComposer& mail, const MailFolders& folders, frmPelmora& win,
+                          std::string_view kind, std::string_view CurWorkSpace, const SupportAddresses& support = {});
+
 // The project's own files (escaped name, a dot and one extension), in name order.
 void AttachPrjFiles(Prompter& prompter, MailMessage& message, std::string_view workspaceFolder,
                     std::string_view prjName);

@@ -149,6 +149,23 @@ TEST_F(Mailing, WithAProjectWindowTheUserDatabaseEntriesOfLiveRows) {
   EXPECT_TRUE(prompter.prompts().empty());
 }
 
+TEST_F(Mailing, AProjectWindowIsSentFromItsOwnFolder) {
+  FixedCatalogue catalogue;
+  frmPelmora win(prompter, catalogue);
+  win.prjName = "My/Tower";
+  win.PrjWorkspace = ws.str();
+  TempFolder current;
+  WriteBytes(current.path() / "My~SLTower.KRX", "another project of the name");
+  CommonFunctions::SendPrjWindowByEmail(prompter, mail, folders, win, "Help", current.str());
+  EXPECT_EQ(only().Attachments.at(1), (ws.path() / "My~SLTower.KRX").string());
+  EXPECT_EQ(only().To, CommonFunctions::SupportAddresses{}.To);
+  // A window without a folder of its own: the current workspace.
+  win.PrjWorkspace.clear();
+  CommonFunctions::SendPrjWindowByEmail(prompter, mail, folders, win, "Project", current.str());
+  ASSERT_EQ(mail.shown.size(), 2u);
+  EXPECT_EQ(mail.shown[1].Attachments.at(0), (current.path() / "My~SLTower.KRX").string());
+}
+
 TEST_F(Mailing, AFailedArchiveShowsTheLibrarysMessageAndIsNotAttached) {
   for (const char* db : {"GUYINFOI.DB", "guyinfom.db", "TxLineI.db", "txlinem.DB"}) fs::remove(userApp.path() / db);
   SendProjectByEmail(prompter, mail, folders, nullptr, "Project", ws.str(), "Other");
