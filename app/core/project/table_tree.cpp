@@ -121,6 +121,18 @@ TreeNode* TableTree::Find(std::string_view key) const {
 
 TreeNode* TableTree::Last() const { return nodes_.empty() ? nullptr : nodes_.back().get(); }
 
+bool TableTree::SetParent(TreeNode& node, TreeNode* parent) {
+  checkOwn(&node);
+  if (parent) checkOwn(parent);
+  for (const TreeNode* up = parent; up; up = up->parent_)
+    if (up == &node) return false;
+  auto& from = node.parent_ ? node.parent_->children_ : roots_;
+  std::erase(from, &node);
+  node.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(&node);
+  return true;
+}
+
 void TableTree::renumber(std::size_t from) {
   for (std::size_t i = from; i < nodes_.size(); ++i) nodes_[i]->index_ = static_cast<std::int32_t>(i + 1);
 }

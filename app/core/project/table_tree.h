@@ -105,6 +105,10 @@ public:
 
   // The node and everything under it go; the later nodes close up their Index.
   void Remove(std::int32_t index);
+  // The node, with everything under it, becomes the last child of the parent (the last top-level
+  // node with no parent); Index values stay. A move under the node itself or one of its
+  // descendants is refused: false, and the tree is as it was.
+  bool SetParent(TreeNode& node, TreeNode* parent);
   void Clear();
 
   std::string ToolTipText;

@@ -5,8 +5,42 @@
 #include "pelmora.h"
 #include "sheet_names.h"
 #include "text_editor.h"
+#include "vb_rules.h"
 
 #include <exception>
+
+void dlgPrintToTxtEditor::Form_Load(std::string_view TextEditorPath) {
+  txtFileName = VB::Trim(TextEditorPath);
+  txtFileNameSelected = true;
+  Tag = "0";
+  Hidden = false;
+}
+
+void dlgPrintToTxtEditor::cmdBrowse_Click() {
+  const auto picked = prompter_.openFile("Open", "");
+  if (picked && !picked->empty()) txtFileName = *picked;
+}
+
+void dlgPrintToTxtEditor::OKButton_Click() {
+  Tag = "1";
+  Hidden = true;
+}
+
+void dlgPrintToTxtEditor::CancelButton_Click() {
+  Tag = "0";
+  Hidden = true;
+}
+
+bool dlgPrintToTxtEditor::Form_KeyPress(int keyAscii) {
+  if (keyAscii != kEscape) return false;
+  CancelButton_Click();
+  return true;
+}
+
+std::optional<std::string> dlgPrintToTxtEditor::Form_Unload() const {
+  if (!Confirmed()) return std::nullopt;
+  return VB::Trim(txtFileName);
+}
 
 namespace frmMain {
 

@@ -2,6 +2,7 @@
 // user application folder and opened in the text editor, for one of three ranges.
 #pragma once
 
+#include "modal_result.h"
 #include "prompter.h"
 #include "table_info.h"
 #include "workbook.h"
@@ -15,6 +16,33 @@ class frmPelmora;
 
 // The range options of the print dialog.
 enum class PrintRange { AllTables = 1, SelectedTables = 2, CurrentTable = 3 };
+
+// "Print": the text editor to open the print-out with, and the range of tables to print.
+class dlgPrintToTxtEditor : public ModalResult {
+public:
+  explicit dlgPrintToTxtEditor(Prompter& prompter) : prompter_(prompter) {}
+
+  const std::string Caption = "Print";
+  const std::string lblEditor = "Choose the editor:";
+  std::string txtFileName;
+  bool txtFileNameSelected = false;  // all of its text selected, as the dialog opens
+  PrintRange optrange = PrintRange::AllTables;
+
+  // The editor setting, trimmed, all selected; Tag "0".
+  void Form_Load(std::string_view TextEditorPath);
+  // A program picked in the Open dialog replaces the box's text; a cancel leaves it.
+  void cmdBrowse_Click();
+  void OKButton_Click();
+  void CancelButton_Click();
+  // Keys reach the form first: Esc runs Cancel and is swallowed (true).
+  static constexpr int kEscape = 27;
+  bool Form_KeyPress(int keyAscii);
+  // The editor setting to store as the dialog goes: the box's trimmed text after OK only.
+  std::optional<std::string> Form_Unload() const;
+
+private:
+  Prompter& prompter_;
+};
 
 // What the Print command needs of the print dialog, the text editor setting and the print-out
 // module that writes the tables; the main window wires them.

@@ -132,30 +132,36 @@ Result describingErrors(Prompter& prompter, Result failure, Body&& body) {
 
 }  // namespace
 
-bool ExportPrjFiles(Prompter& prompter, std::string_view sourceFolder, std::string_view prjFileName,
-                    std::string_view targetFolder, std::int32_t /*kind*/) {
-  return describingErrors(prompter, false, [&] {
+ExportResult ExportPrjFilesTo(Prompter& prompter, std::string_view sourceFolder, std::string_view prjFileName,
+                              std::string_view targetFolder) {
+  return describingErrors(prompter, ExportResult::Failed, [&] {
     const std::string base = baseOf(prjFileName);
     std::string target(targetFolder);
     if (target.empty()) {
       const auto picked = prompter.pickFolder("Export To...");
-      if (!picked || picked->empty()) return true;
+      if (!picked || picked->empty()) return ExportResult::Declined;
       target = *picked;
     }
     const fs::path from = platform::ToPath(sourceFolder);
     const fs::path to = platform::ToPath(target);
-    if (sameFolder(from, to)) return true;  // every file is already there
+    if (sameFolder(from, to)) return ExportResult::SameFolder;  // every file is already there
     std::error_code ec;
     const auto files = BaseNameFiles(from, base, &ec);
     if (ec) throw VB::Error(76);
+    if (files.empty()) throw VB::Error(53);
     bool replaces = false;
     for (const auto& file : files) replaces = replaces || FindFileIgnoringCase(to, file).has_value();
     if (replaces && prompter.ask(kSameNameQuestion, PromptButtons::YesNo, PromptIcon::Question) !=
                         PromptAnswer::Yes)
-      return true;
+      return ExportResult::Declined;
     for (const auto& file : files) copyInto(from / file, to, file);
-    return true;
+    return ExportResult::Copied;
   });
+}
+
+bool ExportPrjFiles(Prompter& prompter, std::string_view sourceFolder, std::string_view prjFileName,
+                    std::string_view targetFolder, std::int32_t /*kind*/) {
+  return ExportPrjFilesTo(prompter, sourceFolder, prjFileName, targetFolder) != ExportResult::Failed;
 }
 
 bool ImportPrjFile(Prompter& prompter, std::string_view sourcePath, std::string_view targetFolder) {
@@ -283,7 +289,7 @@ bool RenameAllPrjFiles(Prompter& prompter, std::string_view oldName, std::string
   });
 }
 
-fs::path DeletedPrjBackupFolder() {
+fs::path UserTempFolder() {
   const fs::path folder = platform::ToPath(platform::TempFolder()) / ("Torvale-" + std::to_string(::geteuid()));
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) throw VB::Error(75);
   struct stat st {};
@@ -292,6 +298,8 @@ fs::path DeletedPrjBackupFolder() {
   if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) throw VB::Error(75);
   return folder;
 }
+
+fs::path DeletedPrjBackupFolder() { return UserTempFolder(); }
 
 void DeletePrj(Prompter& prompter, std::string_view name, std::string_view folder, std::int32_t kind) {
   describingErrors(prompter, false, [&] {

@@ -17,9 +17,17 @@ namespace mWorkspace {
 // The longest project file path CopyPrjAsType accepts.
 constexpr std::size_t kMaxPrjPathLength = 256;
 
+// What became of an export: the files copied; declined (no folder chosen, or No to replacing);
+// nothing to do, the target being the source folder; or an error, whose description was shown.
+enum class ExportResult { Copied, Declined, SameFolder, Failed };
+
 // Copies the base name's own files (base name: the project file name without its extension) from
 // the source folder to the target folder, asking before any file there is replaced; an empty
-// target asks for a folder ("Export To..."). False only after an error, whose description is shown.
+// target asks for a folder ("Export To..."). A base name without files is error 53.
+ExportResult ExportPrjFilesTo(Prompter& prompter, std::string_view sourceFolder, std::string_view prjFileName,
+                              std::string_view targetFolder);
+
+// As ExportPrjFilesTo; false only after an error.
 bool ExportPrjFiles(Prompter& prompter, std::string_view sourceFolder, std::string_view prjFileName,
                     std::string_view targetFolder, std::int32_t kind);
 
@@ -60,9 +68,12 @@ bool RenameAllPrjFiles(Prompter& prompter, std::string_view oldName, std::string
 // files stay. Errors show their description.
 void DeletePrj(Prompter& prompter, std::string_view name, std::string_view folder, std::int32_t kind);
 
-// The user's own folder for the copies of deleted project files: "Torvale-" and the user id in the
-// temporary folder, made with mode 0700. A folder of that name that is a link, another user's, or
-// open to others throws VB::Error 75 (a folder of ours open to others is closed first).
+// The user's own folder in the temporary folder: "Torvale-" and the user id, made with mode 0700.
+// A folder of that name that is a link, another user's, or open to others throws VB::Error 75 (a
+// folder of ours open to others is closed first).
+std::filesystem::path UserTempFolder();
+
+// The folder for the copies of deleted project files: UserTempFolder.
 std::filesystem::path DeletedPrjBackupFolder();
 
 }  // namespace mWorkspace

@@ -120,6 +120,27 @@ TEST_F(SmallTree, RemovalTakesTheBranchAndClosesUpIndexes) {
   EXPECT_EQ(tree.Last()->Index(), 5);
 }
 
+TEST_F(SmallTree, SetParentMovesTheBranchButNeverUnderItself) {
+  TreeNode& lc1 = *loads->Child();
+  TreeNode& wind = *lc1.Child();
+  // Under itself or under its own descendant: refused, nothing moves.
+  EXPECT_FALSE(tree.SetParent(*loads, loads));
+  EXPECT_FALSE(tree.SetParent(*loads, &wind));
+  EXPECT_EQ(lc1.Parent(), loads);
+  EXPECT_EQ(texts(tree.Roots()), (std::vector<std::string>{"TOWER STRUCTURE", "LOADING CONDITIONS"}));
+
+  // The branch goes as a whole, last among its new siblings, keeping its numbers.
+  ASSERT_TRUE(tree.SetParent(lc1, structure));
+  EXPECT_EQ(children(*structure), (std::vector<std::string>{"GUY GEOMETRY", "MATERIAL TYPES", "1-\"A\""}));
+  EXPECT_EQ(loads->Children(), 0);
+  EXPECT_EQ(wind.Root(), structure);
+  EXPECT_EQ(lc1.Index(), 5);
+  ASSERT_TRUE(tree.SetParent(lc1, nullptr));
+  EXPECT_EQ(texts(tree.Roots()), (std::vector<std::string>{"TOWER STRUCTURE", "LOADING CONDITIONS", "1-\"A\""}));
+  EXPECT_EQ(lc1.Parent(), nullptr);
+  EXPECT_EQ(structure->Children(), 2);
+}
+
 TEST(TableTree, NodeValuesAndSelection) {
   TableTree tree;
   TreeNode& n = tree.Add("", "WIND LOADING", "grey");

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -176,6 +177,53 @@ TEST(OpenInTextEditor, WithoutAnEditorOfItsOwnTheDesktopOpensTheFile) {
                 "Editor not found or can't be executed. Please use \"Tool\" menu to choose another editor."}));
   EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Exclamation);
   EXPECT_EQ(prompter.prompts()[1].icon, PromptIcon::Critical);
+}
+
+TEST(dlgPrintToTxtEditor, OnlyOkStoresTheEditorAndTheRangeIsTheOneChosenLast) {
+  ScriptedPrompter prompter;
+  struct Case {
+    const char* name;
+    std::function<void(dlgPrintToTxtEditor&)> close;
+    std::optional<std::string> stored;
+  };
+  const Case cases[] = {
+      {"OK", [](dlgPrintToTxtEditor& d) { d.OKButton_Click(); }, "/usr/bin/kate"},
+      {"Cancel", [](dlgPrintToTxtEditor& d) { d.CancelButton_Click(); }, std::nullopt},
+      {"Esc", [](dlgPrintToTxtEditor& d) { EXPECT_TRUE(d.Form_KeyPress(dlgPrintToTxtEditor::kEscape)); },
+       std::nullopt},
+      // The close box unloads without a choice.
+      {"close box", [](dlgPrintToTxtEditor&) {}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dlgPrintToTxtEditor dlg(prompter);
+    dlg.Form_Load("  gedit ");
+    EXPECT_EQ(dlg.txtFileName, "gedit");
+    EXPECT_TRUE(dlg.txtFileNameSelected);
+    EXPECT_EQ(dlg.optrange, PrintRange::AllTables);
+    prompter.answerText("/usr/bin/kate ");
+    dlg.cmdBrowse_Click();
+    dlg.optrange = PrintRange::SelectedTables;
+    dlg.optrange = PrintRange::CurrentTable;
+    c.close(dlg);
+    EXPECT_EQ(dlg.Form_Unload(), c.stored);
+    EXPECT_EQ(dlg.Confirmed(), c.stored.has_value());
+    EXPECT_EQ(dlg.optrange, PrintRange::CurrentTable);
+  }
+  const auto& browse = prompter.prompts().at(0);
+  EXPECT_EQ(browse.kind, ScriptedPrompter::Kind::OpenFile);
+  EXPECT_EQ(browse.text, "Open");
+  EXPECT_EQ(browse.filter, "");
+
+  // A cancelled or empty browse keeps the box.
+  dlgPrintToTxtEditor dlg(prompter);
+  dlg.Form_Load("gedit");
+  prompter.answerText(std::nullopt);
+  dlg.cmdBrowse_Click();
+  prompter.answerText("");
+  dlg.cmdBrowse_Click();
+  EXPECT_EQ(dlg.txtFileName, "gedit");
+  EXPECT_FALSE(dlg.Form_KeyPress('a'));
 }
 
 }  // namespace
