@@ -1,0 +1,395 @@
+#include "round_trip_project.h"
+
+#include "check_cell_value.h"
+#include "check_services.h"
+#include "load_plm_file.h"
+#include "table_definitions.h"
+#include "workbook.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+namespace round_trip {
+
+namespace {
+
+constexpr std::int16_t kInspectionEdition = 1;
+
+// The databases and inspection lookups answer yes: the suite's rows name no database entry, and
+// what the checks ask of the project's own tables they answer from the project itself.
+class AcceptingServices final : public CheckServices {
+public:
+  bool IsGuyInDB(std::string_view, float, std::string_view) override { return true; }
+  bool IsTxLineInDB(std::string_view, std::string_view) override { return true; }
+  bool IsMaterialShapeName(std::string_view) override { return true; }
+  bool IsTerrainInTowerLoc() override { return false; }
+  std::string getPathToMountDB(std::int32_t, std::string_view name) override { return std::string(name); }
+  bool isMountingPipe(std::string_view, std::int16_t) override { return true; }
+  bool IsUniqueInsID(std::string_view, std::int32_t, std::int16_t, std::int16_t) override { return true; }
+  bool IsUniqueInsIDElevComb(std::string_view, double, std::int32_t, std::int16_t, std::int16_t,
+                             std::int16_t) override {
+    return true;
+  }
+  bool IsUniqueInsIDElevTRComb(std::string_view, double, std::string_view, std::int32_t, std::int16_t, std::int16_t,
+                               std::int16_t, std::int16_t) override {
+    return true;
+  }
+  bool INST_IDIsDefined(std::string_view, std::string_view, std::int16_t) override { return true; }
+  bool IsGuyElevDefinedInGuyGeom(float) override { return true; }
+  bool IsGuyAzimDefinedInGuyGeom(float) override { return true; }
+};
+
+// The table title of a sheet name ("LOAD_C2*WIND LOADING" -> "WIND LOADING").
+std::string TitleOf(const std::string& sheetName) {
+  const auto star = sheetName.find('*');
+  return star == std::string::npos ? sheetName : sheetName.substr(star + 1);
+}
+
+const TblInfo* InfoOf(const frmPelmora& win, const std::string& title) {
+  for (const TblInfo& info : win.TblInfoList)
+    if (info.Title == title) return &info;
+  return nullptr;
+}
+
+// An input table the user fills: a sheet of a catalogue record of the loading input.
+bool IsInputSheet(const TblInfo* info) { return info && info->HasSheet() && info->RepType == 0 && info->NumCols > 0; }
+
+std::optional<double> NumberLimit(const std::vector<LimitValue>& limits, std::size_t i) {
+  if (i >= limits.size()) return std::nullopt;
+  if (const auto* d = std::get_if<double>(&limits[i])) return *d;
+  return std::nullopt;
+}
+
+// The values tried for a cell, most likely first: small whole numbers (exact in every stored
+// form) inside the column's limits, then the limits themselves; for a text column the codes the
+// tables use and references to the first rows of other tables.
+std::vector<CellValue> Candidates(const TblInfo& info, std::size_t i, std::int32_t row) {
+  const std::int16_t kind = i < info.ColKinds.size() ? info.ColKinds[i] : std::int16_t{kRealCol};
+  std::vector<CellValue> out;
+  if (kind == kTextCol) {
+    for (const char* t : {"X", "C", "1", "MT1", "A", "D", "S", "Y", "N", "V", "Z", "T", "PIPE", "2", "TC1", "LE1", "BS",
+                          "E70", "R", "F", "0"})
+      out.emplace_back(std::string(t));
+    out.emplace_back("N" + std::to_string(row));
+    return out;
+  }
+  const double lo = NumberLimit(info.LowLimits, i).value_or(0.0);
+  const double up = NumberLimit(info.UpLimits, i).value_or(100.0);
+  std::vector<double> tries{double(row), double(row + 1), 10.0 * row, 2.0 * row + 3, 0.0, 1.0, lo, up,
+                            std::floor((lo + up) / 2), lo + 1, up - 1};
+  if (kind == kRealCol)
+    for (double f : {0.5, 0.25, 0.75}) tries.push_back(lo + (up - lo) * f);
+  for (double v : tries) {
+    if (kind == kRealCol) v = std::round(v * 4) / 4;  // exact in a 32-bit float
+    if (v >= lo && v <= up) out.emplace_back(v);
+  }
+  return out;
+}
+
+void Put(Workbook& book, std::int32_t row, std::int32_t col, const CellValue& v) {
+  if (const auto* d = std::get_if<double>(&v)) book.SetNumberRC(row, col, *d);
+  else if (const auto* s = std::get_if<std::string>(&v)) book.SetTextRC(row, col, *s);
+}
+
+std::string Show(const CellValue& v) {
+  if (const auto* d = std::get_if<double>(&v)) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", *d);
+    return text;
+  }
+  if (const auto* s = std::get_if<std::string>(&v)) return "\"" + *s + "\"";
+  return "";
+}
+
+bool Blank(const CellValue& v) {
+  const auto* s = std::get_if<std::string>(&v);
+  return v.index() == 0 || (s && s->find_first_not_of(' ') == std::string::npos);
+}
+
+// One filled row: each cell the first candidate the input checks accept, given the cells to its
+// left; refused cells keep their first candidate and are listed.
+void FillRow(frmPelmora& win, Workbook& book, std::int32_t sheet, const TblInfo& info, std::int32_t row,
+             std::int32_t dataRow, std::vector<std::string>& refused) {
+  AcceptingServices services;
+  book.SetSheet(sheet);
+  for (std::int32_t c = 1; c <= info.NumCols; ++c) {
+    if (info.IsCalcCol(c) || info.IsHiddenCol(c)) continue;
+    const auto candidates = Candidates(info, static_cast<std::size_t>(c - 1), dataRow);
+    bool accepted = false;
+    std::string why;
+    for (const CellValue& v : candidates) {
+      Put(book, row, c, v);
+      CheckRun run(win, services);
+      std::string msg;
+      bool ok = false;
+      try {
+        ok = CheckCellValue(run, v, info.Title, info, book, static_cast<std::int16_t>(sheet), row,
+                            static_cast<std::int16_t>(c), msg);
+      } catch (const std::exception&) {
+        ok = false;
+      }
+      book.SetSheet(sheet);
+      if (why.empty()) why = msg;
+      if (ok) {
+        accepted = true;
+        break;
+      }
+    }
+    if (!accepted) {
+      if (!candidates.empty()) Put(book, row, c, candidates.front());
+      refused.push_back(book.SheetName(sheet) + " row " + std::to_string(dataRow) + " column " + std::to_string(c) +
+                        " (" + why + ")");
+    }
+  }
+}
+
+void FillTable(frmPelmora& win, Workbook& book, std::int32_t sheet, const TblInfo& info, std::int32_t rows,
+               std::vector<std::string>& refused) {
+  book.SetSheet(sheet);
+  const std::int32_t fixed = book.FixedRows();
+  for (std::int32_t r = 1; r <= rows; ++r) {
+    const std::int32_t row = fixed + r;
+    if (book.MaxRow() < row + 1) book.SetMaxRow(row + 1);
+    FillRow(win, book, sheet, info, row, r, refused);
+    book.SetSheet(sheet);
+    const std::int32_t last = book.MaxCol();
+    book.SetTextRC(row, last, "NOTE " + std::to_string(r) + " OF " + info.Title);
+    if (r == 1 && info.HasAttachCol) {
+      book.SetSelection(row, last - 1, row, last - 1);
+      book.SetValidationRule("1", "pic_" + std::to_string(info.TblNum) + ".jpg");
+    }
+    if (r == 2) {
+      book.SetSelection(row, 1, row, 1);
+      book.SetFont({.Color = WorkbookColor::Comment});
+    }
+  }
+}
+
+// The sheets of a book that hold input tables, with their records.
+std::vector<std::pair<std::int32_t, const TblInfo*>> InputSheets(const frmPelmora& win, const Workbook& book) {
+  std::vector<std::pair<std::int32_t, const TblInfo*>> out;
+  for (std::int32_t s = 1; s <= book.NumSheets(); ++s) {
+    const TblInfo* info = InfoOf(win, TitleOf(book.SheetName(s)));
+    if (IsInputSheet(info)) out.emplace_back(s, info);
+  }
+  return out;
+}
+
+void SnapshotBook(const frmPelmora& win, Workbook& book, const std::string& where, std::vector<std::string>& out) {
+  for (const auto& [s, info] : InputSheets(win, book)) {
+    book.SetSheet(s);
+    const std::int32_t fixed = book.FixedRows(), last = book.MaxCol();
+    const std::string at = where + "/" + TitleOf(book.SheetName(s));
+    std::vector<std::string> lines;
+    std::size_t kept = 0;
+    for (std::int32_t row = fixed + 1; row <= book.MaxRow(); ++row) {
+      const std::string r = at + " row " + std::to_string(row - fixed);
+      bool any = false;
+      for (std::int32_t c = 1; c <= info->NumCols; ++c) {
+        const CellValue v = book.ValueRC(row, c);
+        if (Blank(v)) continue;
+        any = true;
+        lines.push_back(r + " column " + std::to_string(c) + ": " + Show(v));
+      }
+      if (const std::string comment = book.TextRC(row, last); !comment.empty()) {
+        any = true;
+        lines.push_back(r + " comment: " + comment);
+      }
+      if (book.FormatRC(row, 1).Font.Color == WorkbookColor::Comment && any) lines.push_back(r + " ignored");
+      if (const CellValidation* note = book.ValidationRC(row, last - 1); note && !note->Text.empty()) {
+        any = true;
+        lines.push_back(r + " picture note: " + note->Text);
+      }
+      if (any) kept = lines.size();
+    }
+    lines.resize(kept);  // trailing empty rows are no content
+    out.insert(out.end(), lines.begin(), lines.end());
+  }
+}
+
+}  // namespace
+
+std::string ProjectKind::Name() const {
+  return std::string(edition == 0 ? "Mast" : "Inspection") + "_" + standard + "_Tower" + std::to_string(towerType) +
+         "_" + (units == "I" ? "Imperial" : "Metric");
+}
+
+std::vector<ProjectKind> AllProjectKinds() {
+  std::vector<ProjectKind> out;
+  for (std::int16_t edition : {0, 1})
+    for (const char* standard : {"U", "G", "H", "C", "C12", "C18", "A", "A1170", "I"}) {
+      // The project dialog offers no pole for A and I.
+      const std::int16_t types = (std::string(standard) == "A" || std::string(standard) == "I") ? 2 : 3;
+      for (std::int16_t t = 1; t <= types; ++t)
+        for (const char* units : {"I", "M"}) out.push_back({edition, standard, t, units});
+    }
+  return out;
+}
+
+const ProgramCatalogue& CatalogueOf(std::int16_t edition, Prompter& prompter) {
+  static std::map<std::int16_t, std::unique_ptr<ProgramCatalogue>> catalogues;
+  auto& c = catalogues[edition];
+  if (!c) {
+    c = std::make_unique<ProgramCatalogue>(prompter, PROGRAM_DATA_DIR, edition);
+    c->SetUpAtOpening();
+  }
+  return *c;
+}
+
+std::string SuiteOpening::FileNameToPrjName(std::string_view fileName) const {
+  return std::filesystem::path(std::string(fileName)).stem().string();
+}
+
+RoundTripProject::RoundTripProject(ProjectKind kind, std::filesystem::path workspace, std::string programDir)
+    : kind_(std::move(kind)), workspace_(std::move(workspace)), programDir_(programDir), opening_(programDir) {
+  std::filesystem::create_directories(workspace_ / "Tower_pic");
+}
+
+std::filesystem::path RoundTripProject::File(std::string_view suffix) const {
+  return workspace_ / ("Tower" + std::string(suffix));
+}
+
+frmPelmora& RoundTripProject::freshWindow() {
+  static ScriptedPrompter catalogueMessages;
+  win_.reset();
+  win_ = std::make_unique<frmPelmora>(prompter_, CatalogueOf(kind_.edition, catalogueMessages));
+  win_->PrjType = kind_.edition;
+  win_->PrjWorkspace = workspace_.string();
+  win_->prjName = "Tower";
+  return *win_;
+}
+
+save::SaveEnvironment RoundTripProject::env() {
+  return {.UserAppDir = programDir_, .ProgramFolder = programDir_, .wait = &wait_, .steps = &steps_};
+}
+
+void RoundTripProject::MakeNew(std::int32_t loadCases) {
+  frmPelmora& w = freshWindow();
+  const std::string& s = kind_.standard;
+  w.prjStandard = s;
+  w.prjUnits = kind_.units;
+  w.PrjTowerType = kind_.towerType;
+  // Metric projects keep their appurtenances in the offset form, so that both forms are covered.
+  w.PrjIsAppOffset = kind_.units == "M";
+  const std::int16_t report = kind_.towerType > 1 ? 0 : 1;
+  w.SetInspectrepTbls({1, 1, report, report, report, report});
+  GetTblInfoLst(w, s, kind_.towerType, kind_.units);
+  w.SetTblNames(s, kind_.towerType, kind_.units);
+  if (s == "H" || s == "G") w.PrjOMFormat = 1;
+  w.txtPrjTitle = "No Project Title";
+  for (std::int32_t n = 1; n <= loadCases; ++n) w.AddLoadCaseToPrj(n, s, kind_.towerType, kind_.units);
+  LoadNewEmptyPrj(w, opening_);
+  w.FillTableList(w.PrjNOfLC);
+}
+
+std::vector<std::string> RoundTripProject::Fill(std::int32_t rows) {
+  frmPelmora& w = *win_;
+  std::vector<std::string> refused;
+  w.txtPrjTitle = "ROUND TRIP OF " + kind_.Name();
+  w.PrjLocation = "North ridge";
+  w.PrjLocationId = "NR-7";
+  w.PrjOwner = "Owner";
+  w.PrjClient = "Client";
+  w.PrjCountry = "Canada";
+  w.PrjDateBuilt = "2019";
+  w.PrjComment = "A comment text on the project";
+  w.PrjNumofLegs = kind_.towerType == 2 ? 4 : 3;
+  w.PrjDesignTemp = 15;
+  // The project-wide tables a user reaches: the table nodes of the tree (a project keeps one of
+  // the polar and offset forms of an appurtenance table).
+  std::set<std::string> shown;
+  for (std::int32_t k = 1; k <= w.tvTables.Count(); ++k)
+    if (w.tvTables.Item(k).Key().empty()) shown.insert(w.tvTables.Item(k).Text);
+  for (const auto& [s, info] : InputSheets(w, w.bvGenTbls))
+    if (shown.contains(info->Title)) FillTable(w, w.bvGenTbls, s, *info, rows, refused);
+  for (std::int32_t n = 0; n < w.PrjNOfLC; ++n) {
+    Workbook& book = w.bvLCTbls[static_cast<std::size_t>(n)];
+    const auto sheets = InputSheets(w, book);
+    for (std::size_t k = 0; k < sheets.size(); ++k)
+      if (static_cast<std::int32_t>(k % 3) == n % 3) FillTable(w, book, sheets[k].first, *sheets[k].second, rows, refused);
+    w.LCTitles[static_cast<std::size_t>(n)] = "LOAD CASE " + std::to_string(n + 1) + " OF " + kind_.standard;
+  }
+  return refused;
+}
+
+std::int16_t RoundTripProject::Save(const std::filesystem::path& file) {
+  std::string message;
+  return CreatePLMF(*win_, env(), file.string(), false, true, true, false, false, message, 0);
+}
+
+std::int16_t RoundTripProject::WriteLoadingFile(const std::filesystem::path& file) {
+  std::string message;
+  return CreatePLMF(*win_, env(), file.string(), true, false, false, true, true, message, 0);
+}
+
+bool RoundTripProject::Reopen(const std::filesystem::path& file) {
+  frmPelmora& w = freshWindow();
+  std::string standard = kind_.standard, units = kind_.units;
+  return LoadPLMFile(w, opening_, file.string(), standard, units);
+}
+
+std::vector<std::string> Snapshot(frmPelmora& win) {
+  std::vector<std::string> out;
+  auto value = [&](const char* name, const auto& v) {
+    std::ostringstream text;
+    text << v;
+    out.push_back(std::string("project ") + name + ": " + text.str());
+  };
+  value("title", win.txtPrjTitle);
+  value("standard", win.prjStandard);
+  value("units", win.prjUnits);
+  value("kind", win.PrjType);
+  value("tower type", win.PrjTowerType);
+  value("location", win.PrjLocation);
+  value("location id", win.PrjLocationId);
+  value("owner", win.PrjOwner);
+  value("client", win.PrjClient);
+  value("country", win.PrjCountry);
+  value("date built", win.PrjDateBuilt);
+  value("comment", win.PrjComment);
+  value("legs", win.PrjNumofLegs);
+  value("design temperature", win.PrjDesignTemp);
+  value("other mounting format", win.PrjOMFormat);
+  value("load cases", win.PrjNOfLC);
+  for (std::int32_t n = 1; n <= win.PrjNOfLC; ++n) {
+    const auto i = static_cast<std::size_t>(n - 1);
+    value(("load case " + std::to_string(n) + " title").c_str(), i < win.LCTitles.size() ? win.LCTitles[i] : "");
+  }
+  SnapshotBook(win, win.bvGenTbls, "project", out);
+  for (std::size_t n = 0; n < win.bvLCTbls.size(); ++n)
+    SnapshotBook(win, win.bvLCTbls[n], "load case " + std::to_string(n + 1), out);
+  return out;
+}
+
+std::string FirstDifference(std::vector<std::string> expected, std::vector<std::string> got) {
+  // The order of the sheets in a workbook is no content.
+  std::sort(expected.begin(), expected.end());
+  std::sort(got.begin(), got.end());
+  std::vector<std::string> missing, extra;
+  std::set_difference(expected.begin(), expected.end(), got.begin(), got.end(), std::back_inserter(missing));
+  std::set_difference(got.begin(), got.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+  if (missing.empty() && extra.empty()) return {};
+  std::string out = std::to_string(missing.size()) + " lines lost, " + std::to_string(extra.size()) + " changed or added";
+  if (!missing.empty()) out += "; first lost: " + missing.front();
+  if (!extra.empty()) out += "; first found instead: " + extra.front();
+  if (std::getenv("ROUND_TRIP_ALL_DIFFERENCES")) {
+    for (const auto& m : missing) out += "\n  - " + m;
+    for (const auto& e : extra) out += "\n  + " + e;
+  }
+  return out;
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace round_trip
