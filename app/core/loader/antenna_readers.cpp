@@ -23,7 +23,8 @@ constexpr std::size_t polar(int i) { return offsetof(PanelAntennas, values) + 4 
 constexpr Column kPolarName =
     Text(3, Cell::TextCutClean, offsetof(PanelAntennas, name), sizeof(PanelAntennas::name));
 
-// Elevation, distance, azimuth and three further values; the mounts stop after column 8.
+// Elevation, distance, azimuth and three further values; a mount's row ends with its second
+// identifier in column 9, which the writer stores.
 constexpr Column kPanelAntennas[] = {
     Int16(1, offsetof(PanelAntennas, antid)), Real(2, polar(0)), kPolarName,
     Real(4, polar(1)), Real(5, polar(2)), Real(6, polar(3)), Real(7, polar(4)), Real(8, polar(5)),
@@ -55,8 +56,9 @@ constexpr std::span<const Column> kAllOffsetPole(kPanelAntennasOffsetPole);
 
 constexpr TableDecl kAntennasOffsetLattice{"ANTENNAS OFFSET", sizeof(Off), true, kAllOffset};
 constexpr TableDecl kAntennasOffsetOfPole{"ANTENNAS OFFSET", sizeof(Off), true, kAllOffsetPole};
+// A lattice mount's second identifier stands in column 11; a pole's mounts keep none.
 constexpr TableDecl kMountsOffsetLattice{"ANTENNA MOUNTS OFFSET", sizeof(AntennaMountsOffset), true,
-                                         kAllOffset.first(10)};
+                                         kAllOffset.first(11)};
 constexpr TableDecl kMountsOffsetOfPole{"ANTENNA MOUNTS OFFSET", sizeof(AntennaMountsOffset), true,
                                         kAllOffsetPole.first(8)};
 
@@ -136,7 +138,7 @@ constexpr TableDecl kReflectorsOffsetOfPole{"PASSIVE REFLECTORS OFFSET", sizeof(
 
 const TableDecl kShroudsTable{"SHROUDS", sizeof(Shrouds), true, kShrouds};
 const TableDecl kPanelAntennasTable{"ANTENNAS", sizeof(PanelAntennas), true, kAllPanelAntennas};
-const TableDecl kAntennaMountsTable{"ANTENNA MOUNTS", sizeof(AntennaMounts), true, kAllPanelAntennas.first(8)};
+const TableDecl kAntennaMountsTable{"ANTENNA MOUNTS", sizeof(AntennaMounts), true, kAllPanelAntennas.first(9)};
 const TableDecl kMicrowaveAntennasTable{"MICROWAVE PARABOLIC ANTENNAS", sizeof(Antenna), true, kMicrowave};
 const TableDecl kReflectorsTable{"PASSIVE REFLECTORS", sizeof(PassiveReflector), true, kReflectors};
 

@@ -1,5 +1,6 @@
 #include "wind_and_exposure_readers.h"
 
+#include "exposure_table_tags.h"
 #include "load_case_rows.h"
 #include "output_readers.h"
 #include "pelmora.h"
@@ -7,6 +8,7 @@
 #include "ladrixc/ladrixc.h"
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace loader {
@@ -177,6 +179,31 @@ constexpr TableDecl kExposureOutput{.title = "EXPOSURE FACTORS", .recordSize = s
 constexpr TableDecl kIce{.title = "EXPOSURE FACTORS ICE (Kiz)", .recordSize = sizeof(ExposureFactorG),
                          .hasComment = true, .columns = kIceColumns, .hook = iceLayout};
 
+using Tag = ExposureTags::Table;
+
+// The exposure rows of a load case whose comment carries the tag (Untagged: those that carry
+// none), each with the tag blanked out of its comment. A row that cannot be copied is left out.
+class TaggedExposureRows final : public RowSource {
+public:
+  TaggedExposureRows(std::int32_t lc, Tag tag) {
+    for (std::int32_t i = 0, n = ExposureFactorSize(lc); i < n; ++i) {
+      ExposureFactor r{};
+      if (ExposureFactorAt(lc, i, &r) != 0 || ExposureTags::TagOf(r.comment.text) != tag) continue;
+      if (tag != Tag::Untagged) r.comment.text[ExposureTags::kTagAt] = ' ';
+      rows_.push_back(r);
+    }
+  }
+  std::int32_t Size() const override { return static_cast<std::int32_t>(rows_.size()); }
+  std::int32_t At(std::int32_t index, void* record) const override {
+    if (index < 0 || index >= Size()) return -1;
+    std::memcpy(record, &rows_[static_cast<std::size_t>(index)], sizeof(ExposureFactor));
+    return 0;
+  }
+
+private:
+  std::vector<ExposureFactor> rows_;
+};
+
 }  // namespace
 
 bool ReadWindLoadTbl(frmPelmora& win, std::int32_t LCnum, std::int16_t& expType) {
@@ -216,21 +243,30 @@ bool ReadExposureFacTbl(frmPelmora& win, std::int32_t LCnum, std::int16_t expTyp
   const ExposureCodes* codes = &kGroupG;
   for (const ExposureCodes& c : kExposureCodes)
     if (context.StandardIsOneOf({c.standard})) codes = &c;
-  const bool byFormula = codes == &kGroupG || (context.StandardIsOneOf({"U"}) && context.towerType == 3);
-  const std::string title =
-      byFormula ? WindExposureTitle(formula)
-                : "EXPOSURE FACTORS" + std::string(expType == codes->secondCode ? codes->secondSuffix : codes->firstSuffix);
-
-  std::span<const Column> columns = kExposure4;
-  if (expType == codes->firstCode) {
-    if (context.StandardIsOneOf({"A"})) columns = kExposure6;
-    else if (formula == 0) columns = kExposure11;
-    else if (formula == 1) columns = kExposure5;
-    else if (formula != 3) columns = kExposure8;
-  }
-  const TableDecl decl{.title = title, .recordSize = sizeof(ExposureFactor), .hasComment = true, .columns = columns,
-                       .messageTitle = "EXPOSURE FACTORS"};
-  return ReadLoadCaseTable(win, decl, LoadCaseRows<ExposureFactorSize, ExposureFactorAt>(LCnum), LCnum);
+  const bool uPole = context.StandardIsOneOf({"U"}) && context.towerType == 3;
+  const bool byFormula = codes == &kGroupG || uPole;
+  const auto typeTitle = [](std::string_view suffix) { return "EXPOSURE FACTORS" + std::string(suffix); };
+  const std::string firstTitle = byFormula ? WindExposureTitle(formula) : typeTitle(codes->firstSuffix);
+  const std::string secondTitle = uPole ? std::string(kIce.title) : typeTitle(codes->secondSuffix);
+  const std::span<const Column> firstColumns = context.StandardIsOneOf({"A"}) ? kExposure6
+                                               : formula == 0                  ? kExposure11
+                                               : formula == 1                  ? kExposure5
+                                               : formula == 3                  ? kExposure4
+                                                                               : std::span<const Column>(kExposure8);
+  const auto read = [&](const std::string& title, std::span<const Column> columns, const RowSource& rows) {
+    const TableDecl decl{.title = title, .recordSize = sizeof(ExposureFactor), .hasComment = true,
+                         .columns = columns, .messageTitle = "EXPOSURE FACTORS"};
+    return ReadLoadCaseTable(win, decl, rows, LCnum);
+  };
+  // Rows without a tag (all rows of the G group, and of files written before the tags): the table
+  // and columns of the load case's exposure type.
+  const bool second = codes != &kGroupG && !uPole && expType == codes->secondCode;
+  const std::span<const Column> untaggedColumns = expType == codes->firstCode ? firstColumns : kExposure4;
+  if (codes == &kGroupG)
+    return read(firstTitle, untaggedColumns, LoadCaseRows<ExposureFactorSize, ExposureFactorAt>(LCnum));
+  bool ok = read(second ? secondTitle : firstTitle, untaggedColumns, TaggedExposureRows(LCnum, Tag::Untagged));
+  ok = read(firstTitle, firstColumns, TaggedExposureRows(LCnum, Tag::First)) && ok;
+  return read(secondTitle, kExposure4, TaggedExposureRows(LCnum, Tag::Second)) && ok;
 }
 
 bool ReadExposureFacICETbl(frmPelmora& win, std::int32_t LCnum) {

@@ -91,9 +91,10 @@ void keepNote(const SaveRun& run, Workbook& book, std::string_view title, std::i
 // The comment text of the last column (of each of the record's rows, joined by "$") and the
 // comment mark of the record just written, from its first row.
 void writeComment(Workbook& book, std::int32_t sheet, std::int32_t row, std::int32_t rows, std::string_view sheetName,
-                  std::int32_t position, bool withMark) {
+                  std::int32_t position, bool withMark, const LoopOptions& options) {
   std::string text = book.TextSRC(sheet, row, book.MaxCol());
   for (std::int32_t k = 1; k < rows; ++k) text += "$" + book.TextSRC(sheet, row + k, book.MaxCol());
+  if (options.commentText) text = options.commentText(text);
   const std::int32_t rc = ::WriteComment(text.c_str());
   bool marked = true;
   if (withMark) {
@@ -150,7 +151,7 @@ LoopResult RunRowLoop(const SaveRun& run, Workbook& book, std::string_view sheet
     book.SetSheet(sheet);  // a writer's lookups may have selected other sheets
     if (notes && options.xml == XmlStep::AfterWrite) keepNote(run, book, title, row, result.written);
     // A refused row wrote no record: its comment would land on the row before it.
-    if (run.WriteComm && options.comments && code == 0) writeComment(book, sheet, row, rows, sheetName, position, true);
+    if (run.WriteComm && options.comments && code == 0) writeComment(book, sheet, row, rows, sheetName, position, true, options);
     if (!judge.accept(code, position)) return result;
     row += rows;
   }
@@ -158,7 +159,7 @@ LoopResult RunRowLoop(const SaveRun& run, Workbook& book, std::string_view sheet
     const std::int32_t position = last - heads + k;
     ++result.written;
     const std::int32_t code = extra(k);
-    if (run.WriteComm && options.comments && code == 0) writeComment(book, sheet, last + k, 1, sheetName, position, false);
+    if (run.WriteComm && options.comments && code == 0) writeComment(book, sheet, last + k, 1, sheetName, position, false, options);
     if (!judge.accept(code, position)) return result;
   }
   if (options.progress != Progress::None) run.Step();

@@ -103,6 +103,8 @@ struct LoopOptions {
   RowFilter rows = RowFilter::SkipBlankAndIgnored;
   bool firstRowOnly = false;  // a one-row table: only the row after the headings is read
   bool comments = true;       // a project save follows each record with its comment and mark
+  // The comment text a project save writes, made from the row's; none: the row's own.
+  std::function<std::string(std::string_view)> commentText{};
   // The rows one record takes from this row on (0: the row is passed over); none: one row each.
   // The comment of a record of several rows joins their comment texts with "$".
   std::function<std::int32_t(const RowCells&)> span{};

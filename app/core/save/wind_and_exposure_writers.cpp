@@ -1,5 +1,6 @@
 #include "wind_and_exposure_writers.h"
 
+#include "exposure_table_tags.h"
 #include "find_tables.h"
 #include "ladrixc/ladrixc.h"
 #include "pelmora.h"
@@ -241,16 +242,23 @@ void WriteExposureTables(const SaveRun& run, const SaveState& state, std::int32_
   const std::int16_t formula = slot(win.LCExpFormulaType, isStatic ? 0 : n);
   const std::int16_t count = firstTableColumns(win, formula);
   const std::string first = firstTable(*layout, formula);
-  RunRowLoop(run, book, LoadCaseSheet(n, first), first, LoadCaseTableLoop(), [count](const RowCells& c) {
-    std::array<float, 11> v{};
-    for (std::int16_t k = 0; k < count; ++k) v[static_cast<std::size_t>(k)] = c.Number(static_cast<std::int16_t>(k + 1));
-    return WriteExposureFactor(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]);
-  });
   // Written under a standard of the G group from another group: the second table becomes the
   // direct table of the new project.
   const bool conversion = inGGroup(win.ConvTargetStd) && !inGGroup(win.prjStandard);
   const bool gLayout = inGGroup(win.prjStandard);
-  RunRowLoop(run, book, LoadCaseSheet(n, layout->second), layout->second, LoadCaseTableLoop(),
+  // Outside the G group both tables land in one chain of the file: each row's comment names its
+  // table, so that opening the project puts the row back where it was.
+  const auto options = [shared = !conversion && !gLayout](ExposureTags::Table table) {
+    LoopOptions o = LoadCaseTableLoop();
+    if (shared) o.commentText = [table](std::string_view text) { return ExposureTags::Tagged(text, table); };
+    return o;
+  };
+  RunRowLoop(run, book, LoadCaseSheet(n, first), first, options(ExposureTags::Table::First), [count](const RowCells& c) {
+    std::array<float, 11> v{};
+    for (std::int16_t k = 0; k < count; ++k) v[static_cast<std::size_t>(k)] = c.Number(static_cast<std::int16_t>(k + 1));
+    return WriteExposureFactor(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]);
+  });
+  RunRowLoop(run, book, LoadCaseSheet(n, layout->second), layout->second, options(ExposureTags::Table::Second),
              [conversion, gLayout](const RowCells& c) {
                if (conversion) return WriteExposureFactor(c.Number(1), c.Number(2), c.Number(3), c.Number(4), 0, 0, 0, 0, 0, 0, 0);
                if (gLayout) return WriteExposureFactorG(c.Number(1), c.Number(2), 0, 0, c.Number(3), c.Number(4));

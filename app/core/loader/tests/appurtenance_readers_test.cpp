@@ -194,7 +194,7 @@ TEST_F(Appurtenances, OffsetTablesOfAPoleLeaveOutTheLegPosition) {
        {10.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 11.0},
        {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 11.0, 12.0},
        {1.0, 10.0, s("PANEL"), 20.0, 30.0, 40.0, 50.0, 60.0, 70.0, 80.0, 2.0, 3.0},
-       {1.0, 10.0, s("PANEL"), 20.0, 30.0, 40.0, 50.0, 60.0, 70.0, 80.0, {}, {}},
+       {1.0, 10.0, s("PANEL"), 20.0, 30.0, 40.0, 50.0, 60.0, 70.0, 80.0, 2.0, {}},
        {s("HP6"), 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0},
        {1.0, s("FLAT"), 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 11.0}},
       {3,
@@ -257,8 +257,8 @@ TEST_F(Appurtenances, NamesAndTypesAreCutToTheirFields) {
   EXPECT_EQ(Text("ANTENNAS", 2, 3), "");
   EXPECT_EQ(Cell("ANTENNAS", 1, 9), CellValue(5.0));
   EXPECT_EQ(Cell("ANTENNAS", 1, 10), CellValue(6.0));
-  // The mounts never show the second and third integers.
-  EXPECT_EQ(Cell("ANTENNA MOUNTS", 1, 9), CellValue(0.0));
+  // A mount keeps its second identifier, never the third.
+  EXPECT_EQ(Cell("ANTENNA MOUNTS", 1, 9), CellValue(5.0));
   EXPECT_EQ(Cell("ANTENNA MOUNTS", 1, 10), CellValue(0.0));
 
   gs::Antenna dish{};

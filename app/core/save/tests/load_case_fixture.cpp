@@ -1,5 +1,7 @@
 #include "load_case_fixture.h"
 
+#include "load_cases_only_steps.h"
+
 #include "ladrixc/ladrixc.h"
 #include "load_case_section.h"
 #include "load_case_tables.h"
@@ -7,22 +9,6 @@
 #include "save_driver.h"
 
 namespace save_test {
-
-namespace {
-
-// A save's other families, which these tests leave out.
-struct NoOtherTables : save::SaveSteps {
-  void AntennaTables(const save::SaveRun&, save::SaveState&) override {}
-  void StructureTables(const save::SaveRun&, save::SaveState&, bool) override {}
-  void AppurtenanceTables(const save::SaveRun&, save::SaveState&) override {}
-  void GenerateInspectionResults(frmPelmora&) override {}
-  std::int16_t CableNetworkSave(frmPelmora&, const std::string&, bool, bool, bool, bool, bool, std::string&,
-                                std::int16_t) override {
-    return -1;
-  }
-};
-
-}  // namespace
 
 void LoadCaseWindow::LoadCases(std::int32_t count) {
   for (std::int32_t n = 1; n <= count; ++n) {
@@ -60,7 +46,7 @@ void LoadCaseWindow::WriteAll(bool writeComm, bool writeError) {
 
 void LoadCaseWindow::WriteSection(bool writeComm, bool writeError) {
   Create(save::StandardNumber(win), win.PrjTowerType, true, writeComm);
-  NoOtherTables steps;
+  LoadCasesOnlySteps steps;
   save::WriteLoadCases(Run(writeComm, writeError), state, steps);
   Reopen();
 }

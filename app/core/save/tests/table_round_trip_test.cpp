@@ -109,10 +109,9 @@ std::vector<Table> Tables(const std::string& s) {
       {"ANTENNAS OFFSET", {}, {{7.0, 30.0, T("PANEL A"), 4.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 2.0}},
        ReadPanelAntennasOffTbl, true},
       {"ANTENNAS", {}, {{7.0, 30.0, T("PANEL A"), 4.0, 30.0, 5.0, 6.0, 7.0, 1.0, 2.0}}, ReadPanelAntennasTbl, true},
-      // (the mount readers stop before the last columns the writers store)
-      {"ANTENNA MOUNTS OFFSET", {}, {{9.0, 30.0, T("MOUNT"), 4.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0}},
+      {"ANTENNA MOUNTS OFFSET", {}, {{9.0, 30.0, T("MOUNT"), 4.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 3.0}},
        ReadAntennaMountOffTbl, true},
-      {"ANTENNA MOUNTS", {}, {{9.0, 30.0, T("MOUNT"), 4.0, 30.0, 5.0, 6.0, 7.0}}, ReadAntennaMountTbl, true},
+      {"ANTENNA MOUNTS", {}, {{9.0, 30.0, T("MOUNT"), 4.0, 30.0, 5.0, 6.0, 7.0, 2.0}}, ReadAntennaMountTbl, true},
   };
 }
 
