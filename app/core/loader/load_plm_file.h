@@ -31,6 +31,10 @@ std::string StandardCode(std::int16_t number, const std::string& standard);
 // empty row behind the last, while an empty sheet keeps its single empty row.
 void DropSpareLastRows(Workbook& book);
 
+// True when an appurtenance table of the offset form (a sheet titled "... OFFSET") holds a row:
+// the file keeps no flag of the form, and a project saved in the offset form opens in it again.
+bool HoldsOffsetRows(Workbook& book);
+
 // The first load case whose title holds "&STATIC&": when it is the last load case, its sheets are
 // copied into the project-wide sheets of the same titles and it is removed; one found before the
 // last is left as an ordinary load case.

@@ -2,8 +2,10 @@
 
 #include "check_cell_value.h"
 #include "check_services.h"
+#include "database_lookups.h"
 #include "load_plm_file.h"
 #include "table_definitions.h"
+#include "table_lists.h"
 #include "workbook.h"
 
 #include <algorithm>
@@ -23,13 +25,19 @@ namespace {
 
 constexpr std::int16_t kInspectionEdition = 1;
 
-// The databases and inspection lookups answer yes: the suite's rows name no database entry, and
-// what the checks ask of the project's own tables they answer from the project itself.
-class AcceptingServices final : public CheckServices {
+// The guy and line databases and the shape names of the program folder; the mount database and
+// the inspection lookups, which the suite's rows do not reach, answer yes.
+class DatabaseServices final : public CheckServices {
 public:
-  bool IsGuyInDB(std::string_view, float, std::string_view) override { return true; }
-  bool IsTxLineInDB(std::string_view, std::string_view) override { return true; }
-  bool IsMaterialShapeName(std::string_view) override { return true; }
+  DatabaseServices(const std::string& programDir, std::string units)
+      : folders_{programDir, programDir}, units_(std::move(units)) {}
+  bool IsGuyInDB(std::string_view type, float diameter, std::string_view) override {
+    return General::IsGuyInDB(folders_, type, diameter, units_);
+  }
+  bool IsTxLineInDB(std::string_view name, std::string_view) override {
+    return General::IsTxLineInDB(prompter_, folders_, name, units_);
+  }
+  bool IsMaterialShapeName(std::string_view name) override { return General::IsMaterialShapeName(folders_, name); }
   bool IsTerrainInTowerLoc() override { return false; }
   std::string getPathToMountDB(std::int32_t, std::string_view name) override { return std::string(name); }
   bool isMountingPipe(std::string_view, std::int16_t) override { return true; }
@@ -45,6 +53,11 @@ public:
   bool INST_IDIsDefined(std::string_view, std::string_view, std::int16_t) override { return true; }
   bool IsGuyElevDefinedInGuyGeom(float) override { return true; }
   bool IsGuyAzimDefinedInGuyGeom(float) override { return true; }
+
+private:
+  ScriptedPrompter prompter_;  // a refused candidate's message is no message to the user
+  DatabaseFolders folders_;
+  std::string units_;
 };
 
 // The table title of a sheet name ("LOAD_C2*WIND LOADING" -> "WIND LOADING").
@@ -59,8 +72,54 @@ const TblInfo* InfoOf(const frmPelmora& win, const std::string& title) {
   return nullptr;
 }
 
-// An input table the user fills: a sheet of a catalogue record of the loading input.
-bool IsInputSheet(const TblInfo* info) { return info && info->HasSheet() && info->RepType == 0 && info->NumCols > 0; }
+// Tables whose rows the project file keeps by a rule of their own.
+enum class Keeps {
+  Nothing,    // the suite leaves them empty
+  OneRecord,  // one record per load case: the first row, without comment or note; always there
+  NoComment,  // the rows without their comments
+};
+struct FileRule {
+  std::string_view title;
+  bool prefix;
+  Keeps keeps;
+};
+// Each from the rules of the save and the loader:
+// - the program calculates the "... CALCULATED" tables;
+// - the exposure tables are written only for the exposure type of the load case's wind record
+//   (their round trip has tests of its own in the loader);
+// - the wind record, its load factors and the print-suppression flags are one record of the load
+//   case, with no comment field;
+// - a material's comment is its type's; the supporting building and the tower location have no
+//   comment field.
+constexpr FileRule kFileRules[] = {
+    {" CALCULATED", false, Keeps::Nothing},   {"EXPOSURE FACTORS", true, Keeps::Nothing},
+    {"WIND LOADING", false, Keeps::OneRecord}, {"LOAD FACTORS", false, Keeps::OneRecord},
+    {"SUPPRESS PRINTING", true, Keeps::OneRecord}, {"MATERIAL PROPERTIES", false, Keeps::NoComment},
+    {"SUPPORTING BUILDING", false, Keeps::NoComment}, {"TOWER LOCATION", false, Keeps::NoComment},
+};
+
+std::optional<Keeps> RuleOf(std::string_view title) {
+  for (const FileRule& r : kFileRules) {
+    const bool hit = r.prefix ? title.starts_with(r.title) : (r.title.front() == ' ' ? title.ends_with(r.title) : title == r.title);
+    if (hit) return r.keeps;
+  }
+  return std::nullopt;
+}
+
+// An input table the user fills: a sheet of a catalogue record of the loading input. The
+// inspection tables are left out: their reading back belongs to the inspection subsystem, which
+// this build does not have.
+bool IsInputSheet(const frmPelmora& win, const TblInfo* info) {
+  if (!info || !info->HasSheet() || info->RepType != 0 || info->NumCols <= 0) return false;
+  if (RuleOf(info->Title) == Keeps::Nothing) return false;
+  // The window's list is the base list (its inspection tables last), then the output lists.
+  const std::string base =
+      BaseTblInfoListName(win.catalogue().EditionMode(), win.prjStandard, win.PrjTowerType, win.prjUnits == "I");
+  const std::size_t baseSize = win.catalogue().List(base).size();
+  const auto inspection = static_cast<std::size_t>(std::max(win.catalogue().NumInspTbls(base), 0));
+  const auto at = static_cast<std::size_t>(info - win.TblInfoList.data());
+  return at + inspection < baseSize;
+}
 
 std::optional<double> NumberLimit(const std::vector<LimitValue>& limits, std::size_t i) {
   if (i >= limits.size()) return std::nullopt;
@@ -75,18 +134,21 @@ std::vector<CellValue> Candidates(const TblInfo& info, std::size_t i, std::int32
   const std::int16_t kind = i < info.ColKinds.size() ? info.ColKinds[i] : std::int16_t{kRealCol};
   std::vector<CellValue> out;
   if (kind == kTextCol) {
-    for (const char* t : {"X", "C", "1", "MT1", "A", "D", "S", "Y", "N", "V", "Z", "T", "PIPE", "2", "TC1", "LE1", "BS",
-                          "E70", "R", "F", "0"})
+    // Codes and names the tables use: bracing and kind letters, references to the first rows of
+    // other tables, and entries of the shipped guy, line and dish lists.
+    for (const char* t : {"C", "X", "1", "MT1", "A", "D", "S", "Y", "N", "V", "Z", "T", "PIPE", "2", "TC1", "LE1", "FIL",
+                          "STD", "HP", "CX0.25", "EHS", "R", "F", "0"})
       out.emplace_back(std::string(t));
     out.emplace_back("N" + std::to_string(row));
     return out;
   }
   const double lo = NumberLimit(info.LowLimits, i).value_or(0.0);
   const double up = NumberLimit(info.UpLimits, i).value_or(100.0);
-  std::vector<double> tries{double(row), double(row + 1), 10.0 * row, 2.0 * row + 3, 0.0, 1.0, lo, up,
-                            std::floor((lo + up) / 2), lo + 1, up - 1};
-  if (kind == kRealCol)
-    for (double f : {0.5, 0.25, 0.75}) tries.push_back(lo + (up - lo) * f);
+  std::vector<double> tries;
+  if (kind == kRealCol) tries = {0.25, 0.5};  // guy diameters of the shipped list, exact as floats
+  for (double v : {double(row), double(row + 1), 10.0 * row, 2.0 * row + 3, 0.0, 1.0, lo, up, std::floor((lo + up) / 2),
+                   lo + 1, up - 1})
+    tries.push_back(v);
   for (double v : tries) {
     if (kind == kRealCol) v = std::round(v * 4) / 4;  // exact in a 32-bit float
     if (v >= lo && v <= up) out.emplace_back(v);
@@ -114,14 +176,47 @@ bool Blank(const CellValue& v) {
   return v.index() == 0 || (s && s->find_first_not_of(' ') == std::string::npos);
 }
 
+bool ChooseCell(frmPelmora& win, CheckServices& services, Workbook& book, std::int32_t sheet, const TblInfo& info,
+                std::int32_t row, std::int32_t dataRow, std::int32_t c, std::vector<std::string>* refused);
+
 // One filled row: each cell the first candidate the input checks accept, given the cells to its
 // left; refused cells keep their first candidate and are listed.
 void FillRow(frmPelmora& win, Workbook& book, std::int32_t sheet, const TblInfo& info, std::int32_t row,
-             std::int32_t dataRow, std::vector<std::string>& refused) {
-  AcceptingServices services;
+             std::int32_t dataRow, bool ignored, const std::string& programDir, std::vector<std::string>& refused) {
+  DatabaseServices services(programDir, win.prjUnits);
   book.SetSheet(sheet);
+  std::vector<std::int32_t> open;
   for (std::int32_t c = 1; c <= info.NumCols; ++c) {
     if (info.IsCalcCol(c) || info.IsHiddenCol(c)) continue;
+    // The checks pass over comment rows: an ignored row repeats the row above it, its numbers one
+    // higher where the limits allow (an identifier of its own).
+    if (ignored) {
+      CellValue v = book.ValueRC(row - 1, c);
+      if (auto* d = std::get_if<double>(&v); d && *d + 1 <= NumberLimit(info.UpLimits, static_cast<std::size_t>(c - 1)).value_or(*d))
+        *d += 1;
+      Put(book, row, c, v);
+      continue;
+    }
+    const auto candidates = Candidates(info, static_cast<std::size_t>(c - 1), dataRow);
+    if (!candidates.empty()) Put(book, row, c, candidates.front());
+    open.push_back(c);
+  }
+  // A rule over two cells (a guy's type and diameter) is met only once both are set: the refused
+  // cells are chosen again with the others in place.
+  for (int pass = 0; pass < 3 && !open.empty(); ++pass) {
+    std::vector<std::int32_t> still;
+    for (const std::int32_t c : open)
+      if (!ChooseCell(win, services, book, sheet, info, row, dataRow, c, pass == 2 ? &refused : nullptr))
+        still.push_back(c);
+    open = std::move(still);
+  }
+}
+
+// The first candidate of the cell that the input checks accept; the first of all when none does
+// (listed in refused when given).
+bool ChooseCell(frmPelmora& win, CheckServices& services, Workbook& book, std::int32_t sheet, const TblInfo& info,
+                std::int32_t row, std::int32_t dataRow, std::int32_t c, std::vector<std::string>* refused) {
+  {
     const auto candidates = Candidates(info, static_cast<std::size_t>(c - 1), dataRow);
     bool accepted = false;
     std::string why;
@@ -145,23 +240,26 @@ void FillRow(frmPelmora& win, Workbook& book, std::int32_t sheet, const TblInfo&
     }
     if (!accepted) {
       if (!candidates.empty()) Put(book, row, c, candidates.front());
-      refused.push_back(book.SheetName(sheet) + " row " + std::to_string(dataRow) + " column " + std::to_string(c) +
-                        " (" + why + ")");
+      if (refused)
+        refused->push_back(book.SheetName(sheet) + " row " + std::to_string(dataRow) + " column " + std::to_string(c) +
+                           " (" + why + ")");
     }
+    return accepted;
   }
 }
 
 void FillTable(frmPelmora& win, Workbook& book, std::int32_t sheet, const TblInfo& info, std::int32_t rows,
-               std::vector<std::string>& refused) {
+               const std::string& programDir, std::vector<std::string>& refused) {
+  if (RuleOf(info.Title) == Keeps::OneRecord) rows = 1;
   book.SetSheet(sheet);
   const std::int32_t fixed = book.FixedRows();
   for (std::int32_t r = 1; r <= rows; ++r) {
     const std::int32_t row = fixed + r;
     if (book.MaxRow() < row + 1) book.SetMaxRow(row + 1);
-    FillRow(win, book, sheet, info, row, r, refused);
+    FillRow(win, book, sheet, info, row, r, r == 2, programDir, refused);
     book.SetSheet(sheet);
     const std::int32_t last = book.MaxCol();
-    book.SetTextRC(row, last, "NOTE " + std::to_string(r) + " OF " + info.Title);
+    book.SetTextRC(row, last, "NOTE " + std::to_string(r) + " OF TABLE " + std::to_string(info.TblNum));
     if (r == 1 && info.HasAttachCol) {
       book.SetSelection(row, last - 1, row, last - 1);
       book.SetValidationRule("1", "pic_" + std::to_string(info.TblNum) + ".jpg");
@@ -178,20 +276,39 @@ std::vector<std::pair<std::int32_t, const TblInfo*>> InputSheets(const frmPelmor
   std::vector<std::pair<std::int32_t, const TblInfo*>> out;
   for (std::int32_t s = 1; s <= book.NumSheets(); ++s) {
     const TblInfo* info = InfoOf(win, TitleOf(book.SheetName(s)));
-    if (IsInputSheet(info)) out.emplace_back(s, info);
+    if (IsInputSheet(win, info)) out.emplace_back(s, info);
   }
   return out;
 }
 
-void SnapshotBook(const frmPelmora& win, Workbook& book, const std::string& where, std::vector<std::string>& out) {
+// The table titles of the tree by load case (0 the project-wide book): a project keeps one of the
+// polar and offset forms of an appurtenance table, a load case the exposure table of its formula
+// and the tables of its tower type.
+std::map<std::int32_t, std::set<std::string>> ShownTables(const frmPelmora& win) {
+  std::map<std::int32_t, std::set<std::string>> shown;
+  for (std::int32_t k = 1; k <= win.tvTables.Count(); ++k) {
+    const TreeNode& node = win.tvTables.Item(k);
+    if (node.Key().empty()) shown[static_cast<std::int32_t>(node.TagValue())].insert(node.Text);
+  }
+  return shown;
+}
+
+void SnapshotBook(const frmPelmora& win, Workbook& book, const std::set<std::string>& shown, const std::string& where,
+                  std::vector<std::string>& out) {
   for (const auto& [s, info] : InputSheets(win, book)) {
+    if (!shown.contains(info->Title)) continue;
     book.SetSheet(s);
     const std::int32_t fixed = book.FixedRows(), last = book.MaxCol();
     const std::string at = where + "/" + TitleOf(book.SheetName(s));
+    const auto rule = RuleOf(info->Title);
+    // Without a comment field a row keeps no comment, mark or note, and an ignored row is not kept.
+    const bool oneRecord = rule == Keeps::OneRecord, comments = !rule;
     std::vector<std::string> lines;
     std::size_t kept = 0;
-    for (std::int32_t row = fixed + 1; row <= book.MaxRow(); ++row) {
+    for (std::int32_t row = fixed + 1; row <= (oneRecord ? fixed + 1 : book.MaxRow()); ++row) {
       const std::string r = at + " row " + std::to_string(row - fixed);
+      const bool ignoredRow = book.FormatRC(row, 1).Font.Color == WorkbookColor::Comment;
+      if (!comments && ignoredRow) continue;
       bool any = false;
       for (std::int32_t c = 1; c <= info->NumCols; ++c) {
         const CellValue v = book.ValueRC(row, c);
@@ -199,12 +316,12 @@ void SnapshotBook(const frmPelmora& win, Workbook& book, const std::string& wher
         any = true;
         lines.push_back(r + " column " + std::to_string(c) + ": " + Show(v));
       }
-      if (const std::string comment = book.TextRC(row, last); !comment.empty()) {
+      if (const std::string comment = book.TextRC(row, last); comments && !comment.empty()) {
         any = true;
         lines.push_back(r + " comment: " + comment);
       }
-      if (book.FormatRC(row, 1).Font.Color == WorkbookColor::Comment && any) lines.push_back(r + " ignored");
-      if (const CellValidation* note = book.ValidationRC(row, last - 1); note && !note->Text.empty()) {
+      if (ignoredRow && any) lines.push_back(r + " ignored");
+      if (const CellValidation* note = book.ValidationRC(row, last - 1); comments && note && !note->Text.empty()) {
         any = true;
         lines.push_back(r + " picture note: " + note->Text);
       }
@@ -303,18 +420,17 @@ std::vector<std::string> RoundTripProject::Fill(std::int32_t rows) {
   w.PrjComment = "A comment text on the project";
   w.PrjNumofLegs = kind_.towerType == 2 ? 4 : 3;
   w.PrjDesignTemp = 15;
-  // The project-wide tables a user reaches: the table nodes of the tree (a project keeps one of
-  // the polar and offset forms of an appurtenance table).
-  std::set<std::string> shown;
-  for (std::int32_t k = 1; k <= w.tvTables.Count(); ++k)
-    if (w.tvTables.Item(k).Key().empty()) shown.insert(w.tvTables.Item(k).Text);
+  // The tables a user reaches: those the tree shows.
+  auto shown = ShownTables(w);
   for (const auto& [s, info] : InputSheets(w, w.bvGenTbls))
-    if (shown.contains(info->Title)) FillTable(w, w.bvGenTbls, s, *info, rows, refused);
-  for (std::int32_t n = 0; n < w.PrjNOfLC; ++n) {
+    if (shown[0].contains(info->Title)) FillTable(w, w.bvGenTbls, s, *info, rows, programDir_, refused);
+  for (std::int32_t n = 0; kind_.edition == 0 && n < w.PrjNOfLC; ++n) {
     Workbook& book = w.bvLCTbls[static_cast<std::size_t>(n)];
-    const auto sheets = InputSheets(w, book);
-    for (std::size_t k = 0; k < sheets.size(); ++k)
-      if (static_cast<std::int32_t>(k % 3) == n % 3) FillTable(w, book, sheets[k].first, *sheets[k].second, rows, refused);
+    std::size_t k = 0;
+    for (const auto& [s, info] : InputSheets(w, book))
+      if (shown[n + 1].contains(info->Title) &&
+          (RuleOf(info->Title) == Keeps::OneRecord || static_cast<std::int32_t>(k++ % 3) == n % 3))
+        FillTable(w, book, s, *info, rows, programDir_, refused);
     w.LCTitles[static_cast<std::size_t>(n)] = "LOAD CASE " + std::to_string(n + 1) + " OF " + kind_.standard;
   }
   return refused;
@@ -333,7 +449,9 @@ std::int16_t RoundTripProject::WriteLoadingFile(const std::filesystem::path& fil
 bool RoundTripProject::Reopen(const std::filesystem::path& file) {
   frmPelmora& w = freshWindow();
   std::string standard = kind_.standard, units = kind_.units;
-  return LoadPLMFile(w, opening_, file.string(), standard, units);
+  if (!LoadPLMFile(w, opening_, file.string(), standard, units)) return false;
+  w.FillTableList(w.PrjNOfLC);  // as the opener shows the window
+  return true;
 }
 
 std::vector<std::string> Snapshot(frmPelmora& win) {
@@ -358,14 +476,17 @@ std::vector<std::string> Snapshot(frmPelmora& win) {
   value("legs", win.PrjNumofLegs);
   value("design temperature", win.PrjDesignTemp);
   value("other mounting format", win.PrjOMFormat);
-  value("load cases", win.PrjNOfLC);
-  for (std::int32_t n = 1; n <= win.PrjNOfLC; ++n) {
+  // An inspection project's file holds its default load case only.
+  const bool loadCases = win.catalogue().EditionMode() == 0;
+  if (loadCases) value("load cases", win.PrjNOfLC);
+  for (std::int32_t n = 1; loadCases && n <= win.PrjNOfLC; ++n) {
     const auto i = static_cast<std::size_t>(n - 1);
     value(("load case " + std::to_string(n) + " title").c_str(), i < win.LCTitles.size() ? win.LCTitles[i] : "");
   }
-  SnapshotBook(win, win.bvGenTbls, "project", out);
-  for (std::size_t n = 0; n < win.bvLCTbls.size(); ++n)
-    SnapshotBook(win, win.bvLCTbls[n], "load case " + std::to_string(n + 1), out);
+  auto shown = ShownTables(win);
+  SnapshotBook(win, win.bvGenTbls, shown[0], "project", out);
+  for (std::size_t n = 0; loadCases && n < win.bvLCTbls.size(); ++n)
+    SnapshotBook(win, win.bvLCTbls[n], shown[static_cast<std::int32_t>(n + 1)], "load case " + std::to_string(n + 1), out);
   return out;
 }
 

@@ -10,7 +10,9 @@ namespace save {
 void WriteTransmissionLineTables(const SaveRun& run, SaveState& state) {
   const std::string& s = run.win.prjStandard;
   const bool newer = IsClusterStandard(s);
-  if (newer) {
+  // A project save keeps the clusters wherever the project holds them (the tree shows them for
+  // A1170 and in a U pole's offset form too); a loading file has them for the cluster standards.
+  if (newer || run.WriteComm) {
     RunRowLoop(run, run.win.bvGenTbls, "TRANSMISSION LINE CLUSTERS", ProjectTableLoop(), [](const RowCells& c) {
       return WriteTxLineCluster(c.Whole(1), c.Text(2).c_str(), c.Whole(3), c.Number(4), c.Whole(5), c.Number(6),
                                 c.Whole(7), c.Number(8));

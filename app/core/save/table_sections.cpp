@@ -18,7 +18,8 @@ void WriteAntennaSection(const SaveRun& run, SaveState& state) { WriteAntennaTab
 void WriteStructureSection(const SaveRun& run, SaveState&, bool writesTowerLocation) {
   const std::string& s = run.win.prjStandard;
   if (run.win.PrjTowerType == 3) {
-    if (s == "H") WriteHillInformationTable(run);
+    // The pole tree shows the hill table for both standards.
+    if (s == "H" || s == "A1170") WriteHillInformationTable(run);
     return;
   }
   if (writesTowerLocation) WriteTowerLocationTable(run);
@@ -32,7 +33,8 @@ void WriteAppurtenanceSection(const SaveRun& run, SaveState& state) {
   WriteLadderTables(run);
   WriteTransmissionLineTables(run, state);
   WriteDiscreteAppurtenanceTables(run, state);
-  if (IsClusterStandard(run.win.prjStandard)) WriteShroudTable(run);
+  // The same for the shrouds, which the tree shows for A1170 as well.
+  if (IsClusterStandard(run.win.prjStandard) || run.WriteComm) WriteShroudTable(run);
   WriteDishAndReflectorTables(run);
 }
 

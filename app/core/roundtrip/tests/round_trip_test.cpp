@@ -38,6 +38,7 @@ TEST_P(RoundTrip, OpensAsSavedAndSavesTheSameBytes) {
   const auto second = project.File("_again.KRX");
   ASSERT_EQ(project.Save(second), 0) << LastMessage(project.prompter());
   const std::string again = ReadBytes(second);
+  if (const char* keep = std::getenv("RTKEEP")) { std::filesystem::copy_file(first, std::string(keep) + "/a.krx", std::filesystem::copy_options::overwrite_existing); std::filesystem::copy_file(second, std::string(keep) + "/b.krx", std::filesystem::copy_options::overwrite_existing); }
   EXPECT_EQ(again.size(), bytes.size());
   const auto diff = std::mismatch(bytes.begin(), bytes.end(), again.begin(), again.end());
   EXPECT_TRUE(diff.first == bytes.end() && diff.second == again.end())
