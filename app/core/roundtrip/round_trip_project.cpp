@@ -136,8 +136,8 @@ std::vector<CellValue> Candidates(const TblInfo& info, std::size_t i, std::int32
   if (kind == kTextCol) {
     // Codes and names the tables use: bracing and kind letters, references to the first rows of
     // other tables, and entries of the shipped guy, line and dish lists.
-    for (const char* t : {"C", "X", "1", "MT1", "A", "D", "S", "Y", "N", "V", "Z", "T", "PIPE", "2", "TC1", "LE1", "FIL",
-                          "STD", "HP", "CX0.25", "EHS", "R", "F", "0"})
+    for (const char* t : {"C", "X", "1", "MT1", "A", "D", "S", "Y", "N", "V", "Z", "T", "M", "W", "O", "PIPE", "2", "TC1",
+                          "LE1", "FIL", "STD", "HP", "CX0.25", "EHS", "R", "F", "0"})
       out.emplace_back(std::string(t));
     out.emplace_back("N" + std::to_string(row));
     return out;
@@ -176,87 +176,119 @@ bool Blank(const CellValue& v) {
   return v.index() == 0 || (s && s->find_first_not_of(' ') == std::string::npos);
 }
 
-bool ChooseCell(frmPelmora& win, CheckServices& services, Workbook& book, std::int32_t sheet, const TblInfo& info,
-                std::int32_t row, std::int32_t dataRow, std::int32_t c, std::vector<std::string>* refused);
+// A cell of a filled row and what it may hold.
+struct FilledCell {
+  Workbook* book;
+  std::int32_t sheet;
+  const TblInfo* info;
+  std::int32_t row, dataRow, col;
+  std::vector<CellValue> candidates;
+};
 
-// One filled row: each cell the first candidate the input checks accept, given the cells to its
-// left; refused cells keep their first candidate and are listed.
-void FillRow(frmPelmora& win, Workbook& book, std::int32_t sheet, const TblInfo& info, std::int32_t row,
-             std::int32_t dataRow, bool ignored, const std::string& programDir, std::vector<std::string>& refused) {
-  DatabaseServices services(programDir, win.prjUnits);
+// The rows filled so far: the cells the input checks decide, and the ignored rows, which repeat
+// the row above them once that is chosen.
+struct FillWork {
+  std::vector<FilledCell> cells;
+  std::vector<FilledCell> ignoredRows;  // col unused
+};
+
+// Whether the input checks accept the value in the cell, the other cells as they stand.
+bool Accepts(frmPelmora& win, CheckServices& services, const FilledCell& cell, const CellValue& v, std::string* why) {
+  Workbook& book = *cell.book;
+  book.SetSheet(cell.sheet);
+  Put(book, cell.row, cell.col, v);
+  CheckRun run(win, services);
+  std::string msg;
+  bool ok = false;
+  try {
+    ok = CheckCellValue(run, v, cell.info->Title, *cell.info, book, static_cast<std::int16_t>(cell.sheet), cell.row,
+                        static_cast<std::int16_t>(cell.col), msg);
+  } catch (const std::exception&) {
+  }
+  book.SetSheet(cell.sheet);
+  if (why && why->empty()) *why = msg;
+  return ok;
+}
+
+// The first candidate the checks accept; the first of all stays when none does.
+bool Choose(frmPelmora& win, CheckServices& services, const FilledCell& cell, std::string* why) {
+  for (const CellValue& v : cell.candidates)
+    if (Accepts(win, services, cell, v, why)) return true;
+  if (!cell.candidates.empty()) Put(*cell.book, cell.row, cell.col, cell.candidates.front());
+  return false;
+}
+
+// A row with the first candidate in every cell; the cells are chosen once every table is filled,
+// so that references to the first rows of later tables resolve.
+void FillRow(Workbook& book, std::int32_t sheet, const TblInfo& info, std::int32_t row, std::int32_t dataRow,
+             bool ignored, FillWork& work) {
   book.SetSheet(sheet);
-  std::vector<std::int32_t> open;
+  if (ignored) work.ignoredRows.push_back({&book, sheet, &info, row, dataRow, 0, {}});
   for (std::int32_t c = 1; c <= info.NumCols; ++c) {
     if (info.IsCalcCol(c) || info.IsHiddenCol(c)) continue;
-    // The checks pass over comment rows: an ignored row repeats the row above it, its numbers one
-    // higher where the limits allow (an identifier of its own).
-    if (ignored) {
-      CellValue v = book.ValueRC(row - 1, c);
-      if (auto* d = std::get_if<double>(&v); d && *d + 1 <= NumberLimit(info.UpLimits, static_cast<std::size_t>(c - 1)).value_or(*d))
-        *d += 1;
-      Put(book, row, c, v);
-      continue;
-    }
-    const auto candidates = Candidates(info, static_cast<std::size_t>(c - 1), dataRow);
-    if (!candidates.empty()) Put(book, row, c, candidates.front());
-    open.push_back(c);
+    FilledCell cell{&book, sheet, &info, row, dataRow, c, Candidates(info, static_cast<std::size_t>(c - 1), dataRow)};
+    if (!cell.candidates.empty()) Put(book, row, c, cell.candidates.front());
+    if (!ignored) work.cells.push_back(std::move(cell));
   }
-  // A rule over two cells (a guy's type and diameter) is met only once both are set: the refused
-  // cells are chosen again with the others in place.
-  for (int pass = 0; pass < 3 && !open.empty(); ++pass) {
-    std::vector<std::int32_t> still;
-    for (const std::int32_t c : open)
-      if (!ChooseCell(win, services, book, sheet, info, row, dataRow, c, pass == 2 ? &refused : nullptr))
-        still.push_back(c);
+}
+
+// Every cell chosen: in turn, again for those refused while others were still at their first
+// candidate, then in pairs of one row (a guy's type and its diameter are checked together). The
+// ignored rows then repeat the rows above them, their numbers one higher where the limits allow
+// (an identifier of their own; the checks pass over comment rows).
+void ChooseCells(frmPelmora& win, const std::string& programDir, FillWork& work, std::vector<std::string>& refused) {
+  DatabaseServices services(programDir, win.prjUnits);
+  std::vector<const FilledCell*> open;
+  for (const FilledCell& cell : work.cells) open.push_back(&cell);
+  for (int pass = 0; pass < 2 && !open.empty(); ++pass) {
+    std::vector<const FilledCell*> still;
+    for (const FilledCell* cell : open)
+      if (!Choose(win, services, *cell, nullptr)) still.push_back(cell);
     open = std::move(still);
   }
-}
-
-// The first candidate of the cell that the input checks accept; the first of all when none does
-// (listed in refused when given).
-bool ChooseCell(frmPelmora& win, CheckServices& services, Workbook& book, std::int32_t sheet, const TblInfo& info,
-                std::int32_t row, std::int32_t dataRow, std::int32_t c, std::vector<std::string>* refused) {
-  {
-    const auto candidates = Candidates(info, static_cast<std::size_t>(c - 1), dataRow);
-    bool accepted = false;
+  for (std::size_t i = 0; i < open.size(); ++i)
+    for (std::size_t j = i + 1; open[i] && j < open.size(); ++j) {
+      const FilledCell* a = open[i];
+      const FilledCell* b = open[j];
+      if (!b || a->book != b->book || a->sheet != b->sheet || a->row != b->row) continue;
+      bool found = false;
+      for (const CellValue& va : a->candidates) {
+        for (const CellValue& vb : b->candidates) {
+          Put(*a->book, a->row, a->col, va);
+          found = Accepts(win, services, *b, vb, nullptr) && Accepts(win, services, *a, va, nullptr);
+          if (found) break;
+        }
+        if (found) break;
+      }
+      if (found) open[i] = open[j] = nullptr;
+    }
+  for (const FilledCell* cell : open) {
     std::string why;
-    for (const CellValue& v : candidates) {
-      Put(book, row, c, v);
-      CheckRun run(win, services);
-      std::string msg;
-      bool ok = false;
-      try {
-        ok = CheckCellValue(run, v, info.Title, info, book, static_cast<std::int16_t>(sheet), row,
-                            static_cast<std::int16_t>(c), msg);
-      } catch (const std::exception&) {
-        ok = false;
-      }
-      book.SetSheet(sheet);
-      if (why.empty()) why = msg;
-      if (ok) {
-        accepted = true;
-        break;
-      }
+    if (cell && !Choose(win, services, *cell, &why))
+      refused.push_back(cell->book->SheetName(cell->sheet) + " row " + std::to_string(cell->dataRow) + " column " +
+                        std::to_string(cell->col) + " (" + why + ")");
+  }
+  for (const FilledCell& r : work.ignoredRows) {
+    Workbook& book = *r.book;
+    book.SetSheet(r.sheet);
+    for (std::int32_t c = 1; c <= r.info->NumCols; ++c) {
+      if (r.info->IsCalcCol(c) || r.info->IsHiddenCol(c)) continue;
+      CellValue v = book.ValueRC(r.row - 1, c);
+      const auto up = NumberLimit(r.info->UpLimits, static_cast<std::size_t>(c - 1));
+      if (auto* d = std::get_if<double>(&v); d && *d + 1 <= up.value_or(*d)) *d += 1;
+      Put(book, r.row, c, v);
     }
-    if (!accepted) {
-      if (!candidates.empty()) Put(book, row, c, candidates.front());
-      if (refused)
-        refused->push_back(book.SheetName(sheet) + " row " + std::to_string(dataRow) + " column " + std::to_string(c) +
-                           " (" + why + ")");
-    }
-    return accepted;
   }
 }
 
-void FillTable(frmPelmora& win, Workbook& book, std::int32_t sheet, const TblInfo& info, std::int32_t rows,
-               const std::string& programDir, std::vector<std::string>& refused) {
+void FillTable(Workbook& book, std::int32_t sheet, const TblInfo& info, std::int32_t rows, FillWork& work) {
   if (RuleOf(info.Title) == Keeps::OneRecord) rows = 1;
   book.SetSheet(sheet);
   const std::int32_t fixed = book.FixedRows();
   for (std::int32_t r = 1; r <= rows; ++r) {
     const std::int32_t row = fixed + r;
     if (book.MaxRow() < row + 1) book.SetMaxRow(row + 1);
-    FillRow(win, book, sheet, info, row, r, r == 2, programDir, refused);
+    FillRow(book, sheet, info, row, r, r == 2, work);
     book.SetSheet(sheet);
     const std::int32_t last = book.MaxCol();
     book.SetTextRC(row, last, "NOTE " + std::to_string(r) + " OF TABLE " + std::to_string(info.TblNum));
@@ -420,19 +452,26 @@ std::vector<std::string> RoundTripProject::Fill(std::int32_t rows) {
   w.PrjComment = "A comment text on the project";
   w.PrjNumofLegs = kind_.towerType == 2 ? 4 : 3;
   w.PrjDesignTemp = 15;
+  // A topography method of the file's range (1 to 3) where the standard has one; the older
+  // standards keep none.
+  const bool groupG = kind_.standard == "G" || kind_.standard == "H" || kind_.standard == "C12" ||
+                      kind_.standard == "C18" || kind_.standard == "A1170";
+  w.PrjTopoMethod = groupG ? 1 : 0;
   // The tables a user reaches: those the tree shows.
   auto shown = ShownTables(w);
+  FillWork work;
   for (const auto& [s, info] : InputSheets(w, w.bvGenTbls))
-    if (shown[0].contains(info->Title)) FillTable(w, w.bvGenTbls, s, *info, rows, programDir_, refused);
+    if (shown[0].contains(info->Title)) FillTable(w.bvGenTbls, s, *info, rows, work);
   for (std::int32_t n = 0; kind_.edition == 0 && n < w.PrjNOfLC; ++n) {
     Workbook& book = w.bvLCTbls[static_cast<std::size_t>(n)];
     std::size_t k = 0;
     for (const auto& [s, info] : InputSheets(w, book))
       if (shown[n + 1].contains(info->Title) &&
           (RuleOf(info->Title) == Keeps::OneRecord || static_cast<std::int32_t>(k++ % 3) == n % 3))
-        FillTable(w, book, s, *info, rows, programDir_, refused);
+        FillTable(book, s, *info, rows, work);
     w.LCTitles[static_cast<std::size_t>(n)] = "LOAD CASE " + std::to_string(n + 1) + " OF " + kind_.standard;
   }
+  ChooseCells(w, programDir_, work, refused);
   return refused;
 }
 
