@@ -33,8 +33,10 @@ void WriteAppurtenanceSection(const SaveRun& run, SaveState& state) {
   WriteLadderTables(run);
   WriteTransmissionLineTables(run, state);
   WriteDiscreteAppurtenanceTables(run, state);
-  // The same for the shrouds, which the tree shows for A1170 as well.
-  if (IsClusterStandard(run.win.prjStandard) || run.WriteComm) WriteShroudTable(run);
+  // A project save keeps the shrouds wherever the tree shows them (A1170 too); a loading file
+  // has them for the cluster standards only.
+  const std::string& s = run.win.prjStandard;
+  if (IsClusterStandard(s) || (run.WriteComm && IsNewerStandard(s))) WriteShroudTable(run);
   WriteDishAndReflectorTables(run);
 }
 
