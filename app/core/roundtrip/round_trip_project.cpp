@@ -236,10 +236,12 @@ void FillRow(Workbook& book, std::int32_t sheet, const TblInfo& info, std::int32
 // candidate, then in pairs of one row (a guy's type and its diameter are checked together). The
 // ignored rows then repeat the rows above them, their numbers one higher where the limits allow
 // (an identifier of their own; the checks pass over comment rows).
-void ChooseCells(frmPelmora& win, const std::string& programDir, FillWork& work, std::vector<std::string>& refused) {
+void ChooseCells(frmPelmora& win, const std::string& programDir, FillWork& work, bool checked,
+                 std::vector<std::string>& refused) {
   DatabaseServices services(programDir, win.prjUnits);
   std::vector<const FilledCell*> open;
-  for (const FilledCell& cell : work.cells) open.push_back(&cell);
+  for (const FilledCell& cell : work.cells)
+    if (checked) open.push_back(&cell);
   for (int pass = 0; pass < 2 && !open.empty(); ++pass) {
     std::vector<const FilledCell*> still;
     for (const FilledCell* cell : open)
@@ -439,7 +441,7 @@ void RoundTripProject::MakeNew(std::int32_t loadCases) {
   w.FillTableList(w.PrjNOfLC);
 }
 
-std::vector<std::string> RoundTripProject::Fill(std::int32_t rows) {
+std::vector<std::string> RoundTripProject::Fill(std::int32_t rows, bool checked) {
   frmPelmora& w = *win_;
   std::vector<std::string> refused;
   w.txtPrjTitle = "ROUND TRIP OF " + kind_.Name();
@@ -471,8 +473,22 @@ std::vector<std::string> RoundTripProject::Fill(std::int32_t rows) {
         FillTable(book, s, *info, rows, work);
     w.LCTitles[static_cast<std::size_t>(n)] = "LOAD CASE " + std::to_string(n + 1) + " OF " + kind_.standard;
   }
-  ChooseCells(w, programDir_, work, refused);
+  ChooseCells(w, programDir_, work, checked, refused);
   return refused;
+}
+
+std::int64_t RoundTripProject::DataRows() {
+  std::int64_t rows = 0;
+  auto count = [&](Workbook& book) {
+    for (const auto& [s, info] : InputSheets(*win_, book)) {
+      book.SetSheet(s);
+      for (std::int32_t r = book.FixedRows() + 1; r <= book.MaxRow(); ++r)
+        if (!Blank(book.ValueRC(r, 1)) || !Blank(book.ValueRC(r, 2))) ++rows;
+    }
+  };
+  count(win_->bvGenTbls);
+  for (Workbook& book : win_->bvLCTbls) count(book);
+  return rows;
 }
 
 std::int16_t RoundTripProject::Save(const std::filesystem::path& file) {

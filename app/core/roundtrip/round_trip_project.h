@@ -63,8 +63,11 @@ public:
   // the input checks accept; the second row of each is an ignored (comment) row; each row has a
   // comment and the first a picture note. Load case n fills every third load-case table
   // starting at its n-th, so that the load cases differ. Returns the cells the input checks
-  // refused for every candidate, as "table row column".
-  std::vector<std::string> Fill(std::int32_t rows = 2);
+  // refused for every candidate, as "table row column". Unchecked, every cell keeps its first
+  // candidate (for sizes where only the amount of data matters).
+  std::vector<std::string> Fill(std::int32_t rows = 2, bool checked = true);
+  // The data rows of every table of the project, load cases included.
+  std::int64_t DataRows();
   // The program's project save, and the loading file of Calculate Loads; 0 when written.
   std::int16_t Save(const std::filesystem::path& file);
   std::int16_t WriteLoadingFile(const std::filesystem::path& file);
