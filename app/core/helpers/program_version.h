@@ -10,7 +10,7 @@ struct ProgramVersion {
   int Revision = 0;
 };
 
-inline constexpr ProgramVersion kProgramVersion{2, 1, 4};
+inline constexpr ProgramVersion kProgramVersion{7, 0, 0};
 
 // 2.1.4 gives 214, 2.10.4 gives 2104.
 constexpr std::int32_t VersionNumber(const ProgramVersion& version) {

@@ -13,6 +13,8 @@
 
 #include "ladrixc/ladrixc.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -74,6 +76,10 @@ void readProjectValues(frmPelmora& win) {
   ReadTowerLegs(win);
   std::int16_t projectKind = static_cast<std::int16_t>(win.PrjType);
   ReadProjType(&projectKind);
+  // The file keeps the first five inspection-report table flags; the sixth stays as it was.
+  std::array<std::int16_t, 5> report{};
+  if (ReadInspecReportTblPrint(&report[0], &report[1], &report[2], &report[3], &report[4]) == 0)
+    std::copy(report.begin(), report.end(), win.InspRepTblFlags.begin());
   ReadDAWindLoadFlag(&win.PrjWindonAppFlag);
   ReadConsiderKaFlag(&win.PrjConsiderKa);
   ReadFWMeasureFlag(&win.PrjFWMeasure);
@@ -261,6 +267,7 @@ bool LoadPLMFile(frmPelmora& win, OpeningServices& opening, const std::string& F
       return fail("The project " + FullFlN + " was not opened: its inspection tables did not load.");
 
     loader::SettleLoadedTables(win);
+    win.PrjIsAppOffset = loader::HoldsOffsetRows(win.bvGenTbls);
   } catch (const std::exception& e) {
     return fail("The project " + FullFlN + " was not opened: " + e.what());
   }
@@ -268,5 +275,26 @@ bool LoadPLMFile(frmPelmora& win, OpeningServices& opening, const std::string& F
   opening.CheckAllTbls(win, true, false, true, false);
   return true;
 }
+
+namespace loader {
+
+bool HoldsOffsetRows(Workbook& book) {
+  const std::int32_t shown = book.Sheet();
+  bool filled = false;
+  for (std::int32_t s = 1; s <= book.NumSheets() && !filled; ++s) {
+    if (!book.SheetName(s).ends_with(" OFFSET")) continue;
+    book.SetSheet(s);
+    for (std::int32_t r = book.FixedRows() + 1; r <= book.MaxRow() && !filled; ++r)
+      for (std::int32_t c = 1; c < book.MaxCol() && !filled; ++c) {
+        const CellValue v = book.ValueRC(r, c);
+        const auto* text = std::get_if<std::string>(&v);
+        filled = std::holds_alternative<double>(v) || (text && !VB::Trim(*text).empty());
+      }
+  }
+  book.SetSheet(shown);
+  return filled;
+}
+
+}  // namespace loader
 
 void LoadNewEmptyPrj(frmPelmora& win, OpeningServices& opening) { opening.CheckAllTbls(win, true, false, true, false); }

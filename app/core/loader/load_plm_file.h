@@ -53,6 +53,10 @@ void DropSpareLastRows(Workbook& book);
 // load-case grid on its last sheet, and the static load case merged back.
 void SettleLoadedTables(frmPelmora& win);
 
+// True when an appurtenance table of the offset form (a sheet titled "... OFFSET") holds a row:
+// the file keeps no flag of the form, and a project saved in the offset form opens in it again.
+bool HoldsOffsetRows(Workbook& book);
+
 // The first load case whose title holds "&STATIC&": when it is the last load case, its sheets are
 // copied into the project-wide sheets of the same titles and it is removed; one found before the
 // last is left as an ordinary load case.

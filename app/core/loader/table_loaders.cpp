@@ -33,7 +33,6 @@ using Condition = bool (*)(const ReadContext&, std::int16_t edition);
 
 bool always(const ReadContext&, std::int16_t) { return true; }
 bool hillUnderHA1170(const ReadContext& c, std::int16_t) { return c.StandardIsOneOf({"H", "A1170"}); }
-bool hillUnderH(const ReadContext& c, std::int16_t) { return c.StandardIsOneOf({"H"}); }
 bool underA(const ReadContext& c, std::int16_t) { return c.StandardIsOneOf({"A"}); }
 bool editions01(const ReadContext&, std::int16_t edition) { return edition == 0 || edition == 1; }
 bool buildingStandards(const ReadContext& c, std::int16_t) { return c.StandardIsOneOf({"H", "C12", "C18"}); }
@@ -138,7 +137,7 @@ constexpr TableStep kBoltAndWeld[] = {{"BOLT LINES", ReadBoltLinesTbl, 1}, {"BOL
                                       {"WELD LINES", ReadWeldLinesTbl, 1}, {"WELD GROUPS", ReadWeldGroupsTbl, 1}};
 
 constexpr TableStep kPoleTables[] = {
-    withoutStep(kCounty), withCondition(kHill, hillUnderH), kMatTypes, kMatProps, kPoleAssembly, kPoleSection,
+    withoutStep(kCounty), withCondition(kHill, hillUnderHA1170), kMatTypes, kMatProps, kPoleAssembly, kPoleSection,
     kPoleFlanges, kFlangeGussets, kHoleInShell, kHoleReinforc, kBoltAndWeld[0], kBoltAndWeld[1], kBoltAndWeld[2],
     kBoltAndWeld[3], kLattFrame, kShrouds, kPanelAntennas, kPanelAntennasOff, kAntennaMount, kAntennaMountOff,
     kLadder, kLadderOffset, kTXCluster, kTXLine, kTXLineOffset, kOtherMount, kOtherMountOffset, kAntennas,

@@ -10,7 +10,10 @@ namespace save {
 void WriteTransmissionLineTables(const SaveRun& run, SaveState& state) {
   const std::string& s = run.win.prjStandard;
   const bool newer = IsClusterStandard(s);
-  if (newer) {
+  // A project save keeps the clusters wherever the tree shows them (A1170 and a U pole's offset
+  // form too); a loading file has them for the cluster standards only.
+  const bool shown = IsNewerStandard(s) || (s == "U" && run.win.PrjTowerType == 3);
+  if (newer || (run.WriteComm && shown)) {
     RunRowLoop(run, run.win.bvGenTbls, "TRANSMISSION LINE CLUSTERS", ProjectTableLoop(), [](const RowCells& c) {
       return WriteTxLineCluster(c.Whole(1), c.Text(2).c_str(), c.Whole(3), c.Number(4), c.Whole(5), c.Number(6),
                                 c.Whole(7), c.Number(8));

@@ -25,6 +25,8 @@ void writeTable(const SaveRun& run, std::int32_t n, Workbook& book, const FlagTa
   LoopOptions options = LoadCaseTableLoop();
   options.rows = RowFilter::SkipBlank;
   options.progress = Progress::PerFilledTable;
+  // The flags record has no comment field: a comment would be a record no reader takes back.
+  options.comments = false;
   RunRowLoop(run, book, LoadCaseSheet(n, table.title), table.title, options, [&](const RowCells& c) {
     return table.write(n, c.Whole(1), c.Whole(2), c.Whole(3), c.Whole(4), c.Whole(5), c.Whole(6), c.Whole(7),
                        c.Whole(8));

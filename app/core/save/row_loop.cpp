@@ -139,8 +139,10 @@ LoopResult RunRowLoop(const SaveRun& run, Workbook& book, std::string_view sheet
       ++row;
       continue;
     }
-    // An ignored first row leaves out every row of its record.
-    if (skipIgnored && mWorkspace::IsCommentedRow(book, sheet, row, run.WriteComm)) {
+    // An ignored first row leaves out every row of its record. A table without comment fields
+    // cannot mark an ignored row: a project save passes over it rather than store it as active.
+    const bool unmarkable = run.WriteComm && !options.comments;
+    if ((skipIgnored || unmarkable) && mWorkspace::IsCommentedRow(book, sheet, row, run.WriteComm && !unmarkable)) {
       row += rows;
       continue;
     }

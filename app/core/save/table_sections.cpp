@@ -18,7 +18,8 @@ void WriteAntennaSection(const SaveRun& run, SaveState& state) { WriteAntennaTab
 void WriteStructureSection(const SaveRun& run, SaveState&, bool writesTowerLocation) {
   const std::string& s = run.win.prjStandard;
   if (run.win.PrjTowerType == 3) {
-    if (s == "H") WriteHillInformationTable(run);
+    // The pole tree shows the hill table for both standards.
+    if (s == "H" || s == "A1170") WriteHillInformationTable(run);
     return;
   }
   if (writesTowerLocation) WriteTowerLocationTable(run);
@@ -32,7 +33,10 @@ void WriteAppurtenanceSection(const SaveRun& run, SaveState& state) {
   WriteLadderTables(run);
   WriteTransmissionLineTables(run, state);
   WriteDiscreteAppurtenanceTables(run, state);
-  if (IsClusterStandard(run.win.prjStandard)) WriteShroudTable(run);
+  // A project save keeps the shrouds wherever the tree shows them (A1170 too); a loading file
+  // has them for the cluster standards only.
+  const std::string& s = run.win.prjStandard;
+  if (IsClusterStandard(s) || (run.WriteComm && IsNewerStandard(s))) WriteShroudTable(run);
   WriteDishAndReflectorTables(run);
 }
 

@@ -209,6 +209,8 @@ void WriteWindLoadingRec(const SaveRun& run, SaveState& state, std::int32_t n, W
   LoopOptions options = LoadCaseTableLoop();
   options.firstRowOnly = true;
   options.progress = Progress::PerTable;
+  // The wind record has no comment field: a comment would be a record no reader takes back.
+  options.comments = false;
   RunRowLoop(run, book, testName, title, options, [&](const RowCells&) {
     return WriteWindLoading(AdjusttoPelmoraAzim(win, rec.wind_azimuth, run.WriteComm), rec.wind_speed,
                             rec.wind_pressure, rec.ice_thickness, rec.ice_density, rec.exp_type, rec.std_type,

@@ -10,6 +10,7 @@
 
 #include "ladrixc/ladrixc.h"
 
+#include <array>
 #include <bit>
 #include <filesystem>
 #include <fstream>
@@ -303,6 +304,27 @@ TEST_F(LoadOpening, EachStandardAndTowerKindReadsItsOwnTables) {
 }
 
 // ---- header values ----
+
+// The file keeps the first five inspection-report flags and no flag of the appurtenance form: a
+// project whose offset tables hold rows opens in the offset form.
+TEST_F(LoadOpening, ReportFlagsAndTheOffsetFormComeBack) {
+  for (const bool offsetRows : {false, true}) {
+    SCOPED_TRACE(offsetRows);
+    Create(kG, 1);
+    ASSERT_EQ(WriteInspecReportTblPrint(1, 0, 1, 0, 1), 0);
+    if (offsetRows) {
+      ASSERT_EQ(WriteAntennaOffset("STD", 100, 0, 4, 0, 1, 0, 1, 0), 0);
+    } else {
+      ASSERT_EQ(WriteAntenna("STD", 100, 0, 4, 5, 0, 0), 0);
+    }
+    LoadCase("ONE", 1);
+    Close();
+    Window().InspRepTblFlags[5] = 1;
+    ASSERT_TRUE(LoadPLMFile(*win, opening, path, standard, units));
+    EXPECT_EQ(win->InspRepTblFlags, (std::array<std::int16_t, 6>{1, 0, 1, 0, 1, 1}));
+    EXPECT_EQ(win->PrjIsAppOffset, offsetRows);
+  }
+}
 
 TEST_F(LoadOpening, DesignTemperatureOfOlderFilesInTheGuyedMastEdition) {
   struct Case {

@@ -15,13 +15,13 @@
 namespace {
 
 // Tables the shipped lists do not hold for a project although its tree shows them: A1170 has no
-// pole list (its poles take the lattice list), and the U pole list has no antenna tables, which
-// the inspection edition's version opens.
+// pole list (its poles take the lattice list), and the U pole list has no antenna tables (the
+// file keeps antenna tables for the newer standards only).
 std::set<std::string> notListed(std::int16_t edition, std::string_view standard, std::int16_t tower) {
   if (standard == "A1170" && tower >= 3)
     return {"POLE ASSEMBLY", "POLE SECTIONS", "POLE FLANGES", "FLANGE GUSSETS", "ACCESS HOLE IN SHELL",
             "ACCESS HOLE REINFORCING", "POLE RESISTANCES"};
-  if (standard == "U" && tower >= 3 && edition == 1)
+  if (standard == "U" && tower >= 3 && edition != 2)
     return {"ANTENNAS", "ANTENNA MOUNTS", "ANTENNAS OFFSET", "ANTENNA MOUNTS OFFSET"};
   return {};
 }

@@ -95,8 +95,8 @@ TEST(LatticeTreeG, GuyedMastPolarInTheGuyedMastEdition) {
             concat({{"TOWER STRUCTURE"}, kLatticeStructureGuyed,
                     {"APPURTENANCES", "  LADDER GEOMETRY", "  TRANSMISSION LINE CLUSTERS", "  TRANSMISSION LINES",
                      "  LINEAR PROJECTED AREA", "  DISCRETE APPURTENANCES", "  DISCRETE PROJECTED AREA",
-                     "  MICROWAVE PARABOLIC ANTENNAS", "  PASSIVE REFLECTORS", "  SHROUDS",
-                     "  DESCRIPTION OF OUTRIGGER", "GUY INFORMATION", "  GUY GEOMETRY"}}));
+                     "  MICROWAVE PARABOLIC ANTENNAS", "  ANTENNAS", "  ANTENNA MOUNTS", "  PASSIVE REFLECTORS",
+                     "  SHROUDS", "  DESCRIPTION OF OUTRIGGER", "GUY INFORMATION", "  GUY GEOMETRY"}}));
   ASSERT_NE(p.win.tvTables.SelectedItem(), nullptr);
   EXPECT_EQ(p.win.tvTables.SelectedItem()->Index(), 2);
   EXPECT_EQ(p.win.tvTables.SelectedItem()->Text, "LATTICE MAST GEOMETRY");
@@ -129,8 +129,8 @@ TEST(LatticeTreeG, A1170ListsTheClustersOnlyInTheOffsetForm) {
   EXPECT_EQ(ChildTexts(offset.win.tvTables.Item("APPURTENANCES")),
             (Lines{"LADDER GEOMETRY OFFSET", "TRANSMISSION LINE CLUSTERS", "TRANSMISSION LINES OFFSET",
                    "LINEAR PROJECTED AREA", "DISCRETE APPURTENANCES OFFSET", "DISCRETE PROJECTED AREA",
-                   "MICROWAVE PARABOLIC ANTENNAS OFFSET", "PASSIVE REFLECTORS OFFSET", "SHROUDS",
-                   "DESCRIPTION OF OUTRIGGER"}));
+                   "MICROWAVE PARABOLIC ANTENNAS OFFSET", "ANTENNAS OFFSET", "ANTENNA MOUNTS OFFSET",
+                   "PASSIVE REFLECTORS OFFSET", "SHROUDS", "DESCRIPTION OF OUTRIGGER"}));
   expectNodesMatchRows(offset.win.tvTables, LatticeTreeRows());
 }
 
@@ -180,13 +180,16 @@ TEST(LatticeTreeG, InspectionEditionMapsTheTower) {
   EXPECT_EQ(Lines(mw + 1, mw + 3), (Lines{"ANTENNAS OFFSET", "ANTENNA MOUNTS OFFSET"}));
 }
 
-TEST(LatticeTreeG, ThisVersionShowsNoAntennaTablesInTheGuyedMastEdition) {
-  for (bool offset : {false, true}) {
-    TreeProject p(kGuyedMast, "H", 1, offset);
-    p.win.FillTableListLatticeG();
-    for (const char* t : {"ANTENNAS", "ANTENNA MOUNTS", "ANTENNAS OFFSET", "ANTENNA MOUNTS OFFSET"})
-      EXPECT_FALSE(has(p.win.tvTables, t)) << t;
-  }
+TEST(LatticeTreeG, ThisVersionShowsTheAntennaTablesInBothEditions) {
+  for (std::int16_t edition : {kGuyedMast, kInspection})
+    for (bool offset : {false, true}) {
+      TreeProject p(edition, "H", 1, offset);
+      p.win.FillTableListLatticeG();
+      for (const char* t : {"ANTENNAS", "ANTENNA MOUNTS"}) {
+        const std::string title = std::string(t) + (offset ? " OFFSET" : "");
+        EXPECT_TRUE(has(p.win.tvTables, title)) << title << " edition " << edition;
+      }
+    }
 }
 
 // ---- the version gate ----
@@ -201,7 +204,7 @@ TEST(AntennaVersionGate, OpensAtTheEditionsVersion) {
                         {kGuyedMast, kAntennaTablesVersionGuyedMast, true},
                         {kInspection, kAntennaTablesVersionInspection - 1, false},
                         {kInspection, kAntennaTablesVersionInspection, true},
-                        {kGuyedMast, VersionNumber(kProgramVersion), false},
+                        {kGuyedMast, VersionNumber(kProgramVersion), true},
                         {kInspection, VersionNumber(kProgramVersion), true},
                         {kCableNetwork, 99999, false},
                         {7, 99999, false}};
@@ -296,8 +299,8 @@ TEST(PoleTree, GPolarInTheGuyedMastEdition) {
             concat({kPoleStructure,
                     {"APPURTENANCES", "  LADDER GEOMETRY", "  TRANSMISSION LINE CLUSTERS", "  TRANSMISSION LINES",
                      "  LINEAR PROJECTED AREA", "  DISCRETE APPURTENANCES", "  DISCRETE PROJECTED AREA",
-                     "  MICROWAVE PARABOLIC ANTENNAS", "  PASSIVE REFLECTORS", "  SHROUDS", "GUY INFORMATION",
-                     "  GUY GEOMETRY"}}));
+                     "  MICROWAVE PARABOLIC ANTENNAS", "  ANTENNAS", "  ANTENNA MOUNTS", "  PASSIVE REFLECTORS",
+                     "  SHROUDS", "GUY INFORMATION", "  GUY GEOMETRY"}}));
   EXPECT_EQ(p.win.tvTables.SelectedItem()->Text, "POLE ASSEMBLY");
   expectNodesMatchRows(p.win.tvTables, PoleTreeRows());
 }
@@ -355,8 +358,8 @@ TEST(PoleTree, OptionalRowsPerStandard) {
         EXPECT_EQ(has(tree, "TRANSMISSION LINE CLUSTERS"), offset ? c.clustersOffset : c.clustersPolar) << at;
         EXPECT_EQ(has(tree, "LINEAR PROJECTED AREA"), c.areas) << at;
         EXPECT_EQ(has(tree, "DISCRETE PROJECTED AREA"), c.areas) << at;
-        // The version of this program opens the gate in the inspection edition only.
-        const bool antennas = c.antennas && edition == kInspection;
+        // The version of this program opens the gate in both editions.
+        const bool antennas = c.antennas;
         EXPECT_EQ(has(tree, offset ? "ANTENNAS OFFSET" : "ANTENNAS"), antennas) << at;
         EXPECT_EQ(has(tree, offset ? "ANTENNA MOUNTS OFFSET" : "ANTENNA MOUNTS"), antennas) << at;
         EXPECT_EQ(has(tree, "SHROUDS"), c.shrouds) << at;

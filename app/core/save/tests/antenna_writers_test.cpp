@@ -115,18 +115,26 @@ TEST_F(Antennas, PoleOffsetRowsCarryZerosForTheLegValues) {
   EXPECT_EQ((std::vector<int>{m.antid, m.mntid, m.mntpipeid}), (std::vector<int>{9, 0, 0}));
 }
 
+// A loading file has shrouds for the cluster standards; a project save keeps them for A1170 too,
+// whose tree shows the table.
 TEST_F(Antennas, ShroudsOnlyForTheClusterStandards) {
   AddTable("SHROUDS", Kinds(8));
   PutRow("SHROUDS", 1, {10.0, 20.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0});
-  for (const char* standard : {"H", "A1170", "U"}) {
-    SCOPED_TRACE(standard);
-    win.prjStandard = standard;
+  struct Case {
+    const char* standard;
+    bool projectSave;
+    std::int32_t rows;
+  };
+  for (const Case& c : {Case{"H", false, 1}, Case{"A1170", false, 0}, Case{"U", false, 0}, Case{"H", true, 1},
+                        Case{"A1170", true, 1}, Case{"U", true, 0}}) {
+    SCOPED_TRACE(std::string(c.standard) + (c.projectSave ? " project save" : " loading file"));
+    win.prjStandard = c.standard;
     Create(7, 1);
     save::SaveState state;
-    save::WriteAppurtenanceSection(Run(true, true), state);
+    save::WriteAppurtenanceSection(Run(c.projectSave, c.projectSave), state);
     Reopen();
     ASSERT_EQ(ReadShrouds(), 0);
-    EXPECT_EQ(ShroudsSize(), std::string(standard) == "H" ? 1 : 0);
+    EXPECT_EQ(ShroudsSize(), c.rows);
     DeleteObj();
   }
 }

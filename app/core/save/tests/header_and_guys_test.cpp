@@ -34,7 +34,7 @@ TEST_F(Header, StandardIValuesOneBasedAndTheExposureDefault) {
   EXPECT_EQ(exp.letter, 'C');
   std::int32_t version = 0;
   ASSERT_EQ(ReadFileVersion(&version), 0);
-  EXPECT_EQ(version, 214);
+  EXPECT_EQ(version, 700);  // at the readers' highest version gate
   char title[81] = {};
   ASSERT_EQ(ReadProjectTitle(title), 0);
   EXPECT_STREQ(title, "Mast 7");

@@ -63,6 +63,23 @@ TEST_F(RowLoop, LoadingFileLeavesIgnoredRowsAndCommentsOut) {
   EXPECT_EQ(CommentOf("WELD LINES", 1), "");
 }
 
+// A table without comment fields cannot mark an ignored row: a project save passes over it
+// instead of storing it as an active row; a loading file leaves it out as always.
+TEST_F(RowLoop, IgnoredRowsOfTablesWithoutCommentFieldsAreNotStored) {
+  save::LoopOptions options = save::ProjectTableLoop();
+  options.comments = false;
+  for (const bool projectSave : {true, false}) {
+    SCOPED_TRACE(projectSave);
+    seen.clear();
+    RunRowLoop(Run(projectSave, projectSave), win.bvGenTbls, "WELD LINES", options, Answering({0, 0, 0}));
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{1, 4}));
+  }
+  seen.clear();
+  Create(2, 1);  // the comments need a file
+  RunRowLoop(Run(true, true), win.bvGenTbls, "WELD LINES", save::ProjectTableLoop(), Answering({0, 0, 0}));
+  EXPECT_EQ(seen, (std::vector<std::int32_t>{1, 3, 4}));  // with comment fields it is kept, marked
+}
+
 TEST_F(RowLoop, WholeNumbersRoundHalvesToEven) {
   PutRow("WELD GROUPS", 1, {1.0, 2.0, 1.0, 1.0, 1.0, 1.0, 2.5, 3.5, -2.5});
   Create(2, 1);

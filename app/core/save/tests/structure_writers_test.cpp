@@ -192,7 +192,8 @@ TEST_F(Structure, SiteTablesByStandardAndTowerType) {
     bool location;
     std::int32_t hills;
   };
-  for (const Case c : {Case{"A", 1, true, 1}, Case{"A", 1, false, 1}, Case{"A1170", 3, false, 0},
+  // An A1170 pole keeps its hill table: its tree shows it.
+  for (const Case c : {Case{"A", 1, true, 1}, Case{"A", 1, false, 1}, Case{"A1170", 3, false, 1},
                        Case{"H", 3, false, 1}, Case{"G", 1, false, 0}}) {
     SCOPED_TRACE(std::string(c.standard) + " " + std::to_string(c.towerType));
     win.prjStandard = c.standard;

@@ -134,9 +134,6 @@ TEST_P(RoundTrip, EveryTableComesBack) {
   const auto [standard, number] = GetParam();
   win.prjStandard = standard;
   win.PrjTowerType = 1;
-  // The program's version number is below the guyed-mast edition's thresholds for reading the
-  // offset, connection, shroud and antenna tables back; the inspection edition's are lower.
-  catalogue = FixedCatalogue(1);
   const bool newer = std::string(standard) != "U";
   auto tables = Tables(standard);
   for (auto& t : tables) {

@@ -163,7 +163,8 @@ TEST_F(Wind, AnEmptyOrIgnoredRowWritesNoRecord) {
   EXPECT_EQ(wait.value(), 2);  // the wind step all the same, and the extra loadings' step
   DeleteObj();
 
-  // An ignored row is left out of a loading file only.
+  // An ignored row is left out of a loading file, and a project save cannot mark it (the wind
+  // record has no comment field): neither stores it as the load case's active wind.
   win.bvLCTbls.clear();
   win.LCTitles.clear();
   win.LCGustOption.clear();
@@ -175,7 +176,7 @@ TEST_F(Wind, AnEmptyOrIgnoredRowWritesNoRecord) {
   EXPECT_EQ(Written().wind_speed, 0);
   DeleteObj();
   WriteAll(true, true);
-  EXPECT_EQ(Written().wind_speed, 20);
+  EXPECT_EQ(Written().wind_speed, 0);
 }
 
 TEST_F(Wind, AzimuthRelativeToTheTrueAzimuthOnlyInALoadingFile) {

@@ -1,4 +1,5 @@
 #include "help_fixture.h"
+#include "program_version.h"
 #include "scripted_prompter.h"
 #include "version_check.h"
 
@@ -84,15 +85,17 @@ TEST_F(Notice, CheckForUpdatesAnswersAtOnce) {
 }
 
 TEST_F(Notice, TheBalloonIsCountedPerVersionAndTheIconBlinks) {
-  publish("5.2.1\r  ");
+  // A published version above the running one.
+  const std::string newer = std::to_string(kProgramVersion.Major + 1) + ".2.1";
+  publish(newer + "\r  ");
   for (int k = 0; k < 6; ++k) notice.ShowNewVersionNotice(false);
   // Shown while the stored count is 4 or less: five showings, then none at start-up.
   ASSERT_EQ(area.messages.size(), 5u);
   EXPECT_EQ(area.messages[0],
-            "New version 5.2.1 of the TORVALEER software is now available.\r\n"
+            "New version " + newer + " of the TORVALEER software is now available.\r\n"
             "Please click here to download and install these updates.");
   EXPECT_EQ(area.titles[0], "TORVALEER v" + RunningVersionText());
-  EXPECT_EQ(ed.read("systray.txt").rfind("5.2.1;5", 0), 0u) << ed.read("systray.txt");
+  EXPECT_EQ(ed.read("systray.txt").rfind(newer + ";5", 0), 0u) << ed.read("systray.txt");
   EXPECT_EQ(timers.period, 2000);
   // The double-click restores the window and always shows it.
   tray.Notify(515);
@@ -105,7 +108,7 @@ TEST_F(Notice, TheBalloonIsCountedPerVersionAndTheIconBlinks) {
   timers.tick();
   EXPECT_EQ(tray.IconHandle(), 11u);
   // A newer version starts again from zero.
-  publish("5.2.2");
+  publish(std::to_string(kProgramVersion.Major + 1) + ".2.2");
   notice.ShowNewVersionNotice(false);
   EXPECT_EQ(area.messages.size(), 7u);
 }

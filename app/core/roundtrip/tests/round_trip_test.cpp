@@ -1,0 +1,153 @@
+// Every kind of project a user can make, filled in every input table, saved, closed and opened
+// again: it comes back as it was, a second save gives the same bytes, and its loading file for
+// the outside programs is sound and holds every row.
+#include "round_trip_project.h"
+
+#include "record_file_check.h"
+
+#include "ladrix_test/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace round_trip {
+namespace {
+
+bool Pole(const ProjectKind& k) { return k.towerType == 3; }
+// The suite keeps metric projects in the offset form of the appurtenance tables.
+bool Polar(const ProjectKind& k) { return k.units == "I"; }
+bool GroupG(const ProjectKind& k) {
+  return k.standard == "G" || k.standard == "H" || k.standard == "C12" || k.standard == "C18" || k.standard == "A1170";
+}
+
+// Faults the suite finds that are not mended yet, each with the cases it shows in. A line of a
+// table (and column, when given) is left out of both snapshots for those cases, and the second
+// save is not compared byte for byte, since it writes what the reopened project holds. An entry
+// whose fault no longer shows fails the case, so that the list stays true.
+struct KnownFault {
+  bool (*applies)(const ProjectKind&);
+  std::string_view table;
+  std::string_view column;  // " column n:" or empty for every line of the table
+};
+const KnownFault kKnownFaults[] = {
+    // The line's whole number in column 11: written for A1170 and the poles, read back only for
+    // the lattices of the older standards.
+    {[](const ProjectKind& k) {
+       return Polar(k) && (k.standard == "A1170" || (Pole(k) && k.standard != "C12" && k.standard != "C18"));
+     },
+     "TRANSMISSION LINES", " column 11:"},
+    // A pole of the G group: the offset lines are written in the lattice layout, read in the pole's.
+    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && GroupG(k) && k.standard != "A1170"; }, "TRANSMISSION LINES OFFSET",
+     " column 7:"},
+    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && GroupG(k) && k.standard != "A1170"; }, "TRANSMISSION LINES OFFSET",
+     " column 8:"},
+    // A U pole's material types: column 11 comes back 0.
+    {[](const ProjectKind& k) { return Pole(k) && k.standard == "U"; }, "MATERIAL TYPES", " column 11:"},
+    // An A1170 pole takes the lattice list, while its offset tables are written and read in the
+    // pole layouts.
+    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "LADDER GEOMETRY OFFSET", ""},
+    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "TRANSMISSION LINES OFFSET", ""},
+    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "DISCRETE APPURTENANCES OFFSET", ""},
+    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "MICROWAVE PARABOLIC ANTENNAS OFFSET", ""},
+    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "PASSIVE REFLECTORS OFFSET", ""},
+    // A C pole of the guyed-mast edition: four support tables of the tree do not come back.
+    {[](const ProjectKind& k) { return k.edition == 0 && Pole(k) && k.standard == "C"; }, "GUY DISPLACEMENT RESTRAINTS", ""},
+    {[](const ProjectKind& k) { return k.edition == 0 && Pole(k) && k.standard == "C"; }, "INITIAL DISPLACEMENTS", ""},
+    {[](const ProjectKind& k) { return k.edition == 0 && Pole(k) && k.standard == "C"; }, "SPECIAL  FACTORS", ""},
+    {[](const ProjectKind& k) { return k.edition == 0 && Pole(k) && k.standard == "C"; }, "MAST RESTRAINTS AT SUPPORT", ""},
+};
+
+// A pole's loading file refuses its first pole-assembly (or discrete-appurtenance) row although
+// the input checks passed it; an imperial A1170 pole is written.
+bool LoadingFileRefusesARow(const ProjectKind& k) { return Pole(k) && !(k.standard == "A1170" && k.units == "I"); }
+
+// Messages a valid project may give while its loading file is written: the torsion-resistor note
+// of an inspection project's single guy, and the A1170 pole's load-case table its list lacks
+// (a known fault: its poles take the lattice list).
+bool ExpectedMessage(const ProjectKind& k, std::string_view text) {
+  return text.starts_with("Torsion Resistor can be calculated for 6 or 8 guys") ||
+         (Pole(k) && k.standard == "A1170" && text.starts_with("The table is not in the catalogue of this project"));
+}
+
+// The snapshot without the lines of the known faults of the case; those go to left.
+std::vector<std::string> WithoutKnownFaults(std::vector<std::string> lines, const ProjectKind& kind,
+                                            std::vector<std::string>& left) {
+  std::erase_if(lines, [&](const std::string& line) {
+    for (const KnownFault& f : kKnownFaults) {
+      if (!f.applies(kind)) continue;
+      const std::string table = "/" + std::string(f.table) + " row ";
+      if (line.find(table) != std::string::npos && (f.column.empty() || line.find(f.column) != std::string::npos)) {
+        left.push_back(line);
+        return true;
+      }
+    }
+    return false;
+  });
+  return lines;
+}
+
+struct RoundTrip : ::testing::TestWithParam<ProjectKind> {
+  ladrix_test::TempDir dir;
+};
+
+std::string LastMessage(ScriptedPrompter& p) { return p.texts().empty() ? std::string() : p.texts().back(); }
+
+TEST_P(RoundTrip, OpensAsSavedAndSavesTheSameBytes) {
+  const ProjectKind& kind = GetParam();
+  const bool faulty = std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults),
+                                  [&](const KnownFault& f) { return f.applies(kind); });
+  RoundTripProject project(kind, dir.path(), PROGRAM_DATA_DIR);
+  project.MakeNew(3);
+  EXPECT_EQ(project.Fill(), std::vector<std::string>{}) << "cells no candidate passed the input checks for";
+  std::vector<std::string> leftEntered, leftReopened;
+  const std::vector<std::string> entered = Snapshot(project.win());
+  const std::vector<std::string> expected = WithoutKnownFaults(entered, kind, leftEntered);
+
+  const auto first = project.File(".KRX");
+  ASSERT_EQ(project.Save(first), 0) << LastMessage(project.prompter());
+  EXPECT_EQ(FirstDifference(entered, Snapshot(project.win())), "") << "the save changed the project";
+  const std::string bytes = ReadBytes(first);
+
+  ASSERT_TRUE(project.Reopen(first)) << LastMessage(project.prompter());
+  const std::vector<std::string> reopened = Snapshot(project.win());
+  EXPECT_EQ(FirstDifference(expected, WithoutKnownFaults(reopened, kind, leftReopened)), "");
+  if (faulty) {
+    EXPECT_NE(FirstDifference(leftEntered, leftReopened), "") << "a known fault of this case no longer shows: update the list";
+  }
+  EXPECT_EQ(ReadBytes(first), bytes);  // opening only reads
+
+  const auto second = project.File("_again.KRX");
+  ASSERT_EQ(project.Save(second), 0) << LastMessage(project.prompter());
+  if (!faulty) {
+    const std::string again = ReadBytes(second);
+    const auto diff = std::mismatch(bytes.begin(), bytes.end(), again.begin(), again.end());
+    EXPECT_TRUE(diff.first == bytes.end() && diff.second == again.end())
+        << "first differing byte at " << (diff.first - bytes.begin()) << " of " << bytes.size() << " and "
+        << again.size();
+  }
+
+  const auto loading = project.File(".PLM");
+  const std::int16_t written = project.WriteLoadingFile(loading);
+  EXPECT_EQ(FirstDifference(reopened, Snapshot(project.win())), "") << "the loading file changed the project";
+  for (const auto& prompt : project.prompter().prompts())
+    EXPECT_TRUE(ExpectedMessage(kind, prompt.text) || (LoadingFileRefusesARow(kind) && &prompt == &project.prompter().prompts().back()))
+        << prompt.text;
+  if (LoadingFileRefusesARow(kind)) {
+    EXPECT_EQ(written, -1) << "the known refusal of a pole row no longer shows: update the list";
+    return;
+  }
+  ASSERT_EQ(written, 0) << LastMessage(project.prompter());
+  const save_test::RecordFileCheck check = save_test::CheckRecordFile(loading.string());
+  EXPECT_EQ(check.problems, std::vector<std::string>{});
+  // A guyed-mast project's load cases and the static one behind them; an inspection project's
+  // default load case.
+  EXPECT_EQ(check.loadCases, kind.edition == 0 ? project.win().PrjNOfLC : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, RoundTrip, ::testing::ValuesIn(AllProjectKinds()),
+                         [](const ::testing::TestParamInfo<ProjectKind>& info) { return info.param.Name(); });
+
+}  // namespace
+}  // namespace round_trip
