@@ -1,7 +1,7 @@
 #include "program_save_steps.h"
 
+#include "cable_network_save.h"
 #include "pelmora.h"
-#include "prompter.h"
 #include "save_run.h"
 #include "table_sections.h"
 
@@ -20,12 +20,14 @@ void ProgramSaveSteps::GenerateInspectionResults(frmPelmora&) {
                     "The inspection results cannot be computed: the inspection formulas are not in this build.");
 }
 
-std::int16_t ProgramSaveSteps::CableNetworkSave(frmPelmora& win, const std::string& FullFlN, bool, bool, bool, bool,
-                                                bool, std::string&, std::int16_t) {
-  win.prompter().tell("The cable-network project could not be saved to " + FullFlN +
-                          ": the cable-network file writer is not in this build.",
-                      {}, PromptIcon::Critical);
-  return -1;
+std::int16_t ProgramSaveSteps::CableNetworkSave(frmPelmora& win, const SaveEnvironment& env, const std::string& FullFlN,
+                                                bool ConverData, bool WriteComm, bool WriteError, bool SortData,
+                                                bool ShowProgress, std::string& ProgressMsg, std::int16_t GenRep) {
+  // The cable-network writer answers 1 for a failed save, the driver's callers look for -1.
+  return CreateBCAF(win, env, FullFlN, ConverData, WriteComm, WriteError, SortData, ShowProgress, ProgressMsg, GenRep,
+                    false) == 0
+             ? 0
+             : -1;
 }
 
 }  // namespace save

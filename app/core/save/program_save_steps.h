@@ -15,8 +15,8 @@ public:
   // No inspection formulas are built yet: the save fails with a message instead of storing no
   // results as if they had been computed.
   void GenerateInspectionResults(frmPelmora& win) override;
-  // The cable-network file writer is not built yet: the user is told and the save fails (-1).
-  std::int16_t CableNetworkSave(frmPelmora& win, const std::string& FullFlN, bool ConverData, bool WriteComm,
+  // The cable-network file writer; a failed save (told to the user) gives -1.
+  std::int16_t CableNetworkSave(frmPelmora& win, const SaveEnvironment& env, const std::string& FullFlN, bool ConverData, bool WriteComm,
                                 bool WriteError, bool SortData, bool ShowProgress, std::string& ProgressMsg,
                                 std::int16_t GenRep) override;
 };

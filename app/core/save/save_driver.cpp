@@ -159,7 +159,7 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
   using namespace save;
   const std::int16_t edition = win.catalogue().EditionMode();
   if (edition == kCableNetworkEdition)
-    return env.steps->CableNetworkSave(win, FullFlN, ConverData, WriteComm, WriteError, SortData, ShowProgress,
+    return env.steps->CableNetworkSave(win, env, FullFlN, ConverData, WriteComm, WriteError, SortData, ShowProgress,
                                        ProgressMsg, GenRep);
   RefreshData(win);
   SaveXml xml(win.prompter(), env.ProgramFolder);

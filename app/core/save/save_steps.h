@@ -14,6 +14,8 @@ class Workbook;
 
 namespace save {
 
+struct SaveEnvironment;
+
 // The state of one save that later writers read.
 struct SaveState {
   IntermediateGuys guys;        // built before "GUY GEOMETRY", read by the guyed load-case tables
@@ -54,7 +56,7 @@ public:
   // The inspection results computed from the written file (an inspection save with GenRep 1).
   virtual void GenerateInspectionResults(frmPelmora& win) = 0;
   // The whole save of the cable-network edition, through its own file library.
-  virtual std::int16_t CableNetworkSave(frmPelmora& win, const std::string& FullFlN, bool ConverData, bool WriteComm,
+  virtual std::int16_t CableNetworkSave(frmPelmora& win, const SaveEnvironment& env, const std::string& FullFlN, bool ConverData, bool WriteComm,
                                         bool WriteError, bool SortData, bool ShowProgress, std::string& ProgressMsg,
                                         std::int16_t GenRep) = 0;
 };

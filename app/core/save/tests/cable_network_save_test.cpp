@@ -3,6 +3,7 @@
 // the save's failures, and files that must not open.
 #include "cable_network_save.h"
 #include "load_bca_file.h"
+#include "program_save_steps.h"
 #include "project_file.h"
 #include "sheet_row_fill.h"
 
@@ -152,9 +153,13 @@ struct CableNetworkProject : ::testing::Test {
     Put("PRESCRIBED DISPLACEMENT OF ANCHORS", 1, 1, {2.0, 0.0, 0.125, 0.0, 0.5, 0.0, 0.0}, "settles");
   }
 
+  // Through the save driver and the program's save steps, as the program saves a project.
   std::int16_t ProjectSave() {
     std::string message;
-    return CreateBCAF(*win, env, path, false, true, true, false, true, message, 0, false);
+    save::ProgramSaveSteps steps;
+    save::SaveEnvironment program = env;
+    program.steps = &steps;
+    return CreatePLMF(*win, program, path, false, true, true, false, true, message, 0);
   }
   std::int16_t SolverInput(const std::string& file, bool noWindIce = false) {
     std::string message;

@@ -1,5 +1,5 @@
-// The program's save steps: the services that this build does not have fail the save with a
-// message and leave the file on disk as it was.
+// The program's save steps: a service that this build does not have fails the save with a
+// message and leaves the file on disk as it was.
 #include "save_fixture.h"
 
 #include "program_save_steps.h"
@@ -34,8 +34,7 @@ TEST_F(ProgramSteps, MissingServicesFailTheSaveAndKeepTheFile) {
     std::int16_t genRep;
     const char* told;  // a part of the message
   };
-  for (const Case& c : {Case{1, 1, "inspection formulas are not in this build"},
-                        Case{2, 0, "cable-network file writer is not in this build"}}) {
+  for (const Case& c : {Case{1, 1, "inspection formulas are not in this build"}}) {
     SCOPED_TRACE(c.edition);
     catalogue = FixedCatalogue(c.edition);
     win.prjStandard = "G";

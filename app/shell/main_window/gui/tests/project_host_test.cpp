@@ -17,8 +17,10 @@
 
 #include "qt_test_environment.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -57,7 +59,27 @@ struct Program {
     main.EnableMenus();
     view.setLogic(&main);
     view.resize(1400, 900);
+    // The first activation shows the project manager; these tests open their files themselves, so
+    // it is closed as soon as it shows, and what it said is left out of Told.
+    bool managerClosed = false;
+    QObject::connect(&managerCloser, &QTimer::timeout, [&managerClosed] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "dlgProjectManager" && w->isVisible()) {
+          w->close();
+          managerClosed = true;
+        }
+    });
+    managerCloser.start(10);
     view.show();
+    for (int i = 0; i < 300 && !managerClosed; ++i) QTest::qWait(10);
+    managerCloser.stop();
+    toldBefore = prompter.texts().size();
+  }
+
+  // What the user was told since the program was up.
+  std::vector<std::string> Told() const {
+    const std::vector<std::string> all = prompter.texts();
+    return {all.begin() + static_cast<std::ptrdiff_t>(toldBefore), all.end()};
   }
 
   // A guyed mast of standard G with two load cases and a guy row, written by the program's save.
@@ -123,6 +145,8 @@ struct Program {
   save::ProgramSaveSteps steps;
   ProjectHost host{view, main, prompter, registry, steps};
   MainWindowServices services;
+  QTimer managerCloser;
+  std::size_t toldBefore = 0;
 };
 
 TEST(ProjectHost, OpenEditSaveCloseAndReopen) {
@@ -153,7 +177,7 @@ TEST(ProjectHost, OpenEditSaveCloseAndReopen) {
   frmPelmora* again = p.Open(file);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(p.GuyElevation(*again), 120);
-  for (const std::string& t : p.prompter.texts()) ADD_FAILURE() << "told: " << t;
+  for (const std::string& t : p.Told()) ADD_FAILURE() << "told: " << t;
 }
 
 TEST(ProjectHost, SaveAsWritesTheNewNameAndRenamesTheWindow) {
@@ -410,7 +434,7 @@ TEST(ProjectHost, AFileTheLoaderRefusesOpensNoWindow) {
   EXPECT_EQ(p.Open(bad), nullptr);
   EXPECT_EQ(p.SubWindows(), 0);
   EXPECT_FALSE(p.main.open.PrjIsOpen);
-  EXPECT_FALSE(p.prompter.texts().empty());
+  EXPECT_FALSE(p.Told().empty());
   EXPECT_FALSE(p.main.menus.Item("mnuFileSave").Enabled);
 }
 
