@@ -1,0 +1,27 @@
+#include "text_editor_choice.h"
+
+#include "vb_rules.h"
+
+dlgEditor::dlgEditor(std::string& TextEditorPath, Prompter& prompter)
+    : txtFileName(VB::Trim(TextEditorPath)), TextEditorPath_(TextEditorPath), prompter_(prompter) {}
+
+void dlgEditor::cmdBrowse_Click() {
+  const std::optional<std::string> file = prompter_.openFile("Open", "");
+  if (file && !file->empty()) txtFileName = *file;
+}
+
+void dlgEditor::cmdOK_Click() {
+  Tag = "1";
+  done_ = true;
+}
+
+void dlgEditor::cmdCancel_Click() {
+  Tag = "0";
+  done_ = true;
+}
+
+void dlgEditor::Form_Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  if (VB::Val(Tag) == 1) TextEditorPath_ = VB::Trim(txtFileName);
+}
