@@ -5,24 +5,9 @@
 #include "load_case_tables.h"
 #include "row_loop.h"
 #include "save_driver.h"
+#include "writer_test_steps.h"
 
 namespace save_test {
-
-namespace {
-
-// A save's other families, which these tests leave out.
-struct NoOtherTables : save::SaveSteps {
-  void AntennaTables(const save::SaveRun&, save::SaveState&) override {}
-  void StructureTables(const save::SaveRun&, save::SaveState&, bool) override {}
-  void AppurtenanceTables(const save::SaveRun&, save::SaveState&) override {}
-  void GenerateInspectionResults(frmPelmora&) override {}
-  std::int16_t CableNetworkSave(frmPelmora&, const std::string&, bool, bool, bool, bool, bool, std::string&,
-                                std::int16_t) override {
-    return -1;
-  }
-};
-
-}  // namespace
 
 void LoadCaseWindow::LoadCases(std::int32_t count) {
   for (std::int32_t n = 1; n <= count; ++n) {

@@ -6,37 +6,13 @@
 #include "guyed_record.h"
 #include "run_fixture.h"
 
-#include "hed/hed_encoder.h"
 #include "ladrix_test/reference_folder.h"
 #include "ladrixc/ladrixc.h"
 #include "refdb/database_builder.h"
 #include "save_driver.h"
-#include "save_steps.h"
+#include "writer_test_steps.h"
 
 namespace {
-
-// Only the writer's own families: the project-wide tables of the other families are not what
-// this file is about.
-struct WriterOnlySteps : save::SaveSteps {
-  void AntennaTables(const save::SaveRun&, save::SaveState&) override {}
-  void StructureTables(const save::SaveRun&, save::SaveState&, bool) override {}
-  void AppurtenanceTables(const save::SaveRun&, save::SaveState&) override {}
-  void GenerateInspectionResults(frmPelmora&) override {}
-  std::int16_t CableNetworkSave(frmPelmora&, const std::string&, bool, bool, bool, bool, bool, std::string&,
-                                std::int16_t) override {
-    return -1;
-  }
-};
-
-// A table of the header file with wide limits; kind 1 a text column, 2 real.
-hed::Entry Wide(int number, const char* title, std::vector<std::uint8_t> kinds) {
-  hed::Entry e{.tableNumber = number, .columnKinds = kinds, .headingLines = {title}, .format = "(f10.2)"};
-  for (auto k : kinds) {
-    e.upperLimits.push_back(k == 1 ? "!" : "100000");
-    e.lowerLimits.push_back(k == 1 ? "!" : "-100000");
-  }
-  return e;
-}
 
 // The project side with the program's loading-file writer.
 struct WritingHost : Host {
@@ -52,7 +28,7 @@ struct WritingHost : Host {
 
 struct GuyLoadsInFile : RunFixture {
   ladrix_test::ReferenceFolder refs;
-  WriterOnlySteps steps;
+  save_test::NoOtherTables steps;
   WritingHost writer;
   RunContext writing{writer, context, strip, run.Folders, prompter, wait};
 
@@ -61,8 +37,8 @@ struct GuyLoadsInFile : RunFixture {
     const refdb::GuyEntry ehs{"EHS", 0.5f, 26.9f, 0.517f, 0.15f, 29000, 24000, 6.6e-6f};
     refs.write(refdb::guyFileName('I'), refdb::encodeGuyDatabase(std::span(&ehs, 1)));
     const hed::Entry tables[] = {
-        Wide(1, "GUY GEOMETRY", {2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2}),
-        Wide(2, "EXTRA LOADINGS", {1, 2, 2, 2, 2, 2, 2, 2, 2}),
+        save_test::WideTable(1, "GUY GEOMETRY", {2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2}),
+        save_test::WideTable(2, "EXTRA LOADINGS", {1, 2, 2, 2, 2, 2, 2, 2, 2}),
     };
     refs.write("PelmousI.hed", hed::encodeFile(hed::Variant::Input, tables));
     win.Flags.HadDataCheck = win.Flags.DataIsOk = true;
