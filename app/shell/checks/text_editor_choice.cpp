@@ -10,18 +10,10 @@ void dlgEditor::cmdBrowse_Click() {
   if (file && !file->empty()) txtFileName = *file;
 }
 
-void dlgEditor::cmdOK_Click() {
-  Tag = "1";
-  done_ = true;
-}
+void dlgEditor::cmdOK_Click() { Tag = "1"; }
 
-void dlgEditor::cmdCancel_Click() {
-  Tag = "0";
-  done_ = true;
-}
+void dlgEditor::cmdCancel_Click() { Tag = "0"; }
 
 void dlgEditor::Form_Unload() {
-  if (unloaded_) return;
-  unloaded_ = true;
   if (VB::Val(Tag) == 1) TextEditorPath_ = VB::Trim(txtFileName);
 }

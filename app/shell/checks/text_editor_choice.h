@@ -17,16 +17,13 @@ public:
 
   // "Browse...": the Open dialog without a filter; a chosen file replaces the box's text.
   void cmdBrowse_Click();
-  // "OK" marks "1"; "Cancel", Esc and the close box leave "0". Each ends the dialog.
+  // "OK" marks "1"; "Cancel", Esc and the close box leave "0". The window then closes.
   void cmdOK_Click();
   void cmdCancel_Click();
-  // The unload: only a mark of "1" stores the box's text, trimmed, as the setting. Once.
+  // The unload: only a mark of "1" stores the box's text, trimmed, as the setting.
   void Form_Unload();
-
-  bool Done() const { return done_; }
 
 private:
   std::string& TextEditorPath_;
   Prompter& prompter_;
-  bool done_ = false, unloaded_ = false;
 };
