@@ -60,6 +60,29 @@ ProcessOutcome RunAndWaitFor(const std::string& program, const std::vector<std::
   return outcome;
 }
 
+LimitedOutcome RunAndWaitAtMost(const std::string& program, const std::vector<std::string>& args,
+                                const std::filesystem::path& workdir, std::chrono::milliseconds limit) {
+  LimitedOutcome outcome;
+  const pid_t pid = spawn(program, args, workdir, &outcome.startError);
+  if (pid < 0) return outcome;
+  outcome.started = true;
+  const auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) {
+      outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      return outcome;
+    }
+    if (done < 0 && errno != EINTR) return outcome;
+    if (std::chrono::steady_clock::now() >= end) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  outcome.timedOut = true;
+  std::thread([pid] { waitFor(pid); }).detach();
+  return outcome;
+}
+
 bool StartDetached(const std::string& program, const std::vector<std::string>& args) {
   const pid_t pid = spawn(program, args, {});
   if (pid < 0) return false;

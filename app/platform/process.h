@@ -1,6 +1,7 @@
 // Child processes: programs are started directly with their arguments, never through a shell.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,14 @@ struct ProcessOutcome {
 // As RunAndWait, telling a program that could not be started from one that failed.
 ProcessOutcome RunAndWaitFor(const std::string& program, const std::vector<std::string>& args,
                              const std::filesystem::path& workdir = {});
+
+// What became of a program waited for at most a time limit: as ProcessOutcome, and whether the
+// limit passed first. A program still running then is left to run; it is reaped in the background.
+struct LimitedOutcome : ProcessOutcome {
+  bool timedOut = false;
+};
+LimitedOutcome RunAndWaitAtMost(const std::string& program, const std::vector<std::string>& args,
+                                const std::filesystem::path& workdir, std::chrono::milliseconds limit);
 
 // Starts a program and returns at once; the child is reaped in the background. False when it
 // could not be started.

@@ -57,4 +57,21 @@ TEST(Process, StartsWithoutWaiting) {
   fs::remove_all(dir);
 }
 
+TEST(Process, WaitsAtMostTheLimit) {
+  const auto quick = platform::RunAndWaitAtMost("false", {}, {}, std::chrono::seconds(10));
+  EXPECT_TRUE(quick.started);
+  EXPECT_FALSE(quick.timedOut);
+  EXPECT_EQ(quick.exitCode, 1);
+
+  const auto start = std::chrono::steady_clock::now();
+  const auto slow = platform::RunAndWaitAtMost("sleep", {"5"}, {}, std::chrono::milliseconds(100));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_TRUE(slow.started);
+  EXPECT_TRUE(slow.timedOut);
+
+  const auto missing = platform::RunAndWaitAtMost("/no/such/program", {}, {}, std::chrono::seconds(1));
+  EXPECT_FALSE(missing.started);
+  EXPECT_EQ(missing.startError, ENOENT);
+}
+
 }  // namespace

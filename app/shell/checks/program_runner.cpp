@@ -58,6 +58,18 @@ int StartAndWaitMinimized(const std::string& program, const std::vector<std::str
   return StartAndWait(program, args, workdir);
 }
 
+void StartProgram(const std::string& program, const std::vector<std::string>& args) {
+  if (!platform::StartDetached(program, args)) throw VB::Error(1, "Can't start " + program);
+}
+
+bool StartAndWaitAtMost(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& workdir, std::chrono::milliseconds limit) {
+  const platform::LimitedOutcome outcome = platform::RunAndWaitAtMost(program, args, workdir, limit);
+  if (!outcome.started)
+    throw VB::Error(1, "Can't start " + program + ": " + std::strerror(outcome.startError));
+  return !outcome.timedOut;
+}
+
 }  // namespace General
 
 void RunOutsideProgram(const OutsideRun& run, const RunFolders& folders, Prompter& prompter,

@@ -9,6 +9,7 @@
 #include "prompter.h"
 #include "wait_dialog.h"
 
+#include <chrono>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -36,6 +37,15 @@ int StartAndWait(const std::string& program, const std::vector<std::string>& arg
                  const std::string& workdir = {});
 int StartAndWaitMinimized(const std::string& program, const std::vector<std::string>& args = {},
                           const std::string& workdir = {});
+
+// Starts the program (no shell) and returns at once; one that cannot be started is error 1.
+void StartProgram(const std::string& program, const std::vector<std::string>& args = {});
+
+// Starts the program in the working folder and waits for it to end, but no longer than the limit;
+// true when it ended in time (a program still running then goes on). A program that cannot be
+// started is error 1.
+bool StartAndWaitAtMost(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& workdir, std::chrono::milliseconds limit);
 
 }  // namespace General
 

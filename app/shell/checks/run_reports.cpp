@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr std::int16_t kInspectionEdition = 1;
+
 constexpr const char* kLoadsChanged =
     "The project data has changed since loads were calculated.To see the updated report run 'Calculate Loads' "
     "again.Press \"Yes\" to calculate loads.Press \"No\" to see the old report.";
@@ -32,6 +34,15 @@ namespace General {
 void ShowRunReport(frmPelmora& win, ReportContext& context, std::string_view extension,
                    std::string_view missingMessage) {
   RunContext& run = context.Run;
+  if (win.catalogue().EditionMode() == kInspectionEdition) {
+    Print::PrintContext print = context.PrintOut;
+    print.UserAppDir = run.Folders.UserAppDir;
+    print.ProjectTitle = win.txtPrjTitle;
+    print.Caption = win.prjName;
+    if (Print::PrintGeneralTables(win, print, run.Prompt))
+      Print::ViewFileInEditor(Print::PrintFilePath(print), context.TextEditorPath, run.Prompt);
+    return;
+  }
   std::string name = win.prjName;
   General::AddFileExtension(name, extension);
   const std::string path = win.PrjWorkspace + "/" + name;

@@ -10,6 +10,7 @@ class FixedCatalogue : public CatalogueLists {
 public:
   explicit FixedCatalogue(std::int16_t edition = 0) : edition_(edition) {}
   std::int16_t EditionMode() const override { return edition_; }
+  void SetEditionMode(std::int16_t edition) { edition_ = edition; }
   const std::vector<TblInfo>& List(std::string_view name) const override {
     static const std::vector<TblInfo> none;
     const auto it = lists.find(std::string(name));

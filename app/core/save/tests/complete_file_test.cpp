@@ -2,11 +2,11 @@
 // follow the material types, and every file of these tests sound by the structural check.
 #include "save_fixture.h"
 
-#include "hed/hed_encoder.h"
 #include "ladrixc/ladrixc.h"
 #include "material_readers.h"
 #include "record_file_check.h"
 #include "save_driver.h"
+#include "writer_test_steps.h"
 
 #include <cstring>
 #include <filesystem>
@@ -17,31 +17,15 @@ namespace {
 
 // The other families as far as these files need them: a ladder row stands for every table the
 // library holds back under standard 2 until material types exist.
-struct LadderSteps : save::SaveSteps {
+struct LadderSteps : NoOtherTables {
   std::int32_t ladderCode = 1;
-  void AntennaTables(const save::SaveRun&, save::SaveState&) override {}
-  void StructureTables(const save::SaveRun&, save::SaveState&, bool) override {}
   void AppurtenanceTables(const save::SaveRun&, save::SaveState&) override {
     ladderCode = WriteLadder(0, 100, 1.5f, 1, 2, 30, 0, 1, 1, 1, 2, 30);
     if (ladderCode != 0) throw save::WriterError(666, "1", "LADDER GEOMETRY", ladderCode);
   }
   void FillEmptyLCTblsFromGen(frmPelmora&) override {}
   void LoadCaseTables(const save::SaveRun&, save::SaveState&, std::int32_t, Workbook&) override {}
-  void GenerateInspectionResults(frmPelmora&) override {}
-  std::int16_t CableNetworkSave(frmPelmora&, const save::SaveEnvironment&, const std::string&, bool, bool, bool, bool, bool, std::string&,
-                                std::int16_t) override {
-    return -1;
-  }
 };
-
-hed::Entry wide(int number, const char* title, std::vector<std::uint8_t> kinds) {
-  hed::Entry e{.tableNumber = number, .columnKinds = kinds, .headingLines = {title}, .format = "(f10.2)"};
-  for (auto k : kinds) {
-    e.upperLimits.push_back(k == 1 ? "!" : "100000");
-    e.lowerLimits.push_back(k == 1 ? "!" : "-100000");
-  }
-  return e;
-}
 
 struct CompleteFile : SaveWindow {
   LadderSteps steps;
@@ -57,9 +41,9 @@ struct CompleteFile : SaveWindow {
     AddTable("MATERIAL TYPES", kinds);
     AddTable("MATERIAL PROPERTIES", {kIntegerCol, kRealCol, kRealCol, kRealCol, kRealCol, kRealCol});
     const hed::Entry entries[] = {
-        wide(1, "MATERIAL TYPES", {1, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2}),
-        wide(2, "MATERIAL PROPERTIES", {3, 2, 2, 2, 2, 2}),
-        wide(3, "LADDER GEOMETRY", {2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3}),
+        WideTable(1, "MATERIAL TYPES", {1, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2}),
+        WideTable(2, "MATERIAL PROPERTIES", {3, 2, 2, 2, 2, 2}),
+        WideTable(3, "LADDER GEOMETRY", {2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3}),
     };
     refs.write("PelmorgI.hed", hed::encodeFile(hed::Variant::Input, entries));
   }

@@ -7,6 +7,7 @@
 #include "load_case_tables.h"
 #include "row_loop.h"
 #include "save_driver.h"
+#include "writer_test_steps.h"
 
 namespace save_test {
 

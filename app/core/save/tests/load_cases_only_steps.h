@@ -13,8 +13,8 @@ struct LoadCasesOnlySteps : save::SaveSteps {
   void StructureTables(const save::SaveRun&, save::SaveState&, bool) override {}
   void AppurtenanceTables(const save::SaveRun&, save::SaveState&) override {}
   void GenerateInspectionResults(frmPelmora&) override {}
-  std::int16_t CableNetworkSave(frmPelmora&, const save::SaveEnvironment&, const std::string&, bool, bool, bool, bool, bool, std::string&,
-                                std::int16_t) override {
+  std::int16_t CableNetworkSave(frmPelmora&, const save::SaveEnvironment&, const std::string&, bool, bool, bool, bool,
+                                bool, std::string&, std::int16_t) override {
     return -1;
   }
 };

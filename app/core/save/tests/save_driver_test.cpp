@@ -38,8 +38,8 @@ struct RecordingSteps : save::SaveSteps {
     if (n == failAtLoadCase) throw save::WriterError(666, "2", "", -105, "LOAD_C" + std::to_string(n) + "*EXTRA LOADINGS");
   }
   void GenerateInspectionResults(frmPelmora&) override { calls.push_back("results"); }
-  std::int16_t CableNetworkSave(frmPelmora&, const save::SaveEnvironment&, const std::string&, bool, bool, bool, bool, bool, std::string&,
-                                std::int16_t) override {
+  std::int16_t CableNetworkSave(frmPelmora&, const save::SaveEnvironment&, const std::string&, bool, bool, bool, bool,
+                                bool, std::string&, std::int16_t) override {
     calls.push_back("cable network");
     return 0;
   }

@@ -32,8 +32,8 @@ struct SectionSteps : save::SaveSteps {
   void FillEmptyLCTblsFromGen(frmPelmora&) override {}
   void LoadCaseTables(const save::SaveRun&, save::SaveState&, std::int32_t, Workbook&) override {}
   void GenerateInspectionResults(frmPelmora&) override {}
-  std::int16_t CableNetworkSave(frmPelmora&, const save::SaveEnvironment&, const std::string&, bool, bool, bool, bool, bool, std::string&,
-                                std::int16_t) override {
+  std::int16_t CableNetworkSave(frmPelmora&, const save::SaveEnvironment&, const std::string&, bool, bool, bool, bool,
+                                bool, std::string&, std::int16_t) override {
     return -1;
   }
 };

@@ -2,7 +2,7 @@
 #include "guyed_pre_run.h"
 
 #include "run_fixture.h"
-#include "torvix_test/tvq_writer.h"
+#include "guyed_record.h"
 
 #include <gtest/gtest.h>
 
@@ -142,33 +142,16 @@ TEST_F(Analysis, AnInspectionProjectGetsItsDesignTemperature) {
 
 namespace {
 
-// The guyed pre-run's record file: two load cases, the first with a guy-forces row per guy, the
-// second past its iterations limit.
-void WriteGuyedRecord(const std::string& path) {
-  torvix_test::TvqWriter w(15);
-  w.guyElevations({100});
-  const auto force = [](float elev, float azim, float x, float y, float vertical) {
-    return torvix_test::Bytes().i32(1).i32(0).f32(elev).f32(azim).f32(x).f32(y).f32(vertical)
-        .zeros(44).f32(0).str();
-  };
-  const std::int32_t first = w.addLoadCase("ONE", 2);
-  w.caseRuns(first, {{}, {}, {}, {force(100, 0, 3, 4, 7), force(100, 120, 0, 5, 6), force(55, 0, 1, 1, 1)}, {}});
-  const std::int32_t second = w.addLoadCase("TWO", 40);
-  w.caseRuns(second, {{}, {}, {}, {force(100, 0, 3, 4, 7)}, {}});
-  w.writeTo(path);
-}
-
 TEST_F(Analysis, GuyForcesOfTheGuyedPreRunBecomeLoadsOfTheTowerRun) {
   Install("mast");
   Install("Torvale");
   Install("pelmous");
   win.Flags.HadLoadCalc = win.Flags.LoadCalcIsOk = true;
   win.prjUnits = "M";
-  // The record file's tower stands at 15 degrees: the reader gives the guys' true azimuths.
   table("GUY GEOMETRY", {{"30.48", "15", "G1", "1", "1", "1", "40", "10"},
                          {"30.48", "135", "G2", "1", "1", "1", "50", "130"}});
   const std::string prepared = (root.path() / "guyed.tvq").string();
-  WriteGuyedRecord(prepared);
+  guyed_record::Write(prepared);
   Script("copy " + prepared + "\t" + File(".TVQ") + "\nerrlog\nend\noutput\nELAPSED CPU TIME 1\nend\n");
   EXPECT_TRUE(General::RunAnalysis(win, run, false)) << (Texts().empty() ? "" : Texts().front());
   ASSERT_EQ(win.GuyLoadingRecs.size(), 3u) << ::testing::PrintToString(Texts());

@@ -19,7 +19,7 @@ TEST(RunReports, ReRunByExtension) {
 struct Reports : RunFixture {
   fs::path seen = root.path() / "editor.seen";
   std::string editor = (root.path() / "editor").string();
-  ReportContext report{run, editor, {}};
+  ReportContext report{run, editor, {}, {}};
   Reports() {
     WriteBytes(editor, "#!/bin/sh\nprintf '%s|' \"$@\" > '" + seen.string() + "'\n");
     fs::permissions(editor, fs::perms::owner_all);
@@ -80,6 +80,26 @@ TEST_F(Reports, AMissingEditorFallsBackToTheDefault) {
   editor = (root.path() / "no editor").string();
   General::ShowRunReport(win, report, ".LOU", "missing");
   EXPECT_EQ(editor, "notepad.exe");
+}
+
+TEST_F(Reports, TheInspectionEditionOpensThePrintOutOfTheProjectTables) {
+  catalogue.SetEditionMode(1);
+  report.PrintOut.AppTitle = "BREVANTHOLE 3";
+  report.PrintOut.Major = 3;
+  General::ShowRunReport(win, report, ".LOU", "missing");  // no report needed, none asked for
+  const fs::path printed = user / "PrintPrj.txt";
+  EXPECT_EQ(Opened(), printed.string() + "|");
+  EXPECT_NE(ReadBytes(printed).find("BREVANTHOLE 3 v3.0.0"), std::string::npos);
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(Reports, AnInspectionPrintOutThatFailsOpensNothing) {
+  catalogue.SetEditionMode(1);
+  fs::remove_all(user);
+  General::ShowRunReport(win, report, ".LOU", "missing");
+  EXPECT_EQ(Opened(), "");
+  ASSERT_EQ(prompter.prompts().size(), 1u);  // the print-out's own message only
+  EXPECT_NE(prompter.prompts()[0].text.find("PrintGeneralTables"), std::string::npos) << prompter.prompts()[0].text;
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 //   errlog ... end  write the lines between into ERR.LOG
 //   output ... end  write the lines between into the output file that Tower.dir names
 //   copy FROM\tTO    copy a prepared file (a binary output beside the report)
+//   sleep MS        wait that many milliseconds before going on (a program that takes its time)
 // Lines are written with CR LF.
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -45,6 +48,8 @@ int main(int argc, char** argv) {
     if (line.rfind("copy ", 0) == 0) {
       const std::size_t tab = line.find('\t');
       std::ofstream(line.substr(tab + 1), std::ios::binary) << Slurp(line.substr(5, tab - 5).c_str());
+    } else if (line.rfind("sleep ", 0) == 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(line.substr(6))));
     } else if (line.rfind("exit ", 0) == 0) {
       exitCode = std::stoi(line.substr(5));
     } else if (line == "errlog" || line == "output") {
