@@ -94,6 +94,13 @@ char* formatFloat(char* out, float value) {
   return out;
 }
 
+void TraceLog::fixed(double value) {
+  // "%f" of a large value runs to 309 digits before the point.
+  char text[400];
+  const auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+  buf_.append(text, r.ptr);
+}
+
 TraceLog::~TraceLog() { close(); }
 
 bool TraceLog::open(const std::string& path) {

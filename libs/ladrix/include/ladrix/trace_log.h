@@ -12,6 +12,11 @@
 
 namespace ladrix {
 
+// A number written as std::to_string writes a float or a double ("%f": six digits after the point).
+struct Fixed {
+  double value;
+};
+
 // A float as a default-formatted stream writes it ("%g", six significant digits) at out, which holds
 // at least 16 bytes; gives the end.
 char* formatFloat(char* out, float value);
@@ -57,6 +62,8 @@ public:
       buf_.append(text, formatFloat(text, value));
     } else if constexpr (std::is_same_v<T, double>) {
       number(value);
+    } else if constexpr (std::is_same_v<T, Fixed>) {
+      fixed(value.value);
     } else {
       static_assert(std::is_convertible_v<const T&, std::string_view>, "a text, a number or a character");
       buf_ += std::string_view(value);
@@ -77,6 +84,8 @@ private:
       r = std::to_chars(text, text + sizeof text, value);
     buf_.append(text, r.ptr);
   }
+
+  void fixed(double value);
 
   int fd_ = -1;
   bool held_ = false;
