@@ -141,11 +141,6 @@ int32_t RecordFile::recordCount() const {
   return records > INT32_MAX ? INT32_MAX : static_cast<int32_t>(records);
 }
 
-int64_t RecordFile::position(int32_t record, int32_t offset) {
-  if (record < 1 || offset < 0) throw RecordFileError("record position outside the file");
-  return static_cast<int64_t>(record - 1) * kRecordSize + offset;
-}
-
 int32_t RecordFile::checkedRecord(int32_t record) const {
   if (record < 1 || record > recordCount()) throw RecordFileError("record link outside the file");
   return record;

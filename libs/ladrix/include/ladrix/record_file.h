@@ -54,7 +54,10 @@ public:
   // Records present in the file, the last one possibly partial.
   int32_t recordCount() const;
 
-  static int64_t position(int32_t record, int32_t offset);
+  static int64_t position(int32_t record, int32_t offset) {
+    if (record < 1 || offset < 0) throw RecordFileError("record position outside the file");
+    return static_cast<int64_t>(record - 1) * kRecordSize + offset;
+  }
 
   // Inside the bytes held, a read or an overwrite is a copy; anything else takes the checked path.
   void readBytes(int64_t position, void* out, size_t n) const {
