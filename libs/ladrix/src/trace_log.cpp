@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -30,8 +31,9 @@ char* formatFloat(char* out, float value) {
     return out;
   }
   const double a = std::fabs(static_cast<double>(value));  // exact, subnormal floats too
-  int exp2 = 0;
-  std::frexp(a, &exp2);
+  // The binary exponent as frexp gives it (a in [2^(exp2-1), 2^exp2)), read from the bits: every
+  // float but zero is a normal double.
+  const int exp2 = static_cast<int>(std::bit_cast<uint64_t>(a) >> 52) - 1022;
   int e10 = ((exp2 - 1) * 1233) >> 12;  // the decimal exponent, or one less
   double x = 0;
   for (int tries = 0;; ++tries) {
@@ -105,6 +107,7 @@ TraceLog::~TraceLog() { close(); }
 
 bool TraceLog::open(const std::string& path) {
   close();
+  buf_.reserve(kBlock + 4096);  // a block and the line that fills it, without growing
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   return fd_ >= 0;
 }

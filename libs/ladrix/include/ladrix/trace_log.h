@@ -49,10 +49,10 @@ public:
   template <class T> TraceLog& operator<<(const T& value) {
     if (fd_ < 0) return *this;
     if constexpr (std::is_same_v<T, bool>) {
-      buf_ += value ? '1' : '0';
+      buf_.push_back(value ? '1' : '0');
     } else if constexpr (std::is_same_v<T, char> || std::is_same_v<T, signed char> ||
                          std::is_same_v<T, unsigned char>) {
-      buf_ += static_cast<char>(value);
+      buf_.push_back(static_cast<char>(value));
     } else if constexpr (std::is_enum_v<T>) {
       number(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_integral_v<T>) {
@@ -66,7 +66,8 @@ public:
       fixed(value.value);
     } else {
       static_assert(std::is_convertible_v<const T&, std::string_view>, "a text, a number or a character");
-      buf_ += std::string_view(value);
+      const std::string_view text(value);
+      buf_.append(text.data(), text.size());
     }
     if (buf_.size() >= kBlock && !held_) flush();
     return *this;
