@@ -100,7 +100,7 @@ void TraceLog::fixed(double value) {
   // "%f" of a large value runs to 309 digits before the point.
   char text[400];
   const auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
-  buf_.append(text, r.ptr);
+  put(text, r.ptr);
 }
 
 TraceLog::~TraceLog() { close(); }

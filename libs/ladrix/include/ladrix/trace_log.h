@@ -59,7 +59,7 @@ public:
       number(value);
     } else if constexpr (std::is_same_v<T, float>) {
       char text[16];
-      buf_.append(text, formatFloat(text, value));
+      put(text, formatFloat(text, value));
     } else if constexpr (std::is_same_v<T, double>) {
       number(value);
     } else if constexpr (std::is_same_v<T, Fixed>) {
@@ -83,8 +83,11 @@ private:
       r = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
     else
       r = std::to_chars(text, text + sizeof text, value);
-    buf_.append(text, r.ptr);
+    put(text, r.ptr);
   }
+
+  // The (pointer, count) append: the (first, last) one goes through a general replace.
+  void put(const char* from, const char* to) { buf_.append(from, static_cast<size_t>(to - from)); }
 
   void fixed(double value);
 
