@@ -1,7 +1,6 @@
 #include "ladrix/record_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +12,7 @@ namespace ladrix {
 namespace {
 // Writes reach the file at the latest once this many blocks are waiting.
 constexpr size_t kFlushBlocks = 32;
-// The mapping grows in steps of whole large pages, at least doubling.
+// The bytes held grow in large steps, at least doubling.
 constexpr size_t kGrowthStep = 2 * 1024 * 1024;
 
 void writeAll(int fd, const char* src, size_t n, int64_t pos) {
@@ -28,25 +27,11 @@ void writeAll(int fd, const char* src, size_t n, int64_t pos) {
 }  // namespace
 
 void RecordFile::Bytes::resize(size_t n) {
-  if (n > capacity_) {
-    size_t want = std::max(n, capacity_ * 2);
-    want = (want + kGrowthStep - 1) / kGrowthStep * kGrowthStep;
-    void* at = data_ ? ::mremap(data_, capacity_, want, MREMAP_MAYMOVE)
-                     : ::mmap(nullptr, want, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (at == MAP_FAILED) throw RecordFileError("record file too large for memory");
-    ::madvise(at, want, MADV_HUGEPAGE);  // fewer page faults; only a hint
-    data_ = static_cast<char*>(at);
-    capacity_ = want;
+  if (n > text_.capacity()) {
+    size_t want = std::max(n, text_.capacity() * 2);
+    text_.reserve((want + kGrowthStep - 1) / kGrowthStep * kGrowthStep);
   }
-  // Bytes given up are zeroed, so that growing again reads zeros there as well.
-  if (n < size_) std::memset(data_ + n, 0, size_ - n);
-  size_ = n;
-}
-
-void RecordFile::Bytes::clear() {
-  if (data_) ::munmap(data_, capacity_);
-  data_ = nullptr;
-  size_ = capacity_ = 0;
+  text_.resize(n, '\0');
 }
 
 RecordFile::~RecordFile() { close(); }
@@ -79,13 +64,8 @@ bool RecordFile::reopen() {
 bool RecordFile::load() {
   struct stat st {};
   bool loaded = ::fstat(fd_, &st) == 0;
-  bytes_.clear();
   if (loaded) {
-    try {
-      bytes_.resize(static_cast<size_t>(st.st_size));
-    } catch (const RecordFileError&) {
-      loaded = false;
-    }
+    bytes_.resize(static_cast<size_t>(st.st_size));  // every byte is read over below
     size_t done = 0;
     while (loaded && done < bytes_.size()) {
       const ssize_t got = ::pread(fd_, bytes_.data() + done, bytes_.size() - done, static_cast<off_t>(done));

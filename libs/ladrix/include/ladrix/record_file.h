@@ -112,23 +112,18 @@ public:
   static constexpr size_t kBlockSize = 64 * 1024;
 
 private:
-  // The file's bytes in an anonymous mapping that grows in place where it can: growing copies no
-  // bytes and the new part reads as zero without being written.
+  // The file's bytes, grown in large steps so that a file written row by row is moved seldom.
   class Bytes {
   public:
-    Bytes() = default;
-    ~Bytes() { clear(); }
-    Bytes(const Bytes&) = delete;
-    Bytes& operator=(const Bytes&) = delete;
-    char* data() const { return data_; }
-    size_t size() const { return size_; }
-    // Grows (the new bytes zero) or shrinks; throws RecordFileError when memory runs out.
+    char* data() { return text_.data(); }
+    const char* data() const { return text_.data(); }
+    size_t size() const { return text_.size(); }
+    // Grows (the new bytes zero) or shrinks.
     void resize(size_t n);
-    void clear();
+    void clear() { std::string().swap(text_); }
 
   private:
-    char* data_ = nullptr;
-    size_t size_ = 0, capacity_ = 0;
+    std::string text_;
   };
 
   bool load();
