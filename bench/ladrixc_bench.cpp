@@ -99,6 +99,22 @@ void BM_FlatReadProject(benchmark::State& state) {
   keep(f, factor, "read");
 }
 
+// The library's part of the read alone: the whole-file read, without walking the lists.
+void BM_FlatReadPlmOnly(benchmark::State& state) {
+  Files& f = files(state.range(0));
+  const std::string folder = f.refs.text();
+  for (auto _ : state) {
+    const bool read =
+        createCLadrix(f.project.c_str(), folder.c_str(), folder.c_str(), "I", 1, 0, 0, 0, "I", 0) == 0 && ReadPlm() == 0;
+    DeleteObj();
+    if (!read) {
+      state.SkipWithError("the project did not read");
+      return;
+    }
+  }
+  setCounters(state, f);
+}
+
 // The floor for both: a plain copy of a file of the project's size.
 void BM_CopyFileOfTheSameSize(benchmark::State& state) {
   Files& f = files(state.range(0));
@@ -111,4 +127,5 @@ void BM_CopyFileOfTheSameSize(benchmark::State& state) {
 
 BENCHMARK(BM_FlatWriteProject)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlatReadProject)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlatReadPlmOnly)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyFileOfTheSameSize)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);

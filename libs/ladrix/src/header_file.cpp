@@ -99,14 +99,14 @@ CLadrix::HedSearch CLadrix::searchHed(const std::string& name) const {
 }
 
 int32_t CLadrix::FindTableNumHed(const std::string& name, int32_t& tableNumber) {
-  log("FindTableNumHed : " + name);
+  log("FindTableNumHed : ", name);
   auto found = m_hedSearches.find(name);
   if (found == m_hedSearches.end()) found = m_hedSearches.emplace(name, searchHed(name)).first;
   const HedSearch& s = found->second;
   if (s.numberSet) tableNumber = s.number;
   switch (s.outcome) {
     case HedSearch::Outcome::Found:
-      log("CurrentTableName = " + s.title + ", TableNum = " + std::to_string(tableNumber));
+      log("CurrentTableName = ", s.title, ", TableNum = ", tableNumber);
       return 0;
     case HedSearch::Outcome::FileEnds:
       log("FindTableNumHed : header file ends inside an entry");
@@ -114,7 +114,7 @@ int32_t CLadrix::FindTableNumHed(const std::string& name, int32_t& tableNumber) 
     case HedSearch::Outcome::NotFound:
       break;
   }
-  log("FindTableNumHed : " + name + " not found, TableNum = " + std::to_string(tableNumber));
+  log("FindTableNumHed : ", name, " not found, TableNum = ", tableNumber);
   return 0;
 }
 
@@ -141,7 +141,7 @@ int32_t CLadrix::ReadHeadFile(int32_t tableNumber) {
     TokenizeString(smallest, ",", m_smallestValues);
   } catch (const HedEnd&) {
     // A damaged entry leaves no limits: every check of the table then reports unreadable limits.
-    log("ReadHeadFile : header file ends inside table " + std::to_string(tableNumber));
+    log("ReadHeadFile : header file ends inside table ", tableNumber);
     m_largestValues.clear();
     m_smallestValues.clear();
   }
@@ -189,11 +189,11 @@ template <class Value> int32_t CLadrix::rangeCheck(Value value, int32_t limitKin
 
   m_lastRangeCode = code;
   if (code < 0) {
-    log("Rangecheck ErrorCode=" + std::to_string(code));
+    log("Rangecheck ErrorCode=", code);
     m_writeCode = code;
     m_lastErrorText = "The value = " + numberText(+value) + " is out of range, where Min. value = " + lower +
                       " and Max. value = " + upper;
-    log("error = " + m_lastErrorText);
+    log("error = ", m_lastErrorText);
     m_errors.emplace_back(m_lastErrorText, code);
   } else {
     m_lastErrorText.clear();
@@ -226,6 +226,6 @@ int32_t CLadrix::validateRow(const char* title, std::initializer_list<ladrix::Ch
 
 int32_t CLadrix::refusalByChecks(const char* title, ladrix::Checks checks) {
   if (checks.size() == 0 || validateRow(title, checks) >= 0 || !m_refuse) return 0;
-  log("Return - " + std::to_string(m_writeCode));
+  log("Return - ", m_writeCode);
   return m_writeCode;
 }

@@ -117,9 +117,9 @@ int32_t CLadrix::Sort_Table(int32_t first, int32_t last, int32_t keyOffset1, int
 
 float CLadrix::ConvertToTrueAzim(float azimuth) {
   const ladrix::TrueAzimuth t = ladrix::convertToTrueAzim(azimuth, m_trueTowerAzimuth);
-  log("azimuth = " + std::to_string(azimuth));
-  log("m_truazim = " + std::to_string(m_trueTowerAzimuth));
-  log("temp = " + std::to_string(t.wrapped));
+  log("azimuth = ", ladrix::Fixed{azimuth});
+  log("m_truazim = ", ladrix::Fixed{m_trueTowerAzimuth});
+  log("temp = ", ladrix::Fixed{t.wrapped});
   return t.value;
 }
 
@@ -133,9 +133,9 @@ int32_t CLadrix::slotRecord(const ladrix::TableSpec& spec, int32_t lc) {
 int32_t CLadrix::appendRow(const ladrix::TableSpec& spec, const void* payload, int32_t n, float value1,
                            float value2, ladrix::Checks checks) {
   const char* name = spec.title ? spec.title : "table";
-  log(std::string("Start - ") + name);
+  log("Start - ", name);
   if (const int32_t refusal = ladrix::writerRefusal(spec, m_constructorCode, m_oldMaterial, m_refuse)) {
-    log("Return - " + std::to_string(refusal));
+    log("Return - ", refusal);
     return refusal;
   }
   if (const int32_t refusal = refusalByChecks(name, checks)) return refusal;
@@ -151,7 +151,10 @@ int32_t CLadrix::appendRow(const ladrix::TableSpec& spec, const void* payload, i
     if (!WriteRowPayload(static_cast<const char*>(payload), n)) return -1;
     return UpdatePointers(record, spec.slot.offset, spec.slotValues, value1, value2, spec.recordsPerRow);
   });
-  log(result == 0 ? std::string("End - ") + name : "Return - " + std::to_string(result));
+  if (result == 0)
+    log("End - ", name);
+  else
+    log("Return - ", result);
   return result;
 }
 

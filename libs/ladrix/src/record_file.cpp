@@ -10,9 +10,10 @@
 namespace ladrix {
 
 namespace {
-// Writes reach the file in blocks of this size, and at the latest once this much is waiting.
-constexpr size_t kBlockSize = 64 * 1024;
+// Writes reach the file at the latest once this many blocks are waiting.
 constexpr size_t kFlushBlocks = 32;
+// The bytes held grow in large steps, at least doubling.
+constexpr size_t kGrowthStep = 2 * 1024 * 1024;
 
 void writeAll(int fd, const char* src, size_t n, int64_t pos) {
   size_t done = 0;
@@ -24,6 +25,14 @@ void writeAll(int fd, const char* src, size_t n, int64_t pos) {
   }
 }
 }  // namespace
+
+void RecordFile::Bytes::resize(size_t n) {
+  if (n > text_.capacity()) {
+    size_t want = std::max(n, text_.capacity() * 2);
+    text_.reserve((want + kGrowthStep - 1) / kGrowthStep * kGrowthStep);
+  }
+  text_.resize(n, '\0');
+}
 
 RecordFile::~RecordFile() { close(); }
 
@@ -56,7 +65,7 @@ bool RecordFile::load() {
   struct stat st {};
   bool loaded = ::fstat(fd_, &st) == 0;
   if (loaded) {
-    bytes_.assign(static_cast<size_t>(st.st_size), '\0');
+    bytes_.resize(static_cast<size_t>(st.st_size));  // every byte is read over below
     size_t done = 0;
     while (loaded && done < bytes_.size()) {
       const ssize_t got = ::pread(fd_, bytes_.data() + done, bytes_.size() - done, static_cast<off_t>(done));
@@ -82,7 +91,7 @@ void RecordFile::flush() {
     while (e < dirty_.size() && dirty_[e]) ++e;
     const size_t from = b * kBlockSize, to = std::min(e * kBlockSize, bytes_.size());
     if (from < to) writeAll(fd_, bytes_.data() + from, to - from, static_cast<int64_t>(from));
-    std::fill(dirty_.begin() + static_cast<ptrdiff_t>(b), dirty_.begin() + static_cast<ptrdiff_t>(e), false);
+    std::fill(dirty_.begin() + static_cast<ptrdiff_t>(b), dirty_.begin() + static_cast<ptrdiff_t>(e), uint8_t{0});
     b = e;
   }
   dirtyBlocks_ = 0;
@@ -98,7 +107,6 @@ void RecordFile::close() {
   }
   fd_ = -1;
   bytes_.clear();
-  bytes_.shrink_to_fit();
   dirty_.clear();
   dirtyBlocks_ = 0;
 }
@@ -113,17 +121,12 @@ int32_t RecordFile::recordCount() const {
   return records > INT32_MAX ? INT32_MAX : static_cast<int32_t>(records);
 }
 
-int64_t RecordFile::position(int32_t record, int32_t offset) {
-  if (record < 1 || offset < 0) throw RecordFileError("record position outside the file");
-  return static_cast<int64_t>(record - 1) * kRecordSize + offset;
-}
-
 int32_t RecordFile::checkedRecord(int32_t record) const {
   if (record < 1 || record > recordCount()) throw RecordFileError("record link outside the file");
   return record;
 }
 
-void RecordFile::readBytes(int64_t pos, void* out, size_t n) const {
+void RecordFile::readOutside(int64_t pos, void* out, size_t n) const {
   if (fd_ < 0) throw RecordFileError("record file not open");
   const int64_t end = zeroExtended_ ? int64_t{recordCount()} * kRecordSize : sizeInBytes();
   if (pos < 0 || pos + static_cast<int64_t>(n) > end) throw RecordFileError("read past the end of the record file");
@@ -134,13 +137,13 @@ void RecordFile::readBytes(int64_t pos, void* out, size_t n) const {
   std::memset(dst + held, 0, n - held);  // the unwritten tail of the last record reads as zero
 }
 
-void RecordFile::writeBytes(int64_t pos, const void* data, size_t n) {
+void RecordFile::writeOutside(int64_t pos, const void* data, size_t n) {
   if (fd_ < 0) throw RecordFileError("record file not open");
   if (pos < 0) throw RecordFileError("record position outside the file");
   if (mode_ != Mode::Create) throw RecordFileError("record file write failed");
   if (n == 0) return;
   const auto at = static_cast<size_t>(pos);
-  if (bytes_.size() < at + n) bytes_.resize(at + n, '\0');  // a gap reads as zero, as in the file
+  if (bytes_.size() < at + n) bytes_.resize(at + n);  // a gap reads as zero, as in the file
   std::memcpy(bytes_.data() + at, data, n);
   markDirty(at, at + n);
   if (dirtyBlocks_ >= kFlushBlocks) flush();
@@ -148,10 +151,10 @@ void RecordFile::writeBytes(int64_t pos, const void* data, size_t n) {
 
 void RecordFile::markDirty(size_t from, size_t to) {
   const size_t last = (to - 1) / kBlockSize;
-  if (dirty_.size() <= last) dirty_.resize(last + 1, false);
+  if (dirty_.size() <= last) dirty_.resize(last + 1, 0);
   for (size_t b = from / kBlockSize; b <= last; ++b)
     if (!dirty_[b]) {
-      dirty_[b] = true;
+      dirty_[b] = 1;
       ++dirtyBlocks_;
     }
 }

@@ -51,7 +51,7 @@ CLadrix::CLadrix(const char* filePath, const char* dbDir, const char* hedDir, ch
   m_dbUnits[0] = unitLetter(dbUnits);
   m_fileUnits[0] = unitLetter(fileUnits);
 
-  if (m_dbDir.size() <= kMaxPathText) m_log.open(ladrix::errorLogPath(m_dbDir), std::ios::trunc);
+  if (m_dbDir.size() <= kMaxPathText) m_log.open(ladrix::errorLogPath(m_dbDir));
   if (m_filePath.size() > kMaxPathText || m_dbDir.size() > kMaxPathText || m_hedDir.size() > kMaxPathText) {
     log("path longer than 255 characters");
     log("LOAD ERROR -1");
@@ -196,8 +196,4 @@ void CLadrix::GetLastError(char& text, int32_t& code) const {
   const auto& [message, lastCode] = m_errors.back();
   std::memcpy(&text, message.c_str(), message.size() + 1);
   code = lastCode;
-}
-
-void CLadrix::log(const std::string& line) {
-  if (m_log.is_open()) m_log << line << '\n';
 }

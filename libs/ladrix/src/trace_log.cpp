@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -30,8 +31,9 @@ char* formatFloat(char* out, float value) {
     return out;
   }
   const double a = std::fabs(static_cast<double>(value));  // exact, subnormal floats too
-  int exp2 = 0;
-  std::frexp(a, &exp2);
+  // The binary exponent as frexp gives it (a in [2^(exp2-1), 2^exp2)), read from the bits: every
+  // float but zero is a normal double.
+  const int exp2 = static_cast<int>(std::bit_cast<uint64_t>(a) >> 52) - 1022;
   int e10 = ((exp2 - 1) * 1233) >> 12;  // the decimal exponent, or one less
   double x = 0;
   for (int tries = 0;; ++tries) {
@@ -94,10 +96,18 @@ char* formatFloat(char* out, float value) {
   return out;
 }
 
+void TraceLog::fixed(double value) {
+  // "%f" of a large value runs to 309 digits before the point.
+  char text[400];
+  const auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+  put(text, r.ptr);
+}
+
 TraceLog::~TraceLog() { close(); }
 
 bool TraceLog::open(const std::string& path) {
   close();
+  buf_.reserve(kBlock + 4096);  // a block and the line that fills it, without growing
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   return fd_ >= 0;
 }

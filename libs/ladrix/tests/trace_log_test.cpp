@@ -80,6 +80,34 @@ TEST(TraceLog, WritesFloatsAtDigitBoundariesAsAStreamDoes) {
   both.compare();
 }
 
+// ladrix::Fixed against std::to_string, which the store's older trace lines were built with.
+TEST(TraceLog, WritesFixedNumbersAsToStringDoes) {
+  TempDir dir;
+  std::string want;
+  {
+    ladrix::TraceLog log;
+    ASSERT_TRUE(log.open(dir.file("fixed.log")));
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float floats[] = {0.0f, -0.0f, 1.0f, -1.5f, 0.1f, 1e-7f, 0.0000005f, 0.0000015f, 123456.7f, 1e20f,
+                            3.4028235e38f, -3.4028235e38f, 1e-40f, 57.29578f, 359.99997f, inf, -inf, nan, -nan};
+    for (float f : floats) {
+      log << "a=" << ladrix::Fixed{f} << '\n';
+      want += "a=" + std::to_string(f) + '\n';
+    }
+    uint32_t bits = 777;
+    for (int k = 0; k < 20000; ++k) {
+      bits = bits * 1664525u + 1013904223u;
+      const float f = std::bit_cast<float>(bits);
+      const double d = static_cast<double>(static_cast<int32_t>(bits)) / 1024.0 + 0.0000005;
+      log << ladrix::Fixed{f} << ' ' << ladrix::Fixed{d} << '\n';
+      want += std::to_string(f) + ' ' + std::to_string(d) + '\n';
+    }
+  }
+  const std::string got = readFile(dir.file("fixed.log"));
+  ASSERT_EQ(got.size(), want.size());
+  EXPECT_TRUE(got == want) << "first difference at byte " << std::mismatch(got.begin(), got.end(), want.begin()).first - got.begin();
+}
+
 TEST(TraceLog, HeldTextComesBackAndReachesTheFile) {
   TempDir dir;
   std::string all;

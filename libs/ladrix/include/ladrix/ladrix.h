@@ -24,6 +24,7 @@
 #include "ladrix/load_case_directory.h"
 #include "ladrix/record_file.h"
 #include "ladrix/table_spec.h"
+#include "ladrix/trace_log.h"
 
 namespace ladrix {
 // The file a reference-database stream holds, to tell when the file on disk has become another.
@@ -230,13 +231,18 @@ protected:
   int32_t readDesign(const char* operation, int32_t offset, void* out, size_t n);
   bool refusedByConstruction(const char* operation);
 
-  void log(const std::string& line);
+  // One line of the trace log: its parts written one after another (numbers as a stream writes them,
+  // ladrix::Fixed as std::to_string writes it), then the end of the line.
+  template <class... Parts> void log(const Parts&... parts) {
+    if (!m_log.is_open()) return;
+    (m_log << ... << parts) << '\n';
+  }
   template <class Op> int32_t guarded(const char* operation, Op&& op);
 
   ladrix::RecordFile m_file;
   // The load-case directory: 39 entries in records 3 and 4, then continuation records linked from byte 316.
   ladrix::LoadCaseIndex m_loadCases{{160, 39, 316}};
-  std::ofstream m_log;
+  ladrix::TraceLog m_log;
   std::ifstream m_txDb, m_guyDb;
   // Which file each database stream holds: a row of the same folder reads the open file again.
   ladrix::OpenedDatabase m_txDbOpened, m_guyDbOpened;

@@ -54,10 +54,29 @@ public:
   // Records present in the file, the last one possibly partial.
   int32_t recordCount() const;
 
-  static int64_t position(int32_t record, int32_t offset);
+  static int64_t position(int32_t record, int32_t offset) {
+    if (record < 1 || offset < 0) throw RecordFileError("record position outside the file");
+    return static_cast<int64_t>(record - 1) * kRecordSize + offset;
+  }
 
-  void readBytes(int64_t position, void* out, size_t n) const;
-  void writeBytes(int64_t position, const void* data, size_t n);
+  // Inside the bytes held, a read or an overwrite is a copy; anything else takes the checked path.
+  void readBytes(int64_t position, void* out, size_t n) const {
+    const auto at = static_cast<size_t>(position);
+    if (fd_ >= 0 && position >= 0 && n <= bytes_.size() && at <= bytes_.size() - n)
+      std::memcpy(out, bytes_.data() + at, n);
+    else
+      readOutside(position, out, n);
+  }
+  void writeBytes(int64_t position, const void* data, size_t n) {
+    const auto at = static_cast<size_t>(position);
+    if (fd_ >= 0 && mode_ == Mode::Create && position >= 0 && n > 0 && n <= bytes_.size() &&
+        at <= bytes_.size() - n && at / kBlockSize == (at + n - 1) / kBlockSize && at / kBlockSize < dirty_.size() &&
+        dirty_[at / kBlockSize]) {
+      std::memcpy(bytes_.data() + at, data, n);
+      return;
+    }
+    writeOutside(position, data, n);
+  }
 
   void read(int32_t record, int32_t offset, void* out, size_t n) const { readBytes(position(record, offset), out, n); }
   void write(int32_t record, int32_t offset, const void* data, size_t n) { writeBytes(position(record, offset), data, n); }
@@ -89,8 +108,27 @@ public:
     }
   }
 
+  // Writes reach the file in blocks of this size.
+  static constexpr size_t kBlockSize = 64 * 1024;
+
 private:
+  // The file's bytes, grown in large steps so that a file written row by row is moved seldom.
+  class Bytes {
+  public:
+    char* data() { return text_.data(); }
+    const char* data() const { return text_.data(); }
+    size_t size() const { return text_.size(); }
+    // Grows (the new bytes zero) or shrinks.
+    void resize(size_t n);
+    void clear() { std::string().swap(text_); }
+
+  private:
+    std::string text_;
+  };
+
   bool load();
+  void readOutside(int64_t position, void* out, size_t n) const;
+  void writeOutside(int64_t position, const void* data, size_t n);
   void markDirty(size_t from, size_t to);
 
   int fd_ = -1;
@@ -100,8 +138,8 @@ private:
   // The file's bytes, read once at opening: the object is the only writer of its file while it is
   // open, so reads need no system call. Writes go to this copy and reach the file in blocks: the
   // blocks written since the last flush are marked, and flush writes each run of them at once.
-  std::string bytes_;
-  std::vector<bool> dirty_;
+  Bytes bytes_;
+  std::vector<uint8_t> dirty_;
   size_t dirtyBlocks_ = 0;
 };
 

@@ -12,6 +12,11 @@
 
 namespace ladrix {
 
+// A number written as std::to_string writes a float or a double ("%f": six digits after the point).
+struct Fixed {
+  double value;
+};
+
 // A float as a default-formatted stream writes it ("%g", six significant digits) at out, which holds
 // at least 16 bytes; gives the end.
 char* formatFloat(char* out, float value);
@@ -44,22 +49,25 @@ public:
   template <class T> TraceLog& operator<<(const T& value) {
     if (fd_ < 0) return *this;
     if constexpr (std::is_same_v<T, bool>) {
-      buf_ += value ? '1' : '0';
+      buf_.push_back(value ? '1' : '0');
     } else if constexpr (std::is_same_v<T, char> || std::is_same_v<T, signed char> ||
                          std::is_same_v<T, unsigned char>) {
-      buf_ += static_cast<char>(value);
+      buf_.push_back(static_cast<char>(value));
     } else if constexpr (std::is_enum_v<T>) {
       number(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_integral_v<T>) {
       number(value);
     } else if constexpr (std::is_same_v<T, float>) {
       char text[16];
-      buf_.append(text, formatFloat(text, value));
+      put(text, formatFloat(text, value));
     } else if constexpr (std::is_same_v<T, double>) {
       number(value);
+    } else if constexpr (std::is_same_v<T, Fixed>) {
+      fixed(value.value);
     } else {
       static_assert(std::is_convertible_v<const T&, std::string_view>, "a text, a number or a character");
-      buf_ += std::string_view(value);
+      const std::string_view text(value);
+      buf_.append(text.data(), text.size());
     }
     if (buf_.size() >= kBlock && !held_) flush();
     return *this;
@@ -75,8 +83,13 @@ private:
       r = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
     else
       r = std::to_chars(text, text + sizeof text, value);
-    buf_.append(text, r.ptr);
+    put(text, r.ptr);
   }
+
+  // The (pointer, count) append: the (first, last) one goes through a general replace.
+  void put(const char* from, const char* to) { buf_.append(from, static_cast<size_t>(to - from)); }
+
+  void fixed(double value);
 
   int fd_ = -1;
   bool held_ = false;

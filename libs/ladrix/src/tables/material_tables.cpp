@@ -200,10 +200,10 @@ bool CLadrix::FindMaterialIDrec(int32_t id, int32_t& recordIndex, int32_t direct
 }
 
 int32_t CLadrix::matTypeIndex(int32_t input, bool idToRow) {
-  log("std=" + std::to_string(m_standard));
+  log("std=", m_standard);
   const bool lattice = m_structureType != 3;
   if (lattice && (m_standard == 0 || m_standard == 1 || m_standard == 3 || m_standard == 4 || m_standard == 5)) {
-    log("input1=" + std::to_string(input));
+    log("input1=", input);
     return input;
   }
   // Positions count along the material types, then along the lattice elements.
@@ -213,14 +213,14 @@ int32_t CLadrix::matTypeIndex(int32_t input, bool idToRow) {
     log("vernum < 202");
     return input;
   }
-  log("input=" + std::to_string(input));
+  log("input=", input);
   m_file.get<int32_t>(kTrussLegs.slot.record, kTrussLegs.slot.offset + 4);  // the slot must lie in the file
 
   int32_t out = 0;
   if (idToRow) {
     out = types.positionOf(input);
     if (out == 0) {
-      log("trusscounter_aftermastmat == " + std::to_string(typeCount));
+      log("trusscounter_aftermastmat == ", typeCount);
       const int32_t position = trussLegIds().positionOf(input);
       if (position > 0) out = typeCount + position;
     }
@@ -239,7 +239,7 @@ int32_t CLadrix::matTypeIndex(int32_t input, bool idToRow) {
       if (input - typeCount <= truss.size()) out = truss.word(input - typeCount);
     }
   }
-  log("matindexOut=" + std::to_string(out));
+  log("matindexOut=", out);
   return out;
 }
 
@@ -284,7 +284,7 @@ int32_t CLadrix::WriteMaterial(int16_t id, const char* name, int32_t elements, f
                                float value3, float value4, float value5, float value6) {
   if (m_constructorCode < 0) return -100;
   log("WriteMaterial begin ");
-  log("WriteMaterial ID " + std::to_string(static_cast<float>(id)) + "=" + std::to_string(id));
+  log("WriteMaterial ID ", ladrix::Fixed{static_cast<float>(id)}, "=", id);
   char upper[13], padded[12];
   StrClean(name, upper, padded, 12);
   MaterialTypeRow row{};
@@ -299,14 +299,14 @@ int32_t CLadrix::WriteMaterial(int16_t id, const char* name, int32_t elements, f
   row.value6 = value6;
   int32_t shape = FindInMatShapeDB(upper);
   float size = value2, second = value3, th = value4;
-  log("WriteMaterial shape " + std::string(padded, sizeof padded));
+  log("WriteMaterial shape ", std::string_view(padded, sizeof padded));
   if (shape > 13) odpipe(shape, size, second, th);
   row.shape = shape;
   row.size = size;
   row.second = second;
   row.th = th;
   row.tv = value5;
-  log("mt_record.th=" + std::to_string(th) + " mt_record.tv=" + std::to_string(value5));
+  log("mt_record.th=", ladrix::Fixed{th}, " mt_record.tv=", ladrix::Fixed{value5});
 
   int32_t record = 0;
   const int32_t code = putMaterialRow(kMaterialTypes, false, id, reinterpret_cast<const char*>(&row), 0,

@@ -43,12 +43,6 @@ void takeDimensions(const TxLineDBRecord& r, float& DV, float& DH, float& weight
 
 bool isMaterialReference(const std::string& letters) { return letters == "#" || letters == "#MT"; }
 
-std::string toString(float v) {
-  std::ostringstream out;
-  out << v;
-  return out.str();
-}
-
 }  // namespace
 
 template <class T>
@@ -63,7 +57,7 @@ bool CLadrix::ParseNumber(T& out, const std::string& text, std::ios_base& (*mani
 
 int32_t CLadrix::MatRefNameParser(const char* text, std::string& letters, std::string& digits) {
   const std::string t = text ? text : "";
-  log("MatRefNameParser ==" + t + " | " + std::to_string(t.size()));
+  log("MatRefNameParser ==", t, " | ", t.size());
   for (const char c : t) {
     if ((c >= 'A' && c <= 'Z') || c == '#') letters += c;
     else if ((c >= '0' && c <= '9') || c == '.') digits += c;
@@ -105,7 +99,7 @@ int32_t CLadrix::ReadTxDB(const char* name, int16_t& shape, int16_t& reference, 
     if (!ParseNumber(reference, digits, std::dec)) return -1;
     int32_t position = 0;
     const int32_t code = MatTypeIndex(reference, position, true);
-    log("material reference " + std::to_string(code) + " , " + std::to_string(position));
+    log("material reference ", code, " , ", position);
     if (code != 0) return -1;
     reference = static_cast<int16_t>(position);
     return 0;
@@ -171,12 +165,12 @@ int32_t CLadrix::lookUpTxLine(const char* copy, const std::string& letters, cons
   }
   if (found) {
     takeDimensions(rec, DV, DH, weight);
-    log("found by name=" + toString(DV) + ":" + toString(DH) + ":" + toString(weight));
+    log("found by name=", DV, ":", DH, ":", weight);
     return 0;
   }
 
   // By kind and size: the run of records of the text's kind, in increasing size.
-  log("txdb-" + toString(x) + ":" + marker);
+  log("txdb-", x, ":", marker);
   int32_t k = 1;
   if (!readDbRecord(m_txDb, k, rec)) {
     shape = static_cast<int16_t>(rec.shape + 1);
@@ -188,7 +182,7 @@ int32_t CLadrix::lookUpTxLine(const char* copy, const std::string& letters, cons
   }
   shape = static_cast<int16_t>(rec.shape + 1);
   if (!ewOrWr && m_dbUnits[0] != 'I' && marker == 'I') x = static_cast<float>(x * 25.4);
-  log("txdb-size" + toString(x));
+  log("txdb-size", x);
   std::vector<TxLineDBRecord> run{rec};
   while (readDbRecord(m_txDb, k + static_cast<int32_t>(run.size()), rec) && CompTypes(letters, kindCode(rec)))
     run.push_back(rec);
@@ -220,7 +214,7 @@ int32_t CLadrix::ReadGuyDB(const char* type, float diameter, float& strength, fl
                            float& modulus, float& thermal, bool& typeFound, bool& diameterMatched) {
   if (SetGuyDBDir(m_dbDir.c_str()) < 0) return -3;
   const std::string key = type ? type : "";
-  log("GUYDB type = " + key);
+  log("GUYDB type = ", key);
   typeFound = false;
   auto ofType = [&](const GuyDBRecord& r) {
     return key.size() <= sizeof r.name && std::memcmp(r.name, key.data(), key.size()) == 0;
@@ -237,12 +231,12 @@ int32_t CLadrix::ReadGuyDB(const char* type, float diameter, float& strength, fl
   diameterMatched = false;
   for (;;) {
     if (std::fabs(current.Db_Guy_diam - diameter) < 0.01f) {
-      log("Found Exact Match=" + toString(current.Db_Guy_diam));
+      log("Found Exact Match=", current.Db_Guy_diam);
       previous = current;
       break;
     }
     if (previous.Db_Guy_diam < diameter && diameter < current.Db_Guy_diam) {
-      log("Found Range Match=" + toString(previous.Db_Guy_diam) + "==" + toString(current.Db_Guy_diam));
+      log("Found Range Match=", previous.Db_Guy_diam, "==", current.Db_Guy_diam);
       break;
     }
     previous = current;
@@ -256,7 +250,7 @@ int32_t CLadrix::ReadGuyDB(const char* type, float diameter, float& strength, fl
     const float g = previous.Db_Guy_diam == current.Db_Guy_diam
                         ? 1.0f
                         : (diameter - previous.Db_Guy_diam) / (current.Db_Guy_diam - previous.Db_Guy_diam);
-    log("del =  " + toString(g));
+    log("del =  ", g);
     auto between = [g](float a, float b) { return a + g * (b - a); };
     strength = between(previous.strength, current.strength);
     weight = between(previous.weight, current.weight);
@@ -264,7 +258,7 @@ int32_t CLadrix::ReadGuyDB(const char* type, float diameter, float& strength, fl
     modulus = static_cast<float>(previous.prestretchedModulus) +
               g * static_cast<float>(int64_t{current.prestretchedModulus} - previous.prestretchedModulus);
     thermal = between(previous.thermal, current.thermal);
-    log("t4 =  " + toString(strength) + " weight =  " + toString(weight) + " area =  " + toString(area));
+    log("t4 =  ", strength, " weight =  ", weight, " area =  ", area);
   }
   log("GUYDB end  ");
   return 0;
