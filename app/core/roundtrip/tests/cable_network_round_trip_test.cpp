@@ -1,6 +1,6 @@
 // Cable-network projects filled in every table, saved, closed and opened again: they come back as
-// they were, a second save gives the same bytes, and the solver's input file opens in the
-// cable-network library with every load case and without the ignored rows.
+// they were (picture notes included), a second save gives the same bytes, and the solver's input
+// file opens in the cable-network library with every load case and without the ignored rows.
 #include "round_trip_project.h"
 
 #include "ladrix_test/temp_dir.h"
@@ -31,8 +31,6 @@ constexpr KnownFault kKnownFaults[] = {
     // its static load case as a fixed wind record only, so what the user put there is lost.
     {"project/EXTRA LOADS ON ", "default loading not saved"},
     {"project/PRESCRIBED DISPLACEMENT OF ", "default loading not saved"},
-    // The network tables have a picture column, but neither the save nor the load keeps its notes.
-    {" picture note: ", "picture notes not kept"},
 };
 
 std::vector<std::string> WithoutKnownFaults(std::vector<std::string> lines, std::vector<std::string>& left) {
@@ -92,6 +90,11 @@ TEST_P(CableNetworkRoundTrip, OpensAsSavedAndSavesTheSameBytes) {
   VirududC::ReadNumberOfLoadingC(&loadCases);
   EXPECT_EQ(loadCases, project.win().PrjNOfLC);
   EXPECT_EQ(VirududC::NetworkNodesSize(), 1);  // row 2 of the table is an ignored copy
+  VirududC::DeleteObj();
+
+  // Neither the solver input nor the copy touched the project's pictures index.
+  ASSERT_TRUE(project.Reopen(first)) << Said(project.prompter());
+  EXPECT_EQ(FirstDifference(reopened, Snapshot(project.win())), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, CableNetworkRoundTrip, ::testing::ValuesIn(CableNetworkKinds()),
