@@ -3,9 +3,13 @@
 #include "check_cell_value.h"
 #include "check_services.h"
 #include "database_lookups.h"
+#include "find_tables.h"
+#include "load_bca_file.h"
+#include "load_inspection_tables.h"
 #include "load_plm_file.h"
 #include "table_definitions.h"
 #include "table_lists.h"
+#include "text_helpers.h"
 #include "workbook.h"
 
 #include <algorithm>
@@ -24,6 +28,7 @@ namespace round_trip {
 namespace {
 
 constexpr std::int16_t kInspectionEdition = 1;
+constexpr std::int16_t kCableNetworkEdition = 2;
 
 // The guy and line databases and the shape names of the program folder; the mount database and
 // the inspection lookups, which the suite's rows do not reach, answer yes.
@@ -76,6 +81,7 @@ const TblInfo* InfoOf(const frmPelmora& win, const std::string& title) {
 enum class Keeps {
   Nothing,    // the suite leaves them empty
   OneRecord,  // one record per load case: the first row, without comment or note; always there
+  WindRecord, // a cable network's one record of a load case, kept with the load factors' comment
   NoComment,  // the rows without their comments
 };
 struct FileRule {
@@ -89,11 +95,14 @@ struct FileRule {
 //   (their round trip has tests of its own in the loader);
 // - the wind record, its load factors and the print-suppression flags are one record of the load
 //   case, with no comment field;
+// - a cable network's load case keeps one wind record of its environmental loads and its load
+//   factors, with one comment, that of the load factors;
 // - a material's comment is its type's; the supporting building and the tower location have no
 //   comment field.
 constexpr FileRule kFileRules[] = {
     {" CALCULATED", false, Keeps::Nothing},   {"EXPOSURE FACTORS", true, Keeps::Nothing},
     {"WIND LOADING", false, Keeps::OneRecord}, {"LOAD FACTORS", false, Keeps::OneRecord},
+    {"ENVIRONMENTAL LOADS", false, Keeps::WindRecord},
     {"SUPPRESS PRINTING", true, Keeps::OneRecord}, {"MATERIAL PROPERTIES", false, Keeps::NoComment},
     {"SUPPORTING BUILDING", false, Keeps::NoComment}, {"TOWER LOCATION", false, Keeps::NoComment},
 };
@@ -106,19 +115,42 @@ std::optional<Keeps> RuleOf(std::string_view title) {
   return std::nullopt;
 }
 
-// An input table the user fills: a sheet of a catalogue record of the loading input. The
-// inspection tables are left out: their reading back belongs to the inspection subsystem, which
-// this build does not have.
+// The inspection tables the results generation of a save fills from the written file; a save
+// without it writes none of them.
+bool IsInspectionResult(std::string_view title) {
+  constexpr std::string_view kResults[] = {"TOWER VERTICALITY AND STRAIGHTNESS", "TOWER TWIST", "MEASURED GUY TENSIONS",
+                                           "MEASURED GUY TENSIONS - AVERAGE BY GUY LEVEL", "MEASURED TURNBUCKLE GAP"};
+  return std::find(std::begin(kResults), std::end(kResults), title) != std::end(kResults);
+}
+
+// The record of two formula tables in the loading file has no room for their last result, which
+// the formulas compute again: both parts leave that column out of what a save keeps.
+bool IsUnstoredResult(std::string_view sheetTitle, std::int32_t c) {
+  struct Unstored {
+    std::string_view table;
+    std::int32_t column;
+  };
+  constexpr Unstored kUnstored[] = {{"[5_12] MAST ALIGNMENT BY TRANSIT (part ", 19},
+                                    {"[5_16] TEMPERATURE / TENSION / PULSE CHART (part ", 18}};
+  return std::any_of(std::begin(kUnstored), std::end(kUnstored),
+                     [&](const Unstored& u) { return c == u.column && sheetTitle.starts_with(u.table); });
+}
+
+// An input table the user fills: a sheet of a catalogue record of the edition's input (a cable
+// network's tables carry the report kind of the analysis outputs), an inspection project's
+// inspection tables included but for those the results generation fills.
 bool IsInputSheet(const frmPelmora& win, const TblInfo* info) {
-  if (!info || !info->HasSheet() || info->RepType != 0 || info->NumCols <= 0) return false;
+  const std::int16_t edition = win.catalogue().EditionMode();
+  if (!info || !info->HasSheet() || info->NumCols <= 0) return false;
+  if (info->RepType != (edition == kCableNetworkEdition ? 1 : 0)) return false;
   if (RuleOf(info->Title) == Keeps::Nothing) return false;
   // The window's list is the base list (its inspection tables last), then the output lists.
-  const std::string base =
-      BaseTblInfoListName(win.catalogue().EditionMode(), win.prjStandard, win.PrjTowerType, win.prjUnits == "I");
+  const std::string base = BaseTblInfoListName(edition, win.prjStandard, win.PrjTowerType, win.prjUnits == "I");
   const std::size_t baseSize = win.catalogue().List(base).size();
   const auto inspection = static_cast<std::size_t>(std::max(win.catalogue().NumInspTbls(base), 0));
   const auto at = static_cast<std::size_t>(info - win.TblInfoList.data());
-  return at + inspection < baseSize;
+  if (at >= baseSize) return false;
+  return at + inspection < baseSize || (edition == kInspectionEdition && !IsInspectionResult(info->Title));
 }
 
 std::optional<double> NumberLimit(const std::vector<LimitValue>& limits, std::size_t i) {
@@ -190,6 +222,7 @@ struct FilledCell {
 struct FillWork {
   std::vector<FilledCell> cells;
   std::vector<FilledCell> ignoredRows;  // col unused
+  std::vector<FilledCell> twoPartCells;  // every filled cell of a part of a two-part table
 };
 
 // Whether the input checks accept the value in the cell, the other cells as they stand.
@@ -218,6 +251,12 @@ bool Choose(frmPelmora& win, CheckServices& services, const FilledCell& cell, st
   return false;
 }
 
+// A result column of an inspection formula table: the formulas compute it, and the file keeps
+// it as any other value, so it is filled as if they had (and not checked).
+bool IsFormulaResult(const TblInfo& info, std::int32_t c) {
+  return info.IsCalcCol(c) && CommonFunctions::isFormulaTable(info.Title);
+}
+
 // A row with the first candidate in every cell; the cells are chosen once every table is filled,
 // so that references to the first rows of later tables resolve.
 void FillRow(Workbook& book, std::int32_t sheet, const TblInfo& info, std::int32_t row, std::int32_t dataRow,
@@ -225,10 +264,35 @@ void FillRow(Workbook& book, std::int32_t sheet, const TblInfo& info, std::int32
   book.SetSheet(sheet);
   if (ignored) work.ignoredRows.push_back({&book, sheet, &info, row, dataRow, 0, {}});
   for (std::int32_t c = 1; c <= info.NumCols; ++c) {
-    if (info.IsCalcCol(c) || info.IsHiddenCol(c)) continue;
+    if (info.IsHiddenCol(c) || (info.IsCalcCol(c) && !IsFormulaResult(info, c))) continue;
     FilledCell cell{&book, sheet, &info, row, dataRow, c, Candidates(info, static_cast<std::size_t>(c - 1), dataRow)};
     if (!cell.candidates.empty()) Put(book, row, c, cell.candidates.front());
-    if (!ignored) work.cells.push_back(std::move(cell));
+    if (!ignored && (info.TblType == 1 || info.TblType == 2)) work.twoPartCells.push_back(cell);
+    if (!ignored && !IsFormulaResult(info, c)) work.cells.push_back(std::move(cell));
+  }
+}
+
+// A two-part table keeps every row in both its sheets, each showing its own columns: what one
+// part shows is copied into the other's hidden columns, as the grid keeps them in step.
+void SyncTwoPartTables(const FillWork& work) {
+  std::vector<FilledCell> cells = work.twoPartCells;
+  for (const FilledCell& r : work.ignoredRows)
+    if (r.info->TblType == 1 || r.info->TblType == 2)
+      for (std::int32_t c = 1; c <= r.info->NumCols; ++c)
+        if (!r.info->IsHiddenCol(c)) cells.push_back({r.book, r.sheet, r.info, r.row, r.dataRow, c, {}});
+  for (const FilledCell& cell : cells) {
+    Workbook& book = *cell.book;
+    const bool first = cell.info->TblType == 1;
+    std::string partner = cell.info->Title;
+    const auto at = partner.rfind(first ? "(part 1)" : "(part 2)");
+    if (at == std::string::npos) continue;
+    partner.replace(at, 8, first ? "(part 2)" : "(part 1)");
+    const std::int32_t other = FindTblInWBook(book, partner);
+    if (other < 1) continue;
+    book.SetSheet(cell.sheet);
+    const CellValue v = book.ValueRC(cell.row, cell.col);
+    book.SetSheet(other);
+    Put(book, cell.row, cell.col, v);
   }
 }
 
@@ -256,6 +320,7 @@ void ChooseCells(frmPelmora& win, const std::string& programDir, FillWork& work,
       bool found = false;
       for (const CellValue& va : a->candidates) {
         for (const CellValue& vb : b->candidates) {
+          a->book->SetSheet(a->sheet);  // the checks before may have shown another sheet
           Put(*a->book, a->row, a->col, va);
           found = Accepts(win, services, *b, vb, nullptr) && Accepts(win, services, *a, va, nullptr);
           if (found) break;
@@ -274,17 +339,24 @@ void ChooseCells(frmPelmora& win, const std::string& programDir, FillWork& work,
     Workbook& book = *r.book;
     book.SetSheet(r.sheet);
     for (std::int32_t c = 1; c <= r.info->NumCols; ++c) {
-      if (r.info->IsCalcCol(c) || r.info->IsHiddenCol(c)) continue;
+      if (r.info->IsHiddenCol(c) || (r.info->IsCalcCol(c) && !IsFormulaResult(*r.info, c))) continue;
       CellValue v = book.ValueRC(r.row - 1, c);
       const auto up = NumberLimit(r.info->UpLimits, static_cast<std::size_t>(c - 1));
       if (auto* d = std::get_if<double>(&v); d && *d + 1 <= up.value_or(*d)) *d += 1;
       Put(book, r.row, c, v);
     }
   }
+  SyncTwoPartTables(work);
 }
 
-void FillTable(Workbook& book, std::int32_t sheet, const TblInfo& info, std::int32_t rows, FillWork& work) {
-  if (RuleOf(info.Title) == Keeps::OneRecord) rows = 1;
+// The comments of a row name its table; both parts of a two-part table keep one row, so the
+// second part's rows take the first part's names.
+void FillTable(Workbook& book, std::int32_t sheet, const TblInfo& info, std::int32_t rows, FillWork& work,
+               std::int32_t noteTable) {
+  const auto rule = RuleOf(info.Title);
+  if (rule == Keeps::OneRecord || rule == Keeps::WindRecord) rows = 1;
+  // The two tables of a wind record share its comment.
+  const bool windRecord = rule == Keeps::WindRecord || info.Title == "LOAD FACTORS";
   book.SetSheet(sheet);
   const std::int32_t fixed = book.FixedRows();
   for (std::int32_t r = 1; r <= rows; ++r) {
@@ -293,7 +365,8 @@ void FillTable(Workbook& book, std::int32_t sheet, const TblInfo& info, std::int
     FillRow(book, sheet, info, row, r, r == 2, work);
     book.SetSheet(sheet);
     const std::int32_t last = book.MaxCol();
-    book.SetTextRC(row, last, "NOTE " + std::to_string(r) + " OF TABLE " + std::to_string(info.TblNum));
+    book.SetTextRC(row, last, windRecord ? std::string("NOTE OF THE WIND RECORD")
+                                         : "NOTE " + std::to_string(r) + " OF TABLE " + std::to_string(noteTable));
     if (r == 1 && info.HasAttachCol) {
       book.SetSelection(row, last - 1, row, last - 1);
       book.SetValidationRule("1", "pic_" + std::to_string(info.TblNum) + ".jpg");
@@ -336,7 +409,8 @@ void SnapshotBook(const frmPelmora& win, Workbook& book, const std::set<std::str
     const std::string at = where + "/" + TitleOf(book.SheetName(s));
     const auto rule = RuleOf(info->Title);
     // Without a comment field a row keeps no comment, mark or note, and an ignored row is not kept.
-    const bool oneRecord = rule == Keeps::OneRecord, comments = !rule;
+    const bool oneRecord = rule == Keeps::OneRecord || rule == Keeps::WindRecord;
+    const bool comments = !rule || rule == Keeps::WindRecord;
     std::vector<std::string> lines;
     std::size_t kept = 0;
     for (std::int32_t row = fixed + 1; row <= (oneRecord ? fixed + 1 : book.MaxRow()); ++row) {
@@ -345,6 +419,7 @@ void SnapshotBook(const frmPelmora& win, Workbook& book, const std::set<std::str
       if (!comments && ignoredRow) continue;
       bool any = false;
       for (std::int32_t c = 1; c <= info->NumCols; ++c) {
+        if (IsUnstoredResult(info->Title, c)) continue;
         const CellValue v = book.ValueRC(row, c);
         if (Blank(v)) continue;
         any = true;
@@ -369,7 +444,8 @@ void SnapshotBook(const frmPelmora& win, Workbook& book, const std::set<std::str
 }  // namespace
 
 std::string ProjectKind::Name() const {
-  return std::string(edition == 0 ? "Mast" : "Inspection") + "_" + standard + "_Tower" + std::to_string(towerType) +
+  const char* names[] = {"Mast", "Inspection", "Network"};
+  return std::string(names[std::clamp<std::int16_t>(edition, 0, 2)]) + "_" + standard + "_Tower" + std::to_string(towerType) +
          "_" + (units == "I" ? "Imperial" : "Metric");
 }
 
@@ -385,6 +461,11 @@ std::vector<ProjectKind> AllProjectKinds() {
   return out;
 }
 
+std::vector<ProjectKind> CableNetworkKinds() {
+  // The loader gives every cable-network project tower type 1.
+  return {{kCableNetworkEdition, "G", 1, "I"}, {kCableNetworkEdition, "G", 1, "M"}, {kCableNetworkEdition, "U", 1, "M"}};
+}
+
 const ProgramCatalogue& CatalogueOf(std::int16_t edition, Prompter& prompter) {
   static std::map<std::int16_t, std::unique_ptr<ProgramCatalogue>> catalogues;
   auto& c = catalogues[edition];
@@ -397,6 +478,12 @@ const ProgramCatalogue& CatalogueOf(std::int16_t edition, Prompter& prompter) {
 
 std::string SuiteOpening::FileNameToPrjName(std::string_view fileName) const {
   return std::filesystem::path(std::string(fileName)).stem().string();
+}
+
+bool SuiteOpening::LoadInspectionTbls(frmPelmora& win) { return ::LoadInspectionTbls(win, wait_); }
+
+bool SuiteOpening::LoadBCAFile(frmPelmora& win, const std::string& FullFlN, std::string& standard, std::string& units) {
+  return ::LoadBCAFile(win, *this, FullFlN, standard, units);
 }
 
 RoundTripProject::RoundTripProject(ProjectKind kind, std::filesystem::path workspace, std::string programDir)
@@ -429,14 +516,16 @@ void RoundTripProject::MakeNew(std::int32_t loadCases) {
   w.prjUnits = kind_.units;
   w.PrjTowerType = kind_.towerType;
   // Metric projects keep their appurtenances in the offset form, so that both forms are covered.
-  w.PrjIsAppOffset = kind_.units == "M";
+  w.PrjIsAppOffset = kind_.units == "M" && kind_.edition != kCableNetworkEdition;
   const std::int16_t report = kind_.towerType > 1 ? 0 : 1;
   w.SetInspectrepTbls({1, 1, report, report, report, report});
-  GetTblInfoLst(w, s, kind_.towerType, kind_.units);
-  w.SetTblNames(s, kind_.towerType, kind_.units);
+  // A cable network's tables are of no tower type; its loader takes them so.
+  const std::int16_t listType = kind_.edition == kCableNetworkEdition ? 0 : kind_.towerType;
+  GetTblInfoLst(w, s, listType, kind_.units);
+  w.SetTblNames(s, listType, kind_.units);
   if (s == "H" || s == "G") w.PrjOMFormat = 1;
   w.txtPrjTitle = "No Project Title";
-  for (std::int32_t n = 1; n <= loadCases; ++n) w.AddLoadCaseToPrj(n, s, kind_.towerType, kind_.units);
+  for (std::int32_t n = 1; n <= loadCases; ++n) w.AddLoadCaseToPrj(n, s, listType, kind_.units);
   LoadNewEmptyPrj(w, opening_);
   w.FillTableList(w.PrjNOfLC);
 }
@@ -462,15 +551,20 @@ std::vector<std::string> RoundTripProject::Fill(std::int32_t rows, bool checked)
   // The tables a user reaches: those the tree shows.
   auto shown = ShownTables(w);
   FillWork work;
+  const auto noteTable = [&w](const Workbook& book, std::int32_t s, const TblInfo& info) -> std::int32_t {
+    const TblInfo* first = info.TblType == 2 && s > 1 ? InfoOf(w, TitleOf(book.SheetName(s - 1))) : nullptr;
+    return first && first->TblType == 1 ? first->TblNum : info.TblNum;
+  };
   for (const auto& [s, info] : InputSheets(w, w.bvGenTbls))
-    if (shown[0].contains(info->Title)) FillTable(w.bvGenTbls, s, *info, rows, work);
-  for (std::int32_t n = 0; kind_.edition == 0 && n < w.PrjNOfLC; ++n) {
+    if (shown[0].contains(info->Title)) FillTable(w.bvGenTbls, s, *info, rows, work, noteTable(w.bvGenTbls, s, *info));
+  for (std::int32_t n = 0; kind_.edition != kInspectionEdition && n < w.PrjNOfLC; ++n) {
     Workbook& book = w.bvLCTbls[static_cast<std::size_t>(n)];
     std::size_t k = 0;
     for (const auto& [s, info] : InputSheets(w, book))
       if (shown[n + 1].contains(info->Title) &&
-          (RuleOf(info->Title) == Keeps::OneRecord || static_cast<std::int32_t>(k++ % 3) == n % 3))
-        FillTable(book, s, *info, rows, work);
+          (RuleOf(info->Title) == Keeps::OneRecord || RuleOf(info->Title) == Keeps::WindRecord ||
+           static_cast<std::int32_t>(k++ % 3) == n % 3))
+        FillTable(book, s, *info, rows, work, info->TblNum);
     w.LCTitles[static_cast<std::size_t>(n)] = "LOAD CASE " + std::to_string(n + 1) + " OF " + kind_.standard;
   }
   ChooseCells(w, programDir_, work, checked, refused);
@@ -528,11 +622,14 @@ std::vector<std::string> Snapshot(frmPelmora& win) {
   value("country", win.PrjCountry);
   value("date built", win.PrjDateBuilt);
   value("comment", win.PrjComment);
-  value("legs", win.PrjNumofLegs);
-  value("design temperature", win.PrjDesignTemp);
-  value("other mounting format", win.PrjOMFormat);
+  // A cable network has no legs, design temperature or mounting format of its own: its file keeps none.
+  if (win.catalogue().EditionMode() != kCableNetworkEdition) {
+    value("legs", win.PrjNumofLegs);
+    value("design temperature", win.PrjDesignTemp);
+    value("other mounting format", win.PrjOMFormat);
+  }
   // An inspection project's file holds its default load case only.
-  const bool loadCases = win.catalogue().EditionMode() == 0;
+  const bool loadCases = win.catalogue().EditionMode() != kInspectionEdition;
   if (loadCases) value("load cases", win.PrjNOfLC);
   for (std::int32_t n = 1; loadCases && n <= win.PrjNOfLC; ++n) {
     const auto i = static_cast<std::size_t>(n - 1);

@@ -21,21 +21,26 @@ namespace round_trip {
 
 // One kind of project a user can make.
 struct ProjectKind {
-  std::int16_t edition = 0;  // 0 guyed-mast, 1 inspection
+  std::int16_t edition = 0;  // 0 guyed-mast, 1 inspection, 2 cable-network
   std::string standard;
   std::int16_t towerType = 1;
   std::string units;  // "I" or "M"
   std::string Name() const;
 };
 
-// Every edition x standard x tower type the project dialog offers x unit system.
+// Every edition x standard x tower type the project dialog offers x unit system, of the guyed-mast
+// and the inspection editions.
 std::vector<ProjectKind> AllProjectKinds();
+// The cable-network edition's projects: its one table list under a standard of either group, in
+// both unit systems.
+std::vector<ProjectKind> CableNetworkKinds();
 
 // The catalogue of an edition, built once from the program folder and shared by the cases.
 const ProgramCatalogue& CatalogueOf(std::int16_t edition, Prompter& prompter);
 
-// The services of a project opening: the program folder, names from file names, and the
-// project's input checks left to the suite's own row choice.
+// The services of a project opening: the program folder, names from file names, the inspection
+// tables and the cable-network load as the program has them, and the project's input checks left
+// to the suite's own row choice.
 class SuiteOpening final : public OpeningServices {
 public:
   explicit SuiteOpening(std::string programDir) : programDir_(std::move(programDir)) {}
@@ -44,8 +49,8 @@ public:
   std::string ProgramDir() const override { return programDir_; }
   std::string FileNameToPrjName(std::string_view fileName) const override;
   bool CheckAllTbls(frmPelmora&, bool, bool, bool, bool) override { return true; }
-  bool LoadInspectionTbls(frmPelmora&) override { return true; }
-  bool LoadBCAFile(frmPelmora&, const std::string&, std::string&, std::string&) override { return false; }
+  bool LoadInspectionTbls(frmPelmora& win) override;
+  bool LoadBCAFile(frmPelmora& win, const std::string& FullFlN, std::string& standard, std::string& units) override;
 
 private:
   ScriptedWaitDialog wait_;
@@ -95,6 +100,7 @@ private:
 
 // What a save must keep of a window: every data cell, comment row, comment and picture note of
 // every table sheet, the project values and the load-case titles, as lines "where: value".
+// Tables are named by their sheets' titles ("[5_8] ... (part 2)" for a part of a two-part table).
 std::vector<std::string> Snapshot(frmPelmora& win);
 
 // Empty when the snapshots hold the same lines; else how many differ and the first lost and

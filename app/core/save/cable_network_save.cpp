@@ -9,6 +9,7 @@
 #include "refresh_data.h"
 #include "row_loop.h"
 #include "row_marks.h"
+#include "save_driver.h"
 #include "save_xml.h"
 #include "table_rows.h"
 #include "text_helpers.h"
@@ -101,6 +102,7 @@ private:
 struct BcaRun {
   frmPelmora& win;
   bool WriteComm, WriteError, isNoWindIce;
+  SaveXml* xml = nullptr;  // the project's pictures index, kept by a save of the project file only
   std::int32_t result = 0;
 
   // A load-case write: its code is the running result; without WriteError a refusal ends the save.
@@ -179,11 +181,17 @@ struct BcaRun {
   // so a faulty solver input never reaches the solver.
   void networkTables() {
     Workbook& gen = win.bvGenTbls;
+    // The picture notes of the written rows go into the index, at the rows the loader puts them back on.
+    cable_network::NotedRow noted;
+    if (xml && xml->ready())
+      noted = [this](Workbook& book, std::string_view title, std::int32_t row, std::int32_t written) {
+        xml->ManageXMLData(book, title, row, book.FixedRows() + written, written == 1);
+      };
     for (const std::int32_t code :
-         {modCreateQuarventFile::CreateQuarventF_NetNodes(win, gen, WriteError, WriteComm),
-          modCreateQuarventFile::CreateQuarventF_NodesRestraints(1, win, gen, WriteError, WriteComm),
-          modCreateQuarventFile::CreateQuarventF_NodesRestraints(2, win, gen, WriteError, WriteComm),
-          modCreateQuarventFile::CreateQuarventF_CableElements(win, gen, WriteError, WriteComm)}) {
+         {modCreateQuarventFile::CreateQuarventF_NetNodes(win, gen, WriteError, WriteComm, noted),
+          modCreateQuarventFile::CreateQuarventF_NodesRestraints(1, win, gen, WriteError, WriteComm, noted),
+          modCreateQuarventFile::CreateQuarventF_NodesRestraints(2, win, gen, WriteError, WriteComm, noted),
+          modCreateQuarventFile::CreateQuarventF_CableElements(win, gen, WriteError, WriteComm, noted)}) {
       result = code;
       if (code != 0 && !WriteError) throw LibraryStop();
     }
@@ -200,13 +208,16 @@ std::int16_t CreateBCAF(frmPelmora& win, const save::SaveEnvironment& env, const
   using namespace save;
   RefreshData(win);
   SaveXml xml(win.prompter(), env.ProgramFolder);
-  xml.Prepare(win);
+  // The solver's input or a copy elsewhere must not rewrite the project's index.
+  const bool keepsIndex = WriteComm && !ConverData && IsProjectFile(win, FullFlN);
+  if (keepsIndex) xml.Prepare(win);
 
   const std::filesystem::path target = platform::ToPath(FullFlN);
   // Written beside the target and renamed over it only when complete.
   const std::filesystem::path written = target.string() + ".saving";
   std::error_code ec;
-  BcaRun run{.win = win, .WriteComm = WriteComm, .WriteError = WriteError, .isNoWindIce = isNoWindIce};
+  BcaRun run{.win = win, .WriteComm = WriteComm, .WriteError = WriteError, .isNoWindIce = isNoWindIce,
+             .xml = keepsIndex ? &xml : nullptr};
   try {
     const ShownSheets sheets(win);
     WorkbooksInImperial units(win);
@@ -257,7 +268,7 @@ std::int16_t CreateBCAF(frmPelmora& win, const save::SaveEnvironment& env, const
       std::filesystem::remove(written, ec);
       throw;
     }
-    xml.Finish();
+    if (keepsIndex) xml.Finish();
     if (backup) std::filesystem::remove(*backup, ec);
     return static_cast<std::int16_t>(run.result);
   } catch (const std::exception& e) {

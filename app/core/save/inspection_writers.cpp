@@ -1,6 +1,7 @@
 #include "inspection_writers.h"
 
 #include "error_report.h"
+#include "find_tables.h"
 #include "ladrixc/ladrixc.h"
 #include "pelmora.h"
 #include "table_lists.h"
@@ -141,12 +142,20 @@ void tell(const save::SaveRun& run, const std::string& first, std::string_view t
   run.win.prompter().tell("Table Name " + std::string(title));
 }
 
+// A two-part table has no sheet of its own title: each of its two sheets keeps the whole rows
+// (showing its own columns), and the first part is written.
+std::string sheetTitle(const Workbook& book, std::string_view title) {
+  if (FindTblInWBook(book, title) > 0) return std::string(title);
+  const std::string first = std::string(title) + " (part 1)";
+  return FindTblInWBook(book, first) > 0 ? first : std::string(title);
+}
+
 std::int32_t writeTable(const save::SaveRun& run, std::string_view title, bool pictureNotes,
                         const save::RowWriter& writer) {
   std::int32_t code = 0;
   try {
-    const auto result =
-        save::RunRowLoop(run, run.win.bvGenTbls, title, save::InspectionTableLoop(pictureNotes), writer);
+    const auto result = save::RunRowLoop(run, run.win.bvGenTbls, sheetTitle(run.win.bvGenTbls, title),
+                                         save::InspectionTableLoop(pictureNotes), writer);
     code = result.code;
     if (result.refusedAt > 0)
       tell(run, "Error " + std::to_string(save::kRowError) + " (Row " + std::to_string(result.refusedAt) +

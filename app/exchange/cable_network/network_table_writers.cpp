@@ -43,8 +43,9 @@ float SingleCell(const Workbook& book, std::int32_t sheet, std::int32_t row, std
 }
 
 CableRowsResult WriteCableRows(Workbook& book, std::int32_t sheet, bool WriteError, bool WriteComm,
-                               const CableRowWriter& writer) {
+                               const CableRowWriter& writer, const WrittenRow& onWritten) {
   CableRowsResult result;
+  std::int32_t written = 0;
   book.SetSheet(sheet);
   const std::int32_t last = book.MaxRow();
   for (std::int32_t row = book.FixedRows() + 1; row <= last; ++row) {
@@ -57,6 +58,10 @@ CableRowsResult WriteCableRows(Workbook& book, std::int32_t sheet, bool WriteErr
     if (markLost || (result.code != 0 && !WriteError)) {
       result.stoppedAt = row;
       return result;
+    }
+    if (result.code == 0 && onWritten) {
+      book.SetSheet(sheet);
+      onWritten(book, row, ++written);
     }
   }
   return result;
@@ -72,11 +77,15 @@ using cable_network::SingleCell;
 using cable_network::WholeCell;
 
 std::int32_t writeTable(frmPelmora& win, Workbook& book, std::string_view title, std::string_view procedure,
-                        bool WriteError, bool WriteComm, const cable_network::CableRowWriter& writer) {
+                        bool WriteError, bool WriteComm, const cable_network::NotedRow& noted,
+                        const cable_network::CableRowWriter& writer) {
   try {
     const std::int32_t sheet = FindTblInWBook(book, title);
     if (sheet <= 0) return 0;
-    const cable_network::CableRowsResult r = cable_network::WriteCableRows(book, sheet, WriteError, WriteComm, writer);
+    cable_network::WrittenRow onWritten;
+    if (noted) onWritten = [&](Workbook& b, std::int32_t row, std::int32_t written) { noted(b, title, row, written); };
+    const cable_network::CableRowsResult r =
+        cable_network::WriteCableRows(book, sheet, WriteError, WriteComm, writer, onWritten);
     if (r.stoppedAt == 0) return 0;
     // No run-time error is pending: the library refused the row.
     win.prompter().tell(StandardErrorText(VB::Error(0, ""), procedure, CodeUnit::Module, "modCreateQuarventFile"));
@@ -88,8 +97,9 @@ std::int32_t writeTable(frmPelmora& win, Workbook& book, std::string_view title,
 
 }  // namespace
 
-std::int32_t CreateQuarventF_NetNodes(frmPelmora& win, Workbook& book, bool WriteError, bool WriteComm) {
-  return writeTable(win, book, "NETWORK NODES", "CreateQuarventF_NetNodes", WriteError, WriteComm,
+std::int32_t CreateQuarventF_NetNodes(frmPelmora& win, Workbook& book, bool WriteError, bool WriteComm,
+                                      const cable_network::NotedRow& noted) {
+  return writeTable(win, book, "NETWORK NODES", "CreateQuarventF_NetNodes", WriteError, WriteComm, noted,
                     [](Workbook& b, std::int32_t s, std::int32_t r) {
                       return VirududC::WriteNetworkNodes(WholeCell(b, s, r, 1), SingleCell(b, s, r, 2),
                                                          SingleCell(b, s, r, 3), SingleCell(b, s, r, 4), 0, 0, 0);
@@ -97,18 +107,19 @@ std::int32_t CreateQuarventF_NetNodes(frmPelmora& win, Workbook& book, bool Writ
 }
 
 std::int32_t CreateQuarventF_NodesRestraints(std::int16_t kind, frmPelmora& win, Workbook& book, bool WriteError,
-                                             bool WriteComm) {
+                                             bool WriteComm, const cable_network::NotedRow& noted) {
   const bool mast = kind == 1;
   const auto call = mast ? VirududC::WriteNodesRestrainMast : VirududC::WriteNodesRestrainAnchor;
   return writeTable(win, book, mast ? "NODES ON MAST" : "NODES AT ANCHORS", "CreateQuarventF_NodesRestraints",
-                    WriteError, WriteComm, [call](Workbook& b, std::int32_t s, std::int32_t r) {
+                    WriteError, WriteComm, noted, [call](Workbook& b, std::int32_t s, std::int32_t r) {
                       return call(WholeCell(b, s, r, 1), SingleCell(b, s, r, 2), SingleCell(b, s, r, 3),
                                   SingleCell(b, s, r, 4), WholeCell(b, s, r, 5));
                     });
 }
 
-std::int32_t CreateQuarventF_CableElements(frmPelmora& win, Workbook& book, bool WriteError, bool WriteComm) {
-  return writeTable(win, book, "CABLE ELEMENTS", "CreateQuarventF_CableElements", WriteError, WriteComm,
+std::int32_t CreateQuarventF_CableElements(frmPelmora& win, Workbook& book, bool WriteError, bool WriteComm,
+                                           const cable_network::NotedRow& noted) {
+  return writeTable(win, book, "CABLE ELEMENTS", "CreateQuarventF_CableElements", WriteError, WriteComm, noted,
                     [](Workbook& b, std::int32_t s, std::int32_t r) {
                       const std::string cable = FileFunctions::CleanString(b.TextSRC(s, r, 4), false);
                       return VirududC::WriteCableElements(WholeCell(b, s, r, 1), WholeCell(b, s, r, 2),

@@ -108,8 +108,9 @@ void textColumns(TblInfo& def) {
   kinds[0] = 0;
 }
 
-void append(frmPelmora& win, Entries entries, const TblInfo& def, bool isComment, std::int16_t variant = kTextVariant) {
-  if (AddRecordToTbl(win, win.bvGenTbls, 0, entries, "", def, isComment, true, variant, 0.0f) != 0)
+void append(frmPelmora& win, Entries entries, const TblInfo& def, bool isComment, std::int16_t variant = kTextVariant,
+            const std::string& comment = "") {
+  if (AddRecordToTbl(win, win.bvGenTbls, 0, entries, comment, def, isComment, true, variant, 0.0f) != 0)
     throw std::runtime_error("The row could not be added to the table's sheet");
 }
 
@@ -159,6 +160,12 @@ template <class Record> struct ResultTable {
   std::function<void(std::int32_t sheet, TblInfo& def)> after = {};
 };
 
+// A table the project's list has no sheet for, with no rows in the file: there is nothing to show
+// (a pole's list may lack some result tables).
+bool nothingToShow(frmPelmora& win, std::string_view title) {
+  return FindTblInWBook(win.bvGenTbls, title) <= 0 && rowCount(title) < 1;
+}
+
 // Shows the error with the table's title; false.
 bool failed(frmPelmora& win, const std::exception& e, std::string_view title) {
   win.prompter().tell(std::string(e.what()) + " (" + std::string(title) + ")");
@@ -167,6 +174,7 @@ bool failed(frmPelmora& win, const std::exception& e, std::string_view title) {
 
 template <class Record> bool readResults(frmPelmora& win, const ResultTable<Record>& table) {
   try {
+    if (nothingToShow(win, table.title)) return true;
     Workbook& book = win.bvGenTbls;
     const std::int32_t sheet = ClearInspResultTbl(win, table.title);
     const std::int16_t n = rowCount(table.title);
@@ -332,7 +340,7 @@ bool ReadGuyPulseSwingTbl(frmPelmora& win) {
     std::int32_t vibrations = 0;
     const std::int16_t n = rowCount(title);
     if (n < 1) {
-      setStatus(win.bvGenTbls, tableSheet(win, title), -1);
+      if (!nothingToShow(win, title)) setStatus(win.bvGenTbls, tableSheet(win, title), -1);
     } else {
       TblInfo& def = catalogueRecord(win, title);
       // Map row 1 the record's kinds; row 2 the same with the first three columns as texts.
@@ -354,7 +362,9 @@ bool ReadGuyPulseSwingTbl(frmPelmora& win) {
           last = r.value1;
           if (step == 0) step = first - last;
         }
-        append(win, e, def, loader::IsCommentLine(textOf(r.comment.isComment)), 1);
+        // The user's table, saved with its comments like the other inspection input tables.
+        append(win, e, def, loader::IsCommentLine(textOf(r.comment.isComment)), 1,
+               FileFunctions::CleanString(textOf(r.comment.text), false));
       }
     }
     PulseMinTemp = std::min(first, last);
