@@ -150,10 +150,11 @@ struct BcaRun {
     if (r.stoppedAt != 0) throw LibraryStop();
   }
 
-  void loadCase(Workbook& book, std::int32_t n) {
+  // The four row tables of load case n. The static load case takes them from the project-wide
+  // workbook, whose sheets bear the bare titles.
+  void rowTables(Workbook& book, std::int32_t n) {
     using cable_network::SingleCell;
     using cable_network::WholeCell;
-    windRecord(book, n);
     rows(book, n, "EXTRA LOADS ON NODES", [n](Workbook& b, std::int32_t s, std::int32_t r) {
       return VirududC::WriteExtNodalLoads(n, WholeCell(b, s, r, 1), SingleCell(b, s, r, 2), SingleCell(b, s, r, 3),
                                           SingleCell(b, s, r, 4));
@@ -174,8 +175,14 @@ struct BcaRun {
     rows(book, n, "PRESCRIBED DISPLACEMENT OF ANCHORS", displacement(VirududC::WriteSupportDisplacentAnchor));
   }
 
-  // The static load case's wind record; its result never stops the save.
-  void staticWind() { result = VirududC::WriteWindLoading(0, 0, 0, 0, 0, 0, 1, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0); }
+  void loadCase(Workbook& book, std::int32_t n, bool isStatic) {
+    // The static load case's wind record is a fixed one; its result never stops the save.
+    if (isStatic)
+      result = VirududC::WriteWindLoading(0, 0, 0, 0, 0, 0, 1, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    else
+      windRecord(book, n);
+    rowTables(book, n);
+  }
 
   // The network tables; without WriteError a table the writer could not complete ends the save,
   // so a faulty solver input never reaches the solver.
@@ -245,18 +252,14 @@ std::int16_t CreateBCAF(frmPelmora& win, const save::SaveEnvironment& env, const
         std::string& title = win.LCTitles.at(static_cast<std::size_t>(n - 1));
         if (VB::Trim(title).empty()) title = kNoTitle;
         run.result = VirududC::WriteLoadingTitle(title.c_str());
-        // A load case titled like the static one is written as the static one: its wind record only.
-        if (title == kStaticTitle) {
-          run.staticWind();
-          continue;
-        }
-        run.loadCase(win.bvLCTbls.at(static_cast<std::size_t>(n - 1)), n);
+        // A load case titled like the static one is written as the static one.
+        run.loadCase(win.bvLCTbls.at(static_cast<std::size_t>(n - 1)), n, title == kStaticTitle);
       }
       if (WriteComm) {
-        // The project-wide workbook holds no load-case sheets: the static load case is its title
-        // and its wind record.
+        // The static load case, written last, keeps the project-wide load tables (Default Loading);
+        // the loader puts its rows back into them.
         run.result = VirududC::WriteLoadingTitle(std::string(kStaticTitle).c_str());
-        run.staticWind();
+        run.loadCase(win.bvGenTbls, win.PrjNOfLC + 1, true);
       }
       if (const std::int32_t closed = VirududC::DeleteObj(); closed != 0) {
         run.result = closed;

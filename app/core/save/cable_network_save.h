@@ -2,7 +2,8 @@
 // file (.QRV), its exported loading file and the solver's input (.BCA). The project title and
 // metadata, the four network tables, then every load case with its title, its one wind record
 // (from the first rows of ENVIRONMENTAL LOADS and LOAD FACTORS) and its load and displacement
-// rows; a project save (WriteComm) adds the static load case "&STATIC&" last.
+// rows; a project save (WriteComm) adds the static load case "&STATIC&" last, with a fixed wind
+// record and the rows of the project-wide load tables (Default Loading).
 //
 // The grids' last edits are taken over first. The file is written beside the target and renamed
 // over it only when the save succeeded; the replaced file is copied to its backup name first and

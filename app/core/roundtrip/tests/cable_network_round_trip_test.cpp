@@ -20,31 +20,6 @@ struct CableNetworkRoundTrip : ::testing::TestWithParam<ProjectKind> {
   ladrix_test::TempDir dir;
 };
 
-// Faults the suite finds in every cable-network project that wait for a decision: the lines are
-// left out of the comparison, and an entry whose fault no longer shows fails the case.
-struct KnownFault {
-  std::string_view lines;  // a part of the lines: where and what
-  std::string_view why;
-};
-constexpr KnownFault kKnownFaults[] = {
-    // The tree shows the Default Loading tables of the project-wide workbook, but the save writes
-    // its static load case as a fixed wind record only, so what the user put there is lost.
-    {"project/EXTRA LOADS ON ", "default loading not saved"},
-    {"project/PRESCRIBED DISPLACEMENT OF ", "default loading not saved"},
-};
-
-std::vector<std::string> WithoutKnownFaults(std::vector<std::string> lines, std::vector<std::string>& left) {
-  std::erase_if(lines, [&](const std::string& line) {
-    for (const KnownFault& f : kKnownFaults)
-      if (line.find(f.lines) != std::string::npos) {
-        left.push_back(line);
-        return true;
-      }
-    return false;
-  });
-  return lines;
-}
-
 std::string Said(ScriptedPrompter& p) {
   std::string all;
   for (const std::string& t : p.texts()) all += t + "\n";
@@ -56,8 +31,9 @@ TEST_P(CableNetworkRoundTrip, OpensAsSavedAndSavesTheSameBytes) {
   project.MakeNew(3);
   EXPECT_EQ(project.Fill(), std::vector<std::string>{}) << "cells no candidate passed the input checks for";
   const std::vector<std::string> entered = Snapshot(project.win());
-  // Each of the four network tables and each load case's tables hold rows.
-  for (const char* table : {"/NETWORK NODES row", "/CABLE ELEMENTS row", "load case 3/LOAD FACTORS row"})
+  // The network tables, the Default Loading tables and each load case's tables hold rows.
+  for (const char* table : {"/NETWORK NODES row", "/CABLE ELEMENTS row", "project/EXTRA LOADS ON NODES row",
+                            "project/PRESCRIBED DISPLACEMENT OF ANCHORS row", "load case 3/LOAD FACTORS row"})
     EXPECT_TRUE(std::any_of(entered.begin(), entered.end(), [&](const std::string& l) { return l.find(table) != l.npos; }))
         << table;
 
@@ -67,11 +43,7 @@ TEST_P(CableNetworkRoundTrip, OpensAsSavedAndSavesTheSameBytes) {
   const std::string bytes = ReadBytes(first);
 
   ASSERT_TRUE(project.Reopen(first)) << Said(project.prompter());
-  std::vector<std::string> leftEntered, leftReopened;
-  EXPECT_EQ(FirstDifference(WithoutKnownFaults(entered, leftEntered),
-                            WithoutKnownFaults(Snapshot(project.win()), leftReopened)),
-            "");
-  EXPECT_NE(FirstDifference(leftEntered, leftReopened), "") << "a known fault no longer shows: update the list";
+  EXPECT_EQ(FirstDifference(entered, Snapshot(project.win())), "");
   EXPECT_EQ(ReadBytes(first), bytes);  // opening only reads
 
   const auto second = project.File("_again.QRV");

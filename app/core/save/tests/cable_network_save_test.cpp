@@ -122,10 +122,12 @@ struct CableNetworkProject : ::testing::Test {
       rows.pop_back();
     return rows;
   }
-  // Every table of the project by title, project-wide (0) and per load case.
+  // Every table of the project by title, project-wide (0, the Default Loading included) and per load case.
   std::map<std::pair<std::int32_t, std::string>, Rows> Tables() {
     std::map<std::pair<std::int32_t, std::string>, Rows> all;
-    for (const char* t : {"NETWORK NODES", "NODES ON MAST", "NODES AT ANCHORS", "CABLE ELEMENTS"})
+    for (const char* t : {"NETWORK NODES", "NODES ON MAST", "NODES AT ANCHORS", "CABLE ELEMENTS",
+                          "EXTRA LOADS ON NODES", "EXTRA LOADS ON ELEMENTS", "PRESCRIBED DISPLACEMENT OF MAST ANCHORS",
+                          "PRESCRIBED DISPLACEMENT OF ANCHORS"})
       all[{0, t}] = Table(t, 0);
     for (std::int32_t lc = 1; lc <= win->PrjNOfLC; ++lc)
       for (const char* t : {"ENVIRONMENTAL LOADS", "LOAD FACTORS", "EXTRA LOADS ON NODES", "EXTRA LOADS ON ELEMENTS",
@@ -134,7 +136,7 @@ struct CableNetworkProject : ::testing::Test {
     return all;
   }
 
-  // Both load cases and all four network tables filled, with comments and ignored rows.
+  // Both load cases, all four network tables and the Default Loading filled, with comments and ignored rows.
   void FillNetwork() {
     Put("NETWORK NODES", 0, 1, {1.0, 0.0, 0.0, 120.0}, "top");
     Put("NETWORK NODES", 0, 2, {2.0, 50.5, -2.25, 0.0}, "anchor a", true);
@@ -151,6 +153,15 @@ struct CableNetworkProject : ::testing::Test {
     Put("EXTRA LOADS ON ELEMENTS", 2, 2, {std::string("D"), 1.0, 0.0, 130.0, 1.0, 2.0, 3.0, 4.5}, "ice", true);
     Put("PRESCRIBED DISPLACEMENT OF MAST ANCHORS", 2, 1, {1.0, 0.25, 0.0, 0.0, 0.0, 0.0, 1.5});
     Put("PRESCRIBED DISPLACEMENT OF ANCHORS", 1, 1, {2.0, 0.0, 0.125, 0.0, 0.5, 0.0, 0.0}, "settles");
+    FillDefaultLoading();
+  }
+  // A row in each table of the Default Loading, one of them ignored.
+  void FillDefaultLoading() {
+    Put("EXTRA LOADS ON NODES", 0, 1, {1.0, 2.0, -4.5, 0.0}, "own weight");
+    Put("EXTRA LOADS ON NODES", 0, 2, {2.0, 0.0, -1.0, 0.0}, "spare", true);
+    Put("EXTRA LOADS ON ELEMENTS", 0, 1, {std::string("D"), 1.0, 0.0, 130.0, 0.5, 0.0, -0.25, 0.0});
+    Put("PRESCRIBED DISPLACEMENT OF MAST ANCHORS", 0, 1, {1.0, 0.0, 0.0, 0.75, 0.0, 0.0, 0.0}, "base");
+    Put("PRESCRIBED DISPLACEMENT OF ANCHORS", 0, 1, {2.0, 0.5, 0.0, 0.0, 0.0, 0.0, 2.0});
   }
 
   // Through the save driver and the program's save steps, as the program saves a project.
@@ -262,6 +273,7 @@ TEST_F(CableNetworkProject, ProjectSaveKeepsSpreadLoadsCommentsAndTheStaticLoadC
   Project("I", 1);
   Put("LOAD FACTORS", 1, 1, {1.0, 1.0, 1.0, 1.0, 0.01}, "factored", true);
   Put("EXTRA LOADS ON ELEMENTS", 1, 1, {std::string(" D "), 4.0, 0.0, 10.0, 0.0, 0.0, -1.0, 0.0});
+  FillDefaultLoading();
   ASSERT_EQ(ProjectSave(), 0);
   EXPECT_EQ(win->PrjNOfLC, 1);
   EXPECT_EQ(win->LCTitles.size(), 1u);
@@ -283,6 +295,52 @@ TEST_F(CableNetworkProject, ProjectSaveKeepsSpreadLoadsCommentsAndTheStaticLoadC
   virudud::g_structures::ElementLoadRecord load{};
   ASSERT_EQ(VirududC::ExtElementLoadsAt(1, 0, &load), 0);
   EXPECT_EQ(load.kind, 1);
+  EXPECT_EQ(VirududC::ExtElementLoadsSize(1), 1);  // the Default Loading stays out of load case 1
+  EXPECT_EQ(VirududC::ExtNodalLoadsSize(1), 0);
+
+  // The static load case holds the Default Loading, the ignored row marked.
+  ASSERT_EQ(VirududC::ExtNodalLoadsSize(2), 2);
+  virudud::g_structures::NodalLoadRecord nodal{};
+  ASSERT_EQ(VirududC::ExtNodalLoadsAt(2, 0, &nodal), 0);
+  EXPECT_EQ(nodal.node, 1);
+  EXPECT_EQ(nodal.values[1], -4.5f);
+  EXPECT_STREQ(nodal.comment.text, "own weight");
+  EXPECT_NE(nodal.comment.isComment[0], 'Y');
+  ASSERT_EQ(VirududC::ExtNodalLoadsAt(2, 1, &nodal), 0);
+  EXPECT_EQ(nodal.comment.isComment[0], 'Y');
+  ASSERT_EQ(VirududC::ExtElementLoadsAt(2, 0, &load), 0);
+  EXPECT_EQ(load.kind, 1);
+  EXPECT_EQ(load.values[1], 130.0f);
+  virudud::g_structures::NodeRecord moved{};
+  ASSERT_EQ(VirududC::SupportDisplacentMastSize(2), 1);
+  ASSERT_EQ(VirududC::SupportDisplacentMastAt(2, 0, &moved), 0);
+  EXPECT_EQ(moved.values[2], 0.75f);
+  ASSERT_EQ(VirududC::SupportDisplacentAnchorSize(2), 1);
+  ASSERT_EQ(VirududC::SupportDisplacentAnchorAt(2, 0, &moved), 0);
+  EXPECT_EQ(moved.values[5], 2.0f);
+}
+
+// A file whose static load case holds its wind record only, as saves wrote it before the Default
+// Loading was kept, opens with every load case and an empty Default Loading.
+TEST_F(CableNetworkProject, AStaticLoadCaseWithoutRowsOpensWithAnEmptyDefaultLoading) {
+  ASSERT_EQ(VirududC::createCVirudud(path.c_str(), "", "", "I", 0, 1, 0, 1, "I", 0), 0);
+  VirududC::WriteProjectTitle("older");
+  VirududC::SetDataValidate(1);
+  ASSERT_EQ(VirududC::WriteNetworkNodes(1, 0.0f, 0.0f, 120.0f, 0, 0, 0), 0);
+  VirududC::WriteLoadingTitle("case 1");
+  ASSERT_EQ(VirududC::WriteExtNodalLoads(1, 1, 0.0f, -3.0f, 0.0f), 0);
+  VirududC::WriteLoadingTitle("&STATIC&");
+  ASSERT_EQ(VirududC::WriteWindLoading(0, 0, 0, 0, 0, 0, 1, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0);
+  ASSERT_EQ(VirududC::DeleteObj(), 0);
+
+  ASSERT_TRUE(Open(path));
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+  EXPECT_EQ(win->PrjNOfLC, 1);
+  EXPECT_EQ(win->LCTitles, std::vector<std::string>{"case 1"});
+  EXPECT_EQ(Table("EXTRA LOADS ON NODES", 1).size(), 1u);
+  for (const char* t : {"EXTRA LOADS ON NODES", "EXTRA LOADS ON ELEMENTS", "PRESCRIBED DISPLACEMENT OF MAST ANCHORS",
+                        "PRESCRIBED DISPLACEMENT OF ANCHORS"})
+    EXPECT_EQ(Table(t, 0), Rows{}) << t;
 }
 
 // ---- failures of the save ----
