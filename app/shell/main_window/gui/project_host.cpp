@@ -1,6 +1,10 @@
 #include "project_host.h"
 
+#include "cable_network_run.h"
 #include "check_table.h"
+#include "load_bca_file.h"
+#include "load_inspection_tables.h"
+#include "project_mail.h"
 #include "program_grid_host.h"
 #include "file_system.h"
 #include "grid_edit_commands.h"
@@ -203,7 +207,8 @@ ProjectHost::ProjectHost(frmMainView& view, frmMain& main, Prompter& prompter, R
                          save::SaveSteps& steps)
     : view_(view), main_(main), prompter_(prompter), registry_(registry),
       wait_(std::make_unique<dlgWaitView>(&view)), saveEnv_{{}, {}, wait_.get(), &steps},
-      writer_(saveEnv_), saving_{writer_, {}, {}} {
+      writer_(saveEnv_), saving_{writer_, {}, {}}, notesWindow_(&view),
+      mail_(std::make_unique<XdgEmailComposer>()) {
   saving_.AskNewPrjName = [this](const std::string& name) {
     return prompter_.input("New Project Name", "Save As ", name).value_or(std::string());
   };
@@ -259,7 +264,14 @@ void ProjectHost::AddServices(MainWindowServices& services) {
   };
   commands["mnuRunPelmora"] = run([](frmPelmora& win, RunContext& c) { General::RunLoadsCalculation(win, c, true); });
   commands["mnuRunLoadAnalysis"] = run([](frmPelmora& win, RunContext& c) { General::RunAnalysis(win, c, true); });
-  commands["mnuRunAnalysis"] = run([](frmPelmora& win, RunContext& c) { General::RunAnalysis(win, c, false); });
+  commands["mnuRunAnalysis"] = run([this](frmPelmora& win, RunContext& c) {
+    if (main_.edition.EditionMode == 2) General::RunQuarventAnalysis(win, c, true, false);
+    else General::RunAnalysis(win, c, false);
+  });
+  addLoadCaseCommands(services);
+  addRunCommands(services);
+  addProjectCommands(services);
+  addManagerServices();
 }
 
 void ProjectHost::OpenPrj(bool NewPrj, const std::string& path, std::int32_t PrjType) {
@@ -382,6 +394,7 @@ void ProjectHost::ShowProjectWindow(frmPelmora& win) {
     QObject::connect(w->timer, &QTimer::timeout, w->sub, [autosave] { autosave->Tick(); });
     w->timer->start();
     w->sub->setWindowTitle(ToQString(win.prjName));
+    SetStandardFlag(win);
     w->sub->showMaximized();
     // The stored width of the table tree replaces the default of a new window, once the window
     // has the size that the tree bar is kept inside of.
@@ -427,8 +440,8 @@ bool ProjectHost::LoadPLMFile(frmPelmora& win, const std::string& path, std::str
 }
 
 frmPelmora* ProjectHost::RunPrjSetupDialog() {
-  prompter_.tell("The new-project dialogs are not in this program yet.", {}, PromptIcon::Information);
-  return nullptr;
+  frmPelmora* win = nullptr;
+  return runSetupDialog(true, win) ? win : nullptr;
 }
 
 void ProjectHost::prepareSave() {
@@ -490,15 +503,10 @@ bool ProjectHost::CheckAllTbls(frmPelmora& win, bool WriteToFl, bool ShowMsgs, b
   return ::CheckAllTbls(win, context, WriteToFl, ShowMsgs, isBRVcheck, isISCalcCheck);
 }
 
-bool ProjectHost::LoadInspectionTbls(frmPelmora&) {
-  prompter_.tell("The inspection tables cannot be read by this program yet.", {}, PromptIcon::Critical);
-  return false;
-}
+bool ProjectHost::LoadInspectionTbls(frmPelmora& win) { return ::LoadInspectionTbls(win, Wait()); }
 
-bool ProjectHost::LoadBCAFile(frmPelmora&, const std::string& FullFlN, std::string&, std::string&) {
-  prompter_.tell("Cable-network projects cannot be opened by this program yet.\r\n" + FullFlN, {},
-                 PromptIcon::Critical);
-  return false;
+bool ProjectHost::LoadBCAFile(frmPelmora& win, const std::string& FullFlN, std::string& standard, std::string& units) {
+  return ::LoadBCAFile(win, *this, FullFlN, standard, units);
 }
 
 // ---- ProjectWindows ----
