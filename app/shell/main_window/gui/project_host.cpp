@@ -460,8 +460,11 @@ bool ProjectHost::SavePrj(frmPelmora& win, std::int32_t SaveType, std::string_vi
     prompter_.tell(ProcedureErrorText("SavePrj", e));
   }
   QApplication::restoreOverrideCursor();
-  if (Window* w = find(win); w && w->sub) w->sub->setWindowTitle(ToQString(win.prjName));
-  main_.EnableMenus();
+  // A new project is saved before its window is shown; the menus follow once it is.
+  if (Window* w = find(win); w && w->sub) {
+    w->sub->setWindowTitle(ToQString(win.prjName));
+    main_.EnableMenus();
+  }
   return saved;
 }
 

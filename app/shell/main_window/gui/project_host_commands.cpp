@@ -23,6 +23,7 @@
 #include "project_names.h"
 #include "project_open_call.h"
 #include "project_transfer.h"
+#include "qt_text.h"
 #include "run_reports.h"
 #include "standard_dialog_view.h"
 #include "text_editor_view.h"
@@ -51,7 +52,7 @@ public:
   bool CheckAllTbls(frmPelmora& win, bool writeLogs, bool showMessages, bool tableCheck, bool calcCheck) override {
     return host_.CheckAllTbls(win, writeLogs, showMessages, tableCheck, calcCheck);
   }
-  std::int16_t GetMaterialShapeCode(std::string_view name) override { return ::GetMaterialShapeCode(folders_, name); }
+  std::int16_t GetMaterialShapeCode(std::string_view name) override { return General::GetMaterialShapeCode(folders_, name); }
   // The reader's lines name the file's line numbers that could not be placed.
   void ShowErrorList(const std::vector<std::string>& lines) override {
     std::string text;
