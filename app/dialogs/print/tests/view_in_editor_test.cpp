@@ -32,6 +32,15 @@ struct EditorFolder : ::testing::Test {
     fs::permissions(script, fs::perms::owner_all);
     return script;
   }
+  // What the stand-in wrote, once it has run.
+  std::string ArgumentsGiven() const {
+    const fs::path args = dir / "args.txt";
+    for (int i = 0; i < 200 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(args);
+    std::stringstream got;
+    got << in.rdbuf();
+    return got.str();
+  }
 };
 
 TEST_F(EditorFolder, TheFileGoesToTheEditorAsOneArgumentWithoutAShell) {
@@ -40,12 +49,7 @@ TEST_F(EditorFolder, TheFileGoesToTheEditorAsOneArgumentWithoutAShell) {
   std::string setting = editor().string();
   ScriptedPrompter prompter;
   Print::ViewFileInEditor(file.string(), setting, prompter);
-  const fs::path args = dir / "args.txt";
-  for (int i = 0; i < 200 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::ifstream in(args);
-  std::stringstream got;
-  got << in.rdbuf();
-  EXPECT_EQ(got.str(), file.string() + "\n");
+  EXPECT_EQ(ArgumentsGiven(), file.string() + "\n");
   EXPECT_TRUE(prompter.prompts().empty());
   EXPECT_EQ(setting, editor().string());
 }
@@ -67,12 +71,7 @@ TEST_F(EditorFolder, AMissingEditorFallsBackToTheDesktopAndOnlyThenIsTold) {
   setenv("PATH", bin.c_str(), 1);
   EXPECT_TRUE(Print::ViewFileInEditor(file.string(), setting, prompter));
   EXPECT_EQ(setting, "notepad.exe");
-  const fs::path args = dir / "args.txt";
-  for (int i = 0; i < 200 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::ifstream in(args);
-  std::stringstream got;
-  got << in.rdbuf();
-  EXPECT_EQ(got.str(), file.string() + "\n");
+  EXPECT_EQ(ArgumentsGiven(), file.string() + "\n");
   EXPECT_EQ(prompter.prompts().size(), 1u);
 
   // Without an opener either, the editor message.
