@@ -28,6 +28,8 @@
 #include "standard_dialog_view.h"
 #include "text_editor_view.h"
 #include "unit_conversion.h"
+#include "values_across_load_cases.h"
+#include "wind_load_rep_view.h"
 #include "wait_dialog_view.h"
 #include "workspace_commands.h"
 
@@ -76,6 +78,33 @@ std::function<void(frmPelmora&)> Guarded(Prompter& prompter, std::string procedu
       prompter.tell(ProcedureErrorText(procedure, e));
     }
   };
+}
+
+// Quick Replace and Apply To: the dialog opened for the current load case's table, shown modal,
+// and its answers carried into the checked load cases.
+void QuickReplace(QWidget* owner, Prompter& prompter, frmPelmora& win, TableCommandHost& host,
+                  const std::string& title, bool applyTo) {
+  dlgWindLoadRep dlg(prompter);
+  if (!dlg.OpenFor(win, title, applyTo)) return;
+  {
+    dlgWindLoadRepView view(dlg, owner);
+    view.exec();
+  }
+  QuickReplaceAnswers answers;
+  answers.Tag = dlg.Tag;
+  answers.txtOrigTitle = dlg.txtOrigTitle;
+  answers.txtReptitle = dlg.txtReptitle;
+  answers.chkSetDefault = dlg.chkSetDefault;
+  answers.chkMatchCase = dlg.chkMatchCase;
+  answers.chkAlignWind = dlg.chkAlignWind;
+  // The root first, then one node per load case in order.
+  for (std::int32_t i = 2; i <= dlg.tvLoadingCon.Count(); ++i) answers.Checked.push_back(dlg.tvLoadingCon.Item(i).Checked);
+  answers.bkWindL = &dlg.bkWindL;
+  answers.bkLodFac = &dlg.bkLodFac;
+  answers.bkRepTo = &dlg.bkRepTo;
+  answers.bkChangeBy = &dlg.bkChangeBy;
+  answers.bkrepLodFac = &dlg.bkrepLodFac;
+  QuickReplaceLCValue(win, host, title, answers, applyTo);
 }
 
 }  // namespace
@@ -199,6 +228,26 @@ void ProjectHost::addLoadCaseCommands(MainWindowServices& services) {
       body(context);
     };
   };
+  const auto replace = [this](std::function<std::string(const frmPelmora&)> title, bool applyTo) {
+    return [this, title, applyTo](frmPelmora& win) {
+      if (TableCommandHost* tables = TableCommands(win)) QuickReplace(&view_, prompter_, win, *tables, title(win), applyTo);
+    };
+  };
+  add("mnuToolApplyTo", "QuickReplaceLCValue", replace([](const frmPelmora& win) {
+        const TreeNode* node = win.tvTables.SelectedItem();
+        return node ? node->Text : std::string();
+      }, true));
+  add("mnuToolRepWindL", "QuickReplaceLCValue", replace([](const frmPelmora&) { return std::string("WIND LOADING"); }, false));
+  add("mnuToolRepSuppPrLoads", "QuickReplaceLCValue",
+      replace([](const frmPelmora&) { return std::string("SUPPRESS PRINTING - LOADING CALCULATIONS"); }, false));
+  add("mnuToolRepSuppPrResults", "QuickReplaceLCValue", replace([](const frmPelmora& win) {
+        switch (win.PrjTowerType) {
+          case 1: return std::string("SUPPRESS PRINTING - GUYED");
+          case 2: return std::string("SUPPRESS PRINTING - SELF SUPPORTING");
+          case 3: return std::string("SUPPRESS PRINTING - ANALYSIS");
+          default: return std::string("SUPPRESS PRINTING - LOADING CALCULATIONS");
+        }
+      }, false));
   add("mnuToolAutoStandLC", "AddStandardCombinations", conditions(&General::AddStandardCombinations));
   add("mnuToolRepLC", "RepeatLoadCase", conditions(&General::RepeatLoadCase));
 }

@@ -7,6 +7,7 @@
 #include "new_project_dialog_view.h"
 #include "project_manager.h"
 #include "standard_dialog_view.h"
+#include "wind_load_rep_view.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -190,6 +191,42 @@ TEST(ProjectHostCommands, TableListHidesAndShowsTheTree) {
   p.main.ExecMenuCommand("mnuViewTableList");
   EXPECT_TRUE(tree->isVisible());
   EXPECT_TRUE(win->ViewTblList);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProjectHostCommands, QuickReplaceCarriesTheDialogsValueIntoTheCheckedLoadCases) {
+  Program p;
+  frmPelmora* win = p.Open(p.WriteProject("Mast 1", 50));
+  ASSERT_NE(win, nullptr);
+  win->PrjCurLoadC = 1;
+  Workbook& second = win->bvLCTbls[1];
+  const std::int32_t sheet = FindTblInWBook(second, "WIND LOADING");
+  const std::int32_t row = second.FixedRows() + 1;
+  const double before = second.NumberSRC(sheet, row, 1);
+  // The user: 77 as the replacement of the first column, every load case checked, Replace, Yes.
+  bool shown = false;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    auto* dlg = dynamic_cast<dlgWindLoadRepView*>(QApplication::activeModalWidget());
+    if (!dlg || shown) return;
+    shown = true;
+    WorkbookView* replacement = dlg->grid(1);
+    const QModelIndex cell = replacement->model()->index(replacement->model()->rowCount() - 1, 0);
+    replacement->model()->setData(cell, "77", Qt::EditRole);
+    QTreeWidgetItem* root = dlg->tvLoadingCon()->topLevelItem(0);
+    root->setCheckState(0, Qt::Checked);
+    p.prompter.answerQuestion(PromptAnswer::Yes);
+    QTest::mouseClick(dlg->cmdReplace(), Qt::LeftButton);
+  });
+  user.start(20);
+  p.main.ExecMenuCommand("mnuToolRepWindL");
+  user.stop();
+  EXPECT_TRUE(shown);
+  EXPECT_NE(before, 77);
+  EXPECT_EQ(second.NumberSRC(sheet, row, 1), 77) << ::testing::PrintToString(p.Told());
 }
 
 }  // namespace
