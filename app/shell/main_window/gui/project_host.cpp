@@ -27,6 +27,7 @@
 #include "two_part_titles.h"
 #include "wait_dialog_view.h"
 #include "window_services.h"
+#include "vb_rules.h"
 #include "workbook_view.h"
 
 #include <QApplication>
@@ -275,6 +276,18 @@ void ProjectHost::AddServices(MainWindowServices& services) {
 }
 
 void ProjectHost::OpenPrj(bool NewPrj, const std::string& path, std::int32_t PrjType) {
+  // A project already open in a window is brought forward: two windows over one file would save
+  // over each other.
+  if (!NewPrj) {
+    const std::filesystem::path file = platform::ToPath(path);
+    const std::string name = FileNameToPrjName(file.filename().string());
+    for (const auto& w : windows_)
+      if (w->sub && VB::UCase(w->window->prjName) == VB::UCase(name) &&
+          platform::ToPath(w->window->PrjWorkspace) == file.parent_path()) {
+        ShowMaximized(*w->window);
+        return;
+      }
+  }
   // The catalogue is built for the edition the load chose, at the first opening.
   if (!catalogue_)
     catalogue_ = std::make_unique<ProgramCatalogue>(prompter_, platform::ToPath(main_.ProgramDir),

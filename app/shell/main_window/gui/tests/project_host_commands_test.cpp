@@ -230,3 +230,19 @@ TEST(ProjectHostCommands, QuickReplaceCarriesTheDialogsValueIntoTheCheckedLoadCa
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProjectHostCommands, AProjectOpenedAgainBringsItsWindowForward) {
+  Program p;
+  const fs::path file = p.WriteProject("Mast 1", 50);
+  frmPelmora* first = p.Open(file);
+  ASSERT_NE(first, nullptr);
+  frmPelmora* other = p.Open(p.WriteProject("Mast 2", 60));
+  ASSERT_NE(other, first);
+  EXPECT_EQ(p.Open(file), first);
+  EXPECT_EQ(p.SubWindows(), 2);
+  EXPECT_EQ(p.main.open.OpenPrjCount, 2);
+}
+
+}  // namespace
