@@ -36,7 +36,7 @@ inline std::string Bytes(const fs::path& path) {
 }
 
 struct Program {
-  // standardDialog: the standard dialog's part on screen, scripted; none leaves Change Standard out.
+  // standardDialog: the standard dialog on screen, scripted; none leaves Change Standard out.
   explicit Program(std::function<bool(dlgStandard&)> standardDialog = {})
       : main("TORVALEER", PROGRAM_DATA_DIR, view, prompter, {}) {
     // The user folder as the start script leaves it: the reference databases and the edition's folder.
