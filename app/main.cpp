@@ -11,6 +11,7 @@
 #include "qt_text.h"
 #include "single_instance.h"
 #include "splash_view.h"
+#include "standard_dialog_view.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
   save::ProgramSaveSteps saveSteps;
   ProjectHost projects(view, main, prompter, registry, saveSteps);
   projects.SetHelpTopicShower([&wiring](std::int16_t helpId) { wiring.ShowHelpTopic(helpId); });
+  projects.SetHelpDocument([&wiring] { return wiring.HelpDocument(); });
+  projects.SetStandardDialog([&view](dlgStandard& dlg) { return RunStandardDialog(&view, dlg); });
   projects.AddServices(services);
   main.SetServices(services);
   view.setLogic(&main);

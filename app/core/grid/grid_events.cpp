@@ -119,9 +119,9 @@ void topLeftChanged(frmPelmora& win, GridHost& host, Workbook& grid) {
     const std::string sheetName = grid.SheetName(grid.Sheet());
     if (sheetName.rfind("LOAD_C", 0) == 0) return;
     if (!CommonFunctions::TblHasComments(General::GetTitleFromSheetName(sheetName), win.TblInfoList)) return;
-    TwipsRect cell;
+    GridCellRect cell;
     if (!host.CellRect(grid, t - 1, grid.MaxCol() - 1, cell)) return;
-    const TwipsRect mark = host.PictureMark(), tab = host.TabMainRect();
+    const GridCellRect mark = host.PictureMark(), tab = host.TabMainRect();
     host.ShowPictureMark(tab.x + cell.x + cell.w / 2 - mark.w / 2, tab.y + cell.y + cell.h - mark.h - 60);
   } catch (const std::exception& e) {
     ShowStandardError(win.prompter(), e, "topLeftChanged", CodeUnit::Form, "frmPelmora");

@@ -18,7 +18,7 @@ class Speller;
 class SpellingPrompt;
 
 // A cell's place on its grid, in twips relative to the grid.
-struct TwipsRect {
+struct GridCellRect {
   std::int32_t x = 0, y = 0, w = 0, h = 0;
 };
 
@@ -67,14 +67,14 @@ public:
   virtual void CopySelection(Workbook& grid) = 0;
   // Starts an in-cell edit that keeps the text, the caret in the cell, arrows inside the edit.
   virtual void StartInCellEdit(Workbook& grid) = 0;
-  virtual bool CellRect(Workbook& grid, std::int32_t row, std::int32_t col, TwipsRect& rect) = 0;
+  virtual bool CellRect(Workbook& grid, std::int32_t row, std::int32_t col, GridCellRect& rect) = 0;
   // The in-cell list button.
   virtual bool ListButtonVisible() = 0;
   virtual void HideListButton() = 0;
   // The picture mark over the pictures column; positions in twips on the window.
-  virtual TwipsRect PictureMark() = 0;
+  virtual GridCellRect PictureMark() = 0;
   virtual void ShowPictureMark(std::int32_t left, std::int32_t top) = 0;
   virtual void HidePictureMark() = 0;
   // The main tab control's left and top on the window, in twips.
-  virtual TwipsRect TabMainRect() = 0;
+  virtual GridCellRect TabMainRect() = 0;
 };

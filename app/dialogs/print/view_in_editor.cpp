@@ -36,16 +36,19 @@ std::string FindProgram(const std::string& setting) {
   return {};
 }
 
-void ViewFileInEditor(const std::string& path, std::string& TextEditorPath, Prompter& prompter) {
+bool ViewFileInEditor(const std::string& path, std::string& TextEditorPath, Prompter& prompter) {
   if (!General::FileExists(path)) {
     prompter.tell("File Not Found", {}, PromptIcon::Exclamation);
-    return;
+    return false;
   }
   if (FindProgram(TextEditorPath).empty()) TextEditorPath = kDefaultTextEditor;
+  // The default names a Windows program, which is never here: the desktop then chooses.
   const std::string program = FindProgram(TextEditorPath);
-  if (program.empty() || !platform::StartDetached(program, {path}))
+  const bool started = program.empty() ? platform::OpenWithDesktop(path) : platform::StartDetached(program, {path});
+  if (!started)
     prompter.tell("Editor not found or can't be executed. Please use \"Tool\" menu to choose another editor.",
                   {}, PromptIcon::Critical);
+  return started;
 }
 
 }  // namespace Print

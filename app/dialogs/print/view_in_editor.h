@@ -9,10 +9,12 @@ namespace Print {
 
 constexpr const char* kDefaultTextEditor = "notepad.exe";
 
-// A missing file is told ("File Not Found"). A setting that names no existing program becomes
-// the default editor. The program is started with the file as its own argument, no shell between,
-// and only when it exists (a path, or a name found on PATH); else the editor message is shown.
-void ViewFileInEditor(const std::string& path, std::string& TextEditorPath, Prompter& prompter);
+// A missing file is told ("File Not Found"). The program the setting names is started with the
+// file as its own argument, no shell between, when it exists (a path, or a name found on PATH). A
+// setting that names no program here becomes the default editor, and the desktop's application for
+// the file (xdg-open) opens it. When nothing could be started the editor message is shown. True
+// when a program was started.
+bool ViewFileInEditor(const std::string& path, std::string& TextEditorPath, Prompter& prompter);
 
 // The program a setting names: the path itself when it is a file, else a bare name found on PATH;
 // empty when there is none.

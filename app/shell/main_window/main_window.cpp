@@ -57,6 +57,14 @@ constexpr ToolbarRoute kToolbarRoutes[] = {
     {"cMainToolbar", "loads", "mnuRunPelmora"},
     {"cMainToolbar", "analyze1", "mnuRunLoadAnalysis"},
     {"cMainToolbar", "analyze", "mnuRunAnalysis"},
+    {nullptr, "print", "mnuFilePrint"},
+    {nullptr, "prop", "mnuPrjChangeSet"},
+    {nullptr, "reportl", "mnuRunReport"},
+    {nullptr, "orlistan", "mnuRunOrlistan"},
+    {"cMainToolbar", "pemberal", "mnuRunPemberal"},
+    {"cMainToolbar", "reporta", "mnuRunAnReport"},
+    {"cQuarventToolBar", "analyze", "mnuRunAnalysis"},
+    {"cQuarventToolBar", "reporta", "mnuRunAnReport"},
 };
 
 const char* ToolbarCommand(const std::string& toolbar, const std::string& key) {
@@ -111,6 +119,7 @@ void frmMain::BuildCommands() {
       if (popup) commands_[popup] = commands_[menu];
     }
   }
+  for (const auto& [name, command] : services_.Commands) commands_[name] = command;
   for (const auto& [name, command] : services_.ProjectCommands)
     commands_[name] = [this, command] {
       if (auto* win = host_.ActiveProject()) command(*win);

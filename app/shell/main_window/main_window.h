@@ -71,6 +71,8 @@ struct MainWindowServices {
   std::function<bool(const std::vector<std::string>& command)> StartProgram;
   // Operations of the active project window by their menu item's name.
   std::map<std::string, std::function<void(frmPelmora& win)>> ProjectCommands;
+  // Commands by their menu item's name that need no project window.
+  std::map<std::string, std::function<void()>> Commands;
   // The system clipboard, and the table-command host of a project window (its Qt window has one).
   // The grid edit commands need both.
   Clipboard* clipboard = nullptr;

@@ -110,13 +110,18 @@ frmPelmora* CreateNewPrj(MainWindowProjects& main) {
   return &win;
 }
 
-void AddLoadCase(MainWindowProjects& main, frmPelmora& active) {
+bool AddLoadCase(MainWindowProjects& main, frmPelmora& active) {
+  const std::int32_t before = active.PrjNOfLC;
   main.host.AddLoadCaseToPrj(active, active.PrjNOfLC + 1, active.prjStandard, active.PrjTowerType,
                              active.prjUnits);
+  // A refused add (the 801st load case, a list the catalogue lacks) gets no nodes: they would be
+  // a second set for the last load case.
+  if (active.PrjNOfLC == before) return false;
   if (main.EditionMode == kCableNetworkEdition)
     active.AddQuarventLoadCaseToTblLst(active.PrjNOfLC);
   else
     active.AddLoadCaseToTblLst(active.PrjNOfLC);
+  return true;
 }
 
 }  // namespace frmMain

@@ -39,7 +39,8 @@ frmPelmora* OpenExistPrj(MainWindowProjects& main, bool ShowDlg, const std::stri
 // its file name is taken in the workspace: the window, or nullptr when the dialog was cancelled.
 frmPelmora* CreateNewPrj(MainWindowProjects& main);
 
-// One load case more at the end of the active window's project, with its tree nodes.
-void AddLoadCase(MainWindowProjects& main, frmPelmora& active);
+// One load case more at the end of the active window's project, with its tree nodes; false, with
+// the tree unchanged, when the window refused it.
+bool AddLoadCase(MainWindowProjects& main, frmPelmora& active);
 
 }  // namespace frmMain

@@ -155,7 +155,7 @@ void GridViews::StartInCellEdit(Workbook& grid) {
   if (WorkbookView* v = ViewOf(grid)) v->edit(v->model()->index(grid.Row() - 1, grid.Col() - 1));
 }
 
-bool GridViews::CellRect(Workbook& grid, std::int32_t row, std::int32_t col, TwipsRect& rect) {
+bool GridViews::CellRect(Workbook& grid, std::int32_t row, std::int32_t col, GridCellRect& rect) {
   WorkbookView* v = ViewOf(grid);
   if (!v || row < 1 || col < 1) return false;
   const QRect r = v->visualRect(v->model()->index(row - 1, col - 1));

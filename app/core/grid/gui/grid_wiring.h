@@ -13,7 +13,7 @@
 
 class frmPelmora;
 class GridHost;
-struct TwipsRect;
+struct GridCellRect;
 
 class GridViews : public QObject {
 public:
@@ -28,7 +28,7 @@ public:
   void EndInCellEdit(Workbook& grid);
   void CopySelection(Workbook& grid);
   void StartInCellEdit(Workbook& grid);
-  bool CellRect(Workbook& grid, std::int32_t row, std::int32_t col, TwipsRect& rect);
+  bool CellRect(Workbook& grid, std::int32_t row, std::int32_t col, GridCellRect& rect);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -115,7 +115,7 @@ TEST_F(GridEvents, ScrollPlacesThePictureMarkAndHidesTheListButton) {
   topLeftChanged(win, host, win.bkGenTbls);
   EXPECT_FALSE(host.mark);
   AddSheet(win.bkLCTbls, "LOAD_C1*TOWER LOCATION", 6);
-  host.mark = TwipsRect{};
+  host.mark = GridCellRect{};
   topLeftChanged(win, host, win.bkLCTbls);
   EXPECT_FALSE(host.mark);
 }

@@ -67,17 +67,17 @@ public:
   void EndInCellEdit(Workbook& grid) override { editsEnded.push_back(&grid); }
   void CopySelection(Workbook& grid) override { copies.push_back(&grid); }
   void StartInCellEdit(Workbook& grid) override { editsStarted.push_back(&grid); }
-  bool CellRect(Workbook&, std::int32_t row, std::int32_t col, TwipsRect& rect) override {
+  bool CellRect(Workbook&, std::int32_t row, std::int32_t col, GridCellRect& rect) override {
     cellAsked = {row, col};
     rect = cell;
     return true;
   }
   bool ListButtonVisible() override { return listButton; }
   void HideListButton() override { listButton = false; }
-  TwipsRect PictureMark() override { return {0, 0, 240, 180}; }
-  void ShowPictureMark(std::int32_t left, std::int32_t top) override { mark = TwipsRect{left, top, 0, 0}; }
+  GridCellRect PictureMark() override { return {0, 0, 240, 180}; }
+  void ShowPictureMark(std::int32_t left, std::int32_t top) override { mark = GridCellRect{left, top, 0, 0}; }
   void HidePictureMark() override { mark.reset(); }
-  TwipsRect TabMainRect() override { return {120, 600, 0, 0}; }
+  GridCellRect TabMainRect() override { return {120, 600, 0, 0}; }
 
   Workbook* commentGrid = nullptr;
   ScriptedTableHost commands;
@@ -91,9 +91,9 @@ public:
   std::vector<std::pair<Workbook*, std::int16_t>> dbAdds;
   std::vector<Workbook*> clicks, selChanges, positions, focused, editsEnded, copies, editsStarted;
   std::pair<std::int32_t, std::int32_t> cellAsked{};
-  TwipsRect cell{1500, 300, 900, 255};
+  GridCellRect cell{1500, 300, 900, 255};
   bool listButton = false;
-  std::optional<TwipsRect> mark;
+  std::optional<GridCellRect> mark;
 };
 
 inline TblInfo Table(std::string title, std::vector<std::int16_t> kinds, std::vector<std::string> formats = {}) {

@@ -27,10 +27,19 @@ struct EditorFolder : ::testing::Test {
   fs::path editor() {
     const fs::path script = dir / "editor.sh";
     std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << (dir / "args.txt").string()
-                          << ".part\"\nmv \"" << (dir / "args.txt").string() << ".part\" \""
+                          << ".part\"\n/bin/mv \"" << (dir / "args.txt").string() << ".part\" \""
                           << (dir / "args.txt").string() << "\"\n";
     fs::permissions(script, fs::perms::owner_all);
     return script;
+  }
+  // What the stand-in wrote, once it has run.
+  std::string ArgumentsGiven() const {
+    const fs::path args = dir / "args.txt";
+    for (int i = 0; i < 200 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(args);
+    std::stringstream got;
+    got << in.rdbuf();
+    return got.str();
   }
 };
 
@@ -40,27 +49,35 @@ TEST_F(EditorFolder, TheFileGoesToTheEditorAsOneArgumentWithoutAShell) {
   std::string setting = editor().string();
   ScriptedPrompter prompter;
   Print::ViewFileInEditor(file.string(), setting, prompter);
-  const fs::path args = dir / "args.txt";
-  for (int i = 0; i < 200 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::ifstream in(args);
-  std::stringstream got;
-  got << in.rdbuf();
-  EXPECT_EQ(got.str(), file.string() + "\n");
+  EXPECT_EQ(ArgumentsGiven(), file.string() + "\n");
   EXPECT_TRUE(prompter.prompts().empty());
   EXPECT_EQ(setting, editor().string());
 }
 
-TEST_F(EditorFolder, MissingFileAndMissingEditorAreTold) {
+TEST_F(EditorFolder, AMissingEditorFallsBackToTheDesktopAndOnlyThenIsTold) {
   ScriptedPrompter prompter;
   std::string setting = (dir / "no-editor").string();
   Print::ViewFileInEditor((dir / "none.txt").string(), setting, prompter);
   ASSERT_EQ(prompter.texts(), (std::vector<std::string>{"File Not Found"}));
   EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Exclamation);
 
+  // The desktop's opener of this test: the stand-in named xdg-open, alone on the search path.
   const fs::path file = dir / "PrintPrj.txt";
   std::ofstream(file) << "x";
-  Print::ViewFileInEditor(file.string(), setting, prompter);
+  const fs::path bin = dir / "bin";
+  fs::create_directories(bin);
+  fs::rename(editor(), bin / "xdg-open");
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", bin.c_str(), 1);
+  EXPECT_TRUE(Print::ViewFileInEditor(file.string(), setting, prompter));
   EXPECT_EQ(setting, "notepad.exe");
+  EXPECT_EQ(ArgumentsGiven(), file.string() + "\n");
+  EXPECT_EQ(prompter.prompts().size(), 1u);
+
+  // Without an opener either, the editor message.
+  fs::remove(bin / "xdg-open");
+  EXPECT_FALSE(Print::ViewFileInEditor(file.string(), setting, prompter));
+  setenv("PATH", oldPath.c_str(), 1);
   ASSERT_EQ(prompter.prompts().size(), 2u);
   EXPECT_EQ(prompter.prompts()[1].text,
             "Editor not found or can't be executed. Please use \"Tool\" menu to choose another editor.");

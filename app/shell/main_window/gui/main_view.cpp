@@ -211,6 +211,8 @@ void frmMainView::createErrorStrip(Prompter& prompter) {
   top->addWidget(lPrjname_, 1);
   top->addWidget(close);
   column->addLayout(top);
+  // The message column wide enough to read a message without widening it first.
+  strip_->bkError.SetColWidth(1, 80 * 256);
   auto* grid = new WorkbookView(strip_->bkError, body);
   grid->setObjectName("bkError");
   column->addWidget(grid);

@@ -31,6 +31,8 @@ public:
   void AddServices(MainWindowServices& services, const frmMain& main);
   // The splash's progress label, while the splash is open.
   void SetSplashLabel(QLabel* label) { splashLabel_ = label; }
+  // The edition's help document once the help panel has started, else none.
+  modBringHelpPart::HelpDocument* HelpDocument() const { return help_.get(); }
   // The help panel, when it is on, shows the help part of that number.
   void ShowHelpTopic(std::int16_t helpId);
 

@@ -57,14 +57,14 @@ public:
   }
   // The pick lists that cell places serve are placed by the grid editing's own wiring, which this
   // window does not use yet.
-  bool CellRect(Workbook&, std::int32_t, std::int32_t, TwipsRect&) override { return false; }
+  bool CellRect(Workbook&, std::int32_t, std::int32_t, GridCellRect&) override { return false; }
   // The list button and the picture mark are not drawn by the window yet.
   bool ListButtonVisible() override { return false; }
   void HideListButton() override {}
-  TwipsRect PictureMark() override { return {}; }
+  GridCellRect PictureMark() override { return {}; }
   void ShowPictureMark(std::int32_t, std::int32_t) override {}
   void HidePictureMark() override {}
-  TwipsRect TabMainRect() override { return {}; }
+  GridCellRect TabMainRect() override { return {}; }
 
 private:
   Parts p_;

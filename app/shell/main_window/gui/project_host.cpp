@@ -1,6 +1,10 @@
 #include "project_host.h"
 
+#include "cable_network_run.h"
 #include "check_table.h"
+#include "load_bca_file.h"
+#include "load_inspection_tables.h"
+#include "project_mail.h"
 #include "program_grid_host.h"
 #include "file_system.h"
 #include "grid_edit_commands.h"
@@ -23,6 +27,7 @@
 #include "two_part_titles.h"
 #include "wait_dialog_view.h"
 #include "window_services.h"
+#include "vb_rules.h"
 #include "workbook_view.h"
 
 #include <QApplication>
@@ -203,7 +208,8 @@ ProjectHost::ProjectHost(frmMainView& view, frmMain& main, Prompter& prompter, R
                          save::SaveSteps& steps)
     : view_(view), main_(main), prompter_(prompter), registry_(registry),
       wait_(std::make_unique<dlgWaitView>(&view)), saveEnv_{{}, {}, wait_.get(), &steps},
-      writer_(saveEnv_), saving_{writer_, {}, {}} {
+      writer_(saveEnv_), saving_{writer_, {}, {}}, notesWindow_(&view),
+      mail_(std::make_unique<XdgEmailComposer>()) {
   saving_.AskNewPrjName = [this](const std::string& name) {
     return prompter_.input("New Project Name", "Save As ", name).value_or(std::string());
   };
@@ -259,10 +265,29 @@ void ProjectHost::AddServices(MainWindowServices& services) {
   };
   commands["mnuRunPelmora"] = run([](frmPelmora& win, RunContext& c) { General::RunLoadsCalculation(win, c, true); });
   commands["mnuRunLoadAnalysis"] = run([](frmPelmora& win, RunContext& c) { General::RunAnalysis(win, c, true); });
-  commands["mnuRunAnalysis"] = run([](frmPelmora& win, RunContext& c) { General::RunAnalysis(win, c, false); });
+  commands["mnuRunAnalysis"] = run([this](frmPelmora& win, RunContext& c) {
+    if (main_.edition.EditionMode == 2) General::RunQuarventAnalysis(win, c, true, false);
+    else General::RunAnalysis(win, c, false);
+  });
+  addLoadCaseCommands(services);
+  addRunCommands(services);
+  addProjectCommands(services);
+  addManagerServices();
 }
 
 void ProjectHost::OpenPrj(bool NewPrj, const std::string& path, std::int32_t PrjType) {
+  // A project already open in a window is brought forward: two windows over one file would save
+  // over each other.
+  if (!NewPrj) {
+    const std::filesystem::path file = platform::ToPath(path);
+    const std::string name = FileNameToPrjName(file.filename().string());
+    for (const auto& w : windows_)
+      if (w->sub && VB::UCase(w->window->prjName) == VB::UCase(name) &&
+          platform::ToPath(w->window->PrjWorkspace) == file.parent_path()) {
+        ShowMaximized(*w->window);
+        return;
+      }
+  }
   // The catalogue is built for the edition the load chose, at the first opening.
   if (!catalogue_)
     catalogue_ = std::make_unique<ProgramCatalogue>(prompter_, platform::ToPath(main_.ProgramDir),
@@ -382,6 +407,7 @@ void ProjectHost::ShowProjectWindow(frmPelmora& win) {
     QObject::connect(w->timer, &QTimer::timeout, w->sub, [autosave] { autosave->Tick(); });
     w->timer->start();
     w->sub->setWindowTitle(ToQString(win.prjName));
+    SetStandardFlag(win);
     w->sub->showMaximized();
     // The stored width of the table tree replaces the default of a new window, once the window
     // has the size that the tree bar is kept inside of.
@@ -427,8 +453,8 @@ bool ProjectHost::LoadPLMFile(frmPelmora& win, const std::string& path, std::str
 }
 
 frmPelmora* ProjectHost::RunPrjSetupDialog() {
-  prompter_.tell("The new-project dialogs are not in this program yet.", {}, PromptIcon::Information);
-  return nullptr;
+  frmPelmora* win = nullptr;
+  return runSetupDialog(true, win) ? win : nullptr;
 }
 
 void ProjectHost::prepareSave() {
@@ -447,8 +473,11 @@ bool ProjectHost::SavePrj(frmPelmora& win, std::int32_t SaveType, std::string_vi
     prompter_.tell(ProcedureErrorText("SavePrj", e));
   }
   QApplication::restoreOverrideCursor();
-  if (Window* w = find(win); w && w->sub) w->sub->setWindowTitle(ToQString(win.prjName));
-  main_.EnableMenus();
+  // A new project is saved before its window is shown; the menus follow once it is.
+  if (Window* w = find(win); w && w->sub) {
+    w->sub->setWindowTitle(ToQString(win.prjName));
+    main_.EnableMenus();
+  }
   return saved;
 }
 
@@ -490,15 +519,10 @@ bool ProjectHost::CheckAllTbls(frmPelmora& win, bool WriteToFl, bool ShowMsgs, b
   return ::CheckAllTbls(win, context, WriteToFl, ShowMsgs, isBRVcheck, isISCalcCheck);
 }
 
-bool ProjectHost::LoadInspectionTbls(frmPelmora&) {
-  prompter_.tell("The inspection tables cannot be read by this program yet.", {}, PromptIcon::Critical);
-  return false;
-}
+bool ProjectHost::LoadInspectionTbls(frmPelmora& win) { return ::LoadInspectionTbls(win, Wait()); }
 
-bool ProjectHost::LoadBCAFile(frmPelmora&, const std::string& FullFlN, std::string&, std::string&) {
-  prompter_.tell("Cable-network projects cannot be opened by this program yet.\r\n" + FullFlN, {},
-                 PromptIcon::Critical);
-  return false;
+bool ProjectHost::LoadBCAFile(frmPelmora& win, const std::string& FullFlN, std::string& standard, std::string& units) {
+  return ::LoadBCAFile(win, *this, FullFlN, standard, units);
 }
 
 // ---- ProjectWindows ----

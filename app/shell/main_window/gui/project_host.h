@@ -5,12 +5,15 @@
 #pragma once
 
 #include "autosave.h"
+#include "county_notes_view.h"
 #include "data_check.h"
+#include "drawing_runs.h"
 #include "main_view.h"
 #include "main_window.h"
 #include "new_standard.h"
 #include "opening_services.h"
 #include "program_catalogue.h"
+#include "project_setup.h"
 #include "project_windows.h"
 #include "project_window_opener.h"
 #include "registry.h"
@@ -30,6 +33,10 @@ class dlgWaitView;
 class frmPelmoraView;
 class MainWindowWiring;
 class ProgramGridHost;
+class XdgEmailComposer;
+namespace modBringHelpPart {
+class HelpDocument;
+}
 
 class ProjectHost : public ProjectWindowOpener,
                     public OpeningServices,
@@ -37,7 +44,9 @@ class ProjectHost : public ProjectWindowOpener,
                     public WindowClosingHost,
                     public RunHost,
                     public NewStandardHost,
-                    public RowDialogs {
+                    public RowDialogs,
+                    public ProjectSetupHost,
+                    public MainWindowOrder {
 public:
   // The project writer's table families; the program's set is given by main.
   ProjectHost(frmMainView& view, frmMain& main, Prompter& prompter, Registry& registry, save::SaveSteps& steps);
@@ -50,6 +59,8 @@ public:
   // The standard dialog on screen (modal; true after OK), which Change Standard asks; without it
   // the command is not offered. Set before AddServices.
   void SetStandardDialog(std::function<bool(dlgStandard&)> run) { runStandardDialog_ = std::move(run); }
+  // The help document that the project dialog's help strip shows, once it exists.
+  void SetHelpDocument(std::function<modBringHelpPart::HelpDocument*()> help) { helpDocument_ = std::move(help); }
   // The services of the main window that reach the project windows: OpenPrj, the table-command
   // host and the commands of the active project window.
   void AddServices(MainWindowServices& services);
@@ -118,6 +129,19 @@ public:
     win.AdjustExposureType(std::string(NewStd), std::string(OldStd));
   }
 
+  // ---- ProjectSetupHost (the rest is the opener's) ----
+  void ShowStandardDialog(dlgStandard& dlg) override;
+  void ShowProjectDialog(dlgOpenNewPrj& dlg) override;
+  void SetStandardFlag(frmPelmora& win) override;
+  void SetInspectrepTbls(frmPelmora& win, const std::array<bool, 6>& flags) override;
+  bool LoadDATFile(frmPelmora& win, const std::string& path, std::string& title, const std::string& standard,
+                   const std::string& units) override;
+  void LoadNewEmptyPrj(frmPelmora& win) override;
+  void ChangeUnits(frmPelmora& win, const std::string& units) override;
+
+  // ---- MainWindowOrder ----
+  void SetMainWindowTopmost(bool topmost) override;
+
   // ---- RowDialogs ----
   std::optional<SortTblAnswer> RunSortTbl(const std::vector<std::string>& columnItems) override;
   std::optional<RepGuyAnswer> RunRepGuy() override;
@@ -134,7 +158,20 @@ private:
   // The save's folders and workspace as the main window has them now.
   void prepareSave();
   DataCheckContext checkContext(Window& w);
-  RunContext runContext(Window& w);
+  // The command with the run context of its window, the menus refreshed afterwards.
+  std::function<void(frmPelmora&)> withRun(std::function<void(frmPelmora&, RunContext&)> body);
+  // frmMain.RunPrjSetupDialog for a new project (win null) or the window's properties.
+  bool runSetupDialog(bool newProject, frmPelmora*& win);
+  // frmMain.AddLoadCase on the window; false when it added none.
+  bool addLoadCase(frmPelmora& win);
+  // The window's tree and grids shown again after its load cases changed.
+  void refreshWindow(frmPelmora& win);
+  // The commands of the load-case menu, the runs and reports, the print and mail commands and
+  // the project manager's transfers.
+  void addLoadCaseCommands(MainWindowServices& services);
+  void addRunCommands(MainWindowServices& services);
+  void addProjectCommands(MainWindowServices& services);
+  void addManagerServices();
   // The command on the active project window, when there is one.
   std::function<void()> onActive(std::function<void(Window&)> command);
 
@@ -150,5 +187,8 @@ private:
   std::vector<std::unique_ptr<Window>> windows_;
   std::function<void(std::int16_t)> showHelpTopic_;
   std::function<bool(dlgStandard&)> runStandardDialog_;
+  std::function<modBringHelpPart::HelpDocument*()> helpDocument_;
+  QtCountyNotesWindow notesWindow_;
+  std::unique_ptr<XdgEmailComposer> mail_;
   int busy_ = 0;
 };

@@ -35,6 +35,7 @@ public:
   // What the window does each time it becomes active.
   void Activate();
 
+  dlgOpenNewPrj& Logic() const { return dlg_; }
   QTabWidget* SSSet() const { return SSSet_; }
   // The widget that shows a control state of the dialog, by its state.
   QWidget* WidgetOf(const void* state) const;

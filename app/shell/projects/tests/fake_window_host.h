@@ -90,9 +90,12 @@ public:
                         std::int16_t towerType, const std::string& units) override {
     log.push_back("add load case " + std::to_string(LCnum) + " " + standard + " " +
                   std::to_string(towerType) + " " + units);
+    if (refuseLoadCase) return;
     win.bvLCTbls.emplace_back();
     ++win.PrjNOfLC;
   }
+  // The window's add refuses, as it does for an 801st load case.
+  bool refuseLoadCase = false;
   void TowerStructNodeCollapse(frmPelmora& win) override { log.push_back("structure " + win.prjName); }
   void ShowProjectHeader(frmPelmora&) override { log.push_back("header"); }
   void SetUpFlagsForWindLoad(frmPelmora&) override { log.push_back("wind flags"); }

@@ -159,7 +159,14 @@ TEST(AddLoadCase, AddsTheNextLoadCaseWithItsNodes) {
     return n;
   };
   EXPECT_EQ(nodesOf(4), 0);
-  frmMain::AddLoadCase(o.main, win);
+  const int treeSize = win.tvTables.Count();
+  // A refused add leaves the tree as it was: no second set of nodes for load case 3.
+  o.host.refuseLoadCase = true;
+  EXPECT_FALSE(frmMain::AddLoadCase(o.main, win));
+  EXPECT_EQ(win.PrjNOfLC, 3);
+  EXPECT_EQ(win.tvTables.Count(), treeSize);
+  o.host.refuseLoadCase = false;
+  EXPECT_TRUE(frmMain::AddLoadCase(o.main, win));
   EXPECT_EQ(o.host.log.back(), "add load case 4 U 1 I");
   EXPECT_EQ(win.PrjNOfLC, 4);
   EXPECT_GT(nodesOf(4), 0);

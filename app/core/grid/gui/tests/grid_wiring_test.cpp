@@ -20,7 +20,7 @@ public:
   void EndInCellEdit(Workbook& grid) override { views->EndInCellEdit(grid); }
   void CopySelection(Workbook& grid) override { views->CopySelection(grid); }
   void StartInCellEdit(Workbook& grid) override { views->StartInCellEdit(grid); }
-  bool CellRect(Workbook& grid, std::int32_t row, std::int32_t col, TwipsRect& rect) override {
+  bool CellRect(Workbook& grid, std::int32_t row, std::int32_t col, GridCellRect& rect) override {
     return views->CellRect(grid, row, col, rect);
   }
 };

@@ -2,152 +2,13 @@
 // real loader: a project written by the save opens into a window of the MDI area, an edit is
 // saved and found again after a reopen, the close question guards unsaved edits, the autosave
 // writes a dated backup beside the project and leaves the project file alone.
-#include "project_host.h"
-
-#include "find_tables.h"
-#include "pelmora_view.h"
-#include "program_save_steps.h"
-#include "save_project.h"
-#include "scripted_prompter.h"
-#include "standard_dialog.h"
-#include "scripted_wait_dialog.h"
-#include "table_definitions.h"
-#include "temp_folder.h"
-#include "workbook_view.h"
+#include "project_host_program.h"
 
 #include "qt_test_environment.h"
-
-#include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QTest>
-#include <QTimer>
-#include <QTreeWidget>
-
-#include <gtest/gtest.h>
 
 namespace {
 
 [[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-struct Program {
-  // standardDialog: the standard dialog's part on screen, scripted; none leaves Change Standard out.
-  explicit Program(std::function<bool(dlgStandard&)> standardDialog = {})
-      : main("TORVALEER", PROGRAM_DATA_DIR, view, prompter, {}) {
-    // The user folder as the start script leaves it: the reference databases and the edition's folder.
-    const fs::path user = folder.path() / "user";
-    fs::create_directories(user / "Torvaleer");
-    for (const auto& entry : fs::directory_iterator(PROGRAM_DATA_DIR)) {
-      const std::string ext = entry.path().extension().string();
-      if (ext == ".db" || ext == ".def") fs::copy_file(entry.path(), user / entry.path().filename());
-    }
-    fs::create_directories(workspace);
-    main.UserAppDir = user.string();
-    main.edition = EditionFromTitle("TORVALEER", main.UserAppDir);
-    main.CurWorkSpace = workspace.string();
-    view.createErrorStrip(prompter);
-    host.SetStandardDialog(std::move(standardDialog));
-    host.AddServices(services);
-    main.SetServices(services);
-    main.EnableMenus();
-    view.setLogic(&main);
-    view.resize(1400, 900);
-    // The first activation shows the project manager; these tests open their files themselves, so
-    // it is closed as soon as it shows, and what it said is left out of Told.
-    bool managerClosed = false;
-    QObject::connect(&managerCloser, &QTimer::timeout, [&managerClosed] {
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "dlgProjectManager" && w->isVisible()) {
-          w->close();
-          managerClosed = true;
-        }
-    });
-    managerCloser.start(10);
-    view.show();
-    for (int i = 0; i < 300 && !managerClosed; ++i) QTest::qWait(10);
-    managerCloser.stop();
-    toldBefore = prompter.texts().size();
-  }
-
-  // What the user was told since the program was up.
-  std::vector<std::string> Told() const {
-    const std::vector<std::string> all = prompter.texts();
-    return {all.begin() + static_cast<std::ptrdiff_t>(toldBefore), all.end()};
-  }
-
-  // A guyed mast of standard G with two load cases and a guy row, written by the program's save.
-  fs::path WriteProject(const std::string& name, double guyElevation) {
-    ProgramCatalogue catalogue(prompter, PROGRAM_DATA_DIR, 0);
-    catalogue.SetUpAtOpening();
-    frmPelmora win(prompter, catalogue);
-    win.prjName = name;
-    win.prjStandard = "G";
-    win.PrjTowerType = 1;
-    win.prjUnits = "I";
-    win.PrjWorkspace = workspace.string();
-    GetTblInfoLst(win, "G", 1, "I");
-    win.SetTblNames("G", 1, "I");
-    for (std::int16_t n = 1; n <= 2; ++n) EXPECT_TRUE(win.AddLoadCaseToPrj(n, "G", 1, "I"));
-    win.FillTableList(win.PrjNOfLC);
-    Workbook& book = win.bvGenTbls;
-    book.SetSheet(FindTblInWBook(book, "GUY GEOMETRY"));
-    book.SetNumberRC(book.FixedRows() + 1, 1, guyElevation);
-    ScriptedWaitDialog wait;
-    save::SaveEnvironment env{main.UserAppDir, PROGRAM_DATA_DIR, &wait, &steps};
-    PlmfWriter writer(env);
-    ProjectSaving saving{writer, {}, workspace.string()};
-    EXPECT_TRUE(SavePrj(win, saving, 1));
-    return workspace / (name + ".KRX");
-  }
-
-  frmPelmora* Open(const fs::path& path) {
-    services.OpenPrj(false, path.string(), 0);
-    return view.ActiveProject();
-  }
-
-  // The first data row of GUY GEOMETRY as the window's grid shows it, after a click on its node.
-  WorkbookView* ShowGuyGeometry(frmPelmora& win) {
-    frmPelmoraView* v = host.View(win);
-    const auto items = v->Tree()->findItems("GUY GEOMETRY", Qt::MatchExactly | Qt::MatchRecursive);
-    EXPECT_FALSE(items.isEmpty());
-    if (items.isEmpty()) return nullptr;
-    emit v->Tree()->itemClicked(items.front(), 0);
-    return v->Grid(win.bkGenTbls);
-  }
-  double GuyElevation(frmPelmora& win) {
-    Workbook& book = win.bvGenTbls;
-    const std::int32_t sheet = FindTblInWBook(book, "GUY GEOMETRY");
-    book.SetSheet(sheet);
-    return book.NumberSRC(sheet, book.FixedRows() + 1, 1);
-  }
-  void Type(frmPelmora& win, const QString& text) {
-    WorkbookView* grid = ShowGuyGeometry(win);
-    ASSERT_NE(grid, nullptr);
-    const QModelIndex cell = grid->model()->index(win.bkGenTbls.FixedRows(), 0);
-    grid->setCurrentIndex(cell);
-    ASSERT_TRUE(grid->model()->setData(cell, text, Qt::EditRole));
-  }
-  int SubWindows() const { return static_cast<int>(view.mdiArea()->subWindowList().size()); }
-
-  TempFolder folder;
-  fs::path workspace = folder.path() / "ws";
-  ScriptedPrompter prompter;
-  frmMainView view;
-  frmMain main;
-  Registry registry{folder.path() / "config"};
-  save::ProgramSaveSteps steps;
-  ProjectHost host{view, main, prompter, registry, steps};
-  MainWindowServices services;
-  QTimer managerCloser;
-  std::size_t toldBefore = 0;
-};
 
 TEST(ProjectHost, OpenEditSaveCloseAndReopen) {
   Program p;
@@ -358,7 +219,7 @@ TEST(ProjectHost, CheckDataFromTheMenuAndTheToolbar) {
   ASSERT_NE(win, nullptr);
   for (const char* key : {"save", "check"})
     EXPECT_TRUE(p.main.menus.Buttons.at("cMainToolbar").at(key).Enabled) << key;
-  EXPECT_FALSE(p.main.menus.Buttons.at("cMainToolbar").at("print").Enabled);  // not in this program
+  EXPECT_FALSE(p.main.menus.Buttons.at("cMainToolbar").at("reportword").Enabled);  // not in this program
 
   for (const char* via : {"menu", "toolbar"}) {
     win->Flags.HadDataCheck = false;

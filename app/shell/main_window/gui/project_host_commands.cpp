@@ -1,0 +1,369 @@
+// The project host's commands beyond opening, saving and checking: the project set-up dialogs,
+// the load-case menu, the drawing programs and reports, print and mail, the table list and the
+// project manager's transfers. Each runs the real procedure of its subsystem.
+#include "project_host.h"
+
+#include "cable_network_run.h"
+#include "country_flags.h"
+#include "dat_reader.h"
+#include "dat_services.h"
+#include "database_lookups.h"
+#include "grid_edit_commands.h"
+#include "load_dif_prj_type_view.h"
+#include "load_plm_file.h"
+#include "loading_condition_commands.h"
+#include "loading_condition_dialogs_view.h"
+#include "new_project_dialog_view.h"
+#include "pelmora_view.h"
+#include "print_out.h"
+#include "program_version.h"
+#include "project_list.h"
+#include "project_mail.h"
+#include "project_manager.h"
+#include "project_names.h"
+#include "project_open_call.h"
+#include "project_transfer.h"
+#include "qt_text.h"
+#include "run_reports.h"
+#include "standard_dialog_view.h"
+#include "text_editor_view.h"
+#include "unit_conversion.h"
+#include "values_across_load_cases.h"
+#include "wind_load_rep_view.h"
+#include "wait_dialog_view.h"
+#include "workspace_commands.h"
+
+#include <QIcon>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// What the .DAT reader asks of the program: the window's own load cases, the program's checks, the
+// shapes database and the error list.
+class ProgramDatServices : public DatLoadServices {
+public:
+  ProgramDatServices(ProjectHost& host, DatabaseFolders folders, Prompter& prompter)
+      : host_(host), folders_(std::move(folders)), prompter_(prompter) {}
+
+  void AddLoadCaseToPrj(frmPelmora& win, std::int16_t n, std::string_view standard, std::int16_t towerType,
+                        std::string_view units) override {
+    win.AddLoadCaseToPrj(n, standard, towerType, units);
+  }
+  bool CheckAllTbls(frmPelmora& win, bool writeLogs, bool showMessages, bool tableCheck, bool calcCheck) override {
+    return host_.CheckAllTbls(win, writeLogs, showMessages, tableCheck, calcCheck);
+  }
+  std::int16_t GetMaterialShapeCode(std::string_view name) override { return General::GetMaterialShapeCode(folders_, name); }
+  // The reader's lines name the file's line numbers that could not be placed.
+  void ShowErrorList(const std::vector<std::string>& lines) override {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
+    if (!text.empty()) prompter_.tell(text, {}, PromptIcon::Exclamation);
+  }
+
+private:
+  ProjectHost& host_;
+  DatabaseFolders folders_;
+  Prompter& prompter_;
+};
+
+// A command whose error reaches the user as the standard message of its procedure, not the event loop.
+std::function<void(frmPelmora&)> Guarded(Prompter& prompter, std::string procedure,
+                                         std::function<void(frmPelmora&)> command) {
+  return [&prompter, procedure = std::move(procedure), command = std::move(command)](frmPelmora& win) {
+    try {
+      command(win);
+    } catch (const std::exception& e) {
+      prompter.tell(ProcedureErrorText(procedure, e));
+    }
+  };
+}
+
+// Quick Replace and Apply To: the dialog opened for the current load case's table, shown modal,
+// and its answers carried into the checked load cases.
+void QuickReplace(QWidget* owner, Prompter& prompter, frmPelmora& win, TableCommandHost& host,
+                  const std::string& title, bool applyTo) {
+  dlgWindLoadRep dlg(prompter);
+  if (!dlg.OpenFor(win, title, applyTo)) return;
+  {
+    dlgWindLoadRepView view(dlg, owner);
+    view.exec();
+  }
+  QuickReplaceAnswers answers;
+  answers.Tag = dlg.Tag;
+  answers.txtOrigTitle = dlg.txtOrigTitle;
+  answers.txtReptitle = dlg.txtReptitle;
+  answers.chkSetDefault = dlg.chkSetDefault;
+  answers.chkMatchCase = dlg.chkMatchCase;
+  answers.chkAlignWind = dlg.chkAlignWind;
+  // The root first, then one node per load case in order.
+  for (std::int32_t i = 2; i <= dlg.tvLoadingCon.Count(); ++i) answers.Checked.push_back(dlg.tvLoadingCon.Item(i).Checked);
+  answers.bkWindL = &dlg.bkWindL;
+  answers.bkLodFac = &dlg.bkLodFac;
+  answers.bkRepTo = &dlg.bkRepTo;
+  answers.bkChangeBy = &dlg.bkChangeBy;
+  answers.bkrepLodFac = &dlg.bkrepLodFac;
+  QuickReplaceLCValue(win, host, title, answers, applyTo);
+}
+
+}  // namespace
+
+// ---- ProjectSetupHost ----
+
+bool ProjectHost::runSetupDialog(bool newProject, frmPelmora*& win) {
+  bool considerKa = main_.env.ConsiderKa08 != 0;
+  ProjectSetupSettings settings{main_.env.LastPrjStandard, main_.env.LastPrjUnits, considerKa, main_.CurWorkSpace,
+                                main_.ProgramDir, main_.edition.EditionMode, main_.HelpPanelOn};
+  try {
+    const bool done = ::RunPrjSetupDialog(newProject, win, *this, settings, prompter_, notesWindow_);
+    if (considerKa != (main_.env.ConsiderKa08 != 0)) main_.env.ConsiderKa08 = considerKa ? 1 : 0;
+    return done;
+  } catch (const std::exception& e) {
+    // A new window that the failed set-up made does not stay behind hidden.
+    if (newProject && win) {
+      DiscardProjectWindow(*win);
+      win = nullptr;
+    }
+    while (busy_ > 0) EndBusy();
+    prompter_.tell(ProcedureErrorText("RunPrjSetupDialog", e));
+    return false;
+  }
+}
+
+void ProjectHost::ShowStandardDialog(dlgStandard& dlg) {
+  if (runStandardDialog_) runStandardDialog_(dlg);
+  else RunStandardDialog(&view_, dlg);
+}
+
+void ProjectHost::ShowProjectDialog(dlgOpenNewPrj& dlg) {
+  RunProjectDialog(&view_, dlg, helpDocument_ ? helpDocument_() : nullptr);
+}
+
+void ProjectHost::SetStandardFlag(frmPelmora& win) {
+  QMdiSubWindow* sub = SubWindow(win);
+  const auto flag = ShowStandardFlag(win.prjStandard);
+  if (!sub || !flag) return;
+  constexpr FlagCountry kCountries[] = {FlagCountry::UnitedStates, FlagCountry::Canada, FlagCountry::Australia,
+                                        FlagCountry::India};
+  QPixmap picture(30, 18);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  DrawCountryFlag(painter, picture.rect(), kCountries[flag->Index - 1]);
+  painter.end();
+  sub->setWindowIcon(QIcon(picture));
+}
+
+void ProjectHost::SetInspectrepTbls(frmPelmora& win, const std::array<bool, 6>& flags) {
+  std::array<std::int16_t, 6> values{};
+  for (std::size_t k = 0; k < flags.size(); ++k) values[k] = flags[k] ? 1 : 0;
+  win.SetInspectrepTbls(values);
+}
+
+bool ProjectHost::LoadDATFile(frmPelmora& win, const std::string& path, std::string& title,
+                              const std::string& standard, const std::string& units) {
+  ProgramDatServices services(*this, DatabaseFolders{main_.UserAppDir, main_.ProgramDir}, prompter_);
+  bool result = false;
+  ::LoadDATFile(win, services, Wait(), path, title, standard, units, 0, result);
+  return result;
+}
+
+void ProjectHost::LoadNewEmptyPrj(frmPelmora& win) { ::LoadNewEmptyPrj(win, *this); }
+
+void ProjectHost::ChangeUnits(frmPelmora& win, const std::string& units) {
+  if (TableCommandHost* tables = TableCommands(win)) ::ChangeUnits(win, *tables, units);
+}
+
+// ---- MainWindowOrder ----
+
+void ProjectHost::SetMainWindowTopmost(bool topmost) {
+  view_.setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+  view_.show();
+}
+
+// ---- commands ----
+
+bool ProjectHost::addLoadCase(frmPelmora& win) {
+  return AddLoadCaseOfMainWindow(prompter_, *catalogue_, main_.open, *this, main_.edition.EditionMode,
+                                 main_.CurWorkSpace, win);
+}
+
+void ProjectHost::refreshWindow(frmPelmora& win) {
+  if (frmPelmoraView* v = View(win)) {
+    v->ShowTree();
+    v->Refresh();
+  }
+  if (QMdiSubWindow* sub = SubWindow(win)) sub->setWindowTitle(ToQString(win.prjName));
+  main_.EnableMenus();
+}
+
+void ProjectHost::addLoadCaseCommands(MainWindowServices& services) {
+  auto& commands = services.ProjectCommands;
+  const auto add = [&](const char* name, const char* procedure, std::function<void(frmPelmora&)> body) {
+    commands[name] = Guarded(prompter_, procedure, [this, body](frmPelmora& win) {
+      body(win);
+      refreshWindow(win);
+    });
+  };
+  // The commands on the current load case act only when there is one.
+  const auto current = [](std::function<void(frmPelmora&, std::int16_t)> body) {
+    return [body](frmPelmora& win) {
+      if (const std::int16_t n = win.PrjCurLoadC; n > 0) body(win, n);
+    };
+  };
+  add("mnuToolsAddLC", "AddLoadCase", [this](frmPelmora& win) { addLoadCase(win); });
+  add("mnuToolsInsLC", "InsertLoadCase", current([](frmPelmora& win, std::int16_t n) { win.InsertLoadCase(n); }));
+  add("mnuToolsDelLC", "DelLoadCaseFromPrj",
+      current([](frmPelmora& win, std::int16_t n) { win.DelLoadCaseFromPrj(n); }));
+  add("mnuToolsDelSelLC", "DelSelectedLCs", [](frmPelmora& win) { win.DelSelectedLCs(); });
+  add("mnuToolCopyLC", "DuplicateLoadCase", current([this](frmPelmora& win, std::int16_t n) {
+        win.DuplicateLoadCase(n, [this, &win] { addLoadCase(win); });
+      }));
+  add("mnuToolsCopyInsLC", "CopyInsertLoadCase",
+      current([](frmPelmora& win, std::int16_t n) { win.CopyInsertLoadCase(n); }));
+  const auto conditions = [this](void (*body)(LoadingConditionContext&)) {
+    return [this, body](frmPelmora& win) {
+      LoadingConditionDialogsView dialogs(&view_);
+      LoadingConditionContext context{win, [this, &win] { addLoadCase(win); }, dialogs, prompter_, Wait()};
+      body(context);
+    };
+  };
+  const auto replace = [this](std::function<std::string(const frmPelmora&)> title, bool applyTo) {
+    return [this, title, applyTo](frmPelmora& win) {
+      if (TableCommandHost* tables = TableCommands(win)) QuickReplace(&view_, prompter_, win, *tables, title(win), applyTo);
+    };
+  };
+  add("mnuToolApplyTo", "QuickReplaceLCValue", replace([](const frmPelmora& win) {
+        const TreeNode* node = win.tvTables.SelectedItem();
+        return node ? node->Text : std::string();
+      }, true));
+  add("mnuToolRepWindL", "QuickReplaceLCValue", replace([](const frmPelmora&) { return std::string("WIND LOADING"); }, false));
+  add("mnuToolRepSuppPrLoads", "QuickReplaceLCValue",
+      replace([](const frmPelmora&) { return std::string("SUPPRESS PRINTING - LOADING CALCULATIONS"); }, false));
+  add("mnuToolRepSuppPrResults", "QuickReplaceLCValue", replace([](const frmPelmora& win) {
+        switch (win.PrjTowerType) {
+          case 1: return std::string("SUPPRESS PRINTING - GUYED");
+          case 2: return std::string("SUPPRESS PRINTING - SELF SUPPORTING");
+          case 3: return std::string("SUPPRESS PRINTING - ANALYSIS");
+          default: return std::string("SUPPRESS PRINTING - LOADING CALCULATIONS");
+        }
+      }, false));
+  add("mnuToolAutoStandLC", "AddStandardCombinations", conditions(&General::AddStandardCombinations));
+  add("mnuToolRepLC", "RepeatLoadCase", conditions(&General::RepeatLoadCase));
+}
+
+std::function<void(frmPelmora&)> ProjectHost::withRun(std::function<void(frmPelmora&, RunContext&)> body) {
+  return [this, body](frmPelmora& win) {
+    Window* w = find(win);
+    if (!w) return;
+    DataCheckContext check = checkContext(*w);
+    RunContext context{*this, check, *view_.errorStrip(), {main_.ProgramDir, main_.UserAppDir}, prompter_, Wait()};
+    body(win, context);
+    main_.EnableMenus();
+  };
+}
+
+void ProjectHost::addRunCommands(MainWindowServices& services) {
+  auto& commands = services.ProjectCommands;
+  commands["mnuRunOrlistan"] = withRun([this](frmPelmora& win, RunContext& run) {
+    DrawingContext drawing{run, *this};
+    General::RunOrlistan(win, drawing, false);
+  });
+  commands["mnuRunPemberal"] = withRun([this](frmPelmora& win, RunContext& run) {
+    DrawingContext drawing{run, *this};
+    General::RunPemberal(win, drawing);
+  });
+  // The report of an extension, or the message when it is missing.
+  const auto report = [this](frmPelmora& win, RunContext& run, std::string_view extension, std::string_view missing) {
+    ReportContext context{run, main_.env.TextEditorPath,
+                          [&run](frmPelmora& w) { General::RunQuarventAnalysis(w, run, false, false); },
+                          Print::PrintContext{{}, {}, {}, main_.AppTitle, kProgramVersion.Major,
+                                              kProgramVersion.Minor, kProgramVersion.Revision}};
+    General::ShowRunReport(win, context, extension, missing);
+  };
+  commands["mnuRunReport"] = withRun([report](frmPelmora& win, RunContext& run) {
+    report(win, run, ".LOU", "No Results Found.Please Run 'Calculate Loads'.");
+  });
+  commands["mnuRunAnReport"] = withRun([this, report](frmPelmora& win, RunContext& run) {
+    constexpr std::string_view missing = "No Results Found.Please Run 'Perform Analysis'.";
+    if (main_.edition.EditionMode == 2) return report(win, run, ".COU", missing);
+    // Three tests, each of the tower type as it is then; type 4 has no report.
+    if (win.PrjTowerType == 2) report(win, run, ".MOU", missing);
+    if (win.PrjTowerType < 2) report(win, run, ".GOU", missing);
+    if (win.PrjTowerType == 3) report(win, run, ".POU", missing);
+  });
+  services.Commands["mnuEditor"] = [this] { RunEditorDialog(&view_, main_.env.TextEditorPath, prompter_); };
+}
+
+void ProjectHost::addProjectCommands(MainWindowServices& services) {
+  auto& commands = services.ProjectCommands;
+  commands["mnuPrjChangeSet"] = [this](frmPelmora& win) {
+    frmPelmora* target = &win;
+    if (runSetupDialog(false, target)) {
+      win.Flags.WasSaved = false;
+      SetStandardFlag(win);
+    }
+    refreshWindow(win);
+  };
+  commands["mnuFilePrint"] = Guarded(prompter_, "PrintTablesToEditor", [this](frmPelmora& win) {
+    const Print::PrintContext context{main_.UserAppDir, win.txtPrjTitle, win.prjName, main_.AppTitle,
+                                      kProgramVersion.Major, kProgramVersion.Minor, kProgramVersion.Revision};
+    PrintTablesOfMainWindow(&view_, prompter_, main_.env.TextEditorPath, context, win);
+  });
+  const auto send = [this](std::string kind) {
+    return [this, kind](frmPelmora& win) {
+      CommonFunctions::SendPrjWindowByEmail(prompter_, *mail_, {main_.UserAppDir, main_.env.UserAntennaDBDir,
+                                                                main_.env.UserAntMountDBDir},
+                                            win, kind, main_.CurWorkSpace);
+    };
+  };
+  commands["mnuFileSend"] = send("Project");
+  commands["mnuHelpRepError"] = send("Help");
+  commands["mnuViewTableList"] = [this](frmPelmora& win) {
+    MenuItemState& item = main_.menus.Item("mnuViewTableList");
+    item.Checked = !item.Checked;
+    win.ViewTblList = item.Checked;
+    if (frmPelmoraView* v = View(win)) {
+      v->SetControlVisible("tvTables", item.Checked);
+      v->SetControlVisible("picSplit", item.Checked);
+      v->SetSize();
+      v->Refresh();
+    }
+    view_.ApplyMenuState(main_.menus);
+  };
+}
+
+void ProjectHost::addManagerServices() {
+  ProjectManagerServices& manager = main_.ManagerServices;
+  manager.LoadDifPrjType = [this](const std::string& name, const std::string& folder, std::int32_t srcKind,
+                                  std::int32_t newKind) {
+    return mWorkspace::LoadDifPrjType(&view_, prompter_, name, folder, srcKind, newKind);
+  };
+  manager.Export = [](dlgProjectManager& d) {
+    if (const ProjectListItem* item = d.SelectedItem())
+      ProjectTransfer::ExportPrj(d.prompter(), d.lblViewingWrkSpc.Tag, {item->Text, item->KindText()});
+  };
+  manager.Import = [this](dlgProjectManager& d) {
+    const TreeNode* node = d.tvWorkSpaces.SelectedItem();
+    if (!node || ProjectTransfer::IsGroupTag(node->Tag)) return;
+    const std::string folder = node->Tag;
+    const std::int16_t edition = main_.edition.EditionMode;
+    const MetaDataFolders folders{main_.UserAppDir, main_.ProgramDir};
+    const auto readable = [edition, folders](const std::string& file) {
+      return (edition == 2 ? ReadQuarventMetaData(folders, file) : ReadPrjMetaData(folders, file)).Status >= 0;
+    };
+    const auto imported = ProjectTransfer::ImportPrj(d.prompter(), main_.AppTitle,
+                                                     MRegistry::PrjFileExt(edition).value_or(".KRX"), folder, readable);
+    if (!imported || folder != d.ViewingWrkSpc) return;
+    // The list read again shows the imported project with its columns; it is selected.
+    d.LoadPrjLst(d.ViewingWrkSpc);
+    for (std::size_t k = 0; k < d.lstProjects.Items.size(); ++k)
+      if (d.lstProjects.Items[k].Text == imported->PrjName) d.SelectItem(k);
+  };
+  manager.Send = [this](dlgProjectManager& d) {
+    if (const ProjectListItem* item = d.SelectedItem())
+      CommonFunctions::SendProjectByEmail(d.prompter(), *mail_, {main_.UserAppDir, main_.env.UserAntennaDBDir,
+                                                                 main_.env.UserAntMountDBDir},
+                                          nullptr, "Project", d.lblViewingWrkSpc.Tag, item->Text);
+  };
+}

@@ -1,0 +1,248 @@
+// The main window's commands over the real windows and subsystems: a new project through the real
+// standard and project dialogs, driven as a user would, is saved in the workspace and opens again;
+// the load-case menu adds, inserts and duplicates load cases with their tree nodes; the project
+// manager exports a project to a folder and imports it into another workspace.
+#include "project_host_program.h"
+
+#include "new_project_dialog_view.h"
+#include "project_manager.h"
+#include "standard_dialog_view.h"
+#include "wind_load_rep_view.h"
+
+#include <QLineEdit>
+#include <algorithm>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// The nodes of the table tree that belong to load case n.
+int NodesOf(const frmPelmora& win, int n) {
+  int count = 0;
+  for (int i = 1; i <= win.tvTables.Count(); ++i) count += win.tvTables.Item(i).TagValue() == n;
+  return count;
+}
+
+TEST(ProjectHostCommands, ANewProjectFromTheDialogsIsSavedAndOpensAgain) {
+  Program p;
+  // The workspace the manager of the first activation would have chosen.
+  p.main.CurWorkSpace = p.workspace.string();
+  ASSERT_TRUE(p.main.menus.Item("mnuFileNew").Enabled);
+  // The user: the standard dialog's choice (G, the last one) kept; a name and a tower type in the
+  // project dialog, then OK.
+  std::vector<std::string> seen;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* standard = dynamic_cast<dlgStandardView*>(modal); standard && standard->isVisible()) {
+      seen.push_back("standard");
+      QTest::mouseClick(standard->OKButton(), Qt::LeftButton);
+    } else if (auto* project = dynamic_cast<dlgOpenNewPrjView*>(modal); project && project->isVisible()) {
+      seen.push_back("project");
+      // A dialog that refused OK is cancelled, so the test ends and tells what it saw.
+      if (std::count(seen.begin(), seen.end(), "project") > 1)
+        return QTest::mouseClick(project->CancelButton(), Qt::LeftButton);
+      dlgOpenNewPrj& dlg = project->Logic();
+      QTest::keyClicks(project->Widget<QLineEdit>(&dlg.txtPrjName), "Tower A");
+      project->Widget<QRadioButton>(&dlg.opTowerType[0])->click();
+      QTest::mouseClick(project->OKButton(), Qt::LeftButton);
+    }
+  });
+  user.start(20);
+  p.main.ExecMenuCommand("mnuFileNew");
+  user.stop();
+  EXPECT_EQ(seen, (std::vector<std::string>{"standard", "project"})) << ::testing::PrintToString(p.Told());
+
+  const fs::path file = p.workspace / "Tower A.KRX";
+  ASSERT_TRUE(fs::exists(file)) << ::testing::PrintToString(p.Told());
+  frmPelmora* win = p.view.ActiveProject();
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->prjName, "Tower A");
+  EXPECT_EQ(win->prjStandard, "G");
+  EXPECT_EQ(win->PrjNOfLC, 1);
+  EXPECT_EQ(p.host.SubWindow(*win)->windowTitle().toStdString(), "Tower A");
+  // The standard's flag is the frame's picture.
+  EXPECT_FALSE(p.host.SubWindow(*win)->windowIcon().isNull());
+  EXPECT_EQ(p.main.env.LastPrjStandard, "G");
+
+  // Closed without saving again: what opens is what the creation saved.
+  p.prompter.answerQuestion(PromptAnswer::No);
+  p.main.ExecMenuCommand("mnuWindowClose");
+  EXPECT_EQ(p.view.ActiveProject(), nullptr);
+  win = p.Open(file);
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->prjName, "Tower A");
+  EXPECT_EQ(win->prjStandard, "G");
+  EXPECT_EQ(win->PrjTowerType, 1);
+  EXPECT_EQ(win->PrjNOfLC, 1);
+  p.main.ExecMenuCommand("mnuWindowClose");
+}
+
+TEST(ProjectHostCommands, CancelledDialogsMakeNoWindowAndNoFile) {
+  Program p;
+  p.main.CurWorkSpace = p.workspace.string();
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (auto* standard = dynamic_cast<dlgStandardView*>(QApplication::activeModalWidget()))
+      QTest::mouseClick(standard->CancelButton(), Qt::LeftButton);
+  });
+  user.start(20);
+  p.main.ExecMenuCommand("mnuFileNew");
+  user.stop();
+  EXPECT_EQ(p.SubWindows(), 0);
+  EXPECT_TRUE(fs::is_empty(p.workspace));
+}
+
+TEST(ProjectHostCommands, LoadCasesFromTheMenuGetTheirNodesAndData) {
+  Program p;
+  frmPelmora* win = p.Open(p.WriteProject("Mast 1", 50));
+  ASSERT_NE(win, nullptr);
+  // The commands on the current load case are offered while one of its tables is shown.
+  QTreeWidget* tree = p.host.View(*win)->Tree();
+  const auto wind = tree->findItems("WIND LOADING", Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_FALSE(wind.isEmpty());
+  emit tree->itemClicked(wind.front(), 0);
+  for (const char* item : {"mnuToolsAddLC", "mnuToolsInsLC", "mnuToolCopyLC", "mnuToolsCopyInsLC", "mnuToolsDelLC"})
+    EXPECT_TRUE(p.main.menus.Item(item).Enabled) << item;
+  const int nodesPerCase = NodesOf(*win, 1);
+  ASSERT_GT(nodesPerCase, 0);
+
+  p.main.ExecMenuCommand("mnuToolsAddLC");
+  EXPECT_EQ(win->PrjNOfLC, 3);
+  EXPECT_EQ(NodesOf(*win, 3), nodesPerCase);
+
+  // Load case 1 gets a value of its own; inserting at 1 moves it to 2.
+  Workbook& first = win->bvLCTbls[0];
+  const std::int32_t sheet = FindTblInWBook(first, "WIND LOADING");
+  ASSERT_GT(sheet, 0);
+  const std::int32_t row = first.FixedRows() + 1;
+  first.SetSheet(sheet);
+  first.SetNumberRC(row, 1, 123);
+  win->PrjCurLoadC = 1;
+  p.main.ExecMenuCommand("mnuToolsInsLC");
+  EXPECT_EQ(win->PrjNOfLC, 4);
+  EXPECT_EQ(NodesOf(*win, 4), nodesPerCase);
+  EXPECT_EQ(win->bvLCTbls[1].NumberSRC(sheet, row, 1), 123);
+
+  // Copy and Append: load case 5 is a copy of the current one.
+  win->PrjCurLoadC = 2;
+  p.main.ExecMenuCommand("mnuToolCopyLC");
+  ASSERT_EQ(win->PrjNOfLC, 5);
+  EXPECT_EQ(NodesOf(*win, 5), nodesPerCase);
+  EXPECT_EQ(win->bvLCTbls[4].NumberSRC(sheet, row, 1), 123);
+
+  // The tree on screen follows.
+  EXPECT_EQ(p.host.View(*win)->Tree()->findItems("5-\"E\"", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+
+  win->PrjCurLoadC = 5;
+  p.main.ExecMenuCommand("mnuToolsDelLC");
+  EXPECT_EQ(win->PrjNOfLC, 4);
+  EXPECT_EQ(NodesOf(*win, 5), 0);
+  EXPECT_TRUE(p.Told().empty()) << ::testing::PrintToString(p.Told());
+}
+
+TEST(ProjectHostCommands, TheManagerExportsAProjectAndImportsItIntoAnotherWorkspace) {
+  Program p;
+  const fs::path file = p.WriteProject("Mast 1", 42);
+  const fs::path exported = p.folder.path() / "out", other = p.folder.path() / "ws2";
+  fs::create_directories(exported);
+  fs::create_directories(other);
+  std::string current = p.workspace.string();
+  dlgProjectManager d({{p.main.AppTitle, 0, p.main.edition.EditionDir, p.main.UserAppDir, p.main.ProgramDir},
+                       p.prompter, p.registry, nullptr, p.main.open, current},
+                      p.main.ManagerServices);
+  d.chkDisplTorvaleer = true;
+  d.ViewingWrkSpc = d.lblViewingWrkSpc.Tag = p.workspace.string();
+  d.LoadPrjLst(p.workspace.string());
+  ASSERT_EQ(d.lstProjects.Items.size(), 1u);
+  d.SelectItem(0);
+  p.prompter.answerText(exported.string());
+  d.btnExport_Click();
+  ASSERT_TRUE(fs::exists(exported / "Mast 1.KRX"));
+  EXPECT_EQ(Bytes(exported / "Mast 1.KRX"), Bytes(file));
+
+  // Imported into the workspace the tree has selected and the list shows.
+  TreeNode& node = d.tvWorkSpaces.Add("ws2", "ws2");
+  node.Tag = other.string();
+  d.tvWorkSpaces.SetSelectedItem(&node);
+  d.ViewingWrkSpc = d.lblViewingWrkSpc.Tag = other.string();
+  d.LoadPrjLst(other.string());
+  p.prompter.answerText((exported / "Mast 1.KRX").string());
+  d.btnImport_Click();
+  ASSERT_TRUE(fs::exists(other / "Mast 1.KRX")) << ::testing::PrintToString(p.Told());
+  ASSERT_NE(d.SelectedItem(), nullptr);
+  EXPECT_EQ(d.SelectedItem()->Text, "Mast 1");
+
+  frmPelmora* win = p.Open(other / "Mast 1.KRX");
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(p.GuyElevation(*win), 42);
+  p.main.ExecMenuCommand("mnuWindowClose");
+}
+
+TEST(ProjectHostCommands, TableListHidesAndShowsTheTree) {
+  Program p;
+  frmPelmora* win = p.Open(p.WriteProject("Mast 1", 50));
+  ASSERT_NE(win, nullptr);
+  QWidget* tree = p.host.View(*win)->Tree();
+  ASSERT_TRUE(tree->isVisible());
+  p.main.ExecMenuCommand("mnuViewTableList");
+  EXPECT_FALSE(tree->isVisible());
+  EXPECT_FALSE(p.main.menus.Item("mnuViewTableList").Checked);
+  p.main.ExecMenuCommand("mnuViewTableList");
+  EXPECT_TRUE(tree->isVisible());
+  EXPECT_TRUE(win->ViewTblList);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProjectHostCommands, QuickReplaceCarriesTheDialogsValueIntoTheCheckedLoadCases) {
+  Program p;
+  frmPelmora* win = p.Open(p.WriteProject("Mast 1", 50));
+  ASSERT_NE(win, nullptr);
+  win->PrjCurLoadC = 1;
+  Workbook& second = win->bvLCTbls[1];
+  const std::int32_t sheet = FindTblInWBook(second, "WIND LOADING");
+  const std::int32_t row = second.FixedRows() + 1;
+  const double before = second.NumberSRC(sheet, row, 1);
+  // The user: 77 as the replacement of the first column, every load case checked, Replace, Yes.
+  bool shown = false;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    auto* dlg = dynamic_cast<dlgWindLoadRepView*>(QApplication::activeModalWidget());
+    if (!dlg || shown) return;
+    shown = true;
+    WorkbookView* replacement = dlg->grid(1);
+    const QModelIndex cell = replacement->model()->index(replacement->model()->rowCount() - 1, 0);
+    replacement->model()->setData(cell, "77", Qt::EditRole);
+    QTreeWidgetItem* root = dlg->tvLoadingCon()->topLevelItem(0);
+    root->setCheckState(0, Qt::Checked);
+    p.prompter.answerQuestion(PromptAnswer::Yes);
+    QTest::mouseClick(dlg->cmdReplace(), Qt::LeftButton);
+  });
+  user.start(20);
+  p.main.ExecMenuCommand("mnuToolRepWindL");
+  user.stop();
+  EXPECT_TRUE(shown);
+  EXPECT_NE(before, 77);
+  EXPECT_EQ(second.NumberSRC(sheet, row, 1), 77) << ::testing::PrintToString(p.Told());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProjectHostCommands, AProjectOpenedAgainBringsItsWindowForward) {
+  Program p;
+  const fs::path file = p.WriteProject("Mast 1", 50);
+  frmPelmora* first = p.Open(file);
+  ASSERT_NE(first, nullptr);
+  frmPelmora* other = p.Open(p.WriteProject("Mast 2", 60));
+  ASSERT_NE(other, first);
+  EXPECT_EQ(p.Open(file), first);
+  EXPECT_EQ(p.SubWindows(), 2);
+  EXPECT_EQ(p.main.open.OpenPrjCount, 2);
+}
+
+}  // namespace
