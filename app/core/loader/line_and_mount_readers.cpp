@@ -29,9 +29,13 @@ constexpr Column kTxLines[] = {
     Real(10, offsetof(TxLine, spacing)),
 };
 
+// The writer keeps the further whole number wherever the sheet has an eleventh column (A1170 and
+// the poles too), so it comes back wherever the sheet has one. The old-file rule stays with the
+// older standards' lattices.
 RowShape txLineRules(ReadContext& context, const unsigned char* record, std::vector<CellValue>& cells) {
+  if (cells.size() >= 11)
+    SetCell(cells, 11, static_cast<double>(FieldAt<std::int16_t>(record, offsetof(TxLine, txoption))));
   if (context.StandardIsOneOf({"G", "H", "C12", "C18", "A1170"}) || context.towerType == 3) return {};
-  SetCell(cells, 11, static_cast<double>(FieldAt<std::int16_t>(record, offsetof(TxLine, txoption))));
   TopPositionFromBottom(context, cells);
   return {};
 }

@@ -32,12 +32,6 @@ struct KnownFault {
   std::string_view column;  // " column n:" or empty for every line of the table
 };
 const KnownFault kKnownFaults[] = {
-    // The line's whole number in column 11: written for A1170 and the poles, read back only for
-    // the lattices of the older standards.
-    {[](const ProjectKind& k) {
-       return Polar(k) && (k.standard == "A1170" || (Pole(k) && k.standard != "C12" && k.standard != "C18"));
-     },
-     "TRANSMISSION LINES", " column 11:"},
     // A pole of the G group: the offset lines are written in the lattice layout, read in the pole's.
     {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && GroupG(k) && k.standard != "A1170"; }, "TRANSMISSION LINES OFFSET",
      " column 7:"},
