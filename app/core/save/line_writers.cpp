@@ -31,15 +31,17 @@ void WriteTransmissionLineTables(const SaveRun& run, SaveState& state) {
                                 c.Whole(7), c.Number(8));
     });
   }
-  const bool oldPole = !newer && run.win.PrjTowerType == 3;
+  // A pole's sheet has the pole layout under every standard, and the reader takes the rows back
+  // in it; the lattice layout would read its columns 7 to 10 as the leg position.
+  const bool poleLayout = run.win.PrjTowerType == 3;
   // The further whole number of a line: a loading file has it for the older standards (A1170
   // among them); a project save keeps it wherever the sheet has the column, as a G or H pole's
   // list gives it.
   const bool rows = listedColumns(run.win, "TRANSMISSION LINES") >= 11 && (!newer || run.WriteComm);
   WriteOffsetPair(
       run, "TRANSMISSION LINES OFFSET",
-      [newer, oldPole](const RowCells& c) {
-        if (oldPole)
+      [newer, poleLayout](const RowCells& c) {
+        if (poleLayout)
           return WriteTxLineOffset(c.Text(2).c_str(), c.Number(3), c.Number(8), c.Whole16(4), 0, c.Number(5),
                                    c.Number(6), 0.0f, 0.0f, c.Number(7), c.Whole(1));
         return WriteTxLineOffset(c.Text(2).c_str(), c.Number(3), c.Number(10), c.Whole16(4), newer ? 0 : c.Whole16(11),

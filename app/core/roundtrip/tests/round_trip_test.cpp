@@ -18,9 +18,6 @@ namespace {
 bool Pole(const ProjectKind& k) { return k.towerType == 3; }
 // The suite keeps metric projects in the offset form of the appurtenance tables.
 bool Polar(const ProjectKind& k) { return k.units == "I"; }
-bool GroupG(const ProjectKind& k) {
-  return k.standard == "G" || k.standard == "H" || k.standard == "C12" || k.standard == "C18" || k.standard == "A1170";
-}
 
 // Faults the suite finds that are not mended yet, each with the cases it shows in. A line of a
 // table (and column, when given) is left out of both snapshots for those cases, and the second
@@ -32,11 +29,6 @@ struct KnownFault {
   std::string_view column;  // " column n:" or empty for every line of the table
 };
 const KnownFault kKnownFaults[] = {
-    // A pole of the G group: the offset lines are written in the lattice layout, read in the pole's.
-    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && GroupG(k) && k.standard != "A1170"; }, "TRANSMISSION LINES OFFSET",
-     " column 7:"},
-    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && GroupG(k) && k.standard != "A1170"; }, "TRANSMISSION LINES OFFSET",
-     " column 8:"},
     // A U pole's material types: column 11 comes back 0.
     {[](const ProjectKind& k) { return Pole(k) && k.standard == "U"; }, "MATERIAL TYPES", " column 11:"},
     // An A1170 pole takes the lattice list, while its offset tables are written and read in the
