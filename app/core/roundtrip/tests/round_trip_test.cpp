@@ -29,8 +29,6 @@ struct KnownFault {
   std::string_view column;  // " column n:" or empty for every line of the table
 };
 const KnownFault kKnownFaults[] = {
-    // A U pole's material types: column 11 comes back 0.
-    {[](const ProjectKind& k) { return Pole(k) && k.standard == "U"; }, "MATERIAL TYPES", " column 11:"},
     // An A1170 pole takes the lattice list, while its offset tables are written and read in the
     // pole layouts.
     {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "LADDER GEOMETRY OFFSET", ""},
