@@ -15,4 +15,10 @@ inline bool TenColumnMaterialTypes(std::string_view standard, std::int16_t tower
   return standard == "C" || (standard == "U" && towerType < 3);
 }
 
+// The pole layouts of the offset appurtenance tables: every pole but an A1170 one, whose sheets
+// are the lattice sheets.
+inline bool PoleOffsetLayouts(std::string_view standard, std::int16_t towerType) {
+  return towerType == 3 && standard != "A1170";
+}
+
 }  // namespace ListLayouts

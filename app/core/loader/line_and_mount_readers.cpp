@@ -1,4 +1,5 @@
 #include "line_and_mount_readers.h"
+#include "list_layouts.h"
 
 #include "old_file_positions.h"
 #include "pelmora.h"
@@ -137,15 +138,15 @@ constexpr TableDecl kMountsOffsetOfPole{.title = "DISCRETE APPURTENANCES OFFSET"
 const TableDecl kTxLinesTable{.title = "TRANSMISSION LINES", .recordSize = sizeof(TxLine), .hasComment = true,
                               .columns = kTxLines, .hook = txLineRules};
 
-const TableDecl& TxLinesOffsetTable(std::int16_t towerType) {
-  return towerType == 3 ? kTxLinesOffsetOfPole : kTxLinesOffsetLattice;
+const TableDecl& TxLinesOffsetTable(bool poleLayout) {
+  return poleLayout ? kTxLinesOffsetOfPole : kTxLinesOffsetLattice;
 }
 
 const TableDecl kMountsTable{.title = "DISCRETE APPURTENANCES", .recordSize = sizeof(Mount), .hasComment = true,
                              .columns = kMounts, .hook = elementCount, .trapsErrors = false};
 
-const TableDecl& MountsOffsetTable(std::int16_t towerType) {
-  return towerType == 3 ? kMountsOffsetOfPole : kMountsOffsetLattice;
+const TableDecl& MountsOffsetTable(bool poleLayout) {
+  return poleLayout ? kMountsOffsetOfPole : kMountsOffsetLattice;
 }
 
 }  // namespace loader
@@ -161,7 +162,7 @@ bool ReadTXLineTbl(frmPelmora& win, std::string_view std) {
 bool ReadTXLineOffsetTbl(frmPelmora& win, std::string_view std) {
   ReadContext context = WindowContext(win);
   context.standard = std;
-  return ReadTable(win, TxLinesOffsetTable(win.PrjTowerType), FlatRows<TxLinesOffSize, TxLinesOffAt>(),
+  return ReadTable(win, TxLinesOffsetTable(ListLayouts::PoleOffsetLayouts(win.prjStandard, win.PrjTowerType)), FlatRows<TxLinesOffSize, TxLinesOffAt>(),
                    ProjectTables(win), context);
 }
 
@@ -172,7 +173,7 @@ bool ReadOtherMountTbl(frmPelmora& win, std::string_view tblname) {
 }
 
 bool ReadOtherMountOffsetTbl(frmPelmora& win, std::string_view tblname) {
-  TableDecl decl = MountsOffsetTable(win.PrjTowerType);
+  TableDecl decl = MountsOffsetTable(ListLayouts::PoleOffsetLayouts(win.prjStandard, win.PrjTowerType));
   decl.title = tblname;
   return ReadProjectTable(win, decl, FlatRows<OtherMountingsOffSize, OtherMountingsOffAt>());
 }

@@ -1,6 +1,7 @@
 #include "line_writers.h"
 
 #include "ladrixc/ladrixc.h"
+#include "list_layouts.h"
 #include "offset_pairs.h"
 #include "pelmora.h"
 #include "standard_groups.h"
@@ -31,9 +32,10 @@ void WriteTransmissionLineTables(const SaveRun& run, SaveState& state) {
                                 c.Whole(7), c.Number(8));
     });
   }
-  // A pole's sheet has the pole layout under every standard, and the reader takes the rows back
-  // in it; the lattice layout would read its columns 7 to 10 as the leg position.
-  const bool poleLayout = run.win.PrjTowerType == 3;
+  // A pole's sheet has the pole layout under every standard (but A1170, whose poles take the
+  // lattice list), and the reader takes the rows back in it; the lattice layout would read its
+  // columns 7 to 10 as the leg position.
+  const bool poleLayout = ListLayouts::PoleOffsetLayouts(run.win.prjStandard, run.win.PrjTowerType);
   // The further whole number of a line: a loading file has it for the older standards (A1170
   // among them); a project save keeps it wherever the sheet has the column, as a G or H pole's
   // list gives it.

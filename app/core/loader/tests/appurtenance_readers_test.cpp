@@ -103,7 +103,7 @@ TEST_F(Appurtenances, TransmissionLinesOffsetColumn11AndPoleLayout) {
     std::vector<std::int16_t> kinds(6 + c.tail.size(), kRealCol);
     kinds[1] = kTextCol;
     AddTable("TRANSMISSION LINES OFFSET", kinds);
-    ASSERT_TRUE(read(TxLinesOffsetTable(c.tower), FedRows<gs::TxLineOffset>({t}), Context(c.standard, c.tower)));
+    ASSERT_TRUE(read(TxLinesOffsetTable(c.tower == 3), FedRows<gs::TxLineOffset>({t}), Context(c.standard, c.tower)));
     std::vector<CellValue> want{6.0, std::string("TYPE7"), 10.0, 2.0, 1.0, 2.0};
     want.insert(want.end(), c.tail.begin(), c.tail.end());
     EXPECT_EQ(RowCells("TRANSMISSION LINES OFFSET", 1, static_cast<std::int32_t>(want.size())), want);
@@ -160,7 +160,7 @@ TEST_F(Appurtenances, DiscreteAppurtenanceReferences) {
     offset.push_back(o);
   }
   ASSERT_TRUE(read(kMountsTable, FedRows<gs::Mount>(polar), Context("U")));
-  ASSERT_TRUE(read(MountsOffsetTable(1), FedRows<gs::MountOffset>(offset), Context("U")));
+  ASSERT_TRUE(read(MountsOffsetTable(false), FedRows<gs::MountOffset>(offset), Context("U")));
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(cases)); ++i) {
     SCOPED_TRACE(cases[i].stored);
     EXPECT_EQ(Text("DISCRETE APPURTENANCES", i + 1, 2), cases[i].polar);
@@ -225,14 +225,14 @@ TEST_F(Appurtenances, OffsetTablesOfAPoleLeaveOutTheLegPosition) {
       const RowSource& rows;
       const std::vector<CellValue>& want;
     } tables[] = {
-        {"DISCRETE APPURTENANCES OFFSET", MountsOffsetTable(c.tower), FedRows<gs::MountOffset>({m}), c.mounts},
-        {"LADDER GEOMETRY OFFSET", LadderOffsetTable(c.tower), FedRows<gs::LadderGeometryOffset>({l}), c.ladders},
-        {"ANTENNAS OFFSET", PanelAntennasOffsetTable(c.tower), FedRows<gs::PanelAntennasOffset>({a}), c.antennas},
-        {"ANTENNA MOUNTS OFFSET", AntennaMountsOffsetTable(c.tower), FedRows<gs::PanelAntennasOffset>({a}),
+        {"DISCRETE APPURTENANCES OFFSET", MountsOffsetTable(c.tower == 3), FedRows<gs::MountOffset>({m}), c.mounts},
+        {"LADDER GEOMETRY OFFSET", LadderOffsetTable(c.tower == 3), FedRows<gs::LadderGeometryOffset>({l}), c.ladders},
+        {"ANTENNAS OFFSET", PanelAntennasOffsetTable(c.tower == 3), FedRows<gs::PanelAntennasOffset>({a}), c.antennas},
+        {"ANTENNA MOUNTS OFFSET", AntennaMountsOffsetTable(c.tower == 3), FedRows<gs::PanelAntennasOffset>({a}),
          c.mountsOfAntennas},
-        {"MICROWAVE PARABOLIC ANTENNAS OFFSET", MicrowaveAntennasOffsetTable(c.tower),
+        {"MICROWAVE PARABOLIC ANTENNAS OFFSET", MicrowaveAntennasOffsetTable(c.tower == 3),
          FedRows<gs::AntennaOffset>({d}), c.dishes},
-        {"PASSIVE REFLECTORS OFFSET", ReflectorsOffsetTable(c.tower), FedRows<gs::PassiveReflectorOffset>({p}),
+        {"PASSIVE REFLECTORS OFFSET", ReflectorsOffsetTable(c.tower == 3), FedRows<gs::PassiveReflectorOffset>({p}),
          c.reflectors},
     };
     for (const auto& t : tables) {

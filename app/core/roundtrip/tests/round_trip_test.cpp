@@ -16,8 +16,6 @@ namespace round_trip {
 namespace {
 
 bool Pole(const ProjectKind& k) { return k.towerType == 3; }
-// The suite keeps metric projects in the offset form of the appurtenance tables.
-bool Polar(const ProjectKind& k) { return k.units == "I"; }
 
 // Faults the suite finds that are not mended yet, each with the cases it shows in. A line of a
 // table (and column, when given) is left out of both snapshots for those cases, and the second
@@ -29,13 +27,6 @@ struct KnownFault {
   std::string_view column;  // " column n:" or empty for every line of the table
 };
 const KnownFault kKnownFaults[] = {
-    // An A1170 pole takes the lattice list, while its offset tables are written and read in the
-    // pole layouts.
-    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "LADDER GEOMETRY OFFSET", ""},
-    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "TRANSMISSION LINES OFFSET", ""},
-    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "DISCRETE APPURTENANCES OFFSET", ""},
-    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "MICROWAVE PARABOLIC ANTENNAS OFFSET", ""},
-    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "PASSIVE REFLECTORS OFFSET", ""},
     // A C pole of the guyed-mast edition: four support tables of the tree do not come back.
     {[](const ProjectKind& k) { return k.edition == 0 && Pole(k) && k.standard == "C"; }, "GUY DISPLACEMENT RESTRAINTS", ""},
     {[](const ProjectKind& k) { return k.edition == 0 && Pole(k) && k.standard == "C"; }, "INITIAL DISPLACEMENTS", ""},
@@ -48,11 +39,9 @@ const KnownFault kKnownFaults[] = {
 bool LoadingFileRefusesARow(const ProjectKind& k) { return Pole(k) && !(k.standard == "A1170" && k.units == "I"); }
 
 // Messages a valid project may give while its loading file is written: the torsion-resistor note
-// of an inspection project's single guy, and the A1170 pole's load-case table its list lacks
-// (a known fault: its poles take the lattice list).
-bool ExpectedMessage(const ProjectKind& k, std::string_view text) {
-  return text.starts_with("Torsion Resistor can be calculated for 6 or 8 guys") ||
-         (Pole(k) && k.standard == "A1170" && text.starts_with("The table is not in the catalogue of this project"));
+// of an inspection project's single guy.
+bool ExpectedMessage(const ProjectKind&, std::string_view text) {
+  return text.starts_with("Torsion Resistor can be calculated for 6 or 8 guys");
 }
 
 // The snapshot without the lines of the known faults of the case; those go to left.
