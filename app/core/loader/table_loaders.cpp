@@ -234,7 +234,10 @@ constexpr LoadCaseStep kPoleCases[] = {
     kMastRest, kSpecial, kBuilding,
 };
 
-constexpr LoadCaseStep kCanPoleCases[] = {kWind, kExposure4, kIce, kSuppress1, kSuppress4, kExtra};
+// A C pole's tree and save have the displacement, restraint and special-factor tables of every
+// other pole, so they come back the same way.
+constexpr LoadCaseStep kCanPoleCases[] = {kWind,  kExposure4, kIce,     kSuppress1, kSuppress4,
+                                          kExtra, kInitDisp,  kGuyRest, kMastRest,  kSpecial};
 
 // ---- the one loader ----
 struct LoaderPlan {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace round_trip {
 namespace {
@@ -26,12 +27,7 @@ struct KnownFault {
   std::string_view table;
   std::string_view column;  // " column n:" or empty for every line of the table
 };
-const KnownFault kKnownFaults[] = {
-    // A C pole of the guyed-mast edition: four support tables of the tree do not come back.
-    {[](const ProjectKind& k) { return k.edition == 0 && Pole(k) && k.standard == "C"; }, "GUY DISPLACEMENT RESTRAINTS", ""},
-    {[](const ProjectKind& k) { return k.edition == 0 && Pole(k) && k.standard == "C"; }, "INITIAL DISPLACEMENTS", ""},
-    {[](const ProjectKind& k) { return k.edition == 0 && Pole(k) && k.standard == "C"; }, "SPECIAL  FACTORS", ""},
-    {[](const ProjectKind& k) { return k.edition == 0 && Pole(k) && k.standard == "C"; }, "MAST RESTRAINTS AT SUPPORT", ""},
+const std::vector<KnownFault> kKnownFaults = {
 };
 
 // A pole's loading file refuses its first pole-assembly (or discrete-appurtenance) row although
