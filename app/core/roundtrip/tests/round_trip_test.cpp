@@ -30,9 +30,10 @@ struct KnownFault {
 const std::vector<KnownFault> kKnownFaults = {
 };
 
-// A pole's loading file refuses its first pole-assembly (or discrete-appurtenance) row although
-// the input checks passed it; an imperial A1170 pole is written.
-bool LoadingFileRefusesARow(const ProjectKind& k) { return Pole(k) && !(k.standard == "A1170" && k.units == "I"); }
+// A metric pole's loading file refuses a discrete appurtenance: its offset row, turned into the
+// polar form, gets an azimuth of many turns (an arc longer than the pole's circumference at that
+// elevation), which is outside the column's limits. Not diagnosed further.
+bool LoadingFileRefusesARow(const ProjectKind& k) { return Pole(k) && k.units == "M"; }
 
 // Messages a valid project may give while its loading file is written: the torsion-resistor note
 // of an inspection project's single guy.
