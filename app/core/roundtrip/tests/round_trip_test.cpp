@@ -31,8 +31,9 @@ const std::vector<KnownFault> kKnownFaults = {
 };
 
 // A metric pole's loading file refuses a discrete appurtenance: its offset row, turned into the
-// polar form, gets an azimuth of many turns (an arc longer than the pole's circumference at that
-// elevation), which is outside the column's limits. Not diagnosed further.
+// polar form, gets an azimuth of arc x 360 / (pi x diameter), unwrapped; the suite's sections are
+// a fraction of an inch wide and its arcs some feet long, so the azimuth is many turns and outside
+// the column's limits. The input checks do not weigh an arc against the pole's circumference.
 bool LoadingFileRefusesARow(const ProjectKind& k) { return Pole(k) && k.units == "M"; }
 
 // Messages a valid project may give while its loading file is written: the torsion-resistor note
