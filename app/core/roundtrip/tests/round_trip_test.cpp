@@ -30,11 +30,10 @@ struct KnownFault {
 const std::vector<KnownFault> kKnownFaults = {
 };
 
-// A metric pole's loading file refuses a discrete appurtenance: its offset row, turned into the
-// polar form, gets an azimuth of arc x 360 / (pi x diameter), unwrapped; the suite's sections are
-// a fraction of an inch wide and its arcs some feet long, so the azimuth is many turns and outside
-// the column's limits. The input checks do not weigh an arc against the pole's circumference.
-bool LoadingFileRefusesARow(const ProjectKind& k) { return Pole(k) && k.units == "M"; }
+// A metric A1170 pole's loading file refuses its first discrete appurtenance: the offset rows of
+// its lattice sheets are turned into the polar form as a round pole's, whose diameter its list
+// (no pole assembly) does not give, so the azimuth is not a number.
+bool LoadingFileRefusesARow(const ProjectKind& k) { return Pole(k) && k.standard == "A1170" && k.units == "M"; }
 
 // Messages a valid project may give while its loading file is written: the torsion-resistor note
 // of an inspection project's single guy.
