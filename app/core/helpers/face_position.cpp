@@ -114,7 +114,12 @@ void ConvFaceOffsetToPolar(double orientation, int16_t towerType, float faceAzim
   const float dL = relative(legAzimuth, orientation);
   if (towerType == 3) {
     distance = static_cast<float>(double(w) / 2 + faceOffset);
-    azimuth = withOrientation(faceAzimuth * 360.0 / (3.14159265358979 * w), orientation);
+    // An arc longer than the pole's circumference goes round more than once; the azimuth stays
+    // within 0 to 360 as every other form's does.
+    double around = faceAzimuth * 360.0 / (3.14159265358979 * w) + orientation;
+    if (around > 360) around -= 360;
+    if (around > 360 && std::isfinite(around)) around = std::fmod(around, 360.0);
+    azimuth = static_cast<float>(around);
     return;
   }
   const double x = (legs == 3 ? w * cosDeg(30) / 3 : double(w) / 2) + faceOffset;

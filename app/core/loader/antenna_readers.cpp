@@ -1,4 +1,5 @@
 #include "antenna_readers.h"
+#include "list_layouts.h"
 
 #include "pelmora.h"
 
@@ -142,17 +143,17 @@ const TableDecl kAntennaMountsTable{"ANTENNA MOUNTS", sizeof(AntennaMounts), tru
 const TableDecl kMicrowaveAntennasTable{"MICROWAVE PARABOLIC ANTENNAS", sizeof(Antenna), true, kMicrowave};
 const TableDecl kReflectorsTable{"PASSIVE REFLECTORS", sizeof(PassiveReflector), true, kReflectors};
 
-const TableDecl& PanelAntennasOffsetTable(std::int16_t towerType) {
-  return towerType == 3 ? kAntennasOffsetOfPole : kAntennasOffsetLattice;
+const TableDecl& PanelAntennasOffsetTable(bool poleLayout) {
+  return poleLayout ? kAntennasOffsetOfPole : kAntennasOffsetLattice;
 }
-const TableDecl& AntennaMountsOffsetTable(std::int16_t towerType) {
-  return towerType == 3 ? kMountsOffsetOfPole : kMountsOffsetLattice;
+const TableDecl& AntennaMountsOffsetTable(bool poleLayout) {
+  return poleLayout ? kMountsOffsetOfPole : kMountsOffsetLattice;
 }
-const TableDecl& MicrowaveAntennasOffsetTable(std::int16_t towerType) {
-  return towerType == 3 ? kMicrowaveOffsetOfPole : kMicrowaveOffsetLattice;
+const TableDecl& MicrowaveAntennasOffsetTable(bool poleLayout) {
+  return poleLayout ? kMicrowaveOffsetOfPole : kMicrowaveOffsetLattice;
 }
-const TableDecl& ReflectorsOffsetTable(std::int16_t towerType) {
-  return towerType == 3 ? kReflectorsOffsetOfPole : kReflectorsOffsetLattice;
+const TableDecl& ReflectorsOffsetTable(bool poleLayout) {
+  return poleLayout ? kReflectorsOffsetOfPole : kReflectorsOffsetLattice;
 }
 
 }  // namespace loader
@@ -164,27 +165,27 @@ bool ReadPanelAntennasTbl(frmPelmora& win) {
   return ReadProjectTable(win, kPanelAntennasTable, FlatRows<PanelAntennasSize, PanelAntennasAt>());
 }
 bool ReadPanelAntennasOffTbl(frmPelmora& win) {
-  return ReadProjectTable(win, PanelAntennasOffsetTable(win.PrjTowerType),
+  return ReadProjectTable(win, PanelAntennasOffsetTable(ListLayouts::PoleOffsetLayouts(win.prjStandard, win.PrjTowerType)),
                           FlatRows<PanelAntennasOffSize, PanelAntennasOffAt>());
 }
 bool ReadAntennaMountTbl(frmPelmora& win) {
   return ReadProjectTable(win, kAntennaMountsTable, FlatRows<AntennaMountsSize, AntennaMountsAt>());
 }
 bool ReadAntennaMountOffTbl(frmPelmora& win) {
-  return ReadProjectTable(win, AntennaMountsOffsetTable(win.PrjTowerType),
+  return ReadProjectTable(win, AntennaMountsOffsetTable(ListLayouts::PoleOffsetLayouts(win.prjStandard, win.PrjTowerType)),
                           FlatRows<AntennaMountsOffSize, AntennaMountsOffAt>());
 }
 bool ReadAntennasTbl(frmPelmora& win) {
   return ReadProjectTable(win, kMicrowaveAntennasTable, FlatRows<MicrowaveAntennasSize, MicrowaveAntennasAt>());
 }
 bool ReadAntennasOffsetTbl(frmPelmora& win) {
-  return ReadProjectTable(win, MicrowaveAntennasOffsetTable(win.PrjTowerType),
+  return ReadProjectTable(win, MicrowaveAntennasOffsetTable(ListLayouts::PoleOffsetLayouts(win.prjStandard, win.PrjTowerType)),
                           FlatRows<MicrowaveAntennasOffSize, MicrowaveAntennasOffAt>());
 }
 bool ReadReflectorsTbl(frmPelmora& win) {
   return ReadProjectTable(win, kReflectorsTable, FlatRows<PassiveReflectorsSize, PassiveReflectorsAt>());
 }
 bool ReadReflectorsOffsetTbl(frmPelmora& win) {
-  return ReadProjectTable(win, ReflectorsOffsetTable(win.PrjTowerType),
+  return ReadProjectTable(win, ReflectorsOffsetTable(ListLayouts::PoleOffsetLayouts(win.prjStandard, win.PrjTowerType)),
                           FlatRows<PassiveReflectorsOffSize, PassiveReflectorsOffAt>());
 }

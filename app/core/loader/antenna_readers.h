@@ -25,11 +25,11 @@ extern const TableDecl kShroudsTable;
 extern const TableDecl kPanelAntennasTable;
 // The mounts show the antennas' first columns without the mount and pipe identifiers.
 extern const TableDecl kAntennaMountsTable;
-const TableDecl& PanelAntennasOffsetTable(std::int16_t towerType);
-const TableDecl& AntennaMountsOffsetTable(std::int16_t towerType);
+const TableDecl& PanelAntennasOffsetTable(bool poleLayout);
+const TableDecl& AntennaMountsOffsetTable(bool poleLayout);
 extern const TableDecl kMicrowaveAntennasTable;
-const TableDecl& MicrowaveAntennasOffsetTable(std::int16_t towerType);
+const TableDecl& MicrowaveAntennasOffsetTable(bool poleLayout);
 extern const TableDecl kReflectorsTable;
-const TableDecl& ReflectorsOffsetTable(std::int16_t towerType);
+const TableDecl& ReflectorsOffsetTable(bool poleLayout);
 
 }  // namespace loader

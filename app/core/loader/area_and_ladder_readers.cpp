@@ -1,4 +1,5 @@
 #include "area_and_ladder_readers.h"
+#include "list_layouts.h"
 
 #include "old_file_positions.h"
 #include "pelmora.h"
@@ -84,8 +85,8 @@ const TableDecl kOutriggerTable{"DESCRIPTION OF OUTRIGGER", sizeof(DesOutrigger)
 const TableDecl kLadderTable{.title = "LADDER GEOMETRY", .recordSize = sizeof(LadderGeometry), .hasComment = true,
                              .columns = kLadder, .hook = ladderOldFile};
 
-const TableDecl& LadderOffsetTable(std::int16_t towerType) {
-  return towerType == 3 ? kLadderOffsetOfPole : kLadderOffsetLattice;
+const TableDecl& LadderOffsetTable(bool poleLayout) {
+  return poleLayout ? kLadderOffsetOfPole : kLadderOffsetLattice;
 }
 
 }  // namespace loader
@@ -111,5 +112,5 @@ bool ReadLadderTbl(frmPelmora& win, std::string_view std) {
 }
 
 bool ReadLadderOffsetTbl(frmPelmora& win) {
-  return ReadProjectTable(win, LadderOffsetTable(win.PrjTowerType), FlatRows<LaddersOffSize, LaddersOffAt>());
+  return ReadProjectTable(win, LadderOffsetTable(ListLayouts::PoleOffsetLayouts(win.prjStandard, win.PrjTowerType)), FlatRows<LaddersOffSize, LaddersOffAt>());
 }

@@ -24,6 +24,6 @@ extern const TableDecl kLinearAreaTable;
 extern const TableDecl kDiscreteAreaTable;
 extern const TableDecl kOutriggerTable;
 extern const TableDecl kLadderTable;
-const TableDecl& LadderOffsetTable(std::int16_t towerType);
+const TableDecl& LadderOffsetTable(bool poleLayout);
 
 }  // namespace loader

@@ -1,4 +1,5 @@
 #include "line_and_mount_readers.h"
+#include "list_layouts.h"
 
 #include "old_file_positions.h"
 #include "pelmora.h"
@@ -29,9 +30,13 @@ constexpr Column kTxLines[] = {
     Real(10, offsetof(TxLine, spacing)),
 };
 
+// The writer keeps the further whole number wherever the sheet has an eleventh column (A1170 and
+// the poles too), so it comes back wherever the sheet has one. The old-file rule stays with the
+// older standards' lattices.
 RowShape txLineRules(ReadContext& context, const unsigned char* record, std::vector<CellValue>& cells) {
+  if (cells.size() >= 11)
+    SetCell(cells, 11, static_cast<double>(FieldAt<std::int16_t>(record, offsetof(TxLine, txoption))));
   if (context.StandardIsOneOf({"G", "H", "C12", "C18", "A1170"}) || context.towerType == 3) return {};
-  SetCell(cells, 11, static_cast<double>(FieldAt<std::int16_t>(record, offsetof(TxLine, txoption))));
   TopPositionFromBottom(context, cells);
   return {};
 }
@@ -133,15 +138,15 @@ constexpr TableDecl kMountsOffsetOfPole{.title = "DISCRETE APPURTENANCES OFFSET"
 const TableDecl kTxLinesTable{.title = "TRANSMISSION LINES", .recordSize = sizeof(TxLine), .hasComment = true,
                               .columns = kTxLines, .hook = txLineRules};
 
-const TableDecl& TxLinesOffsetTable(std::int16_t towerType) {
-  return towerType == 3 ? kTxLinesOffsetOfPole : kTxLinesOffsetLattice;
+const TableDecl& TxLinesOffsetTable(bool poleLayout) {
+  return poleLayout ? kTxLinesOffsetOfPole : kTxLinesOffsetLattice;
 }
 
 const TableDecl kMountsTable{.title = "DISCRETE APPURTENANCES", .recordSize = sizeof(Mount), .hasComment = true,
                              .columns = kMounts, .hook = elementCount, .trapsErrors = false};
 
-const TableDecl& MountsOffsetTable(std::int16_t towerType) {
-  return towerType == 3 ? kMountsOffsetOfPole : kMountsOffsetLattice;
+const TableDecl& MountsOffsetTable(bool poleLayout) {
+  return poleLayout ? kMountsOffsetOfPole : kMountsOffsetLattice;
 }
 
 }  // namespace loader
@@ -157,7 +162,7 @@ bool ReadTXLineTbl(frmPelmora& win, std::string_view std) {
 bool ReadTXLineOffsetTbl(frmPelmora& win, std::string_view std) {
   ReadContext context = WindowContext(win);
   context.standard = std;
-  return ReadTable(win, TxLinesOffsetTable(win.PrjTowerType), FlatRows<TxLinesOffSize, TxLinesOffAt>(),
+  return ReadTable(win, TxLinesOffsetTable(ListLayouts::PoleOffsetLayouts(win.prjStandard, win.PrjTowerType)), FlatRows<TxLinesOffSize, TxLinesOffAt>(),
                    ProjectTables(win), context);
 }
 
@@ -168,7 +173,7 @@ bool ReadOtherMountTbl(frmPelmora& win, std::string_view tblname) {
 }
 
 bool ReadOtherMountOffsetTbl(frmPelmora& win, std::string_view tblname) {
-  TableDecl decl = MountsOffsetTable(win.PrjTowerType);
+  TableDecl decl = MountsOffsetTable(ListLayouts::PoleOffsetLayouts(win.prjStandard, win.PrjTowerType));
   decl.title = tblname;
   return ReadProjectTable(win, decl, FlatRows<OtherMountingsOffSize, OtherMountingsOffAt>());
 }

@@ -28,8 +28,8 @@ bool ReadOtherMountOffsetTbl(frmPelmora& win, std::string_view tblname);
 namespace loader {
 
 extern const TableDecl kTxLinesTable;
-const TableDecl& TxLinesOffsetTable(std::int16_t towerType);
+const TableDecl& TxLinesOffsetTable(bool poleLayout);
 extern const TableDecl kMountsTable;
-const TableDecl& MountsOffsetTable(std::int16_t towerType);
+const TableDecl& MountsOffsetTable(bool poleLayout);
 
 }  // namespace loader

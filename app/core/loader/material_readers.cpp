@@ -1,5 +1,6 @@
 #include "material_readers.h"
 
+#include "list_layouts.h"
 #include "output_readers.h"
 #include "pelmora.h"
 
@@ -120,8 +121,8 @@ constexpr Column kLatticedFrame[] = {
 
 }  // namespace
 
-const TableDecl& MaterialTypesTable(std::string_view standard) {
-  return standard == "C" || standard == "U" ? kTypesCU : kTypes;
+const TableDecl& MaterialTypesTable(std::string_view standard, std::int16_t towerType) {
+  return ListLayouts::TenColumnMaterialTypes(standard, towerType) ? kTypesCU : kTypes;
 }
 
 const TableDecl kMaterialPropertiesTable{"MATERIAL PROPERTIES", sizeof(G_MaterialProperty), true, kProperties};
@@ -141,7 +142,7 @@ using namespace loader;
 
 // A pole analysis output row fills the loading-file record up to its comment fields.
 bool ReadMatTypesGTbl(frmPelmora& win, bool isPlm) {
-  const TableDecl& decl = MaterialTypesTable(win.prjStandard);
+  const TableDecl& decl = MaterialTypesTable(win.prjStandard, win.PrjTowerType);
   return ReadDualSource(win, isPlm, decl, FlatRows<G_MaterialSize, G_MaterialTypeAt>(), decl,
                         BoundRows(OutputLibraries::TorvixC(), "PoleMaterialTypesSize", "MaterialTypesAt"));
 }

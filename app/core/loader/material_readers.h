@@ -23,9 +23,9 @@ bool ReadLattFrameTbl(frmPelmora& win);
 
 namespace loader {
 
-// "MATERIAL TYPES" of a project of this standard: one column less under "C" and "U" (the code
-// compared exactly), which do not show the sixth value.
-const TableDecl& MaterialTypesTable(std::string_view standard);
+// "MATERIAL TYPES" of a project of this standard and tower type: one column less, without the
+// sixth value, for "C" and a "U" lattice (the code compared exactly).
+const TableDecl& MaterialTypesTable(std::string_view standard, std::int16_t towerType);
 extern const TableDecl kMaterialPropertiesTable;
 extern const TableDecl kMemberConnectionsTable;
 extern const TableDecl kLapSpliceTable;

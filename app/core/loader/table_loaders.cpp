@@ -37,6 +37,8 @@ bool underA(const ReadContext& c, std::int16_t) { return c.StandardIsOneOf({"A"}
 bool editions01(const ReadContext&, std::int16_t edition) { return edition == 0 || edition == 1; }
 bool buildingStandards(const ReadContext& c, std::int16_t) { return c.StandardIsOneOf({"H", "C12", "C18"}); }
 bool notU(const ReadContext& c, std::int16_t) { return !c.StandardIsOneOf({"U"}); }
+// An A1170 pole takes the lattice list, which has no "SUPPRESS PRINTING - ANALYSIS".
+bool notA1170(const ReadContext& c, std::int16_t) { return !c.StandardIsOneOf({"A1170"}); }
 
 // ---- project-wide tables ----
 struct TableStep {
@@ -227,11 +229,15 @@ constexpr LoadCaseStep kLatticeUCases[] = {
 };
 
 constexpr LoadCaseStep kPoleCases[] = {
-    kWind, kExposure4, {kIce.table, kIce.read, 1, notU}, kSuppress1, kSuppress4, kExtra, kInitDisp, kGuyRest,
+    kWind, kExposure4, {kIce.table, kIce.read, 1, notU}, kSuppress1, {kSuppress4.table, kSuppress4.read, 1, notA1170},
+    kExtra, kInitDisp, kGuyRest,
     kMastRest, kSpecial, kBuilding,
 };
 
-constexpr LoadCaseStep kCanPoleCases[] = {kWind, kExposure4, kIce, kSuppress1, kSuppress4, kExtra};
+// A C pole's tree and save have the displacement, restraint and special-factor tables of every
+// other pole, so they come back the same way.
+constexpr LoadCaseStep kCanPoleCases[] = {kWind,  kExposure4, kIce,     kSuppress1, kSuppress4,
+                                          kExtra, kInitDisp,  kGuyRest, kMastRest,  kSpecial};
 
 // ---- the one loader ----
 struct LoaderPlan {

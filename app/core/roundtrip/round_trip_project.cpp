@@ -13,6 +13,7 @@
 #include "workbook.h"
 
 #include <algorithm>
+#include <span>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -297,9 +298,8 @@ void SyncTwoPartTables(const FillWork& work) {
 }
 
 // Every cell chosen: in turn, again for those refused while others were still at their first
-// candidate, then in pairs of one row (a guy's type and its diameter are checked together). The
-// ignored rows then repeat the rows above them, their numbers one higher where the limits allow
-// (an identifier of their own; the checks pass over comment rows).
+// candidate, then in pairs of one row (a guy's type and its diameter are checked together); then
+// the ignored rows, and every cell once more.
 void ChooseCells(frmPelmora& win, const std::string& programDir, FillWork& work, bool checked,
                  std::vector<std::string>& refused) {
   DatabaseServices services(programDir, win.prjUnits);
@@ -335,6 +335,12 @@ void ChooseCells(frmPelmora& win, const std::string& programDir, FillWork& work,
       refused.push_back(cell->book->SheetName(cell->sheet) + " row " + std::to_string(cell->dataRow) + " column " +
                         std::to_string(cell->col) + " (" + why + ")");
   }
+  // The ignored rows repeat the rows above them, their numbers one higher where the limits allow
+  // (an identifier of their own; the checks pass over comment rows). The uniqueness of a pole
+  // section's name counts every row, so a text whose copy makes the row above fail takes a later
+  // candidate of its length: a reference to the table (an assembly's section), which the checks
+  // also let find ignored rows, then still comes to the row above first, a row the loading file
+  // holds.
   for (const FilledCell& r : work.ignoredRows) {
     Workbook& book = *r.book;
     book.SetSheet(r.sheet);
@@ -344,7 +350,38 @@ void ChooseCells(frmPelmora& win, const std::string& programDir, FillWork& work,
       const auto up = NumberLimit(r.info->UpLimits, static_cast<std::size_t>(c - 1));
       if (auto* d = std::get_if<double>(&v); d && *d + 1 <= up.value_or(*d)) *d += 1;
       Put(book, r.row, c, v);
+      const auto* text = std::get_if<std::string>(&v);
+      const auto above = std::find_if(work.cells.begin(), work.cells.end(), [&](const FilledCell& f) {
+        return f.book == r.book && f.sheet == r.sheet && f.row == r.row - 1 && f.col == c;
+      });
+      if (!checked || !text || above == work.cells.end()) continue;
+      const CellValue own = book.ValueRC(above->row, c);
+      auto later = std::find(above->candidates.begin(), above->candidates.end(), own);
+      if (later != above->candidates.end()) ++later;
+      for (const CellValue& other : std::span(later, above->candidates.end())) {
+        if (Accepts(win, services, *above, own, nullptr)) break;
+        const auto* t = std::get_if<std::string>(&other);
+        if (!t || t->size() != text->size() || *t == *text) continue;
+        book.SetSheet(r.sheet);
+        Put(book, r.row, c, other);
+      }
     }
+  }
+  // A cell accepted while another row still held its first candidates may not pass any more (an
+  // assembly's section found in the sections' ignored row before that row became a copy): every
+  // cell is checked again as the others now stand and chosen anew.
+  for (int round = 0; checked && round < 3; ++round) {
+    bool changed = false;
+    for (const FilledCell& cell : work.cells) {
+      cell.book->SetSheet(cell.sheet);
+      if (Accepts(win, services, cell, cell.book->ValueRC(cell.row, cell.col), nullptr)) continue;
+      std::string why;
+      if (!Choose(win, services, cell, &why) && round == 2)
+        refused.push_back(cell.book->SheetName(cell.sheet) + " row " + std::to_string(cell.dataRow) + " column " +
+                          std::to_string(cell.col) + " (" + why + ")");
+      changed = true;
+    }
+    if (!changed) break;
   }
   SyncTwoPartTables(work);
 }

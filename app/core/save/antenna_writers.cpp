@@ -1,4 +1,5 @@
 #include "antenna_writers.h"
+#include "list_layouts.h"
 
 #include "ladrixc/ladrixc.h"
 #include "offset_pairs.h"
@@ -18,7 +19,7 @@ std::int32_t GroupId(const std::vector<std::int32_t>& ids, std::int32_t n) {
 }  // namespace
 
 void WriteAntennaTables(const SaveRun& run, const SaveState& state) {
-  const bool pole = run.win.PrjTowerType == 3;
+  const bool pole = ListLayouts::PoleOffsetLayouts(run.win.prjStandard, run.win.PrjTowerType);
   OffsetPair antennas(run, "ANTENNAS OFFSET");
   OffsetPair mounts(run, "ANTENNA MOUNTS OFFSET");
   // The conversion reads the geometry in the workbook's units: imperial in a loading file.

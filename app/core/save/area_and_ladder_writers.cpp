@@ -1,4 +1,5 @@
 #include "area_and_ladder_writers.h"
+#include "list_layouts.h"
 
 #include "ladrixc/ladrixc.h"
 #include "offset_pairs.h"
@@ -21,7 +22,7 @@ void WriteProjectedAreaTables(const SaveRun& run) {
 }
 
 void WriteLadderTables(const SaveRun& run) {
-  const bool pole = run.win.PrjTowerType == 3;
+  const bool pole = ListLayouts::PoleOffsetLayouts(run.win.prjStandard, run.win.PrjTowerType);
   WriteOffsetPair(
       run, "LADDER GEOMETRY OFFSET",
       [pole](const RowCells& c) {

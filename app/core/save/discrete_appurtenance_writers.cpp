@@ -1,4 +1,5 @@
 #include "discrete_appurtenance_writers.h"
+#include "list_layouts.h"
 
 #include "find_tables.h"
 #include "ladrixc/ladrixc.h"
@@ -129,7 +130,7 @@ OtherMountingRow MemberRow(const SaveRun& run, const DiscreteMember& m, std::int
 
 void WriteDiscreteAppurtenanceTables(const SaveRun& run, const SaveState& state) {
   frmPelmora& win = run.win;
-  const bool pole = win.PrjTowerType == 3;
+  const bool pole = ListLayouts::PoleOffsetLayouts(win.prjStandard, win.PrjTowerType);
   OffsetPair pair(run, "DISCRETE APPURTENANCES OFFSET");
   LoopOptions offsetOptions = ProjectTableLoop();
   offsetOptions.progress = Progress::None;

@@ -1,4 +1,5 @@
 #include "dish_and_reflector_writers.h"
+#include "list_layouts.h"
 
 #include "ladrixc/ladrixc.h"
 #include "offset_pairs.h"
@@ -14,7 +15,7 @@ std::string DishType(const std::string& cell) {
 }
 
 void WriteDishAndReflectorTables(const SaveRun& run) {
-  const bool pole = run.win.PrjTowerType == 3;
+  const bool pole = ListLayouts::PoleOffsetLayouts(run.win.prjStandard, run.win.PrjTowerType);
   WriteOffsetPair(
       run, "MICROWAVE PARABOLIC ANTENNAS OFFSET",
       [pole](const RowCells& c) {

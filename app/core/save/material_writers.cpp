@@ -1,6 +1,7 @@
 #include "material_writers.h"
 
 #include "ladrixc/ladrixc.h"
+#include "list_layouts.h"
 #include "pelmora.h"
 
 namespace modCreatePlmFile {
@@ -15,7 +16,7 @@ std::int32_t WriteMaterialTbls(const save::SaveRun& run, const ExternalMountMate
   RunRowLoop(
       run, run.win.bvGenTbls, "MATERIAL TYPES", "MATERIAL TYPES", options,
       [&win](const RowCells& c) {
-        const bool tenColumns = win.prjStandard == "C" || win.prjStandard == "U";
+        const bool tenColumns = ListLayouts::TenColumnMaterialTypes(win.prjStandard, win.PrjTowerType);
         const std::int16_t k = tenColumns ? 1 : 0;  // columns 9 on stand one to the left
         return G_WriteMaterialType(c.Whole(2), c.Text(1).c_str(), c.Whole(3), c.Number(4), c.Number(5), c.Number(6),
                                    c.Number(7), c.Number(8), tenColumns ? 0.0f : c.Number(9), c.Number(10 - k),

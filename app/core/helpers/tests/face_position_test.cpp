@@ -81,6 +81,9 @@ TEST(FacePosition, RoundPole) {
   ConvFaceOffsetToPolar(0, 3, f.faceAz, f.faceOffset, 0, 0, 4, 2, distance, azimuth);
   EXPECT_NEAR(distance, 3, 1e-5);
   EXPECT_NEAR(azimuth, 90, 1e-3);
+  // An arc of two and a quarter turns round a pole 2 wide, with the tower turned by 30.
+  ConvFaceOffsetToPolar(30, 3, float(2.25 * 3.14159265358979 * 2), 1, 0, 0, 4, 2, distance, azimuth);
+  EXPECT_NEAR(azimuth, 120, 1e-3);
 }
 
 TEST(FacePosition, RoundTripsForThreeAndFourLegs) {

@@ -49,15 +49,18 @@ TEST_F(Appurtenances, OldFileLaddersTakeTheirTopFromTheBottom) {
   }
 }
 
+// Column 11 comes back wherever the sheet has it (a newer lattice's sheet has ten columns); the
+// old-file rule only for the older standards' lattices.
 TEST_F(Appurtenances, TransmissionLinesByStandardAndTowerType) {
   struct Case {
     const char* standard;
     std::int16_t tower;
-    double topdist, topazim, column11;
+    std::size_t columns;
+    double topdist, topazim;
   };
   const Case cases[] = {
-      {"U", 1, 2.5, 120, 4}, {"A", 2, 2.5, 120, 4}, {"C12", 1, 7, 8, 0},
-      {"A1170", 1, 7, 8, 0}, {"u", 3, 7, 8, 0},     {"g", 1, 7, 8, 0},
+      {"U", 1, 11, 2.5, 120}, {"A", 2, 11, 2.5, 120}, {"C12", 1, 10, 7, 8}, {"A1170", 1, 11, 7, 8},
+      {"A1170", 3, 11, 7, 8}, {"u", 3, 11, 7, 8},     {"g", 3, 11, 7, 8},  {"g", 1, 10, 7, 8},
   };
   gs::TxLine t{};
   SetText(t.txtype, "TYPE7");
@@ -67,13 +70,13 @@ TEST_F(Appurtenances, TransmissionLinesByStandardAndTowerType) {
     SCOPED_TRACE(std::string(c.standard) + " " + std::to_string(c.tower));
     win.TblInfoList.clear();
     win.bvGenTbls = Workbook();
-    std::vector<std::int16_t> kinds(11, kRealCol);
+    std::vector<std::int16_t> kinds(c.columns, kRealCol);
     kinds[0] = kTextCol;
     AddTable("TRANSMISSION LINES", kinds);
     ASSERT_TRUE(read(kTxLinesTable, FedRows<gs::TxLine>({t}), Context(c.standard, c.tower, 0)));
-    EXPECT_EQ(RowCells("TRANSMISSION LINES", 1, 11),
-              (std::vector<CellValue>{std::string("TYPE7"), 10.0, 50.0, 2.0, 2.5, -120.0, c.topdist, c.topazim, 15.0,
-                                      0.5, c.column11}));
+    std::vector<CellValue> want{std::string("TYPE7"), 10.0, 50.0, 2.0, 2.5, -120.0, c.topdist, c.topazim, 15.0, 0.5};
+    if (c.columns == 11) want.push_back(4.0);
+    EXPECT_EQ(RowCells("TRANSMISSION LINES", 1, static_cast<std::int32_t>(c.columns)), want);
   }
 }
 
@@ -100,7 +103,7 @@ TEST_F(Appurtenances, TransmissionLinesOffsetColumn11AndPoleLayout) {
     std::vector<std::int16_t> kinds(6 + c.tail.size(), kRealCol);
     kinds[1] = kTextCol;
     AddTable("TRANSMISSION LINES OFFSET", kinds);
-    ASSERT_TRUE(read(TxLinesOffsetTable(c.tower), FedRows<gs::TxLineOffset>({t}), Context(c.standard, c.tower)));
+    ASSERT_TRUE(read(TxLinesOffsetTable(c.tower == 3), FedRows<gs::TxLineOffset>({t}), Context(c.standard, c.tower)));
     std::vector<CellValue> want{6.0, std::string("TYPE7"), 10.0, 2.0, 1.0, 2.0};
     want.insert(want.end(), c.tail.begin(), c.tail.end());
     EXPECT_EQ(RowCells("TRANSMISSION LINES OFFSET", 1, static_cast<std::int32_t>(want.size())), want);
@@ -157,7 +160,7 @@ TEST_F(Appurtenances, DiscreteAppurtenanceReferences) {
     offset.push_back(o);
   }
   ASSERT_TRUE(read(kMountsTable, FedRows<gs::Mount>(polar), Context("U")));
-  ASSERT_TRUE(read(MountsOffsetTable(1), FedRows<gs::MountOffset>(offset), Context("U")));
+  ASSERT_TRUE(read(MountsOffsetTable(false), FedRows<gs::MountOffset>(offset), Context("U")));
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(cases)); ++i) {
     SCOPED_TRACE(cases[i].stored);
     EXPECT_EQ(Text("DISCRETE APPURTENANCES", i + 1, 2), cases[i].polar);
@@ -222,14 +225,14 @@ TEST_F(Appurtenances, OffsetTablesOfAPoleLeaveOutTheLegPosition) {
       const RowSource& rows;
       const std::vector<CellValue>& want;
     } tables[] = {
-        {"DISCRETE APPURTENANCES OFFSET", MountsOffsetTable(c.tower), FedRows<gs::MountOffset>({m}), c.mounts},
-        {"LADDER GEOMETRY OFFSET", LadderOffsetTable(c.tower), FedRows<gs::LadderGeometryOffset>({l}), c.ladders},
-        {"ANTENNAS OFFSET", PanelAntennasOffsetTable(c.tower), FedRows<gs::PanelAntennasOffset>({a}), c.antennas},
-        {"ANTENNA MOUNTS OFFSET", AntennaMountsOffsetTable(c.tower), FedRows<gs::PanelAntennasOffset>({a}),
+        {"DISCRETE APPURTENANCES OFFSET", MountsOffsetTable(c.tower == 3), FedRows<gs::MountOffset>({m}), c.mounts},
+        {"LADDER GEOMETRY OFFSET", LadderOffsetTable(c.tower == 3), FedRows<gs::LadderGeometryOffset>({l}), c.ladders},
+        {"ANTENNAS OFFSET", PanelAntennasOffsetTable(c.tower == 3), FedRows<gs::PanelAntennasOffset>({a}), c.antennas},
+        {"ANTENNA MOUNTS OFFSET", AntennaMountsOffsetTable(c.tower == 3), FedRows<gs::PanelAntennasOffset>({a}),
          c.mountsOfAntennas},
-        {"MICROWAVE PARABOLIC ANTENNAS OFFSET", MicrowaveAntennasOffsetTable(c.tower),
+        {"MICROWAVE PARABOLIC ANTENNAS OFFSET", MicrowaveAntennasOffsetTable(c.tower == 3),
          FedRows<gs::AntennaOffset>({d}), c.dishes},
-        {"PASSIVE REFLECTORS OFFSET", ReflectorsOffsetTable(c.tower), FedRows<gs::PassiveReflectorOffset>({p}),
+        {"PASSIVE REFLECTORS OFFSET", ReflectorsOffsetTable(c.tower == 3), FedRows<gs::PassiveReflectorOffset>({p}),
          c.reflectors},
     };
     for (const auto& t : tables) {

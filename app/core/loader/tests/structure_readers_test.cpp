@@ -23,7 +23,7 @@ struct Structure : ReaderWindow {
   }
 };
 
-TEST_F(Structure, MaterialTypesShowTheSixthValueOutsideCAndU) {
+TEST_F(Structure, MaterialTypesShowTheSixthValueOutsideCAndULattices) {
   gs::G_MaterialType t{};
   t.id = 4;
   t.numofelements = 2;
@@ -32,17 +32,21 @@ TEST_F(Structure, MaterialTypesShowTheSixthValueOutsideCAndU) {
   std::memcpy(t.name, "ABCDEFGHX", 9);  // eight characters and no terminator
   struct Case {
     const char* standard;
+    std::int16_t tower;
     std::vector<double> tail;  // columns 9 on
   };
-  const Case cases[] = {{"C", {7, 8}}, {"U", {7, 8}}, {"G", {6, 7, 8}}, {"C12", {6, 7, 8}}, {"u", {6, 7, 8}}};
+  // A U pole's sheet comes from the G pole list; a C pole's has ten columns as a C lattice's.
+  const Case cases[] = {{"C", 1, {7, 8}},       {"C", 3, {7, 8}},      {"U", 1, {7, 8}},
+                        {"U", 3, {6, 7, 8}},    {"G", 1, {6, 7, 8}},   {"C12", 3, {6, 7, 8}},
+                        {"u", 1, {6, 7, 8}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.standard);
+    SCOPED_TRACE(std::string(c.standard) + " " + std::to_string(c.tower));
     win.TblInfoList.clear();
     win.bvGenTbls = Workbook();
     std::vector<std::int16_t> kinds(c.tail.size() + 8, kRealCol);
     kinds[0] = kTextCol;
     AddTable("MATERIAL TYPES", kinds);
-    ASSERT_TRUE(read(MaterialTypesTable(c.standard), FedRows<gs::G_MaterialType>({t})));
+    ASSERT_TRUE(read(MaterialTypesTable(c.standard, c.tower), FedRows<gs::G_MaterialType>({t})));
     EXPECT_EQ(Text("MATERIAL TYPES", 1, 1), "ABCDEFGH");
     EXPECT_EQ(RowCells("MATERIAL TYPES", 1, 8)[7], CellValue(5.0));
     for (std::size_t i = 0; i < c.tail.size(); ++i)

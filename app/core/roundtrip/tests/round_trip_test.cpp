@@ -11,16 +11,12 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace round_trip {
 namespace {
 
 bool Pole(const ProjectKind& k) { return k.towerType == 3; }
-// The suite keeps metric projects in the offset form of the appurtenance tables.
-bool Polar(const ProjectKind& k) { return k.units == "I"; }
-bool GroupG(const ProjectKind& k) {
-  return k.standard == "G" || k.standard == "H" || k.standard == "C12" || k.standard == "C18" || k.standard == "A1170";
-}
 
 // Faults the suite finds that are not mended yet, each with the cases it shows in. A line of a
 // table (and column, when given) is left out of both snapshots for those cases, and the second
@@ -31,44 +27,18 @@ struct KnownFault {
   std::string_view table;
   std::string_view column;  // " column n:" or empty for every line of the table
 };
-const KnownFault kKnownFaults[] = {
-    // The line's whole number in column 11: written for A1170 and the poles, read back only for
-    // the lattices of the older standards.
-    {[](const ProjectKind& k) {
-       return Polar(k) && (k.standard == "A1170" || (Pole(k) && k.standard != "C12" && k.standard != "C18"));
-     },
-     "TRANSMISSION LINES", " column 11:"},
-    // A pole of the G group: the offset lines are written in the lattice layout, read in the pole's.
-    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && GroupG(k) && k.standard != "A1170"; }, "TRANSMISSION LINES OFFSET",
-     " column 7:"},
-    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && GroupG(k) && k.standard != "A1170"; }, "TRANSMISSION LINES OFFSET",
-     " column 8:"},
-    // A U pole's material types: column 11 comes back 0.
-    {[](const ProjectKind& k) { return Pole(k) && k.standard == "U"; }, "MATERIAL TYPES", " column 11:"},
-    // An A1170 pole takes the lattice list, while its offset tables are written and read in the
-    // pole layouts.
-    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "LADDER GEOMETRY OFFSET", ""},
-    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "TRANSMISSION LINES OFFSET", ""},
-    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "DISCRETE APPURTENANCES OFFSET", ""},
-    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "MICROWAVE PARABOLIC ANTENNAS OFFSET", ""},
-    {[](const ProjectKind& k) { return !Polar(k) && Pole(k) && k.standard == "A1170"; }, "PASSIVE REFLECTORS OFFSET", ""},
-    // A C pole of the guyed-mast edition: four support tables of the tree do not come back.
-    {[](const ProjectKind& k) { return k.edition == 0 && Pole(k) && k.standard == "C"; }, "GUY DISPLACEMENT RESTRAINTS", ""},
-    {[](const ProjectKind& k) { return k.edition == 0 && Pole(k) && k.standard == "C"; }, "INITIAL DISPLACEMENTS", ""},
-    {[](const ProjectKind& k) { return k.edition == 0 && Pole(k) && k.standard == "C"; }, "SPECIAL  FACTORS", ""},
-    {[](const ProjectKind& k) { return k.edition == 0 && Pole(k) && k.standard == "C"; }, "MAST RESTRAINTS AT SUPPORT", ""},
+const std::vector<KnownFault> kKnownFaults = {
 };
 
-// A pole's loading file refuses its first pole-assembly (or discrete-appurtenance) row although
-// the input checks passed it; an imperial A1170 pole is written.
-bool LoadingFileRefusesARow(const ProjectKind& k) { return Pole(k) && !(k.standard == "A1170" && k.units == "I"); }
+// A metric A1170 pole's loading file refuses its first discrete appurtenance: the offset rows of
+// its lattice sheets are turned into the polar form as a round pole's, whose diameter its list
+// (no pole assembly) does not give, so the azimuth is not a number.
+bool LoadingFileRefusesARow(const ProjectKind& k) { return Pole(k) && k.standard == "A1170" && k.units == "M"; }
 
 // Messages a valid project may give while its loading file is written: the torsion-resistor note
-// of an inspection project's single guy, and the A1170 pole's load-case table its list lacks
-// (a known fault: its poles take the lattice list).
-bool ExpectedMessage(const ProjectKind& k, std::string_view text) {
-  return text.starts_with("Torsion Resistor can be calculated for 6 or 8 guys") ||
-         (Pole(k) && k.standard == "A1170" && text.starts_with("The table is not in the catalogue of this project"));
+// of an inspection project's single guy.
+bool ExpectedMessage(const ProjectKind&, std::string_view text) {
+  return text.starts_with("Torsion Resistor can be calculated for 6 or 8 guys");
 }
 
 // The snapshot without the lines of the known faults of the case; those go to left.

@@ -170,13 +170,15 @@ TEST_F(Lines, ClustersEleventhColumnAndMinusSignByStandard) {
     std::int32_t clusters;
     std::int16_t option;
     bool minus;
+    bool project;  // a project save keeps the eleventh column under every standard whose sheet has it
   };
-  for (const Case c : {Case{"G", 2, 1, 0, true}, Case{"U", 1, 0, 4, false}}) {
-    SCOPED_TRACE(c.standard);
+  for (const Case c : {Case{"G", 2, 1, 0, true, false}, Case{"U", 1, 0, 4, false, false},
+                       Case{"G", 2, 1, 4, true, true}}) {
+    SCOPED_TRACE(std::string(c.standard) + (c.project ? " project" : " loading file"));
     win.prjStandard = c.standard;
     save::SaveState state;
-    Create(c.number, 1, true, false);
-    save::WriteTransmissionLineTables(Run(false, true), state);
+    Create(c.number, 1, true, c.project);
+    save::WriteTransmissionLineTables(Run(c.project, true), state);
     EXPECT_EQ(state.minusSign, c.minus);
     Reopen();
     ASSERT_EQ(ReadTxLinesCluster(), 0);
@@ -191,25 +193,30 @@ TEST_F(Lines, ClustersEleventhColumnAndMinusSignByStandard) {
   }
 }
 
-TEST_F(Lines, OldPoleOffsetLayoutAndTooManyLines) {
-  win.prjStandard = "U";
+// A pole's offset lines have the pole layout under the older and the newer standards alike.
+TEST_F(Lines, PoleOffsetLayoutAndTooManyLines) {
   win.PrjTowerType = 3;
   ClearRows("TRANSMISSION LINES");
   PutRow("TRANSMISSION LINES OFFSET", 1, {1.0, std::string("LDF4"), 10.0, 3.0, 20.0, 1.5, 33.0, 0.75});
-  Create(1, 3);
   save::SaveState state;
-  save::WriteTransmissionLineTables(Run(true, true), state);
-  Reopen();
-  ASSERT_EQ(ReadTxLinesOff(), 0);
-  g_structures::TxLineOffset off{};
-  ASSERT_EQ(TxLinesOffAt(0, &off), 0);
-  EXPECT_FLOAT_EQ(off.txorientation, 33);
-  EXPECT_FLOAT_EQ(off.spacing, 0.75f);
-  EXPECT_EQ(off.legazim, 0);
-  EXPECT_EQ(off.legoffset, 0);
+  for (const auto& [standard, number] : {std::pair{"U", 1}, std::pair{"G", 2}}) {
+    SCOPED_TRACE(standard);
+    win.prjStandard = standard;
+    Create(number, 3);
+    save::WriteTransmissionLineTables(Run(true, true), state);
+    Reopen();
+    ASSERT_EQ(ReadTxLinesOff(), 0);
+    g_structures::TxLineOffset off{};
+    ASSERT_EQ(TxLinesOffAt(0, &off), 0);
+    EXPECT_FLOAT_EQ(off.txorientation, 33);
+    EXPECT_FLOAT_EQ(off.spacing, 0.75f);
+    EXPECT_EQ(off.legazim, 0);
+    EXPECT_EQ(off.legoffset, 0);
+    DeleteObj();
+  }
+  win.prjStandard = "U";
 
   PutRow("TRANSMISSION LINES OFFSET", 1, {1.0, std::string("LDF4"), 10.0, 32768.0, 20.0, 1.5, 33.0, 0.75});
-  DeleteObj();
   Create(1, 3);
   EXPECT_THROW(save::WriteTransmissionLineTables(Run(true, true), state), VB::Error);
 }

@@ -26,25 +26,31 @@ struct Materials : SaveWindow {
   }
 };
 
-TEST_F(Materials, TenColumnsUnderCAndUElevenOtherwise) {
+// A U pole's sheet comes from the G pole list: eleven columns, value 6 from column 9.
+TEST_F(Materials, TenColumnsUnderCAndULatticesElevenOtherwise) {
   struct Case {
     const char* standard;
     std::int32_t code;
+    std::int16_t tower;
     std::int16_t columns;
   };
-  for (const Case c : {Case{"U", 1, 10}, Case{"G", 2, 11}}) {
-    SCOPED_TRACE(c.standard);
+  for (const Case c : {Case{"U", 1, 2, 10}, Case{"G", 2, 2, 11}, Case{"U", 1, 3, 11}}) {
+    SCOPED_TRACE(std::string(c.standard) + " " + std::to_string(c.tower));
     win.TblInfoList.clear();
     win.bvGenTbls = Workbook();
     win.prjStandard = c.standard;
+    win.PrjTowerType = c.tower;
     Tables(c.columns);
     std::vector<Given> row{std::string("PIPE"), 7.0, 2.5, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.5, 8.0};
     row.resize(static_cast<std::size_t>(c.columns));
     PutRow("MATERIAL TYPES", 1, row, "leg");
     PutRow("MATERIAL PROPERTIES", 1, {7.0, 29000.0, 0.49, 58.0, 36.0, 6.5e-6});
-    Create(c.code, 2);
+    Create(c.code, c.tower);
     modCreatePlmFile::WriteMaterialTbls(Run(true, true), modCreatePlmFile::ExternalMountMaterials(1));
     Reopen();
+    g_structures::G_MaterialType type{};
+    ASSERT_EQ(G_MaterialTypeAt(0, &type), 0);
+    EXPECT_FLOAT_EQ(type.column9, c.columns == 11 ? 6.0f : 0.0f);
     ClearRows("MATERIAL TYPES");
     ClearRows("MATERIAL PROPERTIES");
     ASSERT_TRUE(ReadMatTypesGTbl(win, true));

@@ -1,0 +1,24 @@
+// A few row layouts of the loading file follow the catalogue list that a project's sheets come
+// from, not its standard alone: the G and U pole lists are built from one pair of header files,
+// and an A1170 pole has no list of its own but takes the A1170 lattice list. The writers and the
+// readers choose these layouts here, so that a file gives back the sheets it was written from.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace ListLayouts {
+
+// "MATERIAL TYPES" without value 6 (ten columns): C projects and U lattices. A U pole's sheet has
+// the eleven columns of the G pole list.
+inline bool TenColumnMaterialTypes(std::string_view standard, std::int16_t towerType) {
+  return standard == "C" || (standard == "U" && towerType < 3);
+}
+
+// The pole layouts of the offset appurtenance tables: every pole but an A1170 one, whose sheets
+// are the lattice sheets.
+inline bool PoleOffsetLayouts(std::string_view standard, std::int16_t towerType) {
+  return towerType == 3 && standard != "A1170";
+}
+
+}  // namespace ListLayouts
