@@ -15,10 +15,12 @@ inline bool TenColumnMaterialTypes(std::string_view standard, std::int16_t tower
   return standard == "C" || (standard == "U" && towerType < 3);
 }
 
-// The pole layouts of the offset appurtenance tables: every pole but an A1170 one, whose sheets
-// are the lattice sheets.
+// A pole under this standard has the lattice sheets: no pole assembly, but a lattice geometry.
+inline bool PoleOnLatticeList(std::string_view standard) { return standard == "A1170"; }
+
+// The pole layouts of the offset appurtenance tables: every pole but one on a lattice list.
 inline bool PoleOffsetLayouts(std::string_view standard, std::int16_t towerType) {
-  return towerType == 3 && standard != "A1170";
+  return towerType == 3 && !PoleOnLatticeList(standard);
 }
 
 }  // namespace ListLayouts

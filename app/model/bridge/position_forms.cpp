@@ -5,6 +5,7 @@
 #include "error_report.h"
 #include "face_position.h"
 #include "find_tables.h"
+#include "list_layouts.h"
 #include "pelmora.h"
 #include "table_queries.h"
 #include "table_rows.h"
@@ -81,7 +82,9 @@ public:
   Conversion(frmPelmora& win, Workbook& book, bool toPolar, Workbook* queryBook,
              const std::string& units)
       : win_(win), book_(book), toPolar_(toPolar), queryBook_(queryBook), units_(units),
-        pole_(IsPole(win)), width_(pole_ ? 2 : 4) {}
+        pole_(IsPole(win) && !ListLayouts::PoleOnLatticeList(win.prjStandard)),
+        shape_(pole_ ? RuleTowerType(win) : IsPole(win) ? int16_t(2) : win.PrjTowerType),
+        width_(pole_ ? 2 : 4) {}
 
   void run(bool clean) {
     const std::string title = book_.SheetName(book_.Sheet());
@@ -147,7 +150,7 @@ private:
     const float la = pole_ ? 0 : float(number(row, first + 2));
     const float lo = pole_ ? 0 : float(number(row, first + 3));
     float distance = 0, azimuth = 0;
-    CommonFunctions::ConvFaceOffsetToPolar(win_.PrjTrueAzim, RuleTowerType(win_), std::fabs(fa),
+    CommonFunctions::ConvFaceOffsetToPolar(win_.PrjTrueAzim, shape_, std::fabs(fa),
                                            fo, la, lo, g.legs, g.width, distance, azimuth);
     if (fa < 0) azimuth = -azimuth;
     return {distance, azimuth};
@@ -156,7 +159,7 @@ private:
   // The offset position of a polar one; a negative azimuth mirrors the face azimuth (arc).
   Offsets offsetsOf(float distance, float azimuth, const Geometry& g) const {
     Offsets o;
-    CommonFunctions::ConvPolarToFaceOffset(win_.PrjTrueAzim, RuleTowerType(win_), distance,
+    CommonFunctions::ConvPolarToFaceOffset(win_.PrjTrueAzim, shape_, distance,
                                            std::fabs(azimuth), g.legs, g.width, o.faceAzimuth,
                                            o.faceOffset, o.legAzimuth, o.legOffset);
     if (azimuth < 0) o.faceAzimuth = -o.faceAzimuth;
@@ -305,7 +308,9 @@ private:
   bool toPolar_;
   Workbook* queryBook_;
   std::string units_;
+  // A pole on lattice sheets is reckoned with its lattice geometry, as a self-supporting tower.
   bool pole_;
+  int16_t shape_;  // the tower type the position helpers reckon with
   int16_t width_;  // position columns of the offset form
   int32_t source_ = 0, target_ = 0;
   const TblInfo* def_ = nullptr;

@@ -16,8 +16,6 @@
 namespace round_trip {
 namespace {
 
-bool Pole(const ProjectKind& k) { return k.towerType == 3; }
-
 // Faults the suite finds that are not mended yet, each with the cases it shows in. A line of a
 // table (and column, when given) is left out of both snapshots for those cases, and the second
 // save is not compared byte for byte, since it writes what the reopened project holds. An entry
@@ -29,11 +27,6 @@ struct KnownFault {
 };
 const std::vector<KnownFault> kKnownFaults = {
 };
-
-// A metric A1170 pole's loading file refuses its first discrete appurtenance: the offset rows of
-// its lattice sheets are turned into the polar form as a round pole's, whose diameter its list
-// (no pole assembly) does not give, so the azimuth is not a number.
-bool LoadingFileRefusesARow(const ProjectKind& k) { return Pole(k) && k.standard == "A1170" && k.units == "M"; }
 
 // Messages a valid project may give while its loading file is written: the torsion-resistor note
 // of an inspection project's single guy.
@@ -102,12 +95,7 @@ TEST_P(RoundTrip, OpensAsSavedAndSavesTheSameBytes) {
   const std::int16_t written = project.WriteLoadingFile(loading);
   EXPECT_EQ(FirstDifference(reopened, Snapshot(project.win())), "") << "the loading file changed the project";
   for (const auto& prompt : project.prompter().prompts())
-    EXPECT_TRUE(ExpectedMessage(kind, prompt.text) || (LoadingFileRefusesARow(kind) && &prompt == &project.prompter().prompts().back()))
-        << prompt.text;
-  if (LoadingFileRefusesARow(kind)) {
-    EXPECT_EQ(written, -1) << "the known refusal of a pole row no longer shows: update the list";
-    return;
-  }
+    EXPECT_TRUE(ExpectedMessage(kind, prompt.text)) << prompt.text;
   ASSERT_EQ(written, 0) << LastMessage(project.prompter());
   const save_test::RecordFileCheck check = save_test::CheckRecordFile(loading.string());
   EXPECT_EQ(check.problems, std::vector<std::string>{});

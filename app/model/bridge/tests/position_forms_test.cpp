@@ -118,18 +118,22 @@ TEST(PositionForms, PositionsOnLegsAndPoleSurface) {
     int16_t towerType, legs;
     double faceAzim, legAzim;
     double distance, azimuth;
+    const char* standard = "G";
   };
   const Case cases[] = {
       {1, 3, 60, 0, 6 / std::sqrt(3.0), 30},   // on leg 1, tower turned by 30
       {2, 4, 90, 45, 6 / std::sqrt(2.0), 75},  // on leg 1 of a square tower
       {3, 0, 0, 0, 0.999996, 30},              // a 24 inch pole: half its diameter
       {4, 0, 0, 0, 0.999996, 30},
+      // A pole on the lattice sheets, without a pole assembly: its lattice geometry places it.
+      {3, 3, 60, 0, 6 / std::sqrt(3.0), 30, "A1170"},
   };
   for (const Case& c : cases) {
     ProjectFixture p;
     p.win.PrjTrueAzim = 30;
     p.win.PrjTowerType = c.towerType;
-    const bool pole = c.towerType >= 3;
+    p.win.prjStandard = c.standard;
+    const bool pole = c.towerType >= 3 && c.legs == 0;
     if (pole) {
       p.table("POLE ASSEMBLY", 2, {1}, {{S("A"), 0.0}}, false);
       p.table("POLE SECTIONS", 5, {1}, {{S("A"), 0.0, 100.0, 24.0, 24.0}}, false);
@@ -143,9 +147,9 @@ TEST(PositionForms, PositionsOnLegsAndPoleSurface) {
     p.table("DISCRETE APPURTENANCES OFFSET", pole ? 9 : 11, {2}, {offset});
     Convert(p, "DISCRETE APPURTENANCES OFFSET", true);
     const auto polar = p.rows("DISCRETE APPURTENANCES", 9);
-    ASSERT_EQ(polar.size(), 1u) << c.towerType;
-    EXPECT_NEAR(Num(polar[0][3]), c.distance, 1e-4) << c.towerType;
-    EXPECT_NEAR(Num(polar[0][4]), c.azimuth, 1e-3) << c.towerType;
+    ASSERT_EQ(polar.size(), 1u) << c.towerType << c.standard;
+    EXPECT_NEAR(Num(polar[0][3]), c.distance, 1e-4) << c.towerType << c.standard;
+    EXPECT_NEAR(Num(polar[0][4]), c.azimuth, 1e-3) << c.towerType << c.standard;
   }
 }
 
