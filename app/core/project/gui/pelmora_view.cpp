@@ -99,7 +99,8 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
   controls_ = {{"tvTables", tree_}, {"picSplit", picSplit_}, {"frmSelTblView", selTblView_}};
 
   // The default tree width; the window's load puts the stored one in its place.
-  layout_.picSplit.Rect.Left = DefaultTreeWidth(fontMetrics().horizontalAdvance(QStringLiteral("APPURTENANCES")) * px_);
+  defaultTreeLeft_ = DefaultTreeWidth(fontMetrics().horizontalAdvance(QStringLiteral("APPURTENANCES")) * px_);
+  layout_.picSplit.Rect.Left = defaultTreeLeft_;
   resize(1200, 700);
   ShowTree();
   Refresh();

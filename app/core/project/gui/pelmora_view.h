@@ -50,6 +50,9 @@ public:
   // stores (LoadSplitterTVWidth, SaveSplitterTVWidth).
   void SetTreeWidth(std::int32_t twips);
   std::int32_t TreeWidth() const { return layout_.tvTables.Rect.Width; }
+  // The width a window without a stored one gets; kept apart from the bar's place, which the
+  // layout pulls in while the frame is still small.
+  std::int32_t DefaultTreeLeft() const { return defaultTreeLeft_; }
 
   // The tree bar collapsed or restored, as a double click does.
   void TreeBarDoubleClick();
@@ -85,6 +88,7 @@ private:
   ProjectWindowHost& host_;
   ProjectWindowLayout layout_;
   double px_ = 15, py_ = 15;
+  std::int32_t defaultTreeLeft_ = 0;
   bool syncing_ = false;
 
   QFrame* frMain_ = nullptr;

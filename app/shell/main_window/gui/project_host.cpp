@@ -409,9 +409,9 @@ void ProjectHost::ShowProjectWindow(frmPelmora& win) {
     w->sub->setWindowTitle(ToQString(win.prjName));
     SetStandardFlag(win);
     w->sub->showMaximized();
-    // The stored width of the table tree replaces the default of a new window, once the window
-    // has the size that the tree bar is kept inside of.
-    std::int32_t width = w->viewWidget->Layout().picSplit.Rect.Left;
+    // The stored width of the table tree, or else the default, once the window has the size that
+    // the tree bar is kept inside of (the frame's first, small size has pulled the bar in).
+    std::int32_t width = w->viewWidget->DefaultTreeLeft();
     LoadSplitterTVWidth(registry_, prompter_, main_.AppTitle, width);
     w->viewWidget->SetTreeWidth(width);
   }

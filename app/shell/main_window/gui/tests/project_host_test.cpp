@@ -4,6 +4,7 @@
 // writes a dated backup beside the project and leaves the project file alone.
 #include "project_host_program.h"
 
+#include "layout.h"
 #include "qt_test_environment.h"
 
 namespace {
@@ -209,6 +210,20 @@ TEST(ProjectHost, TreeWidthIsKeptForTheNextWindow) {
   EXPECT_EQ(p.registry.GetSetting("TORVALEER", "MainForm", "TblListSplitWidth"), std::to_string(left));
 }
 
+// Without a stored width the tree gets one and a half times the width of "APPURTENANCES" in
+// the window's font, on the maximised window as well.
+TEST(ProjectHost, TreeStartsAtTheDefaultWidthWhenNoneIsStored) {
+  Program p;
+  const fs::path file = p.WriteProject("Mast 1", 50);
+  frmPelmora* win = p.Open(file);
+  ASSERT_NE(win, nullptr);
+  frmPelmoraView* v = p.host.View(*win);
+  QCoreApplication::processEvents();
+  const int text = v->fontMetrics().horizontalAdvance(QStringLiteral("APPURTENANCES"));
+  EXPECT_EQ(v->Layout().picSplit.Rect.Left, DefaultTreeWidth(text * v->TwipsPerPixel()));
+  EXPECT_NEAR(v->findChild<QTreeWidget*>()->width(), 1.5 * text, 2.0);
+}
+
 // Check Data runs the real check over the window; its findings go to the main window's error
 // strip, which goes with the window it reports on.
 TEST(ProjectHost, CheckDataFromTheMenuAndTheToolbar) {
@@ -228,8 +243,13 @@ TEST(ProjectHost, CheckDataFromTheMenuAndTheToolbar) {
     EXPECT_TRUE(win->Flags.HadDataCheck) << via;
     // An incomplete project: its findings are listed in the strip under the project's name.
     EXPECT_EQ(p.view.errorStrip()->ErrListForm(), win) << via;
+    // A check is no edit: the opened project stays saved.
+    EXPECT_TRUE(win->Flags.WasSaved) << via;
   }
+  const std::size_t asked = p.prompter.prompts().size();
   p.main.ExecMenuCommand("mnuWindowClose");
+  EXPECT_EQ(p.SubWindows(), 0);
+  EXPECT_EQ(p.prompter.prompts().size(), asked);  // closed without the save question
   EXPECT_EQ(p.view.errorStrip()->ErrListForm(), nullptr);
 }
 
