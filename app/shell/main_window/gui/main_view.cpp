@@ -187,6 +187,9 @@ void frmMainView::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// The strip's grid shows the strip's own workbook: it goes before the workbook does.
+frmMainView::~frmMainView() { delete pbBase_; }
+
 void frmMainView::createErrorStrip(Prompter& prompter) {
   strip_ = std::make_unique<ErrorListStrip>(*this, prompter);
   pbBase_ = new QDockWidget(this);

@@ -26,6 +26,7 @@ class QToolBar;
 class frmMainView : public QMainWindow, public MainWindowHost, public ErrorListHost {
 public:
   explicit frmMainView(QWidget* parent = nullptr);
+  ~frmMainView() override;
   // The logic it shows; set before the load runs.
   void setLogic(frmMain* logic) { logic_ = logic; }
   void setProjectWindows(ProjectWindows* windows) { projects_ = windows; }

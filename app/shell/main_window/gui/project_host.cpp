@@ -48,6 +48,9 @@ constexpr double kTwipsPerPixel = 15;
 class ProjectSubWindow : public QMdiSubWindow {
 public:
   using QMdiSubWindow::QMdiSubWindow;
+  // The view goes first: its grids still show the window's workbooks, and the window goes when
+  // the frame's destroyed signal comes, which Qt sends before it deletes the frame's children.
+  ~ProjectSubWindow() override { delete widget(); }
   std::function<bool()> closing;
 
 protected:

@@ -59,8 +59,7 @@ struct Program {
     view.resize(1400, 900);
     // The first activation shows the project manager; these tests open their files themselves, so
     // it is closed as soon as it shows, and what it said is left out of Told.
-    bool managerClosed = false;
-    QObject::connect(&managerCloser, &QTimer::timeout, [&managerClosed] {
+    QObject::connect(&managerCloser, &QTimer::timeout, [this] {
       for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "dlgProjectManager" && w->isVisible()) {
           w->close();
@@ -144,5 +143,6 @@ struct Program {
   ProjectHost host{view, main, prompter, registry, steps};
   MainWindowServices services;
   QTimer managerCloser;
+  bool managerClosed = false;
   std::size_t toldBefore = 0;
 };
