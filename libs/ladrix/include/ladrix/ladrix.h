@@ -232,8 +232,9 @@ protected:
   bool refusedByConstruction(const char* operation);
 
   // One line of the trace log: its parts written one after another (numbers as a stream writes them,
-  // ladrix::Fixed as std::to_string writes it), then the end of the line.
-  template <class... Parts> void log(const Parts&... parts) {
+  // ladrix::Fixed as std::to_string writes it), then the end of the line. The parts are taken by
+  // value: many are fields of packed records, which a reference may not bind to.
+  template <class... Parts> void log(Parts... parts) {
     if (!m_log.is_open()) return;
     (m_log << ... << parts) << '\n';
   }
