@@ -57,10 +57,10 @@ HeaderFilePair headerFileNames(int standard, int structureType) {
 
 namespace {
 
-bool openReference(std::ifstream& stream, const std::string& folderText, const std::string& name) {
+bool openReference(std::ifstream& stream, const std::string& path) {
   if (stream.is_open()) stream.close();
   stream.clear();
-  stream.open(resolveCaseInsensitive(folderText, name), std::ios::binary);
+  stream.open(path, std::ios::binary);
   return !stream.fail();
 }
 
@@ -78,11 +78,8 @@ bool openDatabase(std::ifstream& stream, OpenedDatabase& opened, const char* fol
     return !stream.fail();
   }
   opened = {};
-  if (stream.is_open()) stream.close();
-  stream.clear();
   const std::string path = resolveCaseInsensitive(folderText, name);
-  stream.open(path, std::ios::binary);
-  if (stream.fail()) return false;
+  if (!openReference(stream, path)) return false;
   if (::stat(path.c_str(), &now) == 0)
     opened = {folderText + name, path, now.st_ino, now.st_dev, now.st_size, now.st_mtim};
   return true;
@@ -99,7 +96,7 @@ int32_t CLadrix::SetHedDir(const char* folder) {
   const std::string text = folder ? folder : "";
   log("m_HedPath = " + text + name);
   std::ifstream hed;
-  m_hedOpen = ladrix::openReference(hed, text, name);
+  m_hedOpen = ladrix::openReference(hed, ladrix::resolveCaseInsensitive(text, name));
   m_hedBytes.clear();
   m_hedSearches.clear();
   if (m_hedOpen) m_hedBytes.assign(std::istreambuf_iterator<char>(hed), std::istreambuf_iterator<char>());

@@ -65,7 +65,7 @@ struct ExposureRoundTrip : ProjectFile, ::testing::WithParamInterface<ExposureCa
     path = dir.file("Saved.krx");
     Create(c.standard, c.towerType);
     save::SaveState state;
-    save_test::LoadCasesOnlySteps steps;
+    save_test::NoOtherTables steps;
     save::WriteLoadCases(save::SaveRun{.win = *writer, .WriteComm = true, .WriteError = true}, state, steps);
     Close();
     ASSERT_TRUE(Open()) << (prompter.texts().empty() ? "" : prompter.texts().back());

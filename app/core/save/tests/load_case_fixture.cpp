@@ -47,7 +47,7 @@ void LoadCaseWindow::WriteAll(bool writeComm, bool writeError) {
 
 void LoadCaseWindow::WriteSection(bool writeComm, bool writeError) {
   Create(save::StandardNumber(win), win.PrjTowerType, true, writeComm);
-  LoadCasesOnlySteps steps;
+  NoOtherTables steps;
   save::WriteLoadCases(Run(writeComm, writeError), state, steps);
   Reopen();
 }

@@ -1,4 +1,5 @@
-// The families of a save other than the load cases left out: for tests of the load-case section.
+// The families of a save other than the load cases left out: for tests of the load-case section and
+// of the loading-file writers.
 #pragma once
 
 #include "save_steps.h"
@@ -8,7 +9,7 @@
 
 namespace save_test {
 
-struct LoadCasesOnlySteps : save::SaveSteps {
+struct NoOtherTables : save::SaveSteps {
   void AntennaTables(const save::SaveRun&, save::SaveState&) override {}
   void StructureTables(const save::SaveRun&, save::SaveState&, bool) override {}
   void AppurtenanceTables(const save::SaveRun&, save::SaveState&) override {}

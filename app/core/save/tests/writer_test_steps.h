@@ -3,25 +3,12 @@
 #pragma once
 
 #include "hed/hed_encoder.h"
-#include "save_steps.h"
+#include "load_cases_only_steps.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace save_test {
-
-// The driver's other families left out; the load-case tables are this folder's own.
-struct NoOtherTables : save::SaveSteps {
-  void AntennaTables(const save::SaveRun&, save::SaveState&) override {}
-  void StructureTables(const save::SaveRun&, save::SaveState&, bool) override {}
-  void AppurtenanceTables(const save::SaveRun&, save::SaveState&) override {}
-  void GenerateInspectionResults(frmPelmora&) override {}
-  std::int16_t CableNetworkSave(frmPelmora&, const save::SaveEnvironment&, const std::string&, bool, bool, bool, bool,
-                                bool, std::string&, std::int16_t) override {
-    return -1;
-  }
-};
 
 // A table of a header file: kind 1 a text column (no limits), 2 real, 3 integer; the numbers
 // between -100000 and 100000.
