@@ -4,6 +4,9 @@
 //
 // With BENCH_KEEP_DIR set to a folder, each size's file and the logs of writing and reading it are
 // copied there (<size>x.krx, <size>x-write.log, <size>x-read.log), for comparing two builds.
+//
+// peak_MB is the resident memory one more run needs at its peak; peak_ratio puts it beside the bytes
+// of the file and of its log together.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +17,7 @@
 #include <string>
 
 #include "flat_project.h"
+#include "peak_memory.h"
 #include "ladrix_test/reference_folder.h"
 #include "ladrixc/ladrixc.h"
 
@@ -50,6 +54,14 @@ void setCounters(benchmark::State& state, Files& f) {
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(f.project)) / 1e6;
 }
 
+template <class Run> void setPeakCounters(benchmark::State& state, Files& f, Run&& run) {
+  const int64_t peak = bench::peakBytesOf(run);
+  if (peak < 0) return;
+  const auto bytes = std::filesystem::file_size(f.project) + std::filesystem::file_size(f.refs.file("LadrixError.log"));
+  state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+  state.counters["peak_ratio"] = static_cast<double>(peak) / static_cast<double>(bytes);
+}
+
 void keep(Files& f, int64_t factor, const char* what) {
   const char* keepDir = std::getenv("BENCH_KEEP_DIR");
   if (!keepDir) return;
@@ -72,6 +84,7 @@ void BM_FlatWriteProject(benchmark::State& state) {
     }
   }
   setCounters(state, f);
+  setPeakCounters(state, f, [&] { flat_project::writeProject(p, f.project, f.refs.text()); });
   keep(f, factor, "write");
 }
 
@@ -96,6 +109,12 @@ void BM_FlatReadProject(benchmark::State& state) {
     }
   }
   setCounters(state, f);
+  setPeakCounters(state, f, [&] {
+    createCLadrix(f.project.c_str(), folder.c_str(), folder.c_str(), "I", 1, 0, 0, 0, "I", 0);
+    ReadPlm();
+    flat_project::checkProject(p);
+    DeleteObj();
+  });
   keep(f, factor, "read");
 }
 
@@ -113,6 +132,11 @@ void BM_FlatReadPlmOnly(benchmark::State& state) {
     }
   }
   setCounters(state, f);
+  setPeakCounters(state, f, [&] {
+    createCLadrix(f.project.c_str(), folder.c_str(), folder.c_str(), "I", 1, 0, 0, 0, "I", 0);
+    ReadPlm();
+    DeleteObj();
+  });
 }
 
 // The floor for both: a plain copy of a file of the project's size.
