@@ -2,12 +2,15 @@
 
 #include "reference_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <strings.h>
 
+#include <cerrno>
+
 #include <filesystem>
-#include <iterator>
 #include <system_error>
 
 #include "ladrix/ladrix.h"
@@ -31,6 +34,29 @@ std::string resolveCaseInsensitive(const std::string& folderText, const std::str
     if (strcasecmp(candidate.c_str(), wanted.c_str()) == 0) return it->path().string();
   }
   return exact.string();
+}
+
+bool readWholeFile(const std::string& path, std::string& bytes, struct stat* identity) {
+  bytes.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (read) {
+    bytes.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (read && done < bytes.size()) {
+      const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+      if (got < 0 && errno == EINTR) continue;
+      read = got >= 0;
+      if (got <= 0) break;  // the file became shorter: what was read is the file
+      done += static_cast<size_t>(got);
+    }
+    bytes.resize(done);
+  }
+  ::close(fd);
+  if (read && identity) *identity = st;
+  return read;
 }
 
 HeaderFilePair headerFileNames(int standard, int structureType) {
@@ -57,31 +83,30 @@ HeaderFilePair headerFileNames(int standard, int structureType) {
 
 namespace {
 
-bool openReference(std::ifstream& stream, const std::string& path) {
-  if (stream.is_open()) stream.close();
-  stream.clear();
-  stream.open(path, std::ios::binary);
-  return !stream.fail();
+bool sameFile(const ReferenceDatabase& db, const struct stat& now) {
+  return now.st_ino == db.inode && now.st_dev == db.device && now.st_size == db.size &&
+         now.st_mtim.tv_sec == db.modified.tv_sec && now.st_mtim.tv_nsec == db.modified.tv_nsec;
 }
 
-// The databases are looked up for every row: they stay open from one look-up to the next (the
-// object's end closes them). A file open from the same folder and name is read again from its
-// start, unless the file on disk is gone or another one now: then it is searched for and opened.
-bool openDatabase(std::ifstream& stream, OpenedDatabase& opened, const char* folder, const std::string& name) {
+// The databases are looked up for every row: they are read whole once and held from one look-up to the
+// next (the object's end lets them go). A file held from the same folder and name serves again, unless
+// the file on disk is gone or another one now: then it is searched for and read again.
+bool openDatabase(ReferenceDatabase& db, const char* folder, const std::string& name) {
   const std::string folderText = folder ? folder : "";
   struct stat now {};
-  if (stream.is_open() && opened.from == folderText + name && ::stat(opened.path.c_str(), &now) == 0 &&
-      now.st_ino == opened.inode && now.st_dev == opened.device && now.st_size == opened.size &&
-      now.st_mtim.tv_sec == opened.modified.tv_sec && now.st_mtim.tv_nsec == opened.modified.tv_nsec) {
-    stream.clear();
-    stream.seekg(0);
-    return !stream.fail();
-  }
-  opened = {};
+  if (db.open && db.from.size() == folderText.size() + name.size() && db.from.starts_with(folderText) &&
+      db.from.ends_with(name) && ::stat(db.path.c_str(), &now) == 0 && sameFile(db, now))
+    return true;
+  db = {};
   const std::string path = resolveCaseInsensitive(folderText, name);
-  if (!openReference(stream, path)) return false;
-  if (::stat(path.c_str(), &now) == 0)
-    opened = {folderText + name, path, now.st_ino, now.st_dev, now.st_size, now.st_mtim};
+  if (!readWholeFile(path, db.bytes, &now)) return false;
+  db.open = true;
+  db.from = folderText + name;
+  db.path = path;
+  db.inode = now.st_ino;
+  db.device = now.st_dev;
+  db.size = now.st_size;
+  db.modified = now.st_mtim;
   return true;
 }
 
@@ -95,29 +120,22 @@ int32_t CLadrix::SetHedDir(const char* folder) {
   const std::string name = m_dbUnits[0] == 'M' ? names.metric : names.imperial;
   const std::string text = folder ? folder : "";
   log("m_HedPath = " + text + name);
-  std::ifstream hed;
-  m_hedOpen = ladrix::openReference(hed, ladrix::resolveCaseInsensitive(text, name));
-  m_hedBytes.clear();
   m_hedSearches.clear();
-  if (m_hedOpen) m_hedBytes.assign(std::istreambuf_iterator<char>(hed), std::istreambuf_iterator<char>());
-  return m_hedOpen && !hed.bad() ? 0 : -4;
+  m_hedOpen = ladrix::readWholeFile(ladrix::resolveCaseInsensitive(text, name), m_hedBytes, nullptr);
+  return m_hedOpen ? 0 : -4;
 }
 
 int32_t CLadrix::SetTxDBDir(const char* folder) {
-  return ladrix::openDatabase(m_txDb, m_txDbOpened, folder, m_dbUnits[0] == 'M' ? "TxLineM.db" : "TxLineI.db") ? 0 : -2;
+  return ladrix::openDatabase(m_txDb, folder, m_dbUnits[0] == 'M' ? "TxLineM.db" : "TxLineI.db") ? 0 : -2;
 }
 
 int32_t CLadrix::SetGuyDBDir(const char* folder) {
-  return ladrix::openDatabase(m_guyDb, m_guyDbOpened, folder, m_dbUnits[0] == 'M' ? "GuyinfoM.db" : "GuyinfoI.db") ? 0
+  return ladrix::openDatabase(m_guyDb, folder, m_dbUnits[0] == 'M' ? "GuyinfoM.db" : "GuyinfoI.db") ? 0
                                                                                                                  : -3;
 }
 
 int32_t CLadrix::close_Db_files() {
-  for (auto* db : {&m_txDb, &m_guyDb}) {
-    if (db->is_open()) {
-      db->clear();
-      db->close();
-    }
-  }
+  m_txDb = {};
+  m_guyDb = {};
   return 0;
 }

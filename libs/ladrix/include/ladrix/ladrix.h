@@ -27,8 +27,11 @@
 #include "ladrix/trace_log.h"
 
 namespace ladrix {
-// The file a reference-database stream holds, to tell when the file on disk has become another.
-struct OpenedDatabase {
+// A reference database held whole while it is in use, and the file it was read from, to tell when the
+// file on disk has become another.
+struct ReferenceDatabase {
+  bool open = false;
+  std::string bytes;
   std::string from, path;  // the folder and name asked for, and the path they were found at
   ino_t inode = 0;
   dev_t device = 0;
@@ -244,9 +247,8 @@ protected:
   // The load-case directory: 39 entries in records 3 and 4, then continuation records linked from byte 316.
   ladrix::LoadCaseIndex m_loadCases{{160, 39, 316}};
   ladrix::TraceLog m_log;
-  std::ifstream m_txDb, m_guyDb;
-  // Which file each database stream holds: a row of the same folder reads the open file again.
-  ladrix::OpenedDatabase m_txDbOpened, m_guyDbOpened;
+  // Looked up for every row: a row of the same folder reads the bytes held again.
+  ladrix::ReferenceDatabase m_txDb, m_guyDb;
   bool m_hedOpen = false;
   std::string m_hedBytes;  // the table-header file, read whole when it is opened
   // What a search of the header file for a title found; the file does not change while it is held,

@@ -1,6 +1,7 @@
 // Look-ups in the transmission-line and guy databases, and the references a line type may hold
 // instead of a database name (materials, projected areas, clusters of the file).
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstddef>
@@ -16,12 +17,13 @@ namespace {
 
 // Record k (from 1, behind the header slot) into rec: true when all its bytes were there. A record the
 // file ends inside keeps its bytes that were read; the others keep what rec held.
-template <class Rec> bool readDbRecord(std::ifstream& db, int32_t k, Rec& rec) {
+template <class Rec> bool readDbRecord(const ladrix::ReferenceDatabase& db, int32_t k, Rec& rec) {
   static_assert(sizeof(Rec) == 40);
-  db.clear();
-  db.seekg(static_cast<std::streamoff>(k) * 40);
-  db.read(reinterpret_cast<char*>(&rec), sizeof rec);
-  return db.gcount() == static_cast<std::streamsize>(sizeof rec);
+  const size_t at = static_cast<size_t>(k) * sizeof rec;
+  if (k < 0 || at >= db.bytes.size()) return false;
+  const size_t n = std::min(sizeof rec, db.bytes.size() - at);
+  std::memcpy(&rec, db.bytes.data() + at, n);
+  return n == sizeof rec;
 }
 
 // The line name runs from its field up to the first zero byte of the slot.
