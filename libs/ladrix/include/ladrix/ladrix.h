@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <ctime>
-#include <fstream>
 #include <map>
 #include <string>
 #include <unordered_map>
