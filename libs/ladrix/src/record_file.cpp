@@ -1,11 +1,13 @@
 #include "ladrix/record_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 namespace ladrix {
 
@@ -26,12 +28,37 @@ void writeAll(int fd, const char* src, size_t n, int64_t pos) {
 }
 }  // namespace
 
-void RecordFile::Bytes::resize(size_t n) {
-  if (n > text_.capacity()) {
-    size_t want = std::max(n, text_.capacity() * 2);
-    text_.reserve((want + kGrowthStep - 1) / kGrowthStep * kGrowthStep);
+void RecordFile::Bytes::growTo(size_t n) {
+  if (n > capacity_) {
+    size_t want = std::max(n, capacity_ * 2);
+    want = (want + kGrowthStep - 1) / kGrowthStep * kGrowthStep;
+    if (!data_) mapped_ = wantMapping_;
+    void* at = nullptr;
+    if (mapped_) {
+      at = data_ ? ::mremap(data_, capacity_, want, MREMAP_MAYMOVE)
+                 : ::mmap(nullptr, want, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (at == MAP_FAILED) at = nullptr;
+      if (at) ::madvise(at, want, MADV_HUGEPAGE);  // fewer page faults; only a hint
+    } else {
+      at = std::realloc(data_, want);
+    }
+    if (!at) throw RecordFileError("record file too large for memory");
+    data_ = static_cast<char*>(at);
+    capacity_ = want;
   }
-  text_.resize(n, '\0');
+  // A mapping's new pages are zero; the heap's bytes are not.
+  if (n > size_ && !mapped_) std::memset(data_ + size_, 0, n - size_);
+  size_ = std::max(size_, n);
+}
+
+void RecordFile::Bytes::clear() {
+  if (mapped_)
+    ::munmap(data_, capacity_);
+  else
+    std::free(data_);
+  data_ = nullptr;
+  size_ = capacity_ = 0;
+  mapped_ = false;
 }
 
 RecordFile::~RecordFile() { close(); }
@@ -42,6 +69,7 @@ bool RecordFile::open(const std::string& path, Mode mode) {
   fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   mode_ = mode;
   path_ = path;
+  bytes_.growInMapping(mode == Mode::Create);
   return fd_ >= 0 && load();
 }
 
@@ -65,7 +93,12 @@ bool RecordFile::load() {
   struct stat st {};
   bool loaded = ::fstat(fd_, &st) == 0;
   if (loaded) {
-    bytes_.resize(static_cast<size_t>(st.st_size));  // every byte is read over below
+    try {
+      bytes_.clear();
+      bytes_.growTo(static_cast<size_t>(st.st_size));
+    } catch (const RecordFileError&) {
+      loaded = false;
+    }
     size_t done = 0;
     while (loaded && done < bytes_.size()) {
       const ssize_t got = ::pread(fd_, bytes_.data() + done, bytes_.size() - done, static_cast<off_t>(done));
@@ -143,7 +176,7 @@ void RecordFile::writeOutside(int64_t pos, const void* data, size_t n) {
   if (mode_ != Mode::Create) throw RecordFileError("record file write failed");
   if (n == 0) return;
   const auto at = static_cast<size_t>(pos);
-  if (bytes_.size() < at + n) bytes_.resize(at + n);  // a gap reads as zero, as in the file
+  bytes_.growTo(at + n);  // a gap reads as zero, as in the file
   std::memcpy(bytes_.data() + at, data, n);
   markDirty(at, at + n);
   if (dirtyBlocks_ >= kFlushBlocks) flush();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "ladrix_test/record_file_builder.h"
 #include "ladrix_test/temp_dir.h"
 #include "opened_file.h"
@@ -79,4 +83,42 @@ TEST(RecordFile, DamagedChainsThrowInsteadOfLooping) {
     EXPECT_THROW(o.file.walkChain(50, [&](int32_t) { ++visits; }), RecordFileError) << c.what;
     EXPECT_LE(visits, o.file.recordCount()) << c.what;
   }
+}
+
+// A file written out of order, across the steps its bytes grow by, with a reopening in between:
+// every read sees the bytes written and zeros in the gaps, and the file on disk ends byte for byte
+// the same as a plain model of the writes.
+TEST(RecordFile, WritesAcrossGrowthStepsMatchAModelOfTheFile) {
+  ladrix_test::TempDir dir;
+  const std::string path = dir.file("grown.plm");
+  RecordFile f;
+  ASSERT_TRUE(f.open(path, RecordFile::Mode::Create));
+  std::string model;
+  auto write = [&](int64_t at, const std::string& text) {
+    f.writeBytes(at, text.data(), text.size());
+    if (model.size() < at + text.size()) model.resize(at + text.size(), '\0');
+    model.replace(static_cast<size_t>(at), text.size(), text);
+  };
+  auto readsAsModel = [&](const char* when) {
+    ASSERT_EQ(f.sizeInBytes(), static_cast<int64_t>(model.size())) << when;
+    std::string held(model.size(), 'x');
+    f.readBytes(0, held.data(), held.size());
+    EXPECT_TRUE(held == model) << when;
+  };
+  const int64_t mb = 1 << 20;
+  write(0, std::string(80, 'a'));
+  write(3 * mb + 5, "past the first step");           // a gap of zeros behind it
+  write(70, "over the first record's tail");           // reaches past what record 1 held
+  write(9 * mb - 3, std::string(2 * mb + 7, 'b'));     // one write across several blocks and steps
+  readsAsModel("before reopening");
+  ASSERT_TRUE(f.reopen());
+  readsAsModel("after reopening");
+  write(6 * mb, "inside a flushed gap");
+  write(12 * mb, "at the end again");
+  readsAsModel("after more writes");
+  f.flush();
+  f.close();
+  std::ifstream in(path, std::ios::binary);
+  const std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(onDisk == model);
 }

@@ -62,7 +62,7 @@ public:
   // Inside the bytes held, a read or an overwrite is a copy; anything else takes the checked path.
   void readBytes(int64_t position, void* out, size_t n) const {
     const auto at = static_cast<size_t>(position);
-    if (fd_ >= 0 && position >= 0 && n <= bytes_.size() && at <= bytes_.size() - n)
+    if (fd_ >= 0 && position >= 0 && n > 0 && n <= bytes_.size() && at <= bytes_.size() - n)
       std::memcpy(out, bytes_.data() + at, n);
     else
       readOutside(position, out, n);
@@ -112,18 +112,27 @@ public:
   static constexpr size_t kBlockSize = 64 * 1024;
 
 private:
-  // The file's bytes, grown in large steps so that a file written row by row is moved seldom.
+  // The file's bytes. A file being written grows in a mapping of its own, moved by the kernel rather
+  // than copied and faulted in large pages; a file only read is held in the heap, where the memory of
+  // the last file read serves again.
   class Bytes {
   public:
-    char* data() { return text_.data(); }
-    const char* data() const { return text_.data(); }
-    size_t size() const { return text_.size(); }
-    // Grows (the new bytes zero) or shrinks.
-    void resize(size_t n);
-    void clear() { std::string().swap(text_); }
+    Bytes() = default;
+    ~Bytes() { clear(); }
+    Bytes(const Bytes&) = delete;
+    Bytes& operator=(const Bytes&) = delete;
+    char* data() const { return data_; }
+    size_t size() const { return size_; }
+    // Grows to n bytes, the new ones zero; throws RecordFileError when memory runs out.
+    void growTo(size_t n);
+    void clear();
+    // Takes effect from the next clear.
+    void growInMapping(bool mapped) { wantMapping_ = mapped; }
 
   private:
-    std::string text_;
+    char* data_ = nullptr;
+    size_t size_ = 0, capacity_ = 0;
+    bool mapped_ = false, wantMapping_ = false;
   };
 
   bool load();
