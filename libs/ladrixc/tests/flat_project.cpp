@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -41,31 +42,37 @@ std::string commentText(const std::string& table, const Row& r) {
   return table + " row " + std::to_string(r.k) + " case " + std::to_string(r.lc);
 }
 
-// Differences of one record from its row, as text.
+// Differences of one record from its row, as text. The stream is made at the first difference only:
+// the benchmark checks every row it reads.
 class Diff {
 public:
   template <class A, class B> Diff& eq(const char* field, A got, B want) {
-    if (static_cast<double>(got) != static_cast<double>(want)) out_ << field << " " << +got << " not " << +want << "; ";
+    if (static_cast<double>(got) != static_cast<double>(want)) out() << field << " " << +got << " not " << +want << "; ";
     return *this;
   }
   // A stored text up to its NUL, without trailing blanks.
   Diff& text(const char* field, const char* got, size_t n, std::string_view want) {
-    std::string s(got, strnlen(got, n));
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    if (s != want) out_ << field << " '" << s << "' not '" << want << "'; ";
+    std::string_view s(got, strnlen(got, n));
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    if (s != want) out() << field << " '" << s << "' not '" << want << "'; ";
     return *this;
   }
   Diff& comment(const Comment& c, const std::string& want, bool commentRow) {
-    std::string padded = want;
-    padded.resize(80, ' ');
-    if (std::string(c.text, 80) != padded || c.text[80] != '\0') out_ << "comment '" << std::string(c.text, 80) << "'; ";
-    if (std::string(c.isComment) != (commentRow ? "Y" : "N")) out_ << "comment flag " << c.isComment << "; ";
+    const std::string_view text(c.text, 80), w = std::string_view(want).substr(0, 80);
+    const bool padded =
+        text.substr(0, w.size()) == w && text.find_first_not_of(' ', w.size()) == std::string_view::npos;
+    if (!padded || c.text[80] != '\0') out() << "comment '" << text << "'; ";
+    if (std::string_view(c.isComment) != (commentRow ? "Y" : "N")) out() << "comment flag " << c.isComment << "; ";
     return *this;
   }
-  std::string str() const { return out_.str(); }
+  std::string str() const { return out_ ? out_->str() : std::string(); }
 
 private:
-  std::ostringstream out_;
+  std::ostringstream& out() {
+    if (!out_) out_.emplace();
+    return *out_;
+  }
+  std::optional<std::ostringstream> out_;
 };
 #define TEXT(d, rec, field, want) (d).text(#field, (rec).field, sizeof (rec).field, want)
 
