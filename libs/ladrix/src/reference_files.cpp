@@ -2,13 +2,8 @@
 
 #include "reference_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <strings.h>
-
-#include <cerrno>
 
 #include <filesystem>
 #include <system_error>
@@ -36,29 +31,6 @@ std::string resolveCaseInsensitive(const std::string& folderText, const std::str
   return exact.string();
 }
 
-bool readWholeFile(const std::string& path, std::string& bytes, struct stat* identity) {
-  bytes.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (read) {
-    bytes.resize(static_cast<size_t>(st.st_size));
-    size_t done = 0;
-    while (read && done < bytes.size()) {
-      const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-      if (got < 0 && errno == EINTR) continue;
-      read = got >= 0;
-      if (got <= 0) break;  // the file became shorter: what was read is the file
-      done += static_cast<size_t>(got);
-    }
-    bytes.resize(done);
-  }
-  ::close(fd);
-  if (read && identity) *identity = st;
-  return read;
-}
-
 HeaderFilePair headerFileNames(int standard, int structureType) {
   const bool pole = structureType == 3;
   switch (standard) {
@@ -83,31 +55,12 @@ HeaderFilePair headerFileNames(int standard, int structureType) {
 
 namespace {
 
-bool sameFile(const ReferenceDatabase& db, const struct stat& now) {
-  return now.st_ino == db.inode && now.st_dev == db.device && now.st_size == db.size &&
-         now.st_mtim.tv_sec == db.modified.tv_sec && now.st_mtim.tv_nsec == db.modified.tv_nsec;
-}
-
 // The databases are looked up for every row: they are read whole once and held from one look-up to the
 // next (the object's end lets them go). A file held from the same folder and name serves again, unless
 // the file on disk is gone or another one now: then it is searched for and read again.
 bool openDatabase(ReferenceDatabase& db, const char* folder, const std::string& name) {
-  const std::string folderText = folder ? folder : "";
-  struct stat now {};
-  if (db.open && db.from.size() == folderText.size() + name.size() && db.from.starts_with(folderText) &&
-      db.from.ends_with(name) && ::stat(db.path.c_str(), &now) == 0 && sameFile(db, now))
-    return true;
-  db = {};
-  const std::string path = resolveCaseInsensitive(folderText, name);
-  if (!readWholeFile(path, db.bytes, &now)) return false;
-  db.open = true;
-  db.from = folderText + name;
-  db.path = path;
-  db.inode = now.st_ino;
-  db.device = now.st_dev;
-  db.size = now.st_size;
-  db.modified = now.st_mtim;
-  return true;
+  const std::string from = (folder ? folder : "") + name;
+  return db.holds(from) || db.read(from, resolveCaseInsensitive(folder ? folder : "", name));
 }
 
 }  // namespace
@@ -121,7 +74,7 @@ int32_t CLadrix::SetHedDir(const char* folder) {
   const std::string text = folder ? folder : "";
   log("m_HedPath = " + text + name);
   m_hedSearches.clear();
-  m_hedOpen = ladrix::readWholeFile(ladrix::resolveCaseInsensitive(text, name), m_hedBytes, nullptr);
+  m_hedOpen = ladrix::ReferenceDatabase::readWhole(ladrix::resolveCaseInsensitive(text, name), m_hedBytes);
   return m_hedOpen ? 0 : -4;
 }
 
@@ -135,7 +88,7 @@ int32_t CLadrix::SetGuyDBDir(const char* folder) {
 }
 
 int32_t CLadrix::close_Db_files() {
-  m_txDb = {};
-  m_guyDb = {};
+  m_txDb.reset();
+  m_guyDb.reset();
   return 0;
 }

@@ -3,10 +3,7 @@
 // a new one, and reads and writes its project values and tables. Every outcome is an integer code;
 // nothing is thrown across this interface.
 
-#include <sys/types.h>
-
 #include <cstdint>
-#include <ctime>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -22,23 +19,9 @@
 #include "ladrix/chain_index.h"
 #include "ladrix/load_case_directory.h"
 #include "ladrix/record_file.h"
+#include "ladrix/reference_database.h"
 #include "ladrix/table_spec.h"
 #include "ladrix/trace_log.h"
-
-namespace ladrix {
-// A reference database held whole while it is in use, and the file it was read from, to tell when the
-// file on disk has become another.
-struct ReferenceDatabase {
-  bool open = false;
-  std::string bytes;
-  std::string from, path;  // the folder and name asked for, and the path they were found at
-  ino_t inode = 0;
-  dev_t device = 0;
-  off_t size = 0;
-  timespec modified{};
-};
-}  // namespace ladrix
-
 
 class CLadrix {
 public:

@@ -20,9 +20,9 @@ namespace {
 template <class Rec> bool readDbRecord(const ladrix::ReferenceDatabase& db, int32_t k, Rec& rec) {
   static_assert(sizeof(Rec) == 40);
   const size_t at = static_cast<size_t>(k) * sizeof rec;
-  if (k < 0 || at >= db.bytes.size()) return false;
-  const size_t n = std::min(sizeof rec, db.bytes.size() - at);
-  std::memcpy(&rec, db.bytes.data() + at, n);
+  if (k < 0 || at >= db.bytes().size()) return false;
+  const size_t n = std::min(sizeof rec, db.bytes().size() - at);
+  std::memcpy(&rec, db.bytes().data() + at, n);
   return n == sizeof rec;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "guy_and_line_fixture.h"
 
 using line_test::Folder;
@@ -171,6 +174,33 @@ TEST(TxDatabase, FilesWithoutRecords) {
   EXPECT_EQ(missing.code, -2);
   EXPECT_EQ(missing.shape, -7);
   EXPECT_EQ(missing.reference, -7);
+}
+
+// A database held between look-ups is read again once the file on disk is another: rewritten in place
+// or replaced under its name.
+TEST(TxDatabase, AFileChangedOnDiskIsReadAgain) {
+  namespace fs = std::filesystem;
+  const refdb::TxLineEntry changed{"EW", 63, 4.5f, 5.5f, 2.25f, 1, "WAVEGD 63"};
+  struct Case {
+    const char* what;
+    bool byRename;
+  };
+  for (const Case c : {Case{"rewritten in place", false}, Case{"replaced under its name", true}}) {
+    Folder f;
+    f.txLines(kTxLines);
+    auto s = f.create();
+    expectRecord(readTx(*s, "EW63"), kTxLines[1], std::string(c.what) + ", before");
+    const std::vector<refdb::TxLineEntry> next = {kTxLines[0], changed};
+    const std::string bytes = refdb::encodeTxLineDatabase(next);
+    const std::string name = refdb::txLineFileName('I');
+    if (c.byRename) {
+      f.refs.write("next.db", bytes);
+      fs::rename(f.refs.file("next.db"), f.refs.file(name));
+    } else {
+      f.refs.write(name, bytes);
+    }
+    expectRecord(readTx(*s, "EW63"), changed, std::string(c.what) + ", after");
+  }
 }
 
 TEST(TxDatabase, MaterialAndAreaReferences) {
