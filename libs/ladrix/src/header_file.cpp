@@ -1,6 +1,7 @@
 // The table-header file as the range checks read it: find a table by its title, load its two limit
 // lists, check a row's values against them. The file is held in memory and every read is bounded by it.
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -120,8 +121,13 @@ int32_t CLadrix::FindTableNumHed(const std::string& name, int32_t& tableNumber) 
 
 int32_t CLadrix::ReadHeadFile(int32_t tableNumber) {
   m_currentHedTable = tableNumber;
+  // Rows of one table follow each other: their limits are read once.
+  if (tableNumber == m_limitsTable && tableNumber != 0) return 0;
+  m_limitsTable = 0;
   m_largestValues.clear();
   m_smallestValues.clear();
+  m_realLimits.clear();
+  m_integerLimits.clear();
   try {
     if (tableNumber < 1 || tableNumber > 80) return 0;
     const int16_t block = indexEntry(m_hedBytes, tableNumber);
@@ -139,6 +145,7 @@ int32_t CLadrix::ReadHeadFile(int32_t tableNumber) {
     const std::string smallest = c.take(c.byte());
     TokenizeString(largest, ",", m_largestValues);
     TokenizeString(smallest, ",", m_smallestValues);
+    m_limitsTable = tableNumber;
   } catch (const HedEnd&) {
     // A damaged entry leaves no limits: every check of the table then reports unreadable limits.
     log("ReadHeadFile : header file ends inside table ", tableNumber);
@@ -159,33 +166,52 @@ void CLadrix::TokenizeString(const std::string& source, const std::string& separ
   }
 }
 
-template <class Value> int32_t CLadrix::rangeCheck(Value value, int32_t limitKind, int32_t field) {
+template <class T> const CLadrix::LimitPair<T>& CLadrix::limitsOf(int32_t field) {
+  auto& read = [this]() -> auto& {
+    if constexpr (std::is_same_v<T, float>)
+      return m_realLimits;
+    else
+      return m_integerLimits;
+  }();
+  // A field without an entry in the lists reads as no limit; they all share slot 0.
   const auto entry = [field](const std::vector<std::string>& list) {
     return field >= 1 && static_cast<size_t>(field) <= list.size() ? list[static_cast<size_t>(field - 1)]
                                                                      : std::string();
   };
-  const std::string upperText = entry(m_largestValues), lowerText = entry(m_smallestValues);
+  const size_t slot = field >= 1 && static_cast<size_t>(field) <= std::max(m_largestValues.size(), m_smallestValues.size())
+                          ? static_cast<size_t>(field)
+                          : 0;
+  if (read.size() <= slot) read.resize(slot + 1);
+  if (!read[slot]) {
+    LimitPair<T> l;
+    const bool lowRead = readLimit(entry(m_smallestValues), l.lowest);
+    const bool highRead = readLimit(entry(m_largestValues), l.highest);  // both, always
+    l.readable = lowRead && highRead;
+    read[slot] = l;
+  }
+  return *read[slot];
+}
+
+template <class Value> int32_t CLadrix::rangeCheck(Value value, int32_t limitKind, int32_t field) {
   int32_t code = 0;
   std::string lower, upper;
-  auto check = [&](auto lo, auto hi, bool readable) {
-    lower = numberText(lo);
-    upper = numberText(hi);
-    if (static_cast<double>(value) < static_cast<double>(lo) || static_cast<double>(value) > static_cast<double>(hi))
+  auto check = [&](const auto& l) {
+    if (static_cast<double>(value) < static_cast<double>(l.lowest) ||
+        static_cast<double>(value) > static_cast<double>(l.highest))
       code = -(99 + field);
-    else if (!readable)
+    else if (!l.readable)
       code = -35;
+    if (code < 0) {
+      lower = numberText(l.lowest);
+      upper = numberText(l.highest);
+    }
   };
-  if (limitKind == 2) {
-    float lo = 0, hi = 0;
-    const bool lowRead = readLimit(lowerText, lo), highRead = readLimit(upperText, hi);  // both, always
-    check(lo, hi, lowRead && highRead);
-  } else if (limitKind == 3) {
-    int32_t lo = 0, hi = 0;
-    const bool lowRead = readLimit(lowerText, lo), highRead = readLimit(upperText, hi);  // both, always
-    check(lo, hi, lowRead && highRead);
-  } else {
+  if (limitKind == 2)
+    check(limitsOf<float>(field));
+  else if (limitKind == 3)
+    check(limitsOf<int32_t>(field));
+  else
     code = -35;
-  }
 
   m_lastRangeCode = code;
   if (code < 0) {

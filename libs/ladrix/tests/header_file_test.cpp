@@ -130,6 +130,29 @@ TEST(HeaderFile, RangeChecksAgainstTheLimitsOfEachField) {
   EXPECT_EQ(h.store->validateRow("EXTRA LOADING", {{3, Limit::Real, int16_t{10}}}), 0);
 }
 
+// Rows of several tables in turn, as a file is written: each row is checked against its own table's
+// limits, and a value checked as a real and as an integer keeps each kind's reading of the limit.
+TEST(HeaderFile, RowsOfTablesInTurnTakeTheirOwnLimits) {
+  HeaderStore h(standardFile());
+  struct Case {
+    const char* title;
+    int32_t field;
+    Limit limit;
+    float value;
+    int32_t code;
+  };
+  const Case cases[] = {
+      {"EXTRA LOADING", 1, Limit::Real, 50, 0},         {"LADDER GEOMETRY", 1, Limit::Real, 50, -100},
+      {"EXTRA LOADING", 1, Limit::Real, 100.5f, -100},  {"LADDER GEOMETRY", 1, Limit::Real, 0.5f, 0},
+      {"LADDER GEOMETRY", 1, Limit::Real, 0.5f, 0},      {"EXTRA LOADING", 6, Limit::Real, 2.25f, 0},
+      {"EXTRA LOADING", 6, Limit::Integer, 2.25f, -105}, {"EXTRA LOADING", 6, Limit::Real, 2.5f, 0},
+      {"LADDER GEOMETRY OFFSET", 2, Limit::Real, 1, 0}, {"LADDER GEOMETRY OFFSET", 2, Limit::Real, 1.5f, -101},
+      {"EXTRA LOADING", 2, Limit::Real, -200, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(h.store->validateRow(c.title, {{c.field, c.limit, c.value}}), c.code) << c.title << " " << c.value;
+}
+
 TEST(HeaderFile, TheLastFailingFieldDecidesAndEveryFailureIsListed) {
   HeaderStore h(standardFile());
   const int32_t code = h.store->validateRow(

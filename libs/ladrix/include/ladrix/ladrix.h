@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -262,6 +263,16 @@ protected:
   int32_t m_writeCode = 0;
   int32_t m_currentHedTable = 0;
   std::vector<std::string> m_largestValues, m_smallestValues;
+  // The table whose limit lists those are, while they can be taken again without reading the header
+  // file (0: read them), and their limits as numbers, read once per field and kind.
+  int32_t m_limitsTable = 0;
+  template <class T> struct LimitPair {
+    T lowest = 0, highest = 0;
+    bool readable = false;
+  };
+  std::vector<std::optional<LimitPair<float>>> m_realLimits;
+  std::vector<std::optional<LimitPair<int32_t>>> m_integerLimits;
+  template <class T> const LimitPair<T>& limitsOf(int32_t field);
   int32_t m_lastRangeCode = 0;
   std::string m_lastErrorText;
   std::vector<int32_t> m_commentRows;  // sorted, for the look-up of every row read
