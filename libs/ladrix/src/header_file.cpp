@@ -70,7 +70,7 @@ template <class T> bool readLimit(const std::string& text, T& value) {
 
 }  // namespace
 
-CLadrix::HedSearch CLadrix::searchHed(const std::string& name) const {
+CLadrix::HedSearch CLadrix::searchHed(std::string_view name) const {
   HedSearch s;
   try {
     for (int32_t t = 1; t <= kSearchedEntries; ++t) {
@@ -99,10 +99,10 @@ CLadrix::HedSearch CLadrix::searchHed(const std::string& name) const {
   return s;
 }
 
-int32_t CLadrix::FindTableNumHed(const std::string& name, int32_t& tableNumber) {
+int32_t CLadrix::FindTableNumHed(std::string_view name, int32_t& tableNumber) {
   log("FindTableNumHed : ", name);
   auto found = m_hedSearches.find(name);
-  if (found == m_hedSearches.end()) found = m_hedSearches.emplace(name, searchHed(name)).first;
+  if (found == m_hedSearches.end()) found = m_hedSearches.emplace(std::string(name), searchHed(name)).first;
   const HedSearch& s = found->second;
   if (s.numberSet) tableNumber = s.number;
   switch (s.outcome) {

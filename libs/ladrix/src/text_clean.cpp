@@ -53,24 +53,39 @@ int32_t payloadLength(Fields fields) {
   return length;
 }
 
+// Fixed widths are copied with constant sizes: these run for every field of every row.
 void encodeFields(Fields fields, const void* record, char* payload) {
   const auto* rec = static_cast<const char*>(record);
   for (const auto& f : fields) {
-    if (f.type != FieldType::Text) {
-      std::memcpy(payload + f.payload, rec + f.record, static_cast<size_t>(fileWidth(f)));
-      continue;
+    char* to = payload + f.payload;
+    const char* from = rec + f.record;
+    switch (f.type) {
+      case FieldType::Int16: std::memcpy(to, from, 2); break;
+      case FieldType::Int32:
+      case FieldType::Float: std::memcpy(to, from, 4); break;
+      case FieldType::Byte: *to = *from; break;
+      case FieldType::Text:
+        padText(from, strnlen(from, static_cast<size_t>(f.width)), to, static_cast<size_t>(f.width));
+        break;
     }
-    const char* text = rec + f.record;
-    padText(text, strnlen(text, static_cast<size_t>(f.width)), payload + f.payload, static_cast<size_t>(f.width));
   }
 }
 
 void decodeFields(Fields fields, const char* payload, void* record) {
   auto* rec = static_cast<char*>(record);
   for (const auto& f : fields) {
-    const auto width = static_cast<size_t>(fileWidth(f));
-    std::memcpy(rec + f.record, payload + f.payload, width);
-    if (f.type == FieldType::Text) rec[f.record + f.width] = '\0';
+    char* to = rec + f.record;
+    const char* from = payload + f.payload;
+    switch (f.type) {
+      case FieldType::Int16: std::memcpy(to, from, 2); break;
+      case FieldType::Int32:
+      case FieldType::Float: std::memcpy(to, from, 4); break;
+      case FieldType::Byte: *to = *from; break;
+      case FieldType::Text:
+        std::memcpy(to, from, static_cast<size_t>(f.width));
+        to[f.width] = '\0';
+        break;
+    }
   }
 }
 

@@ -4,9 +4,11 @@
 // nothing is thrown across this interface.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -135,7 +137,7 @@ public:
   int32_t close_Db_files();
 
   // --- table-header file and range checks ---
-  int32_t FindTableNumHed(const std::string& name, int32_t& tableNumber);
+  int32_t FindTableNumHed(std::string_view name, int32_t& tableNumber);
   int32_t ReadHeadFile(int32_t tableNumber);
   static void TokenizeString(const std::string& source, const std::string& separators,
                              std::vector<std::string>& tokens);
@@ -242,8 +244,13 @@ protected:
     int32_t number = 0;
     std::string title;  // of the table found
   };
-  HedSearch searchHed(const std::string& name) const;
-  std::unordered_map<std::string, HedSearch> m_hedSearches;  // by title, while the header file is held
+  HedSearch searchHed(std::string_view name) const;
+  // Found by a title's text without making a string of it: every row asks.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, HedSearch, TextHash, std::equal_to<>> m_hedSearches;  // by title, while held
 
   bool m_commentsArgument = false;
   float m_trueTowerAzimuth = 0;
