@@ -38,8 +38,12 @@ struct Row {
   bool commentRow() const { return k % 3 == 1; }
 };
 
+// Appended into one string: the benchmark writes one for every row.
 std::string commentText(const std::string& table, const Row& r) {
-  return table + " row " + std::to_string(r.k) + " case " + std::to_string(r.lc);
+  std::string text;
+  text.reserve(table.size() + 32);
+  text.append(table).append(" row ").append(std::to_string(r.k)).append(" case ").append(std::to_string(r.lc));
+  return text;
 }
 
 // Differences of one record from its row, as text. The stream is made at the first difference only:
