@@ -60,7 +60,16 @@ int32_t CLadrix::ReadCommentRecords(std::vector<int32_t>& list) {
   });
 }
 
+void CLadrix::markCommentRows() {
+  std::sort(m_commentRows.begin(), m_commentRows.end());
+  // Rows read lie inside the file: an entry past it is kept for the search only.
+  m_commentRowMarks.assign(static_cast<size_t>(m_file.recordCount()) + 1, false);
+  for (const int32_t rec : m_commentRows)
+    if (rec >= 0 && static_cast<size_t>(rec) < m_commentRowMarks.size()) m_commentRowMarks[static_cast<size_t>(rec)] = true;
+}
+
 bool CLadrix::SearchComRecVec(int32_t rec) const {
+  if (rec >= 0 && static_cast<size_t>(rec) < m_commentRowMarks.size()) return m_commentRowMarks[static_cast<size_t>(rec)];
   return std::binary_search(m_commentRows.begin(), m_commentRows.end(), rec);
 }
 

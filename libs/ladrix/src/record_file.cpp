@@ -28,7 +28,7 @@ void writeAll(int fd, const char* src, size_t n, int64_t pos) {
 }
 }  // namespace
 
-void RecordFile::Bytes::growTo(size_t n) {
+void RecordFile::Bytes::growTo(size_t n, bool zeroed) {
   if (n > capacity_) {
     size_t want = std::max(n, capacity_ * 2);
     want = (want + kGrowthStep - 1) / kGrowthStep * kGrowthStep;
@@ -47,7 +47,7 @@ void RecordFile::Bytes::growTo(size_t n) {
     capacity_ = want;
   }
   // A mapping's new pages are zero; the heap's bytes are not.
-  if (n > size_ && !mapped_) std::memset(data_ + size_, 0, n - size_);
+  if (n > size_ && !mapped_ && zeroed) std::memset(data_ + size_, 0, n - size_);
   size_ = std::max(size_, n);
 }
 
@@ -95,7 +95,7 @@ bool RecordFile::load() {
   if (loaded) {
     try {
       bytes_.clear();
-      bytes_.growTo(static_cast<size_t>(st.st_size));
+      bytes_.growTo(static_cast<size_t>(st.st_size), false);  // every byte is read over below
     } catch (const RecordFileError&) {
       loaded = false;
     }

@@ -75,7 +75,7 @@ CLadrix::CLadrix(const char* filePath, const char* dbDir, const char* hedDir, ch
       m_commentsFlag = m_file.get<char>(2, 77) != 0;
       m_trueTowerAzimuth = m_file.get<float>(9, 40);
       if (ReadCommentRecords(m_commentRows) < 0) throw ladrix::RecordFileError("comment-row list unreadable");
-      std::sort(m_commentRows.begin(), m_commentRows.end());
+      markCommentRows();
     } else {
       if (!m_file.open(m_filePath, ladrix::RecordFile::Mode::Create) &&
           !m_file.open(m_filePath, ladrix::RecordFile::Mode::Create)) {

@@ -283,6 +283,8 @@ protected:
   int32_t m_lastRangeCode = 0;
   std::string m_lastErrorText;
   std::vector<int32_t> m_commentRows;  // sorted, for the look-up of every row read
+  std::vector<bool> m_commentRowMarks;  // by record number, inside the file
+  void markCommentRows();
   // The material ids along the chains that material look-ups walk, by slot byte and id word. Whoever
   // reorders rows already in a chain resets them.
   std::map<std::pair<int64_t, int32_t>, ladrix::ChainIndex> m_chainIndexes;

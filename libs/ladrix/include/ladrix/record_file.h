@@ -123,8 +123,9 @@ private:
     Bytes& operator=(const Bytes&) = delete;
     char* data() const { return data_; }
     size_t size() const { return size_; }
-    // Grows to n bytes, the new ones zero; throws RecordFileError when memory runs out.
-    void growTo(size_t n);
+    // Grows to n bytes, the new ones zero unless the caller writes over all of them; throws
+    // RecordFileError when memory runs out.
+    void growTo(size_t n, bool zeroed = true);
     void clear();
     // Takes effect from the next clear.
     void growInMapping(bool mapped) { wantMapping_ = mapped; }
