@@ -11,8 +11,8 @@
 
 namespace ladrix {
 
-int32_t payloadLength(Fields fields);
-void encodeFields(Fields fields, const void* record, char* payload);
+// Gives the payload's length: the end of its furthest field.
+int32_t encodeFields(Fields fields, const void* record, char* payload);
 void decodeFields(Fields fields, const char* payload, void* record);
 
 // The code that refuses a table's writer before it looks at its row: -100 (-300 for the cluster gate)
@@ -82,8 +82,8 @@ template <class Rec>
 int32_t CLadrix::appendFields(const ladrix::TableSpec& spec, ladrix::Fields fields, const Rec& rec, float value1,
                               float value2, ladrix::Checks checks) {
   char payload[ladrix::kPayloadSize] = {};
-  ladrix::encodeFields(fields, &rec, payload);
-  return appendRow(spec, payload, ladrix::payloadLength(fields), value1, value2, checks);
+  const int32_t length = ladrix::encodeFields(fields, &rec, payload);
+  return appendRow(spec, payload, length, value1, value2, checks);
 }
 
 template <class Rec>

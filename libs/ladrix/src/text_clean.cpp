@@ -34,41 +34,27 @@ char* CLadrix::rtrim(char* text, char c) {
 
 namespace ladrix {
 
-namespace {
-int16_t fileWidth(const Field& f) {
-  switch (f.type) {
-    case FieldType::Int16: return 2;
-    case FieldType::Int32:
-    case FieldType::Float: return 4;
-    case FieldType::Byte: return 1;
-    case FieldType::Text: return f.width;
-  }
-  return 0;
-}
-}  // namespace
-
-int32_t payloadLength(Fields fields) {
-  int32_t length = 0;
-  for (const auto& f : fields) length = std::max<int32_t>(length, f.payload + fileWidth(f));
-  return length;
-}
-
 // Fixed widths are copied with constant sizes: these run for every field of every row.
-void encodeFields(Fields fields, const void* record, char* payload) {
+int32_t encodeFields(Fields fields, const void* record, char* payload) {
   const auto* rec = static_cast<const char*>(record);
+  int32_t length = 0;
   for (const auto& f : fields) {
     char* to = payload + f.payload;
     const char* from = rec + f.record;
+    int32_t width = 0;
     switch (f.type) {
-      case FieldType::Int16: std::memcpy(to, from, 2); break;
+      case FieldType::Int16: width = 2; std::memcpy(to, from, 2); break;
       case FieldType::Int32:
-      case FieldType::Float: std::memcpy(to, from, 4); break;
-      case FieldType::Byte: *to = *from; break;
+      case FieldType::Float: width = 4; std::memcpy(to, from, 4); break;
+      case FieldType::Byte: width = 1; *to = *from; break;
       case FieldType::Text:
+        width = f.width;
         padText(from, strnlen(from, static_cast<size_t>(f.width)), to, static_cast<size_t>(f.width));
         break;
     }
+    length = std::max(length, f.payload + width);
   }
+  return length;
 }
 
 void decodeFields(Fields fields, const char* payload, void* record) {

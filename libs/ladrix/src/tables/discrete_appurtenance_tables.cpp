@@ -155,11 +155,11 @@ int32_t CLadrix::WriteOtherMountingOffset(float elevation, int32_t /*unused*/, i
   const g_structures::MountOffset m{elevation, index,     numofElem,  Length,     faceazim, faceoffset, legazim,
                                     legoffset, hororient, vertorient, rollorient, groupid,  {},         {}};
   char row[ladrix::kPayloadSize] = {};
-  ladrix::encodeFields(kMountOffsetFields, &m, row);
+  const int32_t length = ladrix::encodeFields(kMountOffsetFields, &m, row);
   std::memset(row + kMountOffsetText, 0, 7);
   copyText(row + kMountOffsetText, materialReference, 7);
   row[kMountOffsetText + 7] = '0';
-  return appendRow(spec, row, ladrix::payloadLength(kMountOffsetFields));
+  return appendRow(spec, row, length);
 }
 
 int32_t CLadrix::ReadOtherMountings() {
