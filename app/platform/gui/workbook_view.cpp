@@ -223,6 +223,7 @@ WorkbookView::WorkbookView(Workbook& book, QWidget* parent)
   heading_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   heading_->setFrameShape(QFrame::NoFrame);
   heading_->setEditTriggers(DoubleClicked | EditKeyPressed);
+  heading_->setAutoScroll(false);  // it shares the current cell, which must not scroll the band
   viewport()->stackUnder(heading_);
 
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { userSelectionChanged(); });
@@ -261,9 +262,34 @@ bool WorkbookView::commitEntry(int row, int col, std::string text) {
   bool cancel = false;
   emit EndEdit(text, cancel);
   if (cancel) return false;
+  committing_ = true;
   book_.SetEntryRC(row, col, text);
   emit CellChanged(row, col);
+  committing_ = false;
+  // The editor is closed next; should it not be, the layout is taken once this event is done.
+  if (layoutPending_) QMetaObject::invokeMethod(this, [this] { takePendingLayout(); }, Qt::QueuedConnection);
   return true;
+}
+
+void WorkbookView::takePendingLayout() {
+  if (!layoutPending_) return;
+  layoutPending_ = false;
+  LayoutChanged();
+}
+
+// Tab and Shift+Tab move to the next or previous cell without opening its editor, as in a
+// spreadsheet. A layout the entry changed (a row the program appended, say) is taken only once the
+// editor is closed: a model reset before would take the editor from its cell, and with it the move
+// and the keyboard focus.
+void WorkbookView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const bool next = hint == QAbstractItemDelegate::EditNextItem;
+  const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
+  QTableView::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
+  takePendingLayout();
+  if (next || previous) {
+    const QModelIndex to = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (to.isValid()) setCurrentIndex(to);
+  }
 }
 
 // ---- the workbook told us ----
@@ -273,6 +299,10 @@ void WorkbookView::CellsChanged(std::int32_t sheet, const CellRange& range) {
 }
 
 void WorkbookView::LayoutChanged() {
+  if (committing_) {
+    layoutPending_ = true;
+    return;
+  }
   model_->Reset();
   applyLayout();
   applyCursor();

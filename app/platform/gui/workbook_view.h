@@ -52,6 +52,7 @@ protected:
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void updateGeometries() override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
   friend class WorkbookTableModel;
@@ -76,5 +77,8 @@ private:
   std::unique_ptr<WorkbookTableModel> model_;
   QTableView* heading_ = nullptr;
   bool syncing_ = false;
+  // An entry being committed, and a layout change it caused that waits until its editor is closed.
+  bool committing_ = false, layoutPending_ = false;
+  void takePendingLayout();
   int shownSheet_ = 0;
 };

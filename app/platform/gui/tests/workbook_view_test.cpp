@@ -210,6 +210,52 @@ TEST_F(GridTest, MouseAndKeyEvents) {
   EXPECT_EQ(editor->text(), "X") << "the handler's key is the one typed";
 }
 
+// Tab in an editor commits the entry and moves on, Shift+Tab back, Enter commits it, with the keyboard
+// still in the grid, also when the entry makes the program change the sheet's layout (here: a row
+// appended).
+TEST_F(GridTest, TabCommitsAndMovesOnEvenWhenTheEntryChangesTheLayout) {
+  QObject::connect(view.get(), &WorkbookView::CellChanged, [&](int, int) { grid.SetMaxRow(grid.MaxRow() + 1); });
+  view->activateWindow();
+  view->setFocus();
+  struct Step {
+    int row, col;
+    const char* text;
+    Qt::Key key;
+    int toRow, toCol;
+  };
+  const Step steps[] = {{5, 1, "A", Qt::Key_Tab, 5, 2},     {5, 2, "3", Qt::Key_Tab, 5, 3},
+                        {5, 3, "1", Qt::Key_Backtab, 5, 2}, {5, 4, "9", Qt::Key_Tab, 6, 1},
+                        {6, 2, "7", Qt::Key_Return, 6, 2}};
+  int rows = grid.MaxRow();
+  for (const Step& s : steps) {
+    view->setCurrentIndex(cell(s.row, s.col));
+    view->edit(cell(s.row, s.col));
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(s.row, s.col)));
+    ASSERT_NE(editor, nullptr) << s.text;
+    editor->setText(s.text);
+    QTest::keyClick(editor, s.key, s.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(grid.TextRC(s.row, s.col), s.text);
+    EXPECT_EQ(view->model()->rowCount(), ++rows) << s.text << ": the appended row is shown";
+    EXPECT_EQ(view->currentIndex(), cell(s.toRow, s.toCol)) << s.text;
+    EXPECT_EQ(grid.Row(), s.toRow) << s.text;
+    EXPECT_EQ(grid.Col(), s.toCol) << s.text;
+    EXPECT_EQ(QApplication::focusWidget(), view.get()) << s.text << ": the keyboard stays in the grid";
+    EXPECT_EQ(view->indexWidget(cell(s.toRow, s.toCol)), nullptr) << s.text << ": no editor is opened there";
+  }
+}
+
+// The heading band shares the current cell with the grid but never scrolls with it.
+TEST_F(GridTest, HeadingBandStaysWhenTheCurrentCellMovesDown) {
+  for (int row = 4; row <= grid.MaxRow(); ++row) {
+    view->setCurrentIndex(cell(row, 2));
+    QApplication::processEvents();
+    EXPECT_EQ(view->HeadingView()->verticalScrollBar()->value(), 0) << row;
+    EXPECT_EQ(view->HeadingView()->rowAt(0), 0) << row;
+  }
+}
+
 TEST_F(GridTest, FillsAreDrawn) {
   grid.SetSelection(5, 2, 5, 2);
   grid.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::LightGrey);
