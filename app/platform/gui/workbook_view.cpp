@@ -77,6 +77,9 @@ int windowsKey(int qtKey) {
   }
 }
 
+// Column widths are in 1/256 of the width of a digit of the sheet's default font.
+int digitWidth() { return QFontMetrics(QFont("Arial", 10)).horizontalAdvance(QLatin1Char('0')); }
+
 int windowsShift(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
          (modifiers & Qt::AltModifier ? 4 : 0);
@@ -316,8 +319,19 @@ void WorkbookView::CursorChanged() { applyCursor(); }
 
 void WorkbookView::ShowActiveCell() { scrollTo(currentIndex()); }
 
+void WorkbookView::SetStretchedColumn(int col) {
+  stretchedColumn_ = col;
+  stretchColumn();
+}
+
+void WorkbookView::stretchColumn() {
+  if (stretchedColumn_ < 1) return;
+  const int width = viewport()->width() * 256 / digitWidth();
+  if (book_.ColWidth(stretchedColumn_) != width) book_.SetColWidth(stretchedColumn_, width);
+}
+
 void WorkbookView::applyLayout() {
-  const int charWidth = QFontMetrics(QFont("Arial", 10)).horizontalAdvance(QLatin1Char('0'));
+  const int charWidth = digitWidth();
   const int rows = book_.MaxRow(), cols = book_.MaxCol();
   for (QTableView* v : {static_cast<QTableView*>(this), heading_}) {
     v->clearSpans();
@@ -469,6 +483,7 @@ void WorkbookView::placeHeading() {
 
 void WorkbookView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
+  stretchColumn();
   placeHeading();
 }
 

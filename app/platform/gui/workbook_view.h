@@ -26,6 +26,9 @@ public:
   const QTableView* HeadingView() const { return heading_; }
   // Also keeps a data row from lying under the heading band.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  // Keeps column col (from 1; 0 for none) as wide as the grid's view, so that the columns to its
+  // right lie out of view.
+  void SetStretchedColumn(int col);
 
 signals:
   // A cell took a value typed or cleared by the user.
@@ -77,6 +80,8 @@ private:
   std::unique_ptr<WorkbookTableModel> model_;
   QTableView* heading_ = nullptr;
   bool syncing_ = false;
+  int stretchedColumn_ = 0;
+  void stretchColumn();
   // An entry being committed, and a layout change it caused that waits until its editor is closed.
   bool committing_ = false, layoutPending_ = false;
   void takePendingLayout();

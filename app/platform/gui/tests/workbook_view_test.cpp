@@ -256,6 +256,18 @@ TEST_F(GridTest, HeadingBandStaysWhenTheCurrentCellMovesDown) {
   }
 }
 
+// A stretched column stays as wide as the view whatever its size: the columns behind it lie out of view.
+TEST_F(GridTest, StretchedColumnFillsTheViewAtEverySize) {
+  view->SetStretchedColumn(1);
+  for (const int width : {300, 700, 450}) {
+    view->resize(width, 300);
+    QApplication::processEvents();
+    const int shown = view->viewport()->width();
+    EXPECT_NEAR(view->columnWidth(0), shown, 8) << width;
+    EXPECT_GE(view->columnViewportPosition(1), shown - 8) << width << ": column B lies behind the view's edge";
+  }
+}
+
 TEST_F(GridTest, FillsAreDrawn) {
   grid.SetSelection(5, 2, 5, 2);
   grid.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::LightGrey);

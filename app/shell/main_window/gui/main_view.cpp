@@ -214,10 +214,10 @@ void frmMainView::createErrorStrip(Prompter& prompter) {
   top->addWidget(lPrjname_, 1);
   top->addWidget(close);
   column->addLayout(top);
-  // The message column wide enough to read a message without widening it first.
-  strip_->bkError.SetColWidth(1, 80 * 256);
   auto* grid = new WorkbookView(strip_->bkError, body);
   grid->setObjectName("bkError");
+  // Only the message column is in view: the four numbers kept with each message lie to its right.
+  grid->SetStretchedColumn(1);
   column->addWidget(grid);
   pbBase_->setWidget(body);
   pbBase_->setMinimumHeight(1845 / 15);
