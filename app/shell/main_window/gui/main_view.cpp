@@ -218,6 +218,7 @@ void frmMainView::createErrorStrip(Prompter& prompter) {
   grid->setObjectName("bkError");
   // Only the message column is in view: the four numbers kept with each message lie to its right.
   grid->SetStretchedColumn(1);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);  // a list to read; a double click goes to the table
   column->addWidget(grid);
   pbBase_->setWidget(body);
   pbBase_->setMinimumHeight(1845 / 15);

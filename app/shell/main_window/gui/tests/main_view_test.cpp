@@ -4,6 +4,7 @@
 #include "pelmora.h"
 #include "scratch_folder.h"
 #include "sort_table_view.h"
+#include "workbook_view.h"
 #include "scripted_prompter.h"
 
 #include <QAction>
@@ -117,6 +118,17 @@ TEST_F(MainView, ErrorStripShowsAndItsCloseImageForgetsTheWindow) {
   strip.SetStripVisible(true);
   EXPECT_TRUE(base->isVisible());
   EXPECT_EQ(view.findChild<QLabel*>("lPrjname")->text(), "Project: P1");
+
+  // The list shows its messages only, and is read, not edited.
+  auto* list = view.findChild<WorkbookView*>("bkError");
+  ASSERT_NE(list, nullptr);
+  QApplication::processEvents();
+  EXPECT_GE(list->columnViewportPosition(1), list->viewport()->width() - 8) << "the numbers lie out of view";
+  const QModelIndex message = list->model()->index(0, 0);
+  const QPoint at = list->visualRect(message).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);  // an item view takes a double click after a press
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(list->indexWidget(message), nullptr) << "a double click opens no editor";
 
   view.findChild<QToolButton*>("cbCloseErr")->click();
   EXPECT_FALSE(base->isVisible());
