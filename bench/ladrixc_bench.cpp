@@ -11,7 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -147,9 +149,31 @@ void BM_CopyFileOfTheSameSize(benchmark::State& state) {
   setCounters(state, f);
 }
 
+// For comparison with the write, which also writes its log: as many bytes as the file and the write's
+// log hold, written from memory in blocks of a megabyte.
+void BM_WriteFileAndLogBytes(benchmark::State& state) {
+  const int64_t factor = state.range(0);
+  Files& f = files(factor);
+  flat_project::writeProject(project(factor), f.project, f.refs.text());  // the write's log
+  const auto bytes = static_cast<int64_t>(std::filesystem::file_size(f.project) +
+                                          std::filesystem::file_size(f.refs.file("LadrixError.log")));
+  const std::string block(1 << 20, 'x');
+  for (auto _ : state) {
+    std::ofstream out(f.copy, std::ios::binary | std::ios::trunc);
+    for (int64_t left = bytes; left > 0; left -= static_cast<int64_t>(block.size()))
+      out.write(block.data(), static_cast<std::streamsize>(std::min<int64_t>(left, block.size())));
+    if (!out) {
+      state.SkipWithError("the bytes were not written");
+      return;
+    }
+  }
+  setCounters(state, f);
+}
+
 }  // namespace
 
 BENCHMARK(BM_FlatWriteProject)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlatReadProject)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlatReadPlmOnly)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyFileOfTheSameSize)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFileAndLogBytes)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
