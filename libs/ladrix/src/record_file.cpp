@@ -16,6 +16,9 @@ namespace {
 constexpr size_t kFlushBlocks = 32;
 // The bytes held grow in large steps, at least doubling.
 constexpr size_t kGrowthStep = 2 * 1024 * 1024;
+// From this size on the allocator maps a block afresh each time, its pages faulted one by one: the
+// bytes then take a mapping of their own, in large pages, whether the file is written or read.
+constexpr size_t kLargeFile = 32 * 1024 * 1024;
 
 void writeAll(int fd, const char* src, size_t n, int64_t pos) {
   size_t done = 0;
@@ -32,7 +35,7 @@ void RecordFile::Bytes::growTo(size_t n, bool zeroed) {
   if (n > capacity_) {
     size_t want = std::max(n, capacity_ * 2);
     want = (want + kGrowthStep - 1) / kGrowthStep * kGrowthStep;
-    if (!data_) mapped_ = wantMapping_;
+    if (!data_) mapped_ = wantMapping_ || n >= kLargeFile;
     void* at = nullptr;
     if (mapped_) {
       at = data_ ? ::mremap(data_, capacity_, want, MREMAP_MAYMOVE)

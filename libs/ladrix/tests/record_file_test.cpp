@@ -122,3 +122,22 @@ TEST(RecordFile, WritesAcrossGrowthStepsMatchAModelOfTheFile) {
   const std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_TRUE(onDisk == model);
 }
+
+// A file larger than the heap serves well is held in a mapping of its own: read whole, every byte as
+// on disk, and still zero-extended to whole records.
+TEST(RecordFile, LargeFileReadsAsOnDisk) {
+  ladrix_test::TempDir dir;
+  const std::string path = dir.file("large.out");
+  std::string bytes(33 * 1024 * 1024 + 17, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 2654435761u) >> 24);
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  RecordFile f;
+  ASSERT_TRUE(f.open(path, RecordFile::Mode::Read));
+  ASSERT_EQ(f.sizeInBytes(), static_cast<int64_t>(bytes.size()));
+  std::string held(bytes.size(), 'x');
+  f.readBytes(0, held.data(), held.size());
+  EXPECT_TRUE(held == bytes);
+  const int32_t last = f.recordCount();
+  EXPECT_EQ(f.get<int32_t>(last, 76), 0) << "the last record's unwritten tail reads as zero";
+  EXPECT_THROW(f.get<int32_t>(last + 1, 0), RecordFileError);
+}

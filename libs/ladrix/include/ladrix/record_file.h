@@ -113,8 +113,8 @@ public:
 
 private:
   // The file's bytes. A file being written grows in a mapping of its own, moved by the kernel rather
-  // than copied and faulted in large pages; a file only read is held in the heap, where the memory of
-  // the last file read serves again.
+  // than copied and faulted in large pages, and so does a large file read; a smaller file only read is
+  // held in the heap, where the memory of the last file read serves again.
   class Bytes {
   public:
     Bytes() = default;
