@@ -78,7 +78,12 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
 
   tree_ = new QTreeWidget(this);
   tree_->setHeaderHidden(true);
-  connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { treeItemClicked(item); });
+  connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { treeItemClicked(item, 1); });
+  // A right click selects the node as a left click does, then offers the node's pop-up menu.
+  tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tree_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (QTreeWidgetItem* item = tree_->itemAt(at)) treeItemClicked(item, 2);
+  });
   connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { treeItemChanged(item); });
 
   selTblView_ = new QWidget(this);
@@ -223,14 +228,14 @@ void frmPelmoraView::ShowTree() {
   syncing_ = false;
 }
 
-void frmPelmoraView::treeItemClicked(QTreeWidgetItem* item) {
+void frmPelmoraView::treeItemClicked(QTreeWidgetItem* item, std::int16_t button) {
   const std::int32_t index = item->data(0, kNodeIndexRole).toInt();
   if (index < 1 || index > win_.tvTables.Count()) return;
   TreeNode& node = win_.tvTables.Item(index);
-  win_.tvTables_MouseDown(1);
+  win_.tvTables_MouseDown(button);
   win_.tvTables.SetSelectedItem(&node);
   win_.tvTables_NodeClick(node);
-  win_.tvTables_MouseUp(1);
+  win_.tvTables_MouseUp(button);
   Refresh();
 }
 

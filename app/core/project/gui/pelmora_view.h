@@ -75,7 +75,8 @@ private:
   QWidget* buildStrip(bool split);
   WorkbookView* addGrid(Workbook& book, QWidget* parent, std::int16_t pane);
   void addTreeItems(TreeNode* node, QTreeWidgetItem* parent);
-  void treeItemClicked(QTreeWidgetItem* item);
+  // button: 1 left, 2 right.
+  void treeItemClicked(QTreeWidgetItem* item, std::int16_t button);
   void treeItemChanged(QTreeWidgetItem* item);
   void gridCellChanged(Workbook& grid);
   void apply(QWidget* widget, const LayoutControl& control);

@@ -16,6 +16,8 @@
 #include "qt_test_environment.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -215,4 +217,26 @@ TEST(PelmoraView, DraggingTheTreeBarWidensTheTree) {
   QApplication::sendEvent(bar, &move);
   QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(1, 10));
   EXPECT_NEAR(p.view->Tree()->width(), before + 150, 2);
+}
+
+// A right click on a load case's node selects it and offers the loading-case menu; on a table of the
+// tower it offers nothing.
+TEST(PelmoraView, RightClickOnALoadCaseOffersTheLoadingCaseMenu) {
+  ViewProject p;
+  struct Case {
+    std::string node;
+    bool menu;
+  };
+  for (const Case& c : {Case{p.loadCaseNode(2), true}, Case{"LOADING CONDITIONS", true}, Case{"GUY GEOMETRY", false}}) {
+    QTreeWidgetItem* item = p.item(c.node);
+    ASSERT_NE(item, nullptr) << c.node;
+    p.host.log.clear();
+    QTreeWidget* tree = p.view->Tree();
+    tree->scrollToItem(item);
+    emit tree->customContextMenuRequested(tree->visualItemRect(item).center());
+    ASSERT_NE(p.win.tvTables.SelectedItem(), nullptr) << c.node;
+    EXPECT_EQ(p.win.tvTables.SelectedItem()->Text, c.node);
+    const bool offered = std::find(p.host.log.begin(), p.host.log.end(), "popup mnuLC") != p.host.log.end();
+    EXPECT_EQ(offered, c.menu) << c.node;
+  }
 }
