@@ -3,11 +3,15 @@
 namespace {
 
 MenuItemDef Item(std::string name, std::string caption, std::string shortcut = {}, bool checked = false) {
-  return {std::move(name), std::move(caption), std::move(shortcut), checked, {}};
+  return {std::move(name), std::move(caption), std::move(shortcut), checked, checked, {}};
 }
-MenuItemDef Sep(std::string name = {}) { return {std::move(name), "-", {}, false, {}}; }
+// An item whose check mark the program sets when it shows the menu.
+MenuItemDef Mark(std::string name, std::string caption) {
+  return {std::move(name), std::move(caption), {}, false, true, {}};
+}
+MenuItemDef Sep(std::string name = {}) { return {std::move(name), "-", {}, false, false, {}}; }
 MenuItemDef Menu(std::string name, std::string caption, std::vector<MenuItemDef> items) {
-  return {std::move(name), std::move(caption), {}, false, std::move(items)};
+  return {std::move(name), std::move(caption), {}, false, false, std::move(items)};
 }
 
 }  // namespace
@@ -86,4 +90,27 @@ const std::vector<MenuItemDef>& MainMenuBar() {
             Sep(), Item("mnuHelpAbout", "&About TORVALEER")}),
   };
   return kBar;
+}
+
+const std::vector<MenuItemDef>& PopupMenus() {
+  static const std::vector<MenuItemDef> kPopups = {
+      Menu("mnuGrid", "&Grid",
+           {Item("mnuGridEditCut", "Cu&t"), Item("mnuGridEditCopy", "&Copy"), Item("mnuGridEditPaste", "&Paste"),
+            Sep(), Item("mnuGridEditDeleteAll", "Clear Table"), Item("mnuGridEditSelectRow", "&Select Row"),
+            Item("mnuGridEditDeleteRow", "&Delete Row"), Sep(),
+            Item("mnuGridEditInsertBlankRow", "&Insert Blank Row"),
+            Item("mnuGridEditAppendBlankRow", "&Append Blank Row"),
+            Item("mnuGridEditCopyInsertRow", "C&opy and Insert Row"),
+            Item("mnuGridEditCopyAppendRow", "Cop&y and Append Row"), Sep(), Item("mnuGridSort", "&Sort Data"),
+            Sep(), Item("mnuGridConvToAnt", "Add to Antenna DB"),
+            Item("mnuGridConvToAntMnt", "Add to Antenna Mount DB"), Sep(),
+            Item("mnuGridEditeCommentRow", "Ignor&e Row"), Item("mnuGridEditeUnCommentRow", "Resto&re Row"), Sep(),
+            Item("mnuGridVmin", "Get V(min)"), Item("mnuGridVmax", "Get V(max)"), Item("mnuGridVimin", "Get Vi(min)"),
+            Item("mnuGridVimax", "Get Vi(max)"), Item("mnuGridTimin", "Get ti(min)"),
+            Item("mnuGridTimax", "Get ti(max)"), Sep("mnuGridSep2"), Item("mnuGridRepGuy", "Repeat Guy...")}),
+      Menu("mnuGuyTenCalcType", "Change Guy Tension Calculations Type...",
+           {Mark("mnuSwing", "Swing"), Mark("mnuPulse", "Pulse"), Mark("mnuIntercept", "Tangent Intercept"),
+            Mark("mnuDirRead", "Direct Reading")}),
+  };
+  return kPopups;
 }

@@ -11,6 +11,7 @@ struct MenuItemDef {
   std::string Caption;   // "&" marks the access key; "-" is a separator
   std::string Shortcut;  // as Qt reads it ("Ctrl+S", "F5"), empty for none
   bool Checked = false;  // its check mark at start
+  bool Checkable = false;  // takes a check mark later (one checked at start always can)
   std::vector<MenuItemDef> Items;  // a submenu when not empty
 
   bool IsSeparator() const { return Caption == "-"; }
@@ -19,6 +20,10 @@ struct MenuItemDef {
 
 // "&Project" to "&Help".
 const std::vector<MenuItemDef>& MainMenuBar();
+
+// The menus that are never on the menu bar and that the project window shows as pop-ups: the grid's
+// ("mnuGrid") and the inspection guy tension method's ("mnuGuyTenCalcType").
+const std::vector<MenuItemDef>& PopupMenus();
 
 // Calls f on every item of the menu bar, submenus included, depth first.
 template <typename F>

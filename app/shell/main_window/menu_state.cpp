@@ -10,9 +10,10 @@
 
 MenuState MenuState::Initial() {
   MenuState s;
-  ForEachMenuItem(MainMenuBar(), [&](const MenuItemDef& d) {
-    if (!d.Name.empty()) s.Items[d.Name] = MenuItemState{true, true, d.Checked, d.Caption};
-  });
+  for (const auto* menus : {&MainMenuBar(), &PopupMenus()})
+    ForEachMenuItem(*menus, [&](const MenuItemDef& d) {
+      if (!d.Name.empty()) s.Items[d.Name] = MenuItemState{true, true, d.Checked, d.Caption};
+    });
   for (const auto& bar : Toolbars())
     for (const auto& b : bar.Buttons)
       if (!b.IsSeparator()) s.Buttons[bar.Name][b.Key] = ButtonState{};

@@ -181,6 +181,11 @@ WorkbookView* frmPelmoraView::addGrid(Workbook& book, QWidget* parent, std::int1
   connect(view, &WorkbookView::EndEdit, this,
           [this, grid](std::string& text, bool& cancel) { host_.BookEndEdit(*grid, text, cancel); });
   connect(view, &WorkbookView::CellChanged, this, [this, grid](int, int) { gridCellChanged(*grid); });
+  view->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view, &QWidget::customContextMenuRequested, this, [this, grid, view](const QPoint& p) {
+    const QPoint at = view->viewport()->mapFrom(view, p);
+    host_.BookRightButton(*grid, view->rowAt(at.y()) + 1, view->columnAt(at.x()) + 1);
+  });
   return view;
 }
 

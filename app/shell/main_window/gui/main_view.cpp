@@ -34,6 +34,11 @@ frmMainView::frmMainView(QWidget* parent) : QMainWindow(parent) {
     actions_.insert(QString::fromStdString(menu.Name), m->menuAction());
     buildMenus(m, menu.Items);
   }
+  for (const auto& menu : PopupMenus()) {
+    auto* m = new QMenu(ToQString(menu.Caption), this);
+    actions_.insert(QString::fromStdString(menu.Name), m->menuAction());
+    buildMenus(m, menu.Items);
+  }
   buildToolbars();
   statusBar()->showMessage(QString());
 }
@@ -50,7 +55,7 @@ void frmMainView::buildMenus(QMenu* into, const std::vector<MenuItemDef>& items)
     } else {
       a = into->addAction(ToQString(item.Caption));
       if (!item.Shortcut.empty()) a->setShortcut(QKeySequence(QString::fromStdString(item.Shortcut)));
-      a->setCheckable(item.Checked);
+      a->setCheckable(item.Checkable);
       a->setChecked(item.Checked);
       const std::string name = item.Name;
       connect(a, &QAction::triggered, this, [this, name] {

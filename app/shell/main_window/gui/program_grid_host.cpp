@@ -76,3 +76,7 @@ ProgramGridHost::~ProgramGridHost() = default;
 void ProgramGridHost::EndEdit(Workbook& grid, std::string& editText, bool& cancel) {
   GridEndEdit(host_->Window(), *host_, grid, editText, cancel);
 }
+
+void ProgramGridHost::RightButton(Workbook& grid, std::int32_t row, std::int32_t col) {
+  GridRightButton(host_->Window(), *host_, grid, row, col);
+}

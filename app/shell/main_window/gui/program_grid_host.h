@@ -36,6 +36,8 @@ public:
 
   // The grid's end-of-edit handling, as the grid editing runs it after a typed entry.
   void EndEdit(Workbook& grid, std::string& editText, bool& cancel);
+  // A right click on the grid's cell: the cursor there and the grid menu for its table.
+  void RightButton(Workbook& grid, std::int32_t row, std::int32_t col);
 
 private:
   class Host;

@@ -97,14 +97,21 @@ public:
     program_.main_.menus.EnableButton(std::string(toolbar), std::string(key), enabled);
     program_.view_.ApplyMenuState(program_.main_.menus);
   }
-  // The grid pop-up menu is not in the main window's menus yet.
-  void ShowGridPopup() override {}
+  // At the pointer, and not returning before the menu closes: the caller then takes the requests
+  // its items raised.
+  void ShowGridPopup() override {
+    if (QAction* a = program_.view_.action(QStringLiteral("mnuGrid")))
+      if (QMenu* m = a->menu()) m->exec(QCursor::pos());
+  }
   void EnableMenus() override { program_.main_.EnableMenus(); }
   void CommentWholeLine(bool takeUndo) override { program_.main_.CommentWholeLine(takeUndo); }
   WaitDialog& Wait() override { return program_.Wait(); }
   void Beep() override { QApplication::beep(); }
   std::string UserAppDir() const override { return program_.main_.UserAppDir; }
   void BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) override;
+  void BookRightButton(Workbook& grid, std::int32_t row, std::int32_t col) override {
+    w_.grids->RightButton(grid, row, col);
+  }
   // The split pane shows the main pane's workbook only through its own sheet choice.
   void SynchronizeWork() override {}
   std::string TblViewTag(std::int16_t index) const override { return index == shownView ? "1" : "0"; }
@@ -273,6 +280,7 @@ void ProjectHost::AddServices(MainWindowServices& services) {
     else General::RunAnalysis(win, c, false);
   });
   addLoadCaseCommands(services);
+  addPopupCommands(services);
   addRunCommands(services);
   addProjectCommands(services);
   addManagerServices();

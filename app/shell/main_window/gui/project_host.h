@@ -169,6 +169,7 @@ private:
   // The commands of the load-case menu, the runs and reports, the print and mail commands and
   // the project manager's transfers.
   void addLoadCaseCommands(MainWindowServices& services);
+  void addPopupCommands(MainWindowServices& services);
   void addRunCommands(MainWindowServices& services);
   void addProjectCommands(MainWindowServices& services);
   void addManagerServices();

@@ -11,6 +11,7 @@
 #include "grid_edit_commands.h"
 #include "load_dif_prj_type_view.h"
 #include "load_plm_file.h"
+#include "method_switches.h"
 #include "loading_condition_commands.h"
 #include "loading_condition_dialogs_view.h"
 #include "new_project_dialog_view.h"
@@ -24,7 +25,9 @@
 #include "project_open_call.h"
 #include "project_transfer.h"
 #include "qt_text.h"
+#include "row_commands.h"
 #include "run_reports.h"
+#include "sort_and_repeat.h"
 #include "standard_dialog_view.h"
 #include "text_editor_view.h"
 #include "unit_conversion.h"
@@ -195,6 +198,42 @@ void ProjectHost::refreshWindow(frmPelmora& win) {
   }
   if (QMdiSubWindow* sub = SubWindow(win)) sub->setWindowTitle(ToQString(win.prjName));
   main_.EnableMenus();
+}
+
+void ProjectHost::addPopupCommands(MainWindowServices& services) {
+  auto& commands = services.ProjectCommands;
+  // The grid pop-up menu: the items the Edit menu also has run its commands (the cut, copy and paste
+  // twins are the main window's own).
+  for (const auto& [popup, menu] : {std::pair{"mnuGridEditDeleteAll", "mnuEditDeleteAll"},
+                                    std::pair{"mnuGridEditDeleteRow", "mnuEditDeleteRow"},
+                                    std::pair{"mnuGridEditAppendBlankRow", "mnuEditAppendBlankRow"},
+                                    std::pair{"mnuGridSort", "mnuEditSortData"}})
+    commands[popup] = commands[menu];
+  // Copying the rows raises the request that the grid takes once its menu has closed.
+  for (const auto& [item, request] : {std::pair{"mnuGridConvToAnt", &frmMain::isAddDatoAntDB},
+                                      std::pair{"mnuGridConvToAntMnt", &frmMain::isAddDatoAntMntDB}})
+    commands[item] = [this, request](frmPelmora&) {
+      main_.ExecMenuCommand("mnuEditCopy");
+      main_.*request = true;
+    };
+  for (const auto& [item, get] : {std::pair{"mnuGridVmin", &GetVminClick}, std::pair{"mnuGridVmax", &GetVmaxClick},
+                                  std::pair{"mnuGridVimin", &GetViminClick}, std::pair{"mnuGridVimax", &GetVimaxClick},
+                                  std::pair{"mnuGridTimin", &GetTiminClick}, std::pair{"mnuGridTimax", &GetTimaxClick}})
+    commands[item] = [this, get](frmPelmora& win) {
+      get(win);
+      refreshWindow(win);
+    };
+  commands["mnuGridRepGuy"] = [this](frmPelmora& win) {
+    RepGuyMenuClick(win, *TableCommands(win), *this);
+    refreshWindow(win);
+  };
+  // The inspection guy tension method: from the one in use to the item's.
+  for (const auto& [item, method] : {std::pair{"mnuSwing", 0}, std::pair{"mnuPulse", 1},
+                                     std::pair{"mnuIntercept", 2}, std::pair{"mnuDirRead", 3}})
+    commands[item] = [this, method](frmPelmora& win) {
+      ChangeGuyTenCalcType(win, win.PrjGuyTensTblFl, static_cast<std::int16_t>(method));
+      refreshWindow(win);
+    };
 }
 
 void ProjectHost::addLoadCaseCommands(MainWindowServices& services) {

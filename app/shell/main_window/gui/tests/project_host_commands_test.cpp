@@ -10,6 +10,7 @@
 #include "wind_load_rep_view.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <algorithm>
 #include <QPushButton>
 #include <QRadioButton>
@@ -191,6 +192,47 @@ TEST(ProjectHostCommands, TableListHidesAndShowsTheTree) {
   p.main.ExecMenuCommand("mnuViewTableList");
   EXPECT_TRUE(tree->isVisible());
   EXPECT_TRUE(win->ViewTblList);
+}
+
+// A right click on a table's grid shows the grid menu with the items of that table; an item chosen
+// from it runs as its Edit menu twin does.
+TEST(ProjectHostCommands, RightClickOnTheGridShowsItsMenuAndRunsTheChosenItem) {
+  Program p;
+  frmPelmora* win = p.Open(p.WriteProject("Mast 1", 50));
+  ASSERT_NE(win, nullptr);
+  WorkbookView* grid = p.ShowGuyGeometry(*win);
+  ASSERT_NE(grid, nullptr);
+  Workbook& book = win->bkGenTbls;
+  const std::int32_t rows = book.MaxRow();
+  std::vector<std::string> shown;
+  bool menuSeen = false;
+  std::int32_t rowAtMenu = 0, colAtMenu = 0;
+  // The menu stays open until an item is chosen: the timer reads it and chooses Append Blank Row.
+  QTimer::singleShot(50, [&] {
+    QMenu* menu = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+    if (!menu) return;
+    menuSeen = true;
+    rowAtMenu = book.Row();
+    colAtMenu = book.Col();
+    QAction* append = nullptr;
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator() || !a->isVisible()) continue;
+      shown.push_back(a->text().toStdString());
+      if (a->text() == "&Append Blank Row") append = a;
+    }
+    if (append) append->trigger();
+    menu->close();
+  });
+  const QModelIndex cell = grid->model()->index(book.FixedRows(), 2);
+  emit grid->customContextMenuRequested(grid->viewport()->mapTo(grid, grid->visualRect(cell).center()));
+  ASSERT_TRUE(menuSeen);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Repeat Guy..."), shown.end()) << "GUY GEOMETRY repeats guys";
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Cu&t"), shown.end());
+  EXPECT_EQ(book.MaxRow(), rows + 1) << "the chosen item appended a row";
+  EXPECT_EQ(rowAtMenu, book.FixedRows() + 1) << "the right click put the cursor on the clicked cell";
+  EXPECT_EQ(colAtMenu, 3);
 }
 
 }  // namespace
