@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -39,27 +41,27 @@ public:
   // and gives its mark; release gives the text traced since the mark, and writing goes on.
   size_t hold() {
     held_ = true;
-    return buf_.size();
+    return used();
   }
   std::string release(size_t mark) {
     held_ = false;
-    return mark <= buf_.size() ? buf_.substr(mark) : std::string();
+    return mark <= used() ? std::string(buf_.get() + mark, pos_) : std::string();
   }
 
   template <class T> TraceLog& operator<<(const T& value) {
     if (fd_ < 0) return *this;
     if constexpr (std::is_same_v<T, bool>) {
-      buf_.push_back(value ? '1' : '0');
+      put(value ? '1' : '0');
     } else if constexpr (std::is_same_v<T, char> || std::is_same_v<T, signed char> ||
                          std::is_same_v<T, unsigned char>) {
-      buf_.push_back(static_cast<char>(value));
+      put(static_cast<char>(value));
     } else if constexpr (std::is_enum_v<T>) {
       number(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_integral_v<T>) {
       number(value);
     } else if constexpr (std::is_same_v<T, float>) {
-      char text[16];
-      put(text, formatFloat(text, value));
+      room(kFloatText);
+      pos_ = formatFloat(pos_, value);
     } else if constexpr (std::is_same_v<T, double>) {
       number(value);
     } else if constexpr (std::is_same_v<T, Fixed>) {
@@ -67,33 +69,46 @@ public:
     } else {
       static_assert(std::is_convertible_v<const T&, std::string_view>, "a text, a number or a character");
       const std::string_view text(value);
-      buf_.append(text.data(), text.size());
+      room(text.size());
+      std::memcpy(pos_, text.data(), text.size());
+      pos_ += text.size();
     }
-    if (buf_.size() >= kBlock && !held_) flush();
     return *this;
   }
 
 private:
+  // What is gathered is written once the next value no longer fits.
   static constexpr size_t kBlock = 256 * 1024;
+  static constexpr size_t kFloatText = 16;
+  static constexpr size_t kNumberText = 32;
 
-  template <class N> void number(N value) {
-    char text[32];
-    std::to_chars_result r;
-    if constexpr (std::is_floating_point_v<N>)
-      r = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-    else
-      r = std::to_chars(text, text + sizeof text, value);
-    put(text, r.ptr);
+  size_t used() const { return static_cast<size_t>(pos_ - buf_.get()); }
+  size_t capacity() const { return static_cast<size_t>(end_ - buf_.get()); }
+  // Room for n more bytes: the buffer is written out, or grows while held or for a longer text.
+  void room(size_t n) {
+    if (static_cast<size_t>(end_ - pos_) < n) makeRoom(n);
   }
+  void makeRoom(size_t n);
+  void resize(size_t capacity);
 
-  // The (pointer, count) append: the (first, last) one goes through a general replace.
-  void put(const char* from, const char* to) { buf_.append(from, static_cast<size_t>(to - from)); }
-
+  void put(char c) {
+    room(1);
+    *pos_++ = c;
+  }
+  template <class N> void number(N value) {
+    room(kNumberText);
+    if constexpr (std::is_floating_point_v<N>)
+      pos_ = std::to_chars(pos_, pos_ + kNumberText, value, std::chars_format::general, 6).ptr;
+    else
+      pos_ = std::to_chars(pos_, pos_ + kNumberText, value).ptr;
+  }
   void fixed(double value);
 
   int fd_ = -1;
   bool held_ = false;
-  std::string buf_;
+  std::unique_ptr<char[]> buf_;
+  char* pos_ = nullptr;  // the end of what is gathered
+  char* end_ = nullptr;  // the end of the buffer
 };
 
 }  // namespace ladrix
