@@ -6,6 +6,9 @@
 //
 // With BENCH_KEEP_DIR set to a folder, each reader's log is copied there (<reader>-<size>x.log), for
 // comparing what two builds write.
+//
+// peak_MB is the resident memory one more run of a reader needs at its peak; peak_ratio puts it beside
+// the bytes of the file and of the reader's log together.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -23,6 +26,7 @@
 #include <type_traits>
 
 #include "ladrix_test/temp_dir.h"
+#include "peak_memory.h"
 #include "selrix/selrix.h"
 #include "selrix_test/mast_output_builder.h"
 #include "torvix/torvix.h"
@@ -144,6 +148,12 @@ void readAndWalk(benchmark::State& state, const OutputOnDisk& file, WalkLists&& 
   setCounters(state, file);
   state.SetItemsProcessed(state.iterations() * rows);
   state.counters["rows"] = static_cast<double>(rows);
+  const int64_t peak = bench::peakBytesOf([&] { readAndWalkOnce<Reader>(file, walkLists, rows); });
+  if (peak >= 0) {
+    const auto bytes = file.bytes + static_cast<int64_t>(std::filesystem::file_size(file.logPath()));
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+    state.counters["peak_ratio"] = static_cast<double>(peak) / static_cast<double>(bytes);
+  }
   if (const char* keepDir = std::getenv("BENCH_KEEP_DIR"))
     std::filesystem::copy_file(file.logPath(),
                                std::filesystem::path(keepDir) /
