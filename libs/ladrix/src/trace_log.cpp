@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -14,96 +15,125 @@ namespace ladrix {
 
 namespace {
 
-// 10^k for k = -34..50, the doubles nearest to them: every scale a float's six digits need.
+// 10^k for k = -34..43, the doubles nearest to them: every scale a normal float's six digits need.
 constexpr int kLowestTen = -34;
 constexpr double kTens[] = {
-    1e-34, 1e-33, 1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20,
-    1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,
-    1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,
-    1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,
-    1e26,  1e27,  1e28,  1e29,  1e30,  1e31,  1e32,  1e33,  1e34,  1e35,  1e36,  1e37,  1e38,  1e39,  1e40,
-    1e41,  1e42,  1e43,  1e44,  1e45,  1e46,  1e47,  1e48,  1e49,  1e50};
+    1e-34, 1e-33, 1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23,
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11,
+    1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1,
+    1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+    1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25,
+    1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36, 1e37,
+    1e38, 1e39, 1e40, 1e41, 1e42, 1e43};
+
+// Per biased exponent of a normal float (1 to 254): the decimal exponent e10 of the binade's lowest
+// value, floor((exp2-1) log10 2) with the binade [2^(exp2-1), 2^exp2), which the integer estimate
+// gives exactly over this range; a value of the binade is 10^e10 or more and below 10^(e10+2). With it
+// the powers that bring the value to six digits before the point, times 2^32 for a 32-bit fraction.
+struct Scale {
+  double six;   // 10^(5-e10) 2^32
+  double five;  // 10^(4-e10) 2^32, for a value of 10^(e10+1) or more
+  int32_t e10;
+};
+constexpr std::array<Scale, 256> kScales = [] {
+  std::array<Scale, 256> scales{};
+  for (int biased = 1; biased < 255; ++biased) {
+    const int exp2 = biased - 126;
+    const int e10 = ((exp2 - 1) * 1233) >> 12;
+    scales[static_cast<size_t>(biased)] = {kTens[5 - e10 - kLowestTen] * 0x1p32, kTens[4 - e10 - kLowestTen] * 0x1p32, e10};
+  }
+  return scales;
+}();
 
 constexpr char kPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-void putPair(char* at, uint32_t pair) { std::memcpy(at, kPairs + 2 * pair, 2); }
+static_assert(std::endian::native == std::endian::little, "digits are laid out as the bytes of words");
+
+// The two digits of 0 to 99 as the bytes of a word, the first lowest.
+uint64_t pair(uint32_t v) {
+  uint16_t two;
+  std::memcpy(&two, kPairs + 2 * v, 2);
+  return two;
+}
+
+void store(char* at, uint64_t bytes) { std::memcpy(at, &bytes, 8); }
 
 }  // namespace
 
 // The six digits come from the value times one power of ten in double arithmetic: the power and the
 // product are each rounded once, so the product is within 3e-10 of the exact one. Only a product that
-// close to a midpoint between two digit strings takes the exact (slower) general conversion.
+// close to a midpoint between two digit strings takes the exact (slower) general conversion, and so do
+// subnormal floats. A product that rounding put just past 10^5 or 10^6 still gives the right digits,
+// through the carry below. Both candidate scales are applied and one picked without a branch: which
+// one is right changes from value to value.
 char* formatFloat(char* out, float value) {
   const auto exact = [&] {
     return std::to_chars(out, out + 16, static_cast<double>(value), std::chars_format::general, 6).ptr;
   };
   const uint32_t bits = std::bit_cast<uint32_t>(value);
-  if ((bits & 0x7f800000u) == 0x7f800000u) return exact();  // infinities and NaNs
+  const uint32_t biased = (bits >> 23) & 0xff;
+  if (biased == 0xff) return exact();  // infinities and NaNs
   char* p = out;
   *p = '-';
   p += bits >> 31;
-  if ((bits & 0x7fffffffu) == 0) {
+  if (biased == 0) {
+    if ((bits & 0x7fffffu) != 0) return exact();
     *p = '0';
     return p + 1;
   }
-  const double a = std::fabs(static_cast<double>(value));  // exact, subnormal floats too
-  // a lies in [2^(exp2-1), 2^exp2): every float but zero is a normal double. The decimal exponent is
-  // floor((exp2-1) log10 2), which the integer estimate gives exactly over this range, or one more.
-  const int exp2 = static_cast<int>(std::bit_cast<uint64_t>(a) >> 52) - 1022;
-  int e10 = ((exp2 - 1) * 1233) >> 12;
-  double x = a * kTens[5 - e10 - kLowestTen];
-  if (x >= 1e6) {
-    ++e10;
-    x = a * kTens[5 - e10 - kLowestTen];
-  }
-  auto digits = static_cast<uint32_t>(x);
-  const double frac = x - digits;
-  if (std::fabs(frac - 0.5) < 1e-6) return exact();
-  digits += frac > 0.5 ? 1 : 0;
+  const Scale& scale = kScales[biased];
+  const double a = std::fabs(static_cast<double>(value));
+  // Six digits before the point and a 32-bit fraction; the larger product reaches 10^7 2^32 < 2^63.
+  const auto six = static_cast<uint64_t>(a * scale.six), five = static_cast<uint64_t>(a * scale.five);
+  const bool tenth = six >= uint64_t{1000000} << 32;
+  const uint64_t fixed = tenth ? five : six;
+  int e10 = scale.e10 + (tenth ? 1 : 0);
+  auto digits = static_cast<uint32_t>(fixed >> 32);
+  const auto frac = static_cast<uint32_t>(fixed);
+  constexpr uint32_t kHalf = 1u << 31, kNearHalf = 4295;  // 1e-6 of a unit
+  if (frac - (kHalf - kNearHalf) < 2 * kNearHalf) return exact();
+  digits += frac >> 31;
   if (digits == 1000000) {
     digits = 100000;
     ++e10;
   }
 
-  // The six digits, read eight bytes at a time further on.
-  char d[16];
-  const uint32_t high = digits / 10000, rest = digits % 10000, mid = rest / 100, low = rest % 100;
-  putPair(d, high);
-  putPair(d + 2, mid);
-  putPair(d + 4, low);
-  std::memset(d + 6, '0', sizeof d - 6);
-  // Digits kept: "%g" drops trailing zeros.
-  int n;
-  if (low != 0)
-    n = low % 10 != 0 ? 6 : 5;
-  else if (mid != 0)
-    n = mid % 10 != 0 ? 4 : 3;
-  else
-    n = high % 10 != 0 ? 2 : 1;
+  // The six digits as the bytes of one word, the first digit lowest, then two '0's: kept out of memory,
+  // as a load of eight bytes from narrower stores stalls. The pairs come from a 32-bit fraction of
+  // digits / 10^4, multiplied up by 100 (exact for every six digits).
+  uint64_t f = uint64_t{digits} * 429497;
+  const uint64_t high = pair(static_cast<uint32_t>(f >> 32));
+  f = (f & 0xffffffffu) * 100;
+  const uint64_t mid = pair(static_cast<uint32_t>(f >> 32));
+  f = (f & 0xffffffffu) * 100;
+  const uint64_t low = pair(static_cast<uint32_t>(f >> 32));
+  const uint64_t d = high | mid << 16 | low << 32 | uint64_t{0x3030} << 48;
+  // Digits kept: "%g" drops trailing zeros, the bytes that equal '0' from the sixth down.
+  const int n = 6 - std::countl_zero((d ^ 0x303030303030u) << 16) / 8;
 
   if (e10 < -4 || e10 >= 6) {
-    p[0] = d[0];
+    p[0] = static_cast<char>(d);
     p[1] = '.';
-    std::memcpy(p + 2, d + 1, 8);
+    store(p + 2, d >> 8);
     p += n > 1 ? n + 1 : 1;
     p[0] = 'e';
     p[1] = e10 < 0 ? '-' : '+';
-    putPair(p + 2, static_cast<uint32_t>(e10 < 0 ? -e10 : e10));
+    std::memcpy(p + 2, kPairs + 2 * (e10 < 0 ? -e10 : e10), 2);
     return p + 4;
   }
   if (e10 < 0) {
     std::memcpy(p, "0.000000", 8);  // "0." and -e10-1 zeros
     p += 1 - e10;
-    std::memcpy(p, d, 8);
+    store(p, d);
     return p + n;
   }
   // e10 + 1 digits before the point, the point only when digits follow it.
-  std::memcpy(p, d, 8);
+  store(p, d);
   p[e10 + 1] = '.';
-  std::memcpy(p + e10 + 2, d + e10 + 1, 8);
+  store(p + e10 + 2, d >> (8 * (e10 + 1)));
   return p + (n > e10 + 1 ? n + 1 : e10 + 1);
 }
 
