@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "mast_file.h"
 
@@ -30,6 +33,48 @@ std::array<float, 8> convertedMotion(const selrix::NodeRow& row) {
   for (int k = 5; k <= 7; ++k) v[k] *= selrix::kRadiansToDegrees;
   return v;
 }
+
+// The node rows of one case as the antennas' bracket searches take them, each converted and its trace
+// text ("v0=v1=...=v7") made once per case: every search starts again at the top row.
+class NodeMotions {
+public:
+  NodeMotions(const ladrix::OutputFile& file, int32_t first) : file_(file), first_(first) {}
+
+  // Row k from the top (record first + 2k); rows are read in order, so a failed read happens where a
+  // search reading every row afresh meets it.
+  const std::array<float, 8>& motion(size_t k) {
+    fill(k);
+    return motions_[k];
+  }
+  std::string_view text(size_t k) {
+    fill(k);
+    const size_t from = k == 0 ? 0 : ends_[k - 1];
+    return std::string_view(texts_).substr(from, ends_[k] - from);
+  }
+
+private:
+  void fill(size_t k) {
+    while (motions_.size() <= k) {
+      const int64_t record = first_ + 2 * static_cast<int64_t>(motions_.size());
+      const std::array<float, 8> v = convertedMotion(selrix::readNodeRow(file_, record, 8));
+      char line[8 * 17];
+      char* end = line;
+      for (size_t i = 0; i < v.size(); ++i) {
+        if (i) *end++ = '=';
+        end = ladrix::formatFloat(end, v[i]);
+      }
+      texts_.append(line, end);
+      ends_.push_back(texts_.size());
+      motions_.push_back(v);
+    }
+  }
+
+  const ladrix::OutputFile& file_;
+  int32_t first_;
+  std::vector<std::array<float, 8>> motions_;
+  std::string texts_;
+  std::vector<size_t> ends_;
+};
 
 template <class Rec> void appendCase(std::vector<std::vector<Rec>>& lists, std::vector<Rec>&& rows) {
   lists.push_back(std::move(rows));
@@ -170,28 +215,29 @@ int CSelrix::ReadTotalFoundLoads(int lc) {
 int CSelrix::ReadAntennaRotat(int lc) {
   return readCase("Start - ReadAntennaRotat", "ReadAntennaRotat", lc, [&](int32_t block) {
     std::vector<AntennaRotation> rows;
+    std::optional<NodeMotions> motions;  // of the case's node block, the same for every antenna
     walkSlot(caseByte(block, selrix::kAntennaSlotOffset), [&](const char* rec) {
       const char* p = rec + ladrix::kPayloadOffset;
       const float e = ladrix::valueAt<float>(p, 0), z = ladrix::valueAt<float>(p, 4);
       const NodeBlock nodes = nodeBlock(block);
       trace("iforce  =", nodes.first, " nforce= ", nodes.last);
       if (nodes.empty()) return;
+      if (!motions) motions.emplace(*m_file, nodes.first);
       // Bracket search from the top: the first pair whose lower node is not above the antenna.
-      std::array<float, 8> upper = convertedMotion(selrix::readNodeRow(*m_file, nodes.first, 8)), lower{};
+      size_t top = 0;
+      motions->motion(top);
       bool found = false;
-      for (int64_t r = int64_t{nodes.first} + 2; r <= nodes.last; r += 2) {
-        lower = convertedMotion(selrix::readNodeRow(*m_file, r, 8));
-        trace("forceTop  =", upper[0], "=", upper[1], "=", upper[2], "=", upper[3], "=", upper[4], "=", upper[5],
-              "=", upper[6], "=", upper[7]);
-        trace("forceBot  =", lower[0], "=", lower[1], "=", lower[2], "=", lower[3], "=", lower[4], "=", lower[5],
-              "=", lower[6], "=", lower[7]);
-        if (e >= lower[0]) {
+      for (int64_t r = int64_t{nodes.first} + 2; r <= nodes.last; r += 2, ++top) {
+        const float lowest = motions->motion(top + 1)[0];
+        trace("forceTop  =", motions->text(top));
+        trace("forceBot  =", motions->text(top + 1));
+        if (e >= lowest) {
           found = true;
           break;
         }
-        upper = lower;
       }
       if (!found) return;
+      const std::array<float, 8> upper = motions->motion(top), lower = motions->motion(top + 1);
       // Two nodes at one elevation bracket nothing between them: take the lower node.
       const float span = upper[0] - lower[0];
       float rate = span != 0 ? (e - lower[0]) / span : 0.0f;
