@@ -15,7 +15,7 @@ namespace ladrix {
 
 namespace {
 
-// 10^k for k = -34..43, the doubles nearest to them: every scale a normal float's six digits need.
+// 10^k for k = -34..50, the doubles nearest to them: every scale a float's six digits need.
 constexpr int kLowestTen = -34;
 constexpr double kTens[] = {
     1e-34, 1e-33, 1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23,
@@ -24,23 +24,27 @@ constexpr double kTens[] = {
     1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
     1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25,
     1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36, 1e37,
-    1e38, 1e39, 1e40, 1e41, 1e42, 1e43};
+    1e38, 1e39, 1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47, 1e48, 1e49,
+    1e50};
 
-// Per biased exponent of a normal float (1 to 254): the decimal exponent e10 of the binade's lowest
-// value, floor((exp2-1) log10 2) with the binade [2^(exp2-1), 2^exp2), which the integer estimate
-// gives exactly over this range; a value of the binade is 10^e10 or more and below 10^(e10+2). With it
-// the powers that bring the value to six digits before the point, times 2^32 for a 32-bit fraction.
+// Per biased exponent of a float, -22 to 254, subnormal floats given the exponent they have as
+// doubles (-22 to 0): the decimal exponent e10 of the binade's lowest value, floor((exp2-1) log10 2)
+// with the binade [2^(exp2-1), 2^exp2), which the integer estimate gives exactly over this range; a
+// value of the binade is 10^e10 or more and below 10^(e10+2). With it the powers that bring the value
+// to six digits before the point, times 2^32 for a 32-bit fraction.
 struct Scale {
   double six;   // 10^(5-e10) 2^32
   double five;  // 10^(4-e10) 2^32, for a value of 10^(e10+1) or more
   int32_t e10;
 };
-constexpr std::array<Scale, 256> kScales = [] {
-  std::array<Scale, 256> scales{};
-  for (int biased = 1; biased < 255; ++biased) {
+constexpr int kLowestBiased = -22;
+constexpr std::array<Scale, 255 - kLowestBiased> kScales = [] {
+  std::array<Scale, 255 - kLowestBiased> scales{};
+  for (int biased = kLowestBiased; biased < 255; ++biased) {
     const int exp2 = biased - 126;
     const int e10 = ((exp2 - 1) * 1233) >> 12;
-    scales[static_cast<size_t>(biased)] = {kTens[5 - e10 - kLowestTen] * 0x1p32, kTens[4 - e10 - kLowestTen] * 0x1p32, e10};
+    scales[static_cast<size_t>(biased - kLowestBiased)] = {kTens[5 - e10 - kLowestTen] * 0x1p32,
+                                                            kTens[4 - e10 - kLowestTen] * 0x1p32, e10};
   }
   return scales;
 }();
@@ -65,10 +69,8 @@ void store(char* at, uint64_t bytes) { std::memcpy(at, &bytes, 8); }
 
 // The six digits come from the value times one power of ten in double arithmetic: the power and the
 // product are each rounded once, so the product is within 3e-10 of the exact one. Only a product that
-// close to a midpoint between two digit strings takes the exact (slower) general conversion, and so do
-// subnormal floats. A product that rounding put just past 10^5 or 10^6 still gives the right digits,
-// through the carry below. Both candidate scales are applied and one picked without a branch: which
-// one is right changes from value to value.
+// close to a midpoint between two digit strings takes the exact (slower) general conversion. A product
+// that rounding put just past 10^5 or 10^6 still gives the right digits, through the carry below.
 char* formatFloat(char* out, float value) {
   const auto exact = [&] {
     return std::to_chars(out, out + 16, static_cast<double>(value), std::chars_format::general, 6).ptr;
@@ -79,15 +81,20 @@ char* formatFloat(char* out, float value) {
   char* p = out;
   *p = '-';
   p += bits >> 31;
-  if (biased == 0) {
-    if ((bits & 0x7fffffu) != 0) return exact();
-    *p = '0';
-    return p + 1;
+  const double a = std::fabs(static_cast<double>(value));  // exact, subnormal floats too
+  int exponent = static_cast<int>(biased);
+  if (exponent == 0) {
+    if ((bits & 0x7fffffu) == 0) {
+      *p = '0';
+      return p + 1;
+    }
+    exponent = static_cast<int>(std::bit_cast<uint64_t>(a) >> 52) - 1023 + 127;
   }
-  const Scale& scale = kScales[biased];
-  const double a = std::fabs(static_cast<double>(value));
-  // Six digits before the point and a 32-bit fraction; the larger product reaches 10^7 2^32 < 2^63.
-  const auto six = static_cast<uint64_t>(a * scale.six), five = static_cast<uint64_t>(a * scale.five);
+  const Scale& scale = kScales[static_cast<size_t>(exponent - kLowestBiased)];
+  // Six digits before the point and a 32-bit fraction; the larger product reaches 10^7 2^32 < 2^63, so
+  // the signed conversion (one instruction) holds it.
+  const auto six = static_cast<uint64_t>(static_cast<int64_t>(a * scale.six));
+  const auto five = static_cast<uint64_t>(static_cast<int64_t>(a * scale.five));
   const bool tenth = six >= uint64_t{1000000} << 32;
   const uint64_t fixed = tenth ? five : six;
   int e10 = scale.e10 + (tenth ? 1 : 0);
@@ -112,7 +119,8 @@ char* formatFloat(char* out, float value) {
   const uint64_t low = pair(static_cast<uint32_t>(f >> 32));
   const uint64_t d = high | mid << 16 | low << 32 | uint64_t{0x3030} << 48;
   // Digits kept: "%g" drops trailing zeros, the bytes that equal '0' from the sixth down.
-  const int n = 6 - std::countl_zero((d ^ 0x303030303030u) << 16) / 8;
+  // The first digit is not '0', so the word is not zero; the low bit set tells the compiler as much.
+  const int n = 6 - std::countl_zero(((d ^ 0x303030303030u) << 16) | 1) / 8;
 
   if (e10 < -4 || e10 >= 6) {
     p[0] = static_cast<char>(d);
