@@ -80,6 +80,18 @@ TEST(TraceLog, WritesFloatsAtDigitBoundariesAsAStreamDoes) {
   both.compare();
 }
 
+// A record's text field that fills its array runs on into the next field, as a stream writes it; the
+// log keeps that text.
+TEST(TraceLog, WritesACharacterArrayWithoutItsNulAsAStreamDoes) {
+  struct Fields {
+    char name[4];
+    char more[12];
+  } fields = {{'M', 'A', 'S', 'T'}, "-A1"};
+  BothWays both;
+  both << "name " << fields.name << "|" << fields.more << '\n';
+  both.compare();
+}
+
 // One float in every 4,099 bit patterns: every exponent, both signs, subnormals, infinities and NaNs.
 TEST(TraceLog, WritesFloatsOfEveryExponentAsAStreamDoes) {
   BothWays both;

@@ -141,6 +141,9 @@ int32_t CTorvix::GetNumOfMaxForces() { return m_file.headerPointer(kNumOfMaxForc
 void CTorvix::traceData(const char* label, const uint8_t* data, int from, int count) {
   if (!m_log.is_open()) return;
   m_log << label;
-  for (int k = 0; k < count; ++k) m_log << (k ? "=" : "") << torvix::valueAt<float>(data, from + 4 * k);
+  for (int k = 0; k < count; ++k) {
+    if (k) m_log << '=';
+    m_log << torvix::valueAt<float>(data, from + 4 * k);
+  }
   m_log << '\n';
 }

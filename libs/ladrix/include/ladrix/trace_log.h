@@ -66,12 +66,17 @@ public:
       number(value);
     } else if constexpr (std::is_same_v<T, Fixed>) {
       fixed(value.value);
+    } else if constexpr (std::is_array_v<T> && std::extent_v<T> <= kShortArray) {
+      // A short character array, mostly a literal: measured here rather than by a call of strlen. One
+      // without a NUL runs on past its end, as a stream's write of it does.
+      static_assert(std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>, "a text");
+      size_t n = 0;
+      while (n < std::extent_v<T> && value[n] != '\0') ++n;
+      text(value, n < std::extent_v<T> ? n : std::strlen(value));
     } else {
       static_assert(std::is_convertible_v<const T&, std::string_view>, "a text, a number or a character");
-      const std::string_view text(value);
-      room(text.size());
-      std::memcpy(pos_, text.data(), text.size());
-      pos_ += text.size();
+      const std::string_view view(value);
+      text(view.data(), view.size());
     }
     return *this;
   }
@@ -81,6 +86,7 @@ private:
   static constexpr size_t kBlock = 256 * 1024;
   static constexpr size_t kFloatText = 16;
   static constexpr size_t kNumberText = 32;
+  static constexpr size_t kShortArray = 16;
 
   size_t used() const { return static_cast<size_t>(pos_ - buf_.get()); }
   size_t capacity() const { return static_cast<size_t>(end_ - buf_.get()); }
@@ -91,6 +97,11 @@ private:
   void makeRoom(size_t n);
   void resize(size_t capacity);
 
+  void text(const char* from, size_t n) {
+    room(n);
+    std::memcpy(pos_, from, n);
+    pos_ += n;
+  }
   void put(char c) {
     room(1);
     *pos_++ = c;
