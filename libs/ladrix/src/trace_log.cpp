@@ -120,7 +120,8 @@ char* formatFloat(char* out, float value) {
   const uint64_t d = high | mid << 16 | low << 32 | uint64_t{0x3030} << 48;
   // Digits kept: "%g" drops trailing zeros, the bytes that equal '0' from the sixth down.
   // The first digit is not '0', so the word is not zero; the low bit set tells the compiler as much.
-  const int n = 6 - std::countl_zero(((d ^ 0x303030303030u) << 16) | 1) / 8;
+  const auto zeroBits = static_cast<unsigned>(std::countl_zero(((d ^ 0x303030303030u) << 16) | 1));
+  const int n = 6 - static_cast<int>(zeroBits / 8);
 
   if (e10 < -4 || e10 >= 6) {
     p[0] = static_cast<char>(d);
@@ -143,6 +144,14 @@ char* formatFloat(char* out, float value) {
   p[e10 + 1] = '.';
   store(p + e10 + 2, d >> (8 * (e10 + 1)));
   return p + (n > e10 + 1 ? n + 1 : e10 + 1);
+}
+
+char* formatFloats(char* out, const Floats& floats) {
+  for (size_t k = 0; k < floats.count; ++k) {
+    if (k) *out++ = floats.separator;
+    out = formatFloat(out, floats.values[k]);
+  }
+  return out;
 }
 
 void TraceLog::fixed(double value) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -121,6 +122,27 @@ TEST(TraceLog, WritesFloatsHalfwayBetweenSixDigitsAsAStreamDoes) {
     }
   }
   both.compare();
+}
+
+// Runs of floats joined by a separator, the longest texts among them, across many block boundaries.
+TEST(TraceLog, WritesRunsOfFloatsAsAStreamWritesThemOneByOne) {
+  TempDir dir;
+  std::ostringstream want;
+  {
+    ladrix::TraceLog log;
+    ASSERT_TRUE(log.open(dir.file("floats.log")));
+    float values[13];
+    for (int line = 0; line < 30000; ++line) {
+      const size_t n = static_cast<size_t>(line % 14);
+      for (size_t k = 0; k < n; ++k)
+        values[k] = (k % 2 ? -1.234567e-38f : -0.000123457f) * static_cast<float>(line % 7 + 1);
+      log << "v=" << ladrix::Floats{values, n, '='} << '\n';
+      want << "v=";
+      for (size_t k = 0; k < n; ++k) want << (k ? "=" : "") << values[k];
+      want << '\n';
+    }
+  }
+  EXPECT_TRUE(readFile(dir.file("floats.log")) == want.str());
 }
 
 // ladrix::Fixed against std::to_string, which the store's older trace lines were built with.

@@ -57,13 +57,9 @@ private:
     while (motions_.size() <= k) {
       const int64_t record = first_ + 2 * static_cast<int64_t>(motions_.size());
       const std::array<float, 8> v = convertedMotion(selrix::readNodeRow(file_, record, 8));
-      char line[8 * 17];
-      char* end = line;
-      for (size_t i = 0; i < v.size(); ++i) {
-        if (i) *end++ = '=';
-        end = ladrix::formatFloat(end, v[i]);
-      }
-      texts_.append(line, end);
+      const ladrix::Floats floats{v.data(), v.size(), '='};
+      char line[ladrix::Floats{nullptr, 8, '='}.room()];
+      texts_.append(line, ladrix::formatFloats(line, floats));
       ends_.push_back(texts_.size());
       motions_.push_back(v);
     }

@@ -23,6 +23,17 @@ struct Fixed {
 // at least 16 bytes; gives the end.
 char* formatFloat(char* out, float value);
 
+// count floats, each as formatFloat writes it, with separator between them.
+struct Floats {
+  const float* values;
+  size_t count;
+  char separator;
+  // The room their text may take: 12 bytes a float at most, but each float is written 16 at a time.
+  constexpr size_t room() const { return count * 13 + 3; }
+};
+// Writes them at out, which holds at least floats.room() bytes; gives the end.
+char* formatFloats(char* out, const Floats& floats);
+
 class TraceLog {
 public:
   TraceLog() = default;
@@ -66,6 +77,9 @@ public:
       number(value);
     } else if constexpr (std::is_same_v<T, Fixed>) {
       fixed(value.value);
+    } else if constexpr (std::is_same_v<T, Floats>) {
+      room(value.room());
+      pos_ = formatFloats(pos_, value);
     } else if constexpr (std::is_array_v<T> && std::extent_v<T> <= kShortArray) {
       // A short character array, mostly a literal: measured here rather than by a call of strlen. One
       // without a NUL runs on past its end, as a stream's write of it does.
