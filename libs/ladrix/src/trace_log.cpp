@@ -49,19 +49,19 @@ constexpr std::array<Scale, 255 - kLowestBiased> kScales = [] {
   return scales;
 }();
 
-constexpr char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+// The three digits of 0 to 999 as the low three bytes of a word, the first lowest, and in the top byte
+// how many of them are trailing zeros (3 for 0).
+constexpr std::array<uint32_t, 1000> kTriples = [] {
+  std::array<uint32_t, 1000> triples{};
+  for (uint32_t v = 0; v < 1000; ++v) {
+    const uint32_t a = v / 100, b = v / 10 % 10, c = v % 10;
+    const uint32_t zeros = c != 0 ? 0 : b != 0 ? 1 : a != 0 ? 2 : 3;
+    triples[v] = ('0' + a) | ('0' + b) << 8 | ('0' + c) << 16 | zeros << 24;
+  }
+  return triples;
+}();
 
 static_assert(std::endian::native == std::endian::little, "digits are laid out as the bytes of words");
-
-// The two digits of 0 to 99 as the bytes of a word, the first lowest.
-uint64_t pair(uint32_t v) {
-  uint16_t two;
-  std::memcpy(&two, kPairs + 2 * v, 2);
-  return two;
-}
 
 void store(char* at, uint64_t bytes) { std::memcpy(at, &bytes, 8); }
 
@@ -109,19 +109,13 @@ char* formatFloat(char* out, float value) {
   }
 
   // The six digits as the bytes of one word, the first digit lowest, then two '0's: kept out of memory,
-  // as a load of eight bytes from narrower stores stalls. The pairs come from a 32-bit fraction of
-  // digits / 10^4, multiplied up by 100 (exact for every six digits).
-  uint64_t f = uint64_t{digits} * 429497;
-  const uint64_t high = pair(static_cast<uint32_t>(f >> 32));
-  f = (f & 0xffffffffu) * 100;
-  const uint64_t mid = pair(static_cast<uint32_t>(f >> 32));
-  f = (f & 0xffffffffu) * 100;
-  const uint64_t low = pair(static_cast<uint32_t>(f >> 32));
-  const uint64_t d = high | mid << 16 | low << 32 | uint64_t{0x3030} << 48;
-  // Digits kept: "%g" drops trailing zeros, the bytes that equal '0' from the sixth down.
-  // The first digit is not '0', so the word is not zero; the low bit set tells the compiler as much.
-  const auto zeroBits = static_cast<unsigned>(std::countl_zero(((d ^ 0x303030303030u) << 16) | 1));
-  const int n = 6 - static_cast<int>(zeroBits / 8);
+  // as a load of eight bytes from narrower stores stalls. n is the digits kept: "%g" drops trailing
+  // zeros.
+  const uint32_t high = digits / 1000, low = digits % 1000;
+  const uint32_t highTriple = kTriples[high], lowTriple = kTriples[low];
+  const uint64_t d = (highTriple & 0xffffffu) | uint64_t{lowTriple & 0xffffffu} << 24 | uint64_t{0x3030} << 48;
+  const uint32_t lowZeros = lowTriple >> 24;
+  const int n = static_cast<int>(lowZeros == 3 ? 3 - (highTriple >> 24) : 6 - lowZeros);
 
   if (e10 < -4 || e10 >= 6) {
     p[0] = static_cast<char>(d);
@@ -130,7 +124,9 @@ char* formatFloat(char* out, float value) {
     p += n > 1 ? n + 1 : 1;
     p[0] = 'e';
     p[1] = e10 < 0 ? '-' : '+';
-    std::memcpy(p + 2, kPairs + 2 * (e10 < 0 ? -e10 : e10), 2);
+    const uint32_t exponent10 = kTriples[static_cast<size_t>(e10 < 0 ? -e10 : e10)];  // two digits: below 100
+    p[2] = static_cast<char>(exponent10 >> 8);
+    p[3] = static_cast<char>(exponent10 >> 16);
     return p + 4;
   }
   if (e10 < 0) {
