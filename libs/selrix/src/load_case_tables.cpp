@@ -119,7 +119,7 @@ int CSelrix::ReadMastDisplacement(int lc) {
       for (int64_t r = nodes.first; r <= nodes.last; r += 2) {
         const selrix::NodeRow node = selrix::readNodeRow(*m_file, r, 8);
         const float* v = node.value;
-        trace("Data  =", v[0], "=", v[2], "=", v[3], "=", v[4], "=", v[5], "=", v[6], "=", v[7]);
+        trace("Data  =", v[0], "=", ladrix::Floats{v + 2, 6, '='});
         const std::array<float, 8> m = convertedMotion(node);
         rows.push_back({m[0], m[2], m[3], -m[4], m[5], m[6], m[7]});
       }
@@ -138,7 +138,7 @@ int CSelrix::ReadMastForces(int kind, int lc) {
         const selrix::NodeRow node = readCodedRow(r);
         const int8_t* c = node.code;
         const float* v = node.value;
-        if (kind == 1 || kind == 2) trace("Data  =", v[8], "=", v[9], "=", v[10], "=", v[11], "=", v[12]);
+        if (kind == 1 || kind == 2) trace("Data  =", ladrix::Floats{v + 8, 5, '='});
         if (!known) continue;
         float values[9] = {};
         for (int k = 0; k < 9; ++k) {
