@@ -81,6 +81,18 @@ TEST(TraceLog, WritesFloatsAtDigitBoundariesAsAStreamDoes) {
   both.compare();
 }
 
+// Around the one-digit integers, of every width and sign, and an enumeration's value.
+TEST(TraceLog, WritesIntegersAroundOneDigitAsAStreamDoes) {
+  enum Code : int16_t { kLow = -3, kOne = 1, kHigh = 11 };
+  BothWays both;
+  for (int v = -12; v <= 12; ++v) {
+    both << static_cast<int16_t>(v) << ' ' << v << ' ' << static_cast<int64_t>(v) << ' ';
+    both << static_cast<uint16_t>(v + 12) << ' ' << static_cast<uint32_t>(v + 12) << ' ' << static_cast<uint64_t>(v + 12) << '\n';
+  }
+  both << kLow << ' ' << kOne << ' ' << kHigh << '\n';
+  both.compare();
+}
+
 // A record's text field that fills its array runs on into the next field, as a stream writes it; the
 // log keeps that text.
 TEST(TraceLog, WritesACharacterArrayWithoutItsNulAsAStreamDoes) {

@@ -122,10 +122,13 @@ private:
   }
   template <class N> void number(N value) {
     room(kNumberText);
-    if constexpr (std::is_floating_point_v<N>)
+    if constexpr (std::is_floating_point_v<N>) {
       pos_ = std::to_chars(pos_, pos_ + kNumberText, value, std::chars_format::general, 6).ptr;
-    else
+    } else if (static_cast<std::make_unsigned_t<N>>(value) < 10) {
+      *pos_++ = static_cast<char>('0' + value);  // codes, counts and flags: mostly one digit
+    } else {
       pos_ = std::to_chars(pos_, pos_ + kNumberText, value).ptr;
+    }
   }
   void fixed(double value);
 
