@@ -72,6 +72,13 @@ private:
   std::vector<size_t> ends_;
 };
 
+// Room for one row per node row of the block that lies inside the file (a row past its end fails).
+template <class Rec>
+void reserveNodeRows(std::vector<Rec>& rows, const ladrix::OutputFile& file, int32_t first, int32_t last) {
+  const int64_t inside = std::min<int64_t>(last, file.recordCount());
+  if (first >= 1 && inside >= first) rows.reserve(static_cast<size_t>((inside - first) / 2 + 1));
+}
+
 template <class Rec> void appendCase(std::vector<std::vector<Rec>>& lists, std::vector<Rec>&& rows) {
   lists.push_back(std::move(rows));
 }
@@ -116,6 +123,7 @@ int CSelrix::ReadMastDisplacement(int lc) {
     const NodeBlock nodes = tracedNodeBlock(block);
     std::vector<MastDisplacement> rows;
     if (!nodes.empty()) {
+      reserveNodeRows(rows, *m_file, nodes.first, nodes.last);
       for (int64_t r = nodes.first; r <= nodes.last; r += 2) {
         const selrix::NodeRow node = selrix::readNodeRow(*m_file, r, 8);
         const float* v = node.value;
@@ -134,6 +142,7 @@ int CSelrix::ReadMastForces(int kind, int lc) {
     const bool known = kind >= 1 && kind <= 4;
     std::vector<MastForces> rows;
     if (!nodes.empty()) {
+      reserveNodeRows(rows, *m_file, nodes.first, nodes.last);
       for (int64_t r = nodes.first; r < int64_t{nodes.last} - 1; r += 2) {
         const selrix::NodeRow node = readCodedRow(r);
         const int8_t* c = node.code;
