@@ -2,10 +2,14 @@
 // each of 100, 400 or 1,600 load cases (the argument is the factor) with a few hundred rows in every
 // per-case table and in the maxima. The timed part is what the result tables ask of a reader: open,
 // full read, then every list walked through its Size and At calls. Beside each, its floor: reading
-// the file's bytes and writing as many bytes as the reader's log holds.
+// the file's bytes and writing as many bytes as the reader's log holds; and the share of opening the
+// file alone.
 //
 // With BENCH_KEEP_DIR set to a folder, each reader's log is copied there (<reader>-<size>x.log), for
 // comparing what two builds write.
+//
+// peak_MB is the resident memory one more run of a reader needs at its peak; peak_ratio puts it beside
+// the bytes of the file and of the reader's log together.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -23,6 +27,7 @@
 #include <type_traits>
 
 #include "ladrix_test/temp_dir.h"
+#include "peak_memory.h"
 #include "selrix/selrix.h"
 #include "selrix_test/mast_output_builder.h"
 #include "torvix/torvix.h"
@@ -144,6 +149,12 @@ void readAndWalk(benchmark::State& state, const OutputOnDisk& file, WalkLists&& 
   setCounters(state, file);
   state.SetItemsProcessed(state.iterations() * rows);
   state.counters["rows"] = static_cast<double>(rows);
+  const int64_t peak = bench::peakBytesOf([&] { readAndWalkOnce<Reader>(file, walkLists, rows); });
+  if (peak >= 0) {
+    const auto bytes = file.bytes + static_cast<int64_t>(std::filesystem::file_size(file.logPath()));
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+    state.counters["peak_ratio"] = static_cast<double>(peak) / static_cast<double>(bytes);
+  }
   if (const char* keepDir = std::getenv("BENCH_KEEP_DIR"))
     std::filesystem::copy_file(file.logPath(),
                                std::filesystem::path(keepDir) /
@@ -185,6 +196,22 @@ void readBytesAndWriteLog(benchmark::State& state, const OutputOnDisk& file, Wal
     }
   }
   setCounters(state, file);
+}
+
+// Opening alone (the reader takes in the whole file) and closing, its log in a folder of its own so
+// that the floor's log stays as the full read left it.
+template <class Reader> void openAndClose(benchmark::State& state, const OutputOnDisk& file) {
+  const std::string logDir = file.dir.file("open-log");
+  std::filesystem::create_directories(logDir);
+  for (auto _ : state) {
+    Reader reader(file.path.c_str(), logDir.c_str(), logDir.c_str(), true, 1, 'I', false);
+    if (reader.GetConstructorReturnCode() != 0) {
+      state.SkipWithError("the output file was not opened");
+      return;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * file.bytes);
+  state.counters["file_MB"] = static_cast<double>(file.bytes) / 1e6;
 }
 
 // --- guyed-mast output (.TVQ) ---
@@ -288,7 +315,9 @@ void BM_TorvixFloor(benchmark::State& state) {
   readBytesAndWriteLog<CTorvix>(state, guyedMastFile(state.range(0)), walkGuyedMast);
 }
 BENCHMARK(BM_TorvixReadAndWalk)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+void BM_TorvixOpen(benchmark::State& state) { openAndClose<CTorvix>(state, guyedMastFile(state.range(0))); }
 BENCHMARK(BM_TorvixFloor)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TorvixOpen)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // --- mast output (.MST) ---
 
@@ -369,6 +398,8 @@ void BM_SelrixReadAndWalk(benchmark::State& state) {
 }
 void BM_SelrixFloor(benchmark::State& state) { readBytesAndWriteLog<CSelrix>(state, mastFile(state.range(0)), walkMast); }
 BENCHMARK(BM_SelrixReadAndWalk)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+void BM_SelrixOpen(benchmark::State& state) { openAndClose<CSelrix>(state, mastFile(state.range(0))); }
 BENCHMARK(BM_SelrixFloor)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelrixOpen)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -12,119 +14,188 @@
 namespace ladrix {
 
 namespace {
-// Powers of ten that doubles hold exactly.
-constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// 10^k for k = -34..50, the doubles nearest to them: every scale a float's six digits need.
+constexpr int kLowestTen = -34;
+constexpr double kTens[] = {
+    1e-34, 1e-33, 1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23,
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11,
+    1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1,
+    1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+    1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25,
+    1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36, 1e37,
+    1e38, 1e39, 1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47, 1e48, 1e49,
+    1e50};
+
+// Per biased exponent of a float, -22 to 254, subnormal floats given the exponent they have as
+// doubles (-22 to 0): the decimal exponent e10 of the binade's lowest value, floor((exp2-1) log10 2)
+// with the binade [2^(exp2-1), 2^exp2), which the integer estimate gives exactly over this range; a
+// value of the binade is 10^e10 or more and below 10^(e10+2). With it the powers that bring the value
+// to six digits before the point, times 2^32 for a 32-bit fraction.
+struct Scale {
+  double six;   // 10^(5-e10) 2^32
+  double five;  // 10^(4-e10) 2^32, for a value of 10^(e10+1) or more
+  int32_t e10;
+};
+constexpr int kLowestBiased = -22;
+constexpr std::array<Scale, 255 - kLowestBiased> kScales = [] {
+  std::array<Scale, 255 - kLowestBiased> scales{};
+  for (int biased = kLowestBiased; biased < 255; ++biased) {
+    const int exp2 = biased - 126;
+    const int e10 = ((exp2 - 1) * 1233) >> 12;
+    scales[static_cast<size_t>(biased - kLowestBiased)] = {kTens[5 - e10 - kLowestTen] * 0x1p32,
+                                                            kTens[4 - e10 - kLowestTen] * 0x1p32, e10};
+  }
+  return scales;
+}();
+
+// The three digits of 0 to 999 as the low three bytes of a word, the first lowest, and in the top byte
+// how many of them are trailing zeros (3 for 0).
+constexpr std::array<uint32_t, 1000> kTriples = [] {
+  std::array<uint32_t, 1000> triples{};
+  for (uint32_t v = 0; v < 1000; ++v) {
+    const uint32_t a = v / 100, b = v / 10 % 10, c = v % 10;
+    const uint32_t zeros = c != 0 ? 0 : b != 0 ? 1 : a != 0 ? 2 : 3;
+    triples[v] = ('0' + a) | ('0' + b) << 8 | ('0' + c) << 16 | zeros << 24;
+  }
+  return triples;
+}();
+
+static_assert(std::endian::native == std::endian::little, "digits are laid out as the bytes of words");
+
+void store(char* at, uint64_t bytes) { std::memcpy(at, &bytes, 8); }
+
 }  // namespace
 
-// The six digits come from the value scaled by a power of ten in double arithmetic, which is within
-// 1e-9 of the exact product; only a product that close to a midpoint between two digit strings takes
-// the exact (slower) general conversion.
+// The six digits come from the value times one power of ten in double arithmetic: the power and the
+// product are each rounded once, so the product is within 3e-10 of the exact one. Only a product that
+// close to a midpoint between two digit strings takes the exact (slower) general conversion. A product
+// that rounding put just past 10^5 or 10^6 still gives the right digits, through the carry below.
 char* formatFloat(char* out, float value) {
   const auto exact = [&] {
     return std::to_chars(out, out + 16, static_cast<double>(value), std::chars_format::general, 6).ptr;
   };
-  if (!std::isfinite(value)) return exact();
-  if (value == 0) {
-    if (std::signbit(value)) *out++ = '-';
-    *out++ = '0';
-    return out;
-  }
+  const uint32_t bits = std::bit_cast<uint32_t>(value);
+  const uint32_t biased = (bits >> 23) & 0xff;
+  if (biased == 0xff) return exact();  // infinities and NaNs
+  char* p = out;
+  *p = '-';
+  p += bits >> 31;
   const double a = std::fabs(static_cast<double>(value));  // exact, subnormal floats too
-  // The binary exponent as frexp gives it (a in [2^(exp2-1), 2^exp2)), read from the bits: every
-  // float but zero is a normal double.
-  const int exp2 = static_cast<int>(std::bit_cast<uint64_t>(a) >> 52) - 1022;
-  int e10 = ((exp2 - 1) * 1233) >> 12;  // the decimal exponent, or one less
-  double x = 0;
-  for (int tries = 0;; ++tries) {
-    if (tries == 3) return exact();
-    // Scaled in at most three steps of exact powers: within 1e-9 of the exact product.
-    int s = 5 - e10;
-    x = a;
-    for (; s > 22; s -= 22) x *= kTens[22];
-    for (; s < -22; s += 22) x /= kTens[22];
-    x = s >= 0 ? x * kTens[s] : x / kTens[-s];
-    if (x >= 1e6)
-      ++e10;
-    else if (x < 1e5)
-      --e10;
-    else
-      break;
+  int exponent = static_cast<int>(biased);
+  if (exponent == 0) {
+    if ((bits & 0x7fffffu) == 0) {
+      *p = '0';
+      return p + 1;
+    }
+    exponent = static_cast<int>(std::bit_cast<uint64_t>(a) >> 52) - 1023 + 127;
   }
-  const double whole = std::floor(x);
-  const double frac = x - whole;
-  if (std::fabs(frac - 0.5) < 1e-6) return exact();
-  auto digits = static_cast<uint32_t>(whole) + (frac > 0.5 ? 1 : 0);
+  const Scale& scale = kScales[static_cast<size_t>(exponent - kLowestBiased)];
+  // Six digits before the point and a 32-bit fraction; the larger product reaches 10^7 2^32 < 2^63, so
+  // the signed conversion (one instruction) holds it.
+  const auto six = static_cast<uint64_t>(static_cast<int64_t>(a * scale.six));
+  const auto five = static_cast<uint64_t>(static_cast<int64_t>(a * scale.five));
+  const bool tenth = six >= uint64_t{1000000} << 32;
+  const uint64_t fixed = tenth ? five : six;
+  int e10 = scale.e10 + (tenth ? 1 : 0);
+  auto digits = static_cast<uint32_t>(fixed >> 32);
+  const auto frac = static_cast<uint32_t>(fixed);
+  constexpr uint32_t kHalf = 1u << 31, kNearHalf = 4295;  // 1e-6 of a unit
+  if (frac - (kHalf - kNearHalf) < 2 * kNearHalf) return exact();
+  digits += frac >> 31;
   if (digits == 1000000) {
     digits = 100000;
     ++e10;
   }
-  char d[6];
-  for (int k = 5; k >= 0; --k) {
-    d[k] = static_cast<char>('0' + digits % 10);
-    digits /= 10;
-  }
-  int n = 6;  // digits kept: "%g" drops trailing zeros
-  while (n > 1 && d[n - 1] == '0') --n;
-  if (value < 0) *out++ = '-';
+
+  // The six digits as the bytes of one word, the first digit lowest, then two '0's: kept out of memory,
+  // as a load of eight bytes from narrower stores stalls. n is the digits kept: "%g" drops trailing
+  // zeros.
+  const uint32_t high = digits / 1000, low = digits % 1000;
+  const uint32_t highTriple = kTriples[high], lowTriple = kTriples[low];
+  const uint64_t d = (highTriple & 0xffffffu) | uint64_t{lowTriple & 0xffffffu} << 24 | uint64_t{0x3030} << 48;
+  const uint32_t lowZeros = lowTriple >> 24;
+  const int n = static_cast<int>(lowZeros == 3 ? 3 - (highTriple >> 24) : 6 - lowZeros);
+
   if (e10 < -4 || e10 >= 6) {
-    *out++ = d[0];
-    if (n > 1) {
-      *out++ = '.';
-      std::memcpy(out, d + 1, static_cast<size_t>(n - 1));
-      out += n - 1;
-    }
-    *out++ = 'e';
-    *out++ = e10 < 0 ? '-' : '+';
-    const int magnitude = e10 < 0 ? -e10 : e10;
-    *out++ = static_cast<char>('0' + magnitude / 10);
-    *out++ = static_cast<char>('0' + magnitude % 10);
-  } else if (e10 < 0) {
-    *out++ = '0';
-    *out++ = '.';
-    for (int z = -1; z > e10; --z) *out++ = '0';
-    std::memcpy(out, d, static_cast<size_t>(n));
-    out += n;
-  } else {
-    for (int k = 0; k <= e10; ++k) *out++ = d[k];
-    if (n > e10 + 1) {
-      *out++ = '.';
-      std::memcpy(out, d + e10 + 1, static_cast<size_t>(n - e10 - 1));
-      out += n - e10 - 1;
-    }
+    p[0] = static_cast<char>(d);
+    p[1] = '.';
+    store(p + 2, d >> 8);
+    p += n > 1 ? n + 1 : 1;
+    p[0] = 'e';
+    p[1] = e10 < 0 ? '-' : '+';
+    const uint32_t exponent10 = kTriples[static_cast<size_t>(e10 < 0 ? -e10 : e10)];  // two digits: below 100
+    p[2] = static_cast<char>(exponent10 >> 8);
+    p[3] = static_cast<char>(exponent10 >> 16);
+    return p + 4;
+  }
+  if (e10 < 0) {
+    std::memcpy(p, "0.000000", 8);  // "0." and -e10-1 zeros
+    p += 1 - e10;
+    store(p, d);
+    return p + n;
+  }
+  // e10 + 1 digits before the point, the point only when digits follow it.
+  store(p, d);
+  p[e10 + 1] = '.';
+  store(p + e10 + 2, d >> (8 * (e10 + 1)));
+  return p + (n > e10 + 1 ? n + 1 : e10 + 1);
+}
+
+char* formatFloats(char* out, const Floats& floats) {
+  for (size_t k = 0; k < floats.count; ++k) {
+    if (k) *out++ = floats.separator;
+    out = formatFloat(out, floats.values[k]);
   }
   return out;
 }
 
 void TraceLog::fixed(double value) {
   // "%f" of a large value runs to 309 digits before the point.
-  char text[400];
-  const auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
-  put(text, r.ptr);
+  constexpr size_t kLongest = 400;
+  room(kLongest);
+  pos_ = std::to_chars(pos_, pos_ + kLongest, value, std::chars_format::fixed, 6).ptr;
 }
 
 TraceLog::~TraceLog() { close(); }
 
 bool TraceLog::open(const std::string& path) {
   close();
-  buf_.reserve(kBlock + 4096);  // a block and the line that fills it, without growing
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd_ >= 0 && capacity() != kBlock) resize(kBlock);
   return fd_ >= 0;
 }
 
+void TraceLog::resize(size_t capacity) {
+  const size_t used = this->used();
+  auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+  if (used) std::memcpy(bigger.get(), buf_.get(), used);
+  buf_ = std::move(bigger);
+  pos_ = buf_.get() + used;
+  end_ = buf_.get() + capacity;
+}
+
+void TraceLog::makeRoom(size_t n) {
+  if (!held_) {
+    flush();
+    if (capacity() > kBlock && n <= kBlock) resize(kBlock);  // what a hold grew is given back
+  }
+  if (static_cast<size_t>(end_ - pos_) < n) resize(std::max(2 * capacity(), used() + n));
+}
+
 void TraceLog::flush() {
-  size_t done = 0;
-  while (fd_ >= 0 && done < buf_.size()) {
-    const ssize_t put = ::write(fd_, buf_.data() + done, buf_.size() - done);
+  const char* from = buf_.get();
+  while (fd_ >= 0 && from < pos_) {
+    const ssize_t put = ::write(fd_, from, static_cast<size_t>(pos_ - from));
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
       ::close(fd_);
       fd_ = -1;
     } else {
-      done += static_cast<size_t>(put);
+      from += put;
     }
   }
-  buf_.clear();
+  pos_ = buf_.get();
 }
 
 void TraceLog::close() {

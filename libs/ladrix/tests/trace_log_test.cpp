@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,82 @@ TEST(TraceLog, WritesFloatsAtDigitBoundariesAsAStreamDoes) {
   both.compare();
 }
 
+// Around the one-digit integers, of every width and sign, and an enumeration's value.
+TEST(TraceLog, WritesIntegersAroundOneDigitAsAStreamDoes) {
+  enum Code : int16_t { kLow = -3, kOne = 1, kHigh = 11 };
+  BothWays both;
+  for (int v = -12; v <= 12; ++v) {
+    both << static_cast<int16_t>(v) << ' ' << v << ' ' << static_cast<int64_t>(v) << ' ';
+    both << static_cast<uint16_t>(v + 12) << ' ' << static_cast<uint32_t>(v + 12) << ' ' << static_cast<uint64_t>(v + 12) << '\n';
+  }
+  both << kLow << ' ' << kOne << ' ' << kHigh << '\n';
+  both.compare();
+}
+
+// A record's text field that fills its array runs on into the next field, as a stream writes it; the
+// log keeps that text.
+TEST(TraceLog, WritesACharacterArrayWithoutItsNulAsAStreamDoes) {
+  struct Fields {
+    char name[4];
+    char more[12];
+  } fields = {{'M', 'A', 'S', 'T'}, "-A1"};
+  BothWays both;
+  both << "name " << fields.name << "|" << fields.more << '\n';
+  both.compare();
+}
+
+// One float in every 4,099 bit patterns: every exponent, both signs, subnormals, infinities and NaNs.
+TEST(TraceLog, WritesFloatsOfEveryExponentAsAStreamDoes) {
+  BothWays both;
+  for (uint64_t bits = 0; bits <= UINT32_MAX; bits += 4099) both << std::bit_cast<float>(static_cast<uint32_t>(bits)) << '\n';
+  const float edges[] = {std::numeric_limits<float>::denorm_min(), std::nextafter(std::numeric_limits<float>::min(), 0.0f),
+                         std::numeric_limits<float>::min(), std::numeric_limits<float>::max(), 1e-4f, 1e6f, 999999.4f,
+                         999999.6f, 9.999994e-5f, 9.999996e-5f, 1e-5f, 1e38f, 1e-38f};
+  for (float f : edges)
+    for (float g : {std::nextafter(f, 0.0f), f, std::nextafter(f, 2 * f)}) both << g << ' ' << -g << '\n';
+  both.compare();
+}
+
+// Floats that lie exactly halfway between two six-digit texts, and their neighbours: n x 10^t with n a
+// seven-digit odd multiple of 5 is a float when it equals m x 2^t, m = n / 5^-t whole and below 2^24.
+TEST(TraceLog, WritesFloatsHalfwayBetweenSixDigitsAsAStreamDoes) {
+  BothWays both;
+  auto halfway = [&](double v) {
+    const auto f = static_cast<float>(v);
+    ASSERT_EQ(static_cast<double>(f), v);
+    both << f << ' ' << std::nextafter(f, 0.0f) << ' ' << std::nextafter(f, 2 * f) << ' ' << -f << '\n';
+  };
+  for (uint32_t n = 1000005; n < 10000000; n += 70) {
+    if (n * 5u < (1u << 24)) halfway(std::ldexp(n * 5u, 1));  // n x 10
+    for (uint32_t m = n, t = 0;; m /= 5, ++t) {
+      if (m < (1u << 24)) halfway(std::ldexp(m, -static_cast<int>(t)));
+      if (m % 5 != 0) break;
+    }
+  }
+  both.compare();
+}
+
+// Runs of floats joined by a separator, the longest texts among them, across many block boundaries.
+TEST(TraceLog, WritesRunsOfFloatsAsAStreamWritesThemOneByOne) {
+  TempDir dir;
+  std::ostringstream want;
+  {
+    ladrix::TraceLog log;
+    ASSERT_TRUE(log.open(dir.file("floats.log")));
+    float values[13];
+    for (int line = 0; line < 30000; ++line) {
+      const size_t n = static_cast<size_t>(line % 14);
+      for (size_t k = 0; k < n; ++k)
+        values[k] = (k % 2 ? -1.234567e-38f : -0.000123457f) * static_cast<float>(line % 7 + 1);
+      log << "v=" << ladrix::Floats{values, n, '='} << '\n';
+      want << "v=";
+      for (size_t k = 0; k < n; ++k) want << (k ? "=" : "") << values[k];
+      want << '\n';
+    }
+  }
+  EXPECT_TRUE(readFile(dir.file("floats.log")) == want.str());
+}
+
 // ladrix::Fixed against std::to_string, which the store's older trace lines were built with.
 TEST(TraceLog, WritesFixedNumbersAsToStringDoes) {
   TempDir dir;
@@ -124,6 +201,27 @@ TEST(TraceLog, HeldTextComesBackAndReachesTheFile) {
     all = "before\n" + held + held;
   }
   EXPECT_EQ(readFile(dir.file("t.log")), all);
+}
+
+// A text longer than the block the log gathers, between short ones, and many values in one line.
+TEST(TraceLog, TextsLongerThanTheBlockReachTheFileWhole) {
+  TempDir dir;
+  std::string want;
+  {
+    ladrix::TraceLog log;
+    ASSERT_TRUE(log.open(dir.file("t.log")));
+    std::string line = "start\n";
+    for (int k = 0; k < 3; ++k) {
+      const std::string big(300000 + 123457 * k, static_cast<char>('a' + k));
+      log << line << big << k << '\n';
+      want += line + big + std::to_string(k) + '\n';
+    }
+    for (int k = 0; k < 100000; ++k) {
+      log << k << '=';
+      want += std::to_string(k) + '=';
+    }
+  }
+  EXPECT_TRUE(readFile(dir.file("t.log")) == want);
 }
 
 TEST(TraceLog, AFolderThatIsNotThereOpensNothing) {

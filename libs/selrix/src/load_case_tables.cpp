@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "mast_file.h"
 
@@ -29,6 +32,51 @@ std::array<float, 8> convertedMotion(const selrix::NodeRow& row) {
   for (int k = 2; k <= 4; ++k) v[k] *= selrix::kInchesToFeet;
   for (int k = 5; k <= 7; ++k) v[k] *= selrix::kRadiansToDegrees;
   return v;
+}
+
+// The node rows of one case as the antennas' bracket searches take them, each converted and its trace
+// text ("v0=v1=...=v7") made once per case: every search starts again at the top row.
+class NodeMotions {
+public:
+  NodeMotions(const ladrix::OutputFile& file, int32_t first) : file_(file), first_(first) {}
+
+  // Row k from the top (record first + 2k); rows are read in order, so a failed read happens where a
+  // search reading every row afresh meets it.
+  const std::array<float, 8>& motion(size_t k) {
+    fill(k);
+    return motions_[k];
+  }
+  std::string_view text(size_t k) {
+    fill(k);
+    const size_t from = k == 0 ? 0 : ends_[k - 1];
+    return std::string_view(texts_).substr(from, ends_[k] - from);
+  }
+
+private:
+  void fill(size_t k) {
+    while (motions_.size() <= k) {
+      const int64_t record = first_ + 2 * static_cast<int64_t>(motions_.size());
+      const std::array<float, 8> v = convertedMotion(selrix::readNodeRow(file_, record, 8));
+      const ladrix::Floats floats{v.data(), v.size(), '='};
+      char line[ladrix::Floats{nullptr, 8, '='}.room()];
+      texts_.append(line, ladrix::formatFloats(line, floats));
+      ends_.push_back(texts_.size());
+      motions_.push_back(v);
+    }
+  }
+
+  const ladrix::OutputFile& file_;
+  int32_t first_;
+  std::vector<std::array<float, 8>> motions_;
+  std::string texts_;
+  std::vector<size_t> ends_;
+};
+
+// Room for one row per node row of the block that lies inside the file (a row past its end fails).
+template <class Rec>
+void reserveNodeRows(std::vector<Rec>& rows, const ladrix::OutputFile& file, int32_t first, int32_t last) {
+  const int64_t inside = std::min<int64_t>(last, file.recordCount());
+  if (first >= 1 && inside >= first) rows.reserve(static_cast<size_t>((inside - first) / 2 + 1));
 }
 
 template <class Rec> void appendCase(std::vector<std::vector<Rec>>& lists, std::vector<Rec>&& rows) {
@@ -75,10 +123,11 @@ int CSelrix::ReadMastDisplacement(int lc) {
     const NodeBlock nodes = tracedNodeBlock(block);
     std::vector<MastDisplacement> rows;
     if (!nodes.empty()) {
+      reserveNodeRows(rows, *m_file, nodes.first, nodes.last);
       for (int64_t r = nodes.first; r <= nodes.last; r += 2) {
         const selrix::NodeRow node = selrix::readNodeRow(*m_file, r, 8);
         const float* v = node.value;
-        trace("Data  =", v[0], "=", v[2], "=", v[3], "=", v[4], "=", v[5], "=", v[6], "=", v[7]);
+        trace("Data  =", v[0], "=", ladrix::Floats{v + 2, 6, '='});
         const std::array<float, 8> m = convertedMotion(node);
         rows.push_back({m[0], m[2], m[3], -m[4], m[5], m[6], m[7]});
       }
@@ -93,11 +142,12 @@ int CSelrix::ReadMastForces(int kind, int lc) {
     const bool known = kind >= 1 && kind <= 4;
     std::vector<MastForces> rows;
     if (!nodes.empty()) {
+      reserveNodeRows(rows, *m_file, nodes.first, nodes.last);
       for (int64_t r = nodes.first; r < int64_t{nodes.last} - 1; r += 2) {
         const selrix::NodeRow node = readCodedRow(r);
         const int8_t* c = node.code;
         const float* v = node.value;
-        if (kind == 1 || kind == 2) trace("Data  =", v[8], "=", v[9], "=", v[10], "=", v[11], "=", v[12]);
+        if (kind == 1 || kind == 2) trace("Data  =", ladrix::Floats{v + 8, 5, '='});
         if (!known) continue;
         float values[9] = {};
         for (int k = 0; k < 9; ++k) {
@@ -170,28 +220,29 @@ int CSelrix::ReadTotalFoundLoads(int lc) {
 int CSelrix::ReadAntennaRotat(int lc) {
   return readCase("Start - ReadAntennaRotat", "ReadAntennaRotat", lc, [&](int32_t block) {
     std::vector<AntennaRotation> rows;
+    std::optional<NodeMotions> motions;  // of the case's node block, the same for every antenna
     walkSlot(caseByte(block, selrix::kAntennaSlotOffset), [&](const char* rec) {
       const char* p = rec + ladrix::kPayloadOffset;
       const float e = ladrix::valueAt<float>(p, 0), z = ladrix::valueAt<float>(p, 4);
       const NodeBlock nodes = nodeBlock(block);
       trace("iforce  =", nodes.first, " nforce= ", nodes.last);
       if (nodes.empty()) return;
+      if (!motions) motions.emplace(*m_file, nodes.first);
       // Bracket search from the top: the first pair whose lower node is not above the antenna.
-      std::array<float, 8> upper = convertedMotion(selrix::readNodeRow(*m_file, nodes.first, 8)), lower{};
+      size_t top = 0;
+      motions->motion(top);
       bool found = false;
-      for (int64_t r = int64_t{nodes.first} + 2; r <= nodes.last; r += 2) {
-        lower = convertedMotion(selrix::readNodeRow(*m_file, r, 8));
-        trace("forceTop  =", upper[0], "=", upper[1], "=", upper[2], "=", upper[3], "=", upper[4], "=", upper[5],
-              "=", upper[6], "=", upper[7]);
-        trace("forceBot  =", lower[0], "=", lower[1], "=", lower[2], "=", lower[3], "=", lower[4], "=", lower[5],
-              "=", lower[6], "=", lower[7]);
-        if (e >= lower[0]) {
+      for (int64_t r = int64_t{nodes.first} + 2; r <= nodes.last; r += 2, ++top) {
+        const float lowest = motions->motion(top + 1)[0];
+        trace("forceTop  =", motions->text(top));
+        trace("forceBot  =", motions->text(top + 1));
+        if (e >= lowest) {
           found = true;
           break;
         }
-        upper = lower;
       }
       if (!found) return;
+      const std::array<float, 8> upper = motions->motion(top), lower = motions->motion(top + 1);
       // Two nodes at one elevation bracket nothing between them: take the lower node.
       const float span = upper[0] - lower[0];
       float rate = span != 0 ? (e - lower[0]) / span : 0.0f;

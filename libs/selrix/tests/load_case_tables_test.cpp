@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "mast_fixture.h"
 
@@ -304,6 +305,22 @@ TEST(SelrixCaseTables, AntennaRotationsBetweenTheBracketingNodes) {
     EXPECT_EQ(std::string(r.id, 18), id);
     EXPECT_EQ(r.id[18], '\0');
   }
+}
+
+// Every antenna's search traces its pairs from the top again, each row with its elevation first.
+TEST(SelrixCaseTables, EachAntennaTracesItsSearchFromTheTop) {
+  OpenedMast mast(antennaMast({50, 70, 90, 80, 120}));
+  ASSERT_EQ(mast->ReadAntennaRotat(1), 0);
+  std::istringstream log(mast.closeAndReadLog());
+  std::vector<std::string> got;
+  for (std::string line; std::getline(log, line);)
+    if (line.rfind("forceTop  =", 0) == 0 || line.rfind("forceBot  =", 0) == 0)
+      got.push_back(line.substr(5, 3) + line.substr(11, line.find('=', 11) - 11));
+  const std::vector<std::string> firstPair = {"Top100", "Bot80"}, bothPairs = {"Top100", "Bot80", "Top80", "Bot60"};
+  std::vector<std::string> want;
+  for (const auto* pairs : {&firstPair, &firstPair, &firstPair, &bothPairs, &bothPairs})  // 120, 80, 90, 70, 50
+    want.insert(want.end(), pairs->begin(), pairs->end());
+  EXPECT_EQ(got, want);
 }
 
 TEST(SelrixCaseTables, AntennaBetweenNodesOfEqualElevation) {

@@ -1,6 +1,7 @@
 // The reader object, the load-case directory, and the azimuth and guy-elevation services.
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <filesystem>
 
@@ -140,7 +141,9 @@ int32_t CTorvix::GetNumOfMaxForces() { return m_file.headerPointer(kNumOfMaxForc
 
 void CTorvix::traceData(const char* label, const uint8_t* data, int from, int count) {
   if (!m_log.is_open()) return;
-  m_log << label;
-  for (int k = 0; k < count; ++k) m_log << (k ? "=" : "") << torvix::valueAt<float>(data, from + 4 * k);
-  m_log << '\n';
+  float values[16];  // the tables trace 13 values at most
+  assert(count <= 16);
+  const auto n = static_cast<size_t>(std::clamp(count, 0, 16));
+  std::memcpy(values, data + from, n * sizeof(float));
+  m_log << label << ladrix::Floats{values, n, '='} << '\n';
 }

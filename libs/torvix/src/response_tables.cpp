@@ -45,11 +45,17 @@ InterMastForces forcesWind(const uint8_t* d) {
   int32_t CTorvix::Reader(int32_t lc) {                                                          \
     return caseReader(kTableTrace, #Reader, lc, [&](int32_t block) {                             \
       decltype(ned)::value_type nedRows, windRows;                                               \
-      walkRun(caseBase(block), run, [&](const uint8_t* d) {                                      \
-        traceData("Data  =", d, 2, 13);                                                          \
-        nedRows.push_back(nedRow(d));                                                            \
-        if (m_isMonopole) windRows.push_back(windRow(d));                                        \
-      });                                                                                        \
+      walkRun(                                                                                   \
+          caseBase(block), run,                                                                  \
+          [&](const uint8_t* d) {                                                                \
+            traceData("Data  =", d, 2, 13);                                                      \
+            nedRows.push_back(nedRow(d));                                                        \
+            if (m_isMonopole) windRows.push_back(windRow(d));                                    \
+          },                                                                                     \
+          [&](size_t n) {                                                                        \
+            nedRows.reserve(n);                                                                  \
+            if (m_isMonopole) windRows.reserve(n);                                               \
+          });                                                                                    \
       ned.push_back(std::move(nedRows));                                                         \
       wind.push_back(std::move(windRows));                                                       \
     });                                                                                          \

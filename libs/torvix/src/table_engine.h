@@ -3,6 +3,7 @@
 // guarded reader frame (trace, catch, sticky failure), runs of consecutive records, and the accessors
 // of the three list shapes (fixed, per load case, per load case and torsion-resistor level).
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <initializer_list>
@@ -118,7 +119,8 @@ int32_t CTorvix::caseReader(const TraceTexts& texts, const char* name, int32_t l
   });
 }
 
-template <class Visit> void CTorvix::walkRun(int64_t base, const Run& run, Visit&& visit) {
+template <class Visit, class Reserve>
+void CTorvix::walkRun(int64_t base, const Run& run, Visit&& visit, Reserve&& reserve) {
   const int32_t first = m_file.get<int32_t>(base + run.first);
   int32_t bound = m_file.get<int32_t>(base + run.bound);
   trace("Data pointers : Start =", first, " End = ", bound);
@@ -128,6 +130,8 @@ template <class Visit> void CTorvix::walkRun(int64_t base, const Run& run, Visit
   }
   if (first == 0 || bound == 0) return;
   const int64_t last = run.inclusive ? int64_t{bound} : int64_t{bound} - 1;
+  const int64_t inside = std::min<int64_t>(last, m_file.recordCount());  // a record past the end fails
+  if (first >= 1 && inside >= first) reserve(static_cast<size_t>(inside - first + 1));
   for (int64_t r = first; r <= last; ++r) {
     const ladrix::Record record = m_file.record(r);
     visit(record.data());
@@ -150,10 +154,13 @@ template <class Visit> void CTorvix::walkSlotChain(int64_t slot, Visit&& visit) 
 // The rows of a run, one per record, each traced with the record's first values.
 template <class Row, class Build> CTorvix::Rows<Row> CTorvix::collectRun(int64_t base, const Run& run, Build&& build) {
   Rows<Row> rows;
-  walkRun(base, run, [&](const uint8_t* data) {
-    traceData("Data  =", data, 0, 10);
-    rows.push_back(build(data));
-  });
+  walkRun(
+      base, run,
+      [&](const uint8_t* data) {
+        traceData("Data  =", data, 0, 10);
+        rows.push_back(build(data));
+      },
+      [&](size_t n) { rows.reserve(n); });
   return rows;
 }
 

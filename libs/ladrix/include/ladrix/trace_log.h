@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,6 +22,17 @@ struct Fixed {
 // A float as a default-formatted stream writes it ("%g", six significant digits) at out, which holds
 // at least 16 bytes; gives the end.
 char* formatFloat(char* out, float value);
+
+// count floats, each as formatFloat writes it, with separator between them.
+struct Floats {
+  const float* values;
+  size_t count;
+  char separator;
+  // The room their text may take: 12 bytes a float at most, but each float is written 16 at a time.
+  constexpr size_t room() const { return count * 13 + 3; }
+};
+// Writes them at out, which holds at least floats.room() bytes; gives the end.
+char* formatFloats(char* out, const Floats& floats);
 
 class TraceLog {
 public:
@@ -39,61 +52,91 @@ public:
   // and gives its mark; release gives the text traced since the mark, and writing goes on.
   size_t hold() {
     held_ = true;
-    return buf_.size();
+    return used();
   }
   std::string release(size_t mark) {
     held_ = false;
-    return mark <= buf_.size() ? buf_.substr(mark) : std::string();
+    return mark <= used() ? std::string(buf_.get() + mark, pos_) : std::string();
   }
 
   template <class T> TraceLog& operator<<(const T& value) {
     if (fd_ < 0) return *this;
     if constexpr (std::is_same_v<T, bool>) {
-      buf_.push_back(value ? '1' : '0');
+      put(value ? '1' : '0');
     } else if constexpr (std::is_same_v<T, char> || std::is_same_v<T, signed char> ||
                          std::is_same_v<T, unsigned char>) {
-      buf_.push_back(static_cast<char>(value));
+      put(static_cast<char>(value));
     } else if constexpr (std::is_enum_v<T>) {
       number(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_integral_v<T>) {
       number(value);
     } else if constexpr (std::is_same_v<T, float>) {
-      char text[16];
-      put(text, formatFloat(text, value));
+      room(kFloatText);
+      pos_ = formatFloat(pos_, value);
     } else if constexpr (std::is_same_v<T, double>) {
       number(value);
     } else if constexpr (std::is_same_v<T, Fixed>) {
       fixed(value.value);
+    } else if constexpr (std::is_same_v<T, Floats>) {
+      room(value.room());
+      pos_ = formatFloats(pos_, value);
+    } else if constexpr (std::is_array_v<T> && std::extent_v<T> <= kShortArray) {
+      // A short character array, mostly a literal: measured here rather than by a call of strlen. One
+      // without a NUL runs on past its end, as a stream's write of it does.
+      static_assert(std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>, "a text");
+      size_t n = 0;
+      while (n < std::extent_v<T> && value[n] != '\0') ++n;
+      text(value, n < std::extent_v<T> ? n : std::strlen(value));
     } else {
       static_assert(std::is_convertible_v<const T&, std::string_view>, "a text, a number or a character");
-      const std::string_view text(value);
-      buf_.append(text.data(), text.size());
+      const std::string_view view(value);
+      text(view.data(), view.size());
     }
-    if (buf_.size() >= kBlock && !held_) flush();
     return *this;
   }
 
 private:
+  // What is gathered is written once the next value no longer fits.
   static constexpr size_t kBlock = 256 * 1024;
+  static constexpr size_t kFloatText = 16;
+  static constexpr size_t kNumberText = 32;
+  static constexpr size_t kShortArray = 16;
 
-  template <class N> void number(N value) {
-    char text[32];
-    std::to_chars_result r;
-    if constexpr (std::is_floating_point_v<N>)
-      r = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-    else
-      r = std::to_chars(text, text + sizeof text, value);
-    put(text, r.ptr);
+  size_t used() const { return static_cast<size_t>(pos_ - buf_.get()); }
+  size_t capacity() const { return static_cast<size_t>(end_ - buf_.get()); }
+  // Room for n more bytes: the buffer is written out, or grows while held or for a longer text.
+  void room(size_t n) {
+    if (static_cast<size_t>(end_ - pos_) < n) makeRoom(n);
   }
+  void makeRoom(size_t n);
+  void resize(size_t capacity);
 
-  // The (pointer, count) append: the (first, last) one goes through a general replace.
-  void put(const char* from, const char* to) { buf_.append(from, static_cast<size_t>(to - from)); }
-
+  void text(const char* from, size_t n) {
+    room(n);
+    std::memcpy(pos_, from, n);
+    pos_ += n;
+  }
+  void put(char c) {
+    room(1);
+    *pos_++ = c;
+  }
+  template <class N> void number(N value) {
+    room(kNumberText);
+    if constexpr (std::is_floating_point_v<N>) {
+      pos_ = std::to_chars(pos_, pos_ + kNumberText, value, std::chars_format::general, 6).ptr;
+    } else if (static_cast<std::make_unsigned_t<N>>(value) < 10) {
+      *pos_++ = static_cast<char>('0' + value);  // codes, counts and flags: mostly one digit
+    } else {
+      pos_ = std::to_chars(pos_, pos_ + kNumberText, value).ptr;
+    }
+  }
   void fixed(double value);
 
   int fd_ = -1;
   bool held_ = false;
-  std::string buf_;
+  std::unique_ptr<char[]> buf_;
+  char* pos_ = nullptr;  // the end of what is gathered
+  char* end_ = nullptr;  // the end of the buffer
 };
 
 }  // namespace ladrix

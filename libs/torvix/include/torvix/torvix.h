@@ -270,7 +270,11 @@ private:
   template <class... Parts> void trace(const Parts&... parts);
   template <class Body> int32_t guarded(const TraceTexts& texts, const char* name, Body&& body);
   template <class Body> int32_t caseReader(const TraceTexts& texts, const char* name, int32_t lc, Body&& body);
-  template <class Visit> void walkRun(int64_t base, const Run& run, Visit&& visit);
+  template <class Visit> void walkRun(int64_t base, const Run& run, Visit&& visit) {
+    walkRun(base, run, visit, [](size_t) {});
+  }
+  // The same, reserve told beforehand how many records the run holds inside the file.
+  template <class Visit, class Reserve> void walkRun(int64_t base, const Run& run, Visit&& visit, Reserve&& reserve);
   template <class Visit> void walkSlotChain(int64_t slot, Visit&& visit);
   template <class Row, class Build> Rows<Row> collectRun(int64_t base, const Run& run, Build&& build);
   void traceData(const char* label, const uint8_t* data, int from, int count);
