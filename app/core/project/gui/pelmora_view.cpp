@@ -181,6 +181,11 @@ WorkbookView* frmPelmoraView::addGrid(Workbook& book, QWidget* parent, std::int1
   connect(view, &WorkbookView::EndEdit, this,
           [this, grid](std::string& text, bool& cancel) { host_.BookEndEdit(*grid, text, cancel); });
   connect(view, &WorkbookView::CellChanged, this, [this, grid](int, int) { gridCellChanged(*grid); });
+  connect(view, &WorkbookView::KeyDown, this, [this, grid](int& keyCode, int shift) {
+    auto key = static_cast<std::int16_t>(keyCode);
+    host_.BookKeyDown(*grid, key, static_cast<std::int16_t>(shift));
+    keyCode = key;
+  });
   view->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(view, &QWidget::customContextMenuRequested, this, [this, grid, view](const QPoint& p) {
     const QPoint at = view->viewport()->mapFrom(view, p);

@@ -80,3 +80,8 @@ void ProgramGridHost::EndEdit(Workbook& grid, std::string& editText, bool& cance
 void ProgramGridHost::RightButton(Workbook& grid, std::int32_t row, std::int32_t col) {
   GridRightButton(host_->Window(), *host_, grid, row, col);
 }
+
+void ProgramGridHost::KeyDown(Workbook& grid, std::int16_t& keyCode, std::int16_t shift) {
+  std::int16_t s = shift;
+  GridKeyDown(host_->Window(), *host_, grid, keyCode, s);
+}

@@ -38,6 +38,9 @@ public:
   void EndEdit(Workbook& grid, std::string& editText, bool& cancel);
   // A right click on the grid's cell: the cursor there and the grid menu for its table.
   void RightButton(Workbook& grid, std::int32_t row, std::int32_t col);
+  // A key on the grid outside its editor: a row appended past the last one, the undo snapshot
+  // before Delete, the grid menu's key.
+  void KeyDown(Workbook& grid, std::int16_t& keyCode, std::int16_t shift);
 
 private:
   class Host;

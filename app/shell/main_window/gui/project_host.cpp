@@ -112,6 +112,9 @@ public:
   void BookRightButton(Workbook& grid, std::int32_t row, std::int32_t col) override {
     w_.grids->RightButton(grid, row, col);
   }
+  void BookKeyDown(Workbook& grid, std::int16_t& keyCode, std::int16_t shift) override {
+    w_.grids->KeyDown(grid, keyCode, shift);
+  }
   // The split pane shows the main pane's workbook only through its own sheet choice.
   void SynchronizeWork() override {}
   std::string TblViewTag(std::int16_t index) const override { return index == shownView ? "1" : "0"; }

@@ -194,14 +194,22 @@ TEST(ProjectHostCommands, TableListHidesAndShowsTheTree) {
   EXPECT_TRUE(win->ViewTblList);
 }
 
+// A project with one guy row, its GUY GEOMETRY on screen.
+struct GuyGeometryOnScreen : ::testing::Test {
+  void SetUp() override {
+    win = p.Open(p.WriteProject("Mast 1", 50));
+    ASSERT_NE(win, nullptr);
+    grid = p.ShowGuyGeometry(*win);
+    ASSERT_NE(grid, nullptr);
+  }
+  Program p;
+  frmPelmora* win = nullptr;
+  WorkbookView* grid = nullptr;
+};
+
 // A right click on a table's grid shows the grid menu with the items of that table; an item chosen
 // from it runs as its Edit menu twin does.
-TEST(ProjectHostCommands, RightClickOnTheGridShowsItsMenuAndRunsTheChosenItem) {
-  Program p;
-  frmPelmora* win = p.Open(p.WriteProject("Mast 1", 50));
-  ASSERT_NE(win, nullptr);
-  WorkbookView* grid = p.ShowGuyGeometry(*win);
-  ASSERT_NE(grid, nullptr);
+TEST_F(GuyGeometryOnScreen, RightClickShowsTheGridMenuAndRunsTheChosenItem) {
   Workbook& book = win->bkGenTbls;
   const std::int32_t rows = book.MaxRow();
   std::vector<std::string> shown;
@@ -233,6 +241,25 @@ TEST(ProjectHostCommands, RightClickOnTheGridShowsItsMenuAndRunsTheChosenItem) {
   EXPECT_EQ(book.MaxRow(), rows + 1) << "the chosen item appended a row";
   EXPECT_EQ(rowAtMenu, book.FixedRows() + 1) << "the right click put the cursor on the clicked cell";
   EXPECT_EQ(colAtMenu, 3);
+}
+
+// Keys on a table's grid: Enter on its last row appends a row; Delete takes an undo snapshot first, so
+// Undo brings the cleared value back.
+TEST_F(GuyGeometryOnScreen, EnterOnTheLastRowAppendsAndDeleteCanBeUndone) {
+  Workbook& book = win->bkGenTbls;
+  const std::int32_t first = book.FixedRows() + 1, rows = book.MaxRow();
+  ASSERT_EQ(rows, first) << "one guy row";
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(first - 1, 0));
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_EQ(book.MaxRow(), rows + 1) << "Enter on the last row appended one";
+  EXPECT_EQ(book.NumberRC(first, 1), 50) << "the row itself is kept";
+
+  grid->setCurrentIndex(grid->model()->index(first - 1, 0));
+  QTest::keyClick(grid, Qt::Key_Delete);
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(book.ValueRC(first, 1))) << "Delete cleared the cell";
+  p.main.ExecMenuCommand("mnuEditUnDo");
+  EXPECT_EQ(book.NumberRC(first, 1), 50) << "Undo brought the value back";
 }
 
 }  // namespace
