@@ -2,7 +2,6 @@
 
 #include "reference_files.h"
 
-
 #include <strings.h>
 
 #include <filesystem>

@@ -1,8 +1,6 @@
 #pragma once
 // Locating the store's reference files on a case-sensitive file system.
 
-#include <sys/stat.h>
-
 #include <string>
 
 namespace ladrix {
@@ -15,10 +13,6 @@ std::string errorLogPath(const std::string& dbFolder);
 // when the exact spelling is absent (the data files are spelled in several cases). Returns the exact
 // join when nothing matches.
 std::string resolveCaseInsensitive(const std::string& folderText, const std::string& name);
-
-// The whole of a file into bytes; false when it cannot be opened or read. identity, when given, takes
-// the file's status as it was opened.
-bool readWholeFile(const std::string& path, std::string& bytes, struct stat* identity);
 
 // The pair of table-header file names (imperial, metric) for a design standard code and structure type.
 struct HeaderFilePair {

@@ -2,7 +2,6 @@
 // The common table pattern, written once: every table's writer, reader, Size and At go through these.
 
 #include <cstddef>
-#include <type_traits>
 #include <vector>
 
 #include "ladrix/ladrix.h"
@@ -26,15 +25,6 @@ constexpr int32_t writerRefusal(const TableSpec& spec, int32_t constructorCode, 
   if (failed) return spec.gate == Gate::Cluster ? -300 : -100;
   if (spec.standard2Gate && !oldMaterial && refuse) return -200;
   return 0;
-}
-
-// A value as a trace-log part that writes it as std::to_string does: floating values with six
-// decimals, every integer (one-byte ones and bools too) as its digits.
-template <class T> auto asToString(T value) {
-  if constexpr (std::is_floating_point_v<T>)
-    return Fixed{static_cast<double>(value)};
-  else
-    return +value;
 }
 
 template <class Rec> constexpr bool isRowRecord() {

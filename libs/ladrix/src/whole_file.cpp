@@ -155,9 +155,9 @@ int32_t CLadrix::ReadPlm() {
   }
   m_fileVersion = version;
   m_projectType = type;
-  log("Start - ReadPlm program & version ", ladrix::asToString(type), " ", ladrix::asToString(version));
+  log("Start - ReadPlm program & version ", type, " ", version);
   clearLoadCaseLists();
-  log("File version = ", ladrix::asToString(version), " Standard=", ladrix::asToString(m_standard));
+  log("File version = ", version, " Standard=", m_standard);
 
   const FileKind kind{m_standard, m_structureType, m_projectType, m_fileVersion};
   if (!inspection(kind)) log("File version < v1.0.0 or this is TORVALEER. Skip reading Brevanthole table.");

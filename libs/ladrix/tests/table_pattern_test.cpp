@@ -302,29 +302,3 @@ TEST(TablePattern, RowsOfTwoRecordsRunOnAndKeepTheirComments) {
   EXPECT_EQ(comments[1], "second row, switched off" + std::string(56, ' '));
   EXPECT_EQ(flags, (std::vector<std::string>{"N", "Y"}));
 }
-
-// Trace lines once built with std::to_string keep its text as log parts: floating values with six
-// decimals, one-byte integers and bools as digits (a plain char part is its character).
-TEST(TablePattern, LogPartsWriteNumbersAsToStringDoes) {
-  TempDir dir;
-  std::string want;
-  {
-    ladrix::TraceLog log;
-    ASSERT_TRUE(log.open(dir.file("parts.log")));
-    auto both = [&](auto value) {
-      log << ladrix::asToString(value) << '|';
-      want += std::to_string(value) + '|';
-    };
-    for (float f : {0.0f, -2.5f, 1e-7f, 123456.7f, 3.4e38f}) both(f);
-    for (double d : {0.1, -1e300, 5e-7}) both(d);
-    for (char c : {'A', '\0', '7'}) both(c);
-    for (int8_t i : {int8_t{-128}, int8_t{65}}) both(i);
-    for (uint8_t u : {uint8_t{0}, uint8_t{255}}) both(u);
-    for (bool b : {true, false}) both(b);
-    for (int16_t i : {int16_t{-32768}, int16_t{7}}) both(i);
-    for (int32_t i : {INT32_MIN, INT32_MAX}) both(i);
-    for (size_t n : {size_t{0}, SIZE_MAX}) both(n);
-    for (int64_t n : {INT64_MIN, int64_t{42}}) both(n);
-  }
-  EXPECT_EQ(readFile(dir.file("parts.log")), want);
-}

@@ -127,7 +127,7 @@ private:
     // RecordFileError when memory runs out.
     void growTo(size_t n, bool zeroed = true);
     void clear();
-    // Takes effect from the next clear.
+    // Whether the bytes, when next taken afresh after a clear, grow in a mapping.
     void growInMapping(bool mapped) { wantMapping_ = mapped; }
 
   private:

@@ -231,8 +231,8 @@ int32_t CLadrix::ReadDueToPanelAntenna(int32_t lc, std::vector<g_structures::Due
       rec.value8 = floatAt(bytes, 24);
       rec.value9 = floatAt(bytes, 20);
       const int32_t antennas = m_file.get<int32_t>(kPanelAntennaSlot, 0);
-      log("Start Panel antenna pointer = ", ladrix::asToString(antennas));
-      log("End Panel antenna pointer = ", ladrix::asToString(m_file.get<int32_t>(kPanelAntennaSlot, 4)));
+      log("Start Panel antenna pointer = ", antennas);
+      log("End Panel antenna pointer = ", m_file.get<int32_t>(kPanelAntennaSlot, 4));
       bool found = false;
       m_file.walkChain(antennas, [&](int32_t n) {
         if (found) return;
@@ -240,7 +240,7 @@ int32_t CLadrix::ReadDueToPanelAntenna(int32_t lc, std::vector<g_structures::Due
         m_file.read(n, ladrix::kPayloadOffset, payload, sizeof payload);
         int32_t antennaGroup;
         std::memcpy(&antennaGroup, payload + kPanelAntennaGroup, sizeof antennaGroup);
-        log("compare Group ID = ", ladrix::asToString(antennaGroup), ":", ladrix::asToString(group));
+        log("compare Group ID = ", antennaGroup, ":", group);
         if (antennaGroup != group) return;
         found = true;
         rec.value2 = floatAt(payload, 0);

@@ -74,7 +74,7 @@ int32_t CLadrix::G_WriteMemberConnections(float value1, float value2, int32_t ma
   if (const int32_t refused = admitRow(kMemberConnections, {})) return refused;
   int32_t m[] = {mat3, mat4, mat5, mat6, mat7, mat8, mat9};
   if (const int32_t code = materialPositions(m); code < 0) {
-    log("Return - ", ladrix::asToString(code));
+    log("Return - ", code);
     return code;
   }
   const G_MemberConnections row{value1, value2, m[0], m[1], m[2], m[3], m[4], m[5], m[6], value10, {}};
@@ -123,7 +123,7 @@ int32_t CLadrix::WriteTowerComponents(int32_t id, int32_t matid, float lengthoff
   putText(row.connend, connend);
   putText(row.lapleft, lapleft);
   putText(row.lapright, lapright);
-  log("Start - WriteTowerComponents ", ladrix::asToString(lengthoffset), " ", ladrix::asToString(length), " ", flange,
+  log("Start - WriteTowerComponents ", ladrix::Fixed{lengthoffset}, " ", ladrix::Fixed{length}, " ", flange,
       " ", row.connstart, " ", row.connmiddle, " ", row.connend);
   return appendFields(kTowerComponents, kTowerComponentFields, row, 0, 0,
                       {{1, Limit::Integer, id},
@@ -136,9 +136,9 @@ int32_t CLadrix::WriteTowerComponents(int32_t id, int32_t matid, float lengthoff
 int32_t CLadrix::ReadTowerComponents() {
   log("ReadTowerComponents");
   return readAdjustedRows(kTowerComponents, kTowerComponentFields, m_towerComponents, [this](TowerComponents& r) {
-    log("int_data[1]=", ladrix::asToString(r.matid));
+    log("int_data[1]=", r.matid);
     r.matid = materialIdAt(r.matid);
-    log("realid=", ladrix::asToString(r.matid));
+    log("realid=", r.matid);
   });
 }
 
@@ -150,7 +150,7 @@ int32_t CLadrix::TowerComponentsAt(int32_t i, TowerComponents& out) const {
 // --- lap splices ---
 
 int32_t CLadrix::WriteLapSplice(int32_t id, int32_t matid, float length, const char* top, const char* bottom) {
-  log("length lap=", ladrix::asToString(length));
+  log("length lap=", ladrix::Fixed{length});
   if (const int32_t refused = admitRow(kLapSplices, {})) return refused;
   int32_t position = matid;
   if (const int32_t code = materialPositions(std::span(&position, 1)); code < 0) return code;
@@ -170,13 +170,13 @@ int32_t CLadrix::ReadLapSplice() {
         return 0;
       }) < 0)
     return -1;
-  log("start ptr=", ladrix::asToString(ends[0]), "=", ladrix::asToString(ends[1]));
+  log("start ptr=", ends[0], "=", ends[1]);
   // A chain whose last record lies before its first is not read.
   if (ends[1] < ends[0]) return 0;
   return readAdjustedRows(kLapSplices, kLapSpliceFields, m_lapSplices, [this](lapSplice& r) {
-    log("int_data[1]=", ladrix::asToString(r.matid));
+    log("int_data[1]=", r.matid);
     r.matid = materialIdAt(r.matid);
-    log("realid=", ladrix::asToString(r.matid));
+    log("realid=", r.matid);
   });
 }
 

@@ -208,11 +208,11 @@ int32_t CLadrix::WriteShroud(float value1, float value2, int32_t MatId, int32_t 
 int32_t CLadrix::ReadShrouds() {
   // Files before shrouds existed may hold other data in the slot.
   if ((m_projectType == 0 && m_fileVersion < 520) || (m_projectType == 1 && m_fileVersion < 110)) {
-    log("No shrouds in version < 5.2.0, but current version is = ", ladrix::asToString(m_fileVersion));
+    log("No shrouds in version < 5.2.0, but current version is = ", m_fileVersion);
     m_shrouds.clear();
     return 0;
   }
-  log("version # = ", ladrix::asToString(m_fileVersion));
+  log("version # = ", m_fileVersion);
   const int32_t code = readAdjustedRows(kShrouds, kShroudFields, m_shrouds,
                                         [&](g_structures::Shrouds& s) { s.MatId = materialIdAt(s.MatId); });
   if (code == -1) log("Error ReadShrouds");
@@ -233,7 +233,7 @@ int32_t CLadrix::writePanelRow(const TableSpec& spec, const float* values, int32
   a.mntid = mntid;
   a.mntpipeid = mntpipeid;
   copyText(a.name, name, kPanelName);
-  log("an_record.groupid  =", ladrix::asToString(groupid));
+  log("an_record.groupid  =", groupid);
   return appendFields(spec, kPanelFields, a);
 }
 
@@ -291,8 +291,8 @@ int32_t CLadrix::ReadPanelAntennas() {
   int16_t position = 0;
   return readAdjustedRows(kPanelAntennas, kPanelFields, m_panelAntennas, [&](g_structures::PanelAntennas& a) {
     for (int k = 1; k <= 4; ++k) {
-      if (k == 4) log("antenna.groupid  = ", ladrix::asToString(a.groupid));
-      log("antenna.comment#", ladrix::asToString(k), " = ", commentText(a.comment));
+      if (k == 4) log("antenna.groupid  = ", a.groupid);
+      log("antenna.comment#", k, " = ", commentText(a.comment));
     }
     ++position;
     if (!replaced) return;
@@ -316,8 +316,8 @@ int32_t CLadrix::ReadPanelAntennasOff() {
 int32_t CLadrix::ReadAntennaMounts() {
   return readAdjustedRows(kAntennaMounts, kPanelFields, m_antennaMounts, [&](g_structures::AntennaMounts& a) {
     for (int k = 1; k <= 4; ++k) {
-      if (k == 4) log("antmount.groupid  = ", ladrix::asToString(a.groupid));
-      log("antmount.comment#", ladrix::asToString(k), " = ", commentText(a.comment));
+      if (k == 4) log("antmount.groupid  = ", a.groupid);
+      log("antmount.comment#", k, " = ", commentText(a.comment));
     }
   });
 }

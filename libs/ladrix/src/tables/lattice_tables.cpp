@@ -105,7 +105,7 @@ int32_t CLadrix::ReadHillInfo() {
   // Older guyed-mast files kept the chain in the slot that the G materials took over.
   const bool current = m_projectType != 0 || m_fileVersion >= 300;
   const TableSpec& spec = current ? kHillInfo : kOldHillInfo;
-  log("HillInfo_start ", ladrix::asToString(spec.slot.record), "/", ladrix::asToString(spec.slot.offset));
+  log("HillInfo_start ", spec.slot.record, "/", spec.slot.offset);
   return readRows(spec, kHillFields, m_hillInfo);
 }
 
@@ -232,8 +232,8 @@ struct PanelMaterials {
 }  // namespace
 
 int32_t CLadrix::writePanelMaterials(const TableSpec& spec, ladrix::Fields fields, PanelProperty row) {
-  log("mm_record.leg_ref ", ladrix::asToString(row.leg_ref));
-  log("mm_record.diag_ref ", ladrix::asToString(row.diag_ref));
+  log("mm_record.leg_ref ", row.leg_ref);
+  log("mm_record.diag_ref ", row.diag_ref);
   const float top = row.topelevation, bottom = row.bottomelevation;
   if (const int32_t refused = admitRow(spec, {})) return refused;
   // Only a material id (reference kind 0) is stored as its position; other kinds stand as given.
@@ -293,7 +293,7 @@ int32_t CLadrix::SpecialMastMaterialsAt(int32_t i, PanelProperty& out) const {
 
 int32_t CLadrix::WriteTrussLeg(int32_t id, int32_t numoflegs, float orient, float ph, float fw, int32_t matlegid,
                                int32_t matdiagid, int32_t mathorid, const char* panelType) {
-  log("WriteTrussLeg ID=  ", ladrix::asToString(id));
+  log("WriteTrussLeg ID=  ", id);
   if (const int32_t refused = admitRow(kTrussLegs, {})) return refused;
   int32_t positions[] = {matlegid, matdiagid, mathorid};
   if (const int32_t code = materialPositions(positions); code < 0) return code;

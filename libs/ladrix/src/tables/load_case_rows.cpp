@@ -165,7 +165,7 @@ int32_t CLadrix::WriteMastRestraintsAtSupport(int32_t lc, float v1, float v2, fl
 
 int32_t CLadrix::WriteGuyDispRestraints(int32_t lc, float value, int32_t i1, int32_t i2, int32_t i3, int32_t i4,
                                         int32_t i5, int32_t i6) {
-  log("GuyDispRestraints_Write= ", ladrix::asToString(value));
+  log("GuyDispRestraints_Write= ", ladrix::Fixed{value});
   const int32_t check = checkWriterLoadCase("WriteGuyDispRestraints", lc);
   if (check < 0) return check;
   // This table goes to the load case named, not to the last started one.
@@ -208,11 +208,11 @@ bool CLadrix::olderExposureFile() const {
 int32_t CLadrix::ReadExposureFactor(int32_t lc) {
   const int32_t check = CheckLC(lc);
   if (check < 0) return check;
-  log("lc =", ladrix::asToString(lc));
+  log("lc =", lc);
   // The wind entry of the load case tells how older files kept their iced exposure factors.
   g_structures::WindLoading wind{};
   const bool hasWind = entryAt(m_windLoading, lc, wind) == 0;
-  if (hasWind) log("exp =", ladrix::asToString(wind.exp_type));
+  if (hasWind) log("exp =", wind.exp_type);
   const bool older = olderExposureFile();
   const bool gStandard = isGStandard(m_standard);
 
@@ -234,14 +234,14 @@ int32_t CLadrix::ReadExposureFactor(int32_t lc) {
       g.comment = comment;
       iced.push_back(g);
     }
-    log("exp_param= ", ladrix::asToString(rec.values[0]), " ", ladrix::asToString(rec.values[1]));
+    log("exp_param= ", ladrix::Fixed{rec.values[0]}, " ", ladrix::Fixed{rec.values[1]});
     rows.push_back(rec);
   });
   keepLoadCaseList(m_exposureFactors, lc, std::move(rows));
   if (older) {
     log("push Ice Exp to ExpFactorG_lists ");
     keepLoadCaseList(m_exposureFactorsG, lc, std::move(iced));
-    log(" ExposureFactorGSize(lc) = ", ladrix::asToString(m_exposureFactorsG[static_cast<size_t>(lc - 1)].size()));
+    log(" ExposureFactorGSize(lc) = ", m_exposureFactorsG[static_cast<size_t>(lc - 1)].size());
   }
   if (hasWind && gStandard && wind.exp_type == 4) {
     wind.exp_type = 3;
@@ -251,8 +251,8 @@ int32_t CLadrix::ReadExposureFactor(int32_t lc) {
 }
 
 int32_t CLadrix::ReadExposureFactorG(int32_t lc) {
-  log("ReadExposureFactorG version = ", ladrix::asToString(m_fileVersion));
-  log("ReadExposureFactorG standard = ", ladrix::asToString(m_standard));
+  log("ReadExposureFactorG version = ", m_fileVersion);
+  log("ReadExposureFactorG standard = ", m_standard);
   if (olderExposureFile() || !isGStandard(m_standard)) {
     log("Don't need to create Exp ICE table ");
     return 0;
@@ -310,7 +310,7 @@ int32_t CLadrix::SpecialFactorAt(int32_t lc, int32_t i, g_structures::SpecialFac
 }
 int32_t CLadrix::ExposureFactorSize(int32_t lc) {
   const int32_t size = loadCaseRowCount(m_exposureFactors, lc);
-  log("ExpFactor_lists[lc - 1].size()= ", ladrix::asToString(size));
+  log("ExpFactor_lists[lc - 1].size()= ", size);
   return size;
 }
 int32_t CLadrix::ExposureFactorAt(int32_t lc, int32_t i, g_structures::ExposureFactor& rec) {
@@ -319,7 +319,7 @@ int32_t CLadrix::ExposureFactorAt(int32_t lc, int32_t i, g_structures::ExposureF
 int32_t CLadrix::ExposureFactorGSize(int32_t lc) {
   log("ExposureFactorGSize");
   const int32_t size = loadCaseRowCount(m_exposureFactorsG, lc);
-  log("ExpFactorG_lists[lc - 1].size()= ", ladrix::asToString(size));
+  log("ExpFactorG_lists[lc - 1].size()= ", size);
   return size;
 }
 int32_t CLadrix::ExposureFactorGAt(int32_t lc, int32_t i, g_structures::ExposureFactorG& rec) {

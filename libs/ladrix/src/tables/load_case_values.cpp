@@ -137,7 +137,7 @@ int32_t CLadrix::ReadLoadingTitle(int32_t lc, char& title) {
 int32_t CLadrix::WriteKeepELFlag(int16_t flag) {
   int32_t count = 0;
   ReadNumberOfLoadingC(count);
-  log("Start WriteKeerpELFlag - ", ladrix::asToString(count));
+  log("Start WriteKeerpELFlag - ", count);
   const int32_t code = writeLastBlock("WriteKeepELFlag", kKeepEL, &flag, sizeof flag);
   log(code == 0 ? "End WriteKeerpELFlag - " + std::to_string(count) : "Return - " + std::to_string(code));
   return code;
@@ -147,14 +147,14 @@ int32_t CLadrix::ReadKeepELFlag(int32_t lc) {
   g_structures::KeepEL rec{};
   const int32_t code = readBlock("ReadKeepELFlag", lc, kKeepEL, &rec.flag, sizeof rec.flag);
   if (code < 0) return code;
-  log("ReadKeepELFlag = ", ladrix::asToString(rec.flag));
+  log("ReadKeepELFlag = ", rec.flag);
   keepEntry(m_keepEL, lc, rec);
   return 0;
 }
 
 int32_t CLadrix::ReadKeepELFlagAt(int32_t lc, g_structures::KeepEL& rec) {
   const int32_t code = entryAt(m_keepEL, lc, rec);
-  if (code == 0) log("ReadKeepELFlagAT = ", ladrix::asToString(rec.flag));
+  if (code == 0) log("ReadKeepELFlagAT = ", rec.flag);
   return code;
 }
 
@@ -174,7 +174,7 @@ int32_t CLadrix::WriteWindLoading(float wind_azimuth, float wind_speed, float wi
                                        dead_load_factor, ice_load_factor, topo_factor,  riskf,       guyf,
                                        tempr,        conv,            terrain,          Xr,          exp_value,
                                        exp_formula,  gh,              ghflag};
-  log("wle_record.tempr=", ladrix::asToString(tempr));
+  log("wle_record.tempr=", ladrix::Fixed{tempr});
   const int32_t code = guarded("WriteWindLoading", [&] {
     const int32_t block = lastLoadCaseBlock();
     if (block == 0) return -1;
@@ -204,34 +204,34 @@ int32_t CLadrix::ReadWindLoading(int32_t lc) {
   if (code < 0) return code;
   g_structures::WindLoading wind{};
   ladrix::decodeFields(kWindCommon, bytes, &wind);
-  log("wind.exp_type=", ladrix::asToString(wind.exp_type));
+  log("wind.exp_type=", wind.exp_type);
   if (m_standard == 4) {
     ladrix::decodeFields(kWindFactorsStandard4, bytes, &wind);
     ladrix::decodeFields(kStandardType4Low, bytes, &wind);
   } else {
     ladrix::decodeFields(kWindFactors, bytes, &wind);
-    log("wind.topo_factor=", ladrix::asToString(wind.topo_factor));
+    log("wind.topo_factor=", ladrix::Fixed{wind.topo_factor});
   }
-  log("wind.antenna_load=", ladrix::asToString(wind.antenna_load));
-  log("wind.wind_load_factor=", ladrix::asToString(wind.wind_load_factor));
-  log("wind.dead_load_factor=", ladrix::asToString(wind.dead_load_factor));
-  log("wind.ice_load_factor=", ladrix::asToString(wind.ice_load_factor));
+  log("wind.antenna_load=", wind.antenna_load);
+  log("wind.wind_load_factor=", ladrix::Fixed{wind.wind_load_factor});
+  log("wind.dead_load_factor=", ladrix::Fixed{wind.dead_load_factor});
+  log("wind.ice_load_factor=", ladrix::Fixed{wind.ice_load_factor});
   if (wind.exp_value > 2) wind.exp_value = 0;
   if (wind.exp_formula > 3) wind.exp_formula = 0;
-  log("wind.exp_value=", ladrix::asToString(wind.exp_value));
-  log("wind.exp_formula=", ladrix::asToString(wind.exp_formula));
+  log("wind.exp_value=", wind.exp_value);
+  log("wind.exp_formula=", wind.exp_formula);
 
   const bool later = (m_projectType == 0 && m_fileVersion > 303) || (m_projectType == 1 && m_fileVersion >= 105);
   const bool withGh = (m_projectType == 0 && m_fileVersion > 600) || (m_projectType == 1 && m_fileVersion >= 210);
   if (later) {
     ladrix::decodeFields(kWindLater, bytes, &wind);
-    log("wind.tempr=", ladrix::asToString(wind.tempr), " wind.guyf=", ladrix::asToString(wind.guyf), " wind.conv=",
-        ladrix::asToString(wind.conv), " wind.riskf=", ladrix::asToString(wind.riskf), " wind.terrain=",
-        ladrix::asToString(wind.terrain), " wind.Xr=", ladrix::asToString(wind.Xr));
+    log("wind.tempr=", ladrix::Fixed{wind.tempr}, " wind.guyf=", ladrix::Fixed{wind.guyf}, " wind.conv=",
+        ladrix::Fixed{wind.conv}, " wind.riskf=", ladrix::Fixed{wind.riskf}, " wind.terrain=",
+        wind.terrain, " wind.Xr=", wind.Xr);
     if (withGh) {
       ladrix::decodeFields(kWindGh, bytes, &wind);
-      log("Gh calc for version=", ladrix::asToString(m_fileVersion));
-      log("wind.gh=", ladrix::asToString(wind.gh), " wind.ghflag=", ladrix::asToString(wind.ghflag));
+      log("Gh calc for version=", m_fileVersion);
+      log("wind.gh=", ladrix::Fixed{wind.gh}, " wind.ghflag=", wind.ghflag);
     } else {
       log("Gh = 0 by default :");
     }
@@ -252,10 +252,10 @@ int32_t CLadrix::WriteSupportingBuilding(int32_t lc, float height, float width, 
                                          float fifth, float sixth) {
   const int32_t check = checkWriterLoadCase("WriteSupportingBuilding", lc);
   if (check < 0) return check;
-  log("height = ", ladrix::asToString(height));
-  log("width = ", ladrix::asToString(width));
-  log("length = ", ladrix::asToString(length));
-  log("orient = ", ladrix::asToString(orient));
+  log("height = ", ladrix::Fixed{height});
+  log("width = ", ladrix::Fixed{width});
+  log("length = ", ladrix::Fixed{length});
+  log("orient = ", ladrix::Fixed{orient});
   const float values[6] = {height, width, length, orient, fifth, sixth};
   return writeLastBlock("WriteSupportingBuilding", kSupportingBuilding, values, sizeof values);
 }

@@ -368,7 +368,7 @@ int32_t CLadrix::G_WriteMaterialType(int32_t id, const char* name, int32_t eleme
     if (result == 0 && appended >= nextFree) m_file.put<int32_t>(appended, ladrix::kPayloadOffset + kPropertyPartEnd, 0);
     return result;
   });
-  log("Return - ", ladrix::asToString(code));
+  log("Return - ", code);
   if (code == 0) {
     log("End - G_WriteMaterialType");
     // A written material type opens the standard-2 gate as WriteMaterial does: the save writes the
@@ -401,11 +401,11 @@ int32_t CLadrix::G_WriteMaterialProperty(int32_t id, float p2, float p3, float p
     int32_t result = putMaterialRow(kLatticeMaterials, true, id, payload, kTypePartEnd, kPropertyPartEnd, 0, record);
     if (result != 0 || record >= nextFree) {
       log("G_WriteMaterialProperty not found ");
-      log("data = ", id, "--", ladrix::asToString(p2), "--", ladrix::asToString(p3));
+      log("data = ", id, "--", ladrix::Fixed{p2}, "--", ladrix::Fixed{p3});
       return result;
     }
     log("G_WriteMaterialProperty found ");
-    log("data = ", id, "--", ladrix::asToString(p2), "--", ladrix::asToString(p3));
+    log("data = ", id, "--", ladrix::Fixed{p2}, "--", ladrix::Fixed{p3});
     char stored[ladrix::kPayloadSize];
     m_file.read(record, ladrix::kPayloadOffset, stored, sizeof stored);
     G_MaterialType type{};
@@ -415,7 +415,7 @@ int32_t CLadrix::G_WriteMaterialProperty(int32_t id, float p2, float p3, float p
     return WriteMaterial(static_cast<int16_t>(id), upper, type.numofelements, type.orientation, type.vertical,
                          type.horizontal, type.thickness, type.flange, p3);
   });
-  log("Return - ", ladrix::asToString(code));
+  log("Return - ", code);
   if (code == 0) log("End - G_WriteMaterialProperty");
   return code;
 }
@@ -435,7 +435,7 @@ int32_t CLadrix::G_ReadMaterial() {
     m_gMaterialTypes.push_back(type);
     int32_t index = 0;
     if (FindMaterialIDrec(property.id, index, slotByte(kMaterialTypes), false)) {
-      log("record=", ladrix::asToString(index));
+      log("record=", index);
       ReadComment(index + 1, property.comment);
       log("MP.comment=" + std::string(property.comment.text));
     }
@@ -448,7 +448,7 @@ int32_t CLadrix::G_ReadMaterial_Adjust() {
   m_gMaterialProperties.clear();
   const int32_t code = ReadMaterialTypes();
   if (code < 0) {
-    log("G_ReadMaterial_Adjust error = ", ladrix::asToString(m_materialTypes.size()));
+    log("G_ReadMaterial_Adjust error = ", m_materialTypes.size());
     return code;
   }
   const bool metric = m_dbUnits[0] == 'M';
@@ -494,7 +494,7 @@ int32_t CLadrix::G_WriteMaterialCalcValues(int32_t record, int32_t id, int32_t v
   int32_t position = 0;
   const int32_t lookup = MatTypeIndex(id, position, true);
   if (lookup < 0 && m_refuse) {
-    log("Return - ", ladrix::asToString(lookup));
+    log("Return - ", lookup);
     return lookup;
   }
   const int32_t code = guarded("G_WriteMaterialCalcValues", [&] {
@@ -503,7 +503,7 @@ int32_t CLadrix::G_WriteMaterialCalcValues(int32_t record, int32_t id, int32_t v
     resetChainIndexes();  // the record may be a row of a chain
     return 0;
   });
-  log("Return - ", ladrix::asToString(code));
+  log("Return - ", code);
   if (code == 0) log("End - G_WriteMaterialCalcValues");
   return code;
 }

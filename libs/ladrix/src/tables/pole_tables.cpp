@@ -71,7 +71,7 @@ int32_t CLadrix::WritePoleSection(const char* sectionname, int32_t numofsides, f
   // The id is used up even when the range check then refuses the row.
   g_structures::PoleSection s{numofsides, Length,    outdiambot, outdiamtop, thickness, position, flangeIDbot,
                               flangeIDtop, weldIDbot, weldIDtop,  ++m_poleSectionCounter, {},  {}};
-  log("ps_record.polesectionId=", ladrix::asToString(m_poleSectionCounter));
+  log("ps_record.polesectionId=", m_poleSectionCounter);
   copyText(s.sectionname, sectionname, kNameWidth);
   return appendFields(kPoleSections, kPoleSectionFields, s, static_cast<float>(flangeIDbot),
                       static_cast<float>(flangeIDtop),
@@ -96,7 +96,7 @@ int32_t CLadrix::WritePoleAssembly(const char* sectionname, float baseelev, int3
   copyText(a.sectionname, padded, kNameWidth);
   const int32_t id = FindIdInPoleSection(a.sectionname);
   if (id < 0 && m_refuse) {
-    log("Return - ", ladrix::asToString(id));
+    log("Return - ", id);
     return id;
   }
   a.polesectionId = id < 0 ? 0 : id;
@@ -144,7 +144,7 @@ int32_t CLadrix::WriteHoleInShell(const char* sectionname, float value2, float v
   copyText(h.sectionname, padded, kNameWidth);
   const int32_t id = FindIdInPoleSection(h.sectionname);
   if (id < 0 && m_refuse) {
-    log("Return - ", ladrix::asToString(id));
+    log("Return - ", id);
     return id;
   }
   h.polesectionId = id < 0 ? 0 : id;

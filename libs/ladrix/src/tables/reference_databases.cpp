@@ -156,7 +156,7 @@ int32_t CLadrix::lookUpTxLine(const char* copy, const std::string& letters, cons
   auto named = [&] {
     const std::string recordName = lineName(rec);
     const size_t pos = recordName.find(key);
-    log("txdbname=", recordName, ":", "type=", key, " pos=", ladrix::asToString(pos));
+    log("txdbname=", recordName, ":", "type=", key, " pos=", pos);
     return pos != std::string::npos && pos < key.size();
   };
   bool complete = readDbRecord(m_txDb, 1, rec);
@@ -192,7 +192,7 @@ int32_t CLadrix::lookUpTxLine(const char* copy, const std::string& letters, cons
   for (const auto& r : run) sizes.push_back(float{r.size});
 
   const int32_t index = ifind(sizes, static_cast<int32_t>(sizes.size()), x, ofKind("EW") ? 0.01f : 0.02f);
-  log("txdb-index", ladrix::asToString(index));
+  log("txdb-index", index);
   if (index >= 0) {
     takeDimensions(run[static_cast<size_t>(index)], DV, DH, weight);
     return 0;
@@ -276,7 +276,7 @@ int32_t CLadrix::FindGuyInDB(const char* type, float diameter) {
 int32_t CLadrix::admitRow(const ladrix::TableSpec& spec, ladrix::Checks checks) {
   int32_t code = ladrix::writerRefusal(spec, m_constructorCode, m_oldMaterial, m_refuse);
   if (code != 0) {
-    log("Return - ", ladrix::asToString(code));
+    log("Return - ", code);
     return code;
   }
   return refusalByChecks(spec.title, checks);
@@ -284,6 +284,6 @@ int32_t CLadrix::admitRow(const ladrix::TableSpec& spec, ladrix::Checks checks) 
 
 int32_t CLadrix::lookUpRefusal(int32_t code) {
   if (code >= 0 || !m_refuse) return 0;
-  log("Return - ", ladrix::asToString(code));
+  log("Return - ", code);
   return code;
 }
