@@ -4,7 +4,6 @@
 #include "toolbar_definition.h"
 
 #include <filesystem>
-#include <tuple>
 #include <utility>
 
 const std::vector<std::string>& MenuCommandNames() {
@@ -67,6 +66,23 @@ constexpr ToolbarRoute kToolbarRoutes[] = {
     {"cQuarventToolBar", "reporta", "mnuRunAnReport"},
 };
 
+// The items of the grid pop-up menu that run the command of an Edit menu item.
+constexpr std::pair<const char*, const char*> kGridMenuTwins[] = {
+    {"mnuGridEditCut", "mnuEditCut"},
+    {"mnuGridEditCopy", "mnuEditCopy"},
+    {"mnuGridEditPaste", "mnuEditPaste"},
+    {"mnuGridEditDeleteAll", "mnuEditDeleteAll"},
+    {"mnuGridEditSelectRow", "mnuEditSelectRow"},
+    {"mnuGridEditDeleteRow", "mnuEditDeleteRow"},
+    {"mnuGridEditInsertBlankRow", "mnuEditInsertBlankRow"},
+    {"mnuGridEditAppendBlankRow", "mnuEditAppendBlankRow"},
+    {"mnuGridEditCopyInsertRow", "mnuEditCopyInsertRow"},
+    {"mnuGridEditCopyAppendRow", "mnuEditCopyAppendRow"},
+    {"mnuGridSort", "mnuEditSortData"},
+    {"mnuGridEditeCommentRow", "mnuEditeCommentRow"},
+    {"mnuGridEditeUnCommentRow", "mnuEditeUnCommentRow"},
+};
+
 const char* ToolbarCommand(const std::string& toolbar, const std::string& key) {
   for (const auto& route : kToolbarRoutes)
     if (key == route.key && (!route.toolbar || toolbar == route.toolbar)) return route.command;
@@ -94,36 +110,27 @@ void frmMain::BuildCommands() {
     gridEdit_ = std::make_unique<GridEditCommands>(*services_.clipboard, services_.CalcFormulaRow);
     using Command = std::function<void(frmPelmora&, TableCommandHost&)>;
     GridEditCommands& g = *gridEdit_;
-    // The Edit menu item and, where it has one, the grid pop-up's twin.
-    const std::vector<std::tuple<const char*, const char*, Command>> edits{
-        {"mnuEditCut", "mnuGridEditCut", [&g](frmPelmora& w, TableCommandHost&) { g.ActiveFormEditCut(w); }},
-        {"mnuEditCopy", "mnuGridEditCopy", [&g](frmPelmora& w, TableCommandHost&) { g.ActiveFormEditCopy(w); }},
-        {"mnuEditPaste", "mnuGridEditPaste",
-         [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditPaste(w, h); }},
-        {"mnuEditSelectRow", "mnuGridEditSelectRow",
-         [&g](frmPelmora& w, TableCommandHost&) { g.ActiveFormEditSelectRow(w); }},
-        {"mnuEditSpeedLine", nullptr, [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditSpeedRow(w, h); }},
-        {"mnuEditInsertBlankRow", "mnuGridEditInsertBlankRow",
-         [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditInsertRow(w, h); }},
-        {"mnuEditCopyInsertRow", "mnuGridEditCopyInsertRow",
-         [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditRepeatRow(w, h); }},
-        {"mnuEditCopyAppendRow", "mnuGridEditCopyAppendRow",
-         [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditAppendRow(w, h); }},
-        {"mnuEditeCommentRow", "mnuGridEditeCommentRow",
-         [&g](frmPelmora& w, TableCommandHost& h) { g.CommentWholeLine(w, h, true); }},
-        {"mnuEditeUnCommentRow", "mnuGridEditeUnCommentRow",
-         [&g](frmPelmora& w, TableCommandHost& h) { g.UnCommentWholeLine(w, h, true); }},
+    const std::vector<std::pair<const char*, Command>> edits{
+        {"mnuEditCut", [&g](frmPelmora& w, TableCommandHost&) { g.ActiveFormEditCut(w); }},
+        {"mnuEditCopy", [&g](frmPelmora& w, TableCommandHost&) { g.ActiveFormEditCopy(w); }},
+        {"mnuEditPaste", [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditPaste(w, h); }},
+        {"mnuEditSelectRow", [&g](frmPelmora& w, TableCommandHost&) { g.ActiveFormEditSelectRow(w); }},
+        {"mnuEditSpeedLine", [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditSpeedRow(w, h); }},
+        {"mnuEditInsertBlankRow", [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditInsertRow(w, h); }},
+        {"mnuEditCopyInsertRow", [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditRepeatRow(w, h); }},
+        {"mnuEditCopyAppendRow", [&g](frmPelmora& w, TableCommandHost& h) { g.ActiveFormEditAppendRow(w, h); }},
+        {"mnuEditeCommentRow", [&g](frmPelmora& w, TableCommandHost& h) { g.CommentWholeLine(w, h, true); }},
+        {"mnuEditeUnCommentRow", [&g](frmPelmora& w, TableCommandHost& h) { g.UnCommentWholeLine(w, h, true); }},
     };
-    for (const auto& [menu, popup, command] : edits) {
-      commands_[menu] = [this, command] { OnActiveTable(command); };
-      if (popup) commands_[popup] = commands_[menu];
-    }
+    for (const auto& [menu, command] : edits) commands_[menu] = [this, command] { OnActiveTable(command); };
   }
   for (const auto& [name, command] : services_.Commands) commands_[name] = command;
   for (const auto& [name, command] : services_.ProjectCommands)
     commands_[name] = [this, command] {
       if (auto* win = host_.ActiveProject()) command(*win);
     };
+  for (const auto& [popup, menu] : kGridMenuTwins)
+    if (const auto it = commands_.find(menu); it != commands_.end()) commands_[popup] = it->second;
   commands_["mnuFileExit"] = [this] {
     if (CloseRequested) CloseRequested();
   };

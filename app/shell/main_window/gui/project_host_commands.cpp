@@ -201,14 +201,8 @@ void ProjectHost::refreshWindow(frmPelmora& win) {
 }
 
 void ProjectHost::addPopupCommands(MainWindowServices& services) {
+  // The grid pop-up menu's own items; those it shares with the Edit menu are the main window's.
   auto& commands = services.ProjectCommands;
-  // The grid pop-up menu: the items the Edit menu also has run its commands (the cut, copy and paste
-  // twins are the main window's own).
-  for (const auto& [popup, menu] : {std::pair{"mnuGridEditDeleteAll", "mnuEditDeleteAll"},
-                                    std::pair{"mnuGridEditDeleteRow", "mnuEditDeleteRow"},
-                                    std::pair{"mnuGridEditAppendBlankRow", "mnuEditAppendBlankRow"},
-                                    std::pair{"mnuGridSort", "mnuEditSortData"}})
-    commands[popup] = commands[menu];
   // Copying the rows raises the request that the grid takes once its menu has closed.
   for (const auto& [item, request] : {std::pair{"mnuGridConvToAnt", &frmMain::isAddDatoAntDB},
                                       std::pair{"mnuGridConvToAntMnt", &frmMain::isAddDatoAntMntDB}})
