@@ -10,8 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -56,12 +56,28 @@ void setCounters(benchmark::State& state, Files& f) {
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(f.project)) / 1e6;
 }
 
+// The file's and its last log's bytes together.
+int64_t fileAndLogBytes(Files& f) {
+  return static_cast<int64_t>(std::filesystem::file_size(f.project) +
+                              std::filesystem::file_size(f.refs.file("LadrixError.log")));
+}
+
 template <class Run> void setPeakCounters(benchmark::State& state, Files& f, Run&& run) {
-  const int64_t peak = bench::peakBytesOf(run);
-  if (peak < 0) return;
-  const auto bytes = std::filesystem::file_size(f.project) + std::filesystem::file_size(f.refs.file("LadrixError.log"));
-  state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
-  state.counters["peak_ratio"] = static_cast<double>(peak) / static_cast<double>(bytes);
+  bench::setPeakCounters(state, fileAndLogBytes(f), run);
+}
+
+// One read of the project: open and ReadPlm, then with p every list through its Size and At, compared
+// with what was written. The first fault, or empty.
+std::string readOnce(Files& f, const flat_project::Project* p) {
+  const std::string folder = f.refs.text();
+  std::string fault;
+  if (createCLadrix(f.project.c_str(), folder.c_str(), folder.c_str(), "I", 1, 0, 0, 0, "I", 0) != 0 ||
+      ReadPlm() != 0)
+    fault = "the project did not read";
+  else if (p)
+    if (const auto faults = flat_project::checkProject(*p); !faults.empty()) fault = faults.front();
+  DeleteObj();
+  return fault;
 }
 
 void keep(Files& f, int64_t factor, const char* what) {
@@ -94,51 +110,26 @@ void BM_FlatReadProject(benchmark::State& state) {
   const int64_t factor = state.range(0);
   Files& f = files(factor);
   const auto p = project(factor);
-  const std::string folder = f.refs.text();
-  for (auto _ : state) {
-    if (createCLadrix(f.project.c_str(), folder.c_str(), folder.c_str(), "I", 1, 0, 0, 0, "I", 0) != 0 ||
-        ReadPlm() != 0) {
-      DeleteObj();
-      state.SkipWithError("the project did not read");
+  for (auto _ : state)
+    if (const std::string fault = readOnce(f, &p); !fault.empty()) {
+      state.SkipWithError(fault.c_str());
       return;
     }
-    // Every list through its Size and At, compared with what was written.
-    const auto faults = flat_project::checkProject(p);
-    DeleteObj();
-    if (!faults.empty()) {
-      state.SkipWithError(faults.front().c_str());
-      return;
-    }
-  }
   setCounters(state, f);
-  setPeakCounters(state, f, [&] {
-    createCLadrix(f.project.c_str(), folder.c_str(), folder.c_str(), "I", 1, 0, 0, 0, "I", 0);
-    ReadPlm();
-    flat_project::checkProject(p);
-    DeleteObj();
-  });
+  setPeakCounters(state, f, [&] { readOnce(f, &p); });
   keep(f, factor, "read");
 }
 
 // The library's part of the read alone: the whole-file read, without walking the lists.
 void BM_FlatReadPlmOnly(benchmark::State& state) {
   Files& f = files(state.range(0));
-  const std::string folder = f.refs.text();
-  for (auto _ : state) {
-    const bool read =
-        createCLadrix(f.project.c_str(), folder.c_str(), folder.c_str(), "I", 1, 0, 0, 0, "I", 0) == 0 && ReadPlm() == 0;
-    DeleteObj();
-    if (!read) {
-      state.SkipWithError("the project did not read");
+  for (auto _ : state)
+    if (const std::string fault = readOnce(f, nullptr); !fault.empty()) {
+      state.SkipWithError(fault.c_str());
       return;
     }
-  }
   setCounters(state, f);
-  setPeakCounters(state, f, [&] {
-    createCLadrix(f.project.c_str(), folder.c_str(), folder.c_str(), "I", 1, 0, 0, 0, "I", 0);
-    ReadPlm();
-    DeleteObj();
-  });
+  setPeakCounters(state, f, [&] { readOnce(f, nullptr); });
 }
 
 // The floor for both: a plain copy of a file of the project's size.
@@ -155,8 +146,7 @@ void BM_WriteFileAndLogBytes(benchmark::State& state) {
   const int64_t factor = state.range(0);
   Files& f = files(factor);
   flat_project::writeProject(project(factor), f.project, f.refs.text());  // the write's log
-  const auto bytes = static_cast<int64_t>(std::filesystem::file_size(f.project) +
-                                          std::filesystem::file_size(f.refs.file("LadrixError.log")));
+  const int64_t bytes = fileAndLogBytes(f);
   const std::string block(1 << 20, 'x');
   for (auto _ : state) {
     std::ofstream out(f.copy, std::ios::binary | std::ios::trunc);

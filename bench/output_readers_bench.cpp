@@ -149,12 +149,8 @@ void readAndWalk(benchmark::State& state, const OutputOnDisk& file, WalkLists&& 
   setCounters(state, file);
   state.SetItemsProcessed(state.iterations() * rows);
   state.counters["rows"] = static_cast<double>(rows);
-  const int64_t peak = bench::peakBytesOf([&] { readAndWalkOnce<Reader>(file, walkLists, rows); });
-  if (peak >= 0) {
-    const auto bytes = file.bytes + static_cast<int64_t>(std::filesystem::file_size(file.logPath()));
-    state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
-    state.counters["peak_ratio"] = static_cast<double>(peak) / static_cast<double>(bytes);
-  }
+  bench::setPeakCounters(state, file.bytes + static_cast<int64_t>(std::filesystem::file_size(file.logPath())),
+                         [&] { readAndWalkOnce<Reader>(file, walkLists, rows); });
   if (const char* keepDir = std::getenv("BENCH_KEEP_DIR"))
     std::filesystem::copy_file(file.logPath(),
                                std::filesystem::path(keepDir) /

@@ -4,6 +4,7 @@
 // mark is read back. Freed memory the allocator still holds is handed back first, or a run after
 // others would find its memory already resident. -1 where the kernel offers neither.
 
+#include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <cstdint>
@@ -28,6 +29,15 @@ template <class Work> int64_t peakBytesOf(Work&& work) {
   work();
   const int64_t peak = statusBytes("VmHWM:");
   return before < 0 || peak < 0 ? -1 : peak - before;
+}
+
+// The counters peak_MB and peak_ratio: one more run's peak, and that beside the bytes of the file and
+// of its log together.
+template <class Work> void setPeakCounters(benchmark::State& state, int64_t fileAndLogBytes, Work&& work) {
+  const int64_t peak = peakBytesOf(work);
+  if (peak < 0) return;
+  state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+  state.counters["peak_ratio"] = static_cast<double>(peak) / static_cast<double>(fileAndLogBytes);
 }
 
 }  // namespace bench
