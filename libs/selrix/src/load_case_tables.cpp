@@ -230,7 +230,7 @@ int CSelrix::ReadAntennaRotat(int lc) {
       if (!motions) motions.emplace(*m_file, nodes.first);
       // Bracket search from the top: the first pair whose lower node is not above the antenna.
       size_t top = 0;
-      motions->motion(top);
+      motions->motion(top);  // the top row is read first, as each search always has
       bool found = false;
       for (int64_t r = int64_t{nodes.first} + 2; r <= nodes.last; r += 2, ++top) {
         const float lowest = motions->motion(top + 1)[0];
