@@ -68,12 +68,22 @@ RecordFile::~RecordFile() { close(); }
 
 bool RecordFile::open(const std::string& path, Mode mode) {
   close();
-  const int flags = mode == Mode::Read ? O_RDONLY : (O_RDWR | O_CREAT | O_TRUNC);
+  // A file created over an existing one is cut to what was written at the first flush, not emptied
+  // here: on ext4 a file emptied and written again is forced to disk when it is closed.
+  const int flags = mode == Mode::Read ? O_RDONLY : (O_RDWR | O_CREAT);
   fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   mode_ = mode;
   path_ = path;
   bytes_.growInMapping(mode == Mode::Create);
-  return fd_ >= 0 && load();
+  if (fd_ < 0) return false;
+  if (mode == Mode::Read) return load();
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) {
+    close();
+    return false;
+  }
+  onDisk_ = static_cast<size_t>(st.st_size);
+  return true;
 }
 
 bool RecordFile::reopen() {
@@ -112,12 +122,22 @@ bool RecordFile::load() {
   }
   dirty_.clear();
   dirtyBlocks_ = 0;
+  onDisk_ = bytes_.size();
   if (!loaded) close();
   return loaded;
 }
 
 void RecordFile::flush() {
-  if (fd_ < 0 || dirtyBlocks_ == 0) return;
+  if (fd_ < 0) return;
+  writeDirtyBlocks();
+  if (onDisk_ > bytes_.size()) {
+    if (::ftruncate(fd_, static_cast<off_t>(bytes_.size())) != 0) throw RecordFileError("record file write failed");
+    onDisk_ = bytes_.size();
+  }
+}
+
+void RecordFile::writeDirtyBlocks() {
+  if (dirtyBlocks_ == 0) return;
   for (size_t b = 0; b < dirty_.size();) {
     if (!dirty_[b]) {
       ++b;
@@ -127,6 +147,7 @@ void RecordFile::flush() {
     while (e < dirty_.size() && dirty_[e]) ++e;
     const size_t from = b * kBlockSize, to = std::min(e * kBlockSize, bytes_.size());
     if (from < to) writeAll(fd_, bytes_.data() + from, to - from, static_cast<int64_t>(from));
+    onDisk_ = std::max(onDisk_, to);
     std::fill(dirty_.begin() + static_cast<ptrdiff_t>(b), dirty_.begin() + static_cast<ptrdiff_t>(e), uint8_t{0});
     b = e;
   }
@@ -145,6 +166,7 @@ void RecordFile::close() {
   bytes_.clear();
   dirty_.clear();
   dirtyBlocks_ = 0;
+  onDisk_ = 0;
 }
 
 int64_t RecordFile::sizeInBytes() const {
@@ -179,10 +201,12 @@ void RecordFile::writeOutside(int64_t pos, const void* data, size_t n) {
   if (mode_ != Mode::Create) throw RecordFileError("record file write failed");
   if (n == 0) return;
   const auto at = static_cast<size_t>(pos);
-  bytes_.growTo(at + n);  // a gap reads as zero, as in the file
+  // A gap reads as zero; on disk it may still hold the bytes of the file created over.
+  const size_t from = std::min(at, bytes_.size());
+  bytes_.growTo(at + n);
   std::memcpy(bytes_.data() + at, data, n);
-  markDirty(at, at + n);
-  if (dirtyBlocks_ >= kFlushBlocks) flush();
+  markDirty(from, at + n);
+  if (dirtyBlocks_ >= kFlushBlocks) writeDirtyBlocks();
 }
 
 void RecordFile::markDirty(size_t from, size_t to) {

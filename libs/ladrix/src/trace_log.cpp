@@ -1,6 +1,7 @@
 #include "ladrix/trace_log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -161,7 +162,12 @@ TraceLog::~TraceLog() { close(); }
 
 bool TraceLog::open(const std::string& path) {
   close();
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // An old log is cut to the new one's first block rather than emptied here: on ext4 a file emptied
+  // and written again is forced to disk when it is closed.
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  struct stat st {};
+  cutPending_ = fd_ >= 0 && ::fstat(fd_, &st) == 0 && st.st_size > 0;
+  written_ = 0;
   if (fd_ >= 0 && capacity() != kBlock) resize(kBlock);
   return fd_ >= 0;
 }
@@ -193,9 +199,15 @@ void TraceLog::flush() {
       fd_ = -1;
     } else {
       from += put;
+      written_ += static_cast<size_t>(put);
     }
   }
   pos_ = buf_.get();
+  cutOldLog();
+}
+
+void TraceLog::cutOldLog() {
+  if (fd_ >= 0 && cutPending_ && ::ftruncate(fd_, static_cast<off_t>(written_)) == 0) cutPending_ = false;
 }
 
 void TraceLog::close() {

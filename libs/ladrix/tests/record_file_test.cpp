@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ladrix_test/record_file_builder.h"
 #include "ladrix_test/temp_dir.h"
@@ -121,6 +123,43 @@ TEST(RecordFile, WritesAcrossGrowthStepsMatchAModelOfTheFile) {
   std::ifstream in(path, std::ios::binary);
   const std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_TRUE(onDisk == model);
+}
+
+// A file created over an existing one starts empty and, once flushed, holds no byte of the old one:
+// not past its end, nor in a gap left between two writes.
+TEST(RecordFile, CreatedOverAnOlderFileHoldsNothingOfIt) {
+  ladrix_test::TempDir dir;
+  const std::string path = dir.file("again.plm");
+  auto onDisk = [&] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int64_t, std::string>> writes;
+  };
+  const Case cases[] = {
+      {"nothing written", {}},
+      {"one record", {{0, std::string(80, 'a')}}},
+      {"a gap inside the old file", {{0, std::string(80, 'a')}, {(1 << 20) + 3, "after the gap"}}},
+      {"past the old file's end", {{0, "head"}, {(5 << 20) + 11, "tail"}}},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(4 << 20, 'o');
+    RecordFile f;
+    ASSERT_TRUE(f.open(path, RecordFile::Mode::Create)) << c.what;
+    EXPECT_EQ(f.sizeInBytes(), 0) << c.what;
+    std::string model;
+    for (const auto& [at, text] : c.writes) {
+      f.writeBytes(at, text.data(), text.size());
+      if (model.size() < at + text.size()) model.resize(at + text.size(), '\0');
+      model.replace(static_cast<size_t>(at), text.size(), text);
+    }
+    f.flush();
+    EXPECT_TRUE(onDisk() == model) << c.what << ": after the flush";
+    f.close();
+    EXPECT_TRUE(onDisk() == model) << c.what;
+  }
 }
 
 // A file larger than the heap serves well is held in a mapping of its own: read whole, every byte as

@@ -224,6 +224,38 @@ TEST(TraceLog, TextsLongerThanTheBlockReachTheFileWhole) {
   EXPECT_TRUE(readFile(dir.file("t.log")) == want);
 }
 
+// A log opened over an older one holds nothing of it: once its first block is written the file is
+// what was written so far, and at the end the new text alone, whatever the two lengths.
+TEST(TraceLog, ALogOpenedOverAnOlderOneEndsAsTheNewText) {
+  struct Case {
+    const char* what;
+    size_t oldBytes, newBytes;
+  };
+  const Case cases[] = {
+      {"a short log over a long one", 3 << 20, 40},
+      {"nothing traced over a long log", 3 << 20, 0},
+      {"a long log over a short one", 10, 700000},
+      {"a long log over a longer one", 5 << 20, 700000},
+      {"no older log", 0, 300000},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir.file("t.log");
+    if (c.oldBytes) std::ofstream(path, std::ios::binary) << std::string(c.oldBytes, 'o');
+    std::string want;
+    for (size_t k = 0; want.size() < c.newBytes; ++k) want += "line " + std::to_string(k) + '\n';
+    want.resize(c.newBytes);
+    {
+      ladrix::TraceLog log;
+      ASSERT_TRUE(log.open(path)) << c.what;
+      log << want;
+      log.flush();
+      EXPECT_TRUE(readFile(path) == want) << c.what << ": after the flush";
+    }
+    EXPECT_TRUE(readFile(path) == want) << c.what;
+  }
+}
+
 TEST(TraceLog, AFolderThatIsNotThereOpensNothing) {
   TempDir dir;
   ladrix::TraceLog log;

@@ -110,6 +110,8 @@ private:
   }
   void makeRoom(size_t n);
   void resize(size_t capacity);
+  // What lies past the bytes written of a log opened over an older one goes.
+  void cutOldLog();
 
   void text(const char* from, size_t n) {
     room(n);
@@ -134,6 +136,8 @@ private:
 
   int fd_ = -1;
   bool held_ = false;
+  bool cutPending_ = false;  // an older log's bytes still lie past what was written
+  size_t written_ = 0;
   std::unique_ptr<char[]> buf_;
   char* pos_ = nullptr;  // the end of what is gathered
   char* end_ = nullptr;  // the end of the buffer
