@@ -68,8 +68,9 @@ RecordFile::~RecordFile() { close(); }
 
 bool RecordFile::open(const std::string& path, Mode mode) {
   close();
-  // A file created over an existing one is cut to what was written at the first flush, not emptied
-  // here: on ext4 a file emptied and written again is forced to disk when it is closed.
+  // A file created over an existing one is written over in place and cut to what was written at the
+  // flush, not emptied here: its pages are reused, and on ext4 a file emptied and written again is
+  // forced to disk when it is closed.
   const int flags = mode == Mode::Read ? O_RDONLY : (O_RDWR | O_CREAT);
   fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   mode_ = mode;
@@ -129,15 +130,15 @@ bool RecordFile::load() {
 
 void RecordFile::flush() {
   if (fd_ < 0) return;
-  writeDirtyBlocks();
+  writeBlocks();
   if (onDisk_ > bytes_.size()) {
     if (::ftruncate(fd_, static_cast<off_t>(bytes_.size())) != 0) throw RecordFileError("record file write failed");
     onDisk_ = bytes_.size();
   }
 }
 
-void RecordFile::writeDirtyBlocks() {
-  if (dirtyBlocks_ == 0) return;
+void RecordFile::writeBlocks() {
+  if (fd_ < 0 || dirtyBlocks_ == 0) return;
   for (size_t b = 0; b < dirty_.size();) {
     if (!dirty_[b]) {
       ++b;
@@ -206,7 +207,7 @@ void RecordFile::writeOutside(int64_t pos, const void* data, size_t n) {
   bytes_.growTo(at + n);
   std::memcpy(bytes_.data() + at, data, n);
   markDirty(from, at + n);
-  if (dirtyBlocks_ >= kFlushBlocks) writeDirtyBlocks();
+  if (dirtyBlocks_ >= kFlushBlocks) writeBlocks();
 }
 
 void RecordFile::markDirty(size_t from, size_t to) {

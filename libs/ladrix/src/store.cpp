@@ -84,7 +84,7 @@ CLadrix::CLadrix(const char* filePath, const char* dbDir, const char* hedDir, ch
         return;
       }
       createFixedRecords();
-      m_file.flush();  // a new file holds its fixed records once the object is built
+      m_file.writeBlocks();  // a new file holds its fixed records once the object is built
     }
 
     log("SetTxDBDir");

@@ -125,8 +125,8 @@ TEST(RecordFile, WritesAcrossGrowthStepsMatchAModelOfTheFile) {
   EXPECT_TRUE(onDisk == model);
 }
 
-// A file created over an existing one starts empty and, once flushed, holds no byte of the old one:
-// not past its end, nor in a gap left between two writes.
+// A file created over an existing one starts empty; its blocks written, the file starts with what was
+// written (zeros in a gap, not the old bytes); flushed, it holds no byte of the old one past its end.
 TEST(RecordFile, CreatedOverAnOlderFileHoldsNothingOfIt) {
   ladrix_test::TempDir dir;
   const std::string path = dir.file("again.plm");
@@ -155,6 +155,8 @@ TEST(RecordFile, CreatedOverAnOlderFileHoldsNothingOfIt) {
       if (model.size() < at + text.size()) model.resize(at + text.size(), '\0');
       model.replace(static_cast<size_t>(at), text.size(), text);
     }
+    f.writeBlocks();
+    EXPECT_TRUE(onDisk().substr(0, model.size()) == model) << c.what << ": after the blocks";
     f.flush();
     EXPECT_TRUE(onDisk() == model) << c.what << ": after the flush";
     f.close();

@@ -35,16 +35,17 @@ public:
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  // false when the file cannot be opened; Create starts an empty file over an existing one (the file
-  // on disk holds only what was written from the first flush on).
+  // false when the file cannot be opened; Create starts an empty file over an existing one.
   bool open(const std::string& path, Mode mode);
   // Opens the same path again in the same mode (after an end-of-file failure); what was written
   // reaches the file first.
   bool reopen();
   // From now on a read past the file's last byte fails instead of reading zeros.
   void endAtLastByte() { zeroExtended_ = false; }
-  // Writes what the file does not hold yet and cuts off what lies past it; throws RecordFileError
-  // when a block write fails.
+  // Writes what the file does not hold yet; throws RecordFileError when a block write fails. A file
+  // created over a longer one still holds that one's bytes past what was written.
+  void writeBlocks();
+  // Writes as well, and the file on disk is then what was written, no more.
   void flush();
   // Flushes as well, but a failed write is lost here: call flush first to learn of it.
   void close();
@@ -142,7 +143,6 @@ private:
   void readOutside(int64_t position, void* out, size_t n) const;
   void writeOutside(int64_t position, const void* data, size_t n);
   void markDirty(size_t from, size_t to);
-  void writeDirtyBlocks();
 
   int fd_ = -1;
   Mode mode_ = Mode::Read;
