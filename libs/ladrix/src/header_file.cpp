@@ -101,9 +101,12 @@ CLadrix::HedSearch CLadrix::searchHed(std::string_view name) const {
 
 int32_t CLadrix::FindTableNumHed(std::string_view name, int32_t& tableNumber) {
   log("FindTableNumHed : ", name);
-  auto found = m_hedSearches.find(name);
-  if (found == m_hedSearches.end()) found = m_hedSearches.emplace(std::string(name), searchHed(name)).first;
-  const HedSearch& s = found->second;
+  if (!m_lastHedSearch || m_lastHedSearch->first != name) {
+    auto found = m_hedSearches.find(name);
+    if (found == m_hedSearches.end()) found = m_hedSearches.emplace(std::string(name), searchHed(name)).first;
+    m_lastHedSearch = &*found;  // an unordered map's entries stay where they are as it grows
+  }
+  const HedSearch& s = m_lastHedSearch->second;
   if (s.numberSet) tableNumber = s.number;
   switch (s.outcome) {
     case HedSearch::Outcome::Found:

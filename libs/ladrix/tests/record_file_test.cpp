@@ -142,6 +142,7 @@ TEST(RecordFile, CreatedOverAnOlderFileHoldsNothingOfIt) {
       {"nothing written", {}},
       {"one record", {{0, std::string(80, 'a')}}},
       {"a gap inside the old file", {{0, std::string(80, 'a')}, {(1 << 20) + 3, "after the gap"}}},
+      {"a gap inside one block", {{0, std::string(80, 'a')}, {208, "a payload"}, {400, "next"}}},
       {"past the old file's end", {{0, "head"}, {(5 << 20) + 11, "tail"}}},
   };
   for (const Case& c : cases) {

@@ -251,6 +251,8 @@ protected:
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
   std::unordered_map<std::string, HedSearch, TextHash, std::equal_to<>> m_hedSearches;  // by title, while held
+  // Rows of one table come one after another: the last title found is tried before the map.
+  const std::pair<const std::string, HedSearch>* m_lastHedSearch = nullptr;
 
   bool m_commentsArgument = false;
   float m_trueTowerAzimuth = 0;

@@ -70,12 +70,15 @@ public:
     else
       readOutside(position, out, n);
   }
+  // A write inside a block already to be written and the room held is a copy as well, past the end
+  // too: such a block starts before the end, and a file being written holds zeros past its end (its
+  // bytes are a mapping of their own), so a gap reads as zero and reaches the file with the block.
   void writeBytes(int64_t position, const void* data, size_t n) {
     const auto at = static_cast<size_t>(position);
-    if (fd_ >= 0 && mode_ == Mode::Create && position >= 0 && n > 0 && n <= bytes_.size() &&
-        at <= bytes_.size() - n && at / kBlockSize == (at + n - 1) / kBlockSize && at / kBlockSize < dirty_.size() &&
-        dirty_[at / kBlockSize]) {
+    if (fd_ >= 0 && mode_ == Mode::Create && position >= 0 && n > 0 && n <= bytes_.capacity() && at <= bytes_.capacity() - n && at / kBlockSize == (at + n - 1) / kBlockSize &&
+        at / kBlockSize < dirty_.size() && dirty_[at / kBlockSize]) {
       std::memcpy(bytes_.data() + at, data, n);
+      bytes_.extendTo(at + n);
       return;
     }
     writeOutside(position, data, n);
@@ -126,6 +129,9 @@ private:
     Bytes& operator=(const Bytes&) = delete;
     char* data() const { return data_; }
     size_t size() const { return size_; }
+    size_t capacity() const { return capacity_; }
+    // Takes in bytes just written past the end, within the room held.
+    void extendTo(size_t n) { size_ = n > size_ ? n : size_; }
     // Grows to n bytes, the new ones zero unless the caller writes over all of them; throws
     // RecordFileError when memory runs out.
     void growTo(size_t n, bool zeroed = true);
