@@ -41,6 +41,9 @@ void GridViews::Wire(WorkbookView& view) {
   });
   connect(&view, &WorkbookView::Click, this,
           [&win, &host, &grid](int row, int col) { GridClick(win, host, grid, row, col); });
+  // The double click's edit is started by the grid editing, which first takes a text entry's
+  // apostrophe off: the view's own start would raise a second StartEdit (a second comment dialog).
+  view.setEditTriggers(view.editTriggers() & ~QAbstractItemView::DoubleClicked);
   connect(&view, &WorkbookView::DblClick, this,
           [&win, &host, &grid](int row, int col) { BookDblClick(win, host, grid, row, col); });
   connect(&view, &WorkbookView::SelChange, this, [&win, &host, &grid] { GridSelChange(win, host, grid); });

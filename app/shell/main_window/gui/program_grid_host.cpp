@@ -4,6 +4,7 @@
 #include "comment_view.h"
 #include "grid_events.h"
 #include "grid_host.h"
+#include "grid_wiring.h"
 #include "pelmora.h"
 #include "table_flags.h"
 #include "workbook_view.h"
@@ -11,6 +12,7 @@
 class ProgramGridHost::Host : public GridHost {
 public:
   explicit Host(Parts parts) : p_(std::move(parts)) {}
+  void SetViews(GridViews& views) { views_ = &views; }
 
   frmPelmora& Window() const { return p_.win; }
   TableCommandHost& Commands() override { return p_.commands; }
@@ -48,16 +50,13 @@ public:
   void ShowCellPosition(Workbook& grid) override { p_.showCellPosition(grid); }
   void ShowCellNote(Workbook& grid) override { p_.showCellNote(grid); }
 
-  void SetGridFocus(Workbook& grid) override { p_.setFocus(grid); }
-  // The entry has been committed by the grid before its end-of-edit runs.
-  void EndInCellEdit(Workbook&) override {}
-  void CopySelection(Workbook&) override {}
-  void StartInCellEdit(Workbook& grid) override {
-    if (WorkbookView* g = p_.view(grid)) g->edit(g->model()->index(grid.Row() - 1, grid.Col() - 1));
+  void SetGridFocus(Workbook& grid) override { views_->SetGridFocus(grid); }
+  void EndInCellEdit(Workbook& grid) override { views_->EndInCellEdit(grid); }
+  void CopySelection(Workbook& grid) override { views_->CopySelection(grid); }
+  void StartInCellEdit(Workbook& grid) override { views_->StartInCellEdit(grid); }
+  bool CellRect(Workbook& grid, std::int32_t row, std::int32_t col, GridCellRect& rect) override {
+    return views_->CellRect(grid, row, col, rect);
   }
-  // The pick lists that cell places serve are placed by the grid editing's own wiring, which this
-  // window does not use yet.
-  bool CellRect(Workbook&, std::int32_t, std::int32_t, GridCellRect&) override { return false; }
   // The list button and the picture mark are not drawn by the window yet.
   bool ListButtonVisible() override { return false; }
   void HideListButton() override {}
@@ -68,10 +67,17 @@ public:
 
 private:
   Parts p_;
+  GridViews* views_ = nullptr;
 };
 
-ProgramGridHost::ProgramGridHost(Parts parts) : host_(std::make_unique<Host>(std::move(parts))) {}
+ProgramGridHost::ProgramGridHost(Parts parts)
+    : host_(std::make_unique<Host>(std::move(parts))),
+      views_(std::make_unique<GridViews>(host_->Window(), *host_)) {
+  host_->SetViews(*views_);
+}
 ProgramGridHost::~ProgramGridHost() = default;
+
+void ProgramGridHost::Wire(WorkbookView& grid) { views_->Wire(grid); }
 
 void ProgramGridHost::EndEdit(Workbook& grid, std::string& editText, bool& cancel) {
   GridEndEdit(host_->Window(), *host_, grid, editText, cancel);

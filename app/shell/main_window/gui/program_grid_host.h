@@ -1,6 +1,7 @@
 // The grid editing's host of one project window: the real cell check, the comment dialog, the
-// main window's database requests and help, and the window's grids on screen. Kept apart from the
-// project window's host, whose place type shares the grid editing's name.
+// main window's database requests and help, and the window's grids on screen, whose events it
+// routes to the grid editing. Kept apart from the project window's host, whose place type shares
+// the grid editing's name.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 
 class CheckServices;
+class GridViews;
 class QWidget;
 class TableCommandHost;
 class Workbook;
@@ -25,14 +27,16 @@ public:
     // The main window's grid-menu requests "Add to Antenna DB" and "Add to Antenna Mount DB".
     bool& antennaRequest;
     bool& mountRequest;
-    std::function<WorkbookView*(const Workbook&)> view;  // the grid on screen, if shown
     std::function<void(std::int16_t)> showHelpTopic;
-    std::function<void(Workbook&)> showCellPosition, showCellNote, setFocus;
+    std::function<void(Workbook&)> showCellPosition, showCellNote;
   };
   explicit ProgramGridHost(Parts parts);
   ~ProgramGridHost();
   ProgramGridHost(const ProgramGridHost&) = delete;
   ProgramGridHost& operator=(const ProgramGridHost&) = delete;
+
+  // Routes the events of one of the window's four table grids on screen to the grid editing.
+  void Wire(WorkbookView& grid);
 
   // The grid's end-of-edit handling, as the grid editing runs it after a typed entry.
   void EndEdit(Workbook& grid, std::string& editText, bool& cancel);
@@ -45,4 +49,5 @@ public:
 private:
   class Host;
   std::unique_ptr<Host> host_;
+  std::unique_ptr<GridViews> views_;
 };

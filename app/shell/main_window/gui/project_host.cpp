@@ -354,11 +354,9 @@ frmPelmora& ProjectHost::CreateProjectWindow() {
       .owner = &view_,
       .antennaRequest = main_.isAddDatoAntDB,
       .mountRequest = main_.isAddDatoAntMntDB,
-      .view = [site](const Workbook& grid) { return site->view() ? site->view()->Grid(grid) : nullptr; },
       .showHelpTopic = [site](std::int16_t id) { site->site->ShowHelpTopic(id); },
       .showCellPosition = [site](Workbook& grid) { site->site->ShowCellPosition(grid); },
-      .showCellNote = [site](Workbook& grid) { site->site->ShowCellValidationText(grid); },
-      .setFocus = [site](Workbook& grid) { site->site->SetFocus(grid); }});
+      .showCellNote = [site](Workbook& grid) { site->site->ShowCellValidationText(grid); }});
   win.SetHost(w->site.get());
   w->autosave = std::make_unique<AutoSaveTimer>(win, saving_);
   w->autosave->statusPanel = [this](std::string_view text) {
@@ -412,6 +410,8 @@ void ProjectHost::ShowProjectWindow(frmPelmora& win) {
     // The frame's own menu would take Ctrl+W from the main window's Close.
     w->sub->setSystemMenu(nullptr);
     w->viewWidget = new frmPelmoraView(win, *w->site, w->sub);
+    for (const Workbook* grid : {&win.bkGenTbls, &win.bkLCTbls, &win.bkGenSplit, &win.bkLCSplit})
+      if (WorkbookView* g = w->viewWidget->Grid(*grid)) w->grids->Wire(*g);
     w->sub->setWidget(w->viewWidget);
     w->sub->closing = [this, &win] { return UnloadProjectWindow(win); };
     view_.mdiArea()->addSubWindow(w->sub);
