@@ -166,13 +166,12 @@ QWidget* frmPelmoraView::buildStrip(bool split) {
 }
 
 // The grid's events go to the grid editing through the program's grid wiring; the window keeps
-// only what it shows itself: the table check of a changed cell, the cell's place and note.
+// only what it shows itself: the table check of a changed cell and the cell's note.
 WorkbookView* frmPelmoraView::addGrid(Workbook& book, QWidget* parent) {
   auto* view = new WorkbookView(book, parent);
   grids_[&book] = view;
   Workbook* grid = &book;
   connect(view, &WorkbookView::SelChange, this, [this, grid] {
-    host_.ShowCellPosition(*grid);
     host_.ShowCellValidationText(*grid);
     Refresh();
   });

@@ -1,7 +1,8 @@
 // The table grids of a project window as the main window opens it, driven with the real widgets:
 // typed characters pass the column's key filter, a click on the project-wide grid shows the
-// column's help, the focus moves the window's workbook objects between the panes, and a double
-// click on the comment column opens the comment dialog once.
+// column's help, the focus moves the window's workbook objects between the panes, the list button
+// opens a cell's pick list whose pick lands in the cell, and a double click on the comment column
+// opens the comment dialog once.
 #include "project_host_program.h"
 
 #include "sheet_names.h"
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -115,6 +117,64 @@ TEST_F(GridsOnScreen, FocusMovesTheWorkbookObjectsBetweenThePanes) {
   EXPECT_EQ(win->bvGenTbls.Handle(), win->bkGenTbls.Handle());
   EXPECT_TRUE(win->GenTblsHasFocus);
   EXPECT_FALSE(win->GenSplitHasFocus);
+}
+
+// A cell that offers a pick list shows the list button at its right edge; the button opens the
+// list below the cell, and a double click on an entry writes it into the cell.
+TEST_F(GridsOnScreen, ListButtonOpensThePickListAndThePickLandsInTheCell) {
+  frmPelmoraView* v = p.host.View(*win);
+  const auto items = v->Tree()->findItems("EXTRA LOADINGS", Qt::MatchExactly | Qt::MatchRecursive);
+  // The table of load case 1, on the load-case grid.
+  const auto of1 = std::find_if(items.begin(), items.end(),
+                                [](QTreeWidgetItem* i) { return i->parent() && i->parent()->text(0).startsWith("1-"); });
+  ASSERT_NE(of1, items.end());
+  emit v->Tree()->itemClicked(*of1, 0);
+  WorkbookView* lc = v->Grid(win->bkLCTbls);
+  ASSERT_TRUE(lc->isVisible());
+  Focus(lc);
+  auto* button = v->findChild<QToolButton*>("cmdListButton");
+  auto* list = v->findChild<QTreeWidget*>("lstCommonF1List");
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(list, nullptr);
+  const std::int32_t row = win->bkLCTbls.FixedRows() + 1;
+  const auto corner = [&](int col) {
+    return lc->viewport()->mapTo(v, lc->visualRect(lc->model()->index(row - 1, col - 1)).topRight());
+  };
+  const auto click = [&](int col) {
+    QTest::mouseClick(lc->viewport(), Qt::LeftButton, {}, lc->visualRect(lc->model()->index(row - 1, col - 1)).center());
+  };
+
+  // The table starts on its first data cell, whose column offers a list.
+  ASSERT_EQ(win->bkLCTbls.Row(), row);
+  ASSERT_EQ(win->bkLCTbls.Col(), 1);
+  ASSERT_TRUE(button->isVisible());
+  EXPECT_NEAR(button->geometry().right(), corner(1).x(), 2) << "on the cell's right edge";
+  EXPECT_NEAR(button->geometry().top(), corner(1).y(), 2);
+  click(2);
+  EXPECT_FALSE(button->isVisible()) << "column 2 offers no list";
+  click(1);
+  ASSERT_TRUE(button->isVisible());
+  EXPECT_NEAR(button->geometry().right(), corner(1).x(), 2);
+
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_GT(list->geometry().top(), corner(1).y()) << "below the cell";
+  QTreeWidgetItem* distributed = list->topLevelItem(1);
+  EXPECT_EQ(distributed->text(0), "D");
+  const QPoint at = list->visualItemRect(distributed).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(win->bkLCTbls.TextRC(row, 1), "D");
+  EXPECT_FALSE(list->isVisible()) << "the pick closes the list";
+  EXPECT_FALSE(win->Flags.WasSaved);
+
+  // A range of cells hides the button.
+  click(1);
+  ASSERT_TRUE(button->isVisible());
+  QTest::mouseClick(lc->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                    lc->visualRect(lc->model()->index(row - 1, 1)).center());
+  EXPECT_FALSE(button->isVisible());
 }
 
 // The comment column is edited in the comment dialog, which a double click opens once; its text
