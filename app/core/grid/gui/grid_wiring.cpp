@@ -15,9 +15,13 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <array>
+
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+
+std::array<std::int32_t, 3> CellOf(const Workbook& grid) { return {grid.Sheet(), grid.Row(), grid.Col()}; }
 
 }  // namespace
 
@@ -41,9 +45,22 @@ void GridViews::Wire(WorkbookView& view) {
   });
   connect(&view, &WorkbookView::Click, this,
           [&win, &host, &grid](int row, int col) { GridClick(win, host, grid, row, col); });
+  // The double click's edit is started by the grid editing, which first takes a text entry's
+  // apostrophe off: the view's own start would raise a second StartEdit (a second comment dialog).
+  view.setEditTriggers(view.editTriggers() & ~QAbstractItemView::DoubleClicked);
   connect(&view, &WorkbookView::DblClick, this,
           [&win, &host, &grid](int row, int col) { BookDblClick(win, host, grid, row, col); });
-  connect(&view, &WorkbookView::SelChange, this, [&win, &host, &grid] { GridSelChange(win, host, grid); });
+  connect(&view, &WorkbookView::SelChange, this, [this, &grid] { selChange(grid); });
+  // The program moves the cursor too (a table shown starts on its first data cell): once the
+  // event that moved it is done, a cell the selection handling has not seen gets it.
+  connect(view.selectionModel(), &QItemSelectionModel::currentChanged, this, [this, &grid] {
+    if (!unsettled_.insert(&grid).second) return;
+    QMetaObject::invokeMethod(this, [this, &grid] {
+      unsettled_.erase(&grid);
+      const WorkbookView* v = ViewOf(grid);
+      if (v && v->isVisible() && handled_[&grid] != CellOf(grid)) selChange(grid);
+    }, Qt::QueuedConnection);
+  });
   connect(&view, &WorkbookView::StartEdit, this,
           [&win, &host, &grid](std::string& text, bool& cancel) { GridStartEdit(win, host, grid, text, cancel); });
   connect(&view, &WorkbookView::EndEdit, this,
@@ -67,7 +84,15 @@ void GridViews::Wire(WorkbookView& view) {
   view.installEventFilter(this);
   view.viewport()->installEventFilter(this);
   if (&grid == &win.bkLCTbls) view.viewport()->setMouseTracking(true);
-  connect(&view, &QObject::destroyed, this, [this, &grid] { views_.erase(&grid); });
+  connect(&view, &QObject::destroyed, this, [this, &grid] {
+    views_.erase(&grid);
+    handled_.erase(&grid);
+  });
+}
+
+void GridViews::selChange(Workbook& grid) {
+  handled_[&grid] = CellOf(grid);
+  GridSelChange(win_, host_, grid);
 }
 
 std::int16_t GridViews::filterKey(WorkbookView& view, std::int16_t key, bool editing) {

@@ -8,8 +8,10 @@
 
 #include <QObject>
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 
 class frmPelmora;
 class GridHost;
@@ -34,6 +36,8 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // The selection handling of the grid, which remembers the cell it handled.
+  void selChange(Workbook& grid);
   // A character for the grid: the window's preview, then, unless the in-cell editor has it, the
   // grid's own handler (which would keep a comment edited in place from being typed); 0 drops it.
   std::int16_t filterKey(WorkbookView& view, std::int16_t key, bool editing);
@@ -42,4 +46,8 @@ private:
   GridHost& host_;
   std::map<const Workbook*, WorkbookView*> views_;
   std::map<QObject*, WorkbookView*> editors_;
+  // The cell (sheet, row, column) each grid's selection was handled at last, and the grids whose
+  // cursor the program moved since.
+  std::map<const Workbook*, std::array<std::int32_t, 3>> handled_;
+  std::set<const Workbook*> unsettled_;
 };

@@ -114,16 +114,15 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
 frmPelmoraView::~frmPelmoraView() = default;
 
 QStackedWidget* frmPelmoraView::buildPane(Workbook& general, Workbook& loadCase, bool split) {
-  const std::int16_t pane = split ? 2 : 1;
   auto* pages = new QStackedWidget(this);
-  pages->addWidget(addGrid(general, pages, pane));
+  pages->addWidget(addGrid(general, pages));
   auto* page = new QWidget(pages);
   QWidget* strip = buildStrip(split);
   strip->setParent(page);
   auto* frame = new QWidget(page);
   auto* column = new QVBoxLayout(frame);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(addGrid(loadCase, frame, pane));
+  column->addWidget(addGrid(loadCase, frame));
   pages->addWidget(page);
   (split ? frLCComps_sp_ : frLCComps_) = strip;
   (split ? frLCTbls_sp_ : frLCTbls_) = frame;
@@ -166,31 +165,17 @@ QWidget* frmPelmoraView::buildStrip(bool split) {
   return strip;
 }
 
-WorkbookView* frmPelmoraView::addGrid(Workbook& book, QWidget* parent, std::int16_t pane) {
+// The grid's events go to the grid editing through the program's grid wiring; the window keeps
+// only what it shows itself: the table check of a changed cell and the cell's note.
+WorkbookView* frmPelmoraView::addGrid(Workbook& book, QWidget* parent) {
   auto* view = new WorkbookView(book, parent);
   grids_[&book] = view;
   Workbook* grid = &book;
-  connect(view, &WorkbookView::GotFocus, this, [this, pane] { win_.LastClicked = pane; });
   connect(view, &WorkbookView::SelChange, this, [this, grid] {
-    if (grid == &win_.bkLCTbls) host_.bkLCTbls_SelChange();
-    else if (grid == &win_.bkLCSplit) host_.bkLCSplit_SelChange();
-    host_.ShowCellPosition(*grid);
     host_.ShowCellValidationText(*grid);
     Refresh();
   });
-  connect(view, &WorkbookView::EndEdit, this,
-          [this, grid](std::string& text, bool& cancel) { host_.BookEndEdit(*grid, text, cancel); });
   connect(view, &WorkbookView::CellChanged, this, [this, grid](int, int) { gridCellChanged(*grid); });
-  connect(view, &WorkbookView::KeyDown, this, [this, grid](int& keyCode, int shift) {
-    auto key = static_cast<std::int16_t>(keyCode);
-    host_.BookKeyDown(*grid, key, static_cast<std::int16_t>(shift));
-    keyCode = key;
-  });
-  view->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(view, &QWidget::customContextMenuRequested, this, [this, grid, view](const QPoint& p) {
-    const QPoint at = view->viewport()->mapFrom(view, p);
-    host_.BookRightButton(*grid, view->rowAt(at.y()) + 1, view->columnAt(at.x()) + 1);
-  });
   return view;
 }
 

@@ -73,7 +73,7 @@ private:
   // A pane's pages: the project-wide grid, and the load-case strip over the load-case grid.
   QStackedWidget* buildPane(Workbook& general, Workbook& loadCase, bool split);
   QWidget* buildStrip(bool split);
-  WorkbookView* addGrid(Workbook& book, QWidget* parent, std::int16_t pane);
+  WorkbookView* addGrid(Workbook& book, QWidget* parent);
   void addTreeItems(TreeNode* node, QTreeWidgetItem* parent);
   // button: 1 left, 2 right.
   void treeItemClicked(QTreeWidgetItem* item, std::int16_t button);

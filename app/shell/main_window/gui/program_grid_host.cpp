@@ -2,17 +2,39 @@
 
 #include "check_cell_value.h"
 #include "comment_view.h"
+#include "end_of_edit.h"
+#include "error_report.h"
+#include "grid_controls_view.h"
 #include "grid_events.h"
+#include "grid_geometry_view.h"
 #include "grid_host.h"
+#include "grid_wiring.h"
 #include "pelmora.h"
+#include "pelmora_view.h"
+#include "pick_lists.h"
+#include "pick_rules.h"
+#include "selection_change.h"
 #include "table_flags.h"
+#include "two_part_tables.h"
 #include "workbook_view.h"
 
-class ProgramGridHost::Host : public GridHost {
+#include <QPointer>
+
+#include <stdexcept>
+
+class ProgramGridHost::Host : public GridHost, public SelectionHost, public PickerHost {
 public:
-  explicit Host(Parts parts) : p_(std::move(parts)) {}
+  explicit Host(Parts parts) : p_(std::move(parts)), views_(p_.win, *this) {}
 
   frmPelmora& Window() const { return p_.win; }
+  void Wire(frmPelmoraView& view);
+  void SelChange(Workbook& grid);
+  void ShowPosition(Workbook& grid) {
+    ::ShowCellPosition(ctl_, grid);
+    p_.showStatus(ctl_.StatusPosition);
+  }
+
+  // ---- GridHost ----
   TableCommandHost& Commands() override { return p_.commands; }
   bool CheckCellValue(const CellValue& value, std::string_view title, const TblInfo& info, Workbook& book,
                       std::int16_t sheet, std::int32_t row, std::int16_t col, std::string& msg) override {
@@ -42,36 +64,139 @@ public:
     const std::int16_t id = ::LoadHelpForTable(title, col, standard);
     if (id >= 0) p_.showHelpTopic(id);
   }
-  // The window's own grid wiring handles clicks and selection changes.
+  // The column notes' footer and the resistance details of a click are not in this program yet.
   void BookClick(Workbook&, std::int32_t, std::int32_t) override {}
-  void BookSelChange(Workbook&) override {}
-  void ShowCellPosition(Workbook& grid) override { p_.showCellPosition(grid); }
-  void ShowCellNote(Workbook& grid) override { p_.showCellNote(grid); }
-
-  void SetGridFocus(Workbook& grid) override { p_.setFocus(grid); }
-  // The entry has been committed by the grid before its end-of-edit runs.
-  void EndInCellEdit(Workbook&) override {}
-  void CopySelection(Workbook&) override {}
-  void StartInCellEdit(Workbook& grid) override {
-    if (WorkbookView* g = p_.view(grid)) g->edit(g->model()->index(grid.Row() - 1, grid.Col() - 1));
+  void BookSelChange(Workbook& grid) override { SelChange(grid); }
+  void ShowCellPosition(Workbook& grid) override { ShowPosition(grid); }
+  void ShowCellNote(Workbook& grid) override {
+    ::ShowCellNote(ctl_, grid);
+    p_.showCellNote(grid);
   }
-  // The pick lists that cell places serve are placed by the grid editing's own wiring, which this
-  // window does not use yet.
-  bool CellRect(Workbook&, std::int32_t, std::int32_t, GridCellRect&) override { return false; }
-  // The list button and the picture mark are not drawn by the window yet.
-  bool ListButtonVisible() override { return false; }
-  void HideListButton() override {}
+
+  void SetGridFocus(Workbook& grid) override { views_.SetGridFocus(grid); }
+  void EndInCellEdit(Workbook& grid) override { views_.EndInCellEdit(grid); }
+  void CopySelection(Workbook& grid) override { views_.CopySelection(grid); }
+  void StartInCellEdit(Workbook& grid) override { views_.StartInCellEdit(grid); }
+  bool CellRect(Workbook& grid, std::int32_t row, std::int32_t col, GridCellRect& rect) override {
+    return views_.CellRect(grid, row, col, rect);
+  }
+  bool ListButtonVisible() override { return ctl_.cmdListButton.Visible; }
+  void HideListButton() override {
+    ctl_.cmdListButton.Visible = false;
+    refresh();
+  }
+  // The picture mark is not drawn by the window yet.
   GridCellRect PictureMark() override { return {}; }
   void ShowPictureMark(std::int32_t, std::int32_t) override {}
   void HidePictureMark() override {}
   GridCellRect TabMainRect() override { return {}; }
 
+  // ---- SelectionHost: the picker pop-ups and the footer are not in this program yet, so none is
+  // ever open ----
+  bool PickerVisible(GridPicker) const override { return false; }
+  void ShowPicker(GridPicker) override {}
+  void ClosePicker(GridPicker) override {}
+  void SetPlanBracingLegs(std::int16_t) override {}
+  void SetMaterialArrows(bool) override {}
+  void FocusGrid(Workbook& grid) override { views_.SetGridFocus(grid); }
+  void CloseFooter() override {}
+  void SyncTwoPartRows() override { ::SyncTwoPartRows(p_.win); }
+  void SyncTwoPartData() override { ::SyncTwoPartData(p_.win); }
+  // The inspection formulas are not in this program yet.
+  void CalcFormulaRowBV(Workbook&, std::int32_t, std::int32_t, std::int32_t, const TblInfo&,
+                        std::string_view) override {}
+
+  // ---- PickerHost: a pick goes into this window's grids ----
+  frmPelmora* ActiveProject() override { return &p_.win; }
+  void BookEndEdit(frmPelmora& win, Workbook& grid, std::string& editText, std::int16_t& cancel) override {
+    ::BookEndEdit(win, *this, grid, editText, cancel);
+  }
+
 private:
+  void refresh() {
+    if (controls_) controls_->Refresh();
+  }
+  PickListServices services() const {
+    PickListView* list = &controls_->CommonList();
+    return {p_.folders, [list](std::string_view text) { return list->TextWidthTwips(text); }, nullptr, &geo_};
+  }
+  void listButtonClicked();
+  void listPicked();
+
   Parts p_;
+  GridViews views_;
+  GridControls ctl_;
+  GridGeometryView geo_;
+  std::unique_ptr<GridControlsView> controls_;
+  QPointer<frmPelmoraView> view_;
 };
+
+void ProgramGridHost::Host::Wire(frmPelmoraView& view) {
+  frmPelmora& win = p_.win;
+  for (const Workbook* grid : {&win.bkGenTbls, &win.bkLCTbls, &win.bkGenSplit, &win.bkLCSplit})
+    if (WorkbookView* g = view.Grid(*grid)) {
+      views_.Wire(*g);
+      geo_.AddGrid(*grid, *g);
+    }
+  view_ = &view;
+  controls_ = std::make_unique<GridControlsView>(ctl_, view);
+  QObject::connect(&controls_->ListButton(), &QToolButton::clicked, &view, [this] { listButtonClicked(); });
+  QObject::connect(&controls_->CommonList(), &PickListView::Picked, &view, [this] { listPicked(); });
+}
+
+void ProgramGridHost::Host::SelChange(Workbook& grid) {
+  frmPelmora& win = p_.win;
+  if (!view_) return;
+  controls_->TakePanePlaces(win, views_);
+  const SelectionContext cx{*this, p_.commands, geo_,
+                            {p_.showPopUps, win.catalogue().EditionMode(), p_.folders.UserAppDir, win.tclSplit.Visible}};
+  LoadCaseHeader header;
+  const bool split = &grid == &win.bkGenSplit || &grid == &win.bkLCSplit;
+  if (&grid == &win.bkGenTbls) bkGenTbls_SelChange(win, ctl_, cx, win.GenTblsHasFocus);
+  else if (&grid == &win.bkLCTbls) bkLCTbls_SelChange(win, ctl_, cx, win.LCTblsHasFocus, header);
+  else if (&grid == &win.bkLCSplit) bkLCSplit_SelChange(win, ctl_, cx, win.LCSplitHasFocus, header);
+  else if (&grid == &win.bkGenSplit) bkGenSplit_SelChange(win, ctl_, cx, win.GenSplitHasFocus, header);
+  // A load-case sheet's header: its title, Override Loads and, in the main pane, its gust option.
+  if (!header.lbLoadName.empty()) {
+    TextBox& title = split ? win.txtLoadTitle_sp : win.txtLoadTitle;
+    if (title.Text != header.txtLoadTitle) {
+      title.Text = header.txtLoadTitle;
+      split ? win.txtLoadTitle_sp_Change() : win.txtLoadTitle_Change();
+    }
+    win.SetOverrideLoads(split ? win.chkOverrideLoads_sp : win.chkOverrideLoads, header.chkOverrideLoads);
+    if (!split) win.SetGustText(header.txtGh);
+  }
+  p_.showStatus(ctl_.StatusPosition);
+  refresh();
+}
+
+void ProgramGridHost::Host::listButtonClicked() {
+  frmPelmora& win = p_.win;
+  try {
+    controls_->TakePanePlaces(win, views_);
+    cmdListButton_Click(win, ctl_, services());
+  } catch (const std::exception& e) {
+    ShowStandardError(win.prompter(), e, "cmdListButton_Click", CodeUnit::Form, "frmPelmora");
+  }
+  refresh();
+}
+
+void ProgramGridHost::Host::listPicked() {
+  frmPelmora& win = p_.win;
+  try {
+    lstCommonF1List_DblClick(win, ctl_, *this);
+  } catch (const std::exception& e) {
+    ShowStandardError(win.prompter(), e, "lstCommonF1List_DblClick", CodeUnit::Form, "frmPelmora");
+  }
+  refresh();
+  // The list had the focus; the grid it wrote into takes it back.
+  views_.SetGridFocus(GetActiveBook(win));
+}
 
 ProgramGridHost::ProgramGridHost(Parts parts) : host_(std::make_unique<Host>(std::move(parts))) {}
 ProgramGridHost::~ProgramGridHost() = default;
+
+void ProgramGridHost::Wire(frmPelmoraView& view) { host_->Wire(view); }
 
 void ProgramGridHost::EndEdit(Workbook& grid, std::string& editText, bool& cancel) {
   GridEndEdit(host_->Window(), *host_, grid, editText, cancel);
@@ -85,3 +210,7 @@ void ProgramGridHost::KeyDown(Workbook& grid, std::int16_t& keyCode, std::int16_
   std::int16_t s = shift;
   GridKeyDown(host_->Window(), *host_, grid, keyCode, s);
 }
+
+void ProgramGridHost::SelChange(Workbook& grid) { host_->SelChange(grid); }
+
+void ProgramGridHost::ShowCellPosition(Workbook& grid) { host_->ShowPosition(grid); }

@@ -1,19 +1,23 @@
 // The grid editing's host of one project window: the real cell check, the comment dialog, the
-// main window's database requests and help, and the window's grids on screen. Kept apart from the
-// project window's host, whose place type shares the grid editing's name.
+// main window's database requests, help and status bar, and the window's grids on screen, whose
+// events it routes to the grid editing, with the list button and the pick lists over them. Kept
+// apart from the project window's host, whose place type shares the grid editing's name.
 #pragma once
+
+#include "database_lookups.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CheckServices;
 class QWidget;
 class TableCommandHost;
 class Workbook;
-class WorkbookView;
 class frmPelmora;
+class frmPelmoraView;
 
 class ProgramGridHost {
 public:
@@ -25,14 +29,21 @@ public:
     // The main window's grid-menu requests "Add to Antenna DB" and "Add to Antenna Mount DB".
     bool& antennaRequest;
     bool& mountRequest;
-    std::function<WorkbookView*(const Workbook&)> view;  // the grid on screen, if shown
+    // The main window's "Pop-up Dialogs" setting.
+    const bool& showPopUps;
+    DatabaseFolders folders;  // the pick lists' reference databases
     std::function<void(std::int16_t)> showHelpTopic;
-    std::function<void(Workbook&)> showCellPosition, showCellNote, setFocus;
+    std::function<void(std::string_view)> showStatus;  // the cell position
+    std::function<void(Workbook&)> showCellNote;
   };
   explicit ProgramGridHost(Parts parts);
   ~ProgramGridHost();
   ProgramGridHost(const ProgramGridHost&) = delete;
   ProgramGridHost& operator=(const ProgramGridHost&) = delete;
+
+  // Routes the events of the window's four table grids to the grid editing and puts the list
+  // button and the pick lists on the window.
+  void Wire(frmPelmoraView& view);
 
   // The grid's end-of-edit handling, as the grid editing runs it after a typed entry.
   void EndEdit(Workbook& grid, std::string& editText, bool& cancel);
@@ -41,6 +52,11 @@ public:
   // A key on the grid outside its editor: a row appended past the last one, the undo snapshot
   // before Delete, the grid menu's key.
   void KeyDown(Workbook& grid, std::int16_t& keyCode, std::int16_t shift);
+  // The selection handling of the grid, as its selection change runs it (the load-case operations
+  // run it for the load-case grids after renumbering their sheets).
+  void SelChange(Workbook& grid);
+  // The active cell's position in the status bar.
+  void ShowCellPosition(Workbook& grid);
 
 private:
   class Host;

@@ -142,13 +142,10 @@ public:
     if (program_.showHelpTopic_) program_.showHelpTopic_(helpId);
   }
 
-  // ---- grid editing: the grid controls of the window are not in this program yet ----
-  void bkLCTbls_SelChange() override {}
-  void bkLCSplit_SelChange() override {}
-  void ShowCellPosition(Workbook& grid) override {
-    program_.view_.statusBar()->showMessage(
-        QStringLiteral("R%1C%2").arg(grid.Row()).arg(grid.Col()));
-  }
+  // ---- grid editing ----
+  void bkLCTbls_SelChange() override { w_.grids->SelChange(w_.win()->bkLCTbls); }
+  void bkLCSplit_SelChange() override { w_.grids->SelChange(w_.win()->bkLCSplit); }
+  void ShowCellPosition(Workbook& grid) override { w_.grids->ShowCellPosition(grid); }
   void ShowCellValidationText(Workbook& grid) override {
     if (frmPelmoraView* v = w_.view())
       if (WorkbookView* g = v->Grid(grid)) {
@@ -354,11 +351,11 @@ frmPelmora& ProjectHost::CreateProjectWindow() {
       .owner = &view_,
       .antennaRequest = main_.isAddDatoAntDB,
       .mountRequest = main_.isAddDatoAntMntDB,
-      .view = [site](const Workbook& grid) { return site->view() ? site->view()->Grid(grid) : nullptr; },
+      .showPopUps = main_.env.ShowPopUpDlgs,
+      .folders = {main_.UserAppDir, main_.ProgramDir},
       .showHelpTopic = [site](std::int16_t id) { site->site->ShowHelpTopic(id); },
-      .showCellPosition = [site](Workbook& grid) { site->site->ShowCellPosition(grid); },
-      .showCellNote = [site](Workbook& grid) { site->site->ShowCellValidationText(grid); },
-      .setFocus = [site](Workbook& grid) { site->site->SetFocus(grid); }});
+      .showStatus = [this](std::string_view text) { view_.statusBar()->showMessage(ToQString(std::string(text))); },
+      .showCellNote = [site](Workbook& grid) { site->site->ShowCellValidationText(grid); }});
   win.SetHost(w->site.get());
   w->autosave = std::make_unique<AutoSaveTimer>(win, saving_);
   w->autosave->statusPanel = [this](std::string_view text) {
@@ -412,6 +409,7 @@ void ProjectHost::ShowProjectWindow(frmPelmora& win) {
     // The frame's own menu would take Ctrl+W from the main window's Close.
     w->sub->setSystemMenu(nullptr);
     w->viewWidget = new frmPelmoraView(win, *w->site, w->sub);
+    w->grids->Wire(*w->viewWidget);
     w->sub->setWidget(w->viewWidget);
     w->sub->closing = [this, &win] { return UnloadProjectWindow(win); };
     view_.mdiArea()->addSubWindow(w->sub);

@@ -120,6 +120,26 @@ TEST_F(GridOnScreen, CtrlCCopiesTheSelection) {
   EXPECT_EQ(view->indexWidget(cell(3, 2)), nullptr) << "no editor opened";
 }
 
+// A cursor the program moves gets the selection handling once its event is done; a cell the user
+// selects has had it already and gets no second one.
+TEST_F(GridOnScreen, ProgramMovedCursorGetsTheSelectionHandlingOnce) {
+  QApplication::processEvents();
+  host.selChanges.clear();
+  win.bkGenTbls.SetRow(5);
+  win.bkGenTbls.SetCol(2);
+  EXPECT_TRUE(host.selChanges.empty()) << "not while the program is still moving it";
+  QApplication::processEvents();
+  ASSERT_EQ(host.selChanges.size(), 1u);
+  EXPECT_EQ(host.selChanges[0], &win.bkGenTbls);
+
+  host.selChanges.clear();
+  view->setCurrentIndex(cell(4, 3));
+  const std::size_t byTheUser = host.selChanges.size();
+  ASSERT_GT(byTheUser, 0u);
+  QApplication::processEvents();
+  EXPECT_EQ(host.selChanges.size(), byTheUser);
+}
+
 TEST_F(GridOnScreen, MouseOverTheLoadCaseGridEmptiesItsToolTip) {
   win.bvLCTbls.resize(1);
   win.bkLCTbls.Attach(win.bvLCTbls[0].Handle());

@@ -1,0 +1,210 @@
+// The table grids of a project window as the main window opens it, driven with the real widgets:
+// typed characters pass the column's key filter, a click on the project-wide grid shows the
+// column's help, the focus moves the window's workbook objects between the panes, the list button
+// opens a cell's pick list whose pick lands in the cell, and a double click on the comment column
+// opens the comment dialog once.
+#include "project_host_program.h"
+
+#include "sheet_names.h"
+#include "table_flags.h"
+#include "table_lookup.h"
+
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+struct GridsOnScreen : ::testing::Test {
+  void SetUp() override {
+    p.host.SetHelpTopicShower([this](std::int16_t id) { helps.push_back(id); });
+    win = p.Open(p.WriteProject("Mast 1", 50));
+    ASSERT_NE(win, nullptr);
+    grid = p.ShowGuyGeometry(*win);
+    ASSERT_NE(grid, nullptr);
+    Focus(grid);
+  }
+  void Focus(QWidget* w) {
+    w->activateWindow();
+    w->setFocus();
+    QApplication::processEvents();
+  }
+  // The column of GUY GEOMETRY with the given kind of value (1 text, 2 real, 3 integer); 0 none.
+  int ColumnOfKind(std::int16_t kind) const {
+    const std::int16_t k = General::FindTblIndex("GUY GEOMETRY", win->TblInfoList,
+                                                 static_cast<std::int16_t>(win->TblInfoList.size() - 1), -1);
+    if (k < 0) return 0;
+    const auto& kinds = win->TblInfoList[k].ColKinds;
+    for (std::size_t c = 0; c < kinds.size() && static_cast<int>(c) + 2 < win->bkGenTbls.MaxCol(); ++c)
+      if (kinds[c] == kind) return static_cast<int>(c) + 1;
+    return 0;
+  }
+  QModelIndex Cell(int row, int col) const { return grid->model()->index(row - 1, col - 1); }
+  // Keys typed at the cell: the first on the grid opens its editor, the rest go to the editor,
+  // Enter ends the edit.
+  void Type(int row, int col, const std::string& keys) {
+    grid->setCurrentIndex(Cell(row, col));
+    for (char ch : keys) {
+      QWidget* editor = grid->indexWidget(Cell(row, col));
+      QTest::keyClicks(editor ? editor : grid, QString(QChar(ch)));
+    }
+    if (QWidget* editor = grid->indexWidget(Cell(row, col))) QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+
+  Program p;
+  frmPelmora* win = nullptr;
+  WorkbookView* grid = nullptr;
+  std::vector<std::int16_t> helps;
+};
+
+TEST_F(GridsOnScreen, TypedCharactersPassTheColumnsKeyFilter) {
+  const int real = ColumnOfKind(2);
+  ASSERT_GT(real, 0);
+  const std::int32_t row = win->bkGenTbls.FixedRows() + 1;
+  Type(row, real, "1x2.5");
+  EXPECT_EQ(win->bkGenTbls.NumberRC(row, real), 12.5) << "the letter was dropped inside the editor";
+  for (const std::string& t : p.Told()) ADD_FAILURE() << "told: " << t;
+
+  // A refused first character opens no editor at all.
+  grid->setCurrentIndex(Cell(row, real));
+  QTest::keyClicks(grid, "q");
+  EXPECT_EQ(grid->indexWidget(Cell(row, real)), nullptr);
+  EXPECT_EQ(win->bkGenTbls.NumberRC(row, real), 12.5);
+}
+
+TEST_F(GridsOnScreen, AClickOnTheProjectWideGridShowsTheColumnsHelp) {
+  const std::int32_t row = win->bkGenTbls.FixedRows() + 1;
+  const QModelIndex cell = Cell(row, 2);
+  helps.clear();  // the table's own help, shown by its node
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+  const std::int16_t want = LoadHelpForTable("GUY GEOMETRY", 2, win->prjStandard);
+  ASSERT_GE(want, 0) << "GUY GEOMETRY has help";
+  ASSERT_EQ(helps.size(), 1u);
+  EXPECT_EQ(helps[0], want);
+
+  // The load-case grid shows no help on a click.
+  const auto items = p.host.View(*win)->Tree()->findItems("WIND LOADING", Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_FALSE(items.isEmpty());
+  emit p.host.View(*win)->Tree()->itemClicked(items.front(), 0);
+  WorkbookView* lc = p.host.View(*win)->Grid(win->bkLCTbls);
+  ASSERT_TRUE(lc->isVisible());
+  helps.clear();
+  const QModelIndex lcCell = lc->model()->index(win->bkLCTbls.FixedRows(), 1);
+  QTest::mouseClick(lc->viewport(), Qt::LeftButton, {}, lc->visualRect(lcCell).center());
+  EXPECT_TRUE(helps.empty());
+}
+
+// The pane in use follows the focus once: the project-wide workbook object goes to the split
+// pane's grid and back, and the focus flags follow the grid that has the focus.
+TEST_F(GridsOnScreen, FocusMovesTheWorkbookObjectsBetweenThePanes) {
+  EXPECT_EQ(win->LastClicked, 1);
+  EXPECT_TRUE(win->GenTblsHasFocus);
+  p.host.ShowSplitPane(*win, SplitPane::Horizontal);
+  WorkbookView* split = p.host.View(*win)->Grid(win->bkGenSplit);
+  ASSERT_TRUE(split->isVisible());
+  ASSERT_EQ(win->bvGenTbls.Handle(), win->bkGenTbls.Handle());
+
+  Focus(split);
+  EXPECT_EQ(win->LastClicked, 2);
+  EXPECT_EQ(win->bvGenTbls.Handle(), win->bkGenSplit.Handle()) << "attached to the split pane's grid";
+  EXPECT_TRUE(win->GenSplitHasFocus);
+  EXPECT_FALSE(win->GenTblsHasFocus);
+
+  Focus(grid);
+  EXPECT_EQ(win->LastClicked, 1);
+  EXPECT_EQ(win->bvGenTbls.Handle(), win->bkGenTbls.Handle());
+  EXPECT_TRUE(win->GenTblsHasFocus);
+  EXPECT_FALSE(win->GenSplitHasFocus);
+}
+
+// A cell that offers a pick list shows the list button at its right edge; the button opens the
+// list below the cell, and a double click on an entry writes it into the cell.
+TEST_F(GridsOnScreen, ListButtonOpensThePickListAndThePickLandsInTheCell) {
+  frmPelmoraView* v = p.host.View(*win);
+  const auto items = v->Tree()->findItems("EXTRA LOADINGS", Qt::MatchExactly | Qt::MatchRecursive);
+  // The table of load case 1, on the load-case grid.
+  const auto of1 = std::find_if(items.begin(), items.end(),
+                                [](QTreeWidgetItem* i) { return i->parent() && i->parent()->text(0).startsWith("1-"); });
+  ASSERT_NE(of1, items.end());
+  emit v->Tree()->itemClicked(*of1, 0);
+  WorkbookView* lc = v->Grid(win->bkLCTbls);
+  ASSERT_TRUE(lc->isVisible());
+  Focus(lc);
+  auto* button = v->findChild<QToolButton*>("cmdListButton");
+  auto* list = v->findChild<QTreeWidget*>("lstCommonF1List");
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(list, nullptr);
+  const std::int32_t row = win->bkLCTbls.FixedRows() + 1;
+  const auto corner = [&](int col) {
+    return lc->viewport()->mapTo(v, lc->visualRect(lc->model()->index(row - 1, col - 1)).topRight());
+  };
+  const auto click = [&](int col) {
+    QTest::mouseClick(lc->viewport(), Qt::LeftButton, {}, lc->visualRect(lc->model()->index(row - 1, col - 1)).center());
+  };
+
+  // The table starts on its first data cell, whose column offers a list.
+  ASSERT_EQ(win->bkLCTbls.Row(), row);
+  ASSERT_EQ(win->bkLCTbls.Col(), 1);
+  ASSERT_TRUE(button->isVisible());
+  EXPECT_NEAR(button->geometry().right(), corner(1).x(), 2) << "on the cell's right edge";
+  EXPECT_NEAR(button->geometry().top(), corner(1).y(), 2);
+  click(2);
+  EXPECT_FALSE(button->isVisible()) << "column 2 offers no list";
+  click(1);
+  ASSERT_TRUE(button->isVisible());
+  EXPECT_NEAR(button->geometry().right(), corner(1).x(), 2);
+
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_GT(list->geometry().top(), corner(1).y()) << "below the cell";
+  QTreeWidgetItem* distributed = list->topLevelItem(1);
+  EXPECT_EQ(distributed->text(0), "D");
+  const QPoint at = list->visualItemRect(distributed).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(win->bkLCTbls.TextRC(row, 1), "D");
+  EXPECT_FALSE(list->isVisible()) << "the pick closes the list";
+  EXPECT_FALSE(win->Flags.WasSaved);
+
+  // A range of cells hides the button.
+  click(1);
+  ASSERT_TRUE(button->isVisible());
+  QTest::mouseClick(lc->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                    lc->visualRect(lc->model()->index(row - 1, 1)).center());
+  EXPECT_FALSE(button->isVisible());
+}
+
+// The comment column is edited in the comment dialog, which a double click opens once; its text
+// lands in the cell.
+TEST_F(GridsOnScreen, DoubleClickOnTheCommentColumnOpensTheCommentDialogOnce) {
+  const std::int32_t row = win->bkGenTbls.FixedRows() + 1, last = win->bkGenTbls.MaxCol();
+  int dialogs = 0;
+  // The dialog is modal: a timer finds it, types the comment and presses OK.
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->windowTitle() == "Comment") {
+        ++dialogs;
+        d->findChild<QPlainTextEdit*>()->setPlainText("checked");
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+          if (b->text() == "OK") b->click();
+      }
+  });
+  answer.start(20);
+  const QModelIndex cell = Cell(row, last);
+  grid->scrollTo(cell);
+  QApplication::processEvents();
+  // A double click is a click and then the second press.
+  const QPoint at = grid->visualRect(cell).topLeft() + QPoint(8, 8);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+  QTest::qWait(100);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(win->bkGenTbls.TextRC(row, last), "checked");
+  EXPECT_EQ(grid->indexWidget(cell), nullptr) << "no in-cell editor on the comment column";
+}
+
+}  // namespace
