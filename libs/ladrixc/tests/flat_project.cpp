@@ -1,5 +1,7 @@
 #include "flat_project.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -38,13 +40,30 @@ struct Row {
   bool commentRow() const { return k % 3 == 1; }
 };
 
-// Appended into one string: the benchmark writes one for every row.
-std::string commentText(const std::string& table, const Row& r) {
-  std::string text;
-  text.reserve(table.size() + 32);
-  text.append(table).append(" row ").append(std::to_string(r.k)).append(" case ").append(std::to_string(r.lc));
-  return text;
-}
+// One row's comment, made in place: the benchmark makes one for every row it writes and reads.
+class CommentText {
+public:
+  CommentText(std::string_view table, const Row& r) {
+    put(table);
+    put(" row ");
+    end_ = std::to_chars(end_, text_ + kRoom, r.k).ptr;
+    put(" case ");
+    end_ = std::to_chars(end_, text_ + kRoom, r.lc).ptr;
+    *end_ = '\0';
+  }
+  const char* c_str() const { return text_; }
+  operator std::string_view() const { return {text_, static_cast<size_t>(end_ - text_)}; }
+
+private:
+  static constexpr size_t kRoom = 160;  // longer than any table's title and two numbers
+  void put(std::string_view s) {
+    const size_t n = std::min(s.size(), static_cast<size_t>(text_ + kRoom - end_));
+    std::memcpy(end_, s.data(), n);
+    end_ += n;
+  }
+  char text_[kRoom + 1];
+  char* end_ = text_;
+};
 
 // Differences of one record from its row, as text. The stream is made at the first difference only:
 // the benchmark checks every row it reads.
@@ -61,8 +80,8 @@ public:
     if (s != want) out() << field << " '" << s << "' not '" << want << "'; ";
     return *this;
   }
-  Diff& comment(const Comment& c, const std::string& want, bool commentRow) {
-    const std::string_view text(c.text, 80), w = std::string_view(want).substr(0, 80);
+  Diff& comment(const Comment& c, std::string_view want, bool commentRow) {
+    const std::string_view text(c.text, 80), w = want.substr(0, 80);
     const bool padded =
         text.substr(0, w.size()) == w && text.find_first_not_of(' ', w.size()) == std::string_view::npos;
     if (!padded || c.text[80] != '\0') out() << "comment '" << text << "'; ";
@@ -165,7 +184,7 @@ void checkEntries(Context& c, const std::string& name, int32_t rows, int32_t lc,
     }
     Diff d;
     check(d, r, rec);
-    if constexpr (requires { rec.comment; }) d.comment(rec.comment, commentText(name, r), r.commentRow());
+    if constexpr (requires { rec.comment; }) d.comment(rec.comment, CommentText(name, r), r.commentRow());
     if (const std::string s = d.str(); !s.empty()) c.fault(name, r, s);
   }
 }
@@ -297,7 +316,7 @@ const std::vector<TableCase>& tableCases() {
                                                          r.f(7), r.f(8), r.f(9), r.f(10), r.f(11)))
               return code;
             // The type part's comment; the property part's goes behind the material types row it adds.
-            WriteComment(commentText("G MATERIALS", r).c_str());
+            WriteComment(CommentText("G MATERIALS", r).c_str());
             if (r.commentRow()) WriteRecordComment();
             return G_WriteMaterialProperty(r.material(), r.f(12), r.f(13), r.f(14), r.f(15), r.f(16));
           },
@@ -313,7 +332,7 @@ const std::vector<TableCase>& tableCases() {
             if (G_MaterialPropertyAt(i, &p) != 0) return void(d.eq("property", 0, 1));
             d.eq("property id", p.id, r.material()).eq("elasticity", p.elasticity, r.f(12));
             d.eq("unitweight", p.unitweight, r.f(13)).eq("Fu", p.Fu, r.f(14)).eq("Fy", p.Fy, r.f(15));
-            d.eq("thermal", p.thermal, r.f(16)).comment(p.comment, commentText("G MATERIALS", r), r.commentRow());
+            d.eq("thermal", p.thermal, r.f(16)).comment(p.comment, CommentText("G MATERIALS", r), r.commentRow());
             // The material types row the property part mirrors for the outside programs.
             MaterialType t{};
             if (MaterialTypesAt(i, &t) != 0) return void(d.eq("material type", 0, 1));
@@ -1448,7 +1467,7 @@ void writeRows(Context& c, const TableCase& t, int32_t lc, int32_t& written) {
     if (const int32_t code = t.write(r)) c.fault(t.name, r, "writer gave " + std::to_string(code));
     if (t.values) continue;
     ++written;
-    WriteComment(commentText(t.name, r).c_str());
+    WriteComment(CommentText(t.name, r).c_str());
     if (r.commentRow()) WriteRecordComment();
   }
 }
