@@ -144,8 +144,6 @@ struct QuietHost : TableCommandHost {
   void Beep() override {}
   std::string UserAppDir() const override { return {}; }
   void BookEndEdit(Workbook&, std::string&, bool&) override {}
-  void BookRightButton(Workbook&, std::int32_t, std::int32_t) override {}
-  void BookKeyDown(Workbook&, std::int16_t&, std::int16_t) override {}
   void SynchronizeWork() override {}
   std::string TblViewTag(std::int16_t) const override { return "0"; }
   void SelectTblView(std::int16_t) override {}

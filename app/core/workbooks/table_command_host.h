@@ -39,10 +39,6 @@ public:
   // ---- grid editing ----
   // The end-of-edit handling of the grid's current cell, as if the text had been typed.
   virtual void BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) = 0;
-  // A right click on the grid's cell (row and column from 1; 0 off the cells): the grid menu.
-  virtual void BookRightButton(Workbook& grid, std::int32_t row, std::int32_t col) = 0;
-  // A key pressed on the grid outside its cell editor (Windows key codes); a key set to 0 is taken.
-  virtual void BookKeyDown(Workbook& grid, std::int16_t& keyCode, std::int16_t shift) = 0;
 
   // ---- project window ----
   // Keeps the two panes of the split view on one workbook when they show one table.

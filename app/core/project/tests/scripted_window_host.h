@@ -32,12 +32,6 @@ public:
   void Beep() override { log.push_back("Beep"); }
   std::string UserAppDir() const override { return {}; }
   void BookEndEdit(Workbook&, std::string&, bool&) override { log.push_back("BookEndEdit"); }
-  void BookKeyDown(Workbook&, std::int16_t& keyCode, std::int16_t) override {
-    log.push_back("BookKeyDown " + std::to_string(keyCode));
-  }
-  void BookRightButton(Workbook&, std::int32_t row, std::int32_t col) override {
-    log.push_back("BookRightButton " + std::to_string(row) + " " + std::to_string(col));
-  }
   void SynchronizeWork() override { log.push_back("SynchronizeWork"); }
   std::string TblViewTag(std::int16_t) const override { return "0"; }
   void SelectTblView(std::int16_t index) override { log.push_back("SelectTblView " + std::to_string(index)); }

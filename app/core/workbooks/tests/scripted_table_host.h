@@ -36,8 +36,6 @@ public:
     (void)grid;
     (void)cancel;
   }
-  void BookRightButton(Workbook&, std::int32_t, std::int32_t) override {}
-  void BookKeyDown(Workbook&, std::int16_t&, std::int16_t) override {}
   void SynchronizeWork() override { ++syncs; }
   void SelectTblView(std::int16_t index) override { reselected.push_back(index); }
   std::string TblViewTag(std::int16_t index) const override {

@@ -202,15 +202,6 @@ void ProgramGridHost::EndEdit(Workbook& grid, std::string& editText, bool& cance
   GridEndEdit(host_->Window(), *host_, grid, editText, cancel);
 }
 
-void ProgramGridHost::RightButton(Workbook& grid, std::int32_t row, std::int32_t col) {
-  GridRightButton(host_->Window(), *host_, grid, row, col);
-}
-
-void ProgramGridHost::KeyDown(Workbook& grid, std::int16_t& keyCode, std::int16_t shift) {
-  std::int16_t s = shift;
-  GridKeyDown(host_->Window(), *host_, grid, keyCode, s);
-}
-
 void ProgramGridHost::SelChange(Workbook& grid) { host_->SelChange(grid); }
 
 void ProgramGridHost::ShowCellPosition(Workbook& grid) { host_->ShowPosition(grid); }

@@ -47,11 +47,6 @@ public:
 
   // The grid's end-of-edit handling, as the grid editing runs it after a typed entry.
   void EndEdit(Workbook& grid, std::string& editText, bool& cancel);
-  // A right click on the grid's cell: the cursor there and the grid menu for its table.
-  void RightButton(Workbook& grid, std::int32_t row, std::int32_t col);
-  // A key on the grid outside its editor: a row appended past the last one, the undo snapshot
-  // before Delete, the grid menu's key.
-  void KeyDown(Workbook& grid, std::int16_t& keyCode, std::int16_t shift);
   // The selection handling of the grid, as its selection change runs it (the load-case operations
   // run it for the load-case grids after renumbering their sheets).
   void SelChange(Workbook& grid);

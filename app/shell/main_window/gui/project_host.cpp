@@ -109,12 +109,6 @@ public:
   void Beep() override { QApplication::beep(); }
   std::string UserAppDir() const override { return program_.main_.UserAppDir; }
   void BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) override;
-  void BookRightButton(Workbook& grid, std::int32_t row, std::int32_t col) override {
-    w_.grids->RightButton(grid, row, col);
-  }
-  void BookKeyDown(Workbook& grid, std::int16_t& keyCode, std::int16_t shift) override {
-    w_.grids->KeyDown(grid, keyCode, shift);
-  }
   // The split pane shows the main pane's workbook only through its own sheet choice.
   void SynchronizeWork() override {}
   std::string TblViewTag(std::int16_t index) const override { return index == shownView ? "1" : "0"; }
