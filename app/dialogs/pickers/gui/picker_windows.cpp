@@ -1,0 +1,100 @@
+#include "picker_windows.h"
+
+#include "picture_picker_view.h"
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+template <class Logic>
+struct LogicOf {
+  Logic logic;
+};
+
+// A picker window holding its own picker, so that a window unloaded takes its code along and a
+// window closed from inside one of its handlers still has its picker until it is deleted.
+template <class Logic, class View>
+class OwningWindow : private LogicOf<Logic>, public View {
+public:
+  template <class... Rest>
+  OwningWindow(PickerHost& host, Rest&&... rest) : View(LogicOf<Logic>::logic, host, std::forward<Rest>(rest)...) {}
+};
+
+struct FormName {
+  PopUpPicker kind;
+  std::string_view name;
+};
+constexpr FormName kForms[] = {{PopUpPicker::PanelTypes, "dlgPanelTypes"},
+                               {PopUpPicker::MaterialTypes, "dlgMaterialTypes"},
+                               {PopUpPicker::AntTypes, "dlgAntTypes"}};
+
+std::optional<std::size_t> SlotOf(PopUpPicker kind) {
+  switch (kind) {
+    case PopUpPicker::PanelTypes: return 0;
+    case PopUpPicker::MaterialTypes: return 1;
+    case PopUpPicker::AntTypes: return 2;
+    case PopUpPicker::None: break;
+  }
+  return std::nullopt;
+}
+
+PicturePickerView* NewWindow(PopUpPicker kind, PickerHost& host, QWidget* owner) {
+  switch (kind) {
+    case PopUpPicker::PanelTypes: return new OwningWindow<dlgPanelTypes, PicturePickerView>(host, owner);
+    // The program has no shape list of the shapes database: the drop-down arrows stay hidden.
+    case PopUpPicker::MaterialTypes:
+      return new OwningWindow<dlgMaterialTypes, dlgMaterialTypesView>(host, nullptr, owner);
+    case PopUpPicker::AntTypes: return new OwningWindow<dlgAntTypes, PicturePickerView>(host, owner);
+    case PopUpPicker::None: break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+PickerWindows::PickerWindows(PickerHost& host, QWidget* owner) : host_(host), owner_(owner) {}
+
+PickerWindows::~PickerWindows() {
+  // The windows call into the host, which goes with this set.
+  for (auto& w : windows_) delete w.data();
+}
+
+PicturePickerView* PickerWindows::Window(PopUpPicker kind) const {
+  const auto k = SlotOf(kind);
+  return k ? windows_[*k].data() : nullptr;
+}
+
+bool PickerWindows::Visible(PopUpPicker kind) const {
+  const PicturePickerView* w = Window(kind);
+  return w && w->isVisible();
+}
+
+void PickerWindows::Show(PopUpPicker kind) {
+  const auto k = SlotOf(kind);
+  if (!k) return;
+  QPointer<PicturePickerView>& w = windows_[*k];
+  if (w && w->isVisible()) return;
+  // Hidden by its own Escape: unloaded, and loaded again below.
+  if (w) w->deleteLater();
+  w = NewWindow(kind, host_, owner_);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  // The grid keeps the focus and the main window stays the active one.
+  w->setAttribute(Qt::WA_ShowWithoutActivating);
+  w->show();
+  w->lower();
+}
+
+void PickerWindows::Close(PopUpPicker kind) {
+  const auto k = SlotOf(kind);
+  if (!k || !windows_[*k]) return;
+  // Deleted later: the close may come from inside one of the window's own handlers.
+  QPointer<PicturePickerView> w = std::exchange(windows_[*k], nullptr);
+  w->hide();
+  w->deleteLater();
+}
+
+void PickerWindows::Unload(std::string_view formName) {
+  for (const FormName& f : kForms)
+    if (f.name == formName) Close(f.kind);
+}

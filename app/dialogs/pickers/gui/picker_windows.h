@@ -1,0 +1,40 @@
+// The picture pickers of one project window's grids on screen: at most one window of each kind,
+// loaded afresh (an empty code) each time it is shown, a modeless tool window over the main
+// window. A picker the user closes is unloaded as one the grid editing closes.
+#pragma once
+
+#include "picker_host.h"
+#include "show_rules.h"
+
+#include <QPointer>
+
+#include <array>
+#include <string_view>
+
+class PicturePickerView;
+class QWidget;
+
+class PickerWindows {
+public:
+  PickerWindows(PickerHost& host, QWidget* owner);
+  ~PickerWindows();
+  PickerWindows(const PickerWindows&) = delete;
+  PickerWindows& operator=(const PickerWindows&) = delete;
+
+  bool Visible(PopUpPicker kind) const;
+  // Shown when not visible yet, behind the other windows and without taking the focus from the
+  // grid; a visible one stays as it is.
+  void Show(PopUpPicker kind);
+  void Close(PopUpPicker kind);
+  // Closes the picker of a form name ("dlgPanelTypes", "dlgMaterialTypes", "dlgAntTypes"); other
+  // names are not pickers of this set.
+  void Unload(std::string_view formName);
+  // The window shown for the kind; none while it is closed.
+  PicturePickerView* Window(PopUpPicker kind) const;
+
+private:
+  PickerHost& host_;
+  QWidget* owner_;
+  // Panel, material and antenna types; each window owns its picker and goes when it is closed.
+  std::array<QPointer<PicturePickerView>, 3> windows_;
+};
