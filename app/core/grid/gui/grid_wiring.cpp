@@ -39,6 +39,11 @@ void GridViews::Wire(WorkbookView& view) {
   frmPelmora& win = win_;
   GridHost& host = host_;
   connect(&view, &WorkbookView::GotFocus, this, [&win, &host, &grid] { GridGotFocus(win, host, grid); });
+  // A cell the program moved to before the grid had the focus (a window still opening) is
+  // handled again once the focus arrives, so that what depends on the focus (the pickers) follows.
+  connect(&view, &WorkbookView::GotFocus, this, [this, &grid] {
+    if (awaitingFocus_.erase(&grid)) selChange(grid);
+  });
   // The in-cell editor taking the focus is no loss of it.
   connect(&view, &WorkbookView::LostFocus, this, [&win, &host, &grid, &view] {
     if (!view.isAncestorOf(QApplication::focusWidget())) GridLostFocus(win, host, grid);
@@ -58,7 +63,9 @@ void GridViews::Wire(WorkbookView& view) {
     QMetaObject::invokeMethod(this, [this, &grid] {
       unsettled_.erase(&grid);
       const WorkbookView* v = ViewOf(grid);
-      if (v && v->isVisible() && handled_[&grid] != CellOf(grid)) selChange(grid);
+      if (!v || handled_[&grid] == CellOf(grid)) return;
+      if (v->isVisible()) selChange(grid);
+      if (!v->hasFocus()) awaitingFocus_.insert(&grid);
     }, Qt::QueuedConnection);
   });
   connect(&view, &WorkbookView::StartEdit, this,
@@ -87,10 +94,12 @@ void GridViews::Wire(WorkbookView& view) {
   connect(&view, &QObject::destroyed, this, [this, &grid] {
     views_.erase(&grid);
     handled_.erase(&grid);
+    awaitingFocus_.erase(&grid);
   });
 }
 
 void GridViews::selChange(Workbook& grid) {
+  awaitingFocus_.erase(&grid);
   handled_[&grid] = CellOf(grid);
   GridSelChange(win_, host_, grid);
 }
