@@ -13,6 +13,7 @@
 #include "pelmora_view.h"
 #include "pick_lists.h"
 #include "pick_rules.h"
+#include "picker_windows.h"
 #include "selection_change.h"
 #include "table_flags.h"
 #include "two_part_tables.h"
@@ -24,7 +25,7 @@
 
 class ProgramGridHost::Host : public GridHost, public SelectionHost, public PickerHost {
 public:
-  explicit Host(Parts parts) : p_(std::move(parts)), views_(p_.win, *this) {}
+  explicit Host(Parts parts) : p_(std::move(parts)), views_(p_.win, *this), pickers_(*this, p_.owner) {}
 
   frmPelmora& Window() const { return p_.win; }
   void Wire(frmPelmoraView& view);
@@ -91,14 +92,20 @@ public:
   void HidePictureMark() override {}
   GridCellRect TabMainRect() override { return {}; }
 
-  // ---- SelectionHost: the picker pop-ups and the footer are not in this program yet, so none is
-  // ever open ----
-  bool PickerVisible(GridPicker) const override { return false; }
-  void ShowPicker(GridPicker) override {}
-  void ClosePicker(GridPicker) override {}
+  // ---- SelectionHost: the picture pickers over the main window. The plan bracing picker and the
+  // footer are not in this program yet, so neither is ever open ----
+  bool PickerVisible(GridPicker picker) const override { return pickers_.Visible(PopUpOf(picker)); }
+  void ShowPicker(GridPicker picker) override { pickers_.Show(PopUpOf(picker)); }
+  void ClosePicker(GridPicker picker) override { pickers_.Close(PopUpOf(picker)); }
   void SetPlanBracingLegs(std::int16_t) override {}
+  // The program has no shape list of the shapes database, so the material picker shows no arrows.
   void SetMaterialArrows(bool) override {}
-  void FocusGrid(Workbook& grid) override { views_.SetGridFocus(grid); }
+  // After a picker is shown: where the platform gave the new window the activation, the main
+  // window takes it back with the grid's focus.
+  void FocusGrid(Workbook& grid) override {
+    if (WorkbookView* v = views_.ViewOf(grid)) v->activateWindow();
+    views_.SetGridFocus(grid);
+  }
   void CloseFooter() override {}
   void SyncTwoPartRows() override { ::SyncTwoPartRows(p_.win); }
   void SyncTwoPartData() override { ::SyncTwoPartData(p_.win); }
@@ -112,7 +119,18 @@ public:
     ::BookEndEdit(win, *this, grid, editText, cancel);
   }
 
+  void UnloadDialog(std::string_view name) { pickers_.Unload(name); }
+
 private:
+  static PopUpPicker PopUpOf(GridPicker picker) {
+    switch (picker) {
+      case GridPicker::PanelTypes: return PopUpPicker::PanelTypes;
+      case GridPicker::MaterialTypes: return PopUpPicker::MaterialTypes;
+      case GridPicker::AntTypes: return PopUpPicker::AntTypes;
+      case GridPicker::PlanBracingTypes: break;
+    }
+    return PopUpPicker::None;
+  }
   void refresh() {
     if (controls_) controls_->Refresh();
   }
@@ -129,6 +147,8 @@ private:
   GridGeometryView geo_;
   std::unique_ptr<GridControlsView> controls_;
   QPointer<frmPelmoraView> view_;
+  // Last: the picker windows call into this host until they go.
+  PickerWindows pickers_;
 };
 
 void ProgramGridHost::Host::Wire(frmPelmoraView& view) {
@@ -205,3 +225,5 @@ void ProgramGridHost::EndEdit(Workbook& grid, std::string& editText, bool& cance
 void ProgramGridHost::SelChange(Workbook& grid) { host_->SelChange(grid); }
 
 void ProgramGridHost::ShowCellPosition(Workbook& grid) { host_->ShowPosition(grid); }
+
+void ProgramGridHost::UnloadDialog(std::string_view name) { host_->UnloadDialog(name); }

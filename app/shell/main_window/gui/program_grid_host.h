@@ -1,6 +1,7 @@
 // The grid editing's host of one project window: the real cell check, the comment dialog, the
 // main window's database requests, help and status bar, and the window's grids on screen, whose
-// events it routes to the grid editing, with the list button and the pick lists over them. Kept
+// events it routes to the grid editing, with the list button and the pick lists over them, and
+// the picture pickers that the selection handling shows over the main window. Kept
 // apart from the project window's host, whose place type shares the grid editing's name.
 #pragma once
 
@@ -52,6 +53,8 @@ public:
   void SelChange(Workbook& grid);
   // The active cell's position in the status bar.
   void ShowCellPosition(Workbook& grid);
+  // Closes the window's picker of a form name ("dlgPanelTypes", "dlgMaterialTypes", "dlgAntTypes").
+  void UnloadDialog(std::string_view name);
 
 private:
   class Host;

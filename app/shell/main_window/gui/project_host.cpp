@@ -584,8 +584,11 @@ void ProjectHost::SaveSplitterTVWidth(const frmPelmora& win) {
   if (frmPelmoraView* v = View(win)) ::SaveSplitterTVWidth(registry_, prompter_, main_.AppTitle, v->TreeWidth());
 }
 
-// The shared pick dialogs and panels are not in this program yet: none is ever loaded.
-void ProjectHost::UnloadDialog(std::string_view) {}
+// Each project window has its own pickers: a form name closes that picker in every window, as the
+// one shared form was unloaded. The footer and the other panels are not in this program yet.
+void ProjectHost::UnloadDialog(std::string_view name) {
+  for (const auto& w : windows_) w->grids->UnloadDialog(name);
+}
 
 void ProjectHost::SetStatusPanelText(int, std::string_view text) {
   if (text.empty()) view_.statusBar()->clearMessage();

@@ -1,0 +1,176 @@
+// The picture pickers of a project window's grids as the main window opens it, driven with the
+// real widgets: each opens on its own column and on no other (also on the cell the window opens
+// on), keeps the grid's focus, stays one window while the cursor stays in its column, enters a
+// double-clicked code through the grid's end-of-edit handling, and closes when the cursor leaves
+// the column, with the setting off and with its project window.
+#include "project_host_program.h"
+
+#include "sheet_names.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+struct PickersOnScreen : ::testing::Test {
+  void SetUp() override {
+    win = p.Open(p.WriteProject("Mast 1", 50));
+    ASSERT_NE(win, nullptr);
+  }
+  // The table's node clicked (of load case 1 for a load-case table) and its grid given the focus.
+  WorkbookView* Show(const QString& table, bool loadCase) {
+    frmPelmoraView* v = p.host.View(*win);
+    const auto items = v->Tree()->findItems(table, Qt::MatchExactly | Qt::MatchRecursive);
+    const auto node = std::find_if(items.begin(), items.end(), [&](QTreeWidgetItem* i) {
+      return !loadCase || (i->parent() && i->parent()->text(0).startsWith("1-"));
+    });
+    if (node == items.end()) return nullptr;
+    emit v->Tree()->itemClicked(*node, 0);
+    WorkbookView* grid = v->Grid(loadCase ? win->bkLCTbls : win->bkGenTbls);
+    grid->activateWindow();
+    grid->setFocus();
+    QApplication::processEvents();
+    return grid;
+  }
+  // Deletions queued by the closes done.
+  static void Settle() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static void Click(WorkbookView* grid, int row, int col) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row - 1, col - 1)).center());
+    QApplication::processEvents();
+  }
+  static bool IsPicker(const QWidget* w) {
+    return qobject_cast<const QDialog*>(w) && w->isVisible() &&
+           QStringList{"Panel Types", "Material Types", "Antenna Types"}.contains(w->windowTitle());
+  }
+  // The pickers on screen, by caption.
+  static std::vector<std::string> Open() {
+    std::vector<std::string> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (IsPicker(w)) open.push_back(w->windowTitle().toStdString());
+    return open;
+  }
+  static QDialog* Picker(const QString& caption) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (IsPicker(w) && w->windowTitle() == caption) return static_cast<QDialog*>(w);
+    return nullptr;
+  }
+  // The picture of a control index.
+  static QLabel* Picture(QDialog* picker, int index) {
+    return picker->findChild<QLabel*>(QString("picture%1").arg(index));
+  }
+
+  Program p;
+  frmPelmora* win = nullptr;
+};
+
+// The window opens on its first table's first data cell while it has not the focus yet; once it
+// has, that cell's picker is on screen.
+TEST_F(PickersOnScreen, AWindowOpenedOnThePanelTypeColumnShowsItsPicker) {
+  Workbook& book = win->bkGenTbls;
+  ASSERT_EQ(General::GetTitleFromSheetName(book.SheetName(book.Sheet())), "LATTICE PANEL GEOMETRY");
+  ASSERT_EQ(book.Col(), 1);
+  QApplication::processEvents();
+  EXPECT_EQ(Open(), std::vector<std::string>{"Panel Types"});
+  EXPECT_EQ(QApplication::focusWidget(), p.host.View(*win)->Grid(book));
+}
+
+// Each picker opens on its own column, behind the main window's focus, and goes when the cursor
+// moves to another column; a column of another table opens none.
+TEST_F(PickersOnScreen, APickerOpensOnItsColumnAndClosesOnAnother) {
+  struct Case {
+    const char* table;
+    bool loadCase;
+    int column;
+    const char* picker;  // none: no picker on that column
+  };
+  const Case cases[] = {
+      {"LATTICE PANEL GEOMETRY", false, 1, "Panel Types"},
+      {"MATERIAL TYPES", false, 1, "Material Types"},
+      {"MICROWAVE PARABOLIC ANTENNAS", false, 1, "Antenna Types"},
+      {"LATTICE ELEMENTS", false, 2, "Panel Types"},
+      {"EXTRA LOADINGS", true, 1, nullptr},
+      {"GUY GEOMETRY", false, 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    WorkbookView* grid = Show(c.table, c.loadCase);
+    ASSERT_NE(grid, nullptr);
+    const int row = grid->Book().FixedRows() + 1;
+    Click(grid, row, 3);
+    EXPECT_TRUE(Open().empty());
+    Click(grid, row, c.column);
+    if (c.picker) EXPECT_EQ(Open(), std::vector<std::string>{c.picker});
+    else EXPECT_TRUE(Open().empty());
+    EXPECT_EQ(QApplication::focusWidget(), grid) << "the grid keeps the focus";
+    Click(grid, row, 3);
+    EXPECT_TRUE(Open().empty()) << "closed on column 3";
+  }
+  for (const std::string& t : p.Told()) ADD_FAILURE() << "told: " << t;
+}
+
+// A double click on a picture enters its code into the active cell through the end-of-edit
+// handling; the picker stays one window while the cursor moves down its column, and is loaded
+// afresh after it closed.
+TEST_F(PickersOnScreen, APickLandsInTheCellThroughTheEndOfEdit) {
+  WorkbookView* grid = Show("LATTICE PANEL GEOMETRY", false);
+  ASSERT_NE(grid, nullptr);
+  const int row = win->bkGenTbls.FixedRows() + 1;
+  Click(grid, row, 3);
+  Click(grid, row, 1);
+  QPointer<QDialog> picker = Picker("Panel Types");
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(win->Flags.WasSaved);
+  // Picture 7 stands sixth and enters "D".
+  QTest::mouseDClick(Picture(picker, 7), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(win->bkGenTbls.TextRC(row, 1), "D");
+  EXPECT_FALSE(win->Flags.WasSaved) << "the project is changed as by a typed entry";
+  EXPECT_EQ(grid->model()->index(row - 1, 0).data().toString(), "D") << "the grid on screen shows it";
+
+  p.services.ProjectCommands.at("mnuEditAppendBlankRow")(*win);
+  ASSERT_GE(win->bkGenTbls.MaxRow(), row + 1);
+  Click(grid, row + 1, 1);
+  ASSERT_EQ(win->bkGenTbls.Row(), row + 1);
+  EXPECT_EQ(Picker("Panel Types"), picker.data()) << "the same window, not loaded again";
+  EXPECT_EQ(Picture(picker, 7)->frameShadow(), QFrame::Raised) << "its highlight kept";
+  QTest::mouseDClick(Picture(picker, 3), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(win->bkGenTbls.TextRC(row + 1, 1), "X");
+  EXPECT_EQ(win->bkGenTbls.TextRC(row, 1), "D");
+
+  Click(grid, row, 3);
+  Settle();
+  EXPECT_TRUE(Open().empty());
+  EXPECT_TRUE(picker.isNull()) << "unloaded, not hidden";
+  Click(grid, row, 1);
+  ASSERT_NE(Picker("Panel Types"), nullptr);
+  EXPECT_EQ(Picture(Picker("Panel Types"), 7)->frameShape(), QFrame::NoFrame) << "no picture highlighted";
+  for (const std::string& t : p.Told()) ADD_FAILURE() << "told: " << t;
+}
+
+// With the pop-up setting off no picker opens; closing the project window closes its pickers.
+TEST_F(PickersOnScreen, SettingOffOpensNoneAndTheWindowsCloseTakesThemAlong) {
+  WorkbookView* grid = Show("LATTICE PANEL GEOMETRY", false);
+  ASSERT_NE(grid, nullptr);
+  const int row = win->bkGenTbls.FixedRows() + 1;
+  p.main.env.ShowPopUpDlgs = false;
+  Click(grid, row, 3);
+  Click(grid, row, 1);
+  EXPECT_TRUE(Open().empty());
+  p.main.env.ShowPopUpDlgs = true;
+  Click(grid, row, 3);
+  Click(grid, row, 1);
+  QPointer<QDialog> picker = Picker("Panel Types");
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(p.host.UnloadProjectWindow(*win));
+  Settle();
+  EXPECT_TRUE(Open().empty());
+  EXPECT_TRUE(picker.isNull());
+}
+
+}  // namespace
