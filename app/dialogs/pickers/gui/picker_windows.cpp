@@ -98,3 +98,7 @@ void PickerWindows::Unload(std::string_view formName) {
   for (const FormName& f : kForms)
     if (f.name == formName) Close(f.kind);
 }
+
+void PickerWindows::CloseAll() {
+  for (const FormName& f : kForms) Close(f.kind);
+}

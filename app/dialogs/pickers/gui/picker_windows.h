@@ -29,6 +29,7 @@ public:
   // Closes the picker of a form name ("dlgPanelTypes", "dlgMaterialTypes", "dlgAntTypes"); other
   // names are not pickers of this set.
   void Unload(std::string_view formName);
+  void CloseAll();
   // The window shown for the kind; none while it is closed.
   PicturePickerView* Window(PopUpPicker kind) const;
 

@@ -120,6 +120,7 @@ public:
   }
 
   void UnloadDialog(std::string_view name) { pickers_.Unload(name); }
+  void ClosePickers() { pickers_.CloseAll(); }
 
 private:
   static PopUpPicker PopUpOf(GridPicker picker) {
@@ -227,3 +228,5 @@ void ProgramGridHost::SelChange(Workbook& grid) { host_->SelChange(grid); }
 void ProgramGridHost::ShowCellPosition(Workbook& grid) { host_->ShowPosition(grid); }
 
 void ProgramGridHost::UnloadDialog(std::string_view name) { host_->UnloadDialog(name); }
+
+void ProgramGridHost::ClosePickers() { host_->ClosePickers(); }

@@ -55,6 +55,7 @@ public:
   void ShowCellPosition(Workbook& grid);
   // Closes the window's picker of a form name ("dlgPanelTypes", "dlgMaterialTypes", "dlgAntTypes").
   void UnloadDialog(std::string_view name);
+  void ClosePickers();
 
 private:
   class Host;

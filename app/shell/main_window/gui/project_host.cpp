@@ -428,6 +428,9 @@ void ProjectHost::ShowProjectWindow(frmPelmora& win) {
 }
 
 void ProjectHost::activate(Window& w) {
+  // A picker writes into the active project window: those of the other windows go.
+  for (const auto& other : windows_)
+    if (other.get() != &w) other->grids->ClosePickers();
   try {
     if (w.viewWidget) w.viewWidget->SetSize();
     ActivatePrj(*w.window, *w.site);

@@ -2,7 +2,7 @@
 // real widgets: each opens on its own column and on no other (also on the cell the window opens
 // on), keeps the grid's focus, stays one window while the cursor stays in its column, enters a
 // double-clicked code through the grid's end-of-edit handling, and closes when the cursor leaves
-// the column, with the setting off and with its project window.
+// the column, with the setting off, with its project window and when another window is activated.
 #include "project_host_program.h"
 
 #include "sheet_names.h"
@@ -151,6 +151,31 @@ TEST_F(PickersOnScreen, APickLandsInTheCellThroughTheEndOfEdit) {
   ASSERT_NE(Picker("Panel Types"), nullptr);
   EXPECT_EQ(Picture(Picker("Panel Types"), 7)->frameShape(), QFrame::NoFrame) << "no picture highlighted";
   for (const std::string& t : p.Told()) ADD_FAILURE() << "told: " << t;
+}
+
+// A picker writes into the active project window: a second window activated takes the pickers
+// of the first along, and the pick of its own lands in its own grid.
+TEST_F(PickersOnScreen, AnotherWindowActivatedClosesThePickersOfTheFirst) {
+  WorkbookView* grid = Show("LATTICE PANEL GEOMETRY", false);
+  ASSERT_NE(grid, nullptr);
+  const int row = win->bkGenTbls.FixedRows() + 1;
+  Click(grid, row, 3);
+  Click(grid, row, 1);
+  QPointer<QDialog> first = Picker("Panel Types");
+  ASSERT_NE(first, nullptr);
+  frmPelmora* second = p.Open(p.WriteProject("Mast 2", 60));
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second, win);
+  Settle();
+  EXPECT_TRUE(first.isNull());
+  // The second window opened on its own panel type cell.
+  QDialog* own = Picker("Panel Types");
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(Open().size(), 1u);
+  QTest::mouseDClick(Picture(own, 4), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(second->bkGenTbls.TextRC(row, 1), "S");
+  EXPECT_EQ(win->bkGenTbls.TextRC(row, 1), "");
 }
 
 // With the pop-up setting off no picker opens; closing the project window closes its pickers.
