@@ -81,8 +81,9 @@ void PickerWindows::Show(PopUpPicker kind) {
   w->setAttribute(Qt::WA_DeleteOnClose);
   // The grid keeps the focus and the main window stays the active one.
   w->setAttribute(Qt::WA_ShowWithoutActivating);
+  // Not lowered: an owned window behind the others still stands over its owner, and lowering it
+  // here would sink it under the main window.
   w->show();
-  w->lower();
 }
 
 void PickerWindows::Close(PopUpPicker kind) {

@@ -22,8 +22,8 @@ public:
   PickerWindows& operator=(const PickerWindows&) = delete;
 
   bool Visible(PopUpPicker kind) const;
-  // Shown when not visible yet, behind the other windows and without taking the focus from the
-  // grid; a visible one stays as it is.
+  // Shown when not visible yet, over the main window and without taking the focus from the grid;
+  // a visible one stays as it is.
   void Show(PopUpPicker kind);
   void Close(PopUpPicker kind);
   // Closes the picker of a form name ("dlgPanelTypes", "dlgMaterialTypes", "dlgAntTypes"); other
