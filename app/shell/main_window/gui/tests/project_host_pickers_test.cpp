@@ -59,6 +59,16 @@ struct PickersOnScreen : ::testing::Test {
       if (IsPicker(w) && w->windowTitle() == caption) return static_cast<QDialog*>(w);
     return nullptr;
   }
+  // LATTICE PANEL GEOMETRY shown and the cursor moved onto its first PANEL TYPE cell: the picker
+  // on screen then.
+  QDialog* PanelTypePicker() {
+    grid = Show("LATTICE PANEL GEOMETRY", false);
+    if (!grid) return nullptr;
+    row = win->bkGenTbls.FixedRows() + 1;
+    Click(grid, row, 3);
+    Click(grid, row, 1);
+    return Picker("Panel Types");
+  }
   // The picture of a control index.
   static QLabel* Picture(QDialog* picker, int index) {
     return picker->findChild<QLabel*>(QString("picture%1").arg(index));
@@ -66,6 +76,8 @@ struct PickersOnScreen : ::testing::Test {
 
   Program p;
   frmPelmora* win = nullptr;
+  WorkbookView* grid = nullptr;  // the grid and first data row PanelTypePicker used
+  int row = 0;
 };
 
 // The window opens on its first table's first data cell while it has not the focus yet; once it
@@ -98,16 +110,16 @@ TEST_F(PickersOnScreen, APickerOpensOnItsColumnAndClosesOnAnother) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);
-    WorkbookView* grid = Show(c.table, c.loadCase);
-    ASSERT_NE(grid, nullptr);
-    const int row = grid->Book().FixedRows() + 1;
-    Click(grid, row, 3);
+    WorkbookView* shown = Show(c.table, c.loadCase);
+    ASSERT_NE(shown, nullptr);
+    const int row = shown->Book().FixedRows() + 1;
+    Click(shown, row, 3);
     EXPECT_TRUE(Open().empty());
-    Click(grid, row, c.column);
+    Click(shown, row, c.column);
     if (c.picker) EXPECT_EQ(Open(), std::vector<std::string>{c.picker});
     else EXPECT_TRUE(Open().empty());
-    EXPECT_EQ(QApplication::focusWidget(), grid) << "the grid keeps the focus";
-    Click(grid, row, 3);
+    EXPECT_EQ(QApplication::focusWidget(), shown) << "the grid keeps the focus";
+    Click(shown, row, 3);
     EXPECT_TRUE(Open().empty()) << "closed on column 3";
   }
   for (const std::string& t : p.Told()) ADD_FAILURE() << "told: " << t;
@@ -117,12 +129,7 @@ TEST_F(PickersOnScreen, APickerOpensOnItsColumnAndClosesOnAnother) {
 // handling; the picker stays one window while the cursor moves down its column, and is loaded
 // afresh after it closed.
 TEST_F(PickersOnScreen, APickLandsInTheCellThroughTheEndOfEdit) {
-  WorkbookView* grid = Show("LATTICE PANEL GEOMETRY", false);
-  ASSERT_NE(grid, nullptr);
-  const int row = win->bkGenTbls.FixedRows() + 1;
-  Click(grid, row, 3);
-  Click(grid, row, 1);
-  QPointer<QDialog> picker = Picker("Panel Types");
+  QPointer<QDialog> picker = PanelTypePicker();
   ASSERT_NE(picker, nullptr);
   ASSERT_TRUE(win->Flags.WasSaved);
   // Picture 7 stands sixth and enters "D".
@@ -156,12 +163,7 @@ TEST_F(PickersOnScreen, APickLandsInTheCellThroughTheEndOfEdit) {
 // A picker writes into the active project window: a second window activated takes the pickers
 // of the first along, and the pick of its own lands in its own grid.
 TEST_F(PickersOnScreen, AnotherWindowActivatedClosesThePickersOfTheFirst) {
-  WorkbookView* grid = Show("LATTICE PANEL GEOMETRY", false);
-  ASSERT_NE(grid, nullptr);
-  const int row = win->bkGenTbls.FixedRows() + 1;
-  Click(grid, row, 3);
-  Click(grid, row, 1);
-  QPointer<QDialog> first = Picker("Panel Types");
+  QPointer<QDialog> first = PanelTypePicker();
   ASSERT_NE(first, nullptr);
   frmPelmora* second = p.Open(p.WriteProject("Mast 2", 60));
   ASSERT_NE(second, nullptr);
@@ -180,12 +182,9 @@ TEST_F(PickersOnScreen, AnotherWindowActivatedClosesThePickersOfTheFirst) {
 
 // With the pop-up setting off no picker opens; closing the project window closes its pickers.
 TEST_F(PickersOnScreen, SettingOffOpensNoneAndTheWindowsCloseTakesThemAlong) {
-  WorkbookView* grid = Show("LATTICE PANEL GEOMETRY", false);
-  ASSERT_NE(grid, nullptr);
-  const int row = win->bkGenTbls.FixedRows() + 1;
   p.main.env.ShowPopUpDlgs = false;
-  Click(grid, row, 3);
-  Click(grid, row, 1);
+  EXPECT_EQ(PanelTypePicker(), nullptr);
+  ASSERT_NE(grid, nullptr);
   EXPECT_TRUE(Open().empty());
   p.main.env.ShowPopUpDlgs = true;
   Click(grid, row, 3);
