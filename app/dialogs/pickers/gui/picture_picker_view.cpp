@@ -16,9 +16,9 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kPictureWidth = 900 / kTwipsPerPixel;
 constexpr int kPictureHeight = 930 / kTwipsPerPixel;
 
-QPixmap renderSvg(const QString& resource, QSize size) {
+QPixmap renderSvg(const QString& resource, QSize size, QColor ground = Qt::transparent) {
   QPixmap pixmap(size);
-  pixmap.fill(Qt::transparent);
+  pixmap.fill(ground);
   QSvgRenderer renderer(resource);
   QPainter painter(&pixmap);
   renderer.render(&painter);
@@ -62,7 +62,8 @@ PicturePickerView::PicturePickerView(PicturePicker& picker, PickerHost& host, QW
   int column = 0;
   for (const auto& p : spec.pictures) {
     auto* box = new PickerPictureBox(p.index, this);
-    box->setPixmap(renderSvg(PickerPictureResource(spec, p), box->size() - QSize(4, 4)));
+    // Drawn on white as a picture is: the chosen one's black ground shows as a margin round it.
+    box->setPixmap(renderSvg(PickerPictureResource(spec, p), box->size() - QSize(10, 10), Qt::white));
     box->setObjectName(QString("picture%1").arg(p.index));
     auto* label = new QLabel(ToQString(p.label), this);
     label->setAlignment(Qt::AlignCenter);
