@@ -6,11 +6,13 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ladrix_test/temp_dir.h"
 
@@ -102,6 +104,32 @@ TEST(TraceLog, WritesACharacterArrayWithoutItsNulAsAStreamDoes) {
   } fields = {{'M', 'A', 'S', 'T'}, "-A1"};
   BothWays both;
   both << "name " << fields.name << "|" << fields.more << '\n';
+  both.compare();
+}
+
+// A text field of n characters followed by another field, as in a record.
+template <size_t n> struct TextThenNext {
+  char text[n];
+  char next[4];
+};
+
+// Arrays of every short length, their NUL at each place or missing (the text then runs on into the
+// next field), on both sides of a word's end.
+TEST(TraceLog, WritesCharacterArraysOfEveryShortLengthAsAStreamDoes) {
+  BothWays both;
+  [&]<size_t... N>(std::index_sequence<N...>) {
+    (
+        [&] {
+          TextThenNext<N + 1> fields;
+          for (size_t nul = 0; nul <= N + 1; ++nul) {
+            std::memset(fields.text, 'a', sizeof fields.text);
+            std::memcpy(fields.next, "bc", 3);
+            if (nul <= N) fields.text[nul] = '\0';
+            both << fields.text << '|' << '\n';
+          }
+        }(),
+        ...);
+  }(std::make_index_sequence<16>{});
   both.compare();
 }
 

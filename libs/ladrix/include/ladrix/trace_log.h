@@ -4,6 +4,7 @@
 // 1 and 0, one-byte integers as characters), without a stream: std::to_chars and formatFloat.
 // The file holds every line once the log is flushed, closed or destroyed.
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -84,9 +85,7 @@ public:
       // A short character array, mostly a literal: measured here rather than by a call of strlen. One
       // without a NUL runs on past its end, as a stream's write of it does.
       static_assert(std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>, "a text");
-      size_t n = 0;
-      while (n < std::extent_v<T> && value[n] != '\0') ++n;
-      text(value, n < std::extent_v<T> ? n : std::strlen(value));
+      text(value, shortLength<std::extent_v<T>>(value));
     } else {
       static_assert(std::is_convertible_v<const T&, std::string_view>, "a text, a number or a character");
       const std::string_view view(value);
@@ -101,6 +100,29 @@ private:
   static constexpr size_t kFloatText = 16;
   static constexpr size_t kNumberText = 32;
   static constexpr size_t kShortArray = 16;
+
+  // The length of the text in an array of N characters, N at most 16: its first NUL, found a word at a
+  // time; past the end when the array holds none.
+  template <size_t N> static size_t shortLength(const char* s) {
+    static_assert(N <= 16);
+    if constexpr (N == 0) {
+      return std::strlen(s);
+    } else {
+      size_t n = firstNul<(N < 8 ? N : 8)>(s);
+      if constexpr (N > 8) {
+        if (n == 8) n += firstNul<N - 8>(s + 8);
+      }
+      return n < N ? n : std::strlen(s);
+    }
+  }
+  // The index of the first NUL in n <= 8 characters, n when there is none.
+  template <size_t n> static size_t firstNul(const char* s) {
+    static_assert(std::endian::native == std::endian::little, "the first character is the word's lowest byte");
+    uint64_t word = ~uint64_t{0};  // bytes past n count as not NUL
+    std::memcpy(&word, s, n);
+    const uint64_t nul = (word - 0x0101010101010101u) & ~word & 0x8080808080808080u;
+    return nul ? static_cast<size_t>(std::countr_zero(nul)) / 8 : n;
+  }
 
   size_t used() const { return static_cast<size_t>(pos_ - buf_.get()); }
   size_t capacity() const { return static_cast<size_t>(end_ - buf_.get()); }
