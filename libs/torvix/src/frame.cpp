@@ -40,7 +40,13 @@ CTorvix::CTorvix(const char* outFile, const char* /*progDir*/, const char* logDi
 
 CTorvix::~CTorvix() = default;
 
-int32_t CTorvix::storedCaseCount() const { return std::max(m_file.get<int32_t>(kCaseCountWord), 0); }
+// The file is held whole and never changes: its count is read once, and every later call still fails
+// once the file has failed.
+int32_t CTorvix::storedCaseCount() const {
+  m_file.guard();
+  if (m_caseCount < 0) m_caseCount = std::max(m_file.get<int32_t>(kCaseCountWord), 0);
+  return m_caseCount;
+}
 
 int32_t CTorvix::caseBlock(int32_t lc) const { return m_file.loadCaseBlock(kDirectory, lc); }
 

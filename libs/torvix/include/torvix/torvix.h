@@ -298,6 +298,7 @@ private:
   int32_t m_ctorCode = 0;
   bool m_isMonopole = false;
   float m_truazim = 0;
+  mutable int32_t m_caseCount = -1;  // the stored case count once read
 
   Rows<torvix::g_structures::MastData> m_mastData;
   Rows<torvix::g_structures::GuyData> m_guyMaterial;
