@@ -79,6 +79,26 @@ void reserveNodeRows(std::vector<Rec>& rows, const ladrix::OutputFile& file, int
   if (first >= 1 && inside >= first) rows.reserve(static_cast<size_t>((inside - first) / 2 + 1));
 }
 
+// What a log traces from here on, kept in memory until taken; dropped if not taken (a failed read).
+class HeldTrace {
+public:
+  explicit HeldTrace(ladrix::TraceLog& log) : log_(log), mark_(log.hold()) {}
+  ~HeldTrace() {
+    if (!taken_) log_.release(mark_);
+  }
+  HeldTrace(const HeldTrace&) = delete;
+  HeldTrace& operator=(const HeldTrace&) = delete;
+  std::string take() {
+    taken_ = true;
+    return log_.release(mark_);
+  }
+
+private:
+  ladrix::TraceLog& log_;
+  size_t mark_;
+  bool taken_ = false;
+};
+
 template <class Rec> void appendCase(std::vector<std::vector<Rec>>& lists, std::vector<Rec>&& rows) {
   lists.push_back(std::move(rows));
 }
@@ -140,14 +160,24 @@ int CSelrix::ReadMastForces(int kind, int lc) {
   return readCase("Start - ReadMastForces of component type = " + std::to_string(kind), "ReadMastForces", lc, [&](int32_t block) {
     const NodeBlock nodes = tracedNodeBlock(block);
     const bool known = kind >= 1 && kind <= 4;
+    const bool tracesData = kind == 1 || kind == 2;
     std::vector<MastForces> rows;
     if (!nodes.empty()) {
       reserveNodeRows(rows, *m_file, nodes.first, nodes.last);
+      // The file is held whole and never changes: a pass over the rows of the same block traces the same
+      // lines as the last one, unless the file has failed since.
+      RowTrace& last = m_forceRowTraces[tracesData ? 0 : 1];
+      const bool again = last.valid && last.first == nodes.first && last.last == nodes.last && !m_file->failed();
+      std::optional<HeldTrace> held;
+      if (!again) {
+        last.valid = false;
+        held.emplace(*m_log);
+      }
       for (int64_t r = nodes.first; r < int64_t{nodes.last} - 1; r += 2) {
-        const selrix::NodeRow node = readCodedRow(r);
+        const selrix::NodeRow node = again ? selrix::readNodeRow(*m_file, r) : readCodedRow(r);
         const int8_t* c = node.code;
         const float* v = node.value;
-        if (kind == 1 || kind == 2) trace("Data  =", ladrix::Floats{v + 8, 5, '='});
+        if (tracesData && !again) trace("Data  =", ladrix::Floats{v + 8, 5, '='});
         if (!known) continue;
         float values[9] = {};
         for (int k = 0; k < 9; ++k) {
@@ -162,6 +192,11 @@ int CSelrix::ReadMastForces(int kind, int lc) {
         row.code3 = c[2];
         row.code4 = c[3];
         rows.push_back(row);
+      }
+      if (again) {
+        *m_log << std::string_view(last.text);
+      } else {
+        last = {nodes.first, nodes.last, true, held->take()};
       }
     }
     if (known) appendCase(m_mastForces[static_cast<size_t>(kind - 1)], std::move(rows));
