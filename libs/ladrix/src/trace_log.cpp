@@ -101,10 +101,9 @@ void store(char* at, uint64_t bytes) { std::memcpy(at, &bytes, 8); }
 // that rounding put just past 10^5 or 10^6 still gives the right digits, through the carry below.
 // Inlined into both callers, so that a run of floats takes no call per float.
 [[gnu::always_inline]] inline char* writeFloat(char* out, float value) {
-  const auto exact = [&] { return exactFloat(out, value); };
   const uint32_t bits = std::bit_cast<uint32_t>(value);
   const uint32_t biased = (bits >> 23) & 0xff;
-  if (biased == 0xff) return exact();  // infinities and NaNs
+  if (biased == 0xff) return exactFloat(out, value);  // infinities and NaNs
   char* p = out;
   *p = '-';
   p += bits >> 31;
@@ -128,7 +127,7 @@ void store(char* at, uint64_t bytes) { std::memcpy(at, &bytes, 8); }
   auto digits = static_cast<uint32_t>(fixed >> 32);
   const auto frac = static_cast<uint32_t>(fixed);
   constexpr uint32_t kHalf = 1u << 31, kNearHalf = 4295;  // 1e-6 of a unit
-  if (frac - (kHalf - kNearHalf) < 2 * kNearHalf) return exact();
+  if (frac - (kHalf - kNearHalf) < 2 * kNearHalf) return exactFloat(out, value);
   digits += frac >> 31;
   if (digits == 1000000) {
     digits = 100000;
@@ -172,9 +171,13 @@ void store(char* at, uint64_t bytes) { std::memcpy(at, &bytes, 8); }
 char* formatFloat(char* out, float value) { return writeFloat(out, value); }
 
 char* formatFloats(char* out, const Floats& floats) {
-  for (size_t k = 0; k < floats.count; ++k) {
-    if (k) *out++ = floats.separator;
-    out = writeFloat(out, floats.values[k]);
+  // Copies: the text written could alias the part as far as the compiler knows.
+  const float* values = floats.values;
+  const size_t count = floats.count;
+  const char separator = floats.separator;
+  for (size_t k = 0; k < count; ++k) {
+    if (k) *out++ = separator;
+    out = writeFloat(out, values[k]);
   }
   return out;
 }
