@@ -1,7 +1,6 @@
 // The reader object, the load-case directory, and the azimuth and guy-elevation services.
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <filesystem>
 
@@ -144,12 +143,3 @@ bool CTorvix::isGuyElev(float elev) {
 int32_t CTorvix::GetPtrToMaxFoundLoads() { return m_file.headerPointer(kMaxFoundLoadsWord, -1); }
 int32_t CTorvix::GetPtrToMaxForces() { return m_file.headerPointer(kMaxForcesWord, -1); }
 int32_t CTorvix::GetNumOfMaxForces() { return m_file.headerPointer(kNumOfMaxForcesWord, -2); }
-
-void CTorvix::traceData(const char* label, const uint8_t* data, int from, int count) {
-  if (!m_log.is_open()) return;
-  float values[16];  // the tables trace 13 values at most
-  assert(count <= 16);
-  const auto n = static_cast<size_t>(std::clamp(count, 0, 16));
-  std::memcpy(values, data + from, n * sizeof(float));
-  m_log << label << ladrix::Floats{values, n, '='} << '\n';
-}

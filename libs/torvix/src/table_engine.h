@@ -21,7 +21,8 @@ struct Span {
   uint16_t to, from, n;
 };
 
-template <class Row> void copySpans(Row& row, const uint8_t* data, std::initializer_list<Span> spans) {
+template <class Row>
+[[gnu::always_inline]] inline void copySpans(Row& row, const uint8_t* data, std::initializer_list<Span> spans) {
   auto* bytes = reinterpret_cast<uint8_t*>(&row);
   for (const Span& s : spans) {
     assert(s.to + s.n <= sizeof(Row));
@@ -29,8 +30,10 @@ template <class Row> void copySpans(Row& row, const uint8_t* data, std::initiali
   }
 }
 
-// A zeroed row filled from the spans; fields the spans leave out stay 0 (texts empty).
-template <class Row> Row rowFrom(const uint8_t* data, std::initializer_list<Span> spans) {
+// A zeroed row filled from the spans; fields the spans leave out stay 0 (texts empty). Inlined with
+// copySpans, so that each span is a copy of a known size.
+template <class Row>
+[[gnu::always_inline]] inline Row rowFrom(const uint8_t* data, std::initializer_list<Span> spans) {
   Row row;
   std::memset(&row, 0, sizeof row);
   copySpans(row, data, spans);
@@ -38,7 +41,9 @@ template <class Row> Row rowFrom(const uint8_t* data, std::initializer_list<Span
 }
 
 // A row whose first n bytes are the record's first n bytes, as stored.
-template <class Row> Row leadingBytes(const uint8_t* data, uint16_t n) { return rowFrom<Row>(data, {{0, 0, n}}); }
+template <class Row> [[gnu::always_inline]] inline Row leadingBytes(const uint8_t* data, uint16_t n) {
+  return rowFrom<Row>(data, {{0, 0, n}});
+}
 
 // A row of 4-byte values picked by their 1-based position in the data, in the row's order.
 template <class Row> Row valuesRow(const uint8_t* data, std::initializer_list<int> values) {
@@ -91,6 +96,13 @@ using torvix::kSilent;
 template <class... Parts> void CTorvix::trace(const Parts&... parts) {
   if (!m_log.is_open()) return;
   (m_log << ... << parts) << '\n';
+}
+
+template <int From, int Count> void CTorvix::traceData(const uint8_t* data) {
+  if (!m_log.is_open()) return;
+  float values[Count];
+  std::memcpy(values, data + From, sizeof values);
+  m_log << "Data  =" << ladrix::Floats{values, Count, '='} << '\n';
 }
 
 template <class Body> int32_t CTorvix::guarded(const TraceTexts& texts, const char* name, Body&& body) {
@@ -157,7 +169,7 @@ template <class Row, class Build> CTorvix::Rows<Row> CTorvix::collectRun(int64_t
   walkRun(
       base, run,
       [&](const uint8_t* data) {
-        traceData("Data  =", data, 0, 10);
+        traceData<0, 10>(data);
         rows.push_back(build(data));
       },
       [&](size_t n) { rows.reserve(n); });

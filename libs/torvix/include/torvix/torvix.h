@@ -277,7 +277,8 @@ private:
   template <class Visit, class Reserve> void walkRun(int64_t base, const Run& run, Visit&& visit, Reserve&& reserve);
   template <class Visit> void walkSlotChain(int64_t slot, Visit&& visit);
   template <class Row, class Build> Rows<Row> collectRun(int64_t base, const Run& run, Build&& build);
-  void traceData(const char* label, const uint8_t* data, int from, int count);
+  // The "Data  =" line of Count floats from byte From of a record.
+  template <int From, int Count> void traceData(const uint8_t* data);
   template <class Row> int32_t caseSize(const CaseRows<Row>& list, int32_t lc);
   template <class Row> int32_t caseAt(const CaseRows<Row>& list, int32_t lc, int32_t i, Row& row);
   template <class Row> int32_t tableCount(const CaseTables<Row>& list, int32_t lc);
