@@ -142,9 +142,22 @@ void CTorvix::walkRun(int64_t base, const Run& run, Visit&& visit, Reserve&& res
   }
   if (first == 0 || bound == 0) return;
   const int64_t last = run.inclusive ? int64_t{bound} : int64_t{bound} - 1;
-  const int64_t inside = std::min<int64_t>(last, m_file.recordCount());  // a record past the end fails
+  const int64_t count = m_file.recordCount();
+  const int64_t inside = std::min<int64_t>(last, count);  // a record past the end fails
   if (first >= 1 && inside >= first) reserve(static_cast<size_t>(inside - first + 1));
-  for (int64_t r = first; r <= last; ++r) {
+  int64_t r = first;
+  // Every record before the file's last one is whole: the run's records among them are read a block
+  // at a time, the rest one by one, where a read can fail. A visit walks no run itself.
+  const int64_t whole = std::min<int64_t>(last, count - 1);
+  if (r >= 1 && r <= whole && !m_runBlock)
+    m_runBlock = std::make_unique_for_overwrite<uint8_t[]>(kRunBlockRecords * ladrix::kRecordSize);
+  while (r >= 1 && r <= whole) {
+    const int64_t n = std::min<int64_t>(whole - r + 1, kRunBlockRecords);
+    m_file.read(m_file.at(r), m_runBlock.get(), static_cast<size_t>(n) * ladrix::kRecordSize);
+    const uint8_t* data = m_runBlock.get();
+    for (int64_t k = 0; k < n; ++k, ++r, data += ladrix::kRecordSize) visit(data);
+  }
+  for (; r <= last; ++r) {
     const ladrix::Record record = m_file.record(r);
     visit(record.data());
   }

@@ -6,6 +6,7 @@
 // Nothing is thrown across this interface.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,8 @@ private:
   bool m_isMonopole = false;
   float m_truazim = 0;
   mutable int32_t m_caseCount = -1;  // the stored case count once read
+  static constexpr size_t kRunBlockRecords = 1024;
+  std::unique_ptr<uint8_t[]> m_runBlock;  // records of the run being walked, kRunBlockRecords at most
 
   Rows<torvix::g_structures::MastData> m_mastData;
   Rows<torvix::g_structures::GuyData> m_guyMaterial;
