@@ -86,6 +86,17 @@ constexpr std::array<uint8_t, 1000> kKeptByHigh = [] {
   return kept;
 }();
 
+// "e-50" to "e+49" as the bytes of words: every decimal exponent of a float.
+constexpr int kLowestExponent = -50;
+constexpr std::array<uint32_t, 100> kExponents = [] {
+  std::array<uint32_t, 100> texts{};
+  for (int e = kLowestExponent; e < kLowestExponent + 100; ++e) {
+    const uint32_t twoDigits = kTriples[static_cast<size_t>(e < 0 ? -e : e)] >> 8 & 0xffffu;  // below 100
+    texts[static_cast<size_t>(e - kLowestExponent)] = 'e' | (e < 0 ? '-' : '+') << 8 | twoDigits << 16;
+  }
+  return texts;
+}();
+
 static_assert(std::endian::native == std::endian::little, "digits are laid out as the bytes of words");
 
 void store(char* at, uint64_t bytes) { std::memcpy(at, &bytes, 8); }
@@ -146,11 +157,7 @@ void store(char* at, uint64_t bytes) { std::memcpy(at, &bytes, 8); }
     p[1] = '.';
     store(p + 2, d >> 8);
     p += n > 1 ? n + 1 : 1;
-    p[0] = 'e';
-    p[1] = e10 < 0 ? '-' : '+';
-    const uint32_t exponent10 = kTriples[static_cast<size_t>(e10 < 0 ? -e10 : e10)];  // two digits: below 100
-    p[2] = static_cast<char>(exponent10 >> 8);
-    p[3] = static_cast<char>(exponent10 >> 16);
+    std::memcpy(p, &kExponents[static_cast<size_t>(e10 - kLowestExponent)], 4);
     return p + 4;
   }
   if (e10 < 0) {
@@ -182,11 +189,8 @@ char* formatFloats(char* out, const Floats& floats) {
   return out;
 }
 
-void TraceLog::fixed(double value) {
-  // "%f" of a large value runs to 309 digits before the point.
-  constexpr size_t kLongest = 400;
-  room(kLongest);
-  pos_ = std::to_chars(pos_, pos_ + kLongest, value, std::chars_format::fixed, 6).ptr;
+char* TraceLog::formatFixed(char* out, double value) {
+  return std::to_chars(out, out + kFixedText, value, std::chars_format::fixed, 6).ptr;
 }
 
 TraceLog::~TraceLog() { close(); }

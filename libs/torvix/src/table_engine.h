@@ -95,14 +95,14 @@ using torvix::kSilent;
 
 template <class... Parts> void CTorvix::trace(const Parts&... parts) {
   if (!m_log.is_open()) return;
-  (m_log << ... << parts) << '\n';
+  m_log.line(parts...);
 }
 
 template <int From, int Count> void CTorvix::traceData(const uint8_t* data) {
   if (!m_log.is_open()) return;
   float values[Count];
   std::memcpy(values, data + From, sizeof values);
-  m_log << "Data  =" << ladrix::Floats{values, Count, '='} << '\n';
+  m_log.line("Data  =", ladrix::Floats{values, Count, '='});
 }
 
 template <class Body> int32_t CTorvix::guarded(const TraceTexts& texts, const char* name, Body&& body) {

@@ -62,36 +62,19 @@ public:
 
   template <class T> TraceLog& operator<<(const T& value) {
     if (fd_ < 0) return *this;
-    if constexpr (std::is_same_v<T, bool>) {
-      put(value ? '1' : '0');
-    } else if constexpr (std::is_same_v<T, char> || std::is_same_v<T, signed char> ||
-                         std::is_same_v<T, unsigned char>) {
-      put(static_cast<char>(value));
-    } else if constexpr (std::is_enum_v<T>) {
-      number(static_cast<std::underlying_type_t<T>>(value));
-    } else if constexpr (std::is_integral_v<T>) {
-      number(value);
-    } else if constexpr (std::is_same_v<T, float>) {
-      room(kFloatText);
-      pos_ = formatFloat(pos_, value);
-    } else if constexpr (std::is_same_v<T, double>) {
-      number(value);
-    } else if constexpr (std::is_same_v<T, Fixed>) {
-      fixed(value.value);
-    } else if constexpr (std::is_same_v<T, Floats>) {
-      room(value.room());
-      pos_ = formatFloats(pos_, value);
-    } else if constexpr (std::is_array_v<T> && std::extent_v<T> <= kShortArray) {
-      // A short character array, mostly a literal: measured here rather than by a call of strlen. One
-      // without a NUL runs on past its end, as a stream's write of it does.
-      static_assert(std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>, "a text");
-      text(value, shortLength<std::extent_v<T>>(value));
-    } else {
-      static_assert(std::is_convertible_v<const T&, std::string_view>, "a text, a number or a character");
-      const std::string_view view(value);
-      text(view.data(), view.size());
-    }
+    const auto part = prepared(value);
+    room(roomFor(part));
+    write(part);
     return *this;
+  }
+  // One line: the parts, as operator<< writes them, then '\n'; room for all of them is made at once.
+  template <class... Parts> void line(const Parts&... parts) {
+    if (fd_ < 0) return;
+    [this](const auto&... part) {
+      room((roomFor(part) + ... + 1));
+      (write(part), ...);
+      *pos_++ = '\n';
+    }(prepared(parts)...);
   }
 
 private:
@@ -99,6 +82,7 @@ private:
   static constexpr size_t kBlock = 256 * 1024;
   static constexpr size_t kFloatText = 16;
   static constexpr size_t kNumberText = 32;
+  static constexpr size_t kFixedText = 400;
   static constexpr size_t kShortArray = 16;
 
   // The length of the text in an array of N characters, N at most 16: its first NUL, found a word at a
@@ -133,26 +117,58 @@ private:
   void makeRoom(size_t n);
   void resize(size_t capacity);
 
-  void text(const char* from, size_t n) {
-    room(n);
-    std::memcpy(pos_, from, n);
-    pos_ += n;
-  }
-  void put(char c) {
-    room(1);
-    *pos_++ = c;
-  }
-  template <class N> void number(N value) {
-    room(kNumberText);
-    if constexpr (std::is_floating_point_v<N>) {
-      pos_ = std::to_chars(pos_, pos_ + kNumberText, value, std::chars_format::general, 6).ptr;
-    } else if (static_cast<std::make_unsigned_t<N>>(value) < 10) {
-      *pos_++ = static_cast<char>('0' + value);  // codes, counts and flags: mostly one digit
+  // A part as it is written: a text as its view (a short character array measured here rather than by
+  // a call of strlen; one without a NUL runs on past its end, as a stream's write of it does), an
+  // enumeration as its value, anything else as it is.
+  template <class T> static auto prepared(const T& value) {
+    if constexpr (std::is_array_v<T> && std::extent_v<T> <= kShortArray) {
+      static_assert(std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>, "a text");
+      return std::string_view(value, shortLength<std::extent_v<T>>(value));
+    } else if constexpr (std::is_enum_v<T>) {
+      return static_cast<std::underlying_type_t<T>>(value);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, Fixed> || std::is_same_v<T, Floats>) {
+      return value;
     } else {
-      pos_ = std::to_chars(pos_, pos_ + kNumberText, value).ptr;
+      static_assert(std::is_convertible_v<const T&, std::string_view>, "a text, a number or a character");
+      return std::string_view(value);
     }
   }
-  void fixed(double value);
+  // The most a prepared part takes; "%f" of a large value runs to 309 digits before the point.
+  template <class T> static size_t roomFor(const T& part) {
+    if constexpr (std::is_same_v<T, std::string_view>) return part.size();
+    else if constexpr (std::is_same_v<T, Floats>) return part.room();
+    else if constexpr (std::is_same_v<T, Fixed>) return kFixedText;
+    else if constexpr (std::is_same_v<T, float>) return kFloatText;
+    else if constexpr (isCharacter<T>) return 1;
+    else return kNumberText;
+  }
+  template <class T> static constexpr bool isCharacter =
+      std::is_same_v<T, bool> || std::is_same_v<T, char> || std::is_same_v<T, signed char> ||
+      std::is_same_v<T, unsigned char>;
+  // Writes a prepared part where room was made for it.
+  template <class T> void write(const T& part) {
+    if constexpr (std::is_same_v<T, std::string_view>) {
+      std::memcpy(pos_, part.data(), part.size());
+      pos_ += part.size();
+    } else if constexpr (std::is_same_v<T, Floats>) {
+      pos_ = formatFloats(pos_, part);
+    } else if constexpr (std::is_same_v<T, Fixed>) {
+      pos_ = formatFixed(pos_, part.value);
+    } else if constexpr (std::is_same_v<T, float>) {
+      pos_ = formatFloat(pos_, part);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      *pos_++ = part ? '1' : '0';
+    } else if constexpr (isCharacter<T>) {
+      *pos_++ = static_cast<char>(part);
+    } else if constexpr (std::is_floating_point_v<T>) {
+      pos_ = std::to_chars(pos_, pos_ + kNumberText, part, std::chars_format::general, 6).ptr;
+    } else if (static_cast<std::make_unsigned_t<T>>(part) < 10) {
+      *pos_++ = static_cast<char>('0' + part);  // codes, counts and flags: mostly one digit
+    } else {
+      pos_ = std::to_chars(pos_, pos_ + kNumberText, part).ptr;
+    }
+  }
+  static char* formatFixed(char* out, double value);
 
   int fd_ = -1;
   bool held_ = false;
