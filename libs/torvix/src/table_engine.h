@@ -24,6 +24,7 @@ struct Span {
 template <class Row>
 [[gnu::always_inline]] inline void copySpans(Row& row, const uint8_t* data, std::initializer_list<Span> spans) {
   auto* bytes = reinterpret_cast<uint8_t*>(&row);
+#pragma GCC unroll 16
   for (const Span& s : spans) {
     assert(s.to + s.n <= sizeof(Row));
     std::memcpy(bytes + s.to, data + s.from, s.n);
@@ -31,7 +32,7 @@ template <class Row>
 }
 
 // A zeroed row filled from the spans; fields the spans leave out stay 0 (texts empty). Inlined with
-// copySpans, so that each span is a copy of a known size.
+// copySpans, whose loop is unrolled, so that each span is a copy of a known size.
 template <class Row>
 [[gnu::always_inline]] inline Row rowFrom(const uint8_t* data, std::initializer_list<Span> spans) {
   Row row;
