@@ -123,7 +123,7 @@ private:
   template <class T> static auto prepared(const T& value) {
     if constexpr (std::is_array_v<T> && std::extent_v<T> <= kShortArray) {
       static_assert(std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>, "a text");
-      return std::string_view(value, shortLength<std::extent_v<T>>(value));
+      return ShortText<std::extent_v<T>>{value, shortLength<std::extent_v<T>>(value)};
     } else if constexpr (std::is_enum_v<T>) {
       return static_cast<std::underlying_type_t<T>>(value);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, Fixed> || std::is_same_v<T, Floats>) {
@@ -133,9 +133,19 @@ private:
       return std::string_view(value);
     }
   }
+  // The text of a short character array: the whole array is copied (a copy of a known size) when the
+  // text ends inside it.
+  template <size_t N> struct ShortText {
+    static constexpr size_t kExtent = N;
+    const char* text;
+    size_t length;
+  };
+  template <class T> static constexpr bool isShortText = requires { T::kExtent; };
+
   // The most a prepared part takes; "%f" of a large value runs to 309 digits before the point.
   template <class T> static size_t roomFor(const T& part) {
-    if constexpr (std::is_same_v<T, std::string_view>) return part.size();
+    if constexpr (isShortText<T>) return part.length > T::kExtent ? part.length : T::kExtent;
+    else if constexpr (std::is_same_v<T, std::string_view>) return part.size();
     else if constexpr (std::is_same_v<T, Floats>) return part.room();
     else if constexpr (std::is_same_v<T, Fixed>) return kFixedText;
     else if constexpr (std::is_same_v<T, float>) return kFloatText;
@@ -147,7 +157,9 @@ private:
       std::is_same_v<T, unsigned char>;
   // Writes a prepared part where room was made for it.
   template <class T> void write(const T& part) {
-    if constexpr (std::is_same_v<T, std::string_view>) {
+    if constexpr (isShortText<T>) {
+      writeShort(part);
+    } else if constexpr (std::is_same_v<T, std::string_view>) {
       std::memcpy(pos_, part.data(), part.size());
       pos_ += part.size();
     } else if constexpr (std::is_same_v<T, Floats>) {
@@ -167,6 +179,13 @@ private:
     } else {
       pos_ = std::to_chars(pos_, pos_ + kNumberText, part).ptr;
     }
+  }
+  template <size_t N> void writeShort(const ShortText<N>& part) {
+    if (part.length < N)
+      std::memcpy(pos_, part.text, N);
+    else
+      std::memcpy(pos_, part.text, part.length);  // runs on past the array
+    pos_ += part.length;
   }
   static char* formatFixed(char* out, double value);
 
