@@ -64,6 +64,8 @@ int32_t CTorvix::Get_LoadCondition_Ptr(int32_t lc) {
 }
 
 int32_t CTorvix::CheckLC(int32_t lc) {
+  // Every row accessor asks: once the count is known, a file that has not failed answers at once.
+  if (m_caseCount >= 0 && !m_file.failed()) return lc >= 1 && lc <= m_caseCount ? 0 : -2;
   return guarded(kSilent, "", [&] {
     const int32_t n = storedCaseCount();
     return lc >= 1 && lc <= n ? 0 : -2;
