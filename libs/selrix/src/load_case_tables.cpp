@@ -51,6 +51,16 @@ public:
     const size_t from = k == 0 ? 0 : ends_[k - 1];
     return std::string_view(texts_).substr(from, ends_[k] - from);
   }
+  // The trace lines of a search's first steps, made once: step t traces rows t and t + 1, which must
+  // have been read.
+  std::string_view searchLines(size_t steps) {
+    while (stepEnds_.size() < steps) {
+      const size_t t = stepEnds_.size();
+      steps_.append("forceTop  =").append(text(t)).append("\nforceBot  =").append(text(t + 1)).append("\n");
+      stepEnds_.push_back(steps_.size());
+    }
+    return std::string_view(steps_).substr(0, steps == 0 ? 0 : stepEnds_[steps - 1]);
+  }
 
 private:
   void fill(size_t k) {
@@ -70,6 +80,8 @@ private:
   std::vector<std::array<float, 8>> motions_;
   std::string texts_;
   std::vector<size_t> ends_;
+  std::string steps_;
+  std::vector<size_t> stepEnds_;
 };
 
 // Room for one row per node row of the block that lies inside the file (a row past its end fails).
@@ -267,15 +279,23 @@ int CSelrix::ReadAntennaRotat(int lc) {
       size_t top = 0;
       motions->motion(top);  // the top row is read first, as each search always has
       bool found = false;
-      for (int64_t r = int64_t{nodes.first} + 2; r <= nodes.last; r += 2, ++top) {
-        const float lowest = motions->motion(top + 1)[0];
-        trace("forceTop  =", motions->text(top));
-        trace("forceBot  =", motions->text(top + 1));
-        if (e >= lowest) {
-          found = true;
-          break;
+      // Each step traces its pair once its lower row is read: the steps' lines go out together, also
+      // those before a read that fails.
+      size_t steps = 0;
+      try {
+        for (int64_t r = int64_t{nodes.first} + 2; r <= nodes.last; r += 2, ++top) {
+          const float lowest = motions->motion(top + 1)[0];
+          ++steps;
+          if (e >= lowest) {
+            found = true;
+            break;
+          }
         }
+      } catch (...) {
+        *m_log << motions->searchLines(steps);
+        throw;
       }
+      *m_log << motions->searchLines(steps);
       if (!found) return;
       const std::array<float, 8> upper = motions->motion(top), lower = motions->motion(top + 1);
       // Two nodes at one elevation bracket nothing between them: take the lower node.

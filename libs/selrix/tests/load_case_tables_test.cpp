@@ -324,6 +324,24 @@ TEST(SelrixCaseTables, EachAntennaTracesItsSearchFromTheTop) {
   EXPECT_EQ(got, want);
 }
 
+// A search whose node block runs past the end of the file traces the pairs it read, then fails.
+TEST(SelrixCaseTables, AntennaSearchPastTheFileTracesThePairsBeforeIt) {
+  MastOutputBuilder b(20);
+  const int32_t block = b.addLoadCase();
+  b.addAntenna(block, 10, 10, "ANT");  // below every node: the search goes on to the block's end
+  const int32_t first = b.setNodeBlock(block, {nodeAt(100), nodeAt(80), nodeAt(60)});  // the file's last records
+  b.setNodeBlockPointers(block, first, first + 2 * 5 - 1);                             // five rows
+  OpenedMast mast(b);
+  EXPECT_EQ(mast->ReadAntennaRotat(1), -1);
+  std::istringstream log(mast.closeAndReadLog());
+  std::vector<std::string> got;
+  for (std::string line; std::getline(log, line);)
+    if (line.rfind("force", 0) == 0 || line.rfind("Error", 0) == 0) got.push_back(line.substr(0, line.find('=', 12)));
+  const std::vector<std::string> want = {"forceTop  =100", "forceBot  =80", "forceTop  =80", "forceBot  =60",
+                                         "Error - ReadAntennaRotat"};
+  EXPECT_EQ(got, want);
+}
+
 TEST(SelrixCaseTables, AntennaBetweenNodesOfEqualElevation) {
   OpenedMast mast(antennaMast({100, 110}, {100, 100, 60}));
   ASSERT_EQ(mast->ReadAntennaRotat(1), 0);
