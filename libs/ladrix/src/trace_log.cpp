@@ -62,23 +62,60 @@ constexpr std::array<uint32_t, 1000> kTriples = [] {
   return triples;
 }();
 
+// The digits of 0 to 999 as bytes 0 to 2 of a word, then two '0's in bytes 6 and 7; and as bytes 3 to 5:
+// the six digits of a value are the two words or'ed.
+constexpr std::array<uint64_t, 1000> kHighDigits = [] {
+  std::array<uint64_t, 1000> words{};
+  for (uint32_t v = 0; v < 1000; ++v) words[v] = (kTriples[v] & 0xffffffu) | uint64_t{0x3030} << 48;
+  return words;
+}();
+constexpr std::array<uint64_t, 1000> kLowDigits = [] {
+  std::array<uint64_t, 1000> words{};
+  for (uint32_t v = 0; v < 1000; ++v) words[v] = uint64_t{kTriples[v] & 0xffffffu} << 24;
+  return words;
+}();
+// How many of the six digits "%g" keeps (it drops trailing zeros): by the low three digits when they
+// are not all zeros, else by the high three.
+constexpr std::array<uint8_t, 1000> kKeptByLow = [] {
+  std::array<uint8_t, 1000> kept{};
+  for (uint32_t v = 0; v < 1000; ++v) kept[v] = static_cast<uint8_t>(6 - (kTriples[v] >> 24));
+  return kept;
+}();
+constexpr std::array<uint8_t, 1000> kKeptByHigh = [] {
+  std::array<uint8_t, 1000> kept{};
+  for (uint32_t v = 0; v < 1000; ++v) kept[v] = static_cast<uint8_t>(3 - (kTriples[v] >> 24));
+  return kept;
+}();
+
+// "e-50" to "e+49" as the bytes of words: every decimal exponent of a float.
+constexpr int kLowestExponent = -50;
+constexpr std::array<uint32_t, 100> kExponents = [] {
+  std::array<uint32_t, 100> texts{};
+  for (int e = kLowestExponent; e < kLowestExponent + 100; ++e) {
+    const uint32_t twoDigits = kTriples[static_cast<size_t>(e < 0 ? -e : e)] >> 8 & 0xffffu;  // below 100
+    texts[static_cast<size_t>(e - kLowestExponent)] = 'e' | (e < 0 ? '-' : '+') << 8 | twoDigits << 16;
+  }
+  return texts;
+}();
+
 static_assert(std::endian::native == std::endian::little, "digits are laid out as the bytes of words");
 
 void store(char* at, uint64_t bytes) { std::memcpy(at, &bytes, 8); }
 
-}  // namespace
+// Out of line, so that the common path needs no stack frame of its own.
+[[gnu::cold, gnu::noinline]] char* exactFloat(char* out, float value) {
+  return std::to_chars(out, out + 16, static_cast<double>(value), std::chars_format::general, 6).ptr;
+}
 
 // The six digits come from the value times one power of ten in double arithmetic: the power and the
 // product are each rounded once, so the product is within 3e-10 of the exact one. Only a product that
 // close to a midpoint between two digit strings takes the exact (slower) general conversion. A product
 // that rounding put just past 10^5 or 10^6 still gives the right digits, through the carry below.
-char* formatFloat(char* out, float value) {
-  const auto exact = [&] {
-    return std::to_chars(out, out + 16, static_cast<double>(value), std::chars_format::general, 6).ptr;
-  };
+// Inlined into both callers, so that a run of floats takes no call per float.
+[[gnu::always_inline]] inline char* writeFloat(char* out, float value) {
   const uint32_t bits = std::bit_cast<uint32_t>(value);
   const uint32_t biased = (bits >> 23) & 0xff;
-  if (biased == 0xff) return exact();  // infinities and NaNs
+  if (biased == 0xff) return exactFloat(out, value);  // infinities and NaNs
   char* p = out;
   *p = '-';
   p += bits >> 31;
@@ -102,7 +139,7 @@ char* formatFloat(char* out, float value) {
   auto digits = static_cast<uint32_t>(fixed >> 32);
   const auto frac = static_cast<uint32_t>(fixed);
   constexpr uint32_t kHalf = 1u << 31, kNearHalf = 4295;  // 1e-6 of a unit
-  if (frac - (kHalf - kNearHalf) < 2 * kNearHalf) return exact();
+  if (frac - (kHalf - kNearHalf) < 2 * kNearHalf) return exactFloat(out, value);
   digits += frac >> 31;
   if (digits == 1000000) {
     digits = 100000;
@@ -112,22 +149,16 @@ char* formatFloat(char* out, float value) {
   // The six digits as the bytes of one word, the first digit lowest, then two '0's: kept out of memory,
   // as a load of eight bytes from narrower stores stalls. n is the digits kept: "%g" drops trailing
   // zeros.
-  const uint32_t high = digits / 1000, low = digits % 1000;
-  const uint32_t highTriple = kTriples[high], lowTriple = kTriples[low];
-  const uint64_t d = (highTriple & 0xffffffu) | uint64_t{lowTriple & 0xffffffu} << 24 | uint64_t{0x3030} << 48;
-  const uint32_t lowZeros = lowTriple >> 24;
-  const int n = static_cast<int>(lowZeros == 3 ? 3 - (highTriple >> 24) : 6 - lowZeros);
+  const uint32_t high = digits / 1000, low = digits - high * 1000;
+  const uint64_t d = kHighDigits[high] | kLowDigits[low];
+  const int n = low != 0 ? kKeptByLow[low] : kKeptByHigh[high];
 
   if (e10 < -4 || e10 >= 6) {
     p[0] = static_cast<char>(d);
     p[1] = '.';
     store(p + 2, d >> 8);
     p += n > 1 ? n + 1 : 1;
-    p[0] = 'e';
-    p[1] = e10 < 0 ? '-' : '+';
-    const uint32_t exponent10 = kTriples[static_cast<size_t>(e10 < 0 ? -e10 : e10)];  // two digits: below 100
-    p[2] = static_cast<char>(exponent10 >> 8);
-    p[3] = static_cast<char>(exponent10 >> 16);
+    std::memcpy(p, &kExponents[static_cast<size_t>(e10 - kLowestExponent)], 4);
     return p + 4;
   }
   if (e10 < 0) {
@@ -143,19 +174,24 @@ char* formatFloat(char* out, float value) {
   return p + (n > e10 + 1 ? n + 1 : e10 + 1);
 }
 
+}  // namespace
+
+char* formatFloat(char* out, float value) { return writeFloat(out, value); }
+
 char* formatFloats(char* out, const Floats& floats) {
-  for (size_t k = 0; k < floats.count; ++k) {
-    if (k) *out++ = floats.separator;
-    out = formatFloat(out, floats.values[k]);
+  // Copies: the text written could alias the part as far as the compiler knows.
+  const float* values = floats.values;
+  const size_t count = floats.count;
+  const char separator = floats.separator;
+  for (size_t k = 0; k < count; ++k) {
+    if (k) *out++ = separator;
+    out = writeFloat(out, values[k]);
   }
   return out;
 }
 
-void TraceLog::fixed(double value) {
-  // "%f" of a large value runs to 309 digits before the point.
-  constexpr size_t kLongest = 400;
-  room(kLongest);
-  pos_ = std::to_chars(pos_, pos_ + kLongest, value, std::chars_format::fixed, 6).ptr;
+char* TraceLog::formatFixed(char* out, double value) {
+  return std::to_chars(out, out + kFixedText, value, std::chars_format::fixed, 6).ptr;
 }
 
 TraceLog::~TraceLog() { close(); }

@@ -6,11 +6,13 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ladrix_test/temp_dir.h"
 
@@ -105,6 +107,32 @@ TEST(TraceLog, WritesACharacterArrayWithoutItsNulAsAStreamDoes) {
   both.compare();
 }
 
+// A text field of n characters followed by another field, as in a record.
+template <size_t n> struct TextThenNext {
+  char text[n];
+  char next[4];
+};
+
+// Arrays of every short length, their NUL at each place or missing (the text then runs on into the
+// next field), on both sides of a word's end.
+TEST(TraceLog, WritesCharacterArraysOfEveryShortLengthAsAStreamDoes) {
+  BothWays both;
+  [&]<size_t... N>(std::index_sequence<N...>) {
+    (
+        [&] {
+          TextThenNext<N + 1> fields;
+          for (size_t nul = 0; nul <= N + 1; ++nul) {
+            std::memset(fields.text, 'a', sizeof fields.text);
+            std::memcpy(fields.next, "bc", 3);
+            if (nul <= N) fields.text[nul] = '\0';
+            both << fields.text << '|' << '\n';
+          }
+        }(),
+        ...);
+  }(std::make_index_sequence<16>{});
+  both.compare();
+}
+
 // One float in every 4,099 bit patterns: every exponent, both signs, subnormals, infinities and NaNs.
 TEST(TraceLog, WritesFloatsOfEveryExponentAsAStreamDoes) {
   BothWays both;
@@ -155,6 +183,39 @@ TEST(TraceLog, WritesRunsOfFloatsAsAStreamWritesThemOneByOne) {
     }
   }
   EXPECT_TRUE(readFile(dir.file("floats.log")) == want.str());
+}
+
+// A line of every kind of part written at once, as a stream writes the parts one by one and ends the
+// line, across many block ends; one line longer than a block; and while held.
+TEST(TraceLog, WritesLinesAsAStreamWritesTheirParts) {
+  enum Code : int16_t { kCode = -12 };
+  BothWays both;
+  ladrix::TraceLog& log = both.log;
+  auto line = [&](const auto&... parts) {
+    (both.stream << ... << parts) << '\n';
+    log.line(parts...);
+  };
+  const float values[] = {0.5f, -1.25e-20f, 123456.7f};
+  TextThenNext<4> fields;
+  std::memcpy(fields.text, "MAST", 4);  // no NUL: runs on into the next field
+  std::memcpy(fields.next, "-A1", 4);
+  const std::string big(300 * 1024, 'b');
+  for (int k = 0; k < 20000; ++k) {
+    line("Data  =", static_cast<float>(k) * 0.37f, "=", k, " - ", static_cast<int16_t>(k % 19 - 9), 'c', true);
+    line(std::string("text "), std::string_view("view"), static_cast<const char*>("ptr"), "", int64_t{-k} << 40,
+         1e300, kCode, fields.text, "|");
+    const auto n = static_cast<size_t>(k % 4);
+    log.line(ladrix::Floats{values, n, '='}, " ", ladrix::Fixed{k * 0.001});
+    for (size_t v = 0; v < n; ++v) both.stream << (v ? "=" : "") << values[v];
+    both.stream << " " << std::to_string(k * 0.001) << '\n';
+    if (k == 7000) line("start ", big, " end");
+    if (k == 9000) {
+      const size_t mark = log.hold();
+      line("held ", k);
+      EXPECT_EQ(log.release(mark), "held 9000\n");
+    }
+  }
+  both.compare();
 }
 
 // ladrix::Fixed against std::to_string, which the store's older trace lines were built with.

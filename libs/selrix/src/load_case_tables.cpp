@@ -51,6 +51,16 @@ public:
     const size_t from = k == 0 ? 0 : ends_[k - 1];
     return std::string_view(texts_).substr(from, ends_[k] - from);
   }
+  // The trace lines of a search's first steps, made once: step t traces rows t and t + 1, which must
+  // have been read.
+  std::string_view searchLines(size_t steps) {
+    while (stepEnds_.size() < steps) {
+      const size_t t = stepEnds_.size();
+      steps_.append("forceTop  =").append(text(t)).append("\nforceBot  =").append(text(t + 1)).append("\n");
+      stepEnds_.push_back(steps_.size());
+    }
+    return std::string_view(steps_).substr(0, steps == 0 ? 0 : stepEnds_[steps - 1]);
+  }
 
 private:
   void fill(size_t k) {
@@ -70,6 +80,8 @@ private:
   std::vector<std::array<float, 8>> motions_;
   std::string texts_;
   std::vector<size_t> ends_;
+  std::string steps_;
+  std::vector<size_t> stepEnds_;
 };
 
 // Room for one row per node row of the block that lies inside the file (a row past its end fails).
@@ -78,6 +90,26 @@ void reserveNodeRows(std::vector<Rec>& rows, const ladrix::OutputFile& file, int
   const int64_t inside = std::min<int64_t>(last, file.recordCount());
   if (first >= 1 && inside >= first) rows.reserve(static_cast<size_t>((inside - first) / 2 + 1));
 }
+
+// What a log traces from here on, kept in memory until taken; dropped if not taken (a failed read).
+class HeldTrace {
+public:
+  explicit HeldTrace(ladrix::TraceLog& log) : log_(log), mark_(log.hold()) {}
+  ~HeldTrace() {
+    if (!taken_) log_.release(mark_);
+  }
+  HeldTrace(const HeldTrace&) = delete;
+  HeldTrace& operator=(const HeldTrace&) = delete;
+  std::string take() {
+    taken_ = true;
+    return log_.release(mark_);
+  }
+
+private:
+  ladrix::TraceLog& log_;
+  size_t mark_;
+  bool taken_ = false;
+};
 
 template <class Rec> void appendCase(std::vector<std::vector<Rec>>& lists, std::vector<Rec>&& rows) {
   lists.push_back(std::move(rows));
@@ -140,14 +172,24 @@ int CSelrix::ReadMastForces(int kind, int lc) {
   return readCase("Start - ReadMastForces of component type = " + std::to_string(kind), "ReadMastForces", lc, [&](int32_t block) {
     const NodeBlock nodes = tracedNodeBlock(block);
     const bool known = kind >= 1 && kind <= 4;
+    const bool tracesData = kind == 1 || kind == 2;
     std::vector<MastForces> rows;
     if (!nodes.empty()) {
       reserveNodeRows(rows, *m_file, nodes.first, nodes.last);
+      // The file is held whole and never changes: a pass over the rows of the same block traces the same
+      // lines as the last one, unless the file has failed since.
+      RowTrace& last = m_forceRowTraces[tracesData ? 0 : 1];
+      const bool again = last.valid && last.first == nodes.first && last.last == nodes.last && !m_file->failed();
+      std::optional<HeldTrace> held;
+      if (!again) {
+        last.valid = false;
+        held.emplace(*m_log);
+      }
       for (int64_t r = nodes.first; r < int64_t{nodes.last} - 1; r += 2) {
-        const selrix::NodeRow node = readCodedRow(r);
+        const selrix::NodeRow node = again ? selrix::readNodeRow(*m_file, r) : readCodedRow(r);
         const int8_t* c = node.code;
         const float* v = node.value;
-        if (kind == 1 || kind == 2) trace("Data  =", ladrix::Floats{v + 8, 5, '='});
+        if (tracesData && !again) trace("Data  =", ladrix::Floats{v + 8, 5, '='});
         if (!known) continue;
         float values[9] = {};
         for (int k = 0; k < 9; ++k) {
@@ -162,6 +204,11 @@ int CSelrix::ReadMastForces(int kind, int lc) {
         row.code3 = c[2];
         row.code4 = c[3];
         rows.push_back(row);
+      }
+      if (again) {
+        *m_log << std::string_view(last.text);
+      } else {
+        last = {nodes.first, nodes.last, true, held->take()};
       }
     }
     if (known) appendCase(m_mastForces[static_cast<size_t>(kind - 1)], std::move(rows));
@@ -232,15 +279,23 @@ int CSelrix::ReadAntennaRotat(int lc) {
       size_t top = 0;
       motions->motion(top);  // the top row is read first, as each search always has
       bool found = false;
-      for (int64_t r = int64_t{nodes.first} + 2; r <= nodes.last; r += 2, ++top) {
-        const float lowest = motions->motion(top + 1)[0];
-        trace("forceTop  =", motions->text(top));
-        trace("forceBot  =", motions->text(top + 1));
-        if (e >= lowest) {
-          found = true;
-          break;
+      // Each step traces its pair once its lower row is read: the steps' lines go out together, also
+      // those before a read that fails.
+      size_t steps = 0;
+      try {
+        for (int64_t r = int64_t{nodes.first} + 2; r <= nodes.last; r += 2, ++top) {
+          const float lowest = motions->motion(top + 1)[0];
+          ++steps;
+          if (e >= lowest) {
+            found = true;
+            break;
+          }
         }
+      } catch (...) {
+        *m_log << motions->searchLines(steps);
+        throw;
       }
+      *m_log << motions->searchLines(steps);
       if (!found) return;
       const std::array<float, 8> upper = motions->motion(top), lower = motions->motion(top + 1);
       // Two nodes at one elevation bracket nothing between them: take the lower node.

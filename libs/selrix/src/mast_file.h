@@ -59,7 +59,7 @@ inline constexpr float kRadiansToDegrees = 57.29578f;
 
 template <class... Parts> void CSelrix::trace(const Parts&... parts) {
   if (!m_log->is_open()) return;
-  (*m_log << ... << parts) << '\n';
+  m_log->line(parts...);
 }
 
 template <class Body> int CSelrix::traced(const std::string& startLine, const char* errorLine, Body&& body) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 #include "mast_fixture.h"
@@ -323,6 +324,24 @@ TEST(SelrixCaseTables, EachAntennaTracesItsSearchFromTheTop) {
   EXPECT_EQ(got, want);
 }
 
+// A search whose node block runs past the end of the file traces the pairs it read, then fails.
+TEST(SelrixCaseTables, AntennaSearchPastTheFileTracesThePairsBeforeIt) {
+  MastOutputBuilder b(20);
+  const int32_t block = b.addLoadCase();
+  b.addAntenna(block, 10, 10, "ANT");  // below every node: the search goes on to the block's end
+  const int32_t first = b.setNodeBlock(block, {nodeAt(100), nodeAt(80), nodeAt(60)});  // the file's last records
+  b.setNodeBlockPointers(block, first, first + 2 * 5 - 1);                             // five rows
+  OpenedMast mast(b);
+  EXPECT_EQ(mast->ReadAntennaRotat(1), -1);
+  std::istringstream log(mast.closeAndReadLog());
+  std::vector<std::string> got;
+  for (std::string line; std::getline(log, line);)
+    if (line.rfind("force", 0) == 0 || line.rfind("Error", 0) == 0) got.push_back(line.substr(0, line.find('=', 12)));
+  const std::vector<std::string> want = {"forceTop  =100", "forceBot  =80", "forceTop  =80", "forceBot  =60",
+                                         "Error - ReadAntennaRotat"};
+  EXPECT_EQ(got, want);
+}
+
 TEST(SelrixCaseTables, AntennaBetweenNodesOfEqualElevation) {
   OpenedMast mast(antennaMast({100, 110}, {100, 100, 60}));
   ASSERT_EQ(mast->ReadAntennaRotat(1), 0);
@@ -340,4 +359,75 @@ TEST(SelrixCaseTables, AntennaChainThatDoesNotEnd) {
   b.file().set<int32_t>(antenna, 0, antenna);
   OpenedMast mast(b);
   EXPECT_EQ(mast->ReadAntennaRotat(1), -1);
+}
+
+namespace {
+
+// Two cases with node blocks of their own, the second with other codes and values.
+MastOutputBuilder twoCaseMast() {
+  MastOutputBuilder b;
+  b.setNodeBlock(b.addLoadCase("ONE"), numberedRows({30, 20, 10, 0}));
+  std::vector<NodeRowBytes> other = numberedRows({60, 45, 0});
+  for (NodeRowBytes& row : other) row.values[9] += 0.25f;
+  other[1].codes = {-7, 12, 0, 1};
+  b.setNodeBlock(b.addLoadCase("TWO"), other);
+  return b;
+}
+
+// What one member-force read adds to the log of a reader that has read nothing before, and its rows.
+struct FreshRead {
+  std::string lines;
+  std::vector<g_structures::MastForces> rows;
+};
+FreshRead freshRead(const MastOutputBuilder& b, int kind, int lc) {
+  const std::string opened = OpenedMast(b).closeAndReadLog();
+  OpenedMast mast(b);
+  mast->ReadMastForces(kind, lc);
+  FreshRead read;
+  for (int i = 0; i < mast->MastForcesSize(kind, 1); ++i) mast->MastForcesAt(kind, 1, i, read.rows.emplace_back());
+  read.lines = mast.closeAndReadLog().substr(opened.size());
+  return read;
+}
+
+}  // namespace
+
+// Kinds 1 and 2 trace the same row lines, the other kinds the same codes: whatever the order of the
+// reads, each read traces and keeps what it does on a reader of its own.
+TEST(SelrixCaseTables, MemberForceReadsTraceAsOnAReaderOfTheirOwn) {
+  const MastOutputBuilder b = twoCaseMast();
+  // (kind, case); a kind's rows are kept once per read, and a list holds as many reads as there are cases.
+  const std::pair<int, int> reads[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {2, 2},
+                                       {1, 2}, {4, 2}, {5, 2}, {3, 2}, {5, 1}};
+  OpenedMast mast(b);
+  std::string want = OpenedMast(b).closeAndReadLog();
+  int readsOfKind[6] = {};
+  for (const auto& [kind, lc] : reads) {
+    ASSERT_EQ(mast->ReadMastForces(kind, lc), 0) << kind << " " << lc;
+    const FreshRead fresh = freshRead(b, kind, lc);
+    want += fresh.lines;
+    if (kind > 4) continue;
+    const int element = ++readsOfKind[kind];
+    ASSERT_EQ(mast->MastForcesSize(kind, element), static_cast<int>(fresh.rows.size())) << kind << " " << lc;
+    for (size_t i = 0; i < fresh.rows.size(); ++i) {
+      g_structures::MastForces f{};
+      ASSERT_EQ(mast->MastForcesAt(kind, element, static_cast<int>(i), f), 0);
+      EXPECT_EQ(std::memcmp(&f, &fresh.rows[i], sizeof f), 0) << kind << " " << lc << " row " << i;
+    }
+  }
+  EXPECT_EQ(mast.closeAndReadLog(), want);
+}
+
+// Once the file has failed, a read of rows traced before fails too and traces none of them again.
+TEST(SelrixCaseTables, MemberForceReadAfterAFailureTracesNoRows) {
+  MastOutputBuilder b;
+  b.setNodeBlock(b.addLoadCase(), numberedRows({20, 10, 0}));
+  b.setNodeBlockPointers(b.addLoadCase(), 1 << 20, (1 << 20) + 5);
+  OpenedMast mast(b);
+  ASSERT_EQ(mast->ReadMastForces(1, 1), 0);
+  EXPECT_EQ(mast->ReadMastForces(1, 2), -1);
+  EXPECT_EQ(mast->ReadMastForces(2, 1), -1);
+  const std::string log = mast.closeAndReadLog();
+  const std::string tail = "Start - ReadMastForces of component type = 2\nError - ReadMastForces\n";
+  ASSERT_GE(log.size(), tail.size());
+  EXPECT_EQ(log.substr(log.size() - tail.size()), tail) << log;
 }

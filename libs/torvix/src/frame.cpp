@@ -1,7 +1,6 @@
 // The reader object, the load-case directory, and the azimuth and guy-elevation services.
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <filesystem>
 
@@ -40,7 +39,13 @@ CTorvix::CTorvix(const char* outFile, const char* /*progDir*/, const char* logDi
 
 CTorvix::~CTorvix() = default;
 
-int32_t CTorvix::storedCaseCount() const { return std::max(m_file.get<int32_t>(kCaseCountWord), 0); }
+// The file is held whole and never changes: its count is read once, and every later call still fails
+// once the file has failed.
+int32_t CTorvix::storedCaseCount() const {
+  m_file.guard();
+  if (m_caseCount < 0) m_caseCount = std::max(m_file.get<int32_t>(kCaseCountWord), 0);
+  return m_caseCount;
+}
 
 int32_t CTorvix::caseBlock(int32_t lc) const { return m_file.loadCaseBlock(kDirectory, lc); }
 
@@ -59,6 +64,8 @@ int32_t CTorvix::Get_LoadCondition_Ptr(int32_t lc) {
 }
 
 int32_t CTorvix::CheckLC(int32_t lc) {
+  // Every row accessor asks: once the count is known, a file that has not failed answers at once.
+  if (m_caseCount >= 0 && !m_file.failed()) return lc >= 1 && lc <= m_caseCount ? 0 : -2;
   return guarded(kSilent, "", [&] {
     const int32_t n = storedCaseCount();
     return lc >= 1 && lc <= n ? 0 : -2;
@@ -138,12 +145,3 @@ bool CTorvix::isGuyElev(float elev) {
 int32_t CTorvix::GetPtrToMaxFoundLoads() { return m_file.headerPointer(kMaxFoundLoadsWord, -1); }
 int32_t CTorvix::GetPtrToMaxForces() { return m_file.headerPointer(kMaxForcesWord, -1); }
 int32_t CTorvix::GetNumOfMaxForces() { return m_file.headerPointer(kNumOfMaxForcesWord, -2); }
-
-void CTorvix::traceData(const char* label, const uint8_t* data, int from, int count) {
-  if (!m_log.is_open()) return;
-  float values[16];  // the tables trace 13 values at most
-  assert(count <= 16);
-  const auto n = static_cast<size_t>(std::clamp(count, 0, 16));
-  std::memcpy(values, data + from, n * sizeof(float));
-  m_log << label << ladrix::Floats{values, n, '='} << '\n';
-}

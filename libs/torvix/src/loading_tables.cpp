@@ -17,6 +17,14 @@ constexpr int64_t kExposureFactorsSlot = 204;
 
 int64_t caseBase(int32_t block) { return int64_t{block} * ladrix::kRecordSize; }
 
+// A chain's length is known only once walked: room for as many rows as the case read before, which
+// the cases of one file mostly share.
+template <class Row> CTorvix::Rows<Row> likeTheLastCase(const CTorvix::CaseRows<Row>& lists) {
+  CTorvix::Rows<Row> rows;
+  if (!lists.empty()) rows.reserve(lists.back().size());
+  return rows;
+}
+
 MastLoading loadRow(const uint8_t* values, uint16_t bytes, const char* type) {
   MastLoading row = leadingBytes<MastLoading>(values, bytes);
   std::memcpy(row.loadType, type, sizeof row.loadType);
@@ -27,7 +35,7 @@ MastLoading loadRow(const uint8_t* values, uint16_t bytes, const char* type) {
 
 int32_t CTorvix::ReadMastLoading(int32_t lc) {
   return caseReader(kLoadingTrace, "ReadMastLoading", lc, [&](int32_t block) {
-    Rows<MastLoading> rows;
+    Rows<MastLoading> rows = likeTheLastCase(m_mastLoading);
     // A distributed record holds two rows of 7 values; a concentrated one a row of 8 and a spare.
     walkSlotChain(caseBase(block) + kDistributedSlot, [&](const uint8_t* p) {
       trace(" start reading distributed loads...");
@@ -57,7 +65,7 @@ int32_t CTorvix::ReadGuyLoading(int32_t lc) {
 
 int32_t CTorvix::ReadSpecialFactors(int32_t lc) {
   return caseReader(kLoadingTrace, "ReadSpecialFactors", lc, [&](int32_t block) {
-    Rows<SpecialFactors> rows;
+    Rows<SpecialFactors> rows = likeTheLastCase(m_specialFactors);
     walkSlotChain(caseBase(block) + kSpecialFactorsSlot, [&](const uint8_t* p) {
       SpecialFactors row = leadingBytes<SpecialFactors>(p, 32);
       row.val2 = ConvertToTrueAzim(row.val2);
@@ -70,7 +78,7 @@ int32_t CTorvix::ReadSpecialFactors(int32_t lc) {
 
 int32_t CTorvix::ReadExposureFactors(int32_t lc) {
   return caseReader(kLoadingTrace, "ReadExposureFactors", lc, [&](int32_t block) {
-    Rows<ExposureFactor> rows;
+    Rows<ExposureFactor> rows = likeTheLastCase(m_exposureFactors);
     walkSlotChain(caseBase(block) + kExposureFactorsSlot,
                   [&](const uint8_t* p) { rows.push_back(leadingBytes<ExposureFactor>(p, 44)); });
     m_exposureFactors.push_back(std::move(rows));

@@ -90,7 +90,7 @@ int32_t CTorvix::ReadMaxMastDeformations() {
     m_maxPoleDeformationsWind.clear();
     const uint16_t marks = m_isMonopole ? 60 : 44;
     walkRun(0, kMaxDeformations, [&](const uint8_t* d) {
-      traceData("Data  =", d, 1, 10);
+      traceData<1, 10>(d);
       m_maxMastDeformations.push_back(rowFrom<MastDeformations>(
           d, {{4, 0, 16}, {24, 16, 12}, {40, 28, 4}, {20, 32, 4}, {36, 36, 4}, {44, marks, 9}}));
       if (!m_isMonopole) return;
@@ -107,7 +107,7 @@ int32_t CTorvix::ReadMaxInternalMastForces() {
     m_maxInternalMastForces.clear();
     m_maxPoleForcesWind.clear();
     walkRun(0, kMaxInternalForces, [&](const uint8_t* d) {
-      traceData("Data  =", d, 1, 7);
+      traceData<1, 7>(d);
       m_maxInternalMastForces.push_back(rowFrom<InterMastForces>(d, {{4, 0, 32}, {36, 33, 6}}));
       if (!m_isMonopole) return;
       m_maxPoleForcesWind.push_back(rowFrom<InterMastForces>(

@@ -21,16 +21,20 @@ struct Span {
   uint16_t to, from, n;
 };
 
-template <class Row> void copySpans(Row& row, const uint8_t* data, std::initializer_list<Span> spans) {
+template <class Row>
+[[gnu::always_inline]] inline void copySpans(Row& row, const uint8_t* data, std::initializer_list<Span> spans) {
   auto* bytes = reinterpret_cast<uint8_t*>(&row);
+#pragma GCC unroll 16
   for (const Span& s : spans) {
     assert(s.to + s.n <= sizeof(Row));
     std::memcpy(bytes + s.to, data + s.from, s.n);
   }
 }
 
-// A zeroed row filled from the spans; fields the spans leave out stay 0 (texts empty).
-template <class Row> Row rowFrom(const uint8_t* data, std::initializer_list<Span> spans) {
+// A zeroed row filled from the spans; fields the spans leave out stay 0 (texts empty). Inlined with
+// copySpans, whose loop is unrolled, so that each span is a copy of a known size.
+template <class Row>
+[[gnu::always_inline]] inline Row rowFrom(const uint8_t* data, std::initializer_list<Span> spans) {
   Row row;
   std::memset(&row, 0, sizeof row);
   copySpans(row, data, spans);
@@ -38,7 +42,9 @@ template <class Row> Row rowFrom(const uint8_t* data, std::initializer_list<Span
 }
 
 // A row whose first n bytes are the record's first n bytes, as stored.
-template <class Row> Row leadingBytes(const uint8_t* data, uint16_t n) { return rowFrom<Row>(data, {{0, 0, n}}); }
+template <class Row> [[gnu::always_inline]] inline Row leadingBytes(const uint8_t* data, uint16_t n) {
+  return rowFrom<Row>(data, {{0, 0, n}});
+}
 
 // A row of 4-byte values picked by their 1-based position in the data, in the row's order.
 template <class Row> Row valuesRow(const uint8_t* data, std::initializer_list<int> values) {
@@ -90,7 +96,14 @@ using torvix::kSilent;
 
 template <class... Parts> void CTorvix::trace(const Parts&... parts) {
   if (!m_log.is_open()) return;
-  (m_log << ... << parts) << '\n';
+  m_log.line(parts...);
+}
+
+template <int From, int Count> void CTorvix::traceData(const uint8_t* data) {
+  if (!m_log.is_open()) return;
+  float values[Count];
+  std::memcpy(values, data + From, sizeof values);
+  m_log.line("Data  =", ladrix::Floats{values, Count, '='});
 }
 
 template <class Body> int32_t CTorvix::guarded(const TraceTexts& texts, const char* name, Body&& body) {
@@ -130,9 +143,22 @@ void CTorvix::walkRun(int64_t base, const Run& run, Visit&& visit, Reserve&& res
   }
   if (first == 0 || bound == 0) return;
   const int64_t last = run.inclusive ? int64_t{bound} : int64_t{bound} - 1;
-  const int64_t inside = std::min<int64_t>(last, m_file.recordCount());  // a record past the end fails
+  const int64_t count = m_file.recordCount();
+  const int64_t inside = std::min<int64_t>(last, count);  // a record past the end fails
   if (first >= 1 && inside >= first) reserve(static_cast<size_t>(inside - first + 1));
-  for (int64_t r = first; r <= last; ++r) {
+  int64_t r = first;
+  // Every record before the file's last one is whole: the run's records among them are read a block
+  // at a time, the rest one by one, where a read can fail. A visit walks no run itself.
+  const int64_t whole = std::min<int64_t>(last, count - 1);
+  if (r >= 1 && r <= whole && !m_runBlock)
+    m_runBlock = std::make_unique_for_overwrite<uint8_t[]>(kRunBlockRecords * ladrix::kRecordSize);
+  while (r >= 1 && r <= whole) {
+    const int64_t n = std::min<int64_t>(whole - r + 1, kRunBlockRecords);
+    m_file.read(m_file.at(r), m_runBlock.get(), static_cast<size_t>(n) * ladrix::kRecordSize);
+    const uint8_t* data = m_runBlock.get();
+    for (int64_t k = 0; k < n; ++k, ++r, data += ladrix::kRecordSize) visit(data);
+  }
+  for (; r <= last; ++r) {
     const ladrix::Record record = m_file.record(r);
     visit(record.data());
   }
@@ -157,7 +183,7 @@ template <class Row, class Build> CTorvix::Rows<Row> CTorvix::collectRun(int64_t
   walkRun(
       base, run,
       [&](const uint8_t* data) {
-        traceData("Data  =", data, 0, 10);
+        traceData<0, 10>(data);
         rows.push_back(build(data));
       },
       [&](size_t n) { rows.reserve(n); });

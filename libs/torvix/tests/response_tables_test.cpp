@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "opened_reader.h"
 #include "record_values.h"
 
@@ -189,4 +194,60 @@ TEST(TorvixResponse, RepeatedReadsAppendAndCasesOutsideTheCountGiveMinusTwo) {
   gs::LegLoads row{};
   EXPECT_EQ(t->LegLoadsAt(2, 0, row), -2);
   EXPECT_EQ(t->FlangeStressesSize(1), 0);
+}
+
+// A run of more records than are read at a time, at the end of the file: every whole record gives its
+// row and its data line in order; a run that reaches past the end, or into a last record cut short,
+// traces every whole record before it fails.
+TEST(TorvixResponse, LongRunAtTheEndOfTheFile) {
+  constexpr int kRows = 1100;
+  TvqWriter w;
+  const int32_t block = w.addLoadCase();
+  torvix_test::Records records;
+  for (int k = 0; k < kRows; ++k) records.push_back(offsetRecord(40, static_cast<float>(k), k, 1));
+  w.closedRun(TvqWriter::caseWord(block, 704), records);
+
+  auto dataLines = [](const std::string& log) {
+    std::vector<std::string> lines;
+    for (size_t at = log.find("Data  ="); at != std::string::npos; at = log.find("Data  =", at + 1))
+      lines.push_back(log.substr(at, log.find('\n', at) - at));
+    return lines;
+  };
+  // The first three values of record k as a stream writes them: tag, flag (both integers) and elev.
+  auto wantLine = [](int k) {
+    std::ostringstream s;
+    s << "Data  =" << std::bit_cast<float>(k) << '=' << std::bit_cast<float>(1) << '=' << static_cast<float>(k + 8)
+      << '=';
+    return s.str();
+  };
+
+  OpenedReader whole(w);
+  ASSERT_EQ(whole->ReadLegLoads(1), 0);
+  ASSERT_EQ(whole->LegLoadsSize(1), kRows);
+  for (int k = 0; k < kRows; k += 97) {
+    gs::LegLoads row{};
+    ASSERT_EQ(whole->LegLoadsAt(1, k, row), 0);
+    EXPECT_EQ(int32_t{row.tag}, k);
+    EXPECT_EQ(float{row.elev}, static_cast<float>(k + 8));
+  }
+  const std::vector<std::string> lines = dataLines(whole.log());
+  ASSERT_EQ(lines.size(), static_cast<size_t>(kRows));
+  for (int k = 0; k < kRows; ++k) EXPECT_EQ(lines[k].substr(0, wantLine(k).size()), wantLine(k)) << k;
+
+  struct Case {
+    const char* what;
+    size_t cut;         // bytes cut from the end of the file
+    int32_t boundMore;  // added to the run's last record
+    size_t traced;      // data lines before the failure
+  };
+  for (const Case c : {Case{"past the end", 0, 5, kRows}, Case{"last record cut short", 30, 0, kRows - 1}}) {
+    TvqWriter damaged = w;
+    damaged.word(TvqWriter::caseWord(block, 708), w.wordAt(TvqWriter::caseWord(block, 708)) + c.boundMore);
+    damaged.file().truncate(damaged.bytes().size() - c.cut);
+    OpenedReader t(damaged);
+    EXPECT_EQ(t->ReadLegLoads(1), -1) << c.what;
+    const std::string log = t.log();
+    EXPECT_EQ(dataLines(log).size(), c.traced) << c.what;
+    EXPECT_NE(log.find("Error - ReadLegLoads"), std::string::npos) << c.what;
+  }
 }

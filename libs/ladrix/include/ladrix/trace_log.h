@@ -4,6 +4,7 @@
 // 1 and 0, one-byte integers as characters), without a stream: std::to_chars and formatFloat.
 // The file holds every line once the log is flushed, closed or destroyed.
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -61,38 +62,19 @@ public:
 
   template <class T> TraceLog& operator<<(const T& value) {
     if (fd_ < 0) return *this;
-    if constexpr (std::is_same_v<T, bool>) {
-      put(value ? '1' : '0');
-    } else if constexpr (std::is_same_v<T, char> || std::is_same_v<T, signed char> ||
-                         std::is_same_v<T, unsigned char>) {
-      put(static_cast<char>(value));
-    } else if constexpr (std::is_enum_v<T>) {
-      number(static_cast<std::underlying_type_t<T>>(value));
-    } else if constexpr (std::is_integral_v<T>) {
-      number(value);
-    } else if constexpr (std::is_same_v<T, float>) {
-      room(kFloatText);
-      pos_ = formatFloat(pos_, value);
-    } else if constexpr (std::is_same_v<T, double>) {
-      number(value);
-    } else if constexpr (std::is_same_v<T, Fixed>) {
-      fixed(value.value);
-    } else if constexpr (std::is_same_v<T, Floats>) {
-      room(value.room());
-      pos_ = formatFloats(pos_, value);
-    } else if constexpr (std::is_array_v<T> && std::extent_v<T> <= kShortArray) {
-      // A short character array, mostly a literal: measured here rather than by a call of strlen. One
-      // without a NUL runs on past its end, as a stream's write of it does.
-      static_assert(std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>, "a text");
-      size_t n = 0;
-      while (n < std::extent_v<T> && value[n] != '\0') ++n;
-      text(value, n < std::extent_v<T> ? n : std::strlen(value));
-    } else {
-      static_assert(std::is_convertible_v<const T&, std::string_view>, "a text, a number or a character");
-      const std::string_view view(value);
-      text(view.data(), view.size());
-    }
+    const auto part = prepared(value);
+    room(roomFor(part));
+    write(part);
     return *this;
+  }
+  // One line: the parts, as operator<< writes them, then '\n'; room for all of them is made at once.
+  template <class... Parts> void line(const Parts&... parts) {
+    if (fd_ < 0) return;
+    [this](const auto&... part) {
+      room((roomFor(part) + ... + 1));
+      (write(part), ...);
+      *pos_++ = '\n';
+    }(prepared(parts)...);
   }
 
 private:
@@ -100,7 +82,31 @@ private:
   static constexpr size_t kBlock = 256 * 1024;
   static constexpr size_t kFloatText = 16;
   static constexpr size_t kNumberText = 32;
+  static constexpr size_t kFixedText = 400;
   static constexpr size_t kShortArray = 16;
+
+  // The length of the text in an array of N characters, N at most 16: its first NUL, found a word at a
+  // time; past the end when the array holds none.
+  template <size_t N> static size_t shortLength(const char* s) {
+    static_assert(N <= 16);
+    if constexpr (N == 0) {
+      return std::strlen(s);
+    } else {
+      size_t n = firstNul<(N < 8 ? N : 8)>(s);
+      if constexpr (N > 8) {
+        if (n == 8) n += firstNul<N - 8>(s + 8);
+      }
+      return n < N ? n : std::strlen(s);
+    }
+  }
+  // The index of the first NUL in n <= 8 characters, n when there is none.
+  template <size_t n> static size_t firstNul(const char* s) {
+    static_assert(std::endian::native == std::endian::little, "the first character is the word's lowest byte");
+    uint64_t word = ~uint64_t{0};  // bytes past n count as not NUL
+    std::memcpy(&word, s, n);
+    const uint64_t nul = (word - 0x0101010101010101u) & ~word & 0x8080808080808080u;
+    return nul ? static_cast<size_t>(std::countr_zero(nul)) / 8 : n;
+  }
 
   size_t used() const { return static_cast<size_t>(pos_ - buf_.get()); }
   size_t capacity() const { return static_cast<size_t>(end_ - buf_.get()); }
@@ -113,26 +119,77 @@ private:
   // What lies past the bytes written of a log opened over an older one goes.
   void cutOldLog();
 
-  void text(const char* from, size_t n) {
-    room(n);
-    std::memcpy(pos_, from, n);
-    pos_ += n;
-  }
-  void put(char c) {
-    room(1);
-    *pos_++ = c;
-  }
-  template <class N> void number(N value) {
-    room(kNumberText);
-    if constexpr (std::is_floating_point_v<N>) {
-      pos_ = std::to_chars(pos_, pos_ + kNumberText, value, std::chars_format::general, 6).ptr;
-    } else if (static_cast<std::make_unsigned_t<N>>(value) < 10) {
-      *pos_++ = static_cast<char>('0' + value);  // codes, counts and flags: mostly one digit
+  // A part as it is written: a text as its view (a short character array measured here rather than by
+  // a call of strlen; one without a NUL runs on past its end, as a stream's write of it does), an
+  // enumeration as its value, anything else as it is.
+  template <class T> static auto prepared(const T& value) {
+    if constexpr (std::is_array_v<T> && std::extent_v<T> <= kShortArray) {
+      static_assert(std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>, "a text");
+      return ShortText<std::extent_v<T>>{value, shortLength<std::extent_v<T>>(value)};
+    } else if constexpr (std::is_enum_v<T>) {
+      return static_cast<std::underlying_type_t<T>>(value);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, Fixed> || std::is_same_v<T, Floats>) {
+      return value;
     } else {
-      pos_ = std::to_chars(pos_, pos_ + kNumberText, value).ptr;
+      static_assert(std::is_convertible_v<const T&, std::string_view>, "a text, a number or a character");
+      return std::string_view(value);
     }
   }
-  void fixed(double value);
+  // The text of a short character array: the whole array is copied (a copy of a known size) when the
+  // text ends inside it.
+  template <size_t N> struct ShortText {
+    static constexpr size_t kExtent = N;
+    const char* text;
+    size_t length;
+  };
+  template <class T> static constexpr bool isShortText = requires { T::kExtent; };
+
+  // The most a prepared part takes; "%f" of a large value runs to 309 digits before the point.
+  template <class T> static size_t roomFor(const T& part) {
+    if constexpr (isShortText<T>) return part.length > T::kExtent ? part.length : T::kExtent;
+    else if constexpr (std::is_same_v<T, std::string_view>) return part.size();
+    else if constexpr (std::is_same_v<T, Floats>) return part.room();
+    else if constexpr (std::is_same_v<T, Fixed>) return kFixedText;
+    else if constexpr (std::is_same_v<T, float>) return kFloatText;
+    else if constexpr (isCharacter<T>) return 1;
+    else return kNumberText;
+  }
+  template <class T> static constexpr bool isCharacter =
+      std::is_same_v<T, bool> || std::is_same_v<T, char> || std::is_same_v<T, signed char> ||
+      std::is_same_v<T, unsigned char>;
+  // Writes a prepared part where room was made for it.
+  template <class T> void write(const T& part) {
+    if constexpr (isShortText<T>) {
+      writeShort(part);
+    } else if constexpr (std::is_same_v<T, std::string_view>) {
+      std::memcpy(pos_, part.data(), part.size());
+      pos_ += part.size();
+    } else if constexpr (std::is_same_v<T, Floats>) {
+      pos_ = formatFloats(pos_, part);
+    } else if constexpr (std::is_same_v<T, Fixed>) {
+      pos_ = formatFixed(pos_, part.value);
+    } else if constexpr (std::is_same_v<T, float>) {
+      pos_ = formatFloat(pos_, part);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      *pos_++ = part ? '1' : '0';
+    } else if constexpr (isCharacter<T>) {
+      *pos_++ = static_cast<char>(part);
+    } else if constexpr (std::is_floating_point_v<T>) {
+      pos_ = std::to_chars(pos_, pos_ + kNumberText, part, std::chars_format::general, 6).ptr;
+    } else if (static_cast<std::make_unsigned_t<T>>(part) < 10) {
+      *pos_++ = static_cast<char>('0' + part);  // codes, counts and flags: mostly one digit
+    } else {
+      pos_ = std::to_chars(pos_, pos_ + kNumberText, part).ptr;
+    }
+  }
+  template <size_t N> void writeShort(const ShortText<N>& part) {
+    if (part.length < N)
+      std::memcpy(pos_, part.text, N);
+    else
+      std::memcpy(pos_, part.text, part.length);  // runs on past the array
+    pos_ += part.length;
+  }
+  static char* formatFixed(char* out, double value);
 
   int fd_ = -1;
   bool held_ = false;

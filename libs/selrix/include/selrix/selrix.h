@@ -146,6 +146,15 @@ private:
   int m_ctorCode = 0;
   float m_truazim = 0;
 
+  // The trace lines of the last whole pass of the member-force reader over a node block's rows: kinds
+  // 1 and 2 trace the same ones (element 0), the other kinds the same codes alone (element 1).
+  struct RowTrace {
+    int32_t first = 0, last = 0;
+    bool valid = false;
+    std::string text;
+  };
+  std::array<RowTrace, 2> m_forceRowTraces;
+
   Rows<g_structures::MastGeometry> m_mastGeometry;
   Rows<g_structures::MemberProperties> m_memberProperties;
   Rows<g_structures::FactoredMemberRes> m_factoredMemberRes;

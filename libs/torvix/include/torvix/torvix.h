@@ -6,6 +6,7 @@
 // Nothing is thrown across this interface.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -277,7 +278,8 @@ private:
   template <class Visit, class Reserve> void walkRun(int64_t base, const Run& run, Visit&& visit, Reserve&& reserve);
   template <class Visit> void walkSlotChain(int64_t slot, Visit&& visit);
   template <class Row, class Build> Rows<Row> collectRun(int64_t base, const Run& run, Build&& build);
-  void traceData(const char* label, const uint8_t* data, int from, int count);
+  // The "Data  =" line of Count floats from byte From of a record.
+  template <int From, int Count> void traceData(const uint8_t* data);
   template <class Row> int32_t caseSize(const CaseRows<Row>& list, int32_t lc);
   template <class Row> int32_t caseAt(const CaseRows<Row>& list, int32_t lc, int32_t i, Row& row);
   template <class Row> int32_t tableCount(const CaseTables<Row>& list, int32_t lc);
@@ -298,6 +300,9 @@ private:
   int32_t m_ctorCode = 0;
   bool m_isMonopole = false;
   float m_truazim = 0;
+  mutable int32_t m_caseCount = -1;  // the stored case count once read
+  static constexpr size_t kRunBlockRecords = 1024;
+  std::unique_ptr<uint8_t[]> m_runBlock;  // records of the run being walked, kRunBlockRecords at most
 
   Rows<torvix::g_structures::MastData> m_mastData;
   Rows<torvix::g_structures::GuyData> m_guyMaterial;
