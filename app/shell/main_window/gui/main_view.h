@@ -36,7 +36,9 @@ public:
   void SetBandVisible(const std::string& bandKey, bool visible) override;
   void SetStatusBarVisible(bool visible) override;
   void SetHelpPanelVisible(bool visible) override;
-  void ClosePopUpPickers() override {}
+  void ClosePopUpPickers() override {
+    if (projects_) projects_->ClosePickers();
+  }
   // The project manager for the current workspace, shown as soon as the activation is handled.
   void OpenCurWorkspace(const std::string& workspace) override;
   void ShowProjectManager(dlgProjectManager& dlg) override;

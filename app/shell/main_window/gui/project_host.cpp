@@ -589,6 +589,10 @@ void ProjectHost::SaveSplitterTVWidth(const frmPelmora& win) {
 
 // Each project window has its own pickers: a form name closes that picker in every window, as the
 // one shared form was unloaded. The footer and the other panels are not in this program yet.
+void ProjectHost::ClosePickers() {
+  for (const auto& w : windows_) w->grids->ClosePickers();
+}
+
 void ProjectHost::UnloadDialog(std::string_view name) {
   for (const auto& w : windows_) w->grids->UnloadDialog(name);
 }

@@ -108,6 +108,7 @@ public:
   void ClickNodeExtern(frmPelmora& win, TreeNode& node) override;
   void PutRowOnTop(frmPelmora& win, Workbook& grid) override;
   void ShowSplitPane(frmPelmora& win, SplitPane pane) override;
+  void ClosePickers() override;
 
   // ---- WindowClosingHost ----
   void SaveSplitterTVWidth(const frmPelmora& win) override;

@@ -27,4 +27,6 @@ public:
   virtual void PutRowOnTop(frmPelmora& win, Workbook& grid) = 0;
   // The window's split-view procedure for that arrangement of its panes.
   virtual void ShowSplitPane(frmPelmora& win, SplitPane pane) = 0;
+  // The grids' picture pickers of every window close (the pop-up pickers were switched off).
+  virtual void ClosePickers() = 0;
 };

@@ -197,4 +197,14 @@ TEST_F(PickersOnScreen, SettingOffOpensNoneAndTheWindowsCloseTakesThemAlong) {
   EXPECT_TRUE(picker.isNull());
 }
 
+// The View menu's pop-up switch turned off closes the pickers on screen at once.
+TEST_F(PickersOnScreen, PopUpsSwitchedOffCloseThePickersOnScreen) {
+  QPointer<QDialog> picker = PanelTypePicker();
+  ASSERT_NE(picker, nullptr);
+  p.view.ClosePopUpPickers();
+  Settle();
+  EXPECT_TRUE(Open().empty());
+  EXPECT_TRUE(picker.isNull());
+}
+
 }  // namespace
