@@ -3,12 +3,11 @@
 #include "grid_geometry_view.h"
 #include "grid_wiring.h"
 #include "pelmora.h"
+#include "twips.h"
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
-ControlRect PlaceOf(const QPoint& at) { return {at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel, 0, 0}; }
+ControlRect PlaceOf(const QPoint& at) { return TwipsOf(QRect(at, QSize(0, 0))); }
 
 }  // namespace
 

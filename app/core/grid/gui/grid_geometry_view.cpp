@@ -1,10 +1,8 @@
 #include "grid_geometry_view.h"
 
-#include <QRegion>
+#include "twips.h"
 
-namespace {
-constexpr int kTwipsPerPixel = 15;
-}
+#include <QRegion>
 
 const WorkbookView* GridGeometryView::view(const Workbook& grid) const {
   const auto it = views_.find(&grid);
@@ -18,8 +16,7 @@ ControlRect GridGeometryView::RangePosition(const Workbook& grid, std::int32_t r
   const QRect a = v->visualRect(v->model()->index(row1 - 1, col1 - 1));
   const QRect b = v->visualRect(v->model()->index(row2 - 1, col2 - 1));
   const QRect r = a.united(b).translated(v->viewport()->pos());
-  return {r.left() * kTwipsPerPixel, r.top() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
-          r.height() * kTwipsPerPixel};
+  return TwipsOf(r);
 }
 
 std::int32_t GridGeometryView::GridWidth(const Workbook& grid) const {
@@ -38,8 +35,7 @@ bool GridGeometryView::GridVisible(const Workbook& grid) const {
 }
 
 void ShowListButton(QToolButton& button, const ListButton& state) {
-  button.setGeometry(state.Rect.Left / kTwipsPerPixel, state.Rect.Top / kTwipsPerPixel,
-                     state.Rect.Width / kTwipsPerPixel, state.Rect.Height / kTwipsPerPixel);
+  button.setGeometry(PixelsOf(state.Rect));
   const auto& g = state.Region;
   button.setMask(QRegion(g[0], g[1], g[2] - g[0], g[3] - g[1]));
   button.setArrowType(Qt::DownArrow);

@@ -6,6 +6,7 @@
 #include "key_filter.h"
 #include "pelmora.h"
 #include "qt_text.h"
+#include "twips.h"
 #include "wind_load_rep_view.h"
 
 #include <QApplication>
@@ -18,8 +19,6 @@
 #include <array>
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 std::array<std::int32_t, 3> CellOf(const Workbook& grid) { return {grid.Sheet(), grid.Row(), grid.Col()}; }
 
@@ -195,7 +194,7 @@ bool GridViews::CellRect(Workbook& grid, std::int32_t row, std::int32_t col, Gri
   const QRect r = v->visualRect(v->model()->index(row - 1, col - 1));
   if (!r.isValid()) return false;
   const QPoint origin = v->viewport()->mapTo(v, r.topLeft());
-  rect = {origin.x() * kTwipsPerPixel, origin.y() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
-          r.height() * kTwipsPerPixel};
+  const ControlRect twips = TwipsOf(QRect(origin, r.size()));
+  rect = {twips.Left, twips.Top, twips.Width, twips.Height};
   return true;
 }

@@ -1,11 +1,11 @@
 #include "pick_list_view.h"
 
 #include "qt_text.h"
+#include "twips.h"
 
 #include <QHeaderView>
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 constexpr int kColumnPadding = 12;  // pixels the list view adds around a column's text
 }  // namespace
 
@@ -42,8 +42,7 @@ void PickListView::Refresh() {
     setCurrentItem(selected);
     scrollToItem(selected);
   }
-  setGeometry(list_.Rect.Left / kTwipsPerPixel, list_.Rect.Top / kTwipsPerPixel,
-              list_.Rect.Width / kTwipsPerPixel, list_.Rect.Height / kTwipsPerPixel);
+  setGeometry(PixelsOf(list_.Rect));
   setVisible(list_.Visible);
   if (list_.Visible && list_.HasFocus) setFocus();
 }

@@ -1,17 +1,12 @@
 #include "side_controls_view.h"
 
 #include "qt_text.h"
+#include "twips.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
-
-QRect Pixels(const ControlRect& r) {
-  return {r.Left / kTwipsPerPixel, r.Top / kTwipsPerPixel, r.Width / kTwipsPerPixel, r.Height / kTwipsPerPixel};
-}
 
 void Fill(QComboBox& box, const SideControl& c) {
   const QSignalBlocker block(&box);
@@ -73,7 +68,7 @@ void SideControlsView::Refresh() {
       {&cmbOMtable, &state_.cmbOMtable},     {&cmdApply, &state_.cmdApply},     {&frmFWMeasure, &state_.frmFWMeasure},
       {&picfrmGh, &state_.picfrmGh}};
   for (auto [widget, control] : shown) {
-    QRect r = Pixels(control->Rect);
+    QRect r = PixelsOf(control->Rect);
     if (r.width() == 0) r.setWidth(widget->sizeHint().width());
     widget->setGeometry(r);
     widget->setVisible(control->Visible);
