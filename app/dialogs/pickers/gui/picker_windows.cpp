@@ -2,6 +2,7 @@
 
 #include "picture_picker_view.h"
 
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -29,13 +30,10 @@ constexpr FormName kForms[] = {{PopUpPicker::PanelTypes, "dlgPanelTypes"},
                                {PopUpPicker::MaterialTypes, "dlgMaterialTypes"},
                                {PopUpPicker::AntTypes, "dlgAntTypes"}};
 
+// A kind's window is kept at the kind's place in the forms.
 std::optional<std::size_t> SlotOf(PopUpPicker kind) {
-  switch (kind) {
-    case PopUpPicker::PanelTypes: return 0;
-    case PopUpPicker::MaterialTypes: return 1;
-    case PopUpPicker::AntTypes: return 2;
-    case PopUpPicker::None: break;
-  }
+  for (std::size_t k = 0; k < std::size(kForms); ++k)
+    if (kForms[k].kind == kind) return k;
   return std::nullopt;
 }
 
