@@ -1,6 +1,7 @@
 // A whole project written through the flat functions and read back (ReadPlm and every Size and At),
 // beside the copy of a file of the same size, at three sizes: 100, 400 and 1,600 load cases (the
-// argument is the factor), some 20,000 table rows at the smallest.
+// argument is the factor), some 20,000 table rows at the smallest. What is read back is compared with
+// what was written once per size, before the timed reads, which only walk the lists.
 //
 // With BENCH_KEEP_DIR set to a folder, each size's file and the logs of writing and reading it are
 // copied there (<size>x.krx, <size>x-write.log, <size>x-read.log), for comparing two builds.
@@ -66,16 +67,22 @@ template <class Run> void setPeakCounters(benchmark::State& state, Files& f, Run
   bench::setPeakCounters(state, fileAndLogBytes(f), run);
 }
 
+enum class After { Nothing, Walk, Compare };
+
 // One read of the project: open and ReadPlm, then with p every list through its Size and At, compared
-// with what was written. The first fault, or empty.
-std::string readOnce(Files& f, const flat_project::Project* p) {
+// with what was written or only walked (entries gets the count). The first fault, or empty.
+std::string readOnce(Files& f, const flat_project::Project* p, After after = After::Nothing,
+                     int64_t* entries = nullptr) {
   const std::string folder = f.refs.text();
   std::string fault;
   if (createCLadrix(f.project.c_str(), folder.c_str(), folder.c_str(), "I", 1, 0, 0, 0, "I", 0) != 0 ||
       ReadPlm() != 0)
     fault = "the project did not read";
-  else if (p)
+  else if (after == After::Compare) {
     if (const auto faults = flat_project::checkProject(*p); !faults.empty()) fault = faults.front();
+  } else if (after == After::Walk) {
+    *entries = flat_project::walkProject(*p);
+  }
   DeleteObj();
   return fault;
 }
@@ -110,13 +117,23 @@ void BM_FlatReadProject(benchmark::State& state) {
   const int64_t factor = state.range(0);
   Files& f = files(factor);
   const auto p = project(factor);
-  for (auto _ : state)
-    if (const std::string fault = readOnce(f, &p); !fault.empty()) {
-      state.SkipWithError(fault.c_str());
+  if (const std::string fault = readOnce(f, &p, After::Compare); !fault.empty()) {
+    state.SkipWithError(fault.c_str());
+    return;
+  }
+  int64_t walked = -1;
+  readOnce(f, &p, After::Walk, &walked);
+  for (auto _ : state) {
+    int64_t entries = 0;
+    if (const std::string fault = readOnce(f, &p, After::Walk, &entries); !fault.empty() || entries != walked) {
+      state.SkipWithError(fault.empty() ? "the walk read other entries" : fault.c_str());
       return;
     }
+  }
   setCounters(state, f);
-  setPeakCounters(state, f, [&] { readOnce(f, &p); });
+  state.counters["entries"] = static_cast<double>(walked);
+  int64_t entries = 0;
+  setPeakCounters(state, f, [&] { readOnce(f, &p, After::Walk, &entries); });
   keep(f, factor, "read");
 }
 

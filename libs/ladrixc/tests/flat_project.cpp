@@ -102,6 +102,9 @@ private:
 struct Context {
   const Project& p;
   Faults faults;
+  // Off: the lists are only read through their Size and At, counted in entries, nothing compared.
+  bool compare = true;
+  int64_t entries = 0;
   void fault(const std::string& table, const Row& r, const std::string& what) {
     faults.push_back(table + " row " + std::to_string(r.k) + " case " + std::to_string(r.lc) + ": " + what);
   }
@@ -170,6 +173,13 @@ bool laterInspection(const Project& p) { return p.projectType == 1 && p.version 
 template <class Rec, class Check>
 void checkEntries(Context& c, const std::string& name, int32_t rows, int32_t lc, int32_t perRow, int32_t size,
                   const std::function<int32_t(int32_t, Rec*)>& at, Check check) {
+  if (!c.compare) {
+    for (int32_t i = 0; i < size; ++i) {
+      Rec rec{};
+      c.entries += at(i, &rec) == 0;
+    }
+    return;
+  }
   const int32_t want = rows * perRow;
   if (size != want) {
     c.fault(name, Row{0, lc}, "Size " + std::to_string(size) + " not " + std::to_string(want));
@@ -1507,8 +1517,11 @@ Written writeProject(const Project& p, const std::string& path, const std::strin
   return w;
 }
 
-Faults checkProject(const Project& p) {
-  Context c{p, {}};
+namespace {
+
+// Every list and value of the project read back, through c.
+void readBack(Context& c) {
+  const Project& p = c.p;
   forEachProjectCase([&](const TableCase& t) {
     if (!t.perLoadCase && t.holds(p)) t.check(c, rowsOf(p, t), 0);
   });
@@ -1523,7 +1536,20 @@ Faults checkProject(const Project& p) {
     for (const TableCase& t : loadCaseCases())
       if (t.holds(p)) t.check(c, rowsOf(p, t), lc);
   }
+}
+
+}  // namespace
+
+Faults checkProject(const Project& p) {
+  Context c{p, {}};
+  readBack(c);
   return c.faults;
+}
+
+int64_t walkProject(const Project& p) {
+  Context c{p, {}, false};
+  readBack(c);
+  return c.entries;
 }
 
 }  // namespace flat_project

@@ -42,4 +42,8 @@ Written writeProject(const Project& p, const std::string& path, const std::strin
 // what was written.
 Faults checkProject(const Project& p);
 
+// As checkProject, but every list is only read through its Size and At, nothing compared: the entries
+// read. What a reader of the file pays, without the checking.
+int64_t walkProject(const Project& p);
+
 }  // namespace flat_project
