@@ -222,10 +222,7 @@ protected:
   // One line of the trace log: its parts written one after another (numbers as a stream writes them,
   // ladrix::Fixed as std::to_string writes it), then the end of the line. The parts are taken by
   // value: many are fields of packed records, which a reference may not bind to.
-  template <class... Parts> void log(Parts... parts) {
-    if (!m_log.is_open()) return;
-    (m_log << ... << parts) << '\n';
-  }
+  template <class... Parts> void log(Parts... parts) { m_log.line(parts...); }
   template <class Op> int32_t guarded(const char* operation, Op&& op);
 
   ladrix::RecordFile m_file;
