@@ -190,7 +190,28 @@ char* formatFloats(char* out, const Floats& floats) {
   return out;
 }
 
+// "%f" of a value below 2^20 from its millionths: |v| 10^6 = p + err exactly, err below 2^-14 there, so
+// the integer nearest p is the one nearest the exact value too unless p lies within 2^-12 of a
+// midpoint. That case, larger values, infinities and NaNs take the exact (slower) conversion.
 char* TraceLog::formatFixed(char* out, double value) {
+  const double a = std::fabs(value);
+  if (a < 0x1p20) {
+    const double p = a * 1e6;
+    const double q = std::nearbyint(p);
+    if (std::fabs(p - q) < 0.5 - 0x1p-12) {
+      const auto millionths = static_cast<uint64_t>(q);
+      char* at = out;
+      *at = '-';
+      at += std::signbit(value) ? 1 : 0;  // "-0.000000" too, as "%f" writes it
+      at = std::to_chars(at, at + 8, millionths / 1000000).ptr;
+      *at++ = '.';
+      // Three digits and a byte more each: the second word writes over the first one's extra byte.
+      const auto fraction = static_cast<uint32_t>(millionths % 1000000);
+      std::memcpy(at, &kTriples[fraction / 1000], 4);
+      std::memcpy(at + 3, &kTriples[fraction % 1000], 4);
+      return at + 6;
+    }
+  }
   return std::to_chars(out, out + kFixedText, value, std::chars_format::fixed, 6).ptr;
 }
 

@@ -246,6 +246,44 @@ TEST(TraceLog, WritesFixedNumbersAsToStringDoes) {
   EXPECT_TRUE(got == want) << "first difference at byte " << std::mismatch(got.begin(), got.end(), want.begin()).first - got.begin();
 }
 
+// Below 2^20 a Fixed is written from its millionths: midpoints and values next to them, carries into
+// the integer part, signs of values that round to zero, both ends of that range and values past it,
+// and sweeps over the floats and doubles inside it, against std::to_string.
+TEST(TraceLog, WritesSmallFixedNumbersAsToStringDoes) {
+  TempDir dir;
+  std::string want;
+  {
+    ladrix::TraceLog log;
+    ASSERT_TRUE(log.open(dir.file("fixed.log")));
+    auto both = [&](double d) {
+      log << ladrix::Fixed{d} << '\n';
+      want += std::to_string(d) + '\n';
+    };
+    const double edges[] = {0.0078125, 0.0234375, 1.0078125, 0.0000005, 0.0000015, 0.9999995, 0.99999949999,
+                            0.9999996, 999999.9999996, 1048575.9999999, 0x1p20, 0x1p20 - 0x1p-32, 1e-7, 4e-7,
+                            5e-7, 6e-7, 0.5, 123.456789, 123.4567885, 65536.0000005, 1e9 / 3, 98765432.1234567,
+                            4294967295.5000005, 1e12 / 7};
+    for (const double d : edges)
+      for (const double sign : {1.0, -1.0}) {
+        both(sign * d);
+        both(std::nextafter(sign * d, 0.0));
+        both(std::nextafter(sign * d, sign * 2.0));
+      }
+    for (uint32_t bits = 0; bits <= std::bit_cast<uint32_t>(0x1p20f); bits += 4099) {
+      both(std::bit_cast<float>(bits));
+      both(std::bit_cast<float>(bits | 0x80000000u));
+    }
+    uint64_t state = 12345;
+    for (int k = 0; k < 100000; ++k) {
+      state = state * 6364136223846793005u + 1442695040888963407u;
+      both(std::ldexp(static_cast<double>(state >> 11), -33) - 0x1p19);  // [-2^19, 2^19 + 2^19)
+    }
+  }
+  const std::string got = readFile(dir.file("fixed.log"));
+  ASSERT_EQ(got.size(), want.size());
+  EXPECT_TRUE(got == want) << "first difference at byte " << std::mismatch(got.begin(), got.end(), want.begin()).first - got.begin();
+}
+
 TEST(TraceLog, HeldTextComesBackAndReachesTheFile) {
   TempDir dir;
   std::string all;
