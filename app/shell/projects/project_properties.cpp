@@ -226,6 +226,7 @@ float* CountyValue(frmPelmora& win, int i) {
 void FillPrjPropertiesDialog(frmPelmora& win, dlgOpenNewPrj& dlg, Prompter& prompter) {
   dlg.Caption = "Project Properties";
   dlg.txtPrjName.Text = win.prjName;
+  dlg.txtPrjName_Change();
   dlg.SetPrjFlags(win);
   dlg.frOldPrj.Visible = true;
   dlg.txtPrjTitle.Text = win.txtPrjTitle;
@@ -236,8 +237,9 @@ void FillPrjPropertiesDialog(frmPelmora& win, dlgOpenNewPrj& dlg, Prompter& prom
   if (dlg.cbExpCateg.ListIndex < 0) dlg.cbExpCateg.Select(0);  // no such letter: the first stays
 
   dlg.cbUnits.Select(VB::UCase(VB::Left(win.prjUnits, 1)) == "M" ? 1 : 0);
-  if (win.PrjTowerType >= 1 && win.PrjTowerType <= 3)
-    for (int i = 0; i < 3; ++i) dlg.opTowerType[i].Value = i + 1 == win.PrjTowerType;
+  // Chosen as a click chooses it, so that OK is offered for the open project; the coefficients
+  // that the click sets are the project's own again below.
+  if (win.PrjTowerType >= 1 && win.PrjTowerType <= 3) dlg.opTowerType_Click(win.PrjTowerType);
   dlg.txtTwrType.Text = General::GetTowerTypeName(win.PrjTowerType);
   dlg.txtStandard.Text = General::GetStandardName(win.prjStandard);
 

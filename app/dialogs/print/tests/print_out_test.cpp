@@ -2,6 +2,8 @@
 #include "project_table_info.h"
 
 #include "print_fixture.h"
+#include "table_flags.h"
+#include "table_sheet_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,50 @@ TEST(PrintTree, AFailureIsToldAndLeavesNoFile) {
   ASSERT_EQ(p.prompter.prompts().size(), 1u);
   EXPECT_NE(p.prompter.prompts()[0].text.find("in procedure PrintAllTables of Module Print"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(Print::PrintFilePath(context)));
+}
+
+// The calculator tables of the inspection tree take their icons from their status cells like any
+// project-wide table; the print-out leaves out those shown grey (empty) and prints the others.
+TEST(PrintGeneralTables, FormulaTablesShownGreyAreLeftOut) {
+  PrintProject p("formulas");
+  const std::string empty = "[5_1] GUY  TENSION AT BOTTOM FROM AVERAGE GUY TENSION";
+  const std::string unchecked = "[5_2] AVERAGE GUY TENSION FROM GUY TENSION AT BOTTOM";
+  const std::string filled = "[5_3] GUY TENSION AT TOP FROM AVERAGE TENSION";
+  for (const std::string& title : {empty, unchecked, filled}) {
+    TblInfo def;
+    def.Title = title;
+    def.ColKinds = {kTextCol, kRealCol, kRealCol};
+    def.ColWidths = {8, 6, 6};
+    def.HeadLines = {title, ""};
+    def.TblType = -1;
+    p.catalogue.lists["TblInfoLstU_I"].push_back(def);
+  }
+  for (const auto& [title, status] : {std::pair{empty, -1}, {unchecked, 0}, {filled, 0}}) {
+    // -1: a check that saw no row; 0 as the checks leave the formula tables, which they pass over.
+    addTableSheet(p.win.bvGenTbls, title, status);
+    p.win.bvGenTbls.SetTextRC(1, 1, title);
+  }
+  p.win.bvGenTbls.SetTextRC(4, 1, "G1");
+  p.win.bvGenTbls.SetNumberRC(4, 2, 1234);
+  p.win.FillTableListBrvrec();
+  SetUpAllFlags(p.win);
+  const auto image = [&](const std::string& text) {
+    for (std::int32_t k = 1; k <= p.win.tvTables.Count(); ++k)
+      if (p.win.tvTables.Item(k).Text == text) return p.win.tvTables.Item(k).Image;
+    return std::string("no node");
+  };
+  EXPECT_EQ(image(empty), "grey");
+  EXPECT_EQ(image(unchecked), "green");
+  EXPECT_EQ(image(filled), "green");
+  EXPECT_EQ(image("CALCULATOR"), "green");
+
+  ASSERT_TRUE(Print::PrintGeneralTables(p.win, contextIn(p.dir), p.prompter));
+  const std::string text = PrintProject::read(p.dir / "PrintPrj.txt");
+  EXPECT_EQ(text.find(empty), std::string::npos);
+  EXPECT_NE(text.find(unchecked), std::string::npos);
+  EXPECT_NE(text.find(filled), std::string::npos);
+  EXPECT_NE(text.find("      G1  1234"), std::string::npos);
+  EXPECT_EQ(text.find("GUY GEOMETRY"), std::string::npos);  // not a formula table
 }
 
 TEST(PrjTblInfo, ListsByStandardTowerTypeAndUnits) {

@@ -6,6 +6,7 @@
 #include "fixed_catalogue.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
+#include "vb_rules.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ protected:
     dir.write("County.txt", CountyRecordBytes("AK", "ALEUTIANS EAST", {90, 100, 30, 40, 0.5f, 1, 60, -1, -1}, "1"));
     dir.write("Country.lst", "United States\nCanada\n");
   }
-  std::unique_ptr<dlgOpenNewPrj> dialog() {
-    auto dlg = std::make_unique<dlgOpenNewPrj>(dir.text(), 0, considerKa, prompter, notes);
+  std::unique_ptr<dlgOpenNewPrj> dialog(std::int16_t editionMode = 0) {
+    auto dlg = std::make_unique<dlgOpenNewPrj>(dir.text(), editionMode, considerKa, prompter, notes);
     dlg->Form_Load(false);
     return dlg;
   }
@@ -187,6 +188,25 @@ TEST_F(ProjectPropertiesTest, DefaultsAndValuesTheControlsCannotShow) {
   EXPECT_EQ(win.PrjNOfItrs, 30);
   EXPECT_EQ(win.PrjV_min, -1);
   EXPECT_EQ(win.PrjDateBuilt, "unknown");
+}
+
+// The open project has its name and, outside the cable-network edition, its tower type: OK is
+// offered at once; a tower type no option shows leaves it to a choice.
+TEST_F(ProjectPropertiesTest, OkIsOfferedForTheOpenProject) {
+  struct Case { std::int16_t edition; std::int16_t towerType; bool offered; };
+  const Case cases[] = {{0, 1, true}, {1, 1, true}, {1, 2, true}, {1, 3, true}, {2, 1, true}, {0, 4, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "edition " << c.edition << " tower type " << c.towerType);
+    frmPelmora win(prompter, catalogue);
+    FillWindow(win, "G", c.towerType);
+    auto dlg = dialog(c.edition);
+    FillPrjPropertiesDialog(win, *dlg, prompter);
+    EXPECT_EQ(dlg->OKButton.Enabled, c.offered);
+    // Choosing the tower type keeps the project's own coefficients.
+    EXPECT_FLOAT_EQ(static_cast<float>(VB::Val(dlg->txtKdStr.Text)), win.PrjKdStr);
+    EXPECT_FLOAT_EQ(static_cast<float>(VB::Val(dlg->txtKaMax.Text)), win.PrjKaMax);
+    EXPECT_TRUE(dlg->chkkaLock.Value);
+  }
 }
 
 TEST_F(ProjectPropertiesTest, OkWaitsForNumbersInStrictBoxes) {
