@@ -155,3 +155,13 @@ TEST(SortTableView, ListsFollowTheChoiceAndOkWaitsForAKey) {
   EXPECT_EQ(cols->currentRow(), 1);  // the removed entry was last
   EXPECT_EQ(dialog.choice().Answer().keys, std::vector<std::string>{"Col2"});
 }
+
+TEST(SortTableView, EveryCaptionIsShownWhole) {
+  dlgSortTblView dialog({"Col1", "Col2", "Col10"});
+  dialog.show();
+  QApplication::processEvents();
+  const auto controls = dialog.findChildren<QAbstractButton*>();
+  ASSERT_EQ(controls.size(), 6);  // >>, <<, the two directions, OK, Cancel
+  for (const QAbstractButton* b : controls)
+    EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+}
