@@ -139,6 +139,12 @@ void frmMainView::openManagerWhenShown(int triesLeft) {
     QTimer::singleShot(20, this, [this, triesLeft] { openManagerWhenShown(triesLeft - 1); });
     return;
   }
+  // A project opened at the start (named on the command line) lets the events run while it loads;
+  // the modal manager waits for it rather than running inside its loading.
+  if (projects_ && projects_->Busy()) {
+    QTimer::singleShot(20, this, [this] { openManagerWhenShown(0); });
+    return;
+  }
   if (logic_) logic_->OpenCurWorkspace();
 }
 

@@ -308,6 +308,18 @@ TEST(ProjectHost, WithoutTheStandardDialogChangeStandardIsNotOffered) {
   EXPECT_FALSE(p.main.menus.Item("mnuFileNewStd").Enabled);
 }
 
+// A project named on the command line opens as the program starts; the manager of the first
+// activation comes after its loading, not in the middle of it.
+TEST(ProjectHost, TheManagerOfTheStartWaitsForTheProjectOpenedAtTheStart) {
+  frmPelmora* opened = nullptr;
+  Program p({}, [&opened](Program& self) { opened = self.Open(self.WriteProject("Mast 1", 50)); });
+  ASSERT_TRUE(p.managerClosed);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_FALSE(p.busyWhenManagerShown);
+  EXPECT_EQ(p.projectsWhenManagerShown, 1);
+  EXPECT_EQ(p.GuyElevation(*opened), 50);
+}
+
 TEST(ProjectHost, AFileTheLoaderRefusesOpensNoWindow) {
   Program p;
   const fs::path bad = p.workspace / "Broken.KRX";
