@@ -236,8 +236,9 @@ void FillPrjPropertiesDialog(frmPelmora& win, dlgOpenNewPrj& dlg, Prompter& prom
   if (dlg.cbExpCateg.ListIndex < 0) dlg.cbExpCateg.Select(0);  // no such letter: the first stays
 
   dlg.cbUnits.Select(VB::UCase(VB::Left(win.prjUnits, 1)) == "M" ? 1 : 0);
-  if (win.PrjTowerType >= 1 && win.PrjTowerType <= 3)
-    for (int i = 0; i < 3; ++i) dlg.opTowerType[i].Value = i + 1 == win.PrjTowerType;
+  // Chosen as a click would, which also enables OK (the name alone does not); the coefficients
+  // that the click defaults are the project's again below.
+  if (win.PrjTowerType >= 1 && win.PrjTowerType <= 3) dlg.opTowerType_Click(win.PrjTowerType);
   dlg.txtTwrType.Text = General::GetTowerTypeName(win.PrjTowerType);
   dlg.txtStandard.Text = General::GetStandardName(win.prjStandard);
 
