@@ -259,6 +259,8 @@ void FillPrjPropertiesDialog(frmPelmora& win, dlgOpenNewPrj& dlg, Prompter& prom
     dlg.Site.LoadTopoCateg(std::int16_t(method));
   }
   Transfer(dlg, win, false);
+  // An open project's tables are not imported again.
+  dlg.frFromDat.Visible = false;
 
   win.PrjPrevTerrain = win.PrjTerrain;
   win.prjPrevISRiskCoeff = float(General::CalcISRiskCoeeff(win.PrjWindZ, win.PrjReliability, prompter));

@@ -96,6 +96,7 @@ TEST_F(ProjectPropertiesTest, EveryStandardRoundTripsItsValues) {
     EXPECT_EQ(dlg->cbUnits.Text(), "Metric");
     EXPECT_TRUE(dlg->opTowerType[c.towerType - 1].Value);
     EXPECT_TRUE(dlg->OKButton.Enabled) << "the properties of an open project can be confirmed";
+    EXPECT_FALSE(dlg->frFromDat.Visible) << "no import into an open project";
     to.prjStandard = c.standard;
     to.PrjTowerType = c.towerType;
     WritePrjProperties(*dlg, to, prompter);
