@@ -1,5 +1,6 @@
 #include "main_view.h"
 
+#include "help_panel_view.h"
 #include "project_manager_view.h"
 #include "qt_text.h"
 #include "toolbar_definition.h"
@@ -123,8 +124,14 @@ void frmMainView::SetHelpPanelVisible(bool visible) {
   if (helpPanel_) helpPanel_->setVisible(visible);
 }
 
-void frmMainView::addPanel(QDockWidget* panel) {
+void frmMainView::addPanel(frmHelpDockPanelView* panel) {
   helpPanel_ = panel;
+  // Closed by its own button, the panel is switched off as the menu item would: the item's check
+  // follows and the pop-up pickers close, so the item shows it again with one click.
+  panel->Closing = [this, panel] {
+    if (logic_ && logic_->menus.Item("mnuViewHelpDlgs").Checked) logic_->ExecMenuCommand("mnuViewHelpDlgs");
+    else panel->hide();
+  };
   addDockWidget(Qt::RightDockWidgetArea, panel);
 }
 

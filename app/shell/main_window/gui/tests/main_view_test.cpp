@@ -1,5 +1,7 @@
 #include "main_view.h"
 
+#include "help_panel_view.h"
+
 #include "no_catalogue.h"
 #include "pelmora.h"
 #include "scratch_folder.h"
@@ -88,6 +90,32 @@ TEST_F(MainView, StartsWithTheEditionsToolbarAndQuitsWritingTheSettings) {
     EXPECT_FALSE(view.isVisible());
     EXPECT_TRUE(fs::exists(env)) << c.title;
   }
+}
+
+// The dock's own close button is the View menu's switch: the check follows, so one click on the
+// item shows the panel again.
+TEST_F(MainView, TheHelpPanelsCloseButtonSwitchesItOffInTheViewMenu) {
+  ScriptedPrompter prompter;
+  frmMainView view;
+  frmMain main("TORVALEER", (root / "prog").string(), view, prompter, {});
+  view.setLogic(&main);
+  modBringHelpPart::HelpDocument help((root / "user" / "Torvaleer").string());
+  auto* panel = new frmHelpDockPanelView(help, &view);
+  view.addPanel(panel);
+  view.show();
+  QAction* item = view.action("mnuViewHelpDlgs");
+  ASSERT_TRUE(item->isChecked());
+  ASSERT_TRUE(panel->isVisible());
+  ASSERT_TRUE(main.env.ShowPopUpDlgs);
+
+  panel->close();  // what its title bar's close button does
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_FALSE(main.env.ShowPopUpDlgs) << "the pop-up pickers are switched off with it";
+
+  item->trigger();
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_TRUE(item->isChecked());
 }
 
 TEST_F(MainView, MenusFollowTheEdition) {
