@@ -44,6 +44,18 @@ double GetNumber(const frmPelmora& win, const Field& field) {
       field);
 }
 
+// A value as its text box shows it: written as CStr writes its own type, so a Single's 0.85 reads
+// "0.85" and not the digits of its double.
+std::string NumberText(const frmPelmora& win, const Field& field) {
+  return std::visit(
+      [&](auto member) -> std::string {
+        using T = std::remove_cvref_t<decltype(win.*member)>;
+        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool>) return VB::CStr(GetNumber(win, member));
+        else return VB::CStr(win.*member);
+      },
+      field);
+}
+
 void SetNumber(frmPelmora& win, const Field& field, double value) {
   std::visit(
       [&](auto member) {
@@ -147,7 +159,7 @@ void Transfer(dlgOpenNewPrj& dlg, frmPelmora& win, bool toWindow) {
             ControlState& box = binding.box(dlg);
             auto* text = std::get_if<std::string frmPelmora::*>(&row.field);
             if (!toWindow) {
-              box.Text = text ? win.**text : VB::CStr(GetNumber(win, row.field));
+              box.Text = text ? win.**text : NumberText(win, row.field);
               return;
             }
             switch (binding.rule) {
@@ -260,6 +272,8 @@ void FillPrjPropertiesDialog(frmPelmora& win, dlgOpenNewPrj& dlg, Prompter& prom
     dlg.Site.LoadTopoCateg(std::int16_t(method));
   }
   Transfer(dlg, win, false);
+  // An open project's tables are not imported again.
+  dlg.frFromDat.Visible = false;
 
   win.PrjPrevTerrain = win.PrjTerrain;
   win.prjPrevISRiskCoeff = float(General::CalcISRiskCoeeff(win.PrjWindZ, win.PrjReliability, prompter));

@@ -7,6 +7,7 @@
 
 #include <QDockWidget>
 
+#include <functional>
 #include <memory>
 
 class frmHelpDockPanelView : public QDockWidget {
@@ -16,6 +17,13 @@ public:
 
   HelpBrowserView& webHelpPanel() { return *browser_; }
   frmHelpDockPanel& panel() { return panel_; }
+
+  // Run in place of the dock's own hiding when its close button is pressed, so that the close
+  // goes through the View menu's switch; none leaves the dock to hide itself.
+  std::function<void()> Closing;
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
 
 private:
   HelpBrowserView* browser_;

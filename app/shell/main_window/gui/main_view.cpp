@@ -1,5 +1,6 @@
 #include "main_view.h"
 
+#include "help_panel_view.h"
 #include "project_manager_view.h"
 #include "qt_text.h"
 #include "toolbar_definition.h"
@@ -123,8 +124,14 @@ void frmMainView::SetHelpPanelVisible(bool visible) {
   if (helpPanel_) helpPanel_->setVisible(visible);
 }
 
-void frmMainView::addPanel(QDockWidget* panel) {
+void frmMainView::addPanel(frmHelpDockPanelView* panel) {
   helpPanel_ = panel;
+  // Closed by its own button, the panel is switched off as the menu item would: the item's check
+  // follows and the pop-up pickers close, so the item shows it again with one click.
+  panel->Closing = [this, panel] {
+    if (logic_ && logic_->menus.Item("mnuViewHelpDlgs").Checked) logic_->ExecMenuCommand("mnuViewHelpDlgs");
+    else panel->hide();
+  };
   addDockWidget(Qt::RightDockWidgetArea, panel);
 }
 
@@ -137,6 +144,12 @@ void frmMainView::openManagerWhenShown(int triesLeft) {
   // The main window is on the screen behind it first (a second at most is waited for that).
   if (triesLeft > 0 && windowHandle() && !windowHandle()->isExposed()) {
     QTimer::singleShot(20, this, [this, triesLeft] { openManagerWhenShown(triesLeft - 1); });
+    return;
+  }
+  // A project opened at the start (named on the command line) lets the events run while it loads;
+  // the modal manager waits for it rather than running inside its loading.
+  if (projects_ && projects_->Busy()) {
+    QTimer::singleShot(20, this, [this] { openManagerWhenShown(0); });
     return;
   }
   if (logic_) logic_->OpenCurWorkspace();

@@ -20,6 +20,7 @@ class QAction;
 class QMdiArea;
 class QMenu;
 class QDockWidget;
+class frmHelpDockPanelView;
 class QLabel;
 class QToolBar;
 
@@ -61,8 +62,8 @@ public:
   QMdiArea* mdiArea() const { return mdi_; }
   QToolBar* toolbar(const QString& bandKey) const { return bands_.value(bandKey); }
   QAction* action(const QString& name) const { return actions_.value(name); }
-  // A dock panel on the right (the help panel).
-  void addPanel(QDockWidget* panel);
+  // The help panel, docked on the right; its close button is the View menu's Help Panel switch.
+  void addPanel(frmHelpDockPanelView* panel);
 
 protected:
   void changeEvent(QEvent* event) override;

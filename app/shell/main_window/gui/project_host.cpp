@@ -375,7 +375,11 @@ void ProjectHost::destroy(frmPelmora& win) {
   // The view is deleted with its frame, after the event that closed it; the window outlives it.
   w->sub->closing = nullptr;
   QObject::connect(w->sub, &QObject::destroyed, [w] { delete w; });
-  view_.mdiArea()->removeSubWindow(w->sub);
+  QMdiArea* area = view_.mdiArea();
+  // The next frame comes to the front while the closing one is still maximised, so that the area
+  // maximises it in turn; after the removal it would come back at its small restored size.
+  if (area->activeSubWindow() == w->sub) area->activatePreviousSubWindow();
+  area->removeSubWindow(w->sub);
   w->sub->hide();
   // Owned by the main window until it goes, should the program end before the deletion runs.
   w->sub->setParent(&view_);
@@ -414,6 +418,9 @@ void ProjectHost::ShowProjectWindow(frmPelmora& win) {
     w->timer->start();
     w->sub->setWindowTitle(ToQString(win.prjName));
     SetStandardFlag(win);
+    // A frame behind the one in front is restored to this size and maximised again when it comes
+    // to the front: at the small default size the layout would pull its tree bar in on the way.
+    w->sub->resize(view_.mdiArea()->viewport()->size());
     w->sub->showMaximized();
     // The stored width of the table tree, or else the default, once the window has the size that
     // the tree bar is kept inside of (the frame's first, small size has pulled the bar in).

@@ -109,6 +109,7 @@ public:
   void PutRowOnTop(frmPelmora& win, Workbook& grid) override;
   void ShowSplitPane(frmPelmora& win, SplitPane pane) override;
   void ClosePickers() override;
+  bool Busy() const override { return busy_ > 0; }
 
   // ---- WindowClosingHost ----
   void SaveSplitterTVWidth(const frmPelmora& win) override;

@@ -29,4 +29,6 @@ public:
   virtual void ShowSplitPane(frmPelmora& win, SplitPane pane) = 0;
   // The grids' picture pickers of every window close (the pop-up pickers were switched off).
   virtual void ClosePickers() = 0;
+  // A project is being opened or set up; its work lets the events run meanwhile.
+  virtual bool Busy() const = 0;
 };

@@ -12,7 +12,6 @@
 dlgSortTblView::dlgSortTblView(std::vector<std::string> columns, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), choice_(std::move(columns)) {
   setWindowTitle("Sort Table");
-  setFixedSize(4530 / 15, 2325 / 15);
   auto* grid = new QGridLayout(this);
   auto* heading = new QLabel("Sort By", this);
   auto* line = new QFrame(this);
@@ -51,6 +50,8 @@ dlgSortTblView::dlgSortTblView(std::vector<std::string> columns, QWidget* parent
   connect(cmdOk_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   refresh();
+  // The form's size, widened where its captions need more room in the screen's font than it gives.
+  setFixedSize(QSize(4530 / 15, 2325 / 15).expandedTo(minimumSizeHint()));
 }
 
 void dlgSortTblView::refresh() {

@@ -408,7 +408,8 @@ bool dlgProjectManagerView::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_F2) run([this] { dlg_.StartNodeRename(); });
     else if (key == Qt::Key_Delete) run([this] { dlg_.DeleteTreeNode(); });
-  } else if (event->type() == QEvent::KeyPress && watched == list_) {
+  } else if (event->type() == QEvent::KeyPress && watched == list_ && list_->hasFocus()) {
+    // Keys the name editor passes on are not the list's: Enter there ends the rename, it is no Open.
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter: run([this] { dlg_.OKButton_Click(); }); return true;

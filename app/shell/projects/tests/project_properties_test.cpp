@@ -96,6 +96,12 @@ TEST_F(ProjectPropertiesTest, EveryStandardRoundTripsItsValues) {
     EXPECT_EQ(from.PrjExpCateg, "D");
     EXPECT_EQ(dlg->cbUnits.Text(), "Metric");
     EXPECT_TRUE(dlg->opTowerType[c.towerType - 1].Value);
+    EXPECT_TRUE(dlg->OKButton.Enabled) << "the properties of an open project can be confirmed";
+    EXPECT_FALSE(dlg->frFromDat.Visible) << "no import into an open project";
+    // Single values are shown as such, not with the digits of their double.
+    EXPECT_EQ(dlg->txtKdAp.Text, "0.7");
+    EXPECT_EQ(dlg->Orientation.txtRot.Text, "12.5");
+    EXPECT_EQ(dlg->Orientation.txtFaces.Text, "4");
     to.prjStandard = c.standard;
     to.PrjTowerType = c.towerType;
     WritePrjProperties(*dlg, to, prompter);

@@ -1,5 +1,7 @@
 #include "main_view.h"
 
+#include "help_panel_view.h"
+
 #include "no_catalogue.h"
 #include "pelmora.h"
 #include "scratch_folder.h"
@@ -90,6 +92,32 @@ TEST_F(MainView, StartsWithTheEditionsToolbarAndQuitsWritingTheSettings) {
   }
 }
 
+// The dock's own close button is the View menu's switch: the check follows, so one click on the
+// item shows the panel again.
+TEST_F(MainView, TheHelpPanelsCloseButtonSwitchesItOffInTheViewMenu) {
+  ScriptedPrompter prompter;
+  frmMainView view;
+  frmMain main("TORVALEER", (root / "prog").string(), view, prompter, {});
+  view.setLogic(&main);
+  modBringHelpPart::HelpDocument help((root / "user" / "Torvaleer").string());
+  auto* panel = new frmHelpDockPanelView(help, &view);
+  view.addPanel(panel);
+  view.show();
+  QAction* item = view.action("mnuViewHelpDlgs");
+  ASSERT_TRUE(item->isChecked());
+  ASSERT_TRUE(panel->isVisible());
+  ASSERT_TRUE(main.env.ShowPopUpDlgs);
+
+  panel->close();  // what its title bar's close button does
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_FALSE(main.env.ShowPopUpDlgs) << "the pop-up pickers are switched off with it";
+
+  item->trigger();
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_TRUE(item->isChecked());
+}
+
 TEST_F(MainView, MenusFollowTheEdition) {
   ScriptedPrompter prompter;
   frmMainView view;
@@ -154,4 +182,14 @@ TEST(SortTableView, ListsFollowTheChoiceAndOkWaitsForAKey) {
   EXPECT_EQ(keys->item(0)->text(), "Col2");
   EXPECT_EQ(cols->currentRow(), 1);  // the removed entry was last
   EXPECT_EQ(dialog.choice().Answer().keys, std::vector<std::string>{"Col2"});
+}
+
+TEST(SortTableView, EveryCaptionIsShownWhole) {
+  dlgSortTblView dialog({"Col1", "Col2", "Col10"});
+  dialog.show();
+  QApplication::processEvents();
+  const auto controls = dialog.findChildren<QAbstractButton*>();
+  ASSERT_EQ(controls.size(), 6);  // >>, <<, the two directions, OK, Cancel
+  for (const QAbstractButton* b : controls)
+    EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
 }

@@ -37,7 +37,10 @@ inline std::string Bytes(const fs::path& path) {
 
 struct Program {
   // standardDialog: the standard dialog on screen, scripted; none leaves Change Standard out.
-  explicit Program(std::function<bool(dlgStandard&)> standardDialog = {})
+  // atStart: run as the program opens a project named on its command line, once the main window
+  // is up and before its first activation has been handled.
+  explicit Program(std::function<bool(dlgStandard&)> standardDialog = {},
+                   std::function<void(Program&)> atStart = {})
       : main("TORVALEER", PROGRAM_DATA_DIR, view, prompter, {}) {
     // The user folder as the start script leaves it: the reference databases and the edition's folder.
     const fs::path user = folder.path() / "user";
@@ -62,11 +65,14 @@ struct Program {
     QObject::connect(&managerCloser, &QTimer::timeout, [this] {
       for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "dlgProjectManager" && w->isVisible()) {
+          projectsWhenManagerShown = main.open.OpenPrjCount;
+          busyWhenManagerShown = host.Busy();
           w->close();
           managerClosed = true;
         }
     });
     managerCloser.start(10);
+    if (atStart) QTimer::singleShot(0, &view, [this, atStart] { atStart(*this); });
     view.show();
     for (int i = 0; i < 300 && !managerClosed; ++i) QTest::qWait(10);
     managerCloser.stop();
@@ -144,5 +150,8 @@ struct Program {
   MainWindowServices services;
   QTimer managerCloser;
   bool managerClosed = false;
+  // What was open when the manager of the first activation showed.
+  int projectsWhenManagerShown = -1;
+  bool busyWhenManagerShown = false;
   std::size_t toldBefore = 0;
 };

@@ -123,6 +123,34 @@ TEST(ProjectHost, CommandsFollowTheActiveWindowAndFiveAtMost) {
   EXPECT_EQ(p.SubWindows(), 0);
 }
 
+// A window behind another keeps the width of its table tree when its tab brings it to the front,
+// and closing the window in front leaves the other one filling the area, as every project window.
+TEST(ProjectHost, AWindowBroughtToTheFrontKeepsItsSizeAndItsTree) {
+  Program p;
+  frmPelmora* first = p.Open(p.WriteProject("Mast 1", 10));
+  frmPelmora* second = p.Open(p.WriteProject("Mast 2", 20));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(p.view.ActiveProject(), second);
+  const std::int32_t tree = p.host.View(*first)->TreeWidth();
+  // Its tab brings it to the front and back again, as it was.
+  p.view.mdiArea()->setActiveSubWindow(p.host.SubWindow(*first));
+  QApplication::processEvents();
+  EXPECT_TRUE(p.host.SubWindow(*first)->isMaximized());
+  EXPECT_EQ(p.host.View(*first)->TreeWidth(), tree);
+  p.view.mdiArea()->setActiveSubWindow(p.host.SubWindow(*second));
+  QApplication::processEvents();
+  p.main.ExecMenuCommand("mnuWindowClose");
+  QApplication::processEvents();
+  ASSERT_EQ(p.SubWindows(), 1);
+  EXPECT_EQ(p.view.ActiveProject(), first);
+  QMdiSubWindow* left = p.host.SubWindow(*first);
+  EXPECT_TRUE(left->isMaximized());
+  EXPECT_FALSE(left->isMinimized());
+  EXPECT_TRUE(left->widget()->isVisible());
+  EXPECT_EQ(p.host.View(*first)->TreeWidth(), tree);  // not pulled in by a smaller frame
+}
+
 // The close question: Cancel keeps the window with its edit, No closes it and leaves the file.
 TEST(ProjectHost, CloseAsksForUnsavedChanges) {
   Program p;
@@ -306,6 +334,18 @@ TEST(ProjectHost, WithoutTheStandardDialogChangeStandardIsNotOffered) {
   frmPelmora* win = p.Open(p.WriteProject("Mast 1", 50));
   ASSERT_NE(win, nullptr);
   EXPECT_FALSE(p.main.menus.Item("mnuFileNewStd").Enabled);
+}
+
+// A project named on the command line opens as the program starts; the manager of the first
+// activation comes after its loading, not in the middle of it.
+TEST(ProjectHost, TheManagerOfTheStartWaitsForTheProjectOpenedAtTheStart) {
+  frmPelmora* opened = nullptr;
+  Program p({}, [&opened](Program& self) { opened = self.Open(self.WriteProject("Mast 1", 50)); });
+  ASSERT_TRUE(p.managerClosed);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_FALSE(p.busyWhenManagerShown);
+  EXPECT_EQ(p.projectsWhenManagerShown, 1);
+  EXPECT_EQ(p.GuyElevation(*opened), 50);
 }
 
 TEST(ProjectHost, AFileTheLoaderRefusesOpensNoWindow) {

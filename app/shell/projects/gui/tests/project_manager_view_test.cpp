@@ -152,6 +152,42 @@ TEST_F(ManagerView, ANewGroupOpensForEditingAndTakesTheTypedName) {
   EXPECT_EQ(editor->text(), "New Group");
 }
 
+// F2 on the list renames the selected project; the Enter that ends the typing renames it and
+// opens nothing, while Enter on the list itself opens the project.
+TEST_F(ManagerView, EnterEndsARenameAndOnlyOnTheListOpens) {
+  dlgProjectManagerView view(*dlg);
+  view.show();
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  QTreeWidget* list = view.list();
+  list->setCurrentItem(list->topLevelItem(0));
+  list->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(dlg->SelectedItem()->Text, "North");
+
+  QTest::keyClick(list, Qt::Key_F2);
+  QApplication::processEvents();
+  auto* editor = list->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->hasFocus());
+  editor->setText("Northern");
+  prompter.answerQuestion(PromptAnswer::Ok);
+  QTest::keyClick(editor, Qt::Key_Return);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_NE(dlg->Tag, "1");
+  EXPECT_EQ(prompter.texts().back(), "Rename this project from North to Northern ?");
+  EXPECT_TRUE(fs::exists(sites + "/Northern.KRX"));
+  EXPECT_FALSE(fs::exists(sites + "/North.KRX"));
+  EXPECT_EQ(list->topLevelItem(0)->text(0), "Northern");
+
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_FALSE(view.isVisible());
+  EXPECT_EQ(dlg->Tag, "1");
+}
+
 TEST_F(ManagerView, EscapeIsClose) {
   dlgProjectManagerView view(*dlg);
   view.show();
