@@ -42,8 +42,9 @@ Written writeProject(const Project& p, const std::string& path, const std::strin
 // what was written.
 Faults checkProject(const Project& p);
 
-// As checkProject, but every list is only read through its Size and At, nothing compared: the entries
-// read. What a reader of the file pays, without the checking.
+// As checkProject, but every list is only read through its Size and At, its entries not compared: the
+// entries read. The single values and load-case titles are read as checkProject reads them, what they
+// find not kept. What a reader of the file pays, without the checking.
 int64_t walkProject(const Project& p);
 
 }  // namespace flat_project

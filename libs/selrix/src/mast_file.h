@@ -57,10 +57,7 @@ inline constexpr float kRadiansToDegrees = 57.29578f;
 
 }  // namespace selrix
 
-template <class... Parts> void CSelrix::trace(const Parts&... parts) {
-  if (!m_log->is_open()) return;
-  m_log->line(parts...);
-}
+template <class... Parts> void CSelrix::trace(const Parts&... parts) { m_log->line(parts...); }
 
 template <class Body> int CSelrix::traced(const std::string& startLine, const char* errorLine, Body&& body) {
   trace(startLine);

@@ -48,7 +48,7 @@ InterMastForces forcesWind(const uint8_t* d) {
       walkRun(                                                                                   \
           caseBase(block), run,                                                                  \
           [&](const uint8_t* d) {                                                                \
-            traceData<2, 13>(d);                                                      \
+            traceData<2, 13>(d);                                                                 \
             nedRows.push_back(nedRow(d));                                                        \
             if (m_isMonopole) windRows.push_back(windRow(d));                                    \
           },                                                                                     \

@@ -94,10 +94,7 @@ using torvix::kLoadingTrace;
 using torvix::kSilent;
 
 
-template <class... Parts> void CTorvix::trace(const Parts&... parts) {
-  if (!m_log.is_open()) return;
-  m_log.line(parts...);
-}
+template <class... Parts> void CTorvix::trace(const Parts&... parts) { m_log.line(parts...); }
 
 template <int From, int Count> void CTorvix::traceData(const uint8_t* data) {
   if (!m_log.is_open()) return;

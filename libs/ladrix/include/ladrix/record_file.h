@@ -75,7 +75,8 @@ public:
   // bytes are a mapping of their own), so a gap reads as zero and reaches the file with the block.
   void writeBytes(int64_t position, const void* data, size_t n) {
     const auto at = static_cast<size_t>(position);
-    if (fd_ >= 0 && mode_ == Mode::Create && position >= 0 && n > 0 && n <= bytes_.capacity() && at <= bytes_.capacity() - n && at / kBlockSize == (at + n - 1) / kBlockSize &&
+    if (fd_ >= 0 && mode_ == Mode::Create && position >= 0 && n > 0 && n <= bytes_.capacity() &&
+        at <= bytes_.capacity() - n && at / kBlockSize == (at + n - 1) / kBlockSize &&
         at / kBlockSize < dirty_.size() && dirty_[at / kBlockSize]) {
       std::memcpy(bytes_.data() + at, data, n);
       bytes_.extendTo(at + n);
