@@ -115,10 +115,11 @@ void DiscAppTrunsf(frmPelmora& win, int16_t newFormat) {
 int16_t cmbOMtable_Click(frmPelmora& win, int16_t selectedIndex) {
   if (selectedIndex == win.PrjOMFormat) return selectedIndex;
   try {
-    const std::string text = std::string("The data in the Discrete Appurtenances table will be ") +
-                             "converted to position the elements by the " +
-                             (selectedIndex == 0 ? "centre point." : "end point.") + "\r\n" +
-                             "Do you want to continue?";
+    // Appended rather than a chain of +, which GCC 12 wrongly reports under -Warray-bounds.
+    std::string text = "The data in the Discrete Appurtenances table will be converted to position the "
+                       "elements by the ";
+    text += selectedIndex == 0 ? "centre point." : "end point.";
+    text += "\r\nDo you want to continue?";
     if (win.prompter().ask(text, PromptButtons::YesNo, PromptIcon::Question, "Confirmation") !=
         PromptAnswer::Yes)
       return win.PrjOMFormat;
