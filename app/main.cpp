@@ -1,6 +1,7 @@
 // The program: the splash, then the main window of the edition named by the title, and the
 // project file named on the command line, if any.
 //   torvaleer [--title "TORVALEER" | "BREVANTHOLE 3" | "QUARVENTILOS"] [--program-dir DIR] [project]
+#include "build_paths.h"
 #include "main_view.h"
 #include "main_window_wiring.h"
 #include "main_window.h"

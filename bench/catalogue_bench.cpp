@@ -1,5 +1,6 @@
 // The catalogue set-up at the first project opening over the shipped program-folder files, beside
 // the time it takes only to read the bytes of the same files.
+#include "build_paths.h"
 #include "program_catalogue.h"
 #include "scripted_prompter.h"
 

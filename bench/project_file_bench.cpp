@@ -1,5 +1,6 @@
 // Opening and saving a project file of 100 load cases and about 20,000 table rows, and of four
 // times that, beside a plain copy of the same file: how the cost of the project file grows.
+#include "build_paths.h"
 #include "round_trip_project.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,6 @@
 // The data build end to end: every file compiled from the sources under headers/ reads back as its
 // source says, through the program's catalogue readers and through the loading-file store.
+#include "build_paths.h"
 #include "conversion_file.h"
 #include "family_check.h"
 #include "fortran_format.h"

@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "family_check.h"
 
 #include "conversion_file.h"

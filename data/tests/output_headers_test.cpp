@@ -1,6 +1,7 @@
 // The built header files of the analysis outputs and of the cable network: every table that the
 // catalogue lists names is there and, defined as the catalogue defines it, has as many columns as
 // its result reader fills.
+#include "build_paths.h"
 #include "fortran_format.h"
 #include "header_file.h"
 #include "output_layouts.h"

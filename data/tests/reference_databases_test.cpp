@@ -1,6 +1,7 @@
 // The built reference databases as the program uses them: read back through the store's look-ups in
 // both unit systems, the metric files holding the imperial values times the editors' unit factors, and
 // rows written through the flat interface completed with their values. And the project-images template.
+#include "build_paths.h"
 #include "database_source.h"
 
 #include "ladrix/ladrix.h"

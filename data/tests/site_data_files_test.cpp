@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "build_paths.h"
 #include "country_list.h"
 #include "county_site_data.h"
 #include "rtf_reader.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const std::string kDir = PROGRAM_DATA_DIR "/";
+const std::string kDir = std::string(PROGRAM_DATA_DIR) + "/";
 
 TEST(SiteDataFiles, CountyFileHoldsTheDefaultEntry) {
   ScriptedPrompter prompter;

@@ -1,5 +1,7 @@
 #include "output_libraries.h"
 
+#include "build_paths.h"
+
 namespace OutputLibraries {
 
 const BoundLibrary& TorvixC() {

@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "round_trip_project.h"
 
 #include "check_cell_value.h"

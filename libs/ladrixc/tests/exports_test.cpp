@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "build_paths.h"
 #include "ladrixc/ladrixc.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::map<std::string, int> flatFunctions() {
 
 std::set<std::string> exportedFunctions() {
   std::set<std::string> names;
-  FILE* nm = popen("nm -D --defined-only " LADRIXC_LIBRARY, "r");
+  FILE* nm = popen((std::string("nm -D --defined-only ") + LADRIXC_LIBRARY).c_str(), "r");
   if (!nm) return names;
   char line[512];
   while (std::fgets(line, sizeof line, nm)) {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "build_paths.h"
 #include "ladrix_test/temp_dir.h"
 #include "selrix_test/mast_output_builder.h"
 #include "selrixc/selrixc.h"
@@ -141,7 +142,7 @@ TEST(SelrixFlatLibrary, ExportsExactlyTheFlatCalls) {
       "MaxindivFoundationLoadsAt", "MaxTotalFoundationLoadsSize", "MaxTotalFoundationLoadsAt",
       "MaxForceResistRaioSize", "MaxForceResistRaioAt"};
   ASSERT_EQ(want.size(), 35u);
-  FILE* nm = popen("nm -D --defined-only " SELRIXC_LIBRARY, "r");
+  FILE* nm = popen((std::string("nm -D --defined-only ") + SELRIXC_LIBRARY).c_str(), "r");
   ASSERT_NE(nm, nullptr);
   std::set<std::string> got;
   char line[512];

@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "torvixc/torvixc.h"
 
 #include <gtest/gtest.h>

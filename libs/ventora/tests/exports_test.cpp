@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "build_paths.h"
 #include "ventora.h"
 
 namespace {

@@ -1,4 +1,5 @@
 // The catalogue set-up over the program folder's shipped header and conversion files.
+#include "build_paths.h"
 #include "program_catalogue.h"
 
 #include "scripted_prompter.h"

@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "project_file.h"
 
 #include "find_tables.h"

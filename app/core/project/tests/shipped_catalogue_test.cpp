@@ -1,5 +1,6 @@
 // Project-wide sheets of the inspection edition from the catalogue built over the shipped files:
 // the inspection tables only where the list got them.
+#include "build_paths.h"
 #include "pelmora.h"
 
 #include "program_catalogue.h"

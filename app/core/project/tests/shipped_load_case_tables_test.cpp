@@ -1,6 +1,7 @@
 // Load cases over the shipped catalogue: every table node of a load case finds its sheet in the
 // load case's workbook, for every edition with load cases, standard, tower type, units and
 // exposure formula.
+#include "build_paths.h"
 #include "pelmora.h"
 
 #include "find_tables.h"

@@ -1,5 +1,6 @@
 // The tree's table nodes against the project-wide sheets that the shipped catalogue gives a
 // project: a node's text is the title its sheet is found by.
+#include "build_paths.h"
 #include "pelmora.h"
 
 #include "find_tables.h"

@@ -1,6 +1,7 @@
 // Cable-network projects filled in every table, saved, closed and opened again: they come back as
 // they were (picture notes included), a second save gives the same bytes, and the solver's input
 // file opens in the cable-network library with every load case and without the ignored rows.
+#include "build_paths.h"
 #include "round_trip_project.h"
 
 #include "ladrix_test/temp_dir.h"

@@ -1,4 +1,5 @@
 // Damaged project files: each gives a message, opens nothing, and stays on disk as it was.
+#include "build_paths.h"
 #include "round_trip_project.h"
 
 #include "ladrix_test/temp_dir.h"

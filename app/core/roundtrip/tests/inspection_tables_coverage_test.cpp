@@ -1,6 +1,7 @@
 // The inspection edition's round trips reach its inspection tables: a project filled as the suite
 // fills one holds rows in each inspection input table its tree shows, both parts of the two-part
 // formula tables alike, and the result tables stay empty.
+#include "build_paths.h"
 #include "round_trip_project.h"
 
 #include "ladrix_test/temp_dir.h"

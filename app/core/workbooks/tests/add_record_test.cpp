@@ -1,4 +1,5 @@
 #include "add_record.h"
+#include "build_paths.h"
 
 #include "fixed_catalogue.h"
 #include "pelmora.h"

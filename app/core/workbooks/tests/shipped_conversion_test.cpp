@@ -1,6 +1,7 @@
 // Metric to imperial and back over the catalogue built from the shipped files: every table of the
 // window's list of every standard and tower type, a hundred times, as a metric project saved a
 // hundred times is converted.
+#include "build_paths.h"
 #include "unit_conversion.h"
 
 #include "pelmora.h"

@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "xml_document.h"
 
 #include "scripted_prompter.h"

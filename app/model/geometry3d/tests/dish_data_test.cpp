@@ -1,4 +1,5 @@
 // The dish outlines shipped in the program folder build for every type and size they list.
+#include "build_paths.h"
 #include "microwave_shapes.h"
 #include "scripted_prompter.h"
 

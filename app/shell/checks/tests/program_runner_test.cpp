@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "program_runner.h"
 
 #include "hand_over_files.h"

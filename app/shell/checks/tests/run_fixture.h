@@ -2,6 +2,7 @@
 // under the names of the outside programs, a scripted strip, host and wait dialog.
 #pragma once
 
+#include "build_paths.h"
 #include "data_check_fixture.h"
 #include "error_strip.h"
 #include "hand_over_files.h"

@@ -1,6 +1,7 @@
 // The data check over projects made from the catalogue built over the shipped table headers: every
 // table of every kind of project, empty, passes; one value out of its range in each table is
 // reported at its cell.
+#include "build_paths.h"
 #include "data_check.h"
 
 #include "check_error_logs.h"

@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "help_fixture.h"
 #include "help_topics.h"
 
@@ -148,8 +149,8 @@ TEST(GetLinkAnchor, FromTheFirstHash) {
 // project manager's, the project dialog's and the first column of every table with help.
 TEST(ShippedHelp, EveryMappedTopicCuts) {
   EditionFolder ed("shipped_help");
-  ed.write("Help/Help.htm", EditionFolder::readFile(HELP_SOURCE_DIR "/Help.htm"));
-  ed.write("Help/IDHelp.txt", EditionFolder::readFile(HELP_SOURCE_DIR "/IDHelp.txt"));
+  ed.write("Help/Help.htm", EditionFolder::readFile(std::string(HELP_SOURCE_DIR) + "/Help.htm"));
+  ed.write("Help/IDHelp.txt", EditionFolder::readFile(std::string(HELP_SOURCE_DIR) + "/IDHelp.txt"));
   HelpDocument help(ed.path());
   std::istringstream map(ed.read("Help/IDHelp.txt"));
   std::set<std::string> ids;

@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "project_opening.h"
 
 #include "fake_window_host.h"

@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "tower_type_conversion.h"
 
 #include "fake_window_host.h"

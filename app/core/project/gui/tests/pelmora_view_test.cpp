@@ -2,6 +2,7 @@
 // the tree, a click showing a table's sheet with its headings, typing into a cell reaching the
 // workbook and the table check, the load-case strip, switching load cases, the split view and
 // the tree bar.
+#include "build_paths.h"
 #include "pelmora_view.h"
 
 #include "check_fixture.h"

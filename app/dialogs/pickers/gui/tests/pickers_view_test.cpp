@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "footer_view.h"
 #include "picture_picker_view.h"
 #include "support_building_view.h"

@@ -3,6 +3,7 @@
 // the first activation closed, projects written by the program's save.
 #pragma once
 
+#include "build_paths.h"
 #include "project_host.h"
 
 #include "find_tables.h"

@@ -1,0 +1,122 @@
+# Precompiled headers for every library and test program, included after all directories are added.
+# The heavy headers that hardly change (the standard library, GoogleTest, Qt Widgets) are compiled
+# once per kind of target in a host of their own and reused by every target of that kind. A GCC
+# precompiled header serves only the flags it was made with, so there is a host per kind: libraries
+# (-fPIC) and test code (-Og, -fPIE), each without and with Qt Widgets. -Winvalid-pch names a target
+# whose flags drift from its host's (it then compiles without the header, correct but slow).
+
+option(PRECOMPILED_HEADERS "Precompile the standard library, GoogleTest and Qt headers (GCC only)" ON)
+if(NOT PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  return()
+endif()
+
+set(PCH_STANDARD_HEADERS
+  <algorithm> <array> <cmath> <cstddef> <cstdint> <cstring> <exception> <filesystem> <fstream>
+  <functional> <map> <memory> <optional> <set> <span> <sstream> <stdexcept> <string> <string_view>
+  <system_error> <utility> <vector>)
+set(PCH_TEST_HEADERS <gtest/gtest.h>)
+set(PCH_QT_HEADERS
+  <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView>
+  <QKeyEvent> <QLabel> <QLineEdit> <QMenu> <QMouseEvent> <QPainter> <QPushButton> <QRadioButton>
+  <QTimer> <QToolButton> <QTreeWidget> <QVBoxLayout> <QWidget>)
+
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+
+# _pch_host(<name> <test: ON|OFF> <qt: ON|OFF>): an object library of one empty source that makes the
+# precompiled header of its kind.
+function(_pch_host name test qt)
+  set(source "${CMAKE_BINARY_DIR}/pch/${name}.cpp")
+  file(CONFIGURE OUTPUT "${source}" CONTENT "// Host of the precompiled header ${name}.\n")
+  add_library(${name} OBJECT "${source}")
+  set(headers ${PCH_STANDARD_HEADERS})
+  if(test)
+    list(APPEND headers ${PCH_TEST_HEADERS})
+    target_link_libraries(${name} PRIVATE GTest::gtest)
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${name} PRIVATE -Og -fPIE)
+  endif()
+  if(qt)
+    list(APPEND headers ${PCH_QT_HEADERS})
+    target_link_libraries(${name} PRIVATE Qt6::Widgets)
+  endif()
+  target_compile_options(${name} PRIVATE -Winvalid-pch)
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+_pch_host(pch_library OFF OFF)
+_pch_host(pch_library_qt OFF ON)
+_pch_host(pch_test ON OFF)
+_pch_host(pch_test_qt ON ON)
+
+# Every target of the build below the top folder.
+function(_all_targets dir out)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _all_targets("${sub}" found)
+    list(APPEND targets ${found})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# How much of Qt a target's code is compiled against: WIDGETS when Qt6::Widgets is among what it links
+# or among what the libraries it links pass on to their users, QT for another Qt module only (its
+# flags differ from both hosts'), else NONE. Answers are kept, as the graph is walked often.
+function(_qt_seen target property out)
+  get_property(known GLOBAL PROPERTY _pch_qt_${target}_${property} SET)
+  if(known)
+    get_property(answer GLOBAL PROPERTY _pch_qt_${target}_${property})
+    set(${out} ${answer} PARENT_SCOPE)
+    return()
+  endif()
+  set(answer NONE)
+  set_property(GLOBAL PROPERTY _pch_qt_${target}_${property} NONE)  # libraries may link in a ring
+  get_target_property(links ${target} ${property})
+  foreach(lib IN LISTS links)
+    if(lib STREQUAL "Qt6::Widgets")
+      set(seen WIDGETS)
+    elseif(lib MATCHES "^Qt6::")
+      set(seen QT)
+    elseif(lib MATCHES "^\\$<|^::@" OR NOT TARGET "${lib}")
+      continue()  # a private link of a static library ($<LINK_ONLY:...>) gives its users nothing to compile with
+    else()
+      get_target_property(imported "${lib}" IMPORTED)
+      if(imported)
+        continue()
+      endif()
+      _qt_seen("${lib}" INTERFACE_LINK_LIBRARIES seen)
+    endif()
+    if(seen STREQUAL "WIDGETS")
+      set(answer WIDGETS)
+      break()
+    elseif(seen STREQUAL "QT")
+      set(answer QT)
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY _pch_qt_${target}_${property} ${answer})
+  set(${out} ${answer} PARENT_SCOPE)
+endfunction()
+
+_all_targets("${PROJECT_SOURCE_DIR}" targets)
+foreach(target IN LISTS targets)
+  if(target MATCHES "^pch_")
+    continue()
+  endif()
+  get_target_property(type ${target} TYPE)
+  get_target_property(test ${target} PROJECT_TEST_CODE)
+  if(type MATCHES "^(STATIC|SHARED|MODULE|OBJECT)_LIBRARY$" AND NOT test)
+    set(host pch_library)
+  elseif(test)
+    set(host pch_test)
+  else()
+    continue()  # the program, the build's tools and the benchmarks: few files each
+  endif()
+  _qt_seen(${target} LINK_LIBRARIES qt)
+  if(qt STREQUAL "WIDGETS")
+    set(host ${host}_qt)
+  elseif(qt STREQUAL "QT")
+    continue()  # the few targets on Qt Gui or Core alone
+  endif()
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+  target_precompile_headers(${target} REUSE_FROM ${host})
+endforeach()
