@@ -3,8 +3,10 @@
 #include "check_services.h"
 #include "find_tables.h"
 #include "pelmora.h"
+#include "table_rows.h"
 #include "vb_rules.h"
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -16,6 +18,9 @@ constexpr std::int32_t kMountEntryCol = 3;
 constexpr std::int32_t kComponentPartCol = 5;
 constexpr std::int32_t kBoltCountCol = 3;
 constexpr std::int32_t kMountDatabaseKind = 2;
+// Sheets 1 and 2 of the project-wide workbook hold no table for the inspection lookups.
+constexpr std::int32_t kLastNonTableSheet = 2;
+constexpr double kGuyElevTolerance = 0.1;
 
 RowFilter filterOf(const LookupTable& table) {
   return table.SkipRows ? RowFilter::SkipIgnoredAndEmpty : RowFilter::EveryRow;
@@ -70,6 +75,29 @@ bool IdLookups::IsDefined(const LookupTable& table, std::int32_t id) {
 bool IdLookups::IsGuyElev(float elevation) {
   const TableIndex* rows = index(kGuyGeometry, {{1, KeyForm::Single}}, RowFilter::EveryRow);
   return rows && !rows->Rows(rows->KeyOf({{.Number = elevation}})).empty();
+}
+
+std::int32_t IdLookups::guyGeometrySheet() {
+  const std::int32_t sheet = sheetOf(kGuyGeometry);
+  return sheet > kLastNonTableSheet ? sheet : 0;
+}
+
+bool IdLookups::IsGuyElevInGuyGeom(float elevation) {
+  const std::int32_t sheet = guyGeometrySheet();
+  if (sheet == 0) return false;
+  Workbook& book = win_.bvGenTbls;
+  if (EmptyTbl(book, sheet)) return true;
+  for (std::int32_t row = book.FixedRows() + 1; row <= book.MaxRow(); ++row)
+    if (std::abs(book.NumberSRC(sheet, row, 1) - elevation) < kGuyElevTolerance) return true;
+  return false;
+}
+
+bool IdLookups::IsGuyAzimInGuyGeom(float azimuth) {
+  const std::int32_t sheet = guyGeometrySheet();
+  if (sheet == 0) return false;
+  if (EmptyTbl(win_.bvGenTbls, sheet)) return true;
+  const TableIndex* rows = index(sheet, {{2, KeyForm::Single}}, RowFilter::EveryRow);
+  return rows && !rows->Rows(rows->KeyOf({{.Number = azimuth}})).empty();
 }
 
 bool IdLookups::IsPoleSectionName(std::string_view name) {

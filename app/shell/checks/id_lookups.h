@@ -79,6 +79,11 @@ public:
 
   // Column 1 of "GUY GEOMETRY", both sides rounded to 32-bit reals; every row counts.
   bool IsGuyElev(float elevation);
+  // The inspection tables' guys in "GUY GEOMETRY", every row counting: an elevation within 0.1
+  // of column 1, an azimuth equal to column 2 at single precision. An empty table holds every
+  // guy; a table not found, or found on one of the first two sheets, holds none.
+  bool IsGuyElevInGuyGeom(float elevation);
+  bool IsGuyAzimInGuyGeom(float azimuth);
   // Column 1 of "POLE SECTIONS" without trailing blanks; every row counts.
   bool IsPoleSectionName(std::string_view name);
   // 1 when a row of "BOLT GROUPS" holds the ID in the column, else 2 when one of "WELD GROUPS"
@@ -109,6 +114,8 @@ private:
   // The sheet of a title in the project-wide workbook, 0 when absent.
   std::int32_t sheetOf(std::string_view title);
   std::string_view titleOf(const LookupTable& table) const;
+  // The sheet of "GUY GEOMETRY" for the inspection lookups; 0 when it is not a table sheet.
+  std::int32_t guyGeometrySheet();
   // The index of a sheet by the key parts; null when the sheet is absent or could not be read.
   const TableIndex* index(std::int32_t sheet, const std::vector<KeyPart>& parts, RowFilter filter);
   const TableIndex* index(std::string_view title, const std::vector<KeyPart>& parts,

@@ -108,4 +108,39 @@ TEST_F(Lookups, OneRunReadsATableOnce) {
   EXPECT_TRUE(IdLookups(win).IsBoltLineID(2));
 }
 
+
+// The inspection tables' guys: elevations within 0.1, azimuths exact at single precision; an
+// empty table holds every guy, a missing one none, and neither does a table on sheet 1 or 2.
+TEST_F(Lookups, InspectionGuysOfTheGuyGeometry) {
+  table("SHEET ONE", {{"1"}});
+  IdLookups none(win);
+  EXPECT_FALSE(none.IsGuyElevInGuyGeom(0));
+  EXPECT_FALSE(none.IsGuyAzimInGuyGeom(0));
+
+  const auto second = table("GUY GEOMETRY", {{"50", "120"}});
+  ASSERT_EQ(second, 2);
+  IdLookups onSecond(win);
+  EXPECT_FALSE(onSecond.IsGuyElevInGuyGeom(50)) << "sheet 2 holds no table";
+  EXPECT_FALSE(onSecond.IsGuyAzimInGuyGeom(120));
+
+  win.bvGenTbls.SetSheetName(second, "OTHER");
+  const auto guys = table("GUY GEOMETRY", {{"50", "120"}, {"80.5", "240.25"}});
+  IdLookups lookups(win);
+  struct Case { float value; bool elev, azim; };
+  const Case cases[] = {{50, true, false},        {50.05f, true, false}, {49.95f, true, false},
+                        {50.2f, false, false},    {120, false, true},    {120.001f, false, false},
+                        {240.25f, false, true},   {80.45f, true, false}, {0, false, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(lookups.IsGuyElevInGuyGeom(c.value), c.elev) << c.value;
+    EXPECT_EQ(lookups.IsGuyAzimInGuyGeom(c.value), c.azim) << c.value;
+  }
+
+  win.bvGenTbls.SetSheet(guys);
+  for (std::int32_t row = 2; row <= 3; ++row)
+    for (std::int32_t col = 1; col <= 2; ++col) win.bvGenTbls.SetEntryRC(row, col, "");
+  IdLookups empty(win);
+  EXPECT_TRUE(empty.IsGuyElevInGuyGeom(7));
+  EXPECT_TRUE(empty.IsGuyAzimInGuyGeom(7));
+}
+
 }  // namespace

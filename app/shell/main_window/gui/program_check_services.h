@@ -17,11 +17,11 @@ public:
   bool IsTxLineInDB(std::string_view name, std::string_view units) override;
   bool IsMaterialShapeName(std::string_view name) override;
   bool IsTerrainInTowerLoc() override;
-  // The antenna-mount database is not in this program: no entry holds a name, and an entry that
-  // is not there has no mounting pipe.
+  // The antenna-mount database (subsystem 30) is not in this program: no entry holds a name, and
+  // an entry that is not there has no mounting pipe.
   std::string getPathToMountDB(std::int32_t kind, std::string_view name) override;
   bool isMountingPipe(std::string_view path, std::int16_t elementId) override;
-  // The inspection lookups are not in this program; they raise no error.
+  // The inspection identifier lookups (subsystem 21) are not in this program; they raise no error.
   bool IsUniqueInsID(std::string_view id, std::int32_t row, std::int16_t col, std::int16_t sheet) override;
   bool IsUniqueInsIDElevComb(std::string_view id, double elevation, std::int32_t row, std::int16_t idCol,
                              std::int16_t elevCol, std::int16_t sheet) override;

@@ -1,9 +1,11 @@
 #include "program_grid_host.h"
 
+#include "cell_click.h"
 #include "check_cell_value.h"
 #include "comment_view.h"
 #include "end_of_edit.h"
 #include "error_report.h"
+#include "footer_view.h"
 #include "grid_controls_view.h"
 #include "grid_events.h"
 #include "grid_geometry_view.h"
@@ -14,18 +16,29 @@
 #include "pick_lists.h"
 #include "pick_rules.h"
 #include "picker_windows.h"
+#include "picture_mark_view.h"
 #include "selection_change.h"
+#include "spelling.h"
 #include "table_flags.h"
 #include "two_part_tables.h"
 #include "workbook_view.h"
 
 #include <QPointer>
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 class ProgramGridHost::Host : public GridHost, public SelectionHost, public PickerHost {
 public:
   explicit Host(Parts parts) : p_(std::move(parts)), views_(p_.win, *this), pickers_(*this, p_.owner) {}
+  ~Host() {
+    // Owned by the main window, which may outlive this host or go before it.
+    delete footerView_.data();
+    delete spelling_.data();
+  }
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
 
   frmPelmora& Window() const { return p_.win; }
   void Wire(frmPelmoraView& view);
@@ -46,10 +59,16 @@ public:
     dlgCommentView view(dlg, p_.owner);
     view.exec();
   }
-  // No spelling dictionary is installed with the program.
-  const Speller* CommentSpeller() override { return nullptr; }
-  SpellingPrompt* CommentSpellingPrompt() override { return nullptr; }
-  // The attachments window is not in this program yet: the list stays as it was.
+  // The system's en_US dictionary, opened at the first comment; none when it is not installed.
+  const Speller* CommentSpeller() override {
+    if (!speller_) speller_ = platform::OpenSpeller();
+    return speller_->get();
+  }
+  SpellingPrompt* CommentSpellingPrompt() override {
+    if (!spelling_) spelling_ = new SpellingPromptView(p_.owner);
+    return spelling_.data();
+  }
+  // The attachments window (subsystem 23) wires this; until then the list stays as it was.
   std::string EditPictures(std::string_view, std::string_view, std::string_view allPics) override {
     return std::string(allPics);
   }
@@ -59,14 +78,13 @@ public:
     request = false;
     return raised;
   }
-  // The antenna databases are not in this program yet, so their menu never raises a request.
+  // Wired by the antenna and mount databases (subsystem 30); their menu raises no request before.
   void addDAtoAntennaDB(Workbook&, std::int16_t) override {}
   void LoadHelpForTable(std::string_view title, std::int16_t col, std::string_view standard) override {
     const std::int16_t id = ::LoadHelpForTable(title, col, standard);
     if (id >= 0) p_.showHelpTopic(id);
   }
-  // The column notes' footer and the resistance details of a click are not in this program yet.
-  void BookClick(Workbook&, std::int32_t, std::int32_t) override {}
+  void BookClick(Workbook& grid, std::int32_t row, std::int32_t col) override;
   void BookSelChange(Workbook& grid) override { SelChange(grid); }
   void ShowCellPosition(Workbook& grid) override { ShowPosition(grid); }
   void ShowCellNote(Workbook& grid) override {
@@ -86,19 +104,28 @@ public:
     ctl_.cmdListButton.Visible = false;
     refresh();
   }
-  // The picture mark is not drawn by the window yet.
-  GridCellRect PictureMark() override { return {}; }
-  void ShowPictureMark(std::int32_t, std::int32_t) override {}
-  void HidePictureMark() override {}
-  GridCellRect TabMainRect() override { return {}; }
+  GridCellRect PictureMark() override { return mark_ ? mark_->Rect() : GridCellRect{}; }
+  void ShowPictureMark(std::int32_t left, std::int32_t top) override {
+    if (mark_) mark_->Show(left, top);
+  }
+  void HidePictureMark() override {
+    if (mark_) mark_->Hide();
+  }
+  // The project-wide grid's corner on the window, which the grid's cell places count from.
+  GridCellRect TabMainRect() override {
+    if (!view_) return {};
+    controls_->TakePanePlaces(p_.win, views_);
+    return {ctl_.tclMain.Left, ctl_.tclMain.Top, ctl_.tclMain.Width, ctl_.tclMain.Height};
+  }
 
-  // ---- SelectionHost: the picture pickers over the main window. The plan bracing picker and the
-  // footer are not in this program yet, so neither is ever open ----
+  // ---- SelectionHost: the picture pickers over the main window. The plan bracing picker is not
+  // in this program yet, so it is never open ----
   bool PickerVisible(GridPicker picker) const override { return pickers_.Visible(PopUpOf(picker)); }
   void ShowPicker(GridPicker picker) override { pickers_.Show(PopUpOf(picker)); }
   void ClosePicker(GridPicker picker) override { pickers_.Close(PopUpOf(picker)); }
+  // Wired by the shapes database (subsystem 31) with its plan bracing picker.
   void SetPlanBracingLegs(std::int16_t) override {}
-  // The program has no shape list of the shapes database, so the material picker shows no arrows.
+  // Wired by the shapes database (subsystem 31), whose shape list the arrows open.
   void SetMaterialArrows(bool) override {}
   // After a picker is shown: where the platform gave the new window the activation, the main
   // window takes it back with the grid's focus.
@@ -106,10 +133,16 @@ public:
     if (WorkbookView* v = views_.ViewOf(grid)) v->activateWindow();
     views_.SetGridFocus(grid);
   }
-  void CloseFooter() override {}
+  void CloseFooter() override {
+    // Unloaded later: the close may come from inside a handler of the window.
+    if (QPointer<frmFooterView> w = std::exchange(footerView_, nullptr)) {
+      w->hide();
+      w->deleteLater();
+    }
+  }
   void SyncTwoPartRows() override { ::SyncTwoPartRows(p_.win); }
   void SyncTwoPartData() override { ::SyncTwoPartData(p_.win); }
-  // The inspection formulas are not in this program yet.
+  // Wired by the inspection formulas (subsystem 22).
   void CalcFormulaRowBV(Workbook&, std::int32_t, std::int32_t, std::int32_t, const TblInfo&,
                         std::string_view) override {}
 
@@ -119,8 +152,14 @@ public:
     ::BookEndEdit(win, *this, grid, editText, cancel);
   }
 
-  void UnloadDialog(std::string_view name) { pickers_.Unload(name); }
-  void ClosePickers() { pickers_.CloseAll(); }
+  void UnloadDialog(std::string_view name) {
+    if (name == "frmFooter") CloseFooter();
+    pickers_.Unload(name);
+  }
+  void ClosePickers() {
+    pickers_.CloseAll();
+    CloseFooter();
+  }
 
 private:
   static PopUpPicker PopUpOf(GridPicker picker) {
@@ -148,6 +187,15 @@ private:
   GridGeometryView geo_;
   std::unique_ptr<GridControlsView> controls_;
   QPointer<frmPelmoraView> view_;
+  std::unique_ptr<PictureMarkView> mark_;
+  // The column notes of a heading click.
+  frmFooter footer_;
+  QPointer<frmFooterView> footerView_;
+  // The member resistance calculation (subsystem 20) fills the records whose details a click on a
+  // resistance result table shows.
+  clsResistValuesCollect resistances_;
+  std::optional<std::unique_ptr<Speller>> speller_;
+  QPointer<SpellingPromptView> spelling_;
   // Last: the picker windows call into this host until they go.
   PickerWindows pickers_;
 };
@@ -161,8 +209,25 @@ void ProgramGridHost::Host::Wire(frmPelmoraView& view) {
     }
   view_ = &view;
   controls_ = std::make_unique<GridControlsView>(ctl_, view);
+  mark_ = std::make_unique<PictureMarkView>(view);
   QObject::connect(&controls_->ListButton(), &QToolButton::clicked, &view, [this] { listButtonClicked(); });
   QObject::connect(&controls_->CommonList(), &PickListView::Picked, &view, [this] { listPicked(); });
+}
+
+void ProgramGridHost::Host::BookClick(Workbook& grid, std::int32_t row, std::int32_t col) {
+  const bool visible = footerView_ && footerView_->isVisible();
+  const ClickOutcome out = ::BookClick(p_.win, p_.commands, grid, row, col, resistances_, footer_, visible, {});
+  if (!out.heading) return;
+  switch (out.footer) {
+    case FooterStep::Unload: CloseFooter(); break;
+    case FooterStep::Replace: footerView_->Form_Resiize(); break;
+    case FooterStep::Show:
+      if (!footerView_) footerView_ = new frmFooterView(footer_, p_.owner);
+      // Not lowered: an owned window sent to the back would sink under the main window.
+      footerView_->show();
+      FocusGrid(grid);
+      break;
+  }
 }
 
 void ProgramGridHost::Host::SelChange(Workbook& grid) {

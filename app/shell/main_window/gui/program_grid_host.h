@@ -1,8 +1,9 @@
-// The grid editing's host of one project window: the real cell check, the comment dialog, the
-// main window's database requests, help and status bar, and the window's grids on screen, whose
-// events it routes to the grid editing, with the list button and the pick lists over them, and
-// the picture pickers that the selection handling shows over the main window. Kept
-// apart from the project window's host, whose place type shares the grid editing's name.
+// The grid editing's host of one project window: the real cell check, the comment dialog with
+// the system dictionary's spelling check, the main window's database requests, help and status
+// bar, and the window's grids on screen, whose events it routes to the grid editing, with the
+// list button, the pick lists and the picture mark over them, the column notes' footer of a
+// heading click, and the picture pickers that the selection handling shows over the main window.
+// Kept apart from the project window's host, whose place type shares the grid editing's name.
 #pragma once
 
 #include "database_lookups.h"
@@ -53,8 +54,10 @@ public:
   void SelChange(Workbook& grid);
   // The active cell's position in the status bar.
   void ShowCellPosition(Workbook& grid);
-  // Closes the window's picker of a form name ("dlgPanelTypes", "dlgMaterialTypes", "dlgAntTypes").
+  // Closes the window's picker or footer of a form name ("dlgPanelTypes", "dlgMaterialTypes",
+  // "dlgAntTypes", "frmFooter").
   void UnloadDialog(std::string_view name);
+  // Closes the pickers and the footer.
   void ClosePickers();
 
 private:

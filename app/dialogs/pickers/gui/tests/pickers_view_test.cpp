@@ -8,8 +8,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -71,16 +74,30 @@ TEST(PickersView, MaterialArrowsOnlyWithTheShapesDatabase) {
   std::filesystem::remove_all(dir);
 }
 
+// The footer stands under the owner's toolbar strip, its lines one below the other, the
+// ampersand shown as it is.
 TEST(PickersView, FooterShowsItsNotesUnderTheToolbarStrip) {
+  QMainWindow owner;
+  owner.menuBar()->addMenu("&File");
+  QToolBar* strip = owner.addToolBar("strip");
+  strip->addAction("Save");
+  owner.setCentralWidget(new QWidget);
+  owner.setGeometry(40, 30, 800, 600);
+  owner.show();
+  QApplication::processEvents();
+  const int stripBottom = owner.centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+  ASSERT_GT(stripBottom, owner.menuBar()->mapToGlobal(QPoint(0, owner.menuBar()->height())).y());
+
   frmFooter footer;
-  footer.Caption = "Notes & limits";
-  frmFooterView view(footer, nullptr);
+  footer.Caption = " \rNotes & limits\rsecond line\r";
+  frmFooterView view(footer, &owner);
   view.show();
-  view.Form_Resiize(600);
-  EXPECT_EQ(view.label()->text(), "Notes & limits");
-  EXPECT_GE(footer.Top, 600);
+  EXPECT_EQ(view.label()->text(), " \nNotes & limits\nsecond line\n");
   EXPECT_EQ(footer.Left, 1575);
-  EXPECT_GT(footer.Width, 0);
+  EXPECT_EQ(view.frameGeometry().topLeft(), QPoint(owner.frameGeometry().left() + 105, stripBottom));
+  EXPECT_GE(view.width(), view.label()->sizeHint().width());
+  EXPECT_GT(view.height(), view.fontMetrics().height()) << "both lines in view";
+  EXPECT_FALSE(view.isActiveWindow()) << "the owner keeps the activation";
 }
 
 TEST(PickersView, SupportBuildingDrawingOfTheProgramFolder) {

@@ -195,12 +195,7 @@ TEST_F(GridsOnScreen, DoubleClickOnTheCommentColumnOpensTheCommentDialogOnce) {
   });
   answer.start(20);
   const QModelIndex cell = Cell(row, last);
-  grid->scrollTo(cell);
-  QApplication::processEvents();
-  // A double click is a click and then the second press.
-  const QPoint at = grid->visualRect(cell).topLeft() + QPoint(8, 8);
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+  DoubleClickCell(*grid, cell);
   QTest::qWait(100);
   EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(win->bkGenTbls.TextRC(row, last), "checked");

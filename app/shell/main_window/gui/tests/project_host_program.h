@@ -36,23 +36,33 @@ inline std::string Bytes(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// A double click on a cell in view, as the user gives it: a click and then the second press.
+inline void DoubleClickCell(WorkbookView& grid, const QModelIndex& cell) {
+  grid.scrollTo(cell);
+  QApplication::processEvents();
+  const QPoint at = grid.visualRect(cell).topLeft() + QPoint(8, 8);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+}
+
 struct Program {
   // standardDialog: the standard dialog on screen, scripted; none leaves Change Standard out.
   // atStart: run as the program opens a project named on its command line, once the main window
   // is up and before its first activation has been handled.
+  // title: the edition's ("BREVANTHOLE 3" the inspection edition).
   explicit Program(std::function<bool(dlgStandard&)> standardDialog = {},
-                   std::function<void(Program&)> atStart = {})
-      : main("TORVALEER", PROGRAM_DATA_DIR, view, prompter, {}) {
+                   std::function<void(Program&)> atStart = {}, const char* title = "TORVALEER")
+      : main(title, PROGRAM_DATA_DIR, view, prompter, {}) {
     // The user folder as the start script leaves it: the reference databases and the edition's folder.
     const fs::path user = folder.path() / "user";
-    fs::create_directories(user / "Torvaleer");
+    main.UserAppDir = user.string();
+    main.edition = EditionFromTitle(title, main.UserAppDir);
+    fs::create_directories(main.edition.EditionDir);
     for (const auto& entry : fs::directory_iterator(PROGRAM_DATA_DIR)) {
       const std::string ext = entry.path().extension().string();
       if (ext == ".db" || ext == ".def") fs::copy_file(entry.path(), user / entry.path().filename());
     }
     fs::create_directories(workspace);
-    main.UserAppDir = user.string();
-    main.edition = EditionFromTitle("TORVALEER", main.UserAppDir);
     main.CurWorkSpace = workspace.string();
     view.createErrorStrip(prompter);
     host.SetStandardDialog(std::move(standardDialog));
@@ -86,9 +96,10 @@ struct Program {
     return {all.begin() + static_cast<std::ptrdiff_t>(toldBefore), all.end()};
   }
 
-  // A guyed mast of standard G with two load cases and a guy row, written by the program's save.
+  // A guyed mast of standard G with two load cases and a guy row, written by the program's save
+  // in the edition's catalogue.
   fs::path WriteProject(const std::string& name, double guyElevation) {
-    ProgramCatalogue catalogue(prompter, PROGRAM_DATA_DIR, 0);
+    ProgramCatalogue catalogue(prompter, PROGRAM_DATA_DIR, main.edition.EditionMode);
     catalogue.SetUpAtOpening();
     frmPelmora win(prompter, catalogue);
     win.prjName = name;
@@ -108,7 +119,7 @@ struct Program {
     PlmfWriter writer(env);
     ProjectSaving saving{writer, {}, workspace.string()};
     EXPECT_TRUE(SavePrj(win, saving, 1));
-    return workspace / (name + ".KRX");
+    return workspace / (name + main.edition.PrjFileExt);
   }
 
   frmPelmora* Open(const fs::path& path) {
