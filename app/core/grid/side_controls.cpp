@@ -1,11 +1,13 @@
 #include "side_controls.h"
 
+#include "error_report.h"
 #include "pelmora.h"
 #include "sheet_names.h"
 #include "vb_rules.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <initializer_list>
 
 namespace {
@@ -13,7 +15,6 @@ namespace {
 constexpr std::string_view kPoly = "EXPOSURE FACTORS WIND (POLYNOMIAL FORMULA)";
 constexpr std::string_view kExpo = "EXPOSURE FACTORS WIND (EXPONENTIAL FORMULA)";
 constexpr std::string_view kDirect = "EXPOSURE FACTORS WIND (DIRECT)";
-constexpr std::string_view kQh = "EXPOSURE FACTORS WIND (Qh FORMULA)";
 
 bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
   return std::find(list.begin(), list.end(), s) != list.end();
@@ -28,7 +29,7 @@ void FitWidth(SideControl& combo, const SideControlContext& cx) {
   if (!cx.TextPixels) return;
   std::int32_t widest = 0;
   for (const auto& e : combo.Entries) widest = std::max(widest, cx.TextPixels(e));
-  const ScreenMetrics& s = cx.grid.Screen;
+  const ScreenMetrics& s = cx.Screen;
   const std::int32_t needed = RoundTwips(s.TwipsPerPixelX * s.VScrollWidth + RoundTwips(s.TwipsPerPixelX * (widest + 20.0)));
   combo.Rect.Width = std::max(combo.Rect.Width, needed);
 }
@@ -39,7 +40,7 @@ ControlRect Cell(const SideControlContext& cx, const Workbook& grid, std::int32_
 
 // The usual place: 30 twips into the cell, the control's bottom on the cell's bottom.
 void PlaceAt(SideControl& c, const SideControlContext& cx, const ControlRect& cell, std::int32_t height) {
-  const ControlRect& tab = cx.grid.tclMain;
+  const ControlRect& tab = cx.tclMain;
   c.Rect.Left = tab.Left + cell.Left + 30;
   c.Rect.Top = RoundTwips(tab.Top - 15 + RoundTwips(cell.Height - height));
 }
@@ -60,7 +61,7 @@ void ShowExposureCombo(frmPelmora& win, SideControls& sc, SideControl& combo, co
     shift = sc.cmbExpType.Rect.Width;
   } else if (title == kPoly) col = 9;
   const ControlRect cell = Cell(cx, grid, 3, col);
-  const ControlRect& tab = cx.grid.tclMain;
+  const ControlRect& tab = cx.tclMain;
   sc.picExpFactor.Rect.Top = lc != 0 ? RoundTwips(tab.Top + 25 + 2.0 * cell.Height) : tab.Top;
   sc.picExpFactor.Rect.Left = tab.Left + cell.Left + shift + 30;
   combo.Visible = true;
@@ -71,26 +72,41 @@ void ShowExposureCombo(frmPelmora& win, SideControls& sc, SideControl& combo, co
 
 void cmbExpValue_Show(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx) {
   if (!OneOf(win.prjStandard, {"C18", "C12", "G", "H", "A1170"})) return;
-  sc.cmbExpValue.Entries = {"Wind Speed", "Wind Pressure", "Height Factor"};
-  ShowExposureCombo(win, sc, sc.cmbExpValue, grid, cx, true);
+  try {
+    SideControl& c = sc.cmbExpValue;
+    c.Entries = {"Wind Speed", "Wind Pressure", "Height Factor"};
+    win.cmbExpValueItems = c.Entries;
+    ShowExposureCombo(win, sc, c, grid, cx, true);
+    win.cmbExpValueIndex = c.ListIndex;
+  } catch (const std::exception& e) {
+    ShowStandardError(win.prompter(), e, "cmbExpValue_Show", CodeUnit::Form, "frmPelmora");
+  }
 }
 
 void cmbExpType_Show(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx) {
   const bool uPole = win.prjStandard == "U" && win.PrjTowerType == 3;
   if (!uPole && !OneOf(win.prjStandard, {"C18", "C12", "G", "H", "A1170"})) return;
-  sc.cmbExpType.Entries = {win.prjStandard == "A1170" ? "Mzcat Formula" : "Env. Canada", "Exponential", "Polynomial",
-                           "Direct"};
-  ShowExposureCombo(win, sc, sc.cmbExpType, grid, cx, false);
+  try {
+    sc.cmbExpType.Entries = {win.prjStandard == "A1170" ? "Mzcat Formula" : "Env. Canada", "Exponential",
+                             "Polynomial", "Direct"};
+    ShowExposureCombo(win, sc, sc.cmbExpType, grid, cx, false);
+  } catch (const std::exception& e) {
+    ShowStandardError(win.prompter(), e, "cmbExpType_Show", CodeUnit::Form, "frmPelmora");
+  }
 }
 
 void cmbOMFormat_Show(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx) {
-  SideControl& c = sc.cmbOMtable;
-  c.Entries = {"Position by Centre Point", "Position by End Point"};
-  c.ListIndex = win.PrjOMFormat;
-  FitWidth(c, cx);
-  const std::int32_t col = grid.SheetName(grid.Sheet()) == "DISCRETE APPURTENANCES OFFSET" ? 7 : 5;
-  PlaceAt(c, cx, Cell(cx, grid, 1, col), c.Rect.Height);
-  c.Visible = true;
+  try {
+    SideControl& c = sc.cmbOMtable;
+    c.Entries = {"Position by Centre Point", "Position by End Point"};
+    c.ListIndex = win.PrjOMFormat;
+    FitWidth(c, cx);
+    const std::int32_t col = grid.SheetName(grid.Sheet()) == "DISCRETE APPURTENANCES OFFSET" ? 7 : 5;
+    PlaceAt(c, cx, Cell(cx, grid, 1, col), c.Rect.Height);
+    c.Visible = true;
+  } catch (const std::exception& e) {
+    ShowStandardError(win.prompter(), e, "cmbOMFormat_Show", CodeUnit::Form, "frmPelmora");
+  }
 }
 
 void frmFWMeasure_Show(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx) {
@@ -103,7 +119,7 @@ void frmFWMeasure_Show(frmPelmora& win, SideControls& sc, const Workbook& grid, 
 void cmdApply_Show(frmPelmora&, SideControls& sc, const Workbook& grid, const SideControlContext& cx) {
   const ControlRect cell = Cell(cx, grid, 1, 7);
   PlaceAt(sc.cmdApply, cx, cell, sc.cmdApply.Rect.Height);
-  sc.cmdApply.Rect.Left = cx.grid.tclMain.Left + cell.Left + 2000 + 30;
+  sc.cmdApply.Rect.Left = cx.tclMain.Left + cell.Left + 2000 + 30;
 }
 
 void ShowGustFactorPanel(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx) {
@@ -114,33 +130,6 @@ void ShowGustFactorPanel(frmPelmora& win, SideControls& sc, const Workbook& grid
   const ControlRect cell = Cell(cx, grid, 1, 7);
   PlaceAt(sc.picfrmGh, cx, cell, sc.picfrmGh.Rect.Height);
   sc.picfrmGh.Rect.Left = cell.Left;  // inside the split pane's load-case frame
-  sc.optGhDef = static_cast<std::int32_t>(VB::Val(sc.txtGh));
+  sc.optGhDef = static_cast<std::int32_t>(VB::Val(win.txtGh));
   sc.picfrmGh.Visible = true;
-}
-
-void ShowSideControlsForTable(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx) {
-  const std::string title = TitleOf(grid);
-  const std::string& st = win.prjStandard;
-  if (title == "WIND LOADING" &&
-      (OneOf(st, {"G", "I", "H", "C12", "C18", "A1170"}) || (st == "U" && win.PrjTowerType == 3)))
-    ShowGustFactorPanel(win, sc, grid, cx);
-  if (OneOf(title, {kPoly, kExpo, kDirect})) {
-    cmbExpValue_Show(win, sc, grid, cx);
-  } else {
-    sc.cmbExpValue.Visible = false;
-    sc.picExpFactor.Visible = false;
-  }
-  if (OneOf(title, {kPoly, kExpo, kDirect, kQh})) {
-    cmbExpType_Show(win, sc, grid, cx);
-  } else {
-    sc.cmbExpType.Visible = false;
-    sc.picExpFactor.Visible = false;
-  }
-  if (OneOf(title, {"DISCRETE APPURTENANCES OFFSET", "DISCRETE APPURTENANCES"})) cmbOMFormat_Show(win, sc, grid, cx);
-  else sc.cmbOMtable.Visible = false;
-  if (title == "LATTICE PANEL GEOMETRY") frmFWMeasure_Show(win, sc, grid, cx);
-  else sc.frmFWMeasure.Visible = false;
-  const bool apply = OneOf(title, {"FACTORED MEMBER RESISTANCES CALCULATED", "FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED"});
-  if (apply) cmdApply_Show(win, sc, grid, cx);
-  sc.cmdApply.Visible = apply;
 }

@@ -28,24 +28,25 @@ struct SideControls {
   SideControl picfrmGh{false, {0, 0, 1455, 735}, {}, -1};
   std::int32_t optFW = 0;     // the face-width option set
   std::int32_t optGhDef = 0;  // the gust factor option set
-  std::string txtGh = "0";    // the current load case's gust option
 };
 
-// What the placement reads: the grid geometry, the main pane's frame and the screen, and the
-// width in pixels of a text in the combo boxes' font (none: no width fit).
+// What the placement reads: the grid geometry, the main pane's tab control and the screen, and
+// the width in pixels of a text in the combo boxes' font (none: no width fit).
 struct SideControlContext {
   const GridGeometry& geo;
-  const GridControls& grid;
+  const ControlRect& tclMain;
+  const ScreenMetrics& Screen;
   std::function<std::int32_t(std::string_view)> TextPixels;
 };
 
+// One of the six operations below, as the table display calls it.
+using SideControlShow = void (*)(frmPelmora&, SideControls&, const Workbook&, const SideControlContext&);
+
+// The three combo boxes trap their errors and report them; the others leave them to the caller.
+// The value combo's entries and index are also the window's record of it (cmbExpValueItems).
 void cmbExpValue_Show(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx);
 void cmbExpType_Show(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx);
 void cmbOMFormat_Show(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx);
 void frmFWMeasure_Show(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx);
 void cmdApply_Show(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx);
 void ShowGustFactorPanel(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx);
-
-// What showing a table places beside its grid: the gust panel for "WIND LOADING" under the standards that have one,
-// then each other control shown for its tables and hidden for the others.
-void ShowSideControlsForTable(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx);

@@ -86,8 +86,9 @@ void frmPelmora::AdjustExposureType(const std::string& NewStd, const std::string
 
 void frmPelmora::cmdApply_Click() {
   try {
-    const std::int32_t source = bvGenTbls.Sheet();
-    const std::string name = bvGenTbls.SheetName(source);
+    // The table on screen: the grid shares the workbook object's sheets, not its active one.
+    const std::int32_t source = bkGenTbls.Sheet();
+    const std::string name = bkGenTbls.SheetName(source);
     std::string target;
     if (name == "FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED") target = "FACTORED LEG AND FACE SHEAR RESISTANCE";
     else if (name == "FACTORED MEMBER RESISTANCES CALCULATED") target = "FACTORED MEMBER RESISTANCES";

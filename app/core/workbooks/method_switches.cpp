@@ -1,6 +1,7 @@
 #include "method_switches.h"
 
 #include "find_tables.h"
+#include "load_case_copies.h"
 #include "pelmora.h"
 #include "table_rows.h"
 #include "vb_rules.h"
@@ -79,6 +80,7 @@ void ChangeGuyTenCalcType(frmPelmora& win, std::int16_t fromTenCalcType, std::in
       }
     }
   }
+  win.tvTables_NodeClick(node);
   win.PrjGuyTensTblFl = toTenCalcTYpe;
 }
 
@@ -87,6 +89,11 @@ void ChangeExpFormulaType(frmPelmora& win, std::int16_t /*fromFormulaType*/, std
   const std::string_view title = ExposureFormulaTableTitle(toFormulaType);
   if (title.empty()) return;
   if (LCnum < 0 || LCnum > kMaxLoadCaseSlot) throw VB::Error(9);
-  selectedNode(win).Text = title;
+  TreeNode& node = selectedNode(win);
+  node.Text = title;
   win.LCExpFormulaType[static_cast<std::size_t>(LCnum)] = toFormulaType;
+  // The table is looked for where the load case keeps its sheets: a load case's formula tables
+  // are not in the project-wide workbook, whose sheets would leave the old table on screen.
+  Workbook* book = LCnum == 0 ? &win.bvGenTbls : GetLCbv(win, LCnum);
+  if (book && FindTblInWBook(*book, title) > 0) win.tvTables_NodeClick(node);
 }

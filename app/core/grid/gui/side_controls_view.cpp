@@ -15,11 +15,13 @@ void Fill(QComboBox& box, const SideControl& c) {
   box.setCurrentIndex(c.ListIndex);
 }
 
-void AddOptions(QGroupBox& frame, QButtonGroup& group, const char* first, const char* second) {
+// The options are named after their array and index ("optFW0").
+void AddOptions(QGroupBox& frame, QButtonGroup& group, const char* name, const char* first, const char* second) {
   auto* layout = new QVBoxLayout(&frame);
   int id = 0;
   for (const char* text : {first, second}) {
     auto* option = new QRadioButton(QString::fromLatin1(text), &frame);
+    option->setObjectName(QString::fromLatin1(name) + QString::number(id));
     group.addButton(option, id++);
     layout->addWidget(option);
   }
@@ -45,8 +47,13 @@ SideControlsView::SideControlsView(SideControls& state, QWidget* window, QWidget
   frmFWMeasure.setParent(window);
   frmFWMeasure.setStyleSheet(QStringLiteral("QGroupBox { background: white; }"));
   picfrmGh.setParent(splitLoadCaseFrame);
-  AddOptions(frmFWMeasure, optFW, "Center-To-Center", "Out-To-Out");
-  AddOptions(picfrmGh, optGhDef, "By Standard", "User Defined");
+  AddOptions(frmFWMeasure, optFW, "optFW", "Center-To-Center", "Out-To-Out");
+  AddOptions(picfrmGh, optGhDef, "optGhDef", "By Standard", "User Defined");
+  const std::pair<QWidget*, const char*> named[] = {
+      {&picExpFactor, "picExpFactor"}, {&cmbExpType, "cmbExpType"}, {&cmbExpValue, "cmbExpValue"},
+      {&cmbOMtable, "cmbOMtable"},     {&cmdApply, "cmdApply"},     {&frmFWMeasure, "frmFWMeasure"},
+      {&picfrmGh, "picfrmGh"}};
+  for (auto [widget, name] : named) widget->setObjectName(QString::fromLatin1(name));
   for (QWidget* w : std::initializer_list<QWidget*>{&picExpFactor, &cmbOMtable, &cmdApply, &frmFWMeasure, &picfrmGh})
     w->hide();
   connect(&cmbExpType, &QComboBox::activated, this, &SideControlsView::ExpTypeChosen);

@@ -142,7 +142,7 @@ TEST_F(Details, SideControlsByStandard) {
   EqualCells geo;
   GridControls grid;
   SideControls sc;
-  SideControlContext cx{geo, grid, {}};
+  SideControlContext cx{geo, grid.tclMain, grid.Screen, {}};
   const std::string exp = "LOAD_C1*EXPOSURE FACTORS WIND (EXPONENTIAL FORMULA)";
   const std::string wind = "LOAD_C1*WIND LOADING";
   win.PrjNOfLC = 1;
@@ -154,20 +154,30 @@ TEST_F(Details, SideControlsByStandard) {
     std::int16_t towerType;
     bool value, type, gust;
   };
-  const Case cases[] = {{"U", 1, false, false, false}, {"U", 3, false, true, true}, {"I", 1, false, false, true},
-                        {"G", 1, true, true, true},    {"A1170", 1, true, true, false}};
+  // The table display asks for the gust panel only under the standards that have one.
+  const Case cases[] = {{"U", 1, false, false, true}, {"U", 3, false, true, true}, {"I", 1, false, false, true},
+                        {"G", 1, true, true, true},   {"A1170", 1, true, true, false}};
   for (const auto& c : cases) {
     win.prjStandard = c.standard;
     win.PrjTowerType = c.towerType;
     sc = SideControls{};
     win.bkLCTbls.SetSheet(1);
-    ShowSideControlsForTable(win, sc, win.bkLCTbls, cx);
+    cmbExpValue_Show(win, sc, win.bkLCTbls, cx);
+    cmbExpType_Show(win, sc, win.bkLCTbls, cx);
     EXPECT_EQ(sc.cmbExpValue.Visible, c.value) << c.standard << c.towerType;
     EXPECT_EQ(sc.cmbExpType.Visible, c.type) << c.standard << c.towerType;
+    EXPECT_EQ(sc.picExpFactor.Visible, c.type) << c.standard << c.towerType;
     win.bkLCTbls.SetSheet(2);
-    ShowSideControlsForTable(win, sc, win.bkLCTbls, cx);
+    sc.picfrmGh.Visible = true;
+    ShowGustFactorPanel(win, sc, win.bkLCTbls, cx);
     EXPECT_EQ(sc.picfrmGh.Visible, c.gust) << c.standard << c.towerType;
   }
+  // The panel shows the load case's own option.
+  win.prjStandard = "G";
+  win.txtGh = "1";
+  ShowGustFactorPanel(win, sc, win.bkLCTbls, cx);
+  EXPECT_EQ(sc.optGhDef, 1);
+  win.prjStandard = "A1170";
   win.bkLCTbls.SetSheet(1);
   grid.tclMain = {100, 1000, 0, 0};
   cmbExpType_Show(win, sc, win.bkLCTbls, cx);
@@ -180,7 +190,8 @@ TEST_F(Details, ComboBoxesOnlyGrowAndApplySitsRightOfColumnSeven) {
   EqualCells geo;
   GridControls grid;
   SideControls sc;
-  SideControlContext cx{geo, grid, [](std::string_view t) { return static_cast<std::int32_t>(t.size()) * 7; }};
+  SideControlContext cx{geo, grid.tclMain, grid.Screen,
+                        [](std::string_view t) { return static_cast<std::int32_t>(t.size()) * 7; }};
   win.bkGenTbls.SetSheetName(1, "DISCRETE APPURTENANCES OFFSET");
   cmbOMFormat_Show(win, sc, win.bkGenTbls, cx);
   EXPECT_EQ(sc.cmbOMtable.Rect.Width, 15 * 17 + 15 * (24 * 7 + 20));  // "Position by Centre Point"

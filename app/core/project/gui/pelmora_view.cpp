@@ -1,8 +1,10 @@
 #include "pelmora_view.h"
 
+#include "end_point_format.h"
 #include "load_case_workbooks.h"
 #include "qt_text.h"
 #include "sheet_names.h"
+#include "side_controls_view.h"
 #include "split_view.h"
 #include "workbook_view.h"
 
@@ -15,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -102,6 +105,7 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
   tclSplit_ = buildPane(win.bkGenSplit, win.bkLCSplit, true);
 
   controls_ = {{"tvTables", tree_}, {"picSplit", picSplit_}, {"frmSelTblView", selTblView_}};
+  wireSideControls();
 
   // The default tree width; the window's load puts the stored one in its place.
   defaultTreeLeft_ = DefaultTreeWidth(fontMetrics().horizontalAdvance(QStringLiteral("APPURTENANCES")) * px_);
@@ -170,6 +174,7 @@ QWidget* frmPelmoraView::buildStrip(bool split) {
 WorkbookView* frmPelmoraView::addGrid(Workbook& book, QWidget* parent) {
   auto* view = new WorkbookView(book, parent);
   grids_[&book] = view;
+  cells_.AddGrid(book, *view);
   Workbook* grid = &book;
   connect(view, &WorkbookView::SelChange, this, [this, grid] {
     host_.ShowCellValidationText(*grid);
@@ -259,11 +264,13 @@ void frmPelmoraView::Refresh() {
   }
   balance_->setChecked(win_.chkBlnseTensn.Value == 1);
   attach_->setText(win_.cmdPrjAttach.Picture == 103 ? QStringLiteral("\u2709+") : QStringLiteral("\u2709"));
-  // Check marks follow the model, which ticks and clears whole branches.
+  // Texts and check marks follow the model, which renames a method table's node and ticks and
+  // clears whole branches.
   std::function<void(QTreeWidgetItem*)> marks = [&](QTreeWidgetItem* item) {
     const std::int32_t index = item->data(0, kNodeIndexRole).toInt();
     if (index >= 1 && index <= win_.tvTables.Count()) {
       const TreeNode& node = win_.tvTables.Item(index);
+      if (const QString text = ToQString(node.Text); item->text(0) != text) item->setText(0, text);
       item->setCheckState(0, node.Checked ? Qt::Checked : Qt::Unchecked);
       if (node.Selected()) tree_->setCurrentItem(item);
     }
@@ -286,7 +293,71 @@ void frmPelmoraView::ShowVerSplitWindow() {
   if (::ShowVerSplitWindow(win_, layout_)) Refresh();
 }
 
+void frmPelmoraView::wireSideControls() {
+  // Over the grids; the gust panel on the split pane's load-case frame, over its grid.
+  sideViews_ = std::make_unique<SideControlsView>(sides_, this, frLCTbls_sp_);
+  SideControlsView* v = sideViews_.get();
+  const auto chosen = [this, v](auto signal, std::function<void(std::int16_t)> handler) {
+    connect(v, signal, this, [this, handler](int index) {
+      handler(static_cast<std::int16_t>(index));
+      sideViews_->Refresh();
+      Refresh();
+    });
+  };
+  chosen(&SideControlsView::ExpValueChosen, [this](std::int16_t i) {
+    sides_.cmbExpValue.ListIndex = i;
+    win_.cmbExpValue_Click(i);
+  });
+  chosen(&SideControlsView::ExpTypeChosen, [this](std::int16_t i) {
+    sides_.cmbExpType.ListIndex = i;
+    win_.cmbExpType_Click(i);
+    // The formula's table is shown anew and its value kind set by the handler.
+    sides_.cmbExpValue.ListIndex = win_.cmbExpValueIndex;
+  });
+  chosen(&SideControlsView::OMFormatChosen,
+         [this](std::int16_t i) { sides_.cmbOMtable.ListIndex = cmbOMtable_Click(win_, i); });
+  chosen(&SideControlsView::FWMeasureChosen, [this](std::int16_t i) {
+    sides_.optFW = i;
+    win_.optFW_Click(i);
+  });
+  chosen(&SideControlsView::GustOptionChosen, [this](std::int16_t i) {
+    sides_.optGhDef = i;
+    win_.optGhDef_Click(i);
+  });
+  connect(v, &SideControlsView::ApplyClicked, this, [this] {
+    win_.cmdApply_Click();
+    Refresh();
+  });
+}
+
+SideControl* frmPelmoraView::sideControl(std::string_view name) {
+  const std::pair<std::string_view, SideControl*> named[] = {
+      {"picExpFactor", &sides_.picExpFactor}, {"cmbExpType", &sides_.cmbExpType},
+      {"cmbExpValue", &sides_.cmbExpValue},   {"cmbOMtable", &sides_.cmbOMtable},
+      {"frmFWMeasure", &sides_.frmFWMeasure}, {"cmdApply", &sides_.cmdApply},
+      {"picfrmGh", &sides_.picfrmGh}};
+  for (auto [n, c] : named)
+    if (n == name) return c;
+  return nullptr;
+}
+
+void frmPelmoraView::ShowSideControl(SideControlShow show, Workbook& grid) {
+  const TwipsRect& tab = layout_.tclMain.Rect;
+  const ControlRect tclMain{tab.Left, tab.Top, tab.Width, tab.Height};
+  ScreenMetrics screen;
+  screen.VScrollWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const SideControlContext cx{cells_, tclMain, screen,
+                              [this](std::string_view text) { return sideViews_->TextPixels(text); }};
+  show(win_, sides_, grid, cx);
+  sideViews_->Refresh();
+}
+
 void frmPelmoraView::SetControlVisible(std::string_view control, bool visible) {
+  if (SideControl* side = sideControl(control)) {
+    side->Visible = visible;
+    sideViews_->Refresh();
+    return;
+  }
   const auto it = controls_.find(control);
   if (it == controls_.end()) return;
   it->second->setVisible(visible);

@@ -3,13 +3,16 @@
 // frmPelmora and forwards every event to it; the places come from the layout pass in twips.
 #pragma once
 
+#include "grid_geometry_view.h"
 #include "layout.h"
 #include "pelmora.h"
 #include "project_window_host.h"
+#include "side_controls.h"
 
 #include <QWidget>
 
 #include <map>
+#include <memory>
 #include <string_view>
 
 class QCheckBox;
@@ -20,6 +23,7 @@ class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class SideControlsView;
 class WorkbookView;
 
 class frmPelmoraView : public QWidget {
@@ -44,6 +48,9 @@ public:
 
   // What the window's logic asks of its own controls (parts of ProjectWindowHost).
   void SetControlVisible(std::string_view control, bool visible);
+  // One of the side controls placed over the grid that shows a table and shown as its operation
+  // decides (cmbExpValue_Show, ...).
+  void ShowSideControl(SideControlShow show, Workbook& grid);
   void SetFocus(Workbook& grid);
   TwipsRect picSplitRect() const { return layout_.picSplit.Rect; }
   // The tree bar's place: the stored width the window's load reads, and the width its unload
@@ -79,6 +86,10 @@ private:
   void treeItemClicked(QTreeWidgetItem* item, std::int16_t button);
   void treeItemChanged(QTreeWidgetItem* item);
   void gridCellChanged(Workbook& grid);
+  // The side controls' choices go to the window's handlers; each control first takes the choice
+  // as its own value, as the control on screen has.
+  void wireSideControls();
+  SideControl* sideControl(std::string_view name);
   void apply(QWidget* widget, const LayoutControl& control);
   void barPressed(QWidget* bar, const QPoint& at);
   void barMoved(const QPoint& at);
@@ -106,6 +117,9 @@ private:
   QCheckBox *override_ = nullptr, *overrideSp_ = nullptr;
   std::map<const Workbook*, WorkbookView*> grids_;
   std::map<std::string, QWidget*, std::less<>> controls_;
+  GridGeometryView cells_;
+  SideControls sides_;
+  std::unique_ptr<SideControlsView> sideViews_;
 
   // The bar being dragged and where it was gripped.
   QFrame* dragging_ = nullptr;

@@ -112,7 +112,9 @@ struct ApplyProject : LoadCaseProject {
       for (std::int32_t r = 2; r <= 3; ++r)
         for (std::int32_t c = 1; c <= 3; ++c) g.SetNumberRC(r, c, s * 100 + r * 10 + c);
     }
-    g.SetSheet(3);
+    // The grid shows the calculated table; the workbook object stays on another sheet.
+    win.bkGenTbls.SetSheet(3);
+    g.SetSheet(2);
     win.Flags = TrackFlags{true, true, true, true, true, true, true};
   }
   double at(std::int32_t s, std::int32_t r, std::int32_t c) {
@@ -151,7 +153,6 @@ TEST(Apply, CopiesTheCalculatedTableAndMarksChanged) {
 TEST(Apply, MissingTargetIsReportedAndChangesNothing) {
   ApplyProject p;
   p.win.bvGenTbls.SetSheetName(2, "SOMETHING ELSE");
-  p.win.bvGenTbls.SetSheet(3);
   p.prompter.answerQuestion(PromptAnswer::Ok);
   p.win.cmdApply_Click();
   ASSERT_EQ(p.prompter.prompts().size(), 2u);

@@ -4,6 +4,7 @@
 #include "fixed_catalogue.h"
 #include "pelmora.h"
 #include "scripted_prompter.h"
+#include "scripted_window_host.h"
 #include "vb_rules.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ struct GuyTension : ::testing::Test {
   ScriptedPrompter prompter;
   FixedCatalogue catalogue;
   frmPelmora win{prompter, catalogue};
+  ScriptedWindowHost host{win};
 
   GuyTension() {
     win.PrjType = 1;
@@ -61,6 +63,7 @@ TEST_F(GuyTension, SwingToPulseCopiesColumnsOneToFiveAndTheAttachment) {
   EXPECT_EQ(win.tvTables.SelectedItem()->Text, "GUY TENSION(PULSE)");
   EXPECT_EQ(win.tvTables.SelectedItem()->Key(), "GUY TENSION(PULSE)");
   EXPECT_EQ(win.bkGenTbls.Sheet(), 3);
+  EXPECT_EQ(win.LastNodeIndex, win.tvTables.SelectedItem()->Index());  // shown from its node
   EXPECT_TRUE(prompter.prompts().empty());  // the pulse table was empty
 }
 
@@ -88,6 +91,8 @@ TEST_F(GuyTension, ATableWithDataIsOverwrittenOnlyOnYes) {
     EXPECT_EQ(win.bvGenTbls.NumberSRC(4, 3, 4), 0);  // columns 4 and 5 only between swing and pulse
     EXPECT_EQ(win.PrjGuyTensTblFl, 2);
     EXPECT_EQ(win.tvTables.SelectedItem()->Text, "GUY TENSION(TANGENT INTERCEPT)");
+    // Without the copy too, the new table is the one on screen.
+    EXPECT_EQ(win.bkGenTbls.SheetName(win.bkGenTbls.Sheet()), "GUY TENSION(TANGENT INTERCEPT)") << int(answer);
     win.tvTables.SelectedItem()->SetKey("GUY TENSION(SWING)");
     win.PrjGuyTensTblFl = 0;
   }
@@ -130,6 +135,32 @@ TEST(ExposureFormula, TheLoadCaseTakesTheFormulaAndTheNodeItsTitle) {
   ChangeExpFormulaType(win, 2, 3, 800);
   EXPECT_EQ(win.LCExpFormulaType[800], 3);
   EXPECT_THROW(ChangeExpFormulaType(win, 2, 1, 801), VB::Error);
+}
+
+TEST(ExposureFormula, TheLoadCasesNewTableIsShown) {
+  ScriptedPrompter prompter;
+  FixedCatalogue catalogue;
+  frmPelmora win{prompter, catalogue};
+  ScriptedWindowHost host{win};
+  win.PrjNOfLC = 1;
+  Workbook& book = win.bvLCTbls.emplace_back();
+  book.SetNumSheets(3);
+  book.SetSheetName(1, "LOAD_C1*WIND LOADING");
+  book.SetSheetName(2, "LOAD_C1*EXPOSURE FACTORS WIND (Qh FORMULA)");
+  book.SetSheetName(3, "LOAD_C1*EXPOSURE FACTORS WIND (DIRECT)");
+  win.bkLCTbls.Attach(book.Handle());
+  win.bkLCTbls.SetSheet(2);
+  TreeNode& node = win.tvTables.Add("k", "EXPOSURE FACTORS WIND (Qh FORMULA)");
+  node.SetTag(1);
+  win.tvTables.SetSelectedItem(&node);
+  ChangeExpFormulaType(win, 0, 3, 1);
+  EXPECT_EQ(win.bkLCTbls.Sheet(), 3);
+  EXPECT_EQ(win.tclMain.Tab, 1);
+  // A formula whose table the load case lacks renames the node and shows nothing new.
+  ChangeExpFormulaType(win, 3, 1, 1);
+  EXPECT_EQ(node.Text, "EXPOSURE FACTORS WIND (EXPONENTIAL FORMULA)");
+  EXPECT_EQ(win.bkLCTbls.Sheet(), 3);
+  EXPECT_TRUE(prompter.prompts().empty());
 }
 
 }  // namespace

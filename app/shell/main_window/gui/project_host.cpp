@@ -109,8 +109,7 @@ public:
   void Beep() override { QApplication::beep(); }
   std::string UserAppDir() const override { return program_.main_.UserAppDir; }
   void BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) override;
-  // The split pane shows the main pane's workbook only through its own sheet choice.
-  void SynchronizeWork() override {}
+  void SynchronizeWork() override { ::SynchronizeWork(*w_.win()); }
   std::string TblViewTag(std::int16_t index) const override { return index == shownView ? "1" : "0"; }
   void SelectTblView(std::int16_t index) override {
     // The calculated-loads and analysis-results views are not in this program: the input stays.
@@ -147,12 +146,15 @@ public:
         g->setToolTip(note ? ToQString(note->Text) : QString());
       }
   }
-  void cmbExpValue_Show(Workbook&) override {}
-  void cmbExpType_Show(Workbook&) override {}
-  void cmbOMFormat_Show(Workbook&) override {}
-  void ShowFaceWidthPanel(Workbook&) override {}
-  void cmdApply_Show(Workbook&) override {}
-  void ShowGustFactorPanel(Workbook&) override {}
+  void cmbExpValue_Show(Workbook& grid) override { showSide(&::cmbExpValue_Show, grid); }
+  void cmbExpType_Show(Workbook& grid) override { showSide(&::cmbExpType_Show, grid); }
+  void cmbOMFormat_Show(Workbook& grid) override { showSide(&::cmbOMFormat_Show, grid); }
+  void ShowFaceWidthPanel(Workbook& grid) override { showSide(&::frmFWMeasure_Show, grid); }
+  void cmdApply_Show(Workbook& grid) override { showSide(&::cmdApply_Show, grid); }
+  void ShowGustFactorPanel(Workbook& grid) override { showSide(&::ShowGustFactorPanel, grid); }
+  void showSide(SideControlShow show, Workbook& grid) {
+    if (frmPelmoraView* v = w_.view()) v->ShowSideControl(show, grid);
+  }
 
   // ---- the window's controls ----
   void SetControlVisible(std::string_view control, bool visible) override {
