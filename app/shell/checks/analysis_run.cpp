@@ -62,10 +62,20 @@ std::string WithDesignTemperature(std::string_view input, std::string_view separ
   return out + "\r\n";
 }
 
+void RequireAnalysisPrograms(const frmPelmora& win, const RunFolders& folders, bool LoadsFirst) {
+  const TrackFlags flags = GetTrackFlags(win);
+  const bool loadsRecorded = !LoadsFirst && flags.HadLoadCalc;
+  if (loadsRecorded && !flags.LoadCalcIsOk) return;
+  RequireProgramFile(folders.ProgramDir, AnalysisProgramFor(win.prjStandard, win.PrjTowerType).Program);
+  if (!loadsRecorded)
+    RequireProgramFile(folders.ProgramDir, LoadsProgramFor(win.prjStandard, win.PrjTowerType).Program);
+}
+
 bool RunAnalysisProgram(frmPelmora& win, RunContext& run, bool LoadsFirst, bool CompletionMessage,
                         float TempShift) {
   try {
     const AnalysisProgram program = AnalysisProgramFor(win.prjStandard, win.PrjTowerType);
+    RequireAnalysisPrograms(win, run.Folders, LoadsFirst);
     if (win.PrjNew) {
       run.Host.SavePrj(win, 1);
       if (win.PrjNew) return false;

@@ -16,6 +16,13 @@ namespace General {
 bool RunAnalysisProgram(frmPelmora& win, RunContext& run, bool LoadsFirst, bool CompletionMessage,
                         float TempShift = 0);
 
+// The programs an analysis run starts, looked for before it saves, checks or writes anything: the
+// analysis program of the window's tower type and, when the run will calculate the loads first
+// (LoadsFirst, or no loads calculation recorded), the loads program. A missing one is error 1
+// naming where it was looked for. None when failed loads are recorded: the run then only shows
+// their errors.
+void RequireAnalysisPrograms(const frmPelmora& win, const RunFolders& folders, bool LoadsFirst);
+
 // The analysis input with the line after each "GUY LOADING" line rebuilt from its first twelve
 // fields, the fourth being the temperature; CR LF lines and one more CR LF at the end. A line with
 // fewer than twelve fields is error 5.

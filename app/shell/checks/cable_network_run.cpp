@@ -10,6 +10,14 @@
 #include "wait_dialog.h"
 
 #include <exception>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kSolver = "Tensavilo";
+
+}  // namespace
 
 namespace General {
 
@@ -17,6 +25,7 @@ bool RunQuarventAnalysis(frmPelmora& win, RunContext& run, bool ShowMessage, boo
   bool ran = false;
   try {
     run.Strip.SetStripVisible(false);
+    RequireProgramFile(run.Folders.ProgramDir, kSolver);
     if (win.PrjNew) {
       run.Host.SavePrj(win, 1);
       if (win.PrjNew) return false;
@@ -37,7 +46,7 @@ bool RunQuarventAnalysis(frmPelmora& win, RunContext& run, bool ShowMessage, boo
     }
 
     OutsideRun solver;
-    solver.Program = "Tensavilo";
+    solver.Program = std::string(kSolver);
     solver.Minimized = true;
     solver.InputPath = input;
     solver.OutputPath = output;

@@ -39,14 +39,6 @@ bool Exists(const std::string& path) {
   return fs::exists(platform::ToPath(path), ec);
 }
 
-std::string ProgramPath(const RunFolders& folders, std::string_view name) {
-  const std::string found = General::FindProgramFile(folders.ProgramDir, name);
-  if (found.empty())
-    throw VB::Error(53, "Program not found: " +
-                            (platform::ToPath(folders.ProgramDir) / (std::string(name) + ".EXE")).string());
-  return found;
-}
-
 std::string FirstLine(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::string line;
@@ -111,7 +103,7 @@ void RunDrawingProgram(DrawingContext& context, std::string_view programName, co
   RunContext& run = context.Run;
   try {
     if (!Exists(file)) return;
-    const std::string program = ProgramPath(run.Folders, programName);
+    const std::string program = RequireProgramFile(run.Folders.ProgramDir, programName, 53);
     const std::vector<std::string> args = DrawingArguments(file, wait);
     if (!wait) {
       StartProgram(program, args);
@@ -184,7 +176,8 @@ std::string CreateInsDrawFile(frmPelmora& win, RunContext& run, bool quiet) {
 
 void RunFotrel(frmPelmora& win, RunContext& run) {
   try {
-    const std::string program = ProgramPath(run.Folders, DrawingProgramOf(DrawingCommand::PictureReport));
+    const std::string program =
+        RequireProgramFile(run.Folders.ProgramDir, DrawingProgramOf(DrawingCommand::PictureReport), 53);
     const std::string fileName = MRegistry::PrjFileName(run.Prompt, win.prjName, win.catalogue().EditionMode());
     const std::string projectFile = (platform::ToPath(win.PrjWorkspace) / fileName).string();
     run.Host.SavePrj(win, 1);

@@ -147,6 +147,13 @@ std::int32_t FindGuyGeometryRow(Workbook& book, std::int32_t sheet, double eleva
 namespace General {
 
 bool RunAnalysis(frmPelmora& win, RunContext& run, bool LoadsFirst, float TempShift) {
+  // Before the old reports go: a run that cannot start leaves the earlier results as they are.
+  try {
+    RequireAnalysisPrograms(win, run.Folders, LoadsFirst);
+  } catch (const std::exception& e) {
+    ShowRunFailure(run.Prompt, run.Wait, e, win.prjName, RunKind::Analysis);
+    return false;
+  }
   try {
     win.GuyLoadingRecs.assign(1, {});
     const bool liveGuy = HasLiveGuy(win.bvGenTbls, FindTblInWBook(win.bvGenTbls, "GUY GEOMETRY"));

@@ -59,6 +59,7 @@ bool RunLoadsCalculation(frmPelmora& win, RunContext& run, bool ShowMessage) {
   try {
     run.Strip.SetStripVisible(false);
     const LoadsProgram program = LoadsProgramFor(win.prjStandard, win.PrjTowerType);
+    RequireProgramFile(run.Folders.ProgramDir, program.Program);
     if (win.PrjNew) {
       run.Host.SavePrj(win, 1);
       if (win.PrjNew) return false;

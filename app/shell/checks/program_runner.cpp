@@ -45,6 +45,14 @@ std::string FindProgramFile(std::string_view folder, std::string_view name) {
   return found;
 }
 
+std::string RequireProgramFile(std::string_view folder, std::string_view name, int errorNumber) {
+  std::string found = FindProgramFile(folder, name);
+  if (found.empty())
+    throw VB::Error(errorNumber,
+                    "Program not found: " + (platform::ToPath(folder) / (std::string(name) + ".EXE")).string());
+  return found;
+}
+
 int StartAndWait(const std::string& program, const std::vector<std::string>& args,
                  const std::string& workdir) {
   const platform::ProcessOutcome outcome = platform::RunAndWaitFor(program, args, workdir);
@@ -74,10 +82,7 @@ bool StartAndWaitAtMost(const std::string& program, const std::vector<std::strin
 
 void RunOutsideProgram(const OutsideRun& run, const RunFolders& folders, Prompter& prompter,
                        WaitDialog& wait) {
-  const std::string program = General::FindProgramFile(folders.ProgramDir, run.Program);
-  if (program.empty())
-    throw VB::Error(1, "Program not found: " + (platform::ToPath(folders.ProgramDir) /
-                                                (run.Program + ".EXE")).string());
+  const std::string program = General::RequireProgramFile(folders.ProgramDir, run.Program);
   const std::string errLog = UserAppFile(folders.UserAppDir, kErrLogName);
   if (run.ExpectsErrLog) RemoveIfPresent(errLog);
   for (const std::string& output : run.Outputs) RemoveIfPresent(output);

@@ -28,6 +28,11 @@ namespace General {
 // ignored; a file of the bare name serves as well. Empty when the folder holds neither.
 std::string FindProgramFile(std::string_view folder, std::string_view name);
 
+// The same file, or the error of that number when the folder holds neither: its description says
+// where the program was looked for ("Program not found: " + folder + "/" + name + ".EXE"). A run
+// asks for its programs before it saves, checks or writes anything.
+std::string RequireProgramFile(std::string_view folder, std::string_view name, int errorNumber = 1);
+
 // Starts the program directly (no shell) with its arguments in the working folder (empty: the
 // current one) and waits for it to end, without a time-out; gives its exit code (-1 when it was
 // ended by a signal). A program that cannot be started is error 1, whose description names the

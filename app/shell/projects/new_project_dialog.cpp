@@ -103,6 +103,7 @@ void dlgOpenNewPrj::Form_Load(bool HelpPanelOn) {
   Site.FillStateList();
   Site.FillCountySiteValues();
   SetUnitLabels();
+  setImportCaption();
   EnableFromDatCtrls();
   Site.LoadCountryList();
   EnableIterationCtrls();
@@ -158,11 +159,12 @@ void dlgOpenNewPrj::OKButton_Click() {
     }
   }
   if (!CheckValueRange(txtKdStr, 0, 1) || !CheckValueRange(txtKdAp, 0, 1)) return;
-  if (chbFromDat.Value && !General::FileExists(txtFileName.Text)) {
+  const std::string ext = VB::UCase(mWorkspace::GetFileExtension(txtFileName.Text));
+  // A file of a kind that is not imported is refused as a missing one: it would give an empty project.
+  if (chbFromDat.Value && (!General::FileExists(txtFileName.Text) || !importsFileKind(ext))) {
     prompter_.tell("File or Path doesn't exist.", "Wrong file/path", PromptIcon::Critical);
     return;
   }
-  const std::string ext = VB::UCase(mWorkspace::GetFileExtension(txtFileName.Text));
   const bool importing = chbFromDat.Value && !txtFileName.Text.empty();
   auto confirm = [this](const std::string& text) {
     return prompter_.ask(text + "\r\nDo you want to continue?", PromptButtons::YesNo, PromptIcon::Question,
@@ -263,8 +265,7 @@ void dlgOpenNewPrj::txtPrjName_Change() { UpdateOKEnabled(); }
 
 void dlgOpenNewPrj::opTowerType_Click(int index) {
   for (int i = 0; i < 3; ++i) opTowerType[i].Value = i + 1 == index;
-  chbFromDatCaption = index == 3 ? "from Torvale(.DAT) or RISATower/TNX(.ERI)files "
-                                 : "from Torvale(.DAT), RISATower/TNX(.ERI) or TSTower files";
+  setImportCaption();
   SetDefaultCoefs();
   UpdateOKEnabled();
 }
@@ -345,6 +346,17 @@ void dlgOpenNewPrj::chbFromDat_Click() {
     return;
   }
   EnableFromDatCtrls();
+}
+
+void dlgOpenNewPrj::setImportCaption() {
+  chbFromDatCaption = !OtherImportsAvailable ? "from Torvale(.DAT) files"
+                      : towerType() == 3     ? "from Torvale(.DAT) or RISATower/TNX(.ERI)files "
+                                             : "from Torvale(.DAT), RISATower/TNX(.ERI) or TSTower files";
+}
+
+bool dlgOpenNewPrj::importsFileKind(const std::string& ext) const {
+  if (ext == ".DAT") return true;
+  return OtherImportsAvailable && (ext == ".ERI" || ext == ".TSG" || ext == ".TST");
 }
 
 void dlgOpenNewPrj::btnBrowse_Click() {

@@ -37,7 +37,8 @@ public:
   bool KaClicked = false;
   int SSSetTab = 0;  // 0 "Main", 1 "Project ID", 2 "Parameters", 3 "Tower Orientation"
   std::array<bool, 4> TabVisible{true, true, true, true};
-  // The RISA Tower and TsTower imports; while they are not there the dialog offers .DAT files only.
+  // The RISA Tower and TsTower imports; while they are not there the dialog offers, names and
+  // accepts .DAT files only.
   bool OtherImportsAvailable = false;
   bool Visible = false;
   const void* Focused = nullptr;  // the control holding the focus
@@ -84,7 +85,7 @@ public:
 
   // Import choice under the tabs.
   CheckBoxState chbFromDat, chbUseDatTitle;
-  std::string chbFromDatCaption = "from Torvale(.DAT), RISATower/TNX(.ERI) or TSTower files";
+  std::string chbFromDatCaption;  // the kinds of file imported, set at the load and by the tower type
   DialogTextBox txtFileName;
   ControlState btnBrowse{.Text = "Browse..."};
 
@@ -153,6 +154,9 @@ private:
   void supportClick(const DropDownList& list, DialogTextBox& elevation);
   static void selectOption(std::array<OptionState, 2>& options, int index);
   int towerType() const;  // 1 to 3, 0 for none
+  void setImportCaption();
+  // True for the upper-cased extension of a file the project can be imported from.
+  bool importsFileKind(const std::string& ext) const;
 
 };
 

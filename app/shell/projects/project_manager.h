@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -145,6 +146,31 @@ public:
   static std::string FullPath(const TreeNode& node);
   // Sets a label's caption: a folder of a tree node is shown by the node's tree path.
   void SetLabelCaption(PathLabel& label, const std::string& caption);
+
+  // ---- drag and drop ----
+  // A project dragged from the list onto a workspace is copied there; a node dragged onto another
+  // becomes its child. While a drag hovers near the top or the bottom of the tree, tmrDragDrop
+  // scrolls it a line at each tick.
+  static constexpr int tmrDragDropInterval = 200;  // ms
+  bool tmrDragDropEnabled = false;
+  TreeNode* DropHighlight = nullptr;
+  std::int32_t DragX = 0, DragY = 0;  // the last pointer position over the tree, twips
+  std::int32_t DragScrollDir = 0;     // -1 up, 1 down
+
+  // The text a drag from the list carries: "&LISTVIEW&" + the selected project; none without one.
+  std::optional<std::string> lstProjects_OLEStartDrag() const;
+  // The text a drag from the tree carries: the tag of the node it starts on, which becomes the
+  // selected node (the one a drop moves); none without a node.
+  std::optional<std::string> tvWorkSpaces_OLEStartDrag(TreeNode* pressed);
+  // The pointer of a drag at (x, y) twips over a tree of that height, above the node (null: none).
+  void tvWorkSpaces_OLEDragOver(TreeNode* under, std::int32_t x, std::int32_t y, std::int32_t treeHeight);
+  // The drag gone from the tree: no highlight, no scrolling.
+  void tvWorkSpaces_OLEDragLeave();
+  // A tick of the timer: the node under the kept position is highlighted; gives the direction of
+  // the one-line scroll (-1 up, 1 down).
+  std::int32_t tmrDragDrop_Timer(TreeNode* underKept);
+  // The drop of the drag text (none: data that is not text) over the node at the drop point.
+  void tvWorkSpaces_OLEDragDrop(const std::optional<std::string>& text, TreeNode* atPoint);
 
   // ---- the project list ----
   ProjectList lstProjects;

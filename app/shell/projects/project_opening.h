@@ -3,25 +3,12 @@
 // None of them traps errors; an error reaches the caller's handler.
 #pragma once
 
-#include "open_windows.h"
-#include "program_catalogue.h"
-#include "project_window_opener.h"
-#include "prompter.h"
+#include "main_window_projects.h"
 
 #include <cstdint>
 #include <string>
 
 class frmPelmora;
-
-// The main window's state that the procedures work with.
-struct MainWindowProjects {
-  Prompter& prompter;
-  ProgramCatalogue& catalogue;  // built at the first opening or creation of a project
-  OpenPrjWindows& open;
-  ProjectWindowOpener& host;
-  std::int16_t EditionMode = 0;    // 0 guyed-mast, 1 inspection, 2 cable-network edition
-  const std::string& CurWorkSpace;  // the current workspace folder
-};
 
 namespace frmMain {
 

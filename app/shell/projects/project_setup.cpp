@@ -75,7 +75,8 @@ void CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
   } else if (VB::UCase(mWorkspace::GetFileExtension(path)) == ".DAT") {
     imported = host.LoadDATFile(win, path, title, standard, units);
   }
-  // The RISA Tower and TsTower files are not read here yet: their projects start empty.
+  // The dialog accepts .DAT files only until the RISA Tower and TsTower readers are there; a file
+  // of any other kind is no import.
   if (!path.empty()) {
     const std::string drawing = CommonFunctions::RemoveExtension(path) + ".OTN";
     if (General::FileExists(drawing)) {

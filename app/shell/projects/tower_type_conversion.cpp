@@ -20,8 +20,9 @@ void ConvertTowerType(MainWindowProjects& main, frmPelmora& win) {
   const std::string& folder = win.PrjWorkspace.empty() ? main.CurWorkSpace : win.PrjWorkspace;
   const auto path = mWorkspace::WorkspaceFile(
       main.prompter, folder, MRegistry::PrjFileName(main.prompter, win.prjName, win.PrjType));
-  if (!main.host.UnloadProjectWindow(win)) return;
-  if (path) OpenExistPrj(main, false, path->string());
+  if (main.host.UnloadProjectWindow(win) && path) OpenExistPrj(main, false, path->string());
+  // The tower type item's caption follows the new type, in the reopened window or the one that stayed.
+  main.host.EnableMenus();
 }
 
 }  // namespace frmMain

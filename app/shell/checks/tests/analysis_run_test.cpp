@@ -59,6 +59,41 @@ struct Analysis : RunFixture {
   Analysis() { win.Flags.HadDataCheck = win.Flags.DataIsOk = true; }
 };
 
+// A fresh project for each case of a table.
+struct FreshAnalysis : Analysis {
+  void TestBody() override {}
+};
+
+// An analysis needing a program that is not there names it before it saves, checks, calculates
+// loads or deletes the last report: the loads program when the loads are calculated first.
+TEST(AnalysisPrograms, AMissingOneIsNamedBeforeAnyWork) {
+  struct Case {
+    std::int16_t towerType;
+    const char* installed;
+    const char* missing;
+  };
+  const Case cases[] = {{1, "Kavelinq", "pelmo"}, {1, "pelmo", "Kavelinq"}, {2, "pelmo", "Selvaq"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing);
+    FreshAnalysis f;
+    f.win.prjStandard = "H";
+    f.win.PrjTowerType = c.towerType;
+    f.win.PrjNew = true;
+    f.win.Flags.HadDataCheck = false;
+    f.Install(c.installed);
+    WriteBytes(f.File(".GOU"), "OLD REPORT");
+    const TrackFlags before = f.win.Flags;
+    EXPECT_FALSE(General::RunAnalysis(f.win, f.run, false));
+    EXPECT_EQ(f.Texts(), std::vector<std::string>{"Process Failed.\r\nProgram not found: " +
+                                                  (f.programs / (std::string(c.missing) + ".EXE")).string()});
+    EXPECT_EQ(f.runHost.saves, 0);
+    EXPECT_TRUE(f.runHost.written.empty());
+    EXPECT_EQ(f.win.Flags, before);
+    EXPECT_EQ(ReadBytes(f.File(".GOU")), "OLD REPORT");
+    EXPECT_FALSE(fs::exists(f.user / "STANDIN.SEEN"));
+  }
+}
+
 TEST_F(Analysis, TheProgramOfTheTableRunsOnTheLoadsInput) {
   Install("pelmo");
   Install("Kavelinq");

@@ -130,6 +130,19 @@ TEST_F(CableRun, FailuresEndTheRunUnrecorded) {
   }
 }
 
+TEST_F(CableRun, AMissingSolverIsNamedBeforeAnyWork) {
+  fs::remove(programs / "Tensavilo.EXE");
+  win.PrjNew = true;
+  win.Flags.HadDataCheck = false;
+  const TrackFlags before = win.Flags;
+  EXPECT_FALSE(General::RunQuarventAnalysis(win, run, true, false));
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Process Failed.\r\nProgram not found: " +
+                                              (programs / "Tensavilo.EXE").string()});
+  EXPECT_EQ(runHost.saves, 0);
+  EXPECT_FALSE(fs::exists(File(".BCA")));
+  EXPECT_EQ(win.Flags, before);
+}
+
 TEST_F(CableRun, ANewProjectThatIsNotSavedDoesNotRun) {
   win.PrjNew = true;
   runHost.saveWorks = false;

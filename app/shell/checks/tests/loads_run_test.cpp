@@ -127,6 +127,21 @@ TEST_F(Runs, AnInspectionProjectKeepsItsLoadingFileAndRunsQuietly) {
   EXPECT_EQ(runHost.written, std::vector<bool>{false});
 }
 
+// A run without its program says where it was looked for, before it saves, checks or writes anything.
+TEST_F(Runs, AMissingProgramIsNamedBeforeAnyWork) {
+  win.PrjNew = true;
+  const TrackFlags before = win.Flags;
+  EXPECT_FALSE(General::RunLoadsCalculation(win, run, true));
+  ASSERT_EQ(Texts(), std::vector<std::string>{"Process Failed.\r\nProgram not found: " +
+                                              (programs / "pelmous.EXE").string()});
+  EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
+  EXPECT_EQ(runHost.saves, 0);
+  EXPECT_TRUE(runHost.written.empty());
+  EXPECT_EQ(win.Flags, before);
+  EXPECT_FALSE(fs::exists(user / "Tower.dir"));
+  EXPECT_FALSE(fs::exists(user / "CONFIG.GUY"));
+}
+
 TEST_F(Runs, FailuresGiveTheirMessageAndKeepTheRunState) {
   Install("pelmous");
   win.Flags.HadDataCheck = win.Flags.DataIsOk = true;

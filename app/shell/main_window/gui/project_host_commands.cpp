@@ -1,6 +1,6 @@
-// The project host's commands beyond opening, saving and checking: the project set-up dialogs,
-// the load-case menu, the drawing programs and reports, print and mail, the table list and the
-// project manager's transfers. Each runs the real procedure of its subsystem.
+// The project host's commands beyond opening, saving and checking: the project set-up dialogs, the
+// tower type conversion, the load-case menu, the drawing programs and reports, print and mail, the
+// table list and the project manager's transfers. Each runs the real procedure of its subsystem.
 #include "project_host.h"
 
 #include "cable_network_run.h"
@@ -13,6 +13,7 @@
 #include "load_plm_file.h"
 #include "loading_condition_commands.h"
 #include "loading_condition_dialogs_view.h"
+#include "main_window_projects.h"
 #include "method_switches.h"
 #include "new_project_dialog_view.h"
 #include "pelmora_view.h"
@@ -338,6 +339,11 @@ void ProjectHost::addProjectCommands(MainWindowServices& services) {
     }
     refreshWindow(win);
   };
+  commands["mnuChangeTowerType"] = Guarded(prompter_, "ConvertTowerType", [this](frmPelmora& win) {
+    MainWindowProjects projects{prompter_, *catalogue_, main_.open, *this, main_.edition.EditionMode,
+                                main_.CurWorkSpace};
+    ConvertTowerTypeOfMainWindow(projects, win);
+  });
   commands["mnuFilePrint"] = Guarded(prompter_, "PrintTablesToEditor", [this](frmPelmora& win) {
     const Print::PrintContext context{main_.UserAppDir, win.txtPrjTitle, win.prjName, main_.AppTitle,
                                       kProgramVersion.Major, kProgramVersion.Minor, kProgramVersion.Revision};

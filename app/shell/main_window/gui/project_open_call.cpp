@@ -5,6 +5,7 @@
 #include "print_to_editor_view.h"
 #include "project_opening.h"
 #include "project_table_info.h"
+#include "tower_type_conversion.h"
 #include "grid_edit_commands.h"
 
 void OpenPrjOfMainWindow(Prompter& prompter, ProgramCatalogue& catalogue, OpenPrjWindows& open,
@@ -19,6 +20,10 @@ bool AddLoadCaseOfMainWindow(Prompter& prompter, ProgramCatalogue& catalogue, Op
                              frmPelmora& win) {
   MainWindowProjects projects{prompter, catalogue, open, host, EditionMode, CurWorkSpace};
   return frmMain::AddLoadCase(projects, win);
+}
+
+void ConvertTowerTypeOfMainWindow(MainWindowProjects& projects, frmPelmora& win) {
+  frmMain::ConvertTowerType(projects, win);
 }
 
 namespace {

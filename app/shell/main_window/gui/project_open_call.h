@@ -11,6 +11,7 @@ class ProgramCatalogue;
 class ProjectWindowOpener;
 class Prompter;
 class QWidget;
+struct MainWindowProjects;
 struct OpenPrjWindows;
 namespace Print {
 struct PrintContext;
@@ -25,6 +26,9 @@ void OpenPrjOfMainWindow(Prompter& prompter, ProgramCatalogue& catalogue, OpenPr
 bool AddLoadCaseOfMainWindow(Prompter& prompter, ProgramCatalogue& catalogue, OpenPrjWindows& open,
                              ProjectWindowOpener& host, std::int16_t EditionMode, const std::string& CurWorkSpace,
                              frmPelmora& win);
+
+// frmMain.ConvertTowerType on the window: confirmed, saved as the other tower type and opened again.
+void ConvertTowerTypeOfMainWindow(MainWindowProjects& projects, frmPelmora& win);
 
 // frmMain.PrintTablesToEditor: the print dialog modal over the owner, the range written by the
 // print-out into the context's folder and opened in the text editor.

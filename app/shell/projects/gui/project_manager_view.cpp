@@ -2,8 +2,10 @@
 
 #include "container_and_headers.h"
 #include "qt_text.h"
+#include "text_drag_tree.h"
 
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,7 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTimer>
@@ -43,6 +47,11 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
   b->setObjectName(name);
   b->setAutoDefault(false);
   return b;
+}
+
+std::optional<QString> DragText(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  return ToQString(*text);
 }
 
 }  // namespace
@@ -104,13 +113,22 @@ void dlgProjectManagerView::buildTree() {
   auto* pane = new QWidget(splitter_);
   auto* column = new QVBoxLayout(pane);
   column->setContentsMargins(0, 0, 0, 0);
-  tree_ = new QTreeWidget(pane);
+  auto* tree = new TextDragTree(pane);
+  tree->DragText = [this](QTreeWidgetItem* item) { return DragText(dlg_.tvWorkSpaces_OLEStartDrag(nodeOf(item))); };
+  tree_ = tree;
   tree_->setObjectName("tvWorkSpaces");
   tree_->setHeaderHidden(true);
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tree_->installEventFilter(this);
+  // Drops go to the logic, which moves the nodes; the tree is drawn again from it.
+  tree_->viewport()->setAcceptDrops(true);
+  tree_->viewport()->installEventFilter(this);
   column->addWidget(tree_, 1);
+  tmrDragDrop_ = new QTimer(this);
+  tmrDragDrop_->setObjectName("tmrDragDrop");
+  tmrDragDrop_->setInterval(dlgProjectManager::tmrDragDropInterval);
+  connect(tmrDragDrop_, &QTimer::timeout, this, [this] { dragTick(); });
   auto* find = new QHBoxLayout;
   criteria_ = new QLineEdit(pane);
   criteria_->setObjectName("txtCriteria");
@@ -169,7 +187,10 @@ void dlgProjectManagerView::buildList() {
   boxes->addWidget(showInspections_);
   boxes->addStretch(1);
   column->addLayout(boxes);
-  list_ = new QTreeWidget(pane);
+  auto* list = new TextDragTree(pane);
+  list->DragText = [this](QTreeWidgetItem*) { return DragText(dlg_.lstProjects_OLEStartDrag()); };
+  list_ = list;
+  list_->setDragDropMode(QAbstractItemView::DragOnly);
   list_->setObjectName("lstProjects");
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
@@ -193,7 +214,8 @@ void dlgProjectManagerView::buildList() {
     const QList<QTreeWidgetItem*> chosen = list_->selectedItems();
     dlg_.SelectItem(chosen.isEmpty() ? std::nullopt
                                      : std::optional<std::size_t>(list_->indexOfTopLevelItem(chosen.front())));
-    scheduleRefresh();
+    // Only the commands follow: items drawn again would end a drag that starts with this press.
+    showCommands();
   });
   connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { run([this] { dlg_.ItemDblClick(); }); });
   connect(list_->header(), &QHeaderView::sectionClicked, this,
@@ -250,6 +272,7 @@ void dlgProjectManagerView::Refresh() {
   warning_->setVisible(dlg_.lblWarningVisible);
 
   // The tree, item for node, with its expansion, images and the disconnected grey.
+  highlighted_ = nullptr;
   tree_->clear();
   nodes_.clear();
   const QColor grey(192, 192, 192);
@@ -302,7 +325,21 @@ void dlgProjectManagerView::Refresh() {
   showInspections_->setChecked(dlg_.chkDisplInspec);
   showMasts_->setVisible(dlg_.DisplayBoxesVisible);
   showInspections_->setVisible(dlg_.DisplayBoxesVisible);
+  showCommands();
+  drawing_ = false;
+  showDragState();
 
+  // A label edit asked for by a handler opens on the items just drawn.
+  if (TreeNode* node = std::exchange(editNode_, nullptr))
+    if (QTreeWidgetItem* item = itemOf(*node)) tree_->editItem(item, 0);
+  if (std::exchange(editItem_, false) && dlg_.lstProjects.Selected && dlg_.BeforeItemLabelEdit())
+    if (QTreeWidgetItem* item = list_->topLevelItem(static_cast<int>(*dlg_.lstProjects.Selected))) {
+      editingItem_ = true;
+      list_->editItem(item, 0);
+    }
+}
+
+void dlgProjectManagerView::showCommands() {
   const PrjCommandStates s = dlg_.UpdatePrjButtons();
   button("OKButton")->setEnabled(s.Open);
   button("btnLoad")->setEnabled(s.Load);
@@ -313,16 +350,48 @@ void dlgProjectManagerView::Refresh() {
   button("btnLoad")->setVisible(s.LoadVisible);
   button("btnImport")->setVisible(s.ImportVisible);
   button("btnExport")->setVisible(s.ExportVisible);
-  drawing_ = false;
+}
 
-  // A label edit asked for by a handler opens on the items just drawn.
-  if (TreeNode* node = std::exchange(editNode_, nullptr))
-    if (QTreeWidgetItem* item = itemOf(*node)) tree_->editItem(item, 0);
-  if (std::exchange(editItem_, false) && dlg_.lstProjects.Selected && dlg_.BeforeItemLabelEdit())
-    if (QTreeWidgetItem* item = list_->topLevelItem(static_cast<int>(*dlg_.lstProjects.Selected))) {
-      editingItem_ = true;
-      list_->editItem(item, 0);
-    }
+void dlgProjectManagerView::dragOver(QDragMoveEvent& event) {
+  const QPoint at = event.position().toPoint();
+  dlg_.tvWorkSpaces_OLEDragOver(nodeOf(tree_->itemAt(at)), at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel,
+                                tree_->viewport()->height() * kTwipsPerPixel);
+  showDragState();
+  // A copy, never a move: the source would take the dragged items out of its own widget.
+  event.setDropAction(Qt::CopyAction);
+  event.accept();
+}
+
+void dlgProjectManagerView::dropOnTree(QDropEvent& event) {
+  std::optional<std::string> text;
+  if (event.mimeData()->hasText()) text = FromQString(event.mimeData()->text());
+  TreeNode* atPoint = nodeOf(tree_->itemAt(event.position().toPoint()));
+  event.setDropAction(Qt::CopyAction);
+  event.accept();
+  run([this, text, atPoint] { dlg_.tvWorkSpaces_OLEDragDrop(text, atPoint); });
+  showDragState();
+}
+
+void dlgProjectManagerView::dragTick() {
+  const QPoint kept(dlg_.DragX / kTwipsPerPixel, dlg_.DragY / kTwipsPerPixel);
+  const std::int32_t direction = dlg_.tmrDragDrop_Timer(nodeOf(tree_->itemAt(kept)));
+  tree_->verticalScrollBar()->triggerAction(direction < 0 ? QAbstractSlider::SliderSingleStepSub
+                                                          : QAbstractSlider::SliderSingleStepAdd);
+  showDragState();
+}
+
+void dlgProjectManagerView::showDragState() {
+  QTreeWidgetItem* item = dlg_.DropHighlight ? itemOf(*dlg_.DropHighlight) : nullptr;
+  if (item != highlighted_) {
+    // A new background is an item change, not a label edit.
+    drawing_ = true;
+    if (highlighted_) highlighted_->setBackground(0, QBrush());
+    if (item) item->setBackground(0, palette().highlight());
+    highlighted_ = item;
+    drawing_ = false;
+  }
+  if (!dlg_.tmrDragDropEnabled) tmrDragDrop_->stop();
+  else if (!tmrDragDrop_->isActive()) tmrDragDrop_->start();
 }
 
 QAction* dlgProjectManagerView::menuItem(QMenu& menu, const char* name, const char* caption,
@@ -404,6 +473,18 @@ void dlgProjectManagerView::showEvent(QShowEvent* event) {
 }
 
 bool dlgProjectManagerView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tree_->viewport()) {
+    switch (event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: dragOver(*static_cast<QDragMoveEvent*>(event)); return true;
+      case QEvent::DragLeave:
+        dlg_.tvWorkSpaces_OLEDragLeave();
+        showDragState();
+        return true;
+      case QEvent::Drop: dropOnTree(*static_cast<QDropEvent*>(event)); return true;
+      default: return QDialog::eventFilter(watched, event);
+    }
+  }
   if (event->type() == QEvent::KeyRelease && watched == tree_) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_F2) run([this] { dlg_.StartNodeRename(); });

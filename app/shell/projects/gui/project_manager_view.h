@@ -12,11 +12,14 @@
 
 class QAction;
 class QCheckBox;
+class QDragMoveEvent;
+class QDropEvent;
 class QMenu;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSplitter;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -55,6 +58,14 @@ private:
   void scheduleRefresh();
   TreeNode* nodeOf(QTreeWidgetItem* item) const;
   void takeLayout();
+  // The commands' enabled and visible states from the logic.
+  void showCommands();
+  // A drag over the tree, its drop, and the timer's scroll step; then the highlight and the timer
+  // as the logic has them.
+  void dragOver(QDragMoveEvent& event);
+  void dropOnTree(QDropEvent& event);
+  void dragTick();
+  void showDragState();
 
   dlgProjectManager& dlg_;
   QLabel *current_ = nullptr, *viewing_ = nullptr, *warning_ = nullptr;
@@ -62,6 +73,8 @@ private:
   QSplitter* splitter_ = nullptr;
   QLineEdit* criteria_ = nullptr;
   QCheckBox *showMasts_ = nullptr, *showInspections_ = nullptr;
+  QTimer* tmrDragDrop_ = nullptr;
+  QTreeWidgetItem* highlighted_ = nullptr;  // the drop highlight as drawn
   QHash<QTreeWidgetItem*, TreeNode*> nodes_;
   bool drawing_ = false, activated_ = false, editingItem_ = false, refreshPending_ = false, editItem_ = false;
   TreeNode* editNode_ = nullptr;

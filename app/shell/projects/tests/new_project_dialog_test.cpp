@@ -115,13 +115,67 @@ TEST_F(ProjectDialogTest, TowerTypeWritesDefaultCoefficientsAndTheImportCaption)
   EXPECT_EQ(dlg.txtKdStr.Text, "0.95");
   EXPECT_EQ(dlg.txtKdAp.Text, "0.95");
   EXPECT_EQ(dlg.txtKaMax.Text, "0.6");
-  EXPECT_EQ(dlg.chbFromDatCaption, "from Torvale(.DAT) or RISATower/TNX(.ERI)files ");
   dlg.txtKdStr.Text = "0.5";
   dlg.chkkaLock.Value = true;
   dlg.opTowerType_Click(1);
   EXPECT_EQ(dlg.txtKdStr.Text, "0.85");
   EXPECT_FALSE(dlg.chkkaLock.Value);
-  EXPECT_EQ(dlg.chbFromDatCaption, "from Torvale(.DAT), RISATower/TNX(.ERI) or TSTower files");
+}
+
+// The caption names the kinds the dialog imports: .DAT files alone until the RISA Tower and
+// TsTower imports are there, then those of the tower type.
+TEST_F(ProjectDialogTest, TheImportCaptionNamesTheKindsImported) {
+  struct Case {
+    bool others;
+    int towerType;  // 0: as loaded
+    const char* caption;
+  };
+  const Case cases[] = {
+      {false, 0, "from Torvale(.DAT) files"},
+      {false, 3, "from Torvale(.DAT) files"},
+      {false, 1, "from Torvale(.DAT) files"},
+      {true, 0, "from Torvale(.DAT), RISATower/TNX(.ERI) or TSTower files"},
+      {true, 3, "from Torvale(.DAT) or RISATower/TNX(.ERI)files "},
+      {true, 2, "from Torvale(.DAT), RISATower/TNX(.ERI) or TSTower files"},
+  };
+  for (const Case& c : cases) {
+    dlg.OtherImportsAvailable = c.others;
+    load();
+    if (c.towerType) dlg.opTowerType_Click(c.towerType);
+    EXPECT_EQ(dlg.chbFromDatCaption, c.caption) << c.others << " " << c.towerType;
+  }
+}
+
+// A file the dialog does not import is refused at OK as a missing one is, and the dialog stays:
+// it would otherwise give an empty project without a word.
+TEST_F(ProjectDialogTest, OkRefusesAFileOfAKindNotImported) {
+  struct Case {
+    const char* name;
+    bool others;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"site.eri", false, false}, {"site.TSG", false, false}, {"site.tst", false, false},
+      {"site.txt", false, false}, {"site", false, false},     {"site.dat", false, true},
+      {"site.tsg", true, true},   {"site.txt", true, false},
+  };
+  for (const Case& c : cases) {
+    ready(3);  // a pole: a .DAT file asks nothing about guys
+    dlg.OtherImportsAvailable = c.others;
+    dlg.chbFromDat.SetValue(true);
+    dlg.txtFileName.Text = dir.write(c.name, "Tower\n");
+    const std::size_t before = prompter.prompts().size();
+    dlg.OKButton_Click();
+    EXPECT_EQ(dlg.Tag, c.accepted ? "1" : "0") << c.name;
+    if (c.accepted) {
+      EXPECT_EQ(prompter.prompts().size(), before) << c.name;
+    } else {
+      ASSERT_EQ(prompter.prompts().size(), before + 1) << c.name;
+      EXPECT_EQ(prompter.prompts().back().text, "File or Path doesn't exist.") << c.name;
+      EXPECT_EQ(prompter.prompts().back().title, "Wrong file/path") << c.name;
+      EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Critical) << c.name;
+    }
+  }
 }
 
 TEST(ConvertLength, RoundsToTwoDecimalsBetweenUnits) {
@@ -197,6 +251,7 @@ TEST_F(ProjectDialogTest, EriImportAsksAboutUnits) {
 
   const std::string eri = dir.write("plain.ERI", "Tower\n");
   ready(2);
+  dlg.OtherImportsAvailable = true;
   dlg.chbFromDat.SetValue(true);
   dlg.txtFileName.Text = eri;
   dlg.cbUnits.Select(1);

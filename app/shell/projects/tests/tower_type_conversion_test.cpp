@@ -40,6 +40,7 @@ TEST_F(Converting, TowerTypesAfterYes) {
     // Saved, closed, and the file read into a new window.
     const std::vector<std::string> head(host.log.begin(), host.log.begin() + 4);
     EXPECT_EQ(head, (std::vector<std::string>{"save 1 Mast", "unload Mast", "busy", "create"}));
+    EXPECT_EQ(host.log.back(), "menus") << c.from;
     // The tables of guyed masts are emptied before a self-supporting tower is saved.
     ASSERT_FALSE(host.guyRowsAtSave.empty());
     EXPECT_EQ(host.guyRowsAtSave.back(), c.to == 1) << c.from;
@@ -77,8 +78,11 @@ TEST_F(Converting, AWindowThatStaysOpenIsNotOpenedTwice) {
   frmPelmora& mast = Open("G I 1 1 0");
   host.refuseClose = true;
   prompter.answerQuestion(PromptAnswer::Yes);
+  host.log.clear();
   frmMain::ConvertTowerType(main, mast);
   EXPECT_EQ(open.OpenPrjForms, std::vector<frmPelmora*>{&mast});
+  ASSERT_FALSE(host.log.empty());
+  EXPECT_EQ(host.log.back(), "menus");  // the menus show the type the window now has
   EXPECT_EQ(ReadBytes(ws.path() / "Mast.KRX"), "G I 2 1 0");  // saved as the new type all the same
 }
 

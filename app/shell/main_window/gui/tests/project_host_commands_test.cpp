@@ -9,6 +9,7 @@
 #include "standard_dialog_view.h"
 #include "wind_load_rep_view.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <algorithm>
@@ -301,6 +302,72 @@ TEST(ProjectHostCommands, QuickReplaceCarriesTheDialogsValueIntoTheCheckedLoadCa
 }  // namespace
 
 namespace {
+
+// The project menu's tower type item saves the project as the other lattice type and opens it
+// again; the item's caption follows the type of the window in front.
+TEST(ProjectHostCommands, TheTowerTypeItemReopensTheProjectAsTheOtherType) {
+  Program p;
+  const fs::path file = p.WriteProject("Mast 1", 50);
+  ASSERT_NE(p.Open(file), nullptr);
+  QAction* item = p.view.action("mnuChangeTowerType");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled());
+  EXPECT_EQ(item->text(), "Save as Self-Supporting Tower Project...");
+
+  // No: nothing changes.
+  p.prompter.answerQuestion(PromptAnswer::No);
+  item->trigger();
+  ASSERT_EQ(p.Told().size(), 1u);
+  EXPECT_EQ(p.Told()[0], "Would you like to convert the project?Some data will be lost.");
+  frmPelmora* win = p.view.ActiveProject();
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->PrjTowerType, 1);
+  EXPECT_EQ(p.GuyElevation(*win), 50);
+
+  struct Case {
+    std::int16_t type;
+    const char* caption;
+  };
+  const Case cases[] = {{2, "Save as Guyed Tower Project..."}, {1, "Save as Self-Supporting Tower Project..."}};
+  for (const Case& c : cases) {
+    p.prompter.answerQuestion(PromptAnswer::Yes);
+    item->trigger();
+    QApplication::processEvents();
+    win = p.view.ActiveProject();
+    ASSERT_NE(win, nullptr) << c.type;
+    EXPECT_EQ(win->PrjTowerType, c.type);
+    EXPECT_EQ(win->prjName, "Mast 1");
+    EXPECT_EQ(win->PrjNOfLC, 2);
+    EXPECT_EQ(p.SubWindows(), 1) << c.type;
+    EXPECT_EQ(p.main.open.OpenPrjCount, 1) << c.type;
+    EXPECT_EQ(item->text(), c.caption);
+    EXPECT_TRUE(item->isEnabled());
+  }
+  // Back as a guyed mast, the guys the self-supporting tower had no use for are gone.
+  EXPECT_EQ(p.GuyElevation(*win), 0);
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_EQ(p.Told().size(), 3u) << ::testing::PrintToString(p.Told());
+}
+
+// The outside programs are not supplied: Calculate Loads without its program says where it looked,
+// and leaves the project, its checks and its loading file alone.
+TEST(ProjectHostCommands, CalculateLoadsWithoutItsProgramSaysWhereItLooked) {
+  Program p;
+  const fs::path file = p.WriteProject("Mast 1", 50);
+  frmPelmora* win = p.Open(file);
+  ASSERT_NE(win, nullptr);
+  const std::string saved = Bytes(file);
+  const TrackFlags flags = win->Flags;
+  QAction* item = p.view.action("mnuRunPelmora");
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(item->isEnabled());
+  item->trigger();
+  EXPECT_EQ(p.Told(), std::vector<std::string>{"Process Failed.\r\nProgram not found: " +
+                                               (fs::path(PROGRAM_DATA_DIR) / "pelmo.EXE").string()});
+  EXPECT_FALSE(fs::exists(p.workspace / "Mast 1.PLM"));
+  EXPECT_EQ(Bytes(file), saved);
+  EXPECT_EQ(win->Flags, flags);
+}
 
 TEST(ProjectHostCommands, AProjectOpenedAgainBringsItsWindowForward) {
   Program p;

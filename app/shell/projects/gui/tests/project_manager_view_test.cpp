@@ -7,9 +7,13 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -25,6 +29,34 @@ QStringList Row(const QTreeWidgetItem* item) {
   QStringList cells;
   for (int c = 0; c < item->columnCount(); ++c) cells << item->text(c);
   return cells;
+}
+
+QTreeWidgetItem* ItemOf(QTreeWidget* tree, const char* text) {
+  return tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+}
+
+// What a mouse drag that starts on the item carries: the widget's data for its current item.
+std::unique_ptr<QMimeData> DragFrom(QTreeWidget* widget, QTreeWidgetItem* item) {
+  widget->setCurrentItem(item);
+  return std::unique_ptr<QMimeData>(widget->model()->mimeData({widget->currentIndex()}));
+}
+
+// The drag hovering at a point of the tree's viewport.
+void DragOver(QTreeWidget* tree, QPoint at, const QMimeData& data) {
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(tree->viewport(), &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(tree->viewport(), &move);
+}
+
+// The drag brought over the item and let go there; the events it leads to run.
+Qt::DropAction DropOn(QTreeWidget* tree, QTreeWidgetItem* item, const QMimeData& data) {
+  const QPoint at = tree->visualItemRect(item).center();
+  DragOver(tree, at, data);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(tree->viewport(), &drop);
+  QApplication::processEvents();
+  return drop.dropAction();
 }
 
 // A workspace "sites" of three projects, current in the tree file of an earlier run, beside an
@@ -186,6 +218,142 @@ TEST_F(ManagerView, EnterEndsARenameAndOnlyOnTheListOpens) {
   QApplication::processEvents();
   EXPECT_FALSE(view.isVisible());
   EXPECT_EQ(dlg->Tag, "1");
+}
+
+TEST_F(ManagerView, AProjectDraggedOntoAWorkspaceIsCopiedThere) {
+  dlgProjectManagerView view(*dlg);
+  view.show();
+  QApplication::processEvents();
+  QTreeWidget* list = view.list();
+  QTreeWidget* tree = view.tree();
+  EXPECT_EQ(list->dragDropMode(), QAbstractItemView::DragOnly);
+  const std::unique_ptr<QMimeData> data = DragFrom(list, list->topLevelItem(0));
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->text(), "&LISTVIEW&North");
+
+  // Hovering over a workspace highlights it.
+  QTreeWidgetItem* target = ItemOf(tree, "empty");
+  DragOver(tree, tree->visualItemRect(target).center(), *data);
+  ASSERT_NE(dlg->DropHighlight, nullptr);
+  EXPECT_EQ(dlg->DropHighlight->Text, "empty");
+  EXPECT_EQ(target->background(0), view.palette().highlight());
+
+  // Dropped there: copied, said, and nothing is highlighted any more; the copy never moves the row.
+  EXPECT_EQ(DropOn(tree, target, *data), Qt::CopyAction);
+  EXPECT_TRUE(fs::exists(empty + "/North.KRX"));
+  EXPECT_TRUE(fs::exists(sites + "/North.KRX"));
+  ASSERT_FALSE(prompter.texts().empty());
+  EXPECT_EQ(prompter.texts().back(), "The project North was copied successfully.");
+  EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Information);
+  EXPECT_EQ(dlg->DropHighlight, nullptr);
+  EXPECT_EQ(ItemOf(tree, "empty")->background(0), QBrush());
+  EXPECT_EQ(list->topLevelItemCount(), 3);
+
+  // Onto a group nothing is copied; onto the workspace that holds it, the replace question, and No
+  // copies nothing and says nothing more.
+  std::size_t told = prompter.prompts().size();
+  DropOn(tree, ItemOf(tree, "Work"), *data);
+  EXPECT_EQ(prompter.prompts().size(), told);
+  prompter.answerQuestion(PromptAnswer::No);
+  DropOn(tree, ItemOf(tree, "empty"), *data);
+  ASSERT_EQ(prompter.prompts().size(), told + 1);
+  EXPECT_EQ(prompter.texts().back(),
+            "The workspace already contains a project with the same name. Replace the existing project?");
+
+  // With no row selected, a list drag carries nothing.
+  list->clearSelection();
+  QApplication::processEvents();
+  EXPECT_EQ(list->model()->mimeData({list->model()->index(0, 0)}), nullptr);
+}
+
+TEST_F(ManagerView, ANodeDroppedOnAnotherBecomesItsChild) {
+  TreeNode& archive = dlg->tvWorkSpaces.Add(nullptr, tvwLast, "n4", "Archive", "imMainGroup");
+  archive.Tag = "$GROUP$";
+  dlgProjectManagerView view(*dlg);
+  view.show();
+  QApplication::processEvents();
+  QTreeWidget* tree = view.tree();
+  EXPECT_TRUE(tree->dragEnabled());
+
+  // The current workspace into another group: its new path is the current workspace's caption,
+  // and its projects are listed.
+  std::unique_ptr<QMimeData> data = DragFrom(tree, ItemOf(tree, "sites"));
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->text().toStdString(), sites);
+  EXPECT_EQ(dlg->tvWorkSpaces.SelectedItem()->Text, "sites");
+  DropOn(tree, ItemOf(tree, "Archive"), *data);
+  ASSERT_NE(ItemOf(tree, "sites"), nullptr);
+  ASSERT_NE(ItemOf(tree, "sites")->parent(), nullptr);
+  EXPECT_EQ(ItemOf(tree, "sites")->parent()->text(0), "Archive");
+  EXPECT_EQ(view.findChild<QLabel*>("lblWorkSpName")->text(), "Archive\\sites");
+  EXPECT_EQ(view.findChild<QLabel*>("lblViewingWrkSpc")->text(), "Archive\\sites");
+  EXPECT_EQ(view.list()->topLevelItemCount(), 3);
+
+  // A group onto a node of its own stays where it is.
+  data = DragFrom(tree, ItemOf(tree, "Work"));
+  DropOn(tree, ItemOf(tree, "empty"), *data);
+  EXPECT_EQ(ItemOf(tree, "Work")->parent(), nullptr);
+  EXPECT_EQ(ItemOf(tree, "empty")->parent()->text(0), "Work");
+
+  // A main group under another node becomes a group; the current workspace's path follows it.
+  data = DragFrom(tree, ItemOf(tree, "Archive"));
+  DropOn(tree, ItemOf(tree, "Work"), *data);
+  EXPECT_EQ(archive.Parent()->Text, "Work");
+  EXPECT_EQ(archive.Image, "imGroup");
+  EXPECT_EQ(view.findChild<QLabel*>("lblWorkSpName")->text(), "Work\\Archive\\sites");
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(ManagerView, AHoverNearTheTopOrBottomScrollsTheTreeALineATick) {
+  TreeNode& work = *dlg->tvWorkSpaces.Roots().front();
+  for (int n = 0; n < 60; ++n)
+    dlg->tvWorkSpaces.Add(&work, tvwChild, "w" + std::to_string(n), "ws " + std::to_string(n), "imCloseWrkSpc").Tag =
+        (fs::path(empty) / std::to_string(n)).string();
+  dlgProjectManagerView view(*dlg);
+  view.show();
+  QApplication::processEvents();
+  QTreeWidget* tree = view.tree();
+  QScrollBar* bar = tree->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 20);
+  auto* timer = view.findChild<QTimer*>("tmrDragDrop");
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->interval(), 200);
+  QMimeData data;
+  data.setText("&LISTVIEW&North");
+  const int height = tree->viewport()->height();
+
+  struct Case {
+    int y;      // pixels from the top of the tree
+    int lines;  // -1 up, 1 down, 0 no scrolling
+  };
+  // 200 twips are 13 pixels; 27 pixels are 405 twips, beyond the band.
+  const Case cases[] = {{13, -1}, {0, 0}, {27, 0}, {height - 13, 1}, {height / 2, 0}};
+  for (const Case& c : cases) {
+    bar->setValue(10);
+    DragOver(tree, QPoint(20, c.y), data);
+    EXPECT_EQ(timer->isActive(), c.lines != 0) << c.y;
+    if (c.lines == 0) continue;
+    for (int i = 0; i < 200 && bar->value() == 10; ++i) QTest::qWait(10);
+    EXPECT_EQ(bar->value() - 10, c.lines) << c.y;
+    // The tick highlights the node under the pointer, as it was before the line scrolled.
+    ASSERT_NE(dlg->DropHighlight, nullptr) << c.y;
+    EXPECT_EQ(view.itemOf(*dlg->DropHighlight)->background(0), view.palette().highlight()) << c.y;
+  }
+
+  // Leaving the tree stops the scrolling; so does a drop of data that is not text, which moves nothing.
+  DragOver(tree, QPoint(20, 13), data);
+  QDragLeaveEvent leave;
+  QApplication::sendEvent(tree->viewport(), &leave);
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_EQ(dlg->DropHighlight, nullptr);
+  QMimeData other;
+  other.setData("application/x-other", "x");
+  DragOver(tree, QPoint(20, 13), other);
+  EXPECT_TRUE(timer->isActive());
+  DropOn(tree, ItemOf(tree, "ws 30"), other);
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_EQ(ItemOf(tree, "ws 30")->parent()->text(0), "Work");
+  EXPECT_TRUE(prompter.prompts().empty());
 }
 
 TEST_F(ManagerView, EscapeIsClose) {
