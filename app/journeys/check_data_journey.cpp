@@ -6,6 +6,10 @@
 #include "main_view.h"
 
 #include <QDockWidget>
+#include <QTest>
+
+#include <string>
+#include <string_view>
 
 namespace {
 
