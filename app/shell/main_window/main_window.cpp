@@ -201,8 +201,8 @@ void frmMain::PasteDiscreteAppRows(const std::string& text) {
     prompter_.tell("TORVALEER can't receive data from the 3DModel program", AppTitle);
 }
 
-frmMain::LoadResult frmMain::Load() {
-  const auto dir = ReadUserAppDir(ProgramDir);
+frmMain::LoadResult frmMain::Load(const std::optional<std::string>& userAppDir) {
+  const auto dir = userAppDir ? userAppDir : ReadUserAppDir(ProgramDir);
   if (!dir) {
     prompter_.tell(kMissingUserAppDir, {}, PromptIcon::Critical);
     return LoadResult::Closed;

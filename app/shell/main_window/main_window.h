@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,9 @@ public:
 
   enum class LoadResult { Ready, Closed, OtherInstance };
   // MDIForm_Load: Closed after the missing-directory message, OtherInstance when an earlier
-  // instance was raised (nothing written then).
-  LoadResult Load();
+  // instance was raised (nothing written then). The user folder is the one given, else the one
+  // userappdir.txt in the program folder names.
+  LoadResult Load(const std::optional<std::string>& userAppDir = std::nullopt);
   void Activate();
   // The project windows close first, each with its question; false (shut-down stopped) when one
   // of them stays open.

@@ -1,0 +1,74 @@
+// Check Data on a typed guyed mast with one planted error, a guy type that is not in the guy
+// database: the error strip lists it where it did not before, and a double click on its line shows
+// the guy table with the wrong cell selected.
+#include "guyed_mast.h"
+
+#include "main_view.h"
+
+#include <QDockWidget>
+#include <QTest>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The strip's line of that message: its row in the strip, or 0.
+int StripLine(const Workbook& strip, std::string_view message) {
+  for (int r = 1; r <= strip.MaxRow(); ++r)
+    if (strip.TextRC(r, 1).rfind(message, 0) == 0) return r;
+  return 0;
+}
+
+}  // namespace
+
+TEST(CheckDataJourney, ThePlantedErrorIsListedAndItsLineSelectsTheCell) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast C");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  std::vector<TypedRow> rows = GuyedMastRows();
+  TypeRows(j, win, rows);
+  constexpr std::string_view kWrongGuy = "ERROR: Guy is not defined in the Guy Database";
+
+  j.RunMenu("mnuCheckData");
+  auto* strip = j.view().findChild<QDockWidget*>("pbBase");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->isVisible());
+  const Workbook& lines = j.view().errorStrip()->bkError;
+  EXPECT_EQ(StripLine(lines, kWrongGuy), 0) << "the typed guy is in the database";
+
+  // The planted error: a guy type typed wrong.
+  j.PickNode(win, "GUY GEOMETRY");
+  WorkbookView* guys = j.ShownGrid(win);
+  ASSERT_NE(guys, nullptr);
+  const int row = Journey::FirstDataRow(*guys);
+  Journey::TypeIntoCell(*guys, row, 3, "EHX");
+  // Elsewhere, so that the double click has to bring the guy table back.
+  j.PickNode(win, "DISCRETE APPURTENANCES");
+
+  j.RunMenu("mnuCheckData");
+  EXPECT_TRUE(strip->isVisible());
+  const int line = StripLine(lines, kWrongGuy);
+  ASSERT_GT(line, 0) << "the strip does not list the wrong guy";
+  // The line keeps the project-wide table's sheet, row and column beside its message.
+  EXPECT_EQ(lines.TextRC(line, 2), "0");
+  EXPECT_EQ(win.bvGenTbls.SheetName(static_cast<std::int32_t>(std::stol(lines.TextRC(line, 3)))), "GUY GEOMETRY");
+  EXPECT_EQ(lines.TextRC(line, 4), std::to_string(row));
+  EXPECT_EQ(lines.TextRC(line, 5), "3");
+
+  auto* list = strip->findChild<WorkbookView*>("bkError");
+  ASSERT_NE(list, nullptr);
+  const QModelIndex at = list->model()->index(line - 1, 0);
+  list->scrollTo(at);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(at).center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(at).center());
+  WorkbookView* shown = nullptr;
+  ASSERT_TRUE(Journey::WaitUntil([&] {
+    shown = j.ShownGrid(win);
+    return shown && shown->Book().SheetName(shown->Book().Sheet()) == "GUY GEOMETRY";
+  })) << "the guy table is not shown";
+  EXPECT_EQ(shown->currentIndex().row() + 1, row);
+  EXPECT_EQ(shown->currentIndex().column() + 1, 3);
+  EXPECT_EQ(Journey::CellText(*shown, row, 3), "EHX");
+}

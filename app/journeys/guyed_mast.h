@@ -1,0 +1,65 @@
+// The guyed mast the journeys type: a project of standard G in imperial units made from the first
+// start, and the rows typed into its tables (a lattice panel, a guy, an antenna and the wind of
+// load case 1).
+#pragma once
+
+#include "journey.h"
+
+#include "pelmora.h"
+#include "workbook_view.h"
+
+#include <utility>
+#include <vector>
+
+// One row of a table: its tree node (under a parent node, for a load case), the cells typed by
+// column, and what the grid showed for each once typed.
+struct TypedRow {
+  QString node, under;
+  std::vector<std::pair<int, QString>> cells;
+  std::vector<QString> shown = {};
+};
+
+inline std::vector<TypedRow> GuyedMastRows() {
+  return {
+      {"LATTICE MAST GEOMETRY", {}, {{1, "A"}, {2, "3"}, {3, "1"}, {4, "0"}, {5, "20"}, {6, "4"}, {7, "4"}, {8, "10"}}},
+      {"GUY GEOMETRY", {}, {{1, "20"}, {2, "0"}, {3, "EHS"}, {4, "0.5"}, {5, "0"}, {6, "15"}, {7, "2"}, {8, "0"}, {9, "2"}}},
+      {"DISCRETE APPURTENANCES", {}, {{1, "18"}, {3, "4"}, {4, "1"}, {5, "0"}}},
+      {"WIND LOADING", "1-\"A\"", {{1, "0"}, {2, "90"}}},
+  };
+}
+
+// Types the row into the first data row of the node's table, cell by cell with the keys, and
+// keeps what each cell then shows.
+inline void TypeRow(Journey& j, frmPelmora& win, TypedRow& row) {
+  j.PickNode(win, row.node, row.under);
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr) << row.node.toStdString();
+  const int first = Journey::FirstDataRow(*grid);
+  row.shown.clear();
+  for (const auto& [col, text] : row.cells) {
+    Journey::TypeIntoCell(*grid, first, col, text);
+    row.shown.push_back(Journey::CellText(*grid, first, col));
+    EXPECT_FALSE(row.shown.back().isEmpty()) << row.node.toStdString() << " column " << col << " took no " << text.toStdString();
+  }
+}
+
+inline void TypeRows(Journey& j, frmPelmora& win, std::vector<TypedRow>& rows) {
+  for (TypedRow& row : rows) TypeRow(j, win, row);
+}
+
+// The row's cells show what they showed when typed.
+inline void ExpectRow(Journey& j, frmPelmora& win, const TypedRow& row) {
+  j.PickNode(win, row.node, row.under);
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr) << row.node.toStdString();
+  const int first = Journey::FirstDataRow(*grid);
+  for (std::size_t k = 0; k < row.cells.size(); ++k)
+    EXPECT_EQ(Journey::CellText(*grid, first, row.cells[k].first).toStdString(), row.shown[k].toStdString())
+        << row.node.toStdString() << " column " << row.cells[k].first;
+}
+
+// From the first start: a new guyed mast of standard G in imperial units in a workspace made in
+// the project manager.
+inline frmPelmora* NewGuyedMast(Journey& j, const std::filesystem::path& workspace, const QString& name) {
+  return j.NewProjectAtFirstStart(workspace, std::string("G"), name, 1, 0);
+}

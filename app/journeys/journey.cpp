@@ -1,0 +1,308 @@
+#include "journey.h"
+
+#include "build_paths.h"
+#include "new_project_dialog_view.h"
+#include "pelmora.h"
+#include "pelmora_view.h"
+#include "project_manager_view.h"
+#include "standard_dialog_view.h"
+#include "workbook_view.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The user folder as scripts/run leaves it: the editions' folders with their help documents, the
+// antenna database folders and the reference databases.
+void PrepareUserFolder(const fs::path& user) {
+  const fs::path data = PROGRAM_DATA_DIR;
+  for (const char* edition : {"Torvaleer", "Brevanthole", "Quarventilos"}) {
+    fs::create_directories(user / edition);
+    if (fs::is_directory(data / "Help"))
+      fs::copy(data / "Help", user / edition / "Help", fs::copy_options::recursive);
+  }
+  for (const char* folder : {"UserAntennasDB", "UserAntennaMountsDB", "AntennasDB", "AntennaMountsDB"})
+    fs::create_directories(user / folder);
+  for (const auto& entry : fs::directory_iterator(data)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext == ".db" || ext == ".def") fs::copy_file(entry.path(), user / entry.path().filename());
+  }
+}
+
+// The in-cell editor open on the grid, if any.
+QLineEdit* EditorOf(const WorkbookView& grid) {
+  for (QLineEdit* editor : grid.viewport()->findChildren<QLineEdit*>())
+    if (editor->isVisible()) return editor;
+  return nullptr;
+}
+
+// A click on a window makes it the active one, as the window manager does; the offscreen platform
+// leaves that to the caller.
+void Activate(QWidget& widget) {
+  QWidget* window = widget.window();
+  if (window->isActiveWindow()) return;
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) ADD_FAILURE() << "the window does not become active";
+}
+
+// A click on an option button's circle: a wide button takes clicks on its circle and caption only.
+void ClickOption(QAbstractButton* option) {
+  if (!option) {
+    ADD_FAILURE() << "no such option button";
+    return;
+  }
+  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
+}
+
+}  // namespace
+
+Journey::Journey(const std::string& title) {
+  std::string pattern = (fs::temp_directory_path() / "torvaleer_journey_XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+  root_ = pattern;
+  PrepareUserFolder(userFolder());
+
+  ProgramPlaces places;
+  places.Title = title;
+  places.ProgramDir = PROGRAM_DATA_DIR;
+  places.UserAppDir = userFolder().string();
+  places.SettingsFolder = root_ / "config";
+  // The web site's requests are refused at once: no update or version notice reaches a journey.
+  places.Site.WebSite = "http://127.0.0.1:9/";
+  places.Site.TimeoutMs = 2000;
+  // Journeys run side by side: none of them is the one running instance of its title.
+  places.SingleInstance = false;
+  program_ = std::make_unique<MainProgram>(prompter, places);
+
+  QObject::connect(&poller_, &QTimer::timeout, [this] { poll(); });
+  poller_.start(10);
+  if (!program_->Start()) ADD_FAILURE() << "the program did not start: " << ::testing::PrintToString(prompter.texts());
+  if (!QTest::qWaitForWindowExposed(&view())) ADD_FAILURE() << "the main window is not on the screen";
+}
+
+Journey::~Journey() {
+  poller_.stop();
+  program_.reset();
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+bool Journey::WaitUntil(const std::function<bool()>& cond, int timeoutMs) {
+  return QTest::qWaitFor(cond, timeoutMs);
+}
+
+void Journey::poll() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!steps_.empty() && steps_.front().ready()) {
+    unanswered_ = nullptr;
+    // Run once this timer's event is done: the step may open dialogs of its own.
+    QTimer::singleShot(0, &view(), steps_.front().act);
+    steps_.pop_front();
+    return;
+  }
+  if (!modal) {
+    unanswered_ = nullptr;
+    return;
+  }
+  if (modal != unanswered_) {
+    unanswered_ = modal;
+    unansweredPolls_ = 0;
+  } else if (++unansweredPolls_ > 1500) {
+    ADD_FAILURE() << "a dialog no step was waiting for: " << modal->metaObject()->className() << " \""
+                  << modal->windowTitle().toStdString() << "\"; waiting: " << ::testing::PrintToString(StepsLeft())
+                  << "; told: " << ::testing::PrintToString(prompter.texts());
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    else modal->close();
+    unanswered_ = nullptr;
+  }
+}
+
+std::vector<std::string> Journey::StepsLeft() const {
+  std::vector<std::string> left;
+  for (const Step& s : steps_) left.push_back(s.what);
+  return left;
+}
+
+bool Journey::StepsDone(int timeoutMs) { return WaitUntil([this] { return steps_.empty(); }, timeoutMs); }
+
+void Journey::AddWorkspace(dlgProjectManagerView& manager, const QString& group, const fs::path& folder) {
+  QTreeWidget* tree = manager.tree();
+  QTest::mouseClick(manager.findChild<QPushButton*>("cmdAddMainGroup"), Qt::LeftButton);
+  // The new group's name is open for editing once the manager has drawn it.
+  QLineEdit* name = nullptr;
+  WaitUntil([&] {
+    name = tree->viewport()->findChild<QLineEdit*>();
+    return name && name->isVisible();
+  });
+  if (!name) {
+    ADD_FAILURE() << "the new group's name is not open for editing";
+    return;
+  }
+  name->selectAll();
+  QTest::keyClicks(name, group);
+  QTest::keyClick(name, Qt::Key_Return);
+  WaitUntil([&] { return !tree->findItems(group, Qt::MatchExactly | Qt::MatchRecursive).isEmpty(); });
+  fs::create_directories(folder);
+  AnswerNextText(folder.string());
+  QTest::mouseClick(manager.findChild<QPushButton*>("cmdAddWrkSpc"), Qt::LeftButton);
+  const QString shown = QString::fromStdString(folder.filename().string());
+  if (!WaitUntil([&] { return !tree->findItems(shown, Qt::MatchExactly | Qt::MatchRecursive).isEmpty(); }))
+    ADD_FAILURE() << "the workspace " << folder << " is not in the manager's tree";
+}
+
+void Journey::WhenNewProjectDialogs(std::optional<std::string> standard, const QString& name, int towerType,
+                                    int units) {
+  if (standard)
+    WhenModal<dlgStandardView>(
+        [code = *standard](dlgStandardView& dlg) {
+          ClickOption(dlg.opStandard(OptionOfStandardCode(code)));
+          QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+        },
+        "the standard " + *standard);
+  WhenModal<dlgOpenNewPrjView>(
+      [name, towerType, units](dlgOpenNewPrjView& dlg) {
+        dlgOpenNewPrj& logic = dlg.Logic();
+        QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtPrjName), name);
+        if (towerType > 0)
+          ClickOption(dlg.Widget<QRadioButton>(&logic.opTowerType[towerType - 1]));
+        auto* unitsList = dlg.Widget<QComboBox>(&logic.cbUnits);
+        QTest::keyClick(unitsList, units == 0 ? Qt::Key_Home : Qt::Key_End);
+        QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+      },
+      "the project dialog of " + name.toStdString());
+}
+
+frmPelmora* Journey::NewProjectAtFirstStart(const fs::path& workspace, std::optional<std::string> standard,
+                                            const QString& name, int towerType, int units) {
+  WhenModal<dlgProjectManagerView>(
+      [this, workspace](dlgProjectManagerView& manager) {
+        AddWorkspace(manager, "Towers", workspace);
+        QTest::mouseClick(manager.button("btnNewPrj"), Qt::LeftButton);
+      },
+      "the project manager: a new workspace and New");
+  WhenNewProjectDialogs(std::move(standard), name, towerType, units);
+  if (!StepsDone()) ADD_FAILURE() << "steps left: " << ::testing::PrintToString(StepsLeft());
+  if (!WaitUntil([this] { return Active() != nullptr; }))
+    ADD_FAILURE() << "no project window; told " << ::testing::PrintToString(prompter.texts());
+  return Active();
+}
+
+frmPelmora* Journey::OpenFromManager(const QString& name) {
+  WhenModal<dlgProjectManagerView>(
+      [name](dlgProjectManagerView& manager) {
+        QTreeWidget* list = manager.list();
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        if (found.isEmpty()) return ADD_FAILURE() << name.toStdString() << " is not in the project list";
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+        QTest::mouseClick(manager.button("OKButton"), Qt::LeftButton);
+      },
+      "the project manager: " + name.toStdString() + " opened");
+  RunMenu("mnuFileOpen");
+  if (!StepsDone()) ADD_FAILURE() << "steps left: " << ::testing::PrintToString(StepsLeft());
+  if (!WaitUntil([this] { return Active() != nullptr; }))
+    ADD_FAILURE() << "no project window; told " << ::testing::PrintToString(prompter.texts());
+  return Active();
+}
+
+void Journey::RunMenu(const QString& name) {
+  QAction* item = view().action(name);
+  if (!item) {
+    ADD_FAILURE() << "no menu item " << name.toStdString();
+    return;
+  }
+  if (!item->isEnabled() || !item->isVisible()) {
+    ADD_FAILURE() << "the menu item " << name.toStdString() << " is not offered";
+    return;
+  }
+  item->trigger();
+}
+
+frmPelmora* Journey::Active() { return view().ActiveProject(); }
+
+frmPelmoraView* Journey::ViewOf(frmPelmora& win) { return program_->Projects().View(win); }
+
+QTreeWidgetItem* Journey::PickNode(frmPelmora& win, const QString& text, const QString& under) {
+  frmPelmoraView* v = ViewOf(win);
+  if (!v) return nullptr;
+  QTreeWidget* tree = v->Tree();
+  QTreeWidgetItem* node = nullptr;
+  for (QTreeWidgetItem* item : tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive)) {
+    bool inside = under.isEmpty();
+    for (QTreeWidgetItem* p = item->parent(); p && !inside; p = p->parent()) inside = p->text(0) == under;
+    if (inside) {
+      node = item;
+      break;
+    }
+  }
+  if (!node) {
+    ADD_FAILURE() << "no node \"" << text.toStdString() << "\" in the table tree";
+    return nullptr;
+  }
+  Activate(*tree);
+  tree->scrollToItem(node);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+  return node;
+}
+
+QStringList Journey::TreeTexts(frmPelmora& win) {
+  QStringList texts;
+  frmPelmoraView* v = ViewOf(win);
+  if (!v) return texts;
+  std::function<void(QTreeWidgetItem*)> add = [&](QTreeWidgetItem* item) {
+    texts << item->text(0);
+    for (int k = 0; k < item->childCount(); ++k) add(item->child(k));
+  };
+  for (int k = 0; k < v->Tree()->topLevelItemCount(); ++k) add(v->Tree()->topLevelItem(k));
+  return texts;
+}
+
+WorkbookView* Journey::ShownGrid(frmPelmora& win) {
+  frmPelmoraView* v = ViewOf(win);
+  if (!v) return nullptr;
+  for (const Workbook* book : {&win.bkGenTbls, &win.bkLCTbls})
+    if (WorkbookView* grid = v->Grid(*book); grid && grid->isVisible()) return grid;
+  return nullptr;
+}
+
+void Journey::TypeIntoCell(WorkbookView& grid, int row, int col, const QString& text) {
+  const QModelIndex cell = grid.model()->index(row - 1, col - 1);
+  Activate(grid);
+  grid.scrollTo(cell);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+  // The first key opens the in-cell editor; the others go to it.
+  for (const QChar c : text) {
+    QWidget* editor = EditorOf(grid);
+    QTest::keyClick(editor ? static_cast<QWidget*>(editor) : &grid, c.toLatin1());
+  }
+  QLineEdit* editor = EditorOf(grid);
+  QTest::keyClick(editor ? static_cast<QWidget*>(editor) : &grid, Qt::Key_Return);
+  // The editor commits once the key's event is done.
+  if (editor) WaitUntil([&] { return EditorOf(grid) != editor; }, 2000);
+}
+
+void Journey::CancelEdit(WorkbookView& grid) {
+  if (QLineEdit* editor = EditorOf(grid)) QTest::keyClick(editor, Qt::Key_Escape);
+}
+
+QString Journey::CellText(const WorkbookView& grid, int row, int col) {
+  return grid.model()->index(row - 1, col - 1).data(Qt::DisplayRole).toString();
+}
+
+int Journey::FirstDataRow(const WorkbookView& grid) { return grid.Book().FixedRows() + 1; }
+
+std::vector<std::string> Journey::ToldSince(std::size_t mark) const {
+  const std::vector<std::string> all = prompter.texts();
+  return {all.begin() + static_cast<std::ptrdiff_t>(std::min(mark, all.size())), all.end()};
+}

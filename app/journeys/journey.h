@@ -1,0 +1,131 @@
+// A journey: the program started as its main starts it, over the build's program folder and a
+// fresh user folder, with the scripted prompter, driven by keys, mouse clicks and menu items as a
+// user drives it, from a command to what the window then shows.
+#pragma once
+
+#include "main_program.h"
+#include "scripted_prompter.h"
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QTreeWidgetItem;
+class dlgProjectManagerView;
+class WorkbookView;
+class frmPelmora;
+class frmPelmoraView;
+
+class Journey {
+public:
+  // The program of that title, up with its main window; the project manager of the first
+  // activation is about to show.
+  explicit Journey(const std::string& title = "TORVALEER");
+  ~Journey();
+  Journey(const Journey&) = delete;
+  Journey& operator=(const Journey&) = delete;
+
+  ScriptedPrompter prompter;
+  MainProgram& program() { return *program_; }
+  frmMainView& view() { return program_->View(); }
+  frmMain& main() { return program_->Main(); }
+  const std::filesystem::path& root() const { return root_; }
+  std::filesystem::path userFolder() const { return root_ / "user"; }
+
+  // ---- waiting ----
+  // Runs the events until cond holds, timeoutMs at most; whether it holds.
+  static bool WaitUntil(const std::function<bool()>& cond, int timeoutMs = 10000);
+
+  // ---- dialogs ----
+  // What the user does in the next modal dialog of class D once it is up; steps run in the order
+  // queued, each on its own dialog. A modal dialog no step is waiting for is refused after a
+  // while, and the journey fails, so that a journey never hangs in a dialog.
+  template <class D>
+  void WhenModal(std::function<void(D&)> act, std::string what) {
+    steps_.push_back({[] { return dynamic_cast<D*>(QApplication::activeModalWidget()) != nullptr; },
+                      [act = std::move(act)] {
+                        if (auto* d = dynamic_cast<D*>(QApplication::activeModalWidget())) act(*d);
+                      },
+                      std::move(what)});
+  }
+  // The queued dialog steps still waiting, by their descriptions.
+  std::vector<std::string> StepsLeft() const;
+  // Waits until every queued step has run.
+  bool StepsDone(int timeoutMs = 10000);
+
+  // ---- the project manager and the new project's dialogs ----
+  // In the manager on screen: a main group of that name with the folder as its workspace, made
+  // with the manager's buttons, the group's name typed and the folder picked.
+  void AddWorkspace(dlgProjectManagerView& manager, const QString& group, const std::filesystem::path& folder);
+  // The steps of a new project: the standard chosen in the standard dialog, when the edition shows
+  // one; in the project dialog the name typed, the tower type clicked (1 to 3; 0 leaves it) and
+  // the units chosen (0 imperial, 1 metric), then OK.
+  void WhenNewProjectDialogs(std::optional<std::string> standard, const QString& name, int towerType, int units);
+
+  // From the first start: in the project manager of the first activation a workspace made in
+  // that folder, then New and the new project's dialogs. The project window, once it is up.
+  frmPelmora* NewProjectAtFirstStart(const std::filesystem::path& workspace, std::optional<std::string> standard,
+                                     const QString& name, int towerType, int units);
+  // The project of that name opened from the project manager (File, Open): its window once it is up.
+  frmPelmora* OpenFromManager(const QString& name);
+
+  // ---- the main window ----
+  // The menu item of that name, found as the main window names it: it must be enabled; then it is
+  // triggered as a click on it would.
+  void RunMenu(const QString& name);
+
+  // ---- project windows ----
+  frmPelmora* Active();
+  frmPelmoraView* ViewOf(frmPelmora& win);
+  // The table tree's node of that text (the first one, or the one under a parent of that text),
+  // clicked with the mouse.
+  QTreeWidgetItem* PickNode(frmPelmora& win, const QString& text, const QString& under = {});
+  // The table tree's node texts, depth first.
+  QStringList TreeTexts(frmPelmora& win);
+  // The grid in view in the window's main pane.
+  WorkbookView* ShownGrid(frmPelmora& win);
+
+  // ---- grids ----
+  // Clicks the cell (row and col from 1, as the workbook counts them), types the text key by key
+  // and presses Enter.
+  static void TypeIntoCell(WorkbookView& grid, int row, int col, const QString& text);
+  // Escape on the grid's in-cell editor, if one is open.
+  static void CancelEdit(WorkbookView& grid);
+  // The text the cell shows.
+  static QString CellText(const WorkbookView& grid, int row, int col);
+  // The first data row of the grid's sheet.
+  static int FirstDataRow(const WorkbookView& grid);
+
+  // ---- prompts ----
+  void AnswerNext(PromptAnswer answer) { prompter.answerQuestion(answer); }
+  void AnswerNextText(std::optional<std::string> text) { prompter.answerText(std::move(text)); }
+  // What the user has been told since the mark (a count of prompts taken earlier).
+  std::vector<std::string> ToldSince(std::size_t mark) const;
+  std::size_t Mark() const { return prompter.prompts().size(); }
+
+private:
+  struct Step {
+    std::function<bool()> ready;
+    std::function<void()> act;
+    std::string what;
+  };
+  void poll();
+
+  std::filesystem::path root_;
+  std::unique_ptr<MainProgram> program_;
+  std::deque<Step> steps_;
+  QTimer poller_;
+  // The modal dialog on screen that no step has taken yet, and for how many polls.
+  QWidget* unanswered_ = nullptr;
+  int unansweredPolls_ = 0;
+};

@@ -1,0 +1,73 @@
+#include "main_program.h"
+
+#include "process.h"
+#include "qt_text.h"
+#include "single_instance.h"
+#include "standard_dialog_view.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+// The calculator: TORVALEER_CALCULATOR names it, else the first desktop calculator on PATH.
+std::vector<std::string> FindCalculator() {
+  const QString chosen = qEnvironmentVariable("TORVALEER_CALCULATOR");
+  for (const QString& name : chosen.isEmpty()
+                                 ? QStringList{"gnome-calculator", "galculator", "kcalc", "mate-calc", "xcalc"}
+                                 : QStringList{chosen}) {
+    const QString path = QStandardPaths::findExecutable(name);
+    if (!path.isEmpty()) return {FromQString(path)};
+  }
+  return {};
+}
+
+}  // namespace
+
+MainProgram::MainProgram(Prompter& prompter, ProgramPlaces places)
+    : places_(std::move(places)),
+      main_(places_.Title, places_.ProgramDir, view_, prompter, {}),
+      wiring_(view_, prompter, places_.Title, places_.ProgramDir, places_.Site),
+      registry_(places_.SettingsFolder),
+      projects_(view_, main_, prompter, registry_, saveSteps_) {
+  main_.registry = registry_;
+  view_.createErrorStrip(prompter);
+  if (places_.SingleInstance) {
+    instance_ = std::make_unique<SingleInstance>(ToQString(places_.Title));
+    instance_->Raise = [this] {
+      view_.showNormal();
+      view_.raise();
+      view_.activateWindow();
+    };
+    services_.ActivatePrevInstance = [this] { return instance_->ActivatePrevInstance(); };
+  }
+  services_.Calculator = FindCalculator();
+  services_.StartProgram = [](const std::vector<std::string>& cmd) {
+    return platform::StartDetached(cmd.front(), {cmd.begin() + 1, cmd.end()});
+  };
+  wiring_.AddServices(services_, main_);
+  projects_.SetHelpTopicShower([this](std::int16_t helpId) { wiring_.ShowHelpTopic(helpId); });
+  projects_.SetHelpDocument([this] { return wiring_.HelpDocument(); });
+  projects_.SetStandardDialog([this](dlgStandard& dlg) { return RunStandardDialog(&view_, dlg); });
+  projects_.AddServices(services_);
+  main_.SetServices(services_);
+  view_.setLogic(&main_);
+  main_.CloseRequested = [this] { view_.close(); };
+}
+
+MainProgram::~MainProgram() = default;
+
+bool MainProgram::Start(const QString& projectFile) {
+  if (main_.Load(places_.UserAppDir) != frmMain::LoadResult::Ready) return false;
+  // Maximized; the screen's size is set first for desktops without a window manager.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) view_.setGeometry(screen->availableGeometry());
+  view_.showMaximized();
+  if (!projectFile.isEmpty() && services_.OpenPrj) {
+    const std::string file = FromQString(QFileInfo(projectFile).absoluteFilePath());
+    QTimer::singleShot(0, &view_, [this, file] { services_.OpenPrj(false, file, main_.edition.EditionMode); });
+  }
+  return true;
+}
