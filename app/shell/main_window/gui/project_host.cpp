@@ -180,11 +180,13 @@ public:
   }
 
   bool IsTwoPartFormulaTbl(std::string_view title) override { return FormulaSheet::IsTwoPartFormulaTbl(title); }
-  // The inspection results and the attachments window are not in this program yet.
+  // Wired by the inspection formulas (subsystem 22).
   void CalcInspectionOutResults(bool) override {}
+  // Wired by the attachments window (subsystem 23): the list stays as it was.
   std::string ShowPicView(std::string_view, std::string_view, std::string_view allPics) override {
     return std::string(allPics);
   }
+  // Wired by the shapes database (subsystem 31) with the supporting-building window.
   void ShowSupportBuilding(std::int32_t, std::int32_t) override {}
   void UnloadDialog(std::string_view name) override { program_.UnloadDialog(name); }
 
