@@ -16,14 +16,7 @@ TEST(CableNetworkJourney, ANewProjectShowsItsTreeAndOpensAgain) {
   EXPECT_FALSE(tree.isEmpty());
   EXPECT_TRUE(fs::exists(workspace / "Net 1.QRV"));
   j.RunMenu("mnuFileSave");
-  // A project made in this window, though saved, is not one opened from its file: closing it
-  // asks, and No keeps what the save wrote.
-  j.AnswerNext(PromptAnswer::No);
-  j.RunMenu("mnuWindowClose");
-  ASSERT_TRUE(Journey::WaitUntil([&] { return j.Active() == nullptr; }));
-  EXPECT_EQ(j.prompter.prompts().back().text, "Would you like to save the project?\rProject: Net 1");
-  frmPelmora* again = j.OpenFromManager("Net 1");
+  frmPelmora* again = j.CloseAndOpenAgain("Net 1");
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->prjName, "Net 1");
   EXPECT_EQ(j.TreeTexts(*again), tree);
 }

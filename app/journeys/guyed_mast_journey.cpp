@@ -41,14 +41,7 @@ TEST(GuyedMastJourney, TypedSavedClosedAndOpenedAgain) {
   // Saved, closed, opened again from the project manager.
   j.RunMenu("mnuFileSave");
   EXPECT_TRUE(win.Flags.WasSaved) << ::testing::PrintToString(j.ToldSince(mark));
-  // A project made in this window, though saved, is not one opened from its file: closing it
-  // asks, and No keeps what the save wrote.
-  j.AnswerNext(PromptAnswer::No);
-  j.RunMenu("mnuWindowClose");
-  ASSERT_TRUE(Journey::WaitUntil([&] { return j.Active() == nullptr; }));
-  EXPECT_EQ(j.prompter.prompts().back().text, "Would you like to save the project?\rProject: Mast A");
-  frmPelmora* again = j.OpenFromManager("Mast A");
+  frmPelmora* again = j.CloseAndOpenAgain("Mast A");
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->prjName, "Mast A");
   for (const TypedRow& row : rows) ExpectRow(j, *again, row);
 }

@@ -193,10 +193,7 @@ frmPelmora* Journey::NewProjectAtFirstStart(const fs::path& workspace, std::opti
       },
       "the project manager: a new workspace and New");
   WhenNewProjectDialogs(std::move(standard), name, towerType, units);
-  if (!StepsDone()) ADD_FAILURE() << "steps left: " << ::testing::PrintToString(StepsLeft());
-  if (!WaitUntil([this] { return Active() != nullptr; }))
-    ADD_FAILURE() << "no project window; told " << ::testing::PrintToString(prompter.texts());
-  return Active();
+  return WindowOnceUp();
 }
 
 frmPelmora* Journey::OpenFromManager(const QString& name) {
@@ -210,10 +207,31 @@ frmPelmora* Journey::OpenFromManager(const QString& name) {
       },
       "the project manager: " + name.toStdString() + " opened");
   RunMenu("mnuFileOpen");
+  return WindowOnceUp();
+}
+
+frmPelmora* Journey::WindowOnceUp() {
   if (!StepsDone()) ADD_FAILURE() << "steps left: " << ::testing::PrintToString(StepsLeft());
   if (!WaitUntil([this] { return Active() != nullptr; }))
     ADD_FAILURE() << "no project window; told " << ::testing::PrintToString(prompter.texts());
   return Active();
+}
+
+frmPelmora* Journey::CloseAndOpenAgain(const QString& name) {
+  // A project made in this window, though saved, is not one opened from its file: closing it
+  // asks, and No keeps what the save wrote.
+  AnswerNext(PromptAnswer::No);
+  RunMenu("mnuWindowClose");
+  if (!WaitUntil([this] { return Active() == nullptr; })) {
+    ADD_FAILURE() << "the project window stayed open";
+    return nullptr;
+  }
+  EXPECT_EQ(prompter.prompts().back().text, "Would you like to save the project?\rProject: " + name.toStdString());
+  frmPelmora* again = OpenFromManager(name);
+  if (again) {
+    EXPECT_EQ(again->prjName, name.toStdString());
+  }
+  return again;
 }
 
 void Journey::RunMenu(const QString& name) {

@@ -78,6 +78,9 @@ public:
                                      const QString& name, int towerType, int units);
   // The project of that name opened from the project manager (File, Open): its window once it is up.
   frmPelmora* OpenFromManager(const QString& name);
+  // The active project, saved before, closed (its save question answered No) and opened again
+  // from the project manager: the new window, whose project has that name.
+  frmPelmora* CloseAndOpenAgain(const QString& name);
 
   // ---- the main window ----
   // The menu item of that name, found as the main window names it: it must be enabled; then it is
@@ -114,6 +117,8 @@ public:
   std::size_t Mark() const { return prompter.prompts().size(); }
 
 private:
+  // The project window once the queued dialog steps are done and it is up.
+  frmPelmora* WindowOnceUp();
   struct Step {
     std::function<bool()> ready;
     std::function<void()> act;
