@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -66,9 +67,19 @@ void ClickOption(QAbstractButton* option) {
   QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
 }
 
+// A program folder of the journey's own: the build's program data linked in, and the stand-in
+// program under each of the names.
+fs::path PrepareProgramFolder(const fs::path& folder, const std::vector<std::string>& programs) {
+  fs::create_directories(folder);
+  for (const auto& entry : fs::directory_iterator(PROGRAM_DATA_DIR))
+    fs::create_symlink(entry.path(), folder / entry.path().filename());
+  for (const std::string& name : programs) fs::copy_file(STAND_IN_PROGRAM, folder / (name + ".EXE"));
+  return folder;
+}
+
 }  // namespace
 
-Journey::Journey(const std::string& title) {
+Journey::Journey(const std::string& title, const std::vector<std::string>& programs) {
   std::string pattern = (fs::temp_directory_path() / "torvaleer_journey_XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
   root_ = pattern;
@@ -76,7 +87,8 @@ Journey::Journey(const std::string& title) {
 
   ProgramPlaces places;
   places.Title = title;
-  places.ProgramDir = PROGRAM_DATA_DIR;
+  places.ProgramDir =
+      programs.empty() ? std::string(PROGRAM_DATA_DIR) : PrepareProgramFolder(root_ / "program", programs).string();
   places.UserAppDir = userFolder().string();
   places.SettingsFolder = root_ / "config";
   // The web site's requests are refused at once: no update or version notice reaches a journey.
@@ -97,6 +109,10 @@ Journey::~Journey() {
   program_.reset();
   std::error_code ec;
   fs::remove_all(root_, ec);
+}
+
+void Journey::ScriptStandIn(const std::string& script) const {
+  std::ofstream(userFolder() / "STANDIN.TXT", std::ios::binary) << script;
 }
 
 bool Journey::WaitUntil(const std::function<bool()>& cond, int timeoutMs) {
@@ -299,6 +315,9 @@ void Journey::TypeIntoCell(WorkbookView& grid, int row, int col, const QString& 
   Activate(grid);
   grid.scrollTo(cell);
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+  // A user's first key comes after what the click set going (the cell's pick list and list button,
+  // handled once the click's events are done).
+  QCoreApplication::processEvents();
   // The first key opens the in-cell editor; the others go to it.
   for (const QChar c : text) {
     QWidget* editor = EditorOf(grid);

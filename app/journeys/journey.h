@@ -29,8 +29,9 @@ class frmPelmoraView;
 class Journey {
 public:
   // The program of that title, up with its main window; the project manager of the first
-  // activation is about to show.
-  explicit Journey(const std::string& title = "TORVALEER");
+  // activation is about to show. With outside programs named, the program folder is the journey's
+  // own: the build's program data and, under each name with ".EXE", the tests' stand-in program.
+  explicit Journey(const std::string& title = "TORVALEER", const std::vector<std::string>& programs = {});
   ~Journey();
   Journey(const Journey&) = delete;
   Journey& operator=(const Journey&) = delete;
@@ -41,6 +42,8 @@ public:
   frmMain& main() { return program_->Main(); }
   const std::filesystem::path& root() const { return root_; }
   std::filesystem::path userFolder() const { return root_ / "user"; }
+  // What the stand-in programs do when started (the stand-in's script, in the user folder).
+  void ScriptStandIn(const std::string& script) const;
 
   // ---- waiting ----
   // Runs the events until cond holds, timeoutMs at most; whether it holds.

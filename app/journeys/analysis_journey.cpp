@@ -1,0 +1,80 @@
+// Calculate Loads and Analyze Tower on a typed guyed mast, with the outside programs in the program
+// folder under the names the README gives (each one the tests' stand-in): each run ends with
+// "Process Completed." and leaves its input and output in the project's workspace.
+#include "guyed_mast.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The lines the stand-in was handed in Tower.dir, as it recorded them.
+std::vector<std::string> HandedFiles(const Journey& j) {
+  std::istringstream seen(Slurp(j.userFolder() / "STANDIN.SEEN"));
+  std::vector<std::string> files;
+  std::string line;
+  while (std::getline(seen, line) && line != "[Tower.dir]") {}
+  while (std::getline(seen, line) && line != "[CONFIG.GUY]") {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    files.push_back(line);
+  }
+  return files;
+}
+
+}  // namespace
+
+TEST(AnalysisJourney, LoadsAndAnalysisRunAndLeaveTheirFiles) {
+  Journey j("TORVALEER", {"pelmo", "Kavelinq"});
+  const fs::path workspace = j.root() / "Masts";
+  frmPelmora* made = NewGuyedMast(j, workspace, "Mast D");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  std::vector<TypedRow> rows = GuyedMastRows();
+  // What a check before the run asks for besides: the members of the mast and their steel, and the
+  // appurtenance's material.
+  rows.push_back({"MATERIAL TYPES", {}, {{1, "Angle"}, {2, "1"}, {3, "1"}, {4, "0"}, {5, "2"}, {6, "2"}, {7, "0.25"}}});
+  rows.push_back({"LATTICE MAST MATERIALS", {}, {{1, "0"}, {2, "20"}, {3, "MT1"}, {4, "MT1"}, {5, "MT1"},
+                                                {6, "0"}, {7, "0"}, {8, "0"}, {9, "0"}}});
+  rows.push_back({"MATERIAL PROPERTIES", {}, {{1, "1"}, {2, "29000"}, {3, "490"}, {4, "65"}, {5, "50"}, {6, "0.0000065"}}});
+  rows[2].cells.push_back({2, "#MT1"});
+  TypeRows(j, win, rows);
+
+  // Calculate Loads: the project checked, the loading file written and handed to the loads
+  // program with the name of its output.
+  j.ScriptStandIn("errlog\nend\noutput\nLOADS OF MAST D\nend\n");
+  std::size_t mark = j.Mark();
+  j.RunMenu("mnuRunPelmora");
+  ASSERT_TRUE(Journey::WaitUntil([&] { return !j.ToldSince(mark).empty(); }, 30000));
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Process Completed."});
+  EXPECT_TRUE(win.Flags.DataIsOk);
+  EXPECT_TRUE(win.Flags.LoadCalcIsOk);
+  std::vector<std::string> handed = HandedFiles(j);
+  ASSERT_EQ(handed.size(), 2u);
+  const fs::path loadingFile = handed[0], loadsOutput = handed[1];
+  EXPECT_EQ(loadingFile.parent_path(), workspace);
+  EXPECT_EQ(loadingFile.stem(), "Mast D");
+  EXPECT_GT(fs::file_size(loadingFile), 0u);
+  EXPECT_EQ(Slurp(loadsOutput), "LOADS OF MAST D\r\n");
+
+  // Analyze Tower: the loads are there, so the analysis program runs on its own input.
+  j.ScriptStandIn("errlog\nend\noutput\nANALYSIS OF MAST D\nend\n");
+  mark = j.Mark();
+  j.RunMenu("mnuRunAnalysis");
+  ASSERT_TRUE(Journey::WaitUntil([&] { return !j.ToldSince(mark).empty(); }, 30000));
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Process Completed."});
+  EXPECT_TRUE(win.Flags.HadAnalysisRun);
+  handed = HandedFiles(j);
+  ASSERT_EQ(handed.size(), 2u);
+  // Its input is what the loads program leaves beside its output.
+  EXPECT_EQ(fs::path(handed[0]), workspace / "Mast D.USG");
+  EXPECT_EQ(Slurp(handed[1]), "ANALYSIS OF MAST D\r\n");
+  EXPECT_EQ(fs::path(handed[1]).parent_path(), workspace);
+}
