@@ -5,9 +5,9 @@
 
 namespace General {
 
-// The four wind speeds between m/s and mph (0.44704) and the three ice values between mm and
-// inches (25.3807): imperial to metric multiplies, metric to imperial divides. Values of -1 or
-// less are markers and stay; equal unit letters change nothing.
+// Converts between "I" and "M" (first letter, any case) in place: the four wind speeds mph <-> m/s
+// (0.44704), the three ice and frost lengths in <-> mm (25.3807). A value of -1 or less is a missing
+// value and stays; equal systems or another target change nothing.
 void ConvertSiteDataUnits(std::string_view from, std::string_view to, float& V_max, float& V_min, float& Vi_max,
                           float& Vi_min, float& depth, float& Ti_max, float& Ti_min);
 
