@@ -1,5 +1,5 @@
-// The mast analysis output's own geometry record. Its header is kept to this file: the
-// loading-file library has a record of the same name and another layout.
+// The mast analysis output's own geometry record (the loading-file library has a record of the same
+// name and another layout).
 #include "lattice_readers.h"
 
 #include "selrix/g_structures.h"
@@ -10,7 +10,7 @@ namespace loader {
 
 namespace {
 
-using Output = g_structures::MastGeometry;
+using Output = selrix::g_structures::MastGeometry;
 
 constexpr Column kMastOutputGeometry[] = {
     Text(1, Cell::TextClean, offsetof(Output, label), sizeof(Output::label)),

@@ -11,7 +11,7 @@
 
 #include "mast_file.h"
 
-using namespace g_structures;
+using namespace selrix::g_structures;
 
 namespace {
 

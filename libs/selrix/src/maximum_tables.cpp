@@ -5,7 +5,7 @@
 
 #include "mast_file.h"
 
-using namespace g_structures;
+using namespace selrix::g_structures;
 
 namespace {
 

@@ -29,7 +29,7 @@ TEST(SelrixFixedTables, MastGeometryFromItsChainEnteredAtTheLastRecord) {
   OpenedMast mast(b);
   ASSERT_EQ(mast->ReadMastGeometry(), 0);
   ASSERT_EQ(mast->MastGeometrySize(), 2);
-  g_structures::MastGeometry row{};
+  selrix::g_structures::MastGeometry row{};
   ASSERT_EQ(mast->MastGeometryAt(0, row), 0);
   EXPECT_EQ(int32_t{row.num}, -2);
   EXPECT_EQ(float{row.val1}, 11.0f);
@@ -60,7 +60,7 @@ TEST(SelrixFixedTables, MemberPropertiesOfTheTenChainsInSlotOrder) {
     float val1, val6;
   } want[] = {{"L1b", 11, 16}, {"L1a", 1, 6}, {"D4", 40, 45}, {"LAST", 90, 95}};
   for (int i = 0; i < 4; ++i) {
-    g_structures::MemberProperties row{};
+    selrix::g_structures::MemberProperties row{};
     ASSERT_EQ(mast->MemberPropertiesAt(i, row), 0);
     EXPECT_EQ(std::string(row.label, 4), Bytes().text(want[i].label, 4).str());
     EXPECT_EQ(row.label[4], '\0');
@@ -88,7 +88,7 @@ TEST(SelrixFixedTables, FactoredResistancesAreTheFirstTenPayloadValues) {
   // The caller's record may be longer: only the first 40 bytes are written.
   unsigned char longer[120];
   std::memset(longer, 0xAB, sizeof longer);
-  ASSERT_EQ(mast->FactrmemberResistAt(0, *reinterpret_cast<g_structures::FactoredMemberRes*>(longer)), 0);
+  ASSERT_EQ(mast->FactrmemberResistAt(0, *reinterpret_cast<selrix::g_structures::FactoredMemberRes*>(longer)), 0);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(longer), 40), p.str().substr(0, 40));
   EXPECT_EQ(longer[40], 0xAB);
 }

@@ -44,7 +44,7 @@ TEST(SelrixCaseTables, NodeBlockOfFiveRows) {
     ASSERT_EQ(mast->ReadMastForces(kind, 1), 0);
     EXPECT_EQ(mast->MastForcesSize(kind, 1), 4) << kind;
   }
-  g_structures::MastForces force{};
+  selrix::g_structures::MastForces force{};
   ASSERT_EQ(mast->MastForcesAt(1, 1, 3, force), 0);
   EXPECT_EQ(float{force.elev}, 40.0f);
   EXPECT_EQ(mast->MastForcesAt(1, 1, 4, force), -1);
@@ -53,7 +53,7 @@ TEST(SelrixCaseTables, NodeBlockOfFiveRows) {
   ASSERT_EQ(mast->TotalFoundLoadsSize(1), 1);
   ASSERT_EQ(mast->ReadTotalFoundLoads(1), 0);  // stored totals come from the base row too
   ASSERT_EQ(mast->TotalFoundLoadsSize(2), 1);  // appended behind the computed totals
-  g_structures::TotalFoundLoads stored{};
+  selrix::g_structures::TotalFoundLoads stored{};
   ASSERT_EQ(mast->TotalFoundLoadsAt(2, 0, stored), 0);
   EXPECT_EQ(float{stored.shearAzim}, 523.0f);
   EXPECT_EQ(float{stored.momentAzim}, 0.0f);
@@ -75,7 +75,7 @@ TEST(SelrixCaseTables, DisplacementsInFeetAndDegrees) {
   b.setNodeBlock(block, {top, nodeAt(0)});
   OpenedMast mast(b);
   ASSERT_EQ(mast->ReadMastDisplacement(1), 0);
-  g_structures::MastDisplacement d{};
+  selrix::g_structures::MastDisplacement d{};
   ASSERT_EQ(mast->MastDisplacementAt(1, 0, d), 0);
   EXPECT_EQ(float{d.elev}, 150.0f);
   EXPECT_FLOAT_EQ(float{d.val1}, 1.0f);
@@ -103,7 +103,7 @@ TEST(SelrixCaseTables, MemberForcesByKind) {
                {4, {31, 33, 34, 35, 36, 37, 38, 0, 32}}};
   for (auto k : kinds) {
     ASSERT_EQ(mast->ReadMastForces(k.kind, 1), 0);
-    g_structures::MastForces f{};
+    selrix::g_structures::MastForces f{};
     ASSERT_EQ(mast->MastForcesAt(k.kind, 1, 0, f), 0);
     const float got[9] = {f.val1, f.val2, f.val3, f.val4, f.val5, f.val6, f.val7, f.val8, f.val9};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(got[i], k.want[i]) << "kind " << k.kind << " val" << i + 1;
@@ -136,7 +136,7 @@ TEST(SelrixCaseTables, FoundationLoadsOfATriangularBase) {
   ASSERT_EQ(mast->IndividFoundLoadsSize(1), 3);
   const float azimuths[] = {20, 140, 260};
   for (int i = 0; i < 3; ++i) {
-    g_structures::IndividFoundLoads leg{};
+    selrix::g_structures::IndividFoundLoads leg{};
     ASSERT_EQ(mast->IndividFoundLoadsAt(1, i, leg), 0);
     EXPECT_FLOAT_EQ(float{leg.azim}, azimuths[i]);
     EXPECT_EQ(float{leg.vertical}, 100.0f);
@@ -144,7 +144,7 @@ TEST(SelrixCaseTables, FoundationLoadsOfATriangularBase) {
     EXPECT_EQ(float{leg.shear2}, 2 * (i + 1.0f));
     EXPECT_FLOAT_EQ(float{leg.shear}, std::sqrt(5.0f) * (i + 1));
   }
-  g_structures::TotalFoundLoads t{};
+  selrix::g_structures::TotalFoundLoads t{};
   ASSERT_EQ(mast->TotalFoundLoadsAt(1, 0, t), 0);
   EXPECT_EQ(float{t.vertical}, 300.0f);
   EXPECT_NEAR(float{t.moment}, 0.0f, 1e-3);
@@ -174,10 +174,10 @@ TEST(SelrixCaseTables, FoundationLoadsOfASquareBase) {
   OpenedMast mast(b);
   ASSERT_EQ(mast->ReadIndividFoundLoads(1), 0);
   ASSERT_EQ(mast->IndividFoundLoadsSize(1), 4);
-  g_structures::IndividFoundLoads leg{};
+  selrix::g_structures::IndividFoundLoads leg{};
   ASSERT_EQ(mast->IndividFoundLoadsAt(1, 3, leg), 0);
   EXPECT_FLOAT_EQ(float{leg.azim}, 315.0f);
-  g_structures::TotalFoundLoads t{};
+  selrix::g_structures::TotalFoundLoads t{};
   ASSERT_EQ(mast->TotalFoundLoadsAt(1, 0, t), 0);
   EXPECT_NEAR(float{t.moment1}, 400.0f, 1e-2);  // cos 45 * 100 * 8 cos 45
   EXPECT_NEAR(float{t.moment2}, 400.0f, 1e-2);
@@ -203,11 +203,11 @@ TEST(SelrixCaseTables, BaseWithoutLegsOrWithTooMany) {
     OpenedMast mast(b);
     ASSERT_EQ(mast->ReadIndividFoundLoads(1), 0);
     EXPECT_EQ(mast->IndividFoundLoadsSize(1), c.rows) << int{c.legs};
-    g_structures::TotalFoundLoads t{};
+    selrix::g_structures::TotalFoundLoads t{};
     ASSERT_EQ(mast->TotalFoundLoadsAt(1, 0, t), 0);
     EXPECT_EQ(float{t.vertical}, 5.0f * c.rows);
     if (c.rows == 0) {
-      const g_structures::TotalFoundLoads zero{};
+      const selrix::g_structures::TotalFoundLoads zero{};
       EXPECT_EQ(std::memcmp(&t, &zero, sizeof t), 0) << int{c.legs};
     }
   }
@@ -242,13 +242,13 @@ TEST(SelrixCaseTables, LoadCaseOutsideTheCountTouchesNothing) {
     EXPECT_EQ(mast->ReadIndividFoundLoads(lc), -2) << lc;
     EXPECT_EQ(mast->ReadTotalFoundLoads(lc), -2) << lc;
     EXPECT_EQ(mast->MastDisplacementSize(lc), -2) << lc;
-    g_structures::MastDisplacement d{};
+    selrix::g_structures::MastDisplacement d{};
     EXPECT_EQ(mast->MastDisplacementAt(lc, 0, d), -2) << lc;
   }
   EXPECT_EQ(mast->MastDisplacementSize(1), 3);
   // Case 2 is counted but was never read: nothing held.
   EXPECT_EQ(mast->MastDisplacementSize(2), 0);
-  g_structures::MastDisplacement d{};
+  selrix::g_structures::MastDisplacement d{};
   EXPECT_EQ(mast->MastDisplacementAt(2, 0, d), -1);
   const std::string log = mast.closeAndReadLog();
   EXPECT_NE(log.find("Start - ReadMastDisplacement\nStart - ReadAntennaRotat\n"), std::string::npos) << log;
@@ -294,7 +294,7 @@ TEST(SelrixCaseTables, AntennaRotationsBetweenTheBracketingNodes) {
   } want[] = {{120, 50}, {80, 30}, {90, 40}, {70, 20}};  // the antenna below the base gives no row
   ASSERT_EQ(mast->AntennaRotatSize(1), 4);
   for (int i = 0; i < 4; ++i) {
-    g_structures::AntennaRotation r{};
+    selrix::g_structures::AntennaRotation r{};
     ASSERT_EQ(mast->AntennaRotatAt(1, i, r), 0);
     EXPECT_EQ(float{r.elev}, want[i].elev);
     EXPECT_FLOAT_EQ(float{r.azim}, 30.0f);
@@ -347,7 +347,7 @@ TEST(SelrixCaseTables, AntennaBetweenNodesOfEqualElevation) {
   ASSERT_EQ(mast->ReadAntennaRotat(1), 0);
   ASSERT_EQ(mast->AntennaRotatSize(1), 2);
   for (int i = 0; i < 2; ++i) {
-    g_structures::AntennaRotation r{};
+    selrix::g_structures::AntennaRotation r{};
     ASSERT_EQ(mast->AntennaRotatAt(1, i, r), 0);
     EXPECT_NEAR(float{r.yaw}, 30.0f, 1e-3);  // the lower node of the pair
   }
@@ -377,7 +377,7 @@ MastOutputBuilder twoCaseMast() {
 // What one member-force read adds to the log of a reader that has read nothing before, and its rows.
 struct FreshRead {
   std::string lines;
-  std::vector<g_structures::MastForces> rows;
+  std::vector<selrix::g_structures::MastForces> rows;
 };
 FreshRead freshRead(const MastOutputBuilder& b, int kind, int lc) {
   const std::string opened = OpenedMast(b).closeAndReadLog();
@@ -409,7 +409,7 @@ TEST(SelrixCaseTables, MemberForceReadsTraceAsOnAReaderOfTheirOwn) {
     const int element = ++readsOfKind[kind];
     ASSERT_EQ(mast->MastForcesSize(kind, element), static_cast<int>(fresh.rows.size())) << kind << " " << lc;
     for (size_t i = 0; i < fresh.rows.size(); ++i) {
-      g_structures::MastForces f{};
+      selrix::g_structures::MastForces f{};
       ASSERT_EQ(mast->MastForcesAt(kind, element, static_cast<int>(i), f), 0);
       EXPECT_EQ(std::memcmp(&f, &fresh.rows[i], sizeof f), 0) << kind << " " << lc << " row " << i;
     }

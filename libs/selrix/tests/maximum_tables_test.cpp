@@ -34,14 +34,14 @@ TEST(SelrixMaximumTables, NodeMaximaFromTheirBlock) {
   EXPECT_EQ(mast->MaxTensMastMembersSize(), 9);  // the base node has no members
   EXPECT_EQ(mast->MaxCompMastMembersSize(), 9);
 
-  g_structures::MaxMastDisplacement d{};
+  selrix::g_structures::MaxMastDisplacement d{};
   ASSERT_EQ(mast->MaxMastDisplacementAt(9, d), 0);
   EXPECT_EQ(float{d.elev}, 90.0f);
   EXPECT_EQ(float{d.val1}, 91.0f);
   EXPECT_EQ(float{d.val6}, 96.0f);
   EXPECT_EQ(std::string(d.marks, 7), "abcdefg");
 
-  g_structures::MaxTenCompMastMembers t{}, c{};
+  selrix::g_structures::MaxTenCompMastMembers t{}, c{};
   ASSERT_EQ(mast->MaxTensMastMembersAt(2, t), 0);
   ASSERT_EQ(mast->MaxCompMastMembersAt(2, c), 0);
   const float tension[] = {t.elev, t.leg, t.diag, t.horiz, t.brace};
@@ -108,7 +108,7 @@ TEST(SelrixMaximumTables, AntennaMaxima) {
   OpenedMast mast(b);
   ASSERT_EQ(mast->ReadMaxAntennaRotat(), 0);
   ASSERT_EQ(mast->MaxAntennaRotatSize(), 2);
-  g_structures::MaxAntennaRotation r{};
+  selrix::g_structures::MaxAntennaRotation r{};
   ASSERT_EQ(mast->MaxAntennaRotatAt(0, r), 0);
   EXPECT_EQ(float{r.elev}, 150.0f);
   EXPECT_FLOAT_EQ(float{r.azim}, 50.0f);
@@ -146,12 +146,12 @@ TEST(SelrixMaximumTables, FoundationMaximaFromOneRecord) {
   ASSERT_EQ(mast->ReadMaxTotalFoundationLoads(), 0);
   ASSERT_EQ(mast->MaxindivFoundationLoadsSize(), 1);
   ASSERT_EQ(mast->MaxTotalFoundationLoadsSize(), 1);
-  g_structures::MaxIndividFoundLoads ind{};
+  selrix::g_structures::MaxIndividFoundLoads ind{};
   ASSERT_EQ(mast->MaxindivFoundationLoadsAt(0, ind), 0);
   EXPECT_EQ(float{ind.val1}, 1.0f);
   EXPECT_EQ(float{ind.val5}, 5.0f);
   EXPECT_EQ(std::string(ind.marks, 6), std::string("ABCDE") + '\0');
-  g_structures::MaxTotalFoundLoads tot{};
+  selrix::g_structures::MaxTotalFoundLoads tot{};
   ASSERT_EQ(mast->MaxTotalFoundationLoadsAt(0, tot), 0);
   EXPECT_EQ(float{tot.val1}, 6.0f);
   EXPECT_EQ(float{tot.val10}, 15.0f);
@@ -175,7 +175,7 @@ TEST(SelrixMaximumTables, ForceResistanceRatiosPerKind) {
   EXPECT_EQ(mast->MaxForceResistRaioSize(2), 0);  // no block
   EXPECT_EQ(mast->MaxForceResistRaioSize(3), 1);
   for (int other : {0, 5, -1}) EXPECT_EQ(mast->MaxForceResistRaioSize(other), 2) << other;
-  g_structures::MaxForceResistRatio r{};
+  selrix::g_structures::MaxForceResistRatio r{};
   ASSERT_EQ(mast->MaxForceResistRaioAt(1, 0, r), 0);
   EXPECT_EQ(int32_t{r.flag}, 7);
   const float got[] = {r.val1, r.val2, r.val3, r.val4, r.val5, r.val6, r.val7, r.val8};

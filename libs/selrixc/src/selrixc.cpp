@@ -41,28 +41,28 @@ int32_t DeleteObj() { return Flat::destroy(); }
   int32_t Name##Size() {                                                                         \
     return Flat::call([](CSelrix& o) { return o.Name##Size(); });                              \
   }                                                                                              \
-  int32_t Name##At(int32_t i, g_structures::Rec* rec) {                                          \
+  int32_t Name##At(int32_t i, selrix::g_structures::Rec* rec) {                                          \
     return Flat::call([&](CSelrix& o) { return rec ? o.Name##At(i, *rec) : kBadArgument; });   \
   }
 #define SELRIXC_DEFINE_CASE(Name, Rec)                                                             \
   int32_t Name##Size(int32_t lc) {                                                                 \
     return Flat::call([&](CSelrix& o) { return o.Name##Size(lc); });                             \
   }                                                                                                \
-  int32_t Name##At(int32_t lc, int32_t i, g_structures::Rec* rec) {                                \
+  int32_t Name##At(int32_t lc, int32_t i, selrix::g_structures::Rec* rec) {                                \
     return Flat::call([&](CSelrix& o) { return rec ? o.Name##At(lc, i, *rec) : kBadArgument; }); \
   }
 #define SELRIXC_DEFINE_KIND_CASE(Name, Rec)                                                              \
   int32_t Name##Size(int32_t kind, int32_t lc) {                                                         \
     return Flat::call([&](CSelrix& o) { return o.Name##Size(kind, lc); });                             \
   }                                                                                                      \
-  int32_t Name##At(int32_t kind, int32_t lc, int32_t i, g_structures::Rec* rec) {                        \
+  int32_t Name##At(int32_t kind, int32_t lc, int32_t i, selrix::g_structures::Rec* rec) {                        \
     return Flat::call([&](CSelrix& o) { return rec ? o.Name##At(kind, lc, i, *rec) : kBadArgument; }); \
   }
 #define SELRIXC_DEFINE_KIND(Name, Rec)                                                               \
   int32_t Name##Size(int32_t kind) {                                                                 \
     return Flat::call([&](CSelrix& o) { return o.Name##Size(kind); });                             \
   }                                                                                                  \
-  int32_t Name##At(int32_t kind, int32_t i, g_structures::Rec* rec) {                                \
+  int32_t Name##At(int32_t kind, int32_t i, selrix::g_structures::Rec* rec) {                                \
     return Flat::call([&](CSelrix& o) { return rec ? o.Name##At(kind, i, *rec) : kBadArgument; }); \
   }
 

@@ -50,8 +50,8 @@ protected:
 TEST_F(SelrixFlat, CallsWithoutAnObject) {
   int32_t n = 5;
   char title[81] = {};
-  g_structures::MastForces forces{};
-  g_structures::MaxForceResistRatio ratio{};
+  selrix::g_structures::MastForces forces{};
+  selrix::g_structures::MaxForceResistRatio ratio{};
   EXPECT_EQ(ReadMastReportTbls(), kNoObject);
   EXPECT_EQ(ReadNumberOfMastLC(&n), kNoObject);
   EXPECT_EQ(n, 5);
@@ -77,11 +77,11 @@ TEST_F(SelrixFlat, CreateReadCopyDelete) {
   EXPECT_EQ(ReadLoadingTitle(2, title), -2);
 
   EXPECT_EQ(MastGeometrySize(), 1);
-  g_structures::MastGeometry geometry{};
+  selrix::g_structures::MastGeometry geometry{};
   ASSERT_EQ(MastGeometryAt(0, &geometry), 0);
   EXPECT_EQ(int32_t{geometry.num}, 4);
   ASSERT_EQ(MastDisplacementSize(1), 3);
-  g_structures::MastDisplacement d{};
+  selrix::g_structures::MastDisplacement d{};
   ASSERT_EQ(MastDisplacementAt(1, 0, &d), 0);
   EXPECT_EQ(float{d.elev}, 90.0f);
   EXPECT_FLOAT_EQ(float{d.val1}, 2.0f);
@@ -89,13 +89,13 @@ TEST_F(SelrixFlat, CreateReadCopyDelete) {
   EXPECT_EQ(MastDisplacementSize(0), -2);
   EXPECT_EQ(MastForcesSize(3, 1), 2);
   EXPECT_EQ(IndividFoundLoadsSize(1), 3);
-  g_structures::IndividFoundLoads leg{};
+  selrix::g_structures::IndividFoundLoads leg{};
   ASSERT_EQ(IndividFoundLoadsAt(1, 1, &leg), 0);
   EXPECT_FLOAT_EQ(float{leg.azim}, 130.0f);
   EXPECT_EQ(TotalFoundLoadsSize(1), 1);
   EXPECT_EQ(AntennaRotatSize(1), 0);
   ASSERT_EQ(MaxMastDisplacementSize(), 1);
-  g_structures::MaxMastDisplacement max{};
+  selrix::g_structures::MaxMastDisplacement max{};
   ASSERT_EQ(MaxMastDisplacementAt(0, &max), 0);
   EXPECT_EQ(float{max.val1}, 1.0f);
   EXPECT_EQ(max.marks[0], 'A');

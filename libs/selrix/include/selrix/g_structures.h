@@ -1,11 +1,11 @@
 #pragma once
 // Byte-packed rows of the mast analysis output tables, as the reader hands them to its callers. These
-// are this library's own layouts: MastGeometry and FactoredMemberRes share only their names with
-// records of the loading-file library.
+// are this library's own layouts, in a namespace of its own: MastGeometry and FactoredMemberRes share
+// only their names with records of the loading-file library.
 
 #include <cstdint>
 
-namespace g_structures {
+namespace selrix::g_structures {
 
 #pragma pack(push, 1)
 
@@ -104,4 +104,4 @@ static_assert(sizeof(MaxForceResistRatio) == 36);
 
 #pragma pack(pop)
 
-}  // namespace g_structures
+}  // namespace selrix::g_structures

@@ -50,11 +50,11 @@ public:
   int ReadMemberProperties();
   int ReadFactrmemberResist();
   int MastGeometrySize() const;
-  int MastGeometryAt(int i, g_structures::MastGeometry& rec) const;
+  int MastGeometryAt(int i, selrix::g_structures::MastGeometry& rec) const;
   int MemberPropertiesSize() const;
-  int MemberPropertiesAt(int i, g_structures::MemberProperties& rec) const;
+  int MemberPropertiesAt(int i, selrix::g_structures::MemberProperties& rec) const;
   int FactrmemberResistSize() const;
-  int FactrmemberResistAt(int i, g_structures::FactoredMemberRes& rec) const;
+  int FactrmemberResistAt(int i, selrix::g_structures::FactoredMemberRes& rec) const;
 
   // --- tables per load case (lc 1-based; kind 1 legs, 2 diagonals, 3 horizontals, 4 bracing) ---
   int ReadMastDisplacement(int lc);
@@ -63,15 +63,15 @@ public:
   int ReadIndividFoundLoads(int lc);
   int ReadTotalFoundLoads(int lc);
   int MastDisplacementSize(int lc);
-  int MastDisplacementAt(int lc, int i, g_structures::MastDisplacement& rec);
+  int MastDisplacementAt(int lc, int i, selrix::g_structures::MastDisplacement& rec);
   int AntennaRotatSize(int lc);
-  int AntennaRotatAt(int lc, int i, g_structures::AntennaRotation& rec);
+  int AntennaRotatAt(int lc, int i, selrix::g_structures::AntennaRotation& rec);
   int MastForcesSize(int kind, int lc);
-  int MastForcesAt(int kind, int lc, int i, g_structures::MastForces& rec);
+  int MastForcesAt(int kind, int lc, int i, selrix::g_structures::MastForces& rec);
   int IndividFoundLoadsSize(int lc);
-  int IndividFoundLoadsAt(int lc, int i, g_structures::IndividFoundLoads& rec);
+  int IndividFoundLoadsAt(int lc, int i, selrix::g_structures::IndividFoundLoads& rec);
   int TotalFoundLoadsSize(int lc);
-  int TotalFoundLoadsAt(int lc, int i, g_structures::TotalFoundLoads& rec);
+  int TotalFoundLoadsAt(int lc, int i, selrix::g_structures::TotalFoundLoads& rec);
 
   // --- maxima over all load cases ---
   int ReadMaxMastDisplacement();
@@ -82,19 +82,19 @@ public:
   int ReadMaxTotalFoundationLoads();
   int ReadMaxForceResistRatio(int kind);
   int MaxMastDisplacementSize() const;
-  int MaxMastDisplacementAt(int i, g_structures::MaxMastDisplacement& rec) const;
+  int MaxMastDisplacementAt(int i, selrix::g_structures::MaxMastDisplacement& rec) const;
   int MaxAntennaRotatSize() const;
-  int MaxAntennaRotatAt(int i, g_structures::MaxAntennaRotation& rec) const;
+  int MaxAntennaRotatAt(int i, selrix::g_structures::MaxAntennaRotation& rec) const;
   int MaxTensMastMembersSize() const;
-  int MaxTensMastMembersAt(int i, g_structures::MaxTenCompMastMembers& rec) const;
+  int MaxTensMastMembersAt(int i, selrix::g_structures::MaxTenCompMastMembers& rec) const;
   int MaxCompMastMembersSize() const;
-  int MaxCompMastMembersAt(int i, g_structures::MaxTenCompMastMembers& rec) const;
+  int MaxCompMastMembersAt(int i, selrix::g_structures::MaxTenCompMastMembers& rec) const;
   int MaxindivFoundationLoadsSize() const;
-  int MaxindivFoundationLoadsAt(int i, g_structures::MaxIndividFoundLoads& rec) const;
+  int MaxindivFoundationLoadsAt(int i, selrix::g_structures::MaxIndividFoundLoads& rec) const;
   int MaxTotalFoundationLoadsSize() const;
-  int MaxTotalFoundationLoadsAt(int i, g_structures::MaxTotalFoundLoads& rec) const;
+  int MaxTotalFoundationLoadsAt(int i, selrix::g_structures::MaxTotalFoundLoads& rec) const;
   int MaxForceResistRaioSize(int kind) const;
-  int MaxForceResistRaioAt(int kind, int i, g_structures::MaxForceResistRatio& rec) const;
+  int MaxForceResistRaioAt(int kind, int i, selrix::g_structures::MaxForceResistRatio& rec) const;
 
 private:
   template <class Rec> using Rows = std::vector<Rec>;
@@ -155,21 +155,21 @@ private:
   };
   std::array<RowTrace, 2> m_forceRowTraces;
 
-  Rows<g_structures::MastGeometry> m_mastGeometry;
-  Rows<g_structures::MemberProperties> m_memberProperties;
-  Rows<g_structures::FactoredMemberRes> m_factoredMemberRes;
+  Rows<selrix::g_structures::MastGeometry> m_mastGeometry;
+  Rows<selrix::g_structures::MemberProperties> m_memberProperties;
+  Rows<selrix::g_structures::FactoredMemberRes> m_factoredMemberRes;
 
-  CaseRows<g_structures::MastDisplacement> m_mastDisplacement;
-  CaseRows<g_structures::AntennaRotation> m_antennaRotation;
-  std::array<CaseRows<g_structures::MastForces>, 4> m_mastForces;
-  CaseRows<g_structures::IndividFoundLoads> m_individFoundLoads;
-  CaseRows<g_structures::TotalFoundLoads> m_totalFoundLoads;
+  CaseRows<selrix::g_structures::MastDisplacement> m_mastDisplacement;
+  CaseRows<selrix::g_structures::AntennaRotation> m_antennaRotation;
+  std::array<CaseRows<selrix::g_structures::MastForces>, 4> m_mastForces;
+  CaseRows<selrix::g_structures::IndividFoundLoads> m_individFoundLoads;
+  CaseRows<selrix::g_structures::TotalFoundLoads> m_totalFoundLoads;
 
-  Rows<g_structures::MaxMastDisplacement> m_maxMastDisplacement;
-  Rows<g_structures::MaxAntennaRotation> m_maxAntennaRotation;
-  Rows<g_structures::MaxTenCompMastMembers> m_maxTensMastMembers;
-  Rows<g_structures::MaxTenCompMastMembers> m_maxCompMastMembers;
-  Rows<g_structures::MaxIndividFoundLoads> m_maxIndividFoundLoads;
-  Rows<g_structures::MaxTotalFoundLoads> m_maxTotalFoundLoads;
-  std::array<Rows<g_structures::MaxForceResistRatio>, 4> m_maxForceResistRatio;
+  Rows<selrix::g_structures::MaxMastDisplacement> m_maxMastDisplacement;
+  Rows<selrix::g_structures::MaxAntennaRotation> m_maxAntennaRotation;
+  Rows<selrix::g_structures::MaxTenCompMastMembers> m_maxTensMastMembers;
+  Rows<selrix::g_structures::MaxTenCompMastMembers> m_maxCompMastMembers;
+  Rows<selrix::g_structures::MaxIndividFoundLoads> m_maxIndividFoundLoads;
+  Rows<selrix::g_structures::MaxTotalFoundLoads> m_maxTotalFoundLoads;
+  std::array<Rows<selrix::g_structures::MaxForceResistRatio>, 4> m_maxForceResistRatio;
 };

@@ -45,16 +45,16 @@ SELRIXC_API int32_t DeleteObj();
 
 #define SELRIXC_DECLARE_FIXED(Name, Rec) \
   SELRIXC_API int32_t Name##Size();      \
-  SELRIXC_API int32_t Name##At(int32_t i, g_structures::Rec* rec);
+  SELRIXC_API int32_t Name##At(int32_t i, selrix::g_structures::Rec* rec);
 #define SELRIXC_DECLARE_CASE(Name, Rec)    \
   SELRIXC_API int32_t Name##Size(int32_t lc); \
-  SELRIXC_API int32_t Name##At(int32_t lc, int32_t i, g_structures::Rec* rec);
+  SELRIXC_API int32_t Name##At(int32_t lc, int32_t i, selrix::g_structures::Rec* rec);
 #define SELRIXC_DECLARE_KIND_CASE(Name, Rec)                 \
   SELRIXC_API int32_t Name##Size(int32_t kind, int32_t lc); \
-  SELRIXC_API int32_t Name##At(int32_t kind, int32_t lc, int32_t i, g_structures::Rec* rec);
+  SELRIXC_API int32_t Name##At(int32_t kind, int32_t lc, int32_t i, selrix::g_structures::Rec* rec);
 #define SELRIXC_DECLARE_KIND(Name, Rec)          \
   SELRIXC_API int32_t Name##Size(int32_t kind); \
-  SELRIXC_API int32_t Name##At(int32_t kind, int32_t i, g_structures::Rec* rec);
+  SELRIXC_API int32_t Name##At(int32_t kind, int32_t i, selrix::g_structures::Rec* rec);
 
 SELRIXC_FIXED_TABLES(SELRIXC_DECLARE_FIXED)
 SELRIXC_CASE_TABLES(SELRIXC_DECLARE_CASE)
