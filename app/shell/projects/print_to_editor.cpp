@@ -42,7 +42,7 @@ std::optional<std::string> dlgPrintToTxtEditor::Form_Unload() const {
   return VB::Trim(txtFileName);
 }
 
-namespace frmMain {
+namespace frmMainProjects {
 
 std::string PrintPrjFile(std::string_view UserAppDir) {
   return (platform::ToPath(UserAppDir) / "PrintPrj.txt").string();
@@ -102,4 +102,4 @@ void PrintCurrentTableToEditor(Prompter& prompter, PrintServices& print, std::st
   });
 }
 
-}  // namespace frmMain
+}  // namespace frmMainProjects

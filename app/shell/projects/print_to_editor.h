@@ -64,7 +64,7 @@ public:
   virtual bool PrintTable(frmPelmora& win, Workbook& book, std::int32_t sheet, const TblInfo& info) = 0;
 };
 
-namespace frmMain {
+namespace frmMainProjects {
 
 // The print-out file "PrintPrj.txt" of the user application folder.
 std::string PrintPrjFile(std::string_view UserAppDir);
@@ -83,4 +83,4 @@ void PrintCheckedTablesToEditor(Prompter& prompter, PrintServices& print, std::s
 void PrintCurrentTableToEditor(Prompter& prompter, PrintServices& print, std::string_view UserAppDir,
                                frmPelmora& win);
 
-}  // namespace frmMain
+}  // namespace frmMainProjects

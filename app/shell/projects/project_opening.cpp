@@ -1,5 +1,6 @@
 #include "project_opening.h"
 
+#include "editions.h"
 #include "path_helpers.h"
 #include "pelmora.h"
 #include "project_names.h"
@@ -7,11 +8,9 @@
 #include "table_flags.h"
 #include "workspace_paths.h"
 
-namespace frmMain {
+namespace frmMainProjects {
 
 namespace {
-
-constexpr std::int16_t kCableNetworkEdition = 2;
 
 // Counts and lists a window that has just been opened or created.
 void listWindow(MainWindowProjects& main, frmPelmora& win) {
@@ -124,4 +123,4 @@ bool AddLoadCase(MainWindowProjects& main, frmPelmora& active) {
   return true;
 }
 
-}  // namespace frmMain
+}  // namespace frmMainProjects

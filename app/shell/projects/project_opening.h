@@ -10,7 +10,7 @@
 
 class frmPelmora;
 
-namespace frmMain {
+namespace frmMainProjects {
 
 // A new project when NewPrj is set, else the project file FileNm (a full path). With five windows
 // open it shows "Maximum 5 project could be opened " and opens nothing. The kind the caller has in
@@ -30,4 +30,4 @@ frmPelmora* CreateNewPrj(MainWindowProjects& main);
 // the tree unchanged, when the window refused it.
 bool AddLoadCase(MainWindowProjects& main, frmPelmora& active);
 
-}  // namespace frmMain
+}  // namespace frmMainProjects

@@ -6,7 +6,7 @@
 #include "workspace_paths.h"
 
 
-namespace frmMain {
+namespace frmMainProjects {
 
 void ConvertTowerType(MainWindowProjects& main, frmPelmora& win) {
   if (win.PrjTowerType == 3) return;
@@ -25,4 +25,4 @@ void ConvertTowerType(MainWindowProjects& main, frmPelmora& win) {
   main.host.EnableMenus();
 }
 
-}  // namespace frmMain
+}  // namespace frmMainProjects

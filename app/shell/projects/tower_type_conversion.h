@@ -4,7 +4,7 @@
 
 #include "project_opening.h"
 
-namespace frmMain {
+namespace frmMainProjects {
 
 // A self-supporting tower becomes a guyed mast and any other type but 3 a self-supporting tower,
 // after the confirmation: the tables the new type does not use are emptied, the project saved, its
@@ -12,4 +12,4 @@ namespace frmMain {
 // that stays open at the close is not opened a second time.
 void ConvertTowerType(MainWindowProjects& main, frmPelmora& win);
 
-}  // namespace frmMain
+}  // namespace frmMainProjects

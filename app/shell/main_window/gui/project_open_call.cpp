@@ -12,18 +12,18 @@ void OpenPrjOfMainWindow(Prompter& prompter, ProgramCatalogue& catalogue, OpenPr
                          ProjectWindowOpener& host, std::int16_t EditionMode, const std::string& CurWorkSpace,
                          bool NewPrj, const std::string& path, std::int32_t PrjType) {
   MainWindowProjects projects{prompter, catalogue, open, host, EditionMode, CurWorkSpace};
-  frmMain::OpenPrj(projects, NewPrj, path, PrjType);
+  frmMainProjects::OpenPrj(projects, NewPrj, path, PrjType);
 }
 
 bool AddLoadCaseOfMainWindow(Prompter& prompter, ProgramCatalogue& catalogue, OpenPrjWindows& open,
                              ProjectWindowOpener& host, std::int16_t EditionMode, const std::string& CurWorkSpace,
                              frmPelmora& win) {
   MainWindowProjects projects{prompter, catalogue, open, host, EditionMode, CurWorkSpace};
-  return frmMain::AddLoadCase(projects, win);
+  return frmMainProjects::AddLoadCase(projects, win);
 }
 
 void ConvertTowerTypeOfMainWindow(MainWindowProjects& projects, frmPelmora& win) {
-  frmMain::ConvertTowerType(projects, win);
+  frmMainProjects::ConvertTowerType(projects, win);
 }
 
 namespace {
@@ -34,7 +34,7 @@ public:
   ProgramPrintServices(QWidget* owner, Prompter& prompter, std::string& TextEditorPath, const Print::PrintContext& context)
       : owner_(owner), prompter_(prompter), editor_(TextEditorPath), context_(context) {}
 
-  std::optional<PrintRange> AskPrintRange() override { return frmMain::RunPrintToTxtEditor(owner_, prompter_, editor_); }
+  std::optional<PrintRange> AskPrintRange() override { return frmMainProjects::RunPrintToTxtEditor(owner_, prompter_, editor_); }
   std::string TextEditorPath() const override { return editor_; }
   bool PrintAllTables(frmPelmora& win) override { return Print::PrintAllTables(win, context_, prompter_); }
   bool PrintCheckedTables(frmPelmora& win) override { return Print::PrintCheckedTables(win, context_, prompter_); }
@@ -66,5 +66,5 @@ private:
 void PrintTablesOfMainWindow(QWidget* owner, Prompter& prompter, std::string& TextEditorPath,
                              const Print::PrintContext& context, frmPelmora& win) {
   ProgramPrintServices print(owner, prompter, TextEditorPath, context);
-  frmMain::PrintTablesToEditor(prompter, print, context.UserAppDir, win);
+  frmMainProjects::PrintTablesToEditor(prompter, print, context.UserAppDir, win);
 }

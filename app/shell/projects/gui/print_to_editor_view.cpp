@@ -55,7 +55,7 @@ QRadioButton* dlgPrintToTxtEditorView::optrange(PrintRange range) const {
   return static_cast<QRadioButton*>(range_->button(static_cast<int>(range)));
 }
 
-namespace frmMain {
+namespace frmMainProjects {
 
 std::optional<PrintRange> RunPrintToTxtEditor(QWidget* owner, Prompter& prompter, std::string& TextEditorPath) {
   dlgPrintToTxtEditor dlg(prompter);
@@ -68,4 +68,4 @@ std::optional<PrintRange> RunPrintToTxtEditor(QWidget* owner, Prompter& prompter
   return dlg.optrange;
 }
 
-}  // namespace frmMain
+}  // namespace frmMainProjects

@@ -28,11 +28,11 @@ private:
   QButtonGroup* range_;
 };
 
-namespace frmMain {
+namespace frmMainProjects {
 
 // Shows "Print" modally over the owner with "All Tables" chosen: after OK the text editor setting
 // becomes the dialog's editor and the range chosen comes back; nothing after Cancel, Esc or the
 // close box, the setting unchanged.
 std::optional<PrintRange> RunPrintToTxtEditor(QWidget* owner, Prompter& prompter, std::string& TextEditorPath);
 
-}  // namespace frmMain
+}  // namespace frmMainProjects

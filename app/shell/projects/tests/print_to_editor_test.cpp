@@ -68,7 +68,7 @@ std::string WaitForArgument(const fs::path& editor) {
 }
 
 struct Printing : ::testing::Test {
-  Printing() : print(frmMain::PrintPrjFile(userApp.str())), win(prompter, catalogue) {
+  Printing() : print(frmMainProjects::PrintPrjFile(userApp.str())), win(prompter, catalogue) {
     print.editor = MakeEditor(userApp).string();
     // Two load cases; the grids show the workbooks they are attached to, the main pane's load-case
     // grid sheet 2 of load case 2, the split pane's its sheet 3.
@@ -107,13 +107,13 @@ TEST_F(Printing, TheThreeRangesOfLoadCaseTwo) {
       {PrintRange::CurrentTable, 1, "table WIND LOADING sheet 2 active 2"},
       {PrintRange::CurrentTable, 2, "table LOAD FACTORS sheet 3 active 3"},
   };
-  const std::string printOut = frmMain::PrintPrjFile(userApp.str());
+  const std::string printOut = frmMainProjects::PrintPrjFile(userApp.str());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.printed);
     fs::remove(print.editor + ".arg");
     print.range = c.range;
     win.LastClicked = c.pane;
-    frmMain::PrintTablesToEditor(prompter, print, userApp.str(), win);
+    frmMainProjects::PrintTablesToEditor(prompter, print, userApp.str(), win);
     EXPECT_EQ(print.log.back(), c.printed);
     EXPECT_EQ(ReadBytes(printOut), c.printed);
     EXPECT_EQ(WaitForArgument(print.editor), printOut);
@@ -123,9 +123,9 @@ TEST_F(Printing, TheThreeRangesOfLoadCaseTwo) {
 }
 
 TEST_F(Printing, CurrentProjectWideTableAndTheFailures) {
-  const std::string printOut = frmMain::PrintPrjFile(userApp.str());
+  const std::string printOut = frmMainProjects::PrintPrjFile(userApp.str());
   win.tvTables.SetSelectedItem(win.tvTables.Find("geo"));
-  frmMain::PrintCurrentTableToEditor(prompter, print, userApp.str(), win);
+  frmMainProjects::PrintCurrentTableToEditor(prompter, print, userApp.str(), win);
   EXPECT_EQ(print.printedBook, &win.bvGenTbls);
   EXPECT_EQ(ReadBytes(printOut), "table TOWER GEOMETRY sheet 1 active 1");
   EXPECT_EQ(WaitForArgument(print.editor), printOut);
@@ -133,15 +133,15 @@ TEST_F(Printing, CurrentProjectWideTableAndTheFailures) {
   // A title outside the catalogue: the old print-out is gone and nothing is shown.
   win.bvGenTbls.SetSheetName(1, "NOT A TABLE");
   fs::remove(print.editor + ".arg");
-  frmMain::PrintCurrentTableToEditor(prompter, print, userApp.str(), win);
+  frmMainProjects::PrintCurrentTableToEditor(prompter, print, userApp.str(), win);
   EXPECT_FALSE(fs::exists(printOut));
 
   // A print-out not written is not opened; a cancelled dialog prints nothing.
   print.writes = false;
-  frmMain::PrintAllTablesToEditor(prompter, print, userApp.str(), win);
+  frmMainProjects::PrintAllTablesToEditor(prompter, print, userApp.str(), win);
   const std::size_t calls = print.log.size();
   print.range.reset();
-  frmMain::PrintTablesToEditor(prompter, print, userApp.str(), win);
+  frmMainProjects::PrintTablesToEditor(prompter, print, userApp.str(), win);
   EXPECT_EQ(print.log.size(), calls);
   EXPECT_FALSE(fs::exists(print.editor + ".arg"));
   EXPECT_TRUE(prompter.prompts().empty());

@@ -32,7 +32,7 @@ TEST(OpenPrj, OpensTheFileIntoAListedWindow) {
   Opening o;
   const std::string path = o.Project("Site~CL A.KRX", "G I 1 2 0");
   EXPECT_TRUE(o.catalogue.TblCatalogsPending());
-  frmMain::OpenPrj(o.main, false, path, 1);
+  frmMainProjects::OpenPrj(o.main, false, path, 1);
   EXPECT_FALSE(o.catalogue.TblCatalogsPending());
   ASSERT_EQ(o.open.OpenPrjForms.size(), 1u);
   const frmPelmora& win = *o.open.OpenPrjForms[0];
@@ -53,13 +53,13 @@ TEST(OpenPrj, OpensTheFileIntoAListedWindow) {
 TEST(OpenPrj, TheSixthWindowIsRefused) {
   Opening o;
   const std::string path = o.Project("Tower.KRX", "U I 2 1 0");
-  for (int i = 0; i < 5; ++i) frmMain::OpenPrj(o.main, false, path, 0);
+  for (int i = 0; i < 5; ++i) frmMainProjects::OpenPrj(o.main, false, path, 0);
   EXPECT_EQ(o.open.OpenPrjCount, 5);
   EXPECT_EQ(o.open.OpenPrjForms.back()->PrjIndexNum, 4);
   o.host.log.clear();
-  frmMain::OpenPrj(o.main, false, path, 0);
+  frmMainProjects::OpenPrj(o.main, false, path, 0);
   o.host.setUpName = "New one";
-  frmMain::OpenPrj(o.main, true, "", 0);
+  frmMainProjects::OpenPrj(o.main, true, "", 0);
   EXPECT_EQ(o.prompter.texts(), (std::vector<std::string>{"Maximum 5 project could be opened ",
                                                           "Maximum 5 project could be opened "}));
   EXPECT_EQ(o.prompter.prompts()[0].title, "Information");
@@ -67,7 +67,7 @@ TEST(OpenPrj, TheSixthWindowIsRefused) {
   EXPECT_EQ(o.open.OpenPrjCount, 5);
 
   ASSERT_TRUE(o.host.UnloadProjectWindow(*o.open.OpenPrjForms[2]));
-  frmMain::OpenPrj(o.main, false, path, 0);
+  frmMainProjects::OpenPrj(o.main, false, path, 0);
   EXPECT_EQ(o.open.OpenPrjCount, 5);
   EXPECT_EQ(o.prompter.prompts().size(), 2u);
 }
@@ -76,7 +76,7 @@ TEST(OpenPrj, CataloguesThatCannotBeBuiltOpenNothingAndStayPending) {
   TempFolder emptyProgramFolder;
   Opening o(emptyProgramFolder.path());
   const std::string path = o.Project("Tower.KRX", "U I 2 1 0");
-  EXPECT_ANY_THROW(frmMain::OpenPrj(o.main, false, path, 0));
+  EXPECT_ANY_THROW(frmMainProjects::OpenPrj(o.main, false, path, 0));
   EXPECT_TRUE(o.catalogue.TblCatalogsPending());
   EXPECT_TRUE(o.host.log.empty());
   EXPECT_EQ(o.open.OpenPrjCount, 0);
@@ -87,26 +87,26 @@ TEST(OpenExistPrj, AFileThatIsNotReadOpensNoWindow) {
   o.catalogue.SetUpAtOpening();
   // Missing: our own message, no window made.
   const std::string missing = (o.ws.path() / "Gone.KRX").string();
-  EXPECT_EQ(frmMain::OpenExistPrj(o.main, false, missing), nullptr);
+  EXPECT_EQ(frmMainProjects::OpenExistPrj(o.main, false, missing), nullptr);
   EXPECT_EQ(o.prompter.texts(), std::vector<std::string>{"The project file cannot be read.\r\n" + missing});
   EXPECT_EQ(o.host.log, (std::vector<std::string>{"busy", "idle"}));
   // Refused by the loader: the window made for it goes again, nothing is counted or saved.
   o.host.log.clear();
-  EXPECT_EQ(frmMain::OpenExistPrj(o.main, false, o.Project("Bad.KRX", "bad")), nullptr);
+  EXPECT_EQ(frmMainProjects::OpenExistPrj(o.main, false, o.Project("Bad.KRX", "bad")), nullptr);
   EXPECT_EQ(o.host.log, (std::vector<std::string>{"busy", "create", "load", "discard", "idle"}));
   EXPECT_TRUE(o.host.windows.empty());
   EXPECT_EQ(o.open.OpenPrjCount, 0);
   EXPECT_FALSE(o.open.PrjIsOpen);
   // An empty path does nothing.
   o.host.log.clear();
-  EXPECT_EQ(frmMain::OpenExistPrj(o.main, false, ""), nullptr);
+  EXPECT_EQ(frmMainProjects::OpenExistPrj(o.main, false, ""), nullptr);
   EXPECT_TRUE(o.host.log.empty());
 }
 
 TEST(OpenExistPrj, AProjectOfAnotherKindIsSavedAtOnceAsOneOfTheEditions) {
   Opening o;
   o.catalogue.SetUpAtOpening();
-  frmPelmora* win = frmMain::OpenExistPrj(o.main, false, o.Project("Insp.KRX", "G I 1 1 1"));
+  frmPelmora* win = frmMainProjects::OpenExistPrj(o.main, false, o.Project("Insp.KRX", "G I 1 1 1"));
   ASSERT_NE(win, nullptr);
   EXPECT_EQ(win->PrjType, 0);
   EXPECT_EQ(ReadBytes(o.ws.path() / "Insp.KRX"), "G I 1 1 0");
@@ -116,7 +116,7 @@ TEST(OpenExistPrj, AProjectOfAnotherKindIsSavedAtOnceAsOneOfTheEditions) {
 TEST(CreateNewPrj, SavedAtOnceUnlessItsFileNameIsTaken) {
   Opening o;
   o.host.setUpName = "North/South";
-  frmMain::OpenPrj(o.main, true, "", 0);
+  frmMainProjects::OpenPrj(o.main, true, "", 0);
   ASSERT_EQ(o.open.OpenPrjCount, 1);
   EXPECT_EQ(o.host.log, (std::vector<std::string>{"setup", "create", "wind flags", "save 1 North/South",
                                                   "show North/South", "structure North/South", "menus"}));
@@ -127,7 +127,7 @@ TEST(CreateNewPrj, SavedAtOnceUnlessItsFileNameIsTaken) {
   o.Project("mast.krx", "G I 1 1 0");
   o.host.setUpName = "Mast";
   o.host.log.clear();
-  frmPelmora* win = frmMain::CreateNewPrj(o.main);
+  frmPelmora* win = frmMainProjects::CreateNewPrj(o.main);
   ASSERT_NE(win, nullptr);
   EXPECT_TRUE(win->PrjNew);
   EXPECT_EQ(ReadBytes(o.ws.path() / "mast.krx"), "G I 1 1 0");
@@ -135,7 +135,7 @@ TEST(CreateNewPrj, SavedAtOnceUnlessItsFileNameIsTaken) {
 
   // A cancelled dialog makes no window.
   o.host.setUpName.reset();
-  EXPECT_EQ(frmMain::CreateNewPrj(o.main), nullptr);
+  EXPECT_EQ(frmMainProjects::CreateNewPrj(o.main), nullptr);
   EXPECT_EQ(o.open.OpenPrjCount, 2);
   EXPECT_TRUE(o.prompter.prompts().empty());
 }
@@ -145,14 +145,14 @@ TEST(CreateNewPrj, ANameThatNamesNoFileOfTheWorkspaceIsNotSaved) {
   o.host.setUpName = "..";
   o.main.EditionMode = 0;
   // ".." gains its extension and stays in the folder: saved as "...KRX".
-  frmMain::OpenPrj(o.main, true, "", 0);
+  frmMainProjects::OpenPrj(o.main, true, "", 0);
   EXPECT_TRUE(std::filesystem::exists(o.ws.path() / "...KRX"));
   EXPECT_TRUE(o.prompter.prompts().empty());
 }
 
 TEST(AddLoadCase, AddsTheNextLoadCaseWithItsNodes) {
   Opening o;
-  frmMain::OpenPrj(o.main, false, o.Project("Tower.KRX", "U I 1 3 0"), 0);
+  frmMainProjects::OpenPrj(o.main, false, o.Project("Tower.KRX", "U I 1 3 0"), 0);
   frmPelmora& win = *o.open.OpenPrjForms[0];
   const auto nodesOf = [&](int lc) {
     int n = 0;
@@ -163,11 +163,11 @@ TEST(AddLoadCase, AddsTheNextLoadCaseWithItsNodes) {
   const int treeSize = win.tvTables.Count();
   // A refused add leaves the tree as it was: no second set of nodes for load case 3.
   o.host.refuseLoadCase = true;
-  EXPECT_FALSE(frmMain::AddLoadCase(o.main, win));
+  EXPECT_FALSE(frmMainProjects::AddLoadCase(o.main, win));
   EXPECT_EQ(win.PrjNOfLC, 3);
   EXPECT_EQ(win.tvTables.Count(), treeSize);
   o.host.refuseLoadCase = false;
-  EXPECT_TRUE(frmMain::AddLoadCase(o.main, win));
+  EXPECT_TRUE(frmMainProjects::AddLoadCase(o.main, win));
   EXPECT_EQ(o.host.log.back(), "add load case 4 U 1 I");
   EXPECT_EQ(win.PrjNOfLC, 4);
   EXPECT_GT(nodesOf(4), 0);

@@ -15,7 +15,7 @@ struct Converting : ::testing::Test {
 
   frmPelmora& Open(const std::string& line) {
     WriteBytes(ws.path() / "Mast.KRX", line);
-    frmMain::OpenPrj(main, false, (ws.path() / "Mast.KRX").string(), 0);
+    frmMainProjects::OpenPrj(main, false, (ws.path() / "Mast.KRX").string(), 0);
     return *open.OpenPrjForms.back();
   }
 
@@ -36,7 +36,7 @@ TEST_F(Converting, TowerTypesAfterYes) {
     frmPelmora& win = Open("G I " + std::to_string(c.from) + " 3 0");
     prompter.answerQuestion(PromptAnswer::Yes);
     host.log.clear();
-    frmMain::ConvertTowerType(main, win);
+    frmMainProjects::ConvertTowerType(main, win);
     // Saved, closed, and the file read into a new window.
     const std::vector<std::string> head(host.log.begin(), host.log.begin() + 4);
     EXPECT_EQ(head, (std::vector<std::string>{"save 1 Mast", "unload Mast", "busy", "create"}));
@@ -59,7 +59,7 @@ TEST_F(Converting, TowerTypesAfterYes) {
 TEST_F(Converting, PoleAndNoChangeNothing) {
   frmPelmora& pole = Open("G I 3 1 0");
   host.log.clear();
-  frmMain::ConvertTowerType(main, pole);
+  frmMainProjects::ConvertTowerType(main, pole);
   EXPECT_TRUE(prompter.prompts().empty());
   EXPECT_TRUE(host.log.empty());
   EXPECT_EQ(pole.PrjTowerType, 3);
@@ -68,7 +68,7 @@ TEST_F(Converting, PoleAndNoChangeNothing) {
   frmPelmora& mast = Open("G I 1 1 0");
   host.log.clear();
   prompter.answerQuestion(PromptAnswer::No);
-  frmMain::ConvertTowerType(main, mast);
+  frmMainProjects::ConvertTowerType(main, mast);
   EXPECT_TRUE(host.log.empty());
   EXPECT_EQ(mast.PrjTowerType, 1);
   EXPECT_EQ(ReadBytes(ws.path() / "Mast.KRX"), "G I 1 1 0");
@@ -79,7 +79,7 @@ TEST_F(Converting, AWindowThatStaysOpenIsNotOpenedTwice) {
   host.refuseClose = true;
   prompter.answerQuestion(PromptAnswer::Yes);
   host.log.clear();
-  frmMain::ConvertTowerType(main, mast);
+  frmMainProjects::ConvertTowerType(main, mast);
   EXPECT_EQ(open.OpenPrjForms, std::vector<frmPelmora*>{&mast});
   ASSERT_FALSE(host.log.empty());
   EXPECT_EQ(host.log.back(), "menus");  // the menus show the type the window now has

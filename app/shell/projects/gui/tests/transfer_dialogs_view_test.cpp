@@ -122,7 +122,7 @@ TEST(PrintToTxtEditorView, OkAfterBrowsingStoresTheEditorAndGivesTheRange) {
     view.OKButton()->click();
   });
   std::string editor = " gedit ";
-  EXPECT_EQ(frmMain::RunPrintToTxtEditor(&owner, prompter, editor), PrintRange::CurrentTable);
+  EXPECT_EQ(frmMainProjects::RunPrintToTxtEditor(&owner, prompter, editor), PrintRange::CurrentTable);
   ASSERT_TRUE(seen);
   EXPECT_EQ(shown, "gedit");
   EXPECT_EQ(selected, "gedit");
@@ -135,7 +135,7 @@ TEST(PrintToTxtEditorView, OkAfterBrowsingStoresTheEditorAndGivesTheRange) {
     allChosen = view.optrange(PrintRange::AllTables)->isChecked();
     view.OKButton()->click();
   });
-  EXPECT_EQ(frmMain::RunPrintToTxtEditor(&owner, prompter, editor), PrintRange::AllTables);
+  EXPECT_EQ(frmMainProjects::RunPrintToTxtEditor(&owner, prompter, editor), PrintRange::AllTables);
   EXPECT_TRUE(seen);
   EXPECT_TRUE(allChosen);
 }
@@ -157,7 +157,7 @@ TEST(PrintToTxtEditorView, CancelEscapeAndTheCloseBoxChangeNothing) {
       closes[k](view);
     });
     std::string editor = "gedit";
-    EXPECT_EQ(frmMain::RunPrintToTxtEditor(&owner, prompter, editor), std::nullopt);
+    EXPECT_EQ(frmMainProjects::RunPrintToTxtEditor(&owner, prompter, editor), std::nullopt);
     EXPECT_TRUE(seen);
     EXPECT_EQ(editor, "gedit");
   }
