@@ -28,7 +28,7 @@ struct OutputCatalogue {
 constexpr bool F = false;
 constexpr bool T = true;
 
-constexpr OutputRow kPoleRows[] = {
+constexpr OutputRow kPoleOutputRows[] = {
     {"POLE ASSEMBLY", 56, F},
     {"POLE_GEOMETRY", 17, F},
     {"POLE GEOMETRY", 69, F},
@@ -161,7 +161,7 @@ constexpr OutputRow kCableNetworkRows[] = {
     {"PRESCRIBED DISPLACEMENT OF ANCHORS", 23, T, F, F, F},
 };
 
-constexpr OutputCatalogue kPole{"GetVANDRELLOutTableInfo", Definer::Output, kPoleRows};
+constexpr OutputCatalogue kPoleOutputs{"GetVANDRELLOutTableInfo", Definer::Output, kPoleOutputRows};
 constexpr OutputCatalogue kGuyedMast{"GetTORVALEOutTableInfo", Definer::Output, kGuyedMastRows};
 constexpr OutputCatalogue kMast{"GetMASTTableInfo", Definer::Mast, kMastRows};
 constexpr OutputCatalogue kCableNetwork{"Quarvnt_GetTableInfo", Definer::Output, kCableNetworkRows};
@@ -191,7 +191,7 @@ void buildOutputList(const OutputCatalogue& catalogue, Prompter& prompter, std::
 namespace General {
 
 void GetVANDRELLOutTableInfo(Prompter& prompter, std::vector<TblInfo>& list, const HeaderFile& file) {
-  buildOutputList(kPole, prompter, list, file);
+  buildOutputList(kPoleOutputs, prompter, list, file);
 }
 
 void GetTORVALEOutTableInfo(Prompter& prompter, std::vector<TblInfo>& list, const HeaderFile& file) {

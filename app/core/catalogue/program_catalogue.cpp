@@ -1,6 +1,7 @@
 #include "program_catalogue.h"
 
 #include "conversion_file.h"
+#include "editions.h"
 #include "error_report.h"
 #include "header_file.h"
 #include "input_catalogues.h"
@@ -13,9 +14,6 @@
 #include <functional>
 
 namespace {
-
-constexpr std::int16_t kInspectionEdition = 1;
-constexpr std::int16_t kCableNetworkEdition = 2;
 
 // A pair of lists ("<base>_I", "<base>_M") and the files that fill it; no conversion file where
 // the header files carry the factors themselves.

@@ -20,7 +20,7 @@ bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
   return std::find(list.begin(), list.end(), s) != list.end();
 }
 
-std::string TitleOf(const Workbook& grid) { return General::GetTitleFromSheetName(grid.SheetName(grid.Sheet())); }
+std::string ShownTitle(const Workbook& grid) { return General::GetTitleFromSheetName(grid.SheetName(grid.Sheet())); }
 
 std::int32_t RoundTwips(double v) { return static_cast<std::int32_t>(VB::Round(v, 0)); }
 
@@ -52,7 +52,7 @@ void ShowExposureCombo(frmPelmora& win, SideControls& sc, SideControl& combo, co
   if (lc < 0 || lc > win.PrjNOfLC || lc > kMaxLoadCaseSlot) return;
   combo.ListIndex = valueCombo ? win.LCExpValue[lc] : win.LCExpFormulaType[lc];
   FitWidth(combo, cx);
-  const std::string title = TitleOf(grid);
+  const std::string title = ShownTitle(grid);
   std::int32_t col = win.prjStandard == "A1170" ? 6 : 8;
   std::int32_t shift = 0;
   if (title == kExpo) col = 6;

@@ -29,7 +29,7 @@ struct Checked {
 
 double sgn(double x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
 
-const double kHalfPi = 2 * std::atan(1.0);
+const double kRightAngle = 2 * std::atan(1.0);
 
 using Pure = double (*)(Checked&, double);
 
@@ -55,16 +55,16 @@ const PureFunction kPureFunctions[] = {
     {"COTAN", [](Checked& c, double x) { return c.div(1, std::tan(x)); }},
     {"ARCSIN", [](Checked& c, double x) { return std::atan(c.div(x, c.sqr(1 - x * x))); }},
     {"ARCCOS",
-     [](Checked& c, double x) { return std::atan(c.div(-x, c.sqr(1 - x * x))) + kHalfPi; }},
+     [](Checked& c, double x) { return std::atan(c.div(-x, c.sqr(1 - x * x))) + kRightAngle; }},
     {"ARCSEC",
      [](Checked& c, double x) {
-       return std::atan(c.div(x, c.sqr(x * x - 1))) + sgn(x - 1) * kHalfPi;
+       return std::atan(c.div(x, c.sqr(x * x - 1))) + sgn(x - 1) * kRightAngle;
      }},
     {"ARCCOSEC",
      [](Checked& c, double x) {
-       return std::atan(c.div(x, c.sqr(x * x - 1))) + (sgn(x) - 1) * kHalfPi;
+       return std::atan(c.div(x, c.sqr(x * x - 1))) + (sgn(x) - 1) * kRightAngle;
      }},
-    {"ARCCOTAN", [](Checked&, double x) { return std::atan(x) + kHalfPi; }},
+    {"ARCCOTAN", [](Checked&, double x) { return std::atan(x) + kRightAngle; }},
     {"HSIN", [](Checked&, double x) { return (std::exp(x) - std::exp(-x)) / 2; }},
     {"HCOS", [](Checked&, double x) { return (std::exp(x) + std::exp(-x)) / 2; }},
     {"HTAN",

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+// The line end of the project's text files.
+inline constexpr std::string_view kCrLf = "\r\n";
+
 namespace General {
 
 // Splits at the delimiter into parts 0 to n-1 (see the cases in the tests): a blank delimiter also

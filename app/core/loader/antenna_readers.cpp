@@ -32,35 +32,35 @@ constexpr Column kPanelAntennas[] = {
     Int16(9, offsetof(PanelAntennas, mntid)), Int16(10, offsetof(PanelAntennas, mntpipeid)),
 };
 
-using Off = PanelAntennasOffset;
-constexpr std::size_t offset(int i) { return offsetof(Off, values) + 4 * static_cast<std::size_t>(i); }
-constexpr Column kOffsetName = Text(3, Cell::TextCutClean, offsetof(Off, name), sizeof(Off::name));
+using PanelOff = PanelAntennasOffset;
+constexpr std::size_t offset(int i) { return offsetof(PanelOff, values) + 4 * static_cast<std::size_t>(i); }
+constexpr Column kOffsetName = Text(3, Cell::TextCutClean, offsetof(PanelOff, name), sizeof(PanelOff::name));
 
 // Elevation, face azimuth and offset, leg azimuth and offset, three further values.
 constexpr Column kPanelAntennasOffset[] = {
-    Int16(1, offsetof(Off, antid)), Real(2, offset(0)), kOffsetName,
+    Int16(1, offsetof(PanelOff, antid)), Real(2, offset(0)), kOffsetName,
     Real(4, offset(1)), Real(5, offset(2)), Real(6, offset(3)), Real(7, offset(4)),
     Real(8, offset(5)), Real(9, offset(6)), Real(10, offset(7)),
-    Int16(11, offsetof(Off, mntid)), Int16(12, offsetof(Off, mntpipeid)),
+    Int16(11, offsetof(PanelOff, mntid)), Int16(12, offsetof(PanelOff, mntpipeid)),
 };
 
 constexpr Column kPanelAntennasOffsetPole[] = {
-    Int16(1, offsetof(Off, antid)), Real(2, offset(0)), kOffsetName,
+    Int16(1, offsetof(PanelOff, antid)), Real(2, offset(0)), kOffsetName,
     Real(4, offset(1)), Real(5, offset(2)),
     Real(6, offset(5)), Real(7, offset(6)), Real(8, offset(7)),
-    Int16(9, offsetof(Off, mntid)), Int16(10, offsetof(Off, mntpipeid)),
+    Int16(9, offsetof(PanelOff, mntid)), Int16(10, offsetof(PanelOff, mntpipeid)),
 };
 
 constexpr std::span<const Column> kAllPanelAntennas(kPanelAntennas);
 constexpr std::span<const Column> kAllOffset(kPanelAntennasOffset);
 constexpr std::span<const Column> kAllOffsetPole(kPanelAntennasOffsetPole);
 
-constexpr TableDecl kAntennasOffsetLattice{"ANTENNAS OFFSET", sizeof(Off), true, kAllOffset};
-constexpr TableDecl kAntennasOffsetOfPole{"ANTENNAS OFFSET", sizeof(Off), true, kAllOffsetPole};
+constexpr TableDecl kAntennasOffsetLattice{"ANTENNAS OFFSET", sizeof(PanelOff), true, kAllOffset};
+constexpr TableDecl kAntennasOffsetOfPole{"ANTENNAS OFFSET", sizeof(PanelOff), true, kAllOffsetPole};
 // A lattice mount's second identifier stands in column 11; a pole's mounts keep none.
-constexpr TableDecl kMountsOffsetLattice{"ANTENNA MOUNTS OFFSET", sizeof(AntennaMountsOffset), true,
+constexpr TableDecl kAntennaMountsOffsetLattice{"ANTENNA MOUNTS OFFSET", sizeof(AntennaMountsOffset), true,
                                          kAllOffset.first(11)};
-constexpr TableDecl kMountsOffsetOfPole{"ANTENNA MOUNTS OFFSET", sizeof(AntennaMountsOffset), true,
+constexpr TableDecl kAntennaMountsOffsetOfPole{"ANTENNA MOUNTS OFFSET", sizeof(AntennaMountsOffset), true,
                                         kAllOffsetPole.first(8)};
 
 // Dish types: the first 6 characters, not cleaned.
@@ -147,7 +147,7 @@ const TableDecl& PanelAntennasOffsetTable(bool poleLayout) {
   return poleLayout ? kAntennasOffsetOfPole : kAntennasOffsetLattice;
 }
 const TableDecl& AntennaMountsOffsetTable(bool poleLayout) {
-  return poleLayout ? kMountsOffsetOfPole : kMountsOffsetLattice;
+  return poleLayout ? kAntennaMountsOffsetOfPole : kAntennaMountsOffsetLattice;
 }
 const TableDecl& MicrowaveAntennasOffsetTable(bool poleLayout) {
   return poleLayout ? kMicrowaveOffsetOfPole : kMicrowaveOffsetLattice;

@@ -13,11 +13,12 @@ namespace loader {
 
 namespace {
 
-using namespace virudud::g_structures;
+// Named, not brought into scope: the loading file's records share some of the names.
+namespace cable = virudud::g_structures;
 
 // The engine finds the comment at the end of the record it is given; the library's records are
 // padded behind it, so rows are fetched whole and handed on up to the comment's end.
-template <class Rec> constexpr std::size_t kUpToComment = offsetof(Rec, comment) + sizeof(Comment);
+template <class Rec> constexpr std::size_t kUpToComment = offsetof(Rec, comment) + sizeof(cable::Comment);
 
 template <class Rec> class CableRows final : public RowSource {
 public:
@@ -37,82 +38,82 @@ private:
 };
 
 // The one wind record of a load case as a table of one row, or of none.
-CableRows<WindLoading> windRecord(std::int32_t lc) {
+CableRows<cable::WindLoading> windRecord(std::int32_t lc) {
   return {[lc] {
-            WindLoading w{};
+            cable::WindLoading w{};
             return VirududC::WindLoadingAt(lc, &w) == 0 ? 1 : 0;
           },
-          [lc](std::int32_t, WindLoading* w) { return VirududC::WindLoadingAt(lc, w); }};
+          [lc](std::int32_t, cable::WindLoading* w) { return VirududC::WindLoadingAt(lc, w); }};
 }
 
 // A stored load factor 4 of 0 shows as 1 and a factor 5 of 0 as 0.01.
-RowShape loadFactorDefaults(ReadContext&, const unsigned char* record, std::vector<CellValue>& cells) {
-  if (FieldAt<float>(record, offsetof(WindLoading, value13)) == 0) SetCell(cells, 4, 1.0);
-  if (FieldAt<float>(record, offsetof(WindLoading, value15)) == 0) SetCell(cells, 5, 0.01);
+RowShape cableLoadFactorDefaults(ReadContext&, const unsigned char* record, std::vector<CellValue>& cells) {
+  if (FieldAt<float>(record, offsetof(cable::WindLoading, value13)) == 0) SetCell(cells, 4, 1.0);
+  if (FieldAt<float>(record, offsetof(cable::WindLoading, value15)) == 0) SetCell(cells, 5, 0.01);
   return {};
 }
 
 RowShape elementLoadKind(ReadContext&, const unsigned char* record, std::vector<CellValue>& cells) {
-  SetCell(cells, 1, std::string(FieldAt<std::int32_t>(record, offsetof(ElementLoadRecord, kind)) == 0 ? "C" : "D"));
+  SetCell(cells, 1, std::string(FieldAt<std::int32_t>(record, offsetof(cable::ElementLoadRecord, kind)) == 0 ? "C" : "D"));
   return {};
 }
 
 constexpr Column kNodes[] = {
-    Int32(1, offsetof(NodeRecord, node)),
-    Real(2, offsetof(NodeRecord, values)),
-    Real(3, offsetof(NodeRecord, values) + 4),
-    Real(4, offsetof(NodeRecord, values) + 8),
+    Int32(1, offsetof(cable::NodeRecord, node)),
+    Real(2, offsetof(cable::NodeRecord, values)),
+    Real(3, offsetof(cable::NodeRecord, values) + 4),
+    Real(4, offsetof(cable::NodeRecord, values) + 8),
 };
 
 constexpr Column kRestraints[] = {
-    Int32(1, offsetof(NodeRestraintRecord, node)),
-    Real(2, offsetof(NodeRestraintRecord, values)),
-    Real(3, offsetof(NodeRestraintRecord, values) + 4),
-    Real(4, offsetof(NodeRestraintRecord, values) + 8),
-    Int32(5, offsetof(NodeRestraintRecord, value4)),
+    Int32(1, offsetof(cable::NodeRestraintRecord, node)),
+    Real(2, offsetof(cable::NodeRestraintRecord, values)),
+    Real(3, offsetof(cable::NodeRestraintRecord, values) + 4),
+    Real(4, offsetof(cable::NodeRestraintRecord, values) + 8),
+    Int32(5, offsetof(cable::NodeRestraintRecord, value4)),
 };
 
 constexpr Column kCableElements[] = {
-    Int32(1, offsetof(CableElementRecord, value1to3)),
-    Int32(2, offsetof(CableElementRecord, value1to3) + 4),
-    Int32(3, offsetof(CableElementRecord, value1to3) + 8),
-    Text(4, Cell::TextWhole, offsetof(CableElementRecord, value4), sizeof(CableElementRecord::value4)),
-    Real(5, offsetof(CableElementRecord, value5to7)),
-    Real(6, offsetof(CableElementRecord, value5to7) + 4),
-    Real(7, offsetof(CableElementRecord, value5to7) + 8),
+    Int32(1, offsetof(cable::CableElementRecord, value1to3)),
+    Int32(2, offsetof(cable::CableElementRecord, value1to3) + 4),
+    Int32(3, offsetof(cable::CableElementRecord, value1to3) + 8),
+    Text(4, Cell::TextWhole, offsetof(cable::CableElementRecord, value4), sizeof(cable::CableElementRecord::value4)),
+    Real(5, offsetof(cable::CableElementRecord, value5to7)),
+    Real(6, offsetof(cable::CableElementRecord, value5to7) + 4),
+    Real(7, offsetof(cable::CableElementRecord, value5to7) + 8),
 };
 
 constexpr Column kEnvironmentalLoads[] = {
-    Real(1, offsetof(WindLoading, value1)), Real(2, offsetof(WindLoading, value2)),
-    Real(3, offsetof(WindLoading, value3)), Real(4, offsetof(WindLoading, value4)),
-    Real(5, offsetof(WindLoading, value5)), Real(6, offsetof(WindLoading, value14)),
+    Real(1, offsetof(cable::WindLoading, value1)), Real(2, offsetof(cable::WindLoading, value2)),
+    Real(3, offsetof(cable::WindLoading, value3)), Real(4, offsetof(cable::WindLoading, value4)),
+    Real(5, offsetof(cable::WindLoading, value5)), Real(6, offsetof(cable::WindLoading, value14)),
 };
 
 constexpr Column kLoadFactors[] = {
-    Real(1, offsetof(WindLoading, value8)),  Real(2, offsetof(WindLoading, value9)),
-    Real(3, offsetof(WindLoading, value10)), Real(4, offsetof(WindLoading, value13)),
-    Real(5, offsetof(WindLoading, value15)),
+    Real(1, offsetof(cable::WindLoading, value8)),  Real(2, offsetof(cable::WindLoading, value9)),
+    Real(3, offsetof(cable::WindLoading, value10)), Real(4, offsetof(cable::WindLoading, value13)),
+    Real(5, offsetof(cable::WindLoading, value15)),
 };
 
 constexpr Column kNodalLoads[] = {
-    Int32(1, offsetof(NodalLoadRecord, node)),
-    Real(2, offsetof(NodalLoadRecord, values)),
-    Real(3, offsetof(NodalLoadRecord, values) + 4),
-    Real(4, offsetof(NodalLoadRecord, values) + 8),
+    Int32(1, offsetof(cable::NodalLoadRecord, node)),
+    Real(2, offsetof(cable::NodalLoadRecord, values)),
+    Real(3, offsetof(cable::NodalLoadRecord, values) + 4),
+    Real(4, offsetof(cable::NodalLoadRecord, values) + 8),
 };
 
 constexpr Column kElementLoads[] = {
-    Int32(2, offsetof(ElementLoadRecord, element)),
-    Real(3, offsetof(ElementLoadRecord, values)),      Real(4, offsetof(ElementLoadRecord, values) + 4),
-    Real(5, offsetof(ElementLoadRecord, values) + 8),  Real(6, offsetof(ElementLoadRecord, values) + 12),
-    Real(7, offsetof(ElementLoadRecord, values) + 16), Real(8, offsetof(ElementLoadRecord, values) + 20),
+    Int32(2, offsetof(cable::ElementLoadRecord, element)),
+    Real(3, offsetof(cable::ElementLoadRecord, values)),      Real(4, offsetof(cable::ElementLoadRecord, values) + 4),
+    Real(5, offsetof(cable::ElementLoadRecord, values) + 8),  Real(6, offsetof(cable::ElementLoadRecord, values) + 12),
+    Real(7, offsetof(cable::ElementLoadRecord, values) + 16), Real(8, offsetof(cable::ElementLoadRecord, values) + 20),
 };
 
 constexpr Column kDisplacements[] = {
-    Int32(1, offsetof(NodeRecord, node)),
-    Real(2, offsetof(NodeRecord, values)),      Real(3, offsetof(NodeRecord, values) + 4),
-    Real(4, offsetof(NodeRecord, values) + 8),  Real(5, offsetof(NodeRecord, values) + 12),
-    Real(6, offsetof(NodeRecord, values) + 16), Real(7, offsetof(NodeRecord, values) + 20),
+    Int32(1, offsetof(cable::NodeRecord, node)),
+    Real(2, offsetof(cable::NodeRecord, values)),      Real(3, offsetof(cable::NodeRecord, values) + 4),
+    Real(4, offsetof(cable::NodeRecord, values) + 8),  Real(5, offsetof(cable::NodeRecord, values) + 12),
+    Real(6, offsetof(cable::NodeRecord, values) + 16), Real(7, offsetof(cable::NodeRecord, values) + 20),
 };
 
 // The load case's workbook; a load case the window does not hold is the reader's error.
@@ -139,20 +140,20 @@ CableRows<Rec> caseRows(std::int32_t lc, std::int32_t (*size)(std::int32_t),
 
 }  // namespace
 
-const TableDecl kNetworkNodesTable{"NETWORK NODES", kUpToComment<NodeRecord>, true, kNodes};
-const TableDecl kNodesOnMastTable{"NODES ON MAST", kUpToComment<NodeRestraintRecord>, true, kRestraints};
-const TableDecl kNodesAtAnchorsTable{"NODES AT ANCHORS", kUpToComment<NodeRestraintRecord>, true, kRestraints};
-const TableDecl kCableElementsTable{"CABLE ELEMENTS", kUpToComment<CableElementRecord>, true, kCableElements};
-const TableDecl kEnvironmentalLoadsTable{"ENVIRONMENTAL LOADS", kUpToComment<WindLoading>, true,
+const TableDecl kNetworkNodesTable{"NETWORK NODES", kUpToComment<cable::NodeRecord>, true, kNodes};
+const TableDecl kNodesOnMastTable{"NODES ON MAST", kUpToComment<cable::NodeRestraintRecord>, true, kRestraints};
+const TableDecl kNodesAtAnchorsTable{"NODES AT ANCHORS", kUpToComment<cable::NodeRestraintRecord>, true, kRestraints};
+const TableDecl kCableElementsTable{"CABLE ELEMENTS", kUpToComment<cable::CableElementRecord>, true, kCableElements};
+const TableDecl kEnvironmentalLoadsTable{"ENVIRONMENTAL LOADS", kUpToComment<cable::WindLoading>, true,
                                          kEnvironmentalLoads};
-const TableDecl kLoadFactorsTable{"LOAD FACTORS", kUpToComment<WindLoading>, true, kLoadFactors, -1,
-                                  loadFactorDefaults};
-const TableDecl kExtraLoadsOnNodesTable{"EXTRA LOADS ON NODES", kUpToComment<NodalLoadRecord>, true, kNodalLoads};
-const TableDecl kExtraLoadsOnElementsTable{"EXTRA LOADS ON ELEMENTS", kUpToComment<ElementLoadRecord>, true,
+const TableDecl kLoadFactorsTable{"LOAD FACTORS", kUpToComment<cable::WindLoading>, true, kLoadFactors, -1,
+                                  cableLoadFactorDefaults};
+const TableDecl kExtraLoadsOnNodesTable{"EXTRA LOADS ON NODES", kUpToComment<cable::NodalLoadRecord>, true, kNodalLoads};
+const TableDecl kExtraLoadsOnElementsTable{"EXTRA LOADS ON ELEMENTS", kUpToComment<cable::ElementLoadRecord>, true,
                                            kElementLoads, -1, elementLoadKind};
-const TableDecl kMastAnchorDisplacementTable{"PRESCRIBED DISPLACEMENT OF MAST ANCHORS", kUpToComment<NodeRecord>,
+const TableDecl kMastAnchorDisplacementTable{"PRESCRIBED DISPLACEMENT OF MAST ANCHORS", kUpToComment<cable::NodeRecord>,
                                              true, kDisplacements};
-const TableDecl kAnchorDisplacementTable{"PRESCRIBED DISPLACEMENT OF ANCHORS", kUpToComment<NodeRecord>, true,
+const TableDecl kAnchorDisplacementTable{"PRESCRIBED DISPLACEMENT OF ANCHORS", kUpToComment<cable::NodeRecord>, true,
                                          kDisplacements};
 
 }  // namespace loader

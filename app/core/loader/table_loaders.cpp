@@ -50,49 +50,49 @@ struct TableStep {
 
 std::string standardOf(const frmPelmora& win) { return win.prjStandard; }
 
-constexpr TableStep kCounty{"County Info", ReadCountyInfo, 1};
-constexpr TableStep kHill{"HILL INFORMATION", ReadHillInfoTbl, 0};
+constexpr TableStep kCountyStep{"County Info", ReadCountyInfo, 1};
+constexpr TableStep kHillStep{"HILL INFORMATION", ReadHillInfoTbl, 0};
 
 #define READ(call) [](frmPelmora& w) { return call; }
-constexpr TableStep kMastGeometry{"LATTICE PANEL GEOMETRY", READ(ReadMastGeometryTbl(w, true)), 1};
-constexpr TableStep kPlanBracing{"PLAN BRACING", READ(ReadPlanBracingTbl(w)), 1};
-constexpr TableStep kPanelProp{"LATTICE MAST MATERIALS", READ(ReadPanelPropTbl(w, "LATTICE MAST MATERIALS")), 1};
-constexpr TableStep kMatTypes{"MATERIAL TYPES", READ(ReadMatTypesGTbl(w, true)), 1};
-constexpr TableStep kMatProps{"MATERIAL PROPERTIES", READ(ReadMatPropertTbl(w, true)), 1};
-constexpr TableStep kMemberConnect{"MEMBER CONNECTIONS IN PANEL", ReadMemberConnectTbl, 1};
-constexpr TableStep kLattFrame{"LATTICED FRAME", ReadLattFrameTbl, 1};
-constexpr TableStep kLadder{"LADDER GEOMETRY", READ(ReadLadderTbl(w, standardOf(w))), 1};
-constexpr TableStep kLadderOffset{"LADDER GEOMETRY OFFSET", ReadLadderOffsetTbl, 1};
-constexpr TableStep kTXCluster{"TRANSMISSION LINE CLUSTERS", ReadTXLineClusterTbl, 1};
-constexpr TableStep kTXLine{"TRANSMISSION LINES", READ(ReadTXLineTbl(w, standardOf(w))), 1};
-constexpr TableStep kTXLineOffset{"TRANSMISSION LINES OFFSET", READ(ReadTXLineOffsetTbl(w, standardOf(w))), 1};
-constexpr TableStep kOtherMount{"DISCRETE APPURTENANCES", READ(ReadOtherMountTbl(w, "DISCRETE APPURTENANCES")), 1};
-constexpr TableStep kOtherMountOffset{"DISCRETE APPURTENANCES OFFSET",
+constexpr TableStep kMastGeometryStep{"LATTICE PANEL GEOMETRY", READ(ReadMastGeometryTbl(w, true)), 1};
+constexpr TableStep kPlanBracingStep{"PLAN BRACING", READ(ReadPlanBracingTbl(w)), 1};
+constexpr TableStep kPanelPropStep{"LATTICE MAST MATERIALS", READ(ReadPanelPropTbl(w, "LATTICE MAST MATERIALS")), 1};
+constexpr TableStep kMatTypesStep{"MATERIAL TYPES", READ(ReadMatTypesGTbl(w, true)), 1};
+constexpr TableStep kMatPropsStep{"MATERIAL PROPERTIES", READ(ReadMatPropertTbl(w, true)), 1};
+constexpr TableStep kMemberConnectStep{"MEMBER CONNECTIONS IN PANEL", ReadMemberConnectTbl, 1};
+constexpr TableStep kLattFrameStep{"LATTICED FRAME", ReadLattFrameTbl, 1};
+constexpr TableStep kLadderStep{"LADDER GEOMETRY", READ(ReadLadderTbl(w, standardOf(w))), 1};
+constexpr TableStep kLadderOffsetStep{"LADDER GEOMETRY OFFSET", ReadLadderOffsetTbl, 1};
+constexpr TableStep kTXClusterStep{"TRANSMISSION LINE CLUSTERS", ReadTXLineClusterTbl, 1};
+constexpr TableStep kTXLineStep{"TRANSMISSION LINES", READ(ReadTXLineTbl(w, standardOf(w))), 1};
+constexpr TableStep kTXLineOffsetStep{"TRANSMISSION LINES OFFSET", READ(ReadTXLineOffsetTbl(w, standardOf(w))), 1};
+constexpr TableStep kOtherMountStep{"DISCRETE APPURTENANCES", READ(ReadOtherMountTbl(w, "DISCRETE APPURTENANCES")), 1};
+constexpr TableStep kOtherMountOffsetStep{"DISCRETE APPURTENANCES OFFSET",
                                       READ(ReadOtherMountOffsetTbl(w, "DISCRETE APPURTENANCES OFFSET")), 1};
-constexpr TableStep kShrouds{"SHROUDS", ReadShroudsTbl, 1};
-constexpr TableStep kPanelAntennas{"ANTENNAS", ReadPanelAntennasTbl, 1};
-constexpr TableStep kPanelAntennasOff{"ANTENNAS OFFSET", ReadPanelAntennasOffTbl, 1};
-constexpr TableStep kAntennaMount{"ANTENNA MOUNTS", ReadAntennaMountTbl, 1};
-constexpr TableStep kAntennaMountOff{"ANTENNA MOUNTS OFFSET", ReadAntennaMountOffTbl, 1};
-constexpr TableStep kAntennas{"MICROWAVE PARABOLIC ANTENNAS", ReadAntennasTbl, 1};
-constexpr TableStep kAntennasOffset{"MICROWAVE PARABOLIC ANTENNAS OFFSET", ReadAntennasOffsetTbl, 1};
-constexpr TableStep kReflectors{"PASSIVE REFLECTORS", ReadReflectorsTbl, 1};
-constexpr TableStep kReflectorsOffset{"PASSIVE REFLECTORS OFFSET", ReadReflectorsOffsetTbl, 1};
-constexpr TableStep kGuys{"GUY GEOMETRY", ReadGuysTbl, 0};
-constexpr TableStep kGuysCalc{"GUY GEOMETRY CALCULATED", ReadGuysCalcTbl, 1};
-constexpr TableStep kTrussLeg{"LATTICE ELEMENTS", ReadTrussLegTbl, 1};
-constexpr TableStep kLinearCaAa{"LINEAR PROJECTED AREA", ReadLinearByCaAaTbl, 1};
-constexpr TableStep kAntennaCaAa{"DISCRETE PROJECTED AREA", ReadAntennaByCaAaTbl, 1};
-constexpr TableStep kOutrigger{"DESCRIPTION OF OUTRIGGER", ReadDesOutriggerTbl, 1};
-constexpr TableStep kFactoredLeg{"FACTORED LEG AND FACE SHEAR RESISTANCE", READ(ReadFactoredLegTbl(w, true)), 1};
-constexpr TableStep kFactoredMember{"FACTORED MEMBER RESISTANCES", READ(ReadFactoredMemberTbl(w, true)), 1};
-constexpr TableStep kPoleAssembly{"POLE ASSEMBLY", READ(ReadPoleAssemblyTbl(w, true)), 1};
-constexpr TableStep kPoleSection{"POLE SECTIONS", READ(ReadPoleSectionTbl(w, true)), 1};
-constexpr TableStep kPoleFlanges{"POLE FLANGES", READ(ReadPoleFlangesTbl(w, true)), 1};
-constexpr TableStep kFlangeGussets{"FLANGE GUSSETS", READ(ReadFlangeGussetsTbl(w, true)), 1};
-constexpr TableStep kHoleInShell{"ACCESS HOLE IN SHELL", ReadAcHoleInShellTbl, 1};
-constexpr TableStep kHoleReinforc{"ACCESS HOLE REINFORCING", ReadHoleReinforcTbl, 1};
-constexpr TableStep kPoleResistances{"POLE RESISTANCES", ReadPoleResistancesTbl, 1};
+constexpr TableStep kShroudsStep{"SHROUDS", ReadShroudsTbl, 1};
+constexpr TableStep kPanelAntennasStep{"ANTENNAS", ReadPanelAntennasTbl, 1};
+constexpr TableStep kPanelAntennasOffStep{"ANTENNAS OFFSET", ReadPanelAntennasOffTbl, 1};
+constexpr TableStep kAntennaMountStep{"ANTENNA MOUNTS", ReadAntennaMountTbl, 1};
+constexpr TableStep kAntennaMountOffStep{"ANTENNA MOUNTS OFFSET", ReadAntennaMountOffTbl, 1};
+constexpr TableStep kAntennasStep{"MICROWAVE PARABOLIC ANTENNAS", ReadAntennasTbl, 1};
+constexpr TableStep kAntennasOffsetStep{"MICROWAVE PARABOLIC ANTENNAS OFFSET", ReadAntennasOffsetTbl, 1};
+constexpr TableStep kReflectorsStep{"PASSIVE REFLECTORS", ReadReflectorsTbl, 1};
+constexpr TableStep kReflectorsOffsetStep{"PASSIVE REFLECTORS OFFSET", ReadReflectorsOffsetTbl, 1};
+constexpr TableStep kGuysStep{"GUY GEOMETRY", ReadGuysTbl, 0};
+constexpr TableStep kGuysCalcStep{"GUY GEOMETRY CALCULATED", ReadGuysCalcTbl, 1};
+constexpr TableStep kTrussLegStep{"LATTICE ELEMENTS", ReadTrussLegTbl, 1};
+constexpr TableStep kLinearCaAaStep{"LINEAR PROJECTED AREA", ReadLinearByCaAaTbl, 1};
+constexpr TableStep kAntennaCaAaStep{"DISCRETE PROJECTED AREA", ReadAntennaByCaAaTbl, 1};
+constexpr TableStep kOutriggerStep{"DESCRIPTION OF OUTRIGGER", ReadDesOutriggerTbl, 1};
+constexpr TableStep kFactoredLegStep{"FACTORED LEG AND FACE SHEAR RESISTANCE", READ(ReadFactoredLegTbl(w, true)), 1};
+constexpr TableStep kFactoredMemberStep{"FACTORED MEMBER RESISTANCES", READ(ReadFactoredMemberTbl(w, true)), 1};
+constexpr TableStep kPoleAssemblyStep{"POLE ASSEMBLY", READ(ReadPoleAssemblyTbl(w, true)), 1};
+constexpr TableStep kPoleSectionStep{"POLE SECTIONS", READ(ReadPoleSectionTbl(w, true)), 1};
+constexpr TableStep kPoleFlangesStep{"POLE FLANGES", READ(ReadPoleFlangesTbl(w, true)), 1};
+constexpr TableStep kFlangeGussetsStep{"FLANGE GUSSETS", READ(ReadFlangeGussetsTbl(w, true)), 1};
+constexpr TableStep kHoleInShellStep{"ACCESS HOLE IN SHELL", ReadAcHoleInShellTbl, 1};
+constexpr TableStep kHoleReinforcStep{"ACCESS HOLE REINFORCING", ReadHoleReinforcTbl, 1};
+constexpr TableStep kPoleResistancesStep{"POLE RESISTANCES", ReadPoleResistancesTbl, 1};
 #undef READ
 
 constexpr TableStep withCondition(TableStep s, Condition when) {
@@ -105,54 +105,54 @@ constexpr TableStep withoutStep(TableStep s) {
 }
 
 constexpr TableStep kLatticeGTables[] = {
-    kCounty, withCondition(kHill, hillUnderHA1170), kMastGeometry, kPlanBracing, kPanelProp, kMatTypes, kMatProps,
-    kMemberConnect,
+    kCountyStep, withCondition(kHillStep, hillUnderHA1170), kMastGeometryStep, kPlanBracingStep, kPanelPropStep, kMatTypesStep, kMatPropsStep,
+    kMemberConnectStep,
     withCondition({"LAP SPLICE", ReadLapSpliceTbl, 1}, editions01),
     withCondition({"TOWER COMPONENTS", ReadTowerComponentsTbl, 1}, editions01),
     withCondition({"BOLT LINES", ReadBoltLinesTbl, 1}, editions01),
     withCondition({"BOLT GROUPS", ReadBoltGroupsTbl, 1}, editions01),
     withCondition({"WELD LINES", ReadWeldLinesTbl, 1}, editions01),
     withCondition({"WELD GROUPS", ReadWeldGroupsTbl, 1}, editions01),
-    kLattFrame, kLadder, kLadderOffset, kTXCluster, kTXLine, kTXLineOffset, kOtherMount, kOtherMountOffset, kShrouds,
-    kPanelAntennas, kPanelAntennasOff, kAntennaMount, kAntennaMountOff, kAntennas, kAntennasOffset, kReflectors,
-    kReflectorsOffset, kGuys, kGuysCalc, kTrussLeg, kLinearCaAa, kAntennaCaAa, kOutrigger, kFactoredLeg,
-    kFactoredMember,
+    kLattFrameStep, kLadderStep, kLadderOffsetStep, kTXClusterStep, kTXLineStep, kTXLineOffsetStep, kOtherMountStep, kOtherMountOffsetStep, kShroudsStep,
+    kPanelAntennasStep, kPanelAntennasOffStep, kAntennaMountStep, kAntennaMountOffStep, kAntennasStep, kAntennasOffsetStep, kReflectorsStep,
+    kReflectorsOffsetStep, kGuysStep, kGuysCalcStep, kTrussLegStep, kLinearCaAaStep, kAntennaCaAaStep, kOutriggerStep, kFactoredLegStep,
+    kFactoredMemberStep,
 };
 
 // The older standards' lattice loader makes no step of its own before the load cases.
 constexpr TableStep kLatticeUTables[] = {
     withCondition({"TOWER LOCATION", ReadTowerLocationTbl, 0}, underA),
-    withCondition(withoutStep(kHill), underA),
-    withoutStep(kMatTypes), withoutStep(kMatProps),
+    withCondition(withoutStep(kHillStep), underA),
+    withoutStep(kMatTypesStep), withoutStep(kMatPropsStep),
     {"LAP SPLICE", ReadLapSpliceTbl, 0}, {"TOWER COMPONENTS", ReadTowerComponentsTbl, 0},
     {"BOLT LINES", ReadBoltLinesTbl, 0}, {"BOLT GROUPS", ReadBoltGroupsTbl, 0},
     {"WELD LINES", ReadWeldLinesTbl, 0}, {"WELD GROUPS", ReadWeldGroupsTbl, 0},
-    withoutStep(kMastGeometry), withoutStep(kPlanBracing), withoutStep(kPanelProp), withoutStep(kLadder),
-    withoutStep(kLadderOffset), withoutStep(kTXLine), withoutStep(kTXLineOffset), withoutStep(kOtherMount),
-    withoutStep(kOtherMountOffset), withoutStep(kAntennas), withoutStep(kAntennasOffset), withoutStep(kReflectors),
-    withoutStep(kReflectorsOffset), withoutStep(kGuys), withoutStep(kGuysCalc), withoutStep(kOutrigger),
-    withoutStep(kTrussLeg), withoutStep(kLinearCaAa), withoutStep(kAntennaCaAa), withoutStep(kFactoredLeg),
-    withoutStep(kFactoredMember),
+    withoutStep(kMastGeometryStep), withoutStep(kPlanBracingStep), withoutStep(kPanelPropStep), withoutStep(kLadderStep),
+    withoutStep(kLadderOffsetStep), withoutStep(kTXLineStep), withoutStep(kTXLineOffsetStep), withoutStep(kOtherMountStep),
+    withoutStep(kOtherMountOffsetStep), withoutStep(kAntennasStep), withoutStep(kAntennasOffsetStep), withoutStep(kReflectorsStep),
+    withoutStep(kReflectorsOffsetStep), withoutStep(kGuysStep), withoutStep(kGuysCalcStep), withoutStep(kOutriggerStep),
+    withoutStep(kTrussLegStep), withoutStep(kLinearCaAaStep), withoutStep(kAntennaCaAaStep), withoutStep(kFactoredLegStep),
+    withoutStep(kFactoredMemberStep),
 };
 
 constexpr TableStep kBoltAndWeld[] = {{"BOLT LINES", ReadBoltLinesTbl, 1}, {"BOLT GROUPS", ReadBoltGroupsTbl, 1},
                                       {"WELD LINES", ReadWeldLinesTbl, 1}, {"WELD GROUPS", ReadWeldGroupsTbl, 1}};
 
 constexpr TableStep kPoleTables[] = {
-    withoutStep(kCounty), withCondition(kHill, hillUnderHA1170), kMatTypes, kMatProps, kPoleAssembly, kPoleSection,
-    kPoleFlanges, kFlangeGussets, kHoleInShell, kHoleReinforc, kBoltAndWeld[0], kBoltAndWeld[1], kBoltAndWeld[2],
-    kBoltAndWeld[3], kLattFrame, kShrouds, kPanelAntennas, kPanelAntennasOff, kAntennaMount, kAntennaMountOff,
-    kLadder, kLadderOffset, kTXCluster, kTXLine, kTXLineOffset, kOtherMount, kOtherMountOffset, kAntennas,
-    kAntennasOffset, kReflectors, kReflectorsOffset, kTrussLeg, kLinearCaAa, kAntennaCaAa, kPoleResistances, kGuys,
-    kGuysCalc, kOutrigger,
+    withoutStep(kCountyStep), withCondition(kHillStep, hillUnderHA1170), kMatTypesStep, kMatPropsStep, kPoleAssemblyStep, kPoleSectionStep,
+    kPoleFlangesStep, kFlangeGussetsStep, kHoleInShellStep, kHoleReinforcStep, kBoltAndWeld[0], kBoltAndWeld[1], kBoltAndWeld[2],
+    kBoltAndWeld[3], kLattFrameStep, kShroudsStep, kPanelAntennasStep, kPanelAntennasOffStep, kAntennaMountStep, kAntennaMountOffStep,
+    kLadderStep, kLadderOffsetStep, kTXClusterStep, kTXLineStep, kTXLineOffsetStep, kOtherMountStep, kOtherMountOffsetStep, kAntennasStep,
+    kAntennasOffsetStep, kReflectorsStep, kReflectorsOffsetStep, kTrussLegStep, kLinearCaAaStep, kAntennaCaAaStep, kPoleResistancesStep, kGuysStep,
+    kGuysCalcStep, kOutriggerStep,
 };
 
 constexpr TableStep kCanPoleTables[] = {
-    withoutStep(kCounty), kMatTypes, kMatProps, kPoleAssembly, kPoleSection, kPoleFlanges, kFlangeGussets,
-    kHoleInShell, kHoleReinforc, kBoltAndWeld[0], kBoltAndWeld[1], kBoltAndWeld[2], kBoltAndWeld[3],
-    kPoleResistances, kLattFrame, kLadder, kLadderOffset, kTXCluster, kTXLine, kTXLineOffset, kOtherMount,
-    kOtherMountOffset, kAntennas, kAntennasOffset, kReflectors, kReflectorsOffset, kTrussLeg, kLinearCaAa,
-    kAntennaCaAa, kGuys, kGuysCalc, kOutrigger,
+    withoutStep(kCountyStep), kMatTypesStep, kMatPropsStep, kPoleAssemblyStep, kPoleSectionStep, kPoleFlangesStep, kFlangeGussetsStep,
+    kHoleInShellStep, kHoleReinforcStep, kBoltAndWeld[0], kBoltAndWeld[1], kBoltAndWeld[2], kBoltAndWeld[3],
+    kPoleResistancesStep, kLattFrameStep, kLadderStep, kLadderOffsetStep, kTXClusterStep, kTXLineStep, kTXLineOffsetStep, kOtherMountStep,
+    kOtherMountOffsetStep, kAntennasStep, kAntennasOffsetStep, kReflectorsStep, kReflectorsOffsetStep, kTrussLegStep, kLinearCaAaStep,
+    kAntennaCaAaStep, kGuysStep, kGuysCalcStep, kOutriggerStep,
 };
 
 // ---- load-case tables ----
@@ -191,32 +191,32 @@ void clearStaticSlot(frmPelmora& w, LoadCaseRun& r) {
 }
 
 #define LC(call) [](frmPelmora& w, LoadCaseRun& r) { (void)r; call; }
-constexpr LoadCaseStep kWindStatic{"WIND LOADING", windLoadingAndStatic, 1};
-constexpr LoadCaseStep kWind{"WIND LOADING", windLoading, 1};
-constexpr LoadCaseStep kClearStatic{"WIND LOADING", clearStaticSlot, 0};
-constexpr LoadCaseStep kExposureOfType{"EXPOSURE FACTORS", LC(ReadExposureFacTbl(w, r.lc, r.expType)), 0};
-constexpr LoadCaseStep kExposure4{"EXPOSURE FACTORS", LC(ReadExposureFacTbl(w, r.lc, 4)), 1};
-constexpr LoadCaseStep kIce{"EXPOSURE FACTORS ICE (Kiz)", LC(ReadExposureFacICETbl(w, r.lc)), 1};
-constexpr LoadCaseStep kSuppress1{"SUPPRESS PRINTING - LOADING CALCULATIONS", LC(ReadSuppressTbl(w, r.lc, 1)), 1};
-constexpr LoadCaseStep kSuppress2{"SUPPRESS PRINTING - SELF SUPPORTING", LC(ReadSuppressTbl(w, r.lc, 2)), 1};
-constexpr LoadCaseStep kSuppress3{"SUPPRESS PRINTING - GUYED", LC(ReadSuppressTbl(w, r.lc, 3)), 1};
-constexpr LoadCaseStep kSuppress4{"SUPPRESS PRINTING - ANALYSIS", LC(ReadSuppressTbl(w, r.lc, 4)), 1};
-constexpr LoadCaseStep kBuilding{"SUPPORTING BUILDING", LC(ReadSupportingBuildingTbl(w, r.lc)), 1, buildingStandards};
-constexpr LoadCaseStep kExtra{"EXTRA LOADINGS", LC(ReadExtraLoadsTbl(w, r.lc)), 1};
-constexpr LoadCaseStep kMemberTemp{"MEMBER TEMPERATURE CHANGE", LC(ReadMemberTempChangeTbl(w, r.lc)), 1};
-constexpr LoadCaseStep kMemberFit{"MEMBER FIT", LC(ReadMemberFitTbl(w, r.lc)), 1};
-constexpr LoadCaseStep kSupportCond{"SUPPORT CONDITIONS", LC(ReadSupportCondTbl(w, r.lc)), 1};
-constexpr LoadCaseStep kSupportMove{"SUPPORT MOVEMENT", LC(ReadSupportMoveTbl(w, r.lc)), 1};
-constexpr LoadCaseStep kSpring{"SPRING CHARACTERISTICS", LC(ReadSpringCharacterTbl(w, r.lc)), 1};
-constexpr LoadCaseStep kInitDisp{"INITIAL DISPLACEMENTS", LC(ReadInitDispTbl(w, r.lc)), 1};
-constexpr LoadCaseStep kGuyRest{"GUY DISPLACEMENT RESTRAINTS", LC(ReadGuyDispRestTbl(w, r.lc)), 1};
-constexpr LoadCaseStep kMastRest{"MAST RESTRAINTS AT SUPPORT", LC(ReadMastRestAtSuppTbl(w, r.lc)), 1};
-constexpr LoadCaseStep kSpecial{"SPECIAL  FACTORS", LC(ReadSpecialFactorTbl(w, r.lc, true)), 1};
+constexpr LoadCaseStep kWindStaticStep{"WIND LOADING", windLoadingAndStatic, 1};
+constexpr LoadCaseStep kWindStep{"WIND LOADING", windLoading, 1};
+constexpr LoadCaseStep kClearStaticStep{"WIND LOADING", clearStaticSlot, 0};
+constexpr LoadCaseStep kExposureOfTypeStep{"EXPOSURE FACTORS", LC(ReadExposureFacTbl(w, r.lc, r.expType)), 0};
+constexpr LoadCaseStep kExposure4Step{"EXPOSURE FACTORS", LC(ReadExposureFacTbl(w, r.lc, 4)), 1};
+constexpr LoadCaseStep kIceStep{"EXPOSURE FACTORS ICE (Kiz)", LC(ReadExposureFacICETbl(w, r.lc)), 1};
+constexpr LoadCaseStep kSuppress1Step{"SUPPRESS PRINTING - LOADING CALCULATIONS", LC(ReadSuppressTbl(w, r.lc, 1)), 1};
+constexpr LoadCaseStep kSuppress2Step{"SUPPRESS PRINTING - SELF SUPPORTING", LC(ReadSuppressTbl(w, r.lc, 2)), 1};
+constexpr LoadCaseStep kSuppress3Step{"SUPPRESS PRINTING - GUYED", LC(ReadSuppressTbl(w, r.lc, 3)), 1};
+constexpr LoadCaseStep kSuppress4Step{"SUPPRESS PRINTING - ANALYSIS", LC(ReadSuppressTbl(w, r.lc, 4)), 1};
+constexpr LoadCaseStep kBuildingStep{"SUPPORTING BUILDING", LC(ReadSupportingBuildingTbl(w, r.lc)), 1, buildingStandards};
+constexpr LoadCaseStep kExtraStep{"EXTRA LOADINGS", LC(ReadExtraLoadsTbl(w, r.lc)), 1};
+constexpr LoadCaseStep kMemberTempStep{"MEMBER TEMPERATURE CHANGE", LC(ReadMemberTempChangeTbl(w, r.lc)), 1};
+constexpr LoadCaseStep kMemberFitStep{"MEMBER FIT", LC(ReadMemberFitTbl(w, r.lc)), 1};
+constexpr LoadCaseStep kSupportCondStep{"SUPPORT CONDITIONS", LC(ReadSupportCondTbl(w, r.lc)), 1};
+constexpr LoadCaseStep kSupportMoveStep{"SUPPORT MOVEMENT", LC(ReadSupportMoveTbl(w, r.lc)), 1};
+constexpr LoadCaseStep kSpringStep{"SPRING CHARACTERISTICS", LC(ReadSpringCharacterTbl(w, r.lc)), 1};
+constexpr LoadCaseStep kInitDispStep{"INITIAL DISPLACEMENTS", LC(ReadInitDispTbl(w, r.lc)), 1};
+constexpr LoadCaseStep kGuyRestStep{"GUY DISPLACEMENT RESTRAINTS", LC(ReadGuyDispRestTbl(w, r.lc)), 1};
+constexpr LoadCaseStep kMastRestStep{"MAST RESTRAINTS AT SUPPORT", LC(ReadMastRestAtSuppTbl(w, r.lc)), 1};
+constexpr LoadCaseStep kSpecialStep{"SPECIAL  FACTORS", LC(ReadSpecialFactorTbl(w, r.lc, true)), 1};
 #undef LC
 
 constexpr LoadCaseStep kLatticeGCases[] = {
-    kWindStatic, kExposure4, kIce, kClearStatic, kSuppress1, kSuppress2, kSuppress3, kBuilding, kExtra, kMemberTemp,
-    kMemberFit, kSupportCond, kSupportMove, kSpring, kInitDisp, kGuyRest, kMastRest, kSpecial,
+    kWindStaticStep, kExposure4Step, kIceStep, kClearStaticStep, kSuppress1Step, kSuppress2Step, kSuppress3Step, kBuildingStep, kExtraStep, kMemberTempStep,
+    kMemberFitStep, kSupportCondStep, kSupportMoveStep, kSpringStep, kInitDispStep, kGuyRestStep, kMastRestStep, kSpecialStep,
 };
 
 constexpr LoadCaseStep withoutStep(LoadCaseStep s) {
@@ -224,20 +224,20 @@ constexpr LoadCaseStep withoutStep(LoadCaseStep s) {
   return s;
 }
 constexpr LoadCaseStep kLatticeUCases[] = {
-    withoutStep(kWindStatic), kExposureOfType, kClearStatic, withoutStep(kExtra), kSuppress1, kSuppress2, kSuppress3,
-    kMemberTemp, kMemberFit, kSupportCond, kSupportMove, kSpring, kSpecial, kInitDisp, kGuyRest, kMastRest,
+    withoutStep(kWindStaticStep), kExposureOfTypeStep, kClearStaticStep, withoutStep(kExtraStep), kSuppress1Step, kSuppress2Step, kSuppress3Step,
+    kMemberTempStep, kMemberFitStep, kSupportCondStep, kSupportMoveStep, kSpringStep, kSpecialStep, kInitDispStep, kGuyRestStep, kMastRestStep,
 };
 
 constexpr LoadCaseStep kPoleCases[] = {
-    kWind, kExposure4, {kIce.table, kIce.read, 1, notU}, kSuppress1, {kSuppress4.table, kSuppress4.read, 1, notA1170},
-    kExtra, kInitDisp, kGuyRest,
-    kMastRest, kSpecial, kBuilding,
+    kWindStep, kExposure4Step, {kIceStep.table, kIceStep.read, 1, notU}, kSuppress1Step, {kSuppress4Step.table, kSuppress4Step.read, 1, notA1170},
+    kExtraStep, kInitDispStep, kGuyRestStep,
+    kMastRestStep, kSpecialStep, kBuildingStep,
 };
 
 // A C pole's tree and save have the displacement, restraint and special-factor tables of every
 // other pole, so they come back the same way.
-constexpr LoadCaseStep kCanPoleCases[] = {kWind,  kExposure4, kIce,     kSuppress1, kSuppress4,
-                                          kExtra, kInitDisp,  kGuyRest, kMastRest,  kSpecial};
+constexpr LoadCaseStep kCanPoleCases[] = {kWindStep,  kExposure4Step, kIceStep,     kSuppress1Step, kSuppress4Step,
+                                          kExtraStep, kInitDispStep,  kGuyRestStep, kMastRestStep,  kSpecialStep};
 
 // ---- the one loader ----
 struct LoaderPlan {

@@ -131,7 +131,7 @@ RowShape loadFactorDefaults(ReadContext&, const unsigned char* record, std::vect
   return {};
 }
 
-constexpr TableDecl kLoadFactorsTable{.title = "LOAD FACTORS", .recordSize = sizeof(W), .hasComment = false,
+constexpr TableDecl kTowerLoadFactorsTable{.title = "LOAD FACTORS", .recordSize = sizeof(W), .hasComment = false,
                                       .columns = kLoadFactors, .hook = loadFactorDefaults};
 constexpr TableDecl kLoadFactorsTableA1170{.title = "LOAD FACTORS", .recordSize = sizeof(W), .hasComment = false,
                                            .columns = kLoadFactorsA1170, .hook = loadFactorDefaults};
@@ -226,7 +226,7 @@ bool ReadLoadFactTbl(frmPelmora& win, std::int32_t LCnum) {
   W w{};
   if (WindLoadingAt(LCnum, &w) != 0) return true;
   const bool a1170 = WindowContext(win).StandardIsOneOf({"A1170"});
-  if (!ReadLoadCaseTable(win, a1170 ? kLoadFactorsTableA1170 : kLoadFactorsTable, CopiedRow(&w, sizeof w), LCnum))
+  if (!ReadLoadCaseTable(win, a1170 ? kLoadFactorsTableA1170 : kTowerLoadFactorsTable, CopiedRow(&w, sizeof w), LCnum))
     return false;
   // ReadLoadCaseTable has made sure the load case exists.
   win.LCGustOption[static_cast<std::size_t>(LCnum - 1)] = a1170 ? 0 : w.ghflag;

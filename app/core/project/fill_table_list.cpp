@@ -1,5 +1,6 @@
 #include "pelmora.h"
 
+#include "editions.h"
 #include "error_report.h"
 #include "table_flags.h"
 #include "table_tree_builder.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr std::int16_t kGuyedMastEdition = 0;
-constexpr std::int16_t kInspectionEdition = 1;
-constexpr std::int16_t kCableNetworkEdition = 2;
 constexpr std::int16_t kFirstPoleType = 3;
 
 TreeFacts factsOf(const frmPelmora& win, bool latticeU) {

@@ -2,14 +2,13 @@
 // main window's; here the tree nodes follow and the copied tables, title and flags come in.
 #include "pelmora.h"
 
+#include "editions.h"
 #include "load_case_copies.h"
 #include "load_case_nodes.h"
 #include "project_window_host.h"
 #include "vb_rules.h"
 
 namespace {
-
-constexpr std::int16_t kCableNetworkEdition = 2;
 
 TreeNode* loadCaseNode(const TableTree& tree, std::int16_t n) {
   TreeNode* heading = LoadCaseHeading(tree);

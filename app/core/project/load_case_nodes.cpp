@@ -1,5 +1,6 @@
 #include "load_case_nodes.h"
 
+#include "editions.h"
 #include "pelmora.h"
 #include "table_tree_rows.h"
 #include "text_helpers.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr std::int16_t kInspectionEdition = 1;
 constexpr std::string_view kDefaultLoading = "DEFAULT LOADING PARAMETERS";
 constexpr std::string_view kLoadingConditions = "LOADING CONDITIONS";
 constexpr std::string_view kSiteConditions = "SITE CONDITIONS";

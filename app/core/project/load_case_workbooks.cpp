@@ -1,5 +1,6 @@
 #include "load_case_workbooks.h"
 
+#include "editions.h"
 #include "pelmora.h"
 #include "sheet_names.h"
 #include "table_lists.h"
@@ -9,13 +10,6 @@
 
 #include <algorithm>
 #include <string>
-
-namespace {
-
-constexpr std::int16_t kInspectionEdition = 1;
-constexpr std::int16_t kCableNetworkEdition = 2;
-
-}  // namespace
 
 std::optional<std::span<const TblInfo>> LoadCaseTables(const CatalogueLists& catalogue, std::string_view standard,
                                                        std::int16_t towerType, std::string_view units) {

@@ -1,5 +1,6 @@
 #include "pelmora.h"
 
+#include "editions.h"
 #include "table_lists.h"
 #include "table_sheet.h"
 #include "vb_rules.h"
@@ -8,8 +9,6 @@
 #include <exception>
 
 namespace {
-
-constexpr std::int16_t kInspectionEdition = 1;
 
 bool isLoadCaseTable(const TblInfo& info) {
   return info.Title.find("ENVIRONMENTAL LOADS") != std::string::npos ||

@@ -50,7 +50,7 @@ constexpr std::array<std::string_view, 2> kCalculatedResistanceTables{
 constexpr std::array<std::string_view, 2> kMeasuredGuyTensionTables{"MEASURED GUY TENSIONS",
                                                                     "MEASURED GUY TENSIONS - AVERAGE BY GUY LEVEL"};
 // The standards whose wind table comes with its load factors below it ("U" only for tower type 3).
-constexpr std::array<std::string_view, 6> kLoadFactorStandards{"G", "I", "H", "C12", "C18", "A1170"};
+constexpr std::array<std::string_view, 6> kLoadFactorTableStandards{"G", "I", "H", "C12", "C18", "A1170"};
 
 std::int32_t tagOf(const TreeNode& node) { return static_cast<std::int32_t>(node.TagValue()); }
 
@@ -221,7 +221,7 @@ void frmPelmora::ShowCompanionSheet(std::string_view title, bool descended) {
     openSplit();
   }
   if (title == "WIND LOADING" &&
-      (oneOf(prjStandard, kLoadFactorStandards) || (prjStandard == "U" && PrjTowerType == 3))) {
+      (oneOf(prjStandard, kLoadFactorTableStandards) || (prjStandard == "U" && PrjTowerType == 3))) {
     showInMain(bkLCTbls, sheetAfter("WIND LOADING"));
     openSplit();
     around.ShowGustFactorPanel(GridUsedLast(*this));

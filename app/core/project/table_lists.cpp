@@ -1,5 +1,7 @@
 #include "table_lists.h"
 
+#include "editions.h"
+
 #include <array>
 
 namespace {
@@ -21,8 +23,6 @@ constexpr std::array<StandardGroup, 9> kGroups{{
     {"A1170", "A1170", false},
     {"I", "I", false},
 }};
-
-constexpr std::int16_t kCableNetworkEdition = 2;
 
 }  // namespace
 

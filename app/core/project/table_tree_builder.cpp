@@ -1,13 +1,12 @@
 #include "table_tree_builder.h"
 
+#include "editions.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-constexpr std::int16_t kGuyedMastEdition = 0;
-constexpr std::int16_t kInspectionEdition = 1;
 
 // The latest node of that text among those added, or null.
 TreeNode* addedWithText(const std::vector<std::pair<std::string_view, TreeNode*>>& added,

@@ -3,6 +3,7 @@
 // title as its node's tooltip, and the right-button menus.
 #include "pelmora.h"
 
+#include "editions.h"
 #include "load_case_nodes.h"
 #include "project_window_host.h"
 
@@ -15,7 +16,6 @@ namespace {
 constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr auto kHighlight = static_cast<std::int32_t>(0x8000000Du);  // the system highlight colour
 constexpr std::int16_t kRightButton = 2;
-constexpr std::int16_t kInspectionEdition = 1;
 
 // The guy-tension tables and the menu items of their methods.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kGuyTensionItems{{

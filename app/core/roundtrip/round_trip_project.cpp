@@ -1,4 +1,5 @@
 #include "build_paths.h"
+#include "editions.h"
 #include "round_trip_project.h"
 
 #include "check_cell_value.h"
@@ -28,9 +29,6 @@
 namespace round_trip {
 
 namespace {
-
-constexpr std::int16_t kInspectionEdition = 1;
-constexpr std::int16_t kCableNetworkEdition = 2;
 
 // The guy and line databases and the shape names of the program folder; the mount database and
 // the inspection lookups, which the suite's rows do not reach, answer yes.

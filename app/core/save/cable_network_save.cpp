@@ -1,6 +1,7 @@
 #include "cable_network_save.h"
 
 #include "backup_copy.h"
+#include "editions.h"
 #include "error_report.h"
 #include "file_system.h"
 #include "find_tables.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr std::string_view kStaticTitle = "&STATIC&";
 constexpr std::string_view kNoTitle = "No Load Case Title Was Given";
-constexpr std::int16_t kCableNetworkEdition = 2;
 constexpr std::int16_t kAnyKind = -1;
 
 // A stop on a library code: no run-time error is pending.

@@ -1,6 +1,7 @@
 #include "save_driver.h"
 
 #include "backup_copy.h"
+#include "editions.h"
 #include "error_report.h"
 #include "file_system.h"
 #include "inspection_writers.h"
@@ -27,8 +28,6 @@ namespace save {
 namespace {
 
 constexpr std::array<const char*, 9> kStandardCodes{"U", "G", "C", "A", "I", "C12", "H", "A1170", "C18"};
-constexpr std::int16_t kInspectionEdition = 1;
-constexpr std::int16_t kCableNetworkEdition = 2;
 
 std::int16_t numberOf(std::string_view code) {
   for (std::size_t i = 0; i < kStandardCodes.size(); ++i)

@@ -1,5 +1,6 @@
 #include "load_case_tables.h"
 
+#include "editions.h"
 #include "find_tables.h"
 #include "pelmora.h"
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr std::int16_t kCableNetworkEdition = 2;
 constexpr std::array<std::string_view, 5> kLoadFactorsStandards{"H", "G", "C12", "C18", "A1170"};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "row_commands.h"
 
+#include "editions.h"
 #include "pelmora.h"
 #include "refresh_data.h"
 #include "row_setup.h"
@@ -16,8 +17,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr std::int16_t kInspectionEdition = 1;
 
 constexpr std::array<std::string_view, 5> kOneRowTables{
     "SUPPRESS PRINTING - SELF SUPPORTING", "SUPPRESS PRINTING - GUYED", "SUPPRESS PRINTING - ANALYSIS",

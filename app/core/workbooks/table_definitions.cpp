@@ -1,5 +1,6 @@
 #include "table_definitions.h"
 
+#include "editions.h"
 #include "pelmora.h"
 #include "table_lists.h"
 #include "vb_rules.h"
@@ -8,8 +9,6 @@
 #include <string>
 
 namespace {
-
-constexpr std::int16_t kCableNetworkEdition = 2;
 
 // The output lists that follow the base list, by tower type.
 std::vector<std::string_view> outputLists(std::int16_t towerType) {

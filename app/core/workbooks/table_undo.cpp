@@ -1,5 +1,6 @@
 #include "table_undo.h"
 
+#include "editions.h"
 #include "error_report.h"
 #include "pelmora.h"
 #include "row_commands.h"
@@ -12,8 +13,6 @@
 #include <exception>
 
 namespace {
-
-constexpr std::int16_t kGuyedMastEdition = 0;
 
 // The window's handlers of the selected buffer's events, while one of its members runs.
 class WindowUndoEvents final : public UndoBufferEvents {

@@ -1,5 +1,6 @@
 #include "unit_conversion.h"
 
+#include "editions.h"
 #include "error_report.h"
 #include "pelmora.h"
 #include "sheet_names.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr std::int16_t kCableNetworkEdition = 2;
 constexpr std::int16_t kAnyReport = -1;
 constexpr std::int16_t kConcentratedLoadsTable = 9, kDistributedLoadsTable = 11;
 

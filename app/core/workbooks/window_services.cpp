@@ -1,5 +1,6 @@
 #include "window_services.h"
 
+#include "editions.h"
 #include "find_tables.h"
 #include "ladrixc/ladrixc.h"
 #include "pelmora.h"
@@ -97,7 +98,6 @@ void SetTrackFlags(frmPelmora& win, bool WasSaved, bool NotImporWasSaved, bool H
 
 bool CommentLine(std::int32_t FontColor, std::int32_t EditionMode) {
   if (FontColor != WorkbookColor::Comment) return true;
-  constexpr std::int32_t kCableNetworkEdition = 2;
   return (EditionMode == kCableNetworkEdition ? VirududC::WriteRecordComment() : ::WriteRecordComment()) >= 0;
 }
 

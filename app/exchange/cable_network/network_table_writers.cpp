@@ -1,5 +1,6 @@
 #include "network_table_writers.h"
 
+#include "editions.h"
 #include "error_report.h"
 #include "find_tables.h"
 #include "pelmora.h"
@@ -19,8 +20,6 @@
 namespace cable_network {
 
 namespace {
-
-constexpr std::int16_t kCableNetworkEdition = 2;
 
 // The row's last-column text as its comment, then its mark; false when the mark was not written.
 bool writeComment(Workbook& book, std::int32_t sheet, std::int32_t row) {

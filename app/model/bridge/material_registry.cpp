@@ -2,6 +2,7 @@
 
 #include "collection_functions.h"
 #include "error_report.h"
+#include "model_queries.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
 
@@ -11,7 +12,6 @@ namespace modDataToColeection {
 
 namespace {
 
-constexpr std::string_view kModule = "modDataToColeection";
 constexpr int16_t kHighestNumber = 1999;
 
 std::string NameKey(const std::string& name) {

@@ -10,8 +10,6 @@ namespace modDataToColeection {
 
 namespace {
 
-constexpr std::string_view kModule = "modDataToColeection";
-
 // Runs a query; a failure is reported and the value reached so far is the answer.
 template <class Query>
 float Answered(const TowerModel& model, std::string_view procedure, Query query) {

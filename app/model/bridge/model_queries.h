@@ -2,9 +2,14 @@
 // instead of the tables, in the model's own units.
 #pragma once
 
+#include <string_view>
+
 class TowerModel;
 
 namespace modDataToColeection {
+
+// The module the bridge's errors are reported from.
+inline constexpr std::string_view kModule = "modDataToColeection";
 
 // The legs of the first section holding the elevation (both ends included); when none holds it,
 // or that section has no leg count, the last section visited answers.

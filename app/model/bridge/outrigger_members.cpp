@@ -14,7 +14,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr std::string_view kModule = "modDataToColeection";
 
 double Degrees(double radians) { return mod3DMath::RadToDeg(float(radians)); }
 double Radians(double degrees) { return mod3DMath::DegToRad(float(degrees)); }

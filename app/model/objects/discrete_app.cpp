@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view kClass = "clsDiscreteApp";
+constexpr std::string_view kDiscreteAppClass = "clsDiscreteApp";
 
 // A line of the given length through c along z, turned about c: first about x by preTurn, then
 // about x by -vertical and about y by plan (degrees).
@@ -61,7 +61,7 @@ void clsDiscreteApp::resolvePosition(const TowerModel& model) {
 
 int16_t clsDiscreteApp::getcoordinates(const TowerModel& model, std::vector<Face3D>& faces,
                                        bool asLine) {
-  Drawable::Trapped(model, "getcoordinates", kClass, [&] {
+  Drawable::Trapped(model, "getcoordinates", kDiscreteAppClass, [&] {
     resolvePosition(model);
     const Point3D p = Drawable::PolarPoint(distance, azimuth, elevation);
     std::vector<Face3D> line(1);
@@ -93,7 +93,7 @@ int16_t clsDiscreteApp::getcoordinates(const TowerModel& model, std::vector<Face
 }
 
 int16_t clsDiscreteApp::RefreshCoord(const TowerModel& model) {
-  Drawable::Trapped(model, "RefreshCoord", kClass, [&] { getcoordinates(model, faces_, false); });
+  Drawable::Trapped(model, "RefreshCoord", kDiscreteAppClass, [&] { getcoordinates(model, faces_, false); });
   return 0;
 }
 
@@ -114,12 +114,12 @@ Line3D clsDiscreteApp::getMidLine() const {
 bool clsDiscreteApp::isHit(const TowerModel& model, float ptX, float ptY, float viewRotAnglY,
                            int32_t dispcoord, float viewRotAnglX) const {
   return !isHidden &&
-         Drawable::HullHit(model, kClass, faces_, ptX, ptY, viewRotAnglX, viewRotAnglY, dispcoord);
+         Drawable::HullHit(model, kDiscreteAppClass, faces_, ptX, ptY, viewRotAnglX, viewRotAnglY, dispcoord);
 }
 
 void clsDiscreteApp::translate(const TowerModel& model, float x, float y, float z,
                                double viewrotangle) {
-  Drawable::Trapped(model, "translate", kClass, [&] {
+  Drawable::Trapped(model, "translate", kDiscreteAppClass, [&] {
     Drawable::MovePolar(distance, azimuth, elevation, x, y, z, viewrotangle);
     if (isByOffset) {
       TowerOffsets::Offsets o = offsets();
@@ -132,7 +132,7 @@ void clsDiscreteApp::translate(const TowerModel& model, float x, float y, float 
 
 void clsDiscreteApp::rotate(const TowerModel& model, const Point3D& pivot, float angleX,
                             float angleY, float angleZ) {
-  Drawable::Trapped(model, "rotate", kClass, [&] {
+  Drawable::Trapped(model, "rotate", kDiscreteAppClass, [&] {
     const Point3D c = Drawable::PolarPoint(distance, azimuth, elevation);
     std::vector<Line3D> lines{TurnedLine(c, Length, 0, vertorient, hororient_),
                               TurnedLine(c, Length, std::numbers::pi / 2, vertorient, hororient_)};

@@ -3,13 +3,13 @@
 #include "drawable.h"
 
 namespace {
-constexpr std::string_view kClass = "clsGroupDiscApp";
+constexpr std::string_view kGroupDiscAppClass = "clsGroupDiscApp";
 }
 
 bool clsGroupDiscApp::isHit(const TowerModel& model, float ptX, float ptY, float viewRotAngl,
                             int32_t dispcoord, bool isGroupSelect) {
   bool answer = false;
-  Drawable::Trapped(model, "isHit", kClass, [&] {
+  Drawable::Trapped(model, "isHit", kGroupDiscAppClass, [&] {
     bool state = false;
     for (const auto& member : members_) {
       if (member->isHidden) return;
@@ -30,14 +30,14 @@ bool clsGroupDiscApp::isHit(const TowerModel& model, float ptX, float ptY, float
 
 void clsGroupDiscApp::rotate(const TowerModel& model, const Point3D& pivot, float angleX,
                              float angleY, float angleZ) {
-  Drawable::Trapped(model, "rotate", kClass, [&] {
+  Drawable::Trapped(model, "rotate", kGroupDiscAppClass, [&] {
     for (const auto& member : members_) member->rotate(model, pivot, angleX, angleY, angleZ);
   });
 }
 
 void clsGroupDiscApp::translate(const TowerModel& model, float x, float y, float z,
                                 double viewrotangle) {
-  Drawable::Trapped(model, "translate", kClass, [&] {
+  Drawable::Trapped(model, "translate", kGroupDiscAppClass, [&] {
     for (const auto& member : members_) member->translate(model, x, y, z, viewrotangle);
   });
 }

@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace {
-constexpr std::string_view kClass = "clsGuyGeometry";
+constexpr std::string_view kGuyGeometryClass = "clsGuyGeometry";
 }
 
 std::string clsGuyGeometry::ToStringTitle(std::ostream* out) const {
@@ -32,7 +32,7 @@ float clsGuyGeometry::attachedRadiusInLengthUnit() const {
 }
 
 int16_t clsGuyGeometry::getcoordinates(const TowerModel& model, std::vector<Face3D>& faces) const {
-  Drawable::Trapped(model, "getcoordinates", kClass, [&] {
+  Drawable::Trapped(model, "getcoordinates", kGuyGeometryClass, [&] {
     const float r = attachedRadiusInLengthUnit();
     const float a = mod3DMath::DegToRad(attachedazimuth);
     const float g = mod3DMath::DegToRad(guyazimuth);
@@ -46,7 +46,7 @@ int16_t clsGuyGeometry::getcoordinates(const TowerModel& model, std::vector<Face
     const float vertical = float(mod3DMath::calcVerOrient(attached, anchor, false));
     std::vector<Face3D> shape(1);
     shape[0].edges = {Line3D{{0, length / 2, 0}, {0, -length / 2, 0}}};
-    RunAxisTilt::localrotateFaces(model.prompter(), kClass, vertical, axis, shape);
+    RunAxisTilt::localrotateFaces(model.prompter(), kGuyGeometryClass, vertical, axis, shape);
     mod3DMath::TranslateFaces(mid.x, mid.y, mid.z, shape);
     faces = std::move(shape);
   });
@@ -54,7 +54,7 @@ int16_t clsGuyGeometry::getcoordinates(const TowerModel& model, std::vector<Face
 }
 
 int16_t clsGuyGeometry::RefreshCoord(const TowerModel& model) {
-  Drawable::Trapped(model, "RefreshCoord", kClass, [&] { getcoordinates(model, faces_); });
+  Drawable::Trapped(model, "RefreshCoord", kGuyGeometryClass, [&] { getcoordinates(model, faces_); });
   return 0;
 }
 
@@ -65,5 +65,5 @@ int16_t clsGuyGeometry::GetCoord(std::vector<Face3D>& faces) const {
 
 bool clsGuyGeometry::isHit(const TowerModel& model, float ptX, float ptY, float viewRotAngl,
                            int32_t dispcoord) const {
-  return !isHidden && Drawable::HullHit(model, kClass, faces_, ptX, ptY, 0, viewRotAngl, dispcoord);
+  return !isHidden && Drawable::HullHit(model, kGuyGeometryClass, faces_, ptX, ptY, 0, viewRotAngl, dispcoord);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::string_view kClass = "clsladderGeometry";
+constexpr std::string_view kLadderGeometryClass = "clsladderGeometry";
 // The moves and hit tests name the class so.
 constexpr std::string_view kMoveClass = "clsLadderGeometry";
 constexpr double kQuarter = std::numbers::pi / 2;
@@ -78,7 +78,7 @@ void clsladderGeometry::getcoordinates(const TowerModel& model, std::vector<Face
 
   // Stands an upright part on the ladder's axis and appends it.
   auto place = [&](std::vector<Face3D> part) {
-    RunAxisTilt::localrotateFaces(prompter, kClass, v, axis, part);
+    RunAxisTilt::localrotateFaces(prompter, kLadderGeometryClass, v, axis, part);
     mod3DMath::TranslateFaces(mid.x, mid.y, mid.z, part);
     mod3DShapes::addFacesToArray(Drawable::Stamped(part, Selected, Color), faces);
   };
@@ -143,13 +143,13 @@ void clsladderGeometry::getcoordinates(const TowerModel& model, std::vector<Face
   }
   if (!isShowMaterial) {
     mod3DMath::RotateFaces(kQuarter, turn, 0, faces);
-    RunAxisTilt::localrotateFaces(prompter, kClass, v, axis, faces);
+    RunAxisTilt::localrotateFaces(prompter, kLadderGeometryClass, v, axis, faces);
     mod3DMath::TranslateFaces(mid.x, mid.y, mid.z, faces);
   }
 }
 
 int16_t clsladderGeometry::RefreshCoord(const TowerModel& model) {
-  Drawable::Trapped(model, "RefreshCoord", kClass, [&] { getcoordinates(model, faces_); });
+  Drawable::Trapped(model, "RefreshCoord", kLadderGeometryClass, [&] { getcoordinates(model, faces_); });
   return 0;
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kClass = "clsMastGeometry";
+constexpr const char* kMastGeometryClass = "clsMastGeometry";
 
 double radians(double degrees) { return mod3DMath::DegToRad(float(degrees)); }
 
@@ -44,7 +44,7 @@ private:
   // The "MATERIAL TYPES" entry under the id, or a new default type.
   std::shared_ptr<clsMaterialTypes> typeOf(int16_t id) const;
   void report(const std::exception& e, const char* procedure) const {
-    ShowStandardError(prompter_, e, procedure, CodeUnit::ClassModule, kClass);
+    ShowStandardError(prompter_, e, procedure, CodeUnit::ClassModule, kMastGeometryClass);
   }
   void append(Face3D face, std::vector<Face3D>& faces) const {
     face.Selected = 0;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view kClass = "clsMicrowave";
+constexpr std::string_view kMicrowaveClass = "clsMicrowave";
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kImportedKinds = {{
     {"Grid", "GRID"},
@@ -44,7 +44,7 @@ std::string clsMicrowave::ToString(std::ostream* out) const {
 }
 
 int16_t clsMicrowave::getcoordinates(const TowerModel& model, std::vector<Face3D>& faces) {
-  Drawable::Trapped(model, "getcoordinates", kClass, [&] {
+  Drawable::Trapped(model, "getcoordinates", kMicrowaveClass, [&] {
     if (isByOffset)
       TowerOffsets::ToPolar(model, elevation,
                             TowerOffsets::Offsets{faceazim, faceoffset, legazim, legoffset},
@@ -69,7 +69,7 @@ int16_t clsMicrowave::getcoordinates(const TowerModel& model, std::vector<Face3D
 }
 
 int16_t clsMicrowave::RefreshCoord(const TowerModel& model) {
-  Drawable::Trapped(model, "RefreshCoord", kClass, [&] { getcoordinates(model, faces_); });
+  Drawable::Trapped(model, "RefreshCoord", kMicrowaveClass, [&] { getcoordinates(model, faces_); });
   return 0;
 }
 
@@ -84,12 +84,12 @@ int16_t clsMicrowave::GetCoord(std::vector<Face3D>& faces, float minElev, float 
 
 bool clsMicrowave::isHit(const TowerModel& model, float ptX, float ptY, float viewRotAngl,
                          int32_t dispcoord) const {
-  return !isHidden && Drawable::HullHit(model, kClass, faces_, ptX, ptY, 0, viewRotAngl, dispcoord);
+  return !isHidden && Drawable::HullHit(model, kMicrowaveClass, faces_, ptX, ptY, 0, viewRotAngl, dispcoord);
 }
 
 void clsMicrowave::translate(const TowerModel& model, float x, float y, float z,
                              double viewrotangle) {
-  Drawable::Trapped(model, "translate", kClass, [&] {
+  Drawable::Trapped(model, "translate", kMicrowaveClass, [&] {
     Drawable::MovePolar(polarradius, polarazimuth, elevation, x, y, z, viewrotangle);
     if (isByOffset) {
       TowerOffsets::Offsets o{faceazim, faceoffset, legazim, legoffset};

@@ -7,7 +7,7 @@
 #include "solid_shapes.h"
 
 namespace {
-constexpr std::string_view kClass = "clsOutrigger";
+constexpr std::string_view kOutriggerClass = "clsOutrigger";
 }
 
 std::string clsOutrigger::ToStringTitle(std::ostream* out) const {
@@ -30,7 +30,7 @@ int16_t clsOutrigger::SetOutrigMembers(const std::vector<OutrigMemberRec>& membe
 int16_t clsOutrigger::getcoordinates(const TowerModel& model, std::vector<Face3D>& faces) {
   faces.clear();
   members_.clear();
-  Drawable::Trapped(model, "getcoordinates", kClass, [&] {
+  Drawable::Trapped(model, "getcoordinates", kOutriggerClass, [&] {
     modDataToColeection::GetOutrigCompFromCollect(model, guyelevation, upperelevation,
                                                   lowerelevation, lowermatID, uppermatID,
                                                   members_);
@@ -59,7 +59,7 @@ int16_t clsOutrigger::getcoordinates(const TowerModel& model, std::vector<Face3D
 }
 
 int16_t clsOutrigger::RefreshCoord(const TowerModel& model) {
-  Drawable::Trapped(model, "RefreshCoord", kClass, [&] { getcoordinates(model, faces_); });
+  Drawable::Trapped(model, "RefreshCoord", kOutriggerClass, [&] { getcoordinates(model, faces_); });
   return 0;
 }
 
@@ -72,7 +72,7 @@ bool clsOutrigger::isHit(const TowerModel& model, float ptX, float ptY, float vi
                          int32_t dispcoord) const {
   if (isHidden) return false;
   bool hit = false;
-  Drawable::Trapped(model, "isHit", kClass, [&] {
+  Drawable::Trapped(model, "isHit", kOutriggerClass, [&] {
     std::vector<Face3D> turned = faces_;
     mod3DMath::RotateFaces(0, viewRotAngl, 0, turned);
     for (const Face3D& face : turned)

@@ -8,7 +8,7 @@
 #include "text_helpers.h"
 
 namespace {
-constexpr std::string_view kClass = "clsPoleSections";
+constexpr std::string_view kPoleSectionsClass = "clsPoleSections";
 }
 
 std::string clsPoleSections::ToStringTitle(std::ostream* out) const {
@@ -29,7 +29,7 @@ std::string clsPoleSections::ToString(std::ostream* out) const {
 int16_t clsPoleSections::getcoordinates(const TowerModel& model,
                                         std::vector<Face3D>& faces) const {
   faces.clear();
-  Drawable::Trapped(model, "getcoordinates", kClass, [&] {
+  Drawable::Trapped(model, "getcoordinates", kPoleSectionsClass, [&] {
     if (!modCollectionFunc::isItemExist(model.colPoleAssembly, sectionname)) return;
     const float f = units == "I" ? 1.0f / 12 : 0.001f;
     const auto& joint = model.colPoleAssembly.item(sectionname);
@@ -41,7 +41,7 @@ int16_t clsPoleSections::getcoordinates(const TowerModel& model,
 }
 
 int16_t clsPoleSections::RefreshCoord(const TowerModel& model) {
-  Drawable::Trapped(model, "RefreshCoord", kClass, [&] { getcoordinates(model, faces_); });
+  Drawable::Trapped(model, "RefreshCoord", kPoleSectionsClass, [&] { getcoordinates(model, faces_); });
   return 0;
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::string_view kClass = "clsTxLines";
+constexpr std::string_view kTxLinesClass = "clsTxLines";
 constexpr double kQuarter = std::numbers::pi / 2;
 
 // A line of the run in its local frame: a segment along z. An entry that no layout filled stays
@@ -173,14 +173,14 @@ void clsTxLines::getcoordinates(const TowerModel& model, std::vector<Face3D>& fa
       part.push_back(f);
     }
     mod3DMath::RotateFaces(kQuarter, turn, 0, part);
-    RunAxisTilt::localrotateFaces(prompter, kClass, v, axis, part);
+    RunAxisTilt::localrotateFaces(prompter, kTxLinesClass, v, axis, part);
     mod3DMath::TranslateFaces(mid.x, mid.y, mid.z, part);
     mod3DShapes::addFacesToArray(Drawable::Stamped(part, Selected, Color), faces);
   }
 }
 
 int16_t clsTxLines::RefreshCoord(const TowerModel& model) {
-  Drawable::Trapped(model, "getcoordinates", kClass, [&] { getcoordinates(model, faces_); });
+  Drawable::Trapped(model, "getcoordinates", kTxLinesClass, [&] { getcoordinates(model, faces_); });
   return 0;
 }
 
@@ -192,12 +192,12 @@ int16_t clsTxLines::GetCoord(std::vector<Face3D>& faces, float minElev, float ma
 bool clsTxLines::isHit(const TowerModel& model, float ptX, float ptY, float viewRotAngl,
                        int32_t dispcoord) const {
   return !isHidden &&
-         Drawable::HullHit(model, kClass, faces_, ptX, ptY, 0, viewRotAngl, dispcoord);
+         Drawable::HullHit(model, kTxLinesClass, faces_, ptX, ptY, 0, viewRotAngl, dispcoord);
 }
 
 void clsTxLines::translate(const TowerModel& model, float x, float y, float z,
                            double viewrotangle) {
-  Drawable::Trapped(model, "translate", kClass, [&] {
+  Drawable::Trapped(model, "translate", kTxLinesClass, [&] {
     if (!isTopLocked) Drawable::MovePolar(topdist, topazim, topelevation, x, y, z, viewrotangle);
     if (!isBotLocked)
       Drawable::MovePolar(botdist, botazim, bottomelevation, x, y, z, viewrotangle);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
 void CheckWritten(const std::ostream& log) {
   if (!log) throw VB::Error(57);
 }

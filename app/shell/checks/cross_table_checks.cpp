@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr std::int32_t kStep = 10;
 constexpr std::string_view kPanelGeometry = "LATTICE PANEL GEOMETRY";
 
 std::string tableText(std::string_view title) { return "Table Name: " + std::string(title); }
@@ -151,7 +150,7 @@ void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, WaitDialog& wait
   wait.setValue(0);
   const std::int32_t sheetFound = FindTblInWBook(book, kPanelGeometry);
   const std::int32_t heading = headingRows(book, sheetFound);
-  wait.setMax(kStep * (book.MaxRow() - heading + 1));
+  wait.setMax(kProgressStep * (book.MaxRow() - heading + 1));
   wait.refresh();
   std::int16_t sheet = static_cast<std::int16_t>(sheetFound);
   checkSheetRule(book, kPanelGeometry,
@@ -159,7 +158,7 @@ void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, WaitDialog& wait
                    return CheckTowerGeom(win, host, msg, sheet, row, col);
                  },
                  found);
-  wait.step(kStep);
+  wait.step(kProgressStep);
   wait.refresh();
   const std::string_view projectWind = windTableOf(win, 0);
   const bool iceInLoadCases = icedStandard(win.prjStandard);
@@ -180,7 +179,7 @@ void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, WaitDialog& wait
       if (iceInLoadCases) checkRegionIn(win, host, bottom, top, ExposureTables::Ice, n, dataRow, found);
       checkRegionIn(win, host, bottom, top, windTableOf(win, n), n, dataRow, found);
     }
-    StepProgress(wait, kStep);
+    StepProgress(wait, kProgressStep);
   }
 }
 

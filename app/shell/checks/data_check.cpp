@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr std::int32_t kStep = 10;
 constexpr std::int32_t kCableNetworkProject = 2;
 
 // The guy-tension table of each measurement method, of which only the project's is checked.
@@ -113,12 +112,12 @@ private:
 
   void checkProjectTables() {
     Workbook& book = win_.bvGenTbls;
-    wait_.setMin(kStep);
-    wait_.setMax(kStep * (book.NumSheets() - 1));
+    wait_.setMin(kProgressStep);
+    wait_.setMax(kProgressStep * (book.NumSheets() - 1));
     for (std::int32_t s = 2; s <= book.NumSheets(); ++s) {
       const std::string title = book.SheetName(s);
       if (title == "GUY GEOMETRY CALCULATED") continue;
-      StepProgress(wait_, kStep);
+      StepProgress(wait_, kProgressStep);
       book.SetSheet(s);
       if (book.EnableProtection() || book.MaxCol() <= 0) continue;
       setStatus(book, 0);
@@ -138,10 +137,10 @@ private:
   void checkLoadCaseTables(std::int16_t n) {
     Workbook& book = win_.bvLCTbls.at(static_cast<std::size_t>(n - 1));
     wait_.setValue(wait_.min());
-    wait_.setMin(kStep);
-    wait_.setMax(kStep * (book.NumSheets() - 1));
+    wait_.setMin(kProgressStep);
+    wait_.setMax(kProgressStep * (book.NumSheets() - 1));
     for (std::int32_t s = 2; s <= book.NumSheets(); ++s) {
-      StepProgress(wait_, kStep);
+      StepProgress(wait_, kProgressStep);
       book.SetSheet(s);
       if (book.MaxCol() <= 0) continue;
       std::string title = General::GetTitleFromSheetName(book.SheetName(s));

@@ -1,11 +1,13 @@
 #include "drawing_runs.h"
 
 #include "data_check.h"
+#include "editions.h"
 #include "error_display.h"
 #include "error_report.h"
 #include "error_strip.h"
 #include "file_system.h"
 #include "hand_over_files.h"
+#include "path_helpers.h"
 #include "pelmora.h"
 #include "program_runner.h"
 #include "project_names.h"
@@ -30,14 +32,6 @@ constexpr std::array<std::pair<DrawingCommand, std::string_view>, 3> kDrawingPro
 // Tower types whose results are not in the guyed-mast record file.
 constexpr std::array<std::pair<std::int16_t, std::string_view>, 1> kResultsRecords{{{2, ".MST"}}};
 constexpr std::string_view kGuyedRecord = ".TVQ";
-
-constexpr std::int16_t kInspectionEdition = 1;
-constexpr std::int16_t kGuyedMastEdition = 0;
-
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(platform::ToPath(path), ec);
-}
 
 std::string FirstLine(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -102,7 +96,7 @@ namespace General {
 void RunDrawingProgram(DrawingContext& context, std::string_view programName, const std::string& file, bool wait) {
   RunContext& run = context.Run;
   try {
-    if (!Exists(file)) return;
+    if (!General::FileExists(file)) return;
     const std::string program = RequireProgramFile(run.Folders.ProgramDir, programName, 53);
     const std::vector<std::string> args = DrawingArguments(file, wait);
     if (!wait) {
@@ -182,7 +176,7 @@ void RunFotrel(frmPelmora& win, RunContext& run) {
     const std::string projectFile = (platform::ToPath(win.PrjWorkspace) / fileName).string();
     run.Host.SavePrj(win, 1);
     std::vector<std::string> args;
-    if (Exists(projectFile))
+    if (General::FileExists(projectFile))
       args.push_back(win.PrjWorkspace + ";" + win.prjName + ";" + fileName + ";" + VB::Trim(win.txtPrjTitle));
     StartProgram(program, args);
   } catch (const std::exception& e) {

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::int32_t kStep = 10;
-
 void cleanBook(frmPelmora& win, WaitDialog& wait, Workbook& book, Workbook& grid, std::int16_t loadCase) {
   const std::int32_t shown = grid.Sheet();
   for (std::int32_t s = 2; s <= book.NumSheets(); ++s) {
@@ -21,7 +19,7 @@ void cleanBook(frmPelmora& win, WaitDialog& wait, Workbook& book, Workbook& grid
       book.SetSheet(shown);
       grid.Repaint();
     }
-    StepProgress(wait, kStep);
+    StepProgress(wait, kProgressStep);
   }
 }
 
@@ -29,13 +27,13 @@ void cleanBook(frmPelmora& win, WaitDialog& wait, Workbook& book, Workbook& grid
 
 bool CleanEmptyRow_AllTbls(frmPelmora& win, WaitDialog& wait) {
   wait.show();
-  wait.setMin(kStep);
-  wait.setValue(kStep);
+  wait.setMin(kProgressStep);
+  wait.setValue(kProgressStep);
   wait.refresh();
-  wait.setMax(kStep * (win.bvGenTbls.NumSheets() - 1));
+  wait.setMax(kProgressStep * (win.bvGenTbls.NumSheets() - 1));
   cleanBook(win, wait, win.bvGenTbls, win.bkGenTbls, 0);
   if (win.PrjNOfLC > 0 && !win.bvLCTbls.empty())
-    wait.setMax(kStep * (win.bvLCTbls.front().NumSheets() - 1) * win.PrjNOfLC);
+    wait.setMax(kProgressStep * (win.bvLCTbls.front().NumSheets() - 1) * win.PrjNOfLC);
   for (std::int16_t n = 1; n <= win.PrjNOfLC && n <= static_cast<std::int32_t>(win.bvLCTbls.size()); ++n)
     cleanBook(win, wait, win.bvLCTbls[static_cast<std::size_t>(n - 1)], win.bkLCTbls, n);
   return false;

@@ -6,6 +6,7 @@
 #include "find_tables.h"
 #include "hand_over_files.h"
 #include "output_libraries.h"
+#include "path_helpers.h"
 #include "pelmora.h"
 #include "row_marks.h"
 #include "run_programs.h"
@@ -36,11 +37,6 @@ bool HasLiveGuy(Workbook& book, std::int32_t sheet) {
   for (std::int32_t r = first; r <= last; ++r)
     if (IsLiveRow(book, sheet, r)) return true;
   return false;
-}
-
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(platform::ToPath(path), ec);
 }
 
 // The one reader object of the guyed-mast output, released on every way out.
@@ -168,7 +164,7 @@ bool RunAnalysis(frmPelmora& win, RunContext& run, bool LoadsFirst, float TempSh
       win.PrjTowerType = 1;
       const bool guyed = RunAnalysisProgram(win, run, LoadsFirst, false, TempShift);
       win.PrjTowerType = 2;
-      if (!guyed || !Exists(record) || !CommonFunctions::isGOUFileCompleted(run.Prompt, report)) {
+      if (!guyed || !General::FileExists(record) || !CommonFunctions::isGOUFileCompleted(run.Prompt, report)) {
         run.Prompt.tell(kGuyModelFailed, {}, PromptIcon::Information);
       } else if (!ReadGuyLoads(win, run, record)) {
         return false;

@@ -4,6 +4,7 @@
 #include "file_system.h"
 #include "pelmora.h"
 #include "project_names.h"
+#include "text_helpers.h"
 #include "vb_rules.h"
 
 #include <filesystem>
@@ -14,8 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kCrLf = "\r\n";
 
 // Replaces the file with the text; false when it could not be written.
 bool Rewrite(const fs::path& path, const std::string& text) {

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr std::string_view kGuyGeometry = "GUY GEOMETRY";
-constexpr std::string_view kPoleSections = "POLE SECTIONS";
-constexpr std::string_view kPoleAssembly = "POLE ASSEMBLY";
+constexpr std::string_view kGuyGeometryTitle = "GUY GEOMETRY";
+constexpr std::string_view kPoleSectionsTitle = "POLE SECTIONS";
+constexpr std::string_view kPoleAssemblyTitle = "POLE ASSEMBLY";
 constexpr std::int32_t kMountEntryCol = 3;
 constexpr std::int32_t kComponentPartCol = 5;
 constexpr std::int32_t kBoltCountCol = 3;
@@ -73,12 +73,12 @@ bool IdLookups::IsDefined(const LookupTable& table, std::int32_t id) {
 }
 
 bool IdLookups::IsGuyElev(float elevation) {
-  const TableIndex* rows = index(kGuyGeometry, {{1, KeyForm::Single}}, RowFilter::EveryRow);
+  const TableIndex* rows = index(kGuyGeometryTitle, {{1, KeyForm::Single}}, RowFilter::EveryRow);
   return rows && !rows->Rows(rows->KeyOf({{.Number = elevation}})).empty();
 }
 
 std::int32_t IdLookups::guyGeometrySheet() {
-  const std::int32_t sheet = sheetOf(kGuyGeometry);
+  const std::int32_t sheet = sheetOf(kGuyGeometryTitle);
   return sheet > kLastNonTableSheet ? sheet : 0;
 }
 
@@ -101,7 +101,7 @@ bool IdLookups::IsGuyAzimInGuyGeom(float azimuth) {
 }
 
 bool IdLookups::IsPoleSectionName(std::string_view name) {
-  const TableIndex* rows = index(kPoleSections, {{1, KeyForm::RTrimText}}, RowFilter::EveryRow);
+  const TableIndex* rows = index(kPoleSectionsTitle, {{1, KeyForm::RTrimText}}, RowFilter::EveryRow);
   return rows && !rows->Rows(rows->KeyOf({{.Text = name}})).empty();
 }
 
@@ -156,7 +156,7 @@ bool IdLookups::IsUniqueComponentPart(std::int16_t id, std::string_view part, st
 
 bool IdLookups::IsBoltDataGiven(float value, std::int32_t row) {
   try {
-    const std::int32_t sheet = sheetOf(kPoleAssembly);
+    const std::int32_t sheet = sheetOf(kPoleAssemblyTitle);
     if (sheet <= 0) return true;
     return !(win_.bvGenTbls.NumberSRC(sheet, row, kBoltCountCol) > 0 && !(value > 0));
   } catch (const std::exception&) {

@@ -7,8 +7,6 @@ namespace {
 
 using namespace LookupTables;
 
-constexpr std::string_view kBottomTop = RuleMessages::BottomTop;
-constexpr std::string_view kUndefinedMaterial = RuleMessages::UndefinedMaterial;
 constexpr std::string_view kIdDefined = "ID already defined.";
 constexpr std::string_view kGroupRefText = "Wrong Reference Type (e.g., B#, W#)";
 constexpr std::string_view kSpliceRefText = "Wrong Reference Type (e.g., L# (lap), B# (butt))";
@@ -16,13 +14,13 @@ constexpr std::string_view kSpliceRefText = "Wrong Reference Type (e.g., L# (lap
 constexpr Rule kPanelGeometry[] = {
     {.On = {1}, .What = Test::Code, .Message = "Wrong Panel Type",
      .Validate = General::isPanelTypeCode, .Prep = Prepare::TrimUpper},
-    {.On = {4, 5}, .What = Test::ColLess, .Message = kBottomTop, .A = 4, .B = 5},
+    {.On = {4, 5}, .What = Test::ColLess, .Message = RuleMessages::BottomTop, .A = 4, .B = 5},
 };
 
 constexpr Rule kPlanBracing[] = {
     {.On = {1}, .What = Test::Code, .Message = "Wrong Plan Bracing Type",
      .Validate = General::isPlanBracingCode, .Prep = Prepare::TrimUpper},
-    {.On = Cols::Range(5, 9), .What = Test::Defined, .Message = kUndefinedMaterial,
+    {.On = Cols::Range(5, 9), .What = Test::Defined, .Message = RuleMessages::UndefinedMaterial,
      .Table = &MaterialTypes},
 };
 
@@ -32,7 +30,7 @@ constexpr Rule kLatticeElements[] = {
      .Run = When::Passing, .Table = &MaterialTypes, .By = Key::Whole},
     {.On = {2}, .What = Test::Code, .Message = "Wrong Panel Type",
      .Validate = General::isPanelTypeCode, .Prep = Prepare::TrimUpper},
-    {.On = {7, 8, 9}, .What = Test::Defined, .Message = kUndefinedMaterial, .Table = &MaterialTypes},
+    {.On = {7, 8, 9}, .What = Test::Defined, .Message = RuleMessages::UndefinedMaterial, .Table = &MaterialTypes},
 };
 
 constexpr Rule kMaterialTypes[] = {
@@ -46,12 +44,12 @@ constexpr Rule kMaterialTypes[] = {
 
 constexpr Rule kMaterialProperties[] = {
     {.On = {1}, .What = Test::UniqueNum, .Message = kIdDefined, .A = 1},
-    {.On = {1}, .What = Test::Defined, .Message = kUndefinedMaterial, .Run = When::Passing,
+    {.On = {1}, .What = Test::Defined, .Message = RuleMessages::UndefinedMaterial, .Run = When::Passing,
      .Table = &MaterialTypes},
 };
 
 constexpr RefForm kMemberMaterialForms[] = {
-    {"MT", &MaterialTypes, kUndefinedMaterial},
+    {"MT", &MaterialTypes, RuleMessages::UndefinedMaterial},
     {"TC", &TowerComponents, "Undefined Tower Component ID"},
     {"LE", &LatticeElements, "Undefined Lattice Element ID"},
 };
@@ -59,17 +57,17 @@ constexpr RefRule kMemberMaterialRef{.Marker = "", .Upper = true, .Forms = kMemb
                                      .Wrong = "Wrong Reference Type (e.g., MT#, TC# or #)"};
 
 constexpr Rule kLatticeMastMaterials[] = {
-    {.On = Cols::Range(3, 10), .What = Test::DefinedEither, .Message = kUndefinedMaterial,
+    {.On = Cols::Range(3, 10), .What = Test::DefinedEither, .Message = RuleMessages::UndefinedMaterial,
      .Run = When::Numeric, .Table = &MaterialTypes, .Table2 = &LatticeElements},
     {.On = {3}, .What = Test::NotZero, .Message = "Reference to Material Type is required",
      .Run = When::Numeric},
     {.On = Cols::Range(3, 10), .What = Test::Reference, .Run = When::NotNumeric,
      .Ref = &kMemberMaterialRef},
-    {.On = {1, 2}, .What = Test::ColLess, .Message = kBottomTop, .A = 1, .B = 2},
+    {.On = {1, 2}, .What = Test::ColLess, .Message = RuleMessages::BottomTop, .A = 1, .B = 2},
 };
 
 constexpr Rule kElevationRange[] = {
-    {.On = {1, 2}, .What = Test::ColLess, .Message = kBottomTop, .A = 1, .B = 2},
+    {.On = {1, 2}, .What = Test::ColLess, .Message = RuleMessages::BottomTop, .A = 1, .B = 2},
 };
 
 constexpr Rule kBoltGroups[] = {
@@ -117,17 +115,17 @@ constexpr Rule kTowerComponents[] = {
     {.On = {6, 7, 8}, .What = Test::Reference, .Run = When::NotNumeric, .Ref = &kGroupRef},
     {.On = {10, 11}, .What = Test::IsZero, .Message = kSpliceRefText, .Run = When::Numeric},
     {.On = {10, 11}, .What = Test::Reference, .Run = When::NotNumeric, .Ref = &kSpliceRef},
-    {.On = {2}, .What = Test::Defined, .Message = kUndefinedMaterial, .Table = &MaterialTypes},
+    {.On = {2}, .What = Test::Defined, .Message = RuleMessages::UndefinedMaterial, .Table = &MaterialTypes},
     {.On = {5, 1}, .What = Test::UniquePart, .Message = "Part is already defined in this table.",
      .A = 1, .B = 5},
 };
 
 constexpr Rule kLatticedFrame[] = {
-    {.On = {5, 6, 7}, .What = Test::Defined, .Message = kUndefinedMaterial, .Table = &MaterialTypes},
+    {.On = {5, 6, 7}, .What = Test::Defined, .Message = RuleMessages::UndefinedMaterial, .Table = &MaterialTypes},
 };
 
 constexpr Rule kMemberRange[] = {
-    {.On = {2, 3}, .What = Test::ColLess, .Message = kBottomTop, .A = 2, .B = 3},
+    {.On = {2, 3}, .What = Test::ColLess, .Message = RuleMessages::BottomTop, .A = 2, .B = 3},
 };
 
 }  // namespace

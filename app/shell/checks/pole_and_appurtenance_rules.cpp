@@ -7,8 +7,6 @@ namespace {
 
 using namespace LookupTables;
 
-constexpr std::string_view kBottomTop = RuleMessages::BottomTop;
-constexpr std::string_view kUndefinedMaterial = RuleMessages::UndefinedMaterial;
 constexpr std::string_view kUndefinedWeldGroup = "Undefined Weld Group ID";
 constexpr std::string_view kUndefinedSection = "Undefined Section Name";
 constexpr std::string_view kAppIdDefined = "Antenna\\Mount ID already was defined in this table.";
@@ -30,7 +28,7 @@ constexpr Rule kPassiveReflectors[] = {
 constexpr Rule kPoleSections[] = {
     {.On = {1}, .What = Test::UniqueSection, .Message = "The Section Name already defined in this table.",
      .A = 1},
-    {.On = {7}, .What = Test::Defined, .Message = kUndefinedMaterial, .Table = &MaterialTypes},
+    {.On = {7}, .What = Test::Defined, .Message = RuleMessages::UndefinedMaterial, .Table = &MaterialTypes},
     {.On = {8, 9}, .What = Test::Defined, .Message = "Undefined Flange ID", .Table = &PoleFlanges},
     {.On = {10, 11}, .What = Test::Defined, .Message = kUndefinedWeldGroup, .Table = &WeldGroups},
 };
@@ -44,7 +42,7 @@ constexpr Rule kPoleAssembly[] = {
 constexpr Rule kPoleFlanges[] = {
     {.On = {1}, .What = Test::UniqueNum, .Message = "Pole Flange ID already was defined in this table.",
      .A = 1},
-    {.On = {6}, .What = Test::Defined, .Message = kUndefinedMaterial, .Table = &MaterialTypes},
+    {.On = {6}, .What = Test::Defined, .Message = RuleMessages::UndefinedMaterial, .Table = &MaterialTypes},
     {.On = {2, 3}, .What = Test::ColLess,
      .Message = "Inside Diameter Should Be Smaller Than Outside Diameter", .A = 3, .B = 2},
     {.On = {11}, .What = Test::Defined, .Message = "Undefined Flange Gusset ID", .Table = &FlangeGussets},
@@ -53,7 +51,7 @@ constexpr Rule kPoleFlanges[] = {
 constexpr Rule kFlangeGussets[] = {
     {.On = {1}, .What = Test::UniqueNum, .Message = "Flange Gusset ID already defined in this table.",
      .A = 1},
-    {.On = {8}, .What = Test::Defined, .Message = kUndefinedMaterial, .Table = &MaterialTypes},
+    {.On = {8}, .What = Test::Defined, .Message = RuleMessages::UndefinedMaterial, .Table = &MaterialTypes},
     {.On = {6, 7}, .What = Test::Defined, .Message = kUndefinedWeldGroup, .Table = &WeldGroups},
 };
 
@@ -66,11 +64,11 @@ constexpr Rule kAccessHoles[] = {
 constexpr Rule kHoleReinforcing[] = {
     {.On = {1}, .What = Test::UniqueNum,
      .Message = "Access Hole Reinforcing ID already was defined in this table.", .A = 1},
-    {.On = {6}, .What = Test::Defined, .Message = kUndefinedMaterial, .Table = &MaterialTypes},
+    {.On = {6}, .What = Test::Defined, .Message = RuleMessages::UndefinedMaterial, .Table = &MaterialTypes},
 };
 
 constexpr Rule kPoleResistances[] = {
-    {.On = {1, 2}, .What = Test::ColLess, .Message = kBottomTop, .A = 1, .B = 2},
+    {.On = {1, 2}, .What = Test::ColLess, .Message = RuleMessages::BottomTop, .A = 1, .B = 2},
 };
 
 constexpr Rule kAntennaMounts[] = {
@@ -100,31 +98,31 @@ constexpr Rule kLinearCaAa[] = {
 };
 
 constexpr RefForm kAreaForms[] = {
-    {"MT", &MaterialTypes, kUndefinedMaterial},
-    {"PA", &DiscreteCaAa, kUndefinedMaterial},
+    {"MT", &MaterialTypes, RuleMessages::UndefinedMaterial},
+    {"PA", &DiscreteCaAa, RuleMessages::UndefinedMaterial},
 };
 constexpr RefRule kAreaRef{.Marker = "#", .Upper = true, .RestNumeric = true, .Forms = kAreaForms,
                            .Wrong = "Wrong Reference Type (e.g., #PA, #MT or ID)",
                            .Bare = RefRule::BareText::MaterialIfNumeric};
 
 constexpr Rule kDiscreteApps[] = {
-    {.On = {2}, .What = Test::Reference, .Message = kUndefinedMaterial, .Ref = &kAreaRef},
+    {.On = {2}, .What = Test::Reference, .Message = RuleMessages::UndefinedMaterial, .Ref = &kAreaRef},
 };
 
 constexpr Rule kOutriggers[] = {
     {.On = {1}, .What = Test::GuyElev, .Message = "Undefined Guy Elevation"},
-    {.On = {4, 5}, .What = Test::Defined, .Message = kUndefinedMaterial, .Table = &MaterialTypes},
-    {.On = {2, 3}, .What = Test::ColNotLess, .Message = kBottomTop, .A = 2, .B = 3},
+    {.On = {4, 5}, .What = Test::Defined, .Message = RuleMessages::UndefinedMaterial, .Table = &MaterialTypes},
+    {.On = {2, 3}, .What = Test::ColNotLess, .Message = RuleMessages::BottomTop, .A = 2, .B = 3},
 };
 
 constexpr Rule kShrouds[] = {
-    {.On = {3}, .What = Test::Defined, .Message = kUndefinedMaterial, .Table = &MaterialTypes},
-    {.On = {1, 2}, .What = Test::ColLess, .Message = kBottomTop, .A = 1, .B = 2},
+    {.On = {3}, .What = Test::Defined, .Message = RuleMessages::UndefinedMaterial, .Table = &MaterialTypes},
+    {.On = {1, 2}, .What = Test::ColLess, .Message = RuleMessages::BottomTop, .A = 1, .B = 2},
 };
 
 constexpr Rule kLadders[] = {
-    {.On = {10, 11, 12}, .What = Test::Defined, .Message = kUndefinedMaterial, .Table = &MaterialTypes},
-    {.On = {1, 2}, .What = Test::ColLess, .Message = kBottomTop, .A = 1, .B = 2},
+    {.On = {10, 11, 12}, .What = Test::Defined, .Message = RuleMessages::UndefinedMaterial, .Table = &MaterialTypes},
+    {.On = {1, 2}, .What = Test::ColLess, .Message = RuleMessages::BottomTop, .A = 1, .B = 2},
 };
 
 constexpr RefForm kLineForms[] = {
@@ -139,7 +137,7 @@ constexpr RefRule kLineRef{.Marker = "#", .Upper = true, .RestNumeric = true, .F
 
 constexpr Rule kTxLines[] = {
     {.On = {1}, .What = Test::Reference, .Message = kUndefinedTxLine, .Ref = &kLineRef},
-    {.On = {2, 3}, .What = Test::ColLess, .Message = kBottomTop, .A = 2, .B = 3},
+    {.On = {2, 3}, .What = Test::ColLess, .Message = RuleMessages::BottomTop, .A = 2, .B = 3},
 };
 
 constexpr Rule kTxLinesOffset[] = {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::string_view kPanelGeometry = "LATTICE PANEL GEOMETRY";
+constexpr std::string_view kPanelGeometryTitle = "LATTICE PANEL GEOMETRY";
 
 bool isSortedRegionTable(std::string_view title) {
   return title == "LATTICE MAST MATERIALS" || title == "PANEL PROPERTIES";
@@ -36,7 +36,7 @@ bool CheckTowerGeom(frmPelmora& win, TableCommandHost& host, std::string& msg, s
   msg.clear();
   try {
     Workbook& book = win.bvGenTbls;
-    if (sheet < 2) sheet = static_cast<std::int16_t>(FindTblInWBook(book, kPanelGeometry));
+    if (sheet < 2) sheet = static_cast<std::int16_t>(FindTblInWBook(book, kPanelGeometryTitle));
     SortDataRows(win, host, book, sheet, {4, 5});
     const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
     for (std::int32_t r = first; r < last; ++r) {

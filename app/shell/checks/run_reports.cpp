@@ -1,5 +1,6 @@
 #include "run_reports.h"
 
+#include "editions.h"
 #include "guyed_pre_run.h"
 #include "loads_run.h"
 #include "path_helpers.h"
@@ -9,8 +10,6 @@
 #include "view_in_editor.h"
 
 namespace {
-
-constexpr std::int16_t kInspectionEdition = 1;
 
 constexpr const char* kLoadsChanged =
     "The project data has changed since loads were calculated.To see the updated report run 'Calculate Loads' "

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::string_view kBottomTop = RuleMessages::BottomTop;
 constexpr std::string_view kTorsionType = "Wrong Torsion Resistor Type";
 constexpr std::string_view kUndefinedId = "Undefined ID";
 constexpr std::string_view kIdAtElevation = "The ID at this Elevation already were defined in the table.";
@@ -20,11 +19,11 @@ constexpr Rule kExposureTypes[] = {
     {.On = Cols::All(), .What = Test::Regions,
      .Message = "Num. Of Defined Regions Should Not Be Greater Than 50", .Standards = "C U A",
      .Limit = 50},
-    {.On = {1, 2}, .What = Test::ColLess, .Message = kBottomTop, .A = 1, .B = 2},
+    {.On = {1, 2}, .What = Test::ColLess, .Message = RuleMessages::BottomTop, .A = 1, .B = 2},
 };
 
 constexpr Rule kExposureFormulas[] = {
-    {.On = {1, 2}, .What = Test::ColLess, .Message = kBottomTop, .A = 1, .B = 2},
+    {.On = {1, 2}, .What = Test::ColLess, .Message = RuleMessages::BottomTop, .A = 1, .B = 2},
 };
 
 constexpr Rule kGuyFormulas[] = {
@@ -33,7 +32,7 @@ constexpr Rule kGuyFormulas[] = {
 };
 
 constexpr Rule kAnchorByTransit[] = {
-    {.On = {5, 6}, .What = Test::ColLess, .Message = kBottomTop, .A = 6, .B = 5},
+    {.On = {5, 6}, .What = Test::ColLess, .Message = RuleMessages::BottomTop, .A = 6, .B = 5},
     {.On = {9, 10}, .What = Test::ColNotEqual, .Message = "Bottom and Top Angles Should Not be Equal",
      .A = 9, .B = 10},
 };

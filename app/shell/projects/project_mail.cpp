@@ -54,8 +54,6 @@ namespace CommonFunctions {
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
 // A new folder of the user's own for the archives of one message; the mail program reads them
 // after we have returned, so they are left there.
 std::string newArchiveFolder() {

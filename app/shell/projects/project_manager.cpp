@@ -4,15 +4,13 @@
 
 #include "path_helpers.h"
 #include "project_names.h"
+#include "text_helpers.h"
 #include "vb_rules.h"
 #include "workspace_files.h"
 #include "workspace_list.h"
 #include "workspace_tree_file.h"
 
-
 namespace {
-
-constexpr std::string_view kCrLf = "\r\n";
 
 std::int32_t KindOfText(std::string_view kindText) {
   const std::int16_t kind = MRegistry::EditionModeFromTitle(kindText);

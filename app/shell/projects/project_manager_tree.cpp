@@ -3,13 +3,13 @@
 #include "project_manager.h"
 
 #include "autosave_files.h"
+#include "text_helpers.h"
 #include "vb_rules.h"
 #include "workspace_paths.h"
 #include "workspace_tree_file.h"
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kNewGroup = "New Group";
 constexpr std::int16_t kByTag = 1, kByText = 2, kByKey = 3;
 

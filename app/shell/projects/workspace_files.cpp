@@ -3,6 +3,7 @@
 #include "error_report.h"
 #include "file_system.h"
 #include "project_names.h"
+#include "text_helpers.h"
 #include "vb_rules.h"
 #include "workspace_paths.h"
 
@@ -20,7 +21,6 @@ namespace mWorkspace {
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kSameNameQuestion =
     "The workspace already contains a project with the same name. Replace the existing project?";
 

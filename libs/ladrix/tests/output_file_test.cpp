@@ -14,7 +14,7 @@ using ladrix_test::RecordFileBuilder;
 
 namespace {
 
-using Opened = OpenedFile<ladrix::OutputFile>;
+using OpenedOutput = OpenedFile<ladrix::OutputFile>;
 
 // Two records of a chain whose slot is at record 5, byte 60.
 RecordFileBuilder chainOfTwo(int32_t& r1, int32_t& r2) {
@@ -40,7 +40,7 @@ TEST(OutputFile, FirstFailedAccessFailsEveryLaterOne) {
       {"negative chain entry", [](const OutputFile& f) { f.walkBack(-1, [](int32_t) {}); }},
   };
   for (const Case& c : cases) {
-    Opened o(b);
+    OpenedOutput o(b);
     EXPECT_EQ(o.file.get<int32_t>(160), 77) << c.what;
     EXPECT_THROW(c.failing(o.file), RecordFileError) << c.what;
     EXPECT_TRUE(o.file.failed()) << c.what;
@@ -59,7 +59,7 @@ TEST(OutputFile, FileThatCannotBeOpenedIsFailed) {
 
 TEST(OutputFile, MarkedFailedByItsReader) {
   RecordFileBuilder b;
-  Opened o(b);
+  OpenedOutput o(b);
   o.file.markFailed();
   EXPECT_THROW(o.file.guard(), RecordFileError);
   EXPECT_THROW(o.file.at(1), RecordFileError);
@@ -68,7 +68,7 @@ TEST(OutputFile, MarkedFailedByItsReader) {
 TEST(OutputFile, TableChainEnteredAtItsLastRecord) {
   int32_t r1 = 0, r2 = 0;
   const RecordFileBuilder b = chainOfTwo(r1, r2);
-  Opened o(b);
+  OpenedOutput o(b);
   const OutputFile::Slot slot = o.file.slotAt(ladrix::RecordFile::position(5, 60));
   EXPECT_EQ(slot.first, r1);
   EXPECT_EQ(slot.last, r2);
@@ -87,7 +87,7 @@ TEST(OutputFile, DamagedChainLeavesTheFileFailed) {
   int32_t r1 = 0, r2 = 0;
   RecordFileBuilder b = chainOfTwo(r1, r2);
   b.set<int32_t>(r1, ladrix::kBackLinkOffset, r2);  // back into the chain
-  Opened o(b);
+  OpenedOutput o(b);
   EXPECT_THROW(o.file.walkBack(r2, [](int32_t) {}), RecordFileError);
   EXPECT_TRUE(o.file.failed());
 }
@@ -96,7 +96,7 @@ TEST(OutputFile, HeaderPointerIsMissingUnlessPositive) {
   RecordFileBuilder b;
   b.set<int32_t>(2, 0, 12);
   b.set<int32_t>(2, 4, -3);
-  Opened o(b);
+  OpenedOutput o(b);
   EXPECT_EQ(o.file.headerPointer(80, -1), 12);
   EXPECT_EQ(o.file.headerPointer(84, -2), -2);
   EXPECT_EQ(o.file.headerPointer(88, -1), -1);

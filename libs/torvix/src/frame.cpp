@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int64_t kGuyRecordWord = 88;
 constexpr int64_t kCaseCountWord = 92;
 constexpr int64_t kMaxFoundLoadsWord = 128;
 constexpr int64_t kMaxForcesWord = 132;
@@ -128,7 +127,7 @@ bool CTorvix::isGuyElev(float elev) {
   trace("start isGuyElev  = ", elev);
   bool found = false;
   const int32_t code = guarded({nullptr, nullptr, "error isGuyElev  "}, "", [&] {
-    const int32_t guyRecord = m_file.get<int32_t>(kGuyRecordWord);
+    const int32_t guyRecord = m_file.get<int32_t>(torvix::kGuyRecordWord);
     trace("guyrec  = ", guyRecord);
     float elevs[kGuyElevationCount];
     m_file.read((int64_t{guyRecord} - 1) * ladrix::kRecordSize + 16, elevs, sizeof elevs);

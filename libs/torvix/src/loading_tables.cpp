@@ -15,8 +15,6 @@ constexpr int64_t kGuyLoadingValues = 112;  // record R+2, bytes 32 to 63
 constexpr int64_t kGuyLoadingTail = 192;    // record R+3, bytes 32 to 43
 constexpr int64_t kExposureFactorsSlot = 204;
 
-int64_t caseBase(int32_t block) { return int64_t{block} * ladrix::kRecordSize; }
-
 // A chain's length is known only once walked: room for as many rows as the case read before, which
 // the cases of one file mostly share.
 template <class Row> CTorvix::Rows<Row> likeTheLastCase(const CTorvix::CaseRows<Row>& lists) {

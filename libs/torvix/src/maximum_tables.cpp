@@ -9,8 +9,6 @@ using namespace torvix;
 
 namespace {
 
-constexpr int64_t kMastRecordWord = 84;
-
 constexpr Run kMaxDeformations{136, 140, false, 144};
 constexpr Run kMaxAntennaRotations{140, 144, false};
 constexpr Run kMaxInternalForces{144, 128, false};

@@ -8,8 +8,6 @@ using namespace torvix;
 
 namespace {
 
-int64_t caseBase(int32_t block) { return int64_t{block} * ladrix::kRecordSize; }
-
 // Word positions from the start of record R+1, R being the case's block.
 constexpr Run kDeformations{168, 172, false, 176, true};
 constexpr Run kGuyDisplacements{712, 716, true};

@@ -7,8 +7,6 @@ using namespace torvix;
 
 namespace {
 
-constexpr int64_t kMastRecordWord = 84;
-constexpr int64_t kGuyRecordWord = 88;
 // Chain slots of the pole tables (record 6) and the block of the pole geometry (record 8).
 constexpr int64_t kPoleSectionsSlot = 400;
 constexpr int64_t kPoleFlangesSlot = 408;

@@ -16,6 +16,13 @@ namespace torvix {
 
 using namespace torvix::g_structures;
 
+// Words of the first record: the numbers of the mast's and of the guys' first records.
+inline constexpr int64_t kMastRecordWord = 84;
+inline constexpr int64_t kGuyRecordWord = 88;
+
+// Where a load case's block of records starts.
+inline int64_t caseBase(int32_t block) { return int64_t{block} * ladrix::kRecordSize; }
+
 // Bytes [from, from+n) of a data record go to bytes [to, to+n) of a row.
 struct Span {
   uint16_t to, from, n;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180;
-
 // Member weights: the force coefficients of round and flat members at an aspect ratio of 25.
 constexpr float kRoundWeight = 1.2f;
 constexpr float kFlatWeight = 2.0f;
@@ -105,7 +103,7 @@ int32_t calc_EPAa(float EPAt, float EPAn, float azimuth1, float azimuth2, float 
   if (fraction <= 0) return 4;
   // Angle between the two directions as lines, 0 to 90 degrees.
   const double d = std::fmod(std::abs(double(azimuth2) - azimuth1), 180.0);
-  const double theta = float(std::min(d, 180 - d)) * kRadiansPerDegree;
+  const double theta = float(std::min(d, 180 - d)) * (std::numbers::pi / 180);
   const double s = float(std::sin(theta));
   const double c = float(std::cos(theta));
   const double k = use_fraction ? 1 - double(fraction) : 1.0;

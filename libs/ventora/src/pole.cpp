@@ -41,7 +41,7 @@ struct PoleTable {
 // The 8-sided value of every table, at 45 degrees.
 constexpr double kEightSided = 1.2f;
 
-constexpr PoleTable kTia222G{
+constexpr PoleTable kPoleTia222G{
     32, 64, false, 18, FewSides::interpolated,
     {[](double C) { return 2.99f / std::pow(C, double(0.263f)); }, 1.0f, 1.2f},
     {[](double C) { return 12.6f / std::pow(C, double(0.678f)); }, 0.75f, 1.2f},
@@ -60,7 +60,7 @@ constexpr PoleTable kEia222F{
 
 // The main table has no row for 2 to 7 sides; they follow the TIA-222-G rule, rising from the 8-sided value
 // to 2.0, so that a few-sided section is never taken as less loaded than an 8-sided one.
-constexpr PoleTable kTia222H{
+constexpr PoleTable kPoleTia222H{
     39, 78, true, 18, FewSides::interpolated,
     {[](double C) { return 4.12f / std::pow(C, double(0.337f)); }, 0.95f, 1.2f},
     {[](double C) { return 14.4f / std::pow(C, double(0.678f)); }, 0.75f, 1.2f},
@@ -96,8 +96,8 @@ double pole_coefficient(const PoleTable& t, int32_t n, Flow flow, double C) {
 extern "C" {
 
 void lookup_27(int32_t n, float C, float r, uint8_t subcritical, float* Ca) {
-  const Flow flow = r > 0.2f || subcritical ? Flow::subcritical : flow_range(kTia222G, C);
-  *Ca = float(pole_coefficient(kTia222G, n, flow, C) * ventora::subcritical_ratio_factor(r));
+  const Flow flow = r > 0.2f || subcritical ? Flow::subcritical : flow_range(kPoleTia222G, C);
+  *Ca = float(pole_coefficient(kPoleTia222G, n, flow, C) * ventora::subcritical_ratio_factor(r));
 }
 
 void lookup_222F_tbl1(int32_t n, float C, float, float* Ca) {
@@ -111,7 +111,7 @@ void lookup_222H_28(int32_t n, float C, float s, float p, float q, uint8_t subcr
   }
   // The comparisons with 0.2 mix single and double precision: they decide where a p or q of exactly 0.2f falls.
   const bool forced = p > 0.2f || (double(p) <= 0.2 && double(q) > 0.2) || subcritical;
-  double ca = pole_coefficient(kTia222H, n, forced ? Flow::subcritical : flow_range(kTia222H, C), C);
+  double ca = pole_coefficient(kPoleTia222H, n, forced ? Flow::subcritical : flow_range(kPoleTia222H, C), C);
   if (double(p) > 0.2)
     ca *= 1 + 0.3125f * (double(p) - 0.2f);
   else

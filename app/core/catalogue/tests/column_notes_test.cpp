@@ -10,7 +10,7 @@ using fixtures::line80;
 using Lines = std::vector<std::string>;
 
 // Four data columns of five characters: column k spans positions 5(k-1) to 5k.
-TblInfo record(Lines headings, Lines notes) {
+TblInfo notesRecord(Lines headings, Lines notes) {
   TblInfo t;
   t.ColWidths = {5, 5, 5, 5};
   for (auto& h : headings) t.HeadLines.push_back(line80(h));
@@ -28,7 +28,7 @@ Lines block(Lines lines) {
 
 TEST(ColNotes, BlocksRunToTheLastNoteLine) {
   // Lines 1 and 3 are markers in column 1; the others are indented past them.
-  TblInfo t = record({"TITLE", "", "   a         b"},
+  TblInfo t = notesRecord({"TITLE", "", "   a         b"},
                      {"a first", "  more on a", "b second", "  more on b", "  last on b"});
   General::BuildColNotes(t);
   ASSERT_EQ(t.ColNotes.size(), 2u);
@@ -40,7 +40,7 @@ TEST(ColNotes, BlocksRunToTheLastNoteLine) {
 }
 
 TEST(ColNotes, MarkerOnTheLastLineIsABlockOfItsOwn) {
-  TblInfo t = record({"TITLE", " x     y"}, {" x one", "", " y two"});
+  TblInfo t = notesRecord({"TITLE", " x     y"}, {" x one", "", " y two"});
   General::BuildColNotes(t);
   ASSERT_EQ(t.ColNotes.size(), 2u);
   EXPECT_EQ(t.ColNotes[0].CoveredCol, 1);
@@ -50,7 +50,7 @@ TEST(ColNotes, MarkerOnTheLastLineIsABlockOfItsOwn) {
 }
 
 TEST(ColNotes, MarkerInARunOfDotsCoversTheColumnsUnderTheRun) {
-  TblInfo t = record({"TITLE", " ...(a).......  c"}, {"a spans", "c alone"});
+  TblInfo t = notesRecord({"TITLE", " ...(a).......  c"}, {"a spans", "c alone"});
   General::BuildColNotes(t);
   ASSERT_EQ(t.ColNotes.size(), 4u);
   for (int k = 0; k < 3; ++k) {
@@ -61,19 +61,19 @@ TEST(ColNotes, MarkerInARunOfDotsCoversTheColumnsUnderTheRun) {
 }
 
 TEST(ColNotes, FirstBlockStartsAnewAndNoNotesLeaveNone) {
-  TblInfo t = record({"TITLE", "  q"}, {"q note"});
+  TblInfo t = notesRecord({"TITLE", "  q"}, {"q note"});
   t.ColNotes = {ColNote{9, {"old"}}};
   General::BuildColNotes(t);
   ASSERT_EQ(t.ColNotes.size(), 1u);
   EXPECT_EQ(t.ColNotes[0].CoveredCol, 1);
 
-  TblInfo none = record({"TITLE"}, {});
+  TblInfo none = notesRecord({"TITLE"}, {});
   General::BuildColNotes(none);
   EXPECT_TRUE(none.ColNotes.empty());
 }
 
 TEST(ColNotes, MarkerAtTheStartOfAHeadingEndsItsBlockOnly) {
-  TblInfo t = record({"q TITLE", "       r"}, {"q first", "r second"});
+  TblInfo t = notesRecord({"q TITLE", "       r"}, {"q first", "r second"});
   General::BuildColNotes(t);
   ASSERT_EQ(t.ColNotes.size(), 1u);
   EXPECT_EQ(t.ColNotes[0].CoveredCol, 2);
@@ -81,7 +81,7 @@ TEST(ColNotes, MarkerAtTheStartOfAHeadingEndsItsBlockOnly) {
 }
 
 TEST(ColumnsInSpan, WalksTheColumnsOfTheSpan) {
-  const TblInfo t = record({"T"}, {});
+  const TblInfo t = notesRecord({"T"}, {});
   struct Case { long left, right; std::vector<int16_t> want; };
   const Case cases[] = {{3, 3, {1}}, {5, 5, {1}}, {6, 6, {2}}, {2, 12, {1, 2, 3}},
                         {1, 40, {1, 2, 3, 4}}, {21, 30, {}}, {0, 0, {}}};

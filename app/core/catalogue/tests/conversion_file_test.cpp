@@ -9,7 +9,7 @@
 
 namespace {
 
-TblInfo record(const std::string& title, int16_t number, std::vector<double> factors = {}) {
+TblInfo factorsRecord(const std::string& title, int16_t number, std::vector<double> factors = {}) {
   TblInfo t;
   t.Title = title;
   t.TblNum = number;
@@ -27,11 +27,11 @@ std::vector<std::string> convert(std::vector<TblInfo>& list, const std::string& 
 }  // namespace
 
 TEST(GetConvTblInfo, BlocksWithMixedSeparators) {
-  std::vector<TblInfo> list = {record("A", 12), record("B", 5, {9, 9, 9}), record("C", 7, {4})};
+  std::vector<TblInfo> list = {factorsRecord("A", 12), factorsRecord("B", 5, {9, 9, 9}), factorsRecord("C", 7, {4})};
   EXPECT_TRUE(convert(list, "12, 3, 1, 0.3048, 1\r\n"
                             "99 2 5 5\n"        // no such table: skipped with its factors
                             "5\t1\n  2.5 ,\n"   // fewer factors: the array takes the later length
-                            "7 0\n\n")          // no factors leave the record as it was
+                            "7 0\n\n")          // no factors leave the factorsRecord as it was
                   .empty());
   EXPECT_EQ(list[0].ConvFactors, (std::vector<double>{1, 0.3048, 1}));
   EXPECT_EQ(list[1].ConvFactors, (std::vector<double>{2.5}));
@@ -39,7 +39,7 @@ TEST(GetConvTblInfo, BlocksWithMixedSeparators) {
 }
 
 TEST(GetConvTblInfo, StopsOnceEveryRecordIsFound) {
-  std::vector<TblInfo> list = {record("A", 1), record("B", 2), record("C", 3)};
+  std::vector<TblInfo> list = {factorsRecord("A", 1), factorsRecord("B", 2), factorsRecord("C", 3)};
   // The fourth and fifth blocks are not read, so their damage goes unnoticed.
   EXPECT_TRUE(convert(list, "1 1 10\n1 1 11\n3 1 30\n2 1 20\n1 1 99\nbroken").empty());
   EXPECT_EQ(list[0].ConvFactors, std::vector<double>{11});
@@ -49,11 +49,11 @@ TEST(GetConvTblInfo, StopsOnceEveryRecordIsFound) {
 
 TEST(GetConvTblInfo, TwinsTakeTheFactorsToo) {
   auto build = [] {
-    return std::vector<TblInfo>{record("GUY GEOMETRY", 23), record("GUY GEOMETRY CALCULATED", 23),
-                                record("FACTORED MEMBER RESISTANCES", 25), record("OTHER", 26),
-                                record("MAST LOADING CONCENTRATED", 40), record("MAST LOADING DISTRIBUTED", 41),
-                                record("FACTORED LEG AND FACE SHEAR RESISTANCE", 24),
-                                record("FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED", 24)};
+    return std::vector<TblInfo>{factorsRecord("GUY GEOMETRY", 23), factorsRecord("GUY GEOMETRY CALCULATED", 23),
+                                factorsRecord("FACTORED MEMBER RESISTANCES", 25), factorsRecord("OTHER", 26),
+                                factorsRecord("MAST LOADING CONCENTRATED", 40), factorsRecord("MAST LOADING DISTRIBUTED", 41),
+                                factorsRecord("FACTORED LEG AND FACE SHEAR RESISTANCE", 24),
+                                factorsRecord("FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED", 24)};
   };
   const std::string text = "23 2 1 0.3048\n25 1 4.448\n40 2 1 14.59\n24 1 0.5";
   std::vector<TblInfo> guyed = build();
@@ -80,18 +80,18 @@ TEST(GetConvTblInfo, DamagedFilesShowWhereReadingStopped) {
       {"12 1 1\n99 2 1", "TblInd = -1, TblNum =99, Max Tables = 3", {1}},
       {"12 1 5\n40000 1 1", "TblInd = 0, TblNum =12, Max Tables = 3", {5}},
       {"12 1 x", "TblInd = 0, TblNum =12, Max Tables = 3", {}},
-      {"7 1 1", "TblInd = 2, TblNum =7, Max Tables = 3", {}},  // the last record has no twin to take the factors
+      {"7 1 1", "TblInd = 2, TblNum =7, Max Tables = 3", {}},  // the last factorsRecord has no twin to take the factors
   };
   for (const Case& c : cases) {
-    std::vector<TblInfo> list = {record("A", 12), record("B", 5), record("MAST LOADING CONCENTRATED", 7)};
+    std::vector<TblInfo> list = {factorsRecord("A", 12), factorsRecord("B", 5), factorsRecord("MAST LOADING CONCENTRATED", 7)};
     EXPECT_EQ(convert(list, c.text), (std::vector<std::string>{c.message, "sub GetConvTblInfo"})) << c.text;
     EXPECT_EQ(list[0].ConvFactors, c.factorsOfA) << c.text;
   }
 }
 
 TEST(CopyConvFactors, ImperialRecordsTakeTheMetricFactorsByPosition) {
-  const std::vector<TblInfo> metric = {record("A", 1, {0.3048}), record("B", 2), record("C", 3, {1, 2})};
-  std::vector<TblInfo> imperial = {record("A", 1, {7}), record("B", 2, {8}), record("C", 3), record("D", 4, {9})};
+  const std::vector<TblInfo> metric = {factorsRecord("A", 1, {0.3048}), factorsRecord("B", 2), factorsRecord("C", 3, {1, 2})};
+  std::vector<TblInfo> imperial = {factorsRecord("A", 1, {7}), factorsRecord("B", 2, {8}), factorsRecord("C", 3), factorsRecord("D", 4, {9})};
   General::CopyConvFactors(metric, imperial);
   EXPECT_EQ(imperial[0].ConvFactors, std::vector<double>{0.3048});
   EXPECT_EQ(imperial[1].ConvFactors, std::vector<double>{8});

@@ -1,4 +1,6 @@
 #include "header_file.h"
+
+#include "catalogue_fixtures.h"
 #include "scripted_prompter.h"
 #include "vb_rules.h"
 
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+using fixtures::line80;
 using hed::Entry;
 using hed::Variant;
 
@@ -19,8 +22,6 @@ std::string bytes(std::initializer_list<int> values) {
   for (int v : values) s += static_cast<char>(v);
   return s;
 }
-
-std::string line80(const std::string& text) { return (text + std::string(80, ' ')).substr(0, 80); }
 
 // A file whose directory points table 1 at block 5, right behind the 80 directory words.
 std::string fileWithEntry(const std::string& entry, int16_t word = 5) {

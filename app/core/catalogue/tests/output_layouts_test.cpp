@@ -35,7 +35,7 @@ constexpr const char* kHeaderFormat = "(10f8.2)";
 
 // Entry 1: ten real columns. Entry 2: ten columns, the second text (nine real). Entry 3: eleven
 // real columns.
-HeaderFile outputFile() {
+HeaderFile layoutsFile() {
   return fixtures::file(
       hed::Variant::Output,
       {entry(1, std::vector<uint8_t>(10, hed::Real), {"OUTPUT TABLE"}, kHeaderFormat),
@@ -92,7 +92,7 @@ const std::vector<Case>& cases() {
 }
 
 TEST(DefineOutputTbl, LayoutsByExactTitle) {
-  const HeaderFile hed = outputFile();
+  const HeaderFile hed = layoutsFile();
   for (const Case& c : cases()) {
     SCOPED_TRACE(std::string(c.title) + (c.pole ? " pole" : ""));
     TblInfo t;
@@ -114,7 +114,7 @@ TEST(DefineOutputTbl, LayoutsByExactTitle) {
 }
 
 TEST(DefineOutputTbl, ConnectionsOnLegsMapVariantsFromTheKindsAndFixTheNinthFactor) {
-  const HeaderFile hed = outputFile();
+  const HeaderFile hed = layoutsFile();
   TblInfo legs;
   General::DefineOutputTbl(hed, "EFFECTS IN CONNECTION ON LEGS", 2, 0, legs, true, true, true, false);
   EXPECT_EQ(legs.NumCols, 10);
@@ -137,7 +137,7 @@ TEST(DefineOutputTbl, ConnectionsOnLegsMapVariantsFromTheKindsAndFixTheNinthFact
 }
 
 TEST(DefineOutputTbl, FailuresLeaveTheRecordSilently) {
-  const HeaderFile hed = outputFile();
+  const HeaderFile hed = layoutsFile();
   TblInfo missing;
   missing.ColWidths = {4};
   General::DefineOutputTbl(hed, "LEG  LOADS", 9, 0, missing, true, true, false, false);

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "pick_list.h"
+#include "twips_per_pixel.h"
 
 #include <QRect>
-
-inline constexpr int kTwipsPerPixel = 15;
 
 inline ControlRect TwipsOf(const QRect& r) {
   return {r.left() * kTwipsPerPixel, r.top() * kTwipsPerPixel, r.width() * kTwipsPerPixel,

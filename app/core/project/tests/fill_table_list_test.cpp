@@ -1,6 +1,7 @@
 // Which trees a project gets, the load-case tails and the status colours on a filled tree.
 #include "tree_project.h"
 
+#include "editions.h"
 #include "table_flags.h"
 #include "table_sheet_fixture.h"
 
@@ -13,12 +14,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr std::int16_t kGuyedMast = 0, kInspection = 1, kCableNetwork = 2;
-
 enum class Structure { None, LatticeG, LatticeU, Pole };
 
 // Tells the structure trees apart by the tables only one of them has.
-Structure structureOf(const TableTree& tree) {
+Structure structureListOf(const TableTree& tree) {
   if (!tree.Find("TOWER STRUCTURE")) return Structure::None;
   if (NodeWithText(tree, "POLE ASSEMBLY")) return Structure::Pole;
   return NodeWithText(tree, "SHROUDS") ? Structure::LatticeG : Structure::LatticeU;
@@ -38,7 +37,7 @@ TEST(FillTableList, StructureTreeByStandardAndTowerType) {
       {"C13", Structure::None, Structure::None},       {"", Structure::None, Structure::None},
   };
   for (const Case& c : cases)
-    for (std::int16_t edition : {kGuyedMast, kInspection})
+    for (std::int16_t edition : {kGuyedMastEdition, kInspectionEdition})
       for (std::int16_t type : {1, 2, 3, 4}) {
         TreeProject p(edition, c.standard, type);
         p.win.FillTableList(1);
@@ -46,11 +45,11 @@ TEST(FillTableList, StructureTreeByStandardAndTowerType) {
         const Structure want = type < 3 ? c.lattice : c.pole;
         const std::string at = std::string(c.standard) + " type " + std::to_string(type) + " edition " +
                                std::to_string(edition);
-        EXPECT_EQ(structureOf(tree), want) << at;
+        EXPECT_EQ(structureListOf(tree), want) << at;
         if (want == Structure::None) {
           EXPECT_EQ(tree.SelectedItem(), nullptr) << at;
           // Only the edition's tail: the inspection tables, or the load-case nodes.
-          EXPECT_EQ(RootTexts(tree).front(), edition == kInspection ? "INSPECTION INPUT" : "DEFAULT LOADING PARAMETERS")
+          EXPECT_EQ(RootTexts(tree).front(), edition == kInspectionEdition ? "INSPECTION INPUT" : "DEFAULT LOADING PARAMETERS")
               << at;
         } else {
           ASSERT_NE(tree.SelectedItem(), nullptr) << at;
@@ -61,12 +60,12 @@ TEST(FillTableList, StructureTreeByStandardAndTowerType) {
 }
 
 TEST(FillTableList, LoadCaseTailsInTheGuyedMastEdition) {
-  TreeProject none(kGuyedMast, "U", 1);
+  TreeProject none(kGuyedMastEdition, "U", 1);
   none.win.FillTableList(0);
   EXPECT_EQ(RootTexts(none.win.tvTables),
             (Lines{"TOWER STRUCTURE", "APPURTENANCES", "GUY INFORMATION", "DEFAULT LOADING PARAMETERS"}));
 
-  TreeProject three(kGuyedMast, "U", 1);
+  TreeProject three(kGuyedMastEdition, "U", 1);
   three.win.FillTableList(3);
   const TableTree& tree = three.win.tvTables;
   EXPECT_EQ(RootTexts(tree), (Lines{"TOWER STRUCTURE", "APPURTENANCES", "GUY INFORMATION",
@@ -85,17 +84,17 @@ TEST(FillTableList, LoadCaseTailsInTheGuyedMastEdition) {
 }
 
 TEST(FillTableList, InspectionEditionIgnoresTheLoadCases) {
-  TreeProject p(kInspection, "G", 1);
+  TreeProject p(kInspectionEdition, "G", 1);
   p.win.PrjNOfLC = 5;
   p.win.FillTableList(p.win.PrjNOfLC);
   EXPECT_EQ(RootTexts(p.win.tvTables),
             (Lines{"TOWER MAPPING", "INSPECTION INPUT", "INSPECTION OUTPUT", "PULSE CHART", "CALCULATOR"}));
-  TreeProject h(kInspection, "A1170", 2);
+  TreeProject h(kInspectionEdition, "A1170", 2);
   h.win.FillTableList(2);
   EXPECT_EQ(RootTexts(h.win.tvTables), (Lines{"TOWER MAPPING", "HILL INFORMATION", "INSPECTION INPUT",
                                               "INSPECTION OUTPUT", "PULSE CHART", "CALCULATOR"}));
 
-  TreeProject pole(kInspection, "I", 3);  // no structure tree: the inspection nodes alone
+  TreeProject pole(kInspectionEdition, "I", 3);  // no structure tree: the inspection nodes alone
   pole.win.FillTableList(2);
   EXPECT_EQ(pole.win.tvTables.Count(), 44);
   EXPECT_EQ(pole.win.tvTables.SelectedItem(), nullptr);
@@ -103,7 +102,7 @@ TEST(FillTableList, InspectionEditionIgnoresTheLoadCases) {
 
 TEST(FillTableList, CableNetworkEditionWhateverTheProject) {
   for (const char* standard : {"G", "A", "nonsense"}) {
-    TreeProject p(kCableNetwork, standard, 3);
+    TreeProject p(kCableNetworkEdition, standard, 3);
     p.win.FillTableList(2);
     const TableTree& tree = p.win.tvTables;
     EXPECT_EQ(RootTexts(tree), (Lines{"NETWORK INPUT", "DEFAULT LOADING PARAMETERS", "LOADING CONDITIONS"}));
@@ -116,7 +115,7 @@ TEST(FillTableList, CableNetworkEditionWhateverTheProject) {
 }
 
 TEST(FillTableList, CableNetworkErrorStillGetsTheLoadCases) {
-  TreeProject p(kCableNetwork, "G", 1);
+  TreeProject p(kCableNetworkEdition, "G", 1);
   p.win.tvTables.Add("ANCHORING NODES", "left over").SetTag(0);
   p.win.FillTableList(1);
   EXPECT_EQ(p.prompter.texts(), (Lines{"Error 35602 (Key is not unique in collection) in procedure "
@@ -136,7 +135,7 @@ TEST(FillTableList, OtherEditionsGetNothing) {
 // The status colours that the workbook core gives the filled tree: a table by its sheet's
 // status, a heading by its children (red before green before grey).
 TEST(FillTableList, StatusColoursOfTablesAndHeadings) {
-  TreeProject p(kGuyedMast, "G", 1);
+  TreeProject p(kGuyedMastEdition, "G", 1);
   p.win.bvLCTbls.resize(1);
   p.win.FillTableList(1);
   addTableSheet(p.win.bvGenTbls, "LATTICE PANEL GEOMETRY", 0);

@@ -1,6 +1,8 @@
 // The load-case nodes of the table tree: the default-loading group, the load-case heading, the
 // tables of a load case by standard and tower type, insertion, and the calls that end early.
 #include "load_case_nodes.h"
+
+#include "editions.h"
 #include "load_case_fixture.h"
 #include "table_tree_rows.h"
 #include "tree_project.h"
@@ -12,20 +14,10 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-constexpr std::int16_t kGuyedMast = 0, kInspection = 1, kCableNetwork = 2;
-
 const Lines kGuyedRestraints{"INITIAL DISPLACEMENTS", "MAST RESTRAINTS AT SUPPORT", "GUY DISPLACEMENT RESTRAINTS",
                              "SPECIAL  FACTORS"};
 const Lines kSelfSupportingTables{"SUPPORT CONDITIONS", "SPRING CHARACTERISTICS", "MEMBER TEMPERATURE CHANGE",
                                   "SUPPORT MOVEMENT", "MEMBER FIT"};
-
-Lines concat(std::initializer_list<Lines> parts) {
-  Lines out;
-  for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
 
 TEST(LoadCaseNodeText, NumberAndColumnLetters) {
   struct Case {
@@ -80,7 +72,7 @@ TEST(LoadCaseNodes, TablesOfALoadCaseByStandardAndTowerType) {
                {"SUPPRESS PRINTING - LOADING CALCULATIONS", "SUPPRESS PRINTING - GUYED"}})},
   };
   for (const Case& c : cases) {
-    TreeProject p(kGuyedMast, c.standard, c.towerType);
+    TreeProject p(kGuyedMastEdition, c.standard, c.towerType);
     p.win.LCExpFormulaType[1] = c.formulaType;
     ASSERT_TRUE(p.win.AddLoadCaseToTblLst(1));
     const TreeNode& lc = *p.win.tvTables.Item("LOADING CONDITIONS").Child();
@@ -95,7 +87,7 @@ TEST(LoadCaseNodes, TablesOfALoadCaseByStandardAndTowerType) {
 }
 
 TEST(LoadCaseNodes, DefaultLoadingGroupIsLoadCaseZero) {
-  TreeProject p(kGuyedMast, "H", 1);
+  TreeProject p(kGuyedMastEdition, "H", 1);
   p.win.LCExpFormulaType[0] = 1;
   ASSERT_TRUE(p.win.AddLoadCaseToTblLst(0));
   const TableTree& tree = p.win.tvTables;
@@ -109,7 +101,7 @@ TEST(LoadCaseNodes, DefaultLoadingGroupIsLoadCaseZero) {
                     {"SUPPORTING BUILDING", "SUPPRESS PRINTING - LOADING CALCULATIONS", "SUPPRESS PRINTING - GUYED"}}));
   for (std::int32_t k = 1; k <= tree.Count(); ++k) EXPECT_EQ(tree.Item(k).Tag, "0");
 
-  TreeProject q(kCableNetwork, "G", 1);
+  TreeProject q(kCableNetworkEdition, "G", 1);
   ASSERT_TRUE(q.win.AddQuarventLoadCaseToTblLst(0));
   EXPECT_EQ(Outline(q.win.tvTables),
             (Lines{"DEFAULT LOADING PARAMETERS", "  EXTRA LOADS ON NODES", "  EXTRA LOADS ON ELEMENTS",
@@ -124,10 +116,10 @@ TEST(LoadCaseNodes, FirstLoadCaseMakesTheHeadingTheNextOnesJoinIt) {
     bool cableNetworkBuilder;
     const char* heading;
   };
-  const Case cases[] = {{kGuyedMast, false, "LOADING CONDITIONS"},
-                        {kInspection, false, "SITE CONDITIONS"},
-                        {kCableNetwork, true, "LOADING CONDITIONS"},
-                        {kInspection, true, "LOADING CONDITIONS"}};
+  const Case cases[] = {{kGuyedMastEdition, false, "LOADING CONDITIONS"},
+                        {kInspectionEdition, false, "SITE CONDITIONS"},
+                        {kCableNetworkEdition, true, "LOADING CONDITIONS"},
+                        {kInspectionEdition, true, "LOADING CONDITIONS"}};
   for (const Case& c : cases) {
     TreeProject p(c.edition, "G", 1);
     auto add = [&](std::int16_t n) {
@@ -148,7 +140,7 @@ TEST(LoadCaseNodes, FirstLoadCaseMakesTheHeadingTheNextOnesJoinIt) {
 }
 
 TEST(LoadCaseNodes, InsertedLoadCaseGoesBeforeTheGivenNode) {
-  for (std::int16_t edition : {kGuyedMast, kCableNetwork}) {
+  for (std::int16_t edition : {kGuyedMastEdition, kCableNetworkEdition}) {
     TreeProject p(edition, "U", 1);
     p.win.FillTableList(3);
     TreeNode& heading = p.win.tvTables.Item("LOADING CONDITIONS");
@@ -159,15 +151,15 @@ TEST(LoadCaseNodes, InsertedLoadCaseGoesBeforeTheGivenNode) {
     old3->SetTag(4);
     old2->Text = LoadCaseNodeText(3);
     old2->SetTag(3);
-    const bool done = edition == kCableNetwork ? p.win.AddQuarventLoadCaseToTblLst(2, tvwPrevious, old2)
+    const bool done = edition == kCableNetworkEdition ? p.win.AddQuarventLoadCaseToTblLst(2, tvwPrevious, old2)
                                                : p.win.AddLoadCaseToTblLst(2, tvwPrevious, old2);
     ASSERT_TRUE(done);
     EXPECT_EQ(ChildTexts(heading), (Lines{"1-\"A\"", "2-\"B\"", "3-\"C\"", "4-\"D\""}));
     const TreeNode& inserted = *heading.Child()->Next();
     EXPECT_EQ(inserted.Tag, "2");
-    EXPECT_EQ(inserted.Index(), p.win.tvTables.Count() - (edition == kCableNetwork ? 7 : 10));
+    EXPECT_EQ(inserted.Index(), p.win.tvTables.Count() - (edition == kCableNetworkEdition ? 7 : 10));
     for (const TreeNode* t = inserted.Child(); t; t = t->Next()) EXPECT_EQ(t->Tag, "2");
-    if (edition == kCableNetwork) {
+    if (edition == kCableNetworkEdition) {
       EXPECT_EQ(ChildTexts(*inserted.Child()->Next()->Next()->Next()->Next()),
                 (Lines{"PRESCRIBED DISPLACEMENT OF MAST ANCHORS", "PRESCRIBED DISPLACEMENT OF ANCHORS"}));
     }
@@ -176,7 +168,7 @@ TEST(LoadCaseNodes, InsertedLoadCaseGoesBeforeTheGivenNode) {
 
 TEST(LoadCaseNodes, CallsThatEndEarlyKeepWhatTheyAdded) {
   {  // the heading is there already
-    TreeProject p(kGuyedMast, "U", 1);
+    TreeProject p(kGuyedMastEdition, "U", 1);
     ASSERT_TRUE(p.win.AddLoadCaseToTblLst(1));
     const std::int32_t before = p.win.tvTables.Count();
     EXPECT_FALSE(p.win.AddLoadCaseToTblLst(1));
@@ -186,22 +178,22 @@ TEST(LoadCaseNodes, CallsThatEndEarlyKeepWhatTheyAdded) {
     EXPECT_EQ(p.win.tvTables.Count(), before + 10);  // the default group's heading and nine tables
   }
   {  // the node added last stands at the top level: no heading to find
-    TreeProject p(kGuyedMast, "U", 1);
+    TreeProject p(kGuyedMastEdition, "U", 1);
     p.win.tvTables.Add("TOP", "TOP");
     EXPECT_FALSE(p.win.AddLoadCaseToTblLst(2));
-    TreeProject empty(kGuyedMast, "U", 1);
+    TreeProject empty(kGuyedMastEdition, "U", 1);
     EXPECT_FALSE(empty.win.AddLoadCaseToTblLst(2));
     EXPECT_EQ(p.win.tvTables.Count(), 1);
     EXPECT_EQ(empty.win.tvTables.Count(), 0);
   }
   {  // no exposure formula type beyond load case 800
-    TreeProject g(kGuyedMast, "G", 1);
+    TreeProject g(kGuyedMastEdition, "G", 1);
     TreeNode& heading = g.win.tvTables.Add("LOADING CONDITIONS", "LOADING CONDITIONS");
     EXPECT_FALSE(g.win.AddLoadCaseToTblLst(801, tvwChild, &heading));
     EXPECT_EQ(ChildTexts(*heading.Child()),
               (Lines{"WIND LOADING", "LOAD FACTORS", "EXTRA LOADINGS", "EXPOSURE FACTORS ICE (Kiz)"}));
     EXPECT_TRUE(g.win.AddLoadCaseToTblLst(800, tvwChild, &heading));
-    TreeProject u(kGuyedMast, "U", 1);  // no wind-formula table: nothing to read
+    TreeProject u(kGuyedMastEdition, "U", 1);  // no wind-formula table: nothing to read
     TreeNode& uHeading = u.win.tvTables.Add("LOADING CONDITIONS", "LOADING CONDITIONS");
     EXPECT_TRUE(u.win.AddLoadCaseToTblLst(801, tvwChild, &uHeading));
     EXPECT_EQ(uHeading.Child()->Tag, "801");

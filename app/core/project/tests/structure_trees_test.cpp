@@ -1,5 +1,6 @@
 // The structure, cable-network and inspection trees: golden lists of the edge cases, and every
 // node checked against its row of the row tables.
+#include "editions.h"
 #include "table_tree_builder.h"
 #include "table_tree_rows.h"
 #include "tree_project.h"
@@ -14,10 +15,6 @@
 #include <vector>
 
 namespace {
-
-using Lines = std::vector<std::string>;
-
-constexpr std::int16_t kGuyedMast = 0, kInspection = 1, kCableNetwork = 2;
 
 // TOWER STRUCTURE of a guyed lattice mast in the guyed-mast edition, without its heading line.
 const Lines kLatticeStructureGuyed{
@@ -40,12 +37,6 @@ const Lines kLatticeStructureGuyed{
     "  FACTORED LEG AND FACE SHEAR RESISTANCE",
     "    FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED",
 };
-
-Lines concat(std::initializer_list<Lines> parts) {
-  Lines out;
-  for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
 
 Lines indented(const Lines& lines) {
   Lines out;
@@ -89,7 +80,7 @@ Lines structureOf(const TableTree& tree) {
 // ---- lattice towers, standards G, H, C12, C18, A1170 ----
 
 TEST(LatticeTreeG, GuyedMastPolarInTheGuyedMastEdition) {
-  TreeProject p(kGuyedMast, "G", 1);
+  TreeProject p(kGuyedMastEdition, "G", 1);
   p.win.FillTableListLatticeG();
   EXPECT_EQ(Outline(p.win.tvTables),
             concat({{"TOWER STRUCTURE"}, kLatticeStructureGuyed,
@@ -107,7 +98,7 @@ TEST(LatticeTreeG, GuyedMastPolarInTheGuyedMastEdition) {
 }
 
 TEST(LatticeTreeG, SelfSupportingTowerSwapsTheResistancesAndDropsTheOutrigger) {
-  TreeProject p(kGuyedMast, "C18", 2);
+  TreeProject p(kGuyedMastEdition, "C18", 2);
   p.win.FillTableListLatticeG();
   const TableTree& tree = p.win.tvTables;
   EXPECT_EQ(RootTexts(tree), (Lines{"TOWER STRUCTURE", "APPURTENANCES", "GUY INFORMATION"}));
@@ -121,10 +112,10 @@ TEST(LatticeTreeG, SelfSupportingTowerSwapsTheResistancesAndDropsTheOutrigger) {
 }
 
 TEST(LatticeTreeG, A1170ListsTheClustersOnlyInTheOffsetForm) {
-  TreeProject polar(kGuyedMast, "A1170", 1, false);
+  TreeProject polar(kGuyedMastEdition, "A1170", 1, false);
   polar.win.FillTableListLatticeG();
   EXPECT_FALSE(has(polar.win.tvTables, "TRANSMISSION LINE CLUSTERS"));
-  TreeProject offset(kGuyedMast, "A1170", 1, true);
+  TreeProject offset(kGuyedMastEdition, "A1170", 1, true);
   offset.win.FillTableListLatticeG();
   EXPECT_EQ(ChildTexts(offset.win.tvTables.Item("APPURTENANCES")),
             (Lines{"LADDER GEOMETRY OFFSET", "TRANSMISSION LINE CLUSTERS", "TRANSMISSION LINES OFFSET",
@@ -141,7 +132,7 @@ TEST(LatticeTreeG, HillBranchForHAndA1170Only) {
   };
   const Case cases[] = {{"G", false}, {"H", true}, {"C12", false}, {"C18", false}, {"A1170", true}};
   for (const Case& c : cases) {
-    for (std::int16_t edition : {kGuyedMast, kInspection}) {
+    for (std::int16_t edition : {kGuyedMastEdition, kInspectionEdition}) {
       TreeProject p(edition, c.standard, 1);
       p.win.FillTableListLatticeG();
       const TreeNode* hill = p.win.tvTables.Find("HILL INFORMATION");
@@ -157,7 +148,7 @@ TEST(LatticeTreeG, HillBranchForHAndA1170Only) {
 }
 
 TEST(LatticeTreeG, InspectionEditionMapsTheTower) {
-  TreeProject p(kInspection, "G", 1);
+  TreeProject p(kInspectionEdition, "G", 1);
   p.win.FillTableListLatticeG();
   Lines structure = kLatticeStructureGuyed;
   structure.insert(structure.begin() + 2, "    PLAN BRACING");
@@ -171,7 +162,7 @@ TEST(LatticeTreeG, InspectionEditionMapsTheTower) {
   EXPECT_EQ(p.win.tvTables.SelectedItem()->Text, "TOWER STRUCTURE");
   expectNodesMatchRows(p.win.tvTables, LatticeTreeRows());
 
-  TreeProject h(kInspection, "H", 1, true);
+  TreeProject h(kInspectionEdition, "H", 1, true);
   h.win.FillTableListLatticeG();
   EXPECT_EQ(RootTexts(h.win.tvTables), (Lines{"TOWER MAPPING", "HILL INFORMATION"}));
   const Lines apps = ChildTexts(h.win.tvTables.Item("APPURTENANCES"));
@@ -181,7 +172,7 @@ TEST(LatticeTreeG, InspectionEditionMapsTheTower) {
 }
 
 TEST(LatticeTreeG, ThisVersionShowsTheAntennaTablesInBothEditions) {
-  for (std::int16_t edition : {kGuyedMast, kInspection})
+  for (std::int16_t edition : {kGuyedMastEdition, kInspectionEdition})
     for (bool offset : {false, true}) {
       TreeProject p(edition, "H", 1, offset);
       p.win.FillTableListLatticeG();
@@ -200,13 +191,13 @@ TEST(AntennaVersionGate, OpensAtTheEditionsVersion) {
     std::int32_t version;
     bool shown;
   };
-  const Case cases[] = {{kGuyedMast, kAntennaTablesVersionGuyedMast - 1, false},
-                        {kGuyedMast, kAntennaTablesVersionGuyedMast, true},
-                        {kInspection, kAntennaTablesVersionInspection - 1, false},
-                        {kInspection, kAntennaTablesVersionInspection, true},
-                        {kGuyedMast, VersionNumber(kProgramVersion), true},
-                        {kInspection, VersionNumber(kProgramVersion), true},
-                        {kCableNetwork, 99999, false},
+  const Case cases[] = {{kGuyedMastEdition, kAntennaTablesVersionGuyedMast - 1, false},
+                        {kGuyedMastEdition, kAntennaTablesVersionGuyedMast, true},
+                        {kInspectionEdition, kAntennaTablesVersionInspection - 1, false},
+                        {kInspectionEdition, kAntennaTablesVersionInspection, true},
+                        {kGuyedMastEdition, VersionNumber(kProgramVersion), true},
+                        {kInspectionEdition, VersionNumber(kProgramVersion), true},
+                        {kCableNetworkEdition, 99999, false},
                         {7, 99999, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(AntennaTablesShown(c.edition, c.version), c.shown) << c.edition << " " << c.version;
@@ -226,7 +217,7 @@ TEST(AntennaVersionGate, OpensAtTheEditionsVersion) {
 // ---- lattice towers, standards U, C, A, I ----
 
 TEST(LatticeTreeU, GuyedMastPolarInTheGuyedMastEdition) {
-  TreeProject p(kGuyedMast, "U", 1);
+  TreeProject p(kGuyedMastEdition, "U", 1);
   p.win.FillTableListLatticeU();
   EXPECT_EQ(Outline(p.win.tvTables),
             concat({{"TOWER STRUCTURE"}, kLatticeStructureGuyed,
@@ -238,7 +229,7 @@ TEST(LatticeTreeU, GuyedMastPolarInTheGuyedMastEdition) {
 }
 
 TEST(LatticeTreeU, SelfSupportingTowerHasNoGuys) {
-  TreeProject p(kGuyedMast, "C", 2);
+  TreeProject p(kGuyedMastEdition, "C", 2);
   p.win.FillTableListLatticeU();
   const TableTree& tree = p.win.tvTables;
   EXPECT_EQ(RootTexts(tree), (Lines{"TOWER STRUCTURE", "APPURTENANCES"}));
@@ -247,20 +238,20 @@ TEST(LatticeTreeU, SelfSupportingTowerHasNoGuys) {
   EXPECT_EQ(ChildTexts(*NodeWithText(tree, "FACTORED MEMBER RESISTANCES")),
             (Lines{"FACTORED MEMBER RESISTANCES CALCULATED"}));
 
-  TreeProject insp(kInspection, "I", 2);
+  TreeProject insp(kInspectionEdition, "I", 2);
   insp.win.FillTableListLatticeU();
   EXPECT_EQ(ChildTexts(insp.win.tvTables.Item("TOWER MAPPING")), (Lines{"TOWER STRUCTURE", "APPURTENANCES"}));
   EXPECT_FALSE(has(insp.win.tvTables, "GUY GEOMETRY CALCULATED"));
   EXPECT_EQ(insp.win.tvTables.SelectedItem()->Text, "TOWER STRUCTURE");
 
-  TreeProject guyed(kInspection, "I", 1);
+  TreeProject guyed(kInspectionEdition, "I", 1);
   guyed.win.FillTableListLatticeU();
   EXPECT_EQ(ChildTexts(guyed.win.tvTables.Item("GUY INFORMATION")), (Lines{"GUY GEOMETRY", "GUY GEOMETRY CALCULATED"}));
 }
 
 TEST(LatticeTreeU, TowerLocationJoinsTheHillBranchOfA) {
   for (const char* standard : {"U", "C", "A", "I"}) {
-    TreeProject p(kGuyedMast, standard, 1);
+    TreeProject p(kGuyedMastEdition, standard, 1);
     p.win.FillTableListLatticeU();
     const TreeNode* hill = p.win.tvTables.Find("HILL INFORMATION");
     ASSERT_EQ(hill != nullptr, std::string(standard) == "A") << standard;
@@ -268,13 +259,13 @@ TEST(LatticeTreeU, TowerLocationJoinsTheHillBranchOfA) {
     EXPECT_EQ(p.win.tvTables.Roots().back(), hill);
     EXPECT_EQ(ChildTexts(*hill), (Lines{"TOWER LOCATION", "HILL INFORMATION"}));
   }
-  TreeProject g(kGuyedMast, "A1170", 1);  // the other tree never shows the tower location
+  TreeProject g(kGuyedMastEdition, "A1170", 1);  // the other tree never shows the tower location
   g.win.FillTableListLatticeG();
   EXPECT_FALSE(has(g.win.tvTables, "TOWER LOCATION"));
 }
 
 TEST(LatticeTreeU, NoClustersAntennasMountsOrShroudsWhatever) {
-  for (std::int16_t edition : {kGuyedMast, kInspection})
+  for (std::int16_t edition : {kGuyedMastEdition, kInspectionEdition})
     for (bool offset : {false, true}) {
       TableTree tree;
       AddTreeRows(tree, LatticeTreeRows(),
@@ -293,7 +284,7 @@ const Lines kPoleStructure{
     "  WELD GROUPS", "  POLE RESISTANCES"};
 
 TEST(PoleTree, GPolarInTheGuyedMastEdition) {
-  TreeProject p(kGuyedMast, "G", 3);
+  TreeProject p(kGuyedMastEdition, "G", 3);
   p.win.FillTableList(0);
   EXPECT_EQ(structureOf(p.win.tvTables),
             concat({kPoleStructure,
@@ -306,7 +297,7 @@ TEST(PoleTree, GPolarInTheGuyedMastEdition) {
 }
 
 TEST(PoleTree, HOffsetInTheInspectionEdition) {
-  TreeProject p(kInspection, "H", 4, true);
+  TreeProject p(kInspectionEdition, "H", 4, true);
   p.win.FillTableList(0);
   EXPECT_EQ(p.win.tvTables.SelectedItem()->Text, "TOWER STRUCTURE");
   EXPECT_EQ(structureOf(p.win.tvTables),
@@ -323,10 +314,10 @@ TEST(PoleTree, CListsTheBareRows) {
   const Lines polar = concat({kPoleStructure, {"APPURTENANCES", "  LADDER GEOMETRY", "  TRANSMISSION LINES",
                                                "  DISCRETE APPURTENANCES", "  MICROWAVE PARABOLIC ANTENNAS",
                                                "  PASSIVE REFLECTORS", "GUY INFORMATION", "  GUY GEOMETRY"}});
-  TreeProject p(kGuyedMast, "C", 3);
+  TreeProject p(kGuyedMastEdition, "C", 3);
   p.win.FillTableList(0);
   EXPECT_EQ(structureOf(p.win.tvTables), polar);
-  TreeProject o(kInspection, "C", 3, true);
+  TreeProject o(kInspectionEdition, "C", 3, true);
   o.win.FillTableList(0);
   EXPECT_EQ(structureOf(o.win.tvTables),
             concat({{"TOWER MAPPING"}, indented(kPoleStructure),
@@ -348,7 +339,7 @@ TEST(PoleTree, OptionalRowsPerStandard) {
       {"U", false, true, true, true, false, false},
   };
   for (const Case& c : cases)
-    for (std::int16_t edition : {kGuyedMast, kInspection})
+    for (std::int16_t edition : {kGuyedMastEdition, kInspectionEdition})
       for (bool offset : {false, true}) {
         TreeProject p(edition, c.standard, 3, offset);
         p.win.FillTableList(0);
@@ -374,7 +365,7 @@ TEST(PoleTree, OptionalRowsPerStandard) {
 
 TEST(PoleTree, EveryPoleTypeGetsTheGuyBranch) {
   for (std::int16_t type : {3, 4, 9}) {
-    TreeProject p(kGuyedMast, "U", type);
+    TreeProject p(kGuyedMastEdition, "U", type);
     p.win.FillTableList(0);
     EXPECT_EQ(RootTexts(p.win.tvTables),
               (Lines{"TOWER STRUCTURE", "APPURTENANCES", "GUY INFORMATION", "DEFAULT LOADING PARAMETERS"}))
@@ -389,7 +380,7 @@ TEST(CableNetworkTree, SixNodesForAnyProject) {
                    "    NODES ON MAST", "    NODES AT ANCHORS", "  CABLE ELEMENTS"};
   for (const char* standard : {"G", "U", "A", "zz"})
     for (std::int16_t type : {1, 3}) {
-      TreeProject p(kCableNetwork, standard, type);
+      TreeProject p(kCableNetworkEdition, standard, type);
       p.win.FillTableListQuarvent();
       EXPECT_EQ(Outline(p.win.tvTables), want) << standard;
       EXPECT_EQ(p.win.tvTables.SelectedItem()->Text, "NETWORK NODES");
@@ -399,7 +390,7 @@ TEST(CableNetworkTree, SixNodesForAnyProject) {
 }
 
 TEST(CableNetworkTree, ShowsItsErrorAndKeepsWhatItAdded) {
-  TreeProject p(kCableNetwork, "G", 1);
+  TreeProject p(kCableNetworkEdition, "G", 1);
   p.win.tvTables.Add("ANCHORING NODES", "left over");
   p.win.FillTableListQuarvent();
   EXPECT_EQ(p.prompter.texts(), (Lines{"Error 35602 (Key is not unique in collection) in procedure "
@@ -418,7 +409,7 @@ TEST(InspectionTree, OneGuyTensionTableByTheMethod) {
   const Case cases[] = {{0, "GUY TENSION(SWING)"}, {1, "GUY TENSION(PULSE)"}, {2, "GUY TENSION(TANGENT INTERCEPT)"},
                         {3, "GUY TENSION(DIRECT READING)"}, {4, nullptr}, {-1, nullptr}};
   for (const Case& c : cases) {
-    TreeProject p(kInspection, "G", 1);
+    TreeProject p(kInspectionEdition, "G", 1);
     p.win.PrjGuyTensTblFl = c.method;
     p.win.FillTableListBrvrec();
     const Lines field = ChildTexts(p.win.tvTables.Item("FIELD MEASUREMENTS"));
@@ -432,7 +423,7 @@ TEST(InspectionTree, OneGuyTensionTableByTheMethod) {
 }
 
 TEST(InspectionTree, TheRowTableInOrder) {
-  TreeProject p(kInspection, "G", 1);
+  TreeProject p(kInspectionEdition, "G", 1);
   p.win.PrjGuyTensTblFl = 2;
   p.win.FillTableListBrvrec();
   Lines want;
@@ -447,7 +438,7 @@ TEST(InspectionTree, TheRowTableInOrder) {
 }
 
 TEST(InspectionTree, TheFirstFormulaKeepsItsDoubleBlank) {
-  TreeProject p(kInspection, "G", 1);
+  TreeProject p(kInspectionEdition, "G", 1);
   p.win.FillTableListBrvrec();
   const TreeNode* first = p.win.tvTables.Item("CALCULATOR").Child();
   ASSERT_NE(first, nullptr);

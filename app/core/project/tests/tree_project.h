@@ -6,8 +6,19 @@
 #include "pelmora.h"
 #include "scripted_prompter.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
+
+// Node texts as the tests list them.
+using Lines = std::vector<std::string>;
+
+// The parts one after the other.
+inline Lines concat(std::initializer_list<Lines> parts) {
+  Lines out;
+  for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
 
 struct TreeProject {
   TreeProject(std::int16_t edition, std::string standard, std::int16_t towerType, bool offset = false)

@@ -1,6 +1,7 @@
 #include "footer_view.h"
 
 #include "qt_text.h"
+#include "twips_per_pixel.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -9,8 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 // The bottom of the owner's toolbar strip (the rows between a main window's menu bar and its
 // central widget), in pixels below the owner's frame top; 0 for an owner that is no main window.

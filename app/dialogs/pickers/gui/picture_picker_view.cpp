@@ -1,6 +1,7 @@
 #include "picture_picker_view.h"
 
 #include "qt_text.h"
+#include "twips_per_pixel.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kPictureWidth = 900 / kTwipsPerPixel;
 constexpr int kPictureHeight = 930 / kTwipsPerPixel;
 

@@ -1,12 +1,12 @@
 #include "support_building_view.h"
 
 #include "qt_text.h"
+#include "twips_per_pixel.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 }
 
 dlgSupportBuildingView::dlgSupportBuildingView(dlgSupportBuilding& dlg, std::string_view programFolder,

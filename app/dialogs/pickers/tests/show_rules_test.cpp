@@ -4,12 +4,12 @@
 
 namespace {
 
-struct Case {
+struct ShowCase {
   const char* title;
   int column;
   PopUpPicker want;
 };
-const Case kRules[] = {
+const ShowCase kRules[] = {
     {"MAST GEOMETRY", 1, PopUpPicker::PanelTypes},
     {"LATTICE PANEL GEOMETRY", 1, PopUpPicker::PanelTypes},
     {"LATTICE PANEL GEOMETRY", 2, PopUpPicker::None},

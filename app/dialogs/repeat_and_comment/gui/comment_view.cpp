@@ -1,6 +1,7 @@
 #include "comment_view.h"
 
 #include "qt_text.h"
+#include "twips_per_pixel.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -11,8 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 QIcon spellIcon() {
   QPixmap pixmap(20, 20);

@@ -1,6 +1,7 @@
 #include "repeat_views.h"
 
 #include "qt_text.h"
+#include "twips_per_pixel.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string S(const char* s) { return s; }
+const std::string Str(const char* s) { return s; }
 
 // The seven twins with their polar and offset column counts (lattice and pole) and text columns.
 struct Twin {
@@ -41,17 +41,17 @@ void Twins(ProjectFixture& p, bool pole, const std::vector<std::vector<TestRow>>
 // A row of every twin at two positions each, for a lattice (or pole) tower.
 std::vector<std::vector<TestRow>> SampleRows() {
   return {
-      {{12.0, S("5"), 2.0, 4.0, 10.0, 30.0, 5.0, 0.0, 0.0},
-       {40.0, S("7"), 1.5, 5.5, 200.0, 280.0, -10.0, 2.0, 3.0}},
-      {{S("HP"), 20.0, 15.0, 1.2, 4.5, 100.0, 0.3}, {S("SHP"), 30.0, 90.0, 2.4, 6.0, 350.0, 0.0}},
-      {{20.0, S("R1"), 2.0, 3.0, 5.0, 130.0, 1.0, 2.0, 3.0},
-       {25.0, S("R2"), 2.0, 3.0, 4.5, 250.0, 1.0, 2.0, 3.0}},
-      {{1.0, 22.0, S("ANT"), 4.0, 30.0, 5.0, 6.0, 7.0, 8.0, 9.0},
-       {2.0, 35.0, S("ANT2"), 5.0, 160.0, 5.0, 6.0, 7.0, 8.0, 9.0}},
-      {{1.0, 22.0, S("MNT"), 4.0, 70.0, 5.0, 6.0, 7.0, 8.0},
-       {2.0, 44.0, S("MNT2"), 5.0, 300.0, 5.0, 6.0, 7.0, 8.0}},
-      {{S("LDF5"), 10.0, 50.0, 2.0, 4.0, 30.0, 4.5, 40.0, 0.0, 0.1, 7.0},
-       {S("LDF7"), 60.0, 90.0, 1.0, 5.0, 200.0, 5.0, 200.0, 0.0, 0.2, 8.0}},
+      {{12.0, Str("5"), 2.0, 4.0, 10.0, 30.0, 5.0, 0.0, 0.0},
+       {40.0, Str("7"), 1.5, 5.5, 200.0, 280.0, -10.0, 2.0, 3.0}},
+      {{Str("HP"), 20.0, 15.0, 1.2, 4.5, 100.0, 0.3}, {Str("SHP"), 30.0, 90.0, 2.4, 6.0, 350.0, 0.0}},
+      {{20.0, Str("R1"), 2.0, 3.0, 5.0, 130.0, 1.0, 2.0, 3.0},
+       {25.0, Str("R2"), 2.0, 3.0, 4.5, 250.0, 1.0, 2.0, 3.0}},
+      {{1.0, 22.0, Str("ANT"), 4.0, 30.0, 5.0, 6.0, 7.0, 8.0, 9.0},
+       {2.0, 35.0, Str("ANT2"), 5.0, 160.0, 5.0, 6.0, 7.0, 8.0, 9.0}},
+      {{1.0, 22.0, Str("MNT"), 4.0, 70.0, 5.0, 6.0, 7.0, 8.0},
+       {2.0, 44.0, Str("MNT2"), 5.0, 300.0, 5.0, 6.0, 7.0, 8.0}},
+      {{Str("LDF5"), 10.0, 50.0, 2.0, 4.0, 30.0, 4.5, 40.0, 0.0, 0.1, 7.0},
+       {Str("LDF7"), 60.0, 90.0, 1.0, 5.0, 200.0, 5.0, 200.0, 0.0, 0.2, 8.0}},
       {{10.0, 60.0, 1.5, 1.0, 4.0, 110.0, 4.0, 110.0, 90.0, 3.0, 4.0, 5.0},
        {20.0, 80.0, 1.5, 1.0, 4.2, 300.0, 4.2, 300.0, 0.0, 0.0, 4.0, 0.0}},
   };
@@ -87,8 +87,8 @@ TEST(PositionForms, EveryTwinToOffsetAndBack) {
     p.win.PrjTrueAzim = 20;
     p.win.PrjTowerType = pole ? 3 : 1;
     if (pole) {
-      p.table("POLE ASSEMBLY", 2, {1}, {{S("A"), 0.0}}, false);
-      p.table("POLE SECTIONS", 5, {1}, {{S("A"), 0.0, 200.0, 36.0, 24.0}}, false);
+      p.table("POLE ASSEMBLY", 2, {1}, {{Str("A"), 0.0}}, false);
+      p.table("POLE SECTIONS", 5, {1}, {{Str("A"), 0.0, 200.0, 36.0, 24.0}}, false);
     } else {
       p.lattice(3, 6, 4);
     }
@@ -135,13 +135,13 @@ TEST(PositionForms, PositionsOnLegsAndPoleSurface) {
     p.win.prjStandard = c.standard;
     const bool pole = c.towerType >= 3 && c.legs == 0;
     if (pole) {
-      p.table("POLE ASSEMBLY", 2, {1}, {{S("A"), 0.0}}, false);
-      p.table("POLE SECTIONS", 5, {1}, {{S("A"), 0.0, 100.0, 24.0, 24.0}}, false);
+      p.table("POLE ASSEMBLY", 2, {1}, {{Str("A"), 0.0}}, false);
+      p.table("POLE SECTIONS", 5, {1}, {{Str("A"), 0.0, 100.0, 24.0, 24.0}}, false);
     } else {
       p.lattice(c.legs, 6);
     }
     p.table("DISCRETE APPURTENANCES", 9, {2});
-    TestRow offset = {10.0, S("1"), 1.0, pole ? c.faceAzim : c.faceAzim + 30, 0.0};
+    TestRow offset = {10.0, Str("1"), 1.0, pole ? c.faceAzim : c.faceAzim + 30, 0.0};
     if (!pole) offset.insert(offset.end(), {c.legAzim + 30, 0.0});
     offset.insert(offset.end(), {0.0, 0.0, 0.0, 0.0});
     p.table("DISCRETE APPURTENANCES OFFSET", pole ? 9 : 11, {2}, {offset});
@@ -158,8 +158,8 @@ TEST(PositionForms, MirroredAzimuthsMarksAndAttachedText) {
   p.win.PrjTowerType = 1;
   p.lattice(3, 6);
   const int32_t polar = p.table("DISCRETE APPURTENANCES", 9, {2},
-                                {{12.0, S("5"), 2.0, 4.0, -40.0, 0.0, 0.0, 0.0, 0.0},
-                                 {12.0, S("5"), 2.0, 4.0, 40.0, 0.0, 0.0, 0.0, 0.0}});
+                                {{12.0, Str("5"), 2.0, 4.0, -40.0, 0.0, 0.0, 0.0, 0.0},
+                                 {12.0, Str("5"), 2.0, 4.0, 40.0, 0.0, 0.0, 0.0, 0.0}});
   p.table("DISCRETE APPURTENANCES OFFSET", 11, {2});
   // The first row: a comment row with a comment; the second has attached pictures.
   p.book.SetSheet(polar);
@@ -203,12 +203,12 @@ TEST(PositionForms, TwoRowTablesPairNumbersAndFollowTheFace) {
   // Rows out of order, a lone number 3, an empty row between.
   p.table("TRANSMISSION LINES", 10, {1});
   p.table("TRANSMISSION LINES OFFSET", 10, {2},
-          {{2.0, S("B"), 40.0, 1.0, 60.0, 1.0, 0.0, 1.0, 0.0, 0.1},
-           {1.0, S("A"), 30.0, 2.0, 60.0, 2.0, 0.0, 0.5, 0.0, 0.2},
-           {3.0, S("C"), 10.0, 1.0, 60.0, 2.0, 0.0, 0.5, 0.0, 0.2},
+          {{2.0, Str("B"), 40.0, 1.0, 60.0, 1.0, 0.0, 1.0, 0.0, 0.1},
+           {1.0, Str("A"), 30.0, 2.0, 60.0, 2.0, 0.0, 0.5, 0.0, 0.2},
+           {3.0, Str("C"), 10.0, 1.0, 60.0, 2.0, 0.0, 0.5, 0.0, 0.2},
            {},
-           {1.0, S("A"), 10.0, 2.0, 60.0, 2.0, 0.0, 0.5, 0.0, 0.2},
-           {2.0, S("B"), 20.0, 1.0, 60.0, 1.0, 0.0, 1.0, 0.0, 0.1}});
+           {1.0, Str("A"), 10.0, 2.0, 60.0, 2.0, 0.0, 0.5, 0.0, 0.2},
+           {2.0, Str("B"), 20.0, 1.0, 60.0, 1.0, 0.0, 1.0, 0.0, 0.1}});
   Convert(p, "TRANSMISSION LINES OFFSET", true);
   const auto lines = p.rows("TRANSMISSION LINES", 10);
   ASSERT_EQ(lines.size(), 2u);
@@ -226,9 +226,9 @@ TEST(PositionForms, TwoRowTablesPairNumbersAndFollowTheFace) {
   q.win.prjStandard = "G";
   q.lattice(3, 6, 4);
   q.table("TRANSMISSION LINES", 10, {1},
-          {{S("A"), 10.0, 90.0, 2.0, -4.0, 50.0, 9.0, 9.0, 0.0, 0.2},
+          {{Str("A"), 10.0, 90.0, 2.0, -4.0, 50.0, 9.0, 9.0, 0.0, 0.2},
            {},
-           {S("B"), 20.0, 40.0, 1.0, 3.0, 60.0, 3.0, 60.0, 0.0, 0.1}});
+           {Str("B"), 20.0, 40.0, 1.0, 3.0, 60.0, 3.0, 60.0, 0.0, 0.1}});
   q.table("TRANSMISSION LINES OFFSET", 10, {2});
   Convert(q, "TRANSMISSION LINES", false);
   const auto offset = q.rows("TRANSMISSION LINES OFFSET", 10);
@@ -309,8 +309,8 @@ TEST(EndPointFormat, CentreToEndAndBack) {
     p.lattice(3, 6);
     const std::string title = offsetTable ? "DISCRETE APPURTENANCES OFFSET" : "DISCRETE APPURTENANCES";
     const TestRow row = offsetTable
-                            ? TestRow{20.0, S("3"), 4.0, 60.0, 1.0, 0.0, 1.5, 45.0, 30.0, 0.0, 0.0}
-                            : TestRow{20.0, S("3"), 4.0, 5.0, 100.0, 45.0, 30.0, 0.0, 0.0};
+                            ? TestRow{20.0, Str("3"), 4.0, 60.0, 1.0, 0.0, 1.5, 45.0, 30.0, 0.0, 0.0}
+                            : TestRow{20.0, Str("3"), 4.0, 5.0, 100.0, 45.0, 30.0, 0.0, 0.0};
     const int32_t sheet = p.table(title, int32_t(row.size()), {2}, {row});
     p.book.SetSheet(sheet);
     p.prompter.answerQuestion(PromptAnswer::No);

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Model {
+struct LineModel {
   ScriptedPrompter prompter;
   TowerModel model{prompter};
 };
@@ -26,7 +26,7 @@ Face3D Upright(float half) {
 }
 
 TEST(RunAxisTilt, VerticalHorizontalAndCoincidentAxes) {
-  Model m;
+  LineModel m;
   struct Case {
     Line3D axis;
     float vert;
@@ -67,7 +67,7 @@ clsGuyGeometry Guy() {
 }
 
 TEST(GuyGeometry, RowAndLine) {
-  Model m;
+  LineModel m;
   clsGuyGeometry g = Guy();
   EXPECT_EQ(g.ToString(nullptr), "100,0,G1,0.5,100,80,1.5,0,2.6, // ");
   EXPECT_EQ(g.ToStringTitle(nullptr), "GUY GEOMETRY");
@@ -110,7 +110,7 @@ TEST(GuyGeometry, RowAndLine) {
   EXPECT_FALSE(level.isHit(m.model, 0, 40, 0, kPlanView));
 }
 
-struct Pole : Model {
+struct Pole : LineModel {
   clsPoleSections section;
   Pole() {
     auto joint = std::make_shared<clsPoleAssembly>();

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979 / 180;
+constexpr double kRadiansPerDegree = 3.14159265358979 / 180;
 
 struct Mast {
   ScriptedPrompter prompter;
@@ -36,8 +36,8 @@ struct Mast {
 };
 
 void ExpectPolar(const Point3D& p, double distance, double azimuth, double elevation) {
-  EXPECT_NEAR(p.x, distance * std::sin(azimuth * kDegree), 2e-3);
-  EXPECT_NEAR(p.z, distance * std::cos(azimuth * kDegree), 2e-3);
+  EXPECT_NEAR(p.x, distance * std::sin(azimuth * kRadiansPerDegree), 2e-3);
+  EXPECT_NEAR(p.z, distance * std::cos(azimuth * kRadiansPerDegree), 2e-3);
   EXPECT_NEAR(p.y, elevation, 2e-3);
 }
 

@@ -13,7 +13,7 @@ struct Model {
   TowerModel model{prompter};
 };
 
-void ExpectPoint(const Point3D& p, float x, float y, float z) {
+void ExpectAt(const Point3D& p, float x, float y, float z) {
   EXPECT_NEAR(p.x, x, 1e-4);
   EXPECT_NEAR(p.y, y, 1e-4);
   EXPECT_NEAR(p.z, z, 1e-4);
@@ -43,14 +43,14 @@ TEST(DiscreteApp, LineFormFromEndOrCentre) {
   app.GetCoord(faces, 0, 0);
   ASSERT_EQ(faces.size(), 1u);
   ASSERT_EQ(faces[0].edges.size(), 1u);
-  ExpectPoint(faces[0].edges[0].p1, 0, 10, 0);
-  ExpectPoint(faces[0].edges[0].p2, 0, 10, 2);
+  ExpectAt(faces[0].edges[0].p1, 0, 10, 0);
+  ExpectAt(faces[0].edges[0].p2, 0, 10, 2);
   EXPECT_EQ(faces[0].Color, 0x55);
   app.isCenter = true;
   app.RefreshCoord(m.model);
   app.GetCoord(faces, 0, 0);
-  ExpectPoint(faces[0].edges[0].p1, 0, 10, 1);
-  ExpectPoint(faces[0].edges[0].p2, 0, 10, -1);
+  ExpectAt(faces[0].edges[0].p1, 0, 10, 1);
+  ExpectAt(faces[0].edges[0].p2, 0, 10, -1);
   EXPECT_TRUE(m.prompter.prompts().empty());
 }
 
@@ -201,7 +201,7 @@ TEST(Microwave, RowTypesAndRange) {
   EXPECT_TRUE(faces.empty());
   dish.GetCoord(faces, -99999, 99999);
   ASSERT_EQ(faces.size(), 1u);
-  ExpectPoint(faces[0].edges[0].p1, 2, 50, 0);
+  ExpectAt(faces[0].edges[0].p1, 2, 50, 0);
 
   dish.translate(m.model, 0, 5, 0, 0.7);
   EXPECT_NEAR(dish.elevation, 55, 1e-4);

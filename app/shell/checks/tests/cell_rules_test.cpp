@@ -4,7 +4,6 @@
 
 namespace {
 
-std::string E(std::string_view text) { return "ERROR: " + std::string(text) + "  "; }
 const std::string kClean = " ";
 
 // A project holding one of each looked-up table, and the tables whose cells the cases check.

@@ -16,6 +16,9 @@
 #include <tuple>
 #include <vector>
 
+// A rule's message as the check writes it beside the cell.
+inline std::string E(std::string_view text) { return "ERROR: " + std::string(text) + "  "; }
+
 struct FakeServices : CheckServices {
   std::set<std::pair<std::string, float>> guys;
   std::set<std::string> txLines, shapes;

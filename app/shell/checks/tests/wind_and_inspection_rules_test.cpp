@@ -5,7 +5,6 @@
 
 namespace {
 
-std::string E(std::string_view text) { return "ERROR: " + std::string(text) + "  "; }
 constexpr std::string_view kNotProvided = "Exposure Factors table is not provided";
 constexpr std::string_view kNotRepresented =
     "This exposure type doesn't represent provided Exposure Factors table";

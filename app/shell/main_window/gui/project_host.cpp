@@ -24,6 +24,7 @@
 #include "table_flags.h"
 #include "table_undo.h"
 #include "tree_width_setting.h"
+#include "twips_per_pixel.h"
 #include "two_part_titles.h"
 #include "wait_dialog_view.h"
 #include "window_services.h"
@@ -41,8 +42,6 @@
 #include <QTimer>
 
 namespace {
-
-constexpr double kTwipsPerPixel = 15;
 
 // A project window's frame in the MDI area: its close is the window's unload, which may refuse.
 class ProjectSubWindow : public QMdiSubWindow {

@@ -31,16 +31,16 @@ public:
   std::vector<std::string> shown;
 };
 
-const char kSite[] = "http://127.0.0.1:9/";
+const char kClosedSite[] = "http://127.0.0.1:9/";
 
 struct Update : ::testing::Test {
-  Update() : ed("db_update"), update(prompter, web, port, label, {kSite, "", 1000}, "TORVALEER", ed.path()) {
+  Update() : ed("db_update"), update(prompter, web, port, label, {kClosedSite, "", 1000}, "TORVALEER", ed.path()) {
     ed.write("AntennasDB/antDBVersion.ver", "1.2.3\r\nsecond line\r\n");
     ed.write("AntennasDB/a.db", "old");
-    web.pages[std::string(kSite) + "download/antDBVersion.ver"] = "1.2.4\r\n ";
-    port.files[std::string(kSite) + "download/antDBVersion.ver"] = "1.2.4\r\n";
+    web.pages[std::string(kClosedSite) + "download/antDBVersion.ver"] = "1.2.4\r\n ";
+    port.files[std::string(kClosedSite) + "download/antDBVersion.ver"] = "1.2.4\r\n";
     EXPECT_TRUE(WriteZip(ed.dir / "good.zip", {{"AntennasDB/a.db", "new"}}));
-    port.files[std::string(kSite) + "download/AntennaDB/AntennasDB.zip"] = ed.read("good.zip");
+    port.files[std::string(kClosedSite) + "download/AntennaDB/AntennasDB.zip"] = ed.read("good.zip");
   }
   void expectOld() {
     EXPECT_EQ(ed.read("AntennasDB/antDBVersion.ver"), "1.2.3\r\nsecond line\r\n");
@@ -91,14 +91,14 @@ TEST_F(Update, ANewerDatabaseIsInstalledWhenTheUserAgrees) {
 }
 
 TEST_F(Update, NoOfferNoAnswerNoChange) {
-  web.pages[std::string(kSite) + "download/antDBVersion.ver"] = "1.2.3";
+  web.pages[std::string(kClosedSite) + "download/antDBVersion.ver"] = "1.2.3";
   update.UpdateDBs(1);
   EXPECT_TRUE(prompter.prompts().empty());
   web.online = false;
   update.UpdateDBs(1);
   EXPECT_TRUE(prompter.prompts().empty());
   web.online = true;
-  web.pages[std::string(kSite) + "download/antDBVersion.ver"] = "1.2.5";
+  web.pages[std::string(kClosedSite) + "download/antDBVersion.ver"] = "1.2.5";
   prompter.answerQuestion(PromptAnswer::No);
   update.UpdateDBs(1);
   EXPECT_EQ(prompter.prompts().size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(Update, NoOfferNoAnswerNoChange) {
 
 TEST_F(Update, AMissingLocalVersionCountsAsZero) {
   std::filesystem::remove_all(ed.dir / "AntennaMountsDB");
-  web.pages[std::string(kSite) + "download/antMountDBVersion.ver"] = "1.0";
+  web.pages[std::string(kClosedSite) + "download/antMountDBVersion.ver"] = "1.0";
   prompter.answerQuestion(PromptAnswer::No);
   update.UpdateDBs(2);
   ASSERT_EQ(prompter.prompts().size(), 1u);
@@ -118,7 +118,7 @@ TEST_F(Update, AMissingLocalVersionCountsAsZero) {
 
 TEST_F(Update, AFailedDownloadOrBadArchiveLeavesTheDatabase) {
   prompter.answerQuestion(PromptAnswer::Yes);
-  port.files.erase(std::string(kSite) + "download/AntennaDB/AntennasDB.zip");
+  port.files.erase(std::string(kClosedSite) + "download/AntennaDB/AntennasDB.zip");
   update.UpdateDBs(1);
   ASSERT_EQ(prompter.prompts().size(), 2u);
   EXPECT_NE(prompter.prompts()[1].text.find("FileDownload_Finished"), std::string::npos);
@@ -127,7 +127,7 @@ TEST_F(Update, AFailedDownloadOrBadArchiveLeavesTheDatabase) {
 
   prompter.answerQuestion(PromptAnswer::Yes);
   ASSERT_TRUE(WriteZip(ed.dir / "bad.zip", {{"AntennasDB/a.db", "new"}, {"AntennasDB/../x", "x"}}));
-  port.files[std::string(kSite) + "download/AntennaDB/AntennasDB.zip"] = ed.read("bad.zip");
+  port.files[std::string(kClosedSite) + "download/AntennaDB/AntennasDB.zip"] = ed.read("bad.zip");
   update.UpdateDBs(1);
   ASSERT_EQ(prompter.prompts().size(), 4u);
   EXPECT_EQ(prompter.prompts()[3].text.rfind("The Antenna database was not updated: ", 0), 0u);

@@ -3,6 +3,7 @@
 #include "container_and_headers.h"
 #include "qt_text.h"
 #include "text_drag_tree.h"
+#include "twips_per_pixel.h"
 
 #include <QCheckBox>
 #include <QDropEvent>
@@ -28,8 +29,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 QIcon Picture(const QStyle* style, const std::string& key) {
   static const std::map<std::string, QStyle::StandardPixmap> kPictures = {

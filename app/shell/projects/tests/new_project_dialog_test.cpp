@@ -5,13 +5,10 @@
 #include "county_record_bytes.h"
 #include "import_file_scans.h"
 #include "ladrix_test/temp_dir.h"
+#include "no_notes_window.h"
 #include "scripted_prompter.h"
 
 namespace {
-
-struct NoNotesWindow : CountyNotesWindow {
-  void ShowCountyNotes(const std::string&, const std::string&) override {}
-};
 
 class ProjectDialogTest : public ::testing::Test {
 protected:

@@ -5,14 +5,11 @@
 #include "county_record_bytes.h"
 #include "fixed_catalogue.h"
 #include "ladrix_test/temp_dir.h"
+#include "no_notes_window.h"
 #include "scripted_prompter.h"
 #include "vb_rules.h"
 
 namespace {
-
-struct NoNotesWindow : CountyNotesWindow {
-  void ShowCountyNotes(const std::string&, const std::string&) override {}
-};
 
 // A window whose every transferred value differs from the dialog's defaults.
 void FillWindow(frmPelmora& win, const std::string& standard, std::int16_t towerType) {

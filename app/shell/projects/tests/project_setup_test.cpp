@@ -8,15 +8,12 @@
 #include "county_record_bytes.h"
 #include "ladrix_test/temp_dir.h"
 #include "fixed_catalogue.h"
+#include "no_notes_window.h"
 #include "one_column_table.h"
 #include "load_case_fixture.h"
 #include "scripted_prompter.h"
 
 namespace {
-
-struct NoNotesWindow : CountyNotesWindow {
-  void ShowCountyNotes(const std::string&, const std::string&) override {}
-};
 
 // The user's part is scripted: what each dialog does before it closes.
 struct ScriptedSetupHost : ProjectSetupHost {

@@ -55,9 +55,9 @@ inline std::string headerFile(const std::vector<Narrow>& narrow) {
 }
 
 // A reference folder and a folder for the loading file.
-class Folder {
+class TableFolder {
 public:
-  explicit Folder(const std::vector<Narrow>& narrow = {}) {
+  explicit TableFolder(const std::vector<Narrow>& narrow = {}) {
     const std::string bytes = headerFile(narrow);
     for (const char* name : {"PelmousI.hed", "PelmousM.hed", "PelmorgI.hed", "PelmorgM.hed", "PelmocaI.hed",
                              "pelmoca12i.hed", "pelmoaunzi.hed"})

@@ -9,7 +9,7 @@
 using ladrix_test::Bytes;
 using ladrix_test::readFile;
 using ladrix_test::valueAt;
-using line_test::Folder;
+using line_test::TableFolder;
 using line_test::kGuys;
 using line_test::LineStore;
 using line_test::Narrow;
@@ -30,7 +30,7 @@ int32_t writeGuy(LineStore& s, const GuyRow& g, bool calculated = false) {
 }  // namespace
 
 TEST(GuyGeometry, RowsKeepTheLookedUpDatabaseValues) {
-  Folder f;
+  TableFolder f;
   f.guys(kGuys);
   const GuyRow rows[] = {{100.0f, 0.0f, "EHS", 0.375f},
                          {200.0f, 120.0f, "ehs", 0.3125f},       // looked up upper-cased, stored as given
@@ -102,7 +102,7 @@ TEST(GuyGeometry, RowsKeepTheLookedUpDatabaseValues) {
 }
 
 TEST(GuyGeometry, CalculatedGeometryHasASlotOfItsOwn) {
-  Folder f;
+  TableFolder f;
   f.guys(kGuys);
   {
     auto s = f.create();
@@ -124,7 +124,7 @@ TEST(GuyGeometry, CalculatedGeometryHasASlotOfItsOwn) {
 }
 
 TEST(GuyGeometry, SortedAtCloseByElevationThenAzimuth) {
-  Folder f;
+  TableFolder f;
   {
     auto s = f.create({.sortOnClose = true});
     for (const GuyRow& g : {GuyRow{200.0f, 240.0f, "EHS", 0.5f}, GuyRow{200.0f, 120.0f, "EHS", 0.5f},
@@ -143,7 +143,7 @@ TEST(GuyGeometry, SortedAtCloseByElevationThenAzimuth) {
 }
 
 TEST(GuyGeometry, RangeChecksAndDatabaseFailures) {
-  Folder f({{"GUY GEOMETRY", 9, "0", "10"}, {"GUY GEOMETRY", 4, "0", "2"}});
+  TableFolder f({{"GUY GEOMETRY", 9, "0", "10"}, {"GUY GEOMETRY", 4, "0", "2"}});
   f.guys(kGuys);
   auto s = f.create();
   const int32_t before = s->Get_NextAvilable_RecInPLM();
@@ -176,7 +176,7 @@ TEST(GuyGeometry, GatesOfAFailedConstruction) {
   // check answers.
   const Case cases[] = {{"GuyinfoI.db", -3, -100, -100}, {"PelmousI.hed", -4, -48, -100}, {"TxLineI.db", -2, -48, -100}};
   for (const Case& c : cases) {
-    Folder f;
+    TableFolder f;
     f.remove(c.missing);
     auto s = f.create();
     ASSERT_EQ(s->GetConstructorReturnCode(), c.constructorCode) << c.missing;
@@ -188,7 +188,7 @@ TEST(GuyGeometry, GatesOfAFailedConstruction) {
 }
 
 TEST(CableSets, RoundTripAndChecks) {
-  Folder f({{"LOCATION OF MASTS", 2, "0", "2"}});
+  TableFolder f({{"LOCATION OF MASTS", 2, "0", "2"}});
   {
     auto s = f.create();
     ASSERT_EQ(s->WriteMastAttCable(1, -2, 3, 4.5f, 5.5f, -6.5f), 0);

@@ -21,8 +21,6 @@ using namespace structure_test;
 
 namespace {
 
-constexpr int32_t kFirstRow = 51;  // the factor record takes 50
-
 // Two materials whose rows are at positions 1 and 2 under a standard that stores positions.
 void writeTwoMaterials(StructureStore& s) {
   ASSERT_EQ(s.WriteMaterial(10, "L2X2", 1, 0, 2, 2, 0.25f, 0, 3), 0);

@@ -9,7 +9,7 @@
 using ladrix_test::Bytes;
 using ladrix_test::readFile;
 using ladrix_test::valueAt;
-using line_test::Folder;
+using line_test::TableFolder;
 using line_test::kTxLines;
 using line_test::LineStore;
 using line_test::Narrow;
@@ -23,7 +23,7 @@ std::string payloadAt(const std::string& bytes, int32_t record, size_t n) {
 }  // namespace
 
 TEST(ProjectedAreas, UnalignedPayloadAndRoundTrip) {
-  Folder f;
+  TableFolder f;
   int32_t first = 0;
   {
     auto s = f.create();
@@ -64,14 +64,14 @@ TEST(ProjectedAreas, UnalignedPayloadAndRoundTrip) {
 }
 
 TEST(ProjectedAreas, TheDiscreteEighthColumnIsNotChecked) {
-  Folder f({{"DISCRETE PROJECTED AREA", 7, "0", "1"}, {"DISCRETE PROJECTED AREA", 8, "0", "1"}});
+  TableFolder f({{"DISCRETE PROJECTED AREA", 7, "0", "1"}, {"DISCRETE PROJECTED AREA", 8, "0", "1"}});
   auto s = f.create();
   EXPECT_EQ(s->WriteAntennaCaAa(1, 'F', 1, 1, 1, 1, 0.5f, 99.0f), 0);
   EXPECT_EQ(s->WriteAntennaCaAa(1, 'F', 1, 1, 1, 1, 2.0f, 0.5f), -106);
 }
 
 TEST(Ladders, PolarRowsWithMaterialPositionsAndSlotValues) {
-  Folder f;
+  TableFolder f;
   int32_t first = 0;
   {
     auto s = f.create({.standard = 7});
@@ -124,7 +124,7 @@ TEST(Ladders, PolarRowsWithMaterialPositionsAndSlotValues) {
 }
 
 TEST(Ladders, TheRangeCheckSeesTheMaterialIds) {
-  Folder f({{"LADDER GEOMETRY", 10, "5", "50"}});
+  TableFolder f({{"LADDER GEOMETRY", 10, "5", "50"}});
   auto s = f.create({.standard = 7});
   for (int16_t id : {10, 20, 30}) ASSERT_EQ(s->WriteMaterial(id, "L", 1, 0, 1, 1, 0.1f, 0, 1), 0);
   EXPECT_EQ(s->WriteLadder(0, 10, 1, 1, 1, 0, 0, 30, 10, 20, 1, 0), 0);  // stored as positions 3, 1, 2
@@ -132,7 +132,7 @@ TEST(Ladders, TheRangeCheckSeesTheMaterialIds) {
 }
 
 TEST(Ladders, OffsetRowsRoundTrip) {
-  Folder f;
+  TableFolder f;
   int32_t first = 0;
   {
     auto s = f.create({.standard = 7});
@@ -174,7 +174,7 @@ TEST(Ladders, OffsetRowsRoundTrip) {
 }
 
 TEST(TxLines, PolarRowsKeepTheDatabaseValues) {
-  Folder f;
+  TableFolder f;
   f.txLines(kTxLines);
   int32_t first = 0;
   {
@@ -236,7 +236,7 @@ TEST(TxLines, PolarRowsKeepTheDatabaseValues) {
 }
 
 TEST(TxLines, FailedLookUpRefusesUnlessValuesAreAccepted) {
-  Folder f;
+  TableFolder f;
   f.txLines(kTxLines);
   auto s = f.create();
   const int32_t before = s->Get_NextAvilable_RecInPLM();
@@ -252,7 +252,7 @@ TEST(TxLines, FailedLookUpRefusesUnlessValuesAreAccepted) {
 }
 
 TEST(TxLines, OffsetRowsRoundTrip) {
-  Folder f;
+  TableFolder f;
   int32_t first = 0;
   {
     auto s = f.create();
@@ -292,7 +292,7 @@ TEST(TxLines, OffsetRowsRoundTrip) {
 }
 
 TEST(TxLineClusters, IdsAndCountsReadBackAsTheirLow16Bits) {
-  Folder f;
+  TableFolder f;
   int32_t first = 0;
   {
     auto s = f.create();
@@ -327,7 +327,7 @@ TEST(TxLineClusters, IdsAndCountsReadBackAsTheirLow16Bits) {
 
 TEST(TxLineClusters, ChecksListIntegersBeforeReals) {
   // Both the radius (field 4) and the tangential count (field 7) fail: the reals are checked last.
-  Folder f({{"TRANSMISSION LINE CLUSTERS", 4, "0", "1"}, {"TRANSMISSION LINE CLUSTERS", 7, "0", "1"}});
+  TableFolder f({{"TRANSMISSION LINE CLUSTERS", 4, "0", "1"}, {"TRANSMISSION LINE CLUSTERS", 7, "0", "1"}});
   auto s = f.create();
   EXPECT_EQ(s->WriteTxLineCluster(1, "A", 1, 5.0f, 1, 0, 9, 0), -103);
   EXPECT_EQ(s->WriteTxLineCluster(1, "A", 1, 0.5f, 1, 0, 9, 0), -106);
@@ -370,7 +370,7 @@ TEST(LinearAppurtenances, GatesOfTheWriters) {
       {"", 2, {-200, -200, -200, -200, -200, -200, -200}},
   };
   for (const Case& c : cases) {
-    Folder f;
+    TableFolder f;
     if (*c.missing) f.remove(c.missing);
     auto s = f.create({.standard = c.standard});
     for (size_t i = 0; i < std::size(kWriters); ++i)

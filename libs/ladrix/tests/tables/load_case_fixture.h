@@ -21,6 +21,9 @@ public:
   }
 };
 
+// The first load-case block of a new file, behind its factor record.
+inline constexpr int32_t kFirstBlock = 51;
+
 // Every value of the load-case tables is checked against -1e6 .. 1e6.
 inline std::string loadCaseHeaderFile() {
   struct Table {

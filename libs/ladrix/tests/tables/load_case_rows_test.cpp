@@ -16,8 +16,7 @@ using ladrix_test::valueAt;
 
 namespace {
 
-constexpr int32_t kFirstBlock = 51;
-constexpr int32_t kFirstRow = kFirstBlock + 11;  // behind the block and its suppress-printing record
+constexpr int32_t kFirstCaseRow = kFirstBlock + 11;  // behind the block and its suppress-printing record
 
 // Value j of row k of load case lc.
 float v(int32_t lc, int k, int j) { return static_cast<float>(lc * 100 + k * 20 + j); }
@@ -301,7 +300,7 @@ TEST(LoadCaseRows, PayloadsAndSlotValuesAsLaidOut) {
     ASSERT_EQ(store->WriteExposureFactorG(9, 10, 11, 12, 13, 14), 0);                              // 71
   }
   const std::string bytes = readFile(f.path);
-  const int32_t p = kFirstBlock, r = kFirstRow;
+  const int32_t p = kFirstBlock, r = kFirstCaseRow;
   auto payload = [&](int32_t record, size_t n) { return bytes.substr(static_cast<size_t>(record - 1) * 80 + 8, n); };
   // Concentrated loads: slot, first and latest value 1.
   EXPECT_EQ(bytes.substr((p - 1) * 80 + 80, 16), Bytes().i32(r).i32(r + 1).f32(10).f32(20).str());

@@ -18,8 +18,6 @@ using ladrix_test::valueAt;
 
 namespace {
 
-constexpr int32_t kFirstBlock = 51;  // behind the factor record of a new file
-
 std::string recordOf(const std::string& bytes, int32_t record) {
   return bytes.substr(static_cast<size_t>(record - 1) * 80, 80);
 }

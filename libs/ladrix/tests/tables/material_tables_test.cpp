@@ -16,8 +16,6 @@ using namespace structure_test;
 
 namespace {
 
-constexpr int32_t kFirstRow = 51;  // the factor record takes 50
-
 std::string name13(const char* text) { return (std::string(text) + std::string(12, ' ')).substr(0, 12); }
 
 // A LATTICE ELEMENTS row, whose id material references may name.

@@ -7,7 +7,7 @@
 
 #include "guy_and_line_fixture.h"
 
-using line_test::Folder;
+using line_test::TableFolder;
 using line_test::kGuys;
 using line_test::kTxLines;
 using line_test::LineStore;
@@ -47,7 +47,7 @@ TEST(ReferenceNames, SplitIntoLettersAndDigits) {
   };
   const Case cases[] = {{"EW6-3.5a", "EW", "63.5"}, {"#MT12", "#MT", "12"}, {"LDF4 /50A", "LDFA", "450"},
                         {"#c 5", "#", "5"},         {"", "", ""}};
-  Folder f;
+  TableFolder f;
   auto s = f.create();
   for (const Case& c : cases) {
     std::string letters, digits;
@@ -85,7 +85,7 @@ TEST(ReferenceNames, SizeIndexWithinTolerance) {
 }
 
 TEST(TxDatabase, FoundByNameTakesTheRecordsDimensions) {
-  Folder f;
+  TableFolder f;
   f.txLines(kTxLines);
   auto s = f.create();
   // DV 0 takes DH; shape and reference are not set on this path.
@@ -103,7 +103,7 @@ TEST(TxDatabase, FoundByNameTakesTheRecordsDimensions) {
 }
 
 TEST(TxDatabase, KindAndSizeLookUps) {
-  Folder f;
+  TableFolder f;
   f.txLines(kTxLines);
   auto s = f.create();
   expectRecord(readTx(*s, "EW63"), kTxLines[1], "EW63");
@@ -144,7 +144,7 @@ TEST(TxDatabase, KindAndSizeLookUps) {
 }
 
 TEST(TxDatabase, MetricFilesConvertMillimetreSizes) {
-  Folder f;
+  TableFolder f;
   f.txLines(kTxLines, 'M');
   auto s = f.create({.units = 'M'});
   const TxResult hj = readTx(*s, "HJ25.4");  // 25.4 mm is the 1.0 of the run
@@ -155,7 +155,7 @@ TEST(TxDatabase, MetricFilesConvertMillimetreSizes) {
 }
 
 TEST(TxDatabase, NamesAreCutToTwelveCharacters) {
-  Folder f;
+  TableFolder f;
   f.txLines(kTxLines);
   auto s = f.create();
   // The digits behind the twelfth character are not read.
@@ -164,7 +164,7 @@ TEST(TxDatabase, NamesAreCutToTwelveCharacters) {
 }
 
 TEST(TxDatabase, FilesWithoutRecords) {
-  Folder f;
+  TableFolder f;
   auto s = f.create();  // the folder's database is empty
   const TxResult empty = readTx(*s, "EW63");
   EXPECT_EQ(empty.code, -4);
@@ -186,7 +186,7 @@ TEST(TxDatabase, AFileChangedOnDiskIsReadAgain) {
     bool byRename;
   };
   for (const Case c : {Case{"rewritten in place", false}, Case{"replaced under its name", true}}) {
-    Folder f;
+    TableFolder f;
     f.txLines(kTxLines);
     auto s = f.create();
     expectRecord(readTx(*s, "EW63"), kTxLines[1], std::string(c.what) + ", before");
@@ -204,7 +204,7 @@ TEST(TxDatabase, AFileChangedOnDiskIsReadAgain) {
 }
 
 TEST(TxDatabase, MaterialAndAreaReferences) {
-  Folder f;
+  TableFolder f;
   f.txLines(kTxLines);
   auto s = f.create({.standard = 7});
   for (int16_t id : {10, 11, 12}) ASSERT_EQ(s->WriteMaterial(id, "L", 1, 0, 1, 1, 0.1f, 0, 1), 0);
@@ -224,7 +224,7 @@ TEST(TxDatabase, MaterialAndAreaReferences) {
 }
 
 TEST(TxDatabase, ClusterReferences) {
-  Folder f;
+  TableFolder f;
   f.txLines(kTxLines);
   auto s = f.create({.standard = 7});
   ASSERT_EQ(s->WriteMaterial(7, "L", 1, 0, 1, 1, 0.1f, 0, 1), 0);
@@ -273,7 +273,7 @@ GuyResult readGuy(LineStore& s, const char* type, float diameter) {
 }  // namespace
 
 TEST(GuyDatabase, ExactAndInBetweenDiameters) {
-  Folder f;
+  TableFolder f;
   f.guys(kGuys);
   auto s = f.create();
   for (const float d : {0.375f, 0.379f}) {
@@ -301,7 +301,7 @@ TEST(GuyDatabase, ExactAndInBetweenDiameters) {
 
 // Moduli at both ends of the 32-bit range: their difference does not fit an int32.
 TEST(GuyDatabase, ModuliFarApartInterpolateWithoutOverflow) {
-  Folder f;
+  TableFolder f;
   f.guys({{"WIDE", 1.0f, 1, 1, 1, 0, INT32_MIN, 1e-5f}, {"WIDE", 2.0f, 1, 1, 1, 0, INT32_MAX, 1e-5f}});
   auto s = f.create();
   const GuyResult r = readGuy(*s, "WIDE", 1.5f);
@@ -310,7 +310,7 @@ TEST(GuyDatabase, ModuliFarApartInterpolateWithoutOverflow) {
 }
 
 TEST(GuyDatabase, DiametersOutsideTheTypeMatchNothing) {
-  Folder f;
+  TableFolder f;
   f.guys(kGuys);
   auto s = f.create();
   struct Case {
@@ -335,7 +335,7 @@ TEST(GuyDatabase, DiametersOutsideTheTypeMatchNothing) {
 }
 
 TEST(GuyDatabase, MissingFile) {
-  Folder f;
+  TableFolder f;
   auto s = f.create();
   f.remove("GuyinfoI.db");
   const GuyResult r = readGuy(*s, "EHS", 0.375f);
@@ -348,7 +348,7 @@ TEST(GuyDatabase, MissingFile) {
 // The databases stay open between look-ups: one that read to the end of a file leaves the next
 // one reading it from the start.
 TEST(ReferenceDatabases, ALookUpAfterAMissReadsTheFileAgain) {
-  Folder f;
+  TableFolder f;
   f.guys(kGuys);
   f.txLines(kTxLines);
   auto s = f.create();

@@ -16,6 +16,9 @@
 
 namespace structure_test {
 
+// The first record of a new file's tables: the factor record takes 50.
+inline constexpr int32_t kFirstRow = 51;
+
 class StructureStore : public TestStore {
 public:
   using TestStore::TestStore;
