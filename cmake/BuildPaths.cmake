@@ -21,8 +21,10 @@ function(target_build_paths target)
   set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_build_paths.cpp")
   file(GENERATE OUTPUT "${source}" CONTENT "${content}")
   target_sources(${target} PRIVATE "${source}")
-  # Its paths differ in every clone, so it is compiled anew each time: without the precompiled
-  # header, whose loading would cost more than the file itself.
-  set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  # Its paths differ in every clone, so it is compiled anew each time: on its own, as a batch that
+  # held it would miss the cache too, and without the precompiled header, whose loading would cost
+  # more than the file itself.
+  set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+                              SKIP_UNITY_BUILD_INCLUSION ON)
   target_include_directories(${target} ${scope} "${PROJECT_SOURCE_DIR}/cmake/include")
 endfunction()
