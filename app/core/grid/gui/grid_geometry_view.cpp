@@ -13,9 +13,12 @@ ControlRect GridGeometryView::RangePosition(const Workbook& grid, std::int32_t r
                                             std::int32_t row2, std::int32_t col2) const {
   const WorkbookView* v = view(grid);
   if (!v || !v->model()) return {};
-  const QRect a = v->visualRect(v->model()->index(row1 - 1, col1 - 1));
-  const QRect b = v->visualRect(v->model()->index(row2 - 1, col2 - 1));
-  const QRect r = a.united(b).translated(v->viewport()->pos());
+  // By the rows and columns themselves: the rect of a cell in a merged range (a table's title row)
+  // would be the whole range's.
+  const int left = v->columnViewportPosition(col1 - 1), top = v->rowViewportPosition(row1 - 1);
+  const int right = v->columnViewportPosition(col2 - 1) + v->columnWidth(col2 - 1);
+  const int bottom = v->rowViewportPosition(row2 - 1) + v->rowHeight(row2 - 1);
+  const QRect r = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).translated(v->viewport()->pos());
   return TwipsOf(r);
 }
 

@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 void Fill(QComboBox& box, const SideControl& c) {
@@ -77,6 +79,8 @@ void SideControlsView::Refresh() {
   for (auto [widget, control] : shown) {
     QRect r = PixelsOf(control->Rect);
     if (r.width() == 0) r.setWidth(widget->sizeHint().width());
+    // A frame's options need their room, whatever height the place gave it.
+    if (qobject_cast<QGroupBox*>(widget)) r.setHeight(std::max(r.height(), widget->minimumSizeHint().height()));
     widget->setGeometry(r);
     widget->setVisible(control->Visible);
   }

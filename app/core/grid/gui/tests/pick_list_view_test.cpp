@@ -1,10 +1,13 @@
 #include "grid_geometry_view.h"
 #include "pick_list_view.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +62,14 @@ TEST(GridGeometryView, CellPositionsInTwipsAndTheButtonRegion) {
   EXPECT_EQ(geo.GridWidth(book), 400 * 15);
   EXPECT_TRUE(geo.GridVisible(book));
 
+  // A heading runs on over the empty cells to its right; a cell under it keeps its own place.
+  book.SetTextRC(1, 1, "LATTICE PANEL GEOMETRY");
+  book.SetFixedRows(2);
+  ASSERT_GT(grid.columnSpan(0, 0), 2);
+  const ControlRect under = geo.RangePosition(book, 1, 3, 1, 3);
+  EXPECT_EQ(under.Left, geo.RangePosition(book, 2, 3, 2, 3).Left);
+  EXPECT_EQ(under.Width, b.Width);
+
   QToolButton button;
   ListButton state;
   state.Visible = true;
@@ -92,6 +103,21 @@ TEST(SideControlsView, ShowsTheControlsAndReportsTheChoices) {
   EXPECT_EQ(view.cmbOMtable.geometry(), QRect(100, 20, 75, 21));
   EXPECT_FALSE(view.cmdApply.isVisible());
   EXPECT_GT(view.TextPixels("Position by Centre Point"), view.TextPixels("Direct"));
+
+  // The face-width frame keeps the place's height when its two options fit, else grows to them.
+  state.frmFWMeasure.Visible = true;
+  const auto* frame = window.findChild<QGroupBox*>("frmFWMeasure");
+  ASSERT_NE(frame, nullptr);
+  for (const std::int32_t height : {855, 2400}) {
+    state.frmFWMeasure.Rect = {0, 0, 1800, height};
+    view.Refresh();
+    const auto* first = frame->findChild<QWidget*>("optFW0");
+    const auto* second = frame->findChild<QWidget*>("optFW1");
+    ASSERT_TRUE(first && second);
+    EXPECT_LE(first->geometry().bottom(), second->geometry().top()) << height;
+    EXPECT_LE(second->geometry().bottom(), frame->contentsRect().bottom()) << height;
+    EXPECT_EQ(frame->height(), std::max(height / 15, frame->minimumSizeHint().height()));
+  }
   int chosen = -1;
   QObject::connect(&view, &SideControlsView::OMFormatChosen, [&](int i) { chosen = i; });
   emit view.cmbOMtable.activated(0);

@@ -50,10 +50,11 @@ struct ControlsOnScreen : ::testing::Test {
   // The left and top of a cell of the grid shown, in pixels, measured from the main tab control as
   // the controls are placed.
   QPoint CellFromTabs(Workbook& grid, int row, int col) const {
+    // The cell's own place, also under a heading that runs on over it.
     WorkbookView* g = view->Grid(grid);
-    const QRect cell = g->visualRect(g->model()->index(row - 1, col - 1)).translated(g->viewport()->pos());
+    const QPoint cell = QPoint(g->columnViewportPosition(col - 1), g->rowViewportPosition(row - 1)) + g->viewport()->pos();
     const TwipsRect& tab = view->Layout().tclMain.Rect;
-    return {tab.Left / 15 + cell.left(), tab.Top / 15 + cell.top()};
+    return {tab.Left / 15 + cell.x(), tab.Top / 15 + cell.y()};
   }
   std::string ShownSheet(Workbook& grid) const { return grid.SheetName(grid.Sheet()); }
 
