@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -56,15 +58,6 @@ void Activate(QWidget& widget) {
   if (window->isActiveWindow()) return;
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window)) ADD_FAILURE() << "the window does not become active";
-}
-
-// A click on an option button's circle: a wide button takes clicks on its circle and caption only.
-void ClickOption(QAbstractButton* option) {
-  if (!option) {
-    ADD_FAILURE() << "no such option button";
-    return;
-  }
-  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
 }
 
 // A program folder of the journey's own: the build's program data linked in, and the stand-in
@@ -176,6 +169,50 @@ void Journey::AddWorkspace(dlgProjectManagerView& manager, const QString& group,
   const QString shown = QString::fromStdString(folder.filename().string());
   if (!WaitUntil([&] { return !tree->findItems(shown, Qt::MatchExactly | Qt::MatchRecursive).isEmpty(); }))
     ADD_FAILURE() << "the workspace " << folder << " is not in the manager's tree";
+}
+
+void Journey::ClickOption(QAbstractButton* option) {
+  if (!option) {
+    ADD_FAILURE() << "no such option button";
+    return;
+  }
+  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
+}
+
+QTreeWidgetItem* Journey::ClickItem(QTreeWidget& tree, const QString& text) {
+  QTreeWidgetItem* item = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+  if (!item) {
+    ADD_FAILURE() << "no item \"" << text.toStdString() << "\" in " << tree.objectName().toStdString();
+    return nullptr;
+  }
+  tree.scrollToItem(item);
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+  return item;
+}
+
+void Journey::DragProjectOnto(dlgProjectManagerView& manager, const QString& project, const QString& node) {
+  QTreeWidget* list = manager.list();
+  QTreeWidget* tree = manager.tree();
+  if (!ClickItem(*list, project)) return;
+  // What the drag carries: the list's data for the rows the press selected.
+  const std::unique_ptr<QMimeData> data(list->model()->mimeData(list->selectionModel()->selectedIndexes()));
+  if (!data) {
+    ADD_FAILURE() << "a drag of " << project.toStdString() << " carries nothing";
+    return;
+  }
+  QTreeWidgetItem* target = tree->findItems(node, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+  if (!target) {
+    ADD_FAILURE() << "no node \"" << node.toStdString() << "\" in the workspace tree";
+    return;
+  }
+  tree->scrollToItem(target);
+  const QPoint at = tree->visualItemRect(target).center();
+  QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+  QApplication::sendEvent(tree->viewport(), &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+  QApplication::sendEvent(tree->viewport(), &move);
+  QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+  QApplication::sendEvent(tree->viewport(), &drop);
 }
 
 void Journey::WhenNewProjectDialogs(std::optional<std::string> standard, const QString& name, int towerType,

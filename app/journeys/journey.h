@@ -17,14 +17,20 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+class QAbstractButton;
+class QTreeWidget;
 class QTreeWidgetItem;
 class dlgProjectManagerView;
 class WorkbookView;
 class frmPelmora;
 class frmPelmoraView;
+
+// A failed expectation shows a text as the text it is.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 class Journey {
 public:
@@ -66,10 +72,21 @@ public:
   // Waits until every queued step has run.
   bool StepsDone(int timeoutMs = 10000);
 
+  // ---- widgets ----
+  // A click on an option button's circle: a wide button takes clicks on its circle and caption only.
+  static void ClickOption(QAbstractButton* option);
+  // The item of that text in a tree or list (the first one, at any depth) clicked with the mouse;
+  // the item, or none.
+  static QTreeWidgetItem* ClickItem(QTreeWidget& tree, const QString& text);
+
   // ---- the project manager and the new project's dialogs ----
   // In the manager on screen: a main group of that name with the folder as its workspace, made
   // with the manager's buttons, the group's name typed and the folder picked.
   void AddWorkspace(dlgProjectManagerView& manager, const QString& group, const std::filesystem::path& folder);
+  // In the manager on screen: the project of that name pressed in the project list, dragged onto
+  // the workspace tree's node of that text and let go there, the drag's events sent as the
+  // platform sends them (a drag cannot run its own loop offscreen).
+  static void DragProjectOnto(dlgProjectManagerView& manager, const QString& project, const QString& node);
   // The steps of a new project: the standard chosen in the standard dialog, when the edition shows
   // one; in the project dialog the name typed, the tower type clicked (1 to 3; 0 leaves it) and
   // the units chosen (0 imperial, 1 metric), then OK.
