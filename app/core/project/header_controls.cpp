@@ -84,9 +84,14 @@ void frmPelmora::SetOverrideLoads(CheckBox& box, std::int16_t value) {
 }
 
 void frmPelmora::txtGh_Change() {
-  MarkProjectChanged();
   const std::int16_t n = MainPaneLoadCase();
-  if (frLCComps && hasEntry(LCGustOption, n)) LCGustOption[n - 1] = VB::CInt(VB::Round(VB::Val(txtGh)));
+  if (frLCComps && hasEntry(LCGustOption, n)) {
+    const std::int16_t option = VB::CInt(VB::Round(VB::Val(txtGh)));
+    // A sheet shown with its own load case's option changes nothing.
+    if (LCGustOption[n - 1] == option) return;
+    LCGustOption[n - 1] = option;
+  }
+  MarkProjectChanged();
 }
 
 void frmPelmora::SetGustText(std::string_view text) {
@@ -117,7 +122,11 @@ void frmPelmora::SetBalanceGuyTensionsSilently(std::int16_t value) {
   chkBlnseTensn.Tag.clear();
 }
 
-void frmPelmora::optFW_Click(std::int16_t index) { PrjFWMeasure = index; }
+void frmPelmora::optFW_Click(std::int16_t index) {
+  if (PrjFWMeasure == index) return;
+  PrjFWMeasure = index;
+  MarkProjectChanged();
+}
 
 void frmPelmora::optGhDef_Click(std::int16_t index) {
   optGhDef = index;

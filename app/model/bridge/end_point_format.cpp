@@ -6,6 +6,7 @@
 #include "find_tables.h"
 #include "pelmora.h"
 #include "plane_position.h"
+#include "row_commands.h"
 #include "table_queries.h"
 #include "table_rows.h"
 #include "vb_rules.h"
@@ -125,6 +126,7 @@ int16_t cmbOMtable_Click(frmPelmora& win, int16_t selectedIndex) {
       return win.PrjOMFormat;
     DiscAppTrunsf(win, selectedIndex);
     win.PrjOMFormat = selectedIndex;
+    ClearTableChangeFlags(win);
   } catch (const std::exception& e) {
     ShowStandardError(win.prompter(), e, "cmbOMtable_Click", CodeUnit::Form, "frmPelmora");
   }

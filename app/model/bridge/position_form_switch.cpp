@@ -4,6 +4,7 @@
 #include "find_tables.h"
 #include "pelmora.h"
 #include "position_forms.h"
+#include "row_commands.h"
 #include "vb_rules.h"
 
 #include <string>
@@ -70,11 +71,7 @@ void ConvertAppPolarOffset(frmPelmora& win, const std::function<void(TreeNode&)>
       win.tvTables.SetSelectedItem(&node);
       break;
     }
-    win.Flags.WasSaved = false;
-    win.Flags.HadDataCheck = false;
-    win.Flags.DataIsOk = false;
-    win.Flags.HadLoadCalc = false;
-    win.Flags.HadAnalysisRun = false;
+    ClearTableChangeFlags(win);
   } catch (const std::exception& e) {
     ShowStandardError(win.prompter(), e, "ConvertAppPolarOffset", CodeUnit::Form, "frmPelmora");
   }

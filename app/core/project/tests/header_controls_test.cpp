@@ -125,6 +125,13 @@ TEST(HeaderControls, GustTextStoresTheOptionOfTheMainPane) {
   p.win.Flags.WasSaved = true;
   p.win.SetGustText("1");  // the same text raises no change
   EXPECT_TRUE(p.win.Flags.WasSaved);
+  // Another load case's sheet shows its own option: the text changes, the project does not.
+  p.win.LCGustOption[0] = 0;
+  p.win.PrjCurLoadC = 1;
+  p.show(p.win.bkLCTbls, 1);
+  p.win.SetGustText("0");
+  EXPECT_EQ(p.win.txtGh, "0");
+  EXPECT_TRUE(p.win.Flags.WasSaved);
 }
 
 TEST(HeaderControls, ByStandardZeroesTheGustFactor) {
@@ -146,12 +153,17 @@ TEST(HeaderControls, ByStandardZeroesTheGustFactor) {
   EXPECT_DOUBLE_EQ(book.NumberRC(row, 7), 0);  // user defined leaves the 0
 }
 
-TEST(HeaderControls, FaceWidthOption) {
+TEST(HeaderControls, FaceWidthOptionIsAChangeOfTheProject) {
   HeaderProject p(1, 1);
   p.win.optFW_Click(1);
   EXPECT_EQ(p.win.PrjFWMeasure, 1);
+  EXPECT_TRUE(p.changed());
+  p.win.Flags = TrackFlags{true, true, true, true, true, true, true};
+  p.win.optFW_Click(1);  // the option it had
+  EXPECT_TRUE(p.win.Flags.WasSaved);
   p.win.optFW_Click(0);
   EXPECT_EQ(p.win.PrjFWMeasure, 0);
+  EXPECT_TRUE(p.changed());
 }
 
 TEST(HeaderControls, BalanceGuyTensionsAsksAndNoRestores) {

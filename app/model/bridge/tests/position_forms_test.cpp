@@ -313,12 +313,15 @@ TEST(EndPointFormat, CentreToEndAndBack) {
                             : TestRow{20.0, Str("3"), 4.0, 5.0, 100.0, 45.0, 30.0, 0.0, 0.0};
     const int32_t sheet = p.table(title, int32_t(row.size()), {2}, {row});
     p.book.SetSheet(sheet);
+    p.win.Flags.WasSaved = true;
     p.prompter.answerQuestion(PromptAnswer::No);
     EXPECT_EQ(cmbOMtable_Click(p.win, 1), 0);
     EXPECT_EQ(p.win.PrjOMFormat, 0);
+    EXPECT_TRUE(p.win.Flags.WasSaved) << "refused: nothing changed";
     p.prompter.answerQuestion(PromptAnswer::Yes);
     EXPECT_EQ(cmbOMtable_Click(p.win, 1), 1);
     EXPECT_EQ(p.win.PrjOMFormat, 1);
+    EXPECT_FALSE(p.win.Flags.WasSaved) << "the converted table is a change to save";
     const auto end = p.rows(title, int32_t(row.size()));
     EXPECT_NEAR(Num(end[0][0]), 19, 1e-4);  // L/2 sin 30 lower
     EXPECT_EQ(p.prompter.prompts()[1].text,
