@@ -133,3 +133,11 @@ void ShowGustFactorPanel(frmPelmora& win, SideControls& sc, const Workbook& grid
   sc.optGhDef = static_cast<std::int32_t>(VB::Val(win.txtGh));
   sc.picfrmGh.Visible = true;
 }
+
+void MoveWithMainPane(SideControls& sc, std::int32_t dx, std::int32_t dy) {
+  // The exposure combos sit within their panel and the gust panel within the load-case frame.
+  for (SideControl* c : {&sc.picExpFactor, &sc.cmbOMtable, &sc.frmFWMeasure, &sc.cmdApply}) {
+    c->Rect.Left += dx;
+    c->Rect.Top += dy;
+  }
+}

@@ -50,3 +50,7 @@ void cmbOMFormat_Show(frmPelmora& win, SideControls& sc, const Workbook& grid, c
 void frmFWMeasure_Show(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx);
 void cmdApply_Show(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx);
 void ShowGustFactorPanel(frmPelmora& win, SideControls& sc, const Workbook& grid, const SideControlContext& cx);
+
+// The controls placed over the main pane's grid go with it when the window's layout moves the pane
+// by (dx, dy) twips: they were placed from its cells, which stay where they are within it.
+void MoveWithMainPane(SideControls& sc, std::int32_t dx, std::int32_t dy);

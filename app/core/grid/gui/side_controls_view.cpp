@@ -20,6 +20,9 @@ void Fill(QComboBox& box, const SideControl& c) {
 // The options are named after their array and index ("optFW0").
 void AddOptions(QGroupBox& frame, QButtonGroup& group, const char* name, const char* first, const char* second) {
   auto* layout = new QVBoxLayout(&frame);
+  // Tight, so the frame stays within the heading rows above its columns' names.
+  layout->setContentsMargins(6, 0, 6, 2);
+  layout->setSpacing(0);
   int id = 0;
   for (const char* text : {first, second}) {
     auto* option = new QRadioButton(QString::fromLatin1(text), &frame);

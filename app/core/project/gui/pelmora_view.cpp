@@ -400,6 +400,7 @@ void frmPelmoraView::apply(QWidget* widget, const LayoutControl& c) {
 }
 
 void frmPelmoraView::SetSize() {
+  const TwipsRect before = layout_.tclMain.Rect;
   if (!FormResize(layout_, metrics())) return;
   apply(frMain_, layout_.frMain);
   apply(tree_, layout_.tvTables);
@@ -426,6 +427,11 @@ void frmPelmoraView::SetSize() {
   shown = layout_.frLCTbls_sp;
   shown.Visible = true;
   apply(frLCTbls_sp_, shown);
+  const TwipsRect& after = layout_.tclMain.Rect;
+  if (sideViews_ && (after.Left != before.Left || after.Top != before.Top)) {
+    MoveWithMainPane(sides_, after.Left - before.Left, after.Top - before.Top);
+    sideViews_->Refresh();
+  }
 }
 
 void frmPelmoraView::resizeEvent(QResizeEvent* event) {

@@ -78,6 +78,12 @@ TEST_F(ControlsOnScreen, FaceWidthFrameSitsOnItsTableAndSetsTheMeasure) {
   Click("LATTICE PANEL GEOMETRY");
   EXPECT_TRUE(Shown("frmFWMeasure"));
   EXPECT_TRUE(Control<QRadioButton>("optFW0")->isChecked()) << "the frame shows the project's measure";
+
+  // The tree bar dragged wider moves the grid, and the frame with it.
+  view->SetTreeWidth(view->Layout().picSplit.Rect.Left + 1500);
+  const QPoint moved = CellFromTabs(win->bkGenTbls, 1, 6);
+  ASSERT_GT(moved.x(), cell.x());
+  EXPECT_NEAR(Control<QWidget>("frmFWMeasure")->x(), moved.x() + 2, 1);
 }
 
 TEST_F(ControlsOnScreen, ExposureFormulaComboShowsTheNewFormulasTable) {
