@@ -32,7 +32,7 @@ std::optional<std::string> CheckSpelling(const std::string& text, const Speller&
     while (last > first && out[last - 1] == '\'') --last;
     const std::string word = out.substr(first, last - first);
     if (!designation && !word.empty() && !ignored.count(word) && !speller.Spell(word)) {
-      const SpellingAnswer answer = prompt.Ask(out, word, speller.Suggest(word));
+      const SpellingAnswer answer = prompt.Ask(out, first, word, speller.Suggest(word));
       switch (answer.kind) {
         case SpellingAnswer::Cancel:
           return std::nullopt;

@@ -21,7 +21,8 @@ struct SpellingAnswer {
 class SpellingPrompt {
 public:
   virtual ~SpellingPrompt() = default;
-  virtual SpellingAnswer Ask(const std::string& text, const std::string& word,
+  // The word not in the dictionary begins at `at` in the text.
+  virtual SpellingAnswer Ask(const std::string& text, std::size_t at, const std::string& word,
                              const std::vector<std::string>& suggestions) = 0;
 };
 

@@ -431,6 +431,7 @@ void frmPelmoraView::SetSize() {
   if (sideViews_ && (after.Left != before.Left || after.Top != before.Top)) {
     MoveWithMainPane(sides_, after.Left - before.Left, after.Top - before.Top);
     sideViews_->Refresh();
+    emit MainPaneMoved();
   }
 }
 

@@ -72,6 +72,11 @@ public:
   const ProjectWindowLayout& Layout() const { return layout_; }
   double TwipsPerPixel() const { return px_; }
 
+signals:
+  // The layout moved the main pane's grids on the window (the tree bar dragged, the window
+  // resized): what was placed over their cells must follow.
+  void MainPaneMoved();
+
 protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

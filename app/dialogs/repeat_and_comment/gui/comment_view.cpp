@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QSvgRenderer>
 #include <QPainter>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -149,9 +150,18 @@ SpellingPromptView::SpellingPromptView(QWidget* owner) : QDialog(owner) {
   layout->addLayout(buttons);
 }
 
-SpellingAnswer SpellingPromptView::Ask(const std::string& text, const std::string& word,
+SpellingAnswer SpellingPromptView::Ask(const std::string& text, std::size_t at, const std::string& word,
                                        const std::vector<std::string>& suggestions) {
   context_->setPlainText(ToQString(text));
+  // The word asked about stands out in its sentence, which may hold it more than once.
+  QTextEdit::ExtraSelection mark;
+  mark.cursor = QTextCursor(context_->document());
+  const int start = static_cast<int>(ToQString(text.substr(0, at)).size());
+  mark.cursor.setPosition(start);
+  mark.cursor.setPosition(start + static_cast<int>(ToQString(word).size()), QTextCursor::KeepAnchor);
+  mark.format.setForeground(Qt::red);
+  mark.format.setFontWeight(QFont::Bold);
+  context_->setExtraSelections({mark});
   list_->clear();
   for (const auto& s : suggestions) list_->addItem(ToQString(s));
   change_->setText(suggestions.empty() ? ToQString(word) : ToQString(suggestions.front()));

@@ -36,10 +36,11 @@ private:
 class SpellingPromptView : public QDialog, public SpellingPrompt {
 public:
   explicit SpellingPromptView(QWidget* owner);
-  SpellingAnswer Ask(const std::string& text, const std::string& word,
+  SpellingAnswer Ask(const std::string& text, std::size_t at, const std::string& word,
                      const std::vector<std::string>& suggestions) override;
   QLineEdit* changeTo() const { return change_; }
   QListWidget* suggestions() const { return list_; }
+  QPlainTextEdit* context() const { return context_; }
 
 private:
   QPlainTextEdit* context_;

@@ -23,13 +23,16 @@ struct WordList : Speller {
 
 struct ScriptedSpelling : SpellingPrompt {
   std::deque<SpellingAnswer> answers;
-  std::vector<std::string> asked;
-  SpellingAnswer Ask(const std::string&, const std::string& word, const std::vector<std::string>&) override {
+  std::vector<std::string> asked;  // each word with the text from it on
+  SpellingAnswer Ask(const std::string& text, std::size_t at, const std::string& word,
+                     const std::vector<std::string>&) override {
     asked.push_back(word);
+    from.push_back(text.substr(at));
     SpellingAnswer a = answers.front();
     answers.pop_front();
     return a;
   }
+  std::vector<std::string> from;
 };
 
 TEST(Comment, StartsWithMinusOneAndConfirmsOrCancels) {
@@ -73,6 +76,8 @@ TEST(Comment, SpellingCheckChangesIgnoresAndCancels) {
   ASSERT_TRUE(out);
   EXPECT_EQ(*out, "New antenna at twr, twr 3rd L2x2");
   EXPECT_EQ(spelling.asked, (std::vector<std::string>{"antena", "twr"}));
+  // Each where it stands, the second after the first was changed to a longer word.
+  EXPECT_EQ(spelling.from, (std::vector<std::string>{"antena at twr, twr 3rd L2x2", "twr, twr 3rd L2x2"}));
 
   spelling.answers = {{SpellingAnswer::Cancel, ""}};
   EXPECT_FALSE(CheckSpelling("antena", speller, spelling));

@@ -212,6 +212,13 @@ void ProgramGridHost::Host::Wire(frmPelmoraView& view) {
   mark_ = std::make_unique<PictureMarkView>(view);
   QObject::connect(&controls_->ListButton(), &QToolButton::clicked, &view, [this] { listButtonClicked(); });
   QObject::connect(&controls_->CommonList(), &PickListView::Picked, &view, [this] { listPicked(); });
+  // As after a scroll: the list button, placed at its cell, goes until the next selection, and the
+  // picture mark is set again over its column.
+  QObject::connect(&view, &frmPelmoraView::MainPaneMoved, &view, [this, &win] {
+    if (ListButtonVisible()) HideListButton();
+    for (Workbook* grid : {&win.bkGenTbls, &win.bkLCTbls})
+      if (const WorkbookView* g = view_->Grid(*grid); g && g->isVisible()) topLeftChanged(win, *this, *grid);
+  });
 }
 
 void ProgramGridHost::Host::BookClick(Workbook& grid, std::int32_t row, std::int32_t col) {

@@ -104,6 +104,9 @@ TEST(CommentView, SpellingWindowChangesAWordWithTheSystemDictionary) {
   ASSERT_TRUE(view.cmdSpellCheck()->isEnabled());
   QTimer::singleShot(0, &spelling, [&] {
     ASSERT_TRUE(spelling.isVisible());
+    const auto marked = spelling.context()->extraSelections();
+    ASSERT_EQ(marked.size(), 1);
+    EXPECT_EQ(marked[0].cursor.selectedText(), "antena") << "the word asked about stands out";
     spelling.changeTo()->setText("antenna");
     for (auto* b : spelling.findChildren<QPushButton*>())
       if (b->text() == "&Change") b->click();

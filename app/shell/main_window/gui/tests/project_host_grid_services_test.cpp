@@ -195,6 +195,13 @@ TEST_F(GridServices, AScrollPutsThePictureMarkOverThePicturesColumn) {
   const int cellBottom = grid->mapTo(view, grid->viewport()->mapTo(grid, pictures.bottomLeft())).y();
   EXPECT_NEAR(mark->geometry().bottom(), cellBottom - 4, 2) << "60 twips above the cell's bottom";
 
+  // The tree bar dragged wider moves the grid: the mark goes with its column.
+  view->SetTreeWidth(view->Layout().picSplit.Rect.Left + 1500);
+  QApplication::processEvents();
+  const QPoint moved = grid->mapTo(view, grid->viewport()->mapTo(grid, pictures.center()));
+  ASSERT_GT(moved.x(), cellCentre.x());
+  EXPECT_NEAR(mark->geometry().center().x(), moved.x(), 2) << "the mark follows the grid";
+
   // A load-case table has no pictures column: its scroll hides the mark.
   const auto items = view->Tree()->findItems("WIND LOADING", Qt::MatchExactly | Qt::MatchRecursive);
   ASSERT_FALSE(items.isEmpty());
