@@ -16,7 +16,10 @@ endif()
 function(_unity_write target index sources)
   get_target_property(binary_dir ${target} BINARY_DIR)
   set(batch "${binary_dir}/unity/${target}_${index}.cpp")
-  set(content "// Batch ${index} of ${target}'s sources.\n")
+  # GCC takes the included sources for headers and would warn of every test fixture in an anonymous
+  # namespace that a test's class derives from.
+  set(content "// Batch ${index} of ${target}'s sources.\n#if defined(__GNUC__) && !defined(__clang__)\n")
+  string(APPEND content "#pragma GCC diagnostic ignored \"-Wsubobject-linkage\"\n#endif\n")
   foreach(source IN LISTS sources)
     cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${binary_dir}/unity" OUTPUT_VARIABLE relative)
     string(APPEND content "#include \"${relative}\"\n")

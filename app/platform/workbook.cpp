@@ -388,6 +388,13 @@ std::string Workbook::TextSRC(std::int32_t sheet, std::int32_t row, std::int32_t
   return cell ? textOf(cell->Value) : std::string();
 }
 
+bool Workbook::BlankSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const {
+  const Cell* cell = sheetAt(sheet).Find(row, col);
+  if (!cell) return true;
+  if (const auto* s = std::get_if<std::string>(&cell->Value)) return s->find_first_not_of(' ') == std::string::npos;
+  return std::holds_alternative<std::monostate>(cell->Value);
+}
+
 void Workbook::SetTextSRC(std::int32_t sheet, std::int32_t row, std::int32_t col, std::string_view text) {
   write(sheetAt(sheet), row, col, text.empty() ? CellValue{} : CellValue{std::string(text)});
 }

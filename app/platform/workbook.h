@@ -113,6 +113,9 @@ public:
   double NumberSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const;
   void SetNumberSRC(std::int32_t sheet, std::int32_t row, std::int32_t col, double value);
   std::string TextSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const;
+  // The cell is empty or holds blanks only (its text trimmed is empty), asked without making a
+  // number's text.
+  bool BlankSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const;
   void SetTextSRC(std::int32_t sheet, std::int32_t row, std::int32_t col, std::string_view text);
   // The current cell.
   double Number() const;

@@ -65,6 +65,7 @@ constexpr std::int32_t kSumRowColor = 0x00FFFF;  // yellow, RGB(255, 255, 0)
 constexpr std::int32_t kMaxLoadCaseSlot = 800;
 
 class ProjectWindowHost;
+class clsXML;
 
 class frmPelmora {
 public:
@@ -316,6 +317,15 @@ public:
   std::int32_t GuyRowColor = kGuyRowColor;
   std::int32_t SumRowColor = kSumRowColor;
   TagButton cmdPrjAttach;
+  // The project's images index as the table readers last parsed it, kept while its file stays the
+  // same: a project's opening reads it once, not once for every row.
+  struct ImagesIndexRead {
+    std::string Path;
+    std::int64_t Stamp = 0;
+    std::uintmax_t Size = 0;
+    std::shared_ptr<clsXML> Index;
+  };
+  ImagesIndexRead ImagesIndex;
 
   // ---- whole-table undo ----
   colClsUndoBuffer UndoBuffers;

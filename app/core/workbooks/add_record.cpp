@@ -37,13 +37,25 @@ double numberOf(const CellValue& v) {
 
 void select(Workbook& book, std::int32_t row, std::int32_t col) { book.SetSelection(row, col, row, col); }
 
-// The project's images index opened for reading, when the project has one.
-std::unique_ptr<clsXML> openImagesIndex(frmPelmora& win) {
+// The project's images index opened for reading, when the project has one: the window's parsed
+// copy while the file's time and size are those it was read at, else the file read again.
+std::shared_ptr<clsXML> openImagesIndex(frmPelmora& win) {
+  auto& kept = win.ImagesIndex;
   const auto path = ProjectImages::IndexPath(win.PrjWorkspace, win.prjName);
-  if (!path || !General::FileExists(path->string())) return nullptr;
-  auto xml = std::make_unique<clsXML>(win.prompter(), std::filesystem::path());
+  if (!path || !General::FileExists(path->string())) {
+    kept = {};
+    return nullptr;
+  }
+  std::error_code ec;
+  const std::int64_t stamp = std::filesystem::last_write_time(*path, ec).time_since_epoch().count();
+  const std::uintmax_t size = std::filesystem::file_size(*path, ec);
+  if (kept.Index && !ec && kept.Path == path->string() && kept.Stamp == stamp && kept.Size == size)
+    return kept.Index;
+  kept = {};
+  auto xml = std::make_shared<clsXML>(win.prompter(), std::filesystem::path());
   xml->Initialize(99);
   if (!xml->OpenFromFile(path->string(), false, true)) return nullptr;
+  if (!ec) kept = {path->string(), stamp, size, xml};
   return xml;
 }
 
@@ -77,7 +89,7 @@ std::int16_t AddRecordToTbl(frmPelmora& win, Workbook& book, std::int32_t loadCa
   const std::string sheetName = General::TblSheetName(def.Title, std::max(loadCase, 0), elevation);
   const std::int32_t sheet = FindTblInWBook(book, sheetName);
 
-  std::unique_ptr<clsXML> index;
+  std::shared_ptr<clsXML> index;
   if (withPictures && loadCase == 0) {
     index = openImagesIndex(win);
     if (index) {

@@ -11,14 +11,12 @@
 
 namespace {
 
-bool blank(const std::string& text) { return VB::Trim(text).empty(); }
-
 // The data rows of the sheet, columns 1 to lastCol, all blank.
 bool blankRows(const Workbook& book, std::int32_t sheet, std::int32_t firstRow, std::int32_t lastRow,
                std::int32_t lastCol) {
   for (std::int32_t r = firstRow; r <= lastRow; ++r)
     for (std::int32_t c = 1; c <= lastCol; ++c)
-      if (!blank(book.TextSRC(sheet, r, c))) return false;
+      if (!book.BlankSRC(sheet, r, c)) return false;
   return true;
 }
 
@@ -28,7 +26,7 @@ bool EmptyLineBV(const Workbook& BookV, std::int32_t SheetN, std::int32_t LineNu
   try {
     const std::int32_t lastCol = BookV.MaxCol();
     for (std::int32_t c = 1; c <= lastCol; ++c)
-      if (!blank(BookV.TextSRC(SheetN, LineNum, c))) return false;
+      if (!BookV.BlankSRC(SheetN, LineNum, c)) return false;
   } catch (const std::exception&) {
   }
   return true;

@@ -66,6 +66,18 @@ TEST(WorkbookCells, EmptyAndTextCells) {
   EXPECT_EQ(book.ValueRC(2, 4), CellValue{std::string("'")});
 }
 
+// A blank cell is one whose text has nothing but blanks; a number, zero too, is never blank.
+TEST(WorkbookCells, BlankCells) {
+  Workbook book;
+  book.SetTextRC(1, 2, "   ");
+  book.SetTextRC(1, 3, " a ");
+  book.SetTextRC(1, 4, "\t");
+  book.SetNumberRC(1, 5, 0.0);
+  book.SetNumberRC(1, 6, -1.5);
+  const bool blank[] = {true, true, false, false, false, false, true};
+  for (int c = 1; c <= 7; ++c) EXPECT_EQ(book.BlankSRC(1, 1, c), blank[c - 1]) << "column " << c;
+}
+
 TEST(WorkbookCells, DisplayedTextFollowsNumberFormat) {
   struct Case {
     double value;

@@ -150,6 +150,23 @@ TEST_F(RecordWindow, PicturesFromTheImagesIndex) {
   other.Title = "MATERIAL TYPES";
   EXPECT_EQ(add(first, other, 0, false, true), -1);
   EXPECT_EQ(win.cmdPrjAttach.Tag, "plan.jpg;");
+
+  // The index is parsed once for the rows of an opening, but one written anew is read again.
+  fs::remove(*path);
+  {
+    clsXML xml(prompter, XML_TEMPLATE_DIR);
+    xml.Initialize(99);
+    ASSERT_TRUE(xml.OpenFromFile(path->string(), false, false));
+    ASSERT_TRUE(xml.InsertNode("/structure", "ProjectImages", "site.jpg;", "", std::nullopt, 1));
+    ASSERT_TRUE(xml.InsertNode("/structure", "GUY_GEOMETRY", std::nullopt, "", std::nullopt, 1));
+    ASSERT_TRUE(xml.InsertNode("/structure/GUY_GEOMETRY", "row5", "mast.jpg;", "", std::nullopt, 1));
+    ASSERT_TRUE(xml.Save(path->string()));
+  }
+  std::vector<CellValue> third{std::string("c"), 3.0, 3.0};
+  ASSERT_EQ(add(third, guyTable(), 0, false, true), 0);
+  EXPECT_EQ(win.cmdPrjAttach.Tag, "site.jpg;");
+  ASSERT_NE(book.ValidationRC(5, 4), nullptr);
+  EXPECT_EQ(*book.ValidationRC(5, 4), (CellValidation{"1", "mast.jpg;"}));
 }
 
 TEST_F(RecordWindow, FailedWriteLeavesNothingWritten) {
