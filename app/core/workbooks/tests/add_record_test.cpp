@@ -126,15 +126,17 @@ TEST_F(RecordWindow, PicturesFromTheImagesIndex) {
   const auto path = ProjectImages::IndexPath(win.PrjWorkspace, win.prjName);
   ASSERT_TRUE(path);
   fs::create_directories(path->parent_path());
-  {
+  // An index of the project's pictures and one row's of GUY GEOMETRY.
+  const auto writeIndex = [&](const char* project, const char* row, const char* pictures) {
     clsXML xml(prompter, XML_TEMPLATE_DIR);
     xml.Initialize(99);
     ASSERT_TRUE(xml.OpenFromFile(path->string(), false, false));
-    ASSERT_TRUE(xml.InsertNode("/structure", "ProjectImages", "plan.jpg;", "", std::nullopt, 1));
+    ASSERT_TRUE(xml.InsertNode("/structure", "ProjectImages", project, "", std::nullopt, 1));
     ASSERT_TRUE(xml.InsertNode("/structure", "GUY_GEOMETRY", std::nullopt, "", std::nullopt, 1));
-    ASSERT_TRUE(xml.InsertNode("/structure/GUY_GEOMETRY", "row4", "anchor.jpg;", "", std::nullopt, 1));
+    ASSERT_TRUE(xml.InsertNode("/structure/GUY_GEOMETRY", row, pictures, "", std::nullopt, 1));
     ASSERT_TRUE(xml.Save(path->string()));
-  }
+  };
+  writeIndex("plan.jpg;", "row4", "anchor.jpg;");
   std::vector<CellValue> first{std::string("a"), 1.0, 1.0}, second{std::string("b"), 2.0, 2.0};
   ASSERT_EQ(add(first, guyTable(), 0, false, true), 0);
   EXPECT_EQ(win.cmdPrjAttach.Tag, "plan.jpg;");
@@ -153,15 +155,7 @@ TEST_F(RecordWindow, PicturesFromTheImagesIndex) {
 
   // The index is parsed once for the rows of an opening, but one written anew is read again.
   fs::remove(*path);
-  {
-    clsXML xml(prompter, XML_TEMPLATE_DIR);
-    xml.Initialize(99);
-    ASSERT_TRUE(xml.OpenFromFile(path->string(), false, false));
-    ASSERT_TRUE(xml.InsertNode("/structure", "ProjectImages", "site.jpg;", "", std::nullopt, 1));
-    ASSERT_TRUE(xml.InsertNode("/structure", "GUY_GEOMETRY", std::nullopt, "", std::nullopt, 1));
-    ASSERT_TRUE(xml.InsertNode("/structure/GUY_GEOMETRY", "row5", "mast.jpg;", "", std::nullopt, 1));
-    ASSERT_TRUE(xml.Save(path->string()));
-  }
+  writeIndex("site.jpg;", "row5", "mast.jpg;");
   std::vector<CellValue> third{std::string("c"), 3.0, 3.0};
   ASSERT_EQ(add(third, guyTable(), 0, false, true), 0);
   EXPECT_EQ(win.cmdPrjAttach.Tag, "site.jpg;");
