@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,16 @@ public:
   virtual void focusClient() = 0;
 };
 
+// A font description: the face name, the size in points and the style.
 struct FontSpec {
   std::string Name = "MS Sans Serif";
   double Size = 8;
   bool Bold = false;
+  bool Italic = false, Underline = false, Strikethrough = false;
+  int16_t Charset = 0;
+  // The stroke weight (400 normal, 700 bold); when unset Bold decides, when set it wins.
+  std::optional<int16_t> Weight = std::nullopt;
+  int16_t EffectiveWeight() const { return Weight.value_or(Bold ? 700 : 400); }
 };
 
 enum TabPart { PartNone = 0, PartScrollLeft = 1, PartScrollRight = 2, PartClose = 3, PartDropdown = 4 };

@@ -63,8 +63,8 @@ void UPBView::decorate() {
   if (!bar_.Caption.empty()) {
     dc_.setFont({"Arial", bar_.fontsize, bar_.FontBold});
     dc_.setForeColor(0);
-    const int x = (w - dc_.TextWidth(bar_.Caption)) / 2, y = (h - dc_.TextHeight(bar_.Caption)) / 2;
-    dc_.DrawText(bar_.Caption, x, y, w, h, 0);
+    int x = (w - dc_.TextWidth(bar_.Caption)) / 2, y = (h - dc_.TextHeight(bar_.Caption)) / 2, right = w, bottom = h;
+    dc_.DrawText(bar_.Caption, x, y, right, bottom, 0);
   }
   update();
 }

@@ -1,9 +1,6 @@
 #include "gif_animator.h"
 
 #include "file_system.h"
-#include "memory_dc.h"
-
-#include <QPainter>
 
 #include <algorithm>
 #include <filesystem>
@@ -127,54 +124,4 @@ bool clsGIFanimator::isTransparent(int16_t index) const {
 
 const GifFrameData* clsGIFanimator::frame(int16_t index) const {
   return index >= 0 && index < FrameCount() ? &frames_[index].data : nullptr;
-}
-
-// ---- ctlGIF -------------------------------------------------------------------------------
-
-ctlGIF::ctlGIF(QWidget* parent) : QWidget(parent) {
-  timer_.setInterval(0);
-  connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
-  GIF.GIFError = [this](const std::string& m) { if (GIFError) GIFError(m); };
-  GIF.frameChange = [this](int16_t i) { if (frameChange) frameChange(i); };
-}
-
-template <class Source>
-bool ctlGIF::load(const Source& source) {
-  if (!GIF.LoadGIF(surface_, source)) return false;
-  loaded_ = true;
-  if (AutoSize) resize(GIF.xWidth(), GIF.yHeight());
-  int16_t first = 0;
-  timer_.setInterval(GIF.DisplayFrame(first, true));
-  if (animate_ && timer_.interval() > 0) timer_.start();
-  update();
-  return true;
-}
-
-bool ctlGIF::LoadGIF(const std::string& path) { return load(path); }
-bool ctlGIF::LoadGIF(const std::vector<uint8_t>& bytes) { return load(bytes); }
-
-int16_t ctlGIF::ShowFrame(int16_t& index) {
-  const int16_t shown = GIF.DisplayFrame(index, false);
-  update();
-  return shown;
-}
-
-void ctlGIF::setAnimate(bool on) {
-  animate_ = on;
-  // A timer of interval 0 does not fire: the animation waits for a frame with a display time.
-  if (on && timer_.interval() > 0)
-    timer_.start();
-  else
-    timer_.stop();
-}
-
-void ctlGIF::tick() {
-  const int16_t next = ShowFrame(TimerFrame);
-  timer_.setInterval(next);
-  if (next <= 0) timer_.stop();
-}
-
-void ctlGIF::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, surface_.image);
 }

@@ -1,13 +1,10 @@
 // clsGIFanimator: an animated GIF cut into frames, each decoded once into an image of its own
-// (transparent pixels in the key colour), drawn one frame at a time onto the caller's surface;
-// and ctlGIF, the control that shows one with its frame timer.
+// (transparent pixels in the key colour), drawn one frame at a time onto the caller's surface.
 #pragma once
 
 #include "gif_reader.h"
 
 #include <QImage>
-#include <QTimer>
-#include <QWidget>
 
 #include <cstdint>
 #include <functional>
@@ -55,34 +52,4 @@ private:
   int32_t backColor_ = 0, keyColour_ = 0;
   int16_t lastFrame_ = 0;
   GifSurface* surface_ = nullptr;
-};
-
-class ctlGIF : public QWidget {
-public:
-  explicit ctlGIF(QWidget* parent = nullptr);
-  bool LoadGIF(const std::string& path);
-  bool LoadGIF(const std::vector<uint8_t>& bytes);
-  int16_t ShowFrame(int16_t& index);
-  int16_t FrameCount() const { return GIF.FrameCount(); }
-  bool Animate() const { return animate_; }
-  void setAnimate(bool on);
-  bool AutoSize = false;
-  int timerInterval() const { return timer_.interval(); }
-  const QImage& picture() const { return surface_.image; }
-
-  clsGIFanimator GIF;
-  std::function<void(const std::string&)> GIFError;
-  std::function<void(int16_t)> frameChange;
-
-protected:
-  void paintEvent(QPaintEvent* event) override;
-
-private:
-  template <class Source> bool load(const Source& source);
-  void tick();
-
-  GifSurface surface_;
-  QTimer timer_;
-  bool animate_ = false, loaded_ = false;
-  int16_t TimerFrame = 0;
 };

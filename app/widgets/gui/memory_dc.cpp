@@ -1,13 +1,77 @@
 #include "memory_dc.h"
 
+#include "error_report.h"
 #include "qt_text.h"
+#include "text_helpers.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+namespace {
+
+// The surface's vertical dots per inch, whatever the display says.
+constexpr int kSurfaceDpi = 96;
+
+std::string ProgramName() {
+  if (!QCoreApplication::instance()) return {};
+  return FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+}
+
+// Runs a member's body; whatever fails in it reaches the caller as the surface's own error.
+template <class Body>
+auto Guarded(const char* member, Body&& body) -> decltype(body()) {
+  try {
+    return body();
+  } catch (const std::exception& e) {
+    throw CMemoryDCError(member, ErrorOf(e));
+  }
+}
+
+QFont MakeFont(const FontSpec& spec) {
+  // The face name as a logical font holds it: 31 characters and the terminating zero.
+  QFont font(ToQString(spec.Name.substr(0, 31)));
+  // Points to pixels as the logical font takes them: the product rounded, then divided whole.
+  const int32_t height = VB::CLng(spec.Size * kSurfaceDpi) / 72;
+  if (height != 0) font.setPixelSize(std::abs(height));
+  const int weight = spec.EffectiveWeight();
+  font.setWeight(static_cast<QFont::Weight>(weight <= 0 ? 400 : std::min(weight, 1000)));
+  font.setItalic(spec.Italic);
+  font.setUnderline(spec.Underline);
+  font.setStrikeOut(spec.Strikethrough);
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+
+int TextLayoutFlags(unsigned flags) {
+  int q = Qt::AlignTop;
+  if (flags & DT_SINGLELINE) {
+    q = flags & DT_VCENTER ? Qt::AlignVCenter : flags & DT_BOTTOM ? Qt::AlignBottom : Qt::AlignTop;
+    q |= Qt::TextSingleLine;
+  } else if (flags & DT_WORDBREAK) {
+    q |= Qt::TextWordWrap;
+  }
+  q |= flags & DT_CENTER ? Qt::AlignHCenter : flags & DT_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+  if (flags & DT_EXPANDTABS) q |= Qt::TextExpandTabs;
+  if (flags & DT_NOCLIP) q |= Qt::TextDontClip;
+  if (!(flags & DT_NOPREFIX)) q |= flags & DT_HIDEPREFIX ? Qt::TextHideMnemonic : Qt::TextShowMnemonic;
+  return q;
+}
+
+}  // namespace
+
+CMemoryDCError::CMemoryDCError(const char* member, const VB::Error& caught)
+    : VB::Error(5000, "CMemoryDC component failure!" + std::string(kCrLf) + std::string(kCrLf) +
+                          std::to_string(caught.number()) + ": " + caught.description() + std::string(kCrLf) +
+                          "On line: 0"),
+      source_(ProgramName() + ".CMemoryDC." + member) {}
 
 QRgb ToQRgb(ColourValue c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -39,6 +103,7 @@ void CMemoryDC::create(int width, int height) {
   width_ = width;
   height_ = height;
   font_.reset();
+  qfont_ = MakeFont(FontSpec{});
   foreColor_ = 0;
   clip_.reset();
 }
@@ -100,67 +165,153 @@ void CMemoryDC::DrawGradient(int x, int y, int width, int height, ColourValue fi
       put(x + col, y + row, ToQRgb(pixels[static_cast<size_t>(row) * width + col]));
 }
 
-QFont CMemoryDC::qfont() const {
-  const FontSpec spec = font_.value_or(FontSpec{});
-  QFont font(ToQString(spec.Name));
-  // The sizes are points on a 96 dpi screen, whatever the display says.
-  font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(spec.Size * 96.0 / 72.0))));
-  font.setBold(spec.Bold);
-  font.setStyleStrategy(QFont::NoAntialias);
-  return font;
+std::optional<FontSpec> CMemoryDC::Font() const {
+  return Guarded("Font", [this]() -> std::optional<FontSpec> {
+    if (!IsCreated()) return std::nullopt;
+    const QFontInfo info(qfont_);
+    FontSpec d;
+    d.Name = FromQString(info.family()).substr(0, 79);
+    d.Weight = static_cast<int16_t>(info.weight());
+    d.Bold = info.weight() > 550;  // nearer bold than normal
+    d.Italic = info.italic();
+    d.Underline = info.underline();
+    d.Strikethrough = info.strikeOut();
+    d.Charset = font_ ? font_->Charset : 0;
+    d.Size = info.pixelSize() * 72.0 / kSurfaceDpi;
+    return d;
+  });
 }
 
 void CMemoryDC::setFont(const FontSpec& font) {
-  if (IsCreated()) font_ = font;
+  Guarded("Font", [&] {
+    if (!IsCreated()) return;
+    qfont_ = MakeFont(font);
+    font_ = font;
+  });
 }
 
 int CMemoryDC::TextWidth(const std::string& text) const {
-  if (text.empty() || !IsCreated()) return 0;
-  return QFontMetrics(qfont()).horizontalAdvance(ToQString(text));
+  return Guarded("TextWidth", [&] {
+    if (text.empty() || !IsCreated()) return 0;
+    return QFontMetrics(qfont_).horizontalAdvance(ToQString(text));
+  });
 }
 
 int CMemoryDC::TextHeight(const std::string& text) const {
-  if (text.empty() || !IsCreated()) return 0;
-  return QFontMetrics(qfont()).height();
+  return Guarded("TextHeight", [&] {
+    if (text.empty() || !IsCreated()) return 0;
+    return QFontMetrics(qfont_).height();
+  });
 }
 
-void CMemoryDC::DrawText(const std::string& text, int left, int top, int right, int bottom, unsigned flags) {
-  if (!IsCreated() || text.empty()) return;
+void CMemoryDC::drawMarlett(const std::string& text, int left, int top, int right, int bottom) {
+  // The symbol font is not on this desktop: its two glyphs the strip uses are drawn as shapes,
+  // the close cross "r" and the drop-down triangle "6", at the font's size.
   const QRgb rgb = ToQRgb(foreColor_);
-  if (font_ && font_->Name == "Marlett") {
-    // The symbol font is not on this desktop: its two glyphs the strip uses are drawn as shapes,
-    // the close cross "r" and the drop-down triangle "6", at the font's size.
-    const int size = std::max(5, static_cast<int>(std::nearbyint(font_->Size * 96.0 / 72.0)) - 2);
-    for (char glyph : text) {
-      if (glyph == 'r') {
-        for (int k = 0; k < size; ++k) {
-          put(left + k, top + k, rgb);
-          put(left + k + 1, top + k, rgb);
-          put(left + size - 1 - k, top + k, rgb);
-          put(left + size - k, top + k, rgb);
-        }
-      } else if (glyph == '6') {
-        const int half = size / 2, x0 = left + (right - left - size) / 2, y0 = top + (bottom - top - half) / 2;
-        for (int row = 0; row <= half; ++row)
-          for (int x = x0 + row; x < x0 + size - row; ++x) put(x, y0 + row, rgb);
+  const int size = std::max(5, static_cast<int>(std::nearbyint(font_->Size * 96.0 / 72.0)) - 2);
+  for (char glyph : text) {
+    if (glyph == 'r') {
+      for (int k = 0; k < size; ++k) {
+        put(left + k, top + k, rgb);
+        put(left + k + 1, top + k, rgb);
+        put(left + size - 1 - k, top + k, rgb);
+        put(left + size - k, top + k, rgb);
       }
+    } else if (glyph == '6') {
+      const int half = size / 2, x0 = left + (right - left - size) / 2, y0 = top + (bottom - top - half) / 2;
+      for (int row = 0; row <= half; ++row)
+        for (int x = x0 + row; x < x0 + size - row; ++x) put(x, y0 + row, rgb);
     }
+  }
+}
+
+void CMemoryDC::DrawText(const std::string& text, int& left, int& top, int& right, int& bottom,
+                         unsigned flags) {
+  Guarded("DrawText", [&] {
+    if (!IsCreated()) return;
+    QString lines = ToQString(text);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QFontMetrics metrics(qfont_);
+    const int layout = TextLayoutFlags(flags);
+    if (flags & DT_END_ELLIPSIS && !(layout & Qt::TextWordWrap)) {
+      QStringList cut = lines.split(QLatin1Char('\n'));
+      for (QString& line : cut) line = metrics.elidedText(line, Qt::ElideRight, std::max(0, right - left), layout);
+      lines = cut.join(QLatin1Char('\n'));
+    }
+    if (flags & DT_CALCRECT) {
+      // Measured, not drawn: one line sets the right edge to its end; wrapped lines keep the
+      // width unless a word is wider; the bottom bounds the last line.
+      if (lines.isEmpty()) {
+        right = left;
+        bottom = top;
+        return;
+      }
+      const int measure = (layout & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) | Qt::AlignLeft | Qt::AlignTop;
+      const QRectF used =
+          QFontMetricsF(qfont_).boundingRect(QRectF(left, top, std::max(0, right - left), 0), measure, lines);
+      const int width = static_cast<int>(std::lround(used.width()));
+      right = layout & Qt::TextWordWrap ? std::max(right, left + width) : left + width;
+      bottom = top + static_cast<int>(std::lround(used.height()));
+      return;
+    }
+    if (lines.isEmpty()) return;
+    if (font_ && font_->Name == "Marlett") {
+      drawMarlett(text, left, top, right, bottom);
+      return;
+    }
+    QPainter painter(&image_);
+    if (clip_) painter.setClipRegion(*clip_);
+    painter.setFont(qfont_);
+    painter.setPen(QColor(ToQRgb(foreColor_)));
+    painter.drawText(QRect(left, top, std::max(0, right - left), std::max(0, bottom - top)), layout, lines);
+  });
+}
+
+void CMemoryDC::DrawPicture(const std::optional<StdPicture>& picture, int x, int y, int width, int height,
+                            bool shadow, ColourValue shadowColour, ColourValue maskColour) {
+  if (!IsCreated() || !picture) return;
+  if (const QImage* bitmap = std::get_if<QImage>(&picture->Handle)) {
+    drawBitmap(*bitmap, x, y, width, height, maskColour);
+    return;
+  }
+  std::optional<QRgb> silhouette;
+  if (shadow)
+    silhouette = ToQRgb(shadowColour == -1 ? TranslateColor(SystemColour::ButtonShadow) : shadowColour & 0xFFFFFF);
+  drawIcon(std::get<QIcon>(picture->Handle), x, y, width, height, silhouette);
+}
+
+void CMemoryDC::drawBitmap(const QImage& bitmap, int x, int y, int width, int height, ColourValue maskColour) {
+  const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
+  const std::optional<QRgb> key =
+      maskColour == -1 ? std::nullopt : std::optional<QRgb>(ToQRgb(TranslateColor(maskColour)));
+  for (int row = 0; row < std::min(height, source.height()); ++row)
+    for (int col = 0; col < std::min(width, source.width()); ++col) {
+      const QRgb px = source.pixel(col, row);
+      if (key && (px & 0xFFFFFF) == (*key & 0xFFFFFF)) continue;
+      put(x + col, y + row, px);
+    }
+}
+
+void CMemoryDC::drawIcon(const QIcon& icon, int x, int y, int width, int height, std::optional<QRgb> silhouette) {
+  if (width <= 0 || height <= 0) return;
+  QImage image = icon.pixmap(QSize(width, height)).toImage().convertToFormat(QImage::Format_ARGB32);
+  if (image.isNull()) return;
+  // An icon without an image of this size is stretched to it.
+  if (image.size() != QSize(width, height)) image = image.scaled(width, height);
+  if (silhouette) {
+    for (int row = 0; row < height; ++row)
+      for (int col = 0; col < width; ++col)
+        if (qAlpha(image.pixel(col, row)) != 0) put(x + col, y + row, *silhouette);
     return;
   }
   QPainter painter(&image_);
   if (clip_) painter.setClipRegion(*clip_);
-  painter.setFont(qfont());
-  painter.setPen(QColor(rgb));
-  const QRect box(left, top, std::max(0, right - left), std::max(0, bottom - top));
-  const int align = (flags & DT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-  painter.drawText(box, align | Qt::TextSingleLine, ToQString(text));
+  painter.drawImage(x, y, image);
 }
 
-void CMemoryDC::DrawPicture(const QImage& picture, int x, int y, int width, int height) {
-  if (!IsCreated() || picture.isNull()) return;
-  QPainter painter(&image_);
-  if (clip_) painter.setClipRegion(*clip_);
-  painter.drawImage(QRect(x, y, width, height), picture);
+std::optional<StdPicture> CMemoryDC::IconToPicture(const QIcon& icon) {
+  if (icon.isNull()) return std::nullopt;
+  return StdPicture{icon};
 }
 
 void CMemoryDC::DrawFocusRect(int left, int top, int right, int bottom) {

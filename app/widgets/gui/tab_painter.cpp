@@ -53,12 +53,9 @@ int TabStripPainter::captionTop(const TabRect& r, const std::string& text) const
 
 void TabStripPainter::caption(const TabRect& r, WindowHandle window, int top, int iconGap) {
   const std::string text = t_.GetCaption(window);
-  if (t_.DrawIcons()) {
-    m_oTabsDC.DrawText(text, r.left + iconGap, top, r.right, r.bottom, DT_CENTER);
-    m_oTabsDC.DrawPicture(GetTabIcon ? GetTabIcon(window) : QImage(), r.left + 5, r.top + 3);
-  } else {
-    m_oTabsDC.DrawText(text, r.left, top, r.right, r.bottom, DT_CENTER);
-  }
+  int left = t_.DrawIcons() ? r.left + iconGap : r.left, right = r.right, bottom = r.bottom;
+  m_oTabsDC.DrawText(text, left, top, right, bottom, DT_CENTER);
+  if (t_.DrawIcons() && GetTabIcon) m_oTabsDC.DrawPicture(GetTabIcon(window), r.left + 5, r.top + 3);
 }
 
 void TabStripPainter::drawButtons(const Frame& f, const ButtonLook& look) {
@@ -77,7 +74,9 @@ void TabStripPainter::drawButtons(const Frame& f, const ButtonLook& look) {
   t_.m_lButtonsWidth += 14;
   hot(close, PartClose);
   const int shift = look.shiftWhenPressed && pressed(PartClose) ? 1 : 0;
-  dc.DrawText("r", close.left + 3 + shift, close.top + 3 + shift, close.right, close.bottom, 0);
+  int glyphLeft = close.left + 3 + shift, glyphTop = close.top + 3 + shift, glyphRight = close.right,
+      glyphBottom = close.bottom;
+  dc.DrawText("r", glyphLeft, glyphTop, glyphRight, glyphBottom, 0);
 
   TabRect& right = t_.m_rcScrollRight;
   right = {close.left - 14, 5, close.left, 20};
@@ -109,7 +108,8 @@ void TabStripPainter::drawButtons(const Frame& f, const ButtonLook& look) {
     dc.setForeColor(look.dropdownGlyph);
     hot(drop, PartDropdown);
     const int p = pressed(PartDropdown) ? 1 : 0;
-    dc.DrawText("6", drop.left + p, drop.top + p, drop.right, drop.bottom, 0);
+    int dropLeft = drop.left + p, dropTop = drop.top + p, dropRight = drop.right, dropBottom = drop.bottom;
+    dc.DrawText("6", dropLeft, dropTop, dropRight, dropBottom, 0);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TabStripPainter {
@@ -20,8 +21,8 @@ public:
   void paint(QImage& window);
 
   CMemoryDC m_oStripDC, m_oTabsDC;
-  // The tab's icon, 16 x 16; a null image for the default icon.
-  std::function<QImage(WindowHandle)> GetTabIcon;
+  // The picture of the tab's window icon, drawn at 16 x 16.
+  std::function<std::optional<StdPicture>(WindowHandle)> GetTabIcon;
 
 private:
   struct Frame {  // the common start of every style

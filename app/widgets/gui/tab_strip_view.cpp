@@ -20,14 +20,14 @@ jcMDITabsView::jcMDITabsView(QWidget* parent)
   area_->setGeometry(contentsRect());
   area_->setFrameShape(QFrame::NoFrame);
   setMouseTracking(true);
-  picDefault_ = style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16).toImage();
+  picDefault_ = style()->standardIcon(QStyle::SP_FileIcon);
 
   MdiHost& host = *this;
   tabs_ = std::make_unique<jcMDITabs>(host, timers_, colours_);
   painter_ = std::make_unique<TabStripPainter>(*tabs_, colours_);
   painter_->GetTabIcon = [this](WindowHandle w) {
     const QIcon icon = windowOf(w)->windowIcon();
-    return icon.isNull() ? picDefault_ : icon.pixmap(16, 16).toImage();
+    return painter_->m_oStripDC.IconToPicture(icon.isNull() ? picDefault_ : icon);
   };
   tabs_->Painter = [this] {
     if (window_.size() != size()) {

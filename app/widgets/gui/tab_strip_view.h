@@ -8,6 +8,7 @@
 #include "tab_painter.h"
 #include "tab_strip.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QWidget>
 
@@ -60,5 +61,5 @@ private:
   std::unique_ptr<TabStripPainter> painter_;
   CEasySubclass_v1 m_oSubclassClient, m_oSubclassFrame;
   QImage window_;
-  QImage picDefault_;
+  QIcon picDefault_;
 };

@@ -1,5 +1,10 @@
 #include "memory_dc.h"
 
+#include <QIcon>
+#include <QPixmap>
+
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +86,221 @@ TEST(CMemoryDC, ClipAndCopy) {
   EXPECT_EQ(FromQRgb(target.pixel(0, 0)), 0xFFFFFF);
   dc.BitBlt(target, 0, 0, 4, 4, 9, 9);  // beyond the surface the target is left as it is
   EXPECT_EQ(FromQRgb(target.pixel(3, 3)), 0xFFFFFF);
+}
+
+}  // namespace
+
+namespace {
+
+// A 16 x 16 icon: an opaque red square from (4, 4) to (11, 11), one faint pixel at (0, 0), the
+// rest transparent.
+QIcon SquareIcon() {
+  QImage image(16, 16, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  for (int y = 4; y < 12; ++y)
+    for (int x = 4; x < 12; ++x) image.setPixel(x, y, qRgb(255, 0, 0));
+  image.setPixel(0, 0, qRgba(0, 0, 255, 40));
+  return QIcon(QPixmap::fromImage(image));
+}
+
+TEST(CMemoryDC, IconsPlainAndAsSilhouettes) {
+  const SystemColours colours = Colours();
+  CMemoryDC dc(colours);
+  dc.setWidth(20);
+  dc.setHeight(20);
+  const std::optional<StdPicture> icon = dc.IconToPicture(SquareIcon());
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->Type(), 3);
+  EXPECT_FALSE(dc.IconToPicture(QIcon()));
+  struct Case {
+    bool shadow;
+    ColourValue shadowColour, inside;
+  };
+  const Case cases[] = {
+      {false, 0x00FF00, RGB(255, 0, 0)},               // no shadow: the icon's own colours
+      {true, 0x00FF00, 0x00FF00},                      // the silhouette in the colour given
+      {true, -1, RGB(128, 128, 128)},                  // the button shadow of the desktop
+      {true, SystemColour::Highlight, 0x0D},           // a system colour as given, not translated
+  };
+  for (const Case& c : cases) {
+    dc.Cls(0xFFFFFF);
+    dc.DrawPicture(icon, 2, 2, 16, 16, c.shadow, c.shadowColour);
+    EXPECT_EQ(dc.GetPixel(2 + 4, 2 + 4), c.inside) << c.shadowColour;
+    EXPECT_EQ(dc.GetPixel(2 + 11, 2 + 11), c.inside) << c.shadowColour;
+    EXPECT_EQ(dc.GetPixel(2 + 3, 2 + 4), 0xFFFFFF) << "transparent around the square";
+    EXPECT_EQ(dc.GetPixel(2 + 12, 2 + 12), 0xFFFFFF);
+    // A faint pixel is flat in the silhouette, and blended into the ground otherwise.
+    const ColourValue faint = dc.GetPixel(2, 2);
+    if (c.shadow) {
+      EXPECT_EQ(faint, c.inside) << c.shadowColour;
+    } else {
+      EXPECT_NE(faint, 0xFFFFFF);
+      EXPECT_NE(faint, RGB(0, 0, 255));
+    }
+  }
+  dc.Cls(0xFFFFFF);
+  dc.DrawPicture(icon, 0, 0, 8, 8, true, 0);  // drawn at the size asked: the square at 2..5
+  EXPECT_EQ(dc.GetPixel(3, 3), 0);
+  EXPECT_EQ(dc.GetPixel(7, 7), 0xFFFFFF);
+  dc.Cls(0xFFFFFF);
+  dc.DrawPicture(std::nullopt, 0, 0);  // no picture: nothing drawn
+  EXPECT_EQ(dc.GetPixel(8, 8), 0xFFFFFF);
+}
+
+TEST(CMemoryDC, BitmapsCopiedWithoutTheirMaskColour) {
+  const SystemColours colours = Colours();
+  CMemoryDC dc(colours);
+  dc.setWidth(10);
+  dc.setHeight(10);
+  QImage bitmap(4, 2, QImage::Format_RGB32);  // blue left half, magenta right half
+  for (int x = 0; x < 4; ++x)
+    for (int y = 0; y < 2; ++y) bitmap.setPixel(x, y, x < 2 ? qRgb(0, 0, 255) : qRgb(255, 0, 255));
+  const StdPicture picture{bitmap};
+  EXPECT_EQ(picture.Type(), 1);
+  const ColourValue blue = RGB(0, 0, 255), magenta = RGB(255, 0, 255);
+  dc.Cls(0);
+  dc.DrawPicture(picture, 1, 1);  // 16 x 16 asked: the bitmap's own 4 x 2, not stretched
+  EXPECT_EQ(dc.GetPixel(1, 1), blue);
+  EXPECT_EQ(dc.GetPixel(4, 2), magenta);
+  EXPECT_EQ(dc.GetPixel(5, 1), 0);
+  EXPECT_EQ(dc.GetPixel(1, 3), 0);
+  dc.Cls(0);
+  dc.DrawPicture(picture, 1, 1, 16, 16, false, -1, magenta);
+  EXPECT_EQ(dc.GetPixel(2, 2), blue);
+  EXPECT_EQ(dc.GetPixel(3, 1), 0) << "the mask colour lets the surface through";
+  dc.Cls(0);
+  dc.DrawPicture(picture, 1, 1, 3, 1);  // a smaller size cuts the copy
+  EXPECT_EQ(dc.GetPixel(3, 1), magenta);
+  EXPECT_EQ(dc.GetPixel(4, 1), 0);
+  EXPECT_EQ(dc.GetPixel(1, 2), 0);
+}
+
+// The box round the pixels that differ from the ground.
+QRect Ink(const CMemoryDC& dc, ColourValue ground) {
+  QRect box;
+  for (int y = 0; y < dc.Height(); ++y)
+    for (int x = 0; x < dc.Width(); ++x)
+      if (dc.GetPixel(x, y) != ground) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST(CMemoryDC, TextMeasuredAndPlacedByItsFlags) {
+  const SystemColours colours = Colours();
+  CMemoryDC dc(colours);
+  dc.setWidth(200);
+  dc.setHeight(80);
+  dc.setFont({"DejaVu Sans", 12, false});
+  dc.Cls(0xFFFFFF);
+  const int w = dc.TextWidth("Mast"), h = dc.TextHeight("Mast");
+  ASSERT_GT(w, 0);
+
+  // Measuring draws nothing and gives the text's box from the left and top given.
+  int l = 10, t = 5, r = 12, b = 6;
+  dc.DrawText("Mast", l, t, r, b, DT_CALCRECT | DT_CENTER);
+  EXPECT_EQ((std::array{l, t, r, b}), (std::array{10, 5, 10 + w, 5 + h}));
+  EXPECT_TRUE(Ink(dc, 0xFFFFFF).isNull());
+  // Wrapped lines keep the width and grow downwards; a line break counts without wrapping too.
+  l = 0, t = 0, r = w + 4, b = 0;
+  dc.DrawText("Mast Mast Mast", l, t, r, b, DT_CALCRECT | DT_WORDBREAK);
+  EXPECT_EQ(r, w + 4);
+  EXPECT_GE(b, 3 * h - 3);
+  l = 0, t = 0, r = 1, b = 0;
+  dc.DrawText("Mast\r\nMast", l, t, r, b, DT_CALCRECT);
+  EXPECT_EQ(r, w);
+  EXPECT_GE(b, 2 * h - 2);
+  // "&" marks the next letter unless told otherwise; "&&" is one "&".
+  const int amp = dc.TextWidth("&");
+  struct Prefix {
+    const char* text;
+    unsigned flags;
+    int width;
+  };
+  for (const Prefix& p : {Prefix{"M&ast", 0, w}, Prefix{"M&ast", DT_NOPREFIX, w + amp},
+                          Prefix{"M&&ast", DT_SINGLELINE, w + amp}}) {
+    l = 0, t = 0, r = 0, b = 0;
+    dc.DrawText(p.text, l, t, r, b, DT_CALCRECT | p.flags);
+    EXPECT_NEAR(r, p.width, 1) << p.text << " " << p.flags;
+  }
+  // Cut with an ellipsis to the width.
+  l = 0, t = 0, r = w, b = h;
+  dc.DrawText("Mast Mast", l, t, r, b, DT_CALCRECT | DT_END_ELLIPSIS);
+  EXPECT_LE(r, w);
+  r = w;
+  dc.DrawText("Mast Mast", l, t, r, b, DT_CALCRECT);
+  EXPECT_GT(r, w);
+
+  // Drawing leaves the rectangle as it is; the text sits where its flags put it.
+  struct Place {
+    unsigned flags;
+    bool right, middle;
+  };
+  const Place places[] = {{0, false, false},
+                          {DT_RIGHT, true, false},
+                          {DT_VCENTER, false, false},  // no single line: the top
+                          {DT_SINGLELINE | DT_VCENTER | DT_RIGHT, true, true},
+                          {DT_SINGLELINE | DT_BOTTOM, false, false}};
+  for (const Place& p : places) {
+    dc.Cls(0xFFFFFF);
+    l = 20, t = 10, r = 180, b = 70;
+    dc.setForeColor(0);
+    dc.DrawText("Mast", l, t, r, b, p.flags);
+    EXPECT_EQ((std::array{l, t, r, b}), (std::array{20, 10, 180, 70})) << p.flags;
+    const QRect ink = Ink(dc, 0xFFFFFF);
+    ASSERT_FALSE(ink.isNull()) << p.flags;
+    EXPECT_EQ(ink.left() < 100, !p.right) << p.flags;
+    if (p.flags & DT_BOTTOM)
+      EXPECT_GT(ink.top(), 40) << p.flags;
+    else
+      EXPECT_EQ(std::abs(ink.center().y() - 40) < 8, p.middle) << p.flags;
+  }
+  dc.Cls(0xFFFFFF);
+  l = 20, t = 10, r = 24, b = 70;
+  dc.DrawText("Mast", l, t, r, b, 0);
+  EXPECT_LE(Ink(dc, 0xFFFFFF).right(), 23) << "clipped to the rectangle";
+  dc.DrawText("Mast", l, t, r, b, DT_NOCLIP);
+  EXPECT_GT(Ink(dc, 0xFFFFFF).right(), 24);
+}
+
+TEST(CMemoryDC, FontDescribedFromWhatTheDesktopGives) {
+  const SystemColours colours = Colours();
+  CMemoryDC dc(colours);
+  EXPECT_FALSE(dc.Font()) << "no surface, no font";
+  dc.setWidth(4);
+  FontSpec asked{"DejaVu Sans", 12, true};
+  asked.Italic = asked.Underline = asked.Strikethrough = true;
+  asked.Charset = 2;
+  dc.setFont(asked);
+  const std::optional<FontSpec> got = dc.Font();
+  ASSERT_TRUE(got);
+  EXPECT_FALSE(got->Name.empty());
+  EXPECT_DOUBLE_EQ(got->Size, 12);  // 12 x 96 / 72 = 16 pixels, back to 12 points
+  EXPECT_EQ(got->Weight, 700);
+  EXPECT_TRUE(got->Bold);
+  EXPECT_TRUE(got->Italic && got->Underline && got->Strikethrough);
+  EXPECT_EQ(got->Charset, 2);
+  // 8 points: 768 / 72 makes 10 pixels whole, which reads back as 7.5 points.
+  asked = {"DejaVu Sans", 8, false};
+  asked.Weight = 400;
+  dc.setFont(asked);
+  EXPECT_DOUBLE_EQ(dc.Font()->Size, 7.5);
+  EXPECT_FALSE(dc.Font()->Bold);
+}
+
+TEST(CMemoryDC, FailuresComeBackAsItsOwnError) {
+  const SystemColours colours = Colours();
+  CMemoryDC dc(colours);
+  dc.setWidth(4);
+  dc.setFont({"DejaVu Sans", 12, false});
+  const double size = dc.Font()->Size;
+  try {
+    dc.setFont({"DejaVu Sans", 1e10, false});  // beyond a logical font's height
+    FAIL() << "no error";
+  } catch (const CMemoryDCError& e) {
+    EXPECT_EQ(e.number(), 5000);
+    EXPECT_EQ(e.source(), "window_widgets_view_test.CMemoryDC.Font");
+    EXPECT_EQ(e.description(), "CMemoryDC component failure!\r\n\r\n6: Overflow\r\nOn line: 0");
+  }
+  EXPECT_DOUBLE_EQ(dc.Font()->Size, size) << "the font before stays";
 }
 
 }  // namespace

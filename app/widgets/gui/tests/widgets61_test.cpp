@@ -1,6 +1,6 @@
 #include "block_progress_view.h"
 #include "container_and_headers.h"
-#include "gif_animator.h"
+#include "gif_control.h"
 #include "mouse_hook.h"
 
 #include "../../tests/gif_fixtures.h"
