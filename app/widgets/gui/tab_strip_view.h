@@ -9,8 +9,10 @@
 #include "tab_strip.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QMdiArea;
@@ -27,6 +29,9 @@ public:
   // What the last draw painted: the whole rectangle of the client window.
   const QImage& windowImage() const { return window_; }
   static QMdiSubWindow* windowOf(WindowHandle handle) { return reinterpret_cast<QMdiSubWindow*>(handle); }
+  // Makes the About window of the main window that holds the strip; About shows it modeless, and
+  // while it is open a second About brings the same window forward.
+  std::function<QWidget*()> AboutWindow;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -47,6 +52,7 @@ private:
   int windowWidth() const override { return width(); }
   void setCapture(bool on) override;
   void focusClient() override;
+  void ShowAbout() override;
   // ISubclassingSink
   void After(long& lReturn, QObject* hWnd, QEvent* event) override;
   void Before(bool& bHandled, long& lReturn, QObject* hWnd, QEvent* event) override;
@@ -61,4 +67,5 @@ private:
   CEasySubclass_v1 m_oSubclassClient, m_oSubclassFrame;
   QImage window_;
   QImage picDefault_;
+  QPointer<QWidget> about_;
 };
