@@ -9,6 +9,21 @@ bool IsOver(const ScreenRect& w, int32_t x, int32_t y) {
   return w.left <= x && x <= w.right && w.top <= y && y <= w.bottom;
 }
 
+bool WindowProc(const HookedWindow& window, int32_t keyState, int32_t rotation, int32_t x, int32_t y) {
+  if (MouseWheelTarget* form = window.Form()) {
+    if (IsOver(window.WindowRect(), x, y)) form->MouseWheel(keyState, rotation, x, y);
+    return true;
+  }
+  ScreenRect parent;
+  MouseWheelTarget* parentForm = nullptr;
+  if (IsOver(window.WindowRect(), x, y) || !window.Parent(parent, parentForm) || !IsOver(parent, x, y) ||
+      window.DroppedDown())
+    return true;
+  // A parent that is no form has no MouseWheel: the wheel over it still is not the control's.
+  if (parentForm) parentForm->MouseWheel(keyState, rotation, x, y);
+  return false;
+}
+
 void DecodeWheel(uint32_t wParam, uint32_t lParam, int32_t& keyState, int32_t& rotation, int32_t& x,
                  int32_t& y) {
   keyState = static_cast<int32_t>(wParam & 0xFFFF);

@@ -32,6 +32,24 @@ struct ScreenRect {
 };
 // Edges included.
 bool IsOver(const ScreenRect& window, int32_t x, int32_t y);
+
+// A hooked window as the hook's window procedure sees it.
+class HookedWindow {
+public:
+  virtual ~HookedWindow() = default;
+  virtual ScreenRect WindowRect() const = 0;
+  // GetForm: the form the window is; none for a control.
+  virtual MouseWheelTarget* Form() const = 0;
+  // The parent's rectangle and the form it is (none when it is no form); false without a parent.
+  virtual bool Parent(ScreenRect& rect, MouseWheelTarget*& form) const = 0;
+  // The control's drop-down list is open.
+  virtual bool DroppedDown() const = 0;
+};
+// WindowProc on a wheel message: a form's MouseWheel is called while the pointer is over it. A
+// control passes the wheel over its parent to the parent's form and swallows it (false), so
+// that it does not scroll itself, unless its drop-down list is open. True: the window handles
+// the message as before.
+bool WindowProc(const HookedWindow& window, int32_t keyState, int32_t rotation, int32_t x, int32_t y);
 // The wheel message's parameters as the hook decodes them: key state, rotation (120 a notch,
 // positive away from the user), x and y.
 void DecodeWheel(uint32_t wParam, uint32_t lParam, int32_t& keyState, int32_t& rotation, int32_t& x,

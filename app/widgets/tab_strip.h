@@ -39,6 +39,8 @@ public:
   virtual void setCapture(bool on) = 0;
   // Invalidates the client window with its children and gives it the keyboard focus.
   virtual void focusClient() = 0;
+  // The main window's About window, modeless.
+  virtual void ShowAbout() = 0;
 };
 
 // A font description: the face name, the size in points and the style.
@@ -77,6 +79,7 @@ public:
 
   // ---- public members ----
   void RedrawNow() { DrawTabs(); }
+  void About() { host_.ShowAbout(); }
 
   // ---- routines for the drawing styles ----
   void DrawTabs();

@@ -1,5 +1,7 @@
 // mMouseHook on Qt: a hooked window's wheel events call its MouseWheel before the window handles
-// them as before. Hooking is idempotent and only a hooked window can be unhooked.
+// them as before. A control hooked without a target hands the wheel over its parent to the
+// parent's form instead of scrolling itself. Hooking is idempotent and only a hooked window can
+// be unhooked.
 #pragma once
 
 #include "mouse_wheel.h"
@@ -11,7 +13,8 @@ class QTableView;
 
 namespace mMouseHook {
 
-void HookWindow(QWidget* window, MouseWheelTarget* target);
+// A form with its MouseWheel; a control without one.
+void HookWindow(QWidget* window, MouseWheelTarget* target = nullptr);
 void UnHookWindow(QWidget* window);
 bool IsHooked(const QWidget* window);
 

@@ -10,11 +10,11 @@ TabStripPainter::TabStripPainter(jcMDITabs& tabs, const SystemColours& colours)
 void TabStripPainter::paint(QImage& window) {
   switch (t_.Style()) {
   case 0:
-  case 1: drawStyle01(window); break;
-  case 2: drawStyle2(window); break;
-  case 3: drawStyle3(window); break;
+  case 1: DrawTabsStyle01(window); break;
+  case 2: DrawTabsStyle2(window); break;
+  case 3: DrawTabsStyle3(window); break;
   case 4:
-  case 5: drawStyle45(window); break;
+  case 5: DrawTabsStyle4(window); break;
   default: break;
   }
 }

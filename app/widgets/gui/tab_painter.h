@@ -59,10 +59,11 @@ private:
   // the strip (x = 0, 1, 2 and W - 1, W - 2, W - 3) and, unless -1, one at the row's start.
   void drawNoTabs(const Frame& f, const std::array<ColourValue, 6>& ends, ColourValue rowStart);
 
-  void drawStyle45(QImage& window);
-  void drawStyle2(QImage& window);
-  void drawStyle3(QImage& window);
-  void drawStyle01(QImage& window);
+  // Style 4; style 5 is the same strip drawn flat in white and button face.
+  void DrawTabsStyle4(QImage& window);
+  void DrawTabsStyle2(QImage& window);
+  void DrawTabsStyle3(QImage& window);
+  void DrawTabsStyle01(QImage& window);
 
   jcMDITabs& t_;
   const SystemColours& colours_;

@@ -135,3 +135,15 @@ void jcMDITabsView::focusClient() {
   area_->update();
   area_->setFocus();
 }
+
+void jcMDITabsView::ShowAbout() {
+  if (!about_) {
+    if (AboutWindow) about_ = AboutWindow();
+    if (!about_) return;  // a holder without one
+    about_->setAttribute(Qt::WA_DeleteOnClose);
+    about_->setWindowModality(Qt::NonModal);
+  }
+  about_->show();
+  about_->raise();
+  about_->activateWindow();
+}

@@ -10,8 +10,10 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QMdiArea;
@@ -28,6 +30,9 @@ public:
   // What the last draw painted: the whole rectangle of the client window.
   const QImage& windowImage() const { return window_; }
   static QMdiSubWindow* windowOf(WindowHandle handle) { return reinterpret_cast<QMdiSubWindow*>(handle); }
+  // Makes the About window of the main window that holds the strip; About shows it modeless, and
+  // while it is open a second About brings the same window forward.
+  std::function<QWidget*()> AboutWindow;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,6 +53,7 @@ private:
   int windowWidth() const override { return width(); }
   void setCapture(bool on) override;
   void focusClient() override;
+  void ShowAbout() override;
   // ISubclassingSink
   void After(long& lReturn, QObject* hWnd, QEvent* event) override;
   void Before(bool& bHandled, long& lReturn, QObject* hWnd, QEvent* event) override;
@@ -62,4 +68,5 @@ private:
   CEasySubclass_v1 m_oSubclassClient, m_oSubclassFrame;
   QImage window_;
   QIcon picDefault_;
+  QPointer<QWidget> about_;
 };

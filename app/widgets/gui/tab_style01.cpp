@@ -4,7 +4,7 @@
 
 using namespace SystemColour;
 
-void TabStripPainter::drawStyle01(QImage& window) {
+void TabStripPainter::DrawTabsStyle01(QImage& window) {
   const bool one = t_.Style() == 1;
   const Frame f = start(window);
   const int W = f.W, Hw = f.Hw, H = f.H, N = f.N;

@@ -3,7 +3,7 @@
 
 using namespace SystemColour;
 
-void TabStripPainter::drawStyle2(QImage& window) {
+void TabStripPainter::DrawTabsStyle2(QImage& window) {
   const Frame f = start(window);
   const int W = f.W, Hw = f.Hw, H = f.H, N = f.N;
   CMemoryDC& s = m_oStripDC;

@@ -4,7 +4,7 @@
 
 using namespace SystemColour;
 
-void TabStripPainter::drawStyle3(QImage& window) {
+void TabStripPainter::DrawTabsStyle3(QImage& window) {
   const Frame f = start(window);
   const int W = f.W, Hw = f.Hw, H = f.H, N = f.N;
   CMemoryDC& s = m_oStripDC;

@@ -5,7 +5,7 @@
 
 using namespace SystemColour;
 
-void TabStripPainter::drawStyle45(QImage& window) {
+void TabStripPainter::DrawTabsStyle4(QImage& window) {
   const bool five = t_.Style() == 5;
   const Frame f = start(window);
   const int W = f.W, Hw = f.Hw, H = f.H, N = f.N;

@@ -1,6 +1,9 @@
 #include "mouse_wheel.h"
 #include "splitter.h"
 
+#include <array>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,6 +106,63 @@ TEST(mMouseHook, OneRowPerNotch) {
   EXPECT_FALSE(mMouseHook::NeedsScroll(fits));
   mMouseHook::ScrollGrid(fits, 0, -120, 0, 0);
   EXPECT_EQ(fits.top, 3);
+}
+
+struct Wheels : MouseWheelTarget {
+  void MouseWheel(int32_t& keys, int32_t& rotation, int32_t& x, int32_t& y) override {
+    calls.push_back({keys, rotation, x, y});
+  }
+  std::vector<std::array<int32_t, 4>> calls;
+};
+// A control 10..110 x 10..35 on a parent 0..400 x 0..300.
+struct Window : mMouseHook::HookedWindow {
+  mMouseHook::ScreenRect WindowRect() const override { return rect; }
+  MouseWheelTarget* Form() const override { return form; }
+  bool Parent(mMouseHook::ScreenRect& r, MouseWheelTarget*& f) const override {
+    r = parentRect;
+    f = parentForm;
+    return hasParent;
+  }
+  bool DroppedDown() const override { return dropped; }
+  mMouseHook::ScreenRect rect{10, 10, 110, 35}, parentRect{0, 0, 400, 300};
+  MouseWheelTarget* form = nullptr;
+  MouseWheelTarget* parentForm = nullptr;
+  bool hasParent = true, dropped = false;
+};
+
+TEST(mMouseHook, WindowProcRoutesTheWheel) {
+  struct Case {
+    const char* what;
+    bool isForm, hasParent, parentIsForm, dropped;
+    int x, y;
+    bool called, passesOn;
+  };
+  const Case kCases[] = {
+      {"form, pointer over it", true, true, true, false, 50, 20, true, true},
+      {"form, pointer outside", true, true, true, false, 401, 100, false, true},
+      {"control, pointer over it", false, true, true, false, 110, 35, false, true},
+      {"control, pointer over its parent", false, true, true, false, 200, 100, true, false},
+      {"control, parent is no form", false, true, false, false, 200, 100, false, false},
+      {"control, list open", false, true, true, true, 200, 100, false, true},
+      {"control, pointer off the parent too", false, true, true, false, 401, 100, false, true},
+      {"control without a parent", false, false, true, false, 200, 100, false, true},
+  };
+  for (const Case& c : kCases) {
+    Wheels own, parent;
+    Window w;
+    w.form = c.isForm ? &own : nullptr;
+    if (c.isForm) w.rect = w.parentRect;
+    w.hasParent = c.hasParent;
+    w.parentForm = c.parentIsForm ? &parent : nullptr;
+    w.dropped = c.dropped;
+    EXPECT_EQ(mMouseHook::WindowProc(w, 8, -240, c.x, c.y), c.passesOn) << c.what;
+    const auto& calls = c.isForm ? own.calls : parent.calls;
+    EXPECT_EQ(calls.size(), c.called ? 1u : 0u) << c.what;
+    if (c.called) {
+      EXPECT_EQ(calls[0], (std::array<int32_t, 4>{8, -240, c.x, c.y})) << c.what;
+    }
+    EXPECT_TRUE((c.isForm ? parent.calls : own.calls).empty()) << c.what;
+  }
 }
 
 TEST(mMouseHook, DecodeAndIsOver) {

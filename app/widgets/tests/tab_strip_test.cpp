@@ -23,6 +23,7 @@ public:
   int windowWidth() const override { return width; }
   void setCapture(bool on) override { capture = on; }
   void focusClient() override {}
+  void ShowAbout() override {}
 
   std::vector<WindowHandle> windows;
   WindowHandle active = 0;

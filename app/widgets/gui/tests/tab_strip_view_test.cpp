@@ -3,6 +3,7 @@
 #include "system_colours.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -123,6 +124,36 @@ TEST_F(StripView, NoWindowsShowTheWorkspace) {
   EXPECT_EQ(at(200, 10), sys(AppWorkspace));
   EXPECT_EQ(at(1, 100), sys(AppWorkspace));
   EXPECT_EQ(view.tabs().m_hWndLastActive, 0u);
+}
+
+TEST_F(StripView, AboutShowsTheHoldersWindowModeless) {
+  view.tabs().About();  // a holder without an About window: nothing to show
+  EXPECT_TRUE(view.findChildren<QDialog*>().empty());
+  int made = 0;
+  view.AboutWindow = [&]() -> QWidget* {
+    ++made;
+    auto* about = new QDialog(&view);
+    about->setWindowTitle("About TORVALEER");
+    return about;
+  };
+  view.tabs().About();
+  QApplication::processEvents();
+  ASSERT_EQ(made, 1);
+  QWidget* about = view.findChild<QDialog*>();
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_FALSE(about->isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // the strip goes on being used
+  EXPECT_EQ(QApplication::activeWindow(), about);
+  view.tabs().About();  // open already: the same window comes forward
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(view.findChildren<QDialog*>().size(), 1);
+  about->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(view.findChildren<QDialog*>().empty());
+  view.tabs().About();
+  EXPECT_EQ(made, 2);
+  EXPECT_TRUE(view.findChild<QDialog*>()->isVisible());
 }
 
 }  // namespace
