@@ -2,6 +2,7 @@
 
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -113,6 +114,10 @@ const Constant kConstants[] = {{"PI", 3.14159265358979}, {"E", 2.71828182845905}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A replacement that does not shorten the text can go on for ever; one that takes more
+// replacements than the text has characters, and more than this, is taken to.
+constexpr std::size_t kMinReplacementBound = std::size_t{1} << 16;
+
 // Far deeper than any formula; each level costs stack, so a foreign text cannot nest without end.
 constexpr int kMaxDepth = 200;
 
@@ -190,7 +195,25 @@ double clsExpressionEvaluator::Evaluate(std::string_view expression, bool silent
 std::string clsExpressionEvaluator::ReplaceText(std::string_view source, std::string_view find,
                                                 std::string_view insert) {
   if (find.empty() || find == insert) return {};
-  return VB::Replace(source, find, insert);
+  // The text before the first occurrence holds none, so after a replacement the search goes on
+  // from just before it: out is the text read so far, rest the text still to read, reversed.
+  std::string out;
+  std::string rest(source.rbegin(), source.rend());
+  const bool recreates = insert.find(find) != std::string_view::npos;
+  const bool shortens = insert.size() < find.size();
+  const std::size_t bound = std::max(source.size(), kMinReplacementBound);
+  std::size_t replacements = 0;
+  while (!rest.empty()) {
+    out.push_back(rest.back());
+    rest.pop_back();
+    if (!out.ends_with(find)) continue;
+    if (recreates || (!shortens && ++replacements > bound))
+      throw VB::Error(5, "Replacing \"" + std::string(find) + "\" by \"" + std::string(insert) +
+                             "\" never ends");
+    out.resize(out.size() - find.size());
+    rest.append(insert.rbegin(), insert.rend());
+  }
+  return out;
 }
 
 void clsExpressionEvaluator::fault(int32_t code) {

@@ -72,8 +72,10 @@ public:
   // Stores and evaluates; unless silent shows the result ("Eval Result") or the fault
   // ("Eval Error"; nothing for an arithmetic fault).
   double Evaluate(std::string_view expression, bool silent);
-  // Every occurrence replaced in one left-to-right pass; an empty search text, or one equal to the
-  // insert text, gives an empty text.
+  // The first occurrence replaced and the new text searched again from its start, until none is
+  // left; an empty search text, or one equal to the insert text, gives an empty text. A
+  // replacement that would never end throws VB::Error 5: one whose insert text holds the search
+  // text, or one not shortening the text that runs past a bound of at least its length.
   static std::string ReplaceText(std::string_view source, std::string_view find,
                                  std::string_view insert);
 

@@ -2,9 +2,14 @@
 
 #include "find_tables.h"
 #include "pelmora.h"
+#include "sheet_names.h"
+#include "table_command_host.h"
+#include "table_flags.h"
+#include "table_undo.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,6 +26,23 @@ std::string tagPiece(const std::string& tag, std::size_t k) {
   std::vector<std::string> parts;
   General::SplitString(tag, "|", parts, true);
   return k < parts.size() ? parts[k] : std::string();
+}
+
+// An object of its own on one sheet of a shared workbook: the other objects keep their sheet and cell.
+Workbook sheetOf(const Workbook& book, std::int32_t sheet) {
+  Workbook view;
+  view.Attach(book.Handle());
+  view.SetSheet(sheet);
+  return view;
+}
+
+// The cells, by row and column, whose content the copy changed.
+std::vector<std::pair<std::int32_t, std::int32_t>> editedCells(const Workbook& copy, const Workbook& table) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> cells;
+  for (std::int32_t r = 1; r <= table.MaxRow(); ++r)
+    for (std::int32_t c = 1; c <= table.MaxCol(); ++c)
+      if (copy.ValueRC(r, c) != table.ValueRC(r, c)) cells.emplace_back(r, c);
+  return cells;
 }
 
 void setDescendants(TreeNode& node, bool checked) {
@@ -44,8 +66,9 @@ bool dlgWindLoadRep::OpenFor(frmPelmora& win, std::string_view title, bool apply
   Workbook& book = win.bvLCTbls[lc - 1];
   sheetnum = static_cast<std::int16_t>(FindTblInWBook(book, tblname));
   if (sheetnum < 1) return false;
-  bkWindL.Attach(book.Handle());
-  bkLodFac.Attach(book.Handle());
+  bkWindL.CopyAll(book.Handle());
+  bkLodFac.Attach(bkWindL.Handle());
+  loadCase_ = lc;
   return true;
 }
 
@@ -139,3 +162,35 @@ void dlgWindLoadRep::cmdCancel_Click() {
 }
 
 void dlgWindLoadRep::chkSetDefault_Click() { TitleBoxesEnabled = !chkSetDefault; }
+
+void dlgWindLoadRep::CommitFindGrids(frmPelmora& win, TableCommandHost& host) {
+  if (!Confirmed() || loadCase_ < 1 || loadCase_ > static_cast<std::int32_t>(win.bvLCTbls.size())) return;
+  const Workbook& book = win.bvLCTbls[loadCase_ - 1];
+  const bool ticked = loadCase_ < tvLoadingCon.Count() && tvLoadingCon.Item(loadCase_ + 1).Checked;
+  const bool factorsReplaced = !isApplyTo && LoadFactorsTabEnabled();
+  for (const std::int32_t sheet : {std::int32_t{sheetnum}, sheetnum + 1}) {
+    if (sheet > book.NumSheets()) continue;
+    Workbook table = sheetOf(book, sheet);
+    const Workbook copy = sheetOf(bkWindL, sheet);
+    const auto edits = editedCells(copy, table);
+    if (edits.empty() && !(ticked && (sheet == sheetnum || factorsReplaced))) continue;
+    AddGridToUndoBuffer(win, host, table);
+    for (const auto& [r, c] : edits) {
+      const CellBlock before = table.GetBlock(sheet, r, c, r, c);
+      table.SetBlock(sheet, r, c, copy.GetBlock(sheet, r, c, r, c));
+      table.SetRow(r);
+      table.SetCol(c);
+      std::string text = table.Text();
+      bool cancel = false;
+      host.BookEndEdit(table, text, cancel);
+      if (cancel) table.SetBlock(sheet, r, c, before);
+    }
+    if (edits.empty()) continue;
+    win.Flags.WasSaved = false;
+    // The caller flags the nodes of the table itself once it has changed the loading conditions.
+    const std::string title = General::GetTitleFromSheetName(book.SheetName(sheet));
+    if (title == tblname) continue;
+    for (std::int32_t k = 1; k <= win.tvTables.Count(); ++k)
+      if (win.tvTables.Item(k).Text == title) SetUpNodeFlag(win, host, k);
+  }
+}

@@ -1,7 +1,8 @@
-// "Quick Replace": changes one load-case table in many loading conditions at once. Its first
-// grids are live views of the current loading condition's workbook; the replacement, increment
-// and load-factor grids are its own one-row sheets; the tree holds the loading conditions to
-// change. The caller (the workbook core's QuickReplaceLCValue) opens it, reads it and applies it.
+// "Quick Replace": changes one load-case table in many loading conditions at once. Its find
+// grids show a copy of the current loading condition's workbook, so that what is typed there
+// reaches the loading condition only with a confirmed Replace; the replacement, increment and
+// load-factor grids are its own one-row sheets; the tree holds the loading conditions to change.
+// The caller (the workbook core's QuickReplaceLCValue) opens it, reads it and applies it.
 #pragma once
 
 #include "modal_result.h"
@@ -14,6 +15,7 @@
 #include <string_view>
 
 class frmPelmora;
+class TableCommandHost;
 
 class dlgWindLoadRep : public ModalResult {
 public:
@@ -30,8 +32,8 @@ public:
   std::string Standard;
 
   // The opening steps of the caller for a table of the window's current loading condition: the
-  // mode and table, "Align with Wind", the title, the tree, the table's sheet and the two live
-  // grids. False, with nothing shown, when the current loading condition has no such table.
+  // mode and table, "Align with Wind", the title, the tree, the table's sheet and the find grids
+  // on a copy of its workbook. False, with nothing shown, when it has no such table.
   bool OpenFor(frmPelmora& win, std::string_view title, bool applyTo);
   // One node per loading condition under the root "Loading Conditions": text n-"letters", tag the
   // cleaned title and the ice thickness (column 4 of the last row of the workbook's sheet 2).
@@ -39,7 +41,7 @@ public:
 
   // ---- controls ----
   std::string Caption = "Quick Replace ";
-  Workbook bkWindL, bkLodFac;                  // attached to the loading condition's workbook
+  Workbook bkWindL, bkLodFac;                  // one copy of the loading condition's workbook
   Workbook bkRepTo, bkChangeBy, bkrepLodFac;   // the dialog's own one-row sheets
   std::int32_t bkWindLCols = 0, bkLodFacCols = 0;  // shown columns: the comment column is not
   std::string txtOrigTitle, txtReptitle;
@@ -71,7 +73,14 @@ public:
   void cmdCancel_Click();
   void chkSetDefault_Click();
 
+  // After a confirmed Replace, before its answers are carried out: each table of the loading
+  // condition that the find grids show and that may now change (edited in them, or the table of
+  // a ticked loading condition) takes an undo snapshot, then every cell edited in the find grids
+  // goes into it through the end-of-edit handling, which may refuse it.
+  void CommitFindGrids(frmPelmora& win, TableCommandHost& host);
+
 private:
   void checkIceLC(bool iced);
   Prompter& prompter_;
+  std::int16_t loadCase_ = 0;  // whose workbook the find grids copied
 };

@@ -1,6 +1,7 @@
 #include "expression_evaluator.h"
 
 #include "scripted_prompter.h"
+#include "vb_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -159,12 +160,50 @@ TEST_F(Evaluator, EvaluateShowsTheOutcome) {
   EXPECT_EQ(prompter.prompts()[1].icon, PromptIcon::Critical);
 }
 
-TEST(EvaluatorReplaceText, OnePassEvenWhenTheInsertHoldsTheSearch) {
-  EXPECT_EQ(clsExpressionEvaluator::ReplaceText("a-b-c", "-", "--"), "a--b--c");
-  EXPECT_EQ(clsExpressionEvaluator::ReplaceText("x", "x", "xx"), "xx");
-  EXPECT_EQ(clsExpressionEvaluator::ReplaceText("1 2  3", " ", ""), "123");
-  EXPECT_EQ(clsExpressionEvaluator::ReplaceText("abc", "", "x"), "");
-  EXPECT_EQ(clsExpressionEvaluator::ReplaceText("abc", "b", "b"), "");
+// A text, what to replace by what, and the outcome: the new text, or the message of the refusal.
+struct ReplaceCase {
+  const char* source;
+  const char* find;
+  const char* insert;
+  const char* want;
+};
+
+TEST(EvaluatorReplaceText, SearchesAgainFromTheStartUntilNoneIsLeft) {
+  const ReplaceCase cases[] = {
+      {"aab", "ab", "b", "b"},           // each replacement makes the next occurrence
+      {"xaaay", "aa", "a", "xay"},
+      {"aabb", "ab", "ba", "bbaa"},      // as long as the text, yet it ends
+      {"1 2  3", " ", "", "123"},
+      {"2.5+1.25", ".", ",", "2,5+1,25"},
+      {"abc", "z", "y", "abc"},
+      {"abc", "", "x", ""},
+      {"abc", "b", "b", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(clsExpressionEvaluator::ReplaceText(c.source, c.find, c.insert), c.want) << c.source;
+}
+
+// A replacement that keeps making its own search text is refused with a message instead of running
+// for ever; one that shortens the text, or that ends within the text's length, is never refused.
+TEST(EvaluatorReplaceText, AReplacementThatNeverEndsIsRefused) {
+  const ReplaceCase cases[] = {
+      {"banana", "a", "aa", "Replacing \"a\" by \"aa\" never ends"},
+      {"a-b-c", "-", "--", "Replacing \"-\" by \"--\" never ends"},
+      {"aab", "ab", "bbaa", "Replacing \"ab\" by \"bbaa\" never ends"},  // grows without holding "ab"
+  };
+  for (const auto& c : cases) {
+    try {
+      clsExpressionEvaluator::ReplaceText(c.source, c.find, c.insert);
+      ADD_FAILURE() << c.insert << " ended";
+    } catch (const VB::Error& e) {
+      EXPECT_EQ(e.number(), 5);
+      EXPECT_EQ(e.description(), c.want);
+    }
+  }
+  EXPECT_EQ(clsExpressionEvaluator::ReplaceText("bcd", "a", "aa"), "bcd") << "nothing to replace, nothing refused";
+  const std::string blanks(300000, ' '), dots(100000, '.');
+  EXPECT_EQ(clsExpressionEvaluator::ReplaceText(blanks + "x", " ", ""), "x");
+  EXPECT_EQ(clsExpressionEvaluator::ReplaceText(dots, ".", ","), std::string(100000, ','));
 }
 
 TEST(BasicRandomTest, FollowsItsArgumentRules) {

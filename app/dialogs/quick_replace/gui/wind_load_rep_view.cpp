@@ -64,7 +64,7 @@ dlgWindLoadRepView::dlgWindLoadRepView(dlgWindLoadRep& dlg, QWidget* owner)
       if (clipKeyHandled_) cancel = true;
     });
   }
-  // The comment column of the live grids is not shown; the shared sheet keeps its own state.
+  // The comment column of the find grids is not shown; the sheet keeps its own state.
   for (int k : {0, 3}) {
     const std::int32_t shown = k == 0 ? dlg.bkWindLCols : dlg.bkLodFacCols;
     for (std::int32_t c = shown + 1; c <= grids_[k]->Book().MaxCol(); ++c) grids_[k]->setColumnHidden(c - 1, true);

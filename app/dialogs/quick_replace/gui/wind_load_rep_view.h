@@ -26,6 +26,7 @@ public:
   QLineEdit* txtOrigTitle() const { return orig_; }
   QLineEdit* txtReptitle() const { return rep_; }
   QPushButton* cmdReplace() const { return replace_; }
+  QPushButton* cmdCancel() const { return cancel_; }
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -3,6 +3,7 @@
 #include "fixed_catalogue.h"
 #include "pelmora.h"
 #include "scripted_prompter.h"
+#include "scripted_table_host.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ struct Project : ::testing::Test {
   }
 };
 
-TEST_F(Project, OpeningFillsTheTreeAndAttachesTheLiveGrids) {
+TEST_F(Project, OpeningFillsTheTreeAndCopiesTheWorkbook) {
   dlgWindLoadRep dlg(prompter);
   ASSERT_TRUE(dlg.OpenFor(win, "WIND LOADING", false));
   EXPECT_EQ(dlg.sheetnum, 2);
@@ -58,9 +59,10 @@ TEST_F(Project, OpeningFillsTheTreeAndAttachesTheLiveGrids) {
   EXPECT_EQ(dlg.bkRepTo.MaxCol(), 6);
   EXPECT_EQ(dlg.bkRepTo.ColWidth(2), 2000);
   EXPECT_EQ(dlg.bkrepLodFac.MaxCol(), 4);
-  // An edit through the live grid is the loading condition's own.
+  // An edit in a find grid stays in the copy, which both find grids show.
   dlg.bkWindL.SetNumberRC(3, 1, 55);
-  EXPECT_EQ(win.bvLCTbls[1].NumberSRC(2, 3, 1), 55);
+  EXPECT_EQ(win.bvLCTbls[1].NumberSRC(2, 3, 1), 200);
+  EXPECT_EQ(dlg.bkLodFac.NumberSRC(2, 3, 1), 55);
   EXPECT_TRUE(dlg.LoadFactorsTabEnabled());
   EXPECT_TRUE(dlg.IncrementVisible());
   EXPECT_EQ(dlg.TabsOffered(), 3);
@@ -163,6 +165,80 @@ TEST_F(Project, ReplaceAsksAndConfirmsOnlyWithLoadingConditions) {
   EXPECT_TRUE(some.Confirmed());
   EXPECT_EQ(prompter.prompts().back().text,
             "Values in selected loading conditions will be replaced.\r\nDo you want to continue?");
+}
+
+// The end-of-edit handling of the project's grids, which refuses the text "x".
+class RefusingHost : public ScriptedTableHost {
+public:
+  RefusingHost() : ScriptedTableHost(commentGrid_) {}
+  void BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) override {
+    ScriptedTableHost::BookEndEdit(grid, editText, cancel);
+    cancel = editText == "x";
+  }
+
+private:
+  Workbook* commentGrid_ = nullptr;
+};
+
+// The snapshots in the buffer of a sheet; none when it has no buffer.
+std::int32_t Snapshots(frmPelmora& win, const std::string& sheet) {
+  return win.UndoBuffers.Exists(sheet) ? win.UndoBuffers.item(sheet)->Count() : 0;
+}
+
+// What is typed in the find grids reaches the loading condition only with a confirmed Replace, each
+// changed table after an undo snapshot of it, each cell through the end-of-edit handling.
+TEST_F(Project, OnlyAConfirmedReplaceKeepsTheFindGridEditsAfterASnapshot) {
+  RefusingHost host;
+  win.clsUndo = win.UndoBuffers.item("LOAD_C2*WIND LOADING");
+  Workbook& book = win.bvLCTbls[1];
+  for (const bool confirmed : {false, true}) {
+    dlgWindLoadRep dlg(prompter);
+    ASSERT_TRUE(dlg.OpenFor(win, "WIND LOADING", false));
+    dlg.Form_Activate();
+    dlg.bkWindL.SetEntryRC(3, 1, "55");
+    dlg.bkWindL.SetEntryRC(3, 2, "x");
+    dlg.bkLodFac.SetEntryRC(1, 2, "1.25");
+    dlg.Tag = confirmed ? "1" : "0";
+    dlg.CommitFindGrids(win, host);
+    EXPECT_EQ(book.NumberSRC(2, 3, 1), confirmed ? 55 : 200);
+    EXPECT_EQ(book.TextSRC(2, 3, 2), "") << "refused";
+    EXPECT_EQ(book.NumberSRC(3, 1, 2), confirmed ? 1.25 : 0);
+    EXPECT_EQ(book.TextSRC(2, 3, 7), "comment stays");
+    EXPECT_EQ(Snapshots(win, "LOAD_C2*WIND LOADING"), confirmed ? 1 : 0);
+    EXPECT_EQ(Snapshots(win, "LOAD_C2*LOAD FACTORS"), confirmed ? 1 : 0);
+    EXPECT_EQ(win.Flags.WasSaved, !confirmed);
+  }
+  EXPECT_EQ(host.endEdits, (std::vector<std::string>{"55", "x", "1.25"}));
+  // The snapshot holds the table as it was.
+  const clsTblData& before = win.UndoBuffers.item("LOAD_C2*WIND LOADING")->Item(1);
+  EXPECT_EQ(std::get<double>(before.TblData(1, 1)), 200);
+}
+
+// Without an edit, a snapshot only of what the answers may change in the loading condition: its
+// table when it is ticked, and its load factors too where they are replaced.
+TEST_F(Project, UneditedTablesTakeASnapshotOnlyWhenTheLoadingConditionIsTicked) {
+  struct Case {
+    const char* standard;
+    bool ticked;
+    std::int32_t table, factors;
+  };
+  const Case cases[] = {{"G", false, 0, 0}, {"G", true, 1, 1}, {"U", true, 1, 0}};
+  win.clsUndo = win.UndoBuffers.item("LOAD_C2*WIND LOADING");
+  RefusingHost host;
+  for (const Case& c : cases) {
+    win.UndoBuffers.EmptyAll();
+    win.prjStandard = c.standard;
+    dlgWindLoadRep dlg(prompter);
+    ASSERT_TRUE(dlg.OpenFor(win, "WIND LOADING", false));
+    dlg.Form_Activate();
+    dlg.tvLoadingCon.Item(3).Checked = c.ticked;
+    dlg.Tag = "1";
+    dlg.CommitFindGrids(win, host);
+    EXPECT_EQ(Snapshots(win, "LOAD_C2*WIND LOADING"), c.table) << c.standard << c.ticked;
+    EXPECT_EQ(Snapshots(win, "LOAD_C2*LOAD FACTORS"), c.factors) << c.standard << c.ticked;
+  }
+  EXPECT_TRUE(host.endEdits.empty());
+  EXPECT_TRUE(win.Flags.WasSaved);
 }
 
 TEST_F(Project, DefaultTitleDisablesTheTitleBoxesAndCancelHides) {

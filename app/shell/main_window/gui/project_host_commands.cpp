@@ -84,8 +84,9 @@ std::function<void(frmPelmora&)> Guarded(Prompter& prompter, std::string procedu
   };
 }
 
-// Quick Replace and Apply To: the dialog opened for the current load case's table, shown modal,
-// and its answers carried into the checked load cases.
+// Quick Replace and Apply To: the dialog opened for the current load case's table, shown modal;
+// once confirmed, what was typed in its find grids kept in that table and its answers carried into
+// the checked load cases.
 void QuickReplace(QWidget* owner, Prompter& prompter, frmPelmora& win, TableCommandHost& host,
                   const std::string& title, bool applyTo) {
   dlgWindLoadRep dlg(prompter);
@@ -94,6 +95,7 @@ void QuickReplace(QWidget* owner, Prompter& prompter, frmPelmora& win, TableComm
     dlgWindLoadRepView view(dlg, owner);
     view.exec();
   }
+  dlg.CommitFindGrids(win, host);
   QuickReplaceAnswers answers;
   answers.Tag = dlg.Tag;
   answers.txtOrigTitle = dlg.txtOrigTitle;
