@@ -9,7 +9,6 @@
 #include "vb_rules.h"
 
 #include <array>
-#include <stdexcept>
 
 namespace {
 
@@ -60,9 +59,36 @@ void refuseNumber(frmPelmora& win, GridHost& host, Workbook& grid, std::int16_t&
   host.SetGridFocus(grid);
 }
 
+// The typed text as the value of its column's kind (1 text, 2 real, 3 integer; any other kind has
+// none); false when it is no number of that kind. A text column's entry gets the apostrophe that
+// keeps it as text.
+bool columnValue(std::int16_t kind, std::string& EditString, CellValue& value) {
+  try {
+    switch (kind) {
+      case 1:
+        value = EditString;
+        EditString = "'" + EditString;
+        return true;
+      case 2:
+        if (!General::isNumber(EditString)) return false;
+        value = VB::CDbl(EditString);
+        return true;
+      case 3:
+        // A text that is no 16-bit whole number would otherwise pass unchecked.
+        if (!General::isNumber(EditString)) return false;
+        value = static_cast<double>(VB::CInt(EditString));
+        return true;
+      default:
+        return true;
+    }
+  } catch (const VB::Error&) {
+    return false;  // the conversion overflowed or found no number
+  }
+}
+
 Workbook& loadCaseBook(frmPelmora& win, std::int16_t loadCase) {
   if (loadCase < 1) return win.bvGenTbls;
-  if (static_cast<std::size_t>(loadCase) > win.bvLCTbls.size()) throw std::out_of_range("load case");
+  if (static_cast<std::size_t>(loadCase) > win.bvLCTbls.size()) throw VB::Error(9);
   return win.bvLCTbls[loadCase - 1];
 }
 
@@ -100,27 +126,7 @@ void BookEndEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string& E
     grid.SetAlignment(f.empty() ? 2 : 4);
 
     CellValue value;
-    switch (R.ColKinds[c - 1]) {
-      case 1:
-        value = EditString;
-        EditString = "'" + EditString;
-        break;
-      case 2:
-        if (!General::isNumber(EditString)) return refuseNumber(win, host, grid, Cancel);
-        value = VB::CDbl(EditString);
-        break;
-      case 3:
-        // A text that is no 16-bit whole number would otherwise pass unchecked.
-        if (!General::isNumber(EditString)) return refuseNumber(win, host, grid, Cancel);
-        try {
-          value = static_cast<double>(VB::CInt(EditString));
-        } catch (const VB::Error&) {
-          return refuseNumber(win, host, grid, Cancel);
-        }
-        break;
-      default:
-        break;
-    }
+    if (!columnValue(R.ColKinds[c - 1], EditString, value)) return refuseNumber(win, host, grid, Cancel);
 
     const std::int16_t n = General::GetLoadCaseNum(sheetName);
     Workbook& W = n < 1 ? win.bvGenTbls : loadCaseBook(win, win.PrjCurLoadC);
@@ -139,9 +145,10 @@ void BookEndEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string& E
     win.Flags.DataIsOk = false;
     win.Flags.HadLoadCalc = false;
     win.Flags.HadAnalysisRun = false;
-  } catch (const std::exception&) {
-    // A value that could not be checked must not pass as checked.
-    refuseNumber(win, host, grid, Cancel);
+  } catch (const std::exception& e) {
+    // A value that could not be checked must not enter as if it had been; the message tells why.
+    Cancel = 1;
+    ShowStandardError(win.prompter(), e, "BookEndEdit", CodeUnit::Form, "frmPelmora");
   }
 }
 

@@ -15,8 +15,9 @@ class GridHost;
 // The partner column of col in a table whose rules judge two columns together; 0 when none.
 std::int16_t PairedColumn(std::string_view title, std::int16_t col);
 
-// A text column's value comes back with a leading apostrophe; Cancel becomes 1 when the text is
-// refused ("Invalid Number").
+// A text column's value comes back with a leading apostrophe. Cancel becomes 1 when the edit is
+// refused: "Invalid Number" for a text that is no number of its column's kind, the standard error
+// message for any other failure, so that no value enters unchecked.
 void BookEndEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string& EditString,
                  std::int16_t& Cancel);
 // The EndEdit handler of bkGenTbls: its errors get the standard message.

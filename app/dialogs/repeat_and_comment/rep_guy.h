@@ -22,7 +22,8 @@ public:
   // The box the dialog gave the focus to, with its text selected, after a refused OK.
   int FocusedBox = -1;
 
-  // Backspace and the main keyboard's digits pass; any other key becomes 0 (refused with a beep).
+  // Backspace and the digits pass, from the main row or the keypad; any other key becomes 0
+  // (refused with a beep).
   static std::int16_t KeyPress(std::int16_t keyAscii);
   // A box's text changed: OK is enabled exactly when no box is empty.
   void Change(Box box, const std::string& newText);

@@ -37,6 +37,13 @@ TEST_F(EndOfEdit, RealColumnRefusesTextAndReadsExponents) {
   EXPECT_EQ(win.bkGenTbls.NumberFormat(), "0.000");
   EXPECT_EQ(win.bkGenTbls.GetAlignment(), 4);
 
+  // A number beyond the double range is no number either.
+  for (const char* text : {"1e400", "1.2.3", "1e"}) {
+    EXPECT_EQ(Type(win.bkGenTbls, 3, 3, text), 1) << text;
+    EXPECT_EQ(prompter.prompts().back().text, "Invalid Number") << text;
+  }
+  EXPECT_TRUE(host.checks.empty());
+
   EXPECT_EQ(Type(win.bkGenTbls, 3, 3, "1e3"), 0);
   ASSERT_EQ(host.checks.size(), 1u);
   EXPECT_EQ(std::get<double>(host.checks[0].value), 1000.0);
@@ -81,6 +88,51 @@ TEST_F(EndOfEdit, IntegerTextThatDoesNotConvertIsRefused) {
   EXPECT_TRUE(win.Flags.WasSaved);
   EXPECT_EQ(Type(win.bkGenTbls, 3, 5, "-12"), 0);
   EXPECT_EQ(std::get<double>(host.checks.at(0).value), -12.0);
+}
+
+// Only a text that does not convert to its column's kind is an "Invalid Number". Any other
+// failure is told as the error it is, an overflow inside the value check included, and the edit
+// is refused all the same: the cell and the run state stay as they were.
+TEST_F(EndOfEdit, OtherErrorsAreToldAsTheyAreNotAsInvalidNumbers) {
+  win.bvLCTbls.resize(1);
+  AddSheet(win.bkLCSplit, "LOAD_C1*MAST GEOMETRY", 6);
+  struct Case {
+    const char* what;
+    Workbook& grid;
+    std::int16_t loadCase;
+    std::optional<int> checkError;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"the check overflows", win.bkGenTbls, 1, 6, "Error 6 (Overflow) in procedure BookEndEdit of Form frmPelmora"},
+      {"the current load case has no tables", win.bkLCSplit, 2, std::nullopt,
+       "Error 9 (Subscript out of range) in procedure BookEndEdit of Form frmPelmora"},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = prompter.prompts().size();
+    host.checkError = c.checkError;
+    win.PrjCurLoadC = c.loadCase;
+    At(c.grid, 3, 3);
+    c.grid.SetValidationRule("1", kRange);
+    c.grid.SetFont(FontChange{.Color = kRed});
+    EXPECT_EQ(Type(c.grid, 3, 3, "50"), 1) << c.what;
+    ASSERT_EQ(prompter.prompts().size(), before + 1) << c.what;
+    EXPECT_EQ(prompter.prompts().back().text, c.told) << c.what;
+    EXPECT_EQ(NoteOf(c.grid, 3, 3), kRange) << c.what;
+    EXPECT_EQ(ColorOf(c.grid, 3, 3), kRed) << c.what;
+    EXPECT_TRUE(win.Flags.WasSaved) << c.what;
+    EXPECT_TRUE(host.focused.empty()) << c.what;
+  }
+  // The grid's handler adds no second message of its own.
+  const std::size_t before = prompter.prompts().size();
+  host.checkError = 13;
+  std::string text = "50";
+  std::int16_t cancel = 0;
+  At(win.bkGenTbls, 3, 3);
+  bkGenTbls_EndEdit(win, host, text, cancel);
+  EXPECT_EQ(cancel, 1);
+  ASSERT_EQ(prompter.prompts().size(), before + 1);
+  EXPECT_EQ(prompter.prompts().back().text, "Error 13 (Type mismatch) in procedure BookEndEdit of Form frmPelmora");
 }
 
 TEST_F(EndOfEdit, RangeComplaintStaysOnItsCell) {

@@ -33,6 +33,7 @@ public:
   bool CheckCellValue(const CellValue& value, std::string_view title, const TblInfo&, Workbook& book,
                       std::int16_t sheet, std::int32_t row, std::int16_t col, std::string& msg) override {
     checks.push_back({value, std::string(title), &book, sheet, row, col});
+    if (checkError) throw VB::Error(*checkError);
     msg = checkMessage;
     return checkVerdict;
   }
@@ -83,6 +84,7 @@ public:
   ScriptedTableHost commands;
   bool checkVerdict = true;
   std::string checkMessage = " ";
+  std::optional<int> checkError;  // the check fails with this Basic error
   std::vector<Check> checks;
   std::vector<std::string> commentShown, picturesShown, helps;
   std::function<void(dlgComment&)> commentAnswer;

@@ -1,5 +1,6 @@
 #include "repeat_views.h"
 
+#include "pasted_text.h"
 #include "qt_text.h"
 #include "twips_per_pixel.h"
 
@@ -10,33 +11,66 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
 constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-// Runs a key filter on a key press of a box; a refused key is dropped with a beep.
-bool filterKey(QEvent* event, std::int16_t (*filter)(std::int16_t)) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  const std::int16_t ascii = KeyAsciiOf(*key);
-  if (ascii == 0) return false;  // navigation and editing keys are not typed characters
-  if (filter(ascii) != 0) return false;
-  QApplication::beep();
-  return true;
-}
-
-}  // namespace
-
-std::int16_t KeyAsciiOf(const QKeyEvent& event) {
-  if (event.key() == Qt::Key_Backspace) return 8;
+// The key as the old key-press filters see it: its character code, a Ctrl chord with a letter its
+// control character (Ctrl+V 22), 0 for keys without one. The keypad types what the main row types;
+// its decimal key gives the "." that numbers are read with, whatever the layout puts on it.
+std::int16_t repeatBoxKeyAscii(const QKeyEvent& event) {
+  const int key = event.key();
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  if (key == Qt::Key_Backspace) return 8;
+  if ((mods & Qt::KeypadModifier) && (key == Qt::Key_Period || key == Qt::Key_Comma)) return '.';
+  if ((mods & Qt::ControlModifier) && !(mods & (Qt::AltModifier | Qt::MetaModifier)) && key >= Qt::Key_A &&
+      key <= Qt::Key_Z)
+    return static_cast<std::int16_t>(key - Qt::Key_A + 1);
   const QString text = event.text();
   if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() > 255) return 0;
-  // The numeric keypad's digits are other keys than the main keyboard's.
-  if (event.modifiers() & Qt::KeypadModifier) return static_cast<std::int16_t>(0x60 + (text[0].unicode() - '0'));
   return static_cast<std::int16_t>(text[0].unicode());
 }
+
+// Keeps a box to what its key filter lets through, by every road: typed keys and Ctrl chords are
+// judged as keys, a paste (by key or menu), a drop or the middle button's selection by each of its
+// characters. A refused key or text leaves the box as it was, with a beep.
+class FilteredBox : public QValidator {
+public:
+  FilteredBox(QLineEdit* box, BoxKeyFilter filter) : QValidator(box), box_(box), filter_(filter) {
+    box->setValidator(this);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
+  }
+
+  State validate(QString& input, int&) const override {
+    return PassesKeyFilter(FromQString(input), filter_) ? Acceptable : Invalid;
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != box_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste)) return false;  // the pasted text meets validate
+    const std::int16_t ascii = repeatBoxKeyAscii(*key);
+    if (ascii == 0) return false;  // navigation, Tab, Enter and Esc are the dialog's
+    if (filter_(ascii) == 0) {
+      QApplication::beep();
+      return true;
+    }
+    if (ascii == 8 || key->text() == QString(QChar(ascii))) return false;
+    box_->insert(QString(QChar(ascii)));  // the keypad's decimal key where the layout gives a comma
+    return true;
+  }
+
+private:
+  QLineEdit* box_;
+  BoxKeyFilter filter_;
+};
+
+}  // namespace
 
 dlgRepGuyView::dlgRepGuyView(dlgRepGuy& dlg, QWidget* owner) : QDialog(owner, kFixedDialog), dlg_(dlg) {
   setWindowTitle("Repeat Guy");
@@ -46,7 +80,7 @@ dlgRepGuyView::dlgRepGuyView(dlgRepGuy& dlg, QWidget* owner) : QDialog(owner, kF
   for (int b = 0; b < 3; ++b) {
     boxes_[b] = new QLineEdit(ToQString(dlg.text[b]), this);
     boxes_[b]->setMaxLength(static_cast<int>(dlgRepGuy::MaxLength(static_cast<dlgRepGuy::Box>(b))));
-    boxes_[b]->installEventFilter(this);
+    new FilteredBox(boxes_[b], &dlgRepGuy::KeyPress);
     connect(boxes_[b], &QLineEdit::textEdited, this, [this, b](const QString& t) {
       dlg_.Change(static_cast<dlgRepGuy::Box>(b), FromQString(t));
       sync();
@@ -84,11 +118,6 @@ dlgRepGuyView::dlgRepGuyView(dlgRepGuy& dlg, QWidget* owner) : QDialog(owner, kF
   sync();
 }
 
-bool dlgRepGuyView::eventFilter(QObject* watched, QEvent* event) {
-  if (filterKey(event, &dlgRepGuy::KeyPress)) return true;
-  return QDialog::eventFilter(watched, event);
-}
-
 void dlgRepGuyView::sync() {
   ok_->setEnabled(dlg_.OKButtonEnabled);
   if (dlg_.Hidden) hide();
@@ -104,10 +133,9 @@ dlgRepLoadView::dlgRepLoadView(dlgRepLoad& dlg, QWidget* owner) : QDialog(owner,
   connect(lcs_, &QComboBox::currentIndexChanged, this, [this](int i) { dlg_.ListIndex = i; });
   times_ = new QLineEdit(ToQString(dlg.txtTimes), this);
   inc_ = new QLineEdit(ToQString(dlg.txtInc), this);
-  for (QLineEdit* e : {times_, inc_}) {
-    e->setMaxLength(static_cast<int>(dlgRepLoad::kMaxLength));
-    e->installEventFilter(this);
-  }
+  for (QLineEdit* e : {times_, inc_}) e->setMaxLength(static_cast<int>(dlgRepLoad::kMaxLength));
+  new FilteredBox(times_, &dlgRepLoad::txtTimes_KeyPress);
+  new FilteredBox(inc_, &dlgRepLoad::txtInc_KeyPress);
   connect(times_, &QLineEdit::textEdited, this, [this](const QString& t) {
     dlg_.txtTimes_Change(FromQString(t));
     sync();
@@ -157,12 +185,6 @@ dlgRepLoadView::dlgRepLoadView(dlgRepLoad& dlg, QWidget* owner) : QDialog(owner,
   });
   setMinimumSize(dlgRepLoad::kWidth / kTwipsPerPixel, dlgRepLoad::kHeight / kTwipsPerPixel);
   sync();
-}
-
-bool dlgRepLoadView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == inc_ && filterKey(event, &dlgRepLoad::txtInc_KeyPress)) return true;
-  if (watched == times_ && filterKey(event, &dlgRepLoad::txtTimes_KeyPress)) return true;
-  return QDialog::eventFilter(watched, event);
 }
 
 void dlgRepLoadView::sync() {

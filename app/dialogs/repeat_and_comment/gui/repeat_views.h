@@ -1,5 +1,6 @@
 // The repeat dialogs on screen: fixed modal dialogs showing their logic's boxes and forwarding the
-// keys, changes and buttons to it; OK and Cancel hide them as the logic says.
+// keys (typed, pasted or dropped), changes and buttons to it; OK and Cancel hide them as the logic
+// says.
 #pragma once
 
 #include "rep_guy.h"
@@ -17,9 +18,6 @@ public:
   QLineEdit* box(dlgRepGuy::Box b) const { return boxes_[b]; }
   QPushButton* OKButton() const { return ok_; }
   QPushButton* CancelButton() const { return cancel_; }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void sync();
@@ -40,9 +38,6 @@ public:
   QCheckBox* chkApplyLodFac() const { return lodFac_; }
   QPushButton* OKButton() const { return ok_; }
 
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
   void sync();
   dlgRepLoad& dlg_;
@@ -51,6 +46,3 @@ private:
   QCheckBox *defTitle_, *extLod_, *lodFac_;
   QPushButton *ok_, *cancel_;
 };
-
-// The key as the old key-press filters see it: its character code, 0 for keys without one.
-std::int16_t KeyAsciiOf(const QKeyEvent& event);

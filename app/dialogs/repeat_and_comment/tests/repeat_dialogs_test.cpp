@@ -1,3 +1,4 @@
+#include "pasted_text.h"
 #include "rep_guy.h"
 #include "rep_load.h"
 
@@ -9,7 +10,25 @@ namespace {
 
 TEST(RepGuy, KeysPassOnlyBackspaceAndDigits) {
   for (std::int16_t k : std::initializer_list<std::int16_t>{8, '0', '5', '9'}) EXPECT_EQ(dlgRepGuy::KeyPress(k), k);
-  for (std::int16_t k : std::initializer_list<std::int16_t>{'a', '-', '.', ' ', 96 /* keypad 0 as a key code */}) EXPECT_EQ(dlgRepGuy::KeyPress(k), 0) << k;
+  // 22 is Ctrl+V, which the key filter judges as any other key.
+  for (std::int16_t k : std::initializer_list<std::int16_t>{'a', '-', '.', ' ', '`', 22}) EXPECT_EQ(dlgRepGuy::KeyPress(k), 0) << k;
+}
+
+TEST(PastedText, EveryCharacterMustPassTheBoxFilter) {
+  struct Case {
+    const char* text;
+    BoxKeyFilter filter;
+    bool passes;
+  };
+  const Case cases[] = {
+      {"12", &dlgRepLoad::txtTimes_KeyPress, true},  {"1.5", &dlgRepLoad::txtTimes_KeyPress, false},
+      {"1.5", &dlgRepLoad::txtInc_KeyPress, true},   {"abc", &dlgRepLoad::txtInc_KeyPress, false},
+      {"12a", &dlgRepGuy::KeyPress, false},          {"360", &dlgRepGuy::KeyPress, true},
+      {"1\b", &dlgRepGuy::KeyPress, false},  // Backspace is an editing key, not pasted text
+      {"7\n", &dlgRepLoad::txtInc_KeyPress, false}, {"\xB2", &dlgRepGuy::KeyPress, false},  // superscript two
+      {"", &dlgRepGuy::KeyPress, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PassesKeyFilter(c.text, c.filter), c.passes) << c.text;
 }
 
 TEST(RepGuy, OkEnabledUntilABoxChangesThenOnlyWhenAllHoldText) {

@@ -17,6 +17,7 @@
 #include "project_names.h"
 #include "project_open_call.h"
 #include "qt_text.h"
+#include "repeat_views.h"
 #include "row_commands.h"
 #include "sort_table_view.h"
 #include "standard_dialog.h"
@@ -659,5 +660,11 @@ std::optional<SortTblAnswer> ProjectHost::RunSortTbl(const std::vector<std::stri
   return ::RunSortTbl(&view_, columnItems);
 }
 
-// The guy-repeat dialog is not in this program yet; its command is not offered.
-std::optional<RepGuyAnswer> ProjectHost::RunRepGuy() { return std::nullopt; }
+std::optional<RepGuyAnswer> ProjectHost::RunRepGuy() {
+  dlgRepGuy dlg(prompter_);
+  dlgRepGuyView view(dlg, &view_);
+  view.exec();
+  if (!dlg.Confirmed()) return std::nullopt;
+  return RepGuyAnswer{dlg.text[dlgRepGuy::txtCount], dlg.text[dlgRepGuy::txtGuyAzi],
+                      dlg.text[dlgRepGuy::txtAttAzi]};
+}

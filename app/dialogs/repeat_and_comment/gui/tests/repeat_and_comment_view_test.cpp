@@ -4,10 +4,13 @@
 #include "scripted_prompter.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -18,10 +21,10 @@ TEST(RepeatViews, RepGuyRefusesLettersAndEnablesOkWhenAllBoxesHoldDigits) {
   view.show();
   EXPECT_TRUE(view.OKButton()->isEnabled());
   QTest::keyClicks(view.box(dlgRepGuy::txtCount), "a2b");
-  EXPECT_EQ(view.box(dlgRepGuy::txtCount)->text(), "2");
+  EXPECT_EQ(view.box(dlgRepGuy::txtCount)->text().toStdString(), "2");
   EXPECT_FALSE(view.OKButton()->isEnabled());
   QTest::keyClicks(view.box(dlgRepGuy::txtGuyAzi), "3615");
-  EXPECT_EQ(view.box(dlgRepGuy::txtGuyAzi)->text(), "361");
+  EXPECT_EQ(view.box(dlgRepGuy::txtGuyAzi)->text().toStdString(), "361");
   QTest::keyClicks(view.box(dlgRepGuy::txtAttAzi), "90");
   EXPECT_TRUE(view.OKButton()->isEnabled());
   view.OKButton()->click();
@@ -48,9 +51,9 @@ TEST(RepeatViews, RepLoadListAndFilters) {
   EXPECT_EQ(view.cbLCs()->currentText(), "C");
   EXPECT_FALSE(view.OKButton()->isEnabled());
   QTest::keyClicks(view.txtInc(), "-7.5");
-  EXPECT_EQ(view.txtInc()->text(), "7.5");
+  EXPECT_EQ(view.txtInc()->text().toStdString(), "7.5");
   QTest::keyClicks(view.txtTimes(), "2.");
-  EXPECT_EQ(view.txtTimes()->text(), "2");
+  EXPECT_EQ(view.txtTimes()->text().toStdString(), "2");
   EXPECT_TRUE(view.OKButton()->isEnabled());
   view.chkExtLodInc()->setChecked(true);
   view.cbLCs()->setCurrentIndex(4);
@@ -59,6 +62,111 @@ TEST(RepeatViews, RepLoadListAndFilters) {
   EXPECT_TRUE(dlg.chkExtLodInc);
   EXPECT_EQ(dlg.LoadCase(), 5);
   EXPECT_FLOAT_EQ(dlg.Increment(), 7.5f);
+}
+
+// A "Repeat Loading Case" loaded with two load cases, on screen.
+struct RepLoadOnScreen : ::testing::Test {
+  void SetUp() override {
+    dlg.NumOfLCs = 2;
+    dlg.CurLC = 1;
+    dlg.Form_Load();
+    view.show();
+  }
+  ScriptedPrompter prompter;
+  dlgRepLoad dlg{prompter};
+  dlgRepLoadView view{dlg, nullptr};
+};
+
+void Keypad(QLineEdit* box, const char* keys) {
+  for (const char* k = keys; *k; ++k) QTest::keyClick(box, *k, Qt::KeypadModifier);
+}
+
+TEST_F(RepLoadOnScreen, KeypadKeysCountAsTheMainRowKeys) {
+  Keypad(view.txtInc(), "12.");
+  EXPECT_EQ(view.txtInc()->text().toStdString(), "12.");
+  Keypad(view.txtTimes(), "3.4");
+  EXPECT_EQ(view.txtTimes()->text().toStdString(), "34") << "the keypad's \".\" is refused where the main row's is";
+  EXPECT_EQ(dlg.txtInc, "12.");
+  EXPECT_EQ(dlg.txtTimes, "34");
+  EXPECT_TRUE(view.OKButton()->isEnabled());
+  view.OKButton()->click();
+  EXPECT_TRUE(dlg.Confirmed());
+  EXPECT_FLOAT_EQ(dlg.Increment(), 12.0f);
+  EXPECT_EQ(dlg.Copies(), 34);
+}
+
+// The keypad's decimal key gives the "." that numbers are read with, also where the layout puts a
+// comma on it.
+TEST_F(RepLoadOnScreen, KeypadDecimalCommaTypesAPoint) {
+  QTest::keyClick(view.txtInc(), '7', Qt::KeypadModifier);
+  QTest::keyClick(view.txtInc(), Qt::Key_Comma, Qt::KeypadModifier);
+  QTest::keyClick(view.txtInc(), '5', Qt::KeypadModifier);
+  EXPECT_EQ(view.txtInc()->text().toStdString(), "7.5");
+  EXPECT_EQ(dlg.txtInc, "7.5");
+  QTest::keyClick(view.txtInc(), Qt::Key_Comma);
+  EXPECT_EQ(view.txtInc()->text().toStdString(), "7.5") << "the main row's comma stays refused";
+}
+
+// Pasting, by Ctrl+V, Shift+Insert or the box's own menu, meets the box's key filter.
+TEST_F(RepLoadOnScreen, APasteOfLettersIsRefusedAndOneOfANumberAccepted) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  QTest::keyClicks(view.txtInc(), "5");
+  struct Case {
+    QLineEdit* box;
+    const char* clip;
+    std::function<void(QLineEdit*)> paste;
+    const char* after;
+  };
+  const auto ctrlV = [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier); };
+  const auto shiftInsert = [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Insert, Qt::ShiftModifier); };
+  const auto menuPaste = [](QLineEdit* b) { b->paste(); };
+  const Case cases[] = {
+      {view.txtInc(), "abc", ctrlV, "5"},        {view.txtInc(), "2x", shiftInsert, "5"},
+      {view.txtInc(), "-1", menuPaste, "5"},     {view.txtTimes(), "1.5", ctrlV, ""},
+      {view.txtInc(), ".5", ctrlV, "5.5"},       {view.txtTimes(), "12", shiftInsert, "12"},
+  };
+  for (const Case& c : cases) {
+    clipboard->setText(c.clip);
+    c.paste(c.box);
+    EXPECT_EQ(c.box->text().toStdString(), c.after) << c.clip;
+  }
+  EXPECT_EQ(dlg.txtInc, "5.5");
+  EXPECT_EQ(dlg.txtTimes, "12");
+  EXPECT_TRUE(view.OKButton()->isEnabled());
+}
+
+// The other Ctrl chords go through the key filter as their control characters: refused.
+TEST_F(RepLoadOnScreen, OtherControlKeysAreRefused) {
+  QTest::keyClicks(view.txtTimes(), "12");
+  QTest::keyClick(view.txtTimes(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(view.txtTimes()->text().toStdString(), "12") << "no undo past the filter";
+  QTest::keyClick(view.txtTimes(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_FALSE(view.txtTimes()->hasSelectedText());
+  QTest::keyClick(view.txtTimes(), Qt::Key_Backspace);
+  EXPECT_EQ(view.txtTimes()->text().toStdString(), "1");
+}
+
+TEST(RepeatViews, RepGuyTakesKeypadDigitsAndRefusesPastedLetters) {
+  ScriptedPrompter prompter;
+  dlgRepGuy dlg(prompter);
+  dlgRepGuyView view(dlg, nullptr);
+  view.show();
+  Keypad(view.box(dlgRepGuy::txtCount), "2.");
+  EXPECT_EQ(view.box(dlgRepGuy::txtCount)->text().toStdString(), "2");
+  Keypad(view.box(dlgRepGuy::txtGuyAzi), "90");
+  QGuiApplication::clipboard()->setText("abc");
+  QTest::keyClick(view.box(dlgRepGuy::txtAttAzi), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(view.box(dlgRepGuy::txtAttAzi)->text().toStdString(), "");
+  EXPECT_FALSE(view.OKButton()->isEnabled());
+  QGuiApplication::clipboard()->setText("45");
+  QTest::keyClick(view.box(dlgRepGuy::txtAttAzi), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(view.box(dlgRepGuy::txtAttAzi)->text().toStdString(), "45");
+  ASSERT_TRUE(view.OKButton()->isEnabled());
+  view.OKButton()->click();
+  EXPECT_TRUE(dlg.Confirmed());
+  EXPECT_EQ(dlg.Count(), 2);
+  EXPECT_EQ(dlg.GuyAziIncrement(), 90);
+  EXPECT_EQ(dlg.AttAziIncrement(), 45);
 }
 
 TEST(CommentView, TypedTextJoinsTheStartingTextAndEnterConfirms) {

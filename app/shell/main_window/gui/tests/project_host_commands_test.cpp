@@ -6,13 +6,16 @@
 
 #include "new_project_dialog_view.h"
 #include "project_manager.h"
+#include "repeat_views.h"
 #include "standard_dialog_view.h"
 #include "wind_load_rep_view.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <algorithm>
+#include <functional>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,6 +26,33 @@ int NodesOf(const frmPelmora& win, int n) {
   int count = 0;
   for (int i = 1; i <= win.tvTables.Count(); ++i) count += win.tvTables.Item(i).TagValue() == n;
   return count;
+}
+
+// Runs a command and plays the user once, the first time a modal dialog of type View is up while
+// it runs; false when none came up.
+template <typename View>
+bool WithUserAt(const std::function<void()>& command, const std::function<void(View&)>& user) {
+  bool shown = false;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* dlg = dynamic_cast<View*>(QApplication::activeModalWidget());
+    if (!dlg || shown) return;
+    shown = true;
+    user(*dlg);
+  });
+  timer.start(20);
+  command();
+  timer.stop();
+  return shown;
+}
+
+// A click on the first load case's "WIND LOADING" node; false when the tree has none.
+bool ShowWindLoading(Program& p, frmPelmora& win) {
+  QTreeWidget* tree = p.host.View(win)->Tree();
+  const auto wind = tree->findItems("WIND LOADING", Qt::MatchExactly | Qt::MatchRecursive);
+  if (wind.isEmpty()) return false;
+  emit tree->itemClicked(wind.front(), 0);
+  return true;
 }
 
 TEST(ProjectHostCommands, ANewProjectFromTheDialogsIsSavedAndOpensAgain) {
@@ -100,10 +130,7 @@ TEST(ProjectHostCommands, LoadCasesFromTheMenuGetTheirNodesAndData) {
   frmPelmora* win = p.Open(p.WriteProject("Mast 1", 50));
   ASSERT_NE(win, nullptr);
   // The commands on the current load case are offered while one of its tables is shown.
-  QTreeWidget* tree = p.host.View(*win)->Tree();
-  const auto wind = tree->findItems("WIND LOADING", Qt::MatchExactly | Qt::MatchRecursive);
-  ASSERT_FALSE(wind.isEmpty());
-  emit tree->itemClicked(wind.front(), 0);
+  ASSERT_TRUE(ShowWindLoading(p, *win));
   for (const char* item : {"mnuToolsAddLC", "mnuToolsInsLC", "mnuToolCopyLC", "mnuToolsCopyInsLC", "mnuToolsDelLC"})
     EXPECT_TRUE(p.main.menus.Item(item).Enabled) << item;
   const int nodesPerCase = NodesOf(*win, 1);
@@ -244,6 +271,45 @@ TEST_F(GuyGeometryOnScreen, RightClickShowsTheGridMenuAndRunsTheChosenItem) {
   EXPECT_EQ(colAtMenu, 3);
 }
 
+// "Repeat Guy..." chosen from the grid's menu: the dialog takes the keypad's digits and refuses a
+// paste of letters, and the copies of the guy row follow with their stepped azimuths.
+TEST_F(GuyGeometryOnScreen, RepeatGuyFromTheGridMenuTakesKeypadDigitsAndRefusesPastedLetters) {
+  Workbook& book = win->bkGenTbls;
+  const std::int32_t first = book.FixedRows() + 1, rows = book.MaxRow();
+  const double guy = book.NumberRC(first, 2), attach = book.NumberRC(first, 8);
+  // The grid's menu, from a right click on the guy row; its "Repeat Guy..." chosen.
+  const auto chooseRepeatGuy = [&] {
+    QTimer::singleShot(50, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible()) {
+          for (QAction* a : menu->actions())
+            if (a->text() == "Repeat Guy..." && a->isEnabled()) a->trigger();
+          menu->close();
+        }
+    });
+    const QModelIndex cell = grid->model()->index(first - 1, 2);
+    emit grid->customContextMenuRequested(grid->viewport()->mapTo(grid, grid->visualRect(cell).center()));
+  };
+  const bool shown = WithUserAt<dlgRepGuyView>(chooseRepeatGuy, [](dlgRepGuyView& dlg) {
+    QTest::keyClick(dlg.box(dlgRepGuy::txtCount), '2', Qt::KeypadModifier);
+    for (char k : {'9', '0'}) QTest::keyClick(dlg.box(dlgRepGuy::txtGuyAzi), k, Qt::KeypadModifier);
+    QLineEdit* att = dlg.box(dlgRepGuy::txtAttAzi);
+    QGuiApplication::clipboard()->setText("abc");
+    QTest::keyClick(att, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(att->text().isEmpty()) << "letters pasted into a number box";
+    QGuiApplication::clipboard()->setText("45");
+    QTest::keyClick(att, Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+  });
+  ASSERT_TRUE(shown);
+  ASSERT_EQ(book.MaxRow(), rows + 2) << ::testing::PrintToString(p.Told());
+  for (std::int32_t k = 1; k <= 2; ++k) {
+    EXPECT_EQ(book.NumberRC(first + k, 1), 50) << k;
+    EXPECT_EQ(book.NumberRC(first + k, 2), guy + 90 * k) << k;
+    EXPECT_EQ(book.NumberRC(first + k, 8), attach + 45 * k) << k;
+  }
+}
+
 // Keys on a table's grid: Enter on its last row appends a row; Delete takes an undo snapshot first, so
 // Undo brings the cleared value back.
 TEST_F(GuyGeometryOnScreen, EnterOnTheLastRowAppendsAndDeleteCanBeUndone) {
@@ -267,6 +333,37 @@ TEST_F(GuyGeometryOnScreen, EnterOnTheLastRowAppendsAndDeleteCanBeUndone) {
 
 namespace {
 
+// Tools, "&Repeat": "Repeat Loading Case" takes the keypad's digits and ".", refuses a paste of
+// letters, and the copy of the chosen load case turns its wind by the increment typed.
+TEST(ProjectHostCommands, RepeatLoadingCaseFromTheToolsMenuTakesKeypadKeys) {
+  Program p;
+  frmPelmora* win = p.Open(p.WriteProject("Mast 1", 50));
+  ASSERT_NE(win, nullptr);
+  ASSERT_TRUE(ShowWindLoading(p, *win));
+  ASSERT_EQ(win->PrjCurLoadC, 1);
+  Workbook& firstCase = win->bvLCTbls[0];
+  const std::int32_t sheet = FindTblInWBook(firstCase, "WIND LOADING");
+  ASSERT_GT(sheet, 0);
+  const double azimuth = firstCase.NumberSRC(sheet, firstCase.FixedRows() + 1, 1);
+  QAction* item = p.view.action("mnuToolRepLC");
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(item->isEnabled());
+  const bool shown = WithUserAt<dlgRepLoadView>([item] { item->trigger(); }, [](dlgRepLoadView& dlg) {
+    EXPECT_EQ(dlg.cbLCs()->currentText().toStdString(), "A");
+    QTest::keyClick(dlg.txtTimes(), '1', Qt::KeypadModifier);
+    for (char k : {'1', '2', '.'}) QTest::keyClick(dlg.txtInc(), k, Qt::KeypadModifier);
+    QGuiApplication::clipboard()->setText("abc");
+    QTest::keyClick(dlg.txtInc(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dlg.txtInc()->text().toStdString(), "12.");
+    QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+  });
+  ASSERT_TRUE(shown);
+  ASSERT_EQ(win->PrjNOfLC, 3) << ::testing::PrintToString(p.Told());
+  Workbook& copy = win->bvLCTbls[2];
+  const std::int32_t copySheet = FindTblInWBook(copy, "WIND LOADING");
+  EXPECT_EQ(copy.NumberSRC(copySheet, copy.FixedRows() + 1, 1), azimuth + 12);
+}
+
 TEST(ProjectHostCommands, QuickReplaceCarriesTheDialogsValueIntoTheCheckedLoadCases) {
   Program p;
   frmPelmora* win = p.Open(p.WriteProject("Mast 1", 50));
@@ -277,23 +374,16 @@ TEST(ProjectHostCommands, QuickReplaceCarriesTheDialogsValueIntoTheCheckedLoadCa
   const std::int32_t row = second.FixedRows() + 1;
   const double before = second.NumberSRC(sheet, row, 1);
   // The user: 77 as the replacement of the first column, every load case checked, Replace, Yes.
-  bool shown = false;
-  QTimer user;
-  QObject::connect(&user, &QTimer::timeout, [&] {
-    auto* dlg = dynamic_cast<dlgWindLoadRepView*>(QApplication::activeModalWidget());
-    if (!dlg || shown) return;
-    shown = true;
-    WorkbookView* replacement = dlg->grid(1);
+  const bool shown = WithUserAt<dlgWindLoadRepView>([&] { p.main.ExecMenuCommand("mnuToolRepWindL"); },
+                                                    [&](dlgWindLoadRepView& dlg) {
+    WorkbookView* replacement = dlg.grid(1);
     const QModelIndex cell = replacement->model()->index(replacement->model()->rowCount() - 1, 0);
     replacement->model()->setData(cell, "77", Qt::EditRole);
-    QTreeWidgetItem* root = dlg->tvLoadingCon()->topLevelItem(0);
+    QTreeWidgetItem* root = dlg.tvLoadingCon()->topLevelItem(0);
     root->setCheckState(0, Qt::Checked);
     p.prompter.answerQuestion(PromptAnswer::Yes);
-    QTest::mouseClick(dlg->cmdReplace(), Qt::LeftButton);
+    QTest::mouseClick(dlg.cmdReplace(), Qt::LeftButton);
   });
-  user.start(20);
-  p.main.ExecMenuCommand("mnuToolRepWindL");
-  user.stop();
   EXPECT_TRUE(shown);
   EXPECT_NE(before, 77);
   EXPECT_EQ(second.NumberSRC(sheet, row, 1), 77) << ::testing::PrintToString(p.Told());
