@@ -140,7 +140,7 @@ struct QuietHost : TableCommandHost {
   void ShowGridPopup() override {}
   void EnableMenus() override {}
   void CommentWholeLine(bool) override {}
-  WaitDialog& Wait() override { return wait; }
+  dlgWait& Wait() override { return wait; }
   void Beep() override {}
   std::string UserAppDir() const override { return {}; }
   void BookEndEdit(Workbook&, std::string&, bool&) override {}

@@ -1,4 +1,4 @@
-// A WaitDialog for tests: keeps every state that a caller asked to be shown, and how often the
+// A dlgWait for tests: keeps every state that a caller asked to be shown, and how often the
 // dialog was opened and closed.
 #pragma once
 
@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class ScriptedWaitDialog : public WaitDialog {
+class ScriptedWaitDialog : public dlgWait {
 public:
   const std::vector<State>& repaints() const { return repaints_; }
   int openings() const { return openings_; }

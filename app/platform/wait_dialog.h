@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-class WaitDialog {
+class dlgWait {
 public:
   // What the window shows; an opening on a closed dialog starts from these design values.
   struct State {
@@ -21,7 +21,7 @@ public:
     std::int32_t value = 0;
   };
 
-  virtual ~WaitDialog() = default;
+  virtual ~dlgWait() = default;
 
   // Shows the dialog. A second opening keeps the one window and its current state.
   void show();

@@ -44,7 +44,7 @@ bool readLoadCaseTables(frmPelmora& win, std::int32_t lc) {
 bool LoadBCAFile(frmPelmora& win, OpeningServices& opening, const std::string& FullFlN, std::string& standard,
                  std::string& units) {
   VirududC::DeleteObj();
-  WaitDialog& wait = opening.Wait();
+  dlgWait& wait = opening.Wait();
   wait.setValue(wait.min());
   const auto fail = loader::StartOpening(win, opening, FullFlN);
 

@@ -112,7 +112,7 @@ void readGroupGValues(frmPelmora& win) {
 }
 
 // The table loader of the standard and tower kind.
-bool loadTables(frmPelmora& win, WaitDialog& wait) {
+bool loadTables(frmPelmora& win, dlgWait& wait) {
   const std::string code = VB::UCase(win.prjStandard);
   if (code == "U" || code == "C" || code == "A" || code == "I") {
     if (code == "C" && win.PrjTowerType == 3) return LoadPLMFileCanPole(win, wait);
@@ -152,7 +152,7 @@ void TakeMetaData(frmPelmora& win, const g_structures::MetaData& meta) {
 
 std::function<bool(const std::string&)> StartOpening(frmPelmora& win, OpeningServices& opening,
                                                     const std::string& FullFlN) {
-  WaitDialog& wait = opening.Wait();
+  dlgWait& wait = opening.Wait();
   wait.setMessage("Loading Project...");
   wait.show();
   wait.refresh();
@@ -225,7 +225,7 @@ bool LoadPLMFile(frmPelmora& win, OpeningServices& opening, const std::string& F
   if (win.catalogue().EditionMode() == 2) return opening.LoadBCAFile(win, FullFlN, standard, units);
 
   DeleteObj();
-  WaitDialog& wait = opening.Wait();
+  dlgWait& wait = opening.Wait();
   const auto fail = loader::StartOpening(win, opening, FullFlN);
 
   // The file is opened as it is and never written: a failed load leaves it untouched.

@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-class WaitDialog;
+class dlgWait;
 class frmPelmora;
 
 class OpeningServices {
 public:
   virtual ~OpeningServices() = default;
 
-  virtual WaitDialog& Wait() = 0;
+  virtual dlgWait& Wait() = 0;
   // The user application folder and the program folder, without a closing separator.
   virtual std::string UserAppDir() const = 0;
   virtual std::string ProgramDir() const = 0;

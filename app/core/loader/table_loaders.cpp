@@ -264,7 +264,7 @@ template <class F> void guarded(const char* table, F&& f) {
   }
 }
 
-void readLoadCase(frmPelmora& win, WaitDialog& wait, const LoaderPlan& plan, LoadCaseRun& run,
+void readLoadCase(frmPelmora& win, dlgWait& wait, const LoaderPlan& plan, LoadCaseRun& run,
                   const ReadContext& context) {
   // Fresh buffers per load case: a title or flag that cannot be read is blank and 0, never the
   // previous load case's.
@@ -284,7 +284,7 @@ void readLoadCase(frmPelmora& win, WaitDialog& wait, const LoaderPlan& plan, Loa
   }
 }
 
-bool runLoader(frmPelmora& win, WaitDialog& wait, const LoaderPlan& plan) {
+bool runLoader(frmPelmora& win, dlgWait& wait, const LoaderPlan& plan) {
   try {
     if (plan.firstSheets)
       for (Workbook* grid : {&win.bkGenTbls, &win.bkLCTbls})
@@ -325,19 +325,19 @@ bool runLoader(frmPelmora& win, WaitDialog& wait, const LoaderPlan& plan) {
 
 }  // namespace
 
-bool LoadPLMFileLatticeG(frmPelmora& win, WaitDialog& wait) {
+bool LoadPLMFileLatticeG(frmPelmora& win, dlgWait& wait) {
   return runLoader(win, wait, {kLatticeGTables, kLatticeGCases, 160, true});
 }
 
-bool LoadPLMFileLattice(frmPelmora& win, WaitDialog& wait) {
+bool LoadPLMFileLattice(frmPelmora& win, dlgWait& wait) {
   return runLoader(win, wait, {kLatticeUTables, kLatticeUCases, 160, false});
 }
 
-bool LoadPLMFilePole(frmPelmora& win, WaitDialog& wait) {
+bool LoadPLMFilePole(frmPelmora& win, dlgWait& wait) {
   return runLoader(win, wait, {kPoleTables, kPoleCases, 60, false});
 }
 
-bool LoadPLMFileCanPole(frmPelmora& win, WaitDialog& wait) {
+bool LoadPLMFileCanPole(frmPelmora& win, dlgWait& wait) {
   return runLoader(win, wait, {kCanPoleTables, kCanPoleCases, 60, false});
 }
 

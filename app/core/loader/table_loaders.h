@@ -9,17 +9,17 @@
 
 #include <cstdint>
 
-class WaitDialog;
+class dlgWait;
 class frmPelmora;
 
 // Lattice towers of "G", "H", "C12", "C18" and "A1170".
-bool LoadPLMFileLatticeG(frmPelmora& win, WaitDialog& wait);
+bool LoadPLMFileLatticeG(frmPelmora& win, dlgWait& wait);
 // Lattice towers of "U", "C", "A" and "I".
-bool LoadPLMFileLattice(frmPelmora& win, WaitDialog& wait);
+bool LoadPLMFileLattice(frmPelmora& win, dlgWait& wait);
 // Poles of "U" and of the G group.
-bool LoadPLMFilePole(frmPelmora& win, WaitDialog& wait);
+bool LoadPLMFilePole(frmPelmora& win, dlgWait& wait);
 // Poles of "C".
-bool LoadPLMFileCanPole(frmPelmora& win, WaitDialog& wait);
+bool LoadPLMFileCanPole(frmPelmora& win, dlgWait& wait);
 
 // The number of load cases of the open file (the static load case included): the cable-network
 // file of a cable-network project, the loading file of any other. A guyed-mast or cable-network

@@ -44,7 +44,7 @@ const ProgramCatalogue& CatalogueOf(std::int16_t edition, Prompter& prompter);
 class SuiteOpening final : public OpeningServices {
 public:
   explicit SuiteOpening(std::string programDir) : programDir_(std::move(programDir)) {}
-  WaitDialog& Wait() override { return wait_; }
+  dlgWait& Wait() override { return wait_; }
   std::string UserAppDir() const override { return programDir_; }
   std::string ProgramDir() const override { return programDir_; }
   std::string FileNameToPrjName(std::string_view fileName) const override;

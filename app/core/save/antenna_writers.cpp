@@ -9,6 +9,22 @@
 
 namespace save {
 
+void WriteAntennaTables(const SaveRun& run, const SaveState& state) {
+  using namespace modCreatePlmFile;
+  OffsetPair antennas(run, "ANTENNAS OFFSET");
+  OffsetPair mounts(run, "ANTENNA MOUNTS OFFSET");
+  CreatePlmF_AntennasOffset(run, antennas);
+  CreatePlmF_AntennaMountsOffset(run, mounts);
+  CreatePlmF_Antennas(antennas, state.externalMounts.antennaGroupIds);
+  CreatePlmF_AntennaMounts(mounts, state.externalMounts.mountGroupIds);
+}
+
+}  // namespace save
+
+namespace modCreatePlmFile {
+
+using save::RowCells;
+
 namespace {
 
 // The group id of the n-th written polar row (from 1); 0 beyond the list.
@@ -18,11 +34,8 @@ std::int32_t GroupId(const std::vector<std::int32_t>& ids, std::int32_t n) {
 
 }  // namespace
 
-void WriteAntennaTables(const SaveRun& run, const SaveState& state) {
+void CreatePlmF_AntennasOffset(const save::SaveRun& run, save::OffsetPair& antennas) {
   const bool pole = ListLayouts::PoleOffsetLayouts(run.win.prjStandard, run.win.PrjTowerType);
-  OffsetPair antennas(run, "ANTENNAS OFFSET");
-  OffsetPair mounts(run, "ANTENNA MOUNTS OFFSET");
-  // The conversion reads the geometry in the workbook's units: imperial in a loading file.
   antennas.WriteOffsetRows(
       [pole](const RowCells& c) {
         if (pole)
@@ -32,7 +45,11 @@ void WriteAntennaTables(const SaveRun& run, const SaveState& state) {
                                        c.Number(9), c.Number(10), c.Whole16(1), c.Whole16(11), c.Whole16(12),
                                        c.Text(3).c_str());
       },
-      ModuleTableLoop(), "I");
+      save::ModuleTableLoop(), "I");
+}
+
+void CreatePlmF_AntennaMountsOffset(const save::SaveRun& run, save::OffsetPair& mounts) {
+  const bool pole = ListLayouts::PoleOffsetLayouts(run.win.prjStandard, run.win.PrjTowerType);
   mounts.WriteOffsetRows(
       [pole](const RowCells& c) {
         if (pole)
@@ -41,33 +58,36 @@ void WriteAntennaTables(const SaveRun& run, const SaveState& state) {
         return WriteAntennaMountOffset(c.Number(2), c.Number(4), c.Number(5), c.Number(6), c.Number(7), c.Number(8),
                                        c.Number(9), c.Number(10), c.Whole16(1), c.Whole16(11), 0, c.Text(3).c_str());
       },
-      ModuleTableLoop(), "I");
+      save::ModuleTableLoop(), "I");
+}
 
-  const auto& antennaIds = state.externalMounts.antennaGroupIds;
+void CreatePlmF_Antennas(const save::OffsetPair& antennas, const std::vector<std::int32_t>& antennaGroupIds) {
   antennas.WritePolarRows(
-      [&antennaIds, n = 0](const RowCells& c) mutable {
+      [&antennaGroupIds, n = 0](const RowCells& c) mutable {
         return WritePanelAntenna(c.Number(2), c.Number(4), c.Number(5), c.Number(6), c.Number(7), c.Number(8),
-                                 GroupId(antennaIds, ++n), c.Whole16(1), c.Whole16(9), c.Whole16(10),
+                                 GroupId(antennaGroupIds, ++n), c.Whole16(1), c.Whole16(9), c.Whole16(10),
                                  c.Text(3).c_str());
       },
-      ModuleTableLoop());
+      save::ModuleTableLoop());
   antennas.ClearPolarRows();
-  const auto& mountIds = state.externalMounts.mountGroupIds;
+}
+
+void CreatePlmF_AntennaMounts(const save::OffsetPair& mounts, const std::vector<std::int32_t>& mountGroupIds) {
   mounts.WritePolarRows(
-      [&mountIds, n = 0](const RowCells& c) mutable {
+      [&mountGroupIds, n = 0](const RowCells& c) mutable {
         return WriteAntennaMount(c.Number(2), c.Number(4), c.Number(5), c.Number(6), c.Number(7), c.Number(8),
-                                 GroupId(mountIds, ++n), c.Whole16(1), c.Whole16(9), 0, c.Text(3).c_str());
+                                 GroupId(mountGroupIds, ++n), c.Whole16(1), c.Whole16(9), 0, c.Text(3).c_str());
       },
-      ModuleTableLoop());
+      save::ModuleTableLoop());
   mounts.ClearPolarRows();
 }
 
-void WriteShroudTable(const SaveRun& run) {
-  RunRowLoop(run, run.win.bvGenTbls, "SHROUDS", ModuleTableLoop(), [](const RowCells& c) {
+void CreatePlmF_Shrouds(const save::SaveRun& run) {
+  RunRowLoop(run, run.win.bvGenTbls, "SHROUDS", save::ModuleTableLoop(), [](const RowCells& c) {
     return WriteShroud(c.Number(1), c.Number(2), c.Whole(3), c.Whole(4), c.Number(5), c.Number(6), c.Number(7),
                        c.Number(8));
   });
   run.Step();
 }
 
-}  // namespace save
+}  // namespace modCreatePlmFile

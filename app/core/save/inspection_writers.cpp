@@ -189,7 +189,7 @@ std::int32_t CreateINSPTPLMPart(const save::SaveRun& run, bool ConverData, std::
     result = rc;
   };
   try {
-    WaitDialog* wait = run.ShowProgress ? run.wait : nullptr;
+    dlgWait* wait = run.ShowProgress ? run.wait : nullptr;
     if (wait) {
       if (ProgressMsg.empty()) ProgressMsg = ConverData ? "Creating .Plm File..." : "Saving Project...";
       wait->setMessage(ProgressMsg);

@@ -48,26 +48,42 @@ std::optional<float> LegOffset(const SaveRun& run, float elevation, std::int32_t
 }
 
 void WriteLatticeGeometryTables(const SaveRun& run) {
-  Workbook& book = run.win.bvGenTbls;
-  RunRowLoop(run, book, "LATTICE PANEL GEOMETRY", ModuleTableLoop(), [&run](const RowCells& c) {
+  using namespace modCreatePlmFile;
+  for (auto* writer : {CreatePlmF_MastGeometry, CreatePlmF_PlanBracing, CreatePlmF_LatticeElements}) writer(run);
+}
+
+}  // namespace save
+
+namespace modCreatePlmFile {
+
+using save::RowCells;
+
+void CreatePlmF_MastGeometry(const save::SaveRun& run) {
+  RunRowLoop(run, run.win.bvGenTbls, "LATTICE PANEL GEOMETRY", save::ModuleTableLoop(), [&run](const RowCells& c) {
     float bottom = c.Number(6), top = c.Number(7);
     if (run.win.PrjFWMeasure == 1) {
       const std::int32_t legs = c.Whole(2);
-      if (const auto d = LegOffset(run, c.Number(4) + 0.001f, legs)) bottom = c.Number(6) - 2 * *d;
-      if (const auto d = LegOffset(run, c.Number(5), legs)) top = c.Number(7) - 2 * *d;
+      if (const auto d = save::LegOffset(run, c.Number(4) + 0.001f, legs)) bottom = c.Number(6) - 2 * *d;
+      if (const auto d = save::LegOffset(run, c.Number(5), legs)) top = c.Number(7) - 2 * *d;
     }
     const std::string type = c.Text(1);
     return WriteMastGeometry(c.Number(5), c.Number(4), c.Number(6), c.Number(7), c.Number(8), type.c_str(),
                              c.Whole(2), c.Whole(3), 0, type.c_str(), bottom, top);
   });
-  RunRowLoop(run, book, "PLAN BRACING", ModuleTableLoop(), [](const RowCells& c) {
+}
+
+void CreatePlmF_PlanBracing(const save::SaveRun& run) {
+  RunRowLoop(run, run.win.bvGenTbls, "PLAN BRACING", save::ModuleTableLoop(), [](const RowCells& c) {
     return WritePlanBracing(c.Text(1).c_str(), c.Number(2), c.Number(3), c.Number(4), c.Whole(10), c.Whole(5),
                             c.Whole(6), c.Whole(7), c.Whole(8), c.Whole(9));
   });
-  RunRowLoop(run, book, "LATTICE ELEMENTS", ModuleTableLoop(), [](const RowCells& c) {
+}
+
+void CreatePlmF_LatticeElements(const save::SaveRun& run) {
+  RunRowLoop(run, run.win.bvGenTbls, "LATTICE ELEMENTS", save::ModuleTableLoop(), [](const RowCells& c) {
     return WriteTrussLeg(c.Whole(1), c.Whole(3), c.Number(4), c.Number(5), c.Number(6), c.Whole(7), c.Whole(8),
                          c.Whole(9), c.Text(2).c_str());
   });
 }
 
-}  // namespace save
+}  // namespace modCreatePlmFile

@@ -13,6 +13,16 @@ namespace save {
 // missing, or for an angle leg on a tower of neither 3 nor 4 legs.
 std::optional<float> LegOffset(const SaveRun& run, float elevation, std::int32_t legs);
 
+// The three tables in their order.
 void WriteLatticeGeometryTables(const SaveRun& run);
 
 }  // namespace save
+
+namespace modCreatePlmFile {
+
+// Each runs the module row loop over its sheet; failures leave as save::WriterError.
+void CreatePlmF_MastGeometry(const save::SaveRun& run);
+void CreatePlmF_PlanBracing(const save::SaveRun& run);
+void CreatePlmF_LatticeElements(const save::SaveRun& run);
+
+}  // namespace modCreatePlmFile

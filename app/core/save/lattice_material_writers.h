@@ -17,6 +17,18 @@ struct MemberEntry {
 };
 MemberEntry SplitMemberEntry(std::string_view text);
 
+// The five tables in their order.
 void WriteLatticeMaterialTables(const SaveRun& run);
 
 }  // namespace save
+
+namespace modCreatePlmFile {
+
+// Each runs the module row loop over its sheet; failures leave as save::WriterError.
+void CreatePlmF_MastMaterials(const save::SaveRun& run);
+void CreatePlmF_BoltLines(const save::SaveRun& run);
+void CreatePlmF_BoltGroups(const save::SaveRun& run);
+void CreatePlmF_LapSplice(const save::SaveRun& run);
+void CreatePlmF_TowerComponents(const save::SaveRun& run);
+
+}  // namespace modCreatePlmFile

@@ -166,7 +166,7 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
   const bool keepsIndex = WriteComm && IsProjectFile(win, FullFlN);
   if (keepsIndex) xml.Prepare(win);
 
-  WaitDialog* wait = ShowProgress ? env.wait : nullptr;
+  dlgWait* wait = ShowProgress ? env.wait : nullptr;
   const std::filesystem::path target = platform::ToPath(FullFlN);
   // Written beside the target and renamed over it only when complete.
   const std::filesystem::path written = target.string() + ".saving";

@@ -17,7 +17,7 @@
 #include <string_view>
 
 class frmPelmora;
-class WaitDialog;
+class dlgWait;
 
 namespace save {
 
@@ -25,7 +25,7 @@ namespace save {
 struct SaveEnvironment {
   std::string UserAppDir;     // the user's data folder: the guy and line databases
   std::string ProgramFolder;  // the table-header files and the XML template
-  WaitDialog* wait = nullptr;
+  dlgWait* wait = nullptr;
   SaveSteps* steps = nullptr;  // the other table families; required
 };
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 class frmPelmora;
-class WaitDialog;
+class dlgWait;
 
 namespace save {
 
@@ -24,7 +24,7 @@ struct SaveRun {
   // Codes other than range-check codes fail the save whatever this says: they mean a broken file.
   bool WriteError = true;
   bool ShowProgress = false;
-  WaitDialog* wait = nullptr;
+  dlgWait* wait = nullptr;
   std::int32_t progressStep = 1;
   SaveXml* xml = nullptr;  // null: no project XML upkeep in this save
 

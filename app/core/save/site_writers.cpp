@@ -5,12 +5,14 @@
 
 #include <string>
 
-namespace save {
+namespace modCreatePlmFile {
 
-void WriteTowerLocationTable(const SaveRun& run) {
+using save::RowCells;
+
+void CreatePlmF_TowerLocation(const save::SaveRun& run) {
   // The location lives in the header records: no comment, no mark, no project XML.
-  LoopOptions options = ModuleTableLoop();
-  options.xml = XmlStep::None;
+  save::LoopOptions options = save::ModuleTableLoop();
+  options.xml = save::XmlStep::None;
   options.comments = false;
   RunRowLoop(run, run.win.bvGenTbls, "TOWER LOCATION", options, [](const RowCells& c) {
     std::string code = c.Text(1);
@@ -19,10 +21,10 @@ void WriteTowerLocationTable(const SaveRun& run) {
   });
 }
 
-void WriteHillInformationTable(const SaveRun& run) {
-  RunRowLoop(run, run.win.bvGenTbls, "HILL INFORMATION", ModuleTableLoop(), [](const RowCells& c) {
+void CreatePlmF_HillInfo(const save::SaveRun& run) {
+  RunRowLoop(run, run.win.bvGenTbls, "HILL INFORMATION", save::ModuleTableLoop(), [](const RowCells& c) {
     return WriteHillInform(c.Number(1), c.Number(2), c.Number(3), c.Number(4), c.Number(5), c.Number(6));
   });
 }
 
-}  // namespace save
+}  // namespace modCreatePlmFile

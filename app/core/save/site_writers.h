@@ -3,9 +3,10 @@
 
 #include "row_loop.h"
 
-namespace save {
+namespace modCreatePlmFile {
 
-void WriteTowerLocationTable(const SaveRun& run);
-void WriteHillInformationTable(const SaveRun& run);
+// Each runs the module row loop over its sheet; failures leave as save::WriterError.
+void CreatePlmF_TowerLocation(const save::SaveRun& run);
+void CreatePlmF_HillInfo(const save::SaveRun& run);
 
-}  // namespace save
+}  // namespace modCreatePlmFile

@@ -19,11 +19,11 @@ void WriteStructureSection(const SaveRun& run, SaveState&, bool writesTowerLocat
   const std::string& s = run.win.prjStandard;
   if (run.win.PrjTowerType == 3) {
     // The pole tree shows the hill table for both standards.
-    if (s == "H" || s == "A1170") WriteHillInformationTable(run);
+    if (s == "H" || s == "A1170") modCreatePlmFile::CreatePlmF_HillInfo(run);
     return;
   }
-  if (writesTowerLocation) WriteTowerLocationTable(run);
-  if (s == "A" || s == "A1170" || s == "H") WriteHillInformationTable(run);
+  if (writesTowerLocation) modCreatePlmFile::CreatePlmF_TowerLocation(run);
+  if (s == "A" || s == "A1170" || s == "H") modCreatePlmFile::CreatePlmF_HillInfo(run);
   WriteLatticeGeometryTables(run);
   WriteLatticeMaterialTables(run);
 }
@@ -36,7 +36,7 @@ void WriteAppurtenanceSection(const SaveRun& run, SaveState& state) {
   // A project save keeps the shrouds wherever the tree shows them (A1170 too); a loading file
   // has them for the cluster standards only.
   const std::string& s = run.win.prjStandard;
-  if (IsClusterStandard(s) || (run.WriteComm && IsNewerStandard(s))) WriteShroudTable(run);
+  if (IsClusterStandard(s) || (run.WriteComm && IsNewerStandard(s))) modCreatePlmFile::CreatePlmF_Shrouds(run);
   WriteDishAndReflectorTables(run);
 }
 

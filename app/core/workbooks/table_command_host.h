@@ -11,7 +11,7 @@
 #include <string_view>
 
 class frmPelmora;
-class WaitDialog;
+class dlgWait;
 
 class TableCommandHost {
 public:
@@ -31,7 +31,7 @@ public:
   // comment rows; with takeUndo a snapshot is taken first.
   virtual void CommentWholeLine(bool takeUndo) = 0;
   // The progress window, owned by the main window.
-  virtual WaitDialog& Wait() = 0;
+  virtual dlgWait& Wait() = 0;
   virtual void Beep() = 0;
   // The user application folder, which holds the transmission-line catalogues.
   virtual std::string UserAppDir() const = 0;

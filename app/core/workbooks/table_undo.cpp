@@ -61,7 +61,7 @@ void setUndoRedoItem(frmPelmora& win, TableCommandHost& host, std::string_view i
 }
 
 void restore(frmPelmora& win, TableCommandHost& host, Workbook& grid, const clsTblData& snapshot) {
-  WaitDialog& wait = host.Wait();
+  dlgWait& wait = host.Wait();
   wait.show();
   wait.setMessage("Processing UnDo/ReDo. Please wait...");
   wait.refresh();

@@ -87,7 +87,7 @@ std::optional<std::int32_t> rowCount(const std::string& text) {
 
 class DatReader {
 public:
-  DatReader(frmPelmora& win, DatLoadServices& services, WaitDialog& wait, std::string_view standard,
+  DatReader(frmPelmora& win, DatLoadServices& services, dlgWait& wait, std::string_view standard,
             std::string_view units)
       : win_(win), services_(services), wait_(wait), standard_(VB::UCase(standard)), units_(units) {}
 
@@ -115,7 +115,7 @@ private:
 
   frmPelmora& win_;
   DatLoadServices& services_;
-  WaitDialog& wait_;
+  dlgWait& wait_;
   std::string standard_;
   std::string units_;
   std::string shortSuffix_, longSuffix_;
@@ -430,7 +430,7 @@ std::int32_t FitRecordToTbl(std::vector<std::string>& values, const std::vector<
   return -1;
 }
 
-void LoadDATFile(frmPelmora& win, DatLoadServices& services, WaitDialog& wait, const std::string& path,
+void LoadDATFile(frmPelmora& win, DatLoadServices& services, dlgWait& wait, const std::string& path,
                  std::string& title, std::string_view standard, std::string_view units, std::int16_t numLoadCases,
                  bool& result) {
   result = true;

@@ -11,13 +11,13 @@
 
 class frmPelmora;
 class DatLoadServices;
-class WaitDialog;
+class dlgWait;
 
 // The caller has set the window's standard, units and tower type, picked its catalogue and made
 // its project-wide sheets. title: empty to take the file's (returned there); it is cleared when
 // the file's code does not fit the project. result: false when the code does not fit. A file
 // that cannot be opened or read throws, and the caller discards the new window.
-void LoadDATFile(frmPelmora& win, DatLoadServices& services, WaitDialog& wait, const std::string& path,
+void LoadDATFile(frmPelmora& win, DatLoadServices& services, dlgWait& wait, const std::string& path,
                  std::string& title, std::string_view standard, std::string_view units,
                  std::int16_t numLoadCases, bool& result);
 

@@ -79,7 +79,7 @@ bool skippedForUC(std::string_view title) {
 
 }  // namespace
 
-bool CreateInputF(frmPelmora& win, WaitDialog& wait, const std::string& title, const std::string& path) {
+bool CreateInputF(frmPelmora& win, dlgWait& wait, const std::string& title, const std::string& path) {
   wait.setMessage("Creating .Dat File...");
   wait.show();
   try {

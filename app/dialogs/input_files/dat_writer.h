@@ -5,8 +5,8 @@
 #include <string>
 
 class frmPelmora;
-class WaitDialog;
+class dlgWait;
 
 // title: the project window's title box, line 1 of the file. True when the whole file was
 // written; false on any failure (what was written stays).
-bool CreateInputF(frmPelmora& win, WaitDialog& wait, const std::string& title, const std::string& path);
+bool CreateInputF(frmPelmora& win, dlgWait& wait, const std::string& title, const std::string& path);

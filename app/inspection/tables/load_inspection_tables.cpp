@@ -62,7 +62,7 @@ void readReportFlags(frmPelmora& win) {
 
 }  // namespace
 
-bool LoadInspectionTbls(frmPelmora& win, WaitDialog& wait) {
+bool LoadInspectionTbls(frmPelmora& win, dlgWait& wait) {
   try {
     win.bvGenTbls.SetSheet(1);
     // A value the file does not give keeps what the window held.

@@ -4,9 +4,9 @@
 // 10 per table. Called while the loading file is open and read.
 #pragma once
 
-class WaitDialog;
+class dlgWait;
 class frmPelmora;
 
 // True when every step ran (the tables report their own errors and the load goes on past them);
 // false when a step of its own failed, without a message.
-bool LoadInspectionTbls(frmPelmora& win, WaitDialog& wait);
+bool LoadInspectionTbls(frmPelmora& win, dlgWait& wait);

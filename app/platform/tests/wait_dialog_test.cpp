@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(WaitDialog, EachOpeningStartsFromTheDesignValues) {
+TEST(dlgWait, EachOpeningStartsFromTheDesignValues) {
   ScriptedWaitDialog dlg;
   dlg.show();
   dlg.setMessage("Checking Data...");
@@ -29,7 +29,7 @@ TEST(WaitDialog, EachOpeningStartsFromTheDesignValues) {
   EXPECT_EQ(after.value, 0);
 }
 
-TEST(WaitDialog, ASecondOpeningKeepsTheWindowAndItsState) {
+TEST(dlgWait, ASecondOpeningKeepsTheWindowAndItsState) {
   ScriptedWaitDialog dlg;
   dlg.show();
   dlg.setMessage("Loading Project...");
@@ -40,7 +40,7 @@ TEST(WaitDialog, ASecondOpeningKeepsTheWindowAndItsState) {
   EXPECT_EQ(dlg.value(), 40);
 }
 
-TEST(WaitDialog, AClosedDialogShowsNothing) {
+TEST(dlgWait, AClosedDialogShowsNothing) {
   ScriptedWaitDialog dlg;
   dlg.refresh();
   dlg.unload();

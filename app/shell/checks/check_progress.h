@@ -10,7 +10,7 @@ inline constexpr std::int32_t kProgressStep = 10;
 
 // One step of the bar: a bar that is full starts again from its minimum. The dialog is repainted,
 // which lets pending paints through but no user input.
-inline void StepProgress(WaitDialog& wait, std::int32_t by = kProgressStep) {
+inline void StepProgress(dlgWait& wait, std::int32_t by = kProgressStep) {
   if (wait.value() == wait.max()) wait.setValue(wait.min());
   wait.step(by);
   wait.refresh();

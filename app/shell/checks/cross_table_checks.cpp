@@ -144,7 +144,7 @@ void checkSheetRule(Workbook& book, std::string_view title, Rule&& rule, const F
 
 }  // namespace
 
-void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, WaitDialog& wait, const FindingSink& found) {
+void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, dlgWait& wait, const FindingSink& found) {
   Workbook& book = win.bvGenTbls;
   wait.setMin(0);
   wait.setValue(0);

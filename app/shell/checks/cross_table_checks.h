@@ -33,7 +33,7 @@ struct AntennaFolders {
 
 // The regions of "LATTICE PANEL GEOMETRY" against one another and, row by row, against the
 // materials and the project-wide and load-case exposure tables, stepping the wait dialog.
-void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, WaitDialog& wait, const FindingSink& found);
+void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, dlgWait& wait, const FindingSink& found);
 
 // The first load-case exposure table whose profile ends below the highest appurtenance of the
 // project-wide tables; nothing more is looked at after it.

@@ -159,7 +159,7 @@ private:
 
   frmPelmora& win_;
   DataCheckContext& context_;
-  WaitDialog& wait_;
+  dlgWait& wait_;
   CheckRun run_;
   CheckErrorLogs logs_;
   const bool showMsgs_, measurementTables_, formulaTables_;

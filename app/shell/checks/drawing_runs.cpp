@@ -45,7 +45,7 @@ std::string FirstLine(const fs::path& path) {
 // for as long as the wait lasts, also when the start fails.
 class DrawingWait {
 public:
-  DrawingWait(WaitDialog& wait, MainWindowOrder& order) : wait_(wait), order_(order) {
+  DrawingWait(dlgWait& wait, MainWindowOrder& order) : wait_(wait), order_(order) {
     wait_.show();
     wait_.setMessage("Generating Tower Profile and Plan Views.");
     wait_.setSecondRowVisible(true);
@@ -64,7 +64,7 @@ public:
   DrawingWait& operator=(const DrawingWait&) = delete;
 
 private:
-  WaitDialog& wait_;
+  dlgWait& wait_;
   MainWindowOrder& order_;
   bool inFront_ = false;
 };

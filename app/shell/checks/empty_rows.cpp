@@ -11,7 +11,7 @@
 
 namespace {
 
-void cleanBook(frmPelmora& win, WaitDialog& wait, Workbook& book, Workbook& grid, std::int16_t loadCase) {
+void cleanBook(frmPelmora& win, dlgWait& wait, Workbook& book, Workbook& grid, std::int16_t loadCase) {
   const std::int32_t shown = grid.Sheet();
   for (std::int32_t s = 2; s <= book.NumSheets(); ++s) {
     CleanEmptyRow_Tbl(win, book, s);
@@ -25,7 +25,7 @@ void cleanBook(frmPelmora& win, WaitDialog& wait, Workbook& book, Workbook& grid
 
 }  // namespace
 
-bool CleanEmptyRow_AllTbls(frmPelmora& win, WaitDialog& wait) {
+bool CleanEmptyRow_AllTbls(frmPelmora& win, dlgWait& wait) {
   wait.show();
   wait.setMin(kProgressStep);
   wait.setValue(kProgressStep);

@@ -11,7 +11,7 @@ class frmPelmora;
 // Cleans every table sheet (sheet 2 on) of the project-wide workbook and of every load case's,
 // stepping the wait dialog, which it opens without changing its message and leaves open. The
 // grids keep showing the sheets they showed. Always false; errors reach the caller.
-bool CleanEmptyRow_AllTbls(frmPelmora& win, WaitDialog& wait);
+bool CleanEmptyRow_AllTbls(frmPelmora& win, dlgWait& wait);
 
 // Removes the empty data rows of the sheet, which becomes active, but always keeps one data row.
 // The number of rows removed; -1 for a protected sheet (left as it is) and after an error, which

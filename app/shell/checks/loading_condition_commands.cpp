@@ -38,7 +38,7 @@ void replaceRows(frmPelmora& win, std::int16_t n, std::string_view title, const 
   ChangeLoadRec(win, n, title, rows, {}, true, false);
 }
 
-void showStage(WaitDialog& wait, std::string_view stage) {
+void showStage(dlgWait& wait, std::string_view stage) {
   wait.setSecondRow(stage);
   wait.refresh();
 }

@@ -10,7 +10,7 @@ class dlgRepLoad;
 class frmLoadComb;
 class frmPelmora;
 class Prompter;
-class WaitDialog;
+class dlgWait;
 
 // The commands' two dialogs, shown modal over the main window; the program shows their Qt views.
 class LoadingConditionDialogs {
@@ -28,7 +28,7 @@ struct LoadingConditionContext {
   std::function<void()> AddLoadCase;
   LoadingConditionDialogs& Dialogs;
   Prompter& Prompt;
-  WaitDialog& Wait;
+  dlgWait& Wait;
 };
 
 namespace General {

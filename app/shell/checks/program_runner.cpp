@@ -81,7 +81,7 @@ bool StartAndWaitAtMost(const std::string& program, const std::vector<std::strin
 }  // namespace General
 
 void RunOutsideProgram(const OutsideRun& run, const RunFolders& folders, Prompter& prompter,
-                       WaitDialog& wait) {
+                       dlgWait& wait) {
   const std::string program = General::RequireProgramFile(folders.ProgramDir, run.Program);
   const std::string errLog = UserAppFile(folders.UserAppDir, kErrLogName);
   if (run.ExpectsErrLog) RemoveIfPresent(errLog);
@@ -111,7 +111,7 @@ void RunOutsideProgram(const OutsideRun& run, const RunFolders& folders, Prompte
   }
 }
 
-void ShowRunFailure(Prompter& prompter, WaitDialog& wait, const std::exception& error,
+void ShowRunFailure(Prompter& prompter, dlgWait& wait, const std::exception& error,
                     std::string_view caption, RunKind kind) {
   wait.unload();
   const VB::Error e = ErrorOf(error);

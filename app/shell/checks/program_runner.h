@@ -76,7 +76,7 @@ struct OutsideRun {
 // output that the program did not leave is error 53 (file not found). The descriptions name the
 // program or the file. The dialog is left for the caller's failure handling to close.
 void RunOutsideProgram(const OutsideRun& run, const RunFolders& folders, Prompter& prompter,
-                       WaitDialog& wait);
+                       dlgWait& wait);
 
 // Which run failed: the loads calculation or the analysis.
 enum class RunKind { Loads, Analysis };
@@ -84,5 +84,5 @@ enum class RunKind { Loads, Analysis };
 // The failure handling of the loads and the analysis runs: closes the wait dialog and shows one
 // message by the error's number: 53 "File does not exist", 70 the Word report that is held open,
 // 76 "Path not found", any other "Process Failed." (critical) with the error's description under it.
-void ShowRunFailure(Prompter& prompter, WaitDialog& wait, const std::exception& error,
+void ShowRunFailure(Prompter& prompter, dlgWait& wait, const std::exception& error,
                     std::string_view caption, RunKind kind);

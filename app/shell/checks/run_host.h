@@ -40,5 +40,5 @@ struct RunContext {
   ErrorStrip& Strip;
   RunFolders Folders;
   Prompter& Prompt;
-  WaitDialog& Wait;
+  dlgWait& Wait;
 };

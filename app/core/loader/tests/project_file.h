@@ -27,7 +27,7 @@ enum StandardNumber : std::int32_t { kU = 1, kG = 2, kC = 3, kA = 4, kI = 5, kC1
 class RecordingOpening final : public OpeningServices {
 public:
   explicit RecordingOpening(std::string folder) : folder_(std::move(folder)) {}
-  WaitDialog& Wait() override { return wait; }
+  dlgWait& Wait() override { return wait; }
   std::string UserAppDir() const override { return folder_; }
   std::string ProgramDir() const override { return folder_; }
   std::string FileNameToPrjName(std::string_view fileName) const override { return "name of " + std::string(fileName); }

@@ -28,7 +28,7 @@ public:
   }
   void ShowGridPopup() override { log.push_back("ShowGridPopup"); }
   void CommentWholeLine(bool) override { log.push_back("CommentWholeLine"); }
-  WaitDialog& Wait() override { return wait; }
+  dlgWait& Wait() override { return wait; }
   void Beep() override { log.push_back("Beep"); }
   std::string UserAppDir() const override { return {}; }
   void BookEndEdit(Workbook&, std::string&, bool&) override { log.push_back("BookEndEdit"); }

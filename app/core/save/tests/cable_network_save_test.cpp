@@ -32,7 +32,7 @@ using loading_test::RecordingOpening;
 // The program's opener: the cable-network load is this edition's whole load.
 struct CableNetworkOpening final : OpeningServices {
   explicit CableNetworkOpening(RecordingOpening& services) : services(services) {}
-  WaitDialog& Wait() override { return services.Wait(); }
+  dlgWait& Wait() override { return services.Wait(); }
   std::string UserAppDir() const override { return services.UserAppDir(); }
   std::string ProgramDir() const override { return services.ProgramDir(); }
   std::string FileNameToPrjName(std::string_view fileName) const override { return services.FileNameToPrjName(fileName); }

@@ -28,7 +28,7 @@ public:
     g.SetPattern(1, 0xE0E0E0, 0xE0E0E0);
     g.SetFont(FontChange{.Color = WorkbookColor::Comment});
   }
-  WaitDialog& Wait() override { return wait; }
+  dlgWait& Wait() override { return wait; }
   void Beep() override { ++beeps; }
   std::string UserAppDir() const override { return userAppDir; }
   void BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) override {

@@ -17,7 +17,7 @@ using namespace loading_test;
 class InspectionOpening final : public OpeningServices {
 public:
   explicit InspectionOpening(std::string folder) : folder_(std::move(folder)) {}
-  WaitDialog& Wait() override { return wait; }
+  dlgWait& Wait() override { return wait; }
   std::string UserAppDir() const override { return folder_; }
   std::string ProgramDir() const override { return folder_; }
   std::string FileNameToPrjName(std::string_view fileName) const override { return std::string(fileName); }

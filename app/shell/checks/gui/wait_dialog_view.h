@@ -12,7 +12,7 @@ class QLabel;
 class QProgressBar;
 class QWidget;
 
-class dlgWaitView : public WaitDialog {
+class dlgWaitView : public dlgWait {
 public:
   explicit dlgWaitView(QWidget* owner = nullptr);
   ~dlgWaitView() override;

@@ -40,7 +40,7 @@ frmMainView::frmMainView(QWidget* parent) : QMainWindow(parent) {
     actions_.insert(QString::fromStdString(menu.Name), m->menuAction());
     buildMenus(m, menu.Items);
   }
-  buildToolbars();
+  CreateToolbars();
   statusBar()->showMessage(QString());
 }
 
@@ -69,7 +69,7 @@ void frmMainView::buildMenus(QMenu* into, const std::vector<MenuItemDef>& items)
   }
 }
 
-void frmMainView::buildToolbars() {
+void frmMainView::CreateToolbars() {
   for (const auto& def : Toolbars()) {
     auto* bar = new QToolBar(QString::fromStdString(def.BandKey), this);
     bar->setObjectName(QString::fromStdString(def.BandKey));

@@ -72,7 +72,7 @@ protected:
 
 private:
   void buildMenus(QMenu* into, const std::vector<MenuItemDef>& items);
-  void buildToolbars();
+  void CreateToolbars();
   void openManagerWhenShown(int triesLeft);
 
   frmMain* logic_ = nullptr;

@@ -105,7 +105,7 @@ public:
   }
   void EnableMenus() override { program_.main_.EnableMenus(); }
   void CommentWholeLine(bool takeUndo) override { program_.main_.CommentWholeLine(takeUndo); }
-  WaitDialog& Wait() override { return program_.Wait(); }
+  dlgWait& Wait() override { return program_.Wait(); }
   void Beep() override { QApplication::beep(); }
   std::string UserAppDir() const override { return program_.main_.UserAppDir; }
   void BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) override;
@@ -522,7 +522,7 @@ void ProjectHost::SetUpFlagsForWindLoad(frmPelmora& win) {
 
 // ---- OpeningServices ----
 
-WaitDialog& ProjectHost::Wait() { return *wait_; }
+dlgWait& ProjectHost::Wait() { return *wait_; }
 
 std::string ProjectHost::FileNameToPrjName(std::string_view fileName) const {
   return MRegistry::FileNameToPrjName(std::string(fileName));

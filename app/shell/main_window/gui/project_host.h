@@ -92,7 +92,7 @@ public:
   void SetUpFlagsForWindLoad(frmPelmora& win) override;
 
   // ---- OpeningServices ----
-  WaitDialog& Wait() override;
+  dlgWait& Wait() override;
   std::string UserAppDir() const override { return main_.UserAppDir; }
   std::string ProgramDir() const override { return main_.ProgramDir; }
   std::string FileNameToPrjName(std::string_view fileName) const override;

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(WaitDialogView, OpensWithTheDesignValues) {
+TEST(dlgWaitView, OpensWithTheDesignValues) {
   QWidget owner;
   owner.resize(800, 600);
   owner.show();
@@ -31,7 +31,7 @@ TEST(WaitDialogView, OpensWithTheDesignValues) {
   EXPECT_EQ(dlg.prbWait()->geometry(), QRect(8, 50, 273, 15));
 }
 
-TEST(WaitDialogView, ShowsWhatTheCallerRepaints) {
+TEST(dlgWaitView, ShowsWhatTheCallerRepaints) {
   dlgWaitView dlg;
   dlg.show();
   QDialog* first = dlg.window();
@@ -56,7 +56,7 @@ TEST(WaitDialogView, ShowsWhatTheCallerRepaints) {
   EXPECT_TRUE(dlg.window()->isVisible());
 }
 
-TEST(WaitDialogView, SecondRowTellsTheCallersStage) {
+TEST(dlgWaitView, SecondRowTellsTheCallersStage) {
   dlgWaitView dlg;
   dlg.show();
   EXPECT_EQ(dlg.lblSecondRow()->text(), "This process can take a few minutes ....");
@@ -72,7 +72,7 @@ TEST(WaitDialogView, SecondRowTellsTheCallersStage) {
   EXPECT_EQ(dlg.lblSecondRow()->text(), "This process can take a few minutes ....");
 }
 
-TEST(WaitDialogView, EveryOpeningStartsAfresh) {
+TEST(dlgWaitView, EveryOpeningStartsAfresh) {
   dlgWaitView dlg;
   dlg.show();
   dlg.setBarVisible(false);
