@@ -15,7 +15,9 @@ void ConvertTowerType(MainWindowProjects& main, frmPelmora& win) {
     return;
   win.PrjTowerType = win.PrjTowerType == 2 ? 1 : 2;
   CleanUpTbls(win);
-  main.host.SavePrj(win, 1, "", false);
+  // Written to its own file just now: its close has nothing to ask, even for a project never opened
+  // from that file (a Cancel there would keep a window of the new type with the old type's tables).
+  if (main.host.SavePrj(win, 1, "", false)) win.Flags.NotImporWasSaved = true;
   // The window's own workspace: switching the current one does not move an open project.
   const std::string& folder = win.PrjWorkspace.empty() ? main.CurWorkSpace : win.PrjWorkspace;
   const auto path = mWorkspace::WorkspaceFile(

@@ -437,6 +437,18 @@ TEST(ProjectHostCommands, TheTowerTypeItemReopensTheProjectAsTheOtherType) {
   EXPECT_EQ(p.GuyElevation(*win), 0);
   EXPECT_TRUE(fs::exists(file));
   EXPECT_EQ(p.Told().size(), 3u) << ::testing::PrintToString(p.Told());
+
+  // A project not yet opened from its file, as a new one: the conversion has just saved it, so the
+  // close asks nothing (a Cancel there would leave the window converted but not reopened).
+  win->Flags.NotImporWasSaved = false;
+  p.prompter.answerQuestion(PromptAnswer::Yes);
+  item->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(p.Told().size(), 4u) << ::testing::PrintToString(p.Told());
+  win = p.view.ActiveProject();
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->PrjTowerType, 2);
+  EXPECT_EQ(p.SubWindows(), 1);
 }
 
 // The outside programs are not supplied: Calculate Loads without its program says where it looked,
