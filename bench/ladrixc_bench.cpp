@@ -1,7 +1,8 @@
 // A whole project written through the flat functions and read back (ReadPlm and every Size and At),
-// beside the copy of a file of the same size, at three sizes: 100, 400 and 1,600 load cases (the
-// argument is the factor), some 20,000 table rows at the smallest. What is read back is compared with
-// what was written once per size, before the timed reads, which only walk the lists.
+// beside the copy of a file of the same size, at three sizes: 100, 200 and 800 load cases (the
+// argument is the factor; a loading file holds no more than 800 and the static case), some 20,000
+// table rows at the smallest. What is read back is compared with what was written once per size,
+// before the timed reads, which only walk the lists.
 //
 // With BENCH_KEEP_DIR set to a folder, each size's file and the logs of writing and reading it are
 // copied there (<size>x.krx, <size>x-write.log, <size>x-read.log), for comparing two builds.
@@ -179,8 +180,8 @@ void BM_WriteFileAndLogBytes(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FlatWriteProject)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlatReadProject)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlatReadPlmOnly)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyFileOfTheSameSize)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteFileAndLogBytes)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlatWriteProject)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlatReadProject)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlatReadPlmOnly)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyFileOfTheSameSize)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFileAndLogBytes)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);

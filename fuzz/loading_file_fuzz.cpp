@@ -1,9 +1,27 @@
 // The loading file as the main program opens it: the store on the file in read mode, the whole-file
 // read, then every load case's title and the calculated-load output tables.
 
+#include <string_view>
+#include <vector>
+
 #include "fuzz_input.h"
 #include "ladrix/ladrix.h"
 #include "ladrix_test/reference_folder.h"
+
+// Inputs up to 256 KB, so that files of hundreds of load cases whose directory and slots point many
+// owners at the same records fit in; a -max_len given to the run stands.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  for (int i = 1; i < *argc; ++i)
+    if (std::string_view((*argv)[i]).starts_with("-max_len=")) return 0;
+  static char maxLen[] = "-max_len=262144";
+  static std::vector<char*> args;
+  args.assign(*argv, *argv + *argc);
+  args.insert(args.begin() + 1, maxLen);
+  args.push_back(nullptr);
+  *argc += 1;
+  *argv = args.data();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const ladrix_test::ReferenceFolder refs;
@@ -13,10 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   store.ReadPlm();
   store.ReadPlmOutputTbl();
   int32_t cases = 0;
-  if (store.ReadNumberOfLoadingC(cases) == 0)
-    for (int32_t lc = 0; lc <= cases + 1 && lc <= 200; ++lc) {
+  if (store.ReadNumberOfLoadingC(cases) == 0) {
+    // One past the last case, at most 200 titles: a stored count may be the largest int32.
+    const int32_t last = cases < 200 ? cases + 1 : 200;
+    for (int32_t lc = 0; lc <= last; ++lc) {
       char title[128] = {};
       store.ReadLoadingTitle(lc, *title);
     }
+  }
   return 0;
 }

@@ -21,7 +21,8 @@ void ChainIndex::sync(const RecordFile& file) {
   int32_t slot[2] = {};
   file.readBytes(slotByte_, slot, sizeof slot);
   const auto [first, last] = slot;
-  if (first <= 0 || last <= 0) {
+  // Only a last of 0 marks an empty chain; a negative one leaves the chain as its links run.
+  if (first <= 0 || last == 0) {
     reset();
     return;
   }

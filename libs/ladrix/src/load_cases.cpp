@@ -4,7 +4,20 @@
 
 #include "table_pattern.h"
 
+namespace {
+// 800 load cases and the static case that a loading file appends behind them.
+constexpr int32_t kMostCountedLoadCases = 801;
+constexpr int32_t kLoadCaseBlockRecords = 10;
+}  // namespace
+
 int32_t CLadrix::Get_LoadCondition_Ptr(int32_t lc) { return m_loadCases.block(m_file, lc); }
+
+int32_t CLadrix::loadCaseBlock(int32_t lc) {
+  const int32_t block = Get_LoadCondition_Ptr(lc);
+  if (block <= 0) throw ladrix::RecordFileError("load case without a block");
+  if (!m_file.writable()) m_owners.claim(m_file, block, ladrix::RecordOwners::loadCase(lc));
+  return block;
+}
 
 int32_t CLadrix::Existing_LoadCases_InPLM(int32_t& rec, int32_t& off, int32_t& count) {
   count = 0;
@@ -68,6 +81,16 @@ int32_t CLadrix::ReadNumberOfLoadingC(int32_t& n) {
     n = m_file.get<int32_t>(2, 12);
     // The hidden static case stays reachable; a damaged count at the top of the range has none behind it.
     if (n < INT32_MAX && Get_LoadCondition_Ptr(n + 1) > 0) ++n;
+    return 0;
+  });
+}
+
+int32_t CLadrix::readableLoadCases(int32_t& n) {
+  if (ReadNumberOfLoadingC(n) < 0) return -1;
+  return guarded("ReadNumberOfLoadingC", [&] {
+    // Every case has a block of its own: a count the file has no room for is damage, not a list to fill.
+    if (n > kMostCountedLoadCases || int64_t{n} * kLoadCaseBlockRecords > m_file.recordCount())
+      throw ladrix::RecordFileError("more load cases than the file holds");
     return 0;
   });
 }

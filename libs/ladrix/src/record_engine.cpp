@@ -125,9 +125,12 @@ float CLadrix::ConvertToTrueAzim(float azimuth) {
 
 int32_t CLadrix::slotRecord(const ladrix::TableSpec& spec, int32_t lc) {
   if (!spec.perLoadCase) return spec.slot.record;
-  const int32_t block = Get_LoadCondition_Ptr(lc);
-  if (block <= 0) throw ladrix::RecordFileError("load case without a block");
-  return block + spec.slot.record;
+  return loadCaseBlock(lc) + spec.slot.record;
+}
+
+void CLadrix::claimForTable(int64_t slotByte, int32_t record) {
+  // A file being written is the store's own: its chains are sound by construction.
+  if (!m_file.writable()) m_owners.claim(m_file, record, ladrix::RecordOwners::table(slotByte));
 }
 
 int32_t CLadrix::appendRow(const ladrix::TableSpec& spec, const void* payload, int32_t n, float value1,

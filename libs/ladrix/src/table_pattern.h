@@ -57,7 +57,8 @@ template <class Add> int32_t CLadrix::walkSlot(const ladrix::TableSpec& spec, in
     const auto last = m_file.get<int32_t>(slot, spec.slot.offset + 4);
     if (last == 0) return 0;
     // A chain that starts before or past the file is damaged, not empty.
-    m_file.walkChain(m_file.checkedRecord(first), [&](int32_t n) {
+    const int64_t slotByte = ladrix::RecordFile::position(slot, spec.slot.offset);
+    walkOwnedChain(slotByte, m_file.checkedRecord(first), [&](int32_t n) {
       g_structures::Comment comment;
       ReadComment(n + spec.recordsPerRow - 1, comment);
       char payload[ladrix::kPayloadSize];
@@ -65,6 +66,13 @@ template <class Add> int32_t CLadrix::walkSlot(const ladrix::TableSpec& spec, in
       add(payload, comment);
     });
     return 0;
+  });
+}
+
+template <class Visit> void CLadrix::walkOwnedChain(int64_t slotByte, int32_t first, Visit&& visit) {
+  m_file.walkChain(first, [&](int32_t n) {
+    claimForTable(slotByte, n);
+    visit(n);
   });
 }
 

@@ -169,7 +169,7 @@ int32_t CLadrix::ReadPlm() {
     }
   }
   int32_t count = 0;
-  if (ReadNumberOfLoadingC(count) < 0) {
+  if (readableLoadCases(count) < 0) {
     log("ReadPlm - Catch ERROR");
     return -1;
   }
@@ -189,7 +189,7 @@ int32_t CLadrix::ReadPlmOutputTbl() {
   log("Start - ReadPlm");
   clearOutputLists();
   int32_t count = 0;
-  if (ReadNumberOfLoadingC(count) < 0) {
+  if (readableLoadCases(count) < 0) {
     log("ReadPlmOutputTbl - Catch ERROR");
     return -1;
   }

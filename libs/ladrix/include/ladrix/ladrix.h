@@ -22,6 +22,7 @@
 #include "ladrix/chain_index.h"
 #include "ladrix/load_case_directory.h"
 #include "ladrix/record_file.h"
+#include "ladrix/record_owners.h"
 #include "ladrix/reference_database.h"
 #include "ladrix/table_spec.h"
 #include "ladrix/trace_log.h"
@@ -162,6 +163,11 @@ protected:
   void Write_NextLoadCase_ToPLM(int32_t block, int32_t baseSlots);
   int32_t UpdateLCpointer(int32_t& block);
   int32_t CheckLC(int32_t lc);
+  // The count of a whole-file read; -1 for a count no file of this size holds.
+  int32_t readableLoadCases(int32_t& n);
+  // The block record of load case lc, taken by that case in a file being read; throws when the
+  // directory holds none or another case or table has it.
+  int32_t loadCaseBlock(int32_t lc);
   int32_t Sort_Table(int32_t first, int32_t last, int32_t keyOffset1, int32_t keyOffset2, int32_t record,
                      int32_t offset);
   float ConvertToTrueAzim(float azimuth);
@@ -185,6 +191,10 @@ protected:
   template <class Add> int32_t walkTable(const ladrix::TableSpec& spec, int32_t lc, Add&& add);
   // walkTable without the load-case check, for a caller that has made it.
   template <class Add> int32_t walkSlot(const ladrix::TableSpec& spec, int32_t lc, Add&& add);
+  // Visits the chain from first, each record taken by the table whose slot is at slotByte.
+  template <class Visit> void walkOwnedChain(int64_t slotByte, int32_t first, Visit&& visit);
+  // Takes record for the table whose slot is at slotByte.
+  void claimForTable(int64_t slotByte, int32_t record);
   template <class Rec>
   int32_t appendFields(const ladrix::TableSpec& spec, ladrix::Fields fields, const Rec& rec, float value1 = 0,
                        float value2 = 0, ladrix::Checks checks = {});
@@ -226,6 +236,9 @@ protected:
   template <class Op> int32_t guarded(const char* operation, Op&& op);
 
   ladrix::RecordFile m_file;
+  // The owners of the records read from a file opened for reading: each record is read for one table
+  // or load case, so no file makes its readers take more rows than it has records.
+  ladrix::RecordOwners m_owners;
   // The load-case directory: 39 entries in records 3 and 4, then continuation records linked from byte 316.
   ladrix::LoadCaseIndex m_loadCases{{160, 39, 316}};
   ladrix::TraceLog m_log;

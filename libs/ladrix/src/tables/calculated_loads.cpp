@@ -92,11 +92,12 @@ float floatAt(const char* bytes, int32_t at) {
 template <class Visit>
 void CLadrix::visitCalculatedRows(int32_t block, const ladrix::CalculatedTable& table, Visit&& visit) {
   int32_t slot[2];
-  m_file.readBytes(blockPosition(block, table.slotByte), slot, sizeof slot);
+  const int64_t slotByte = blockPosition(block, table.slotByte);
+  m_file.readBytes(slotByte, slot, sizeof slot);
   const int32_t first = slot[0], last = slot[1];
   if (first == 0 || last == 0) return;
   if (table.chain) {
-    m_file.walkChain(first, [&](int32_t n) {
+    walkOwnedChain(slotByte, first, [&](int32_t n) {
       char payload[ladrix::kPayloadSize];
       m_file.read(n, ladrix::kPayloadOffset, payload, sizeof payload);
       visit(payload);
@@ -107,8 +108,10 @@ void CLadrix::visitCalculatedRows(int32_t block, const ladrix::CalculatedTable& 
   m_file.checkedRecord(first);
   m_file.checkedRecord(last);
   for (int32_t k = 0; k <= last - first; ++k) {
+    const int32_t record = table.downward ? last - k : first + k;
+    claimForTable(slotByte, record);
     char bytes[ladrix::kRecordSize];
-    m_file.read(table.downward ? last - k : first + k, 0, bytes, sizeof bytes);
+    m_file.read(record, 0, bytes, sizeof bytes);
     for (int32_t row = 0; row < table.rowsPerRecord; ++row) visit(bytes + row * table.rowBytes);
   }
 }
@@ -137,7 +140,7 @@ int32_t CLadrix::readCalculated(const char* name, std::initializer_list<const la
   if (check < 0) return check;
   std::vector<Rec> rows;
   const int32_t code = guarded(name, [&] {
-    const int32_t block = m_file.checkedRecord(Get_LoadCondition_Ptr(lc));
+    const int32_t block = loadCaseBlock(lc);
     for (const auto* part : parts) {
       visitCalculatedRows(block, *part, [&](const char* row) {
         Rec rec{};
@@ -209,7 +212,7 @@ int32_t CLadrix::ReadDueToPanelAntenna(int32_t lc, std::vector<g_structures::Due
   if (check < 0) return check;
   log("Start - start ReadDueToPanelAntenna");
   return guarded("ReadDueToPanelAntenna", [&] {
-    const int32_t block = m_file.checkedRecord(Get_LoadCondition_Ptr(lc));
+    const int32_t block = loadCaseBlock(lc);
     int32_t slot[2];
     m_file.readBytes(blockPosition(block, kDueToOM.slotByte), slot, sizeof slot);
     const int32_t first = slot[0], last = slot[1];

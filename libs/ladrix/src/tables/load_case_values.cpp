@@ -83,7 +83,7 @@ int32_t CLadrix::readBlock(const char* operation, int32_t lc, int32_t blockByte,
   const int32_t check = CheckLC(lc);
   if (check < 0) return check;
   return guarded(operation, [&] {
-    m_file.readBytes(blockPosition(m_file.checkedRecord(Get_LoadCondition_Ptr(lc)), blockByte), out, n);
+    m_file.readBytes(blockPosition(loadCaseBlock(lc), blockByte), out, n);
     return 0;
   });
 }

@@ -178,21 +178,11 @@ bool CLadrix::FindMaterialIDrec(int32_t id, int32_t& recordIndex, int32_t direct
     int32_t slot[2] = {};
     m_file.readBytes(directoryByte, slot, sizeof slot);
     if (slot[1] == 0) return false;
-    const int32_t word = ladrix::kPayloadOffset + (idFirst ? 0 : 4);
-    if (slot[1] > 0) {
-      const ladrix::ChainIndex& chain = syncedChain(directoryByte, word);
-      const int32_t position = chain.positionOf(id);
-      if (position > 0) recordIndex = chain.record(position) - 1;
-      return position > 0;
-    }
-    bool found = false;  // a chain whose last is negative: walked as it stands
-    m_file.walkChain(slot[0], [&](int32_t n) {
-      if (!found && m_file.get<int32_t>(n, word) == id) {
-        recordIndex = n - 1;
-        found = true;
-      }
-    });
-    return found;
+    // Every row of some tables looks its material up: the ids are read once, not walked for each row.
+    const ladrix::ChainIndex& chain = syncedChain(directoryByte, ladrix::kPayloadOffset + (idFirst ? 0 : 4));
+    const int32_t position = chain.positionOf(id);
+    if (position > 0) recordIndex = chain.record(position) - 1;
+    return position > 0;
   } catch (const ladrix::RecordFileError& e) {
     log(std::string("FindMaterialIDrec - ") + e.what());
     return false;

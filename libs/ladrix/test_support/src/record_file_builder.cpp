@@ -61,10 +61,15 @@ int32_t RecordFileBuilder::appendToChain(int32_t slotRecord, int32_t slotOffset,
 int32_t RecordFileBuilder::addLoadCase(std::string_view title) {
   const int32_t block = reserve(10);
   if (!title.empty()) put(block, 0, Bytes().text(title, 79, '\0').byte('\0'));
+  addLoadCaseAt(block);
+  return block;
+}
+
+int32_t RecordFileBuilder::addLoadCaseAt(int32_t block) {
   const int32_t lc = loadCaseCount() + 1;
   enterLoadCase(block, lc);
   set<int32_t>(2, 12, lc);
-  return block;
+  return lc;
 }
 
 void RecordFileBuilder::enterLoadCase(int32_t block, int32_t lc) {

@@ -65,6 +65,8 @@ public:
   // A 10-record load-case block entered in the directory (continuation records as needed); returns
   // the block record and raises the load-case count.
   int32_t addLoadCase(std::string_view title = {});
+  // Enters block (another case's, say) as the next load case and raises the count; returns the case.
+  int32_t addLoadCaseAt(int32_t block);
 
   // Raw access, for fields and for damaging a file on purpose.
   void put(int32_t record, int32_t offset, std::string_view bytes);
