@@ -31,6 +31,7 @@ int CSelrix::ReadReportTbls() {
     return 0;
   };
   std::string maximaTrace;
+  int64_t maximaRecords = 0;  // the records the maxima of a pass read
   for (int lc = 1; lc <= n; ++lc) {
     if (ReadMastDisplacement(lc) < 0 || ReadAntennaRotat(lc) < 0) return failed(-1);
     for (int kind = 1; kind <= 4; ++kind)
@@ -39,6 +40,13 @@ int CSelrix::ReadReportTbls() {
 
     // Only the file's failure, which fails every later read, can make a pass differ from the first.
     if (lc > 1 && !m_file->failed()) {
+      // Each pass traces the maxima again, as if it held them: passes that together stand for more
+      // records than the file has are a damaged file, refused before their lines are written.
+      if (int64_t{lc} * maximaRecords > m_file->recordCount()) {
+        m_file->markFailed();
+        trace("Error - ReadMaxMastDisplacement");
+        return failed(-10);
+      }
       *m_log << std::string_view(maximaTrace);
       continue;
     }
@@ -46,6 +54,8 @@ int CSelrix::ReadReportTbls() {
     const int code = readMaxima();
     maximaTrace = m_log->release(mark);
     if (code < 0) return failed(code);
+    maximaRecords = static_cast<int64_t>(m_maxMastDisplacement.size() + m_maxAntennaRotation.size()) + 1;
+    for (const auto& rows : m_maxForceResistRatio) maximaRecords += static_cast<int64_t>(rows.size());
   }
   trace("End - ReadMstOutputTbl");
   return 0;

@@ -1,0 +1,86 @@
+// A file of many small load cases whose maxima name every record of the file: each case's pass of
+// the full read traces the maxima again, so the read refuses the file before the passes together
+// stand for more records than it has. The read ends with its error within a second, and its memory
+// and log stay within multiples of the file's size.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+#include <optional>
+
+#include "mast_fixture.h"
+#include "peak_bytes.h"
+
+using namespace selrix_test;
+
+namespace {
+
+constexpr int64_t kMastPeakPerFileByte = 16;
+constexpr int64_t kMastLogPerFileByte = 32;
+
+// cases load cases with empty node blocks, then maxima of members records, the first of them
+// named as the file's first record so that the maxima span it whole.
+MastOutputBuilder casesUnderWideMaxima(int cases, int members) {
+  MastOutputBuilder b;
+  for (int lc = 0; lc < cases; ++lc) b.addLoadCase("SMALL");
+  b.setMaxFoundation(MastOutputBuilder::maxFoundationRecord({}, {}));
+  const int32_t last = b.setMaxMembers(std::vector<std::string>(members, MastOutputBuilder::maxMemberRecord({1}, {}))) +
+                       members - 1;
+  b.file().set<int32_t>(2, MastOutputBuilder::kMaxForcesFirstByte - 80, 1);
+  b.file().set<int32_t>(2, MastOutputBuilder::kMaxForcesLastByte - 80, last);
+  return b;
+}
+
+struct MastRun {
+  int code = 0;
+  int64_t fileBytes = 0, logBytes = 0, peak = 0;
+  double seconds = 0;
+};
+
+MastRun readWhole(const MastOutputBuilder& b) {
+  MastRun run;
+  run.fileBytes = static_cast<int64_t>(b.file().bytes().size());
+  std::optional<OpenedMast> mast;
+  const auto start = std::chrono::steady_clock::now();
+  run.peak = peak::peakBytesOf([&] {
+    mast.emplace(b);
+    run.code = (*mast)->ReadReportTbls();
+    mast->reader.reset();
+  });
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.logBytes = static_cast<int64_t>(mast->closeAndReadLog().size());
+  return run;
+}
+
+TEST(SelrixBoundedRead, MaximaRetracedPastTheFileEndWithTheErrorWithinBounds) {
+  const MastRun run = readWhole(casesUnderWideMaxima(120, 60));
+  std::cout << "file " << run.fileBytes << " B, log " << run.logBytes << " B, peak " << run.peak << " B, "
+            << run.seconds << " s\n";
+  EXPECT_EQ(run.code, -10);
+  EXPECT_LT(run.seconds, 1.0);
+  EXPECT_LE(run.logBytes, kMastLogPerFileByte * run.fileBytes);
+  if (run.peak >= 0) {
+    EXPECT_LE(run.peak, kMastPeakPerFileByte * run.fileBytes);
+  }
+}
+
+// Maxima that the cases' own records outweigh are traced in every pass, as before.
+TEST(SelrixBoundedRead, MaximaSmallerThanTheCasesReadInEveryPass) {
+  MastOutputBuilder b;
+  std::vector<int32_t> blocks;
+  for (int lc = 0; lc < 3; ++lc) blocks.push_back(b.addLoadCase("CASE"));
+  for (int32_t block : blocks) b.setNodeBlock(block, {nodeAt(20), nodeAt(10), nodeAt(0)});
+  b.setMaxFoundation(MastOutputBuilder::maxFoundationRecord({}, {}));
+  b.setMaxMembers(std::vector<std::string>(3, MastOutputBuilder::maxMemberRecord({1}, {})));
+  OpenedMast mast(b);
+  ASSERT_EQ(mast->ReadReportTbls(), 0);
+  const std::string log = mast.closeAndReadLog();
+  size_t passes = 0;
+  for (size_t at = log.find("Start - ReadMaxMastDisplacement"); at != std::string::npos;
+       at = log.find("Start - ReadMaxMastDisplacement", at + 1))
+    ++passes;
+  EXPECT_EQ(passes, 3u);
+}
+
+}  // namespace
