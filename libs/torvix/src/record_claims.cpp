@@ -17,14 +17,14 @@ void RecordClaims::claimRun(int64_t table, int64_t first, int64_t last, int64_t 
   runs_.emplace(std::pair{table, first}, Span{last, unit});
 }
 
-void RecordClaims::claimRecord(int64_t table, int64_t record, int64_t unit, int64_t records) {
-  std::vector<int64_t>& owners = owners_[table];
-  if (owners.empty()) owners.resize(static_cast<size_t>(records) + 1);
-  if (record < 1 || record >= static_cast<int64_t>(owners.size()))
+void RecordClaims::claimRecord(int32_t table, int64_t record, int32_t unit, int64_t records) {
+  if (owners_.empty()) owners_.resize(static_cast<size_t>(records) + 1);
+  if (record < 1 || record >= static_cast<int64_t>(owners_.size()))
     throw ladrix::RecordFileError("record outside the file");
-  int64_t& owner = owners[static_cast<size_t>(record)];
-  if (owner != 0 && owner != unit) throw ladrix::RecordFileError("two load cases share the records of a table");
-  owner = unit;
+  Owner& owner = owners_[static_cast<size_t>(record)];
+  if (owner.unit != 0 && (owner.unit != unit || owner.table != table))
+    throw ladrix::RecordFileError("two load cases share the records of a table");
+  owner = {table, unit};
 }
 
 }  // namespace torvix

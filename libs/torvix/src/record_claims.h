@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <map>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,15 +17,19 @@ public:
   // Records first to last of a run of the table; throws RecordFileError when another unit's run of it
   // overlaps them, or the same unit's in other bounds.
   void claimRun(int64_t table, int64_t first, int64_t last, int64_t unit);
-  // One record (1 to records) of the table; throws when another unit has it.
-  void claimRecord(int64_t table, int64_t record, int64_t unit, int64_t records);
+  // One record (1 to records) for a unit's table; throws when another unit or table has it. A record
+  // holds one row of one table, so one owner a record serves every table claimed this way.
+  void claimRecord(int32_t table, int64_t record, int32_t unit, int64_t records);
 
 private:
   struct Span {
     int64_t last, unit;
   };
   std::map<std::pair<int64_t, int64_t>, Span> runs_;  // (table, first record) -> its run
-  std::unordered_map<int64_t, std::vector<int64_t>> owners_;  // per table, the unit of each record
+  struct Owner {
+    int32_t table, unit;  // unit 0: none
+  };
+  std::vector<Owner> owners_;  // by record number
 };
 
 }  // namespace torvix

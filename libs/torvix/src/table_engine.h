@@ -21,10 +21,9 @@ using namespace torvix::g_structures;
 inline constexpr int64_t kMastRecordWord = 84;
 inline constexpr int64_t kGuyRecordWord = 88;
 
-// Keys of the claimed tables beside the runs' (their two words): a case's chains by their slot in its
-// block, and the records holding the cases' torsion-resistor entries.
-inline constexpr int64_t kChainTables = int64_t{1} << 40;
-inline constexpr int64_t kTorsionEntries = int64_t{1} << 41;
+// The tables of claimed records beside the chains, which are named by their slot in the case's block:
+// the records holding the cases' torsion-resistor entries.
+inline constexpr int32_t kTorsionEntries = -1;
 // The reading unit of a torsion-resistor level: of a load case, or of the maxima.
 inline int64_t levelUnit(int32_t lc, int32_t level) { return int64_t{lc} << 32 | level; }
 inline int64_t maxLevelUnit(int32_t level) { return int64_t{1} << 62 | level; }
@@ -197,7 +196,8 @@ template <class Visit> void CTorvix::walkSlotChain(int64_t slot, Visit&& visit) 
   const ladrix::OutputFile::Slot chain = m_file.slotAt(slot);
   if (chain.empty()) return;
   m_file.walkBack(chain.last, [&](int32_t n) {
-    if (m_unit != 0) m_claims->claimRecord(torvix::kChainTables + (slot - m_unitBase), n, m_unit, m_file.recordCount());
+    if (m_unit != 0)
+      m_claims->claimRecord(static_cast<int32_t>(slot - m_unitBase), n, static_cast<int32_t>(m_unit), m_file.recordCount());
     const ladrix::Record record = m_file.record(n);
     trace("bak ptr = ", torvix::valueAt<int32_t>(record.data(), ladrix::kBackLinkOffset));
     trace("fwd ptr= ", torvix::valueAt<int32_t>(record.data(), ladrix::kForwardLinkOffset));
