@@ -4,6 +4,12 @@
 
 #include "mast_file.h"
 
+namespace {
+
+constexpr int64_t kMaximaPassesPerRecord = 4;
+
+}  // namespace
+
 int CSelrix::ReadReportTbls() {
   m_mastDisplacement.clear();
   m_antennaRotation.clear();
@@ -40,9 +46,11 @@ int CSelrix::ReadReportTbls() {
 
     // Only the file's failure, which fails every later read, can make a pass differ from the first.
     if (lc > 1 && !m_file->failed()) {
-      // Each pass traces the maxima again, as if it held them: passes that together stand for more
-      // records than the file has are a damaged file, refused before their lines are written.
-      if (int64_t{lc} * maximaRecords > m_file->recordCount()) {
+      // Each pass traces the maxima again. In a sound file they are a few times one case's records at
+      // most (a row per node and per member kind, beside a case's two records a node): passes that
+      // together stand for more than kMaximaPassesPerRecord times the file's records are a damaged
+      // file, refused before their lines are written.
+      if (int64_t{lc} * maximaRecords > kMaximaPassesPerRecord * int64_t{m_file->recordCount()}) {
         m_file->markFailed();
         trace("Error - ReadMaxMastDisplacement");
         return failed(-10);
