@@ -1,6 +1,6 @@
-// Files whose load cases point at one another's records, or count more cases than the file holds:
-// the full read ends with its error within a second, and its memory and log stay within multiples
-// of the file's size.
+// Files whose load cases (or their torsion-resistor levels) point at one another's records, or count
+// more cases than the file holds: the full read ends with its error within a second, and its memory
+// and log stay within multiples of the file's size.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +53,25 @@ TvqWriter casesSharingAChain() {
   return w;
 }
 
+// Every torsion-resistor level of every case naming one effect directory, whose six runs reach from
+// the file's first record to its last.
+TvqWriter levelsSharingEffects() {
+  constexpr int kLevels = 8;
+  TvqWriter w;
+  std::vector<int32_t> blocks;
+  for (int c = 0; c < kSharingCases; ++c) blocks.push_back(w.addLoadCase("SHARED"));
+  for (int level = 1; level <= kLevels; ++level) w.addTorsionResistor(10.0f * static_cast<float>(level));
+  w.run(torvix_test::Records(kSharedRecords, Bytes().i32(1).i32(1).i32(1).str()));
+  const int32_t directory = w.effectDirectory({});
+  for (int64_t kind = 0; kind < 6; ++kind) {
+    w.word(TvqWriter::recordStart(directory) + 8 * kind, 1);
+    w.word(TvqWriter::recordStart(directory) + 8 * kind + 4, directory);
+  }
+  for (int32_t b : blocks)
+    for (int level = 1; level <= kLevels; ++level) w.caseEffects(b, level, directory);
+  return w;
+}
+
 // A count of cases far above the records, the directory naming one block for every entry it has.
 TvqWriter countAboveTheRecords() {
   TvqWriter w;
@@ -71,6 +90,7 @@ struct Shape {
 TEST(TorvixBoundedRead, DamagedSharingEndsWithTheErrorWithinBounds) {
   const Shape shapes[] = {{"cases sharing runs", casesSharingRuns},
                           {"cases sharing a chain", casesSharingAChain},
+                          {"levels sharing an effect directory", levelsSharingEffects},
                           {"count above the records", countAboveTheRecords}};
   for (const Shape& shape : shapes) {
     const TvqWriter w = shape.build();
