@@ -122,10 +122,26 @@ template <class Body> int CSelrix::readCase(const std::string& startLine, const 
     if (lc < 1 || lc > storedCaseCount()) return -2;
     const int32_t block = loadCaseBlock(lc);
     trace("LC pointer =", block);
+    struct InCase {
+      int& current;
+      ~InCase() { current = 0; }
+    } inCase{m_caseInRead = lc};
     body(block);
     trace("End - " + name);
     return 0;
   });
+}
+
+void CSelrix::claimNodeBlock(const NodeBlock& nodes) {
+  if (m_caseInRead < 1 || nodes.empty()) return;
+  const int64_t count = m_file->recordCount();
+  const int64_t first = std::max<int64_t>(nodes.first, 1), last = std::min<int64_t>(nodes.last, count);
+  const int64_t records = last >= first ? last - first + 1 : 0;
+  if (m_nodeBlockRecords.size() < static_cast<size_t>(m_caseInRead)) m_nodeBlockRecords.resize(static_cast<size_t>(m_caseInRead));
+  int64_t& held = m_nodeBlockRecords[static_cast<size_t>(m_caseInRead) - 1];
+  m_nodeBlockTotal += records - held;
+  held = records;
+  if (m_nodeBlockTotal > count) m_file->fail("the load cases' node blocks take more records than the file has");
 }
 
 CSelrix::NodeBlock CSelrix::tracedNodeBlock(int32_t block) {
@@ -147,7 +163,9 @@ int64_t CSelrix::caseByte(int32_t block, int32_t offset) {
 
 CSelrix::NodeBlock CSelrix::nodeBlock(int32_t block) {
   const int64_t at = caseByte(block, selrix::kNodeBlockOffset);
-  return {m_file->get<int32_t>(at), m_file->get<int32_t>(at + 4)};
+  const NodeBlock nodes{m_file->get<int32_t>(at), m_file->get<int32_t>(at + 4)};
+  claimNodeBlock(nodes);
+  return nodes;
 }
 
 int CSelrix::ReadMastDisplacement(int lc) {

@@ -1,7 +1,7 @@
-// A file of many small load cases whose maxima name every record of the file: each case's pass of
-// the full read traces the maxima again, so the read refuses the file before the passes together
-// stand for more records than it has. The read ends with its error within a second, and its memory
-// and log stay within multiples of the file's size.
+// Files whose load cases would make the full read grow with their number times the file: many small
+// cases under maxima that name every record of the file (each case's pass traces the maxima again),
+// and cases sharing one node block. The read ends with its error within a second, and its memory and
+// log stay within multiples of the file's size.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +58,27 @@ TEST(SelrixBoundedRead, MaximaRetracedPastTheFileEndWithTheErrorWithinBounds) {
   std::cout << "file " << run.fileBytes << " B, log " << run.logBytes << " B, peak " << run.peak << " B, "
             << run.seconds << " s\n";
   EXPECT_EQ(run.code, -10);
+  EXPECT_LT(run.seconds, 1.0);
+  EXPECT_LE(run.logBytes, kMastLogPerFileByte * run.fileBytes);
+  if (run.peak >= 0) {
+    EXPECT_LE(run.peak, kMastPeakPerFileByte * run.fileBytes);
+  }
+}
+
+// Load cases all naming the first case's node block of a thousand rows: each case's pass would read
+// and trace the whole block again.
+TEST(SelrixBoundedRead, CasesSharingANodeBlockEndWithTheErrorWithinBounds) {
+  MastOutputBuilder b;
+  std::vector<int32_t> blocks;
+  for (int lc = 0; lc < 60; ++lc) blocks.push_back(b.addLoadCase("SHARED"));
+  const int32_t first = b.setNodeBlock(blocks[0], std::vector<NodeRowBytes>(1000, nodeAt(5)));
+  for (int32_t block : blocks) b.setNodeBlockPointers(block, first, first + 2 * 1000 - 1);
+  b.setMaxFoundation(MastOutputBuilder::maxFoundationRecord({}, {}));
+  b.setMaxMembers(std::vector<std::string>(3, MastOutputBuilder::maxMemberRecord({1}, {})));
+  const MastRun run = readWhole(b);
+  std::cout << "file " << run.fileBytes << " B, log " << run.logBytes << " B, peak " << run.peak << " B, "
+            << run.seconds << " s\n";
+  EXPECT_EQ(run.code, -1);
   EXPECT_LT(run.seconds, 1.0);
   EXPECT_LE(run.logBytes, kMastLogPerFileByte * run.fileBytes);
   if (run.peak >= 0) {

@@ -154,6 +154,13 @@ private:
     std::string text;
   };
   std::array<RowTrace, 2> m_forceRowTraces;
+  // The records of each case's node block once read, and their sum: in a sound file the cases' node
+  // blocks lie apart, so a sum above the file's records is damage (cases sharing one block would make
+  // the read grow with their number times its size).
+  int m_caseInRead = 0;  // the case of the per-case reader running; 0 outside one
+  std::vector<int64_t> m_nodeBlockRecords;
+  int64_t m_nodeBlockTotal = 0;
+  void claimNodeBlock(const NodeBlock& nodes);
 
   Rows<selrix::g_structures::MastGeometry> m_mastGeometry;
   Rows<selrix::g_structures::MemberProperties> m_memberProperties;
