@@ -53,16 +53,19 @@ MastRun readWhole(const MastOutputBuilder& b) {
   return run;
 }
 
-TEST(SelrixBoundedRead, MaximaRetracedPastTheFileEndWithTheErrorWithinBounds) {
-  const MastRun run = readWhole(casesUnderWideMaxima(120, 60));
+void expectErrorWithinBounds(const MastRun& run, int code) {
   std::cout << "file " << run.fileBytes << " B, log " << run.logBytes << " B, peak " << run.peak << " B, "
             << run.seconds << " s\n";
-  EXPECT_EQ(run.code, -10);
+  EXPECT_EQ(run.code, code);
   EXPECT_LT(run.seconds, 1.0);
   EXPECT_LE(run.logBytes, kMastLogPerFileByte * run.fileBytes);
   if (run.peak >= 0) {
     EXPECT_LE(run.peak, kMastPeakPerFileByte * run.fileBytes);
   }
+}
+
+TEST(SelrixBoundedRead, MaximaRetracedPastTheFileEndWithTheErrorWithinBounds) {
+  expectErrorWithinBounds(readWhole(casesUnderWideMaxima(120, 60)), -10);
 }
 
 // Load cases all naming the first case's node block of a thousand rows: each case's pass would read
@@ -75,15 +78,7 @@ TEST(SelrixBoundedRead, CasesSharingANodeBlockEndWithTheErrorWithinBounds) {
   for (int32_t block : blocks) b.setNodeBlockPointers(block, first, first + 2 * 1000 - 1);
   b.setMaxFoundation(MastOutputBuilder::maxFoundationRecord({}, {}));
   b.setMaxMembers(std::vector<std::string>(3, MastOutputBuilder::maxMemberRecord({1}, {})));
-  const MastRun run = readWhole(b);
-  std::cout << "file " << run.fileBytes << " B, log " << run.logBytes << " B, peak " << run.peak << " B, "
-            << run.seconds << " s\n";
-  EXPECT_EQ(run.code, -1);
-  EXPECT_LT(run.seconds, 1.0);
-  EXPECT_LE(run.logBytes, kMastLogPerFileByte * run.fileBytes);
-  if (run.peak >= 0) {
-    EXPECT_LE(run.peak, kMastPeakPerFileByte * run.fileBytes);
-  }
+  expectErrorWithinBounds(readWhole(b), -1);
 }
 
 // Maxima that the cases' own records outweigh are traced in every pass, as before.
