@@ -1,11 +1,12 @@
 // Files whose load cases would make the full read grow with their number times the file: many small
 // cases under maxima that name every record of the file (each case's pass traces the maxima again),
-// and cases sharing one node block. The read ends with its error within a second, and its memory and
-// log stay within multiples of the file's size.
+// and cases sharing one node block or antenna chain. The read ends with its error within a second,
+// and its memory and log stay within multiples of the file's size.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -68,17 +69,32 @@ TEST(SelrixBoundedRead, MaximaRetracedPastTheFileEndWithTheErrorWithinBounds) {
   expectErrorWithinBounds(readWhole(casesUnderWideMaxima(120, 60)), -10);
 }
 
-// Load cases all naming the first case's node block of a thousand rows: each case's pass would read
-// and trace the whole block again.
-TEST(SelrixBoundedRead, CasesSharingANodeBlockEndWithTheErrorWithinBounds) {
+// Sixty load cases under small maxima; shared gives the cases' blocks what they share.
+MastOutputBuilder sixtyCases(const std::function<void(MastOutputBuilder&, const std::vector<int32_t>&)>& shared) {
   MastOutputBuilder b;
   std::vector<int32_t> blocks;
   for (int lc = 0; lc < 60; ++lc) blocks.push_back(b.addLoadCase("SHARED"));
-  const int32_t first = b.setNodeBlock(blocks[0], std::vector<NodeRowBytes>(1000, nodeAt(5)));
-  for (int32_t block : blocks) b.setNodeBlockPointers(block, first, first + 2 * 1000 - 1);
+  shared(b, blocks);
   b.setMaxFoundation(MastOutputBuilder::maxFoundationRecord({}, {}));
   b.setMaxMembers(std::vector<std::string>(3, MastOutputBuilder::maxMemberRecord({1}, {})));
-  expectErrorWithinBounds(readWhole(b), -1);
+  return b;
+}
+
+// Load cases all naming the first case's node block of a thousand rows, or its chain of a thousand
+// antennas: each case's pass would read and trace the whole of it again.
+TEST(SelrixBoundedRead, CasesSharingANodeBlockOrAntennasEndWithTheErrorWithinBounds) {
+  expectErrorWithinBounds(readWhole(sixtyCases([](MastOutputBuilder& b, const std::vector<int32_t>& blocks) {
+                            const int32_t first = b.setNodeBlock(blocks[0], std::vector<NodeRowBytes>(1000, nodeAt(5)));
+                            for (int32_t block : blocks) b.setNodeBlockPointers(block, first, first + 2 * 1000 - 1);
+                          })),
+                          -1);
+  expectErrorWithinBounds(readWhole(sixtyCases([](MastOutputBuilder& b, const std::vector<int32_t>& blocks) {
+                            for (int a = 0; a < 1000; ++a) b.addAntenna(blocks[0], 10, 0, "ANT");
+                            // The antennas' slot: record R+1, bytes 32 to 39.
+                            const auto slot = b.file().get<int64_t>(blocks[0] + 1, 32);
+                            for (int32_t block : blocks) b.file().set<int64_t>(block + 1, 32, slot);
+                          })),
+                          -1);
 }
 
 // Maxima that the cases' own records outweigh are traced in every pass, as before.
