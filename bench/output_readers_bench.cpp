@@ -1,5 +1,5 @@
 // Reading the analysis output files of a large structure: a guyed-mast .TVQ file and a mast .MST file,
-// each of 100, 400 or 1,600 load cases (the argument is the factor) with a few hundred rows in every
+// each of 25, 100 or 400 load cases (the argument is the factor) with a few hundred rows in every
 // per-case table and in the maxima. The timed part is what the result tables ask of a reader: open,
 // full read, then every list walked through its Size and At calls. Beside each, its floor: reading
 // the file's bytes and writing as many bytes as the reader's log holds; and the share of opening the
@@ -9,13 +9,15 @@
 // comparing what two builds write.
 //
 // peak_MB is the resident memory one more run of a reader needs at its peak; peak_ratio puts it beside
-// the bytes of the file and of the reader's log together.
+// the bytes of the file and of the reader's log together. time_vs_1x is a larger file's time beside
+// the 1x file's, which a linear reader keeps near the factor: at most 20 for the 16x file.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +30,7 @@
 
 #include "ladrix_test/temp_dir.h"
 #include "peak_memory.h"
+#include "time_ratio.h"
 #include "selrix/selrix.h"
 #include "selrix_test/mast_output_builder.h"
 #include "torvix/torvix.h"
@@ -35,7 +38,7 @@
 
 namespace {
 
-constexpr int kCasesPerFactor = 100;
+constexpr int kCasesPerFactor = 25;
 constexpr int kNodes = 300;     // mast nodes: the rows of the node tables and of their maxima
 constexpr int kSections = 60;   // mast sections
 constexpr int kGuys = 12;
@@ -140,12 +143,14 @@ void setCounters(benchmark::State& state, const OutputOnDisk& file) {
 template <class Reader, class WalkLists>
 void readAndWalk(benchmark::State& state, const OutputOnDisk& file, WalkLists&& walkLists, const char* name) {
   int64_t rows = 0;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     if (!readAndWalkOnce<Reader>(file, walkLists, rows)) {
       state.SkipWithError("the output file was not read");
       return;
     }
   }
+  bench::setTimeRatioCounters(state, name, std::chrono::steady_clock::now() - start);
   setCounters(state, file);
   state.SetItemsProcessed(state.iterations() * rows);
   state.counters["rows"] = static_cast<double>(rows);

@@ -2,7 +2,14 @@
 // services and the torsion-resistor levels. The first byte chooses the file kind and the standard.
 
 #include "fuzz_input.h"
+#include "length_limit.h"
 #include "torvix/torvix.h"
+
+// Room for cases sharing runs across 16 to 32 KB files.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::limitLength(argc, argv, 64 * 1024);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input = fuzz::bytesOf(data, size);

@@ -1,25 +1,15 @@
 // The loading file as the main program opens it: the store on the file in read mode, the whole-file
 // read, then every load case's title and the calculated-load output tables.
 
-#include <string_view>
-#include <vector>
-
 #include "fuzz_input.h"
+#include "length_limit.h"
 #include "ladrix/ladrix.h"
 #include "ladrix_test/reference_folder.h"
 
 // Inputs up to 256 KB, so that files of hundreds of load cases whose directory and slots point many
 // owners at the same records fit in; a -max_len given to the run stands.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  for (int i = 1; i < *argc; ++i)
-    if (std::string_view((*argv)[i]).starts_with("-max_len=")) return 0;
-  static char maxLen[] = "-max_len=262144";
-  static std::vector<char*> args;
-  args.assign(*argv, *argv + *argc);
-  args.insert(args.begin() + 1, maxLen);
-  args.push_back(nullptr);
-  *argc += 1;
-  *argv = args.data();
+  fuzz::limitLength(argc, argv, 256 * 1024);
   return 0;
 }
 

@@ -1,7 +1,14 @@
 // The mast output file (.MST): the reader object on it, the full read and every load-case title.
 
 #include "fuzz_input.h"
+#include "length_limit.h"
 #include "selrix/selrix.h"
+
+// Room for maxima retraced by the cases of a 14 KB file.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::limitLength(argc, argv, 32 * 1024);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzz::folder().write("TOWER.MST", fuzz::bytesOf(data, size));

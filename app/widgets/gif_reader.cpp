@@ -129,9 +129,15 @@ GifData ReadGif(const std::vector<uint8_t>& b) {
   }
   const size_t headerEnd = w.pos;
   Walked walked = WalkFrames(b, headerEnd);
+  // Every one-image file repeats the header: a file of many frames behind a long header would take
+  // many times its size, and is refused before any of them is made.
+  size_t oneImages = 0;
+  for (const auto& [first, last] : walked.spans) oneImages += headerEnd + (last - first) + 1;
+  if (oneImages > kOneImageBytesPerByte * b.size()) throw GifError(kDamagedGif);
   gif.Comments += walked.comments;
   for (size_t i = 0; i < walked.frames.size(); ++i) {
     GifFrameData& f = walked.frames[i];
+    f.OneImage.reserve(headerEnd + (walked.spans[i].second - walked.spans[i].first) + 1);
     f.OneImage.assign(b.begin(), b.begin() + static_cast<long>(headerEnd));
     f.OneImage.insert(f.OneImage.end(), b.begin() + static_cast<long>(walked.spans[i].first),
                       b.begin() + static_cast<long>(walked.spans[i].second));

@@ -3,6 +3,7 @@
 // it, so a damaged file gives a GifError and never a read past its end.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -35,7 +36,13 @@ struct GifData {
 extern const char* const kNotAGif;      // "Not a gif file: File format is not supported."
 extern const char* const kDamagedGif;
 
-// Signature first: a buffer that does not start with "GIF" is kNotAGif; a damaged one kDamagedGif.
+// The one-image files of a file's frames together hold at most this many bytes for each of its bytes.
+// Each repeats the header: a sound animation's frames outweigh it, while a file of thousands of frames
+// behind a long comment would need gigabytes.
+inline constexpr size_t kOneImageBytesPerByte = 64;
+
+// Signature first: a buffer that does not start with "GIF" is kNotAGif; a damaged one kDamagedGif,
+// also one whose one-image files would hold more than kOneImageBytesPerByte times its size.
 // Data that ends cleanly after a whole frame, without its trailer, keeps the frames before.
 GifData ReadGif(const std::vector<uint8_t>& buffer);
 

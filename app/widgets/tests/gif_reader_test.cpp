@@ -2,8 +2,11 @@
 
 #include "gif_fixtures.h"
 
+#include "peak_bytes.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 
 namespace {
@@ -105,6 +108,41 @@ TEST(ReadGif, GarbageNeverOverReads) {
     ReadGif(noise);
   } catch (const GifError&) {
   }
+}
+
+// A long comment before the first frame and the most frames a file may have: every one-image file
+// would repeat the comment, gigabytes in all, so the file is refused before any is made.
+TEST(ReadGif, LongHeaderBeforeManyFramesIsRefusedWithinBounds) {
+  constexpr int64_t kPeakPerFileByte = 16;
+  Bytes b = Header();
+  Append(b, Comment(std::vector<std::string>(257, std::string(255, 'c'))));
+  for (int k = 0; k < 32767; ++k) Append(b, Image(0));
+  b.push_back(0x3B);
+  std::string error;
+  const auto start = std::chrono::steady_clock::now();
+  const int64_t peak = peak::peakBytesOf([&] {
+    try {
+      ReadGif(b);
+    } catch (const GifError& e) {
+      error = e.what();
+    }
+  });
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(error, kDamagedGif);
+  EXPECT_LT(seconds, 1.0);
+  if (peak >= 0) {
+    EXPECT_LE(peak, kPeakPerFileByte * static_cast<int64_t>(b.size()));
+  }
+  // The same frames behind the short header read whole, each with the header.
+  Bytes plain = Header();
+  for (int k = 0; k < 32767; ++k) Append(plain, Image(k % 2));
+  plain.push_back(0x3B);
+  const GifData gif = ReadGif(plain);
+  ASSERT_EQ(gif.Frames.size(), 32767u);
+  Bytes last = Header();
+  Append(last, Image(0));
+  last.push_back(0x3B);
+  EXPECT_EQ(gif.Frames.back().OneImage, last);
 }
 
 TEST(NextFrame, WalksAndWraps) {

@@ -4,6 +4,12 @@
 
 #include "mast_file.h"
 
+namespace {
+
+constexpr int64_t kMaximaPassesPerRecord = 4;
+
+}  // namespace
+
 int CSelrix::ReadReportTbls() {
   m_mastDisplacement.clear();
   m_antennaRotation.clear();
@@ -31,6 +37,7 @@ int CSelrix::ReadReportTbls() {
     return 0;
   };
   std::string maximaTrace;
+  int64_t maximaRecords = 0;  // the records the maxima of a pass read
   for (int lc = 1; lc <= n; ++lc) {
     if (ReadMastDisplacement(lc) < 0 || ReadAntennaRotat(lc) < 0) return failed(-1);
     for (int kind = 1; kind <= 4; ++kind)
@@ -39,6 +46,15 @@ int CSelrix::ReadReportTbls() {
 
     // Only the file's failure, which fails every later read, can make a pass differ from the first.
     if (lc > 1 && !m_file->failed()) {
+      // Each pass traces the maxima again. In a sound file they are a few times one case's records at
+      // most (a row per node and per member kind, beside a case's two records a node): passes that
+      // together stand for more than kMaximaPassesPerRecord times the file's records are a damaged
+      // file, refused before their lines are written.
+      if (int64_t{lc} * maximaRecords > kMaximaPassesPerRecord * int64_t{m_file->recordCount()}) {
+        m_file->markFailed();
+        trace("Error - ReadMaxMastDisplacement");
+        return failed(-10);
+      }
       *m_log << std::string_view(maximaTrace);
       continue;
     }
@@ -46,6 +62,8 @@ int CSelrix::ReadReportTbls() {
     const int code = readMaxima();
     maximaTrace = m_log->release(mark);
     if (code < 0) return failed(code);
+    maximaRecords = static_cast<int64_t>(m_maxMastDisplacement.size() + m_maxAntennaRotation.size()) + 1;
+    for (const auto& rows : m_maxForceResistRatio) maximaRecords += static_cast<int64_t>(rows.size());
   }
   trace("End - ReadMstOutputTbl");
   return 0;

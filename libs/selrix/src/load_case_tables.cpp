@@ -122,10 +122,30 @@ template <class Body> int CSelrix::readCase(const std::string& startLine, const 
     if (lc < 1 || lc > storedCaseCount()) return -2;
     const int32_t block = loadCaseBlock(lc);
     trace("LC pointer =", block);
+    struct InCase {
+      int& current;
+      ~InCase() { current = 0; }
+    } inCase{m_caseInRead = lc};
     body(block);
     trace("End - " + name);
     return 0;
   });
+}
+
+void CSelrix::claimCaseRecords(CaseRecords kind, int64_t records) {
+  if (m_caseInRead < 1) return;
+  CaseClaims& claims = m_caseClaims[kind];
+  if (claims.byCase.size() < static_cast<size_t>(m_caseInRead)) claims.byCase.resize(static_cast<size_t>(m_caseInRead));
+  int64_t& held = claims.byCase[static_cast<size_t>(m_caseInRead) - 1];
+  claims.total += records - held;
+  held = records;
+  if (claims.total > m_file->recordCount()) m_file->fail("the load cases' tables take more records than the file has");
+}
+
+void CSelrix::claimNodeBlock(const NodeBlock& nodes) {
+  if (nodes.empty()) return;
+  const int64_t first = std::max<int64_t>(nodes.first, 1), last = std::min<int64_t>(nodes.last, m_file->recordCount());
+  claimCaseRecords(kNodeBlockRecords, last >= first ? last - first + 1 : 0);
 }
 
 CSelrix::NodeBlock CSelrix::tracedNodeBlock(int32_t block) {
@@ -147,7 +167,9 @@ int64_t CSelrix::caseByte(int32_t block, int32_t offset) {
 
 CSelrix::NodeBlock CSelrix::nodeBlock(int32_t block) {
   const int64_t at = caseByte(block, selrix::kNodeBlockOffset);
-  return {m_file->get<int32_t>(at), m_file->get<int32_t>(at + 4)};
+  const NodeBlock nodes{m_file->get<int32_t>(at), m_file->get<int32_t>(at + 4)};
+  claimNodeBlock(nodes);
+  return nodes;
 }
 
 int CSelrix::ReadMastDisplacement(int lc) {
@@ -268,7 +290,9 @@ int CSelrix::ReadAntennaRotat(int lc) {
   return readCase("Start - ReadAntennaRotat", "ReadAntennaRotat", lc, [&](int32_t block) {
     std::vector<AntennaRotation> rows;
     std::optional<NodeMotions> motions;  // of the case's node block, the same for every antenna
+    int64_t antennas = 0;
     walkSlot(caseByte(block, selrix::kAntennaSlotOffset), [&](const char* rec) {
+      ++antennas;
       const char* p = rec + ladrix::kPayloadOffset;
       const float e = ladrix::valueAt<float>(p, 0), z = ladrix::valueAt<float>(p, 4);
       const NodeBlock nodes = nodeBlock(block);
@@ -314,6 +338,7 @@ int CSelrix::ReadAntennaRotat(int lc) {
       std::memcpy(row.id, p + 54, 18);
       rows.push_back(row);
     });
+    claimCaseRecords(kAntennaRecords, antennas);
     appendCase(m_antennaRotation, std::move(rows));
   });
 }

@@ -22,7 +22,7 @@ constexpr int32_t kGuyElevationCount = 16;
 
 CTorvix::CTorvix(const char* outFile, const char* /*progDir*/, const char* logDir, bool forRead, int16_t standard,
                  char /*units*/, bool isMonopole)
-    : m_standard(standard), m_isMonopole(isMonopole) {
+    : m_standard(standard), m_isMonopole(isMonopole), m_claims(std::make_unique<torvix::RecordClaims>()) {
   if (!outFile || !logDir || !m_file.open(outFile)) {
     m_ctorCode = -1;
     return;
@@ -42,7 +42,12 @@ CTorvix::~CTorvix() = default;
 // once the file has failed.
 int32_t CTorvix::storedCaseCount() const {
   m_file.guard();
-  if (m_caseCount < 0) m_caseCount = std::max(m_file.get<int32_t>(kCaseCountWord), 0);
+  if (m_caseCount < 0) {
+    const int32_t n = std::max(m_file.get<int32_t>(kCaseCountWord), 0);
+    // Every case has a block of its own, its title record at least: more cases than records is damage.
+    if (n > m_file.recordCount()) m_file.fail("more load cases than the file has records");
+    m_caseCount = n;
+  }
   return m_caseCount;
 }
 

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "ladrix/row_lists.h"
+#include "record_claims.h"
 #include "torvix/torvix.h"
 
 namespace torvix {
@@ -19,6 +20,13 @@ using namespace torvix::g_structures;
 // Words of the first record: the numbers of the mast's and of the guys' first records.
 inline constexpr int64_t kMastRecordWord = 84;
 inline constexpr int64_t kGuyRecordWord = 88;
+
+// The tables of claimed records beside the chains, which are named by their slot in the case's block:
+// the records holding the cases' torsion-resistor entries.
+inline constexpr int32_t kTorsionEntries = -1;
+// The reading unit of a torsion-resistor level: of a load case, or of the maxima.
+inline int64_t levelUnit(int32_t lc, int32_t level) { return int64_t{lc} << 32 | level; }
+inline int64_t maxLevelUnit(int32_t level) { return int64_t{1} << 62 | level; }
 
 // Where a load case's block of records starts.
 inline int64_t caseBase(int32_t block) { return int64_t{block} * ladrix::kRecordSize; }
@@ -131,9 +139,19 @@ int32_t CTorvix::caseReader(const TraceTexts& texts, const char* name, int32_t l
     if (lc < 1 || lc > n) return -2;
     const int32_t block = requireCaseBlock(lc);
     trace("LC pointer =", block);
-    body(block);
+    readAsUnit(lc, torvix::caseBase(block), [&] { body(block); });
     return 0;
   });
+}
+
+template <class Body> void CTorvix::readAsUnit(int64_t unit, int64_t base, Body&& body) {
+  struct Restore {
+    CTorvix& t;
+    int64_t unit, base;
+    ~Restore() { t.m_unit = unit, t.m_unitBase = base; }
+  } restore{*this, m_unit, m_unitBase};
+  m_unit = unit, m_unitBase = base;
+  body();
 }
 
 template <class Visit, class Reserve>
@@ -149,7 +167,11 @@ void CTorvix::walkRun(int64_t base, const Run& run, Visit&& visit, Reserve&& res
   const int64_t last = run.inclusive ? int64_t{bound} : int64_t{bound} - 1;
   const int64_t count = m_file.recordCount();
   const int64_t inside = std::min<int64_t>(last, count);  // a record past the end fails
-  if (first >= 1 && inside >= first) reserve(static_cast<size_t>(inside - first + 1));
+  if (first >= 1 && inside >= first) {
+    // Records that another case's run of the table has taken are refused before anything is held.
+    if (m_unit != 0) m_claims->claimRun(int64_t{run.first} << 16 | run.bound, first, inside, m_unit);
+    reserve(static_cast<size_t>(inside - first + 1));
+  }
   int64_t r = first;
   // Every record before the file's last one is whole: the run's records among them are read a block
   // at a time, the rest one by one, where a read can fail. A visit walks no run itself.
@@ -174,6 +196,8 @@ template <class Visit> void CTorvix::walkSlotChain(int64_t slot, Visit&& visit) 
   const ladrix::OutputFile::Slot chain = m_file.slotAt(slot);
   if (chain.empty()) return;
   m_file.walkBack(chain.last, [&](int32_t n) {
+    if (m_unit != 0)
+      m_claims->claimRecord(static_cast<int32_t>(slot - m_unitBase), n, static_cast<int32_t>(m_unit), m_file.recordCount());
     const ladrix::Record record = m_file.record(n);
     trace("bak ptr = ", torvix::valueAt<int32_t>(record.data(), ladrix::kBackLinkOffset));
     trace("fwd ptr= ", torvix::valueAt<int32_t>(record.data(), ladrix::kForwardLinkOffset));

@@ -115,10 +115,14 @@ int32_t CTorvix::ReadMaxEffInMastLeg(int32_t D) { return readEffectTable<MaxMast
 int32_t CTorvix::ReadMaxEffInMastDiag(int32_t D) { return readEffectTable<MaxMastDiag>(m_maxEffInMastDiag, D); }
 int32_t CTorvix::ReadMaxEffInMastHoriz(int32_t D) { return readEffectTable<MaxMastHoriz>(m_maxEffInMastHoriz, D); }
 
+int64_t CTorvix::trLcEntry(int32_t lcRec, int32_t n) const {
+  const int64_t directory = int64_t{lcRec} + (m_standard == kShiftedDirectoryStandard ? 7 : 6);
+  return directory * ladrix::kRecordSize + 8 + 8 * int64_t{n};
+}
+
 int32_t CTorvix::trLcRec(int32_t lcRec, int32_t n) const {
   if (lcRec < 1 || n < 1) return 0;
-  const int64_t directory = int64_t{lcRec} + (m_standard == kShiftedDirectoryStandard ? 7 : 6);
-  const int32_t v = m_file.get<int32_t>(directory * ladrix::kRecordSize + 8 + 8 * int64_t{n});
+  const int32_t v = m_file.get<int32_t>(trLcEntry(lcRec, n));
   return v >= 1 ? v : 0;
 }
 
@@ -191,6 +195,10 @@ int32_t CTorvix::ReadAllOutriggerTables(int32_t lc) {
       int32_t level = 0;
       m_file.walkForward(first, [&](int32_t) {
         const int32_t D = trLcRec(block, ++level);
+        // The entries of the levels lie in the case's own records, so the levels of all cases
+        // together are bounded by the file.
+        m_claims->claimRecord(kTorsionEntries, trLcEntry(block, level) / ladrix::kRecordSize + 1, lc,
+                              m_file.recordCount());
         if (D <= 0) {
           member.emplace_back(), conLeg.emplace_back(), conFace.emplace_back();
           mastLeg.emplace_back(), mastDiag.emplace_back(), mastHoriz.emplace_back();
@@ -198,8 +206,10 @@ int32_t CTorvix::ReadAllOutriggerTables(int32_t lc) {
         }
         // The readers' results are not examined: a failed one leaves the file failed, which ends the walk
         // at its next step.
-        ReadEffOutrigMember(member, D), ReadEffConOnLeg(conLeg, D), ReadEffConOnFace(conFace, D);
-        ReadEffinMastleg(mastLeg, D), ReadEffinMastDiag(mastDiag, D), ReadEffinMastHoriz(mastHoriz, D);
+        readAsUnit(levelUnit(lc, level), 0, [&] {
+          ReadEffOutrigMember(member, D), ReadEffConOnLeg(conLeg, D), ReadEffConOnFace(conFace, D);
+          ReadEffinMastleg(mastLeg, D), ReadEffinMastDiag(mastDiag, D), ReadEffinMastHoriz(mastHoriz, D);
+        });
       });
     }
     m_effOutrigMember.push_back(std::move(member));
@@ -224,8 +234,10 @@ int32_t CTorvix::ReadAllMaximumOutriggerTables() {
         m_maxEffInMastLeg.emplace_back(), m_maxEffInMastDiag.emplace_back(), m_maxEffInMastHoriz.emplace_back();
         return;
       }
-      ReadMaxEffInOutrigMemb(D), ReadMaxEffInConLeg(D), ReadMaxEffInConFace(D);
-      ReadMaxEffInMastLeg(D), ReadMaxEffInMastDiag(D), ReadMaxEffInMastHoriz(D);
+      readAsUnit(maxLevelUnit(level), 0, [&] {
+        ReadMaxEffInOutrigMemb(D), ReadMaxEffInConLeg(D), ReadMaxEffInConFace(D);
+        ReadMaxEffInMastLeg(D), ReadMaxEffInMastDiag(D), ReadMaxEffInMastHoriz(D);
+      });
     });
     return 0;
   });

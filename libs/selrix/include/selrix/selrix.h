@@ -154,6 +154,18 @@ private:
     std::string text;
   };
   std::array<RowTrace, 2> m_forceRowTraces;
+  // The records each case's node block and antenna chain take once read, and their sums: in a sound
+  // file the cases' blocks and chains lie apart, so a sum above the file's records is damage (cases
+  // sharing one would make the read grow with their number times its size).
+  enum CaseRecords { kNodeBlockRecords, kAntennaRecords };
+  struct CaseClaims {
+    std::vector<int64_t> byCase;
+    int64_t total = 0;
+  };
+  int m_caseInRead = 0;  // the case of the per-case reader running; 0 outside one
+  std::array<CaseClaims, 2> m_caseClaims;
+  void claimCaseRecords(CaseRecords kind, int64_t records);
+  void claimNodeBlock(const NodeBlock& nodes);
 
   Rows<selrix::g_structures::MastGeometry> m_mastGeometry;
   Rows<selrix::g_structures::MemberProperties> m_memberProperties;

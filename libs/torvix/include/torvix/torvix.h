@@ -19,6 +19,7 @@
 namespace torvix {
 struct TraceTexts;
 struct Run;
+class RecordClaims;
 }  // namespace torvix
 
 class TORVIX_API CTorvix {
@@ -271,6 +272,8 @@ private:
   template <class... Parts> void trace(const Parts&... parts);
   template <class Body> int32_t guarded(const TraceTexts& texts, const char* name, Body&& body);
   template <class Body> int32_t caseReader(const TraceTexts& texts, const char* name, int32_t lc, Body&& body);
+  // Runs body with its runs and chains claimed for unit (0: none), whose block starts at base.
+  template <class Body> void readAsUnit(int64_t unit, int64_t base, Body&& body);
   template <class Visit> void walkRun(int64_t base, const Run& run, Visit&& visit) {
     walkRun(base, run, visit, [](size_t) {});
   }
@@ -293,6 +296,7 @@ private:
   int32_t trLcRec(int32_t lcRec, int32_t n) const;  // throws on a failed read
   int32_t trMaxRec(int32_t n) const;
   int64_t recordStart(int64_t wordPosition) const;  // where the record named by a header word starts
+  int64_t trLcEntry(int32_t lcRec, int32_t n) const;  // the byte of level n's entry in a case's block
 
   ladrix::TraceLog m_log;
   ladrix::OutputFile m_file;
@@ -303,6 +307,9 @@ private:
   mutable int32_t m_caseCount = -1;  // the stored case count once read
   static constexpr size_t kRunBlockRecords = 1024;
   std::unique_ptr<uint8_t[]> m_runBlock;  // records of the run being walked, kRunBlockRecords at most
+  std::unique_ptr<torvix::RecordClaims> m_claims;  // the records each case's tables have taken
+  int64_t m_unit = 0;      // the case (or case and level) being read; 0 outside the per-case readers
+  int64_t m_unitBase = 0;  // where its block starts
 
   Rows<torvix::g_structures::MastData> m_mastData;
   Rows<torvix::g_structures::GuyData> m_guyMaterial;

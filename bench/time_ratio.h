@@ -1,0 +1,32 @@
+#pragma once
+// A benchmark's time on a larger input beside its time on the 1x one, for the benchmarks whose
+// argument is the input's factor: linear work keeps the ratio near the factor.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace bench {
+
+// The most a linear run may take beside the 1x run, as a multiple of the factor (20 for 16x).
+inline constexpr double kLinearTimeSlack = 1.25;
+
+// Records the run's time per iteration under name and its factor (state.range(0)); after the 1x run,
+// the counters time_vs_1x (this run's time beside the 1x run's) and linear_limit_vs_1x.
+inline void setTimeRatioCounters(benchmark::State& state, const std::string& name,
+                                 std::chrono::steady_clock::duration elapsed) {
+  static std::map<std::pair<std::string, int64_t>, double> perIteration;
+  if (state.iterations() == 0) return;
+  const int64_t factor = state.range(0);
+  const double seconds = std::chrono::duration<double>(elapsed).count() / static_cast<double>(state.iterations());
+  perIteration[{name, factor}] = seconds;
+  const auto one = perIteration.find({name, 1});
+  if (factor <= 1 || one == perIteration.end() || one->second <= 0) return;
+  state.counters["time_vs_1x"] = seconds / one->second;
+  state.counters["linear_limit_vs_1x"] = kLinearTimeSlack * static_cast<double>(factor);
+}
+
+}  // namespace bench
