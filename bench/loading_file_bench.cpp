@@ -11,7 +11,6 @@
 // of the file and of its log together.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <filesystem>
@@ -23,6 +22,7 @@
 #include "ladrix_test/record_file_builder.h"
 #include "ladrix_test/reference_folder.h"
 #include "peak_memory.h"
+#include "time_ratio.h"
 
 namespace {
 
@@ -68,8 +68,7 @@ struct LoadingFile {
   }
 };
 
-// The allocator's largest thresholds: freed memory stays with the process, large blocks come from the heap.
-const bool kFreedMemoryKept = mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024) && mallopt(M_TRIM_THRESHOLD, 1 << 30);
+const bool kFreedMemoryKept = bench::keepFreedMemory();
 
 LoadingFile& fileOf(int factor) {
   static std::map<int, std::unique_ptr<LoadingFile>> files;

@@ -3,6 +3,7 @@
 // argument is the input's factor: linear work keeps the ratio near the factor.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <map>
@@ -10,6 +11,15 @@
 #include <utility>
 
 namespace bench {
+
+// Freed memory stays with the allocator for the next run, at every size alike. By default glibc
+// hands blocks of a few MB back to the system after each run and faults them in again in the next,
+// which on some virtual machines costs more per page than the reading itself, and only the runs
+// above some hundred KB pay it. False where the allocator refuses.
+inline bool keepFreedMemory() {
+  static const bool kept = mallopt(M_MMAP_THRESHOLD, 32 << 20) != 0 && mallopt(M_TRIM_THRESHOLD, 1 << 30) != 0;
+  return kept;
+}
 
 // The most a linear run may take beside the 1x run, as a multiple of the factor (20 for 16x).
 inline constexpr double kLinearTimeSlack = 1.25;

@@ -8,8 +8,16 @@
 #include "county_file_builder.h"
 #include "county_site_data.h"
 #include "fuzz_input.h"
+#include "length_limit.h"
 #include "rtf_reader.h"
 #include "scripted_prompter.h"
+
+// Lines far beyond libFuzzer's default of 4 KB: a reader slower than linear shows only on long ones
+// (a 32 KB FORMAT, a 64 KB data line, a county table's line of many words).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::limitLength(argc, argv, 128 * 1024);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input = fuzz::bytesOf(data, size);

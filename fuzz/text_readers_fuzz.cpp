@@ -6,8 +6,16 @@
 #include "expression_evaluator.h"
 #include "fortran_format.h"
 #include "fuzz_input.h"
+#include "length_limit.h"
 #include "scripted_prompter.h"
 #include "vb_rules.h"
+
+// Lines far beyond libFuzzer's default of 4 KB: a reader slower than linear shows only on long ones
+// (a 32 KB FORMAT, a 64 KB data line, a county table's line of many words).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::limitLength(argc, argv, 128 * 1024);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input = fuzz::bytesOf(data, size);

@@ -3,36 +3,56 @@
 #include "text_helpers.h"
 #include "vb_rules.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxValues = 32767;
+// Repeats copy their value: their copies together hold no more text than the 32767 values could at
+// 16 characters each, so that a short line cannot fill memory.
+constexpr size_t kMaxRepeatedText = 16 * kMaxValues;
 
-std::string trimBlanksTabs(std::string_view text) {
-  const size_t b = text.find_first_not_of(" \t");
+constexpr std::string_view kBlankOrTab = " \t";
+
+std::string_view trimmedBlanksTabs(std::string_view text) {
+  const size_t b = text.find_first_not_of(kBlankOrTab);
   if (b == std::string_view::npos) return {};
-  return std::string(text.substr(b, text.find_last_not_of(" \t") - b + 1));
+  return text.substr(b, text.find_last_not_of(kBlankOrTab) - b + 1);
 }
 
-// Cuts the line into its tokens: at the first comma, unless a blank comes before it with
-// something other than blanks between the two; without a comma at the first blank.
-std::vector<std::string> tokens(std::string text) {
-  std::vector<std::string> out;
-  while (!text.empty()) {
-    const size_t comma = text.find(',');
-    const size_t blank = text.find_first_of(" \t");
-    size_t separator = comma;
-    if (comma == std::string::npos ||
-        (blank < comma && text.find_first_not_of(" \t", blank) < comma))
+// Cuts a trimmed line into its tokens from the left: at the first comma, unless a blank comes
+// before it with something other than blanks between the two; without a comma at the first blank.
+// One pass: the next comma is looked for again only once the cut has passed it.
+class Tokens {
+public:
+  explicit Tokens(std::string_view line) : line_(line), comma_(line.find(',')) {}
+
+  bool next(std::string_view& token) {
+    if (from_ >= line_.size()) return false;
+    if (comma_ != std::string_view::npos && comma_ < from_) comma_ = line_.find(',', from_);
+    const size_t blank =
+        comma_ == std::string_view::npos
+            ? line_.find_first_of(kBlankOrTab, from_)
+            : line_.substr(0, comma_).find_first_of(kBlankOrTab, from_);
+    size_t separator = comma_;
+    if (comma_ == std::string_view::npos ||
+        (blank != std::string_view::npos && line_.find_first_not_of(kBlankOrTab, blank) < comma_))
       separator = blank;
-    if (separator == std::string::npos) {
-      out.push_back(trimBlanksTabs(text));
-      break;
+    if (separator == std::string_view::npos) {
+      token = trimmedBlanksTabs(line_.substr(from_));
+      from_ = line_.size();
+      return true;
     }
-    out.push_back(trimBlanksTabs(text.substr(0, separator)));
-    text = trimBlanksTabs(text.substr(separator + 1));
+    token = trimmedBlanksTabs(line_.substr(from_, separator - from_));
+    from_ = std::min(line_.find_first_not_of(kBlankOrTab, separator + 1), line_.size());
+    return true;
   }
-  return out;
-}
+
+private:
+  std::string_view line_;
+  size_t from_ = 0;
+  size_t comma_;  // the next comma at or after from_, or none
+};
 
 }  // namespace
 
@@ -48,13 +68,20 @@ DataLine ParseDataLine(std::string_view line) {
     text = VB::Trim(std::string_view(text).substr(0, slash));
   }
 
+  const std::string_view cut = trimmedBlanksTabs(text);
+  // Room for a value a token, counted first: the list need not grow value by value.
+  size_t tokenCount = 0;
+  std::string_view token;
+  for (Tokens counting(cut); counting.next(token);) ++tokenCount;
   std::vector<std::string> values;
-  for (const std::string& token : tokens(trimBlanksTabs(text))) {
+  values.reserve(std::min<size_t>(kMaxValues, tokenCount));
+  size_t repeatedText = 0;
+  for (Tokens tokens(cut); tokens.next(token);) {
     const size_t star = token.find('*');
     double repeats = 1;
-    if (star != std::string::npos) {
+    if (star != std::string_view::npos) {
       try {
-        repeats = VB::Fix(VB::CDbl(std::string_view(token).substr(0, star)));
+        repeats = VB::Fix(VB::CDbl(token.substr(0, star)));
       } catch (const VB::Error&) {
         break;
       }
@@ -62,8 +89,14 @@ DataLine ParseDataLine(std::string_view line) {
     // A count outside what the value count can hold stops the parse, as one that does not convert.
     if (!(repeats >= -kMaxValues - 1 && repeats <= kMaxValues - static_cast<double>(values.size()))) break;
     // The repeated value stays as written: "2*7.6" is two values 7.6, "3*" three empty ones.
-    const std::string value = star == std::string::npos ? token : token.substr(star + 1);
-    for (int k = 0; k < static_cast<int>(repeats); ++k) values.push_back(value);
+    const std::string_view value = star == std::string_view::npos ? token : token.substr(star + 1);
+    const int copies = static_cast<int>(repeats);
+    if (star != std::string_view::npos && copies > 0) {
+      // Copies beyond what repeats may hold stop the parse as well.
+      if (static_cast<size_t>(copies) * value.size() > kMaxRepeatedText - repeatedText) break;
+      repeatedText += static_cast<size_t>(copies) * value.size();
+    }
+    for (int k = 0; k < copies; ++k) values.emplace_back(value);
   }
   parsed.count = static_cast<int16_t>(values.size());
   if (!values.empty()) parsed.values = std::move(values);

@@ -15,8 +15,9 @@ struct DataLine {
   std::string comment;
 };
 
-// A repeat count that is no number, or values beyond a 16-bit count, end the parse there with the
-// values read so far.
+// A repeat count that is no number, values beyond a 16-bit count, or repeats copying more text
+// than 32767 values of 16 characters hold end the parse there with the values read so far. Time
+// and memory grow with the line and no faster.
 DataLine ParseDataLine(std::string_view line);
 
 }  // namespace General

@@ -3,58 +3,112 @@
 #include "text_helpers.h"
 #include "vb_rules.h"
 
+#include <algorithm>
+
 namespace {
 
-// Far beyond any table's FORMAT; a foreign file's repeat counts must not exhaust memory.
+// Far beyond any table's FORMAT: what its repeat groups may write in all. A foreign file's repeat
+// counts must not exhaust memory or time.
 constexpr size_t kMaxExpandedLength = 32767;
 // A table's columns are counted in 16 bits.
 constexpr size_t kMaxColumns = 32767;
+// Far beyond any table's data line; the patterns grow with the widths.
+constexpr long kMaxLineWidth = 32767;
+// As many parts as the text splitter gives.
+constexpr size_t kMaxListItems = 32768;
 
 // The leading number of a text, rounded; 0 when it has none.
 int16_t leadingWhole(std::string_view text) { return VB::CInt(VB::Val(text)); }
 
-std::string signs(int count) {
-  if (count < 0) throw VB::Error(5);
-  return std::string(static_cast<size_t>(count), '#');
-}
-
-// Replaces each n(body) by n copies of the body. Every pass removes one ")" and bodies hold none,
-// so the passes end; only the length needs a bound.
-std::string expandGroups(std::string text) {
-  for (long p = VB::InStr(text, "("); p > 0; p = VB::InStr(text, "(")) {
-    if (p == 1) throw VB::Error(5, "FORMAT group without a repeat count");
-    const long comma = VB::InStrRev(text, ",", p - 1);
-    const int16_t count = leadingWhole(VB::Mid(text, comma + 1, p - comma - 1));
-    const long close = VB::InStr(p, text, ")");
-    if (close == 0) throw VB::Error(5, "FORMAT group without its closing parenthesis");
-    const std::string body = VB::Mid(text, p + 1, close - p - 1);
-    std::string copies;
-    for (int k = 0; k < count; ++k) {
-      if (k > 0) copies += ',';
-      copies += body;
-      if (copies.size() > kMaxExpandedLength) throw VB::Error(6);
+// Replaces each n(body) by n copies of the body joined by ",": the first "(" first, its count the
+// text back to the "," before it, its body the text up to the first ")" after it. Every pass takes
+// one ")" of the FORMAT; copies hold none. What stands before a group holds no "(" and is not read
+// again; copies that hold a "(" are, as the next body takes them in whole. So each character is
+// read a few times, and the copies are bounded before they are written.
+std::string expandGroups(std::string_view text) {
+  std::string done;   // no "(" in it
+  std::string again;  // copies holding a "(", read before the rest of the text
+  size_t at = 0;      // the rest of the text
+  size_t written = 0;
+  for (;;) {
+    std::string body;
+    if (const size_t open = again.find('('); open != std::string::npos) {
+      done.append(again, 0, open);
+      body.assign(again, open + 1);
+    } else {
+      done += again;
+      const size_t next = text.find('(', at);
+      if (next == std::string_view::npos) {
+        done += text.substr(at);
+        return done;
+      }
+      done += text.substr(at, next - at);
+      at = next + 1;
     }
-    text = VB::Left(text, comma) + copies + text.substr(static_cast<size_t>(close));
+    again.clear();
+    if (done.empty()) throw VB::Error(5, "FORMAT group without a repeat count");
+    const size_t comma = done.rfind(',');
+    const size_t countFrom = comma == std::string::npos ? 0 : comma + 1;
+    const int16_t count = leadingWhole(std::string_view(done).substr(countFrom));
+    const size_t close = text.find(')', at);
+    if (close == std::string_view::npos)
+      throw VB::Error(5, "FORMAT group without its closing parenthesis");
+    body += text.substr(at, close - at);
+    at = close + 1;
+    done.resize(countFrom);
+    if (count <= 0) continue;
+    const size_t copies = static_cast<size_t>(count) * (body.size() + 1) - 1;
+    if (copies > kMaxExpandedLength - written) throw VB::Error(6);
+    written += copies;
+    std::string& out = body.find('(') == std::string::npos ? done : again;
+    out.reserve(out.size() + copies);
+    for (int k = 0; k < count; ++k) {
+      if (k > 0) out += ',';
+      out += body;
+    }
   }
-  return text;
 }
 
+// A column descriptor: count columns of width characters; the pattern is hashes signs "#", then
+// "0", then with decimals of 0 or more "." and that many "0". No pattern when hashes is -1.
 struct Descriptor {
   int16_t count = 0;
   int16_t width = 0;
-  std::string pattern;
+  int hashes = -1;
+  int decimals = -1;
+
+  std::string pattern() const {
+    if (hashes < 0) return {};
+    std::string p(static_cast<size_t>(hashes), '#');
+    p += '0';
+    if (decimals >= 0) p += '.' + std::string(static_cast<size_t>(decimals), '0');
+    return p;
+  }
 };
 
-// The column descriptor of an item; false when the item holds no I, F or A. Later letters replace
-// what earlier ones found.
-bool readDescriptor(const std::string& item, Descriptor& d) {
-  const long pI = VB::InStr(item, "I", VB::Compare::Text);
-  const long pF = VB::InStr(item, "F", VB::Compare::Text);
-  const long pA = VB::InStr(item, "A", VB::Compare::Text);
+// The signs "#" of a pattern; a column too narrow for its decimals or its digit has fewer than none.
+int hashesOf(int count) {
+  if (count < 0) throw VB::Error(5);
+  return count;
+}
+
+// The 1-based position of a letter in an upper-cased item, 0 when absent: where InStr finds it
+// ignoring case.
+long letterAt(std::string_view upper, char letter) {
+  const size_t at = upper.find(letter);
+  return at == std::string_view::npos ? 0 : static_cast<long>(at) + 1;
+}
+
+// The column descriptor of an item, given also upper-cased; false when the item holds no I, F or
+// A. Later letters replace what earlier ones found.
+bool readDescriptor(std::string_view item, std::string_view upper, Descriptor& d) {
+  const long pI = letterAt(upper, 'I');
+  const long pF = letterAt(upper, 'F');
+  const long pA = letterAt(upper, 'A');
   if (pI > 0) {
     d.count = leadingWhole(VB::Left(item, pI - 1));
     d.width = leadingWhole(VB::Mid(item, pI + 1));
-    d.pattern = d.width == 0 ? std::string() : signs(d.width - 1) + "0";
+    d.hashes = d.width == 0 ? -1 : hashesOf(d.width - 1);
   }
   if (pF > 0) {
     d.count = General::TrailingInteger(VB::Left(item, pF - 1));
@@ -62,10 +116,11 @@ bool readDescriptor(const std::string& item, Descriptor& d) {
     d.width = General::TrailingInteger(VB::Mid(item, pF + 1, point - pF - 1));
     const int16_t decimals = leadingWhole(VB::Mid(item, point + 1));
     if (decimals < 0) throw VB::Error(5);
-    d.pattern = signs(d.width - decimals - 1) + "0." + std::string(static_cast<size_t>(decimals), '0');
+    d.hashes = hashesOf(d.width - decimals - 1);
+    d.decimals = decimals;
   }
   if (pA > 0) {
-    d.pattern.clear();
+    d.hashes = -1;
     d.width = General::TrailingInteger(VB::Mid(item, pA + 1));
     if (d.width == 1) {  // nA1 is one text column n wide
       d.count = 1;
@@ -87,11 +142,27 @@ int16_t TrailingInteger(std::string_view text) {
   const size_t last = text.find_last_not_of("0123456789");
   std::string_view digits = last == std::string_view::npos ? text : text.substr(last + 1);
   if (digits.empty()) digits = text;
+  if (digits.empty()) return 0;  // as the conversion below would give, without its error
   try {
     return VB::CInt(digits);
   } catch (const VB::Error&) {
     return 0;
   }
+}
+
+void ForEachListItem(std::string text, const std::function<bool(std::string_view)>& visit) {
+  CompactBlanks(text);
+  size_t items = 1;
+  if (!text.empty()) items += static_cast<size_t>(std::count(text.begin(), text.end(), ','));
+  if (!text.empty() && text.back() == ',') --items;
+  if (items > kMaxListItems) throw VB::Error(6);
+  const std::string_view all(text);
+  size_t from = 0;
+  do {
+    const size_t comma = std::min(all.find(',', from), all.size());
+    if (!visit(all.substr(from, comma - from))) return;
+    from = comma + 1;
+  } while (from < all.size());
 }
 
 void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths,
@@ -101,37 +172,54 @@ void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths
   if (!text.empty() && text.back() == ')') text.pop_back();
   if (text.empty()) throw VB::Error(5, "empty FORMAT");
 
-  std::vector<std::string> items;
-  SplitString(expandGroups(std::move(text)), ",", items, true);
-
-  std::vector<int16_t> widths;
-  std::vector<std::string> patterns;
+  // Columns go straight to the lists, room made for a column an item, and are taken back when the
+  // FORMAT is refused.
+  std::string expanded = expandGroups(text);
+  const auto items = static_cast<size_t>(std::count(expanded.begin(), expanded.end(), ',')) + 1;
+  const size_t widthsBefore = colWidths.size(), formatsBefore = colFormats.size();
+  colWidths.reserve(widthsBefore + std::min(items, kMaxColumns));
+  colFormats.reserve(formatsBefore + std::min(items, kMaxColumns));
+  long lineWidth = 0;
   int16_t pending = 0;  // blanks that the next column takes
-  bool tooManyColumns = false;
-  for (const std::string& item : items) {
-    try {
-      Descriptor d;
-      if (readDescriptor(item, d)) {
-        if (colWidths.size() + widths.size() + static_cast<size_t>(d.count) > kMaxColumns) {
-          tooManyColumns = true;
-          break;
+  const char* refusal = nullptr;
+  try {
+    ForEachListItem(std::move(expanded), [&](std::string_view item) {
+      try {
+        const std::string upper = VB::UCase(item);
+        Descriptor d;
+        if (readDescriptor(item, upper, d)) {
+          if (colWidths.size() + static_cast<size_t>(d.count) > kMaxColumns) {
+            refusal = "FORMAT with more columns than a table holds";
+            return false;
+          }
+          const int16_t first = VB::CInt(static_cast<double>(pending) + d.width);
+          // A negative blank count must not let wider patterns through.
+          lineWidth += std::max<long>(pending, 0) + static_cast<long>(d.count) * d.width;
+          if (lineWidth > kMaxLineWidth) {
+            refusal = "FORMAT wider than a data line";
+            return false;
+          }
+          colWidths.push_back(first);
+          colWidths.insert(colWidths.end(), static_cast<size_t>(d.count - 1), d.width);
+          colFormats.insert(colFormats.end(), static_cast<size_t>(d.count), d.pattern());
+          pending = 0;
+          return true;
         }
-        widths.push_back(VB::CInt(static_cast<double>(pending) + d.width));
-        widths.insert(widths.end(), static_cast<size_t>(d.count - 1), d.width);
-        patterns.insert(patterns.end(), static_cast<size_t>(d.count), d.pattern);
-        pending = 0;
-        continue;
+        long letter = letterAt(upper, 'H');
+        if (letter == 0) letter = letterAt(upper, 'X');
+        if (letter > 0) pending = TrailingInteger(VB::Left(item, letter - 1));
+      } catch (const VB::Error&) {
+        // Nothing taken yet: the FORMAT as a whole is refused.
+        if (colWidths.size() == widthsBefore) throw;
       }
-      long letter = VB::InStr(item, "H", VB::Compare::Text);
-      if (letter == 0) letter = VB::InStr(item, "X", VB::Compare::Text);
-      if (letter > 0) pending = TrailingInteger(VB::Left(item, letter - 1));
-    } catch (const VB::Error&) {
-      if (widths.empty()) throw;  // nothing taken yet: the FORMAT as a whole is refused
-    }
+      return true;
+    });
+    if (refusal) throw VB::Error(6, refusal);
+  } catch (...) {
+    colWidths.resize(widthsBefore);
+    colFormats.resize(formatsBefore);
+    throw;
   }
-  if (tooManyColumns) throw VB::Error(6, "FORMAT with more columns than a table holds");
-  colWidths.insert(colWidths.end(), widths.begin(), widths.end());
-  colFormats.insert(colFormats.end(), patterns.begin(), patterns.end());
 }
 
 }  // namespace General

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,12 +14,21 @@ namespace General {
 // Appends one width and one pattern per column of the FORMAT after what the lists hold. An empty
 // FORMAT, a group that no ")" closes, a group with no count at the very start, or an error in the
 // descriptors before the first column throws VB::Error and appends nothing; a broken descriptor
-// after the first column adds nothing and the others still count.
+// after the first column adds nothing and the others still count. A FORMAT that no data line could
+// use is damaged and refused the same way (error 6), before its expansion is built: repeat groups
+// writing more than 32767 characters in all, more columns than a table holds, or columns wider
+// than 32767 characters together.
 void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths,
                         std::vector<std::string>& colFormats);
 
 // The digits after the text's last non-digit character as a number; when no digit follows it (or
 // there is no such character) the whole text converted; 0 when the conversion fails.
 int16_t TrailingInteger(std::string_view text);
+
+// The items of a comma list such as a FORMAT or a header file's limit line, in one pass: blanks
+// compacted first (CompactBlanks), no empty last item after a final comma, one empty item for an
+// empty text. Each goes to visit in turn until it returns false. More than 32768 items is an
+// overflow error (6), raised before the first is visited.
+void ForEachListItem(std::string text, const std::function<bool(std::string_view)>& visit);
 
 }  // namespace General

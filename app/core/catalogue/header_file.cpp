@@ -1,7 +1,7 @@
 #include "header_file.h"
 
 #include "error_report.h"
-#include "text_helpers.h"
+#include "fortran_format.h"
 #include "vb_rules.h"
 
 #include <fstream>
@@ -81,22 +81,28 @@ struct Reader {
   }
 };
 
-std::string fitHeading(std::string text) {
-  text.resize(kHeadingWidth, ' ');
-  return text;
+std::string fitHeading(std::string_view text) {
+  std::string fitted(text.substr(0, kHeadingWidth));
+  fitted.resize(kHeadingWidth, ' ');
+  return fitted;
 }
 
 bool blank(std::string_view text) { return VB::Trim(text).empty(); }
 
-std::vector<std::string> listItems(const std::string& line) {
+// The first items of a list line, one for each column at most.
+std::vector<std::string> listItems(const std::string& line, size_t columns) {
   std::vector<std::string> items;
-  General::SplitString(VB::Trim(line), ",", items, true);
+  General::ForEachListItem(VB::Trim(line), [&](std::string_view item) {
+    if (items.size() == columns) return false;
+    items.emplace_back(item);
+    return true;
+  });
   return items;
 }
 
 std::vector<LimitValue> limits(const std::string& line, const std::vector<int16_t>& kinds) {
   std::vector<LimitValue> values(kinds.size());
-  const std::vector<std::string> items = listItems(line);
+  const std::vector<std::string> items = listItems(line, kinds.size());
   for (size_t i = 0; i < std::min(kinds.size(), items.size()); ++i) {
     if (kinds[i] == kTextCol)
       values[i] = items[i];
@@ -108,7 +114,7 @@ std::vector<LimitValue> limits(const std::string& line, const std::vector<int16_
 
 std::vector<double> factors(const std::string& line, const std::vector<int16_t>& kinds) {
   std::vector<double> values{0};
-  const std::vector<std::string> items = listItems(line);
+  const std::vector<std::string> items = listItems(line, kinds.size());
   size_t k = 0;
   for (size_t i = 0; i < std::min(kinds.size(), items.size()); ++i) {
     if (kinds[i] != kRealCol) continue;

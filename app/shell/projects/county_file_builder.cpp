@@ -1,10 +1,11 @@
 #include "county_file_builder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <vector>
+#include <string_view>
 
 #include "county_site_data.h"
 #include "error_report.h"
@@ -18,7 +19,8 @@ namespace {
 bool isSectionStart(const std::string& line) { return VB::UCase(VB::Trim(line)) == "FORMATTED TABLE"; }
 
 bool isSectionEnd(const std::string& line) {
-  return !VB::Trim(line).empty() && VB::InStr(line, "deleted", VB::Compare::Text) > 0;
+  return line.find_first_not_of(' ') != std::string::npos &&
+         VB::InStr(line, "deleted", VB::Compare::Text) > 0;
 }
 
 void putText(char* field, size_t size, std::string_view text) {
@@ -26,36 +28,72 @@ void putText(char* field, size_t size, std::string_view text) {
   std::memcpy(field, text.data(), std::min(size, text.size()));
 }
 
-float valueOf(const std::string& word) {
+float valueOf(std::string_view word) {
   if (word == "-") return -1.0f;
   return VB::CSng(VB::CDbl(word));
 }
 
+// The words of a county line, blanks compacted, taken in turn in one pass however long the line:
+// an empty line is one empty word and a blank at its end starts no word. More than 32768 words is
+// an overflow (6), the limit of the program's text splitter.
+class LineWords {
+public:
+  explicit LineWords(std::string line) : text_(std::move(line)) {
+    CompactBlanks(text_);
+    left_ = static_cast<size_t>(std::count(text_.begin(), text_.end(), ' ')) + 1;
+    if (!text_.empty() && text_.back() == ' ') --left_;
+    if (left_ > kMaxWords) throw VB::Error(6);
+  }
+  size_t left() const { return left_; }
+  std::string_view peek() const {
+    if (left_ == 0) throw std::out_of_range("no word left on the county line");
+    return std::string_view(text_).substr(from_, std::min(text_.find(' ', from_), text_.size()) - from_);
+  }
+  std::string_view take() {
+    const std::string_view word = peek();
+    from_ += word.size() + 1;
+    --left_;
+    return word;
+  }
+  // Where the next word starts, and the words taken since such a place with the blanks between.
+  size_t offset() const { return from_; }
+  std::string_view takenSince(size_t offset) const {
+    return from_ > offset ? std::string_view(text_).substr(offset, from_ - 1 - offset) : std::string_view();
+  }
+
+private:
+  static constexpr size_t kMaxWords = 32768;
+  std::string text_;
+  size_t from_ = 0;
+  size_t left_;
+};
+
 // One county line into its record; the state and name are kept before a value can fail, so that
 // the error names the county.
 void convertLine(const std::string& line, CountyRecord& record, std::string& state, std::string& name) {
-  std::vector<std::string> words;
-  SplitString(line, " ", words, true);
-  state = VB::Trim(words.at(0));
+  LineWords words(line);
+  state = VB::Trim(words.take());
   putText(record.State, sizeof record.State, state);
-  // The name runs to the first word that opens with a digit or is "-", the first value.
-  size_t at = 1;
-  while (at + 1 < words.size()) {
-    const std::string word = VB::UCase(VB::Trim(words[at]));
+  // The name runs to the first word that opens with a digit or is "-", the first value; never to the
+  // last word.
+  const size_t nameStart = words.offset();
+  while (words.left() > 1) {
+    const std::string_view word = words.peek();
     if (word == "-" || (!word.empty() && word[0] >= '0' && word[0] <= '9')) break;
-    name += (name.empty() ? "" : " ") + words[at];
-    ++at;
+    words.take();
   }
+  name = words.takenSince(nameStart);
   if (name.empty()) throw VB::Error(9);
-  putText(record.County, sizeof record.County, VB::Trim(name));
+  putText(record.County, sizeof record.County, name);
   float values[9];  // the record's fields are unaligned: filled apart, then copied in
-  for (float& value : values) value = valueOf(words.at(at++));
+  for (float& value : values) value = valueOf(words.take());
   std::memcpy(record.Values, values, sizeof values);
   size_t notes = 0;
-  for (; at < words.size(); ++at) {
-    std::string word = words[at];
-    if (!word.empty() && word.back() == ',') word.pop_back();
-    if (word.size() != 1 || word[0] < '0' || word[0] > '9' || notes == sizeof record.Notes) throw VB::Error(13);
+  while (words.left() > 0) {
+    std::string_view word = words.take();
+    if (!word.empty() && word.back() == ',') word.remove_suffix(1);
+    if (word.size() != 1 || word[0] < '0' || word[0] > '9' || notes == sizeof record.Notes)
+      throw VB::Error(13);
     record.Notes[notes++] = word[0];
   }
 }

@@ -13,7 +13,8 @@ namespace General {
 // values ("-" for a missing one), then up to five one-character note references ("1 3" or
 // "1, 3"). A line that cannot be converted shows "Error load: " with its state and county and then
 // the error's description, and ends the conversion; the target is written only when every line
-// converted. True when the file was written.
+// converted. Time and memory grow with the table and no faster, however long its lines; a line of
+// more than 32768 words is an overflow. True when the file was written.
 bool BuildCountyFile(const std::string& tablePath, const std::string& countyPath, Prompter& prompter);
 
 }  // namespace General

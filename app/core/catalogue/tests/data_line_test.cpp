@@ -1,8 +1,11 @@
 #include "data_line.h"
+#include "long_inputs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using General::ParseDataLine;
@@ -65,4 +68,39 @@ TEST(ParseDataLine, CountStaysWithinSixteenBits) {
   const auto full = ParseDataLine("32767*1, 2");
   EXPECT_EQ(full.count, 32767);
   EXPECT_EQ(full.values.back(), "1");
+}
+
+// Lines of 64 KB, longer than the text input files hold, of the shapes a damaged file may give:
+// commas or blanks only, and a repeat of a long value. Each ends within a second and a bound of its
+// length: the 32767 values a line may give take 32 bytes each, 16 times a line of two-byte values;
+// repeats may not copy a long value beyond what those values hold.
+TEST(ParseDataLine, LongLinesEndInTimeAndMemory) {
+  constexpr size_t kLine = 65536;
+  auto repeated = [](std::string_view piece) { return fixtures::repeatedTo(piece, kLine); };
+  struct Case {
+    const char* shape;
+    std::string line;
+    size_t count;
+    std::string last;  // the last value
+    int64_t timesTheLine;
+  };
+  const std::string longValue(kLine - 8, 'A');
+  const Case cases[] = {
+      {"commas", std::string(kLine, ','), 32767, "", 24},
+      {"values and blanks", repeated("7 "), 32767, "7", 24},
+      {"values and commas", repeated("12.5,"), kLine / 5, "12.5", 24},
+      {"a long value repeated", "30000*" + longValue, 0, "", 8},
+      {"a long value repeated a few times", "8*" + longValue, 8, longValue, 16},
+  };
+  for (const Case& c : cases) {
+    General::DataLine parsed;
+    const fixtures::ReadingCost cost = fixtures::costOf([&] { parsed = ParseDataLine(c.line); });
+    SCOPED_TRACE(c.shape);
+    EXPECT_EQ(parsed.count, static_cast<int16_t>(c.count));
+    EXPECT_EQ(parsed.values.size(), std::max<size_t>(c.count, 1));
+    EXPECT_EQ(parsed.values.back(), c.last);
+    EXPECT_LT(cost.seconds, 1.0);
+    ASSERT_GE(cost.peakBytes, 0) << "the kernel gives no peak memory";
+    EXPECT_LT(cost.peakBytes, c.timesTheLine * static_cast<int64_t>(c.line.size())) << cost.peakBytes;
+  }
 }

@@ -1,9 +1,11 @@
 #include "fortran_format.h"
+#include "long_inputs.h"
 #include "vb_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 using General::ParseFortranFormat;
@@ -88,7 +90,9 @@ TEST(ParseFortranFormat, MalformedFormatsThrowAndAppendNothing) {
   // Among them a group at the very start, which has no count and must not hang.
   for (const char* format : {"", "(", "()", "  ", "I5,2(F8.3", "((I5),F8.3)",
                              "F8,I5", "I-3", "999(999(999(I5)))", "30000(I5,I6,I7)",
-                             "(4000(32767I1))", "(32767I1,I1)"}) {
+                             "(4000(32767I1))", "(32767I1,I1)",
+                             // Beyond any data line: groups together, and columns' widths together.
+                             "16383(E),16383(E)", "(2I16384)", "(I32767,I1)"}) {
     Columns c{{7}, {"#"}};
     EXPECT_THROW(ParseFortranFormat(format, c.widths, c.formats), VB::Error) << format;
     EXPECT_EQ(c.widths, (std::vector<int16_t>{7})) << format;
@@ -113,4 +117,55 @@ TEST(TrailingInteger, DigitsAfterTheLastNonDigit) {
   const Case cases[] = {{"12", 12}, {"X34", 34}, {" 5", 5}, {"", 0},   {"AB", 0},
                         {"1.25", 25}, {"12.", 12}, {"-7", 7}, {"99999", 0}};
   for (const Case& c : cases) EXPECT_EQ(TrailingInteger(c.text), c.want) << c.text;
+}
+
+// FORMATs as long as a header file's line holds, of the shapes a damaged or foreign file may give:
+// groups each within the bound of one but far beyond it together, groups nested so that every pass
+// takes the rest of the text again, columns wider than any line. Each is refused within a second
+// and a few times its own size; a long FORMAT that a line can use gives its columns in the same
+// bounds.
+TEST(ParseFortranFormat, FullLengthFormatsEndInTimeAndMemory) {
+  constexpr size_t kLine = 32767;
+  auto repeated = [](std::string_view piece) { return fixtures::repeatedTo(piece, kLine); };
+  auto nested = [](std::string_view open, std::string_view inner) {
+    const size_t depth = (kLine - inner.size()) / (open.size() + 1);
+    std::string s;
+    for (size_t k = 0; k < depth; ++k) s += open;
+    return s + std::string(inner) + std::string(depth, ')');
+  };
+  struct Case {
+    const char* shape;
+    std::string format;
+    size_t columns;          // 0: refused
+    int64_t timesTheFormat;  // the bound of the peak memory
+  };
+  const Case cases[] = {
+      {"groups in a row", repeated("16383(E),"), 0, 8},
+      {"nested groups of one", nested("1(", "E"), 0, 8},
+      {"nested groups of two", nested("2(", "I5"), 0, 8},
+      {"columns wider than a line", repeated("I32767,"), 0, 8},
+      // Each column's width and pattern take 34 bytes, 11 times its item.
+      {"a column an item", repeated("I1,"), kLine / 3, 24},
+  };
+  for (const Case& c : cases) {
+    Columns got;
+    bool refused = false;
+    const fixtures::ReadingCost cost = fixtures::costOf([&] {
+      Columns columns;
+      refused = false;
+      try {
+        ParseFortranFormat(c.format, columns.widths, columns.formats);
+      } catch (const VB::Error& e) {
+        refused = e.number() == 6;
+      }
+      got = std::move(columns);
+    });
+    SCOPED_TRACE(c.shape);
+    EXPECT_EQ(refused, c.columns == 0);
+    EXPECT_EQ(got.widths, std::vector<int16_t>(c.columns, 1));
+    EXPECT_EQ(got.formats, times(static_cast<int>(c.columns), "0"));
+    EXPECT_LT(cost.seconds, 1.0);
+    ASSERT_GE(cost.peakBytes, 0) << "the kernel gives no peak memory";
+    EXPECT_LT(cost.peakBytes, c.timesTheFormat * static_cast<int64_t>(c.format.size())) << cost.peakBytes;
+  }
 }

@@ -1,6 +1,8 @@
 #include "header_file.h"
 
 #include "catalogue_fixtures.h"
+#include "input_table.h"
+#include "long_inputs.h"
 #include "scripted_prompter.h"
 #include "vb_rules.h"
 
@@ -54,6 +56,13 @@ Entry ladderEntry() {
                .upperLimits = {"1000", "ZZZ", "99"},
                .lowerLimits = {"0", "!", "1"},
                .conversionFactors = {"3.2808", "1", "1"}};
+}
+
+// A limit line of nothing but commas, as long as a line may be: runs of 255 behind empty skips.
+std::string commaListLine() {
+  std::string line;
+  for (int k = 0; k < 128; ++k) line += bytes({0, 255}) + std::string(255, ',');
+  return line + bytes({32});
 }
 
 }  // namespace
@@ -219,5 +228,45 @@ TEST(HedEntry, LoadReadsTheFileOrFails) {
     ADD_FAILURE();
   } catch (const VB::Error& e) {
     EXPECT_EQ(e.number(), 53);
+  }
+}
+
+// Entries with lines as long as a line may be, of the shapes that were slow to read: a FORMAT of
+// repeat groups (each within the bound of one, far beyond it together) and limit lines of nothing
+// but commas. The table's definition at project opening ends within a second and a few times the
+// file's size: the FORMAT refused, the first items of the limit lines read.
+TEST(HedEntry, FullLengthLinesEndInTimeAndMemory) {
+  const std::string groups = fixtures::repeatedTo("16383(E),", 32767);
+  const std::string shortList = bytes({0, 5}) + "1,2,3" + bytes({32});
+  struct Case {
+    const char* shape;
+    std::string format;
+    std::string limitLine;
+    size_t columns;
+    std::vector<LimitValue> limits;
+  };
+  const Case cases[] = {
+      {"FORMAT of repeat groups", groups, shortList, 0, {1.0, 2.0, 3.0}},
+      {"limit lines of commas", "(3f8.2)", commaListLine(), 3, {0.0, 0.0, 0.0}},
+  };
+  for (const Case& c : cases) {
+    const HeaderFile file(fileWithEntry(bytes({0, 1, 0, 3, 2, 2, 2}) +
+                                        hed::encodeLine(Variant::Input, "TABLE", hed::LineKind::Heading) +
+                                        hed::encodeLine(Variant::Input, c.format, hed::LineKind::Format) +
+                                        c.limitLine + c.limitLine));
+    TblInfo info;
+    const fixtures::ReadingCost cost = fixtures::costOf([&] {
+      TblInfo defined;
+      General::DefineInputTbl(file, "TABLE", 1, 0, defined, false, true);
+      info = std::move(defined);
+    });
+    SCOPED_TRACE(c.shape);
+    EXPECT_EQ(info.Format, c.format);
+    EXPECT_EQ(info.ColWidths.size(), c.columns);
+    EXPECT_EQ(info.UpLimits, c.limits);
+    EXPECT_EQ(info.LowLimits, c.limits);
+    EXPECT_LT(cost.seconds, 1.0);
+    ASSERT_GE(cost.peakBytes, 0) << "the kernel gives no peak memory";
+    EXPECT_LT(cost.peakBytes, 8 * static_cast<int64_t>(file.bytes().size())) << cost.peakBytes;
   }
 }

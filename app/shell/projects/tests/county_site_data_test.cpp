@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string_view>
+
 #include "county_file_builder.h"
 #include "county_record_bytes.h"
 #include "ladrix_test/temp_dir.h"
+#include "peak_bytes.h"
 #include "scripted_prompter.h"
 
 namespace {
@@ -187,6 +191,58 @@ TEST(BuildCountyFile, MissingTableIsReported) {
   EXPECT_FALSE(General::BuildCountyFile(dir.file("tbls.txt"), dir.file("County.txt"), prompter));
   EXPECT_EQ(prompter.texts().back(), "File not found");
   EXPECT_FALSE(std::filesystem::exists(dir.file("County.txt")));
+}
+
+// Table lines of 1 MB, of the shapes a foreign table may give: more words than a line may hold, a
+// name of thousands of words with no values after it, and one with its values. Each ends within a
+// second and a few times the table's size, with its message (which names the county, as long as
+// the line) or with its record.
+TEST(BuildCountyFile, LongLinesEndInTimeAndMemory) {
+  constexpr size_t kLine = 1 << 20;
+  auto line = [](std::string_view word, std::string_view end) {
+    std::string s = "GA";
+    while (s.size() + word.size() + end.size() < kLine) s.append(" ").append(word);
+    return s.append(end);
+  };
+  const std::string word(39, 'W');
+  struct Case {
+    const char* shape;
+    std::string line;
+    std::string say;  // the second message; none when the line converts
+  };
+  const Case cases[] = {
+      {"words beyond the count", line("a", ""), "Overflow"},
+      {"a long name without values", line(word, ""), "Type mismatch"},
+      {"a long name with its values", line(word, " 1 2 3 4 5 6 7 8 9"), ""},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string table = dir.write("tbls.txt", "Formatted Table\n" + c.line + "\n");
+    ScriptedPrompter prompter;
+    bool built = false;
+    auto build = [&] {
+      ScriptedPrompter told;
+      built = General::BuildCountyFile(table, dir.file("County.txt"), told);
+      prompter = std::move(told);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    build();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const int64_t peak = peak::peakBytesOf(build);  // a second run, the code already paged in
+    SCOPED_TRACE(c.shape);
+    EXPECT_EQ(built, c.say.empty());
+    if (built) {
+      EXPECT_EQ(ladrix_test::readFile(dir.file("County.txt")).substr(0, 27), "GA" + word.substr(0, 25));
+    } else {
+      const std::vector<std::string> texts = prompter.texts();
+      ASSERT_EQ(texts.size(), 2u);
+      EXPECT_EQ(texts[1], c.say);
+      EXPECT_LE(texts[0].size(), c.line.size() + 12);
+    }
+    EXPECT_LT(seconds, 1.0);
+    ASSERT_GE(peak, 0) << "the kernel gives no peak memory";
+    EXPECT_LT(peak, 8 * static_cast<int64_t>(c.line.size())) << peak;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+// The readers of outside text, each on valid input of a base size and of 16 times that (the argument
+// is the factor): a table's data-line FORMAT (2 KB, as long as a header line holds at 16x), a
+// table-header entry holding such a FORMAT, defined as at project opening, a free-format data line
+// (4 KB, 64 KB at 16x) and the county converter's text table (64 KB of county lines, 1 MB at 16x,
+// and one line whose county name runs as long).
+//
+// time_vs_1x puts the 16x run's time beside its reader's 1x run: a reader linear in its input
+// stays at about 16 and must not pass 20. peak_MB is the resident memory one more run needs at its
+// peak; peak_ratio puts it beside the bytes of the input.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "county_file_builder.h"
+#include "data_line.h"
+#include "fortran_format.h"
+#include "hed/hed_encoder.h"
+#include "header_file.h"
+#include "input_table.h"
+#include "ladrix_test/temp_dir.h"
+#include "peak_memory.h"
+#include "time_ratio.h"
+#include "scripted_prompter.h"
+
+namespace {
+
+std::string repeatedTo(std::string_view piece, size_t bytes) {
+  std::string s;
+  while (s.size() + piece.size() <= bytes) s += piece;
+  return s;
+}
+
+// Integer, real and text columns, a repeat group, blank and other descriptors: 29 bytes that add
+// five columns 12 characters wide together, so that 32 KB of them stay within what a line holds.
+std::string format(int64_t factor) {
+  return "(" + repeatedTo("I2,E12.4,2(F3.1,1X),A1,/,1HX,", 2048 * static_cast<size_t>(factor) - 2) + ")";
+}
+
+// Each reader's processor time per run at 1x, for its 16x run to compare with (the wall clock
+// would count the waits of the file system too).
+double& baseTime(const std::string& reader) {
+  static std::map<std::string, double> times;
+  return times[reader];
+}
+
+// Runs the work as the benchmark's loop and sets the counters: time_vs_1x at 16x after a 1x run,
+// and the peak memory beside the input's bytes.
+template <class Work>
+void timeReader(benchmark::State& state, const std::string& reader, int64_t inputBytes, Work&& work) {
+  if (!bench::keepFreedMemory()) state.SkipWithError("the allocator keeps no freed memory");
+  const std::clock_t start = std::clock();
+  for (auto _ : state) work();
+  const double perRun = static_cast<double>(std::clock() - start) / static_cast<double>(state.iterations());
+  double& base = baseTime(reader);
+  if (state.range(0) == 1) base = perRun;
+  else if (base > 0) state.counters["time_vs_1x"] = perRun / base;
+  state.SetBytesProcessed(state.iterations() * inputBytes);
+  bench::setPeakCounters(state, inputBytes, work);
+}
+
+void BM_FortranFormat(benchmark::State& state) {
+  const std::string text = format(state.range(0));
+  std::vector<int16_t> widths;
+  std::vector<std::string> patterns;
+  timeReader(state, "FORMAT", static_cast<int64_t>(text.size()), [&] {
+    widths.clear();
+    patterns.clear();
+    General::ParseFortranFormat(text, widths, patterns);
+    benchmark::DoNotOptimize(widths.data());
+  });
+  state.counters["columns"] = static_cast<double>(widths.size());
+}
+BENCHMARK(BM_FortranFormat)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+void BM_HeaderEntry(benchmark::State& state) {
+  const hed::Entry entry{.tableNumber = 1,
+                         .columnKinds = {hed::Integer, hed::Real, hed::Text},
+                         .headingLines = {"TABLE", "", "  HEADING"},
+                         .noteLines = {"a note"},
+                         .format = format(state.range(0)),
+                         .upperLimits = {"99", "1000", "ZZZ"},
+                         .lowerLimits = {"1", "0", "!"}};
+  const HeaderFile file(hed::encodeFile(hed::Variant::Input, std::vector<hed::Entry>{entry}));
+  TblInfo info;
+  timeReader(state, "header entry", static_cast<int64_t>(file.bytes().size()), [&] {
+    info = TblInfo();
+    General::DefineInputTbl(file, "TABLE", 1, 0, info, false, true);
+    benchmark::DoNotOptimize(info.ColWidths.data());
+  });
+  if (info.ColWidths.empty()) state.SkipWithError("the entry's FORMAT was refused");
+}
+BENCHMARK(BM_HeaderEntry)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+void BM_DataLine(benchmark::State& state) {
+  const std::string line =
+      repeatedTo("1.5, 2 3*4 ABC,, ", 4096 * static_cast<size_t>(state.range(0)) - 12) + "/ a comment";
+  int16_t count = 0;
+  timeReader(state, "data line", static_cast<int64_t>(line.size()), [&] {
+    count = General::ParseDataLine(line).count;
+    benchmark::DoNotOptimize(count);
+  });
+  state.counters["values"] = count;
+}
+BENCHMARK(BM_DataLine)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// The converter over a table written once per shape and size.
+void timeCountyTable(benchmark::State& state, const std::string& reader, const std::string& rows) {
+  ladrix_test::TempDir dir;
+  const std::string table = dir.write("tbls.txt", "Formatted Table\n" + rows + "Deleted\n");
+  bool built = false;
+  timeReader(state, reader, static_cast<int64_t>(rows.size()), [&] {
+    ScriptedPrompter prompter;
+    built = General::BuildCountyFile(table, dir.file("County.txt"), prompter);
+  });
+  if (!built) state.SkipWithError("the table did not convert");
+}
+
+void BM_CountyTableLines(benchmark::State& state) {
+  timeCountyTable(state, "county lines",
+                  repeatedTo("GA Jeff Davis 100 110 - 40 1 - 12 0.25 0.5 1, 2, 3\n",
+                             65536 * static_cast<size_t>(state.range(0))));
+}
+BENCHMARK(BM_CountyTableLines)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// Words of 40 characters keep the line within the words it may hold.
+void BM_CountyTableLongName(benchmark::State& state) {
+  const std::string values = " 90 90 30 30 0.5 0.75 5 0.1 0.2 1 3\n";
+  const std::string word = " Appling" + std::string(32, 'x');
+  const size_t bytes = 65536 * static_cast<size_t>(state.range(0));
+  timeCountyTable(state, "county name", "GA" + repeatedTo(word, bytes - values.size()) + values);
+}
+BENCHMARK(BM_CountyTableLongName)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+
+}  // namespace
