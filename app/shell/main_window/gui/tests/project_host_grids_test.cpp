@@ -1,5 +1,5 @@
 // The table grids of a project window as the main window opens it, driven with the real widgets:
-// typed characters pass the column's key filter, a click on the project-wide grid shows the
+// a number cell refuses what is no number, a click on the project-wide grid shows the
 // column's help, the focus moves the window's workbook objects between the panes, the list button
 // opens a cell's pick list whose pick lands in the cell, and a double click on the comment column
 // opens the comment dialog once.
@@ -16,6 +16,27 @@
 
 namespace {
 
+// The Qt warnings given while it lives.
+class QtWarnings {
+public:
+  QtWarnings() : previous_(qInstallMessageHandler(&QtWarnings::take)) { seen().clear(); }
+  ~QtWarnings() { qInstallMessageHandler(previous_); }
+  int Matching(const char* part) const {
+    return static_cast<int>(std::count_if(seen().begin(), seen().end(),
+                                          [part](const QString& w) { return w.contains(part); }));
+  }
+
+private:
+  static QStringList& seen() {
+    static QStringList warnings;
+    return warnings;
+  }
+  static void take(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg) seen() << text;
+  }
+  QtMessageHandler previous_;
+};
+
 struct GridsOnScreen : ::testing::Test {
   void SetUp() override {
     p.host.SetHelpTopicShower([this](std::int16_t id) { helps.push_back(id); });
@@ -30,15 +51,20 @@ struct GridsOnScreen : ::testing::Test {
     w->setFocus();
     QApplication::processEvents();
   }
-  // The column of GUY GEOMETRY with the given kind of value (1 text, 2 real, 3 integer); 0 none.
-  int ColumnOfKind(std::int16_t kind) const {
-    const std::int16_t k = General::FindTblIndex("GUY GEOMETRY", win->TblInfoList,
+  // The kinds of the table's columns (1 text, 2 real, 3 integer), column 1 first.
+  std::vector<std::int16_t> ColumnKinds(const std::string& title) const {
+    const std::int16_t k = General::FindTblIndex(title, win->TblInfoList,
                                                  static_cast<std::int16_t>(win->TblInfoList.size() - 1), -1);
-    if (k < 0) return 0;
-    const auto& kinds = win->TblInfoList[k].ColKinds;
-    for (std::size_t c = 0; c < kinds.size() && static_cast<int>(c) + 2 < win->bkGenTbls.MaxCol(); ++c)
-      if (kinds[c] == kind) return static_cast<int>(c) + 1;
-    return 0;
+    return k < 0 ? std::vector<std::int16_t>{} : win->TblInfoList[k].ColKinds;
+  }
+  // The project-wide table of that title in the main pane's grid, which has the focus.
+  void ShowTable(const QString& title) {
+    QTreeWidget* tree = p.host.View(*win)->Tree();
+    const auto items = tree->findItems(title, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(items.isEmpty()) << title.toStdString();
+    emit tree->itemClicked(items.front(), 0);
+    Focus(grid);
+    ASSERT_EQ(General::GetTitleFromSheetName(win->bkGenTbls.SheetName(win->bkGenTbls.Sheet())), title.toStdString());
   }
   QModelIndex Cell(int row, int col) const { return grid->model()->index(row - 1, col - 1); }
   // Keys typed at the cell: the first on the grid opens its editor, the rest go to the editor,
@@ -59,19 +85,34 @@ struct GridsOnScreen : ::testing::Test {
   std::vector<std::int16_t> helps;
 };
 
-TEST_F(GridsOnScreen, TypedCharactersPassTheColumnsKeyFilter) {
-  const int real = ColumnOfKind(2);
-  ASSERT_GT(real, 0);
+// A number cell takes what is typed as it was typed: a text that is no number of the column's
+// kind is refused once with "Invalid Number" and the cell keeps its value, never a number made
+// of the digits that were typed.
+TEST_F(GridsOnScreen, NumberCellRefusesWhatIsNoNumber) {
+  QtWarnings warnings;
+  ShowTable("LATTICE PANEL GEOMETRY");
   const std::int32_t row = win->bkGenTbls.FixedRows() + 1;
-  Type(row, real, "1x2.5");
-  EXPECT_EQ(win->bkGenTbls.NumberRC(row, real), 12.5) << "the letter was dropped inside the editor";
-  for (const std::string& t : p.Told()) ADD_FAILURE() << "told: " << t;
-
-  // A refused first character opens no editor at all.
-  grid->setCurrentIndex(Cell(row, real));
-  QTest::keyClicks(grid, "q");
-  EXPECT_EQ(grid->indexWidget(Cell(row, real)), nullptr);
-  EXPECT_EQ(win->bkGenTbls.NumberRC(row, real), 12.5);
+  struct Case {
+    int col;  // 2 NO. OF LEGS, an integer; 4 BOTTOM ELEV, a real
+    const char* keys;
+  };
+  const std::vector<std::int16_t> kinds = ColumnKinds("LATTICE PANEL GEOMETRY");
+  ASSERT_GE(kinds.size(), 4u);
+  ASSERT_EQ(std::vector<std::int16_t>(kinds.begin() + 1, kinds.begin() + 4), (std::vector<std::int16_t>{3, 3, 2}));
+  for (const Case c : {Case{2, "3x5"}, Case{2, "x"}, Case{2, "3.5"}, Case{4, "3x5"}, Case{4, "abc"}, Case{4, "1,5"}}) {
+    Type(row, c.col, "3");
+    ASSERT_EQ(win->bkGenTbls.NumberRC(row, c.col), 3) << c.keys;
+    const std::size_t told = p.Told().size();
+    Type(row, c.col, c.keys);
+    EXPECT_EQ(win->bkGenTbls.NumberRC(row, c.col), 3) << c.keys << " in column " << c.col;
+    const std::vector<std::string> all = p.Told();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(told), all.end()),
+              std::vector<std::string>{"Invalid Number"}) << c.keys;
+    EXPECT_EQ(grid->indexWidget(Cell(row, c.col)), nullptr) << "the refused edit is closed";
+  }
+  Type(row, 4, "2.5");
+  EXPECT_EQ(win->bkGenTbls.NumberRC(row, 4), 2.5);
+  EXPECT_EQ(warnings.Matching("does not belong to this view"), 0);
 }
 
 TEST_F(GridsOnScreen, AClickOnTheProjectWideGridShowsTheColumnsHelp) {
