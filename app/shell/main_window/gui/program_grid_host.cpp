@@ -23,6 +23,8 @@
 #include "two_part_tables.h"
 #include "workbook_view.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include <optional>
@@ -180,6 +182,7 @@ private:
   }
   void listButtonClicked();
   void listPicked();
+  void listLeft(int move);
 
   Parts p_;
   GridViews views_;
@@ -212,6 +215,7 @@ void ProgramGridHost::Host::Wire(frmPelmoraView& view) {
   mark_ = std::make_unique<PictureMarkView>(view);
   QObject::connect(&controls_->ListButton(), &QToolButton::clicked, &view, [this] { listButtonClicked(); });
   QObject::connect(&controls_->CommonList(), &PickListView::Picked, &view, [this] { listPicked(); });
+  QObject::connect(&controls_->CommonList(), &PickListView::Left, &view, [this](int move) { listLeft(move); });
   // As after a scroll: the list button, placed at its cell, goes until the next selection, and the
   // picture mark is set again over its column.
   QObject::connect(&view, &frmPelmoraView::MainPaneMoved, &view, [this, &win] {
@@ -276,14 +280,28 @@ void ProgramGridHost::Host::listButtonClicked() {
 
 void ProgramGridHost::Host::listPicked() {
   frmPelmora& win = p_.win;
+  if (!controls_->CommonList().isVisible()) return;
+  // The list has the focus: the grid it writes into takes it back before the list goes, which
+  // would hand it to the next control of the window.
+  views_.SetGridFocus(GetActiveBook(win));
   try {
     lstCommonF1List_DblClick(win, ctl_, *this);
   } catch (const std::exception& e) {
     ShowStandardError(win.prompter(), e, "lstCommonF1List_DblClick", CodeUnit::Form, "frmPelmora");
   }
   refresh();
-  // The list had the focus; the grid it wrote into takes it back.
-  views_.SetGridFocus(GetActiveBook(win));
+}
+
+// Tab and Shift+Tab in the list move on in the grid, as they do from the cell; Esc goes back to it.
+void ProgramGridHost::Host::listLeft(int move) {
+  Workbook& grid = GetActiveBook(p_.win);
+  views_.SetGridFocus(grid);
+  HidePickLists(ctl_);
+  refresh();
+  WorkbookView* v = views_.ViewOf(grid);
+  if (move == 0 || !v) return;
+  QKeyEvent tab(QEvent::KeyPress, move > 0 ? Qt::Key_Tab : Qt::Key_Backtab, move > 0 ? Qt::NoModifier : Qt::ShiftModifier);
+  QApplication::sendEvent(v, &tab);
 }
 
 ProgramGridHost::ProgramGridHost(Parts parts) : host_(std::make_unique<Host>(std::move(parts))) {}

@@ -10,6 +10,7 @@
 #include "table_lookup.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -65,6 +66,20 @@ struct GridsOnScreen : ::testing::Test {
     emit tree->itemClicked(items.front(), 0);
     Focus(grid);
     ASSERT_EQ(General::GetTitleFromSheetName(win->bkGenTbls.SheetName(win->bkGenTbls.Sheet())), title.toStdString());
+  }
+  // EXTRA LOADINGS of load case 1 on the load-case grid, which has the focus; none when missing.
+  WorkbookView* ShowExtraLoadingsOfCase1() {
+    frmPelmoraView* v = p.host.View(*win);
+    const auto items = v->Tree()->findItems("EXTRA LOADINGS", Qt::MatchExactly | Qt::MatchRecursive);
+    const auto of1 = std::find_if(items.begin(), items.end(), [](QTreeWidgetItem* i) {
+      return i->parent() && i->parent()->text(0).startsWith("1-");
+    });
+    if (of1 == items.end()) return nullptr;
+    emit v->Tree()->itemClicked(*of1, 0);
+    WorkbookView* lc = v->Grid(win->bkLCTbls);
+    if (!lc->isVisible()) return nullptr;
+    Focus(lc);
+    return lc;
   }
   QModelIndex Cell(int row, int col) const { return grid->model()->index(row - 1, col - 1); }
   // Keys typed at the cell: the first on the grid opens its editor, the rest go to the editor,
@@ -161,18 +176,11 @@ TEST_F(GridsOnScreen, FocusMovesTheWorkbookObjectsBetweenThePanes) {
 }
 
 // A cell that offers a pick list shows the list button at its right edge; the button opens the
-// list below the cell, and a double click on an entry writes it into the cell.
+// list below the cell, and a click on an entry writes it into the cell.
 TEST_F(GridsOnScreen, ListButtonOpensThePickListAndThePickLandsInTheCell) {
   frmPelmoraView* v = p.host.View(*win);
-  const auto items = v->Tree()->findItems("EXTRA LOADINGS", Qt::MatchExactly | Qt::MatchRecursive);
-  // The table of load case 1, on the load-case grid.
-  const auto of1 = std::find_if(items.begin(), items.end(),
-                                [](QTreeWidgetItem* i) { return i->parent() && i->parent()->text(0).startsWith("1-"); });
-  ASSERT_NE(of1, items.end());
-  emit v->Tree()->itemClicked(*of1, 0);
-  WorkbookView* lc = v->Grid(win->bkLCTbls);
-  ASSERT_TRUE(lc->isVisible());
-  Focus(lc);
+  WorkbookView* lc = ShowExtraLoadingsOfCase1();
+  ASSERT_NE(lc, nullptr);
   auto* button = v->findChild<QToolButton*>("cmdListButton");
   auto* list = v->findChild<QTreeWidget*>("lstCommonF1List");
   ASSERT_NE(button, nullptr);
@@ -204,11 +212,23 @@ TEST_F(GridsOnScreen, ListButtonOpensThePickListAndThePickLandsInTheCell) {
   QTreeWidgetItem* distributed = list->topLevelItem(1);
   EXPECT_EQ(distributed->text(0), "D");
   const QPoint at = list->visualItemRect(distributed).center();
+  const QPoint onWindow = list->viewport()->mapTo(v, at);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-  EXPECT_EQ(win->bkLCTbls.TextRC(row, 1), "D");
+  EXPECT_EQ(win->bkLCTbls.TextRC(row, 1), "D") << "one click picks";
   EXPECT_FALSE(list->isVisible()) << "the pick closes the list";
   EXPECT_FALSE(win->Flags.WasSaved);
+  EXPECT_TRUE(lc->hasFocus()) << "the grid takes the focus back";
+  // The second click of a double click given out of habit lands on what lay under the list:
+  // it neither moves the cell nor opens an editor there.
+  QWidget* under = v->childAt(onWindow);
+  ASSERT_NE(under, nullptr);
+  QTest::mouseDClick(under, Qt::LeftButton, {}, under->mapFrom(v, onWindow));
+  QApplication::processEvents();
+  EXPECT_EQ(win->bkLCTbls.Row(), row);
+  EXPECT_EQ(win->bkLCTbls.Col(), 1);
+  const QModelIndex underList = lc->indexAt(lc->viewport()->mapFrom(v, onWindow));
+  EXPECT_EQ(lc->indexWidget(underList), nullptr) << "no editor opened under the list";
+  EXPECT_EQ(lc->indexWidget(lc->currentIndex()), nullptr);
 
   // A range of cells hides the button.
   click(1);
@@ -216,6 +236,60 @@ TEST_F(GridsOnScreen, ListButtonOpensThePickListAndThePickLandsInTheCell) {
   QTest::mouseClick(lc->viewport(), Qt::LeftButton, Qt::ShiftModifier,
                     lc->visualRect(lc->model()->index(row - 1, 1)).center());
   EXPECT_FALSE(button->isVisible());
+}
+
+// Keys in an open pick list stay with the list and its grid: Tab leaves the list for the grid's
+// next cell, Enter picks the selected entry, and what is typed next goes to the grid, never to
+// another control of the window.
+TEST_F(GridsOnScreen, KeysInThePickListStayWithItsGrid) {
+  QtWarnings warnings;
+  frmPelmoraView* v = p.host.View(*win);
+  WorkbookView* lc = ShowExtraLoadingsOfCase1();
+  ASSERT_NE(lc, nullptr);
+  auto* button = v->findChild<QToolButton*>("cmdListButton");
+  auto* list = v->findChild<QTreeWidget*>("lstCommonF1List");
+  ASSERT_TRUE(button && list);
+  const std::int32_t row = win->bkLCTbls.FixedRows() + 1;
+  ASSERT_EQ(win->bkLCTbls.Col(), 1);
+  // The window's text boxes, the grids' editors aside.
+  const auto boxTexts = [&] {
+    QStringList texts;
+    for (QLineEdit* e : v->findChildren<QLineEdit*>())
+      if (!qobject_cast<QAbstractItemView*>(e->parentWidget()->parentWidget())) texts << e->objectName() + "=" + e->text();
+    return texts;
+  };
+  const QStringList texts = boxTexts();
+  ASSERT_FALSE(texts.isEmpty());
+  const std::string before = win->bkLCTbls.TextRC(row, 1);
+
+  ASSERT_TRUE(button->isVisible());
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_TRUE(list->hasFocus());
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Tab);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), lc);
+  EXPECT_EQ(win->bkLCTbls.Row(), row);
+  EXPECT_EQ(win->bkLCTbls.Col(), 2) << "Tab moves to the next cell";
+  EXPECT_EQ(win->bkLCTbls.TextRC(row, 1), before) << "Tab picks nothing";
+  QTest::keyClicks(QApplication::focusWidget(), "77");
+  if (QWidget* editor = lc->indexWidget(lc->model()->index(row - 1, 1))) QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_EQ(boxTexts(), texts) << "no key reached another control";
+
+  // Enter picks the entry selected with the arrows.
+  QTest::keyClick(lc, Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(win->bkLCTbls.Col(), 1);
+  ASSERT_TRUE(button->isVisible());
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(list->hasFocus());
+  QTest::keyClick(list, Qt::Key_End);
+  const QString last = list->topLevelItem(list->topLevelItemCount() - 1)->text(0);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(win->bkLCTbls.TextRC(row, 1), last.toStdString());
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), lc);
+  EXPECT_EQ(warnings.Matching("does not belong to this view"), 0);
 }
 
 // The comment column is edited in the comment dialog, which a double click opens once; its text
