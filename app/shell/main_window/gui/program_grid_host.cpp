@@ -14,6 +14,7 @@
 #include "pelmora.h"
 #include "pelmora_view.h"
 #include "pick_lists.h"
+#include "qt_text.h"
 #include "pick_rules.h"
 #include "picker_windows.h"
 #include "picture_mark_view.h"
@@ -25,11 +26,31 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
 #include <QPointer>
+#include <QStatusBar>
 
 #include <optional>
 #include <stdexcept>
 #include <utility>
+
+namespace {
+
+// Panel 2 of the main window's status bar, beside the cell position: the active cell's note, a
+// failed check's reason. One for all project windows.
+QLabel* CellNotePanel(QWidget* owner) {
+  auto* main = qobject_cast<QMainWindow*>(owner);
+  if (!main) return nullptr;
+  QStatusBar* bar = main->statusBar();
+  if (auto* panel = bar->findChild<QLabel*>("stbarMainNote")) return panel;
+  auto* panel = new QLabel(bar);
+  panel->setObjectName("stbarMainNote");
+  bar->addPermanentWidget(panel, 1);
+  return panel;
+}
+
+}  // namespace
 
 class ProgramGridHost::Host : public GridHost, public SelectionHost, public PickerHost {
 public:
@@ -92,6 +113,7 @@ public:
   void ShowCellNote(Workbook& grid) override {
     ::ShowCellNote(ctl_, grid);
     p_.showCellNote(grid);
+    showNote();
   }
 
   void SetGridFocus(Workbook& grid) override { views_.SetGridFocus(grid); }
@@ -175,6 +197,9 @@ private:
   }
   void refresh() {
     if (controls_) controls_->Refresh();
+  }
+  void showNote() {
+    if (QLabel* panel = CellNotePanel(p_.owner)) panel->setText(ToQString(ctl_.StatusNote));
   }
   PickListServices services() const {
     PickListView* list = &controls_->CommonList();
@@ -264,6 +289,7 @@ void ProgramGridHost::Host::SelChange(Workbook& grid) {
     if (!split) win.SetGustText(header.txtGh);
   }
   p_.showStatus(ctl_.StatusPosition);
+  showNote();
   refresh();
 }
 
@@ -290,6 +316,7 @@ void ProgramGridHost::Host::listPicked() {
     ShowStandardError(win.prompter(), e, "lstCommonF1List_DblClick", CodeUnit::Form, "frmPelmora");
   }
   refresh();
+  ShowCellNote(GetActiveBook(win));  // the picked value's check, as for a typed one
 }
 
 // Tab and Shift+Tab in the list move on in the grid, as they do from the cell; Esc goes back to it.

@@ -10,7 +10,9 @@
 #include "table_lookup.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -128,6 +130,28 @@ TEST_F(GridsOnScreen, NumberCellRefusesWhatIsNoNumber) {
   Type(row, 4, "2.5");
   EXPECT_EQ(win->bkGenTbls.NumberRC(row, 4), 2.5);
   EXPECT_EQ(warnings.Matching("does not belong to this view"), 0);
+}
+
+// A value out of its column's range enters red, and the reason shows at once in the status bar's
+// note panel; the panel follows the cell selected.
+TEST_F(GridsOnScreen, RangeComplaintShowsInTheStatusBarAtEntry) {
+  ShowTable("LATTICE PANEL GEOMETRY");
+  const std::int32_t row = win->bkGenTbls.FixedRows() + 1;
+  Type(row, 4, "-20");
+  EXPECT_EQ(win->bkGenTbls.NumberRC(row, 4), -20);
+  EXPECT_EQ(win->bkGenTbls.FormatRC(row, 4).Font.Color, 255);
+  auto* panel = p.view.statusBar()->findChild<QLabel*>("stbarMainNote");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_TRUE(panel->text().contains("Check The Range.The Value Should Be Between ")) << panel->text().toStdString();
+
+  QTest::keyClick(grid, Qt::Key_Right);
+  EXPECT_EQ(win->bkGenTbls.Col(), 5);
+  EXPECT_FALSE(panel->text().contains("Check The Range")) << "the next cell's own note" << panel->text().toStdString();
+  QTest::keyClick(grid, Qt::Key_Left);
+  EXPECT_TRUE(panel->text().contains("Check The Range"));
+  Type(row, 4, "20");
+  EXPECT_FALSE(panel->text().contains("Check The Range")) << "a passing value clears it";
 }
 
 TEST_F(GridsOnScreen, AClickOnTheProjectWideGridShowsTheColumnsHelp) {
