@@ -20,8 +20,8 @@ TEST(GuyedMastJourney, TypedSavedClosedAndOpenedAgain) {
   std::vector<TypedRow> rows = GuyedMastRows();
   TypeRows(j, win, rows);
 
-  // A letter in a number cell: the key filter drops it, and the lone exponent letter that passes
-  // the filter is refused at the end of the edit with its message, the cell keeping its value.
+  // A number cell refuses what is no number with its message and keeps its value: neither a
+  // lone letter nor a number with a letter in it is turned into another number.
   j.PickNode(win, "GUY GEOMETRY");
   WorkbookView* guys = j.ShownGrid(win);
   ASSERT_NE(guys, nullptr);
@@ -30,11 +30,11 @@ TEST(GuyedMastJourney, TypedSavedClosedAndOpenedAgain) {
   ASSERT_FALSE(elevation.isEmpty());
   const std::size_t mark = j.Mark();
   Journey::TypeIntoCell(*guys, first, 1, "x");
-  EXPECT_TRUE(j.ToldSince(mark).empty()) << ::testing::PrintToString(j.ToldSince(mark));
-  EXPECT_EQ(Journey::CellText(*guys, first, 1), elevation);
-  Journey::TypeIntoCell(*guys, first, 1, "e");
   EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Invalid Number"});
   EXPECT_EQ(j.prompter.prompts().back().icon, PromptIcon::Critical);
+  EXPECT_EQ(Journey::CellText(*guys, first, 1), elevation);
+  Journey::TypeIntoCell(*guys, first, 1, "3x5");
+  EXPECT_EQ(j.ToldSince(mark), (std::vector<std::string>{"Invalid Number", "Invalid Number"}));
   Journey::CancelEdit(*guys);
   EXPECT_EQ(Journey::CellText(*guys, first, 1), elevation);
 

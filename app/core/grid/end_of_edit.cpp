@@ -73,11 +73,15 @@ bool columnValue(std::int16_t kind, std::string& EditString, CellValue& value) {
         if (!General::isNumber(EditString)) return false;
         value = VB::CDbl(EditString);
         return true;
-      case 3:
-        // A text that is no 16-bit whole number would otherwise pass unchecked.
+      case 3: {
+        // A text that is no 16-bit whole number would otherwise pass unchecked, and 1.5 would
+        // enter as 2.
         if (!General::isNumber(EditString)) return false;
-        value = static_cast<double>(VB::CInt(EditString));
+        const double number = VB::CDbl(EditString);
+        if (number != static_cast<double>(VB::CInt(number))) return false;
+        value = number;
         return true;
+      }
       default:
         return true;
     }

@@ -138,6 +138,8 @@ void GridEndEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string& E
     } catch (const std::exception&) {
     }
   Cancel = cancel != 0;
+  // The check's reason shows at once, not only when the cell is selected again.
+  if (!Cancel) host.ShowCellNote(grid);
 }
 
 void GridKeyDown(frmPelmora& win, GridHost& host, Workbook& grid, std::int16_t& KeyCode, std::int16_t& Shift) {

@@ -12,18 +12,12 @@ namespace {
 
 bool isDigit(std::int16_t k) { return k >= '0' && k <= '9'; }
 
+// A number column lets every character into the cell: dropping one would turn 3x5 into 35, a
+// number the user never typed. The end of the edit refuses what is no number.
 bool allowed(std::int16_t kind, std::int16_t& k, bool windColumn6) {
-  switch (kind) {
-    case 1:
-      if (k >= 'a' && k <= 'z') k = static_cast<std::int16_t>(k - 32);
-      return !windColumn6 || isDigit(k) || k == 'R';
-    case 2:
-      return isDigit(k) || k == '.' || k == '-' || k == 'e' || k == 'E';
-    case 3:
-      return isDigit(k) || k == '-';
-    default:
-      return true;
-  }
+  if (kind != 1) return true;
+  if (k >= 'a' && k <= 'z') k = static_cast<std::int16_t>(k - 32);
+  return !windColumn6 || isDigit(k) || k == 'R';
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The characters a table grid accepts: the window's preview filters by the column's kind and
-// keeps a character typed into the comment or pictures column for the comment dialog; the grid's
-// own handler keeps the comment column free of typing, copies on Ctrl+C and swallows Ctrl+Y and
-// Ctrl+Z. A key set to 0 is dropped.
+// The characters a table grid accepts: the window's preview upper-cases a text column (column 6
+// of a Canadian WIND LOADING sheet takes digits and R only), leaves number columns to the end of
+// the edit, and keeps a character typed into the comment or pictures column for the comment
+// dialog; the grid's own handler keeps the comment column free of typing, copies on Ctrl+C and
+// swallows Ctrl+Y and Ctrl+Z. A key set to 0 is dropped.
 #pragma once
 
 #include "workbook.h"

@@ -285,6 +285,7 @@ void WorkbookView::takePendingLayout() {
 // editor is closed: a model reset before would take the editor from its cell, and with it the move
 // and the keyboard focus.
 void WorkbookView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (checking_) return;
   const bool next = hint == QAbstractItemDelegate::EditNextItem;
   const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
   QTableView::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
@@ -293,6 +294,22 @@ void WorkbookView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     const QModelIndex to = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
     if (to.isValid()) setCurrentIndex(to);
   }
+}
+
+void WorkbookView::commitData(QWidget* editor) {
+  if (checking_) return;
+  checking_ = true;
+  QTableView::commitData(editor);
+  checking_ = false;
+}
+
+void WorkbookView::EndInCellEdit() {
+  if (state() != EditingState || checking_) return;
+  // Only the editor still open at the cell: one already closed waits for its deletion.
+  QWidget* editor = indexWidget(currentIndex());
+  if (!editor) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 // ---- the workbook told us ----

@@ -29,6 +29,8 @@ public:
   // Keeps column col (from 1; 0 for none) as wide as the grid's view, so that the columns to its
   // right lie out of view.
   void SetStretchedColumn(int col);
+  // Commits the text of the cell being edited, if any, and closes its editor.
+  void EndInCellEdit();
 
 signals:
   // A cell took a value typed or cleared by the user.
@@ -56,6 +58,7 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
   void updateGeometries() override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void commitData(QWidget* editor) override;
 
 private:
   friend class WorkbookTableModel;
@@ -84,6 +87,9 @@ private:
   void stretchColumn();
   // An entry being committed, and a layout change it caused that waits until its editor is closed.
   bool committing_ = false, layoutPending_ = false;
+  // The entry's check is running: the commit and close that a message or a focus move during it
+  // asks of the same editor again are left to the commit under way.
+  bool checking_ = false;
   void takePendingLayout();
   int shownSheet_ = 0;
 };

@@ -168,16 +168,7 @@ void GridViews::SetGridFocus(Workbook& grid) {
 }
 
 void GridViews::EndInCellEdit(Workbook& grid) {
-  WorkbookView* v = qobject_cast<WorkbookView*>(ViewOf(grid));
-  if (!v) return;
-  for (const auto& [editor, view] : editors_)
-    if (view == v) {
-      auto* w = static_cast<QWidget*>(editor);
-      QMetaObject::invokeMethod(v, "commitData", Q_ARG(QWidget*, w));
-      QMetaObject::invokeMethod(v, "closeEditor", Q_ARG(QWidget*, w),
-                                Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-      return;
-    }
+  if (WorkbookView* v = qobject_cast<WorkbookView*>(ViewOf(grid))) v->EndInCellEdit();
 }
 
 void GridViews::CopySelection(Workbook& grid) {

@@ -3,7 +3,9 @@
 #include "qt_text.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace {
 constexpr int kColumnPadding = 12;  // pixels the list view adds around a column's text
@@ -19,7 +21,48 @@ PickListView::PickListView(PickList& list, QWidget* parent) : QTreeWidget(parent
     const auto items = selectedItems();
     list_.SelectedItem = items.isEmpty() ? 0 : indexOfTopLevelItem(items.first()) + 1;
   });
-  connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit Picked(); });
+  connect(this, &QTreeWidget::itemClicked, this, [this] { pickedByMouse(); });
+}
+
+void PickListView::pickedByMouse() {
+  sincePick_.start();
+  qApp->installEventFilter(this);
+  emit Picked();
+}
+
+bool PickListView::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type t = event->type();
+  if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::MouseButtonRelease)
+    return QTreeWidget::eventFilter(watched, event);
+  if (!sincePick_.isValid() || sincePick_.elapsed() > QApplication::doubleClickInterval()) {
+    qApp->removeEventFilter(this);
+    sincePick_.invalidate();
+    return QTreeWidget::eventFilter(watched, event);
+  }
+  if (t == QEvent::MouseButtonRelease) {  // the second click is over
+    qApp->removeEventFilter(this);
+    sincePick_.invalidate();
+  }
+  return true;
+}
+
+void PickListView::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit Picked();
+      return;
+    case Qt::Key_Escape:
+      emit Left(0);
+      return;
+    default:
+      QTreeWidget::keyPressEvent(event);
+  }
+}
+
+bool PickListView::focusNextPrevChild(bool next) {
+  emit Left(next ? 1 : -1);
+  return true;
 }
 
 void PickListView::Refresh() {

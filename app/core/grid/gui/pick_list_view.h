@@ -1,9 +1,11 @@
 // A pick list on screen: a report-style list that shows a PickList, keeps its selection in step
-// and reports a double click on an entry.
+// and reports a pick: a click on an entry, or Enter on the selected one. Tab, Shift+Tab and Esc
+// leave the list for its grid rather than for the next control of the window.
 #pragma once
 
 #include "pick_list.h"
 
+#include <QElapsedTimer>
 #include <QTreeWidget>
 
 #include <cstdint>
@@ -22,7 +24,19 @@ public:
 
 signals:
   void Picked();
+  // The user leaves the list without a pick: move 1 to the grid's next cell (Tab), -1 to the
+  // previous one (Shift+Tab), 0 back to the cell (Esc).
+  void Left(int move);
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // A pick by the mouse: the list closes at once, so the rest of a double click given out of habit
+  // would land on whatever lay under the list; it is swallowed.
+  void pickedByMouse();
   PickList& list_;
+  QElapsedTimer sincePick_;
 };

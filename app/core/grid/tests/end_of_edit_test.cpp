@@ -78,16 +78,18 @@ TEST_F(EndOfEdit, TextColumnKeepsDigitsAsText) {
 }
 
 TEST_F(EndOfEdit, IntegerTextThatDoesNotConvertIsRefused) {
-  for (const char* text : {"-", "1-2", "40000", "--3"}) {
+  for (const char* text : {"-", "1-2", "40000", "--3", "1.5", "3x5"}) {
     EXPECT_EQ(Type(win.bkGenTbls, 3, 5, text), 1) << text;
     ASSERT_FALSE(prompter.prompts().empty()) << text;
     EXPECT_EQ(prompter.prompts().back().text, "Invalid Number");
   }
-  EXPECT_EQ(prompter.prompts().size(), 4u);
+  EXPECT_EQ(prompter.prompts().size(), 6u);
   EXPECT_TRUE(host.checks.empty());
   EXPECT_TRUE(win.Flags.WasSaved);
   EXPECT_EQ(Type(win.bkGenTbls, 3, 5, "-12"), 0);
   EXPECT_EQ(std::get<double>(host.checks.at(0).value), -12.0);
+  EXPECT_EQ(Type(win.bkGenTbls, 3, 5, "1e3"), 0);
+  EXPECT_EQ(std::get<double>(host.checks.at(1).value), 1000.0);
 }
 
 // Only a text that does not convert to its column's kind is an "Invalid Number". Any other

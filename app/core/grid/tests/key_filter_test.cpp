@@ -34,9 +34,10 @@ TEST_F(KeyFilter, ColumnKindsDecideTheKeys) {
   const Case cases[] = {
       {1, "abc 1,.?", "ABC 1,.?", 0},          // text: upper-cased, all else passes
       {2, "1.5e-3", "1.5e-3", 0},              // real
-      {2, "1,5+2Ex", "152E", 3},               // comma, plus and letters other than e/E beep
+      {2, "3x5", "3x5", 0},                    // no character is dropped from a number: the
+      {2, "1,5+2Ex", "1,5+2Ex", 0},            // end of the edit refuses what is none
       {3, "12-3", "12-3", 0},                  // integer
-      {3, "1.5e", "15", 2},
+      {3, "1.5e", "1.5e", 0},
   };
   for (const Case& c : cases) {
     host.commands.beeps = 0;
@@ -67,7 +68,7 @@ TEST_F(KeyFilter, CommentAndPicturesColumnsKeepThePendingCharacter) {
   AddSheet(win.bkLCTbls, "LOAD_C1*WIND LOADING", 8);
   win.GenTblsHasFocus = false;
   win.LCTblsHasFocus = true;
-  EXPECT_EQ(Typed(win.bkLCTbls, 7, "x5"), "5");
+  EXPECT_EQ(Typed(win.bkLCTbls, 7, "x5"), "x5");
   EXPECT_EQ(win.PendingCommentText, "w");
   // Another column leaves the pending character alone.
   Typed(win.bkLCTbls, 1, "7");

@@ -14,6 +14,7 @@
 #include "pelmora.h"
 #include "pelmora_view.h"
 #include "pick_lists.h"
+#include "qt_text.h"
 #include "pick_rules.h"
 #include "picker_windows.h"
 #include "picture_mark_view.h"
@@ -23,11 +24,33 @@
 #include "two_part_tables.h"
 #include "workbook_view.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
 #include <QPointer>
+#include <QStatusBar>
 
 #include <optional>
 #include <stdexcept>
 #include <utility>
+
+namespace {
+
+// Panel 2 of the main window's status bar, beside the cell position: the active cell's note, a
+// failed check's reason. One for all project windows.
+QLabel* CellNotePanel(QWidget* owner) {
+  auto* main = qobject_cast<QMainWindow*>(owner);
+  if (!main) return nullptr;
+  QStatusBar* bar = main->statusBar();
+  if (auto* panel = bar->findChild<QLabel*>("stbarMainNote")) return panel;
+  auto* panel = new QLabel(bar);
+  panel->setObjectName("stbarMainNote");
+  bar->addPermanentWidget(panel, 1);
+  return panel;
+}
+
+}  // namespace
 
 class ProgramGridHost::Host : public GridHost, public SelectionHost, public PickerHost {
 public:
@@ -90,6 +113,7 @@ public:
   void ShowCellNote(Workbook& grid) override {
     ::ShowCellNote(ctl_, grid);
     p_.showCellNote(grid);
+    showNote();
   }
 
   void SetGridFocus(Workbook& grid) override { views_.SetGridFocus(grid); }
@@ -174,12 +198,16 @@ private:
   void refresh() {
     if (controls_) controls_->Refresh();
   }
+  void showNote() {
+    if (QLabel* panel = CellNotePanel(p_.owner)) panel->setText(ToQString(ctl_.StatusNote));
+  }
   PickListServices services() const {
     PickListView* list = &controls_->CommonList();
     return {p_.folders, [list](std::string_view text) { return list->TextWidthTwips(text); }, nullptr, &geo_};
   }
   void listButtonClicked();
   void listPicked();
+  void listLeft(int move);
 
   Parts p_;
   GridViews views_;
@@ -212,6 +240,7 @@ void ProgramGridHost::Host::Wire(frmPelmoraView& view) {
   mark_ = std::make_unique<PictureMarkView>(view);
   QObject::connect(&controls_->ListButton(), &QToolButton::clicked, &view, [this] { listButtonClicked(); });
   QObject::connect(&controls_->CommonList(), &PickListView::Picked, &view, [this] { listPicked(); });
+  QObject::connect(&controls_->CommonList(), &PickListView::Left, &view, [this](int move) { listLeft(move); });
   // As after a scroll: the list button, placed at its cell, goes until the next selection, and the
   // picture mark is set again over its column.
   QObject::connect(&view, &frmPelmoraView::MainPaneMoved, &view, [this, &win] {
@@ -260,6 +289,7 @@ void ProgramGridHost::Host::SelChange(Workbook& grid) {
     if (!split) win.SetGustText(header.txtGh);
   }
   p_.showStatus(ctl_.StatusPosition);
+  showNote();
   refresh();
 }
 
@@ -276,14 +306,29 @@ void ProgramGridHost::Host::listButtonClicked() {
 
 void ProgramGridHost::Host::listPicked() {
   frmPelmora& win = p_.win;
+  if (!controls_->CommonList().isVisible()) return;
+  // The list has the focus: the grid it writes into takes it back before the list goes, which
+  // would hand it to the next control of the window.
+  views_.SetGridFocus(GetActiveBook(win));
   try {
     lstCommonF1List_DblClick(win, ctl_, *this);
   } catch (const std::exception& e) {
     ShowStandardError(win.prompter(), e, "lstCommonF1List_DblClick", CodeUnit::Form, "frmPelmora");
   }
   refresh();
-  // The list had the focus; the grid it wrote into takes it back.
-  views_.SetGridFocus(GetActiveBook(win));
+  ShowCellNote(GetActiveBook(win));  // the picked value's check, as for a typed one
+}
+
+// Tab and Shift+Tab in the list move on in the grid, as they do from the cell; Esc goes back to it.
+void ProgramGridHost::Host::listLeft(int move) {
+  Workbook& grid = GetActiveBook(p_.win);
+  views_.SetGridFocus(grid);
+  HidePickLists(ctl_);
+  refresh();
+  WorkbookView* v = views_.ViewOf(grid);
+  if (move == 0 || !v) return;
+  QKeyEvent tab(QEvent::KeyPress, move > 0 ? Qt::Key_Tab : Qt::Key_Backtab, move > 0 ? Qt::NoModifier : Qt::ShiftModifier);
+  QApplication::sendEvent(v, &tab);
 }
 
 ProgramGridHost::ProgramGridHost(Parts parts) : host_(std::make_unique<Host>(std::move(parts))) {}

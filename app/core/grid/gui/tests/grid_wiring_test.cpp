@@ -75,11 +75,10 @@ TEST_F(GridOnScreen, TypedValueIsCheckedColouredAndNoted) {
   const std::string complaint = "ERROR: Elevation above the mast  ";
   host.checkVerdict = false;
   host.checkMessage = complaint;
-  Type(3, 3, "1x2.5");  // the key filter drops the x of a real column
+  Type(3, 3, "12.5");
   ASSERT_EQ(host.checks.size(), 1u);
   EXPECT_EQ(std::get<double>(host.checks[0].value), 12.5);
   EXPECT_EQ(win.bkGenTbls.NumberRC(3, 3), 12.5);
-  EXPECT_EQ(host.commands.beeps, 1);
   EXPECT_EQ(win.bkGenTbls.FormatRC(3, 3).Font.Color, 255);
   EXPECT_EQ(Note(3, 3), complaint);
   EXPECT_EQ(Note(3, 4), complaint);  // the partner of the pair
@@ -94,10 +93,12 @@ TEST_F(GridOnScreen, TextEntryAndRefusedNumber) {
   Type(4, 1, "12");
   EXPECT_EQ(win.bkGenTbls.ValueRC(4, 1), CellValue(std::string("12"))) << "digits of a text column stay text";
 
-  Type(3, 2, "1e");
+  // Typed as it was typed, and refused once: no number is made of the digits in it.
+  Type(3, 2, "1x2");
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0].text, "Invalid Number");
   EXPECT_EQ(win.bkGenTbls.ValueRC(3, 2), CellValue{});
+  EXPECT_EQ(view->indexWidget(cell(3, 2)), nullptr) << "the refused edit is closed";
 }
 
 TEST_F(GridOnScreen, CtrlZOnTheGridRefusesTheNextEditStart) {

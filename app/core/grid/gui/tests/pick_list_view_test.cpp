@@ -1,6 +1,7 @@
 #include "grid_geometry_view.h"
 #include "pick_list_view.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QTest>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -37,12 +39,41 @@ TEST(PickListView, ShowsTheListAndReportsTheEntryPicked) {
   EXPECT_GT(view.TextWidthTwips("WWW"), view.TextWidthTwips("i"));
 
   int picks = 0;
+  std::vector<int> left;
   QObject::connect(&view, &PickListView::Picked, [&] { ++picks; });
-  view.topLevelItem(0)->setSelected(true);
-  view.setCurrentItem(view.topLevelItem(0));
+  QObject::connect(&view, &PickListView::Left, [&](int move) { left.push_back(move); });
+  // One click selects and picks.
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualItemRect(view.topLevelItem(0)).center());
   EXPECT_EQ(list.SelectedItem, 1);
-  emit view.itemDoubleClicked(view.topLevelItem(0), 0);
   EXPECT_EQ(picks, 1);
+  // The rest of a double click, wherever it lands, is no second pick nor a click elsewhere.
+  QWidget other(&window);
+  other.setGeometry(200, 200, 50, 50);
+  other.show();
+  int pressed = 0;
+  struct Counter : QObject {
+    int& n;
+    explicit Counter(int& count) : n(count) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) ++n;
+      return false;
+    }
+  } counter(pressed);
+  other.installEventFilter(&counter);
+  QTest::mouseDClick(&other, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(pressed, 0);
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mouseClick(&other, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(pressed, 1) << "a later click goes where it is given";
+
+  view.setFocus();
+  QTest::keyClick(&view, Qt::Key_Return);
+  EXPECT_EQ(picks, 2);
+  QTest::keyClick(&view, Qt::Key_Tab);
+  QTest::keyClick(&view, Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(&view, Qt::Key_Escape);
+  EXPECT_EQ(left, (std::vector<int>{1, -1, 0}));
+  EXPECT_EQ(picks, 2);
 }
 
 TEST(GridGeometryView, CellPositionsInTwipsAndTheButtonRegion) {

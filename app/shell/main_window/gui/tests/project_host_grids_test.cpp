@@ -1,5 +1,5 @@
 // The table grids of a project window as the main window opens it, driven with the real widgets:
-// typed characters pass the column's key filter, a click on the project-wide grid shows the
+// a number cell refuses what is no number, a click on the project-wide grid shows the
 // column's help, the focus moves the window's workbook objects between the panes, the list button
 // opens a cell's pick list whose pick lands in the cell, and a double click on the comment column
 // opens the comment dialog once.
@@ -10,11 +10,35 @@
 #include "table_lookup.h"
 
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace {
+
+// The Qt warnings given while it lives.
+class QtWarnings {
+public:
+  QtWarnings() : previous_(qInstallMessageHandler(&QtWarnings::take)) { seen().clear(); }
+  ~QtWarnings() { qInstallMessageHandler(previous_); }
+  int Matching(const char* part) const {
+    return static_cast<int>(std::count_if(seen().begin(), seen().end(),
+                                          [part](const QString& w) { return w.contains(part); }));
+  }
+
+private:
+  static QStringList& seen() {
+    static QStringList warnings;
+    return warnings;
+  }
+  static void take(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg) seen() << text;
+  }
+  QtMessageHandler previous_;
+};
 
 struct GridsOnScreen : ::testing::Test {
   void SetUp() override {
@@ -30,15 +54,34 @@ struct GridsOnScreen : ::testing::Test {
     w->setFocus();
     QApplication::processEvents();
   }
-  // The column of GUY GEOMETRY with the given kind of value (1 text, 2 real, 3 integer); 0 none.
-  int ColumnOfKind(std::int16_t kind) const {
-    const std::int16_t k = General::FindTblIndex("GUY GEOMETRY", win->TblInfoList,
+  // The kinds of the table's columns (1 text, 2 real, 3 integer), column 1 first.
+  std::vector<std::int16_t> ColumnKinds(const std::string& title) const {
+    const std::int16_t k = General::FindTblIndex(title, win->TblInfoList,
                                                  static_cast<std::int16_t>(win->TblInfoList.size() - 1), -1);
-    if (k < 0) return 0;
-    const auto& kinds = win->TblInfoList[k].ColKinds;
-    for (std::size_t c = 0; c < kinds.size() && static_cast<int>(c) + 2 < win->bkGenTbls.MaxCol(); ++c)
-      if (kinds[c] == kind) return static_cast<int>(c) + 1;
-    return 0;
+    return k < 0 ? std::vector<std::int16_t>{} : win->TblInfoList[k].ColKinds;
+  }
+  // The project-wide table of that title in the main pane's grid, which has the focus.
+  void ShowTable(const QString& title) {
+    QTreeWidget* tree = p.host.View(*win)->Tree();
+    const auto items = tree->findItems(title, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(items.isEmpty()) << title.toStdString();
+    emit tree->itemClicked(items.front(), 0);
+    Focus(grid);
+    ASSERT_EQ(General::GetTitleFromSheetName(win->bkGenTbls.SheetName(win->bkGenTbls.Sheet())), title.toStdString());
+  }
+  // EXTRA LOADINGS of load case 1 on the load-case grid, which has the focus; none when missing.
+  WorkbookView* ShowExtraLoadingsOfCase1() {
+    frmPelmoraView* v = p.host.View(*win);
+    const auto items = v->Tree()->findItems("EXTRA LOADINGS", Qt::MatchExactly | Qt::MatchRecursive);
+    const auto of1 = std::find_if(items.begin(), items.end(), [](QTreeWidgetItem* i) {
+      return i->parent() && i->parent()->text(0).startsWith("1-");
+    });
+    if (of1 == items.end()) return nullptr;
+    emit v->Tree()->itemClicked(*of1, 0);
+    WorkbookView* lc = v->Grid(win->bkLCTbls);
+    if (!lc->isVisible()) return nullptr;
+    Focus(lc);
+    return lc;
   }
   QModelIndex Cell(int row, int col) const { return grid->model()->index(row - 1, col - 1); }
   // Keys typed at the cell: the first on the grid opens its editor, the rest go to the editor,
@@ -59,19 +102,56 @@ struct GridsOnScreen : ::testing::Test {
   std::vector<std::int16_t> helps;
 };
 
-TEST_F(GridsOnScreen, TypedCharactersPassTheColumnsKeyFilter) {
-  const int real = ColumnOfKind(2);
-  ASSERT_GT(real, 0);
+// A number cell takes what is typed as it was typed: a text that is no number of the column's
+// kind is refused once with "Invalid Number" and the cell keeps its value, never a number made
+// of the digits that were typed.
+TEST_F(GridsOnScreen, NumberCellRefusesWhatIsNoNumber) {
+  QtWarnings warnings;
+  ShowTable("LATTICE PANEL GEOMETRY");
   const std::int32_t row = win->bkGenTbls.FixedRows() + 1;
-  Type(row, real, "1x2.5");
-  EXPECT_EQ(win->bkGenTbls.NumberRC(row, real), 12.5) << "the letter was dropped inside the editor";
-  for (const std::string& t : p.Told()) ADD_FAILURE() << "told: " << t;
+  struct Case {
+    int col;  // 2 NO. OF LEGS, an integer; 4 BOTTOM ELEV, a real
+    const char* keys;
+  };
+  const std::vector<std::int16_t> kinds = ColumnKinds("LATTICE PANEL GEOMETRY");
+  ASSERT_GE(kinds.size(), 4u);
+  ASSERT_EQ(std::vector<std::int16_t>(kinds.begin() + 1, kinds.begin() + 4), (std::vector<std::int16_t>{3, 3, 2}));
+  for (const Case c : {Case{2, "3x5"}, Case{2, "x"}, Case{2, "3.5"}, Case{4, "3x5"}, Case{4, "abc"}, Case{4, "1,5"}}) {
+    Type(row, c.col, "3");
+    ASSERT_EQ(win->bkGenTbls.NumberRC(row, c.col), 3) << c.keys;
+    const std::size_t told = p.Told().size();
+    Type(row, c.col, c.keys);
+    EXPECT_EQ(win->bkGenTbls.NumberRC(row, c.col), 3) << c.keys << " in column " << c.col;
+    const std::vector<std::string> all = p.Told();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(told), all.end()),
+              std::vector<std::string>{"Invalid Number"}) << c.keys;
+    EXPECT_EQ(grid->indexWidget(Cell(row, c.col)), nullptr) << "the refused edit is closed";
+  }
+  Type(row, 4, "2.5");
+  EXPECT_EQ(win->bkGenTbls.NumberRC(row, 4), 2.5);
+  EXPECT_EQ(warnings.Matching("does not belong to this view"), 0);
+}
 
-  // A refused first character opens no editor at all.
-  grid->setCurrentIndex(Cell(row, real));
-  QTest::keyClicks(grid, "q");
-  EXPECT_EQ(grid->indexWidget(Cell(row, real)), nullptr);
-  EXPECT_EQ(win->bkGenTbls.NumberRC(row, real), 12.5);
+// A value out of its column's range enters red, and the reason shows at once in the status bar's
+// note panel; the panel follows the cell selected.
+TEST_F(GridsOnScreen, RangeComplaintShowsInTheStatusBarAtEntry) {
+  ShowTable("LATTICE PANEL GEOMETRY");
+  const std::int32_t row = win->bkGenTbls.FixedRows() + 1;
+  Type(row, 4, "-20");
+  EXPECT_EQ(win->bkGenTbls.NumberRC(row, 4), -20);
+  EXPECT_EQ(win->bkGenTbls.FormatRC(row, 4).Font.Color, 255);
+  auto* panel = p.view.statusBar()->findChild<QLabel*>("stbarMainNote");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_TRUE(panel->text().contains("Check The Range.The Value Should Be Between ")) << panel->text().toStdString();
+
+  QTest::keyClick(grid, Qt::Key_Right);
+  EXPECT_EQ(win->bkGenTbls.Col(), 5);
+  EXPECT_FALSE(panel->text().contains("Check The Range")) << "the next cell's own note" << panel->text().toStdString();
+  QTest::keyClick(grid, Qt::Key_Left);
+  EXPECT_TRUE(panel->text().contains("Check The Range"));
+  Type(row, 4, "20");
+  EXPECT_FALSE(panel->text().contains("Check The Range")) << "a passing value clears it";
 }
 
 TEST_F(GridsOnScreen, AClickOnTheProjectWideGridShowsTheColumnsHelp) {
@@ -120,18 +200,11 @@ TEST_F(GridsOnScreen, FocusMovesTheWorkbookObjectsBetweenThePanes) {
 }
 
 // A cell that offers a pick list shows the list button at its right edge; the button opens the
-// list below the cell, and a double click on an entry writes it into the cell.
+// list below the cell, and a click on an entry writes it into the cell.
 TEST_F(GridsOnScreen, ListButtonOpensThePickListAndThePickLandsInTheCell) {
   frmPelmoraView* v = p.host.View(*win);
-  const auto items = v->Tree()->findItems("EXTRA LOADINGS", Qt::MatchExactly | Qt::MatchRecursive);
-  // The table of load case 1, on the load-case grid.
-  const auto of1 = std::find_if(items.begin(), items.end(),
-                                [](QTreeWidgetItem* i) { return i->parent() && i->parent()->text(0).startsWith("1-"); });
-  ASSERT_NE(of1, items.end());
-  emit v->Tree()->itemClicked(*of1, 0);
-  WorkbookView* lc = v->Grid(win->bkLCTbls);
-  ASSERT_TRUE(lc->isVisible());
-  Focus(lc);
+  WorkbookView* lc = ShowExtraLoadingsOfCase1();
+  ASSERT_NE(lc, nullptr);
   auto* button = v->findChild<QToolButton*>("cmdListButton");
   auto* list = v->findChild<QTreeWidget*>("lstCommonF1List");
   ASSERT_NE(button, nullptr);
@@ -163,11 +236,23 @@ TEST_F(GridsOnScreen, ListButtonOpensThePickListAndThePickLandsInTheCell) {
   QTreeWidgetItem* distributed = list->topLevelItem(1);
   EXPECT_EQ(distributed->text(0), "D");
   const QPoint at = list->visualItemRect(distributed).center();
+  const QPoint onWindow = list->viewport()->mapTo(v, at);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-  EXPECT_EQ(win->bkLCTbls.TextRC(row, 1), "D");
+  EXPECT_EQ(win->bkLCTbls.TextRC(row, 1), "D") << "one click picks";
   EXPECT_FALSE(list->isVisible()) << "the pick closes the list";
   EXPECT_FALSE(win->Flags.WasSaved);
+  EXPECT_TRUE(lc->hasFocus()) << "the grid takes the focus back";
+  // The second click of a double click given out of habit lands on what lay under the list:
+  // it neither moves the cell nor opens an editor there.
+  QWidget* under = v->childAt(onWindow);
+  ASSERT_NE(under, nullptr);
+  QTest::mouseDClick(under, Qt::LeftButton, {}, under->mapFrom(v, onWindow));
+  QApplication::processEvents();
+  EXPECT_EQ(win->bkLCTbls.Row(), row);
+  EXPECT_EQ(win->bkLCTbls.Col(), 1);
+  const QModelIndex underList = lc->indexAt(lc->viewport()->mapFrom(v, onWindow));
+  EXPECT_EQ(lc->indexWidget(underList), nullptr) << "no editor opened under the list";
+  EXPECT_EQ(lc->indexWidget(lc->currentIndex()), nullptr);
 
   // A range of cells hides the button.
   click(1);
@@ -175,6 +260,60 @@ TEST_F(GridsOnScreen, ListButtonOpensThePickListAndThePickLandsInTheCell) {
   QTest::mouseClick(lc->viewport(), Qt::LeftButton, Qt::ShiftModifier,
                     lc->visualRect(lc->model()->index(row - 1, 1)).center());
   EXPECT_FALSE(button->isVisible());
+}
+
+// Keys in an open pick list stay with the list and its grid: Tab leaves the list for the grid's
+// next cell, Enter picks the selected entry, and what is typed next goes to the grid, never to
+// another control of the window.
+TEST_F(GridsOnScreen, KeysInThePickListStayWithItsGrid) {
+  QtWarnings warnings;
+  frmPelmoraView* v = p.host.View(*win);
+  WorkbookView* lc = ShowExtraLoadingsOfCase1();
+  ASSERT_NE(lc, nullptr);
+  auto* button = v->findChild<QToolButton*>("cmdListButton");
+  auto* list = v->findChild<QTreeWidget*>("lstCommonF1List");
+  ASSERT_TRUE(button && list);
+  const std::int32_t row = win->bkLCTbls.FixedRows() + 1;
+  ASSERT_EQ(win->bkLCTbls.Col(), 1);
+  // The window's text boxes, the grids' editors aside.
+  const auto boxTexts = [&] {
+    QStringList texts;
+    for (QLineEdit* e : v->findChildren<QLineEdit*>())
+      if (!qobject_cast<QAbstractItemView*>(e->parentWidget()->parentWidget())) texts << e->objectName() + "=" + e->text();
+    return texts;
+  };
+  const QStringList texts = boxTexts();
+  ASSERT_FALSE(texts.isEmpty());
+  const std::string before = win->bkLCTbls.TextRC(row, 1);
+
+  ASSERT_TRUE(button->isVisible());
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_TRUE(list->hasFocus());
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Tab);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), lc);
+  EXPECT_EQ(win->bkLCTbls.Row(), row);
+  EXPECT_EQ(win->bkLCTbls.Col(), 2) << "Tab moves to the next cell";
+  EXPECT_EQ(win->bkLCTbls.TextRC(row, 1), before) << "Tab picks nothing";
+  QTest::keyClicks(QApplication::focusWidget(), "77");
+  if (QWidget* editor = lc->indexWidget(lc->model()->index(row - 1, 1))) QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_EQ(boxTexts(), texts) << "no key reached another control";
+
+  // Enter picks the entry selected with the arrows.
+  QTest::keyClick(lc, Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(win->bkLCTbls.Col(), 1);
+  ASSERT_TRUE(button->isVisible());
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(list->hasFocus());
+  QTest::keyClick(list, Qt::Key_End);
+  const QString last = list->topLevelItem(list->topLevelItemCount() - 1)->text(0);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(win->bkLCTbls.TextRC(row, 1), last.toStdString());
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), lc);
+  EXPECT_EQ(warnings.Matching("does not belong to this view"), 0);
 }
 
 // The comment column is edited in the comment dialog, which a double click opens once; its text
