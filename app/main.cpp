@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   prompter.setParent(&program.View());
 
   const QStringList named = parser.positionalArguments();
-  frmSplashView splash(title, "1.0", [&] {
+  frmSplashView splash(title, [&] {
     if (!program.Start(named.isEmpty() ? QString() : named.front())) QApplication::quit();
   });
   program.SetSplashLabel(splash.lblPgrs());

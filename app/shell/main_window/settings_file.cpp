@@ -1,6 +1,7 @@
 #include "settings_file.h"
 
 #include "database_folders.h"
+#include "text_editor.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
 
@@ -109,6 +110,7 @@ void SetEnvDefaults(EnvSettings& env, const std::string& userAppDir) {
   const bool keep = env.ShowPopUpDlgs;
   env = EnvSettings{};
   env.ShowPopUpDlgs = keep;
+  env.TextEditorPath = DefaultTextEditor();
   env.UserAntennaDBDir = userAppDir + "/UserAntennasDB/";
   env.UserAntMountDBDir = userAppDir + "/UserAntennaMountsDB/";
   env.InspRepTblTitles = {"TOWER VERTICALITY AND STRAIGHTNESS", "TOWER TWIST", "MEASURED GUY TENSIONS",
@@ -119,6 +121,9 @@ void LoadEnvFile(EnvSettings& env, const std::string& editionDir, const std::str
                  std::int16_t /*editionMode*/, Prompter& prompter) {
   SetEnvDefaults(env, userAppDir);
   const auto path = std::filesystem::path(editionDir) / kEnvFileName;
+  // Before the first exit nothing was ever written: the defaults stand, and nothing is missing.
+  std::error_code absent;
+  if (!std::filesystem::exists(path, absent)) return;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     prompter.tell(VB::ErrorDescription(53));  // "File not found"
@@ -142,7 +147,9 @@ void LoadEnvFile(EnvSettings& env, const std::string& editionDir, const std::str
     return;
   }
   General::CheckStandardCode(env.LastPrjStandard);
-  if (VB::Trim(env.TextEditorPath).empty()) env.TextEditorPath = "notepad.exe";
+  // The Windows editor a file of another system names is never here: the desktop's editor serves.
+  if (VB::Trim(env.TextEditorPath).empty() || VB::UCase(VB::Trim(env.TextEditorPath)) == "NOTEPAD.EXE")
+    env.TextEditorPath = DefaultTextEditor();
 }
 
 void SaveEnvFile(EnvSettings& env, const std::string& editionDir, std::int16_t editionMode) {

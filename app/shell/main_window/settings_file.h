@@ -11,7 +11,7 @@
 struct EnvSettings {
   bool ShowPopUpDlgs = true;
   std::int16_t ConsiderKa08 = 0;
-  std::string TextEditorPath = "notepad.exe";
+  std::string TextEditorPath;  // the desktop's editor, from SetEnvDefaults
   std::string LastPrjUnits = "I";
   std::string LastPrjStandard = "G";
   std::int16_t IntermResCSVFlag = 1;
@@ -36,9 +36,9 @@ inline constexpr const char* kEnvFileName = "KORVEX.ENV";
 // Every setting but ShowPopUpDlgs back to its default; the two database folders under userAppDir.
 void SetEnvDefaults(EnvSettings& env, const std::string& userAppDir);
 
-// Defaults first, then the values of the file. A missing or unreadable file, a value that does
-// not convert or a header on the last line is told through the prompter; what was read so far
-// stays and the rest keeps its defaults.
+// Defaults first, then the values of the file. A file never written leaves the defaults, silently;
+// an unreadable file, a value that does not convert or a header on the last line is told through
+// the prompter; what was read so far stays and the rest keeps its defaults.
 void LoadEnvFile(EnvSettings& env, const std::string& editionDir, const std::string& userAppDir,
                  std::int16_t editionMode, Prompter& prompter);
 

@@ -33,7 +33,7 @@ const std::vector<ToolbarDef>& Toolbars() {
             {kSep, kUndo, kRedo, kSep, kCheck, kSep,
              {"calcresist", "Resistances", 22, "Calculate Resistances"}, kSep,
              {"loads", "Calculate Loads", 9, "Calculate Wind, Gravity, and Ice Loads (F7)"},
-             {"analyze1", "", 17, "Calculate Loads + Analyze Tower"},
+             {"analyze1", "Loads + Analyze Tower", 17, "Calculate Loads + Analyze Tower"},
              {"analyze", "Analyze Tower", 10,
               "Analyze Tower using Loads Calculated and Calculate Deflections and Forces (F8)"},
              kSep, {"reportl", "Report Loads", 13, "Report Loads Calculated (Ctrl + F7)"}, kReportResults,

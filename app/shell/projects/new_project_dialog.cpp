@@ -149,6 +149,13 @@ bool dlgOpenNewPrj::CheckValueRange(DialogTextBox& box, float minimum, float max
 
 void dlgOpenNewPrj::OKButton_Click() {
   if (NewProjectMode()) {
+    // Without a workspace the project would land in the program's current folder.
+    if (VB::Trim(txtWorkspace.Text).empty()) {
+      prompter_.tell("No workspace has been selected." + std::string(kCrLf) +
+                         "Please select a workspace in the Project Manager, and then press 'New' button.",
+                     "Workspace", PromptIcon::Exclamation);
+      return;
+    }
     const std::string name = txtPrjName.Text;
     const std::filesystem::path file =
         std::filesystem::path(txtWorkspace.Text) / MRegistry::PrjFileName(prompter_, name, editionMode_);

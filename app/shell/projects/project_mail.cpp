@@ -50,12 +50,22 @@ std::vector<std::string> XdgEmailComposer::Arguments(const MailMessage& message)
 
 bool XdgEmailComposer::Show(const MailMessage& message) { return start_(program_, Arguments(message)); }
 
+std::string XdgEmailComposer::Requirement() const {
+  return program_ + " (package xdg-utils) and a mail program set up on the desktop";
+}
+
 namespace CommonFunctions {
 
 namespace {
 
 // A new folder of the user's own for the archives of one message; the mail program reads them
 // after we have returned, so they are left there.
+void TellMailMissing(Prompter& prompter, const MailComposer& mail) {
+  prompter.tell("Sending a project by e-mail needs " + mail.Requirement() + "." + std::string(kCrLf) +
+                    "The mail program could not be started.",
+                "Send", PromptIcon::Exclamation);
+}
+
 std::string newArchiveFolder() {
   std::string pattern = (mWorkspace::UserTempFolder() / "mail-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw VB::Error(75);
@@ -122,8 +132,8 @@ void AttacheGuyTxDB(Prompter& prompter, MailMessage& message, std::string_view U
 void SendProjectByEmail(Prompter& prompter, MailComposer& mail, const MailFolders& folders, frmPelmora* win,
                         std::string_view kind, std::string_view workspaceFolder, std::string_view prjName,
                         const SupportAddresses& support) {
-  if (const int error = mail.Open(); error != 0) {
-    prompter.tell("Error : " + std::to_string(error) + " Could not create Outlook object.", {}, PromptIcon::Critical);
+  if (mail.Open() != 0) {
+    TellMailMissing(prompter, mail);
     return;
   }
   MailMessage message;
@@ -170,8 +180,7 @@ void SendProjectByEmail(Prompter& prompter, MailComposer& mail, const MailFolder
     }
     fs::remove(archiveFolder, ec);  // only when no archive was made in it
   }
-  if (!mail.Show(message))
-    prompter.tell("Error : " + std::to_string(ENOENT) + " Could not create Outlook object.", {}, PromptIcon::Critical);
+  if (!mail.Show(message)) TellMailMissing(prompter, mail);
 }
 
 void SendPrjWindowByEmail(Prompter& prompter, MailComposer& mail, const MailFolders& folders, frmPelmora& win,

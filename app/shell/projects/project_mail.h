@@ -27,6 +27,8 @@ public:
   virtual int Open() = 0;
   // The message shown for editing and sending, without waiting; false when it could not be.
   virtual bool Show(const MailMessage& message) = 0;
+  // What sending needs on this computer, in the user's words (told when it is missing).
+  virtual std::string Requirement() const = 0;
 };
 
 // The desktop's mail program through xdg-email, started with an argument list (no shell).
@@ -37,6 +39,7 @@ public:
   explicit XdgEmailComposer(Starter start = {}, std::string program = "xdg-email");
   int Open() override;
   bool Show(const MailMessage& message) override;
+  std::string Requirement() const override;
   // The arguments of a message: the texts in UTF-8 with "--utf8", "--cc", "--subject", "--body",
   // one "--attach" per file, and the address last.
   static std::vector<std::string> Arguments(const MailMessage& message);

@@ -56,7 +56,8 @@ void dlgProjectManager::Load() {
 }
 
 void dlgProjectManager::Activate() {
-  if (CurWorkSpace_.empty()) OpenBrowseFolder(true);
+  // With no group yet (a first start) there is nowhere to add a folder: the user makes a group first.
+  if (CurWorkSpace_.empty() && tvWorkSpaces.SelectedItem()) OpenBrowseFolder(true);
   LoadListViewColumnWidths();
   if (setup_.EditionMode == 2) {
     SetDisplayBox(chkDisplTorvaleer, false);

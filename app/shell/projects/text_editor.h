@@ -12,3 +12,8 @@
 // be started shows "Editor not found or can't be executed. Please use "Tool" menu to choose
 // another editor.".
 bool OpenInTextEditor(Prompter& prompter, std::string_view TextEditorPath, const std::string& path);
+
+// The text editor of this desktop, for a setting never made: xdg-open when it is here (the
+// desktop's own choice for a text file), else $VISUAL or $EDITOR when it names a program here, else
+// the first of a few common editors found on PATH; xdg-open when none is.
+std::string DefaultTextEditor();

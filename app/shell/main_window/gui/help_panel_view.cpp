@@ -2,12 +2,24 @@
 
 #include <QCloseEvent>
 
+namespace {
+
+constexpr int kReadableLetters = 56;
+
+}  // namespace
+
 frmHelpDockPanelView::frmHelpDockPanelView(modBringHelpPart::HelpDocument& help, QWidget* parent, AddressOpener open)
     : QDockWidget(QStringLiteral("Help"), parent), browser_(new HelpBrowserView(this)),
       panel_(help, *browser_, std::move(open)) {
   setObjectName(QStringLiteral("frmHelpDockPanel"));
   setWidget(browser_);
+  // Narrower than this, a topic's lines break after a word or two.
+  browser_->setMinimumWidth(fontMetrics().averageCharWidth() * kReadableLetters / 2);
   browser_->BeforeNavigate = [this](const std::string& address) { panel_.webHelpPanel_BeforeNavigate2(address); };
+}
+
+QSize frmHelpDockPanelView::sizeHint() const {
+  return {fontMetrics().averageCharWidth() * kReadableLetters, QDockWidget::sizeHint().height()};
 }
 
 void frmHelpDockPanelView::closeEvent(QCloseEvent* event) {

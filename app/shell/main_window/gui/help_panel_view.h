@@ -22,6 +22,9 @@ public:
   // goes through the View menu's switch; none leaves the dock to hide itself.
   std::function<void()> Closing;
 
+  // Wide enough to read a help topic's lines.
+  QSize sizeHint() const override;
+
 protected:
   void closeEvent(QCloseEvent* event) override;
 

@@ -55,6 +55,7 @@ MainProgram::MainProgram(Prompter& prompter, ProgramPlaces places)
   projects_.AddServices(services_);
   main_.SetServices(services_);
   view_.setLogic(&main_);
+  view_.SetWebSite(places_.Site.WebSite);
   main_.CloseRequested = [this] { view_.close(); };
 }
 

@@ -1,4 +1,5 @@
 #include "main_view.h"
+#include "about_view.h"
 
 #include "help_panel_view.h"
 #include "project_manager_view.h"
@@ -133,6 +134,7 @@ void frmMainView::addPanel(frmHelpDockPanelView* panel) {
     else panel->hide();
   };
   addDockWidget(Qt::RightDockWidgetArea, panel);
+  resizeDocks({panel}, {panel->sizeHint().width()}, Qt::Horizontal);
 }
 
 void frmMainView::OpenCurWorkspace(const std::string&) {
@@ -162,17 +164,10 @@ void frmMainView::ActivateProjectWindow(frmPelmora& win) {
 }
 
 void frmMainView::ShowAbout() {
-  const QString title = logic_ ? ToQString(logic_->AppTitle) : windowTitle();
-  const std::string& t = logic_ ? logic_->AppTitle : std::string();
-  const int first = t == "TORVALEER" ? 2007 : t == "BREVANTHOLE 3" ? 2009 : 2015;
-  QMessageBox box(this);
-  box.setWindowTitle(QStringLiteral("About ") + title);
-  box.setTextFormat(Qt::RichText);
-  box.setText(QStringLiteral("<b>%1</b><br>Version 1.0<br>Copyright &copy; %2 Torvale Inc.<br>"
-                             "Visit our website:")
-                  .arg(title.toHtmlEscaped())
-                  .arg(first));
-  box.exec();
+  frmAboutView about(logic_ ? logic_->AppTitle : FromQString(windowTitle()), webSite_, [this] {
+    if (logic_) logic_->ExecMenuCommand("mnuHelpOnWeb");
+  }, this);
+  about.exec();
 }
 
 bool frmMainView::UnloadProjectWindow(frmPelmora& win) {

@@ -45,6 +45,8 @@ public:
   void ShowProjectManager(dlgProjectManager& dlg) override;
   void ActivateProjectWindow(frmPelmora& win) override;
   void ShowAbout() override;
+  // The maker's web address the About window shows.
+  void SetWebSite(std::string address) { webSite_ = std::move(address); }
   frmPelmora* ActiveProject() override { return projects_ ? projects_->Active(*mdi_) : nullptr; }
   bool UnloadProjectWindow(frmPelmora& win) override;
   void ShowSplitPane(frmPelmora& win, SplitPane pane) override;
@@ -76,6 +78,7 @@ private:
   void openManagerWhenShown(int triesLeft);
 
   frmMain* logic_ = nullptr;
+  std::string webSite_;
   ProjectWindows* projects_ = nullptr;
   QMdiArea* mdi_ = nullptr;
   QMap<QString, QAction*> actions_;  // every named item, submenus by their menu action

@@ -1,10 +1,12 @@
 #include "splash_view.h"
 
+#include "version_check.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 
-frmSplashView::frmSplashView(const QString& appTitle, const QString& version, std::function<void()> showMainForm)
+frmSplashView::frmSplashView(const QString& appTitle, std::function<void()> showMainForm)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), showMainForm_(std::move(showMainForm)) {
   // 7965 x 4785 twips at 15 twips a pixel, teal frame around the pale panel.
   setFixedSize(531, 319);
@@ -17,7 +19,8 @@ frmSplashView::frmSplashView(const QString& appTitle, const QString& version, st
   auto* layout = new QVBoxLayout(frame);
   auto* product = new QLabel(appTitle, frame);
   product->setStyleSheet("color: rgb(0,128,128); font: bold italic 32pt 'DejaVu Sans';");
-  auto* ver = new QLabel("version: " + version, frame);
+  auto* ver = new QLabel("version: " + QString::fromStdString(RunningVersionText()), frame);
+  ver->setObjectName("lblVerNum");
   ver->setStyleSheet("color: rgb(0,128,128); font: bold 12pt 'DejaVu Sans';");
   progress_ = new QLabel(frame);
   progress_->setFrameShape(QFrame::Box);

@@ -1,6 +1,6 @@
 // frmSplash: the start-up window. Its one-shot timer loads and shows the main window after
 // 3000 ms and then closes the splash; a key or a click closes it at once, and the main window
-// is then loaded at once too.
+// is then loaded at once too. It shows the running program's version.
 #pragma once
 
 #include <QLabel>
@@ -11,7 +11,7 @@
 
 class frmSplashView : public QWidget {
 public:
-  frmSplashView(const QString& appTitle, const QString& version, std::function<void()> showMainForm);
+  frmSplashView(const QString& appTitle, std::function<void()> showMainForm);
   QLabel* lblPgrs() const { return progress_; }
 
 protected:

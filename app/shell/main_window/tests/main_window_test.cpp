@@ -84,9 +84,8 @@ TEST_F(MainWindowStart, StartUpOrderShapesAndShutDown) {
   frmMain main("TORVALEER", prog(), host, prompter, s);
   ASSERT_EQ(main.Load(), frmMain::LoadResult::Ready);
   EXPECT_EQ(steps, (std::vector<std::string>{"instance", "db1", "db2", "help", "tray"}));
-  // First start: the settings file is missing, so one message and the defaults.
-  ASSERT_EQ(prompter.prompts().size(), 1u);
-  EXPECT_EQ(prompter.prompts()[0].text, "File not found");
+  // First start: the settings file was never written, so the defaults and no message.
+  EXPECT_TRUE(prompter.prompts().empty()) << ::testing::PrintToString(prompter.texts());
   EXPECT_TRUE(main.HelpPanelOn);
   EXPECT_EQ(main.Shapes.ShapeColFactors[2], "25.3807");
   EXPECT_EQ(main.Shapes.ShapeColFactors[1], "");

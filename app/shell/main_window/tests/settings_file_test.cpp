@@ -1,5 +1,7 @@
 #include "settings_file.h"
 
+#include "text_editor.h"
+
 #include "scratch_folder.h"
 #include "scripted_prompter.h"
 
@@ -36,7 +38,7 @@ protected:
 const char* kRows1To8[] = {
     "** Show pop-up dialogs (Material Types, Microwave Antennas, Panel Types) **", "True",
     "** Consider Ka = 0.8 for discrete appurtenances **", "0",
-    "** Text Editor **", "notepad.exe",
+    "** Text Editor **", "mousepad",  // the editor is the desktop's: these rows name one
     "** Units(M/I) of The Last Opened Project **", "I",
     "** Standard of The Last Opened Project **", "G",
     "** Flag that indicates if to generate CSV intermidiate results file in Pelmora or not **", "1",
@@ -51,14 +53,15 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TEST_F(SettingsFile, MissingFileTellsOnceAndKeepsDefaults) {
+TEST_F(SettingsFile, FileNeverWrittenKeepsDefaultsSilently) {
   EnvSettings env;
   env.ShowPopUpDlgs = false;  // left as the load found it
+  env.LastPrjUnits = "M";
   LoadEnvFile(env, dir.string(), "/u", 0, prompter);
-  ASSERT_EQ(prompter.prompts().size(), 1u);
-  EXPECT_EQ(prompter.prompts()[0].text, "File not found");
+  EXPECT_TRUE(prompter.prompts().empty()) << ::testing::PrintToString(prompter.texts());
+  EXPECT_EQ(env.LastPrjUnits, "I");
   EXPECT_FALSE(env.ShowPopUpDlgs);
-  EXPECT_EQ(env.TextEditorPath, "notepad.exe");
+  EXPECT_EQ(env.TextEditorPath, DefaultTextEditor());
   EXPECT_EQ(env.UserAntennaDBDir, "/u/UserAntennasDB/");
   EXPECT_EQ(env.IntermResCSVFlag, 1);
 }
@@ -66,6 +69,7 @@ TEST_F(SettingsFile, MissingFileTellsOnceAndKeepsDefaults) {
 TEST_F(SettingsFile, DefaultsWrittenExactlyWithCrLf) {
   EnvSettings env;
   SetEnvDefaults(env, "/u");
+  env.TextEditorPath = "mousepad";
   SaveEnvFile(env, dir.string(), 0);
   EXPECT_EQ(Read(), Lines({std::begin(kRows1To8), std::end(kRows1To8)}));
   SaveEnvFile(env, dir.string(), 2);
@@ -75,6 +79,7 @@ TEST_F(SettingsFile, DefaultsWrittenExactlyWithCrLf) {
 TEST_F(SettingsFile, InspectionEditionAddsReportRowsAndRoundTrips) {
   EnvSettings env;
   SetEnvDefaults(env, "/u");
+  env.TextEditorPath = "mousepad";
   env.RepHeaderFontName = "Arial";
   env.RepHeaderFontSize = 12;
   env.RepDataFontBold = true;
@@ -118,7 +123,7 @@ TEST_F(SettingsFile, ReadsAnyOrderSkipsVariantsAndChecksValues) {
   LoadEnvFile(env, dir.string(), "/u", 0, prompter);
   EXPECT_TRUE(prompter.prompts().empty());
   EXPECT_EQ(env.LastPrjStandard, "G");
-  EXPECT_EQ(env.TextEditorPath, "notepad.exe");
+  EXPECT_EQ(env.TextEditorPath, DefaultTextEditor());
   EXPECT_FALSE(env.ShowPopUpDlgs);
   EXPECT_EQ(env.IntermResCSVFlag, 0);
   EXPECT_EQ(env.LastPrjUnits, "M");
@@ -142,7 +147,7 @@ TEST_F(SettingsFile, BadValueOrHeaderAtEndKeepsWhatWasRead) {
     ASSERT_EQ(p.prompts().size(), 1u);
     EXPECT_EQ(p.prompts()[0].text, c.told);
     EXPECT_EQ(env.LastPrjUnits, "M");
-    EXPECT_EQ(env.TextEditorPath, "notepad.exe");
+    EXPECT_EQ(env.TextEditorPath, DefaultTextEditor());
   }
 }
 

@@ -117,6 +117,9 @@ void dlgProjectManagerView::buildTree() {
   tree_ = tree;
   tree_->setObjectName("tvWorkSpaces");
   tree_->setHeaderHidden(true);
+  // Names are shown whole: a long one widens the column and the tree scrolls sideways.
+  tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tree_->header()->setStretchLastSection(false);
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tree_->installEventFilter(this);
@@ -301,8 +304,10 @@ void dlgProjectManagerView::Refresh() {
   for (const auto& c : columns) headings << ToQString(c.Heading);
   list_->setColumnCount(static_cast<int>(columns.size()));
   list_->setHeaderLabels(headings);
+  // A width in letters of the old font may be narrower than the heading in this one: never below it.
   for (int i = 0; i < static_cast<int>(columns.size()) && i < static_cast<int>(dlg_.ColumnWidths.size()); ++i)
-    list_->header()->resizeSection(i, dlg_.ColumnWidths[static_cast<std::size_t>(i)] / kTwipsPerPixel);
+    list_->header()->resizeSection(i, std::max(dlg_.ColumnWidths[static_cast<std::size_t>(i)] / kTwipsPerPixel,
+                                               list_->header()->sectionSizeHint(i)));
   list_->clear();
   for (const ProjectListItem& p : dlg_.lstProjects.Items) {
     auto* item = new QTreeWidgetItem(list_);

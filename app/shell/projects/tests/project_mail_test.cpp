@@ -21,6 +21,7 @@ public:
   int openError = 0;
   std::vector<MailMessage> shown;
   int Open() override { return openError; }
+  std::string Requirement() const override { return "the test mailer"; }
   bool Show(const MailMessage& message) override {
     shown.push_back(message);
     return true;
@@ -116,8 +117,9 @@ TEST_F(Mailing, KindsAndAMissingMailProgram) {
   SendProjectByEmail(prompter, mail, folders, nullptr, "Project", ws.str(), "Other");
   EXPECT_EQ(mail.shown.size(), 1u);
   ASSERT_EQ(prompter.prompts().size(), 1u);
-  EXPECT_EQ(prompter.prompts()[0].text, "Error : 2 Could not create Outlook object.");
-  EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
+  EXPECT_EQ(prompter.prompts()[0].text,
+            "Sending a project by e-mail needs the test mailer.\r\nThe mail program could not be started.");
+  EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Exclamation);
 }
 
 TEST_F(Mailing, WithAProjectWindowTheUserDatabaseEntriesOfLiveRows) {

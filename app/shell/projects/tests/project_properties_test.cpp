@@ -212,12 +212,17 @@ TEST_F(ProjectPropertiesTest, OkIsOfferedForTheOpenProject) {
   }
 }
 
-TEST_F(ProjectPropertiesTest, OkWaitsForNumbersInStrictBoxes) {
+TEST_F(ProjectPropertiesTest, OkWaitsForAWorkspaceAndForNumbersInStrictBoxes) {
   auto dlg = dialog();
   dlg->Standard = "H";
   dlg->txtPrjName.Text = "P";
   dlg->opTowerType_Click(2);
   dlg->Form_Activate();
+  // A new project waits for a workspace first: without one it would go to the current folder.
+  dlg->OKButton_Click();
+  EXPECT_EQ(dlg->Tag, "0");
+  EXPECT_TRUE(prompter.prompts().back().text.starts_with("No workspace has been selected."));
+  dlg->txtWorkspace.Text = dir.text();
   dlg->Site.txtTopoL.Text = "";
   dlg->OKButton_Click();
   EXPECT_EQ(dlg->Tag, "0");

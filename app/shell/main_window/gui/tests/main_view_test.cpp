@@ -6,6 +6,8 @@
 #include "pelmora.h"
 #include "scratch_folder.h"
 #include "sort_table_view.h"
+#include "splash_view.h"
+#include "version_check.h"
 #include "workbook_view.h"
 #include "scripted_prompter.h"
 
@@ -41,6 +43,22 @@ protected:
   }
   void TearDown() override { fs::remove_all(root); }
   fs::path root;
+};
+
+// The guyed-mast edition's main window with its help panel docked.
+struct WithHelpPanel {
+  explicit WithHelpPanel(const fs::path& root)
+      : main("TORVALEER", (root / "prog").string(), view, prompter, {}),
+        help((root / "user" / "Torvaleer").string()) {
+    view.setLogic(&main);
+    panel = new frmHelpDockPanelView(help, &view);
+    view.addPanel(panel);
+  }
+  ScriptedPrompter prompter;
+  frmMainView view;
+  frmMain main;
+  modBringHelpPart::HelpDocument help;
+  frmHelpDockPanelView* panel = nullptr;
 };
 
 }  // namespace
@@ -95,13 +113,10 @@ TEST_F(MainView, StartsWithTheEditionsToolbarAndQuitsWritingTheSettings) {
 // The dock's own close button is the View menu's switch: the check follows, so one click on the
 // item shows the panel again.
 TEST_F(MainView, TheHelpPanelsCloseButtonSwitchesItOffInTheViewMenu) {
-  ScriptedPrompter prompter;
-  frmMainView view;
-  frmMain main("TORVALEER", (root / "prog").string(), view, prompter, {});
-  view.setLogic(&main);
-  modBringHelpPart::HelpDocument help((root / "user" / "Torvaleer").string());
-  auto* panel = new frmHelpDockPanelView(help, &view);
-  view.addPanel(panel);
+  WithHelpPanel w(root);
+  frmMainView& view = w.view;
+  frmHelpDockPanelView* panel = w.panel;
+  frmMain& main = w.main;
   view.show();
   QAction* item = view.action("mnuViewHelpDlgs");
   ASSERT_TRUE(item->isChecked());
@@ -127,6 +142,65 @@ TEST_F(MainView, MenusFollowTheEdition) {
   EXPECT_FALSE(view.action("mnuLC")->isVisible());
   EXPECT_EQ(view.action("mnuHelpAbout")->text(), "&About BREVANTHOLE");
   EXPECT_EQ(view.action("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+}
+
+// The splash and the About window show the version the program reports everywhere else (the
+// tray, the update check, the project files it writes); the About's website line is a link that
+// runs the Help menu's website command, and is left out when there is no address.
+TEST_F(MainView, SplashAndAboutShowTheRunningVersionAndTheWebsite) {
+  const QString version = QString::fromStdString(RunningVersionText());
+  frmSplashView splash("TORVALEER", [] {});
+  const QLabel* verNum = splash.findChild<QLabel*>("lblVerNum");
+  ASSERT_NE(verNum, nullptr);
+  EXPECT_EQ(verNum->text(), "version: " + version);
+
+  for (const std::string site : {"https://www.torvaleer.example/", ""}) {
+    ScriptedPrompter prompter;
+    frmMainView view;
+    int opened = 0;
+    MainWindowServices services;
+    services.OpenWebSite = [&opened] { ++opened; };
+    frmMain main("TORVALEER", (root / "prog").string(), view, prompter, services);
+    view.setLogic(&main);
+    view.SetWebSite(site);
+    main.Load();
+    QString shownVersion, shownLink;
+    bool linkShown = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* about = QApplication::activeModalWidget();
+      ASSERT_NE(about, nullptr);
+      EXPECT_EQ(about->windowTitle(), "About TORVALEER");
+      shownVersion = about->findChild<QLabel*>("lblVersion")->text();
+      if (QLabel* link = about->findChild<QLabel*>("lHLink")) {
+        linkShown = link->isVisible();
+        shownLink = link->text();
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, link->height() / 2));
+      }
+      QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    });
+    view.action("mnuHelpAbout")->trigger();
+    EXPECT_EQ(shownVersion, "Version " + version);
+    EXPECT_EQ(linkShown, !site.empty()) << site;
+    EXPECT_TRUE(shownLink.contains(QString::fromStdString(site))) << shownLink.toStdString();
+    EXPECT_EQ(opened, site.empty() ? 0 : 1) << site;
+  }
+}
+
+// Every toolbar button carries a caption under its picture, and the help panel opens wide
+// enough to read a topic.
+TEST_F(MainView, ToolbarButtonsHaveCaptionsAndTheHelpPanelIsReadable) {
+  WithHelpPanel w(root);
+  frmMainView& view = w.view;
+  frmHelpDockPanelView* panel = w.panel;
+  view.resize(1024, 700);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  for (const char* band : {"MainToolbar", "BrvrecToolbar", "QuarventToolbar"})
+    for (QAction* a : view.toolbar(band)->actions()) {
+      if (a->isSeparator()) continue;
+      EXPECT_FALSE(a->text().isEmpty()) << band << " " << a->toolTip().toStdString();
+    }
+  EXPECT_GE(panel->width(), panel->fontMetrics().averageCharWidth() * 50);
 }
 
 TEST_F(MainView, ErrorStripShowsAndItsCloseImageForgetsTheWindow) {

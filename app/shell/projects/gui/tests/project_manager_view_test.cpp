@@ -124,6 +124,26 @@ TEST_F(ManagerView, TheWorkspaceShowsItsProjectsWithTheirMetadata) {
   EXPECT_EQ(list->topLevelItem(0)->text(0), "Yard");
 }
 
+// The list's headings and the tree's names are read whole, whatever the font: a column is never
+// narrower than its heading, and a long workspace name widens the tree's column, which scrolls.
+TEST_F(ManagerView, HeadingsAndWorkspaceNamesAreShownWhole) {
+  TreeNode* group = dlg->tvWorkSpaces.Roots().front();
+  group->Child()->Next()->Text = "Transmission towers of the northern district";
+  dlgProjectManagerView view(*dlg);
+  view.show();
+  QApplication::processEvents();
+  QHeaderView* header = view.list()->header();
+  for (int i = 0; i < view.list()->columnCount(); ++i)
+    EXPECT_GE(header->sectionSize(i), header->sectionSizeHint(i))
+        << view.list()->headerItem()->text(i).toStdString();
+  QTreeWidget* tree = view.tree();
+  QTreeWidgetItem* longName = ItemOf(tree, "Transmission towers of the northern district");
+  ASSERT_NE(longName, nullptr);
+  // The item's part of its column holds its icon and its whole text.
+  const int needed = tree->fontMetrics().horizontalAdvance(longName->text(0)) + tree->iconSize().width();
+  EXPECT_GE(tree->visualItemRect(longName).width(), needed);
+}
+
 TEST_F(ManagerView, ClickingAnotherWorkspaceListsItAndOpenEndsTheDialog) {
   OpenProjects windows(prompter);
   windows.Open(open, "North");

@@ -1,0 +1,77 @@
+// The first start of a new user: an empty user folder, no settings file and no workspace yet. The
+// program comes up without a message, and a new project asked for before any workspace exists
+// waits for one instead of landing in the program's current folder. Sending a project on a desktop
+// without the mail command says what it needs.
+#include "guyed_mast.h"
+
+#include "new_project_dialog_view.h"
+#include "project_manager_view.h"
+#include "standard_dialog_view.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+TEST(FirstStartJourney, ComesUpSilentlyAndNewProjectWaitsForAWorkspace) {
+  Journey j;
+  bool managerEmpty = false;
+  std::vector<std::string> toldBeforeNew;
+  j.WhenModal<dlgProjectManagerView>(
+      [&](dlgProjectManagerView& manager) {
+        managerEmpty = manager.tree()->topLevelItemCount() == 0;
+        toldBeforeNew = j.prompter.texts();
+        QTest::mouseClick(manager.button("btnNewPrj"), Qt::LeftButton);
+      },
+      "the project manager of the first start: New");
+  j.WhenModal<dlgStandardView>(
+      [](dlgStandardView& dlg) {
+        Journey::ClickOption(dlg.opStandard(OptionOfStandardCode("G")));
+        QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+      },
+      "the standard G");
+  bool stayedOpen = false;
+  std::vector<std::string> toldAtOK;
+  j.WhenModal<dlgOpenNewPrjView>(
+      [&](dlgOpenNewPrjView& dlg) {
+        dlgOpenNewPrj& logic = dlg.Logic();
+        QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtPrjName), "Nowhere");
+        Journey::ClickOption(dlg.Widget<QRadioButton>(&logic.opTowerType[1]));
+        const std::size_t mark = j.Mark();
+        QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+        toldAtOK = j.ToldSince(mark);
+        stayedOpen = dlg.isVisible();
+        QTest::mouseClick(dlg.CancelButton(), Qt::LeftButton);
+      },
+      "the project dialog with no workspace: OK, then Cancel");
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  // Nothing before the manager's New: no settings file missing, no group asked for.
+  EXPECT_TRUE(toldBeforeNew.empty()) << ::testing::PrintToString(toldBeforeNew);
+  EXPECT_TRUE(managerEmpty);
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(toldAtOK.size(), 1u) << ::testing::PrintToString(toldAtOK);
+  EXPECT_TRUE(toldAtOK[0].starts_with("No workspace has been selected.")) << toldAtOK[0];
+  EXPECT_FALSE(fs::exists(fs::current_path() / "Nowhere.KRX"));
+  EXPECT_EQ(j.Active(), nullptr);
+}
+
+TEST(FirstStartJourney, SendWithoutTheMailCommandSaysWhatItNeeds) {
+  Journey j;
+  frmPelmora* win = NewGuyedMast(j, j.root() / "Masts", "Mast A");
+  ASSERT_NE(win, nullptr);
+  // A search path of nothing: no xdg-email here.
+  const fs::path bin = j.root() / "bin";
+  fs::create_directories(bin);
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", bin.c_str(), 1);
+  const std::size_t mark = j.Mark();
+  j.RunMenu("mnuFileSend");
+  setenv("PATH", oldPath.c_str(), 1);
+  const std::vector<std::string> told = j.ToldSince(mark);
+  ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+  EXPECT_TRUE(told[0].starts_with("Sending a project by e-mail needs xdg-email (package xdg-utils)")) << told[0];
+}
