@@ -1,4 +1,5 @@
-// A guyed mast's load cases from the main window: Delete Current asked before it deletes.
+// A guyed mast's load cases and table undo from the main window: Undo in the first table of a new
+// project, Delete Current asked before it deletes.
 #include "guyed_mast.h"
 
 #include "load_inputs_views.h"
@@ -12,7 +13,31 @@ namespace {
 
 const QString kLoadCase1 = "1-\"A\"", kLoadCase2 = "2-\"B\"";
 
+bool Offered(Journey& j, const char* item) {
+  const QAction* action = j.view().action(item);
+  return action && action->isEnabled();
+}
+
 }  // namespace
+
+TEST(LoadCaseJourney, UndoInTheFirstTableOfANewProject) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast U");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  const int first = Journey::FirstDataRow(*grid);
+  const QString before = Journey::CellText(*grid, first, 1);
+  Journey::TypeIntoCell(*grid, first, 1, "12");
+  ASSERT_EQ(Journey::CellText(*grid, first, 1), "12");
+  ASSERT_TRUE(Offered(j, "mnuEditUnDo")) << "Undo is offered for what was typed";
+  j.RunMenu("mnuEditUnDo");
+  EXPECT_EQ(Journey::CellText(*grid, first, 1), before);
+  EXPECT_TRUE(Offered(j, "mnuEditReDo"));
+  j.RunMenu("mnuEditReDo");
+  EXPECT_EQ(Journey::CellText(*grid, first, 1), "12");
+}
 
 TEST(LoadCaseJourney, DeleteCurrentAsksFirst) {
   Journey j;
