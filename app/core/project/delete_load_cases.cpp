@@ -3,6 +3,7 @@
 // show another load case or the project-wide tables.
 #include "pelmora.h"
 
+#include "find_tables.h"
 #include "load_case_nodes.h"
 #include "load_case_workbooks.h"
 #include "project_window_host.h"
@@ -20,6 +21,15 @@ void selectSheet(Workbook& grid, std::int32_t sheet) {
 template <typename T>
 void eraseEntry(std::vector<T>& list, std::int16_t n) {
   list.erase(list.begin() + (n - 1));
+}
+
+// The project-wide sheet a grid falls back on when no load case is left: the table of the node the
+// tree then selects (a heading's first table), so that the grid never shows a sheet the tree has no
+// node for; sheet 2 without one.
+std::int32_t fallbackSheet(const frmPelmora& win) {
+  if (win.tvTables.Count() < 2) return 2;
+  const std::int32_t sheet = FindTblInWBook(win.bvGenTbls, frmPelmora::NodeTable(win.tvTables.Item(2)).Text);
+  return sheet > 0 ? sheet : 2;
 }
 
 }  // namespace
@@ -44,13 +54,13 @@ bool frmPelmora::DelLoadCaseFromPrj(std::int16_t n) {
   if (onlyOne) {
     if (tclMain.Tab == 1 && mainShown == n) {
       tclMain.Tab = 0;
-      selectSheet(bkGenTbls, 2);
+      selectSheet(bkGenTbls, fallbackSheet(*this));
     }
     if (tclSplit.Visible && splitShown == n) {
       bkGenSplit.Attach(bvGenTbls.Handle());
       selectSheet(bkGenSplit, bkGenTbls.Sheet());
       tclSplit.Tab = 0;
-      selectSheet(bkGenSplit, 2);
+      selectSheet(bkGenSplit, fallbackSheet(*this));
     }
     // The arrays keep one reset entry, which the next load case 1 takes.
     LCOverrideLoads = {0};
@@ -97,9 +107,9 @@ bool frmPelmora::DelLoadCaseFromPrj(std::int16_t n) {
   if (PrjNOfLC == 0) {
     if (tvTables.Count() >= 2) tvTables.SetSelectedItem(&tvTables.Item(2));
     if (LastClicked == 1) {
-      if (tclSplit.Visible) selectSheet(bkGenSplit, 2);
+      if (tclSplit.Visible) selectSheet(bkGenSplit, fallbackSheet(*this));
     } else {
-      selectSheet(bkGenTbls, 2);
+      selectSheet(bkGenTbls, fallbackSheet(*this));
     }
     return true;
   }

@@ -143,6 +143,8 @@ public:
   // panels and companion sheet; shows its own errors.
   void tvTables_NodeClick(TreeNode& node);
   void clickNodeExtern(TreeNode& node);
+  // The node whose table a node shows: a heading's first table, one of the parent tables its own.
+  static TreeNode& NodeTable(TreeNode& node);
   // Expands the structure heading ("TOWER STRUCTURE", "NETWORK NODES") and shows its first table.
   void TowerStructNodeCollapse();
 

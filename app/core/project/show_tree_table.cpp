@@ -70,12 +70,17 @@ bool frmPelmora::IsParentTableNode(std::string_view title) { return oneOf(title,
 
 void frmPelmora::clickNodeExtern(TreeNode& node) { tvTables_NodeClick(node); }
 
+TreeNode& frmPelmora::NodeTable(TreeNode& node) {
+  TreeNode* table = &node;
+  if (node.Children() > 0 && !IsParentTableNode(node.Text))
+    while (table->Child()) table = table->Child();
+  return *table;
+}
+
 void frmPelmora::tvTables_NodeClick(TreeNode& node) {
   try {
     ProjectWindowHost& around = host();
     tvTables.SetSelectedItem(&node);
-    // The buffer is the clicked node's, a heading's too, before any descent to a table.
-    SelectUndoBuffer(*this, around, UndoBufferKey(tagOf(node), node.Text));
     if (contains(node.Text, "LOAD FACTORS"))
       tvTables_NodeClick(tvTables.Item(node.Index() - 1));  // its wind table, shown with it
     else
@@ -101,15 +106,8 @@ void frmPelmora::ShowNodeTable(TreeNode& node) {
     }
     RefreshData(*this);
 
-    // A heading stands for its first table, one of the parent tables for its own.
-    TreeNode* table = &node;
-    bool descended = false;
-    if (node.Children() > 0 && !IsParentTableNode(node.Text)) {
-      while (table->Child()) {
-        table = table->Child();
-        descended = true;
-      }
-    }
+    TreeNode* table = &NodeTable(node);
+    const bool descended = table != &node;
     const std::int32_t loadCase = tagOf(*table);
     const std::string title = table->Text;
     if (loadCase != 0 && (loadCase < 1 || loadCase > static_cast<std::int32_t>(bvLCTbls.size())))
@@ -118,6 +116,9 @@ void frmPelmora::ShowNodeTable(TreeNode& node) {
     // The default-loading group's tables have no sheet anywhere: such a node shows nothing.
     const std::int32_t sheet = FindTblInWBook(book, title);
     if (sheet < 1) return;
+    // The buffer is that of the table shown, also when a heading was clicked: a heading's own
+    // buffer would never match the table on screen, and Undo would stay off there.
+    SelectUndoBuffer(*this, around, UndoBufferKey(loadCase, title));
 
     const bool mainPane = LastClicked == 1;
     (mainPane ? tclMain : tclSplit).Tab = tagOf(node) == 0 ? 0 : 1;

@@ -88,6 +88,13 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
     if (QTreeWidgetItem* item = tree_->itemAt(at)) treeItemClicked(item, 2);
   });
   connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { treeItemChanged(item); });
+  // The model keeps which branches the user opened, so that a rebuilt tree shows them open again.
+  for (auto signal : {&QTreeWidget::itemExpanded, &QTreeWidget::itemCollapsed})
+    connect(tree_, signal, this, [this](QTreeWidgetItem* item) {
+      if (syncing_) return;
+      const std::int32_t index = item->data(0, kNodeIndexRole).toInt();
+      if (index >= 1 && index <= win_.tvTables.Count()) win_.tvTables.Item(index).Expanded = item->isExpanded();
+    });
 
   selTblView_ = new QWidget(this);
   const char* views[3] = {"Input", "Calculated Loads", "Analysis Results"};

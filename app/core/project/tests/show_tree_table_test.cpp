@@ -76,17 +76,17 @@ TEST(tvTables_NodeClick, LoadCaseTableInTheMainPane) {
   EXPECT_TRUE(p.prompter.prompts().empty());
 }
 
-TEST(tvTables_NodeClick, HeadingShowsItsFirstTableUnderItsOwnUndoKey) {
+TEST(tvTables_NodeClick, HeadingShowsItsFirstTableUnderThatTablesUndoKey) {
   struct Case {
     const char* heading;
-    const char* undoKey;  // the heading's own
+    const char* undoKey;  // the table's shown, not the heading's
     std::int16_t tab;
     const char* sheet;  // shown by the grid of the tab
   };
   const Case cases[] = {
-      {"TOWER STRUCTURE", "TOWER STRUCTURE", 0, "HILL INFORMATION"},
-      {"LOADING CONDITIONS", "LOADING CONDITIONS", 1, "LOAD_C1*WIND LOADING"},
-      {"2-\"B\"", "LOAD_C2*2-\"B\"", 1, "LOAD_C2*WIND LOADING"},
+      {"TOWER STRUCTURE", "HILL INFORMATION", 0, "HILL INFORMATION"},
+      {"LOADING CONDITIONS", "LOAD_C1*WIND LOADING", 1, "LOAD_C1*WIND LOADING"},
+      {"2-\"B\"", "LOAD_C2*WIND LOADING", 1, "LOAD_C2*WIND LOADING"},
   };
   for (const Case& c : cases) {
     ClickProject p("C");  // no companion sheet under C
@@ -137,8 +137,9 @@ TEST(tvTables_NodeClick, WindLoadingSplitsByStandard) {
     // Clicking the load factors shows them through their wind table.
     TreeNode& factors = loadCaseTable(p.win, 1, "LOAD FACTORS");
     p.win.tvTables_NodeClick(factors);
-    EXPECT_TRUE(p.win.UndoBuffers.Exists("LOAD_C1*LOAD FACTORS"));
+    // The buffer is that of the wind table on screen; the load factors get none of their own.
     EXPECT_TRUE(bufferSelected(p.win, "LOAD_C1*WIND LOADING"));
+    EXPECT_FALSE(p.win.UndoBuffers.Exists("LOAD_C1*LOAD FACTORS"));
     EXPECT_EQ(p.win.tvTables.SelectedItem()->Text, "WIND LOADING");
     EXPECT_EQ(p.win.LastNodeIndex, factors.Index() - 1);
     EXPECT_EQ(p.mainSheet(), "LOAD_C1*WIND LOADING") << c.standard;

@@ -580,6 +580,10 @@ void ProjectHost::ShowSplitPane(frmPelmora& win, SplitPane pane) {
     case SplitPane::Horizontal: v->ShowHorSplitWindow(); break;
     case SplitPane::Vertical: v->ShowVerSplitWindow(); break;
   }
+  // A split pane given a load case's sheet shows that load case's title and Override Loads, as a
+  // selection made in it would.
+  if (pane != SplitPane::None && win.tclSplit.Visible && win.tclSplit.Tab == 1)
+    if (Window* w = find(win)) w->grids->SelChange(win.bkLCSplit);
 }
 
 void ProjectHost::PutRowOnTop(frmPelmora& win, Workbook& grid) {

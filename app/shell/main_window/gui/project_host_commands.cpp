@@ -33,6 +33,7 @@
 #include "text_editor_view.h"
 #include "unit_conversion.h"
 #include "values_across_load_cases.h"
+#include "vb_rules.h"
 #include "wind_load_rep_view.h"
 #include "wait_dialog_view.h"
 #include "workspace_commands.h"
@@ -249,8 +250,13 @@ void ProjectHost::addLoadCaseCommands(MainWindowServices& services) {
   };
   add("mnuToolsAddLC", "AddLoadCase", [this](frmPelmora& win) { addLoadCase(win); });
   add("mnuToolsInsLC", "InsertLoadCase", current([](frmPelmora& win, std::int16_t n) { win.InsertLoadCase(n); }));
-  add("mnuToolsDelLC", "DelLoadCaseFromPrj",
-      current([](frmPelmora& win, std::int16_t n) { win.DelLoadCaseFromPrj(n); }));
+  // A deleted load case cannot be undone: the user confirms it first.
+  add("mnuToolsDelLC", "DelLoadCaseFromPrj", current([this](frmPelmora& win, std::int16_t n) {
+        const std::string question =
+            "Loading condition " + VB::CStr(n) + " will be deleted.\r\nDo you want to continue?";
+        if (prompter_.ask(question, PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes)
+          win.DelLoadCaseFromPrj(n);
+      }));
   add("mnuToolsDelSelLC", "DelSelectedLCs", [](frmPelmora& win) { win.DelSelectedLCs(); });
   add("mnuToolCopyLC", "DuplicateLoadCase", current([this](frmPelmora& win, std::int16_t n) {
         win.DuplicateLoadCase(n, [this, &win] { addLoadCase(win); });

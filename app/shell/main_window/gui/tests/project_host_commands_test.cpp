@@ -163,11 +163,13 @@ TEST(ProjectHostCommands, LoadCasesFromTheMenuGetTheirNodesAndData) {
   // The tree on screen follows.
   EXPECT_EQ(p.host.View(*win)->Tree()->findItems("5-\"E\"", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
 
+  // Delete Current asks first.
   win->PrjCurLoadC = 5;
+  p.prompter.answerQuestion(PromptAnswer::Yes);
   p.main.ExecMenuCommand("mnuToolsDelLC");
   EXPECT_EQ(win->PrjNOfLC, 4);
   EXPECT_EQ(NodesOf(*win, 5), 0);
-  EXPECT_TRUE(p.Told().empty()) << ::testing::PrintToString(p.Told());
+  EXPECT_EQ(p.Told(), std::vector<std::string>{"Loading condition 5 will be deleted.\r\nDo you want to continue?"});
 }
 
 TEST(ProjectHostCommands, TheManagerExportsAProjectAndImportsItIntoAnotherWorkspace) {

@@ -1,0 +1,130 @@
+// A guyed mast's load cases and table undo from the main window: Undo in the first table of a new
+// project, Delete Current asked before it deletes, the table tree and the split pane after Add New,
+// and the tables left on screen once Add Standard Combination has replaced the load cases.
+#include "guyed_mast.h"
+
+#include "load_inputs_views.h"
+#include "pelmora_view.h"
+
+#include <QAction>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kLoadCase1 = "1-\"A\"", kLoadCase2 = "2-\"B\"";
+
+bool Offered(Journey& j, const char* item) {
+  const QAction* action = j.view().action(item);
+  return action && action->isEnabled();
+}
+
+QTreeWidgetItem* TreeItem(Journey& j, frmPelmora& win, const QString& text) {
+  const auto found = j.ViewOf(win)->Tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+  return found.isEmpty() ? nullptr : found.front();
+}
+
+// The title the grid shows over its table.
+QString TitleOf(const WorkbookView* grid) { return grid ? Journey::CellText(*grid, 1, 1) : QString(); }
+
+}  // namespace
+
+TEST(LoadCaseJourney, UndoInTheFirstTableOfANewProject) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast U");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  const int first = Journey::FirstDataRow(*grid);
+  const QString before = Journey::CellText(*grid, first, 1);
+  Journey::TypeIntoCell(*grid, first, 1, "12");
+  ASSERT_EQ(Journey::CellText(*grid, first, 1), "12");
+  ASSERT_TRUE(Offered(j, "mnuEditUnDo")) << "Undo is offered for what was typed";
+  j.RunMenu("mnuEditUnDo");
+  EXPECT_EQ(Journey::CellText(*grid, first, 1), before);
+  EXPECT_TRUE(Offered(j, "mnuEditReDo"));
+  j.RunMenu("mnuEditReDo");
+  EXPECT_EQ(Journey::CellText(*grid, first, 1), "12");
+}
+
+TEST(LoadCaseJourney, DeleteCurrentAsksFirst) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast D");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  j.RunMenu("mnuToolsAddLC");
+  ASSERT_EQ(win.PrjNOfLC, 2);
+  j.PickNode(win, "WIND LOADING", kLoadCase2);
+  ASSERT_EQ(win.PrjCurLoadC, 2);
+
+  const std::string question = "Loading condition 2 will be deleted.\r\nDo you want to continue?";
+  std::size_t mark = j.Mark();
+  j.AnswerNext(PromptAnswer::No);
+  j.RunMenu("mnuToolsDelLC");
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{question});
+  EXPECT_EQ(win.PrjNOfLC, 2) << "No keeps the load case";
+  EXPECT_TRUE(j.TreeTexts(win).contains(kLoadCase2));
+
+  mark = j.Mark();
+  j.AnswerNext(PromptAnswer::Yes);
+  j.RunMenu("mnuToolsDelLC");
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{question});
+  EXPECT_EQ(win.PrjNOfLC, 1);
+  EXPECT_FALSE(j.TreeTexts(win).contains(kLoadCase2));
+}
+
+TEST(LoadCaseJourney, AddNewKeepsTheTreeOpenAndTheSplitPaneShowsItsCase) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast N");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  QTreeWidgetItem* conditions = TreeItem(j, win, "LOADING CONDITIONS");
+  ASSERT_NE(conditions, nullptr);
+  // The user opens the load cases' branch with the keys.
+  QTreeWidget* tree = j.ViewOf(win)->Tree();
+  tree->setFocus();
+  tree->setCurrentItem(conditions);
+  QTest::keyClick(tree, Qt::Key_Plus);
+  ASSERT_TRUE(conditions->isExpanded());
+  j.RunMenu("mnuToolsAddLC");
+  ASSERT_EQ(win.PrjNOfLC, 2);
+  conditions = TreeItem(j, win, "LOADING CONDITIONS");
+  ASSERT_NE(conditions, nullptr);
+  EXPECT_TRUE(conditions->isExpanded()) << "Add New keeps the branch open";
+
+  // Load case 1's wind loading, then load case 2's load factors: the wind table above, the load
+  // factors of the same load case below, with its title.
+  j.PickNode(win, "WIND LOADING", kLoadCase1);
+  j.PickNode(win, "LOAD FACTORS", kLoadCase2);
+  frmPelmoraView* view = j.ViewOf(win);
+  EXPECT_EQ(TitleOf(j.ShownGrid(win)), "WIND LOADING");
+  EXPECT_EQ(win.bkLCTbls.SheetName(win.bkLCTbls.Sheet()), "LOAD_C2*WIND LOADING");
+  ASSERT_TRUE(view->Grid(win.bkLCSplit)->isVisible());
+  EXPECT_EQ(win.bkLCSplit.SheetName(win.bkLCSplit.Sheet()), "LOAD_C2*LOAD FACTORS");
+  EXPECT_EQ(win.txtLoadTitle_sp.Text, win.LCTitles[1]);
+  EXPECT_EQ(win.txtLoadTitle.Text, win.LCTitles[1]);
+}
+
+// Add Standard Combination while both panes show load case 1: its load cases go before the new
+// ones come, and each pane is then left on a table the tree has.
+TEST(LoadCaseJourney, StandardCombinationsLeaveTablesOfTheTree) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast S");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  j.PickNode(win, "WIND LOADING", kLoadCase1);
+  frmPelmoraView* view = j.ViewOf(win);
+  ASSERT_TRUE(view->Grid(win.bkLCSplit)->isVisible()) << "the load factors below";
+  j.AnswerNext(PromptAnswer::Yes);
+  j.WhenModal<frmLoadCombView>([](frmLoadCombView& form) { QTest::mouseClick(form.cmdDone(), Qt::LeftButton); },
+                               "the combinations' values as they stand, Done");
+  j.RunMenu("mnuToolAutoStandLC");
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  ASSERT_GT(win.PrjNOfLC, 1);
+  const QStringList tree = j.TreeTexts(win);
+  const WorkbookView* main = j.ShownGrid(win);
+  const WorkbookView* split = win.tclSplit.Tab == 0 ? view->Grid(win.bkGenSplit) : view->Grid(win.bkLCSplit);
+  EXPECT_TRUE(tree.contains(TitleOf(main))) << TitleOf(main).toStdString();
+  EXPECT_TRUE(tree.contains(TitleOf(split))) << TitleOf(split).toStdString();
+}
