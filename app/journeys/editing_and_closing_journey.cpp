@@ -1,0 +1,74 @@
+// A guyed mast's window closed: closing a project opened from its file asks to save only when
+// something changed since the last save, and with the last project gone the help panel is back
+// at its start page.
+#include "guyed_mast.h"
+
+#include "help_panel_view.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+const std::string kSaveQuestion = "Would you like to save the project?\rProject: Mast D";
+
+// The active project closed with the menu; whether the save question was asked (answered No,
+// and the answer is used by nothing else when it was not asked).
+bool ClosingAsks(Journey& j) {
+  const std::size_t mark = j.Mark();
+  if (j.prompter.unusedAnswers() == 0) j.AnswerNext(PromptAnswer::No);
+  j.RunMenu("mnuWindowClose");
+  EXPECT_TRUE(Journey::WaitUntil([&] { return j.Active() == nullptr; })) << "the project window stayed open";
+  const std::vector<std::string> told = j.ToldSince(mark);
+  return std::find(told.begin(), told.end(), kSaveQuestion) != told.end();
+}
+
+struct Road {
+  const char* what;
+  std::function<void(Journey&, frmPelmora&)> act;
+  bool asks;
+};
+
+}  // namespace
+
+TEST(EditingAndClosingJourney, TheSaveQuestionComesOnlyAfterAChange) {
+  Journey j;
+  auto* help = j.view().findChild<frmHelpDockPanelView*>("frmHelpDockPanel");
+  ASSERT_NE(help, nullptr);
+  const QString startPage = help->webHelpPanel().source().toString();
+  ASSERT_FALSE(startPage.isEmpty());
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast D");
+  ASSERT_NE(made, nullptr);
+  std::vector<TypedRow> rows = GuyedMastRows();
+  TypeRows(j, *made, rows);
+  j.RunMenu("mnuFileSave");
+  ASSERT_TRUE(ClosingAsks(j)) << "a project made in the window always asks";
+
+  const auto typeElevation = [](Journey& jj, frmPelmora& win) {
+    jj.PickNode(win, "GUY GEOMETRY");
+    WorkbookView* guys = jj.ShownGrid(win);
+    ASSERT_NE(guys, nullptr);
+    Journey::TypeIntoCell(*guys, Journey::FirstDataRow(*guys), 1, "30");
+  };
+  const Road roads[] = {
+      {"opened and closed", [](Journey&, frmPelmora&) {}, false},
+      {"a table shown", [](Journey& jj, frmPelmora& win) { jj.PickNode(win, "GUY GEOMETRY"); }, false},
+      {"Check Data", [](Journey& jj, frmPelmora&) { jj.RunMenu("mnuCheckData"); }, false},
+      {"a cell typed", typeElevation, true},
+      {"a cell typed and saved",
+       [&](Journey& jj, frmPelmora& win) {
+         typeElevation(jj, win);
+         jj.RunMenu("mnuFileSave");
+       },
+       false},
+  };
+  for (const Road& road : roads) {
+    frmPelmora* win = j.OpenFromManager("Mast D");
+    ASSERT_NE(win, nullptr) << road.what;
+    road.act(j, *win);
+    EXPECT_EQ(ClosingAsks(j), road.asks) << road.what;
+    // The last project closed, the help of its table goes: the panel shows the start page again.
+    EXPECT_EQ(help->webHelpPanel().source().toString(), startPage) << road.what;
+  }
+}
