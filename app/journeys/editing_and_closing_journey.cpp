@@ -1,9 +1,13 @@
-// A guyed mast's window closed: closing a project opened from its file asks to save only when
-// something changed since the last save, and with the last project gone the help panel is back
-// at its start page.
+// A guyed mast's tables edited and its window closed: a letter typed into a comment cell opens the
+// comment window with it; closing a project opened from its file asks to save only when something
+// changed since the last save, and with the last project gone the help panel is back at its start
+// page.
 #include "guyed_mast.h"
 
+#include "comment_view.h"
 #include "help_panel_view.h"
+
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -71,4 +75,60 @@ TEST(EditingAndClosingJourney, TheSaveQuestionComesOnlyAfterAChange) {
     // The last project closed, the help of its table goes: the panel shows the start page again.
     EXPECT_EQ(help->webHelpPanel().source().toString(), startPage) << road.what;
   }
+}
+
+// A new guyed mast with its guy table on screen.
+struct GuyTableJourney : ::testing::Test {
+  void SetUp() override {
+    win = NewGuyedMast(j, j.root() / "Masts", "Mast G");
+    ASSERT_NE(win, nullptr);
+    j.PickNode(*win, "GUY GEOMETRY");
+    guys = j.ShownGrid(*win);
+    ASSERT_NE(guys, nullptr);
+    row = Journey::FirstDataRow(*guys);
+  }
+  // The middle of the cell of the first data row, in view.
+  QPoint At(int col) const {
+    const QModelIndex cell = guys->model()->index(row - 1, col - 1);
+    guys->scrollTo(cell);
+    return guys->visualRect(cell).center();
+  }
+  void Click(int col, Qt::KeyboardModifiers keys = {}) const {
+    QTest::mouseClick(guys->viewport(), Qt::LeftButton, keys, At(col));
+  }
+
+  Journey j;
+  frmPelmora* win = nullptr;
+  WorkbookView* guys = nullptr;
+  int row = 0;
+};
+
+TEST_F(GuyTableJourney, ALetterTypedIntoACommentOpensTheCommentWindowWithIt) {
+  const int comment = guys->Book().MaxCol();
+  Click(comment);
+
+  QString opened;
+  j.WhenModal<dlgCommentView>(
+      [&](dlgCommentView& dlg) {
+        opened = dlg.txtComment()->toPlainText();
+        QTest::keyClicks(dlg.txtComment(), "ew anchor");
+        QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+      },
+      "the comment window of the typed letter");
+  QTest::keyClicks(guys, "N");
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  EXPECT_EQ(opened, "N");
+  EXPECT_EQ(Journey::CellText(*guys, row, comment), "New anchor");
+  EXPECT_FALSE(win->Flags.WasSaved);
+
+  // The letter went into that comment: the next comment window starts with the comment alone.
+  j.WhenModal<dlgCommentView>(
+      [&](dlgCommentView& dlg) {
+        opened = dlg.txtComment()->toPlainText();
+        QTest::keyClick(dlg.txtComment(), Qt::Key_Escape);
+      },
+      "the comment window of the double click");
+  QTest::mouseDClick(guys->viewport(), Qt::LeftButton, {}, At(comment));
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  EXPECT_EQ(opened, "New anchor");
 }
