@@ -1,5 +1,5 @@
 // A guyed mast's tables edited and its window closed: a letter typed into a comment cell opens the
-// comment window with it; closing a project opened from its file asks to save only when something
+// comment window with it, pasted numbers show in their columns' formats; closing a project opened from its file asks to save only when something
 // changed since the last save, and with the last project gone the help panel is back at its start
 // page.
 #include "guyed_mast.h"
@@ -131,4 +131,19 @@ TEST_F(GuyTableJourney, ALetterTypedIntoACommentOpensTheCommentWindowWithIt) {
   QTest::mouseDClick(guys->viewport(), Qt::LeftButton, {}, At(comment));
   ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
   EXPECT_EQ(opened, "New anchor");
+}
+
+TEST_F(GuyTableJourney, PastedNumbersTakeTheFormatOfTheirColumns) {
+  Journey::TypeIntoCell(*guys, row, 1, "20");
+  Journey::TypeIntoCell(*guys, row, 2, "90");
+  ASSERT_EQ(Journey::CellText(*guys, row, 2), "90.0") << "the azimuth column has one decimal";
+
+  // Elevation and azimuth copied, pasted over the anchor height and radius, which have two decimals.
+  Click(1);
+  Click(2, Qt::ShiftModifier);
+  j.RunMenu("mnuEditCopy");
+  Click(5);
+  j.RunMenu("mnuEditPaste");
+  EXPECT_EQ(Journey::CellText(*guys, row, 5), "20.00");
+  EXPECT_EQ(Journey::CellText(*guys, row, 6), "90.00");
 }
