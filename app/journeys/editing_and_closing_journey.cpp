@@ -1,7 +1,7 @@
 // A guyed mast's tables edited and its window closed: a letter typed into a comment cell opens the
-// comment window with it, pasted numbers show in their columns' formats; closing a project opened from its file asks to save only when something
-// changed since the last save, and with the last project gone the help panel is back at its start
-// page.
+// comment window with it, pasted numbers show in their columns' formats; closing a project opened
+// from its file asks to save only when something changed since the last save, and with the last
+// project gone the help panel is back at its start page.
 #include "guyed_mast.h"
 
 #include "comment_view.h"
