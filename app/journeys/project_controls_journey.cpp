@@ -179,16 +179,12 @@ TEST(ProjectControlsJourney, ChangeTowerTypeReopensAsTheOtherType) {
   j.RunMenu("mnuFileSave");
   ExpectTowerTables(j, *made, guyed);
 
-  // To the tower and back again, each time confirmed; the first window, made as a new project,
-  // asks about saving as it closes: Yes.
+  // To the tower and back again, each time confirmed; the window just saved as the new type
+  // closes without the save question, also the first one, made as a new project.
   for (const TowerTables* to : {&selfSupporting, &guyed}) {
     const std::size_t mark = j.Mark();
-    std::vector<std::string> told{"Would you like to convert the project?Some data will be lost."};
+    const std::vector<std::string> told{"Would you like to convert the project?Some data will be lost."};
     j.AnswerNext(PromptAnswer::Yes);
-    if (to == &selfSupporting) {
-      told.push_back("Would you like to save the project?\rProject: Mast T");
-      j.AnswerNext(PromptAnswer::Yes);
-    }
     j.RunMenu("mnuChangeTowerType");
     ASSERT_TRUE(Journey::WaitUntil([&] { return j.Active() && j.TreeTexts(*j.Active()).contains(to->has.front()); }))
         << ::testing::PrintToString(j.ToldSince(mark));
