@@ -59,6 +59,18 @@ TEST(EditingAndClosingJourney, TheSaveQuestionComesOnlyAfterAChange) {
       {"opened and closed", [](Journey&, frmPelmora&) {}, false},
       {"a table shown", [](Journey& jj, frmPelmora& win) { jj.PickNode(win, "GUY GEOMETRY"); }, false},
       {"Check Data", [](Journey& jj, frmPelmora&) { jj.RunMenu("mnuCheckData"); }, false},
+      {"a load case's table shown", [](Journey& jj, frmPelmora& win) { jj.PickNode(win, "WIND LOADING", "1-\"A\""); },
+       false},
+      {"a wrong guy saved and Check Data listing it",
+       [](Journey& jj, frmPelmora& win) {
+         jj.PickNode(win, "GUY GEOMETRY");
+         WorkbookView* guys = jj.ShownGrid(win);
+         ASSERT_NE(guys, nullptr);
+         Journey::TypeIntoCell(*guys, Journey::FirstDataRow(*guys), 3, "EHX");
+         jj.RunMenu("mnuFileSave");
+         jj.RunMenu("mnuCheckData");
+       },
+       false},
       {"a cell typed", typeElevation, true},
       {"a cell typed and saved",
        [&](Journey& jj, frmPelmora& win) {
