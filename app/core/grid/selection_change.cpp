@@ -4,6 +4,7 @@
 #include "pelmora.h"
 #include "sheet_names.h"
 #include "show_rules.h"
+#include "table_definitions.h"
 #include "table_lookup.h"
 #include "table_queries.h"
 #include "text_helpers.h"
@@ -91,11 +92,7 @@ void RestorePrevCellFormat(frmPelmora& win, const GridControls& ctl) {
     const std::int16_t index = General::FindTblIndex(TitleOf(book), win.TblInfoList,
                                                      static_cast<std::int16_t>(win.TblInfoList.size()) - 1, -1);
     if (index < 0) return;
-    const auto& formats = win.TblInfoList[index].ColFormats;
-    if (ctl.LastSelCol > static_cast<std::int32_t>(formats.size())) return;
-    const std::string& format = formats[ctl.LastSelCol - 1];
-    book.SetNumberFormat(format.empty() ? "General" : format);
-    book.SetAlignment(format.empty() ? 2 : 4);
+    SetColumnFormat(book, win.TblInfoList[index], ctl.LastSelCol);
   } catch (const std::exception&) {
     // the cell stays as it was
   }

@@ -4,6 +4,7 @@
 #include "pelmora.h"
 #include "table_lists.h"
 #include "vb_rules.h"
+#include "workbook.h"
 
 #include <array>
 #include <string>
@@ -61,4 +62,11 @@ bool IsValueInRange(const CellValue& value, std::int32_t column, const TblInfo& 
   const auto* lowText = std::get_if<std::string>(&low);
   if (blankValue && lowText && *lowText == "!") return true;
   return compareVariants(value, low) >= 0 && compareVariants(value, up) <= 0;
+}
+
+void SetColumnFormat(Workbook& book, const TblInfo& def, std::int32_t col) {
+  if (col < 1 || static_cast<std::size_t>(col) > def.ColFormats.size()) return;
+  const std::string& format = def.ColFormats[static_cast<std::size_t>(col - 1)];
+  book.SetNumberFormat(format.empty() ? std::string_view("General") : std::string_view(format));
+  book.SetAlignment(format.empty() ? 2 : 4);
 }

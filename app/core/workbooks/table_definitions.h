@@ -1,8 +1,11 @@
-// The window's list of table definitions and the range test of a value against a definition.
+// The window's list of table definitions, the range test of a value against a definition and the
+// format of a column's values.
 #pragma once
 
 #include "table_info.h"
 #include "workbook_types.h"
+
+class Workbook;
 
 #include <cstdint>
 #include <string_view>
@@ -22,3 +25,8 @@ void AppendTblInfoList(const std::vector<TblInfo>& source, std::vector<TblInfo>&
 // between the column's lower and upper limits, compared as the Basic rules compare variants. A
 // column without limits is an error.
 bool IsValueInRange(const CellValue& value, std::int32_t column, const TblInfo& def);
+
+// The selected cells get the number format of column col of the table, as a value typed there
+// does: "General" and left aligned for a column without one, else right aligned. A column beyond
+// the definition's columns is left as it is.
+void SetColumnFormat(Workbook& book, const TblInfo& def, std::int32_t col);

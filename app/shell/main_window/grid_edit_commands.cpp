@@ -7,6 +7,7 @@
 #include "row_setup.h"
 #include "run_state.h"
 #include "sheet_names.h"
+#include "table_definitions.h"
 #include "table_undo.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
@@ -227,8 +228,17 @@ void GridEditCommands::ActiveFormEditPaste(frmPelmora& win, TableCommandHost& ho
     const CellRange sel = g.GetSelection(1);
     const std::int32_t pasted = PasteClipText(g, sel.Row1, sel.Col1, text);
     TblInfo info;
-    if (calcFormulaRow_ && CurrentTableInfo(win, g, info) && !info.CalcCols.empty() && info.CalcCols[0] > 0)
-      for (std::int32_t row = r; row < r + pasted; ++row) calcFormulaRow_(g, g.Sheet(), row, info, win.prjUnits);
+    if (CurrentTableInfo(win, g, info)) {
+      // Pasted values show as typed ones do, in their columns' formats.
+      for (std::int32_t row = r; row < r + pasted; ++row)
+        for (std::int32_t col = sel.Col1; col <= g.MaxCol(); ++col) {
+          g.SetSelection(row, col, row, col);
+          SetColumnFormat(g, info, col);
+        }
+      g.SetSelection(sel.Row1, sel.Col1, sel.Row2, sel.Col2);
+      if (calcFormulaRow_ && !info.CalcCols.empty() && info.CalcCols[0] > 0)
+        for (std::int32_t row = r; row < r + pasted; ++row) calcFormulaRow_(g, g.Sheet(), row, info, win.prjUnits);
+    }
     ResetRunState(win);
   });
 }

@@ -47,6 +47,9 @@ struct HelpIdFields {
 std::string GetLinkAnchor(std::string_view address);
 
 // One edition's help: its document, read once per run, and the program-wide help flags.
+// The topic the help panel shows while no project is open.
+inline constexpr std::int16_t kStartTopic = 1;
+
 class HelpDocument {
 public:
   explicit HelpDocument(std::string EditionDir) : editionDir_(std::move(EditionDir)) {}

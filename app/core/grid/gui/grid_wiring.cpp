@@ -106,6 +106,18 @@ void GridViews::selChange(Workbook& grid) {
 std::int16_t GridViews::filterKey(WorkbookView& view, std::int16_t key, bool editing) {
   Form_KeyPress(win_, host_, key);
   if (key != 0 && !editing) GridKeyPress(win_, host_, view.Book(), key);
+  if (win_.PendingCommentText.empty()) return key;
+  // A character kept for the comment window goes to the window its key opens, never to a later one.
+  Workbook& grid = view.Book();
+  if (editing || key != 0 || grid.Col() != grid.MaxCol()) {
+    win_.PendingCommentText.clear();
+    return key;
+  }
+  const std::int32_t row = grid.Row(), col = grid.Col();
+  QMetaObject::invokeMethod(this, [this, &grid, row, col] {
+    BookDblClick(win_, host_, grid, row, col);
+    win_.PendingCommentText.clear();
+  }, Qt::QueuedConnection);
   return key;
 }
 

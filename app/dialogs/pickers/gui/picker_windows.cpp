@@ -2,6 +2,8 @@
 
 #include "picture_picker_view.h"
 
+#include <QRect>
+
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -68,7 +70,7 @@ bool PickerWindows::Visible(PopUpPicker kind) const {
   return w && w->isVisible();
 }
 
-void PickerWindows::Show(PopUpPicker kind) {
+void PickerWindows::Show(PopUpPicker kind, const QRect& keepClear) {
   const auto k = SlotOf(kind);
   if (!k) return;
   QPointer<PicturePickerView>& w = windows_[*k];
@@ -82,6 +84,17 @@ void PickerWindows::Show(PopUpPicker kind) {
   // Not lowered: an owned window behind the others still stands over its owner, and lowering it
   // here would sink it under the main window.
   w->show();
+  // The form's place is counted from the main window, which need not stand at the screen's corner.
+  QRect place = w->frameGeometry();  // with the frame it has once shown
+  if (owner_) place.translate(owner_->window()->frameGeometry().topLeft());
+  // The headings the user reads to fill the cell stay in view: the picker goes above them while
+  // it stays inside the main window, else below them.
+  if (keepClear.isValid() && place.intersects(keepClear)) {
+    const int inside = owner_ ? owner_->window()->geometry().top() : 0;
+    const int above = keepClear.top() - place.height();
+    place.moveTop(above >= inside ? above : keepClear.bottom() + 1);
+  }
+  w->move(place.topLeft());
 }
 
 void PickerWindows::Close(PopUpPicker kind) {

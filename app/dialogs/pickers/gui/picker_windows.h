@@ -7,6 +7,7 @@
 #include "show_rules.h"
 
 #include <QPointer>
+#include <QRect>
 
 #include <array>
 #include <string_view>
@@ -22,9 +23,10 @@ public:
   PickerWindows& operator=(const PickerWindows&) = delete;
 
   bool Visible(PopUpPicker kind) const;
-  // Shown when not visible yet, over the main window and without taking the focus from the grid;
-  // a visible one stays as it is.
-  void Show(PopUpPicker kind);
+  // Shown when not visible yet, at its place in the main window and without taking the focus
+  // from the grid, moved off the screen area to keep clear when its place lies over it; a
+  // visible one stays as it is.
+  void Show(PopUpPicker kind, const QRect& keepClear = {});
   void Close(PopUpPicker kind);
   // Closes the picker of a form name ("dlgPanelTypes", "dlgMaterialTypes", "dlgAntTypes"); other
   // names are not pickers of this set.

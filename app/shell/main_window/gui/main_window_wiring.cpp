@@ -64,7 +64,7 @@ bool MainWindowWiring::StartHelpPanel(const frmMain& main) {
     helpPanel_->hide();
     return false;
   }
-  help_->ShowTopic(helpPanel_->webHelpPanel(), "1", 10000);
+  help_->ShowTopic(helpPanel_->webHelpPanel(), std::to_string(modBringHelpPart::kStartTopic), 10000);
   helpPanel_->show();
   return true;
 }

@@ -22,6 +22,7 @@
 #include "spelling.h"
 #include "table_flags.h"
 #include "two_part_tables.h"
+#include "row_commands.h"
 #include "workbook_view.h"
 
 #include <QApplication>
@@ -135,6 +136,13 @@ public:
   void HidePictureMark() override {
     if (mark_) mark_->Hide();
   }
+  // The heading rows of the grid last used, on the screen; none when it is not on screen.
+  QRect HeadingsOnScreen() const {
+    const WorkbookView* grid = views_.ViewOf(GridUsedLast(p_.win));
+    const QTableView* headings = grid && grid->isVisible() ? grid->HeadingView() : nullptr;
+    if (!headings || !headings->isVisible()) return {};
+    return {headings->mapToGlobal(QPoint(0, 0)), headings->size()};
+  }
   // The project-wide grid's corner on the window, which the grid's cell places count from.
   GridCellRect TabMainRect() override {
     if (!view_) return {};
@@ -145,7 +153,7 @@ public:
   // ---- SelectionHost: the picture pickers over the main window. The plan bracing picker is not
   // in this program yet, so it is never open ----
   bool PickerVisible(GridPicker picker) const override { return pickers_.Visible(PopUpOf(picker)); }
-  void ShowPicker(GridPicker picker) override { pickers_.Show(PopUpOf(picker)); }
+  void ShowPicker(GridPicker picker) override { pickers_.Show(PopUpOf(picker), HeadingsOnScreen()); }
   void ClosePicker(GridPicker picker) override { pickers_.Close(PopUpOf(picker)); }
   // Wired by the shapes database (subsystem 31) with its plan bracing picker.
   void SetPlanBracingLegs(std::int16_t) override {}

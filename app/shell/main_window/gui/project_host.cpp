@@ -12,6 +12,7 @@
 #include "load_plm_file.h"
 #include "loads_run.h"
 #include "guyed_pre_run.h"
+#include "help_topics.h"
 #include "pelmora_view.h"
 #include "program_check_services.h"
 #include "project_names.h"
@@ -399,6 +400,8 @@ bool ProjectHost::UnloadProjectWindow(frmPelmora& win) {
   if (!UnloadPrj(win, closing)) return false;
   destroy(win);
   main_.EnableMenus();
+  // The help of the closed window's last table goes with it: the panel is back at its start page.
+  if (windows_.empty() && showHelpTopic_) showHelpTopic_(modBringHelpPart::kStartTopic);
   return true;
 }
 

@@ -2,7 +2,8 @@
 // real widgets: each opens on its own column and on no other (also on the cell the window opens
 // on), keeps the grid's focus, stays one window while the cursor stays in its column, enters a
 // double-clicked code through the grid's end-of-edit handling, and closes when the cursor leaves
-// the column, with the setting off, with its project window and when another window is activated.
+// the column, with the setting off, with its project window and when another window is activated;
+// it keeps its place in the main window wherever that stands, clear of the grid's headings.
 #include "project_host_program.h"
 
 #include "sheet_names.h"
@@ -208,3 +209,28 @@ TEST_F(PickersOnScreen, PopUpsSwitchedOffCloseThePickersOnScreen) {
 }
 
 }  // namespace
+
+// A picker keeps its place in the main window wherever the main window stands on the screen, and
+// leaves the grid's heading rows in view.
+TEST_F(PickersOnScreen, APickerSitsAtItsPlaceInTheMainWindow) {
+  std::vector<QPoint> offsets;
+  for (const QPoint at : {QPoint(0, 0), QPoint(420, 260)}) {
+    SCOPED_TRACE(at.x());
+    p.view.move(at);
+    QApplication::processEvents();
+    if (grid) Click(grid, row, 3);
+    Settle();
+    QDialog* picker = PanelTypePicker();
+    ASSERT_NE(picker, nullptr);
+    offsets.push_back(picker->geometry().topLeft() - p.view.frameGeometry().topLeft());
+    const QTableView* headings = grid->HeadingView();
+    ASSERT_TRUE(headings && headings->isVisible());
+    const QRect headingRows(headings->mapToGlobal(QPoint(0, 0)), headings->size());
+    EXPECT_FALSE(picker->frameGeometry().intersects(headingRows))
+        << "over the headings: picker " << picker->frameGeometry().y() << "..." << picker->frameGeometry().bottom()
+        << ", headings " << headingRows.top() << "..." << headingRows.bottom();
+  }
+  ASSERT_EQ(offsets.size(), 2u);
+  EXPECT_EQ(offsets[0], offsets[1]) << "the picker stayed at its screen place";
+  EXPECT_EQ(offsets[0].x(), 2130 / 15) << "the form's left, 2130 twips of 15 a pixel";
+}
