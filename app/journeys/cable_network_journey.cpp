@@ -1,16 +1,28 @@
 // The cable-network edition from the first start: a new project (the edition asks for no
 // standard) in a workspace made in the project manager shows its table tree, is saved, and opens
-// again with the same tree.
+// again with the same tree. Its menus, messages and help speak of a network: "Analyze Network" in
+// the Tools menu and in the message of missing results, and the help of each network table.
 #include "journey.h"
 
+#include "help_panel_view.h"
 #include "pelmora.h"
 
+#include <QAction>
+
 namespace fs = std::filesystem;
+
+namespace {
+
+frmPelmora* NewNetwork(Journey& j, const QString& name) {
+  return j.NewProjectAtFirstStart(j.root() / "Networks", std::nullopt, name, 0, 0);
+}
+
+}  // namespace
 
 TEST(CableNetworkJourney, ANewProjectShowsItsTreeAndOpensAgain) {
   Journey j("QUARVENTILOS");
   const fs::path workspace = j.root() / "Networks";
-  frmPelmora* made = j.NewProjectAtFirstStart(workspace, std::nullopt, "Net 1", 0, 0);
+  frmPelmora* made = NewNetwork(j, "Net 1");
   ASSERT_NE(made, nullptr);
   const QStringList tree = j.TreeTexts(*made);
   EXPECT_FALSE(tree.isEmpty());
@@ -19,4 +31,26 @@ TEST(CableNetworkJourney, ANewProjectShowsItsTreeAndOpensAgain) {
   frmPelmora* again = j.CloseAndOpenAgain("Net 1");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(j.TreeTexts(*again), tree);
+}
+
+TEST(CableNetworkJourney, MenusMessagesAndHelpSpeakOfTheNetwork) {
+  Journey j("QUARVENTILOS");
+  frmPelmora* made = NewNetwork(j, "Net 3");
+  ASSERT_NE(made, nullptr);
+  QAction* analyze = j.view().action("mnuRunAnalysis");
+  ASSERT_NE(analyze, nullptr);
+  EXPECT_EQ(analyze->text().toStdString(), "&Analyze Network");
+
+  const std::size_t mark = j.Mark();
+  j.RunMenu("mnuRunAnReport");
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"No Results Found.Please Run 'Analyze Network'."});
+
+  auto* help = j.view().findChild<frmHelpDockPanelView*>("frmHelpDockPanel");
+  ASSERT_NE(help, nullptr);
+  for (const QString table : {"NETWORK NODES", "CABLE ELEMENTS"}) {
+    j.PickNode(*made, table);
+    const QString shown = help->webHelpPanel().toPlainText();
+    EXPECT_TRUE(shown.contains(table)) << table.toStdString() << ": " << shown.left(200).toStdString();
+    EXPECT_FALSE(shown.contains("Welcome to")) << table.toStdString();
+  }
 }
