@@ -9,6 +9,7 @@
 #include <QDockWidget>
 #include <QTest>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -113,3 +114,20 @@ TEST(CheckDataJourney, TheLineBringsItsTableWithItsHelp) {
   EXPECT_FALSE(topic.contains("Welcome to")) << topic.left(200).toStdString();
 }
 
+// The line names the table, row, column and value it concerns, and no line is listed twice.
+TEST(CheckDataJourney, TheLineNamesItsCellAndNoneIsListedTwice) {
+  Journey j;
+  const auto [win, line] = CheckedAfresh(j, "Mast L");
+  ASSERT_NE(win, nullptr);
+  ASSERT_GT(line, 0);
+  const Workbook& lines = j.view().errorStrip()->bkError;
+  const std::string text = lines.TextRC(line, 1);
+  for (const char* part : {"GUY GEOMETRY", "Row: 1", "Col: 3", "EHX"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << " not in " << text;
+  std::set<std::string> seen;
+  for (int r = 1; r <= lines.MaxRow(); ++r) {
+    std::string all;
+    for (int c = 1; c <= 5; ++c) all += lines.TextRC(r, c) + "|";
+    EXPECT_TRUE(seen.insert(all).second) << "listed twice: " << lines.TextRC(r, 1);
+  }
+}
