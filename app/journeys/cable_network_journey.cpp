@@ -1,13 +1,17 @@
 // The cable-network edition from the first start: a new project (the edition asks for no
 // standard) in a workspace made in the project manager shows its table tree, is saved, and opens
-// again with the same tree. Its menus, messages and help speak of a network: "Analyze Network" in
-// the Tools menu and in the message of missing results, and the help of each network table.
+// again with the same tree. Its window, menus, messages and help speak of a network: no design
+// standard in the title strip, no stray status number in its tables, "Analyze Network" in the
+// Tools menu and in the message of missing results, and the help of each network table.
 #include "journey.h"
 
 #include "help_panel_view.h"
 #include "pelmora.h"
+#include "pelmora_view.h"
+#include "workbook_view.h"
 
 #include <QAction>
+#include <QLabel>
 
 namespace fs = std::filesystem;
 
@@ -31,6 +35,27 @@ TEST(CableNetworkJourney, ANewProjectShowsItsTreeAndOpensAgain) {
   frmPelmora* again = j.CloseAndOpenAgain("Net 1");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(j.TreeTexts(*again), tree);
+}
+
+TEST(CableNetworkJourney, TheWindowShowsNoStandardAndNoStrayNumber) {
+  Journey j("QUARVENTILOS");
+  frmPelmora* made = NewNetwork(j, "Net 2");
+  ASSERT_NE(made, nullptr);
+  frmPelmoraView* view = j.ViewOf(*made);
+  ASSERT_NE(view, nullptr);
+  auto* standard = view->findChild<QLabel*>("lblStandard");
+  ASSERT_NE(standard, nullptr);
+  EXPECT_FALSE(standard->isVisibleTo(view)) << standard->text().toStdString();
+
+  for (const QString table : {"NETWORK NODES", "CABLE ELEMENTS"}) {
+    j.PickNode(*made, table);
+    WorkbookView* grid = j.ShownGrid(*made);
+    ASSERT_NE(grid, nullptr) << table.toStdString();
+    const Workbook& book = grid->Book();
+    for (int r = 1; r <= book.MaxRow(); ++r)
+      for (int c = 1; c <= book.MaxCol(); ++c)
+        EXPECT_NE(Journey::CellText(*grid, r, c).trimmed(), "-1") << table.toStdString() << " row " << r << " column " << c;
+  }
 }
 
 TEST(CableNetworkJourney, MenusMessagesAndHelpSpeakOfTheNetwork) {
