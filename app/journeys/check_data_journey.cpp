@@ -88,6 +88,8 @@ static std::pair<frmPelmora*, int> CheckedAfresh(Journey& j, const QString& name
   WorkbookView* guys = j.ShownGrid(*made);
   if (!guys) return {nullptr, 0};
   Journey::TypeIntoCell(*guys, Journey::FirstDataRow(*guys), 3, "EHX");
+  // Another table's help is in view when the window closes, and stays there while it opens again.
+  j.PickNode(*made, "DISCRETE APPURTENANCES");
   j.RunMenu("mnuFileSave");
   frmPelmora* again = j.CloseAndOpenAgain(name);
   if (!again) return {nullptr, 0};
