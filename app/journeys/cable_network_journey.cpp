@@ -1,16 +1,32 @@
 // The cable-network edition from the first start: a new project (the edition asks for no
 // standard) in a workspace made in the project manager shows its table tree, is saved, and opens
-// again with the same tree.
+// again with the same tree. Its window, menus, messages and help speak of a network: no design
+// standard in the title strip, no stray status number in its tables, "Analyze Network" in the
+// Tools menu and in the message of missing results, and the help of each network table.
 #include "journey.h"
 
+#include "help_panel_view.h"
 #include "pelmora.h"
+#include "pelmora_view.h"
+#include "workbook_view.h"
+
+#include <QAction>
+#include <QLabel>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+frmPelmora* NewNetwork(Journey& j, const QString& name) {
+  return j.NewProjectAtFirstStart(j.root() / "Networks", std::nullopt, name, 0, 0);
+}
+
+}  // namespace
 
 TEST(CableNetworkJourney, ANewProjectShowsItsTreeAndOpensAgain) {
   Journey j("QUARVENTILOS");
   const fs::path workspace = j.root() / "Networks";
-  frmPelmora* made = j.NewProjectAtFirstStart(workspace, std::nullopt, "Net 1", 0, 0);
+  frmPelmora* made = NewNetwork(j, "Net 1");
   ASSERT_NE(made, nullptr);
   const QStringList tree = j.TreeTexts(*made);
   EXPECT_FALSE(tree.isEmpty());
@@ -19,4 +35,47 @@ TEST(CableNetworkJourney, ANewProjectShowsItsTreeAndOpensAgain) {
   frmPelmora* again = j.CloseAndOpenAgain("Net 1");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(j.TreeTexts(*again), tree);
+}
+
+TEST(CableNetworkJourney, TheWindowShowsNoStandardAndNoStrayNumber) {
+  Journey j("QUARVENTILOS");
+  frmPelmora* made = NewNetwork(j, "Net 2");
+  ASSERT_NE(made, nullptr);
+  frmPelmoraView* view = j.ViewOf(*made);
+  ASSERT_NE(view, nullptr);
+  auto* standard = view->findChild<QLabel*>("lblStandard");
+  ASSERT_NE(standard, nullptr);
+  EXPECT_FALSE(standard->isVisibleTo(view)) << standard->text().toStdString();
+
+  for (const QString table : {"NETWORK NODES", "CABLE ELEMENTS"}) {
+    j.PickNode(*made, table);
+    WorkbookView* grid = j.ShownGrid(*made);
+    ASSERT_NE(grid, nullptr) << table.toStdString();
+    const Workbook& book = grid->Book();
+    for (int r = 1; r <= book.MaxRow(); ++r)
+      for (int c = 1; c <= book.MaxCol(); ++c)
+        EXPECT_NE(Journey::CellText(*grid, r, c).trimmed(), "-1") << table.toStdString() << " row " << r << " column " << c;
+  }
+}
+
+TEST(CableNetworkJourney, MenusMessagesAndHelpSpeakOfTheNetwork) {
+  Journey j("QUARVENTILOS");
+  frmPelmora* made = NewNetwork(j, "Net 3");
+  ASSERT_NE(made, nullptr);
+  QAction* analyze = j.view().action("mnuRunAnalysis");
+  ASSERT_NE(analyze, nullptr);
+  EXPECT_EQ(analyze->text().toStdString(), "&Analyze Network");
+
+  const std::size_t mark = j.Mark();
+  j.RunMenu("mnuRunAnReport");
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"No Results Found.Please Run 'Analyze Network'."});
+
+  auto* help = j.view().findChild<frmHelpDockPanelView*>("frmHelpDockPanel");
+  ASSERT_NE(help, nullptr);
+  for (const QString table : {"NETWORK NODES", "CABLE ELEMENTS"}) {
+    j.PickNode(*made, table);
+    const QString shown = help->webHelpPanel().toPlainText();
+    EXPECT_TRUE(shown.contains(table)) << table.toStdString() << ": " << shown.left(200).toStdString();
+    EXPECT_FALSE(shown.contains("Welcome to")) << table.toStdString();
+  }
 }

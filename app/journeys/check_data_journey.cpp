@@ -3,13 +3,16 @@
 // the guy table with the wrong cell selected.
 #include "guyed_mast.h"
 
+#include "help_panel_view.h"
 #include "main_view.h"
 
 #include <QDockWidget>
 #include <QTest>
 
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -20,15 +23,23 @@ int StripLine(const Workbook& strip, std::string_view message) {
   return 0;
 }
 
+// A click and a double click on the strip's line (from 1).
+void DoubleClickLine(Journey& j, int line) {
+  auto* list = j.view().findChild<QDockWidget*>("pbBase")->findChild<WorkbookView*>("bkError");
+  ASSERT_NE(list, nullptr);
+  const QModelIndex at = list->model()->index(line - 1, 0);
+  list->scrollTo(at);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(at).center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(at).center());
+}
+
 }  // namespace
 
 TEST(CheckDataJourney, ThePlantedErrorIsListedAndItsLineSelectsTheCell) {
   Journey j;
-  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast C");
+  frmPelmora* made = TypedGuyedMast(j, "Mast C");
   ASSERT_NE(made, nullptr);
   frmPelmora& win = *made;
-  std::vector<TypedRow> rows = GuyedMastRows();
-  TypeRows(j, win, rows);
   constexpr std::string_view kWrongGuy = "ERROR: Guy is not defined in the Guy Database";
 
   j.RunMenu("mnuCheckData");
@@ -57,12 +68,7 @@ TEST(CheckDataJourney, ThePlantedErrorIsListedAndItsLineSelectsTheCell) {
   EXPECT_EQ(lines.TextRC(line, 4), std::to_string(row));
   EXPECT_EQ(lines.TextRC(line, 5), "3");
 
-  auto* list = strip->findChild<WorkbookView*>("bkError");
-  ASSERT_NE(list, nullptr);
-  const QModelIndex at = list->model()->index(line - 1, 0);
-  list->scrollTo(at);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(at).center());
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(at).center());
+  DoubleClickLine(j, line);
   WorkbookView* shown = nullptr;
   ASSERT_TRUE(Journey::WaitUntil([&] {
     shown = j.ShownGrid(win);
@@ -71,4 +77,59 @@ TEST(CheckDataJourney, ThePlantedErrorIsListedAndItsLineSelectsTheCell) {
   EXPECT_EQ(shown->currentIndex().row() + 1, row);
   EXPECT_EQ(shown->currentIndex().column() + 1, 3);
   EXPECT_EQ(Journey::CellText(*shown, row, 3), "EHX");
+}
+
+// A typed mast with a wrong guy type, saved, opened afresh and checked before any of its tables
+// was clicked: the window, and the strip's line of the wrong guy (0 when it has none).
+static std::pair<frmPelmora*, int> CheckedAfresh(Journey& j, const QString& name) {
+  frmPelmora* made = TypedGuyedMast(j, name);
+  if (!made) return {nullptr, 0};
+  j.PickNode(*made, "GUY GEOMETRY");
+  WorkbookView* guys = j.ShownGrid(*made);
+  if (!guys) return {nullptr, 0};
+  Journey::TypeIntoCell(*guys, Journey::FirstDataRow(*guys), 3, "EHX");
+  // Another table's help is in view when the window closes, and stays there while it opens again.
+  j.PickNode(*made, "DISCRETE APPURTENANCES");
+  j.RunMenu("mnuFileSave");
+  frmPelmora* again = j.CloseAndOpenAgain(name);
+  if (!again) return {nullptr, 0};
+  j.RunMenu("mnuCheckData");
+  return {again, StripLine(j.view().errorStrip()->bkError, "ERROR: Guy is not defined in the Guy Database")};
+}
+
+// The double click on a line brings up its table with that table's help, though the table was
+// not picked in the tree.
+TEST(CheckDataJourney, TheLineBringsItsTableWithItsHelp) {
+  Journey j;
+  const auto [win, line] = CheckedAfresh(j, "Mast H");
+  ASSERT_NE(win, nullptr);
+  ASSERT_GT(line, 0);
+  auto* help = j.view().findChild<frmHelpDockPanelView*>("frmHelpDockPanel");
+  ASSERT_NE(help, nullptr);
+  DoubleClickLine(j, line);
+  ASSERT_TRUE(Journey::WaitUntil([&] {
+    WorkbookView* shown = j.ShownGrid(*win);
+    return shown && shown->Book().SheetName(shown->Book().Sheet()) == "GUY GEOMETRY";
+  })) << "the guy table is not shown";
+  const QString topic = help->webHelpPanel().toPlainText();
+  EXPECT_TRUE(topic.contains("GUY GEOMETRY")) << topic.left(200).toStdString();
+  EXPECT_FALSE(topic.contains("Welcome to")) << topic.left(200).toStdString();
+}
+
+// The line names the table, row, column and value it concerns, and no line is listed twice.
+TEST(CheckDataJourney, TheLineNamesItsCellAndNoneIsListedTwice) {
+  Journey j;
+  const auto [win, line] = CheckedAfresh(j, "Mast L");
+  ASSERT_NE(win, nullptr);
+  ASSERT_GT(line, 0);
+  const Workbook& lines = j.view().errorStrip()->bkError;
+  const std::string text = lines.TextRC(line, 1);
+  for (const char* part : {"GUY GEOMETRY", "Row: 1", "Col: 3", "EHX"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << " not in " << text;
+  std::set<std::string> seen;
+  for (int r = 1; r <= lines.MaxRow(); ++r) {
+    std::string all;
+    for (int c = 1; c <= 5; ++c) all += lines.TextRC(r, c) + "|";
+    EXPECT_TRUE(seen.insert(all).second) << "listed twice: " << lines.TextRC(r, 1);
+  }
 }

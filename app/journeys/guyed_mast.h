@@ -63,3 +63,13 @@ inline void ExpectRow(Journey& j, frmPelmora& win, const TypedRow& row) {
 inline frmPelmora* NewGuyedMast(Journey& j, const std::filesystem::path& workspace, const QString& name) {
   return j.NewProjectAtFirstStart(workspace, std::string("G"), name, 1, 0);
 }
+
+// A new mast of that name in the workspace "Masts" with the rows of GuyedMastRows typed; its
+// window, or none.
+inline frmPelmora* TypedGuyedMast(Journey& j, const QString& name) {
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", name);
+  if (!made) return nullptr;
+  std::vector<TypedRow> rows = GuyedMastRows();
+  TypeRows(j, *made, rows);
+  return made;
+}

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr std::int32_t kStatusRow = 2;
+// A blank for every sign of the value.
+constexpr std::string_view kHiddenStatusFormat = "\" \";\" \";\" \"";
 constexpr std::int32_t kShownCols = 14;  // the columns a two-part table shows before hiding its own
 
 // The default values of a new table's empty data row, by title and standard; an empty standard
@@ -85,6 +87,8 @@ void FormatTblTitleRows(Workbook& book, int32_t sheet, int32_t headingRows, int3
   if (hasAttachCol) formatSideColumn(book, headingRows, lastCol - 1);
   book.SetSelection(kStatusRow, lastCol, kStatusRow, lastCol);
   book.SetFont({.Color = WorkbookColor::WindowText});
+  // The status value is the table tree's bookkeeping: kept in the cell, never shown in it.
+  book.SetNumberFormat(kHiddenStatusFormat);
 }
 
 int32_t TblSheetLastCol(const TblInfo& info) {

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr std::int16_t kLeftButton = 1;
+constexpr std::int16_t kWelcomeHelp = 1;  // the help ID of the edition's welcome page
 constexpr std::int32_t kInspectionProject = 1;
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
@@ -189,10 +189,11 @@ void frmPelmora::ShowNodeTable(TreeNode& node) {
       around.SetControlVisible("cmdApply", false);
     }
 
-    if (LastTreeButton == kLeftButton) {
-      const std::int16_t help = LoadHelpForTable(title, 0, prjStandard);
-      if (help > 0) around.ShowHelpTopic(help);
-    }
+    // The help panel follows the table on display, however it came up (a tree click, Check Data,
+    // a go-to command); a table without a help part shows the welcome page rather than leaving
+    // another table's help in view.
+    const std::int16_t help = LoadHelpForTable(title, 0, prjStandard);
+    around.ShowHelpTopic(help > 0 ? help : kWelcomeHelp);
   } catch (const std::exception& e) {
     showStandardError(prompter_, e);
   }

@@ -134,8 +134,10 @@ void EnabledPopUpMenuItems(frmPelmora& win, TableCommandHost& host) {
 
   host.SetMenuItemVisible("mnuGridSep2", guys);
   host.SetMenuItemVisible("mnuGridRepGuy", guys);
-  host.SetMenuItemEnabled("mnuGridConvToAnt",
-                          title == "DISCRETE APPURTENANCES" || title == "DISCRETE APPURTENANCES OFFSET");
+  // Both database additions take their entry from discrete appurtenance rows.
+  const bool appurtenances = title == "DISCRETE APPURTENANCES" || title == "DISCRETE APPURTENANCES OFFSET";
+  host.SetMenuItemEnabled("mnuGridConvToAnt", appurtenances);
+  host.SetMenuItemEnabled("mnuGridConvToAntMnt", appurtenances);
   for (const auto item : kRowAddingItems) host.SetMenuItemEnabled(item, !listed(kOneRowTables, title));
   const bool clearable = hasData && title != "SUPPRESS PRINTING - LOADING CALCULATIONS";
   host.SetMenuItemEnabled("mnuGridEditDeleteAll", clearable);

@@ -1,6 +1,8 @@
 #include "sort_and_repeat.h"
 
+#include "column_headings.h"
 #include "pelmora.h"
+#include "table_lookup.h"
 #include "row_commands.h"
 #include "sheet_names.h"
 #include "table_rows.h"
@@ -12,13 +14,28 @@ namespace {
 constexpr std::int32_t kGuyAzimuthCol = 2, kAttachAzimuthCol = 8;
 
 void SortTable(frmPelmora& win, TableCommandHost& host, RowDialogs& dialogs, Workbook& grid) {
+  // The data columns, named by their headings; the hidden, attachment and comments columns are
+  // not offered.
+  const std::string title = General::GetTitleFromSheetName(grid.SheetName(grid.Sheet()));
+  const std::int16_t k = General::FindTblIndex(title, win.TblInfoList, static_cast<std::int16_t>(win.TblInfoList.size() - 1));
+  const TblInfo* info = k >= 0 ? &win.TblInfoList[static_cast<std::size_t>(k)] : nullptr;
+  std::vector<std::int32_t> columns;
   std::vector<std::string> items;
-  for (std::int32_t c = 1; c <= grid.MaxCol() - 1; ++c) items.push_back("Col" + VB::CStr(c));
+  for (std::int32_t c = 1; c <= grid.MaxCol() - 1; ++c) {
+    if (info && ((info->TblType != -1 && info->IsHiddenCol(c)) ||
+                 c > static_cast<std::int32_t>(info->ColWidths.size())))
+      continue;
+    columns.push_back(c);
+    items.push_back(info ? General::ColumnHeading(*info, c) : "Col" + VB::CStr(c));
+  }
   const std::optional<SortTblAnswer> answer = dialogs.RunSortTbl(items);
   if (!answer || answer->keys.empty()) return;
   const std::int32_t direction = answer->descending ? -1 : 1;
   std::vector<std::int32_t> keys;
-  for (const auto& item : answer->keys) keys.push_back(VB::CLng(VB::Val(VB::Mid(item, 4))) * direction);
+  for (const std::int32_t place : answer->keys)
+    if (place >= 1 && place <= static_cast<std::int32_t>(columns.size()))
+      keys.push_back(columns[static_cast<std::size_t>(place - 1)] * direction);
+  if (keys.empty()) return;
   std::int32_t last = grid.MaxRow();
   if (EmptyLineBV(grid, grid.Sheet(), last)) --last;
   const std::int32_t first = grid.FixedRows() + 1;

@@ -13,10 +13,10 @@
 class frmPelmora;
 class TableCommandHost;
 
-// The sort dialog's answer after OK: the chosen items ("Col" + column number) in key order and
-// the direction.
+// The sort dialog's answer after OK: the chosen columns in key order, each by its place in the
+// list offered (from 1), and the direction.
 struct SortTblAnswer {
-  std::vector<std::string> keys;
+  std::vector<std::int32_t> keys;
   bool descending = false;
 };
 
@@ -30,7 +30,7 @@ struct RepGuyAnswer {
 class RowDialogs {
 public:
   virtual ~RowDialogs() = default;
-  // columnItems: "Col1" to "Col" + the last column but one, offered in that order.
+  // columnItems: the names of the columns offered, in column order.
   virtual std::optional<SortTblAnswer> RunSortTbl(const std::vector<std::string>& columnItems) = 0;
   virtual std::optional<RepGuyAnswer> RunRepGuy() = 0;
 };

@@ -59,7 +59,7 @@ struct HelpBase {
   std::int16_t base;
 };
 
-constexpr std::array<HelpBase, 48> kHelpBases{{
+constexpr std::array<HelpBase, 54> kHelpBases{{
     {"DESCRIPTION OF OUTRIGGER", 100},
     {"TOWER LOCATION", 200},
     {"HILL INFORMATION", 300},
@@ -108,6 +108,13 @@ constexpr std::array<HelpBase, 48> kHelpBases{{
     {"GUY DISPLACEMENT RESTRAINTS", 4800},
     {"INITIAL DISPLACEMENTS", 4900},
     {"SPECIAL  FACTORS", 5000},
+    // The cable network's own tables.
+    {"NETWORK NODES", 5100},
+    {"NODES ON MAST", 5200},
+    {"NODES AT ANCHORS", 5300},
+    {"CABLE ELEMENTS", 5400},
+    {"EXTRA LOADS ON NODES", 5500},
+    {"EXTRA LOADS ON ELEMENTS", 5600},
 }};
 
 }  // namespace

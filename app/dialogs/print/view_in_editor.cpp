@@ -46,7 +46,7 @@ bool ViewFileInEditor(const std::string& path, std::string& TextEditorPath, Prom
   const std::string program = FindProgram(TextEditorPath);
   const bool started = program.empty() ? platform::OpenWithDesktop(path) : platform::StartDetached(program, {path});
   if (!started)
-    prompter.tell("Editor not found or can't be executed. Please use \"Tool\" menu to choose another editor.",
+    prompter.tell("Editor not found or can't be executed. Please use \"Tools\" menu to choose another editor.",
                   {}, PromptIcon::Critical);
   return started;
 }

@@ -131,6 +131,7 @@ void FixMainMenu(MenuState& s, const std::string& appTitle) {
     s.Hide(n);
   if (appTitle == "QUARVENTILOS") {
     s.Item("mnuHelpAbout").Caption = "&About QUARVENTILOS";
+    s.Item("mnuRunAnalysis").Caption = "&Analyze Network";  // as the edition's toolbar says
     for (const char* n : {"mnuChangeTowerType", "mnuFileNewStd", "mnuFileAppOffset", "mnuRunPelmora",
                           "mnuRunLoadAnalysis", "mnuRunPemberal", "mnuRunOrlistan", "mnuRunReport", "mnuOTN",
                           "mnuExpTsTower", "mnuFileSep3", "mnuFileSep4", "mnuRepSep2", "mnuToolsSep34"})

@@ -1,6 +1,7 @@
 #include "sort_table_choice.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -12,10 +13,19 @@ int AfterRemoval(int k, std::size_t size) {
 
 }  // namespace
 
-SortTableChoice::SortTableChoice(std::vector<std::string> columns) : cols_(std::move(columns)) {
-  std::sort(cols_.begin(), cols_.end());
+SortTableChoice::SortTableChoice(std::vector<std::string> columns) : offered_(std::move(columns)) {
+  cols_.resize(offered_.size());
+  std::iota(cols_.begin(), cols_.end(), 1);
   colsIndex_ = cols_.empty() ? -1 : 0;
 }
+
+std::vector<std::string> SortTableChoice::names(const std::vector<std::int32_t>& places) const {
+  std::vector<std::string> v;
+  for (const std::int32_t p : places) v.push_back(offered_[static_cast<std::size_t>(p - 1)]);
+  return v;
+}
+
+SortTblAnswer SortTableChoice::Answer() const { return {keys_, opDesc}; }
 
 void SortTableChoice::SelectCol(int index) {
   if (index >= -1 && index < static_cast<int>(cols_.size())) colsIndex_ = index;
@@ -35,7 +45,7 @@ void SortTableChoice::ToKey() {
 
 void SortTableChoice::ToCol() {
   if (keysIndex_ < 0) return;
-  const std::string key = keys_[static_cast<std::size_t>(keysIndex_)];
+  const std::int32_t key = keys_[static_cast<std::size_t>(keysIndex_)];
   cols_.insert(std::upper_bound(cols_.begin(), cols_.end(), key), key);
   colsIndex_ = static_cast<int>(cols_.size()) - 1;
   keys_.erase(keys_.begin() + keysIndex_);

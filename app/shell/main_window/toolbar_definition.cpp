@@ -41,7 +41,7 @@ const std::vector<ToolbarDef>& Toolbars() {
              {"pemberal", "Draw Results", 14, "Results Drawing Tool (F11)"}})},
       {"cBrvrecToolbar", "BrvrecToolbar",
        Join(FirstFive(),
-            {kSep, kUndo, kRedo, kSep, kCheck, kSep, {"converter", "Unit Converter", 19, "Unit Converter"},
+            {kSep, kUndo, kRedo, kSep, kCheck, kSep, {"converter", "Unit Convertor", 19, "Unit Convertor"},
              {"wincalc", "Win Calculator", 20, "Windows Calculator"}, kSep,
              {"pulseresul", "Pulse Chart", 26, "Pulse Results"}, kSep,
              {"inspecresul", "Inspection Results", 10, "Inspection Results"}, kSep,

@@ -9,7 +9,7 @@
 #include <string_view>
 
 // True when the editor was started. A missing file shows "File Not Found"; an editor that cannot
-// be started shows "Editor not found or can't be executed. Please use "Tool" menu to choose
+// be started shows "Editor not found or can't be executed. Please use "Tools" menu to choose
 // another editor.".
 bool OpenInTextEditor(Prompter& prompter, std::string_view TextEditorPath, const std::string& path);
 

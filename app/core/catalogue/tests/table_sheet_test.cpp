@@ -5,6 +5,8 @@
 #include "scripted_prompter.h"
 #include "sheet_names.h"
 
+#include "vb_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -89,6 +91,11 @@ TEST_F(TableSheet, HeadingBlockInCourierNewGreen) {
     EXPECT_TRUE(side.Font.Italic) << col;
   }
   EXPECT_EQ(book.FormatRC(2, 7).Font.Color, WorkbookColor::WindowText);
+  for (const double status : {0.0, -1.0, 3.0}) {  // kept, but never shown
+    book.SetNumberRC(2, 7, status);
+    EXPECT_EQ(VB::Trim(book.FormattedTextRC(2, 7)), "") << status;
+    EXPECT_EQ(book.NumberRC(2, 7), status);
+  }
   CellFormat unlocked;
   unlocked.Locked = false;
   EXPECT_EQ(book.FormatRC(5, 1), unlocked);

@@ -1,5 +1,6 @@
 #include "pelmora_view.h"
 
+#include "editions.h"
 #include "end_point_format.h"
 #include "load_case_workbooks.h"
 #include "qt_text.h"
@@ -57,7 +58,11 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
   prjTitle_ = new QLineEdit(frMain_);
   prjTitle_->setMaxLength(80);
   strip->addWidget(prjTitle_, 1);
-  strip->addWidget(new QLabel(QStringLiteral("Standard: ") + ToQString(win.prjStandard), frMain_));
+  auto* standard = new QLabel(QStringLiteral("Standard: ") + ToQString(win.prjStandard), frMain_);
+  standard->setObjectName(QStringLiteral("lblStandard"));
+  strip->addWidget(standard);
+  // A cable network has no design standard.
+  standard->setVisible(win.catalogue().EditionMode() != kCableNetworkEdition);
   strip->addWidget(new QLabel(QStringLiteral("Attachments:"), frMain_));
   attach_ = new QPushButton(frMain_);
   attach_->setToolTip(QStringLiteral("Attach File"));

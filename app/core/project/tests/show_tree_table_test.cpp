@@ -241,12 +241,19 @@ TEST(tvTables_NodeClick, StatusIconsOfTheNodeLeft) {
   EXPECT_FALSE(p.host.logged("SetUpFlagsForWindLoad"));
 }
 
-TEST(tvTables_NodeClick, HelpOnlyAfterALeftPress) {
-  for (std::int16_t button : {1, 2, 4}) {
+TEST(tvTables_NodeClick, HelpFollowsTheTableWhateverShowedIt) {
+  // A press of any button, or none (a table shown by code), shows the table's help; a table with
+  // no help part shows the welcome page.
+  for (std::int16_t button : {0, 1, 2, 4}) {
     ClickProject p;
-    p.win.tvTables_MouseDown(button);
+    p.win.LastTreeButton = 0;
+    if (button != 0) p.win.tvTables_MouseDown(button);
     p.win.tvTables_NodeClick(*NodeWithText(p.win.tvTables, "HILL INFORMATION"));
-    EXPECT_EQ(p.host.logged("help 300"), button == 1) << button;
+    EXPECT_TRUE(p.host.logged("help 300")) << button;
+    addProjectTables(p, "SITE", {"SUPPORTING BUILDING DATA"});
+    p.host.log.clear();
+    p.win.tvTables_NodeClick(*p.win.tvTables.Last());
+    EXPECT_TRUE(p.host.logged("help 1")) << button;
   }
 }
 

@@ -71,6 +71,7 @@ TEST_F(Rows, PopupItemsFollowTheTableOnScreen) {
     EXPECT_EQ(host.visible("mnuGridSep2"), c.repGuyVisible);
     EXPECT_EQ(host.enabled("mnuGridRepGuy"), c.repGuyEnabled);
     EXPECT_EQ(host.enabled("mnuGridConvToAnt"), c.antenna);
+    EXPECT_EQ(host.enabled("mnuGridConvToAntMnt"), c.antenna);
     EXPECT_EQ(host.enabled("mnuEdit"), c.edit);
     EXPECT_EQ(host.enabled("mnuGrid"), c.edit);
   }
@@ -250,7 +251,7 @@ TEST_F(Rows, SortDescendingKeepsTheBlankLastRow) {
   const double azimuths[] = {120, 0, 240, 60};
   for (std::int32_t r = 4; r <= 7; ++r) g.SetNumberRC(r, 2, azimuths[r - 4]);
   ScriptedDialogs dialogs;
-  dialogs.sort = SortTblAnswer{{"Col2"}, true};
+  dialogs.sort = SortTblAnswer{{2}, true};
   win.Flags.WasSaved = true;
   SortMenuClick(win, host, dialogs);
   EXPECT_EQ(dialogs.offered, (std::vector<std::string>{"Col1", "Col2", "Col3"}));

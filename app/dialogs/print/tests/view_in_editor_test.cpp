@@ -80,7 +80,7 @@ TEST_F(EditorFolder, AMissingEditorFallsBackToTheDesktopAndOnlyThenIsTold) {
   setenv("PATH", oldPath.c_str(), 1);
   ASSERT_EQ(prompter.prompts().size(), 2u);
   EXPECT_EQ(prompter.prompts()[1].text,
-            "Editor not found or can't be executed. Please use \"Tool\" menu to choose another editor.");
+            "Editor not found or can't be executed. Please use \"Tools\" menu to choose another editor.");
   EXPECT_EQ(prompter.prompts()[1].icon, PromptIcon::Critical);
 }
 

@@ -72,7 +72,9 @@ TEST_F(DataCheck, FailedCellsAreMarkedCountedAndLoggedAtTheirCell) {
     EXPECT_EQ(got[k].Sheet, c.sheet);
     EXPECT_EQ(got[k].Row, c.row);
     EXPECT_EQ(got[k].Col, c.col);
-    EXPECT_EQ(got[k].Message, VB::RTrim(range));
+    // The strip's line: the message, then where it was found and the value there.
+    EXPECT_EQ(got[k].Message.rfind(VB::RTrim(range) + " (", 0), 0u) << got[k].Message;
+    EXPECT_NE(got[k].Message.find(", Col: " + std::to_string(c.col) + ", Value: 500)"), std::string::npos) << got[k].Message;
     EXPECT_EQ(status(*c.book, c.sheet), 1);
     c.book->SetSheet(c.sheet);
     c.book->SetSelection(c.row, c.col, c.row, c.col);
@@ -96,7 +98,7 @@ TEST_F(DataCheck, SilentModeWritesNoLogsAndSkipsTheMandatoryTest) {
   EXPECT_FALSE(check(true));
   const auto got = records();
   ASSERT_FALSE(got.empty());
-  EXPECT_EQ(got.back().Message, "ERROR: Mandatory Table! No Data!");
+  EXPECT_EQ(got.back().Message.rfind("ERROR: Mandatory Table! No Data! (", 0), 0u) << got.back().Message;
   EXPECT_EQ(got.back().Sheet, materials);
   EXPECT_EQ(got.back().Row, 0);
   EXPECT_NE(textLog().find("\r\n \r\nTable Name: LATTICE MAST MATERIALS\r\nERROR: Mandatory"), std::string::npos);
@@ -174,7 +176,7 @@ TEST_F(DataCheck, CableNetworkProjectsSkipTheLatticeAndReferenceChecks) {
   EXPECT_TRUE(check(true));   // poles have no region check
   win.PrjTowerType = 2;
   EXPECT_FALSE(check(true));
-  EXPECT_EQ(records().front().Message, "ERROR:Gap between tower regions. (10<>12)");
+  EXPECT_EQ(records().front().Message.rfind("ERROR:Gap between tower regions. (10<>12) (", 0), 0u);
 }
 
 struct Strip : ErrorStrip {

@@ -42,9 +42,9 @@ TEST_F(Reports, ACurrentReportOpensAtOnceAsOneArgument) {
 }
 
 TEST_F(Reports, AMissingReportTellsTheCallersMessage) {
-  General::ShowRunReport(win, report, ".MOU", "No Results Found.Please Run 'Perform Analysis'.");
+  General::ShowRunReport(win, report, ".MOU", "No Results Found.Please Run 'Analyze Tower'.");
   ASSERT_EQ(prompter.prompts().size(), 1u);
-  EXPECT_EQ(prompter.prompts()[0].text, "No Results Found.Please Run 'Perform Analysis'.");
+  EXPECT_EQ(prompter.prompts()[0].text, "No Results Found.Please Run 'Analyze Tower'.");
   EXPECT_EQ(Opened(), "");
 }
 

@@ -327,8 +327,10 @@ void ProjectHost::addRunCommands(MainWindowServices& services) {
     report(win, run, ".LOU", "No Results Found.Please Run 'Calculate Loads'.");
   });
   commands["mnuRunAnReport"] = withRun([this, report](frmPelmora& win, RunContext& run) {
-    constexpr std::string_view missing = "No Results Found.Please Run 'Perform Analysis'.";
-    if (main_.edition.EditionMode == 2) return report(win, run, ".COU", missing);
+    // The message names the command as the edition's menu shows it.
+    if (main_.edition.EditionMode == 2)
+      return report(win, run, ".COU", "No Results Found.Please Run 'Analyze Network'.");
+    constexpr std::string_view missing = "No Results Found.Please Run 'Analyze Tower'.";
     // Three tests, each of the tower type as it is then; type 4 has no report.
     if (win.PrjTowerType == 2) report(win, run, ".MOU", missing);
     if (win.PrjTowerType < 2) report(win, run, ".GOU", missing);

@@ -174,7 +174,7 @@ TEST(OpenInTextEditor, WithoutAnEditorOfItsOwnTheDesktopOpensTheFile) {
   EXPECT_EQ(prompter.texts(),
             (std::vector<std::string>{
                 "File Not Found",
-                "Editor not found or can't be executed. Please use \"Tool\" menu to choose another editor."}));
+                "Editor not found or can't be executed. Please use \"Tools\" menu to choose another editor."}));
   EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Exclamation);
   EXPECT_EQ(prompter.prompts()[1].icon, PromptIcon::Critical);
 }

@@ -238,7 +238,7 @@ TEST_F(MainView, ErrorStripShowsAndItsCloseImageForgetsTheWindow) {
 }
 
 TEST(SortTableView, ListsFollowTheChoiceAndOkWaitsForAKey) {
-  dlgSortTblView dialog({"Col1", "Col2", "Col10"});
+  dlgSortTblView dialog({"ELEV ft", "AZIM deg", "GUY TYPE"});
   auto* cols = dialog.findChild<QListWidget*>("lbCols");
   auto* keys = dialog.findChild<QListWidget*>("lbKeys");
   QPushButton *ok = nullptr, *toKey = nullptr;
@@ -247,15 +247,15 @@ TEST(SortTableView, ListsFollowTheChoiceAndOkWaitsForAKey) {
     if (b->text() == ">>") toKey = b;
   }
   ASSERT_TRUE(cols && keys && ok && toKey);
-  EXPECT_EQ(cols->item(1)->text(), "Col10");
+  EXPECT_EQ(cols->item(1)->text(), "AZIM deg");  // in column order
   EXPECT_FALSE(ok->isEnabled());
-  cols->setCurrentRow(2);  // Col2
+  cols->setCurrentRow(2);  // GUY TYPE
   toKey->click();
   EXPECT_TRUE(ok->isEnabled());
   ASSERT_EQ(keys->count(), 1);
-  EXPECT_EQ(keys->item(0)->text(), "Col2");
+  EXPECT_EQ(keys->item(0)->text(), "GUY TYPE");
   EXPECT_EQ(cols->currentRow(), 1);  // the removed entry was last
-  EXPECT_EQ(dialog.choice().Answer().keys, std::vector<std::string>{"Col2"});
+  EXPECT_EQ(dialog.choice().Answer().keys, std::vector<std::int32_t>{3});
 }
 
 TEST(SortTableView, EveryCaptionIsShownWhole) {

@@ -251,7 +251,7 @@ TEST(InspectionGridServices, CheckDataReportsAGuyAzimuthTheGuyGeometryLacks) {
   std::vector<std::string> all;
   for (std::int32_t r = 1; r <= errors.MaxRow(); ++r) {
     all.push_back(VB::Trim(errors.TextRC(r, 1)));
-    if (all.back() != message) continue;
+    if (all.back().rfind(message, 0) != 0) continue;
     reported.push_back({});
     for (std::int32_t c = 2; c <= 5; ++c) reported.back()[c - 2] = static_cast<std::int32_t>(errors.NumberRC(r, c));
   }
