@@ -10,9 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -41,24 +41,16 @@ std::string format(int64_t factor) {
   return "(" + repeatedTo("I2,E12.4,2(F3.1,1X),A1,/,1HX,", 2048 * static_cast<size_t>(factor) - 2) + ")";
 }
 
-// Each reader's processor time per run at 1x, for its 16x run to compare with (the wall clock
-// would count the waits of the file system too).
-double& baseTime(const std::string& reader) {
-  static std::map<std::string, double> times;
-  return times[reader];
-}
-
 // Runs the work as the benchmark's loop and sets the counters: time_vs_1x at 16x after a 1x run,
-// and the peak memory beside the input's bytes.
+// by processor time (the wall clock would count the waits of the file system too), and the peak
+// memory beside the input's bytes.
 template <class Work>
 void timeReader(benchmark::State& state, const std::string& reader, int64_t inputBytes, Work&& work) {
   if (!bench::keepFreedMemory()) state.SkipWithError("the allocator keeps no freed memory");
   const std::clock_t start = std::clock();
   for (auto _ : state) work();
-  const double perRun = static_cast<double>(std::clock() - start) / static_cast<double>(state.iterations());
-  double& base = baseTime(reader);
-  if (state.range(0) == 1) base = perRun;
-  else if (base > 0) state.counters["time_vs_1x"] = perRun / base;
+  const std::chrono::duration<double> cpu(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+  bench::setTimeRatioCounters(state, reader, std::chrono::duration_cast<std::chrono::steady_clock::duration>(cpu));
   state.SetBytesProcessed(state.iterations() * inputBytes);
   bench::setPeakCounters(state, inputBytes, work);
 }

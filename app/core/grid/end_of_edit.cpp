@@ -4,6 +4,7 @@
 #include "grid_host.h"
 #include "pelmora.h"
 #include "sheet_names.h"
+#include "table_definitions.h"
 #include "table_lookup.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
@@ -125,9 +126,7 @@ void BookEndEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string& E
     if (static_cast<std::size_t>(c) > R.ColKinds.size() || static_cast<std::size_t>(c) > R.ColFormats.size())
       return;
 
-    const std::string& f = R.ColFormats[c - 1];
-    grid.SetNumberFormat(f.empty() ? std::string_view("General") : std::string_view(f));
-    grid.SetAlignment(f.empty() ? 2 : 4);
+    SetColumnFormat(grid, R, c);
 
     CellValue value;
     if (!columnValue(R.ColKinds[c - 1], EditString, value)) return refuseNumber(win, host, grid, Cancel);

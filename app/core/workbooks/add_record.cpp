@@ -46,16 +46,17 @@ std::shared_ptr<clsXML> openImagesIndex(frmPelmora& win) {
     kept = {};
     return nullptr;
   }
-  std::error_code ec;
-  const std::int64_t stamp = std::filesystem::last_write_time(*path, ec).time_since_epoch().count();
-  const std::uintmax_t size = std::filesystem::file_size(*path, ec);
-  if (kept.Index && !ec && kept.Path == path->string() && kept.Stamp == stamp && kept.Size == size)
+  std::error_code timeError, sizeError;
+  const std::int64_t stamp = std::filesystem::last_write_time(*path, timeError).time_since_epoch().count();
+  const std::uintmax_t size = std::filesystem::file_size(*path, sizeError);
+  const bool stamped = !timeError && !sizeError;
+  if (kept.Index && stamped && kept.Path == path->string() && kept.Stamp == stamp && kept.Size == size)
     return kept.Index;
   kept = {};
   auto xml = std::make_shared<clsXML>(win.prompter(), std::filesystem::path());
   xml->Initialize(99);
   if (!xml->OpenFromFile(path->string(), false, true)) return nullptr;
-  if (!ec) kept = {path->string(), stamp, size, xml};
+  if (stamped) kept = {path->string(), stamp, size, xml};
   return xml;
 }
 
