@@ -2,6 +2,7 @@
 
 #include "fortran_format.h"
 #include "input_table.h"
+#include "list_layouts.h"
 #include "loads_output_tables.h"
 #include "vb_rules.h"
 
@@ -272,7 +273,7 @@ void GetInputTableInfo(Prompter& prompter, std::string_view std, int16_t towerKi
   const bool older = code == "U" || code == "C" || code == "A" || code == "I";
   const bool newer = code == "G" || code == "C12" || code == "C18" || code == "H" || code == "A1170";
   if (!older && !newer) return;
-  if (towerKind >= 3)
+  if (ListLayouts::PoleList(towerKind))
     GetPoleTblInfo(prompter, std, list, hedFile);
   else if (older)
     GetOldStdLatticeTblInfo(prompter, std, list, hedFile);

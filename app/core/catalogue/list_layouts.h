@@ -4,10 +4,23 @@
 // readers choose these layouts here, so that a file gives back the sheets it was written from.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 namespace ListLayouts {
+
+// Tower types 3 and 4 (poles) take the pole list, with its segment tables in place of the
+// lattice's panel tables.
+inline bool PoleList(std::int16_t towerType) { return towerType >= 3; }
+
+// The standards whose loads calculation has a shrouds table.
+inline constexpr std::array<std::string_view, 4> kShroudLoadStandards{"H", "G", "C12", "C18"};
+inline bool ShroudLoads(std::string_view standard) {
+  return std::find(kShroudLoadStandards.begin(), kShroudLoadStandards.end(), standard) !=
+         kShroudLoadStandards.end();
+}
 
 // "MATERIAL TYPES" without value 6 (ten columns): C projects and U lattices. A U pole's sheet has
 // the eleven columns of the G pole list.

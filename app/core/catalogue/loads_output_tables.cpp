@@ -2,6 +2,7 @@
 
 #include "error_report.h"
 #include "input_table.h"
+#include "list_layouts.h"
 #include "vb_rules.h"
 
 #include <array>
@@ -36,15 +37,11 @@ constexpr std::array<LoadsTable, 15> kLoadsTables = {{
     {"LOADS DUE TO REFLECTORS", 28, 28, Lists::All},
 }};
 
-bool hasShrouds(std::string_view standard) {
-  return standard == "H" || standard == "G" || standard == "C12" || standard == "C18";
-}
-
 bool included(Lists in, std::string_view standard, bool pole) {
   switch (in) {
     case Lists::Pole: return pole;
     case Lists::Lattice: return !pole;
-    case Lists::Shrouds: return hasShrouds(standard);
+    case Lists::Shrouds: return ListLayouts::ShroudLoads(standard);
     case Lists::All: break;
   }
   return true;

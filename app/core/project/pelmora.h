@@ -285,6 +285,11 @@ public:
   // ---- per load case: entry n - 1 is load case n ----
   std::vector<Workbook> bvLCTbls;
   std::vector<Workbook> bvLCRepTbls;
+  // The open report's load-case titles ("Maximum Results" for the maxima after them).
+  std::vector<std::string> RepLCTitles;
+  // Entry n: the iteration count of load case n of a guyed-mast report; one entry of 0 while
+  // another view is shown.
+  std::vector<std::int32_t> RepLCNOfItrs = std::vector<std::int32_t>(1);
   std::vector<std::string> LCTitles;
   std::vector<std::int16_t> LCOverrideLoads;
   std::vector<std::int16_t> LCGustOption;
@@ -299,6 +304,7 @@ public:
   std::vector<TblInfo> TblInfoList;
   TableTree tvTables;
   TableTree tvLoadsRep;
+  bool RepSelChanged = false;  // the results tree's check marks changed since the last Word report
   std::int32_t LastNodeIndex = 2;  // Index of the tree node shown last
   std::int16_t LastTreeButton = 0;  // of the last press on the tree: 1 left, 2 right, 4 middle
   bool AutoSplitShown = false;      // the split view was opened to show a companion sheet

@@ -1,5 +1,7 @@
 #include "table_tree_rows.h"
 
+#include "list_layouts.h"
+
 #include <algorithm>
 
 namespace {
@@ -214,7 +216,8 @@ bool TowerTypesHold(TowerTypes types, std::int16_t towerType) {
     case TowerTypes::Guyed: return towerType == 1;
     case TowerTypes::SelfSupporting: return towerType == 2;
     case TowerTypes::NotSelfSupporting: return towerType != 2;
-    case TowerTypes::Lattice: return towerType < 3;
+    case TowerTypes::Lattice: return !ListLayouts::PoleList(towerType);
+    case TowerTypes::Pole: return ListLayouts::PoleList(towerType);
     case TowerTypes::Pole3: return towerType == 3;
     case TowerTypes::NeitherSelfSupportingNorPole3: return towerType != 2 && towerType != 3;
   }

@@ -16,6 +16,12 @@ struct StandardSet {
 };
 
 constexpr StandardSet In(std::array<std::string_view, 6> codes) { return {false, codes}; }
+// The codes of a list kept elsewhere (at most six).
+constexpr StandardSet In(std::span<const std::string_view> codes) {
+  StandardSet set{false, {}};
+  for (std::size_t k = 0; k < codes.size() && k < set.Codes.size(); ++k) set.Codes[k] = codes[k];
+  return set;
+}
 constexpr StandardSet NotIn(std::array<std::string_view, 6> codes) { return {true, codes}; }
 
 // Tower types a row is for (1 guyed mast, 2 self-supporting tower, 3 and 4 poles).
@@ -25,6 +31,7 @@ enum class TowerTypes : std::uint8_t {
   SelfSupporting,     // 2
   NotSelfSupporting,  // anything but 2
   Lattice,            // below 3
+  Pole,               // 3 and above: the catalogue's pole lists
   Pole3,              // 3
   NeitherSelfSupportingNorPole3,
 };
