@@ -11,6 +11,7 @@
 
 #include <array>
 #include <exception>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,26 +25,30 @@ void addReportSheet(frmPelmora& win, Workbook& book, const TblInfo& def, std::in
   if (book.NumSheets() > sheets) book.SetMaxCol(book.MaxCol() - 1);
 }
 
-// The elevations of the open guyed-mast output's torsion-resistor levels; none when the output
-// cannot tell them or holds more than the report has room for (which the user is told).
+// The levels of the per-level sheets; a report without room for all of them makes none, and
+// the user is told.
 std::vector<float> torsionResistorLevels(frmPelmora& win, std::string_view title) {
+  TorsionResistorLevels levels = ReadTorsionResistorLevels();
+  if (levels.TooMany)
+    win.prompter().tell("The guyed-mast output holds more than " + std::to_string(kMaxTorsionResistorLevels) +
+                            " torsion-resistor levels. No table " + std::string(title) +
+                            " is made for its levels.",
+                        {}, PromptIcon::Exclamation);
+  return std::move(levels.Elevations);
+}
+
+}  // namespace
+
+TorsionResistorLevels ReadTorsionResistorLevels() {
   std::array<float, kMaxTorsionResistorLevels> levels{};
   auto* getNumberOfTR =
       OutputLibraries::TorvixC().Function<std::int32_t(float*, std::int32_t)>("GetNumberOfTR");
   if (!getNumberOfTR) return {};
   const std::int32_t count = getNumberOfTR(levels.data(), kMaxTorsionResistorLevels);
-  if (count == -1) {
-    win.prompter().tell("The guyed-mast output holds more than " + std::to_string(kMaxTorsionResistorLevels) +
-                            " torsion-resistor levels. No table " + std::string(title) +
-                            " is made for its levels.",
-                        {}, PromptIcon::Exclamation);
-    return {};
-  }
+  if (count == -1) return {.Elevations = {}, .TooMany = true};
   if (count < 0) return {};
-  return {levels.begin(), levels.begin() + count};
+  return {.Elevations = std::vector<float>(levels.begin(), levels.begin() + count)};
 }
-
-}  // namespace
 
 void AddInputTblsToLoadsRep(frmPelmora& win, std::int32_t reptype, std::string_view standard,
                             std::int16_t /*twrtype*/, std::string_view /*units*/, bool isAddToMast) {

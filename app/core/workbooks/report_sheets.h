@@ -5,11 +5,21 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 class frmPelmora;
 
 // The most torsion-resistor levels a report holds per-level sheets for.
 constexpr std::int32_t kMaxTorsionResistorLevels = 20;
+
+// The elevations of the open guyed-mast output's torsion-resistor levels as the output stores
+// them; none when the output cannot tell them, or holds more levels than a report has room for
+// (TooMany).
+struct TorsionResistorLevels {
+  std::vector<float> Elevations;
+  bool TooMany = false;
+};
+TorsionResistorLevels ReadTorsionResistorLevels();
 
 // Unless isAddToMast, bvRepTbls becomes a new workbook. Every definition after the first of
 // report kind reptype that is not per load case gets its sheet (unless isAddToMast finds it

@@ -2,11 +2,9 @@
 
 #include "find_tables.h"
 #include "fixed_catalogue.h"
-#include "ladrix_test/temp_dir.h"
+#include "guyed_output_fixture.h"
 #include "pelmora.h"
 #include "scripted_prompter.h"
-#include "output_libraries.h"
-#include "torvix_test/tvq_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The guyed-mast reader's own DeleteObj: the loading-file library exports a call of that name too.
-void deleteReader() {
-  auto* call = OutputLibraries::TorvixC().Function<std::int32_t()>("DeleteObj");
-  ASSERT_NE(call, nullptr);
-  call();
-}
 
 // A definition of two real columns and one heading line.
 TblInfo def(const std::string& title, std::int32_t repType, bool perLoadCase, bool perLevel = false) {
@@ -42,7 +33,7 @@ struct ReportSheets : ::testing::Test {
   ScriptedPrompter prompter;
   FixedCatalogue catalogue;
   frmPelmora win{prompter, catalogue};
-  ladrix_test::TempDir dir;
+  GuyedOutput output;
 
   ReportSheets() {
     win.prjStandard = "U";
@@ -52,21 +43,6 @@ struct ReportSheets : ::testing::Test {
                        def("TR EFFECTS", 1, true, true),       def("GUY MATERIAL", 1, false),
                        def("  ", 0, true),                     def("MAST SUMMARY", 2, false)};
   }
-  ~ReportSheets() override { deleteReader(); }
-
-  // Opens a guyed-mast output with torsion resistors at the given elevations.
-  void openOutput(const std::vector<float>& levels) {
-    torvix_test::TvqWriter w(10);
-    for (const float e : levels) w.addTorsionResistor(e);
-    const std::string path = dir.file("tower.TVQ");
-    w.writeTo(path);
-    auto* create = OutputLibraries::TorvixC()
-        .Function<std::int32_t(const char*, const char*, const char*, std::int32_t, std::int32_t,
-                               const char*, std::int32_t)>("createCTorvix");
-    ASSERT_NE(create, nullptr);
-    ASSERT_EQ(create(path.c_str(), dir.text().c_str(), dir.text().c_str(), -1, 1, "I", 0), 0);
-  }
-
   static std::vector<std::string> names(const Workbook& book) {
     std::vector<std::string> all;
     for (std::int32_t s = 2; s <= book.NumSheets(); ++s) all.push_back(book.SheetName(s));
@@ -106,7 +82,7 @@ TEST_F(ReportSheets, ALoadCaseListWithoutWindLoadingIsAnError) {
 }
 
 TEST_F(ReportSheets, PerLevelTablesGetOneSheetPerTorsionResistor) {
-  openOutput({50, 100, 150});
+  output.Open({50, 100, 150});
   for (std::int16_t n = 1; n <= 2; ++n) AddLoadCaseToLoadsRep(win, 1, n, "U", 1, "I", false);
   EXPECT_EQ(names(win.bvLCRepTbls[1]),
             (std::vector<std::string>{"LOAD_C2*GUY FORCES", "LOAD_C2*TR EFFECTS @50", "LOAD_C2*TR EFFECTS @100",
@@ -125,16 +101,16 @@ TEST_F(ReportSheets, PerLevelTablesGetOneSheetPerTorsionResistor) {
 TEST_F(ReportSheets, MoreLevelsThanTheReportHoldsAreToldAndMakeNoLevelSheets) {
   std::vector<float> levels;
   for (int k = 1; k <= kMaxTorsionResistorLevels + 1; ++k) levels.push_back(10.0f * k);
-  openOutput(levels);
+  output.Open(levels);
   AddLoadCaseToLoadsRep(win, 1, 1, "U", 1, "I", false);
   EXPECT_EQ(names(win.bvLCRepTbls[0]), (std::vector<std::string>{"LOAD_C1*GUY FORCES"}));
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_NE(prompter.prompts()[0].text.find("more than 20 torsion-resistor levels"), std::string::npos);
 
   // Exactly twenty fit.
-  deleteReader();
+  output.Close();
   levels.pop_back();
-  openOutput(levels);
+  output.Open(levels);
   AddLoadCaseToLoadsRep(win, 1, 1, "U", 1, "I", false);
   EXPECT_EQ(names(win.bvLCRepTbls[0]).size(), 21u);
   EXPECT_EQ(win.bvLCRepTbls[0].SheetName(22), "LOAD_C1*TR EFFECTS @200");
