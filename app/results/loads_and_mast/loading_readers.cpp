@@ -19,7 +19,7 @@ using loads_report::LoadsTable;
 using loads_report::RowShading;
 
 // N consecutive 32-bit reals from offset into the columns from first on.
-template <std::size_t N> constexpr std::array<Column, N> reals(std::int16_t first, std::size_t offset) {
+template <std::size_t N> constexpr std::array<Column, N> realColumns(std::int16_t first, std::size_t offset) {
   std::array<Column, N> columns{};
   for (std::size_t k = 0; k < N; ++k)
     columns[k] = loader::RealText(static_cast<std::int16_t>(first + k), offset + k * sizeof(float));
@@ -31,7 +31,7 @@ template <std::size_t N>
 constexpr std::array<Column, N + 1> textThenReals(std::size_t textOffset, std::size_t textWidth) {
   std::array<Column, N + 1> columns{};
   columns[0] = loader::Text(1, Cell::TextWhole, textOffset, textWidth);
-  const auto values = reals<N>(2, 0);
+  const auto values = realColumns<N>(2, 0);
   for (std::size_t k = 0; k < N; ++k) columns[k + 1] = values[k];
   return columns;
 }
@@ -39,9 +39,9 @@ constexpr std::array<Column, N + 1> textThenReals(std::size_t textOffset, std::s
 constexpr auto kCodeAndEight = textThenReals<8>(offsetof(MastLoading, kind), sizeof(MastLoading::kind));
 constexpr auto kCodeAndSeven = textThenReals<7>(offsetof(LoadsPanelPoint, kind), sizeof(LoadsPanelPoint::kind));
 constexpr auto kNameAndNine = textThenReals<9>(offsetof(DueToAntenna, antennaname), sizeof(DueToAntenna::antennaname));
-constexpr auto kNine = reals<9>(1, 0);
-constexpr auto kTen = reals<10>(1, 0);
-constexpr auto kSpecialFactorColumns = reals<8>(1, offsetof(SpecialFactor, values));
+constexpr auto kOntoReflectorColumns = realColumns<9>(1, 0);
+constexpr auto kDueToReflectorColumns = realColumns<10>(1, 0);
+constexpr auto kSpecialFactorColumns = realColumns<8>(1, offsetof(SpecialFactor, values));
 
 // The element's number, its name (AddRecordToTbl trims it, keeping inner blanks), values 1 to 4.
 constexpr Column kIndivElemColumns[] = {
@@ -59,19 +59,19 @@ struct WindLoadingRow {
 };
 static_assert(sizeof(WindLoadingRow) == 161);
 
-using W = WindLoading;
+using Wind = WindLoading;
 #define WIND_VALUES_1_TO_5_AND_SHORT_1                                                                       \
-  loader::RealText(1, offsetof(W, wind_azimuth)), loader::RealText(2, offsetof(W, wind_speed)),              \
-      loader::RealText(3, offsetof(W, wind_pressure)), loader::RealText(4, offsetof(W, ice_radius)),         \
-      loader::RealText(5, offsetof(W, ice_density)), loader::Int16(6, offsetof(W, exp_type))
+  loader::RealText(1, offsetof(Wind, wind_azimuth)), loader::RealText(2, offsetof(Wind, wind_speed)),              \
+      loader::RealText(3, offsetof(Wind, wind_pressure)), loader::RealText(4, offsetof(Wind, ice_radius)),         \
+      loader::RealText(5, offsetof(Wind, ice_density)), loader::Int16(6, offsetof(Wind, exp_type))
 #define WIND_VALUES_6_TO_8                                                                                    \
-  loader::RealText(9, offsetof(W, wind_load_factor)), loader::RealText(10, offsetof(W, dead_load_factor)),    \
-      loader::RealText(11, offsetof(W, ice_load_factor))
+  loader::RealText(9, offsetof(Wind, wind_load_factor)), loader::RealText(10, offsetof(Wind, dead_load_factor)),    \
+      loader::RealText(11, offsetof(Wind, ice_load_factor))
 // "A" and "A1170" put the long before the second short.
-constexpr Column kWindColumnsA[] = {WIND_VALUES_1_TO_5_AND_SHORT_1, loader::Int32(7, offsetof(W, antenna_load)),
-                                    loader::Int16(8, offsetof(W, standard_type)), WIND_VALUES_6_TO_8};
-constexpr Column kWindColumns[] = {WIND_VALUES_1_TO_5_AND_SHORT_1, loader::Int16(7, offsetof(W, standard_type)),
-                                   loader::Int32(8, offsetof(W, antenna_load)), WIND_VALUES_6_TO_8};
+constexpr Column kWindColumnsA[] = {WIND_VALUES_1_TO_5_AND_SHORT_1, loader::Int32(7, offsetof(Wind, antenna_load)),
+                                    loader::Int16(8, offsetof(Wind, standard_type)), WIND_VALUES_6_TO_8};
+constexpr Column kWindColumns[] = {WIND_VALUES_1_TO_5_AND_SHORT_1, loader::Int16(7, offsetof(Wind, standard_type)),
+                                   loader::Int32(8, offsetof(Wind, antenna_load)), WIND_VALUES_6_TO_8};
 #undef WIND_VALUES_1_TO_5_AND_SHORT_1
 #undef WIND_VALUES_6_TO_8
 
@@ -97,9 +97,9 @@ constexpr LoadsTable kSegmentPoints{.title = "LOADS AT SEGMENT POINTS", .recordS
 constexpr LoadsTable kAntennas{.title = "LOADS DUE TO ANTENNAS", .recordSize = sizeof(DueToAntenna),
                                .columns = kNameAndNine};
 constexpr LoadsTable kOntoReflectors{.title = "LOADS ONTO REFLECTORS", .recordSize = sizeof(LoadsOntoReflect),
-                                     .columns = kNine};
+                                     .columns = kOntoReflectorColumns};
 constexpr LoadsTable kDueToReflectors{.title = "LOADS DUE TO REFLECTORS", .recordSize = sizeof(DueToReflect),
-                                      .columns = kTen};
+                                      .columns = kDueToReflectorColumns};
 constexpr LoadsTable kIndivElemLoads{.title = "INDIVIDUAL ELEMENT LOADS", .recordSize = sizeof(IndivElemLoads),
                                      .columns = kIndivElemColumns};
 constexpr LoadsTable kSpecialFactors{.title = "SPECIAL  FACTORS", .recordSize = sizeof(SpecialFactor),
@@ -117,7 +117,8 @@ public:
   WindRecord(const WindLoadingRow& row, std::int32_t code) : row_(row), code_(code) {}
   std::int32_t Size() const override { return 1; }
   std::int32_t At(std::int32_t index, void* record) const override {
-    if (index != 0 || code_ != 0) return code_ != 0 ? code_ : -1;
+    if (code_ != 0) return code_;
+    if (index != 0) return -1;
     std::memcpy(record, &row_, sizeof row_);
     return 0;
   }

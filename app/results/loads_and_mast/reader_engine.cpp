@@ -16,22 +16,22 @@ namespace {
 
 using loader::TableReadError;
 
-constexpr std::size_t kCommentFlagBytes = 2;
-constexpr std::int32_t kFirstBandWhite = 0xFFFFFF;
+constexpr std::size_t kLoadsCommentFlagBytes = 2;
+constexpr std::int32_t kLoadsBandsStartWhite = 0xFFFFFF;
 
-Workbook& reportBook(frmPelmora& win, std::int32_t lc) {
+Workbook& loadCaseReportBook(frmPelmora& win, std::int32_t lc) {
   if (lc < 1 || static_cast<std::size_t>(lc) > win.bvLCRepTbls.size())
     throw TableReadError("Subscript out of range: no report workbook of load case " + std::to_string(lc));
   return win.bvLCRepTbls[static_cast<std::size_t>(lc - 1)];
 }
 
 // The code as the loading program writes it, cleaned: "C" concentrated, anything else distributed.
-bool isConcentrated(const CellValue& code) {
+bool isConcentratedCode(const CellValue& code) {
   const auto* text = std::get_if<std::string>(&code);
   return text && FileFunctions::CleanString(*text, false) == "C";
 }
 
-void appendRows(frmPelmora& win, const LoadsTable& table, const loader::RowSource& rows, std::int32_t count,
+void appendLoadsRows(frmPelmora& win, const LoadsTable& table, const loader::RowSource& rows, std::int32_t count,
                 std::int32_t lc, Workbook& book) {
   if (count > loader::kMaxRows) throw TableReadError("Overflow: " + std::to_string(count) + " rows");
   const TblInfo* distributed =
@@ -48,19 +48,19 @@ void appendRows(frmPelmora& win, const LoadsTable& table, const loader::RowSourc
     for (const loader::Column& c : table.columns)
       if (static_cast<std::size_t>(c.column) <= cells.size())
         cells[static_cast<std::size_t>(c.column - 1)] = loader::CellOf(record.data(), c);
-    const bool concentrated = !cells.empty() && isConcentrated(cells.front());
+    const bool concentrated = !cells.empty() && isConcentratedCode(cells.front());
     const TblInfo& def = distributed && !concentrated ? *distributed : first;
     const bool isComment =
         table.hasComment &&
         loader::IsCommentLine(std::string_view(reinterpret_cast<const char*>(record.data()) + table.recordSize -
-                                                   kCommentFlagBytes,
-                                               kCommentFlagBytes));
+                                                   kLoadsCommentFlagBytes,
+                                               kLoadsCommentFlagBytes));
     if (AddRecordToTbl(win, book, lc, cells, "", def, isComment, true, 0, 0.0f) != 0)
       throw TableReadError("The row could not be added to the table's sheet");
   }
 }
 
-void shadeSheets(const LoadsTable& table, Workbook& book, const RowShading& shade) {
+void shadeLoadsSheets(const LoadsTable& table, Workbook& book, const RowShading& shade) {
   if (!shade) throw TableReadError("The report gave no row shading");
   std::vector<std::string_view> titles{table.title};
   if (!table.distributed.empty())
@@ -68,7 +68,7 @@ void shadeSheets(const LoadsTable& table, Workbook& book, const RowShading& shad
   for (const std::string_view title : titles) {
     const std::int32_t sheet = FindTblInWBook(book, title);
     if (sheet <= 0) throw TableReadError("The report workbook has no sheet of the table");
-    shade(book, static_cast<std::int16_t>(sheet), false, 1, 0, kFirstBandWhite);
+    shade(book, static_cast<std::int16_t>(sheet), false, 1, 0, kLoadsBandsStartWhite);
   }
 }
 
@@ -78,8 +78,8 @@ bool ReadLoadsTable(frmPelmora& win, const LoadsTable& table, const loader::RowS
                     const RowShading& shade) {
   try {
     const std::int32_t count = rows.Size();
-    if (count > 0) appendRows(win, table, rows, count, lc, reportBook(win, lc));
-    if (table.shaded) shadeSheets(table, reportBook(win, lc), shade);
+    if (count > 0) appendLoadsRows(win, table, rows, count, lc, loadCaseReportBook(win, lc));
+    if (table.shaded) shadeLoadsSheets(table, loadCaseReportBook(win, lc), shade);
     return true;
   } catch (const std::exception& e) {
     const std::string_view title = table.messageTitle.empty() ? table.title : table.messageTitle;

@@ -32,8 +32,8 @@ g_structures::MastLoading mastRow(const char* code, float value1) {
   return r;
 }
 
-// The first values of a sheet's data rows, in order.
-std::vector<double> firstValues(const ReportSheet& sheet, std::int32_t column) {
+// The values of a column in a sheet's data rows, in order.
+std::vector<double> columnValues(const ReportSheet& sheet, std::int32_t column) {
   std::vector<double> values;
   for (std::int32_t r = 1; r < sheet.rows(); ++r) values.push_back(sheet.number(r, column));
   return values;
@@ -72,8 +72,8 @@ TEST_F(LoadsReport, MastLoadingRowsGoToTheTableOfTheirCleanedCode) {
                                              loader_test::FedRows<g_structures::MastLoading>(rows), 1, shade));
     EXPECT_TRUE(prompter.texts().empty());
     const ReportSheet con = Sheet(1, kConcentrated), dis = Sheet(1, kDistributed);
-    EXPECT_EQ(firstValues(con, 2), c.concentrated);
-    EXPECT_EQ(firstValues(dis, 2), c.distributed);
+    EXPECT_EQ(columnValues(con, 2), c.concentrated);
+    EXPECT_EQ(columnValues(dis, 2), c.distributed);
     std::vector<std::string> cells = codes(con);
     for (const std::string& d : codes(dis)) cells.push_back(d);
     EXPECT_EQ(cells, c.firstCells);
@@ -153,8 +153,8 @@ TEST_F(LoadsReport, PolesFillTheSegmentTablesAndLatticeTowersThePanelTables) {
     EXPECT_TRUE(loads_report::ReadLoadsPanelPointsTbl(*win, 1, shade));
     EXPECT_TRUE(loads_report::ReadPanelLoadingTbl(*win, 1, shade));
     EXPECT_TRUE(prompter.texts().empty()) << prompter.texts().front();
-    EXPECT_EQ(firstValues(Sheet(1, c.points), 2), (std::vector<double>{10, 20}));
-    EXPECT_EQ(firstValues(Sheet(1, c.loading), 2), (std::vector<double>{30}));
+    EXPECT_EQ(columnValues(Sheet(1, c.points), 2), (std::vector<double>{10, 20}));
+    EXPECT_EQ(columnValues(Sheet(1, c.loading), 2), (std::vector<double>{30}));
     EXPECT_EQ(shaded, (std::vector<Shading>{Bands(1, c.points), Bands(1, c.loading)}));
   }
 }
@@ -252,7 +252,7 @@ TEST_F(LoadsReport, RowsBeforeAnErrorStayUnshaded) {
   const loader_test::FedRows<g_structures::MastLoading> rows({mastRow("C ", 1), mastRow("D ", 2), mastRow("C ", 3)});
   EXPECT_FALSE(loads_report::ReadLoadsTable(*win, loads_report::kMastLoadingTable, rows, 1, shade));
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"The row could not be added to the table's sheet (MAST LOADING)"});
-  EXPECT_EQ(firstValues(Sheet(1, kConcentrated), 2), std::vector<double>{1});
+  EXPECT_EQ(columnValues(Sheet(1, kConcentrated), 2), std::vector<double>{1});
   EXPECT_TRUE(shaded.empty());
 }
 
@@ -344,7 +344,7 @@ TEST_F(LoadsReport, IndividualElementLoadsKeepTheNameTrimmed) {
   EXPECT_EQ(shaded, std::vector<Shading>{Bands(1, "INDIVIDUAL ELEMENT LOADS")});
 }
 
-TEST_F(LoadsReport, SpecialFactorsOfGAndHFiles) {
+TEST_F(LoadsReport, SpecialFactorsOfAGStandardFile) {
   File(kG, 1);
   // The special factors are a chain of the load case's block, values 1 to 8 first.
   file.appendToChain(blocks[0] + 5, 0, counting(0.5f, 8));
@@ -354,7 +354,7 @@ TEST_F(LoadsReport, SpecialFactorsOfGAndHFiles) {
   EXPECT_TRUE(loads_report::ReadOutSpecialFactorTbl(*win, 1, shade));
   EXPECT_TRUE(prompter.texts().empty()) << prompter.texts().front();
   const ReportSheet sheet = Sheet(1, "SPECIAL  FACTORS");
-  EXPECT_EQ(firstValues(sheet, 1), (std::vector<double>{0.5, 10}));
-  EXPECT_EQ(firstValues(sheet, 8), (std::vector<double>{7.5, 17}));
+  EXPECT_EQ(columnValues(sheet, 1), (std::vector<double>{0.5, 10}));
+  EXPECT_EQ(columnValues(sheet, 8), (std::vector<double>{7.5, 17}));
   EXPECT_EQ(shaded, std::vector<Shading>{Bands(1, "SPECIAL  FACTORS")});
 }
