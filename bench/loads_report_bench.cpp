@@ -94,7 +94,7 @@ void BM_ReadCalculatedLoads(benchmark::State& state) {
   const LoadingFile& f = file();
   const ProgramCatalogue& lists = catalogue();
   std::int64_t sheets = 0;
-  const loads_report::RowShading countSheets = [&](Workbook&, std::int16_t, bool, std::int16_t, std::int16_t,
+  const loads_report::RowShading countSheets = [&](Workbook&, std::int32_t, bool, std::int16_t, std::int32_t,
                                                    std::int32_t) { ++sheets; };
   const loads_report::LoadsReader readers[] = {
       loads_report::ReadMastLoadingTbl,  loads_report::ReadTorvaleLoadingTbl,   loads_report::ReadDueToTxLinesTbl,

@@ -68,7 +68,7 @@ void shadeLoadsSheets(const LoadsTable& table, Workbook& book, const RowShading&
   for (const std::string_view title : titles) {
     const std::int32_t sheet = FindTblInWBook(book, title);
     if (sheet <= 0) throw TableReadError("The report workbook has no sheet of the table");
-    shade(book, static_cast<std::int16_t>(sheet), false, 1, 0, kLoadsBandsStartWhite);
+    shade(book, sheet, false, 1, 0, kLoadsBandsStartWhite);
   }
 }
 

@@ -21,8 +21,8 @@ namespace loads_report {
 // Shades a report sheet that a reader has filled, with the row shading's arguments: the workbook,
 // the sheet (from 1), start grey, band size, row (0 for bands) and colour. The report fill passes
 // the row shading of the results.
-using RowShading = std::function<void(Workbook& book, std::int16_t sheet, bool startGrey, std::int16_t bandSize,
-                                      std::int16_t row, std::int32_t colour)>;
+using RowShading = std::function<void(Workbook& book, std::int32_t sheet, bool startGrey, std::int16_t bandSize,
+                                      std::int32_t row, std::int32_t colour)>;
 
 struct LoadsTable {
   std::string_view title;                  // the table; of a split reader its concentrated table

@@ -32,7 +32,8 @@ ladrix_test::Bytes Counting(float from, int n);
 struct Shading {
   std::string sheet;
   bool startGrey;
-  std::int16_t bandSize, row;
+  std::int16_t bandSize;
+  std::int32_t row;
   std::int32_t colour;
   bool operator==(const Shading&) const = default;
 };
@@ -54,8 +55,8 @@ struct LoadsReport : ::testing::Test {
   ScriptedPrompter prompter;
   std::unique_ptr<frmPelmora> win;
   std::vector<Shading> shaded;
-  loads_report::RowShading shade = [this](Workbook& book, std::int16_t sheet, bool startGrey, std::int16_t bandSize,
-                                          std::int16_t row, std::int32_t colour) {
+  loads_report::RowShading shade = [this](Workbook& book, std::int32_t sheet, bool startGrey, std::int16_t bandSize,
+                                          std::int32_t row, std::int32_t colour) {
     shaded.push_back({book.SheetName(sheet), startGrey, bandSize, row, colour});
   };
 
