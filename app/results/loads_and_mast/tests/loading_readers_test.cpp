@@ -228,6 +228,13 @@ TEST_F(LoadsReport, ErrorsAreToldWithTheReadersTitleAndShadeNothing) {
        "The table is not in the catalogue of this project (LOADS DUE TO SHROUDS)"},
       {"no row shading", "G", [](LoadsReport& t) { return loads_report::ReadDueToLaddersTbl(*t.win, 1, {}); },
        "The report gave no row shading (LOADS DUE TO LADDER)"},
+      // Row counts are 16-bit.
+      {"too many rows", "G",
+       [](LoadsReport& t) {
+         const loader_test::FedRows<g_structures::MastLoading> rows({mastRow("C ", 1)}, 32768);
+         return loads_report::ReadLoadsTable(*t.win, loads_report::kMastLoadingTable, rows, 1, t.shade);
+       },
+       "Overflow: 32768 rows (MAST LOADING)"},
   };
   File(kG, 1);
   Output(1, LoadingOutput::MastDistributed, {counting(1, 8)});
