@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::size_t kCommentText = 81;
 constexpr std::size_t kCommentFlag = 2;
-constexpr std::int32_t kMaxRows = 32767;  // counts and row indices are 16-bit
 
 // The bytes of a text field up to its first NUL.
 std::string textUpToNul(const unsigned char* record, std::size_t offset, std::size_t width) {
@@ -41,7 +40,9 @@ CellValue mountReference(const unsigned char* record, const Column& c, bool cutA
   return text;
 }
 
-CellValue cellOf(const unsigned char* record, const Column& c) {
+}  // namespace
+
+CellValue CellOf(const unsigned char* record, const Column& c) {
   switch (c.cell) {
     case Cell::Int32:
       return static_cast<double>(FieldAt<std::int32_t>(record, c.offset));
@@ -49,6 +50,8 @@ CellValue cellOf(const unsigned char* record, const Column& c) {
       return static_cast<double>(FieldAt<std::int16_t>(record, c.offset));
     case Cell::Real:
       return static_cast<double>(FieldAt<float>(record, c.offset));
+    case Cell::RealText:
+      return VB::Val(VB::CStr(FieldAt<float>(record, c.offset)));
     case Cell::TextWhole:
       return textUpToNul(record, c.offset, c.width);
     case Cell::TextCut:
@@ -73,17 +76,23 @@ CellValue cellOf(const unsigned char* record, const Column& c) {
   return {};
 }
 
+const TblInfo& TableDefinition(const frmPelmora& win, std::string_view title, std::int16_t repType) {
+  const auto held = std::min<std::size_t>(win.TblInfoList.size(), static_cast<std::size_t>(kMaxRows) + 1);
+  const auto last = static_cast<std::int16_t>(static_cast<std::int32_t>(held) - 1);
+  const std::int16_t k = General::FindTblIndex(title, win.TblInfoList, last, repType);
+  if (k < 0) throw TableReadError("The table is not in the catalogue of this project");
+  return win.TblInfoList[static_cast<std::size_t>(k)];
+}
+
+namespace {
+
 bool readRows(frmPelmora& win, const TableDecl& decl, const RowSource& rows, const ReadTarget& target,
               ReadContext& context) {
   const std::int32_t count = rows.Size();
   if (count <= 0) return true;
   if (count > kMaxRows) throw TableReadError("Overflow: " + std::to_string(count) + " rows");
 
-  const auto held = std::min<std::size_t>(win.TblInfoList.size(), static_cast<std::size_t>(kMaxRows) + 1);
-  const auto last = static_cast<std::int16_t>(static_cast<std::int32_t>(held) - 1);
-  const std::int16_t k = General::FindTblIndex(decl.title, win.TblInfoList, last, decl.repType);
-  if (k < 0) throw TableReadError("The table is not in the catalogue of this project");
-  const TblInfo& def = win.TblInfoList[static_cast<std::size_t>(k)];
+  const TblInfo& def = TableDefinition(win, decl.title, decl.repType);
 
   std::vector<CellValue> cells(static_cast<std::size_t>(std::max<std::int16_t>(def.NumCols, 0)));
   std::vector<unsigned char> record(decl.recordSize, 0);
@@ -96,7 +105,7 @@ bool readRows(frmPelmora& win, const TableDecl& decl, const RowSource& rows, con
       if (decl.failOnSkippedRow) result = false;
       continue;
     }
-    for (const Column& c : decl.columns) SetCell(cells, c.column, cellOf(record.data(), c));
+    for (const Column& c : decl.columns) SetCell(cells, c.column, CellOf(record.data(), c));
     context.row = i;
     const RowShape shape = decl.hook ? decl.hook(context, record.data(), cells) : RowShape{};
     if (shape.copies > kMaxRows) throw TableReadError("Overflow: " + std::to_string(shape.copies) + " elements");

@@ -25,6 +25,7 @@
 
 class frmPelmora;
 class Workbook;
+struct TblInfo;
 
 namespace loader {
 
@@ -35,11 +36,15 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// The most rows a table read takes: counts and row indices are 16-bit.
+inline constexpr std::int32_t kMaxRows = 32767;
+
 // How a record field becomes a cell.
 enum class Cell : std::uint8_t {
   Int32,                // the 32-bit integer at offset
   Int16,                // the 16-bit integer at offset
   Real,                 // the 32-bit real at offset
+  RealText,             // the 32-bit real at offset as its text form (7 significant digits) reads back
   TextWhole,            // all width bytes of the text; a NUL ends it
   TextCut,              // the first width - 1 bytes; a NUL ends them
   TextClean,            // all width bytes through CleanString with control characters (NULs dropped)
@@ -60,11 +65,15 @@ struct Column {
   std::size_t other = 0;
 };
 
+// The cell of one column of a record's bytes.
+CellValue CellOf(const unsigned char* record, const Column& c);
+
 // Column builders for the declarations: offsets and widths come from offsetof and sizeof of the
 // record's fields.
 constexpr Column Int32(std::int16_t column, std::size_t offset) { return {column, Cell::Int32, offset}; }
 constexpr Column Int16(std::int16_t column, std::size_t offset) { return {column, Cell::Int16, offset, 2}; }
 constexpr Column Real(std::int16_t column, std::size_t offset) { return {column, Cell::Real, offset}; }
+constexpr Column RealText(std::int16_t column, std::size_t offset) { return {column, Cell::RealText, offset}; }
 constexpr Column Text(std::int16_t column, Cell form, std::size_t offset, std::size_t width) {
   return {column, form, offset, width};
 }
@@ -165,6 +174,10 @@ template <class T> T FieldAt(const unsigned char* record, std::size_t offset) {
   std::memcpy(&value, record + offset, sizeof value);
   return value;
 }
+
+// The window's definition of the table by title (of the report kind unless repType is -1); a
+// TableReadError when the catalogue of the project holds none.
+const TblInfo& TableDefinition(const frmPelmora& win, std::string_view title, std::int16_t repType);
 
 // Sets a cell of the row's array from a hook; a column beyond the table's columns is an error.
 void SetCell(std::vector<CellValue>& cells, std::int16_t column, CellValue value);

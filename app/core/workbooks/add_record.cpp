@@ -138,10 +138,13 @@ std::int16_t AddRecordToTbl(frmPelmora& win, Workbook& book, std::int32_t loadCa
     // The row's protection and calculated-column marks: once for the whole row.
     if (setUp) General::SetUpProtecBookViewProp(win.prompter(), book, row, def);
 
+    // A sheet without a comments column (the report tables) keeps its last value.
     const std::int32_t lastCol = book.MaxCol();
-    book.SetTextRC(row, lastCol, comment);
-    select(book, row, lastCol);
-    book.SetFont({.Italic = true, .Color = WorkbookColor::Comment});
+    if (lastCol > n) {
+      book.SetTextRC(row, lastCol, comment);
+      select(book, row, lastCol);
+      book.SetFont({.Italic = true, .Color = WorkbookColor::Comment});
+    }
 
     if (index) {
       const std::string pictures =

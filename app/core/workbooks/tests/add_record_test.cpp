@@ -107,6 +107,17 @@ TEST_F(RecordWindow, CommentRowsLookAndLastColumnOfTheLoadTables) {
   EXPECT_EQ(book.FormattedTextRC(3, 3), "8");
 }
 
+// A report sheet has no comments column: its last column is the table's last, which keeps its value.
+TEST_F(RecordWindow, ASheetWithoutCommentsColumnKeepsItsLastValue) {
+  Workbook report;
+  addSheet(report, "LOAD_C1*GUY GEOMETRY");
+  report.SetMaxCol(3);
+  std::vector<CellValue> values{std::string("a"), 1.5, 7.0};
+  ASSERT_EQ(add(values, guyTable(), 1, false, false, 0, &report), 0);
+  EXPECT_EQ(report.ValueRC(3, 3), CellValue(7.0));
+  EXPECT_EQ(report.FormatRC(3, 3).Font.Color, WorkbookColor::WindowText);
+}
+
 TEST_F(RecordWindow, LoadCaseSheetsWithAndWithoutElevation) {
   Workbook lc;
   addSheet(lc, "LOAD_C2*GUY GEOMETRY");

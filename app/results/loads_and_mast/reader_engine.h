@@ -1,0 +1,46 @@
+// The one engine of the report readers of calculated loads. Each reader is a LoadsTable: its title
+// (or the concentrated and distributed titles of a reader that splits its rows by their load code),
+// its record's size and its column map, built from the project loader's columns and cells.
+// ReadLoadsTable copies one load case's rows into that load case's report workbook and then shades
+// the table's sheets.
+#pragma once
+
+#include "table_reader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+class frmPelmora;
+class Workbook;
+
+namespace loads_report {
+
+// Shades a report sheet that a reader has filled, with the row shading's arguments: the workbook,
+// the sheet (from 1), start grey, band size, row (0 for bands) and colour. The report fill passes
+// the row shading of the results.
+using RowShading = std::function<void(Workbook& book, std::int32_t sheet, bool startGrey, std::int16_t bandSize,
+                                      std::int32_t row, std::int32_t colour)>;
+
+struct LoadsTable {
+  std::string_view title;                  // the table; of a split reader its concentrated table
+  std::string_view distributed = {};       // a split reader's table of the rows whose code is not "C"
+  std::size_t recordSize = 0;
+  std::span<const loader::Column> columns; // a split reader's code is its column 1
+  std::string_view messageTitle = {};      // the title an error names, when not the title
+  bool shaded = true;                      // every sheet of the table shaded, rows or not
+  bool distributedShadedFirst = false;
+  bool surplusCell = false;                // the row holds one value more than the table has columns
+  bool hasComment = false;                 // the record ends with a comment text[81] and flag[2]
+};
+
+// True unless an error ended it, which is shown as the error's description + " (" + the message
+// title + ")": a title the catalogue lacks, a load case without report workbook, a sheet missing.
+// A row whose copy fails is skipped; values for columns the table lacks are left out. Rows appended before an error stay, and the sheets are then
+// not shaded.
+bool ReadLoadsTable(frmPelmora& win, const LoadsTable& table, const loader::RowSource& rows, std::int32_t lc,
+                    const RowShading& shade);
+
+}  // namespace loads_report
