@@ -81,12 +81,6 @@ constexpr int kMaxRetries = 2000;
 
 }  // namespace
 
-fs::path ToPath(std::string_view text) {
-  std::string s(text);
-  std::replace(s.begin(), s.end(), '\\', '/');
-  return fs::path(s);
-}
-
 std::string TempFolder() {
   std::error_code ec;
   std::string folder = fs::temp_directory_path(ec).string();

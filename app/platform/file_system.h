@@ -2,6 +2,8 @@
 // filesystem paths, the temporary folder, folder listings, guarded folder removal and file copy.
 #pragma once
 
+#include "file_test.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,9 +11,6 @@
 #include <vector>
 
 namespace platform {
-
-// A path text of the program, whose separators may be backslashes, as a filesystem path.
-std::filesystem::path ToPath(std::string_view text);
 
 // The user's temporary folder with a trailing separator; "/" when the system names none.
 std::string TempFolder();

@@ -2,6 +2,7 @@
 // and the screen work area in twips.
 #pragma once
 
+#include "array_sort.h"
 #include "error_report.h"
 #include "geometry_records.h"
 #include "prompter.h"
@@ -39,17 +40,6 @@ T FindMaxVal(const std::vector<T>& values) {
   for (size_t i = 0; i + 1 < values.size(); ++i)
     if (values[i] > most) most = values[i];
   return most;
-}
-
-// Sorts elements 0 to last (all when last is negative), ascending or, with descending, largest
-// first; texts compare by character code.
-template <class T>
-void QuickSortArray(std::vector<T>& values, bool descending, long last = -1) {
-  const size_t end = last < 0 ? values.size() : std::min(values.size(), size_t(last) + 1);
-  if (descending)
-    std::sort(values.begin(), values.begin() + end, std::greater<>());
-  else
-    std::sort(values.begin(), values.begin() + end, std::less<>());
 }
 
 // Sorts records by a single-precision first value, largest first; records move whole.

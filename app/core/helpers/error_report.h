@@ -3,20 +3,11 @@
 #pragma once
 
 #include "prompter.h"
-#include "vb_rules.h"
+#include "standard_error.h"
 
 #include <exception>
 #include <string>
 #include <string_view>
-
-enum class CodeUnit { Form, Module, ClassModule };
-
-// Any failure as the Basic error it stands for (file errors as 53, 75 or 76, memory as 7; other
-// failures keep their text under error 5).
-VB::Error ErrorOf(const std::exception& e);
-
-std::string StandardErrorText(const VB::Error& error, std::string_view procedure, CodeUnit unit,
-                              std::string_view unitName);
 
 // Shows the standard message with an OK button.
 void ShowStandardError(Prompter& prompter, const std::exception& e, std::string_view procedure,

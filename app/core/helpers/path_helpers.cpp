@@ -58,13 +58,6 @@ void AddFileExtension(std::string& name, std::string_view extension) {
   if (VB::InStr(VB::UCase(name), extension) == 0) name += extension;
 }
 
-bool FileExists(std::string_view path) {
-  const fs::path p = platform::ToPath(path);
-  std::error_code ec;
-  if (p.empty() || fs::is_directory(p, ec)) return false;
-  return std::ifstream(p, std::ios::binary).is_open();
-}
-
 bool AnyFileWithBaseName(std::string_view baseName, std::string_view folder) {
   const fs::path dir = platform::ToPath(folder);
   std::error_code ec;

@@ -2,6 +2,7 @@
 // separator; folders and files are reached through the platform layer.
 #pragma once
 
+#include "file_test.h"
 #include "prompter.h"
 
 #include <string>
@@ -36,9 +37,6 @@ namespace General {
 // Appends the extension unless the upper-cased name already contains it (callers pass upper-case
 // extensions such as ".PLM").
 void AddFileExtension(std::string& name, std::string_view extension);
-
-// True when the file can be opened for reading.
-bool FileExists(std::string_view path);
 
 // True when the folder holds a file named after the base name, with any extension or none; also
 // true when the folder exists but cannot be read, so that the name is never taken as free.

@@ -5,17 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
 
 namespace {
-
-void collapseBlanks(std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-  text = std::move(out);
-}
 
 constexpr std::array<std::string_view, 23> kFormulaTables = {
     "[5_1] GUY  TENSION AT BOTTOM FROM AVERAGE GUY TENSION",
@@ -55,28 +46,9 @@ namespace General {
 
 void SplitString(std::string_view text, std::string_view delimiter,
                  std::vector<std::string>& parts, bool compact) {
-  parts.assign(1, std::string());
-  const std::string_view alternative = delimiter == " "     ? std::string_view("   ")
-                                       : delimiter == "   " ? std::string_view(" ")
-                                                            : delimiter;
   std::string work(text);
   if (compact) CompactBlanks(work);
-  size_t i = 0;
-  while (!work.empty()) {
-    long p = VB::InStr(work, delimiter);
-    long q = VB::InStr(work, alternative);
-    if (q == 0) q = p;
-    if (p > 0 && q < p) p = q;
-    if (i > 32767) throw VB::Error(6);
-    parts.resize(i + 1);
-    if (p == 0) {
-      parts[i] = work;
-      break;
-    }
-    parts[i] = work.substr(0, p - 1);
-    work.erase(0, p);  // one character goes, however long the delimiter
-    ++i;
-  }
+  SplitPieces(std::move(work), delimiter, parts);
 }
 
 std::string TrimBlanksTabs(std::string_view text) {
@@ -89,7 +61,7 @@ std::string TrimBlanksTabs(std::string_view text) {
 std::string CompactBlanks(std::string& text) {
   text = VB::Trim(text);
   std::replace(text.begin(), text.end(), '\t', ' ');
-  collapseBlanks(text);
+  CollapseBlanks(text);
   return text;
 }
 
@@ -136,7 +108,7 @@ std::string CleanString(std::string text, bool controlChars) {
     }
     text = std::move(out);
   }
-  collapseBlanks(text);
+  General::CollapseBlanks(text);
   return text;
 }
 
@@ -156,36 +128,15 @@ std::string CharCodeToLetters(std::string_view text) {
   return General::GetColumnLetters(static_cast<unsigned char>(text[0]));
 }
 
-bool isDecimalText(std::string_view text) {
-  if (VB::Like(text, "[+-]*")) text.remove_prefix(1);
-  return !text.empty() && text != "." && !VB::Like(text, "*.*.*") &&
-         !VB::Like(text, "*[!0-9.]*");
-}
-
 std::string FormatFraction(std::string_view valueText, int32_t denominator, bool dash) {
-  if (!isDecimalText(valueText)) return {};
-  try {
-    const double v = VB::CDbl(valueText);
-    const double magnitude = std::fabs(v);
-    int32_t whole = VB::CLng(VB::Fix(magnitude));
-    auto n = static_cast<int32_t>(
-        VB::Val(VB::Format((magnitude - whole) * denominator, "0")));  // halves go up
-    int32_t d = denominator;
-    if (n == d) {
-      n = 0;
-      ++whole;
-    }
-    const std::string sign = v < 0 && (whole != 0 || n != 0) ? "-" : "";
-    if (n == 0) return sign + std::to_string(whole);
-    const int32_t g = std::gcd(n, d);
-    n /= g;
-    d /= g;
-    const std::string fraction = std::to_string(n) + "/" + std::to_string(d);
-    if (whole == 0) return sign + fraction;
-    return sign + std::to_string(whole) + (dash ? "-" : " ") + fraction;
-  } catch (const VB::Error&) {
-    return {};
-  }
+  const auto parts = SplitFraction(valueText, denominator);
+  if (!parts) return {};
+  const std::string sign = parts->negative && (parts->whole != 0 || parts->numerator != 0) ? "-" : "";
+  if (parts->numerator == 0) return sign + std::to_string(parts->whole);
+  const std::string fraction =
+      std::to_string(parts->numerator) + "/" + std::to_string(parts->denominator);
+  if (parts->whole == 0) return sign + fraction;
+  return sign + std::to_string(parts->whole) + (dash ? "-" : " ") + fraction;
 }
 
 std::string FormatFraction(double value, int32_t denominator, bool dash) {

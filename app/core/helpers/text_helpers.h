@@ -2,6 +2,9 @@
 // Texts are Windows-1252 byte strings.
 #pragma once
 
+#include "number_text.h"
+#include "text_split.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,10 +58,6 @@ int16_t CountLineBreaks(std::string_view text);
 // Column letters of the character code of the text's first character ("A" gives "BM"); an empty
 // text is error 5.
 std::string CharCodeToLetters(std::string_view text);
-
-// An optional sign, then digits with at most one decimal point, at least one digit or a point
-// that is not alone.
-bool isDecimalText(std::string_view text);
 
 // A value as a whole part and a reduced fraction of the denominator: 2.5 with 64 gives "2 1/2"
 // ("2-1/2" with dash), 0.1875 gives "3/16", 3 gives "3". Empty when the value's text is not a

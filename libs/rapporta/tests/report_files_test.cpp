@@ -1,0 +1,46 @@
+#include "report_files.h"
+
+#include "recorded_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+using ReportFiles = RecordedMessages;
+
+TEST_F(ReportFiles, HexOfBytesAndFiles) {
+  EXPECT_EQ(modCommon::BytesToHex({0, 10, 255}), "000AFF");
+  EXPECT_EQ(modCommon::BytesToHex({}), "");
+
+  const fs::path dir = fs::temp_directory_path() / ("rapporta_files_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path file = dir / "picture.bin";
+  std::ofstream(file, std::ios::binary).write("\x01\xAB\x00\x7F", 4);
+  EXPECT_EQ(modCommon::FileToHex(file.string()), "01AB007F");
+  std::ofstream(dir / "empty.bin", std::ios::binary).close();
+  EXPECT_EQ(modCommon::FileToHex((dir / "empty.bin").string()), "");
+  EXPECT_TRUE(messages.empty());
+
+  EXPECT_EQ(modCommon::FileToHex(""), "");
+  EXPECT_EQ(modCommon::FileToHex((dir / "missing.bin").string()), "");
+  EXPECT_EQ(modCommon::FileToHex(dir.string()), "");
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0].text, "Can't find the file");
+  EXPECT_EQ(messages[1].text, "Can't open the file");
+  EXPECT_EQ(messages[2].text, "Can't open the file");
+  for (const auto& m : messages) {
+    EXPECT_EQ(m.title, "Error");
+    EXPECT_EQ(m.icon, MessageIcon::Critical);
+  }
+
+  EXPECT_TRUE(modCommon::FolderExists(dir.string()));
+  EXPECT_FALSE(modCommon::FolderExists(file.string()));
+  EXPECT_FALSE(modCommon::FolderExists(""));
+  fs::remove_all(dir);
+  EXPECT_FALSE(modCommon::FolderExists(dir.string()));
+}

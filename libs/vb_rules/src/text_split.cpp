@@ -1,0 +1,38 @@
+#include "text_split.h"
+
+#include "vb_rules.h"
+
+namespace General {
+
+void SplitPieces(std::string work, std::string_view delimiter, std::vector<std::string>& parts) {
+  parts.assign(1, std::string());
+  const std::string_view alternative = delimiter == " "     ? std::string_view("   ")
+                                       : delimiter == "   " ? std::string_view(" ")
+                                                            : delimiter;
+  size_t i = 0;
+  while (!work.empty()) {
+    long p = VB::InStr(work, delimiter);
+    long q = VB::InStr(work, alternative);
+    if (q == 0) q = p;
+    if (p > 0 && q < p) p = q;
+    if (i > 32767) throw VB::Error(6);
+    parts.resize(i + 1);
+    if (p == 0) {
+      parts[i] = work;
+      break;
+    }
+    parts[i] = work.substr(0, p - 1);
+    work.erase(0, p);  // one character goes, however long the delimiter
+    ++i;
+  }
+}
+
+void CollapseBlanks(std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+  text = std::move(out);
+}
+
+}  // namespace General
