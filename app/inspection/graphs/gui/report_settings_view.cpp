@@ -118,7 +118,9 @@ dlgRepSettingsView::dlgRepSettingsView(dlgRepSettings& dlg, QWidget* owner) : QD
   border_->setText(ToQString(dlg_.txtBorderWidth));
   refreshFonts();
   refreshList();
-  setFixedSize(sizeHint().expandedTo(QSize(360, 300)));
+  // Wide enough for the longest title, as the list shows it.
+  list_->setMinimumWidth(list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + 8);
+  setFixedSize(sizeHint());
 }
 
 void dlgRepSettingsView::addFontRow(QGridLayout* grid, int row, const char* caption, ReportFontBox& box) {
