@@ -45,8 +45,9 @@ TEST(InspectionChecksJourney, AReadingTypedTwiceIsRefusedAtItsCell) {
     if (row > first) j.RunMenu("mnuEditAppendBlankRow");
     for (const auto& [col, text] : {std::pair{1, "T1"}, std::pair{2, "100"}, std::pair{3, "N"}})
       Journey::TypeIntoCell(*tensions, row, col, text);
-    if (row == first)
+    if (row == first) {
       EXPECT_EQ(NoteOf(tensions->Book(), first, 3).find("already"), std::string::npos) << "the first reading is unique";
+    }
   }
   // Both readings are refused now.
   const Workbook& book = tensions->Book();
