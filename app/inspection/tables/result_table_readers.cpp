@@ -214,8 +214,15 @@ template <class Record> bool readResults(frmPelmora& win, const ResultTable<Reco
   }
 }
 
-// Per guy level: row count, level, sums of values 3 to 7.
-using Group = std::array<float, 7>;
+// Per guy level: the level, and for each of values 3 to 7 the sum and count of the rows that
+// hold it (a missing value takes no part in its average).
+struct Group {
+  float level = 0;
+  std::array<float, 5> sums{};
+  std::array<std::int32_t, 5> counts{};
+  // The average of value 3 + k over the rows holding it; the marker when none does.
+  float average(std::size_t k) const { return counts[k] > 0 ? static_cast<float>(sums[k] / counts[k]) : kMissing; }
+};
 
 void CalcMesGuyTensAvgTbl(frmPelmora& win, const std::vector<Group>& groups, float t) {
   try {
@@ -224,19 +231,18 @@ void CalcMesGuyTensAvgTbl(frmPelmora& win, const std::vector<Group>& groups, flo
     TblInfo& def = catalogueRecord(win, kAverageTitle);
     textColumns(def);
     const float t2 = oneDecimal(valueText(t));
+    const auto rounded = [](float v) { return v == kMissing ? kMissing : VB::CSng(VB::Round(valueText(v), 2)); };
     for (const Group& g : groups) {
       Entries e(7);
-      const float count = g[0];
-      const auto average = [&](std::size_t k) { return static_cast<float>(g[k] / count); };
-      const auto rounded = [](float v) { return VB::CSng(VB::Round(valueText(v), 2)); };
-      const float lo = rounded(average(5)), hi = rounded(average(6));
-      const std::array<float, 4> numbers{g[1], average(2), average(3), average(4)};
+      const float lo = rounded(g.average(3)), hi = rounded(g.average(4));
+      const std::array<float, 4> numbers{g.level, g.average(0), g.average(1), g.average(2)};
       for (std::size_t k = 0; k < 4; ++k) e[k] = shown(numbers[k]);
-      if (numbers[2] != kMissing) {
+      const bool ranged = lo != kMissing && hi != kMissing;
+      if (numbers[2] != kMissing && ranged) {
         const double value = std::fabs(VB::CDbl(std::get<std::string>(e[2])));
         if (std::fabs(lo) > value || std::fabs(hi) < value) e[2] = std::get<std::string>(e[2]) + "*";
       }
-      e[4] = rangeText(twoDecimals(lo), twoDecimals(hi));
+      e[4] = ranged ? rangeText(twoDecimals(lo), twoDecimals(hi)) : std::string(" ");
       e[5] = e[6] = std::string("0.00");
       e.resize(std::max<std::size_t>(e.size(), static_cast<std::size_t>(std::max<std::int16_t>(def.NumCols, 0))));
       append(win, e, def, false);
@@ -320,12 +326,15 @@ bool ReadMesGuyTensTbl(frmPelmora& win) {
        },
        [&](const MesuredGuyTensions& r) {
          t = oneDecimal(valueText(r.value2));
-         auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) { return x[1] == r.value1; });
+         auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) { return x.level == r.value1; });
          if (g == groups.end()) g = groups.insert(groups.end(), Group{});
-         (*g)[0] += 1;
-         (*g)[1] = r.value1;
+         g->level = r.value1;
          const float v[5] = {r.value3, r.value4, r.value5, r.value6, r.value7};
-         for (std::size_t k = 0; k < 5; ++k) (*g)[2 + k] += v[k];
+         for (std::size_t k = 0; k < 5; ++k)
+           if (v[k] != kMissing) {
+             g->sums[k] += v[k];
+             ++g->counts[k];
+           }
        },
        [&](std::int32_t sheet, TblInfo& def) {
          rebuildHeadings(win, sheet, def, t);
@@ -356,7 +365,8 @@ bool ReadGuyPulseSwingTbl(frmPelmora& win) {
                               r.value5, static_cast<double>(r.value6), r.value7, r.value8, r.value9};
         for (std::size_t k = 0; k < 10; ++k) set(e, k, v[k]);
         if (j == 1) {
-          first = r.value1;
+          // One temperature throughout is a range of that temperature alone.
+          first = last = r.value1;
           vibrations = r.value6;
         } else if (r.value1 != first) {
           last = r.value1;

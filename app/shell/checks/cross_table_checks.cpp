@@ -144,7 +144,8 @@ void checkSheetRule(Workbook& book, std::string_view title, Rule&& rule, const F
 
 }  // namespace
 
-void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, dlgWait& wait, const FindingSink& found) {
+void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, dlgWait& wait, const FindingSink& found,
+                       bool materialsOnly) {
   Workbook& book = win.bvGenTbls;
   wait.setMin(0);
   wait.setValue(0);
@@ -173,6 +174,10 @@ void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, dlgWait& wait, c
     const std::int32_t dataRow = r - heading;
     if (!mWorkspace::IsCommentedRow(book, sheet, r, false))
       checkRegionIn(win, host, bottom, top, "LATTICE MAST MATERIALS", 0, dataRow, found);
+    if (materialsOnly) {
+      StepProgress(wait, kProgressStep);
+      continue;
+    }
     checkRegionIn(win, host, bottom, top, ExposureTables::Ice, 0, dataRow, found);
     checkRegionIn(win, host, bottom, top, projectWind, 0, dataRow, found);
     for (std::int16_t n = 1; n <= win.PrjNOfLC; ++n) {
@@ -218,6 +223,11 @@ void CheckTableReferences(CheckRun& run, const AntennaFolders& antennas, const F
   checkAreaReferences(win, "DISCRETE APPURTENANCES", 2, "DISCRETE PROJECTED AREA", found);
   checkMaterialPropertyIds(run, found);
   checkAntennaEntries(win, antennas, found);
+  checkAreaReferences(win, "TRANSMISSION LINES", 1, "LINEAR PROJECTED AREA", found);
+}
+
+void CheckProjectedAreaReferences(frmPelmora& win, const FindingSink& found) {
+  checkAreaReferences(win, "DISCRETE APPURTENANCES", 2, "DISCRETE PROJECTED AREA", found);
   checkAreaReferences(win, "TRANSMISSION LINES", 1, "LINEAR PROJECTED AREA", found);
 }
 

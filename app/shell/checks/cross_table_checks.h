@@ -32,8 +32,10 @@ struct AntennaFolders {
 };
 
 // The regions of "LATTICE PANEL GEOMETRY" against one another and, row by row, against the
-// materials and the project-wide and load-case exposure tables, stepping the wait dialog.
-void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, dlgWait& wait, const FindingSink& found);
+// materials and, unless materialsOnly, the project-wide and load-case exposure tables, stepping
+// the wait dialog.
+void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, dlgWait& wait, const FindingSink& found,
+                       bool materialsOnly = false);
 
 // The first load-case exposure table whose profile ends below the highest appurtenance of the
 // project-wide tables; nothing more is looked at after it.
@@ -43,6 +45,10 @@ void CheckWindProfileCoverage(frmPelmora& win, const FindingSink& found);
 // MATERIAL TYPES and the database entries of ANTENNAS. A reference whose number cannot be read
 // ends the check with its error.
 void CheckTableReferences(CheckRun& run, const AntennaFolders& antennas, const FindingSink& found);
+
+// The "#PA" references of DISCRETE APPURTENANCES and TRANSMISSION LINES to their projected-area
+// tables.
+void CheckProjectedAreaReferences(frmPelmora& win, const FindingSink& found);
 
 // The offset groups of LADDER GEOMETRY OFFSET and TRANSMISSION LINES OFFSET, the dimensions of
 // each MATERIAL TYPES row and, for the rigorous topographic method, HILL INFORMATION.

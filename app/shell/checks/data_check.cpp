@@ -22,11 +22,6 @@ namespace {
 
 constexpr std::int32_t kCableNetworkProject = 2;
 
-// The guy-tension table of each measurement method, of which only the project's is checked.
-constexpr std::array<std::string_view, 4> kGuyTensionTables{
-    "GUY TENSION(SWING)", "GUY TENSION(PULSE)", "GUY TENSION(TANGENT INTERCEPT)",
-    "GUY TENSION(DIRECT READING)"};
-
 class DataCheck {
 public:
   DataCheck(frmPelmora& win, DataCheckContext& context, bool showMsgs, bool isBRVcheck, bool isISCalcCheck)
@@ -34,22 +29,7 @@ public:
         showMsgs_(showMsgs), measurementTables_(isBRVcheck), formulaTables_(isISCalcCheck) {}
 
   bool Run() {
-    wait_.show();
-    wait_.refresh();
-    try {
-      CleanEmptyRow_AllTbls(win_, wait_);
-    } catch (...) {
-      // The cleaning's errors are the caller's; the dialog does not stay behind.
-      wait_.unload();
-      throw;
-    }
-    try {
-      wait_.show();
-      wait_.setMessage("Checking Data...");
-      wait_.setMin(0);
-      wait_.setValue(0);
-      wait_.refresh();
-      logs_.Start(context_.EditionDir, win_, showMsgs_);
+    return RunCheckPasses(win_, wait_, logs_, context_.EditionDir, showMsgs_, [this] {
       const FindingSink crossTable = [this](const CheckFinding& f) {
         if (!showMsgs_) return;
         log(f);
@@ -62,25 +42,11 @@ public:
       checkProjectTables();
       if (!cableNetwork) CheckTableRules(win_, context_.Host, crossTable);
       for (std::int16_t n = 1; n <= win_.PrjNOfLC; ++n) checkLoadCaseTables(n);
-      finish();
-      win_.Flags.HadDataCheck = true;
-      win_.Flags.DataIsOk = result_;
       return result_;
-    } catch (const std::exception& e) {
-      win_.prompter().tell(ErrorOf(e).description());
-      finish();
-      // What was reached so far may be true when the error came first: the data are unchecked.
-      return false;
-    }
+    });
   }
 
 private:
-  void finish() {
-    wait_.refresh();
-    logs_.Close();
-    wait_.unload();
-  }
-
   // A finding reached by two checks is listed once.
   void log(const CheckFinding& f) {
     const std::string key = std::to_string(f.LoadCase) + '|' + std::to_string(f.Sheet) + '|' + std::to_string(f.Row) +
@@ -197,6 +163,42 @@ private:
 };
 
 }  // namespace
+
+bool RunCheckPasses(frmPelmora& win, dlgWait& wait, CheckErrorLogs& logs, const std::string& EditionDir,
+                    bool ShowMsgs, const std::function<bool()>& passes) {
+  const auto finish = [&] {
+    wait.refresh();
+    logs.Close();
+    wait.unload();
+  };
+  wait.show();
+  wait.refresh();
+  try {
+    CleanEmptyRow_AllTbls(win, wait);
+  } catch (...) {
+    // The cleaning's errors are the caller's; the dialog does not stay behind.
+    wait.unload();
+    throw;
+  }
+  try {
+    wait.show();
+    wait.setMessage("Checking Data...");
+    wait.setMin(0);
+    wait.setValue(0);
+    wait.refresh();
+    logs.Start(EditionDir, win, ShowMsgs);
+    const bool result = passes();
+    finish();
+    win.Flags.HadDataCheck = true;
+    win.Flags.DataIsOk = result;
+    return result;
+  } catch (const std::exception& e) {
+    win.prompter().tell(ErrorOf(e).description());
+    finish();
+    // What was reached so far may be true when the error came first: the data are unchecked.
+    return false;
+  }
+}
 
 bool CheckAllTbls(frmPelmora& win, DataCheckContext& context, bool /*WriteToFl*/, bool ShowMsgs,
                   bool isBRVcheck, bool isISCalcCheck) {

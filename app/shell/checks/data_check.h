@@ -5,10 +5,15 @@
 
 #include "cross_table_checks.h"
 
+#include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 
+class CheckErrorLogs;
 class CheckServices;
 class ErrorStrip;
+class dlgWait;
 class TableCommandHost;
 class frmPelmora;
 
@@ -21,6 +26,18 @@ struct DataCheckContext {
   AntennaFolders Antennas;
   std::string EditionDir;  // holds the check logs
 };
+
+// The guy tension table of each measurement method, 0 to 3, of which a check reads only the
+// project's.
+inline constexpr std::array<std::string_view, 4> kGuyTensionTables{
+    "GUY TENSION(SWING)", "GUY TENSION(PULSE)", "GUY TENSION(TANGENT INTERCEPT)", "GUY TENSION(DIRECT READING)"};
+
+// The frame of a data check: the empty rows removed under the wait dialog (an error there reaches
+// the caller), the dialog at "Checking Data...", the logs started, the passes run (their answer is
+// the check's), the logs closed and the dialog unloaded, the run state recorded. An error of the
+// passes shows its description and answers false, the run state as it was.
+bool RunCheckPasses(frmPelmora& win, dlgWait& wait, CheckErrorLogs& logs, const std::string& EditionDir,
+                    bool ShowMsgs, const std::function<bool()>& passes);
 
 // True when the data are valid. ShowMsgs reports: the logs are written and the mandatory and
 // cross-table checks count; silent, only the cell verdicts decide and no log is left. isBRVcheck

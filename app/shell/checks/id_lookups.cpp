@@ -77,13 +77,13 @@ bool IdLookups::IsGuyElev(float elevation) {
   return rows && !rows->Rows(rows->KeyOf({{.Number = elevation}})).empty();
 }
 
-std::int32_t IdLookups::guyGeometrySheet() {
-  const std::int32_t sheet = sheetOf(kGuyGeometryTitle);
+std::int32_t IdLookups::inspectionSheet(std::string_view title) {
+  const std::int32_t sheet = sheetOf(title);
   return sheet > kLastNonTableSheet ? sheet : 0;
 }
 
 bool IdLookups::IsGuyElevInGuyGeom(float elevation) {
-  const std::int32_t sheet = guyGeometrySheet();
+  const std::int32_t sheet = inspectionSheet(kGuyGeometryTitle);
   if (sheet == 0) return false;
   Workbook& book = win_.bvGenTbls;
   if (EmptyTbl(book, sheet)) return true;
@@ -93,7 +93,7 @@ bool IdLookups::IsGuyElevInGuyGeom(float elevation) {
 }
 
 bool IdLookups::IsGuyAzimInGuyGeom(float azimuth) {
-  const std::int32_t sheet = guyGeometrySheet();
+  const std::int32_t sheet = inspectionSheet(kGuyGeometryTitle);
   if (sheet == 0) return false;
   if (EmptyTbl(win_.bvGenTbls, sheet)) return true;
   const TableIndex* rows = index(sheet, {{2, KeyForm::Single}}, RowFilter::EveryRow);
@@ -103,6 +103,42 @@ bool IdLookups::IsGuyAzimInGuyGeom(float azimuth) {
 bool IdLookups::IsPoleSectionName(std::string_view name) {
   const TableIndex* rows = index(kPoleSectionsTitle, {{1, KeyForm::RTrimText}}, RowFilter::EveryRow);
   return rows && !rows->Rows(rows->KeyOf({{.Text = name}})).empty();
+}
+
+bool IdLookups::uniqueWithId(std::string_view id, std::int16_t sheet, std::int32_t row,
+                             const std::vector<KeyPart>& parts, std::initializer_list<KeyValue> values) {
+  const TableIndex* rows = index(sheet, parts, RowFilter::EveryRow);
+  if (!rows) return false;
+  // A trimmed cell never holds an ID with outer blanks.
+  return VB::Trim(id) != id || !rows->HeldElsewhere(rows->KeyOf(values), row);
+}
+
+bool IdLookups::IsUniqueInsID(std::string_view id, std::int32_t row, std::int16_t col, std::int16_t sheet) {
+  return uniqueWithId(id, sheet, row, {{col, KeyForm::TrimText}}, {{.Text = id}});
+}
+
+bool IdLookups::IsUniqueInsIDElevComb(std::string_view id, double elevation, std::int32_t row, std::int16_t idCol,
+                                      std::int16_t elevCol, std::int16_t sheet) {
+  return uniqueWithId(id, sheet, row, {{idCol, KeyForm::TrimText}, {elevCol, KeyForm::Single}},
+                      {{.Text = id}, {.Number = elevation}});
+}
+
+bool IdLookups::IsUniqueInsIDElevTRComb(std::string_view id, double elevation, std::string_view torsionResistor,
+                                        std::int32_t row, std::int16_t idCol, std::int16_t elevCol,
+                                        std::int16_t trCol, std::int16_t sheet) {
+  return uniqueWithId(id, sheet, row,
+                      {{idCol, KeyForm::TrimText}, {elevCol, KeyForm::Single}, {trCol, KeyForm::Text}},
+                      {{.Text = id}, {.Number = elevation}, {.Text = torsionResistor}});
+}
+
+bool IdLookups::INST_IDIsDefined(std::string_view id, std::string_view title, std::int16_t col) {
+  const TableIndex* rows = index(inspectionSheet(title), {{col, KeyForm::TrimText}}, RowFilter::EveryRow);
+  return rows && !rows->Rows(rows->KeyOf({{.Text = id}})).empty();
+}
+
+bool IdLookups::TranLocIDIsDefined(std::string_view id) {
+  const TableIndex* rows = index(inspectionSheet("TRANSIT LOCATION"), {{1, KeyForm::Text}}, RowFilter::EveryRow);
+  return rows && !rows->Rows(rows->KeyOf({{.Text = id}})).empty();
 }
 
 std::int16_t IdLookups::GetConnGroupKind(std::int16_t id, std::int16_t col, std::int16_t sheet,

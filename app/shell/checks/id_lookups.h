@@ -86,6 +86,22 @@ public:
   bool IsGuyAzimInGuyGeom(float azimuth);
   // Column 1 of "POLE SECTIONS" without trailing blanks; every row counts.
   bool IsPoleSectionName(std::string_view name);
+
+  // The inspection tables' identifiers, every data row counting (ignored rows too). An ID stands
+  // in a cell when the cell's text without its outer blanks equals it; the ID itself is taken as
+  // given, so one with outer blanks stands nowhere. Elevations are equal at single precision, the
+  // torsion resistor types exactly. The uniqueness tests pass over the given row of the sheet.
+  bool IsUniqueInsID(std::string_view id, std::int32_t row, std::int16_t col, std::int16_t sheet);
+  bool IsUniqueInsIDElevComb(std::string_view id, double elevation, std::int32_t row, std::int16_t idCol,
+                             std::int16_t elevCol, std::int16_t sheet);
+  bool IsUniqueInsIDElevTRComb(std::string_view id, double elevation, std::string_view torsionResistor,
+                               std::int32_t row, std::int16_t idCol, std::int16_t elevCol, std::int16_t trCol,
+                               std::int16_t sheet);
+  // The ID, trimmed, stands in the column of the named table; a table not found, or found on one
+  // of the first two sheets, holds none.
+  bool INST_IDIsDefined(std::string_view id, std::string_view title, std::int16_t col);
+  // Column 1 of "TRANSIT LOCATION" holds the ID exactly, blanks and all.
+  bool TranLocIDIsDefined(std::string_view id);
   // 1 when a row of "BOLT GROUPS" holds the ID in the column, else 2 when one of "WELD GROUPS"
   // does, else 0; the given row of the given sheet is passed over (sheet 0: none).
   std::int16_t GetConnGroupKind(std::int16_t id, std::int16_t col, std::int16_t sheet,
@@ -114,8 +130,12 @@ private:
   // The sheet of a title in the project-wide workbook, 0 when absent.
   std::int32_t sheetOf(std::string_view title);
   std::string_view titleOf(const LookupTable& table) const;
-  // The sheet of "GUY GEOMETRY" for the inspection lookups; 0 when it is not a table sheet.
-  std::int32_t guyGeometrySheet();
+  // The sheet of a table for the inspection lookups; 0 when it is not a table sheet.
+  std::int32_t inspectionSheet(std::string_view title);
+  // The inspection uniqueness test of an ID and its further key parts: no other row holds them
+  // all; false when the sheet cannot be read.
+  bool uniqueWithId(std::string_view id, std::int16_t sheet, std::int32_t row, const std::vector<KeyPart>& parts,
+                    std::initializer_list<KeyValue> values);
   // The index of a sheet by the key parts; null when the sheet is absent or could not be read.
   const TableIndex* index(std::int32_t sheet, const std::vector<KeyPart>& parts, RowFilter filter);
   const TableIndex* index(std::string_view title, const std::vector<KeyPart>& parts,

@@ -27,12 +27,14 @@ void appendPart(std::string& key, KeyForm form, double number, std::string_view 
     case KeyForm::Single: return appendNumber(key, static_cast<double>(VB::CSng(number)));
     case KeyForm::Text: return appendText(key, text);
     case KeyForm::RTrimText: return appendText(key, VB::RTrim(text));
+    case KeyForm::TrimText: return appendText(key, VB::Trim(text));
     case KeyForm::CleanText: return appendText(key, FileFunctions::CleanString(std::string(text), false));
   }
 }
 
 bool isTextForm(KeyForm form) {
-  return form == KeyForm::Text || form == KeyForm::RTrimText || form == KeyForm::CleanText;
+  return form == KeyForm::Text || form == KeyForm::RTrimText || form == KeyForm::TrimText ||
+         form == KeyForm::CleanText;
 }
 
 }  // namespace

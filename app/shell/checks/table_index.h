@@ -18,6 +18,7 @@ enum class KeyForm : std::uint8_t {
   Single,     // its number rounded to a 32-bit real
   Text,       // its text exactly
   RTrimText,  // its text without trailing blanks
+  TrimText,   // its text without leading and trailing blanks
   CleanText,  // its text trimmed, runs of blanks made one
 };
 

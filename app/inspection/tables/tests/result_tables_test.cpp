@@ -73,6 +73,8 @@ TEST_F(Results, GuyTensionsAreSeparatedByGuyAndAveragedByLevel) {
     ASSERT_EQ(WriteDesignTemp(10), 0);
     ASSERT_EQ(WriteMesGuyTens("G1", 100, "SWING", 12.34f, 1, 10, 3, 8, 11, "T"), 0);
     ASSERT_EQ(WriteMesGuyTens("G1", 100, "SWING", 12.34f, 3, 14, 5, 8, 11, "T"), 0);
+    // A reading without its tension takes no part in the level's average of it.
+    ASSERT_EQ(WriteMesGuyTens("G1", 100, "SWING", 12.34f, 2, kMissing, 4, 8, 11, "T"), 0);
     ASSERT_EQ(WriteComment("second guy"), 0);
     ASSERT_EQ(WriteRecordComment(), 0);
     ASSERT_EQ(WriteMesGuyTens("G2", 150, "PULSE", 12.34f, 1, 9, kMissing, 8, 11, "T"), 0);
@@ -82,16 +84,18 @@ TEST_F(Results, GuyTensionsAreSeparatedByGuyAndAveragedByLevel) {
   SheetRows tensions = Sheet("MEASURED GUY TENSIONS");
   EXPECT_EQ(tensions.text(1, 1), "G1");
   EXPECT_EQ(tensions.text(2, 5), "14.00*");
-  EXPECT_EQ(tensions.text(3, 1), "");  // the separator before the next guy
-  EXPECT_EQ(tensions.text(4, 1), "G2");
-  EXPECT_EQ(tensions.text(4, 6), "");
-  EXPECT_EQ(tensions.text(4, 7), "8.00 - 11.00");
-  EXPECT_FALSE(tensions.isComment(3));
+  EXPECT_EQ(tensions.text(3, 5), "");
+  EXPECT_EQ(tensions.text(4, 1), "");  // the separator before the next guy
+  EXPECT_EQ(tensions.text(5, 1), "G2");
+  EXPECT_EQ(tensions.text(5, 6), "");
+  EXPECT_EQ(tensions.text(5, 7), "8.00 - 11.00");
+  EXPECT_FALSE(tensions.isComment(4));
 
   SheetRows average = Sheet("MEASURED GUY TENSIONS - AVERAGE BY GUY LEVEL");
   EXPECT_EQ(average.text(1, 1), "100.00");
   EXPECT_EQ(average.text(1, 2), "2.00");
-  EXPECT_EQ(average.text(1, 3), "12.00*");
+  EXPECT_EQ(average.text(1, 3), "12.00*");  // (10 + 14) / 2: the missing tension is not counted
+  EXPECT_EQ(average.text(1, 4), "4.00");
   EXPECT_EQ(average.text(1, 5), "8.00 - 11.00");
   EXPECT_EQ(ColourOf(average, 1, 3), kRed);
   EXPECT_EQ(average.text(2, 1), "150.00");
@@ -113,7 +117,8 @@ TEST_F(Results, PulseTableGivesTheProgramsPulseParameters) {
     std::vector<float> temperatures;
     float min, max, step;
   };
-  const Case cases[] = {{{40, 30, 20, 10}, 10, 40, 10}, {{-20, -10, 0}, -20, 0, -10}, {{}, 0, 0, 0}};
+  const Case cases[] = {{{40, 30, 20, 10}, 10, 40, 10}, {{-20, -10, 0}, -20, 0, -10}, {{}, 0, 0, 0},
+                       {{25, 25}, 25, 25, 0}};  // one temperature is a range of itself
   for (const Case& c : cases) {
     SCOPED_TRACE(c.temperatures.size());
     Write(1, [&] {

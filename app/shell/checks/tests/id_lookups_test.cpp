@@ -144,3 +144,45 @@ TEST_F(Lookups, InspectionGuysOfTheGuyGeometry) {
 }
 
 }  // namespace
+
+// The inspection identifiers: cells trimmed against the ID as given, the row being edited passed
+// over, ignored rows counting, torsion resistor types exact; a definition only in a table past
+// sheet 2.
+TEST_F(Lookups, InspectionIdentifiers) {
+  table("SHEET ONE", {{"x"}});
+  const auto second = table("TRANSIT LOCATION", {{"T1"}});
+  EXPECT_FALSE(IdLookups(win).INST_IDIsDefined("T1", "TRANSIT LOCATION", 1)) << "sheet 2 holds no table";
+  win.bvGenTbls.SetSheetName(second, "OTHER");
+  table("TRANSIT LOCATION", {{"T1"}, {" T2  "}});
+  const auto s = static_cast<std::int16_t>(table("GUY TENSION(SWING)", {{"G1", "100", "A"},
+                                                                       {"  G1 ", "100", "A "},
+                                                                       {"G2", "50", "A"},
+                                                                       {"G2", "60", "A"},
+                                                                       {"G3", "70", "B"}}));
+  comment(win.bvGenTbls, s, 5);
+  IdLookups lookups(win);
+  // Sheet rows 2 to 6 hold the five data rows.
+  EXPECT_FALSE(lookups.IsUniqueInsID("G1", 2, 1, s));  // "  G1 " of row 3 is the same ID
+  EXPECT_FALSE(lookups.IsUniqueInsID("G2", 4, 1, s));  // the ignored row 5 counts
+  EXPECT_TRUE(lookups.IsUniqueInsID("G3", 6, 1, s));   // only in the row being edited
+  EXPECT_FALSE(lookups.IsUniqueInsID("G3", 2, 1, s));  // typed into another row
+  EXPECT_TRUE(lookups.IsUniqueInsID("G3 ", 2, 1, s));  // no trimmed cell holds outer blanks
+
+  EXPECT_FALSE(lookups.IsUniqueInsIDElevComb("G1", 100, 2, 1, 2, s));
+  EXPECT_TRUE(lookups.IsUniqueInsIDElevComb("G1", 100.05, 2, 1, 2, s));
+  EXPECT_TRUE(lookups.IsUniqueInsIDElevComb("G2", 50, 4, 1, 2, s));
+  EXPECT_FALSE(lookups.IsUniqueInsIDElevComb("G2", 60.000001, 4, 1, 2, s));  // one single
+
+  EXPECT_TRUE(lookups.IsUniqueInsIDElevTRComb("G1", 100, "A", 2, 1, 2, 3, s));  // "A " is another type
+  EXPECT_FALSE(lookups.IsUniqueInsIDElevTRComb("G1", 100, "A ", 2, 1, 2, 3, s));
+  EXPECT_FALSE(lookups.IsUniqueInsIDElevTRComb("G1", 100, "A", 3, 1, 2, 3, s));
+  EXPECT_TRUE(lookups.IsUniqueInsIDElevTRComb("G2", 50, "B", 6, 1, 2, 3, s));
+
+  EXPECT_TRUE(lookups.INST_IDIsDefined("T2", "TRANSIT LOCATION", 1));
+  EXPECT_TRUE(lookups.INST_IDIsDefined(" T1 ", "TRANSIT LOCATION", 1));
+  EXPECT_FALSE(lookups.INST_IDIsDefined("T3", "TRANSIT LOCATION", 1));
+  EXPECT_FALSE(lookups.INST_IDIsDefined("T1", "NO SUCH TABLE", 1));
+  EXPECT_TRUE(lookups.TranLocIDIsDefined("T1"));
+  EXPECT_FALSE(lookups.TranLocIDIsDefined("T1 "));
+  EXPECT_FALSE(lookups.TranLocIDIsDefined("T2"));
+}

@@ -8,9 +8,9 @@
 
 namespace {
 
-// The inspection tables' guy lookups show an error in the window's message and answer no.
+// The inspection tables' lookups show an error in the window's message and answer no.
 template <class Lookup>
-bool GuyLookup(Prompter& prompter, std::string_view procedure, Lookup&& lookup) {
+bool InspectionLookup(Prompter& prompter, std::string_view procedure, Lookup&& lookup) {
   try {
     return lookup();
   } catch (const std::exception& e) {
@@ -41,25 +41,37 @@ std::string ProgramCheckServices::getPathToMountDB(std::int32_t, std::string_vie
 // Wired by the antenna and mount databases (subsystem 30).
 bool ProgramCheckServices::isMountingPipe(std::string_view, std::int16_t) { return false; }
 
-// The inspection identifier rules below are wired by the inspection tables (subsystem 21).
-bool ProgramCheckServices::IsUniqueInsID(std::string_view, std::int32_t, std::int16_t, std::int16_t) { return true; }
-
-bool ProgramCheckServices::IsUniqueInsIDElevComb(std::string_view, double, std::int32_t, std::int16_t, std::int16_t,
-                                                 std::int16_t) {
-  return true;
+bool ProgramCheckServices::IsUniqueInsID(std::string_view id, std::int32_t row, std::int16_t col, std::int16_t sheet) {
+  return InspectionLookup(prompter_, "IsUniqueInsID", [&] { return IdLookups(win_).IsUniqueInsID(id, row, col, sheet); });
 }
 
-bool ProgramCheckServices::IsUniqueInsIDElevTRComb(std::string_view, double, std::string_view, std::int32_t,
-                                                   std::int16_t, std::int16_t, std::int16_t, std::int16_t) {
-  return true;
+bool ProgramCheckServices::IsUniqueInsIDElevComb(std::string_view id, double elevation, std::int32_t row,
+                                                 std::int16_t idCol, std::int16_t elevCol, std::int16_t sheet) {
+  return InspectionLookup(prompter_, "IsUniqueInsIDElevComb", [&] {
+    return IdLookups(win_).IsUniqueInsIDElevComb(id, elevation, row, idCol, elevCol, sheet);
+  });
 }
 
-bool ProgramCheckServices::INST_IDIsDefined(std::string_view, std::string_view, std::int16_t) { return true; }
+bool ProgramCheckServices::IsUniqueInsIDElevTRComb(std::string_view id, double elevation,
+                                                   std::string_view torsionResistor, std::int32_t row,
+                                                   std::int16_t idCol, std::int16_t elevCol, std::int16_t trCol,
+                                                   std::int16_t sheet) {
+  return InspectionLookup(prompter_, "IsUniqueInsIDElevTRComb", [&] {
+    return IdLookups(win_).IsUniqueInsIDElevTRComb(id, elevation, torsionResistor, row, idCol, elevCol, trCol, sheet);
+  });
+}
+
+bool ProgramCheckServices::INST_IDIsDefined(std::string_view id, std::string_view title, std::int16_t col) {
+  return InspectionLookup(prompter_, "INST_IDIsDefined",
+                          [&] { return IdLookups(win_).INST_IDIsDefined(id, title, col); });
+}
 
 bool ProgramCheckServices::IsGuyElevDefinedInGuyGeom(float elevation) {
-  return GuyLookup(prompter_, "IsGuyElevDefinedInGuyGeom", [&] { return IdLookups(win_).IsGuyElevInGuyGeom(elevation); });
+  return InspectionLookup(prompter_, "IsGuyElevDefinedInGuyGeom",
+                          [&] { return IdLookups(win_).IsGuyElevInGuyGeom(elevation); });
 }
 
 bool ProgramCheckServices::IsGuyAzimDefinedInGuyGeom(float azimuth) {
-  return GuyLookup(prompter_, "IsGuyAzimDefinedInGuyGeom", [&] { return IdLookups(win_).IsGuyAzimInGuyGeom(azimuth); });
+  return InspectionLookup(prompter_, "IsGuyAzimDefinedInGuyGeom",
+                          [&] { return IdLookups(win_).IsGuyAzimInGuyGeom(azimuth); });
 }

@@ -21,7 +21,7 @@ public:
   // an entry that is not there has no mounting pipe.
   std::string getPathToMountDB(std::int32_t kind, std::string_view name) override;
   bool isMountingPipe(std::string_view path, std::int16_t elementId) override;
-  // The inspection identifier lookups (subsystem 21) are not in this program; they raise no error.
+  // The inspection tables' identifiers in the window's project-wide tables.
   bool IsUniqueInsID(std::string_view id, std::int32_t row, std::int16_t col, std::int16_t sheet) override;
   bool IsUniqueInsIDElevComb(std::string_view id, double elevation, std::int32_t row, std::int16_t idCol,
                              std::int16_t elevCol, std::int16_t sheet) override;

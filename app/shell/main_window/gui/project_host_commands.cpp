@@ -26,6 +26,7 @@
 #include "project_open_call.h"
 #include "project_transfer.h"
 #include "qt_text.h"
+#include "report_settings_view.h"
 #include "row_commands.h"
 #include "run_reports.h"
 #include "sort_and_repeat.h"
@@ -366,6 +367,7 @@ void ProjectHost::addProjectCommands(MainWindowServices& services) {
                                             win, kind, main_.CurWorkSpace);
     };
   };
+  commands["mnuInspRepSettings"] = [this](frmPelmora& win) { RunInspectionRepSettings(&view_, win, main_.env, prompter_); };
   commands["mnuFileSend"] = send("Project");
   commands["mnuHelpRepError"] = send("Help");
   commands["mnuViewTableList"] = [this](frmPelmora& win) {
