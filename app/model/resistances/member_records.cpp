@@ -1,5 +1,8 @@
 #include "member_records.h"
 
+#include "text_helpers.h"
+#include "vb_rules.h"
+
 namespace modResistancesCalc {
 
 namespace {
@@ -62,7 +65,17 @@ std::vector<TowerComponentRec> ConnectionRowsOf(const std::vector<CommonFunction
                     .leftSplice = row.Left,
                     .rightSplice = row.Right});
   }
+  if (!recs.empty()) recs.resize(2);
   return recs;
+}
+
+const TowerComponentRec& ConnectionRow(const std::vector<TowerComponentRec>& rows, int row) {
+  if (row < 1 || static_cast<std::size_t>(row) > rows.size()) throw VB::Error(9);
+  return rows[static_cast<std::size_t>(row) - 1];
+}
+
+std::string ShapeKey(std::string_view name) {
+  return VB::UCase(FileFunctions::CleanString(std::string(name), false));
 }
 
 }  // namespace modResistancesCalc

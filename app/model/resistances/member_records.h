@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace modResistancesCalc {
@@ -96,8 +97,14 @@ struct TowerComponentRec {
 // The gathered rows as the resistance routines take them.
 MaterialTypeRec MaterialTypeRecOf(const CommonFunctions::MaterialType& row);
 MaterialPropRec MaterialPropRecOf(const CommonFunctions::MaterialProperty& row);
-// A member's connection rows: rows[0] is row 1 and rows[1] row 2; empty for a member given by a
-// plain material number, which has no connection resistances.
+// A member's connection rows: rows[0] is row 1 and rows[1] row 2 (all zero for a component of one
+// row); empty for a member given by a plain material number, which has no connection resistances.
 std::vector<TowerComponentRec> ConnectionRowsOf(const std::vector<CommonFunctions::TowerComponent>& rows);
+
+// Connection row `row` (1 or 2) of the list; a missing row is error 9.
+const TowerComponentRec& ConnectionRow(const std::vector<TowerComponentRec>& rows, int row);
+
+// A shape name as the resistance routines compare it: blanks trimmed and collapsed, upper case.
+std::string ShapeKey(std::string_view name);
 
 }  // namespace modResistancesCalc

@@ -1,6 +1,8 @@
 // The gathered table rows as the member records of the resistance routines.
 #include "member_records.h"
 
+#include "vb_rules.h"
+
 #include <gtest/gtest.h>
 
 namespace resistances_test {
@@ -69,6 +71,19 @@ TEST(MemberRecords, ConnectionRowsWithTheirBoltLines) {
   EXPECT_EQ(r.end.id, 8);
   EXPECT_EQ(r.end.bolts.lineRef, 0);
   EXPECT_EQ(recs[1].id, 7);
+
+  // A component of one row still has a row 2, all zero.
+  const std::vector<TowerComponentRec> single = ConnectionRowsOf({row});
+  ASSERT_EQ(single.size(), 2u);
+  EXPECT_EQ(ConnectionRow(single, 2).id, 0);
+  EXPECT_EQ(ConnectionRow(single, 2).start.bolts.lineRef, 0);
+  EXPECT_EQ(&ConnectionRow(single, 1), &single[0]);
+  EXPECT_THROW(ConnectionRow({}, 1), VB::Error);
+}
+
+TEST(MemberRecords, ShapeKeysCompareCleanedAndUpperCased) {
+  EXPECT_EQ(ShapeKey(" angle  "), "ANGLE");
+  EXPECT_EQ(ShapeKey("wide   flange"), "WIDE FLANGE");
 }
 
 }  // namespace
