@@ -1,6 +1,6 @@
 #include "net_and_block_areas.h"
 
-#include "array_helpers.h"
+#include "connection_ends.h"
 #include "error_report.h"
 #include "section_math.h"
 
@@ -14,14 +14,6 @@ namespace {
 constexpr double kHoleAllowance = 0.0625;
 
 double HoleWidth(const BoltLineRec& line) { return line.diameter + kHoleAllowance; }
-
-// The two sides of one end: the start or the end connection's groups of rows 1 and 2.
-using EndGroups = std::array<const BoltGroupRec*, 2>;
-
-EndGroups GroupsAtEnd(const std::vector<TowerComponentRec>& rows, bool leftEnd) {
-  const TowerComponentRec &row1 = ConnectionRow(rows, 1), &row2 = ConnectionRow(rows, 2);
-  return leftEnd ? EndGroups{&row1.start.bolts, &row2.start.bolts} : EndGroups{&row1.end.bolts, &row2.end.bolts};
-}
 
 double ShearLagFactor(std::string_view standard, int lines1, int lines2, int mostBolts) {
   const bool fewLines = lines1 < 4 && lines2 < 4;
@@ -89,13 +81,6 @@ BlockAreas BlockAreasAtEnd(double width, double t, double paths, const EndGroups
           .Agv = (grossShear[0] + grossShear[1]) * paths * t};
 }
 
-// The smaller of the two ends' values, an end of 0 taking the other's.
-float Governing(Prompter& prompter, double left, double right) {
-  if (left == 0) left = right;
-  if (right == 0) right = left;
-  return CommonFunctions::FindMinVal(prompter, std::vector<float>{Single(left), Single(right)});
-}
-
 }  // namespace
 
 void MemberNetArea(Prompter& prompter, std::string_view standard, float Ag, std::string_view shapeName,
@@ -103,8 +88,8 @@ void MemberNetArea(Prompter& prompter, std::string_view standard, float Ag, std:
   Ane = Ag;
   Trapped(prompter, "MemberNetArea", kModule, [&] {
     const bool angle = ShapeKey(shapeName) == "ANGLE";
-    Ane = Single(NetAreaAtEnd(standard, Ag, angle, section.thickness, GroupsAtEnd(rows, true)));
-    const float right = Single(NetAreaAtEnd(standard, Ag, angle, section.thickness, GroupsAtEnd(rows, false)));
+    Ane = Single(NetAreaAtEnd(standard, Ag, angle, section.thickness, BoltGroupsAtEnd(rows, true)));
+    const float right = Single(NetAreaAtEnd(standard, Ag, angle, section.thickness, BoltGroupsAtEnd(rows, false)));
     if (right < Ane) Ane = right;
   });
 }
@@ -114,10 +99,10 @@ void CalcBlockNetArea(Prompter& prompter, std::string_view shapeName, const Mate
   Trapped(prompter, "CalcBlockNetArea", kModule, [&] {
     const std::string shape = ShapeKey(shapeName);
     const double paths = shape == "CHANNEL" || shape == "WIDE FLANGE" ? 2 : 1;
-    const BlockAreas left = BlockAreasAtEnd(section.vertical, section.thickness, paths, GroupsAtEnd(rows, true));
-    const BlockAreas right = BlockAreasAtEnd(section.vertical, section.thickness, paths, GroupsAtEnd(rows, false));
-    const float ant = Governing(prompter, left.Ant, right.Ant), agt = Governing(prompter, left.Agt, right.Agt);
-    const float anv = Governing(prompter, left.Anv, right.Anv), agv = Governing(prompter, left.Agv, right.Agv);
+    const BlockAreas left = BlockAreasAtEnd(section.vertical, section.thickness, paths, BoltGroupsAtEnd(rows, true));
+    const BlockAreas right = BlockAreasAtEnd(section.vertical, section.thickness, paths, BoltGroupsAtEnd(rows, false));
+    const float ant = GoverningEnd(prompter, left.Ant, right.Ant), agt = GoverningEnd(prompter, left.Agt, right.Agt);
+    const float anv = GoverningEnd(prompter, left.Anv, right.Anv), agv = GoverningEnd(prompter, left.Agv, right.Agv);
     Ant = ant, Agt = agt, Anv = anv, Agv = agv;
   });
 }

@@ -1,7 +1,6 @@
-// The areas of a member's bolted end connections: the effective net area for tensile fracture
-// and the four areas of the block shear path. Lengths in inches. Each end (the start connection,
-// then the end connection) has two sides, the groups of connection rows 1 and 2; a group takes
-// part only when its line reference is positive. A bolt hole is the bolt diameter plus 1/16.
+// The areas of a member's bolted end connections (their ends and sides as in connection_ends.h):
+// the effective net area for tensile fracture and the four areas of the block shear path.
+// Lengths in inches. A bolt hole is the bolt diameter plus 1/16.
 #pragma once
 
 #include "member_records.h"
