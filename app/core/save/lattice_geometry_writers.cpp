@@ -1,6 +1,7 @@
 #include "lattice_geometry_writers.h"
 
 #include "angle_sections.h"
+#include "schiffer_angle_sections.h"
 #include "ladrixc/ladrixc.h"
 #include "member_gatherers.h"
 #include "pelmora.h"
@@ -33,11 +34,14 @@ std::optional<float> LegOffset(const SaveRun& run, float elevation, std::int32_t
   const std::string name = VB::UCase(General::TrimBlanksTabs(type.Name.substr(0, 9)));
   float inches = horizontal / 2;
   if (name == "L" || name == "ANGLE") {
+    // A routine that fails gives its message and leaves the distance at 0: no offset.
+    Prompter& prompter = run.win.prompter();
     if (legs == 3) {
-      if (!modResistancesCalc::SchiffAngleCenterofGravity(horizontal, thickness, inches)) return std::nullopt;
+      inches = 0;
+      modResistancesCalc::SchiffAngleCenterofGravity(prompter, horizontal, thickness, inches);
     } else if (legs == 4) {
       modResistancesCalc::SectionProperties props;
-      if (!modResistancesCalc::Angleprop(1, vertical, horizontal, thickness, 0, props)) return std::nullopt;
+      modResistancesCalc::Angleprop(prompter, 1, vertical, horizontal, thickness, {}, props);
       inches = props.Centroid;
     } else {
       return std::nullopt;

@@ -1,7 +1,7 @@
 #include "canvas_draw.h"
 
 #include "math_3d.h"
-#include "trapped.h"
+#include "error_report.h"
 
 #include <cmath>
 

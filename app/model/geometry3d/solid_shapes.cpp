@@ -2,7 +2,7 @@
 
 #include "math_3d.h"
 #include "regression.h"
-#include "trapped.h"
+#include "error_report.h"
 #include "vb_rules.h"
 
 #include <cmath>

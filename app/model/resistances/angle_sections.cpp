@@ -1,63 +1,68 @@
 #include "angle_sections.h"
 
-#include <algorithm>
+#include "error_report.h"
+#include "section_math.h"
+#include "vb_rules.h"
+
 #include <cmath>
+#include <utility>
 
 namespace modResistancesCalc {
 
 namespace {
-constexpr double kPi = 3.14159265358979;
+
+// Fillet radii in sixteenths of an inch by the product of the legs.
+int EqualLegFillet(float product) {
+  if (product > 36) return 10;
+  if (product > 16) return 8;
+  if (product > 6.25f) return 6;
+  return 4;
 }
 
-bool Angleprop(std::int16_t n, float A, float B, float t, float gap, SectionProperties& props) {
-  const double a = A, b = B, th = t;
-  const double legs = a + b - th;
-  if (legs == 0 || th <= 0) return false;
-  const double area = legs * th;
-  const double cA = (a * a + th * (b - th)) / (2 * legs);
-  const double cB = (b * b + th * (a - th)) / (2 * legs);
-  const double ixy = -th * a * b * (a - th) * (b - th) / (4 * legs);
-  const double ix = (th * std::pow(a - cA, 3) + b * std::pow(cA, 3) - (b - th) * std::pow(cA - th, 3)) / 3;
-  double iy = (th * std::pow(b - cB, 3) + a * std::pow(cB, 3) - (a - th) * std::pow(cB - th, 3)) / 3;
-  const double theta = A == B ? 45 * kPi / 180 : 0.5 * std::atan(2 * ixy / (iy - ix));
-  const double c = std::cos(theta), s = std::sin(theta), s2 = std::sin(2 * theta);
-  double iw = ix * c * c + iy * s * s - ixy * s2;
-  double iz = ix * s * s + iy * c * c + ixy * s2;
-  if (A < B) std::swap(iw, iz);
-  double groupArea = area;
-  if (n > 1) {
-    const double g = gap == 0 ? 1.5 * th : gap;
-    groupArea = n * area;
-    iy = n * iy + n * area * std::pow(cB + g / 2, 2);
-  }
-  if (ix < 0 || iy < 0 || iw < 0 || iz < 0 || area <= 0) return false;
-  SectionProperties p;
-  p.Area = static_cast<float>(groupArea);
-  p.Ix = static_cast<float>(ix);
-  p.Iy = static_cast<float>(iy);
-  p.I3 = static_cast<float>(iz);
-  p.I4 = static_cast<float>(iw);
-  p.rx = static_cast<float>(std::sqrt(ix / area));
-  p.ry = static_cast<float>(std::sqrt(iy / groupArea));
-  p.rz = static_cast<float>(std::sqrt(iz / area));
-  p.r4 = static_cast<float>(std::sqrt(iw / area));
-  p.rmin = std::min({9999.0f, p.rx, p.ry, p.rz, p.r4});
-  p.Centroid = static_cast<float>(cB);
-  props = p;
-  return true;
+int UnequalLegFillet(float product) {
+  if (product > 17.5f) return 8;
+  if (product > 10.5f) return 7;
+  if (product > 6) return 6;
+  if (product == 6) return 5;
+  return 4;
 }
 
-bool SchiffAngleCenterofGravity(float leg, float t, float& xbar) {
-  const double th = t;
-  const double bend = th < 0.5 ? 3 * th : 2.5 * th;
-  const double outer = leg - bend;
-  const double heel = bend - th / 2;
-  if (outer + heel == 0) return false;
-  const double u = (std::sqrt(6.0) * outer * outer + 2 * heel * heel + 4 * heel * outer) /
-                       (4 * std::sqrt(2.0) * (outer + heel)) +
-                   th / std::sqrt(2.0);
-  xbar = static_cast<float>(u * std::cos(30 * kPi / 180));
-  return true;
+}  // namespace
+
+float CalcAngleK(float leg1, float leg2, float t) {
+  const float product = Single(double(leg1) * leg2);
+  const int fillet = leg1 == leg2 ? EqualLegFillet(product) : UnequalLegFillet(product);
+  return Single(t + fillet / 16.0);
+}
+
+void Angleprop(Prompter& prompter, std::int16_t n, float A, float B, float t, const MaterialTypeRec& gapRec,
+               SectionProperties& props) {
+  Trapped(prompter, "Angleprop", kModule, [&] {
+    const double a = A, b = B, th = t;
+    const double legs = a + b - th;
+    const double area = legs * th;
+    const double cA = VB::Divide(a * a + th * (b - th), 2 * legs);
+    const double cB = VB::Divide(b * b + th * (a - th), 2 * legs);
+    const double ixy = -VB::Divide(th * a * b * (a - th) * (b - th), 4 * legs);
+    const double ix = (th * std::pow(a - cA, 3) + b * std::pow(cA, 3) - (b - th) * std::pow(cA - th, 3)) / 3;
+    const double iy = (th * std::pow(b - cB, 3) + a * std::pow(cB, 3) - (a - th) * std::pow(cB - th, 3)) / 3;
+    const double degrees = A == B ? 45 : 0.5 * std::atan(VB::Divide(2 * ixy, iy - ix)) * 180 / kPi;
+    const double theta = Radians(degrees);
+    const double c = std::cos(theta), s = std::sin(theta), s2 = std::sin(2 * theta);
+    double iw = ix * c * c + iy * s * s - ixy * s2;
+    double iz = ix * s * s + iy * c * c + ixy * s2;
+    if (A < B) std::swap(iw, iz);
+    SectionMoments section{area, area, ix, iy, iz, iw};
+    if (n > 1) {
+      const double gap = gapRec.thickness == 0 ? 1.5 * th : gapRec.thickness;
+      section.Area = n * area;
+      section.Iy = n * iy + n * area * std::pow(cB + gap / 2, 2);
+    }
+    SectionProperties out = props;
+    WriteSection(prompter, section, out);
+    out.Centroid = Single(cB);
+    props = out;
+  });
 }
 
 }  // namespace modResistancesCalc

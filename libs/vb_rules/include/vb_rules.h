@@ -89,6 +89,10 @@ double Round(double value, int decimals = 0);
 double Int(double value);
 double Fix(double value);
 
+// a / b of two Doubles: a zero divisor is error 11, or error 6 when a is zero too; a quotient
+// beyond the Double range is error 6.
+double Divide(double a, double b);
+
 // ---- text -----------------------------------------------------------------------------------
 
 // Trim, LTrim and RTrim remove blanks (character 32) only.

@@ -579,6 +579,13 @@ float CSng(double value) {
   return static_cast<float>(value);
 }
 
+double Divide(double a, double b) {
+  if (b == 0) throw Error(a == 0 ? 6 : 11);
+  const double q = a / b;
+  if (std::isinf(q)) throw Error(6);
+  return q;
+}
+
 int16_t CInt(std::string_view text) { return CInt(CDbl(text)); }
 int32_t CLng(std::string_view text) { return CLng(CDbl(text)); }
 

@@ -181,6 +181,23 @@ TEST(VbRound, HalvesGoToEven) {
   EXPECT_EQ(VB::Fix(2.5), 2);
 }
 
+TEST(VbDivide, ZeroDivisorsAsTheRuntimeNumbersThem) {
+  EXPECT_DOUBLE_EQ(VB::Divide(3, -4), -0.75);
+  EXPECT_EQ(VB::Divide(0, 2), 0);
+  const struct {
+    double a, b;
+    int number;
+  } failures[] = {{1, 0, 11}, {-1, 0, 11}, {0, 0, 6}, {1e300, 1e-300, 6}};
+  for (const auto& f : failures) {
+    try {
+      VB::Divide(f.a, f.b);
+      ADD_FAILURE() << f.a << " / " << f.b;
+    } catch (const VB::Error& e) {
+      EXPECT_EQ(e.number(), f.number) << f.a << " / " << f.b;
+    }
+  }
+}
+
 TEST(VbText, TrimsBlanksOnly) {
   EXPECT_EQ(VB::Trim("  a b \t "), "a b \t");
   EXPECT_EQ(VB::LTrim("  a  "), "a  ");

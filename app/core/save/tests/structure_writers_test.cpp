@@ -37,6 +37,8 @@ struct Structure : SaveWindow {
     PutRow("MATERIAL TYPES", 2, {std::string(" angle"), 13.0, 1.0, 0.0, 4.0, 4.0, 0.5});
     PutRow("MATERIAL TYPES", 3, {std::string("L"), 14.0, 1.0, 0.0, 4.0, 4.0, 0.375});
     PutRow("MATERIAL TYPES", 4, {std::string("PIPE"), 15.0, 1.0, 0.0, 50.8, 50.8, 2.54});
+    PutRow("MATERIAL TYPES", 5, {std::string("ANGLE"), 16.0, 1.0, 0.0, 0.0, 0.5, 0.5});   // no area
+    PutRow("MATERIAL TYPES", 6, {std::string("ANGLE"), 17.0, 1.0, 0.0, 0.0, 0.25, 0.5});  // leg of t / 2
     PutRow("TOWER COMPONENTS", 1, {3.0, 13.0, 0.0, 10.0, std::string("Y"), std::string(""), std::string(""),
                                    std::string(""), 0.0, std::string(""), std::string("")});
   }
@@ -53,6 +55,7 @@ TEST_F(Structure, LegOffsetsFromTheLegMaterial) {
     bool save;
     const char* units;
     double inches;  // < 0: none
+    const char* message = "";  // the section routine's, when it fails
   };
   const Case cases[] = {
       {"12", 3, true, "I", 1.0},              // half the width
@@ -65,12 +68,20 @@ TEST_F(Structure, LegOffsetsFromTheLegMaterial) {
       {"12", 3, false, "M", 1.0},             // a loading file is imperial already
       {"99", 3, true, "I", -1},               // no such material type
       {"TC8", 3, true, "I", -1},              // no such component
+      // A section routine that fails tells so, and the face width is kept as entered.
+      {"16", 4, true, "I", 0, "Error 6 (Overflow) in procedure Angleprop of Module modResistancesCalc"},
+      {"17", 3, true, "I", 0,
+       "Error 11 (Division by zero) in procedure SchiffAngleCenterofGravity of Module modResistancesCalc"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.entry) + " legs " + std::to_string(c.legs) + " " + c.units);
     win.prjUnits = c.units;
     Leg(c.entry);
+    const std::size_t told = prompter.texts().size();
     const auto d = save::LegOffset(Run(c.save, c.save), 100, c.legs);
+    const std::vector<std::string> texts = prompter.texts();
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + told, texts.end()),
+              *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
     if (c.inches < 0) {
       EXPECT_FALSE(d.has_value());
       continue;
