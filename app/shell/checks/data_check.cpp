@@ -63,8 +63,11 @@ public:
       if (!cableNetwork) CheckTableRules(win_, context_.Host, crossTable);
       for (std::int16_t n = 1; n <= win_.PrjNOfLC; ++n) checkLoadCaseTables(n);
       finish();
-      win_.Flags.HadDataCheck = true;
-      win_.Flags.DataIsOk = result_;
+      // A silent verdict counts the cells alone: the runs check again rather than trust it.
+      if (showMsgs_) {
+        win_.Flags.HadDataCheck = true;
+        win_.Flags.DataIsOk = result_;
+      }
       return result_;
     } catch (const std::exception& e) {
       win_.prompter().tell(ErrorOf(e).description());

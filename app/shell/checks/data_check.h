@@ -25,8 +25,9 @@ struct DataCheckContext {
 // True when the data are valid. ShowMsgs reports: the logs are written and the mandatory and
 // cross-table checks count; silent, only the cell verdicts decide and no log is left. isBRVcheck
 // false passes over the inspection measurement tables, isISCalcCheck false the formula tables.
-// WriteToFl is handed to the cell checks, which do not use it. The run state records the check
-// and its result. An error ends the check with its description shown; the answer is then false
+// WriteToFl is handed to the cell checks, which do not use it. The run state records a check
+// that reported, and its result; a silent one leaves it as it was, for its verdict leaves out the
+// mandatory tables and the cross-table checks, and a run must not take it for a check. An error ends the check with its description shown; the answer is then false
 // and the run state is left as it was. The check yields to the user interface only through the
 // wait dialog's repaints, which let paints through but hold user input off, so no command reaches
 // the window while it runs. An error of the row cleaning before it reaches the caller.
