@@ -152,6 +152,8 @@ bool RunPrjSetupDialog(bool newProject, frmPelmora*& win, ProjectSetupHost& host
   } else {
     dlg->cbUnits.Select(win->prjUnits == "M" ? 1 : 0);
   }
+  // An open project's values as the dialog shows them, to tell whether the user changed any.
+  const std::vector<std::string> shown = newProject ? std::vector<std::string>() : PrjDialogValues(*dlg);
   host.ShowProjectDialog(*dlg);
   if (dlg->Tag != "1") return false;
   const std::string units = dlg->cbUnits.ListIndex == 0 ? "I" : "M";
@@ -162,8 +164,14 @@ bool RunPrjSetupDialog(bool newProject, frmPelmora*& win, ProjectSetupHost& host
     CreateProject(*dlg, *win, standard, units, host, settings, prompter);
     return true;
   }
+  // An OK that changed nothing leaves the project as saved: the values written back are the ones
+  // the dialog was given, in the form the write-back gives them.
+  const bool changed = PrjDialogValues(*dlg) != shown;
   win->txtPrjTitle = VB::Trim(dlg->txtPrjTitle.Text);
-  dlg->GetPrjFlags(*win);
+  if (changed) {
+    dlg->GetPrjFlags(*win);
+    win->Flags.WasSaved = false;
+  }
   const std::string newName = VB::Trim(dlg->txtPrjName.Text);
   if (newName != win->prjName) {
     mWorkspace::RenamePrjFile(prompter, win->prjName, settings.CurWorkSpace, newName, win->PrjType);

@@ -343,10 +343,7 @@ void ProjectHost::addProjectCommands(MainWindowServices& services) {
   auto& commands = services.ProjectCommands;
   commands["mnuPrjChangeSet"] = [this](frmPelmora& win) {
     frmPelmora* target = &win;
-    if (runSetupDialog(false, target)) {
-      win.Flags.WasSaved = false;
-      SetStandardFlag(win);
-    }
+    if (runSetupDialog(false, target)) SetStandardFlag(win);
     refreshWindow(win);
   };
   commands["mnuChangeTowerType"] = Guarded(prompter_, "ConvertTowerType", [this](frmPelmora& win) {
