@@ -59,6 +59,7 @@ void CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
   win.prjStandard = standard;
   win.prjUnits = units;
   win.PrjTowerType = towerType;
+  SetPrjHeaderNames(win);
   std::array<bool, 6> report{true, true, true, true, true, true};
   if (towerType > 1) report[2] = report[3] = report[4] = report[5] = false;
   host.SetInspectrepTbls(win, report);
@@ -97,6 +98,11 @@ void CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
 }
 
 }  // namespace
+
+void SetPrjHeaderNames(frmPelmora& win) {
+  win.lblTwrType = General::GetTowerTypeName(win.PrjTowerType);
+  win.lblStandard = General::GetStandardName(win.prjStandard);
+}
 
 void SetDialogVisibility(dlgOpenNewPrj& dlg, const std::string& standard, std::int16_t EditionMode, bool newProject) {
   const bool cableNetwork = EditionMode == 2;

@@ -47,6 +47,9 @@ struct ProjectSetupSettings {
   bool HelpPanelOn = false;
 };
 
+// The window's tower-type and standard labels take the names of its codes.
+void SetPrjHeaderNames(frmPelmora& win);
+
 // The dialog's tabs, frames and fields that the standard and edition show.
 void SetDialogVisibility(dlgOpenNewPrj& dlg, const std::string& standard, std::int16_t EditionMode, bool newProject);
 

@@ -517,7 +517,8 @@ void ProjectHost::TowerStructNodeCollapse(frmPelmora& win) {
   }
 }
 
-void ProjectHost::ShowProjectHeader(frmPelmora& win) { win.lblTwrType = General::GetTowerTypeName(win.PrjTowerType); }
+// The flag follows when the window's frame is made.
+void ProjectHost::ShowProjectHeader(frmPelmora& win) { SetPrjHeaderNames(win); }
 
 void ProjectHost::SetUpFlagsForWindLoad(frmPelmora& win) {
   if (TableCommandHost* host = TableCommands(win)) ::SetUpFlagsForWindLoad(win, *host);
