@@ -1,7 +1,12 @@
 // Calculate Loads and Analyze Tower on a typed guyed mast, with the outside programs in the program
 // folder under the names the README gives (each one the tests' stand-in): each run ends with
-// "Process Completed." and leaves its input and output in the project's workspace.
+// "Process Completed." and leaves its input and output in the project's workspace. A new project
+// is checked before its first run: the check made with it looked at the cells alone.
 #include "guyed_mast.h"
+
+#include "main_view.h"
+
+#include <QDockWidget>
 
 #include <fstream>
 #include <iterator>
@@ -37,14 +42,7 @@ TEST(AnalysisJourney, LoadsAndAnalysisRunAndLeaveTheirFiles) {
   frmPelmora* made = NewGuyedMast(j, workspace, "Mast D");
   ASSERT_NE(made, nullptr);
   frmPelmora& win = *made;
-  std::vector<TypedRow> rows = GuyedMastRows();
-  // What a check before the run asks for besides: the members of the mast and their steel, and the
-  // appurtenance's material.
-  rows.push_back({"MATERIAL TYPES", {}, {{1, "Angle"}, {2, "1"}, {3, "1"}, {4, "0"}, {5, "2"}, {6, "2"}, {7, "0.25"}}});
-  rows.push_back({"LATTICE MAST MATERIALS", {}, {{1, "0"}, {2, "20"}, {3, "MT1"}, {4, "MT1"}, {5, "MT1"},
-                                                {6, "0"}, {7, "0"}, {8, "0"}, {9, "0"}}});
-  rows.push_back({"MATERIAL PROPERTIES", {}, {{1, "1"}, {2, "29000"}, {3, "490"}, {4, "65"}, {5, "50"}, {6, "0.0000065"}}});
-  rows[2].cells.push_back({2, "#MT1"});
+  std::vector<TypedRow> rows = CheckedGuyedMastRows();
   TypeRows(j, win, rows);
 
   // Calculate Loads: the project checked, the loading file written and handed to the loads
@@ -77,4 +75,27 @@ TEST(AnalysisJourney, LoadsAndAnalysisRunAndLeaveTheirFiles) {
   EXPECT_EQ(fs::path(handed[0]), workspace / "Mast D.USG");
   EXPECT_EQ(Slurp(handed[1]), "ANALYSIS OF MAST D\r\n");
   EXPECT_EQ(fs::path(handed[1]).parent_path(), workspace);
+}
+
+TEST(AnalysisJourney, ANewProjectIsCheckedBeforeItsFirstRun) {
+  Journey j("TORVALEER", {"pelmo"});
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast E");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  EXPECT_FALSE(win.Flags.HadDataCheck) << "no Check Data has run";
+
+  // Its tables empty, Calculate Loads stops at the check and lists what is missing.
+  j.ScriptStandIn("errlog\nend\noutput\nLOADS OF MAST E\nend\n");
+  j.RunMenu("mnuRunPelmora");
+  auto* strip = j.view().findChild<QDockWidget*>("pbBase");
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(Journey::WaitUntil([&] { return strip->isVisible(); }, 30000)) << ::testing::PrintToString(j.prompter.texts());
+  const Workbook& lines = j.view().errorStrip()->bkError;
+  bool listed = false;
+  for (int r = 1; r <= lines.MaxRow(); ++r)
+    listed = listed || lines.TextRC(r, 1).rfind("ERROR: Mandatory Table! No Data! (LATTICE MAST MATERIALS)", 0) == 0;
+  EXPECT_TRUE(listed) << "the empty mast materials are not listed";
+  EXPECT_FALSE(fs::exists(j.userFolder() / "STANDIN.SEEN")) << "the loads program ran on unchecked tables";
+  EXPECT_TRUE(win.Flags.HadDataCheck);
+  EXPECT_FALSE(win.Flags.DataIsOk);
 }

@@ -1,8 +1,9 @@
 // The cable-network edition from the first start: a new project (the edition asks for no
 // standard) in a workspace made in the project manager shows its table tree, is saved, and opens
-// again with the same tree. Its window, menus, messages and help speak of a network: no design
-// standard in the title strip, no stray status number in its tables, "Analyze Network" in the
-// Tools menu and in the message of missing results, and the help of each network table.
+// again with the same tree. Its window, menus, messages and help speak of a network: no tower type,
+// design standard or flag in the title strip and frame, no stray status number in its tables,
+// "Analyze Network" in the Tools menu and in the message of missing results, and the help of each
+// network table, the first one's as soon as the window is up.
 #include "journey.h"
 
 #include "help_panel_view.h"
@@ -43,9 +44,13 @@ TEST(CableNetworkJourney, TheWindowShowsNoStandardAndNoStrayNumber) {
   ASSERT_NE(made, nullptr);
   frmPelmoraView* view = j.ViewOf(*made);
   ASSERT_NE(view, nullptr);
-  auto* standard = view->findChild<QLabel*>("lblStandard");
-  ASSERT_NE(standard, nullptr);
-  EXPECT_FALSE(standard->isVisibleTo(view)) << standard->text().toStdString();
+  for (const char* name : {"lblTwrType", "lblStandard"}) {
+    auto* label = view->findChild<QLabel*>(QString::fromLatin1(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_FALSE(label->isVisibleTo(view)) << name << ": " << label->text().toStdString();
+  }
+  // Nor a country's flag: its window's icon is the program's.
+  EXPECT_EQ(view->parentWidget()->windowIcon().cacheKey(), j.view().windowIcon().cacheKey());
 
   for (const QString table : {"NETWORK NODES", "CABLE ELEMENTS"}) {
     j.PickNode(*made, table);
@@ -72,6 +77,9 @@ TEST(CableNetworkJourney, MenusMessagesAndHelpSpeakOfTheNetwork) {
 
   auto* help = j.view().findChild<frmHelpDockPanelView*>("frmHelpDockPanel");
   ASSERT_NE(help, nullptr);
+  // The new window shows the nodes' table, and the panel its help, before any table is picked.
+  const QString first = help->webHelpPanel().toPlainText();
+  EXPECT_TRUE(first.contains("NETWORK NODES")) << first.left(200).toStdString();
   for (const QString table : {"NETWORK NODES", "CABLE ELEMENTS"}) {
     j.PickNode(*made, table);
     const QString shown = help->webHelpPanel().toPlainText();

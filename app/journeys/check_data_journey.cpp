@@ -1,6 +1,7 @@
 // Check Data on a typed guyed mast with one planted error, a guy type that is not in the guy
 // database: the error strip lists it where it did not before, and a double click on its line shows
-// the guy table with the wrong cell selected.
+// the guy table with the wrong cell selected; once the cell is mended the next check passes and the
+// strip goes.
 #include "guyed_mast.h"
 
 #include "help_panel_view.h"
@@ -132,4 +133,41 @@ TEST(CheckDataJourney, TheLineNamesItsCellAndNoneIsListedTwice) {
     for (int c = 1; c <= 5; ++c) all += lines.TextRC(r, c) + "|";
     EXPECT_TRUE(seen.insert(all).second) << "listed twice: " << lines.TextRC(r, 1);
   }
+}
+
+// A mast that passes, given a wrong guy and mended again: the strip comes with the fault and goes
+// with it.
+TEST(CheckDataJourney, TheStripGoesOnceTheFaultIsMended) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast M");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  std::vector<TypedRow> rows = CheckedGuyedMastRows();
+  TypeRows(j, win, rows);
+  auto* strip = j.view().findChild<QDockWidget*>("pbBase");
+  ASSERT_NE(strip, nullptr);
+  const std::vector<std::string> passed{"Data check is complete"};
+
+  std::size_t mark = j.Mark();
+  j.RunMenu("mnuCheckData");
+  EXPECT_EQ(j.ToldSince(mark), passed);
+  EXPECT_FALSE(strip->isVisible());
+
+  j.PickNode(win, "GUY GEOMETRY");
+  WorkbookView* guys = j.ShownGrid(win);
+  ASSERT_NE(guys, nullptr);
+  const int row = Journey::FirstDataRow(*guys);
+  const QString guy = Journey::CellText(*guys, row, 3);
+  Journey::TypeIntoCell(*guys, row, 3, "EHX");
+  mark = j.Mark();
+  j.RunMenu("mnuCheckData");
+  EXPECT_TRUE(j.ToldSince(mark).empty()) << ::testing::PrintToString(j.ToldSince(mark));
+  EXPECT_TRUE(strip->isVisible());
+  EXPECT_GT(StripLine(j.view().errorStrip()->bkError, "ERROR: Guy is not defined in the Guy Database"), 0);
+
+  Journey::TypeIntoCell(*guys, row, 3, guy);
+  mark = j.Mark();
+  j.RunMenu("mnuCheckData");
+  EXPECT_EQ(j.ToldSince(mark), passed);
+  EXPECT_FALSE(strip->isVisible()) << "the strip stayed after a check that passed";
 }

@@ -1,12 +1,15 @@
 // A guyed mast's tables edited and its window closed: a letter typed into a comment cell opens the
 // comment window with it, pasted numbers show in their columns' formats; closing a project opened
-// from its file asks to save only when something changed since the last save, and with the last
-// project gone the help panel is back at its start page.
+// from its file asks to save only when something changed since the last save (an OK in Project
+// Properties that changed nothing is no change), and with the last project gone the help panel is
+// back at its start page.
 #include "guyed_mast.h"
 
 #include "comment_view.h"
 #include "help_panel_view.h"
+#include "new_project_dialog_view.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -55,8 +58,23 @@ TEST(EditingAndClosingJourney, TheSaveQuestionComesOnlyAfterAChange) {
     ASSERT_NE(guys, nullptr);
     Journey::TypeIntoCell(*guys, Journey::FirstDataRow(*guys), 1, "30");
   };
+  // Project Properties from the menu: the title box typed into (or left), then OK.
+  const auto properties = [](QString typed) {
+    return [typed](Journey& jj, frmPelmora&) {
+      jj.WhenModal<dlgOpenNewPrjView>(
+          [typed](dlgOpenNewPrjView& dlg) {
+            if (!typed.isEmpty()) QTest::keyClicks(dlg.Widget<QLineEdit>(&dlg.Logic().txtPrjTitle), typed);
+            QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+          },
+          "Project Properties, OK");
+      jj.RunMenu("mnuPrjChangeSet");
+      ASSERT_TRUE(jj.StepsDone()) << ::testing::PrintToString(jj.StepsLeft());
+    };
+  };
   const Road roads[] = {
       {"opened and closed", [](Journey&, frmPelmora&) {}, false},
+      {"Properties, OK with nothing changed", properties({}), false},
+      {"Properties, the title typed into", properties(" of the north"), true},
       {"a table shown", [](Journey& jj, frmPelmora& win) { jj.PickNode(win, "GUY GEOMETRY"); }, false},
       {"Check Data", [](Journey& jj, frmPelmora&) { jj.RunMenu("mnuCheckData"); }, false},
       {"a load case's table shown", [](Journey& jj, frmPelmora& win) { jj.PickNode(win, "WIND LOADING", "1-\"A\""); },

@@ -28,6 +28,18 @@ inline std::vector<TypedRow> GuyedMastRows() {
   };
 }
 
+// The rows with what a check asks for besides: the members of the mast and their steel, and the
+// appurtenance's material. A mast of these rows passes Check Data.
+inline std::vector<TypedRow> CheckedGuyedMastRows() {
+  std::vector<TypedRow> rows = GuyedMastRows();
+  rows.push_back({"MATERIAL TYPES", {}, {{1, "Angle"}, {2, "1"}, {3, "1"}, {4, "0"}, {5, "2"}, {6, "2"}, {7, "0.25"}}});
+  rows.push_back({"LATTICE MAST MATERIALS", {}, {{1, "0"}, {2, "20"}, {3, "MT1"}, {4, "MT1"}, {5, "MT1"},
+                                                {6, "0"}, {7, "0"}, {8, "0"}, {9, "0"}}});
+  rows.push_back({"MATERIAL PROPERTIES", {}, {{1, "1"}, {2, "29000"}, {3, "490"}, {4, "65"}, {5, "50"}, {6, "0.0000065"}}});
+  rows[2].cells.push_back({2, "#MT1"});
+  return rows;
+}
+
 // Types the row into the first data row of the node's table, cell by cell with the keys, and
 // keeps what each cell then shows.
 inline void TypeRow(Journey& j, frmPelmora& win, TypedRow& row) {

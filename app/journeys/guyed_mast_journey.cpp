@@ -1,10 +1,44 @@
 // A guyed mast from the first start: a workspace made in the project manager, a new project of
 // standard G in imperial units through the standard and project dialogs, its mast, guy,
 // appurtenance and load-case rows typed into the grids, saved, closed and opened again from the
-// project manager with every typed cell back.
+// project manager with every typed cell back; its title strip names its tower type and standard,
+// and its table tree shows each name whole.
 #include "guyed_mast.h"
 
+#include "pelmora_view.h"
+
+#include <QLabel>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
 namespace fs = std::filesystem;
+
+namespace {
+
+// The title strip names the tower type and the design standard, and the table tree's column is as
+// wide as its widest name, so that no name is cut.
+void ExpectHeaderAndWholeNames(Journey& j, frmPelmora& win, const char* when) {
+  frmPelmoraView* view = j.ViewOf(win);
+  ASSERT_NE(view, nullptr) << when;
+  for (const auto& [name, text] : {std::pair{"lblTwrType", "Guyed Lattice"}, std::pair{"lblStandard", "TIA-222-G"}}) {
+    const auto* label = view->findChild<QLabel*>(QString::fromLatin1(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_TRUE(label->isVisible()) << when << ": " << name;
+    EXPECT_EQ(label->text().toStdString(), text) << when << ": " << name;
+  }
+  // Each name in view has room in its column for its check box, its picture and its whole text.
+  const QTreeWidget* tree = view->Tree();
+  const int box = tree->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+  for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it) {
+    const QRect shown = tree->visualItemRect(*it);
+    if (shown.isEmpty()) continue;  // in a closed branch
+    const int needed = tree->fontMetrics().horizontalAdvance((*it)->text(0)) + tree->iconSize().width() + box;
+    EXPECT_GE(shown.width(), needed) << when << ": the tree cuts " << (*it)->text(0).toStdString();
+  }
+}
+
+}  // namespace
 
 TEST(GuyedMastJourney, TypedSavedClosedAndOpenedAgain) {
   Journey j;
@@ -16,6 +50,7 @@ TEST(GuyedMastJourney, TypedSavedClosedAndOpenedAgain) {
   EXPECT_EQ(win.prjStandard, "G");
   EXPECT_EQ(win.prjUnits, "I");
   EXPECT_TRUE(fs::exists(workspace / "Mast A.KRX"));
+  ExpectHeaderAndWholeNames(j, win, "new");
 
   std::vector<TypedRow> rows = GuyedMastRows();
   TypeRows(j, win, rows);
@@ -44,4 +79,5 @@ TEST(GuyedMastJourney, TypedSavedClosedAndOpenedAgain) {
   frmPelmora* again = j.CloseAndOpenAgain("Mast A");
   ASSERT_NE(again, nullptr);
   for (const TypedRow& row : rows) ExpectRow(j, *again, row);
+  ExpectHeaderAndWholeNames(j, *again, "opened again");
 }

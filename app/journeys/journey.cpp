@@ -51,6 +51,12 @@ QLineEdit* EditorOf(const WorkbookView& grid) {
   return nullptr;
 }
 
+// Where a click hits the item: the middle of its part in view, as a name wider than the tree
+// runs on past its edge.
+QPoint InView(const QTreeWidget& tree, QTreeWidgetItem* item) {
+  return tree.visualItemRect(item).intersected(tree.viewport()->rect()).center();
+}
+
 // A click on a window makes it the active one, as the window manager does; the offscreen platform
 // leaves that to the caller.
 void Activate(QWidget& widget) {
@@ -186,7 +192,7 @@ QTreeWidgetItem* Journey::ClickItem(QTreeWidget& tree, const QString& text) {
     return nullptr;
   }
   tree.scrollToItem(item);
-  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, InView(tree, item));
   return item;
 }
 
@@ -323,7 +329,7 @@ QTreeWidgetItem* Journey::PickNode(frmPelmora& win, const QString& text, const Q
   }
   Activate(*tree);
   tree->scrollToItem(node);
-  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, InView(*tree, node));
   return node;
 }
 

@@ -1,12 +1,14 @@
 // A guyed mast's load cases and table undo from the main window: Undo in the first table of a new
-// project, Delete Current asked before it deletes, the table tree and the split pane after Add New,
-// and the tables left on screen once Add Standard Combination has replaced the load cases.
+// project and of a cell scrolled out of view, Delete Current asked before it deletes, the table
+// tree and the split pane after Add New, and the tables left on screen once Add Standard
+// Combination has replaced the load cases.
 #include "guyed_mast.h"
 
 #include "load_inputs_views.h"
 #include "pelmora_view.h"
 
 #include <QAction>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -46,6 +48,30 @@ TEST(LoadCaseJourney, UndoInTheFirstTableOfANewProject) {
   EXPECT_TRUE(Offered(j, "mnuEditReDo"));
   j.RunMenu("mnuEditReDo");
   EXPECT_EQ(Journey::CellText(*grid, first, 1), "12");
+}
+
+// Undo of a cell the user has since scrolled away from: the cell is current again and in view, in
+// its own column.
+TEST(LoadCaseJourney, UndoShowsTheCellItPutsBack) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast V");
+  ASSERT_NE(made, nullptr);
+  j.PickNode(*made, "GUY GEOMETRY");
+  WorkbookView* guys = j.ShownGrid(*made);
+  ASSERT_NE(guys, nullptr);
+  const int row = Journey::FirstDataRow(*guys), col = guys->Book().MaxCol() - 2;
+  const QString before = Journey::CellText(*guys, row, col);
+  Journey::TypeIntoCell(*guys, row, col, "3");
+  ASSERT_GT(guys->horizontalScrollBar()->value(), 0) << "the grid is too wide for the cell to be out of view";
+  guys->horizontalScrollBar()->setValue(0);
+  ASSERT_FALSE(guys->viewport()->rect().contains(guys->visualRect(guys->currentIndex()).center()));
+
+  j.RunMenu("mnuEditUnDo");
+  EXPECT_EQ(Journey::CellText(*guys, row, col), before);
+  EXPECT_EQ(guys->currentIndex().row() + 1, row);
+  EXPECT_EQ(guys->currentIndex().column() + 1, col);
+  EXPECT_TRUE(guys->viewport()->rect().contains(guys->visualRect(guys->currentIndex()).center()))
+      << "the grid shows column " << guys->columnAt(0) + 1 << " on the left";
 }
 
 TEST(LoadCaseJourney, DeleteCurrentAsksFirst) {

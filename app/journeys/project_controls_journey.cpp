@@ -53,9 +53,11 @@ QStringList ChildTexts(Journey& j, frmPelmora& win, const QString& parent) {
   return texts;
 }
 
-// What the window shows of a tower type: the tables it has and has not, and the conversion's caption.
+// What the window shows of a tower type: its name in the title strip, the tables it has and has
+// not, and the conversion's caption.
 struct TowerTables {
   std::int16_t type;
+  QString typeName;
   std::vector<const char*> has, hasNot;
   QString conversion;
 };
@@ -66,6 +68,9 @@ void ExpectTowerTables(Journey& j, frmPelmora& win, const TowerTables& expected)
   for (const char* table : expected.has) EXPECT_TRUE(tree.contains(table)) << table;
   for (const char* table : expected.hasNot) EXPECT_FALSE(tree.contains(table)) << table;
   EXPECT_EQ(j.view().action("mnuChangeTowerType")->text(), expected.conversion);
+  if (const auto* type = Control<QLabel>(j, win, "lblTwrType")) {
+    EXPECT_EQ(type->text(), expected.typeName);
+  }
 }
 
 // The active project, opened from its file and changed in nothing since, closed (no question
@@ -165,12 +170,14 @@ TEST(ProjectControlsJourney, ExposureFormulaAndFaceWidthControls) {
 
 TEST(ProjectControlsJourney, ChangeTowerTypeReopensAsTheOtherType) {
   const TowerTables guyed{1,
+                          "Guyed Lattice",
                           {"FACTORED LEG AND FACE SHEAR RESISTANCE", "INITIAL DISPLACEMENTS",
                            "MAST RESTRAINTS AT SUPPORT", "SUPPRESS PRINTING - GUYED"},
                           {"FACTORED MEMBER RESISTANCES", "SUPPORT CONDITIONS", "MEMBER FIT",
                            "SUPPRESS PRINTING - SELF SUPPORTING"},
                           "Save as Self-Supporting Tower Project..."};
-  const TowerTables selfSupporting{2, guyed.hasNot, guyed.has, "Save as Guyed Tower Project..."};
+  const TowerTables selfSupporting{2, "Self Supporting Lattice", guyed.hasNot, guyed.has,
+                                   "Save as Guyed Tower Project..."};
   Journey j;
   frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast T");
   ASSERT_NE(made, nullptr);

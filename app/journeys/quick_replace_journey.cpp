@@ -1,6 +1,7 @@
 // Quick Replace from the Tools menu over a guyed mast's wind loading: what is typed in the dialog's
 // "Find What" grid stays out of the load case's table when the dialog is cancelled; with Replace it
-// goes in, and one Undo from the Edit menu brings the table back.
+// goes in, and one Undo from the Edit menu brings the table back; a value Replace puts in shows in
+// its column's format.
 #include "guyed_mast.h"
 
 #include "find_tables.h"
@@ -86,4 +87,34 @@ TEST(QuickReplaceJourney, FindWhatEditsGoInOnlyWithReplaceAndUndoTakesThemBack) 
   // A snapshot holds the cells' contents; their formats and notes are the end-of-edit handling's.
   EXPECT_TRUE(ImageOf(win.bvLCTbls[0], "WIND LOADING").values == before.values) << "one Undo brought the table back";
   EXPECT_EQ(Journey::CellText(*shown, first, 2), wind.shown[1]) << "the grid on screen shows it again";
+}
+
+// A value put in by Replace shows in its column's format, as a typed one does.
+TEST(QuickReplaceJourney, AReplacedValueShowsInItsColumnsFormat) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast R");
+  ASSERT_NE(made, nullptr);
+  TypedRow wind = GuyedMastRows().back();
+  TypeRow(j, *made, wind);
+  WorkbookView* shown = j.ShownGrid(*made);
+  ASSERT_NE(shown, nullptr);
+  const int first = Journey::FirstDataRow(*shown);
+  ASSERT_EQ(Journey::CellText(*shown, first, 2), "90.0") << "the wind speed column has one decimal";
+
+  // 7 typed into the "Replace To" grid's pressure column, load case 1 ticked, Replace confirmed.
+  j.WhenModal<dlgWindLoadRepView>(
+      [&j](dlgWindLoadRepView& dlg) {
+        WorkbookView& replaceTo = *dlg.grid(1);
+        Journey::TypeIntoCell(replaceTo, replaceTo.Book().MaxRow(), 3, "7");
+        QTreeWidget& tree = *dlg.tvLoadingCon();
+        ASSERT_NE(Journey::ClickItem(tree, "1-\"A\""), nullptr);
+        QTest::keyClick(&tree, Qt::Key_Space);
+        j.AnswerNext(PromptAnswer::Yes);
+        QTest::mouseClick(dlg.cmdReplace(), Qt::LeftButton);
+      },
+      "7 typed in Replace To, load case 1 ticked, Replace");
+  j.RunMenu("mnuToolRepWindL");
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  EXPECT_EQ(shown->Book().NumberRC(first, 3), 7);
+  EXPECT_EQ(Journey::CellText(*shown, first, 3), "7.00") << "the pressure column has two decimals";
 }

@@ -321,6 +321,8 @@ public:
   // The caption of the tower-kind label, as set when the project was opened ("Self Supporting
   // Lattice" stays while an analysis run writes such a tower with guys as a guyed mast).
   std::string lblTwrType;
+  // The caption of the standard label: the name of the design standard.
+  std::string lblStandard;
   std::array<std::int16_t, 6> InspRepTblFlags{};
   std::int32_t GuyRowColor = kGuyRowColor;
   std::int32_t SumRowColor = kSumRowColor;

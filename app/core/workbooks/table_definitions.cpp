@@ -3,6 +3,7 @@
 #include "editions.h"
 #include "pelmora.h"
 #include "table_lists.h"
+#include "table_lookup.h"
 #include "vb_rules.h"
 #include "workbook.h"
 
@@ -49,6 +50,13 @@ void GetTblInfoLst(frmPelmora& win, std::string_view std, std::int16_t twrtype, 
     AppendTblInfoList(catalogue.List(std::string(list) + std::string(suffix)), win.TblInfoList);
 }
 
+const TblInfo* FindTblInfo(const frmPelmora& win, std::string_view title) {
+  const auto& list = win.TblInfoList;
+  if (list.empty()) return nullptr;
+  const std::int16_t index = General::FindTblIndex(title, list, std::int16_t(list.size() - 1), -1);
+  return index < 0 ? nullptr : &list[std::size_t(index)];
+}
+
 void AppendTblInfoList(const std::vector<TblInfo>& source, std::vector<TblInfo>& target) {
   target.insert(target.end(), source.begin(), source.end());
 }
@@ -69,4 +77,13 @@ void SetColumnFormat(Workbook& book, const TblInfo& def, std::int32_t col) {
   const std::string& format = def.ColFormats[static_cast<std::size_t>(col - 1)];
   book.SetNumberFormat(format.empty() ? std::string_view("General") : std::string_view(format));
   book.SetAlignment(format.empty() ? 2 : 4);
+}
+
+void SetCellColumnFormat(const Workbook& book, const TblInfo& def, std::int32_t row, std::int32_t col) {
+  // A cursor of its own: the caller's current cell and selection are the user's.
+  Workbook cell;
+  cell.Attach(book.Handle());
+  cell.SetSheet(book.Sheet());
+  cell.SetSelection(row, col, row, col);
+  SetColumnFormat(cell, def, col);
 }

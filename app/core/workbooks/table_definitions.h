@@ -18,6 +18,9 @@ class frmPelmora;
 // follow it. A standard without a list leaves the list as it was and still appends.
 void GetTblInfoLst(frmPelmora& win, std::string_view std, std::int16_t twrtype, std::string_view units);
 
+// The window's record of the table, nullptr when its list has none.
+const TblInfo* FindTblInfo(const frmPelmora& win, std::string_view title);
+
 // Every record of the source after the last of the target.
 void AppendTblInfoList(const std::vector<TblInfo>& source, std::vector<TblInfo>& target);
 
@@ -30,3 +33,6 @@ bool IsValueInRange(const CellValue& value, std::int32_t column, const TblInfo& 
 // does: "General" and left aligned for a column without one, else right aligned. A column beyond
 // the definition's columns is left as it is.
 void SetColumnFormat(Workbook& book, const TblInfo& def, std::int32_t col);
+// The same for the cell (row, col) of the book's active sheet, a value written there by a command;
+// the book's selection stays where it is.
+void SetCellColumnFormat(const Workbook& book, const TblInfo& def, std::int32_t row, std::int32_t col);

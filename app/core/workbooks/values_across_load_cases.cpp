@@ -6,6 +6,7 @@
 #include "load_case_tables.h"
 #include "pelmora.h"
 #include "sheet_clearing.h"
+#include "table_definitions.h"
 #include "table_flags.h"
 #include "table_rows.h"
 #include "vb_rules.h"
@@ -108,6 +109,12 @@ bool ChangeLoadRec(frmPelmora& win, std::int16_t LCnum, std::string_view tblname
     const std::int32_t sheet = FindTblInWBook(*book, tblname);
     if (sheet < 1) return false;
     book->SetSheet(sheet);
+    // A value written shows in its column's format, as a typed one does.
+    const TblInfo* def = FindTblInfo(win, tblname);
+    const auto wrote = [&](std::int32_t row, std::int32_t col) {
+      if (def) SetCellColumnFormat(*book, *def, row, col);
+      written = true;
+    };
     const std::int32_t topRow = topIndex(origvalues.size());
     const std::int32_t topCol = origvalues.empty() ? -1 : topIndex(origvalues.front().size());
     const std::int32_t fixed = book->FixedRows();
@@ -125,7 +132,7 @@ bool ChangeLoadRec(frmPelmora& win, std::int16_t LCnum, std::string_view tblname
             book->SetNumberRC(fixed + r + 1, c + 1, VB::Val(text));
           else
             book->SetTextRC(fixed + r + 1, c + 1, text);
-          written = true;
+          wrote(fixed + r + 1, c + 1);
         }
       }
       // Rows are appended into the blank row every table sheet ends with.
@@ -138,7 +145,7 @@ bool ChangeLoadRec(frmPelmora& win, std::int16_t LCnum, std::string_view tblname
         const std::string& find = element(element(origvalues, 1), c);
         if (find.empty() || find == "*" || VB::Val(find) == book->NumberRC(row, c + 1)) {
           book->SetNumberRC(row, c + 1, VB::Val(replacement));
-          written = true;
+          wrote(row, c + 1);
         }
       }
     }

@@ -36,13 +36,21 @@ std::string FindProgram(const std::string& setting) {
   return {};
 }
 
+std::string DefaultTextEditor() {
+  if (!FindProgram("xdg-open").empty()) return "xdg-open";
+  for (const char* variable : {"VISUAL", "EDITOR"})
+    if (const char* value = std::getenv(variable); value && !FindProgram(value).empty()) return value;
+  for (const char* editor : {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed", "featherpad"})
+    if (!FindProgram(editor).empty()) return editor;
+  return "xdg-open";
+}
+
 bool ViewFileInEditor(const std::string& path, std::string& TextEditorPath, Prompter& prompter) {
   if (!General::FileExists(path)) {
     prompter.tell("File Not Found", {}, PromptIcon::Exclamation);
     return false;
   }
-  if (FindProgram(TextEditorPath).empty()) TextEditorPath = kDefaultTextEditor;
-  // The default names a Windows program, which is never here: the desktop then chooses.
+  if (FindProgram(TextEditorPath).empty()) TextEditorPath = DefaultTextEditor();
   const std::string program = FindProgram(TextEditorPath);
   const bool started = program.empty() ? platform::OpenWithDesktop(path) : platform::StartDetached(program, {path});
   if (!started)

@@ -4,17 +4,9 @@
 #include "find_tables.h"
 #include "pelmora.h"
 #include "row_marks.h"
-#include "table_lookup.h"
 #include "vb_rules.h"
 
 namespace Bridge {
-
-const TblInfo* TableRecord(const frmPelmora& win, std::string_view title) {
-  const auto& list = win.TblInfoList;
-  if (list.empty()) return nullptr;
-  const int16_t index = General::FindTblIndex(title, list, int16_t(list.size() - 1), -1);
-  return index < 0 ? nullptr : &list[size_t(index)];
-}
 
 GeneralWB::TableSheetFinder SheetFinder() {
   return [](const Workbook& book, std::string_view title) { return FindTblInWBook(book, title); };

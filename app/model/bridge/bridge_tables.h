@@ -15,9 +15,6 @@ class frmPelmora;
 
 namespace Bridge {
 
-// The window's record of the table, nullptr when its list has none.
-const TblInfo* TableRecord(const frmPelmora& win, std::string_view title);
-
 // The sheet lookup by title the clearing service is given.
 GeneralWB::TableSheetFinder SheetFinder();
 

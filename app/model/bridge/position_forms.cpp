@@ -7,6 +7,7 @@
 #include "find_tables.h"
 #include "list_layouts.h"
 #include "pelmora.h"
+#include "table_definitions.h"
 #include "table_queries.h"
 #include "table_rows.h"
 #include "vb_rules.h"
@@ -92,7 +93,7 @@ public:
     target_ = FindTblInWBook(book_, targetTitle);
     source_ = FindTblInWBook(book_, title);
     GeneralWB::ClearTableRows(book_, targetTitle, 0, SheetFinder());
-    def_ = TableRecord(win_, targetTitle);
+    def_ = FindTblInfo(win_, targetTitle);
     if (target_ == 0) {
       if (source_ > 0) book_.SetSheet(source_);
       return;

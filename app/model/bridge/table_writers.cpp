@@ -8,6 +8,7 @@
 #include "row_marks.h"
 #include "row_setup.h"
 #include "shape_classifier.h"
+#include "table_definitions.h"
 #include "table_rows.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
@@ -90,7 +91,7 @@ void WriteBack(frmPelmora& win, const Writer& w, const std::string& title,
     Workbook& book = win.bvGenTbls;
     const int32_t sheet = FindTblInWBook(book, title);
     if (sheet != 0) book.SetSheet(sheet);
-    const TblInfo* def = Bridge::TableRecord(win, title);
+    const TblInfo* def = FindTblInfo(win, title);
     if (def == nullptr) {
       win.prompter().tell("Can't get table information. The " + std::string(w.data) +
                           " data can't be stored.");
@@ -434,7 +435,7 @@ int16_t setMaterialType(frmPelmora& win, const clsMaterialTypes& type) {
       row = std::max(row + 1, first);
       book.SetMaxRow(row);
     }
-    if (const TblInfo* def = Bridge::TableRecord(win, "MATERIAL TYPES")) {
+    if (const TblInfo* def = FindTblInfo(win, "MATERIAL TYPES")) {
       book.SetRow(row);
       General::SetColumnHeaders(book, *def);
     }

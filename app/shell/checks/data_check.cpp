@@ -189,8 +189,11 @@ bool RunCheckPasses(frmPelmora& win, dlgWait& wait, CheckErrorLogs& logs, const 
     logs.Start(EditionDir, win, ShowMsgs);
     const bool result = passes();
     finish();
-    win.Flags.HadDataCheck = true;
-    win.Flags.DataIsOk = result;
+    // A silent verdict counts the cells alone: the runs check again rather than trust it.
+    if (ShowMsgs) {
+      win.Flags.HadDataCheck = true;
+      win.Flags.DataIsOk = result;
+    }
     return result;
   } catch (const std::exception& e) {
     win.prompter().tell(ErrorOf(e).description());

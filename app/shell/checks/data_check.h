@@ -34,7 +34,7 @@ inline constexpr std::array<std::string_view, 4> kGuyTensionTables{
 
 // The frame of a data check: the empty rows removed under the wait dialog (an error there reaches
 // the caller), the dialog at "Checking Data...", the logs started, the passes run (their answer is
-// the check's), the logs closed and the dialog unloaded, the run state recorded. An error of the
+// the check's), the logs closed and the dialog unloaded, the run state recorded when reporting. An error of the
 // passes shows its description and answers false, the run state as it was.
 bool RunCheckPasses(frmPelmora& win, dlgWait& wait, CheckErrorLogs& logs, const std::string& EditionDir,
                     bool ShowMsgs, const std::function<bool()>& passes);
@@ -42,8 +42,9 @@ bool RunCheckPasses(frmPelmora& win, dlgWait& wait, CheckErrorLogs& logs, const 
 // True when the data are valid. ShowMsgs reports: the logs are written and the mandatory and
 // cross-table checks count; silent, only the cell verdicts decide and no log is left. isBRVcheck
 // false passes over the inspection measurement tables, isISCalcCheck false the formula tables.
-// WriteToFl is handed to the cell checks, which do not use it. The run state records the check
-// and its result. An error ends the check with its description shown; the answer is then false
+// WriteToFl is handed to the cell checks, which do not use it. The run state records a check
+// that reported, and its result; a silent one leaves it as it was, for its verdict leaves out the
+// mandatory tables and the cross-table checks, and a run must not take it for a check. An error ends the check with its description shown; the answer is then false
 // and the run state is left as it was. The check yields to the user interface only through the
 // wait dialog's repaints, which let paints through but hold user input off, so no command reaches
 // the window while it runs. An error of the row cleaning before it reaches the caller.

@@ -231,11 +231,7 @@ void GridEditCommands::ActiveFormEditPaste(frmPelmora& win, TableCommandHost& ho
     if (CurrentTableInfo(win, g, info)) {
       // Pasted values show as typed ones do, in their columns' formats.
       for (std::int32_t row = r; row < r + pasted; ++row)
-        for (std::int32_t col = sel.Col1; col <= g.MaxCol(); ++col) {
-          g.SetSelection(row, col, row, col);
-          SetColumnFormat(g, info, col);
-        }
-      g.SetSelection(sel.Row1, sel.Col1, sel.Row2, sel.Col2);
+        for (std::int32_t col = sel.Col1; col <= g.MaxCol(); ++col) SetCellColumnFormat(g, info, row, col);
       if (calcFormulaRow_ && !info.CalcCols.empty() && info.CalcCols[0] > 0)
         for (std::int32_t row = r; row < r + pasted; ++row) calcFormulaRow_(g, g.Sheet(), row, info, win.prjUnits);
     }

@@ -1,9 +1,9 @@
 #include "settings_file.h"
 
 #include "database_folders.h"
-#include "text_editor.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
+#include "view_in_editor.h"
 
 #include <filesystem>
 #include <fstream>
@@ -110,7 +110,7 @@ void SetEnvDefaults(EnvSettings& env, const std::string& userAppDir) {
   const bool keep = env.ShowPopUpDlgs;
   env = EnvSettings{};
   env.ShowPopUpDlgs = keep;
-  env.TextEditorPath = DefaultTextEditor();
+  env.TextEditorPath = Print::DefaultTextEditor();
   env.UserAntennaDBDir = userAppDir + "/UserAntennasDB/";
   env.UserAntMountDBDir = userAppDir + "/UserAntennaMountsDB/";
   env.InspRepTblTitles = {"TOWER VERTICALITY AND STRAIGHTNESS", "TOWER TWIST", "MEASURED GUY TENSIONS",
@@ -149,7 +149,7 @@ void LoadEnvFile(EnvSettings& env, const std::string& editionDir, const std::str
   General::CheckStandardCode(env.LastPrjStandard);
   // The Windows editor a file of another system names is never here: the desktop's editor serves.
   if (VB::Trim(env.TextEditorPath).empty() || VB::UCase(VB::Trim(env.TextEditorPath)) == "NOTEPAD.EXE")
-    env.TextEditorPath = DefaultTextEditor();
+    env.TextEditorPath = Print::DefaultTextEditor();
 }
 
 void SaveEnvFile(EnvSettings& env, const std::string& editionDir, std::int16_t editionMode) {

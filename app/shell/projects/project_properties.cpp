@@ -309,6 +309,32 @@ void WritePrjProperties(dlgOpenNewPrj& dlg, frmPelmora& win, Prompter& prompter)
   win.PrjNotes = dlg.Site.txtNotes.Text;
 }
 
+std::vector<std::string> PrjDialogValues(dlgOpenNewPrj& dlg) {
+  std::vector<std::string> values;
+  const auto flag = [&](bool on) { values.push_back(on ? "1" : "0"); };
+  for (const TransferRow& row : kTransfer)
+    std::visit(
+        [&](const auto& binding) {
+          using B = std::decay_t<decltype(binding)>;
+          if constexpr (std::is_same_v<B, TextBinding>) values.push_back(binding.box(dlg).Text);
+          else if constexpr (std::is_same_v<B, ListBinding>) values.push_back(std::to_string(binding.list(dlg).ListIndex));
+          else if constexpr (std::is_same_v<B, CheckBinding>) flag(binding.box(dlg).Value);
+          else
+            for (const OptionState& option : binding.options(dlg)) flag(option.Value);
+        },
+        row.control);
+  for (const std::string* box : {&dlg.txtPrjName.Text, &dlg.txtPrjTitle.Text, &dlg.dtpDateBuilt, &dlg.dtpDateModif,
+                                 &dlg.Site.txtNotes.Text})
+    values.push_back(*box);
+  for (const DropDownList* list : {&dlg.cbUnits, &dlg.cbExpCateg, &dlg.Site.cbCountry, &dlg.Site.cbState,
+                                   &dlg.Site.cbCounty})
+    values.push_back(list->Text() + '|' + std::to_string(list->ListIndex));
+  for (const auto* options : {&dlg.rbtnDateBuilt, &dlg.rbtnDateLastMod}) flag((*options)[0].Value);
+  flag(dlg.Site.chbOutsideUSA.Value);
+  for (const ControlState& box : dlg.Site.SiteValueBoxes) values.push_back(box.Text);
+  return values;
+}
+
 std::vector<ControlState*> StrictBoxesWithoutNumbers(dlgOpenNewPrj& dlg, const std::string& standard, int towerType) {
   std::vector<ControlState*> boxes;
   for (const TransferRow& row : kTransfer) {

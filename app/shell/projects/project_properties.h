@@ -17,6 +17,10 @@ void FillPrjPropertiesDialog(frmPelmora& win, dlgOpenNewPrj& dlg, Prompter& prom
 // type. The project name and title, the units and the tower type are the set-up flow's.
 void WritePrjProperties(dlgOpenNewPrj& dlg, frmPelmora& win, Prompter& prompter);
 
+// What the dialog's controls hold that the write-back reads, as texts: two lists that differ tell
+// that the user changed something in the dialog.
+std::vector<std::string> PrjDialogValues(dlgOpenNewPrj& dlg);
+
 // The boxes that the write-back converts strictly and that do not hold a complete number for
 // the standard and tower type; OK is refused while there is one.
 std::vector<ControlState*> StrictBoxesWithoutNumbers(dlgOpenNewPrj& dlg, const std::string& standard, int towerType);

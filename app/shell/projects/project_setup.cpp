@@ -59,6 +59,7 @@ void CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
   win.prjStandard = standard;
   win.prjUnits = units;
   win.PrjTowerType = towerType;
+  SetPrjHeaderNames(win);
   std::array<bool, 6> report{true, true, true, true, true, true};
   if (towerType > 1) report[2] = report[3] = report[4] = report[5] = false;
   host.SetInspectrepTbls(win, report);
@@ -97,6 +98,11 @@ void CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
 }
 
 }  // namespace
+
+void SetPrjHeaderNames(frmPelmora& win) {
+  win.lblTwrType = General::GetTowerTypeName(win.PrjTowerType);
+  win.lblStandard = General::GetStandardName(win.prjStandard);
+}
 
 void SetDialogVisibility(dlgOpenNewPrj& dlg, const std::string& standard, std::int16_t EditionMode, bool newProject) {
   const bool cableNetwork = EditionMode == 2;
@@ -152,6 +158,8 @@ bool RunPrjSetupDialog(bool newProject, frmPelmora*& win, ProjectSetupHost& host
   } else {
     dlg->cbUnits.Select(win->prjUnits == "M" ? 1 : 0);
   }
+  // An open project's values as the dialog shows them, to tell whether the user changed any.
+  const std::vector<std::string> shown = newProject ? std::vector<std::string>() : PrjDialogValues(*dlg);
   host.ShowProjectDialog(*dlg);
   if (dlg->Tag != "1") return false;
   const std::string units = dlg->cbUnits.ListIndex == 0 ? "I" : "M";
@@ -162,8 +170,14 @@ bool RunPrjSetupDialog(bool newProject, frmPelmora*& win, ProjectSetupHost& host
     CreateProject(*dlg, *win, standard, units, host, settings, prompter);
     return true;
   }
+  // An OK that changed nothing leaves the project as saved: the values written back are the ones
+  // the dialog was given, in the form the write-back gives them.
+  const bool changed = PrjDialogValues(*dlg) != shown;
   win->txtPrjTitle = VB::Trim(dlg->txtPrjTitle.Text);
-  dlg->GetPrjFlags(*win);
+  if (changed) {
+    dlg->GetPrjFlags(*win);
+    win->Flags.WasSaved = false;
+  }
   const std::string newName = VB::Trim(dlg->txtPrjName.Text);
   if (newName != win->prjName) {
     mWorkspace::RenamePrjFile(prompter, win->prjName, settings.CurWorkSpace, newName, win->PrjType);

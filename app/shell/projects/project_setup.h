@@ -47,9 +47,14 @@ struct ProjectSetupSettings {
   bool HelpPanelOn = false;
 };
 
+// The window's tower-type and standard labels take the names of its codes.
+void SetPrjHeaderNames(frmPelmora& win);
+
 // The dialog's tabs, frames and fields that the standard and edition show.
 void SetDialogVisibility(dlgOpenNewPrj& dlg, const std::string& standard, std::int16_t EditionMode, bool newProject);
 
 // newProject: win receives the new window (nullptr on cancel). False when a dialog was cancelled.
+// Properties: an OK that changed a value marks the project changed; one that changed none leaves
+// it as saved.
 bool RunPrjSetupDialog(bool newProject, frmPelmora*& win, ProjectSetupHost& host, ProjectSetupSettings& settings,
                        Prompter& prompter, CountyNotesWindow& notesWindow);

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -58,11 +59,19 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
   prjTitle_ = new QLineEdit(frMain_);
   prjTitle_->setMaxLength(80);
   strip->addWidget(prjTitle_, 1);
-  auto* standard = new QLabel(QStringLiteral("Standard: ") + ToQString(win.prjStandard), frMain_);
-  standard->setObjectName(QStringLiteral("lblStandard"));
-  strip->addWidget(standard);
-  // A cable network has no design standard.
-  standard->setVisible(win.catalogue().EditionMode() != kCableNetworkEdition);
+  // A cable network has neither a tower type nor a design standard.
+  const bool tower = win.catalogue().EditionMode() != kCableNetworkEdition;
+  const auto addLabel = [&](const QString& caption, QLabel*& value, const char* name) {
+    auto* label = new QLabel(caption, frMain_);
+    value = new QLabel(frMain_);
+    value->setObjectName(QString::fromLatin1(name));
+    for (QLabel* l : {label, value}) {
+      strip->addWidget(l);
+      l->setVisible(tower);
+    }
+  };
+  addLabel(QStringLiteral("Type:"), towerType_, "lblTwrType");
+  addLabel(QStringLiteral("Standard:"), standard_, "lblStandard");
   strip->addWidget(new QLabel(QStringLiteral("Attachments:"), frMain_));
   attach_ = new QPushButton(frMain_);
   attach_->setToolTip(QStringLiteral("Attach File"));
@@ -86,6 +95,9 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
 
   tree_ = new QTreeWidget(this);
   tree_->setHeaderHidden(true);
+  // Table names are shown whole: a long one widens the column and the tree scrolls sideways.
+  tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tree_->header()->setStretchLastSection(false);
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { treeItemClicked(item, 1); });
   // A right click selects the node as a left click does, then offers the node's pop-up menu.
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -268,6 +280,8 @@ void frmPelmoraView::Refresh() {
   tclMain_->setCurrentIndex(win_.tclMain.Tab);
   tclSplit_->setCurrentIndex(win_.tclSplit.Tab);
   if (prjTitle_->text() != ToQString(win_.txtPrjTitle)) prjTitle_->setText(ToQString(win_.txtPrjTitle));
+  towerType_->setText(ToQString(win_.lblTwrType));
+  standard_->setText(ToQString(win_.lblStandard));
   for (bool split : {false, true}) {
     const TextBox& box = split ? win_.txtLoadTitle_sp : win_.txtLoadTitle;
     QLineEdit* edit = split ? titleSp_ : title_;

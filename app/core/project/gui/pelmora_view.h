@@ -110,6 +110,8 @@ private:
 
   QFrame* frMain_ = nullptr;
   QLineEdit* prjTitle_ = nullptr;
+  QLabel* towerType_ = nullptr;
+  QLabel* standard_ = nullptr;
   QPushButton* attach_ = nullptr;
   QCheckBox* balance_ = nullptr;
   QTreeWidget* tree_ = nullptr;

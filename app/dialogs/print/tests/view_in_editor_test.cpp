@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -70,7 +72,7 @@ TEST_F(EditorFolder, AMissingEditorFallsBackToTheDesktopAndOnlyThenIsTold) {
   const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", bin.c_str(), 1);
   EXPECT_TRUE(Print::ViewFileInEditor(file.string(), setting, prompter));
-  EXPECT_EQ(setting, "notepad.exe");
+  EXPECT_EQ(setting, "xdg-open");
   EXPECT_EQ(ArgumentsGiven(), file.string() + "\n");
   EXPECT_EQ(prompter.prompts().size(), 1u);
 
@@ -82,6 +84,50 @@ TEST_F(EditorFolder, AMissingEditorFallsBackToTheDesktopAndOnlyThenIsTold) {
   EXPECT_EQ(prompter.prompts()[1].text,
             "Editor not found or can't be executed. Please use \"Tools\" menu to choose another editor.");
   EXPECT_EQ(prompter.prompts()[1].icon, PromptIcon::Critical);
+}
+
+// The editor a first start sets, and one that stands in for a setting naming no program here:
+// the desktop's opener, else the user's $VISUAL or $EDITOR when it names a program here, else a
+// common editor found on the search path.
+TEST_F(EditorFolder, TheDesktopsOwnEditorFoundOnThePath) {
+  struct Case {
+    std::vector<const char*> programs;  // stand-ins on the search path
+    const char *visual, *editor, *chosen;
+  };
+  const Case cases[] = {
+      {{"xdg-open", "gedit"}, "gedit", nullptr, "xdg-open"},
+      {{"gedit", "kate"}, "kate", "gedit", "kate"},
+      {{"gedit", "kate"}, "no-such-editor", "gedit", "gedit"},
+      {{"kate", "mousepad"}, nullptr, nullptr, "kate"},
+      {{"mousepad"}, "", "", "mousepad"},
+      {{}, nullptr, nullptr, "xdg-open"},
+  };
+  const fs::path file = dir / "PrintPrj.txt";
+  std::ofstream(file) << "x";
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    const fs::path bin = dir / "bin";
+    fs::remove_all(bin);
+    fs::create_directories(bin);
+    for (const char* program : c.programs) fs::rename(editor(), bin / program);
+    setenv("PATH", bin.c_str(), 1);
+    for (const auto& [variable, value] : {std::pair{"VISUAL", c.visual}, std::pair{"EDITOR", c.editor}})
+      value ? setenv(variable, value, 1) : unsetenv(variable);
+    EXPECT_EQ(Print::DefaultTextEditor(), c.chosen);
+    // A setting of another system's editor opens the file in that editor.
+    std::string setting = "notepad.exe";
+    ScriptedPrompter prompter;
+    fs::remove(dir / "args.txt");
+    EXPECT_EQ(Print::ViewFileInEditor(file.string(), setting, prompter), !c.programs.empty());
+    EXPECT_EQ(setting, c.chosen);
+    if (!c.programs.empty()) {
+      EXPECT_EQ(ArgumentsGiven(), file.string() + "\n");
+    }
+  }
+  setenv("PATH", oldPath.c_str(), 1);
+  unsetenv("VISUAL");
+  unsetenv("EDITOR");
 }
 
 TEST_F(EditorFolder, ProgramsByPathOrByName) {

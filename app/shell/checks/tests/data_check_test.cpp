@@ -94,8 +94,11 @@ TEST_F(DataCheck, SilentModeWritesNoLogsAndSkipsTheMandatoryTest) {
   EXPECT_TRUE(check(false));
   EXPECT_FALSE(logsExist());
   EXPECT_EQ(status(win.bvGenTbls, materials), -1);
-  EXPECT_TRUE(win.Flags.DataIsOk);
+  // The cells alone passed: that is no check a run may take for one.
+  EXPECT_FALSE(win.Flags.HadDataCheck);
   EXPECT_FALSE(check(true));
+  EXPECT_TRUE(win.Flags.HadDataCheck);
+  EXPECT_FALSE(win.Flags.DataIsOk);
   const auto got = records();
   ASSERT_FALSE(got.empty());
   EXPECT_EQ(got.back().Message.rfind("ERROR: Mandatory Table! No Data! (", 0), 0u) << got.back().Message;

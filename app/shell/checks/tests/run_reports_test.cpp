@@ -1,6 +1,7 @@
 #include "run_reports.h"
 
 #include "run_fixture.h"
+#include "view_in_editor.h"
 
 #include <chrono>
 #include <thread>
@@ -75,11 +76,11 @@ TEST_F(Reports, AStaleLoadsReportWithYesAndBadDataOpensNothing) {
   EXPECT_EQ(Opened(), "");
 }
 
-TEST_F(Reports, AMissingEditorFallsBackToTheDefault) {
+TEST_F(Reports, AMissingEditorFallsBackToTheDesktopsEditor) {
   WriteBytes(Report(".LOU"), "LOADS");
   editor = (root.path() / "no editor").string();
   General::ShowRunReport(win, report, ".LOU", "missing");
-  EXPECT_EQ(editor, "notepad.exe");
+  EXPECT_EQ(editor, Print::DefaultTextEditor());
 }
 
 TEST_F(Reports, TheInspectionEditionOpensThePrintOutOfTheProjectTables) {

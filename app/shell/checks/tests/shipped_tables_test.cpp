@@ -77,7 +77,6 @@ TEST(ShippedTables, EmptyProjectsOfEveryKindPass) {
     ASSERT_GT(p.win.bvLCTbls[0].NumSheets(), 2);
     EXPECT_TRUE(p.check(false));
     EXPECT_TRUE(p.prompter.prompts().empty()) << p.prompter.texts().front();
-    EXPECT_TRUE(p.win.Flags.HadDataCheck);
   }
 }
 

@@ -434,6 +434,10 @@ void ProjectHost::ShowProjectWindow(frmPelmora& win) {
     std::int32_t width = w->viewWidget->DefaultTreeLeft();
     LoadSplitterTVWidth(registry_, prompter_, main_.AppTitle, width);
     w->viewWidget->SetTreeWidth(width);
+    // The help of the table the new window shows first (where the opener goes on to click a
+    // table of the tree, that table's help follows).
+    if (const TreeNode* shown = win.tvTables.SelectedItem(); shown && showHelpTopic_)
+      if (const std::int16_t help = LoadHelpForTable(shown->Text, 0, win.prjStandard); help > 0) showHelpTopic_(help);
   }
   w->sub->setWindowTitle(ToQString(win.prjName));
   w->sub->showMaximized();
@@ -517,7 +521,8 @@ void ProjectHost::TowerStructNodeCollapse(frmPelmora& win) {
   }
 }
 
-void ProjectHost::ShowProjectHeader(frmPelmora& win) { win.lblTwrType = General::GetTowerTypeName(win.PrjTowerType); }
+// The flag follows when the window's frame is made.
+void ProjectHost::ShowProjectHeader(frmPelmora& win) { SetPrjHeaderNames(win); }
 
 void ProjectHost::SetUpFlagsForWindLoad(frmPelmora& win) {
   if (TableCommandHost* host = TableCommands(win)) ::SetUpFlagsForWindLoad(win, *host);

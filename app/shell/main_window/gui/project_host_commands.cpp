@@ -8,6 +8,7 @@
 #include "dat_reader.h"
 #include "dat_services.h"
 #include "database_lookups.h"
+#include "editions.h"
 #include "grid_edit_commands.h"
 #include "load_dif_prj_type_view.h"
 #include "load_plm_file.h"
@@ -149,6 +150,8 @@ void ProjectHost::ShowProjectDialog(dlgOpenNewPrj& dlg) {
 }
 
 void ProjectHost::SetStandardFlag(frmPelmora& win) {
+  // A cable network has no design standard, so no country's flag.
+  if (main_.edition.EditionMode == kCableNetworkEdition) return;
   QMdiSubWindow* sub = SubWindow(win);
   const auto flag = ShowStandardFlag(win.prjStandard);
   if (!sub || !flag) return;
@@ -344,10 +347,7 @@ void ProjectHost::addProjectCommands(MainWindowServices& services) {
   auto& commands = services.ProjectCommands;
   commands["mnuPrjChangeSet"] = [this](frmPelmora& win) {
     frmPelmora* target = &win;
-    if (runSetupDialog(false, target)) {
-      win.Flags.WasSaved = false;
-      SetStandardFlag(win);
-    }
+    if (runSetupDialog(false, target)) SetStandardFlag(win);
     refreshWindow(win);
   };
   commands["mnuChangeTowerType"] = Guarded(prompter_, "ConvertTowerType", [this](frmPelmora& win) {

@@ -1,6 +1,6 @@
 #include "settings_file.h"
 
-#include "text_editor.h"
+#include "view_in_editor.h"
 
 #include "scratch_folder.h"
 #include "scripted_prompter.h"
@@ -61,7 +61,7 @@ TEST_F(SettingsFile, FileNeverWrittenKeepsDefaultsSilently) {
   EXPECT_TRUE(prompter.prompts().empty()) << ::testing::PrintToString(prompter.texts());
   EXPECT_EQ(env.LastPrjUnits, "I");
   EXPECT_FALSE(env.ShowPopUpDlgs);
-  EXPECT_EQ(env.TextEditorPath, DefaultTextEditor());
+  EXPECT_EQ(env.TextEditorPath, Print::DefaultTextEditor());
   EXPECT_EQ(env.UserAntennaDBDir, "/u/UserAntennasDB/");
   EXPECT_EQ(env.IntermResCSVFlag, 1);
 }
@@ -123,7 +123,7 @@ TEST_F(SettingsFile, ReadsAnyOrderSkipsVariantsAndChecksValues) {
   LoadEnvFile(env, dir.string(), "/u", 0, prompter);
   EXPECT_TRUE(prompter.prompts().empty());
   EXPECT_EQ(env.LastPrjStandard, "G");
-  EXPECT_EQ(env.TextEditorPath, DefaultTextEditor());
+  EXPECT_EQ(env.TextEditorPath, Print::DefaultTextEditor());
   EXPECT_FALSE(env.ShowPopUpDlgs);
   EXPECT_EQ(env.IntermResCSVFlag, 0);
   EXPECT_EQ(env.LastPrjUnits, "M");
@@ -147,7 +147,7 @@ TEST_F(SettingsFile, BadValueOrHeaderAtEndKeepsWhatWasRead) {
     ASSERT_EQ(p.prompts().size(), 1u);
     EXPECT_EQ(p.prompts()[0].text, c.told);
     EXPECT_EQ(env.LastPrjUnits, "M");
-    EXPECT_EQ(env.TextEditorPath, DefaultTextEditor());
+    EXPECT_EQ(env.TextEditorPath, Print::DefaultTextEditor());
   }
 }
 

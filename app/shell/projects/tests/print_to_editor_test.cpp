@@ -179,36 +179,6 @@ TEST(OpenInTextEditor, WithoutAnEditorOfItsOwnTheDesktopOpensTheFile) {
   EXPECT_EQ(prompter.prompts()[1].icon, PromptIcon::Critical);
 }
 
-// The editor a first start sets: the desktop's opener, else the user's $VISUAL or $EDITOR when it
-// names a program here, else a common editor found on the search path.
-TEST(DefaultTextEditor, TheDesktopsOwnEditorFoundOnThePath) {
-  struct Case {
-    std::vector<const char*> programs;  // stand-ins on the search path
-    const char *visual, *editor, *chosen;
-  };
-  const Case cases[] = {
-      {{"xdg-open", "gedit"}, "gedit", nullptr, "xdg-open"},
-      {{"gedit", "kate"}, "kate", "gedit", "kate"},
-      {{"gedit", "kate"}, "no-such-editor", "gedit", "gedit"},
-      {{"kate", "mousepad"}, nullptr, nullptr, "kate"},
-      {{"mousepad"}, "", "", "mousepad"},
-      {{}, nullptr, nullptr, "xdg-open"},
-  };
-  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.chosen);
-    TempFolder bin;
-    for (const char* program : c.programs) fs::rename(MakeEditor(bin), bin.path() / program);
-    setenv("PATH", bin.str().c_str(), 1);
-    for (const auto& [variable, value] : {std::pair{"VISUAL", c.visual}, std::pair{"EDITOR", c.editor}})
-      value ? setenv(variable, value, 1) : unsetenv(variable);
-    EXPECT_EQ(DefaultTextEditor(), c.chosen);
-  }
-  setenv("PATH", oldPath.c_str(), 1);
-  unsetenv("VISUAL");
-  unsetenv("EDITOR");
-}
-
 TEST(dlgPrintToTxtEditor, OnlyOkStoresTheEditorAndTheRangeIsTheOneChosenLast) {
   ScriptedPrompter prompter;
   struct Case {

@@ -34,7 +34,9 @@ struct ControlsOnScreen : ::testing::Test {
     QTreeWidgetItem* item = Node(text, loadCase);
     ASSERT_NE(item, nullptr) << text.toStdString();
     tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    // On the name's part in view: a long name runs on past the tree's edge.
+    const QPoint at = tree->visualItemRect(item).intersected(tree->viewport()->rect()).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
     QApplication::processEvents();
   }
   template <typename W>
