@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <system_error>
-#include <iterator>
 
 namespace General {
 
@@ -24,7 +23,9 @@ std::optional<std::string> ReadDatabaseBytes(const std::filesystem::path& file) 
   if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) return std::nullopt;
   return bytes;
 }

@@ -5,6 +5,7 @@
 #include "vb_rules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -36,7 +37,8 @@ bool ReadTxLineDBNames(std::string_view userAppDir, std::string_view units,
     if (sizes) {
       float size = 0;
       std::memcpy(&size, slot + kSizeAt, sizeof size);
-      sizes->push_back(VB::CDbl(VB::CStr(size)));
+      // A foreign file's NaN or infinity has no number text to go through.
+      sizes->push_back(std::isfinite(size) ? VB::CDbl(VB::CStr(size)) : static_cast<double>(size));
     }
   }
   return true;

@@ -100,7 +100,7 @@ std::string encodeGuyDatabase(std::span<const GuyEntry> entries) {
 
 std::vector<g_structures::GuyDBRecord> decodeGuyRecords(std::string_view bytes) {
   std::vector<g_structures::GuyDBRecord> records;
-  if (bytes.size() < kSlotSize) return records;
+  if (bytes.size() < 2 * kSlotSize) return records;  // no whole record after the header
   records.resize(bytes.size() / kSlotSize - 1);
   std::memcpy(records.data(), bytes.data() + kSlotSize, records.size() * sizeof(g_structures::GuyDBRecord));
   return records;
