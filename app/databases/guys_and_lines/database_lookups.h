@@ -48,7 +48,7 @@ struct GuyInfo {
 // between the two that enclose it): 0 found, 2 not found, -3 no guy database. Only a found guy
 // changes the info; under units "M" its elastic modulus is then divided by 1000 (MPa to GPa).
 std::int32_t GetGuyInfo(const DatabaseFolders& folders, std::string_view guyType, float diameter,
-                std::string_view units, GuyInfo& info);
+                        std::string_view units, GuyInfo& info);
 // The library recognises the name as a member shape.
 bool IsMaterialShapeName(const DatabaseFolders& folders, std::string_view name);
 // The library's shape kind code of a member shape name, 0 when it does not recognise the name.
