@@ -74,6 +74,20 @@ std::string databases() {
   return std::string(1, static_cast<char>(tx.size() / 40)) + tx + refdb::encodeGuyDatabase(guys);
 }
 
+// The program's guy file and line catalogue: names that complete alike, a waveguide, a guy list of two
+// types, and a guy file that ends inside its last slot.
+std::vector<std::string> guyAndLineFiles() {
+  const refdb::TxLineEntry lines[] = {{"QS", 0.5f, 1, 1, 0.2f, 0, "QRS4-50A"}, {"QS", 0.5f, 1, 1, 0.2f, 0, "QRS4-50B"},
+                                      {"EW", 63, 1.5f, 2.5f, 0.7f, 1, "EW63"}};
+  const refdb::GuyEntry guys[] = {{"EHS", 0.25f, 6.65f, 0.121f, 0.0356f, 29000, 24000, 1.1e-5f},
+                                  {"EHS", 0.375f, 15.4f, 0.273f, 0.0799f, 29000, 25000, 1.2e-5f},
+                                  {"1X19", 0.5f, 34.5f, 0.5f, 0.15f, 22000, 21000, 1.3e-5f}};
+  const std::string tx = refdb::encodeTxLineDatabase(lines);
+  const std::string guyFile = refdb::encodeGuyDatabase(guys);
+  const std::string lead(1, static_cast<char>(tx.size() / 40));
+  return {lead + tx + guyFile, lead + tx + guyFile.substr(0, guyFile.size() - 7), std::string(1, '\0') + guyFile};
+}
+
 std::string guyedMastFile(bool pole) {
   torvix_test::TvqWriter w(15, 1);
   w.guyElevations({100, 200});
@@ -152,6 +166,7 @@ int main(int argc, char** argv) {
       {"record_file", loadingFiles()},
       {"header_file", {hedInput}},
       {"reference_databases", {databases()}},
+      {"guy_and_line_files", guyAndLineFiles()},
       {"guyed_mast_output", {guyedMastFile(false), guyedMastFile(true)}},
       {"mast_output", {mastFile()}},
       {"text_readers",

@@ -97,7 +97,9 @@ refdb::GuyEntry guyEntry(int line, const Words& w) {
   e.prestretchedModulus = number<int32_t>(line, w.words[6], "the prestretched modulus");
   e.thermal = number<float>(line, w.words[7], "the thermal coefficient");
   capitals(line, e.type, "a guy type");
-  encodable(line, e, refdb::encodeGuyDatabase);
+  // The program cuts a longer type; a factory file states its types in full.
+  if (e.type.size() > refdb::kGuyTypeWidth)
+    fail(line, "guy type longer than " + std::to_string(refdb::kGuyTypeWidth) + ": " + e.type);
   return e;
 }
 

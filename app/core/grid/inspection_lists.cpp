@@ -58,7 +58,8 @@ void GuyList(frmPelmora& win, GridControls& ctl, const PickListServices& s, List
     std::vector<std::string> sub{NumberText(b.NumberRC(r, 2)), b.TextRC(r, 3)};
     for (std::int32_t c = 4; c <= 9; ++c) sub.push_back(NumberText(b.NumberRC(r, c)));
     General::GuyInfo info;
-    if (General::GetGuyInfo(s.Folders, b.TextRC(r, 3), static_cast<float>(b.NumberRC(r, 4)), win.prjUnits, info)) {
+    const float diameter = static_cast<float>(b.NumberRC(r, 4));
+    if (General::GetGuyInfo(s.Folders, b.TextRC(r, 3), diameter, win.prjUnits, info) == 0) {
       for (float v : {info.weight, info.area, info.modulus, info.thermal}) sub.push_back(VB::CStr(v));
     } else {
       sub.insert(sub.end(), 4, std::string());

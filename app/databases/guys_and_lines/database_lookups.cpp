@@ -1,11 +1,14 @@
 #include "database_lookups.h"
 
+#include "database_files.h"
+#include "guy_database_file.h"
 #include "ladrixc/ladrixc.h"
 #include "text_helpers.h"
 #include "tx_line_names.h"
+#include "tx_line_units.h"
 #include "vb_rules.h"
 
-#include <vector>
+#include <filesystem>
 
 namespace {
 
@@ -17,16 +20,17 @@ std::string folderText(const std::string& folder) {
 }
 
 // The library's store object for one lookup: the one that exists, or one made for the databases
-// alone and deleted at the end of the lookup.
+// alone and deleted at the end of the lookup. Units() names the database the lookup asks, "M" or "I".
 class LibraryInstance {
 public:
-  LibraryInstance(const DatabaseFolders& folders, std::string_view units) {
+  LibraryInstance(const DatabaseFolders& folders, std::string_view units) : units_(units == "M" ? "M" : "I") {
     if (GetConstructorReturnCode() != kNoObject) return;
     const std::string db = folderText(folders.UserAppDir), hed = folderText(folders.ProgramDir);
     const std::string unitText(units);
     createCLadrix("", db.c_str(), hed.c_str(), unitText.c_str(), 1, 0, 0, 0, "I", 0);
     created_ = true;
   }
+  const char* Units() const { return units_; }
   ~LibraryInstance() {
     if (created_) DeleteObj();
   }
@@ -34,6 +38,7 @@ public:
   LibraryInstance& operator=(const LibraryInstance&) = delete;
 
 private:
+  const char* units_;
   bool created_ = false;
 };
 
@@ -68,16 +73,17 @@ bool IsTxLineInDB(Prompter& prompter, const DatabaseFolders& folders, std::strin
   std::int16_t shape = 0, reference = 0;
   float dv = 0, dh = 0, weight = 0;
   const std::string text(name);
-  return ReadTxDB(text.c_str(), &shape, &reference, &dv, &dh, &weight) == 0;
+  return ReadTxDBOfUnits(library.Units(), text.c_str(), &shape, &reference, &dv, &dh, &weight) == 0;
 }
 
 bool GetTxLineFromDB(const DatabaseFolders& folders, std::string_view name, std::string_view units,
                      TxLineEntry& entry) {
-  const std::string wanted = VB::Trim(name);
+  const std::string wanted = FileFunctions::CleanString(std::string(name), false);
   if (wanted.empty()) return false;
   LibraryInstance library(folders, units);
   TxLineEntry found;
-  if (ReadTxDB(wanted.c_str(), &found.shape, &found.reference, &found.DV, &found.DH, &found.weight) != 0)
+  if (ReadTxDBOfUnits(library.Units(), wanted.c_str(), &found.shape, &found.reference, &found.DV, &found.DH,
+                      &found.weight) != 0)
     return false;
   entry = found;
   return true;
@@ -87,20 +93,20 @@ bool IsGuyInDB(const DatabaseFolders& folders, std::string_view guyType, float d
                std::string_view units) {
   LibraryInstance library(folders, units);
   const std::string type(guyType);
-  return FindGuyInDB(type.c_str(), diameter) == 0;
+  return FindGuyInDBOfUnits(library.Units(), type.c_str(), diameter) == 0;
 }
 
-bool GetGuyInfo(const DatabaseFolders& folders, std::string_view guyType, float diameter,
-                std::string_view units, GuyInfo& info) {
+std::int32_t GetGuyInfo(const DatabaseFolders& folders, std::string_view guyType, float diameter,
+                        std::string_view units, GuyInfo& info) {
   LibraryInstance library(folders, units);
   const std::string type = VB::Trim(guyType);
   GuyInfo found = info;
-  if (GetGuyInfoFromDB(type.c_str(), diameter, &found.strength, &found.weight, &found.area, &found.modulus,
-                       &found.thermal) != 0)
-    return false;
+  const std::int32_t code = GetGuyInfoOfUnits(library.Units(), type.c_str(), diameter, &found.strength,
+                                              &found.weight, &found.area, &found.modulus, &found.thermal);
+  if (code != 0) return code;
   if (units == "M") found.modulus /= 1000;
   info = found;
-  return true;
+  return 0;
 }
 
 bool IsMaterialShapeName(const DatabaseFolders& folders, std::string_view name) {
@@ -111,6 +117,37 @@ std::int16_t GetMaterialShapeCode(const DatabaseFolders& folders, std::string_vi
   LibraryInstance library(folders, "I");
   const std::string text(name);
   return static_cast<std::int16_t>(FindInMatShapeDB(text.c_str()));
+}
+
+std::int32_t GetTxLineTypeSize(std::string_view userAppDir, std::string_view units, std::string_view name,
+                               std::string& typeSize) {
+  const std::string wanted = FileFunctions::CleanString(getTxLineNameComp(name), false);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(DatabaseFile(userAppDir, TxLineDatabaseName(units)), ec)) return -1;
+  std::vector<std::string> names, types;
+  std::vector<double> sizes;
+  ReadTxLineDBNames(userAppDir, units, names, &types, &sizes);
+  for (std::size_t k = 1; k < names.size(); ++k) {
+    if (FileFunctions::CleanString(getTxLineNameComp(names[k]), false) != wanted) continue;
+    typeSize = types[k] + VB::CStr(sizes[k]);
+    return 0;
+  }
+  return -100;
+}
+
+bool ReadGuyDBNames(std::string_view userAppDir, std::string_view units, std::vector<std::string>& types,
+                    std::vector<std::string>& diameters) {
+  types.assign(1, std::string());
+  diameters.assign(1, std::string());
+  std::vector<g_structures::GuyDBRecord> guys;
+  if (!ReadGuyDatabase(userAppDir, GuyDatabaseName(units), guys)) return false;
+  types.reserve(guys.size() + 1);
+  diameters.reserve(guys.size() + 1);
+  for (const auto& guy : guys) {
+    types.push_back(FileFunctions::CleanString(std::string(guy.Db_Guy_type, sizeof guy.Db_Guy_type), false));
+    diameters.push_back(VB::CStr(guy.Db_Guy_diam));
+  }
+  return true;
 }
 
 }  // namespace General

@@ -1,6 +1,7 @@
-// Whether a transmission line, a guy or a member shape is in the reference databases. The lookups
-// go through the loading-file library's one store object; when none exists they create one for
-// the databases alone and delete it afterwards.
+// Whether a transmission line, a guy or a member shape is in the reference databases, and the
+// catalogue names. The library lookups go through the loading-file library's one store object; when
+// none exists they create one for the databases alone and delete it afterwards. They answer from the
+// database of the units asked, whatever the units of a store object that is alive.
 #pragma once
 
 #include "prompter.h"
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The folders the store object reads: the databases lie in the user application folder, the
 // table-header files in the program folder.
@@ -43,13 +45,23 @@ struct GuyInfo {
   float strength = 0, weight = 0, area = 0, modulus = 0, thermal = 0;
 };
 // The guy of the trimmed type at the diameter (an exact diameter within 0.01, else interpolated
-// between the two that enclose it). False when the guy or the database is not found: the info is
-// then left as it was. Under units "M" the found elastic modulus is divided by 1000, once.
-bool GetGuyInfo(const DatabaseFolders& folders, std::string_view guyType, float diameter,
-                std::string_view units, GuyInfo& info);
+// between the two that enclose it): 0 found, 2 not found, -3 no guy database. Only a found guy
+// changes the info; under units "M" its elastic modulus is then divided by 1000 (MPa to GPa).
+std::int32_t GetGuyInfo(const DatabaseFolders& folders, std::string_view guyType, float diameter,
+                        std::string_view units, GuyInfo& info);
 // The library recognises the name as a member shape.
 bool IsMaterialShapeName(const DatabaseFolders& folders, std::string_view name);
 // The library's shape kind code of a member shape name, 0 when it does not recognise the name.
 std::int16_t GetMaterialShapeCode(const DatabaseFolders& folders, std::string_view name);
+
+// The catalogue type and size ("QS0.5") of the first line whose name completes as the name does
+// (QRS4-50C finds QRS4-50A: both complete to QRS4): 0 found, -1 no database, -100 not found.
+std::int32_t GetTxLineTypeSize(std::string_view userAppDir, std::string_view units, std::string_view name,
+                               std::string& typeSize);
+
+// The guy database's types (cleaned) and diameters (as text of seven digits), one entry per guy from
+// index 1, index 0 empty. False when the file is missing or cannot be read.
+bool ReadGuyDBNames(std::string_view userAppDir, std::string_view units, std::vector<std::string>& types,
+                    std::vector<std::string>& diameters);
 
 }  // namespace General

@@ -1,11 +1,12 @@
 #include "tx_line_names.h"
 
-#include "file_system.h"
+#include "database_files.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
-#include <fstream>
 
 namespace {
 
@@ -13,16 +14,6 @@ constexpr std::size_t kSlot = 40;
 constexpr std::size_t kTypeAt = 0, kTypeSize = 2;
 constexpr std::size_t kSizeAt = 2;
 constexpr std::size_t kNameAt = 22, kNameSize = 10;
-
-// The catalogue file, its name matched without regard to case as the program folder's files are
-// named on other systems.
-std::filesystem::path catalogueFile(std::string_view userAppDir, std::string_view units) {
-  const std::string name = units == "M" ? "TxlineM.db" : "TxlineI.db";
-  const auto folder = platform::ToPath(userAppDir);
-  for (const auto& file : platform::FolderFiles(folder))
-    if (VB::TextEquals(file, name)) return folder / file;
-  return folder / name;
-}
 
 }  // namespace
 
@@ -34,11 +25,11 @@ bool ReadTxLineDBNames(std::string_view userAppDir, std::string_view units,
   names.assign(1, std::string());
   if (types) types->assign(1, std::string());
   if (sizes) sizes->assign(1, 0.0);
-  std::ifstream file(catalogueFile(userAppDir, units), std::ios::binary);
+  const auto file = ReadDatabaseBytes(DatabaseFile(userAppDir, TxLineDatabaseName(units)));
   if (!file) return false;
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return false;
-  for (std::size_t at = kSlot; at < bytes.size(); at += kSlot) {
+  const std::string& bytes = *file;
+  // A slot is read while its second byte is in the file; what the file lacks of the last one reads as 0.
+  for (std::size_t at = kSlot; at + 1 < bytes.size(); at += kSlot) {
     char slot[kSlot] = {};
     std::memcpy(slot, bytes.data() + at, std::min(kSlot, bytes.size() - at));
     names.emplace_back(slot + kNameAt, kNameSize);
@@ -46,7 +37,8 @@ bool ReadTxLineDBNames(std::string_view userAppDir, std::string_view units,
     if (sizes) {
       float size = 0;
       std::memcpy(&size, slot + kSizeAt, sizeof size);
-      sizes->push_back(VB::CDbl(VB::CStr(size)));
+      // A foreign file's NaN or infinity has no number text to go through.
+      sizes->push_back(std::isfinite(size) ? VB::CDbl(VB::CStr(size)) : static_cast<double>(size));
     }
   }
   return true;

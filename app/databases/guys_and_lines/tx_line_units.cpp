@@ -55,6 +55,13 @@ void ParseTxLineName(std::string_view name, std::string& typeLetters, double& si
   size = VB::Val(number);
 }
 
+std::string getTxLineNameComp(std::string_view name) {
+  std::size_t end = 0;
+  while (end < name.size() && !isDigit(name[end])) ++end;
+  while (end < name.size() && (isDigit(name[end]) || name[end] == '.')) ++end;
+  return std::string(name.substr(0, end));
+}
+
 std::string ConvTxLineNameUnits(std::string_view userAppDir, std::string_view name,
                                 std::string_view fromUnits, std::string_view toUnits) {
   const std::string unchanged(name);

@@ -15,6 +15,10 @@ constexpr float kTxLineMmPerInch = 25.3807f;
 // positions 3 to 12.
 void ParseTxLineName(std::string_view name, std::string& typeLetters, double& size, bool& imperial);
 
+// The leading part of a name up to the end of its first number: everything before the first digit,
+// then digits and points (QRS4.5-50 gives QRS4.5); a name without digits whole.
+std::string getTxLineNameComp(std::string_view name);
+
 // The name as it reads in the target units. Names of the source catalogue (exactly, or followed by
 // "-"), names holding "#", equal unit codes, imperial-only names and the waveguide families keep
 // their text; otherwise the size is scaled and written after the type letters.

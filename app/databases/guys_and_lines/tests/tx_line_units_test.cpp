@@ -33,6 +33,13 @@ TEST(ParseTxLineName, SplitsTypeLettersAndSize) {
   }
 }
 
+TEST(getTxLineNameComp, KeepsTheNameUpToTheEndOfItsFirstNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"QRS4-50A", "QRS4"}, {"QRS4.5-50", "QRS4.5"}, {"EW132", "EW132"}, {"1/2 QRS", "1"},
+      {"HELIAX", "HELIAX"}, {"", ""},           {"LDF 7 A", "LDF 7"}, {"A1.2.3B4", "A1.2.3"}};
+  for (const auto& [name, want] : cases) EXPECT_EQ(General::getTxLineNameComp(name), want) << name;
+}
+
 struct TxLineUnits : ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("tx_line_units_" + std::to_string(std::random_device{}()));
   void SetUp() override { fs::create_directories(dir); }

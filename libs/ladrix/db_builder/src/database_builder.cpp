@@ -1,6 +1,8 @@
 #include "refdb/database_builder.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,20 +28,25 @@ public:
     bytes_.replace(at, width, s + std::string(width - s.size(), pad));
     return *this;
   }
-  Slot& fill(size_t at, size_t n, char c) {
-    bytes_.replace(at, n, std::string(n, c));
-    return *this;
-  }
   const std::string& bytes() const { return bytes_; }
 
 private:
   std::string bytes_;
 };
 
-template <class Entry, class Encode> std::string encode(std::span<const Entry> entries, Encode&& encodeOne) {
-  std::string file = Slot().put<int32_t>(0, static_cast<int32_t>(entries.size())).bytes();
-  for (const Entry& e : entries) file += encodeOne(e).bytes();
-  return file;
+// The guy record's fields at their offsets in the slot, the six blanks last.
+using g_structures::GuyDBRecord;
+static_assert(offsetof(GuyDBRecord, Db_Guy_diam) == 6 && offsetof(GuyDBRecord, Db_Guy_strength) == 10 &&
+              offsetof(GuyDBRecord, Db_Guy_weight) == 14 && offsetof(GuyDBRecord, Db_Guy_area) == 18 &&
+              offsetof(GuyDBRecord, Db_Guy_emod) == 22 && offsetof(GuyDBRecord, Db_Guy_prestr_emod) == 26 &&
+              offsetof(GuyDBRecord, Db_Guy_thexp) == 30 && offsetof(GuyDBRecord, blanks) == 34 &&
+              sizeof(GuyDBRecord) == kSlotSize);
+
+constexpr int32_t kGuySheetState = 0;  // the sheet as saved: no change since
+
+void padded(char* field, size_t width, std::string_view text) {
+  std::memset(field, ' ', width);
+  std::memcpy(field, text.data(), std::min(width, text.size()));
 }
 
 }  // namespace
@@ -48,24 +55,55 @@ const char* txLineFileName(char units) { return metric(units) ? "TxLineM.db" : "
 const char* guyFileName(char units) { return metric(units) ? "GuyinfoM.db" : "GuyinfoI.db"; }
 
 std::string encodeTxLineDatabase(std::span<const TxLineEntry> entries) {
-  return encode(entries, [](const TxLineEntry& e) {
+  std::string file = Slot().put<int32_t>(0, static_cast<int32_t>(entries.size())).bytes();
+  for (const TxLineEntry& e : entries) {
     Slot s;
     s.text(0, e.kind, 2, '\0', "kind code");
     s.put(2, e.size).put(6, e.dv).put(10, e.dh).put(14, e.weight).put(18, e.shape);
     s.text(22, e.name, 10, ' ', "line name");
-    return s;
-  });
+    file += s.bytes();
+  }
+  return file;
+}
+
+g_structures::GuyDBRecord guyRecord(const GuyEntry& e) {
+  g_structures::GuyDBRecord r{};
+  padded(r.Db_Guy_type, sizeof r.Db_Guy_type, e.type);
+  r.Db_Guy_diam = e.diameter;
+  r.Db_Guy_strength = e.strength;
+  r.Db_Guy_weight = e.weight;
+  r.Db_Guy_area = e.area;
+  r.Db_Guy_emod = e.modulus;
+  r.Db_Guy_prestr_emod = e.prestretchedModulus;
+  r.Db_Guy_thexp = e.thermal;
+  std::memset(r.blanks, ' ', sizeof r.blanks);
+  return r;
+}
+
+std::string encodeGuyRecords(std::span<const g_structures::GuyDBRecord> records) {
+  if (records.empty()) return {};
+  std::string file = Slot().put(0, kGuySheetState).bytes();
+  file.reserve(kSlotSize * (records.size() + 1));
+  for (g_structures::GuyDBRecord r : records) {
+    std::memset(r.blanks, ' ', sizeof r.blanks);
+    file.append(reinterpret_cast<const char*>(&r), sizeof r);
+  }
+  return file;
 }
 
 std::string encodeGuyDatabase(std::span<const GuyEntry> entries) {
-  return encode(entries, [](const GuyEntry& e) {
-    Slot s;
-    s.text(0, e.type, 6, ' ', "guy type");
-    s.put(6, e.diameter).put(10, e.strength).put(14, e.weight).put(18, e.area);
-    s.put(22, e.modulus).put(26, e.prestretchedModulus).put(30, e.thermal);
-    s.fill(34, 6, ' ');
-    return s;
-  });
+  std::vector<g_structures::GuyDBRecord> records;
+  records.reserve(entries.size());
+  for (const GuyEntry& e : entries) records.push_back(guyRecord(e));
+  return encodeGuyRecords(records);
+}
+
+std::vector<g_structures::GuyDBRecord> decodeGuyRecords(std::string_view bytes) {
+  std::vector<g_structures::GuyDBRecord> records;
+  if (bytes.size() < 2 * kSlotSize) return records;  // no whole record after the header
+  records.resize(bytes.size() / kSlotSize - 1);
+  std::memcpy(records.data(), bytes.data() + kSlotSize, records.size() * sizeof(g_structures::GuyDBRecord));
+  return records;
 }
 
 bool saveDatabase(const std::string& path, const std::string& bytes) {

@@ -219,7 +219,7 @@ int32_t CLadrix::ReadGuyDB(const char* type, float diameter, float& strength, fl
   log("GUYDB type = ", key);
   typeFound = false;
   auto ofType = [&](const GuyDBRecord& r) {
-    return key.size() <= sizeof r.name && std::memcmp(r.name, key.data(), key.size()) == 0;
+    return key.size() <= sizeof r.Db_Guy_type && std::memcmp(r.Db_Guy_type, key.data(), key.size()) == 0;
   };
   GuyDBRecord current{};
   int32_t k = 1;
@@ -254,12 +254,12 @@ int32_t CLadrix::ReadGuyDB(const char* type, float diameter, float& strength, fl
                         : (diameter - previous.Db_Guy_diam) / (current.Db_Guy_diam - previous.Db_Guy_diam);
     log("del =  ", g);
     auto between = [g](float a, float b) { return a + g * (b - a); };
-    strength = between(previous.strength, current.strength);
-    weight = between(previous.weight, current.weight);
-    area = between(previous.area, current.area);
-    modulus = static_cast<float>(previous.prestretchedModulus) +
-              g * static_cast<float>(int64_t{current.prestretchedModulus} - previous.prestretchedModulus);
-    thermal = between(previous.thermal, current.thermal);
+    strength = between(previous.Db_Guy_strength, current.Db_Guy_strength);
+    weight = between(previous.Db_Guy_weight, current.Db_Guy_weight);
+    area = between(previous.Db_Guy_area, current.Db_Guy_area);
+    modulus = static_cast<float>(previous.Db_Guy_prestr_emod) +
+              g * static_cast<float>(int64_t{current.Db_Guy_prestr_emod} - previous.Db_Guy_prestr_emod);
+    thermal = between(previous.Db_Guy_thexp, current.Db_Guy_thexp);
     log("t4 =  ", strength, " weight =  ", weight, " area =  ", area);
   }
   log("GUYDB end  ");
@@ -271,6 +271,33 @@ int32_t CLadrix::FindGuyInDB(const char* type, float diameter) {
   bool typeFound = false, diameterMatched = false;
   ReadGuyDB(type, diameter, strength, weight, area, modulus, thermal, typeFound, diameterMatched);
   return typeFound && diameterMatched ? 0 : -1;
+}
+
+template <class LookUp> int32_t CLadrix::withDbUnits(char units, LookUp&& lookUp) {
+  struct Restore {
+    char& letter;
+    char kept;
+    ~Restore() { letter = kept; }
+  } restore{m_dbUnits[0], m_dbUnits[0]};
+  m_dbUnits[0] = std::toupper(static_cast<unsigned char>(units)) == 'M' ? 'M' : 'I';
+  return lookUp();
+}
+
+int32_t CLadrix::ReadTxDBOfUnits(char units, const char* name, int16_t& shape, int16_t& reference, float& DV,
+                                 float& DH, float& weight) {
+  return withDbUnits(units, [&] { return ReadTxDB(name, shape, reference, DV, DH, weight); });
+}
+
+int32_t CLadrix::GetGuyInfoOfUnits(char units, const char* type, float diameter, float& strength, float& weight,
+                                   float& area, float& modulus, float& thermal) {
+  bool typeFound = false, diameterMatched = false;
+  return withDbUnits(units, [&] {
+    return ReadGuyDB(type, diameter, strength, weight, area, modulus, thermal, typeFound, diameterMatched);
+  });
+}
+
+int32_t CLadrix::FindGuyInDBOfUnits(char units, const char* type, float diameter) {
+  return withDbUnits(units, [&] { return FindGuyInDB(type, diameter); });
 }
 
 int32_t CLadrix::admitRow(const ladrix::TableSpec& spec, ladrix::Checks checks) {

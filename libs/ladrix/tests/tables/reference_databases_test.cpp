@@ -363,3 +363,31 @@ TEST(ReferenceDatabases, ALookUpAfterAMissReadsTheFileAgain) {
     EXPECT_FLOAT_EQ(line.DV, 1.5f) << round;
   }
 }
+
+// A store of one unit letter asked for the databases of the other: the other files answer, with that
+// letter's size rules, and the store's own look-ups stay on its own files.
+TEST(ReferenceDatabases, LookUpsInTheDatabasesOfAnotherUnitLetter) {
+  TableFolder f;
+  f.guys(kGuys);
+  f.guys({{"EHS", 6.35f, 29.6f, 0.18f, 23.0f, 200000, 165000, 1.2e-5f}}, 'M');
+  f.txLines(kTxLines);
+  f.txLines({{"HJ", 12.7f, 15.2f, 17.8f, 0.3f, 0, "HELIAX 1/2"}}, 'M');
+  auto s = f.create();
+  float strength = 0, weight = 0, area = 0, modulus = 0, thermal = 0;
+  EXPECT_EQ(s->GetGuyInfoOfUnits('M', "EHS", 6.35f, strength, weight, area, modulus, thermal), 0);
+  EXPECT_EQ(strength, 29.6f);
+  EXPECT_EQ(modulus, 165000.0f);
+  EXPECT_EQ(s->GetGuyInfoOfUnits('m', "EHS", 0.375f, strength, weight, area, modulus, thermal), 2);
+  EXPECT_EQ(s->FindGuyInDBOfUnits('M', "EHS", 6.35f), 0);
+  EXPECT_EQ(s->FindGuyInDBOfUnits('I', "EHS", 6.35f), -1);
+  int16_t shape = 0, reference = 0;
+  float dv = 0, dh = 0, lineWeight = 0;
+  EXPECT_EQ(s->ReadTxDBOfUnits('M', "HELIAX 1/2", shape, reference, dv, dh, lineWeight), 0);
+  EXPECT_EQ(dv, 15.2f);
+  // Back on the store's own letter.
+  EXPECT_EQ(readGuy(*s, "EHS", 0.375f).strength, 15.4f);
+  EXPECT_EQ(s->FindGuyInDB("EHS", 6.35f), -1);
+  EXPECT_FLOAT_EQ(readTx(*s, "HELIAX 1/2").DV, 0.6f);
+  f.remove("GuyinfoM.db");
+  EXPECT_EQ(s->GetGuyInfoOfUnits('M', "EHS", 6.35f, strength, weight, area, modulus, thermal), -3);
+}

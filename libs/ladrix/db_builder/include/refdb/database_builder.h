@@ -1,12 +1,16 @@
 #pragma once
-// Writes the transmission-line and guy database files: 40-byte slots, slot 1 a header holding the number
-// of records, record k in slot k + 1. The store's look-ups expect the records of one kind code (lines)
-// or one guy type to stand together in increasing order of size or diameter; entries are written in the
-// order given. What neither field nor file could hold is refused with std::invalid_argument.
+// Writes the transmission-line and guy database files: 40-byte slots, slot 1 a header, record k in slot
+// k + 1. The store's look-ups expect the records of one kind code (lines) or one guy type to stand
+// together in increasing order of size or diameter; entries are written in the order given. The guy
+// records are coded here once, for the build's factory files and for the program's guy database file.
 
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "ladrix/g_structures/guy_and_line_tables.h"
 
 namespace refdb {
 
@@ -23,7 +27,7 @@ struct TxLineEntry {
 };
 
 struct GuyEntry {
-  std::string type;  // at most 6 characters, blank-padded
+  std::string type;  // cut to 6 characters, blank-padded
   float diameter = 0;
   float strength = 0;  // breaking strength
   float weight = 0;    // weight per unit length
@@ -37,8 +41,20 @@ struct GuyEntry {
 const char* txLineFileName(char units);
 const char* guyFileName(char units);
 
+// The header slot holds the number of records. A text longer than its field is refused with
+// std::invalid_argument.
 std::string encodeTxLineDatabase(std::span<const TxLineEntry> entries);
+
+// The guy database: the header slot holds the sheet state 0 and zeros, each record ends in six blanks,
+// and no record makes a file of length 0 (no header either).
+inline constexpr size_t kGuyTypeWidth = sizeof(g_structures::GuyDBRecord::Db_Guy_type);
+// The record as its slot holds it.
+g_structures::GuyDBRecord guyRecord(const GuyEntry& entry);
+std::string encodeGuyRecords(std::span<const g_structures::GuyDBRecord> records);
 std::string encodeGuyDatabase(std::span<const GuyEntry> entries);
+// The records of a guy database file: the whole slots after the header, in file order; a last slot the
+// file ends inside is no record.
+std::vector<g_structures::GuyDBRecord> decodeGuyRecords(std::string_view bytes);
 
 // Writes bytes to path through a file beside it that replaces path only when complete; false on failure
 // (path then keeps its old content).

@@ -25,14 +25,14 @@ static_assert(sizeof(TxLineDBRecord) == 40);
 
 // One record of the guy database (a 40-byte slot of the file).
 struct GuyDBRecord {
-  char name[6];  // guy type, padded, no terminator
+  char Db_Guy_type[6];  // guy type, blank-padded, no terminator
   float Db_Guy_diam;
-  float strength;  // breaking strength
-  float weight;    // per unit length
-  float area;      // metallic cross-section area
-  int32_t modulus;              // as given by the manufacturer
-  int32_t prestretchedModulus;  // of the prestretched guy
-  float thermal;                // thermal expansion coefficient
+  float Db_Guy_strength;  // breaking strength
+  float Db_Guy_weight;    // per unit length
+  float Db_Guy_area;      // metallic cross-section area
+  int32_t Db_Guy_emod;         // elastic modulus as given by the manufacturer
+  int32_t Db_Guy_prestr_emod;  // elastic modulus of the prestretched guy
+  float Db_Guy_thexp;          // thermal expansion coefficient
   char blanks[6];
 };
 static_assert(sizeof(GuyDBRecord) == 40);
