@@ -4,7 +4,6 @@
 #include "workbook_sheet.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 namespace {
@@ -486,7 +485,13 @@ enum Edge : unsigned { LeftEdge = 1, RightEdge = 2, TopEdge = 4, BottomEdge = 8 
 template <typename Change>
 void Workbook::formatSelection(Change&& change) {
   ::Sheet& sheet = active();
-  std::map<std::pair<const CellFormat*, unsigned>, std::shared_ptr<const CellFormat>> changed;
+  // Changed once per format and edge set met: a selection holds few of them.
+  struct Changed {
+    const CellFormat* from;
+    unsigned edges;
+    std::shared_ptr<const CellFormat> to;
+  };
+  std::vector<Changed> changed;
   for (const CellRange& range : cursor().Selection) {
     const CellRange inside{range.Row1, range.Col1, std::min(range.Row2, sheet.MaxRow()),
                            std::min(range.Col2, sheet.MaxCol())};
@@ -496,13 +501,15 @@ void Workbook::formatSelection(Change&& change) {
         const unsigned edges = (c == range.Col1 ? LeftEdge : 0u) | (c == range.Col2 ? RightEdge : 0u) |
                                (r == range.Row1 ? TopEdge : 0u) | (r == range.Row2 ? BottomEdge : 0u);
         Cell& cell = *sheet.Inside(r, c);
-        auto& slot = changed[{cell.Format.get(), edges}];
-        if (!slot) {
-          CellFormat format = cell.Format ? *cell.Format : DefaultCellFormat();
+        const CellFormat* from = cell.Format.get();
+        auto slot = std::find_if(changed.begin(), changed.end(),
+                                 [&](const Changed& k) { return k.from == from && k.edges == edges; });
+        if (slot == changed.end()) {
+          CellFormat format = from ? *from : DefaultCellFormat();
           change(format, edges);
-          slot = std::make_shared<const CellFormat>(std::move(format));
+          slot = changed.insert(changed.end(), {from, edges, book_->SharedFormat(std::move(format))});
         }
-        cell.Format = slot;
+        cell.Format = slot->to;
       }
     }
     cellsChanged(sheet, inside);
