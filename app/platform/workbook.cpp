@@ -75,7 +75,8 @@ Workbook::~Workbook() {
 
 Workbook::Workbook(Workbook&& other) noexcept
     : book_(std::move(other.book_)), activeId_(other.activeId_), activeHint_(other.activeHint_),
-      cursors_(std::move(other.cursors_)), observer_(std::exchange(other.observer_, nullptr)) {
+      cursors_(std::move(other.cursors_)), lastCursor_(std::exchange(other.lastCursor_, nullptr)),
+      lastCursorId_(other.lastCursorId_), observer_(std::exchange(other.observer_, nullptr)) {
   if (book_) book_->Rewatch(&other, this);
 }
 
@@ -86,6 +87,8 @@ Workbook& Workbook::operator=(Workbook&& other) noexcept {
   activeId_ = other.activeId_;
   activeHint_ = other.activeHint_;
   cursors_ = std::move(other.cursors_);
+  lastCursor_ = std::exchange(other.lastCursor_, nullptr);
+  lastCursorId_ = other.lastCursorId_;
   observer_ = std::exchange(other.observer_, nullptr);
   if (book_) book_->Rewatch(&other, this);
   return *this;
@@ -167,7 +170,15 @@ std::int32_t Workbook::activeIndex() const {
 
 ::Sheet& Workbook::active() const { return *book_->Sheets[activeIndex() - 1]; }
 
-Workbook::Cursor& Workbook::cursor() const { return cursors_[active().Id()]; }
+Workbook::Cursor& Workbook::cursor() const {
+  const std::uint64_t id = active().Id();
+  // The map's entries stay where they are while it grows, so the active sheet's is kept at hand.
+  if (!lastCursor_ || lastCursorId_ != id) {
+    lastCursor_ = &cursors_[id];
+    lastCursorId_ = id;
+  }
+  return *lastCursor_;
+}
 
 std::int32_t Workbook::Sheet() const { return activeIndex(); }
 
