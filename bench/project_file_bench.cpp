@@ -65,42 +65,40 @@ void Counters(benchmark::State& state, const SizedProject& p) {
   state.counters["bytes"] = Bytes(p);
 }
 
-// The project as reopened from its file holds what its first save held.
-void CheckReopened(benchmark::State& state, SizedProject& p) {
-  if (!p.project->Reopen(p.file)) return state.SkipWithError("the saved project did not open");
+// The window holds what the project's first save held.
+void CheckWindow(benchmark::State& state, SizedProject& p, const char* what) {
   const std::string difference = round_trip::FirstDifference(p.snapshot, round_trip::Snapshot(p.project->win()));
-  if (!difference.empty()) state.SkipWithError(("the reopened project differs: " + difference).c_str());
+  if (!difference.empty()) state.SkipWithError((std::string(what) + " project differs: " + difference).c_str());
+}
+
+// The work timed on the argument's project, beside the copy (timed first).
+template <class Work>
+SizedProject* Timed(benchmark::State& state, const std::string& name, Work&& work) {
+  SizedProject* p = ProjectOf(state);
+  if (!p) return nullptr;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) benchmark::DoNotOptimize(work(*p));
+  bench::setBaselineCounters(state, name, "copy", Bytes(*p), std::chrono::steady_clock::now() - start);
+  Counters(state, *p);
+  return p;
 }
 
 void BM_CopyProjectFile(benchmark::State& state) {
-  SizedProject* p = ProjectOf(state);
-  if (!p) return;
-  const fs::path copy = p->folder / "Copy.KRX";
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) fs::copy_file(p->file, copy, fs::copy_options::overwrite_existing);
-  bench::setBaselineCounters(state, "copy", "copy", Bytes(*p), std::chrono::steady_clock::now() - start);
-  Counters(state, *p);
+  Timed(state, "copy", [](SizedProject& q) {
+    return fs::copy_file(q.file, q.folder / "Copy.KRX", fs::copy_options::overwrite_existing);
+  });
 }
 
 void BM_SaveProject(benchmark::State& state) {
-  SizedProject* p = ProjectOf(state);
+  SizedProject* p = Timed(state, "save", [](SizedProject& q) { return q.project->Save(q.file); });
   if (!p) return;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(p->project->Save(p->file));
-  bench::setBaselineCounters(state, "save", "copy", Bytes(*p), std::chrono::steady_clock::now() - start);
-  Counters(state, *p);
-  CheckReopened(state, *p);
+  if (!p->project->Reopen(p->file)) return state.SkipWithError("the saved project did not open");
+  CheckWindow(state, *p, "the saved");
 }
 
 void BM_OpenProject(benchmark::State& state) {
-  SizedProject* p = ProjectOf(state);
-  if (!p) return;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(p->project->Reopen(p->file));
-  bench::setBaselineCounters(state, "open", "copy", Bytes(*p), std::chrono::steady_clock::now() - start);
-  Counters(state, *p);
-  const std::string difference = round_trip::FirstDifference(p->snapshot, round_trip::Snapshot(p->project->win()));
-  if (!difference.empty()) state.SkipWithError(("the opened project differs: " + difference).c_str());
+  SizedProject* p = Timed(state, "open", [](SizedProject& q) { return q.project->Reopen(q.file); });
+  if (p) CheckWindow(state, *p, "the opened");
 }
 
 // The copy first: the others' ratios are taken against it.
