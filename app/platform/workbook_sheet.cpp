@@ -107,7 +107,11 @@ Cell* Sheet::Inside(std::int32_t row, std::int32_t col) {
   if (row > maxRow_ || col > maxCol_) return nullptr;
   if (rows_.size() < static_cast<std::size_t>(row)) rows_.resize(row);
   auto& cells = rows_[row - 1].Cells;
-  if (cells.size() < static_cast<std::size_t>(col)) cells.resize(col);
+  if (cells.size() < static_cast<std::size_t>(col)) {
+    // A row is mostly filled across the sheet's width: room for it at once, not doubled cell by cell.
+    if (cells.capacity() < static_cast<std::size_t>(col)) cells.reserve(std::max(col, maxCol_));
+    cells.resize(col);
+  }
   return &cells[col - 1];
 }
 
