@@ -518,7 +518,9 @@ void Workbook::formatSelection(Change&& change) {
         if (slot == changed.end()) {
           CellFormat format = from ? *from : DefaultCellFormat();
           change(format, edges);
-          slot = changed.insert(changed.end(), {from, edges, book_->SharedFormat(std::move(format))});
+          // A format the change leaves as it was stays the cell's own, unlooked-up.
+          auto to = from && format == *from ? cell.Format : book_->SharedFormat(std::move(format));
+          slot = changed.insert(changed.end(), {from, edges, std::move(to)});
         }
         cell.Format = slot->to;
       }
@@ -608,16 +610,24 @@ CellValidation Workbook::GetValidationRule() const {
 }
 
 void Workbook::SetValidationRule(std::string_view rule, std::string_view text) {
-  std::shared_ptr<const CellValidation> validation;
-  if (!rule.empty() || !text.empty())
-    validation = std::make_shared<const CellValidation>(CellValidation{std::string(rule), std::string(text)});
+  const bool none = rule.empty() && text.empty();
+  const CellValidation wanted{std::string(rule), std::string(text)};
+  std::shared_ptr<const CellValidation> validation;  // made for the first cell that does not hold it
   ::Sheet& sheet = active();
   for (const CellRange& range : cursor().Selection) {
     const CellRange inside{range.Row1, range.Col1, std::min(range.Row2, sheet.MaxRow()),
                            std::min(range.Col2, sheet.MaxCol())};
     if (inside.Row2 < inside.Row1 || inside.Col2 < inside.Col1) continue;
     for (std::int32_t r = inside.Row1; r <= inside.Row2; ++r)
-      for (std::int32_t c = inside.Col1; c <= inside.Col2; ++c) sheet.Inside(r, c)->Validation = validation;
+      for (std::int32_t c = inside.Col1; c <= inside.Col2; ++c) {
+        auto& held = sheet.Inside(r, c)->Validation;
+        if (none) {
+          held.reset();
+        } else if (!held || *held != wanted) {
+          if (!validation) validation = std::make_shared<const CellValidation>(wanted);
+          held = validation;
+        }
+      }
     cellsChanged(sheet, inside);
   }
 }
