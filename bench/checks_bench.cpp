@@ -1,7 +1,8 @@
 // Checking a table of "LATTICE ELEMENTS" row by row, each row looking up three material IDs and
 // the uniqueness of its own ID, with "MATERIAL TYPES" of 1,000 rows, beside one pass that only
 // reads the same cells. The check's time grows with the rows as the pass's does. Then the whole
-// data check of a project of 100 load cases and 20,000 data rows beside one pass over its cells.
+// data check of projects of 10 and of 100 load cases (200 data rows a load case: 20,000 at 100)
+// beside one pass over their cells timed in the same run.
 #include "catalogue_lists.h"
 #include "check_services.h"
 #include "check_table.h"
@@ -10,11 +11,14 @@
 #include "scripted_prompter.h"
 #include "scripted_wait_dialog.h"
 #include "table_command_host.h"
+#include "time_ratio.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -127,7 +131,8 @@ BENCHMARK(BM_OnePassOverCells)->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark:
 
 namespace {
 
-constexpr int kLoadCases = 100;
+constexpr int kMostLoadCases = 800;  // what a project holds
+constexpr int kRowsPerLoadCase = 200;
 constexpr int kPanels = 100;
 constexpr int kProfileRows = 50;  // each of two exposure tables per load case
 constexpr int kStatusCol = 12;
@@ -186,8 +191,8 @@ std::int32_t addTable(Workbook& book, std::string_view name, int rows, int cols,
   return sheet;
 }
 
-// 100 load cases of a wind loading row and two exposure tables, lattice regions and materials, and
-// a table of plain numbers that brings the data rows to 20,000.
+// Load cases of a wind loading row and two exposure tables each, lattice regions and materials, and
+// a table of plain numbers that brings the data rows to 200 a load case.
 struct WholeProject {
   ScriptedPrompter prompter;
   NoCatalogue catalogue;
@@ -197,7 +202,7 @@ struct WholeProject {
   DataCheckContext context{host, services, {}, {}};
   std::int32_t rows = 0;
 
-  WholeProject() {
+  explicit WholeProject(int loadCases) {
     std::string folder = (std::filesystem::temp_directory_path() / "torvaleer_bench_XXXXXX").string();
     if (mkdtemp(folder.data())) win.PrjWorkspace = context.EditionDir = folder;
     win.prjName = "Bench";
@@ -209,14 +214,14 @@ struct WholeProject {
                                  [&](int r, int c) { return c == 4 ? r * step : c == 5 ? (r + 1) * step : 1.0; });
     for (int r = 0; r < kPanels; ++r) book.SetTextSRC(panels, 3 + r, 1, "X");  // the panel type
     addTable(book, "LATTICE MAST MATERIALS", kPanels, 2, [&](int r, int c) { return (r + c - 1) * step; });
-    const int plain = 20000 - 2 * kPanels - kLoadCases * (1 + 2 * kProfileRows);
+    const int plain = kRowsPerLoadCase * loadCases - 2 * kPanels - loadCases * (1 + 2 * kProfileRows);
     addTable(book, "LOADS", plain, 9, [](int r, int c) { return r * 0.5 + c; });
     rows = 2 * kPanels + plain;
     win.TblInfoList = {numbers("SETTINGS", 1), panelRecord(),
                        numbers("LATTICE MAST MATERIALS", 2), numbers("LOADS", 9), numbers("WIND LOADING", 6),
                        numbers("EXPOSURE FACTORS ICE (Kiz)", 2), numbers("EXPOSURE FACTORS WIND (Qh FORMULA)", 2)};
     const double profile = 500.0 / kProfileRows;
-    for (int n = 1; n <= kLoadCases; ++n) {
+    for (int n = 1; n <= loadCases; ++n) {
       Workbook& lc = win.bvLCTbls.emplace_back();
       const std::string prefix = "LOAD_C" + std::to_string(n) + "*";
       addTable(lc, prefix + "SETTINGS", 0, 1, [](int, int) { return 0.0; });
@@ -226,7 +231,7 @@ struct WholeProject {
         addTable(lc, prefix + t, kProfileRows, 2, [&](int r, int c) { return (r + c - 1) * profile; });
       rows += 1 + 2 * kProfileRows;
     }
-    win.PrjNOfLC = kLoadCases;
+    win.PrjNOfLC = static_cast<std::int16_t>(loadCases);
   }
   ~WholeProject() {
     std::error_code ec;
@@ -234,17 +239,20 @@ struct WholeProject {
   }
 };
 
-void BM_CheckData(benchmark::State& state) {
-  WholeProject project;
-  bool ok = true;
-  for (auto _ : state) ok = CheckAllTbls(project.win, project.context, true, true, true, false) && ok;
-  if (!ok || !project.prompter.prompts().empty()) state.SkipWithError("the benchmark project does not pass");
-  state.SetItemsProcessed(state.iterations() * project.rows);
+// The argument's project, or none when a project cannot hold that many load cases (the benchmark
+// is then refused).
+std::unique_ptr<WholeProject> ProjectOf(benchmark::State& state) {
+  if (state.range(0) > kMostLoadCases) {
+    state.SkipWithError("refused: a project holds at most 800 load cases");
+    return nullptr;
+  }
+  return std::make_unique<WholeProject>(static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_CheckData)->Unit(benchmark::kMillisecond);
 
 void BM_OnePassOverProjectCells(benchmark::State& state) {
-  WholeProject project;
+  const auto project = ProjectOf(state);
+  if (!project) return;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     double sum = 0;
     auto pass = [&](const Workbook& book) {
@@ -256,12 +264,27 @@ void BM_OnePassOverProjectCells(benchmark::State& state) {
           for (std::int32_t c = 1; c < kStatusCol; ++c) sum += probe.NumberSRC(s, r, c);
       }
     };
-    pass(project.win.bvGenTbls);
-    for (const auto& lc : project.win.bvLCTbls) pass(lc);
+    pass(project->win.bvGenTbls);
+    for (const auto& lc : project->win.bvLCTbls) pass(lc);
     benchmark::DoNotOptimize(sum);
   }
-  state.SetItemsProcessed(state.iterations() * project.rows);
+  bench::setBaselineCounters(state, "pass", "pass", project->rows, std::chrono::steady_clock::now() - start);
+  state.SetItemsProcessed(state.iterations() * project->rows);
 }
-BENCHMARK(BM_OnePassOverProjectCells)->Unit(benchmark::kMillisecond);
+
+void BM_CheckData(benchmark::State& state) {
+  const auto project = ProjectOf(state);
+  if (!project) return;
+  bool ok = true;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) ok = CheckAllTbls(project->win, project->context, true, true, true, false) && ok;
+  bench::setBaselineCounters(state, "check", "pass", project->rows, std::chrono::steady_clock::now() - start);
+  if (!ok || !project->prompter.prompts().empty()) state.SkipWithError("the benchmark project does not pass");
+  state.SetItemsProcessed(state.iterations() * project->rows);
+}
+
+// The pass first: the check's ratio is taken against it.
+BENCHMARK(BM_OnePassOverProjectCells)->Arg(10)->Arg(100)->Arg(kMostLoadCases + 100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckData)->Arg(10)->Arg(100)->Arg(kMostLoadCases + 100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

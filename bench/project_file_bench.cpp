@@ -1,10 +1,14 @@
-// Opening and saving a project file of 100 load cases and about 20,000 table rows, and of four
-// times that, beside a plain copy of the same file: how the cost of the project file grows.
+// Opening and saving a project file of 50 load cases and of 500 (96 rows a table), beside a plain
+// copy of the same file timed in the same run: how the cost of the project file grows. What a run
+// opened or saved is compared once with the project it came from; a project of more load cases
+// than a project holds is refused.
 #include "build_paths.h"
 #include "round_trip_project.h"
+#include "time_ratio.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,59 +17,93 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Argument: the size factor (1: 100 load cases, 96 rows a table; 4: 400 load cases).
+constexpr std::int64_t kMostLoadCases = 800;  // what a project holds
+constexpr std::int32_t kRowsPerTable = 96;
+
+// Argument: the load cases.
 struct SizedProject {
   fs::path folder;
   std::unique_ptr<round_trip::RoundTripProject> project;
   fs::path file;
   std::int64_t rows = 0;
+  std::vector<std::string> snapshot;  // of the project as its first save opens
 };
 
-SizedProject& ProjectOf(std::int64_t factor) {
+SizedProject* ProjectOf(benchmark::State& state) {
+  const std::int64_t loadCases = state.range(0);
+  if (loadCases > kMostLoadCases) {
+    state.SkipWithError("refused: a project holds at most 800 load cases");
+    return nullptr;
+  }
   static std::map<std::int64_t, SizedProject> projects;
-  SizedProject& p = projects[factor];
+  SizedProject& p = projects[loadCases];
   if (!p.project) {
-    p.folder = fs::temp_directory_path() / ("project_file_bench_" + std::to_string(factor));
+    p.folder = fs::temp_directory_path() / ("project_file_bench_" + std::to_string(loadCases));
     fs::remove_all(p.folder);
     fs::create_directories(p.folder);
     p.project = std::make_unique<round_trip::RoundTripProject>(
         round_trip::ProjectKind{.edition = 0, .standard = "G", .towerType = 1, .units = "I"}, p.folder,
         PROGRAM_DATA_DIR);
-    p.project->MakeNew(static_cast<std::int32_t>(100 * factor));
-    p.project->Fill(96, false);
+    p.project->MakeNew(static_cast<std::int32_t>(loadCases));
+    p.project->Fill(kRowsPerTable, false);
     p.rows = p.project->DataRows();
     p.file = p.folder / "Tower.KRX";
-    p.project->Save(p.file);
+    if (p.project->Save(p.file) != 0 || !p.project->Reopen(p.file)) {
+      p.project.reset();
+      state.SkipWithError("the benchmark project did not save and open");
+      return nullptr;
+    }
+    p.snapshot = round_trip::Snapshot(p.project->win());
   }
-  return p;
+  return &p;
 }
+
+double Bytes(const SizedProject& p) { return static_cast<double>(fs::file_size(p.file)); }
 
 void Counters(benchmark::State& state, const SizedProject& p) {
   state.counters["rows"] = static_cast<double>(p.rows);
-  state.counters["bytes"] = static_cast<double>(fs::file_size(p.file));
+  state.counters["bytes"] = Bytes(p);
 }
 
-void BM_SaveProject(benchmark::State& state) {
-  SizedProject& p = ProjectOf(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(p.project->Save(p.file));
-  Counters(state, p);
+// The window holds what the project's first save held.
+void CheckWindow(benchmark::State& state, SizedProject& p, const char* what) {
+  const std::string difference = round_trip::FirstDifference(p.snapshot, round_trip::Snapshot(p.project->win()));
+  if (!difference.empty()) state.SkipWithError((std::string(what) + " project differs: " + difference).c_str());
 }
 
-void BM_OpenProject(benchmark::State& state) {
-  SizedProject& p = ProjectOf(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(p.project->Reopen(p.file));
-  Counters(state, p);
+// The work timed on the argument's project, beside the copy (timed first).
+template <class Work>
+SizedProject* Timed(benchmark::State& state, const std::string& name, Work&& work) {
+  SizedProject* p = ProjectOf(state);
+  if (!p) return nullptr;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) benchmark::DoNotOptimize(work(*p));
+  bench::setBaselineCounters(state, name, "copy", Bytes(*p), std::chrono::steady_clock::now() - start);
+  Counters(state, *p);
+  return p;
 }
 
 void BM_CopyProjectFile(benchmark::State& state) {
-  SizedProject& p = ProjectOf(state.range(0));
-  const fs::path copy = p.folder / "Copy.KRX";
-  for (auto _ : state) fs::copy_file(p.file, copy, fs::copy_options::overwrite_existing);
-  Counters(state, p);
+  Timed(state, "copy", [](SizedProject& q) {
+    return fs::copy_file(q.file, q.folder / "Copy.KRX", fs::copy_options::overwrite_existing);
+  });
 }
 
-BENCHMARK(BM_SaveProject)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenProject)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyProjectFile)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+void BM_SaveProject(benchmark::State& state) {
+  SizedProject* p = Timed(state, "save", [](SizedProject& q) { return q.project->Save(q.file); });
+  if (!p) return;
+  if (!p->project->Reopen(p->file)) return state.SkipWithError("the saved project did not open");
+  CheckWindow(state, *p, "the saved");
+}
+
+void BM_OpenProject(benchmark::State& state) {
+  SizedProject* p = Timed(state, "open", [](SizedProject& q) { return q.project->Reopen(q.file); });
+  if (p) CheckWindow(state, *p, "the opened");
+}
+
+// The copy first: the others' ratios are taken against it.
+BENCHMARK(BM_CopyProjectFile)->Arg(50)->Arg(500)->Arg(kMostLoadCases + 100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProject)->Arg(50)->Arg(500)->Arg(kMostLoadCases + 100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProject)->Arg(50)->Arg(500)->Arg(kMostLoadCases + 100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -37,6 +40,37 @@ inline void setTimeRatioCounters(benchmark::State& state, const std::string& nam
   if (factor <= 1 || one == perIteration.end() || one->second <= 0) return;
   state.counters["time_vs_1x"] = seconds / one->second;
   state.counters["linear_limit_vs_1x"] = kLinearTimeSlack * static_cast<double>(factor);
+}
+
+// Times of the runs of one benchmark executable, by the work's name and its size argument
+// (state.range(0)), with a measure of the input (its bytes or cells).
+struct RunTime {
+  double seconds = 0;
+  double measure = 0;
+};
+inline std::map<std::pair<std::string, int64_t>, RunTime>& runTimes() {
+  static std::map<std::pair<std::string, int64_t>, RunTime> times;
+  return times;
+}
+
+// Records the run's time per iteration under name, and sets the counters vs_baseline (this time
+// beside the baseline's, a run registered before it at the same argument) and, beside the run of
+// the name at its smallest argument, growth_exponent: log(time ratio) / log(measure ratio), 1 for
+// linear work.
+inline void setBaselineCounters(benchmark::State& state, const std::string& name, const std::string& baseline,
+                                double measure, std::chrono::steady_clock::duration elapsed) {
+  if (state.iterations() == 0) return;
+  const int64_t size = state.range(0);
+  const double seconds = std::chrono::duration<double>(elapsed).count() / static_cast<double>(state.iterations());
+  auto& times = runTimes();
+  times[{name, size}] = {seconds, measure};
+  if (const auto base = times.find({baseline, size}); base != times.end() && base->second.seconds > 0)
+    state.counters["vs_baseline"] = seconds / base->second.seconds;
+  const auto first = times.lower_bound({name, std::numeric_limits<int64_t>::min()});
+  if (first == times.end() || first->first.first != name || first->first.second == size) return;
+  const RunTime& small = first->second;
+  if (small.seconds > 0 && small.measure > 0 && measure > small.measure)
+    state.counters["growth_exponent"] = std::log(seconds / small.seconds) / std::log(measure / small.measure);
 }
 
 }  // namespace bench

@@ -1,6 +1,8 @@
 // Filling a result table of 20,000 rows by 20 columns and reading it back, cell by cell and as
 // one block; finding sheets by name among 2,000, 8,000 and 32,000 sheets, beside a walk over a vector
 // of the same names.
+#include "peak_memory.h"
+#include "vb_rules.h"
 #include "workbook.h"
 
 #include <benchmark/benchmark.h>
@@ -61,6 +63,32 @@ void BM_FillBlockAndReadBlock(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows * kCols);
 }
 BENCHMARK(BM_FillBlockAndReadBlock)->Unit(benchmark::kMillisecond);
+
+// The memory of the filled sheet beside a vector of the same cells' texts: fill_vs_strings, which
+// the workbook keeps within 3.
+void BM_FillMemoryBesideStrings(benchmark::State& state) {
+  std::int64_t book = -1, strings = -1;
+  for (auto _ : state) {
+    book = bench::peakBytesOf([] {
+      Workbook filled;
+      fill(filled);
+      benchmark::DoNotOptimize(filled.MaxRow());
+    });
+    strings = bench::peakBytesOf([] {
+      std::vector<std::string> cells;
+      cells.reserve(static_cast<std::size_t>(kRows) * kCols);
+      for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kCols; ++c) cells.push_back(c % 2 == 0 ? VB::CStr(r * 0.25 + c) : "M" + std::to_string(r));
+      benchmark::DoNotOptimize(cells.data());
+    });
+  }
+  if (book < 0 || strings <= 0) return state.SkipWithError("the kernel reports no peak memory");
+  state.counters["fill_MB"] = static_cast<double>(book) / 1e6;
+  state.counters["strings_MB"] = static_cast<double>(strings) / 1e6;
+  state.counters["fill_vs_strings"] = static_cast<double>(book) / static_cast<double>(strings);
+  if (book > 3 * strings) state.SkipWithError("the filled sheet takes more than 3 times the strings' memory");
+}
+BENCHMARK(BM_FillMemoryBesideStrings)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Formatting every data row as the report bands do, on a filled sheet.
 void BM_ShadeRows(benchmark::State& state) {

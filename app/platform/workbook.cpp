@@ -4,7 +4,6 @@
 #include "workbook_sheet.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 namespace {
@@ -76,7 +75,8 @@ Workbook::~Workbook() {
 
 Workbook::Workbook(Workbook&& other) noexcept
     : book_(std::move(other.book_)), activeId_(other.activeId_), activeHint_(other.activeHint_),
-      cursors_(std::move(other.cursors_)), observer_(std::exchange(other.observer_, nullptr)) {
+      cursors_(std::move(other.cursors_)), lastCursor_(std::exchange(other.lastCursor_, nullptr)),
+      lastCursorId_(other.lastCursorId_), observer_(std::exchange(other.observer_, nullptr)) {
   if (book_) book_->Rewatch(&other, this);
 }
 
@@ -87,6 +87,8 @@ Workbook& Workbook::operator=(Workbook&& other) noexcept {
   activeId_ = other.activeId_;
   activeHint_ = other.activeHint_;
   cursors_ = std::move(other.cursors_);
+  lastCursor_ = std::exchange(other.lastCursor_, nullptr);
+  lastCursorId_ = other.lastCursorId_;
   observer_ = std::exchange(other.observer_, nullptr);
   if (book_) book_->Rewatch(&other, this);
   return *this;
@@ -168,7 +170,15 @@ std::int32_t Workbook::activeIndex() const {
 
 ::Sheet& Workbook::active() const { return *book_->Sheets[activeIndex() - 1]; }
 
-Workbook::Cursor& Workbook::cursor() const { return cursors_[active().Id()]; }
+Workbook::Cursor& Workbook::cursor() const {
+  const std::uint64_t id = active().Id();
+  // The map's entries stay where they are while it grows, so the active sheet's is kept at hand.
+  if (!lastCursor_ || lastCursorId_ != id) {
+    lastCursor_ = &cursors_[id];
+    lastCursorId_ = id;
+  }
+  return *lastCursor_;
+}
 
 std::int32_t Workbook::Sheet() const { return activeIndex(); }
 
@@ -486,7 +496,13 @@ enum Edge : unsigned { LeftEdge = 1, RightEdge = 2, TopEdge = 4, BottomEdge = 8 
 template <typename Change>
 void Workbook::formatSelection(Change&& change) {
   ::Sheet& sheet = active();
-  std::map<std::pair<const CellFormat*, unsigned>, std::shared_ptr<const CellFormat>> changed;
+  // Changed once per format and edge set met: a selection holds few of them.
+  struct Changed {
+    const CellFormat* from;
+    unsigned edges;
+    std::shared_ptr<const CellFormat> to;
+  };
+  std::vector<Changed> changed;
   for (const CellRange& range : cursor().Selection) {
     const CellRange inside{range.Row1, range.Col1, std::min(range.Row2, sheet.MaxRow()),
                            std::min(range.Col2, sheet.MaxCol())};
@@ -496,13 +512,17 @@ void Workbook::formatSelection(Change&& change) {
         const unsigned edges = (c == range.Col1 ? LeftEdge : 0u) | (c == range.Col2 ? RightEdge : 0u) |
                                (r == range.Row1 ? TopEdge : 0u) | (r == range.Row2 ? BottomEdge : 0u);
         Cell& cell = *sheet.Inside(r, c);
-        auto& slot = changed[{cell.Format.get(), edges}];
-        if (!slot) {
-          CellFormat format = cell.Format ? *cell.Format : DefaultCellFormat();
+        const CellFormat* from = cell.Format.get();
+        auto slot = std::find_if(changed.begin(), changed.end(),
+                                 [&](const Changed& k) { return k.from == from && k.edges == edges; });
+        if (slot == changed.end()) {
+          CellFormat format = from ? *from : DefaultCellFormat();
           change(format, edges);
-          slot = std::make_shared<const CellFormat>(std::move(format));
+          // A format the change leaves as it was stays the cell's own, unlooked-up.
+          auto to = from && format == *from ? cell.Format : book_->SharedFormat(std::move(format));
+          slot = changed.insert(changed.end(), {from, edges, std::move(to)});
         }
-        cell.Format = slot;
+        cell.Format = slot->to;
       }
     }
     cellsChanged(sheet, inside);
@@ -590,16 +610,24 @@ CellValidation Workbook::GetValidationRule() const {
 }
 
 void Workbook::SetValidationRule(std::string_view rule, std::string_view text) {
-  std::shared_ptr<const CellValidation> validation;
-  if (!rule.empty() || !text.empty())
-    validation = std::make_shared<const CellValidation>(CellValidation{std::string(rule), std::string(text)});
+  const bool none = rule.empty() && text.empty();
+  const CellValidation wanted{std::string(rule), std::string(text)};
+  std::shared_ptr<const CellValidation> validation;  // made for the first cell that does not hold it
   ::Sheet& sheet = active();
   for (const CellRange& range : cursor().Selection) {
     const CellRange inside{range.Row1, range.Col1, std::min(range.Row2, sheet.MaxRow()),
                            std::min(range.Col2, sheet.MaxCol())};
     if (inside.Row2 < inside.Row1 || inside.Col2 < inside.Col1) continue;
     for (std::int32_t r = inside.Row1; r <= inside.Row2; ++r)
-      for (std::int32_t c = inside.Col1; c <= inside.Col2; ++c) sheet.Inside(r, c)->Validation = validation;
+      for (std::int32_t c = inside.Col1; c <= inside.Col2; ++c) {
+        auto& held = sheet.Inside(r, c)->Validation;
+        if (none) {
+          held.reset();
+        } else if (!held || *held != wanted) {
+          if (!validation) validation = std::make_shared<const CellValidation>(wanted);
+          held = validation;
+        }
+      }
     cellsChanged(sheet, inside);
   }
 }

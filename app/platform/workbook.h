@@ -215,5 +215,7 @@ private:
   mutable std::uint64_t activeId_ = 0;
   mutable std::int32_t activeHint_ = 1;
   mutable std::unordered_map<std::uint64_t, Cursor> cursors_;
+  mutable Cursor* lastCursor_ = nullptr;  // the entry of cursors_ for lastCursorId_
+  mutable std::uint64_t lastCursorId_ = 0;
   WorkbookObserver* observer_ = nullptr;
 };

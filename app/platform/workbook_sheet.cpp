@@ -107,7 +107,11 @@ Cell* Sheet::Inside(std::int32_t row, std::int32_t col) {
   if (row > maxRow_ || col > maxCol_) return nullptr;
   if (rows_.size() < static_cast<std::size_t>(row)) rows_.resize(row);
   auto& cells = rows_[row - 1].Cells;
-  if (cells.size() < static_cast<std::size_t>(col)) cells.resize(col);
+  if (cells.size() < static_cast<std::size_t>(col)) {
+    // A row is mostly filled across the sheet's width: room for it at once, not doubled cell by cell.
+    if (cells.capacity() < static_cast<std::size_t>(col)) cells.reserve(std::max(col, maxCol_));
+    cells.resize(col);
+  }
   return &cells[col - 1];
 }
 
@@ -312,6 +316,29 @@ void Book::NotifyCells(const Sheet& sheet, const CellRange& range) const {
   const std::int32_t index = IndexOf(sheet.Id());
   for (Workbook* w : std::vector<Workbook*>(watchers_))
     if (w->observer_) w->observer_->CellsChanged(index, range);
+}
+
+std::size_t Book::FormatHash::operator()(const CellFormat& f) const {
+  std::size_t h = std::hash<std::string>{}(f.NumberFormat);
+  const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  const CellFont& font = f.Font;
+  mix(std::hash<std::string>{}(font.Name));
+  mix(std::hash<double>{}(font.Size));
+  mix(static_cast<std::size_t>(font.Color) << 8 | font.Bold | font.Italic << 1 | font.Underline << 2 |
+      font.Strikeout << 3 | font.Outline << 4 | font.Shadow << 5);
+  mix(static_cast<std::size_t>(f.Fill.Pattern) << 48 ^ static_cast<std::size_t>(f.Fill.Foreground) << 24 ^
+      static_cast<std::size_t>(f.Fill.Background));
+  const CellBorder& b = f.Border;
+  mix(static_cast<std::size_t>(b.Left) | b.Right << 4 | b.Top << 8 | b.Bottom << 12 | b.Shade << 16);
+  mix(static_cast<std::size_t>(b.LeftColor) ^ static_cast<std::size_t>(b.RightColor) << 7 ^
+      static_cast<std::size_t>(b.TopColor) << 14 ^ static_cast<std::size_t>(b.BottomColor) << 21);
+  mix(static_cast<std::size_t>(f.Alignment) | f.Locked << 8 | f.Hidden << 9);
+  return h;
+}
+
+std::shared_ptr<const CellFormat> Book::SharedFormat(CellFormat&& format) {
+  if (const auto it = formats_.find(format); it != formats_.end()) return *it;
+  return *formats_.insert(std::make_shared<const CellFormat>(std::move(format))).first;
 }
 
 void Book::NotifyLayout() const {

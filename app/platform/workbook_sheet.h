@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class Workbook;
@@ -109,13 +110,28 @@ public:
   void NotifyCells(const Sheet& sheet, const CellRange& range) const;
   void NotifyLayout() const;
 
+  // The book's one object of that format: cells of equal formats share it, as a table's rows do.
+  std::shared_ptr<const CellFormat> SharedFormat(CellFormat&& format);
+
 private:
+  struct FormatHash {
+    using is_transparent = void;
+    std::size_t operator()(const CellFormat& f) const;
+    std::size_t operator()(const std::shared_ptr<const CellFormat>& f) const { return (*this)(*f); }
+  };
+  struct FormatEqual {
+    using is_transparent = void;
+    static const CellFormat& of(const CellFormat& f) { return f; }
+    static const CellFormat& of(const std::shared_ptr<const CellFormat>& f) { return *f; }
+    bool operator()(const auto& a, const auto& b) const { return of(a) == of(b); }
+  };
   void reindex();
 
   WorkbookHandle handle_;
   std::int32_t sheetsMade_ = 0;
   SheetNameIndex names_;
   std::vector<Workbook*> watchers_;
+  std::unordered_set<std::shared_ptr<const CellFormat>, FormatHash, FormatEqual> formats_;
 };
 
 void CheckCell(std::int32_t row, std::int32_t col);

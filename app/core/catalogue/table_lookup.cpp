@@ -5,7 +5,9 @@
 #include "vb_rules.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -23,6 +25,22 @@ bool wordsMatch(const std::vector<std::string>& record, const std::vector<std::s
 }
 
 size_t valueCount(std::string_view title) { return General::ParseDataLine(title).values.size(); }
+
+// A catalogue title's words and value count, worked out once: every table of every opening looks
+// its title up in the whole catalogue list.
+struct ParsedTitle {
+  std::vector<std::string> words;
+  size_t values = 0;
+};
+struct TitleHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+const ParsedTitle& parsedTitle(const std::string& title) {
+  thread_local std::unordered_map<std::string, ParsedTitle, TitleHash, std::equal_to<>> seen;
+  if (const auto it = seen.find(std::string_view(title)); it != seen.end()) return it->second;
+  return seen.emplace(title, ParsedTitle{words(title), valueCount(title)}).first->second;
+}
 
 // The index range actually held: callers pass the list's upper bound, never more.
 int16_t lastHeld(const std::vector<TblInfo>& list, int16_t lastIndex) {
@@ -44,7 +62,8 @@ int16_t FindTblIndex(std::string_view title, const std::vector<TblInfo>& list, i
   const std::vector<std::string> asked = words(title);
   for (int16_t i = 0, last = lastHeld(list, lastIndex); i <= last; ++i) {
     const TblInfo& record = list[static_cast<size_t>(i)];
-    if (valueCount(record.Title) != askedCount || !wordsMatch(words(record.Title), asked)) continue;
+    const ParsedTitle& parsed = parsedTitle(record.Title);
+    if (parsed.values != askedCount || !wordsMatch(parsed.words, asked)) continue;
     if (repType == -1 || record.RepType == repType) return i;
   }
   return -1;

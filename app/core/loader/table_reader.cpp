@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <optional>
 
 namespace loader {
 
@@ -99,6 +100,7 @@ bool readRows(frmPelmora& win, const TableDecl& decl, const RowSource& rows, con
   const std::size_t flagAt = decl.recordSize - kCommentFlag;
   const std::size_t textAt = flagAt - kCommentText;
   bool result = true;
+  std::optional<RecordAppender> appender;  // made at the first row written, as a row's write would
 
   for (std::int32_t i = 0; i < count; ++i) {
     if (rows.At(i, record.data()) != 0) {
@@ -125,8 +127,8 @@ bool readRows(frmPelmora& win, const TableDecl& decl, const RowSource& rows, con
           SetCell(cells, shape.stepColumns[s], (now ? *now : 0.0) + shape.steps[s]);
         }
       }
-      if (AddRecordToTbl(win, target.book, target.loadCase, cells, comment, def, isComment, decl.withPictures,
-                         shape.kindRow, 0.0f) != 0)
+      if (!appender) appender.emplace(win, target.book, target.loadCase, def, decl.withPictures, 0.0f);
+      if (appender->Append(cells, comment, isComment, shape.kindRow) != 0)
         throw TableReadError("The row could not be added to the table's sheet");
     }
   }

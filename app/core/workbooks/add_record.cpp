@@ -60,12 +60,12 @@ std::shared_ptr<clsXML> openImagesIndex(frmPelmora& win) {
   return xml;
 }
 
-// The cells of a row, with their formats and notes, and the sheet's width, kept aside so that a
-// failed write can be taken back.
+// The cells of a row, with their formats and notes, and the sheet's width, kept aside in a
+// scratch workbook so that a failed write can be taken back.
 class RowSnapshot {
 public:
-  RowSnapshot(Workbook& book, std::int32_t row, std::int32_t width)
-      : book_(book), sheet_(book.Sheet()), row_(row), width_(width), maxCol_(book.MaxCol()) {
+  RowSnapshot(Workbook& book, Workbook& kept, std::int32_t row, std::int32_t width)
+      : book_(book), kept_(kept), sheet_(book.Sheet()), row_(row), width_(width), maxCol_(book.MaxCol()) {
     kept_.CopyRange(1, 1, 1, 1, width_, book_.Handle(), sheet_, row_, 1, row_, width_);
   }
   void Restore() {
@@ -77,37 +77,41 @@ public:
 
 private:
   Workbook& book_;
-  Workbook kept_;
+  Workbook& kept_;
   std::int32_t sheet_, row_, width_, maxCol_;
 };
 
 }  // namespace
 
-std::int16_t AddRecordToTbl(frmPelmora& win, Workbook& book, std::int32_t loadCase,
-                            std::vector<CellValue>& values, std::string_view comment,
-                            const TblInfo& def, bool isComment, bool withPictures,
-                            std::int16_t variant, float elevation) {
-  const std::string sheetName = General::TblSheetName(def.Title, std::max(loadCase, 0), elevation);
-  const std::int32_t sheet = FindTblInWBook(book, sheetName);
-
-  std::shared_ptr<clsXML> index;
+RecordAppender::RecordAppender(frmPelmora& win, Workbook& book, std::int32_t loadCase, const TblInfo& def,
+                               bool withPictures, float elevation)
+    : win_(win), book_(book), def_(def),
+      sheetName_(General::TblSheetName(def.Title, std::max(loadCase, 0), elevation)),
+      sheet_(FindTblInWBook(book, sheetName_)) {
   if (withPictures && loadCase == 0) {
-    index = openImagesIndex(win);
-    if (index) {
-      win.cmdPrjAttach.Tag = index->ReadNode(std::string(kStructure) + std::string(ProjectImages::kProjectImagesNode)).value_or("");
+    index_ = openImagesIndex(win);
+    if (index_) {
+      win.cmdPrjAttach.Tag = index_->ReadNode(std::string(kStructure) + std::string(ProjectImages::kProjectImagesNode)).value_or("");
       win.SetAttachButtonPicture();
+      rowsPath_ = std::string(kStructure) + ProjectImages::TableElementName(sheetName_) + "/";
     }
   }
-  if (sheet <= 0) return -1;
+}
+
+std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_view comment, bool isComment,
+                                    std::int16_t variant) {
+  if (sheet_ <= 0) return -1;
+  Workbook& book = book_;
+  const TblInfo& def = def_;
 
   const std::vector<CellValue> given = values;
   std::optional<RowSnapshot> before;
   try {
-    book.SetSheet(sheet);
+    book.SetSheet(sheet_);
     const std::int32_t row = book.MaxRow();
     book.SetRow(row);
     const auto n = static_cast<std::int32_t>(std::min(values.size(), def.ColFormats.size()));
-    before.emplace(book, row, std::max(book.MaxCol(), n));
+    before.emplace(book, scratch_, row, std::max(book.MaxCol(), n));
 
     bool setUp = false;
     for (std::int32_t i = 1; i <= n; ++i) {
@@ -136,7 +140,7 @@ std::int16_t AddRecordToTbl(frmPelmora& win, Workbook& book, std::int32_t loadCa
       setUp = true;
     }
     // The row's protection and calculated-column marks: once for the whole row.
-    if (setUp) General::SetUpProtecBookViewProp(win.prompter(), book, row, def);
+    if (setUp) General::SetUpProtecBookViewProp(win_.prompter(), book, row, def);
 
     // A sheet without a comments column (the report tables) keeps its last value.
     const std::int32_t lastCol = book.MaxCol();
@@ -146,15 +150,12 @@ std::int16_t AddRecordToTbl(frmPelmora& win, Workbook& book, std::int32_t loadCa
       book.SetFont({.Italic = true, .Color = WorkbookColor::Comment});
     }
 
-    if (index) {
-      const std::string pictures =
-          index->ReadNode(std::string(kStructure) + ProjectImages::TableElementName(sheetName) + "/" +
-                          ProjectImages::RowElementName(row))
-              .value_or("");
+    if (index_) {
+      const std::string pictures = index_->ReadNode(rowsPath_ + ProjectImages::RowElementName(row)).value_or("");
       select(book, row, lastCol - 1);
       if (!pictures.empty()) {
         book.SetValidationRule("1", pictures);
-        General::SetCellMarker3(win.prompter(), book, true);
+        General::SetCellMarker3(win_.prompter(), book, true);
       }
     }
     book.SetMaxRow(row + 1);
@@ -169,4 +170,11 @@ std::int16_t AddRecordToTbl(frmPelmora& win, Workbook& book, std::int32_t loadCa
     }
     return -1;
   }
+}
+
+std::int16_t AddRecordToTbl(frmPelmora& win, Workbook& book, std::int32_t loadCase,
+                            std::vector<CellValue>& values, std::string_view comment,
+                            const TblInfo& def, bool isComment, bool withPictures,
+                            std::int16_t variant, float elevation) {
+  return RecordAppender(win, book, loadCase, def, withPictures, elevation).Append(values, comment, isComment, variant);
 }

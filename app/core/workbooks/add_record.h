@@ -6,9 +6,12 @@
 #include "workbook.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+class clsXML;
 class frmPelmora;
 
 // Writes the record into the blank last row of the table's sheet (load case 0 or less: the sheet
@@ -24,3 +27,23 @@ std::int16_t AddRecordToTbl(frmPelmora& win, Workbook& book, std::int32_t loadCa
                             std::vector<CellValue>& values, std::string_view comment,
                             const TblInfo& def, bool isComment, bool withPictures,
                             std::int16_t variant, float elevation);
+
+// AddRecordToTbl for a run of records into one table: the sheet, and with pictures the images
+// index and the attachments button, resolved once when made rather than for every record.
+class RecordAppender {
+public:
+  RecordAppender(frmPelmora& win, Workbook& book, std::int32_t loadCase, const TblInfo& def, bool withPictures,
+                 float elevation);
+  std::int16_t Append(std::vector<CellValue>& values, std::string_view comment, bool isComment,
+                      std::int16_t variant);
+
+private:
+  frmPelmora& win_;
+  Workbook& book_;
+  const TblInfo& def_;
+  std::string sheetName_;
+  std::int32_t sheet_;
+  std::shared_ptr<clsXML> index_;
+  std::string rowsPath_;  // the index's element of the table's rows, with its closing "/"
+  Workbook scratch_;      // a row as it was before its write
+};

@@ -21,9 +21,8 @@ std::optional<Pair> pairOf(const Workbook& book, std::int32_t sheet, std::int32_
                            std::int32_t secondCol, bool blankPasses) {
   if (col != firstCol && col != secondCol) return std::nullopt;
   const std::int32_t partnerCol = col == firstCol ? secondCol : firstCol;
-  if (blankPasses &&
-      FileFunctions::CleanString(book.TextSRC(sheet, row, partnerCol), false).empty())
-    return std::nullopt;
+  // Blank as the cleaned text would be, without making a number's text.
+  if (blankPasses && book.BlankSRC(sheet, row, partnerCol)) return std::nullopt;
   const float own = CheckValues::Single(value);
   const float partner = VB::CSng(book.NumberSRC(sheet, row, partnerCol));
   return col == firstCol ? Pair{own, partner} : Pair{partner, own};

@@ -48,11 +48,11 @@ bool icedStandard(std::string_view standard) {
 }
 
 // One panel region against one table of one load case.
-void checkRegionIn(frmPelmora& win, TableCommandHost& host, float bottom, float top,
+void checkRegionIn(frmPelmora& win, TableCommandHost& host, RegionTables& tables, float bottom, float top,
                    std::string_view title, std::int16_t loadCase, std::int32_t dataRow,
                    const FindingSink& found) {
   std::string msg;
-  if (IsRegionDefinedInTbl(win, host, bottom, top, title, loadCase, msg)) return;
+  if (tables.IsRegionDefined(win, host, bottom, top, title, loadCase, msg)) return;
   found({.LoadCase = loadCase, .Sheet = FindTblInWBook(bookOf(win, loadCase), title), .Row = 0, .Col = 0,
          .TableText = tableText(title), .RowText = rowText(dataRow), .ColText = colText(1),
          .Message = msg});
@@ -165,6 +165,7 @@ void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, dlgWait& wait, c
   const bool iceInLoadCases = icedStandard(win.prjStandard);
   book.SetSheet(sheet);
   const std::int32_t last = book.MaxRow();
+  RegionTables regions;
   for (std::int32_t r = heading + 1; r <= last; ++r) {
     book.SetSheet(sheet);
     book.SetCol(1);
@@ -173,16 +174,16 @@ void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, dlgWait& wait, c
     const float top = VB::CSng(book.NumberSRC(sheet, r, 5));
     const std::int32_t dataRow = r - heading;
     if (!mWorkspace::IsCommentedRow(book, sheet, r, false))
-      checkRegionIn(win, host, bottom, top, "LATTICE MAST MATERIALS", 0, dataRow, found);
+      checkRegionIn(win, host, regions, bottom, top, "LATTICE MAST MATERIALS", 0, dataRow, found);
     if (materialsOnly) {
       StepProgress(wait, kProgressStep);
       continue;
     }
-    checkRegionIn(win, host, bottom, top, ExposureTables::Ice, 0, dataRow, found);
-    checkRegionIn(win, host, bottom, top, projectWind, 0, dataRow, found);
+    checkRegionIn(win, host, regions, bottom, top, ExposureTables::Ice, 0, dataRow, found);
+    checkRegionIn(win, host, regions, bottom, top, projectWind, 0, dataRow, found);
     for (std::int16_t n = 1; n <= win.PrjNOfLC; ++n) {
-      if (iceInLoadCases) checkRegionIn(win, host, bottom, top, ExposureTables::Ice, n, dataRow, found);
-      checkRegionIn(win, host, bottom, top, windTableOf(win, n), n, dataRow, found);
+      if (iceInLoadCases) checkRegionIn(win, host, regions, bottom, top, ExposureTables::Ice, n, dataRow, found);
+      checkRegionIn(win, host, regions, bottom, top, windTableOf(win, n), n, dataRow, found);
     }
     StepProgress(wait, kProgressStep);
   }

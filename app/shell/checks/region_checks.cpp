@@ -66,27 +66,48 @@ bool NeedsRegionCheck(frmPelmora& win, std::string_view title, std::int16_t load
   return ExposureTables::LoadCaseExposureType(win, loadCase) == 3;
 }
 
-bool IsRegionDefinedInTbl(frmPelmora& win, TableCommandHost& host, float bottom, float top, std::string_view title,
-                          std::int16_t loadCase, std::string& msg) {
+bool RegionTables::IsRegionDefined(frmPelmora& win, TableCommandHost& host, float bottom, float top,
+                                   std::string_view title, std::int16_t loadCase, std::string& msg) {
   msg.clear();
-  if (!NeedsRegionCheck(win, title, loadCase)) return true;
+  auto [at, isNew] = tables_.try_emplace({loadCase, std::string(title)});
+  Table& table = at->second;
+  if (isNew) table = read(win, host, title, loadCase);
+  if (!table.checked) return true;
+  if (!table.gap.empty()) {
+    msg = table.gap;
+    return false;
+  }
+  if (coveringRow(table.regions, bottom, top) < 0) {
+    msg = undefined(bottom, top);
+    return false;
+  }
+  return true;
+}
+
+RegionTables::Table RegionTables::read(frmPelmora& win, TableCommandHost& host, std::string_view title,
+                                       std::int16_t loadCase) {
+  Table table;
+  if (!NeedsRegionCheck(win, title, loadCase)) return table;
   Workbook& book = loadCase < 1 ? win.bvGenTbls : win.bvLCTbls.at(static_cast<std::size_t>(loadCase - 1));
   const std::int32_t sheet = FindTblInWBook(book, title);
-  if (sheet <= 0) return true;
+  if (sheet <= 0) return table;
+  table.checked = true;
   if (isSortedRegionTable(title)) {
     SortDataRows(win, host, book, sheet, {1});
     float gapStart = 0, gapEnd = 0;
     bool contiguous = true;
     if (!AreRegionsContiguous(book, sheet, gapStart, gapEnd, contiguous)) {
-      msg = undefined(gapStart, gapEnd);
-      return false;
+      table.gap = undefined(gapStart, gapEnd);
+      return table;
     }
   }
-  if (FindCoveringRow(book, sheet, bottom, top) < 0) {
-    msg = undefined(bottom, top);
-    return false;
-  }
-  return true;
+  table.regions = regionsOf(book, sheet);
+  return table;
+}
+
+bool IsRegionDefinedInTbl(frmPelmora& win, TableCommandHost& host, float bottom, float top, std::string_view title,
+                          std::int16_t loadCase, std::string& msg) {
+  return RegionTables().IsRegionDefined(win, host, bottom, top, title, loadCase, msg);
 }
 
 bool AreRegionsContiguous(Workbook& book, std::int32_t sheet, float& gapStart, float& gapEnd, bool& result) {
@@ -109,11 +130,7 @@ bool AreRegionsContiguous(Workbook& book, std::int32_t sheet, float& gapStart, f
   return result;
 }
 
-std::int32_t FindCoveringRow(Workbook& book, std::int32_t sheet, float from, float to) {
-  struct Region {
-    std::int32_t Row;
-    float Bottom, Top;
-  };
+std::vector<RegionTables::Region> RegionTables::regionsOf(Workbook& book, std::int32_t sheet) {
   book.SetSheet(sheet);
   const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
   std::vector<Region> regions;
@@ -124,6 +141,10 @@ std::int32_t FindCoveringRow(Workbook& book, std::int32_t sheet, float from, flo
     regions.push_back({r, single(book, sheet, r, 1), single(book, sheet, r, 2)});
   }
   book.SetSheet(sheet);
+  return regions;
+}
+
+std::int32_t RegionTables::coveringRow(const std::vector<Region>& regions, float from, float to) {
   if (regions.empty()) return 0;
   // Each link starts from a higher elevation than the one before, so the walk ends after at most
   // one link per row.
@@ -139,4 +160,8 @@ std::int32_t FindCoveringRow(Workbook& book, std::int32_t sheet, float from, flo
     if (!link) return -1;
     from = link->Top;
   }
+}
+
+std::int32_t FindCoveringRow(Workbook& book, std::int32_t sheet, float from, float to) {
+  return RegionTables::coveringRow(RegionTables::regionsOf(book, sheet), from, to);
 }

@@ -6,8 +6,11 @@
 #include "workbook.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class frmPelmora;
 class TableCommandHost;
@@ -27,6 +30,31 @@ bool NeedsRegionCheck(frmPelmora& win, std::string_view title, std::int16_t load
 // sorted) and must be contiguous first. Errors reach the caller.
 bool IsRegionDefinedInTbl(frmPelmora& win, TableCommandHost& host, float bottom, float top, std::string_view title,
                           std::int16_t loadCase, std::string& msg);
+
+// IsRegionDefinedInTbl over the panel rows of one check: each table is sorted, checked for gaps
+// and read into its regions at its first use, and its tables are not changed in between.
+class RegionTables {
+public:
+  bool IsRegionDefined(frmPelmora& win, TableCommandHost& host, float bottom, float top, std::string_view title,
+                       std::int16_t loadCase, std::string& msg);
+
+private:
+  struct Region {
+    std::int32_t Row;
+    float Bottom, Top;
+  };
+  struct Table {
+    bool checked = false;  // the check applies and the table is there
+    std::string gap;       // the message of a gap in a sorted region table
+    std::vector<Region> regions;
+  };
+  static Table read(frmPelmora& win, TableCommandHost& host, std::string_view title, std::int16_t loadCase);
+  static std::vector<Region> regionsOf(Workbook& book, std::int32_t sheet);
+  static std::int32_t coveringRow(const std::vector<Region>& regions, float from, float to);
+  friend std::int32_t FindCoveringRow(Workbook& book, std::int32_t sheet, float from, float to);
+
+  std::map<std::pair<std::int16_t, std::string>, Table> tables_;
+};
 
 // Each data row but the first starts where the row before it ended (ignored rows passed over); on
 // the first mismatch the gap it leaves. The answer equals result.
