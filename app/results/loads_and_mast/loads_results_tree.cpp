@@ -6,8 +6,8 @@
 namespace {
 
 using namespace ReportParts;
-constexpr StandardSet kSpecialFactors = In({"G", "H"});
-constexpr StandardSet kShrouds = In(ListLayouts::kShroudLoadStandards);
+constexpr StandardSet kSpecialFactorStandards = In({"G", "H"});
+constexpr StandardSet kShroudStandards = In(ListLayouts::kShroudLoadStandards);
 
 // The titles are those under which the calculated-loads readers store their sheets.
 constexpr ReportTreeRow kLoadsRows[] = {
@@ -17,7 +17,7 @@ constexpr ReportTreeRow kLoadsRows[] = {
     {.Part = L, .Text = "TORVALE LOADING", .ByRelationship = true},
     {L, "TORVALE LOADING DISTRIBUTED", "TORVALE LOADING"},
     {L, "TORVALE LOADING CONCENTRATED", "TORVALE LOADING"},
-    {.Part = L, .Text = "SPECIAL  FACTORS", .Standards = kSpecialFactors, .Towers = TowerTypes::Lattice},
+    {.Part = L, .Text = "SPECIAL  FACTORS", .Standards = kSpecialFactorStandards, .Towers = TowerTypes::Lattice},
     {.Part = L, .Text = "LOADS AT SEGMENT POINTS", .Towers = TowerTypes::Pole},
     {.Part = L, .Text = "SEGMENT LOADING", .Towers = TowerTypes::Pole},
     {.Part = L, .Text = "LOADS AT PANEL POINTS", .Towers = TowerTypes::Lattice},
@@ -28,7 +28,7 @@ constexpr ReportTreeRow kLoadsRows[] = {
     {L, "LOADS DUE TO ANTENNAS"},
     {L, "LOADS ONTO REFLECTORS"},
     {L, "LOADS DUE TO REFLECTORS"},
-    {.Part = L, .Text = "LOADS DUE TO SHROUDS", .Standards = kShrouds},
+    {.Part = L, .Text = "LOADS DUE TO SHROUDS", .Standards = kShroudStandards},
 };
 
 constexpr ReportTreeScheme kLoadsTree{.Rows = kLoadsRows, .InputAndMaxima = false};
