@@ -127,7 +127,8 @@ void BM_ReadCalculatedLoads(benchmark::State& state) {
   if (!allRead) state.SkipWithError("a table was not read");
   state.counters["sheets"] = static_cast<double>(sheets);
 }
-BENCHMARK(BM_ReadCalculatedLoads)->Unit(benchmark::kMillisecond);
+// The first report of a process takes several times as long as the next: both are timed warm.
+BENCHMARK(BM_ReadCalculatedLoads)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 void BM_ReportLoads(benchmark::State& state) {
   const LoadingFile& f = file();
@@ -152,7 +153,7 @@ void BM_ReportLoads(benchmark::State& state) {
   if (!built || workbooks != static_cast<std::size_t>(kLoadCases)) state.SkipWithError("the report was not built");
   state.counters["load cases"] = static_cast<double>(workbooks);
 }
-BENCHMARK(BM_ReportLoads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportLoads)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 void BM_ReadLoadingFileBytes(benchmark::State& state) {
   const LoadingFile& f = file();
