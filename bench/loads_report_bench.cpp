@@ -1,13 +1,17 @@
-// The calculated loads of a loading file of 100 load cases read into the report workbooks, table by
-// table through the report's readers, beside the time it takes only to read the file's bytes. Each
-// load case holds rows in every table the report fill reads; the rows are shaded through a shading
-// that counts the sheets, so that the time is the readers' own.
+// "Report Loads" of a loading file of 100 load cases (the whole opening: the file read, the tree,
+// the workbooks, the tables shaded and trimmed), the same tables read through the report's readers
+// alone, and the time it takes only to read the file's bytes, in one run. Each load case holds rows
+// in every table the report fill reads; the readers alone shade through a shading that counts the
+// sheets, so that their time is their own.
 #include "build_paths.h"
 #include "loading_readers.h"
+#include "loads_report.h"
 #include "pelmora.h"
 #include "program_catalogue.h"
+#include "project_names.h"
 #include "report_sheets.h"
 #include "scripted_prompter.h"
+#include "scripted_wait_dialog.h"
 #include "table_definitions.h"
 
 #include "ladrix_test/loading_output_builder.h"
@@ -70,7 +74,8 @@ std::string loadingFile() {
 
 struct LoadingFile {
   ladrix_test::ReferenceFolder refs;
-  std::string path = refs.write("Tower 1.plm", loadingFile());
+  std::string name = "Tower 1";
+  std::string path = refs.write(MRegistry::EscapePrjName(name) + ".PLM", loadingFile());
   std::string folder = refs.text();
   std::string standard = "G";
 };
@@ -122,7 +127,33 @@ void BM_ReadCalculatedLoads(benchmark::State& state) {
   if (!allRead) state.SkipWithError("a table was not read");
   state.counters["sheets"] = static_cast<double>(sheets);
 }
-BENCHMARK(BM_ReadCalculatedLoads)->Unit(benchmark::kMillisecond);
+// The first report of a process takes several times as long as the next: both are timed warm.
+BENCHMARK(BM_ReadCalculatedLoads)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+void BM_ReportLoads(benchmark::State& state) {
+  const LoadingFile& f = file();
+  const ProgramCatalogue& lists = catalogue();
+  bool built = true;
+  std::size_t workbooks = 0;
+  for (auto _ : state) {
+    ScriptedPrompter prompter;
+    ScriptedWaitDialog wait;
+    ReportContext context{prompter, wait, {f.folder, f.folder}};
+    frmPelmora win(prompter, lists);
+    win.prjName = f.name;
+    win.prjStandard = f.standard;
+    win.PrjTowerType = 1;
+    win.PrjWorkspace = f.refs.dir().path().string();
+    GetTblInfoLst(win, f.standard, 1, "I");
+    // Built, and no reader had anything to tell.
+    built = PelmoraOutTbls(win, context) == 0 && prompter.prompts().empty() && built;
+    workbooks = win.bvLCRepTbls.size();
+    benchmark::DoNotOptimize(win.bvLCRepTbls.data());
+  }
+  if (!built || workbooks != static_cast<std::size_t>(kLoadCases)) state.SkipWithError("the report was not built");
+  state.counters["load cases"] = static_cast<double>(workbooks);
+}
+BENCHMARK(BM_ReportLoads)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 void BM_ReadLoadingFileBytes(benchmark::State& state) {
   const LoadingFile& f = file();
