@@ -29,7 +29,7 @@ constexpr Keyword kKeywords[] = {
 
 }  // namespace
 
-std::string GetShapeTypeFromName(std::string_view name) {
+std::optional<std::string> FindShapeTypeFromName(std::string_view name) {
   const std::string probe = VB::UCase(FileFunctions::CleanString(std::string(name), true));
   for (size_t length = probe.size(); length > 0; --length) {
     const std::string_view part = std::string_view(probe).substr(0, length);
@@ -37,7 +37,12 @@ std::string GetShapeTypeFromName(std::string_view name) {
       if (k.keyword.size() >= length && VB::TextEquals(k.keyword.substr(0, length), part))
         return std::string(k.shape);
   }
-  return std::string(kKeywords[0].shape);  // the empty probe begins the first keyword
+  return std::nullopt;
+}
+
+std::string GetShapeTypeFromName(std::string_view name) {
+  // the empty probe begins the first keyword
+  return FindShapeTypeFromName(name).value_or(std::string(kKeywords[0].shape));
 }
 
 }  // namespace CommonFunctions

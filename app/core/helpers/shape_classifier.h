@@ -1,6 +1,7 @@
 // The section shape of a member from the free-text name of its material type.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,7 @@ namespace CommonFunctions {
 // cleaned, upper-cased name that begins a shape keyword decides, the earliest keyword winning
 // ties; a name that begins no keyword gives "Solid Round".
 std::string GetShapeTypeFromName(std::string_view name);
+// The same, but nothing for a name that begins no keyword.
+std::optional<std::string> FindShapeTypeFromName(std::string_view name);
 
 }  // namespace CommonFunctions

@@ -13,8 +13,6 @@ namespace modResistancesCalc {
 
 namespace {
 
-bool IsCsa(std::string_view s) { return s == "C12" || s == "C" || s == "C18"; }
-bool IsTia(std::string_view s) { return s == "G" || s == "U" || s == "H"; }
 
 // The yield stress up to which the CSA block shear takes the mean of Fy and Fu.
 constexpr float kBlockShearMeanStressLimit = 70.34f;

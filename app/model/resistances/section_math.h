@@ -1,5 +1,5 @@
 // The arithmetic the section routines share: the radius of gyration of a moment, the smallest
-// radius and the writing of the record. Values are stored as Singles; a zero divisor, a root
+// radius, the writing of the record and the standard families. Values are stored as Singles; a zero divisor, a root
 // of a negative value or a value beyond single precision is a run-time error for the trap of the
 // routine that asked.
 #pragma once
@@ -8,11 +8,16 @@
 #include "section_properties.h"
 
 #include <initializer_list>
+#include <string_view>
 
 namespace modResistancesCalc {
 
 inline constexpr char kModule[] = "modResistancesCalc";
 inline constexpr double kPi = 3.14159265358979;
+
+// The standard families, compared exactly as text.
+inline bool IsCsa(std::string_view standard) { return standard == "C12" || standard == "C" || standard == "C18"; }
+inline bool IsTia(std::string_view standard) { return standard == "G" || standard == "U" || standard == "H"; }
 inline double Radians(double degrees) { return degrees * kPi / 180; }
 
 double Radius(double moment, double area);  // sqrt(moment / area)

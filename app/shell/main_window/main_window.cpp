@@ -62,6 +62,7 @@ constexpr ToolbarRoute kToolbarRoutes[] = {
     {nullptr, "orlistan", "mnuRunOrlistan"},
     {"cMainToolbar", "pemberal", "mnuRunPemberal"},
     {"cMainToolbar", "reporta", "mnuRunAnReport"},
+    {"cMainToolbar", "calcresist", "CalculateResistances"},
     {"cQuarventToolBar", "analyze", "mnuRunAnalysis"},
     {"cQuarventToolBar", "reporta", "mnuRunAnReport"},
 };

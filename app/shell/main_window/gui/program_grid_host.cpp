@@ -65,6 +65,7 @@ public:
   Host& operator=(const Host&) = delete;
 
   frmPelmora& Window() const { return p_.win; }
+  clsResistValuesCollect& Resistances() { return resistances_; }
   void Wire(frmPelmoraView& view);
   void SelChange(Workbook& grid);
   void ShowPosition(Workbook& grid) {
@@ -355,3 +356,5 @@ void ProgramGridHost::ShowCellPosition(Workbook& grid) { host_->ShowPosition(gri
 void ProgramGridHost::UnloadDialog(std::string_view name) { host_->UnloadDialog(name); }
 
 void ProgramGridHost::ClosePickers() { host_->ClosePickers(); }
+
+clsResistValuesCollect& ProgramGridHost::Resistances() { return host_->Resistances(); }

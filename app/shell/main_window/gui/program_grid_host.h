@@ -17,6 +17,7 @@
 class CheckServices;
 class QWidget;
 class TableCommandHost;
+class clsResistValuesCollect;
 class Workbook;
 class frmPelmora;
 class frmPelmoraView;
@@ -59,6 +60,8 @@ public:
   void UnloadDialog(std::string_view name);
   // Closes the pickers and the footer.
   void ClosePickers();
+  // The records of the last resistance run, whose details a click on a result table shows.
+  clsResistValuesCollect& Resistances();
 
 private:
   class Host;

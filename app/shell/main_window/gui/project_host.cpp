@@ -6,6 +6,8 @@
 #include "load_inspection_tables.h"
 #include "project_mail.h"
 #include "program_grid_host.h"
+#include "resis_progress_view.h"
+#include "resistance_messages.h"
 #include "file_system.h"
 #include "grid_edit_commands.h"
 #include "load_case_nodes.h"
@@ -230,6 +232,7 @@ ProjectHost::ProjectHost(frmMainView& view, frmMain& main, Prompter& prompter, R
 }
 
 ProjectHost::~ProjectHost() {
+  delete resisProgressView_;  // before the messages it shows
   view_.setProjectWindows(nullptr);
   // The views go before the windows they show.
   for (const auto& w : windows_) delete w->sub;
@@ -283,6 +286,7 @@ void ProjectHost::AddServices(MainWindowServices& services) {
   addRunCommands(services);
   addProjectCommands(services);
   addManagerServices();
+  addResistanceCommand(services);
 }
 
 void ProjectHost::OpenPrj(bool NewPrj, const std::string& path, std::int32_t PrjType) {

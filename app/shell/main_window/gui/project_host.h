@@ -23,6 +23,8 @@
 #include "sort_and_repeat.h"
 #include "window_life_cycle.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,6 +36,8 @@ class frmPelmoraView;
 class MainWindowWiring;
 class ProgramGridHost;
 class XdgEmailComposer;
+class dlgResisProgress;
+class dlgResisProgressView;
 namespace modBringHelpPart {
 class HelpDocument;
 }
@@ -175,6 +179,8 @@ private:
   void addRunCommands(MainWindowServices& services);
   void addProjectCommands(MainWindowServices& services);
   void addManagerServices();
+  // Calculate Resistances with the program's messages window.
+  void addResistanceCommand(MainWindowServices& services);
   // The command on the active project window, when there is one.
   std::function<void()> onActive(std::function<void(Window&)> command);
 
@@ -194,4 +200,7 @@ private:
   QtCountyNotesWindow notesWindow_;
   std::unique_ptr<XdgEmailComposer> mail_;
   int busy_ = 0;
+  // The one messages window of the resistance runs.
+  std::unique_ptr<dlgResisProgress> resisProgress_;
+  QPointer<dlgResisProgressView> resisProgressView_;
 };

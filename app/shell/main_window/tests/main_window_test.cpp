@@ -237,6 +237,22 @@ TEST_F(MainWindowStart, SplitViewCommandsActOnTheActiveProjectWindow) {
   EXPECT_EQ(host.panes, (std::vector<Pane>{{&win, SplitPane::Horizontal}, {&win, SplitPane::Vertical}, {&win, SplitPane::None}}));
 }
 
+TEST_F(MainWindowStart, ResistancesButtonRunsTheActiveWindowsCommand) {
+  WriteUserAppDir(user());
+  std::vector<frmPelmora*> runs;
+  MainWindowServices s;
+  s.ProjectCommands["CalculateResistances"] = [&](frmPelmora& w) { runs.push_back(&w); };
+  frmMain main("TORVALEER", prog(), host, prompter, s);
+  main.Load();
+  main.ToolbarButtonClick("cMainToolbar", "calcresist");  // no project window: nothing
+  EXPECT_TRUE(runs.empty());
+  NoCatalogue cat;
+  frmPelmora win(prompter, cat);
+  host.active = &win;
+  main.ToolbarButtonClick("cMainToolbar", "calcresist");
+  EXPECT_EQ(runs, std::vector<frmPelmora*>{&win});
+}
+
 namespace {
 
 // A window that shows the project manager by running the user's action on it.

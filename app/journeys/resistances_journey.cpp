@@ -1,0 +1,90 @@
+// Calculate Resistances from the main toolbar: a guyed mast with its materials typed, the
+// "Resistances" button clicked, the messages window telling the run is complete, the calculated
+// table filled, the results file written in the workspace, a member cell showing its details and
+// Apply copying the table over its input table.
+#include "guyed_mast.h"
+
+#include "find_tables.h"
+#include "pelmora_view.h"
+#include "resis_progress_view.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QToolButton* ToolbarButton(frmMainView& view, const QString& caption) {
+  for (QToolBar* bar : view.findChildren<QToolBar*>())
+    for (QAction* a : bar->actions())
+      if (a->text() == caption && bar->isVisible())
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) return button;
+  return nullptr;
+}
+
+TEST(ResistancesJourney, TheButtonFillsTheCalculatedTable) {
+  Journey j;
+  frmPelmora* made = TypedGuyedMast(j, "Mast R");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  std::vector<TypedRow> materials = {
+      {"LATTICE MAST MATERIALS", {}, {{1, "0"}, {2, "20"}, {3, "1"}, {4, "1"}, {5, "0"}, {6, "0"}, {7, "0"}, {8, "0"}, {9, "0"}}},
+      {"MATERIAL TYPES", {}, {{1, "SR2"}, {2, "1"}, {3, "1"}, {5, "2"}}},
+      {"MATERIAL PROPERTIES", {}, {{1, "1"}, {2, "29000"}, {3, "490"}, {4, "65"}, {5, "50"}}},
+      {"DISCRETE APPURTENANCES", {}, {{2, "1"}}},  // the antenna's mount of material 1
+  };
+  TypeRows(j, win, materials);
+  QToolButton* button = ToolbarButton(j.view(), "Resistances");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isEnabled());
+  QTest::mouseClick(button, Qt::LeftButton);
+
+  auto* dialog = j.view().findChild<dlgResisProgressView*>();
+  ASSERT_NE(dialog, nullptr) << "the data check failed or the run ended early";
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->windowTitle(), "Resistances Calculations");
+  EXPECT_TRUE(dialog->completeLabel()->isVisible());
+  EXPECT_EQ(dialog->completeLabel()->text(), "Resistances calculations are completed.");
+
+  const Workbook& book = win.bvGenTbls;
+  const std::int32_t sheet = FindTblInWBook(book, "FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED");
+  ASSERT_GT(sheet, 0);
+  const std::int32_t first = book.FixedRows() + 1;
+  EXPECT_EQ(book.TextSRC(sheet, first, 1), "0");
+  EXPECT_EQ(book.TextSRC(sheet, first + 1, 1), "10");
+  EXPECT_GT(book.NumberSRC(sheet, first, 3), 0);  // the leg's compression
+  EXPECT_TRUE(std::filesystem::exists(j.root() / "Masts" / "Mast R_resistances.csv"));
+
+  // A click on the leg's compression shows the leg's details; Apply copies the table.
+  j.PickNode(win, "FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED");
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  const std::size_t before = j.prompter.texts().size();
+  const QModelIndex cell = grid->model()->index(Journey::FirstDataRow(*grid) - 1, 2);
+  grid->scrollTo(cell);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+  ASSERT_EQ(j.prompter.texts().size(), before + 1);
+  // The 2 in bar of the leg: its area is pi.
+  EXPECT_NE(j.prompter.texts().back().find("Area = 3.141592"), std::string::npos) << j.prompter.texts().back();
+
+  QPushButton* apply = nullptr;
+  for (QPushButton* b : j.ViewOf(win)->findChildren<QPushButton*>())
+    if (b->text() == "Apply" && b->isVisible()) apply = b;
+  ASSERT_NE(apply, nullptr);
+  j.AnswerNext(PromptAnswer::Ok);
+  QTest::mouseClick(apply, Qt::LeftButton);
+  EXPECT_EQ(j.prompter.texts().back(), "Data was successfully copied");
+  const std::int32_t input = FindTblInWBook(book, "FACTORED LEG AND FACE SHEAR RESISTANCE");
+  ASSERT_GT(input, 0);
+  EXPECT_EQ(book.TextSRC(input, book.FixedRows() + 2, 1), "10");
+
+  QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+  EXPECT_TRUE(Journey::WaitUntil([&] { return j.view().findChild<dlgResisProgressView*>() == nullptr; }));
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The Calculate Resistances command over a small lattice project: the result table, the results
+// file, the records and the run's failures.
+#include "resistance_command.h"
+
+#include "add_record.h"
+#include "find_tables.h"
+#include "fixed_catalogue.h"
+#include "member_resistance_driver.h"
+#include "pelmora.h"
+#include "resistance_messages.h"
+#include "resistance_values.h"
+#include "scripted_prompter.h"
+#include "table_sheet.h"
+#include "vb_rules.h"
+
+#include "ladrix_test/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace resistances_test {
+namespace {
+
+using Cells = std::vector<CellValue>;
+
+TblInfo Table(const char* title, std::vector<std::int16_t> kinds) {
+  TblInfo def;
+  def.Title = title;
+  def.NumCols = static_cast<std::int16_t>(kinds.size());
+  def.ColWidths.assign(kinds.size(), 8);
+  for (auto k : kinds) def.ColFormats.push_back(k == kTextCol ? "@" : "General");
+  def.ColKinds = std::move(kinds);
+  def.HeadLines = {title, "  values"};
+  def.NumHeadLines = 2;
+  def.TblType = -1;
+  return def;
+}
+
+struct Services : ResistanceCommandServices {
+  bool valid = true;
+  int checks = 0, errorLists = 0, closingChecks = 0, unloads = 0;
+  std::string folder;
+  dlgResisProgress dlg;
+  clsResistValuesCollect records;
+  bool CheckAllTbls(frmPelmora&) override { return ++checks, valid; }
+  void DisplayErrors(frmPelmora&) override { ++errorLists; }
+  void ShowErrors(frmPelmora&) override { ++closingChecks; }
+  dlgResisProgress& ShowProgressDialog() override {
+    if (!dlg.Loaded()) dlg.Form_Load();
+    return dlg;
+  }
+  void UnloadProgressDialog() override { ++unloads, dlg.Unload(); }
+  std::string WorkspaceFolder() const override { return folder; }
+  std::string Caption(const frmPelmora&) const override { return "Mast 1"; }
+  clsResistValuesCollect& Resistances(frmPelmora&) override { return records; }
+};
+
+struct Command : ::testing::Test {
+  ScriptedPrompter prompter;
+  FixedCatalogue catalogue;
+  frmPelmora win{prompter, catalogue};
+  ladrix_test::TempDir dir;
+  Services services;
+
+  void SetUp() override {
+    services.folder = dir.path().string();
+    const auto R = kRealCol, T = kTextCol;
+    win.TblInfoList = {Table("LATTICE PANEL GEOMETRY", {T, R, R, R, R, R, R, R}),
+                       Table("LATTICE MAST MATERIALS", {R, R, T, T, T, T, T, T, T}),
+                       Table("MATERIAL TYPES", {T, R, R, R, R, R, R, R, R}),
+                       Table("MATERIAL PROPERTIES", {R, R, R, R, R, R}),
+                       Table("FACTORED MEMBER RESISTANCES CALCULATED", {R, R, R, R, R, R, R, R, R, R}),
+                       Table("FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED", {R, R, R, R, R})};
+    for (const TblInfo& t : win.TblInfoList) General::AddTblSheet(prompter, win.bvGenTbls, t, 0, "G", 0, 0);
+    win.prjStandard = "G";
+    Add(2, {std::string("SR2"), 1.0, 1.0, 0.0, 2.0, 0.0, 0.0, 0.0, 0.0});
+    Add(2, {std::string("SR1"), 2.0, 1.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0});
+    Add(3, {1.0, 29000.0, 490.0, 65.0, 50.0, 0.0});
+    Add(3, {2.0, 29000.0, 490.0, 65.0, 50.0, 0.0});
+  }
+  void Add(std::size_t table, Cells values) {
+    ASSERT_EQ(AddRecordToTbl(win, win.bvGenTbls, 0, values, "", win.TblInfoList[table], false, false, 0, 0), 0);
+  }
+  // A section of three legs and its materials: leg type 1, diagonal type 2, no horizontal.
+  void Section(const char* type, double bottom, double top, double height) {
+    Add(0, {std::string(type), 3.0, 0.0, bottom, top, 5.0, 5.0, height});
+    Add(1, {bottom, top, std::string("1"), std::string("2"), std::string(""), std::string(""), std::string(""),
+            std::string(""), std::string("")});
+  }
+  std::vector<std::vector<double>> ResultRows(const char* title) {
+    Workbook& b = win.bvGenTbls;
+    const std::int32_t s = FindTblInWBook(b, title);
+    b.SetSheet(s);
+    std::vector<std::vector<double>> rows;
+    for (std::int32_t r = b.FixedRows() + 1; r <= b.MaxRow(); ++r) {
+      if (b.TextSRC(s, r, 1).empty()) continue;
+      std::vector<double> row;
+      for (std::int32_t c = 1; c <= b.MaxCol(); ++c)
+        if (!b.TextSRC(s, r, c).empty()) row.push_back(b.NumberSRC(s, r, c));
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  std::string ResultsFile() const { return ladrix_test::readFile(dir.file("Mast 1_resistances.csv")); }
+};
+
+TEST_F(Command, GuyedMastPanelsFileAndRecords) {
+  Section("X", 0, 20, 10);
+  CalculateResistances(win, services);
+  EXPECT_TRUE(prompter.prompts().empty()) << prompter.texts().front();
+
+  const auto rows = ResultRows("FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0], 0);
+  EXPECT_EQ(rows[0][1], 10);
+  EXPECT_EQ(rows[1][0], 10);
+  EXPECT_EQ(rows[1][1], 20);
+  ASSERT_EQ(services.records.Count(), 4);
+  const clsResistanceValues& leg = *services.records.item("0-10-Leg");
+  const clsResistanceValues& diagonal = *services.records.item("10-20-Diagonal");
+  EXPECT_FLOAT_EQ(rows[1][2], leg.CR);
+  EXPECT_FLOAT_EQ(rows[1][4], leg.tR);
+  // Face shear of an "X" panel without horizontals: twice the diagonal's share, 5 ft wide.
+  EXPECT_NEAR(rows[1][3], 2 * 5 * 12 * std::min(diagonal.CR, diagonal.tR) / diagonal.memlength, 1e-3);
+  const std::string file = ResultsFile();
+  EXPECT_TRUE(file.starts_with(std::string(modResistancesCalc::kResultsHeader) + "\r\n"));
+  EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 5);  // the header and four members
+  EXPECT_EQ(services.checks, 1);
+  EXPECT_EQ(services.closingChecks, 1);
+  EXPECT_TRUE(services.dlg.lblResistCompleteVisible);
+  EXPECT_EQ(services.dlg.progressValue, services.dlg.progressMax);  // every row visited
+}
+
+TEST_F(Command, MetricProjectShowsMetresAndKilonewtons) {
+  win.prjUnits = "M";
+  Add(2, {std::string("SR50"), 3.0, 1.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0});
+  win.PrjTowerType = 2;
+  Section("X", 0, 3, 3);
+  CalculateResistances(win, services);
+  const auto rows = ResultRows("FACTORED MEMBER RESISTANCES CALCULATED");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_FLOAT_EQ(rows[0][1], 3);
+  const clsResistanceValues& leg = *services.records.item("0-9.842-Leg");
+  EXPECT_FLOAT_EQ(rows[0][2], leg.CR * 4.444444f);
+  EXPECT_NE(ResultsFile().find(",9.8424,"), std::string::npos);
+}
+
+TEST_F(Command, InvalidDataEndsAfterEmptyingTheTables) {
+  Section("X", 0, 20, 10);
+  CalculateResistances(win, services);
+  ASSERT_EQ(ResultRows("FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED").size(), 2u);
+  std::filesystem::remove(dir.file("Mast 1_resistances.csv"));
+  services.valid = false;
+  CalculateResistances(win, services);
+  EXPECT_TRUE(ResultRows("FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED").empty());
+  EXPECT_EQ(services.errorLists, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("Mast 1_resistances.csv")));
+}
+
+TEST_F(Command, UnwritableFileIsTheLockedFileMessage) {
+  Section("X", 0, 20, 10);
+  services.folder = dir.file("missing");
+  CalculateResistances(win, services);
+  ASSERT_EQ(prompter.texts().size(), 1u);
+  EXPECT_EQ(prompter.texts()[0], "The Resistances report file(Mast 1_resistances.csv) is locked by the Excel "
+                                 "program. Close Excel and run Calculate Resistances again.");
+  EXPECT_TRUE(ResultRows("FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED").empty());
+  EXPECT_EQ(services.unloads, 1);
+}
+
+TEST_F(Command, FailedLookupsAndAFlatSection) {
+  Section("X", 0, 20, 0);
+  CalculateResistances(win, services);
+  ASSERT_EQ(prompter.texts().size(), 1u);
+  EXPECT_EQ(prompter.texts()[0], "The panel height of the section 0 - 20 is 0 or less. Its resistances can't be "
+                                 "calculated.");
+  EXPECT_EQ(services.closingChecks, 1);
+
+  Add(0, {std::string("X"), 3.0, 0.0, 20.0, 40.0, 5.0, 5.0, 10.0});
+  CalculateResistances(win, services);
+  ASSERT_EQ(prompter.texts().size(), 3u);
+  EXPECT_EQ(prompter.texts()[2], "Can't find record in Mast Materials table for elevations range:20 - 30");
+  EXPECT_EQ(services.closingChecks, 1);
+}
+
+}  // namespace
+}  // namespace resistances_test
