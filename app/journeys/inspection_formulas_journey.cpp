@@ -3,10 +3,13 @@
 #include "journey.h"
 
 #include "find_tables.h"
+#include "table_info.h"
 #include "pelmora.h"
 #include "workbook_view.h"
 
 #include <QTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -59,4 +62,31 @@ TEST(InspectionFormulasJourney, TypedAndPastedGuyRowsAreCalculated) {
   j.RunMenu("mnuEditPaste");
   EXPECT_EQ(result(row + 2), 9.852030247619016);
   EXPECT_EQ(result(row + 3), second);
+}
+
+TEST(InspectionFormulasJourney, AMetricRowComesBackInMetricUnits) {
+  Journey j("BREVANTHOLE 3");
+  frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Inspections", std::string("G"), "Site 12", 1, 1);
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  ASSERT_EQ(win.prjUnits, "M");
+  ASSERT_NE(j.PickNode(win, kTable), nullptr);
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  const TblInfo* info = nullptr;
+  for (const auto& t : win.TblInfoList)
+    if (t.Title == kTable) info = &t;
+  ASSERT_NE(info, nullptr);
+  // Columns 2 to 7 are real columns with units: factors 1 to 6 turn metric into imperial.
+  ASSERT_EQ(info->ConvFactors.size(), 6u);
+  const int row = Journey::FirstDataRow(*grid);
+  const double imperial[] = {500, 400, 1, 10};
+  for (int k = 0; k < 4; ++k) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.10f", imperial[k] / info->ConvFactors[size_t(k + 1)]);
+    Journey::TypeIntoCell(*grid, row, k + 3, text);
+  }
+  ClickCell(*grid, row, 4);
+  const std::int32_t sheet = FindTblInWBook(win.bvGenTbls, kTable);
+  EXPECT_NEAR(win.bvGenTbls.NumberSRC(sheet, row, 7), 9.852030247619016 / info->ConvFactors[5], 1e-6);
 }
