@@ -46,6 +46,7 @@ struct Example {
   int columns;
   std::vector<std::string> inputs;  // from column 1
   std::vector<double> want;         // the result columns
+  double tolerance = 0;             // for the examples given rounded
 };
 
 // The worked examples of the formula tables, each entered in its table's row.
@@ -55,6 +56,17 @@ const std::vector<Example>& Examples() {
        {9.852030247619016}},
       {"[5_2] AVERAGE GUY TENSION FROM GUY TENSION AT BOTTOM", 7,
        {"G", "100", "500", "400", "1", "9.852030247619016"}, {10.000030453667915}},
+      {"[5_3] GUY TENSION AT TOP FROM AVERAGE TENSION", 7, {"G", "100", "500", "400", "1", "10"},
+       {10.151970252123476}},
+      {"[5_4] GUY TENSION AT BOTTOM FROM KNOWN PULSE", 8,
+       {"G", "100", "500", "400", "1", "3", "5.289105364821348"}, {9.852030247619016}},
+      {"[5_6] GUY TENSION AT BOTTOM FROM A KNOWN TANGENT INTERCEPT", 7,
+       {"G", "100", "500", "400", "1", "12.5"}, {9.852030247619016}},
+      {"[5_7] TANGENT INTERCEPT FROM A KNOWN TENSION AT BOTTOM", 7,
+       {"G", "100", "500", "400", "1", "9.852030247619016"}, {12.5}},
+      {"[5_12] MAST ALIGNMENT BY TRANSIT (part 2)", 19,
+       {"3", "0", "0", "10", "1", "1", "1", "2", "2", "3", "3", "0", "0"},
+       {-0.57735026918962584, 1, -0.57735026918962584, 1, 1.1547005383792517, 20.268}, 1e-3},
       {"[5_5] GUY PULSE FROM KNOWN TENSION AT BOTTOM", 8,
        {"G", "100", "500", "400", "1", "3", "9.852030247619016"}, {5.289105364821348}},
       {"[5_9] ANCHOR LOCATION BY TRANSIT (part 2)", 14,
@@ -63,7 +75,7 @@ const std::vector<Example>& Examples() {
       {"[5_10] GUY LENGTH BY TRANSIT", 8, {"G", "1", "326.1", "8.4", "5", "200", "0.58"}, {375.72436705649005}},
       {"[5_11] PROPERTIES OF COMPOSITE GUYS (part 1)", 17,
        {"G", "1", "100", "0.5", "1.0", "50", "0.25", "0.6", "29000", "0.0000065", "20000", "0.000007"},
-       {150, 0.30612244897959184, 0.8666666666666667, 29000, 0.0000066666666666666666}},
+       {150, 0.30612244897959184, 0.8666666666666667, 29000, 0.0000066666666666666666}, 1e-15},
       {"[5_15] TURNBUCKLE ADJUSTMENT FOR TENSION", 6, {"G", "100", "1", "1000", "1"}, {-1.2}},
   };
   return kExamples;
@@ -93,7 +105,7 @@ TEST_F(FormulaRows, ExamplesInImperialAndMetricRowsOnBothCalculations) {
     for (const char* units : {"I", "M"}) {
       std::vector<std::string> row = e.inputs;
       if (std::string(units) == "M")
-        for (auto& t : row) t = Half(t);
+        for (size_t c = 1; c < row.size(); ++c) row[c] = Half(row[c]);  // column 1 has no unit
       for (bool onView : {true, false}) {
         Sheet(e.columns);
         Enter(row);
@@ -102,8 +114,8 @@ TEST_F(FormulaRows, ExamplesInImperialAndMetricRowsOnBothCalculations) {
         EXPECT_EQ(code, 0) << e.title << units;
         for (size_t k = 0; k < e.want.size(); ++k) {
           const double want = std::string(units) == "M" ? e.want[k] / 2 : e.want[k];
-          if (std::string(e.title).find("[5_11]") != std::string::npos)
-            EXPECT_DOUBLE_EQ(Result(firstResult + int(k)), want) << e.title << units << k;
+          if (e.tolerance > 0)
+            EXPECT_NEAR(Result(firstResult + int(k)), want, e.tolerance) << e.title << units << k;
           else
             EXPECT_EQ(Result(firstResult + int(k)), want) << e.title << units << k;
         }
@@ -136,6 +148,12 @@ TEST_F(FormulaRows, EmptyRowsKeepAndFailedRowsClearTheirResults) {
   EXPECT_EQ(CalcFormulaRowBV(prompter, book, 1, kRow, 5, "", info, "I"), -1000);
   EXPECT_EQ(book.TextSRC(1, kRow, 7), "");
   EXPECT_EQ(book.Col(), 4);
+  // A composite guy without a first modulus has its total length, but the row is cleared.
+  const TblInfo composite = Definition("[5_11] PROPERTIES OF COMPOSITE GUYS (part 2)", 17, 5);
+  Sheet(17);
+  Enter({"G", "1", "100", "0.5", "1.0", "50", "0.25", "0.6", "0", "0.0000065", "20000", "0.000007", "7"});
+  EXPECT_EQ(CalcFormulaRowBV(prompter, book, 1, kRow, 3, "", composite, "I"), -1);
+  EXPECT_EQ(book.TextSRC(1, kRow, 13), "");
   // A twist with no angle leaves its cell empty and the others written.
   const TblInfo mast = Definition("[5_12] MAST ALIGNMENT BY TRANSIT (part 1)", 19, 6);
   Sheet(19);
