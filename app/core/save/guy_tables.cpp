@@ -3,6 +3,7 @@
 #include "array_helpers.h"
 #include "error_report.h"
 #include "find_tables.h"
+#include "guy_geometry_lookup.h"
 #include "ladrixc/ladrixc.h"
 #include "pelmora.h"
 #include "row_marks.h"
@@ -66,16 +67,7 @@ bool GetGuyGeometryRows(frmPelmora& win, GuyRows& list) {
   Workbook& book = win.bvGenTbls;
   eachUsedRow(book, "GUY GEOMETRY", [&](std::int32_t sheet, std::int32_t row) {
     g_structures::Guy g{};
-    auto n = [&](std::int32_t col) { return static_cast<float>(book.NumberSRC(sheet, row, col)); };
-    g.elevation = n(1);
-    g.guyazimuth = n(2);
-    setType(g, book.TextSRC(sheet, row, 3).substr(0, 7));
-    g.diameter = n(4);
-    g.Height = n(5);
-    g.Radius = n(6);
-    g.attachedradius = n(7);
-    g.attachedazimuth = n(8);
-    g.inittension = n(9);
+    ReadGuyGeometryRow(book, sheet, row, g);
     list.push_back(g);
   });
   CommonFunctions::SortGuyRowsByFirstValue(list, [](const g_structures::Guy& g) { return g.elevation; });

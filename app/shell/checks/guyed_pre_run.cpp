@@ -3,6 +3,7 @@
 #include "analysis_run.h"
 #include "error_report.h"
 #include "file_system.h"
+#include "guy_geometry_lookup.h"
 #include "find_tables.h"
 #include "hand_over_files.h"
 #include "output_libraries.h"
@@ -25,10 +26,6 @@ namespace gs = torvix::g_structures;
 
 constexpr const char* kGuyModelFailed =
     "Can't complete analysis of Guy model. The program will continue analysis of SS Tower only.";
-
-bool IsLiveRow(Workbook& book, std::int32_t sheet, std::int32_t row) {
-  return !EmptyLineBV(book, sheet, row) && !mWorkspace::IsCommentedRow(book, sheet, row, false);
-}
 
 bool HasLiveGuy(Workbook& book, std::int32_t sheet) {
   if (sheet <= 0) return false;
@@ -88,8 +85,6 @@ bool ReadGuyLoads(frmPelmora& win, RunContext& run, const std::string& record) {
   const bool imperial = win.prjUnits == "I";
   const double lengthFactor = imperial ? 1.0 : 0.3048;
   const float radiusFactor = imperial ? 1.0f : 0.00328084f;
-  Workbook& book = win.bvGenTbls;
-  const std::int32_t guySheet = FindTblInWBook(book, "GUY GEOMETRY");
   for (std::int32_t m = 1; m <= cases; ++m) {
     if (iterations[m] >= 31) continue;
     gs::GuyLoading loading{};
@@ -100,11 +95,10 @@ bool ReadGuyLoads(frmPelmora& win, RunContext& run, const std::string& record) {
       gs::GuyForcesMast f{};
       if (reader.Call<std::int32_t(std::int32_t, std::int32_t, gs::GuyForcesMast*)>("GuyForcesMastAt")(m, k - 1, &f) != 0)
         continue;
-      const std::int32_t row = FindGuyGeometryRow(book, guySheet, f.elev * lengthFactor, f.azim);
-      if (row == 0) continue;
-      const auto radius = static_cast<float>(book.NumberSRC(guySheet, row, 7)) * radiusFactor;
-      const auto azimuth = static_cast<float>(book.NumberSRC(guySheet, row, 8));
-      AddGuyLoads(recs[static_cast<std::size_t>(m)], {f.elev, f.azim, f.val1, f.val2, f.val3}, radius, azimuth);
+      g_structures::Guy guy{};
+      if (!FormulaSheet::findGuyGeometryInfo(win, static_cast<float>(f.elev * lengthFactor), f.azim, guy)) continue;
+      AddGuyLoads(recs[static_cast<std::size_t>(m)], {f.elev, f.azim, f.val1, f.val2, f.val3},
+                  guy.attachedradius * radiusFactor, guy.attachedazimuth);
     }
   }
   return true;
@@ -125,19 +119,6 @@ void AddGuyLoads(GuyConcLoadSet& set, const GuyForceAtMast& row, float radius, f
     vertical = 0;
   }
   if (std::fabs(VB::Round(row.ForceY, 5)) > 0 || vertical > 0) add(270, row.ForceY, vertical);
-}
-
-std::int32_t FindGuyGeometryRow(Workbook& book, std::int32_t sheet, double elevation, double azimuth) {
-  if (sheet <= 0) return 0;
-  book.SetSheet(sheet);
-  const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
-  for (std::int32_t r = first; r <= last; ++r) {
-    if (!IsLiveRow(book, sheet, r)) continue;
-    if (std::fabs(static_cast<float>(book.NumberSRC(sheet, r, 1)) - static_cast<float>(elevation)) < 0.1 &&
-        std::fabs(static_cast<float>(book.NumberSRC(sheet, r, 2)) - static_cast<float>(azimuth)) < 0.01)
-      return r;
-  }
-  return 0;
 }
 
 namespace General {

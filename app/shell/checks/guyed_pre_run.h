@@ -25,9 +25,6 @@ struct GuyForceAtMast {
 // azimuth. A load beyond kMaxGuyConcLoads is error 9.
 void AddGuyLoads(GuyConcLoadSet& set, const GuyForceAtMast& row, float radius, float azimuth);
 
-// The first live (neither empty nor ignored) GUY GEOMETRY row whose column 1 is within 0.1 of the
-// elevation and column 2 within 0.01 of the azimuth; 0 when none. Sheet 0: no such table.
-std::int32_t FindGuyGeometryRow(Workbook& book, std::int32_t sheet, double elevation, double azimuth);
 
 namespace General {
 

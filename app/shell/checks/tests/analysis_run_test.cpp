@@ -1,4 +1,5 @@
 #include "analysis_run.h"
+#include "guy_geometry_lookup.h"
 #include "guyed_pre_run.h"
 
 #include "run_fixture.h"

@@ -1,6 +1,7 @@
 #include "main_window_wiring.h"
 
 #include "database_folders.h"
+#include "formula_rows.h"
 #include "help_links.h"
 #include "qt_text.h"
 #include "ver_update_view.h"
@@ -118,5 +119,9 @@ void MainWindowWiring::AddServices(MainWindowServices& s, const frmMain& main) {
   s.GetAntennasDBLocation = [this](std::string& folder) { GetAntennasDBLocation(prompter_, folder); };
   s.GetAntennaMountsDBLocation = [this](std::string& folder) { GetAntennaMountsDBLocation(prompter_, folder); };
   s.clipboard = &clipboard_;
+  s.CalcFormulaRow = [this](Workbook& grid, std::int32_t sheet, std::int32_t row, const TblInfo& info,
+                            const std::string& units) {
+    FormulaSheet::CalcFormulaRow(prompter_, grid, sheet, row, info, units);
+  };
   s.TableCommands = [this](frmPelmora& win) { return view_.TableCommands(win); };
 }

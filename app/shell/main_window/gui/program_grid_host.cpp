@@ -6,6 +6,7 @@
 #include "end_of_edit.h"
 #include "error_report.h"
 #include "footer_view.h"
+#include "formula_rows.h"
 #include "grid_controls_view.h"
 #include "grid_events.h"
 #include "grid_geometry_view.h"
@@ -175,9 +176,10 @@ public:
   }
   void SyncTwoPartRows() override { ::SyncTwoPartRows(p_.win); }
   void SyncTwoPartData() override { ::SyncTwoPartData(p_.win); }
-  // Wired by the inspection formulas (subsystem 22).
-  void CalcFormulaRowBV(Workbook&, std::int32_t, std::int32_t, std::int32_t, const TblInfo&,
-                        std::string_view) override {}
+  void CalcFormulaRowBV(Workbook& bvGenTbls, std::int32_t sheet, std::int32_t row, std::int32_t col,
+                        const TblInfo& info, std::string_view units) override {
+    FormulaSheet::CalcFormulaRowBV(p_.win.prompter(), bvGenTbls, sheet, row, col, {}, info, units);
+  }
 
   // ---- PickerHost: a pick goes into this window's grids ----
   frmPelmora* ActiveProject() override { return &p_.win; }
