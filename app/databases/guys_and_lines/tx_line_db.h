@@ -3,6 +3,7 @@
 // an edit (writing the accepted text) is EnterBook and EnterEntry.
 #pragma once
 
+#include "find_dlg.h"
 #include "workbook.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ void TryEndEdit(Workbook& grid);
 // num cut to numOfDec decimals towards minus infinity: Truncate(-2.71828, 4) = -2.7183.
 double Truncate(double num, double numOfDec);
 
-class TxLineDb {
+class TxLineDb : public FindOwner {
 public:
   explicit TxLineDb(Prompter& prompter);
 
@@ -63,6 +64,13 @@ public:
   // was refused. True when taken.
   bool EnterBook(std::string text);
   bool EnterEntry(std::string text);
+
+  Workbook& FindGrid() override { return Book; }
+  void FindFound(std::int32_t row, std::int32_t col, std::int32_t pFound) override { Book_Found(row, col, pFound); }
+  void FindReplace(std::string& text, std::int32_t row, std::int32_t col, std::int16_t& action,
+                   std::int32_t pFound) override {
+    Book_Replace(text, row, col, action, pFound);
+  }
 
 private:
   void inputError(std::string_view text);
