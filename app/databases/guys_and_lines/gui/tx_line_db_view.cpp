@@ -52,12 +52,21 @@ TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner)
   metricSet_ = unitSet(this, "MetricSet", 3612, "(mm)", "(kg/m)");
 
   auto* addInfo = placed(new QPushButton("&Add", this), 120, 840, 615, 375);
-  addStuff_ = placed(new WorkbookView(db_.AddStuff, this), 840, 840, 7965, 360);
+  // Seven columns of nine characters fit the grids' width.
+  constexpr std::int32_t kColumnWidth = 9 * 256;
+  for (std::int32_t c = 1; c <= kLineColumns; ++c) db_.AddStuff.SetColWidth(c, kColumnWidth);
+  for (std::int32_t sheet : {2, 1}) {
+    db_.Book.SetSheet(sheet);
+    for (std::int32_t c = 1; c <= kLineColumns; ++c) db_.Book.SetColWidth(c, kColumnWidth);
+  }
+  addStuff_ = placed(new WorkbookView(db_.AddStuff, this), 840, 780, 7995, 690);
   addStuff_->setObjectName("AddStuff");
-  sheets_ = placed(new QTabBar(this), 150, 1200, 3000, 300);
+  addStuff_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  addStuff_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sheets_ = placed(new QTabBar(this), 150, 1500, 3000, 300);
   sheets_->addTab("Imperial");
   sheets_->addTab("Metric");
-  book_ = placed(new WorkbookView(db_.Book, this), 150, 1500, 8685, 4770);
+  book_ = placed(new WorkbookView(db_.Book, this), 150, 1800, 8685, 4470);
   book_->setObjectName("Book");
 
   auto* cmdFind = placed(new QPushButton("&Find...", this), 8900, 2400, 1190, 372);
@@ -67,7 +76,7 @@ TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner)
     placed(new QPushButton(caption, this), 8880, top, 1190, 375)->setEnabled(false);
   placed(new QPushButton("&Save All", this), 6480, 6360, 1100, 375)->setEnabled(false);
   auto* cancel = placed(new QPushButton("&Exit", this), 7680, 6360, 1100, 375);
-  chbAutoComp_ = placed(new QCheckBox(this), 120, 6480, 3132, 252);
+  chbAutoComp_ = placed(new QCheckBox(this), 120, 6480, 4200, 252);
   chbAutoComp_->setEnabled(false);
 
   db_.beep = [] { QApplication::beep(); };
