@@ -29,4 +29,8 @@ inline uint8_t takeByte(std::string_view& input) {
   return b;
 }
 
+// The length of a transmission-line database of that many slots, header included: its last slot ends
+// with the name, eight bytes short.
+inline size_t txLineFileLength(size_t slots) { return slots == 0 ? 0 : slots * 40 - 8; }
+
 }  // namespace fuzz

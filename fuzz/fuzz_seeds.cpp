@@ -71,7 +71,7 @@ std::string databases() {
   const refdb::GuyEntry guys[] = {{"EHS", 0.25f, 6.65f, 0.121f, 0.0356f, 29000, 24000, 1.1e-5f},
                                   {"EHS", 0.375f, 15.4f, 0.273f, 0.0799f, 29000, 25000, 1.2e-5f}};
   const std::string tx = refdb::encodeTxLineDatabase(lines);
-  return std::string(1, static_cast<char>(tx.size() / 40)) + tx + refdb::encodeGuyDatabase(guys);
+  return std::string(1, static_cast<char>((tx.size() + 8) / 40)) + tx + refdb::encodeGuyDatabase(guys);
 }
 
 // The program's guy file and line catalogue: names that complete alike, a waveguide, a guy list of two
@@ -84,7 +84,7 @@ std::vector<std::string> guyAndLineFiles() {
                                   {"1X19", 0.5f, 34.5f, 0.5f, 0.15f, 22000, 21000, 1.3e-5f}};
   const std::string tx = refdb::encodeTxLineDatabase(lines);
   const std::string guyFile = refdb::encodeGuyDatabase(guys);
-  const std::string lead(1, static_cast<char>(tx.size() / 40));
+  const std::string lead(1, static_cast<char>((tx.size() + 8) / 40));
   return {lead + tx + guyFile, lead + tx + guyFile.substr(0, guyFile.size() - 7), std::string(1, '\0') + guyFile};
 }
 

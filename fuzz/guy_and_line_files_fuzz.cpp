@@ -1,6 +1,7 @@
 // The program's own readers of the guy and transmission-line databases: the guy file's record list and
 // its name list, the line catalogue's name list and the lookups that walk it. The first byte splits the
-// input between the two files. A guy list read back must write and read again to the same records.
+// input between the two files. A guy list read back must write and read again to the same records, and
+// so must the line editor's sheet.
 
 #include <cstring>
 #include <vector>
@@ -9,13 +10,17 @@
 #include "fuzz_input.h"
 #include "guy_database_file.h"
 #include "refdb/database_builder.h"
+#include "scripted_prompter.h"
+#include "tx_line_file.h"
 #include "tx_line_names.h"
 #include "tx_line_units.h"
+#include "vb_rules.h"
+#include "workbook.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input = fuzz::bytesOf(data, size);
   const size_t slots = fuzz::takeByte(input);
-  const size_t split = std::min(input.size(), slots * 40);
+  const size_t split = std::min(input.size(), fuzz::txLineFileLength(slots));
   fuzz::folder().write("TxlineI.db", input.substr(0, split));
   fuzz::folder().write("guyinfoI.db", input.substr(split));
   const std::string dir = fuzz::folder().path().string();
@@ -40,5 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     General::ConvTxLineNameUnits(dir, name, "I", "M");
   }
   for (size_t k = 1; k < names.size() && k <= 16; ++k) General::getTxLineNameComp(names[k]);
+
+  // The editor's sheet: what it reads writes and reads again to the same rows.
+  static ScriptedPrompter prompter;
+  Workbook sheet, reread;
+  std::int32_t mark = 0, written = 0;
+  ReadTxLineFile(sheet, dir + "/TxlineI.db", mark, prompter);
+  const bool empty = IsEmptyDB(sheet);
+  if (!WriteTxLineFile(sheet, dir + "/TxlineM.db", written)) __builtin_trap();
+  ReadTxLineFile(reread, dir + "/TxlineM.db", written, prompter);
+  if (IsEmptyDB(reread) != empty || (!empty && reread.MaxRow() != sheet.MaxRow())) __builtin_trap();
+  for (std::int32_t r = 1; !empty && r <= sheet.MaxRow(); ++r)
+    if (reread.TextRC(r, 2) != VB::Trim(sheet.TextRC(r, 2).substr(0, 2))) __builtin_trap();
   return 0;
 }

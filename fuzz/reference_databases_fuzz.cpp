@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const ladrix_test::ReferenceFolder refs;
   std::string_view input = fuzz::bytesOf(data, size);
   const size_t slots = fuzz::takeByte(input);
-  const size_t split = std::min(input.size(), slots * 40);
+  const size_t split = std::min(input.size(), fuzz::txLineFileLength(slots));
   refs.write("TxLineI.db", input.substr(0, split));
   refs.write("GuyinfoI.db", input.substr(split));
   const std::string path = fuzz::folder().file("lines.plm");

@@ -230,7 +230,7 @@ TEST(ReferenceDatabases, MetricLineSizesAreTheImperialOnesConverted) {
   for (const Units& u : kUnits) {
     const std::string bytes = readFile(std::string(PROGRAM_DATA_DIR) + "/" + refdb::txLineFileName(u.letter));
     const auto& all = lines().lineEntries;
-    ASSERT_EQ(bytes.size(), (all.size() + 1) * refdb::kSlotSize);
+    ASSERT_EQ(bytes.size(), all.size() * refdb::kSlotSize + refdb::kTxLineLastSlot);
     for (size_t k = 0; k < all.size(); ++k) {
       const size_t slot = (k + 1) * refdb::kSlotSize;
       EXPECT_EQ(bytes.substr(slot, 2), all[k].kind) << all[k].name;

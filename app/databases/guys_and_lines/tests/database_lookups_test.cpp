@@ -45,14 +45,14 @@ TEST_F(Databases, NameListOfTheCatalogue) {
   EXPECT_EQ(sizes, (std::vector<double>{0, 4.5, 0.1}));
   // A size that is no number, and a last slot of two bytes: entries all the same.
   lines({{"QR", std::numeric_limits<float>::quiet_NaN(), 1, 1, 1, 0, "QRS4-50A"}}, 'M');
-  std::ofstream(dir / refdb::txLineFileName('M'), std::ios::binary | std::ios::app) << "HJ";
+  std::ofstream(dir / refdb::txLineFileName('M'), std::ios::binary | std::ios::app) << std::string(8, '\0') << "HJ";
   ASSERT_TRUE(General::ReadTxLineDBNames(folders.UserAppDir, "M", names, &types, &sizes));
   EXPECT_EQ(types, (std::vector<std::string>{"", "QR", "HJ"}));
   EXPECT_TRUE(std::isnan(sizes.at(1)));
   EXPECT_EQ(sizes.at(2), 0);
   EXPECT_EQ(names.at(2), std::string(10, '\0'));
   std::ofstream(dir / refdb::txLineFileName('M'), std::ios::binary | std::ios::trunc)
-      << refdb::encodeTxLineDatabase(std::vector<refdb::TxLineEntry>{}) << "H";
+      << std::string(40, '\0') << "H";
   ASSERT_TRUE(General::ReadTxLineDBNames(folders.UserAppDir, "M", names));
   EXPECT_EQ(names.size(), 1u);  // one byte of a slot is no entry
 }

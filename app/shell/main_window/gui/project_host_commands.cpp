@@ -33,6 +33,7 @@
 #include "sort_and_repeat.h"
 #include "standard_dialog_view.h"
 #include "text_editor_view.h"
+#include "tx_line_db_view.h"
 #include "unit_conversion.h"
 #include "values_across_load_cases.h"
 #include "vb_rules.h"
@@ -341,6 +342,7 @@ void ProjectHost::addRunCommands(MainWindowServices& services) {
     if (win.PrjTowerType == 3) report(win, run, ".POU", missing);
   });
   services.Commands["mnuEditor"] = [this] { RunEditorDialog(&view_, main_.env.TextEditorPath, prompter_); };
+  services.Commands["mnuTXLineDB"] = [this] { RunTxLineDbDialog(&view_, prompter_, main_.UserAppDir); };
 }
 
 void ProjectHost::addProjectCommands(MainWindowServices& services) {

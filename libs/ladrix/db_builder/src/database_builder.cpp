@@ -54,14 +54,45 @@ void padded(char* field, size_t width, std::string_view text) {
 const char* txLineFileName(char units) { return metric(units) ? "TxLineM.db" : "TxLineI.db"; }
 const char* guyFileName(char units) { return metric(units) ? "GuyinfoM.db" : "GuyinfoI.db"; }
 
+g_structures::TxLineDBRecord txLineRecord(const TxLineEntry& e) {
+  // The factory files end a one-letter kind code at a zero byte; readers stop there as at a blank.
+  const std::string bytes = Slot()
+                                .text(0, e.kind, 2, '\0', "kind code")
+                                .put(2, e.size)
+                                .put(6, e.dv)
+                                .put(10, e.dh)
+                                .put(14, e.weight)
+                                .put(18, e.shape)
+                                .text(22, e.name, 10, ' ', "line name")
+                                .bytes();
+  g_structures::TxLineDBRecord r;
+  std::memcpy(&r, bytes.data(), sizeof r);
+  return r;
+}
+
+std::string encodeTxLineRecords(std::span<const g_structures::TxLineDBRecord> records) {
+  if (records.empty()) return {};
+  std::string file = Slot().put(0, kTxLineWrittenMark).bytes();
+  file.reserve(kSlotSize * records.size() + kTxLineLastSlot);
+  for (const g_structures::TxLineDBRecord& r : records) file.append(reinterpret_cast<const char*>(&r), sizeof r);
+  file.resize(file.size() - (kSlotSize - kTxLineLastSlot));
+  return file;
+}
+
 std::string encodeTxLineDatabase(std::span<const TxLineEntry> entries) {
-  std::string file = Slot().put<int32_t>(0, static_cast<int32_t>(entries.size())).bytes();
-  for (const TxLineEntry& e : entries) {
-    Slot s;
-    s.text(0, e.kind, 2, '\0', "kind code");
-    s.put(2, e.size).put(6, e.dv).put(10, e.dh).put(14, e.weight).put(18, e.shape);
-    s.text(22, e.name, 10, ' ', "line name");
-    file += s.bytes();
+  std::vector<g_structures::TxLineDBRecord> records;
+  records.reserve(entries.size());
+  for (const TxLineEntry& e : entries) records.push_back(txLineRecord(e));
+  return encodeTxLineRecords(records);
+}
+
+TxLineFile decodeTxLineRecords(std::string_view bytes) {
+  TxLineFile file;
+  if (bytes.size() >= sizeof file.mark) std::memcpy(&file.mark, bytes.data(), sizeof file.mark);
+  for (size_t at = kSlotSize; at + 1 < bytes.size(); at += kSlotSize) {
+    g_structures::TxLineDBRecord r{};
+    std::memcpy(&r, bytes.data() + at, std::min(sizeof r, bytes.size() - at));
+    file.records.push_back(r);
   }
   return file;
 }

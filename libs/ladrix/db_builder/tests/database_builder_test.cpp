@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -18,8 +19,8 @@ TEST(DatabaseBuilder, TxLineRecordsFollowAHeaderSlot) {
   const std::vector<refdb::TxLineEntry> entries = {{"EW", 63, 1.5f, 2.5f, 0.75f, 1, "EW63"},
                                                    {"W", 0.5f, 0, 0.6f, 0.2f, 0, "1/2 WIDE"}};
   const std::string bytes = refdb::encodeTxLineDatabase(entries);
-  ASSERT_EQ(bytes.size(), 3 * refdb::kSlotSize);
-  EXPECT_EQ(bytes.substr(0, 40), Bytes().i32(2).zeros(36).str());
+  ASSERT_EQ(bytes.size(), 3 * refdb::kSlotSize - 8);  // the last slot ends with the name
+  EXPECT_EQ(bytes.substr(0, 40), Bytes().i32(1).zeros(36).str());
   EXPECT_EQ(bytes.substr(40, 40), Bytes()
                                       .text("EW", 2)
                                       .f32(63)
@@ -34,6 +35,27 @@ TEST(DatabaseBuilder, TxLineRecordsFollowAHeaderSlot) {
   // A one-letter kind code ends at its zero byte.
   EXPECT_EQ(bytes.substr(80, 2), std::string("W\0", 2));
   EXPECT_EQ(bytes.substr(102, 10), "1/2 WIDE  ");
+}
+
+TEST(DatabaseBuilder, TxLineRecordsReadBackAndNoneMakeAnEmptyFile) {
+  const std::vector<refdb::TxLineEntry> entries = {{"EW", 63, 1.5f, 2.5f, 0.75f, 1, "EW63"},
+                                                   {"LD", 5, 1, 1, 0.2f, 0, "LDF5"}};
+  const std::string bytes = refdb::encodeTxLineDatabase(entries);
+  const refdb::TxLineFile file = refdb::decodeTxLineRecords(bytes);
+  EXPECT_EQ(file.mark, 1);
+  ASSERT_EQ(file.records.size(), 2u);
+  for (size_t k = 0; k < 2; ++k) {
+    const g_structures::TxLineDBRecord want = refdb::txLineRecord(entries[k]);
+    EXPECT_EQ(std::memcmp(&file.records[k], &want, sizeof want), 0) << k;
+  }
+  EXPECT_EQ(refdb::encodeTxLineRecords(file.records), bytes);
+  EXPECT_EQ(refdb::encodeTxLineDatabase(std::vector<refdb::TxLineEntry>{}), "");
+  // A slot is a record once the file reaches its second byte; the rest reads as zeros.
+  EXPECT_EQ(refdb::decodeTxLineRecords(std::string(41, '\0')).records.size(), 0u);
+  const refdb::TxLineFile two = refdb::decodeTxLineRecords(std::string(40, '\0') + "HJ");
+  ASSERT_EQ(two.records.size(), 1u);
+  EXPECT_EQ(std::string(two.records[0].kind, 2), "HJ");
+  EXPECT_EQ(two.records[0].size, 0);
 }
 
 // A guy record as its slot is laid out: type, four singles, two whole moduli, a single, six blanks.

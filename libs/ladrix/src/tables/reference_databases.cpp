@@ -15,7 +15,12 @@ using g_structures::TxLineDBRecord;
 
 namespace {
 
-// Record k (from 1, behind the header slot) into rec: true when all its bytes were there. A record the
+// The bytes of a slot that make it a record: a transmission-line file ends with its last name, before
+// the slot's reserved bytes; a guy slot is whole.
+template <class Rec> constexpr size_t recordBytes() { return sizeof(Rec); }
+template <> constexpr size_t recordBytes<TxLineDBRecord>() { return offsetof(TxLineDBRecord, zeros); }
+
+// Record k (from 1, behind the header slot) into rec: true when the file holds the record. A record the
 // file ends inside keeps its bytes that were read; the others keep what rec held.
 template <class Rec> bool readDbRecord(const ladrix::ReferenceDatabase& db, int32_t k, Rec& rec) {
   static_assert(sizeof(Rec) == 40);
@@ -23,7 +28,7 @@ template <class Rec> bool readDbRecord(const ladrix::ReferenceDatabase& db, int3
   if (k < 0 || at >= db.bytes().size()) return false;
   const size_t n = std::min(sizeof rec, db.bytes().size() - at);
   std::memcpy(&rec, db.bytes().data() + at, n);
-  return n == sizeof rec;
+  return n >= recordBytes<Rec>();
 }
 
 // The line name runs from its field up to the first zero byte of the slot.

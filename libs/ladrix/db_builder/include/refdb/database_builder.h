@@ -4,6 +4,7 @@
 // together in increasing order of size or diameter; entries are written in the order given. The guy
 // records are coded here once, for the build's factory files and for the program's guy database file.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -41,9 +42,22 @@ struct GuyEntry {
 const char* txLineFileName(char units);
 const char* guyFileName(char units);
 
-// The header slot holds the number of records. A text longer than its field is refused with
+// The transmission-line database: the header's first four bytes hold the modification mark (1 as
+// written), the rest of its slot zeros; the file ends with the last record's name, 32 bytes into its
+// slot, and no record makes a file of length 0. A text longer than its field is refused with
 // std::invalid_argument.
+inline constexpr size_t kTxLineLastSlot = offsetof(g_structures::TxLineDBRecord, zeros);
+inline constexpr int32_t kTxLineWrittenMark = 1;
+g_structures::TxLineDBRecord txLineRecord(const TxLineEntry& entry);
+std::string encodeTxLineRecords(std::span<const g_structures::TxLineDBRecord> records);
 std::string encodeTxLineDatabase(std::span<const TxLineEntry> entries);
+// A file's mark and records: slot k is a record while the file reaches its second byte, and what the
+// file lacks of a slot reads as zeros. A file shorter than four bytes has mark 0.
+struct TxLineFile {
+  int32_t mark = 0;
+  std::vector<g_structures::TxLineDBRecord> records;
+};
+TxLineFile decodeTxLineRecords(std::string_view bytes);
 
 // The guy database: the header slot holds the sheet state 0 and zeros, each record ends in six blanks,
 // and no record makes a file of length 0 (no header either).

@@ -1,0 +1,37 @@
+// The transmission-line database editor's window: shows a TxLineDb and forwards its grids' events.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class Prompter;
+class QCheckBox;
+class QTabBar;
+class QWidget;
+class TxLineDb;
+class WorkbookView;
+
+class TxLineDbView : public QDialog {
+  Q_OBJECT
+
+public:
+  TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner);
+  ~TxLineDbView() override;
+
+protected:
+  bool eventFilter(QObject* target, QEvent* event) override;
+
+private:
+  void showSheetState();
+
+  TxLineDb& db_;
+  Prompter& prompter_;
+  WorkbookView *addStuff_, *book_;
+  QTabBar* sheets_;
+  QWidget *imperialSet_, *metricSet_;
+  QCheckBox* chbAutoComp_;
+};
+
+// Loads both database files of the user application folder and shows the editor modally.
+void RunTxLineDbDialog(QWidget* owner, Prompter& prompter, const std::string& userAppDir);

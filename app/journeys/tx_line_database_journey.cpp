@@ -1,0 +1,66 @@
+// The transmission-line database from the Tools menu: the editor opens on the user's database, a line
+// typed into the entry row goes into the sheet with Add in its sorted place, and Find in the editor
+// finds it.
+#include "journey.h"
+
+#include "find_dlg_view.h"
+#include "project_manager_view.h"
+#include "refdb/database_builder.h"
+#include "tx_line_db_view.h"
+#include "workbook_view.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <fstream>
+
+namespace {
+
+QPushButton* ButtonOf(QWidget& window, const QString& caption) {
+  for (auto* b : window.findChildren<QPushButton*>())
+    if (b->text() == caption) return b;
+  ADD_FAILURE() << "no button " << caption.toStdString();
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(TxLineDatabaseJourney, AddedLineIsSortedInAndFound) {
+  Journey j;
+  const std::vector<refdb::TxLineEntry> lines = {{"EW", 63, 1.5f, 2.5f, 0.75f, 1, "EW63"}};
+  std::ofstream(j.userFolder() / "TxlineI.db", std::ios::binary) << refdb::encodeTxLineDatabase(lines);
+  std::ofstream(j.userFolder() / "TxlineM.db", std::ios::binary) << refdb::encodeTxLineDatabase(lines);
+  j.WhenModal<dlgProjectManagerView>([](dlgProjectManagerView& manager) { manager.close(); },
+                                     "the first start's project manager, closed");
+  ASSERT_TRUE(j.StepsDone());
+
+  QString found;
+  j.WhenModal<TxLineDbView>(
+      [&](TxLineDbView& editor) {
+        auto* entry = editor.findChild<WorkbookView*>("AddStuff");
+        auto* book = editor.findChild<WorkbookView*>("Book");
+        ASSERT_NE(entry, nullptr);
+        ASSERT_EQ(Journey::CellText(*book, 1, 1), "EW63      ");
+        const char* cells[] = {"ldf5", "ld", "5", "1.25", "1.25", "0.3", "0"};
+        for (int c = 1; c <= 7; ++c) Journey::TypeIntoCell(*entry, 1, c, cells[c - 1]);
+        QTest::mouseClick(ButtonOf(editor, "&Add"), Qt::LeftButton);
+        EXPECT_EQ(Journey::CellText(*book, 2, 1), "LDF5");
+        EXPECT_EQ(Journey::CellText(*book, 1, 2), "EW");
+        EXPECT_EQ(Journey::CellText(*book, 2, 2), "LD");  // typed in lower case
+        j.WhenModal<FindDlgView>(
+            [&](FindDlgView& find) {
+              QTest::keyClicks(find.findChild<QLineEdit*>("txtFindWh"), "ld");
+              QTest::mouseClick(ButtonOf(find, "Find Next"), Qt::LeftButton);
+              found = Journey::CellText(*book, book->Book().Row(), 1);
+              QTest::mouseClick(ButtonOf(find, "Close"), Qt::LeftButton);
+            },
+            "Find: ld, Find Next, Close");
+        QTest::mouseClick(ButtonOf(editor, "&Find..."), Qt::LeftButton);
+        QTest::mouseClick(ButtonOf(editor, "&Exit"), Qt::LeftButton);
+      },
+      "the editor: a line typed and added, then found");
+  j.RunMenu("mnuTXLineDB");
+  ASSERT_TRUE(j.StepsDone());
+  EXPECT_EQ(found, "LDF5");
+}
