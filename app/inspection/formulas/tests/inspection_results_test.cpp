@@ -1,0 +1,189 @@
+#include "elevation_lists.h"
+#include "inspection_results.h"
+#include "mast_lookups.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+using namespace modOutputReport;
+
+namespace {
+
+struct UnitCase {
+  const char* units;
+  float elevTol;
+  const char* inchMark;
+  float vibr, halfWeight, twistLen, lenFactor;
+};
+
+// Lower-case "m" is metric for every constant but the elevation tolerance.
+const UnitCase kUnits[] = {
+    {"M", 0.1524F, "", 0.004F, 0.0049F, 3.0F, 1000.0F},
+    {"m", 0.5F, "", 0.004F, 0.0049F, 3.0F, 1000.0F},
+    {"I", 0.5F, "''", 0.00012422F, 0.0005F, 10.0F, 12.0F},
+    {"", 0.5F, "''", 0.00012422F, 0.0005F, 10.0F, 12.0F},
+};
+
+TEST(InspectionResults, UnitConstantsFollowTheUnitsCode) {
+  for (const auto& c : kUnits) {
+    InspectionResults res;
+    res.SetConstants(c.units, "U");
+    EXPECT_FLOAT_EQ(res.ElevTol, c.elevTol) << c.units;
+    EXPECT_EQ(res.InchMark, c.inchMark) << c.units;
+    EXPECT_FLOAT_EQ(res.GuyVibrCoef, c.vibr) << c.units;
+    EXPECT_FLOAT_EQ(res.GuyHalfWeightCoef, c.halfWeight) << c.units;
+    EXPECT_FLOAT_EQ(res.TwistLenUnit, c.twistLen) << c.units;
+    EXPECT_FLOAT_EQ(res.LenUnitFactor, c.lenFactor) << c.units;
+  }
+}
+
+TEST(InspectionResults, AllowRatioByStandardIgnoresCase) {
+  const struct {
+    const char* standard;
+    float ratio;
+  } cases[] = {{"U", 400}, {"g", 400}, {"h", 400}, {"C12", 500}, {"C", 500}, {"", 500}};
+  for (const auto& c : cases) {
+    InspectionResults res;
+    res.AllowRatio = 0;
+    res.SetAllowRatioByStd(c.standard);
+    EXPECT_FLOAT_EQ(res.AllowRatio, c.ratio) << c.standard;
+  }
+}
+
+TEST(InspectionResults, ResetLeavesOneEmptyCellPerArray) {
+  InspectionResults res;
+  res.InspTwistRes = {{"1", "2"}, {"3"}};
+  res.InspVerticalityRes = {{"4"}};
+  res.InspGuyTensionRes = {};
+  res.ResetResultArrays();
+  for (const ResultTable* t : {&res.InspTwistRes, &res.InspVerticalityRes, &res.InspGuyTensionRes}) {
+    ASSERT_EQ(t->size(), 1U);
+    ASSERT_EQ(t->front().size(), 1U);
+    EXPECT_TRUE(t->front().front().empty());
+  }
+}
+
+TEST(ElevationLists, FindElevIndexTakesTheFirstLevelWithinTolerance) {
+  const std::vector<float> list = {120.0F, 100.0F, 100.3F, 80.0F};
+  EXPECT_EQ(FindElevIndex(100.3F, list, 0.5F), 1);
+  EXPECT_EQ(FindElevIndex(100.3F, list, 0.1524F), 2);
+  EXPECT_EQ(FindElevIndex(80.5F, list, 0.5F), -1);  // a difference of exactly the tolerance is another level
+  EXPECT_EQ(FindElevIndex(50.0F, list, 0.5F), -1);
+  EXPECT_EQ(FindElevIndex(0.0F, {}, 0.5F), -1);
+}
+
+TEST(ElevationLists, SortByRecOrdersByKeyLaterFirstAmongEquals) {
+  const float a = 1.5F, b = 2.5F, c = 3.5F;
+  const struct {
+    std::vector<float> values;
+    std::vector<std::int32_t> keys;
+    std::int32_t count;
+    std::vector<float> want;
+  } cases[] = {
+      {{a, b, c}, {2, 0, 1}, 3, {b, c, a}},
+      {{a, b}, {1, 1}, 2, {b, a}},
+      {{a, b, c, 9.0F}, {1, 0, 5, 7}, 2, {b, a, 0.0F, 0.0F}},  // entries beyond the count become 0
+      {{a, b}, {0, 0}, 0, {0.0F, 0.0F}},
+  };
+  for (auto c : cases) {
+    ASSERT_TRUE(SortByRec(c.values, c.keys, c.count));
+    EXPECT_EQ(c.values, c.want);
+    for (std::int32_t i = 0; i < c.count; ++i) EXPECT_EQ(c.keys[static_cast<std::size_t>(i)], -1);
+  }
+}
+
+TEST(ElevationLists, SortByRecRefusesACountBeyondTheLists) {
+  std::vector<float> values = {1.0F, 2.0F};
+  std::vector<std::int32_t> keys = {1, 0};
+  EXPECT_FALSE(SortByRec(values, keys, 3));
+  EXPECT_FALSE(SortByRec(values, keys, -1));
+  EXPECT_EQ(values, (std::vector<float>{1.0F, 2.0F}));
+  EXPECT_EQ(keys, (std::vector<std::int32_t>{1, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+g_structures::MastGeometry Section(float bottom, float top, float fwBottom, float fwTop, std::int32_t legs) {
+  g_structures::MastGeometry row{};
+  row.bottomelevation = bottom;
+  row.topelevation = top;
+  row.fwbottom = fwBottom;
+  row.fwTop = fwTop;
+  row.numoflegs = legs;
+  return row;
+}
+
+g_structures::Guy GuyAt(float elevation, float attachedRadius) {
+  g_structures::Guy guy{};
+  guy.elevation = elevation;
+  guy.attachedradius = attachedRadius;
+  return guy;
+}
+
+TEST(MastLookups, FaceWidthAndLegsOfTheSectionAtAnElevation) {
+  const std::vector<g_structures::MastGeometry> rows = {Section(0, 40, 6, 5, 3), Section(40, 80, 5, 4, 4)};
+  const struct {
+    float elevation, faceWidth;
+    std::int16_t legs;
+  } cases[] = {{20, 5.5F, 3}, {40, 5, 3}, {60, 4.5F, 4}, {100, 4, 4}, {-5, 4, 4}};
+  for (const auto& c : cases) {
+    float fw = -1;
+    std::int16_t legs = -1;
+    FWAndNumLegsOf(rows, c.elevation, fw, legs);
+    EXPECT_FLOAT_EQ(fw, c.faceWidth) << c.elevation;
+    EXPECT_EQ(legs, c.legs) << c.elevation;
+  }
+  EXPECT_FLOAT_EQ(MastBaseElevOf(rows), 0);
+  EXPECT_FLOAT_EQ(MastTopElevOf(rows), 80);
+  EXPECT_FLOAT_EQ(MastBaseElevOf({Section(12, 40, 6, 5, 3), Section(5, 12, 5, 4, 3)}), 5);
+}
+
+TEST(MastLookups, NoMastRowsGiveZeros) {
+  float fw = -1;
+  std::int16_t legs = -1;
+  FWAndNumLegsOf({}, 20, fw, legs);
+  EXPECT_EQ(fw, 0);
+  EXPECT_EQ(legs, 0);
+  EXPECT_EQ(MastBaseElevOf({}), 0);
+  EXPECT_EQ(MastTopElevOf({}), 0);
+}
+
+TEST(MastLookups, GuySpreadCountsTheFirstRunOfTheLevel) {
+  const std::vector<g_structures::Guy> six(6, GuyAt(100, 1000));
+  std::int16_t count = 0;
+  EXPECT_NEAR(GuySpreadOf(six, "M", 100, 0.1524F, count), 1.7320508F, 1e-6);
+  EXPECT_EQ(count, 6);
+
+  const std::vector<g_structures::Guy> four(4, GuyAt(100, 1000));
+  count = 0;
+  EXPECT_EQ(GuySpreadOf(four, "M", 100, 0.1524F, count), 0);
+  EXPECT_EQ(count, 4);
+
+  // Four at the level, one elsewhere, four more at the level: the second run is not counted.
+  std::vector<g_structures::Guy> split(4, GuyAt(100, 20));
+  split.push_back(GuyAt(150, 20));
+  split.insert(split.end(), 4, GuyAt(100, 20));
+  count = 0;
+  EXPECT_EQ(GuySpreadOf(split, "I", 100, 0.5F, count), 0);
+  EXPECT_EQ(count, 4);
+
+  const std::vector<g_structures::Guy> eight(8, GuyAt(100, 20));
+  count = 0;
+  EXPECT_NEAR(GuySpreadOf(eight, "I", 100, 0.5F, count), 40 * std::sqrt(0.5), 1e-5);
+}
+
+TEST(MastLookups, SteelConstantsByUnits) {
+  float e = 0, a = 0;
+  GetMastElasModAndTherCoef("I", e, a);
+  EXPECT_FLOAT_EQ(e, 29000);
+  EXPECT_FLOAT_EQ(a, 1.17E-05F);
+  GetMastElasModAndTherCoef("i", e, a);  // only the exact code is imperial
+  EXPECT_FLOAT_EQ(e, 199.95F);
+}
+
+}  // namespace
