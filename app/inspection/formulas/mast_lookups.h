@@ -12,7 +12,8 @@
 
 namespace modOutputReport {
 
-// Every row of a flat table that copies out; the others are skipped.
+// Every row of a flat table that copies out; the others are skipped. A copy fails only outside
+// the table's size, so positions in the list are the table's.
 template <auto SizeFn, auto AtFn, class Record> std::vector<Record> StoreRows() {
   std::vector<Record> rows;
   const std::int32_t n = SizeFn();

@@ -1,11 +1,14 @@
 #include "elevation_lists.h"
 #include "inspection_results.h"
 #include "mast_lookups.h"
+#include "record_lookups.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 using namespace modOutputReport;
@@ -184,6 +187,77 @@ TEST(MastLookups, SteelConstantsByUnits) {
   EXPECT_FLOAT_EQ(a, 1.17E-05F);
   GetMastElasModAndTherCoef("i", e, a);  // only the exact code is imperial
   EXPECT_FLOAT_EQ(e, 199.95F);
+}
+
+}  // namespace
+
+namespace {
+
+g_structures::PanelProperty Materials(float bottom, float top, std::int32_t leg) {
+  g_structures::PanelProperty row{};
+  row.bottomelevation = bottom;
+  row.topelevation = top;
+  row.mat_leg = leg;
+  return row;
+}
+
+g_structures::MaterialType Material(std::int32_t id, float vertical, float horizontal) {
+  g_structures::MaterialType row{};
+  row.id = id;
+  row.value2 = vertical;
+  row.value3 = horizontal;
+  return row;
+}
+
+template <std::size_t N> void PutText(char (&field)[N], std::string_view text) {
+  for (std::size_t i = 0; i < N; ++i) field[i] = i < text.size() ? text[i] : ' ';
+}
+
+TEST(RecordLookups, LegWidthFromTheSectionsLegMaterial) {
+  const std::vector<g_structures::PanelProperty> mast = {Materials(0, 40, 7), Materials(40, 80, 9)};
+  const std::vector<g_structures::MaterialType> types = {Material(9, 3, 1.5F), Material(7, 2.5F, 0)};
+  float w = -1;
+  ASSERT_TRUE(LegWidthOf(mast, types, 20, 12, w));
+  EXPECT_FLOAT_EQ(w, 2.5F / 12);  // no horizontal dimension: the vertical one
+  ASSERT_TRUE(LegWidthOf(mast, types, 60, 1000, w));
+  EXPECT_FLOAT_EQ(w, 0.0015F);
+  ASSERT_TRUE(LegWidthOf(mast, types, 120, 12, w));  // above every section: the last row's leg
+  EXPECT_FLOAT_EQ(w, 0.125F);
+  EXPECT_FALSE(LegWidthOf(mast, {Material(8, 2, 2)}, 20, 12, w));
+  EXPECT_EQ(w, 0);
+  EXPECT_FALSE(LegWidthOf({}, types, 20, 12, w));
+
+  g_structures::PanelProperty rec{};
+  EXPECT_EQ(MastMatRecOf(mast, 40, rec), 1);
+  EXPECT_EQ(MastMatRecOf(mast, 500, rec), 2);
+  EXPECT_EQ(MastMatRecOf({}, 5, rec), -1);
+  g_structures::MaterialType m{};
+  EXPECT_EQ(MatPropsOf(types, 0, m), -1);
+}
+
+TEST(RecordLookups, TransitLocationByTrimmedIdWithMissingAtZero) {
+  std::vector<g_structures::TransitLocation> rows(3);
+  PutText(rows[0].ID, "T1");
+  PutText(rows[1].ID, "North");
+  PutText(rows[2].ID, "  t3\t");
+  EXPECT_EQ(TrLocIndexOf(rows, "north "), 1);
+  EXPECT_EQ(TrLocIndexOf(rows, "T3"), 2);
+  EXPECT_EQ(TrLocIndexOf(rows, "T9"), 0);  // the same key as the first location
+}
+
+TEST(RecordLookups, GuyTensionReadingNeedsItsExactIdAndTr) {
+  std::vector<g_structures::GuyTension> rows(2);
+  PutText(rows[0].ID1, "A");
+  PutText(rows[0].TR, "L");
+  rows[0].ID2 = 100;
+  PutText(rows[1].ID1, "A");
+  PutText(rows[1].TR, "R");
+  rows[1].ID2 = 100.2F;
+  g_structures::GuyTension rec{};
+  EXPECT_EQ(GuyTenRecOf(rows, "A        ", 100.3F, "R ", 0.5F, rec), 1);
+  EXPECT_FLOAT_EQ(rec.ID2, 100.2F);
+  EXPECT_EQ(GuyTenRecOf(rows, "A", 100, "L ", 0.5F, rec), -1);  // without its trailing blanks
+  EXPECT_EQ(GuyTenRecOf(rows, "A        ", 101, "L ", 0.5F, rec), -1);
 }
 
 }  // namespace
