@@ -2,12 +2,15 @@
 #include "inspection_results.h"
 #include "mast_lookups.h"
 #include "record_lookups.h"
+#include "sorted_transit_readings.h"
+#include "vb_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -258,6 +261,79 @@ TEST(RecordLookups, GuyTensionReadingNeedsItsExactIdAndTr) {
   EXPECT_FLOAT_EQ(rec.ID2, 100.2F);
   EXPECT_EQ(GuyTenRecOf(rows, "A", 100, "L ", 0.5F, rec), -1);  // without its trailing blanks
   EXPECT_EQ(GuyTenRecOf(rows, "A        ", 101, "L ", 0.5F, rec), -1);
+}
+
+}  // namespace
+
+namespace {
+
+g_structures::TransitReadings Reading(std::string_view id, float elevation, float angle) {
+  g_structures::TransitReadings rec{};
+  PutText(rec.ID, id);
+  rec.value1 = elevation;
+  rec.value2 = angle;
+  rec.value3 = elevation + 0.5F;
+  rec.value4 = elevation + 0.75F;
+  rec.value5 = 4;
+  return rec;
+}
+
+std::vector<float> ElevationsOf(const SortedTransitReadings& sorted) {
+  std::vector<float> out;
+  for (std::int32_t r = 1; r <= sorted.Rows(); ++r) {
+    g_structures::TransitReadings rec{};
+    EXPECT_EQ(sorted.GetTransitReadRow(r, rec), 0);
+    out.push_back(rec.value1);
+  }
+  return out;
+}
+
+const std::vector<g_structures::TransitReadings> kReadings = {
+    Reading("B", 40, 12), Reading("A", 120, 30), Reading("B", 80, 0), Reading("A", 60, 20), Reading("b ", 100, 25)};
+
+TEST(SortedTransitReadings, ByElevationHighestFirstAndReadBackWhole) {
+  SortedTransitReadings sorted;
+  sorted.Build(kReadings, 2);
+  EXPECT_EQ(ElevationsOf(sorted), (std::vector<float>{120, 100, 80, 60, 40}));
+  g_structures::TransitReadings rec{};
+  ASSERT_EQ(sorted.GetTransitReadRow(2, rec), 0);
+  EXPECT_EQ(std::string_view(rec.ID, 9), "b        ");
+  EXPECT_FLOAT_EQ(rec.value2, 25);
+  EXPECT_FLOAT_EQ(rec.value4, 100.75F);
+  EXPECT_FLOAT_EQ(rec.value5, 4);
+  EXPECT_EQ(sorted.GetTransitReadRow(6, rec), -1);
+  EXPECT_EQ(sorted.GetTransitReadRow(0, rec), -1);
+  EXPECT_EQ(sorted.FindTransitRowByElev(80.3F, 0.5F), 3);
+  EXPECT_EQ(sorted.FindTransitRowByElev(80.3F, 0.1524F), -1);
+}
+
+TEST(SortedTransitReadings, ByLocationGroupsTheGuySightings) {
+  SortedTransitReadings sorted;
+  sorted.Build(kReadings, 1);
+  std::vector<std::string> ids;
+  for (std::int32_t r = 1; r <= sorted.Rows(); ++r) {
+    g_structures::TransitReadings rec{};
+    sorted.GetTransitReadRow(r, rec);
+    ids.push_back(VB::UCase(std::string_view(rec.ID, 1)));
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"B", "B", "B", "A", "A"}));
+
+  std::vector<g_structures::TransitReadings> list;
+  ASSERT_EQ(sorted.GetGuyReadingsByTrLocID(" B", list), 0);
+  ASSERT_EQ(list.size(), 2U);  // the reading at vertical angle 0 is no guy sighting
+  EXPECT_FLOAT_EQ(list[0].value2 + list[1].value2, 37);
+
+  list.assign(3, Reading("X", 1, 1));
+  ASSERT_EQ(sorted.GetGuyReadingsByTrLocID("C", list), 0);
+  ASSERT_EQ(list.size(), 1U);
+  EXPECT_EQ(list[0].value1, 0);
+}
+
+TEST(SortedTransitReadings, NoReadingsGiveAnEmptySheet) {
+  SortedTransitReadings sorted;
+  sorted.Build({}, 2);
+  EXPECT_EQ(sorted.Rows(), 0);
+  EXPECT_EQ(sorted.FindTransitRowByElev(0, 0.5F), -1);
 }
 
 }  // namespace
