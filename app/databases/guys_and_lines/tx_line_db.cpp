@@ -288,3 +288,48 @@ bool TxLineDb::EnterEntry(std::string text) {
   if (cancel == 0) AddStuff.SetEntryRC(AddStuff.Row(), AddStuff.Col(), text);
   return cancel == 0;
 }
+
+void TxLineDb::warnEmptySheets() {
+  const std::int32_t shown = Book.Sheet();
+  for (std::int32_t sheet : {1, 2}) {
+    Book.SetSheet(sheet);
+    if (IsEmptyDB(Book))
+      prompter_.tell(sheet == 1 ? "TX-Line Database(Imperial Units) Is Empty" : "TX-Line Database(Metric Units) Is Empty",
+                     {}, PromptIcon::Exclamation);
+  }
+  Book.SetSheet(shown);
+}
+
+// A failed write keeps the changes flag, so that closing still asks; the old files stay as they were.
+bool TxLineDb::saveAll() {
+  if (SaveDatabases(Book, UserAppDir, ImperialMark, MetricMark)) {
+    changes = false;
+    return true;
+  }
+  prompter_.tell("The TX-Line databases could not be saved in " + UserAppDir + ".", {}, PromptIcon::Critical);
+  return false;
+}
+
+void TxLineDb::Done_Click() {
+  warnEmptySheets();
+  if (changes && prompter_.ask("Would you like to save the changes you made?", PromptButtons::YesNo,
+                               PromptIcon::Question, "Confirmation") != PromptAnswer::Yes)
+    return;
+  saveAll();
+}
+
+void TxLineDb::Form_Unload(std::int16_t& cancel) {
+  if (!changes) return;
+  warnEmptySheets();
+  switch (prompter_.ask("Would you like to save the changes you made?", PromptButtons::YesNoCancel,
+                        PromptIcon::Question, "Confirmation")) {
+    case PromptAnswer::Yes:
+      if (!saveAll()) cancel = 1;
+      break;
+    case PromptAnswer::No:
+      changes = false;
+      break;
+    default:
+      cancel = 1;
+  }
+}

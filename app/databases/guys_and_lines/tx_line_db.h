@@ -29,6 +29,7 @@ public:
   bool changes = false;
   std::int32_t ImperialMark = 0, MetricMark = 0;
   std::int32_t ShownSheet = 1;
+  std::string UserAppDir;  // the folder of both database files
   bool EntryHasFocus = false, BookHasFocus = false;
   std::int32_t EntryErrCol = 0;
   // Auto completion of the other unit system is not built yet: the box stays off and disabled.
@@ -65,6 +66,11 @@ public:
   bool EnterBook(std::string text);
   bool EnterEntry(std::string text);
 
+  // Save All: warns of empty sheets, asks when changed, then writes both files; the window stays open.
+  void Done_Click();
+  // Closing the window: cancel becomes 1 when it stays open (the question cancelled, or a failed save).
+  void Form_Unload(std::int16_t& cancel);
+
   Workbook& FindGrid() override { return Book; }
   void FindFound(std::int32_t row, std::int32_t col, std::int32_t pFound) override { Book_Found(row, col, pFound); }
   void FindReplace(std::string& text, std::int32_t row, std::int32_t col, std::int16_t& action,
@@ -75,5 +81,7 @@ public:
 private:
   void inputError(std::string_view text);
   void setShownMark();
+  void warnEmptySheets();
+  bool saveAll();
   Prompter& prompter_;
 };

@@ -70,11 +70,13 @@ TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner)
   book_->setObjectName("Book");
 
   auto* cmdFind = placed(new QPushButton("&Find...", this), 8900, 2400, 1190, 372);
-  // Deleting, defaults, printing, saving and auto completion come with the editor's commands.
+  // Deleting, defaults, printing and auto completion come with the editor's commands.
   for (const auto& [caption, top] : {std::pair{"&Delete", 1200}, {"Delete &All", 1680}, {"&Load Defaults", 3000},
                                      {"&Print...", 3600}})
     placed(new QPushButton(caption, this), 8880, top, 1190, 375)->setEnabled(false);
-  placed(new QPushButton("&Save All", this), 6480, 6360, 1100, 375)->setEnabled(false);
+  auto* done = placed(new QPushButton("&Save All", this), 6480, 6360, 1100, 375);
+  done->setToolTip("Save All");
+  done->setObjectName("Done");
   auto* cancel = placed(new QPushButton("&Exit", this), 7680, 6360, 1100, 375);
   chbAutoComp_ = placed(new QCheckBox(this), 120, 6480, 4200, 252);
   chbAutoComp_->setEnabled(false);
@@ -117,13 +119,25 @@ TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner)
     FindDlgView view(find, this);
     view.exec();
   });
+  connect(done, &QPushButton::clicked, this, [this] { db_.Done_Click(); });
+  cancel->setToolTip("Cancel");
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   showSheetState();
 }
 
 TxLineDbView::~TxLineDbView() { qApp->removeEventFilter(this); }
 
+// Exit, the close box and Escape all come here: the logic decides whether the window may close.
+void TxLineDbView::reject() {
+  book_->EndInCellEdit();
+  std::int16_t cancel = 0;
+  db_.Form_Unload(cancel);
+  if (cancel == 0) QDialog::reject();
+}
+
 bool TxLineDbView::eventFilter(QObject* target, QEvent* event) {
+  // A cell edit in progress is finished before Save All takes the sheets.
+  if (event->type() == QEvent::FocusIn && target->objectName() == "Done") book_->EndInCellEdit();
   if (event->type() != QEvent::KeyPress || !target->isWidgetType()) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   auto* widget = static_cast<QWidget*>(target);
@@ -151,6 +165,7 @@ void TxLineDbView::showSheetState() {
 
 void RunTxLineDbDialog(QWidget* owner, Prompter& prompter, const std::string& userAppDir) {
   TxLineDb db(prompter);
+  db.UserAppDir = userAppDir;
   LoadDatabases(db.Book, userAppDir, db.ImperialMark, db.MetricMark, prompter);
   db.ShownSheet = 0;
   db.Book_SelChange();

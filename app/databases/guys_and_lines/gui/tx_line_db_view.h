@@ -19,6 +19,8 @@ public:
   TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner);
   ~TxLineDbView() override;
 
+  void reject() override;
+
 protected:
   bool eventFilter(QObject* target, QEvent* event) override;
 

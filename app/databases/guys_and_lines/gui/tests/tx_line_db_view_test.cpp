@@ -12,8 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -70,6 +73,44 @@ TEST(TxLineDbView, TypedEntryIsFilteredAndAdded) {
   EXPECT_EQ(db.Book.TextRC(1, 2), "LD");
   EXPECT_EQ(db.Book.NumberRC(1, 4), 1.25);
   EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST(TxLineDbView, SaveAllAndExitAskAfterAnAdd) {
+  QTemporaryDir dir;
+  const std::filesystem::path folder = dir.path().toStdString();
+  ScriptedPrompter prompter;
+  TxLineDb db(prompter);
+  db.UserAppDir = folder.string();
+  TxLineDbView view(db, prompter, nullptr);
+  view.show();
+  const char* cells[] = {"LDF5", "LD", "5", "1.25", "1.25", "0.3", "0"};
+  for (int c = 1; c <= 7; ++c) db.AddStuff.SetEntryRC(1, c, cells[c - 1]);
+  QTest::mouseClick(button(view, "&Add"), Qt::LeftButton);
+  ASSERT_TRUE(db.changes);
+
+  // Save All declined, Exit cancelled, then Exit without saving: nothing is written.
+  for (PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Cancel, PromptAnswer::No}) prompter.answerQuestion(answer);
+  QTest::mouseClick(button(view, "&Save All"), Qt::LeftButton);
+  QTest::mouseClick(button(view, "&Exit"), Qt::LeftButton);
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_TRUE(db.changes);
+  QTest::keyClick(&view, Qt::Key_Escape);
+  EXPECT_FALSE(view.isVisible());
+  EXPECT_FALSE(std::filesystem::exists(folder / "TxlineI.db"));
+  EXPECT_EQ(prompter.unusedAnswers(), 0u);
+
+  // Saved: both files written, and Exit closes unasked.
+  view.show();
+  db.changes = true;
+  prompter.answerQuestion(PromptAnswer::Yes);
+  QTest::mouseClick(button(view, "&Save All"), Qt::LeftButton);
+  EXPECT_FALSE(db.changes);
+  EXPECT_GT(std::filesystem::file_size(folder / "TxlineI.db"), 0u);
+  EXPECT_EQ(std::filesystem::file_size(folder / "TxlineM.db"), 0u);
+  const std::size_t asked = prompter.prompts().size();
+  QTest::mouseClick(button(view, "&Exit"), Qt::LeftButton);
+  EXPECT_FALSE(view.isVisible());
+  EXPECT_EQ(prompter.prompts().size(), asked);
 }
 
 }  // namespace
