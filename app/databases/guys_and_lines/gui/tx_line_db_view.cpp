@@ -70,10 +70,21 @@ TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner)
   book_->setObjectName("Book");
 
   auto* cmdFind = placed(new QPushButton("&Find...", this), 8900, 2400, 1190, 372);
-  // Deleting, defaults, printing and auto completion come with the editor's commands.
-  for (const auto& [caption, top] : {std::pair{"&Delete", 1200}, {"Delete &All", 1680}, {"&Load Defaults", 3000},
-                                     {"&Print...", 3600}})
-    placed(new QPushButton(caption, this), 8880, top, 1190, 375)->setEnabled(false);
+  const auto command = [this](const char* caption, int top, const char* tip, void (TxLineDb::*click)()) {
+    auto* b = placed(new QPushButton(caption, this), 8880, top, 1190, 375);
+    b->setToolTip(tip);
+    connect(b, &QPushButton::clicked, this, [this, click] {
+      book_->EndInCellEdit();
+      (db_.*click)();
+      showButtons();
+    });
+    return b;
+  };
+  cmdDelete_ = command("&Delete", 1200, "Delete Selection", &TxLineDb::cmdDelete_Click);
+  cmdDeleteAll_ = command("Delete &All", 1680, "Delete All Database", &TxLineDb::cmdDeleteAll_Click);
+  command("&Load Defaults", 3000, "Restore Default Database", &TxLineDb::cmdRestore_Click);
+  // Printing and auto completion come with the print-out and the other-units copy.
+  placed(new QPushButton("&Print...", this), 8880, 3600, 1190, 375)->setEnabled(false);
   auto* done = placed(new QPushButton("&Save All", this), 6480, 6360, 1100, 375);
   done->setToolTip("Save All");
   done->setObjectName("Done");
@@ -87,6 +98,7 @@ TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner)
   connect(addInfo, &QPushButton::clicked, this, [this] {
     addStuff_->EndInCellEdit();
     db_.AddInfo_Click();
+    showButtons();
   });
   connect(addStuff_, &WorkbookView::GotFocus, this, [this] {
     book_->EndInCellEdit();
@@ -108,10 +120,12 @@ TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner)
     db_.Book_EndEdit(text, flag);
     refused = flag != 0;
   });
+  connect(book_, &WorkbookView::StartEdit, this, [this](std::string&, bool& cancel) { cancel = !db_.AllowInCellEditing; });
   connect(sheets_, &QTabBar::currentChanged, this, [this](int index) {
     book_->EndInCellEdit();
     db_.Book.SetSheet(index + 1);
     db_.Book_SelChange();
+    db_.UpdateButtons();
     showSheetState();
   });
   connect(cmdFind, &QPushButton::clicked, this, [this] {
@@ -123,6 +137,19 @@ TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner)
   cancel->setToolTip("Cancel");
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   showSheetState();
+}
+
+void TxLineDbView::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  book_->setFocus();
+  db_.UpdateButtons();
+  showButtons();
+}
+
+void TxLineDbView::showButtons() {
+  cmdDelete_->setEnabled(db_.cmdDeleteEnabled);
+  cmdDeleteAll_->setEnabled(db_.cmdDeleteEnabled);
 }
 
 TxLineDbView::~TxLineDbView() { qApp->removeEventFilter(this); }
@@ -161,6 +188,7 @@ void TxLineDbView::showSheetState() {
   metricSet_->setVisible(db_.MetricSetVisible);
   chbAutoComp_->setText(ToQString(db_.chbAutoCompCaption));
   chbAutoComp_->setChecked(db_.chbAutoComp);
+  showButtons();
 }
 
 void RunTxLineDbDialog(QWidget* owner, Prompter& prompter, const std::string& userAppDir) {
@@ -169,6 +197,7 @@ void RunTxLineDbDialog(QWidget* owner, Prompter& prompter, const std::string& us
   LoadDatabases(db.Book, userAppDir, db.ImperialMark, db.MetricMark, prompter);
   db.ShownSheet = 0;
   db.Book_SelChange();
+  db.UpdateButtons();
   TxLineDbView view(db, prompter, owner);
   view.exec();
 }

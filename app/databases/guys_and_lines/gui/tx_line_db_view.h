@@ -7,6 +7,7 @@
 
 class Prompter;
 class QCheckBox;
+class QPushButton;
 class QTabBar;
 class QWidget;
 class TxLineDb;
@@ -23,9 +24,11 @@ public:
 
 protected:
   bool eventFilter(QObject* target, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
 private:
   void showSheetState();
+  void showButtons();
 
   TxLineDb& db_;
   Prompter& prompter_;
@@ -33,6 +36,7 @@ private:
   QTabBar* sheets_;
   QWidget *imperialSet_, *metricSet_;
   QCheckBox* chbAutoComp_;
+  QPushButton *cmdDelete_, *cmdDeleteAll_;
 };
 
 // Loads both database files of the user application folder and shows the editor modally.

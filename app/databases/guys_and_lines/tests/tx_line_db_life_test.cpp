@@ -1,14 +1,16 @@
-// The transmission-line editor's Save All and closing without a window: the empty-sheet warnings, the
-// questions, what reaches the files and what the changes flag says afterwards.
+// The transmission-line editor's commands without a window: Delete, Delete All, Load Defaults, Save All
+// and closing; the questions, what reaches the sheets and files, and the changes flag and marks.
 
 #include "tx_line_db.h"
 
 #include "ladrix_test/temp_dir.h"
+#include "refdb/database_builder.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,118 @@ TEST_F(TxLineLife, ClosingAsksOnlyAfterAChange) {
     EXPECT_EQ(db.changes, a.changes);
     EXPECT_EQ(written("TxlineI.db"), a.saved);
   }
+}
+
+// Rows of types A to F, one a row, on the shown sheet.
+void sixRows(Workbook& grid) {
+  grid.SetMaxRow(6);
+  for (std::int32_t r = 1; r <= 6; ++r) {
+    grid.SetEntryRC(r, 1, "N" + std::to_string(r));
+    grid.SetEntryRC(r, 2, std::string(1, static_cast<char>('A' + r - 1)));
+  }
+}
+
+std::string types(const Workbook& grid) {
+  std::string t;
+  for (std::int32_t r = 1; r <= grid.MaxRow(); ++r) t += grid.TextRC(r, 2);
+  return t;
+}
+
+TEST_F(TxLineLife, DeleteRemovesExactlyTheSelectedRows) {
+  const struct {
+    std::vector<CellRange> ranges;
+    const char* left;
+  } kCases[] = {{{{1, 1, 1, 1}, {3, 2, 3, 2}, {5, 1, 5, 7}}, "BDF"},
+                {{{1, 1, 2, 1}, {4, 1, 5, 1}}, "CF"},
+                {{{4, 1, 5, 1}, {1, 1, 2, 1}}, "CF"},
+                {{{1, 1, 6, 7}}, ""}};
+  for (const auto& c : kCases) {
+    sixRows(db.Book);
+    db.changes = false;
+    db.ImperialMark = db.MetricMark = 1;
+    db.Book.SetSelection(c.ranges[0].Row1, c.ranges[0].Col1, c.ranges[0].Row2, c.ranges[0].Col2);
+    for (std::size_t k = 1; k < c.ranges.size(); ++k)
+      db.Book.AddSelection(c.ranges[k].Row1, c.ranges[k].Col1, c.ranges[k].Row2, c.ranges[k].Col2);
+    prompter.answerQuestion(PromptAnswer::Yes);
+    db.cmdDelete_Click();
+    EXPECT_EQ(types(db.Book), c.left);
+    EXPECT_EQ(db.Book.TextRC(1, 1), *c.left ? "N" + std::to_string(*c.left - 'A' + 1) : "");
+    EXPECT_TRUE(db.changes);
+    EXPECT_EQ(db.ImperialMark, 2);
+    EXPECT_EQ(db.MetricMark, 1);
+    const bool some = *c.left != 0;
+    EXPECT_EQ(db.cmdDeleteEnabled, some);
+    EXPECT_EQ(db.AllowInCellEditing, some);
+  }
+  EXPECT_EQ(db.Book.MaxRow(), 1);  // every row gone: one blank row stays
+  EXPECT_EQ(prompter.prompts().back().text, "Would you like to delete the selected rows?");
+}
+
+TEST_F(TxLineLife, DeclinedDeletionsLeaveTheSheet) {
+  Workbook* focused = nullptr;
+  db.focus = [&](Workbook& grid) { focused = &grid; };
+  sixRows(db.Book);
+  db.Book.SetSelection(2, 1, 2, 1);
+  prompter.answerQuestion(PromptAnswer::No);
+  db.cmdDelete_Click();
+  prompter.answerQuestion(PromptAnswer::No);
+  db.cmdDeleteAll_Click();
+  EXPECT_EQ(types(db.Book), "ABCDEF");
+  EXPECT_FALSE(db.changes);
+  EXPECT_EQ(focused, &db.Book);
+  EXPECT_TRUE(db.cmdDeleteEnabled);
+  EXPECT_EQ(prompter.texts().back(), "Would you like to delete the entire TX-Line database?");
+}
+
+TEST_F(TxLineLife, DeleteAllEmptiesOnlyTheShownSheet) {
+  db.Book.SetSheet(2);
+  sixRows(db.Book);
+  db.Book.SetSheet(1);
+  sixRows(db.Book);
+  db.ImperialMark = db.MetricMark = 1;
+  db.Book.SetSheet(2);
+  prompter.answerQuestion(PromptAnswer::Yes);
+  db.cmdDeleteAll_Click();
+  EXPECT_EQ(db.Book.MaxRow(), 1);
+  EXPECT_TRUE(IsEmptyDB(db.Book));
+  EXPECT_FALSE(db.cmdDeleteEnabled);
+  EXPECT_EQ(db.MetricMark, 2);
+  EXPECT_EQ(db.ImperialMark, 1);
+  db.Book.SetSheet(1);
+  EXPECT_EQ(types(db.Book), "ABCDEF");
+}
+
+TEST_F(TxLineLife, LoadDefaultsReplacesTheShownSheetFromItsFactoryCopy) {
+  db.Book.SetSheet(2);
+  sixRows(db.Book);
+  db.Book.SetSheet(1);
+  sixRows(db.Book);
+  prompter.answerQuestion(PromptAnswer::Yes);
+  db.cmdRestore_Click();
+  EXPECT_EQ(prompter.texts().back(), "Database source " + dir.file("TxlineI.def") + " is not found.");
+  EXPECT_TRUE(IsEmptyDB(db.Book));
+  EXPECT_TRUE(db.changes);
+  EXPECT_EQ(db.ImperialMark, 0);
+  EXPECT_FALSE(db.AllowInCellEditing);
+  db.Book.SetSheet(2);
+  EXPECT_EQ(types(db.Book), "ABCDEF");
+
+  const std::vector<refdb::TxLineEntry> defaults = {{"EW", 63, 1, 1, 1, 0, "EW63"}, {"LD", 5, 2, 2, 1, 0, "LDF5"}};
+  std::ofstream(dir.file("TxlineM.def"), std::ios::binary) << refdb::encodeTxLineDatabase(defaults);
+  db.MetricMark = 2;
+  prompter.answerQuestion(PromptAnswer::Yes);
+  db.cmdRestore_Click();
+  EXPECT_EQ(types(db.Book), "EWLD");
+  EXPECT_EQ(db.MetricMark, 1);
+  EXPECT_TRUE(db.cmdDeleteEnabled);
+  db.Book.SetSheet(1);
+  EXPECT_TRUE(IsEmptyDB(db.Book));
+
+  const std::size_t asked = prompter.prompts().size();
+  prompter.answerQuestion(PromptAnswer::No);
+  db.cmdRestore_Click();
+  EXPECT_EQ(prompter.prompts().size(), asked + 1);
+  EXPECT_EQ(prompter.texts().back(), "Would you like to restore the default database?");
 }
 
 }  // namespace

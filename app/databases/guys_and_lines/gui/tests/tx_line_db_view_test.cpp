@@ -3,10 +3,12 @@
 
 #include "tx_line_db.h"
 #include "tx_line_db_view.h"
+#include "tx_line_file.h"
 
 #include "scripted_prompter.h"
 #include "workbook_view.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +113,50 @@ TEST(TxLineDbView, SaveAllAndExitAskAfterAnAdd) {
   QTest::mouseClick(button(view, "&Exit"), Qt::LeftButton);
   EXPECT_FALSE(view.isVisible());
   EXPECT_EQ(prompter.prompts().size(), asked);
+}
+
+TEST(TxLineDbView, DeleteButtonsFollowTheRowsLeft) {
+  ScriptedPrompter prompter;
+  TxLineDb db(prompter);
+  db.Book.SetSheet(1);
+  db.Book.SetMaxRow(3);
+  for (std::int32_t r = 1; r <= 3; ++r) db.Book.SetEntryRC(r, 2, std::string(1, static_cast<char>('A' + r - 1)));
+  TxLineDbView view(db, prompter, nullptr);
+  view.show();
+  QApplication::setActiveWindow(&view);
+  QCoreApplication::processEvents();
+  auto* book = view.findChild<WorkbookView*>("Book");
+  auto* del = button(view, "&Delete");
+  auto* all = button(view, "Delete &All");
+  ASSERT_TRUE(del->isEnabled());
+  EXPECT_EQ(del->toolTip(), "Delete Selection");
+
+  QTest::mouseClick(book->viewport(), Qt::LeftButton, {}, book->visualRect(book->model()->index(1, 1)).center());
+  prompter.answerQuestion(PromptAnswer::Yes);
+  QTest::mouseClick(del, Qt::LeftButton);
+  EXPECT_EQ(db.Book.MaxRow(), 2);
+  EXPECT_EQ(db.Book.TextRC(2, 2), "C");
+  EXPECT_TRUE(db.changes);
+
+  prompter.answerQuestion(PromptAnswer::Yes);
+  QTest::mouseClick(all, Qt::LeftButton);
+  EXPECT_TRUE(IsEmptyDB(db.Book));
+  EXPECT_FALSE(del->isEnabled());
+  EXPECT_FALSE(all->isEnabled());
+  // No in-place edit of the emptied sheet: a key opens no editor.
+  QTest::mouseClick(book->viewport(), Qt::LeftButton, {}, book->visualRect(book->model()->index(0, 0)).center());
+  QTest::keyClick(book, 'X');
+  QCoreApplication::processEvents();
+  auto* editor = book->findChild<QLineEdit*>();
+  EXPECT_TRUE(editor == nullptr || !editor->isVisible());
+  EXPECT_EQ(db.Book.TextRC(1, 1), "");
+
+  // Load Defaults on a folder without the factory copy: told, the sheet stays empty.
+  prompter.answerQuestion(PromptAnswer::Yes);
+  QTest::mouseClick(button(view, "&Load Defaults"), Qt::LeftButton);
+  EXPECT_EQ(prompter.texts().back().rfind("Database source ", 0), 0u);
+  EXPECT_FALSE(del->isEnabled());
+  EXPECT_EQ(prompter.unusedAnswers(), 0u);
 }
 
 }  // namespace
