@@ -1,6 +1,7 @@
 // The transmission-line database from the Tools menu: the editor opens on the user's database, a line
 // typed into the entry row goes into the sheet with Add in its sorted place, Find in the editor finds
-// it, and Save All, confirmed, writes it where the program's lookup of a line's type and size finds it.
+// it, and Save All, confirmed, writes it where the program's lookup of a line's type and size finds it; a
+// deletion left unsaved at Exit leaves the file as it was.
 #include "journey.h"
 
 #include "database_lookups.h"
@@ -70,7 +71,26 @@ TEST(TxLineDatabaseJourney, AddedLineIsSortedInAndFound) {
   EXPECT_EQ(found, "LDF5");
   ASSERT_EQ(j.Mark(), asked + 1);
   EXPECT_EQ(j.prompter.texts().back(), "Would you like to save the changes you made?");
+  j.WhenModal<TxLineDbView>(
+      [&](TxLineDbView& editor) {
+        auto* book = editor.findChild<WorkbookView*>("Book");
+        ASSERT_EQ(Journey::CellText(*book, 2, 1).trimmed(), "LDF5");
+        QTest::mouseClick(book->viewport(), Qt::LeftButton, {}, book->visualRect(book->model()->index(0, 1)).center());
+        j.AnswerNext(PromptAnswer::Yes);
+        QTest::mouseClick(ButtonOf(editor, "&Delete"), Qt::LeftButton);
+        EXPECT_EQ(Journey::CellText(*book, 1, 1).trimmed(), "LDF5");
+        j.AnswerNext(PromptAnswer::No);
+        QTest::mouseClick(ButtonOf(editor, "&Exit"), Qt::LeftButton);
+      },
+      "the editor again: the first line deleted, closed without saving");
+  const std::size_t reopened = j.Mark();
+  j.RunMenu("mnuTXLineDB");
+  ASSERT_TRUE(j.StepsDone());
+  ASSERT_EQ(j.Mark(), reopened + 2);
+  EXPECT_EQ(j.prompter.texts().back(), "Would you like to save the changes you made?");
   std::string typeSize;
+  EXPECT_EQ(General::GetTxLineTypeSize(j.userFolder().string(), "I", "EW63", typeSize), 0);  // not deleted
+  EXPECT_EQ(typeSize, "EW63");
   EXPECT_EQ(General::GetTxLineTypeSize(j.userFolder().string(), "I", "LDF5", typeSize), 0);
   EXPECT_EQ(typeSize, "LD5");
 }
