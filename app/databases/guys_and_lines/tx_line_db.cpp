@@ -316,6 +316,14 @@ bool TxLineDb::confirmed(std::string_view question) {
   return prompter_.ask(question, PromptButtons::YesNo, PromptIcon::Question, "Confirmation") == PromptAnswer::Yes;
 }
 
+void TxLineDb::Form_Activate(const std::optional<std::string>& projectUnits) {
+  if (projectUnits) {
+    Book.SetSheet(*projectUnits == "M" ? 2 : 1);
+    Book_SelChange();
+  }
+  UpdateButtons();
+}
+
 void TxLineDb::UpdateButtons() { cmdDeleteEnabled = AllowInCellEditing = !IsEmptyDB(Book); }
 
 void TxLineDb::deleteRowsAsked(std::string_view question, bool everyRow) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,9 @@ public:
   bool EnterEntry(std::string text);
 
   void UpdateButtons();
+  // The window became active: the sheet of the active project's units ("M": sheet 2) is shown; with no
+  // project window the shown sheet stays.
+  void Form_Activate(const std::optional<std::string>& projectUnits);
   void cmdDelete_Click();
   void cmdDeleteAll_Click();
   // Load Defaults: the factory copy of the shown sheet's file replaces that sheet only.

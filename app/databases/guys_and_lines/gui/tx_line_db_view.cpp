@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 
 namespace {
@@ -39,8 +40,8 @@ QWidget* unitSet(QWidget* parent, const char* name, int width, const char* lengt
 
 }  // namespace
 
-TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner)
-    : QDialog(owner), db_(db), prompter_(prompter) {
+TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner, std::optional<std::string> projectUnits)
+    : QDialog(owner), db_(db), prompter_(prompter), projectUnits_(std::move(projectUnits)) {
   setWindowTitle("TX-Line Database Editor");
   setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);
   setFixedSize(10110 / kTwipsPerPixel, 6825 / kTwipsPerPixel);
@@ -143,8 +144,10 @@ void TxLineDbView::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   book_->setFocus();
-  db_.UpdateButtons();
-  showButtons();
+  db_.Form_Activate(projectUnits_);
+  const QSignalBlocker quiet(sheets_);
+  sheets_->setCurrentIndex(db_.Book.Sheet() - 1);
+  showSheetState();
 }
 
 void TxLineDbView::showButtons() {
@@ -191,13 +194,14 @@ void TxLineDbView::showSheetState() {
   showButtons();
 }
 
-void RunTxLineDbDialog(QWidget* owner, Prompter& prompter, const std::string& userAppDir) {
+void RunTxLineDbDialog(QWidget* owner, Prompter& prompter, const std::string& userAppDir,
+                       std::optional<std::string> projectUnits) {
   TxLineDb db(prompter);
   db.UserAppDir = userAppDir;
   LoadDatabases(db.Book, userAppDir, db.ImperialMark, db.MetricMark, prompter);
   db.ShownSheet = 0;
   db.Book_SelChange();
   db.UpdateButtons();
-  TxLineDbView view(db, prompter, owner);
+  TxLineDbView view(db, prompter, owner, std::move(projectUnits));
   view.exec();
 }

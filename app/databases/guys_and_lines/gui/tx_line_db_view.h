@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 
 class Prompter;
@@ -17,7 +18,8 @@ class TxLineDbView : public QDialog {
   Q_OBJECT
 
 public:
-  TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner);
+  // projectUnits: the units of the main window's active project window, none without one.
+  TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner, std::optional<std::string> projectUnits = {});
   ~TxLineDbView() override;
 
   void reject() override;
@@ -37,7 +39,9 @@ private:
   QWidget *imperialSet_, *metricSet_;
   QCheckBox* chbAutoComp_;
   QPushButton *cmdDelete_, *cmdDeleteAll_;
+  std::optional<std::string> projectUnits_;
 };
 
 // Loads both database files of the user application folder and shows the editor modally.
-void RunTxLineDbDialog(QWidget* owner, Prompter& prompter, const std::string& userAppDir);
+void RunTxLineDbDialog(QWidget* owner, Prompter& prompter, const std::string& userAppDir,
+                       std::optional<std::string> projectUnits);

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,21 @@ TEST_F(TxLineLife, LoadDefaultsReplacesTheShownSheetFromItsFactoryCopy) {
   db.cmdRestore_Click();
   EXPECT_EQ(prompter.prompts().size(), asked + 1);
   EXPECT_EQ(prompter.texts().back(), "Would you like to restore the default database?");
+}
+
+TEST_F(TxLineLife, ActivationShowsTheSheetOfTheActiveProjectsUnits) {
+  const struct {
+    std::optional<std::string> units;
+    std::int32_t before, shown;
+  } kCases[] = {{"M", 1, 2}, {"I", 2, 1}, {std::nullopt, 2, 2}, {std::nullopt, 1, 1}};
+  for (const auto& c : kCases) {
+    db.Book.SetSheet(c.before);
+    db.Book_SelChange();
+    db.Form_Activate(c.units);
+    EXPECT_EQ(db.Book.Sheet(), c.shown) << c.before;
+    EXPECT_EQ(db.MetricSetVisible, c.shown == 2);
+    EXPECT_EQ(db.cmdDeleteEnabled, c.shown == 1);  // only the imperial sheet holds a line
+  }
 }
 
 }  // namespace

@@ -77,6 +77,18 @@ TEST(TxLineDbView, TypedEntryIsFilteredAndAdded) {
   EXPECT_TRUE(prompter.prompts().empty());
 }
 
+TEST(TxLineDbView, AMetricProjectShowsTheMetricSheetOnActivation) {
+  ScriptedPrompter prompter;
+  TxLineDb db(prompter);
+  TxLineDbView view(db, prompter, nullptr, "M");
+  view.show();
+  QApplication::setActiveWindow(&view);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(db.Book.Sheet(), 2);
+  EXPECT_EQ(view.findChild<QTabBar*>()->currentIndex(), 1);
+  EXPECT_EQ(shownUnits(view), (QStringList{"(mm)", "(mm)", "(kg/m)"}));
+}
+
 TEST(TxLineDbView, SaveAllAndExitAskAfterAnAdd) {
   QTemporaryDir dir;
   const std::filesystem::path folder = dir.path().toStdString();
