@@ -1,7 +1,10 @@
 // The transmission-line database from the Tools menu: the editor opens on the user's database, a line
-// typed into the entry row goes into the sheet with Add in its sorted place, and Find in the editor
-// finds it.
+// typed into the entry row goes into the sheet with Add in its sorted place, Find in the editor finds
+// it, and Save All, confirmed, writes it where the program's lookup of a line's type and size finds it; a
+// deletion left unsaved at Exit leaves the file as it was.
 #include "journey.h"
+
+#include "database_lookups.h"
 
 #include "find_dlg_view.h"
 #include "project_manager_view.h"
@@ -57,10 +60,37 @@ TEST(TxLineDatabaseJourney, AddedLineIsSortedInAndFound) {
             },
             "Find: ld, Find Next, Close");
         QTest::mouseClick(ButtonOf(editor, "&Find..."), Qt::LeftButton);
-        QTest::mouseClick(ButtonOf(editor, "&Exit"), Qt::LeftButton);
+        j.AnswerNext(PromptAnswer::Yes);
+        QTest::mouseClick(ButtonOf(editor, "&Save All"), Qt::LeftButton);
+        QTest::mouseClick(ButtonOf(editor, "&Exit"), Qt::LeftButton);  // saved: closes unasked
       },
-      "the editor: a line typed and added, then found");
+      "the editor: a line typed and added, found, and saved");
+  const std::size_t asked = j.Mark();
   j.RunMenu("mnuTXLineDB");
   ASSERT_TRUE(j.StepsDone());
   EXPECT_EQ(found, "LDF5");
+  ASSERT_EQ(j.Mark(), asked + 1);
+  EXPECT_EQ(j.prompter.texts().back(), "Would you like to save the changes you made?");
+  j.WhenModal<TxLineDbView>(
+      [&](TxLineDbView& editor) {
+        auto* book = editor.findChild<WorkbookView*>("Book");
+        ASSERT_EQ(Journey::CellText(*book, 2, 1).trimmed(), "LDF5");
+        QTest::mouseClick(book->viewport(), Qt::LeftButton, {}, book->visualRect(book->model()->index(0, 1)).center());
+        j.AnswerNext(PromptAnswer::Yes);
+        QTest::mouseClick(ButtonOf(editor, "&Delete"), Qt::LeftButton);
+        EXPECT_EQ(Journey::CellText(*book, 1, 1).trimmed(), "LDF5");
+        j.AnswerNext(PromptAnswer::No);
+        QTest::mouseClick(ButtonOf(editor, "&Exit"), Qt::LeftButton);
+      },
+      "the editor again: the first line deleted, closed without saving");
+  const std::size_t reopened = j.Mark();
+  j.RunMenu("mnuTXLineDB");
+  ASSERT_TRUE(j.StepsDone());
+  ASSERT_EQ(j.Mark(), reopened + 2);
+  EXPECT_EQ(j.prompter.texts().back(), "Would you like to save the changes you made?");
+  std::string typeSize;
+  EXPECT_EQ(General::GetTxLineTypeSize(j.userFolder().string(), "I", "EW63", typeSize), 0);  // not deleted
+  EXPECT_EQ(typeSize, "EW63");
+  EXPECT_EQ(General::GetTxLineTypeSize(j.userFolder().string(), "I", "LDF5", typeSize), 0);
+  EXPECT_EQ(typeSize, "LD5");
 }

@@ -1,10 +1,14 @@
 #include "tx_line_db.h"
 
+#include "database_files.h"
 #include "prompter.h"
 #include "tx_line_file.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 
 namespace {
 
@@ -16,6 +20,8 @@ constexpr std::int16_t kRefused = 2;  // action code: this replacement is not ma
 
 bool numericColumn(std::int32_t c) { return c >= kSize && c <= kWeight; }
 bool capital(std::int16_t k) { return k >= 'A' && k <= 'Z'; }
+// One range past the last row and column, so that deleting its rows empties the sheet.
+void selectEveryRow(Workbook& grid) { grid.SetSelection(1, 1, grid.MaxRow() + 1, grid.MaxCol() + 1); }
 
 // The length limits of name and type: the text cut after the message, in the order each step tells.
 struct CutRule {
@@ -45,6 +51,22 @@ void TryEndEdit(Workbook& grid) {
 double Truncate(double num, double numOfDec) {
   const double scale = std::pow(10.0, numOfDec);
   return std::floor(num * scale) / scale;
+}
+
+void DeleteSelectedRows(Workbook& grid) {
+  std::set<std::int32_t, std::greater<>> rows;
+  for (std::int32_t k = 1; k <= grid.SelectionCount(); ++k) {
+    const CellRange range = grid.GetSelection(k);
+    for (std::int32_t r = range.Row1; r <= range.Row2; ++r) rows.insert(r);
+  }
+  const std::int32_t lastCol = std::max(grid.MaxCol(), kLineColumns);
+  // From the bottom up, so that each row still stands where it was selected.
+  for (std::int32_t r : rows) {
+    grid.SetSelection(r, 1, r, lastCol);
+    grid.DeleteRows();
+  }
+  grid.SetMaxRow(std::max<std::int32_t>(1, grid.MaxRow() - static_cast<std::int32_t>(rows.size())));
+  grid.SetSelection(1, 1, 1, 1);
 }
 
 TxLineDb::TxLineDb(Prompter& prompter) : prompter_(prompter) {
@@ -158,6 +180,7 @@ void TxLineDb::AddInfo_Click() {
   SortTxLines(Book);
   changes = true;
   setShownMark();
+  UpdateButtons();
 }
 
 void TxLineDb::Book_EndEdit(std::string& T, std::int16_t& cancel) {
@@ -287,4 +310,102 @@ bool TxLineDb::EnterEntry(std::string text) {
   AddStuff_EndEdit(text, cancel);
   if (cancel == 0) AddStuff.SetEntryRC(AddStuff.Row(), AddStuff.Col(), text);
   return cancel == 0;
+}
+
+bool TxLineDb::confirmed(std::string_view question) {
+  return prompter_.ask(question, PromptButtons::YesNo, PromptIcon::Question, "Confirmation") == PromptAnswer::Yes;
+}
+
+void TxLineDb::Form_Activate(const std::optional<std::string>& projectUnits) {
+  if (projectUnits) {
+    Book.SetSheet(*projectUnits == "M" ? 2 : 1);
+    Book_SelChange();
+  }
+  UpdateButtons();
+}
+
+void TxLineDb::UpdateButtons() { cmdDeleteEnabled = AllowInCellEditing = !IsEmptyDB(Book); }
+
+void TxLineDb::deleteRowsAsked(std::string_view question, bool everyRow) {
+  if (!confirmed(question)) {
+    focus(Book);
+    return;
+  }
+  if (everyRow) selectEveryRow(Book);
+  DeleteSelectedRows(Book);
+  changes = true;
+  setShownMark();
+}
+
+void TxLineDb::cmdDelete_Click() {
+  if (Book.SelectionCount() > 0) deleteRowsAsked("Would you like to delete the selected rows?", false);
+  UpdateButtons();
+}
+
+// The shown sheet's mark becomes 2 whatever the auto completion, so that its print-out says it was
+// changed.
+void TxLineDb::cmdDeleteAll_Click() {
+  deleteRowsAsked("Would you like to delete the entire TX-Line database?", true);
+  UpdateButtons();
+}
+
+void TxLineDb::LoadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark) {
+  selectEveryRow(grid);
+  DeleteSelectedRows(grid);
+  grid.SetMaxRow(1);
+  ReadTxLineFile(grid, path, mark, prompter_);
+  grid.SetSelection(1, 1, 1, grid.MaxCol());
+}
+
+void TxLineDb::cmdRestore_Click() {
+  if (!confirmed("Would you like to restore the default database?")) return;
+  const bool metric = Book.Sheet() == 2;
+  std::int32_t mark = 0;
+  LoadSheetFromFile(Book, General::DatabaseFile(UserAppDir, metric ? "TxlineM.def" : "TxlineI.def").string(), mark);
+  (metric ? MetricMark : ImperialMark) = mark;
+  UpdateButtons();
+  changes = true;
+}
+
+void TxLineDb::warnEmptySheets() {
+  const std::int32_t shown = Book.Sheet();
+  for (std::int32_t sheet : {1, 2}) {
+    Book.SetSheet(sheet);
+    if (IsEmptyDB(Book))
+      prompter_.tell(sheet == 1 ? "TX-Line Database(Imperial Units) Is Empty" : "TX-Line Database(Metric Units) Is Empty",
+                     {}, PromptIcon::Exclamation);
+  }
+  Book.SetSheet(shown);
+}
+
+// A failed write keeps the changes flag, so that closing still asks; the old files stay as they were.
+bool TxLineDb::saveAll() {
+  if (SaveDatabases(Book, UserAppDir, ImperialMark, MetricMark)) {
+    changes = false;
+    return true;
+  }
+  prompter_.tell("The TX-Line databases could not be saved in " + UserAppDir + ".", {}, PromptIcon::Critical);
+  return false;
+}
+
+void TxLineDb::Done_Click() {
+  warnEmptySheets();
+  if (changes && !confirmed("Would you like to save the changes you made?")) return;
+  saveAll();
+}
+
+void TxLineDb::Form_Unload(std::int16_t& cancel) {
+  if (!changes) return;
+  warnEmptySheets();
+  switch (prompter_.ask("Would you like to save the changes you made?", PromptButtons::YesNoCancel,
+                        PromptIcon::Question, "Confirmation")) {
+    case PromptAnswer::Yes:
+      if (!saveAll()) cancel = 1;
+      break;
+    case PromptAnswer::No:
+      changes = false;
+      break;
+    default:
+      cancel = 1;
+  }
 }

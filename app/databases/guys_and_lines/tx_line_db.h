@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ std::string GetChar(std::int32_t n);
 void TryEndEdit(Workbook& grid);
 // num cut to numOfDec decimals towards minus infinity: Truncate(-2.71828, 4) = -2.7183.
 double Truncate(double num, double numOfDec);
+// Removes the whole rows of every selected range of the shown sheet, whatever their number and order;
+// the row count drops by the rows removed and never below 1, so an emptied sheet keeps one blank row.
+void DeleteSelectedRows(Workbook& grid);
 
 class TxLineDb : public FindOwner {
 public:
@@ -29,12 +33,15 @@ public:
   bool changes = false;
   std::int32_t ImperialMark = 0, MetricMark = 0;
   std::int32_t ShownSheet = 1;
+  std::string UserAppDir;  // the folder of both database files
   bool EntryHasFocus = false, BookHasFocus = false;
   std::int32_t EntryErrCol = 0;
   // Auto completion of the other unit system is not built yet: the box stays off and disabled.
   bool chbAutoComp = false;
   std::string chbAutoCompCaption = "Metric Database Auto Completion";
   bool ImperialSetVisible = false, MetricSetVisible = false;
+  // Delete and Delete All, and editing the grid in place, need a line to act on.
+  bool cmdDeleteEnabled = false, AllowInCellEditing = false;
 
   // What the window does for the logic: a beep for a refused key, the focus to a grid.
   std::function<void()> beep = [] {};
@@ -65,6 +72,20 @@ public:
   bool EnterBook(std::string text);
   bool EnterEntry(std::string text);
 
+  void UpdateButtons();
+  // The window became active: the sheet of the active project's units ("M": sheet 2) is shown; with no
+  // project window the shown sheet stays.
+  void Form_Activate(const std::optional<std::string>& projectUnits);
+  void cmdDelete_Click();
+  void cmdDeleteAll_Click();
+  // Load Defaults: the factory copy of the shown sheet's file replaces that sheet only.
+  void cmdRestore_Click();
+
+  // Save All: warns of empty sheets, asks when changed, then writes both files; the window stays open.
+  void Done_Click();
+  // Closing the window: cancel becomes 1 when it stays open (the question cancelled, or a failed save).
+  void Form_Unload(std::int16_t& cancel);
+
   Workbook& FindGrid() override { return Book; }
   void FindFound(std::int32_t row, std::int32_t col, std::int32_t pFound) override { Book_Found(row, col, pFound); }
   void FindReplace(std::string& text, std::int32_t row, std::int32_t col, std::int16_t& action,
@@ -75,5 +96,11 @@ public:
 private:
   void inputError(std::string_view text);
   void setShownMark();
+  void warnEmptySheets();
+  bool confirmed(std::string_view question);
+  // Asks, then deletes the selected rows (or every row) of the shown sheet; No gives the grid the focus.
+  void deleteRowsAsked(std::string_view question, bool everyRow);
+  void LoadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark);
+  bool saveAll();
   Prompter& prompter_;
 };

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 
 namespace {
@@ -39,8 +40,8 @@ QWidget* unitSet(QWidget* parent, const char* name, int width, const char* lengt
 
 }  // namespace
 
-TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner)
-    : QDialog(owner), db_(db), prompter_(prompter) {
+TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner, std::optional<std::string> projectUnits)
+    : QDialog(owner), db_(db), prompter_(prompter), projectUnits_(std::move(projectUnits)) {
   setWindowTitle("TX-Line Database Editor");
   setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);
   setFixedSize(10110 / kTwipsPerPixel, 6825 / kTwipsPerPixel);
@@ -70,11 +71,24 @@ TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner)
   book_->setObjectName("Book");
 
   auto* cmdFind = placed(new QPushButton("&Find...", this), 8900, 2400, 1190, 372);
-  // Deleting, defaults, printing, saving and auto completion come with the editor's commands.
-  for (const auto& [caption, top] : {std::pair{"&Delete", 1200}, {"Delete &All", 1680}, {"&Load Defaults", 3000},
-                                     {"&Print...", 3600}})
-    placed(new QPushButton(caption, this), 8880, top, 1190, 375)->setEnabled(false);
-  placed(new QPushButton("&Save All", this), 6480, 6360, 1100, 375)->setEnabled(false);
+  const auto command = [this](const char* caption, int top, const char* tip, void (TxLineDb::*click)()) {
+    auto* b = placed(new QPushButton(caption, this), 8880, top, 1190, 375);
+    b->setToolTip(tip);
+    connect(b, &QPushButton::clicked, this, [this, click] {
+      book_->EndInCellEdit();
+      (db_.*click)();
+      showButtons();
+    });
+    return b;
+  };
+  cmdDelete_ = command("&Delete", 1200, "Delete Selection", &TxLineDb::cmdDelete_Click);
+  cmdDeleteAll_ = command("Delete &All", 1680, "Delete All Database", &TxLineDb::cmdDeleteAll_Click);
+  command("&Load Defaults", 3000, "Restore Default Database", &TxLineDb::cmdRestore_Click);
+  // Printing and auto completion come with the print-out and the other-units copy.
+  placed(new QPushButton("&Print...", this), 8880, 3600, 1190, 375)->setEnabled(false);
+  auto* done = placed(new QPushButton("&Save All", this), 6480, 6360, 1100, 375);
+  done->setToolTip("Save All");
+  done->setObjectName("Done");
   auto* cancel = placed(new QPushButton("&Exit", this), 7680, 6360, 1100, 375);
   chbAutoComp_ = placed(new QCheckBox(this), 120, 6480, 4200, 252);
   chbAutoComp_->setEnabled(false);
@@ -85,6 +99,7 @@ TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner)
   connect(addInfo, &QPushButton::clicked, this, [this] {
     addStuff_->EndInCellEdit();
     db_.AddInfo_Click();
+    showButtons();
   });
   connect(addStuff_, &WorkbookView::GotFocus, this, [this] {
     book_->EndInCellEdit();
@@ -106,10 +121,12 @@ TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner)
     db_.Book_EndEdit(text, flag);
     refused = flag != 0;
   });
+  connect(book_, &WorkbookView::StartEdit, this, [this](std::string&, bool& cancel) { cancel = !db_.AllowInCellEditing; });
   connect(sheets_, &QTabBar::currentChanged, this, [this](int index) {
     book_->EndInCellEdit();
     db_.Book.SetSheet(index + 1);
     db_.Book_SelChange();
+    db_.UpdateButtons();
     showSheetState();
   });
   connect(cmdFind, &QPushButton::clicked, this, [this] {
@@ -117,13 +134,40 @@ TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner)
     FindDlgView view(find, this);
     view.exec();
   });
+  connect(done, &QPushButton::clicked, this, [this] { db_.Done_Click(); });
+  cancel->setToolTip("Cancel");
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   showSheetState();
 }
 
+void TxLineDbView::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  book_->setFocus();
+  db_.Form_Activate(projectUnits_);
+  const QSignalBlocker quiet(sheets_);
+  sheets_->setCurrentIndex(db_.Book.Sheet() - 1);
+  showSheetState();
+}
+
+void TxLineDbView::showButtons() {
+  cmdDelete_->setEnabled(db_.cmdDeleteEnabled);
+  cmdDeleteAll_->setEnabled(db_.cmdDeleteEnabled);
+}
+
 TxLineDbView::~TxLineDbView() { qApp->removeEventFilter(this); }
 
+// Exit, the close box and Escape all come here: the logic decides whether the window may close.
+void TxLineDbView::reject() {
+  book_->EndInCellEdit();
+  std::int16_t cancel = 0;
+  db_.Form_Unload(cancel);
+  if (cancel == 0) QDialog::reject();
+}
+
 bool TxLineDbView::eventFilter(QObject* target, QEvent* event) {
+  // A cell edit in progress is finished before Save All takes the sheets.
+  if (event->type() == QEvent::FocusIn && target->objectName() == "Done") book_->EndInCellEdit();
   if (event->type() != QEvent::KeyPress || !target->isWidgetType()) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   auto* widget = static_cast<QWidget*>(target);
@@ -147,13 +191,17 @@ void TxLineDbView::showSheetState() {
   metricSet_->setVisible(db_.MetricSetVisible);
   chbAutoComp_->setText(ToQString(db_.chbAutoCompCaption));
   chbAutoComp_->setChecked(db_.chbAutoComp);
+  showButtons();
 }
 
-void RunTxLineDbDialog(QWidget* owner, Prompter& prompter, const std::string& userAppDir) {
+void RunTxLineDbDialog(QWidget* owner, Prompter& prompter, const std::string& userAppDir,
+                       std::optional<std::string> projectUnits) {
   TxLineDb db(prompter);
+  db.UserAppDir = userAppDir;
   LoadDatabases(db.Book, userAppDir, db.ImperialMark, db.MetricMark, prompter);
   db.ShownSheet = 0;
   db.Book_SelChange();
-  TxLineDbView view(db, prompter, owner);
+  db.UpdateButtons();
+  TxLineDbView view(db, prompter, owner, std::move(projectUnits));
   view.exec();
 }

@@ -3,10 +3,12 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 
 class Prompter;
 class QCheckBox;
+class QPushButton;
 class QTabBar;
 class QWidget;
 class TxLineDb;
@@ -16,14 +18,19 @@ class TxLineDbView : public QDialog {
   Q_OBJECT
 
 public:
-  TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner);
+  // projectUnits: the units of the main window's active project window, none without one.
+  TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner, std::optional<std::string> projectUnits = {});
   ~TxLineDbView() override;
+
+  void reject() override;
 
 protected:
   bool eventFilter(QObject* target, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
 private:
   void showSheetState();
+  void showButtons();
 
   TxLineDb& db_;
   Prompter& prompter_;
@@ -31,7 +38,10 @@ private:
   QTabBar* sheets_;
   QWidget *imperialSet_, *metricSet_;
   QCheckBox* chbAutoComp_;
+  QPushButton *cmdDelete_, *cmdDeleteAll_;
+  std::optional<std::string> projectUnits_;
 };
 
 // Loads both database files of the user application folder and shows the editor modally.
-void RunTxLineDbDialog(QWidget* owner, Prompter& prompter, const std::string& userAppDir);
+void RunTxLineDbDialog(QWidget* owner, Prompter& prompter, const std::string& userAppDir,
+                       std::optional<std::string> projectUnits);

@@ -342,7 +342,11 @@ void ProjectHost::addRunCommands(MainWindowServices& services) {
     if (win.PrjTowerType == 3) report(win, run, ".POU", missing);
   });
   services.Commands["mnuEditor"] = [this] { RunEditorDialog(&view_, main_.env.TextEditorPath, prompter_); };
-  services.Commands["mnuTXLineDB"] = [this] { RunTxLineDbDialog(&view_, prompter_, main_.UserAppDir); };
+  services.Commands["mnuTXLineDB"] = [this] {
+    std::optional<std::string> units;
+    if (frmPelmora* win = view_.ActiveProject()) units = win->prjUnits;
+    RunTxLineDbDialog(&view_, prompter_, main_.UserAppDir, units);
+  };
 }
 
 void ProjectHost::addProjectCommands(MainWindowServices& services) {

@@ -3,17 +3,22 @@
 
 #include "tx_line_db.h"
 #include "tx_line_db_view.h"
+#include "tx_line_file.h"
 
 #include "scripted_prompter.h"
 #include "workbook_view.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -70,6 +75,100 @@ TEST(TxLineDbView, TypedEntryIsFilteredAndAdded) {
   EXPECT_EQ(db.Book.TextRC(1, 2), "LD");
   EXPECT_EQ(db.Book.NumberRC(1, 4), 1.25);
   EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST(TxLineDbView, AMetricProjectShowsTheMetricSheetOnActivation) {
+  ScriptedPrompter prompter;
+  TxLineDb db(prompter);
+  TxLineDbView view(db, prompter, nullptr, "M");
+  view.show();
+  QApplication::setActiveWindow(&view);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(db.Book.Sheet(), 2);
+  EXPECT_EQ(view.findChild<QTabBar*>()->currentIndex(), 1);
+  EXPECT_EQ(shownUnits(view), (QStringList{"(mm)", "(mm)", "(kg/m)"}));
+}
+
+TEST(TxLineDbView, SaveAllAndExitAskAfterAnAdd) {
+  QTemporaryDir dir;
+  const std::filesystem::path folder = dir.path().toStdString();
+  ScriptedPrompter prompter;
+  TxLineDb db(prompter);
+  db.UserAppDir = folder.string();
+  TxLineDbView view(db, prompter, nullptr);
+  view.show();
+  const char* cells[] = {"LDF5", "LD", "5", "1.25", "1.25", "0.3", "0"};
+  for (int c = 1; c <= 7; ++c) db.AddStuff.SetEntryRC(1, c, cells[c - 1]);
+  QTest::mouseClick(button(view, "&Add"), Qt::LeftButton);
+  ASSERT_TRUE(db.changes);
+
+  // Save All declined, Exit cancelled, then Exit without saving: nothing is written.
+  for (PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Cancel, PromptAnswer::No}) prompter.answerQuestion(answer);
+  QTest::mouseClick(button(view, "&Save All"), Qt::LeftButton);
+  QTest::mouseClick(button(view, "&Exit"), Qt::LeftButton);
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_TRUE(db.changes);
+  QTest::keyClick(&view, Qt::Key_Escape);
+  EXPECT_FALSE(view.isVisible());
+  EXPECT_FALSE(std::filesystem::exists(folder / "TxlineI.db"));
+  EXPECT_EQ(prompter.unusedAnswers(), 0u);
+
+  // Saved: both files written, and Exit closes unasked.
+  view.show();
+  db.changes = true;
+  prompter.answerQuestion(PromptAnswer::Yes);
+  QTest::mouseClick(button(view, "&Save All"), Qt::LeftButton);
+  EXPECT_FALSE(db.changes);
+  EXPECT_GT(std::filesystem::file_size(folder / "TxlineI.db"), 0u);
+  EXPECT_EQ(std::filesystem::file_size(folder / "TxlineM.db"), 0u);
+  const std::size_t asked = prompter.prompts().size();
+  QTest::mouseClick(button(view, "&Exit"), Qt::LeftButton);
+  EXPECT_FALSE(view.isVisible());
+  EXPECT_EQ(prompter.prompts().size(), asked);
+}
+
+TEST(TxLineDbView, DeleteButtonsFollowTheRowsLeft) {
+  ScriptedPrompter prompter;
+  TxLineDb db(prompter);
+  db.Book.SetSheet(1);
+  db.Book.SetMaxRow(3);
+  for (std::int32_t r = 1; r <= 3; ++r) db.Book.SetEntryRC(r, 2, std::string(1, static_cast<char>('A' + r - 1)));
+  TxLineDbView view(db, prompter, nullptr);
+  view.show();
+  QApplication::setActiveWindow(&view);
+  QCoreApplication::processEvents();
+  auto* book = view.findChild<WorkbookView*>("Book");
+  auto* del = button(view, "&Delete");
+  auto* all = button(view, "Delete &All");
+  ASSERT_TRUE(del->isEnabled());
+  EXPECT_EQ(del->toolTip(), "Delete Selection");
+
+  QTest::mouseClick(book->viewport(), Qt::LeftButton, {}, book->visualRect(book->model()->index(1, 1)).center());
+  prompter.answerQuestion(PromptAnswer::Yes);
+  QTest::mouseClick(del, Qt::LeftButton);
+  EXPECT_EQ(db.Book.MaxRow(), 2);
+  EXPECT_EQ(db.Book.TextRC(2, 2), "C");
+  EXPECT_TRUE(db.changes);
+
+  prompter.answerQuestion(PromptAnswer::Yes);
+  QTest::mouseClick(all, Qt::LeftButton);
+  EXPECT_TRUE(IsEmptyDB(db.Book));
+  EXPECT_FALSE(del->isEnabled());
+  EXPECT_FALSE(all->isEnabled());
+  // No in-place edit of the emptied sheet: a key opens no editor.
+  QTest::mouseClick(book->viewport(), Qt::LeftButton, {}, book->visualRect(book->model()->index(0, 0)).center());
+  QTest::keyClick(book, 'X');
+  QCoreApplication::processEvents();
+  auto* editor = book->findChild<QLineEdit*>();
+  EXPECT_TRUE(editor == nullptr || !editor->isVisible());
+  EXPECT_EQ(db.Book.TextRC(1, 1), "");
+
+  // Load Defaults on a folder without the factory copy: told, the sheet stays empty.
+  prompter.answerQuestion(PromptAnswer::Yes);
+  QTest::mouseClick(button(view, "&Load Defaults"), Qt::LeftButton);
+  EXPECT_EQ(prompter.texts().back().rfind("Database source ", 0), 0u);
+  EXPECT_FALSE(del->isEnabled());
+  EXPECT_EQ(prompter.unusedAnswers(), 0u);
 }
 
 }  // namespace
