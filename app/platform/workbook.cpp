@@ -140,6 +140,20 @@ void Workbook::CopyAll(WorkbookHandle handle) {
   layoutChanged();
 }
 
+Workbook Workbook::Copy() const {
+  Workbook copy;
+  std::vector<std::unique_ptr<::Sheet>> sheets;
+  sheets.reserve(book_->Sheets.size());
+  for (const auto& s : book_->Sheets) {
+    sheets.push_back(std::make_unique<::Sheet>(*s));
+    if (const auto found = cursors_.find(s->Id()); found != cursors_.end())
+      copy.cursors_.emplace(sheets.back()->Id(), found->second);
+  }
+  copy.book_->ReplaceSheets(std::move(sheets));
+  copy.setActive(activeIndex());
+  return copy;
+}
+
 std::int32_t Workbook::NumSheets() const { return static_cast<std::int32_t>(book_->Sheets.size()); }
 
 void Workbook::SetNumSheets(std::int32_t count) {

@@ -50,6 +50,9 @@ public:
   void Attach(WorkbookHandle handle);
   // Replace the content of this object's workbook by an independent copy of the handle's.
   void CopyAll(WorkbookHandle handle);
+  // A new workbook holding an independent copy of this object's, with this object's active sheet,
+  // current cells and selections.
+  Workbook Copy() const;
 
   std::int32_t NumSheets() const;
   // A larger count appends empty sheets; a smaller one deletes the sheets at the end.

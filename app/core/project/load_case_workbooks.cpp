@@ -9,7 +9,9 @@
 #include "vb_rules.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 std::optional<std::span<const TblInfo>> LoadCaseTables(const CatalogueLists& catalogue, std::string_view standard,
                                                        std::int16_t towerType, std::string_view units) {
@@ -31,13 +33,45 @@ std::optional<std::span<const TblInfo>> LoadCaseTables(const CatalogueLists& cat
   return std::span<const TblInfo>(list).subspan(from, end - from);
 }
 
+struct LoadCaseSheets {
+  std::span<const TblInfo> tables;
+  std::string standard;
+  Workbook book;                       // made for load case 1
+  std::vector<const TblInfo*> sheets;  // the table of sheet 2, 3, ...
+
+  bool MadeFor(std::span<const TblInfo> list, std::string_view std) const {
+    return tables.data() == list.data() && tables.size() == list.size() && standard == std;
+  }
+};
+
+namespace {
+
+std::shared_ptr<LoadCaseSheets> makeLoadCaseSheets(frmPelmora& win, std::span<const TblInfo> tables,
+                                                   std::string_view standard) {
+  auto made = std::make_shared<LoadCaseSheets>();
+  made->tables = tables;
+  made->standard = std::string(standard);
+  Workbook& book = made->book;
+  for (const TblInfo& info : tables) {
+    if (VB::Trim(info.Title).empty()) continue;
+    const std::int32_t before = book.NumSheets();
+    General::AddTblSheet(win.prompter(), book, info, 1, standard, 0, win.catalogue().EditionMode());
+    if (book.NumSheets() > before) made->sheets.push_back(&info);
+  }
+  if (book.NumSheets() >= 2) book.SetSheet(2);
+  return made;
+}
+
+}  // namespace
+
 Workbook NewLoadCaseWorkbook(frmPelmora& win, std::span<const TblInfo> tables, std::int32_t n,
                              std::string_view standard) {
-  Workbook book;
-  for (const TblInfo& info : tables)
-    if (!VB::Trim(info.Title).empty())
-      General::AddTblSheet(win.prompter(), book, info, n, standard, 0, win.catalogue().EditionMode());
-  if (book.NumSheets() >= 2) book.SetSheet(2);
+  auto& made = win.NewLoadCaseSheets;
+  if (!made || !made->MadeFor(tables, standard)) made = makeLoadCaseSheets(win, tables, standard);
+  Workbook book = made->book.Copy();
+  if (n != 1)
+    for (std::size_t k = 0; k < made->sheets.size(); ++k)
+      book.SetSheetName(static_cast<std::int32_t>(k) + 2, General::TblSheetName(made->sheets[k]->Title, n, 0));
   return book;
 }
 

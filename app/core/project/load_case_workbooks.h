@@ -22,7 +22,9 @@ std::optional<std::span<const TblInfo>> LoadCaseTables(const CatalogueLists& cat
                                                        std::int16_t towerType, std::string_view units);
 
 // A new workbook with a sheet per table (after its first sheet, which holds none) named for load
-// case n; records without a sheet or a title get none. Sheet 2 is active.
+// case n; records without a sheet or a title get none. Sheet 2 is active. The sheets are formatted
+// once per list and standard and copied for each later load case: formatting dominated opening a
+// project of many load cases.
 Workbook NewLoadCaseWorkbook(frmPelmora& win, std::span<const TblInfo> tables, std::int32_t n,
                              std::string_view standard);
 

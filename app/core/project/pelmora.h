@@ -66,6 +66,7 @@ constexpr std::int32_t kMaxLoadCaseSlot = 800;
 
 class ProjectWindowHost;
 class clsXML;
+struct LoadCaseSheets;
 
 class frmPelmora {
 public:
@@ -341,6 +342,9 @@ public:
   colClsUndoBuffer UndoBuffers;
   std::shared_ptr<clsUndoBuffer> clsUndo;  // the buffer of the table selected last in the tree
   bool ChangedSinceUndo = false;           // a snapshot was taken since the last undo
+
+  // The formatted sheets a new load case's workbook is copied from, made at the first one.
+  std::shared_ptr<LoadCaseSheets> NewLoadCaseSheets;
 
 private:
   void FillTableListPole();
