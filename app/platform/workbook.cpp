@@ -4,6 +4,7 @@
 #include "workbook_sheet.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace {
@@ -506,9 +507,10 @@ enum Edge : unsigned { LeftEdge = 1, RightEdge = 2, TopEdge = 4, BottomEdge = 8 
 }
 
 // Applies change(format, edges) to every cell of the selection inside the sheet; cells that
-// shared a format share the changed one.
+// shared a format share the changed one. A change keyed (one that ignores the edges) is recalled
+// by the book across calls.
 template <typename Change>
-void Workbook::formatSelection(Change&& change) {
+void Workbook::formatSelection(Change&& change, const FormatChangeKey* key) {
   ::Sheet& sheet = active();
   // Changed once per format and edge set met: a selection holds few of them.
   struct Changed {
@@ -530,10 +532,14 @@ void Workbook::formatSelection(Change&& change) {
         auto slot = std::find_if(changed.begin(), changed.end(),
                                  [&](const Changed& k) { return k.from == from && k.edges == edges; });
         if (slot == changed.end()) {
-          CellFormat format = from ? *from : DefaultCellFormat();
-          change(format, edges);
-          // A format the change leaves as it was stays the cell's own, unlooked-up.
-          auto to = from && format == *from ? cell.Format : book_->SharedFormat(std::move(format));
+          std::shared_ptr<const CellFormat> to = key ? book_->ChangedFormat(cell.Format, *key) : nullptr;
+          if (!to) {
+            CellFormat format = from ? *from : DefaultCellFormat();
+            change(format, edges);
+            // A format the change leaves as it was stays the cell's own, unlooked-up.
+            to = from && format == *from ? cell.Format : book_->SharedFormat(std::move(format));
+            if (key) book_->RecallChangedFormat(cell.Format, *key, to);
+          }
           slot = changed.insert(changed.end(), {from, edges, std::move(to)});
         }
         cell.Format = slot->to;
@@ -546,14 +552,24 @@ void Workbook::formatSelection(Change&& change) {
 std::string Workbook::NumberFormat() const { return FormatRC(Row(), Col()).NumberFormat; }
 
 void Workbook::SetNumberFormat(std::string_view format) {
-  const std::string text = format.empty() ? std::string("General") : std::string(format);
-  formatSelection([&](CellFormat& f, unsigned) { f.NumberFormat = text; });
+  const FormatChangeKey key{.Kind = 1, .Text = format.empty() ? std::string("General") : std::string(format)};
+  formatSelection([&](CellFormat& f, unsigned) { f.NumberFormat = key.Text; }, &key);
 }
 
 CellFont Workbook::GetFont() const { return FormatRC(Row(), Col()).Font; }
 
 void Workbook::SetFont(const FontChange& change) {
   if (change.Size && *change.Size <= 0) throw WorkbookError("font size must be above 0");
+  FormatChangeKey key{.Kind = 2, .Text = change.Name.value_or("")};
+  std::int64_t flags = change.Name ? 1 : 0;
+  unsigned bit = 1;
+  for (const auto& b : {change.Bold, change.Italic, change.Underline, change.Strikeout, change.Outline, change.Shadow}) {
+    if (b) flags |= (*b ? 3LL : 1LL) << bit;
+    bit += 2;
+  }
+  if (change.Size) flags |= 1LL << bit;
+  if (change.Color) flags |= 1LL << (bit + 1);
+  key.Args = {flags, change.Size ? std::bit_cast<std::int64_t>(*change.Size) : 0, change.Color.value_or(0)};
   formatSelection([&](CellFormat& f, unsigned) {
     CellFont& font = f.Font;
     if (change.Name) font.Name = *change.Name;
@@ -565,14 +581,15 @@ void Workbook::SetFont(const FontChange& change) {
     if (change.Outline) font.Outline = *change.Outline;
     if (change.Shadow) font.Shadow = *change.Shadow;
     if (change.Color) font.Color = *change.Color;
-  });
+  }, &key);
 }
 
 CellFill Workbook::GetPattern() const { return FormatRC(Row(), Col()).Fill; }
 
 void Workbook::SetPattern(std::int16_t pattern, std::int32_t foreground, std::int32_t background) {
   if (pattern < FillPattern::None || pattern > FillPattern::Last) throw WorkbookError("bad fill pattern");
-  formatSelection([&](CellFormat& f, unsigned) { f.Fill = {pattern, foreground, background}; });
+  const FormatChangeKey key{.Kind = 3, .Args = {pattern, foreground, background}, .Text = {}};
+  formatSelection([&](CellFormat& f, unsigned) { f.Fill = {pattern, foreground, background}; }, &key);
 }
 
 CellBorder Workbook::GetBorder() const { return FormatRC(Row(), Col()).Border; }
@@ -605,17 +622,19 @@ std::int16_t Workbook::GetAlignment() const { return FormatRC(Row(), Col()).Alig
 
 void Workbook::SetAlignment(std::int16_t alignment) {
   if (alignment < HAlign::General || alignment > HAlign::Right) throw WorkbookError("bad alignment");
-  formatSelection([&](CellFormat& f, unsigned) { f.Alignment = alignment; });
+  const FormatChangeKey key{.Kind = 4, .Args = {alignment, 0, 0}, .Text = {}};
+  formatSelection([&](CellFormat& f, unsigned) { f.Alignment = alignment; }, &key);
 }
 
 bool Workbook::Locked() const { return FormatRC(Row(), Col()).Locked; }
 bool Workbook::HiddenContent() const { return FormatRC(Row(), Col()).Hidden; }
 
 void Workbook::SetProtection(bool locked, bool hidden) {
+  const FormatChangeKey key{.Kind = 5, .Args = {locked, hidden, 0}, .Text = {}};
   formatSelection([&](CellFormat& f, unsigned) {
     f.Locked = locked;
     f.Hidden = hidden;
-  });
+  }, &key);
 }
 
 CellValidation Workbook::GetValidationRule() const {

@@ -18,6 +18,7 @@
 
 class Sheet;
 class Book;
+struct FormatChangeKey;
 
 // Told of changes to what an object shows. A Workbook object has at most one observer (its view).
 class WorkbookObserver {
@@ -211,7 +212,7 @@ private:
   void cellsChanged(const ::Sheet& sheet, const CellRange& range) const;
   void layoutChanged() const;
   template <typename Change>
-  void formatSelection(Change&& change);
+  void formatSelection(Change&& change, const FormatChangeKey* key = nullptr);
 
   friend class Book;
   std::shared_ptr<Book> book_;

@@ -341,6 +341,28 @@ std::shared_ptr<const CellFormat> Book::SharedFormat(CellFormat&& format) {
   return *formats_.insert(std::make_shared<const CellFormat>(std::move(format))).first;
 }
 
+std::size_t Book::recallSlot(const CellFormat* from, const FormatChangeKey& change) {
+  std::size_t h = std::hash<const void*>{}(from);
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  mix(change.Kind);
+  for (const std::int64_t a : change.Args) mix(std::hash<std::int64_t>{}(a));
+  mix(std::hash<std::string>{}(change.Text));
+  return h % kRecalledChanges;
+}
+
+std::shared_ptr<const CellFormat> Book::ChangedFormat(const std::shared_ptr<const CellFormat>& from,
+                                                      const FormatChangeKey& change) const {
+  const RecalledChange& r = recalled_[recallSlot(from.get(), change)];
+  if (r.Used && r.From == from && r.Change == change) return r.To;
+  return nullptr;
+}
+
+void Book::RecallChangedFormat(const std::shared_ptr<const CellFormat>& from, const FormatChangeKey& change,
+                               std::shared_ptr<const CellFormat> to) {
+  RecalledChange& r = recalled_[recallSlot(from.get(), change)];
+  r = {from, true, change, std::move(to)};
+}
+
 void Book::NotifyLayout() const {
   for (Workbook* w : std::vector<Workbook*>(watchers_))
     if (w->observer_) w->observer_->LayoutChanged();

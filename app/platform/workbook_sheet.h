@@ -5,6 +5,7 @@
 #include "workbook_sheet_index.h"
 #include "workbook_types.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -82,6 +83,15 @@ private:
   std::vector<ColumnData> cols_;
 };
 
+// A change of format that does not depend on where the cell lies in the selection: its kind and
+// arguments, by which the result of applying it to a format is recalled.
+struct FormatChangeKey {
+  std::uint8_t Kind = 0;
+  std::array<std::int64_t, 3> Args{};
+  std::string Text;
+  bool operator==(const FormatChangeKey&) const = default;
+};
+
 // The shared workbook behind a handle.
 class Book : public std::enable_shared_from_this<Book> {
 public:
@@ -112,6 +122,13 @@ public:
 
   // The book's one object of that format: cells of equal formats share it, as a table's rows do.
   std::shared_ptr<const CellFormat> SharedFormat(CellFormat&& format);
+  // The format a change made of that format (null: the default) when it was last recalled, else
+  // null. A row's formats are set cell by cell with the same few changes: recalling them spares
+  // copying, comparing and looking up the format each time.
+  std::shared_ptr<const CellFormat> ChangedFormat(const std::shared_ptr<const CellFormat>& from,
+                                                  const FormatChangeKey& change) const;
+  void RecallChangedFormat(const std::shared_ptr<const CellFormat>& from, const FormatChangeKey& change,
+                           std::shared_ptr<const CellFormat> to);
 
 private:
   struct FormatHash {
@@ -132,6 +149,17 @@ private:
   SheetNameIndex names_;
   std::vector<Workbook*> watchers_;
   std::unordered_set<std::shared_ptr<const CellFormat>, FormatHash, FormatEqual> formats_;
+  // A few recent changes, by a hash of the format's address and the change. The entry holds the
+  // format it came from, so a freed format's address is never mistaken for it.
+  struct RecalledChange {
+    std::shared_ptr<const CellFormat> From;
+    bool Used = false;
+    FormatChangeKey Change;
+    std::shared_ptr<const CellFormat> To;
+  };
+  static constexpr std::size_t kRecalledChanges = 64;
+  static std::size_t recallSlot(const CellFormat* from, const FormatChangeKey& change);
+  std::array<RecalledChange, kRecalledChanges> recalled_;
 };
 
 void CheckCell(std::int32_t row, std::int32_t col);

@@ -230,6 +230,34 @@ TEST(WorkbookSharing, CopyAllMakesAnIndependentCopy) {
   EXPECT_EQ(source.NumberRC(5, 1), 0);
 }
 
+TEST(WorkbookSharing, CopyKeepsTheObjectsCursorsAndIsIndependent) {
+  Workbook source;
+  source.SetNumSheets(3);
+  source.SetSheetName(2, "GUY GEOMETRY");
+  source.SetSheet(2);
+  source.SetNumberRC(4, 1, 10);
+  source.SetSelection(4, 1, 4, 3);
+  source.SetSheet(3);
+  source.SetRow(7);
+  source.SetCol(2);
+
+  Workbook copy = source.Copy();
+  EXPECT_NE(copy.Handle(), source.Handle());
+  EXPECT_EQ(copy.Sheet(), 3);
+  EXPECT_EQ(copy.Row(), 7);
+  EXPECT_EQ(copy.Col(), 2);
+  copy.SetSheet(2);
+  EXPECT_EQ(copy.SheetName(2), "GUY GEOMETRY");
+  EXPECT_EQ(copy.GetSelection(1), (CellRange{4, 1, 4, 3})) << "each sheet's selection comes along";
+
+  copy.SetNumberRC(4, 1, 20);
+  copy.SetSheetName(2, "GUY GEOMETRY 2");
+  source.SetSheet(2);
+  EXPECT_EQ(source.NumberRC(4, 1), 10);
+  EXPECT_EQ(source.SheetName(2), "GUY GEOMETRY");
+  EXPECT_EQ(copy.SheetsNamed("GUY GEOMETRY 2").size(), 1u) << "the copy's name index follows its own sheets";
+}
+
 TEST(WorkbookSharing, WorkbookLivesWhileAnObjectHoldsIt) {
   Workbook keeper;
   WorkbookHandle handle;
@@ -410,6 +438,55 @@ TEST(WorkbookFormats, ChangesApplyToTheSelectionAndReadTheCurrentCell) {
   EXPECT_EQ(book.MaxRow(), 4);
   EXPECT_EQ(book.FormatRC(4, 4).Fill.Pattern, 13);
   EXPECT_THROW(book.SetPattern(19, 0, 0), WorkbookError);
+}
+
+// The same change made again, cell by cell and call by call, must start from each cell's own format.
+TEST(WorkbookFormats, RepeatedChangesStartFromEachCellsFormat) {
+  Workbook book;
+  book.SetMaxRow(3);
+  book.SetMaxCol(3);
+  auto at = [&](int r, int c) -> Workbook& {
+    book.SetSelection(r, c, r, c);
+    return book;
+  };
+  at(1, 1).SetNumberFormat("0.00");
+  at(2, 1).SetFont({.Bold = true});
+  at(2, 1).SetNumberFormat("0.00");
+  at(3, 1).SetFont({.Bold = true});
+  at(3, 1).SetFont({.Bold = false});
+  at(3, 1).SetNumberFormat("0.00");
+  EXPECT_FALSE(book.FormatRC(1, 1).Font.Bold);
+  EXPECT_TRUE(book.FormatRC(2, 1).Font.Bold) << "a change recalled on one format is not applied to another";
+  EXPECT_EQ(book.FormatRC(2, 1).NumberFormat, "0.00");
+  EXPECT_FALSE(book.FormatRC(3, 1).Font.Bold);
+
+  // Font changes differing in one attribute only are different changes.
+  struct Case {
+    FontChange change;
+    bool bold, italic;
+    double size;
+  };
+  const Case cases[] = {{{.Bold = true}, true, false, 10},
+                        {{.Italic = true}, false, true, 10},
+                        {{.Bold = false, .Italic = true}, false, true, 10},
+                        {{.Size = 12}, false, false, 12},
+                        {{.Size = 14}, false, false, 14}};
+  int col = 1;
+  for (const Case& k : cases) {
+    at(1, 2).SetFont({.Name = "Arial", .Size = 10, .Bold = false, .Italic = false});
+    at(1, 2).SetFont(k.change);
+    const CellFont f = book.FormatRC(1, 2).Font;
+    EXPECT_EQ(f.Bold, k.bold) << col;
+    EXPECT_EQ(f.Italic, k.italic) << col;
+    EXPECT_EQ(f.Size, k.size) << col;
+    ++col;
+  }
+  at(1, 3).SetProtection(false, false);
+  at(1, 3).SetProtection(true, false);
+  EXPECT_TRUE(book.FormatRC(1, 3).Locked);
+  at(1, 3).SetPattern(FillPattern::Solid, 0x00FF00, 0xFFFFFF);
+  at(1, 3).SetPattern(FillPattern::Solid, 0x0000FF, 0xFFFFFF);
+  EXPECT_EQ(book.FormatRC(1, 3).Fill.Foreground, 0x0000FF);
 }
 
 TEST(WorkbookFormats, OutlineGoesRoundTheRangeAndMinusOneKeepsASide) {
