@@ -1,5 +1,7 @@
 #include "painter_surface.h"
 
+#include "qt_text.h"
+
 #include <QFontMetricsF>
 
 #include <cmath>
@@ -105,12 +107,12 @@ void PainterSurface::Text(double x, double y, const std::string& text, bool bold
   painter.setPen(WindowsColour(foreColour()));
   painter.setBackground(Qt::white);
   painter.setBackgroundMode(Qt::OpaqueMode);
-  const QString s = QString::fromLatin1(text.data(), qsizetype(text.size()));
+  const QString s = ToQString(text);
   painter.drawText(QPointF(x * sx_, y * sy_ + QFontMetricsF(font).ascent()), s);
 }
 
 double PainterSurface::TextWidth(const std::string& text) const {
-  return QFontMetricsF(font_).horizontalAdvance(QString::fromLatin1(text.data(), qsizetype(text.size()))) / sx_;
+  return QFontMetricsF(font_).horizontalAdvance(ToQString(text)) / sx_;
 }
 
 double PainterSurface::TextHeight(const std::string&) const { return QFontMetricsF(font_).height() / sy_; }
