@@ -116,18 +116,20 @@ float frmInspectionRepGraph::GetMaxGuyLength(float elevation, const std::vector<
   return m;
 }
 
-double frmInspectionRepGraph::GetMaxGuyTensionAtElev(float elevation) const {
+double frmInspectionRepGraph::maxTensionOfRows(std::optional<float> elevation) const {
   double m = 0;
   const modOutputReport::ResultTable& rows = results_.InspGuyTensionRes;
   for (size_t r = 0; r < rows.size(); ++r) {
-    if (elevation != -1 && !(std::abs(cell(rows, r, 1) - elevation) < 0.1)) continue;
+    if (elevation && !(std::abs(cell(rows, r, 1) - *elevation) < 0.1)) continue;
     const double c5 = cell(rows, r, 5), c7 = cell(rows, r, 7), c8 = cell(rows, r, 8);
     if (c5 > m || c7 > m || c8 > m) m = mConstants::Max(mConstants::Max(c5, c7), c8);
   }
   return m;
 }
 
-double frmInspectionRepGraph::GetMaxGuyTension() const { return GetMaxGuyTensionAtElev(-1); }
+double frmInspectionRepGraph::GetMaxGuyTensionAtElev(float elevation) const { return maxTensionOfRows(elevation); }
+
+double frmInspectionRepGraph::GetMaxGuyTension() const { return maxTensionOfRows(std::nullopt); }
 
 void frmInspectionRepGraph::drawGuy(const g_structures::Guy& guy, GraphPoint& q, double& theta) {
   try {

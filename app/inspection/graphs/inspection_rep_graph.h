@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,8 @@ private:
   void alignmentPass(int columnA, int columnB, void (frmInspectionRepGraph::*diagram)(), const char* name);
   void arc(double radius, double from, double to, int32_t colour);
   float faceWidthAt(float elevation) const;
+  // The largest tension or bound of the measured rows, of those near the elevation when one is given.
+  double maxTensionOfRows(std::optional<float> elevation) const;
 
   Prompter& prompter_;
   PictureSurface& pic_;

@@ -150,6 +150,15 @@ TEST_F(GuyGraphTest, LengthsOfGuysNotThere) {
   EXPECT_NEAR(frmInspectionRepGraph::GetMinGuyLength(0, source.guys), std::sqrt(20000.0), 1e-3);
 }
 
+TEST_F(GuyGraphTest, LargestTensionOrBoundOverAllRowsOrNearALevel) {
+  results.InspGuyTensionRes = {{"G1", "50", "", "", "0", "40", "0", "30", "55", "A"},
+                               {"G2", "100", "", "", "0", "70", "0", "60", "65", "A"}};
+  EXPECT_EQ(graphs.GetMaxGuyTension(), 70);
+  EXPECT_EQ(graphs.GetMaxGuyTensionAtElev(50.05F), 55);
+  EXPECT_EQ(graphs.GetMaxGuyTensionAtElev(100), 70);
+  EXPECT_EQ(graphs.GetMaxGuyTensionAtElev(77), 0);
+}
+
 TEST_F(GuyGraphTest, TensionsMatchWithinATenthOfElevationAndAHundredthOfAzimuth) {
   GraphGuyTension measured;
   measured.elevation = 10;

@@ -179,6 +179,15 @@ TEST_F(GraphTest, TheRunSavesBothAlignmentPicturesReplacingOldOnes) {
   EXPECT_EQ(picture.Background(), "plan");
 }
 
+TEST_F(GraphTest, ASavedPngReplacesAFileOfItsName) {
+  touch("old.png");
+  GraphFiles::SavePng(picture.Image(), (folder / "old.png").string());
+  EXPECT_EQ(pngSize("old.png"), std::make_pair(800, 1000));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+  EXPECT_THROW(GraphFiles::SavePng(RasterImage{}, (folder / "none.png").string()), std::exception);
+  EXPECT_FALSE(has("none.png"));
+}
+
 TEST_F(GraphTest, OneLevelWritesNoAlignmentPictureAndTheOldOnesAreGone) {
   results.InspVerticalityRes = {{"0", "0", "0", "0", "1", "0", "0"}};
   touch("Site 9_verttwistdiag.png");
