@@ -13,11 +13,9 @@
 
 namespace {
 
-int32_t GuyTwips(double value) { return VB::CLng(value); }
-
 // A point moved by a length along a drawing direction (c, s).
 GraphPoint Along(GraphPoint p, double length, double c, double s) {
-  return {GuyTwips(p.x + length * c), GuyTwips(p.y + length * s)};
+  return {VB::CLng(p.x + length * c), VB::CLng(p.y + length * s)};
 }
 
 }  // namespace
@@ -134,11 +132,12 @@ double frmInspectionRepGraph::GetMaxGuyTension() const { return maxTensionOfRows
 void frmInspectionRepGraph::drawGuy(const g_structures::Guy& guy, GraphPoint& q, double& theta) {
   try {
     const double a = mod3DMath::DegToRad(float(DrawingAngle(guy.attachedazimuth)));
-    const GraphPoint s{GuyTwips(guy.attachedradius * std::cos(a) * PlotScale),
-                       GuyTwips(guy.attachedradius * std::sin(a) * PlotScale)};
+    const GraphPoint s{VB::CLng(guy.attachedradius * std::cos(a) * PlotScale),
+                       VB::CLng(guy.attachedradius * std::sin(a) * PlotScale)};
     theta = DrawingAngle(guy.guyazimuth);
     const double t = mod3DMath::DegToRad(float(theta));
-    q = {GuyTwips(GuyStubLength * std::cos(t) * PlotScale + s.x), GuyTwips(GuyStubLength * std::sin(t) * PlotScale + s.y)};
+    q = {VB::CLng(GuyStubLength * std::cos(t) * PlotScale + s.x),
+         VB::CLng(GuyStubLength * std::sin(t) * PlotScale + s.y)};
     DrawLineFromOrigin(s, q, PictureColour::Black, 1);
   } catch (const std::exception& e) {
     ShowStandardError(prompter_, e, "drawGuy", CodeUnit::Form, "frmInspectionRepGraph");
@@ -150,16 +149,16 @@ void frmInspectionRepGraph::drawGuyProfile(const g_structures::Guy& guy, int sid
   try {
     const float fw = faceWidthAt(guy.elevation);
     // A second guy at one elevation hangs one face width lower, so both can be told apart.
-    const GraphPoint s{0, GuyTwips((same ? guy.elevation - fw : guy.elevation) * ElevScale)};
-    const GraphPoint n{GuyTwips(guy.Radius * PlotScale * side), 0};
+    const GraphPoint s{0, VB::CLng((same ? guy.elevation - fw : guy.elevation) * ElevScale)};
+    const GraphPoint n{VB::CLng(guy.Radius * PlotScale * side), 0};
     if (!same) {
       const std::string text = GraphFiles::NumberText(guy.elevation) + "  ";
-      PrintLabel(text, 0, {GuyTwips(-pic_.TextWidth(text)), GuyTwips(ElevScale * guy.elevation + pic_.TextHeight(text))},
-                 GraphOrigin, false, false);
+      const GraphPoint at{VB::CLng(-pic_.TextWidth(text)), VB::CLng(ElevScale * guy.elevation + pic_.TextHeight(text))};
+      PrintLabel(text, 0, at, GraphOrigin, false, false);
     }
     DrawLineFromOrigin(s, n, PictureColour::Black, 1);
-    q = {GuyTwips((s.x + n.x) / 2.0), GuyTwips((s.y + n.y) / 2.0)};
-    if (!same) q = {GuyTwips((q.x + n.x) / 2.0), GuyTwips((q.y + n.y) / 2.0)};
+    q = {VB::CLng((s.x + n.x) / 2.0), VB::CLng((s.y + n.y) / 2.0)};
+    if (!same) q = {VB::CLng((q.x + n.x) / 2.0), VB::CLng((q.y + n.y) / 2.0)};
     theta = DrawingAngle(bearing(s.x, s.y, n.x, n.y));
   } catch (const std::exception& e) {
     ShowStandardError(prompter_, e, "drawGuyProfile", CodeUnit::Form, "frmInspectionRepGraph");
@@ -174,27 +173,27 @@ void frmInspectionRepGraph::DrawTensionBar(const GraphGuyTension& rec, GraphPoin
   // of an elevation and below the second.
   const auto beside = [&](GraphPoint from, GraphPoint to, double gap, GraphPoint& a, GraphPoint& b) {
     if (profile && ((!same && from.x < to.x) || (same && from.x > to.x))) {
-      a = {GuyTwips(from.x + std::abs(gap * s)), GuyTwips(from.y + gap * c)};
-      b = {GuyTwips(to.x + std::abs(gap * s)), GuyTwips(to.y + gap * c)};
+      a = {VB::CLng(from.x + std::abs(gap * s)), VB::CLng(from.y + gap * c)};
+      b = {VB::CLng(to.x + std::abs(gap * s)), VB::CLng(to.y + gap * c)};
     } else {
-      a = {GuyTwips(from.x + gap * s), GuyTwips(from.y - gap * c)};
-      b = {GuyTwips(to.x + gap * s), GuyTwips(to.y - gap * c)};
+      a = {VB::CLng(from.x + gap * s), VB::CLng(from.y - gap * c)};
+      b = {VB::CLng(to.x + gap * s), VB::CLng(to.y - gap * c)};
     }
   };
   const GraphPoint tip = Along(q, -t * k, c, s);
   GraphPoint a, b;
   beside(tip, q, 100, a, b);
   DrawLineFromOrigin(b, a, t > rec.maxTension ? PictureColour::Red : PictureColour::Green, 2);
-  DrawLineFromOrigin({GuyTwips(b.x + 100 * s), GuyTwips(b.y - 100 * c)}, {GuyTwips(b.x - 100 * s), GuyTwips(b.y + 100 * c)},
-                     PictureColour::Black, 1);
+  DrawLineFromOrigin({VB::CLng(b.x + 100 * s), VB::CLng(b.y - 100 * c)},
+                     {VB::CLng(b.x - 100 * s), VB::CLng(b.y + 100 * c)}, PictureColour::Black, 1);
   // A guy the database does not know has no breaking strength to compare with.
   const std::string text =
       rec.breakStrength > 0
           ? VB::CStr(VB::Round(double(float(rec.adjTension) / rec.breakStrength * 100.0F), 1)) + " %BS"
           : "n/a";
   const double blanks = pic_.TextWidth("  ");
-  const GraphPoint e = b.x < a.x ? GraphPoint{GuyTwips(a.x + blanks), a.y}
-                                 : GraphPoint{GuyTwips(a.x - (pic_.TextWidth(text) + blanks)), a.y};
+  const GraphPoint e = b.x < a.x ? GraphPoint{VB::CLng(a.x + blanks), a.y}
+                                 : GraphPoint{VB::CLng(a.x - (pic_.TextWidth(text) + blanks)), a.y};
   QueueLabel(text, 0, e, GraphOrigin, false, false);
   if (t > rec.maxTension) DrawLineFromOrigin(b, Along(a, (t - rec.maxTension) * k, c, s), PictureColour::Green, 2);
   if (t < rec.minTension) DrawLineFromOrigin(a, Along(a, -(rec.minTension - t) * k, c, s), PictureColour::Red, 2);
@@ -231,7 +230,7 @@ void frmInspectionRepGraph::DrawGuyPlanDiagrams() {
       PlotScale = float(VB::Divide(PlotWidth / 2.0, GetMaxGuyLength(guy.elevation, Guys)));
       TensionScale = float(VB::Divide(GuyStubLength / 2.0 * PlotScale, GetMaxGuyTensionAtElev(guy.elevation)));
       const std::string title = "Guys to <b>" + GraphFiles::NumberText(guy.elevation) + "<b> Elevation";
-      PrintLabel(title, 90, {GuyTwips(-pic_.TextWidth(title) / 2), GuyTwips(-PlotWidth / 2.0)}, GraphCentre, false,
+      PrintLabel(title, 90, {VB::CLng(-pic_.TextWidth(title) / 2), VB::CLng(-PlotWidth / 2.0)}, GraphCentre, false,
                  false);
       DrawBorder();
       if (fw > 0) DrawPlanTower(fw);
@@ -249,7 +248,7 @@ void frmInspectionRepGraph::DrawGuyPlanDiagrams() {
 void frmInspectionRepGraph::DrawGuyProfileDiagrams() {
   startPicture("profrange");
   DrawBorder();
-  GraphOrigin = {GuyTwips(pic_.ScaleWidth() / 2), GuyTwips(pic_.ScaleHeight() - 1500)};
+  GraphOrigin = {VB::CLng(pic_.ScaleWidth() / 2), VB::CLng(pic_.ScaleHeight() - 1500)};
   if (Guys.size() < 2) return;
   SortGuysByKey(Guys, 2);
   std::vector<g_structures::Guy> guys = Guys;
@@ -280,7 +279,7 @@ void frmInspectionRepGraph::DrawGuyProfileDiagrams() {
       const std::string title = "Guys to <b>" + GraphFiles::NumberText(guy.guyazimuth) + "\xB0<b> Anchor";
       const double width = pic_.TextWidth(title);
       PrintLabel(title, 90,
-                 {GuyTwips(groups == 1 ? width / 2 : -(width / 2 + width)), GraphCentre.y - GraphOrigin.y - 100},
+                 {VB::CLng(groups == 1 ? width / 2 : -(width / 2 + width)), GraphCentre.y - GraphOrigin.y - 100},
                  GraphCentre, false, false);
       DrawBorder();
       DrawProfileAxes();

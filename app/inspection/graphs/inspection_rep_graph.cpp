@@ -12,9 +12,8 @@
 
 namespace {
 
+// A span row holds this in its deviation columns; GetMaxAbsOfColumns leaves it out.
 constexpr double kSpan = -99999;
-
-int32_t Twips(double value) { return VB::CLng(value); }
 
 }  // namespace
 
@@ -82,8 +81,8 @@ void frmInspectionRepGraph::Form_Activate() {
     return;
   }
   try {
-    PlotWidth = Twips(pic_.ScaleWidth() - pic_.ScaleWidth() * 5 / 100);
-    GraphCentre = {Twips(pic_.ScaleWidth() / 2), Twips(pic_.ScaleHeight() / 2)};
+    PlotWidth = VB::CLng(pic_.ScaleWidth() - pic_.ScaleWidth() * 5 / 100);
+    GraphCentre = {VB::CLng(pic_.ScaleWidth() / 2), VB::CLng(pic_.ScaleHeight() / 2)};
     const bool guyed = prjTwrType <= 1 && source_;
     if (guyed) {
       readGuyGeometry(Guys);
@@ -178,12 +177,12 @@ void frmInspectionRepGraph::DrawVerticalityDiagram() {
   try {
     for (size_t i = 0; i < results_.InspVerticalityRes.size(); ++i) {
       if (vert(i, 1) == kSpan || vert(i, 2) == kSpan) continue;
-      const GraphPoint p{Twips(vert(i, 2) * PlotScale), Twips(vert(i, 1) * PlotScale)};
+      const GraphPoint p{VB::CLng(vert(i, 2) * PlotScale), VB::CLng(vert(i, 1) * PlotScale)};
       if (vert(i, 4) != 0) {
         const float b = bearing(0, 0, p.x, p.y);
         const double theta = mod3DMath::DegToRad(float(DrawingAngle(b)));
         const double r = vert(i, 4) * PlotScale;
-        const GraphPoint q{Twips(r * std::cos(theta)), Twips(r * std::sin(theta))};
+        const GraphPoint q{VB::CLng(r * std::cos(theta)), VB::CLng(r * std::sin(theta))};
         DrawLineFromOrigin({}, q, PictureColour::Black, 1);
         DrawTwistArcs(int(i), b);
         QueueLabel(GraphFiles::NumberText(vert(i, 0)), b, q, GraphOrigin, true, true);
@@ -201,17 +200,17 @@ void frmInspectionRepGraph::DrawStraightnessDiagram() {
       const size_t row = size_t(i);
       if (vert(row, 1) != kSpan || vert(row, 2) != kSpan) continue;
       if (i == 0) throw VB::Error(9);  // a span row needs the level before it
-      const GraphPoint a{Twips(vert(row + 1, 2) * PlotScale), Twips(vert(row + 1, 1) * PlotScale)};
-      const GraphPoint b{Twips(vert(row - 1, 2) * PlotScale), Twips(vert(row - 1, 1) * PlotScale)};
+      const GraphPoint a{VB::CLng(vert(row + 1, 2) * PlotScale), VB::CLng(vert(row + 1, 1) * PlotScale)};
+      const GraphPoint b{VB::CLng(vert(row - 1, 2) * PlotScale), VB::CLng(vert(row - 1, 1) * PlotScale)};
       const float compass = bearing(a.x, a.y, b.x, b.y);
       const double degrees = DrawingAngle(compass), theta = mod3DMath::DegToRad(float(degrees));
       const double r = vert(row, 6) * PlotScale, s = vert(row, 5) * PlotScale;
-      const GraphPoint q{Twips(r * std::cos(theta)), Twips(r * std::sin(theta))};
+      const GraphPoint q{VB::CLng(r * std::cos(theta)), VB::CLng(r * std::sin(theta))};
       DrawLineFromOrigin({}, q, PictureColour::Black, 1);
       DrawTwistArcs(-i, compass);
       QueueLabel(GraphFiles::NumberText(vert(row + 1, 0)) + " - " + GraphFiles::NumberText(vert(row - 1, 0)),
                  float(degrees), q, GraphOrigin, true, true);
-      const GraphPoint rEnd{Twips(s * std::cos(theta)), Twips(s * std::sin(theta))};
+      const GraphPoint rEnd{VB::CLng(s * std::cos(theta)), VB::CLng(s * std::sin(theta))};
       DrawLineFromOrigin({}, rEnd, PictureColour::Green, 4);
       if (vert(row, 6) < vert(row, 5)) DrawLineFromOrigin(q, rEnd, PictureColour::Red, 4);
     }

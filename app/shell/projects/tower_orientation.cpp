@@ -74,8 +74,9 @@ void TowerOrientation::Activate() {
 }
 
 bool TowerOrientation::FaceSelected() const {
-  return std::count_if(Plan.TowerPlanVertices.begin() + (Plan.TowerPlanVertices.empty() ? 0 : 1),
-                       Plan.TowerPlanVertices.end(), [](const modPicBoxDraw::PlanVertex& v) { return v.Selected; }) >= 2;
+  const std::vector<modPicBoxDraw::PlanVertex>& v = Plan.TowerPlanVertices;
+  return std::count_if(v.begin() + (v.empty() ? 0 : 1), v.end(),
+                       [](const modPicBoxDraw::PlanVertex& vertex) { return vertex.Selected; }) >= 2;
 }
 
 void TowerOrientation::rotate(int direction) {

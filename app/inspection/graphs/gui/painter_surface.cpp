@@ -125,7 +125,8 @@ void PainterSurface::MovePicture(std::string_view, double left, double top) {
   painter.setBrush(Qt::black);
   const QPointF corner = pixel(left, top);
   const double w = 20;
-  painter.drawPolygon(QPolygonF{{corner.x() + w / 2, corner.y()}, {corner.x(), corner.y() + w}, {corner.x() + w, corner.y() + w}});
+  painter.drawPolygon(
+      QPolygonF{{corner.x() + w / 2, corner.y()}, {corner.x(), corner.y() + w}, {corner.x() + w, corner.y() + w}});
 }
 
 RasterImage PainterSurface::Image() const {

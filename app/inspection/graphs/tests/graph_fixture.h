@@ -97,7 +97,9 @@ struct GraphTest : ::testing::Test {
     unsigned char head[24] = {};
     in.read(reinterpret_cast<char*>(head), sizeof head);
     if (std::memcmp(head + 1, "PNG", 3) != 0) return {0, 0};
-    const auto be = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+    const auto be = [&](int at) {
+      return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+    };
     return {be(16), be(20)};
   }
 };

@@ -20,7 +20,8 @@ struct GuyGraphTest : GraphTest {
   }
   std::vector<std::string> pictures() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -84,8 +85,9 @@ TEST_F(GuyGraphTest, FileNamesCarryACommaForTheDecimalMark) {
                                "Site 9_guytensionprofdiag_240.png"}));
   // The plan's title under the plan, its elevation in bold.
   const auto& plan = picture.saved[0];
-  EXPECT_TRUE(std::any_of(plan.begin(), plan.end(),
-                          [](const PictureCall& c) { return c.kind == PictureCall::Kind::Text && c.bold && c.text == "33.33"; }));
+  EXPECT_TRUE(std::any_of(plan.begin(), plan.end(), [](const PictureCall& c) {
+    return c.kind == PictureCall::Kind::Text && c.bold && c.text == "33.33";
+  }));
 }
 
 TEST_F(GuyGraphTest, ASingleGuyRowDrawsNoGuyGraph) {
@@ -117,7 +119,8 @@ TEST_F(GuyGraphTest, BarColoursAgainstTheRange) {
     EXPECT_EQ(bars, c.bars) << c.t;
     const auto range = linesOfWidth(4);
     ASSERT_EQ(range.size(), 1u);
-    EXPECT_EQ(std::make_tuple(range[0].x1, range[0].y1, range[0].x2, range[0].y2), std::make_tuple(200.0, 300.0, 200.0, 500.0));
+    EXPECT_EQ(std::make_tuple(range[0].x1, range[0].y1, range[0].x2, range[0].y2),
+              std::make_tuple(200.0, 300.0, 200.0, 500.0));
   }
   EXPECT_EQ(graphs.LabelQueue.back().text, "10 %BS");
 }

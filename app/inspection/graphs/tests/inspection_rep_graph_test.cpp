@@ -23,11 +23,13 @@ const modOutputReport::ResultTable kFiveTwists = {
 
 std::vector<PictureCall> Kind(const std::vector<PictureCall>& calls, PictureCall::Kind kind) {
   std::vector<PictureCall> out;
-  std::copy_if(calls.begin(), calls.end(), std::back_inserter(out), [kind](const PictureCall& c) { return c.kind == kind; });
+  std::copy_if(calls.begin(), calls.end(), std::back_inserter(out),
+               [kind](const PictureCall& c) { return c.kind == kind; });
   return out;
 }
 
-bool HasLine(const std::vector<PictureCall>& calls, double x1, double y1, double x2, double y2, int32_t colour, int width) {
+bool HasLine(const std::vector<PictureCall>& calls, double x1, double y1, double x2, double y2, int32_t colour,
+             int width) {
   return std::any_of(calls.begin(), calls.end(), [&](const PictureCall& c) {
     return c.kind == PictureCall::Kind::Line && c.x1 == x1 && c.y1 == y1 && c.x2 == x2 && c.y2 == y2 &&
            c.colour == colour && c.width == width;
