@@ -1,15 +1,21 @@
 // The controls and commands around a guyed mast's tables, each from the main window to what the
 // user then sees: the exposure formula and value kind over a load case's exposure table and the
 // face width options over the panel table, Change Tower Type, a project dragged to another
-// workspace in the project manager, and the spelling check of a row's comment.
+// workspace in the project manager, the spelling check of a row's comment, and the face picked on
+// a new project's tower plan.
 #include "guyed_mast.h"
 
 #include "comment_view.h"
+#include "new_project_dialog_view.h"
 #include "pelmora_view.h"
 #include "project_manager_view.h"
 #include "spelling.h"
+#include "standard_dialog_view.h"
+#include "tower_plan_picture.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -341,4 +347,48 @@ TEST(ProjectControlsJourney, TheSpellingCheckOfACommentChangesTheChosenWord) {
   guys = j.ShownGrid(*again);
   ASSERT_NE(guys, nullptr);
   EXPECT_EQ(Journey::CellText(*guys, row, comment), "The anchr guy");
+}
+
+TEST(ProjectControlsJourney, FileNewPicksAFaceOfASquareTowerAndShowsItsBearing) {
+  Journey j;
+  ASSERT_NE(j.NewProjectAtFirstStart(j.root() / "Towers", std::string("G"), "Site A", 2, 0), nullptr);
+  j.WhenModal<dlgStandardView>(
+      [](dlgStandardView& dlg) {
+        Journey::ClickOption(dlg.opStandard(OptionOfStandardCode("G")));
+        QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+      },
+      "the standard G");
+  QString first, picked, ended;
+  j.WhenModal<dlgOpenNewPrjView>(
+      [&](dlgOpenNewPrjView& dlg) {
+        dlgOpenNewPrj& logic = dlg.Logic();
+        QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtPrjName), "Square");
+        Journey::ClickOption(dlg.Widget<QRadioButton>(&logic.opTowerType[1]));
+        dlg.SSSet()->setCurrentIndex(3);
+        auto* faces = dlg.Widget<QLineEdit>(&logic.Orientation.txtFaces);
+        faces->selectAll();
+        QTest::keyClicks(faces, "4");
+        QTest::keyClick(faces, Qt::Key_Return);
+        auto* orient = dlg.Widget<QLineEdit>(&logic.Orientation.txtOrient);
+        first = orient->text();
+        // The right face of the square, from its top corner down: a click beside its middle, then
+        // one on its bottom corner, the face's END.
+        TowerPlanPicture* picture = dlg.picView();
+        const auto& v = logic.Orientation.Plan.TowerPlanVertices;
+        const QPointF middle((v[2].x + v[3].x) / 2.0 + 20, (v[2].y + v[3].y) / 2.0);
+        QTest::mouseClick(picture, Qt::LeftButton, {}, picture->ToPixel(middle).toPoint());
+        picked = orient->text();
+        QTest::mouseClick(picture, Qt::LeftButton, {}, picture->ToPixel(QPointF(v[3].x, v[3].y)).toPoint());
+        ended = orient->text();
+        QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+      },
+      "the project dialog of a square tower: a face and its END picked");
+  j.RunMenu("mnuFileNew");
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  // The field still shows the triangle's bottom face, toward its right corner: east. The square's
+  // right face from its bottom corner up points north, and toward its bottom corner south.
+  EXPECT_EQ(first, "90");
+  EXPECT_EQ(picked, "0");
+  EXPECT_EQ(ended, "180");
+  ASSERT_TRUE(Journey::WaitUntil([&j] { return j.Active() && j.Active()->prjName == "Square"; }));
 }

@@ -1,13 +1,21 @@
 #include "tower_orientation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "key_filter.h"
 #include "vb_rules.h"
 
+namespace {
+
+// The north arrow's head picture: 20 pixels wide, its tip 150 twips below the picture's top.
+constexpr double kNorthHeadTop = 150, kNorthHeadWidth = 300;
+
+}  // namespace
+
 TowerOrientation::TowerOrientation(Prompter& prompter, const void*& focused)
-    : picView(prompter), prompter_(prompter), focused_(focused) {
+    : Plan(prompter), prompter_(prompter), focused_(focused) {
   txtRot.Locked = true;
 }
 
@@ -34,12 +42,21 @@ bool TowerOrientation::CheckRotStep() {
   return false;
 }
 
+void TowerOrientation::DrawCompass() {
+  const double cx = picView.ScaleWidth() / 2, cy = picView.ScaleHeight() / 2;
+  picView.SetForeColor(PictureColour::Black);
+  modPicBoxDraw::DrawCircle(picView, float(cx), float(cy), float(picView.ScaleWidth() * 0.4));
+  modPicBoxDraw::DrawArrow(prompter_, picView, float(cx), float(cy), float(cx), float(kNorthHeadTop), 1, "imgArrowHead",
+                           kNorthHeadWidth, PictureColour::Black);
+}
+
 void TowerOrientation::DrawPlan(double azimuth) {
   picView.Clear();
+  DrawCompass();
   if (!CheckNumFaces() || !CheckRotStep()) return;
-  const int faces = int(VB::Val(txtFaces.Text));
-  const double width = 2 * std::sin(std::numbers::pi / faces) * PicScaleWidth / 4;
-  picView.DrawTowerPlan({PicScaleWidth / 2, PicScaleHeight / 2}, faces, width, azimuth, true, 2);
+  const double faces = VB::Val(txtFaces.Text);
+  const double width = 2 * std::sin(std::numbers::pi / faces) * picView.ScaleWidth() / 4;
+  Plan.DrawTowerPlan(picView, picView.ScaleWidth() / 2, picView.ScaleHeight() / 2, true, faces, width, azimuth, -1, 2);
 }
 
 void TowerOrientation::SetTowerAzimuth(double azimuth) {
@@ -47,7 +64,7 @@ void TowerOrientation::SetTowerAzimuth(double azimuth) {
   if (azimuth < 0) azimuth += 360;
   txtRot.Text = VB::CStr(VB::Round(azimuth, 1));
   DrawPlan(azimuth);
-  txtOrient.Text = VB::CStr(VB::Round(picView.SelFaceBearing, 3));
+  txtOrient.Text = VB::CStr(VB::Round(Plan.SelectedFaceAzim, 3));
 }
 
 void TowerOrientation::Activate() {
@@ -56,21 +73,28 @@ void TowerOrientation::Activate() {
   if (step && faces) SetTowerAzimuth(VB::Val(txtRot.Text));
 }
 
+bool TowerOrientation::FaceSelected() const {
+  const std::vector<modPicBoxDraw::PlanVertex>& v = Plan.TowerPlanVertices;
+  return std::count_if(v.begin() + (v.empty() ? 0 : 1), v.end(),
+                       [](const modPicBoxDraw::PlanVertex& vertex) { return vertex.Selected; }) >= 2;
+}
+
 void TowerOrientation::rotate(int direction) {
   if (stepAndFaces()) SetTowerAzimuth(VB::Val(txtRot.Text) + direction * VB::Val(txtRotStep.Text));
 }
 
 void TowerOrientation::picView_MouseDown(double x, double y) {
-  const bool hit = picView.SelectFaceEndPoint({x, y}, 100) || picView.SelectTowerFace({x, y}, 80);
+  const int32_t px = VB::CLng(x), py = VB::CLng(y);
+  const bool hit = Plan.SelectFaceEndPoint(px, py, 100) || Plan.SelectTowerFace(px, py, 80);
   if (hit && stepAndFaces()) SetTowerAzimuth(VB::Val(txtRot.Text));
 }
 
 void TowerOrientation::AzimuthFromOrientation() {
   if (VB::Val(txtOrient.Text) > 360) txtOrient.Text = "360";
   DrawPlan(0);
-  if (!picView.FaceSelected() || picView.Plan().Vertices.empty()) return;
+  if (!FaceSelected()) return;
   DrawPlan(0);
-  const double b0 = picView.GetSelectedFaceAzim();
+  const double b0 = Plan.GetSelectedFaceAzim();
   const double azimuth = VB::Val(txtOrient.Text) - b0;
   txtRot.Text = VB::CStr(azimuth < 0 ? 360 - std::abs(azimuth) : azimuth);
   DrawPlan(VB::Val(txtRot.Text));

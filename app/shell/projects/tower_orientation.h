@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "control_states.h"
+#include "picture_record.h"
 #include "prompter.h"
 #include "tower_plan.h"
 
@@ -22,14 +23,16 @@ public:
 
   DialogTextBox txtFaces{{.Text = "3"}}, txtRotStep{{.Text = "10"}, 3}, txtRot{{.Text = "0"}},
       txtOrient{{.Text = "0"}};
-  // The picture's scale (twips); the window keeps them in step with its size.
-  double PicScaleWidth = 3000, PicScaleHeight = 3000;
-  modPicBoxDraw::PlanDrawing picView;
+  // The picture of the plan, 3000 twips square, and the polygon drawn on it.
+  PictureRecord picView{3000, 3000};
+  modPicBoxDraw::PlanDrawing Plan;
 
   bool CheckNumFaces();
   bool CheckRotStep();
   void SelectAllAndFocus(DialogTextBox& box);
   void DrawPlan(double azimuth);
+  // The background: the compass circle and the north arrow with its head at the top centre.
+  void DrawCompass();
   void SetTowerAzimuth(double azimuth);
   // At every activation of the dialog.
   void Activate();
@@ -48,6 +51,8 @@ public:
   void AzimuthFromOrientation();
 
 private:
+  // Two or more selected vertices: a face is picked.
+  bool FaceSelected() const;
   void rotate(int direction);
   bool stepAndFaces() { return CheckRotStep() && CheckNumFaces(); }
 

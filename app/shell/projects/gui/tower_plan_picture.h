@@ -1,5 +1,5 @@
-// The orientation tab's picture: the tower plan that the logic keeps, drawn north up, and the
-// mouse presses handed back in the picture's scale.
+// The orientation tab's picture: what the logic drew on its picture record, painted north up, and
+// the mouse presses handed back in the picture's scale.
 #pragma once
 
 #include <QWidget>
@@ -15,7 +15,7 @@ public:
   // A press at a pixel, in the scale the hit test works in.
   std::function<void(double x, double y)> MouseDown;
   QPointF ToScale(QPointF pixel) const;
-  QPointF ToPixel(modPicBoxDraw::PlanPoint point) const;
+  QPointF ToPixel(QPointF point) const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -26,7 +26,7 @@ TEST_F(OrientationTest, FaceCountAndStepLimits) {
       EXPECT_EQ(prompter.prompts().back().text, "Number of Faces parameter has to be greater than 2 and less than 35.");
     } else {
       tab.DrawPlan(0);
-      EXPECT_EQ(tab.picView.Plan().Vertices.size(), size_t(std::stoi(c.faces)));
+      EXPECT_EQ(tab.Plan.TowerPlanVertices.size(), size_t(std::stoi(c.faces)) + 1);
     }
   }
   for (const Case& c : {Case{"0", false}, Case{"360", false}, Case{"359", true}}) {
@@ -52,39 +52,53 @@ TEST_F(OrientationTest, RotatingWrapsOnceAroundTheCompass) {
 
 TEST_F(OrientationTest, TypedOrientationGivesTheAzimuth) {
   tab.SetTowerAzimuth(0);
-  EXPECT_EQ(tab.txtOrient.Text, "30");  // the first face of the triangle at azimuth 0
+  // The triangle's first face is its bottom face, drawn from right to left toward its END on the right.
+  EXPECT_EQ(tab.txtOrient.Text, "90");
   tab.txtOrient.Text = "10";
   int16_t enter = 13;
   EXPECT_TRUE(tab.txtOrient_KeyPress(enter));
-  EXPECT_EQ(tab.txtRot.Text, "340");
+  EXPECT_EQ(tab.txtRot.Text, "280");
   EXPECT_EQ(tab.txtOrient.Text, "10");
   tab.txtOrient.Text = "400";
   tab.txtOrient_LostFocus();
   EXPECT_EQ(tab.txtOrient.Text, "360");
-  EXPECT_EQ(tab.txtRot.Text, "330");
+  EXPECT_EQ(tab.txtRot.Text, "270");
   int16_t digit = '5';
   EXPECT_FALSE(tab.txtOrient_KeyPress(digit));
+}
+
+// The vertex that carries the END mark of the picked face.
+int EndVertex(const modPicBoxDraw::PlanDrawing& plan) {
+  for (size_t i = 1; i < plan.TowerPlanVertices.size(); ++i)
+    if (plan.TowerPlanVertices[i].Selected && plan.TowerPlanVertices[i].EndMark == 1) return int(i);
+  return 0;
 }
 
 TEST_F(OrientationTest, PickingAFaceAndItsEndPoint) {
   tab.txtFaces.Text = "4";
   tab.SetTowerAzimuth(0);
-  const auto& v = tab.picView.Plan().Vertices;
-  ASSERT_EQ(v.size(), 4u);
-  // Near the middle of the side from vertex 1 to vertex 2.
-  tab.picView_MouseDown((v[1].X + v[2].X) / 2 + 50, (v[1].Y + v[2].Y) / 2);
-  EXPECT_EQ(tab.picView.Plan().EndPoint, 1);
-  const std::string fromFirst = tab.txtOrient.Text;
-  tab.picView_MouseDown(v[2].X + 60, v[2].Y);  // its other vertex becomes the end point
-  EXPECT_EQ(tab.picView.Plan().EndPoint, 2);
-  EXPECT_NE(tab.txtOrient.Text, fromFirst);
-  EXPECT_DOUBLE_EQ(std::fmod(std::stod(tab.txtOrient.Text) + 180, 360), std::stod(fromFirst));
-  tab.picView_MouseDown(v[0].X, v[0].Y);  // a vertex of another face
+  const auto& v = tab.Plan.TowerPlanVertices;
+  ASSERT_EQ(v.size(), 5u);
+  // The square's top face is selected at first, drawn toward vertex 1 on the left: west.
+  EXPECT_EQ(tab.txtOrient.Text, "270");
+  // Beside the middle of the right face, from vertex 2 down to vertex 3: the pick band reaches
+  // only half the tolerance of 80 from the face there.
+  tab.picView_MouseDown((v[2].x + v[3].x) / 2.0 + 35, (v[2].y + v[3].y) / 2.0);
+  EXPECT_EQ(EndVertex(tab.Plan), 2);
+  EXPECT_EQ(tab.txtOrient.Text, "0");
+  tab.picView_MouseDown(v[3].x + 60, v[3].y);  // its other vertex becomes the END point
+  EXPECT_EQ(EndVertex(tab.Plan), 3);
+  EXPECT_EQ(tab.txtOrient.Text, "180");
+  // A vertex of another face warns and leaves the face's direction alone.
+  tab.picView_MouseDown(v[1].x, v[1].y);
   EXPECT_EQ(prompter.prompts().back().text, "Please select END point of the selected tower face!");
+  EXPECT_EQ(EndVertex(tab.Plan), 3);
   const size_t before = prompter.prompts().size();
-  tab.picView_MouseDown(tab.PicScaleWidth / 2, tab.PicScaleHeight / 2);  // the centre: nothing
+  tab.picView_MouseDown(tab.picView.ScaleWidth() / 2, tab.picView.ScaleHeight() / 2);  // the centre: nothing
   EXPECT_EQ(prompter.prompts().size(), before);
-  EXPECT_EQ(tab.picView.Plan().EndPoint, 2);
+  tab.cmdRotRight_Click();
+  EXPECT_EQ(EndVertex(tab.Plan), 3);
+  EXPECT_NEAR(std::stod(tab.txtOrient.Text), 190, 0.05);  // the corners are whole units
 }
 
 TEST_F(OrientationTest, EnterInTheFaceCountRedrawsAtAzimuthZero) {
@@ -92,10 +106,10 @@ TEST_F(OrientationTest, EnterInTheFaceCountRedrawsAtAzimuthZero) {
   tab.txtFaces.Text = "6";
   int16_t digit = '6';
   EXPECT_FALSE(tab.txtFaces_KeyPress(digit));
-  EXPECT_EQ(tab.picView.Plan().Vertices.size(), 3u);
+  EXPECT_EQ(tab.Plan.TowerPlanVertices.size(), 4u);
   int16_t enter = 13;
   EXPECT_TRUE(tab.txtFaces_KeyPress(enter));
-  EXPECT_EQ(tab.picView.Plan().Vertices.size(), 6u);
+  EXPECT_EQ(tab.Plan.TowerPlanVertices.size(), 7u);
   EXPECT_EQ(tab.txtRot.Text, "40");
 }
 

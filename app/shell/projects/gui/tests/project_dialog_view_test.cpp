@@ -198,18 +198,22 @@ TEST_F(ProjectDialogView, LeavingKaMaximumAtAFifthOfItsLowerLimitTakesTheFocusBa
   EXPECT_EQ(ka->selectedText(), "0.05");
 }
 
-// The pixel of the middle of a face of the plan on screen.
-QPoint faceMiddle(const TowerPlanPicture& picture, const modPicBoxDraw::TowerPlan& plan, int face) {
-  const auto& a = plan.Vertices[size_t(face)];
-  const auto& b = plan.Vertices[size_t(face + 1) % plan.Vertices.size()];
-  return picture.ToPixel({(a.X + b.X) / 2, (a.Y + b.Y) / 2}).toPoint();
+// The pixel of the middle of face i (from vertex i to the next) of the plan on screen.
+QPoint faceMiddle(const TowerPlanPicture& picture, const modPicBoxDraw::PlanDrawing& plan, size_t face) {
+  const auto& v = plan.TowerPlanVertices;
+  const auto& a = v[face];
+  const auto& b = v[face + 1 == v.size() ? 1 : face + 1];
+  return picture.ToPixel({(a.x + b.x) / 2.0, (a.y + b.y) / 2.0}).toPoint();
 }
 
 int redPixelsNear(const QImage& image, QPoint point) {
   int red = 0;
   for (int y = point.y() - 3; y <= point.y() + 3; ++y)
     for (int x = point.x() - 3; x <= point.x() + 3; ++x)
-      if (image.rect().contains(x, y) && image.pixelColor(x, y) == QColor(Qt::red)) ++red;
+      if (image.rect().contains(x, y)) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 200 && c.green() < 90 && c.blue() < 90) ++red;
+      }
   return red;
 }
 
@@ -218,25 +222,22 @@ TEST_F(ProjectDialogView, AClickOnTheOrientationPlanSelectsThatFace) {
   show();
   view->SSSet()->setCurrentIndex(3);
   TowerPlanPicture* picture = view->picView();
-  const modPicBoxDraw::TowerPlan& plan = dlg.Orientation.picView.Plan();
-  ASSERT_EQ(plan.Vertices.size(), 4u);
-  const QString before = widget<QLineEdit>(&dlg.Orientation.txtOrient)->text();
-  // The first face is selected and drawn red; the third is not.
+  const modPicBoxDraw::PlanDrawing& plan = dlg.Orientation.Plan;
+  ASSERT_EQ(plan.TowerPlanVertices.size(), 5u);
+  // The first face, the top one, is selected and drawn red; the third is not.
+  EXPECT_EQ(widget<QLineEdit>(&dlg.Orientation.txtOrient)->text(), "270");
   QImage image = picture->grab().toImage();
-  EXPECT_GT(redPixelsNear(image, faceMiddle(*picture, plan, 0)), 0);
-  EXPECT_EQ(redPixelsNear(image, faceMiddle(*picture, plan, 2)), 0);
+  EXPECT_GT(redPixelsNear(image, faceMiddle(*picture, plan, 1)), 0);
+  EXPECT_EQ(redPixelsNear(image, faceMiddle(*picture, plan, 3)), 0);
 
-  QTest::mouseClick(picture, Qt::LeftButton, {}, faceMiddle(*picture, plan, 2));
-  ASSERT_TRUE(plan.EndPoint && plan.OtherPoint);
-  EXPECT_EQ(std::min(*plan.EndPoint, *plan.OtherPoint), 2);
-  EXPECT_EQ(std::max(*plan.EndPoint, *plan.OtherPoint), 3);
-  const QString after = widget<QLineEdit>(&dlg.Orientation.txtOrient)->text();
-  EXPECT_NE(after, before);
-  // The opposite face of a square bears the other way.
-  EXPECT_NEAR(std::fmod(after.toDouble() - before.toDouble() + 360, 360), 180, 1e-6);
+  // The bottom face, drawn from right to left, points east from its first vertex.
+  QTest::mouseClick(picture, Qt::LeftButton, {}, faceMiddle(*picture, plan, 3));
+  EXPECT_TRUE(plan.TowerPlanVertices[3].Selected && plan.TowerPlanVertices[4].Selected);
+  EXPECT_FALSE(plan.TowerPlanVertices[1].Selected);
+  EXPECT_EQ(widget<QLineEdit>(&dlg.Orientation.txtOrient)->text(), "90");
   image = picture->grab().toImage();
-  EXPECT_GT(redPixelsNear(image, faceMiddle(*picture, plan, 2)), 0);
-  EXPECT_EQ(redPixelsNear(image, faceMiddle(*picture, plan, 0)), 0);
+  EXPECT_GT(redPixelsNear(image, faceMiddle(*picture, plan, 3)), 0);
+  EXPECT_EQ(redPixelsNear(image, faceMiddle(*picture, plan, 1)), 0);
 
   // Rotating by the step, and typing an orientation with Enter.
   QTest::mouseClick(view->cmdRotLeft(), Qt::LeftButton);

@@ -1,0 +1,63 @@
+// The graphs painted on a QImage as the program paints them: the saved pictures are the image's
+// size and show the diagram's colours over the background.
+#include "painter_surface.h"
+
+#include <QImage>
+
+#include "graph_fixture.h"
+
+namespace {
+
+int PixelsOf(const QImage& image, QColor colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+  return n;
+}
+
+TEST(PainterSurface, AGuyedMastsGraphsArePaintedAndSaved) {
+  const auto folder = std::filesystem::temp_directory_path() / "painted_graphs";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  ScriptedPrompter prompter;
+  PainterSurface surface(QSize(800, 1000), 12000, 15000);
+  modOutputReport::InspectionResults results;
+  results.InspVerticalityRes = {{"0", "0", "0", "0", "1", "0", "0"},
+                                {"0", "-99999", "-99999", "0", "0", "0.5", "1"},
+                                {"100", "1", "0.5", "1.1", "2", "0", "0"},
+                                {"100", "-99999", "-99999", "0", "0", "2", "1.5"},
+                                {"200", "-1", "3", "3.2", "2", "0", "0"}};
+  results.InspTwistRes = {{"", "0", "1", "0", "0"}, {"", "0", "0", "0.5", "1"}, {"", "1", "2", "0", "0"},
+                          {"", "0", "0", "-1", "0.5"}, {"", "-0.5", "1", "0", "0"}};
+  ListedGuys guys;
+  for (float az : {0.0F, 120.0F, 240.0F})
+    for (float elev : {60.0F, 120.0F}) guys.add(elev, az, elev);
+  guys.strengths["EHS    "] = 400;
+  results.InspGuyTensionRes.clear();
+  const char* adjusted[] = {"25", "40", "60", "35", "45", "55"};
+  for (size_t i = 0; i < guys.guys.size(); ++i)
+    results.InspGuyTensionRes.push_back({"G" + std::to_string(i + 1), VB::CStr(guys.guys[i].elevation), "", "", "40",
+                                         adjusted[i], "40", "30", "50", "A"});
+  frmInspectionRepGraph graphs(prompter, surface, results, &guys);
+  graphs.CurWorkSpace = folder.string();
+  graphs.pbPrjName = "Mast";
+  graphs.pbUnits = "I";
+  graphs.prjTwrType = 1;
+  graphs.pbTrueAzim = 20;
+  graphs.Form_Activate();
+  EXPECT_TRUE(prompter.prompts().empty()) << ::testing::PrintToString(prompter.texts());
+  for (const char* name : {"Mast_stragttwistdiag.png", "Mast_verttwistdiag.png", "Mast_guytensiondiag_60.png",
+                           "Mast_guytensiondiag_120.png", "Mast_guytensionprofdiag_120.png",
+                           "Mast_guytensionprofdiag_240.png"}) {
+    const QImage saved((folder / name).c_str());
+    ASSERT_FALSE(saved.isNull()) << name;
+    EXPECT_EQ(saved.size(), QSize(800, 1000)) << name;
+    EXPECT_GT(PixelsOf(saved, Qt::green), 0) << name;
+    EXPECT_GT(PixelsOf(saved, Qt::black), 0) << name;
+  }
+  // The verticality diagram shows a deviation beyond its allowable value in red.
+  EXPECT_GT(PixelsOf(QImage((folder / "Mast_verttwistdiag.png").c_str()), Qt::red), 0);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
