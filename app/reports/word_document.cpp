@@ -183,6 +183,7 @@ private:
 
   // Text as runs: a tab stays a tab, other control characters are dropped.
   static void textRuns(pugi::xml_node para, const Paragraph& p, std::string_view text) {
+    if (text.empty()) return;
     pugi::xml_node run = child(para, "w:r");
     runLook(run, p);
     std::string pending;

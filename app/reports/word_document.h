@@ -36,8 +36,9 @@ struct Paragraph {
   std::vector<Piece> pieces;
   int bookmark = 0;  // a heading's anchor for the contents, 0 for none
 
+  // Appends text; an empty text adds nothing, so that an empty cell stays empty.
   Paragraph& text(std::string t) {
-    pieces.push_back({Piece::Text, std::move(t), {}});
+    if (!t.empty()) pieces.push_back({Piece::Text, std::move(t), {}});
     return *this;
   }
 };

@@ -43,11 +43,15 @@ TEST_F(TableTest, VerticalMarkerMergesWithTheCellAbove) {
 
 TEST_F(TableTest, HorizontalMarkersMergeRightToLeftIntoOneCell) {
   ASSERT_EQ(add({{"Elev", "Forces", "/mhShear", "/mhMoment"}}), 0);
+  ASSERT_EQ(add({{"Elev", "Forces", "/mh", "/mh"}, {"/mv (ft)", "Axial", "Shear", "Moment"}}), 0);
   const auto all = tables();
-  ASSERT_EQ(all.size(), 1u);
+  ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(CellTexts(all[0])[0], (std::vector<std::string>{"Elev", "Forces|Shear|Moment"}));
   EXPECT_EQ(Val(all[0], "w:tr[1]/w:tc[2]/w:tcPr/w:gridSpan"), "3");
   EXPECT_EQ(CellTexts(all[0])[1].size(), 4u);  // the unit row keeps its four cells
+  // Empty marker cells add no paragraph to the cell they join.
+  EXPECT_EQ(CellTexts(all[1])[0], (std::vector<std::string>{"Elev| (ft)", "Forces"}));
+  EXPECT_EQ(CellTexts(all[1])[1], (std::vector<std::string>{"", "Axial", "Shear", "Moment"}));
 }
 
 TEST_F(TableTest, AMarkerInTheFirstRowIsReportedAndTheTableStays) {
