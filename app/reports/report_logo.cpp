@@ -5,11 +5,8 @@
 #include "registry.h"
 #include "standard_error.h"
 
-#include <cerrno>
 #include <fstream>
 #include <iterator>
-#include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace CommonFunctions {
@@ -78,21 +75,6 @@ int16_t DecryptLogo(Prompter& prompter, std::string_view folder, const std::file
     prompter.tell(StandardErrorText(ErrorOf(e), "DecryptLogo", CodeUnit::Module, "CommonFunctions"));
     return -1;
   }
-}
-
-TemporaryLogo::TemporaryLogo(const std::filesystem::path& folder) {
-  std::string pattern = (folder / "logo_temp-XXXXXX.bmp").string();
-  const int fd = mkstemps(pattern.data(), 4);
-  if (fd < 0)
-    throw std::filesystem::filesystem_error("cannot make the logo copy", folder,
-                                            std::error_code(errno, std::generic_category()));
-  close(fd);
-  path_ = pattern;
-}
-
-TemporaryLogo::~TemporaryLogo() {
-  std::error_code ignored;
-  std::filesystem::remove(path_, ignored);
 }
 
 }  // namespace CommonFunctions

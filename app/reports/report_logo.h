@@ -14,6 +14,8 @@ namespace CommonFunctions {
 
 // The stored logos, first choice first.
 inline constexpr const char* kStoredLogos[] = {"logohalf.bmp", "logoname.bmp", "logofull.bmp"};
+// The unscrambled copy's name: unique, so that no fixed name is taken and none stays behind.
+inline constexpr const char* kLogoCopyPattern = "logo_temp-XXXXXX.bmp";
 // The value added to each of a stored logo's first three bytes, unless the settings say otherwise.
 inline constexpr std::uint8_t kDefaultLogoScramble = 7;
 inline constexpr int kScrambledBytes = 3;
@@ -30,20 +32,5 @@ std::string StoredLogo(std::string_view folder);
 // standard message; a partly written target is removed).
 int16_t DecryptLogo(Prompter& prompter, std::string_view folder, const std::filesystem::path& target,
                     std::uint8_t scramble);
-
-// A unique file name in a folder for the unscrambled copy, removed with this object whatever
-// happened in between, so that neither a fixed name nor a half-written copy stays behind.
-class TemporaryLogo {
-public:
-  // Throws std::filesystem::filesystem_error when no file can be made in the folder.
-  explicit TemporaryLogo(const std::filesystem::path& folder);
-  ~TemporaryLogo();
-  TemporaryLogo(const TemporaryLogo&) = delete;
-  TemporaryLogo& operator=(const TemporaryLogo&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
-private:
-  std::filesystem::path path_;
-};
 
 }  // namespace CommonFunctions

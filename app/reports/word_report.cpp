@@ -5,6 +5,7 @@
 #include "prompter.h"
 #include "proper_case.h"
 #include "standard_error.h"
+#include "unique_file.h"
 #include "word_package.h"
 
 namespace modWordAutomation {
@@ -83,7 +84,7 @@ int16_t WordReport::SetHeader(std::string_view title) {
     table.merge({3, 1}, {3, 2});
     WordDoc::Table& header = document_->header.emplace(std::move(table));
     if (!CommonFunctions::StoredLogo(setting_.UserAppDir).empty()) {
-      CommonFunctions::TemporaryLogo copy(platform::ToPath(setting_.UserAppDir));
+      platform::UniqueFile copy(platform::ToPath(setting_.UserAppDir), CommonFunctions::kLogoCopyPattern);
       if (CommonFunctions::DecryptLogo(prompter_, setting_.UserAppDir, copy.path(), setting_.logoScramble) == 0) {
         document_->logo = HalfSizeLogo(copy.path());
         header.cell(1, 1).paragraphs.front().pieces.push_back({WordDoc::Piece::Picture, {}, {}});

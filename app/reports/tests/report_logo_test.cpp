@@ -91,20 +91,6 @@ TEST(LogoScramble, ReadsTheSettingAndFallsBackToTheDefault) {
   }
 }
 
-TEST(TemporaryLogo, IsUniqueAndGoesWithItsOwner) {
-  ladrix_test::TempDir folder;
-  std::filesystem::path first, second;
-  {
-    CommonFunctions::TemporaryLogo a(folder.path()), b(folder.path());
-    first = a.path(), second = b.path();
-    EXPECT_NE(first, second);
-    EXPECT_TRUE(std::filesystem::exists(first));
-  }
-  EXPECT_FALSE(std::filesystem::exists(first));
-  EXPECT_FALSE(std::filesystem::exists(second));
-  EXPECT_THROW(CommonFunctions::TemporaryLogo(folder.path() / "missing"), std::filesystem::filesystem_error);
-}
-
 // The header's first row: the stored logo as a PNG at half its size, and no copy left behind.
 TEST_F(LogoHeaderTest, HeaderShowsTheStoredLogoAtHalfSize) {
   folder.write("logohalf.bmp", report_test::Scrambled(report_test::Bitmap(192, 48, 96), 7));
