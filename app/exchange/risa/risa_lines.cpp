@@ -106,6 +106,7 @@ void ReadKeyedLines(WorkCopy& file, const std::vector<SectionKey>& keys, std::st
           break;
         }
     } catch (const std::exception&) {
+      if (failureMessage.empty()) throw;
       importErrors += std::string(failureMessage) + *line + "\r\n";
       return;
     }

@@ -66,7 +66,8 @@ struct SectionKey {
 // Reads lines from the work copy's position: each line goes to the handler of the first key of
 // the table that it holds (a line with none is skipped); reading stops after a line holding
 // stopKey (when given) or at the end of the file. A failing handler appends the section's
-// message, the line and CR LF to importErrors and ends the reading.
+// message, the line and CR LF to importErrors and ends the reading; without a message the
+// failure reaches the caller.
 void ReadKeyedLines(WorkCopy& file, const std::vector<SectionKey>& keys, std::string_view stopKey,
                     std::string_view failureMessage, std::string& importErrors);
 
