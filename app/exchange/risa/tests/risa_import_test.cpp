@@ -1,4 +1,5 @@
 #include "risa_import.h"
+#include "risa_input.h"
 
 #include "scripted_prompter.h"
 #include "tower_model.h"
@@ -52,8 +53,10 @@ TEST(RisaTableFile, TheInputsNameInUpperCaseInTheWorkspace) {
 }
 
 TEST_F(RisaImportTest, TheTableFileOfAThirdEditionTower) {
-  ASSERT_TRUE(import("[Structure]\r\nProjectName=007\r\nDesignCode=TIA-222-G\r\nWindExposure=1\r\nTopoCategory=1\r\n"
-                     "StructureCategory=2\r\nWindSpeed=90\r\nWindDir0_4=Yes\r\n"));
+  ASSERT_TRUE(import(risa_test::kSampleInput));
+  EXPECT_EQ(state.colRisaMaterialDB.Count(), 1);
+  EXPECT_EQ(state.colRisaGuyDB.Count(), 1);
+  EXPECT_EQ(state.RisaUnitFactors.conv_linearweight, 1000);
   EXPECT_EQ(table(), "7\r\nG\r\nC, 2 , 3 , 0 \r\n"
                      "BARE  - 90 m/h  WIND FROM AZI 270\r\nWIND LOADING\r\n270,90,0,0,0,1,1,1,1.6,1.2,1, // \r\n");
   EXPECT_TRUE(prompter.prompts().empty());

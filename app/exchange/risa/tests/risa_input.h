@@ -2,6 +2,7 @@
 #pragma once
 
 #include "risa_lines.h"
+#include "risa_sample.h"
 
 #include <ladrix_test/temp_dir.h>
 
