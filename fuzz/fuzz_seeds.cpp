@@ -14,6 +14,7 @@
 #include "ladrix_test/loading_output_builder.h"
 #include "ladrix_test/record_file_builder.h"
 #include "refdb/database_builder.h"
+#include "risa_sample.h"
 #include "selrix_test/mast_output_builder.h"
 #include "torvix_test/tvq_writer.h"
 #include "ladrix_test/temp_dir.h"
@@ -186,6 +187,7 @@ int main(int argc, char** argv) {
         "\x02" "Formatted Table\nGA Appling 90 90 30 30 0.5 0.75 5 0.1 0.2 1, 3\nAK Aleutians East - - - - - - - - -\n"
         "Deleted\n",
         "\x03" "Canada\r\nUnited States\nU.S.A\n"}},
+      {"risa_file", {risa_test::kSampleInput}},
   };
   for (const Seeds& s : seeds) {
     const std::filesystem::path dir = std::filesystem::path(argv[1]) / s.target;

@@ -1,4 +1,5 @@
 #include "file_system.h"
+#include "unique_file.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,21 @@ TEST_F(FileSystemTest, CopyOntoItselfKeepsTheFile) {
   write(root_ / "same.bin", "content");
   EXPECT_TRUE(platform::CopyFileBytes(root_ / "same.bin", root_ / "." / "same.bin"));
   EXPECT_EQ(read(root_ / "same.bin"), "content");
+}
+
+TEST_F(FileSystemTest, UniqueFilesAreNewAndGoWithTheirOwner) {
+  fs::path first, second;
+  {
+    platform::UniqueFile a(root_, "copy-XXXXXX.bmp"), b(root_, "copy-XXXXXX.bmp");
+    first = a.path(), second = b.path();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.extension(), ".bmp");
+    EXPECT_EQ(fs::file_size(first), 0u);
+  }
+  EXPECT_FALSE(fs::exists(first));
+  EXPECT_FALSE(fs::exists(second));
+  EXPECT_THROW(platform::UniqueFile(root_ / "missing", "copy-XXXXXX"), fs::filesystem_error);
+  EXPECT_THROW(platform::UniqueFile(root_, "copy"), fs::filesystem_error);
 }
 
 }  // namespace

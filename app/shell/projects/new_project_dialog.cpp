@@ -356,19 +356,18 @@ void dlgOpenNewPrj::chbFromDat_Click() {
 }
 
 void dlgOpenNewPrj::setImportCaption() {
-  chbFromDatCaption = !OtherImportsAvailable ? "from Torvale(.DAT) files"
-                      : towerType() == 3     ? "from Torvale(.DAT) or RISATower/TNX(.ERI)files "
-                                             : "from Torvale(.DAT), RISATower/TNX(.ERI) or TSTower files";
+  chbFromDatCaption = !OtherImportsAvailable || towerType() == 3
+                          ? "from Torvale(.DAT) or RISATower/TNX(.ERI)files "
+                          : "from Torvale(.DAT), RISATower/TNX(.ERI) or TSTower files";
 }
 
 bool dlgOpenNewPrj::importsFileKind(const std::string& ext) const {
-  if (ext == ".DAT") return true;
-  return OtherImportsAvailable && (ext == ".ERI" || ext == ".TSG" || ext == ".TST");
+  if (ext == ".DAT" || ext == ".ERI") return true;
+  return OtherImportsAvailable && (ext == ".TSG" || ext == ".TST");
 }
 
 void dlgOpenNewPrj::btnBrowse_Click() {
-  const char* filter = !OtherImportsAvailable ? "Input Files (*.dat)|*.dat"
-                       : towerType() == 3   ? "Input Files (*.dat; *.eri)|*.dat;*.eri"
+  const char* filter = !OtherImportsAvailable || towerType() == 3 ? "Input Files (*.dat; *.eri)|*.dat;*.eri"
                        : towerType() == 1 ? "Input Files (*.dat; *.eri; *.tsg)|*.dat;*.eri;*.tsg"
                                           : "Input Files (*.dat; *.eri; *.tst)|*.dat;*.eri;*.tst";
   if (auto path = prompter_.openFile("Open", filter); path && !path->empty()) txtFileName.Text = *path;

@@ -37,8 +37,8 @@ public:
   bool KaClicked = false;
   int SSSetTab = 0;  // 0 "Main", 1 "Project ID", 2 "Parameters", 3 "Tower Orientation"
   std::array<bool, 4> TabVisible{true, true, true, true};
-  // The RISA Tower and TsTower imports; while they are not there the dialog offers, names and
-  // accepts .DAT files only.
+  // The TsTower import; while it is not there the dialog offers, names and accepts .DAT and
+  // RISA Tower (.ERI) files only.
   bool OtherImportsAvailable = false;
   bool Visible = false;
   const void* Focused = nullptr;  // the control holding the focus

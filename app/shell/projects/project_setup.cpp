@@ -50,7 +50,8 @@ void WriteBack(dlgOpenNewPrj& dlg, frmPelmora& win, bool newProject, Prompter& p
   }
 }
 
-void CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& standard, const std::string& units,
+// False when the file to import could not be read: the window is then no project.
+bool CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& standard, const std::string& units,
                    ProjectSetupHost& host, const ProjectSetupSettings& settings, Prompter& prompter) {
   std::int16_t towerType = 0;
   for (int i = 0; i < 3; ++i)
@@ -71,13 +72,22 @@ void CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
   GetTblInfoLst(win, standard, towerType, units);
   win.SetTblNames(standard, towerType, units);
   bool imported = false;
+  const std::string kind = VB::UCase(mWorkspace::GetFileExtension(path));
   if (path.empty()) {
     if (standard == "H" || standard == "G") win.PrjOMFormat = 1;
-  } else if (VB::UCase(mWorkspace::GetFileExtension(path)) == ".DAT") {
+  } else if (kind == ".DAT") {
     imported = host.LoadDATFile(win, path, title, standard, units);
+  } else if (kind == ".ERI") {
+    // A failed import loads no older table file of that name and makes no empty project.
+    std::string tableFile;
+    if (!host.ReadRisaFile(path, tableFile)) {
+      host.EndBusy();
+      return false;
+    }
+    imported = host.LoadDATFile(win, tableFile, title, standard, units);
   }
-  // The dialog accepts .DAT files only until the RISA Tower and TsTower readers are there; a file
-  // of any other kind is no import.
+  // The dialog accepts .DAT and .ERI files only until the TsTower reader is there; a file of any
+  // other kind is no import.
   if (!path.empty()) {
     const std::string drawing = CommonFunctions::RemoveExtension(path) + ".OTN";
     if (General::FileExists(drawing)) {
@@ -95,6 +105,7 @@ void CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
   WriteBack(dlg, win, true, prompter);
   win.FillTableList(win.PrjNOfLC);
   host.EndBusy();
+  return true;
 }
 
 }  // namespace
@@ -167,8 +178,7 @@ bool RunPrjSetupDialog(bool newProject, frmPelmora*& win, ProjectSetupHost& host
 
   if (newProject) {
     win = &host.CreateProjectWindow();
-    CreateProject(*dlg, *win, standard, units, host, settings, prompter);
-    return true;
+    return CreateProject(*dlg, *win, standard, units, host, settings, prompter);
   }
   // An OK that changed nothing leaves the project as saved: the values written back are the ones
   // the dialog was given, in the form the write-back gives them.

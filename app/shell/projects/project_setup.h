@@ -29,6 +29,9 @@ public:
   // The .DAT reader (title: empty takes the file's); true when the tables were read.
   virtual bool LoadDATFile(frmPelmora& win, const std::string& path, std::string& title, const std::string& standard,
                            const std::string& units) = 0;
+  // The RISA Tower import of the file into its table file in the workspace (tableFile); false
+  // when no table file was written, after the import's messages.
+  virtual bool ReadRisaFile(const std::string& path, std::string& tableFile) = 0;
   // The first load case of an empty project, and the check of its empty tables.
   virtual void AddLoadCaseToPrj(frmPelmora& win, std::int32_t LCnum, const std::string& standard,
                                 std::int16_t towerType, const std::string& units) = 0;
@@ -53,7 +56,9 @@ void SetPrjHeaderNames(frmPelmora& win);
 // The dialog's tabs, frames and fields that the standard and edition show.
 void SetDialogVisibility(dlgOpenNewPrj& dlg, const std::string& standard, std::int16_t EditionMode, bool newProject);
 
-// newProject: win receives the new window (nullptr on cancel). False when a dialog was cancelled.
+// newProject: win receives the new window (nullptr on cancel). False when a dialog was cancelled,
+// or when the file to import could not be read: win is then a window that is no project, for the
+// host to discard.
 // Properties: an OK that changed a value marks the project changed; one that changed none leaves
 // it as saved.
 bool RunPrjSetupDialog(bool newProject, frmPelmora*& win, ProjectSetupHost& host, ProjectSetupSettings& settings,

@@ -1,3 +1,4 @@
+#include "proper_case.h"
 #include "vb_rules.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,9 @@ TEST(VbText, CaseOfWindows1252) {
   EXPECT_EQ(VB::UCase("abc\xE9\xFF\x9A"), "ABC\xC9\x9F\x8A");
   EXPECT_EQ(VB::LCase("ABC\xC9\x9F\x8A\xD7"), "abc\xE9\xFF\x9A\xD7");
   EXPECT_EQ(VB::UCase("\xDF\xF7"), "\xDF\xF7");  // sharp s and the division sign stay
+  EXPECT_EQ(VB::ProperCase("Table of Contents"), "Table Of Contents");
+  EXPECT_EQ(VB::ProperCase("LOADING CONDITIONS"), "Loading Conditions");
+  EXPECT_EQ(VB::ProperCase("  \xC9TAGE\tD'UN M\xC2T"), "  \xC9tage\tD'un M\xE2t");
   EXPECT_TRUE(VB::TextEquals("Guy Geometry", "GUY GEOMETRY"));
   EXPECT_FALSE(VB::TextEquals("GUY", "GUYS"));
   EXPECT_EQ(VB::StrComp("abc", "ABC"), 1);

@@ -142,6 +142,7 @@ public:
   void SetInspectrepTbls(frmPelmora& win, const std::array<bool, 6>& flags) override;
   bool LoadDATFile(frmPelmora& win, const std::string& path, std::string& title, const std::string& standard,
                    const std::string& units) override;
+  bool ReadRisaFile(const std::string& path, std::string& tableFile) override;
   void LoadNewEmptyPrj(frmPelmora& win) override;
   void ChangeUnits(frmPelmora& win, const std::string& units) override;
 

@@ -28,11 +28,13 @@
 #include "project_transfer.h"
 #include "qt_text.h"
 #include "report_settings_view.h"
+#include "risa_import.h"
 #include "row_commands.h"
 #include "run_reports.h"
 #include "sort_and_repeat.h"
 #include "standard_dialog_view.h"
 #include "text_editor_view.h"
+#include "tower_model.h"
 #include "tx_line_db_view.h"
 #include "unit_conversion.h"
 #include "values_across_load_cases.h"
@@ -128,6 +130,11 @@ bool ProjectHost::runSetupDialog(bool newProject, frmPelmora*& win) {
   try {
     const bool done = ::RunPrjSetupDialog(newProject, win, *this, settings, prompter_, notesWindow_);
     if (considerKa != (main_.env.ConsiderKa08 != 0)) main_.env.ConsiderKa08 = considerKa ? 1 : 0;
+    // A failed import leaves a window that is no project.
+    if (!done && newProject && win) {
+      DiscardProjectWindow(*win);
+      win = nullptr;
+    }
     return done;
   } catch (const std::exception& e) {
     // A new window that the failed set-up made does not stay behind hidden.
@@ -178,6 +185,15 @@ bool ProjectHost::LoadDATFile(frmPelmora& win, const std::string& path, std::str
   bool result = false;
   ::LoadDATFile(win, services, Wait(), path, title, standard, units, 0, result);
   return result;
+}
+
+bool ProjectHost::ReadRisaFile(const std::string& path, std::string& tableFile) {
+  TowerModel model(prompter_);
+  modReadRisaInput::RisaImportState state;
+  std::string importErrors;
+  if (!modReadRisaInput::ReadRisaFile(prompter_, model, state, main_.CurWorkSpace, path, importErrors)) return false;
+  tableFile = modReadRisaInput::RisaTableFile(main_.CurWorkSpace, path)->string();
+  return true;
 }
 
 void ProjectHost::LoadNewEmptyPrj(frmPelmora& win) { ::LoadNewEmptyPrj(win, *this); }

@@ -119,8 +119,8 @@ TEST_F(ProjectDialogTest, TowerTypeWritesDefaultCoefficientsAndTheImportCaption)
   EXPECT_FALSE(dlg.chkkaLock.Value);
 }
 
-// The caption names the kinds the dialog imports: .DAT files alone until the RISA Tower and
-// TsTower imports are there, then those of the tower type.
+// The caption names the kinds the dialog imports: .DAT and RISA Tower files until the TsTower
+// import is there, then those of the tower type.
 TEST_F(ProjectDialogTest, TheImportCaptionNamesTheKindsImported) {
   struct Case {
     bool others;
@@ -128,9 +128,9 @@ TEST_F(ProjectDialogTest, TheImportCaptionNamesTheKindsImported) {
     const char* caption;
   };
   const Case cases[] = {
-      {false, 0, "from Torvale(.DAT) files"},
-      {false, 3, "from Torvale(.DAT) files"},
-      {false, 1, "from Torvale(.DAT) files"},
+      {false, 0, "from Torvale(.DAT) or RISATower/TNX(.ERI)files "},
+      {false, 3, "from Torvale(.DAT) or RISATower/TNX(.ERI)files "},
+      {false, 1, "from Torvale(.DAT) or RISATower/TNX(.ERI)files "},
       {true, 0, "from Torvale(.DAT), RISATower/TNX(.ERI) or TSTower files"},
       {true, 3, "from Torvale(.DAT) or RISATower/TNX(.ERI)files "},
       {true, 2, "from Torvale(.DAT), RISATower/TNX(.ERI) or TSTower files"},
@@ -152,7 +152,7 @@ TEST_F(ProjectDialogTest, OkRefusesAFileOfAKindNotImported) {
     bool accepted;
   };
   const Case cases[] = {
-      {"site.eri", false, false}, {"site.TSG", false, false}, {"site.tst", false, false},
+      {"site.eri", false, true},  {"site.TSG", false, false}, {"site.tst", false, false},
       {"site.txt", false, false}, {"site", false, false},     {"site.dat", false, true},
       {"site.tsg", true, true},   {"site.txt", true, false},
   };
@@ -272,7 +272,7 @@ TEST_F(ProjectDialogTest, ImportNeedsATowerType) {
   EXPECT_TRUE(dlg.btnBrowse.Enabled);
   prompter.answerText(std::string("/x/t.dat"));
   dlg.btnBrowse_Click();
-  EXPECT_EQ(prompter.prompts().back().filter, "Input Files (*.dat)|*.dat");
+  EXPECT_EQ(prompter.prompts().back().filter, "Input Files (*.dat; *.eri)|*.dat;*.eri");
   dlg.OtherImportsAvailable = true;
   prompter.answerText(std::string("/x/t.tsg"));
   dlg.btnBrowse_Click();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "county_record_bytes.h"
 #include "ladrix_test/temp_dir.h"
@@ -46,6 +47,13 @@ struct ScriptedSetupHost : ProjectSetupHost {
   bool LoadDATFile(frmPelmora&, const std::string& path, std::string&, const std::string&, const std::string&) override {
     calls.push_back("dat " + path);
     return false;
+  }
+  // The import's answer: the table file it wrote, or nothing when it failed.
+  std::optional<std::string> risaTable;
+  bool ReadRisaFile(const std::string& path, std::string& tableFile) override {
+    calls.push_back("risa " + path);
+    if (risaTable) tableFile = *risaTable;
+    return risaTable.has_value();
   }
   void AddLoadCaseToPrj(frmPelmora& win, std::int32_t n, const std::string& standard, std::int16_t towerType,
                         const std::string& units) override {
@@ -189,6 +197,31 @@ TEST_F(ProjectSetupTest, ADatImportThatFailsStartsEmpty) {
   ASSERT_TRUE(run(true, win));
   EXPECT_EQ(host.calls, (std::vector<std::string>{"report two", "flag", "busy", "dat " + dat, "load case", "empty", "idle"}));
   EXPECT_EQ(win->PrjOMFormat, 0);
+}
+
+// The RISA Tower import writes its table file, which the .DAT reader then loads; an import that
+// fails loads nothing, an older table file included, and makes no project.
+TEST_F(ProjectSetupTest, ARisaImportLoadsItsTableFileOrMakesNoProject) {
+  lastStandard = "U";
+  const std::string eri = dir.write("tower.eri", "UnitsSystem=US\n");
+  host.projectUser = [&](dlgOpenNewPrj& d) {
+    d.txtPrjName.Text = "Tower";
+    d.opTowerType_Click(2);
+    d.chbFromDat.SetValue(true);
+    d.txtFileName.Text = eri;
+    d.OKButton_Click();
+  };
+  const std::string table = (dir.path() / "ws" / "TOWER.dat").string();
+  host.risaTable = table;
+  frmPelmora* win = nullptr;
+  ASSERT_TRUE(run(true, win));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"report two", "flag", "busy", "risa " + eri, "dat " + table,
+                                                  "load case", "empty", "idle"}));
+  host.calls.clear();
+  host.risaTable.reset();
+  EXPECT_FALSE(run(true, win));
+  EXPECT_NE(win, nullptr);  // for the host to discard
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"report two", "flag", "busy", "risa " + eri, "idle"}));
 }
 
 TEST_F(ProjectSetupTest, PropertiesRenameOnlyTheProjectFileForACaseChange) {

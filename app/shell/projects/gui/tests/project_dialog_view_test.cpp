@@ -90,7 +90,7 @@ TEST_F(ProjectDialogView, TabsAndControlsFollowTheLogic) {
   widget<QRadioButton>(&dlg.opTowerType[2])->click();
   EXPECT_TRUE(view->OKButton()->isEnabled());
   EXPECT_EQ(widget<QLineEdit>(&dlg.txtKdStr)->text(), "0.95");
-  EXPECT_EQ(widget<QCheckBox>(&dlg.chbFromDat)->text(), "from Torvale(.DAT) files");
+  EXPECT_EQ(widget<QCheckBox>(&dlg.chbFromDat)->text(), "from Torvale(.DAT) or RISATower/TNX(.ERI)files ");
   widget<QRadioButton>(&dlg.opTowerType[0])->click();
   EXPECT_FALSE(widget<QRadioButton>(&dlg.opTowerType[2])->isChecked());
   EXPECT_EQ(widget<QLineEdit>(&dlg.txtKdAp)->text(), "0.85");
@@ -165,16 +165,17 @@ TEST_F(ProjectDialogView, OkRefusesAKdOfOneAndAHalfWithTheLogicsMessage) {
   EXPECT_FALSE(view->isVisible());
 }
 
-// The import box says it takes .DAT files; a RISA Tower file typed in anyway is refused at OK.
+// The import box says it takes .DAT and RISA Tower files; a TsTower file typed in anyway is
+// refused at OK.
 TEST_F(ProjectDialogView, AnImportOfAKindNotTakenIsRefusedAtOk) {
   show();
   QTest::keyClicks(widget<QLineEdit>(&dlg.txtPrjName), "Mast");
   widget<QRadioButton>(&dlg.opTowerType[1])->click();
   auto* fromFile = widget<QCheckBox>(&dlg.chbFromDat);
-  EXPECT_EQ(fromFile->text(), "from Torvale(.DAT) files");
+  EXPECT_EQ(fromFile->text(), "from Torvale(.DAT) or RISATower/TNX(.ERI)files ");
   QTest::mouseClick(fromFile, Qt::LeftButton, {}, QPoint(4, fromFile->height() / 2));
   ASSERT_TRUE(dlg.chbFromDat.Value);
-  type(&dlg.txtFileName, QString::fromStdString(dir.write("site.eri", "UnitsSystem=US\n")));
+  type(&dlg.txtFileName, QString::fromStdString(dir.write("site.tsg", "UnitsSystem=US\n")));
   QTest::mouseClick(view->OKButton(), Qt::LeftButton);
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0].text, "File or Path doesn't exist.");

@@ -1,0 +1,124 @@
+#include "risa_import.h"
+
+#include "file_test.h"
+#include "path_helpers.h"
+#include "prompter.h"
+#include "standard_error.h"
+#include "tower_model.h"
+#include "unique_file.h"
+#include "wind_loadings.h"
+
+#include <fstream>
+
+namespace modReadRisaInput {
+
+namespace {
+
+// A table: its title once, then one row per object; nothing for an empty collection.
+template <class T>
+void writeTable(std::string& text, const ModelCollection<T>& collection) {
+  if (collection.Count() == 0) return;
+  text += collection.item(1)->ToStringTitle(nullptr) + "\r\n";
+  for (const auto& object : collection) text += object->ToString(nullptr) + "\r\n";
+}
+
+// A category number as print writes it: a blank for the sign before it, a blank after it.
+std::string printed(int16_t number) { return VB::Str(static_cast<double>(number)) + " "; }
+
+}  // namespace
+
+void InitializeCollections(TowerModel& model, RisaImportState& state) {
+  model.colWindLoading = {};
+  model.colMastGeometry = {};
+  model.colMastMaterials = {};
+  model.colMaterialProperties = {};
+  model.colMaterialTypes = {};
+  model.colGuyGeometry = {};
+  model.colOutrigger = {};
+  model.colTxLines = {};
+  model.colMicrowave = {};
+  model.colTxLinesCluster = {};
+  model.colDiscreteApp = {};
+  model.colPoleAssembly = {};
+  model.colPoleSections = {};
+  state = RisaImportState{};
+}
+
+std::optional<std::filesystem::path> RisaTableFile(std::string_view CurWorkSpace, std::string_view input) {
+  const std::string name = VB::Replace(VB::UCase(CommonFunctions::GetFileNameFromPath(
+                                           VB::Replace(std::string(input), "/", "\\"))),
+                                       ".ERI", ".dat");
+  if (name.empty() || name == "." || name == "..") return std::nullopt;
+  return platform::ToPath(CurWorkSpace) / name;
+}
+
+std::string TableFileText(const TowerModel& model, const RisaImportState& state) {
+  const clsRisaTowerProperties& header = state.RisaTowerHeader;
+  std::string text = header.prjtitle + "\r\n";
+  text += header.designcode == "TIA/EIA-222-F" ? "U\r\n" : "G\r\n";
+  // The reader of the file takes a categories line of four fields and uses three.
+  if (header.designcode == "TIA-222-G")
+    text += header.g_expocat + "," + printed(header.g_topocat) + "," + printed(header.g_structcat) + "," +
+            printed(0) + "\r\n";
+  if (header.structtype == 1) {
+    writeTable(text, model.colMastGeometry);
+    writeTable(text, model.colMastMaterials);
+  } else {
+    writeTable(text, model.colPoleAssembly);
+    writeTable(text, model.colPoleSections);
+  }
+  writeTable(text, model.colMaterialProperties);
+  writeTable(text, model.colMaterialTypes);
+  writeTable(text, state.colRisaTrussLeg);
+  writeTable(text, model.colGuyGeometry);
+  writeTable(text, model.colTxLines);
+  writeTable(text, model.colTxLinesCluster);
+  writeTable(text, state.colRisaLinearByCaAa);
+  writeTable(text, model.colOutrigger);
+  writeTable(text, model.colMicrowave);
+  writeTable(text, model.colDiscreteApp);
+  writeTable(text, state.colRisaAntennaByCaAa);
+  // Each wind case is a table of its own, after its title.
+  for (const auto& loading : model.colWindLoading)
+    text += loading->windtitle + "\r\n" + loading->ToStringTitle(nullptr) + "\r\n" + loading->ToString(nullptr) + "\r\n";
+  return text;
+}
+
+bool ReadRisaFile(Prompter& prompter, TowerModel& model, RisaImportState& state, std::string_view CurWorkSpace,
+                  std::string_view input, std::string& importErrors) {
+  std::optional<WorkCopy> file = CopyFile(prompter, platform::ToPath(input));
+  try {
+    if (!file) throw VB::Error(53);
+    const std::optional<std::filesystem::path> table = RisaTableFile(CurWorkSpace, input);
+    if (!table) throw VB::Error(52);
+    InitializeCollections(model, state);
+    file->rewind();
+    ReadStructureSection(*file, state.RisaTowerHeader, importErrors);
+    file->rewind();
+    ReadUnitsSection(*file, state.RisaUnitFactors, importErrors);
+    file->rewind();
+    ReadDatabasesSection(*file, state.colRisaGuyDB, state.colRisaMaterialDB, importErrors);
+    file->rewind();
+    WindLoadings(*file, state.RisaTowerHeader.designcode, model.colWindLoading, prompter);
+    if (state.RisaTowerHeader.structtype == 1) {
+      model.MergeEqualMastGeometry();
+      model.MergeEqualMastMaterials();
+    }
+    if (!VB::Trim(importErrors).empty()) prompter.tell(importErrors);
+    file.reset();
+
+    const std::string text = TableFileText(model, state);
+    platform::UniqueFile pending(table->parent_path(), "." + table->filename().string() + ".XXXXXX");
+    std::ofstream out(pending.path(), std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) throw VB::Error(75);
+    std::filesystem::rename(pending.path(), *table);
+    return true;
+  } catch (const std::exception& e) {
+    prompter.tell(StandardErrorText(ErrorOf(e), "ReadRisaFile", CodeUnit::Module, "modReadRisaInput"));
+    return false;
+  }
+}
+
+}  // namespace modReadRisaInput

@@ -1,0 +1,74 @@
+// The line grammar of a RISA Tower input file: the private work copy with its line ends made
+// alike, key-value lines, and the engine that reads a section as a table of keys.
+#pragma once
+
+#include "unique_file.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+class Prompter;
+
+namespace modReadRisaInput {
+
+// The input's lines, each line end (CR LF, CR alone or LF alone) made one, kept in a private
+// temporary file that goes with this object whatever happened; a user's file is never touched.
+class WorkCopy {
+public:
+  // Throws VB::Error 53 when the input cannot be read, 75 when the copy cannot be written.
+  explicit WorkCopy(const std::filesystem::path& input);
+  ~WorkCopy();
+  WorkCopy(const WorkCopy&) = delete;
+  WorkCopy& operator=(const WorkCopy&) = delete;
+
+  const std::filesystem::path& path() const { return file_.path(); }
+  // Back to the first line, as the driver sets it before every reader.
+  void rewind();
+  // The next line, without its CR LF; nothing at the end of the file.
+  std::optional<std::string> readLine();
+
+private:
+  platform::UniqueFile file_;
+  std::ifstream in_;
+};
+
+// The work copy of the input, or nothing after the standard message of CopyFile.
+std::optional<WorkCopy> CopyFile(Prompter& prompter, const std::filesystem::path& input);
+
+// The value of a key-value line: the text after its first "=" (the whole line without one), a
+// number when it reads as a decimal number, else the text as it stands.
+using RisaValue = std::variant<double, std::string>;
+RisaValue GetValueAfterEqual(std::string_view line);
+// A value for a text field: a number in its shortest decimal form.
+std::string AsText(const RisaValue& value);
+// A value for a numeric field: a text is a type mismatch (error 13).
+double AsNumber(const RisaValue& value);
+int16_t AsInteger(const RisaValue& value);  // half to the even neighbour, error 6 out of range
+
+// 1-based position of sought in text, with case; 0 when absent.
+int16_t FindSubstringPos(std::string_view text, std::string_view sought);
+// The smallest whole number not below the value.
+double RoundUpToInteger(double value);
+
+// One key of a section: a line holding the key (anywhere, with case) goes to its handler.
+struct SectionKey {
+  const char* key;
+  std::function<void(const std::string& line)> handle;
+};
+
+// Reads lines from the work copy's position: each line goes to the handler of the first key of
+// the table that it holds (a line with none is skipped); reading stops after a line holding
+// stopKey (when given) or at the end of the file. A failing handler appends the section's
+// message, the line and CR LF to importErrors and ends the reading; without a message the
+// failure reaches the caller.
+void ReadKeyedLines(WorkCopy& file, const std::vector<SectionKey>& keys, std::string_view stopKey,
+                    std::string_view failureMessage, std::string& importErrors);
+
+}  // namespace modReadRisaInput

@@ -1,0 +1,133 @@
+#include "risa_import.h"
+#include "risa_input.h"
+
+#include "scripted_prompter.h"
+#include "tower_model.h"
+
+#include <ladrix_test/temp_dir.h>
+
+#include <gtest/gtest.h>
+
+using namespace modReadRisaInput;
+
+namespace {
+
+class RisaImportTest : public ::testing::Test {
+protected:
+  bool import(const std::string& text, const char* name = "mast.eri") {
+    const std::string input = inputs.write(name, text);
+    errors.clear();
+    return ReadRisaFile(prompter, model, state, workspace.path().string(), input, errors);
+  }
+  std::string table(const char* name = "MAST.dat") const { return ladrix_test::readFile(workspace.file(name)); }
+  std::vector<std::string> workspaceFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(workspace.path()))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
+
+  ladrix_test::TempDir inputs, workspace;
+  ScriptedPrompter prompter;
+  TowerModel model{prompter};
+  RisaImportState state;
+  std::string errors;
+};
+
+TEST(RisaTableFile, TheInputsNameInUpperCaseInTheWorkspace) {
+  struct Case {
+    const char* input;
+    const char* name;
+  };
+  const Case cases[] = {{"mast.eri", "MAST.dat"},
+                        {"C:\\Towers\\Site 4.eri", "SITE 4.dat"},
+                        {"/home/user/towers/north.Eri", "NORTH.dat"},
+                        {"a.eri.eri", "A.dat.dat"},
+                        {"..\\..\\up.eri", "UP.dat"}};
+  for (const Case& c : cases) {
+    const auto path = RisaTableFile("/work/space", c.input);
+    ASSERT_TRUE(path) << c.input;
+    EXPECT_EQ(*path, std::filesystem::path("/work/space") / c.name) << c.input;
+  }
+  for (const char* outside : {"", "towers/..", "towers\\."}) EXPECT_FALSE(RisaTableFile("/work/space", outside)) << outside;
+}
+
+TEST_F(RisaImportTest, TheTableFileOfAThirdEditionTower) {
+  ASSERT_TRUE(import(risa_test::kSampleInput));
+  EXPECT_EQ(state.colRisaMaterialDB.Count(), 1);
+  EXPECT_EQ(state.colRisaGuyDB.Count(), 1);
+  EXPECT_EQ(state.RisaUnitFactors.conv_linearweight, 1000);
+  EXPECT_EQ(table(), "7\r\nG\r\nC, 2 , 3 , 0 \r\n"
+                     "BARE  - 90 m/h  WIND FROM AZI 270\r\nWIND LOADING\r\n270,90,0,0,0,1,1,1,1.6,1.2,1, // \r\n");
+  EXPECT_TRUE(prompter.prompts().empty());
+  EXPECT_EQ(workspaceFiles(), (std::vector<std::string>{"MAST.dat"}));
+}
+
+TEST_F(RisaImportTest, TheCodeLetterAndTheCategoriesLine) {
+  struct Case {
+    const char* code;
+    const char* head;
+  };
+  const Case cases[] = {{"", "\r\nG\r\nBARE"}, {"DesignCode=TIA/EIA-222-F\n", "\r\nU\r\nBARE"},
+                        {"DesignCode=TIA-222-H\n", "\r\nG\r\nBARE"}, {"DesignCode=TIA-222-G\n", "\r\nG\r\n, 0 , 0 , 0 \r\nBARE"}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(import(c.code));
+    EXPECT_EQ(table().substr(0, std::string(c.head).size()), c.head) << c.code;
+  }
+}
+
+TEST_F(RisaImportTest, ReaderErrorsInOneMessageAndTheTableFileStillWritten) {
+  ASSERT_TRUE(import("BaseElevation=low\n[Databases]\nFile=HEXAGON\nUSName=H\nSIName=H\nValues=1\n"));
+  EXPECT_EQ(prompter.texts(),
+            (std::vector<std::string>{"Error : can't parse data from the Structure section: BaseElevation=low\r\n"
+                                      "Error : the material is not supported by the TORVALEER software: HEXAGON\r\n"}));
+  EXPECT_FALSE(table().empty());
+}
+
+TEST_F(RisaImportTest, ASecondImportStartsAgainAndReplacesTheTableFile) {
+  ASSERT_TRUE(import("WindDir0_0=Yes\nWindDir0_1=Yes\nProjectName=First\n"));
+  ASSERT_TRUE(import("ProjectName=Second\n"));
+  EXPECT_EQ(model.colWindLoading.Count(), 1);
+  EXPECT_EQ(table().substr(0, 8), "Second\r\n");
+}
+
+TEST_F(RisaImportTest, AnUnreadableInputLeavesTheOlderTableFile) {
+  workspace.write("GONE.dat", "an older table file");
+  EXPECT_FALSE(ReadRisaFile(prompter, model, state, workspace.path().string(), inputs.file("gone.eri"), errors));
+  EXPECT_EQ(prompter.texts(),
+            (std::vector<std::string>{"Error 53 (File not found) in procedure CopyFile of Module modReadRisaInput",
+                                      "Error 53 (File not found) in procedure ReadRisaFile of Module modReadRisaInput"}));
+  EXPECT_EQ(table("GONE.dat"), "an older table file");
+}
+
+TEST_F(RisaImportTest, AWorkspaceThatCannotTakeTheFileIsReported) {
+  const std::string input = inputs.write("mast.eri", "ProjectName=A\n");
+  EXPECT_FALSE(ReadRisaFile(prompter, model, state, workspace.file("missing"), input, errors));
+  ASSERT_EQ(prompter.texts().size(), 1u);
+  EXPECT_NE(prompter.texts()[0].find("in procedure ReadRisaFile of Module modReadRisaInput"), std::string::npos);
+}
+
+TEST(TableFileText, ThePolesTablesOrTheLatticesFirst) {
+  ScriptedPrompter prompter;
+  TowerModel model(prompter);
+  RisaImportState state;
+  model.colPoleAssembly.Add(std::make_shared<clsPoleAssembly>());
+  model.colPoleSections.Add(std::make_shared<clsPoleSections>());
+  model.colMastGeometry.Add(std::make_shared<clsMastGeometry>());
+  model.colMaterialProperties.Add(std::make_shared<clsMaterialProperties>());
+  state.colRisaTrussLeg.Add(std::make_shared<clsRisaTrussLeg>());
+  const auto titles = [&] {
+    std::vector<std::string> found;
+    for (const char* title : {"POLE ASSEMBLY", "POLE SECTIONS", "LATTICE PANEL GEOMETRY", "MATERIAL PROPERTIES",
+                              "LATTICE ELEMENTS", "GUY GEOMETRY"})
+      if (TableFileText(model, state).find(std::string("\r\n") + title + "\r\n") != std::string::npos)
+        found.push_back(title);
+    return found;
+  };
+  state.RisaTowerHeader.structtype = 2;
+  EXPECT_EQ(titles(), (std::vector<std::string>{"POLE ASSEMBLY", "POLE SECTIONS", "MATERIAL PROPERTIES", "LATTICE ELEMENTS"}));
+  state.RisaTowerHeader.structtype = 1;
+  EXPECT_EQ(titles(), (std::vector<std::string>{"LATTICE PANEL GEOMETRY", "MATERIAL PROPERTIES", "LATTICE ELEMENTS"}));
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "risa_input.h"
+
+#include "scripted_prompter.h"
+#include "vb_rules.h"
+
+#include <gtest/gtest.h>
+
+using namespace modReadRisaInput;
+
+namespace {
+
+std::vector<std::string> allLines(WorkCopy& copy) {
+  std::vector<std::string> lines;
+  while (auto line = copy.readLine()) lines.push_back(*line);
+  return lines;
+}
+
+TEST(WorkCopy, EveryKindOfLineEndReadsAlike) {
+  const std::vector<std::string> expected = {"A=1", "", "B=2", "C=3"};
+  for (const char* text : {"A=1\r\n\r\nB=2\r\nC=3\r\n", "A=1\r\rB=2\rC=3", "A=1\n\nB=2\nC=3\n"}) {
+    risa_test::Input input(text);
+    EXPECT_EQ(allLines(*input.copy), expected);
+    EXPECT_EQ(ladrix_test::readFile(input.copy->path().string()), "A=1\r\n\r\nB=2\r\nC=3\r\n");
+    input.copy->rewind();
+    EXPECT_EQ(input.copy->readLine(), "A=1");  // the driver rewinds before every reader
+  }
+}
+
+TEST(WorkCopy, IsPrivateAndGoesWithItsReaderLeavingTheUsersFilesAlone) {
+  risa_test::Input input("A=1\n");
+  input.folder.write("mast.eri~", "the user's own file");
+  const std::filesystem::path copy = input.copy->path();
+  EXPECT_NE(copy.parent_path(), input.folder.path());
+  EXPECT_TRUE(std::filesystem::exists(copy));
+  input.copy.reset();
+  EXPECT_FALSE(std::filesystem::exists(copy));
+  EXPECT_EQ(ladrix_test::readFile(input.folder.file("mast.eri~")), "the user's own file");
+  EXPECT_EQ(ladrix_test::readFile(input.path), "A=1\n");
+}
+
+TEST(WorkCopy, AnUnreadableInputIsReportedByCopyFile) {
+  ScriptedPrompter prompter;
+  ladrix_test::TempDir folder;
+  EXPECT_FALSE(CopyFile(prompter, folder.file("missing.eri")).has_value());
+  EXPECT_EQ(prompter.texts(),
+            (std::vector<std::string>{"Error 53 (File not found) in procedure CopyFile of Module modReadRisaInput"}));
+}
+
+TEST(GetValueAfterEqual, NumbersWhereTheyReadAsNumbersElseTheText) {
+  struct Case {
+    const char* line;
+    bool number;
+    const char* text;  // AsText of the value
+  };
+  const Case cases[] = {{"ProjectName=007", true, "7"},  {"ProjectName=1.50", true, "1.5"},
+                        {"ProjectName=2010", true, "2010"}, {"Site 4 North", false, "Site 4 North"},
+                        {"Name= Mast A ", false, " Mast A "}, {"Key=a=b", false, "a=b"},
+                        {"Key= -2.5E1 ", true, "-25"},        {"Key=&H10", false, "&H10"},
+                        {"Key=", false, ""},                  {"Key=12 ft", false, "12 ft"}};
+  for (const Case& c : cases) {
+    const RisaValue value = GetValueAfterEqual(c.line);
+    EXPECT_EQ(std::holds_alternative<double>(value), c.number) << c.line;
+    EXPECT_EQ(AsText(value), c.text) << c.line;
+  }
+  EXPECT_THROW(AsNumber(GetValueAfterEqual("BaseElevation=abc")), VB::Error);
+  EXPECT_EQ(AsInteger(GetValueAfterEqual("N=2.5")), 2);  // halves to the even neighbour
+  EXPECT_EQ(AsInteger(GetValueAfterEqual("N=3.5")), 4);
+}
+
+TEST(RisaHelpers, SubstringPositionsAndRoundingUp) {
+  EXPECT_EQ(FindSubstringPos("TowerRec=3", "="), 9);
+  EXPECT_EQ(FindSubstringPos("abc", "B"), 0);  // with case
+  EXPECT_EQ(FindSubstringPos("abc", "a"), 1);
+  EXPECT_EQ(RoundUpToInteger(2.01), 3);
+  EXPECT_EQ(RoundUpToInteger(2), 2);
+  EXPECT_EQ(RoundUpToInteger(-1.5), -1);
+}
+
+TEST(ReadKeyedLines, FirstKeyInTheTableWinsAndTheStopLineIsTheLastRead) {
+  risa_test::Input input("WindSpeedIce=40\nWindSpeed=90\nother\nSTOP here\nWindSpeed=100\n");
+  std::vector<std::string> seen;
+  const std::vector<SectionKey> keys = {{"WindSpeedIce=", [&](const std::string& l) { seen.push_back("ice " + l); }},
+                                        {"WindSpeed", [&](const std::string& l) { seen.push_back("bare " + l); }},
+                                        {"STOP", [&](const std::string& l) { seen.push_back("stop " + l); }}};
+  ReadKeyedLines(*input.copy, keys, "STOP", "Error : x: ", input.errors);
+  EXPECT_EQ(seen, (std::vector<std::string>{"ice WindSpeedIce=40", "bare WindSpeed=90", "stop STOP here"}));
+  EXPECT_EQ(input.copy->readLine(), "WindSpeed=100");
+  EXPECT_TRUE(input.errors.empty());
+}
+
+TEST(ReadKeyedLines, AFailingLineIsCollectedAndEndsTheReading) {
+  risa_test::Input input("A=1\nB=bad\nA=2\n");
+  std::vector<double> read;
+  const std::vector<SectionKey> keys = {{"A=", [&](const std::string& l) { read.push_back(AsNumber(GetValueAfterEqual(l))); }},
+                                        {"B=", [&](const std::string& l) { read.push_back(AsNumber(GetValueAfterEqual(l))); }}};
+  input.errors = "earlier\r\n";
+  ReadKeyedLines(*input.copy, keys, {}, "Error : can't parse data from the Structure section: ", input.errors);
+  EXPECT_EQ(read, (std::vector<double>{1}));
+  EXPECT_EQ(input.errors, "earlier\r\nError : can't parse data from the Structure section: B=bad\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// A new project imported from a RISA Tower input: File, New with the .ERI file in the project
+// dialog gives a project window with what the input holds (its title and wind categories); an
+// import that cannot write its table file says why and gives no window.
+#include "journey.h"
+
+#include "new_project_dialog_view.h"
+#include "project_manager_view.h"
+#include "standard_dialog_view.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kInput =
+    "[Structure]\r\nUnitsSystem=US\r\nProjectName=North Ridge\r\nDesignCode=TIA-222-G\r\nWindExposure=1\r\n"
+    "TopoCategory=0\r\nStructureCategory=1\r\nNumTowerRecs=0\r\n[US Units]\r\nLength=ft\r\nForce=K\r\nLoad=klf\r\n"
+    "[SI Units]\r\n[Loads]\r\nWindSpeed=90\r\nWindDir0_4=Yes\r\n";
+
+// The steps of a new guyed project of standard G from the input: the workspace made in the
+// manager, New, the standard, and in the project dialog the name, the tower type, the import
+// ticked and the file typed, then OK.
+void WhenNewProjectFrom(Journey& j, const fs::path& workspace, const fs::path& input) {
+  j.WhenModal<dlgProjectManagerView>(
+      [&j, workspace](dlgProjectManagerView& manager) {
+        j.AddWorkspace(manager, "Towers", workspace);
+        QTest::mouseClick(manager.button("btnNewPrj"), Qt::LeftButton);
+      },
+      "the project manager: a new workspace and New");
+  j.WhenModal<dlgStandardView>(
+      [](dlgStandardView& dlg) {
+        Journey::ClickOption(dlg.opStandard(OptionOfStandardCode("G")));
+        QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+      },
+      "the standard G");
+  j.WhenModal<dlgOpenNewPrjView>(
+      [input](dlgOpenNewPrjView& dlg) {
+        dlgOpenNewPrj& logic = dlg.Logic();
+        QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtPrjName), "Ridge");
+        Journey::ClickOption(dlg.Widget<QRadioButton>(&logic.opTowerType[1]));
+        Journey::ClickOption(dlg.Widget<QCheckBox>(&logic.chbFromDat));
+        QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtFileName), QString::fromStdString(input.string()));
+        QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+      },
+      "the project dialog importing " + input.filename().string());
+}
+
+fs::path WriteInput(const fs::path& folder) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "ridge.eri", std::ios::binary) << kInput;
+  return folder / "ridge.eri";
+}
+
+}  // namespace
+
+TEST(RisaImportJourney, ANewProjectFromARisaTowerInput) {
+  Journey j;
+  const fs::path workspace = j.root() / "Towers";
+  WhenNewProjectFrom(j, workspace, WriteInput(j.root() / "inputs"));
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  ASSERT_TRUE(j.WaitUntil([&j] { return j.Active() != nullptr; }))
+      << "no project window; told " << ::testing::PrintToString(j.prompter.texts());
+  frmPelmora& win = *j.Active();
+  EXPECT_TRUE(fs::exists(workspace / "RIDGE.dat"));
+  EXPECT_EQ(win.txtPrjTitle, "North Ridge");
+  // The categories line of the third edition's code, read back by the table-file reader.
+  EXPECT_EQ(win.PrjExpCateg, "C");
+  EXPECT_EQ(win.PrjStructureClass, 2);
+  for (const std::string& told : j.prompter.texts()) EXPECT_EQ(told.find("modReadRisaInput"), std::string::npos) << told;
+}
+
+TEST(RisaImportJourney, AnImportThatCannotWriteItsTableFileMakesNoProject) {
+  Journey j;
+  const fs::path workspace = j.root() / "Towers";
+  fs::create_directories(workspace / "RIDGE.dat" / "in the way");
+  WhenNewProjectFrom(j, workspace, WriteInput(j.root() / "inputs"));
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  EXPECT_FALSE(j.WaitUntil([&j] { return j.Active() != nullptr; }, 1500));
+  const std::vector<std::string> told = j.prompter.texts();
+  ASSERT_FALSE(told.empty());
+  EXPECT_NE(told.back().find("in procedure ReadRisaFile of Module modReadRisaInput"), std::string::npos) << told.back();
+  EXPECT_TRUE(fs::is_directory(workspace / "RIDGE.dat"));
+}
