@@ -4,7 +4,7 @@
 
 namespace AntennaDatabases {
 
-std::string DatabaseFolder(const AntennaFolders& folders, std::int32_t kind, bool isUserDatabase) {
+std::string DatabaseFolder(const AntennaDatabaseFolders& folders, std::int32_t kind, bool isUserDatabase) {
   const char* programFolder = kind == kAntennaKind ? "AntennasDB" : kind == kMountKind ? "AntennaMountsDB" : nullptr;
   if (!programFolder) return {};
   if (isUserDatabase) return kind == kAntennaKind ? folders.UserAntennaDBDir : folders.UserAntMountDBDir;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-struct AntennaFolders {
+struct AntennaDatabaseFolders {
   std::string UserAppDir;
   std::string UserAntennaDBDir;
   std::string UserAntMountDBDir;
@@ -20,7 +20,7 @@ inline constexpr std::int32_t kMountKind = 2;
 
 // The database folder of the kind (1 antenna, 2 antenna mount), the user's or the program's, as
 // the setting gives it or built from the user application folder; empty for another kind.
-std::string DatabaseFolder(const AntennaFolders& folders, std::int32_t kind, bool isUserDatabase);
+std::string DatabaseFolder(const AntennaDatabaseFolders& folders, std::int32_t kind, bool isUserDatabase);
 // "Antenna" or "Antenna Mount".
 std::string_view RootWord(std::int32_t kind);
 

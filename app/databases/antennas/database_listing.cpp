@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kListingModule = "modDataToColeection";
 
 // The database folder, made (one level) when it is the user's and missing.
-std::string ListedFolder(const AntennaFolders& folders, std::int32_t kind, bool isUserDatabase) {
+std::string ListedFolder(const AntennaDatabaseFolders& folders, std::int32_t kind, bool isUserDatabase) {
   const std::string folder = AntennaDatabases::DatabaseFolder(folders, kind, isUserDatabase);
   if (folder.empty()) throw VB::Error(5);
   std::error_code ec;
@@ -84,7 +84,7 @@ void LogPaths(std::string_view rootFolder, std::vector<std::string>& fileNames, 
 
 namespace modDataToColeection {
 
-bool loadExternalDB(Prompter& prompter, const AntennaFolders& folders, DatabaseListing& listing, bool isUserDatabase,
+bool loadExternalDB(Prompter& prompter, const AntennaDatabaseFolders& folders, DatabaseListing& listing, bool isUserDatabase,
                     std::int32_t kind, std::string_view extension) {
   try {
     const std::string folder = ListedFolder(folders, kind, isUserDatabase);
@@ -104,7 +104,7 @@ bool loadExternalDB(Prompter& prompter, const AntennaFolders& folders, DatabaseL
   }
 }
 
-void loadExternalDBtoTV(Prompter& prompter, const AntennaFolders& folders, GroupTree& tree,
+void loadExternalDBtoTV(Prompter& prompter, const AntennaDatabaseFolders& folders, GroupTree& tree,
                         const DatabaseListing& listing, bool isUserDatabase, std::int32_t kind, bool groupsOnly) {
   Trapped(prompter, "loadExternalDBtoTV", kListingModule, [&] {
     const std::string folder = ListedFolder(folders, kind, isUserDatabase);

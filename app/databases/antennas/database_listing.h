@@ -57,12 +57,12 @@ namespace modDataToColeection {
 
 // The user database (made, one level, when missing) or the program database of the kind, listed.
 // A missing program database leaves the listing as it was. False after a failure, which is shown.
-bool loadExternalDB(Prompter& prompter, const AntennaFolders& folders, DatabaseListing& listing, bool isUserDatabase,
+bool loadExternalDB(Prompter& prompter, const AntennaDatabaseFolders& folders, DatabaseListing& listing, bool isUserDatabase,
                     std::int32_t kind, std::string_view extension);
 
 // The root node, a node per group under its parent and, unless groupsOnly, a node per entry under
 // its group; files lying in the database folder itself get no node.
-void loadExternalDBtoTV(Prompter& prompter, const AntennaFolders& folders, GroupTree& tree,
+void loadExternalDBtoTV(Prompter& prompter, const AntennaDatabaseFolders& folders, GroupTree& tree,
                         const DatabaseListing& listing, bool isUserDatabase, std::int32_t kind, bool groupsOnly);
 
 // The file names of the folder, in listing order.

@@ -11,7 +11,7 @@
 
 namespace modCreatePlmFile {
 
-std::string getPathToMountDB(Prompter& prompter, const AntennaFolders& folders, std::int32_t kind,
+std::string getPathToMountDB(Prompter& prompter, const AntennaDatabaseFolders& folders, std::int32_t kind,
                              std::string_view name) {
   try {
     if (!AntennaDatabases::IsPlainName(name)) return {};

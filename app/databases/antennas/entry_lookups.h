@@ -13,7 +13,7 @@ namespace modCreatePlmFile {
 // The entry file "<name>.txt" (any letter case) in a direct sub-folder of the user database of
 // the kind, else of the program database; empty when neither holds it, for another kind and for a
 // name that is not a plain file name, so that no lookup leaves its database folder.
-std::string getPathToMountDB(Prompter& prompter, const AntennaFolders& folders, std::int32_t kind,
+std::string getPathToMountDB(Prompter& prompter, const AntennaDatabaseFolders& folders, std::int32_t kind,
                              std::string_view name);
 
 }  // namespace modCreatePlmFile

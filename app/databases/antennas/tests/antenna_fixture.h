@@ -14,7 +14,7 @@
 struct AntennaFolder : ::testing::Test {
   std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("antennas_" + std::to_string(std::random_device{}()));
-  AntennaFolders folders{dir.string(), (dir / "UserAntennasDB").string(), (dir / "UserAntennaMountsDB/").string()};
+  AntennaDatabaseFolders folders{dir.string(), (dir / "UserAntennasDB").string(), (dir / "UserAntennaMountsDB/").string()};
   ScriptedPrompter prompter;
 
   void SetUp() override { std::filesystem::create_directories(dir); }
