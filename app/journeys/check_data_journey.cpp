@@ -137,15 +137,23 @@ TEST(CheckDataJourney, TheLineNamesItsCellAndNoneIsListedTwice) {
   }
 }
 
+// A new mast with the rows of a passing check typed, and the further rows: its window, or none.
+static frmPelmora* PassingMast(Journey& j, const QString& name, std::vector<TypedRow> further = {}) {
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", name);
+  if (!made) return nullptr;
+  std::vector<TypedRow> rows = CheckedGuyedMastRows();
+  rows.insert(rows.end(), further.begin(), further.end());
+  TypeRows(j, *made, rows);
+  return made;
+}
+
 // A mast that passes, given a wrong guy and mended again: the strip comes with the fault and goes
 // with it.
 TEST(CheckDataJourney, TheStripGoesOnceTheFaultIsMended) {
   Journey j;
-  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast M");
+  frmPelmora* made = PassingMast(j, "Mast M");
   ASSERT_NE(made, nullptr);
   frmPelmora& win = *made;
-  std::vector<TypedRow> rows = CheckedGuyedMastRows();
-  TypeRows(j, win, rows);
   auto* strip = j.view().findChild<QDockWidget*>("pbBase");
   ASSERT_NE(strip, nullptr);
   const std::vector<std::string> passed{"Data check is complete"};
@@ -193,13 +201,11 @@ static void PasteIntoCell(Journey& j, frmPelmora& win, const QString& table, int
 // mast passes the check; on one it lacks, the antenna's pipe cell is listed.
 TEST(CheckDataJourney, TheAntennasPipeIsLookedUpInTheMountsEntry) {
   Journey j;
-  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast P");
+  frmPelmora* made = PassingMast(j, "Mast P",
+                                 {{"ANTENNA MOUNTS", {}, {{1, "1"}, {2, "15"}, {4, "2"}, {5, "0"}}},
+                                  {"ANTENNAS", {}, {{1, "2"}, {2, "15"}, {4, "2"}, {5, "0"}, {9, "1"}, {10, "1"}}}});
   ASSERT_NE(made, nullptr);
   frmPelmora& win = *made;
-  std::vector<TypedRow> rows = CheckedGuyedMastRows();
-  rows.push_back({"ANTENNA MOUNTS", {}, {{1, "1"}, {2, "15"}, {4, "2"}, {5, "0"}}});
-  rows.push_back({"ANTENNAS", {}, {{1, "2"}, {2, "15"}, {4, "2"}, {5, "0"}, {9, "1"}, {10, "1"}}});
-  TypeRows(j, win, rows);
   // The name cells take no typing: the entry names come in as the user pastes them.
   PasteIntoCell(j, win, "ANTENNA MOUNTS", 3, "Ex Side Arm");
   PasteIntoCell(j, win, "ANTENNAS", 3, "Ex Panel 8");
