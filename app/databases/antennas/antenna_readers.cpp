@@ -167,7 +167,7 @@ void readAntennaFileToArrays(Prompter& prompter, std::string_view path, const st
       const Fields& line = fileLines[i];
       if (line.size() < kMemberFieldsAtLeast) continue;
       auto at = [&](std::size_t field) { return static_cast<float>(Number(line, field) * f); };
-      lines.push_back(Line3D{{at(7), at(9), at(8)}, {at(10), at(12), at(11)}});
+      const Line3D member{{at(7), at(9), at(8)}, {at(10), at(12), at(11)}};
       MemberSectionRec rec;
       if (Cleaned(line[1]) == "LINE") {
         // A line has no section of its own: a thin bar, whatever the units.
@@ -185,6 +185,8 @@ void readAntennaFileToArrays(Prompter& prompter, std::string_view path, const st
         rec.unitWeight = static_cast<float>(Number(line, 6) * (metric ? kPcfToKgPerM3 : 1.0));
       }
       rec.SetComment(name);
+      // Both arrays grow together, so that a value beyond range leaves them of one length.
+      lines.push_back(member);
       sections.push_back(std::move(rec));
     }
   });

@@ -170,6 +170,21 @@ TEST_F(Readers, CoordinateFormIntoLinesAndSections) {
   EXPECT_FLOAT_EQ(members[0].p1.x, 1);
 }
 
+TEST_F(Readers, ValueBeyondRangeStopsTheReadWithArraysOfOneLength) {
+  const std::string path = entry("G/e.txt", "User,x\n1,PL,1,1,1,0,490,0,0,0,0,0,12\n2,PL,1e39,1,1,0,490,0,0,0,0,0,12\n"
+                                            "3,PL,1,1,1,0,490,0,0,0,0,0,12\n");
+  std::vector<Line3D> lines;
+  std::vector<MemberSectionRec> sections;
+  modDataToColeection::readAntennaFileToArrays(prompter, path, "I", lines, sections, marker, entryType);
+  EXPECT_EQ(lines.size(), 2u) << "the member before the error stays";
+  EXPECT_EQ(sections.size(), lines.size());
+  read(path, "I", 6);
+  EXPECT_EQ(group(6).size(), 1u);
+  EXPECT_EQ(prompter.texts(),
+            (std::vector<std::string>{"Error 6 (Overflow) in procedure readAntennaFileToArrays of Module modDataToColeection",
+                                      "Error 6 (Overflow) in procedure readAntennaFileToDA of Module modDataToColeection"}));
+}
+
 TEST_F(Readers, MarkerSwitchTouchesTheMarkerAlone) {
   const std::string body = "User Band,x\n1,User,1,1,0,0,490,0,0,0,0,0,12,Torvale\n";
   const std::string path = entry("G/e.txt", "User," + body);
