@@ -33,6 +33,7 @@
 #include "sort_and_repeat.h"
 #include "standard_dialog_view.h"
 #include "text_editor_view.h"
+#include "panel_antennas_view.h"
 #include "tx_line_db_view.h"
 #include "unit_conversion.h"
 #include "values_across_load_cases.h"
@@ -45,6 +46,8 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
+
+#include <utility>
 
 namespace {
 
@@ -342,6 +345,12 @@ void ProjectHost::addRunCommands(MainWindowServices& services) {
     if (win.PrjTowerType == 3) report(win, run, ".POU", missing);
   });
   services.Commands["mnuEditor"] = [this] { RunEditorDialog(&view_, main_.env.TextEditorPath, prompter_); };
+  for (const auto& [command, kind] : {std::pair{"mnuAntennaDB", 1}, std::pair{"mnuAntennaMountsDB", 2}})
+    services.Commands[command] = [this, kind = kind] {
+      RunPanelAntennasDialog(&view_, prompter_,
+                             {main_.UserAppDir, main_.env.UserAntennaDBDir, main_.env.UserAntMountDBDir},
+                             main_.AppTitle, kind, view_.ActiveProject());
+    };
   services.Commands["mnuTXLineDB"] = [this] {
     std::optional<std::string> units;
     if (frmPelmora* win = view_.ActiveProject()) units = win->prjUnits;
