@@ -168,6 +168,11 @@ int main(int argc, char** argv) {
       {"header_file", {hedInput}},
       {"reference_databases", {databases()}},
       {"guy_and_line_files", guyAndLineFiles()},
+      {"antenna_entry",
+       {std::string(1, '\0') + "Torvale,Side Arm\n1,PIPE,2.375,2.375,0.154,0,490,0,0,0,0,0,36,Supporting Pipe,1\n"
+                                "2,PIPE,2.375,2.375,0.154,0,490,-24,36,0,0,90,72,Mounting Pipe,2\n3,LINE,1,2\n",
+        std::string(1, '\0') + "User,Panel\n1,Plate,48,12,1,0,490,0,0,0,0,90,96\n2,round,1,1,0,0,490,0,0,0,0,0,1E-05\n",
+        "\x01" "User,x"}},
       {"guyed_mast_output", {guyedMastFile(false), guyedMastFile(true)}},
       {"mast_output", {mastFile()}},
       {"text_readers",

@@ -7,6 +7,8 @@
 #include "help_panel_view.h"
 #include "main_view.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDockWidget>
 #include <QTest>
 
@@ -135,15 +137,23 @@ TEST(CheckDataJourney, TheLineNamesItsCellAndNoneIsListedTwice) {
   }
 }
 
+// A new mast with the rows of a passing check typed, and the further rows: its window, or none.
+static frmPelmora* PassingMast(Journey& j, const QString& name, std::vector<TypedRow> further = {}) {
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", name);
+  if (!made) return nullptr;
+  std::vector<TypedRow> rows = CheckedGuyedMastRows();
+  rows.insert(rows.end(), further.begin(), further.end());
+  TypeRows(j, *made, rows);
+  return made;
+}
+
 // A mast that passes, given a wrong guy and mended again: the strip comes with the fault and goes
 // with it.
 TEST(CheckDataJourney, TheStripGoesOnceTheFaultIsMended) {
   Journey j;
-  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast M");
+  frmPelmora* made = PassingMast(j, "Mast M");
   ASSERT_NE(made, nullptr);
   frmPelmora& win = *made;
-  std::vector<TypedRow> rows = CheckedGuyedMastRows();
-  TypeRows(j, win, rows);
   auto* strip = j.view().findChild<QDockWidget*>("pbBase");
   ASSERT_NE(strip, nullptr);
   const std::vector<std::string> passed{"Data check is complete"};
@@ -170,4 +180,54 @@ TEST(CheckDataJourney, TheStripGoesOnceTheFaultIsMended) {
   j.RunMenu("mnuCheckData");
   EXPECT_EQ(j.ToldSince(mark), passed);
   EXPECT_FALSE(strip->isVisible()) << "the strip stayed after a check that passed";
+}
+
+// The text pasted with the Edit menu into the cell of the table's first data row.
+static void PasteIntoCell(Journey& j, frmPelmora& win, const QString& table, int col, const QString& text) {
+  j.PickNode(win, table);
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  const int row = Journey::FirstDataRow(*grid);
+  const QModelIndex cell = grid->model()->index(row - 1, col - 1);
+  grid->scrollTo(cell);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+  // A spreadsheet's copy of one cell: the text and its line end.
+  QApplication::clipboard()->setText(text + "\r\n");
+  j.RunMenu("mnuEditPaste");
+  EXPECT_EQ(Journey::CellText(*grid, row, col), text) << table.toStdString();
+}
+
+// An antenna on a mount of the program's mount database: on a mounting pipe the entry has, the
+// mast passes the check; on one it lacks, the antenna's pipe cell is listed.
+TEST(CheckDataJourney, TheAntennasPipeIsLookedUpInTheMountsEntry) {
+  Journey j;
+  frmPelmora* made = PassingMast(j, "Mast P",
+                                 {{"ANTENNA MOUNTS", {}, {{1, "1"}, {2, "15"}, {4, "2"}, {5, "0"}}},
+                                  {"ANTENNAS", {}, {{1, "2"}, {2, "15"}, {4, "2"}, {5, "0"}, {9, "1"}, {10, "1"}}}});
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  // The name cells take no typing: the entry names come in as the user pastes them.
+  PasteIntoCell(j, win, "ANTENNA MOUNTS", 3, "Ex Side Arm");
+  PasteIntoCell(j, win, "ANTENNAS", 3, "Ex Panel 8");
+  auto* strip = j.view().findChild<QDockWidget*>("pbBase");
+  ASSERT_NE(strip, nullptr);
+  constexpr std::string_view kUndefinedMount = "ERROR: Undefined Antenna Mount ID";
+
+  std::size_t mark = j.Mark();
+  j.RunMenu("mnuCheckData");
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Data check is complete"});
+  EXPECT_FALSE(strip->isVisible());
+
+  j.PickNode(win, "ANTENNAS");
+  WorkbookView* antennas = j.ShownGrid(win);
+  ASSERT_NE(antennas, nullptr);
+  const int row = Journey::FirstDataRow(*antennas);
+  Journey::TypeIntoCell(*antennas, row, 10, "3");
+  j.RunMenu("mnuCheckData");
+  EXPECT_TRUE(strip->isVisible());
+  const Workbook& lines = j.view().errorStrip()->bkError;
+  const int line = StripLine(lines, kUndefinedMount);
+  ASSERT_GT(line, 0) << "the pipe the mount lacks is not listed";
+  EXPECT_EQ(lines.TextRC(line, 4), std::to_string(row));
+  EXPECT_EQ(lines.TextRC(line, 5), "10");
 }

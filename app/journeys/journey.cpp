@@ -38,6 +38,9 @@ void PrepareUserFolder(const fs::path& user) {
   }
   for (const char* folder : {"UserAntennasDB", "UserAntennaMountsDB", "AntennasDB", "AntennaMountsDB"})
     fs::create_directories(user / folder);
+  // The program's antenna and mount databases, as scripts/run copies them.
+  for (const char* folder : {"AntennasDB", "AntennaMountsDB"})
+    if (fs::is_directory(data / folder)) fs::copy(data / folder, user / folder, fs::copy_options::recursive);
   for (const auto& entry : fs::directory_iterator(data)) {
     const std::string ext = entry.path().extension().string();
     if (ext == ".db" || ext == ".def") fs::copy_file(entry.path(), user / entry.path().filename());

@@ -1,5 +1,6 @@
 #include "program_check_services.h"
 
+#include "entry_lookups.h"
 #include "error_report.h"
 #include "id_lookups.h"
 #include "table_queries.h"
@@ -35,11 +36,13 @@ bool ProgramCheckServices::IsMaterialShapeName(std::string_view name) {
 
 bool ProgramCheckServices::IsTerrainInTowerLoc() { return ::IsTerrainInTowerLoc(win_); }
 
-// Wired by the antenna and mount databases (subsystem 30).
-std::string ProgramCheckServices::getPathToMountDB(std::int32_t, std::string_view) { return {}; }
+std::string ProgramCheckServices::getPathToMountDB(std::int32_t kind, std::string_view name) {
+  return modCreatePlmFile::getPathToMountDB(prompter_, antennaFolders_(), kind, name);
+}
 
-// Wired by the antenna and mount databases (subsystem 30).
-bool ProgramCheckServices::isMountingPipe(std::string_view, std::int16_t) { return false; }
+bool ProgramCheckServices::isMountingPipe(std::string_view path, std::int16_t elementId) {
+  return General::isMountingPipe(prompter_, path, elementId);
+}
 
 bool ProgramCheckServices::IsUniqueInsID(std::string_view id, std::int32_t row, std::int16_t col, std::int16_t sheet) {
   return InspectionLookup(prompter_, "IsUniqueInsID", [&] { return IdLookups(win_).IsUniqueInsID(id, row, col, sheet); });

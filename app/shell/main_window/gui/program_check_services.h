@@ -2,23 +2,27 @@
 // and the window's own tables.
 #pragma once
 
+#include "antenna_folders.h"
 #include "check_services.h"
 #include "database_lookups.h"
+
+#include <functional>
 
 class Prompter;
 class frmPelmora;
 
 class ProgramCheckServices : public CheckServices {
 public:
-  ProgramCheckServices(frmPelmora& win, Prompter& prompter, DatabaseFolders folders)
-      : win_(win), prompter_(prompter), folders_(std::move(folders)) {}
+  // The antenna folders are asked at each lookup: the settings can move the user databases.
+  ProgramCheckServices(frmPelmora& win, Prompter& prompter, DatabaseFolders folders,
+                       std::function<AntennaDatabaseFolders()> antennaFolders)
+      : win_(win), prompter_(prompter), folders_(std::move(folders)), antennaFolders_(std::move(antennaFolders)) {}
 
   bool IsGuyInDB(std::string_view guyType, float diameter, std::string_view units) override;
   bool IsTxLineInDB(std::string_view name, std::string_view units) override;
   bool IsMaterialShapeName(std::string_view name) override;
   bool IsTerrainInTowerLoc() override;
-  // The antenna-mount database (subsystem 30) is not in this program: no entry holds a name, and
-  // an entry that is not there has no mounting pipe.
+  // The entry in the user database first, then in the program's.
   std::string getPathToMountDB(std::int32_t kind, std::string_view name) override;
   bool isMountingPipe(std::string_view path, std::int16_t elementId) override;
   // The inspection tables' identifiers in the window's project-wide tables.
@@ -36,4 +40,5 @@ private:
   frmPelmora& win_;
   Prompter& prompter_;
   DatabaseFolders folders_;
+  std::function<AntennaDatabaseFolders()> antennaFolders_;
 };

@@ -344,8 +344,9 @@ frmPelmora& ProjectHost::CreateProjectWindow() {
   frmPelmora& win = *w->window;
   win.prjName = "Loading ...";
   w->site = std::make_unique<WindowSite>(*this, *w);
-  w->checks = std::make_unique<ProgramCheckServices>(win, prompter_,
-                                                     DatabaseFolders{main_.UserAppDir, main_.ProgramDir});
+  w->checks = std::make_unique<ProgramCheckServices>(
+      win, prompter_, DatabaseFolders{main_.UserAppDir, main_.ProgramDir},
+      [this] { return AntennaDatabaseFolders{main_.UserAppDir, main_.env.UserAntennaDBDir, main_.env.UserAntMountDBDir}; });
   Window* site = w.get();
   w->grids = std::make_unique<ProgramGridHost>(ProgramGridHost::Parts{
       .win = win,

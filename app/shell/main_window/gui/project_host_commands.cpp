@@ -34,6 +34,7 @@
 #include "sort_and_repeat.h"
 #include "standard_dialog_view.h"
 #include "text_editor_view.h"
+#include "panel_antennas_view.h"
 #include "tower_model.h"
 #include "tx_line_db_view.h"
 #include "unit_conversion.h"
@@ -47,6 +48,8 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
+
+#include <utility>
 
 namespace {
 
@@ -358,6 +361,12 @@ void ProjectHost::addRunCommands(MainWindowServices& services) {
     if (win.PrjTowerType == 3) report(win, run, ".POU", missing);
   });
   services.Commands["mnuEditor"] = [this] { RunEditorDialog(&view_, main_.env.TextEditorPath, prompter_); };
+  for (const auto& [command, kind] : {std::pair{"mnuAntennaDB", 1}, std::pair{"mnuAntennaMountsDB", 2}})
+    services.Commands[command] = [this, kind = kind] {
+      RunPanelAntennasDialog(&view_, prompter_,
+                             {main_.UserAppDir, main_.env.UserAntennaDBDir, main_.env.UserAntMountDBDir},
+                             main_.AppTitle, kind, view_.ActiveProject());
+    };
   services.Commands["mnuTXLineDB"] = [this] {
     std::optional<std::string> units;
     if (frmPelmora* win = view_.ActiveProject()) units = win->prjUnits;

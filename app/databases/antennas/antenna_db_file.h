@@ -1,0 +1,41 @@
+// The entry file of the antenna and mount databases: the whole text enciphered byte by byte with
+// the format's key, a type line and one member line per member, fields split at "," and lines at
+// LF. Files are read and written whole, never line by line, since enciphered bytes take any value.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace modEncryption {
+
+// Byte k of the text XOR byte (k + 1) mod m of the key (k from 0): both directions are the same
+// call, and the result is as long as the text.
+std::string CryptText(std::string_view text, std::string_view key);
+
+}  // namespace modEncryption
+
+namespace AntennaDBFile {
+
+// The key of the entry file format, shared by every reader and writer: a file written with
+// another one does not read.
+inline constexpr std::string_view kKey = "Qm7#Vx2kLp9$";
+
+using Fields = std::vector<std::string>;
+
+// Pieces at every delimiter: "a,,b," gives a, "", b and "".
+Fields SplitAt(std::string_view text, char delimiter);
+
+// The deciphered text of the file in one read; throws VB errors (53 when it cannot be opened).
+std::string ReadPlainText(const std::filesystem::path& path);
+// The deciphered lines, each split at ",".
+std::vector<Fields> ReadLines(const std::filesystem::path& path);
+// The plain text enciphered as the file's whole content: an existing file goes first, then the
+// bytes in one write.
+void WritePlainText(const std::filesystem::path& path, std::string_view plain);
+
+// The field or an empty text past the end of the line.
+const std::string& FieldOr(const Fields& fields, std::size_t index);
+
+}  // namespace AntennaDBFile

@@ -1,0 +1,77 @@
+// The antenna browser's window: shows a frmPanelAntennas and forwards its controls' events.
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+#include <string>
+
+class EntryDrawingView;
+class GroupTreeWidget;
+class ImageCanvas;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTreeWidgetItem;
+class frmPanelAntennas;
+class frmPelmora;
+
+class frmPanelAntennasView : public QDialog {
+  Q_OBJECT
+
+public:
+  frmPanelAntennasView(frmPanelAntennas& form, ImageCanvas& canvas, QWidget* owner);
+
+  GroupTreeWidget* tree() const { return tree_; }
+  QListWidget* list() const { return list_; }
+  QComboBox* findBox() const { return find_; }
+  QRadioButton* option(int index) const { return index == 0 ? userDB_ : programDB_; }
+  QMenu* groupMenu() const { return groupMenu_; }
+  EntryDrawingView* drawing() const { return drawingView_; }
+  QLabel* photo() const { return photo_; }
+  QPushButton* nextButton() const { return next_; }
+
+  // Everything the window shows, again from the form.
+  void showForm();
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* target, QEvent* event) override;
+
+private:
+  int nodeOf(QTreeWidgetItem* item) const;
+  QTreeWidgetItem* itemOf(int node) const;
+  void showTree();
+  void showPreview();
+  void startLabelEdit();
+  void showGroupMenu(const QPoint& at);
+
+  frmPanelAntennas& form_;
+  ImageCanvas& canvas_;
+  QComboBox* find_;
+  QRadioButton *userDB_, *programDB_;
+  GroupTreeWidget* tree_;
+  QListWidget* list_;
+  QLabel *photo_, *loading_;
+  EntryDrawingView* drawingView_;
+  QPushButton *picture_, *drawingButton_, *prev_, *next_, *views_[3];
+  QMenu* groupMenu_;
+  bool showing_ = false;
+};
+
+struct AntennaDatabaseFolders;
+class Prompter;
+
+// The browser of the database kind (1 antennas, 2 antenna mounts) shown modally over the owner for
+// the project window (none from the main menu); the chosen entry's name, or none when the window
+// closed without a choice.
+struct PanelAntennasResult {
+  bool flgExit = true;
+  std::string selectedantenna;
+};
+PanelAntennasResult RunPanelAntennasDialog(QWidget* owner, Prompter& prompter, const AntennaDatabaseFolders& folders,
+                                           const std::string& appTitle, std::int32_t dbType,
+                                           frmPelmora* CurrForm = nullptr, const std::string& preset = {});

@@ -1,0 +1,85 @@
+// The listing of an antenna database of 5,000 entries in 50 groups (loadExternalDB, which opens every
+// entry file for its type line) beside reading the bytes of every entry file, in one run;
+// time_vs_bytes puts the listing's time beside the bytes' time.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "antenna_db_file.h"
+#include "database_listing.h"
+#include "ladrix_test/temp_dir.h"
+#include "scripted_prompter.h"
+
+namespace {
+
+constexpr int kEntries = 5000;
+constexpr int kGroups = 50;
+
+struct Database {
+  ladrix_test::TempDir dir;
+  AntennaDatabaseFolders folders{dir.path().string(), (dir.path() / "UserAntennasDB").string(),
+                                 (dir.path() / "UserAntennaMountsDB").string()};
+  Database() {
+    for (int k = 0; k < kEntries; ++k) {
+      const auto group = dir.path() / "AntennasDB" / ("Group " + std::to_string(k % kGroups));
+      std::filesystem::create_directories(group);
+      std::string plain = "Torvale,Panel Antenna " + std::to_string(k) + "\n";
+      for (int m = 1; m <= 6; ++m)
+        plain += std::to_string(m) + ",PIPE,2.375,2.375,0.154,0,490," + std::to_string(12 * m) + ",6,180,0,90,48\n";
+      AntennaDBFile::WritePlainText(group / ("P" + std::to_string(k) + ".txt"), plain);
+    }
+  }
+};
+
+const Database& database() {
+  static const Database made;
+  return made;
+}
+
+double& bytesSeconds() {
+  static double seconds = 0;
+  return seconds;
+}
+
+template <class Work> void timed(benchmark::State& state, bool bytesOnly, Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) work();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                         static_cast<double>(state.iterations());
+  if (bytesOnly) bytesSeconds() = seconds;
+  else if (bytesSeconds() > 0) state.counters["time_vs_bytes"] = seconds / bytesSeconds();
+  state.counters["entries"] = kEntries;
+}
+
+void BM_EntryFileBytes(benchmark::State& state) {
+  const auto root = database().dir.path() / "AntennasDB";
+  timed(state, true, [&] {
+    std::size_t total = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
+      if (!file.is_regular_file()) continue;
+      std::ifstream in(file.path(), std::ios::binary);
+      total += std::string(std::istreambuf_iterator<char>(in), {}).size();
+    }
+    benchmark::DoNotOptimize(total);
+  });
+}
+BENCHMARK(BM_EntryFileBytes)->Unit(benchmark::kMillisecond);
+
+void BM_loadExternalDB(benchmark::State& state) {
+  ScriptedPrompter prompter;
+  timed(state, false, [&] {
+    DatabaseListing listing;
+    if (!modDataToColeection::loadExternalDB(prompter, database().folders, listing, false, 1, "txt") ||
+        listing.fileNames.size() != kEntries)
+      state.SkipWithError("the listing is not whole");
+    benchmark::DoNotOptimize(listing.entryTypes.data());
+  });
+}
+BENCHMARK(BM_loadExternalDB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
