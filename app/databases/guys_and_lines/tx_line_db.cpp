@@ -20,8 +20,6 @@ constexpr std::int16_t kRefused = 2;  // action code: this replacement is not ma
 
 bool numericColumn(std::int32_t c) { return c >= kSize && c <= kWeight; }
 bool capital(std::int16_t k) { return k >= 'A' && k <= 'Z'; }
-// One range past the last row and column, so that deleting its rows empties the sheet.
-void selectEveryRow(Workbook& grid) { grid.SetSelection(1, 1, grid.MaxRow() + 1, grid.MaxCol() + 1); }
 
 // The length limits of name and type: the text cut after the message, in the order each step tells.
 struct CutRule {
@@ -69,6 +67,12 @@ void DeleteSelectedRows(Workbook& grid) {
   grid.SetSelection(1, 1, 1, 1);
 }
 
+// One range past the last row and column, so that deleting its rows empties the sheet.
+void DeleteEveryRow(Workbook& grid) {
+  grid.SetSelection(1, 1, grid.MaxRow() + 1, grid.MaxCol() + 1);
+  DeleteSelectedRows(grid);
+}
+
 TxLineDb::TxLineDb(Prompter& prompter) : prompter_(prompter) {
   AddStuff.SetMaxCol(kLineColumns);
   Book.SetNumSheets(2);
@@ -83,6 +87,12 @@ TxLineDb::TxLineDb(Prompter& prompter) : prompter_(prompter) {
 void TxLineDb::inputError(std::string_view text) { prompter_.tell(text, "Input Error!", PromptIcon::None); }
 
 void TxLineDb::setShownMark() { (Book.Sheet() == 2 ? MetricMark : ImperialMark) = kModified; }
+
+// A change carried into the other sheet as well marks both.
+void TxLineDb::setChangedMarks() {
+  if (chbAutoComp) ImperialMark = MetricMark = kModified;
+  else setShownMark();
+}
 
 void TxLineDb::FilterKey(std::int16_t& key, const Workbook& grid) {
   if (key == kBackspace) return;
@@ -161,6 +171,7 @@ void TxLineDb::InsertEntryRow() {
   if (!IsEmptyDB(Book)) Book.SetMaxRow(Book.MaxRow() + 1);
   const std::int32_t row = Book.MaxRow();
   Book.CopyRange(Book.Sheet(), row, 1, row, kLineColumns, AddStuff.Handle(), AddStuff.Sheet(), 1, 1, 1, kLineColumns);
+  if (chbAutoComp) propagateAdd();
   AddStuff.ClearRange(1, 1, 1, kLineColumns, ClearWhat::Values);
   Book.SetSelection(1, 1, 1, 1);
   focus(Book);
@@ -179,7 +190,7 @@ void TxLineDb::AddInfo_Click() {
   InsertEntryRow();
   SortTxLines(Book);
   changes = true;
-  setShownMark();
+  setChangedMarks();
   UpdateButtons();
 }
 
@@ -201,7 +212,8 @@ void TxLineDb::Book_EndEdit(std::string& T, std::int16_t& cancel) {
   }
   changes = true;
   CopyRoundDiameter(Book, T);
-  setShownMark();
+  if (chbAutoComp) propagateEdit(Book.Row(), c, T);
+  setChangedMarks();
 }
 
 bool TxLineDb::CheckCell(const std::string& T) {
@@ -271,6 +283,14 @@ void TxLineDb::Book_SelChange() {
   ImperialSetVisible = ShownSheet == 1;
   MetricSetVisible = ShownSheet == 2;
   chbAutoCompCaption = ShownSheet == 1 ? "Metric Database Auto Completion" : "Imperial Database Auto Completion";
+  transferOtherUnits();
+  // After the transfer, so that lines just moved in can be deleted.
+  UpdateButtons();
+}
+
+void TxLineDb::ShowSheet(std::int32_t sheet) {
+  Book.SetSheet(sheet);
+  Book_SelChange();
 }
 
 void TxLineDb::Book_Found(std::int32_t R, std::int32_t C, std::int32_t pFound) {
@@ -317,11 +337,8 @@ bool TxLineDb::confirmed(std::string_view question) {
 }
 
 void TxLineDb::Form_Activate(const std::optional<std::string>& projectUnits) {
-  if (projectUnits) {
-    Book.SetSheet(*projectUnits == "M" ? 2 : 1);
-    Book_SelChange();
-  }
   UpdateButtons();
+  if (projectUnits) ShowSheet(*projectUnits == "M" ? 2 : 1);
 }
 
 void TxLineDb::UpdateButtons() { cmdDeleteEnabled = AllowInCellEditing = !IsEmptyDB(Book); }
@@ -331,10 +348,21 @@ void TxLineDb::deleteRowsAsked(std::string_view question, bool everyRow) {
     focus(Book);
     return;
   }
-  if (everyRow) selectEveryRow(Book);
-  DeleteSelectedRows(Book);
+  if (everyRow) {
+    DeleteEveryRow(Book);
+    setShownMark();
+  } else if (chbAutoComp) {
+    // The counterparts are picked before the rows go, and removed in the other units copy.
+    prepareOtherUnits();
+    const std::int32_t counterparts = SelectMatchingRows(Book, bkTemp);
+    DeleteSelectedRows(Book);
+    if (counterparts > 0) DeleteSelectedRows(bkTemp);
+    ImperialMark = MetricMark = kModified;
+  } else {
+    DeleteSelectedRows(Book);
+    setShownMark();
+  }
   changes = true;
-  setShownMark();
 }
 
 void TxLineDb::cmdDelete_Click() {
@@ -350,9 +378,7 @@ void TxLineDb::cmdDeleteAll_Click() {
 }
 
 void TxLineDb::LoadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark) {
-  selectEveryRow(grid);
-  DeleteSelectedRows(grid);
-  grid.SetMaxRow(1);
+  DeleteEveryRow(grid);
   ReadTxLineFile(grid, path, mark, prompter_);
   grid.SetSelection(1, 1, 1, grid.MaxCol());
 }
@@ -369,13 +395,14 @@ void TxLineDb::cmdRestore_Click() {
 
 void TxLineDb::warnEmptySheets() {
   const std::int32_t shown = Book.Sheet();
+  // Showing each sheet moves in the lines pending for it, so that they are saved too.
   for (std::int32_t sheet : {1, 2}) {
-    Book.SetSheet(sheet);
+    ShowSheet(sheet);
     if (IsEmptyDB(Book))
       prompter_.tell(sheet == 1 ? "TX-Line Database(Imperial Units) Is Empty" : "TX-Line Database(Metric Units) Is Empty",
                      {}, PromptIcon::Exclamation);
   }
-  Book.SetSheet(shown);
+  ShowSheet(shown);
 }
 
 // A failed write keeps the changes flag, so that closing still asks; the old files stay as they were.

@@ -4,6 +4,7 @@
 #include "find_dlg_view.h"
 #include "qt_text.h"
 #include "placed_in_twips.h"
+#include "sheet_print.h"
 #include "tx_line_db.h"
 #include "tx_line_file.h"
 #include "workbook_view.h"
@@ -13,7 +14,10 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -83,15 +87,17 @@ TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner, std
   };
   cmdDelete_ = command("&Delete", 1200, "Delete Selection", &TxLineDb::cmdDelete_Click);
   cmdDeleteAll_ = command("Delete &All", 1680, "Delete All Database", &TxLineDb::cmdDeleteAll_Click);
-  command("&Load Defaults", 3000, "Restore Default Database", &TxLineDb::cmdRestore_Click);
-  // Printing and auto completion come with the print-out and the other-units copy.
-  placed(new QPushButton("&Print...", this), 8880, 3600, 1190, 375)->setEnabled(false);
+  auto* cmdRestore = command("&Load Defaults", 3000, "Restore Default Database", &TxLineDb::cmdRestore_Click);
+  auto* cmdPrint = placed(new QPushButton("&Print...", this), 8880, 3600, 1190, 375);
+  cmdPrint->setToolTip("Print  Database");
+  connect(cmdPrint, &QPushButton::clicked, this, [this] { print(); });
   auto* done = placed(new QPushButton("&Save All", this), 6480, 6360, 1100, 375);
   done->setToolTip("Save All");
   done->setObjectName("Done");
   auto* cancel = placed(new QPushButton("&Exit", this), 7680, 6360, 1100, 375);
   chbAutoComp_ = placed(new QCheckBox(this), 120, 6480, 4200, 252);
-  chbAutoComp_->setEnabled(false);
+  connect(chbAutoComp_, &QCheckBox::toggled, this, [this](bool on) { db_.chbAutoComp = on; });
+  belowBook_ = {cancel, done, cmdDelete_, cmdDeleteAll_, cmdPrint, cmdRestore};
 
   db_.beep = [] { QApplication::beep(); };
   db_.focus = [this](Workbook& grid) { (&grid == &db_.Book ? book_ : addStuff_)->setFocus(); };
@@ -124,9 +130,7 @@ TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner, std
   connect(book_, &WorkbookView::StartEdit, this, [this](std::string&, bool& cancel) { cancel = !db_.AllowInCellEditing; });
   connect(sheets_, &QTabBar::currentChanged, this, [this](int index) {
     book_->EndInCellEdit();
-    db_.Book.SetSheet(index + 1);
-    db_.Book_SelChange();
-    db_.UpdateButtons();
+    db_.ShowSheet(index + 1);
     showSheetState();
   });
   connect(cmdFind, &QPushButton::clicked, this, [this] {
@@ -134,7 +138,10 @@ TxLineDbView::TxLineDbView(TxLineDb& db, Prompter& prompter, QWidget* owner, std
     FindDlgView view(find, this);
     view.exec();
   });
-  connect(done, &QPushButton::clicked, this, [this] { db_.Done_Click(); });
+  connect(done, &QPushButton::clicked, this, [this] {
+    db_.Done_Click();
+    showSheetState();
+  });
   cancel->setToolTip("Cancel");
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   showSheetState();
@@ -145,9 +152,30 @@ void TxLineDbView::changeEvent(QEvent* event) {
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   book_->setFocus();
   db_.Form_Activate(projectUnits_);
-  const QSignalBlocker quiet(sheets_);
-  sheets_->setCurrentIndex(db_.Book.Sheet() - 1);
+  if (const QScreen* shown = screen()) FitToScreen(shown->availableGeometry().height());
   showSheetState();
+}
+
+void TxLineDbView::FitToScreen(int clientHeight) {
+  const int d = height() - clientHeight;
+  if (d <= 0) return;
+  book_->setFixedHeight(book_->height() - d);
+  setFixedHeight(height() - d);
+  for (QWidget* w : belowBook_) w->move(w->x(), w->y() - d);
+}
+
+void TxLineDbView::print() {
+  QPrinter printer;
+  QPrintDialog dialog(&printer, this);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  // A cancelled dialog or a failed print ends the command without a message.
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintTo(printer);
+}
+
+bool TxLineDbView::PrintTo(QPrinter& printer) {
+  db_.PrintDatabase(db_.Book);
+  return PrintSheetPages(printer, printer.resolution(), db_.bkPrint, db_.PrintSetup);
 }
 
 void TxLineDbView::showButtons() {
@@ -187,21 +215,26 @@ bool TxLineDbView::eventFilter(QObject* target, QEvent* event) {
 }
 
 void TxLineDbView::showSheetState() {
+  {
+    const QSignalBlocker quiet(sheets_);
+    sheets_->setCurrentIndex(db_.Book.Sheet() - 1);
+  }
   imperialSet_->setVisible(db_.ImperialSetVisible);
   metricSet_->setVisible(db_.MetricSetVisible);
   chbAutoComp_->setText(ToQString(db_.chbAutoCompCaption));
+  const QSignalBlocker quiet(chbAutoComp_);
   chbAutoComp_->setChecked(db_.chbAutoComp);
   showButtons();
 }
 
 void RunTxLineDbDialog(QWidget* owner, Prompter& prompter, const std::string& userAppDir,
-                       std::optional<std::string> projectUnits) {
+                       std::optional<std::string> projectUnits, const CommonFunctions::AppIdentity& app) {
   TxLineDb db(prompter);
   db.UserAppDir = userAppDir;
+  db.App = app;
   LoadDatabases(db.Book, userAppDir, db.ImperialMark, db.MetricMark, prompter);
   db.ShownSheet = 0;
   db.Book_SelChange();
-  db.UpdateButtons();
   TxLineDbView view(db, prompter, owner, std::move(projectUnits));
   view.exec();
 }

@@ -33,6 +33,7 @@
 #include "sort_and_repeat.h"
 #include "standard_dialog_view.h"
 #include "text_editor_view.h"
+#include "text_helpers.h"
 #include "tx_line_db_view.h"
 #include "unit_conversion.h"
 #include "values_across_load_cases.h"
@@ -345,7 +346,8 @@ void ProjectHost::addRunCommands(MainWindowServices& services) {
   services.Commands["mnuTXLineDB"] = [this] {
     std::optional<std::string> units;
     if (frmPelmora* win = view_.ActiveProject()) units = win->prjUnits;
-    RunTxLineDbDialog(&view_, prompter_, main_.UserAppDir, units);
+    RunTxLineDbDialog(&view_, prompter_, main_.UserAppDir, units,
+                      {kProgramVersion.Major, kProgramVersion.Minor, kProgramVersion.Revision, main_.AppTitle});
   };
 }
 
