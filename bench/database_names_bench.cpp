@@ -1,8 +1,9 @@
 // The reference databases' name lists and the line type lookup on catalogues of 5,000 entries, each
 // beside reading its file's bytes, in one run: the guy database's names (ReadGuyDBNames), the line
 // catalogue's names (ReadTxLineDBNames) and the type and size of the catalogue's last line
-// (GetTxLineTypeSize, which completes every name before it). time_vs_bytes puts a reader's time
-// beside the time of reading its file whole.
+// (GetTxLineTypeSize, which completes every name before it); the line editor opening both unit files
+// and its Save All writing them. time_vs_bytes puts a reader's time beside the time of reading its file
+// whole, and the Save All beside writing both files' bytes.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,12 @@
 #include "database_lookups.h"
 #include "ladrix_test/temp_dir.h"
 #include "refdb/database_builder.h"
+#include "scripted_prompter.h"
+#include "tx_line_db.h"
+#include "tx_line_file.h"
 #include "tx_line_names.h"
+
+#include <fstream>
 
 namespace {
 
@@ -37,8 +43,11 @@ struct Catalogues {
     }
     lastLine = lines.back().name;
     dir.write(General::GuyDatabaseName("I"), refdb::encodeGuyDatabase(guys));
-    dir.write(General::TxLineDatabaseName("I"), refdb::encodeTxLineDatabase(lines));
+    lineBytes = refdb::encodeTxLineDatabase(lines);
+    dir.write(General::TxLineDatabaseName("I"), lineBytes);
+    dir.write(General::TxLineDatabaseName("M"), lineBytes);
   }
+  std::string lineBytes;
 };
 
 const Catalogues& catalogues() {
@@ -106,5 +115,54 @@ void BM_GetTxLineTypeSize(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_GetTxLineTypeSize)->Unit(benchmark::kMicrosecond);
+
+// Both unit files, as the editor opens them.
+void BM_TxLineFilesBytes(benchmark::State& state) {
+  const std::string& folder = catalogues().folder;
+  timed(state, "both lines", true, [&] {
+    for (const char* units : {"I", "M"})
+      benchmark::DoNotOptimize(General::ReadDatabaseBytes(General::DatabaseFile(folder, General::TxLineDatabaseName(units))));
+  });
+}
+BENCHMARK(BM_TxLineFilesBytes)->Unit(benchmark::kMillisecond);
+
+void BM_TxLineEditorOpens(benchmark::State& state) {
+  ScriptedPrompter prompter;
+  timed(state, "both lines", false, [&] {
+    TxLineDb db(prompter);
+    LoadDatabases(db.Book, catalogues().folder, db.ImperialMark, db.MetricMark, prompter);
+    if (db.Book.MaxRow() != kEntries) state.SkipWithError("the sheet is not full");
+  });
+}
+BENCHMARK(BM_TxLineEditorOpens)->Unit(benchmark::kMillisecond);
+
+// The editor saves into a folder of its own, so that the catalogues stay as made.
+struct SavedEditor {
+  ladrix_test::TempDir dir;
+  ScriptedPrompter prompter;
+  TxLineDb db{prompter};
+  SavedEditor() {
+    LoadDatabases(db.Book, catalogues().folder, db.ImperialMark, db.MetricMark, prompter);
+    db.UserAppDir = dir.path().string();
+  }
+};
+
+void BM_TxLineFilesWrite(benchmark::State& state) {
+  SavedEditor saved;
+  timed(state, "both written", true, [&] {
+    for (const char* units : {"I", "M"})
+      std::ofstream(saved.dir.file(General::TxLineDatabaseName(units)), std::ios::binary) << catalogues().lineBytes;
+  });
+}
+BENCHMARK(BM_TxLineFilesWrite)->Unit(benchmark::kMillisecond);
+
+void BM_TxLineEditorSavesAll(benchmark::State& state) {
+  SavedEditor saved;
+  timed(state, "both written", false, [&] {
+    saved.db.Done_Click();  // unchanged: both files written unasked
+    if (!saved.prompter.prompts().empty()) state.SkipWithError("Save All asked or warned");
+  });
+}
+BENCHMARK(BM_TxLineEditorSavesAll)->Unit(benchmark::kMillisecond);
 
 }  // namespace
