@@ -1,6 +1,5 @@
 #include "tx_line_db.h"
 
-#include "database_files.h"
 #include "prompter.h"
 #include "tx_line_file.h"
 #include "vb_rules.h"
@@ -8,12 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <set>
 
 namespace {
 
 constexpr std::int32_t kName = 1, kType = 2, kSize = 3, kVertical = 4, kHorizontal = 5, kWeight = 6, kShape = 7;
-constexpr std::int32_t kModified = 2;  // the sheet differs from its file
 constexpr std::int32_t kShownRowsBelowTop = 18;
 constexpr std::int16_t kBackspace = 8;
 constexpr std::int16_t kRefused = 2;  // action code: this replacement is not made
@@ -51,48 +48,26 @@ double Truncate(double num, double numOfDec) {
   return std::floor(num * scale) / scale;
 }
 
-void DeleteSelectedRows(Workbook& grid) {
-  std::set<std::int32_t, std::greater<>> rows;
-  for (std::int32_t k = 1; k <= grid.SelectionCount(); ++k) {
-    const CellRange range = grid.GetSelection(k);
-    for (std::int32_t r = range.Row1; r <= range.Row2; ++r) rows.insert(r);
-  }
-  const std::int32_t lastCol = std::max(grid.MaxCol(), kLineColumns);
-  // From the bottom up, so that each row still stands where it was selected.
-  for (std::int32_t r : rows) {
-    grid.SetSelection(r, 1, r, lastCol);
-    grid.DeleteRows();
-  }
-  grid.SetMaxRow(std::max<std::int32_t>(1, grid.MaxRow() - static_cast<std::int32_t>(rows.size())));
-  grid.SetSelection(1, 1, 1, 1);
+namespace {
+
+constexpr UnitSheetsTexts kTxLineTexts{
+    .DeleteAllQuestion = "Would you like to delete the entire TX-Line database?",
+    .EmptyMessages = {"TX-Line Database(Imperial Units) Is Empty", "TX-Line Database(Metric Units) Is Empty"},
+    .EmptyIcon = PromptIcon::Exclamation,
+    .FactoryFiles = {"TxlineI.def", "TxlineM.def"},
+    .SaveFailed = "The TX-Line databases could not be saved in "};
+
+}  // namespace
+
+TxLineDb::TxLineDb(Prompter& prompter) : UnitSheetsEditor(prompter, kTxLineKey, kTxLineTexts, kLineColumns) {}
+
+void TxLineDb::readSheet(Workbook& grid, const std::string& path, std::int32_t& mark) {
+  ReadTxLineFile(grid, path, mark, prompter_);
 }
 
-// One range past the last row and column, so that deleting its rows empties the sheet.
-void DeleteEveryRow(Workbook& grid) {
-  grid.SetSelection(1, 1, grid.MaxRow() + 1, grid.MaxCol() + 1);
-  DeleteSelectedRows(grid);
-}
-
-TxLineDb::TxLineDb(Prompter& prompter) : prompter_(prompter) {
-  AddStuff.SetMaxCol(kLineColumns);
-  Book.SetNumSheets(2);
-  for (std::int32_t sheet : {2, 1}) {
-    Book.SetSheet(sheet);
-    Book.SetMaxCol(kLineColumns);
-  }
-  ShownSheet = 0;
-  Book_SelChange();
-}
+bool TxLineDb::writeSheets() { return SaveDatabases(Book, UserAppDir, ImperialMark, MetricMark); }
 
 void TxLineDb::inputError(std::string_view text) { prompter_.tell(text, "Input Error!", PromptIcon::None); }
-
-void TxLineDb::setShownMark() { (Book.Sheet() == 2 ? MetricMark : ImperialMark) = kModified; }
-
-// A change carried into the other sheet as well marks both.
-void TxLineDb::setChangedMarks() {
-  if (chbAutoComp) ImperialMark = MetricMark = kModified;
-  else setShownMark();
-}
 
 void TxLineDb::FilterKey(std::int16_t& key, const Workbook& grid) {
   if (key == kBackspace) return;
@@ -277,22 +252,6 @@ void TxLineDb::CopyRoundDiameter(Workbook& grid, const std::string& T) {
   if (VB::Trim(grid.TextRC(r, other)).empty() || grid.NumberRC(r, other) == 0) grid.SetEntryRC(r, other, T);
 }
 
-void TxLineDb::Book_SelChange() {
-  if (Book.Sheet() == ShownSheet) return;
-  ShownSheet = Book.Sheet();
-  ImperialSetVisible = ShownSheet == 1;
-  MetricSetVisible = ShownSheet == 2;
-  chbAutoCompCaption = ShownSheet == 1 ? "Metric Database Auto Completion" : "Imperial Database Auto Completion";
-  transferOtherUnits();
-  // After the transfer, so that lines just moved in can be deleted.
-  UpdateButtons();
-}
-
-void TxLineDb::ShowSheet(std::int32_t sheet) {
-  Book.SetSheet(sheet);
-  Book_SelChange();
-}
-
 void TxLineDb::Book_Found(std::int32_t R, std::int32_t C, std::int32_t pFound) {
   if (pFound != 1) return;
   Book.SetCol(C);
@@ -330,109 +289,4 @@ bool TxLineDb::EnterEntry(std::string text) {
   AddStuff_EndEdit(text, cancel);
   if (cancel == 0) AddStuff.SetEntryRC(AddStuff.Row(), AddStuff.Col(), text);
   return cancel == 0;
-}
-
-bool TxLineDb::confirmed(std::string_view question) {
-  return prompter_.ask(question, PromptButtons::YesNo, PromptIcon::Question, "Confirmation") == PromptAnswer::Yes;
-}
-
-void TxLineDb::Form_Activate(const std::optional<std::string>& projectUnits) {
-  UpdateButtons();
-  if (projectUnits) ShowSheet(*projectUnits == "M" ? 2 : 1);
-}
-
-void TxLineDb::UpdateButtons() { cmdDeleteEnabled = AllowInCellEditing = !IsEmptyDB(Book); }
-
-void TxLineDb::deleteRowsAsked(std::string_view question, bool everyRow) {
-  if (!confirmed(question)) {
-    focus(Book);
-    return;
-  }
-  if (everyRow) {
-    DeleteEveryRow(Book);
-    setShownMark();
-  } else if (chbAutoComp) {
-    // The counterparts are picked before the rows go, and removed in the other units copy.
-    prepareOtherUnits();
-    const std::int32_t counterparts = SelectMatchingRows(Book, bkTemp);
-    DeleteSelectedRows(Book);
-    if (counterparts > 0) DeleteSelectedRows(bkTemp);
-    ImperialMark = MetricMark = kModified;
-  } else {
-    DeleteSelectedRows(Book);
-    setShownMark();
-  }
-  changes = true;
-}
-
-void TxLineDb::cmdDelete_Click() {
-  if (Book.SelectionCount() > 0) deleteRowsAsked("Would you like to delete the selected rows?", false);
-  UpdateButtons();
-}
-
-// The shown sheet's mark becomes 2 whatever the auto completion, so that its print-out says it was
-// changed.
-void TxLineDb::cmdDeleteAll_Click() {
-  deleteRowsAsked("Would you like to delete the entire TX-Line database?", true);
-  UpdateButtons();
-}
-
-void TxLineDb::LoadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark) {
-  DeleteEveryRow(grid);
-  ReadTxLineFile(grid, path, mark, prompter_);
-  grid.SetSelection(1, 1, 1, grid.MaxCol());
-}
-
-void TxLineDb::cmdRestore_Click() {
-  if (!confirmed("Would you like to restore the default database?")) return;
-  const bool metric = Book.Sheet() == 2;
-  std::int32_t mark = 0;
-  LoadSheetFromFile(Book, General::DatabaseFile(UserAppDir, metric ? "TxlineM.def" : "TxlineI.def").string(), mark);
-  (metric ? MetricMark : ImperialMark) = mark;
-  UpdateButtons();
-  changes = true;
-}
-
-void TxLineDb::warnEmptySheets() {
-  const std::int32_t shown = Book.Sheet();
-  // Showing each sheet moves in the lines pending for it, so that they are saved too.
-  for (std::int32_t sheet : {1, 2}) {
-    ShowSheet(sheet);
-    if (IsEmptyDB(Book))
-      prompter_.tell(sheet == 1 ? "TX-Line Database(Imperial Units) Is Empty" : "TX-Line Database(Metric Units) Is Empty",
-                     {}, PromptIcon::Exclamation);
-  }
-  ShowSheet(shown);
-}
-
-// A failed write keeps the changes flag, so that closing still asks; the old files stay as they were.
-bool TxLineDb::saveAll() {
-  if (SaveDatabases(Book, UserAppDir, ImperialMark, MetricMark)) {
-    changes = false;
-    return true;
-  }
-  prompter_.tell("The TX-Line databases could not be saved in " + UserAppDir + ".", {}, PromptIcon::Critical);
-  return false;
-}
-
-void TxLineDb::Done_Click() {
-  warnEmptySheets();
-  if (changes && !confirmed("Would you like to save the changes you made?")) return;
-  saveAll();
-}
-
-void TxLineDb::Form_Unload(std::int16_t& cancel) {
-  if (!changes) return;
-  warnEmptySheets();
-  switch (prompter_.ask("Would you like to save the changes you made?", PromptButtons::YesNoCancel,
-                        PromptIcon::Question, "Confirmation")) {
-    case PromptAnswer::Yes:
-      if (!saveAll()) cancel = 1;
-      break;
-    case PromptAnswer::No:
-      changes = false;
-      break;
-    default:
-      cancel = 1;
-  }
 }

@@ -4,9 +4,7 @@
 #pragma once
 
 #include "find_dlg.h"
-#include "sheet_printout.h"
-#include "text_helpers.h"
-#include "workbook.h"
+#include "unit_sheets_editor.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,11 +20,9 @@ std::string GetChar(std::int32_t n);
 void TryEndEdit(Workbook& grid);
 // num cut to numOfDec decimals towards minus infinity: Truncate(-2.71828, 4) = -2.7183.
 double Truncate(double num, double numOfDec);
-// Removes the whole rows of every selected range of the shown sheet, whatever their number and order;
-// the row count drops by the rows removed and never below 1, so an emptied sheet keeps one blank row.
-void DeleteSelectedRows(Workbook& grid);
-// Every row of the shown sheet goes; it keeps one blank row.
-void DeleteEveryRow(Workbook& grid);
+
+// The lines' key: type (column 2) and nominal size (column 3); their conversion factors and order.
+extern const UnitSheetsKey kTxLineKey;
 
 // The first row of the sheet (made the grid's current sheet) whose type is type exactly and whose
 // nominal size equals size, both sides rounded to four decimals; size takes its rounded value. 0: none.
@@ -38,34 +34,12 @@ void ConvertCell(Workbook& grid, std::int32_t sheet, std::int32_t row, std::int3
 // the number of rows selected (the copy's selection is left alone when it is 0).
 std::int32_t SelectMatchingRows(const Workbook& source, Workbook& copy);
 
-class TxLineDb : public FindOwner {
+class TxLineDb : public UnitSheetsEditor, public FindOwner {
 public:
   explicit TxLineDb(Prompter& prompter);
 
-  Workbook Book, AddStuff;
-
-  bool changes = false;
-  std::int32_t ImperialMark = 0, MetricMark = 0;
-  std::int32_t ShownSheet = 1;
-  std::string UserAppDir;  // the folder of both database files
   bool EntryHasFocus = false, BookHasFocus = false;
   std::int32_t EntryErrCol = 0;
-  // The other units copy: lines converted for the other sheet wait here until that sheet is shown.
-  Workbook bkTemp;
-  // The print-out of the shown sheet, and its page setup.
-  Workbook bkPrint;
-  PageSetup PrintSetup;
-  CommonFunctions::AppIdentity App;  // named in the print-out's footer
-  // Auto completion of the other unit system: on when the window opens.
-  bool chbAutoComp = true;
-  std::string chbAutoCompCaption = "Metric Database Auto Completion";
-  bool ImperialSetVisible = false, MetricSetVisible = false;
-  // Delete and Delete All, and editing the grid in place, need a line to act on.
-  bool cmdDeleteEnabled = false, AllowInCellEditing = false;
-
-  // What the window does for the logic: a beep for a refused key, the focus to a grid.
-  std::function<void()> beep = [] {};
-  std::function<void(Workbook&)> focus = [](Workbook&) {};
 
   void FilterKey(std::int16_t& key, const Workbook& grid);
   void Form_KeyPress(std::int16_t& key);
@@ -81,10 +55,6 @@ public:
   bool IsValidNumber(std::int16_t c, std::string_view T);
   bool IsDuplicateKey(std::string_view type, double size, std::int16_t skipRow);
   void CopyRoundDiameter(Workbook& grid, const std::string& T);
-  // A change of the shown sheet: unit line, caption, buttons, then the lines pending for it move in.
-  void Book_SelChange();
-  // Shows a sheet through the sheet-change handling, as the user's switching does.
-  void ShowSheet(std::int32_t sheet);
 
   // The find dialog's notifications; pFound is the dialog's result of its current search.
   void Book_Found(std::int32_t R, std::int32_t C, std::int32_t pFound);
@@ -95,21 +65,8 @@ public:
   bool EnterBook(std::string text);
   bool EnterEntry(std::string text);
 
-  void UpdateButtons();
-  // The window became active: the sheet of the active project's units ("M": sheet 2) is shown; with no
-  // project window the shown sheet stays.
-  void Form_Activate(const std::optional<std::string>& projectUnits);
-  void cmdDelete_Click();
-  void cmdDeleteAll_Click();
-  // Load Defaults: the factory copy of the shown sheet's file replaces that sheet only.
-  void cmdRestore_Click();
   // Builds the print-out of the grid's shown sheet in bkPrint and PrintSetup.
   void PrintDatabase(const Workbook& grid);
-
-  // Save All: warns of empty sheets, asks when changed, then writes both files; the window stays open.
-  void Done_Click();
-  // Closing the window: cancel becomes 1 when it stays open (the question cancelled, or a failed save).
-  void Form_Unload(std::int16_t& cancel);
 
   Workbook& FindGrid() override { return Book; }
   void FindFound(std::int32_t row, std::int32_t col, std::int32_t pFound) override { Book_Found(row, col, pFound); }
@@ -118,25 +75,10 @@ public:
     Book_Replace(text, row, col, action, pFound);
   }
 
+protected:
+  void readSheet(Workbook& grid, const std::string& path, std::int32_t& mark) override;
+  bool writeSheets() override;
+
 private:
   void inputError(std::string_view text);
-  void setShownMark();
-  void warnEmptySheets();
-  bool confirmed(std::string_view question);
-  // Asks, then deletes the selected rows (or every row) of the shown sheet; No gives the grid the focus.
-  void deleteRowsAsked(std::string_view question, bool everyRow);
-  void LoadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark);
-  void setChangedMarks();
-  // Auto completion: the copy taken and its pending sheet chosen, an added line and an accepted edit
-  // carried over converted, and the pending lines moved in when their sheet is shown.
-  std::int32_t prepareOtherUnits();
-  void propagateAdd();
-  void propagateEdit(std::int32_t r0, std::int32_t c, const std::string& T);
-  // The counterpart's row, or for none (0) a new last row of the pending sheet (row 1 when it is empty).
-  std::int32_t rowForCounterpart(std::int32_t row);
-  void transferOtherUnits();
-  // A copy taken and not yet moved in: an emptied pending sheet still empties its sheet when shown.
-  bool otherUnitsPending_ = false;
-  bool saveAll();
-  Prompter& prompter_;
 };
