@@ -253,12 +253,7 @@ void TxLineDb::CopyRoundDiameter(Workbook& grid, const std::string& T) {
 }
 
 void TxLineDb::Book_Found(std::int32_t R, std::int32_t C, std::int32_t pFound) {
-  if (pFound != 1) return;
-  Book.SetCol(C);
-  Book.SetRow(R);
-  if (Book.TopRow() + kShownRowsBelowTop < R) Book.SetTopRow(R - kShownRowsBelowTop);
-  if (R < Book.TopRow()) Book.SetTopRow(R);
-  if (C < Book.LeftCol()) Book.SetLeftCol(C);
+  if (pFound == 1) showFoundCell(R, C, kShownRowsBelowTop);
 }
 
 void TxLineDb::Book_Replace(std::string& T, std::int32_t R, std::int32_t C, std::int16_t& action,
@@ -267,10 +262,7 @@ void TxLineDb::Book_Replace(std::string& T, std::int32_t R, std::int32_t C, std:
     action = kRefused;
     return;
   }
-  Book.SetCol(C);
-  Book.SetRow(R);
-  Book.SetTopRow(R);
-  if (C < Book.LeftCol()) Book.SetLeftCol(C);
+  showReplacedCell(R, C);
   if (C == kType) T = VB::UCase(T);
   std::int16_t cancel = 0;
   Book_EndEdit(T, cancel);

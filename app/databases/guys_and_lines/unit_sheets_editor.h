@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,20 @@ void ConvertKeyedCell(const UnitSheetsKey& key, Workbook& grid, std::int32_t she
 // Selects in copy, as whole rows, the counterparts in its shown sheet of the rows selected in source;
 // the number of rows selected (the copy's selection is left alone when it is 0).
 std::int32_t SelectKeyedRows(const UnitSheetsKey& key, const Workbook& source, Workbook& copy);
+
+// A heading cell of the print-out: its text on the imperial and on the metric sheet (none: the same),
+// and its alignment (0 keeps the grid's).
+struct PrintHeading {
+  std::int32_t row, col;
+  const char* imperial;
+  const char* metric;
+  std::int16_t align;
+};
+struct PrintoutLayout {
+  std::span<const PrintHeading> Headings;  // of the three heading rows
+  bool WidenLastColumn;                    // half as wide again
+  bool HeadingColumnLines;                 // a line right of each heading column from column 2 on
+};
 
 struct UnitSheetsTexts {
   const char* DeleteAllQuestion;
@@ -105,6 +120,14 @@ protected:
   // Both sheets into their files, setting the marks; false when either could not be written.
   virtual bool writeSheets() = 0;
 
+  // The print-out of the grid's shown sheet in bkPrint, under that name, and its page setup: the data
+  // framed, three heading rows repeated on every page, the sheet's name and the page number above, the
+  // program and its maker below, and whether the sheet differs from its file.
+  void buildPrintout(const Workbook& grid, const std::string& sheetName, const PrintoutLayout& layout);
+  // The find dialog's found cell made current and scrolled to, at most rowsBelowTop rows below the top.
+  void showFoundCell(std::int32_t R, std::int32_t C, std::int32_t rowsBelowTop);
+  // A replaced cell made current, its row the top one.
+  void showReplacedCell(std::int32_t R, std::int32_t C);
   bool confirmed(std::string_view question);
   void setShownMark();
   // A change carried into the other sheet as well marks both.

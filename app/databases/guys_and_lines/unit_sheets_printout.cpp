@@ -1,0 +1,71 @@
+// The print-out of the shown sheet: a copy of it with three heading rows, borders and the page setup.
+#include "unit_sheets_editor.h"
+
+#include "vb_rules.h"
+
+namespace {
+
+constexpr std::int32_t kPrintHeadingRows = 3;
+
+void thinBorder(Workbook& grid, std::int16_t outline, std::int16_t sides, std::int16_t right) {
+  grid.SetBorder(outline, sides, right, sides, sides, -1, -1, -1, -1, -1, -1);
+}
+
+}  // namespace
+
+void UnitSheetsEditor::buildPrintout(const Workbook& grid, const std::string& sheetName, const PrintoutLayout& layout) {
+  const std::int32_t shown = grid.Sheet();
+  const bool metric = shown == 2;
+  bkPrint.CopyAll(grid.Handle());
+  if (bkPrint.NumSheets() > 1) bkPrint.DeleteSheets(metric ? 1 : 2, 1);
+  bkPrint.SetSheet(1);
+  bkPrint.SetSheetName(1, sheetName);
+  const std::int32_t lastCol = bkPrint.MaxCol();
+  if (layout.WidenLastColumn) {
+    const std::int32_t width = bkPrint.ColWidth(lastCol) < 0 ? kPrintDefaultColumn : bkPrint.ColWidth(lastCol);
+    bkPrint.SetColWidth(lastCol, static_cast<std::int32_t>(VB::Round(width * 1.5)));
+  }
+
+  bkPrint.SetSelection(1, 1, bkPrint.MaxRow(), lastCol);
+  thinBorder(bkPrint, BorderStyle::Thin, BorderStyle::Thin, BorderStyle::Thin);
+  bkPrint.SetSelection(1, 1, kPrintHeadingRows, lastCol);
+  bkPrint.InsertRows();
+  for (const PrintHeading& h : layout.Headings) {
+    bkPrint.SetTextRC(h.row, h.col, metric && h.metric ? h.metric : h.imperial);
+    if (h.align != 0) {
+      bkPrint.SetSelection(h.row, h.col, h.row, h.col);
+      bkPrint.SetAlignment(h.align);
+    }
+  }
+  if (layout.HeadingColumnLines) {
+    for (std::int32_t c = 2; c <= lastCol; ++c) {
+      bkPrint.SetSelection(1, c, kPrintHeadingRows, c);
+      thinBorder(bkPrint, BorderStyle::Unchanged, BorderStyle::Unchanged, BorderStyle::Thin);
+    }
+  }
+  bkPrint.SetSelection(1, 1, kPrintHeadingRows, lastCol);
+  thinBorder(bkPrint, BorderStyle::Thin, BorderStyle::Unchanged, BorderStyle::Unchanged);
+  bkPrint.SetSelection(1, 1, 1, 1);
+
+  std::string version, title;
+  CommonFunctions::GetAppVersion(App, version, title);
+  PrintSetup.TitleRows = kPrintHeadingRows;
+  PrintSetup.Header = "&A&RPage &P";
+  PrintSetup.Footer = "&08" + title + " v" + version + "  Torvale Inc.";
+  if ((metric ? MetricMark : ImperialMark) == 2) PrintSetup.Footer += " [modified content]";
+}
+
+void UnitSheetsEditor::showFoundCell(std::int32_t R, std::int32_t C, std::int32_t rowsBelowTop) {
+  Book.SetCol(C);
+  Book.SetRow(R);
+  if (Book.TopRow() + rowsBelowTop < R) Book.SetTopRow(R - rowsBelowTop);
+  if (R < Book.TopRow()) Book.SetTopRow(R);
+  if (C < Book.LeftCol()) Book.SetLeftCol(C);
+}
+
+void UnitSheetsEditor::showReplacedCell(std::int32_t R, std::int32_t C) {
+  Book.SetCol(C);
+  Book.SetRow(R);
+  Book.SetTopRow(R);
+  if (C < Book.LeftCol()) Book.SetLeftCol(C);
+}
