@@ -11,9 +11,7 @@
 namespace {
 
 constexpr std::int32_t kName = 1, kType = 2, kSize = 3, kVertical = 4, kHorizontal = 5, kWeight = 6, kShape = 7;
-constexpr std::int32_t kShownRowsBelowTop = 18;
 constexpr std::int16_t kBackspace = 8;
-constexpr std::int16_t kRefused = 2;  // action code: this replacement is not made
 
 bool numericColumn(std::int32_t c) { return c >= kSize && c <= kWeight; }
 bool capital(std::int16_t k) { return k >= 'A' && k <= 'Z'; }
@@ -55,7 +53,8 @@ constexpr UnitSheetsTexts kTxLineTexts{
     .EmptyMessages = {"TX-Line Database(Imperial Units) Is Empty", "TX-Line Database(Metric Units) Is Empty"},
     .EmptyIcon = PromptIcon::Exclamation,
     .FactoryFiles = {"TxlineI.def", "TxlineM.def"},
-    .SaveFailed = "The TX-Line databases could not be saved in "};
+    .SaveFailed = "The TX-Line databases could not be saved in ",
+    .FoundRowsBelowTop = 18};
 
 }  // namespace
 
@@ -67,8 +66,6 @@ void TxLineDb::readSheet(Workbook& grid, const std::string& path, std::int32_t& 
 
 bool TxLineDb::writeSheets() { return SaveDatabases(Book, UserAppDir, ImperialMark, MetricMark); }
 
-void TxLineDb::inputError(std::string_view text) { prompter_.tell(text, "Input Error!", PromptIcon::None); }
-
 void TxLineDb::FilterKey(std::int16_t& key, const Workbook& grid) {
   if (key == kBackspace) return;
   const std::int32_t c = grid.Col();
@@ -77,14 +74,7 @@ void TxLineDb::FilterKey(std::int16_t& key, const Workbook& grid) {
   if (c == kType) passes = capital(key);
   else if (numericColumn(c)) passes = (key >= '0' && key <= '9') || key == '.';
   else if (c == kShape) passes = key == '0' || key == '1';
-  if (passes) return;
-  key = 0;
-  beep();
-}
-
-void TxLineDb::Form_KeyPress(std::int16_t& key) {
-  if (EntryHasFocus) FilterKey(key, AddStuff);
-  else if (BookHasFocus) FilterKey(key, Book);
+  refuseUnless(passes, key);
 }
 
 void TxLineDb::AddStuff_EndEdit(std::string& T, std::int16_t& cancel) {
@@ -99,10 +89,7 @@ void TxLineDb::AddStuff_EndEdit(std::string& T, std::int16_t& cancel) {
 }
 
 void TxLineDb::AddStuff_SelChange() {
-  if (EntryErrCol == 0) return;
-  focus(AddStuff);
-  AddStuff.SetCol(EntryErrCol);
-  EntryErrCol = 0;
+  if (returnToEntryColumn(EntryErrCol)) EntryErrCol = 0;
 }
 
 bool TxLineDb::CheckEntryRow(Workbook& grid) {
@@ -153,11 +140,7 @@ void TxLineDb::InsertEntryRow() {
 }
 
 void TxLineDb::AddInfo_Click() {
-  if (EntryErrCol != 0) {
-    focus(AddStuff);
-    AddStuff.SetCol(EntryErrCol);
-    return;
-  }
+  if (returnToEntryColumn(EntryErrCol)) return;
   if (!CheckEntryRow(AddStuff)) {
     focus(AddStuff);
     return;
@@ -250,35 +233,4 @@ void TxLineDb::CopyRoundDiameter(Workbook& grid, const std::string& T) {
   const std::int32_t other = c == kVertical ? kHorizontal : c == kHorizontal ? kVertical : 0;
   if (other == 0) return;
   if (VB::Trim(grid.TextRC(r, other)).empty() || grid.NumberRC(r, other) == 0) grid.SetEntryRC(r, other, T);
-}
-
-void TxLineDb::Book_Found(std::int32_t R, std::int32_t C, std::int32_t pFound) {
-  if (pFound == 1) showFoundCell(R, C, kShownRowsBelowTop);
-}
-
-void TxLineDb::Book_Replace(std::string& T, std::int32_t R, std::int32_t C, std::int16_t& action,
-                            std::int32_t pFound) {
-  if (pFound != 1) {
-    action = kRefused;
-    return;
-  }
-  showReplacedCell(R, C);
-  if (C == kType) T = VB::UCase(T);
-  std::int16_t cancel = 0;
-  Book_EndEdit(T, cancel);
-  if (cancel) action = kRefused;
-}
-
-bool TxLineDb::EnterBook(std::string text) {
-  std::int16_t cancel = 0;
-  Book_EndEdit(text, cancel);
-  if (cancel == 0) Book.SetEntryRC(Book.Row(), Book.Col(), text);
-  return cancel == 0;
-}
-
-bool TxLineDb::EnterEntry(std::string text) {
-  std::int16_t cancel = 0;
-  AddStuff_EndEdit(text, cancel);
-  if (cancel == 0) AddStuff.SetEntryRC(AddStuff.Row(), AddStuff.Col(), text);
-  return cancel == 0;
 }

@@ -34,51 +34,30 @@ void ConvertCell(Workbook& grid, std::int32_t sheet, std::int32_t row, std::int3
 // the number of rows selected (the copy's selection is left alone when it is 0).
 std::int32_t SelectMatchingRows(const Workbook& source, Workbook& copy);
 
-class TxLineDb : public UnitSheetsEditor, public FindOwner {
+class TxLineDb : public UnitSheetsEditor {
 public:
   explicit TxLineDb(Prompter& prompter);
 
-  bool EntryHasFocus = false, BookHasFocus = false;
   std::int32_t EntryErrCol = 0;
 
-  void FilterKey(std::int16_t& key, const Workbook& grid);
-  void Form_KeyPress(std::int16_t& key);
+  void FilterKey(std::int16_t& key, const Workbook& grid) override;
 
-  void AddStuff_EndEdit(std::string& T, std::int16_t& cancel);
+  void AddStuff_EndEdit(std::string& T, std::int16_t& cancel) override;
   void AddStuff_SelChange();
   bool CheckEntryRow(Workbook& grid);
   void InsertEntryRow();
   void AddInfo_Click();
 
-  void Book_EndEdit(std::string& T, std::int16_t& cancel);
+  void Book_EndEdit(std::string& T, std::int16_t& cancel) override;
   bool CheckCell(const std::string& T);
   bool IsValidNumber(std::int16_t c, std::string_view T);
   bool IsDuplicateKey(std::string_view type, double size, std::int16_t skipRow);
   void CopyRoundDiameter(Workbook& grid, const std::string& T);
 
-  // The find dialog's notifications; pFound is the dialog's result of its current search.
-  void Book_Found(std::int32_t R, std::int32_t C, std::int32_t pFound);
-  void Book_Replace(std::string& T, std::int32_t R, std::int32_t C, std::int16_t& action, std::int32_t pFound);
-
-  // A text typed into the active cell: the end-of-edit handling, then the cell takes the text unless it
-  // was refused. True when taken.
-  bool EnterBook(std::string text);
-  bool EnterEntry(std::string text);
-
   // Builds the print-out of the grid's shown sheet in bkPrint and PrintSetup.
   void PrintDatabase(const Workbook& grid);
-
-  Workbook& FindGrid() override { return Book; }
-  void FindFound(std::int32_t row, std::int32_t col, std::int32_t pFound) override { Book_Found(row, col, pFound); }
-  void FindReplace(std::string& text, std::int32_t row, std::int32_t col, std::int16_t& action,
-                   std::int32_t pFound) override {
-    Book_Replace(text, row, col, action, pFound);
-  }
 
 protected:
   void readSheet(Workbook& grid, const std::string& path, std::int32_t& mark) override;
   bool writeSheets() override;
-
-private:
-  void inputError(std::string_view text);
 };

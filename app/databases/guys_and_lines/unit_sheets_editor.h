@@ -5,6 +5,7 @@
 // and texts and how its files are read and written.
 #pragma once
 
+#include "find_dlg.h"
 #include "prompter.h"
 #include "sheet_printout.h"
 #include "text_helpers.h"
@@ -62,9 +63,10 @@ struct UnitSheetsTexts {
   PromptIcon EmptyIcon;
   const char* FactoryFiles[2];
   const char* SaveFailed;  // followed by the folder
+  std::int32_t FoundRowsBelowTop;  // a found cell lies at most so many rows below the top one
 };
 
-class UnitSheetsEditor {
+class UnitSheetsEditor : public FindOwner {
 public:
   UnitSheetsEditor(Prompter& prompter, const UnitSheetsKey& key, const UnitSheetsTexts& texts, std::int32_t columns);
   virtual ~UnitSheetsEditor() = default;
@@ -90,6 +92,8 @@ public:
   // Delete and Delete All, and editing the grid in place, need a row to act on.
   bool cmdDeleteEnabled = false, AllowInCellEditing = false;
 
+  bool EntryHasFocus = false, BookHasFocus = false;  // which grid has the keyboard focus
+
   // What the window does for the logic: a beep for a refused key, the focus to a grid.
   std::function<void()> beep = [] {};
   std::function<void(Workbook&)> focus = [](Workbook&) {};
@@ -114,6 +118,30 @@ public:
   // Closing the window: cancel becomes 1 when it stays open (the question cancelled, or a failed save).
   void Form_Unload(std::int16_t& cancel);
 
+  // A key typed into a grid, by the grid's active column: changed, or 0 when refused (with a beep).
+  virtual void FilterKey(std::int16_t& key, const Workbook& grid) = 0;
+  // The window sees every key first: the filter of the grid that has the focus.
+  void Form_KeyPress(std::int16_t& key);
+
+  // The end of an edit of the grid and of the entry row: T may be changed, cancel 1 refuses it.
+  virtual void Book_EndEdit(std::string& T, std::int16_t& cancel) = 0;
+  virtual void AddStuff_EndEdit(std::string& T, std::int16_t& cancel) = 0;
+  // A text typed into the active cell: the end-of-edit handling, then the cell takes the text unless it
+  // was refused. True when taken.
+  bool EnterBook(std::string text);
+  bool EnterEntry(std::string text);
+
+  // The find dialog's notifications; pFound is the dialog's result of its current search. A replaced
+  // type goes in capitals, as typed ones do, and then through the end of an edit.
+  void Book_Found(std::int32_t R, std::int32_t C, std::int32_t pFound);
+  void Book_Replace(std::string& T, std::int32_t R, std::int32_t C, std::int16_t& action, std::int32_t pFound);
+  Workbook& FindGrid() override { return Book; }
+  void FindFound(std::int32_t row, std::int32_t col, std::int32_t pFound) override { Book_Found(row, col, pFound); }
+  void FindReplace(std::string& text, std::int32_t row, std::int32_t col, std::int16_t& action,
+                   std::int32_t pFound) override {
+    Book_Replace(text, row, col, action, pFound);
+  }
+
 protected:
   // The sheet's rows from a file; mark takes its header.
   virtual void readSheet(Workbook& grid, const std::string& path, std::int32_t& mark) = 0;
@@ -124,10 +152,11 @@ protected:
   // framed, three heading rows repeated on every page, the sheet's name and the page number above, the
   // program and its maker below, and whether the sheet differs from its file.
   void buildPrintout(const Workbook& grid, const std::string& sheetName, const PrintoutLayout& layout);
-  // The find dialog's found cell made current and scrolled to, at most rowsBelowTop rows below the top.
-  void showFoundCell(std::int32_t R, std::int32_t C, std::int32_t rowsBelowTop);
-  // A replaced cell made current, its row the top one.
-  void showReplacedCell(std::int32_t R, std::int32_t C);
+  void inputError(std::string_view text);
+  // The entry row gets the focus at that column unless it is 0; whether it did.
+  bool returnToEntryColumn(std::int32_t column);
+  // The key unless it passes: refused with a beep.
+  void refuseUnless(bool passes, std::int16_t& key);
   bool confirmed(std::string_view question);
   void setShownMark();
   // A change carried into the other sheet as well marks both.

@@ -55,17 +55,65 @@ void UnitSheetsEditor::buildPrintout(const Workbook& grid, const std::string& sh
   if ((metric ? MetricMark : ImperialMark) == 2) PrintSetup.Footer += " [modified content]";
 }
 
-void UnitSheetsEditor::showFoundCell(std::int32_t R, std::int32_t C, std::int32_t rowsBelowTop) {
+namespace {
+constexpr std::int16_t kRefusedReplacement = 2;  // action code: this replacement is not made
+}  // namespace
+
+void UnitSheetsEditor::Book_Found(std::int32_t R, std::int32_t C, std::int32_t pFound) {
+  if (pFound != 1) return;
   Book.SetCol(C);
   Book.SetRow(R);
-  if (Book.TopRow() + rowsBelowTop < R) Book.SetTopRow(R - rowsBelowTop);
+  if (Book.TopRow() + texts_.FoundRowsBelowTop < R) Book.SetTopRow(R - texts_.FoundRowsBelowTop);
   if (R < Book.TopRow()) Book.SetTopRow(R);
   if (C < Book.LeftCol()) Book.SetLeftCol(C);
 }
 
-void UnitSheetsEditor::showReplacedCell(std::int32_t R, std::int32_t C) {
+void UnitSheetsEditor::Book_Replace(std::string& T, std::int32_t R, std::int32_t C, std::int16_t& action,
+                                    std::int32_t pFound) {
+  if (pFound != 1) {
+    action = kRefusedReplacement;
+    return;
+  }
   Book.SetCol(C);
   Book.SetRow(R);
   Book.SetTopRow(R);
   if (C < Book.LeftCol()) Book.SetLeftCol(C);
+  if (C == key_.TypeCol) T = VB::UCase(T);
+  std::int16_t cancel = 0;
+  Book_EndEdit(T, cancel);
+  if (cancel) action = kRefusedReplacement;
+}
+
+bool UnitSheetsEditor::EnterBook(std::string text) {
+  std::int16_t cancel = 0;
+  Book_EndEdit(text, cancel);
+  if (cancel == 0) Book.SetEntryRC(Book.Row(), Book.Col(), text);
+  return cancel == 0;
+}
+
+bool UnitSheetsEditor::EnterEntry(std::string text) {
+  std::int16_t cancel = 0;
+  AddStuff_EndEdit(text, cancel);
+  if (cancel == 0) AddStuff.SetEntryRC(AddStuff.Row(), AddStuff.Col(), text);
+  return cancel == 0;
+}
+
+void UnitSheetsEditor::inputError(std::string_view text) { prompter_.tell(text, "Input Error!", PromptIcon::None); }
+
+void UnitSheetsEditor::refuseUnless(bool passes, std::int16_t& key) {
+  if (passes) return;
+  key = 0;
+  beep();
+}
+
+void UnitSheetsEditor::Form_KeyPress(std::int16_t& key) {
+  if (EntryHasFocus) FilterKey(key, AddStuff);
+  else if (BookHasFocus) FilterKey(key, Book);
+}
+
+bool UnitSheetsEditor::returnToEntryColumn(std::int32_t column) {
+  if (column == 0) return false;
+  focus(AddStuff);
+  AddStuff.SetCol(column);
+  return true;
 }
