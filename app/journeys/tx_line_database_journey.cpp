@@ -22,16 +22,6 @@
 
 #include <fstream>
 
-namespace {
-
-QPushButton* ButtonOf(QWidget& window, const QString& caption) {
-  for (auto* b : window.findChildren<QPushButton*>())
-    if (b->text() == caption) return b;
-  ADD_FAILURE() << "no button " << caption.toStdString();
-  return nullptr;
-}
-
-}  // namespace
 
 TEST(TxLineDatabaseJourney, AddedLineIsSortedInAndFound) {
   Journey j;
@@ -54,24 +44,24 @@ TEST(TxLineDatabaseJourney, AddedLineIsSortedInAndFound) {
         ASSERT_EQ(Journey::CellText(*book, 1, 1), "EW63      ");
         const char* cells[] = {"ldf5", "ld", "5", "1.25", "1.25", "0.3", "0"};
         for (int c = 1; c <= 7; ++c) Journey::TypeIntoCell(*entry, 1, c, cells[c - 1]);
-        QTest::mouseClick(ButtonOf(editor, "&Add"), Qt::LeftButton);
+        QTest::mouseClick(Journey::ButtonOf(editor, "&Add"), Qt::LeftButton);
         EXPECT_EQ(Journey::CellText(*book, 2, 1), "LDF5");
         EXPECT_EQ(Journey::CellText(*book, 1, 2), "EW");
         EXPECT_EQ(Journey::CellText(*book, 2, 2), "LD");  // typed in lower case
         j.WhenModal<FindDlgView>(
             [&](FindDlgView& find) {
               QTest::keyClicks(find.findChild<QLineEdit*>("txtFindWh"), "ld");
-              QTest::mouseClick(ButtonOf(find, "Find Next"), Qt::LeftButton);
+              QTest::mouseClick(Journey::ButtonOf(find, "Find Next"), Qt::LeftButton);
               found = Journey::CellText(*book, book->Book().Row(), 1);
-              QTest::mouseClick(ButtonOf(find, "Close"), Qt::LeftButton);
+              QTest::mouseClick(Journey::ButtonOf(find, "Close"), Qt::LeftButton);
             },
             "Find: ld, Find Next, Close");
-        QTest::mouseClick(ButtonOf(editor, "&Find..."), Qt::LeftButton);
+        QTest::mouseClick(Journey::ButtonOf(editor, "&Find..."), Qt::LeftButton);
         j.AnswerNext(PromptAnswer::Yes);
-        QTest::mouseClick(ButtonOf(editor, "&Save All"), Qt::LeftButton);
+        QTest::mouseClick(Journey::ButtonOf(editor, "&Save All"), Qt::LeftButton);
         j.WhenModal<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); }, "the printer dialog, cancelled");
-        QTest::mouseClick(ButtonOf(editor, "&Print..."), Qt::LeftButton);
-        QTest::mouseClick(ButtonOf(editor, "&Exit"), Qt::LeftButton);  // saved: closes unasked
+        QTest::mouseClick(Journey::ButtonOf(editor, "&Print..."), Qt::LeftButton);
+        QTest::mouseClick(Journey::ButtonOf(editor, "&Exit"), Qt::LeftButton);  // saved: closes unasked
       },
       "the editor: a line typed and added, found, saved, and print cancelled");
   const std::size_t asked = j.Mark();
@@ -92,10 +82,10 @@ TEST(TxLineDatabaseJourney, AddedLineIsSortedInAndFound) {
         ASSERT_EQ(Journey::CellText(*book, 2, 1).trimmed(), "LDF5");
         QTest::mouseClick(book->viewport(), Qt::LeftButton, {}, book->visualRect(book->model()->index(0, 1)).center());
         j.AnswerNext(PromptAnswer::Yes);
-        QTest::mouseClick(ButtonOf(editor, "&Delete"), Qt::LeftButton);
+        QTest::mouseClick(Journey::ButtonOf(editor, "&Delete"), Qt::LeftButton);
         EXPECT_EQ(Journey::CellText(*book, 1, 1).trimmed(), "LDF5");
         j.AnswerNext(PromptAnswer::No);
-        QTest::mouseClick(ButtonOf(editor, "&Exit"), Qt::LeftButton);
+        QTest::mouseClick(Journey::ButtonOf(editor, "&Exit"), Qt::LeftButton);
       },
       "the editor again: the first line deleted, closed without saving");
   const std::size_t reopened = j.Mark();

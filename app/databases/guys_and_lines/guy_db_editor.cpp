@@ -67,6 +67,8 @@ void Form3::readSheet(Workbook& grid, const std::string& path, std::int32_t& mar
   ReadGuyDBFile(grid, path, mark, prompter_);
 }
 
+void Form3::readSheets() { LoadGuyDBFiles(Book, UserAppDir, ImperialState, MetricState, prompter_); }
+
 bool Form3::writeSheets() { return SaveGuyDBFiles(Book, UserAppDir, ImperialState, MetricState); }
 
 void Form3::FilterKey(std::int16_t& key, const Workbook& grid) {

@@ -35,11 +35,11 @@ public:
   void FilterKey(std::int16_t& key, const Workbook& grid) override;
 
   void AddStuff_EndEdit(std::string& T, std::int16_t& cancel) override;
-  void AddStuff_SelChange();
+  void AddStuff_SelChange() override;
   // The Add command's checks of the add row; a failure selects its cell and focuses the row.
   bool CheckAddRow();
   void LoadStuff();
-  void AddInfo_Click();
+  void AddInfo_Click() override;
 
   bool CheckEntryValue(const std::string& T, std::int32_t col);
   bool IsNumberEntry(std::int32_t col, std::string_view T);
@@ -47,8 +47,10 @@ public:
 
   // Builds the print-out of the grid's shown sheet in bkPrint and PrintSetup.
   void PrintSheet(const Workbook& grid);
+  void PrintShown() override { PrintSheet(Book); }
 
 protected:
   void readSheet(Workbook& grid, const std::string& path, std::int32_t& mark) override;
+  void readSheets() override;
   bool writeSheets() override;
 };

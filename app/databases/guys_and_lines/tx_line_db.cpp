@@ -64,6 +64,8 @@ void TxLineDb::readSheet(Workbook& grid, const std::string& path, std::int32_t& 
   ReadTxLineFile(grid, path, mark, prompter_);
 }
 
+void TxLineDb::readSheets() { LoadDatabases(Book, UserAppDir, ImperialMark, MetricMark, prompter_); }
+
 bool TxLineDb::writeSheets() { return SaveDatabases(Book, UserAppDir, ImperialMark, MetricMark); }
 
 void TxLineDb::FilterKey(std::int16_t& key, const Workbook& grid) {

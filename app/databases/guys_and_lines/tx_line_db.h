@@ -43,10 +43,10 @@ public:
   void FilterKey(std::int16_t& key, const Workbook& grid) override;
 
   void AddStuff_EndEdit(std::string& T, std::int16_t& cancel) override;
-  void AddStuff_SelChange();
+  void AddStuff_SelChange() override;
   bool CheckEntryRow(Workbook& grid);
   void InsertEntryRow();
-  void AddInfo_Click();
+  void AddInfo_Click() override;
 
   void Book_EndEdit(std::string& T, std::int16_t& cancel) override;
   bool CheckCell(const std::string& T);
@@ -56,8 +56,10 @@ public:
 
   // Builds the print-out of the grid's shown sheet in bkPrint and PrintSetup.
   void PrintDatabase(const Workbook& grid);
+  void PrintShown() override { PrintDatabase(Book); }
 
 protected:
   void readSheet(Workbook& grid, const std::string& path, std::int32_t& mark) override;
+  void readSheets() override;
   bool writeSheets() override;
 };

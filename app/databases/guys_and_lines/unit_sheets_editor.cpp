@@ -102,6 +102,15 @@ void UnitSheetsEditor::setChangedMarks() {
   else setShownMark();
 }
 
+void UnitSheetsEditor::Form_Load(const std::string& userAppDir, const CommonFunctions::AppIdentity& app) {
+  UserAppDir = userAppDir;
+  App = app;
+  readSheets();
+  changes = false;
+  ShownSheet = 0;
+  ShowSheet(1);
+}
+
 void UnitSheetsEditor::UpdateButtons() { cmdDeleteEnabled = AllowInCellEditing = !IsEmptyDB(Book); }
 
 void UnitSheetsEditor::Book_SelChange() {

@@ -98,6 +98,8 @@ public:
   std::function<void()> beep = [] {};
   std::function<void(Workbook&)> focus = [](Workbook&) {};
 
+  // Opening the window: both files of the folder read into their sheets, sheet 1 shown.
+  void Form_Load(const std::string& userAppDir, const CommonFunctions::AppIdentity& app);
   void UpdateButtons();
   // A change of the shown sheet: unit line, caption, then the rows pending for it move in, then the
   // buttons (so that rows just moved in can be deleted).
@@ -117,6 +119,13 @@ public:
   void Done_Click();
   // Closing the window: cancel becomes 1 when it stays open (the question cancelled, or a failed save).
   void Form_Unload(std::int16_t& cancel);
+
+  // Add: the entry row, checked, becomes a row of the shown sheet.
+  virtual void AddInfo_Click() = 0;
+  // A selection change of the entry row: back to a column whose text was cut.
+  virtual void AddStuff_SelChange() = 0;
+  // The print-out of the shown sheet in bkPrint and PrintSetup.
+  virtual void PrintShown() = 0;
 
   // A key typed into a grid, by the grid's active column: changed, or 0 when refused (with a beep).
   virtual void FilterKey(std::int16_t& key, const Workbook& grid) = 0;
@@ -145,6 +154,8 @@ public:
 protected:
   // The sheet's rows from a file; mark takes its header.
   virtual void readSheet(Workbook& grid, const std::string& path, std::int32_t& mark) = 0;
+  // Both files of UserAppDir into their sheets, setting the marks.
+  virtual void readSheets() = 0;
   // Both sheets into their files, setting the marks; false when either could not be written.
   virtual bool writeSheets() = 0;
 

@@ -10,6 +10,7 @@
 #include "database_lookups.h"
 #include "editions.h"
 #include "grid_edit_commands.h"
+#include "guy_db_view.h"
 #include "load_dif_prj_type_view.h"
 #include "load_plm_file.h"
 #include "loading_condition_commands.h"
@@ -343,12 +344,19 @@ void ProjectHost::addRunCommands(MainWindowServices& services) {
     if (win.PrjTowerType == 3) report(win, run, ".POU", missing);
   });
   services.Commands["mnuEditor"] = [this] { RunEditorDialog(&view_, main_.env.TextEditorPath, prompter_); };
-  services.Commands["mnuTXLineDB"] = [this] {
-    std::optional<std::string> units;
-    if (frmPelmora* win = view_.ActiveProject()) units = win->prjUnits;
-    RunTxLineDbDialog(&view_, prompter_, main_.UserAppDir, units,
-                      {kProgramVersion.Major, kProgramVersion.Minor, kProgramVersion.Revision, main_.AppTitle});
+  // The reference database editors: modal, on the sheet of the active project's units.
+  using DatabaseEditor = void (*)(QWidget*, Prompter&, const std::string&, std::optional<std::string>,
+                                  const CommonFunctions::AppIdentity&);
+  const auto databaseEditor = [this](DatabaseEditor run) {
+    return [this, run] {
+      std::optional<std::string> units;
+      if (frmPelmora* win = view_.ActiveProject()) units = win->prjUnits;
+      run(&view_, prompter_, main_.UserAppDir, units,
+          {kProgramVersion.Major, kProgramVersion.Minor, kProgramVersion.Revision, main_.AppTitle});
+    };
   };
+  services.Commands["mnuTXLineDB"] = databaseEditor(RunTxLineDbDialog);
+  services.Commands["mnuGuyDB"] = databaseEditor(RunGuyDbDialog);
 }
 
 void ProjectHost::addProjectCommands(MainWindowServices& services) {

@@ -1,6 +1,8 @@
-// The editor's window offscreen: the sheet tabs switch the unit line and the auto-completion caption,
+// The editors' windows offscreen: the sheet tabs switch the unit line and the auto-completion caption,
 // keys typed into the entry row pass the filter, and Add puts the line into the grid.
 
+#include "guy_db_editor.h"
+#include "guy_db_view.h"
 #include "tx_line_db.h"
 #include "tx_line_db_view.h"
 #include "tx_line_file.h"
@@ -243,6 +245,29 @@ TEST_F(TxLineDbWindow, TheAutoCompletionBoxStartsSetAndSwitchesIt) {
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
   EXPECT_TRUE(IsEmptyDB(db.Book));
   EXPECT_FALSE(box->isChecked());
+}
+
+TEST(Form3View, SheetTabsSwitchTheGuyUnitsAndPrintTheShownSheet) {
+  QTemporaryDir dir;
+  ScriptedPrompter prompter;
+  Form3 db(prompter);
+  Form3View view(db, prompter, nullptr);
+  view.show();
+  EXPECT_EQ(view.windowTitle(), "Guy Database Editor");
+  EXPECT_EQ(shownUnits(view), (QStringList{"(in)", "(kip)", "(plf)", QString::fromUtf8("(in\u00b2)"), "(ksi)", "(ksi)",
+                                           QString::fromUtf8("(/C\u00ba)")}));
+  auto* tabs = view.findChild<QTabBar*>();
+  EXPECT_EQ(tabs->tabText(1), "SI");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  EXPECT_EQ(db.Book.Sheet(), 2);
+  EXPECT_EQ(shownUnits(view).first(), "(mm)");
+  EXPECT_EQ(view.findChild<QCheckBox*>()->text(), "Imperial Database Auto Completion");
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("guys.pdf"));
+  ASSERT_TRUE(view.PrintTo(printer));
+  EXPECT_EQ(PdfPageCount(dir.filePath("guys.pdf")), 1);
+  EXPECT_EQ(db.bkPrint.SheetName(1), "Guy Database (SI Units)");
 }
 
 }  // namespace
