@@ -80,6 +80,21 @@ TEST_F(GuySheets, AFileReadsBackRoundedAsItsColumnsShowIt) {
   EXPECT_EQ(grid.FormattedTextRC(2, 6), "29000");
   EXPECT_TRUE(prompter.prompts().empty());
 
+  // No cap on the records: a thousand guys go and come back.
+  Workbook many;
+  many.SetMaxCol(8);
+  many.SetMaxRow(1000);
+  for (std::int32_t r = 1; r <= 1000; ++r) {
+    many.SetTextRC(r, 1, "G" + std::to_string(r % 10));
+    many.SetNumberRC(r, 2, r);
+  }
+  ASSERT_TRUE(WriteGuyDBFile(many, dir.file("guyinfoM.db"), 0));
+  Workbook back;
+  back.SetMaxCol(8);
+  ReadGuyDBFile(back, dir.file("guyinfoM.db"), state, prompter);
+  EXPECT_EQ(back.MaxRow(), 1000);
+  EXPECT_EQ(back.NumberRC(1000, 2), 999);  // the last of type G9, sorted by diameter
+
   // An empty sheet makes an empty file, which changes nothing when read.
   Workbook empty;
   ASSERT_TRUE(WriteGuyDBFile(empty, dir.file("guyinfoM.db"), 5));
