@@ -31,6 +31,7 @@ constexpr const char* kValueMessages[] = {"Diameter Must Be GREATER than Zero",
                                           "Pressed Modulus Must Be GREATER than Zero"};
 constexpr const char* kAddRowWeightMessage = "Weight Per Foot Must Be GREATER than Zero";
 constexpr const char* kTypeMessage = "Guy Type Must Have a Value";
+constexpr const char* kAddRowRuleMessage = "Number must be GREATER than zero";
 constexpr const char* kTypeCutMessage = "Guy Type : Not more than 6 characters are accepted";
 
 bool fourDecimalColumn(std::int32_t c) { return c >= 2 && c <= 5; }
@@ -61,6 +62,13 @@ void ConvertCellUnits(Workbook& grid, std::int32_t sheet, std::int32_t row, std:
 Form3::Form3(Prompter& prompter) : UnitSheetsEditor(prompter, kGuyKey, kGuyTexts, kGuyColumns) {
   Book.SetSheetName(1, "Imperial");
   Book.SetSheetName(2, "SI");
+  // The add row's cells show their column's format, and refuse a number not above zero in 2 to 7.
+  for (std::int32_t c = 2; c <= kGuyColumns; ++c) {
+    AddStuff.SetSelection(1, c, 1, c);
+    AddStuff.SetNumberFormat(GuyColumnFormat(c));
+    if (c <= 7) AddStuff.SetValidationRule(GetChar(c) + "1> 0", kAddRowRuleMessage);
+  }
+  AddStuff.SetSelection(1, 1, 1, 1);
 }
 
 void Form3::readSheet(Workbook& grid, const std::string& path, std::int32_t& mark) {
@@ -89,7 +97,13 @@ void Form3::AddStuff_EndEdit(std::string& T, std::int16_t& cancel) {
     prompter_.tell(kTypeCutMessage, {}, PromptIcon::Exclamation);
     AddRowRefocusColumn = kGuyTypeCol;
   }
-  if (!IsNumberEntry(c, T)) cancel = 1;
+  if (!IsNumberEntry(c, T)) {
+    cancel = 1;
+  } else if (c >= 2 && c <= 7 && !VB::Trim(T).empty() && VB::Val(T) <= 0) {
+    // The add row's own cell rule.
+    prompter_.tell(kAddRowRuleMessage, {}, PromptIcon::Exclamation);
+    cancel = 1;
+  }
 }
 
 void Form3::AddStuff_SelChange() {

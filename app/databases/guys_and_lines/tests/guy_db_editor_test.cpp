@@ -114,6 +114,37 @@ TEST_F(GuyEditor, GridEditsAreCutCheckedAndRefused) {
   EXPECT_EQ(focused, &db.Book);
 }
 
+TEST_F(GuyEditor, TheAddRowCutsTheTypeAndRefusesWhatItsCellsCannotTake) {
+  const struct {
+    std::int32_t col;
+    const char* typed;
+    bool taken;
+    const char* told;
+    std::int32_t refocus;
+  } kCases[] = {{1, "EHSLONGER", true, "Guy Type : Not more than 6 characters are accepted", 1},
+                {2, "1.2.3", false, "Invalid number", 0},
+                {6, "0", false, "Number must be GREATER than zero", 0},
+                {7, "", true, "", 0},
+                {8, "-1E-5", true, "", 0}};
+  for (const auto& c : kCases) {
+    const std::size_t from = prompter.prompts().size();
+    db.AddRowRefocusColumn = 0;
+    db.AddStuff.SetSelection(1, c.col, 1, c.col);
+    EXPECT_EQ(db.EnterEntry(c.typed), c.taken) << c.typed;
+    EXPECT_EQ(prompter.prompts().size() > from ? prompter.prompts().back().text : "", c.told) << c.typed;
+    EXPECT_EQ(db.AddRowRefocusColumn, c.refocus);
+  }
+  EXPECT_EQ(db.AddStuff.TextRC(1, 1), "EHSLON");
+  EXPECT_EQ(db.AddStuff.NumberFormat(), "0.000E+0#");
+  db.AddStuff.SetSelection(1, 1, 1, 1);
+  EXPECT_TRUE(db.EnterEntry("EHSLONGER"));
+  db.AddStuff.SetSelection(1, 2, 1, 2);
+  db.AddStuff_SelChange();  // back to the cut type
+  EXPECT_EQ(db.AddStuff.Col(), 1);
+  EXPECT_EQ(focused, &db.AddStuff);
+  EXPECT_EQ(db.AddRowRefocusColumn, 0);
+}
+
 TEST_F(GuyEditor, AddChecksTheRowInOrderAndSelectsTheFailingCell) {
   const struct {
     Guy row;
