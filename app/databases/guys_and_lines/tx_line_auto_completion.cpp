@@ -34,7 +34,3 @@ std::int32_t FindRowByKey(Workbook& grid, std::int32_t sheet, std::string_view t
 void ConvertCell(Workbook& grid, std::int32_t sheet, std::int32_t row, std::int32_t col) {
   ConvertKeyedCell(kTxLineKey, grid, sheet, row, col);
 }
-
-std::int32_t SelectMatchingRows(const Workbook& source, Workbook& copy) {
-  return SelectKeyedRows(kTxLineKey, source, copy);
-}

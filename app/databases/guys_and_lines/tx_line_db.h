@@ -30,9 +30,6 @@ std::int32_t FindRowByKey(Workbook& grid, std::int32_t sheet, std::string_view t
 // Converts the number of one cell toward the units of sheet (1 imperial, else metric) by its column's
 // factor: nominal size (unless the row's type is EW or WR), diameters, weight; other columns stay.
 void ConvertCell(Workbook& grid, std::int32_t sheet, std::int32_t row, std::int32_t col);
-// Selects in copy, as whole rows, the counterparts in its shown sheet of the rows selected in source;
-// the number of rows selected (the copy's selection is left alone when it is 0).
-std::int32_t SelectMatchingRows(const Workbook& source, Workbook& copy);
 
 class TxLineDb : public UnitSheetsEditor {
 public:

@@ -168,6 +168,9 @@ protected:
   bool returnToEntryColumn(std::int32_t column);
   // The key unless it passes: refused with a beep.
   void refuseUnless(bool passes, std::int16_t& key);
+  // Empties the grid's shown sheet and reads a file into it (a missing one is told, the sheet stays
+  // empty); mark takes its header.
+  void LoadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark);
   bool confirmed(std::string_view question);
   void setShownMark();
   // A change carried into the other sheet as well marks both.
