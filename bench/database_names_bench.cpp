@@ -1,8 +1,9 @@
 // The reference databases' name lists and the line type lookup on catalogues of 5,000 entries, each
 // beside reading its file's bytes, in one run: the guy database's names (ReadGuyDBNames), the line
 // catalogue's names (ReadTxLineDBNames) and the type and size of the catalogue's last line
-// (GetTxLineTypeSize, which completes every name before it). time_vs_bytes puts a reader's time
-// beside the time of reading its file whole.
+// (GetTxLineTypeSize, which completes every name before it); the line editor opening both unit files
+// and its Save All writing them, and the same for the guy editor. time_vs_bytes puts a reader's time beside the time of reading its file
+// whole, and the Save All beside writing both files' bytes.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,12 @@
 #include "database_lookups.h"
 #include "ladrix_test/temp_dir.h"
 #include "refdb/database_builder.h"
+#include "scripted_prompter.h"
+#include "guy_db_editor.h"
+#include "tx_line_db.h"
 #include "tx_line_names.h"
+
+#include <fstream>
 
 namespace {
 
@@ -36,9 +42,14 @@ struct Catalogues {
       lines.push_back({kind, size, size, size, 0.2f, 0, kind + std::to_string(k) + "-50A"});
     }
     lastLine = lines.back().name;
-    dir.write(General::GuyDatabaseName("I"), refdb::encodeGuyDatabase(guys));
-    dir.write(General::TxLineDatabaseName("I"), refdb::encodeTxLineDatabase(lines));
+    guyBytes = refdb::encodeGuyDatabase(guys);
+    dir.write(General::GuyDatabaseName("I"), guyBytes);
+    dir.write(General::GuyDatabaseName("M"), guyBytes);
+    lineBytes = refdb::encodeTxLineDatabase(lines);
+    dir.write(General::TxLineDatabaseName("I"), lineBytes);
+    dir.write(General::TxLineDatabaseName("M"), lineBytes);
   }
+  std::string lineBytes, guyBytes;
 };
 
 const Catalogues& catalogues() {
@@ -106,5 +117,71 @@ void BM_GetTxLineTypeSize(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_GetTxLineTypeSize)->Unit(benchmark::kMicrosecond);
+
+// Each editor over its two unit files of 5,000 entries.
+struct LineFiles {
+  using Editor = TxLineDb;
+  static std::string name(std::string_view units) { return General::TxLineDatabaseName(units); }
+  static const std::string& bytes() { return catalogues().lineBytes; }
+};
+struct GuyFiles {
+  using Editor = Form3;
+  static std::string name(std::string_view units) { return General::GuyDatabaseName(units); }
+  static const std::string& bytes() { return catalogues().guyBytes; }
+};
+
+// Both unit files' bytes, as an editor opens them.
+template <class Files> void BM_EditorFilesBytes(benchmark::State& state) {
+  const std::string& folder = catalogues().folder;
+  timed(state, Files::name("I") + " both", true, [&] {
+    for (const char* units : {"I", "M"})
+      benchmark::DoNotOptimize(General::ReadDatabaseBytes(General::DatabaseFile(folder, Files::name(units))));
+  });
+}
+
+template <class Files> void BM_EditorOpens(benchmark::State& state) {
+  ScriptedPrompter prompter;
+  timed(state, Files::name("I") + " both", false, [&] {
+    typename Files::Editor db(prompter);
+    db.Form_Load(catalogues().folder, {});
+    if (db.Book.MaxRow() != kEntries) state.SkipWithError("the sheet is not full");
+  });
+}
+
+// The editor saves into a folder of its own, so that the catalogues stay as made.
+template <class Files> struct SavedEditor {
+  ladrix_test::TempDir dir;
+  ScriptedPrompter prompter;
+  typename Files::Editor db{prompter};
+  SavedEditor() {
+    db.Form_Load(catalogues().folder, {});
+    db.UserAppDir = dir.path().string();
+  }
+};
+
+template <class Files> void BM_EditorFilesWrite(benchmark::State& state) {
+  SavedEditor<Files> saved;
+  timed(state, Files::name("I") + " written", true, [&] {
+    for (const char* units : {"I", "M"})
+      std::ofstream(saved.dir.file(Files::name(units)), std::ios::binary) << Files::bytes();
+  });
+}
+
+template <class Files> void BM_EditorSavesAll(benchmark::State& state) {
+  SavedEditor<Files> saved;
+  timed(state, Files::name("I") + " written", false, [&] {
+    saved.db.Done_Click();  // unchanged: both files written unasked
+    if (!saved.prompter.prompts().empty()) state.SkipWithError("Save All asked or warned");
+  });
+}
+
+BENCHMARK_TEMPLATE(BM_EditorFilesBytes, LineFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorOpens, LineFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorFilesWrite, LineFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorSavesAll, LineFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorFilesBytes, GuyFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorOpens, GuyFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorFilesWrite, GuyFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorSavesAll, GuyFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

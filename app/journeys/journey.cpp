@@ -180,6 +180,13 @@ void Journey::AddWorkspace(dlgProjectManagerView& manager, const QString& group,
     ADD_FAILURE() << "the workspace " << folder << " is not in the manager's tree";
 }
 
+QPushButton* Journey::ButtonOf(QWidget& window, const QString& caption) {
+  for (auto* b : window.findChildren<QPushButton*>())
+    if (b->text() == caption) return b;
+  ADD_FAILURE() << "no button " << caption.toStdString();
+  return nullptr;
+}
+
 void Journey::ClickOption(QAbstractButton* option) {
   if (!option) {
     ADD_FAILURE() << "no such option button";

@@ -22,6 +22,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class dlgProjectManagerView;
@@ -75,6 +76,8 @@ public:
   // ---- widgets ----
   // A click on an option button's circle: a wide button takes clicks on its circle and caption only.
   static void ClickOption(QAbstractButton* option);
+  // The window's push button of that caption (its "&" included); a failure and none when it has none.
+  static QPushButton* ButtonOf(QWidget& window, const QString& caption);
   // The item of that text in a tree or list (the first one, at any depth) clicked with the mouse;
   // the item, or none.
   static QTreeWidgetItem* ClickItem(QTreeWidget& tree, const QString& text);

@@ -1,6 +1,5 @@
 #include "tx_line_db.h"
 
-#include "database_files.h"
 #include "prompter.h"
 #include "tx_line_file.h"
 #include "vb_rules.h"
@@ -8,20 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <set>
 
 namespace {
 
 constexpr std::int32_t kName = 1, kType = 2, kSize = 3, kVertical = 4, kHorizontal = 5, kWeight = 6, kShape = 7;
-constexpr std::int32_t kModified = 2;  // the sheet differs from its file
-constexpr std::int32_t kShownRowsBelowTop = 18;
 constexpr std::int16_t kBackspace = 8;
-constexpr std::int16_t kRefused = 2;  // action code: this replacement is not made
 
 bool numericColumn(std::int32_t c) { return c >= kSize && c <= kWeight; }
 bool capital(std::int16_t k) { return k >= 'A' && k <= 'Z'; }
-// One range past the last row and column, so that deleting its rows empties the sheet.
-void selectEveryRow(Workbook& grid) { grid.SetSelection(1, 1, grid.MaxRow() + 1, grid.MaxCol() + 1); }
 
 // The length limits of name and type: the text cut after the message, in the order each step tells.
 struct CutRule {
@@ -53,36 +46,27 @@ double Truncate(double num, double numOfDec) {
   return std::floor(num * scale) / scale;
 }
 
-void DeleteSelectedRows(Workbook& grid) {
-  std::set<std::int32_t, std::greater<>> rows;
-  for (std::int32_t k = 1; k <= grid.SelectionCount(); ++k) {
-    const CellRange range = grid.GetSelection(k);
-    for (std::int32_t r = range.Row1; r <= range.Row2; ++r) rows.insert(r);
-  }
-  const std::int32_t lastCol = std::max(grid.MaxCol(), kLineColumns);
-  // From the bottom up, so that each row still stands where it was selected.
-  for (std::int32_t r : rows) {
-    grid.SetSelection(r, 1, r, lastCol);
-    grid.DeleteRows();
-  }
-  grid.SetMaxRow(std::max<std::int32_t>(1, grid.MaxRow() - static_cast<std::int32_t>(rows.size())));
-  grid.SetSelection(1, 1, 1, 1);
+namespace {
+
+constexpr UnitSheetsTexts kTxLineTexts{
+    .DeleteAllQuestion = "Would you like to delete the entire TX-Line database?",
+    .EmptyMessages = {"TX-Line Database(Imperial Units) Is Empty", "TX-Line Database(Metric Units) Is Empty"},
+    .EmptyIcon = PromptIcon::Exclamation,
+    .FactoryFiles = {"TxlineI.def", "TxlineM.def"},
+    .SaveFailed = "The TX-Line databases could not be saved in ",
+    .FoundRowsBelowTop = 18};
+
+}  // namespace
+
+TxLineDb::TxLineDb(Prompter& prompter) : UnitSheetsEditor(prompter, kTxLineKey, kTxLineTexts, kLineColumns) {}
+
+void TxLineDb::readSheet(Workbook& grid, const std::string& path, std::int32_t& mark) {
+  ReadTxLineFile(grid, path, mark, prompter_);
 }
 
-TxLineDb::TxLineDb(Prompter& prompter) : prompter_(prompter) {
-  AddStuff.SetMaxCol(kLineColumns);
-  Book.SetNumSheets(2);
-  for (std::int32_t sheet : {2, 1}) {
-    Book.SetSheet(sheet);
-    Book.SetMaxCol(kLineColumns);
-  }
-  ShownSheet = 0;
-  Book_SelChange();
-}
+void TxLineDb::readSheets() { LoadDatabases(Book, UserAppDir, ImperialMark, MetricMark, prompter_); }
 
-void TxLineDb::inputError(std::string_view text) { prompter_.tell(text, "Input Error!", PromptIcon::None); }
-
-void TxLineDb::setShownMark() { (Book.Sheet() == 2 ? MetricMark : ImperialMark) = kModified; }
+bool TxLineDb::writeSheets() { return SaveDatabases(Book, UserAppDir, ImperialMark, MetricMark); }
 
 void TxLineDb::FilterKey(std::int16_t& key, const Workbook& grid) {
   if (key == kBackspace) return;
@@ -92,14 +76,7 @@ void TxLineDb::FilterKey(std::int16_t& key, const Workbook& grid) {
   if (c == kType) passes = capital(key);
   else if (numericColumn(c)) passes = (key >= '0' && key <= '9') || key == '.';
   else if (c == kShape) passes = key == '0' || key == '1';
-  if (passes) return;
-  key = 0;
-  beep();
-}
-
-void TxLineDb::Form_KeyPress(std::int16_t& key) {
-  if (EntryHasFocus) FilterKey(key, AddStuff);
-  else if (BookHasFocus) FilterKey(key, Book);
+  refuseUnless(passes, key);
 }
 
 void TxLineDb::AddStuff_EndEdit(std::string& T, std::int16_t& cancel) {
@@ -114,10 +91,7 @@ void TxLineDb::AddStuff_EndEdit(std::string& T, std::int16_t& cancel) {
 }
 
 void TxLineDb::AddStuff_SelChange() {
-  if (EntryErrCol == 0) return;
-  focus(AddStuff);
-  AddStuff.SetCol(EntryErrCol);
-  EntryErrCol = 0;
+  if (returnToEntryColumn(EntryErrCol)) EntryErrCol = 0;
 }
 
 bool TxLineDb::CheckEntryRow(Workbook& grid) {
@@ -161,17 +135,14 @@ void TxLineDb::InsertEntryRow() {
   if (!IsEmptyDB(Book)) Book.SetMaxRow(Book.MaxRow() + 1);
   const std::int32_t row = Book.MaxRow();
   Book.CopyRange(Book.Sheet(), row, 1, row, kLineColumns, AddStuff.Handle(), AddStuff.Sheet(), 1, 1, 1, kLineColumns);
+  if (chbAutoComp) propagateAdd();
   AddStuff.ClearRange(1, 1, 1, kLineColumns, ClearWhat::Values);
   Book.SetSelection(1, 1, 1, 1);
   focus(Book);
 }
 
 void TxLineDb::AddInfo_Click() {
-  if (EntryErrCol != 0) {
-    focus(AddStuff);
-    AddStuff.SetCol(EntryErrCol);
-    return;
-  }
+  if (returnToEntryColumn(EntryErrCol)) return;
   if (!CheckEntryRow(AddStuff)) {
     focus(AddStuff);
     return;
@@ -179,7 +150,7 @@ void TxLineDb::AddInfo_Click() {
   InsertEntryRow();
   SortTxLines(Book);
   changes = true;
-  setShownMark();
+  setChangedMarks();
   UpdateButtons();
 }
 
@@ -201,7 +172,8 @@ void TxLineDb::Book_EndEdit(std::string& T, std::int16_t& cancel) {
   }
   changes = true;
   CopyRoundDiameter(Book, T);
-  setShownMark();
+  if (chbAutoComp) propagateEdit(Book.Row(), c, T);
+  setChangedMarks();
 }
 
 bool TxLineDb::CheckCell(const std::string& T) {
@@ -263,149 +235,4 @@ void TxLineDb::CopyRoundDiameter(Workbook& grid, const std::string& T) {
   const std::int32_t other = c == kVertical ? kHorizontal : c == kHorizontal ? kVertical : 0;
   if (other == 0) return;
   if (VB::Trim(grid.TextRC(r, other)).empty() || grid.NumberRC(r, other) == 0) grid.SetEntryRC(r, other, T);
-}
-
-void TxLineDb::Book_SelChange() {
-  if (Book.Sheet() == ShownSheet) return;
-  ShownSheet = Book.Sheet();
-  ImperialSetVisible = ShownSheet == 1;
-  MetricSetVisible = ShownSheet == 2;
-  chbAutoCompCaption = ShownSheet == 1 ? "Metric Database Auto Completion" : "Imperial Database Auto Completion";
-}
-
-void TxLineDb::Book_Found(std::int32_t R, std::int32_t C, std::int32_t pFound) {
-  if (pFound != 1) return;
-  Book.SetCol(C);
-  Book.SetRow(R);
-  if (Book.TopRow() + kShownRowsBelowTop < R) Book.SetTopRow(R - kShownRowsBelowTop);
-  if (R < Book.TopRow()) Book.SetTopRow(R);
-  if (C < Book.LeftCol()) Book.SetLeftCol(C);
-}
-
-void TxLineDb::Book_Replace(std::string& T, std::int32_t R, std::int32_t C, std::int16_t& action,
-                            std::int32_t pFound) {
-  if (pFound != 1) {
-    action = kRefused;
-    return;
-  }
-  Book.SetCol(C);
-  Book.SetRow(R);
-  Book.SetTopRow(R);
-  if (C < Book.LeftCol()) Book.SetLeftCol(C);
-  if (C == kType) T = VB::UCase(T);
-  std::int16_t cancel = 0;
-  Book_EndEdit(T, cancel);
-  if (cancel) action = kRefused;
-}
-
-bool TxLineDb::EnterBook(std::string text) {
-  std::int16_t cancel = 0;
-  Book_EndEdit(text, cancel);
-  if (cancel == 0) Book.SetEntryRC(Book.Row(), Book.Col(), text);
-  return cancel == 0;
-}
-
-bool TxLineDb::EnterEntry(std::string text) {
-  std::int16_t cancel = 0;
-  AddStuff_EndEdit(text, cancel);
-  if (cancel == 0) AddStuff.SetEntryRC(AddStuff.Row(), AddStuff.Col(), text);
-  return cancel == 0;
-}
-
-bool TxLineDb::confirmed(std::string_view question) {
-  return prompter_.ask(question, PromptButtons::YesNo, PromptIcon::Question, "Confirmation") == PromptAnswer::Yes;
-}
-
-void TxLineDb::Form_Activate(const std::optional<std::string>& projectUnits) {
-  if (projectUnits) {
-    Book.SetSheet(*projectUnits == "M" ? 2 : 1);
-    Book_SelChange();
-  }
-  UpdateButtons();
-}
-
-void TxLineDb::UpdateButtons() { cmdDeleteEnabled = AllowInCellEditing = !IsEmptyDB(Book); }
-
-void TxLineDb::deleteRowsAsked(std::string_view question, bool everyRow) {
-  if (!confirmed(question)) {
-    focus(Book);
-    return;
-  }
-  if (everyRow) selectEveryRow(Book);
-  DeleteSelectedRows(Book);
-  changes = true;
-  setShownMark();
-}
-
-void TxLineDb::cmdDelete_Click() {
-  if (Book.SelectionCount() > 0) deleteRowsAsked("Would you like to delete the selected rows?", false);
-  UpdateButtons();
-}
-
-// The shown sheet's mark becomes 2 whatever the auto completion, so that its print-out says it was
-// changed.
-void TxLineDb::cmdDeleteAll_Click() {
-  deleteRowsAsked("Would you like to delete the entire TX-Line database?", true);
-  UpdateButtons();
-}
-
-void TxLineDb::LoadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark) {
-  selectEveryRow(grid);
-  DeleteSelectedRows(grid);
-  grid.SetMaxRow(1);
-  ReadTxLineFile(grid, path, mark, prompter_);
-  grid.SetSelection(1, 1, 1, grid.MaxCol());
-}
-
-void TxLineDb::cmdRestore_Click() {
-  if (!confirmed("Would you like to restore the default database?")) return;
-  const bool metric = Book.Sheet() == 2;
-  std::int32_t mark = 0;
-  LoadSheetFromFile(Book, General::DatabaseFile(UserAppDir, metric ? "TxlineM.def" : "TxlineI.def").string(), mark);
-  (metric ? MetricMark : ImperialMark) = mark;
-  UpdateButtons();
-  changes = true;
-}
-
-void TxLineDb::warnEmptySheets() {
-  const std::int32_t shown = Book.Sheet();
-  for (std::int32_t sheet : {1, 2}) {
-    Book.SetSheet(sheet);
-    if (IsEmptyDB(Book))
-      prompter_.tell(sheet == 1 ? "TX-Line Database(Imperial Units) Is Empty" : "TX-Line Database(Metric Units) Is Empty",
-                     {}, PromptIcon::Exclamation);
-  }
-  Book.SetSheet(shown);
-}
-
-// A failed write keeps the changes flag, so that closing still asks; the old files stay as they were.
-bool TxLineDb::saveAll() {
-  if (SaveDatabases(Book, UserAppDir, ImperialMark, MetricMark)) {
-    changes = false;
-    return true;
-  }
-  prompter_.tell("The TX-Line databases could not be saved in " + UserAppDir + ".", {}, PromptIcon::Critical);
-  return false;
-}
-
-void TxLineDb::Done_Click() {
-  warnEmptySheets();
-  if (changes && !confirmed("Would you like to save the changes you made?")) return;
-  saveAll();
-}
-
-void TxLineDb::Form_Unload(std::int16_t& cancel) {
-  if (!changes) return;
-  warnEmptySheets();
-  switch (prompter_.ask("Would you like to save the changes you made?", PromptButtons::YesNoCancel,
-                        PromptIcon::Question, "Confirmation")) {
-    case PromptAnswer::Yes:
-      if (!saveAll()) cancel = 1;
-      break;
-    case PromptAnswer::No:
-      changes = false;
-      break;
-    default:
-      cancel = 1;
-  }
 }

@@ -58,6 +58,11 @@ bool IsEmptyDB(const Workbook& grid) {
   return grid.MaxRow() < 1 || (grid.MaxRow() == 1 && VB::Trim(grid.TextRC(1, kTypeCol)).empty());
 }
 
+void SetRecordRows(Workbook& grid, std::int32_t records) {
+  grid.SetMaxRow(std::max(records, 1));
+  if (records == 0) grid.ClearRange(1, 1, 1, grid.MaxCol(), ClearWhat::All);
+}
+
 void SortTxLines(Workbook& grid) {
   if (grid.MaxRow() < 1) return;
   const std::array<std::int32_t, 3> keys{kTypeCol, kSizeCol, 4};
@@ -74,9 +79,7 @@ void ReadTxLineFile(Workbook& grid, const std::string& path, std::int32_t& mark,
     const refdb::TxLineFile file = refdb::decodeTxLineRecords(*bytes);
     mark = file.mark;
     const auto rows = static_cast<std::int32_t>(file.records.size());
-    // A sheet always has a row: without records it is one blank row.
-    grid.SetMaxRow(std::max(rows, 1));
-    if (rows == 0) grid.ClearRange(1, 1, 1, grid.MaxCol(), ClearWhat::All);
+    SetRecordRows(grid, rows);
     for (std::int32_t r = 1; r <= rows; ++r) {
       const g_structures::TxLineDBRecord& rec = file.records[static_cast<std::size_t>(r - 1)];
       grid.SetTextRC(r, kTypeCol, VB::Trim(fieldText(rec.kind, sizeof rec.kind)));

@@ -17,6 +17,9 @@ std::string ColumnFormat(std::int32_t column);
 // True when the grid's shown sheet holds no line: no row, or one row with a blank type.
 bool IsEmptyDB(const Workbook& grid);
 
+// The shown sheet's row count for a file's records; without records it keeps one blank row.
+void SetRecordRows(Workbook& grid, std::int32_t records);
+
 // Sorts the shown sheet's rows by type, nominal size and vertical diameter.
 void SortTxLines(Workbook& grid);
 

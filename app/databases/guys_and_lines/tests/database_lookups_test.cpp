@@ -1,4 +1,6 @@
 #include "database_lookups.h"
+#include "tx_line_file.h"
+#include "workbook.h"
 #include "tx_line_names.h"
 
 #include "ladrixc/ladrixc.h"
@@ -170,6 +172,36 @@ TEST_F(Databases, LiveStoreObjectIsUsedAndKeptWhateverItsUnits) {
   EXPECT_EQ(GetGuyInfoFromDB("EHS", 0.25f, &strength, &weight, &area, &modulus, &thermal), 0);
   EXPECT_FLOAT_EQ(strength, 6.65f);
   EXPECT_EQ(GetConstructorReturnCode(), 0);  // still alive
+  EXPECT_EQ(DeleteObj(), 0);
+}
+
+// A line saved by the editor while a project's store object is alive is found at once, in either units.
+TEST_F(Databases, LiveStoreObjectFindsLinesSavedAfterItsCreation) {
+  lines({{"LD", 5, 1.25f, 0.5f, 0.3f, 1, "LDF5"}}, 'I');
+  lines({{"LD", 127, 31.75f, 12.7f, 0.45f, 1, "LDF5"}}, 'M');
+  write(refdb::guyFileName('I'), refdb::encodeGuyDatabase(std::vector<refdb::GuyEntry>{{"EHS", 0.25f, 6.65f}}));
+  write("PelmousI.hed", "");
+  const std::string db = folders.UserAppDir + "/";
+  ASSERT_EQ(createCLadrix("", db.c_str(), db.c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
+  TxLineEntry entry;
+  for (const char* units : {"I", "M"}) {
+    ASSERT_TRUE(General::GetTxLineFromDB(folders, "LDF5", units, entry)) << units;
+    EXPECT_FALSE(General::GetTxLineFromDB(folders, "NEW7", units, entry)) << units;
+  }
+  Workbook sheets;
+  sheets.SetNumSheets(2);
+  for (std::int32_t sheet : {1, 2}) {
+    sheets.SetSheet(sheet);
+    const char* cells[] = {"NEW7", "QS", sheet == 1 ? "7" : "177.6649", "2", "2", "1", "0"};
+    for (std::int32_t c = 1; c <= 7; ++c) sheets.SetEntryRC(1, c, cells[c - 1]);
+  }
+  std::int32_t imperialMark = 0, metricMark = 0;
+  ASSERT_TRUE(SaveDatabases(sheets, folders.UserAppDir, imperialMark, metricMark));
+  for (const char* units : {"I", "M"}) {
+    ASSERT_TRUE(General::GetTxLineFromDB(folders, "NEW7", units, entry)) << units;
+    EXPECT_FLOAT_EQ(entry.DV, 2.0f);
+    EXPECT_FALSE(General::GetTxLineFromDB(folders, "LDF5", units, entry)) << units;
+  }
   EXPECT_EQ(DeleteObj(), 0);
 }
 

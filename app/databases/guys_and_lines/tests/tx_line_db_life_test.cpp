@@ -26,6 +26,7 @@ struct TxLineLife : ::testing::Test {
 
   TxLineLife() {
     db.UserAppDir = dir.path().string();
+    db.chbAutoComp = false;  // the shown sheet alone; auto completion has its own cases
     db.Book.SetSheet(1);
     db.Book.SetMaxRow(1);
     const char* cells[] = {"CABLE", "EW", "63", "1", "1", "0.5", "0"};

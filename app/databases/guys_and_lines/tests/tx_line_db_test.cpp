@@ -24,6 +24,7 @@ struct TxLineEditor : ::testing::Test {
   TxLineEditor() {
     db.beep = [this] { ++beeps; };
     db.focus = [this](Workbook& grid) { focused = &grid; };
+    db.chbAutoComp = false;  // the shown sheet alone; auto completion has its own cases
   }
   static void fill(Workbook& grid, std::int32_t row, const Row& cells) {
     if (grid.MaxRow() < row) grid.SetMaxRow(row);

@@ -10,6 +10,7 @@
 #include "database_lookups.h"
 #include "editions.h"
 #include "grid_edit_commands.h"
+#include "guy_db_view.h"
 #include "load_dif_prj_type_view.h"
 #include "load_plm_file.h"
 #include "loading_condition_commands.h"
@@ -35,6 +36,7 @@
 #include "standard_dialog_view.h"
 #include "text_editor_view.h"
 #include "panel_antennas_view.h"
+#include "text_helpers.h"
 #include "tower_model.h"
 #include "tx_line_db_view.h"
 #include "unit_conversion.h"
@@ -367,11 +369,19 @@ void ProjectHost::addRunCommands(MainWindowServices& services) {
                              {main_.UserAppDir, main_.env.UserAntennaDBDir, main_.env.UserAntMountDBDir},
                              main_.AppTitle, kind, view_.ActiveProject());
     };
-  services.Commands["mnuTXLineDB"] = [this] {
-    std::optional<std::string> units;
-    if (frmPelmora* win = view_.ActiveProject()) units = win->prjUnits;
-    RunTxLineDbDialog(&view_, prompter_, main_.UserAppDir, units);
+  // The reference database editors: modal, on the sheet of the active project's units.
+  using DatabaseEditor = void (*)(QWidget*, Prompter&, const std::string&, std::optional<std::string>,
+                                  const CommonFunctions::AppIdentity&);
+  const auto databaseEditor = [this](DatabaseEditor run) {
+    return [this, run] {
+      std::optional<std::string> units;
+      if (frmPelmora* win = view_.ActiveProject()) units = win->prjUnits;
+      run(&view_, prompter_, main_.UserAppDir, units,
+          {kProgramVersion.Major, kProgramVersion.Minor, kProgramVersion.Revision, main_.AppTitle});
+    };
   };
+  services.Commands["mnuTXLineDB"] = databaseEditor(RunTxLineDbDialog);
+  services.Commands["mnuGuyDB"] = databaseEditor(RunGuyDbDialog);
 }
 
 void ProjectHost::addProjectCommands(MainWindowServices& services) {

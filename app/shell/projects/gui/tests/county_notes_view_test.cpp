@@ -13,19 +13,12 @@
 #include <fstream>
 
 #include "ladrix_test/temp_dir.h"
+#include "pdf_page_count.h"
 
 namespace {
 
 std::string writeFile(const ladrix_test::TempDir& dir, const char* name, const std::string& bytes) {
   return dir.write(name, bytes);
-}
-
-int pdfPages(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return -1;
-  const QByteArray pdf = file.readAll();
-  if (!pdf.startsWith("%PDF")) return -1;
-  return static_cast<int>(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")));
 }
 
 TEST(dlgCountyNotesView, ShowsTheDocumentWithItsFormatting) {
@@ -93,7 +86,7 @@ TEST(dlgCountyNotesView, PrintsThePlainTextOncePerCopy) {
     printer.setOutputFileName(path);
     printer.setCopyCount(copies);
     ASSERT_TRUE(dlgCountyNotesView::PrintNotesText(printer, text));
-    pages[copies - 1] = pdfPages(path);
+    pages[copies - 1] = PdfPageCount(path);
   }
   EXPECT_EQ(pages[0], 1);
   EXPECT_EQ(pages[1], 2);

@@ -1,10 +1,13 @@
-// The editor's window offscreen: the sheet tabs switch the unit line and the auto-completion caption,
+// The editors' windows offscreen: the sheet tabs switch the unit line and the auto-completion caption,
 // keys typed into the entry row pass the filter, and Add puts the line into the grid.
 
+#include "guy_db_editor.h"
+#include "guy_db_view.h"
 #include "tx_line_db.h"
 #include "tx_line_db_view.h"
 #include "tx_line_file.h"
 
+#include "pdf_page_count.h"
 #include "scripted_prompter.h"
 #include "workbook_view.h"
 
@@ -12,12 +15,17 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 namespace {
@@ -30,17 +38,25 @@ QStringList shownUnits(QWidget& window) {
   return units;
 }
 
+void fillEntryRow(TxLineDb& db, const std::array<const char*, 7>& cells) {
+  for (int c = 1; c <= 7; ++c) db.AddStuff.SetEntryRC(1, c, cells[static_cast<std::size_t>(c - 1)]);
+}
+
 QPushButton* button(QWidget& window, const QString& caption) {
   for (auto* b : window.findChildren<QPushButton*>())
     if (b->text() == caption) return b;
   return nullptr;
 }
 
-TEST(TxLineDbView, SheetTabsSwitchUnitsAndCaption) {
+// The editor shown on empty sheets.
+struct TxLineDbWindow : ::testing::Test {
   ScriptedPrompter prompter;
-  TxLineDb db(prompter);
-  TxLineDbView view(db, prompter, nullptr);
-  view.show();
+  TxLineDb db{prompter};
+  TxLineDbView view{db, prompter, nullptr};
+  TxLineDbWindow() { view.show(); }
+};
+
+TEST_F(TxLineDbWindow, SheetTabsSwitchUnitsAndCaption) {
   EXPECT_EQ(shownUnits(view), (QStringList{"(in)", "(in)", "(plf)"}));
   auto* tabs = view.findChild<QTabBar*>();
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
@@ -49,11 +65,7 @@ TEST(TxLineDbView, SheetTabsSwitchUnitsAndCaption) {
   EXPECT_EQ(db.Book.Sheet(), 2);
 }
 
-TEST(TxLineDbView, TypedEntryIsFilteredAndAdded) {
-  ScriptedPrompter prompter;
-  TxLineDb db(prompter);
-  TxLineDbView view(db, prompter, nullptr);
-  view.show();
+TEST_F(TxLineDbWindow, TypedEntryIsFilteredAndAdded) {
   auto* entry = view.findChild<WorkbookView*>("AddStuff");
   const char* cells[] = {"ldf5", "l5d", "5", "1.25", "1.25", "0.3", "0"};
   for (int c = 1; c <= 7; ++c) {
@@ -97,8 +109,7 @@ TEST(TxLineDbView, SaveAllAndExitAskAfterAnAdd) {
   db.UserAppDir = folder.string();
   TxLineDbView view(db, prompter, nullptr);
   view.show();
-  const char* cells[] = {"LDF5", "LD", "5", "1.25", "1.25", "0.3", "0"};
-  for (int c = 1; c <= 7; ++c) db.AddStuff.SetEntryRC(1, c, cells[c - 1]);
+  fillEntryRow(db, {"LDF5", "LD", "5", "1.25", "1.25", "0.3", "0"});
   QTest::mouseClick(button(view, "&Add"), Qt::LeftButton);
   ASSERT_TRUE(db.changes);
 
@@ -120,7 +131,8 @@ TEST(TxLineDbView, SaveAllAndExitAskAfterAnAdd) {
   QTest::mouseClick(button(view, "&Save All"), Qt::LeftButton);
   EXPECT_FALSE(db.changes);
   EXPECT_GT(std::filesystem::file_size(folder / "TxlineI.db"), 0u);
-  EXPECT_EQ(std::filesystem::file_size(folder / "TxlineM.db"), 0u);
+  // Auto completion carried the line's counterpart into the metric file.
+  EXPECT_EQ(std::filesystem::file_size(folder / "TxlineM.db"), std::filesystem::file_size(folder / "TxlineI.db"));
   const std::size_t asked = prompter.prompts().size();
   QTest::mouseClick(button(view, "&Exit"), Qt::LeftButton);
   EXPECT_FALSE(view.isVisible());
@@ -169,6 +181,93 @@ TEST(TxLineDbView, DeleteButtonsFollowTheRowsLeft) {
   EXPECT_EQ(prompter.texts().back().rfind("Database source ", 0), 0u);
   EXPECT_FALSE(del->isEnabled());
   EXPECT_EQ(prompter.unusedAnswers(), 0u);
+}
+
+TEST_F(TxLineDbWindow, PrintsTheShownSheetToPdfAndACancelledDialogEndsSilently) {
+  QTemporaryDir dir;
+  auto* tabs = view.findChild<QTabBar*>();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  db.Book.SetMaxRow(150);
+  for (std::int32_t r = 1; r <= 150; ++r) {
+    db.Book.SetEntryRC(r, 2, "LD");
+    db.Book.SetNumberRC(r, 3, r);
+  }
+  int pages[2] = {};
+  for (int rows : {150, 20}) {
+    db.Book.SetMaxRow(rows);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = dir.filePath(QString("sheet%1.pdf").arg(rows));
+    printer.setOutputFileName(path);
+    ASSERT_TRUE(view.PrintTo(printer));
+    pages[rows == 20] = PdfPageCount(path);
+  }
+  EXPECT_EQ(pages[1], 1);
+  EXPECT_GT(pages[0], 2);  // 150 rows under the headings of every page
+  EXPECT_EQ(db.bkPrint.SheetName(1), "TX-Line Database (Metric Units)");
+  EXPECT_EQ(db.Book.NumSheets(), 2);
+
+  bool dialogShown = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+      dialogShown = true;
+      dialog->reject();
+    }
+  });
+  QTest::mouseClick(button(view, "&Print..."), Qt::LeftButton);
+  EXPECT_TRUE(dialogShown);
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(TxLineDbWindow, AWindowHigherThanTheScreenShrinksItsGrid) {
+  auto* book = view.findChild<WorkbookView*>("Book");
+  const int height = view.height(), bookHeight = book->height();
+  const int exitTop = button(view, "&Exit")->y(), findTop = button(view, "&Find...")->y();
+  view.FitToScreen(height + 10);  // it fits: nothing moves
+  EXPECT_EQ(view.height(), height);
+  view.FitToScreen(height - 40);
+  EXPECT_EQ(view.height(), height - 40);
+  EXPECT_EQ(book->height(), bookHeight - 40);
+  EXPECT_EQ(button(view, "&Exit")->y(), exitTop - 40);
+  EXPECT_EQ(button(view, "&Find...")->y(), findTop);
+}
+
+TEST_F(TxLineDbWindow, TheAutoCompletionBoxStartsSetAndSwitchesIt) {
+  auto* box = view.findChild<QCheckBox*>();
+  ASSERT_TRUE(box->isEnabled());
+  EXPECT_TRUE(box->isChecked());
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+  EXPECT_FALSE(db.chbAutoComp);
+  // The box off, an added line stays in the shown sheet.
+  fillEntryRow(db, {"A", "LD", "1", "1", "1", "1", "0"});
+  QTest::mouseClick(button(view, "&Add"), Qt::LeftButton);
+  auto* tabs = view.findChild<QTabBar*>();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  EXPECT_TRUE(IsEmptyDB(db.Book));
+  EXPECT_FALSE(box->isChecked());
+}
+
+TEST(Form3View, SheetTabsSwitchTheGuyUnitsAndPrintTheShownSheet) {
+  QTemporaryDir dir;
+  ScriptedPrompter prompter;
+  Form3 db(prompter);
+  Form3View view(db, prompter, nullptr);
+  view.show();
+  EXPECT_EQ(view.windowTitle(), "Guy Database Editor");
+  EXPECT_EQ(shownUnits(view), (QStringList{"(in)", "(kip)", "(plf)", QString::fromUtf8("(in\u00b2)"), "(ksi)", "(ksi)",
+                                           QString::fromUtf8("(/C\u00ba)")}));
+  auto* tabs = view.findChild<QTabBar*>();
+  EXPECT_EQ(tabs->tabText(1), "SI");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  EXPECT_EQ(db.Book.Sheet(), 2);
+  EXPECT_EQ(shownUnits(view).first(), "(mm)");
+  EXPECT_EQ(view.findChild<QCheckBox*>()->text(), "Imperial Database Auto Completion");
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("guys.pdf"));
+  ASSERT_TRUE(view.PrintTo(printer));
+  EXPECT_EQ(PdfPageCount(dir.filePath("guys.pdf")), 1);
+  EXPECT_EQ(db.bkPrint.SheetName(1), "Guy Database (SI Units)");
 }
 
 }  // namespace

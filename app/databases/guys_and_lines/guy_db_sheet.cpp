@@ -1,0 +1,136 @@
+#include "guy_db_sheet.h"
+
+#include "database_files.h"
+#include "prompter.h"
+#include "refdb/database_builder.h"
+#include "tx_line_file.h"
+#include "vb_rules.h"
+#include "workbook.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kGuyType = 1, kFirstModulus = 6, kSecondModulus = 7, kThermal = 8;
+
+// A stored single as its column shows it: four decimals, or four significant digits in column 8.
+double shownGuyValue(float stored, std::int32_t column) {
+  if (!std::isfinite(stored)) return 0;  // a foreign file's NaN has no number text
+  return VB::Val(VB::Format(static_cast<double>(stored), GuyColumnFormat(column)));
+}
+
+std::int32_t storedModulus(double value) {
+  const double whole = VB::Round(std::isfinite(value) ? value : 0);
+  return static_cast<std::int32_t>(std::clamp(whole, double{std::numeric_limits<std::int32_t>::min()},
+                                              double{std::numeric_limits<std::int32_t>::max()}));
+}
+
+std::string guyFile(std::string_view userAppDir, std::int32_t sheet) {
+  return General::DatabaseFile(userAppDir, General::GuyDatabaseName(sheet == 2 ? "M" : "I")).string();
+}
+
+}  // namespace
+
+std::string GuyColumnFormat(std::int32_t column) {
+  if (column >= 2 && column <= 5) return "######0.0000";
+  if (column == kFirstModulus || column == kSecondModulus) return "######0";
+  if (column == kThermal) return "0.000E+0#";
+  return {};
+}
+
+std::string Padding(std::string_view text) {
+  std::string padded(text);
+  if (padded.size() < refdb::kGuyTypeWidth) padded.resize(refdb::kGuyTypeWidth, ' ');
+  return padded;
+}
+
+void SortGuyRows(Workbook& grid) {
+  if (grid.MaxRow() < 1) return;
+  const std::array<std::int32_t, 3> keys{1, 2, 3};
+  grid.Sort(1, 1, grid.MaxRow(), std::max(grid.MaxCol(), kGuyColumns), keys);
+}
+
+bool WriteGuyDBFile(Workbook& grid, const std::string& path, std::int32_t state) {
+  std::vector<g_structures::GuyDBRecord> records;
+  if (!IsEmptyDB(grid)) {
+    SortGuyRows(grid);
+    records.resize(static_cast<std::size_t>(grid.MaxRow()));
+    for (std::int32_t r = 1; r <= grid.MaxRow(); ++r) {
+      g_structures::GuyDBRecord& rec = records[static_cast<std::size_t>(r - 1)];
+      const std::string type = Padding(grid.TextRC(r, kGuyType).substr(0, refdb::kGuyTypeWidth));
+      std::memcpy(rec.Db_Guy_type, type.data(), sizeof rec.Db_Guy_type);
+      rec.Db_Guy_diam = static_cast<float>(grid.NumberRC(r, 2));
+      rec.Db_Guy_strength = static_cast<float>(grid.NumberRC(r, 3));
+      rec.Db_Guy_weight = static_cast<float>(grid.NumberRC(r, 4));
+      rec.Db_Guy_area = static_cast<float>(grid.NumberRC(r, 5));
+      rec.Db_Guy_emod = storedModulus(grid.NumberRC(r, kFirstModulus));
+      rec.Db_Guy_prestr_emod = storedModulus(grid.NumberRC(r, kSecondModulus));
+      rec.Db_Guy_thexp = static_cast<float>(grid.NumberRC(r, kThermal));
+    }
+  }
+  std::string bytes = refdb::encodeGuyRecords(records);
+  if (!bytes.empty()) std::memcpy(bytes.data(), &state, sizeof state);  // little-endian, as the files are
+  return refdb::saveDatabase(path, bytes);
+}
+
+void ReadGuyDBFile(Workbook& grid, const std::string& path, std::int32_t& state, Prompter& prompter) {
+  const auto bytes = General::ReadDatabaseBytes(path);
+  if (!bytes) {
+    prompter.tell("File " + path + " is not found", {}, PromptIcon::Exclamation);
+    return;
+  }
+  if (!bytes->empty()) {
+    if (bytes->size() >= sizeof state) std::memcpy(&state, bytes->data(), sizeof state);
+    const std::vector<g_structures::GuyDBRecord> records = refdb::decodeGuyRecords(*bytes);
+    const auto rows = static_cast<std::int32_t>(records.size());
+    SetRecordRows(grid, rows);
+    for (std::int32_t r = 1; r <= rows; ++r) {
+      const g_structures::GuyDBRecord& rec = records[static_cast<std::size_t>(r - 1)];
+      grid.SetTextRC(r, kGuyType, VB::Trim(std::string(rec.Db_Guy_type, strnlen(rec.Db_Guy_type, sizeof rec.Db_Guy_type))));
+      const std::array<float, 4> singles{rec.Db_Guy_diam, rec.Db_Guy_strength, rec.Db_Guy_weight, rec.Db_Guy_area};
+      for (std::int32_t c = 2; c <= 5; ++c) grid.SetNumberRC(r, c, shownGuyValue(singles[static_cast<std::size_t>(c - 2)], c));
+      grid.SetNumberRC(r, kFirstModulus, rec.Db_Guy_emod);
+      grid.SetNumberRC(r, kSecondModulus, rec.Db_Guy_prestr_emod);
+      grid.SetNumberRC(r, kThermal, shownGuyValue(rec.Db_Guy_thexp, kThermal));
+    }
+    if (rows > 0) {
+      for (std::int32_t c = 2; c <= kGuyColumns; ++c) {
+        grid.SetSelection(1, c, rows, c);
+        grid.SetNumberFormat(GuyColumnFormat(c));
+      }
+      SortGuyRows(grid);
+    }
+  }
+  grid.SetSelection(1, 1, 1, 1);
+}
+
+void LoadGuyDBFiles(Workbook& grid, std::string_view userAppDir, std::int32_t& imperialState,
+                    std::int32_t& metricState, Prompter& prompter) {
+  std::int32_t* states[] = {&imperialState, &metricState};
+  for (std::int32_t sheet : {1, 2}) {
+    grid.SetSheet(sheet);
+    std::int32_t state = 0;
+    ReadGuyDBFile(grid, guyFile(userAppDir, sheet), state, prompter);
+    *states[sheet - 1] = state;
+  }
+  grid.SetSheet(1);
+}
+
+bool SaveGuyDBFiles(Workbook& grid, std::string_view userAppDir, std::int32_t& imperialState,
+                    std::int32_t& metricState) {
+  const std::int32_t shown = grid.Sheet();
+  std::int32_t* states[] = {&imperialState, &metricState};
+  bool saved = true;
+  for (std::int32_t sheet : {1, 2}) {
+    grid.SetSheet(sheet);
+    if (WriteGuyDBFile(grid, guyFile(userAppDir, sheet), 0)) *states[sheet - 1] = 0;
+    else saved = false;
+  }
+  grid.SetSheet(shown);
+  return saved;
+}
