@@ -1,0 +1,42 @@
+// A shape workbook as the editor lays it out: the eight type sheets, six columns each, filled from
+// the same shapes the byte builder takes.
+#pragma once
+
+#include "material_db_bytes.h"
+#include "shape_tables.h"
+#include "workbook.h"
+
+namespace shapes_test {
+
+inline ShapeArrays Tables() {
+  ShapeArrays a;
+  a.ShapeSheetNames = {"ANGLE", "WIDEFLANGE", "T", "CHANNEL", "PLATE", "HOLLOW", "SROUND", "TUBE"};
+  a.ShapeSheetOffsets = {"1", "9", "17", "25", "33", "41", "49", "57"};
+  a.ShapeColTitles = {"Shape Name", "Shape Name", "Height", "Width", "Thickness", "Flange Thickness"};
+  for (int i = 2; i < 6; ++i) a.ShapeColFactors[i] = "25.3807";
+  return a;
+}
+
+inline void PutShape(Workbook& book, std::int32_t row, const Shape& s) {
+  book.SetTextRC(row, 1, s.us);
+  book.SetTextRC(row, 2, s.si);
+  const float dims[] = {s.height, s.width, s.thickness, s.flange};
+  for (int d = 0; d < 4; ++d) book.SetNumberRC(row, 3 + d, dims[d]);
+}
+
+// Each sheet holds its type's shapes from row 1, or one blank row.
+inline void FillShapeWorkbook(Workbook& book, const ShapesByType& types) {
+  const ShapeArrays tables = Tables();
+  book.SetNumSheets(8);
+  for (std::int32_t s = 1; s <= 8; ++s) {
+    book.SetSheetName(s, tables.ShapeSheetNames[s - 1]);
+    book.SetSheet(s);
+    book.SetMaxCol(6);
+    const auto& shapes = types[s - 1];
+    book.SetMaxRow(std::max<std::int32_t>(1, static_cast<std::int32_t>(shapes.size())));
+    for (std::size_t k = 0; k < shapes.size(); ++k) PutShape(book, static_cast<std::int32_t>(k + 1), shapes[k]);
+  }
+  book.SetSheet(1);
+}
+
+}  // namespace shapes_test
