@@ -10,3 +10,4 @@ struct ShapeArrays {
   std::array<std::string, 8> ShapeSheetNames, ShapeSheetOffsets;
   std::array<std::string, 6> ShapeColTitles, ShapeColUnitsI, ShapeColUnitsM, ShapeColFactors;
 };
+ShapeArrays BuildShapeArrays();

@@ -28,4 +28,3 @@ inline constexpr const char* kMissingUserAppDir =
     "ERROR: Can't find User Application Directory.\r\n"
     "Please run scripts/run once, or write the folder's path into userappdir.txt in the program folder.";
 
-ShapeArrays BuildShapeArrays();

@@ -8,14 +8,7 @@
 
 namespace shapes_test {
 
-inline ShapeArrays Tables() {
-  ShapeArrays a;
-  a.ShapeSheetNames = {"ANGLE", "WIDEFLANGE", "T", "CHANNEL", "PLATE", "HOLLOW", "SROUND", "TUBE"};
-  a.ShapeSheetOffsets = {"1", "9", "17", "25", "33", "41", "49", "57"};
-  a.ShapeColTitles = {"Shape Name", "Shape Name", "Height", "Width", "Thickness", "Flange Thickness"};
-  for (int i = 2; i < 6; ++i) a.ShapeColFactors[i] = "25.3807";
-  return a;
-}
+inline ShapeArrays Tables() { return BuildShapeArrays(); }
 
 inline void PutShape(Workbook& book, std::int32_t row, const Shape& s) {
   book.SetTextRC(row, 1, s.us);
