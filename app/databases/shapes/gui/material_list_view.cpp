@@ -1,5 +1,7 @@
 #include "material_list_view.h"
 
+#include "shape_list_window.h"
+
 #include "container_and_headers.h"
 #include "qt_text.h"
 #include "twips_per_pixel.h"
@@ -10,6 +12,8 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -130,11 +134,24 @@ void dlgMaterialListView::ShowModal(dlgMaterialList& list, std::int32_t left, st
   shown_ = nullptr;
 }
 
-void dlgMaterialListView::Unload() {
-  hide();
-  const QSignalBlocker quiet(list_);
-  list_->clear();
+MaterialListWindow::MaterialListWindow(std::string userAppDir, const ShapeArrays& tables, QWidget* owner)
+    : owner_(owner), list_(std::move(userAppDir), tables, screen_) {}
+
+MaterialListWindow::~MaterialListWindow() { delete view_.data(); }
+
+dlgMaterialListView& MaterialListWindow::View() const {
+  if (!view_) view_ = new dlgMaterialListView(owner_);
+  return *view_;
 }
 
-MaterialListWindow::MaterialListWindow(std::string userAppDir, const ShapeArrays& tables, QWidget* owner)
-    : view_(owner), list_(std::move(userAppDir), tables, view_) {}
+std::int32_t MaterialListWindow::Screen::Width() const { return window.View().Width(); }
+
+void MaterialListWindow::Screen::ShowModal(dlgMaterialList& list, std::int32_t left, std::int32_t top) {
+  window.View().ShowModal(list, left, top);
+}
+
+void MaterialListWindow::Screen::Unload() { delete window.view_.data(); }
+
+std::shared_ptr<ShapeListDialog> NewShapeListWindow(std::string userAppDir, const ShapeArrays& tables, QWidget* owner) {
+  return std::make_shared<MaterialListWindow>(std::move(userAppDir), tables, owner);
+}

@@ -6,12 +6,13 @@
 #include "material_list.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QPushButton;
 class QTreeWidget;
 class QWidget;
 
-class dlgMaterialListView : public QDialog, public MaterialListScreen {
+class dlgMaterialListView : public QDialog {
   Q_OBJECT
 public:
   explicit dlgMaterialListView(QWidget* owner);
@@ -22,10 +23,9 @@ public:
   // Shows the list's state: rows, selection, arrows, widths.
   void Refresh(const dlgMaterialList& list);
 
-  // ---- MaterialListScreen ----
-  std::int32_t Width() const override;
-  void ShowModal(dlgMaterialList& list, std::int32_t left, std::int32_t top) override;
-  void Unload() override;
+  std::int32_t Width() const;  // twips, as the list opens
+  // Shows the list at the place (twips) until it is picked from or closed.
+  void ShowModal(dlgMaterialList& list, std::int32_t left, std::int32_t top);
 
 private:
   int columnWidth(int column) const;  // pixels
@@ -39,11 +39,17 @@ private:
   QPushButton* close_;
 };
 
-// The shape picker list of the program: the list's logic over its window.
+// The shape picker list of the program: the list's logic over a window loaded for each use and
+// unloaded after it.
 class MaterialListWindow : public ShapeListDialog {
 public:
   MaterialListWindow(std::string userAppDir, const ShapeArrays& tables, QWidget* owner);
-  dlgMaterialListView& View() { return view_; }
+  ~MaterialListWindow() override;
+  MaterialListWindow(const MaterialListWindow&) = delete;
+  MaterialListWindow& operator=(const MaterialListWindow&) = delete;
+
+  // The window, loaded when it is not.
+  dlgMaterialListView& View() const;
   dlgMaterialList& List() { return list_; }
 
   std::int32_t LoadEntireDB(std::string_view shapeName, std::string_view units) override {
@@ -54,6 +60,17 @@ public:
   void Unload() override { list_.Unload(); }
 
 private:
-  dlgMaterialListView view_;
+  struct Screen : MaterialListScreen {
+    explicit Screen(const MaterialListWindow& w) : window(w) {}
+    const MaterialListWindow& window;
+    std::int32_t Width() const override;
+    void ShowModal(dlgMaterialList& list, std::int32_t left, std::int32_t top) override;
+    void Unload() override;
+  };
+
+  QWidget* owner_;
+  // The owner may take the window along when it goes first.
+  mutable QPointer<dlgMaterialListView> view_;
+  Screen screen_{*this};
   dlgMaterialList list_;
 };

@@ -118,8 +118,8 @@ dlgMaterialTypesView::dlgMaterialTypesView(dlgMaterialTypes& picker, PickerHost&
   }
 }
 
-void dlgMaterialTypesView::ShowArrows(std::string_view userAppDir) {
-  const bool visible = list_ && MaterialArrowsVisible(userAppDir);
+void dlgMaterialTypesView::ShowArrows(bool databaseExists) {
+  const bool visible = list_ && databaseExists;
   for (auto* arrow : arrows_) arrow->setVisible(visible);
 }
 
