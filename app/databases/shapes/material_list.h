@@ -3,7 +3,7 @@
 // double click. Its window shows this state and forwards the user's events.
 #pragma once
 
-#include "material_types.h"
+#include "shape_list_dialog.h"
 #include "shape_tables.h"
 
 #include <array>
