@@ -11,6 +11,7 @@
 #include "county_record_bytes.h"
 #include "gif_fixtures.h"
 #include "hed/hed_encoder.h"
+#include "material_db_bytes.h"
 #include "ladrix_test/loading_output_builder.h"
 #include "ladrix_test/record_file_builder.h"
 #include "refdb/database_builder.h"
@@ -152,6 +153,16 @@ std::string cableNetworkFile(bool sorted) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Shapes databases: none, angles and wide flanges, and a chain that runs back on itself.
+std::vector<std::string> shapesDatabases() {
+  using shapes_test::Shape;
+  const Shape l2{"L2x2x1/4", "L50.76x50.76x6.35", 2, 2, 0.25f, 0}, w8{"W8x31", "W203.05x46.13", 8, 8, 0.285f, 0.435f};
+  const Shape sr{"SR1/4", "SR6.35", 0.25f, 0.25f, 0, 0};
+  std::string looped = shapes_test::MaterialDbBytes({{{l2, l2, l2}}});
+  shapes_test::Put<std::int32_t>(looped, shapes_test::SlotAt(10) + 4, 8);
+  return {shapes_test::MaterialDbBytes({}), shapes_test::MaterialDbBytes({{{l2, l2}, {w8}, {}, {}, {}, {}, {sr}}}), looped};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,6 +178,7 @@ int main(int argc, char** argv) {
       {"header_file", {hedInput}},
       {"reference_databases", {databases()}},
       {"guy_and_line_files", guyAndLineFiles()},
+      {"shapes_database", shapesDatabases()},
       {"guyed_mast_output", {guyedMastFile(false), guyedMastFile(true)}},
       {"mast_output", {mastFile()}},
       {"text_readers",

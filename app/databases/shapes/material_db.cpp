@@ -6,10 +6,10 @@
 #include "workbook.h"
 
 #include <algorithm>
+#include <fstream>
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <set>
 #include <system_error>
 #include <vector>
 
@@ -34,24 +34,26 @@ std::optional<std::streamoff> PairPosition(TypeNames names, TypeNames offsets, s
   return std::nullopt;
 }
 
-bool ReadAt(MaterialDBFile& file, std::streamoff at, void* into, std::streamsize size) {
-  if (!file.stream.is_open()) return false;
-  file.stream.clear();
-  file.stream.seekg(at);
-  file.stream.read(static_cast<char*>(into), size);
-  return file.stream.gcount() == size;
+bool ReadAt(const MaterialDBFile& file, std::streamoff at, void* into, std::size_t size) {
+  if (!file.open || at < 0 || static_cast<std::size_t>(at) > file.bytes.size() ||
+      file.bytes.size() - static_cast<std::size_t>(at) < size)
+    return false;
+  std::memcpy(into, file.bytes.data() + at, size);
+  return true;
 }
 
-// A write that does not go through marks the file and throws the Basic file error.
-void WriteAt(MaterialDBFile& file, std::streamoff at, const void* from, std::streamsize size) {
-  if (!file.stream.is_open() || file.writing.empty()) throw VB::Error(52);
-  file.stream.clear();
-  file.stream.seekp(at);
-  file.stream.write(static_cast<const char*>(from), size);
-  if (!file.stream) {
-    file.failed = true;
-    throw VB::Error(75);
-  }
+void WriteAt(MaterialDBFile& file, std::streamoff at, const void* from, std::size_t size) {
+  if (!file.open || file.writing.empty() || at < 0) throw VB::Error(52);
+  const auto end = static_cast<std::size_t>(at) + size;
+  if (file.bytes.size() < end) file.bytes.resize(end, '\0');
+  std::memcpy(file.bytes.data() + at, from, size);
+}
+
+bool WriteWhole(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
 }
 
 void PutField(char (&field)[20], std::string_view text) {
@@ -72,25 +74,36 @@ std::int16_t OpenMaterialDB(std::string_view userAppDir, MaterialDBFile& file, s
   file = MaterialDBFile{};
   file.path = (std::filesystem::path(userAppDir) / kMaterialDBFile).string();
   if (mode == 1) {
+    // The file beside must be there to be written at the close.
     file.writing = file.path + ".new";
-    file.stream.open(file.writing, std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc);
+    file.open = WriteWhole(file.writing, {});
   } else if (General::FileExists(file.path)) {
-    file.stream.open(file.path, std::ios::binary | std::ios::in);
+    std::ifstream in(file.path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (in && size >= 0) {
+      file.bytes.resize(static_cast<std::size_t>(size));
+      in.seekg(0);
+      in.read(file.bytes.data(), size);
+      file.open = in.gcount() == size;
+    }
   }
-  return file.stream.is_open() ? 0 : -1;
+  return file.open ? 0 : -1;
 }
 
 std::int16_t CloseMaterialDB(MaterialDBFile& file) {
-  if (!file.stream.is_open()) return -1;
-  if (!file.writing.empty()) file.stream.flush();
-  bool ok = !file.failed && (file.writing.empty() || file.stream.good());
-  file.stream.close();
-  if (file.writing.empty()) return ok ? 0 : -1;
+  if (!file.open) return -1;
+  file.open = false;
+  if (file.writing.empty()) {
+    file.bytes.clear();
+    return 0;
+  }
   std::error_code ec;
+  bool ok = !file.failed && WriteWhole(file.writing, file.bytes);
   if (ok) std::filesystem::rename(file.writing, file.path, ec);
   ok = ok && !ec;
   if (!ok) std::filesystem::remove(file.writing, ec);
   file.writing.clear();
+  file.bytes.clear();
   return ok ? 0 : -1;
 }
 
@@ -156,11 +169,9 @@ std::int16_t WriteRecordToDB(Prompter& prompter, MaterialDBFile& file, std::int3
     float* dimensions[] = {&rec.Height, &rec.Width, &rec.Thickness, &rec.FlangeThickness};
     const std::int32_t lastCol = std::min<std::int32_t>(book.MaxCol(), 6);
     for (std::int32_t c = 1; c <= lastCol; ++c) {
-      book.SetRow(row);
-      book.SetCol(c);
-      if (c == 1) PutField(rec.USName, book.Text());
-      else if (c == 2) PutField(rec.SIName, book.Text());
-      else *dimensions[c - 3] = static_cast<float>(book.Number());
+      if (c == 1) PutField(rec.USName, book.TextRC(row, c));
+      else if (c == 2) PutField(rec.SIName, book.TextRC(row, c));
+      else *dimensions[c - 3] = static_cast<float>(book.NumberRC(row, c));
     }
     WriteAt(file, static_cast<std::streamoff>(slot - 1) * kSlotSize, &rec, sizeof rec);
     IncNextFreeRec(file);
@@ -221,13 +232,15 @@ std::int16_t ReadTypeShapes(TypeNames names, TypeNames offsets, MaterialDBFile& 
   std::int32_t first = 0, last = 0;
   if (ReadPtrsFromTabl(names, offsets, file, type, first, last) != 0) return -20;
   // A chain that comes back to a slot already read would never end.
-  std::set<std::int32_t> read;
+  std::vector<bool> read(file.bytes.size() / kSlotSize + 1);
   for (std::int32_t slot = first; slot > 0;) {
     MaterialDBRecord rec;
-    if (!read.insert(slot).second || ReadRecordFromDB(file, slot, rec) != 0) {
+    const auto at = static_cast<std::size_t>(slot - 1);
+    if (ReadRecordFromDB(file, slot, rec) != 0 || read[at]) {
       shapes.clear();
       return -20;
     }
+    read[at] = true;
     shapes.push_back(rec);
     slot = rec.NextRec;
   }
@@ -243,7 +256,10 @@ std::int16_t SaveMaterialDB(Prompter& prompter, std::string_view userAppDir, Wor
   }
   const std::int16_t written = WriteEntireDB(prompter, book, file, names, offsets);
   const std::int16_t closed = CloseMaterialDB(file);
-  return written == 0 && closed == 0 ? 0 : -1;
+  if (written != 0) return -1;
+  // The whole file could not be put in place: the old one stays.
+  if (closed != 0) ShowStandardError(prompter, VB::Error(75), "CloseMaterialDB", CodeUnit::Module, "modMaterialDB");
+  return closed;
 }
 
 }  // namespace modMaterialDB

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,13 +31,15 @@ inline constexpr std::string_view kMaterialDBHeader = "AISC steel shapes dimensi
 inline constexpr std::int32_t kSlotSize = 80;
 inline constexpr std::int32_t kFirstShapeSlot = 8;
 
-// An open database. Opened for writing it is a file beside the database that takes the database's
-// place at the close, and only when every write went through.
+// An open database: its bytes, read whole at the open. Opened for writing it is written whole at the
+// close into a file beside the database, which takes the database's place only when complete and
+// when no write was refused.
 struct MaterialDBFile {
-  std::fstream stream;
   std::string path;     // the database
   std::string writing;  // the file beside it while writing, else empty
-  bool failed = false;  // a write did not go through
+  std::string bytes;
+  bool open = false;
+  bool failed = false;  // a write was refused
 };
 
 using TypeNames = std::span<const std::string>;
