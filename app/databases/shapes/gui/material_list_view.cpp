@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -21,6 +22,7 @@ constexpr int kColumnWidthFactors[] = {14, 10, 10, 10, 10};
 constexpr int kBarHeight = 285 / kTwipsPerPixel;
 constexpr int kBarButtonWidth = 255 / kTwipsPerPixel;
 constexpr int kListHeight = 3600 / kTwipsPerPixel;
+constexpr int kCellMargin = 6;  // pixels each side of a cell's text
 
 int ScrollBarWidth() { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
 
@@ -79,7 +81,9 @@ dlgMaterialListView::dlgMaterialListView(QWidget* owner)
 }
 
 int dlgMaterialListView::columnWidth(int column) const {
-  return fontMetrics().horizontalAdvance('A') * kColumnWidthFactors[column];
+  const int width = fontMetrics().horizontalAdvance('A') * kColumnWidthFactors[column];
+  // Twenty characters of a designation are wider than fourteen letters "A" in most fonts.
+  return column == 0 ? std::max(width, widestName_) : width;
 }
 
 int dlgMaterialListView::expandedWidth() const {
@@ -110,7 +114,9 @@ void dlgMaterialListView::Refresh(const dlgMaterialList& list) {
   for (const std::string& c : list.Captions()) captions << ToQString(c);
   list_->setHeaderLabels(captions);
   list_->clear();
+  widestName_ = 0;
   for (const dlgMaterialList::Row& r : list.Rows()) {
+    widestName_ = std::max(widestName_, list_->fontMetrics().horizontalAdvance(ToQString(r.text)) + 2 * kCellMargin);
     QStringList cells{ToQString(r.text)};
     for (const std::string& s : r.sub) cells << ToQString(s);
     auto* item = new QTreeWidgetItem(list_, cells);

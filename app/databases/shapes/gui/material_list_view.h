@@ -33,6 +33,7 @@ private:
   void layOut(const dlgMaterialList& list);
 
   dlgMaterialList* shown_ = nullptr;
+  int widestName_ = 0;  // the designations' width, pixels
   QTreeWidget* list_;
   QWidget* bar_;
   QPushButton* more_;
