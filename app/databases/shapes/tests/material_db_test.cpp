@@ -9,16 +9,9 @@
 #include <filesystem>
 
 using namespace modMaterialDB;
-using shapes_test::Get;
-using shapes_test::MaterialDbBytes;
-using shapes_test::Shape;
-using shapes_test::ShapesByType;
+using namespace shapes_test;
 
 namespace {
-
-const Shape kL2{"L2x2x1/4", "L50.76x50.76x6.35", 2, 2, 0.25f, 0};
-const Shape kL3{"L3x3x1/4", "L76.14x76.14x6.35", 3, 3, 0.25f, 0};
-const Shape kW8{"W8x31", "W203.05x46.13", 8, 8, 0.285f, 0.435f};
 
 struct SavedDb {
   ladrix_test::TempDir dir;

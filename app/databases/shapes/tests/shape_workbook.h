@@ -8,6 +8,11 @@
 
 namespace shapes_test {
 
+// Shapes the tests share.
+inline const Shape kL2{"L2x2x1/4", "L50.76x50.76x6.35", 2, 2, 0.25f, 0};
+inline const Shape kL3{"L3x3x1/4", "L76.14x76.14x6.35", 3, 3, 0.25f, 0};
+inline const Shape kW8{"W8x31", "W203.05x46.13", 8, 8, 0.285f, 0.435f};
+
 inline ShapeArrays Tables() { return BuildShapeArrays(); }
 
 inline void PutShape(Workbook& book, std::int32_t row, const Shape& s) {

@@ -34,6 +34,7 @@
 #include "standard_dialog_view.h"
 #include "text_editor_view.h"
 #include "tx_line_db_view.h"
+#include "material_db_editor_view.h"
 #include "unit_conversion.h"
 #include "values_across_load_cases.h"
 #include "vb_rules.h"
@@ -346,6 +347,11 @@ void ProjectHost::addRunCommands(MainWindowServices& services) {
     std::optional<std::string> units;
     if (frmPelmora* win = view_.ActiveProject()) units = win->prjUnits;
     RunTxLineDbDialog(&view_, prompter_, main_.UserAppDir, units);
+  };
+  services.Commands["mnuMatDB"] = [this] {
+    std::optional<std::string> units;
+    if (frmPelmora* win = view_.ActiveProject()) units = win->prjUnits;
+    RunMaterialDBDialog(&view_, prompter_, main_.UserAppDir, main_.Shapes, units);
   };
 }
 

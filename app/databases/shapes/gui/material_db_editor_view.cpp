@@ -1,0 +1,200 @@
+#include "material_db_editor_view.h"
+
+#include "add_edit_shape.h"
+#include "add_edit_shape_view.h"
+#include "find_dlg_view.h"
+#include "mouse_hook.h"
+#include "picture_picker_view.h"
+#include "qt_text.h"
+#include "twips_per_pixel.h"
+#include "workbook_view.h"
+
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+// The type drawings are the material picker's.
+static void InitPickerPictures() { Q_INIT_RESOURCE(pickers); }
+
+// The grid's column heading band with the editor's titles in place of the column letters.
+class frmMaterialDBView::TitledHeader : public QHeaderView {
+public:
+  explicit TitledHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+  QStringList titles;
+
+protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logical) const override {
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = rect;
+    option.section = logical;
+    option.text = titles.value(logical);
+    option.textAlignment = Qt::AlignCenter;
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+  }
+};
+
+frmMaterialDBView::frmMaterialDBView(Prompter& prompter, std::string userAppDir, const ShapeArrays& tables,
+                                     QWidget* owner, std::optional<std::string> projectUnits)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      form_(prompter, std::move(userAppDir), tables, *this),
+      projectUnits_(std::move(projectUnits)),
+      book_(new WorkbookView(form_.BookI, this)),
+      metric_(new QRadioButton("Metric", this)),
+      imperial_(new QRadioButton("Imperial", this)) {
+  InitPickerPictures();
+  setObjectName("frmMaterialDB");
+  setWindowTitle(ToQString(std::string(frmMaterialDB::kCaption)));
+  if (owner) setWindowIcon(owner->window()->windowIcon());
+  book_->setObjectName("BookI");
+  titles_ = new TitledHeader(book_);
+  book_->setHorizontalHeader(titles_);
+  auto* pictures = new QHBoxLayout;
+  for (const PickerPicture& p : kMaterialTypesSpec.pictures) {
+    auto* box = new PickerPictureBox(p.index, this);
+    box->setObjectName(QString("pbMaterialTypes%1").arg(p.index));
+    box->setPixmap(QIcon(PickerPictureResource(kMaterialTypesSpec, p)).pixmap(box->size() - QSize(10, 10)));
+    connect(box, &PickerPictureBox::clicked, this, [this](std::int16_t i) {
+      form_.pbMaterialTypes_Click(i);
+      showState();
+      book_->setFocus();
+    });
+    pictures->addWidget(box);
+    pictures_.push_back(box);
+  }
+  auto* commands = new QVBoxLayout;
+  const std::pair<const char*, void (frmMaterialDB::*)()> kCommands[] = {{"Add", &frmMaterialDB::cmdAdd_Click},
+                                                                          {"Delete", &frmMaterialDB::cmdDelete_Click},
+                                                                          {"Edit", &frmMaterialDB::cmdEdit_Click},
+                                                                          {"Find...", &frmMaterialDB::cmdFind_Click}};
+  for (const auto& [caption, handler] : kCommands) {
+    auto* b = new QPushButton(caption, this);
+    connect(b, &QPushButton::clicked, this, [this, handler = handler] {
+      (form_.*handler)();
+      showState();
+      book_->setFocus();
+    });
+    commands->addWidget(b);
+  }
+  commands->addStretch();
+  auto* save = new QPushButton("Save All", this);
+  auto* exit = new QPushButton("Exit", this);
+  connect(save, &QPushButton::clicked, this, [this] {
+    form_.cmdSave_Click();
+    showState();
+  });
+  connect(exit, &QPushButton::clicked, this, &frmMaterialDBView::reject);
+  imperial_->setChecked(true);
+  connect(metric_, &QRadioButton::clicked, this, [this] {
+    form_.optUnit_Click(0);
+    showState();
+  });
+  connect(imperial_, &QRadioButton::clicked, this, [this] {
+    form_.optUnit_Click(1);
+    showState();
+  });
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(metric_);
+  bottom->addWidget(imperial_);
+  bottom->addStretch();
+  bottom->addWidget(save);
+  bottom->addWidget(exit);
+  auto* grid = new QGridLayout(this);
+  grid->addLayout(pictures, 0, 0, 1, 2);
+  grid->addWidget(book_, 1, 0);
+  grid->addLayout(commands, 1, 1);
+  grid->addLayout(bottom, 2, 0, 1, 2);
+  setFixedSize(9720 / kTwipsPerPixel, 7890 / kTwipsPerPixel);
+  mMouseHook::HookWindow(this, this);
+  form_.Form_Load();
+  showState();
+}
+
+frmMaterialDBView::~frmMaterialDBView() { mMouseHook::UnHookWindow(this); }
+
+void frmMaterialDBView::showState() {
+  const QSignalBlocker quietMetric(metric_), quietImperial(imperial_);
+  metric_->setChecked(form_.optMetric);
+  imperial_->setChecked(!form_.optMetric);
+  const std::array<std::string, 6> headings = form_.SetColumnHeadings();
+  Workbook& b = form_.BookI;
+  const QFontMetrics metrics = fontMetrics();
+  const int digit = std::max(1, book_->fontMetrics().horizontalAdvance('0'));
+  for (int c = 1; c <= 6; ++c) {
+    // The heading text's width, twice for the US designation and 1.4 times for the others.
+    const int text = metrics.horizontalAdvance(ToQString(headings[c - 1]));
+    b.SetColWidth(c, static_cast<std::int32_t>(text * (c == 1 ? 2.0 : 1.4)) * 256 / digit);
+  }
+  const std::int32_t name = form_.NameColumnOfUnits();
+  b.SetColHidden(1, 1, name != 1);
+  b.SetColHidden(2, 2, name != 2);
+  titles_->titles.clear();
+  for (const std::string& h : headings) titles_->titles << ToQString(h);
+  titles_->viewport()->update();
+  for (PickerPictureBox* box : pictures_) {
+    const bool chosen = box->index() == form_.SelectedTypeIndex;
+    box->setFrameStyle(chosen ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
+    box->setLineWidth(chosen ? 2 : 0);
+    box->setStyleSheet(chosen ? "background-color: black" : "background-color: white");
+  }
+  b.Repaint();
+}
+
+void frmMaterialDBView::ShowAddEdit(dlgAddEditMaterialDB& dlg) {
+  dlgAddEditMaterialDBView view(dlg, this);
+  view.exec();
+}
+
+void frmMaterialDBView::ShowFind(FindDlg& dlg) {
+  FindDlgView view(dlg, this);
+  view.exec();
+  showState();
+}
+
+void frmMaterialDBView::MouseWheel(int32_t& keyState, int32_t& rotation, int32_t& x, int32_t& y) {
+  if (focusWidget() != book_) return;
+  mMouseHook::TableRows rows(*book_);
+  mMouseHook::ScrollGrid(rows, keyState, rotation, x, y);
+}
+
+void frmMaterialDBView::reject() {
+  exiting_ = true;
+  form_.Cancel_Click();
+  QDialog::reject();
+}
+
+void frmMaterialDBView::closeEvent(QCloseEvent* event) {
+  // The close box asks nothing: unsaved changes go.
+  if (!exiting_) {
+    exiting_ = true;
+    QDialog::reject();
+  }
+  event->accept();
+}
+
+void frmMaterialDBView::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow() || exiting_) return;
+  const bool close = form_.Form_Activate(projectUnits_ ? &*projectUnits_ : nullptr);
+  showState();
+  if (close) {
+    exiting_ = true;
+    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    return;
+  }
+  book_->setFocus();
+}
+
+void RunMaterialDBDialog(QWidget* owner, Prompter& prompter, const std::string& userAppDir, const ShapeArrays& tables,
+                         std::optional<std::string> projectUnits) {
+  frmMaterialDBView view(prompter, userAppDir, tables, owner, std::move(projectUnits));
+  view.exec();
+}

@@ -1,0 +1,237 @@
+#include "material_db_editor.h"
+
+#include "add_edit_shape.h"
+#include "error_report.h"
+#include "material_db.h"
+#include "prompter.h"
+#include "vb_rules.h"
+#include "workbook_find.h"
+
+#include <algorithm>
+#include <set>
+
+frmMaterialDB::frmMaterialDB(Prompter& prompter, std::string userAppDir, const ShapeArrays& tables,
+                             MaterialDBWindows& windows)
+    : prompter_(prompter), userAppDir_(std::move(userAppDir)), tables_(tables), windows_(windows) {}
+
+void frmMaterialDB::Form_Load() {
+  ModifiedFlag = false;
+  CloseOnActivate = false;
+  SetUpTypeSheets();
+  const std::int16_t loaded = LoadTypeSheets();
+  if (loaded == -10)
+    prompter_.tell("Material DB file cannot be found.\r\nPlease contact the vendor for assistance.", {}, PromptIcon::Critical);
+  else if (loaded == -20)
+    prompter_.tell("Material DB file cannot be loaded\r\nPlease contact the vendor for assistance.", {}, PromptIcon::Critical);
+  CloseOnActivate = loaded != 0;
+  ImperialShown = true;
+  optMetric = false;
+}
+
+void frmMaterialDB::SetUpTypeSheets() {
+  BookI.SetNumSheets(static_cast<std::int32_t>(tables_.ShapeSheetNames.size()));
+  for (std::int32_t s = 1; s <= BookI.NumSheets(); ++s) {
+    BookI.SetSheetName(s, tables_.ShapeSheetNames[s - 1]);
+    BookI.SetSheet(s);
+    BookI.SetMaxCol(6);
+    BookI.SetMaxRow(1);
+  }
+  BookI.SetSheet(1);
+}
+
+std::int16_t frmMaterialDB::LoadTypeSheets() {
+  using namespace modMaterialDB;
+  MaterialDBFile file;
+  if (OpenMaterialDB(userAppDir_, file, 0) != 0) return -10;
+  std::int16_t result = 0;
+  for (std::int32_t s = 1; s <= BookI.NumSheets() && result == 0; ++s) {
+    BookI.SetSheet(s);
+    std::vector<MaterialDBRecord> shapes;
+    result = ReadTypeShapes(tables_.ShapeSheetNames, tables_.ShapeSheetOffsets, file, BookI.SheetName(s), shapes);
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+      const auto row = static_cast<std::int32_t>(k + 1);
+      if (row > BookI.MaxRow()) BookI.SetMaxRow(row);
+      BookI.SetRow(row);
+      const MaterialDBRecord& rec = shapes[k];
+      ShowRecordInRow(DesignationOf(rec.USName), DesignationOf(rec.SIName),
+                      {rec.Height, rec.Width, rec.Thickness, rec.FlangeThickness});
+    }
+    BookI.SetRow(1);
+    BookI.SetCol(1);
+  }
+  CloseMaterialDB(file);
+  if (result != 0) return -20;
+  pbMaterialTypes_Click(1);
+  return 0;
+}
+
+void frmMaterialDB::ShowRecordInRow(std::string_view us, std::string_view si, const std::array<float, 4>& dimensions) {
+  const std::int32_t row = BookI.Row();
+  BookI.SetTextRC(row, 1, VB::Trim(us));
+  BookI.SetTextRC(row, 2, VB::Trim(si));
+  for (int k = 0; k < 4; ++k) BookI.SetNumberRC(row, 3 + k, VB::Val(VB::CStr(dimensions[k])));
+}
+
+void frmMaterialDB::UnitsConversion(bool toMetric) {
+  const std::int32_t current = BookI.Sheet();
+  try {
+    for (std::int32_t s = 1; s <= BookI.NumSheets(); ++s) {
+      BookI.SetSheet(s);
+      for (std::int32_t r = 1; r <= BookI.MaxRow(); ++r) {
+        if (modMaterialDB::IsRowEmpty(BookI, s, r)) continue;
+        for (std::int32_t c = 3; c <= BookI.MaxCol() && c <= 6; ++c) {
+          const double f = VB::Val(tables_.ShapeColFactors[c - 1]);
+          const double v = BookI.NumberRC(r, c);
+          BookI.SetNumberRC(r, c, toMetric ? v * f : VB::Divide(v, f));
+        }
+      }
+    }
+  } catch (const std::exception& e) {
+    ShowStandardError(prompter_, e, "UnitsConversion", CodeUnit::Form, "frmMaterialDB");
+  }
+  BookI.SetSheet(current);
+}
+
+std::array<std::string, 6> frmMaterialDB::SetColumnHeadings() const {
+  std::array<std::string, 6> headings;
+  const auto& units = ImperialShown ? tables_.ShapeColUnitsI : tables_.ShapeColUnitsM;
+  for (int i = 0; i < 6; ++i) headings[i] = tables_.ShapeColTitles[i] + units[i];
+  return headings;
+}
+
+void frmMaterialDB::pbMaterialTypes_Click(std::int16_t index) {
+  if (index < 1 || index > 8) return;
+  SelectedTypeIndex = index;
+  const auto& names = tables_.ShapeSheetNames;
+  const auto at = std::find(names.begin(), names.end(), kPictureTags[index - 1]);
+  if (at != names.end()) BookI.SetSheet(static_cast<std::int32_t>(at - names.begin()) + 1);
+}
+
+bool frmMaterialDB::Form_Activate(const std::string* projectUnits) {
+  if (projectUnits) {
+    const bool metric = *projectUnits == "M";
+    if (metric != optMetric) optUnit_Click(metric ? 0 : 1);
+  }
+  return CloseOnActivate;
+}
+
+void frmMaterialDB::optUnit_Click(std::int16_t index) {
+  const bool metric = index == 0;
+  optMetric = metric;
+  if (ImperialShown == !metric) return;
+  ImperialShown = !metric;
+  UnitsConversion(metric);
+}
+
+void frmMaterialDB::prepare(dlgAddEditMaterialDB& dlg, bool edit) {
+  dlg.statusAddEdit = edit ? 2 : 1;
+  dlg.Caption = edit ? "Edit Current Shape" : "Add New Shape";
+  dlg.OKCaption = edit ? "Save" : "Add";
+  dlg.picShape = SelectedTypeIndex;
+  if (!edit) {
+    dlg.txtHeight = dlg.txtWidth = dlg.txtThickness = dlg.txtFlange = "0";
+    return;
+  }
+  const std::int32_t r = BookI.Row();
+  dlg.txtImpName = BookI.TextRC(r, 1);
+  dlg.txtMetName = BookI.TextRC(r, 2);
+  std::string* boxes[] = {&dlg.txtHeight, &dlg.txtWidth, &dlg.txtThickness, &dlg.txtFlange};
+  for (int k = 0; k < 4; ++k) *boxes[k] = VB::CStr(BookI.NumberRC(r, 3 + k));
+}
+
+void frmMaterialDB::takeShape(const dlgAddEditMaterialDB& dlg) {
+  const std::array<float, 4> dims = {VB::CSng(VB::Val(dlg.txtHeight)), VB::CSng(VB::Val(dlg.txtWidth)),
+                                     VB::CSng(VB::Val(dlg.txtThickness)), VB::CSng(VB::Val(dlg.txtFlange))};
+  ShowRecordInRow(VB::Left(dlg.txtImpName, 20), VB::Left(dlg.txtMetName, 20), dims);
+  ModifiedFlag = true;
+}
+
+void frmMaterialDB::cmdAdd_Click() {
+  dlgAddEditMaterialDB dlg(prompter_, BookI);
+  prepare(dlg, false);
+  windows_.ShowAddEdit(dlg);
+  if (VB::Val(dlg.Tag) != 1) return;
+  const std::int32_t sheet = BookI.Sheet();
+  std::int32_t row = 1;
+  if (BookI.MaxRow() != 1 || !modMaterialDB::IsRowEmpty(BookI, sheet, 1)) {
+    row = BookI.MaxRow() + 1;
+    BookI.SetMaxRow(row);
+  }
+  BookI.SetSheet(sheet);
+  BookI.SetRow(row);
+  takeShape(dlg);
+}
+
+void frmMaterialDB::cmdEdit_Click() {
+  dlgAddEditMaterialDB dlg(prompter_, BookI);
+  prepare(dlg, true);
+  windows_.ShowAddEdit(dlg);
+  if (VB::Val(dlg.Tag) == 1) takeShape(dlg);
+}
+
+void frmMaterialDB::cmdDelete_Click() {
+  const std::int32_t ranges = BookI.SelectionCount();
+  if (ranges < 1) return;
+  if (prompter_.ask("Are you sure you want to delete the selected rows?", PromptButtons::YesNo, PromptIcon::Question,
+                    "Confirmation") != PromptAnswer::Yes)
+    return;
+  std::set<std::int32_t> rows;
+  for (std::int32_t k = 1; k <= ranges; ++k) {
+    const CellRange r = BookI.GetSelection(k);
+    for (std::int32_t row = std::min(r.Row1, r.Row2); row <= std::max(r.Row1, r.Row2); ++row) rows.insert(row);
+  }
+  const std::int32_t last = BookI.MaxRow();
+  std::int32_t gone = 0;
+  // From the bottom up, so that the rows still to go keep their numbers.
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    if (*it > last) continue;
+    BookI.SetSelection(*it, 1, *it, BookI.MaxCol());
+    BookI.DeleteRows();
+    ++gone;
+  }
+  BookI.SetMaxRow(std::max(1, last - gone));
+  BookI.SetSelection(1, 1, 1, 1);
+  ModifiedFlag = true;
+}
+
+bool frmMaterialDB::cmdSave_Click() {
+  const std::int32_t sheet = BookI.Sheet();
+  const bool switched = optMetric;
+  bool saved = false;
+  try {
+    if (switched) optUnit_Click(1);
+    saved = modMaterialDB::SaveMaterialDB(prompter_, userAppDir_, BookI, tables_.ShapeSheetNames,
+                                          tables_.ShapeSheetOffsets) == 0;
+  } catch (const std::exception& e) {
+    ShowStandardError(prompter_, e, "cmdSave_Click", CodeUnit::Form, "frmMaterialDB");
+  }
+  if (switched) optUnit_Click(0);
+  BookI.SetSheet(sheet);
+  // A failed save keeps the changes marked: the old file is still the one on disk.
+  if (saved) ModifiedFlag = false;
+  return saved;
+}
+
+void frmMaterialDB::Cancel_Click() {
+  if (ModifiedFlag && prompter_.ask("Would you like to save the changes you made?", PromptButtons::YesNo,
+                                    PromptIcon::Question, "Confirmation") == PromptAnswer::Yes)
+    cmdSave_Click();
+}
+
+void frmMaterialDB::cmdFind_Click() {
+  FindDlg find(prompter_, this);
+  windows_.ShowFind(find);
+}
+
+void frmMaterialDB::FindFound(std::int32_t row, std::int32_t col, std::int32_t pFound) {
+  if (pFound != 1) return;
+  BookI.SetRow(row);
+  BookI.SetCol(col);
+  if (row > BookI.TopRow() + 18) BookI.SetTopRow(row - 18);
+  else if (row < BookI.TopRow()) BookI.SetTopRow(row);
+  if (col < BookI.LeftCol()) BookI.SetLeftCol(col);
+}
+
+void frmMaterialDB::FindReplace(std::string&, std::int32_t, std::int32_t, std::int16_t& action, std::int32_t) {
+  action = kRefuseReplacement;
+}
