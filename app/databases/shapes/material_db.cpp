@@ -247,6 +247,49 @@ std::int16_t ReadTypeShapes(TypeNames names, TypeNames offsets, MaterialDBFile& 
   return 0;
 }
 
+void SetUpShapeSheets(Workbook& book, TypeNames names) {
+  book.SetNumSheets(static_cast<std::int32_t>(names.size()));
+  for (std::int32_t s = 1; s <= book.NumSheets(); ++s) {
+    book.SetSheetName(s, names[s - 1]);
+    book.SetSheet(s);
+    book.SetMaxCol(6);
+    book.SetMaxRow(1);
+  }
+  book.SetSheet(1);
+}
+
+void PutShapeRow(Workbook& book, std::int32_t row, std::string_view us, std::string_view si,
+                 const MaterialDBRecord& dimensions) {
+  book.SetTextRC(row, 1, us);
+  book.SetTextRC(row, 2, si);
+  const float dims[] = {dimensions.Height, dimensions.Width, dimensions.Thickness, dimensions.FlangeThickness};
+  for (int k = 0; k < 4; ++k) book.SetNumberRC(row, 3 + k, VB::Val(VB::CStr(dims[k])));
+}
+
+std::int16_t LoadShapeSheets(std::string_view userAppDir, Workbook& book, TypeNames names, TypeNames offsets,
+                             bool trimNames) {
+  MaterialDBFile file;
+  if (OpenMaterialDB(userAppDir, file, 0) != 0) return -10;
+  std::int16_t result = 0;
+  for (std::int32_t s = 1; s <= book.NumSheets() && result == 0; ++s) {
+    book.SetSheet(s);
+    std::vector<MaterialDBRecord> shapes;
+    result = ReadTypeShapes(names, offsets, file, book.SheetName(s), shapes);
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+      const auto row = static_cast<std::int32_t>(k + 1);
+      if (row > book.MaxRow()) book.SetMaxRow(row);
+      const MaterialDBRecord& rec = shapes[k];
+      const std::string_view us(rec.USName, sizeof rec.USName), si(rec.SIName, sizeof rec.SIName);
+      if (trimNames) PutShapeRow(book, row, DesignationOf(rec.USName), DesignationOf(rec.SIName), rec);
+      else PutShapeRow(book, row, us, si, rec);
+    }
+    book.SetRow(1);
+    book.SetCol(1);
+  }
+  CloseMaterialDB(file);
+  return result == 0 ? 0 : -20;
+}
+
 std::int16_t SaveMaterialDB(Prompter& prompter, std::string_view userAppDir, Workbook& book, TypeNames names,
                             TypeNames offsets) {
   MaterialDBFile file;

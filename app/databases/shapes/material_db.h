@@ -80,6 +80,18 @@ std::string DesignationOf(const char (&field)[20]);
 std::int16_t ReadTypeShapes(TypeNames names, TypeNames offsets, MaterialDBFile& file, std::string_view type,
                             std::vector<MaterialDBRecord>& shapes);
 
+// The shape workbook: one sheet per type in the types' order, named after it, six columns and one row.
+void SetUpShapeSheets(Workbook& book, TypeNames names);
+// A shape into a row of the current sheet, each dimension through its shortest text (a stored 0.1
+// shows as 0.1).
+void PutShapeRow(Workbook& book, std::int32_t row, std::string_view us, std::string_view si,
+                 const MaterialDBRecord& dimensions);
+// The database into the sheets set up, each type's shapes from row 1 in chain order, the names
+// trimmed or as stored: 0, -10 when it cannot be opened, -20 when a type or record cannot be read
+// (the sheets read before keep their rows).
+std::int16_t LoadShapeSheets(std::string_view userAppDir, Workbook& book, TypeNames names, TypeNames offsets,
+                             bool trimNames);
+
 // Open, write the whole workbook, close: 0 when the database was replaced, -1 when it is as it was.
 std::int16_t SaveMaterialDB(Prompter& prompter, std::string_view userAppDir, Workbook& book, TypeNames names,
                             TypeNames offsets);

@@ -28,48 +28,22 @@ void frmMaterialDB::Form_Load() {
   optMetric = false;
 }
 
-void frmMaterialDB::SetUpTypeSheets() {
-  BookI.SetNumSheets(static_cast<std::int32_t>(tables_.ShapeSheetNames.size()));
-  for (std::int32_t s = 1; s <= BookI.NumSheets(); ++s) {
-    BookI.SetSheetName(s, tables_.ShapeSheetNames[s - 1]);
-    BookI.SetSheet(s);
-    BookI.SetMaxCol(6);
-    BookI.SetMaxRow(1);
-  }
-  BookI.SetSheet(1);
-}
+void frmMaterialDB::SetUpTypeSheets() { modMaterialDB::SetUpShapeSheets(BookI, tables_.ShapeSheetNames); }
 
 std::int16_t frmMaterialDB::LoadTypeSheets() {
-  using namespace modMaterialDB;
-  MaterialDBFile file;
-  if (OpenMaterialDB(userAppDir_, file, 0) != 0) return -10;
-  std::int16_t result = 0;
-  for (std::int32_t s = 1; s <= BookI.NumSheets() && result == 0; ++s) {
-    BookI.SetSheet(s);
-    std::vector<MaterialDBRecord> shapes;
-    result = ReadTypeShapes(tables_.ShapeSheetNames, tables_.ShapeSheetOffsets, file, BookI.SheetName(s), shapes);
-    for (std::size_t k = 0; k < shapes.size(); ++k) {
-      const auto row = static_cast<std::int32_t>(k + 1);
-      if (row > BookI.MaxRow()) BookI.SetMaxRow(row);
-      BookI.SetRow(row);
-      const MaterialDBRecord& rec = shapes[k];
-      ShowRecordInRow(DesignationOf(rec.USName), DesignationOf(rec.SIName),
-                      {rec.Height, rec.Width, rec.Thickness, rec.FlangeThickness});
-    }
-    BookI.SetRow(1);
-    BookI.SetCol(1);
-  }
-  CloseMaterialDB(file);
-  if (result != 0) return -20;
-  pbMaterialTypes_Click(1);
-  return 0;
+  const std::int16_t loaded =
+      modMaterialDB::LoadShapeSheets(userAppDir_, BookI, tables_.ShapeSheetNames, tables_.ShapeSheetOffsets, true);
+  if (loaded == 0) pbMaterialTypes_Click(1);
+  return loaded;
 }
 
 void frmMaterialDB::ShowRecordInRow(std::string_view us, std::string_view si, const std::array<float, 4>& dimensions) {
-  const std::int32_t row = BookI.Row();
-  BookI.SetTextRC(row, 1, VB::Trim(us));
-  BookI.SetTextRC(row, 2, VB::Trim(si));
-  for (int k = 0; k < 4; ++k) BookI.SetNumberRC(row, 3 + k, VB::Val(VB::CStr(dimensions[k])));
+  modMaterialDB::MaterialDBRecord dims;
+  dims.Height = dimensions[0];
+  dims.Width = dimensions[1];
+  dims.Thickness = dimensions[2];
+  dims.FlangeThickness = dimensions[3];
+  modMaterialDB::PutShapeRow(BookI, BookI.Row(), VB::Trim(us), VB::Trim(si), dims);
 }
 
 void frmMaterialDB::UnitsConversion(bool toMetric) {
@@ -102,9 +76,7 @@ std::array<std::string, 6> frmMaterialDB::SetColumnHeadings() const {
 void frmMaterialDB::pbMaterialTypes_Click(std::int16_t index) {
   if (index < 1 || index > 8) return;
   SelectedTypeIndex = index;
-  const auto& names = tables_.ShapeSheetNames;
-  const auto at = std::find(names.begin(), names.end(), kPictureTags[index - 1]);
-  if (at != names.end()) BookI.SetSheet(static_cast<std::int32_t>(at - names.begin()) + 1);
+  if (const std::int32_t sheet = SheetOfPicture(tables_, index)) BookI.SetSheet(sheet);
 }
 
 bool frmMaterialDB::Form_Activate(const std::string* projectUnits) {

@@ -25,9 +25,6 @@ public:
 
 class frmMaterialDB : public FindOwner {
 public:
-  // The pictures' types by index 1 to 8: TUBE before SROUND, unlike the sheets.
-  static constexpr std::array<std::string_view, 8> kPictureTags = {"ANGLE", "WIDEFLANGE", "T",    "CHANNEL",
-                                                                   "PLATE", "HOLLOW",     "TUBE", "SROUND"};
   static constexpr std::string_view kCaption = "Structural Shapes Database Editor";
 
   frmMaterialDB(Prompter& prompter, std::string userAppDir, const ShapeArrays& tables, MaterialDBWindows& windows);

@@ -1,5 +1,7 @@
 #include "shape_tables.h"
 
+#include <algorithm>
+
 ShapeArrays BuildShapeArrays() {
   ShapeArrays a;
   a.ShapeSheetNames = {"ANGLE", "WIDEFLANGE", "T", "CHANNEL", "PLATE", "HOLLOW", "SROUND", "TUBE"};
@@ -11,4 +13,11 @@ ShapeArrays BuildShapeArrays() {
     a.ShapeColUnitsM[i] = " (mm)";
   }
   return a;
+}
+
+std::int32_t SheetOfPicture(const ShapeArrays& tables, std::int16_t index) {
+  if (index < 1 || index > static_cast<std::int16_t>(kShapePictureTags.size())) return 0;
+  const auto& names = tables.ShapeSheetNames;
+  const auto at = std::find(names.begin(), names.end(), kShapePictureTags[index - 1]);
+  return at == names.end() ? 0 : static_cast<std::int32_t>(at - names.begin()) + 1;
 }
