@@ -2,10 +2,11 @@
 // grid shows its drop-down arrows because the delivered MaterialI.db is in the user folder; the
 // ANGLE arrow opens the shape list of the delivered angles, largest first, and a double click on one
 // fills the row's code and its dimensions in millimetres. A shape added in the editor of the Tools
-// menu and saved is listed by the picker.
+// menu and saved is listed by the picker and shown by the editor's builder.
 #include "guyed_mast.h"
 
 #include "add_edit_shape_view.h"
+#include "material_db_builder_view.h"
 #include "material_db_editor_view.h"
 #include "material_list_view.h"
 
@@ -16,6 +17,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include "vb_rules.h"
+#include "workbook_view.h"
 
 namespace {
 
@@ -115,6 +119,20 @@ TEST(ShapesDatabaseJourney, AShapeAddedInTheEditorIsListedByThePicker) {
         EXPECT_EQ(b.TextRC(row, 1), "PIPE3x0.25");
         EXPECT_EQ(b.NumberRC(row, 5), 0.25);
         QTest::mouseClick(ButtonOf(editor, "Save All"), Qt::LeftButton);
+        j.WhenModal<dlgCreateMaterialDBDirectlyView>(
+            [&](dlgCreateMaterialDBDirectlyView& builder) {
+              EXPECT_EQ(builder.windowTitle(), "Dialog Caption");
+              QTest::mouseClick(builder.findChild<QWidget*>("pbMaterialTypes7"), Qt::LeftButton);
+              const Workbook& sheet = builder.Booki()->Book();
+              EXPECT_EQ(sheet.SheetName(sheet.Sheet()), "TUBE");
+              EXPECT_EQ(VB::Trim(sheet.TextRC(sheet.MaxRow(), 1)), "PIPE3x0.25");  // as saved
+              EXPECT_TRUE(ButtonOf(builder, "Save All")->isEnabled());
+              QTest::keyClick(&builder, Qt::Key_Escape);
+              EXPECT_FALSE(builder.isVisible());
+            },
+            "the builder: the saved pipe on its TUBE sheet, Esc");
+        QTest::mouseClick(ButtonOf(editor, "Builder..."), Qt::LeftButton);
+        EXPECT_TRUE(j.StepsLeft().empty());  // the builder was shown and closed with Esc
         QTest::mouseClick(ButtonOf(editor, "Exit"), Qt::LeftButton);  // saved: closes unasked
       },
       "the editor: a pipe added and saved");

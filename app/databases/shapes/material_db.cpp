@@ -2,6 +2,7 @@
 
 #include "error_report.h"
 #include "file_test.h"
+#include "prompter.h"
 #include "vb_rules.h"
 #include "workbook.h"
 
@@ -288,6 +289,13 @@ std::int16_t LoadShapeSheets(std::string_view userAppDir, Workbook& book, TypeNa
   }
   CloseMaterialDB(file);
   return result == 0 ? 0 : -20;
+}
+
+void TellLoadFailure(Prompter& prompter, std::int16_t loaded) {
+  if (loaded == -10)
+    prompter.tell("Material DB file cannot be found.\r\nPlease contact the vendor for assistance.", {}, PromptIcon::Critical);
+  else if (loaded == -20)
+    prompter.tell("Material DB file cannot be loaded\r\nPlease contact the vendor for assistance.", {}, PromptIcon::Critical);
 }
 
 std::int16_t SaveMaterialDB(Prompter& prompter, std::string_view userAppDir, Workbook& book, TypeNames names,

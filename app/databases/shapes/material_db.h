@@ -92,6 +92,9 @@ void PutShapeRow(Workbook& book, std::int32_t row, std::string_view us, std::str
 std::int16_t LoadShapeSheets(std::string_view userAppDir, Workbook& book, TypeNames names, TypeNames offsets,
                              bool trimNames);
 
+// The message of a failed LoadShapeSheets (-10 missing, -20 unreadable); nothing for 0.
+void TellLoadFailure(Prompter& prompter, std::int16_t loaded);
+
 // Open, write the whole workbook, close: 0 when the database was replaced, -1 when it is as it was.
 std::int16_t SaveMaterialDB(Prompter& prompter, std::string_view userAppDir, Workbook& book, TypeNames names,
                             TypeNames offsets);

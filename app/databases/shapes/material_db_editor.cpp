@@ -2,6 +2,7 @@
 
 #include "add_edit_shape.h"
 #include "error_report.h"
+#include "material_db_builder.h"
 #include "material_db.h"
 #include "prompter.h"
 #include "vb_rules.h"
@@ -10,19 +11,16 @@
 #include <algorithm>
 #include <set>
 
-frmMaterialDB::frmMaterialDB(Prompter& prompter, std::string userAppDir, const ShapeArrays& tables,
+frmMaterialDB::frmMaterialDB(Prompter& prompter, Clipboard& clipboard, std::string userAppDir, const ShapeArrays& tables,
                              MaterialDBWindows& windows)
-    : prompter_(prompter), userAppDir_(std::move(userAppDir)), tables_(tables), windows_(windows) {}
+    : prompter_(prompter), clipboard_(clipboard), userAppDir_(std::move(userAppDir)), tables_(tables), windows_(windows) {}
 
 void frmMaterialDB::Form_Load() {
   ModifiedFlag = false;
   CloseOnActivate = false;
   SetUpTypeSheets();
   const std::int16_t loaded = LoadTypeSheets();
-  if (loaded == -10)
-    prompter_.tell("Material DB file cannot be found.\r\nPlease contact the vendor for assistance.", {}, PromptIcon::Critical);
-  else if (loaded == -20)
-    prompter_.tell("Material DB file cannot be loaded\r\nPlease contact the vendor for assistance.", {}, PromptIcon::Critical);
+  modMaterialDB::TellLoadFailure(prompter_, loaded);
   CloseOnActivate = loaded != 0;
   ImperialShown = true;
   optMetric = false;
@@ -193,6 +191,12 @@ void frmMaterialDB::Cancel_Click() {
 void frmMaterialDB::cmdFind_Click() {
   FindDlg find(prompter_, this);
   windows_.ShowFind(find);
+}
+
+void frmMaterialDB::Command1_Click() {
+  dlgCreateMaterialDBDirectly builder(prompter_, clipboard_, userAppDir_, tables_);
+  builder.Form_Load();
+  windows_.ShowBuilder(builder);
 }
 
 void frmMaterialDB::FindFound(std::int32_t row, std::int32_t col, std::int32_t pFound) {

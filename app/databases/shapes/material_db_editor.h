@@ -12,8 +12,10 @@
 #include <string>
 #include <string_view>
 
+class Clipboard;
 class Prompter;
 class dlgAddEditMaterialDB;
+class dlgCreateMaterialDBDirectly;
 
 // The modal windows the editor opens over itself.
 class MaterialDBWindows {
@@ -21,13 +23,15 @@ public:
   virtual ~MaterialDBWindows() = default;
   virtual void ShowAddEdit(dlgAddEditMaterialDB& dlg) = 0;
   virtual void ShowFind(FindDlg& dlg) = 0;
+  virtual void ShowBuilder(dlgCreateMaterialDBDirectly& dlg) = 0;
 };
 
 class frmMaterialDB : public FindOwner {
 public:
   static constexpr std::string_view kCaption = "Structural Shapes Database Editor";
 
-  frmMaterialDB(Prompter& prompter, std::string userAppDir, const ShapeArrays& tables, MaterialDBWindows& windows);
+  frmMaterialDB(Prompter& prompter, Clipboard& clipboard, std::string userAppDir, const ShapeArrays& tables,
+                MaterialDBWindows& windows);
 
   Workbook BookI;
   bool ModifiedFlag = false, ImperialShown = true, CloseOnActivate = false;
@@ -57,6 +61,8 @@ public:
   // Exit or Esc: the save question when changed; the window then closes.
   void Cancel_Click();
   void cmdFind_Click();
+  // "Builder...": the database builder over the file; the editor's sheets stay as they are.
+  void Command1_Click();
 
   // ---- FindOwner ----
   Workbook& FindGrid() override { return BookI; }
@@ -69,6 +75,7 @@ private:
   void takeShape(const dlgAddEditMaterialDB& dlg);
 
   Prompter& prompter_;
+  Clipboard& clipboard_;
   std::string userAppDir_;
   const ShapeArrays& tables_;
   MaterialDBWindows& windows_;

@@ -2,9 +2,10 @@
 
 #include "add_edit_shape.h"
 #include "add_edit_shape_view.h"
+#include "material_db_builder_view.h"
 #include "find_dlg_view.h"
 #include "mouse_hook.h"
-#include "picture_picker_view.h"
+#include "shape_pictures.h"
 #include "qt_text.h"
 #include "twips_per_pixel.h"
 #include "workbook_view.h"
@@ -20,9 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-// The type drawings are the material picker's.
-static void InitPickerPictures() { Q_INIT_RESOURCE(pickers); }
 
 // The grid's column heading band with the editor's titles in place of the column letters.
 class frmMaterialDBView::TitledHeader : public QHeaderView {
@@ -45,12 +43,11 @@ protected:
 frmMaterialDBView::frmMaterialDBView(Prompter& prompter, std::string userAppDir, const ShapeArrays& tables,
                                      QWidget* owner, std::optional<std::string> projectUnits)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      form_(prompter, std::move(userAppDir), tables, *this),
+      form_(prompter, clipboard_, std::move(userAppDir), tables, *this),
       projectUnits_(std::move(projectUnits)),
       book_(new WorkbookView(form_.BookI, this)),
       metric_(new QRadioButton("Metric", this)),
       imperial_(new QRadioButton("Imperial", this)) {
-  InitPickerPictures();
   setObjectName("frmMaterialDB");
   setWindowTitle(ToQString(std::string(frmMaterialDB::kCaption)));
   if (owner) setWindowIcon(owner->window()->windowIcon());
@@ -58,18 +55,11 @@ frmMaterialDBView::frmMaterialDBView(Prompter& prompter, std::string userAppDir,
   titles_ = new TitledHeader(book_);
   book_->setHorizontalHeader(titles_);
   auto* pictures = new QHBoxLayout;
-  for (const PickerPicture& p : kMaterialTypesSpec.pictures) {
-    auto* box = new PickerPictureBox(p.index, this);
-    box->setObjectName(QString("pbMaterialTypes%1").arg(p.index));
-    box->setPixmap(QIcon(PickerPictureResource(kMaterialTypesSpec, p)).pixmap(box->size() - QSize(10, 10)));
-    connect(box, &PickerPictureBox::clicked, this, [this](std::int16_t i) {
-      form_.pbMaterialTypes_Click(i);
-      showState();
-      book_->setFocus();
-    });
-    pictures->addWidget(box);
-    pictures_.push_back(box);
-  }
+  pictures_ = AddShapePictures(this, *pictures, [this](std::int16_t i) {
+    form_.pbMaterialTypes_Click(i);
+    showState();
+    book_->setFocus();
+  });
   auto* commands = new QVBoxLayout;
   const std::pair<const char*, void (frmMaterialDB::*)()> kCommands[] = {{"Add", &frmMaterialDB::cmdAdd_Click},
                                                                           {"Delete", &frmMaterialDB::cmdDelete_Click},
@@ -84,6 +74,11 @@ frmMaterialDBView::frmMaterialDBView(Prompter& prompter, std::string userAppDir,
     });
     commands->addWidget(b);
   }
+  // Shown, so that the builder can be reached.
+  auto* builder = new QPushButton("Builder...", this);
+  builder->setObjectName("Command1");
+  connect(builder, &QPushButton::clicked, this, [this] { form_.Command1_Click(); });
+  commands->addWidget(builder);
   commands->addStretch();
   auto* save = new QPushButton("Save All", this);
   auto* exit = new QPushButton("Exit", this);
@@ -139,12 +134,7 @@ void frmMaterialDBView::showState() {
   titles_->titles.clear();
   for (const std::string& h : headings) titles_->titles << ToQString(h);
   titles_->viewport()->update();
-  for (PickerPictureBox* box : pictures_) {
-    const bool chosen = box->index() == form_.SelectedTypeIndex;
-    box->setFrameStyle(chosen ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
-    box->setLineWidth(chosen ? 2 : 0);
-    box->setStyleSheet(chosen ? "background-color: black" : "background-color: white");
-  }
+  ShowChosenPicture(pictures_, form_.SelectedTypeIndex);
   b.Repaint();
 }
 
@@ -157,6 +147,11 @@ void frmMaterialDBView::ShowFind(FindDlg& dlg) {
   FindDlgView view(dlg, this);
   view.exec();
   showState();
+}
+
+void frmMaterialDBView::ShowBuilder(dlgCreateMaterialDBDirectly& dlg) {
+  dlgCreateMaterialDBDirectlyView view(dlg, this);
+  view.exec();
 }
 
 void frmMaterialDBView::MouseWheel(int32_t& keyState, int32_t& rotation, int32_t& x, int32_t& y) {

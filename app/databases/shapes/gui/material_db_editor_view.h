@@ -5,6 +5,7 @@
 
 #include "material_db_editor.h"
 #include "mouse_wheel.h"
+#include "qt_clipboard.h"
 
 #include <QDialog>
 
@@ -33,6 +34,7 @@ public:
   // ---- MaterialDBWindows ----
   void ShowAddEdit(dlgAddEditMaterialDB& dlg) override;
   void ShowFind(FindDlg& dlg) override;
+  void ShowBuilder(dlgCreateMaterialDBDirectly& dlg) override;
   // ---- MouseWheelTarget ----
   void MouseWheel(int32_t& keyState, int32_t& rotation, int32_t& x, int32_t& y) override;
 
@@ -45,6 +47,7 @@ protected:
 private:
   void showState();
 
+  QtClipboard clipboard_;
   frmMaterialDB form_;
   std::optional<std::string> projectUnits_;
   class TitledHeader;

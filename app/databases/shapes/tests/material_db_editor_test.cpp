@@ -1,6 +1,8 @@
 #include "material_db_editor.h"
 
 #include "add_edit_shape.h"
+#include "clipboard.h"
+#include "material_db_builder.h"
 #include "key_filter.h"
 #include "ladrix_test/temp_dir.h"
 #include "material_db.h"
@@ -22,6 +24,13 @@ struct ScriptedWindows : MaterialDBWindows {
   std::function<void(FindDlg&)> find = [](FindDlg&) {};
   void ShowAddEdit(dlgAddEditMaterialDB& dlg) override { addEdit(dlg); }
   void ShowFind(FindDlg& dlg) override { find(dlg); }
+  std::function<void(dlgCreateMaterialDBDirectly&)> builder = [](dlgCreateMaterialDBDirectly&) {};
+  void ShowBuilder(dlgCreateMaterialDBDirectly& dlg) override { builder(dlg); }
+};
+
+struct NoClipboard : Clipboard {
+  std::string Text() const override { return {}; }
+  void SetText(std::string_view) override {}
 };
 
 
@@ -30,7 +39,8 @@ struct Editor {
   ScriptedPrompter prompter;
   const ShapeArrays tables = shapes_test::Tables();
   ScriptedWindows windows;
-  frmMaterialDB form{prompter, dir.path().string(), tables, windows};
+  NoClipboard clipboard;
+  frmMaterialDB form{prompter, clipboard, dir.path().string(), tables, windows};
 
   explicit Editor(const ShapesByType& types) {
     dir.write("MaterialI.db", MaterialDbBytes(types));
@@ -78,6 +88,27 @@ TEST(MaterialDbEditor, LoadsImperialAndFollowsAMetricProject) {
   const std::string imperial = "I";
   e.form.Form_Activate(&imperial);
   EXPECT_DOUBLE_EQ(b.NumberSRC(1, 2, 3), 3);
+}
+
+// The builder rewrites the file; the editor's own sheets are not read again.
+TEST(MaterialDbEditor, TheBuilderWorksOnTheFile) {
+  Editor e(ShapesByType{{{kL2}}});
+  e.windows.builder = [](dlgCreateMaterialDBDirectly& b) {
+    EXPECT_TRUE(b.SaveAllEnabled);
+    b.txtAdd = "2";
+    b.Command1_Click();
+    b.Booki.SetTextRC(2, 1, "L3x3x1/4");
+    b.Booki.SetNumberRC(2, 3, 3);
+    EXPECT_TRUE(b.cmdSave_Click());
+  };
+  e.form.Command1_Click();
+  EXPECT_EQ(e.form.BookI.MaxRow(), 1);
+  std::vector<modMaterialDB::MaterialDBRecord> angles;
+  modMaterialDB::MaterialDBFile file;
+  ASSERT_EQ(modMaterialDB::OpenMaterialDB(e.dir.path().string(), file, 0), 0);
+  ASSERT_EQ(modMaterialDB::ReadTypeShapes(e.tables.ShapeSheetNames, e.tables.ShapeSheetOffsets, file, "ANGLE", angles), 0);
+  ASSERT_EQ(angles.size(), 2u);
+  EXPECT_EQ(modMaterialDB::DesignationOf(angles[1].USName), "L3x3x1/4");
 }
 
 TEST(MaterialDbEditor, APictureShowsItsTypesSheet) {
