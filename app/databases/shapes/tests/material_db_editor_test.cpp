@@ -205,6 +205,18 @@ TEST(MaterialDbEditor, FindGoesThroughTheSheet) {
     f.cmdFind_Click();
     EXPECT_EQ(b.Row(), 1);
     EXPECT_EQ(b.Col(), 1);
+    // By columns from the sheet's last cell: on from the top of column 1, column by column, so
+    // row 2 of column 3 comes before row 1 of column 4.
+    b.SetNumberRC(1, 4, 9);
+    b.SetNumberRC(2, 3, 9);
+    f.cbSearchBy = 1;
+    b.SetRow(2);
+    b.SetCol(6);
+    f.txtFindWh = "9";
+    f.txtFindWh_Change();
+    f.cmdFind_Click();
+    EXPECT_EQ(b.Row(), 2);
+    EXPECT_EQ(b.Col(), 3);
     f.txtFindWh = "W8";
     f.txtFindWh_Change();
     f.cmdFind_Click();
