@@ -6,6 +6,7 @@
 #include "guyed_mast.h"
 
 #include "add_edit_shape_view.h"
+#include "find_dlg_view.h"
 #include "material_db_builder_view.h"
 #include "material_db_editor_view.h"
 #include "material_list_view.h"
@@ -119,6 +120,17 @@ TEST(ShapesDatabaseJourney, AShapeAddedInTheEditorIsListedByThePicker) {
         EXPECT_EQ(b.TextRC(row, 1), "PIPE3x0.25");
         EXPECT_EQ(b.NumberRC(row, 5), 0.25);
         QTest::mouseClick(ButtonOf(editor, "Save All"), Qt::LeftButton);
+        j.WhenModal<FindDlgView>(
+            [&](FindDlgView& find) {
+              EXPECT_FALSE(ButtonOf(find, "&Replace...")->isVisible());
+              QTest::keyClicks(find.findChild<QLineEdit*>("txtFindWh"), "0.25");
+              QTest::mouseClick(ButtonOf(find, "Find Next"), Qt::LeftButton);
+              QTest::mouseClick(ButtonOf(find, "Close"), Qt::LeftButton);
+            },
+            "Find: 0.25, Find Next, Close");
+        QTest::mouseClick(ButtonOf(editor, "Find..."), Qt::LeftButton);
+        EXPECT_EQ(editor.Form().BookI.Row(), row);  // the pipe's thickness
+        EXPECT_EQ(editor.Form().BookI.Col(), 5);
         j.WhenModal<dlgCreateMaterialDBDirectlyView>(
             [&](dlgCreateMaterialDBDirectlyView& builder) {
               EXPECT_EQ(builder.windowTitle(), "Dialog Caption");

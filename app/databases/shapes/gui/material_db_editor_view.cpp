@@ -145,6 +145,10 @@ void frmMaterialDBView::ShowAddEdit(dlgAddEditMaterialDB& dlg) {
 
 void frmMaterialDBView::ShowFind(FindDlg& dlg) {
   FindDlgView view(dlg, this);
+  view.setWindowTitle("Find");
+  // The editor's find window has Find Next and Close only: the shapes are changed through Edit.
+  for (QPushButton* b : view.findChildren<QPushButton*>())
+    if (b->text() == "&Replace...") b->hide();
   view.exec();
   showState();
 }
