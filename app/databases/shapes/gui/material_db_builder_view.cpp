@@ -3,6 +3,7 @@
 #include "material_db_builder.h"
 #include "qt_text.h"
 #include "shape_pictures.h"
+#include "titled_header.h"
 #include "twips_per_pixel.h"
 #include "workbook_view.h"
 
@@ -18,6 +19,7 @@ dlgCreateMaterialDBDirectlyView::dlgCreateMaterialDBDirectlyView(dlgCreateMateri
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       dlg_(dlg),
       book_(new WorkbookView(dlg.Booki, this)),
+      titles_(new TitledHeader(*book_)),
       txtAdd_(new QLineEdit(this)) {
   setObjectName("dlgCreateMaterialDBDirectly");
   setWindowTitle("Dialog Caption");
@@ -78,6 +80,7 @@ void dlgCreateMaterialDBDirectlyView::showState() {
   // Each column twice as wide as its heading.
   for (int c = 1; c <= 6; ++c)
     b.SetColWidth(c, fontMetrics().horizontalAdvance(ToQString(headings[c - 1])) * 2 * 256 / digit);
+  titles_->SetTitles(headings);
   ShowChosenPicture(pictures_, dlg_.SelectedTypeIndex);
   b.Repaint();
 }

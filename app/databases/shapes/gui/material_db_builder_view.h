@@ -7,6 +7,7 @@
 #include <vector>
 
 class PickerPictureBox;
+class TitledHeader;
 class QLineEdit;
 class QPushButton;
 class WorkbookView;
@@ -23,6 +24,7 @@ private:
 
   dlgCreateMaterialDBDirectly& dlg_;
   WorkbookView* book_;
+  TitledHeader* titles_;
   QLineEdit* txtAdd_;
   std::vector<PickerPictureBox*> pictures_;
 };

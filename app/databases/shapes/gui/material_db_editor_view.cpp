@@ -6,6 +6,7 @@
 #include "find_dlg_view.h"
 #include "mouse_hook.h"
 #include "shape_pictures.h"
+#include "titled_header.h"
 #include "qt_text.h"
 #include "twips_per_pixel.h"
 #include "workbook_view.h"
@@ -13,32 +14,12 @@
 #include <algorithm>
 
 #include <QCloseEvent>
-#include <QPainter>
-#include <QStyleOptionHeader>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-// The grid's column heading band with the editor's titles in place of the column letters.
-class frmMaterialDBView::TitledHeader : public QHeaderView {
-public:
-  explicit TitledHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-  QStringList titles;
-
-protected:
-  void paintSection(QPainter* painter, const QRect& rect, int logical) const override {
-    QStyleOptionHeader option;
-    initStyleOption(&option);
-    option.rect = rect;
-    option.section = logical;
-    option.text = titles.value(logical);
-    option.textAlignment = Qt::AlignCenter;
-    style()->drawControl(QStyle::CE_Header, &option, painter, this);
-  }
-};
 
 frmMaterialDBView::frmMaterialDBView(Prompter& prompter, std::string userAppDir, const ShapeArrays& tables,
                                      QWidget* owner, std::optional<std::string> projectUnits)
@@ -52,8 +33,7 @@ frmMaterialDBView::frmMaterialDBView(Prompter& prompter, std::string userAppDir,
   setWindowTitle(ToQString(std::string(frmMaterialDB::kCaption)));
   if (owner) setWindowIcon(owner->window()->windowIcon());
   book_->setObjectName("BookI");
-  titles_ = new TitledHeader(book_);
-  book_->setHorizontalHeader(titles_);
+  titles_ = new TitledHeader(*book_);
   auto* pictures = new QHBoxLayout;
   pictures_ = AddShapePictures(this, *pictures, [this](std::int16_t i) {
     form_.pbMaterialTypes_Click(i);
@@ -131,9 +111,7 @@ void frmMaterialDBView::showState() {
   const std::int32_t name = form_.NameColumnOfUnits();
   b.SetColHidden(1, 1, name != 1);
   b.SetColHidden(2, 2, name != 2);
-  titles_->titles.clear();
-  for (const std::string& h : headings) titles_->titles << ToQString(h);
-  titles_->viewport()->update();
+  titles_->SetTitles(headings);
   ShowChosenPicture(pictures_, form_.SelectedTypeIndex);
   b.Repaint();
 }

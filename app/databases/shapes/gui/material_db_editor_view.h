@@ -14,6 +14,7 @@
 #include <vector>
 
 class PickerPictureBox;
+class TitledHeader;
 class QHeaderView;
 class QRadioButton;
 class QPushButton;
@@ -50,7 +51,6 @@ private:
   QtClipboard clipboard_;
   frmMaterialDB form_;
   std::optional<std::string> projectUnits_;
-  class TitledHeader;
   WorkbookView* book_;
   TitledHeader* titles_ = nullptr;
   std::vector<PickerPictureBox*> pictures_;
