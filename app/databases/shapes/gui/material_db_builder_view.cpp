@@ -69,6 +69,7 @@ dlgCreateMaterialDBDirectlyView::dlgCreateMaterialDBDirectlyView(dlgCreateMateri
   grid->addLayout(pictures, 0, 0, 1, 2);
   grid->addWidget(book_, 1, 0);
   grid->addLayout(commands, 1, 1);
+  grid->setColumnStretch(0, 1);  // the sheet takes the width the buttons leave
   resize(9720 / kTwipsPerPixel, 7890 / kTwipsPerPixel);
   showState();
 }
