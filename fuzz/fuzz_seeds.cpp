@@ -11,6 +11,7 @@
 #include "county_record_bytes.h"
 #include "gif_fixtures.h"
 #include "hed/hed_encoder.h"
+#include "material_db_bytes.h"
 #include "ladrix_test/loading_output_builder.h"
 #include "ladrix_test/record_file_builder.h"
 #include "refdb/database_builder.h"
@@ -153,6 +154,16 @@ std::string cableNetworkFile(bool sorted) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Shapes databases: none, angles and wide flanges, and a chain that runs back on itself.
+std::vector<std::string> shapesDatabases() {
+  using shapes_test::Shape;
+  const Shape l2{"L2x2x1/4", "L50.76x50.76x6.35", 2, 2, 0.25f, 0}, w8{"W8x31", "W203.05x46.13", 8, 8, 0.285f, 0.435f};
+  const Shape sr{"SR1/4", "SR6.35", 0.25f, 0.25f, 0, 0};
+  std::string looped = shapes_test::MaterialDbBytes({{{l2, l2, l2}}});
+  shapes_test::Put<std::int32_t>(looped, shapes_test::SlotAt(10) + 4, 8);
+  return {shapes_test::MaterialDbBytes({}), shapes_test::MaterialDbBytes({{{l2, l2}, {w8}, {}, {}, {}, {}, {sr}}}), looped};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,6 +184,7 @@ int main(int argc, char** argv) {
                                 "2,PIPE,2.375,2.375,0.154,0,490,-24,36,0,0,90,72,Mounting Pipe,2\n3,LINE,1,2\n",
         std::string(1, '\0') + "User,Panel\n1,Plate,48,12,1,0,490,0,0,0,0,90,96\n2,round,1,1,0,0,490,0,0,0,0,0,1E-05\n",
         "\x01" "User,x"}},
+      {"shapes_database", shapesDatabases()},
       {"guyed_mast_output", {guyedMastFile(false), guyedMastFile(true)}},
       {"mast_output", {mastFile()}},
       {"text_readers",

@@ -2,6 +2,8 @@
 // application directory, the edition and the shape tables of the structural shapes database.
 #pragma once
 
+#include "shape_tables.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -26,8 +28,3 @@ inline constexpr const char* kMissingUserAppDir =
     "ERROR: Can't find User Application Directory.\r\n"
     "Please run scripts/run once, or write the folder's path into userappdir.txt in the program folder.";
 
-struct ShapeArrays {
-  std::array<std::string, 8> ShapeSheetNames, ShapeSheetOffsets;
-  std::array<std::string, 6> ShapeColTitles, ShapeColUnitsI, ShapeColUnitsM, ShapeColFactors;
-};
-ShapeArrays BuildShapeArrays();

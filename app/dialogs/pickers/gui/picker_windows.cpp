@@ -39,12 +39,11 @@ std::optional<std::size_t> SlotOf(PopUpPicker kind) {
   return std::nullopt;
 }
 
-PicturePickerView* NewWindow(PopUpPicker kind, PickerHost& host, QWidget* owner) {
+PicturePickerView* NewWindow(PopUpPicker kind, PickerHost& host, QWidget* owner, ShapeListDialog* shapeList) {
   switch (kind) {
     case PopUpPicker::PanelTypes: return new OwningWindow<dlgPanelTypes, PicturePickerView>(host, owner);
-    // The program has no shape list of the shapes database: the drop-down arrows stay hidden.
     case PopUpPicker::MaterialTypes:
-      return new OwningWindow<dlgMaterialTypes, dlgMaterialTypesView>(host, nullptr, owner);
+      return new OwningWindow<dlgMaterialTypes, dlgMaterialTypesView>(host, shapeList, owner);
     case PopUpPicker::AntTypes: return new OwningWindow<dlgAntTypes, PicturePickerView>(host, owner);
     case PopUpPicker::None: break;
   }
@@ -53,7 +52,8 @@ PicturePickerView* NewWindow(PopUpPicker kind, PickerHost& host, QWidget* owner)
 
 }  // namespace
 
-PickerWindows::PickerWindows(PickerHost& host, QWidget* owner) : host_(host), owner_(owner) {}
+PickerWindows::PickerWindows(PickerHost& host, QWidget* owner, ShapeListDialog* shapeList)
+    : host_(host), owner_(owner), shapeList_(shapeList) {}
 
 PickerWindows::~PickerWindows() {
   // The windows call into the host, which goes with this set.
@@ -77,7 +77,7 @@ void PickerWindows::Show(PopUpPicker kind, const QRect& keepClear) {
   if (w && w->isVisible()) return;
   // Hidden by its own Escape: unloaded, and loaded again below.
   if (w) w->deleteLater();
-  w = NewWindow(kind, host_, owner_);
+  w = NewWindow(kind, host_, owner_, shapeList_);
   w->setAttribute(Qt::WA_DeleteOnClose);
   // The grid keeps the focus and the main window stays the active one.
   w->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -109,6 +109,10 @@ void PickerWindows::Close(PopUpPicker kind) {
 void PickerWindows::Unload(std::string_view formName) {
   for (const FormName& f : kForms)
     if (f.name == formName) Close(f.kind);
+}
+
+void PickerWindows::ShowMaterialArrows(bool databaseExists) {
+  if (auto* w = qobject_cast<dlgMaterialTypesView*>(Window(PopUpPicker::MaterialTypes))) w->ShowArrows(databaseExists);
 }
 
 void PickerWindows::CloseAll() {

@@ -14,10 +14,12 @@
 
 class PicturePickerView;
 class QWidget;
+class ShapeListDialog;
 
 class PickerWindows {
 public:
-  PickerWindows(PickerHost& host, QWidget* owner);
+  // The material picker's arrows open the shape list; without one they stay hidden.
+  PickerWindows(PickerHost& host, QWidget* owner, ShapeListDialog* shapeList = nullptr);
   ~PickerWindows();
   PickerWindows(const PickerWindows&) = delete;
   PickerWindows& operator=(const PickerWindows&) = delete;
@@ -32,12 +34,15 @@ public:
   // names are not pickers of this set.
   void Unload(std::string_view formName);
   void CloseAll();
+  // Shows or hides the arrows of the material picker when it is shown.
+  void ShowMaterialArrows(bool databaseExists);
   // The window shown for the kind; none while it is closed.
   PicturePickerView* Window(PopUpPicker kind) const;
 
 private:
   PickerHost& host_;
   QWidget* owner_;
+  ShapeListDialog* shapeList_;
   // Panel, material and antenna types; each window owns its picker and goes when it is closed.
   std::array<QPointer<PicturePickerView>, 3> windows_;
 };

@@ -110,6 +110,7 @@ dlgMaterialTypesView::dlgMaterialTypesView(dlgMaterialTypes& picker, PickerHost&
     auto* arrow = new QToolButton(this);
     arrow->setIcon(QIcon(renderSvg(":/pickers/dropdown_arrow.svg", QSize(14, 10))));
     arrow->setFixedSize(210 / kTwipsPerPixel, (p.index == 1 ? 120 : 150) / kTwipsPerPixel);
+    arrow->setObjectName(QString("arrow%1").arg(p.index));
     arrow->setVisible(false);
     const std::int16_t index = p.index;
     connect(arrow, &QToolButton::clicked, this, [this, index] { dropDown(index); });
@@ -118,8 +119,8 @@ dlgMaterialTypesView::dlgMaterialTypesView(dlgMaterialTypes& picker, PickerHost&
   }
 }
 
-void dlgMaterialTypesView::ShowArrows(std::string_view userAppDir) {
-  const bool visible = list_ && MaterialArrowsVisible(userAppDir);
+void dlgMaterialTypesView::ShowArrows(bool databaseExists) {
+  const bool visible = list_ && databaseExists;
   for (auto* arrow : arrows_) arrow->setVisible(visible);
 }
 

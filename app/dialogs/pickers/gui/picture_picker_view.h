@@ -55,8 +55,8 @@ public:
   // Without a shape list the arrows stay hidden.
   dlgMaterialTypesView(dlgMaterialTypes& picker, PickerHost& host, ShapeListDialog* list,
                        QWidget* owner);
-  // The arrows are shown while the shapes database exists in the user application directory.
-  void ShowArrows(std::string_view userAppDir);
+  // The arrows are shown while the shapes database exists (MaterialArrowsVisible) and a list is there.
+  void ShowArrows(bool databaseExists);
   QToolButton* arrow(std::int16_t index) const;
 
 private:

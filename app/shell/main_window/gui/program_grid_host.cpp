@@ -20,6 +20,7 @@
 #include "picker_windows.h"
 #include "picture_mark_view.h"
 #include "selection_change.h"
+#include "shape_list_window.h"
 #include "spelling.h"
 #include "table_flags.h"
 #include "two_part_tables.h"
@@ -33,6 +34,7 @@
 #include <QPointer>
 #include <QStatusBar>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -56,7 +58,11 @@ QLabel* CellNotePanel(QWidget* owner) {
 
 class ProgramGridHost::Host : public GridHost, public SelectionHost, public PickerHost {
 public:
-  explicit Host(Parts parts) : p_(std::move(parts)), views_(p_.win, *this), pickers_(*this, p_.owner) {}
+  explicit Host(Parts parts)
+      : p_(std::move(parts)),
+        views_(p_.win, *this),
+        shapeList_(NewShapeListWindow(p_.folders.UserAppDir, p_.shapes, p_.owner)),
+        pickers_(*this, p_.owner, shapeList_.get()) {}
   ~Host() {
     // Owned by the main window, which may outlive this host or go before it.
     delete footerView_.data();
@@ -155,12 +161,15 @@ public:
   // ---- SelectionHost: the picture pickers over the main window. The plan bracing picker is not
   // in this program yet, so it is never open ----
   bool PickerVisible(GridPicker picker) const override { return pickers_.Visible(PopUpOf(picker)); }
-  void ShowPicker(GridPicker picker) override { pickers_.Show(PopUpOf(picker), HeadingsOnScreen()); }
+  void ShowPicker(GridPicker picker) override {
+    pickers_.Show(PopUpOf(picker), HeadingsOnScreen());
+    if (picker == GridPicker::MaterialTypes) pickers_.ShowMaterialArrows(materialArrows_);
+  }
   void ClosePicker(GridPicker picker) override { pickers_.Close(PopUpOf(picker)); }
   // Wired by the shapes database (subsystem 31) with its plan bracing picker.
   void SetPlanBracingLegs(std::int16_t) override {}
-  // Wired by the shapes database (subsystem 31), whose shape list the arrows open.
-  void SetMaterialArrows(bool) override {}
+  // Taken by the material picker when it is next shown: its arrows open the shape list.
+  void SetMaterialArrows(bool visible) override { materialArrows_ = visible; }
   // After a picker is shown: where the platform gave the new window the activation, the main
   // window takes it back with the grid's focus.
   void FocusGrid(Workbook& grid) override {
@@ -235,6 +244,9 @@ private:
   clsResistValuesCollect resistances_;
   std::optional<std::unique_ptr<Speller>> speller_;
   QPointer<SpellingPromptView> spelling_;
+  // The shapes database's list that the material picker's arrows open, and whether they show.
+  std::shared_ptr<ShapeListDialog> shapeList_;
+  bool materialArrows_ = false;
   // Last: the picker windows call into this host until they go.
   PickerWindows pickers_;
 };

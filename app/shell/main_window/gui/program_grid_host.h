@@ -7,6 +7,7 @@
 #pragma once
 
 #include "database_lookups.h"
+#include "shape_tables.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,7 @@ public:
     // The main window's "Pop-up Dialogs" setting.
     const bool& showPopUps;
     DatabaseFolders folders;  // the pick lists' reference databases
+    const ShapeArrays& shapes;  // the shapes database's tables, the main window's
     std::function<void(std::int16_t)> showHelpTopic;
     std::function<void(std::string_view)> showStatus;  // the cell position
     std::function<void(Workbook&)> showCellNote;

@@ -357,6 +357,7 @@ frmPelmora& ProjectHost::CreateProjectWindow() {
       .mountRequest = main_.isAddDatoAntMntDB,
       .showPopUps = main_.env.ShowPopUpDlgs,
       .folders = {main_.UserAppDir, main_.ProgramDir},
+      .shapes = main_.Shapes,
       .showHelpTopic = [site](std::int16_t id) { site->site->ShowHelpTopic(id); },
       .showStatus = [this](std::string_view text) { view_.statusBar()->showMessage(ToQString(std::string(text))); },
       .showCellNote = [site](Workbook& grid) { site->site->ShowCellValidationText(grid); }});

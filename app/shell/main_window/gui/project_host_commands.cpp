@@ -39,6 +39,7 @@
 #include "text_helpers.h"
 #include "tower_model.h"
 #include "tx_line_db_view.h"
+#include "material_db_editor_view.h"
 #include "unit_conversion.h"
 #include "values_across_load_cases.h"
 #include "vb_rules.h"
@@ -382,6 +383,11 @@ void ProjectHost::addRunCommands(MainWindowServices& services) {
   };
   services.Commands["mnuTXLineDB"] = databaseEditor(RunTxLineDbDialog);
   services.Commands["mnuGuyDB"] = databaseEditor(RunGuyDbDialog);
+  services.Commands["mnuMatDB"] = [this] {
+    std::optional<std::string> units;
+    if (frmPelmora* win = view_.ActiveProject()) units = win->prjUnits;
+    RunMaterialDBDialog(&view_, prompter_, main_.UserAppDir, main_.Shapes, units);
+  };
 }
 
 void ProjectHost::addProjectCommands(MainWindowServices& services) {

@@ -63,10 +63,10 @@ TEST(PickersView, MaterialArrowsOnlyWithTheShapesDatabase) {
   NoList list;
   dlgMaterialTypesView view(picker, host, &list, nullptr);
   view.show();
-  view.ShowArrows(dir.string());
+  view.ShowArrows(MaterialArrowsVisible(dir.string()));
   EXPECT_FALSE(view.arrow(2)->isVisible());
   std::ofstream(dir / "MaterialI.db") << "x";
-  view.ShowArrows(dir.string());
+  view.ShowArrows(MaterialArrowsVisible(dir.string()));
   EXPECT_TRUE(view.arrow(2)->isVisible());
   view.arrow(2)->click();
   EXPECT_EQ(list.loads, 1);
