@@ -1,6 +1,8 @@
 // What one inspection results run shares with its table builders and the graphs: the unit and
-// standard constants, and the result tables as text.
+// standard constants, the results CSV file, and the result tables as text.
 #pragma once
+
+#include "results_csv.h"
 
 #include <string>
 #include <string_view>
@@ -19,6 +21,8 @@ struct InspectionResults {
   float TwistLenUnit = 10.0F;
   float AllowRatio = 400.0F;
   float LenUnitFactor = 12.0F;
+
+  ResultsCsv Csv;
 
   ResultTable InspTwistRes = emptyTable();
   ResultTable InspVerticalityRes = emptyTable();

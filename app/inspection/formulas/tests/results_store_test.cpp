@@ -1,0 +1,115 @@
+// The inspection results over the records of a project file as a project save has the store
+// open: the lookups, the sorted readings and the CSV file of the twist and verticality tables.
+#include "inspection_fixture.h"
+
+#include "mast_lookups.h"
+#include "record_lookups.h"
+#include "tower_alignment.h"
+
+namespace {
+
+using namespace inspection_test;
+using namespace modOutputReport;
+
+// The store open for writing, as the save holds it; Reread reads back what was written, as the
+// results run does before it looks anything up.
+struct ResultsStore : InspectionFile {
+  void Start() {
+    Create(kG, 1, 300);
+    ASSERT_EQ(WriteProjType(1), 0);
+  }
+  static void Reread() { ReadPlm(); }
+  void TearDown() override { DeleteObj(); }
+};
+
+// A four-legged tower with 12 in legs on a 5 ft face; the readings at 120.2 are met as legs 3, 1,
+// 4, 2; at 60 only legs 4 and 2 are read.
+void WriteSmallTower() {
+  WriteLegMaterial(1, 12);
+  WriteSection(0, 200, 5, 5, 4, 1);
+  WriteTransitLocations({"T1", "T2", "T3", "T4"});
+  WriteLegReading("T3", 120.2F, 2, 4, 5);
+  WriteLegReading("T1", 120.1F, 1, 1, 5);
+  WriteLegReading("T4", 120.0F, 3, 5, 5);
+  WriteLegReading("T2", 119.9F, 1.5F, 2.5F, 5);
+  WriteLegReading("T4", 60.0F, 0.25F, 0.25F, 5);
+  WriteLegReading("T2", 59.9F, 0.5F, 0.5F, 5);
+}
+
+TEST_F(ResultsStore, TwistAndVerticalitySectionsOfTheCsvFile) {
+  Start();
+  WriteSmallTower();
+  Reread();
+  InspectionResults results;
+  results.SetConstants("I", "G");
+  SortedTransitReadings readings;
+  readings.BuildSortedTransitReadings(2);
+  TowerAlignment builder(results, readings, TowerRecords::FromStore(), prompter);
+  ASSERT_TRUE(results.Csv.OpenCSVfile(prompter, dir.path().string(), "Tower 1"));
+  LevelTable twist, vert;
+  ASSERT_TRUE(builder.CalcTowerTwist(twist));
+  results.Csv.PrintBlankLines(3);
+  ASSERT_TRUE(builder.CalcTowerVertStraightness(vert, 0));
+  results.Csv.CloseCSVfile();
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+
+  EXPECT_EQ(ReadBytes(dir.file("Tower 1.csv")),
+            "TOWER TWIST\r\n"
+            ",,,Avg. Displacement of leg n\r\n"
+            "Current Elevation,Face Width,Leg Width,1,2,3,4,Twist wrt Base,Allowable Twist wrt Base\r\n"
+            "120.2,5,1,3,1,4,2,45,5\r\n"
+            "60,5,1,0.25,0.5,0,0,3.039994,3\r\n"
+            " \r\n \r\n \r\n"
+            "TOWER VERTICALITY AND STRAIGHTNESS\r\n"
+            ",,Avg. Displacement of leg n,,,,Deviation along,,Verticality\r\n"
+            "Elevation,Leg Width,1,2,3,4,Axis 1,Axis 2,Resultant Deviation,Allowable Resultant Deviation\r\n"
+            "120.2,1,1,2,3,4,-12,12,16.97056,3.606\r\n"
+            "60,1,0,0,0.5,0.25,-1.5,3,3.354102,1.8\r\n");
+
+  // The span rows and the base rows stay out of the file but are in the tables.
+  AppendBaseRows(twist, 1);
+  AppendBaseRows(vert, 3);
+  EXPECT_EQ(LevelTableTexts(twist), (ResultTable{{"120.2", "45", "5", "-99999", "-99999"},
+                                                 {"-99999", "-99999", "-99999", "41.96001", "3.01"},
+                                                 {"60", "3.039994", "3", "-99999", "-99999"},
+                                                 {"-99999", "-99999", "-99999", "3.039994", "3"},
+                                                 {"0", "0", "0", "-99999", "-99999"}}));
+  ASSERT_EQ(vert.size(), 5U);
+  EXPECT_EQ(LevelTableTexts(vert)[1], (std::vector<std::string>{"-99999", "-99999", "-99999", "-99999", "-99999",
+                                                                "13.82932", "1.806"}));
+}
+
+TEST_F(ResultsStore, LookupsReadTheOpenStore) {
+  Start();
+  WriteLegMaterial(7, 30);
+  WriteSection(0, 40, 6, 5, 3, 7);
+  WriteSection(40, 80, 5, 4, 4, 7);
+  WriteTransitLocations({"North", "South"});
+  WriteGuyLevel(60, 6, 1000, 5);
+  WriteGuyLevel(75, 4, 1000, 5);
+  Reread();
+
+  float fw = 0, width = 0, spread = -1;
+  std::int16_t legs = 0, count = 0;
+  GetFWAndNumLegsByElev(20, fw, legs);
+  EXPECT_FLOAT_EQ(fw, 5.5F);
+  EXPECT_EQ(legs, 3);
+  GetFWAndNumLegsByElev(100, fw, legs);
+  EXPECT_FLOAT_EQ(fw, 4);
+  EXPECT_EQ(legs, 4);
+  EXPECT_FLOAT_EQ(GetMastTopElev(), 80);
+  EXPECT_FLOAT_EQ(GetMastBaseElev(), 0);
+  ASSERT_TRUE(GetLegWidthByElev(50, 12, width));
+  EXPECT_FLOAT_EQ(width, 2.5F);
+  EXPECT_EQ(FindRecByTrLocID("south    "), 1);
+  EXPECT_EQ(FindRecByTrLocID("East"), 0);
+  CalcGuySpread("M", 60, 0.1524F, count, spread);
+  EXPECT_EQ(count, 6);
+  EXPECT_NEAR(spread, 1.7320508F, 1e-6);
+  count = 0;
+  CalcGuySpread("M", 75, 0.1524F, count, spread);
+  EXPECT_EQ(count, 4);
+  EXPECT_EQ(spread, 0);
+}
+
+}  // namespace
