@@ -12,8 +12,9 @@ namespace fs = std::filesystem;
 
 namespace modOutputReport {
 
-std::string ResultNumberText(float value) {
-  std::string text = VB::CStr(value);
+namespace {
+
+std::string WithPoint(std::string text) {
   // The text follows the C library's numeric locale, which the windowing toolkit sets from the
   // user's region; a decimal comma would split the number into two CSV fields.
   const char* point = std::localeconv()->decimal_point;
@@ -23,6 +24,12 @@ std::string ResultNumberText(float value) {
   }
   return text;
 }
+
+}  // namespace
+
+std::string ResultNumberText(float value) { return WithPoint(VB::CStr(value)); }
+
+std::string ResultNumberText(double value) { return WithPoint(VB::CStr(value)); }
 
 double ResultNumberValue(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);

@@ -16,6 +16,8 @@ namespace modOutputReport {
 // A 32-bit float as its seven-digit text, with "." whatever the regional settings say: the file
 // is comma-separated and the graphs read the result arrays back with ResultNumberValue.
 std::string ResultNumberText(float value);
+// A 64-bit float the same way, with up to fifteen digits.
+std::string ResultNumberText(double value);
 // The value of such a text; 0 for an empty text or one that is no number.
 double ResultNumberValue(std::string_view text);
 // The values' texts joined by ",".

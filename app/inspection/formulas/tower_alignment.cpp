@@ -8,6 +8,7 @@
 
 #include "ladrixc/ladrixc.h"
 #include "prompter.h"
+#include "standard_error.h"
 #include "vb_rules.h"
 
 #include <algorithm>
@@ -77,10 +78,7 @@ std::size_t TowerAlignment::TakeLevelReadings(float e, std::int32_t r, std::int1
 }
 
 void TowerAlignment::ShowFailure(const char* what, float e, const std::exception& error) const {
-  const std::string description = dynamic_cast<const VB::Error*>(&error) != nullptr
-                                      ? static_cast<const VB::Error&>(error).description()
-                                      : std::string(error.what());
-  prompter_.tell(description + " (" + what + " at elevation " + ResultNumberText(e) + ")", {},
+  prompter_.tell(ErrorOf(error).description() + " (" + what + " at elevation " + ResultNumberText(e) + ")", {},
                  PromptIcon::Critical);
 }
 
