@@ -12,6 +12,11 @@ namespace modOutputReport {
 
 using ResultTable = std::vector<std::vector<std::string>>;
 
+// A guy of the analysis's guy materials: its key and its length at the analysis temperature.
+struct AnalysedGuyLength {
+  float elevation = 0, guyAzimuth = 0, attachedAzimuth = 0, length = 0;
+};
+
 struct InspectionResults {
   // Half a foot: two elevations closer than this are one level.
   float ElevTol = 0.5F;
@@ -23,6 +28,11 @@ struct InspectionResults {
   float LenUnitFactor = 12.0F;
 
   ResultsCsv Csv;
+
+  // The guy lengths of the balancing's runs from the design and from the measured tensions, for
+  // the turnbuckle adjustments of the same run.
+  std::vector<AnalysedGuyLength> BalGuyDataInit;
+  std::vector<AnalysedGuyLength> BalGuyDataMeas;
 
   ResultTable InspTwistRes = emptyTable();
   ResultTable InspVerticalityRes = emptyTable();

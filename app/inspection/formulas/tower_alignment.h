@@ -59,6 +59,9 @@ public:
   bool CalcDeviationAtElev(float e, std::int32_t r, std::int16_t legs, float legWidth, float trueAzimuth, float& x,
                            float& y, LegSlots& slots);
 
+  const TowerRecords& Records() const { return records_; }
+  const SortedTransitReadings& Readings() const { return readings_; }
+
 private:
   // Calls level(e, r) for every sheet row that opens a new level.
   void WalkLevels(const std::function<void(float, std::int32_t)>& level) const;

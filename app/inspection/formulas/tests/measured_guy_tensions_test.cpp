@@ -1,73 +1,23 @@
 // The MEASURED GUY TENSIONS table from readings, assemblies and design guys held in memory, with a
 // guy database of one guy type.
-#include "measured_guy_tensions.h"
+#include "result_records.h"
 
+#include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 using namespace modOutputReport;
+using namespace results_test;
 
 namespace {
-
-template <std::size_t N> void PutField(char (&field)[N], std::string_view text) {
-  for (std::size_t i = 0; i < N; ++i) field[i] = i < text.size() ? text[i] : ' ';
-}
-
-// Knows the guy type "EHS" at every diameter; the mast legs are solid rounds.
-class OneGuyType final : public GuyDatabase {
-public:
-  std::int32_t GetGuyInfo(std::string_view guyType, float, std::string_view, General::GuyInfo& info) override {
-    if (guyType.substr(0, 3) != "EHS") return 2;
-    info.weight = 2;
-    info.area = 0.5F;
-    info.modulus = 29000;
-    info.thermal = 6.6e-6F;
-    return 0;
-  }
-  std::int16_t GetMaterialShapeCode(std::string_view) override { return 1; }
-};
-
-g_structures::GuyTension Reading(std::string_view id, float elevation, std::string_view tr, float temperature) {
-  g_structures::GuyTension r{};
-  PutField(r.ID1, id);
-  PutField(r.TR, tr);
-  r.ID2 = elevation;
-  r.ID10 = temperature;
-  return r;
-}
-
-g_structures::GuyAssemblies Assembly(std::string_view id, float azimuth, float elevation, std::string_view tr,
-                                     float diameter) {
-  g_structures::GuyAssemblies a{};
-  PutField(a.ID, id);
-  PutField(a.TR, tr);
-  PutField(a.construct, "EHS");
-  a.guyazim = azimuth;
-  a.guyelev = elevation;
-  a.value1 = diameter;
-  return a;
-}
-
-// Anchored 80 out and 60 below the attachment at the tower axis: 100 long.
-g_structures::Guy Design(float elevation, float azimuth, float attachedAzimuth, float initial = 10,
-                         std::string_view type = "EHS") {
-  g_structures::Guy g{};
-  PutField(g.guytype, type);
-  g.elevation = elevation;
-  g.guyazimuth = azimuth;
-  g.attachedazimuth = attachedAzimuth;
-  g.Height = 60;
-  g.Radius = 80;
-  g.diameter = 0.5F;
-  g.inittension = initial;
-  return g;
-}
 
 struct MeasuredTensions : ::testing::Test {
   InspectionResults results;
@@ -78,14 +28,9 @@ struct MeasuredTensions : ::testing::Test {
 
   MeasuredTensions() {
     results.SetConstants("I", "G");
-    g_structures::PanelProperty section{};
-    section.topelevation = 400;
-    section.mat_leg = 1;
-    records.mastMaterials = {section};
-    g_structures::MaterialType leg{};
-    leg.id = 1;
-    leg.value2 = 2;  // a round bar 2 across: pi
-    records.materialTypes = {leg};
+    const TowerRecords tower = Tower(5, 4, 2);  // round bars 2 across
+    records.mastMaterials = tower.mastMaterials;
+    records.materialTypes = tower.materialTypes;
   }
   MeasuredGuyTensions Builder() { return MeasuredGuyTensions(results, records, database, prompter); }
   float Number(std::size_t r, std::size_t c) const { return std::get<float>(table.at(r).at(c)); }
@@ -139,7 +84,7 @@ TEST_F(MeasuredTensions, TensionByMethod) {
   g_structures::Guy bare = Design(100, 0, 0);
   bare.Height = 0;
   bare.Radius = 0;
-  g_structures::GuyTension r = Reading("G1", 100, "L", 20);
+  g_structures::GuyTension r = GuyReading("G1", 100, "L", 20);
   r.ID3 = r.ID5 = 10;
   r.ID4 = r.ID6 = 4;
   float swing = 0, pulse = 0;
@@ -170,14 +115,24 @@ TEST_F(MeasuredTensions, TensionByMethod) {
 }
 
 TEST_F(MeasuredTensions, RowsOfTheTable) {
-  records.readings = {Reading("G1", 100, "L", 20), Reading("G2", 100, "L", 30), Reading("G9", 100, "L", 20),
-                      Reading("G3", 150, "L", 20)};
+  records.readings = {GuyReading("G1", 100, "L", 20), GuyReading("G2", 100, "L", 30), GuyReading("G9", 100, "L", 20),
+                      GuyReading("G3", 150, "L", 20)};
   for (auto& r : records.readings) r.ID9 = 10;
   records.assemblies = {Assembly("G1", 0, 100, "L", 1.25F), Assembly("G2", 90, 100, "L", 0.5F),
                         Assembly("G3", 0, 150, "L", 0.5F)};
   records.design = {Design(100, 0, 0, 12), Design(100, 90, 0, 12), Design(150, 0, 0, 12, "XYZ")};
+  ladrix_test::TempDir dir;
+  ASSERT_TRUE(results.Csv.OpenCSVfile(prompter, dir.path().string(), "guys"));
   ASSERT_TRUE(Builder().CalcMeasuredGuyTensions(table, "I", 30, 3));
+  results.Csv.CloseCSVfile();
   ASSERT_EQ(table.size(), 4U);
+  std::ifstream csv(dir.path() / "guys.csv", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(csv), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(text.substr(0, text.find("\r\nG2")),
+            "MEASURED GUY TENSIONS,,,Design Temp.=30\r\n"
+            "Group,Elevation,Guy Length,Guy Radius,Guy Weight,Guy Height,X-sectional Guy Area,Guy E.M.,"
+            "Guy Thermal Coefficient,X-sectional Area of One Leg,Mast E.M.,Mast Thermal Coefficient\r\n"
+            "G1       ,100,100,80,2,60,0.5,29000,6.6E-06,3.1416,29000, 1.17E-05 ");
 
   EXPECT_EQ(std::get<std::string>(table[0][kGuyId]), "G1       ");
   EXPECT_EQ(std::get<std::string>(table[0][kGuyDiameterText]), "1 1/4'' EHS    ");
@@ -204,7 +159,7 @@ TEST_F(MeasuredTensions, RowsOfTheTable) {
 
 TEST_F(MeasuredTensions, MetricGuysAttachInMillimetresAndRoundTheirDiameter) {
   results.SetConstants("M", "G");
-  records.readings = {Reading("G1", 30, "L", 20)};
+  records.readings = {GuyReading("G1", 30, "L", 20)};
   records.readings[0].ID3 = 10;
   records.readings[0].ID4 = 4;
   records.assemblies = {Assembly("G1", 0, 30, "L", 12.5F)};
@@ -220,7 +175,7 @@ TEST_F(MeasuredTensions, MetricGuysAttachInMillimetresAndRoundTheirDiameter) {
 
 TEST_F(MeasuredTensions, NoMastLegAreaLeavesTheRowAndReportsTheAdjustment) {
   records.materialTypes.clear();
-  records.readings = {Reading("G1", 100, "L", 20), Reading("G2", 100, "L", 20)};
+  records.readings = {GuyReading("G1", 100, "L", 20), GuyReading("G2", 100, "L", 20)};
   records.assemblies = {Assembly("G1", 0, 100, "L", 0.5F)};
   records.design = {Design(100, 0, 0)};
   ASSERT_TRUE(Builder().CalcMeasuredGuyTensions(table, "I", 20, 3));

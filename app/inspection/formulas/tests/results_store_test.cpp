@@ -4,7 +4,10 @@
 
 #include "mast_lookups.h"
 #include "record_lookups.h"
+#include "result_records.h"
+#include "table_definitions.h"
 #include "tower_alignment.h"
+#include "turnbuckle_gaps.h"
 
 namespace {
 
@@ -19,6 +22,15 @@ struct ResultsStore : InspectionFile {
     ASSERT_EQ(WriteProjType(1), 0);
   }
   static void Reread() { ReadPlm(); }
+  // The tower from the store, its readings sorted by elevation.
+  TowerAlignment ReadTower(const char* units) {
+    results.SetConstants(units, "G");
+    readings.BuildSortedTransitReadings(2);
+    return TowerAlignment(results, readings, TowerRecords::FromStore(), prompter);
+  }
+
+  InspectionResults results;
+  SortedTransitReadings readings;
   void TearDown() override { DeleteObj(); }
 };
 
@@ -40,11 +52,7 @@ TEST_F(ResultsStore, TwistAndVerticalitySectionsOfTheCsvFile) {
   Start();
   WriteSmallTower();
   Reread();
-  InspectionResults results;
-  results.SetConstants("I", "G");
-  SortedTransitReadings readings;
-  readings.BuildSortedTransitReadings(2);
-  TowerAlignment builder(results, readings, TowerRecords::FromStore(), prompter);
+  TowerAlignment builder = ReadTower("I");
   ASSERT_TRUE(results.Csv.OpenCSVfile(prompter, dir.path().string(), "Tower 1"));
   LevelTable twist, vert;
   ASSERT_TRUE(builder.CalcTowerTwist(twist));
@@ -110,6 +118,35 @@ TEST_F(ResultsStore, LookupsReadTheOpenStore) {
   CalcGuySpread("M", 75, 0.1524F, count, spread);
   EXPECT_EQ(count, 4);
   EXPECT_EQ(spread, 0);
+}
+
+// A metric tower leaning 1 m against axis 1 at 30 m: guy 1 of the level, running north, takes
+// the lean times R / Lc in millimetres, through the adjustment formula's imperial units.
+TEST_F(ResultsStore, MetricTurnbuckleAdjustmentInMillimetres) {
+  Window(1);
+  GetTblInfoLst(*win, "G", 1, "M");
+  const TblInfo* summary = FindTblInfo(*win, "[5_17] TURNBUCKLE ADJUSTMENT SUMMARY (part 1)");
+  ASSERT_NE(summary, nullptr);
+  Start();
+  WriteLegMaterial(1, 1000);
+  WriteSection(0, 200, 5, 5, 4, 1);
+  WriteTransitLocations({"T1", "T2", "T3", "T4"});
+  for (int leg = 1; leg <= 4; ++leg)
+    WriteLegReading(("T" + std::to_string(leg)).c_str(), 30, static_cast<float>(leg), static_cast<float>(leg), 5);
+  WriteGuyLevel(30, 4, 0, 0);
+  ASSERT_EQ(WriteGuyAssembl("A", 0, 30, "L", 12, "EHS", 0, 0, 0, 300, 120), 0);
+  Reread();
+
+  TowerAlignment tower = ReadTower("M");
+  results_test::OneGuyType database;
+  MeasuredGuyTensions guys(results, GuyRecords::FromStore(0), database, prompter);
+  TurnbuckleGaps gaps(results, tower, guys, database, prompter);
+  CellTable table;
+  ASSERT_TRUE(gaps.CalcMeasuredTurnbuckleGaps({.units = "M", .method = 0, .summary = summary}, table));
+  ASSERT_EQ(table.size(), 1U);
+  EXPECT_EQ(std::get<double>(table[0][kGapLower]), 100);
+  EXPECT_NEAR(std::get<double>(table[0][kAdjustment]), -1000, 0.01);
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Twist, verticality and straightness tables from readings and tower rows held in memory, the
 // base rows of the stored tables, and the results CSV file with its number text.
+#include "result_records.h"
 #include "results_csv.h"
-#include "tower_alignment.h"
 
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
@@ -18,46 +18,9 @@
 #include <vector>
 
 using namespace modOutputReport;
+using namespace results_test;
 
 namespace {
-
-template <std::size_t N> void PutId(char (&field)[N], std::string_view text) {
-  for (std::size_t i = 0; i < N; ++i) field[i] = i < text.size() ? text[i] : ' ';
-}
-
-// A leg sighting whose displacement is d for a leg width of 1.
-g_structures::TransitReadings Leg(std::string_view location, float elevation, float d) {
-  g_structures::TransitReadings rec{};
-  PutId(rec.ID, location);
-  rec.value1 = elevation;
-  rec.value3 = d;
-  rec.value4 = d;
-  return rec;
-}
-
-// One section from 0 to 200 of the face width and legs; legs one foot (12 in) or one metre wide;
-// transit locations T1 to T4 in leg order.
-TowerRecords Tower(float faceWidth, std::int32_t legs, float legWidth) {
-  TowerRecords t;
-  g_structures::MastGeometry section{};
-  section.bottomelevation = 0;
-  section.topelevation = 200;
-  section.fwbottom = section.fwTop = faceWidth;
-  section.numoflegs = legs;
-  t.mast = {section};
-  g_structures::PanelProperty materials{};
-  materials.bottomelevation = 0;
-  materials.topelevation = 200;
-  materials.mat_leg = 1;
-  t.mastMaterials = {materials};
-  g_structures::MaterialType leg{};
-  leg.id = 1;
-  leg.value2 = legWidth;
-  t.materialTypes = {leg};
-  t.transitLocations.resize(4);
-  for (std::size_t i = 0; i < 4; ++i) PutId(t.transitLocations[i].ID, "T" + std::to_string(i + 1));
-  return t;
-}
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
