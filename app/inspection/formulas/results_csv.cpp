@@ -1,11 +1,13 @@
 #include "results_csv.h"
 
 #include "prompter.h"
+#include "workspace_file.h"
 #include "vb_rules.h"
 
 #include <charconv>
 #include <clocale>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -50,19 +52,19 @@ std::string NumberFields(std::initializer_list<float> values) {
 
 bool ResultsCsv::OpenCSVfile(Prompter& prompter, std::string_view workspace, std::string_view escapedName) {
   if (file_.is_open()) file_.close();
-  const fs::path folder = fs::path(workspace).lexically_normal();
-  const fs::path path = (folder / (std::string(escapedName) + ".csv")).lexically_normal();
+  const std::string name = std::string(escapedName) + ".csv";
+  const std::optional<fs::path> path = FileInWorkspace(workspace, name);
   std::string reason;
-  if (path.parent_path() != folder || !path.has_filename()) {
+  if (!path) {
     reason = "it would lie outside the workspace folder";
   } else {
-    file_.open(path, std::ios::binary | std::ios::trunc);
+    file_.open(*path, std::ios::binary | std::ios::trunc);
     if (!file_.is_open()) reason = std::error_code(errno, std::generic_category()).message();
   }
   CsvOn = reason.empty();
   if (!CsvOn)
-    prompter.tell("The inspection results file " + path.string() + " could not be written (" + reason +
-                      "). The results are stored in the project without it.",
+    prompter.tell("The inspection results file " + (path ? path->string() : name) + " could not be written (" +
+                      reason + "). The results are stored in the project without it.",
                   {}, PromptIcon::Exclamation);
   return CsvOn;
 }

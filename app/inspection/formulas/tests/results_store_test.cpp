@@ -2,12 +2,20 @@
 // open: the lookups, the sorted readings and the CSV file of the twist and verticality tables.
 #include "inspection_fixture.h"
 
+#include "analysed_guy_tensions.h"
+
 #include "mast_lookups.h"
 #include "record_lookups.h"
 #include "result_records.h"
 #include "table_definitions.h"
 #include "tower_alignment.h"
 #include "turnbuckle_gaps.h"
+
+#include "torvix_test/tvq_writer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <utility>
 
 namespace {
 
@@ -147,6 +155,129 @@ TEST_F(ResultsStore, MetricTurnbuckleAdjustmentInMillimetres) {
   EXPECT_EQ(std::get<double>(table[0][kGapLower]), 100);
   EXPECT_NEAR(std::get<double>(table[0][kAdjustment]), -1000, 0.01);
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+}
+
+// The analysis as a stand-in: it notes its temperature shifts and leaves its report, with or
+// without the completion line, and the record output the test built.
+class ScriptedAnalysis final : public GuyedAnalysis {
+public:
+  bool RunAnalysis(frmPelmora& win, float tempShift) override {
+    shifts.push_back(tempShift);
+    if (!succeeds) return false;
+    std::ofstream(*AnalysisFile(win, ".gou"), std::ios::binary) << (complete ? "ELAPSED CPU TIME 1 s\r\n" : "STOPPED\r\n");
+    if (!tvq.empty()) std::ofstream(*AnalysisFile(win, ".tvq"), std::ios::binary) << tvq;
+    return true;
+  }
+  std::vector<float> shifts;
+  bool succeeds = true, complete = true;
+  std::string tvq;
+};
+
+// A guy row of a load case's guy forces: the key, seven values at the mast, five at the anchor.
+std::string GuyForces(float elevation, float azimuth, float attached, float anchor) {
+  torvix_test::Bytes b;
+  b.i32(0).i32(0).f32(elevation).f32(azimuth);
+  for (int k = 0; k < 7; ++k) b.f32(0);
+  for (int k = 1; k <= 5; ++k) b.f32(anchor * static_cast<float>(k));
+  b.f32(0).f32(0).f32(attached);
+  return b.str();
+}
+
+std::string GuyMaterial(float elevation, float azimuth, float attached, float thermal, float length) {
+  torvix_test::Bytes b;
+  b.f32(elevation).f32(azimuth);
+  for (int k = 3; k <= 6; ++k) b.f32(0);
+  b.f32(attached);
+  for (int k = 8; k <= 12; ++k) b.f32(0);
+  b.f32(thermal).f32(length);
+  return b.str();
+}
+
+struct AnalysedGuys : ResultsStore {
+  ScriptedAnalysis analysis;
+  std::vector<AnchorForce> anchors;
+  std::vector<AnalysedGuyLength> materials;
+
+  // A metric project in the test's folder, its output holding two guys at the anchors of load
+  // case 1 (one with two guy-materials rows of its key) and another in load case 2.
+  void SetUp() override {
+    Window(1);
+    win->prjName = "Tower/1";
+    win->PrjWorkspace = dir.path().string();
+    win->prjUnits = "M";
+    win->PrjDesignTemp = 20;
+    torvix_test::TvqWriter w;
+    const auto guySlot = torvix_test::TvqWriter::recordStart(w.guyRecord());
+    // A chain lists its rows latest first: the output holds 50, then 60.
+    w.chain(guySlot, GuyMaterial(100, 0, 90, 0.001F, 60));
+    w.chain(guySlot, GuyMaterial(100, 0, 90, 0.001F, 50));
+    const std::int32_t first = w.addLoadCase("CASE 1");
+    w.caseRuns(first, {{}, {}, {}, {GuyForces(100, 0, 90, 1), GuyForces(200, 45, 45, 2)}, {}});
+    const std::int32_t second = w.addLoadCase("CASE 2");
+    w.caseRuns(second, {{}, {}, {}, {GuyForces(300, 0, 0, 3)}, {}});
+    analysis.tvq = w.bytes();
+  }
+  AnalysedGuyRun Run(float shift) { return {*win, analysis, prompter, refs.text(), dir.text(), shift}; }
+  std::string Usg() const { return ReadBytes(dir.file("Tower~SL1.usg")); }
+};
+
+TEST_F(AnalysedGuys, AnchorForcesAndLengthsOfLoadCaseOneInProjectUnits) {
+  AnalysedGuyRun run = Run(5);
+  ASSERT_TRUE(getGuyTensFromTVQ(run, nullptr, anchors, materials));
+  EXPECT_EQ(analysis.shifts, std::vector<float>{5});
+  ASSERT_EQ(anchors.size(), 2U);
+  EXPECT_FLOAT_EQ(anchors[0].elevation, 100 * 0.3048F);
+  EXPECT_FLOAT_EQ(anchors[0].attachedAzimuth, 90);
+  EXPECT_FLOAT_EQ(anchors[0].forces[3], 4 * 4.444444F);
+  EXPECT_FLOAT_EQ(anchors[0].lastColumn, 5);  // as read
+  ASSERT_TRUE(anchors[0].length.has_value());
+  EXPECT_NEAR(*anchors[0].length, (1 + 15 * 0.001) * 60 * 0.3048, 1e-5);  // the later row of the key
+  EXPECT_FLOAT_EQ(anchors[1].guyAzimuth, 45);
+  EXPECT_FALSE(anchors[1].length.has_value());
+  ASSERT_EQ(materials.size(), 2U);
+  EXPECT_FLOAT_EQ(materials[0].length, 50 * 0.3048F);
+  EXPECT_FLOAT_EQ(materials[1].attachedAzimuth, 90);
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+}
+
+TEST_F(AnalysedGuys, TheInputGetsTheListedTensionsOnly) {
+  const std::vector<GuyTensionItem> guys = {{100, 0, 90, 10}};
+  AnalysedGuyRun run = Run(5);
+  EXPECT_FALSE(getGuyTensFromTVQ(run, &guys, anchors, materials));  // no input: no run
+  EXPECT_TRUE(analysis.shifts.empty());
+
+  // Metric in the blank format: the file's elevation is the guy's, unconverted.
+  const std::string input = "GUY GEOMETRY\r\n100 0 3 4 5 6 90 1\r\nGUY MATERIAL PROPERTIES\r\n";
+  std::ofstream(dir.file("Tower~SL1.usg"), std::ios::binary) << input;
+  ASSERT_TRUE(getGuyTensFromTVQ(run, nullptr, anchors, materials));
+  EXPECT_EQ(Usg(), input);
+  ASSERT_TRUE(getGuyTensFromTVQ(run, &guys, anchors, materials));
+  EXPECT_EQ(Usg(), "GUY GEOMETRY\r\n100 0 3 4 5 6 90 10\r\nGUY MATERIAL PROPERTIES\r\n\r\n");
+
+  const std::string shortLine = "GUY GEOMETRY\r\n100 0 3\r\n";
+  std::ofstream(dir.file("Tower~SL1.usg"), std::ios::binary) << shortLine;
+  EXPECT_FALSE(getGuyTensFromTVQ(run, &guys, anchors, materials));
+  EXPECT_EQ(Usg(), shortLine);
+  ASSERT_EQ(prompter.texts().size(), 1U);
+  EXPECT_NE(prompter.texts()[0].find("getGuyTensFromTVQ"), std::string::npos);
+}
+
+TEST_F(AnalysedGuys, AnIncompleteRunGivesNothing) {
+  AnalysedGuyRun run = Run(0);
+  const std::string tvq = std::exchange(analysis.tvq, {});
+  EXPECT_FALSE(getGuyTensFromTVQ(run, nullptr, anchors, materials));  // no record output
+  analysis.tvq = tvq;
+  analysis.complete = false;
+  EXPECT_FALSE(getGuyTensFromTVQ(run, nullptr, anchors, materials));
+  analysis.succeeds = false;
+  EXPECT_FALSE(getGuyTensFromTVQ(run, nullptr, anchors, materials));
+  EXPECT_EQ(analysis.shifts.size(), 3U);
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+
+  std::ofstream(dir.file("Tower~SL1.plm")) << "x";
+  DeleteLoadingFile(*win);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("Tower~SL1.plm")));
+  DeleteLoadingFile(*win);  // none left: nothing to do
 }
 
 }  // namespace
