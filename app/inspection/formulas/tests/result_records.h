@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace results_test {
 
@@ -83,6 +84,23 @@ inline g_structures::Guy Design(float elevation, float azimuth, float attachedAz
   g.diameter = 0.5F;
   g.inittension = initial;
   return g;
+}
+
+// A MEASURED GUY TENSIONS row of a guy's key with its reading temperature and tensions.
+struct MeasuredGuy {
+  float elevation, temperature, measured, adjusted, initial, guyAzimuth, attachedAzimuth;
+};
+inline std::vector<modOutputReport::ResultCell> MeasuredRow(const MeasuredGuy& g) {
+  using namespace modOutputReport;
+  std::vector<ResultCell> row(kGuyTensionColumns);
+  row[kGuyElevation] = g.elevation;
+  row[kReadingTemperature] = g.temperature;
+  row[kMeasuredTension] = g.measured;
+  row[kDesignTempTension] = g.adjusted;
+  row[kInitialTension] = g.initial;
+  row[kGuyAzimuth] = g.guyAzimuth;
+  row[kAttachedAzimuth] = g.attachedAzimuth;
+  return row;
 }
 
 // Knows the guy type "EHS" at every diameter (weight 2, area 0.5, modulus 29000); the mast legs

@@ -3,6 +3,7 @@
 #include "inspection_fixture.h"
 
 #include "analysed_guy_tensions.h"
+#include "tension_balancing.h"
 
 #include "mast_lookups.h"
 #include "record_lookups.h"
@@ -13,6 +14,7 @@
 
 #include "torvix_test/tvq_writer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -163,14 +165,19 @@ class ScriptedAnalysis final : public GuyedAnalysis {
 public:
   bool RunAnalysis(frmPelmora& win, float tempShift) override {
     shifts.push_back(tempShift);
-    if (!succeeds) return false;
+    inputs.push_back(ReadBytes(AnalysisFile(win, ".usg")->string()));
+    if (!succeeds || shifts.size() == failingRun) return false;
     std::ofstream(*AnalysisFile(win, ".gou"), std::ios::binary) << (complete ? "ELAPSED CPU TIME 1 s\r\n" : "STOPPED\r\n");
-    if (!tvq.empty()) std::ofstream(*AnalysisFile(win, ".tvq"), std::ios::binary) << tvq;
+    const std::string& output = runOutputs.empty() ? tvq : runOutputs.at(std::min(shifts.size(), runOutputs.size()) - 1);
+    if (!output.empty()) std::ofstream(*AnalysisFile(win, ".tvq"), std::ios::binary) << output;
     return true;
   }
   std::vector<float> shifts;
+  std::vector<std::string> inputs;  // the analysis input each run found
   bool succeeds = true, complete = true;
+  std::size_t failingRun = 0;  // 1-based; 0 none
   std::string tvq;
+  std::vector<std::string> runOutputs;  // one record output per run, when given
 };
 
 // A guy row of a load case's guy forces: the key, seven values at the mast, five at the anchor.
@@ -202,6 +209,9 @@ struct AnalysedGuys : ResultsStore {
   // case 1 (one with two guy-materials rows of its key) and another in load case 2.
   void SetUp() override {
     Window(1);
+    Prepare();
+  }
+  void Prepare() {
     win->prjName = "Tower/1";
     win->PrjWorkspace = dir.path().string();
     win->prjUnits = "M";
@@ -278,6 +288,91 @@ TEST_F(AnalysedGuys, AnIncompleteRunGivesNothing) {
   DeleteLoadingFile(*win);
   EXPECT_FALSE(std::filesystem::exists(dir.file("Tower~SL1.plm")));
   DeleteLoadingFile(*win);  // none left: nothing to do
+}
+
+// One guy, whose tension at the anchor the k-th analysis run finds as 4 k.
+std::string RunOutput(float k) {
+  torvix_test::TvqWriter w;
+  w.chain(torvix_test::TvqWriter::recordStart(w.guyRecord()), GuyMaterial(100, 0, 90, 0, 100 + k));
+  w.caseRuns(w.addLoadCase("CASE 1"), {{}, {}, {}, {GuyForces(100, 0, 90, k)}, {}});
+  return w.bytes();
+}
+
+struct Balancing : AnalysedGuys {
+  InspectionResults results;
+  CellTable table;
+  const std::string input =
+      "GUY GEOMETRY\r\n100,0,3,4,5,6,90,7.5\r\nGUY MATERIAL PROPERTIES\r\nSPECIAL FACTOR\r\n1,2,3,4,5,6,7,20\r\n"
+      "SUPPRESS PRINTING\r\n";
+
+  // An opened project of one guy, whose GUY GEOMETRY sheet the balancing keeps as it was; its
+  // standard writes the analysis input comma-separated.
+  void SetUp() override {
+    Write(1, [] { WriteGuyLevel(100, 1, 0, 7.5F); });
+    OpenInspection();
+    Prepare();
+    win->prjUnits = "I";
+    for (float k = 1; k <= 5; ++k) analysis.runOutputs.push_back(RunOutput(k));
+    std::ofstream(dir.file("Tower~SL1.usg"), std::ios::binary) << input;
+    // Read at 5 degrees: 9 measured, 8.5 at the design temperature, 7.5 designed.
+    table = {results_test::MeasuredRow({100, 5, 9, 8.5F, 7.5F, 0, 90})};
+    results.BalGuyDataMeas = {{1, 2, 3, 4}};  // of an earlier run
+  }
+  // The tension each run found written into the guy line.
+  std::vector<std::string> GuyTensions() const {
+    std::vector<std::string> out;
+    for (const std::string& text : analysis.inputs) {
+      const std::size_t line = text.find("100,0,3,4,5,6,90,");
+      out.push_back(text.substr(line + 17, text.find('\r', line) - line - 17));
+    }
+    return out;
+  }
+};
+
+TEST_F(Balancing, FiveRunsGiveTheAnalysedTensions) {
+  SheetRows guys = Sheet("GUY GEOMETRY");
+  const std::string designed = guys.text(1, 9);
+  AnalysedGuyRun run = Run(0);
+  ModifyGuyTensUsingAnalysis(table, run, results);
+  EXPECT_EQ(guys.text(1, 9), designed);
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+  EXPECT_EQ(analysis.shifts, (std::vector<float>{20, 5, 20, 5, 20}));
+  // The design, the design again, the measured 9, then what runs 3 and 4 found.
+  EXPECT_EQ(GuyTensions(), (std::vector<std::string>{"7.5", "4", "9", "12", "16"}));
+  EXPECT_EQ(std::get<float>(table[0][kMeasuredTension]), 12);
+  EXPECT_EQ(std::get<float>(table[0][kDesignTempTension]), 16);
+  EXPECT_EQ(std::get<float>(table[0][kInitialTension]), 4);
+  EXPECT_DOUBLE_EQ(std::get<double>(table[0][kLowerLimit]), 0.9 * 4);
+  EXPECT_DOUBLE_EQ(std::get<double>(table[0][kUpperLimit]), 1.1 * 4);
+  ASSERT_EQ(results.BalGuyDataInit.size(), 1U);
+  EXPECT_FLOAT_EQ(results.BalGuyDataInit[0].length, 102);
+  ASSERT_EQ(results.BalGuyDataMeas.size(), 1U);
+  EXPECT_FLOAT_EQ(results.BalGuyDataMeas[0].length, 105);
+  EXPECT_EQ(run.AnalysisTempShift, 0);
+  EXPECT_EQ(Usg(), input);  // the next analysis finds the project's own tensions
+}
+
+TEST_F(Balancing, AFailedRunOrAMissingGuyLeavesTheTable) {
+  const CellTable before = table;
+  analysis.failingRun = 5;
+  AnalysedGuyRun run = Run(0);
+  ModifyGuyTensUsingAnalysis(table, run, results);
+  EXPECT_EQ(table, before);
+  EXPECT_TRUE(results.BalGuyDataMeas.empty());  // no lengths of an earlier balancing
+  ASSERT_EQ(prompter.texts().size(), 1U);
+  EXPECT_EQ(prompter.texts()[0].rfind("The program didn't use Analysis engine", 0), 0U);
+  EXPECT_EQ(run.AnalysisTempShift, 0);
+  EXPECT_EQ(Usg(), input);
+
+  analysis.failingRun = 0;
+  analysis.shifts.clear();
+  table[0][kGuyElevation] = 150.0F;
+  const CellTable unmatched = table;
+  ModifyGuyTensUsingAnalysis(table, run, results);
+  EXPECT_EQ(table, unmatched);
+  ASSERT_EQ(prompter.texts().size(), 2U);
+  EXPECT_EQ(prompter.texts()[1].rfind("Can't find data with the unique key combination", 0), 0U);
+  EXPECT_EQ(run.AnalysisTempShift, 0);
 }
 
 }  // namespace

@@ -117,13 +117,7 @@ TEST_F(Turnbuckles, TheMeasuredTableGivesTheTensionsWhenItWasBuilt) {
   guys.readings = {GuyReading("A", 100, "L", 20)};
   guys.readings[0].ID9 = 7;
   in.designTemp = 20;
-  CellTable measured(1, std::vector<ResultCell>(kGuyTensionColumns));
-  measured[0][kGuyElevation] = 100.2F;
-  measured[0][kMeasuredTension] = 9.0F;
-  measured[0][kDesignTempTension] = 8.0F;
-  measured[0][kInitialTension] = 12.0F;
-  measured[0][kGuyAzimuth] = 0.005F;
-  measured[0][kAttachedAzimuth] = 0.0F;
+  const CellTable measured = {MeasuredRow({100.2F, 20, 9, 8, 12, 0.005F, 0})};
   in.measured = &measured;  // one row is a table too
   ASSERT_TRUE(Run());
   EXPECT_NEAR(Adjustment(0), (12 - 8) * -12.0 * 100 / (0.5 * 29000), 1e-5);
