@@ -1,5 +1,6 @@
 // The analysis input given the guys' tensions and the analysis temperature.
 #include "analysed_guy_tensions.h"
+#include "guyed_input_builder.h"
 
 #include "vb_rules.h"
 
@@ -12,11 +13,8 @@ using namespace modOutputReport;
 
 namespace {
 
-// A guyed-mast input: a guy section of two guys, the material section, a special-factor section.
 std::string Input(const std::string& guy1, const std::string& guy2) {
-  return "TITLE\r\nGUY GEOMETRY\r\n" + guy1 + "\r\n" + guy2 +
-         "\r\nGUY MATERIAL PROPERTIES\r\n1 2 3 4 5 6 7 8\r\nSPECIAL FACTOR\r\n1 2 3 4 5 6 7 60\r\n"
-         "SUPPRESS PRINTING\r\n1 2 3 4 5 6 7 8\r\n";
+  return results_test::GuyedInput({guy1, guy2}, {"1 2 3 4 5 6 7 60"});
 }
 
 TEST(UsgRewrite, GuysFoundByTheirTrueKeyGetTheirTensions) {
@@ -27,8 +25,8 @@ TEST(UsgRewrite, GuysFoundByTheirTrueKeyGetTheirTensions) {
   const std::string out =
       RewriteGuyLines(Input("100  350 3 4 5 6   330 99 77", "150 30 3 4 5 6 30 99"), guys, blank, 30, 55.5F);
   EXPECT_EQ(out, "TITLE\r\nGUY GEOMETRY\r\n100 350 3 4 5 6 330 12.12\r\n150 30 3 4 5 6 30 4\r\n"
-                 "GUY MATERIAL PROPERTIES\r\n1 2 3 4 5 6 7 8\r\nSPECIAL FACTOR\r\n1 2 3 4 5 6 7 55.5\r\n"
-                 "SUPPRESS PRINTING\r\n1 2 3 4 5 6 7 8\r\n\r\n");
+                 "GUY MATERIAL PROPERTIES\r\n1 2 3\r\nSPECIAL FACTOR\r\n1 2 3 4 5 6 7 55.5\r\n"
+                 "SUPPRESS PRINTING\r\n1 2\r\n\r\n");
 }
 
 TEST(UsgRewrite, MetricCommaFormatWritesFeetAndKips) {

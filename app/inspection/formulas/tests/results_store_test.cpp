@@ -3,6 +3,7 @@
 #include "inspection_fixture.h"
 
 #include "analysed_guy_tensions.h"
+#include "guyed_input_builder.h"
 #include "tension_balancing.h"
 
 #include "mast_lookups.h"
@@ -301,9 +302,7 @@ std::string RunOutput(float k) {
 struct Balancing : AnalysedGuys {
   InspectionResults results;
   CellTable table;
-  const std::string input =
-      "GUY GEOMETRY\r\n100,0,3,4,5,6,90,7.5\r\nGUY MATERIAL PROPERTIES\r\nSPECIAL FACTOR\r\n1,2,3,4,5,6,7,20\r\n"
-      "SUPPRESS PRINTING\r\n";
+  const std::string input = results_test::GuyedInput({"100,0,3,4,5,6,90,7.5"}, {"1,2,3,4,5,6,7,20"}, ",");
 
   // An opened project of one guy, whose GUY GEOMETRY sheet the balancing keeps as it was; its
   // standard writes the analysis input comma-separated.
