@@ -25,6 +25,9 @@ namespace tg = torvix::g_structures;
 namespace modOutputReport {
 namespace {
 
+// The names the loads and analysis runs give their files, letter case included.
+constexpr std::string_view kLoadingFile = ".PLM";
+
 
 // A guy line's azimuth made true; once past 360 it comes back by a turn, 360 itself stays.
 float TrueAzimuth(std::string_view field, float trueAzimuth) {
@@ -127,7 +130,7 @@ std::optional<fs::path> AnalysisFile(const frmPelmora& win, std::string_view ext
 }
 
 void DeleteLoadingFile(const frmPelmora& win) {
-  const std::optional<fs::path> plm = AnalysisFile(win, ".plm");
+  const std::optional<fs::path> plm = AnalysisFile(win, kLoadingFile);
   if (plm && General::FileExists(plm->string())) fs::remove(*plm);
 }
 
@@ -135,7 +138,8 @@ bool getGuyTensFromTVQ(AnalysedGuyRun& run, const std::vector<GuyTensionItem>* g
                        std::vector<AnalysedGuyLength>& materials) {
   frmPelmora& win = run.win;
   try {
-    const auto usg = AnalysisFile(win, ".usg"), gou = AnalysisFile(win, ".gou"), tvq = AnalysisFile(win, ".tvq");
+    const auto usg = AnalysisFile(win, kAnalysisInput), gou = AnalysisFile(win, kAnalysisReport),
+               tvq = AnalysisFile(win, kAnalysisRecord);
     if (!usg || !gou || !tvq) return false;
     const bool metric = win.prjUnits == "M";
     const float lengthFactor = metric ? 0.3048F : 1.0F, forceFactor = metric ? 4.444444F : 1.0F;

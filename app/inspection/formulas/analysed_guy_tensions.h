@@ -71,6 +71,12 @@ bool getGuyTensFromTVQ(AnalysedGuyRun& run, const std::vector<GuyTensionItem>* g
 // The loading file the analysis runs leave in the workspace, removed when there.
 void DeleteLoadingFile(const frmPelmora& win);
 
+// The guyed-mast analysis's input, text report and record output, named as the analysis run
+// names them.
+inline constexpr std::string_view kAnalysisInput = ".USG";
+inline constexpr std::string_view kAnalysisReport = ".GOU";
+inline constexpr std::string_view kAnalysisRecord = ".TVQ";
+
 // The project's analysis file of the extension in its workspace; nothing when the name would
 // lead out of it.
 std::optional<std::filesystem::path> AnalysisFile(const frmPelmora& win, std::string_view extension);

@@ -98,7 +98,7 @@ void ModifyGuyTensUsingAnalysis(CellTable& table, AnalysedGuyRun& run, Inspectio
   frmPelmora& win = run.win;
   results.BalGuyDataInit.clear();
   results.BalGuyDataMeas.clear();
-  const InputRestore input(AnalysisFile(win, ".usg"));
+  const InputRestore input(AnalysisFile(win, kAnalysisInput));
   struct ShiftReset {
     float& shift;
     ~ShiftReset() { shift = 0; }

@@ -166,11 +166,11 @@ class ScriptedAnalysis final : public GuyedAnalysis {
 public:
   bool RunAnalysis(frmPelmora& win, float tempShift) override {
     shifts.push_back(tempShift);
-    inputs.push_back(ReadBytes(AnalysisFile(win, ".usg")->string()));
+    inputs.push_back(ReadBytes(AnalysisFile(win, kAnalysisInput)->string()));
     if (!succeeds || shifts.size() == failingRun) return false;
-    std::ofstream(*AnalysisFile(win, ".gou"), std::ios::binary) << (complete ? "ELAPSED CPU TIME 1 s\r\n" : "STOPPED\r\n");
+    std::ofstream(*AnalysisFile(win, kAnalysisReport), std::ios::binary) << (complete ? "ELAPSED CPU TIME 1 s\r\n" : "STOPPED\r\n");
     const std::string& output = runOutputs.empty() ? tvq : runOutputs.at(std::min(shifts.size(), runOutputs.size()) - 1);
-    if (!output.empty()) std::ofstream(*AnalysisFile(win, ".tvq"), std::ios::binary) << output;
+    if (!output.empty()) std::ofstream(*AnalysisFile(win, kAnalysisRecord), std::ios::binary) << output;
     return true;
   }
   std::vector<float> shifts;
@@ -229,7 +229,7 @@ struct AnalysedGuys : ResultsStore {
     analysis.tvq = w.bytes();
   }
   AnalysedGuyRun Run(float shift) { return {*win, analysis, prompter, refs.text(), dir.text(), shift}; }
-  std::string Usg() const { return ReadBytes(dir.file("Tower~SL1.usg")); }
+  std::string Usg() const { return ReadBytes(dir.file("Tower~SL1.USG")); }
 };
 
 TEST_F(AnalysedGuys, AnchorForcesAndLengthsOfLoadCaseOneInProjectUnits) {
@@ -259,14 +259,14 @@ TEST_F(AnalysedGuys, TheInputGetsTheListedTensionsOnly) {
 
   // Metric in the blank format: the file's elevation is the guy's, unconverted.
   const std::string input = "GUY GEOMETRY\r\n100 0 3 4 5 6 90 1\r\nGUY MATERIAL PROPERTIES\r\n";
-  std::ofstream(dir.file("Tower~SL1.usg"), std::ios::binary) << input;
+  std::ofstream(dir.file("Tower~SL1.USG"), std::ios::binary) << input;
   ASSERT_TRUE(getGuyTensFromTVQ(run, nullptr, anchors, materials));
   EXPECT_EQ(Usg(), input);
   ASSERT_TRUE(getGuyTensFromTVQ(run, &guys, anchors, materials));
   EXPECT_EQ(Usg(), "GUY GEOMETRY\r\n100 0 3 4 5 6 90 10\r\nGUY MATERIAL PROPERTIES\r\n\r\n");
 
   const std::string shortLine = "GUY GEOMETRY\r\n100 0 3\r\n";
-  std::ofstream(dir.file("Tower~SL1.usg"), std::ios::binary) << shortLine;
+  std::ofstream(dir.file("Tower~SL1.USG"), std::ios::binary) << shortLine;
   EXPECT_FALSE(getGuyTensFromTVQ(run, &guys, anchors, materials));
   EXPECT_EQ(Usg(), shortLine);
   ASSERT_EQ(prompter.texts().size(), 1U);
@@ -285,9 +285,9 @@ TEST_F(AnalysedGuys, AnIncompleteRunGivesNothing) {
   EXPECT_EQ(analysis.shifts.size(), 3U);
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
 
-  std::ofstream(dir.file("Tower~SL1.plm")) << "x";
+  std::ofstream(dir.file("Tower~SL1.PLM")) << "x";
   DeleteLoadingFile(*win);
-  EXPECT_FALSE(std::filesystem::exists(dir.file("Tower~SL1.plm")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("Tower~SL1.PLM")));
   DeleteLoadingFile(*win);  // none left: nothing to do
 }
 
@@ -312,7 +312,7 @@ struct Balancing : AnalysedGuys {
     Prepare();
     win->prjUnits = "I";
     for (float k = 1; k <= 5; ++k) analysis.runOutputs.push_back(RunOutput(k));
-    std::ofstream(dir.file("Tower~SL1.usg"), std::ios::binary) << input;
+    std::ofstream(dir.file("Tower~SL1.USG"), std::ios::binary) << input;
     // Read at 5 degrees: 9 measured, 8.5 at the design temperature, 7.5 designed.
     table = {results_test::MeasuredRow({100, 5, 9, 8.5F, 7.5F, 0, 90})};
     results.BalGuyDataMeas = {{1, 2, 3, 4}};  // of an earlier run
