@@ -4,6 +4,7 @@
 
 #include "analysed_guy_tensions.h"
 #include "guyed_input_builder.h"
+#include "guyed_output_records.h"
 #include "tension_balancing.h"
 
 #include "mast_lookups.h"
@@ -24,6 +25,7 @@ namespace {
 
 using namespace inspection_test;
 using namespace modOutputReport;
+using namespace results_test;
 
 // The store open for writing, as the save holds it; Reread reads back what was written, as the
 // results run does before it looks anything up.
@@ -181,26 +183,6 @@ public:
   std::vector<std::string> runOutputs;  // one record output per run, when given
 };
 
-// A guy row of a load case's guy forces: the key, seven values at the mast, five at the anchor.
-std::string GuyForces(float elevation, float azimuth, float attached, float anchor) {
-  torvix_test::Bytes b;
-  b.i32(0).i32(0).f32(elevation).f32(azimuth);
-  for (int k = 0; k < 7; ++k) b.f32(0);
-  for (int k = 1; k <= 5; ++k) b.f32(anchor * static_cast<float>(k));
-  b.f32(0).f32(0).f32(attached);
-  return b.str();
-}
-
-std::string GuyMaterial(float elevation, float azimuth, float attached, float thermal, float length) {
-  torvix_test::Bytes b;
-  b.f32(elevation).f32(azimuth);
-  for (int k = 3; k <= 6; ++k) b.f32(0);
-  b.f32(attached);
-  for (int k = 8; k <= 12; ++k) b.f32(0);
-  b.f32(thermal).f32(length);
-  return b.str();
-}
-
 struct AnalysedGuys : ResultsStore {
   ScriptedAnalysis analysis;
   std::vector<AnchorForce> anchors;
@@ -291,14 +273,6 @@ TEST_F(AnalysedGuys, AnIncompleteRunGivesNothing) {
   DeleteLoadingFile(*win);  // none left: nothing to do
 }
 
-// One guy, whose tension at the anchor the k-th analysis run finds as 4 k.
-std::string RunOutput(float k) {
-  torvix_test::TvqWriter w;
-  w.chain(torvix_test::TvqWriter::recordStart(w.guyRecord()), GuyMaterial(100, 0, 90, 0, 100 + k));
-  w.caseRuns(w.addLoadCase("CASE 1"), {{}, {}, {}, {GuyForces(100, 0, 90, k)}, {}});
-  return w.bytes();
-}
-
 struct Balancing : AnalysedGuys {
   InspectionResults results;
   CellTable table;
@@ -311,7 +285,7 @@ struct Balancing : AnalysedGuys {
     OpenInspection();
     Prepare();
     win->prjUnits = "I";
-    for (float k = 1; k <= 5; ++k) analysis.runOutputs.push_back(RunOutput(k));
+    for (float k = 1; k <= 5; ++k) analysis.runOutputs.push_back(OneGuyOutput(k));
     std::ofstream(dir.file("Tower~SL1.USG"), std::ios::binary) << input;
     // Read at 5 degrees: 9 measured, 8.5 at the design temperature, 7.5 designed.
     table = {results_test::MeasuredRow({100, 5, 9, 8.5F, 7.5F, 0, 90})};
