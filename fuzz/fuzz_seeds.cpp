@@ -10,6 +10,7 @@
 
 #include "county_record_bytes.h"
 #include "gif_fixtures.h"
+#include "guyed_input_builder.h"
 #include "hed/hed_encoder.h"
 #include "material_db_bytes.h"
 #include "ladrix_test/loading_output_builder.h"
@@ -196,6 +197,9 @@ int main(int argc, char** argv) {
       {"object_file", {objectFile()}},
       {"gif_file", {gifFile(gif_fixture::TwoFrames()), gifFile(gif_fixture::Header("87a"))}},
       {"cable_network_file", {cableNetworkFile(false), cableNetworkFile(true)}},
+      {"guyed_input",
+       {std::string("\0\0", 2) + results_test::GuyedInput({"100 0 3 4 5 6 0 9", "100 120 3 4 5 6 120 9"}, {"1 2 3 4 5 6 7 20"}),
+        std::string("\x01\x14", 2) + results_test::GuyedInput({"100,340,3,4,5,6,340,9"}, {"1,2,3,4,5,6,7,20"}, ",")}},
       {"site_files",
        {std::string(1, '\0') + "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\fs28\\b Notes\\b0\\par {\\i 1.}\\tab "
         "\\'e9\\u8212?\\trowd\\cellx800\\intbl a\\cell b\\cell\\row\\line x\\bin2 {}}",

@@ -6,10 +6,35 @@
 #pragma once
 
 #include "bound_library.h"
+#include "vb_rules.h"
+
+#include <cstdint>
+#include <string>
 
 namespace OutputLibraries {
 
 const BoundLibrary& TorvixC();
 const BoundLibrary& SelrixC();
+
+// The library's one reader object for a scope: its DeleteObj runs on every way out, also when the
+// creation failed.
+class ReaderScope {
+public:
+  explicit ReaderScope(const BoundLibrary& lib) : lib_(lib) {}
+  ~ReaderScope() {
+    if (auto* f = lib_.Function<std::int32_t()>("DeleteObj")) f();
+  }
+  ReaderScope(const ReaderScope&) = delete;
+  ReaderScope& operator=(const ReaderScope&) = delete;
+  // The library's function of that name; one it does not export is error 453.
+  template <class F> F& Call(const char* name) const {
+    F* f = lib_.Function<F>(name);
+    if (!f) throw VB::Error(453, "Can't find " + std::string(name) + ": " + lib_.Error());
+    return *f;
+  }
+
+private:
+  const BoundLibrary& lib_;
+};
 
 }  // namespace OutputLibraries

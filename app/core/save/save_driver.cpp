@@ -1,5 +1,7 @@
 #include "save_driver.h"
 
+#include "standard_numbers.h"
+
 #include "backup_copy.h"
 #include "editions.h"
 #include "error_report.h"
@@ -27,13 +29,6 @@ namespace save {
 
 namespace {
 
-constexpr std::array<const char*, 9> kStandardCodes{"U", "G", "C", "A", "I", "C12", "H", "A1170", "C18"};
-
-std::int16_t numberOf(std::string_view code) {
-  for (std::size_t i = 0; i < kStandardCodes.size(); ++i)
-    if (code == kStandardCodes[i]) return static_cast<std::int16_t>(i + 1);
-  return 0;
-}
 
 bool inGGroup(std::string_view s) { return s == "G" || s == "H" || s == "C12" || s == "C18" || s == "A1170"; }
 
@@ -131,8 +126,8 @@ void tellFailure(frmPelmora& win, const std::exception& e) {
 }  // namespace
 
 std::int16_t StandardNumber(const frmPelmora& win) {
-  const std::int16_t target = numberOf(win.ConvTargetStd);
-  return target ? target : numberOf(win.prjStandard);
+  const std::int16_t target = ::StandardNumber(win.ConvTargetStd);
+  return target ? target : ::StandardNumber(win.prjStandard);
 }
 
 std::optional<std::filesystem::path> CompanionPath(const frmPelmora& win, std::string_view suffix) {

@@ -1,6 +1,8 @@
 // What one inspection results run shares with its table builders and the graphs: the unit and
-// standard constants, and the result tables as text.
+// standard constants, the results CSV file, and the result tables as text.
 #pragma once
+
+#include "results_csv.h"
 
 #include <string>
 #include <string_view>
@@ -9,6 +11,11 @@
 namespace modOutputReport {
 
 using ResultTable = std::vector<std::vector<std::string>>;
+
+// A guy of the analysis's guy materials: its key and its length at the analysis temperature.
+struct AnalysedGuyLength {
+  float elevation = 0, guyAzimuth = 0, attachedAzimuth = 0, length = 0;
+};
 
 struct InspectionResults {
   // Half a foot: two elevations closer than this are one level.
@@ -19,6 +26,13 @@ struct InspectionResults {
   float TwistLenUnit = 10.0F;
   float AllowRatio = 400.0F;
   float LenUnitFactor = 12.0F;
+
+  ResultsCsv Csv;
+
+  // The guy lengths of the balancing's runs from the design and from the measured tensions, for
+  // the turnbuckle adjustments of the same run.
+  std::vector<AnalysedGuyLength> BalGuyDataInit;
+  std::vector<AnalysedGuyLength> BalGuyDataMeas;
 
   ResultTable InspTwistRes = emptyTable();
   ResultTable InspVerticalityRes = emptyTable();

@@ -36,25 +36,6 @@ bool HasLiveGuy(Workbook& book, std::int32_t sheet) {
   return false;
 }
 
-// The one reader object of the guyed-mast output, released on every way out.
-class GuyedOutput {
-public:
-  explicit GuyedOutput(const BoundLibrary& lib) : lib_(lib) {}
-  ~GuyedOutput() {
-    if (auto* f = lib_.Function<std::int32_t()>("DeleteObj")) f();
-  }
-  GuyedOutput(const GuyedOutput&) = delete;
-  GuyedOutput& operator=(const GuyedOutput&) = delete;
-  template <class F> F& Call(const char* name) const {
-    F* f = lib_.Function<F>(name);
-    if (!f) throw VB::Error(453, "Can't find " + std::string(name) + ": " + lib_.Error());
-    return *f;
-  }
-
-private:
-  const BoundLibrary& lib_;
-};
-
 // Reads the guy forces at the mast of the guyed pre-run into GuyLoadingRecs; false after the
 // reader's own message.
 bool ReadGuyLoads(frmPelmora& win, RunContext& run, const std::string& record) {
@@ -63,7 +44,7 @@ bool ReadGuyLoads(frmPelmora& win, RunContext& run, const std::string& record) {
                                            const char*, std::int32_t)>("createCTorvix");
   const std::string progDir = (platform::ToPath(run.Folders.ProgramDir) / "").string();
   const std::string logDir = (platform::ToPath(run.Folders.UserAppDir) / "").string();
-  GuyedOutput reader(lib);  // released even when the creation failed
+  OutputLibraries::ReaderScope reader(lib);  // released even when the creation failed
   if (!create || create(record.c_str(), progDir.c_str(), logDir.c_str(), -1, StandardNumber(win.prjStandard),
                         "I", 0) < 0) {
     run.Prompt.tell("Can't get access to the Guyed Tower Results.", {}, PromptIcon::Critical);

@@ -3,6 +3,8 @@
 // with their files, country words, field separators and input units.
 #pragma once
 
+#include "standard_numbers.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +28,3 @@ struct AnalysisProgram {
 };
 AnalysisProgram AnalysisProgramFor(std::string_view standard, std::int16_t towerType);
 
-// The number of a standard in the loading file and the guyed-mast output reader; 0 for an
-// unknown code.
-std::int16_t StandardNumber(std::string_view standard);

@@ -8,6 +8,7 @@
 #include "ladrixc/ladrixc.h"
 
 #include <functional>
+#include <initializer_list>
 
 namespace inspection_test {
 
@@ -34,6 +35,34 @@ public:
 private:
   std::string folder_;
 };
+
+// The tower records the inspection results look things up in, written while the file is open.
+// A lattice section from bottom to top, its legs of the given material.
+inline void WriteSection(float bottom, float top, float fwBottom, float fwTop, std::int32_t legs,
+                         std::int32_t legMaterial) {
+  ASSERT_EQ(WriteMastGeometry(top, bottom, fwBottom, fwTop, top - bottom, "P1", legs, 1, 0, "X", 0, 0), 0);
+  ASSERT_EQ(WriteMastMaterials(top, bottom, legMaterial, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0);
+}
+// A leg material whose vertical dimension (inches or millimetres) is the leg width.
+inline void WriteLegMaterial(std::int32_t id, float width) {
+  ASSERT_EQ(G_WriteMaterialType(id, "PIPE", 1, 0, width, 0, 0.1F, 0, 0, 0, 0), 0);
+  ASSERT_EQ(G_WriteMaterialProperty(id, 29000, 0.49F, 58, 36, 6.5e-6F), 0);
+}
+// Transit locations in the given order, which is the order of their legs.
+inline void WriteTransitLocations(std::initializer_list<const char*> ids) {
+  for (const char* id : ids) ASSERT_EQ(WriteTransitLocation(id, 0, 0, 0, 0, 0), 0);
+}
+// One sighting of a leg: the two readings whose half sum times the leg width is its displacement.
+inline void WriteLegReading(const char* location, float elevation, float first, float second, float faceWidth) {
+  ASSERT_EQ(WriteTransitRead(location, elevation, 0, first, second, faceWidth), 0);
+}
+// A guy level of count guys spread evenly, attached at the radius.
+inline void WriteGuyLevel(float elevation, std::int32_t count, float attachedRadius, float initialTension) {
+  for (std::int32_t i = 0; i < count; ++i)
+    ASSERT_EQ(WriteGuy(elevation, 360.0F * static_cast<float>(i) / static_cast<float>(count), "EHS", 0.5F, 0, 100,
+                       attachedRadius, 0, initialTension, 0, 0, 0),
+              0);
+}
 
 struct InspectionFile : ProjectFile {
   InspectionOpening inspection{refs.dir().path().string()};

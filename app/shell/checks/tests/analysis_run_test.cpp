@@ -3,7 +3,12 @@
 #include "guyed_pre_run.h"
 
 #include "run_fixture.h"
+#include "guyed_analysis.h"
+#include "guyed_input_builder.h"
+#include "guyed_output_records.h"
 #include "guyed_record.h"
+#include "result_records.h"
+#include "tension_balancing.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +63,14 @@ TEST(DesignTemperature, TheLineAfterGuyLoadingGetsTheTemperature) {
 
 struct Analysis : RunFixture {
   Analysis() { win.Flags.HadDataCheck = win.Flags.DataIsOk = true; }
+  // A guyed mast of the inspection edition at the design temperature 20, its loads calculated.
+  void InspectedGuyedMast() {
+    Install("Torvale");
+    win.Flags.HadLoadCalc = win.Flags.LoadCalcIsOk = true;
+    win.PrjTowerType = 1;
+    win.PrjType = 1;
+    win.PrjDesignTemp = 20;
+  }
 };
 
 // A fresh project for each case of a table.
@@ -161,11 +174,7 @@ TEST_F(Analysis, AnIncompleteGuyedReportInformsAndTheTowerRunsAlone) {
 }
 
 TEST_F(Analysis, AnInspectionProjectGetsItsDesignTemperature) {
-  Install("Torvale");
-  win.Flags.HadLoadCalc = win.Flags.LoadCalcIsOk = true;
-  win.PrjTowerType = 1;
-  win.PrjType = 1;
-  win.PrjDesignTemp = 20;
+  InspectedGuyedMast();
   WriteBytes(File(".USG"), "GUY LOADING\r\n1 2 3 4 5 6 7 8 9 10 11 12\r\n");
   Script("output\nOUT\nend\n");
   EXPECT_TRUE(General::RunAnalysisProgram(win, run, false, true, 5));
@@ -200,6 +209,39 @@ TEST_F(Analysis, GuyForcesOfTheGuyedPreRunBecomeLoadsOfTheTowerRun) {
   // The tower run recalculated its loads after the guy loads were read.
   EXPECT_NE(ReadBytes(user / "STANDIN.SEEN").find("MAST\r\n"), std::string::npos);
   EXPECT_EQ(Texts(), std::vector<std::string>{"Process Completed."});
+}
+
+}  // namespace
+
+namespace {
+
+// The balancing of measured guy tensions through "Analyze Tower" with the stand-in guyed-mast
+// program, which notes the tensions and the temperature that each of its five runs found.
+TEST_F(Analysis, BalancingRunsTheGuyedAnalysisFiveTimes) {
+  InspectedGuyedMast();
+  table("GUY GEOMETRY", {{"100", "0", "G1", "1", "60", "80", "0", "90", "7.5"}});
+  const std::string input = results_test::GuyedInput({"100 0 3 4 5 6 90 7.5"}, {"1 2 3 4 5 6 7 20"});
+  WriteBytes(File(".USG"), input);
+  const std::string prepared = (root.path() / "guyed.tvq").string();
+  WriteBytes(prepared, results_test::OneGuyOutput(2));
+  Script("copy " + prepared + "\t" + File(".TVQ") + "\noutput\nELAPSED CPU TIME 1\nend\n");
+
+  ProgramGuyedAnalysis analysis(run);
+  modOutputReport::AnalysedGuyRun guys{win, analysis, prompter, programs.string(), user.string(), 0};
+  modOutputReport::InspectionResults results;
+  // Read at 5 degrees: 9 measured.
+  modOutputReport::CellTable measured = {results_test::MeasuredRow({100, 5, 9, 8.5F, 7.5F, 0, 90})};
+  ModifyGuyTensUsingAnalysis(measured, guys, results);
+  EXPECT_EQ(Texts(), std::vector<std::string>{});
+  // The design as it stands, the analysed tension 8 at the reading temperature (20 - 5), the
+  // measured 9 at the design temperature (20 - 20), then the analysed ones at 15 and at 0.
+  EXPECT_EQ(ReadBytes(user / "STANDIN.USG"),
+            "guys 7.5 temperature 20\r\nguys 8 temperature 15\r\nguys 9 temperature 0\r\n"
+            "guys 8 temperature 15\r\nguys 8 temperature 0\r\n");
+  EXPECT_EQ(std::get<float>(measured[0][modOutputReport::kMeasuredTension]), 8);
+  EXPECT_DOUBLE_EQ(std::get<double>(measured[0][modOutputReport::kUpperLimit]), 1.1 * 8);
+  EXPECT_EQ(ReadBytes(File(".USG")), input);
+  EXPECT_EQ(guys.AnalysisTempShift, 0);
 }
 
 }  // namespace

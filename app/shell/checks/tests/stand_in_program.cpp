@@ -6,7 +6,9 @@
 //   output ... end  write the lines between into the output file that Tower.dir names
 //   copy FROM\tTO    copy a prepared file (a binary output beside the report)
 //   sleep MS        wait that many milliseconds before going on (a program that takes its time)
-// Lines are written with CR LF.
+// Lines are written with CR LF. When the input that Tower.dir names has a guy section, the run
+// appends to "STANDIN.USG" what it found there: the last field of each line of the guy section and
+// of the special-factor section (the guys' tensions and the analysis temperature).
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -20,6 +22,37 @@ namespace {
 std::string Slurp(const char* name) {
   std::ifstream in(name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string FirstLine(const std::string& text) {
+  std::string line = text.substr(0, text.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+std::string LastField(const std::string& line) {
+  const std::size_t cut = line.find_last_of(", ");
+  return cut == std::string::npos ? line : line.substr(cut + 1);
+}
+
+// "guys 9 12 temperature 20": the values a guyed-mast input's sections end their lines with.
+void LogGuyedInput(const std::string& input) {
+  if (input.find("GUY GEOMETRY") == std::string::npos) return;
+  std::istringstream in(input);
+  std::string line, guys, temperature, section;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find("GUY GEOMETRY") != std::string::npos || line.find("SPECIAL FACTOR") != std::string::npos) {
+      section = line;
+      continue;
+    }
+    if (line.find("GUY MATERIAL PROPERTIES") != std::string::npos || line.find("SUPPRESS PRINTING") != std::string::npos)
+      section.clear();
+    else if (section == "GUY GEOMETRY") guys += " " + LastField(line);
+    else if (section == "SPECIAL FACTOR") temperature += " " + LastField(line);
+  }
+  std::ofstream("STANDIN.USG", std::ios::binary | std::ios::app) << "guys" << guys << " temperature" << temperature
+                                                                  << "\r\n";
 }
 
 std::string SecondLine(const std::string& text) {
@@ -41,6 +74,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) seen << argv[i] << "\n";
     seen << "[Tower.dir]\n" << towerDir << "[CONFIG.GUY]\n" << Slurp("CONFIG.GUY");
   }
+  LogGuyedInput(Slurp(FirstLine(towerDir).c_str()));
   std::ifstream script("STANDIN.TXT", std::ios::binary);
   int exitCode = 0;
   std::string line;
