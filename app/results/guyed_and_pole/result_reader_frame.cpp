@@ -21,13 +21,6 @@ using loader::TableReadError;
 // The analysis writes this for a ratio it could not work out.
 constexpr float kNoRatio = 9999.0f;
 
-Workbook& resultBook(frmPelmora& win, std::int32_t lc) {
-  if (lc == 0) return win.bvRepTbls;
-  if (lc < 0 || static_cast<std::size_t>(lc) > win.bvLCRepTbls.size())
-    throw TableReadError("Subscript out of range: no report workbook of load case " + std::to_string(lc));
-  return win.bvLCRepTbls[static_cast<std::size_t>(lc - 1)];
-}
-
 std::int32_t sheetOf(const Workbook& book, std::string_view title) {
   const std::int32_t sheet = FindTblInWBook(book, title);
   if (sheet <= 0) throw TableReadError("The report workbook has no sheet of the table");
@@ -50,8 +43,9 @@ bool isConcentrated(const CellValue& code) {
 
 }  // namespace
 
-ResultSheet::ResultSheet(frmPelmora& win, Workbook& book, std::int32_t lc, const TblInfo& def, std::size_t n)
-    : cells(n), win_(win), book_(book), lc_(lc), def_(def) {}
+ResultSheet::ResultSheet(frmPelmora& win, Workbook& book, std::int32_t lc, const TblInfo& def, std::size_t n,
+                         float elevation)
+    : cells(n), win_(win), book_(book), lc_(lc), def_(def), elevation_(elevation) {}
 
 CellValue ResultSheet::Value(const unsigned char* record, const CellOf& c, std::size_t i) const {
   switch (c.field) {
@@ -92,7 +86,7 @@ void ResultSheet::Empty(std::size_t from, std::size_t to) {
 }
 
 void ResultSheet::Append(std::int16_t set) {
-  AddRecordToTbl(win_, book_, lc_, cells, "", def_, false, true, set, 0.0f);
+  AddRecordToTbl(win_, book_, lc_, cells, "", def_, false, true, set, elevation_);
 }
 
 void ResultSheet::Append(std::int16_t set, std::int32_t colour) {
@@ -114,13 +108,30 @@ std::int32_t ResultSheet::Second() const { return win_.SumRowColor; }
 
 std::int32_t ResultSheet::sheet() const { return sheetOf(book_, def_.Title); }
 
+Workbook& ResultBook(frmPelmora& win, std::int32_t lc) {
+  if (lc == 0) return win.bvRepTbls;
+  if (lc < 0 || static_cast<std::size_t>(lc) > win.bvLCRepTbls.size())
+    throw TableReadError("Subscript out of range: no report workbook of load case " + std::to_string(lc));
+  return win.bvLCRepTbls[static_cast<std::size_t>(lc - 1)];
+}
+
+bool ReadTrapped(frmPelmora& win, std::string_view title, const std::function<void()>& body) {
+  try {
+    body();
+    return true;
+  } catch (const std::exception& e) {
+    win.prompter().tell(std::string(e.what()) + " (" + std::string(title) + ")");
+    return false;
+  }
+}
+
 bool ReadResultTable(frmPelmora& win, const ResultTable& table, const loader::RowSource& rows, std::int32_t lc) {
   const bool split = table.layout == Layout::LoadCodes;
-  try {
+  return ReadTrapped(win, table.messageTitle.empty() ? table.title : table.messageTitle, [&] {
     const std::int32_t count = rows.Size();
     if (count > loader::kMaxRows) throw TableReadError("Overflow: " + std::to_string(count) + " rows");
     if (count > 0) {
-      Workbook& book = resultBook(win, lc);
+      Workbook& book = ResultBook(win, lc);
       const TblInfo& def = loader::TableDefinition(win, table.title, -1);
       ResultSheet sheet(win, book, lc, def, cellsOf(def, table.spareCell));
       std::unique_ptr<ResultSheet> others;
@@ -142,18 +153,13 @@ bool ReadResultTable(frmPelmora& win, const ResultTable& table, const loader::Ro
       if (grouping) grouping->End(sheet);
     }
     if (split) {
-      Workbook& book = resultBook(win, lc);
+      Workbook& book = ResultBook(win, lc);
       bandSheet(book, table.second);
       bandSheet(book, table.title);
     } else if (table.layout == Layout::Banded && count > 0) {
-      bandSheet(resultBook(win, lc), table.title);
+      bandSheet(ResultBook(win, lc), table.title);
     }
-    return true;
-  } catch (const std::exception& e) {
-    const std::string_view title = table.messageTitle.empty() ? table.title : table.messageTitle;
-    win.prompter().tell(std::string(e.what()) + " (" + std::string(title) + ")");
-    return false;
-  }
+  });
 }
 
 }  // namespace guyed_report

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -74,7 +75,9 @@ struct ResultTable {
 // The rows of one reader call on their sheet: the row buffer, the sheet's workbook and definition.
 class ResultSheet {
 public:
-  ResultSheet(frmPelmora& win, Workbook& book, std::int32_t lc, const TblInfo& def, std::size_t cells);
+  // elevation: a torsion-resistor level's, whose sheet carries it in its name; 0 none.
+  ResultSheet(frmPelmora& win, Workbook& book, std::int32_t lc, const TblInfo& def, std::size_t cells,
+              float elevation = 0);
 
   std::vector<CellValue> cells;
 
@@ -102,6 +105,7 @@ private:
   Workbook& book_;
   std::int32_t lc_;
   const TblInfo& def_;
+  float elevation_;
 };
 
 inline constexpr std::int32_t kWhite = 0xFFFFFF;
@@ -114,5 +118,11 @@ inline constexpr std::int32_t kLightGrey = 0xE0E0E0;
 // case without workbook, a sheet to shade missing) is told as its description + " (" + the message
 // title + ")" and gives false; the rows before it stay.
 bool ReadResultTable(frmPelmora& win, const ResultTable& table, const loader::RowSource& rows, std::int32_t lc);
+
+// The workbook of lc as above; a load case without one is an error.
+Workbook& ResultBook(frmPelmora& win, std::int32_t lc);
+// Runs a reader's body: true when it ran to its end; an error is told as its description + " ("
+// + title + ")" and gives false.
+bool ReadTrapped(frmPelmora& win, std::string_view title, const std::function<void()>& body);
 
 }  // namespace guyed_report
