@@ -79,8 +79,8 @@ bool LoadTorvaleReport(frmPelmora& win, ReportContext& report, const std::string
   try {
     ShowReportWait(report.Wait, "Report Results ");
     const std::string programDir = report.Folders.ProgramDir + "/", userDir = report.Folders.UserAppDir + "/";
-    auto& create = torvixCall<std::int32_t(const char*, const char*, const char*, std::int32_t, std::int32_t, const char*,
-                                       std::int32_t)>("createCTorvix");
+    auto& create = torvixCall<std::int32_t(const char*, const char*, const char*, std::int32_t, std::int32_t,
+                                           const char*, std::int32_t)>("createCTorvix");
     if (static_cast<std::int16_t>(create(FullFlN.c_str(), programDir.c_str(), userDir.c_str(), -1,
                                          StandardNumber(win.prjStandard), "I", 0)) < 0 ||
         static_cast<std::int16_t>(torvixCall<std::int32_t()>("ReadTorvaleReportTbls")()) < 0) {
@@ -150,7 +150,8 @@ bool FillTorvaleReportTbls(frmPelmora& win, ReportContext& report, bool isAddToM
                                ReadMaxEffInOutrigMembTbl, ReadMaxEffInConLegTbl,
                                ReadMaxEffInConFaceTbl,   ReadMaxEffInMastLegTbl,
                                ReadMaxEffInMastDiagTbl,  ReadMaxEffInMastHorizTbl};
-  for (const CaseReader read : perCase) fill.LoadCaseReaders.push_back([&win, read](std::int16_t lc) { read(win, lc); });
+  for (const CaseReader read : perCase)
+    fill.LoadCaseReaders.push_back([&win, read](std::int16_t lc) { read(win, lc); });
   for (const CaseReader read : maxima) fill.MaximaReaders.push_back([&win, read](std::int16_t lc) { read(win, lc); });
   fill.Conversion = ReportConversion::AtEnd;
   fill.ConvertingLoadCase = "Converting loading - ";

@@ -1,8 +1,5 @@
 #include "mast_result_readers.h"
 
-#include "output_libraries.h"
-#include "output_readers.h"
-#include "pelmora.h"
 
 #include "torvix/g_structures.h"
 
@@ -17,34 +14,8 @@ using guyed_report::Letters;
 using guyed_report::RatioOrZero;
 using guyed_report::ResultTable;
 using guyed_report::Single;
-
-// A reader: its table, the TorvixC pair by name and, for a table whose title follows the tower,
-// the pole's title.
-struct Declared {
-  ResultTable table;
-  const char* size;
-  const char* at;
-  std::string_view poleTitle = {};
-};
-
-constexpr std::int16_t kPole = 3;
-
-ResultTable titled(const frmPelmora& win, const Declared& d) {
-  ResultTable table = d.table;
-  if (win.PrjTowerType == kPole && !d.poleTitle.empty()) table.title = d.poleTitle;
-  return table;
-}
-
-bool readCase(frmPelmora& win, const Declared& d, std::int32_t lc) {
-  const loader::BoundLoadCaseRows rows(OutputLibraries::TorvixC(), d.size, d.at, lc);
-  return guyed_report::ReadResultTable(win, titled(win, d), rows, lc);
-}
-
-// A table held once in the output: project-wide (lc 0) or maxima.
-bool readOnce(frmPelmora& win, const Declared& d, std::int32_t lc) {
-  const loader::BoundRows rows(OutputLibraries::TorvixC(), d.size, d.at);
-  return guyed_report::ReadResultTable(win, titled(win, d), rows, lc);
-}
+using guyed_report::BoundTable;
+using guyed_report::TableOf;
 
 constexpr CellOf kMastLoadingCells[] = {guyed_report::Text(32, 2), Single(0),  Single(4),  Single(8), Single(12),
                                         Single(16),                Single(20), Single(24), Single(28)};
@@ -124,84 +95,82 @@ constexpr CellOf kResistRatioCells[] = {Single(8),       Single(12), Single(16),
                                         Single(28),      RatioOrZero(32), Single(36), Single(40),
                                         RatioOrZero(44)};
 
-template <class Record>
-constexpr ResultTable table(std::string_view title, std::span<const CellOf> cells, Layout layout) {
-  return {.title = title, .recordSize = sizeof(Record), .cells = cells, .layout = layout};
-}
+constexpr BoundTable kMastData{TableOf<gs::MastData>("MAST DATA", kMastDataCells, Layout::Plain), "MastDataSize",
+                               "MastDataAt", false};
+constexpr BoundTable kGuyMaterial{TableOf<gs::GuyData>("GUY MATERIAL PROPERTIES", kGuyMaterialCells, Layout::Plain),
+                                  "GuyMaterialSize", "GuyMaterialAt", false};
+constexpr BoundTable kGuyGeometry{TableOf<gs::GuyData>("TVQ GUY GEOMETRY", kGuyGeometryCells, Layout::Plain),
+                                  "GuyMaterialSize", "GuyMaterialAt", false};
 
-constexpr Declared kMastData{table<gs::MastData>("MAST DATA", kMastDataCells, Layout::Plain), "MastDataSize",
-                             "MastDataAt"};
-constexpr Declared kGuyMaterial{table<gs::GuyData>("GUY MATERIAL PROPERTIES", kGuyMaterialCells, Layout::Plain),
-                                "GuyMaterialSize", "GuyMaterialAt"};
-constexpr Declared kGuyGeometry{table<gs::GuyData>("TVQ GUY GEOMETRY", kGuyGeometryCells, Layout::Plain),
-                                "GuyMaterialSize", "GuyMaterialAt"};
-
-// [isWind]
-constexpr Declared kDeformations[] = {
-    {table<gs::MastDeformations>("MAST DEFORMATIONS CALCULATED", kDeformationCells, Layout::Marked),
-     "MastDeformationsSize", "MastDeformationsAt",
+// [isWind]: the flag chooses the pair, the tower the title.
+constexpr BoundTable kDeformations[] = {
+    {TableOf<gs::MastDeformations>("MAST DEFORMATIONS CALCULATED", kDeformationCells, Layout::Marked),
+     "MastDeformationsSize", "MastDeformationsAt", true,
      "POLE DEFORMATIONS CALCULATED(w.r.t. NORTH-EAST-DOWN coordinates)"},
-    {table<gs::MastDeformations>("MAST DEFORMATIONS CALCULATED", kWindDeformationCells, Layout::Marked),
-     "PoleDeformationsWindSize", "PoleDeformationsWindAt", "POLE DEFORMATIONS CALCULATED(w.r.t. wind direction)"}};
-constexpr Declared kInternalForces[] = {
-    {table<gs::InterMastForces>("INTERNAL MAST FORCES CALCULATED", kInternalForceCells, Layout::ForceRuns),
-     "InternalMastForcesSize", "InternalMastForcesAt", "POLE FORCES CALCULATED(w.r.t. NORTH-EAST-DOWN coordinates)"},
-    {table<gs::InterMastForces>("INTERNAL MAST FORCES CALCULATED", kInternalForceCells, Layout::ForceRuns),
-     "PoleForcesWindSize", "PoleForcesWindAt", "POLE FORCES CALCULATED(w.r.t. wind direction)"}};
-constexpr Declared kGuyDisplacements{
-    table<gs::GuyDisplacements>("GUY DISPLACEMENTS USED", kGuyDisplacementCells, Layout::Banded),
-    "GuyDisplacementsSize", "GuyDisplacementsAt"};
-constexpr Declared kLegLoads{table<gs::LegLoads>("LEG  LOADS", kLegLoadCells, Layout::Elevations), "LegLoadsSize",
-                             "LegLoadsAt"};
-constexpr Declared kFaceShears{table<gs::FaceShear>("FACE SHEARS", kLegLoadCells, Layout::Elevations),
-                               "FaceShearsSize", "FaceShearsAt"};
-constexpr Declared kAntennaRotations{
-    table<gs::AntennaRotat>("ANTENNA ROTATIONS", kAntennaRotationCells, Layout::Banded), "AntennaRotationsSize",
-    "AntennaRotationsAt"};
-constexpr Declared kGuyForcesMast{table<gs::GuyForcesMast>("GUY FORCES AT MAST", kGuyForceMastCells, Layout::GuyLevels),
-                                  "GuyForcesMastSize", "GuyForcesMastAt"};
-constexpr Declared kGuyForcesAnchor{
-    table<gs::GuyForcesAnchor>("GUY FORCES AT ANCHOR", kGuyForceAnchorCells, Layout::GuyLevels),
-    "GuyForcesAnchorSize", "GuyForcesAnchorAt"};
-constexpr Declared kAnchorLoads{table<gs::AnchorLoads>("ANCHOR LOADS", kAnchorLoadCells, Layout::AnchorKeys),
-                                "AnchorLoadsSize", "AnchorLoadsAt"};
+    {TableOf<gs::MastDeformations>("MAST DEFORMATIONS CALCULATED", kWindDeformationCells, Layout::Marked),
+     "PoleDeformationsWindSize", "PoleDeformationsWindAt", true,
+     "POLE DEFORMATIONS CALCULATED(w.r.t. wind direction)"}};
+constexpr BoundTable kInternalForces[] = {
+    {TableOf<gs::InterMastForces>("INTERNAL MAST FORCES CALCULATED", kInternalForceCells, Layout::ForceRuns),
+     "InternalMastForcesSize", "InternalMastForcesAt", true,
+     "POLE FORCES CALCULATED(w.r.t. NORTH-EAST-DOWN coordinates)"},
+    {TableOf<gs::InterMastForces>("INTERNAL MAST FORCES CALCULATED", kInternalForceCells, Layout::ForceRuns),
+     "PoleForcesWindSize", "PoleForcesWindAt", true, "POLE FORCES CALCULATED(w.r.t. wind direction)"}};
+constexpr BoundTable kGuyDisplacements{
+    TableOf<gs::GuyDisplacements>("GUY DISPLACEMENTS USED", kGuyDisplacementCells, Layout::Banded),
+    "GuyDisplacementsSize", "GuyDisplacementsAt", true};
+constexpr BoundTable kLegLoads{TableOf<gs::LegLoads>("LEG  LOADS", kLegLoadCells, Layout::Elevations),
+                               "LegLoadsSize", "LegLoadsAt", true};
+constexpr BoundTable kFaceShears{TableOf<gs::FaceShear>("FACE SHEARS", kLegLoadCells, Layout::Elevations),
+                                 "FaceShearsSize", "FaceShearsAt", true};
+constexpr BoundTable kAntennaRotations{
+    TableOf<gs::AntennaRotat>("ANTENNA ROTATIONS", kAntennaRotationCells, Layout::Banded), "AntennaRotationsSize",
+    "AntennaRotationsAt", true};
+constexpr BoundTable kGuyForcesMast{
+    TableOf<gs::GuyForcesMast>("GUY FORCES AT MAST", kGuyForceMastCells, Layout::GuyLevels), "GuyForcesMastSize",
+    "GuyForcesMastAt", true};
+constexpr BoundTable kGuyForcesAnchor{
+    TableOf<gs::GuyForcesAnchor>("GUY FORCES AT ANCHOR", kGuyForceAnchorCells, Layout::GuyLevels),
+    "GuyForcesAnchorSize", "GuyForcesAnchorAt", true};
+constexpr BoundTable kAnchorLoads{TableOf<gs::AnchorLoads>("ANCHOR LOADS", kAnchorLoadCells, Layout::AnchorKeys),
+                                  "AnchorLoadsSize", "AnchorLoadsAt", true};
 
 // [isPole]: the flag changes the title only.
-constexpr Declared kMaxDeformations[] = {
-    {table<gs::MastDeformations>("MAXIMUM MAST DEFORMATIONS CALCULATED", kMaxDeformationCells, Layout::Marked),
-     "MaxMastDeformationsSize", "MaxMastDeformationsAt"},
-    {table<gs::MastDeformations>("MAXIMUM POLE DEFORMATIONS CALCULATED(w.r.t. NORTH-EAST-DOWN coordinates)",
-                                 kMaxDeformationCells, Layout::Marked),
-     "MaxMastDeformationsSize", "MaxMastDeformationsAt"}};
-constexpr Declared kMaxWindDeformations{
-    table<gs::MastDeformations>("MAXIMUM POLE DEFORMATIONS CALCULATED(w.r.t. wind direction)",
-                                kMaxWindDeformationCells, Layout::Marked),
-    "MaxPoleDeformationsWindSize", "MaxPoleDeformationsWindAt"};
-constexpr Declared kMaxAntennaRotations{
-    table<gs::AntennaRotat>("MAXIMUM ANTENNA ROTATIONS", kMaxAntennaRotationCells, Layout::Banded),
-    "MaxAntennaRotationsSize", "MaxAntennaRotationsAt"};
+constexpr BoundTable kMaxDeformations[] = {
+    {TableOf<gs::MastDeformations>("MAXIMUM MAST DEFORMATIONS CALCULATED", kMaxDeformationCells, Layout::Marked),
+     "MaxMastDeformationsSize", "MaxMastDeformationsAt", false},
+    {TableOf<gs::MastDeformations>("MAXIMUM POLE DEFORMATIONS CALCULATED(w.r.t. NORTH-EAST-DOWN coordinates)",
+                                   kMaxDeformationCells, Layout::Marked),
+     "MaxMastDeformationsSize", "MaxMastDeformationsAt", false}};
+constexpr BoundTable kMaxWindDeformations{
+    TableOf<gs::MastDeformations>("MAXIMUM POLE DEFORMATIONS CALCULATED(w.r.t. wind direction)",
+                                  kMaxWindDeformationCells, Layout::Marked),
+    "MaxPoleDeformationsWindSize", "MaxPoleDeformationsWindAt", false};
+constexpr BoundTable kMaxAntennaRotations{
+    TableOf<gs::AntennaRotat>("MAXIMUM ANTENNA ROTATIONS", kMaxAntennaRotationCells, Layout::Banded),
+    "MaxAntennaRotationsSize", "MaxAntennaRotationsAt", false};
 // [isWind]: the flag chooses the pair, the tower the title.
-constexpr Declared kMaxInternalForces[] = {
-    {table<gs::InterMastForces>("MAXIMUM INTERNAL MAST FORCES", kMaxInternalForceCells, Layout::ForceRuns),
-     "MaxInternalMastForcesSize", "MaxInternalMastForcesAt",
+constexpr BoundTable kMaxInternalForces[] = {
+    {TableOf<gs::InterMastForces>("MAXIMUM INTERNAL MAST FORCES", kMaxInternalForceCells, Layout::ForceRuns),
+     "MaxInternalMastForcesSize", "MaxInternalMastForcesAt", false,
      "MAXIMUM POLE FORCES CALCULATED(w.r.t. NORTH-EAST-DOWN coordinates)"},
-    {table<gs::InterMastForces>("MAXIMUM INTERNAL MAST FORCES", kMaxInternalForceCells, Layout::ForceRuns),
-     "MaxPoleForcesWindSize", "MaxPoleForcesWindAt", "MAXIMUM POLE FORCES CALCULATED(w.r.t. wind direction)"}};
-constexpr Declared kMaxGuyForcesMast{
-    table<gs::GuyForcesMast>("MAXIMUM GUY FORCES AT MAST", kMaxGuyForceMastCells, Layout::GuyLevels),
-    "MaxGuyForcesMastSize", "MaxGuyForcesMastAt"};
-constexpr Declared kMaxGuyForcesAnchor{
-    table<gs::GuyForcesAnchor>("MAXIMUM GUY FORCES AT ANCHOR", kMaxGuyForceAnchorCells, Layout::GuyLevels),
-    "MaxGuyForcesAnchorSize", "MaxGuyForcesAnchorAt"};
-constexpr Declared kMaxAnchorLoads{
-    table<gs::AnchorLoads>("MAXIMUM ANCHOR LOADS", kMaxAnchorLoadCells, Layout::AnchorKinds), "MaxAnchorLoadsSize",
-    "MaxAnchorLoadsAt"};
-constexpr Declared kMaxLegLoads{
-    table<gs::MaxLegLoadsFaceShears>("MAXIMUM LEG LOADS AND FACE SHEARS", kMaxLegLoadCells, Layout::Elevations),
-    "MaxLegLoadFaceShearSize", "MaxLegLoadFaceShearAt"};
-constexpr Declared kMaxResistRatios{
-    table<gs::MaxResistRatio>("FORCE/RESISTANCE RATIO", kResistRatioCells, Layout::RatioKinds), "MaxReistRatioSize",
-    "MaxResistRatioAt"};
+    {TableOf<gs::InterMastForces>("MAXIMUM INTERNAL MAST FORCES", kMaxInternalForceCells, Layout::ForceRuns),
+     "MaxPoleForcesWindSize", "MaxPoleForcesWindAt", false, "MAXIMUM POLE FORCES CALCULATED(w.r.t. wind direction)"}};
+constexpr BoundTable kMaxGuyForcesMast{
+    TableOf<gs::GuyForcesMast>("MAXIMUM GUY FORCES AT MAST", kMaxGuyForceMastCells, Layout::GuyLevels),
+    "MaxGuyForcesMastSize", "MaxGuyForcesMastAt", false};
+constexpr BoundTable kMaxGuyForcesAnchor{
+    TableOf<gs::GuyForcesAnchor>("MAXIMUM GUY FORCES AT ANCHOR", kMaxGuyForceAnchorCells, Layout::GuyLevels),
+    "MaxGuyForcesAnchorSize", "MaxGuyForcesAnchorAt", false};
+constexpr BoundTable kMaxAnchorLoads{
+    TableOf<gs::AnchorLoads>("MAXIMUM ANCHOR LOADS", kMaxAnchorLoadCells, Layout::AnchorKinds), "MaxAnchorLoadsSize",
+    "MaxAnchorLoadsAt", false};
+constexpr BoundTable kMaxLegLoads{
+    TableOf<gs::MaxLegLoadsFaceShears>("MAXIMUM LEG LOADS AND FACE SHEARS", kMaxLegLoadCells, Layout::Elevations),
+    "MaxLegLoadFaceShearSize", "MaxLegLoadFaceShearAt", false};
+constexpr BoundTable kMaxResistRatios{
+    TableOf<gs::MaxResistRatio>("FORCE/RESISTANCE RATIO", kResistRatioCells, Layout::RatioKinds), "MaxReistRatioSize",
+    "MaxResistRatioAt", false};
 
 }  // namespace
 
@@ -216,45 +185,49 @@ const ResultTable kTvqMastLoadingTable{.title = "TVQ MAST LOADING CONCENTRATED",
                                        .spareCell = true};
 
 bool ReadMastLoadingTVQTbl(frmPelmora& win, std::int32_t lc) {
-  return readCase(win, {kTvqMastLoadingTable, "MastLoadingSize", "MastLoadingAt"}, lc);
+  return guyed_report::ReadBoundTable(win, {kTvqMastLoadingTable, "MastLoadingSize", "MastLoadingAt", true}, lc);
 }
-bool ReadGuyDisplacementsTbl(frmPelmora& win, std::int32_t lc) { return readCase(win, kGuyDisplacements, lc); }
-bool ReadLegLoadsTbl(frmPelmora& win, std::int32_t lc) { return readCase(win, kLegLoads, lc); }
-bool ReadFaceShearsTbl(frmPelmora& win, std::int32_t lc) { return readCase(win, kFaceShears, lc); }
-bool ReadAntennaRotationTbl(frmPelmora& win, std::int32_t lc) { return readCase(win, kAntennaRotations, lc); }
-bool ReadGuyForcesAtMastTbl(frmPelmora& win, std::int32_t lc) { return readCase(win, kGuyForcesMast, lc); }
-bool ReadGuyForcesAtAnchorTbl(frmPelmora& win, std::int32_t lc) { return readCase(win, kGuyForcesAnchor, lc); }
-bool ReadAnchorLoadsTbl(frmPelmora& win, std::int32_t lc) { return readCase(win, kAnchorLoads, lc); }
+bool ReadGuyDisplacementsTbl(frmPelmora& win, std::int32_t lc) { return ReadBoundTable(win, kGuyDisplacements, lc); }
+bool ReadLegLoadsTbl(frmPelmora& win, std::int32_t lc) { return ReadBoundTable(win, kLegLoads, lc); }
+bool ReadFaceShearsTbl(frmPelmora& win, std::int32_t lc) { return ReadBoundTable(win, kFaceShears, lc); }
+bool ReadAntennaRotationTbl(frmPelmora& win, std::int32_t lc) { return ReadBoundTable(win, kAntennaRotations, lc); }
+bool ReadGuyForcesAtMastTbl(frmPelmora& win, std::int32_t lc) { return ReadBoundTable(win, kGuyForcesMast, lc); }
+bool ReadGuyForcesAtAnchorTbl(frmPelmora& win, std::int32_t lc) { return ReadBoundTable(win, kGuyForcesAnchor, lc); }
+bool ReadAnchorLoadsTbl(frmPelmora& win, std::int32_t lc) { return ReadBoundTable(win, kAnchorLoads, lc); }
 bool ReadMastDeformationsTbl(frmPelmora& win, std::int32_t lc, bool isWind) {
-  return readCase(win, kDeformations[isWind ? 1 : 0], lc);
+  return ReadBoundTable(win, kDeformations[isWind ? 1 : 0], lc);
 }
 bool ReadInternalMastForcesTbl(frmPelmora& win, std::int32_t lc, bool isWind) {
-  return readCase(win, kInternalForces[isWind ? 1 : 0], lc);
+  return ReadBoundTable(win, kInternalForces[isWind ? 1 : 0], lc);
 }
 
-bool ReadMastDataTbl(frmPelmora& win) { return readOnce(win, kMastData, 0); }
+bool ReadMastDataTbl(frmPelmora& win) { return ReadBoundTable(win, kMastData, 0); }
 bool ReadGuyMaterialPropTbl(frmPelmora& win) {
-  return readOnce(win, kGuyMaterial, 0) && readOnce(win, kGuyGeometry, 0);
+  return ReadBoundTable(win, kGuyMaterial, 0) && ReadBoundTable(win, kGuyGeometry, 0);
 }
 
 bool ReadMaxMastDeformationsTbl(frmPelmora& win, std::int32_t maxLC, bool isPole) {
-  return readOnce(win, kMaxDeformations[isPole ? 1 : 0], maxLC);
+  return ReadBoundTable(win, kMaxDeformations[isPole ? 1 : 0], maxLC);
 }
 bool ReadMaxPoleDeformationsWindTbl(frmPelmora& win, std::int32_t maxLC) {
-  return readOnce(win, kMaxWindDeformations, maxLC);
+  return ReadBoundTable(win, kMaxWindDeformations, maxLC);
 }
 bool ReadMaxAntennaRotationTbl(frmPelmora& win, std::int32_t maxLC) {
-  return readOnce(win, kMaxAntennaRotations, maxLC);
+  return ReadBoundTable(win, kMaxAntennaRotations, maxLC);
 }
 bool ReadMaxInternalMastForcesTbl(frmPelmora& win, std::int32_t maxLC, bool isWind) {
-  return readOnce(win, kMaxInternalForces[isWind ? 1 : 0], maxLC);
+  return ReadBoundTable(win, kMaxInternalForces[isWind ? 1 : 0], maxLC);
 }
-bool ReadMaxGuyForcesAtMastTbl(frmPelmora& win, std::int32_t maxLC) { return readOnce(win, kMaxGuyForcesMast, maxLC); }
+bool ReadMaxGuyForcesAtMastTbl(frmPelmora& win, std::int32_t maxLC) {
+  return ReadBoundTable(win, kMaxGuyForcesMast, maxLC);
+}
 bool ReadMaxGuyForcesAtAnchorTbl(frmPelmora& win, std::int32_t maxLC) {
-  return readOnce(win, kMaxGuyForcesAnchor, maxLC);
+  return ReadBoundTable(win, kMaxGuyForcesAnchor, maxLC);
 }
-bool ReadMaxAnchorLoadsTbl(frmPelmora& win, std::int32_t maxLC) { return readOnce(win, kMaxAnchorLoads, maxLC); }
-bool ReadMaxLegLoadsFaceShersTbl(frmPelmora& win, std::int32_t maxLC) { return readOnce(win, kMaxLegLoads, maxLC); }
-bool ReadMaxResistRatioTbl(frmPelmora& win, std::int32_t maxLC) { return readOnce(win, kMaxResistRatios, maxLC); }
+bool ReadMaxAnchorLoadsTbl(frmPelmora& win, std::int32_t maxLC) { return ReadBoundTable(win, kMaxAnchorLoads, maxLC); }
+bool ReadMaxLegLoadsFaceShersTbl(frmPelmora& win, std::int32_t maxLC) {
+  return ReadBoundTable(win, kMaxLegLoads, maxLC);
+}
+bool ReadMaxResistRatioTbl(frmPelmora& win, std::int32_t maxLC) { return ReadBoundTable(win, kMaxResistRatios, maxLC); }
 
 }  // namespace guyed_report

@@ -2,6 +2,8 @@
 
 #include "add_record.h"
 #include "find_tables.h"
+#include "output_libraries.h"
+#include "output_readers.h"
 #include "pelmora.h"
 #include "row_groupings.h"
 #include "row_shading.h"
@@ -30,6 +32,8 @@ std::int32_t sheetOf(const Workbook& book, std::string_view title) {
 void bandSheet(Workbook& book, std::string_view title) {
   ShadeOutputTblRows(book, sheetOf(book, title), false, 1, 0, kWhite);
 }
+
+constexpr std::int16_t kPoleTower = 3;
 
 std::size_t cellsOf(const TblInfo& def, bool spare) {
   return static_cast<std::size_t>(std::max<std::int16_t>(def.NumCols, 0)) + (spare ? 1 : 0);
@@ -103,6 +107,8 @@ void ResultSheet::Separator() {
   ShadeOutputTblRows(book_, s, false, 0, book_.MaxRow() - 1, kWhite);
 }
 
+void ResultSheet::Band() { bandSheet(book_, def_.Title); }
+
 std::int32_t ResultSheet::Highlight() const { return win_.GuyRowColor; }
 std::int32_t ResultSheet::Second() const { return win_.SumRowColor; }
 
@@ -135,8 +141,9 @@ bool ReadResultTable(frmPelmora& win, const ResultTable& table, const loader::Ro
       const TblInfo& def = loader::TableDefinition(win, table.title, -1);
       ResultSheet sheet(win, book, lc, def, cellsOf(def, table.spareCell));
       std::unique_ptr<ResultSheet> others;
-      if (split) others = std::make_unique<ResultSheet>(win, book, lc, loader::TableDefinition(win, table.second, -1), 0);
-      const std::unique_ptr<RowGrouping> grouping = GroupingOf(table.layout);
+      if (split)
+        others = std::make_unique<ResultSheet>(win, book, lc, loader::TableDefinition(win, table.second, -1), 0);
+      const std::unique_ptr<RowGrouping> grouping = GroupingOf(table);
       std::vector<unsigned char> record(table.recordSize, 0);
       for (std::int32_t j = 1; j <= count; ++j) {
         if (rows.At(j - 1, record.data()) != 0) continue;
@@ -160,6 +167,15 @@ bool ReadResultTable(frmPelmora& win, const ResultTable& table, const loader::Ro
       bandSheet(ResultBook(win, lc), table.title);
     }
   });
+}
+
+bool ReadBoundTable(frmPelmora& win, const BoundTable& bound, std::int32_t lc) {
+  ResultTable table = bound.table;
+  if (win.PrjTowerType == kPoleTower && !bound.poleTitle.empty()) table.title = bound.poleTitle;
+  const BoundLibrary& torvixC = OutputLibraries::TorvixC();
+  if (bound.perCase)
+    return ReadResultTable(win, table, loader::BoundLoadCaseRows(torvixC, bound.size, bound.at, lc), lc);
+  return ReadResultTable(win, table, loader::BoundRows(torvixC, bound.size, bound.at), lc);
 }
 
 }  // namespace guyed_report

@@ -60,6 +60,9 @@ enum class Layout : std::uint8_t {
   AnchorKeys,   // anchors told by their azimuth pair; rows of other kinds moved four cells right
   AnchorKinds,  // anchors told by the row kind in the record (the maxima)
   RatioKinds,   // label rows by the row kind in the record (force/resistance ratios)
+  Pairs,        // records two by two, a grey heading of the first one's value 1 (shell stresses)
+  FlangeGroups, // a grey heading of value 1 per group, above or below its first row by the side marker
+  RowBanded,    // one row a record, the sheet banded anew after each
 };
 
 struct ResultTable {
@@ -70,6 +73,24 @@ struct ResultTable {
   std::string_view second = {};        // LoadCodes: the table of the rows whose code is not "C"
   std::string_view messageTitle = {};  // the title an error names, when not the title
   bool spareCell = false;              // the row buffer holds one cell more than the table's columns
+  std::uint8_t sideAt = 0;             // FlangeGroups: the side marker's offset in the record
+};
+
+template <class Record>
+constexpr ResultTable TableOf(std::string_view title, std::span<const CellOf> cells, Layout layout,
+                              std::uint8_t sideAt = 0) {
+  return {.title = title, .recordSize = sizeof(Record), .cells = cells, .layout = layout, .sideAt = sideAt};
+}
+
+// A reader's table with its TorvixC pair by name: per load case, Size(lc) and At(lc, i, record);
+// else held once in the output, Size() and At(i, record). A table whose title follows the tower
+// has the pole's title too.
+struct BoundTable {
+  ResultTable table;
+  const char* size;
+  const char* at;
+  bool perCase;
+  std::string_view poleTitle = {};
 };
 
 // The rows of one reader call on their sheet: the row buffer, the sheet's workbook and definition.
@@ -94,6 +115,8 @@ public:
   void Append(std::int16_t set, std::int32_t colour);
   // One empty row at the end of the sheet, filled white.
   void Separator();
+  // Bands every data row of the sheet.
+  void Band();
   // The empty text in cells from to to (both included, within the row).
   void Empty(std::size_t from, std::size_t to);
   std::int32_t Highlight() const;  // RowHighlightColor
@@ -118,6 +141,9 @@ inline constexpr std::int32_t kLightGrey = 0xE0E0E0;
 // case without workbook, a sheet to shade missing) is told as its description + " (" + the message
 // title + ")" and gives false; the rows before it stay.
 bool ReadResultTable(frmPelmora& win, const ResultTable& table, const loader::RowSource& rows, std::int32_t lc);
+
+// ReadResultTable over the bound table's rows, titled for the window's tower.
+bool ReadBoundTable(frmPelmora& win, const BoundTable& bound, std::int32_t lc);
 
 // The workbook of lc as above; a load case without one is an error.
 Workbook& ResultBook(frmPelmora& win, std::int32_t lc);

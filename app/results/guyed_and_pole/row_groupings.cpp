@@ -207,15 +207,81 @@ public:
   }
 };
 
+// The record's row with its value 1 alone above (heading first) or below it, the heading grey.
+void appendWithHeading(ResultSheet& sheet, bool headingFirst) {
+  std::vector<CellValue> kept = sheet.cells;
+  if (headingFirst) {
+    sheet.Empty(1, lastCell(sheet));
+    sheet.Append(1, kLightGrey);
+    sheet.cells = std::move(kept);
+    sheet.Cell(0) = std::string();
+    sheet.Append(2, kWhite);
+  } else {
+    sheet.Cell(0) = std::string();
+    sheet.Append(2, kWhite);
+    sheet.cells = std::move(kept);
+    sheet.Empty(1, lastCell(sheet));
+    sheet.Append(1, kLightGrey);
+  }
+}
+
+// Shell stresses: a record at an odd position heads a pair with its value 1.
+class Pairs final : public RowGrouping {
+public:
+  void Row(ResultSheet& sheet, const unsigned char*, std::int32_t j, std::int32_t) override {
+    if (j % 2 == 1) {
+      appendWithHeading(sheet, true);
+      return;
+    }
+    sheet.Cell(0) = std::string();
+    sheet.Append(2, kWhite);
+  }
+};
+
+// Flanges: a new value 1 opens a group with its heading, above the record's row when the side
+// marker is exactly 1, else below it.
+class FlangeGroups final : public RowGrouping {
+public:
+  explicit FlangeGroups(std::uint8_t sideAt) : sideAt_(sideAt) {}
+  void Row(ResultSheet& sheet, const unsigned char* record, std::int32_t, std::int32_t) override {
+    const float v1 = FieldAt<float>(record, 0);
+    if (v1 == previous_) {
+      sheet.Cell(0) = std::string();
+      sheet.Append(2, kWhite);
+    } else {
+      appendWithHeading(sheet, FieldAt<float>(record, sideAt_) == 1.0f);
+    }
+    previous_ = v1;
+  }
+
+private:
+  std::uint8_t sideAt_;
+  float previous_ = -1.0f;
+};
+
+class RowBanded final : public RowGrouping {
+public:
+  void Row(ResultSheet& sheet, const unsigned char*, std::int32_t, std::int32_t) override {
+    sheet.Append(0);
+    sheet.Band();
+  }
+};
+
 }  // namespace
 
-std::unique_ptr<RowGrouping> GroupingOf(Layout layout) {
-  switch (layout) {
+std::unique_ptr<RowGrouping> GroupingOf(const ResultTable& table) {
+  switch (table.layout) {
     case Layout::Plain:
     case Layout::Banded:
       return std::make_unique<OneRowEach>(false);
     case Layout::Marked:
       return std::make_unique<OneRowEach>(true);
+    case Layout::Pairs:
+      return std::make_unique<Pairs>();
+    case Layout::FlangeGroups:
+      return std::make_unique<FlangeGroups>(table.sideAt);
+    case Layout::RowBanded:
+      return std::make_unique<RowBanded>();
     case Layout::Elevations:
       return std::make_unique<Elevations>();
     case Layout::ForceRuns:

@@ -20,7 +20,7 @@ public:
   virtual void End(ResultSheet&) {}
 };
 
-// The grouping of a layout of one row a record or of groups; LoadCodes has none of its own.
-std::unique_ptr<RowGrouping> GroupingOf(Layout layout);
+// The grouping of a table's layout of one row a record or of groups; LoadCodes has none of its own.
+std::unique_ptr<RowGrouping> GroupingOf(const ResultTable& table);
 
 }  // namespace guyed_report

@@ -106,7 +106,8 @@ bool readMaxEffects(frmPelmora& win, const EffectTable& table, std::int32_t maxL
 
 // Cells 0, 1, ... from the record's values at 0, 4, ...
 void valuesInOrder(ResultSheet& sheet, const unsigned char* record, std::size_t values) {
-  for (std::size_t c = 0; c < values; ++c) sheet.Cell(c) = sheet.Value(record, Single(static_cast<std::uint8_t>(4 * c)), c);
+  for (std::size_t c = 0; c < values; ++c)
+    sheet.Cell(c) = sheet.Value(record, Single(static_cast<std::uint8_t>(4 * c)), c);
 }
 
 // A panel boundary: the value in cell 1 alone, column set 1.

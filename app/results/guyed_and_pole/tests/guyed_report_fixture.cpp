@@ -43,6 +43,8 @@ std::ostream& operator<<(std::ostream& os, const Row& row) {
   return os << ' ' << row.fill;
 }
 
+Row row(std::vector<std::string> cells, std::string fill) { return {std::move(cells), std::move(fill)}; }
+
 void GuyedReport::TearDown() {
   if (auto* destroy = OutputLibraries::TorvixC().Function<std::int32_t()>("DeleteObj")) destroy();
   LoadsReport::TearDown();

@@ -41,6 +41,8 @@ struct Row {
   bool operator==(const Row&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const Row& row);
+// A row as the tests expect it; "-" for the fill of a table that is not shaded.
+Row row(std::vector<std::string> cells, std::string fill = "-");
 
 struct GuyedReport : loads_test::LoadsReport {
   torvix_test::TvqWriter w;

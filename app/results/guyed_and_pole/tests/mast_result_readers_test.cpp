@@ -40,8 +40,6 @@ std::string mastLoad(float first, std::string_view code) {
   return b.text(code, 2, '\0').str();
 }
 
-Row row(std::vector<std::string> cells, std::string fill) { return {std::move(cells), std::move(fill)}; }
-
 // The runs of a load case's block, or of the maxima, with one table's records.
 TvqWriter::OpenRuns caseRun(torvix_test::Records TvqWriter::OpenRuns::*table, torvix_test::Records records) {
   TvqWriter::OpenRuns runs;

@@ -24,8 +24,6 @@ std::string values(std::initializer_list<float> v, std::string_view markers = {}
 // V1, V2, then four values from `from`.
 std::string member(float v1, float v2, float from) { return values({v1, v2, from, from + 1, from + 2, from + 3, 0}); }
 
-Row row(std::vector<std::string> cells) { return {std::move(cells), "-"}; }
-
 struct TorsionResistors : GuyedReport {
   // The rows' cells, their fill left out (no table here is shaded).
   std::vector<Row> cells(std::int32_t lc, const std::string& title, int n) {
