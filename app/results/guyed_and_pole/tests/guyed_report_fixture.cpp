@@ -2,6 +2,8 @@
 
 #include "output_libraries.h"
 #include "pelmora.h"
+#include "project_names.h"
+#include "table_definitions.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -91,6 +93,33 @@ std::vector<Row> GuyedReport::rows(std::int32_t lc, std::string_view title, int 
     rows.push_back(std::move(row));
   }
   return rows;
+}
+
+frmPelmora& ReportOpening::Project(const std::string& units, std::int16_t towerType) {
+  Window("U", towerType, 0);
+  win->prjName = "Tower 1";
+  win->prjUnits = units;
+  win->PrjWorkspace = dir.path().string();
+  GetTblInfoLst(*win, "U", towerType, units);
+  return *win;
+}
+
+std::string ReportOpening::OutputName() const { return MRegistry::EscapePrjName("Tower 1") + ".TVQ"; }
+
+void ReportOpening::writeOutput() { w.writeTo(dir.file(OutputName())); }
+
+std::vector<std::string> ReportOpening::WaitTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& s : wait.repaints())
+    if (texts.empty() || texts.back() != s.message) texts.push_back(s.message);
+  return texts;
+}
+
+void ReportOpening::ExpectClosedAfter(int openings) {
+  EXPECT_EQ(wait.openings(), openings);
+  EXPECT_EQ(wait.closings(), openings);
+  EXPECT_FALSE(wait.isOpen());
+  EXPECT_LT(OutputLibraries::TorvixC().Function<std::int32_t()>("ReadTorvaleReportTbls")(), 0);
 }
 
 }  // namespace guyed_test

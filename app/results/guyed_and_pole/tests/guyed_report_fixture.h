@@ -4,7 +4,9 @@
 // in the reader's records and placed where the output file keeps their fields.
 #pragma once
 
+#include "report_fill.h"
 #include "report_fixture.h"
+#include "scripted_wait_dialog.h"
 
 #include "torvix_test/tvq_writer.h"
 
@@ -55,6 +57,26 @@ struct GuyedReport : loads_test::LoadsReport {
   // The data rows of the table's sheet in load case lc's workbook (the spare row left out), each
   // with its first `cells` cells.
   std::vector<Row> rows(std::int32_t lc, std::string_view title, int cells);
+};
+
+inline constexpr const char* kNoOutput =
+    "Analysis report is not available. Run Analyze Tower in order to see the report.";
+inline const std::string kReportOpening = "Generating \"Report Results \"";
+
+// An analysis report opened from the run's output of the project "Tower 1" in the test folder,
+// with a scripted wait dialog.
+struct ReportOpening : GuyedReport {
+  ScriptedWaitDialog wait;
+  ReportContext context{prompter, wait, {refs.text(), refs.text()}};
+
+  frmPelmora& Project(const std::string& units = "I", std::int16_t towerType = 1);
+  std::string OutputName() const;
+  // Writes the output as the run leaves it.
+  void writeOutput();
+  // The wait texts, each once in a row.
+  std::vector<std::string> WaitTexts() const;
+  // The dialog closed as often as it opened, and no reader object is left.
+  void ExpectClosedAfter(int openings);
 };
 
 }  // namespace guyed_test
