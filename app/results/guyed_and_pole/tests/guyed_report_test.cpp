@@ -89,6 +89,12 @@ TEST_F(GuyedReportFill, MissingOrUnreadableOutputs) {
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{kNoOutput});
   EXPECT_EQ(wait.openings(), 0);
 
+  // A project without folder is an unexpected error: told, and not built.
+  win->PrjWorkspace.clear();
+  EXPECT_EQ(TorvaleOutTbls(*win, context, false), -1);
+  EXPECT_EQ(prompter.texts().back(), "Error 76 (Path not found) in procedure TorvaleOutTbls of Form frmPelmora");
+  win->PrjWorkspace = dir.path().string();
+
   dir.write(OutputName(), "not an output");
   EXPECT_EQ(TorvaleOutTbls(*win, context, false), -1);
   EXPECT_EQ(prompter.texts().back(), "Can't generate Report Tables. Please rerun Analyze Tower and try again.");

@@ -65,13 +65,13 @@ TEST_F(TorsionResistors, PerLoadCaseLevelsAndTheirPanels) {
   one[kMastLegs] = legs1;
   one[kMastDiagonals] = {member(50, 45, 1), member(50, 40, 11)};
   one[kConOnLegs] = {values({0}), values({5})};
-  two[kMastLegs] = {member(40, 40, 31)};
   two[kMastDiagonals] = {member(50, 30, 21)};
   two[kConOnLegs] = {values({5}), values({7})};
+  three[kMastLegs] = {member(40, 40, 31)};
   three[kMastDiagonals] = {member(60, 55, 31)};
   level(120, one);
-  level(240, two);
-  level(240, three);  // no mast legs: passed over
+  level(240, two);  // no mast legs: passed over, the next level read
+  level(240, three);
   open();
   window(1, 1);
   for (const CaseReader read : {ReadEffinMastlegTbl, ReadEffinMastDiagTbl, ReadEffConOnLegTbl})
