@@ -1,0 +1,132 @@
+// "Report Results" of a guyed mast end to end without a display: the analysis output written from
+// its byte layouts, opened by TorvaleOutTbls with a scripted wait dialog and prompter.
+#include "guyed_report.h"
+
+#include "find_tables.h"
+#include "guyed_report_fixture.h"
+#include "pelmora.h"
+#include "project_names.h"
+#include "report_sheets.h"
+
+#include <set>
+
+namespace {
+
+using namespace guyed_test;
+using torvix_test::TvqWriter;
+
+struct GuyedReportFill : ReportOpening {
+  // Load cases of these iterations, each with one leg-load record.
+  void cases(const std::vector<std::int8_t>& iterations) {
+    for (std::size_t n = 0; n < iterations.size(); ++n) {
+      const std::int32_t block = w.addLoadCase("CASE " + std::to_string(n + 1), iterations[n]);
+      w.closedRun(TvqWriter::caseWord(block, 704), {Placed(Flagged(0, 10, 1, 9), kLegLoadsInFile)});
+    }
+  }
+  std::int16_t report(bool addToMast = false) {
+    writeOutput();
+    return TorvaleOutTbls(*win, context, addToMast);
+  }
+  std::int32_t legLoadRows(std::int32_t lc) { return Sheet(lc, "LEG  LOADS").rows(); }
+};
+
+TEST_F(GuyedReportFill, OneLoadCaseHasNoMaxima) {
+  Project();
+  cases({4});
+  ASSERT_EQ(report(), 0);
+  EXPECT_TRUE(prompter.texts().empty()) << prompter.texts().front();
+  ASSERT_EQ(win->bvLCRepTbls.size(), 1u);
+  EXPECT_EQ(win->RepLCTitles, (std::vector<std::string>{"CASE 1", ""}));
+  EXPECT_EQ(win->RepLCNOfItrs, (std::vector<std::int32_t>{0, 4}));
+  EXPECT_EQ(legLoadRows(1), 2);  // its elevation and the closing row
+  EXPECT_EQ(WaitTexts(), (std::vector<std::string>{kReportOpening, kReportOpening + "Loading - 1"}));
+  ExpectClosedAfter(1);
+}
+
+TEST_F(GuyedReportFill, ALoadCaseOfMoreThanThirtyIterationsHasNoTablesAndNoMaxima) {
+  Project("M");
+  cases({30, 31, 2});
+  ASSERT_EQ(report(), 0);
+  EXPECT_TRUE(prompter.texts().empty()) << prompter.texts().front();
+  ASSERT_EQ(win->bvLCRepTbls.size(), 3u);
+  EXPECT_EQ(win->RepLCTitles, (std::vector<std::string>{"CASE 1", "CASE 2", "CASE 3", ""}));
+  EXPECT_EQ(legLoadRows(1), 2);  // 30 iterations are read
+  EXPECT_EQ(legLoadRows(2), 1);
+  EXPECT_EQ(legLoadRows(3), 2);
+  const std::vector<std::string> texts = WaitTexts();
+  const std::vector<std::string> tail(texts.end() - 4, texts.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"Converting input data ...", "Converting loading - 1",
+                                            "Converting loading - 2", "Converting loading - 3"}));
+  // The bar: 12 units a load case read, the second adding none; the maximum at the end.
+  std::set<std::int32_t> values;
+  for (const auto& s : wait.repaints())
+    if (s.message != kReportOpening) values.insert(s.value);
+  EXPECT_EQ(values, (std::set<std::int32_t>{1, 13, 37}));
+  ExpectClosedAfter(1);
+}
+
+TEST_F(GuyedReportFill, TwoConvergedLoadCasesGetTheMaxima) {
+  Project();
+  cases({3, 5});
+  ASSERT_EQ(report(), 0);
+  ASSERT_EQ(win->bvLCRepTbls.size(), 3u);
+  EXPECT_EQ(win->RepLCTitles.back(), "Maximum Results");
+  EXPECT_GT(FindTblInWBook(win->bvLCRepTbls[2], "MAXIMUM INTERNAL MAST FORCES"), 0);
+  ExpectClosedAfter(1);
+}
+
+TEST_F(GuyedReportFill, NoLoadCaseGivesTheInputGroupOnly) {
+  Project();
+  ASSERT_EQ(report(), 0);
+  ASSERT_EQ(win->tvLoadsRep.Roots().size(), 1u);
+  EXPECT_GT(FindTblInWBook(win->bvRepTbls, "MAST DATA"), 0);
+  EXPECT_EQ(win->RepLCTitles, std::vector<std::string>{""});
+}
+
+TEST_F(GuyedReportFill, MissingOrUnreadableOutputs) {
+  Project();
+  EXPECT_EQ(TorvaleOutTbls(*win, context, false), -1);
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{kNoOutput});
+  EXPECT_EQ(wait.openings(), 0);
+
+  // A project without folder is an unexpected error: told, and not built.
+  win->PrjWorkspace.clear();
+  EXPECT_EQ(TorvaleOutTbls(*win, context, false), -1);
+  EXPECT_EQ(prompter.texts().back(), "Error 76 (Path not found) in procedure TorvaleOutTbls of Form frmPelmora");
+  win->PrjWorkspace = dir.path().string();
+
+  dir.write(OutputName(), "not an output");
+  EXPECT_EQ(TorvaleOutTbls(*win, context, false), -1);
+  EXPECT_EQ(prompter.texts().back(), "Can't generate Report Tables. Please rerun Analyze Tower and try again.");
+  ExpectClosedAfter(1);
+}
+
+TEST_F(GuyedReportFill, AddedToAMastReport) {
+  // The mast report of two load cases and their maxima, as its fill leaves it.
+  Project("I", 2);
+  AddInputTblsToLoadsRep(*win, 2, "U", 2, "I", false);
+  for (std::int16_t lc = 1; lc <= 3; ++lc) AddLoadCaseToLoadsRep(*win, 2, lc, "U", 2, "I", false);
+  win->tvLoadsRep.Add("MAST", "MAST RESULTS");
+  const auto input = win->bvRepTbls.Handle();
+  cases({1, 1});
+  EXPECT_EQ(report(true), 0);
+  ASSERT_TRUE(prompter.texts().empty()) << prompter.texts().front();
+  EXPECT_EQ(win->bvRepTbls.Handle(), input);
+  EXPECT_GT(FindTblInWBook(win->bvRepTbls, "GUY MATERIAL PROPERTIES"), 0);
+  ASSERT_EQ(win->bvLCRepTbls.size(), 3u);
+  EXPECT_EQ(legLoadRows(2), 2);
+  EXPECT_GT(FindTblInWBook(win->bvLCRepTbls[2], "MAXIMUM GUY FORCES AT MAST"), 0);
+  EXPECT_NE(win->tvLoadsRep.Find("MAST"), nullptr);
+
+  // A guyed load case the mast report lacks ends the fill with its message.
+  w = TvqWriter();
+  cases({1, 1, 1});
+  Project("I", 2);
+  AddInputTblsToLoadsRep(*win, 2, "U", 2, "I", false);
+  AddLoadCaseToLoadsRep(*win, 2, 1, "U", 2, "I", false);
+  const std::size_t before = prompter.texts().size();
+  EXPECT_EQ(report(true), -1);
+  EXPECT_EQ(ToldSince(before).size(), 1u);
+}
+
+}  // namespace
