@@ -177,7 +177,7 @@ public:
     if (lc_) return bind<std::int32_t(std::int32_t, std::int32_t)>(sizeName_)(kind_, *lc_);
     return bind<std::int32_t(std::int32_t)>(sizeName_)(kind_);
   }
-  std::int32_t At(std::int32_t index, void* record) const override {
+  OUTPUT_ROW_COPY std::int32_t At(std::int32_t index, void* record) const override {
     if (lc_)
       return bind<std::int32_t(std::int32_t, std::int32_t, std::int32_t, void*)>(atName_)(kind_, *lc_, index,
                                                                                           record);
