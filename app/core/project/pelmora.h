@@ -58,7 +58,7 @@ struct TagButton {
 };
 
 // A label: its caption, whether it shows, and its fore colour (a Windows colour value).
-struct Label {
+struct CaptionLabel {
   std::string Caption;
   bool Visible = true;
   std::int32_t ForeColor = 0;
@@ -296,7 +296,7 @@ public:
   // The report view on tab 2: whether its grid shows, the title of the load case shown, its
   // iteration count with the caption, and the warning shown for a load case that did not converge.
   bool bkLoadsRepVisible = true;
-  Label lbOutLclTitle, lblItrat{"", false, 0}, lblItratCap{"Iterations :", false, 0};
+  CaptionLabel lbOutLclTitle, lblItrat{"", false, 0}, lblItratCap{"Iterations :", false, 0};
   RichTextBox rtbItratWarning;
   // The project-wide tables (attached to the grid bkGenTbls), the report view's project-wide
   // tables, and a scratch object used to detach another before it is attached again.
