@@ -188,6 +188,8 @@ int main(int argc, char** argv) {
       {"shapes_database", shapesDatabases()},
       {"guyed_mast_output", {guyedMastFile(false), guyedMastFile(true)}},
       {"mast_output", {mastFile()}},
+      // Imperial units and three legs; metric units and four legs.
+      {"mast_report", {std::string(1, '\x00') + mastFile(), "\x03" + mastFile()}},
       {"text_readers",
        {std::string("\0(4F8.1,3F12.1,f8.1)", 20), std::string("\0I5, 2(F8.3,1X), A10", 20), "\x01" "1, 2 3 3*5 2* / note",
         "\x02" "2*(SIN(0)+1.5)^2-ARCCOTAN(1)/PI(0)"}},

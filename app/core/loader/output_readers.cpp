@@ -13,7 +13,7 @@ template <class F> F* BoundRows::bind(const char* name) const {
 
 std::int32_t BoundRows::Size() const { return bind<std::int32_t()>(sizeName_)(); }
 
-std::int32_t BoundRows::At(std::int32_t index, void* record) const {
+OUTPUT_ROW_COPY std::int32_t BoundRows::At(std::int32_t index, void* record) const {
   return bind<std::int32_t(std::int32_t, void*)>(atName_)(index, record);
 }
 
@@ -25,7 +25,7 @@ std::int32_t BoundLoadCaseRows::Size() const {
   return names_.bind<std::int32_t(std::int32_t)>(names_.sizeName())(lc_);
 }
 
-std::int32_t BoundLoadCaseRows::At(std::int32_t index, void* record) const {
+OUTPUT_ROW_COPY std::int32_t BoundLoadCaseRows::At(std::int32_t index, void* record) const {
   return names_.bind<std::int32_t(std::int32_t, std::int32_t, void*)>(names_.atName())(lc_, index, record);
 }
 

@@ -6,6 +6,14 @@
 #include "output_libraries.h"
 #include "table_reader.h"
 
+// The flat readers' row copies take a record of their own type; a row source hands them the
+// caller's buffer of that layout as void*, which clang's function-type check would report.
+#if defined(__clang__)
+#define OUTPUT_ROW_COPY __attribute__((no_sanitize("function")))
+#else
+#define OUTPUT_ROW_COPY
+#endif
+
 namespace loader {
 
 // The rows of a table held once in an output file: its Size and At functions by name. A library
@@ -14,7 +22,7 @@ class BoundRows final : public RowSource {
 public:
   BoundRows(const BoundLibrary& library, const char* sizeName, const char* atName);
   std::int32_t Size() const override;
-  std::int32_t At(std::int32_t index, void* record) const override;
+  OUTPUT_ROW_COPY std::int32_t At(std::int32_t index, void* record) const override;
 
   template <class F> F* bind(const char* name) const;
   const char* sizeName() const { return sizeName_; }
@@ -31,7 +39,7 @@ class BoundLoadCaseRows final : public RowSource {
 public:
   BoundLoadCaseRows(const BoundLibrary& library, const char* sizeName, const char* atName, std::int32_t lc);
   std::int32_t Size() const override;
-  std::int32_t At(std::int32_t index, void* record) const override;
+  OUTPUT_ROW_COPY std::int32_t At(std::int32_t index, void* record) const override;
 
 private:
   BoundRows names_;

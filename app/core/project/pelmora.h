@@ -57,6 +57,19 @@ struct TagButton {
   std::int16_t Picture = 101;
 };
 
+// A label: its caption, whether it shows, and its fore colour (a Windows colour value).
+struct CaptionLabel {
+  std::string Caption;
+  bool Visible = true;
+  std::int32_t ForeColor = 0;
+};
+
+// A rich-text box: the RTF text it holds and whether it shows.
+struct RichTextBox {
+  std::string TextRTF;
+  bool Visible = false;
+};
+
 // The colours with which the output readers mark guy rows and sum rows by the fill of column 1.
 constexpr std::int32_t kGuyRowColor = 0xFFFF00;  // cyan, RGB(0, 255, 255)
 constexpr std::int32_t kSumRowColor = 0x00FFFF;  // yellow, RGB(255, 255, 0)
@@ -80,6 +93,8 @@ public:
   // The program around the window, for the tree's and the load cases' operations that reach it;
   // they fail with error 91 while none is set.
   void SetHost(ProjectWindowHost* host) { host_ = host; }
+  // The host, for the window's procedures of other subsystems; error 91 while none is set.
+  ProjectWindowHost& host() const;
 
   // Creates the project-wide sheets in bvGenTbls from the catalogue list of the standard, tower
   // type and units: the tables before the first load-case table ("WIND LOADING", or
@@ -279,6 +294,11 @@ public:
   // load-case grids, the split pane's two, and the report view.
   Workbook bkGenTbls, bkLCTbls, bkGenSplit, bkLCSplit, bkLoadsRep;
   TabControl tclMain, tclSplit{0, false};
+  // The report view on tab 2: whether its grid shows, the title of the load case shown, its
+  // iteration count with the caption, and the warning shown for a load case that did not converge.
+  bool bkLoadsRepVisible = true;
+  CaptionLabel lbOutLclTitle, lblItrat{"", false, 0}, lblItratCap{"Iterations :", false, 0};
+  RichTextBox rtbItratWarning;
   // The project-wide tables (attached to the grid bkGenTbls), the report view's project-wide
   // tables, and a scratch object used to detach another before it is attached again.
   Workbook bvGenTbls, bvRepTbls, bvTemp;
@@ -348,7 +368,6 @@ public:
 
 private:
   void FillTableListPole();
-  ProjectWindowHost& host() const;
   void ShowNodeTable(TreeNode& node);
   void ShowCompanionSheet(std::string_view title, bool descended);
   static bool IsParentTableNode(std::string_view title);

@@ -21,8 +21,9 @@ constexpr Column kGuyLoadingColumns[] = {
     RealText(10, offsetof(Guy, val7)), RealText(11, offsetof(Guy, val8)), RealText(12, offsetof(Guy, val9)),
 };
 
-constexpr loads_report::LoadsTable kGuyLoading{
-    .title = "GUY LOADING", .recordSize = sizeof(Guy), .columns = kGuyLoadingColumns, .shaded = false};
+constexpr loads_report::LoadsTable kGuyLoading{.title = "GUY LOADING", .recordSize = sizeof(Guy),
+                                               .columns = kGuyLoadingColumns,
+                                               .shading = loads_report::SheetShading::Never};
 
 }  // namespace
 

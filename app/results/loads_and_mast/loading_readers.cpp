@@ -105,8 +105,8 @@ constexpr LoadsTable kIndivElemLoads{.title = "INDIVIDUAL ELEMENT LOADS", .recor
 constexpr LoadsTable kSpecialFactors{.title = "SPECIAL  FACTORS", .recordSize = sizeof(SpecialFactor),
                                      .columns = kSpecialFactorColumns};
 constexpr LoadsTable windLoading(std::span<const Column> columns) {
-  return {.title = "WIND LOADING", .recordSize = sizeof(WindLoadingRow), .columns = columns, .shaded = false,
-          .hasComment = true};
+  return {.title = "WIND LOADING", .recordSize = sizeof(WindLoadingRow), .columns = columns,
+          .shading = loads_report::SheetShading::Never, .hasComment = true};
 }
 constexpr LoadsTable kWindLoadingA = windLoading(kWindColumnsA);
 constexpr LoadsTable kWindLoading = windLoading(kWindColumns);

@@ -24,12 +24,6 @@ struct LoadsReportStore {
   ~LoadsReportStore() { DeleteObj(); }
 };
 
-// The wait dialog of one opening closes on every way out of it.
-struct LoadsReportWait {
-  dlgWait& wait;
-  ~LoadsReportWait() { wait.unload(); }
-};
-
 std::string loadsCaseTitle(std::int16_t lc) {
   char title[82] = {};
   ReadLoadingTitle(lc, title);
@@ -55,7 +49,7 @@ std::int16_t PelmoraOutTbls(frmPelmora& win, ReportContext& report) {
 
 bool LoadLoadsReport(frmPelmora& win, ReportContext& report, const std::string& FullFlN) {
   DeleteObj();
-  const LoadsReportWait closing{report.Wait};
+  const ReportWaitClosing closing{report.Wait};
   const LoadsReportStore store;
   try {
     ShowReportWait(report.Wait, "Report Loads ");

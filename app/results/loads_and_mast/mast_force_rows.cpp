@@ -64,7 +64,7 @@ ForceRun MastForceRun(std::int32_t k, std::int32_t d, std::int32_t e, std::int32
   return run;
 }
 
-std::vector<MastForceRow> MastForceRows(std::int32_t k, const MastForceRecord& rec) {
+std::vector<ReportRow> MastForceRows(std::int32_t k, const MastForceRecord& rec) {
   if (k < kLegs || k > kHorizontalBracing) throw TableReadError("Invalid member kind " + std::to_string(k));
   if (rec.code1 < 1 || rec.code1 > kBracingCodes)
     throw TableReadError("Subscript out of range: bracing code " + std::to_string(rec.code1));
@@ -79,7 +79,7 @@ std::vector<MastForceRow> MastForceRows(std::int32_t k, const MastForceRecord& r
   const ForceCells values(rec, run);
   const CellValue elev = rec.elev, val1 = rec.val[0];
 
-  std::vector<MastForceRow> rows;
+  std::vector<ReportRow> rows;
   rows.reserve(3);
   auto& first = rows.emplace_back();
   first.kind = 1;
@@ -109,7 +109,7 @@ std::vector<MastForceRow> MastForceRows(std::int32_t k, const MastForceRecord& r
   }
 
   if (k == kDiagonals && shifted) {
-    MastForceRow third{3, {blankCell(), blankCell(), values.v(run.first + 1)}};
+    ReportRow third{3, {blankCell(), blankCell(), values.v(run.first + 1)}};
     values.appendRun(third.cells, 1, false);
     rows.push_back(std::move(third));
   }

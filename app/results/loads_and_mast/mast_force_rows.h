@@ -3,7 +3,7 @@
 // number of legs, of diagonals and of horizontals decide where a record's eight values go.
 #pragma once
 
-#include "workbook_types.h"
+#include "reader_engine.h"
 
 #include <array>
 #include <cstdint>
@@ -22,10 +22,7 @@ struct MastForceRecord {
   std::int32_t code1 = 0, code2 = 0, code3 = 0, code4 = 0;
 };
 
-struct MastForceRow {
-  std::int16_t kind = 0;  // the row of the table's column-kind map
-  std::vector<CellValue> cells;
-};
+using loads_report::ReportRow;
 
 // Where a record's values v(1) ... v(8) (val2 ... val9) go: v(first) first, then the run from,
 // from + step, ... up to to.
@@ -37,6 +34,6 @@ ForceRun MastForceRun(std::int32_t k, std::int32_t d, std::int32_t e, std::int32
 
 // The record's rows in order. Throws loader::TableReadError for a member kind outside 1 to 4, a
 // bracing code outside 1 to 5 or a value index outside 1 to 8, before any value is read.
-std::vector<MastForceRow> MastForceRows(std::int32_t k, const MastForceRecord& rec);
+std::vector<ReportRow> MastForceRows(std::int32_t k, const MastForceRecord& rec);
 
 }  // namespace mast_report

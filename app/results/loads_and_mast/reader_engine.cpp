@@ -19,7 +19,8 @@ using loader::TableReadError;
 constexpr std::size_t kLoadsCommentFlagBytes = 2;
 constexpr std::int32_t kLoadsBandsStartWhite = 0xFFFFFF;
 
-Workbook& loadCaseReportBook(frmPelmora& win, std::int32_t lc) {
+Workbook& reportBook(frmPelmora& win, const LoadsTable& table, std::int32_t lc) {
+  if (table.projectWide) return win.bvRepTbls;
   if (lc < 1 || static_cast<std::size_t>(lc) > win.bvLCRepTbls.size())
     throw TableReadError("Subscript out of range: no report workbook of load case " + std::to_string(lc));
   return win.bvLCRepTbls[static_cast<std::size_t>(lc - 1)];
@@ -31,23 +32,50 @@ bool isConcentratedCode(const CellValue& code) {
   return text && FileFunctions::CleanString(*text, false) == "C";
 }
 
+void setLoadsCell(std::vector<CellValue>& cells, std::int16_t column, CellValue value) {
+  // A standard whose table shows fewer values than the record holds leaves the rest out.
+  if (column >= 1 && static_cast<std::size_t>(column) <= cells.size())
+    cells[static_cast<std::size_t>(column - 1)] = std::move(value);
+}
+
+// The rule's row in the table's cell array: cells it does not give are blank.
+void placeRuleRow(const ReportRow& row, std::vector<CellValue>& cells) {
+  if (row.cells.size() > cells.size())
+    throw TableReadError("Subscript out of range: a row of " + std::to_string(row.cells.size()) + " cells");
+  std::fill(std::copy(row.cells.begin(), row.cells.end(), cells.begin()), cells.end(), CellValue(std::string()));
+}
+
 void appendLoadsRows(frmPelmora& win, const LoadsTable& table, const loader::RowSource& rows, std::int32_t count,
-                std::int32_t lc, Workbook& book) {
+                     std::int32_t lc, Workbook& book, const RecordRows& rule) {
   if (count > loader::kMaxRows) throw TableReadError("Overflow: " + std::to_string(count) + " rows");
   const TblInfo* distributed =
-      table.distributed.empty() ? nullptr : &loader::TableDefinition(win, table.distributed, -1);
+      table.distributed.empty() ? nullptr : &loader::TableDefinition(win, table.distributed, table.repType);
   // The table, or a split reader's concentrated table, whose columns size the row.
-  const TblInfo& first = loader::TableDefinition(win, table.title, -1);
+  const TblInfo& first = loader::TableDefinition(win, table.title, table.repType);
+  const std::int32_t target = table.projectWide ? 0 : lc;
 
   std::vector<CellValue> cells(static_cast<std::size_t>(std::max<std::int16_t>(first.NumCols, 0) +
                                                         (table.surplusCell ? 1 : 0)));
   std::vector<unsigned char> record(table.recordSize, 0);
+  const auto append = [&](const TblInfo& def, bool isComment, std::int16_t kind) {
+    if (AddRecordToTbl(win, book, target, cells, "", def, isComment, true, kind, 0.0f) != 0 &&
+        table.appendMustSucceed)
+      throw TableReadError("The row could not be added to the table's sheet");
+  };
   for (std::int32_t i = 0; i < count; ++i) {
     if (rows.At(i, record.data()) != 0) continue;
-    // A standard whose table shows fewer values than the record holds leaves the rest out.
-    for (const loader::Column& c : table.columns)
-      if (static_cast<std::size_t>(c.column) <= cells.size())
-        cells[static_cast<std::size_t>(c.column - 1)] = loader::CellOf(record.data(), c);
+    for (const loader::Column& c : table.columns) setLoadsCell(cells, c.column, loader::CellOf(record.data(), c));
+    for (const loader::Column& c : table.markers)
+      setLoadsCell(cells, c.column,
+                   CommonFunctions::CharCodeToLetters(
+                       std::string_view(reinterpret_cast<const char*>(record.data()) + c.offset, 1)));
+    if (rule) {
+      for (const ReportRow& row : rule(record.data(), cells)) {
+        placeRuleRow(row, cells);
+        append(first, false, row.kind);
+      }
+      continue;
+    }
     const bool concentrated = !cells.empty() && isConcentratedCode(cells.front());
     const TblInfo& def = distributed && !concentrated ? *distributed : first;
     const bool isComment =
@@ -55,8 +83,7 @@ void appendLoadsRows(frmPelmora& win, const LoadsTable& table, const loader::Row
         loader::IsCommentLine(std::string_view(reinterpret_cast<const char*>(record.data()) + table.recordSize -
                                                    kLoadsCommentFlagBytes,
                                                kLoadsCommentFlagBytes));
-    if (AddRecordToTbl(win, book, lc, cells, "", def, isComment, true, 0, 0.0f) != 0)
-      throw TableReadError("The row could not be added to the table's sheet");
+    append(def, isComment, 0);
   }
 }
 
@@ -72,14 +99,24 @@ void shadeLoadsSheets(const LoadsTable& table, Workbook& book, const RowShading&
   }
 }
 
+void readLoadsRows(frmPelmora& win, const LoadsTable& table, const loader::RowSource& rows, std::int32_t lc,
+                   const RowShading& shade, const RecordRows& rule) {
+  const std::int32_t count = rows.Size();
+  if (count > 0) appendLoadsRows(win, table, rows, count, lc, reportBook(win, table, lc), rule);
+  if (table.shading == SheetShading::Always || (table.shading == SheetShading::WithRows && count > 0))
+    shadeLoadsSheets(table, reportBook(win, table, lc), shade);
+}
+
 }  // namespace
 
 bool ReadLoadsTable(frmPelmora& win, const LoadsTable& table, const loader::RowSource& rows, std::int32_t lc,
-                    const RowShading& shade) {
+                    const RowShading& shade, const RecordRows& rule) {
+  if (!table.trapsErrors) {
+    readLoadsRows(win, table, rows, lc, shade, rule);
+    return true;
+  }
   try {
-    const std::int32_t count = rows.Size();
-    if (count > 0) appendLoadsRows(win, table, rows, count, lc, loadCaseReportBook(win, lc));
-    if (table.shaded) shadeLoadsSheets(table, loadCaseReportBook(win, lc), shade);
+    readLoadsRows(win, table, rows, lc, shade, rule);
     return true;
   } catch (const std::exception& e) {
     const std::string_view title = table.messageTitle.empty() ? table.title : table.messageTitle;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,10 +22,10 @@ void showReportProgress(dlgWait& wait, std::int32_t value) {
   wait.refresh();
 }
 
-// The spare row that appending rows leaves under a sheet's last row goes; a sheet that received
-// no row keeps its one empty row.
-void trimReportSheets(Workbook& book) {
-  for (std::int32_t s = 1; s <= book.NumSheets(); ++s) {
+// The spare row that appending rows leaves under a sheet's last row goes, from sheet `first` on;
+// a sheet that received no row keeps its one empty row.
+void trimReportSheets(Workbook& book, std::int32_t first) {
+  for (std::int32_t s = first; s <= book.NumSheets(); ++s) {
     book.SetSheet(s);
     book.SetSelection(1, 1, 1, 1);
     if (book.MaxRow() > book.FixedRows() + 1) book.SetMaxRow(book.MaxRow() - 1);
@@ -46,6 +47,8 @@ void emptyReport(frmPelmora& win) {
 
 }  // namespace
 
+ReportWaitClosing::~ReportWaitClosing() { wait.unload(); }
+
 void ShowReportWait(dlgWait& wait, std::string_view report) {
   wait.show();
   wait.setMessage("Generating \"" + std::string(report) + "\"");
@@ -65,7 +68,14 @@ bool FillReport(frmPelmora& win, ReportContext& report, const ReportFill& fill) 
     const bool maxima = fill.HasMaxima && fill.HasMaxima();
     if (maxima) fill.TreeOfMaxima(static_cast<std::int16_t>(N + 1));
 
+    // Added to the mast report, the fill trims only the sheets it adds: the mast report's sheets
+    // were trimmed at its own end.
+    const auto firstOwnSheet = [&fill](const Workbook& book) { return fill.AddToMast ? book.NumSheets() + 1 : 1; };
+    std::int32_t firstProjectSheet = 1;
+    std::vector<std::int32_t> firstLoadCaseSheet;
+
     if (fill.ReadProjectWide) {
+      firstProjectSheet = firstOwnSheet(win.bvRepTbls);
       AddInputTblsToLoadsRep(win, fill.RepType, win.prjStandard, win.PrjTowerType, win.prjUnits, fill.AddToMast);
       fill.ReadProjectWide();
     }
@@ -81,10 +91,16 @@ bool FillReport(frmPelmora& win, ReportContext& report, const ReportFill& fill) 
       convertReportBook(win, report, fill, win.bvLCRepTbls.at(static_cast<std::size_t>(n - 1)));
     };
 
+    // A load case's workbook exists before its sheets are added only when added to the mast report.
+    const auto ownSheetOf = [&](std::int16_t n) {
+      const auto k = static_cast<std::size_t>(n - 1);
+      return fill.AddToMast && k < win.bvLCRepTbls.size() ? firstOwnSheet(win.bvLCRepTbls[k]) : 1;
+    };
     std::int32_t step = 1;
     for (std::int16_t n = 1; n <= N; ++n) {
       wait.setMessage(remembered + "Loading - " + std::to_string(n));
       wait.refresh();
+      firstLoadCaseSheet.push_back(ownSheetOf(n));
       AddLoadCaseToLoadsRep(win, fill.RepType, n, win.prjStandard, win.PrjTowerType, win.prjUnits, fill.AddToMast);
       win.RepLCTitles[static_cast<std::size_t>(n - 1)] = FileFunctions::CleanString(fill.LoadCaseTitle(n), false);
       if (!fill.ReadsLoadCase || fill.ReadsLoadCase(n)) {
@@ -105,6 +121,7 @@ bool FillReport(frmPelmora& win, ReportContext& report, const ReportFill& fill) 
         wait.refresh();
       }
       win.RepLCTitles[static_cast<std::size_t>(N)] = std::string(kMaximumResultsTitle);
+      firstLoadCaseSheet.push_back(ownSheetOf(lastLc));
       AddLoadCaseToLoadsRep(win, fill.RepType, lastLc, win.prjStandard, win.PrjTowerType, win.prjUnits,
                             fill.AddToMast);
       for (const ReportTableReader& read : fill.MaximaReaders) read(lastLc);
@@ -118,11 +135,12 @@ bool FillReport(frmPelmora& win, ReportContext& report, const ReportFill& fill) 
         wait.refresh();
         convertReportBook(win, report, fill, win.bvRepTbls);
       }
-      trimReportSheets(win.bvRepTbls);
+      trimReportSheets(win.bvRepTbls, firstProjectSheet);
     }
     for (std::int16_t n = 1; n <= lastLc; ++n) {
       if (metric && fill.Conversion == ReportConversion::AtEnd) convertLoadCase(n);
-      trimReportSheets(win.bvLCRepTbls.at(static_cast<std::size_t>(n - 1)));
+      trimReportSheets(win.bvLCRepTbls.at(static_cast<std::size_t>(n - 1)),
+                       firstLoadCaseSheet.at(static_cast<std::size_t>(n - 1)));
     }
     if (win.bkLoadsRep.NumSheets() >= 2) win.bkLoadsRep.SetSheet(2);
     return true;

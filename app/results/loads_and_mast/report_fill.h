@@ -76,3 +76,9 @@ bool FillReport(frmPelmora& win, ReportContext& report, const ReportFill& fill);
 
 // The wait dialog of a report opening: shown with "Generating "<report>"" and refreshed.
 void ShowReportWait(dlgWait& wait, std::string_view report);
+
+// The wait dialog of one report opening closes on every way out of it.
+struct ReportWaitClosing {
+  dlgWait& wait;
+  ~ReportWaitClosing();
+};

@@ -14,7 +14,7 @@ constexpr std::size_t kRatioCellA = 3, kRatioCellB = 6;
 
 }  // namespace
 
-std::vector<MastForceRow> ResistRatioRows(std::int32_t k, const ResistRatioRecord& rec) {
+std::vector<ReportRow> ResistRatioRows(std::int32_t k, const ResistRatioRecord& rec) {
   if (k < kLegs || k > kHorizontalBracing)
     throw loader::TableReadError("Invalid member kind " + std::to_string(k));
   std::vector<CellValue> cells(kRatioCells);
@@ -24,9 +24,9 @@ std::vector<MastForceRow> ResistRatioRows(std::int32_t k, const ResistRatioRecor
   if (k == kHorizontals || k == kHorizontalBracing) return {{4, cells}};
 
   const CellValue blank = std::string();
-  MastForceRow head{1, std::vector<CellValue>(kRatioCells, blank)};
+  ReportRow head{1, std::vector<CellValue>(kRatioCells, blank)};
   head.cells[0] = cells[0];
-  MastForceRow values{2, cells};
+  ReportRow values{2, cells};
   values.cells[0] = blank;
   if (rec.flag == -1) values = {3, std::vector<CellValue>(kRatioCells, blank)};
   return {head, values};

@@ -20,6 +20,6 @@ struct ResistRatioRecord {
 inline constexpr double kNoRatio = 9999.0;
 
 // The record's rows in order for member kind k (1 to 4); any other kind is a loader::TableReadError.
-std::vector<MastForceRow> ResistRatioRows(std::int32_t k, const ResistRatioRecord& rec);
+std::vector<ReportRow> ResistRatioRows(std::int32_t k, const ResistRatioRecord& rec);
 
 }  // namespace mast_report

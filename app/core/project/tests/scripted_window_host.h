@@ -112,6 +112,7 @@ public:
     if (&grid == &win_.bkLCTbls) return "bkLCTbls";
     if (&grid == &win_.bkGenSplit) return "bkGenSplit";
     if (&grid == &win_.bkLCSplit) return "bkLCSplit";
+    if (&grid == &win_.bkLoadsRep) return "bkLoadsRep";
     return "another grid";
   }
 

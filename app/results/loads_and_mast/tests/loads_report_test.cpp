@@ -58,18 +58,9 @@ struct ReportLoads : LoadsReport {
     Write();
     return PelmoraOutTbls(*win, context);
   }
-  // The texts shown from the repaint `from` on, each once in a row.
-  std::vector<std::string> WaitTexts(std::size_t from = 0) const {
-    std::vector<std::string> texts;
-    for (const auto& s : std::vector(wait.repaints().begin() + static_cast<std::ptrdiff_t>(from), wait.repaints().end()))
-      if (texts.empty() || texts.back() != s.message) texts.push_back(s.message);
-    return texts;
-  }
   // The dialog closed as often as it opened, and no loading-file object is left.
   void ExpectClosedAfter(int openings) {
-    EXPECT_EQ(wait.openings(), openings);
-    EXPECT_EQ(wait.closings(), openings);
-    EXPECT_FALSE(wait.isOpen());
+    ExpectWaitClosedAfter(wait, openings);
     EXPECT_NE(DeleteObj(), 0);
   }
 };
@@ -94,7 +85,7 @@ TEST_F(ReportLoads, ReportsEveryCountedLoadCaseButTheLast) {
 
   // The wait text and the bar: 12 units a load case, each load case's readers setting one value.
   const std::string opening = "Generating \"Report Loads \"";
-  EXPECT_EQ(WaitTexts(), (std::vector<std::string>{opening, opening + "Loading - 1", opening + "Loading - 2"}));
+  EXPECT_EQ(WaitTexts(wait), (std::vector<std::string>{opening, opening + "Loading - 1", opening + "Loading - 2"}));
   std::set<std::int32_t> values;
   for (const auto& s : wait.repaints())
     if (s.message != opening) {
@@ -171,7 +162,7 @@ TEST_F(ReportLoads, AMetricProjectConvertsEachLoadCaseAfterItsTables) {
   for (std::int32_t lc = 1; lc <= 2; ++lc) EXPECT_EQ(Sheet(lc, kLadder).number(1, 3), expected[lc - 1]) << lc;
 
   const std::string opening = "Generating \"Report Loads \"";
-  EXPECT_EQ(WaitTexts(shownBefore), (std::vector<std::string>{opening, opening + "Loading - 1", "Converting data units ...",
+  EXPECT_EQ(WaitTexts(wait, shownBefore), (std::vector<std::string>{opening, opening + "Loading - 1", "Converting data units ...",
                                                    opening + "Loading - 2", "Converting data units ..."}));
   // Each conversion comes after its load case's readers set the bar.
   std::vector<std::int32_t> converting;

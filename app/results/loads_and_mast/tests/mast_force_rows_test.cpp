@@ -10,7 +10,7 @@
 namespace {
 
 using mast_report::MastForceRecord;
-using mast_report::MastForceRow;
+using mast_report::ReportRow;
 using mast_report::MastForceRows;
 
 constexpr double kElev = 55.0;
@@ -34,7 +34,7 @@ MastForceRecord record(std::int32_t code1, std::int32_t d, std::int32_t e, std::
 struct RowsCase {
   const char* name;
   std::int32_t k, code1, d, e, g;
-  std::vector<MastForceRow> rows;
+  std::vector<ReportRow> rows;
 };
 
 TEST(MastForceRows, PanelCodesPlaceTheValues) {
@@ -60,7 +60,7 @@ TEST(MastForceRows, PanelCodesPlaceTheValues) {
   };
   for (const RowsCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<MastForceRow> rows = MastForceRows(c.k, record(c.code1, c.d, c.e, c.g));
+    const std::vector<ReportRow> rows = MastForceRows(c.k, record(c.code1, c.d, c.e, c.g));
     ASSERT_EQ(rows.size(), c.rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
       EXPECT_EQ(rows[r].kind, c.rows[r].kind) << "row " << r + 1;

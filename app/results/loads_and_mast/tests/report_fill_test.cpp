@@ -44,12 +44,6 @@ struct ReportFrame : LoadsReport {
     fill.ConvertingLoadCase = "Converting loading - ";
     return fill;
   }
-  std::vector<std::string> WaitTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& s : wait.repaints())
-      if (texts.empty() || texts.back() != s.message) texts.push_back(s.message);
-    return texts;
-  }
 };
 
 }  // namespace
@@ -68,7 +62,7 @@ TEST_F(ReportFrame, TreeFirstThenTablesThenMaxima) {
 
   // A skipped load case takes no bar units; the maxima show the value after the last load case read.
   const std::string opening = "Generating \"Report Results \"";
-  EXPECT_EQ(WaitTexts(), (std::vector<std::string>{opening, opening + "Loading - 1", opening + "Loading - 2",
+  EXPECT_EQ(WaitTexts(wait), (std::vector<std::string>{opening, opening + "Loading - 1", opening + "Loading - 2",
                                                    opening + "Loading - 3", opening + " Maximums... "}));
   EXPECT_EQ(wait.max(), 12 * 3 + 1);
   EXPECT_EQ(wait.value(), wait.max());
@@ -88,7 +82,7 @@ TEST_F(ReportFrame, AMetricProjectConvertsEveryWorkbookOnceAllIsRead) {
   ShowReportWait(wait, "Report Results ");
   ASSERT_TRUE(FillReport(*win, context, MastLike()));
   EXPECT_TRUE(prompter.texts().empty()) << prompter.texts().front();
-  const std::vector<std::string> texts = WaitTexts();
+  const std::vector<std::string> texts = WaitTexts(wait);
   ASSERT_GE(texts.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(texts.end() - 5, texts.end()),
             (std::vector<std::string>{"Converting input data ...", "Converting loading - 1", "Converting loading - 2",
@@ -114,6 +108,43 @@ TEST_F(ReportFrame, AddedToAMastReportKeepsItsTreeAndWorkbooks) {
   for (std::size_t k = 0; k < books.size(); ++k) EXPECT_EQ(win->bvLCRepTbls[k].Handle(), books[k]);
   EXPECT_EQ(std::count(steps.begin(), steps.end(), "maxima 4"), 0);
   EXPECT_EQ(win->RepLCTitles, (std::vector<std::string>{"CASE 1", "CASE 2", "CASE 3", ""}));
+}
+
+// Each report trims only its own sheets: the mast report's, trimmed at its end, keep every row when
+// the guyed-mast report adds its sheets and trims them.
+TEST_F(ReportFrame, AddedToAMastReportTrimsOnlyTheSheetsItAdds) {
+  Window("G", 2, 0);
+  ASSERT_TRUE(FillReport(*win, context, MastLike()));
+  const auto setRows = [](Workbook& book, std::int32_t sheet, std::int32_t rows) {
+    book.SetSheet(sheet);
+    book.SetMaxRow(book.FixedRows() + rows);
+  };
+  const auto rowsOf = [](Workbook& book, std::int32_t sheet) {
+    book.SetSheet(sheet);
+    return book.MaxRow() - book.FixedRows();
+  };
+  Workbook& project = win->bvRepTbls;
+  Workbook& first = win->bvLCRepTbls[0];
+  setRows(project, 2, 2);  // two rows, the spare one gone
+  setRows(first, 2, 3);
+  const std::int32_t mastProjectSheets = project.NumSheets(), mastCaseSheets = first.NumSheets();
+
+  ReportFill guys = MastLike();
+  guys.RepType = 1;
+  guys.AddToMast = true;
+  guys.TreeOfInput = {};
+  guys.HasMaxima = {};
+  guys.ReadProjectWide = [&] { setRows(project, project.NumSheets(), 3); };
+  guys.LoadCaseReaders = {[&](std::int16_t n) {
+    if (n == 1) setRows(first, first.NumSheets(), 2);
+  }};
+  ASSERT_TRUE(FillReport(*win, context, guys));
+  ASSERT_GT(project.NumSheets(), mastProjectSheets);
+  ASSERT_GT(first.NumSheets(), mastCaseSheets);
+  EXPECT_EQ(rowsOf(project, 2), 2);
+  EXPECT_EQ(rowsOf(first, 2), 3);
+  EXPECT_EQ(rowsOf(project, project.NumSheets()), 2);
+  EXPECT_EQ(rowsOf(first, first.NumSheets()), 1);
 }
 
 TEST_F(ReportFrame, AnErrorOfItsOwnStepsIsToldByItsDescriptionAlone) {

@@ -36,6 +36,21 @@ Shading Bands(std::int32_t lc, std::string_view title) {
   return {"LOAD_C" + std::to_string(lc) + "*" + std::string(title), false, 1, 0, 0xFFFFFF};
 }
 
+std::vector<std::string> WaitTexts(const ScriptedWaitDialog& wait, std::size_t from) {
+  std::vector<std::string> texts;
+  for (std::size_t k = from; k < wait.repaints().size(); ++k) {
+    const std::string& message = wait.repaints()[k].message;
+    if (texts.empty() || texts.back() != message) texts.push_back(message);
+  }
+  return texts;
+}
+
+void ExpectWaitClosedAfter(const ScriptedWaitDialog& wait, int openings) {
+  EXPECT_EQ(wait.openings(), openings);
+  EXPECT_EQ(wait.closings(), openings);
+  EXPECT_FALSE(wait.isOpen());
+}
+
 std::int32_t ReportSheet::rows() const {
   book.SetSheet(sheet);
   return book.MaxRow() - book.FixedRows();

@@ -7,6 +7,7 @@
 #include "program_catalogue.h"
 #include "reader_engine.h"
 #include "scripted_prompter.h"
+#include "scripted_wait_dialog.h"
 #include "workbook.h"
 
 #include "ladrix_test/loading_output_builder.h"
@@ -50,6 +51,11 @@ struct ReportSheet {
   std::string format(std::int32_t r, std::int32_t c) const;
   CellValue cell(std::int32_t r, std::int32_t c) const;
 };
+
+// The texts the wait dialog showed from its repaint `from` on, each once in a row.
+std::vector<std::string> WaitTexts(const ScriptedWaitDialog& wait, std::size_t from = 0);
+// The dialog closed as often as it opened.
+void ExpectWaitClosedAfter(const ScriptedWaitDialog& wait, int openings);
 
 struct LoadsReport : ::testing::Test {
   ScriptedPrompter prompter;

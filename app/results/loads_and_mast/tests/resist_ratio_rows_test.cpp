@@ -9,7 +9,7 @@
 
 namespace {
 
-using mast_report::MastForceRow;
+using mast_report::ReportRow;
 using mast_report::ResistRatioRecord;
 using mast_report::ResistRatioRows;
 
@@ -31,7 +31,7 @@ TEST(ResistRatioRows, RowsByKindAndFlag) {
     const char* name;
     std::int32_t k, flag;
     double val5, val8;
-    std::vector<MastForceRow> rows;
+    std::vector<ReportRow> rows;
   };
   const std::vector<Case> cases{
       {"legs", 1, 0, 5.25, 8.25,
@@ -46,7 +46,7 @@ TEST(ResistRatioRows, RowsByKindAndFlag) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<MastForceRow> rows = ResistRatioRows(c.k, ratioRecord(c.flag, c.val5, c.val8));
+    const std::vector<ReportRow> rows = ResistRatioRows(c.k, ratioRecord(c.flag, c.val5, c.val8));
     ASSERT_EQ(rows.size(), c.rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
       EXPECT_EQ(rows[r].kind, c.rows[r].kind) << "row " << r + 1;
