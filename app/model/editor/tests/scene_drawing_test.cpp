@@ -121,6 +121,16 @@ TEST(SceneDrawing, PerspectiveTurnsOnlyTheProfile) {
   EXPECT_NE(topNow, topBefore);
   EXPECT_TRUE(s.prompter.prompts().empty());
 
+  // The default camera (East 0, North -300, Up 0): a point 300 north shows at half its size, and
+  // one on the eye's plane 300 south is cut, not divided by zero.
+  std::vector<Face3D> faces(1);
+  faces[0].edges = {{{0, 0, 300}, {30, 60, 300}}, {{10, 0, -300}, {10, 0, -300.5f}}};
+  s.views.profile.lines.clear();
+  s.editor.DrawObject(faces, kProfileView);
+  ASSERT_EQ(s.views.profile.lines.size(), 1u);
+  EXPECT_FLOAT_EQ(s.views.profile.lines[0].x2, 15);
+  EXPECT_FLOAT_EQ(s.views.profile.lines[0].y2, 30);
+
   s.editor.txtLocation[1] = "south";
   s.redraw();
   ASSERT_EQ(s.prompter.texts().size(), 1u);
