@@ -77,6 +77,11 @@ TowerModel& frm3DGraphics::model() {
   return *model_;
 }
 
+frmPelmora& frm3DGraphics::form() const {
+  if (!CurrForm) throw VB::Error(91);
+  return *CurrForm;
+}
+
 void frm3DGraphics::Form_Load() {
   FormReady = false;
   ViewZoom[1] = ViewZoom[2] = 1.0f;
@@ -91,12 +96,12 @@ void frm3DGraphics::Form_Load() {
     SelToolMode = 0;
     cbAddApp = {"Material", "Antenna", "Discrete Appurtenance", "Microwave Antenna",
                 "Transmission Line", "Ladder"};
-    const bool guyed = CurrForm->PrjTowerType == 1;
+    const bool guyed = form().PrjTowerType == 1;
     if (guyed) cbAddApp.insert(cbAddApp.end(), {"Guys", "Outrigger"});
     cbAddAppIndex = 0;
     LocalOriginX = LocalOriginY = LocalOriginZ = 0;
     moveLocToWordOrigin();
-    redrawNorth(mod3DMath::DegToRad(CurrForm->PrjTrueAzim));
+    redrawNorth(mod3DMath::DegToRad(form().PrjTrueAzim));
     SetUnitCaptions();
     lvApplyChanges = {{"Ladders"}, {"Transmission Lines"}, {"Discrete Appurtenances"},
                       {"Microwave Antennas"}};
@@ -166,7 +171,7 @@ void frm3DGraphics::LoadColorsFromEnv() {
 
 void frm3DGraphics::DataCollection() {
   trapped("DataCollection", [&] {
-    frmPelmora& win = *CurrForm;
+    frmPelmora& win = form();
     TowerModel& m = model();
     const AntennaDatabaseFolders antennaFolders{folders_.userAppDir.string(),
                                                 folders_.userAntennaDBDir, {}};
@@ -218,7 +223,7 @@ void frm3DGraphics::getMAX_XYZ(float& maxX, float& maxY, float& maxZ) {
     TowerModel& m = model();
     std::vector<Face3D> faces;
     auto raise = [&] { getMAXfromFace3D(m, maxX, maxY, maxZ, faces); };
-    if (CurrForm->PrjTowerType == 3) {
+    if (form().PrjTowerType == 3) {
       for (const auto& section : m.colPoleSections) section->GetCoord(faces), raise();
     } else {
       for (const auto& section : m.colMastGeometry) section->GetCoord(faces), raise();
@@ -232,7 +237,7 @@ void frm3DGraphics::getMAX_XYZ(float& maxX, float& maxY, float& maxZ) {
 
 void frm3DGraphics::SetUnitCaptions() {
   trapped("SetUnitCaptions", [&] {
-    const bool imperial = CurrForm->prjUnits == "I";
+    const bool imperial = form().prjUnits == "I";
     for (const auto& c : kUnitCaptions)
       Captions[c.control] = std::string(c.caption) + (imperial ? c.imperial : c.metric);
   });

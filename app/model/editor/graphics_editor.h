@@ -140,6 +140,8 @@ public:
 private:
   template <class Work>
   void trapped(std::string_view procedure, Work work);
+  // The shown project window; error 91 when none was set.
+  frmPelmora& form() const;
   std::vector<Face3D> sceneFaces();
   template <class Object>
   void updateObjProperty(Object& object, int32_t value, int32_t which);

@@ -35,7 +35,7 @@ void HideUnselected(Object& object, bool kindMatches, bool hide) {
 std::vector<Face3D> frm3DGraphics::sceneFaces() {
   TowerModel& m = model();
   std::vector<Face3D> scene, faces;
-  if (CurrForm->PrjTowerType == 3) {
+  if (form().PrjTowerType == 3) {
     for (const auto& section : m.colPoleSections) section->GetCoord(faces), Append(scene, faces);
   } else {
     for (const auto& section : m.colMastGeometry) section->GetCoord(faces), Append(scene, faces);
@@ -58,7 +58,7 @@ std::vector<Face3D> frm3DGraphics::sceneFaces() {
     if (!guy->isHidden) guy->GetCoord(faces), Append(scene, faces);
   for (const auto& dish : m.colMicrowave)
     if (!dish->isHidden) ranged(*dish);
-  const double azimuth = mod3DMath::DegToRad(CurrForm->PrjTrueAzim);
+  const double azimuth = mod3DMath::DegToRad(form().PrjTrueAzim);
   for (const auto& outrigger : m.colOutrigger)
     if (!outrigger->isHidden) {
       outrigger->GetCoord(faces);
@@ -193,7 +193,7 @@ void frm3DGraphics::updateColors(int32_t value, int16_t kind, int32_t which) {
     };
     switch (kind) {
       case 1:
-        if (CurrForm->PrjTowerType == 3) each(m.colPoleSections);
+        if (form().PrjTowerType == 3) each(m.colPoleSections);
         else each(m.colMastGeometry);
         each(m.colOutrigger);
         break;

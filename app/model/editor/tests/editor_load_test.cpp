@@ -105,6 +105,17 @@ TEST(EditorLoad, ReopeningKeepsColoursAndStartsTheViewAgain) {
   EXPECT_EQ(f.editor.LocalRotY, 0);
 }
 
+TEST(EditorLoad, WithoutAProjectWindowTheLoadStopsUnready) {
+  EditorFixture f;
+  f.editor.CurrForm = nullptr;
+  f.editor.Form_Load();
+  EXPECT_FALSE(f.editor.FormReady);
+  ASSERT_FALSE(f.prompter.texts().empty());
+  EXPECT_NE(f.prompter.texts()[0].find("Error 91"), std::string::npos);
+  f.editor.RefreshConvas();  // draws only once loaded
+  EXPECT_TRUE(f.views.profile.lines.empty());
+}
+
 TEST(EditorLoad, UnitCaptions) {
   struct Case {
     const char* units;
