@@ -1,5 +1,7 @@
 #include "editor_fixture.h"
 
+#include "refdb/database_builder.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +32,31 @@ TEST(EditorLoad, ChoicesAndStructureFollowTheTowerType) {
     EXPECT_EQ(m.colPoleSections.Count() > 0, !c.lattice) << c.type;
     EXPECT_TRUE(f.prompter.prompts().empty());
   }
+}
+
+TEST(EditorLoad, CataloguesFillThePickLists) {
+  for (int16_t type : {int16_t(1), int16_t(2)}) {
+    EditorFixture f;
+    f.win.PrjTowerType = type;
+    f.win.prjUnits = "M";
+    const std::vector<refdb::TxLineEntry> lines = {{"LD", 5, 1.25f, 0.5f, 0.3f, 1, "LDF5"}};
+    f.folder.write(refdb::txLineFileName('M'), refdb::encodeTxLineDatabase(lines));
+    const std::vector<refdb::GuyEntry> guys = {{"EHS", 0.5f, 100, 1, 1, 2, 3, 0.1f}};
+    f.folder.write(refdb::guyFileName('M'), refdb::encodeGuyDatabase(guys));
+    f.editor.Form_Load();
+    ASSERT_EQ(f.editor.lstTxLines.items.size(), 1u);
+    EXPECT_EQ(VB::Trim(f.editor.lstTxLines.items[0][0]), "LDF5");
+    // Only a guyed mast lists its guys.
+    EXPECT_EQ(f.editor.lvGuyCables.items.size(), type == 1 ? 1u : 0u);
+    EXPECT_TRUE(f.prompter.prompts().empty());
+  }
+  // Without the catalogues the lists stay empty and nothing is said.
+  EditorFixture bare;
+  bare.win.PrjTowerType = 1;
+  bare.editor.Form_Load();
+  EXPECT_TRUE(bare.editor.lstTxLines.items.empty());
+  EXPECT_TRUE(bare.editor.lvGuyCables.items.empty());
+  EXPECT_TRUE(bare.prompter.prompts().empty());
 }
 
 TEST(EditorLoad, ClustersOnlyForTheStandardsThatHaveThem) {
