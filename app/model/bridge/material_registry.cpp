@@ -102,17 +102,10 @@ void AddNewDiscApp(TowerModel& model, const std::shared_ptr<clsDiscreteApp>& app
   }
 }
 
-// A list without its entry 0 was never given entries and cannot be walked.
-template <class List>
-void CheckWalkable(const List& list) {
-  if (list.empty()) throw VB::Error(9);
-}
-
 void getMAXfromFace3D(const TowerModel& model, float& maxX, float& maxY, float& maxZ,
                       const std::vector<Face3D>& faces) {
   try {
-    CheckWalkable(faces);
-    for (size_t i = 1; i < faces.size(); ++i) getMAXfromLine3D(model, maxX, maxY, maxZ, faces[i]);
+    for (const Face3D& face : faces) getMAXfromLine3D(model, maxX, maxY, maxZ, face);
   } catch (const std::exception& e) {
     Report(model, e, "getMAXfromFace3D");
   }
@@ -122,9 +115,7 @@ void getMAXfromLine3D(const TowerModel& model, float& maxX, float& maxY, float& 
                       const Face3D& face) {
   auto raise = [](float& max, float v) { max = std::max(max, std::fabs(v)); };
   try {
-    CheckWalkable(face.edges);
-    for (size_t i = 1; i < face.edges.size(); ++i) {
-      const Line3D& line = face.edges[i];
+    for (const Line3D& line : face.edges) {
       raise(maxX, line.p1.x);
       raise(maxY, line.p1.y);
       raise(maxZ, line.p1.z);

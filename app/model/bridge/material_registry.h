@@ -26,7 +26,7 @@ void sortMaterialsCollection(TowerModel& model);
 // ungrouped ones for group 0.
 void AddNewDiscApp(TowerModel& model, const std::shared_ptr<clsDiscreteApp>& app);
 
-// Raise the maxima to the largest absolute coordinates of the faces' edge lines (from entry 1).
+// Raise the maxima to the largest absolute coordinates of every edge of every face.
 void getMAXfromFace3D(const TowerModel& model, float& maxX, float& maxY, float& maxZ,
                       const std::vector<Face3D>& faces);
 void getMAXfromLine3D(const TowerModel& model, float& maxX, float& maxY, float& maxZ,

@@ -26,9 +26,10 @@ struct Eye {
   double depth(const Point3D& p) const { return (double(p.z) - at.z) * direction; }
 };
 
+// The eye stands at z = -c.z: a camera z of 300 looks north from 300 south of the plane.
 Eye eyeOf(const Point3D& camera) {
-  const float direction = camera.z > 0 ? -1.0f : 1.0f;
-  return {camera, direction, std::fabs(double(camera.z))};
+  const float direction = camera.z < 0 ? -1.0f : 1.0f;
+  return {{camera.x, camera.y, -camera.z}, direction, std::fabs(double(camera.z))};
 }
 
 // Points nearer than this to the eye's plane are cut off: a hundredth of its distance to the

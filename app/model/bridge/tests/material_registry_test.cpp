@@ -107,22 +107,21 @@ TEST(MaterialRegistry, AppurtenancesJoinTheirGroups) {
 
 TEST(MaterialRegistry, ExtentsOfFaces) {
   Registry r;
-  Face3D face;
-  face.edges = {Line3D{}, Line3D{{-3, 2, 1}, {1, -5, 0}}};
+  // The first face and the first edge count as the others do: the model's faces start at 0.
+  Face3D face, first;
+  face.edges = {Line3D{{-3, 2, 1}, {1, -5, 0}}, Line3D{}};
+  first.edges = {Line3D{{0, 0, -4}, {0, 0, 0}}};
   float x = 0, y = 0, z = 0;
-  getMAXfromFace3D(r.model, x, y, z, {Face3D{}, face});
+  getMAXfromFace3D(r.model, x, y, z, {first, face});
   EXPECT_EQ(x, 3);
   EXPECT_EQ(y, 5);
-  EXPECT_EQ(z, 1);
+  EXPECT_EQ(z, 4);
   float big = 10;
   getMAXfromLine3D(r.model, big, y, z, face);  // the maxima only grow
   EXPECT_EQ(big, 10);
+  getMAXfromFace3D(r.model, x, y, z, {});  // an object without faces adds nothing
+  EXPECT_EQ(x, 3);
   EXPECT_TRUE(r.prompter.prompts().empty());
-  // A list never given entries cannot be walked.
-  getMAXfromFace3D(r.model, x, y, z, {});
-  ASSERT_EQ(r.prompter.texts().size(), 1u);
-  EXPECT_NE(r.prompter.texts()[0].find("in procedure getMAXfromFace3D of Module modDataToColeection"),
-            std::string::npos);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST(ClipByElevation, KeepsTheSegmentsInsideTheBandUpperEndFirst) {
   expectPoint(one[0].p2, 0, 20, 2);
 }
 
-TEST(Perspective, EyeAtTheCameraLooksTowardThePictureOfZZero) {
-  const Point3D camera{0, 0, -300};
+TEST(Perspective, EyeOppositeTheCameraZLooksTowardThePictureOfZZero) {
+  const Point3D camera{0, 0, 300};
   Point3D far{30, 60, 300}, onPlane{30, 60, 0}, near{30, 60, -150};
   EXPECT_TRUE(mod3DMath::convPointToPerspective(far, kProfileView, camera));
   expectPoint(far, 15, 30, 300);
@@ -39,7 +39,7 @@ TEST(Perspective, EyeAtTheCameraLooksTowardThePictureOfZZero) {
   expectPoint(near, 60, 120, -150);
   // From the north the same holds mirrored.
   Point3D south{30, 60, -300};
-  mod3DMath::convPointToPerspective(south, kProfileView, {0, 0, 300});
+  mod3DMath::convPointToPerspective(south, kProfileView, {0, 0, -300});
   expectPoint(south, 15, 30, -300);
   Point3D plan{30, 60, 300};
   mod3DMath::convPointToPerspective(plan, kPlanView, camera);
@@ -47,7 +47,7 @@ TEST(Perspective, EyeAtTheCameraLooksTowardThePictureOfZZero) {
 }
 
 TEST(Perspective, PointsAtOrBehindTheEyeHaveNoImage) {
-  const Point3D camera{0, 0, -300};
+  const Point3D camera{0, 0, 300};  // the eye at z = -300
   for (Point3D p : {Point3D{30, 60, -300}, Point3D{30, 60, -600}}) {
     const Point3D before = p;
     EXPECT_FALSE(mod3DMath::convPointToPerspective(p, kProfileView, camera));

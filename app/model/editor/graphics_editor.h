@@ -1,0 +1,176 @@
+// The 3-D editor's logic: the window state every part of the editor reads and writes, the model
+// it builds from the project window's tables, the shared editor services and the drawing of the
+// scene on the two canvases. The window (gui/) places the controls and forwards its events here.
+#pragma once
+
+#include "canvas.h"
+#include "database_listing.h"
+#include "error_report.h"
+#include "geometry_records.h"
+#include "key_filter.h"
+#include "model_collectors.h"
+#include "prompter.h"
+#include "tower_model.h"
+#include "wait_dialog.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class frmPelmora;
+
+// The canvases of the window that the logic paints on.
+class EditorCanvases {
+public:
+  virtual ~EditorCanvases() = default;
+  // 1 the profile view, 2 the plan view.
+  virtual Canvas& picConvas(int32_t index) = 0;
+  virtual Canvas& picNorthOrig() = 0;
+  virtual Canvas& picNorthRot() = 0;
+  // Text in the canvas's font and colour on an opaque background, its top left at (x, y).
+  virtual void printText(int32_t index, float x, float y, const std::string& text) = 0;
+  // The canvas's current image becomes its persistent picture and the canvas is refreshed.
+  virtual void keepPicture(int32_t index) = 0;
+};
+
+// One item of a checked list.
+struct CheckedItem {
+  std::string text;
+  bool checked = true;
+};
+
+// A marker shape, in its canvas's user units.
+struct MarkerShape {
+  float Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+class frm3DGraphics {
+public:
+  // Where the colours file and the catalogues lie, and where the model finds its data files.
+  struct Folders {
+    std::filesystem::path userAppDir;
+    std::filesystem::path programFolder;
+    std::string userAntennaDBDir;
+  };
+
+  frm3DGraphics(Prompter& prompter, dlgWait& wait, Folders folders);
+
+  // ---- window state -----------------------------------------------------------------------
+  frmPelmora* CurrForm = nullptr;
+  EditorCanvases* canvases = nullptr;  // the window's, while it is open
+  int32_t ViewToolMode = 0;
+  int32_t SelToolMode = 0;
+  std::array<float, 3> ViewZoom{0, 1, 1};  // 1 profile, 2 plan
+  double ViewAngle = 0;
+  float MaxX = 0, MaxY = 0, MaxZ = 0;
+  float LastX = 0, LastY = 0;
+  bool DragLocOrigin = false;
+  float LocalRotX = 0, LocalRotY = 0, LocalRotZ = 0;
+  float LocalOriginX = 0, LocalOriginY = 0, LocalOriginZ = 0;
+  int32_t FaceCount = 0;
+  std::array<int32_t, 7> ObjColors{};  // 1..6
+  std::vector<std::string> MaterialList;
+  bool FormReady = false;
+  int16_t PrevAddAppIndex = -1;
+  float MouseX1 = 0, MouseY1 = 0, MouseX2 = 0, MouseY2 = 0;
+  bool IsPerspective = false;
+  bool IsFilled = false;
+
+  // ---- control state the logic fills ----------------------------------------------------------
+  std::string txtMinElev = "-99999", txtMaxElev = "99999";
+  std::array<std::string, 3> txtLocation{"0", "-300", "0"};  // East, North, Up
+  std::vector<std::string> cbAddApp;
+  int32_t cbAddAppIndex = -1;
+  std::vector<CheckedItem> lvApplyChanges;  // item k at k - 1
+  GroupTree tvAntennaDB;
+  ListRows lstTxLines;
+  ListRows lvGuyCables;
+  std::map<std::string, std::string> Captions;  // control name to caption
+  std::array<MarkerShape, 3> shpLocOrigin{};  // 1 profile, 2 plan
+  ModelCollection<void> SelObjects;
+
+  // The editor's own model and the record of its load, kept for the write-back.
+  // Error 91 while the collections are released.
+  TowerModel& model();
+  const ModelLoadState& loadState() const { return loadState_; }
+
+  // ---- life of the window -------------------------------------------------------------------
+  // The load steps that are not the placing of controls, in order; the canvases' sizes must be
+  // known. A failing step ends the load with FormReady still false.
+  void Form_Load();
+  void Form_Unload();
+  void InitializeCollections();
+  void CleanCollectionsMemory();
+  void LoadColorsFromEnv();
+  void DataCollection();
+  void getMAX_XYZ(float& maxX, float& maxY, float& maxZ);
+  void SetUnitCaptions();
+  void ResetElevRange();
+  // The canvases' user scales from the extents: profile from elevation 0 up, x = 0 in the middle;
+  // plan with z = 0 in the middle, north up.
+  void placeCanvasScales();
+  // An elevation box left empty or without a number falls back to its default.
+  void txtElev_LostFocus(bool isMaximum);
+
+  // ---- shared services ----------------------------------------------------------------------
+  void loadMaterialsList();
+  template <class Object>
+  void RefreshAppCoord(Object& object);
+  int16_t getNextGroupID();
+  void reorgDiscAppCollections();
+  void FilterDecimalKey(int16_t& keyAscii, const TextBoxState& box) const;
+  void FilterIntegerKey(int16_t& keyAscii, const TextBoxState& box) const;
+
+  // ---- scene drawing --------------------------------------------------------------------------
+  void DrawTower();
+  void DrawObject(std::vector<Face3D>& faces, int32_t viewKind);
+  void Rotate(double angle, std::vector<Face3D>& faces);
+  void RefreshConvas();
+  void drawRuler();
+  void redrawNorth(double angle);
+  void HideAppurtenances(int32_t kind, bool hide);
+  // value is a colour (which 0) or a truth value as -1/0 (which 1).
+  void updateColors(int32_t value, int16_t kind, int32_t which);
+  void moveLocToWordOrigin();
+
+private:
+  template <class Work>
+  void trapped(std::string_view procedure, Work work);
+  // The shown project window; error 91 when none was set.
+  frmPelmora& form() const;
+  std::vector<Face3D> sceneFaces();
+  template <class Object>
+  void updateObjProperty(Object& object, int32_t value, int32_t which);
+
+  Prompter& prompter_;
+  dlgWait& wait_;
+  Folders folders_;
+  std::unique_ptr<TowerModel> model_;
+  ModelLoadState loadState_;
+};
+
+// The elevations of the profile ruler's labels and ticks over a span counted from 0: labels every
+// floor(span / 10), ticks every tenth of that, none for a step of 0, up to the rounded span.
+struct RulerMarks {
+  std::vector<int32_t> labels;
+  std::vector<int32_t> ticks;
+};
+RulerMarks ElevationRulerMarks(float span);
+
+template <class Object>
+void frm3DGraphics::RefreshAppCoord(Object& object) {
+  trapped("RefreshAppCoord", [&] { object.RefreshCoord(*model_); });
+}
+
+template <class Work>
+void frm3DGraphics::trapped(std::string_view procedure, Work work) {
+  try {
+    work();
+  } catch (const std::exception& e) {
+    ShowStandardError(prompter_, e, procedure, CodeUnit::Form, "frm3DGraphics");
+  }
+}
