@@ -28,6 +28,7 @@
 #include "project_transfer.h"
 #include "qt_text.h"
 #include "report_settings_view.h"
+#include "file_test.h"
 #include "risa_import.h"
 #include "row_commands.h"
 #include "run_reports.h"
@@ -193,6 +194,8 @@ bool ProjectHost::LoadDATFile(frmPelmora& win, const std::string& path, std::str
 bool ProjectHost::ReadRisaFile(const std::string& path, std::string& tableFile) {
   TowerModel model(prompter_);
   modReadRisaInput::RisaImportState state;
+  state.steelGradeFile = platform::ToPath(registry_.GetSetting(main_.AppTitle, modReadRisaInput::kSteelGradeSection,
+                                                               modReadRisaInput::kSteelGradeKey));
   std::string importErrors;
   if (!modReadRisaInput::ReadRisaFile(prompter_, model, state, main_.CurWorkSpace, path, importErrors)) return false;
   tableFile = modReadRisaInput::RisaTableFile(main_.CurWorkSpace, path)->string();
