@@ -52,14 +52,17 @@ void WhenNewProjectFrom(Journey& j, const fs::path& workspace, const fs::path& i
       "the project dialog importing " + input.filename().string());
 }
 
-// A lattice tower of one record: eight X-braced panels of pipe legs from 100 down to 60 ft.
+// A lattice tower of one record: eight X-braced panels of pipe legs from 100 down to 60 ft, and a
+// truss leg as its bottom girt, a member no panel takes but whose lattice element stays.
 constexpr const char* kLatticeInput =
     "[Structure]\r\nUnitsSystem=US\r\nProjectName=Lattice Ridge\r\nDesignCode=TIA-222-G\r\n"
     "TowerType=3 x Self Supporting\r\nAntennaType=Lattice\r\nTowerBaseFaceWidth=5\r\nNumTowerRecs=1\r\n"
     "TowerRec=1\r\nTowerHeight=100\r\nTowerFaceWidth=60\r\nTowerNumSections=2\r\nTowerSectionLength=20\r\n"
     "TowerBraceType=X Brace\r\nTowerDiagonalSpacing=60\r\nTowerLegSize=P3\r\nTowerLegMatlGrade=A36\r\n"
-    "[US Units]\r\nLength=ft\r\nForce=K\r\nLoad=klf\r\n[SI Units]\r\n"
-    "[Databases]\r\nFile=PIPE\r\nUSName=P3\r\nSIName=P3-SI\r\nValues=3.5 0.216\r\n[Loads]\r\nWindSpeed=90\r\n";
+    "TowerBotGirtSize=TL18\r\n[US Units]\r\nLength=ft\r\nForce=K\r\nLoad=klf\r\n[SI Units]\r\n"
+    "[Databases]\r\nFile=PIPE\r\nUSName=P3\r\nSIName=P3-SI\r\nValues=3.5 0.216\r\n"
+    "File=TRUSSLEG\r\nUSName=TL18\r\nSIName=TL18-SI\r\nValues=18 1.5 0.75 0.625 12 24 6 2 3.5 2 20 A36 A572 0.5 0 0 0\r\n"
+    "[Loads]\r\nWindSpeed=90\r\n";
 
 fs::path WriteInput(const fs::path& folder, const char* text = kInput) {
   fs::create_directories(folder);
@@ -117,6 +120,11 @@ TEST(RisaImportJourney, ALatticeTowerInputGivesItsPanelsAndMaterials) {
   ASSERT_NE(grid, nullptr);
   // Without a steel grade file the grade takes the missing-file unit weight.
   EXPECT_TRUE(FirstRow(*grid).contains("490.1")) << FirstRow(*grid).join(",").toStdString();
+  // The truss leg's chords, diagonals and horizontals are round bars after its own type.
+  j.PickNode(win, "LATTICE ELEMENTS");
+  grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(FirstRow(*grid).mid(0, 9).join(",").toStdString(), "2,C,3,0.0,4.00,1.50,3,4,5");
   for (const std::string& told : j.prompter.texts()) EXPECT_EQ(told.find("modReadRisaInput"), std::string::npos) << told;
 }
 
