@@ -161,67 +161,49 @@ int16_t GetRisaMaterialPropParam(const std::filesystem::path& gradeFile, Prompte
 
 int16_t FindMatByParameters(MaterialMatching& m, std::string_view name, int16_t elements, float vertical,
                             float horizontal, float thickness, float flange) {
-  try {
-    for (const auto& type : m.model.colMaterialTypes)
-      if (sameShape(*type, name, elements, vertical, horizontal, thickness, flange)) return type->MatId;
-    return 0;
-  } catch (const std::exception& e) {
-    reportMaterialFailure(m.prompter, e, "FindMatByParameters");
-    return 0;
-  }
+  for (const auto& type : m.model.colMaterialTypes)
+    if (sameShape(*type, name, elements, vertical, horizontal, thickness, flange)) return type->MatId;
+  return 0;
 }
 
+// The type count stays within 16 bits (AddNewMaterial), so positions convert without failing.
 int16_t isMatExist(MaterialMatching& m, const clsMaterialTypes& type, std::string_view grade) {
-  try {
-    const auto& types = m.model.colMaterialTypes;
-    int32_t propertyPosition = 0;
-    for (int32_t q = 1; q <= types.Count(); ++q) {
-      const clsMaterialTypes& candidate = *types.item(q);
-      if (candidate.materialname != "TRUSSLEG") ++propertyPosition;
-      if (!sameShape(candidate, type.materialname, type.numofelements, type.vertical, type.horizontal, type.thickness,
-                     type.flange))
-        continue;
-      if (propertyPosition <= 0 || propertyPosition > m.model.colMaterialProperties.Count()) return -2;
-      const clsMaterialProperties& property = *m.model.colMaterialProperties.item(propertyPosition);
-      float E = 0, unitweight = 0, fu = 0, fy = 0, thermal = 0;
-      GetRisaMaterialPropParam(m.gradeFile, m.prompter, grade, E, unitweight, fu, fy, thermal);
-      if (property.elasticmodulus == E && property.unitweight == unitweight && property.fu == fu &&
-          property.fy == fy && property.thermalcoeff == thermal)
-        return VB::CInt(static_cast<double>(q));
-    }
-    return 0;
-  } catch (const std::exception& e) {
-    reportMaterialFailure(m.prompter, e, "isMatExist");
-    return 0;
+  const auto& types = m.model.colMaterialTypes;
+  int32_t propertyPosition = 0;
+  for (int32_t q = 1; q <= types.Count(); ++q) {
+    const clsMaterialTypes& candidate = *types.item(q);
+    if (candidate.materialname != "TRUSSLEG") ++propertyPosition;
+    if (!sameShape(candidate, type.materialname, type.numofelements, type.vertical, type.horizontal, type.thickness,
+                   type.flange))
+      continue;
+    if (propertyPosition <= 0 || propertyPosition > m.model.colMaterialProperties.Count()) return -2;
+    const clsMaterialProperties& property = *m.model.colMaterialProperties.item(propertyPosition);
+    float E = 0, unitweight = 0, fu = 0, fy = 0, thermal = 0;
+    GetRisaMaterialPropParam(m.gradeFile, m.prompter, grade, E, unitweight, fu, fy, thermal);
+    if (property.elasticmodulus == E && property.unitweight == unitweight && property.fu == fu &&
+        property.fy == fy && property.thermalcoeff == thermal)
+      return static_cast<int16_t>(q);
   }
+  return 0;
 }
 
 int16_t FindMatByTypeandProp(MaterialMatching& m, int16_t position, std::string_view grade) {
-  try {
-    if (position < 1 || position > m.state.colRisaMaterialDB.Count()) return 0;
-    const clsRisaMaterialDB& shape = *m.state.colRisaMaterialDB.item(position);
-    clsMaterialTypes type;
-    type.materialname = shape.materialname;
-    type.numofelements = shape.numofelements;
-    type.vertical = shape.vertical;
-    type.horizontal = shape.horizontal;
-    type.thickness = shape.thickness;
-    type.flange = shape.flange;
-    return isMatExist(m, type, grade);
-  } catch (const std::exception& e) {
-    reportMaterialFailure(m.prompter, e, "FindMatByTypeandProp");
-    return 0;
-  }
+  if (position < 1 || position > m.state.colRisaMaterialDB.Count()) return 0;
+  const clsRisaMaterialDB& shape = *m.state.colRisaMaterialDB.item(position);
+  clsMaterialTypes type;
+  type.materialname = shape.materialname;
+  type.numofelements = shape.numofelements;
+  type.vertical = shape.vertical;
+  type.horizontal = shape.horizontal;
+  type.thickness = shape.thickness;
+  type.flange = shape.flange;
+  return isMatExist(m, type, grade);
 }
 
 int16_t FindTrussByName(MaterialMatching& m, std::string_view usname) {
   int16_t found = 0;
-  try {
-    for (const auto& truss : m.state.colRisaTrussLeg)
-      if (truss->usname == usname) found = truss->id;
-  } catch (const std::exception& e) {
-    reportMaterialFailure(m.prompter, e, "FindTrussByName");
-  }
+  for (const auto& truss : m.state.colRisaTrussLeg)
+    if (truss->usname == usname) found = truss->id;
   return found;
 }
 

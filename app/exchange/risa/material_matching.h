@@ -24,7 +24,8 @@ struct MaterialMatching {
   std::filesystem::path gradeFile;
 };
 
-// Each function reports its own failure in the standard message and gives its failure result.
+// The functions that can fail report it in the standard message and give their failure result;
+// the look-ups (FindMatByParameters, isMatExist, FindMatByTypeandProp, FindTrussByName) cannot fail.
 int16_t AddMatByRisaID(MaterialMatching& m, int16_t position, std::string_view grade);
 int16_t AddNewMaterial(MaterialMatching& m, std::string_view name, int16_t elements, float orientation,
                        float vertical, float horizontal, float thickness, float flange);

@@ -106,23 +106,19 @@ float RisaFaceLegToTorvale(int16_t legs, int16_t index, std::string_view kind) {
   return 0;
 }
 
-void XYfromRisaOffset(Prompter& prompter, int16_t face, float distance, float lateral, std::string_view kind,
-                      int16_t legs, float faceWidth, float& X, float& Y) {
-  try {
-    const PlanPoint a = referencePoint(face, kind, legs, faceWidth);
-    PlanPoint c;
-    double dx = 0, dy = 0;
-    if (outwardDirection(face, kind, legs, dx, dy))
-      c = {static_cast<float>(a.x + distance * dx), static_cast<float>(a.y + distance * dy)};
-    // The plain arc tangent: the lateral offset turns by the line's slope, not its sense.
-    const float run = c.x - a.x;
-    const float angle = run != 0 ? static_cast<float>(std::atan(static_cast<float>((c.y - a.y) / run)))
-                                 : mod3DMath::DegToRad(90);
-    X = static_cast<float>(lateral * std::sin(static_cast<double>(angle)) + c.x);
-    Y = static_cast<float>(c.y - lateral * std::cos(static_cast<double>(angle)));
-  } catch (const std::exception& e) {
-    prompter.tell(StandardErrorText(ErrorOf(e), "XYfromRisaOffset", CodeUnit::Module, "modCommon"));
-  }
+void XYfromRisaOffset(int16_t face, float distance, float lateral, std::string_view kind, int16_t legs,
+                      float faceWidth, float& X, float& Y) {
+  const PlanPoint a = referencePoint(face, kind, legs, faceWidth);
+  PlanPoint c;
+  double dx = 0, dy = 0;
+  if (outwardDirection(face, kind, legs, dx, dy))
+    c = {static_cast<float>(a.x + distance * dx), static_cast<float>(a.y + distance * dy)};
+  // The plain arc tangent: the lateral offset turns by the line's slope, not its sense.
+  const float run = c.x - a.x;
+  const float angle = run != 0 ? static_cast<float>(std::atan(static_cast<float>((c.y - a.y) / run)))
+                               : mod3DMath::DegToRad(90);
+  X = static_cast<float>(lateral * std::sin(static_cast<double>(angle)) + c.x);
+  Y = static_cast<float>(c.y - lateral * std::cos(static_cast<double>(angle)));
 }
 
 RisaPosition RisaPositionOf(Prompter& prompter, const ModelCollection<clsMastGeometry>& panels, int16_t legs,
@@ -130,7 +126,7 @@ RisaPosition RisaPositionOf(Prompter& prompter, const ModelCollection<clsMastGeo
                             std::string_view kind) {
   const float width = GetFWFromRisaMG(prompter, panels, elevation);
   float x = 0, y = 0;
-  XYfromRisaOffset(prompter, face, offsetInches / 12, lateralInches / 12, kind, legs, width, x, y);
+  XYfromRisaOffset(face, offsetInches / 12, lateralInches / 12, kind, legs, width, x, y);
   RisaPosition at;
   General::XYtoAzRad(x, y, at.azimuth, at.distance);
   CommonFunctions::ConvPolarToFaceOffset(0, 1, at.distance, at.azimuth, legs, width, at.faceAzimuth, at.faceOffset,

@@ -23,8 +23,8 @@ float RisaFaceLegToTorvale(int16_t legs, int16_t index, std::string_view kind);
 
 // The plan point (feet, azimuth clockwise from +y) of a face index, an outward offset distance, a
 // lateral offset and an offset kind on a tower of n legs and face width w.
-void XYfromRisaOffset(Prompter& prompter, int16_t face, float distance, float lateral, std::string_view kind,
-                      int16_t legs, float faceWidth, float& X, float& Y);
+void XYfromRisaOffset(int16_t face, float distance, float lateral, std::string_view kind, int16_t legs,
+                      float faceWidth, float& X, float& Y);
 
 // The polar and face/leg position of a dish or tower load.
 struct RisaPosition {

@@ -67,10 +67,9 @@ TEST(XYfromRisaOffset, PlanPointsOfTheOffsetKinds) {
       {"From Face", 2, 3, 2, 1, 6, -c30 * std::sqrt(3.0) - 2 * c30 - 0.5, 0.5 * std::sqrt(3.0) + 1 - c30},
       {"From Centroid-Leg", 2, 3, 2, 0, 6, 0, 2},
   };
-  ScriptedPrompter prompter;
   for (const Case& c : cases) {
     float x = 99, y = 99;
-    XYfromRisaOffset(prompter, c.face, c.d, c.l, c.kind, c.legs, c.w, x, y);
+    XYfromRisaOffset(c.face, c.d, c.l, c.kind, c.legs, c.w, x, y);
     EXPECT_NEAR(x, c.x, 1e-5) << c.kind << " face " << c.face;
     EXPECT_NEAR(y, c.y, 1e-5) << c.kind << " face " << c.face;
   }
