@@ -34,9 +34,9 @@ std::string record(int number, const std::string& extra = "", const std::string&
 
 class TowerGeometryTest : public ::testing::Test {
 protected:
-  void read(const std::string& section, int16_t records = 1) {
-    const std::string text = shapes() + "TowerBaseFaceWidth=5\n" + taper + "NumTowerRecs=" + std::to_string(records) +
-                             "\n" + section + "[Antennas]\n";
+  void read(const std::string& section, const std::string& records = "1") {
+    const std::string text = shapes() + "TowerBaseFaceWidth=5\n" + taper + "NumTowerRecs=" + records + "\n" + section +
+                             "[Antennas]\n";
     input = std::make_unique<risa_test::Input>(text);
     ReadDatabasesSection(*input->copy, state.colRisaGuyDB, state.colRisaMaterialDB, input->errors);
     input->copy->rewind();
@@ -91,7 +91,7 @@ TEST_F(TowerGeometryTest, OneRecordBecomesEqualPanelsDownToItsBottom) {
 TEST_F(TowerGeometryTest, FaceWidthsTaperToTheNextRecordAndEndAtTheBase) {
   const std::string second = "TowerRec=2\nTowerHeight=60\nTowerNumSections=1\nTowerSectionLength=20\n"
                              "TowerFaceWidth=96\n";
-  read(record(1) + second, 2);
+  read(record(1) + second, "2");
   EXPECT_EQ(errors(), "");
   ASSERT_EQ(model.colMastGeometry.Count(), 12);
   EXPECT_FLOAT_EQ(panel(1).fwTop, 5);
@@ -209,8 +209,13 @@ TEST_F(TowerGeometryTest, RecordsThatCannotBeBuiltEndTheSection) {
     EXPECT_EQ(errors().substr(0, std::string(kTowerGeometryFailure).size()), kTowerGeometryFailure) << c.to;
   }
   InitializeCollections(model, state);
-  read(record(1), 2);  // a second record announced but missing
+  read(record(1), "2");  // a second record announced but missing
   EXPECT_EQ(errors(), std::string(kTowerGeometryFailure) + "[Antennas]\r\n");
+  // A count that is no number announces no records: nothing is built and nothing is wrong.
+  InitializeCollections(model, state);
+  read(record(1), "many");
+  EXPECT_EQ(model.colMastGeometry.Count(), 0);
+  EXPECT_EQ(errors(), "");
 }
 
 }  // namespace
