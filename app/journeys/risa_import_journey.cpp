@@ -1,6 +1,7 @@
 // A new project imported from a RISA Tower input: File, New with the .ERI file in the project
-// dialog gives a project window with what the input holds (its title and wind categories); an
-// import that cannot write its table file says why and gives no window.
+// dialog gives a project window with what the input holds (its title, wind categories and a lattice
+// tower's panels and materials); an import that cannot write its table file says why and gives no
+// window.
 #include "journey.h"
 
 #include "new_project_dialog_view.h"
@@ -51,10 +52,30 @@ void WhenNewProjectFrom(Journey& j, const fs::path& workspace, const fs::path& i
       "the project dialog importing " + input.filename().string());
 }
 
-fs::path WriteInput(const fs::path& folder) {
+// A lattice tower of one record: eight X-braced panels of pipe legs from 100 down to 60 ft, and a
+// truss leg as its bottom girt, a member no panel takes but whose lattice element stays.
+constexpr const char* kLatticeInput =
+    "[Structure]\r\nUnitsSystem=US\r\nProjectName=Lattice Ridge\r\nDesignCode=TIA-222-G\r\n"
+    "TowerType=3 x Self Supporting\r\nAntennaType=Lattice\r\nTowerBaseFaceWidth=5\r\nNumTowerRecs=1\r\n"
+    "TowerRec=1\r\nTowerHeight=100\r\nTowerFaceWidth=60\r\nTowerNumSections=2\r\nTowerSectionLength=20\r\n"
+    "TowerBraceType=X Brace\r\nTowerDiagonalSpacing=60\r\nTowerLegSize=P3\r\nTowerLegMatlGrade=A36\r\n"
+    "TowerBotGirtSize=TL18\r\n[US Units]\r\nLength=ft\r\nForce=K\r\nLoad=klf\r\n[SI Units]\r\n"
+    "[Databases]\r\nFile=PIPE\r\nUSName=P3\r\nSIName=P3-SI\r\nValues=3.5 0.216\r\n"
+    "File=TRUSSLEG\r\nUSName=TL18\r\nSIName=TL18-SI\r\nValues=18 1.5 0.75 0.625 12 24 6 2 3.5 2 20 A36 A572 0.5 0 0 0\r\n"
+    "[Loads]\r\nWindSpeed=90\r\n";
+
+fs::path WriteInput(const fs::path& folder, const char* text = kInput) {
   fs::create_directories(folder);
-  std::ofstream(folder / "ridge.eri", std::ios::binary) << kInput;
+  std::ofstream(folder / "ridge.eri", std::ios::binary) << text;
   return folder / "ridge.eri";
+}
+
+// The texts of a grid's first data row.
+QStringList FirstRow(const WorkbookView& grid) {
+  QStringList texts;
+  const int row = Journey::FirstDataRow(grid);
+  for (int col = 1; col <= 12; ++col) texts << Journey::CellText(grid, row, col).trimmed();
+  return texts;
 }
 
 }  // namespace
@@ -72,6 +93,38 @@ TEST(RisaImportJourney, ANewProjectFromARisaTowerInput) {
   // The categories line of the third edition's code, read back by the table-file reader.
   EXPECT_EQ(win.PrjExpCateg, "C");
   EXPECT_EQ(win.PrjStructureClass, 2);
+  for (const std::string& told : j.prompter.texts()) EXPECT_EQ(told.find("modReadRisaInput"), std::string::npos) << told;
+}
+
+TEST(RisaImportJourney, ALatticeTowerInputGivesItsPanelsAndMaterials) {
+  Journey j;
+  const fs::path workspace = j.root() / "Towers";
+  WhenNewProjectFrom(j, workspace, WriteInput(j.root() / "inputs", kLatticeInput));
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  ASSERT_TRUE(j.WaitUntil([&j] { return j.Active() != nullptr; }))
+      << "no project window; told " << ::testing::PrintToString(j.prompter.texts());
+  frmPelmora& win = *j.Active();
+  EXPECT_EQ(win.txtPrjTitle, "Lattice Ridge");
+  // The eight equal panels are one section, from 60 to 100 with 5 ft faces and panels.
+  j.PickNode(win, "LATTICE PANEL GEOMETRY");
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(FirstRow(*grid).mid(0, 8).join(",").toStdString(), "X,3,0,60.00,100.00,5.00,5.00,5.00");
+  EXPECT_EQ(Journey::CellText(*grid, Journey::FirstDataRow(*grid) + 1, 1).trimmed(), "");
+  j.PickNode(win, "MATERIAL TYPES");
+  grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(FirstRow(*grid).mid(0, 7).join(",").toStdString(), "RHS,1,1,0.0,3.500,3.500,0.216");
+  j.PickNode(win, "MATERIAL PROPERTIES");
+  grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  // Without a steel grade file the grade takes the missing-file unit weight.
+  EXPECT_TRUE(FirstRow(*grid).contains("490.1")) << FirstRow(*grid).join(",").toStdString();
+  // The truss leg's chords, diagonals and horizontals are round bars after its own type.
+  j.PickNode(win, "LATTICE ELEMENTS");
+  grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(FirstRow(*grid).mid(0, 9).join(",").toStdString(), "2,C,3,0.0,4.00,1.50,3,4,5");
   for (const std::string& told : j.prompter.texts()) EXPECT_EQ(told.find("modReadRisaInput"), std::string::npos) << told;
 }
 

@@ -4,6 +4,7 @@
 #include "path_helpers.h"
 #include "prompter.h"
 #include "standard_error.h"
+#include "tower_geometry_section.h"
 #include "tower_model.h"
 #include "unique_file.h"
 #include "wind_loadings.h"
@@ -41,7 +42,9 @@ void InitializeCollections(TowerModel& model, RisaImportState& state) {
   model.colDiscreteApp = {};
   model.colPoleAssembly = {};
   model.colPoleSections = {};
+  std::filesystem::path gradeFile = std::move(state.steelGradeFile);
   state = RisaImportState{};
+  state.steelGradeFile = std::move(gradeFile);
 }
 
 std::optional<std::filesystem::path> RisaTableFile(std::string_view CurWorkSpace, std::string_view input) {
@@ -98,6 +101,11 @@ bool ReadRisaFile(Prompter& prompter, TowerModel& model, RisaImportState& state,
     ReadUnitsSection(*file, state.RisaUnitFactors, importErrors);
     file->rewind();
     ReadDatabasesSection(*file, state.colRisaGuyDB, state.colRisaMaterialDB, importErrors);
+    if (state.RisaTowerHeader.structtype == 1) {
+      file->rewind();
+      MaterialMatching matching{model, state, prompter, state.steelGradeFile};
+      ReadTowerGeometrySection(*file, matching, importErrors);
+    }
     file->rewind();
     WindLoadings(*file, state.RisaTowerHeader.designcode, model.colWindLoading, prompter);
     if (state.RisaTowerHeader.structtype == 1) {

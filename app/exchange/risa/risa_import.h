@@ -24,9 +24,15 @@ struct RisaImportState {
   ModelCollection<clsRisaLinearByCaAa> colRisaLinearByCaAa;
   ModelCollection<clsRisaAntennaByCaAa> colRisaAntennaByCaAa;
   ModelCollection<clsRisaTrussLeg> colRisaTrussLeg;
+  // The outside program's steel grade file, from the user's settings; kept across imports.
+  std::filesystem::path steelGradeFile;
 };
 
-// The model collections the import fills, and the import's state, emptied.
+// The setting that names the steel grade file.
+inline constexpr const char* kSteelGradeSection = "RISA";
+inline constexpr const char* kSteelGradeKey = "SteelGradeFile";
+
+// The model collections the import fills, and the import's state, emptied but for its settings.
 void InitializeCollections(TowerModel& model, RisaImportState& state);
 
 // The table file of an input: its name without the folders, upper case, every ".ERI" made

@@ -60,6 +60,22 @@ std::optional<std::string> WorkCopy::readLine() {
   return line;
 }
 
+std::string WorkCopy::nextLine() {
+  std::optional<std::string> line = readLine();
+  if (!line) throw VB::Error(62);
+  return *line;
+}
+
+std::streampos WorkCopy::position() {
+  in_.clear();
+  return in_.tellg();
+}
+
+void WorkCopy::seek(std::streampos at) {
+  in_.clear();
+  in_.seekg(at);
+}
+
 std::optional<WorkCopy> CopyFile(Prompter& prompter, const std::filesystem::path& input) {
   try {
     return std::optional<WorkCopy>(std::in_place, input);
@@ -96,15 +112,30 @@ int16_t FindSubstringPos(std::string_view text, std::string_view sought) {
 
 double RoundUpToInteger(double value) { return std::ceil(value); }
 
+bool MatchKey(const std::vector<SectionKey>& keys, const std::string& line) {
+  for (const SectionKey& key : keys)
+    if (line.find(key.key) != std::string::npos) {
+      key.handle(line);
+      return true;
+    }
+  return false;
+}
+
+void ReadRecordLines(WorkCopy& file, std::string& current, std::string_view linePrefix,
+                     std::string_view nextOpening, const std::vector<SectionKey>& keys) {
+  while (current.starts_with(linePrefix) && !current.starts_with(nextOpening)) {
+    std::optional<std::string> next = file.readLine();
+    if (!next) return;
+    current = std::move(*next);
+    MatchKey(keys, current);
+  }
+}
+
 void ReadKeyedLines(WorkCopy& file, const std::vector<SectionKey>& keys, std::string_view stopKey,
                     std::string_view failureMessage, std::string& importErrors) {
   while (auto line = file.readLine()) {
     try {
-      for (const SectionKey& key : keys)
-        if (line->find(key.key) != std::string::npos) {
-          key.handle(*line);
-          break;
-        }
+      MatchKey(keys, *line);
     } catch (const std::exception&) {
       if (failureMessage.empty()) throw;
       importErrors += std::string(failureMessage) + *line + "\r\n";

@@ -33,6 +33,11 @@ public:
   void rewind();
   // The next line, without its CR LF; nothing at the end of the file.
   std::optional<std::string> readLine();
+  // The next line; reading past the end of the file is error 62.
+  std::string nextLine();
+  // A place to come back to after reading ahead.
+  std::streampos position();
+  void seek(std::streampos at);
 
 private:
   platform::UniqueFile file_;
@@ -62,6 +67,16 @@ struct SectionKey {
   const char* key;
   std::function<void(const std::string& line)> handle;
 };
+
+// The handler of the first key of the table that the line holds, run; false for a line with none.
+bool MatchKey(const std::vector<SectionKey>& keys, const std::string& line);
+
+// Reads the lines of one record of a record group: while the current line begins with
+// linePrefix and does not begin with nextOpening (the opening line of the next record), the next
+// line becomes current and goes to MatchKey. The line that ended the record stays current, as
+// the first line of the next one; the file's end also ends it.
+void ReadRecordLines(WorkCopy& file, std::string& current, std::string_view linePrefix,
+                     std::string_view nextOpening, const std::vector<SectionKey>& keys);
 
 // Reads lines from the work copy's position: each line goes to the handler of the first key of
 // the table that it holds (a line with none is skipped); reading stops after a line holding

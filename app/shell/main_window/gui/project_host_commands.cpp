@@ -9,6 +9,7 @@
 #include "dat_services.h"
 #include "database_lookups.h"
 #include "editions.h"
+#include "file_test.h"
 #include "grid_edit_commands.h"
 #include "guy_db_view.h"
 #include "load_dif_prj_type_view.h"
@@ -196,6 +197,8 @@ bool ProjectHost::LoadDATFile(frmPelmora& win, const std::string& path, std::str
 bool ProjectHost::ReadRisaFile(const std::string& path, std::string& tableFile) {
   TowerModel model(prompter_);
   modReadRisaInput::RisaImportState state;
+  state.steelGradeFile = platform::ToPath(registry_.GetSetting(main_.AppTitle, modReadRisaInput::kSteelGradeSection,
+                                                               modReadRisaInput::kSteelGradeKey));
   std::string importErrors;
   if (!modReadRisaInput::ReadRisaFile(prompter_, model, state, main_.CurWorkSpace, path, importErrors)) return false;
   tableFile = modReadRisaInput::RisaTableFile(main_.CurWorkSpace, path)->string();
