@@ -311,3 +311,107 @@ TEST(GetTsTowerShapeDesignation, Table) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every cell text of every sheet, to show that an export leaves the project as it was.
+std::vector<std::string> AllCells(Workbook& book) {
+  std::vector<std::string> cells;
+  for (std::int32_t s = 1; s <= book.NumSheets(); ++s) {
+    book.SetSheet(s);
+    cells.push_back(book.SheetName(s));
+    for (std::int32_t r = 1; r <= book.MaxRow(); ++r)
+      for (std::int32_t c = 1; c <= book.MaxCol(); ++c) cells.push_back(book.TextRC(r, c));
+  }
+  return cells;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Export : Project {
+  ladrix_test::TempDir workspace;
+  std::vector<std::string> shown;
+  TsTowerExportRun Run() {
+    return {workspace.path().string(), prompter, [this](const std::string& folder) {
+              shown.push_back(folder);
+              return true;
+            }};
+  }
+  bool Told(std::string_view part) const {
+    for (const auto& p : prompter.prompts())
+      if (p.text.find(part) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(Export, WritesTheEscapedNameInTheWorkspaceAndShowsTheFolder) {
+  win.prjName = "Mast/A";
+  AddTable(win.bvGenTbls, "LATTICE PANEL GEOMETRY", {{"A", "3", "0", "0", "6", "2", "1", "1.5"}});
+  const std::string old = workspace.file("Mast~SLA.tsg");
+  std::ofstream(old) << "old";
+  TsTowerExportRun run = Run();
+  EXPECT_EQ(ExportToTsTower(win, win.bvLCTbls, run), 0);
+  const std::string text = FileText(old);
+  EXPECT_EQ(text.rfind("TSTower-Guyed Mast\r\n5.3.2\r\n*PROJECT DATA\r\nMast/A\r\n", 0), 0u) << text;
+  EXPECT_EQ(Records(text, "*PANELS DATA").size(), 4u);
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+  EXPECT_TRUE(Told("The TORVALEER project was succesfully exported."));
+  EXPECT_EQ(shown, std::vector<std::string>{workspace.path().string()});
+  EXPECT_FALSE(std::filesystem::exists(old + ".part"));
+}
+
+TEST_F(Export, OtherTowerTypesAreRefusedBeforeAnyWork) {
+  win.PrjTowerType = 3;
+  win.prjUnits = "I";
+  TsTowerExportRun run = Run();
+  ExportToTsTower(win, win.bvLCTbls, run);
+  EXPECT_TRUE(Told("Only guyed masts and lattice towers"));
+  EXPECT_TRUE(std::filesystem::is_empty(workspace.path()));
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(Export, AnImperialProjectKeepsItsCellsAndAFailingWriterIsNamed) {
+  win.prjUnits = "I";
+  win.PrjTowerType = 2;
+  TblInfo def;
+  def.Title = "LATTICE PANEL GEOMETRY";
+  def.TblNum = 1;
+  def.NumCols = 8;
+  def.ColKinds = {kTextCol, kIntegerCol, kIntegerCol, kRealCol, kRealCol, kRealCol, kRealCol, kRealCol};
+  def.ColWidths.assign(8, 8);
+  def.ColFormats.assign(8, "General");
+  def.ConvFactors.assign(5, 3.2808399);
+  def.TblType = -1;
+  win.TblInfoList = {def};
+  // 0 to 20 ft of 5 ft panels, then a row whose panel height of 0 stops the sections table.
+  AddTable(win.bvGenTbls, "LATTICE PANEL GEOMETRY",
+           {{"A", "3", "0", "0", "20", "6", "4", "5"}, {"A", "3", "0", "20", "40", "4", "3", "0"}});
+  win.PrjNOfLC = 3;
+  win.bvLCTbls.resize(3);
+  for (Workbook& lc : win.bvLCTbls) AddTable(lc, "LATTICE PANEL GEOMETRY", {{"A", "3", "0", "0", "20", "6", "4", "5"}});
+  std::vector<std::vector<std::string>> before;
+  before.push_back(AllCells(win.bvGenTbls));
+  for (Workbook& lc : win.bvLCTbls) before.push_back(AllCells(lc));
+
+  TsTowerExportRun run = Run();
+  ExportToTsTower(win, win.bvLCTbls, run);
+
+  std::vector<std::vector<std::string>> after;
+  after.push_back(AllCells(win.bvGenTbls));
+  for (Workbook& lc : win.bvLCTbls) after.push_back(AllCells(lc));
+  EXPECT_EQ(after, before);
+  const std::string text = FileText(workspace.file("Mast A.tst"));
+  // Metric in the file: the 20 ft section is about 6.096 m.
+  const auto tower = Records(text, "*TOWER DATA");
+  ASSERT_EQ(tower.size(), 1u);
+  EXPECT_NEAR(std::stod(tower[0][2]), 1.524, 1e-3);
+  EXPECT_TRUE(Told("in procedure ExportSectionData of Module modExportToTsTower"));
+  EXPECT_TRUE(Told("is incomplete"));
+  EXPECT_TRUE(Told("ExportSectionData, ExportPanelData, ExportMemberData"));
+  EXPECT_FALSE(Told("succesfully"));
+}
+
+}  // namespace
