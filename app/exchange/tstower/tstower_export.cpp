@@ -52,6 +52,11 @@ std::int16_t ExportToTsTower(const frmPelmora& win, const std::vector<Workbook>&
     run.prompter.tell("Only guyed masts and lattice towers can be exported to TsTower.", {}, PromptIcon::Exclamation);
     return 0;
   }
+  run.wait.show();
+  run.wait.setMessage("Exporting to TsTower input format.");
+  run.wait.setSecondRowVisible(true);
+  run.wait.setBarVisible(false);
+  run.wait.refresh();
   Trapped(run.prompter, "ExportToTsTower", kModule, [&] {
     const std::filesystem::path target(path);
     if (std::filesystem::weakly_canonical(target.parent_path()) != std::filesystem::weakly_canonical(run.workspace))
@@ -93,6 +98,7 @@ std::int16_t ExportToTsTower(const frmPelmora& win, const std::vector<Workbook>&
     }
     if (run.showFolder) run.showFolder(target.parent_path().string());
   });
+  run.wait.unload();
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "prompter.h"
+#include "wait_dialog.h"
 #include "workbook.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@ namespace modExportToTsTower {
 struct TsTowerExportRun {
   std::string workspace;
   Prompter& prompter;
+  dlgWait& wait;
   // Shows the folder that received the file.
   std::function<bool(const std::string&)> showFolder;
 };

@@ -2,6 +2,7 @@
 #include "panel_walk.h"
 #include "pelmora.h"
 #include "scripted_prompter.h"
+#include "scripted_wait_dialog.h"
 #include "sections_table.h"
 #include "shape_designation.h"
 #include "ladrix_test/temp_dir.h"
@@ -334,8 +335,9 @@ std::string FileText(const std::string& path) {
 struct Export : Project {
   ladrix_test::TempDir workspace;
   std::vector<std::string> shown;
+  ScriptedWaitDialog wait;
   TsTowerExportRun Run() {
-    return {workspace.path().string(), prompter, [this](const std::string& folder) {
+    return {workspace.path().string(), prompter, wait, [this](const std::string& folder) {
               shown.push_back(folder);
               return true;
             }};
@@ -361,6 +363,9 @@ TEST_F(Export, WritesTheEscapedNameInTheWorkspaceAndShowsTheFolder) {
   EXPECT_TRUE(Told("The TORVALEER project was succesfully exported."));
   EXPECT_EQ(shown, std::vector<std::string>{workspace.path().string()});
   EXPECT_FALSE(std::filesystem::exists(old + ".part"));
+  ASSERT_FALSE(wait.repaints().empty());
+  EXPECT_EQ(wait.repaints()[0].message, "Exporting to TsTower input format.");
+  EXPECT_FALSE(wait.isOpen());
 }
 
 TEST_F(Export, OtherTowerTypesAreRefusedBeforeAnyWork) {
