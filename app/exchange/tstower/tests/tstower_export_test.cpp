@@ -1,4 +1,4 @@
-#include "catalogue_lists.h"
+#include "fixed_catalogue.h"
 #include "panel_walk.h"
 #include "pelmora.h"
 #include "scripted_prompter.h"
@@ -21,13 +21,6 @@ namespace {
 
 using namespace modExportToTsTower;
 using Row = std::initializer_list<const char*>;
-
-struct NoLists : CatalogueLists {
-  std::int16_t EditionMode() const override { return 0; }
-  const std::vector<TblInfo>& List(std::string_view) const override { return none; }
-  std::int32_t NumInspTbls(std::string_view) const override { return 0; }
-  std::vector<TblInfo> none;
-};
 
 // A table's sheet with one heading row; cells that read as numbers are written as numbers.
 void AddTable(Workbook& book, std::string_view title, std::initializer_list<Row> rows) {
@@ -69,7 +62,7 @@ std::vector<std::vector<std::string>> Records(const std::string& text, std::stri
 
 struct Project : ::testing::Test {
   ScriptedPrompter prompter;
-  NoLists lists;
+  FixedCatalogue lists;
   frmPelmora win{prompter, lists};
   void SetUp() override {
     win.prjName = "Mast A";
