@@ -58,14 +58,14 @@ TsTowerShape ShapeOf(Workbook& book, std::int32_t matNum, bool leg, std::int16_t
   CommonFunctions::MaterialType type;
   if (CommonFunctions::GetMaterialProperties(book, matNum, property) ||
       CommonFunctions::GetMaterialTypeByNum(book, property.MatNum, type)) {
-    out.warnings.push_back("Material " + VB::CStr(matNum) + " was not found; its members have no shape.");
+    out.Warn("Material " + VB::CStr(matNum) + " was not found; its members have no shape.");
     return shape;
   }
   const std::string name = FileFunctions::CleanString(VB::Left(type.Name, 9), false);
   const std::string shapeName = VB::UCase(FileFunctions::CleanString(CommonFunctions::GetShapeTypeFromName(name), false));
   GetTsTowerShapeDesignation(shapeName, type, leg, legs, shape);
   if (shape.metric.empty())
-    out.warnings.push_back("The shape of material " + VB::CStr(matNum) + " (" + VB::Trim(name) +
+    out.Warn("The shape of material " + VB::CStr(matNum) + " (" + VB::Trim(name) +
                            ") has no TsTower designation.");
   return shape;
 }

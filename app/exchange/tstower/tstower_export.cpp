@@ -36,6 +36,12 @@ void WriteBeside(const std::filesystem::path& path, const std::string& text) {
   std::filesystem::rename(part, path);
 }
 
+std::string JoinedTexts(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string joined;
+  for (const std::string& t : texts) joined += (joined.empty() ? "" : std::string(separator)) + t;
+  return joined;
+}
+
 }  // namespace
 
 std::span<const TsTowerWriter> TsTowerWriters() { return kWriters; }
@@ -86,14 +92,12 @@ std::int16_t ExportToTsTower(const frmPelmora& win, const std::vector<Workbook>&
       }
     }
     WriteBeside(target, out.text);
-    for (const std::string& warning : out.warnings) run.prompter.tell(warning, {}, PromptIcon::Exclamation);
+    if (!out.warnings.empty()) run.prompter.tell(JoinedTexts(out.warnings, "\r\n"), {}, PromptIcon::Exclamation);
     if (failed.empty()) {
       run.prompter.tell("The TORVALEER project was succesfully exported.");
     } else {
-      std::string names;
-      for (const std::string& name : failed) names += (names.empty() ? "" : ", ") + name;
       run.prompter.tell("The TsTower file " + target.filename().string() +
-                            " is incomplete: these sections failed: " + names + ".",
+                            " is incomplete: these sections failed: " + JoinedTexts(failed, ", ") + ".",
                         {}, PromptIcon::Exclamation);
     }
     if (run.showFolder) run.showFolder(target.parent_path().string());

@@ -2,11 +2,17 @@
 
 #include "vb_rules.h"
 
+#include <algorithm>
+
 namespace modExportToTsTower {
 
 void TsTowerText::Line(std::string_view line) {
   text += line;
   text += "\r\n";
+}
+
+void TsTowerText::Warn(std::string warning) {
+  if (std::find(warnings.begin(), warnings.end(), warning) == warnings.end()) warnings.push_back(std::move(warning));
 }
 
 void TsRecord::Add(std::string_view field) {
@@ -48,7 +54,7 @@ TsRecord& TsRecord::Text(std::string_view text, TsTowerText& out) {
       replaced = true;
     }
   if (replaced)
-    out.warnings.push_back("The text \"" + clean + "\" held a backquote or a line break; each was written as a blank.");
+    out.Warn("The text \"" + clean + "\" held a backquote or a line break; each was written as a blank.");
   Add(clean);
   return *this;
 }

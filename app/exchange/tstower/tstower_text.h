@@ -14,8 +14,9 @@ inline constexpr std::string_view kSectionsTable = "LATTICE PANEL GEOMETRYSECTIO
 // What the writers produce: the file's text and the warnings met on the way.
 struct TsTowerText {
   std::string text;
-  std::vector<std::string> warnings;
+  std::vector<std::string> warnings;  // each once, in the order met
   void Line(std::string_view line);
+  void Warn(std::string warning);
 };
 
 // One record; each value is added in its form.

@@ -268,7 +268,7 @@ TEST_F(Panels, APanelTopWithoutMaterialsHasNoMembersAndAMissingMaterialNoShape) 
   ASSERT_EQ(members.size(), 4u * 3u);  // legs of the lower section only
   EXPECT_EQ(members[0][4], "");
   EXPECT_EQ(members[0][6], "");
-  EXPECT_FALSE(out.warnings.empty());
+  EXPECT_EQ(out.warnings.size(), 1u);  // once, not for every member
 }
 
 TEST(GetTsTowerShapeDesignation, Table) {
