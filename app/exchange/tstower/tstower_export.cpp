@@ -31,7 +31,11 @@ void WriteBeside(const std::filesystem::path& path, const std::string& text) {
     std::ofstream file(part, std::ios::binary | std::ios::trunc);
     file << text;
     file.close();
-    if (!file) throw std::runtime_error("Path/File access error");
+    if (!file) {
+      std::error_code ignored;
+      std::filesystem::remove(part, ignored);
+      throw std::runtime_error("Path/File access error");
+    }
   }
   std::filesystem::rename(part, path);
 }
@@ -65,7 +69,9 @@ std::int16_t ExportToTsTower(const frmPelmora& win, const std::vector<Workbook>&
   run.wait.refresh();
   Trapped(run.prompter, "ExportToTsTower", kModule, [&] {
     const std::filesystem::path target(path);
-    if (std::filesystem::weakly_canonical(target.parent_path()) != std::filesystem::weakly_canonical(run.workspace))
+    // Only into the workspace itself: never the current folder for a workspace not set.
+    if (run.workspace.empty() ||
+        std::filesystem::weakly_canonical(target.parent_path()) != std::filesystem::weakly_canonical(run.workspace))
       throw std::runtime_error("Path/File access error");
     Workbook book = win.bvGenTbls.Copy();
     std::vector<Workbook> cases;

@@ -371,6 +371,17 @@ TEST_F(Export, OtherTowerTypesAreRefusedBeforeAnyWork) {
   EXPECT_TRUE(shown.empty());
 }
 
+TEST_F(Export, NoWorkspaceNoFile) {
+  AddTable(win.bvGenTbls, "LATTICE PANEL GEOMETRY", {{"A", "3", "0", "0", "6", "2", "1", "1.5"}});
+  TsTowerExportRun run = Run();
+  run.workspace.clear();
+  ExportToTsTower(win, win.bvLCTbls, run);
+  EXPECT_TRUE(Told("in procedure ExportToTsTower of Module modExportToTsTower"));
+  EXPECT_FALSE(std::filesystem::exists("Mast A.tsg"));
+  EXPECT_TRUE(shown.empty());
+  EXPECT_FALSE(wait.isOpen());
+}
+
 TEST_F(Export, AnImperialProjectKeepsItsCellsAndAFailingWriterIsNamed) {
   win.prjUnits = "I";
   win.PrjTowerType = 2;
