@@ -12,6 +12,9 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <fstream>
+#include <iterator>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -80,4 +83,35 @@ TEST(GuyedMastJourney, TypedSavedClosedAndOpenedAgain) {
   ASSERT_NE(again, nullptr);
   for (const TypedRow& row : rows) ExpectRow(j, *again, row);
   ExpectHeaderAndWholeNames(j, *again, "opened again");
+}
+
+// Tools, Export to TsTower on a new guyed mast: the file of the project's name in its workspace,
+// in metres, and the workspace folder shown; the project keeps its imperial rows.
+TEST(GuyedMastJourney, ExportedToTsTower) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast A");
+  ASSERT_NE(made, nullptr);
+  std::vector<TypedRow> rows = GuyedMastRows();
+  TypeRows(j, *made, rows);
+  std::vector<std::string> shown;
+  j.program().Projects().FolderLauncher.open = [&](const std::string& folder) {
+    shown.push_back(folder);
+    return true;
+  };
+  const std::size_t mark = j.Mark();
+  j.RunMenu("mnuExpTsTower");
+  const fs::path file = j.root() / "Masts" / "Mast A.tsg";
+  ASSERT_TRUE(fs::exists(file));
+  std::ifstream in(file, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(text.rfind("TSTower-Guyed Mast\r\n5.3.2\r\n*PROJECT DATA\r\nMast A\r\n", 0), 0u) << text;
+  // 20 ft of 10 ft panels: one section of 6.096 m, two panels; one guy level.
+  EXPECT_NE(text.find("*TOWER DATA\r\n6.096"), std::string::npos) << text;
+  EXPECT_NE(text.find("`3`Triangular`1`1`0\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("1`2`K`(None)`False`0`0`3.048"), std::string::npos) << text;
+  EXPECT_NE(text.find("*PANELS DATA\r\n1`1`K`"), std::string::npos) << text;
+  EXPECT_NE(text.find("*MEMBERS DATA"), std::string::npos) << text;
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"The TORVALEER project was succesfully exported."});
+  EXPECT_EQ(shown, std::vector<std::string>{(j.root() / "Masts").string()});
+  for (const TypedRow& row : rows) ExpectRow(j, *made, row);
 }

@@ -8,6 +8,7 @@
 #include "county_notes_view.h"
 #include "data_check.h"
 #include "drawing_runs.h"
+#include "folder_launcher.h"
 #include "main_view.h"
 #include "main_window.h"
 #include "new_standard.h"
@@ -77,6 +78,8 @@ public:
   QMdiSubWindow* SubWindow(const frmPelmora& win) const;
   AutoSaveTimer* AutoSave(const frmPelmora& win) const;
   ProjectSaving& Saving() { return saving_; }
+  // Shows the folder an export wrote to; journeys put their own opener.
+  cLaunchExplorer FolderLauncher;
 
   // ---- ProjectWindowOpener ----
   frmPelmora& CreateProjectWindow() override;

@@ -36,6 +36,7 @@
 #include "sort_and_repeat.h"
 #include "standard_dialog_view.h"
 #include "text_editor_view.h"
+#include "tstower_export.h"
 #include "panel_antennas_view.h"
 #include "text_helpers.h"
 #include "tower_model.h"
@@ -404,6 +405,12 @@ void ProjectHost::addProjectCommands(MainWindowServices& services) {
     MainWindowProjects projects{prompter_, *catalogue_, main_.open, *this, main_.edition.EditionMode,
                                 main_.CurWorkSpace};
     ConvertTowerTypeOfMainWindow(projects, win);
+  });
+  commands["mnuExpTsTower"] = Guarded(prompter_, "ExportDataToTsTower", [this](frmPelmora& win) {
+    modExportToTsTower::TsTowerExportRun run{main_.CurWorkSpace, prompter_, Wait(), [this](const std::string& folder) {
+                                               return FolderLauncher.Launch(folder, true);
+                                             }};
+    modExportToTsTower::ExportToTsTower(win, win.bvLCTbls, run);
   });
   commands["mnuFilePrint"] = Guarded(prompter_, "PrintTablesToEditor", [this](frmPelmora& win) {
     const Print::PrintContext context{main_.UserAppDir, win.txtPrjTitle, win.prjName, main_.AppTitle,

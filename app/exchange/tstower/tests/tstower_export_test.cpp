@@ -1,0 +1,426 @@
+#include "fixed_catalogue.h"
+#include "panel_walk.h"
+#include "pelmora.h"
+#include "scripted_prompter.h"
+#include "scripted_wait_dialog.h"
+#include "sections_table.h"
+#include "shape_designation.h"
+#include "ladrix_test/temp_dir.h"
+#include "tstower_export.h"
+#include "tstower_writers.h"
+#include "vb_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+
+namespace {
+
+using namespace modExportToTsTower;
+using Row = std::initializer_list<const char*>;
+
+// A table's sheet with one heading row; cells that read as numbers are written as numbers.
+void AddTable(Workbook& book, std::string_view title, std::initializer_list<Row> rows) {
+  book.SetNumSheets(book.NumSheets() + 1);
+  const std::int32_t s = book.NumSheets();
+  book.SetSheetName(s, title);
+  book.SetSheet(s);
+  book.SetFixedRows(1);
+  book.SetMaxCol(9);
+  book.SetTextRC(1, 1, std::string(title));
+  std::int32_t r = 2;
+  for (const Row& row : rows) {
+    std::int32_t c = 1;
+    for (const char* cell : row) book.SetEntryRC(r, c++, cell);
+    ++r;
+  }
+  book.SetMaxRow(r - 1);
+}
+
+std::vector<std::vector<std::string>> Records(const std::string& text, std::string_view head) {
+  std::vector<std::vector<std::string>> records;
+  std::istringstream in(text);
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] == '*') {
+      inside = line == head;
+      continue;
+    }
+    if (!inside) continue;
+    std::vector<std::string> fields;
+    std::string field;
+    for (std::istringstream f(line); std::getline(f, field, '`');) fields.push_back(field);
+    if (!line.empty() && line.back() == '`') fields.emplace_back();
+    records.push_back(fields);
+  }
+  return records;
+}
+
+struct Project : ::testing::Test {
+  ScriptedPrompter prompter;
+  FixedCatalogue lists;
+  frmPelmora win{prompter, lists};
+  void SetUp() override {
+    win.prjName = "Mast A";
+    win.prjUnits = "M";
+    win.PrjTowerType = 1;
+    win.bvGenTbls.SetNumSheets(1);
+  }
+  // The sections table built from these geometry rows.
+  void Geometry(std::initializer_list<Row> rows) {
+    AddTable(win.bvGenTbls, "LATTICE PANEL GEOMETRY", rows);
+    ASSERT_EQ(CreateMastGeomSect(win.bvGenTbls, prompter), 0);
+    BreakMastGeomToSect(win.bvGenTbls, prompter);
+  }
+  std::vector<std::vector<double>> SectionRows() {
+    Workbook& b = win.bvGenTbls;
+    const std::int32_t s = b.NumSheets();
+    std::vector<std::vector<double>> rows;
+    b.SetSheet(s);
+    for (std::int32_t r = 1; r <= b.MaxRow(); ++r) rows.push_back({b.NumberSRC(s, r, 4), b.NumberSRC(s, r, 5)});
+    return rows;
+  }
+  TsTowerText Write(void (*writer)(const TsTowerSource&, TsTowerText&)) {
+    TsTowerText out;
+    writer(TsTowerSource{win, win.bvGenTbls, {}}, out);
+    return out;
+  }
+};
+
+TEST(TsRecord, ValuesTakeTheirFileForms) {
+  TsTowerText out;
+  TsRecord r;
+  r.Double(static_cast<float>(30.48)).Single(30.48f).Single(0.00001f).Whole(-3).Flag(true).Text("a`b\r\nc", out);
+  EXPECT_EQ(r.Joined(), "30.4799995422363`30.48`1E-05`-3`True`a b  c");
+  EXPECT_EQ(out.warnings.size(), 1u);
+}
+
+TEST_F(Project, SectionsTableSplitsLongRowsAndKeepsNearSectionHeightOnesWhole) {
+  struct Case {
+    const char *bottom, *top, *panel;
+    std::vector<std::vector<double>> sections;
+  } cases[] = {
+      {"0", "30", "1.5", {{0, 9}, {9, 18}, {18, 27}, {27, 30}}},
+      {"0", "5.2", "1.5", {{0, static_cast<float>(5.2)}}},
+      {"0", "5", "1.5", {{0, 4.5}}},  // split: one section of three panels
+      {"0", "12", "3", {{0, 12}}},
+      {"0", "1", "3", {{0, 1}}},  // no whole panel: the row stays one section
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    win.bvGenTbls.SetNumSheets(1);
+    Geometry({{"A", "3", "0", c.bottom, c.top, "2", "1", c.panel}});
+    EXPECT_EQ(SectionRows(), c.sections) << c.top << "/" << c.panel;
+  }
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(Project, SectionsTableSkipsCommentRowsAndStopsAtAZeroPanelHeight) {
+  AddTable(win.bvGenTbls, "LATTICE PANEL GEOMETRY",
+           {{"A", "3", "0", "0", "6", "2", "1", "1.5"}, {"A", "3", "0", "6", "12", "2", "1", "1.5"},
+            {"A", "3", "0", "12", "18", "2", "1", "0"}, {"A", "3", "0", "18", "24", "2", "1", "1.5"}});
+  win.bvGenTbls.SetSelection(3, 1, 3, 1);
+  win.bvGenTbls.SetFont({.Color = WorkbookColor::Comment});
+  ASSERT_EQ(CreateMastGeomSect(win.bvGenTbls, prompter), 0);
+  BreakMastGeomToSect(win.bvGenTbls, prompter);
+  EXPECT_EQ(SectionRows(), (std::vector<std::vector<double>>{{0, 6}, {0, 0}}));
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_NE(prompter.prompts()[0].text.find("BreakMastGeomToSect"), std::string::npos);
+  DeleteMastGeomSect(win.bvGenTbls);
+  EXPECT_EQ(win.bvGenTbls.NumSheets(), 2);
+}
+
+TEST_F(Project, SectionsDataCountsPanelsRoundingHalvesUp) {
+  Geometry({{"A", "3", "0", "0", "6", "2", "1", "1.5"},     {"A", "3", "0", "6", "12", "2", "1", "1.6"},
+            {"A", "3", "0", "12", "18", "2", "1", "1.7"},   {"A", "3", "0", "18", "24", "2", "1", "1.2"},
+            {"A", "3", "0", "30.48", "36.576", "2", "1", "1.5"}, {"A", "3", "0", "40", "42.25", "1", "1", "1.5"}});
+  const auto records = Records(Write(&ExportSectionData).text, "*SECTIONS DATA");
+  ASSERT_EQ(records.size(), 6u);
+  const char* panels[] = {"4", "4", "4", "5", "4", "2"};
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    ASSERT_EQ(records[k].size(), 34u);
+    EXPECT_EQ(records[k][0], VB::CStr(static_cast<int>(k + 1)));
+    EXPECT_EQ(records[k][11], panels[k]) << k;
+    EXPECT_EQ(records[k][33], "True");
+  }
+  EXPECT_EQ(records[4][2], "6.09600067138672");
+  EXPECT_EQ(records[4][3], "30.4799995422363");
+  EXPECT_EQ(records[0][4], "6");
+}
+
+TEST_F(Project, TowerDataAndProjectData) {
+  Geometry({{"A", "4", "0", "20", "40", "1", "0.8", "2"}, {"A", "4", "0", "0", "20", "2", "1", "2.5"}});
+  AddTable(win.bvGenTbls, "GUY GEOMETRY", {{"30"}, {"30.008"}, {"30.016"}, {""}, {"45"}, {"60"}});
+  win.bvGenTbls.SetSelection(6, 1, 6, 1);
+  win.bvGenTbls.SetFont({.Color = WorkbookColor::Comment});
+  const std::string text = Write(&ExportTowerData).text;
+  const auto records = Records(text, "*TOWER DATA");
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(text, "*TOWER DATA\r\n40`40`2.5`2`0.8`4`Square`4`3`0\r\n");
+  // 30.016 begins a level of its own; the empty row and the comment row are no guys.
+
+  win.PrjInstaller = "";
+  win.PrjLocation = "North`Hill";
+  const std::string proj = Write(&ExportProjData).text;
+  EXPECT_EQ(proj, "*PROJECT DATA\r\nMast A\r\n\r\n\r\nNorth Hill\r\n 0 \r\nTORVALEER\r\n\r\n");
+}
+
+TEST_F(Project, TowerDataWithoutSectionsIsTriangularZeros) {
+  EXPECT_EQ(Write(&ExportTowerData).text, "0`0`0`0`0`0`Triangular`0`0`0\r\n");
+}
+
+// A three-legged K-braced section with one subdivision, materials leg 1, diagonal 2, horizontal 3
+// and secondary horizontal 4.
+struct Panels : Project {
+  void Materials(const char* secDiag) {
+    AddTable(win.bvGenTbls, "LATTICE MAST MATERIALS", {{"0", "100", "1", "2", "3", "0", secDiag, "4", "0"}});
+    AddTable(win.bvGenTbls, "MATERIAL TYPES", {{"Angle", "1", "1", "0", "50", "50", "5", "0", "0"},
+                                               {"Angle", "2", "1", "0", "60", "60", "6", "0", "0"},
+                                               {"Tube", "3", "1", "0", "60.3", "60.3", "4", "0", "0"},
+                                               {"Solid", "4", "1", "0", "0", "20", "0", "0", "0"}});
+    AddTable(win.bvGenTbls, "MATERIAL PROPERTIES", {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}});
+  }
+};
+
+TEST_F(Panels, WorkedExample) {
+  Geometry({{"A", "3", "1", "0", "6", "1.8", "1.2", "1.5"}});
+  Materials("0");
+  const auto panels = Records(Write(&ExportPanelData).text, "*PANELS DATA");
+  ASSERT_EQ(panels.size(), 4u);
+  const std::vector<std::string> first{"1", "1", "K", "2-Subdiv.", "True", "0", "0", "1.5", "1.5", "0", "1.65", "1.8",
+                                       "False", "(None)", "(None)", "24", "0", "0", "False", "0", "0", "0", "0"};
+  EXPECT_EQ(panels[0], first);
+
+  const auto members = Records(Write(&ExportMemberData).text, "*MEMBERS DATA");
+  ASSERT_EQ(members.size(), 4u * 24u);
+  for (std::size_t k = 0; k < 24; ++k) {
+    ASSERT_EQ(members[k].size(), 28u);
+    EXPECT_EQ(members[k][2], VB::CStr(static_cast<int>(k + 1)));
+  }
+  EXPECT_EQ(members[0][3], "Leg");
+  EXPECT_EQ(members[0][9], "D. Shear");
+  EXPECT_EQ(members[0][6], "V50x50x5");  // a three-legged tower's legs are bent angles
+  EXPECT_EQ(members[3][3], "Diag");
+  EXPECT_EQ(members[3][6], "L60x60x6");
+  EXPECT_EQ(members[9][3], "Horiz");
+  EXPECT_EQ(members[9][4], "AmericanPipes");
+  for (std::size_t k = 18; k < 24; ++k) {
+    EXPECT_EQ(members[k][3], "SecHoriz");
+    EXPECT_EQ(members[k][5], "SecH1");
+    EXPECT_EQ(members[k][6], "SR 20");
+  }
+  EXPECT_EQ(members[24][1], "2");  // the next panel starts again at member 1
+  EXPECT_EQ(members[24][2], "1");
+}
+
+TEST_F(Panels, XBracingSubdivisionsAndSecondaryDiagonals) {
+  struct Case {
+    const char* subdivisions;
+    const char* members;
+    std::vector<std::string> secD;  // labels of one face
+  } cases[] = {{"3", "42", {"SecD1", "SecD1", "SecD2", "SecD2"}}, {"1", "24", {}}};
+  for (const Case& c : cases) {
+    SetUp();
+    Geometry({{"X", "3", c.subdivisions, "0", "6", "1.8", "1.2", "1.5"}});
+    Materials("5");
+    const auto panels = Records(Write(&ExportPanelData).text, "*PANELS DATA");
+    ASSERT_FALSE(panels.empty());
+    EXPECT_EQ(panels[0][15], c.members) << c.subdivisions;
+    std::vector<std::string> labels;
+    for (const auto& m : Records(Write(&ExportMemberData).text, "*MEMBERS DATA"))
+      if (m[1] == "1" && m[3] == "SecBracing" && labels.size() < c.secD.size() + 1) labels.push_back(m[5]);
+    if (!c.secD.empty()) labels.resize(c.secD.size());
+    EXPECT_EQ(labels, c.secD) << c.subdivisions;
+  }
+}
+
+TEST_F(Panels, PanelsClipAtTheTopAndRunBottomUp) {
+  win.PrjTowerType = 2;
+  // Sections 20-25.5 (kept whole), then 0-9 and 9-14 (split).
+  Geometry({{"Q", "3", "0", "20", "25.5", "1", "1", "1.5"}, {"Z", "3", "0", "0", "14", "1", "1", "1.5"}});
+  Materials("0");
+  const auto panels = Records(Write(&ExportPanelData).text, "*PANELS DATA");
+  ASSERT_EQ(panels.size(), 13u);
+  EXPECT_EQ(panels[0][2], "Single");
+  EXPECT_EQ(panels[6][0], "2");
+  EXPECT_EQ(panels[6][1], "1");
+  EXPECT_EQ(panels[8][8], "13.5");  // 5 m of 1.5: three panels, the last 0.5 m none
+  EXPECT_EQ(panels[9][0], "3");
+  EXPECT_EQ(panels[9][2], "Q");  // an unknown code as it stands
+  EXPECT_EQ(panels[12][8], "25.5");  // the fourth panel clipped
+  EXPECT_EQ(panels[12][7], "1.5");
+  for (const auto& p : panels) {
+    ASSERT_EQ(p.size(), 25u);
+    EXPECT_EQ(p[23], "0.375");
+    EXPECT_EQ(p[24], "0.25");
+  }
+}
+
+TEST_F(Panels, APanelTopWithoutMaterialsHasNoMembersAndAMissingMaterialNoShape) {
+  Geometry({{"A", "3", "0", "0", "6", "1", "1", "1.5"}, {"A", "3", "0", "200", "206", "1", "1", "1.5"}});
+  AddTable(win.bvGenTbls, "LATTICE MAST MATERIALS", {{"0", "100", "9", "0", "0", "0", "0", "0", "0"}});
+  const TsTowerText out = Write(&ExportMemberData);
+  const auto members = Records(out.text, "*MEMBERS DATA");
+  ASSERT_EQ(members.size(), 4u * 3u);  // legs of the lower section only
+  EXPECT_EQ(members[0][4], "");
+  EXPECT_EQ(members[0][6], "");
+  EXPECT_EQ(out.warnings.size(), 1u);  // once, not for every member
+}
+
+TEST(GetTsTowerShapeDesignation, Table) {
+  struct Case {
+    const char* shape;
+    float v, w, t;
+    bool bent;
+    std::int16_t legs;
+    TsTowerShape expected;
+  } cases[] = {
+      {"ANGLE", 50, 50, 5, false, 3, {"AmericanEqualAngles", "L50x50x5", "L1 31/32x1 31/32x13/64"}},
+      {"ANGLE", 75, 100, 8, false, 3, {"AmericanUnequalAngles", "L100x75x8", "L3 15/16x2 61/64x5/16"}},
+      {"ANGLE", 60, 60, 6, true, 3, {"AmericanBentAngles", "V60x60x6", "V2 23/64x2 23/64x15/64"}},
+      {"ANGLE", 50, 50, 5, true, 4, {"AmericanEqualAngles", "L50x50x5", "L1 31/32x1 31/32x13/64"}},
+      {"SOLID ROUND", 0, 20, 0, false, 3, {"AmericanSolidRounds", "SR 20", "SR 25/32"}},
+      {"SOLID ROUND", 20, 0, 0, false, 3, {"AmericanSolidRounds", "SR 20", "SR 25/32"}},
+      {"PIPE", 60.3f, 60.3f, 4, false, 3, {"AmericanPipes", "PIPE 60x4", "PIPE 60 19/64x4"}},
+      {"HOLLOW SECTION", 12.5f, 12.5f, 2, false, 3, {"AmericanHSSSquare", "HSS 13x2", "HSS 12 1/2x2"}},
+      {"WIDE FLANGE", 100, 100, 5, false, 3, {"AmericanChannels", "was", "was"}},
+      {"Angle", 50, 50, 5, false, 3, {"was", "was", "was"}},
+      {"2ANGLE", 50, 50, 5, false, 3, {"was", "was", "was"}},
+  };
+  for (const Case& c : cases) {
+    CommonFunctions::MaterialType type;
+    type.VertDim = c.v;
+    type.HorDim = c.w;
+    type.Thickness = c.t;
+    TsTowerShape shape{"was", "was", "was"};
+    GetTsTowerShapeDesignation(c.shape, type, c.bent, c.legs, shape);
+    EXPECT_EQ(shape.library, c.expected.library) << c.shape;
+    EXPECT_EQ(shape.metric, c.expected.metric) << c.shape;
+    EXPECT_EQ(shape.imperial, c.expected.imperial) << c.shape;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every cell text of every sheet, to show that an export leaves the project as it was.
+std::vector<std::string> AllCells(Workbook& book) {
+  std::vector<std::string> cells;
+  for (std::int32_t s = 1; s <= book.NumSheets(); ++s) {
+    book.SetSheet(s);
+    cells.push_back(book.SheetName(s));
+    for (std::int32_t r = 1; r <= book.MaxRow(); ++r)
+      for (std::int32_t c = 1; c <= book.MaxCol(); ++c) cells.push_back(book.TextRC(r, c));
+  }
+  return cells;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Export : Project {
+  ladrix_test::TempDir workspace;
+  std::vector<std::string> shown;
+  ScriptedWaitDialog wait;
+  TsTowerExportRun Run() {
+    return {workspace.path().string(), prompter, wait, [this](const std::string& folder) {
+              shown.push_back(folder);
+              return true;
+            }};
+  }
+  bool Told(std::string_view part) const {
+    for (const auto& p : prompter.prompts())
+      if (p.text.find(part) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(Export, WritesTheEscapedNameInTheWorkspaceAndShowsTheFolder) {
+  win.prjName = "Mast/A";
+  AddTable(win.bvGenTbls, "LATTICE PANEL GEOMETRY", {{"A", "3", "0", "0", "6", "2", "1", "1.5"}});
+  const std::string old = workspace.file("Mast~SLA.tsg");
+  std::ofstream(old) << "old";
+  TsTowerExportRun run = Run();
+  EXPECT_EQ(ExportToTsTower(win, win.bvLCTbls, run), 0);
+  const std::string text = FileText(old);
+  EXPECT_EQ(text.rfind("TSTower-Guyed Mast\r\n5.3.2\r\n*PROJECT DATA\r\nMast/A\r\n", 0), 0u) << text;
+  EXPECT_EQ(Records(text, "*PANELS DATA").size(), 4u);
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+  EXPECT_TRUE(Told("The TORVALEER project was succesfully exported."));
+  EXPECT_EQ(shown, std::vector<std::string>{workspace.path().string()});
+  EXPECT_FALSE(std::filesystem::exists(old + ".part"));
+  ASSERT_FALSE(wait.repaints().empty());
+  EXPECT_EQ(wait.repaints()[0].message, "Exporting to TsTower input format.");
+  EXPECT_FALSE(wait.isOpen());
+}
+
+TEST_F(Export, OtherTowerTypesAreRefusedBeforeAnyWork) {
+  win.PrjTowerType = 3;
+  win.prjUnits = "I";
+  TsTowerExportRun run = Run();
+  ExportToTsTower(win, win.bvLCTbls, run);
+  EXPECT_TRUE(Told("Only guyed masts and lattice towers"));
+  EXPECT_TRUE(std::filesystem::is_empty(workspace.path()));
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(Export, NoWorkspaceNoFile) {
+  AddTable(win.bvGenTbls, "LATTICE PANEL GEOMETRY", {{"A", "3", "0", "0", "6", "2", "1", "1.5"}});
+  TsTowerExportRun run = Run();
+  run.workspace.clear();
+  ExportToTsTower(win, win.bvLCTbls, run);
+  EXPECT_TRUE(Told("in procedure ExportToTsTower of Module modExportToTsTower"));
+  EXPECT_FALSE(std::filesystem::exists("Mast A.tsg"));
+  EXPECT_TRUE(shown.empty());
+  EXPECT_FALSE(wait.isOpen());
+}
+
+TEST_F(Export, AnImperialProjectKeepsItsCellsAndAFailingWriterIsNamed) {
+  win.prjUnits = "I";
+  win.PrjTowerType = 2;
+  TblInfo def;
+  def.Title = "LATTICE PANEL GEOMETRY";
+  def.TblNum = 1;
+  def.NumCols = 8;
+  def.ColKinds = {kTextCol, kIntegerCol, kIntegerCol, kRealCol, kRealCol, kRealCol, kRealCol, kRealCol};
+  def.ColWidths.assign(8, 8);
+  def.ColFormats.assign(8, "General");
+  def.ConvFactors.assign(5, 3.2808399);
+  def.TblType = -1;
+  win.TblInfoList = {def};
+  // 0 to 20 ft of 5 ft panels, then a row whose panel height of 0 stops the sections table.
+  AddTable(win.bvGenTbls, "LATTICE PANEL GEOMETRY",
+           {{"A", "3", "0", "0", "20", "6", "4", "5"}, {"A", "3", "0", "20", "40", "4", "3", "0"}});
+  win.PrjNOfLC = 3;
+  win.bvLCTbls.resize(3);
+  for (Workbook& lc : win.bvLCTbls) AddTable(lc, "LATTICE PANEL GEOMETRY", {{"A", "3", "0", "0", "20", "6", "4", "5"}});
+  std::vector<std::vector<std::string>> before;
+  before.push_back(AllCells(win.bvGenTbls));
+  for (Workbook& lc : win.bvLCTbls) before.push_back(AllCells(lc));
+
+  TsTowerExportRun run = Run();
+  ExportToTsTower(win, win.bvLCTbls, run);
+
+  std::vector<std::vector<std::string>> after;
+  after.push_back(AllCells(win.bvGenTbls));
+  for (Workbook& lc : win.bvLCTbls) after.push_back(AllCells(lc));
+  EXPECT_EQ(after, before);
+  const std::string text = FileText(workspace.file("Mast A.tst"));
+  // Metric in the file: the 20 ft section is about 6.096 m.
+  const auto tower = Records(text, "*TOWER DATA");
+  ASSERT_EQ(tower.size(), 1u);
+  EXPECT_NEAR(std::stod(tower[0][2]), 1.524, 1e-3);
+  EXPECT_TRUE(Told("in procedure ExportSectionData of Module modExportToTsTower"));
+  EXPECT_TRUE(Told("is incomplete"));
+  EXPECT_TRUE(Told("ExportSectionData, ExportPanelData, ExportMemberData"));
+  EXPECT_FALSE(Told("succesfully"));
+}
+
+}  // namespace
