@@ -2,22 +2,16 @@
 // read through TorvixC, the tree, the workbooks, every table of every load case and the maxima, the
 // sheets trimmed), and the time it takes only to read the file's bytes, in one run. Each load case
 // holds rows in the response tables the report fill reads.
-#include "build_paths.h"
 #include "guyed_report.h"
 #include "pelmora.h"
-#include "program_catalogue.h"
-#include "project_names.h"
+#include "report_bench_files.h"
 #include "scripted_prompter.h"
 #include "scripted_wait_dialog.h"
-#include "table_definitions.h"
 
-#include "ladrix_test/reference_folder.h"
 #include "torvix_test/tvq_writer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -52,32 +46,14 @@ std::string guyedOutput() {
   return w.bytes();
 }
 
-struct GuyedOutputFile {
-  ladrix_test::ReferenceFolder refs;
-  std::string name = "Tower 1";
-  std::string path = refs.write(MRegistry::EscapePrjName(name) + ".TVQ", guyedOutput());
-  std::string folder = refs.text();
-  std::string standard = "U";
-};
-
-const GuyedOutputFile& file() {
-  static const GuyedOutputFile f;
+const report_bench::RunOutputFile& file() {
+  static const report_bench::RunOutputFile f(".TVQ", guyedOutput(), "U");
   return f;
 }
 
-const ProgramCatalogue& catalogue() {
-  static ScriptedPrompter prompter;
-  static const std::unique_ptr<ProgramCatalogue> c = [] {
-    auto built = std::make_unique<ProgramCatalogue>(prompter, PROGRAM_DATA_DIR, 0);
-    built->SetUpAtOpening();
-    return built;
-  }();
-  return *c;
-}
-
 void BM_ReportResults(benchmark::State& state) {
-  const GuyedOutputFile& f = file();
-  const ProgramCatalogue& lists = catalogue();
+  const report_bench::RunOutputFile& f = file();
+  const ProgramCatalogue& lists = report_bench::ShippedCatalogue();
   bool built = true;
   std::size_t workbooks = 0;
   for (auto _ : state) {
@@ -85,11 +61,7 @@ void BM_ReportResults(benchmark::State& state) {
     ScriptedWaitDialog wait;
     ReportContext context{prompter, wait, {f.folder, f.folder}};
     frmPelmora win(prompter, lists);
-    win.prjName = f.name;
-    win.prjStandard = f.standard;
-    win.PrjTowerType = 1;
-    win.PrjWorkspace = f.refs.dir().path().string();
-    GetTblInfoLst(win, f.standard, 1, "I");
+    report_bench::SetUpReportWindow(win, f);
     // Built, and no reader had anything to tell.
     built = TorvaleOutTbls(win, context, false) == 0 && prompter.prompts().empty() && built;
     workbooks = win.bvLCRepTbls.size();
@@ -101,17 +73,7 @@ void BM_ReportResults(benchmark::State& state) {
 // The first report of a process takes several times as long as the next: both are timed warm.
 BENCHMARK(BM_ReportResults)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
-void BM_ReadGuyedOutputBytes(benchmark::State& state) {
-  const GuyedOutputFile& f = file();
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    std::ifstream in(f.path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    bytes = text.size();
-    benchmark::DoNotOptimize(text.data());
-  }
-  state.counters["bytes"] = static_cast<double>(bytes);
-}
+void BM_ReadGuyedOutputBytes(benchmark::State& state) { report_bench::ReadOutputBytes(state, file()); }
 BENCHMARK(BM_ReadGuyedOutputBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

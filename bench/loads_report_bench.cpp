@@ -3,25 +3,19 @@
 // alone, and the time it takes only to read the file's bytes, in one run. Each load case holds rows
 // in every table the report fill reads; the readers alone shade through a shading that counts the
 // sheets, so that their time is their own.
-#include "build_paths.h"
 #include "loading_readers.h"
 #include "loads_report.h"
 #include "pelmora.h"
-#include "program_catalogue.h"
-#include "project_names.h"
+#include "report_bench_files.h"
 #include "report_sheets.h"
 #include "scripted_prompter.h"
 #include "scripted_wait_dialog.h"
-#include "table_definitions.h"
 
 #include "ladrix_test/loading_output_builder.h"
-#include "ladrix_test/reference_folder.h"
 #include "ladrixc/ladrixc.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -72,32 +66,14 @@ std::string loadingFile() {
   return b.bytes();
 }
 
-struct LoadingFile {
-  ladrix_test::ReferenceFolder refs;
-  std::string name = "Tower 1";
-  std::string path = refs.write(MRegistry::EscapePrjName(name) + ".PLM", loadingFile());
-  std::string folder = refs.text();
-  std::string standard = "G";
-};
-
-const LoadingFile& file() {
-  static const LoadingFile f;
+const report_bench::RunOutputFile& file() {
+  static const report_bench::RunOutputFile f(".PLM", loadingFile(), "G");
   return f;
 }
 
-const ProgramCatalogue& catalogue() {
-  static ScriptedPrompter prompter;
-  static const std::unique_ptr<ProgramCatalogue> c = [] {
-    auto built = std::make_unique<ProgramCatalogue>(prompter, PROGRAM_DATA_DIR, 0);
-    built->SetUpAtOpening();
-    return built;
-  }();
-  return *c;
-}
-
 void BM_ReadCalculatedLoads(benchmark::State& state) {
-  const LoadingFile& f = file();
-  const ProgramCatalogue& lists = catalogue();
+  const report_bench::RunOutputFile& f = file();
+  const ProgramCatalogue& lists = report_bench::ShippedCatalogue();
   std::int64_t sheets = 0;
   const loads_report::RowShading countSheets = [&](Workbook&, std::int32_t, bool, std::int16_t, std::int32_t,
                                                    std::int32_t) { ++sheets; };
@@ -110,9 +86,7 @@ void BM_ReadCalculatedLoads(benchmark::State& state) {
   for (auto _ : state) {
     ScriptedPrompter prompter;
     frmPelmora win(prompter, lists);
-    win.prjStandard = f.standard;
-    win.PrjTowerType = 1;
-    GetTblInfoLst(win, f.standard, 1, "I");
+    report_bench::SetUpReportWindow(win, f);
     sheets = 0;
     allRead = createCLadrix(f.path.c_str(), f.folder.c_str(), f.folder.c_str(), "I", -1, 0, 0, 0, "I", 0) == 0 &&
               ReadPlmOutputTbl() == 0;
@@ -131,8 +105,8 @@ void BM_ReadCalculatedLoads(benchmark::State& state) {
 BENCHMARK(BM_ReadCalculatedLoads)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 void BM_ReportLoads(benchmark::State& state) {
-  const LoadingFile& f = file();
-  const ProgramCatalogue& lists = catalogue();
+  const report_bench::RunOutputFile& f = file();
+  const ProgramCatalogue& lists = report_bench::ShippedCatalogue();
   bool built = true;
   std::size_t workbooks = 0;
   for (auto _ : state) {
@@ -140,11 +114,7 @@ void BM_ReportLoads(benchmark::State& state) {
     ScriptedWaitDialog wait;
     ReportContext context{prompter, wait, {f.folder, f.folder}};
     frmPelmora win(prompter, lists);
-    win.prjName = f.name;
-    win.prjStandard = f.standard;
-    win.PrjTowerType = 1;
-    win.PrjWorkspace = f.refs.dir().path().string();
-    GetTblInfoLst(win, f.standard, 1, "I");
+    report_bench::SetUpReportWindow(win, f);
     // Built, and no reader had anything to tell.
     built = PelmoraOutTbls(win, context) == 0 && prompter.prompts().empty() && built;
     workbooks = win.bvLCRepTbls.size();
@@ -155,17 +125,7 @@ void BM_ReportLoads(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportLoads)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
-void BM_ReadLoadingFileBytes(benchmark::State& state) {
-  const LoadingFile& f = file();
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    std::ifstream in(f.path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    bytes = text.size();
-    benchmark::DoNotOptimize(text.data());
-  }
-  state.counters["bytes"] = static_cast<double>(bytes);
-}
+void BM_ReadLoadingFileBytes(benchmark::State& state) { report_bench::ReadOutputBytes(state, file()); }
 BENCHMARK(BM_ReadLoadingFileBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -198,13 +198,13 @@ void planSheet(Conversion& cx, Workbook& book, std::int32_t s, std::vector<CellW
 // Every cell the conversion writes, worked out before any is written.
 std::vector<CellWrite> planWorkbook(const frmPelmora& win, Workbook& book, std::string_view from,
                                     std::string_view to, bool createPlm, std::int16_t repType,
-                                    std::string_view userAppDir) {
+                                    std::string_view userAppDir, std::int32_t firstSheet = 2) {
   std::vector<CellWrite> out;
   const std::string F = VB::UCase(from), T = VB::UCase(to);
   if (F == T) return out;
   Conversion cx{win, F == "M" && T == "I", std::string(from), std::string(to), createPlm, repType, userAppDir};
   const std::int32_t sheets = book.NumSheets();
-  for (std::int32_t s = 2; s <= sheets; ++s) planSheet(cx, book, s, out);
+  for (std::int32_t s = std::max(firstSheet, 2); s <= sheets; ++s) planSheet(cx, book, s, out);
   return out;
 }
 
@@ -314,6 +314,6 @@ void RebuildTblHeader(Workbook& book, std::int32_t sheet, const TblInfo& def, st
 
 void ConvDataInWB(const frmPelmora& win, Workbook& BookV, std::string_view FromUnits,
                   std::string_view toUnits, bool CreatePlm, std::int16_t repType,
-                  std::string_view userAppDir) {
-  writeCells(BookV, planWorkbook(win, BookV, FromUnits, toUnits, CreatePlm, repType, userAppDir));
+                  std::string_view userAppDir, std::int32_t firstSheet) {
+  writeCells(BookV, planWorkbook(win, BookV, FromUnits, toUnits, CreatePlm, repType, userAppDir, firstSheet));
 }

@@ -34,6 +34,7 @@ void RebuildTblHeader(Workbook& book, std::int32_t sheet, const TblInfo& def, st
 // back. The numbers of a definition without factors stay as they are. Without CreatePlm the transmission-line names are renamed through the line catalogues of
 // userAppDir. A missing or zero factor, or a text that cannot be converted, throws before any cell
 // is written.
+// Sheets before firstSheet are left as they are (a report added to another converts its own only).
 void ConvDataInWB(const frmPelmora& win, Workbook& BookV, std::string_view FromUnits,
                   std::string_view toUnits, bool CreatePlm, std::int16_t repType = 0,
-                  std::string_view userAppDir = {});
+                  std::string_view userAppDir = {}, std::int32_t firstSheet = 2);

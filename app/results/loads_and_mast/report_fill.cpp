@@ -32,8 +32,10 @@ void trimReportSheets(Workbook& book, std::int32_t first) {
   }
 }
 
-void convertReportBook(const frmPelmora& win, const ReportContext& report, const ReportFill& fill, Workbook& book) {
-  ConvDataInWB(win, book, "I", "M", false, static_cast<std::int16_t>(fill.RepType), report.Folders.UserAppDir);
+void convertReportBook(const frmPelmora& win, const ReportContext& report, const ReportFill& fill, Workbook& book,
+                       std::int32_t firstSheet) {
+  ConvDataInWB(win, book, "I", "M", false, static_cast<std::int16_t>(fill.RepType), report.Folders.UserAppDir,
+               firstSheet);
 }
 
 // Nothing of the report shown before stays: its tree, workbooks and titles.
@@ -68,8 +70,8 @@ bool FillReport(frmPelmora& win, ReportContext& report, const ReportFill& fill) 
     const bool maxima = fill.HasMaxima && fill.HasMaxima();
     if (maxima) fill.TreeOfMaxima(static_cast<std::int16_t>(N + 1));
 
-    // Added to the mast report, the fill trims only the sheets it adds: the mast report's sheets
-    // were trimmed at its own end.
+    // Added to the mast report, the fill trims and converts only the sheets it adds: the mast
+    // report's sheets were trimmed and converted at its own end.
     const auto firstOwnSheet = [&fill](const Workbook& book) { return fill.AddToMast ? book.NumSheets() + 1 : 1; };
     std::int32_t firstProjectSheet = 1;
     std::vector<std::int32_t> firstLoadCaseSheet;
@@ -88,7 +90,8 @@ bool FillReport(frmPelmora& win, ReportContext& report, const ReportFill& fill) 
     const auto convertLoadCase = [&](std::int16_t n) {
       wait.setMessage(std::string(fill.ConvertingLoadCase) + (fill.NumberedConversion ? std::to_string(n) : ""));
       wait.refresh();
-      convertReportBook(win, report, fill, win.bvLCRepTbls.at(static_cast<std::size_t>(n - 1)));
+      const auto k = static_cast<std::size_t>(n - 1);
+      convertReportBook(win, report, fill, win.bvLCRepTbls.at(k), firstLoadCaseSheet.at(k));
     };
 
     // A load case's workbook exists before its sheets are added only when added to the mast report.
@@ -133,7 +136,7 @@ bool FillReport(frmPelmora& win, ReportContext& report, const ReportFill& fill) 
       if (metric) {
         wait.setMessage("Converting input data ...");
         wait.refresh();
-        convertReportBook(win, report, fill, win.bvRepTbls);
+        convertReportBook(win, report, fill, win.bvRepTbls, firstProjectSheet);
       }
       trimReportSheets(win.bvRepTbls, firstProjectSheet);
     }

@@ -90,6 +90,17 @@ TEST_F(Conversion, SameUnitsSheetOneAndEmptySheetsStayAsTheyAre) {
   EXPECT_EQ(book.FormatRC(book.FixedRows() + 1, 1).NumberFormat, "General");
 }
 
+// A report added to another converts only the sheets it adds: the others were converted already.
+TEST_F(Conversion, SheetsBeforeTheFirstOneAskedStayAsTheyAre) {
+  win.TblInfoList = {def("GUY GEOMETRY", {1, 2}, {2})};
+  Workbook& book = win.bvGenTbls;
+  const auto earlier = sheet(book, win.TblInfoList[0], {{std::string("A"), 3.0}});
+  const auto added = sheet(book, win.TblInfoList[0], {{std::string("A"), 3.0}});
+  ConvDataInWB(win, book, "M", "I", false, 0, {}, added);
+  EXPECT_EQ(num(book, earlier, 1, 2), 3);
+  EXPECT_EQ(num(book, added, 1, 2), 6);
+}
+
 TEST_F(Conversion, TableRulesInBothDirections) {
   win.prjStandard = "C12";
   win.TblInfoList = {
