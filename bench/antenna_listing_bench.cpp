@@ -4,16 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "antenna_db_file.h"
 #include "database_listing.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
+#include "time_ratio.h"
 
 namespace {
 
@@ -41,18 +42,8 @@ const Database& database() {
   return made;
 }
 
-double& bytesSeconds() {
-  static double seconds = 0;
-  return seconds;
-}
-
 template <class Work> void timed(benchmark::State& state, bool bytesOnly, Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) work();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                         static_cast<double>(state.iterations());
-  if (bytesOnly) bytesSeconds() = seconds;
-  else if (bytesSeconds() > 0) state.counters["time_vs_bytes"] = seconds / bytesSeconds();
+  bench::timedBesideBytes(state, bytesOnly, std::forward<Work>(work));
   state.counters["entries"] = kEntries;
 }
 

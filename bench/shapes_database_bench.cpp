@@ -5,14 +5,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ladrix_test/temp_dir.h"
 #include "material_db.h"
 #include "scripted_prompter.h"
+#include "time_ratio.h"
 #include "shape_tables.h"
 #include "workbook.h"
 
@@ -52,18 +53,8 @@ Database& database() {
   return made;
 }
 
-double& bytesSeconds() {
-  static double seconds = 0;
-  return seconds;
-}
-
 template <class Work> void timed(benchmark::State& state, bool bytesOnly, Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) work();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                         static_cast<double>(state.iterations());
-  if (bytesOnly) bytesSeconds() = seconds;
-  else if (bytesSeconds() > 0) state.counters["time_vs_bytes"] = seconds / bytesSeconds();
+  bench::timedBesideBytes(state, bytesOnly, std::forward<Work>(work));
   state.counters["shapes"] = 8 * kPerType;
 }
 

@@ -73,4 +73,23 @@ inline void setBaselineCounters(benchmark::State& state, const std::string& name
     state.counters["growth_exponent"] = std::log(seconds / small.seconds) / std::log(measure / small.measure);
 }
 
+// Times a benchmark without arguments. The run that only reads the input's bytes (registered before
+// the others) sets the time that the later runs are reported beside, as the counter time_vs_bytes.
+inline double& bytesOnlySeconds() {
+  static double seconds = 0;  // one for the executable, whichever work is timed
+  return seconds;
+}
+template <class Work>
+void timedBesideBytes(benchmark::State& state, bool bytesOnly, Work&& work) {
+  double& bytesSeconds = bytesOnlySeconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) work();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                         static_cast<double>(state.iterations());
+  if (bytesOnly)
+    bytesSeconds = seconds;
+  else if (bytesSeconds > 0)
+    state.counters["time_vs_bytes"] = seconds / bytesSeconds;
+}
+
 }  // namespace bench
