@@ -174,25 +174,43 @@ TEST_F(PulseChartRun, RowsPerTemperatureAndAzimuthGroupHighestFirstWithEmptyRows
   for (const int empty : {kFirst + 2, kFirst + 4, kFirst + 7, kFirst + 39, kFirst + 42}) EXPECT_TRUE(Blank(empty)) << empty;
 }
 
-TEST_F(PulseChartRun, ReadingsAreTheFieldFormulasOfTheGuyAtItsTension) {
+TEST_F(PulseChartRun, ReadingsAreTheImperialFieldFormulasOfTheGuyAtItsTension) {
   parameters = {20, 20, 10, 3};
-  Chart();
-  ASSERT_EQ(Rows(), kFirst + 3);  // two groups and the empty row
-  // The guy at 150: chord of height 150 and radius 400, weight 2 from the database.
-  const double chord = double(float(std::sqrt(150.0 * 150 + 400 * 400)));
-  const double tension = TensionAt(7, 5);
-  auto input = [](double v) { return FormulaSheet::FormulaCell{std::to_string(v), v}; };
-  FormulaSheet::FormulaRow row{{"EHS", std::nullopt}, input(150), input(chord), input(400), input(2), input(3),
-                               input(tension)};
-  double pulse = 0, swing = 0, intercept = 0;
-  ASSERT_EQ(FormulaSheet::CalcPulseFromGuyTenBot(prompter, row, pulse), 0);
-  ASSERT_EQ(FormulaSheet::CalcSwingFromGuyTenBot(prompter, row, swing), 0);
-  row[5] = row[6];
-  ASSERT_EQ(FormulaSheet::CalcTanInterFromTenBot(prompter, row, intercept), 0);
-  EXPECT_EQ(At(kFirst + 3, 4), 150);
-  EXPECT_EQ(At(kFirst + 3, 8), VB::Round(pulse, 4));
-  EXPECT_EQ(At(kFirst + 3, 9), VB::Round(swing, 4));
-  EXPECT_EQ(At(kFirst + 3, 10), VB::Round(intercept, 4));
+  // Metric: the [5_5] inputs go to imperial by their factors (elevation 1, chord and radius 2,
+  // weight 3, the vibrations an integer column, tension 4); the intercept comes back in metres.
+  const struct {
+    const char* units;
+    double length, weight, force, back;
+  } cases[] = {{"I", 1, 1, 1, 1}, {"M", 2, 3, 4, 0.3048}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.units);
+    SetUp();
+    win.prjUnits = c.units;
+    TblInfo formula = ChartDefinition("[5_5] GUY PULSE FROM KNOWN TENSION AT BOTTOM", 8);
+    formula.ColKinds[5] = 3;
+    formula.ConvFactors = {1, c.length, c.length, c.weight, c.force, 1};
+    catalogue.lists[Print::PrjTblInfoListName(win, false)] = {ChartDefinition("TENSION TEMPERATURE PULSE", 10),
+                                                             formula};
+    Chart();
+    ASSERT_EQ(Rows(), kFirst + 3);  // two groups and the empty row
+    // The guy at 150: chord of height 150 and radius 400, weight 2 from the database.
+    const double chord = double(float(std::sqrt(150.0 * 150 + 400 * 400)));
+    const double tension = TensionAt(7, 5);
+    auto input = [](double v) { return FormulaSheet::FormulaCell{std::to_string(v), v}; };
+    FormulaSheet::FormulaRow row{{"EHS", std::nullopt}, input(150),         input(chord * c.length),
+                                 input(400 * c.length), input(2 * c.weight), input(3),
+                                 input(tension * c.force)};
+    double pulse = 0, swing = 0, intercept = 0;
+    ASSERT_EQ(FormulaSheet::CalcPulseFromGuyTenBot(prompter, row, pulse), 0);
+    ASSERT_EQ(FormulaSheet::CalcSwingFromGuyTenBot(prompter, row, swing), 0);
+    row[5] = row[6];
+    ASSERT_EQ(FormulaSheet::CalcTanInterFromTenBot(prompter, row, intercept), 0);
+    EXPECT_EQ(At(kFirst + 3, 4), 150);
+    EXPECT_EQ(At(kFirst + 3, 6), VB::Round(tension, 4));
+    EXPECT_EQ(At(kFirst + 3, 8), VB::Round(pulse, 4));
+    EXPECT_EQ(At(kFirst + 3, 9), VB::Round(swing, 4));
+    EXPECT_EQ(At(kFirst + 3, 10), VB::Round(intercept * c.back, 4));
+  }
 }
 
 TEST_F(PulseChartRun, BalancedGuysTakeTheFirstRunsTensions) {
