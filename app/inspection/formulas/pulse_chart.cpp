@@ -18,9 +18,11 @@
 #include "wait_dialog.h"
 #include "workbook.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
