@@ -1,5 +1,7 @@
 #include "tension_balancing.h"
 
+#include "analysis_input_restore.h"
+
 #include "find_tables.h"
 #include "pelmora.h"
 #include "prompter.h"
@@ -7,16 +9,11 @@
 #include "workbook.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace modOutputReport {
 namespace {
@@ -26,26 +23,6 @@ constexpr const char* kAnalysisFailed =
     "input/output.";
 constexpr const char* kKeyMissing =
     "Can't find data with the unique key combination (Guy Elev + Guy Azim + Guy Att Azim) in the balanced tensions.";
-
-// The analysis input as it was, put back when the balancing ends: the runs write tensions into it
-// that the next "Analyze Tower" must not find.
-class InputRestore {
-public:
-  explicit InputRestore(std::optional<fs::path> path) : path_(std::move(path)) {
-    if (!path_ || !fs::exists(*path_)) return;
-    std::ifstream in(*path_, std::ios::binary);
-    text_.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  ~InputRestore() {
-    if (text_) std::ofstream(*path_, std::ios::binary | std::ios::trunc) << *text_;
-  }
-  InputRestore(const InputRestore&) = delete;
-  InputRestore& operator=(const InputRestore&) = delete;
-
-private:
-  std::optional<fs::path> path_;
-  std::optional<std::string> text_;
-};
 
 // Column 9 (the initial tensions) of the GUY GEOMETRY sheet, put back when the balancing ends.
 class InitialTensionsRestore {
@@ -98,7 +75,7 @@ void ModifyGuyTensUsingAnalysis(CellTable& table, AnalysedGuyRun& run, Inspectio
   frmPelmora& win = run.win;
   results.BalGuyDataInit.clear();
   results.BalGuyDataMeas.clear();
-  const InputRestore input(AnalysisFile(win, kAnalysisInput));
+  const AnalysisInputRestore input(AnalysisFile(win, kAnalysisInput));
   struct ShiftReset {
     float& shift;
     ~ShiftReset() { shift = 0; }

@@ -3,6 +3,7 @@
 #include "guyed_input_builder.h"
 
 #include "vb_rules.h"
+#include "workspace_file.h"
 
 #include <gtest/gtest.h>
 
@@ -51,3 +52,18 @@ TEST(UsgRewrite, AShortSectionLineIsAnError) {
 }
 
 }  // namespace
+
+TEST(WorkspaceFiles, AFileOfTheFolderWithOrWithoutItsClosingSeparator) {
+  const struct {
+    const char* folder;
+    const char* name;
+    const char* want;  // empty: refused
+  } cases[] = {{"/w/site", "MAST.USG", "/w/site/MAST.USG"}, {"/w/site/", "MAST.USG", "/w/site/MAST.USG"},
+               {"/w/site/", "../MAST.USG", ""},            {"/w/site", "sub/MAST.USG", ""},
+               {"/w/site", "", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.folder) + " " + c.name);
+    const auto path = modOutputReport::FileInWorkspace(c.folder, c.name);
+    EXPECT_EQ(path ? path->generic_string() : std::string(), c.want);
+  }
+}

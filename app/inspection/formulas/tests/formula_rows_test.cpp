@@ -4,6 +4,7 @@
 #include "two_part_titles.h"
 
 #include "fixed_catalogue.h"
+#include "guy_geometry_sheet.h"
 #include "pelmora.h"
 #include "scripted_prompter.h"
 #include "table_info.h"
@@ -202,15 +203,7 @@ struct GuyLookup : ::testing::Test {
         {"0.1", "0", "EHS", "0.5", "90", "80", "1", "0", "3"},
         {"200", "0.01", "EHS", "0.5", "90", "80", "1", "240", "3"}};
     book.SetNumSheets(2);
-    book.SetSheetName(2, "GUY GEOMETRY");
-    book.SetSheet(2);
-    book.SetFixedRows(2);
-    book.SetMaxCol(9);
-    book.SetMaxRow(kRow + int(rows.size()) - 1);
-    for (size_t r = 0; r < rows.size(); ++r)
-      for (size_t c = 0; c < rows[r].size(); ++c) book.SetTextSRC(2, kRow + int(r), int(c + 1), rows[r][c]);
-    book.SetSelection(kRow, 1, kRow, 9);
-    book.SetFont({.Color = WorkbookColor::Comment});
+    FillGuyGeometrySheet(book, 2, rows, kRow);
     book.SetSheet(1);
   }
 };
