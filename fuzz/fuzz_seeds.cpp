@@ -109,6 +109,15 @@ std::string guyedMastFile(bool pole) {
   return std::string(1, pole ? '\x01' : '\x00') + w.bytes();
 }
 
+// The guyed-mast and pole outputs as reports of a project: the first byte is the choice of report,
+// units and standard of the guyed_report target.
+std::vector<std::string> guyedReportFiles() {
+  const uint8_t metricAndUnknownStandard = 2 | (9 << 2);
+  return {guyedMastFile(false), guyedMastFile(true),
+          std::string(1, static_cast<char>(metricAndUnknownStandard)) + guyedMastFile(false).substr(1),
+          std::string(1, static_cast<char>(metricAndUnknownStandard | 1)) + guyedMastFile(true).substr(1)};
+}
+
 std::string mastFile() {
   selrix_test::MastOutputBuilder b(20);
   b.addMastGeometry(Bytes().byte('L').i32(1).zeros(4).f32(10).f32(1).f32(2).f32(3).f32(4).str());
@@ -188,6 +197,7 @@ int main(int argc, char** argv) {
       {"shapes_database", shapesDatabases()},
       {"guyed_mast_output", {guyedMastFile(false), guyedMastFile(true)}},
       {"mast_output", {mastFile()}},
+      {"guyed_report", guyedReportFiles()},
       // Imperial units and three legs; metric units and four legs.
       {"mast_report", {std::string(1, '\x00') + mastFile(), "\x03" + mastFile()}},
       {"text_readers",
