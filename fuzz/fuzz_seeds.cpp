@@ -110,12 +110,16 @@ std::string guyedMastFile(bool pole) {
 }
 
 // The guyed-mast and pole outputs as reports of a project: the first byte is the choice of report,
-// units and standard of the guyed_report target.
+// units and standard of the guyed_report target (imperial "U"; metric and an unknown standard; the
+// guyed-mast output added to a mast report).
 std::vector<std::string> guyedReportFiles() {
-  const uint8_t metricAndUnknownStandard = 2 | (9 << 2);
-  return {guyedMastFile(false), guyedMastFile(true),
-          std::string(1, static_cast<char>(metricAndUnknownStandard)) + guyedMastFile(false).substr(1),
-          std::string(1, static_cast<char>(metricAndUnknownStandard | 1)) + guyedMastFile(true).substr(1)};
+  const std::string guyed = guyedMastFile(false).substr(1), pole = guyedMastFile(true).substr(1);
+  const auto chosen = [](int choice, const std::string& file) {
+    return std::string(1, static_cast<char>(choice)) + file;
+  };
+  const int metricAndUnknownStandard = 2 | (9 << 3), addedToMast = 4;
+  return {chosen(0, guyed), chosen(1, pole), chosen(metricAndUnknownStandard, guyed),
+          chosen(metricAndUnknownStandard | 1, pole), chosen(addedToMast, guyed)};
 }
 
 std::string mastFile() {

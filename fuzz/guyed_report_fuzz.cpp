@@ -1,7 +1,8 @@
 // The guyed-mast and pole analysis reports over the project's .TVQ file: a project window over the
 // shipped catalogue opens it and fills every report table. The first byte chooses the report (bit
-// 0: the pole's), the project's units (bit 1: metric) and its standard (the rest, one past the
-// known ones standing for a standard the reports do not know).
+// 0: the pole's; else bit 2: the guyed-mast report added to a self-supporting tower's open mast
+// report of two load cases and their maxima), the project's units (bit 1: metric) and its standard
+// (the rest, one past the known ones standing for a standard the reports do not know).
 
 #include "build_paths.h"
 #include "fuzz_input.h"
@@ -10,6 +11,7 @@
 #include "pelmora.h"
 #include "pole_report.h"
 #include "program_catalogue.h"
+#include "report_sheets.h"
 #include "project_names.h"
 #include "scripted_prompter.h"
 #include "scripted_wait_dialog.h"
@@ -22,7 +24,8 @@
 namespace {
 
 constexpr std::array<const char*, 10> kStandards{"U", "G", "C", "A", "I", "C12", "H", "A1170", "C18", "X"};
-constexpr std::int16_t kGuyedTower = 1, kPoleTower = 3;
+constexpr std::int16_t kGuyedTower = 1, kSelfSupportingTower = 2, kPoleTower = 3;
+constexpr std::int32_t kMastReport = 2;
 
 struct AnalysisOutput {
   ScriptedPrompter prompter;
@@ -46,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t choice = fuzz::takeByte(input);
   const bool pole = (choice & 1) != 0;
   const std::string units = (choice & 2) != 0 ? "M" : "I";
-  const std::string standard = kStandards[static_cast<std::size_t>(choice >> 2) % kStandards.size()];
+  const bool addToMast = !pole && (choice & 4) != 0;
+  const std::string standard = kStandards[static_cast<std::size_t>(choice >> 3) % kStandards.size()];
   fuzz::folder().write(MRegistry::EscapePrjName("Tower 1") + ".TVQ", input);
 
   // A window and prompter of their own each time: a report leaves its workbooks, tree and messages.
@@ -55,14 +59,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   win.prjName = "Tower 1";
   win.prjStandard = standard;
   win.prjUnits = units;
-  win.PrjTowerType = pole ? kPoleTower : kGuyedTower;
+  win.PrjTowerType = pole ? kPoleTower : addToMast ? kSelfSupportingTower : kGuyedTower;
   win.PrjWorkspace = fuzz::folder().text();
   GetTblInfoLst(win, standard, win.PrjTowerType, units);
+  if (addToMast) {
+    AddInputTblsToLoadsRep(win, kMastReport, standard, kSelfSupportingTower, units, false);
+    for (std::int16_t lc = 1; lc <= 3; ++lc)
+      AddLoadCaseToLoadsRep(win, kMastReport, lc, standard, kSelfSupportingTower, units, false);
+    win.tvLoadsRep.Add("MAST", "MAST RESULTS");
+  }
   ScriptedWaitDialog wait;
   ReportContext context{prompter, wait, {output.refs.text(), output.refs.text()}};
   if (pole)
     VandrellOutTbls(win, context);
   else
-    TorvaleOutTbls(win, context, false);
+    TorvaleOutTbls(win, context, addToMast);
   return 0;
 }

@@ -110,7 +110,8 @@ bool readMaxEffects(frmPelmora& win, const EffectTable& table, std::int32_t maxL
     const TorsionResistorLevels levels = ReadTorsionResistorLevels();
     const auto count = levels.TooMany ? kMaxTorsionResistorLevels + 1
                                       : static_cast<std::int32_t>(levels.Elevations.size());
-    readLevels(win, table, levels, {count, size, [&](std::int32_t t, std::int32_t i, void* r) { return CopyMaxEffectRow(at, t, i, r); }},
+    readLevels(win, table, levels,
+               {count, size, [&](std::int32_t t, std::int32_t i, void* r) { return CopyMaxEffectRow(at, t, i, r); }},
                maxLC);
   });
 }
