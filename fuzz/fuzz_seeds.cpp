@@ -109,6 +109,19 @@ std::string guyedMastFile(bool pole) {
   return std::string(1, pole ? '\x01' : '\x00') + w.bytes();
 }
 
+// The guyed-mast and pole outputs as reports of a project: the first byte is the choice of report,
+// units and standard of the guyed_report target (imperial "U"; metric and an unknown standard; the
+// guyed-mast output added to a mast report).
+std::vector<std::string> guyedReportFiles() {
+  const std::string guyed = guyedMastFile(false).substr(1), pole = guyedMastFile(true).substr(1);
+  const auto chosen = [](int choice, const std::string& file) {
+    return std::string(1, static_cast<char>(choice)) + file;
+  };
+  const int metricAndUnknownStandard = 2 | (9 << 3), addedToMast = 4;
+  return {chosen(0, guyed), chosen(1, pole), chosen(metricAndUnknownStandard, guyed),
+          chosen(metricAndUnknownStandard | 1, pole), chosen(addedToMast, guyed)};
+}
+
 std::string mastFile() {
   selrix_test::MastOutputBuilder b(20);
   b.addMastGeometry(Bytes().byte('L').i32(1).zeros(4).f32(10).f32(1).f32(2).f32(3).f32(4).str());
@@ -188,6 +201,7 @@ int main(int argc, char** argv) {
       {"shapes_database", shapesDatabases()},
       {"guyed_mast_output", {guyedMastFile(false), guyedMastFile(true)}},
       {"mast_output", {mastFile()}},
+      {"guyed_report", guyedReportFiles()},
       // Imperial units and three legs; metric units and four legs.
       {"mast_report", {std::string(1, '\x00') + mastFile(), "\x03" + mastFile()}},
       {"text_readers",

@@ -1,6 +1,7 @@
 #include "torsion_resistor_readers.h"
 
 #include "output_libraries.h"
+#include "output_readers.h"
 #include "report_sheets.h"
 #include "result_reader_frame.h"
 #include "table_reader.h"
@@ -45,6 +46,16 @@ template <class F> F* bound(const std::string& name) {
   return f;
 }
 
+// A level's row copy through its bound TorvixC call, which takes the record of its own type.
+OUTPUT_ROW_COPY std::int32_t CopyCaseEffectRow(std::int32_t (*at)(std::int32_t, std::int32_t, std::int32_t, void*),
+                                               std::int32_t lc, std::int32_t t, std::int32_t i, void* record) {
+  return at(lc, t, i, record);
+}
+OUTPUT_ROW_COPY std::int32_t CopyMaxEffectRow(std::int32_t (*at)(std::int32_t, std::int32_t, void*), std::int32_t t,
+                                              std::int32_t i, void* record) {
+  return at(i, t, record);
+}
+
 // The levels' tables of one read: their count, and per level its rows.
 struct LevelTables {
   std::int32_t tables;
@@ -86,7 +97,7 @@ bool readCaseEffects(frmPelmora& win, const EffectTable& table, std::int32_t lc)
     // The tables alone say how many levels the load case has; the list gives their elevations.
     readLevels(win, table, ReadTorsionResistorLevels(),
                {bound<std::int32_t(std::int32_t)>(name + "NumTbls")(lc), [&](std::int32_t t) { return size(lc, t); },
-                [&](std::int32_t t, std::int32_t i, void* r) { return at(lc, t, i, r); }},
+                [&](std::int32_t t, std::int32_t i, void* r) { return CopyCaseEffectRow(at, lc, t, i, r); }},
                lc);
   });
 }
@@ -99,7 +110,8 @@ bool readMaxEffects(frmPelmora& win, const EffectTable& table, std::int32_t maxL
     const TorsionResistorLevels levels = ReadTorsionResistorLevels();
     const auto count = levels.TooMany ? kMaxTorsionResistorLevels + 1
                                       : static_cast<std::int32_t>(levels.Elevations.size());
-    readLevels(win, table, levels, {count, size, [&](std::int32_t t, std::int32_t i, void* r) { return at(i, t, r); }},
+    readLevels(win, table, levels,
+               {count, size, [&](std::int32_t t, std::int32_t i, void* r) { return CopyMaxEffectRow(at, t, i, r); }},
                maxLC);
   });
 }

@@ -8,6 +8,7 @@
 #include "project_names.h"
 #include "report_sheets.h"
 
+#include <array>
 #include <set>
 
 namespace {
@@ -81,6 +82,36 @@ TEST_F(GuyedReportFill, NoLoadCaseGivesTheInputGroupOnly) {
   ASSERT_EQ(win->tvLoadsRep.Roots().size(), 1u);
   EXPECT_GT(FindTblInWBook(win->bvRepTbls, "MAST DATA"), 0);
   EXPECT_EQ(win->RepLCTitles, std::vector<std::string>{""});
+}
+
+// The reader finds a load case's torsion-resistor tables one record further under standard 2 ("G")
+// alone: a standard the report does not know opens the output as standard 0, not as "G".
+TEST_F(GuyedReportFill, AnUnknownStandardOpensWithStandardNumberZero) {
+  const struct {
+    const char* standard;
+    std::int16_t written;  // the standard number the output's layout follows
+    bool found;
+  } cases[] = {{"G", 2, true}, {"Q7", 0, true}, {"", 0, true}, {"Q7", 2, false}, {"G", 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.standard) + " over an output of standard " + std::to_string(c.written));
+    w = TvqWriter(0, c.written);
+    const std::int32_t block = w.addLoadCase("CASE 1", 2);
+    w.addTorsionResistor(120);
+    std::array<torvix_test::Records, 6> kinds{};
+    kinds[3] = {Bytes().f32(100).f32(90).f32(1).f32(2).f32(3).f32(4).f32(0).str()};  // one mast-leg record
+    w.caseEffects(block, 1, w.effectDirectory(kinds));
+    Project();  // the catalogue of "U": only the standard number differs
+    win->prjStandard = c.standard;
+    ASSERT_EQ(report(), 0);
+    EXPECT_TRUE(prompter.texts().empty()) << prompter.texts().front();
+    ASSERT_EQ(win->bvLCRepTbls.size(), 1u);
+    // The level's sheet is there either way; its rows only where the reader found the table.
+    const std::vector<Row> got = rows(1, "EFFECTS IN MAST LEGS @120", 2);
+    EXPECT_EQ(!got.empty(), c.found);
+    if (!got.empty()) {
+      EXPECT_EQ(got.front().cells, (std::vector<std::string>{"-", "100"}));  // the record's opening boundary
+    }
+  }
 }
 
 TEST_F(GuyedReportFill, MissingOrUnreadableOutputs) {
