@@ -216,14 +216,15 @@ int main(int argc, char** argv) {
       {"guyed_input",
        {std::string("\0\0", 2) + results_test::GuyedInput({"100 0 3 4 5 6 0 9", "100 120 3 4 5 6 120 9"}, {"1 2 3 4 5 6 7 20"}),
         std::string("\x01\x14", 2) + results_test::GuyedInput({"100,340,3,4,5,6,340,9"}, {"1,2,3,4,5,6,7,20"}, ",")}},
+      {"rich_text",
+       {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\fs28\\b Notes\\b0\\par {\\i 1.}\\tab "
+        "\\'e9\\u8212?\\trowd\\cellx800\\intbl a\\cell b\\cell\\row\\line x\\bin2 {}}"}},
       {"site_files",
-       {std::string(1, '\0') + "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\fs28\\b Notes\\b0\\par {\\i 1.}\\tab "
-        "\\'e9\\u8212?\\trowd\\cellx800\\intbl a\\cell b\\cell\\row\\line x\\bin2 {}}",
-        "\x01" + CountyRecordBytes("AK", "ALEUTIANS EAST", {90, 100, 30, 40, 0.5f, 1, 60, -1, -1}, "13") +
+       {std::string(1, '\0') + CountyRecordBytes("AK", "ALEUTIANS EAST", {90, 100, 30, 40, 0.5f, 1, 60, -1, -1}, "13") +
             CountyRecordBytes("AK", "ANCHORAGE", {85, 95, -1, 35, 0.25f, 0.75f, 48, 0.1f, 0.2f}, "2"),
-        "\x02" "Formatted Table\nGA Appling 90 90 30 30 0.5 0.75 5 0.1 0.2 1, 3\nAK Aleutians East - - - - - - - - -\n"
+        "\x01" "Formatted Table\nGA Appling 90 90 30 30 0.5 0.75 5 0.1 0.2 1, 3\nAK Aleutians East - - - - - - - - -\n"
         "Deleted\n",
-        "\x03" "Canada\r\nUnited States\nU.S.A\n"}},
+        "\x02" "Canada\r\nUnited States\nU.S.A\n"}},
       {"risa_file", {risa_test::kSampleInput}},
   };
   for (const Seeds& s : seeds) {

@@ -1,6 +1,6 @@
-// The readers of the site data files, each given the input as it stands: the rich-text notes
-// document, the county site-data file (state list, county list, lookup), the county converter's
-// text table and the country list. None of them may fail on any input.
+// The readers of the site data files, each given the input as it stands: the county site-data file
+// (state list, county list, lookup), the county converter's text table and the country list. None
+// of them may fail on any input.
 
 #include <filesystem>
 
@@ -9,7 +9,6 @@
 #include "county_site_data.h"
 #include "fuzz_input.h"
 #include "length_limit.h"
-#include "rtf_reader.h"
 #include "scripted_prompter.h"
 
 // Lines far beyond libFuzzer's default of 4 KB: a reader slower than linear shows only on long ones
@@ -22,11 +21,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input = fuzz::bytesOf(data, size);
   const uint8_t reader = fuzz::takeByte(input);
-  switch (reader % 4) {
-    case 0:
-      RichText::ReadRtf(input);
-      break;
-    case 1: {
+  switch (reader % 3) {
+    case 0: {
       const std::string path = fuzz::folder().write("County.txt", input);
       ScriptedPrompter prompter;
       DropDownList states, counties;
@@ -37,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       General::GetCountySiteData(path, states.Text(), counties.Text(), values, notes);
       break;
     }
-    case 2: {
+    case 1: {
       const std::string table = fuzz::folder().write("tbls.txt", input);
       ScriptedPrompter prompter;
       General::BuildCountyFile(table, fuzz::folder().file("county.txt"), prompter);

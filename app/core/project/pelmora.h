@@ -64,6 +64,18 @@ struct CaptionLabel {
   std::int32_t ForeColor = 0;
 };
 
+// A view button of the view-switch panel: its Tag ("1" on the current view) and its highlight, the
+// button kit's gradient kind and colour.
+struct ViewButton {
+  std::string Tag;
+  std::int16_t gradient = 0;
+  std::int32_t cgradient = 0;
+};
+
+// The highlight of the current view's button: gradient 2 in orange (&H0080FF).
+constexpr std::int16_t kCurrentViewGradient = 2;
+constexpr std::int32_t kCurrentViewColour = 0x0080FF;
+
 // A rich-text box: the RTF text it holds and whether it shows.
 struct RichTextBox {
   std::string TextRTF;
@@ -163,6 +175,18 @@ public:
   static TreeNode& NodeTable(TreeNode& node);
   // Expands the structure heading ("TOWER STRUCTURE", "NETWORK NODES") and shows its first table.
   void TowerStructNodeCollapse();
+
+  // ---- view switch: 1 the input tables, 2 the calculated loads, 3 the analysis results ----
+  // Shows the view, first offering the run a changed project's report needs and reading its
+  // output anew; an early end leaves the buttons, trees and toolbar as they were. Shows its own
+  // errors.
+  void btnSelTblView_Click(std::int16_t index);
+  // The view whose button has Tag "1"; 1 when none has.
+  std::int16_t CurrentView() const;
+  // The main toolbar's report buttons for a view.
+  void SetReportToolButtons(std::int16_t index);
+  // The side panels the table display places over the grids go.
+  void HideTablePanels();
 
   // ---- table tree: check marks and mouse events ----
   void tvTables_NodeCheck(TreeNode& node);
@@ -325,6 +349,9 @@ public:
   std::vector<TblInfo> TblInfoList;
   TableTree tvTables;
   TableTree tvLoadsRep;
+  // Buttons 1 "Input", 2 "Calculated Loads", 3 "Analysis Results" at entries 0 to 2; "Input" is
+  // drawn current, no button has a Tag yet.
+  std::array<ViewButton, 3> btnSelTblView{{{"", kCurrentViewGradient, kCurrentViewColour}, {}, {}}};
   bool RepSelChanged = false;  // the results tree's check marks changed since the last Word report
   std::int32_t LastNodeIndex = 2;  // Index of the tree node shown last
   std::int16_t LastTreeButton = 0;  // of the last press on the tree: 1 left, 2 right, 4 middle

@@ -61,6 +61,26 @@ public:
   // node is left alone.
   virtual void RenumberLCNode(TreeNode* node, std::int16_t n) = 0;
 
+  // ---- report views ----
+  // General.RunLoadsCalculation / RunAnalysis for this window, their completion notice off.
+  virtual bool RunLoadsCalculation() = 0;
+  virtual bool RunAnalysis() = 0;
+  // The report openers on the project's own output files: 0 read, -2 their reader failed, any
+  // other value the file is missing (told by the opener).
+  virtual std::int16_t PelmoraOutTbls() = 0;
+  virtual std::int16_t MastOutTbls() = 0;
+  virtual std::int16_t TorvaleOutTbls(bool isAddToMast) = 0;
+  virtual std::int16_t VandrellOutTbls() = 0;
+  // GUY GEOMETRY holds a used row that is not ignored.
+  virtual bool GetGuyGeometryRows() = 0;
+  // The status icons of the results tree from the node on.
+  virtual void SetUpNodeFlagForOutTbls(TreeNode* node) = 0;
+  // The results tree's node shown in the report grid.
+  virtual void tvLoadsRep_NodeClick(TreeNode& node) = 0;
+  // A button of the main toolbar cMainToolbar by key: shown or hidden, captioned when a caption
+  // is given.
+  virtual void SetToolbarButtonVisible(std::string_view key, bool visible, std::string_view caption = {}) = 0;
+
   // ---- inspection formulas ----
   // One half of a two-part formula table.
   virtual bool IsTwoPartFormulaTbl(std::string_view title) = 0;

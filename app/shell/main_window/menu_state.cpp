@@ -21,11 +21,26 @@ MenuState MenuState::Initial() {
   return s;
 }
 
-void MenuState::EnableButton(const std::string& toolbar, const std::string& key, bool on) {
-  auto bar = Buttons.find(toolbar);
-  if (bar == Buttons.end()) return;
+namespace {
+
+ButtonState* FindButton(MenuState& state, const std::string& toolbar, const std::string& key) {
+  auto bar = state.Buttons.find(toolbar);
+  if (bar == state.Buttons.end()) return nullptr;
   auto button = bar->second.find(key);
-  if (button != bar->second.end()) button->second.Enabled = on;
+  return button == bar->second.end() ? nullptr : &button->second;
+}
+
+}  // namespace
+
+void MenuState::EnableButton(const std::string& toolbar, const std::string& key, bool on) {
+  if (ButtonState* button = FindButton(*this, toolbar, key)) button->Enabled = on;
+}
+
+void MenuState::ShowButton(const std::string& toolbar, const std::string& key, bool visible, const std::string& caption) {
+  ButtonState* button = FindButton(*this, toolbar, key);
+  if (!button) return;
+  button->Visible = visible;
+  if (!caption.empty()) button->Caption = caption;
 }
 
 ActiveProjectState ReadActiveProject(frmPelmora& win) {

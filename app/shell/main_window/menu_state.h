@@ -14,6 +14,7 @@ struct MenuItemState {
 
 struct ButtonState {
   bool Enabled = true, Visible = true;
+  std::string Caption;  // empty: the toolbar's own
 };
 
 struct MenuState {
@@ -30,6 +31,8 @@ struct MenuState {
   void Hide(const std::string& name) { Items.at(name).Visible = false; }
   // Sets the button where the toolbar has the key; nothing otherwise.
   void EnableButton(const std::string& toolbar, const std::string& key, bool on);
+  // Shows or hides the button where the toolbar has the key, captioned when a caption is given.
+  void ShowButton(const std::string& toolbar, const std::string& key, bool visible, const std::string& caption);
 };
 
 class frmPelmora;

@@ -7,6 +7,8 @@
 #include "project_window_host.h"
 #include "scripted_wait_dialog.h"
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,41 @@ public:
   void SetUpNodeFlag(std::int32_t nodeIndex) override { log.push_back("SetUpNodeFlag " + std::to_string(nodeIndex)); }
   void SetUpFlagsForWindLoad() override { log.push_back("SetUpFlagsForWindLoad"); }
   void RenumberLCNode(TreeNode* node, std::int16_t n) override { RenumberLoadCaseNode(node, n); }
+
+  // ---- report views: the runs and the openers answer as set (an opener 0 unless set), and an
+  // opener that reads fills the results tree ----
+  bool runSucceeds = true;
+  std::map<std::string, std::int16_t, std::less<>> openerResults;
+  bool liveGuyRow = false;
+  std::function<void()> fillResults;
+  bool RunLoadsCalculation() override { return run("RunLoadsCalculation"); }
+  bool RunAnalysis() override { return run("RunAnalysis"); }
+  std::int16_t PelmoraOutTbls() override { return open("PelmoraOutTbls"); }
+  std::int16_t MastOutTbls() override { return open("MastOutTbls"); }
+  std::int16_t TorvaleOutTbls(bool isAddToMast) override {
+    return open(isAddToMast ? "TorvaleOutTbls add" : "TorvaleOutTbls");
+  }
+  std::int16_t VandrellOutTbls() override { return open("VandrellOutTbls"); }
+  bool GetGuyGeometryRows() override { return liveGuyRow; }
+  void SetUpNodeFlagForOutTbls(TreeNode* node) override {
+    log.push_back("SetUpNodeFlagForOutTbls " + (node ? node->Text : std::string("none")));
+  }
+  void tvLoadsRep_NodeClick(TreeNode& node) override { log.push_back("tvLoadsRep_NodeClick " + node.Text); }
+  void SetToolbarButtonVisible(std::string_view key, bool visible, std::string_view caption) override {
+    log.push_back("toolbar " + std::string(key) + (visible ? " on" : " off") +
+                  (caption.empty() ? "" : " " + std::string(caption)));
+  }
+  bool run(const std::string& name) {
+    log.push_back(name);
+    return runSucceeds;
+  }
+  std::int16_t open(const std::string& name) {
+    log.push_back(name);
+    const auto it = openerResults.find(name);
+    const std::int16_t result = it == openerResults.end() ? 0 : it->second;
+    if (result == 0 && fillResults) fillResults();
+    return result;
+  }
 
   void CheckTbl(std::int16_t loadCase, std::string_view title) override {
     log.push_back("CheckTbl " + std::to_string(loadCase) + " " + std::string(title));

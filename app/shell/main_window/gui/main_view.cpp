@@ -112,6 +112,7 @@ void frmMainView::ApplyMenuState(const MenuState& state) {
       if (QAction* a = buttons_.value(QString::fromStdString(bar)).value(QString::fromStdString(key))) {
         a->setEnabled(s.Enabled);
         a->setVisible(s.Visible);
+        if (!s.Caption.empty()) a->setText(ToQString(s.Caption));
       }
 }
 

@@ -14,6 +14,10 @@
 #include "load_plm_file.h"
 #include "loads_run.h"
 #include "guyed_pre_run.h"
+#include "guy_tables.h"
+#include "report_tree_flags.h"
+#include "report_views.h"
+#include "results_tree_events.h"
 #include "help_topics.h"
 #include "pelmora_view.h"
 #include "program_check_services.h"
@@ -113,11 +117,10 @@ public:
   std::string UserAppDir() const override { return program_.main_.UserAppDir; }
   void BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) override;
   void SynchronizeWork() override { ::SynchronizeWork(*w_.win()); }
-  std::string TblViewTag(std::int16_t index) const override { return index == shownView ? "1" : "0"; }
-  void SelectTblView(std::int16_t index) override {
-    // The calculated-loads and analysis-results views are not in this program: the input stays.
-    if (index == 1) shownView = 1;
+  std::string TblViewTag(std::int16_t index) const override {
+    return index >= 1 && index <= 3 ? w_.win()->btnSelTblView[static_cast<std::size_t>(index - 1)].Tag : "0";
   }
+  void SelectTblView(std::int16_t index) override { w_.win()->btnSelTblView_Click(index); }
   bool CheckAllTbls(bool writeToFile, bool showMessages, bool tableCheck, bool calcCheck) override {
     return program_.CheckAllTbls(*w_.win(), writeToFile, showMessages, tableCheck, calcCheck);
   }
@@ -182,6 +185,36 @@ public:
     for (TreeNode* child = node->Child(); child; child = child->Next()) child->SetTag(n);
   }
 
+  // ---- report views ----
+  bool RunLoadsCalculation() override {
+    return program_.runFor(*w_.win(), [](frmPelmora& win, RunContext& c) { return General::RunLoadsCalculation(win, c, false); });
+  }
+  bool RunAnalysis() override {
+    return program_.runFor(*w_.win(), [](frmPelmora& win, RunContext& c) { return General::RunAnalysis(win, c, false); });
+  }
+  std::int16_t PelmoraOutTbls() override { return open(ReportOpener::Loads); }
+  std::int16_t MastOutTbls() override { return open(ReportOpener::Mast); }
+  std::int16_t TorvaleOutTbls(bool isAddToMast) override {
+    return open(isAddToMast ? ReportOpener::GuyedAddedToMast : ReportOpener::GuyedMast);
+  }
+  std::int16_t VandrellOutTbls() override { return open(ReportOpener::Pole); }
+  bool GetGuyGeometryRows() override {
+    GuyRows rows;
+    return ::GetGuyGeometryRows(*w_.win(), rows);
+  }
+  void SetUpNodeFlagForOutTbls(TreeNode* node) override { ::SetUpNodeFlagForOutTbls(*w_.win(), node); }
+  void tvLoadsRep_NodeClick(TreeNode& node) override {
+    ::tvLoadsRep_NodeClick(*w_.win(), node, program_.main_.ProgramDir);
+  }
+  void SetToolbarButtonVisible(std::string_view key, bool visible, std::string_view caption) override {
+    program_.main_.menus.ShowButton("cMainToolbar", std::string(key), visible, std::string(caption));
+    program_.view_.ApplyMenuState(program_.main_.menus);
+  }
+  std::int16_t open(ReportOpener opener) {
+    return OpenProjectReport(*w_.win(), opener, program_.prompter_, program_.Wait(),
+                             {program_.main_.ProgramDir, program_.main_.UserAppDir});
+  }
+
   bool IsTwoPartFormulaTbl(std::string_view title) override { return FormulaSheet::IsTwoPartFormulaTbl(title); }
   // Wired by the inspection formulas (subsystem 22).
   void CalcInspectionOutResults(bool) override {}
@@ -192,8 +225,6 @@ public:
   // Wired by the shapes database (subsystem 31) with the supporting-building window.
   void ShowSupportBuilding(std::int32_t, std::int32_t) override {}
   void UnloadDialog(std::string_view name) override { program_.UnloadDialog(name); }
-
-  std::int16_t shownView = 1;
 
 private:
   MenuItemState* item_(std::string_view name) {
@@ -265,16 +296,7 @@ void ProjectHost::AddServices(MainWindowServices& services) {
       ShowErrors(win, context, *view_.errorStrip(), main_.UserAppDir, true);
     }
   };
-  const auto run = [this](std::function<void(frmPelmora&, RunContext&)> body) {
-    return [this, body](frmPelmora& win) {
-      if (Window* w = find(win)) {
-        DataCheckContext check = checkContext(*w);
-        RunContext context{*this, check, *view_.errorStrip(), {main_.ProgramDir, main_.UserAppDir}, prompter_, Wait()};
-        body(win, context);
-        main_.EnableMenus();
-      }
-    };
-  };
+  const auto run = [this](std::function<void(frmPelmora&, RunContext&)> body) { return withRun(std::move(body)); };
   commands["mnuRunPelmora"] = run([](frmPelmora& win, RunContext& c) { General::RunLoadsCalculation(win, c, true); });
   commands["mnuRunLoadAnalysis"] = run([](frmPelmora& win, RunContext& c) { General::RunAnalysis(win, c, true); });
   commands["mnuRunAnalysis"] = run([this](frmPelmora& win, RunContext& c) {
@@ -469,6 +491,16 @@ void ProjectHost::activate(Window& w) {
   } catch (const std::exception& e) {
     prompter_.tell(ProcedureErrorText("Form_Activate", e));
   }
+}
+
+bool ProjectHost::runFor(frmPelmora& win, const std::function<bool(frmPelmora&, RunContext&)>& body) {
+  Window* w = find(win);
+  if (!w) return false;
+  DataCheckContext check = checkContext(*w);
+  RunContext context{*this, check, *view_.errorStrip(), {main_.ProgramDir, main_.UserAppDir}, prompter_, Wait()};
+  const bool done = body(win, context);
+  main_.EnableMenus();
+  return done;
 }
 
 void ProjectHost::BeginBusy() {

@@ -170,6 +170,9 @@ private:
   DataCheckContext checkContext(Window& w);
   // The command with the run context of its window, the menus refreshed afterwards.
   std::function<void(frmPelmora&)> withRun(std::function<void(frmPelmora&, RunContext&)> body);
+  // A run for the window with the program's checks and folders, the menus enabled after it;
+  // false for a window not the program's.
+  bool runFor(frmPelmora& win, const std::function<bool(frmPelmora&, RunContext&)>& body);
   // frmMain.RunPrjSetupDialog for a new project (win null) or the window's properties.
   bool runSetupDialog(bool newProject, frmPelmora*& win);
   // frmMain.AddLoadCase on the window; false when it added none.

@@ -327,12 +327,10 @@ void ProjectHost::addLoadCaseCommands(MainWindowServices& services) {
 
 std::function<void(frmPelmora&)> ProjectHost::withRun(std::function<void(frmPelmora&, RunContext&)> body) {
   return [this, body](frmPelmora& win) {
-    Window* w = find(win);
-    if (!w) return;
-    DataCheckContext check = checkContext(*w);
-    RunContext context{*this, check, *view_.errorStrip(), {main_.ProgramDir, main_.UserAppDir}, prompter_, Wait()};
-    body(win, context);
-    main_.EnableMenus();
+    runFor(win, [&body](frmPelmora& w, RunContext& run) {
+      body(w, run);
+      return true;
+    });
   };
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "county_notes.h"
+#include "build_paths.h"
 #include "ladrix_test/temp_dir.h"
 
 namespace {
@@ -68,18 +68,17 @@ TEST(LoadRtfFile, FileOrNothing) {
   EXPECT_FALSE(RichText::LoadRtfFile(dir.path().string(), doc));  // a folder
 }
 
-TEST(dlgCountyNotes, ActivationLoadsTheDocumentAgain) {
-  ladrix_test::TempDir dir;
-  dlgCountyNotes notes;
-  notes.DocumentPath = dir.write("CountyNotes.rtf", "{\\rtf1 {\\b 1.} First note.\\par}");
-  notes.Form_Activate();
-  EXPECT_EQ(notes.NotesText(), "1. First note.\n");
-  dir.write("CountyNotes.rtf", "{\\rtf1 changed}");
-  notes.Form_Activate();
-  EXPECT_EQ(notes.NotesText(), "changed\n");
-  std::filesystem::remove(notes.DocumentPath);
-  notes.Form_Activate();
-  EXPECT_EQ(notes.NotesText(), "The notes document " + notes.DocumentPath + " cannot be read.\n");
+// The warning of a load case that did not converge, as the program folder ships it: a bold heading
+// and text paragraphs with nothing of the markup left, its dash a Windows-1252 byte.
+TEST(LoadRtfFile, ShippedStabilityWarning) {
+  RichTextDocument doc;
+  ASSERT_TRUE(RichText::LoadRtfFile(std::string(PROGRAM_DATA_SOURCE) + "/LoadingStabilityWarning.rtf", doc));
+  ASSERT_GE(doc.Paragraphs.size(), 3u);
+  ASSERT_FALSE(doc.Paragraphs[0].Runs.empty());
+  EXPECT_TRUE(doc.Paragraphs[0].Runs[0].Bold);
+  const std::string text = doc.PlainText();
+  EXPECT_EQ(text.find_first_of("\\{}"), std::string::npos) << text;
+  EXPECT_NE(text.find("loading \x96 its"), std::string::npos) << text;
 }
 
 }  // namespace
