@@ -26,7 +26,8 @@ struct Eye {
   double depth(const Point3D& p) const { return (double(p.z) - at.z) * direction; }
 };
 
-// The eye stands at z = -c.z: a camera z of 300 looks north from 300 south of the plane.
+// The eye is the camera point mirrored in the plane z = 0: a camera 300 north of the plane puts
+// the eye 300 south of it, looking north.
 Eye eyeOf(const Point3D& camera) {
   const float direction = camera.z < 0 ? -1.0f : 1.0f;
   return {{camera.x, camera.y, -camera.z}, direction, std::fabs(double(camera.z))};

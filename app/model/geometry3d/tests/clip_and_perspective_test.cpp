@@ -28,7 +28,7 @@ TEST(ClipByElevation, KeepsTheSegmentsInsideTheBandUpperEndFirst) {
   expectPoint(one[0].p2, 0, 20, 2);
 }
 
-TEST(Perspective, EyeOppositeTheCameraZLooksTowardThePictureOfZZero) {
+TEST(Perspective, EyeAtTheMirroredCameraLooksTowardThePictureOfZZero) {
   const Point3D camera{0, 0, 300};
   Point3D far{30, 60, 300}, onPlane{30, 60, 0}, near{30, 60, -150};
   EXPECT_TRUE(mod3DMath::convPointToPerspective(far, kProfileView, camera));
@@ -47,7 +47,7 @@ TEST(Perspective, EyeOppositeTheCameraZLooksTowardThePictureOfZZero) {
 }
 
 TEST(Perspective, PointsAtOrBehindTheEyeHaveNoImage) {
-  const Point3D camera{0, 0, 300};  // the eye at z = -300
+  const Point3D camera{0, 0, 300};  // the eye 300 south of the plane z = 0
   for (Point3D p : {Point3D{30, 60, -300}, Point3D{30, 60, -600}}) {
     const Point3D before = p;
     EXPECT_FALSE(mod3DMath::convPointToPerspective(p, kProfileView, camera));
