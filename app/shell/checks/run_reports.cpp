@@ -30,7 +30,7 @@ ReportReRun ReRunOf(std::string_view extension) {
 
 namespace General {
 
-void ShowRunReport(frmPelmora& win, ReportContext& context, std::string_view extension,
+void ShowRunReport(frmPelmora& win, RunReportContext& context, std::string_view extension,
                    std::string_view missingMessage) {
   RunContext& run = context.Run;
   if (win.catalogue().EditionMode() == kInspectionEdition) {

@@ -17,7 +17,9 @@ enum class ReportReRun { None, Loads, Analysis, CableNetwork };
 // cable-network analysis, any other none.
 ReportReRun ReRunOf(std::string_view extension);
 
-struct ReportContext {
+// What opening a run's report in the text editor takes: the run, the editor setting, the cable-network
+// re-run and the print-out of the inspection edition.
+struct RunReportContext {
   RunContext& Run;
   std::string& TextEditorPath;  // the program-wide editor setting; a missing program resets it
   // The cable-network analysis run (both options off); its result is not used.
@@ -32,7 +34,7 @@ namespace General {
 // The report command. The guyed-mast and cable-network editions open the report of the extension:
 // a missing report shows missingMessage (warning); a stale one asks to run again first. The
 // inspection edition opens PrintPrj.txt with the project-wide tables, when it was written whole.
-void ShowRunReport(frmPelmora& win, ReportContext& context, std::string_view extension,
+void ShowRunReport(frmPelmora& win, RunReportContext& context, std::string_view extension,
                    std::string_view missingMessage);
 
 }  // namespace General

@@ -20,7 +20,7 @@ TEST(RunReports, ReRunByExtension) {
 struct Reports : RunFixture {
   fs::path seen = root.path() / "editor.seen";
   std::string editor = (root.path() / "editor").string();
-  ReportContext report{run, editor, {}, {}};
+  RunReportContext report{run, editor, {}, {}};
   Reports() {
     WriteBytes(editor, "#!/bin/sh\nprintf '%s|' \"$@\" > '" + seen.string() + "'\n");
     fs::permissions(editor, fs::perms::owner_all);

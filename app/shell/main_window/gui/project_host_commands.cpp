@@ -346,7 +346,7 @@ void ProjectHost::addRunCommands(MainWindowServices& services) {
   });
   // The report of an extension, or the message when it is missing.
   const auto report = [this](frmPelmora& win, RunContext& run, std::string_view extension, std::string_view missing) {
-    ReportContext context{run, main_.env.TextEditorPath,
+    RunReportContext context{run, main_.env.TextEditorPath,
                           [&run](frmPelmora& w) { General::RunQuarventAnalysis(w, run, false, false); },
                           Print::PrintContext{{}, {}, {}, main_.AppTitle, kProgramVersion.Major,
                                               kProgramVersion.Minor, kProgramVersion.Revision}};
