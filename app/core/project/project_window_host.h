@@ -75,8 +75,11 @@ public:
   virtual bool GetGuyGeometryRows() = 0;
   // The status icons of the results tree from the node on.
   virtual void SetUpNodeFlagForOutTbls(TreeNode* node) = 0;
-  // The results tree's node shown in the report grid.
+  // The results tree's events: its node shown in the report grid, a button let go over it (1 left,
+  // 2 right), and a node whose check mark the user changed.
   virtual void tvLoadsRep_NodeClick(TreeNode& node) = 0;
+  virtual void tvLoadsRep_MouseUp(std::int16_t button) = 0;
+  virtual void tvLoadsRep_NodeCheck(TreeNode& node) = 0;
   // A button of the main toolbar cMainToolbar by key: shown or hidden, captioned when a caption
   // is given.
   virtual void SetToolbarButtonVisible(std::string_view key, bool visible, std::string_view caption = {}) = 0;

@@ -1,6 +1,7 @@
 #include "workbook_view.h"
 
 #include "qt_text.h"
+#include "windows_colour.h"
 
 #include <QAbstractTableModel>
 #include <QFocusEvent>
@@ -15,20 +16,6 @@
 
 namespace {
 
-// Windows colour values: 0x80 in the top byte names a system colour by its index in the low byte;
-// any other value is 0x..BBGGRR.
-QColor toQColor(std::int32_t colour, const QPalette& palette) {
-  const auto value = static_cast<std::uint32_t>(colour);
-  if ((value >> 24) == 0x80) {
-    switch (value & 0xFF) {
-      case 5: return palette.color(QPalette::Base);         // window
-      case 15: return palette.color(QPalette::Button);      // button face
-      default: return palette.color(QPalette::Text);        // 8, window text
-    }
-  }
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
 // Hatches standing for the fill patterns 2 to 18.
 constexpr std::array<Qt::BrushStyle, 17> kHatches = {
     Qt::Dense4Pattern, Qt::Dense2Pattern,   Qt::Dense6Pattern,     Qt::HorPattern,
@@ -38,7 +25,7 @@ constexpr std::array<Qt::BrushStyle, 17> kHatches = {
     Qt::Dense7Pattern};
 
 QPen borderPen(std::int16_t style, std::int32_t colour, const QPalette& palette) {
-  QPen pen(toQColor(colour, palette));
+  QPen pen(WindowsColour(colour, palette));
   pen.setWidth(style == BorderStyle::Medium ? 2 : style == BorderStyle::Thick || style == BorderStyle::Double ? 3 : 1);
   if (style == 3) pen.setStyle(Qt::DashLine);
   if (style == 4 || style == 7) pen.setStyle(Qt::DotLine);
@@ -112,7 +99,7 @@ public:
         font.setStrikeOut(f.Strikeout);
         return font;
       }
-      case Qt::ForegroundRole: return QBrush(toQColor(book().FormatRC(row, col).Font.Color, view_.palette()));
+      case Qt::ForegroundRole: return QBrush(WindowsColour(book().FormatRC(row, col).Font.Color, view_.palette()));
       case Qt::TextAlignmentRole: {
         const std::int16_t a = book().FormatRC(row, col).Alignment;
         const bool number = std::holds_alternative<double>(book().ValueRC(row, col));
@@ -174,10 +161,10 @@ public:
     const CellFormat& f = view_.book_.FormatRC(index.row() + 1, index.column() + 1);
     const QPalette& palette = option.palette;
     if (f.Fill.Pattern == FillPattern::Solid) {
-      painter->fillRect(option.rect, toQColor(f.Fill.Foreground, palette));
+      painter->fillRect(option.rect, WindowsColour(f.Fill.Foreground, palette));
     } else if (f.Fill.Pattern > FillPattern::Solid) {
-      painter->fillRect(option.rect, toQColor(f.Fill.Background, palette));
-      painter->fillRect(option.rect, QBrush(toQColor(f.Fill.Foreground, palette), kHatches[f.Fill.Pattern - 2]));
+      painter->fillRect(option.rect, WindowsColour(f.Fill.Background, palette));
+      painter->fillRect(option.rect, QBrush(WindowsColour(f.Fill.Foreground, palette), kHatches[f.Fill.Pattern - 2]));
     }
     QStyledItemDelegate::paint(painter, option, index);
     const CellBorder& b = f.Border;

@@ -111,6 +111,8 @@ const std::vector<MenuItemDef>& PopupMenus() {
       Menu("mnuGuyTenCalcType", "Change Guy Tension Calculations Type...",
            {Mark("mnuSwing", "Swing"), Mark("mnuPulse", "Pulse"), Mark("mnuIntercept", "Tangent Intercept"),
             Mark("mnuDirRead", "Direct Reading")}),
+      Menu("mnuPopupApllySelect", "Popup Apply Selection",
+           {Menu("mnuApplyTo", "Apply Selection to", {Item("mnuApplyToEveryLC", "Every Loading Condition")})}),
   };
   return kPopups;
 }

@@ -4,9 +4,11 @@
 #include "end_point_format.h"
 #include "load_case_workbooks.h"
 #include "qt_text.h"
+#include "rich_text_document.h"
 #include "sheet_names.h"
 #include "side_controls_view.h"
 #include "split_view.h"
+#include "windows_colour.h"
 #include "workbook_view.h"
 
 #include <QCheckBox>
@@ -17,9 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QSvgRenderer>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -47,6 +52,7 @@ QFrame* newBar(QWidget* parent, Qt::CursorShape cursor) {
 
 frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget* parent)
     : QWidget(parent), win_(win), host_(host) {
+  Q_INIT_RESOURCE(project_window);
   px_ = 1440.0 / std::max(1, logicalDpiX());
   py_ = 1440.0 / std::max(1, logicalDpiY());
   setWindowTitle(ToQString(win.prjName));
@@ -93,25 +99,26 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
     Refresh();
   });
 
-  tree_ = new QTreeWidget(this);
-  tree_->setHeaderHidden(true);
-  // Table names are shown whole: a long one widens the column and the tree scrolls sideways.
-  tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  tree_->header()->setStretchLastSection(false);
+  tree_ = newTree(win.tvTables);
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { treeItemClicked(item, 1); });
   // A right click selects the node as a left click does, then offers the node's pop-up menu.
-  tree_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(tree_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     if (QTreeWidgetItem* item = tree_->itemAt(at)) treeItemClicked(item, 2);
   });
-  connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { treeItemChanged(item); });
-  // The model keeps which branches the user opened, so that a rebuilt tree shows them open again.
-  for (auto signal : {&QTreeWidget::itemExpanded, &QTreeWidget::itemCollapsed})
-    connect(tree_, signal, this, [this](QTreeWidgetItem* item) {
-      if (syncing_) return;
-      const std::int32_t index = item->data(0, kNodeIndexRole).toInt();
-      if (index >= 1 && index <= win_.tvTables.Count()) win_.tvTables.Item(index).Expanded = item->isExpanded();
-    });
+  connect(tree_, &QTreeWidget::itemChanged, this,
+          [this](QTreeWidgetItem* item) { treeItemChanged(item, win_.tvTables, &frmPelmoraView::tablesChecked); });
+
+  // The results tree, in the table tree's place in the report views. A right click leaves the
+  // selection as it is: the pop-up acts on the node selected before.
+  loadsRep_ = newTree(win.tvLoadsRep);
+  loadsRep_->setObjectName(QStringLiteral("tvLoadsRep"));
+  connect(loadsRep_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { reportItemClicked(item); });
+  connect(loadsRep_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint&) {
+    host_.tvLoadsRep_MouseUp(2);
+    Refresh();
+  });
+  connect(loadsRep_, &QTreeWidget::itemChanged, this,
+          [this](QTreeWidgetItem* item) { treeItemChanged(item, win_.tvLoadsRep, &frmPelmoraView::reportChecked); });
 
   selTblView_ = new QWidget(this);
   const char* views[3] = {"Input", "Calculated Loads", "Analysis Results"};
@@ -126,9 +133,10 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
   for (QFrame* bar : {picSplit_, picVerSplit_, picHorSplit_}) bar->installEventFilter(this);
 
   tclMain_ = buildPane(win.bkGenTbls, win.bkLCTbls, false);
+  tclMain_->addWidget(buildReportPage());
   tclSplit_ = buildPane(win.bkGenSplit, win.bkLCSplit, true);
 
-  controls_ = {{"tvTables", tree_}, {"picSplit", picSplit_}, {"frmSelTblView", selTblView_}};
+  controls_ = {{"tvTables", tree_}, {"tvLoadsRep", loadsRep_}, {"picSplit", picSplit_}, {"frmSelTblView", selTblView_}};
   wireSideControls();
 
   // The default tree width; the window's load puts the stored one in its place.
@@ -155,6 +163,33 @@ QStackedWidget* frmPelmoraView::buildPane(Workbook& general, Workbook& loadCase,
   (split ? frLCComps_sp_ : frLCComps_) = strip;
   (split ? frLCTbls_sp_ : frLCTbls_) = frame;
   return pages;
+}
+
+QWidget* frmPelmoraView::buildReportPage() {
+  auto* page = new QWidget(this);
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* strip = new QHBoxLayout;
+  strip->setContentsMargins(4, 2, 4, 2);
+  const auto addLabel = [&](QLabel*& label, const char* name, int stretch) {
+    label = new QLabel(page);
+    label->setObjectName(QString::fromLatin1(name));
+    strip->addWidget(label, stretch);
+  };
+  addLabel(outLclTitle_, "lbOutLclTitle", 1);
+  addLabel(itratCap_, "lblItratCap", 0);
+  addLabel(itrat_, "lblItrat", 0);
+  column->addLayout(strip);
+  // The report's workbooks are attached to this grid one at a time; its cells check nothing.
+  loadsRepGrid_ = new WorkbookView(win_.bkLoadsRep, page);
+  loadsRepGrid_->setObjectName(QStringLiteral("bkLoadsRep"));
+  grids_[&win_.bkLoadsRep] = loadsRepGrid_;
+  column->addWidget(loadsRepGrid_, 1);
+  itratWarning_ = new QTextEdit(page);
+  itratWarning_->setObjectName(QStringLiteral("rtbItratWarning"));
+  itratWarning_->setReadOnly(true);
+  column->addWidget(itratWarning_, 1);
+  return page;
 }
 
 QWidget* frmPelmoraView::buildStrip(bool split) {
@@ -232,47 +267,132 @@ QWidget* frmPelmoraView::Bar(std::string_view name) const {
   return nullptr;
 }
 
-void frmPelmoraView::addTreeItems(TreeNode* node, QTreeWidgetItem* parent) {
+QTreeWidget* frmPelmoraView::newTree(TableTree& model) {
+  auto* widget = new QTreeWidget(this);
+  widget->setHeaderHidden(true);
+  // Table names are shown whole: a long one widens the column and the tree scrolls sideways.
+  widget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  widget->header()->setStretchLastSection(false);
+  widget->setContextMenuPolicy(Qt::CustomContextMenu);
+  // The model keeps which branches the user opened, so that a rebuilt tree shows them open again.
+  for (auto signal : {&QTreeWidget::itemExpanded, &QTreeWidget::itemCollapsed})
+    connect(widget, signal, this, [this, &model](QTreeWidgetItem* item) {
+      if (syncing_) return;
+      if (TreeNode* node = nodeOf(item, model)) node->Expanded = item->isExpanded();
+    });
+  return widget;
+}
+
+TreeNode* frmPelmoraView::nodeOf(QTreeWidgetItem* item, const TableTree& model) {
+  const std::int32_t index = item->data(0, kNodeIndexRole).toInt();
+  return index >= 1 && index <= model.Count() ? &model.Item(index) : nullptr;
+}
+
+QIcon frmPelmoraView::statusIcon(const std::string& key) {
+  if (key.empty()) return {};
+  if (const auto it = icons_.find(key); it != icons_.end()) return it->second;
+  QIcon icon;
+  QSvgRenderer drawing(QStringLiteral(":/project_window/%1.svg").arg(QString::fromStdString(key)));
+  if (drawing.isValid()) {
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    drawing.render(&painter);
+    icon = QIcon(picture);
+  }
+  return icons_.emplace(key, icon).first->second;
+}
+
+void frmPelmoraView::addTreeItems(QTreeWidget* widget, TreeNode* node, QTreeWidgetItem* parent) {
   for (; node; node = node->Next()) {
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
-    item->setText(0, ToQString(node->Text));
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(widget);
     item->setData(0, kNodeIndexRole, node->Index());
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(0, node->Checked ? Qt::Checked : Qt::Unchecked);
-    addTreeItems(node->Child(), item);
+    addTreeItems(widget, node->Child(), item);
     item->setExpanded(node->Expanded);
   }
 }
 
-void frmPelmoraView::ShowTree() {
+void frmPelmoraView::showTreeItems(QTreeWidget* widget, TableTree& model) {
   syncing_ = true;
-  tree_->clear();
-  const auto& roots = win_.tvTables.Roots();
-  if (!roots.empty()) addTreeItems(roots.front()->FirstSibling(), nullptr);
+  widget->clear();
+  const auto& roots = model.Roots();
+  if (!roots.empty()) addTreeItems(widget, roots.front()->FirstSibling(), nullptr);
+  syncTree(widget, model);
   syncing_ = false;
 }
 
+void frmPelmoraView::ShowTree() { showTreeItems(tree_, win_.tvTables); }
+
+void frmPelmoraView::ShowReportTree() { showTreeItems(loadsRep_, win_.tvLoadsRep); }
+
+// Texts and check marks follow the model, which renames a method table's node and ticks and clears
+// whole branches; back colours and icons follow the check marks and the status pass.
+void frmPelmoraView::syncTree(QTreeWidget* widget, const TableTree& model) {
+  std::function<void(QTreeWidgetItem*)> marks = [&](QTreeWidgetItem* item) {
+    if (const TreeNode* node = nodeOf(item, model)) {
+      if (const QString text = ToQString(node->Text); item->text(0) != text) item->setText(0, text);
+      item->setCheckState(0, node->Checked ? Qt::Checked : Qt::Unchecked);
+      item->setBackground(0, WindowsColour(node->BackColor, widget->palette()));
+      item->setIcon(0, statusIcon(node->Image));
+      if (node->Selected()) widget->setCurrentItem(item);
+    }
+    for (int k = 0; k < item->childCount(); ++k) marks(item->child(k));
+  };
+  for (int k = 0; k < widget->topLevelItemCount(); ++k) marks(widget->topLevelItem(k));
+}
+
 void frmPelmoraView::treeItemClicked(QTreeWidgetItem* item, std::int16_t button) {
-  const std::int32_t index = item->data(0, kNodeIndexRole).toInt();
-  if (index < 1 || index > win_.tvTables.Count()) return;
-  TreeNode& node = win_.tvTables.Item(index);
+  TreeNode* node = nodeOf(item, win_.tvTables);
+  if (!node) return;
   win_.tvTables_MouseDown(button);
-  win_.tvTables.SetSelectedItem(&node);
-  win_.tvTables_NodeClick(node);
+  win_.tvTables.SetSelectedItem(node);
+  win_.tvTables_NodeClick(*node);
   win_.tvTables_MouseUp(button);
   Refresh();
 }
 
-void frmPelmoraView::treeItemChanged(QTreeWidgetItem* item) {
-  if (syncing_) return;
-  const std::int32_t index = item->data(0, kNodeIndexRole).toInt();
-  if (index < 1 || index > win_.tvTables.Count()) return;
-  TreeNode& node = win_.tvTables.Item(index);
-  const bool checked = item->checkState(0) == Qt::Checked;
-  if (node.Checked == checked) return;
-  node.Checked = checked;
-  win_.tvTables_NodeCheck(node);
+void frmPelmoraView::reportItemClicked(QTreeWidgetItem* item) {
+  TreeNode* node = nodeOf(item, win_.tvLoadsRep);
+  if (!node) return;
+  win_.tvLoadsRep.SetSelectedItem(node);
+  host_.tvLoadsRep_NodeClick(*node);
+  host_.tvLoadsRep_MouseUp(1);
   Refresh();
+}
+
+void frmPelmoraView::treeItemChanged(QTreeWidgetItem* item, const TableTree& model,
+                                     void (frmPelmoraView::*checked)(TreeNode&)) {
+  if (syncing_) return;
+  TreeNode* node = nodeOf(item, model);
+  const bool mark = item->checkState(0) == Qt::Checked;
+  if (!node || node->Checked == mark) return;
+  node->Checked = mark;
+  (this->*checked)(*node);
+  Refresh();
+}
+
+void frmPelmoraView::tablesChecked(TreeNode& node) { win_.tvTables_NodeCheck(node); }
+
+void frmPelmoraView::reportChecked(TreeNode& node) { host_.tvLoadsRep_NodeCheck(node); }
+
+void frmPelmoraView::refreshReportPage() {
+  const auto show = [](QLabel* label, const CaptionLabel& state) {
+    label->setText(ToQString(state.Caption));
+    label->setVisible(state.Visible);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, WindowsColour(state.ForeColor, palette));
+    label->setPalette(palette);
+  };
+  show(outLclTitle_, win_.lbOutLclTitle);
+  show(itratCap_, win_.lblItratCap);
+  show(itrat_, win_.lblItrat);
+  loadsRepGrid_->setVisible(win_.bkLoadsRepVisible);
+  itratWarning_->setVisible(win_.rtbItratWarning.Visible);
+  if (win_.rtbItratWarning.TextRTF != shownWarning_) {
+    shownWarning_ = win_.rtbItratWarning.TextRTF;
+    FillTextDocument(*itratWarning_->document(), RichText::ReadRtf(shownWarning_));
+  }
 }
 
 void frmPelmoraView::Refresh() {
@@ -290,19 +410,9 @@ void frmPelmoraView::Refresh() {
   }
   balance_->setChecked(win_.chkBlnseTensn.Value == 1);
   attach_->setText(win_.cmdPrjAttach.Picture == 103 ? QStringLiteral("\u2709+") : QStringLiteral("\u2709"));
-  // Texts and check marks follow the model, which renames a method table's node and ticks and
-  // clears whole branches.
-  std::function<void(QTreeWidgetItem*)> marks = [&](QTreeWidgetItem* item) {
-    const std::int32_t index = item->data(0, kNodeIndexRole).toInt();
-    if (index >= 1 && index <= win_.tvTables.Count()) {
-      const TreeNode& node = win_.tvTables.Item(index);
-      if (const QString text = ToQString(node.Text); item->text(0) != text) item->setText(0, text);
-      item->setCheckState(0, node.Checked ? Qt::Checked : Qt::Unchecked);
-      if (node.Selected()) tree_->setCurrentItem(item);
-    }
-    for (int k = 0; k < item->childCount(); ++k) marks(item->child(k));
-  };
-  for (int k = 0; k < tree_->topLevelItemCount(); ++k) marks(tree_->topLevelItem(k));
+  syncTree(tree_, win_.tvTables);
+  syncTree(loadsRep_, win_.tvLoadsRep);
+  refreshReportPage();
   syncing_ = false;
   SetSize();
 }
@@ -388,6 +498,7 @@ void frmPelmoraView::SetControlVisible(std::string_view control, bool visible) {
   if (it == controls_.end()) return;
   it->second->setVisible(visible);
   if (control == "tvTables") layout_.tvTables.Visible = visible;
+  if (control == "tvLoadsRep") layout_.tvLoadsRep.Visible = visible;
   if (control == "picSplit") layout_.picSplit.Visible = visible;
 }
 
@@ -430,6 +541,7 @@ void frmPelmoraView::SetSize() {
   if (!FormResize(layout_, metrics())) return;
   apply(frMain_, layout_.frMain);
   apply(tree_, layout_.tvTables);
+  apply(loadsRep_, layout_.tvLoadsRep);
   apply(selTblView_, layout_.frmSelTblView);
   for (int i = 0; i < 3; ++i) {
     LayoutControl b = layout_.btnSelTblView[i];

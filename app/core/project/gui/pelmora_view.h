@@ -1,6 +1,7 @@
-// The project window on screen: the title strip, the table tree over the view buttons, the main
-// pane and the split pane with their grids and load-case strips, and the three bars. It shows a
-// frmPelmora and forwards every event to it; the places come from the layout pass in twips.
+// The project window on screen: the title strip, the table tree or the results tree over the view
+// buttons, the main pane (its report page third) and the split pane with their grids and load-case
+// strips, and the three bars. It shows a frmPelmora and forwards every event to it; the places come
+// from the layout pass in twips.
 #pragma once
 
 #include "grid_geometry_view.h"
@@ -9,10 +10,12 @@
 #include "project_window_host.h"
 #include "side_controls.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class QCheckBox;
@@ -21,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SideControlsView;
@@ -38,6 +42,8 @@ public:
   void SetSize();
   // The tree control built anew from the window's tree model.
   void ShowTree();
+  // The results tree's control built anew, after a report filled the window's results tree.
+  void ShowReportTree();
   // The controls brought in line with the window's state after an event.
   void Refresh();
 
@@ -65,6 +71,7 @@ public:
   void TreeBarDoubleClick();
   // The widgets, for the program's wiring and the tests.
   QTreeWidget* Tree() const { return tree_; }
+  QTreeWidget* ReportTree() const { return loadsRep_; }
   WorkbookView* Grid(const Workbook& grid) const;
   QLineEdit* TitleBox(bool split) const { return split ? titleSp_ : title_; }
   QCheckBox* OverrideBox(bool split) const { return split ? overrideSp_ : override_; }
@@ -86,10 +93,27 @@ private:
   QStackedWidget* buildPane(Workbook& general, Workbook& loadCase, bool split);
   QWidget* buildStrip(bool split);
   WorkbookView* addGrid(Workbook& book, QWidget* parent);
-  void addTreeItems(TreeNode* node, QTreeWidgetItem* parent);
+  // The report page of the main pane: the load case's title and iterations over the report grid
+  // and the warning box that takes the grid's place.
+  QWidget* buildReportPage();
+  // A tree control over one of the window's trees: items made from its nodes, and the nodes'
+  // texts, check marks, back colours, icons and selection brought to the items.
+  QTreeWidget* newTree(TableTree& model);
+  void addTreeItems(QTreeWidget* widget, TreeNode* node, QTreeWidgetItem* parent);
+  void showTreeItems(QTreeWidget* widget, TableTree& model);
+  void syncTree(QTreeWidget* widget, const TableTree& model);
+  // The node an item stands for, or none.
+  static TreeNode* nodeOf(QTreeWidgetItem* item, const TableTree& model);
+  // The trees' status picture of an image key, drawn from our own SVGs; none for another key.
+  QIcon statusIcon(const std::string& key);
   // button: 1 left, 2 right.
   void treeItemClicked(QTreeWidgetItem* item, std::int16_t button);
-  void treeItemChanged(QTreeWidgetItem* item);
+  void reportItemClicked(QTreeWidgetItem* item);
+  // The user's check mark to the node, then to the tree's check handler.
+  void treeItemChanged(QTreeWidgetItem* item, const TableTree& model, void (frmPelmoraView::*checked)(TreeNode&));
+  void tablesChecked(TreeNode& node);
+  void reportChecked(TreeNode& node);
+  void refreshReportPage();
   void gridCellChanged(Workbook& grid);
   // The side controls' choices go to the window's handlers; each control first takes the choice
   // as its own value, as the control on screen has.
@@ -115,6 +139,12 @@ private:
   QPushButton* attach_ = nullptr;
   QCheckBox* balance_ = nullptr;
   QTreeWidget* tree_ = nullptr;
+  QTreeWidget* loadsRep_ = nullptr;
+  QLabel *outLclTitle_ = nullptr, *itratCap_ = nullptr, *itrat_ = nullptr;
+  WorkbookView* loadsRepGrid_ = nullptr;
+  QTextEdit* itratWarning_ = nullptr;
+  std::string shownWarning_;  // the rich text the warning box was filled from
+  std::map<std::string, QIcon, std::less<>> icons_;
   QWidget* selTblView_ = nullptr;
   QPushButton* viewButtons_[3]{};
   QFrame *picSplit_ = nullptr, *picHorSplit_ = nullptr, *picVerSplit_ = nullptr;

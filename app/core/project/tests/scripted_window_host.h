@@ -104,6 +104,10 @@ public:
     log.push_back("SetUpNodeFlagForOutTbls " + (node ? node->Text : std::string("none")));
   }
   void tvLoadsRep_NodeClick(TreeNode& node) override { log.push_back("tvLoadsRep_NodeClick " + node.Text); }
+  void tvLoadsRep_MouseUp(std::int16_t button) override { log.push_back("tvLoadsRep_MouseUp " + std::to_string(button)); }
+  void tvLoadsRep_NodeCheck(TreeNode& node) override {
+    log.push_back("tvLoadsRep_NodeCheck " + node.Text + (node.Checked ? " on" : " off"));
+  }
   void SetToolbarButtonVisible(std::string_view key, bool visible, std::string_view caption) override {
     log.push_back("toolbar " + std::string(key) + (visible ? " on" : " off") +
                   (caption.empty() ? "" : " " + std::string(caption)));

@@ -120,7 +120,14 @@ public:
   std::string TblViewTag(std::int16_t index) const override {
     return index >= 1 && index <= 3 ? w_.win()->btnSelTblView[static_cast<std::size_t>(index - 1)].Tag : "0";
   }
-  void SelectTblView(std::int16_t index) override { w_.win()->btnSelTblView_Click(index); }
+  // The report views read their trees anew: the window shows the tree as read.
+  void SelectTblView(std::int16_t index) override {
+    w_.win()->btnSelTblView_Click(index);
+    if (frmPelmoraView* v = w_.view()) {
+      v->ShowReportTree();
+      v->Refresh();
+    }
+  }
   bool CheckAllTbls(bool writeToFile, bool showMessages, bool tableCheck, bool calcCheck) override {
     return program_.CheckAllTbls(*w_.win(), writeToFile, showMessages, tableCheck, calcCheck);
   }
@@ -206,6 +213,8 @@ public:
   void tvLoadsRep_NodeClick(TreeNode& node) override {
     ::tvLoadsRep_NodeClick(*w_.win(), node, program_.main_.ProgramDir);
   }
+  void tvLoadsRep_MouseUp(std::int16_t button) override { ::tvLoadsRep_MouseUp(*w_.win(), button); }
+  void tvLoadsRep_NodeCheck(TreeNode& node) override { ::tvLoadsRep_NodeCheck(*w_.win(), node); }
   void SetToolbarButtonVisible(std::string_view key, bool visible, std::string_view caption) override {
     program_.main_.menus.ShowButton("cMainToolbar", std::string(key), visible, std::string(caption));
     program_.view_.ApplyMenuState(program_.main_.menus);

@@ -30,6 +30,7 @@
 #include "project_transfer.h"
 #include "qt_text.h"
 #include "report_settings_view.h"
+#include "results_tree_events.h"
 #include "risa_import.h"
 #include "row_commands.h"
 #include "run_reports.h"
@@ -263,6 +264,11 @@ void ProjectHost::addPopupCommands(MainWindowServices& services) {
       ChangeGuyTenCalcType(win, win.PrjGuyTensTblFl, static_cast<std::int16_t>(method));
       refreshWindow(win);
     };
+  // The results tree's pop-up: the marks of the selected load case or table go to every one.
+  commands["mnuApplyToEveryLC"] = [this](frmPelmora& win) {
+    applyReportSelection(win, 1);
+    if (frmPelmoraView* v = View(win)) v->Refresh();
+  };
 }
 
 void ProjectHost::addLoadCaseCommands(MainWindowServices& services) {

@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -38,8 +40,14 @@ struct CheckingHost : ScriptedWindowHost {
     CheckRun run(window, services);
     ::CheckTbl(run, loadCase, title);
   }
+  // The window's own controls are the view's, as the program's host has them.
+  void SetControlVisible(std::string_view control, bool visible) override {
+    ScriptedWindowHost::SetControlVisible(control, visible);
+    if (view) view->SetControlVisible(control, visible);
+  }
   frmPelmora& window;
   FakeServices services;
+  frmPelmoraView* view = nullptr;
 };
 
 struct ViewProject {
@@ -57,6 +65,7 @@ struct ViewProject {
     }
     win.FillTableList(win.PrjNOfLC);
     view = std::make_unique<frmPelmoraView>(win, host);
+    host.view = view.get();
     view->resize(1400, 800);
     view->show();
     view->SetSize();
@@ -240,4 +249,151 @@ TEST(PelmoraView, RightClickOnALoadCaseOffersTheLoadingCaseMenu) {
     const bool offered = std::find(p.host.log.begin(), p.host.log.end(), "popup mnuLC") != p.host.log.end();
     EXPECT_EQ(offered, c.menu) << c.node;
   }
+}
+
+namespace {
+
+// A small results tree as the report fills leave it: the project's input tables and two load
+// cases of two tables, their status pictures set.
+void FillResultsTree(frmPelmora& win) {
+  TableTree& tree = win.tvLoadsRep;
+  tree.Clear();
+  TreeNode& input = tree.Add("DATA INPUT", "DATA INPUT", "green");
+  input.SetTag(0);
+  tree.Add(&input, tvwChild, {}, "MAST GEOMETRY", "green").SetTag(0);
+  TreeNode& cases = tree.Add("LOADING CONDITIONS", "LOADING CONDITIONS", "red");
+  cases.SetTag(-1);
+  for (std::int32_t n = 1; n <= 2; ++n) {
+    TreeNode& lc = tree.Add(&cases, tvwChild, {}, std::to_string(n) + "-\"" + char('A' + n - 1) + "\"", "red");
+    lc.SetTag(n);
+    tree.Add(&lc, tvwChild, {}, "MAST DISPLACEMENTS", "green").SetTag(n);
+    tree.Add(&lc, tvwChild, {}, "FORCES IN MAST LEGS", "grey").SetTag(n);
+  }
+}
+
+QTreeWidgetItem* ReportItem(QTreeWidget* tree, const std::string& text, const std::string& under) {
+  for (QTreeWidgetItem* i : tree->findItems(QString::fromLatin1(text.c_str()), Qt::MatchExactly | Qt::MatchRecursive))
+    if (i->parent() && i->parent()->text(0).toStdString() == under) return i;
+  return nullptr;
+}
+
+// The colour at the middle of an item's status picture.
+QColor IconColour(QTreeWidgetItem* item) {
+  return item->icon(0).pixmap(16, 16).toImage().pixelColor(8, 8);
+}
+
+}  // namespace
+
+// The report views put the results tree in the table tree's place, with the check marks, back
+// colours and status pictures of its nodes; Input brings the table tree back.
+TEST(PelmoraView, ReportViewsShowTheResultsTreeInTheTablesPlace) {
+  ViewProject p;
+  p.win.Flags.HadLoadCalc = true;
+  p.host.fillResults = [&] { FillResultsTree(p.win); };
+  const QRect treePlace = p.view->Tree()->geometry();
+  p.win.btnSelTblView_Click(2);
+  p.view->ShowReportTree();
+  p.view->Refresh();
+
+  QTreeWidget* report = p.view->ReportTree();
+  EXPECT_TRUE(p.view->Tree()->isHidden());
+  EXPECT_TRUE(report->isVisible());
+  EXPECT_EQ(report->geometry(), treePlace);
+  int items = 0;
+  for (QTreeWidgetItemIterator it(report); *it; ++it) ++items;
+  EXPECT_EQ(items, p.win.tvLoadsRep.Count());
+  // The status pass was the host's: the pictures are those the fill gave.
+  QTreeWidgetItem* shown = ReportItem(report, "MAST DISPLACEMENTS", "2-\"B\"");
+  QTreeWidgetItem* empty = ReportItem(report, "FORCES IN MAST LEGS", "2-\"B\"");
+  ASSERT_NE(shown, nullptr);
+  ASSERT_NE(empty, nullptr);
+  const QColor green = IconColour(shown), grey = IconColour(empty);
+  EXPECT_GT(green.green(), green.red() + 50) << green.name().toStdString();
+  EXPECT_LT(std::abs(grey.red() - grey.green()), 10) << grey.name().toStdString();
+  EXPECT_GT(IconColour(shown->parent()).red(), IconColour(shown->parent()).green() + 50);
+
+  // A load case ticked in the model: its branch shows ticked, the load case on the highlight.
+  TreeNode& lc2 = *p.win.tvLoadsRep.Find("LOADING CONDITIONS")->Child()->Next();
+  lc2.Checked = true;
+  p.win.CheckNodes(lc2, true);
+  p.view->Refresh();
+  EXPECT_EQ(shown->parent()->checkState(0), Qt::Checked);
+  EXPECT_EQ(shown->checkState(0), Qt::Checked);
+  EXPECT_EQ(shown->parent()->background(0).color(), report->palette().color(QPalette::Highlight));
+  EXPECT_EQ(shown->background(0).color(), QColor(Qt::white));
+
+  p.win.btnSelTblView_Click(1);
+  p.view->Refresh();
+  EXPECT_TRUE(report->isHidden());
+  EXPECT_TRUE(p.view->Tree()->isVisible());
+}
+
+// A click shows the node's table through the host; a tick goes to the tree's check handler; a right
+// click asks for the pop-up and leaves the selection where it was.
+TEST(PelmoraView, ResultsTreeEventsGoToTheWindow) {
+  ViewProject p;
+  FillResultsTree(p.win);
+  p.view->SetControlVisible("tvTables", false);
+  p.view->SetControlVisible("tvLoadsRep", true);
+  p.view->ShowReportTree();
+  QTreeWidget* report = p.view->ReportTree();
+  QTreeWidgetItem* table = ReportItem(report, "FORCES IN MAST LEGS", "1-\"A\"");
+  ASSERT_NE(table, nullptr);
+  p.host.log.clear();
+  emit report->itemClicked(table, 0);
+  ASSERT_NE(p.win.tvLoadsRep.SelectedItem(), nullptr);
+  EXPECT_EQ(p.win.tvLoadsRep.SelectedItem()->Index(), table->data(0, Qt::UserRole + 1).toInt());
+  EXPECT_TRUE(p.host.logged("tvLoadsRep_NodeClick FORCES IN MAST LEGS"));
+
+  table->setCheckState(0, Qt::Checked);
+  EXPECT_TRUE(p.win.tvLoadsRep.SelectedItem()->Checked);
+  EXPECT_TRUE(p.host.logged("tvLoadsRep_NodeCheck FORCES IN MAST LEGS on"));
+
+  QTreeWidgetItem* other = ReportItem(report, "MAST GEOMETRY", "DATA INPUT");
+  ASSERT_NE(other, nullptr);
+  p.host.log.clear();
+  emit report->customContextMenuRequested(report->visualItemRect(other).center());
+  EXPECT_TRUE(p.host.logged("tvLoadsRep_MouseUp 2"));
+  EXPECT_EQ(p.win.tvLoadsRep.SelectedItem()->Text, "FORCES IN MAST LEGS");
+  EXPECT_EQ(report->currentItem(), table);
+}
+
+// Tab 2 shows the load case's title and iterations over the report grid; a load case that did not
+// converge shows the warning text in the grid's place, in red "> 30".
+TEST(PelmoraView, ReportPageShowsTheIterationsAndTheWarningInTheGridsPlace) {
+  ViewProject p;
+  p.win.tclMain.Tab = 2;
+  p.win.lbOutLclTitle.Caption = "WIND 0 DEG";
+  p.win.lblItratCap.Visible = p.win.lblItrat.Visible = true;
+  p.win.lblItrat.Caption = "> 30";
+  p.win.lblItrat.ForeColor = 0x0000FF;
+  p.win.bkLoadsRepVisible = false;
+  p.win.rtbItratWarning.Visible = true;
+  p.win.rtbItratWarning.TextRTF = "{\\rtf1\\ansi {\\b Not converged}\\par Check the guys.\\par}";
+  p.view->Refresh();
+
+  const auto label = [&](const char* name) { return p.view->findChild<QLabel*>(QString::fromLatin1(name)); };
+  ASSERT_NE(label("lblItrat"), nullptr);
+  EXPECT_EQ(label("lbOutLclTitle")->text(), QStringLiteral("WIND 0 DEG"));
+  EXPECT_EQ(label("lblItratCap")->text(), QStringLiteral("Iterations :"));
+  EXPECT_TRUE(label("lblItrat")->isVisible());
+  EXPECT_EQ(label("lblItrat")->text(), QStringLiteral("> 30"));
+  EXPECT_EQ(label("lblItrat")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  auto* warning = p.view->findChild<QTextEdit*>(QStringLiteral("rtbItratWarning"));
+  ASSERT_NE(warning, nullptr);
+  EXPECT_TRUE(warning->isVisible());
+  EXPECT_EQ(warning->toPlainText(), QStringLiteral("Not converged\nCheck the guys."));
+  WorkbookView* grid = p.view->Grid(p.win.bkLoadsRep);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_TRUE(grid->isHidden());
+
+  // A converged load case: the grid back, the count in black, no warning.
+  p.win.bkLoadsRepVisible = true;
+  p.win.rtbItratWarning.Visible = false;
+  p.win.lblItrat.Caption = "12";
+  p.win.lblItrat.ForeColor = 0;
+  p.view->Refresh();
+  EXPECT_TRUE(grid->isVisible());
+  EXPECT_TRUE(warning->isHidden());
+  EXPECT_EQ(label("lblItrat")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 }
