@@ -39,19 +39,14 @@ std::vector<std::string> HandedFiles(const Journey& j) {
 TEST(AnalysisJourney, LoadsAndAnalysisRunAndLeaveTheirFiles) {
   Journey j("TORVALEER", {"pelmo", "Kavelinq"});
   const fs::path workspace = j.root() / "Masts";
-  frmPelmora* made = NewGuyedMast(j, workspace, "Mast D");
+  frmPelmora* made = CheckedGuyedMast(j, workspace, "Mast D");
   ASSERT_NE(made, nullptr);
   frmPelmora& win = *made;
-  std::vector<TypedRow> rows = CheckedGuyedMastRows();
-  TypeRows(j, win, rows);
 
   // Calculate Loads: the project checked, the loading file written and handed to the loads
   // program with the name of its output.
-  j.ScriptStandIn("errlog\nend\noutput\nLOADS OF MAST D\nend\n");
-  std::size_t mark = j.Mark();
-  j.RunMenu("mnuRunPelmora");
-  ASSERT_TRUE(Journey::WaitUntil([&] { return !j.ToldSince(mark).empty(); }, 30000));
-  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Process Completed."});
+  EXPECT_EQ(RunWithStandIn(j, "mnuRunPelmora", "errlog\nend\noutput\nLOADS OF MAST D\nend\n"),
+            std::vector<std::string>{"Process Completed."});
   EXPECT_TRUE(win.Flags.DataIsOk);
   EXPECT_TRUE(win.Flags.LoadCalcIsOk);
   std::vector<std::string> handed = HandedFiles(j);
@@ -63,11 +58,8 @@ TEST(AnalysisJourney, LoadsAndAnalysisRunAndLeaveTheirFiles) {
   EXPECT_EQ(Slurp(loadsOutput), "LOADS OF MAST D\r\n");
 
   // Analyze Tower: the loads are there, so the analysis program runs on its own input.
-  j.ScriptStandIn("errlog\nend\noutput\nANALYSIS OF MAST D\nend\n");
-  mark = j.Mark();
-  j.RunMenu("mnuRunAnalysis");
-  ASSERT_TRUE(Journey::WaitUntil([&] { return !j.ToldSince(mark).empty(); }, 30000));
-  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Process Completed."});
+  EXPECT_EQ(RunWithStandIn(j, "mnuRunAnalysis", "errlog\nend\noutput\nANALYSIS OF MAST D\nend\n"),
+            std::vector<std::string>{"Process Completed."});
   EXPECT_TRUE(win.Flags.HadAnalysisRun);
   handed = HandedFiles(j);
   ASSERT_EQ(handed.size(), 2u);

@@ -76,6 +76,26 @@ inline frmPelmora* NewGuyedMast(Journey& j, const std::filesystem::path& workspa
   return j.NewProjectAtFirstStart(workspace, std::string("G"), name, 1, 0);
 }
 
+// A new mast of that name in the workspace with the rows of CheckedGuyedMastRows typed: a project
+// the runs take. Its window, or none.
+inline frmPelmora* CheckedGuyedMast(Journey& j, const std::filesystem::path& workspace, const QString& name) {
+  frmPelmora* made = NewGuyedMast(j, workspace, name);
+  if (!made) return nullptr;
+  std::vector<TypedRow> rows = CheckedGuyedMastRows();
+  TypeRows(j, *made, rows);
+  return made;
+}
+
+// The run of that menu item with the stand-in programs doing what the script says: what the run
+// told, once it told anything (nothing after 30 s).
+inline std::vector<std::string> RunWithStandIn(Journey& j, const QString& menu, const std::string& script) {
+  j.ScriptStandIn(script);
+  const std::size_t mark = j.Mark();
+  j.RunMenu(menu);
+  if (!Journey::WaitUntil([&] { return !j.ToldSince(mark).empty(); }, 30000)) return {};
+  return j.ToldSince(mark);
+}
+
 // A new mast of that name in the workspace "Masts" with the rows of GuyedMastRows typed; its
 // window, or none.
 inline frmPelmora* TypedGuyedMast(Journey& j, const QString& name) {
