@@ -41,13 +41,10 @@ void ShowProcedureError(Prompter& prompter, const std::exception& error, const c
   prompter.tell(StandardErrorText(ErrorOf(error), procedure, CodeUnit::Module, "modOutputReport"));
 }
 
-// The anchor of a location from its pairs: the mean slant distance without the pairs that lie
-// further from it than the mean deviation, taken from the lowest sighting; when no pair is left,
-// the pair whose radius lies nearest the mean radius.
-struct Anchor {
-  double radius = 0, elevation = 0;
-};
-Anchor AnchorOf(const TransitLocation& location, const std::vector<TransitReadings>& readings, GuySightingPairs& p) {
+}  // namespace
+
+LocationAnchor AnchorOfPairs(const TransitLocation& location, const std::vector<TransitReadings>& readings,
+                             GuySightingPairs& p) {
   const std::size_t count = p.A.size();
   const std::size_t n = count - 1;
   float sumA = 0, sumC = 0;
@@ -71,7 +68,7 @@ Anchor AnchorOf(const TransitLocation& location, const std::vector<TransitReadin
     if (p.C[j] > 0) ++kept;
     sumKept = static_cast<float>(sumKept + p.C[j]);
   }
-  Anchor a;
+  LocationAnchor a;
   if (kept > 0) {
     avgC = static_cast<float>(sumKept / static_cast<double>(kept));
     const TransitReadings& lowest = readings.back();
@@ -94,8 +91,10 @@ Anchor AnchorOf(const TransitLocation& location, const std::vector<TransitReadin
   return a;
 }
 
+namespace {
+
 // The guys of the location's assemblies, each with the design guy's attachment where one is found.
-std::vector<Guy> LocationGuys(const MeasuredGuyTensions& guys, const std::string& key, const Anchor& anchor) {
+std::vector<Guy> LocationGuys(const MeasuredGuyTensions& guys, const std::string& key, const LocationAnchor& anchor) {
   std::vector<Guy> list;
   for (const GuyAssemblies& a : guys.Records().assemblies) {
     if (LocationKey(StoreText(a.ID)) != key) continue;
@@ -218,7 +217,7 @@ std::int16_t CalcGuyGeomData(std::string_view units, frmPelmora& win, Inspection
       GuySightingPairs pairs;
       CalcGuyHightandRise(prompter, location, list, units, tower.mast, anchorTable, pairs);
       if (pairs.A.size() != list.size()) continue;  // the pairs failed and were told
-      const Anchor anchor = AnchorOf(location, list, pairs);
+      const LocationAnchor anchor = AnchorOfPairs(location, list, pairs);
 
       if (GuyAssemblSize() <= 0) return code = -3;
       float designTemp = 0;

@@ -276,7 +276,9 @@ std::int32_t FindTrLocDataByID(frmPelmora& win, std::string_view id, TransitLoca
     book.SetSheet(sheet);
     const std::string wanted = VB::UCase(General::TrimBlanksTabs(id));
     for (std::int32_t r = book.FixedRows() + 1; r <= book.MaxRow(); ++r) {
-      if (VB::UCase(General::TrimBlanksTabs(book.TextSRC(sheet, r, 1))) != wanted) continue;
+      const std::string rowId = VB::UCase(General::TrimBlanksTabs(book.TextSRC(sheet, r, 1)));
+      // A blank id names no location (the table's empty last row has one).
+      if (rowId.empty() || rowId != wanted) continue;
       TransitLocationRec found;
       found.id = book.TextSRC(sheet, r, 1).substr(0, 9);
       const auto number = [&](std::int32_t c) { return VB::CDbl(book.TextSRC(sheet, r, c)); };
@@ -348,6 +350,7 @@ void PopulateTransitReadings(frmPelmora& win, std::string_view, bool replace, Po
     readings = FindTblInWBook(book, "TRANSIT READINGS");
     if (readings > 1) {
       // The rows are grouped on a copy's order; the table gets its own order back afterwards.
+      book.SetSheet(readings);  // the copy takes the active sheet's shape
       Print::CopySheetToBook(book, static_cast<std::int16_t>(readings), book, 1);
       book.SetSheet(readings);
       const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
@@ -402,7 +405,10 @@ void PopulateTransitReadings(frmPelmora& win, std::string_view, bool replace, Po
     win.prompter().tell(SubError(e, ") in sub PopulateTransitReadings"));
   }
   // Also after a failure: the readings keep the order the user gave them.
-  if (readings > 1) Print::CopySheetToBook(book, 1, book, static_cast<std::int16_t>(readings));
+  if (readings > 1) {
+    book.SetSheet(1);
+    Print::CopySheetToBook(book, 1, book, static_cast<std::int16_t>(readings));
+  }
   if (active > 0) book.SetSheet(active);
   grids.Restore();
 }
