@@ -7,9 +7,13 @@
 #include "pelmora.h"
 #include "workbook_view.h"
 
+#include "ladrixc/ladrixc.h"
+
 #include <QTest>
 
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -89,4 +93,97 @@ TEST(InspectionFormulasJourney, AMetricRowComesBackInMetricUnits) {
   ClickCell(*grid, row, 4);
   const std::int32_t sheet = FindTblInWBook(win.bvGenTbls, kTable);
   EXPECT_NEAR(win.bvGenTbls.NumberSRC(sheet, row, 7), 9.852030247619016 / info->ConvFactors[5], 1e-6);
+}
+
+namespace {
+
+// Types the rows into the table's grid, a row appended below each filled one.
+void TypeRows(Journey& j, frmPelmora& win, const QString& table, const std::vector<std::vector<const char*>>& rows) {
+  ASSERT_NE(j.PickNode(win, table), nullptr) << table.toStdString();
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  const int first = Journey::FirstDataRow(*grid);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (r > 0) j.RunMenu("mnuEditAppendBlankRow");
+    for (std::size_t c = 0; c < rows[r].size(); ++c)
+      if (*rows[r][c]) Journey::TypeIntoCell(*grid, first + int(r), int(c) + 1, rows[r][c]);
+  }
+}
+
+}  // namespace
+
+TEST(InspectionFormulasJourney, PopulateAddDataFillsTheGuyTablesFromTheGuyGeometry) {
+  Journey j("BREVANTHOLE 3");
+  frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Inspections", std::string("G"), "Site 13", 1, 0);
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  TypeRows(j, win, "GUY GEOMETRY", {{"100", "0", "EHS", "0.5", "60", "80", "1", "0", "5"}});
+  const std::size_t mark = j.Mark();
+  j.RunMenu("mnuPopulateAdd");
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
+
+  ASSERT_NE(j.PickNode(win, kTable), nullptr);
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  const int row = Journey::FirstDataRow(*grid);
+  EXPECT_EQ(Journey::CellText(*grid, row, 1), "0");
+  EXPECT_EQ(Journey::CellText(*grid, row, 2).toStdString().substr(0, 3), "100");
+  EXPECT_EQ(Journey::CellText(*grid, row, 3).toStdString().substr(0, 3), "100");  // the chord of 60 and 80
+  ASSERT_NE(j.PickNode(win, "[5_14] TURNBUCKLE ADJUSTMENT FOR ROTATION"), nullptr);
+  WorkbookView* rotation = j.ShownGrid(win);
+  ASSERT_NE(rotation, nullptr);
+  EXPECT_EQ(Journey::CellText(*rotation, Journey::FirstDataRow(*rotation), 3).toStdString().substr(0, 2), "80");
+}
+
+// A project of an earlier inspection, whose file the field team's program wrote: a three-legged
+// mast of face width 5 sighted from three transits 100 from its face and level with its base, at
+// 300, 200 and 100.
+void WriteSurveyedMast(const std::filesystem::path& file, const std::string& userFolder, const std::string& programDir) {
+  const std::string user = userFolder + "/", program = programDir + "/";
+  ASSERT_EQ(createCLadrix(file.string().c_str(), user.c_str(), program.c_str(), "I", 0, 2, 1, 1, "I", 0), 0);
+  SetDataValidate(0);
+  ASSERT_EQ(WriteFileVersion(300), 0);
+  ASSERT_EQ(WriteProjType(1), 0);
+  ASSERT_EQ(WriteDesignTemp(20), 0);
+  ASSERT_EQ(WriteMastGeometry(400, 0, 5, 5, 20, "X", 3, 1, 0, "X", 0, 0), 0);
+  ASSERT_EQ(G_WriteMaterialType(1, "PIPE", 1, 0, 12, 0, 0.1F, 0, 0, 0, 0), 0);
+  ASSERT_EQ(G_WriteMaterialProperty(1, 29000, 0.49F, 58, 36, 6.5e-6F), 0);
+  ASSERT_EQ(WriteMastMaterials(400, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0);
+  for (const char* t : {"T1", "T2", "T3"}) ASSERT_EQ(WriteTransitLocation(t, 0, 0, 0, 0, 0), 0);
+  for (const float e : {300.0F, 200.0F, 100.0F})
+    for (const char* t : {"T1", "T2", "T3"})
+      ASSERT_EQ(WriteTransitRead(t, e, float(std::atan(e / 100) * 180 / 3.14159265358979), 0, 0, 5), 0);
+  ASSERT_EQ(WriteGuyAssembl("T1", 0, 250, "L", 0.5F, "EHS", 0, 0, 0, 0, 0), 0);
+  ASSERT_EQ(DeleteObj(), 0);
+}
+
+TEST(InspectionFormulasJourney, GenerateGuyGeometryFillsTheCalculatedTable) {
+  Journey j("BREVANTHOLE 3");
+  const std::filesystem::path folder = j.root() / "Inspections";
+  ASSERT_NE(j.NewProjectAtFirstStart(folder, std::string("G"), "Site 14", 1, 0), nullptr);
+  j.AnswerNext(PromptAnswer::No);
+  j.RunMenu("mnuWindowClose");
+  ASSERT_TRUE(Journey::WaitUntil([&j] { return j.Active() == nullptr; }));
+  const std::filesystem::path file = folder / "Site 14.BRV";
+  ASSERT_TRUE(std::filesystem::exists(file));
+  WriteSurveyedMast(file, j.userFolder().string(), j.program().Places().ProgramDir);
+  if (HasFatalFailure()) return;
+  frmPelmora* opened = j.OpenFromManager("Site 14");
+  ASSERT_NE(opened, nullptr);
+  frmPelmora& win = *opened;
+
+  const std::size_t mark = j.Mark();
+  j.RunMenu("mnuToolGuyGeom");
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
+  // The table is shown with the guy of T1 anchored at the transit.
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  const int row = Journey::FirstDataRow(*grid);
+  EXPECT_EQ(Journey::CellText(*grid, row, 1).toStdString().substr(0, 3), "250");
+  EXPECT_EQ(Journey::CellText(*grid, row, 3).toStdString().substr(0, 3), "EHS");
+  EXPECT_EQ(Journey::CellText(*grid, row, 5).toStdString().substr(0, 3), "250");
+  // 100 from the face of the mast, whose centre lies 5 / 3^0.5 behind it.
+  const std::int32_t sheet = FindTblInWBook(win.bvGenTbls, "GUY GEOMETRY CALCULATED");
+  EXPECT_NEAR(win.bvGenTbls.NumberSRC(sheet, row, 6), 100 + 5 / std::sqrt(3.0), 1e-3);
+  EXPECT_EQ(Journey::CellText(*grid, row, 6).toStdString().substr(0, 5), "102.8");
 }

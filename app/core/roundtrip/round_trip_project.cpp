@@ -9,6 +9,8 @@
 #include "load_bca_file.h"
 #include "load_inspection_tables.h"
 #include "load_plm_file.h"
+#include "picture_record.h"
+#include "results_run.h"
 #include "table_definitions.h"
 #include "table_lists.h"
 #include "text_helpers.h"
@@ -522,9 +524,27 @@ bool SuiteOpening::LoadBCAFile(frmPelmora& win, const std::string& FullFlN, std:
   return ::LoadBCAFile(win, *this, FullFlN, standard, units);
 }
 
+namespace {
+
+// The suite's machine has no analysis programs: a balancing run fails as it does on one without.
+class NoAnalysisPrograms final : public modOutputReport::GuyedAnalysis {
+public:
+  bool RunAnalysis(frmPelmora&, float) override { return false; }
+};
+
+}  // namespace
+
 RoundTripProject::RoundTripProject(ProjectKind kind, std::filesystem::path workspace, std::string programDir)
     : kind_(std::move(kind)), workspace_(std::move(workspace)), programDir_(programDir), opening_(programDir) {
   std::filesystem::create_directories(workspace_ / "Tower_pic");
+  steps_.SetResultsRun([this](frmPelmora& win) {
+    modOutputReport::ReferenceGuyDatabase database({programDir_, programDir_});
+    NoAnalysisPrograms analysis;
+    PictureRecord picture(12000, 15000);
+    modOutputReport::ResultsRunServices services{database,    analysis,    picture, programDir_,
+                                                 programDir_, workspace_.string(), {}};
+    modOutputReport::GenerateInspectionResults(win, results_, services);
+  });
 }
 
 std::filesystem::path RoundTripProject::File(std::string_view suffix) const {
@@ -624,6 +644,11 @@ std::int64_t RoundTripProject::DataRows() {
 std::int16_t RoundTripProject::Save(const std::filesystem::path& file) {
   std::string message;
   return CreatePLMF(*win_, env(), file.string(), false, true, true, false, false, message, 0);
+}
+
+std::int16_t RoundTripProject::SaveWithResults(const std::filesystem::path& file) {
+  std::string message = "Generating Results...";
+  return CreatePLMF(*win_, env(), file.string(), false, true, true, false, false, message, 1);
 }
 
 std::int16_t RoundTripProject::WriteLoadingFile(const std::filesystem::path& file) {

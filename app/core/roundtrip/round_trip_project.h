@@ -3,6 +3,7 @@
 // project window a save must keep, taken as a snapshot that two windows can be compared by.
 #pragma once
 
+#include "inspection_results.h"
 #include "pelmora.h"
 #include "opening_services.h"
 #include "program_catalogue.h"
@@ -75,6 +76,10 @@ public:
   std::int64_t DataRows();
   // The program's project save, and the loading file of Calculate Loads; 0 when written.
   std::int16_t Save(const std::filesystem::path& file);
+  // The save with the inspection results run, as the inspection results command saves: the
+  // graphs drawn on a recorded picture, no analysis program to balance with.
+  std::int16_t SaveWithResults(const std::filesystem::path& file);
+  const modOutputReport::InspectionResults& Results() const { return results_; }
   std::int16_t WriteLoadingFile(const std::filesystem::path& file);
   // A fresh window over the same catalogue opened from the file; false when it did not open.
   bool Reopen(const std::filesystem::path& file);
@@ -94,6 +99,7 @@ private:
   ScriptedPrompter prompter_;
   SuiteOpening opening_;
   save::ProgramSaveSteps steps_;
+  modOutputReport::InspectionResults results_;
   ScriptedWaitDialog wait_;
   std::unique_ptr<frmPelmora> win_;
 };

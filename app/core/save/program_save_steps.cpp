@@ -15,9 +15,11 @@ void ProgramSaveSteps::StructureTables(const SaveRun& run, SaveState& state, boo
 
 void ProgramSaveSteps::AppurtenanceTables(const SaveRun& run, SaveState& state) { WriteAppurtenanceSection(run, state); }
 
-void ProgramSaveSteps::GenerateInspectionResults(frmPelmora&) {
-  throw WriterError(5, "GenerateInspectionResults",
-                    "The inspection results cannot be computed: the inspection formulas are not in this build.");
+void ProgramSaveSteps::GenerateInspectionResults(frmPelmora& win) {
+  if (!resultsRun_)
+    throw WriterError(5, "GenerateInspectionResults",
+                      "The inspection results cannot be computed: this program has no results run.");
+  resultsRun_(win);
 }
 
 std::int16_t ProgramSaveSteps::CableNetworkSave(frmPelmora& win, const SaveEnvironment& env, const std::string& FullFlN,

@@ -192,7 +192,18 @@ bool MeasuredGuyTensions::GetAdjMeasten(std::string_view units, const GuyTension
 }
 
 bool MeasuredGuyTensions::CalcMeasuredGuyTensions(CellTable& table, std::string_view units, float designTemp,
-                                                  std::int32_t method) {
+                                                  std::int32_t method, const std::vector<Guy>* guyList) {
+  // The guy list's search keeps the last guy that matches.
+  const auto listedGuy = [&](const GuyAssemblies& assembly, Guy& guy) {
+    bool found = false;
+    for (const Guy& g : *guyList)
+      if (std::fabs(static_cast<float>(assembly.guyelev - g.elevation)) < results_.ElevTol &&
+          assembly.guyazim == g.guyazimuth) {
+        guy = g;
+        found = true;
+      }
+    return found;
+  };
   ResultsCsv& csv = results_.Csv;
   csv.WriteLine("MEASURED GUY TENSIONS,,,Design Temp.=" + ResultNumberText(designTemp));
   csv.WriteLine(
@@ -210,7 +221,9 @@ bool MeasuredGuyTensions::CalcMeasuredGuyTensions(CellTable& table, std::string_
       if (a == -1) continue;
       const GuyAssemblies& assembly = records_.assemblies[static_cast<std::size_t>(a)];
       Guy guy{};
-      if (FindGuyGeomRecInd(assembly.guyazim, assembly.guyelev, FieldText(assembly.TR), guy) == -1) continue;
+      if (guyList != nullptr ? !listedGuy(assembly, guy)
+                             : FindGuyGeomRecInd(assembly.guyazim, assembly.guyelev, FieldText(assembly.TR), guy) == -1)
+        continue;
 
       General::GuyInfo info;
       const std::string guyType(FieldText(guy.guytype));

@@ -77,8 +77,10 @@ public:
   MeasuredGuyTensions(InspectionResults& results, GuyRecords records, GuyDatabase& database, Prompter& prompter);
 
   // Adds one row per reading and writes the CSV section; true when there was a reading, false
-  // without readings or after an unexpected failure.
-  bool CalcMeasuredGuyTensions(CellTable& table, std::string_view units, float designTemp, std::int32_t method);
+  // without readings or after an unexpected failure. The design guys are those of GUY GEOMETRY,
+  // or with a guy list given, its last guy at the assembly's level and azimuth (exactly).
+  bool CalcMeasuredGuyTensions(CellTable& table, std::string_view units, float designTemp, std::int32_t method,
+                               const std::vector<g_structures::Guy>* guyList = nullptr);
 
   // The tension at the anchor from a reading; T is 0 after a failure (false).
   bool CalcGuyTensionFromReading(std::int32_t method, const g_structures::GuyTension& reading,

@@ -40,6 +40,7 @@ int frmInspectionRepGraph::ReadGuyTension() {
   if (rows.size() <= 1) return 0;
   try {
     for (size_t r = 0; r < rows.size(); ++r) {
+      if (!measuredRow(rows, r)) continue;
       const float elevation = float(cell(rows, r, 1));
       const std::string position = rows[r].size() > 9 ? rows[r][9] : std::string();
       // A guy whose assembly is not found has no azimuth to draw its tension at.
@@ -118,7 +119,7 @@ double frmInspectionRepGraph::maxTensionOfRows(std::optional<float> elevation) c
   double m = 0;
   const modOutputReport::ResultTable& rows = results_.InspGuyTensionRes;
   for (size_t r = 0; r < rows.size(); ++r) {
-    if (elevation && !(std::abs(cell(rows, r, 1) - *elevation) < 0.1)) continue;
+    if (!measuredRow(rows, r) || (elevation && !(std::abs(cell(rows, r, 1) - *elevation) < 0.1))) continue;
     const double c5 = cell(rows, r, 5), c7 = cell(rows, r, 7), c8 = cell(rows, r, 8);
     if (c5 > m || c7 > m || c8 > m) m = mConstants::Max(mConstants::Max(c5, c7), c8);
   }

@@ -26,6 +26,10 @@ double frmInspectionRepGraph::cell(const modOutputReport::ResultTable& table, si
   return VB::CDbl(table[row][col]);
 }
 
+bool frmInspectionRepGraph::measuredRow(const modOutputReport::ResultTable& table, size_t row) {
+  return row < table.size() && table[row].size() > 4 && !VB::Trim(table[row][4]).empty();
+}
+
 float frmInspectionRepGraph::bearing(double x1, double y1, double x2, double y2) {
   const float dx = float(x2 - x1), dy = float(y2 - y1);
   if (dy == 0) return x1 > x2 ? 270 : 90;

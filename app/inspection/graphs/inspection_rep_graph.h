@@ -97,6 +97,9 @@ public:
 
 private:
   double cell(const modOutputReport::ResultTable& table, size_t row, size_t col) const;
+  // A guy tension row with its tensions: a reading whose guy was not found has its id and
+  // elevation only, and no bar to draw.
+  static bool measuredRow(const modOutputReport::ResultTable& table, size_t row);
   double vert(size_t row, size_t col) const { return cell(results_.InspVerticalityRes, row, col); }
   double twist(size_t row, size_t col) const { return cell(results_.InspTwistRes, row, col); }
   void startPicture(const char* background);

@@ -321,7 +321,10 @@ bool ReadMesGuyTensTbl(frmPelmora& win) {
          }
          set(e, 4, tension);
          set(e, 5, shown(r.value5));
-         set(e, 6, rangeText(twoDecimals(valueText(r.value6)), twoDecimals(valueText(r.value7))));
+         // A reading whose guy was not found is stored without its range.
+         set(e, 6, r.value6 == kMissing || r.value7 == kMissing
+                       ? std::string(" ")
+                       : rangeText(twoDecimals(valueText(r.value6)), twoDecimals(valueText(r.value7))));
          zeroesFrom(e, 7);
        },
        [&](const MesuredGuyTensions& r) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -106,6 +107,41 @@ TEST_P(RoundTrip, OpensAsSavedAndSavesTheSameBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, RoundTrip, ::testing::ValuesIn(AllProjectKinds()),
+                         [](const ::testing::TestParamInfo<ProjectKind>& info) { return info.param.Name(); });
+
+// The lines of the tables a results run writes: the result tables, which the run fills.
+bool IsResultLine(const std::string& line) {
+  for (std::string_view table : {"TOWER TWIST", "TOWER VERTICALITY AND STRAIGHTNESS", "MEASURED GUY TENSIONS",
+                                 "MEASURED GUY TENSIONS - AVERAGE BY GUY LEVEL", "MEASURED TURNBUCKLE GAP"})
+    if (line.find("/" + std::string(table) + " row ") != std::string::npos) return true;
+  return false;
+}
+
+// An inspection project saved with its results: whatever the filled tables give the results run,
+// the save succeeds, the results file is written and every input table comes back as entered.
+struct ResultsRoundTrip : RoundTrip {};
+
+TEST_P(ResultsRoundTrip, TheResultsRunKeepsTheInputTables) {
+  RoundTripProject project(GetParam(), dir.path(), PROGRAM_DATA_DIR);
+  project.MakeNew(1);
+  EXPECT_EQ(project.Fill(), std::vector<std::string>{});
+  std::vector<std::string> entered = Snapshot(project.win());
+  std::erase_if(entered, IsResultLine);
+  const auto file = project.File(".KRX");
+  ASSERT_EQ(project.SaveWithResults(file), 0) << LastMessage(project.prompter());
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "Tower.csv"));
+  ASSERT_TRUE(project.Reopen(file)) << LastMessage(project.prompter());
+  std::vector<std::string> reopened = Snapshot(project.win());
+  std::erase_if(reopened, IsResultLine);
+  EXPECT_EQ(FirstDifference(entered, reopened), "");
+}
+
+std::vector<ProjectKind> GuyedInspectionKinds() {
+  std::vector<ProjectKind> kinds = AllProjectKinds();
+  std::erase_if(kinds, [](const ProjectKind& k) { return k.edition != 1 || k.towerType != 1; });
+  return kinds;
+}
+INSTANTIATE_TEST_SUITE_P(Inspections, ResultsRoundTrip, ::testing::ValuesIn(GuyedInspectionKinds()),
                          [](const ::testing::TestParamInfo<ProjectKind>& info) { return info.param.Name(); });
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "program_save_steps.h"
 #include "save_driver.h"
 
+#include "ladrixc/ladrixc.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -34,7 +36,7 @@ TEST_F(ProgramSteps, MissingServicesFailTheSaveAndKeepTheFile) {
     std::int16_t genRep;
     const char* told;  // a part of the message
   };
-  for (const Case& c : {Case{1, 1, "inspection formulas are not in this build"}}) {
+  for (const Case& c : {Case{1, 1, "this program has no results run"}}) {
     SCOPED_TRACE(c.edition);
     catalogue = FixedCatalogue(c.edition);
     win.prjStandard = "G";
@@ -56,6 +58,27 @@ TEST_F(ProgramSteps, InspectionSaveWithoutResultsSucceeds) {
   ASSERT_EQ(Save(0), 0) << (prompter.texts().empty() ? "" : prompter.texts().back());
   EXPECT_TRUE(fs::exists(target));
   EXPECT_TRUE(prompter.texts().empty());
+}
+
+// The program's results run: only an inspection save asking for results runs it, while the new
+// file is still open, so that what it appends is in the file the save puts in place.
+TEST_F(ProgramSteps, TheResultsRunHandedInAppendsToTheFileBeingSaved) {
+  catalogue = FixedCatalogue(1);
+  win.prjStandard = "G";
+  win.PrjTowerType = 1;
+  int runs = 0;
+  steps.SetResultsRun([&runs](frmPelmora&) {
+    ++runs;
+    EXPECT_EQ(WriteMesTurnGap("G1", 1, 2, 3, 4, 5, 6, 7, 8), 0);
+  });
+  ASSERT_EQ(Save(0), 0);
+  EXPECT_EQ(runs, 0);
+  ASSERT_EQ(Save(1), 0) << (prompter.texts().empty() ? "" : prompter.texts().back());
+  EXPECT_EQ(runs, 1);
+  ASSERT_EQ(createCLadrix(target.c_str(), refs.text().c_str(), refs.text().c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
+  EXPECT_EQ(ReadPlm(), 0);
+  EXPECT_EQ(MesTurnGapsSize(), 1);
+  DeleteObj();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "analysed_guy_tensions.h"
 #include "guyed_input_builder.h"
 #include "guyed_output_records.h"
+#include "scripted_guyed_analysis.h"
 #include "tension_balancing.h"
 
 #include "mast_lookups.h"
@@ -161,27 +162,6 @@ TEST_F(ResultsStore, MetricTurnbuckleAdjustmentInMillimetres) {
   EXPECT_NEAR(std::get<double>(table[0][kAdjustment]), -1000, 0.01);
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
 }
-
-// The analysis as a stand-in: it notes its temperature shifts and leaves its report, with or
-// without the completion line, and the record output the test built.
-class ScriptedAnalysis final : public GuyedAnalysis {
-public:
-  bool RunAnalysis(frmPelmora& win, float tempShift) override {
-    shifts.push_back(tempShift);
-    inputs.push_back(ReadBytes(AnalysisFile(win, kAnalysisInput)->string()));
-    if (!succeeds || shifts.size() == failingRun) return false;
-    std::ofstream(*AnalysisFile(win, kAnalysisReport), std::ios::binary) << (complete ? "ELAPSED CPU TIME 1 s\r\n" : "STOPPED\r\n");
-    const std::string& output = runOutputs.empty() ? tvq : runOutputs.at(std::min(shifts.size(), runOutputs.size()) - 1);
-    if (!output.empty()) std::ofstream(*AnalysisFile(win, kAnalysisRecord), std::ios::binary) << output;
-    return true;
-  }
-  std::vector<float> shifts;
-  std::vector<std::string> inputs;  // the analysis input each run found
-  bool succeeds = true, complete = true;
-  std::size_t failingRun = 0;  // 1-based; 0 none
-  std::string tvq;
-  std::vector<std::string> runOutputs;  // one record output per run, when given
-};
 
 struct AnalysedGuys : ResultsStore {
   ScriptedAnalysis analysis;

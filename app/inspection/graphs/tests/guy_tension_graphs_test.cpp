@@ -192,4 +192,16 @@ TEST_F(GuyGraphTest, AMissingAssemblyIsSkippedAndAnUnknownGuyShowsNoPercentage) 
   EXPECT_EQ(graphs.LabelQueue.back().text, "n/a");
 }
 
+// A reading whose design guy was not found has its id and elevation only: it is left out, and
+// the other guys' graphs are still drawn.
+TEST_F(GuyGraphTest, AReadingWithoutTensionsIsLeftOutOfTheGraphs) {
+  guysAt({0, 120}, {50});
+  results.InspGuyTensionRes[0] = {"G1", "50", "", "", "", "", "", "", "", ""};
+  graphs.Form_Activate();
+  EXPECT_TRUE(prompter.prompts().empty()) << ::testing::PrintToString(prompter.texts());
+  ASSERT_EQ(graphs.GuyTensions.size(), 1u);
+  EXPECT_EQ(graphs.GuyTensions[0].azimuth, 120);
+  EXPECT_TRUE(has("Site 9_guytensiondiag_50.png"));
+}
+
 }  // namespace

@@ -34,6 +34,7 @@ MainProgram::MainProgram(Prompter& prompter, ProgramPlaces places)
       registry_(places_.SettingsFolder),
       projects_(view_, main_, prompter, registry_, saveSteps_) {
   main_.registry = registry_;
+  saveSteps_.SetResultsRun([this](frmPelmora& win) { projects_.GenerateInspectionResults(win); });
   view_.createErrorStrip(prompter);
   if (places_.SingleInstance) {
     instance_ = std::make_unique<SingleInstance>(ToQString(places_.Title));

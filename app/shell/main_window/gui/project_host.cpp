@@ -318,6 +318,7 @@ void ProjectHost::AddServices(MainWindowServices& services) {
   addProjectCommands(services);
   addManagerServices();
   addResistanceCommand(services);
+  addInspectionCommands(services);
 }
 
 void ProjectHost::OpenPrj(bool NewPrj, const std::string& path, std::int32_t PrjType) {

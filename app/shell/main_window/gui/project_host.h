@@ -9,6 +9,7 @@
 #include "data_check.h"
 #include "drawing_runs.h"
 #include "folder_launcher.h"
+#include "inspection_results.h"
 #include "main_view.h"
 #include "main_window.h"
 #include "new_standard.h"
@@ -78,6 +79,10 @@ public:
   QMdiSubWindow* SubWindow(const frmPelmora& win) const;
   AutoSaveTimer* AutoSave(const frmPelmora& win) const;
   ProjectSaving& Saving() { return saving_; }
+  // The inspection results run of an inspection save (the program hands it to its save steps),
+  // and the result arrays it leaves for the report.
+  void GenerateInspectionResults(frmPelmora& win);
+  const modOutputReport::InspectionResults& InspectionResults() const { return inspectionResults_; }
   // Shows the folder an export wrote to; journeys put their own opener.
   cLaunchExplorer FolderLauncher;
 
@@ -186,6 +191,8 @@ private:
   void addRunCommands(MainWindowServices& services);
   void addProjectCommands(MainWindowServices& services);
   void addManagerServices();
+  // Generate Guy Geometry and the two Populate Data items.
+  void addInspectionCommands(MainWindowServices& services);
   // Calculate Resistances with the program's messages window.
   void addResistanceCommand(MainWindowServices& services);
   // The command on the active project window, when there is one.
@@ -207,6 +214,7 @@ private:
   QtCountyNotesWindow notesWindow_;
   std::unique_ptr<XdgEmailComposer> mail_;
   int busy_ = 0;
+  modOutputReport::InspectionResults inspectionResults_;
   // The one messages window of the resistance runs.
   std::unique_ptr<dlgResisProgress> resisProgress_;
   QPointer<dlgResisProgressView> resisProgressView_;
