@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -89,7 +90,7 @@ protected:
     }
     QPen arrow(QColor(0, 0, 255), 2);
     p.setPen(arrow);
-    p.drawLine(tabX + 55, top + 21, left + label - 10, commentY + height / 2);
+    p.drawLine(tabX + 55, top + 32, left + label, commentY + height / 2);
     p.drawLine(tabX + 10 + 2 * 66 + 33, top + 94, left + label + 2 * band, commentY + height);
     p.setPen(Qt::black);
     p.drawText(QRect(20, 230, 520, 60), Qt::TextWordWrap,
@@ -197,7 +198,9 @@ frmOTNView::frmOTNView(frmOTN& form, QWidget* owner)
   auto* all = new QVBoxLayout(this);
   all->addWidget(tabs_);
   all->addLayout(buttons);
-  setFixedSize(7920 / kTwipsPerPixel, 4200 / kTwipsPerPixel);
+  // The six tab captions in sight: wider than its first size where the desktop's font asks for it.
+  tabs_->setUsesScrollButtons(false);
+  setFixedSize(std::max(7920 / kTwipsPerPixel, tabs_->tabBar()->sizeHint().width() + 40), 4200 / kTwipsPerPixel);
   showState();
 }
 

@@ -60,6 +60,7 @@ dlgUnitsConverterView::dlgUnitsConverterView(Prompter& prompter, std::string use
     auto* inside = new QVBoxLayout(frame);
     lists_[k] = new QListWidget(frame);
     lists_[k]->setObjectName(names[k]);
+    lists_[k]->setFixedWidth(150);
     inside->addWidget(lists_[k]);
     lists->addWidget(frame);
     connect(lists_[k], &QListWidget::currentRowChanged, this, [this, k](int row) { listClicked(k, row); });
@@ -88,6 +89,7 @@ dlgUnitsConverterView::dlgUnitsConverterView(Prompter& prompter, std::string use
   all->addLayout(values);
   form_.Form_Load();
   showState();
+  setFixedSize(sizeHint());
 }
 
 void dlgUnitsConverterView::showEvent(QShowEvent* event) {
