@@ -226,6 +226,15 @@ int main(int argc, char** argv) {
         "Deleted\n",
         "\x02" "Canada\r\nUnited States\nU.S.A\n"}},
       {"risa_file", {risa_test::kSampleInput}},
+      {"otn_file",
+       {"P-1 @@I\r\nClient\r\nPlace\r\nTIA-222-G\r\n90 mph\r\nSTRENGTH DATA\r\n50; ;36; ; ; ;A325\r\nBOLT DATA\r\n"
+        " ; ; \r\n0;20;5/8\r\nANTENNA DATA\r\n1;18;Dish;7/8\r\nCUSTOM DATA\r\nLights\r\n10;20;Beacon\r\nNOTES\r\n"
+        "Galvanised\r\n",
+        " @@M\r\n\r\n\r\n\r\n\r\n  notes \r\nn1\r\ncustom data\r\nA;B\r\nCUSTOM DATA\r\n1;2;3;4\r\n"}},
+      {"profile_file",
+       {"\x05Meter[GroupNames]\r\n0=Length\r\n1=Base\r\n2={Custom}\r\n[Length]\r\nD0=Meter\r\n0=1\r\nD1=Foot\r\n"
+        "1=3.280839895013124\r\n[Base]\r\nD0=Decimal\r\n0=10\r\nD1=Hexadecimal\r\n1=16\r\n[{Custom}01]\r\n"
+        "D0=mph\r\n0=1\r\nD1=km/h\r\n1=1,609344\r\n"}},
   };
   for (const Seeds& s : seeds) {
     const std::filesystem::path dir = std::filesystem::path(argv[1]) / s.target;

@@ -14,7 +14,7 @@ std::string BlockClipText(const Workbook& grid, const CellRange& block) {
   return text;
 }
 
-std::int32_t PasteClipText(Workbook& grid, std::int32_t row, std::int32_t col, std::string_view text) {
+std::int32_t PasteClipText(Workbook& grid, std::int32_t row, std::int32_t col, std::string_view text, bool asText) {
   const std::int32_t lastRow = grid.MaxRow(), lastCol = grid.MaxCol();
   std::int32_t written = 0;
   std::size_t start = 0;
@@ -26,7 +26,9 @@ std::int32_t PasteClipText(Workbook& grid, std::int32_t row, std::int32_t col, s
       std::size_t cellStart = 0;
       for (std::int32_t c = col; c <= lastCol; ++c) {
         const std::size_t tab = std::min(line.find('\t', cellStart), line.size());
-        grid.SetEntryRC(r, c, line.substr(cellStart, tab - cellStart));
+        const std::string_view cell = line.substr(cellStart, tab - cellStart);
+        if (asText) grid.SetTextRC(r, c, cell);
+        else grid.SetEntryRC(r, c, cell);
         if (tab == line.size()) break;
         cellStart = tab + 1;
       }

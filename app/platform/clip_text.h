@@ -11,7 +11,8 @@
 // The displayed texts of the block on the current sheet.
 std::string BlockClipText(const Workbook& grid, const CellRange& block);
 
-// Writes the rows of the text as typed entries from (row, col) on; cells beyond the sheet's last
-// row or column are dropped. A text without a CR LF holds no row and writes nothing. The number
-// of rows written.
-std::int32_t PasteClipText(Workbook& grid, std::int32_t row, std::int32_t col, std::string_view text);
+// Writes the rows of the text as typed entries from (row, col) on, or each cell as text when asText
+// is set; cells beyond the sheet's last row or column are dropped. A text without a CR LF holds no
+// row and writes nothing. The number of rows written.
+std::int32_t PasteClipText(Workbook& grid, std::int32_t row, std::int32_t col, std::string_view text,
+                           bool asText = false);

@@ -162,4 +162,21 @@ bool CopyFileBytes(const fs::path& source, const fs::path& destination) {
   return true;
 }
 
+bool ReplaceFileBytes(const fs::path& file, std::string_view bytes) {
+  const fs::path partial = file.string() + ".part";
+  std::error_code ec;
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (out) {
+      out.close();
+      fs::rename(partial, file, ec);
+      if (!ec) return true;
+    }
+  }
+  fs::remove(partial, ec);
+  return false;
+}
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 // File and folder services of the platform: the program's path texts (either separator) as
-// filesystem paths, the temporary folder, folder listings, guarded folder removal and file copy.
+// filesystem paths, the temporary folder, folder listings, guarded folder removal, file copy and
+// whole-file replacement.
 #pragma once
 
 #include "file_test.h"
@@ -30,5 +31,9 @@ bool RemoveFolderTree(const std::filesystem::path& folder);
 
 // Copies a file's bytes to a destination that is created or emptied first. False on any failure.
 bool CopyFileBytes(const std::filesystem::path& source, const std::filesystem::path& destination);
+
+// The file's bytes replaced: written in full beside it (its name and ".part") and then renamed over
+// it. False on any failure; the file then keeps what it held and nothing is left beside it.
+bool ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace platform

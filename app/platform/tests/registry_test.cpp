@@ -44,7 +44,7 @@ TEST(Registry, WritesSectionsAndKeysAndReplacesAValue) {
   EXPECT_EQ(t.read("Torvaleer.ini"),
             "[MainForm]\nTblListSplitWidth=1000\nTop=15\n[Paths]\nWorkspace=/home/u/ws = 1\n");
   EXPECT_EQ(Registry(t.path).GetSetting("Torvaleer", "Paths", "Workspace"), "/home/u/ws = 1");
-  EXPECT_FALSE(std::filesystem::exists(t.path / "Torvaleer.ini.new"));
+  EXPECT_FALSE(std::filesystem::exists(t.path / "Torvaleer.ini.part"));
 }
 
 TEST(Registry, TitlesStayInsideTheFolderAndValuesOnOneLine) {

@@ -65,6 +65,7 @@ constexpr ToolbarRoute kToolbarRoutes[] = {
     {"cMainToolbar", "calcresist", "CalculateResistances"},
     {"cQuarventToolBar", "analyze", "mnuRunAnalysis"},
     {"cQuarventToolBar", "reporta", "mnuRunAnReport"},
+    {"cBrvrecToolbar", "converter", "mnuUnitConv"},
 };
 
 // The items of the grid pop-up menu that run the command of an Edit menu item.
@@ -293,7 +294,8 @@ void frmMain::EnableMenus(const std::string& tableName) {
       const bool built = (key == "wincalc" && !services_.Calculator.empty()) ||
                          (key == "new" && CommandAvailable("mnuFileNew")) ||
                          (key == "open" && CommandAvailable("mnuFileOpen")) ||
-                         (command && services_.ProjectCommands.count(command) > 0);
+                         (command && (services_.ProjectCommands.count(command) > 0 ||
+                                      services_.Commands.count(command) > 0));
       if (!built) state.Enabled = false;
     }
   host_.ApplyMenuState(menus);
@@ -311,6 +313,8 @@ void frmMain::ToolbarButtonClick(const std::string& toolbar, const std::string& 
   if (key == "new") return ExecMenuCommand("mnuFileNew");
   if (key == "open") return ExecMenuCommand("mnuFileOpen");
   const char* command = ToolbarCommand(toolbar, key);
+  // A command of the program itself needs no project window.
+  if (command && services_.Commands.count(command) > 0) return ExecMenuCommand(command);
   const auto it = command ? services_.ProjectCommands.find(command) : services_.ProjectCommands.end();
   if (it == services_.ProjectCommands.end()) return;
   if (frmPelmora* win = host_.ActiveProject()) it->second(*win);

@@ -8,7 +8,7 @@
 
 TitledHeader::TitledHeader(WorkbookView& grid) : QHeaderView(Qt::Horizontal, &grid) { grid.setHorizontalHeader(this); }
 
-void TitledHeader::SetTitles(const std::array<std::string, 6>& titles) {
+void TitledHeader::SetTitles(std::span<const std::string> titles) {
   titles_.clear();
   for (const std::string& t : titles) titles_ << ToQString(t);
   viewport()->update();

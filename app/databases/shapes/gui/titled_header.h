@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QStringList>
 
-#include <array>
+#include <span>
 #include <string>
 
 class WorkbookView;
@@ -13,7 +13,7 @@ class TitledHeader : public QHeaderView {
 public:
   // Takes the grid's place of its column heading band.
   explicit TitledHeader(WorkbookView& grid);
-  void SetTitles(const std::array<std::string, 6>& titles);
+  void SetTitles(std::span<const std::string> titles);
 
 protected:
   void paintSection(QPainter* painter, const QRect& rect, int logical) const override;

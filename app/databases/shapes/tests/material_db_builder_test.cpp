@@ -1,6 +1,6 @@
 #include "material_db_builder.h"
 
-#include "clipboard.h"
+#include "held_clipboard.h"
 #include "ladrix_test/temp_dir.h"
 #include "material_db.h"
 #include "scripted_prompter.h"
@@ -13,12 +13,6 @@
 using namespace shapes_test;
 
 namespace {
-
-struct HeldClipboard : Clipboard {
-  std::string text;
-  std::string Text() const override { return text; }
-  void SetText(std::string_view t) override { text = t; }
-};
 
 struct Builder {
   ladrix_test::TempDir dir;

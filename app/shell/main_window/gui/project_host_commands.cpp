@@ -9,6 +9,7 @@
 #include "dat_services.h"
 #include "database_lookups.h"
 #include "editions.h"
+#include "export_commands.h"
 #include "file_test.h"
 #include "grid_edit_commands.h"
 #include "guy_db_view.h"
@@ -19,6 +20,7 @@
 #include "main_window_projects.h"
 #include "method_switches.h"
 #include "new_project_dialog_view.h"
+#include "otn_editor_view.h"
 #include "pelmora_view.h"
 #include "print_out.h"
 #include "program_version.h"
@@ -28,6 +30,7 @@
 #include "project_names.h"
 #include "project_open_call.h"
 #include "project_transfer.h"
+#include "qt_clipboard.h"
 #include "qt_text.h"
 #include "report_settings_view.h"
 #include "results_tree_events.h"
@@ -44,6 +47,7 @@
 #include "tx_line_db_view.h"
 #include "material_db_editor_view.h"
 #include "unit_conversion.h"
+#include "units_converter_view.h"
 #include "values_across_load_cases.h"
 #include "vb_rules.h"
 #include "wind_load_rep_view.h"
@@ -391,6 +395,7 @@ void ProjectHost::addRunCommands(MainWindowServices& services) {
   };
   services.Commands["mnuTXLineDB"] = databaseEditor(RunTxLineDbDialog);
   services.Commands["mnuGuyDB"] = databaseEditor(RunGuyDbDialog);
+  services.Commands["mnuUnitConv"] = [this] { RunUnitsConverterDialog(&view_, prompter_, main_.UserAppDir); };
   services.Commands["mnuMatDB"] = [this] {
     std::optional<std::string> units;
     if (frmPelmora* win = view_.ActiveProject()) units = win->prjUnits;
@@ -416,6 +421,13 @@ void ProjectHost::addProjectCommands(MainWindowServices& services) {
                                              }};
     modExportToTsTower::ExportToTsTower(win, win.bvLCTbls, run);
   });
+  commands["mnuOTN"] = [this](frmPelmora& win) {
+    QtClipboard clipboard;
+    CreateOTN(win, prompter_, clipboard, main_.CurWorkSpace, [this](frmOTN& form) {
+      frmOTNView view(form, &view_);
+      view.exec();
+    });
+  };
   commands["mnuFilePrint"] = Guarded(prompter_, "PrintTablesToEditor", [this](frmPelmora& win) {
     const Print::PrintContext context{main_.UserAppDir, win.txtPrjTitle, win.prjName, main_.AppTitle,
                                       kProgramVersion.Major, kProgramVersion.Minor, kProgramVersion.Revision};
