@@ -128,7 +128,8 @@ inline constexpr int32_t kTower = 0x101010, kApps = 0x202020;
 
 // A lattice 0 to 40 and discrete appurtenances at 5, 15 and 30, each a line 2 long at 3 out.
 struct Scene : EditorFixture {
-  explicit Scene(int16_t towerType = 2) {
+  // Loaded on the recording canvases unless told otherwise.
+  explicit Scene(int16_t towerType = 2, bool load = true) {
     win.PrjTowerType = towerType;
     editor.ObjColors[1] = kTower;
     editor.ObjColors[2] = kApps;
@@ -138,7 +139,7 @@ struct Scene : EditorFixture {
           {{5.0, S("12"), 2.0, 3.0, 0.0, 0.0, 0.0, 0.0, 0.0},
            {15.0, S("12"), 2.0, 3.0, 90.0, 0.0, 0.0, 0.0, 0.0},
            {30.0, S("12"), 2.0, 3.0, 180.0, 0.0, 0.0, 0.0, 0.0}});
-    editor.Form_Load();
+    if (load) editor.Form_Load();
   }
   std::vector<Face3D> towerFaces() {
     std::vector<Face3D> all, faces;
