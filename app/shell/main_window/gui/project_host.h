@@ -39,6 +39,8 @@ class ProgramGridHost;
 class XdgEmailComposer;
 class dlgResisProgress;
 class dlgResisProgressView;
+class frm3DGraphics;
+class frm3DGraphicsView;
 namespace modBringHelpPart {
 class HelpDocument;
 }
@@ -78,6 +80,9 @@ public:
   QMdiSubWindow* SubWindow(const frmPelmora& win) const;
   AutoSaveTimer* AutoSave(const frmPelmora& win) const;
   ProjectSaving& Saving() { return saving_; }
+  // The 3-D editor's window while it is open, and the form it shows.
+  frm3DGraphicsView* EditorView() const;
+  frm3DGraphics* Editor() const { return editor_.get(); }
   // Shows the folder an export wrote to; journeys put their own opener.
   cLaunchExplorer FolderLauncher;
 
@@ -188,6 +193,11 @@ private:
   void addManagerServices();
   // Calculate Resistances with the program's messages window.
   void addResistanceCommand(MainWindowServices& services);
+  // "3ddraw": the one 3-D editor, bound to the project window it shows.
+  void addEditorCommand(MainWindowServices& services);
+  void show3DEditor(frmPelmora& win);
+  // Closes the editor when it shows that window's project.
+  void close3DEditor(const frmPelmora& win);
   // The command on the active project window, when there is one.
   std::function<void()> onActive(std::function<void(Window&)> command);
 
@@ -210,4 +220,7 @@ private:
   // The one messages window of the resistance runs.
   std::unique_ptr<dlgResisProgress> resisProgress_;
   QPointer<dlgResisProgressView> resisProgressView_;
+  // The editor's state lasts the program's run; its window is made at every opening.
+  std::unique_ptr<frm3DGraphics> editor_;
+  QPointer<frm3DGraphicsView> editorView_;
 };
