@@ -94,11 +94,19 @@ void frm3DGraphics::Form_Load() {
     placeCanvasScales();
     ViewToolMode = 0;
     SelToolMode = 0;
+    tlbSidePressed = SideTools().front().key;
+    tlbSelectionPressed = SelectionTools().front().key;
+    shpSelectRect = {};
+    lblElev1 = lblElev2 = {};
+    picCloseSelect = {};
     cbAddApp = {"Material", "Antenna", "Discrete Appurtenance", "Microwave Antenna",
                 "Transmission Line", "Ladder"};
     const bool guyed = form().PrjTowerType == 1;
     if (guyed) cbAddApp.insert(cbAddApp.end(), {"Guys", "Outrigger"});
     cbAddAppIndex = 0;
+    frmCamVisible = false;
+    frmElevationRangeVisible = false;
+    shpLocOrigin[1].Visible = shpLocOrigin[2].Visible = true;
     LocalOriginX = LocalOriginY = LocalOriginZ = 0;
     moveLocToWordOrigin();
     redrawNorth(mod3DMath::DegToRad(form().PrjTrueAzim));
@@ -109,6 +117,11 @@ void frm3DGraphics::Form_Load() {
     IsPerspective = false;
     IsFilled = false;
     PrevAddAppIndex = -1;
+    mnuRightClick = {};
+    for (size_t k : {1, 2, 3, 4, 5, 13}) mnuRightClick.mnuShowCompApp[k] = true;
+    mnuRightClick.mnuModelFill[1] = true;
+    mnuRightClick.mnu3DProjection[1] = true;
+    mnuRightClick.mnuPanPoint[2] = true;
     DrawTower();
     FormReady = true;
   } catch (const std::exception& e) {
@@ -136,6 +149,7 @@ void frm3DGraphics::placeCanvasScales() {
 
 void frm3DGraphics::Form_Unload() {
   CleanCollectionsMemory();
+  SetMouseCursor(32512);  // the standard arrow
   ViewAngle = 0;
   LocalRotX = LocalRotY = LocalRotZ = 0;
   LocalOriginX = LocalOriginY = LocalOriginZ = 0;

@@ -11,6 +11,7 @@
 #include "model_collectors.h"
 #include "prompter.h"
 #include "tower_model.h"
+#include "view_helpers.h"
 #include "wait_dialog.h"
 
 #include <array>
@@ -35,7 +36,25 @@ public:
   virtual void printText(int32_t index, float x, float y, const std::string& text) = 0;
   // The canvas's current image becomes its persistent picture and the canvas is refreshed.
   virtual void keepPicture(int32_t index) = 0;
+  // The right-click menu at the cursor.
+  virtual void popUpMenu() = 0;
+  // The cursor of both canvases: codes 0, 3, 4, 5 and 6 the editor's own, any other the arrow.
+  virtual void setCanvasCursor(int32_t code) = 0;
+  // The pointer over the screen; the canvases are its windows 1 and 2.
+  virtual PointerScreen& screen() = 0;
+  virtual ColourChooser& colourChooser() = 0;
 };
+
+// A button of one of the two tool bars: its key, tool tip, the mode it sets and its cursor code.
+struct EditorTool {
+  const char* key;
+  const char* toolTip;
+  int32_t mode;
+  int32_t cursor;
+};
+// tlbSide and tlbSelection, buttons in order.
+const std::vector<EditorTool>& SideTools();
+const std::vector<EditorTool>& SelectionTools();
 
 // One item of a checked list.
 struct CheckedItem {
@@ -43,9 +62,28 @@ struct CheckedItem {
   bool checked = true;
 };
 
-// A marker shape, in its canvas's user units.
+// A shape over a canvas, in its user units: Top is the upper edge, Width and Height are positive,
+// so the shape spans Left to Left + Width and Top - Height to Top.
 struct MarkerShape {
   float Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Visible = false;
+};
+
+// A label over a canvas: its top left corner, or its top right when AlignRight, at (X, Y).
+struct OverlayLabel {
+  float X = 0, Y = 0;
+  bool AlignRight = false;
+  bool Visible = false;
+  std::string Caption;
+};
+
+// The check marks of the right-click menu, by the items' indexes within their groups.
+struct RightClickChecks {
+  std::array<bool, 6> mnuShowMaterialApp{};  // 1..5
+  std::array<bool, 14> mnuShowCompApp{};     // 1..5 and 13
+  std::array<bool, 3> mnuModelFill{};        // 1 wireframe, 2 filled
+  std::array<bool, 3> mnu3DProjection{};     // 1 orthographic, 2 perspective
+  std::array<bool, 3> mnuPanPoint{};         // 1 to mouse point, 2 to object location
 };
 
 class frm3DGraphics {
@@ -92,6 +130,16 @@ public:
   std::map<std::string, std::string> Captions;  // control name to caption
   std::array<MarkerShape, 3> shpLocOrigin{};  // 1 profile, 2 plan
   ModelCollection<void> SelObjects;
+  // The tools' overlays and the frames they show.
+  std::array<MarkerShape, 3> shpSelectRect{};  // 1 profile, 2 plan
+  OverlayLabel lblElev1, lblElev2;
+  MarkerShape picCloseSelect;
+  bool frmCamVisible = false;
+  bool frmElevationRangeVisible = false;
+  // The pressed button of each tool bar, the canvases' cursor code and the menu's marks.
+  std::string tlbSidePressed = "pointer", tlbSelectionPressed = "pointer";
+  int32_t MouseCursor = 2;
+  RightClickChecks mnuRightClick;
 
   // The editor's own model and the record of its load, kept for the write-back.
   // Error 91 while the collections are released.
@@ -136,6 +184,31 @@ public:
   // value is a colour (which 0) or a truth value as -1/0 (which 1).
   void updateColors(int32_t value, int16_t kind, int32_t which);
   void moveLocToWordOrigin();
+  // The camera boxes as typed, applied.
+  void cmdApplyPerspective_Click(const std::array<std::string, 3>& location);
+
+  // ---- right-click menu -------------------------------------------------------------------------
+  void mnuColorApp_Click(int16_t index);
+  void mnuShowMaterialApp_Click(int16_t index);
+  void mnuShowCompApp_Click(int16_t index);
+  void mnuModelFill_Click(int16_t index);
+  void mnu3DProjection_Click(int16_t index);
+  void mnuPanPoint_Click(int16_t index);
+
+  // ---- canvas tools -------------------------------------------------------------------------------
+  // Buttons 1 left, 2 right, 4 middle (held buttons in a move); x and y in the canvas's user units.
+  void tlbSide_ButtonClick(const std::string& key);
+  void tlbSelection_ButtonClick(const std::string& key);
+  void picConvas_MouseDown(int32_t index, int32_t button, int32_t shift, float x, float y);
+  void picConvas_MouseMove(int32_t index, int32_t buttons, int32_t shift, float x, float y);
+  void picConvas_MouseUp(int32_t index, int32_t button, int32_t shift, float x, float y);
+  void picConvas_DblClick(int32_t index);
+  void MouseWheel(int32_t keys, int32_t rotation, int32_t x, int32_t y);
+  void picCloseSelect_Click();
+  // Key codes as the window gets them ('E', 'U', 'F', 'T'); shift 2 is Ctrl alone.
+  void Form_KeyDown(int32_t keyCode, int32_t shift);
+  void drawSelectRectangle(MarkerShape& rect, float x, float y);
+  void SetMouseCursor(int32_t code);
 
 private:
   template <class Work>
@@ -145,6 +218,8 @@ private:
   std::vector<Face3D> sceneFaces();
   template <class Object>
   void updateObjProperty(Object& object, int32_t value, int32_t which);
+  // The view's zoom by the step about the point, in or out, and the redraw.
+  void zoomAbout(int32_t index, bool zoomIn, float step, float cx, float cy);
 
   Prompter& prompter_;
   dlgWait& wait_;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int32_t kOriginColour = 255;
 constexpr int32_t kAllKinds = 13;
+constexpr float kOriginMarkerWidth = 13, kOriginMarkerHeight = 9;  // pixels
 
 float StrictElevation(const std::string& text) { return VB::CSng(VB::CDbl(text)); }
 
@@ -213,11 +214,19 @@ void frm3DGraphics::updateColors(int32_t value, int16_t kind, int32_t which) {
 
 void frm3DGraphics::moveLocToWordOrigin() {
   trapped("moveLocToWordOrigin", [&] {
-    auto centre = [](MarkerShape& shape, float x, float y) {
+    // The markers keep their pixel size whatever the canvas's scale.
+    auto centre = [&](int32_t index, float x, float y) {
+      MarkerShape& shape = shpLocOrigin.at(size_t(index));
+      if (canvases) {
+        const Canvas& canvas = canvases->picConvas(index);
+        shape.Width = kOriginMarkerWidth * std::fabs(canvas.ScaleWidth) / float(canvas.pixelWidth());
+        shape.Height =
+            kOriginMarkerHeight * std::fabs(canvas.ScaleHeight) / float(canvas.pixelHeight());
+      }
       shape.Left = x - shape.Width / 2;
-      shape.Top = y - shape.Height / 2;
+      shape.Top = y + shape.Height / 2;
     };
-    centre(shpLocOrigin[1], LocalOriginX, LocalOriginY);
-    centre(shpLocOrigin[2], LocalOriginX, LocalOriginZ);
+    centre(1, LocalOriginX, LocalOriginY);
+    centre(2, LocalOriginX, LocalOriginZ);
   });
 }

@@ -63,6 +63,8 @@ constexpr ToolbarRoute kToolbarRoutes[] = {
     {"cMainToolbar", "pemberal", "mnuRunPemberal"},
     {"cMainToolbar", "reporta", "mnuRunAnReport"},
     {"cMainToolbar", "calcresist", "CalculateResistances"},
+    {"cMainToolbar", "3ddraw", "Show3DGraphics"},
+    {"cBrvrecToolbar", "3ddraw", "Show3DGraphics"},
     {"cQuarventToolBar", "analyze", "mnuRunAnalysis"},
     {"cQuarventToolBar", "reporta", "mnuRunAnReport"},
     {"cBrvrecToolbar", "converter", "mnuUnitConv"},

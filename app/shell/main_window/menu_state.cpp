@@ -116,14 +116,14 @@ void EnableMenus(MenuState& s, const MenuInputs& in) {
                  open && a.PrjTowerType != 3 && !OneOf(a.prjStandard, {"I", "A", "A1170"}));
   for (const char* bar : {"cMainToolbar", "cBrvrecToolbar", "cQuarventToolBar"}) s.EnableButton(bar, "new", true);
   for (const char* key : {"save", "print", "prop", "check", "loads", "analyze", "analyzeloop", "analyze1", "reportl",
-                          "reporta", "orlistan", "pemberal", "insreport", "reportword"})
+                          "reporta", "orlistan", "pemberal", "insreport", "reportword", "3ddraw"})
     s.EnableButton("cMainToolbar", key, open);
   for (const char* bar : {"cMainToolbar", "cBrvrecToolbar"}) {
     s.EnableButton(bar, "undo", open && s.Item("mnuEditUnDo").Enabled);
     s.EnableButton(bar, "redo", open && s.Item("mnuEditReDo").Enabled);
   }
   for (const char* key :
-       {"save", "print", "prop", "check", "inspecresul", "pulseresul", "reportl", "orlistan", "insreport"})
+       {"save", "print", "prop", "check", "inspecresul", "pulseresul", "reportl", "orlistan", "insreport", "3ddraw"})
     s.EnableButton("cBrvrecToolbar", key, open);
   for (const char* key : {"save", "print", "prop", "check", "analyze", "analyzeloop", "reporta"})
     s.EnableButton("cQuarventToolBar", key, open);

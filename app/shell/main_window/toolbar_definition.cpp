@@ -21,6 +21,7 @@ const ToolButtonDef kUndo{"undo", "Undo", 28, "Undo Changes"};
 const ToolButtonDef kRedo{"redo", "Redo", 29, "Redo Changes"};
 const ToolButtonDef kCheck{"check", "Check Data", 8, "Check Validity of Tower Definition Data (F5)"};
 const ToolButtonDef kDrawTower{"orlistan", "Draw Tower", 16, "Tower Drawing Tool (F9)"};
+const ToolButtonDef k3DEditor{"3ddraw", "3-D Editor", 30, "Edit the Tower Model in 3-D Graphics"};
 const ToolButtonDef kReportResults{"reporta", "Report Results", 12,
                                    "Report Deflections and Forces Calculated Analysis Results (Ctrl + F8)"};
 
@@ -37,7 +38,7 @@ const std::vector<ToolbarDef>& Toolbars() {
              {"analyze", "Analyze Tower", 10,
               "Analyze Tower using Loads Calculated and Calculate Deflections and Forces (F8)"},
              kSep, {"reportl", "Report Loads", 13, "Report Loads Calculated (Ctrl + F7)"}, kReportResults,
-             {"reportword", "Report Results", 21, "Report Loads or Analysis Results in Word format"}, kDrawTower,
+             {"reportword", "Report Results", 21, "Report Loads or Analysis Results in Word format"}, kDrawTower, k3DEditor,
              {"pemberal", "Draw Results", 14, "Results Drawing Tool (F11)"}})},
       {"cBrvrecToolbar", "BrvrecToolbar",
        Join(FirstFive(),
@@ -45,7 +46,7 @@ const std::vector<ToolbarDef>& Toolbars() {
              {"wincalc", "Win Calculator", 20, "Windows Calculator"}, kSep,
              {"pulseresul", "Pulse Chart", 26, "Pulse Results"}, kSep,
              {"inspecresul", "Inspection Results", 10, "Inspection Results"}, kSep,
-             {"reportl", "Report Calculations", 18, "Report Calculations (Ctrl + F7)"}, kDrawTower,
+             {"reportl", "Report Calculations", 18, "Report Calculations (Ctrl + F7)"}, kDrawTower, k3DEditor,
              {"insreport", "Inspection Report", 21, "Inspection Report (Ctrl + F9)"}})},
       {"cQuarventToolBar", "QuarventToolbar",
        Join(FirstFive(),

@@ -7,6 +7,7 @@
 
 #include "ladrix_test/temp_dir.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,8 +48,45 @@ struct TextMark {
   std::string text;
 };
 
+// The cursor where a test puts it over canvases laid side by side, 400 pixels each; the clip as
+// last set.
+class ScriptedScreen : public PointerScreen {
+public:
+  ScreenPoint cursor{-50, -50};
+  std::optional<ScreenRect> clip;
+  ScreenPoint cursorPosition() const override { return cursor; }
+  ScreenRect windowRect(WindowId window) const override {
+    return {400 * (window - 1), 0, 400 * window - 1, 399};
+  }
+  ScreenRect clientRect(WindowId) const override { return {0, 0, 399, 399}; }
+  ScreenPoint clientToScreen(WindowId window, ScreenPoint p) const override {
+    return {p.x + 400 * (window - 1), p.y};
+  }
+  void clipCursor(std::optional<ScreenRect> area) override { clip = area; }
+};
+
+// Answers the colour dialog as told; nothing is a cancel.
+class ScriptedChooser : public ColourChooser {
+public:
+  std::optional<int32_t> answer;
+  std::vector<int32_t> starts;
+  std::optional<int32_t> translate(int32_t colour) const override { return colour; }
+  std::optional<int32_t> choose(WindowId, int32_t start, bool, std::array<int32_t, 16>&) override {
+    starts.push_back(start);
+    return answer;
+  }
+};
+
 class RecordingCanvases : public EditorCanvases {
 public:
+  ScriptedScreen pointer;
+  ScriptedChooser chooser;
+  int menusShown = 0;
+  std::vector<int32_t> cursors;
+  void popUpMenu() override { ++menusShown; }
+  void setCanvasCursor(int32_t code) override { cursors.push_back(code); }
+  PointerScreen& screen() override { return pointer; }
+  ColourChooser& colourChooser() override { return chooser; }
   RecordingCanvas profile{400, 400}, plan{400, 400}, northOrig{21, 21}, northRot{21, 21};
   std::vector<TextMark> texts;
   std::vector<int32_t> kept;
@@ -62,6 +100,8 @@ public:
   }
   void keepPicture(int32_t index) override { kept.push_back(index); }
 };
+
+inline std::string S(const char* s) { return s; }
 
 struct EditorFixture : ProjectFixture {
   ladrix_test::TempDir folder;
@@ -83,4 +123,37 @@ struct EditorFixture : ProjectFixture {
   }
 };
 
-inline std::string S(const char* s) { return s; }
+
+inline constexpr int32_t kTower = 0x101010, kApps = 0x202020;
+
+// A lattice 0 to 40 and discrete appurtenances at 5, 15 and 30, each a line 2 long at 3 out.
+struct Scene : EditorFixture {
+  // Loaded on the recording canvases unless told otherwise.
+  explicit Scene(int16_t towerType = 2, bool load = true) {
+    win.PrjTowerType = towerType;
+    editor.ObjColors[1] = kTower;
+    editor.ObjColors[2] = kApps;
+    table("MATERIAL TYPES", 10, {1}, {{S("SR1"), 12.0, 1.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0}});
+    table("LATTICE PANEL GEOMETRY", 8, {1}, {{S("X"), 3.0, 1.0, 0.0, 40.0, 5.0, 5.0, 10.0}});
+    table("DISCRETE APPURTENANCES", 9, {2},
+          {{5.0, S("12"), 2.0, 3.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+           {15.0, S("12"), 2.0, 3.0, 90.0, 0.0, 0.0, 0.0, 0.0},
+           {30.0, S("12"), 2.0, 3.0, 180.0, 0.0, 0.0, 0.0, 0.0}});
+    if (load) editor.Form_Load();
+  }
+  std::vector<Face3D> towerFaces() {
+    std::vector<Face3D> all, faces;
+    for (const auto& s : editor.model().colMastGeometry) {
+      s->GetCoord(faces);
+      all.insert(all.end(), faces.begin(), faces.end());
+    }
+    return all;
+  }
+};
+
+inline std::vector<RecordedLine> Coloured(const RecordingCanvas& canvas, int32_t colour) {
+  std::vector<RecordedLine> out;
+  std::copy_if(canvas.lines.begin(), canvas.lines.end(), std::back_inserter(out),
+               [&](const RecordedLine& l) { return l.colour == colour; });
+  return out;
+}

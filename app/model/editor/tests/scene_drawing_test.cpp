@@ -9,39 +9,6 @@
 
 namespace {
 
-constexpr int32_t kTower = 0x101010, kApps = 0x202020;
-
-// A lattice 0 to 40 and discrete appurtenances at 5, 15 and 30, each a line 2 long at 3 out.
-struct Scene : EditorFixture {
-  explicit Scene(int16_t towerType = 2) {
-    win.PrjTowerType = towerType;
-    editor.ObjColors[1] = kTower;
-    editor.ObjColors[2] = kApps;
-    table("MATERIAL TYPES", 10, {1}, {{S("SR1"), 12.0, 1.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0}});
-    table("LATTICE PANEL GEOMETRY", 8, {1}, {{S("X"), 3.0, 1.0, 0.0, 40.0, 5.0, 5.0, 10.0}});
-    table("DISCRETE APPURTENANCES", 9, {2},
-          {{5.0, S("12"), 2.0, 3.0, 0.0, 0.0, 0.0, 0.0, 0.0},
-           {15.0, S("12"), 2.0, 3.0, 90.0, 0.0, 0.0, 0.0, 0.0},
-           {30.0, S("12"), 2.0, 3.0, 180.0, 0.0, 0.0, 0.0, 0.0}});
-    editor.Form_Load();
-  }
-  std::vector<Face3D> towerFaces() {
-    std::vector<Face3D> all, faces;
-    for (const auto& s : editor.model().colMastGeometry) {
-      s->GetCoord(faces);
-      all.insert(all.end(), faces.begin(), faces.end());
-    }
-    return all;
-  }
-};
-
-std::vector<RecordedLine> Coloured(const RecordingCanvas& canvas, int32_t colour) {
-  std::vector<RecordedLine> out;
-  std::copy_if(canvas.lines.begin(), canvas.lines.end(), std::back_inserter(out),
-               [&](const RecordedLine& l) { return l.colour == colour; });
-  return out;
-}
-
 // The elevations of the profile lines of a colour.
 std::vector<float> Heights(const RecordingCanvas& canvas, int32_t colour) {
   std::vector<float> ys;

@@ -30,6 +30,11 @@ ImageSurface::ImageSurface(int32_t w, int32_t h)
   image_.fill(rgbOf(kWhite));
 }
 
+void ImageSurface::resize(int32_t w, int32_t h) {
+  image_ = QImage(std::max(w, 0), std::max(h, 0), QImage::Format_RGB32);
+  image_.fill(rgbOf(kWhite));
+}
+
 std::unique_ptr<PixelSurface> ImageSurface::createCompatible(int32_t w, int32_t h) const {
   return std::make_unique<ImageSurface>(w, h);
 }
@@ -90,6 +95,8 @@ ImageCanvas::ImageCanvas(int32_t w, int32_t h) : surface_(w, h) {
   ScaleWidth = float(w);
   ScaleHeight = float(h);
 }
+
+void ImageCanvas::resize(int32_t w, int32_t h) { surface_.resize(w, h); }
 
 QPointF ImageCanvas::toPixels(float u, float v) const {
   return {(double(u) - ScaleLeft) * pixelWidth() / ScaleWidth,

@@ -12,6 +12,7 @@ int32_t colourOf(QRgb rgb);
 class ImageSurface : public PixelSurface {
 public:
   ImageSurface(int32_t w, int32_t h);
+  void resize(int32_t w, int32_t h);
 
   std::unique_ptr<PixelSurface> createCompatible(int32_t w, int32_t h) const override;
   void frameRectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
@@ -33,6 +34,8 @@ private:
 class ImageCanvas : public Canvas {
 public:
   ImageCanvas(int32_t w, int32_t h);
+  // A new white picture of that size under the same user scale.
+  void resize(int32_t w, int32_t h);
 
   int32_t pixelWidth() const override { return surface_.image().width(); }
   int32_t pixelHeight() const override { return surface_.image().height(); }

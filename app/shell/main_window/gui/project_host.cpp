@@ -2,6 +2,7 @@
 
 #include "cable_network_run.h"
 #include "check_table.h"
+#include "graphics_editor_view.h"
 #include "load_bca_file.h"
 #include "load_inspection_tables.h"
 #include "project_mail.h"
@@ -272,6 +273,7 @@ ProjectHost::ProjectHost(frmMainView& view, frmMain& main, Prompter& prompter, R
 }
 
 ProjectHost::~ProjectHost() {
+  delete editorView_;         // before the form it shows
   delete resisProgressView_;  // before the messages it shows
   view_.setProjectWindows(nullptr);
   // The views go before the windows they show.
@@ -319,6 +321,7 @@ void ProjectHost::AddServices(MainWindowServices& services) {
   addManagerServices();
   addResistanceCommand(services);
   addInspectionCommands(services);
+  addEditorCommand(services);
 }
 
 void ProjectHost::OpenPrj(bool NewPrj, const std::string& path, std::int32_t PrjType) {
@@ -433,6 +436,7 @@ void ProjectHost::DiscardProjectWindow(frmPelmora& win) { destroy(win); }
 
 bool ProjectHost::UnloadProjectWindow(frmPelmora& win) {
   if (!find(win)) return true;
+  close3DEditor(win);
   prepareSave();
   WindowClosing closing{saving_, main_.open, *this, main_.edition.EditionDir};
   if (!UnloadPrj(win, closing)) return false;

@@ -40,6 +40,8 @@ class ProgramGridHost;
 class XdgEmailComposer;
 class dlgResisProgress;
 class dlgResisProgressView;
+class frm3DGraphics;
+class frm3DGraphicsView;
 namespace modBringHelpPart {
 class HelpDocument;
 }
@@ -83,6 +85,9 @@ public:
   // and the result arrays it leaves for the report.
   void GenerateInspectionResults(frmPelmora& win);
   const modOutputReport::InspectionResults& InspectionResults() const { return inspectionResults_; }
+  // The 3-D editor's window while it is open, and the form it shows.
+  frm3DGraphicsView* EditorView() const;
+  frm3DGraphics* Editor() const { return editor_.get(); }
   // Shows the folder an export wrote to; journeys put their own opener.
   cLaunchExplorer FolderLauncher;
 
@@ -195,6 +200,11 @@ private:
   void addInspectionCommands(MainWindowServices& services);
   // Calculate Resistances with the program's messages window.
   void addResistanceCommand(MainWindowServices& services);
+  // "3ddraw": the one 3-D editor, bound to the project window it shows.
+  void addEditorCommand(MainWindowServices& services);
+  void show3DEditor(frmPelmora& win);
+  // Closes the editor when it shows that window's project.
+  void close3DEditor(const frmPelmora& win);
   // The command on the active project window, when there is one.
   std::function<void()> onActive(std::function<void(Window&)> command);
 
@@ -218,4 +228,7 @@ private:
   // The one messages window of the resistance runs.
   std::unique_ptr<dlgResisProgress> resisProgress_;
   QPointer<dlgResisProgressView> resisProgressView_;
+  // The editor's state lasts the program's run; its window is made at every opening.
+  std::unique_ptr<frm3DGraphics> editor_;
+  QPointer<frm3DGraphicsView> editorView_;
 };

@@ -56,6 +56,9 @@ const QMap<int, QString>& Drawings() {
                "<path d='M4 8l8 4 8-4M12 12v10' fill='none' stroke='#246' stroke-width='1.2'/>")},
       {26, Svg("<rect x='2' y='2' width='20' height='20' fill='#fff' stroke='#445'/>"
                "<path d='M3 12h4l2-6 3 12 3-9 2 3h4' fill='none' stroke='#c40' stroke-width='1.5'/>")},
+      {30, Svg("<path d='M3 17L10 21 17 17V9L10 5 3 9z' fill='#9cf' stroke='#246' stroke-width='1.2'/>"
+               "<path d='M3 9l7 4 7-4M10 13v8' fill='none' stroke='#246' stroke-width='1.2'/>"
+               "<path d='M14 14L21 3l2 1.5-7 11-2.5 1z' fill='#fc3' stroke='#a70' stroke-width='1'/>")},
       {28, Svg("<path d='M9 5L4 10l5 5' fill='none' stroke='#36a' stroke-width='2'/>"
                "<path d='M4 10h10a6 6 0 0 1 0 12h-3' fill='none' stroke='#36a' stroke-width='2'/>")},
       {29, Svg("<path d='M15 5l5 5-5 5' fill='none' stroke='#36a' stroke-width='2'/>"

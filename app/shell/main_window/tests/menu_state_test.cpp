@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 ActiveProjectState Project(std::int16_t type, std::string standard = "U", std::int16_t lcs = 2, bool lcNode = false) {
@@ -50,6 +52,14 @@ TEST(MenuState, NoProjectDisablesTheOpenItemsOnly) {
   EXPECT_FALSE(s.Buttons.at("cMainToolbar").at("reportword").Visible);
   EXPECT_TRUE(s.Buttons.at("cBrvrecToolbar").at("wincalc").Enabled);
   EXPECT_FALSE(s.Buttons.at("cQuarventToolBar").count("undo"));
+}
+
+TEST(MenuState, EditorButtonsFollowTheOpenProject) {
+  for (bool open : {false, true}) {
+    const MenuState s = open ? StateFor(ActiveProjectState{}) : StateFor(std::nullopt);
+    EXPECT_EQ(s.Buttons.at("cMainToolbar").at("3ddraw").Enabled, open);
+    EXPECT_EQ(s.Buttons.at("cBrvrecToolbar").at("3ddraw").Enabled, open);
+  }
 }
 
 TEST(MenuState, TowerTypeAndStandard) {
@@ -155,7 +165,12 @@ TEST(Toolbars, OneBandPerEditionWithTheirKeys) {
   EXPECT_EQ(keys(Toolbars()[0]),
             (std::vector<std::string>{"new", "open", "save", "print", "prop", "undo", "redo", "check", "calcresist",
                                       "loads", "analyze1", "analyze", "reportl", "reporta", "reportword", "orlistan",
-                                      "pemberal"}));
+                                      "3ddraw", "pemberal"}));
+  // The 3-D editor is on the inspection edition's toolbar too, after the tower drawing.
+  const auto inspection = keys(Toolbars()[1]);
+  const auto drawing = std::find(inspection.begin(), inspection.end(), "orlistan");
+  ASSERT_NE(drawing, inspection.end());
+  EXPECT_EQ(*(drawing + 1), "3ddraw");
   EXPECT_EQ(Toolbars()[0].Buttons[11].Key, "calcresist");  // position 11 counting the separators
   EXPECT_EQ(keys(Toolbars()[2]).back(), "3ddraw");
   EXPECT_EQ(Toolbars()[2].Buttons.back().ToolTip, "");

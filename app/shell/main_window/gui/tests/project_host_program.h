@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -97,8 +98,9 @@ struct Program {
   }
 
   // A guyed mast of standard G with two load cases and a guy row, written by the program's save
-  // in the edition's catalogue.
-  fs::path WriteProject(const std::string& name, double guyElevation) {
+  // in the edition's catalogue; fill adds to its project-wide tables.
+  fs::path WriteProject(const std::string& name, double guyElevation,
+                        const std::function<void(Workbook&)>& fill = {}) {
     ProgramCatalogue catalogue(prompter, PROGRAM_DATA_DIR, main.edition.EditionMode);
     catalogue.SetUpAtOpening();
     frmPelmora win(prompter, catalogue);
@@ -114,6 +116,7 @@ struct Program {
     Workbook& book = win.bvGenTbls;
     book.SetSheet(FindTblInWBook(book, "GUY GEOMETRY"));
     book.SetNumberRC(book.FixedRows() + 1, 1, guyElevation);
+    if (fill) fill(book);
     ScriptedWaitDialog wait;
     save::SaveEnvironment env{main.UserAppDir, PROGRAM_DATA_DIR, &wait, &steps};
     PlmfWriter writer(env);

@@ -1,0 +1,90 @@
+// The 3-D editor from the toolbar: the typed guyed mast with a ladder and a dish shown in the
+// "Graphics" window, a pan drag on the profile, and the editor closed with its project window.
+#include "guyed_mast.h"
+
+#include "canvas_widget.h"
+#include "graphics_editor_view.h"
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The pixels other than white in the picture's rows from top to bottom, within columns of x.
+int Drawn(const QImage& image, int x0, int x1, int top, int bottom) {
+  int n = 0;
+  for (int x = x0; x <= x1; ++x)
+    for (int y = top; y <= bottom; ++y) n += image.pixel(x, y) != qRgb(255, 255, 255);
+  return n;
+}
+
+TEST(GraphicsEditorJourney, TheToolbarOpensTheTowerAndAPanDragMovesIt) {
+  Journey j;
+  QToolButton* editorButton = Journey::ToolbarButton(j.view(), "3-D Editor");
+  ASSERT_NE(editorButton, nullptr);
+  EXPECT_FALSE(editorButton->isEnabled());
+  frmPelmora* made = TypedGuyedMast(j, "Mast G");
+  ASSERT_NE(made, nullptr);
+  std::vector<TypedRow> rows = {
+      {"DISCRETE APPURTENANCES", {}, {{2, "0"}}},  // no material: the collector takes only numbers
+      {"LADDER GEOMETRY", {}, {{1, "2"}, {2, "16"}, {3, "18"}, {4, "12"}, {5, "1.5"}, {6, "60"}, {7, "1.5"}, {8, "60"}}},
+      {"MICROWAVE PARABOLIC ANTENNAS", {}, {{1, "STD"}, {2, "15"}, {3, "90"}, {4, "4"}, {5, "3"}, {6, "180"}}},
+  };
+  TypeRows(j, *made, rows);
+  ASSERT_TRUE(editorButton->isEnabled());
+  const size_t told = j.prompter.texts().size();
+  QTest::mouseClick(editorButton, Qt::LeftButton);
+
+  QPointer<frm3DGraphicsView> editor = dynamic_cast<frm3DGraphicsView*>(j.view().findChild<QWidget*>("frm3DGraphics"));
+  ASSERT_TRUE(editor);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->windowTitle(), "Graphics");
+  EXPECT_EQ(j.prompter.texts().size(), told) << j.prompter.texts().back();
+  CanvasWidget* profile = editor->convas(1);
+  // The mast, 0 to 20 and 4 wide, stands on x = 0 from the profile's bottom edge to its top (the
+  // highest point): its legs lie within the columns about the middle in the lowest and the
+  // highest tenth.
+  const QImage& shown = profile->canvas().image();
+  const int mid = shown.width() / 2, h = shown.height(), legs = int(2.5 * shown.width() / profile->canvas().ScaleWidth);
+  EXPECT_GT(Drawn(shown, mid - legs, mid + legs, h - h / 10, h - 2), h / 10);
+  EXPECT_GT(Drawn(shown, mid - legs, mid + legs, 1, h / 10), h / 10);
+
+  auto* side = editor->findChild<QToolBar*>("tlbSide");
+  ASSERT_NE(side, nullptr);
+  QAction* pan = side->findChild<QAction*>("pan");
+  ASSERT_NE(pan, nullptr);
+  QTest::mouseClick(side->widgetForAction(pan), Qt::LeftButton);
+  ASSERT_EQ(editor->findChild<QToolBar*>("tlbSide")->actions().at(1)->isChecked(), true);
+  const QImage before = profile->canvas().image();
+  const QPoint from(profile->width() / 2, profile->height() / 2), to = from + QPoint(-30, 0);
+  QTest::mousePress(profile, Qt::LeftButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, to, profile->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(profile, &move);
+  QTest::mouseRelease(profile, Qt::LeftButton, {}, to);
+  // The drawing moved with the cursor: away from the ruler at the left edge, each pixel now
+  // stands 30 columns left of where it stood.
+  const QImage after = profile->canvas().image();
+  int same = 0, moved = 0, all = 0;
+  for (int x = 90; x + 1 < before.width(); ++x)
+    for (int y = 1; y + 1 < before.height(); ++y) {
+      if (before.pixel(x, y) == qRgb(255, 255, 255)) continue;
+      ++all;
+      same += after.pixel(x, y) == before.pixel(x, y);
+      moved += after.pixel(x - 30, y) == before.pixel(x, y);
+    }
+  ASSERT_GT(all, 100);
+  EXPECT_GT(moved, all * 9 / 10);  // the lines fall on the pixels again, give or take one
+  EXPECT_LT(same, all / 2);
+
+  j.prompter.answerQuestion(PromptAnswer::No);  // not saved
+  j.RunMenu("mnuWindowClose");
+  EXPECT_TRUE(Journey::WaitUntil([&] { return editor.isNull(); }));
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The small widgets that lie over the editor's canvases: the rubber band, the local-origin marker,
+// the close box and the north arrow. They are children of a canvas, so a redraw of the canvas's
+// picture leaves them as they are.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+
+class ImageCanvas;
+
+// A dotted red outline; the mouse goes through it to the canvas.
+class DottedFrame : public QWidget {
+public:
+  explicit DottedFrame(QWidget* parent);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A 13 by 9 circle filled green with a red border 2 pixels wide; the mouse goes through it.
+class OriginMarker : public QWidget {
+public:
+  explicit OriginMarker(QWidget* parent);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A picture that answers a left click.
+class ClickPicture : public QLabel {
+public:
+  explicit ClickPicture(QWidget* parent) : QLabel(parent) {}
+  std::function<void()> clicked;
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+};
+
+// Shows a canvas's picture as it is now; the mouse goes through it.
+class PicturePane : public QWidget {
+public:
+  PicturePane(const ImageCanvas& canvas, QWidget* parent);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  const ImageCanvas& canvas_;
+};

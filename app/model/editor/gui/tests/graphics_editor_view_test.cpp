@@ -1,0 +1,262 @@
+#include "graphics_editor_view.h"
+
+#include "canvas_widget.h"
+#include "editor_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window over the scene's project, open as the program opens it.
+struct Window : Scene {
+  Window() : Scene(2, false) {}
+  frm3DGraphicsView* view = nullptr;
+  void openWindow() {
+    view = new frm3DGraphicsView(editor, nullptr);
+    view->open();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
+  }
+  ~Window() {
+    if (view) view->close();
+    QApplication::processEvents();
+  }
+  CanvasWidget* profile() const { return view->convas(1); }
+  QPoint pixelOf(float x, float y) const { return profile()->pixelPoint(x, y).toPoint(); }
+  // A left-button drag over a widget: press, a move with the button held, release.
+  static void drag(QWidget* over, QPoint from, QPoint to) {
+    QTest::mousePress(over, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, over->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(over, &move);
+  }
+  // Keys go to the control that has the focus, or to the window.
+  void key(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
+    QWidget* focus = view->focusWidget();
+    QTest::keyClick(focus ? focus : view, key, modifiers);
+  }
+};
+
+}  // namespace
+
+namespace {
+
+int CountColour(const QImage& image, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+  return n;
+}
+
+QRgb Rgb(int32_t colour) { return rgbOf(colour); }
+
+TEST(GraphicsWindow, LayoutAndTheTowerInTheProfilesPixels) {
+  Window w;
+  w.openWindow();
+  frm3DGraphicsView& v = *w.view;
+  EXPECT_EQ(v.windowTitle(), "Graphics");
+  const QRect area = v.QWidget::screen()->availableGeometry();
+  EXPECT_EQ(v.size(), area.size());
+  EXPECT_EQ(v.minimumSize(), v.maximumSize());
+  ASSERT_EQ(v.splitter()->count(), 3);
+  EXPECT_EQ(v.splitter()->widget(0), w.profile());
+  EXPECT_EQ(v.splitter()->widget(1), v.convas(2));
+  EXPECT_EQ(v.splitter()->widget(2), v.tabs());
+  EXPECT_NEAR(v.tabs()->width(), 3975 * v.logicalDpiX() / 1440, 2);
+  QStringList tabs;
+  for (int i = 0; i < v.tabs()->count(); ++i) tabs << v.tabs()->tabText(i);
+  EXPECT_EQ(tabs, (QStringList{"Properties", "Add", "3D Rotation"}));
+  EXPECT_EQ(v.tabs()->currentIndex(), 0);
+  // The canvases' pictures took their sizes before the load placed the scales on them.
+  EXPECT_EQ(w.profile()->canvas().pixelWidth(), w.profile()->width());
+  EXPECT_EQ(w.profile()->canvas().pixelHeight(), w.profile()->height());
+  EXPECT_TRUE(w.editor.FormReady);
+  EXPECT_GT(CountColour(w.profile()->canvas().image(), Rgb(kTower)), 50);
+  // The appurtenances lie along north: lines in the plan, points in the profile.
+  EXPECT_GT(CountColour(v.convas(2)->canvas().image(), Rgb(kApps)), 30);
+  EXPECT_TRUE(v.originMarker(1)->isVisible() && v.originMarker(2)->isVisible());
+  // The origin marker stands on the model's origin: x = 0 in the profile's middle at its bottom.
+  const QPoint origin = v.originMarker(1)->geometry().center();
+  EXPECT_NEAR(origin.x(), w.profile()->width() / 2, 2);
+  EXPECT_NEAR(origin.y(), w.profile()->height(), 2);
+  // Tool tips as the buttons have them; the two pointers pressed.
+  EXPECT_EQ(v.sideBar()->actions().at(4)->toolTip(), "Zoom In/Out selected area");
+  EXPECT_EQ(v.selectionBar()->actions().at(1)->toolTip(), "Pan selected objects");
+  EXPECT_TRUE(v.sideBar()->actions().front()->isChecked());
+  EXPECT_TRUE(v.selectionBar()->actions().front()->isChecked());
+}
+
+// The menu as captions, one line an item, submenus indented, separators as "-".
+void MenuTree(const QMenu& menu, const QString& indent, QStringList& out) {
+  for (QAction* a : menu.actions()) {
+    if (a->isSeparator()) {
+      out << indent + "-";
+      continue;
+    }
+    out << indent + a->text() + (a->isCheckable() ? (a->isChecked() ? " [x]" : " [ ]") : "");
+    if (a->menu()) MenuTree(*a->menu(), indent + "  ", out);
+  }
+}
+
+TEST(GraphicsWindow, RightClickMenuCaptionsAndMarks) {
+  Window w;
+  w.openWindow();
+  QTest::mouseMove(w.profile(), QPoint(40, 40));
+  QTest::mousePress(w.profile(), Qt::RightButton, {}, QPoint(40, 40));
+  EXPECT_TRUE(w.view->rightClickMenu()->isVisible());
+  w.view->rightClickMenu()->close();
+  QStringList tree;
+  MenuTree(*w.view->rightClickMenu(), "", tree);
+  const QStringList expected = {"Colors",
+                                "  Tower",
+                                "  Discrete Appurtenances",
+                                "  Transmission Lines",
+                                "  Ladders",
+                                "  Microwave Antennas",
+                                "  Guy Cables",
+                                "Show/Hide",
+                                "  Components Material",
+                                "    Tower [ ]",
+                                "    Discrete Appurtenances [ ]",
+                                "    Transmession Lines [ ]",
+                                "    Ladders [ ]",
+                                "    Microwave Antennas [ ]",
+                                "  Components",
+                                "    Discrete Appurtenances [x]",
+                                "    Transmission Lines [x]",
+                                "    Ladders [x]",
+                                "    Microwave Antennas [x]",
+                                "    Guy Cables [x]",
+                                "    -",
+                                "    ALL Components [x]",
+                                "-",
+                                "Draw Mode",
+                                "  Wireframe [x]",
+                                "  Filled [ ]",
+                                "Projection",
+                                "  Orthographic [x]",
+                                "  Perspective [ ]",
+                                "-",
+                                "Drag Indicator",
+                                "  to Mouse Point [ ]",
+                                "  to Object Location [x]"};
+  EXPECT_EQ(tree, expected);
+
+  auto* all = w.view->rightClickMenu()->findChild<QAction*>("mnuShowCompApp(13)");
+  ASSERT_NE(all, nullptr);
+  all->trigger();
+  for (int k = 1; k <= 5; ++k)
+    EXPECT_FALSE(w.view->rightClickMenu()->findChild<QAction*>(QString("mnuShowCompApp(%1)").arg(k))->isChecked());
+  EXPECT_TRUE(w.editor.model().colDiscreteApp.item(1)->isHidden);
+  EXPECT_EQ(CountColour(w.view->convas(2)->canvas().image(), Rgb(kApps)), 0);
+
+  w.view->rightClickMenu()->findChild<QAction*>("mnu3DProjection(2)")->trigger();
+  EXPECT_TRUE(w.view->cameraFrame()->isVisible());
+  QStringList camera;
+  for (int k = 0; k < 3; ++k) camera << w.view->findChild<QLineEdit*>(QString("txtLocation(%1)").arg(k))->text();
+  EXPECT_EQ(camera, (QStringList{"0", "-300", "0"}));
+  w.view->rightClickMenu()->findChild<QAction*>("mnuPanPoint(1)")->trigger();
+  w.view->rightClickMenu()->findChild<QAction*>("mnuPanPoint(1)")->trigger();
+  EXPECT_TRUE(w.view->rightClickMenu()->findChild<QAction*>("mnuPanPoint(1)")->isChecked());
+  EXPECT_FALSE(w.view->rightClickMenu()->findChild<QAction*>("mnuPanPoint(2)")->isChecked());
+}
+
+TEST(GraphicsWindow, ZoomRectangleAndElevationBandOverTheCanvas) {
+  Window w;
+  w.openWindow();
+  frm3DGraphicsView& v = *w.view;
+  v.sideBar()->findChild<QAction*>("zoomrect")->trigger();
+  EXPECT_TRUE(v.selectionBar()->actions().front()->isChecked());
+  EXPECT_EQ(w.profile()->cursor().hotSpot(), QPoint(6, 6));
+  const float width = w.profile()->canvas().ScaleWidth;
+  w.drag(w.profile(), QPoint(30, 40), QPoint(90, 100));
+  EXPECT_TRUE(v.selectRect(1)->isVisible());
+  EXPECT_NEAR(v.selectRect(1)->geometry().left(), 30, 1);
+  EXPECT_NEAR(v.selectRect(1)->geometry().width(), 60, 1);
+  EXPECT_NEAR(v.selectRect(1)->geometry().height(), 60, 1);
+  QTest::mouseRelease(w.profile(), Qt::LeftButton, {}, QPoint(90, 100));
+  EXPECT_FALSE(v.selectRect(1)->isVisible());
+  EXPECT_NEAR(w.profile()->canvas().ScaleWidth, width * 0.9f, 1e-3 * width);
+
+  v.sideBar()->findChild<QAction*>("selelev")->trigger();
+  const QPoint from = w.pixelOf(0, 30), to = w.pixelOf(0, 10);
+  w.drag(w.profile(), from, to + QPoint(40, 0));
+  QTest::mouseRelease(w.profile(), Qt::LeftButton, {}, to + QPoint(40, 0));
+  EXPECT_TRUE(v.elevationLabel(1)->isVisible() && v.elevationLabel(2)->isVisible());
+  EXPECT_NEAR(v.elevationLabel(1)->text().toDouble(), 30, 0.5);
+  EXPECT_NEAR(v.elevationLabel(2)->text().toDouble(), 10, 0.5);
+  EXPECT_EQ(v.elevationLabel(2)->geometry().right() + 1, to.x() + 40);
+  ASSERT_TRUE(v.closeBox()->isVisible());
+  EXPECT_NEAR(v.closeBox()->geometry().bottom() + 1, from.y(), 1);
+  EXPECT_NEAR(v.closeBox()->x(), to.x() + 40, 1);
+  EXPECT_EQ(v.findChild<QLineEdit*>("txtMaxElev")->text(), v.elevationLabel(1)->text());
+  // The redraw left the overlays up.
+  EXPECT_TRUE(v.selectRect(1)->isVisible());
+  QTest::mouseClick(v.closeBox(), Qt::LeftButton, {}, QPoint(8, 8));
+  EXPECT_FALSE(v.closeBox()->isVisible() || v.selectRect(1)->isVisible() || v.elevationLabel(1)->isVisible());
+  EXPECT_EQ(v.findChild<QLineEdit*>("txtMinElev")->text(), "-99999");
+}
+
+TEST(GraphicsWindow, WheelOverACanvasAndKeysOverTheWholeWindow) {
+  Window w;
+  w.openWindow();
+  frm3DGraphicsView& v = *w.view;
+  // The wheel as the window gets it from the control under the pointer, which leaves it.
+  auto wheel = [&v](QWidget* over, QPoint at, int delta) {
+    const QPoint global = over->mapToGlobal(at);
+    QWheelEvent event(v.mapFromGlobal(global), global, {}, {0, delta}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&v, &event);
+  };
+  const float width = v.convas(2)->canvas().ScaleWidth;
+  wheel(v.tabs()->widget(0), QPoint(20, 20), 120);
+  EXPECT_FLOAT_EQ(v.convas(2)->canvas().ScaleWidth, width);
+  QTest::mouseMove(v.convas(2), QPoint(50, 60));
+  wheel(v.convas(2), QPoint(50, 60), 120);
+  EXPECT_NEAR(v.convas(2)->canvas().ScaleWidth, width * 0.99f, 1e-4 * width);
+  EXPECT_FLOAT_EQ(w.editor.ViewZoom[1], 1);
+
+  // Ctrl+E shows the elevation boxes; Ctrl+F draws filled with the focus in a box, the marks left.
+  w.key(Qt::Key_E, Qt::ControlModifier);
+  ASSERT_TRUE(v.elevationFrame()->isVisible());
+  QLineEdit* box = v.findChild<QLineEdit*>("txtMinElev");
+  box->setFocus();
+  w.key(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(w.editor.IsFilled);
+  EXPECT_TRUE(v.rightClickMenu()->findChild<QAction*>("mnuModelFill(1)")->isChecked());
+  // A typed band applies when the box loses the focus.
+  box->selectAll();
+  QTest::keyClicks(box, "20");
+  v.findChild<QLineEdit*>("txtMaxElev")->setFocus();
+  EXPECT_EQ(w.editor.txtMinElev, "20");
+  EXPECT_EQ(w.prompter.texts(), std::vector<std::string>{});
+
+  // Of the two appurtenances in the plan's window (at 5 and 30) only the one at 30 is left.
+  const int one = CountColour(v.convas(2)->canvas().image(), Rgb(kApps));
+  EXPECT_GT(one, 20);
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, "0");
+  v.findChild<QLineEdit*>("txtMaxElev")->setFocus();
+  EXPECT_NEAR(CountColour(v.convas(2)->canvas().image(), Rgb(kApps)), 2 * one, 4);
+}
+
+TEST(GraphicsWindow, ClosingUnloadsTheForm) {
+  Window w;
+  w.openWindow();
+  w.view->sideBar()->findChild<QAction*>("pan")->trigger();
+  EXPECT_EQ(w.profile()->cursor().hotSpot(), QPoint(10, 8));
+  w.view->close();
+  w.view = nullptr;
+  EXPECT_EQ(w.editor.canvases, nullptr);
+  EXPECT_FALSE(w.editor.FormReady);
+  EXPECT_THROW(w.editor.model(), std::exception);
+}
+
+}  // namespace

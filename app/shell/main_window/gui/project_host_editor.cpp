@@ -1,0 +1,47 @@
+// "3ddraw" of the main and the inspection toolbar: the one 3-D editor window, modeless over the
+// main window, showing the model of one project window. Its Apply writes into that window, so the
+// two are kept together: the same project raises the editor, another one replaces it only when
+// the user agrees, and closing the project window closes its editor first.
+#include "project_host.h"
+
+#include "graphics_editor.h"
+#include "graphics_editor_view.h"
+#include "pelmora.h"
+
+frm3DGraphicsView* ProjectHost::EditorView() const { return editorView_.data(); }
+
+void ProjectHost::addEditorCommand(MainWindowServices& services) {
+  services.ProjectCommands["Show3DGraphics"] = [this](frmPelmora& win) {
+    if (find(win)) show3DEditor(win);
+  };
+}
+
+void ProjectHost::show3DEditor(frmPelmora& win) {
+  if (!editor_)
+    editor_ = std::make_unique<frm3DGraphics>(
+        prompter_, Wait(),
+        frm3DGraphics::Folders{main_.UserAppDir, main_.ProgramDir, main_.env.UserAntennaDBDir});
+  if (editorView_) {
+    if (editor_->CurrForm == &win) {
+      editorView_->raise();
+      editorView_->activateWindow();
+      return;
+    }
+    const std::string shown = editor_->CurrForm ? editor_->CurrForm->prjName : std::string();
+    const std::string text = "The 3-D editor shows the project \"" + shown + "\". Close it and open it for \"" +
+                             win.prjName + "\"? Changes not applied in the editor are lost.";
+    if (prompter_.ask(text, PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) return;
+    editorView_->close();
+    editorView_ = nullptr;
+  }
+  editor_->CurrForm = &win;
+  editorView_ = new frm3DGraphicsView(*editor_, &view_);
+  editorView_->open();
+}
+
+void ProjectHost::close3DEditor(const frmPelmora& win) {
+  if (!editorView_ || !editor_ || editor_->CurrForm != &win) return;
+  editorView_->close();
+  editorView_ = nullptr;
+  editor_->CurrForm = nullptr;
+}
