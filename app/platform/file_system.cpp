@@ -1,5 +1,7 @@
 #include "file_system.h"
 
+#include "unique_file.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -160,6 +162,15 @@ bool CopyFileBytes(const fs::path& source, const fs::path& destination) {
   fs::rename(partial, destination, ec);
   if (ec) return fail();
   return true;
+}
+
+void ReplaceFileText(const fs::path& target, std::string_view text) {
+  UniqueFile pending(target.parent_path(), "." + target.filename().string() + ".XXXXXX");
+  std::ofstream out(pending.path(), std::ios::binary | std::ios::trunc);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.close();
+  if (!out) throw fs::filesystem_error("cannot write", pending.path(), std::make_error_code(std::errc::io_error));
+  fs::rename(pending.path(), target);
 }
 
 }  // namespace platform

@@ -31,4 +31,9 @@ bool RemoveFolderTree(const std::filesystem::path& folder);
 // Copies a file's bytes to a destination that is created or emptied first. False on any failure.
 bool CopyFileBytes(const std::filesystem::path& source, const std::filesystem::path& destination);
 
+// Writes the text into a new file beside target and renames it over target once complete, so
+// that target is either the old file or the whole new one. A failure throws (a file error) and
+// leaves target as it was.
+void ReplaceFileText(const std::filesystem::path& target, std::string_view text);
+
 }  // namespace platform
