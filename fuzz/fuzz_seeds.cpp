@@ -19,6 +19,7 @@
 #include "risa_sample.h"
 #include "selrix_test/mast_output_builder.h"
 #include "torvix_test/tvq_writer.h"
+#include "tstower_input.h"
 #include "ladrix_test/temp_dir.h"
 #include "virudud_test/sample_project.h"
 
@@ -226,6 +227,10 @@ int main(int argc, char** argv) {
         "Deleted\n",
         "\x02" "Canada\r\nUnited States\nU.S.A\n"}},
       {"risa_file", {risa_test::kSampleInput}},
+      // A lattice tower; the same records as a guyed mast and as the tower data alone.
+      {"tstower_file", {std::string(1, '\0') + tstower_test::SmallLatticeTower().Text(),
+                        "\x01" + tstower_test::SmallLatticeTower().Text(),
+                        "\x02" + tstower_test::SmallLatticeTower().Text()}},
   };
   for (const Seeds& s : seeds) {
     const std::filesystem::path dir = std::filesystem::path(argv[1]) / s.target;
