@@ -9,6 +9,7 @@
 #include "workbook_view.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDropEvent>
@@ -242,7 +243,7 @@ void Journey::DragProjectOnto(dlgProjectManagerView& manager, const QString& pro
 }
 
 void Journey::WhenNewProjectDialogs(std::optional<std::string> standard, const QString& name, int towerType,
-                                    int units) {
+                                    int units, const fs::path& importFile) {
   if (standard)
     WhenModal<dlgStandardView>(
         [code = *standard](dlgStandardView& dlg) {
@@ -251,27 +252,32 @@ void Journey::WhenNewProjectDialogs(std::optional<std::string> standard, const Q
         },
         "the standard " + *standard);
   WhenModal<dlgOpenNewPrjView>(
-      [name, towerType, units](dlgOpenNewPrjView& dlg) {
+      [name, towerType, units, importFile](dlgOpenNewPrjView& dlg) {
         dlgOpenNewPrj& logic = dlg.Logic();
         QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtPrjName), name);
         if (towerType > 0)
           ClickOption(dlg.Widget<QRadioButton>(&logic.opTowerType[towerType - 1]));
         auto* unitsList = dlg.Widget<QComboBox>(&logic.cbUnits);
         QTest::keyClick(unitsList, units == 0 ? Qt::Key_Home : Qt::Key_End);
+        if (!importFile.empty()) {
+          ClickOption(dlg.Widget<QCheckBox>(&logic.chbFromDat));
+          QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtFileName), QString::fromStdString(importFile.string()));
+        }
         QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
       },
       "the project dialog of " + name.toStdString());
 }
 
 frmPelmora* Journey::NewProjectAtFirstStart(const fs::path& workspace, std::optional<std::string> standard,
-                                            const QString& name, int towerType, int units) {
+                                            const QString& name, int towerType, int units,
+                                            const fs::path& importFile) {
   WhenModal<dlgProjectManagerView>(
       [this, workspace](dlgProjectManagerView& manager) {
         AddWorkspace(manager, "Towers", workspace);
         QTest::mouseClick(manager.button("btnNewPrj"), Qt::LeftButton);
       },
       "the project manager: a new workspace and New");
-  WhenNewProjectDialogs(std::move(standard), name, towerType, units);
+  WhenNewProjectDialogs(std::move(standard), name, towerType, units, importFile);
   return WindowOnceUp();
 }
 

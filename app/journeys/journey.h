@@ -94,14 +94,17 @@ public:
   // platform sends them (a drag cannot run its own loop offscreen).
   static void DragProjectOnto(dlgProjectManagerView& manager, const QString& project, const QString& node);
   // The steps of a new project: the standard chosen in the standard dialog, when the edition shows
-  // one; in the project dialog the name typed, the tower type clicked (1 to 3; 0 leaves it) and
-  // the units chosen (0 imperial, 1 metric), then OK.
-  void WhenNewProjectDialogs(std::optional<std::string> standard, const QString& name, int towerType, int units);
+  // one; in the project dialog the name typed, the tower type clicked (1 to 3; 0 leaves it), the
+  // units chosen (0 imperial, 1 metric) and, when a file is given, the import ticked and the
+  // file's path typed, then OK.
+  void WhenNewProjectDialogs(std::optional<std::string> standard, const QString& name, int towerType, int units,
+                             const std::filesystem::path& importFile = {});
 
   // From the first start: in the project manager of the first activation a workspace made in
   // that folder, then New and the new project's dialogs. The project window, once it is up.
   frmPelmora* NewProjectAtFirstStart(const std::filesystem::path& workspace, std::optional<std::string> standard,
-                                     const QString& name, int towerType, int units);
+                                     const QString& name, int towerType, int units,
+                                     const std::filesystem::path& importFile = {});
   // The project of that name opened from the project manager (File, Open): its window once it is up.
   frmPelmora* OpenFromManager(const QString& name);
   // The active project, saved before, closed (its save question answered No) and opened again

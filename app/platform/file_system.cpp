@@ -1,5 +1,6 @@
 #include "file_system.h"
 
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -177,6 +178,11 @@ bool ReplaceFileBytes(const fs::path& file, std::string_view bytes) {
   }
   fs::remove(partial, ec);
   return false;
+}
+
+void ReplaceFileText(const fs::path& target, std::string_view text) {
+  if (!ReplaceFileBytes(target, text))
+    throw fs::filesystem_error("cannot write", target, std::make_error_code(std::errc::io_error));
 }
 
 }  // namespace platform

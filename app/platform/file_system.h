@@ -35,5 +35,7 @@ bool CopyFileBytes(const std::filesystem::path& source, const std::filesystem::p
 // The file's bytes replaced: written in full beside it (its name and ".part") and then renamed over
 // it. False on any failure; the file then keeps what it held and nothing is left beside it.
 bool ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes);
+// ReplaceFileBytes for callers that report a failure by a file error (thrown).
+void ReplaceFileText(const std::filesystem::path& target, std::string_view text);
 
 }  // namespace platform

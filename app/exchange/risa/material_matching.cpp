@@ -83,16 +83,7 @@ int16_t AddMatByRisaID(MaterialMatching& m, int16_t position, std::string_view g
 int16_t AddNewMaterial(MaterialMatching& m, std::string_view name, int16_t elements, float /*orientation*/,
                        float vertical, float horizontal, float thickness, float flange) {
   try {
-    auto type = std::make_shared<clsMaterialTypes>();
-    type->materialname = std::string(name);
-    type->numofelements = elements;
-    type->vertical = vertical;
-    type->horizontal = horizontal;
-    type->thickness = thickness;
-    type->flange = flange;
-    type->MatId = VB::CInt(static_cast<double>(m.model.colMaterialTypes.Count() + 1));
-    m.model.colMaterialTypes.Add(type);
-    return VB::CInt(static_cast<double>(m.model.colMaterialTypes.Count()));
+    return m.model.AddMaterialType(name, elements, vertical, horizontal, thickness, flange);
   } catch (const std::exception& e) {
     reportMaterialFailure(m.prompter, e, "AddNewMaterial");
     return 0;
@@ -161,9 +152,7 @@ int16_t GetRisaMaterialPropParam(const std::filesystem::path& gradeFile, Prompte
 
 int16_t FindMatByParameters(MaterialMatching& m, std::string_view name, int16_t elements, float vertical,
                             float horizontal, float thickness, float flange) {
-  for (const auto& type : m.model.colMaterialTypes)
-    if (sameShape(*type, name, elements, vertical, horizontal, thickness, flange)) return type->MatId;
-  return 0;
+  return m.model.FindMaterialType(name, elements, vertical, horizontal, thickness, flange);
 }
 
 // The type count stays within 16 bits (AddNewMaterial), so positions convert without failing.

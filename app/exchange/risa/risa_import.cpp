@@ -1,15 +1,13 @@
 #include "risa_import.h"
 
+#include "file_system.h"
 #include "file_test.h"
 #include "path_helpers.h"
 #include "prompter.h"
 #include "standard_error.h"
 #include "tower_geometry_section.h"
 #include "tower_model.h"
-#include "unique_file.h"
 #include "wind_loadings.h"
-
-#include <fstream>
 
 namespace modReadRisaInput {
 
@@ -29,19 +27,7 @@ std::string printed(int16_t number) { return VB::Str(static_cast<double>(number)
 }  // namespace
 
 void InitializeCollections(TowerModel& model, RisaImportState& state) {
-  model.colWindLoading = {};
-  model.colMastGeometry = {};
-  model.colMastMaterials = {};
-  model.colMaterialProperties = {};
-  model.colMaterialTypes = {};
-  model.colGuyGeometry = {};
-  model.colOutrigger = {};
-  model.colTxLines = {};
-  model.colMicrowave = {};
-  model.colTxLinesCluster = {};
-  model.colDiscreteApp = {};
-  model.colPoleAssembly = {};
-  model.colPoleSections = {};
+  model.ClearImportedCollections();
   std::filesystem::path gradeFile = std::move(state.steelGradeFile);
   state = RisaImportState{};
   state.steelGradeFile = std::move(gradeFile);
@@ -115,13 +101,7 @@ bool ReadRisaFile(Prompter& prompter, TowerModel& model, RisaImportState& state,
     if (!VB::Trim(importErrors).empty()) prompter.tell(importErrors);
     file.reset();
 
-    const std::string text = TableFileText(model, state);
-    platform::UniqueFile pending(table->parent_path(), "." + table->filename().string() + ".XXXXXX");
-    std::ofstream out(pending.path(), std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) throw VB::Error(75);
-    std::filesystem::rename(pending.path(), *table);
+    platform::ReplaceFileText(*table, TableFileText(model, state));
     return true;
   } catch (const std::exception& e) {
     prompter.tell(StandardErrorText(ErrorOf(e), "ReadRisaFile", CodeUnit::Module, "modReadRisaInput"));

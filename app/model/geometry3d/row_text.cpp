@@ -21,7 +21,7 @@ std::string Join(const std::vector<std::string>& values, RowEnd end) {
 }
 
 std::string Written(std::ostream* out, std::string text) {
-  if (out) *out << text << '\n';
+  if (out) *out << text << "\r\n";
   return text;
 }
 

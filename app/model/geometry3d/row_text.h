@@ -25,7 +25,8 @@ enum class RowEnd {
 
 std::string Join(const std::vector<std::string>& values, RowEnd end);
 
-// Writes text as one line when out is given; gives text back.
+// Writes text as one line (CR LF, as the table text file has them) when out is given; gives
+// text back.
 std::string Written(std::ostream* out, std::string text);
 
 }  // namespace RowText

@@ -24,6 +24,46 @@ void mergeEqualNeighbours(ModelCollection<T>& collection, Equal equal) {
 
 }  // namespace
 
+void TowerModel::ClearImportedCollections() {
+  colWindLoading = {};
+  colMastGeometry = {};
+  colMastMaterials = {};
+  colMaterialProperties = {};
+  colMaterialTypes = {};
+  colGuyGeometry = {};
+  colOutrigger = {};
+  colTxLines = {};
+  colMicrowave = {};
+  colTxLinesCluster = {};
+  colDiscreteApp = {};
+  colPoleAssembly = {};
+  colPoleSections = {};
+  colLadders = {};
+}
+
+int16_t TowerModel::FindMaterialType(std::string_view name, int16_t elements, float vertical, float horizontal,
+                                     float thickness, float flange) const {
+  for (const auto& type : colMaterialTypes)
+    if (type->materialname == name && type->numofelements == elements && type->vertical == vertical &&
+        type->horizontal == horizontal && type->thickness == thickness && type->flange == flange)
+      return type->MatId;
+  return 0;
+}
+
+int16_t TowerModel::AddMaterialType(std::string_view name, int16_t elements, float vertical, float horizontal,
+                                    float thickness, float flange) {
+  auto type = std::make_shared<clsMaterialTypes>();
+  type->materialname = std::string(name);
+  type->numofelements = elements;
+  type->vertical = vertical;
+  type->horizontal = horizontal;
+  type->thickness = thickness;
+  type->flange = flange;
+  type->MatId = VB::CInt(static_cast<double>(colMaterialTypes.Count()) + 1);
+  colMaterialTypes.Add(type);
+  return type->MatId;
+}
+
 void TowerModel::MergeEqualMastGeometry() {
   mergeEqualNeighbours(colMastGeometry, [](const clsMastGeometry& a, const clsMastGeometry& b) {
     return a.sameShape(b);

@@ -52,6 +52,19 @@ public:
     return MicrowaveSources{prompter_, programFolder, userAppDir, antennaReader};
   }
 
+  // Empties the collections that an import fills; the tower components and the appurtenance
+  // groups stay.
+  void ClearImportedCollections();
+
+  // The id of the first material type with this name, element count and dimensions (each exactly
+  // equal); 0 for none.
+  int16_t FindMaterialType(std::string_view name, int16_t elements, float vertical, float horizontal,
+                           float thickness, float flange) const;
+  // Appends a material type with these values whose id is its position (error 6 beyond the
+  // 16-bit range, nothing appended); its id.
+  int16_t AddMaterialType(std::string_view name, int16_t elements, float vertical, float horizontal,
+                          float thickness, float flange);
+
   // Merges equal neighbouring sections (equal face widths, panel height, panel type, subdivisions
   // and legs) and equal neighbouring material sets (equal member ids): the later entry takes the
   // earlier one's top elevation and the earlier one goes.

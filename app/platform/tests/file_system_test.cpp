@@ -134,6 +134,21 @@ TEST_F(FileSystemTest, CopyOntoItselfKeepsTheFile) {
   EXPECT_EQ(read(root_ / "same.bin"), "content");
 }
 
+TEST_F(FileSystemTest, ReplacedTextIsWholeOrTheOldFileStays) {
+  const fs::path target = root_ / "table.dat";
+  write(target, "older and longer");
+  platform::ReplaceFileText(target, "new\r\n");
+  EXPECT_EQ(read(target), "new\r\n");
+  // A target that cannot be replaced stays as it is, and nothing is left beside it.
+  const fs::path inTheWay = root_ / "folder.dat";
+  write(inTheWay / "inside", "x");
+  EXPECT_THROW(platform::ReplaceFileText(inTheWay, "newest"), fs::filesystem_error);
+  EXPECT_EQ(read(inTheWay / "inside"), "x");
+  EXPECT_THROW(platform::ReplaceFileText(root_ / "missing" / "table.dat", "newest"), fs::filesystem_error);
+  EXPECT_EQ(read(target), "new\r\n");
+  EXPECT_EQ(platform::FolderFiles(root_), std::vector<std::string>{"table.dat"});
+}
+
 TEST_F(FileSystemTest, UniqueFilesAreNewAndGoWithTheirOwner) {
   fs::path first, second;
   {

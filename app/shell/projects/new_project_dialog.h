@@ -37,9 +37,9 @@ public:
   bool KaClicked = false;
   int SSSetTab = 0;  // 0 "Main", 1 "Project ID", 2 "Parameters", 3 "Tower Orientation"
   std::array<bool, 4> TabVisible{true, true, true, true};
-  // The TsTower import; while it is not there the dialog offers, names and accepts .DAT and
-  // RISA Tower (.ERI) files only.
-  bool OtherImportsAvailable = false;
+  // The TsTower import: without it the dialog offers, names and accepts .DAT and RISA Tower
+  // (.ERI) files only.
+  bool OtherImportsAvailable = true;
   bool Visible = false;
   const void* Focused = nullptr;  // the control holding the focus
 

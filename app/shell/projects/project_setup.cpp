@@ -77,17 +77,28 @@ bool CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
     if (standard == "H" || standard == "G") win.PrjOMFormat = 1;
   } else if (kind == ".DAT") {
     imported = host.LoadDATFile(win, path, title, standard, units);
-  } else if (kind == ".ERI") {
+  } else if (kind == ".ERI" || kind == ".TSG" || kind == ".TST") {
     // A failed import loads no older table file of that name and makes no empty project.
+    const bool tsTower = kind != ".ERI";
     std::string tableFile;
-    if (!host.ReadRisaFile(path, tableFile)) {
+    if (!(tsTower ? host.ReadTsTowerFile(path, tableFile) : host.ReadRisaFile(path, tableFile))) {
       host.EndBusy();
       return false;
     }
-    imported = host.LoadDATFile(win, tableFile, title, standard, units);
+    if (!tsTower) {
+      imported = host.LoadDATFile(win, tableFile, title, standard, units);
+    } else {
+      // The TsTower table file is metric; an imperial project is converted after reading it.
+      win.prjUnits = "M";
+      imported = host.LoadDATFile(win, tableFile, title, standard, "M");
+      if (!imported) {
+        win.prjUnits = units;
+      } else if (units == "I") {
+        host.ChangeUnits(win, "I");
+        host.CheckAllTbls(win, true, false, true, false);
+      }
+    }
   }
-  // The dialog accepts .DAT and .ERI files only until the TsTower reader is there; a file of any
-  // other kind is no import.
   if (!path.empty()) {
     const std::string drawing = CommonFunctions::RemoveExtension(path) + ".OTN";
     if (General::FileExists(drawing)) {

@@ -32,6 +32,11 @@ public:
   // The RISA Tower import of the file into its table file in the workspace (tableFile); false
   // when no table file was written, after the import's messages.
   virtual bool ReadRisaFile(const std::string& path, std::string& tableFile) = 0;
+  // The TsTower import of the file (.tsg or .tst) into its metric table file in the workspace
+  // (tableFile); false when no table file was written, after the import's messages.
+  virtual bool ReadTsTowerFile(const std::string& path, std::string& tableFile) = 0;
+  // The window's input checks.
+  virtual bool CheckAllTbls(frmPelmora& win, bool WriteToFl, bool ShowMsgs, bool isBRVcheck, bool isISCalcCheck) = 0;
   // The first load case of an empty project, and the check of its empty tables.
   virtual void AddLoadCaseToPrj(frmPelmora& win, std::int32_t LCnum, const std::string& standard,
                                 std::int16_t towerType, const std::string& units) = 0;

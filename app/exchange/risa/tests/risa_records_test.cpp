@@ -35,7 +35,7 @@ TEST(RisaRecords, TitlesAndLinesWrittenWhenAFileIsGiven) {
   EXPECT_EQ(linear.ToStringTitle(&out), "LINEAR PROJECTED AREA");
   EXPECT_EQ(leg.ToStringTitle(&out), "LATTICE ELEMENTS");
   leg.ToString(&out);
-  EXPECT_EQ(out.str(), "LINEAR PROJECTED AREA\nLATTICE ELEMENTS\n0,,0,0,0,0,0,0,0\n");
+  EXPECT_EQ(out.str(), "LINEAR PROJECTED AREA\r\nLATTICE ELEMENTS\r\n0,,0,0,0,0,0,0,0\r\n");
 }
 
 }  // namespace

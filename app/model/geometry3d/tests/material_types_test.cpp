@@ -29,7 +29,7 @@ TEST(MaterialTypes, RowIsWrittenWithTheTitleBeforeIt) {
   std::ostringstream file;
   EXPECT_EQ(type.ToStringTitle(&file), "MATERIAL TYPES");
   EXPECT_EQ(type.ToString(&file), "L2X2X0.25,7,2,45,2.5,2,0.25,1E-05,0,0");
-  EXPECT_EQ(file.str(), "MATERIAL TYPES\nL2X2X0.25,7,2,45,2.5,2,0.25,1E-05,0,0\n");
+  EXPECT_EQ(file.str(), "MATERIAL TYPES\r\nL2X2X0.25,7,2,45,2.5,2,0.25,1E-05,0,0\r\n");
 }
 
 TEST(MaterialTypes, NamesThatWouldBreakTheRowAreNotWritten) {

@@ -116,7 +116,7 @@ TEST(WriteTable, TitleOnceThenEveryRowInOrder) {
   sets.item(2)->legmaterialID = 4;
   std::ostringstream file;
   modCollectionFunc::WriteTable(sets, file);
-  EXPECT_EQ(file.str(), "LATTICE MAST MATERIALS\n0,0,0,0,0,0,0,0,0\n0,0,4,0,0,0,0,0,0\n");
+  EXPECT_EQ(file.str(), "LATTICE MAST MATERIALS\r\n0,0,0,0,0,0,0,0,0\r\n0,0,4,0,0,0,0,0,0\r\n");
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ TEST(RowText, TitlesAndTheOptionalFile) {
   EXPECT_EQ(clsMastGeometry().ToStringTitle(&file), "LATTICE PANEL GEOMETRY");
   clsMastGeometry().ToString(&file);
   EXPECT_EQ(file.str(),
-            "MATERIAL PROPERTIES\nPOLE ASSEMBLY\nWIND LOADING\nLATTICE PANEL GEOMETRY\n"
-            ",0,0,0,0,0,0,0\n");  // a new section has no panel type
+            "MATERIAL PROPERTIES\r\nPOLE ASSEMBLY\r\nWIND LOADING\r\nLATTICE PANEL GEOMETRY\r\n"
+            ",0,0,0,0,0,0,0\r\n");  // a new section has no panel type
 }
 
 TEST(RowText, NumbersKeepThePointUnderADecimalCommaLocale) {

@@ -156,6 +156,7 @@ public:
   bool LoadDATFile(frmPelmora& win, const std::string& path, std::string& title, const std::string& standard,
                    const std::string& units) override;
   bool ReadRisaFile(const std::string& path, std::string& tableFile) override;
+  bool ReadTsTowerFile(const std::string& path, std::string& tableFile) override;
   void LoadNewEmptyPrj(frmPelmora& win) override;
   void ChangeUnits(frmPelmora& win, const std::string& units) override;
 

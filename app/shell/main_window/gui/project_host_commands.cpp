@@ -41,6 +41,7 @@
 #include "standard_dialog_view.h"
 #include "text_editor_view.h"
 #include "tstower_export.h"
+#include "tstower_import.h"
 #include "panel_antennas_view.h"
 #include "text_helpers.h"
 #include "tower_model.h"
@@ -208,6 +209,14 @@ bool ProjectHost::ReadRisaFile(const std::string& path, std::string& tableFile) 
   std::string importErrors;
   if (!modReadRisaInput::ReadRisaFile(prompter_, model, state, main_.CurWorkSpace, path, importErrors)) return false;
   tableFile = modReadRisaInput::RisaTableFile(main_.CurWorkSpace, path)->string();
+  return true;
+}
+
+bool ProjectHost::ReadTsTowerFile(const std::string& path, std::string& tableFile) {
+  TowerModel model(prompter_);
+  std::string importErrors;
+  if (!modImportTsTowerFile::ReadTSTOWERFile(model, main_.CurWorkSpace, path, importErrors)) return false;
+  tableFile = modImportTsTowerFile::TsTowerTableFile(main_.CurWorkSpace, path)->string();
   return true;
 }
 

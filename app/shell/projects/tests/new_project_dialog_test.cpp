@@ -260,6 +260,7 @@ TEST_F(ProjectDialogTest, EriImportAsksAboutUnits) {
 }
 
 TEST_F(ProjectDialogTest, ImportNeedsATowerType) {
+  dlg.OtherImportsAvailable = false;
   load();
   dlg.chbFromDat.SetValue(true);
   EXPECT_FALSE(dlg.chbFromDat.Value);

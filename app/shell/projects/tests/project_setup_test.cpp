@@ -44,9 +44,14 @@ struct ScriptedSetupHost : ProjectSetupHost {
   void SetInspectrepTbls(frmPelmora&, const std::array<bool, 6>& flags) override {
     calls.push_back(std::string("report ") + (flags[2] ? "all" : "two"));
   }
-  bool LoadDATFile(frmPelmora&, const std::string& path, std::string&, const std::string&, const std::string&) override {
+  // The .DAT reader's answer, and the units of the window and of the call when it read.
+  bool datLoads = false;
+  std::string datUnits;
+  bool LoadDATFile(frmPelmora& win, const std::string& path, std::string&, const std::string&,
+                   const std::string& units) override {
     calls.push_back("dat " + path);
-    return false;
+    datUnits = win.prjUnits + " " + units;
+    return datLoads;
   }
   // The import's answer: the table file it wrote, or nothing when it failed.
   std::optional<std::string> risaTable;
@@ -54,6 +59,17 @@ struct ScriptedSetupHost : ProjectSetupHost {
     calls.push_back("risa " + path);
     if (risaTable) tableFile = *risaTable;
     return risaTable.has_value();
+  }
+  std::optional<std::string> tsTowerTable;
+  bool ReadTsTowerFile(const std::string& path, std::string& tableFile) override {
+    calls.push_back("tstower " + path);
+    if (tsTowerTable) tableFile = *tsTowerTable;
+    return tsTowerTable.has_value();
+  }
+  bool CheckAllTbls(frmPelmora&, bool WriteToFl, bool ShowMsgs, bool isBRVcheck, bool isISCalcCheck) override {
+    calls.push_back("check " + std::to_string(WriteToFl) + std::to_string(ShowMsgs) + std::to_string(isBRVcheck) +
+                    std::to_string(isISCalcCheck));
+    return true;
   }
   void AddLoadCaseToPrj(frmPelmora& win, std::int32_t n, const std::string& standard, std::int16_t towerType,
                         const std::string& units) override {
@@ -222,6 +238,52 @@ TEST_F(ProjectSetupTest, ARisaImportLoadsItsTableFileOrMakesNoProject) {
   EXPECT_FALSE(run(true, win));
   EXPECT_NE(win, nullptr);  // for the host to discard
   EXPECT_EQ(host.calls, (std::vector<std::string>{"report two", "flag", "busy", "risa " + eri, "idle"}));
+}
+
+// The TsTower table file is read as metric; an imperial project is converted and checked after it.
+TEST_F(ProjectSetupTest, ATsTowerImportIsReadAsMetricThenConverted) {
+  lastStandard = "G";
+  const std::string tst = dir.write("site.tst", "TSTower-Latticed\r\n");
+  std::string units = "I";
+  host.projectUser = [&](dlgOpenNewPrj& d) {
+    d.txtPrjName.Text = "Site";
+    d.opTowerType_Click(2);
+    d.chbFromDat.SetValue(true);
+    d.txtFileName.Text = tst;
+    d.cbUnits.Select(units == "M" ? 1 : 0);
+    d.OKButton_Click();
+  };
+  const std::string table = (dir.path() / "ws" / "SITE.dat").string();
+  host.tsTowerTable = table;
+  host.datLoads = true;
+  struct Case {
+    const char* units;
+    bool loads;
+    std::vector<std::string> after;  // the calls after the reading
+    const char* windowUnits;
+  };
+  const Case cases[] = {
+      {"I", true, {"units I", "check 1010", "idle"}, "M"},  // the scripted conversion changes nothing
+      {"M", true, {"idle"}, "M"},
+      {"I", false, {"load case", "empty", "idle"}, "I"},
+  };
+  for (const Case& c : cases) {
+    units = c.units;
+    host.datLoads = c.loads;
+    host.calls.clear();
+    frmPelmora* win = nullptr;
+    ASSERT_TRUE(run(true, win)) << c.units;
+    std::vector<std::string> want{"report two", "flag", "busy", "tstower " + tst, "dat " + table};
+    want.insert(want.end(), c.after.begin(), c.after.end());
+    EXPECT_EQ(host.calls, want) << c.units << c.loads;
+    EXPECT_EQ(host.datUnits, "M M");
+    EXPECT_EQ(win->prjUnits, c.windowUnits) << c.units << c.loads;
+  }
+  host.calls.clear();
+  host.tsTowerTable.reset();
+  frmPelmora* win = nullptr;
+  EXPECT_FALSE(run(true, win));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"report two", "flag", "busy", "tstower " + tst, "idle"}));
 }
 
 TEST_F(ProjectSetupTest, PropertiesRenameOnlyTheProjectFileForACaseChange) {

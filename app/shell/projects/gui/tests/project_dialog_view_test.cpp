@@ -172,10 +172,10 @@ TEST_F(ProjectDialogView, AnImportOfAKindNotTakenIsRefusedAtOk) {
   QTest::keyClicks(widget<QLineEdit>(&dlg.txtPrjName), "Mast");
   widget<QRadioButton>(&dlg.opTowerType[1])->click();
   auto* fromFile = widget<QCheckBox>(&dlg.chbFromDat);
-  EXPECT_EQ(fromFile->text(), "from Torvale(.DAT) or RISATower/TNX(.ERI)files ");
+  EXPECT_EQ(fromFile->text(), "from Torvale(.DAT), RISATower/TNX(.ERI) or TSTower files");
   QTest::mouseClick(fromFile, Qt::LeftButton, {}, QPoint(4, fromFile->height() / 2));
   ASSERT_TRUE(dlg.chbFromDat.Value);
-  type(&dlg.txtFileName, QString::fromStdString(dir.write("site.tsg", "UnitsSystem=US\n")));
+  type(&dlg.txtFileName, QString::fromStdString(dir.write("site.txt", "UnitsSystem=US\n")));
   QTest::mouseClick(view->OKButton(), Qt::LeftButton);
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0].text, "File or Path doesn't exist.");

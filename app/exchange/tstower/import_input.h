@@ -1,0 +1,60 @@
+// How the TsTower import reads its input: the file's lines with a read position, the search for a
+// section head, records split at the backquote, the two ways a field becomes a number, and the two
+// ways a section reader reports a failure.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Prompter;
+
+namespace modImportTsTowerFile {
+
+class TsTowerInput {
+public:
+  // The lines of the text; CR LF, LF and CR all end a line, and a last line needs no end.
+  explicit TsTowerInput(std::string_view text);
+  // The whole file; one that cannot be read is error 53.
+  static TsTowerInput FromFile(const std::filesystem::path& path);
+
+  // Back to the first line, as the driver sets it before every reader.
+  void rewind();
+  bool atEnd() const { return next_ >= lines_.size(); }
+  // The next line, which becomes the current one; past the end is error 62.
+  const std::string& nextLine();
+  // The line read last (empty before the first read).
+  const std::string& current() const { return current_; }
+  // From the current line on (after a rewind, from the first line), reads up to the first line
+  // that begins with head without regard to case; error 62 when the file ends first, the last
+  // line then being the current one.
+  void findSection(std::string_view head);
+
+private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+  std::string current_;
+};
+
+// A record's fields: the line with its blanks compacted, cut at every backquote.
+std::vector<std::string> SplitRecord(std::string_view line);
+// Field i, counted from 0; a record without it is error 9.
+const std::string& Field(const std::vector<std::string>& fields, std::size_t i);
+
+// The number the field begins with, 0 when it begins with none.
+double LeadingNumber(std::string_view field);
+// The field as a number, error 13 when it is not one.
+double StrictNumber(std::string_view field);
+// A whole 16-bit number, halves to the even neighbour; error 6 outside the range.
+std::int16_t Whole(double value);
+
+// The parse-error style: the reader's message, the line it was reading and CR LF.
+void AppendParseError(std::string& errors, std::string_view message, std::string_view line);
+
+// The message style: a reader that traps its errors, reported under its own name.
+inline constexpr std::string_view kModule = "modImportTsTowerFile";
+
+}  // namespace modImportTsTowerFile

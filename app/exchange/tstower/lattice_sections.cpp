@@ -1,0 +1,126 @@
+#include "lattice_sections.h"
+
+#include "error_report.h"
+#include "member_materials.h"
+#include "text_helpers.h"
+#include "tower_model.h"
+#include "vb_rules.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace modImportTsTowerFile {
+
+namespace {
+
+constexpr std::string_view kPanelError = "Error : can't parse data from the Panel Data section: ";
+constexpr std::string_view kMemberError = "Error : can't parse data from the Member Data section: ";
+
+std::int16_t subdivisionsOf(std::string_view text) {
+  if (text == "2-Subdiv.") return 1;
+  if (text == "3-Subdiv.") return 2;
+  if (text == "4-Subdiv.") return 3;
+  return 0;
+}
+
+// The materials property that a member kind fills; none for the kinds the table has no column
+// for.
+std::int16_t* memberIdOf(clsMastMaterials& set, std::string_view kind) {
+  const std::pair<std::string_view, std::int16_t clsMastMaterials::*> kinds[] = {
+      {"LEG", &clsMastMaterials::legmaterialID},
+      {"DIAG", &clsMastMaterials::diagmaterialID},
+      {"HORIZ", &clsMastMaterials::horizmaterialID},
+      {"SECHORIZ", &clsMastMaterials::subhorizmaterialID},
+      {"SECBRACING", &clsMastMaterials::subdiagmaterialID}};
+  for (const auto& [name, member] : kinds)
+    if (kind == name) return &(set.*member);
+  return nullptr;
+}
+
+// The section and panel numbers of a member record.
+std::pair<double, double> panelNumbersOf(const std::vector<std::string>& record) {
+  return {StrictNumber(Field(record, 0)), StrictNumber(Field(record, 1))};
+}
+
+// The panel that a run of member records begins; numbers that are not whole fit no panel and
+// are refused.
+std::pair<double, double> panelKeyOf(const std::vector<std::string>& record) {
+  const std::pair<double, double> numbers = panelNumbersOf(record);
+  if (Whole(numbers.first) != numbers.first || Whole(numbers.second) != numbers.second) throw VB::Error(13);
+  return numbers;
+}
+
+}  // namespace
+
+void ReadTowerDataSection(TsTowerInput& file, TsTowerImport& import, std::string& /*errors*/) {
+  Trapped(import.model.prompter(), "ReadTowerDataSection", kModule, [&] {
+    file.findSection("*TOWER DATA");
+    const std::vector<std::string> record = SplitRecord(file.nextLine());
+    const std::int16_t legs = Whole(LeadingNumber(Field(record, 5)));
+    const std::int16_t levels = Whole(LeadingNumber(Field(record, 8)));
+    import.TowerLegCount = legs;
+    import.GuyLevelCount = levels;
+    import.towerDataRead = true;
+  });
+}
+
+void ReadPanelDataSection(TsTowerInput& file, TsTowerImport& import, std::string& errors) {
+  try {
+    file.findSection("*PANELS DATA");
+    file.nextLine();
+    float running = 0;
+    bool first = true;
+    while (!VB::UCase(file.current()).starts_with("*MEMBERS DATA")) {
+      const std::vector<std::string> record = SplitRecord(file.current());
+      auto panel = std::make_shared<clsMastGeometry>();
+      panel->numoflegs = import.TowerLegCount;
+      panel->panelType(VB::Trim(Field(record, 2)));
+      panel->panelheight = static_cast<float>(StrictNumber(Field(record, 7)));
+      panel->bottomelevation = first ? static_cast<float>(StrictNumber(Field(record, 9))) : running;
+      panel->topelevation = static_cast<float>(StrictNumber(Field(record, 8)));
+      panel->fwTop = static_cast<float>(StrictNumber(Field(record, 10)));
+      panel->fwbottom = static_cast<float>(StrictNumber(Field(record, 11)));
+      panel->numofsubdivision = subdivisionsOf(Field(record, 3));
+      running = panel->topelevation;
+      first = false;
+      import.model.colMastGeometry.Add(std::move(panel));
+      // The record on the last line is read before the end is tested.
+      if (file.atEnd()) break;
+      file.nextLine();
+    }
+  } catch (const std::exception&) {
+    AppendParseError(errors, kPanelError, file.current());
+  }
+}
+
+void ReadMemberDataSection(TsTowerInput& file, TsTowerImport& import, std::string& errors) {
+  try {
+    file.findSection("*MEMBERS DATA");
+    std::vector<std::string> record = SplitRecord(file.nextLine());
+    TowerModel& model = import.model;
+    const std::int32_t panels = model.colMastGeometry.Count();
+    bool more = true;
+    for (std::int32_t a = 1; a <= panels && more; ++a) {
+      const auto& panel = model.colMastGeometry.item(a);
+      auto set = std::make_shared<clsMastMaterials>();
+      // The export numbers the panels within each section, so a panel is its pair of numbers.
+      const std::pair<double, double> key = panelKeyOf(record);
+      while (more && panelNumbersOf(record) == key) {
+        set->bottomelevation = panel->bottomelevation;
+        set->topelevation = panel->topelevation;
+        const std::int16_t id = ResolveMaterial(model, Field(record, 4), Field(record, 6), Field(record, 8));
+        if (std::int16_t* member = memberIdOf(*set, VB::UCase(FileFunctions::CleanString(Field(record, 3), false))))
+          *member = id;
+        // A record on the last line ends the section as a head line does.
+        if (file.atEnd() || file.nextLine().find('*') != std::string::npos) more = false;
+        else record = SplitRecord(file.current());
+      }
+      model.colMastMaterials.Add(std::move(set));
+    }
+  } catch (const std::exception&) {
+    AppendParseError(errors, kMemberError, file.current());
+  }
+}
+
+}  // namespace modImportTsTowerFile

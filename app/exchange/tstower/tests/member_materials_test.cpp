@@ -1,0 +1,112 @@
+#include "member_materials.h"
+
+#include "scripted_prompter.h"
+#include "tower_model.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace modImportTsTowerFile;
+
+TEST(getShapeType, KindNamesGiveTheProgramsShapeCodes) {
+  struct Case {
+    const char* name;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"AmericanEqualAngles", "L"}, {"americanunequalangles", "L"}, {"Angle", "L"},
+      {"  SOLID   ROUND ", "SR"},   {"AmericanPipes", "PIPE"},      {"Pipes", "PIPE"},
+      {"AmericanChannels", "C"},    {"HSS Square", "HSS"},          {"AmericanHSSRound", "HSS"},
+      {"Flat Bar", "PL"},           {"Tube", "N_A"},                {"", "N_A"},
+      {"SOLIDROUND", "N_A"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(getShapeType(c.name), c.code) << c.name;
+}
+
+TEST(getMaterDimension, DesignationsAsATable) {
+  struct Case {
+    const char* designation;
+    std::int16_t elements;
+    float first, second, third, fourth;
+  };
+  const Case cases[] = {
+      {"2L50x50x5", 2, 50, 50, 5, 0},
+      {"L50x40x5", 1, 50, 40, 5, 0},
+      {"PIPE 60x4", 1, 60, 60, 4, 0},
+      {"C100x50x5x8", 1, 100, 50, 5, 8},
+      {"L50x50x5x6x7", 1, 0, 0, 0, 0},  // five numbers are no designation
+      {"SR20", 1, 20, 20, 0, 0},
+      {"SR 20", 1, 20, 20, 0, 0},
+      {"L2.5x2x0.25", 1, 2.5f, 2, 0.25f, 0},
+      {"50x50x5", 1, 50, 50, 5, 0},
+      {"250x250x10", 1, 250, 250, 10, 0},  // a leading 2 of a number is no double member
+      {"125", 1, 125, 125, 0, 0},
+      {"L50X50X5", 1, 5, 5, 0, 0},  // an upper-case X does not part numbers
+      {"(NONE)", 0, 0, 0, 0, 0},
+      {"(none)", 0, 0, 0, 0, 0},
+      {" (NONE)", 1, 0, 0, 0, 0},  // tested before the blanks go
+      {"", 1, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const MaterDimension d = getMaterDimension(c.designation);
+    EXPECT_EQ(d.elements, c.elements) << c.designation;
+    EXPECT_EQ(d.first, c.first) << c.designation;
+    EXPECT_EQ(d.second, c.second) << c.designation;
+    EXPECT_EQ(d.third, c.third) << c.designation;
+    EXPECT_EQ(d.fourth, c.fourth) << c.designation;
+  }
+}
+
+struct Materials : ::testing::Test {
+  ScriptedPrompter prompter;
+  TowerModel model{prompter};
+};
+
+TEST_F(Materials, EachNewPairAddsATypeAndItsGradeAnEqualPairFindsIt) {
+  EXPECT_EQ(FindMatByParameters(model, "L", 1, 50, 50, 5, 0), 0);
+  EXPECT_EQ(ResolveMaterial(model, "AmericanEqualAngles", "L50x40x5", "350W"), 1);
+  EXPECT_EQ(ResolveMaterial(model, "SOLID ROUND", "SR 20", "350W"), 2);
+  EXPECT_EQ(ResolveMaterial(model, "Angle", "L50x40x5", "300W"), 1);
+  EXPECT_EQ(ResolveMaterial(model, "Mystery", "2L50x40x5", ""), 3);
+  EXPECT_EQ(ResolveMaterial(model, "Angle", "(none)", "350W"), 0);
+  ASSERT_EQ(model.colMaterialTypes.Count(), 3);
+  const clsMaterialTypes& angle = *model.colMaterialTypes.item(1);
+  EXPECT_EQ(angle.materialname, "L");
+  EXPECT_EQ(angle.vertical, 40);
+  EXPECT_EQ(angle.horizontal, 50);
+  EXPECT_EQ(angle.thickness, 5);
+  EXPECT_EQ(angle.numofelements, 1);
+  EXPECT_EQ(model.colMaterialTypes.item(3)->materialname, "N_A");
+  EXPECT_EQ(model.colMaterialTypes.item(3)->numofelements, 2);
+  ASSERT_EQ(model.colMaterialProperties.Count(), 3);
+  for (std::int16_t id = 1; id <= 3; ++id) {
+    const clsMaterialProperties& grade = *model.colMaterialProperties.item(std::to_string(id));
+    EXPECT_EQ(grade.MatId, id);
+    EXPECT_FLOAT_EQ(grade.elasticmodulus, 199.9f);
+    EXPECT_FLOAT_EQ(grade.unitweight, 7849);
+    EXPECT_FLOAT_EQ(grade.thermalcoeff, 0.0000117f);
+    EXPECT_EQ(grade.fu, 0);
+    EXPECT_EQ(grade.fy, 0);
+  }
+  EXPECT_TRUE(prompter.texts().empty());
+}
+
+TEST_F(Materials, AGradeIsAddedOncePerIdAndNeverForNoMaterial) {
+  AddMaterialProperty(model, 0, "350W");
+  AddMaterialProperty(model, 4, "350W");
+  model.colMaterialProperties.item("4")->fy = 350;
+  AddMaterialProperty(model, 4, "300W");
+  ASSERT_EQ(model.colMaterialProperties.Count(), 1);
+  EXPECT_EQ(model.colMaterialProperties.item("4")->fy, 350);
+}
+
+TEST_F(Materials, TypesDifferingInOneDimensionOrTheElementsAreNotEqual) {
+  ASSERT_EQ(AddNewMaterial(model, "C", 1, 50, 100, 5, 8), 1);
+  EXPECT_EQ(FindMatByParameters(model, "C", 1, 50, 100, 5, 8), 1);
+  EXPECT_EQ(FindMatByParameters(model, "C", 1, 50, 100, 5, 8.001f), 0);
+  EXPECT_EQ(FindMatByParameters(model, "C", 2, 50, 100, 5, 8), 0);
+  EXPECT_EQ(FindMatByParameters(model, "c", 1, 50, 100, 5, 8), 0);
+}
+
+}  // namespace

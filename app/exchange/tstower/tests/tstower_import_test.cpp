@@ -1,0 +1,146 @@
+#include "tstower_import.h"
+
+#include "ladrix_test/temp_dir.h"
+#include "scripted_prompter.h"
+#include "tower_model.h"
+#include "tstower_input.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace modImportTsTowerFile;
+using tstower_test::InputFile;
+
+struct Import : ::testing::Test {
+  ScriptedPrompter prompter;
+  TowerModel model{prompter};
+  ladrix_test::TempDir folder;
+  std::string workspace = (folder.path() / "work").string();
+  std::string errors;
+
+  void SetUp() override { fs::create_directories(workspace); }
+  bool Run(const std::string& input) { return ReadTSTOWERFile(model, workspace, input, errors); }
+  std::string Table(std::string_view name) const { return ladrix_test::readFile(workspace + "/" + std::string(name)); }
+  std::string Input(std::string_view name, const InputFile& file) const {
+    fs::create_directories(fs::path(folder.file(name)).parent_path());
+    return folder.write(name, file.Text());
+  }
+};
+
+// Three panels of one section from 0 to 4.5 m, then a guy section that a lattice tower does not read.
+InputFile GuyedInput() {
+  InputFile file("TSTower-Guyed Mast");
+  file.ProjectData("Mast").TowerData(4.5, 1.5, 1, 1, 3, 1, 1);
+  file.Lattice({{.bottom = 0, .top = 4.5, .panelHeight = 1.5}}, 3, false);
+  return file;
+}
+
+TEST(KindOfInput, TheExtensionAloneDecides) {
+  struct Case {
+    const char* path;
+    ImportKind kind;
+  };
+  const Case cases[] = {
+      {"/a/Mast.tsg", ImportKind::GuyedMast},       {"C:\\a\\Mast.TST", ImportKind::LatticeTower},
+      {"/a/Mast.Tsp", ImportKind::TowerDataOnly},   {"/Old.tsp/Mast.tsg", ImportKind::GuyedMast},
+      {"/a.tsg/mast.tst.txt", ImportKind::None},    {"/a/mast", ImportKind::None},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KindOfInput(c.path), c.kind) << c.path;
+  EXPECT_EQ(TsTowerTableFile("/w", "/Old.tsp/tower A.tsg")->string(), "/w/TOWER A.dat");
+  EXPECT_EQ(TsTowerTableFile("/w", "C:\\in\\site.tst.TST")->string(), "/w/SITE.TST.dat");
+  EXPECT_FALSE(TsTowerTableFile("/w", "/in/site.dat"));
+}
+
+TEST_F(Import, ALatticeTowerGivesItsTablesHighestSectionFirst) {
+  ASSERT_TRUE(Run(Input("in/tower A.tst", tstower_test::SmallLatticeTower())));
+  EXPECT_TRUE(prompter.texts().empty()) << prompter.texts().front();
+  EXPECT_EQ(errors, "");
+  // The two base panels are one section; the K panel and the top keep their own.
+  EXPECT_EQ(Table("TOWER A.dat"),
+            "Imported from TsTower tower A.tst file.\r\n"
+            "G\r\n"
+            "LATTICE PANEL GEOMETRY\r\n"
+            "X,3,0,4.5,6,1.5,1.2,1.5\r\n"
+            "A,3,0,3,4.5,1.8,1.5,1.5\r\n"
+            "X,3,0,0,3,1.8,1.8,1.5\r\n"
+            "LATTICE MAST MATERIALS\r\n"
+            "4.5,6,6,2,0,0,0,0,0\r\n"
+            "3,4.5,3,4,5,0,0,0,0\r\n"
+            "0,3,1,2,0,0,0,0,0\r\n"
+            "MATERIAL TYPES\r\n"
+            "L,1,1,0,50,50,5,0,0,0\r\n"
+            "L,2,1,0,40,40,4,0,0,0\r\n"
+            "SR,3,1,0,30,30,0,0,0,0\r\n"
+            "SR,4,1,0,20,20,0,0,0,0\r\n"
+            "SR,5,1,0,16,16,0,0,0,0\r\n"
+            "PIPE,6,1,0,60,60,4,0,0,0\r\n"
+            "MATERIAL PROPERTIES\r\n"
+            "1,199.9,7849,0,0,1.17E-05\r\n"
+            "2,199.9,7849,0,0,1.17E-05\r\n"
+            "3,199.9,7849,0,0,1.17E-05\r\n"
+            "4,199.9,7849,0,0,1.17E-05\r\n"
+            "5,199.9,7849,0,0,1.17E-05\r\n"
+            "6,199.9,7849,0,0,1.17E-05\r\n");
+  EXPECT_FALSE(fs::exists(workspace + "/tower A.dat"));
+}
+
+TEST_F(Import, TheKindDecidesWhichReadersRun) {
+  ASSERT_TRUE(Run(Input("Old.tsp/Mast.tsg", GuyedInput())));
+  EXPECT_NE(Table("MAST.dat").find("LATTICE PANEL GEOMETRY\r\nX,3,0,0,4.5,1,1,1.5\r\n"), std::string::npos)
+      << Table("MAST.dat");
+  ASSERT_TRUE(Run(Input("in/mast.TSP", GuyedInput())));
+  EXPECT_EQ(Table("MAST.dat"), "Imported from TsTower mast.TSP file.\r\nG\r\n");
+  EXPECT_EQ(model.colMastGeometry.Count(), 0);
+  EXPECT_TRUE(prompter.texts().empty());
+  EXPECT_FALSE(Run(Input("in/mast.txt", GuyedInput())));
+  EXPECT_EQ(prompter.texts().back(), "The file mast.txt is no TsTower input file (.tsg, .tst or .tsp).");
+  EXPECT_EQ(std::distance(fs::directory_iterator(workspace), fs::directory_iterator()), 1);
+}
+
+TEST_F(Import, ASecondImportStartsFromEmptyCollectionsAndCounts) {
+  ASSERT_TRUE(Run(Input("in/a.tst", tstower_test::SmallLatticeTower())));
+  // Panels without tower data: no leg count of the first import.
+  InputFile second;
+  second.Lattice({{.bottom = 0, .top = 3, .panelHeight = 3, .legSize = "SR 20"}}, 4, true);
+  ASSERT_TRUE(Run(Input("in/b.tst", second)));
+  ASSERT_EQ(prompter.texts().size(), 1u);
+  EXPECT_NE(prompter.texts()[0].find("procedure ReadTowerDataSection"), std::string::npos);
+  EXPECT_EQ(model.colMastGeometry.Count(), 1);
+  EXPECT_EQ(model.colMastGeometry.item(1)->numoflegs, 0);
+  EXPECT_EQ(model.colMaterialTypes.Count(), 2);
+  EXPECT_EQ(model.colMastMaterials.item(1)->legmaterialID, 1);
+}
+
+TEST_F(Import, ParseErrorsAreShownOnceAfterTheReaders) {
+  InputFile input;
+  input.TowerData(3, 1.5, 1, 1, 3, 1, 0).Head("PANELS DATA").Line("1`1`X").Head("MEMBERS DATA").Line("1`1`1`Leg");
+  ASSERT_TRUE(Run(Input("in/bad.tst", input)));
+  EXPECT_EQ(prompter.texts(), (std::vector<std::string>{
+                                  "Error : can't parse data from the Panel Data section: 1`1`X\r\n"}));
+  EXPECT_EQ(Table("BAD.dat"), "Imported from TsTower bad.tst file.\r\nG\r\n");
+}
+
+TEST_F(Import, AFailedImportLeavesTheOlderTableFile) {
+  const std::string older = folder.write("work/SITE.dat", "older");
+  // Neither tower data nor a panel: nothing to make a project of.
+  EXPECT_FALSE(Run(Input("in/site.tst", InputFile().ProjectData("Site"))));
+  ASSERT_FALSE(prompter.texts().empty());
+  EXPECT_EQ(prompter.texts().back(), "Nothing was imported from site.tst: it holds neither tower data nor panels.");
+  EXPECT_EQ(ladrix_test::readFile(older), "older");
+  // An input that cannot be read.
+  EXPECT_FALSE(Run(folder.file("in/none.tst")));
+  EXPECT_EQ(prompter.texts().back(), "Error 53 (File not found) in procedure ReadTSTOWERFile of Module modImportTsTowerFile");
+  // A table file that cannot be replaced.
+  fs::create_directories(workspace + "/GUYED.dat/in the way");
+  EXPECT_FALSE(Run(Input("in/guyed.tsg", GuyedInput())));
+  EXPECT_NE(prompter.texts().back().find("in procedure ReadTSTOWERFile of Module modImportTsTowerFile"),
+            std::string::npos);
+  EXPECT_TRUE(fs::is_directory(workspace + "/GUYED.dat"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(workspace), fs::directory_iterator()), 2);
+}
+
+}  // namespace

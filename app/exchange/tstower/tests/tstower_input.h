@@ -1,0 +1,145 @@
+// TsTower input files for the tests, the fuzz seeds and the benchmark, built from the record
+// layouts of the format: the two opening lines, a head line per section, records whose fields are
+// joined by backquotes, every line ending with CR LF.
+#pragma once
+
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tstower_test {
+
+// A number as the files hold it: the shortest text, a point, no exponent for the values here.
+inline std::string Num(double value) {
+  std::ostringstream text;
+  text << std::setprecision(15) << value;
+  return text.str();
+}
+
+inline std::string Record(const std::vector<std::string>& fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "`" : "") + fields[i];
+  return line;
+}
+
+// One tower section as the export divides it: panels of one height from the bottom up, each with
+// the members of its kinds on every leg face (an empty size: no member of that kind).
+struct Section {
+  double bottom = 0, top = 0, panelHeight = 1, widthBottom = 1, widthTop = 1;
+  std::string bracing = "X";  // the bracing name of the panel records
+  std::string legSize = "L50x50x5", diagonalSize = "L40x40x4", horizontalSize = "", secondarySize = "";
+  std::string subdivision = "(None)";
+};
+
+class InputFile {
+public:
+  explicit InputFile(std::string_view towerType = "TSTower-Latticed") { Line(towerType).Line("5.3.2"); }
+
+  InputFile& Line(std::string_view line) {
+    text_ += line;
+    text_ += "\r\n";
+    return *this;
+  }
+  InputFile& Head(std::string_view title) { return Line("*" + std::string(title)); }
+  InputFile& Fields(const std::vector<std::string>& fields) { return Line(Record(fields)); }
+
+  InputFile& ProjectData(std::string_view name) {
+    return Head("PROJECT DATA").Line(name).Line("").Line("").Line("").Line(" 0 ").Line("TORVALEER").Line("");
+  }
+  // Height, height, panel height, face widths at the base and top, legs, its shape, sections,
+  // guy levels, "0".
+  InputFile& TowerData(double height, double panelHeight, double baseWidth, double topWidth, int legs,
+                       int sections, int guyLevels) {
+    return Head("TOWER DATA")
+        .Fields({Num(height), Num(height), Num(panelHeight), Num(baseWidth), Num(topWidth), Num(legs),
+                 legs == 4 ? "Square" : "Triangular", Num(sections), Num(guyLevels), "0"});
+  }
+
+  // One panel record: section and panel numbers, bracing name, subdivision text, horizontal flag,
+  // "0", "0", height, top, bottom, face widths at the top and bottom, then the fixed fields and,
+  // for a self-supporting tower, its two factors.
+  static std::vector<std::string> PanelFields(int section, int panel, const std::string& bracing,
+                                              const std::string& subdivision, double height, double top,
+                                              double bottom, double widthTop, double widthBottom, int members,
+                                              bool selfSupporting) {
+    std::vector<std::string> f{Num(section), Num(panel), bracing, subdivision, "False", "0", "0",
+                               Num(height), Num(top), Num(bottom), Num(widthTop), Num(widthBottom),
+                               "False", "(None)", "(None)", Num(members), "0", "0", "False", "0", "0", "0", "0"};
+    if (selfSupporting) f.insert(f.end(), {"0.375", "0.25"});
+    return f;
+  }
+  // One member record: section, panel and member numbers, kind, shape library name, label, sizes
+  // in millimetres and inches, grade, connection, then the fixed fields.
+  static std::vector<std::string> MemberFields(int section, int panel, int number, const std::string& kind,
+                                               const std::string& shape, const std::string& size,
+                                               const std::string& bracing = "X") {
+    return {Num(section), Num(panel), Num(number), kind, shape, "", size, size, "350W",
+            kind == "Leg" ? "D. Shear" : "Welded", "0", "0", "A325X", "0", "0", "False", "False", "False",
+            "False", "0", bracing, "0", "False", "0", "0", "0", "0", "0"};
+  }
+
+  // The panels and members sections of the sections given from the base up, numbered by section
+  // and by panel within each section.
+  InputFile& Lattice(const std::vector<Section>& sections, int legs, bool selfSupporting) {
+    std::vector<std::string> panels, members;
+    int s = 0;
+    for (const Section& section : sections) {
+      ++s;
+      const int count = static_cast<int>((section.top - section.bottom) / section.panelHeight + 0.5);
+      double bottom = section.bottom;
+      for (int j = 1; j <= count; ++j) {
+        const double top = j == count ? section.top : bottom + section.panelHeight;
+        const auto width = [&](double e) {
+          return section.widthBottom +
+                 (section.widthTop - section.widthBottom) * (e - section.bottom) / (section.top - section.bottom);
+        };
+        int m = 0;
+        const auto add = [&](const std::string& kind, const std::string& shape, const std::string& size,
+                             int perFace) {
+          if (size.empty()) return;
+          for (int face = 0; face < legs * perFace; ++face)
+            members.push_back(Record(MemberFields(s, j, ++m, kind, shape, size, section.bracing)));
+        };
+        add("Leg", shapeOf(section.legSize), section.legSize, 1);
+        add("Diag", shapeOf(section.diagonalSize), section.diagonalSize, 2);
+        add("Horiz", shapeOf(section.horizontalSize), section.horizontalSize, 1);
+        add("SecHoriz", shapeOf(section.secondarySize), section.secondarySize, 1);
+        panels.push_back(Record(PanelFields(s, j, section.bracing, section.subdivision, section.panelHeight, top,
+                                            bottom, width(top), width(bottom), m, selfSupporting)));
+        bottom = top;
+      }
+    }
+    Head("PANELS DATA");
+    for (const std::string& line : panels) Line(line);
+    Head("MEMBERS DATA");
+    for (const std::string& line : members) Line(line);
+    return *this;
+  }
+
+  const std::string& Text() const { return text_; }
+
+private:
+  static std::string shapeOf(const std::string& size) {
+    if (size.starts_with("SR")) return "SOLID ROUND";
+    if (size.starts_with("PIPE")) return "PIPES";
+    return "AmericanEqualAngles";
+  }
+  std::string text_;
+};
+
+// A small self-supporting tower, 6 m high on three legs: a straight base section of two X-braced
+// panels of angles, a single K-braced panel of round bars above it and a top panel of pipe legs.
+inline InputFile SmallLatticeTower() {
+  InputFile file("TSTower-Latticed");
+  file.ProjectData("Small Tower").TowerData(6, 1.5, 1.8, 1.2, 3, 3, 0);
+  return file.Lattice({{.bottom = 0, .top = 3, .panelHeight = 1.5, .widthBottom = 1.8, .widthTop = 1.8},
+                       {.bottom = 3, .top = 4.5, .panelHeight = 1.5, .widthBottom = 1.8, .widthTop = 1.5,
+                        .bracing = "K", .legSize = "SR 30", .diagonalSize = "SR 20", .horizontalSize = "SR 16"},
+                       {.bottom = 4.5, .top = 6, .panelHeight = 1.5, .widthBottom = 1.5, .widthTop = 1.2,
+                        .legSize = "PIPE 60x4", .diagonalSize = "L40x40x4"}},
+                      3, true);
+}
+
+}  // namespace tstower_test

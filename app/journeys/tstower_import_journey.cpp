@@ -1,0 +1,108 @@
+// A new project imported from a TsTower input: File, New with a .tst file in the project dialog
+// gives a project window with the tower's lattice sections and member materials, in metres or,
+// for an imperial project, converted to feet; an input that gives nothing says so and gives no
+// window.
+#include "journey.h"
+
+#include "pelmora.h"
+#include "project_manager_view.h"
+#include "standard_dialog_view.h"
+#include "tstower_input.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path WriteTsTowerInput(const fs::path& folder, const std::string& name, const std::string& text) {
+  fs::create_directories(folder);
+  std::ofstream(folder / name, std::ios::binary) << text;
+  return folder / name;
+}
+
+// The numbers of the grid's data rows, up to the first empty row.
+std::vector<std::vector<double>> GridNumbers(const WorkbookView& grid, int columns) {
+  std::vector<std::vector<double>> rows;
+  for (int row = Journey::FirstDataRow(grid); !Journey::CellText(grid, row, 2).trimmed().isEmpty(); ++row) {
+    std::vector<double>& values = rows.emplace_back();
+    for (int col = 2; col <= columns; ++col) values.push_back(Journey::CellText(grid, row, col).toDouble());
+  }
+  return rows;
+}
+
+}  // namespace
+
+TEST(TsTowerImportJourney, ALatticeTowerInputGivesItsSectionsInMetresOrInFeet) {
+  Journey j;
+  const fs::path workspace = j.root() / "Towers";
+  const fs::path input =
+      WriteTsTowerInput(j.root() / "inputs", "tower A.tst", tstower_test::SmallLatticeTower().Text());
+  frmPelmora* win = j.NewProjectAtFirstStart(workspace, std::string("G"), "Tower A", 2, 1, input);
+  ASSERT_NE(win, nullptr) << ::testing::PrintToString(j.prompter.texts());
+  EXPECT_TRUE(fs::exists(workspace / "TOWER A.dat"));
+  EXPECT_EQ(win->txtPrjTitle, "Imported from TsTower tower A.tst file.");
+  EXPECT_EQ(win->prjUnits, "M");
+  // The two base panels made one section, the K panel and the top panel (the checks may have put
+  // them in another order).
+  j.PickNode(*win, "LATTICE PANEL GEOMETRY");
+  WorkbookView* grid = j.ShownGrid(*win);
+  ASSERT_NE(grid, nullptr);
+  std::vector<std::vector<double>> metres = GridNumbers(*grid, 8);
+  std::sort(metres.begin(), metres.end(), [](const auto& a, const auto& b) { return a[2] < b[2]; });
+  EXPECT_EQ(metres, (std::vector<std::vector<double>>{
+                        {3, 0, 0, 3, 1.8, 1.8, 1.5}, {3, 0, 3, 4.5, 1.8, 1.5, 1.5}, {3, 0, 4.5, 6, 1.5, 1.2, 1.5}}));
+  const int kRow = Journey::FirstDataRow(*grid);
+  QStringList types;
+  for (int row = kRow; row < kRow + 3; ++row) types << Journey::CellText(*grid, row, 1).trimmed();
+  types.sort();
+  EXPECT_EQ(types.join(",").toStdString(), "A,X,X");
+  j.PickNode(*win, "MATERIAL TYPES");
+  grid = j.ShownGrid(*win);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(Journey::CellText(*grid, Journey::FirstDataRow(*grid), 1).trimmed(), "L");
+
+  // The same tower as a new imperial project: read in metres, then converted.
+  const fs::path site = WriteTsTowerInput(j.root() / "inputs", "site.tst", tstower_test::SmallLatticeTower().Text());
+  j.WhenNewProjectDialogs(std::string("G"), "Site", 2, 0, site);
+  j.RunMenu("mnuFileNew");
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  ASSERT_TRUE(Journey::WaitUntil([&j] { return j.Active() && j.Active()->prjName == "Site"; }))
+      << ::testing::PrintToString(j.prompter.texts());
+  frmPelmora& feet = *j.Active();
+  EXPECT_TRUE(fs::exists(workspace / "SITE.dat"));
+  EXPECT_EQ(feet.prjUnits, "I");
+  j.PickNode(feet, "LATTICE PANEL GEOMETRY");
+  grid = j.ShownGrid(feet);
+  ASSERT_NE(grid, nullptr);
+  std::vector<double> tops;
+  for (const std::vector<double>& row : GridNumbers(*grid, 8)) tops.push_back(row[3]);
+  std::sort(tops.begin(), tops.end());
+  ASSERT_EQ(tops.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(tops[k], (3 + 1.5 * double(k)) / 0.3048, 0.01) << k;
+  for (const std::string& told : j.prompter.texts()) EXPECT_EQ(told.find("Error"), std::string::npos) << told;
+}
+
+TEST(TsTowerImportJourney, AnInputThatGivesNothingMakesNoProject) {
+  Journey j;
+  const fs::path workspace = j.root() / "Towers";
+  tstower_test::InputFile empty("TSTower-Latticed");
+  empty.ProjectData("Nothing");
+  const fs::path input = WriteTsTowerInput(j.root() / "inputs", "nothing.tst", empty.Text());
+  j.WhenModal<dlgProjectManagerView>(
+      [&j, workspace](dlgProjectManagerView& manager) {
+        j.AddWorkspace(manager, "Towers", workspace);
+        QTest::mouseClick(manager.button("btnNewPrj"), Qt::LeftButton);
+      },
+      "the project manager: a new workspace and New");
+  j.WhenNewProjectDialogs(std::string("G"), "Nothing", 2, 1, input);
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  EXPECT_FALSE(j.WaitUntil([&j] { return j.Active() != nullptr; }, 1500));
+  const std::vector<std::string> told = j.prompter.texts();
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), "Nothing was imported from nothing.tst: it holds neither tower data nor panels.");
+  EXPECT_FALSE(fs::exists(workspace / "NOTHING.dat"));
+}
