@@ -1,6 +1,5 @@
 #include "file_system.h"
 
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
