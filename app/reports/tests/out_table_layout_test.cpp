@@ -4,6 +4,7 @@
 #include "out_table_layout.h"
 
 #include "scripted_prompter.h"
+#include "worked_layout.h"
 
 #include <ladrix_test/temp_dir.h>
 
@@ -20,17 +21,7 @@ using modReportTables::TextRows;
 using modReportTables::Texts;
 
 // The worked entry, then the start of another.
-const std::string kExposure =
-    "SOMETHING BEFORE\r\n"
-    "TVQ EXPOSURE FACTORS\r\n"
-    "2,3,1\r\n"
-    "Elevation{10},/222GKz{8}/C13Ce{8},Wind{12}\r\n"
-    "/mv{10},/mv{8},Pressure{12}\r\n"
-    "ft;m,,psf;kPa\r\n"
-    "\\qc,\\qc,\\qr\r\n"
-    "0.0,0.000,0.00\r\n"
-    "/@Pressures include the gust factor.\r\n"
-    "NEXT TABLE\r\n";
+const std::string kExposure = "SOMETHING BEFORE\r\n" + report_test::kExposureLayout + "NEXT TABLE\r\n";
 
 struct LayoutFile : ::testing::Test {
   ladrix_test::TempDir folder;
