@@ -413,6 +413,15 @@ void frmPelmoraView::Refresh() {
   syncTree(tree_, win_.tvTables);
   syncTree(loadsRep_, win_.tvLoadsRep);
   refreshReportPage();
+  // The current view's button is drawn in its gradient colour.
+  for (std::size_t i = 0; i < win_.btnSelTblView.size(); ++i) {
+    const ViewButton& button = win_.btnSelTblView[i];
+    const QString colour = WindowsColour(button.cgradient, palette()).name();
+    viewButtons_[i]->setStyleSheet(button.gradient == 0 ? QString()
+                                                        : QStringLiteral("QPushButton { background: qlineargradient("
+                                                                         "x1:0, y1:0, x2:0, y2:1, stop:0 white, stop:1 %1); }")
+                                                              .arg(colour));
+  }
   syncing_ = false;
   SetSize();
 }

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -296,6 +297,15 @@ TEST(PelmoraView, ReportViewsShowTheResultsTreeInTheTablesPlace) {
   p.view->Refresh();
 
   QTreeWidget* report = p.view->ReportTree();
+  // The current view's button in orange, the others not.
+  const auto lowerMiddle = [&](const char* caption) {
+    for (auto* b : p.view->findChildren<QPushButton*>())
+      if (b->text() == QLatin1String(caption)) return b->grab().toImage().pixelColor(b->width() / 2, b->height() - 4);
+    return QColor();
+  };
+  const QColor current = lowerMiddle("Calculated Loads"), other = lowerMiddle("Input");
+  EXPECT_GT(current.red(), current.blue() + 100) << current.name().toStdString();
+  EXPECT_LT(std::abs(other.red() - other.blue()), 30) << other.name().toStdString();
   EXPECT_TRUE(p.view->Tree()->isHidden());
   EXPECT_TRUE(report->isVisible());
   EXPECT_EQ(report->geometry(), treePlace);
