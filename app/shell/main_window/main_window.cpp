@@ -63,6 +63,8 @@ constexpr ToolbarRoute kToolbarRoutes[] = {
     {"cMainToolbar", "pemberal", "mnuRunPemberal"},
     {"cMainToolbar", "reporta", "mnuRunAnReport"},
     {"cMainToolbar", "calcresist", "CalculateResistances"},
+    {"cBrvrecToolbar", "inspecresul", "CalcInspectionOutResults"},
+    {nullptr, "pulseresul", "GeneratePulseResults"},
     {"cQuarventToolBar", "analyze", "mnuRunAnalysis"},
     {"cQuarventToolBar", "reporta", "mnuRunAnReport"},
 };
