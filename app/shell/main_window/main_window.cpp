@@ -65,6 +65,8 @@ constexpr ToolbarRoute kToolbarRoutes[] = {
     {"cMainToolbar", "calcresist", "CalculateResistances"},
     {"cMainToolbar", "3ddraw", "Show3DGraphics"},
     {"cBrvrecToolbar", "3ddraw", "Show3DGraphics"},
+    {"cBrvrecToolbar", "inspecresul", "CalcInspectionOutResults"},
+    {nullptr, "pulseresul", "GeneratePulseResults"},
     {"cQuarventToolBar", "analyze", "mnuRunAnalysis"},
     {"cQuarventToolBar", "reporta", "mnuRunAnReport"},
     {"cBrvrecToolbar", "converter", "mnuUnitConv"},

@@ -226,8 +226,8 @@ public:
   }
 
   bool IsTwoPartFormulaTbl(std::string_view title) override { return FormulaSheet::IsTwoPartFormulaTbl(title); }
-  // Wired by the inspection formulas (subsystem 22).
-  void CalcInspectionOutResults(bool) override {}
+  // The "Balance Guy Tensions" box's recomputation.
+  void CalcInspectionOutResults(bool isreport) override { program_.CalcInspectionOutResults(*w_.win(), isreport); }
   // Wired by the attachments window (subsystem 23): the list stays as it was.
   std::string ShowPicView(std::string_view, std::string_view, std::string_view allPics) override {
     return std::string(allPics);

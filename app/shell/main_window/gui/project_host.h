@@ -84,6 +84,10 @@ public:
   // The inspection results run of an inspection save (the program hands it to its save steps),
   // and the result arrays it leaves for the report.
   void GenerateInspectionResults(frmPelmora& win);
+  // frmPelmora.CalcInspectionOutResults: true when the results were saved and read back.
+  bool CalcInspectionOutResults(frmPelmora& win, bool isReport);
+  // frmPelmora.GeneratePulseResults: the pulse input dialog, then the pulse chart.
+  void GeneratePulseResults(frmPelmora& win);
   const modOutputReport::InspectionResults& InspectionResults() const { return inspectionResults_; }
   // The 3-D editor's window while it is open, and the form it shows.
   frm3DGraphicsView* EditorView() const;

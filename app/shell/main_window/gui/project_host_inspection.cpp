@@ -7,6 +7,11 @@
 #include "guy_geometry_command.h"
 #include "guyed_analysis.h"
 #include "inspection_check.h"
+#include "inspection_commands.h"
+#include "load_inputs_views.h"
+#include "project_names.h"
+#include "pulse_chart.h"
+#include "pulse_parameters.h"
 #include "painter_surface.h"
 #include "pelmora_view.h"
 #include "populate_data.h"
@@ -49,7 +54,77 @@ private:
   const std::array<std::string, 6>& reportTitles_;
 };
 
+// The results command through the program: the inspection check with every table, the loading
+// file for the analysis, the save with results.
+class ProgramInspectionCommands final : public InspectionCommandHost {
+public:
+  ProgramInspectionCommands(ProjectHost& host, RunContext& run, const std::array<std::string, 6>& reportTitles)
+      : host_(host), run_(run), reportTitles_(reportTitles) {}
+
+  bool CheckInspectionTables(frmPelmora& win) override {
+    return INST_CheckAllTbls(win, run_.Check, reportTitles_, true, true, true);
+  }
+  void ShowCheckErrors(frmPelmora& win) override {
+    DisplayErrors(win, kShowCheckErrors, run_.Strip, run_.Folders.UserAppDir, run_.Check.EditionDir);
+  }
+  bool ExportToPLM(frmPelmora& win) override {
+    if (win.PrjNew) {
+      host_.SavePrj(win, 1, "", false);
+      if (win.PrjNew) return false;
+    }
+    if (!host_.CheckAllTbls(win, true, false, false, false)) {
+      run_.Prompt.tell("Errors In The Data. Export To .PLM File Failed.", {}, PromptIcon::Critical);
+      ShowCheckErrors(win);
+      return false;
+    }
+    const std::string file = PrjFolder(win, host_.Saving()) + "/" + MRegistry::EscapePrjName(win.prjName) + ".PLM";
+    return host_.CreatePLMF(win, file, PlmWriteOptions{}) == 0;
+  }
+  bool SavePrj(frmPelmora& win, std::string_view progressMsg) override { return host_.SavePrj(win, 1, progressMsg, true); }
+  std::string ProjectFilePath(const frmPelmora& win) override {
+    return PrjFilePath(win, host_.Saving(), win.prjName).value_or(std::string());
+  }
+  std::string UserAppDir() const override { return run_.Folders.UserAppDir; }
+  std::string ProgramFolder() const override { return run_.Folders.ProgramDir; }
+
+private:
+  ProjectHost& host_;
+  RunContext& run_;
+  const std::array<std::string, 6>& reportTitles_;
+};
+
 }  // namespace
+
+bool ProjectHost::CalcInspectionOutResults(frmPelmora& win, bool isReport) {
+  bool done = false;
+  runFor(win, [this, isReport, &done](frmPelmora& w, RunContext& run) {
+    ProgramInspectionCommands commands(*this, run, main_.env.InspRepTblTitles);
+    done = InspectionCommands::CalcInspectionOutResults(w, commands, isReport);
+    refreshWindow(w);
+    return done;
+  });
+  return done;
+}
+
+void ProjectHost::GeneratePulseResults(frmPelmora& win) {
+  dlgPulseInputPrm dlg;
+  dlg.Form_Load();
+  {
+    dlgPulseInputPrmView dialog(dlg, &view_);
+    dialog.exec();
+  }
+  if (!dlg.Confirmed()) return;
+  runFor(win, [this](frmPelmora& w, RunContext& run) {
+    ProgramGuyedAnalysis analysis(run);
+    modOutputReport::AnalysedGuyRun guyRun{w, analysis, prompter_, main_.ProgramDir, main_.UserAppDir};
+    modOutputReport::ReferenceGuyDatabase database({main_.UserAppDir, main_.ProgramDir});
+    modOutputReport::PulseChartServices services{guyRun, database, Wait(),
+                                                 [this, &w](TreeNode& node) { ClickNodeExtern(w, node); }};
+    modOutputReport::calcGuyPulseSwindData(services, {PulseMinTemp, PulseMaxTemp, PulseTempInc, PulseNumVibr});
+    refreshWindow(w);
+    return true;
+  });
+}
 
 void ProjectHost::GenerateInspectionResults(frmPelmora& win) {
   runFor(win, [this](frmPelmora& w, RunContext& run) {
@@ -75,6 +150,8 @@ void ProjectHost::addInspectionCommands(MainWindowServices& services) {
     GenGuyGeom(win, guyGeometry);
     refreshWindow(win);
   });
+  commands["CalcInspectionOutResults"] = [this](frmPelmora& win) { CalcInspectionOutResults(win, false); };
+  commands["GeneratePulseResults"] = [this](frmPelmora& win) { GeneratePulseResults(win); };
   for (const auto& [item, replace] : {std::pair{"mnuPopulateAdd", false}, std::pair{"mnuPopulateReplace", true}})
     commands[item] = [this, replace = replace](frmPelmora& win) {
       TableCommandHost* tables = TableCommands(win);
