@@ -3,6 +3,7 @@
 #pragma once
 
 #include "inspection_store.h"
+#include "report_text.h"
 #include "style_sheet.h"
 
 #include <cstdint>
@@ -38,4 +39,6 @@ struct ReportState {
   std::unique_ptr<clsStyleCollection> Styles;
   LadrixCStore Store;
   bool StoreOpen = false;
+  int32_t WhiteColorIndex = modCommon::ColorIndexOf(0xFFFFFF);
+  float DesignTemp = 0;  // read by each table for its headings
 };

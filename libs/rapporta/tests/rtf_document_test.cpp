@@ -1,9 +1,8 @@
 // The report file on a project written with the loading-file library: its head byte for byte,
 // the refusals before anything is written, and the store left as the report found it.
 
-#include "ladrix_test/reference_folder.h"
 #include "ladrixc/ladrixc.h"
-#include "recorded_messages.h"
+#include "report_project.h"
 #include "rtf_document.h"
 
 #include <gtest/gtest.h>
@@ -21,42 +20,6 @@ const std::string kCommon =
 const std::string kTabs = "\\brsp20\\tqc\\tx4320\\tqr\\tx8640";
 const std::string kRow = "\\trowd\\trgaph0\\trhdr\\trrh0\\trleft0\\trpaddl110\\trpaddfl3\\trpaddr110\\trpaddfr3";
 const std::string kSides = "\\clbrdrl\\brdrs\\brdrnone \\clbrdrr\\brdrs\\brdrnone ";
-
-class ReportFile : public RecordedMessages {
-protected:
-  void SetUp() override {
-    RecordedMessages::SetUp();
-    writeProject(std::string(40, 'T') + "{x}\\y" + std::string(40, 'Z'), "  ACME {West}  \\ Tower\tCo ");
-    state.WorkspaceDirectory = refs.text();
-    state.BRVProjectFilePath = project;
-    state.BrevantholeAppPath = refs.text();
-    state.ReportFileName = "Site 7";
-    state.OpenReport = [this](const std::string& path) { opened.push_back(path); };
-  }
-  void TearDown() override {
-    DeleteObj();
-    RecordedMessages::TearDown();
-  }
-  void writeProject(const std::string& title, const std::string& client) {
-    const std::string folder = refs.text();
-    ASSERT_EQ(createCLadrix(project.c_str(), folder.c_str(), folder.c_str(), "I", 0, 0, 0, 0, "I", 0), 0);
-    SetDataValidate(1);
-    ASSERT_EQ(WriteFileVersion(211) | WriteProjType(1) | WriteProjectTitle(title.c_str()) |
-                  WriteMetaData("Ridge", "7", "Owner", "Fab", "Inst", client.c_str(), "Canada", "2001-05-03",
-                                "2020-02-02", ""),
-              0);
-    DeleteObj();
-  }
-  std::string report() const {
-    std::ifstream in(fs::path(refs.text()) / "Site 7.rtf", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  ladrix_test::ReferenceFolder refs;
-  std::string project = refs.file("site.BRV");
-  ReportState state;
-  std::vector<std::string> opened;
-};
 
 }  // namespace
 
