@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <FreeImage.h>
+
 #include "county_record_bytes.h"
 #include "gif_fixtures.h"
 #include "guyed_input_builder.h"
@@ -26,6 +28,21 @@
 namespace {
 
 using ladrix_test::Bytes;
+
+// A small JPEG picture whose comment is the text, as the picture library writes one.
+std::string jpegWithComment(const char* comment) {
+  FIBITMAP* dib = FreeImage_Allocate(16, 8, 24);
+  FreeImage_SetMetadataKeyValue(FIMD_COMMENTS, dib, "Comment", comment);
+  FIMEMORY* memory = FreeImage_OpenMemory();
+  FreeImage_SaveToMemory(FIF_JPEG, dib, memory, JPEG_QUALITYGOOD);
+  BYTE* bytes = nullptr;
+  DWORD size = 0;
+  FreeImage_AcquireMemory(memory, &bytes, &size);
+  std::string file(reinterpret_cast<const char*>(bytes), size);
+  FreeImage_CloseMemory(memory);
+  FreeImage_Unload(dib);
+  return file;
+}
 using ladrix_test::RecordFileBuilder;
 
 // A loading file with load cases into its second continuation record and a few rows in table chains.
@@ -240,6 +257,10 @@ int main(int argc, char** argv) {
       {"tstower_file", {std::string(1, '\0') + tstower_test::SmallLatticeTower().Text(),
                         "\x01" + tstower_test::SmallLatticeTower().Text(),
                         "\x02" + tstower_test::SmallLatticeTower().Text()}},
+      {"attachment_description",
+       {std::string(1, '\0') + "/site/anchor.bmp;North anchor;-1\\0\\0\\0\\0\\0\\0\\0\\0\\-1\\0\\0\\0\\0\\0\\",
+        std::string(1, '\0') + "only a source", std::string(1, '\0') + "s;d;-1\\x\\",
+        "\x01" + jpegWithComment("/site/a.png;Guy anchor;0\\0\\0\\-1\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\")}},
   };
   for (const Seeds& s : seeds) {
     const std::filesystem::path dir = std::filesystem::path(argv[1]) / s.target;

@@ -1,8 +1,22 @@
 // The inspection edition from the first start: a new project in a workspace made in the project
-// manager shows its table tree, is saved, and opens again with the same tree.
+// manager shows its table tree, is saved, and opens again with the same tree; its attachments
+// button takes a picture.
 #include "journey.h"
 
 #include "pelmora.h"
+#include "pelmora_view.h"
+#include "pic_view_view.h"
+
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -18,4 +32,68 @@ TEST(InspectionJourney, ANewProjectShowsItsTreeAndOpensAgain) {
   frmPelmora* again = j.CloseAndOpenAgain("Site 7");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(j.TreeTexts(*again), tree);
+}
+
+// The attachments button of an inspection project: a PNG picture added in the attachments
+// window, described, Ok; the button then holds the stored JPEG, whose comment and the folder's
+// index keep the description.
+TEST(InspectionJourney, APictureAddedAndDescribedIsTheProjectsAttachment) {
+  Journey j("BREVANTHOLE 3");
+  const fs::path workspace = j.root() / "Inspections";
+  frmPelmora* win = j.NewProjectAtFirstStart(workspace, std::string("G"), "Site 7", 1, 0);
+  ASSERT_NE(win, nullptr);
+  fs::create_directories(j.root() / "photos");
+  QImage photo(400, 300, QImage::Format_RGB32);
+  photo.fill(Qt::darkGreen);
+  ASSERT_TRUE(photo.save(QString::fromStdString((j.root() / "photos" / "mast.png").string()), "PNG"));
+
+  QPushButton* attach = nullptr;
+  for (QPushButton* b : j.ViewOf(*win)->findChildren<QPushButton*>())
+    if (b->toolTip() == "Attach File") attach = b;
+  ASSERT_NE(attach, nullptr);
+  const QString emptyMark = attach->text();
+
+  j.WhenModal<frmPicViewView>(
+      [&](frmPicViewView& dialog) {
+        QPushButton* add = Journey::ButtonOf(dialog, "&Add");
+        ASSERT_NE(add, nullptr);
+        ASSERT_TRUE(Journey::WaitUntil([&] { return add->isVisible(); }));
+        EXPECT_EQ(dialog.windowTitle(), "Project Attachments");
+        // The Add dialog: the picture's name typed, Enter.
+        j.WhenModal<QFileDialog>(
+            [&](QFileDialog& files) {
+              EXPECT_EQ(files.windowTitle(), "Add Pictures");
+              files.setDirectory(QString::fromStdString((j.root() / "photos").string()));
+              auto* name = files.findChild<QLineEdit*>("fileNameEdit");
+              ASSERT_NE(name, nullptr);
+              QTest::keyClicks(name, "mast.png");
+              QTest::keyClick(name, Qt::Key_Return);
+            },
+            "the Add dialog");
+        QTest::mouseClick(add, Qt::LeftButton);
+        auto* thumbs = dialog.findChild<QListWidget*>("lvPic");
+        ASSERT_EQ(thumbs->count(), 1);
+        EXPECT_EQ(thumbs->item(0)->text(), "mast");
+        auto* description = dialog.findChild<QTextEdit*>("rtbPicDescription");
+        QTest::mouseClick(description->viewport(), Qt::LeftButton);
+        QTest::keyClick(description, Qt::Key_A, Qt::ControlModifier);  // over the blank it shows
+        QTest::keyClicks(description, "North face");
+        QTest::mouseClick(Journey::ButtonOf(dialog, "Ok"), Qt::LeftButton);
+      },
+      "the attachments window");
+  const std::size_t mark = j.Mark();
+  QTest::mouseClick(attach, Qt::LeftButton);
+  ASSERT_TRUE(j.StepsDone()) << (j.ToldSince(mark).empty() ? "" : j.ToldSince(mark).front());
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
+
+  EXPECT_EQ(win->cmdPrjAttach.Tag, "mast.jpg");
+  EXPECT_NE(attach->text(), emptyMark);
+  const fs::path stored = workspace / "Site 7_pic" / "mast.jpg";
+  ASSERT_TRUE(fs::exists(stored));
+  std::ifstream jpeg(stored, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(jpeg)), std::istreambuf_iterator<char>());
+  EXPECT_NE(bytes.find((j.root() / "photos" / "mast.png").string() + ";North face;"), std::string::npos);
+  std::ifstream index(workspace / "Site 7_pic" / "pictures.XML");
+  const std::string xml((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
+  EXPECT_NE(xml.find("<mast.jpg>North face</mast.jpg>"), std::string::npos) << xml;
 }

@@ -8,10 +8,7 @@
 
 namespace ProjectImages {
 
-namespace {
-
-// The path, made plain, lies inside the folder, made plain: lexically, and once links are followed.
-bool inside(const std::filesystem::path& folder, const std::filesystem::path& path) {
+bool InsideFolder(const std::filesystem::path& folder, const std::filesystem::path& path) {
   auto within = [](const std::filesystem::path& base, const std::filesystem::path& p) {
     const auto rel = p.lexically_relative(base);
     return !rel.empty() && *rel.begin() != ".." && rel != ".";
@@ -23,14 +20,12 @@ bool inside(const std::filesystem::path& folder, const std::filesystem::path& pa
   return !ec1 && !ec2 && within(realFolder, realPath);
 }
 
-}  // namespace
-
 std::optional<std::filesystem::path> IndexPath(std::string_view workspace, std::string_view prjName) {
   if (workspace.empty()) return std::nullopt;
   const std::filesystem::path folder = platform::ToPath(workspace);
   const std::string base = MRegistry::EscapePrjName(prjName);
   const std::filesystem::path path = folder / (base + "_pic") / (base + ".XML");
-  if (!inside(folder, path)) return std::nullopt;
+  if (!InsideFolder(folder, path)) return std::nullopt;
   return path;
 }
 

@@ -12,6 +12,9 @@ namespace ProjectImages {
 // The node of the project's attachment list, under "/structure".
 inline constexpr std::string_view kProjectImagesNode = "ProjectImages";
 
+// The path, made plain, lies inside the folder, made plain: lexically, and once links are followed.
+bool InsideFolder(const std::filesystem::path& folder, const std::filesystem::path& path);
+
 // The index of a project: workspace / escaped name + "_pic" / escaped name + ".XML", the escaped
 // name being the base name of every file of the project. Nothing when there is no workspace or
 // the path would lead outside it (through ".." or a linked folder).

@@ -63,21 +63,6 @@ bool bytesDeclareCp1252(std::string_view bytes) {
   return declaration.find("WINDOWS-1252") != std::string::npos || declaration.find("CP1252") != std::string::npos;
 }
 
-// The Name production of XML for byte text: a letter, "_" or ":" (or any byte above 127) first,
-// then also digits, "-" and ".".
-bool isXmlName(std::string_view name) {
-  if (name.empty()) return false;
-  auto letter = [](unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
-  };
-  if (!letter(static_cast<unsigned char>(name.front()))) return false;
-  for (const char ch : name.substr(1)) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (!letter(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.') return false;
-  }
-  return true;
-}
-
 // The file name with its extension replaced by ".XML".
 std::filesystem::path xmlFileName(std::string_view name) {
   std::string file = CommonFunctions::RemoveExtension(name);
@@ -105,6 +90,19 @@ void locate(std::string_view text, std::ptrdiff_t offset, long& line, long& colu
 }
 
 }  // namespace
+
+bool IsXmlName(std::string_view name) {
+  if (name.empty()) return false;
+  auto letter = [](unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
+  };
+  if (!letter(static_cast<unsigned char>(name.front()))) return false;
+  for (const char ch : name.substr(1)) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (!letter(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.') return false;
+  }
+  return true;
+}
 
 clsXML::clsXML(Prompter& prompter, std::filesystem::path programFolder)
     : prompter_(prompter), programFolder_(std::move(programFolder)) {}
@@ -234,7 +232,7 @@ bool clsXML::WriteNode(std::string_view strQueryString, std::string_view vntNewN
 bool clsXML::WriteAttribute(std::string_view strQueryString, std::string_view strAttributeName,
                             std::string_view vntNewAttributeValue) {
   pugi::xml_node node = selectFirst(doc_.get(), strQueryString).node();
-  if (node.type() != pugi::node_element || !isXmlName(strAttributeName)) return false;
+  if (node.type() != pugi::node_element || !IsXmlName(strAttributeName)) return false;
   const std::string name = in(strAttributeName);
   pugi::xml_attribute a = node.attribute(name.c_str());
   if (!a) a = node.append_attribute(name.c_str());
@@ -258,7 +256,7 @@ bool clsXML::InsertNode(std::string_view strQueryString, std::string_view strNew
                         std::optional<std::string_view> vntNewAttributeValue,
                         std::int32_t norRelationship) {
   const pugi::xml_node selected = selectFirst(doc_.get(), strQueryString).node();
-  if (!selected || !isXmlName(strNewNodeName)) return false;
+  if (!selected || !IsXmlName(strNewNodeName)) return false;
   pugi::xml_node parent;
   if (norRelationship == 1)
     parent = selected;
@@ -273,7 +271,7 @@ bool clsXML::InsertNode(std::string_view strQueryString, std::string_view strNew
   if (vntNewNodeValue && !vntNewNodeValue->empty())
     element.append_child(pugi::node_pcdata).set_value(in(*vntNewNodeValue).c_str());
   if (vntNewAttributeValue) {
-    if (!isXmlName(strNewAttributeName)) return false;
+    if (!IsXmlName(strNewAttributeName)) return false;
     element.append_attribute(in(strNewAttributeName).c_str()).set_value(in(*vntNewAttributeValue).c_str());
   }
   return true;

@@ -23,6 +23,10 @@ class xml_document;
 // The file in the program folder that every new document is copied from.
 inline constexpr std::string_view kXmlTemplateName = "XMLTampl.xml";
 
+// The Name production of XML for byte text: a letter, "_" or ":" (or any byte above 127) first,
+// then also digits, "-" and ".".
+bool IsXmlName(std::string_view name);
+
 class clsXML {
 public:
   // The program folder holds the template.

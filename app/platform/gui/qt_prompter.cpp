@@ -20,8 +20,14 @@ QMessageBox::Icon BoxIcon(PromptIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-// "Desc|*.KRX|All|*.*" as Qt writes filters: "Desc (*.KRX);;All (*.*)".
-QString QtFilter(std::string_view filter) {
+std::optional<std::string> Chosen(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  return FromQString(path);
+}
+
+}  // namespace
+
+QString QtFileFilter(std::string_view filter) {
   const QStringList parts = ToQString(filter).split('|');
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
@@ -31,13 +37,6 @@ QString QtFilter(std::string_view filter) {
   }
   return out.join(";;");
 }
-
-std::optional<std::string> Chosen(const QString& path) {
-  if (path.isEmpty()) return std::nullopt;
-  return FromQString(path);
-}
-
-}  // namespace
 
 QString QtPrompter::titleOr(std::string_view title) const { return title.empty() ? title_ : ToQString(title); }
 
@@ -80,14 +79,14 @@ std::optional<std::string> QtPrompter::input(std::string_view prompt, std::strin
 
 std::optional<std::string> QtPrompter::openFile(std::string_view title, std::string_view filter,
                                                 std::string_view initialFolder) {
-  return Chosen(QFileDialog::getOpenFileName(parent_, titleOr(title), ToQString(initialFolder), QtFilter(filter)));
+  return Chosen(QFileDialog::getOpenFileName(parent_, titleOr(title), ToQString(initialFolder), QtFileFilter(filter)));
 }
 
 std::optional<std::string> QtPrompter::saveFile(std::string_view title, std::string_view filter,
                                                 std::string_view initialFolder, std::string_view defaultName) {
   QString start = ToQString(initialFolder);
   if (!defaultName.empty()) start = start.isEmpty() ? ToQString(defaultName) : start + "/" + ToQString(defaultName);
-  return Chosen(QFileDialog::getSaveFileName(parent_, titleOr(title), start, QtFilter(filter)));
+  return Chosen(QFileDialog::getSaveFileName(parent_, titleOr(title), start, QtFileFilter(filter)));
 }
 
 std::optional<std::string> QtPrompter::pickFolder(std::string_view title, std::string_view initialFolder) {

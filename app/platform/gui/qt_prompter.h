@@ -7,6 +7,9 @@
 
 class QWidget;
 
+// A prompter's file filter as Qt writes filters: "Desc|*.KRX|All|*.*" as "Desc (*.KRX);;All (*.*)".
+QString QtFileFilter(std::string_view filter);
+
 class QtPrompter : public Prompter {
 public:
   explicit QtPrompter(QString appTitle, QWidget* parent = nullptr) : title_(std::move(appTitle)), parent_(parent) {}

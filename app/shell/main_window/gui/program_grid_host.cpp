@@ -1,5 +1,7 @@
 #include "program_grid_host.h"
 
+#include "pic_view_view.h"
+
 #include "cell_click.h"
 #include "check_cell_value.h"
 #include "comment_view.h"
@@ -100,9 +102,11 @@ public:
     if (!spelling_) spelling_ = new SpellingPromptView(p_.owner);
     return spelling_.data();
   }
-  // The attachments window (subsystem 23) wires this; until then the list stays as it was.
-  std::string EditPictures(std::string_view, std::string_view, std::string_view allPics) override {
-    return std::string(allPics);
+  // The attachments of a table row, with their report categories.
+  std::string EditPictures(std::string_view projectName, std::string_view workspace, std::string_view allPics) override {
+    return RunPicView(p_.owner, p_.win.prompter(), p_.folders.ProgramDir,
+                      {.PicPath = {}, .WorkSpacePath = std::string(workspace), .ProjectName = std::string(projectName),
+                       .AllPics = std::string(allPics), .IsCategoryShow = true});
   }
   bool TakeAddToDbRequest(std::int16_t dbType) override {
     bool& request = dbType == 1 ? p_.antennaRequest : p_.mountRequest;

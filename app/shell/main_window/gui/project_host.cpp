@@ -21,6 +21,7 @@
 #include "results_tree_events.h"
 #include "help_topics.h"
 #include "pelmora_view.h"
+#include "pic_view_view.h"
 #include "program_check_services.h"
 #include "project_names.h"
 #include "project_open_call.h"
@@ -228,9 +229,11 @@ public:
   bool IsTwoPartFormulaTbl(std::string_view title) override { return FormulaSheet::IsTwoPartFormulaTbl(title); }
   // The "Balance Guy Tensions" box's recomputation.
   void CalcInspectionOutResults(bool isreport) override { program_.CalcInspectionOutResults(*w_.win(), isreport); }
-  // Wired by the attachments window (subsystem 23): the list stays as it was.
-  std::string ShowPicView(std::string_view, std::string_view, std::string_view allPics) override {
-    return std::string(allPics);
+  // The project's own attachments, without report categories.
+  std::string ShowPicView(std::string_view projectName, std::string_view workSpacePath, std::string_view allPics) override {
+    return RunPicView(&program_.view_, program_.prompter_, program_.main_.ProgramDir,
+                      {.PicPath = {}, .WorkSpacePath = std::string(workSpacePath), .ProjectName = std::string(projectName),
+                       .AllPics = std::string(allPics)});
   }
   // Wired by the shapes database (subsystem 31) with the supporting-building window.
   void ShowSupportBuilding(std::int32_t, std::int32_t) override {}

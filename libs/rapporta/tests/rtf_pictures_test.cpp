@@ -1,0 +1,145 @@
+// The report's pictures: the picture group of a file byte for byte, photos placed and turned in
+// their photo tables, the scale of a photo in its box, and the ordered graph and drawing lists.
+
+#include "recorded_messages.h"
+#include "report_files.h"
+#include "rtf_pictures.h"
+
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ReportPictures : public RecordedMessages {
+protected:
+  void SetUp() override {
+    RecordedMessages::SetUp();
+    folder = fs::temp_directory_path() /
+             ("rapporta_pictures_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    fs::remove_all(folder);
+    RecordedMessages::TearDown();
+  }
+  // A grey picture of that size and resolution, with a comment when given.
+  std::string picture(const char* name, int width, int height, FREE_IMAGE_FORMAT format, int dpi = 300,
+                      const char* comment = nullptr) {
+    FIBITMAP* dib = FreeImage_Allocate(width, height, 24);
+    FreeImage_SetDotsPerMeterX(dib, unsigned(dpi / 0.0254 + 0.5));
+    FreeImage_SetDotsPerMeterY(dib, unsigned(dpi / 0.0254 + 0.5));
+    if (comment) FreeImage_SetMetadataKeyValue(FIMD_COMMENTS, dib, "Comment", comment);
+    const std::string path = (folder / name).string();
+    EXPECT_TRUE(FreeImage_Save(format, dib, path.c_str(), 0));
+    FreeImage_Unload(dib);
+    return path;
+  }
+  std::size_t tempPhotos() const {
+    std::size_t n = 0;
+    for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+      if (e.path().filename().string().starts_with("rapporta_photo_")) ++n;
+    return n;
+  }
+  fs::path folder;
+};
+
+const std::string kPictPrefix =
+    "{{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pibFlags}{\\sv 0}}"
+    "{\\sp{\\sn fLayoutInCell}{\\sv 1}}}\\picscalex";
+
+}  // namespace
+
+TEST_F(ReportPictures, APictureGroupHoldsTheFilesBytes) {
+  const std::string png = picture("g.png", 4, 3, FIF_PNG), jpg = picture("p.jpg", 4, 3, FIF_JPEG);
+  const std::string bmp = picture("b.bmp", 4, 3, FIF_BMP);
+  EXPECT_EQ(modRTF::GetPictureRTF(png, 85), kPictPrefix + "85\\picscaley85\\pngblip " + modCommon::FileToHex(png) + "}}}");
+  EXPECT_EQ(modRTF::GetPictureRTF(jpg, 43), kPictPrefix + "43\\picscaley43\\jpegblip " + modCommon::FileToHex(jpg) + "}}}");
+  EXPECT_EQ(modRTF::GetPictureRTF(bmp, 85), "");
+  // The hexadecimal text of the first bytes of a PNG file: its signature.
+  EXPECT_NE(modRTF::GetPictureRTF(png, 85).find("\\pngblip 89504E470D0A1A0A"), std::string::npos);
+}
+
+TEST_F(ReportPictures, PhotosAreTurnedWhereTheyFillTheirCellBetter) {
+  struct Case {
+    int16_t perTable, position;
+    int width, height;
+    bool turned;
+    int32_t row, column;
+  } const cases[] = {
+      {1, 1, 3000, 2000, true, 1, 1},   // landscape alone
+      {2, 2, 3000, 2000, false, 2, 1},  // landscape two to a table
+      {2, 1, 2000, 3000, true, 1, 1},   // portrait two to a table
+      {4, 3, 3000, 2000, true, 2, 1},
+      {4, 2, 2000, 2000, false, 1, 2},  // square: never
+  };
+  for (const auto& c : cases) {
+    const std::string path = picture("photo.jpg", c.width, c.height, FIF_JPEG, 300, "/src/a.png;North {face};0\\");
+    const std::string before = modCommon::FileToHex(path);
+    Array2D<int32_t> edges;
+    ReportArray texts;
+    ASSERT_TRUE(modRTF::setPicColumnWidth(c.perTable, edges, texts));
+    Array2D<int32_t> directions(texts.RowUpper(), texts.ColumnUpper());
+    modRTF::setPicToCell(c.perTable, c.position, texts, directions, path, 7);
+    EXPECT_EQ(directions(c.row, c.column), c.turned ? 1 : 0) << c.perTable << " " << c.width;
+    const std::string& cell = texts(c.row, c.column);
+    EXPECT_TRUE(cell.starts_with(kPictPrefix)) << c.perTable;
+    EXPECT_TRUE(cell.ends_with(std::string(c.perTable == 4 ? "}}} " : "}}}") + " \\b Photo 7 \\b0    North \\{face\\}"))
+        << cell.substr(cell.size() - 60);
+    // An unturned photo is embedded as it is; a turned one from a copy that is gone again.
+    EXPECT_EQ(cell.find(before) != std::string::npos, !c.turned);
+    EXPECT_EQ(modCommon::FileToHex(path), before);
+  }
+  EXPECT_EQ(tempPhotos(), 0u);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ReportPictures, FourPhotosToATableScaleTheTurnedPhotoToItsBox) {
+  // 3000 × 2000 at 300 dpi, turned: 6.667 × 10 inches in a box of 7.4 × 4.861; the height limits.
+  const std::string path = picture("photo.jpg", 3000, 2000, FIF_JPEG);
+  Array2D<int32_t> edges;
+  ReportArray texts;
+  modRTF::setPicColumnWidth(4, edges, texts);
+  EXPECT_EQ(edges(1, 1), 5328);
+  EXPECT_EQ(edges(2, 2), 10656);
+  Array2D<int32_t> directions(2, 2);
+  modRTF::setPicToCell(4, 1, texts, directions, path, 1);
+  EXPECT_NE(texts(1, 1).find("\\picscalex47\\picscaley47\\jpegblip "), std::string::npos);
+  EXPECT_EQ(modRTF::getImageToWordPercent(10.0 * 2000 / 3000, 10, 10656 / 1440.0, 7000 / 1440.0), 47);
+  EXPECT_EQ(modRTF::getImageToWordPercent(1, 1, 2.125, 10), 210);  // 212.5 - 2, the half to even
+  EXPECT_EQ(modRTF::getImageToWordPercent(0, 1, 1, 1), 0);
+  EXPECT_EQ(messages.size(), 1u);
+  // A file that is no JPEG leaves its cell empty.
+  ReportArray one;
+  modRTF::setPicColumnWidth(1, edges, one);
+  Array2D<int32_t> flat(1, 1);
+  modRTF::setPicToCell(1, 1, one, flat, picture("p.png", 30, 20, FIF_PNG), 2);
+  EXPECT_EQ(one(1, 1), "");
+}
+
+TEST_F(ReportPictures, GraphAndDrawingLists) {
+  ReportState state;
+  state.ReportFileName = "Site 7";
+  for (const char* name : {"Site 7_guytensiondiag_90.png", "Site 7_guytensiondiag_247,5.png",
+                           "site 7_GUYTENSIONDIAG_12.PNG", "Site 7_guytensionprofdiag_90.png", "Other_guytensiondiag_5.png"})
+    std::ofstream(folder / name) << "x";
+  std::vector<std::string> list{"kept"};
+  ASSERT_TRUE(modRTF::sortGuyTenDiag(state, list, folder.string()));
+  EXPECT_EQ(list, (std::vector<std::string>{"Site 7_guytensiondiag_247,5.png", "Site 7_guytensiondiag_90.png",
+                                            "Site 7_guytensiondiag_12.png"}));
+  state.ReportFileName = "None";
+  EXPECT_FALSE(modRTF::sortGuyTenDiag(state, list, folder.string()));
+  EXPECT_EQ(list.size(), 3u);
+
+  for (const char* name : {"picture_plan3.jpg", "picture_plan10.png", "picture_plan1.png"}) std::ofstream(folder / name) << "x";
+  ASSERT_TRUE(modRTF::sortOrlistanImages(list, folder.string()));
+  EXPECT_EQ(list, (std::vector<std::string>{"picture_plan1.png", "picture_plan3.png", "picture_plan10.png"}));
+  EXPECT_TRUE(modRTF::isStrInList(list, "picture_plan3.png"));
+  EXPECT_FALSE(modRTF::isStrInList(list, "Picture_plan3.png"));
+  EXPECT_FALSE(modRTF::sortOrlistanImages(list, (folder / "none").string()));
+}
