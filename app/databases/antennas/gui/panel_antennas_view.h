@@ -3,7 +3,10 @@
 
 #include <QDialog>
 
+#include "panel_antennas.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class EntryDrawingView;
@@ -16,7 +19,6 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTreeWidgetItem;
-class frmPanelAntennas;
 class frmPelmora;
 
 class frmPanelAntennasView : public QDialog {
@@ -30,6 +32,8 @@ public:
   QComboBox* findBox() const { return find_; }
   QRadioButton* option(int index) const { return index == 0 ? userDB_ : programDB_; }
   QMenu* groupMenu() const { return groupMenu_; }
+  // The list's menus: 0 the user database's, 1 the program database's.
+  QMenu* listMenu(int index) const { return listMenus_[index]; }
   EntryDrawingView* drawing() const { return drawingView_; }
   QLabel* photo() const { return photo_; }
   QPushButton* nextButton() const { return next_; }
@@ -48,6 +52,7 @@ private:
   void showPreview();
   void startLabelEdit();
   void showGroupMenu(const QPoint& at);
+  void showListMenu(const QPoint& at);
 
   frmPanelAntennas& form_;
   ImageCanvas& canvas_;
@@ -59,11 +64,26 @@ private:
   EntryDrawingView* drawingView_;
   QPushButton *picture_, *drawingButton_, *prev_, *next_, *views_[3];
   QMenu* groupMenu_;
+  QMenu* listMenus_[2];
   bool showing_ = false;
 };
 
 struct AntennaDatabaseFolders;
 class Prompter;
+
+// The data editor's window over its owner (the browser), on a drawing surface of its own.
+class AntennaDataEditorDialogs : public AntennaDataEditorWindows {
+public:
+  AntennaDataEditorDialogs();
+  ~AntennaDataEditorDialogs() override;
+  Canvas& EditorCanvas() override;
+  void ShowDataEditor(frmPanelAntennaDA& editor) override;
+
+  QWidget* owner = nullptr;
+
+private:
+  std::unique_ptr<ImageCanvas> canvas_;
+};
 
 // The browser of the database kind (1 antennas, 2 antenna mounts) shown modally over the owner for
 // the project window (none from the main menu); the chosen entry's name, or none when the window
