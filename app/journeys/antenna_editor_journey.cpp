@@ -1,7 +1,7 @@
 // The entry commands of the antenna browser from the Tools menu: a program entry viewed in the data
 // editor (its members in the grid and on the drawing, Exit alone), exported into the user
-// database, where the copy is the user's and opens with Save and Cancel; a mount's editor with its
-// element columns.
+// database, where the copy is the user's and opens with Save and Cancel; a new entry typed and
+// saved, which the browser then shows; a mount's editor with its element columns.
 #include "journey.h"
 
 #include "antenna_db_file.h"
@@ -87,9 +87,14 @@ TEST(AntennaEditorJourney, ViewExportAndModifyAnEntry) {
         EXPECT_EQ(*userItems, (QStringList{"Add", "Modify", "Delete"}));
         ASSERT_NE(browser.list()->currentItem(), nullptr);
         EXPECT_EQ(browser.list()->currentItem()->text(), "Ex Panel 8") << "the same entry again";
+
+        Journey::ChooseInNextPopup("Add");
+        RightClickEntry(browser, "Ex Panel 8");
+        ASSERT_NE(browser.list()->currentItem(), nullptr);
+        EXPECT_EQ(browser.list()->currentItem()->text(), "My Mast Pipe") << "the saved entry, selected";
         QTest::keyClick(&browser, Qt::Key_Escape);
       },
-      "the antenna browser: View, Export and Modify");
+      "the antenna browser: View, Export, Modify and Add");
   j.WhenModal<frmPanelAntennaDAView>(
       [](frmPanelAntennaDAView& editor) {
         EXPECT_EQ(editor.windowTitle(), "Antenna");
@@ -112,9 +117,30 @@ TEST(AntennaEditorJourney, ViewExportAndModifyAnEntry) {
         QTest::mouseClick(editor.cancelButton(), Qt::LeftButton);
       },
       "the user's copy modified, left with Cancel");
+  j.WhenModal<frmPanelAntennaDAView>(
+      [](frmPanelAntennaDAView& editor) {
+        EXPECT_EQ(editor.grid()->model()->rowCount(), 1);
+        QTest::keyClicks(editor.nameBox(), "My Mast_Pipe");
+        EXPECT_EQ(editor.nameBox()->text(), "My MastPipe") << "no underscore in a name";
+        editor.nameBox()->clear();
+        QTest::keyClicks(editor.nameBox(), "My Mast Pipe");
+        QTest::keyClicks(editor.unitWeightBox(), "490");
+        QTest::keyClick(editor.pointLocation(), Qt::Key_Down);
+        EXPECT_EQ(editor.pointLocation()->currentText(), "End Point");
+        const char* cells[] = {"0", "pipe", "2", "2", "0.1", "4", "0", "0", "0", "90"};
+        for (int c = 1; c <= 10; ++c) Journey::TypeIntoCell(*editor.grid(), 1, c, cells[c - 1]);
+        EXPECT_EQ(Journey::CellText(*editor.grid(), 1, 2), "PIPE");
+        QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+      },
+      "a new entry typed and saved");
   j.RunMenu("mnuAntennaDB");
   ASSERT_TRUE(j.StepsDone(30000)) << ::testing::PrintToString(j.StepsLeft());
-  EXPECT_EQ(j.prompter.texts(), std::vector<std::string>{"Antenna was successfully exported to User Database."});
+  EXPECT_EQ(j.prompter.texts(), (std::vector<std::string>{"Antenna was successfully exported to User Database.",
+                                                          "Antenna name can't contain any of the following characters: "
+                                                          "\r\n\\ / : * ?  < > | _ ~"}));
+  const auto saved = AntennaDBFile::ReadLines(j.userFolder() / "UserAntennasDB" / "Panels" / "My Mast Pipe.txt");
+  ASSERT_GE(saved.size(), 2u);
+  EXPECT_EQ(saved[1], (AntennaDBFile::Fields{"1", "PIPE", "2", "2", "0.1", "0", "490", "0", "0", "0", "0", "90", "48"}));
   const auto lines = AntennaDBFile::ReadLines(copy);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], (AntennaDBFile::Fields{"User", "Panel Antenna"})) << "the copy is the user's";

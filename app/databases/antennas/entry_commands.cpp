@@ -55,7 +55,7 @@ void frmPanelAntennas::addAntenna() {
       tell("Antenna Group is not selected.", PromptIcon::Critical);
       return;
     }
-    frmPanelAntennaDA editor(prompter_, model, editors_.EditorCanvas());
+    frmPanelAntennaDA editor(prompter_, model, editors_);
     editor.CurrForm = CurrForm;
     model.colMaterialTypes.Clear();
     model.colDiscreteApp.Clear();
@@ -77,7 +77,7 @@ void frmPanelAntennas::addAntenna() {
 void frmPanelAntennas::modifyAntenna() {
   modifyRequested_ = false;
   TrappedInForm(prompter_, "modifyAntenna", kBrowserForm, [&] {
-    frmPanelAntennaDA editor(prompter_, model, editors_.EditorCanvas());
+    frmPanelAntennaDA editor(prompter_, model, editors_);
     editor.dbType = dbType;
     editor.CurrForm = CurrForm;
     editor.scaledraw = drawing.canvas().ScaleWidth;

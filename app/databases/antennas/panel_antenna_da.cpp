@@ -25,8 +25,9 @@ std::string EditorCleaned(const std::string& text) { return FileFunctions::Clean
 
 double SingleCellValue(float value) { return VB::Val(VB::CStr(value)); }
 
-frmPanelAntennaDA::frmPanelAntennaDA(Prompter& prompter, TowerModel& model, Canvas& canvas)
-    : drawing(prompter, canvas), prompter_(prompter), model_(model), canvas_(canvas) {
+frmPanelAntennaDA::frmPanelAntennaDA(Prompter& prompter, TowerModel& model, AntennaEditorServices& services)
+    : drawing(prompter, services.EditorCanvas()), prompter_(prompter), model_(model), services_(services),
+      canvas_(services.EditorCanvas()) {
   unitFactor.fill(1);
   drawing.formName = std::string(kEditorForm);
 }
@@ -262,9 +263,4 @@ void frmPanelAntennaDA::cmdCancel_Click() {
   prompter_.tell("Antenna can be connected to a Mounting Pipe only. Please select a Mounting Pipe and then click "
                  "'Set' button again",
                  {}, PromptIcon::Critical);
-}
-
-void frmPanelAntennaDA::cmdSave_Click() {
-  // A program entry is shown, never written.
-  if (saveCaption != "Save") hidden = true;
 }

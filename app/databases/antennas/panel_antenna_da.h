@@ -19,9 +19,22 @@
 #include <vector>
 
 class Canvas;
+class Clipboard;
 class TowerModel;
 class clsDiscreteApp;
+class dlgAppCntr;
 class frmPelmora;
+
+// What the data editor asks of the program: its drawing surface, the clipboard, the structural
+// shapes database, and the centre-point dialog shown modally over it.
+class AntennaEditorServices {
+public:
+  virtual ~AntennaEditorServices() = default;
+  virtual Canvas& EditorCanvas() = 0;
+  virtual Clipboard& EditorClipboard() = 0;
+  virtual bool IsMaterialShapeName(std::string_view name) = 0;
+  virtual void ShowAppCntr(dlgAppCntr& dlg) = 0;
+};
 
 class frmPanelAntennaDA {
 public:
@@ -32,7 +45,7 @@ public:
   // Row operation modes.
   enum RowMode { CopyInsert = 0, CopyAppend = 1, InsertBlank = 2, AppendBlank = 3 };
 
-  frmPanelAntennaDA(Prompter& prompter, TowerModel& model, Canvas& canvas);
+  frmPanelAntennaDA(Prompter& prompter, TowerModel& model, AntennaEditorServices& services);
 
   // ---- the callers' interface ----
   std::string mountpath, mountname, antType;
@@ -108,7 +121,19 @@ public:
   int Form_KeyPress(int keyAscii) const;
   void cmdViews_Click(int index);
   void cmdCancel_Click();
+
+  // ---- saving and the clipboard ----
+  // Checks the entry and writes it into the user database; the window hides once it is written.
   void cmdSave_Click();
+  bool isDataValid();
+  // Ctrl+C (3) copies the selected cells, Ctrl+V (22) pastes from the current cell; other keys are
+  // the grid's.
+  void F1Book_KeyPress(std::int16_t& KeyAscii);
+  // Rows copied from a project's discrete appurtenance tables become member rows.
+  void adjustClipboard();
+  // CR LF pairs of the last text copied or pasted.
+  std::int16_t ClipRowCount = 0;
+  void txtAntName_KeyPress(std::int16_t& KeyAscii);
 
   // ---- drawing ----
   void btnSyncDataToDraw_Click();
@@ -147,8 +172,12 @@ private:
   float fillFactor(std::int32_t col) const;
   void deleteSelectedRows();
 
+  bool writeEntry(const std::string& path);
+  std::string memberLine(std::int32_t row) const;
+
   Prompter& prompter_;
   TowerModel& model_;
+  AntennaEditorServices& services_;
   Canvas& canvas_;
   std::vector<std::int32_t> memberRows_;
   // The units the model's members are in: the opener's readers give imperial values, a rebuild

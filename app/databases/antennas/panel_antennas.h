@@ -7,6 +7,7 @@
 #include "antenna_folders.h"
 #include "database_listing.h"
 #include "entry_drawing.h"
+#include "panel_antenna_da.h"
 #include "prompter.h"
 #include "tower_model.h"
 
@@ -16,15 +17,12 @@
 #include <string>
 #include <vector>
 
-class frmPanelAntennaDA;
 class frmPelmora;
 
-// The data editor as the browser opens it: over a drawing surface of its own, shown modally until
+// The data editor as the browser opens it: with what it asks of the program, shown modally until
 // it hides.
-class AntennaDataEditorWindows {
+class AntennaDataEditorWindows : public AntennaEditorServices {
 public:
-  virtual ~AntennaDataEditorWindows() = default;
-  virtual Canvas& EditorCanvas() = 0;
   virtual void ShowDataEditor(frmPanelAntennaDA& editor) = 0;
 };
 

@@ -44,6 +44,7 @@ frmPanelAntennaDAView::frmPanelAntennaDAView(frmPanelAntennaDA& form, ImageCanva
   name_ = new QLineEdit(dataFrame_);
   name_->setObjectName("txtAntName");
   name_->setMaxLength(kNameLength);
+  name_->installEventFilter(this);
   type_ = new QLineEdit(dataFrame_);
   type_->setObjectName("txtAntType");
   unitWeight_ = new QLineEdit(dataFrame_);
@@ -150,6 +151,15 @@ frmPanelAntennaDAView::frmPanelAntennaDAView(frmPanelAntennaDA& form, ImageCanva
     action->setObjectName(name);
     connect(action, &QAction::triggered, this, [this, work] { then([this, work] { work(form_); }); });
   };
+  const auto key = [](std::int16_t code) {
+    return [code](frmPanelAntennaDA& f) {
+      std::int16_t ascii = code;
+      f.F1Book_KeyPress(ascii);
+    };
+  };
+  editItem("&Copy", "mnuEditCopy", key(3));
+  editItem("&Paste", "mnuEditPaste", key(22));
+  editMenu_->addSeparator();
   editItem("Clear Table", "mnuEditDeleteAll", [](frmPanelAntennaDA& f) { f.mnuEditDeleteAll_Click(); });
   editItem("Delete Row", "mnuEditdeleteRow", [](frmPanelAntennaDA& f) { f.mnuEditdeleteRow_Click(); });
   editMenu_->addSeparator();
@@ -185,7 +195,14 @@ frmPanelAntennaDAView::frmPanelAntennaDAView(frmPanelAntennaDA& form, ImageCanva
   connect(save_, &QPushButton::clicked, this, [this] { then([this] { form_.cmdSave_Click(); }); });
   connect(cancel_, &QPushButton::clicked, this, [this] { then([this] { form_.cmdCancel_Click(); }); });
 
-  connect(grid_, &WorkbookView::KeyDown, this, [this](int& key, int) {
+  connect(grid_, &WorkbookView::KeyDown, this, [this](int& key, int shift) {
+    // Ctrl+C and Ctrl+V are the editor's own copy and paste.
+    if (shift == 2 && (key == 'C' || key == 'V')) {
+      std::int16_t ascii = key == 'C' ? 3 : 22;
+      key = 0;
+      then([this, ascii]() mutable { form_.F1Book_KeyPress(ascii); });
+      return;
+    }
     if (form_.F1Book_KeyDown(key)) key = 0;
   });
   connect(grid_, &WorkbookView::StartEdit, this, [this](std::string&, bool& cancel) { cancel = form_.F1Book_StartEdit(); });
@@ -251,8 +268,6 @@ void frmPanelAntennaDAView::showForm() {
   drawUnitsUnit_->setText(ToQString(form_.lblDrawUnits));
   for (int i = 0; i < 3; ++i) views_[i]->setChecked(form_.pressedView == i);
   save_->setText(ToQString(form_.saveCaption));
-  // Writing an entry comes with the save; until then only a program entry's "Exit" acts.
-  save_->setEnabled(form_.saveCaption != "Save");
   cancel_->setText(ToQString(form_.cancelCaption));
   cancel_->setVisible(form_.cancelShown);
   placeElementList();
@@ -281,6 +296,11 @@ void frmPanelAntennaDAView::showEditMenu(const QPoint& at) {
 }
 
 bool frmPanelAntennaDAView::eventFilter(QObject* target, QEvent* event) {
+  if (target == name_)
+    return FilterTypedKey(*name_, event, [this](const TextBoxState&, std::int16_t key) {
+      form_.txtAntName_KeyPress(key);
+      return key;
+    });
   if (target == unitWeight_)
     return FilterTypedKey(*unitWeight_, event, [this](const TextBoxState& box, std::int16_t key) {
       form_.txtAntWt_KeyPress(box, key);

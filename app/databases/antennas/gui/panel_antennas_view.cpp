@@ -3,6 +3,9 @@
 #include "entry_drawing_view.h"
 #include "panel_antenna_da.h"
 #include "panel_antenna_da_view.h"
+#include "app_cntr_dialog.h"
+#include "app_cntr_view.h"
+#include "qt_clipboard.h"
 #include "group_tree_widget.h"
 #include "image_canvas.h"
 #include "panel_antennas.h"
@@ -335,10 +338,10 @@ bool frmPanelAntennasView::eventFilter(QObject* target, QEvent* event) {
 }
 
 PanelAntennasResult RunPanelAntennasDialog(QWidget* owner, Prompter& prompter, const AntennaDatabaseFolders& folders,
-                                           const std::string& appTitle, std::int32_t dbType, frmPelmora* CurrForm,
-                                           const std::string& preset) {
+                                           const DatabaseFolders& shapeFolders, const std::string& appTitle,
+                                           std::int32_t dbType, frmPelmora* CurrForm, const std::string& preset) {
   ImageCanvas canvas(kPreviewPixels, kPreviewPixels);
-  AntennaDataEditorDialogs editors;
+  AntennaDataEditorDialogs editors(shapeFolders);
   frmPanelAntennas form(prompter, folders, canvas, appTitle, editors);
   form.Form_Load();
   form.dbType = dbType;
@@ -352,13 +355,32 @@ PanelAntennasResult RunPanelAntennasDialog(QWidget* owner, Prompter& prompter, c
   return {form.flgExit, form.selectedantenna};
 }
 
-AntennaDataEditorDialogs::AntennaDataEditorDialogs()
-    : canvas_(std::make_unique<ImageCanvas>(kEditorDrawingPixels, kEditorDrawingPixels)) {}
+AntennaDataEditorDialogs::AntennaDataEditorDialogs(DatabaseFolders shapeFolders)
+    : shapeFolders_(std::move(shapeFolders)),
+      canvas_(std::make_unique<ImageCanvas>(kEditorDrawingPixels, kEditorDrawingPixels)),
+      clipboard_(std::make_unique<QtClipboard>()) {}
 AntennaDataEditorDialogs::~AntennaDataEditorDialogs() = default;
 
 Canvas& AntennaDataEditorDialogs::EditorCanvas() { return *canvas_; }
+Clipboard& AntennaDataEditorDialogs::EditorClipboard() { return *clipboard_; }
+
+bool AntennaDataEditorDialogs::IsMaterialShapeName(std::string_view name) {
+  return General::IsMaterialShapeName(shapeFolders_, name);
+}
+
+void AntennaDataEditorDialogs::ShowAppCntr(dlgAppCntr& dlg) {
+  dlgAppCntrView view(dlg, editorWindow_ ? editorWindow_ : owner);
+  // Its corner halfway between the screen's corner and the editor's far corner.
+  if (editorWindow_) {
+    const QRect frame = editorWindow_->frameGeometry();
+    view.move((frame.left() + frame.width()) / 2, (frame.top() + frame.height()) / 2);
+  }
+  view.exec();
+}
 
 void AntennaDataEditorDialogs::ShowDataEditor(frmPanelAntennaDA& editor) {
   frmPanelAntennaDAView view(editor, *canvas_, owner);
+  editorWindow_ = &view;
   view.exec();
+  editorWindow_ = nullptr;
 }

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include "database_lookups.h"
 #include "panel_antennas.h"
 
 #include <cstdint>
@@ -74,15 +75,22 @@ class Prompter;
 // The data editor's window over its owner (the browser), on a drawing surface of its own.
 class AntennaDataEditorDialogs : public AntennaDataEditorWindows {
 public:
-  AntennaDataEditorDialogs();
+  // The structural shapes database of the folders checks the members' shapes.
+  explicit AntennaDataEditorDialogs(DatabaseFolders shapeFolders);
   ~AntennaDataEditorDialogs() override;
   Canvas& EditorCanvas() override;
+  Clipboard& EditorClipboard() override;
+  bool IsMaterialShapeName(std::string_view name) override;
+  void ShowAppCntr(dlgAppCntr& dlg) override;
   void ShowDataEditor(frmPanelAntennaDA& editor) override;
 
   QWidget* owner = nullptr;
 
 private:
+  DatabaseFolders shapeFolders_;
   std::unique_ptr<ImageCanvas> canvas_;
+  std::unique_ptr<Clipboard> clipboard_;
+  QWidget* editorWindow_ = nullptr;
 };
 
 // The browser of the database kind (1 antennas, 2 antenna mounts) shown modally over the owner for
@@ -93,5 +101,6 @@ struct PanelAntennasResult {
   std::string selectedantenna;
 };
 PanelAntennasResult RunPanelAntennasDialog(QWidget* owner, Prompter& prompter, const AntennaDatabaseFolders& folders,
-                                           const std::string& appTitle, std::int32_t dbType,
+                                           const DatabaseFolders& shapeFolders, const std::string& appTitle,
+                                           std::int32_t dbType,
                                            frmPelmora* CurrForm = nullptr, const std::string& preset = {});

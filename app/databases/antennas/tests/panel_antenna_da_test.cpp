@@ -3,9 +3,11 @@
 #include "app_cntr_dialog.h"
 #include "canvas.h"
 #include "discrete_app.h"
+#include "file_name_filter.h"
 #include "fixed_catalogue.h"
 #include "panel_antenna_da.h"
 #include "pelmora.h"
+#include "scripted_editor.h"
 #include "tower_model.h"
 #include "vb_rules.h"
 
@@ -62,6 +64,7 @@ const std::string kVerticalPipe = "1,PIPE,2,2,0.1,0,490,120,0,0,0,90,48\n";
 struct Editor : AntennaFolder {
   TowerModel model{prompter};
   ColourCanvas canvas;
+  ScriptedEditorServices services{canvas};
   std::unique_ptr<frmPanelAntennaDA> form;
   int beeps = 0;
 
@@ -70,6 +73,7 @@ struct Editor : AntennaFolder {
                           const std::string& marker = "User") {
     model.colDiscreteApp.Clear();
     model.colMaterialTypes.Clear();
+    std::filesystem::create_directories(dir / "UserAntennasDB/G");
     std::string path;
     if (!members.empty()) {
       path = entry("UserAntennasDB/G/E.txt", marker + ",Panel\n" + members);
@@ -77,7 +81,7 @@ struct Editor : AntennaFolder {
       float uw = 0;
       modDataToColeection::readAntennaFileToDA(model, path, "I", 0, 0xFF0000, true, m, type, uw);
     }
-    form = std::make_unique<frmPanelAntennaDA>(prompter, model, canvas);
+    form = std::make_unique<frmPanelAntennaDA>(prompter, model, services);
     form->beep = [this] { ++beeps; };
     form->CurrForm = win;
     form->dbType = kind;
@@ -112,19 +116,32 @@ struct Editor : AntennaFolder {
   }
 };
 
+std::string MarkerOfFile(const std::filesystem::path& file) {
+  const auto lines = AntennaDBFile::ReadLines(file);
+  return lines.empty() || lines[0].empty() ? std::string() : lines[0][0];
+}
+
 struct ProjectWindow {
   ScriptedPrompter prompter;
   FixedCatalogue catalogue;
   frmPelmora win{prompter, catalogue};
-  // A "MATERIAL TYPES" table whose key column 2 holds the ids.
-  void materials(std::initializer_list<int> ids) {
+  // A "MATERIAL TYPES" table: name, number (its key), elements, orientation, vertical,
+  // horizontal and thickness a row.
+  void materials(const std::vector<std::vector<std::string>>& rows) {
     Workbook& book = win.bvGenTbls;
     book.SetSheetName(1, "MATERIAL TYPES");
     book.SetFixedRows(1);
     book.SetMaxCol(12);
-    book.SetMaxRow(1 + static_cast<std::int32_t>(ids.size()));
-    std::int32_t row = 2;
-    for (int id : ids) book.SetNumberRC(row++, 2, id);
+    book.SetMaxRow(1 + static_cast<std::int32_t>(rows.size()));
+    book.SetTextRC(1, 1, "MATERIAL TYPES");
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (std::size_t c = 0; c < rows[r].size(); ++c)
+        book.SetEntryRC(static_cast<std::int32_t>(r + 2), static_cast<std::int32_t>(c + 1), rows[r][c]);
+  }
+  void materials(std::initializer_list<int> ids) {
+    std::vector<std::vector<std::string>> rows;
+    for (int id : ids) rows.push_back({"PIPE", std::to_string(id)});
+    materials(rows);
   }
 };
 
@@ -532,7 +549,8 @@ TEST(EditorMaterialIds, AWholeNumberOfTheProjectsMaterialTypesIsAnId) {
   ScriptedPrompter prompter;
   TowerModel model{prompter};
   ColourCanvas canvas;
-  frmPanelAntennaDA f(prompter, model, canvas);
+  ScriptedEditorServices services{canvas};
+  frmPanelAntennaDA f(prompter, model, services);
   EXPECT_FALSE(f.isCellMaterialID("3.0")) << "no project window asked";
   EXPECT_FALSE(f.isCellMaterialID("PIPE"));
   EXPECT_THROW(f.isCellMaterialID("3"), std::exception);
@@ -572,6 +590,297 @@ TEST(CentrePointDialog, BoxesStartAtZeroAndShowTheEditorsUnit) {
   key = '4';
   dlg.txtVert_KeyPress({.Text = "1.234", .SelStart = 5}, key);
   EXPECT_EQ(key, 0) << "three decimals at most";
+}
+
+// ---- saving ----
+
+struct SaveCase {
+  std::int32_t kind;
+  const char* name;
+  const char* weight;
+  std::vector<std::vector<std::string>> rows;
+  const char* fault;  // empty: the entry may be saved
+};
+
+TEST_F(Editor, TheChecksNameTheFirstFault) {
+  const std::vector<std::string> pipe = {"1", "PIPE", "2", "2", "0.1", "4", "0", "0", "0", "90"};
+  auto without9 = pipe;
+  without9[8].clear();
+  auto textIn7 = pipe;
+  textIn7[6] = "far";
+  auto mounting = pipe, supporting = pipe;
+  mounting.insert(mounting.end(), {"Mounting Pipe", "1"});
+  supporting.insert(supporting.end(), {"Supporting Pipe", "2"});
+  auto unknown = pipe;
+  unknown[1] = "XYZ";
+  const SaveCase cases[] = {
+      {1, "   ", "490", {pipe}, "Input Antenna name."},
+      {2, "", "490", {pipe}, "Input Antenna Mount name."},
+      {1, "A", "0", {pipe}, "Input Antenna unit weight."},
+      {1, "A", "heavy", {pipe}, "Input Antenna unit weight."},
+      {1, "A", "490", {{}}, "Input Antenna members information."},
+      {1, "A", "490", {pipe, {}, pipe}, "Wrong Material Type in row = 2"},
+      {1, "A", "490", {pipe, pipe, pipe, unknown}, "Wrong Material Type in row = 4"},
+      {1, "A", "490", {textIn7}, "Invalid data in row = 1 col = 7"},
+      {1, "A", "490", {without9}, ""},
+      {2, "A", "490", {mounting, supporting}, ""},
+  };
+  for (const SaveCase& c : cases) {
+    frmPanelAntennaDA& f = open(c.kind);
+    rows(c.rows);
+    f.txtAntName = c.name;
+    f.txtAntWt = c.weight;
+    const std::size_t told = prompter.prompts().size();
+    EXPECT_EQ(f.isDataValid(), std::string(c.fault).empty()) << c.fault;
+    if (std::string(c.fault).empty()) {
+      EXPECT_EQ(prompter.prompts().size(), told);
+    } else {
+      ASSERT_EQ(prompter.prompts().size(), told + 1) << c.fault;
+      EXPECT_EQ(prompter.prompts().back().text, c.fault);
+      EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Critical);
+    }
+  }
+}
+
+// The member lines of a written entry, each split at ",".
+std::vector<AntennaDBFile::Fields> Written(const std::filesystem::path& file) {
+  auto lines = AntennaDBFile::ReadLines(file);
+  while (!lines.empty() && lines.back() == AntennaDBFile::Fields{""}) lines.pop_back();
+  return lines;
+}
+
+TEST_F(Editor, AMetricEntryIsWrittenInInchesAndPounds) {
+  ProjectWindow project;
+  project.win.prjUnits = "M";
+  project.win.PrjOMFormat = 1;
+  frmPanelAntennaDA& f = open(1, {}, &project.win);
+  rows({{"3.048", "PIPE", "25.4", "50.8", "2.54", "0.3048", "0.6096", "45", "10", "90"}});
+  f.txtAntName = "Metric One";
+  f.txtAntType = "  Panel  Antenna ";
+  f.txtAntWt = "16.018463";
+  f.cmdSave_Click();
+  EXPECT_TRUE(f.hidden);
+  EXPECT_EQ(f.mountname, "Metric One");
+  const auto lines = Written(dir / "UserAntennasDB/G/Metric One.txt");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], (AntennaDBFile::Fields{"User", "Panel Antenna"}));
+  EXPECT_EQ(lines[1], (AntennaDBFile::Fields{"1", "PIPE", "1", "2", "0.1", "0", "1", "120", "24", "45", "10", "90", "12"}));
+  EXPECT_FALSE(std::filesystem::exists(dir / "UserAntennasDB/G/Metric One.txt.new"));
+}
+
+TEST_F(Editor, SectionsAreRoundedToThreeDecimalsAndMountsEndWithTheirElement) {
+  frmPanelAntennaDA& f = open(2);
+  f.cmbPntLoc_Click(1);
+  rows({{"1", "PIPE", "1.23456", "0.0625", "0.1", "4", "0", "0", "0", "90", "Mounting Pipe", "2"}, {},
+        {"2", "PIPE", "1", "1", "0.1", "4", "0", "0", "0", "90", "Supporting Pipe", "3"}});
+  f.txtAntName = "M";
+  f.txtAntWt = "490";
+  f.F1Book.SetMaxRow(3);
+  // The empty row is a fault of its own: the rows are saved without it.
+  rows({{"1", "PIPE", "1.23456", "0.0625", "0.1", "4", "0", "0", "0", "90", "Mounting Pipe", "2"}});
+  f.cmdSave_Click();
+  ASSERT_TRUE(f.hidden) << ::testing::PrintToString(prompter.texts());
+  const auto lines = Written(dir / "UserAntennasDB/G/M.txt");
+  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines[1].size(), 15u);
+  EXPECT_EQ(lines[1][2], "1.235");
+  EXPECT_EQ(lines[1][3], "0.062");
+  EXPECT_EQ(lines[1][13], "Mounting Pipe");
+  EXPECT_EQ(lines[1][14], "2");
+
+  frmPanelAntennaDA& a = open(1);
+  a.cmbPntLoc_Click(1);
+  rows({{"1", "PIPE", "1", "1", "0.1", "4", "0", "0", "0", "90"}});
+  a.txtAntName = "A";
+  a.txtAntWt = "490";
+  a.cmdSave_Click();
+  const auto antenna = Written(dir / "UserAntennasDB/G/A.txt");
+  ASSERT_EQ(antenna.size(), 2u);
+  EXPECT_EQ(antenna[1].size(), 13u);
+}
+
+TEST_F(Editor, CentrePointsShownAreWrittenAsEndPoints) {
+  frmPanelAntennaDA& f = open(1, kVerticalPipe);
+  ASSERT_EQ(f.cmbPntLoc, 0);
+  ASSERT_NEAR(number(1, 1), 12, 1e-5);
+  f.txtAntName = "Centred";
+  f.cmdSave_Click();
+  const auto lines = Written(dir / "UserAntennasDB/G/Centred.txt");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1][7], "120") << "the end point, 10 ft";
+  EXPECT_NEAR(number(1, 1), 12, 1e-5) << "the grid shows the centre again";
+}
+
+TEST_F(Editor, SavingOverAnEntryAsksAndAProgramEntryIsNeverOverwritten) {
+  frmPanelAntennaDA& f = open(1, kVerticalPipe);
+  const std::filesystem::path file = dir / "UserAntennasDB/G/E.txt";
+  f.F1Book.SetNumberRC(1, 6, 8);
+  prompter.answerQuestion(PromptAnswer::No);
+  f.cmdSave_Click();
+  EXPECT_EQ(prompter.texts().back(),
+            "Antenna with the name you specified already exists.\r\nDo you want to replace the existing Antenna information?");
+  EXPECT_FALSE(f.hidden);
+  EXPECT_EQ(Written(file)[1][12], "48");
+  prompter.answerQuestion(PromptAnswer::Yes);
+  f.cmdSave_Click();
+  EXPECT_TRUE(f.hidden);
+  EXPECT_EQ(Written(file)[1][12], "96");
+
+  entry("UserAntennasDB/G/Original.txt", "Torvale,Panel\n" + kVerticalPipe);
+  f.hidden = false;
+  f.txtAntName = "Original";
+  f.cmdSave_Click();
+  EXPECT_EQ(prompter.texts().back(), "This antenna is part of the Original DB and can't be modified.\r\n"
+                                     "Please change the Antenna Name and Save again");
+  EXPECT_FALSE(f.hidden);
+  EXPECT_EQ(MarkerOfFile(dir / "UserAntennasDB/G/Original.txt"), "Torvale");
+}
+
+TEST_F(Editor, ANameThatLeavesTheGroupIsRefused) {
+  for (const char* name : {"../Up", "a/b", "..", "x_y"}) {
+    frmPanelAntennaDA& f = open(1, kVerticalPipe);
+    f.txtAntName = name;
+    f.cmdSave_Click();
+    EXPECT_FALSE(f.hidden) << name;
+    EXPECT_EQ(prompter.texts().back(), std::string(modFileNameTextBox::kRefusedMessage)) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "UserAntennasDB/Up.txt"));
+  frmPanelAntennaDA& f = open(1, kVerticalPipe);
+  f.txtAntName = "  Outer  Blanks ";
+  f.cmdSave_Click();
+  EXPECT_TRUE(std::filesystem::exists(dir / "UserAntennasDB/G/Outer Blanks.txt"));
+  EXPECT_EQ(f.mountname, "Outer Blanks");
+}
+
+TEST_F(Editor, AnEntryThatCannotBeWrittenSaysSoAndStaysOpen) {
+  frmPanelAntennaDA& f = open(1, kVerticalPipe);
+  f.mountpath = (dir / "UserAntennasDB/Gone").string();
+  f.cmbPntLoc_Click(0);
+  f.cmdSave_Click();
+  EXPECT_EQ(prompter.texts().back(), "Antenna information can't be saved.");
+  EXPECT_FALSE(f.hidden);
+  EXPECT_EQ(f.mountname, "E");
+  EXPECT_NEAR(number(1, 1), 12, 1e-5) << "the grid back in centre points";
+}
+
+TEST(NameFilter, TheElevenCharactersAreRefusedAndABlankPasses) {
+  for (const char c : std::string_view("\"*/:<>?\\_|~")) {
+    std::int16_t key = c;
+    EXPECT_EQ(modFileNameTextBox::FilterFileNameKey(key),
+              "Antenna name can't contain any of the following characters: \r\n\\ / : * ?  < > | _ ~")
+        << c;
+    EXPECT_EQ(key, 0) << c;
+  }
+  for (const char c : std::string_view(" aZ9.-'")) {
+    std::int16_t key = c;
+    EXPECT_EQ(modFileNameTextBox::FilterFileNameKey(key), "") << c;
+    EXPECT_EQ(key, c);
+  }
+}
+
+TEST_F(Editor, SetAcceptsAClickedMountingPipeOnly) {
+  frmPanelAntennaDA& f = open(2, "1,PIPE,2,2,0.1,0,490,0,24,90,0,90,48,Supporting Pipe,1\n"
+                                 "2,PIPE,2,2,0.1,0,490,0,24,270,0,90,48,Mounting Pipe,2\n");
+  f.isOnlyDrawing = true;
+  f.isSetBtnOn = true;
+  f.Form_Activate();
+  EXPECT_EQ(f.cancelCaption, "Set");
+  EXPECT_FALSE(f.gridPanelShown);
+  const std::string refused = "Antenna can be connected to a Mounting Pipe only. Please select a Mounting Pipe and then "
+                              "click 'Set' button again";
+  f.cmdCancel_Click();
+  EXPECT_EQ(prompter.texts().back(), refused);
+  f.clickeditemId = 1;
+  f.cmdCancel_Click();
+  EXPECT_EQ(prompter.texts().size(), 2u);
+  EXPECT_FALSE(f.hidden);
+  f.clickeditemId = 2;
+  f.cmdCancel_Click();
+  EXPECT_TRUE(f.hidden);
+}
+
+// ---- the clipboard ----
+
+TEST_F(Editor, APasteAppendsTheRowsItNeeds) {
+  frmPanelAntennaDA& f = open();
+  rows({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}});
+  f.F1Book.SetSelection(5, 1, 5, 1);
+  services.clipboard.text = "10\tSR\r\n11\tSR\r\n12\tSR\r\n13\tSR\r\n";
+  std::int16_t paste = 22;
+  f.F1Book_KeyPress(paste);
+  EXPECT_EQ(f.ClipRowCount, 4);
+  EXPECT_EQ(column1(), (std::vector<std::string>{"1", "2", "3", "4", "10", "11", "12", "13"}));
+  EXPECT_EQ(cell(8, 2), "SR");
+  EXPECT_TRUE(f.pasteKeyHandled);
+  EXPECT_TRUE(f.F1Book_StartEdit()) << "the paste refuses the next edit";
+
+  services.clipboard.text = "99";
+  f.F1Book.SetSelection(1, 1, 1, 1);
+  f.F1Book_KeyPress(paste);
+  EXPECT_EQ(cell(1, 1), "1") << "no line break, nothing pasted";
+  EXPECT_EQ(f.F1Book.MaxRow(), 8);
+}
+
+TEST_F(Editor, CopyPutsTheSelectedCellsOnTheClipboard) {
+  frmPanelAntennaDA& f = open();
+  rows({{"1", "PIPE"}, {"2", "SR"}});
+  f.F1Book.SetSelection(1, 1, 2, 2);
+  std::int16_t copy = 3;
+  f.F1Book_KeyPress(copy);
+  EXPECT_EQ(services.clipboard.text, "1\tPIPE\r\n2\tSR\r\n");
+  EXPECT_EQ(f.ClipRowCount, 2);
+  EXPECT_TRUE(f.copyKeyHandled);
+}
+
+TEST_F(Editor, AppurtenanceRowsBecomeMembersAroundTheCentrePoint) {
+  ProjectWindow project;
+  project.materials({{"PIPE", "3", "1", "0", "2.375", "2.375", "0.154"}});
+  frmPanelAntennaDA& f = open(1, {}, &project.win);
+  f.isShowDAMsg = false;
+  services.centre = [](dlgAppCntr& dlg) {
+    dlg.txtVert = "100";
+    dlg.txtHorEst = "1";
+    dlg.btnOK_Click();
+  };
+  const std::string unknown = "50\t8\t2\t0\t0\t0\t0\t0\t0\t\r\n";
+  services.clipboard.text = "100\t3\t2.5\t0\t0\t0\t0\t0\t0\t\r\n" + unknown;
+  f.F1Book.SetSelection(1, 1, 1, 1);
+  f.adjustClipboard();
+  EXPECT_EQ(services.centreShown, 1);
+  EXPECT_EQ(services.clipboard.text, "0\tPIPE\t2.375\t2.375\t0.154\t2.5\t1\t90\t0\t0\r\n" + unknown);
+
+  // The dialog closed with its close box: no distances.
+  services.centre = [](dlgAppCntr&) {};
+  services.clipboard.text = "100\t3\t2.5\t2\t90\t0\t0\t0\t0\t\r\n";
+  f.adjustClipboard();
+  EXPECT_EQ(services.clipboard.text, "100\tPIPE\t2.375\t2.375\t0.154\t2.5\t2\t90\t0\t0\r\n");
+
+  // A first row of an unknown material, or the editor's own rows, are pasted as they are.
+  for (const std::string& text : {unknown, std::string("1\tPIPE\t2\t2\t0.1\t4\t0\t0\t0\t90\r\n")}) {
+    services.clipboard.text = text;
+    f.adjustClipboard();
+    EXPECT_EQ(services.clipboard.text, text);
+  }
+  EXPECT_EQ(services.centreShown, 2);
+  EXPECT_TRUE(prompter.prompts().empty()) << ::testing::PrintToString(prompter.texts());
+}
+
+TEST_F(Editor, AppurtenanceRowsAreConvertedOnlyWhenTheUserSaysSo) {
+  ProjectWindow project;
+  project.materials({{"PIPE", "3", "1", "0", "2.375", "2.375", "0.154"}});
+  frmPanelAntennaDA& f = open(1, {}, &project.win);
+  const std::string text = "100\t3\t2.5\t0\t0\t0\t0\t0\t0\t\r\n";
+  services.clipboard.text = text;
+  prompter.answerQuestion(PromptAnswer::No);
+  f.adjustClipboard();
+  EXPECT_EQ(services.clipboard.text, text);
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text, "Are your bringing data from Discrete Appurtenances table?");
+  EXPECT_EQ(prompter.prompts()[0].title, "Data Type");
+  // Not from column 1: no question.
+  f.F1Book.SetSelection(1, 2, 1, 2);
+  f.adjustClipboard();
+  EXPECT_EQ(prompter.prompts().size(), 1u);
 }
 
 }  // namespace

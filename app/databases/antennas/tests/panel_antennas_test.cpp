@@ -1,5 +1,6 @@
 #include "antenna_fixture.h"
 #include "panel_antenna_da.h"
+#include "scripted_editor.h"
 #include "antenna_readers.h"
 #include "panel_antennas.h"
 
@@ -25,22 +26,10 @@ public:
 
 const std::string kMember = "1,PIPE,2.375,2.375,0.154,0,490,0,0,0,0,90,24\n";
 
-// The editor as the browser opens it: what the user does in it, on a surface of its own.
-struct ScriptedEditors : AntennaDataEditorWindows {
-  PlainCanvas canvas;
-  std::function<void(frmPanelAntennaDA&)> act = [](frmPanelAntennaDA&) {};
-  int shown = 0;
-  Canvas& EditorCanvas() override { return canvas; }
-  void ShowDataEditor(frmPanelAntennaDA& editor) override {
-    ++shown;
-    editor.Form_Activate();
-    act(editor);
-  }
-};
-
 struct Browser : AntennaFolder {
   PlainCanvas canvas;
-  ScriptedEditors editors;
+  PlainCanvas editorCanvas;
+  ScriptedEditorServices editors{editorCanvas};
   std::unique_ptr<frmPanelAntennas> form;
 
   void program(const std::string& relative, const std::string& type = "Panel") {

@@ -8,6 +8,7 @@
 #include "panel_antenna_da_view.h"
 #include "panel_antennas.h"
 #include "panel_antennas_view.h"
+#include "scripted_editor.h"
 #include "tower_model.h"
 #include "workbook_view.h"
 
@@ -26,6 +27,7 @@ namespace {
 
 struct EditorView : AntennaFolder {
   ImageCanvas canvas{320, 320};
+  ScriptedEditorServices services{canvas};
   TowerModel model{prompter};
   std::unique_ptr<frmPanelAntennaDA> form;
   std::unique_ptr<frmPanelAntennaDAView> view;
@@ -38,7 +40,7 @@ struct EditorView : AntennaFolder {
       float weight = 0;
       modDataToColeection::readAntennaFileToDA(model, path, "I", 0, 0xFF0000, true, marker, type, weight);
     }
-    form = std::make_unique<frmPanelAntennaDA>(prompter, model, canvas);
+    form = std::make_unique<frmPanelAntennaDA>(prompter, model, services);
     form->dbType = kind;
     form->noMembers = members.empty();
     form->Form_Load();
@@ -85,6 +87,11 @@ std::shared_ptr<QStringList> ChooseInPopup(const QString& caption) {
     if (chosen) chosen->trigger();
   });
   return enabled;
+}
+
+// The text a cell shows.
+QString Shown(const WorkbookView* grid, int row, int col) {
+  return grid->model()->index(row - 1, col - 1).data(Qt::DisplayRole).toString();
 }
 
 // Letters typed into a cell as a user types them: the first key opens the cell's editor.
@@ -194,6 +201,20 @@ TEST_F(EditorView, TheGridsEditMenuRunsTheRowCommands) {
   EXPECT_EQ(g->model()->rowCount(), 3);
 }
 
+TEST_F(EditorView, CtrlCAndCtrlVCopyAndPasteRows) {
+  frmPanelAntennaDAView& v = open(1, kTwoPipes);
+  WorkbookView* g = v.grid();
+  clickCell(2, 1);
+  QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(services.clipboard.text, form->F1Book.FormattedTextRC(2, 1) + "\r\n");
+  services.clipboard.text = "7\tSR\r\n8\tPL\r\n";
+  clickCell(2, 1);
+  QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(g->model()->rowCount(), 3);
+  EXPECT_EQ(Shown(g, 3, 2), "PL");
+  EXPECT_EQ(form->F1Book.TextRC(2, 1), "7");
+}
+
 TEST_F(EditorView, TheWidthBoxAndTheWheelSetTheSurface) {
   frmPanelAntennaDAView& v = open(1, kTwoPipes);
   QLineEdit* width = v.drawUnitsBox();
@@ -246,7 +267,7 @@ TEST(CentrePointDialogView, AMetricDialogShowsMetresThreeTimesAndTakesMinusOnlyA
 // The browser's list menus open the editor over the browser.
 struct BrowserWithEditor : AntennaFolder {
   ImageCanvas canvas{393, 393};
-  AntennaDataEditorDialogs editors;
+  AntennaDataEditorDialogs editors{DatabaseFolders{dir.string(), dir.string()}};
   std::unique_ptr<frmPanelAntennas> form;
   std::unique_ptr<frmPanelAntennasView> view;
 

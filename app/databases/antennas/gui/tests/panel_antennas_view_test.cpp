@@ -20,7 +20,7 @@ const std::string kPanel = "User,Panel\n1,PL,12,6,0.5,0,490,0,0,0,0,90,96\n";
 
 struct BrowserView : AntennaFolder {
   ImageCanvas canvas{393, 393};
-  AntennaDataEditorDialogs editors;
+  AntennaDataEditorDialogs editors{DatabaseFolders{dir.string(), dir.string()}};
   std::unique_ptr<frmPanelAntennas> form;
   std::unique_ptr<frmPanelAntennasView> view;
 
