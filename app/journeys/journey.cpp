@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -204,6 +205,36 @@ void Journey::ClickOption(QAbstractButton* option) {
     return;
   }
   QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
+}
+
+std::shared_ptr<QStringList> Journey::ChooseInNextPopup(const QString& caption) {
+  auto enabled = std::make_shared<QStringList>();
+  auto tries = std::make_shared<int>(0);
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, enabled, tries, caption] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu && ++*tries < 500) return;
+    timer->deleteLater();
+    timer->stop();
+    if (!menu) {
+      ADD_FAILURE() << "no pop-up menu for \"" << caption.toStdString() << "\"";
+      return;
+    }
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->isEnabled() && !action->isSeparator()) {
+        enabled->push_back(action->text());
+        if (action->text() == caption) chosen = action;
+      }
+    if (!chosen) {
+      ADD_FAILURE() << "no item \"" << caption.toStdString() << "\" in " << enabled->join(", ").toStdString();
+      menu->close();
+      return;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+  });
+  timer->start(10);
+  return enabled;
 }
 
 QTreeWidgetItem* Journey::ClickItem(QTreeWidget& tree, const QString& text) {

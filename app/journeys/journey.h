@@ -16,6 +16,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -84,6 +85,10 @@ public:
   // The item of that text in a tree or list (the first one, at any depth) clicked with the mouse;
   // the item, or none.
   static QTreeWidgetItem* ClickItem(QTreeWidget& tree, const QString& text);
+  // The pop-up menu that the next blocking call opens: its item of that caption chosen as a click
+  // chooses it (a failure when the menu has no such enabled item). The captions of the menu's
+  // enabled items, once it was open.
+  static std::shared_ptr<QStringList> ChooseInNextPopup(const QString& caption);
 
   // ---- the project manager and the new project's dialogs ----
   // In the manager on screen: a main group of that name with the folder as its workspace, made

@@ -59,7 +59,7 @@ void EntryDrawing::DrawAntenna(const TowerModel& model) {
     modPicBoxCoordDraw::canvasDraw(prompter_, all, canvas_, canvas_.device(), kSideProfileView, false, true, kOriginColour,
                                    false, 0, 0);
   } catch (const std::exception& e) {
-    ShowStandardError(prompter_, e, "DrawAntenna", CodeUnit::Form, "frmPanelAntennas");
+    ShowStandardError(prompter_, e, "DrawAntenna", CodeUnit::Form, formName);
   }
 }
 

@@ -38,8 +38,9 @@ public:
   // limit's message when the view is as far in or out as it goes.
   bool MouseWheelZoom(std::int32_t rotation);
 
-  // The title of the limit messages.
+  // The title of the limit messages, and the window named by the error report.
   std::string messageTitle;
+  std::string formName = "frmPanelAntennas";
 
 private:
   Prompter& prompter_;

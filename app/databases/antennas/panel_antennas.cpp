@@ -43,9 +43,9 @@ std::string ComparisonForm(std::string_view name) {
 }
 
 frmPanelAntennas::frmPanelAntennas(Prompter& prompter, AntennaDatabaseFolders folders, Canvas& canvas,
-                                   std::string appTitle)
+                                   std::string appTitle, AntennaDataEditorWindows& editors)
     : model(prompter), drawing(prompter, canvas), prompter_(prompter), folders_(std::move(folders)),
-      appTitle_(std::move(appTitle)) {
+      appTitle_(std::move(appTitle)), editors_(editors) {
   drawing.messageTitle = appTitle_;
 }
 
@@ -109,6 +109,7 @@ void frmPanelAntennas::loadAntennaList(std::int32_t kind) {
     listsLoaded_ = true;
     listItems.clear();
     selectedItem = -1;
+    listedNode = -1;
     tree.nodes.clear();
     selectedNode = -1;
     rootExpanded = false;
@@ -246,6 +247,7 @@ void frmPanelAntennas::tvPanelAntennas_NodeClick(int node) {
       if (shownListing_.folderIndexes.at(i) == folder && IsEntryFile(shownListing_.fileNames[i]))
         listItems.push_back(EntryNameOf(shownListing_.fileNames[i]));
     selectedNode = node;
+    listedNode = node;
     if (!listItems.empty()) {
       if (lastGroupText.empty()) lastGroupText = tree.nodes[node].text;
       if (tree.nodes[node].text != lastGroupText) {
@@ -263,7 +265,7 @@ void frmPanelAntennas::lvAntennasList_ItemClick(int item) {
   if (item < 0 || item >= static_cast<int>(listItems.size())) return;
   try {
     selectedItem = item;
-    selectedpath = folderOf(selectedNode);
+    selectedpath = folderOf(entryGroupNode());
     findText = listItems[item];
     drawing.viewAngleX = drawing.viewAngleY = 0;
     model.colMaterialTypes.Clear();
@@ -301,7 +303,7 @@ void frmPanelAntennas::lvAntennasList_DblClick() {
     selectedpath.clear();
   } else {
     selectedantenna = Cleaned(listItems[selectedItem]);
-    selectedpath = folderOf(selectedNode);
+    selectedpath = folderOf(entryGroupNode());
   }
   flgExit = false;
   unloaded = true;

@@ -7,19 +7,29 @@
 #include "antenna_folders.h"
 #include "database_listing.h"
 #include "entry_drawing.h"
+#include "panel_antenna_da.h"
 #include "prompter.h"
 #include "tower_model.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class frmPelmora;
 
+// The data editor as the browser opens it: with what it asks of the program, shown modally until
+// it hides.
+class AntennaDataEditorWindows : public AntennaEditorServices {
+public:
+  virtual void ShowDataEditor(frmPanelAntennaDA& editor) = 0;
+};
+
 class frmPanelAntennas {
 public:
-  frmPanelAntennas(Prompter& prompter, AntennaDatabaseFolders folders, Canvas& canvas, std::string appTitle);
+  frmPanelAntennas(Prompter& prompter, AntennaDatabaseFolders folders, Canvas& canvas, std::string appTitle,
+                   AntennaDataEditorWindows& editors);
 
   // ---- the callers' interface ----
   std::int32_t dbType = 1;
@@ -37,6 +47,8 @@ public:
   bool rootExpanded = false;
   std::vector<std::string> listItems;
   int selectedItem = -1;
+  // The node whose entries the list shows (-1 for none): the entry commands act on its group.
+  int listedNode = -1;
   bool loadingShown = false;
   // A node whose label the view is to open for editing, or -1.
   int labelEditRequest = -1;
@@ -89,6 +101,19 @@ public:
   bool rootClicked = false;
   std::string lastGroupText;
 
+  // ---- entries ----
+  // The list's right-button release: popupMenu shows the list's menu, the user database's (Add,
+  // Modify, Delete) or the program database's (View, Export to User DB); a command that opens the
+  // editor runs once the menu has closed.
+  void lvAntennasList_MouseUp(int Button, const std::function<void()>& popupMenu);
+  // Every item but Add is offered only on a list that holds entries.
+  bool entryItemsEnabled() const { return !listItems.empty(); }
+  void mnuPopUpAdd_Click() { addRequested_ = true; }
+  void mnuPopUpModify_Click() { modifyRequested_ = true; }
+  void mnuLvPopupTorvaleView_Click() { mnuPopUpModify_Click(); }
+  void mnuPopUpDelete_Click();
+  void mnuLvPopupTorvaleExport_Click();
+
 private:
   std::string folderOf(int node) const;
   int folderIndexOf(int node) const;
@@ -99,12 +124,19 @@ private:
   void switchDBForFindText();
   void fillFindList();
   void tell(const std::string& text, PromptIcon icon);
+  void addAntenna();
+  void modifyAntenna();
+  // The group of the entry commands, and the entry file of the list's selected item (none: empty).
+  int entryGroupNode() const;
+  std::string selectedEntryFile() const;
 
   Prompter& prompter_;
   AntennaDatabaseFolders folders_;
   std::string appTitle_;
   DatabaseListing shownListing_, otherListing_;
   bool listsLoaded_ = false;
+  AntennaDataEditorWindows& editors_;
+  bool addRequested_ = false, modifyRequested_ = false;
 };
 
 // The entry name's comparison form: upper case with every blank removed.

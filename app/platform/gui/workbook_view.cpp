@@ -131,7 +131,9 @@ public:
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (role != Qt::DisplayRole) return {};
-    return orientation == Qt::Horizontal ? QVariant(columnLetters(section + 1)) : QVariant(section + 1);
+    if (orientation != Qt::Horizontal) return section + 1;
+    const QString heading = view_.headings_.value(section);
+    return heading.isEmpty() ? columnLetters(section + 1) : heading;
   }
 
   void Reset() {
@@ -288,6 +290,12 @@ void WorkbookView::commitData(QWidget* editor) {
   checking_ = true;
   QTableView::commitData(editor);
   checking_ = false;
+}
+
+void WorkbookView::SetColumnHeadings(const QStringList& headings) {
+  if (headings == headings_) return;
+  headings_ = headings;
+  emit model_->headerDataChanged(Qt::Horizontal, 0, std::max(0, model_->columnCount() - 1));
 }
 
 void WorkbookView::EndInCellEdit() {

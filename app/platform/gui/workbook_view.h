@@ -6,6 +6,7 @@
 
 #include "workbook.h"
 
+#include <QStringList>
 #include <QTableView>
 
 #include <memory>
@@ -31,6 +32,9 @@ public:
   void SetStretchedColumn(int col);
   // Commits the text of the cell being edited, if any, and closes its editor.
   void EndInCellEdit();
+  // Texts shown above the columns from column 1 on in place of their letters (an empty one keeps
+  // the letters), as a grid control's column headings.
+  void SetColumnHeadings(const QStringList& headings);
 
 signals:
   // A cell took a value typed or cleared by the user.
@@ -92,4 +96,5 @@ private:
   bool checking_ = false;
   void takePendingLayout();
   int shownSheet_ = 0;
+  QStringList headings_;
 };

@@ -1,14 +1,18 @@
 #include "entry_drawing_view.h"
 
-#include "entry_drawing.h"
 #include "image_canvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
-EntryDrawingView::EntryDrawingView(EntryDrawing& drawing, ImageCanvas& canvas, QWidget* parent)
-    : QWidget(parent), drawing_(drawing), canvas_(canvas) {
+namespace {
+
+int ButtonOf(Qt::MouseButton button) { return button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : 0; }
+
+}  // namespace
+
+EntryDrawingView::EntryDrawingView(ImageCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
   setFixedSize(canvas.pixelWidth(), canvas.pixelHeight());
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -26,21 +30,26 @@ void EntryDrawingView::paintEvent(QPaintEvent*) {
 
 void EntryDrawingView::mousePressEvent(QMouseEvent* event) {
   const QPointF at = userPoint(event->position());
-  drawing_.MouseDown(static_cast<float>(at.x()), static_cast<float>(at.y()));
   if (event->button() == Qt::RightButton) setCursor(Qt::OpenHandCursor);
+  if (pressed) pressed(ButtonOf(event->button()), static_cast<float>(at.x()), static_cast<float>(at.y()));
+  update();
 }
 
 void EntryDrawingView::mouseMoveEvent(QMouseEvent* event) {
   setFocus();
   const QPointF at = userPoint(event->position());
   const int buttons = (event->buttons() & Qt::LeftButton ? 1 : 0) | (event->buttons() & Qt::RightButton ? 2 : 0);
-  if (drawing_.MouseMove(buttons, static_cast<float>(at.x()), static_cast<float>(at.y())) && redraw) redraw();
+  if (moved && moved(buttons, static_cast<float>(at.x()), static_cast<float>(at.y()))) update();
 }
 
-void EntryDrawingView::mouseReleaseEvent(QMouseEvent*) { unsetCursor(); }
+void EntryDrawingView::mouseReleaseEvent(QMouseEvent* event) {
+  unsetCursor();
+  if (released) released(ButtonOf(event->button()), event->globalPosition().toPoint());
+}
 
 void EntryDrawingView::wheelEvent(QWheelEvent* event) {
   const int delta = event->angleDelta().y();
   if (delta != 0 && wheel) wheel(delta);
+  update();
   event->accept();
 }

@@ -1,19 +1,22 @@
-// The drawing surface of an entry: shows the canvas's image, hands mouse drags and wheel notches
-// on in the canvas's user units, and asks for a redraw when a drag changed the view.
+// The drawing surface of an entry: shows the canvas's image and hands the mouse's presses, moves
+// and releases and the wheel's notches on in the canvas's user units; a move that changed the
+// drawing repaints it.
 #pragma once
 
 #include <QWidget>
 
 #include <functional>
 
-class EntryDrawing;
 class ImageCanvas;
 
 class EntryDrawingView : public QWidget {
 public:
-  EntryDrawingView(EntryDrawing& drawing, ImageCanvas& canvas, QWidget* parent);
+  EntryDrawingView(ImageCanvas& canvas, QWidget* parent);
 
-  std::function<void()> redraw;             // after a drag changed the view
+  // Buttons as a mouse reports them: 1 left, 2 right, 3 both.
+  std::function<void(int button, float x, float y)> pressed;
+  std::function<bool(int buttons, float x, float y)> moved;  // true: the drawing changed
+  std::function<void(int button, QPoint global)> released;
   std::function<void(int rotation)> wheel;  // one notch over the surface
 
 protected:
@@ -26,6 +29,5 @@ protected:
 private:
   QPointF userPoint(QPointF pixel) const;
 
-  EntryDrawing& drawing_;
   ImageCanvas& canvas_;
 };

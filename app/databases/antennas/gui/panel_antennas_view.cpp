@@ -1,6 +1,11 @@
 #include "panel_antennas_view.h"
 
 #include "entry_drawing_view.h"
+#include "panel_antenna_da.h"
+#include "panel_antenna_da_view.h"
+#include "app_cntr_dialog.h"
+#include "app_cntr_view.h"
+#include "qt_clipboard.h"
 #include "group_tree_widget.h"
 #include "image_canvas.h"
 #include "panel_antennas.h"
@@ -24,6 +29,7 @@ namespace {
 
 constexpr int kNodeRole = Qt::UserRole;
 constexpr int kPreviewPixels = 393;  // 5895 twips
+constexpr int kEditorDrawingPixels = 320;
 
 // The end of a label edit goes to the form, which renames the folder or refuses the name.
 class GroupLabelDelegate : public QStyledItemDelegate {
@@ -81,7 +87,7 @@ frmPanelAntennasView::frmPanelAntennasView(frmPanelAntennas& form, ImageCanvas& 
   panes->addWidget(list_);
   panes->setSizes({181, 328});
 
-  drawingView_ = new EntryDrawingView(form_.drawing, canvas_, this);
+  drawingView_ = new EntryDrawingView(canvas_, this);
   drawingView_->setObjectName("picProfile");
   photo_ = new QLabel(this);
   photo_->setObjectName("picAntImageBig");
@@ -123,6 +129,25 @@ frmPanelAntennasView::frmPanelAntennasView(frmPanelAntennas& form, ImageCanvas& 
   all->addWidget(loading_);
   all->addLayout(body);
 
+  const char* listMenuNames[] = {"mnuPopupUser", "mnuLvPopupTorvale"};
+  const char* listMenuCaptions[] = {"lvPopUpUser", "lvPopUpTorvale"};
+  for (int m = 0; m < 2; ++m) {
+    listMenus_[m] = new QMenu(listMenuCaptions[m], this);
+    listMenus_[m]->setObjectName(listMenuNames[m]);
+  }
+  // Delete and Export act at once; the items that open the editor ask for it once the menu closed.
+  const auto listItem = [this](int menu, const char* caption, const char* name, auto work) {
+    QAction* action = listMenus_[menu]->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [this, work] { work(form_); });
+  };
+  listItem(0, "Add", "mnuPopUpAdd", [](frmPanelAntennas& f) { f.mnuPopUpAdd_Click(); });
+  listItem(0, "Modify", "mnuPopUpModify", [](frmPanelAntennas& f) { f.mnuPopUpModify_Click(); });
+  listItem(0, "Delete", "mnuPopUpDelete", [](frmPanelAntennas& f) { f.mnuPopUpDelete_Click(); });
+  listItem(1, "View", "mnuLvPopupTorvaleView", [](frmPanelAntennas& f) { f.mnuLvPopupTorvaleView_Click(); });
+  listItem(1, "Export to User DB", "mnuLvPopupTorvaleExport",
+           [](frmPanelAntennas& f) { f.mnuLvPopupTorvaleExport_Click(); });
+
   groupMenu_ = new QMenu("tvPopUp", this);
   groupMenu_->setObjectName("mnuTVPopup");
   QAction* add = groupMenu_->addAction("Add");
@@ -148,6 +173,7 @@ frmPanelAntennasView::frmPanelAntennasView(frmPanelAntennas& form, ImageCanvas& 
   connect(list_, &QListWidget::itemClicked, this, [this, then](QListWidgetItem* item) {
     then([this, item] { form_.lvAntennasList_ItemClick(list_->row(item)); })();
   });
+  connect(list_, &QWidget::customContextMenuRequested, this, &frmPanelAntennasView::showListMenu);
   connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     form_.selectedItem = list_->row(item);
     form_.lvAntennasList_DblClick();
@@ -162,14 +188,13 @@ frmPanelAntennasView::frmPanelAntennasView(frmPanelAntennas& form, ImageCanvas& 
   connect(next_, &QPushButton::clicked, this, then([this] { form_.btnNext_Click(); }));
   for (int i = 0; i < 3; ++i)
     connect(views_[i], &QPushButton::clicked, this, then([this, i] { form_.cmdViews_Click(i); }));
-  drawingView_->redraw = [this] {
+  drawingView_->pressed = [this](int, float x, float y) { form_.drawing.MouseDown(x, y); };
+  drawingView_->moved = [this](int buttons, float x, float y) {
+    if (!form_.drawing.MouseMove(buttons, x, y)) return false;
     form_.drawing.DrawAntenna(form_.model);
-    drawingView_->update();
+    return true;
   };
-  drawingView_->wheel = [this](int rotation) {
-    form_.MouseWheel(0, rotation, 0, 0, true);
-    drawingView_->update();
-  };
+  drawingView_->wheel = [this](int rotation) { form_.MouseWheel(0, rotation, 0, 0, true); };
   tree_->dragFolder = [this](QTreeWidgetItem* item) {
     const int node = nodeOf(item);
     return node >= 0 ? ToQString(form_.tree.nodes[node].tag) : QString();
@@ -273,6 +298,19 @@ void frmPanelAntennasView::showGroupMenu(const QPoint& at) {
   groupMenu_->popup(tree_->viewport()->mapToGlobal(at));
 }
 
+void frmPanelAntennasView::showListMenu(const QPoint& at) {
+  // A right click on an entry shows it first, as a left click does.
+  if (QListWidgetItem* item = list_->itemAt(at)) {
+    form_.lvAntennasList_ItemClick(list_->row(item));
+    showForm();
+  }
+  QMenu* menu = listMenus_[form_.userDatabaseShown ? 0 : 1];
+  for (QAction* action : menu->actions())
+    action->setEnabled(action->objectName() == "mnuPopUpAdd" || form_.entryItemsEnabled());
+  form_.lvAntennasList_MouseUp(2, [&] { menu->exec(list_->viewport()->mapToGlobal(at)); });
+  showForm();
+}
+
 bool frmPanelAntennasView::eventFilter(QObject* target, QEvent* event) {
   if (target == find_->lineEdit() && event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -300,17 +338,49 @@ bool frmPanelAntennasView::eventFilter(QObject* target, QEvent* event) {
 }
 
 PanelAntennasResult RunPanelAntennasDialog(QWidget* owner, Prompter& prompter, const AntennaDatabaseFolders& folders,
-                                           const std::string& appTitle, std::int32_t dbType, frmPelmora* CurrForm,
-                                           const std::string& preset) {
+                                           const DatabaseFolders& shapeFolders, const std::string& appTitle,
+                                           std::int32_t dbType, frmPelmora* CurrForm, const std::string& preset) {
   ImageCanvas canvas(kPreviewPixels, kPreviewPixels);
-  frmPanelAntennas form(prompter, folders, canvas, appTitle);
+  AntennaDataEditorDialogs editors(shapeFolders);
+  frmPanelAntennas form(prompter, folders, canvas, appTitle, editors);
   form.Form_Load();
   form.dbType = dbType;
   form.CurrForm = CurrForm;
   form.selectedantenna = preset;
   form.findText = preset;
   frmPanelAntennasView view(form, canvas, owner);
+  editors.owner = &view;
   view.exec();
   form.Form_Unload();
   return {form.flgExit, form.selectedantenna};
+}
+
+AntennaDataEditorDialogs::AntennaDataEditorDialogs(DatabaseFolders shapeFolders)
+    : shapeFolders_(std::move(shapeFolders)),
+      canvas_(std::make_unique<ImageCanvas>(kEditorDrawingPixels, kEditorDrawingPixels)),
+      clipboard_(std::make_unique<QtClipboard>()) {}
+AntennaDataEditorDialogs::~AntennaDataEditorDialogs() = default;
+
+Canvas& AntennaDataEditorDialogs::EditorCanvas() { return *canvas_; }
+Clipboard& AntennaDataEditorDialogs::EditorClipboard() { return *clipboard_; }
+
+bool AntennaDataEditorDialogs::IsMaterialShapeName(std::string_view name) {
+  return General::IsMaterialShapeName(shapeFolders_, name);
+}
+
+void AntennaDataEditorDialogs::ShowAppCntr(dlgAppCntr& dlg) {
+  dlgAppCntrView view(dlg, editorWindow_ ? editorWindow_ : owner);
+  // Its corner halfway between the screen's corner and the editor's far corner.
+  if (editorWindow_) {
+    const QRect frame = editorWindow_->frameGeometry();
+    view.move((frame.left() + frame.width()) / 2, (frame.top() + frame.height()) / 2);
+  }
+  view.exec();
+}
+
+void AntennaDataEditorDialogs::ShowDataEditor(frmPanelAntennaDA& editor) {
+  frmPanelAntennaDAView view(editor, *canvas_, owner);
+  editorWindow_ = &view;
+  view.exec();
+  editorWindow_ = nullptr;
 }

@@ -3,7 +3,11 @@
 
 #include <QDialog>
 
+#include "database_lookups.h"
+#include "panel_antennas.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class EntryDrawingView;
@@ -16,7 +20,6 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTreeWidgetItem;
-class frmPanelAntennas;
 class frmPelmora;
 
 class frmPanelAntennasView : public QDialog {
@@ -30,6 +33,8 @@ public:
   QComboBox* findBox() const { return find_; }
   QRadioButton* option(int index) const { return index == 0 ? userDB_ : programDB_; }
   QMenu* groupMenu() const { return groupMenu_; }
+  // The list's menus: 0 the user database's, 1 the program database's.
+  QMenu* listMenu(int index) const { return listMenus_[index]; }
   EntryDrawingView* drawing() const { return drawingView_; }
   QLabel* photo() const { return photo_; }
   QPushButton* nextButton() const { return next_; }
@@ -48,6 +53,7 @@ private:
   void showPreview();
   void startLabelEdit();
   void showGroupMenu(const QPoint& at);
+  void showListMenu(const QPoint& at);
 
   frmPanelAntennas& form_;
   ImageCanvas& canvas_;
@@ -59,11 +65,33 @@ private:
   EntryDrawingView* drawingView_;
   QPushButton *picture_, *drawingButton_, *prev_, *next_, *views_[3];
   QMenu* groupMenu_;
+  QMenu* listMenus_[2];
   bool showing_ = false;
 };
 
 struct AntennaDatabaseFolders;
 class Prompter;
+
+// The data editor's window over its owner (the browser), on a drawing surface of its own.
+class AntennaDataEditorDialogs : public AntennaDataEditorWindows {
+public:
+  // The structural shapes database of the folders checks the members' shapes.
+  explicit AntennaDataEditorDialogs(DatabaseFolders shapeFolders);
+  ~AntennaDataEditorDialogs() override;
+  Canvas& EditorCanvas() override;
+  Clipboard& EditorClipboard() override;
+  bool IsMaterialShapeName(std::string_view name) override;
+  void ShowAppCntr(dlgAppCntr& dlg) override;
+  void ShowDataEditor(frmPanelAntennaDA& editor) override;
+
+  QWidget* owner = nullptr;
+
+private:
+  DatabaseFolders shapeFolders_;
+  std::unique_ptr<ImageCanvas> canvas_;
+  std::unique_ptr<Clipboard> clipboard_;
+  QWidget* editorWindow_ = nullptr;
+};
 
 // The browser of the database kind (1 antennas, 2 antenna mounts) shown modally over the owner for
 // the project window (none from the main menu); the chosen entry's name, or none when the window
@@ -73,5 +101,6 @@ struct PanelAntennasResult {
   std::string selectedantenna;
 };
 PanelAntennasResult RunPanelAntennasDialog(QWidget* owner, Prompter& prompter, const AntennaDatabaseFolders& folders,
-                                           const std::string& appTitle, std::int32_t dbType,
+                                           const DatabaseFolders& shapeFolders, const std::string& appTitle,
+                                           std::int32_t dbType,
                                            frmPelmora* CurrForm = nullptr, const std::string& preset = {});

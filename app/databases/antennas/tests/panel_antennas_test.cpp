@@ -1,4 +1,7 @@
 #include "antenna_fixture.h"
+#include "panel_antenna_da.h"
+#include "scripted_editor.h"
+#include "antenna_readers.h"
 #include "panel_antennas.h"
 
 #include <cmath>
@@ -25,6 +28,8 @@ const std::string kMember = "1,PIPE,2.375,2.375,0.154,0,490,0,0,0,0,90,24\n";
 
 struct Browser : AntennaFolder {
   PlainCanvas canvas;
+  PlainCanvas editorCanvas;
+  ScriptedEditorServices editors{editorCanvas};
   std::unique_ptr<frmPanelAntennas> form;
 
   void program(const std::string& relative, const std::string& type = "Panel") {
@@ -33,7 +38,7 @@ struct Browser : AntennaFolder {
   void user(const std::string& relative) { entry("UserAntennasDB/" + relative, "User,Panel\n" + kMember); }
   // The window as a caller opens it: loaded, its inputs set, activated.
   frmPanelAntennas& open(std::int32_t kind = 1, const std::string& preset = {}) {
-    form = std::make_unique<frmPanelAntennas>(prompter, folders, canvas, "TORVALEER");
+    form = std::make_unique<frmPanelAntennas>(prompter, folders, canvas, "TORVALEER", editors);
     form->Form_Load();
     form->dbType = kind;
     form->selectedantenna = preset;
@@ -349,6 +354,183 @@ TEST_F(Browser, DropsMoveGroupsAndRefuseCircles) {
   EXPECT_TRUE(fs::exists(dir / "UserAntennasDB/B/A/Sub/U1.txt"));
   EXPECT_EQ(f.selectedantenna, "");
   EXPECT_EQ(f.tree.nodes[node("A")].parent, node("B")) << "the reloaded tree";
+}
+
+
+// ---- the entry commands ----
+
+std::string MarkerAndType(const std::string& path) {
+  ScriptedPrompter quiet;
+  std::string marker, type;
+  modDataToColeection::readAntennaDBTypeDef(quiet, path, marker, type);
+  return marker + "," + type;
+}
+
+TEST_F(Browser, AnEmptyUserListOffersAddAloneWhichOpensTheEditorOnceTheMenuClosed) {
+  frmPanelAntennas& f = open();
+  f.optDB_Click(true);
+  ASSERT_TRUE(f.listItems.empty());
+  EXPECT_FALSE(f.entryItemsEnabled());
+  std::string path, name = "x";
+  std::int32_t cols = 0;
+  editors.act = [&](frmPanelAntennaDA& editor) {
+    path = editor.mountpath;
+    name = editor.mountname;
+    cols = editor.F1Book.MaxCol();
+    // The user saves a new entry under a new name.
+    entry("UserAntennasDB/New Group/Fresh.txt", "User,Panel\n" + kMember);
+    editor.mountname = "Fresh";
+    editor.cmdCancel_Click();
+  };
+  f.lvAntennasList_MouseUp(2, [&] {
+    f.mnuPopUpAdd_Click();
+    EXPECT_EQ(editors.shown, 0) << "not while the menu is open";
+  });
+  ASSERT_EQ(editors.shown, 1);
+  EXPECT_EQ(path, (dir / "UserAntennasDB/New Group").string());
+  EXPECT_EQ(name, "");
+  EXPECT_EQ(cols, 10);
+  EXPECT_EQ(selected(), "Fresh") << "the refresh selects the saved entry";
+
+  // A menu closed without a choice, and a left release, open nothing.
+  f.lvAntennasList_MouseUp(2, [] {});
+  f.lvAntennasList_MouseUp(1, [&] { f.mnuPopUpAdd_Click(); });
+  EXPECT_EQ(editors.shown, 1);
+}
+
+TEST_F(Browser, ModifyThenCancelSelectsTheSameEntryAgain) {
+  user("Panels/U1.txt");
+  user("Panels/U2.txt");
+  frmPanelAntennas& f = open();
+  f.optDB_Click(true);
+  f.lvAntennasList_ItemClick(1);
+  ASSERT_EQ(selected(), "U2");
+  f.findText.clear();
+  editors.act = [&](frmPanelAntennaDA& editor) {
+    EXPECT_EQ(editor.txtAntName, "U2");
+    EXPECT_EQ(editor.antType, "Panel");
+    EXPECT_EQ(editor.txtAntWt, "490");
+    EXPECT_EQ(editor.saveCaption, "Save");
+    EXPECT_EQ(editor.F1Book.TextRC(1, 2), "PIPE") << "the members the preview read";
+    editor.cmdCancel_Click();
+  };
+  f.lvAntennasList_MouseUp(2, [&] { f.mnuPopUpModify_Click(); });
+  EXPECT_EQ(editors.shown, 1);
+  EXPECT_EQ(f.findText, "U2");
+  EXPECT_EQ(selected(), "U2");
+}
+
+TEST_F(Browser, ViewShowsAProgramEntryWithExitAlone) {
+  program("Panels/P1.txt");
+  frmPanelAntennas& f = open();
+  editors.act = [&](frmPanelAntennaDA& editor) {
+    EXPECT_EQ(editor.saveCaption, "Exit");
+    EXPECT_FALSE(editor.cancelShown);
+    EXPECT_EQ(editor.F1Book.MaxRow(), 1);
+    editor.cmdSave_Click();
+    EXPECT_TRUE(editor.hidden);
+  };
+  f.lvAntennasList_MouseUp(2, [&] { f.mnuLvPopupTorvaleView_Click(); });
+  EXPECT_EQ(editors.shown, 1);
+  EXPECT_EQ(selected(), "P1");
+}
+
+TEST_F(Browser, AddWithoutAGroupSaysSo) {
+  form = std::make_unique<frmPanelAntennas>(prompter, folders, canvas, "TORVALEER", editors);
+  form->Form_Load();
+  form->lvAntennasList_MouseUp(2, [&] { form->mnuPopUpAdd_Click(); });
+  EXPECT_EQ(editors.shown, 0);
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text, "Antenna Group is not selected.");
+  EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
+}
+
+TEST_F(Browser, DeleteRemovesAUserEntrysFileAlone) {
+  user("G/U1.txt");
+  entry("UserAntennasDB/G/U2.txt", "Torvale,Panel\n" + kMember);
+  user("G/U3.txt");
+  plainFile("UserAntennasDB/G/U1(1).jpg");
+  frmPanelAntennas& f = open();
+  f.optDB_Click(true);
+  ASSERT_EQ(f.listItems, (std::vector<std::string>{"U1", "U2", "U3"}));
+
+  f.lvAntennasList_ItemClick(2);
+  fs::remove(dir / "UserAntennasDB/G/U3.txt");
+  f.mnuPopUpDelete_Click();
+  EXPECT_EQ(prompter.texts().back(), "Can't find Antenna in the DB.");
+
+  f.lvAntennasList_ItemClick(1);
+  f.mnuPopUpDelete_Click();
+  EXPECT_EQ(prompter.texts().back(), "Antennas from the original DB can't be deleted!");
+  EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Exclamation);
+  EXPECT_TRUE(fs::exists(dir / "UserAntennasDB/G/U2.txt"));
+
+  f.lvAntennasList_ItemClick(0);
+  prompter.answerQuestion(PromptAnswer::No);
+  f.mnuPopUpDelete_Click();
+  EXPECT_EQ(prompter.texts().back(), "Are you sure you want to delete permanently the selected antenna from the DB?");
+  EXPECT_TRUE(fs::exists(dir / "UserAntennasDB/G/U1.txt"));
+  prompter.answerQuestion(PromptAnswer::Yes);
+  f.mnuPopUpDelete_Click();
+  EXPECT_FALSE(fs::exists(dir / "UserAntennasDB/G/U1.txt"));
+  EXPECT_TRUE(fs::exists(dir / "UserAntennasDB/G/U1(1).jpg")) << "photos stay";
+  EXPECT_EQ(f.listItems, std::vector<std::string>{"U2"});
+}
+
+TEST_F(Browser, ExportCopiesANestedProgramEntryIntoAUserGroupOfItsLastName) {
+  program("Panels/Dual/P1.txt");
+  frmPanelAntennas& f = open();
+  f.tvPanelAntennas_NodeClick(node("Dual"));
+  f.lvAntennasList_ItemClick(0);
+  ASSERT_EQ(selected(), "P1");
+  const fs::path copy = dir / "UserAntennasDB/Dual/P1.txt";
+  f.mnuLvPopupTorvaleExport_Click();
+  ASSERT_TRUE(fs::exists(copy));
+  EXPECT_EQ(MarkerAndType(copy.string()), "User,Panel");
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Antenna was successfully exported to User Database."});
+  EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Information);
+  EXPECT_FALSE(f.userDatabaseShown);
+
+  // Onto the user's own entry of that name: No keeps it, Yes replaces it and marks it the user's.
+  entry("UserAntennasDB/Dual/P1.txt", "User,Other\n" + kMember);
+  prompter.answerQuestion(PromptAnswer::No);
+  f.mnuLvPopupTorvaleExport_Click();
+  EXPECT_EQ(prompter.texts().back(), "User database already contains an Antenna with the same name.\r\n"
+                                     "Would you like to replace the existing Antenna?");
+  EXPECT_EQ(MarkerAndType(copy.string()), "User,Other");
+  prompter.answerQuestion(PromptAnswer::Yes);
+  f.mnuLvPopupTorvaleExport_Click();
+  EXPECT_EQ(MarkerAndType(copy.string()), "User,Panel");
+  EXPECT_EQ(prompter.texts().back(), "Antenna was successfully exported to User Database.");
+}
+
+TEST_F(Browser, ExportOfAMountSpeaksOfAnAntennaMount) {
+  entry("AntennaMountsDB/Arms/M1.txt", "Torvale,Arm\n" + kMember);
+  frmPanelAntennas& f = open(2);
+  f.tvPanelAntennas_NodeClick(node("Arms"));
+  f.lvAntennasList_ItemClick(0);
+  ASSERT_EQ(selected(), "M1");
+  f.mnuLvPopupTorvaleExport_Click();
+  EXPECT_EQ(MarkerAndType((dir / "UserAntennaMountsDB/Arms/M1.txt").string()), "User,Arm");
+  prompter.answerQuestion(PromptAnswer::No);
+  f.mnuLvPopupTorvaleExport_Click();
+  EXPECT_EQ(prompter.texts(), (std::vector<std::string>{
+                                  "Antenna Mount was successfully exported to User Database.",
+                                  "User database already contains an Antenna Mount with the same name.\r\n"
+                                  "Would you like to replace the existing Antenna Mount?"}));
+}
+
+TEST_F(Browser, AFailedExportLeavesNoCopyAndReportsNoSuccess) {
+  program("Panels/P1.txt");
+  // A folder of the entry's file name stands in the way.
+  fs::create_directories(dir / "UserAntennasDB/Panels/P1.txt/inside");
+  frmPanelAntennas& f = open();
+  ASSERT_EQ(selected(), "P1");
+  f.mnuLvPopupTorvaleExport_Click();
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Antenna can't be exported to User Database."});
+  EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Critical);
+  EXPECT_FALSE(fs::exists(dir / "UserAntennasDB/Panels/P1.txt.new"));
+  EXPECT_TRUE(fs::is_directory(dir / "UserAntennasDB/Panels/P1.txt/inside"));
 }
 
 }  // namespace

@@ -42,8 +42,3 @@ private:
   QPushButton* ok_;
 };
 
-// What the numeric key filter reads of a line edit.
-TextBoxState BoxStateOf(const QLineEdit& edit);
-// Runs a filter on a typed character; a refused one is dropped, a changed one typed instead.
-using KeyFilter = std::function<std::int16_t(const TextBoxState&, std::int16_t)>;
-bool FilterTypedKey(QLineEdit& edit, QEvent* event, const KeyFilter& filter);

@@ -389,7 +389,7 @@ void ProjectHost::addRunCommands(MainWindowServices& services) {
     services.Commands[command] = [this, kind = kind] {
       RunPanelAntennasDialog(&view_, prompter_,
                              {main_.UserAppDir, main_.env.UserAntennaDBDir, main_.env.UserAntMountDBDir},
-                             main_.AppTitle, kind, view_.ActiveProject());
+                             {main_.UserAppDir, main_.ProgramDir}, main_.AppTitle, kind, view_.ActiveProject());
     };
   // The reference database editors: modal, on the sheet of the active project's units.
   using DatabaseEditor = void (*)(QWidget*, Prompter&, const std::string&, std::optional<std::string>,

@@ -20,13 +20,15 @@ const std::string kPanel = "User,Panel\n1,PL,12,6,0.5,0,490,0,0,0,0,90,96\n";
 
 struct BrowserView : AntennaFolder {
   ImageCanvas canvas{393, 393};
+  AntennaDataEditorDialogs editors{DatabaseFolders{dir.string(), dir.string()}};
   std::unique_ptr<frmPanelAntennas> form;
   std::unique_ptr<frmPanelAntennasView> view;
 
   frmPanelAntennasView& open(bool user) {
-    form = std::make_unique<frmPanelAntennas>(prompter, folders, canvas, "TORVALEER");
+    form = std::make_unique<frmPanelAntennas>(prompter, folders, canvas, "TORVALEER", editors);
     form->Form_Load();
     view = std::make_unique<frmPanelAntennasView>(*form, canvas, nullptr);
+    editors.owner = view.get();
     view->show();
     if (user) QTest::mouseClick(view->option(0), Qt::LeftButton, {}, QPoint(6, view->option(0)->height() / 2));
     return *view;
