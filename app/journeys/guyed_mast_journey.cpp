@@ -111,6 +111,14 @@ TEST(GuyedMastJourney, ExportedToTsTower) {
   EXPECT_NE(text.find("1`2`K`(None)`False`0`0`3.048"), std::string::npos) << text;
   EXPECT_NE(text.find("*PANELS DATA\r\n1`1`K`"), std::string::npos) << text;
   EXPECT_NE(text.find("*MEMBERS DATA"), std::string::npos) << text;
+  // The guy at 20 ft, 1/2 in EHS, in metres and by its designation in inches.
+  const std::size_t guys = text.find("*GUY DATA\r\n1`6.096");
+  ASSERT_NE(guys, std::string::npos) << text;
+  EXPECT_NE(text.substr(guys, text.find("\r\n", guys + 11) - guys).find("`EH 1/2`"), std::string::npos) << text;
+  EXPECT_NE(text.find("`1`100`0`0\r\n*GUY DETAILS DATA\r\nEH 1/2`12.7"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n*MAST RESTRAINTS AT BASE\r\n1`1`1`0`0`1\r\n*TORSION RESISTORS DATA\r\n"),
+            std::string::npos)
+      << text;
   EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"The TORVALEER project was succesfully exported."});
   EXPECT_EQ(shown, std::vector<std::string>{(j.root() / "Masts").string()});
   for (const TypedRow& row : rows) ExpectRow(j, *made, row);

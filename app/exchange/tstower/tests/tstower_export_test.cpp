@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "fixed_catalogue.h"
 #include "panel_walk.h"
 #include "pelmora.h"
@@ -86,7 +87,7 @@ struct Project : ::testing::Test {
   }
   TsTowerText Write(void (*writer)(const TsTowerSource&, TsTowerText&)) {
     TsTowerText out;
-    writer(TsTowerSource{win, win.bvGenTbls, {}}, out);
+    writer(TsTowerSource{win, win.bvGenTbls, {}, {PROGRAM_DATA_DIR, PROGRAM_DATA_DIR}}, out);
     return out;
   }
 };
@@ -167,6 +168,65 @@ TEST_F(Project, TowerDataAndProjectData) {
   win.PrjLocation = "North`Hill";
   const std::string proj = Write(&ExportProjData).text;
   EXPECT_EQ(proj, "*PROJECT DATA\r\nMast A\r\n\r\n\r\nNorth Hill\r\n 0 \r\nTORVALEER\r\n\r\n");
+}
+
+TEST_F(Project, GuyLevelsCountTheirGuysAndSkipCommentAndEmptyRows) {
+  // Type, diameter (mm) and anchor radius: three guys at 30 m, a comment row, an empty row, three at
+  // 60 m, a lone top guy of a type the database does not hold.
+  AddTable(win.bvGenTbls, "GUY GEOMETRY",
+           {{"30", "0", "EHS", "12.7", "0", "25"}, {"30", "120", "EHS", "12.7", "0", "25"},
+            {"30.008", "240", "EHS", "12.7", "0", "25"}, {"45", "0", "EHS", "9.5", "0", "40"}, {""},
+            {"60", "0", "EHS", "28.575", "0", "50"}, {"60", "120", "EHS", "28.575", "0", "50"},
+            {"60", "240", "EHS", "28.575", "0", "50"}, {"75", "0", "X", "12.7", "0", "60"}});
+  win.bvGenTbls.SetSelection(5, 1, 5, 1);
+  win.bvGenTbls.SetFont({.Color = WorkbookColor::Comment});
+  const auto levels = Records(Write(&ExportGuyData).text, "*GUY DATA");
+  ASSERT_EQ(levels.size(), 3u);
+  General::GuyInfo half;
+  ASSERT_EQ(General::GetGuyInfo({PROGRAM_DATA_DIR, PROGRAM_DATA_DIR}, "EHS", 12.7f, "M", half), 0);
+  ASSERT_GT(half.strength, 0);
+  TsRecord strength;
+  strength.Single(half.strength);
+  EXPECT_EQ(levels[0], (std::vector<std::string>{"1", "30", "EH 1/2", strength.Joined(), "25", "3", "100", "0", "0"}));
+  EXPECT_EQ(levels[1][2], "EH 1 1/8");
+  EXPECT_EQ(levels[1][5], "3");
+  EXPECT_EQ(levels[2], (std::vector<std::string>{"3", "75", "X 1/2", "0", "60", "1", "100", "0", "0"}));
+
+  const auto details = Records(Write(&ExportGuyDetailsData).text, "*GUY DETAILS DATA");
+  ASSERT_EQ(details.size(), 7u);  // the guys themselves, the comment and empty rows left out
+  EXPECT_EQ(details[0][4], strength.Joined());
+  EXPECT_EQ(details[6][0], "X 1/2");
+  EXPECT_EQ(details[6][4], "0");
+
+  win.PrjTowerType = 2;
+  for (auto* writer : {&ExportGuyData, &ExportGuyDetailsData, &ExportMastRestraintsData, &ExportTorsionResistorData})
+    EXPECT_EQ(Write(writer).text, "");
+}
+
+TEST_F(Project, GuyDetailsPositionsAndTheFixedSections) {
+  // Elevation, azimuth, type, diameter, anchor height, anchor radius, attachment radius (mm) and
+  // azimuth, initial tension.
+  AddTable(win.bvGenTbls, "GUY GEOMETRY", {{"60", "120", "EHS", "9.525", "2", "40", "300", "115", "5.5"}});
+  const auto details = Records(Write(&ExportGuyDetailsData).text, "*GUY DETAILS DATA");
+  ASSERT_EQ(details.size(), 1u);
+  ASSERT_EQ(details[0].size(), 15u);
+  EXPECT_EQ(details[0][0], "EH 3/8");
+  EXPECT_EQ(details[0][1], "9.525");
+  EXPECT_EQ(details[0][5], "5.5");
+  EXPECT_EQ(details[0][7], "40");
+  EXPECT_EQ(details[0][8], "120");
+  EXPECT_EQ(details[0][9], "0.3");
+  EXPECT_EQ(details[0][10], "115");
+  EXPECT_EQ(details[0][11], "58");
+  EXPECT_EQ(details[0][13], "0");
+}
+
+TEST_F(Project, AGuyedMastWithoutGuysHasTheHeadsAlone) {
+  TsTowerText out;
+  for (auto* writer : {&ExportGuyData, &ExportGuyDetailsData, &ExportMastRestraintsData, &ExportTorsionResistorData})
+    writer(TsTowerSource{win, win.bvGenTbls, {}, {}}, out);
+  EXPECT_EQ(out.text, "*GUY DATA\r\n*GUY DETAILS DATA\r\n*MAST RESTRAINTS AT BASE\r\n1`1`1`0`0`1\r\n"
+                      "*TORSION RESISTORS DATA\r\n");
 }
 
 TEST_F(Project, TowerDataWithoutSectionsIsTriangularZeros) {
@@ -333,7 +393,8 @@ struct Export : Project {
     return {workspace.path().string(), prompter, wait, [this](const std::string& folder) {
               shown.push_back(folder);
               return true;
-            }};
+            },
+            {PROGRAM_DATA_DIR, PROGRAM_DATA_DIR}};
   }
   bool Told(std::string_view part) const {
     for (const auto& p : prompter.prompts())

@@ -446,9 +446,11 @@ void ProjectHost::addProjectCommands(MainWindowServices& services) {
     ConvertTowerTypeOfMainWindow(projects, win);
   });
   commands["mnuExpTsTower"] = Guarded(prompter_, "ExportDataToTsTower", [this](frmPelmora& win) {
-    modExportToTsTower::TsTowerExportRun run{main_.CurWorkSpace, prompter_, Wait(), [this](const std::string& folder) {
+    modExportToTsTower::TsTowerExportRun run{main_.CurWorkSpace, prompter_, Wait(),
+                                             [this](const std::string& folder) {
                                                return FolderLauncher.Launch(folder, true);
-                                             }};
+                                             },
+                                             {main_.UserAppDir, main_.ProgramDir}};
     modExportToTsTower::ExportToTsTower(win, win.bvLCTbls, run);
   });
   const auto exportTo = [this](bool (*command)(frmPelmora&, const ExportRun&)) {
