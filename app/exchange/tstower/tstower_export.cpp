@@ -25,7 +25,9 @@ constexpr std::array kWriters{TsTowerWriter{"ExportTowerType", &ExportTowerType}
                               TsTowerWriter{"ExportGuyData", &ExportGuyData},
                               TsTowerWriter{"ExportGuyDetailsData", &ExportGuyDetailsData},
                               TsTowerWriter{"ExportMastRestraintsData", &ExportMastRestraintsData},
-                              TsTowerWriter{"ExportTorsionResistorData", &ExportTorsionResistorData}};
+                              TsTowerWriter{"ExportTorsionResistorData", &ExportTorsionResistorData},
+                              TsTowerWriter{"ExportProjectControlData", &ExportProjectControlData},
+                              TsTowerWriter{"ExportUserDefinedData", &ExportUserDefinedData}};
 
 // The whole text goes beside the file first, so a failure never leaves half a file in its place.
 void WriteBeside(const std::filesystem::path& path, const std::string& text) {

@@ -229,6 +229,49 @@ TEST_F(Project, AGuyedMastWithoutGuysHasTheHeadsAlone) {
                       "*TORSION RESISTORS DATA\r\n");
 }
 
+TEST_F(Project, ControlDataByStandardUnitsAndTowerType) {
+  win.prjStandard = "G";
+  EXPECT_EQ(Write(&ExportProjectControlData).text,
+            "*PROJECT CONTROL DATA\r\n44`0`11`GUYED MAST`0`330`30`12`6`1`1`1`0`0`7850`200000000`0.3`0`1`0`0`10`False`0`900\r\n");
+  struct Case {
+    const char *standard, *units;
+    std::int16_t type;
+    const char* head;  // the first three fields and the kind
+  };
+  const Case cases[] = {{"H", "M", 1, "44`0`11`GUYED MAST`"}, {"C18", "M", 1, "47`0`11`GUYED MAST`"},
+                        {"C12", "I", 2, "47`0`12`LATTICE`"},  {"C", "", 1, "42`43`12`GUYED MAST`"},
+                        {"U", "I", 1, "41`0`12`GUYED MAST`"}, {"A1170", "M", 2, "44`0`11`LATTICE`"},
+                        {"c18", "M", 1, "44`0`11`GUYED MAST`"}};
+  for (const Case& c : cases) {
+    win.prjStandard = c.standard;
+    win.prjUnits = c.units;
+    win.PrjTowerType = c.type;
+    const auto records = Records(Write(&ExportProjectControlData).text, "*PROJECT CONTROL DATA");
+    ASSERT_EQ(records.size(), 1u) << c.standard;
+    std::string head;
+    for (int f = 0; f < 4; ++f) head += records[0][f] + "`";
+    EXPECT_EQ(head, c.head) << c.standard;
+    EXPECT_EQ(records[0].size(), c.type == 2 ? 23u : 25u) << c.standard;
+    EXPECT_EQ(records[0][c.type == 2 ? 20 : 22], "False") << c.standard;
+  }
+  win.PrjTowerType = 3;
+  win.prjStandard = "G";
+  const std::string unknown = Write(&ExportProjectControlData).text;
+  EXPECT_EQ(unknown.substr(0, unknown.find("`0`330")), "Unknown Tower Type\r\n*PROJECT CONTROL DATA\r\n44`0`11`");
+}
+
+TEST_F(Project, UserDefinedFactorsOfTheStandard) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"G", "1.2`0.9`1.6`1`1`1`0`0.85`0.85`1`0"},       {"H", "1.2`0.9`1.6`1`1`1`0`0.85`0.85`1`0"},
+      {"A1170", "1.2`0.9`1.6`1`1`1`0`0.85`0.85`1`0"},   {"U", "1`1`1`1`1`1`0`0.85`0.85`1`0"},
+      {"C12", "1.25`0.85`1.4`1.45`0.82`1`0`0.85`0.85`1`0"}, {"C18", "1.25`0.85`1.4`1.45`0.82`1`0`0.85`0.85`1`0"},
+      {"C", "1.25`0.85`1.5`1.5`0.85`1`0`0.85`0.85`1`0"}};
+  for (const auto& [standard, line] : cases) {
+    win.prjStandard = standard;
+    EXPECT_EQ(Write(&ExportUserDefinedData).text, "*USER DEFINED FACTORS\r\n" + std::string(line) + "\r\n") << standard;
+  }
+}
+
 TEST_F(Project, TowerDataWithoutSectionsIsTriangularZeros) {
   EXPECT_EQ(Write(&ExportTowerData).text, "0`0`0`0`0`0`Triangular`0`0`0\r\n");
 }
