@@ -121,7 +121,11 @@ TEST(GuyedMastJourney, ExportedToTsTower) {
                       "*PROJECT CONTROL DATA\r\n44`0`12`GUYED MAST`0`330`30`"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("\r\n*USER DEFINED FACTORS\r\n1.2`0.9`1.6`1`1`1`0`0.85`0.85`1`0\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n*USER DEFINED FACTORS\r\n1.2`0.9`1.6`1`1`1`0`0.85`0.85`1`0\r\n*DESIGN STANDARD DATA\r\n"),
+            std::string::npos)
+      << text;
+  // Load case 1's 90 mph without ice, in m/s: no iced load case.
+  EXPECT_NE(text.find("*DESIGN STANDARD DATA\r\n40.23"), std::string::npos) << text;
   EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"The TORVALEER project was succesfully exported."});
   EXPECT_EQ(shown, std::vector<std::string>{(j.root() / "Masts").string()});
   for (const TypedRow& row : rows) ExpectRow(j, *made, row);

@@ -27,7 +27,8 @@ constexpr std::array kWriters{TsTowerWriter{"ExportTowerType", &ExportTowerType}
                               TsTowerWriter{"ExportMastRestraintsData", &ExportMastRestraintsData},
                               TsTowerWriter{"ExportTorsionResistorData", &ExportTorsionResistorData},
                               TsTowerWriter{"ExportProjectControlData", &ExportProjectControlData},
-                              TsTowerWriter{"ExportUserDefinedData", &ExportUserDefinedData}};
+                              TsTowerWriter{"ExportUserDefinedData", &ExportUserDefinedData},
+                              TsTowerWriter{"ExportDesignStandardData", &ExportDesignStandardData}};
 
 // The whole text goes beside the file first, so a failure never leaves half a file in its place.
 void WriteBeside(const std::filesystem::path& path, const std::string& text) {

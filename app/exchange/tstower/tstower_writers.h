@@ -45,6 +45,7 @@ void ExportMastRestraintsData(const TsTowerSource& src, TsTowerText& out);
 void ExportTorsionResistorData(const TsTowerSource& src, TsTowerText& out);
 void ExportProjectControlData(const TsTowerSource& src, TsTowerText& out);
 void ExportUserDefinedData(const TsTowerSource& src, TsTowerText& out);
+void ExportDesignStandardData(const TsTowerSource& src, TsTowerText& out);
 
 // The guy rows of "GUY GEOMETRY" by level, in table order: a row begins a level when its elevation
 // is more than 0.01 from that of the level's first row. Comment and empty rows are no guys. The

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -269,6 +270,72 @@ TEST_F(Project, UserDefinedFactorsOfTheStandard) {
   for (const auto& [standard, line] : cases) {
     win.prjStandard = standard;
     EXPECT_EQ(Write(&ExportUserDefinedData).text, "*USER DEFINED FACTORS\r\n" + std::string(line) + "\r\n") << standard;
+  }
+}
+
+struct DesignStandard : Project {
+  std::vector<Workbook> cases;
+  // Each load case's wind loading row: title, speed, pressure, ice thickness and column 6.
+  void LoadCases(std::initializer_list<std::array<const char*, 5>> rows) {
+    win.LCTitles.clear();
+    cases.clear();
+    for (const auto& row : rows) {
+      cases.emplace_back();
+      const std::string n = std::to_string(cases.size());
+      AddTable(cases.back(), "LOAD_C" + n + "*WIND LOADING", {{"0", row[1], row[2], row[3], "0", row[4]}});
+      win.LCTitles.push_back(row[0]);
+    }
+    win.PrjNOfLC = static_cast<std::int16_t>(cases.size());
+  }
+  std::vector<std::string> Record() {
+    TsTowerText out;
+    ExportDesignStandardData(TsTowerSource{win, win.bvGenTbls, cases, {}}, out);
+    const auto records = Records(out.text, "*DESIGN STANDARD DATA");
+    EXPECT_EQ(out.text.rfind("*DESIGN STANDARD DATA\r\n", 0), 0u);
+    return records.empty() ? std::vector<std::string>{} : records[0];
+  }
+};
+
+TEST_F(DesignStandard, BareValuesBeforeTheFirstIcedLoadCase) {
+  win.prjStandard = "G";
+  win.PrjExpCateg = "D";
+  win.PrjTopogCateg = 2;
+  win.PrjStructureClass = 3;
+  LoadCases({{{"bare 1", "40", "900", "0", ""}},
+             {{"bare 2", "45", "1200", "0", ""}},
+             {{"iced", "30", "500", "25", ""}},
+             {{"bare 3", "50", "1500", "0", ""}}});
+  EXPECT_EQ(Record(), (std::vector<std::string>{"45", "0.025", "30", "45", "4", "2", "3", "0", "1", "0", "0", "0", "0",
+                                                "4", "1", "0", "0"}));
+  win.prjStandard = "C";
+  EXPECT_EQ(Record(), (std::vector<std::string>{"1.2", "0.025", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                                "0", "0", "0", "0", "0", "0", "0.025", "900"}));
+  win.prjStandard = "I";
+  EXPECT_TRUE(Record().empty());  // the head alone
+
+  win.prjStandard = "U";
+  LoadCases({{{"&STATIC&", "40", "900", "10", ""}}, {{"&STATIC&", "45", "1200", "0", ""}}});
+  EXPECT_EQ(Record(), (std::vector<std::string>{"0", "0", "0", "1", "0.75"}));
+  // A load case without its wind loading adds nothing.
+  cases.emplace_back();
+  win.LCTitles.push_back("no wind");
+  win.PrjNOfLC = 3;
+  EXPECT_EQ(Record(), (std::vector<std::string>{"0", "0", "0", "1", "0.75"}));
+}
+
+TEST_F(DesignStandard, ColumnSixOfTheCanadianStandards) {
+  win.prjStandard = "C18";
+  const std::array<std::array<const char*, 3>, 4> cases6 = {
+      {{"12", "1", "0"}, {"B2", "2", "0"}, {"ZZ15", "2", "15"}, {"AB2.5", "2", "2"}}};
+  for (const auto& [text, code, value] : cases6) {
+    LoadCases({{{"bare", "40", "800", "0", text}}});
+    const std::vector<std::string> r = Record();
+    ASSERT_EQ(r.size(), 24u) << text;
+    EXPECT_EQ(r[0], "0.8");
+    EXPECT_EQ(r[19], "0.8");
+    EXPECT_EQ(r[20], code) << text;
+    EXPECT_EQ(r[21], value) << text;
+    EXPECT_EQ(r[23], "900");
   }
 }
 
