@@ -60,7 +60,7 @@ struct Tower {
 
 void BM_ExportTsTower(benchmark::State& state) {
   Tower tower;
-  modExportToTsTower::TsTowerExportRun run{tower.workspace.path().string(), tower.prompter, tower.wait, {}};
+  modExportToTsTower::TsTowerExportRun run{tower.workspace.path().string(), tower.prompter, tower.wait, {}, {}};
   for (auto _ : state) modExportToTsTower::ExportToTsTower(tower.win, tower.win.bvLCTbls, run);
   std::ifstream in(tower.File(), std::ios::binary | std::ios::ate);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(in.tellg()));
@@ -68,7 +68,7 @@ void BM_ExportTsTower(benchmark::State& state) {
 
 void BM_WriteSameBytes(benchmark::State& state) {
   Tower tower;
-  modExportToTsTower::TsTowerExportRun run{tower.workspace.path().string(), tower.prompter, tower.wait, {}};
+  modExportToTsTower::TsTowerExportRun run{tower.workspace.path().string(), tower.prompter, tower.wait, {}, {}};
   modExportToTsTower::ExportToTsTower(tower.win, tower.win.bvLCTbls, run);
   std::ifstream in(tower.File(), std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

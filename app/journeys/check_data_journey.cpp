@@ -12,6 +12,7 @@
 #include <QDockWidget>
 #include <QTest>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -180,6 +181,44 @@ TEST(CheckDataJourney, TheStripGoesOnceTheFaultIsMended) {
   j.RunMenu("mnuCheckData");
   EXPECT_EQ(j.ToldSince(mark), passed);
   EXPECT_FALSE(strip->isVisible()) << "the strip stayed after a check that passed";
+}
+
+// Project > Export to .PLM and .DAT on a mast that passes: both files in the workspace under the
+// escaped name; with the planted guy neither export writes, and the error strip lists the fault.
+TEST(CheckDataJourney, TheExportsWriteTheirFilesOnlyForCheckedData) {
+  Journey j;
+  frmPelmora* made = PassingMast(j, "Mast~X");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  const std::filesystem::path plm = j.root() / "Masts" / "Mast~TLX.PLM", dat = j.root() / "Masts" / "Mast~TLX.DAT";
+  std::size_t mark = j.Mark();
+  j.RunMenu("mnuExportPLM");
+  ASSERT_FALSE(j.ToldSince(mark).empty());
+  EXPECT_EQ(j.ToldSince(mark).back(), "Export Complete");
+  ASSERT_TRUE(std::filesystem::is_regular_file(plm));
+  EXPECT_GT(std::filesystem::file_size(plm), 0u);
+  mark = j.Mark();
+  j.RunMenu("mnuExportDAT");
+  ASSERT_FALSE(j.ToldSince(mark).empty());
+  EXPECT_EQ(j.ToldSince(mark).back(), "Export Complete");
+  ASSERT_TRUE(std::filesystem::is_regular_file(dat));
+  std::filesystem::remove(plm);
+  std::filesystem::remove(dat);
+
+  j.PickNode(win, "GUY GEOMETRY");
+  WorkbookView* guys = j.ShownGrid(win);
+  ASSERT_NE(guys, nullptr);
+  Journey::TypeIntoCell(*guys, Journey::FirstDataRow(*guys), 3, "EHX");
+  for (const char* command : {"mnuExportPLM", "mnuExportDAT"}) {
+    mark = j.Mark();
+    j.RunMenu(command);
+    ASSERT_FALSE(j.ToldSince(mark).empty()) << command;
+    EXPECT_EQ(j.ToldSince(mark).back().rfind("Errors In The Data. Export To .", 0), 0u) << j.ToldSince(mark).back();
+  }
+  EXPECT_FALSE(std::filesystem::exists(plm));
+  EXPECT_FALSE(std::filesystem::exists(dat));
+  EXPECT_TRUE(j.view().findChild<QDockWidget*>("pbBase")->isVisible());
+  EXPECT_GT(StripLine(j.view().errorStrip()->bkError, "ERROR: Guy is not defined in the Guy Database"), 0);
 }
 
 // The text pasted with the Edit menu into the cell of the table's first data row.

@@ -111,6 +111,21 @@ TEST(GuyedMastJourney, ExportedToTsTower) {
   EXPECT_NE(text.find("1`2`K`(None)`False`0`0`3.048"), std::string::npos) << text;
   EXPECT_NE(text.find("*PANELS DATA\r\n1`1`K`"), std::string::npos) << text;
   EXPECT_NE(text.find("*MEMBERS DATA"), std::string::npos) << text;
+  // The guy at 20 ft, 1/2 in EHS, in metres and by its designation in inches.
+  const std::size_t guys = text.find("*GUY DATA\r\n1`6.096");
+  ASSERT_NE(guys, std::string::npos) << text;
+  EXPECT_NE(text.substr(guys, text.find("\r\n", guys + 11) - guys).find("`EH 1/2`"), std::string::npos) << text;
+  EXPECT_NE(text.find("`1`100`0`0\r\n*GUY DETAILS DATA\r\nEH 1/2`12.7"), std::string::npos) << text;
+  // An imperial project of standard G: design code 44, units code 12, the G load factors.
+  EXPECT_NE(text.find("\r\n*MAST RESTRAINTS AT BASE\r\n1`1`1`0`0`1\r\n*TORSION RESISTORS DATA\r\n"
+                      "*PROJECT CONTROL DATA\r\n44`0`12`GUYED MAST`0`330`30`"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\r\n*USER DEFINED FACTORS\r\n1.2`0.9`1.6`1`1`1`0`0.85`0.85`1`0\r\n*DESIGN STANDARD DATA\r\n"),
+            std::string::npos)
+      << text;
+  // Load case 1's 90 mph without ice, in m/s: no iced load case.
+  EXPECT_NE(text.find("*DESIGN STANDARD DATA\r\n40.23"), std::string::npos) << text;
   EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"The TORVALEER project was succesfully exported."});
   EXPECT_EQ(shown, std::vector<std::string>{(j.root() / "Masts").string()});
   for (const TypedRow& row : rows) ExpectRow(j, *made, row);

@@ -9,10 +9,10 @@
 
 namespace modExportToTsTower {
 
-std::vector<std::int32_t> GuyLevelRows(Workbook& book) {
-  std::vector<std::int32_t> rows;
+std::vector<std::vector<std::int32_t>> GuyLevels(Workbook& book) {
+  std::vector<std::vector<std::int32_t>> levels;
   const std::int32_t sheet = FindTblInWBook(book, "GUY GEOMETRY");
-  if (sheet == 0) return rows;
+  if (sheet == 0) return levels;
   book.SetSheet(sheet);
   const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
   double levelElev = 0;
@@ -20,11 +20,19 @@ std::vector<std::int32_t> GuyLevelRows(Workbook& book) {
     if (mWorkspace::IsCommentedRow(book, sheet, r, false)) continue;
     if (VB::Trim(book.TextRC(r, 1)).empty()) continue;
     const double e = book.NumberSRC(sheet, r, 1);
-    if (rows.empty() || std::fabs(e - levelElev) > 0.01) {
-      rows.push_back(r);
+    if (levels.empty() || std::fabs(e - levelElev) > 0.01) {
+      levels.emplace_back();
       levelElev = e;
     }
+    levels.back().push_back(r);
   }
+  book.SetSheet(sheet);
+  return levels;
+}
+
+std::vector<std::int32_t> GuyLevelRows(Workbook& book) {
+  std::vector<std::int32_t> rows;
+  for (const auto& level : GuyLevels(book)) rows.push_back(level.front());
   return rows;
 }
 

@@ -21,7 +21,14 @@ constexpr std::array kWriters{TsTowerWriter{"ExportTowerType", &ExportTowerType}
                               TsTowerWriter{"ExportTowerData", &ExportTowerData},
                               TsTowerWriter{"ExportSectionData", &ExportSectionData},
                               TsTowerWriter{"ExportPanelData", &ExportPanelData},
-                              TsTowerWriter{"ExportMemberData", &ExportMemberData}};
+                              TsTowerWriter{"ExportMemberData", &ExportMemberData},
+                              TsTowerWriter{"ExportGuyData", &ExportGuyData},
+                              TsTowerWriter{"ExportGuyDetailsData", &ExportGuyDetailsData},
+                              TsTowerWriter{"ExportMastRestraintsData", &ExportMastRestraintsData},
+                              TsTowerWriter{"ExportTorsionResistorData", &ExportTorsionResistorData},
+                              TsTowerWriter{"ExportProjectControlData", &ExportProjectControlData},
+                              TsTowerWriter{"ExportUserDefinedData", &ExportUserDefinedData},
+                              TsTowerWriter{"ExportDesignStandardData", &ExportDesignStandardData}};
 
 // The whole text goes beside the file first, so a failure never leaves half a file in its place.
 void WriteBeside(const std::filesystem::path& path, const std::string& text) {
@@ -86,7 +93,7 @@ std::int16_t ExportToTsTower(const frmPelmora& win, const std::vector<Workbook>&
       return;
     }
     BreakMastGeomToSect(book, run.prompter);
-    const TsTowerSource source{win, book, cases};
+    const TsTowerSource source{win, book, cases, run.folders};
     TsTowerText out;
     std::vector<std::string> failed;
     for (const TsTowerWriter& writer : kWriters) {

@@ -2,6 +2,7 @@
 // metric copies of its workbooks, so that the project's own cells never change.
 #pragma once
 
+#include "database_lookups.h"
 #include "prompter.h"
 #include "wait_dialog.h"
 #include "workbook.h"
@@ -21,6 +22,8 @@ struct TsTowerExportRun {
   dlgWait& wait;
   // Shows the folder that received the file.
   std::function<bool(const std::string&)> showFolder;
+  // Where the guy database lies.
+  DatabaseFolders folders;
 };
 
 // The file's path: the escaped project name with the tower type's extension in the workspace;

@@ -3,6 +3,7 @@
 // the writer's name.
 #pragma once
 
+#include "database_lookups.h"
 #include "tstower_text.h"
 #include "workbook.h"
 
@@ -15,11 +16,13 @@ class frmPelmora;
 
 namespace modExportToTsTower {
 
-// The export's view of the project: its window and the metric copies of its workbooks.
+// The export's view of the project: its window, the metric copies of its workbooks and the
+// folders of the reference databases.
 struct TsTowerSource {
   const frmPelmora& win;
   Workbook& book;
   std::span<Workbook> loadCases;
+  DatabaseFolders folders;
 };
 
 struct TsTowerWriter {
@@ -36,9 +39,19 @@ void ExportTowerData(const TsTowerSource& src, TsTowerText& out);
 void ExportSectionData(const TsTowerSource& src, TsTowerText& out);
 void ExportPanelData(const TsTowerSource& src, TsTowerText& out);
 void ExportMemberData(const TsTowerSource& src, TsTowerText& out);
+void ExportGuyData(const TsTowerSource& src, TsTowerText& out);
+void ExportGuyDetailsData(const TsTowerSource& src, TsTowerText& out);
+void ExportMastRestraintsData(const TsTowerSource& src, TsTowerText& out);
+void ExportTorsionResistorData(const TsTowerSource& src, TsTowerText& out);
+void ExportProjectControlData(const TsTowerSource& src, TsTowerText& out);
+void ExportUserDefinedData(const TsTowerSource& src, TsTowerText& out);
+void ExportDesignStandardData(const TsTowerSource& src, TsTowerText& out);
 
-// The first row of every guy level of "GUY GEOMETRY": a row begins a level when its elevation is
-// more than 0.01 from that of the level's first row. Comment and empty rows are no guys.
+// The guy rows of "GUY GEOMETRY" by level, in table order: a row begins a level when its elevation
+// is more than 0.01 from that of the level's first row. Comment and empty rows are no guys. The
+// table's sheet is left the current one.
+std::vector<std::vector<std::int32_t>> GuyLevels(Workbook& book);
+// The first row of every guy level.
 std::vector<std::int32_t> GuyLevelRows(Workbook& book);
 
 }  // namespace modExportToTsTower

@@ -12,6 +12,7 @@ const std::vector<std::string>& MenuCommandNames() {
       "mnuFileSave", "mnuFileSaveAs", "mnuFileNewStd", "mnuFileAppOffset", "mnuEditUnDo", "mnuEditReDo",
       "mnuEditDeleteAll", "mnuEditDeleteRow", "mnuEditAppendBlankRow", "mnuEditSortData", "mnuCheckData",
       "mnuToolGuyGeom", "mnuExpTsTower", "mnuInspRepDoc", "mnuInspRepSettings", "mnuOTN",
+      "mnuExportPLM", "mnuExportDAT",
       // loading cases and quick replace
       "mnuToolsAddLC", "mnuToolsInsLC", "mnuToolsDelLC", "mnuToolsDelSelLC", "mnuToolCopyLC", "mnuToolsCopyInsLC",
       "mnuToolAutoStandLC", "mnuToolRepLC", "mnuToolApplyTo", "mnuToolRepWindL", "mnuToolRepSuppPrLoads",

@@ -26,6 +26,7 @@ const std::vector<MenuItemDef>& MainMenuBar() {
             Sep("mnuFileSep3"), Item("mnuFileNewStd", "Change Standard..."), Sep("mnuFileSep4"),
             Item("mnuFileAppOffset", "Change Polar to Offset"), Sep(), Item("mnuFilePrint", "&Print...", "Ctrl+P"),
             Sep(), Item("mnuPrjChangeSet", "Propert&ies"), Sep(), Item("mnuFileSend", "Send..."), Sep(),
+            Item("mnuExportPLM", "Export to .&PLM"), Item("mnuExportDAT", "Export to .&DAT"), Sep(),
             Item("mnuFileExit", "E&xit")}),
       Menu("mnuEdit", "&Edit",
            {Item("mnuEditUnDo", "UnDo", "Ctrl+Z"), Item("mnuEditReDo", "ReDo", "Ctrl+Y"), Sep(),

@@ -76,7 +76,7 @@ void EnableMenus(MenuState& s, const MenuInputs& in) {
 
   s.Enable("mnuFileNew", true);
   EnableAll(s, {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint", "mnuFileSend", "mnuFileNewStd", "mnuPrjChangeSet",
-                "mnuHelpRepError"},
+                "mnuHelpRepError", "mnuExportPLM", "mnuExportDAT"},
             open);
   s.Enable("mnuChangeTowerType", open && a.PrjTowerType != 3);
   auto& tower = s.Item("mnuChangeTowerType");

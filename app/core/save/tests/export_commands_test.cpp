@@ -4,6 +4,7 @@
 #include "ladrix_test/temp_dir.h"
 #include "otn_editor.h"
 #include "project_fixture.h"
+#include "scripted_wait_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -61,4 +62,97 @@ TEST(CreateOTN, MemberFieldsFollowTheLatticeMastMaterials) {
   const std::string file = ladrix_test::readFile(p.workspace.file("Ridge.OTN"));
   EXPECT_EQ(file.substr(0, file.find("\r\n")), " @@M");
   EXPECT_EQ(file.find("STRENGTH DATA"), std::string::npos);  // only the disabled field held text
+}
+
+namespace {
+
+// The program around the exports: a save that may be cancelled, a check of a given outcome, and
+// writers that record the path they were given.
+struct ScriptedExportHost : ExportHost {
+  bool saveCancelled = false, checkPasses = true, writerFails = false;
+  std::vector<std::string> calls;
+  ScriptedWaitDialog wait;
+  bool SavePrj(frmPelmora& win, std::int32_t type, std::string_view, bool) override {
+    calls.push_back("SavePrj " + std::to_string(type));
+    if (!saveCancelled) win.PrjNew = false;
+    return !saveCancelled;
+  }
+  bool CheckAllTbls(frmPelmora&, bool writeLogs, bool messages, bool tables, bool calculations) override {
+    calls.push_back(std::string("CheckAllTbls ") + (writeLogs ? "1" : "0") + (messages ? "1" : "0") + (tables ? "1" : "0") +
+                    (calculations ? "1" : "0"));
+    return checkPasses;
+  }
+  void DisplayCheckErrors(frmPelmora&) override { calls.push_back("DisplayCheckErrors"); }
+  std::int32_t CreatePLMF(frmPelmora&, const std::string& path, bool convert, bool comments, bool errors, bool sort,
+                          bool progress) override {
+    calls.push_back("CreatePLMF " + path + " " + (convert ? "1" : "0") + (comments ? "1" : "0") + (errors ? "1" : "0") +
+                    (sort ? "1" : "0") + (progress ? "1" : "0") + (wait.isOpen() ? " waiting" : ""));
+    return writerFails ? 1 : 0;
+  }
+  bool CreateInputF(frmPelmora&, const std::string& path) override {
+    calls.push_back("CreateInputF " + path);
+    return !writerFails;
+  }
+  dlgWait& Wait() override { return wait; }
+};
+
+struct Export : ProjectFixture {
+  ladrix_test::TempDir workspace;
+  ScriptedExportHost host;
+  ExportRun run{host, prompter, workspace.path().string()};
+  Export() {
+    win.prjName = "North: 1";
+    win.PrjNew = false;
+  }
+  std::string file(const char* ext) const { return workspace.file(std::string("North~CL 1") + ext); }
+};
+
+}  // namespace
+
+TEST(ExportCommands, ANewProjectIsSavedFirstAndACancelledSaveEndsSilently) {
+  Export e;
+  e.win.PrjNew = true;
+  e.host.saveCancelled = true;
+  EXPECT_FALSE(ExportToPLM(e.win, e.run));
+  EXPECT_FALSE(ExportToDAT(e.win, e.run));
+  EXPECT_EQ(e.host.calls, (std::vector<std::string>{"SavePrj 1", "SavePrj 1"}));
+  EXPECT_TRUE(e.prompter.prompts().empty());
+  EXPECT_EQ(e.host.wait.openings(), 0);
+
+  e.host.saveCancelled = false;
+  EXPECT_TRUE(ExportToPLM(e.win, e.run));
+  EXPECT_EQ(e.host.calls.at(2), "SavePrj 1");
+  EXPECT_EQ(e.host.calls.at(3), "CheckAllTbls 1110");
+  // The escaped name in the workspace; imperial, no comments or errors, sorted, with its progress.
+  EXPECT_EQ(e.host.calls.at(4), "CreatePLMF " + e.file(".PLM") + " 10011 waiting");
+  EXPECT_EQ(e.prompter.prompts().back().text, "Export Complete");
+  EXPECT_EQ(e.host.wait.closings(), 1);
+}
+
+TEST(ExportCommands, OutcomesAndTheDataErrors) {
+  Export e;
+  e.host.checkPasses = false;
+  EXPECT_FALSE(ExportToPLM(e.win, e.run, false));  // quiet, but the data errors are told
+  EXPECT_EQ(e.prompter.texts(), std::vector<std::string>{"Errors In The Data. Export To .PLM File Failed."});
+  EXPECT_EQ(e.prompter.prompts().back().icon, PromptIcon::Critical);
+  EXPECT_EQ(e.host.calls.back(), "DisplayCheckErrors");
+  EXPECT_EQ(e.host.wait.closings(), 1);
+
+  e.host.checkPasses = true;
+  e.host.writerFails = true;
+  const std::size_t told = e.prompter.prompts().size();
+  EXPECT_FALSE(ExportToPLM(e.win, e.run, false));
+  EXPECT_EQ(e.prompter.prompts().size(), told);
+  EXPECT_FALSE(ExportToPLM(e.win, e.run));
+  EXPECT_EQ(e.prompter.prompts().back().text, "Export Failed.");
+
+  EXPECT_FALSE(ExportToDAT(e.win, e.run));
+  EXPECT_EQ(e.host.calls.back(), "CreateInputF " + e.file(".DAT"));
+  EXPECT_EQ(e.prompter.prompts().back().text, "Export Failed.");
+  e.host.writerFails = false;
+  EXPECT_FALSE(ExportToDAT(e.win, e.run));  // the command's own result says nothing
+  EXPECT_EQ(e.prompter.prompts().back().text, "Export Complete");
+  e.host.checkPasses = false;
+  ExportToDAT(e.win, e.run);
+  EXPECT_EQ(e.prompter.prompts().back().text, "Errors In The Data. Export To .DAT File Failed.");
 }

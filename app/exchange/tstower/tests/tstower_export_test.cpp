@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "fixed_catalogue.h"
 #include "panel_walk.h"
 #include "pelmora.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -86,7 +88,7 @@ struct Project : ::testing::Test {
   }
   TsTowerText Write(void (*writer)(const TsTowerSource&, TsTowerText&)) {
     TsTowerText out;
-    writer(TsTowerSource{win, win.bvGenTbls, {}}, out);
+    writer(TsTowerSource{win, win.bvGenTbls, {}, {PROGRAM_DATA_DIR, PROGRAM_DATA_DIR}}, out);
     return out;
   }
 };
@@ -167,6 +169,174 @@ TEST_F(Project, TowerDataAndProjectData) {
   win.PrjLocation = "North`Hill";
   const std::string proj = Write(&ExportProjData).text;
   EXPECT_EQ(proj, "*PROJECT DATA\r\nMast A\r\n\r\n\r\nNorth Hill\r\n 0 \r\nTORVALEER\r\n\r\n");
+}
+
+TEST_F(Project, GuyLevelsCountTheirGuysAndSkipCommentAndEmptyRows) {
+  // Type, diameter (mm) and anchor radius: three guys at 30 m, a comment row, an empty row, three at
+  // 60 m, a lone top guy of a type the database does not hold.
+  AddTable(win.bvGenTbls, "GUY GEOMETRY",
+           {{"30", "0", "EHS", "12.7", "0", "25"}, {"30", "120", "EHS", "12.7", "0", "25"},
+            {"30.008", "240", "EHS", "12.7", "0", "25"}, {"45", "0", "EHS", "9.5", "0", "40"}, {""},
+            {"60", "0", "EHS", "28.575", "0", "50"}, {"60", "120", "EHS", "28.575", "0", "50"},
+            {"60", "240", "EHS", "28.575", "0", "50"}, {"75", "0", "X", "12.7", "0", "60"}});
+  win.bvGenTbls.SetSelection(5, 1, 5, 1);
+  win.bvGenTbls.SetFont({.Color = WorkbookColor::Comment});
+  const auto levels = Records(Write(&ExportGuyData).text, "*GUY DATA");
+  ASSERT_EQ(levels.size(), 3u);
+  General::GuyInfo half;
+  ASSERT_EQ(General::GetGuyInfo({PROGRAM_DATA_DIR, PROGRAM_DATA_DIR}, "EHS", 12.7f, "M", half), 0);
+  ASSERT_GT(half.strength, 0);
+  TsRecord strength;
+  strength.Single(half.strength);
+  EXPECT_EQ(levels[0], (std::vector<std::string>{"1", "30", "EH 1/2", strength.Joined(), "25", "3", "100", "0", "0"}));
+  EXPECT_EQ(levels[1][2], "EH 1 1/8");
+  EXPECT_EQ(levels[1][5], "3");
+  EXPECT_EQ(levels[2], (std::vector<std::string>{"3", "75", "X 1/2", "0", "60", "1", "100", "0", "0"}));
+
+  const auto details = Records(Write(&ExportGuyDetailsData).text, "*GUY DETAILS DATA");
+  ASSERT_EQ(details.size(), 7u);  // the guys themselves, the comment and empty rows left out
+  EXPECT_EQ(details[0][4], strength.Joined());
+  EXPECT_EQ(details[6][0], "X 1/2");
+  EXPECT_EQ(details[6][4], "0");
+
+  win.PrjTowerType = 2;
+  for (auto* writer : {&ExportGuyData, &ExportGuyDetailsData, &ExportMastRestraintsData, &ExportTorsionResistorData})
+    EXPECT_EQ(Write(writer).text, "");
+}
+
+TEST_F(Project, GuyDetailsPositionsAndTheFixedSections) {
+  // Elevation, azimuth, type, diameter, anchor height, anchor radius, attachment radius (mm) and
+  // azimuth, initial tension.
+  AddTable(win.bvGenTbls, "GUY GEOMETRY", {{"60", "120", "EHS", "9.525", "2", "40", "300", "115", "5.5"}});
+  const auto details = Records(Write(&ExportGuyDetailsData).text, "*GUY DETAILS DATA");
+  ASSERT_EQ(details.size(), 1u);
+  ASSERT_EQ(details[0].size(), 15u);
+  EXPECT_EQ(details[0][0], "EH 3/8");
+  EXPECT_EQ(details[0][1], "9.525");
+  EXPECT_EQ(details[0][5], "5.5");
+  EXPECT_EQ(details[0][7], "40");
+  EXPECT_EQ(details[0][8], "120");
+  EXPECT_EQ(details[0][9], "0.3");
+  EXPECT_EQ(details[0][10], "115");
+  EXPECT_EQ(details[0][11], "58");
+  EXPECT_EQ(details[0][13], "0");
+}
+
+TEST_F(Project, AGuyedMastWithoutGuysHasTheHeadsAlone) {
+  TsTowerText out;
+  for (auto* writer : {&ExportGuyData, &ExportGuyDetailsData, &ExportMastRestraintsData, &ExportTorsionResistorData})
+    writer(TsTowerSource{win, win.bvGenTbls, {}, {}}, out);
+  EXPECT_EQ(out.text, "*GUY DATA\r\n*GUY DETAILS DATA\r\n*MAST RESTRAINTS AT BASE\r\n1`1`1`0`0`1\r\n"
+                      "*TORSION RESISTORS DATA\r\n");
+}
+
+TEST_F(Project, ControlDataByStandardUnitsAndTowerType) {
+  win.prjStandard = "G";
+  EXPECT_EQ(Write(&ExportProjectControlData).text,
+            "*PROJECT CONTROL DATA\r\n44`0`11`GUYED MAST`0`330`30`12`6`1`1`1`0`0`7850`200000000`0.3`0`1`0`0`10`False`0`900\r\n");
+  struct Case {
+    const char *standard, *units;
+    std::int16_t type;
+    const char* head;  // the first three fields and the kind
+  };
+  const Case cases[] = {{"H", "M", 1, "44`0`11`GUYED MAST`"}, {"C18", "M", 1, "47`0`11`GUYED MAST`"},
+                        {"C12", "I", 2, "47`0`12`LATTICE`"},  {"C", "", 1, "42`43`12`GUYED MAST`"},
+                        {"U", "I", 1, "41`0`12`GUYED MAST`"}, {"A1170", "M", 2, "44`0`11`LATTICE`"},
+                        {"c18", "M", 1, "44`0`11`GUYED MAST`"}};
+  for (const Case& c : cases) {
+    win.prjStandard = c.standard;
+    win.prjUnits = c.units;
+    win.PrjTowerType = c.type;
+    const auto records = Records(Write(&ExportProjectControlData).text, "*PROJECT CONTROL DATA");
+    ASSERT_EQ(records.size(), 1u) << c.standard;
+    std::string head;
+    for (int f = 0; f < 4; ++f) head += records[0][f] + "`";
+    EXPECT_EQ(head, c.head) << c.standard;
+    EXPECT_EQ(records[0].size(), c.type == 2 ? 23u : 25u) << c.standard;
+    EXPECT_EQ(records[0][c.type == 2 ? 20 : 22], "False") << c.standard;
+  }
+  win.PrjTowerType = 3;
+  win.prjStandard = "G";
+  const std::string unknown = Write(&ExportProjectControlData).text;
+  EXPECT_EQ(unknown.substr(0, unknown.find("`0`330")), "Unknown Tower Type\r\n*PROJECT CONTROL DATA\r\n44`0`11`");
+}
+
+TEST_F(Project, UserDefinedFactorsOfTheStandard) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"G", "1.2`0.9`1.6`1`1`1`0`0.85`0.85`1`0"},       {"H", "1.2`0.9`1.6`1`1`1`0`0.85`0.85`1`0"},
+      {"A1170", "1.2`0.9`1.6`1`1`1`0`0.85`0.85`1`0"},   {"U", "1`1`1`1`1`1`0`0.85`0.85`1`0"},
+      {"C12", "1.25`0.85`1.4`1.45`0.82`1`0`0.85`0.85`1`0"}, {"C18", "1.25`0.85`1.4`1.45`0.82`1`0`0.85`0.85`1`0"},
+      {"C", "1.25`0.85`1.5`1.5`0.85`1`0`0.85`0.85`1`0"}};
+  for (const auto& [standard, line] : cases) {
+    win.prjStandard = standard;
+    EXPECT_EQ(Write(&ExportUserDefinedData).text, "*USER DEFINED FACTORS\r\n" + std::string(line) + "\r\n") << standard;
+  }
+}
+
+struct DesignStandard : Project {
+  std::vector<Workbook> cases;
+  // Each load case's wind loading row: title, speed, pressure, ice thickness and column 6.
+  void LoadCases(std::initializer_list<std::array<const char*, 5>> rows) {
+    win.LCTitles.clear();
+    cases.clear();
+    for (const auto& row : rows) {
+      cases.emplace_back();
+      const std::string n = std::to_string(cases.size());
+      AddTable(cases.back(), "LOAD_C" + n + "*WIND LOADING", {{"0", row[1], row[2], row[3], "0", row[4]}});
+      win.LCTitles.push_back(row[0]);
+    }
+    win.PrjNOfLC = static_cast<std::int16_t>(cases.size());
+  }
+  std::vector<std::string> Record() {
+    TsTowerText out;
+    ExportDesignStandardData(TsTowerSource{win, win.bvGenTbls, cases, {}}, out);
+    const auto records = Records(out.text, "*DESIGN STANDARD DATA");
+    EXPECT_EQ(out.text.rfind("*DESIGN STANDARD DATA\r\n", 0), 0u);
+    return records.empty() ? std::vector<std::string>{} : records[0];
+  }
+};
+
+TEST_F(DesignStandard, BareValuesBeforeTheFirstIcedLoadCase) {
+  win.prjStandard = "G";
+  win.PrjExpCateg = "D";
+  win.PrjTopogCateg = 2;
+  win.PrjStructureClass = 3;
+  LoadCases({{{"bare 1", "40", "900", "0", ""}},
+             {{"bare 2", "45", "1200", "0", ""}},
+             {{"iced", "30", "500", "25", ""}},
+             {{"bare 3", "50", "1500", "0", ""}}});
+  EXPECT_EQ(Record(), (std::vector<std::string>{"45", "0.025", "30", "45", "4", "2", "3", "0", "1", "0", "0", "0", "0",
+                                                "4", "1", "0", "0"}));
+  win.prjStandard = "C";
+  EXPECT_EQ(Record(), (std::vector<std::string>{"1.2", "0.025", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                                "0", "0", "0", "0", "0", "0", "0.025", "900"}));
+  win.prjStandard = "I";
+  EXPECT_TRUE(Record().empty());  // the head alone
+
+  win.prjStandard = "U";
+  LoadCases({{{"&STATIC&", "40", "900", "10", ""}}, {{"&STATIC&", "45", "1200", "0", ""}}});
+  EXPECT_EQ(Record(), (std::vector<std::string>{"0", "0", "0", "1", "0.75"}));
+  // A load case without its wind loading adds nothing.
+  cases.emplace_back();
+  win.LCTitles.push_back("no wind");
+  win.PrjNOfLC = 3;
+  EXPECT_EQ(Record(), (std::vector<std::string>{"0", "0", "0", "1", "0.75"}));
+}
+
+TEST_F(DesignStandard, ColumnSixOfTheCanadianStandards) {
+  win.prjStandard = "C18";
+  const std::array<std::array<const char*, 3>, 4> cases6 = {
+      {{"12", "1", "0"}, {"B2", "2", "0"}, {"ZZ15", "2", "15"}, {"AB2.5", "2", "2"}}};
+  for (const auto& [text, code, value] : cases6) {
+    LoadCases({{{"bare", "40", "800", "0", text}}});
+    const std::vector<std::string> r = Record();
+    ASSERT_EQ(r.size(), 24u) << text;
+    EXPECT_EQ(r[0], "0.8");
+    EXPECT_EQ(r[19], "0.8");
+    EXPECT_EQ(r[20], code) << text;
+    EXPECT_EQ(r[21], value) << text;
+    EXPECT_EQ(r[23], "900");
+  }
 }
 
 TEST_F(Project, TowerDataWithoutSectionsIsTriangularZeros) {
@@ -333,7 +503,8 @@ struct Export : Project {
     return {workspace.path().string(), prompter, wait, [this](const std::string& folder) {
               shown.push_back(folder);
               return true;
-            }};
+            },
+            {PROGRAM_DATA_DIR, PROGRAM_DATA_DIR}};
   }
   bool Told(std::string_view part) const {
     for (const auto& p : prompter.prompts())

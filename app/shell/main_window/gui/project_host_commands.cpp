@@ -7,8 +7,10 @@
 #include "country_flags.h"
 #include "dat_reader.h"
 #include "dat_services.h"
+#include "dat_writer.h"
 #include "database_lookups.h"
 #include "editions.h"
+#include "error_display.h"
 #include "export_commands.h"
 #include "file_test.h"
 #include "grid_edit_commands.h"
@@ -90,6 +92,40 @@ private:
   ProjectHost& host_;
   DatabaseFolders folders_;
   Prompter& prompter_;
+};
+
+// What the loading-file and text-input exports ask of the program: the host's save, check, writer
+// and progress window, the .DAT writer and the main window's error list.
+class ProgramExportHost : public ExportHost {
+public:
+  ProgramExportHost(ProjectHost& host, std::function<void(frmPelmora&)> errorList)
+      : host_(host), errorList_(std::move(errorList)) {}
+
+  bool SavePrj(frmPelmora& win, std::int32_t type, std::string_view message, bool genRep) override {
+    return host_.SavePrj(win, type, message, genRep);
+  }
+  bool CheckAllTbls(frmPelmora& win, bool writeLogs, bool messages, bool tables, bool calculations) override {
+    return host_.CheckAllTbls(win, writeLogs, messages, tables, calculations);
+  }
+  void DisplayCheckErrors(frmPelmora& win) override { errorList_(win); }
+  std::int32_t CreatePLMF(frmPelmora& win, const std::string& path, bool convert, bool comments, bool errors, bool sort,
+                          bool progress) override {
+    PlmWriteOptions options;
+    options.ConverData = convert;
+    options.WriteComm = comments;
+    options.WriteError = errors;
+    options.SortData = sort;
+    options.ShowProgress = progress;
+    return host_.CreatePLMF(win, path, options);
+  }
+  bool CreateInputF(frmPelmora& win, const std::string& path) override {
+    return ::CreateInputF(win, host_.Wait(), win.txtPrjTitle, path);
+  }
+  dlgWait& Wait() override { return host_.Wait(); }
+
+private:
+  ProjectHost& host_;
+  std::function<void(frmPelmora&)> errorList_;
 };
 
 // A command whose error reaches the user as the standard message of its procedure, not the event loop.
@@ -425,11 +461,23 @@ void ProjectHost::addProjectCommands(MainWindowServices& services) {
     ConvertTowerTypeOfMainWindow(projects, win);
   });
   commands["mnuExpTsTower"] = Guarded(prompter_, "ExportDataToTsTower", [this](frmPelmora& win) {
-    modExportToTsTower::TsTowerExportRun run{main_.CurWorkSpace, prompter_, Wait(), [this](const std::string& folder) {
+    modExportToTsTower::TsTowerExportRun run{main_.CurWorkSpace, prompter_, Wait(),
+                                             [this](const std::string& folder) {
                                                return FolderLauncher.Launch(folder, true);
-                                             }};
+                                             },
+                                             {main_.UserAppDir, main_.ProgramDir}};
     modExportToTsTower::ExportToTsTower(win, win.bvLCTbls, run);
   });
+  const auto exportTo = [this](bool (*command)(frmPelmora&, const ExportRun&)) {
+    return [this, command](frmPelmora& win) {
+      ProgramExportHost host(*this, [this](frmPelmora& w) {
+        ::DisplayErrors(w, kShowCheckErrors, *view_.errorStrip(), main_.UserAppDir, main_.edition.EditionDir);
+      });
+      command(win, {host, prompter_, main_.CurWorkSpace});
+    };
+  };
+  commands["mnuExportPLM"] = exportTo([](frmPelmora& win, const ExportRun& run) { return ExportToPLM(win, run); });
+  commands["mnuExportDAT"] = exportTo(&ExportToDAT);
   commands["mnuOTN"] = [this](frmPelmora& win) {
     QtClipboard clipboard;
     CreateOTN(win, prompter_, clipboard, main_.CurWorkSpace, [this](frmOTN& form) {

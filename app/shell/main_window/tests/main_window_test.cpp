@@ -140,6 +140,8 @@ TEST_F(MainWindowStart, DispatchIsExactAndUnbuiltCommandsAreDisabled) {
   MainWindowServices s;
   s.Calculator = {"gnome-calculator"};
   s.StartProgram = [&](const std::vector<std::string>& cmd) { started.push_back(cmd); return true; };
+  int converters = 0;
+  s.Commands["mnuUnitConv"] = [&] { ++converters; };
   frmMain main("BREVANTHOLE 3", prog(), host, prompter, s);
   main.Load();
   int exits = 0;
@@ -157,7 +159,12 @@ TEST_F(MainWindowStart, DispatchIsExactAndUnbuiltCommandsAreDisabled) {
   main.ToolbarButtonClick("cBrvrecToolbar", "wincalc");
   EXPECT_EQ(started, (std::vector<std::vector<std::string>>{{"gnome-calculator"}, {"gnome-calculator"}}));
 
-  EXPECT_EQ(MenuCommandNames().size(), 80u);
+  // The converter button runs the program's own command, with no project window open.
+  main.ToolbarButtonClick("cBrvrecToolbar", "converter");
+  EXPECT_EQ(converters, 1);
+  EXPECT_TRUE(host.shown.Buttons.at("cBrvrecToolbar").at("converter").Enabled);
+
+  EXPECT_EQ(MenuCommandNames().size(), 82u);
   for (const auto& name : MenuCommandNames())
     EXPECT_EQ(host.shown.Items.at(name).Enabled && !main.CommandAvailable(name), false) << name;
   EXPECT_FALSE(host.shown.Items.at("mnuFileSave").Enabled);
