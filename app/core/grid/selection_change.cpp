@@ -21,7 +21,7 @@ std::int16_t LoadCaseOf(const Workbook& grid) { return General::GetLoadCaseNum(g
 bool PickerFor(GridPicker picker, std::string_view title, std::int32_t col) {
   switch (picker) {
     case GridPicker::PanelTypes: return PickerForCell(title, col) == PopUpPicker::PanelTypes;
-    case GridPicker::PlanBracingTypes: return col == 1 && title == "PLAN BRACING";
+    case GridPicker::PlanBracingTypes: return PickerForCell(title, col) == PopUpPicker::PlanBracingTypes;
     case GridPicker::MaterialTypes: return PickerForCell(title, col) == PopUpPicker::MaterialTypes;
     case GridPicker::AntTypes: return PickerForCell(title, col) == PopUpPicker::AntTypes;
   }

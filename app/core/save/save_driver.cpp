@@ -175,7 +175,8 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
     DeleteObj();
     const std::int16_t standardNumber = StandardNumber(win);
     SaveRun run{.win = win, .WriteComm = WriteComm, .WriteError = WriteError, .ShowProgress = ShowProgress,
-                .wait = wait, .progressStep = 0, .xml = keepsIndex ? &xml : nullptr};
+                .wait = wait, .progressStep = 0, .xml = keepsIndex ? &xml : nullptr,
+                .programFolder = env.ProgramFolder};
     if (wait) {
       if (ProgressMsg.empty()) ProgressMsg = ConverData ? "Creating .Plm File..." : "Saving Project...";
       wait->show();

@@ -27,6 +27,7 @@ struct SaveRun {
   dlgWait* wait = nullptr;
   std::int32_t progressStep = 1;
   SaveXml* xml = nullptr;  // null: no project XML upkeep in this save
+  std::string programFolder{};  // the program's data files (the plan bracing configurations)
 
   void Step() const;  // advances the progress bar by the step when ShowProgress is set
 };

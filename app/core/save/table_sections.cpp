@@ -8,6 +8,7 @@
 #include "lattice_material_writers.h"
 #include "line_writers.h"
 #include "pelmora.h"
+#include "plan_bracing_appurtenances.h"
 #include "site_writers.h"
 #include "standard_groups.h"
 
@@ -33,6 +34,9 @@ void WriteAppurtenanceSection(const SaveRun& run, SaveState& state) {
   WriteLadderTables(run);
   WriteTransmissionLineTables(run, state);
   WriteDiscreteAppurtenanceTables(run, state);
+  // An inspection lattice tower's loading file also carries its plan bracings' members.
+  if (!run.WriteComm && run.win.PrjType == 1 && run.win.PrjTowerType != 3)
+    modCreatePlmFile::CreatePlmF_DAs_For_PlanBracing(run);
   // A project save keeps the shrouds wherever the tree shows them (A1170 too); a loading file
   // has them for the cluster standards only.
   const std::string& s = run.win.prjStandard;

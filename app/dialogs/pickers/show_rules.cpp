@@ -9,6 +9,7 @@ PopUpPicker PickerForCell(std::string_view tableTitle, std::int32_t column) {
     return PopUpPicker::PanelTypes;
   if (column == 1 && title == "MATERIAL TYPES") return PopUpPicker::MaterialTypes;
   if (column == 1 && title == "MICROWAVE PARABOLIC ANTENNAS") return PopUpPicker::AntTypes;
+  if (column == 1 && title == "PLAN BRACING") return PopUpPicker::PlanBracingTypes;
   return PopUpPicker::None;
 }
 

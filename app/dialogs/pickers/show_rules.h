@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-enum class PopUpPicker { None, PanelTypes, MaterialTypes, AntTypes };
+enum class PopUpPicker { None, PanelTypes, MaterialTypes, AntTypes, PlanBracingTypes };
 
 // The picker of a table's column, from the table title of the active sheet.
 PopUpPicker PickerForCell(std::string_view tableTitle, std::int32_t column);

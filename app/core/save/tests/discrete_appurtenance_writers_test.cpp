@@ -6,6 +6,8 @@
 #include "dish_and_reflector_writers.h"
 #include "ladrixc/ladrixc.h"
 #include "line_and_mount_readers.h"
+#include "table_sections.h"
+#include "vb_rules.h"
 #include "table_rows.h"
 
 namespace save_test {
@@ -175,6 +177,61 @@ TEST_F(Mountings, OutriggerMembersOfSixGuys) {
   Reopen();
   EXPECT_EQ(ChainRows(), 0);
   EXPECT_EQ(prompter.texts().size(), told);
+}
+
+// The plan bracing members of an inspection lattice tower's loading file, from a configuration of
+// the test's program folder: a horizontal of type 1 and one of type 2 from leg to leg.
+TEST_F(Mountings, PlanBracingMembersOnlyInAnInspectionLatticeLoadingFile) {
+  dir.write("planbracing3.plb", "BRACE\r\nO\r\nNode, X, Y, Z\r\na, 0, 0, EL\r\nb, FW, 0, EL\r\nELEMENTS\r\n"
+                                "1, 1, 2, 1\r\n2, 2, 1, 2\r\n\r\n");
+  AddTable("PLAN BRACING", Kinds(11, {{1, kTextCol}}));
+  struct Case {
+    const char* what;
+    bool writeComm;
+    std::int32_t prjType;
+    std::int16_t towerType;
+    double col5, col6;
+    std::int32_t rows;
+  };
+  const Case cases[] = {
+      {"export of an inspection tower", false, 1, 1, -4, 0, 1},
+      {"both kinds of member", false, 1, 1, 4, 9, 2},
+      {"a project save", true, 1, 1, 4, 9, 0},
+      {"not an inspection project", false, 0, 1, 4, 9, 0},
+      {"a pole", false, 1, 3, 4, 9, 0},
+      {"no materials", false, 1, 1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    win.PrjType = c.prjType;
+    win.PrjTowerType = c.towerType;
+    PutRow("PLAN BRACING", 1, {std::string("O"), 50.0, 0.0, 0.0, c.col5, c.col6, 0.0, 0.0, 0.0, 0.0});
+    DeleteObj();
+    Create(2, 1, true, c.writeComm);
+    save::SaveRun run = Run(c.writeComm, true);
+    run.programFolder = dir.path().string();
+    save::SaveState state;
+    save::WriteAppurtenanceSection(run, state);
+    Reopen();
+    ASSERT_EQ(ChainRows(), c.rows);
+    if (c.rows == 0) continue;
+    g_structures::Mount m{};
+    ASSERT_EQ(OtherMountingsAt(0, &m), 0);
+    // The store keeps the material by its reference text: the absolute value.
+    EXPECT_EQ(VB::Trim(m.materialtype), "4");
+    EXPECT_FLOAT_EQ(m.elevation, 50);
+    EXPECT_FLOAT_EQ(m.Length, 5);  // the panel's face width
+    EXPECT_FLOAT_EQ(m.distance, 2.5f);
+    EXPECT_FLOAT_EQ(m.hororient, 90);
+    EXPECT_EQ(m.numofElem, 1);
+    EXPECT_EQ(m.groupid, -9000 - (kHeadRows + 1));  // the sheet row of data row 1
+    if (c.rows == 2) {
+      ASSERT_EQ(OtherMountingsAt(1, &m), 0);
+      EXPECT_EQ(VB::Trim(m.materialtype), "9");
+      EXPECT_FLOAT_EQ(m.hororient, 270);
+    }
+  }
+  EXPECT_TRUE(prompter.prompts().empty());
 }
 
 struct Dishes : SaveWindow {

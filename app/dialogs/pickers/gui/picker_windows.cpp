@@ -30,7 +30,8 @@ struct FormName {
 };
 constexpr FormName kForms[] = {{PopUpPicker::PanelTypes, "dlgPanelTypes"},
                                {PopUpPicker::MaterialTypes, "dlgMaterialTypes"},
-                               {PopUpPicker::AntTypes, "dlgAntTypes"}};
+                               {PopUpPicker::AntTypes, "dlgAntTypes"},
+                               {PopUpPicker::PlanBracingTypes, "dlgPlanBracingTypes"}};
 
 // A kind's window is kept at the kind's place in the forms.
 std::optional<std::size_t> SlotOf(PopUpPicker kind) {
@@ -39,12 +40,15 @@ std::optional<std::size_t> SlotOf(PopUpPicker kind) {
   return std::nullopt;
 }
 
-PicturePickerView* NewWindow(PopUpPicker kind, PickerHost& host, QWidget* owner, ShapeListDialog* shapeList) {
+PicturePickerView* NewWindow(PopUpPicker kind, PickerHost& host, QWidget* owner, ShapeListDialog* shapeList,
+                             std::int16_t planBracingLegs) {
   switch (kind) {
     case PopUpPicker::PanelTypes: return new OwningWindow<dlgPanelTypes, PicturePickerView>(host, owner);
     case PopUpPicker::MaterialTypes:
       return new OwningWindow<dlgMaterialTypes, dlgMaterialTypesView>(host, shapeList, owner);
     case PopUpPicker::AntTypes: return new OwningWindow<dlgAntTypes, PicturePickerView>(host, owner);
+    case PopUpPicker::PlanBracingTypes:
+      return new OwningWindow<dlgPlanBracingTypes, dlgPlanBracingTypesView>(host, planBracingLegs, owner);
     case PopUpPicker::None: break;
   }
   return nullptr;
@@ -77,7 +81,7 @@ void PickerWindows::Show(PopUpPicker kind, const QRect& keepClear) {
   if (w && w->isVisible()) return;
   // Hidden by its own Escape: unloaded, and loaded again below.
   if (w) w->deleteLater();
-  w = NewWindow(kind, host_, owner_, shapeList_);
+  w = NewWindow(kind, host_, owner_, shapeList_, planBracingLegs_);
   w->setAttribute(Qt::WA_DeleteOnClose);
   // The grid keeps the focus and the main window stays the active one.
   w->setAttribute(Qt::WA_ShowWithoutActivating);

@@ -36,6 +36,8 @@ public:
   void CloseAll();
   // Shows or hides the arrows of the material picker when it is shown.
   void ShowMaterialArrows(bool databaseExists);
+  // The tower's legs the plan bracing picker is loaded for when it is next shown (0: not known).
+  void SetPlanBracingLegs(std::int16_t nLegs) { planBracingLegs_ = nLegs; }
   // The window shown for the kind; none while it is closed.
   PicturePickerView* Window(PopUpPicker kind) const;
 
@@ -43,6 +45,8 @@ private:
   PickerHost& host_;
   QWidget* owner_;
   ShapeListDialog* shapeList_;
-  // Panel, material and antenna types; each window owns its picker and goes when it is closed.
-  std::array<QPointer<PicturePickerView>, 3> windows_;
+  std::int16_t planBracingLegs_ = 0;
+  // Panel, material, antenna and plan bracing types; each window owns its picker and goes when
+  // it is closed.
+  std::array<QPointer<PicturePickerView>, 4> windows_;
 };

@@ -46,6 +46,8 @@ void PickerPictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 QString PickerPictureResource(const PickerSpec& spec, const PickerPicture& picture) {
+  // Both frames of the plan bracing picker have an "O" and an "MW": its drawings go by index.
+  if (&spec == &kPlanBracingTypesSpec) return QString(":/pickers/planbracing_%1.svg").arg(picture.index);
   QString prefix = &spec == &kPanelTypesSpec ? "panel" : &spec == &kAntTypesSpec ? "antenna" : "material";
   QString code = ToQString(picture.code);
   code.replace('+', '_');
@@ -78,11 +80,29 @@ PicturePickerView::PicturePickerView(PicturePicker& picker, PickerHost& host, QW
       refreshLooks();
     });
     boxes_.push_back(box);
+    labels_.push_back(label);
     ++column;
   }
   setGeometry(spec.left / kTwipsPerPixel, spec.top / kTwipsPerPixel, spec.width / kTwipsPerPixel,
               spec.height / kTwipsPerPixel);
   refreshLooks();
+}
+
+void PicturePickerView::showPicture(std::int16_t index, bool shown) {
+  for (std::size_t k = 0; k < boxes_.size(); ++k)
+    if (boxes_[k]->index() == index) {
+      boxes_[k]->setVisible(shown);
+      labels_[k]->setVisible(shown);
+    }
+}
+
+dlgPlanBracingTypesView::dlgPlanBracingTypesView(dlgPlanBracingTypes& picker, PickerHost& host, std::int16_t nLegs,
+                                                 QWidget* owner)
+    : PicturePickerView(picker, host, owner) {
+  picker.nLegs = nLegs;
+  picker.Form_Load();
+  for (const auto& p : picker.spec().pictures) showPicture(p.index, picker.PictureVisible(p.index));
+  resize(picker.Width() / kTwipsPerPixel, height());
 }
 
 PickerPictureBox* PicturePickerView::pictureBox(std::int16_t index) const {

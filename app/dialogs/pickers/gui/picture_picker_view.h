@@ -5,6 +5,7 @@
 
 #include "material_types.h"
 #include "picture_picker.h"
+#include "plan_bracing_types.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -44,9 +45,21 @@ public:
   void refreshLooks();
 
 protected:
+  // A picture with its label, in the window or out of it.
+  void showPicture(std::int16_t index, bool shown);
+
   PicturePicker& picker_;
   PickerHost& host_;
   std::vector<PickerPictureBox*> boxes_;
+  std::vector<QLabel*> labels_;
+};
+
+// The plan bracing picker: loaded for the tower's legs, its frames' pictures alone and its width
+// ending at the frame furthest right.
+class dlgPlanBracingTypesView : public PicturePickerView {
+  Q_OBJECT
+public:
+  dlgPlanBracingTypesView(dlgPlanBracingTypes& picker, PickerHost& host, std::int16_t nLegs, QWidget* owner);
 };
 
 class dlgMaterialTypesView : public PicturePickerView {

@@ -18,6 +18,8 @@ const ShowCase kRules[] = {
     {"MATERIAL TYPES", 1, PopUpPicker::MaterialTypes},
     {"MATERIAL TYPES", 2, PopUpPicker::None},
     {"MICROWAVE PARABOLIC ANTENNAS", 1, PopUpPicker::AntTypes},
+    {"PLAN BRACING", 1, PopUpPicker::PlanBracingTypes},
+    {"PLAN BRACING", 2, PopUpPicker::None},
     {"GUY GEOMETRY", 1, PopUpPicker::None},
 };
 

@@ -162,16 +162,15 @@ public:
     return {ctl_.tclMain.Left, ctl_.tclMain.Top, ctl_.tclMain.Width, ctl_.tclMain.Height};
   }
 
-  // ---- SelectionHost: the picture pickers over the main window. The plan bracing picker is not
-  // in this program yet, so it is never open ----
+  // ---- SelectionHost: the picture pickers over the main window ----
   bool PickerVisible(GridPicker picker) const override { return pickers_.Visible(PopUpOf(picker)); }
   void ShowPicker(GridPicker picker) override {
     pickers_.Show(PopUpOf(picker), HeadingsOnScreen());
     if (picker == GridPicker::MaterialTypes) pickers_.ShowMaterialArrows(materialArrows_);
   }
   void ClosePicker(GridPicker picker) override { pickers_.Close(PopUpOf(picker)); }
-  // Wired by the shapes database (subsystem 31) with its plan bracing picker.
-  void SetPlanBracingLegs(std::int16_t) override {}
+  // Taken by the plan bracing picker when it is next loaded.
+  void SetPlanBracingLegs(std::int16_t nLegs) override { pickers_.SetPlanBracingLegs(nLegs); }
   // Taken by the material picker when it is next shown: its arrows open the shape list.
   void SetMaterialArrows(bool visible) override { materialArrows_ = visible; }
   // After a picker is shown: where the platform gave the new window the activation, the main
@@ -215,7 +214,7 @@ private:
       case GridPicker::PanelTypes: return PopUpPicker::PanelTypes;
       case GridPicker::MaterialTypes: return PopUpPicker::MaterialTypes;
       case GridPicker::AntTypes: return PopUpPicker::AntTypes;
-      case GridPicker::PlanBracingTypes: break;
+      case GridPicker::PlanBracingTypes: return PopUpPicker::PlanBracingTypes;
     }
     return PopUpPicker::None;
   }

@@ -1,5 +1,6 @@
 #include "build_paths.h"
 #include "footer_view.h"
+#include "picker_windows.h"
 #include "picture_picker_view.h"
 #include "support_building_view.h"
 
@@ -23,7 +24,7 @@
 namespace {
 
 TEST(PickersView, EveryPictureHasAValidDrawing) {
-  for (const PickerSpec* spec : {&kPanelTypesSpec, &kAntTypesSpec, &kMaterialTypesSpec})
+  for (const PickerSpec* spec : {&kPanelTypesSpec, &kAntTypesSpec, &kMaterialTypesSpec, &kPlanBracingTypesSpec})
     for (const auto& p : spec->pictures) {
       const QString resource = PickerPictureResource(*spec, p);
       EXPECT_TRUE(QFile::exists(resource)) << resource.toStdString();
@@ -44,6 +45,34 @@ TEST(PickersView, DoubleClickOnAPictureEntersItsCode) {
   EXPECT_EQ(host.win.bkGenTbls.TextRC(4, 1), "STD+R ");
   EXPECT_EQ(view.pictureBox(4)->frameShadow(), QFrame::Raised);
   EXPECT_EQ(view.pictureBox(1)->frameShape(), QFrame::NoFrame);
+}
+
+TEST(PickersView, PlanBracingPickerShowsTheFramesOfTheLegs) {
+  RecordingHost host;
+  PickerWindows windows(host, nullptr);
+  windows.SetPlanBracingLegs(3);
+  windows.Show(PopUpPicker::PlanBracingTypes);
+  PicturePickerView* three = windows.Window(PopUpPicker::PlanBracingTypes);
+  ASSERT_TRUE(three);
+  EXPECT_EQ(three->windowTitle(), "Plan Bracing Types");
+  for (std::int16_t i = 1; i <= 6; ++i) EXPECT_EQ(three->pictureBox(i)->isVisible(), i >= 5) << i;
+  const int narrow = three->width();
+  QTest::mouseDClick(three->pictureBox(5), Qt::LeftButton);
+  ASSERT_EQ(host.calls.size(), 1u);
+  EXPECT_EQ(host.win.bkGenTbls.TextRC(4, 1), "O");
+
+  // Loaded afresh for an unknown leg count: all six, wider.
+  windows.Unload("dlgPlanBracingTypes");
+  EXPECT_FALSE(windows.Window(PopUpPicker::PlanBracingTypes));
+  windows.SetPlanBracingLegs(0);
+  windows.Show(PopUpPicker::PlanBracingTypes);
+  PicturePickerView* all = windows.Window(PopUpPicker::PlanBracingTypes);
+  ASSERT_TRUE(all);
+  for (std::int16_t i = 1; i <= 6; ++i) EXPECT_TRUE(all->pictureBox(i)->isVisible()) << i;
+  EXPECT_GT(all->width(), narrow);
+  QTest::mouseDClick(all->pictureBox(4), Qt::LeftButton);
+  ASSERT_EQ(host.calls.size(), 2u);
+  EXPECT_EQ(host.win.bkGenTbls.TextRC(4, 1), "MW");
 }
 
 struct NoList : ShapeListDialog {

@@ -1,0 +1,46 @@
+#include "plan_bracing_appurtenances.h"
+
+#include "ladrixc/ladrixc.h"
+#include "pelmora.h"
+#include "plan_bracing_entries.h"
+#include "table_queries.h"
+#include "vb_rules.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace modCreatePlmFile {
+
+void CreatePlmF_DAs_For_PlanBracing(const save::SaveRun& run) {
+  save::LoopOptions options = save::ModuleTableLoop();
+  options.xml = save::XmlStep::None;
+  options.comments = false;
+  options.testResult = false;
+  frmPelmora& win = run.win;
+  RunRowLoop(run, win.bvGenTbls, "PLAN BRACING", options, [&](const save::RowCells& c) {
+    const float elevation = c.Number(2);
+    const std::int16_t direction = c.Whole16(10);
+    float faceWidth = 0, panelHeight = 0;
+    std::int16_t legs = 0;
+    GetFWByElev(win, elevation, faceWidth, nullptr, false);
+    GetPHByElev(win, elevation, panelHeight, direction);
+    GetNumLegByElev(win, elevation, legs, nullptr);
+    modPlanBracingDA::BracingMaterials materials{};
+    for (std::int16_t k = 1; k <= 6; ++k) materials[static_cast<std::size_t>(k)] = VB::CInt(std::abs(c.Value(k + 4)));
+    const std::int16_t tag = VB::CInt(-9000.0 - c.Row());
+    std::vector<DiscreteAppRow> entries;
+    modPlanBracingDA::GetListDAforPlanBracing(win.prompter(), run.programFolder, c.Text(1), elevation, c.Number(3),
+                                              c.Number(4), faceWidth, panelHeight, legs, tag, direction, materials,
+                                              entries);
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+      const DiscreteAppRow& e = entries[i];
+      WriteOtherMounting(e.elevation, e.materialId, e.count, e.length, e.distance, e.azimuth, e.horOrient,
+                         e.vertOrient, e.sourceTag, 0, 1, e.elevation, e.azimuth, e.distance, 0, 0, 0, 0,
+                         std::to_string(e.materialId).c_str());
+    }
+    return 0;
+  });
+}
+
+}  // namespace modCreatePlmFile
