@@ -91,6 +91,22 @@ void frm3DGraphics::picConvas_MouseDown(int32_t index, int32_t button, int32_t, 
   trapped("picConvas_MouseDown", [&] {
     if (!canvases) throw VB::Error(91);
     if (button == kRight) canvases->popUpMenu();
+    if (button == kLeft && SelToolMode == 0 && isLocOriginHit(int16_t(index), x, y)) DragLocOrigin = true;
+    if (button == kLeft && (SelToolMode == 1 || SelToolMode == 2)) {
+      bool groupSelect = SelToolMode == 2;
+      selectObjects(x, y, index, groupSelect);
+      DrawTower();
+    }
+    if (button == kLeft && SelToolMode == kMoveObjects) {
+      if (!SelObjects.empty()) {
+        rulerLineX.at(size_t(index)) = {x, y, x, y, true};
+        modDrawSelRect::clipCursorToControl(canvases->screen(), index);
+        lblRulerPosition.at(size_t(index)) = {x, y, false, true, ""};
+      } else {
+        prompter_.tell("Objects are not selected.", {}, PromptIcon::Information);
+        tlbSelection_ButtonClick(SelectionTools().front().key);
+      }
+    }
     if (button == kLeft && (ViewToolMode == kZoomRect || ViewToolMode == kSelElev)) {
       MarkerShape& rect = shpSelectRect.at(size_t(index));
       rect = {x, y, 0, 0, true};
@@ -112,7 +128,14 @@ void frm3DGraphics::picConvas_MouseMove(int32_t index, int32_t buttons, int32_t,
     if (buttons != kLeft) return;
     if (!canvases) throw VB::Error(91);
     // While the selected objects are being moved no view tool acts.
-    if (SelToolMode == kMoveObjects) return;
+    if (SelToolMode == kMoveObjects) {
+      if (!SelObjects.empty()) moveStep(index, x, y);
+      return;
+    }
+    if (ViewToolMode == 0 && DragLocOrigin) {
+      panLocOrigin(x, y, index);
+      return;
+    }
     switch (ViewToolMode) {
       case kPan:
         // The grabbed model point stays under the cursor, so the pressed point stays the reference.
@@ -142,6 +165,11 @@ void frm3DGraphics::picConvas_MouseUp(int32_t index, int32_t button, int32_t, fl
   trapped("picConvas_MouseUp", [&] {
     if (!canvases) throw VB::Error(91);
     modDrawSelRect::releaseCursorClip(canvases->screen());
+    if (button == kLeft && SelToolMode == kMoveObjects) {
+      rulerLineX.at(size_t(index)).Visible = rulerLineY.at(size_t(index)).Visible = false;
+      lblRulerPosition.at(size_t(index)).Visible = false;
+      lblRulerPosition.at(size_t(index)).Caption.clear();
+    }
     if (button == kLeft && ViewToolMode == kZoomRect) {
       // Dragged down the screen zooms in; up or level zooms out, about the rectangle's centre.
       const float cx = LastX - (LastX - x) / 2, cy = LastY - (LastY - y) / 2;
@@ -219,6 +247,7 @@ void frm3DGraphics::Form_KeyDown(int32_t keyCode, int32_t shift) {
   if (shift != kCtrl) return;
   switch (keyCode) {
     case 'E': frmElevationRangeVisible = true; break;
+    case 'U': UnselectAll(); break;
     case 'F':
       IsFilled = true;
       DrawTower();

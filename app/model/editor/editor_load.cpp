@@ -97,6 +97,11 @@ void frm3DGraphics::Form_Load() {
     tlbSidePressed = SideTools().front().key;
     tlbSelectionPressed = SelectionTools().front().key;
     shpSelectRect = {};
+    rulerLineX = rulerLineY = {};
+    lblRulerPosition = {};
+    lblSelObjTag = "0";
+    lblSelObjCaption.clear();
+    frmSelectObjVisible = btnPrevObjEnabled = btnNextObjEnabled = cmdSaveModelEnabled = false;
     lblElev1 = lblElev2 = {};
     picCloseSelect = {};
     cbAddApp = {"Material", "Antenna", "Discrete Appurtenance", "Microwave Antenna",
@@ -161,12 +166,12 @@ void frm3DGraphics::InitializeCollections() {
   model_->userAppDir = folders_.userAppDir;
   model_->programFolder = folders_.programFolder;
   loadState_ = {};
-  SelObjects.Clear();
+  SelObjects.clear();
 }
 
 void frm3DGraphics::CleanCollectionsMemory() {
   model_.reset();
-  SelObjects.Clear();
+  SelObjects.clear();
 }
 
 void frm3DGraphics::LoadColorsFromEnv() {

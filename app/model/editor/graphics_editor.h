@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 class frmPelmora;
@@ -77,6 +78,18 @@ struct OverlayLabel {
   std::string Caption;
 };
 
+// A line over a canvas, in its user units.
+struct OverlayLine {
+  float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  bool Visible = false;
+};
+
+// A selected model object: one of the six kinds that can be selected.
+using SelectedObject =
+    std::variant<std::shared_ptr<clsDiscreteApp>, std::shared_ptr<clsTxLines>,
+                 std::shared_ptr<clsladderGeometry>, std::shared_ptr<clsMicrowave>,
+                 std::shared_ptr<clsGuyGeometry>, std::shared_ptr<clsOutrigger>>;
+
 // The check marks of the right-click menu, by the items' indexes within their groups.
 struct RightClickChecks {
   std::array<bool, 6> mnuShowMaterialApp{};  // 1..5
@@ -129,7 +142,14 @@ public:
   ListRows lvGuyCables;
   std::map<std::string, std::string> Captions;  // control name to caption
   std::array<MarkerShape, 3> shpLocOrigin{};  // 1 profile, 2 plan
-  ModelCollection<void> SelObjects;
+  std::vector<SelectedObject> SelObjects;
+  // The selection's navigator, and whether the model of the selection can be saved.
+  std::string lblSelObjTag = "0", lblSelObjCaption;
+  bool frmSelectObjVisible = false, btnPrevObjEnabled = false, btnNextObjEnabled = false;
+  bool cmdSaveModelEnabled = false;
+  // The position indicator of the move: lines and label per view (1 profile, 2 plan).
+  std::array<OverlayLine, 3> rulerLineX{}, rulerLineY{};
+  std::array<OverlayLabel, 3> lblRulerPosition{};
   // The tools' overlays and the frames they show.
   std::array<MarkerShape, 3> shpSelectRect{};  // 1 profile, 2 plan
   OverlayLabel lblElev1, lblElev2;
@@ -210,7 +230,23 @@ public:
   void drawSelectRectangle(MarkerShape& rect, float x, float y);
   void SetMouseCursor(int32_t code);
 
+  // ---- selection and moving -------------------------------------------------------------------
+  void selectObjects(float x, float y, int32_t viewKind, bool& groupSelect);
+  void reloadSelection();
+  void showSelectObjProperties(int16_t position);
+  void UnselectAll();
+  void btnNextObj_Click();
+  void btnPrevObj_Click();
+  // Objects without a translate (guys, outriggers) are passed over; LastX and LastY always move on.
+  void panObjects(float x, float y, int32_t viewKind);
+  void drawPositionLine(const Canvas& canvas, OverlayLine& lineA, OverlayLine& lineB, float px,
+                        float pq, int32_t viewKind);
+  void panLocOrigin(float x, float y, int32_t viewKind);
+  bool isLocOriginHit(int16_t index, float x, float y);
+
 private:
+  // The mouse step of a move: the objects, the indicator and the redraw.
+  void moveStep(int32_t index, float x, float y);
   template <class Work>
   void trapped(std::string_view procedure, Work work);
   // The shown project window; error 91 when none was set.

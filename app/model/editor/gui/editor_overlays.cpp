@@ -16,6 +16,25 @@ void DottedFrame::paintEvent(QPaintEvent*) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+DottedLine::DottedLine(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+void DottedLine::place(QPoint from, QPoint to) {
+  const QRect box = QRect(from, to).normalized().adjusted(0, 0, 1, 1);
+  setGeometry(box);
+  from_ = from - box.topLeft();
+  to_ = to - box.topLeft();
+  update();
+}
+
+void DottedLine::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
+  painter.drawLine(from_, to_);
+}
+
 OriginMarker::OriginMarker(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFixedSize(13, 9);

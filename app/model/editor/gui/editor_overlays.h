@@ -19,6 +19,19 @@ protected:
   void paintEvent(QPaintEvent* event) override;
 };
 
+// A dotted blue line between two points of its parent; the mouse goes through it.
+class DottedLine : public QWidget {
+public:
+  explicit DottedLine(QWidget* parent);
+  void place(QPoint from, QPoint to);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QPoint from_, to_;
+};
+
 // A 13 by 9 circle filled green with a red border 2 pixels wide; the mouse goes through it.
 class OriginMarker : public QWidget {
 public:

@@ -146,6 +146,16 @@ void frm3DGraphicsView::buildCanvases() {
     // Panes resized: the views are drawn again once the window has loaded.
     canvas->resized = [this] { forward([&] { form_.RefreshConvas(); }); };
     selectRect_[size_t(index)] = new DottedFrame(canvas);
+    rulerX_[size_t(index)] = new DottedLine(canvas);
+    rulerY_[size_t(index)] = new DottedLine(canvas);
+    auto* ruler = new QLabel(canvas);
+    ruler->setObjectName(QString("lblRulerPosition(%1)").arg(index));
+    ruler->setFrameShape(QFrame::Box);
+    ruler->setAutoFillBackground(true);
+    ruler->setStyleSheet("background: #FFFFC0");
+    ruler->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ruler->hide();
+    rulerLabel_[size_t(index)] = ruler;
     origin_[size_t(index)] = new OriginMarker(canvas);
     splitter_->addWidget(canvas);
   }
@@ -176,6 +186,24 @@ void frm3DGraphicsView::buildTabs() {
   tabs_->setObjectName("XTab");
   auto* properties = new QWidget;
   auto* column = new QVBoxLayout(properties);
+
+  frmSelectObj_ = new QGroupBox;
+  frmSelectObj_->setObjectName("frmSelectObj");
+  auto* navigator = new QHBoxLayout(frmSelectObj_);
+  btnPrevObj_ = new QPushButton("<");
+  btnPrevObj_->setObjectName("btnPrevObj");
+  lblSelObj_ = new QLabel;
+  lblSelObj_->setObjectName("lblSelObj");
+  lblSelObj_->setAlignment(Qt::AlignCenter);
+  btnNextObj_ = new QPushButton(">");
+  btnNextObj_->setObjectName("btnNextObj");
+  navigator->addWidget(btnPrevObj_);
+  navigator->addWidget(lblSelObj_, 1);
+  navigator->addWidget(btnNextObj_);
+  connect(btnPrevObj_, &QPushButton::clicked, this, [this] { forward([&] { form_.btnPrevObj_Click(); }); });
+  connect(btnNextObj_, &QPushButton::clicked, this, [this] { forward([&] { form_.btnNextObj_Click(); }); });
+  frmSelectObj_->hide();
+  column->addWidget(frmSelectObj_);
 
   frmElevationRange_ = new QGroupBox("Show Elevations");
   frmElevationRange_->setObjectName("frmElevationRange");
@@ -303,6 +331,10 @@ void frm3DGraphicsView::showState() {
   show(txtMinElev_, form_.txtMinElev);
   show(txtMaxElev_, form_.txtMaxElev);
   for (size_t k = 0; k < 3; ++k) show(txtLocation_[k], form_.txtLocation[k]);
+  frmSelectObj_->setVisible(form_.frmSelectObjVisible);
+  lblSelObj_->setText(ToQString(form_.lblSelObjCaption));
+  btnPrevObj_->setEnabled(form_.btnPrevObjEnabled);
+  btnNextObj_->setEnabled(form_.btnNextObjEnabled);
   placeOverlays(1);
   placeOverlays(2);
   north_->update();
@@ -319,6 +351,22 @@ void frm3DGraphicsView::placeOverlays(int32_t index) {
   const QPointF centre = canvas.pixelPoint(marker.Left + marker.Width / 2, marker.Top - marker.Height / 2);
   origin->move(int(std::lround(centre.x())) - origin->width() / 2, int(std::lround(centre.y())) - origin->height() / 2);
   origin->setVisible(marker.Visible);
+  auto placeLine = [&](DottedLine* widget, const OverlayLine& line) {
+    if (line.Visible)
+      widget->place(canvas.pixelPoint(line.X1, line.Y1).toPoint(), canvas.pixelPoint(line.X2, line.Y2).toPoint());
+    widget->setVisible(line.Visible);
+    widget->lower();  // behind the other overlays
+  };
+  placeLine(rulerX_.at(size_t(index)), form_.rulerLineX.at(size_t(index)));
+  placeLine(rulerY_.at(size_t(index)), form_.rulerLineY.at(size_t(index)));
+  const OverlayLabel& ruler = form_.lblRulerPosition.at(size_t(index));
+  QLabel* rulerLabel = rulerLabel_.at(size_t(index));
+  rulerLabel->setText(ToQString(ruler.Caption));
+  rulerLabel->adjustSize();
+  const QPointF rulerAt = canvas.pixelPoint(ruler.X, ruler.Y);
+  rulerLabel->move(int(std::lround(rulerAt.x())) - (ruler.AlignRight ? rulerLabel->width() : 0),
+                   int(std::lround(rulerAt.y())));
+  rulerLabel->setVisible(ruler.Visible);
   if (index != 1) return;
   for (const auto& [label, state] : {std::pair{elev1_, &form_.lblElev1}, std::pair{elev2_, &form_.lblElev2}}) {
     label->setText(ToQString(state->Caption));
@@ -332,6 +380,8 @@ void frm3DGraphicsView::placeOverlays(int32_t index) {
   if (box.Visible) closeBox_->move(PixelRect(canvas, box).topLeft());
   closeBox_->setVisible(box.Visible);
 }
+
+QWidget* frm3DGraphicsView::rulerLine(int32_t index) const { return rulerX_.at(size_t(index)); }
 
 Canvas& frm3DGraphicsView::picConvas(int32_t index) { return canvas_.at(size_t(index))->canvas(); }
 Canvas& frm3DGraphicsView::picNorthOrig() { return *northOrig_; }

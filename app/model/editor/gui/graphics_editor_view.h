@@ -15,6 +15,8 @@
 #include <vector>
 
 class CanvasWidget;
+class DottedLine;
+class QPushButton;
 class ImageCanvas;
 class QAction;
 class QActionGroup;
@@ -49,6 +51,9 @@ public:
   QLabel* elevationLabel(int32_t which) const { return which == 1 ? elev1_ : elev2_; }
   QLabel* closeBox() const { return closeBox_; }
   QGroupBox* cameraFrame() const { return frmCam_; }
+  QGroupBox* selectionNavigator() const { return frmSelectObj_; }
+  QLabel* rulerLabel(int32_t index) const { return rulerLabel_.at(size_t(index)); }
+  QWidget* rulerLine(int32_t index) const;
   QGroupBox* elevationFrame() const { return frmElevationRange_; }
 
   // ---- EditorCanvases ----
@@ -87,6 +92,11 @@ private:
   std::unique_ptr<ImageCanvas> northOrig_, northRot_;
   std::array<CanvasWidget*, 3> canvas_{};
   std::array<QWidget*, 3> selectRect_{}, origin_{};
+  std::array<DottedLine*, 3> rulerX_{}, rulerY_{};
+  std::array<QLabel*, 3> rulerLabel_{};
+  QGroupBox* frmSelectObj_ = nullptr;
+  QPushButton *btnPrevObj_ = nullptr, *btnNextObj_ = nullptr;
+  QLabel* lblSelObj_ = nullptr;
   QWidget* north_ = nullptr;
   QLabel *elev1_ = nullptr, *elev2_ = nullptr, *closeBox_ = nullptr;
   QToolBar *side_ = nullptr, *selection_ = nullptr;

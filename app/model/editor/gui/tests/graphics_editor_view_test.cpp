@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
@@ -257,6 +258,43 @@ TEST(GraphicsWindow, ClosingUnloadsTheForm) {
   EXPECT_EQ(w.editor.canvases, nullptr);
   EXPECT_FALSE(w.editor.FormReady);
   EXPECT_THROW(w.editor.model(), std::exception);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GraphicsWindow, ASelectedObjectTurnsRedAndMovesWithItsIndicator) {
+  Window w;
+  w.openWindow();
+  frm3DGraphicsView& v = *w.view;
+  CanvasWidget* plan = v.convas(2);
+  const QRgb red = qRgb(255, 0, 0);
+  const int redBefore = CountColour(plan->canvas().image(), red);
+  v.selectionBar()->findChild<QAction*>("selectsingle")->trigger();
+  EXPECT_EQ(plan->cursor().hotSpot(), QPoint(11, 10));
+  const QPoint at = plan->pixelPoint(0, 4).toPoint();
+  QTest::mouseClick(plan, Qt::LeftButton, {}, at);
+  ASSERT_EQ(w.editor.SelObjects.size(), 1u);
+  EXPECT_GT(CountColour(plan->canvas().image(), red), redBefore + 20);
+  ASSERT_TRUE(v.selectionNavigator()->isVisible());
+  EXPECT_EQ(v.findChild<QLabel*>("lblSelObj")->text(), "1 of 1");
+  EXPECT_FALSE(v.findChild<QPushButton*>("btnNextObj")->isEnabled());
+
+  v.selectionBar()->findChild<QAction*>("pan")->trigger();
+  w.drag(plan, at, at + QPoint(20, 0));
+  EXPECT_TRUE(v.rulerLabel(2)->isVisible());
+  EXPECT_TRUE(v.rulerLabel(2)->text().startsWith("Dist: "));
+  EXPECT_TRUE(v.rulerLine(2)->isVisible());
+  // The line runs from the tower axis.
+  const QPoint axis = plan->pixelPoint(0, 0).toPoint();
+  EXPECT_TRUE(v.rulerLine(2)->geometry().adjusted(-1, -1, 1, 1).contains(axis));
+  QTest::mouseRelease(plan, Qt::LeftButton, {}, at + QPoint(20, 0));
+  EXPECT_FALSE(v.rulerLabel(2)->isVisible() || v.rulerLine(2)->isVisible());
+  // Ctrl+U: nothing selected, the picture's red back to the origin's mark.
+  w.key(Qt::Key_U, Qt::ControlModifier);
+  EXPECT_TRUE(w.editor.SelObjects.empty());
+  EXPECT_EQ(CountColour(plan->canvas().image(), red), redBefore);
 }
 
 }  // namespace

@@ -65,6 +65,23 @@ TEST(ProjectHostEditor, ToolbarCommandShowsTheActiveProjectsModel) {
   EXPECT_EQ(form.model().colMicrowave.Count(), 1);
   EXPECT_GT(Drawn(editor->convas(1)->canvas().image()), 100);
   EXPECT_TRUE(p.Told().empty()) << p.Told().front();
+
+  // "Select single object", then a click on the dish in the plan view: it is drawn red.
+  CanvasWidget* plan = editor->convas(2);
+  auto reds = [plan] {
+    int n = 0;
+    const QImage& image = plan->canvas().image();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == qRgb(255, 0, 0);
+    return n;
+  };
+  const int before = reds();
+  QToolBar* selection = editor->selectionBar();
+  QTest::mouseClick(selection->widgetForAction(selection->findChild<QAction*>("selectsingle")), Qt::LeftButton);
+  QTest::mouseClick(plan, Qt::LeftButton, {}, plan->pixelPoint(3, 0.4).toPoint());
+  ASSERT_EQ(form.SelObjects.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<std::shared_ptr<clsMicrowave>>(form.SelObjects.front()));
+  EXPECT_GT(reds(), before + 50);
 }
 
 TEST(ProjectHostEditor, TheEditorStaysWithItsProjectWindow) {
