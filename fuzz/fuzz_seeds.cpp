@@ -227,10 +227,9 @@ int main(int argc, char** argv) {
         "Deleted\n",
         "\x02" "Canada\r\nUnited States\nU.S.A\n"}},
       {"risa_file", {risa_test::kSampleInput}},
-      // A lattice tower; the same records as a guyed mast and as the tower data alone.
+      // A lattice tower and a guyed mast as their kinds; the mast as the tower data alone.
       {"tstower_file", {std::string(1, '\0') + tstower_test::SmallLatticeTower().Text(),
-                        "\x01" + tstower_test::SmallLatticeTower().Text(),
-                        "\x02" + tstower_test::SmallLatticeTower().Text()}},
+                        "\x01" + tstower_test::SmallGuyedMast().Text(), "\x02" + tstower_test::SmallGuyedMast().Text()}},
   };
   for (const Seeds& s : seeds) {
     const std::filesystem::path dir = std::filesystem::path(argv[1]) / s.target;

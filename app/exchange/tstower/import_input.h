@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ private:
   std::size_t next_ = 0;
   std::string current_;
 };
+
+// The count line after a section head, read and cleaned: its value halves to the even neighbour,
+// nothing when it is no number (the section then adds nothing, silently).
+std::optional<std::int16_t> ReadCountLine(TsTowerInput& file);
 
 // A record's fields: the line with its blanks compacted, cut at every backquote.
 std::vector<std::string> SplitRecord(std::string_view line);
