@@ -92,7 +92,7 @@ std::int16_t AddAntennaCaAa(TsTowerImport& import, const CaAaCases& cases) {
       record->CaAaSide = cases.side[i];
       record->COMMENT = cases.comment;
       record->icethickness = i == 0 ? 0 : kIcedCaseThickness;
-      records.Add(record);
+      AppendRow(records, record);
       id = next;
     }
   });
@@ -104,7 +104,7 @@ void ReadAntennaDataSection(TsTowerInput& file, TsTowerImport& import, std::stri
     file.findSection("*ANTENNA DATA");
     const std::optional<std::int16_t> count = ReadCountLine(file);
     for (std::int16_t k = 1; count && k <= *count; ++k)
-      import.model.colMicrowave.Add(dishOf(SplitRecord(file.nextLine())));
+      AppendRow(import.model.colMicrowave, dishOf(SplitRecord(file.nextLine())));
   });
 }
 
@@ -113,7 +113,7 @@ void ReadPointLoadDataSection(TsTowerInput& file, TsTowerImport& import, std::st
     file.findSection("*POINT LOAD DATA");
     const std::optional<std::int16_t> count = ReadCountLine(file);
     for (std::int16_t k = 1; count && k <= *count; ++k)
-      import.model.colDiscreteApp.Add(pointLoadOf(import, SplitRecord(file.nextLine())));
+      AppendRow(import.model.colDiscreteApp, pointLoadOf(import, SplitRecord(file.nextLine())));
   });
 }
 

@@ -53,7 +53,7 @@ void ReadGuyDataSection(TsTowerInput& file, TsTowerImport& import, std::string& 
     file.findSection("*GUY DETAILS DATA");
     for (const GuyLevelRecord& level : levels)
       for (std::int16_t k = 1; k <= level.guyCount; ++k)
-        import.model.colGuyGeometry.Add(guyOf(SplitRecord(file.nextLine()), level));
+        AppendRow(import.model.colGuyGeometry, guyOf(SplitRecord(file.nextLine()), level));
     for (const GuyLevelRecord& level : levels)
       if (level.torsion) ReadTorsionDataSection(file, import, level.elevation, level);
   });
@@ -90,7 +90,7 @@ void ReadTorsionDataSection(TsTowerInput& file, TsTowerImport& import, float ele
       const std::int16_t id =
           ResolveMaterial(model, Field(record, 3), Field(record, 4), record.size() > 8 ? record[8] : std::string());
       resistor->lowermatID = resistor->uppermatID = id;
-      model.colOutrigger.Add(resistor);
+      AppendRow(model.colOutrigger, resistor);
       return;
     }
   });

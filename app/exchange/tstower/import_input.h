@@ -9,7 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "vb_rules.h"
 
 class Prompter;
 
@@ -55,6 +58,14 @@ double LeadingNumber(std::string_view field);
 double StrictNumber(std::string_view field);
 // A whole 16-bit number, halves to the even neighbour; error 6 outside the range.
 std::int16_t Whole(double value);
+
+// Appends to a collection of the table file, whose rows are counted in 16 bits: one beyond
+// 32767 is error 6 and is not added, so that no input can grow the model without bound.
+template <class Collection, class Item>
+void AppendRow(Collection& collection, Item&& item) {
+  if (collection.Count() >= 32767) throw VB::Error(6);
+  collection.Add(std::forward<Item>(item));
+}
 
 // The parse-error style: the reader's message, the line it was reading and CR LF.
 void AppendParseError(std::string& errors, std::string_view message, std::string_view line);

@@ -72,7 +72,7 @@ void addRunsOf(TowerModel& model, const std::vector<std::string>& record) {
   const std::int16_t perGroup = static_cast<std::int16_t>(std::floor(VB::Divide(lines, groups)));
   float f = groups % 2 == 0 ? 0.5f : 1.0f;
   if (groups <= 1 || !known) {
-    model.colTxLines.Add(std::move(base));
+    AppendRow(model.colTxLines, std::shared_ptr<clsTxLines>(std::move(base)));
     return;
   }
   const float centreDistance = std::fabs(base->botdist);
@@ -81,7 +81,7 @@ void addRunsOf(TowerModel& model, const std::vector<std::string>& record) {
   if (groups % 2 == 1) {
     std::shared_ptr<clsTxLines> centre = base->Clone();
     centre->numoflines = perGroup;
-    model.colTxLines.Add(centre);
+    AppendRow(model.colTxLines, centre);
     lines -= perGroup;
     --groups;
   }
@@ -97,7 +97,7 @@ void addRunsOf(TowerModel& model, const std::vector<std::string>& record) {
     run->botazim = runAzimuth;
     run->numoflines = i == groups ? Whole(lines) : perGroup;
     lines -= perGroup;
-    model.colTxLines.Add(run);
+    AppendRow(model.colTxLines, run);
   }
 }
 
@@ -108,7 +108,7 @@ void ReadladderDataSection(TsTowerInput& file, TsTowerImport& import, std::strin
     file.findSection("*LADDER DATA");
     const std::optional<std::int16_t> count = ReadCountLine(file);
     for (std::int16_t k = 1; count && k <= *count; ++k)
-      import.model.colLadders.Add(ladderOf(import.model, SplitRecord(file.nextLine())));
+      AppendRow(import.model.colLadders, ladderOf(import.model, SplitRecord(file.nextLine())));
   });
 }
 

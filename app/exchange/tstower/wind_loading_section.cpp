@@ -80,8 +80,9 @@ void WindLoadings(TsTowerInput& file, TsTowerImport& import, std::string& /*erro
     v.iceThickness = leadingAt(standard, 1) * 1000;
     for (const bool iced : {false, true})
       for (float azimuth = v.firstAzimuth; azimuth <= v.lastAzimuth; azimuth += v.step) {
-        import.model.colWindLoading.Add(loadingOf(v, iced, azimuth));
-        if (v.step <= 0) break;
+        AppendRow(import.model.colWindLoading, loadingOf(v, iced, azimuth));
+        // A step that no longer moves the azimuth gives no further direction.
+        if (v.step <= 0 || azimuth + v.step <= azimuth) break;
       }
   });
 }

@@ -347,7 +347,9 @@ TEST_F(Sections, WindDirectionsStopBelowTheLastAndAStepOfNoneGivesOne) {
     double first, last, step;
     std::vector<float> azimuths;
   };
-  const Case cases[] = {{0, 100, 30, {0, 30, 60, 90}}, {90, 0, 30, {}}, {45, 90, 0, {45}}, {45, 90, -10, {45}}};
+  // A step too small to move a large azimuth in single precision gives it alone too.
+  const Case cases[] = {{0, 100, 30, {0, 30, 60, 90}}, {90, 0, 30, {}},     {45, 90, 0, {45}},
+                        {45, 90, -10, {45}},          {16777216, 16777300, 1, {16777216}}};
   for (const Case& c : cases) {
     InitializeCollections(model);
     Read(InputFile().Wind(44, 0, c.first, c.last, c.step, {"40", "0.0125", "35"}), &WindLoadings);
@@ -357,6 +359,12 @@ TEST_F(Sections, WindDirectionsStopBelowTheLastAndAStepOfNoneGivesOne) {
     want.insert(want.end(), c.azimuths.begin(), c.azimuths.end());
     EXPECT_EQ(azimuths, want) << c.first << " to " << c.last << " by " << c.step;
   }
+  // The table file counts its rows in 16 bits: the cases stop there, with the message.
+  InitializeCollections(model);
+  Read(InputFile().Wind(44, 0, 0, 40000, 1, {"40", "0.0125", "35"}), &WindLoadings);
+  EXPECT_EQ(model.colWindLoading.Count(), 32767);
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{Error("6 (Overflow)", "WindLoadings")});
+  prompter = ScriptedPrompter();
   EXPECT_EQ(DesignCodeOf(44, 0), "G");
   EXPECT_EQ(DesignCodeOf(45, 0), "H");
   EXPECT_EQ(DesignCodeOf(47, 0), "C12");
