@@ -31,6 +31,7 @@ struct Tower {
     }
     tstower_test::InputFile file("TSTower-Latticed");
     file.ProjectData("Tower").TowerData(6.0 * kSections, 1.5, 3, 3, 4, kSections, 0).Lattice(sections, 4, true);
+    file.LoadingSections(330);
     input = folder.write("Tower.tst", file.Text());
   }
 };

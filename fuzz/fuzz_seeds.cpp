@@ -253,10 +253,9 @@ int main(int argc, char** argv) {
        {"\x05Meter[GroupNames]\r\n0=Length\r\n1=Base\r\n2={Custom}\r\n[Length]\r\nD0=Meter\r\n0=1\r\nD1=Foot\r\n"
         "1=3.280839895013124\r\n[Base]\r\nD0=Decimal\r\n0=10\r\nD1=Hexadecimal\r\n1=16\r\n[{Custom}01]\r\n"
         "D0=mph\r\n0=1\r\nD1=km/h\r\n1=1,609344\r\n"}},
-      // A lattice tower; the same records as a guyed mast and as the tower data alone.
+      // A lattice tower and a guyed mast as their kinds; the mast as the tower data alone.
       {"tstower_file", {std::string(1, '\0') + tstower_test::SmallLatticeTower().Text(),
-                        "\x01" + tstower_test::SmallLatticeTower().Text(),
-                        "\x02" + tstower_test::SmallLatticeTower().Text()}},
+                        "\x01" + tstower_test::SmallGuyedMast().Text(), "\x02" + tstower_test::SmallGuyedMast().Text()}},
       {"attachment_description",
        {std::string(1, '\0') + "/site/anchor.bmp;North anchor;-1\\0\\0\\0\\0\\0\\0\\0\\0\\-1\\0\\0\\0\\0\\0\\",
         std::string(1, '\0') + "only a source", std::string(1, '\0') + "s;d;-1\\x\\",

@@ -86,6 +86,39 @@ TEST(TsTowerImportJourney, ALatticeTowerInputGivesItsSectionsInMetresOrInFeet) {
   for (const std::string& told : j.prompter.texts()) EXPECT_EQ(told.find("Error"), std::string::npos) << told;
 }
 
+TEST(TsTowerImportJourney, AGuyedMastInputGivesItsGuysAndWindLoadCases) {
+  Journey j;
+  const fs::path workspace = j.root() / "Masts";
+  const fs::path input = WriteTsTowerInput(j.root() / "inputs", "mast.tsg", tstower_test::SmallGuyedMast().Text());
+  frmPelmora* win = j.NewProjectAtFirstStart(workspace, std::string("G"), "Mast", 1, 1, input);
+  ASSERT_NE(win, nullptr) << ::testing::PrintToString(j.prompter.texts());
+  j.PickNode(*win, "GUY GEOMETRY");
+  WorkbookView* guys = j.ShownGrid(*win);
+  ASSERT_NE(guys, nullptr);
+  const std::vector<std::vector<double>> rows = GridNumbers(*guys, 9);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Journey::CellText(*guys, Journey::FirstDataRow(*guys), 3).trimmed(), "EH");
+  EXPECT_EQ(rows[1][0], 180);    // the second guy's azimuth
+  EXPECT_EQ(rows[0][4], 30);     // the anchor radius
+  EXPECT_EQ(rows[0][5], 300);    // the attachment radius in millimetres
+  // Each wind case of the file is a load case of the project: bare from 0 and 90, then iced.
+  EXPECT_EQ(win->PrjNOfLC, 4);
+  struct Case {
+    const char* node;
+    double azimuth, speed, ice;
+  };
+  for (const Case& c : {Case{"2-\"B\"", 90, 40, 0}, Case{"3-\"C\"", 0, 35, 12.5}}) {
+    j.PickNode(*win, "WIND LOADING", c.node);
+    WorkbookView* wind = j.ShownGrid(*win);
+    ASSERT_NE(wind, nullptr) << c.node;
+    const int row = Journey::FirstDataRow(*wind);
+    EXPECT_EQ(Journey::CellText(*wind, row, 1).toDouble(), c.azimuth) << c.node;
+    EXPECT_EQ(Journey::CellText(*wind, row, 2).toDouble(), c.speed) << c.node;
+    EXPECT_EQ(Journey::CellText(*wind, row, 4).toDouble(), c.ice) << c.node;
+  }
+  for (const std::string& told : j.prompter.texts()) EXPECT_EQ(told.find("Error"), std::string::npos) << told;
+}
+
 TEST(TsTowerImportJourney, AnInputThatGivesNothingMakesNoProject) {
   Journey j;
   const fs::path workspace = j.root() / "Towers";

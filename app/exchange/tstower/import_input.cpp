@@ -45,6 +45,12 @@ void TsTowerInput::findSection(std::string_view head) {
   while (!VB::UCase(current_).starts_with(head)) nextLine();
 }
 
+std::optional<std::int16_t> ReadCountLine(TsTowerInput& file) {
+  const std::string count = FileFunctions::CleanString(file.nextLine(), false);
+  if (!VB::IsNumeric(count)) return std::nullopt;
+  return Whole(VB::CDbl(count));
+}
+
 std::vector<std::string> SplitRecord(std::string_view line) {
   std::vector<std::string> fields;
   General::SplitString(line, "`", fields, true);

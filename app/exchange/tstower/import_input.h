@@ -6,9 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "vb_rules.h"
 
 class Prompter;
 
@@ -39,6 +43,10 @@ private:
   std::string current_;
 };
 
+// The count line after a section head, read and cleaned: its value halves to the even neighbour,
+// nothing when it is no number (the section then adds nothing, silently).
+std::optional<std::int16_t> ReadCountLine(TsTowerInput& file);
+
 // A record's fields: the line with its blanks compacted, cut at every backquote.
 std::vector<std::string> SplitRecord(std::string_view line);
 // Field i, counted from 0; a record without it is error 9.
@@ -50,6 +58,14 @@ double LeadingNumber(std::string_view field);
 double StrictNumber(std::string_view field);
 // A whole 16-bit number, halves to the even neighbour; error 6 outside the range.
 std::int16_t Whole(double value);
+
+// Appends to a collection of the table file, whose rows are counted in 16 bits: one beyond
+// 32767 is error 6 and is not added, so that no input can grow the model without bound.
+template <class Collection, class Item>
+void AppendRow(Collection& collection, Item&& item) {
+  if (collection.Count() >= 32767) throw VB::Error(6);
+  collection.Add(std::forward<Item>(item));
+}
 
 // The parse-error style: the reader's message, the line it was reading and CR LF.
 void AppendParseError(std::string& errors, std::string_view message, std::string_view line);

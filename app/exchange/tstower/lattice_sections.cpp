@@ -84,7 +84,7 @@ void ReadPanelDataSection(TsTowerInput& file, TsTowerImport& import, std::string
       panel->numofsubdivision = subdivisionsOf(Field(record, 3));
       running = panel->topelevation;
       first = false;
-      import.model.colMastGeometry.Add(std::move(panel));
+      AppendRow(import.model.colMastGeometry, std::move(panel));
       // The record on the last line is read before the end is tested.
       if (file.atEnd()) break;
       file.nextLine();
@@ -116,7 +116,7 @@ void ReadMemberDataSection(TsTowerInput& file, TsTowerImport& import, std::strin
         if (file.atEnd() || file.nextLine().find('*') != std::string::npos) more = false;
         else record = SplitRecord(file.current());
       }
-      model.colMastMaterials.Add(std::move(set));
+      AppendRow(model.colMastMaterials, std::move(set));
     }
   } catch (const std::exception&) {
     AppendParseError(errors, kMemberError, file.current());

@@ -1,13 +1,17 @@
 #include "tstower_import.h"
 
+#include "antenna_sections.h"
 #include "collection_functions.h"
 #include "file_system.h"
+#include "guy_sections.h"
 #include "import_input.h"
+#include "ladder_and_line_sections.h"
 #include "lattice_sections.h"
 #include "path_helpers.h"
 #include "prompter.h"
 #include "standard_error.h"
 #include "tower_model.h"
+#include "wind_loading_section.h"
 
 #include <sstream>
 
@@ -22,8 +26,9 @@ struct ReaderStep {
   bool guyedOnly;
 };
 constexpr ReaderStep kReaders[] = {
-    {&ReadPanelDataSection, false},
-    {&ReadMemberDataSection, false},
+    {&ReadPanelDataSection, false},   {&ReadMemberDataSection, false},  {&ReadGuyDataSection, true},
+    {&ReadladderDataSection, false},  {&ReadTxLineDataSection, false},  {&ReadAntennaDataSection, false},
+    {&WindLoadings, false},           {&ReadPointLoadDataSection, false},
 };
 
 std::string extensionOf(std::string_view input) {
@@ -68,6 +73,7 @@ std::string TableFileText(const TsTowerImport& import, ImportKind kind, std::str
   modCollectionFunc::WriteTable(model.colTxLines, text);
   modCollectionFunc::WriteTable(model.colMicrowave, text);
   modCollectionFunc::WriteTable(model.colDiscreteApp, text);
+  modCollectionFunc::WriteTable(import.colRisaAntennaByCaAa, text);
   // Each wind case is a table of its own, after its title.
   for (const auto& loading : model.colWindLoading) {
     text << loading->windtitle << "\r\n";

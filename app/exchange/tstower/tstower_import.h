@@ -2,6 +2,9 @@
 // as the table file that a new project loads.
 #pragma once
 
+#include "model_collection.h"
+#include "risa_records.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,13 +20,15 @@ namespace modImportTsTowerFile {
 enum class ImportKind { None, GuyedMast, LatticeTower, TowerDataOnly };
 ImportKind KindOfInput(std::string_view input);
 
-// One import: the model it fills and the counts its tower data record gives the other readers.
+// One import: the model it fills, the counts its tower data record gives the other readers and
+// the projected-area cases of its point loads.
 struct TsTowerImport {
   explicit TsTowerImport(TowerModel& model) : model(model) {}
   TowerModel& model;
   std::int16_t TowerLegCount = 0;
   std::int16_t GuyLevelCount = 0;
   bool towerDataRead = false;
+  ModelCollection<clsRisaAntennaByCaAa> colRisaAntennaByCaAa;
 };
 
 // The model's collections that an import fills, emptied; the tower components and the
@@ -38,7 +43,8 @@ std::optional<std::filesystem::path> TsTowerTableFile(std::string_view CurWorkSp
 // ending with CR LF; the guys only for a guyed mast, no tables for the tower data alone.
 std::string TableFileText(const TsTowerImport& import, ImportKind kind, std::string_view inputName);
 
-// The import into the model. The readers' parse errors (gathered in importErrors) are shown in
+// The import into the model; the line types are looked up in the model's user folder. The
+// readers' parse errors (gathered in importErrors) are shown in
 // one message; the table file is written beside and renamed over an older one. True when the
 // table file was written; false after the message of what failed, with no table file made or
 // changed: also for an input that gives neither tower data nor a panel.

@@ -6,6 +6,7 @@
 #include "scripted_wait_dialog.h"
 #include "sections_table.h"
 #include "shape_designation.h"
+#include "table_sheets.h"
 #include "ladrix_test/temp_dir.h"
 #include "tstower_export.h"
 #include "tstower_writers.h"
@@ -22,25 +23,8 @@
 namespace {
 
 using namespace modExportToTsTower;
-using Row = std::initializer_list<const char*>;
-
-// A table's sheet with one heading row; cells that read as numbers are written as numbers.
-void AddTable(Workbook& book, std::string_view title, std::initializer_list<Row> rows) {
-  book.SetNumSheets(book.NumSheets() + 1);
-  const std::int32_t s = book.NumSheets();
-  book.SetSheetName(s, title);
-  book.SetSheet(s);
-  book.SetFixedRows(1);
-  book.SetMaxCol(9);
-  book.SetTextRC(1, 1, std::string(title));
-  std::int32_t r = 2;
-  for (const Row& row : rows) {
-    std::int32_t c = 1;
-    for (const char* cell : row) book.SetEntryRC(r, c++, cell);
-    ++r;
-  }
-  book.SetMaxRow(r - 1);
-}
+using tstower_test::AddTable;
+using tstower_test::Row;
 
 std::vector<std::vector<std::string>> Records(const std::string& text, std::string_view head) {
   std::vector<std::vector<std::string>> records;

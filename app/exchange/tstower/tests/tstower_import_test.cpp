@@ -31,12 +31,17 @@ struct Import : ::testing::Test {
   }
 };
 
-// Three panels of one section from 0 to 4.5 m, then a guy section that a lattice tower does not read.
-InputFile GuyedInput() {
-  InputFile file("TSTower-Guyed Mast");
-  file.ProjectData("Mast").TowerData(4.5, 1.5, 1, 1, 3, 1, 1);
-  file.Lattice({{.bottom = 0, .top = 4.5, .panelHeight = 1.5}}, 3, false);
-  return file;
+InputFile GuyedInput() { return tstower_test::SmallGuyedMast(); }
+
+// The table file's title lines: the blocks in the order they stand.
+std::vector<std::string> Titles(const std::string& table) {
+  std::vector<std::string> titles;
+  for (const char* title : {"LATTICE PANEL GEOMETRY", "LATTICE MAST MATERIALS", "MATERIAL TYPES", "MATERIAL PROPERTIES",
+                            "GUY GEOMETRY", "DESCRIPTION OF OUTRIGGER", "WIND LOADING"})
+    for (std::size_t at = table.find(std::string("\n") + title + "\r"); at != std::string::npos;
+         at = table.find(std::string("\n") + title + "\r", at + 1))
+      titles.emplace_back(title);
+  return titles;
 }
 
 TEST(KindOfInput, TheExtensionAloneDecides) {
@@ -84,14 +89,36 @@ TEST_F(Import, ALatticeTowerGivesItsTablesHighestSectionFirst) {
             "3,199.9,7849,0,0,1.17E-05\r\n"
             "4,199.9,7849,0,0,1.17E-05\r\n"
             "5,199.9,7849,0,0,1.17E-05\r\n"
-            "6,199.9,7849,0,0,1.17E-05\r\n");
+            "6,199.9,7849,0,0,1.17E-05\r\n"
+            "Bare - 40 m/s WIND FROM AZI 0\r\n"
+            "WIND LOADING\r\n"
+            "0,40,0,0,900,1,1,1,1.6,1.2,1, // \r\n"
+            "Bare - 40 m/s WIND FROM AZI 90\r\n"
+            "WIND LOADING\r\n"
+            "90,40,0,0,900,1,1,1,1.6,1.2,1, // \r\n"
+            "ICED  12.5 mm - 40 m/s WIND FROM AZI 0\r\n"
+            "WIND LOADING\r\n"
+            "0,35,0,12.5,900,1,1,1,1.6,1.2,1, // \r\n"
+            "ICED  12.5 mm - 40 m/s WIND FROM AZI 90\r\n"
+            "WIND LOADING\r\n"
+            "90,35,0,12.5,900,1,1,1,1.6,1.2,1, // \r\n");
   EXPECT_FALSE(fs::exists(workspace + "/tower A.dat"));
 }
 
 TEST_F(Import, TheKindDecidesWhichReadersRun) {
   ASSERT_TRUE(Run(Input("Old.tsp/Mast.tsg", GuyedInput())));
-  EXPECT_NE(Table("MAST.dat").find("LATTICE PANEL GEOMETRY\r\nX,3,0,0,4.5,1,1,1.5\r\n"), std::string::npos)
-      << Table("MAST.dat");
+  const std::vector<std::string> guyed{"LATTICE PANEL GEOMETRY", "LATTICE MAST MATERIALS", "MATERIAL TYPES",
+                                       "MATERIAL PROPERTIES", "GUY GEOMETRY", "DESCRIPTION OF OUTRIGGER",
+                                       "WIND LOADING", "WIND LOADING", "WIND LOADING", "WIND LOADING"};
+  EXPECT_EQ(Titles(Table("MAST.dat")), guyed) << Table("MAST.dat");
+  EXPECT_NE(Table("MAST.dat").find("LATTICE PANEL GEOMETRY\r\nX,3,0,0,4.5,1,1,1.5\r\n"), std::string::npos);
+  // The resistor's type follows the members' two.
+  EXPECT_NE(Table("MAST.dat").find("DESCRIPTION OF OUTRIGGER\r\n4.5,4.6,4.4,3,3, // \r\n"), std::string::npos);
+  // The same records as a lattice tower: no guys.
+  ASSERT_TRUE(Run(Input("in/mast.tst", GuyedInput())));
+  std::vector<std::string> lattice = guyed;
+  lattice.erase(lattice.begin() + 4, lattice.begin() + 6);
+  EXPECT_EQ(Titles(Table("MAST.dat")), lattice);
   ASSERT_TRUE(Run(Input("in/mast.TSP", GuyedInput())));
   EXPECT_EQ(Table("MAST.dat"), "Imported from TsTower mast.TSP file.\r\nG\r\n");
   EXPECT_EQ(model.colMastGeometry.Count(), 0);
@@ -105,7 +132,7 @@ TEST_F(Import, ASecondImportStartsFromEmptyCollectionsAndCounts) {
   ASSERT_TRUE(Run(Input("in/a.tst", tstower_test::SmallLatticeTower())));
   // Panels without tower data: no leg count of the first import.
   InputFile second;
-  second.Lattice({{.bottom = 0, .top = 3, .panelHeight = 3, .legSize = "SR 20"}}, 4, true);
+  second.Lattice({{.bottom = 0, .top = 3, .panelHeight = 3, .legSize = "SR 20"}}, 4, true).LoadingSections();
   ASSERT_TRUE(Run(Input("in/b.tst", second)));
   ASSERT_EQ(prompter.texts().size(), 1u);
   EXPECT_NE(prompter.texts()[0].find("procedure ReadTowerDataSection"), std::string::npos);
@@ -118,10 +145,10 @@ TEST_F(Import, ASecondImportStartsFromEmptyCollectionsAndCounts) {
 TEST_F(Import, ParseErrorsAreShownOnceAfterTheReaders) {
   InputFile input;
   input.TowerData(3, 1.5, 1, 1, 3, 1, 0).Head("PANELS DATA").Line("1`1`X").Head("MEMBERS DATA").Line("1`1`1`Leg");
-  ASSERT_TRUE(Run(Input("in/bad.tst", input)));
+  ASSERT_TRUE(Run(Input("in/bad.tst", input.LoadingSections(0))));
   EXPECT_EQ(prompter.texts(), (std::vector<std::string>{
                                   "Error : can't parse data from the Panel Data section: 1`1`X\r\n"}));
-  EXPECT_EQ(Table("BAD.dat"), "Imported from TsTower bad.tst file.\r\nG\r\n");
+  EXPECT_EQ(Titles(Table("BAD.dat")), (std::vector<std::string>{"WIND LOADING", "WIND LOADING"}));
 }
 
 TEST_F(Import, AFailedImportLeavesTheOlderTableFile) {

@@ -118,6 +118,81 @@ public:
     return *this;
   }
 
+  // A head, a count line and the records.
+  InputFile& Counted(std::string_view title, const std::vector<std::vector<std::string>>& records) {
+    Head(title).Line(Num(static_cast<double>(records.size())));
+    for (const auto& record : records) Fields(record);
+    return *this;
+  }
+
+  // A guy level: number, elevation, guy name, strength, anchor radius, guys, "100", torsion flag
+  // (the export writes "0"), "0".
+  static std::vector<std::string> GuyLevelFields(int level, double elevation, double anchorRadius, int guys,
+                                                 const std::string& torsion = "0") {
+    return {Num(level), Num(elevation), "EH 1/2", "120", Num(anchorRadius), Num(guys), "100", torsion, "0"};
+  }
+  // A guy: name, diameter, area, weight, strength, tension, modulus, anchor radius, azimuth,
+  // attachment radius (m), attachment azimuth, anchor elevation, thermal coefficient, "0", "0".
+  static std::vector<std::string> GuyFields(const std::string& name, double diameter, double tension,
+                                            double anchorRadius, double azimuth, double attachedRadius,
+                                            double attachedAzimuth, double anchorElevation) {
+    return {name, Num(diameter), "98", "0.8", "120", Num(tension), "150", Num(anchorRadius), Num(azimuth),
+            Num(attachedRadius), Num(attachedAzimuth), Num(anchorElevation), "1.2E-05", "0", "0"};
+  }
+  // A ladder: width and step (m), orientation, distance, azimuth, "0", "No", "Yes", number, bottom,
+  // top, the rung's and the rail's shape names and sizes, then the dimensions and fixed fields.
+  static std::vector<std::string> LadderFields(double width, double step, double orientation, double distance,
+                                               double azimuth, double bottom, double top, const std::string& rungShape,
+                                               const std::string& railShape, const std::string& rungSize,
+                                               const std::string& railSize) {
+    return {Num(width), Num(step), Num(orientation), Num(distance), Num(azimuth), "0", "No", "Yes", "1",
+            Num(bottom), Num(top), rungShape, railShape, rungSize, railSize, "(None)", "(None)", "0", "0", "0",
+            "0", "0", "0", "No", "0"};
+  }
+  // A transmission-line record: "", name, orientation, distance, azimuth, spacing, group spacing,
+  // "0", row, lines, groups, bottom, top, then the fixed fields and dimensions.
+  static std::vector<std::string> TxLineFields(const std::string& name, double orientation, double distance,
+                                               double azimuth, double spacing, double groupSpacing,
+                                               const std::string& lines, int groups, double bottom, double top) {
+    return {"", name, Num(orientation), Num(distance), Num(azimuth), Num(spacing), Num(groupSpacing), "0", "4",
+            lines, Num(groups), Num(bottom), Num(top), "No", "Yes", "No", "False", "0", "0.02", "0.02", "1.5",
+            "0", "False", "0.6", "No", "0"};
+  }
+  // A dish: code, four fields not read, azimuth, polar radius, polar azimuth, five fields not read,
+  // elevation.
+  static std::vector<std::string> AntennaFields(const std::string& code, double azimuth, double radius,
+                                                double polarAzimuth, double elevation) {
+    return {code, "0", "0", "0", "0", Num(azimuth), Num(radius), Num(polarAzimuth), "0", "0", "0", "0", "0",
+            Num(elevation)};
+  }
+  // A point load: distance, orientation, front areas bare and iced, number, elevation, "ptLoad",
+  // weights (kN) bare and iced, "", "2", side areas bare and iced, azimuth, "0", "0", "0".
+  static std::vector<std::string> PointLoadFields(double distance, double orientation, double front,
+                                                  double frontIced, int number, double elevation, double weight,
+                                                  double weightIced, double side, double sideIced, double azimuth) {
+    return {Num(distance), Num(orientation), Num(front), Num(frontIced), Num(number), Num(elevation), "ptLoad",
+            Num(weight), Num(weightIced), "", "2", Num(side), Num(sideIced), Num(azimuth), "0", "0", "0"};
+  }
+  // The wind sections: the control record with the code numbers and the directions, the factors
+  // and the design standard record (speed, ice (m), iced speed).
+  InputFile& Wind(double firstCode, double secondCode, double firstAzimuth, double lastAzimuth, double step,
+                  const std::vector<std::string>& standard) {
+    Head("PROJECT CONTROL DATA")
+        .Fields({Num(firstCode), Num(secondCode), "11", "LATTICE", Num(firstAzimuth), Num(lastAzimuth), Num(step),
+                 "12", "6", "1", "1", "1", "0", "0", "7850", "200000000", "0.3", "0", "1", "0", "False", "0",
+                 "900"});
+    Head("USER DEFINED FACTORS").Fields({"1.2", "0.9", "1.6", "1", "1", "1", "0", "0.85", "0.85", "1", "0"});
+    return Head("DESIGN STANDARD DATA").Fields(standard);
+  }
+
+  // The sections after the tower's as the export writes them for a tower without appurtenances:
+  // standard "G" with wind from 0 to the last azimuth in steps of 90, 40 m/s and 12.5 mm of ice.
+  InputFile& LoadingSections(double lastAzimuth = 90) {
+    Wind(44, 0, 0, lastAzimuth, 90, {"40", "0.0125", "35", "40", "C", "1", "2", "0", "1", "0", "0", "0", "0", "4", "1",
+                                     "0", "0"});
+    return Counted("ANTENNA DATA", {}).Counted("TX LINE DATA", {}).Counted("LADDER DATA", {}).Counted("POINT LOAD DATA", {});
+  }
+
   const std::string& Text() const { return text_; }
 
 private:
@@ -130,16 +205,39 @@ private:
 };
 
 // A small self-supporting tower, 6 m high on three legs: a straight base section of two X-braced
-// panels of angles, a single K-braced panel of round bars above it and a top panel of pipe legs.
+// panels of angles, a single K-braced panel of round bars above it and a top panel of pipe legs;
+// wind from 0 and 90 degrees, bare and iced.
 inline InputFile SmallLatticeTower() {
   InputFile file("TSTower-Latticed");
   file.ProjectData("Small Tower").TowerData(6, 1.5, 1.8, 1.2, 3, 3, 0);
-  return file.Lattice({{.bottom = 0, .top = 3, .panelHeight = 1.5, .widthBottom = 1.8, .widthTop = 1.8},
-                       {.bottom = 3, .top = 4.5, .panelHeight = 1.5, .widthBottom = 1.8, .widthTop = 1.5,
-                        .bracing = "K", .legSize = "SR 30", .diagonalSize = "SR 20", .horizontalSize = "SR 16"},
-                       {.bottom = 4.5, .top = 6, .panelHeight = 1.5, .widthBottom = 1.5, .widthTop = 1.2,
-                        .legSize = "PIPE 60x4", .diagonalSize = "L40x40x4"}},
-                      3, true);
+  return file
+      .Lattice({{.bottom = 0, .top = 3, .panelHeight = 1.5, .widthBottom = 1.8, .widthTop = 1.8},
+                {.bottom = 3, .top = 4.5, .panelHeight = 1.5, .widthBottom = 1.8, .widthTop = 1.5,
+                 .bracing = "K", .legSize = "SR 30", .diagonalSize = "SR 20", .horizontalSize = "SR 16"},
+                {.bottom = 4.5, .top = 6, .panelHeight = 1.5, .widthBottom = 1.5, .widthTop = 1.2,
+                 .legSize = "PIPE 60x4", .diagonalSize = "L40x40x4"}},
+               3, true)
+      .LoadingSections();
+}
+
+// A small guyed mast, 4.5 m high on three legs: three X-braced panels of angles, one level of two
+// guys at the top with its torsion resistor, wind from 0 and 90 degrees, bare and iced.
+inline InputFile SmallGuyedMast() {
+  InputFile file("TSTower-Guyed Mast");
+  file.ProjectData("Small Mast").TowerData(4.5, 1.5, 1, 1, 3, 1, 1);
+  return file.Lattice({{.bottom = 0, .top = 4.5, .panelHeight = 1.5}}, 3, false)
+      .Head("GUY DATA")
+      .Fields(InputFile::GuyLevelFields(1, 4.5, 30, 2, "1"))
+      .Head("GUY DETAILS DATA")
+      .Fields(InputFile::GuyFields("EH 1/2", 12.7, 8, 30, 0, 0.3, 0, 0))
+      .Fields(InputFile::GuyFields("EH 1/2", 12.7, 8, 30, 180, 0.3, 180, 0))
+      .Head("MAST RESTRAINTS AT BASE")
+      .Line("1`1`1`0`0`1")
+      .Head("TORSION RESISTORS DATA")
+      .Fields({"1", "4.6", "4.4"})
+      .Head("TORSION RESISTORS MEMBERS DATA")
+      .Fields({"1", "0", "0", "Angle", "L60x60x6", "0", "0", "0", "350W"})
+      .LoadingSections();
 }
 
 }  // namespace tstower_test

@@ -250,6 +250,7 @@ bool ProjectHost::ReadRisaFile(const std::string& path, std::string& tableFile) 
 
 bool ProjectHost::ReadTsTowerFile(const std::string& path, std::string& tableFile) {
   TowerModel model(prompter_);
+  model.userAppDir = platform::ToPath(main_.UserAppDir);
   std::string importErrors;
   if (!modImportTsTowerFile::ReadTSTOWERFile(model, main_.CurWorkSpace, path, importErrors)) return false;
   tableFile = modImportTsTowerFile::TsTowerTableFile(main_.CurWorkSpace, path)->string();
