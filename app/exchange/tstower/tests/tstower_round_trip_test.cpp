@@ -47,7 +47,7 @@ TEST(TsTowerRoundTrip, AGuyedMastComesBackWithItsSectionsAndMemberSizes) {
 
   ladrix_test::TempDir workspace;
   ScriptedWaitDialog wait;
-  modExportToTsTower::TsTowerExportRun run{workspace.path().string(), prompter, wait, {}};
+  modExportToTsTower::TsTowerExportRun run{workspace.path().string(), prompter, wait, {}, {}};
   ASSERT_EQ(modExportToTsTower::ExportToTsTower(win, win.bvLCTbls, run), 0);
   const std::string file = workspace.file("Mast A.tsg");
   ASSERT_TRUE(std::filesystem::exists(file));
