@@ -63,6 +63,7 @@ constexpr ToolbarRoute kToolbarRoutes[] = {
     {"cMainToolbar", "pemberal", "mnuRunPemberal"},
     {"cMainToolbar", "reporta", "mnuRunAnReport"},
     {"cMainToolbar", "calcresist", "CalculateResistances"},
+    {"cMainToolbar", "reportword", "GenerateTORVALEERWordReport"},
     {"cQuarventToolBar", "analyze", "mnuRunAnalysis"},
     {"cQuarventToolBar", "reporta", "mnuRunAnReport"},
 };
