@@ -154,3 +154,52 @@ TEST_F(WordReportCommandTest, NoLayoutFileNoDocument) {
   EXPECT_FALSE(std::filesystem::exists(document("_loads.docx")));
   EXPECT_TRUE(opened.empty());
 }
+
+// A self-supporting tower: no iteration text; the maxima from the report workbook after the last
+// load case, their torsion resistors from the group numbered after it; a checked table under a
+// loading group is not reached.
+TEST_F(WordReportCommandTest, MaximaTorsionResistorsAndGroups) {
+  view(3);
+  win.PrjTowerType = 2;
+  TableTree& tree = win.tvLoadsRep;
+  TreeNode& lc1 = *tree.Item("LOADING CONDITIONS").Child();
+  TreeNode& loading = tree.Add(&lc1, tvwChild, {}, "MAST LOADING");
+  loading.SetTag(1);
+  TreeNode& grouped = tree.Add(&loading, tvwChild, {}, "MAST DISPLACEMENTS");
+  grouped.SetTag(1);
+  grouped.Checked = loading.Checked = true;
+  TreeNode& maxima = tree.Add("MAXIMUM RESULTS", "MAXIMUM RESULTS");
+  maxima.SetTag(3);
+  tree.Add(&maxima, tvwChild, {}, "MAST DISPLACEMENTS").SetTag(3);
+  maxima.Child()->Checked = true;
+  TreeNode& resistors = tree.Add(&maxima, tvwChild, "3TORSION RESISTORS", "TORSION RESISTORS");
+  resistors.SetTag(3);
+  TreeNode& at120 = tree.Add(&resistors, tvwChild, {}, " AT 120.00 FT");
+  at120.SetTag(3);
+  TreeNode& effect = tree.Add(&at120, tvwChild, {}, "MAST DISPLACEMENTS");
+  effect.Tag = "3 @120";
+  effect.Checked = true;
+  Workbook& maxBook = win.bvLCRepTbls[2];
+  maxBook.SetNumSheets(2);
+  for (std::int32_t s = 1; s <= 2; ++s) {
+    maxBook.SetSheetName(s, s == 1 ? "LOAD_C3*MAST DISPLACEMENTS" : "MAST DISPLACEMENTS @120");
+    maxBook.SetSheet(s);
+    maxBook.SetFixedRows(1);
+    maxBook.SetTextRC(2, 1, s == 1 ? "30" : "120");
+    maxBook.SetTextRC(2, 2, "9");
+    maxBook.SetMaxRow(2);
+  }
+  run();
+  EXPECT_TRUE(prompter.texts().empty()) << prompter.texts().front();
+  const std::vector<std::string> text = blocks("_analysis.docx");
+  EXPECT_TRUE(Has(text, "Loading Condition 1-\"A\""));
+  EXPECT_TRUE(Has(text, "Maximum Results"));
+  EXPECT_TRUE(Has(text, "Torsion Resistor  At 120.00 Ft Elevation"));
+  // The project information, the maxima's table and the resistor's; none for the loading group.
+  EXPECT_EQ(std::count(text.begin(), text.end(), "<table>"), 3);
+  const Package package(document("_analysis.docx"));
+  const std::vector<pugi::xml_node> tables = All(package.xml("word/document.xml").child("w:body"), "w:tbl");
+  ASSERT_EQ(tables.size(), 3u);
+  EXPECT_EQ(report_test::CellTexts(tables[1]).back().front(), "30.0");
+  EXPECT_EQ(report_test::CellTexts(tables[2]).back().front(), "120.0");
+}
