@@ -20,6 +20,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <fstream>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -77,6 +79,23 @@ int ToolbarButtons(Journey& j, const QString& caption) {
   for (QToolBar* bar : j.view().findChildren<QToolBar*>())
     for (QAction* a : bar->actions()) shown += bar->isVisible() && a->isVisible() && a->text() == caption;
   return shown;
+}
+
+// The visible button of that caption on the edition's toolbars clicked; false when there is none.
+bool ClickToolbarButton(Journey& j, const QString& caption) {
+  for (QToolBar* bar : j.view().findChildren<QToolBar*>())
+    for (QAction* a : bar->actions())
+      if (bar->isVisible() && a->isVisible() && a->isEnabled() && a->text() == caption) {
+        QTest::mouseClick(bar->widgetForAction(a), Qt::LeftButton);
+        return true;
+      }
+  return false;
+}
+
+// A layout file of one table of each report, in the journey's program folder.
+void WriteLayouts(const fs::path& to) {
+  std::ofstream(to, std::ios::binary) << "MAST LOADING\r\n1,2,1\r\nKind{1},Elevation{2}\r\n,ft;m\r\n\\ql,\\qr\r\n,0.0\r\n"
+                                         "END\r\n";
 }
 
 struct ResultsView {
@@ -155,6 +174,16 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
     EXPECT_EQ(lc2->child(k)->checkState(0), Qt::Unchecked) << lc2->child(k)->text(0).toStdString();
   }
 
+  // "Report Loads": the Word report of the checked tables, opened once.
+  std::vector<std::string> opened;
+  j.program().Projects().DocumentOpener = [&](const std::string& path) { opened.push_back(path); };
+  WriteLayouts(j.root() / "program" / "outtbls.txt");
+  mark = j.Mark();
+  ASSERT_TRUE(ClickToolbarButton(j, "Report Loads"));
+  EXPECT_TRUE(j.ToldSince(mark).empty()) << j.ToldSince(mark).front();
+  EXPECT_EQ(opened, std::vector<std::string>{(workspace / "Mast R_loads.docx").string()});
+  EXPECT_GT(fs::file_size(workspace / "Mast R_loads.docx"), 0u);
+
   // Analyze Tower: the output beside its report.
   ASSERT_EQ(RunWithStandIn(j, "mnuRunAnalysis", "errlog\nend\noutput\nANALYSIS OF MAST R\nend\ncopy " +
                                                    (prepared / "guyed.TVQ").string() + "\t" +
@@ -188,6 +217,15 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
   EXPECT_TRUE(results.warning()->isVisible());
   EXPECT_TRUE(results.warning()->toPlainText().startsWith(QStringLiteral("Loading condition not converged")))
       << results.warning()->toPlainText().toStdString();
+
+  // "Report Results" with no table checked: asked first, then the analysis document opened.
+  j.AnswerNext(PromptAnswer::Yes);
+  mark = j.Mark();
+  ASSERT_TRUE(ClickToolbarButton(j, "Report Results"));
+  EXPECT_EQ(j.ToldSince(mark).size(), 1u) << "the question of no table checked";
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1], (workspace / "Mast R_analysis.docx").string());
+  EXPECT_TRUE(fs::exists(workspace / "Mast R_analysis.docx"));
 
   // "Input": the table tree back with its table, the report buttons of the input view.
   QTest::mouseClick(Journey::ButtonOf(*shown, "Input"), Qt::LeftButton);

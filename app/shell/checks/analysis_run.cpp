@@ -95,7 +95,7 @@ bool RunAnalysisProgram(frmPelmora& win, RunContext& run, bool LoadsFirst, bool 
     if (!loadsValid) return false;
 
     const bool inspection = win.PrjType == 1;
-    DeleteRunReport(ProjectRunFile(win, "_analysis.doc"));
+    DeleteRunReport(ProjectRunFile(win, kAnalysisWordReport));
     std::error_code ec;
     if (inspection && fs::exists(platform::ToPath(input), ec))
       WriteDesignTemperature(input, program.Separator, win.PrjDesignTemp - TempShift);

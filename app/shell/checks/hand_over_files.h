@@ -14,6 +14,9 @@ class frmPelmora;
 inline constexpr std::string_view kTowerDirName = "Tower.dir";
 inline constexpr std::string_view kConfigName = "CONFIG.GUY";
 inline constexpr std::string_view kErrLogName = "ERR.LOG";
+// The Word reports of a project, beside its files: the calculated loads and the analysis results.
+inline constexpr std::string_view kLoadsWordReport = "_loads.docx";
+inline constexpr std::string_view kAnalysisWordReport = "_analysis.docx";
 
 // A file of the window's project in its own workspace folder: the escaped project name and the
 // extension (".PLM", ".LOU"). A window without a workspace folder is error 76 (path not found).

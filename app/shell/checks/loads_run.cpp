@@ -79,7 +79,7 @@ bool RunLoadsCalculation(frmPelmora& win, RunContext& run, bool ShowMessage) {
         return false;
       }
     }
-    DeleteRunReport(ProjectRunFile(win, "_loads.doc"));
+    DeleteRunReport(ProjectRunFile(win, kLoadsWordReport));
 
     OutsideRun outside;
     outside.Program = program.Program;

@@ -122,7 +122,7 @@ void ShowRunFailure(Prompter& prompter, dlgWait& wait, const std::exception& err
     case 70: {
       const bool loads = kind == RunKind::Loads;
       prompter.tell("Permission denied - '" + std::string(caption) +
-                        (loads ? "_loads.doc" : "_analysis.doc") + "' File is open in Word." +
+                        std::string(loads ? kLoadsWordReport : kAnalysisWordReport) + "' File is open in Word." +
                         "\r\n" + "Close the document and click on " +
                         (loads ? "Calculate Loads" : "Analyze Tower") + " again. ",
                     {}, PromptIcon::Critical);

@@ -68,6 +68,7 @@ constexpr ToolbarRoute kToolbarRoutes[] = {
     {"cBrvrecToolbar", "3ddraw", "Show3DGraphics"},
     {"cBrvrecToolbar", "inspecresul", "CalcInspectionOutResults"},
     {nullptr, "pulseresul", "GeneratePulseResults"},
+    {"cMainToolbar", "reportword", "GenerateTORVALEERWordReport"},
     {"cQuarventToolBar", "analyze", "mnuRunAnalysis"},
     {"cQuarventToolBar", "reporta", "mnuRunAnReport"},
     {"cBrvrecToolbar", "converter", "mnuUnitConv"},

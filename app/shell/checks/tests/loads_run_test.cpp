@@ -151,9 +151,9 @@ TEST_F(Runs, FailuresGiveTheirMessageAndKeepTheRunState) {
     const char* message;
   };
   const Case cases[] = {
-      {"held report", [&] { WriteBytes(File("_loads.doc"), "DOC"); ::chmod(File("_loads.doc").c_str(), 0444); },
-       "Permission denied - 'Tower_loads.doc' File is open in Word.\r\nClose the document and click on Calculate Loads again. "},
-      {"no output", [&] { fs::remove(File("_loads.doc")); Script("exit 0\n"); }, "File does not exist"},
+      {"held report", [&] { WriteBytes(File("_loads.docx"), "DOC"); ::chmod(File("_loads.docx").c_str(), 0444); },
+       "Permission denied - 'Tower_loads.docx' File is open in Word.\r\nClose the document and click on Calculate Loads again. "},
+      {"no output", [&] { fs::remove(File("_loads.docx")); Script("exit 0\n"); }, "File does not exist"},
       {"exit code", [&] { Script("exit 3\noutput\nX\nend\n"); }, "Process Failed.\r\npelmous.EXE ended with exit code 3"},
       {"writer failed", [&] { Script("output\nX\nend\n"); runHost.writerResult = 1; }, ""},
   };

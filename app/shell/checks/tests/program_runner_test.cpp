@@ -123,11 +123,11 @@ TEST(RunFailureMessages, ByErrorNumber) {
       {53, RunKind::Loads, "File does not exist", PromptIcon::None},
       {76, RunKind::Analysis, "Path not found", PromptIcon::None},
       {70, RunKind::Loads,
-       "Permission denied - 'Mast_loads.doc' File is open in Word.\r\nClose the document and click "
+       "Permission denied - 'Mast_loads.docx' File is open in Word.\r\nClose the document and click "
        "on Calculate Loads again. ",
        PromptIcon::Critical},
       {70, RunKind::Analysis,
-       "Permission denied - 'Mast_analysis.doc' File is open in Word.\r\nClose the document and "
+       "Permission denied - 'Mast_analysis.docx' File is open in Word.\r\nClose the document and "
        "click on Analyze Tower again. ",
        PromptIcon::Critical},
       {1, RunKind::Loads, "Process Failed.\r\nCan't start x", PromptIcon::Critical},

@@ -14,6 +14,7 @@
 #include "main_window.h"
 #include "new_standard.h"
 #include "opening_services.h"
+#include "process.h"
 #include "program_catalogue.h"
 #include "project_setup.h"
 #include "project_windows.h"
@@ -94,6 +95,8 @@ public:
   frm3DGraphics* Editor() const { return editor_.get(); }
   // Shows the folder an export wrote to; journeys put their own opener.
   cLaunchExplorer FolderLauncher;
+  // Opens a written report with the desktop's program for it; journeys put their own.
+  std::function<void(const std::string&)> DocumentOpener = [](const std::string& path) { platform::OpenWithDesktop(path); };
 
   // ---- ProjectWindowOpener ----
   frmPelmora& CreateProjectWindow() override;

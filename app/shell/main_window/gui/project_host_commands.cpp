@@ -44,6 +44,8 @@
 #include "text_editor_view.h"
 #include "tstower_export.h"
 #include "tstower_import.h"
+#include "word_report.h"
+#include "word_report_command.h"
 #include "panel_antennas_view.h"
 #include "text_helpers.h"
 #include "tower_model.h"
@@ -407,6 +409,12 @@ void ProjectHost::addRunCommands(MainWindowServices& services) {
                           Print::PrintContext{{}, {}, {}, main_.AppTitle, kProgramVersion.Major,
                                               kProgramVersion.Minor, kProgramVersion.Revision}};
     General::ShowRunReport(win, context, extension, missing);
+  };
+  // The Word report of the report view on screen (the toolbar's "reportword").
+  commands["GenerateTORVALEERWordReport"] = [this](frmPelmora& win) {
+    modWordAutomation::WordReport doc(prompter_, {.UserAppDir = main_.UserAppDir, .AppTitle = main_.AppTitle});
+    WordReportCommand command{{doc, main_.ProgramDir}, Wait(), DocumentOpener};
+    GenerateTORVALEERWordReport(win, command);
   };
   commands["mnuRunReport"] = withRun([report](frmPelmora& win, RunContext& run) {
     report(win, run, ".LOU", "No Results Found.Please Run 'Calculate Loads'.");

@@ -262,7 +262,7 @@ TEST(ProjectHost, CheckDataFromTheMenuAndTheToolbar) {
   ASSERT_NE(win, nullptr);
   for (const char* key : {"save", "check"})
     EXPECT_TRUE(p.main.menus.Buttons.at("cMainToolbar").at(key).Enabled) << key;
-  EXPECT_FALSE(p.main.menus.Buttons.at("cMainToolbar").at("reportword").Enabled);  // not in this program
+  EXPECT_TRUE(p.main.menus.Buttons.at("cMainToolbar").at("reportword").Enabled);  // the Word report command
 
   for (const char* via : {"menu", "toolbar"}) {
     win->Flags.HadDataCheck = false;
