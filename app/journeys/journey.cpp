@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <cstdlib>
@@ -184,6 +186,14 @@ QPushButton* Journey::ButtonOf(QWidget& window, const QString& caption) {
   for (auto* b : window.findChildren<QPushButton*>())
     if (b->text() == caption) return b;
   ADD_FAILURE() << "no button " << caption.toStdString();
+  return nullptr;
+}
+
+QToolButton* Journey::ToolbarButton(const QString& caption) {
+  for (QToolBar* bar : view().findChildren<QToolBar*>())
+    for (QAction* a : bar->actions())
+      if (a->text() == caption && bar->isVisible())
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) return button;
   return nullptr;
 }
 

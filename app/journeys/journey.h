@@ -23,6 +23,7 @@
 
 class QAbstractButton;
 class QPushButton;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class dlgProjectManagerView;
@@ -78,6 +79,8 @@ public:
   static void ClickOption(QAbstractButton* option);
   // The window's push button of that caption (its "&" included); a failure and none when it has none.
   static QPushButton* ButtonOf(QWidget& window, const QString& caption);
+  // The button of that caption on a toolbar of the main window on screen; none when no shown bar has it.
+  QToolButton* ToolbarButton(const QString& caption);
   // The item of that text in a tree or list (the first one, at any depth) clicked with the mouse;
   // the item, or none.
   static QTreeWidgetItem* ClickItem(QTreeWidget& tree, const QString& text);

@@ -8,24 +8,14 @@
 #include "pelmora_view.h"
 #include "resis_progress_view.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QToolButton* ToolbarButton(frmMainView& view, const QString& caption) {
-  for (QToolBar* bar : view.findChildren<QToolBar*>())
-    for (QAction* a : bar->actions())
-      if (a->text() == caption && bar->isVisible())
-        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) return button;
-  return nullptr;
-}
 
 TEST(ResistancesJourney, TheButtonFillsTheCalculatedTable) {
   Journey j;
@@ -39,7 +29,7 @@ TEST(ResistancesJourney, TheButtonFillsTheCalculatedTable) {
       {"DISCRETE APPURTENANCES", {}, {{2, "1"}}},  // the antenna's mount of material 1
   };
   TypeRows(j, win, materials);
-  QToolButton* button = ToolbarButton(j.view(), "Resistances");
+  QToolButton* button = j.ToolbarButton("Resistances");
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(button->isEnabled());
   QTest::mouseClick(button, Qt::LeftButton);
