@@ -1,19 +1,24 @@
 // The inspection edition's field formulas: the inputs of a guy typed into the [5_1] sheet are
-// calculated when the selection moves, and rows pasted into the sheet are each calculated.
+// calculated when the selection moves, and rows pasted into the sheet are each calculated; the
+// guy tables filled from the guy geometry or the sightings; the results of a surveyed mast
+// generated from the toolbar.
 #include "journey.h"
 
 #include "find_tables.h"
 #include "table_info.h"
 #include "pelmora.h"
+#include "pelmora_view.h"
 #include "workbook_view.h"
 
 #include "ladrixc/ladrixc.h"
 
 #include <QTest>
+#include <QToolButton>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -137,8 +142,9 @@ TEST(InspectionFormulasJourney, PopulateAddDataFillsTheGuyTablesFromTheGuyGeomet
 
 // A project of an earlier inspection, whose file the field team's program wrote: a three-legged
 // mast of face width 5 sighted from three transits 100 from its face and level with its base, at
-// 300, 200 and 100.
-void WriteSurveyedMast(const std::filesystem::path& file, const std::string& userFolder, const std::string& programDir) {
+// 300, 200 and 100. With its guy tables, the guy of T1 is entered with a swing reading.
+void WriteSurveyedMast(const std::filesystem::path& file, const std::string& userFolder, const std::string& programDir,
+                       bool guyTables = false) {
   const std::string user = userFolder + "/", program = programDir + "/";
   ASSERT_EQ(createCLadrix(file.string().c_str(), user.c_str(), program.c_str(), "I", 0, 2, 1, 1, "I", 0), 0);
   SetDataValidate(0);
@@ -154,23 +160,34 @@ void WriteSurveyedMast(const std::filesystem::path& file, const std::string& use
     for (const char* t : {"T1", "T2", "T3"})
       ASSERT_EQ(WriteTransitRead(t, e, float(std::atan(e / 100) * 180 / 3.14159265358979), 0, 0, 5), 0);
   ASSERT_EQ(WriteGuyAssembl("T1", 0, 250, "L", 0.5F, "EHS", 0, 0, 0, 0, 0), 0);
+  if (guyTables) {
+    ASSERT_EQ(WriteGuy(250, 0, "EHS", 0.5F, 250, 100, 0, 0, 0, 0, 0, 0), 0);
+    ASSERT_EQ(WriteGuyTension("T1", 250, 3, 6, 0, 0, 0, 0, 0, 0, 0, "L"), 0);
+  }
   ASSERT_EQ(DeleteObj(), 0);
+}
+
+// A new inspection project closed, its file written over with the surveyed mast and opened again
+// from the manager.
+void OpenSurveyedMast(Journey& j, const std::string& site, bool guyTables) {
+  const std::filesystem::path folder = j.root() / "Inspections";
+  ASSERT_NE(j.NewProjectAtFirstStart(folder, std::string("G"), QString::fromStdString(site), 1, 0), nullptr);
+  j.AnswerNext(PromptAnswer::No);
+  j.RunMenu("mnuWindowClose");
+  ASSERT_TRUE(Journey::WaitUntil([&j] { return j.Active() == nullptr; }));
+  const std::filesystem::path file = folder / (site + ".BRV");
+  ASSERT_TRUE(std::filesystem::exists(file));
+  WriteSurveyedMast(file, j.userFolder().string(), j.program().Places().ProgramDir, guyTables);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_NE(j.OpenFromManager(QString::fromStdString(site)), nullptr);
+  ASSERT_NE(j.Active(), nullptr);
 }
 
 TEST(InspectionFormulasJourney, GenerateGuyGeometryFillsTheCalculatedTable) {
   Journey j("BREVANTHOLE 3");
-  const std::filesystem::path folder = j.root() / "Inspections";
-  ASSERT_NE(j.NewProjectAtFirstStart(folder, std::string("G"), "Site 14", 1, 0), nullptr);
-  j.AnswerNext(PromptAnswer::No);
-  j.RunMenu("mnuWindowClose");
-  ASSERT_TRUE(Journey::WaitUntil([&j] { return j.Active() == nullptr; }));
-  const std::filesystem::path file = folder / "Site 14.BRV";
-  ASSERT_TRUE(std::filesystem::exists(file));
-  WriteSurveyedMast(file, j.userFolder().string(), j.program().Places().ProgramDir);
+  OpenSurveyedMast(j, "Site 14", false);
   if (HasFatalFailure()) return;
-  frmPelmora* opened = j.OpenFromManager("Site 14");
-  ASSERT_NE(opened, nullptr);
-  frmPelmora& win = *opened;
+  frmPelmora& win = *j.Active();
 
   const std::size_t mark = j.Mark();
   j.RunMenu("mnuToolGuyGeom");
@@ -186,4 +203,57 @@ TEST(InspectionFormulasJourney, GenerateGuyGeometryFillsTheCalculatedTable) {
   const std::int32_t sheet = FindTblInWBook(win.bvGenTbls, "GUY GEOMETRY CALCULATED");
   EXPECT_NEAR(win.bvGenTbls.NumberSRC(sheet, row, 6), 100 + 5 / std::sqrt(3.0), 1e-3);
   EXPECT_EQ(Journey::CellText(*grid, row, 6).toStdString().substr(0, 5), "102.8");
+}
+
+TEST(InspectionFormulasJourney, TheInspectionResultsButtonSavesAndShowsTheResultTables) {
+  Journey j("BREVANTHOLE 3");
+  OpenSurveyedMast(j, "Site 15", true);
+  if (HasFatalFailure()) return;
+  frmPelmora& win = *j.Active();
+  const std::filesystem::path folder = j.root() / "Inspections";
+
+  QToolButton* button = Journey::ToolbarButton(j.view(), "Inspection Results");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isEnabled());
+  const std::size_t mark = j.Mark();
+  QTest::mouseClick(button, Qt::LeftButton);
+  for (const std::string& told : j.ToldSince(mark)) ADD_FAILURE() << told;
+  // Sighted alike from three sides, the mast stands untwisted and plumb at each surveyed level,
+  // the levels from the top down to the base.
+  Workbook& book = win.bvGenTbls;
+  const auto firstRow = [&book](std::int32_t sheet) {
+    book.SetSheet(sheet);
+    return book.FixedRows() + 1;
+  };
+  for (const char* title : {"TOWER TWIST", "TOWER VERTICALITY AND STRAIGHTNESS"}) {
+    const std::int32_t sheet = FindTblInWBook(book, title);
+    ASSERT_GT(sheet, 0) << title;
+    const std::int32_t first = firstRow(sheet);
+    std::vector<std::string> levels, values;
+    for (std::int32_t r = first; r <= first + 6; r += 2) {
+      levels.push_back(book.TextSRC(sheet, r, 1));
+      values.push_back(book.TextSRC(sheet, r, 2));
+    }
+    EXPECT_EQ(levels, (std::vector<std::string>{"300.00", "200.00", "100.00", "0.00"})) << title;
+    EXPECT_EQ(values, std::vector<std::string>(4, "0.00")) << title;
+  }
+  // The swing reading of the guy of T1 gives its measured tension.
+  const std::int32_t guys = FindTblInWBook(book, "MEASURED GUY TENSIONS");
+  ASSERT_GT(guys, 0);
+  const std::int32_t row = firstRow(guys);
+  EXPECT_EQ(book.TextSRC(guys, row, 1), "T1");
+  EXPECT_EQ(book.TextSRC(guys, row, 2), "250.00");
+  EXPECT_NE(book.TextSRC(guys, row, 3).find("EHS"), std::string::npos);
+  EXPECT_GT(std::stod(book.TextSRC(guys, row, 4)), 0);
+
+  std::ifstream csv(folder / "Site 15.csv");
+  ASSERT_TRUE(csv.is_open());
+  const std::string text((std::istreambuf_iterator<char>(csv)), std::istreambuf_iterator<char>());
+  for (const char* title : {"TOWER TWIST", "MEASURED GUY TENSIONS", "TOWER VERTICALITY AND STRAIGHTNESS"})
+    EXPECT_NE(text.find(title), std::string::npos) << title;
+  // The twist diagrams are drawn beside it.
+  for (const char* diagram : {"Site 15_verttwistdiag.png", "Site 15_stragttwistdiag.png"}) {
+    const std::filesystem::path png = folder / diagram;
+    EXPECT_TRUE(std::filesystem::exists(png) && std::filesystem::file_size(png) > 0) << diagram;
+  }
 }
