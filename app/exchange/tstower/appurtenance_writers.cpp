@@ -1,8 +1,13 @@
 // The appurtenance sections of a TsTower file: no antennas, the transmission lines with their
-// database sizes, and the discrete appurtenances given by projected area as point loads.
+// database sizes, the ladders with their rung and rail shapes, and the discrete appurtenances given
+// by projected area as point loads.
 #include "tstower_writers.h"
 
 #include "find_tables.h"
+#include "member_gatherers.h"
+#include "shape_classifier.h"
+#include "shape_designation.h"
+#include "text_helpers.h"
 #include "row_marks.h"
 #include "table_rows.h"
 #include "vb_rules.h"
@@ -15,6 +20,7 @@ namespace modExportToTsTower {
 namespace {
 
 constexpr std::int16_t kMaxTxLines = 100;
+constexpr std::int16_t kMaxLadders = 10;
 constexpr std::int16_t kMaxPointLoads = 200;
 
 // The rows of a sheet that are neither empty nor comments, in table order; the sheet is made the
@@ -56,6 +62,32 @@ std::pair<ProjectedArea, ProjectedArea> AreasOf(Workbook& book, double id) {
   return areas;
 }
 
+// A ladder's rung or rail: its shape name, designations and dimensions in metres. No material, or
+// one "MATERIAL TYPES" lacks, is no shape, "(None)" and 0.
+struct LadderPart {
+  std::string shapeName;
+  TsTowerShape designation{"", "(None)", "(None)"};
+  float width = 0, height = 0;
+};
+
+LadderPart LadderPartOf(Workbook& book, std::int32_t matNum, TsTowerText& out) {
+  LadderPart part;
+  CommonFunctions::MaterialType type;
+  if (matNum <= 0) return part;
+  if (CommonFunctions::GetMaterialTypeByNum(book, matNum, type)) {
+    out.Warn("Material " + VB::CStr(matNum) + " of a ladder was not found; the ladder part has no shape.");
+    return part;
+  }
+  const std::string name = FileFunctions::CleanString(VB::Left(type.Name, 9), false);
+  part.shapeName = VB::UCase(FileFunctions::CleanString(CommonFunctions::GetShapeTypeFromName(name), false));
+  GetTsTowerShapeDesignation(part.shapeName, type, false, 3, part.designation);
+  if (part.designation.metric.empty()) part.designation.metric = "(None)";
+  if (part.designation.imperial.empty()) part.designation.imperial = "(None)";
+  part.width = type.HorDim / 1000;
+  part.height = type.VertDim / 1000;
+  return part;
+}
+
 }  // namespace
 
 float OrientationText(double orientation) {
@@ -92,6 +124,35 @@ void ExportTxLineData(const TsTowerSource& src, TsTowerText& out) {
     record.Single(static_cast<float>(line.DH * 25.4 / 1000)).Single(static_cast<float>(line.DV * 25.4 / 1000));
     record.Single(static_cast<float>(line.weight * 1.488)).Fixed("0").Fixed("False").Double(0.6).Fixed("No");
     record.Fixed("0").WriteTo(out);
+  }
+}
+
+void ExportLadderData(const TsTowerSource& src, TsTowerText& out) {
+  out.Line("*LADDER DATA");
+  Workbook& book = src.book;
+  const std::int32_t sheet = FindTblInWBook(book, "LADDER GEOMETRY");
+  if (sheet == 0) return;
+  const std::vector<std::int32_t> rows = ExportedRows(book, sheet);
+  CountLine(static_cast<std::int16_t>(std::min<std::size_t>(rows.size(), kMaxLadders)), out);
+  std::int16_t number = 0;
+  for (const std::int32_t r : rows) {
+    if (++number > kMaxLadders) {
+      out.Warn("Due to the limitation in TsTower program only 10 Ladders could be exported");
+      break;
+    }
+    const LadderPart rail = LadderPartOf(book, VB::CLng(book.NumberSRC(sheet, r, 10)), out);
+    const LadderPart rung = LadderPartOf(book, VB::CLng(book.NumberSRC(sheet, r, 11)), out);
+    book.SetSheet(sheet);
+    TsRecord record;
+    record.Double(book.NumberSRC(sheet, r, 3) / 1000).Double(book.NumberSRC(sheet, r, 4) / 1000);
+    record.Single(OrientationText(book.NumberSRC(sheet, r, 9))).Double(std::fabs(book.NumberSRC(sheet, r, 5)));
+    record.Double(std::fabs(book.NumberSRC(sheet, r, 6))).Fixed("0").Fixed("No").Fixed("Yes").Whole(number);
+    record.Double(std::fabs(book.NumberSRC(sheet, r, 1))).Double(std::fabs(book.NumberSRC(sheet, r, 2)));
+    record.Text(rung.shapeName, out).Text(rail.shapeName, out);
+    record.Text(rung.designation.metric, out).Text(rail.designation.metric, out);
+    record.Text(rung.designation.imperial, out).Text(rail.designation.imperial, out);
+    record.Single(rung.width).Single(rung.height).Fixed("0").Single(rail.width).Single(rail.height).Fixed("0");
+    record.Fixed("No").Fixed("0").WriteTo(out);
   }
 }
 

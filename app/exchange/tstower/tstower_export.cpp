@@ -31,6 +31,7 @@ constexpr std::array kWriters{TsTowerWriter{"ExportTowerType", &ExportTowerType}
                               TsTowerWriter{"ExportDesignStandardData", &ExportDesignStandardData},
                               TsTowerWriter{"ExportAntennaData", &ExportAntennaData},
                               TsTowerWriter{"ExportTxLineData", &ExportTxLineData},
+                              TsTowerWriter{"ExportLadderData", &ExportLadderData},
                               TsTowerWriter{"ExportPointLoadData", &ExportPointLoadData}};
 
 // The whole text goes beside the file first, so a failure never leaves half a file in its place.

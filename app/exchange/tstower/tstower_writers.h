@@ -48,6 +48,7 @@ void ExportUserDefinedData(const TsTowerSource& src, TsTowerText& out);
 void ExportDesignStandardData(const TsTowerSource& src, TsTowerText& out);
 void ExportAntennaData(const TsTowerSource& src, TsTowerText& out);
 void ExportTxLineData(const TsTowerSource& src, TsTowerText& out);
+void ExportLadderData(const TsTowerSource& src, TsTowerText& out);
 void ExportPointLoadData(const TsTowerSource& src, TsTowerText& out);
 
 // An orientation of the tables as TsTower turns it: |x| + 90, less 360 past a full turn.

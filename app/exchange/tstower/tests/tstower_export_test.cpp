@@ -367,6 +367,33 @@ TEST_F(Project, TxLinesWithTheirImperialCatalogueSizesInMetres) {
                                   "No", "False", "0", "0", "0", "0", "0", "False", "0.6", "No", "0"}}));
 }
 
+// Bottom and top elevation, rung width and step (mm), distance, azimuth, orientation (column 9) and
+// the rail (column 10) and rung (column 11) materials of ladders.
+TEST_F(Project, LaddersWithTheirRungAndRailShapes) {
+  EXPECT_EQ(Write(&ExportLadderData).text, "*LADDER DATA\r\n");  // no table: the head alone
+  AddTable(win.bvGenTbls, "LADDER GEOMETRY",
+           {{"0", "30", "400", "300", "0.5", "-90", "", "", "300", "1", "4"},
+            {"1", "2", "1", "1", "0", "0", "", "", "0", "1", "1"},
+            {"5", "10", "450", "350", "-1", "45", "", "", "0", "0", "9"}});
+  win.bvGenTbls.SetMaxCol(11);
+  win.bvGenTbls.SetSelection(3, 1, 3, 1);
+  win.bvGenTbls.SetFont({.Color = WorkbookColor::Comment});
+  // Name, number, vertical and horizontal dimension and thickness (mm) of the materials.
+  AddTable(win.bvGenTbls, "MATERIAL TYPES",
+           {{"L2X2X3/16", "1", "1", "0", "50", "50", "5"}, {"SR1", "4", "1", "0", "0", "20", "0"}});
+  const TsTowerText out = Write(&ExportLadderData);
+  using Fields = std::vector<std::string>;
+  EXPECT_EQ(Records(out.text, "*LADDER DATA"),
+            (std::vector<Fields>{{" 2 "},
+                                 {"0.4", "0.3", "30", "0.5", "90", "0", "No", "Yes", "1", "0", "30", "SOLID ROUND",
+                                  "ANGLE", "SR 20", "L50x50x5", "SR 25/32", "L1 31/32x1 31/32x13/64", "0.02", "0",
+                                  "0", "0.05", "0.05", "0", "No", "0"},
+                                 // No rail material and a rung material the table lacks.
+                                 {"0.45", "0.35", "90", "1", "45", "0", "No", "Yes", "2", "5", "10", "", "",
+                                  "(None)", "(None)", "(None)", "(None)", "0", "0", "0", "0", "0", "0", "No", "0"}}));
+  EXPECT_EQ(out.warnings, (Fields{"Material 9 of a ladder was not found; the ladder part has no shape."}));
+}
+
 // Elevation, reference, distance, azimuth and orientation of discrete appurtenances.
 TEST_F(Project, PointLoadsAreTheAppurtenancesGivenByProjectedArea) {
   EXPECT_EQ(Write(&ExportAntennaData).text, "*ANTENNA DATA\r\n 0 \r\n");
@@ -401,7 +428,7 @@ TEST_F(Project, PointLoadsAreTheAppurtenancesGivenByProjectedArea) {
 }
 
 // More rows than TsTower takes: the count line and the records stop at its limit.
-TEST_F(Project, TxLinesAndPointLoadsStopAtTheirLimits) {
+TEST_F(Project, TxLinesLaddersAndPointLoadsStopAtTheirLimits) {
   struct Case {
     const char* table;
     void (*writer)(const TsTowerSource&, TsTowerText&);
@@ -413,6 +440,8 @@ TEST_F(Project, TxLinesAndPointLoadsStopAtTheirLimits) {
   };
   const std::vector<Case> cases = {
       {"TRANSMISSION LINES", &ExportTxLineData, "*TX LINE DATA", 120, 100, 8, "101", {}},
+      {"LADDER GEOMETRY", &ExportLadderData, "*LADDER DATA", 12, 10, 8, "10",
+       {"Due to the limitation in TsTower program only 10 Ladders could be exported"}},
       {"DISCRETE APPURTENANCES", &ExportPointLoadData, "*POINT LOAD DATA", 205, 200, 4, "200",
        {"Due to the limitation in TsTower program only 200 Discrete Appurtenances could be exported"}}};
   for (const Case& c : cases) {
