@@ -126,7 +126,15 @@ TEST(GuyedMastJourney, ExportedToTsTower) {
       << text;
   // Load case 1's 90 mph without ice, in m/s: no iced load case.
   EXPECT_NE(text.find("*DESIGN STANDARD DATA\r\n40.23"), std::string::npos) << text;
-  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"The TORVALEER project was succesfully exported."});
+  // No antennas, lines or ladders, and the mast's one discrete appurtenance is not given by
+  // projected area: the file's last sections.
+  const std::string tail =
+      "\r\n*ANTENNA DATA\r\n 0 \r\n*TX LINE DATA\r\n 0 \r\n*LADDER DATA\r\n 0 \r\n*POINT LOAD DATA\r\n 0 \r\n";
+  EXPECT_TRUE(text.ends_with(tail)) << text;
+  EXPECT_EQ(j.ToldSince(mark),
+            (std::vector<std::string>{"Due to the limitation in TsTower program only Discrete Appurtenances defined by "
+                                      "projected area could be exported",
+                                      "The TORVALEER project was succesfully exported."}));
   EXPECT_EQ(shown, std::vector<std::string>{(j.root() / "Masts").string()});
   for (const TypedRow& row : rows) ExpectRow(j, *made, row);
 }

@@ -28,7 +28,11 @@ constexpr std::array kWriters{TsTowerWriter{"ExportTowerType", &ExportTowerType}
                               TsTowerWriter{"ExportTorsionResistorData", &ExportTorsionResistorData},
                               TsTowerWriter{"ExportProjectControlData", &ExportProjectControlData},
                               TsTowerWriter{"ExportUserDefinedData", &ExportUserDefinedData},
-                              TsTowerWriter{"ExportDesignStandardData", &ExportDesignStandardData}};
+                              TsTowerWriter{"ExportDesignStandardData", &ExportDesignStandardData},
+                              TsTowerWriter{"ExportAntennaData", &ExportAntennaData},
+                              TsTowerWriter{"ExportTxLineData", &ExportTxLineData},
+                              TsTowerWriter{"ExportLadderData", &ExportLadderData},
+                              TsTowerWriter{"ExportPointLoadData", &ExportPointLoadData}};
 
 // The whole text goes beside the file first, so a failure never leaves half a file in its place.
 void WriteBeside(const std::filesystem::path& path, const std::string& text) {

@@ -46,6 +46,13 @@ void ExportTorsionResistorData(const TsTowerSource& src, TsTowerText& out);
 void ExportProjectControlData(const TsTowerSource& src, TsTowerText& out);
 void ExportUserDefinedData(const TsTowerSource& src, TsTowerText& out);
 void ExportDesignStandardData(const TsTowerSource& src, TsTowerText& out);
+void ExportAntennaData(const TsTowerSource& src, TsTowerText& out);
+void ExportTxLineData(const TsTowerSource& src, TsTowerText& out);
+void ExportLadderData(const TsTowerSource& src, TsTowerText& out);
+void ExportPointLoadData(const TsTowerSource& src, TsTowerText& out);
+
+// An orientation of the tables as TsTower turns it: |x| + 90, less 360 past a full turn.
+float OrientationText(double orientation);
 
 // The guy rows of "GUY GEOMETRY" by level, in table order: a row begins a level when its elevation
 // is more than 0.01 from that of the level's first row. Comment and empty rows are no guys. The

@@ -323,6 +323,130 @@ TEST_F(DesignStandard, ColumnSixOfTheCanadianStandards) {
   }
 }
 
+TEST(OrientationText, TurnsAQuarterAndWrapsPastAFullTurn) {
+  const std::array<std::pair<double, float>, 5> cases = {{{275, 5}, {270, 360}, {300, 30}, {-10, 100}, {0, 90}}};
+  for (const auto& [given, turned] : cases) EXPECT_EQ(OrientationText(given), turned) << given;
+}
+
+// Name, bottom and top elevation, count, distance, azimuth, orientation (column 9) and spacing
+// (column 10, mm) of transmission lines.
+TEST_F(Project, TxLinesWithTheirImperialCatalogueSizesInMetres) {
+  EXPECT_EQ(Write(&ExportTxLineData).text, "*TX LINE DATA\r\n");  // no table: the head alone
+  AddTable(win.bvGenTbls, "TRANSMISSION LINES",
+           {{" EW59 ", "10", "40", "2", "-0.3", "-120", "", "", "275", "-25"},
+            {"EW59", "1", "2", "1", "0", "0", "", "", "0", "0"},
+            {""},
+            {"UNKNOWN", "5", "6", "1", "1", "0", "", "", "270", "0"}});
+  win.bvGenTbls.SetMaxCol(10);
+  win.bvGenTbls.SetSelection(3, 1, 3, 1);
+  win.bvGenTbls.SetFont({.Color = WorkbookColor::Comment});
+  // EW59 in the delivered catalogue: DV 1.05 in, DH 1.59 in, 0.39 lb/ft.
+  using Fields = std::vector<std::string>;
+  EXPECT_EQ(Records(Write(&ExportTxLineData).text, "*TX LINE DATA"),
+            (std::vector<Fields>{{" 2 "},
+                                 {"", "EW59", "5", "0.3", "120", "0.025", "0.025", "0", "2", "2", "1", "10", "40", "No",
+                                  "Yes", "No", "False", "0", "0.040386", "0.02667", "0.58032", "0", "False", "0.6",
+                                  "No", "0"},
+                                 {"", "UNKNOWN", "360", "1", "0", "0", "0", "0", "5", "1", "1", "5", "6", "No", "Yes",
+                                  "No", "False", "0", "0", "0", "0", "0", "False", "0.6", "No", "0"}}));
+}
+
+// Bottom and top elevation, rung width and step (mm), distance, azimuth, orientation (column 9) and
+// the rail (column 10) and rung (column 11) materials of ladders.
+TEST_F(Project, LaddersWithTheirRungAndRailShapes) {
+  EXPECT_EQ(Write(&ExportLadderData).text, "*LADDER DATA\r\n");  // no table: the head alone
+  AddTable(win.bvGenTbls, "LADDER GEOMETRY",
+           {{"0", "30", "400", "300", "0.5", "-90", "", "", "300", "1", "4"},
+            {"1", "2", "1", "1", "0", "0", "", "", "0", "1", "1"},
+            {"5", "10", "450", "350", "-1", "45", "", "", "0", "0", "9"}});
+  win.bvGenTbls.SetMaxCol(11);
+  win.bvGenTbls.SetSelection(3, 1, 3, 1);
+  win.bvGenTbls.SetFont({.Color = WorkbookColor::Comment});
+  // Name, number, vertical and horizontal dimension and thickness (mm) of the materials.
+  AddTable(win.bvGenTbls, "MATERIAL TYPES",
+           {{"L2X2X3/16", "1", "1", "0", "50", "50", "5"}, {"SR1", "4", "1", "0", "0", "20", "0"}});
+  const TsTowerText out = Write(&ExportLadderData);
+  using Fields = std::vector<std::string>;
+  EXPECT_EQ(Records(out.text, "*LADDER DATA"),
+            (std::vector<Fields>{{" 2 "},
+                                 {"0.4", "0.3", "30", "0.5", "90", "0", "No", "Yes", "1", "0", "30", "SOLID ROUND",
+                                  "ANGLE", "SR 20", "L50x50x5", "SR 25/32", "L1 31/32x1 31/32x13/64", "0.02", "0",
+                                  "0", "0.05", "0.05", "0", "No", "0"},
+                                 // No rail material and a rung material the table lacks.
+                                 {"0.45", "0.35", "90", "1", "45", "0", "No", "Yes", "2", "5", "10", "", "",
+                                  "(None)", "(None)", "(None)", "(None)", "0", "0", "0", "0", "0", "0", "No", "0"}}));
+  EXPECT_EQ(out.warnings, (Fields{"Material 9 of a ladder was not found; the ladder part has no shape."}));
+}
+
+// Elevation, reference, distance, azimuth and orientation of discrete appurtenances.
+TEST_F(Project, PointLoadsAreTheAppurtenancesGivenByProjectedArea) {
+  EXPECT_EQ(Write(&ExportAntennaData).text, "*ANTENNA DATA\r\n 0 \r\n");
+  EXPECT_EQ(Write(&ExportPointLoadData).text, "*POINT LOAD DATA\r\n");  // no table: the head alone
+
+  AddTable(win.bvGenTbls, "DISCRETE APPURTENANCES",
+           {{"20", "#PA7", "", "1.5", "-30", "300"},
+            {"22", "#PA7", "", "1", "0", "0"},
+            {"25", "DISH 6", "", "1", "0", "0"},
+            {""},
+            {"30", "#PA9", "", "2", "45", "-10"}});
+  win.bvGenTbls.SetSelection(3, 1, 3, 1);
+  win.bvGenTbls.SetFont({.Color = WorkbookColor::Comment});
+  // Id, weight (kg), front and side areas and ice: for 7 a row without ice and one with, before
+  // them rows the later ones replace, and a row of another id.
+  AddTable(win.bvGenTbls, "DISCRETE PROJECTED AREA",
+           {{"7", "", "", "50", "9", "9", "0"},
+            {"7", "", "", "101.97", "0.5", "0.4", "0"},
+            {"7", "", "", "50", "9", "9", "6"},
+            {"7", "", "", "203.94", "0.9", "0.7", "12.7"},
+            {"8", "", "", "1", "3", "3", "0"}});
+  const TsTowerText out = Write(&ExportPointLoadData);
+  EXPECT_EQ(out.text.rfind("*POINT LOAD DATA\r\n 2 \r\n", 0), 0u) << out.text;
+  using Fields = std::vector<std::string>;
+  EXPECT_EQ(Records(out.text, "*POINT LOAD DATA"),
+            (std::vector<Fields>{
+                {" 2 "},
+                {"1.5", "30", "0.5", "0.9", "1", "20", "ptLoad", "1", "2", "", "2", "0.4", "0.7", "30", "0", "0", "0"},
+                {"2", "100", "0", "0", "2", "30", "ptLoad", "0", "0", "", "2", "0", "0", "45", "0", "0", "0"}}));
+  EXPECT_EQ(out.warnings, (Fields{"Due to the limitation in TsTower program only Discrete Appurtenances defined by "
+                                  "projected area could be exported"}));
+}
+
+// More rows than TsTower takes: the count line and the records stop at its limit.
+TEST_F(Project, TxLinesLaddersAndPointLoadsStopAtTheirLimits) {
+  struct Case {
+    const char* table;
+    void (*writer)(const TsTowerSource&, TsTowerText&);
+    const char* head;
+    std::int32_t rows;
+    std::size_t limit, numberField;  // the field of the last record with its number
+    std::string lastNumber;
+    std::vector<std::string> warnings;
+  };
+  const std::vector<Case> cases = {
+      {"TRANSMISSION LINES", &ExportTxLineData, "*TX LINE DATA", 120, 100, 8, "101", {}},
+      {"LADDER GEOMETRY", &ExportLadderData, "*LADDER DATA", 12, 10, 8, "10",
+       {"Due to the limitation in TsTower program only 10 Ladders could be exported"}},
+      {"DISCRETE APPURTENANCES", &ExportPointLoadData, "*POINT LOAD DATA", 205, 200, 4, "200",
+       {"Due to the limitation in TsTower program only 200 Discrete Appurtenances could be exported"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    win.bvGenTbls.SetNumSheets(1);
+    AddTable(win.bvGenTbls, c.table, {});
+    Workbook& book = win.bvGenTbls;
+    for (std::int32_t r = 2; r <= c.rows + 1; ++r) {
+      book.SetEntryRC(r, 1, std::to_string(r));
+      book.SetEntryRC(r, 2, "#PA1");
+    }
+    book.SetMaxRow(c.rows + 1);
+    const TsTowerText out = Write(c.writer);
+    const auto records = Records(out.text, c.head);
+    ASSERT_EQ(records.size(), c.limit + 1);
+    EXPECT_EQ(records[0], std::vector<std::string>{" " + std::to_string(c.limit) + " "});
+    EXPECT_EQ(records[c.limit][c.numberField], c.lastNumber);
+    EXPECT_EQ(out.warnings, c.warnings);
+  }
+}
+
 TEST_F(Project, TowerDataWithoutSectionsIsTriangularZeros) {
   EXPECT_EQ(Write(&ExportTowerData).text, "0`0`0`0`0`0`Triangular`0`0`0\r\n");
 }
