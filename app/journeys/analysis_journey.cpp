@@ -4,6 +4,7 @@
 // is checked before its first run: the check made with it looked at the cells alone.
 #include "guyed_mast.h"
 
+#include "ladrixc/ladrixc.h"
 #include "main_view.h"
 
 #include <QDockWidget>
@@ -90,4 +91,54 @@ TEST(AnalysisJourney, ANewProjectIsCheckedBeforeItsFirstRun) {
   EXPECT_FALSE(fs::exists(j.userFolder() / "STANDIN.SEEN")) << "the loads program ran on unchecked tables";
   EXPECT_TRUE(win.Flags.HadDataCheck);
   EXPECT_FALSE(win.Flags.DataIsOk);
+}
+
+// A mount of the delivered database on the mast: Calculate Loads hands the loads program its
+// members as other-mounting rows of the loading file, and leaves the lists it built in the
+// workspace for the user to look at.
+TEST(AnalysisJourney, LoadsOfAMountCarryItsMembers) {
+  Journey j("TORVALEER", {"pelmo"});
+  const fs::path workspace = j.root() / "Masts";
+  frmPelmora* made = NewGuyedMast(j, workspace, "Mast F");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  std::vector<TypedRow> rows = CheckedGuyedMastRows();
+  // Without the mast's own appurtenance, whose row as entered the reader would give instead.
+  std::erase_if(rows, [](const TypedRow& r) { return r.node == "DISCRETE APPURTENANCES"; });
+  rows.push_back({"ANTENNA MOUNTS", {}, {{1, "1"}, {2, "15"}, {4, "0"}, {5, "0"}}});
+  TypeRows(j, win, rows);
+  // The entry's name as the antenna search enters it into its cell (the search dialog itself is
+  // not driven here).
+  ASSERT_NE(j.PickNode(win, "ANTENNA MOUNTS"), nullptr);
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  win.bkGenTbls.SetTextRC(Journey::FirstDataRow(*grid), 3, "Ex Pipe Mnt");
+  EXPECT_EQ(Journey::CellText(*grid, Journey::FirstDataRow(*grid), 3), "Ex Pipe Mnt");
+
+  j.ScriptStandIn("errlog\nend\noutput\nLOADS OF MAST F\nend\n");
+  const std::size_t mark = j.Mark();
+  j.RunMenu("mnuRunPelmora");
+  ASSERT_TRUE(Journey::WaitUntil([&] { return !j.ToldSince(mark).empty(); }, 30000));
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Process Completed."});
+
+  EXPECT_EQ(Slurp(workspace / "Mast F_AntennasAsDA.csv"), "");
+  const std::string mounts = Slurp(workspace / "Mast F_AntennaMountsAsDA.csv");
+  EXPECT_EQ(mounts.rfind("\r\n\r\n\r\nAntenna #1\r\n", 0), 0u) << mounts;
+  EXPECT_NE(mounts.find("Ex Pipe Mnt @ Elev - 15 Azim - 0\r\n"), std::string::npos) << mounts;
+
+  const std::vector<std::string> handed = HandedFiles(j);
+  ASSERT_FALSE(handed.empty());
+  const std::string user = j.userFolder().string() + "/", program = (j.root() / "program").string() + "/";
+  ASSERT_EQ(createCLadrix(handed[0].c_str(), user.c_str(), program.c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
+  ASSERT_EQ(ReadPlm(), 0);
+  ASSERT_EQ(ReadOtherMountings(), 0);
+  // The mount's two pipes.
+  std::vector<int> sources;
+  for (std::int32_t i = 0; i < OtherMountingsSize(); ++i) {
+    g_structures::Mount m{};
+    ASSERT_EQ(OtherMountingsAt(i, &m), 0);
+    sources.push_back(m.omflag);
+  }
+  EXPECT_EQ(sources, (std::vector<int>{77, 77}));
+  DeleteObj();
 }

@@ -2,6 +2,7 @@
 #include "list_layouts.h"
 
 #include "ladrixc/ladrixc.h"
+#include "external_mount_lists.h"
 #include "offset_pairs.h"
 #include "pelmora.h"
 
@@ -9,12 +10,14 @@
 
 namespace save {
 
-void WriteAntennaTables(const SaveRun& run, const SaveState& state) {
+void WriteAntennaTables(const SaveRun& run, SaveState& state, bool buildsMountLists) {
   using namespace modCreatePlmFile;
   OffsetPair antennas(run, "ANTENNAS OFFSET");
   OffsetPair mounts(run, "ANTENNA MOUNTS OFFSET");
   CreatePlmF_AntennasOffset(run, antennas);
   CreatePlmF_AntennaMountsOffset(run, mounts);
+  if (buildsMountLists && !run.WriteComm)
+    CreatePlmF_DAs_List_For_ExternalMounts(run, state.externalMounts, state.externalMountMaterials);
   CreatePlmF_Antennas(antennas, state.externalMounts.antennaGroupIds);
   CreatePlmF_AntennaMounts(mounts, state.externalMounts.mountGroupIds);
 }

@@ -12,8 +12,10 @@ namespace save {
 
 class OffsetPair;
 
-// The four antenna tables; the polar rows carry the group ids of state.externalMounts.
-void WriteAntennaTables(const SaveRun& run, const SaveState& state);
+// The four antenna tables; the polar rows carry the group ids of state.externalMounts. With
+// buildsMountLists a loading file first builds those lists (and the extra materials) from the
+// polar rows, the OFFSET rows converted into them.
+void WriteAntennaTables(const SaveRun& run, SaveState& state, bool buildsMountLists = false);
 
 }  // namespace save
 

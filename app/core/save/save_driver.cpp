@@ -176,7 +176,9 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
     const std::int16_t standardNumber = StandardNumber(win);
     SaveRun run{.win = win, .WriteComm = WriteComm, .WriteError = WriteError, .ShowProgress = ShowProgress,
                 .wait = wait, .progressStep = 0, .xml = keepsIndex ? &xml : nullptr,
-                .programFolder = env.ProgramFolder};
+                .programFolder = env.ProgramFolder,
+                .UserAppDir = env.UserAppDir, .UserAntennaDBDir = env.UserAntennaDBDir,
+                .UserAntMountDBDir = env.UserAntMountDBDir};
     if (wait) {
       if (ProgressMsg.empty()) ProgressMsg = ConverData ? "Creating .Plm File..." : "Saving Project...";
       wait->show();

@@ -27,6 +27,8 @@ struct SaveEnvironment {
   std::string ProgramFolder;  // the table-header files and the XML template
   dlgWait* wait = nullptr;
   SaveSteps* steps = nullptr;  // the other table families; required
+  // The user's antenna and mount databases (empty: the folders under UserAppDir).
+  std::string UserAntennaDBDir{}, UserAntMountDBDir{};
 };
 
 // The standard number of the file: ConvTargetStd when it is one of the nine codes, else the

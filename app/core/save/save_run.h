@@ -28,6 +28,9 @@ struct SaveRun {
   std::int32_t progressStep = 1;
   SaveXml* xml = nullptr;  // null: no project XML upkeep in this save
   std::string programFolder{};  // the program's data files (the plan bracing configurations)
+  // The user's data folder and antenna and mount databases: the entries that the antennas and
+  // mounts of a loading file name.
+  std::string UserAppDir{}, UserAntennaDBDir{}, UserAntMountDBDir{};
 
   void Step() const;  // advances the progress bar by the step when ShowProgress is set
 };

@@ -25,8 +25,8 @@ struct SaveState {
   // The exposure type of the load case written last: it chooses whether its exposure tables are
   // written, and the static load case keeps it when its own tables hold nothing.
   std::int16_t exposureType = 0;
-  // The extra materials of the external-mount lists; empty (element 0 only) until the list
-  // builder exists.
+  // The extra materials of the external-mount lists (element 0 empty); only a loading file of the
+  // newer standards has any.
   modCreatePlmFile::ExternalMountMaterials externalMountMaterials = modCreatePlmFile::ExternalMountMaterials(1);
   ExternalMounts externalMounts;  // the members and group ids of the same lists
 };

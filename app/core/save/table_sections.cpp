@@ -14,7 +14,7 @@
 
 namespace save {
 
-void WriteAntennaSection(const SaveRun& run, SaveState& state) { WriteAntennaTables(run, state); }
+void WriteAntennaSection(const SaveRun& run, SaveState& state) { WriteAntennaTables(run, state, true); }
 
 void WriteStructureSection(const SaveRun& run, SaveState&, bool writesTowerLocation) {
   const std::string& s = run.win.prjStandard;

@@ -31,11 +31,14 @@ const std::vector<KnownFault> kKnownFaults = {
 };
 
 // Messages a valid project may give while its loading file is written: the torsion-resistor note
-// of an inspection project's single guy, and its plan bracing's "M" on three legs, which the
-// editor accepts though only four-legged towers have that configuration.
+// of an inspection project's single guy; its plan bracing's "M" on three legs, which the editor
+// accepts though only four-legged towers have that configuration; and the antenna and mount
+// named "C", which the databases do not hold (the test fills the name cells without a search).
 bool ExpectedMessage(const ProjectKind&, std::string_view text) {
   return text.starts_with("Torsion Resistor can be calculated for 6 or 8 guys") ||
-         text == "Can't find M plan bracing configuration for 3 leg tower.";
+         text == "Can't find M plan bracing configuration for 3 leg tower." ||
+         text == "Can't locate C antenna in the Antenna database" ||
+         text == "Can't locate C antenna mount in the Antenna Mounts database";
 }
 
 // The snapshot without the lines of the known faults of the case; those go to left.

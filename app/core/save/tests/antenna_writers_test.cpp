@@ -1,7 +1,10 @@
 // Panel antennas and antenna mounts in both forms, their group ids, and shrouds by standard.
 #include "save_fixture.h"
 
+#include "../../../databases/antennas/antenna_db_file.h"
 #include "antenna_readers.h"
+#include "external_mount_lists.h"
+#include "ladrix_test/temp_dir.h"
 #include "antenna_writers.h"
 #include "ladrixc/ladrixc.h"
 #include "table_rows.h"
@@ -9,6 +12,8 @@
 
 namespace save_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Antennas : SaveWindow {
   void SetUp() override {
@@ -137,6 +142,141 @@ TEST_F(Antennas, ShroudsOnlyForTheClusterStandards) {
     EXPECT_EQ(ShroudsSize(), c.rows);
     DeleteObj();
   }
+}
+
+// ---- the external-mount lists of a loading file ----
+
+struct MountLists : Antennas {
+  void SetUp() override {
+    Antennas::SetUp();
+    win.prjName = "Site";
+    win.PrjWorkspace = dir.path().string();
+    win.PrjOMFormat = 1;  // positions at member ends
+  }
+  // An entry file of the database of the kind under the user folders.
+  void Entry(const char* database, const char* name, const std::string& plain) {
+    const fs::path file = dir.path() / "user" / database / "Group" / (std::string(name) + ".txt");
+    fs::create_directories(file.parent_path());
+    AntennaDBFile::WritePlainText(file, plain);
+  }
+  save::SaveRun ExportRun() {
+    save::SaveRun run = Run(false, false);
+    run.UserAppDir = (dir.path() / "user").string();
+    run.UserAntennaDBDir = (dir.path() / "user" / "AntennasDB").string();
+    run.UserAntMountDBDir = (dir.path() / "user" / "AntennaMountsDB").string();
+    return run;
+  }
+  std::string Csv(const char* suffix) { return ladrix_test::readFile(dir.file(std::string("Site") + suffix)); }
+  save::SaveState state;
+  modCreatePlmFile::ExternalMountMaterials materials;
+};
+
+// An upright pipe 4 long from the entry's origin; a mount of a supporting pipe and a mounting pipe.
+constexpr const char* kPanel = "Torvale,Panel Antenna\n1,PIPE,2,2,0.1,0,490,0,0,0,0,90,48,Panel,1\n";
+constexpr const char* kMount =
+    "Torvale,Pipe Mount\n1,PIPE,2,2,0.1,0,490,0,0,0,0,90,24,Supporting Pipe,1\n"
+    "2,SR,1,1,0,0,490,0,12,0,0,90,12,Mounting Pipe,2\n";
+
+TEST_F(MountLists, RowsBecomeMembersWithTheirGroupIdsAndCsvFiles) {
+  Entry("AntennasDB", "PANEL", kPanel);
+  Entry("AntennaMountsDB", "MOUNT", kMount);
+  PutRow("ANTENNAS", 1, {1.0, 10.0, std::string("MISSING"), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+  PutRow("ANTENNAS", 2, {1.0, 99.0, std::string("PANEL"), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}, "", true);
+  PutRow("ANTENNAS", 3, {2.0, 20.0, std::string("PANEL"), 0.0, 0.0, 0.0, 0.0, 0.0, 7.0, 3.0});
+  PutRow("ANTENNA MOUNTS", 1, {5.0, 30.0, std::string("MOUNT"), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+  EXPECT_TRUE(modCreatePlmFile::CreatePlmF_DAs_List_For_ExternalMounts(ExportRun(), state.externalMounts, materials));
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Can't locate MISSING antenna in the Antenna database"});
+  // The ignored row is not counted: the panel is the second used row.
+  EXPECT_EQ(state.externalMounts.antennaGroupIds, (std::vector<std::int32_t>{0, -10001}));
+  EXPECT_EQ(state.externalMounts.mountGroupIds, (std::vector<std::int32_t>{-10002}));
+  const auto& m = state.externalMounts.members;
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_FLOAT_EQ(m[0].elevation, 20);  // raised by the row's elevation
+  EXPECT_FLOAT_EQ(m[0].length, 4);
+  EXPECT_FLOAT_EQ(m[0].vertOrient, 90);
+  EXPECT_EQ(m[0].source, 88);
+  EXPECT_EQ(m[0].groupId, -10001);
+  EXPECT_EQ((std::vector<int>{m[0].pipeFlag, m[0].pipeId, m[0].mountId}), (std::vector<int>{0, 3, 7}));
+  EXPECT_EQ(m[0].material.size(), 9u);
+  EXPECT_EQ(m[2].source, 77);
+  EXPECT_EQ((std::vector<int>{m[2].pipeFlag, m[2].pipeId, m[2].mountId}), (std::vector<int>{1, 2, 5}));
+  EXPECT_FLOAT_EQ(m[2].elevation, 30);
+  EXPECT_FLOAT_EQ(m[2].distance, 1);
+  // Two sections added: the pipe and the round bar.
+  ASSERT_EQ(materials.size(), 3u);
+  EXPECT_EQ(materials[1].SectionName, "PIPE         ");
+  EXPECT_FLOAT_EQ(materials[1].Vertical, 2);
+
+  const std::string antennas = Csv("_AntennasAsDA.csv");
+  EXPECT_EQ(antennas.find("Antenna #1"), std::string::npos);
+  EXPECT_EQ(antennas.rfind("\r\n\r\n\r\nAntenna #2\r\n20,", 0), 0u) << antennas;
+  EXPECT_NE(antennas.find(",-10001,PANEL @ Elev - 20 Azim - 0\r\n"), std::string::npos) << antennas;
+  EXPECT_NE(antennas.find("PIPE         ,"), std::string::npos);
+  EXPECT_NE(Csv("_AntennaMountsAsDA.csv").find("Antenna #3\r\n"), std::string::npos);
+}
+
+TEST_F(MountLists, PositionsUnitsAndEmptyTables) {
+  // No rows: both files, empty.
+  EXPECT_FALSE(modCreatePlmFile::CreatePlmF_DAs_List_For_ExternalMounts(ExportRun(), state.externalMounts, materials));
+  EXPECT_EQ(Csv("_AntennasAsDA.csv"), "");
+  EXPECT_EQ(Csv("_AntennaMountsAsDA.csv"), "");
+  EXPECT_TRUE(state.externalMounts.members.empty());
+
+  // Metric: a member 2 m long on a section 100 mm wide, read in metres and written in feet and
+  // inches; at its centre in the centre-point format; moved out by distance and azimuth.
+  win.prjUnits = "M";
+  win.PrjOMFormat = 0;
+  Entry("AntennasDB", "BAR", "Torvale,Panel Antenna\n1,SR,3.937007874,3.937007874,0,0,490,0,0,0,0,90,78.7401575,B,1\n");
+  // The workbook is imperial for the write: 32.808 ft is 10 m.
+  PutRow("ANTENNAS", 1, {1.0, 32.808, std::string("BAR"), 3.2808, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+  EXPECT_FALSE(modCreatePlmFile::CreatePlmF_DAs_List_For_ExternalMounts(ExportRun(), state.externalMounts, materials));
+  ASSERT_EQ(state.externalMounts.members.size(), 1u);
+  const auto& bar = state.externalMounts.members[0];
+  EXPECT_NEAR(bar.length, 6.5616, 1e-3);
+  EXPECT_NEAR(bar.elevation, 32.808 + 6.5616 / 2, 1e-2);  // the centre, half the length up
+  EXPECT_NEAR(bar.distance, 3.2808, 1e-3);
+  EXPECT_NEAR(bar.azimuth, 90, 1e-3);
+  ASSERT_EQ(materials.size(), 2u);
+  EXPECT_NEAR(materials[1].Vertical, 3.937, 1e-3);
+}
+
+TEST_F(MountLists, AFileThatCannotBeReplacedEndsTheSave) {
+  fs::create_directories(dir.path() / "Site_AntennaMountsAsDA.csv" / "held");
+  try {
+    modCreatePlmFile::CreatePlmF_DAs_List_For_ExternalMounts(ExportRun(), state.externalMounts, materials);
+    ADD_FAILURE() << "no error";
+  } catch (const save::WriterError& e) {
+    EXPECT_EQ(e.number(), save::kRowError);
+    EXPECT_EQ(e.source(), "1");
+    EXPECT_EQ(e.description(), "ANTENNA MOUNTS");
+  }
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text, "The Site_AntennaMountsAsDA.csv file is currently open in Excel. Please close "
+                                        "the file and run Calculate Loads again.");
+  EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Information);
+  // The antennas file before it was written whole; no part file is left beside the other.
+  EXPECT_TRUE(fs::exists(dir.path() / "Site_AntennasAsDA.csv"));
+  EXPECT_FALSE(fs::exists(dir.path() / "Site_AntennaMountsAsDA.csv.writing"));
+}
+
+TEST_F(MountLists, TheLoadingFileStepWritesTheMembersAndGroupIds) {
+  Entry("AntennasDB", "PANEL", kPanel);
+  PutRow("ANTENNAS", 1, {1.0, 20.0, std::string("PANEL"), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+  Create(2, 1, true, false);
+  save::WriteAntennaSection(ExportRun(), state);
+  EXPECT_EQ(state.externalMounts.antennaGroupIds, (std::vector<std::int32_t>{-10000}));
+  ASSERT_EQ(state.externalMounts.members.size(), 1u);
+  Reopen();
+  const auto polar = PolarAntennas();
+  ASSERT_EQ(polar.size(), 1u);
+  EXPECT_EQ(polar[0].groupid, -10000);
+
+  // A project save builds no lists.
+  save::SaveState saved;
+  DeleteObj();
+  Create(2, 1);
+  save::WriteAntennaSection(Run(true, true), saved);
+  EXPECT_TRUE(saved.externalMounts.members.empty());
 }
 
 }  // namespace

@@ -543,6 +543,8 @@ void ProjectHost::prepareSave() {
   saving_.CurWorkSpace = main_.CurWorkSpace;
   saveEnv_.UserAppDir = main_.UserAppDir;
   saveEnv_.ProgramFolder = main_.ProgramDir;
+  saveEnv_.UserAntennaDBDir = main_.env.UserAntennaDBDir;
+  saveEnv_.UserAntMountDBDir = main_.env.UserAntMountDBDir;
 }
 
 bool ProjectHost::SavePrj(frmPelmora& win, std::int32_t SaveType, std::string_view ProgressMsg, bool GenRep) {
