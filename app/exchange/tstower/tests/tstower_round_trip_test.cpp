@@ -1,5 +1,5 @@
 // A project exported as a TsTower file and that file imported: the sections, their bracing and the
-// member sizes come back, the sizes in whole millimetres.
+// member sizes of angles, pipes and solid rounds come back, the sizes in whole millimetres.
 #include "tstower_export.h"
 #include "tstower_import.h"
 
@@ -42,7 +42,7 @@ TEST(TsTowerRoundTrip, AGuyedMastComesBackWithItsSectionsAndMemberSizes) {
             {"Angle", "2", "1", "0", "40", "40", "4", "0", "0"},
             {"Tube", "3", "1", "0", "60.3", "60.3", "4", "0", "0"},
             {"Angle", "4", "1", "0", "75.2", "75.2", "6.4", "0", "0"},
-            {"Angle", "5", "1", "0", "45", "45", "4", "0", "0"}});
+            {"Solid Round", "5", "1", "0", "20.4", "20.4", "0", "0", "0"}});
   AddTable(tables, "MATERIAL PROPERTIES", {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}});
 
   ladrix_test::TempDir workspace;
@@ -61,12 +61,12 @@ TEST(TsTowerRoundTrip, AGuyedMastComesBackWithItsSectionsAndMemberSizes) {
   EXPECT_EQ(sections, (std::vector<std::string>{"Z,3,0,21,24,1.2,1.2,1.5", "S,3,0,18,21,1.2,1.2,1.5",
                                                 "X,3,0,12,18,1.2,1.2,2", "V,3,0,6,12,1.2,1.2,1.5",
                                                 "A,3,0,0,6,1.2,1.2,1.5"}));
-  // The types in the order the panels meet them from the base up; 60.3 and 75.2 come back whole.
+  // The types in the order the panels meet them from the base up; 60.3, 75.2 and 20.4 come back whole.
   std::vector<std::string> types;
   for (const auto& type : model.colMaterialTypes) types.push_back(type->ToString(nullptr));
   EXPECT_EQ(types, (std::vector<std::string>{"L,1,1,0,50,50,5,0,0,0", "L,2,1,0,40,40,4,0,0,0",
                                              "PIPE,3,1,0,60,60,4,0,0,0", "L,4,1,0,75,75,6,0,0,0",
-                                             "L,5,1,0,45,45,4,0,0,0"}));
+                                             "SR,5,1,0,20,20,0,0,0,0"}));
   std::vector<std::string> materials;
   for (const auto& set : model.colMastMaterials) materials.push_back(set->ToString(nullptr));
   EXPECT_EQ(materials, (std::vector<std::string>{"12,24,4,5,0,0,0,0,0", "0,12,1,2,3,0,0,0,0"}));
