@@ -2,12 +2,12 @@
 // tower type conversion, the load-case menu, the drawing programs and reports, print and mail, the
 // table list and the project manager's transfers. Each runs the real procedure of its subsystem.
 #include "project_host.h"
+#include "program_export_host.h"
 
 #include "cable_network_run.h"
 #include "country_flags.h"
 #include "dat_reader.h"
 #include "dat_services.h"
-#include "dat_writer.h"
 #include "database_lookups.h"
 #include "editions.h"
 #include "error_display.h"
@@ -94,40 +94,6 @@ private:
   ProjectHost& host_;
   DatabaseFolders folders_;
   Prompter& prompter_;
-};
-
-// What the loading-file and text-input exports ask of the program: the host's save, check, writer
-// and progress window, the .DAT writer and the main window's error list.
-class ProgramExportHost : public ExportHost {
-public:
-  ProgramExportHost(ProjectHost& host, std::function<void(frmPelmora&)> errorList)
-      : host_(host), errorList_(std::move(errorList)) {}
-
-  bool SavePrj(frmPelmora& win, std::int32_t type, std::string_view message, bool genRep) override {
-    return host_.SavePrj(win, type, message, genRep);
-  }
-  bool CheckAllTbls(frmPelmora& win, bool writeLogs, bool messages, bool tables, bool calculations) override {
-    return host_.CheckAllTbls(win, writeLogs, messages, tables, calculations);
-  }
-  void DisplayCheckErrors(frmPelmora& win) override { errorList_(win); }
-  std::int32_t CreatePLMF(frmPelmora& win, const std::string& path, bool convert, bool comments, bool errors, bool sort,
-                          bool progress) override {
-    PlmWriteOptions options;
-    options.ConverData = convert;
-    options.WriteComm = comments;
-    options.WriteError = errors;
-    options.SortData = sort;
-    options.ShowProgress = progress;
-    return host_.CreatePLMF(win, path, options);
-  }
-  bool CreateInputF(frmPelmora& win, const std::string& path) override {
-    return ::CreateInputF(win, host_.Wait(), win.txtPrjTitle, path);
-  }
-  dlgWait& Wait() override { return host_.Wait(); }
-
-private:
-  ProjectHost& host_;
-  std::function<void(frmPelmora&)> errorList_;
 };
 
 // A command whose error reaches the user as the standard message of its procedure, not the event loop.

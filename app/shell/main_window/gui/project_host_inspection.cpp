@@ -15,6 +15,7 @@
 #include "painter_surface.h"
 #include "pelmora_view.h"
 #include "populate_data.h"
+#include "program_export_host.h"
 #include "results_run.h"
 
 namespace {
@@ -68,17 +69,8 @@ public:
     DisplayErrors(win, kShowCheckErrors, run_.Strip, run_.Folders.UserAppDir, run_.Check.EditionDir);
   }
   bool ExportToPLM(frmPelmora& win) override {
-    if (win.PrjNew) {
-      host_.SavePrj(win, 1, "", false);
-      if (win.PrjNew) return false;
-    }
-    if (!host_.CheckAllTbls(win, true, false, false, false)) {
-      run_.Prompt.tell("Errors In The Data. Export To .PLM File Failed.", {}, PromptIcon::Critical);
-      ShowCheckErrors(win);
-      return false;
-    }
-    const std::string file = PrjFolder(win, host_.Saving()) + "/" + MRegistry::EscapePrjName(win.prjName) + ".PLM";
-    return host_.CreatePLMF(win, file, PlmWriteOptions{}) == 0;
+    ProgramExportHost exports(host_, [this](frmPelmora& w) { ShowCheckErrors(w); });
+    return ::ExportToPLM(win, {exports, run_.Prompt, PrjFolder(win, host_.Saving())}, false);
   }
   bool SavePrj(frmPelmora& win, std::string_view progressMsg) override { return host_.SavePrj(win, 1, progressMsg, true); }
   std::string ProjectFilePath(const frmPelmora& win) override {
