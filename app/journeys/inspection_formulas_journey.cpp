@@ -152,7 +152,7 @@ void WriteSurveyedMast(const std::filesystem::path& file, const std::string& use
   ASSERT_EQ(WriteProjType(1), 0);
   ASSERT_EQ(WriteDesignTemp(20), 0);
   ASSERT_EQ(WriteMastGeometry(400, 0, 5, 5, 20, "X", 3, 1, 0, "X", 0, 0), 0);
-  ASSERT_EQ(G_WriteMaterialType(1, "PIPE", 1, 0, 12, 0, 0.1F, 0, 0, 0, 0), 0);
+  ASSERT_EQ(G_WriteMaterialType(1, "PIPE", 1, 0, 12, 12, 0.1F, 0, 0, 0, 0), 0);
   ASSERT_EQ(G_WriteMaterialProperty(1, 29000, 0.49F, 58, 36, 6.5e-6F), 0);
   ASSERT_EQ(WriteMastMaterials(400, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0);
   for (const char* t : {"T1", "T2", "T3"}) ASSERT_EQ(WriteTransitLocation(t, 0, 0, 0, 0, 0), 0);
