@@ -27,6 +27,7 @@ namespace modRTF {
 namespace {
 
 constexpr int32_t kPageWidth = 10656, kRowHeight = 7000;
+constexpr double kMaxPhotoPixels = 64e6;
 
 struct Unload {
   void operator()(FIBITMAP* dib) const { FreeImage_Unload(dib); }
@@ -146,7 +147,14 @@ void setPicToCell(int16_t perTable, int16_t position, ReportArray& texts, Array2
     const std::string file = Native(path);
     const auto comment = PictureComment(path, false);
     const std::string caption = comment ? Caption(*comment, photoNumber) : std::string();
-    Bitmap photo(FreeImage_GetFileType(file.c_str(), 0) == FIF_JPEG ? FreeImage_Load(FIF_JPEG, file.c_str(), 0) : nullptr);
+    if (FreeImage_GetFileType(file.c_str(), 0) != FIF_JPEG) return;
+    {
+      // A file that claims more pixels than a photograph has is not loaded.
+      const Bitmap header(FreeImage_Load(FIF_JPEG, file.c_str(), FIF_LOAD_NOPIXELS));
+      if (!header || double(FreeImage_GetWidth(header.get())) * FreeImage_GetHeight(header.get()) > kMaxPhotoPixels)
+        return;
+    }
+    Bitmap photo(FreeImage_Load(FIF_JPEG, file.c_str(), 0));
     if (!photo) return;
     // A picture that records no resolution is taken at the screen's 96 dots an inch.
   auto dpi = [](unsigned perMetre) {
