@@ -247,6 +247,10 @@ int main(int argc, char** argv) {
        {std::string(1, '\0') + "/site/anchor.bmp;North anchor;-1\\0\\0\\0\\0\\0\\0\\0\\0\\-1\\0\\0\\0\\0\\0\\",
         std::string(1, '\0') + "only a source", std::string(1, '\0') + "s;d;-1\\x\\",
         "\x01" + jpegWithComment("/site/a.png;Guy anchor;0\\0\\0\\-1\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\")}},
+      // A photo alone in its table, and the third of four.
+      {"report_pictures",
+       {std::string(1, '\0') + jpegWithComment("/site/b.png;Base plate;-1\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\"),
+        "\x08" + jpegWithComment("only a source")}},
   };
   for (const Seeds& s : seeds) {
     const std::filesystem::path dir = std::filesystem::path(argv[1]) / s.target;
