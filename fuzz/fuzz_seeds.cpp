@@ -264,6 +264,10 @@ int main(int argc, char** argv) {
        {"\x04" "BRACE\r\nMW\r\nNode, X, Y, Z\r\na, -FW/2, -W*H, EL\r\nb, -N1, N1/2, N1+1\r\nnote\r\n"
         "ELEMENTS\r\n1, 1, 2, 1\r\n2, 0, 2, 6\r\n",
         "\x01" "brace\r\nO\r\nhead\r\nc, SQR(FW), ABS(N0-3), N2\r\nELEMENTS\r\n1, 1, 9, 3\r\n"}},
+      // A photo alone in its table, and the third of four.
+      {"report_pictures",
+       {std::string(1, '\0') + jpegWithComment("/site/b.png;Base plate;-1\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\"),
+        "\x08" + jpegWithComment("only a source")}},
   };
   for (const Seeds& s : seeds) {
     const std::filesystem::path dir = std::filesystem::path(argv[1]) / s.target;

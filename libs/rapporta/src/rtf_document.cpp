@@ -27,13 +27,6 @@ struct StyleRow {
 constexpr StyleRow kStyles[] = {{"MyNormal", 0, 0},  {"Head2", 1, 2},    {"TableData", 2, 3}, {"TableHeading", 3, 1},
                                 {"FreeText", 4, 4},  {"MyFooter", 5, 0}, {"MyHeader", 6, 0}};
 
-// The folder and a name in it, one separator between them.
-std::string InFolder(std::string_view folder, std::string_view name) {
-  std::string path(folder);
-  if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
-  return path + std::string(name);
-}
-
 // A field of the project file as the page shows it: its first 78 characters, cleaned, escaped.
 std::string FieldText(const char* field, std::size_t size) {
   std::string text(field, strnlen(field, size));
@@ -68,6 +61,12 @@ void DropPartial(ReportState& state) {
 }
 
 }  // namespace
+
+std::string InFolder(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
+  return path + std::string(name);
+}
 
 std::string EscapeRTF(std::string_view text) {
   std::string out;

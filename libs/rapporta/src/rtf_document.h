@@ -7,6 +7,7 @@
 #include "report_state.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace modRTF {
@@ -30,6 +31,9 @@ int16_t AddParagraphToRTFfile(ReportState& state, std::string_view text, std::st
 int16_t AddPageBreak(ReportState& state);
 int16_t AddParBreaks(ReportState& state, int32_t count);
 int16_t WriteStrToRTF(ReportState& state, std::string_view text);
+
+// The folder and a name in it, one separator between them.
+std::string InFolder(std::string_view folder, std::string_view name);
 
 // Backslashes and braces escaped for RTF.
 std::string EscapeRTF(std::string_view text);

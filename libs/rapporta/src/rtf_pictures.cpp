@@ -27,6 +27,7 @@ namespace modRTF {
 namespace {
 
 constexpr int32_t kPageWidth = 10656, kRowHeight = 7000;
+constexpr double kMaxPhotoPixels = 64e6;
 
 struct Unload {
   void operator()(FIBITMAP* dib) const { FreeImage_Unload(dib); }
@@ -40,21 +41,6 @@ std::string Native(std::string_view path) { return platform::ToPath(path).string
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return text;
-}
-
-// The folder's file names that begin and end so, letters of either case, in name order.
-std::vector<std::string> Listed(std::string_view folder, std::string_view begins, std::string_view ends) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(platform::ToPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const std::string lower = Lower(name);
-    if (lower.size() >= begins.size() + ends.size() && lower.starts_with(Lower(std::string(begins))) &&
-        lower.ends_with(Lower(std::string(ends))) && it->is_regular_file(ec))
-      names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // The number of a name between its marks, "," read as the decimal mark.
@@ -89,6 +75,34 @@ struct TurnedCopy {
 };
 
 }  // namespace
+
+std::vector<std::string> ListedFiles(std::string_view folder, std::string_view begins, std::string_view holds,
+                                     std::string_view ends) {
+  const std::string b = Lower(std::string(begins)), h = Lower(std::string(holds)), e = Lower(std::string(ends));
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(platform::ToPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::string lower = Lower(name);
+    if (lower.size() < b.size() + e.size() || !lower.starts_with(b) || !lower.ends_with(e)) continue;
+    if (!h.empty() && lower.substr(b.size(), lower.size() - b.size() - e.size()).find(h) == std::string::npos) continue;
+    if (it->is_regular_file(ec)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::optional<std::string> PictureComment(std::string_view path, bool jpegOnly) {
+  const std::string file = Native(path);
+  const FREE_IMAGE_FORMAT type = file.empty() ? FIF_UNKNOWN : FreeImage_GetFileType(file.c_str(), 0);
+  if (type == FIF_UNKNOWN || (jpegOnly && type != FIF_JPEG)) return std::nullopt;
+  const Bitmap picture(FreeImage_Load(type, file.c_str(), FIF_LOAD_NOPIXELS));
+  if (!picture) return std::nullopt;
+  FITAG* tag = nullptr;
+  if (!FreeImage_GetMetadata(FIMD_COMMENTS, picture.get(), "Comment", &tag) || !tag || !FreeImage_GetTagValue(tag))
+    return std::string();
+  return std::string(static_cast<const char*>(FreeImage_GetTagValue(tag)));
+}
 
 std::string GetPictureRTF(std::string_view path, int16_t percent) {
   const std::string hex = modCommon::FileToHex(path);
@@ -131,19 +145,16 @@ void setPicToCell(int16_t perTable, int16_t position, ReportArray& texts, Array2
     const double boxWidth = kPageWidth / 1440.0, boxHeight = PhotoRowHeight(perTable) / 1440.0;
     FreeImage_SetOutputMessage(DiscardLibraryMessage);
     const std::string file = Native(path);
-    std::string caption;
+    const auto comment = PictureComment(path, false);
+    const std::string caption = comment ? Caption(*comment, photoNumber) : std::string();
+    if (FreeImage_GetFileType(file.c_str(), 0) != FIF_JPEG) return;
     {
-      const FREE_IMAGE_FORMAT type = FreeImage_GetFileType(file.c_str(), 0);
-      Bitmap any(type == FIF_UNKNOWN ? nullptr : FreeImage_Load(type, file.c_str(), FIF_LOAD_NOPIXELS));
-      if (any) {
-        FITAG* tag = nullptr;
-        std::string comment;
-        if (FreeImage_GetMetadata(FIMD_COMMENTS, any.get(), "Comment", &tag) && tag && FreeImage_GetTagValue(tag))
-          comment = static_cast<const char*>(FreeImage_GetTagValue(tag));
-        caption = Caption(comment, photoNumber);
-      }
+      // A file that claims more pixels than a photograph has is not loaded.
+      const Bitmap header(FreeImage_Load(FIF_JPEG, file.c_str(), FIF_LOAD_NOPIXELS));
+      if (!header || double(FreeImage_GetWidth(header.get())) * FreeImage_GetHeight(header.get()) > kMaxPhotoPixels)
+        return;
     }
-    Bitmap photo(FreeImage_GetFileType(file.c_str(), 0) == FIF_JPEG ? FreeImage_Load(FIF_JPEG, file.c_str(), 0) : nullptr);
+    Bitmap photo(FreeImage_Load(FIF_JPEG, file.c_str(), 0));
     if (!photo) return;
     // A picture that records no resolution is taken at the screen's 96 dots an inch.
   auto dpi = [](unsigned perMetre) {
@@ -193,7 +204,7 @@ bool sortGuyTenDiag(const ReportState& state, std::vector<std::string>& list, st
   try {
     const std::string prefix = state.ReportFileName + "_guytensiondiag_";
     std::vector<float> azimuths;
-    for (const std::string& name : Listed(folder, prefix, ".png"))
+    for (const std::string& name : ListedFiles(folder, prefix, {}, ".png"))
       azimuths.push_back(float(NumberBetween(name, name.rfind('_') + 1, name.rfind('.'))));
     if (azimuths.empty()) return false;
     CommonFunctions::QuickSortArray(azimuths, true);
@@ -213,7 +224,7 @@ bool sortGuyTenDiag(const ReportState& state, std::vector<std::string>& list, st
 bool sortOrlistanImages(std::vector<std::string>& list, std::string_view folder) {
   try {
     std::vector<int16_t> numbers;
-    for (const std::string& name : Listed(folder, "picture_plan", ""))
+    for (const std::string& name : ListedFiles(folder, "picture_plan", {}, {}))
       numbers.push_back(VB::CInt(NumberBetween(name, name.find('n') + 1, name.rfind('.'))));
     if (numbers.empty()) return false;
     CommonFunctions::QuickSortArray(numbers, false);

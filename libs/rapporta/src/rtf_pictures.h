@@ -6,15 +6,24 @@
 #include "report_state.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace modRTF {
 
+// The folder's files whose names begin, hold and end so, letters of either case, in name order.
+std::vector<std::string> ListedFiles(std::string_view folder, std::string_view begins, std::string_view holds,
+                                     std::string_view ends);
+
 // The picture group of the file's bytes; empty when the file is neither JPEG nor PNG.
 std::string GetPictureRTF(std::string_view path, int16_t percent);
 int16_t AddPictureToRTFfile(ReportState& state, std::string_view path, int16_t percent);
+
+// The "Comment" of a picture the library loads (as a JPEG only when asked); nothing when it does
+// not load.
+std::optional<std::string> PictureComment(std::string_view path, bool jpegOnly);
 
 // The empty photo table of 1, 2 or 4 photos; any other count changes nothing.
 bool setPicColumnWidth(int16_t perTable, Array2D<int32_t>& rightEdges, ReportArray& texts);

@@ -66,3 +66,10 @@ clsStyle& clsStyleCollection::Item(int32_t position) { return *Items[indexOf(pos
 clsStyle& clsStyleCollection::Item(std::string_view key) { return *Items[indexOf(key)].style; }
 void clsStyleCollection::Remove(int32_t position) { Items.erase(Items.begin() + indexOf(position)); }
 void clsStyleCollection::Remove(std::string_view key) { Items.erase(Items.begin() + indexOf(key)); }
+
+std::vector<std::reference_wrapper<clsStyle>> clsStyleCollection::NewEnum() const {
+  std::vector<std::reference_wrapper<clsStyle>> styles;
+  styles.reserve(Items.size());
+  for (const Entry& e : Items) styles.emplace_back(*e.style);
+  return styles;
+}

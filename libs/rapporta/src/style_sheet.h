@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <ranges>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,9 +45,7 @@ public:
   void Remove(std::string_view key);
 
   // The styles in insertion order, for a range-for.
-  auto NewEnum() const {
-    return Items | std::views::transform([](const Entry& e) -> clsStyle& { return *e.style; });
-  }
+  std::vector<std::reference_wrapper<clsStyle>> NewEnum() const;
 
 private:
   struct Entry {

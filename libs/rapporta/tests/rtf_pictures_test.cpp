@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -120,6 +122,29 @@ TEST_F(ReportPictures, FourPhotosToATableScaleTheTurnedPhotoToItsBox) {
   Array2D<int32_t> flat(1, 1);
   modRTF::setPicToCell(1, 1, one, flat, picture("p.png", 30, 20, FIF_PNG), 2);
   EXPECT_EQ(one(1, 1), "");
+}
+
+TEST_F(ReportPictures, APhotoClaimingMorePixelsThanAPhotographIsLeftOut) {
+  // A small JPEG whose frame header is changed to claim 10000 × 10000 pixels.
+  const std::string path = picture("big.jpg", 16, 16, FIF_JPEG);
+  std::string bytes;
+  {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::size_t frame = bytes.find("\xFF\xC0");
+  ASSERT_NE(frame, std::string::npos);
+  bytes.replace(frame + 5, 4, "\x27\x10\x27\x10");
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  ASSERT_EQ(FreeImage_GetFileType(path.c_str(), 0), FIF_JPEG);
+  Array2D<int32_t> edges;
+  ReportArray texts;
+  modRTF::setPicColumnWidth(1, edges, texts);
+  Array2D<int32_t> directions(1, 1);
+  modRTF::setPicToCell(1, 1, texts, directions, path, 3);
+  EXPECT_EQ(texts(1, 1), "");
+  EXPECT_EQ(directions(1, 1), 0);
+  EXPECT_EQ(tempPhotos(), 0u);
 }
 
 TEST_F(ReportPictures, GraphAndDrawingLists) {
