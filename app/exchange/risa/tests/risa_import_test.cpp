@@ -80,7 +80,10 @@ TEST_F(RisaImportTest, ReaderErrorsInOneMessageAndTheTableFileStillWritten) {
   ASSERT_TRUE(import("BaseElevation=low\n[Databases]\nFile=HEXAGON\nUSName=H\nSIName=H\nValues=1\n"));
   EXPECT_EQ(prompter.texts(),
             (std::vector<std::string>{"Error : can't parse data from the Structure section: BaseElevation=low\r\n"
-                                      "Error : the material is not supported by the TORVALEER software: HEXAGON\r\n"}));
+                                      "Error : the material is not supported by the TORVALEER software: HEXAGON\r\n"
+                                      // Without their count lines the last line counts one record of each.
+                                      "Error : can't parse data from the Pole section: Values=1\r\n"
+                                      "Error : can't parse data from the Dish section: Values=1\r\n"}));
   EXPECT_FALSE(table().empty());
 }
 
