@@ -8,6 +8,7 @@
 #include "prompter.h"
 #include "standard_error.h"
 #include "tower_geometry_section.h"
+#include "tower_loads_section.h"
 #include "tower_model.h"
 #include "wind_loadings.h"
 
@@ -97,6 +98,8 @@ bool ReadRisaFile(Prompter& prompter, TowerModel& model, RisaImportState& state,
       ReadAntennaPoleSection(*file, matching, importErrors);
     file->rewind();
     ReadDishSection(*file, matching, importErrors);
+    file->rewind();
+    ReadTowerLoadsSection(*file, matching, importErrors);
     file->rewind();
     WindLoadings(*file, state.RisaTowerHeader.designcode, model.colWindLoading, prompter);
     if (state.RisaTowerHeader.structtype == 1) {

@@ -83,7 +83,8 @@ TEST_F(RisaImportTest, ReaderErrorsInOneMessageAndTheTableFileStillWritten) {
                                       "Error : the material is not supported by the TORVALEER software: HEXAGON\r\n"
                                       // Without their count lines the last line counts one record of each.
                                       "Error : can't parse data from the Pole section: Values=1\r\n"
-                                      "Error : can't parse data from the Dish section: Values=1\r\n"}));
+                                      "Error : can't parse data from the Dish section: Values=1\r\n"
+                                      "Error : can't parse data from the TowerLoads section: Values=1\r\n"}));
   EXPECT_FALSE(table().empty());
 }
 
@@ -104,7 +105,7 @@ TEST_F(RisaImportTest, AnUnreadableInputLeavesTheOlderTableFile) {
 }
 
 TEST_F(RisaImportTest, AWorkspaceThatCannotTakeTheFileIsReported) {
-  const std::string input = inputs.write("mast.eri", "ProjectName=A\n");
+  const std::string input = inputs.write("mast.eri", "ProjectName=A\nNumTowerLoadRecs=0\n[End]\n");
   EXPECT_FALSE(ReadRisaFile(prompter, model, state, workspace.file("missing"), input, errors));
   ASSERT_EQ(prompter.texts().size(), 1u);
   EXPECT_NE(prompter.texts()[0].find("in procedure ReadRisaFile of Module modReadRisaInput"), std::string::npos);
