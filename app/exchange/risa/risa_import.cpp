@@ -1,6 +1,7 @@
 #include "risa_import.h"
 
 #include "dish_section.h"
+#include "feed_lines_section.h"
 #include "file_system.h"
 #include "file_test.h"
 #include "path_helpers.h"
@@ -98,6 +99,8 @@ bool ReadRisaFile(Prompter& prompter, TowerModel& model, RisaImportState& state,
       ReadAntennaPoleSection(*file, matching, importErrors);
     file->rewind();
     ReadDishSection(*file, matching, importErrors);
+    file->rewind();
+    ReadFeedLinesSection(*file, matching, importErrors);
     file->rewind();
     ReadTowerLoadsSection(*file, matching, importErrors);
     file->rewind();

@@ -83,7 +83,6 @@ int16_t AddAntennaCaAa(MaterialMatching& m, float length, const IceCases& weight
     const int32_t last = records.Count() == 0 ? 0 : records.item(records.Count())->appid;
     if (last >= 32767) throw VB::Error(6);
     const auto id = static_cast<int16_t>(last + 1);
-    static constexpr float kIce[] = {0, 0.5f, 1, 2, 4};
     for (size_t k = 1; k <= 5; ++k) {
       auto record = std::make_shared<clsRisaAntennaByCaAa>();
       record->appid = id;
@@ -93,7 +92,7 @@ int16_t AddAntennaCaAa(MaterialMatching& m, float length, const IceCases& weight
       record->CaAaFront = frontAreas[k];
       record->CaAaSide = sideAreas[k];
       record->COMMENT = comment;
-      record->icethickness = kIce[k - 1];
+      record->icethickness = kIceThickness[k - 1];
       records.Add(record);
       added = id;
     }

@@ -4,15 +4,11 @@
 
 #include "material_matching.h"
 
-#include <array>
 #include <string>
 
 namespace modReadRisaInput {
 
 inline constexpr const char* kTowerLoadsFailure = "Error : can't parse data from the TowerLoads section: ";
-
-// One value per ice case, entries 1 to 5 (no ice, then 0.5, 1, 2 and 4 of ice); entry 0 unused.
-using IceCases = std::array<float, 6>;
 
 // Five projected-area records of one load, one per ice case; the id they share, which follows the
 // last id in use. A failure is reported in the standard message and gives the last id added, or 0.

@@ -84,6 +84,7 @@ TEST_F(RisaImportTest, ReaderErrorsInOneMessageAndTheTableFileStillWritten) {
                                       // Without their count lines the last line counts one record of each.
                                       "Error : can't parse data from the Pole section: Values=1\r\n"
                                       "Error : can't parse data from the Dish section: Values=1\r\n"
+                                      "Error : can't parse data from the FeedLines section: Values=1\r\n"
                                       "Error : can't parse data from the TowerLoads section: Values=1\r\n"}));
   EXPECT_FALSE(table().empty());
 }
@@ -105,7 +106,7 @@ TEST_F(RisaImportTest, AnUnreadableInputLeavesTheOlderTableFile) {
 }
 
 TEST_F(RisaImportTest, AWorkspaceThatCannotTakeTheFileIsReported) {
-  const std::string input = inputs.write("mast.eri", "ProjectName=A\nNumTowerLoadRecs=0\n[End]\n");
+  const std::string input = inputs.write("mast.eri", "ProjectName=A\nNumFeedLineRecs=0\nNumTowerLoadRecs=0\n[End]\n");
   EXPECT_FALSE(ReadRisaFile(prompter, model, state, workspace.file("missing"), input, errors));
   ASSERT_EQ(prompter.texts().size(), 1u);
   EXPECT_NE(prompter.texts()[0].find("in procedure ReadRisaFile of Module modReadRisaInput"), std::string::npos);
