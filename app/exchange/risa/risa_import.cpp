@@ -1,11 +1,15 @@
 #include "risa_import.h"
 
+#include "dish_section.h"
+#include "feed_lines_section.h"
 #include "file_system.h"
 #include "file_test.h"
 #include "path_helpers.h"
+#include "pole_section.h"
 #include "prompter.h"
 #include "standard_error.h"
 #include "tower_geometry_section.h"
+#include "tower_loads_section.h"
 #include "tower_model.h"
 #include "wind_loadings.h"
 
@@ -87,11 +91,18 @@ bool ReadRisaFile(Prompter& prompter, TowerModel& model, RisaImportState& state,
     ReadUnitsSection(*file, state.RisaUnitFactors, importErrors);
     file->rewind();
     ReadDatabasesSection(*file, state.colRisaGuyDB, state.colRisaMaterialDB, importErrors);
-    if (state.RisaTowerHeader.structtype == 1) {
-      file->rewind();
-      MaterialMatching matching{model, state, prompter, state.steelGradeFile};
+    MaterialMatching matching{model, state, prompter, state.steelGradeFile};
+    file->rewind();
+    if (state.RisaTowerHeader.structtype == 1)
       ReadTowerGeometrySection(*file, matching, importErrors);
-    }
+    else
+      ReadAntennaPoleSection(*file, matching, importErrors);
+    file->rewind();
+    ReadDishSection(*file, matching, importErrors);
+    file->rewind();
+    ReadFeedLinesSection(*file, matching, importErrors);
+    file->rewind();
+    ReadTowerLoadsSection(*file, matching, importErrors);
     file->rewind();
     WindLoadings(*file, state.RisaTowerHeader.designcode, model.colWindLoading, prompter);
     if (state.RisaTowerHeader.structtype == 1) {

@@ -2,6 +2,7 @@
 
 #include "prompter.h"
 #include "standard_error.h"
+#include "text_helpers.h"
 
 #include <cmath>
 #include <fstream>
@@ -66,6 +67,8 @@ std::string WorkCopy::nextLine() {
   return *line;
 }
 
+bool WorkCopy::atEnd() { return in_.peek() == std::ifstream::traits_type::eof(); }
+
 std::streampos WorkCopy::position() {
   in_.clear();
   return in_.tellg();
@@ -129,6 +132,33 @@ void ReadRecordLines(WorkCopy& file, std::string& current, std::string_view line
     current = std::move(*next);
     MatchKey(keys, current);
   }
+}
+
+int16_t RecordCount(const std::string& line) {
+  std::vector<std::string> pieces;
+  General::SplitString(line, "=", pieces, true);
+  return pieces.size() > 1 && VB::IsNumeric(pieces[1]) ? VB::CInt(VB::CDbl(pieces[1])) : int16_t{0};
+}
+
+int16_t ReadRecordCount(WorkCopy& file, std::string& current, std::string_view countKey) {
+  while (!current.starts_with(countKey)) {
+    std::optional<std::string> next = file.readLine();
+    if (!next) break;
+    current = std::move(*next);
+  }
+  return RecordCount(current);
+}
+
+bool ReadNumberedRecord(WorkCopy& file, std::string& current, std::string_view opening, int16_t number,
+                        const std::vector<SectionKey>& keys) {
+  const std::string next = std::string(opening) + std::to_string(number + 1);
+  while (!current.starts_with(next)) {
+    std::optional<std::string> line = file.readLine();
+    if (!line) return false;
+    current = std::move(*line);
+    MatchKey(keys, current);
+  }
+  return true;
 }
 
 void ReadKeyedLines(WorkCopy& file, const std::vector<SectionKey>& keys, std::string_view stopKey,

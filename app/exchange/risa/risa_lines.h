@@ -35,6 +35,8 @@ public:
   std::optional<std::string> readLine();
   // The next line; reading past the end of the file is error 62.
   std::string nextLine();
+  // No line left to read.
+  bool atEnd();
   // A place to come back to after reading ahead.
   std::streampos position();
   void seek(std::streampos at);
@@ -77,6 +79,21 @@ bool MatchKey(const std::vector<SectionKey>& keys, const std::string& line);
 // the first line of the next one; the file's end also ends it.
 void ReadRecordLines(WorkCopy& file, std::string& current, std::string_view linePrefix,
                      std::string_view nextOpening, const std::vector<SectionKey>& keys);
+
+// The record count of a section's count line: the number after its first "=", 0 when there is
+// none or it is not a number.
+int16_t RecordCount(const std::string& line);
+
+// From the current line on, reads until a line begins with countKey (or the file ends) and gives
+// the count of that line, which stays current.
+int16_t ReadRecordCount(WorkCopy& file, std::string& current, std::string_view countKey);
+
+// Reads the lines of record number of a group whose records open with opening followed by their
+// number: each next line becomes current and goes to MatchKey, until the opening line of the next
+// record (which stays current) or the end of the file. True when the next record's opening was
+// reached.
+bool ReadNumberedRecord(WorkCopy& file, std::string& current, std::string_view opening, int16_t number,
+                        const std::vector<SectionKey>& keys);
 
 // Reads lines from the work copy's position: each line goes to the handler of the first key of
 // the table that it holds (a line with none is skipped); reading stops after a line holding

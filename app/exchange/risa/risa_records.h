@@ -3,9 +3,14 @@
 // filled by the TsTower import too), and truss legs ("LATTICE ELEMENTS").
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
+
+// One value per ice case, entries 1 to 5 (no ice, then 0.5, 1, 2 and 4 of ice); entry 0 unused.
+using IceCases = std::array<float, 6>;
+inline constexpr float kIceThickness[] = {0, 0.5f, 1, 2, 4};
 
 class clsRisaAntennaByCaAa {
 public:

@@ -244,9 +244,7 @@ void ReadTowerGeometrySection(WorkCopy& file, MaterialMatching& m, std::string& 
         {"TowerTaper", [&taper](const std::string& line) { taper = AsText(GetValueAfterEqual(line)); }}};
     for (current = file.nextLine(); !current.starts_with("NumTowerRecs"); current = file.nextLine())
       MatchKey(before, current);
-    std::vector<std::string> pieces;
-    General::SplitString(current, "=", pieces, true);
-    const int16_t records = pieces.size() > 1 && VB::IsNumeric(pieces[1]) ? VB::CInt(VB::CDbl(pieces[1])) : int16_t{0};
+    const int16_t records = RecordCount(current);
     current = file.nextLine();
 
     TowerRecord record;

@@ -63,6 +63,42 @@ TEST_F(RisaImportTest, TheTableFileOfAThirdEditionTower) {
   EXPECT_EQ(workspaceFiles(), (std::vector<std::string>{"MAST.dat"}));
 }
 
+// The rows of the table file after a title, up to the next line without a comma.
+std::vector<std::string> rowsOf(const std::string& table, const std::string& title) {
+  std::vector<std::string> rows;
+  const size_t at = table.find("\r\n" + title + "\r\n");
+  if (at == std::string::npos) return rows;
+  for (size_t from = at + title.size() + 4, end; (end = table.find("\r\n", from)) != std::string::npos; from = end + 2) {
+    const std::string line = table.substr(from, end - from);
+    if (line.find(',') == std::string::npos) break;
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+TEST_F(RisaImportTest, ATaperedPoleWithItsDishLinesAndLoads) {
+  ASSERT_TRUE(import(risa_test::kSamplePoleInput));
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+  const std::string text = table();
+  const std::vector<std::string> sections = rowsOf(text, "POLE SECTIONS");
+  ASSERT_EQ(sections.size(), 2u);
+  EXPECT_TRUE(sections[0].starts_with("S1,12,60,40,30,0.5,")) << sections[0];
+  EXPECT_TRUE(sections[1].starts_with("S2,")) << sections[1];
+  const std::vector<std::string> dishes = rowsOf(text, "MICROWAVE PARABOLIC ANTENNAS");
+  ASSERT_EQ(dishes.size(), 1u);
+  // Type, elevation and, past the pointing the plan chain gives, the size and the distance.
+  EXPECT_TRUE(dishes[0].starts_with("STD+R,100,")) << dishes[0];
+  EXPECT_NE(dishes[0].find(",6,2,"), std::string::npos) << dishes[0];
+  EXPECT_TRUE(dishes[0].ends_with("// MW 6")) << dishes[0];
+  const std::vector<std::string> lines = rowsOf(text, "TRANSMISSION LINES");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("AH0.875"), std::string::npos) << lines[0];
+  const std::vector<std::string> loads = rowsOf(text, "DISCRETE APPURTENANCES");
+  ASSERT_EQ(loads.size(), 3u);
+  EXPECT_EQ(loads[1], loads[0]);
+  EXPECT_NE(loads[0].find("#PA1"), std::string::npos) << loads[0];
+}
+
 TEST_F(RisaImportTest, TheCodeLetterAndTheCategoriesLine) {
   struct Case {
     const char* code;
@@ -80,7 +116,12 @@ TEST_F(RisaImportTest, ReaderErrorsInOneMessageAndTheTableFileStillWritten) {
   ASSERT_TRUE(import("BaseElevation=low\n[Databases]\nFile=HEXAGON\nUSName=H\nSIName=H\nValues=1\n"));
   EXPECT_EQ(prompter.texts(),
             (std::vector<std::string>{"Error : can't parse data from the Structure section: BaseElevation=low\r\n"
-                                      "Error : the material is not supported by the TORVALEER software: HEXAGON\r\n"}));
+                                      "Error : the material is not supported by the TORVALEER software: HEXAGON\r\n"
+                                      // Without their count lines the last line counts one record of each.
+                                      "Error : can't parse data from the Pole section: Values=1\r\n"
+                                      "Error : can't parse data from the Dish section: Values=1\r\n"
+                                      "Error : can't parse data from the FeedLines section: Values=1\r\n"
+                                      "Error : can't parse data from the TowerLoads section: Values=1\r\n"}));
   EXPECT_FALSE(table().empty());
 }
 
@@ -101,7 +142,7 @@ TEST_F(RisaImportTest, AnUnreadableInputLeavesTheOlderTableFile) {
 }
 
 TEST_F(RisaImportTest, AWorkspaceThatCannotTakeTheFileIsReported) {
-  const std::string input = inputs.write("mast.eri", "ProjectName=A\n");
+  const std::string input = inputs.write("mast.eri", "ProjectName=A\nNumFeedLineRecs=0\nNumTowerLoadRecs=0\n[End]\n");
   EXPECT_FALSE(ReadRisaFile(prompter, model, state, workspace.file("missing"), input, errors));
   ASSERT_EQ(prompter.texts().size(), 1u);
   EXPECT_NE(prompter.texts()[0].find("in procedure ReadRisaFile of Module modReadRisaInput"), std::string::npos);
