@@ -22,7 +22,9 @@ namespace {
 constexpr const char* kInput =
     "[Structure]\r\nUnitsSystem=US\r\nProjectName=North Ridge\r\nDesignCode=TIA-222-G\r\nWindExposure=1\r\n"
     "TopoCategory=0\r\nStructureCategory=1\r\nNumTowerRecs=0\r\n[US Units]\r\nLength=ft\r\nForce=K\r\nLoad=klf\r\n"
-    "[SI Units]\r\n[Loads]\r\nWindSpeed=90\r\nWindDir0_4=Yes\r\n";
+    "[SI Units]\r\n"
+    "[Dishes]\r\nNumDishRecs=0\r\n[Feed Lines]\r\nNumFeedLineRecs=0\r\n[Tower Loads]\r\nNumTowerLoadRecs=0\r\n"
+    "[Loads]\r\nWindSpeed=90\r\nWindDir0_4=Yes\r\n";
 
 // The steps of a new guyed project of standard G from the input: the workspace made in the
 // manager, New, the standard, and in the project dialog the name, the tower type, the import
@@ -62,6 +64,7 @@ constexpr const char* kLatticeInput =
     "TowerBotGirtSize=TL18\r\n[US Units]\r\nLength=ft\r\nForce=K\r\nLoad=klf\r\n[SI Units]\r\n"
     "[Databases]\r\nFile=PIPE\r\nUSName=P3\r\nSIName=P3-SI\r\nValues=3.5 0.216\r\n"
     "File=TRUSSLEG\r\nUSName=TL18\r\nSIName=TL18-SI\r\nValues=18 1.5 0.75 0.625 12 24 6 2 3.5 2 20 A36 A572 0.5 0 0 0\r\n"
+    "[Dishes]\r\nNumDishRecs=0\r\n[Feed Lines]\r\nNumFeedLineRecs=0\r\n[Tower Loads]\r\nNumTowerLoadRecs=0\r\n"
     "[Loads]\r\nWindSpeed=90\r\n";
 
 fs::path WriteInput(const fs::path& folder, const char* text = kInput) {
@@ -93,7 +96,10 @@ TEST(RisaImportJourney, ANewProjectFromARisaTowerInput) {
   // The categories line of the third edition's code, read back by the table-file reader.
   EXPECT_EQ(win.PrjExpCateg, "C");
   EXPECT_EQ(win.PrjStructureClass, 2);
-  for (const std::string& told : j.prompter.texts()) EXPECT_EQ(told.find("modReadRisaInput"), std::string::npos) << told;
+  for (const std::string& told : j.prompter.texts()) {
+    EXPECT_EQ(told.find("modReadRisaInput"), std::string::npos) << told;
+    EXPECT_EQ(told.find("can't parse"), std::string::npos) << told;
+  }
 }
 
 TEST(RisaImportJourney, ALatticeTowerInputGivesItsPanelsAndMaterials) {
@@ -125,7 +131,10 @@ TEST(RisaImportJourney, ALatticeTowerInputGivesItsPanelsAndMaterials) {
   grid = j.ShownGrid(win);
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(FirstRow(*grid).mid(0, 9).join(",").toStdString(), "2,C,3,0.0,4.00,1.50,3,4,5");
-  for (const std::string& told : j.prompter.texts()) EXPECT_EQ(told.find("modReadRisaInput"), std::string::npos) << told;
+  for (const std::string& told : j.prompter.texts()) {
+    EXPECT_EQ(told.find("modReadRisaInput"), std::string::npos) << told;
+    EXPECT_EQ(told.find("can't parse"), std::string::npos) << told;
+  }
 }
 
 TEST(RisaImportJourney, AnImportThatCannotWriteItsTableFileMakesNoProject) {
