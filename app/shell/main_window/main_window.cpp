@@ -66,6 +66,7 @@ constexpr ToolbarRoute kToolbarRoutes[] = {
     {"cMainToolbar", "3ddraw", "Show3DGraphics"},
     {"cBrvrecToolbar", "3ddraw", "Show3DGraphics"},
     {"cQuarventToolBar", "analyze", "mnuRunAnalysis"},
+    {"cQuarventToolBar", "analyzeloop", "QuarventAnalyze"},
     {"cQuarventToolBar", "reporta", "mnuRunAnReport"},
     {"cBrvrecToolbar", "converter", "mnuUnitConv"},
 };
