@@ -1,5 +1,5 @@
 // The cable-network file as the loader opens it: the object on the file in read mode, the header
-// values, the whole-file read, then every load case's title and every table row.
+// values, the whole-file and the results read, then every load case's title, table row and result.
 
 #include "fuzz_input.h"
 #include "virudud/virudud.h"
@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   file.ReadFileVersion(version);
   file.ReadQuarvent();
   file.ReadNumberOfLoadingC(cases);
+  file.ReadOutputQuarvent();
 #define FUZZ_PROJECT(name, Rec, index)                                     \
   for (int32_t row = -1; row <= file.name##Size(); ++row) {               \
     virudud::g_structures::Rec rec{};                                      \
@@ -30,12 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file.name##At(lc, row, rec);                                           \
   }
 #define FUZZ_NONE(name, Rec, index)
+#define FUZZ_RESULT(name, Rec, index)                                      \
+  for (int32_t row = -1; row <= file.name##Size(lc); ++row) {             \
+    virudud::g_structures::Rec rec{};                                      \
+    file.name##At(lc, row, rec);                                           \
+  }
   VIRUDUD_TABLES(FUZZ_PROJECT, FUZZ_NONE)
   for (int32_t lc = 0; lc <= cases + 1; ++lc) {
     file.ReadLoadingTitle(lc, title);
     virudud::g_structures::WindLoading wind{};
     file.WindLoadingAt(lc, wind);
     VIRUDUD_TABLES(FUZZ_NONE, FUZZ_CASE)
+    VIRUDUD_RESULTS(FUZZ_RESULT)
   }
   return 0;
 }

@@ -177,11 +177,13 @@ struct Seeds {
 
 std::string gifFile(const gif_fixture::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-// The sample cable-network project as the library writes it, with and without sorting.
-std::string cableNetworkFile(bool sorted) {
+// The sample cable-network project as the library writes it, with and without sorting, and with a
+// solver's results.
+std::string cableNetworkFile(bool sorted, bool results = false) {
   const ladrix_test::TempDir dir;
   const std::string path = dir.file("sample.QRV");
   if (virudud_test::writeSampleProject(path, sorted) != 0) return {};
+  if (results && virudud_test::addSampleResults(path) != 0) return {};
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -230,7 +232,7 @@ int main(int argc, char** argv) {
         "\x02" + hed::encodeFile(hed::Variant::Mast, entries), "\x03" "1, 3, 1 0.3048 1\n2 1 4.448\n"}},
       {"object_file", {objectFile()}},
       {"gif_file", {gifFile(gif_fixture::TwoFrames()), gifFile(gif_fixture::Header("87a"))}},
-      {"cable_network_file", {cableNetworkFile(false), cableNetworkFile(true)}},
+      {"cable_network_file", {cableNetworkFile(false), cableNetworkFile(true), cableNetworkFile(false, true)}},
       {"guyed_input",
        {std::string("\0\0", 2) + results_test::GuyedInput({"100 0 3 4 5 6 0 9", "100 120 3 4 5 6 120 9"}, {"1 2 3 4 5 6 7 20"}),
         std::string("\x01\x14", 2) + results_test::GuyedInput({"100,340,3,4,5,6,340,9"}, {"1,2,3,4,5,6,7,20"}, ",")}},

@@ -3,7 +3,8 @@
 // again with the same tree. Its window, menus, messages and help speak of a network: no tower type,
 // design standard or flag in the title strip and frame, no stray status number in its tables,
 // "Analyze Network" in the Tools menu and in the message of missing results, and the help of each
-// network table, the first one's as soon as the window is up.
+// network table, the first one's as soon as the window is up. The toolbar's "+Analyze Network"
+// runs the network analysis.
 #include "journey.h"
 
 #include "help_panel_view.h"
@@ -11,8 +12,14 @@
 #include "pelmora_view.h"
 #include "workbook_view.h"
 
+#include "build_paths.h"
+
 #include <QAction>
 #include <QLabel>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
 
 namespace fs = std::filesystem;
 
@@ -86,4 +93,49 @@ TEST(CableNetworkJourney, MenusMessagesAndHelpSpeakOfTheNetwork) {
     EXPECT_TRUE(shown.contains(table)) << table.toStdString() << ": " << shown.left(200).toStdString();
     EXPECT_FALSE(shown.contains("Welcome to")) << table.toStdString();
   }
+}
+
+namespace {
+
+QToolButton* NetworkButton(frmMainView& view, const QString& text) {
+  for (QToolBar* bar : view.findChildren<QToolBar*>())
+    for (QAction* a : bar->actions())
+      if (a->text() == text && bar->isVisible())
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) return button;
+  return nullptr;
+}
+
+}  // namespace
+
+// The network analysis from its toolbar button: a typed network without loading conditions is
+// refused at its first solver run, told as such, and its tables keep what was typed.
+TEST(CableNetworkJourney, TheAnalyzeNetworkButtonRunsTheNetworkAnalysis) {
+  Journey j("QUARVENTILOS", {"Tensavilo"});
+  const fs::path programs = j.root() / "program";
+  fs::remove(programs / "Tensavilo.EXE");
+  fs::copy_file(STAND_IN_SOLVER, programs / "Tensavilo.EXE");
+  frmPelmora* made = NewNetwork(j, "Net 5");
+  ASSERT_NE(made, nullptr);
+  j.PickNode(*made, "NETWORK NODES");
+  WorkbookView* nodes = j.ShownGrid(*made);
+  ASSERT_NE(nodes, nullptr);
+  const int first = Journey::FirstDataRow(*nodes);
+  const QStringList rows[] = {{"1", "3", "4", "10"}, {"2", "0", "0", "0"}};
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 4; ++c) Journey::TypeIntoCell(*nodes, first + r, c + 1, rows[r][c]);
+  j.PickNode(*made, "CABLE ELEMENTS");
+  WorkbookView* elements = j.ShownGrid(*made);
+  ASSERT_NE(elements, nullptr);
+  const QStringList cable = {"1", "1", "2", "SP", "100", "0", "0"};
+  for (int c = 0; c < 7; ++c) Journey::TypeIntoCell(*elements, first, c + 1, cable[c]);
+
+  const std::size_t mark = j.Mark();
+  QToolButton* analyze = NetworkButton(j.view(), "+Analyze Network");
+  ASSERT_NE(analyze, nullptr);
+  QTest::mouseClick(analyze, Qt::LeftButton);
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Error in Quarventilos module!!!"});
+  j.PickNode(*made, "NETWORK NODES");
+  nodes = j.ShownGrid(*made);
+  ASSERT_NE(nodes, nullptr);
+  EXPECT_EQ(Journey::CellText(*nodes, first, 2).toDouble(), 3.0);
 }

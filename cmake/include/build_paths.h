@@ -16,3 +16,4 @@ extern const char TORVIXC_LIBRARY[];
 extern const char SELRIXC_LIBRARY[];
 extern const char VENTORA_LIBRARY[];
 extern const char STAND_IN_PROGRAM[];       // the tests' stand-in for the outside programs
+extern const char STAND_IN_SOLVER[];        // the tests' stand-in for the cable-network solver

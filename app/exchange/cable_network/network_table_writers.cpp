@@ -31,7 +31,21 @@ bool writeComment(Workbook& book, std::int32_t sheet, std::int32_t row) {
   return CommentLine(book.GetFont().Color, kCableNetworkEdition);
 }
 
+bool handedOn(Workbook& book, std::int32_t sheet, std::int32_t row, bool WriteComm) {
+  book.SetSheet(sheet);
+  return !EmptyLineBV(book, sheet, row) && !mWorkspace::IsCommentedRow(book, sheet, row, WriteComm);
+}
+
 }  // namespace
+
+std::vector<std::int32_t> HandedOnRows(Workbook& book, std::int32_t sheet, bool WriteComm) {
+  std::vector<std::int32_t> rows;
+  book.SetSheet(sheet);
+  const std::int32_t last = book.MaxRow();
+  for (std::int32_t row = book.FixedRows() + 1; row <= last; ++row)
+    if (handedOn(book, sheet, row, WriteComm)) rows.push_back(row);
+  return rows;
+}
 
 std::int32_t WholeCell(const Workbook& book, std::int32_t sheet, std::int32_t row, std::int32_t col) {
   return VB::CLng(book.NumberSRC(sheet, row, col));
@@ -48,8 +62,7 @@ CableRowsResult WriteCableRows(Workbook& book, std::int32_t sheet, bool WriteErr
   book.SetSheet(sheet);
   const std::int32_t last = book.MaxRow();
   for (std::int32_t row = book.FixedRows() + 1; row <= last; ++row) {
-    book.SetSheet(sheet);
-    if (EmptyLineBV(book, sheet, row) || mWorkspace::IsCommentedRow(book, sheet, row, WriteComm)) continue;
+    if (!handedOn(book, sheet, row, WriteComm)) continue;
     result.code = writer(book, sheet, row);
     // A refused row wrote no record: its comment would land on the row before it.
     const bool markLost = WriteComm && result.code == 0 && !writeComment(book, sheet, row);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 class Workbook;
 class frmPelmora;
@@ -31,6 +32,10 @@ struct CableRowsResult {
 // always does, since the row would come back as data.
 CableRowsResult WriteCableRows(Workbook& book, std::int32_t sheet, bool WriteError, bool WriteComm,
                                const CableRowWriter& writer, const WrittenRow& onWritten = {});
+
+// The sheet rows that the walk hands on, in order (the k-th is the file's k-th item when the
+// library takes every row): neither empty nor ignored (ignored rows count when WriteComm).
+std::vector<std::int32_t> HandedOnRows(Workbook& book, std::int32_t sheet, bool WriteComm);
 
 // A written row of a network table, for the project's pictures index: the table's title, the sheet
 // row and its place among the written rows.

@@ -70,6 +70,7 @@ constexpr ToolbarRoute kToolbarRoutes[] = {
     {nullptr, "pulseresul", "GeneratePulseResults"},
     {"cMainToolbar", "reportword", "GenerateTORVALEERWordReport"},
     {"cQuarventToolBar", "analyze", "mnuRunAnalysis"},
+    {"cQuarventToolBar", "analyzeloop", "QuarventAnalyze"},
     {"cQuarventToolBar", "reporta", "mnuRunAnReport"},
     {"cBrvrecToolbar", "converter", "mnuUnitConv"},
 };

@@ -29,6 +29,7 @@ inline constexpr int32_t kFirstProjectTable = 16;
 inline constexpr int32_t kLoadCaseTitle = 32;
 inline constexpr int32_t kFirstCaseTable = 48;
 inline constexpr int32_t kFirstResult = 256;
+inline constexpr int32_t kResultKinds = 3;
 
 inline constexpr int32_t kDirectoryEntrySize = 12;
 inline constexpr int32_t kTitleLength = 80;

@@ -18,6 +18,9 @@ inline constexpr TableShape kProjectShapes[] = {VIRUDUD_TABLES(VIRUDUD_SHAPE, VI
 inline constexpr TableShape kCaseShapes[] = {
     VIRUDUD_TABLES(VIRUDUD_NONE, VIRUDUD_SHAPE)
     TableShape{sizeof(g_structures::WindLoading), offsetof(g_structures::WindLoading, comment)}};
+#define VIRUDUD_RESULT_SIZE(name, Rec, index) sizeof(g_structures::Rec),
+inline constexpr size_t kResultSizes[] = {VIRUDUD_RESULTS(VIRUDUD_RESULT_SIZE)};
+#undef VIRUDUD_RESULT_SIZE
 #undef VIRUDUD_SHAPE
 #undef VIRUDUD_NONE
 

@@ -107,6 +107,7 @@ int32_t CVirudud::ReadQuarvent() {
     for (Rows& rows : lc.tables) rows.clear();
   m_tablesRead = false;
   for (const RawSection& s : m_sections) {
+    if (s.kind >= layout::kFirstResult) continue;
     const bool perCase = s.kind >= layout::kFirstCaseTable;
     const int t = s.kind - (perCase ? layout::kFirstCaseTable : layout::kFirstProjectTable);
     const TableShape shape = perCase ? kCaseShapes[t] : kProjectShapes[t];
@@ -149,7 +150,7 @@ int32_t CVirudud::ReadLoadingTitle(int32_t lc, Comment& title) const {
 
 int32_t CVirudud::WriteLoadingTitle(const char* title) {
   if (const int32_t code = writeGate()) return code;
-  m_loadCases.push_back(LoadCase{cutTitle(title), {}});
+  m_loadCases.push_back(LoadCase{cutTitle(title), {}, {}});
   m_lastTable = nullptr;  // the rows before belong to the load case before
   return kOk;
 }

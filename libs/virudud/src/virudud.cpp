@@ -41,7 +41,9 @@ bool knownKind(int32_t kind, int32_t lc, int32_t loadCases) {
                            (kind >= layout::kFirstProjectTable && kind < layout::kFirstProjectTable + 4);
   const bool perCase = kind == layout::kLoadCaseTitle ||
                        (kind >= layout::kFirstCaseTable && kind < layout::kFirstCaseTable + 5);
-  if (kind >= layout::kFirstResult) return false;
+  const bool result = kind >= layout::kFirstResult && kind < layout::kFirstResult + layout::kResultKinds;
+  if (kind >= layout::kFirstResult && !result) return false;
+  if (result && lc >= 1 && lc <= loadCases) return true;
   if (projectWide && lc == 0) return true;
   if (perCase && lc >= 1 && lc <= loadCases) return true;
   throw FileError{kDamagedFile};
@@ -206,6 +208,9 @@ int32_t CVirudud::writeFile() {
     for (int t = 0; t < kCaseTables; ++t)
       if (!m_loadCases[i].tables[t].empty())
         add(layout::kFirstCaseTable + t, lc, tableBytes(m_loadCases[i].tables[t], kCaseShapes[t].size));
+    for (int t = 0; t < kResultTables; ++t)
+      if (!m_loadCases[i].results[t].empty())
+        add(layout::kFirstResult + t, lc, tableBytes(m_loadCases[i].results[t], kResultSizes[t]));
   }
   const int32_t directoryFirst = appendStream(image, directory);
 

@@ -65,4 +65,15 @@ VIRUDUD_TABLES(VIRUDUDC_DEFINE_PROJECT, VIRUDUDC_DEFINE_CASE)
 #undef VIRUDUDC_DEFINE_PROJECT
 #undef VIRUDUDC_DEFINE_CASE
 
+#define VIRUDUDC_DEFINE_RESULT(name, Rec, index)                                                   \
+  int32_t name##Size(int32_t lc) { return forwardTo(&CVirudud::name##Size)(lc); }                  \
+  int32_t name##At(int32_t lc, int32_t row, virudud::g_structures::Rec* rec) {                     \
+    return forwardTo(&CVirudud::name##At)(lc, row, rec);                                           \
+  }                                                                                                \
+  int32_t Write##name(int32_t lc, const virudud::g_structures::Rec* rec) {                         \
+    return forwardTo(&CVirudud::Write##name)(lc, rec);                                             \
+  }
+VIRUDUD_RESULTS(VIRUDUDC_DEFINE_RESULT)
+#undef VIRUDUDC_DEFINE_RESULT
+
 }  // namespace VirududC

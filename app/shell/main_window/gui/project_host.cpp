@@ -7,6 +7,7 @@
 #include "load_inspection_tables.h"
 #include "project_mail.h"
 #include "program_grid_host.h"
+#include "quarvent_analysis.h"
 #include "resis_progress_view.h"
 #include "resistance_messages.h"
 #include "file_system.h"
@@ -316,6 +317,10 @@ void ProjectHost::AddServices(MainWindowServices& services) {
   commands["mnuRunAnalysis"] = run([this](frmPelmora& win, RunContext& c) {
     if (main_.edition.EditionMode == 2) General::RunQuarventAnalysis(win, c, true, false);
     else General::RunAnalysis(win, c, false);
+  });
+  commands["QuarventAnalyze"] = run([](frmPelmora& win, RunContext& c) {
+    modQuarventAnalysis::QuarventAnalyze(
+        win, [&c](frmPelmora& w) { return General::RunQuarventAnalysis(w, c, false, true); });
   });
   addLoadCaseCommands(services);
   addPopupCommands(services);

@@ -81,8 +81,34 @@ struct WindLoading {
 };
 static_assert(sizeof(WindLoading) == 164);
 
+// The solver's results, per loading condition.
+struct NetworkNodeFinal {
+  int32_t node;
+  float x, y, z;
+  int32_t values[3];
+  char text[81];
+  char extra[3];
+};
+static_assert(sizeof(NetworkNodeFinal) == 112);
+
+struct ElementForce {
+  int32_t value1to3[3];     // element number, first node, second node
+  float value4;             // tension
+  float unstressedLength;
+  float value6, value7;
+  float value8, value9;     // not filled by the readers of the program
+};
+static_assert(sizeof(ElementForce) == 36);
+
+struct SupportAction {
+  int32_t node;
+  float action[3];  // along x, y, z
+};
+static_assert(sizeof(SupportAction) == 16);
+
 #pragma pack(pop)
 
+static_assert(offsetof(NetworkNodeFinal, text) == 28 && offsetof(ElementForce, unstressedLength) == 16);
 static_assert(offsetof(NodeRecord, comment) == 28);
 static_assert(offsetof(NodeRestraintRecord, value4) == 16 && offsetof(NodeRestraintRecord, comment) == 20);
 static_assert(offsetof(CableElementRecord, value5to7) == 12 && offsetof(CableElementRecord, value4) == 24 &&

@@ -26,7 +26,9 @@
 //     32 load case title (up to 80 characters), one for every load case 1..n
 //     48..52 EXTRA LOADS ON NODES, EXTRA LOADS ON ELEMENTS, PRESCRIBED DISPLACEMENT OF MAST ANCHORS,
 //            PRESCRIBED DISPLACEMENT OF ANCHORS, the wind record (at most one row)
-//     256 and above: the solver's result sections, which this version skips when reading
+//     256..258 the solver's results of a load case: final nodes, element results, actions onto the
+//            supports, each int32 record size then the records (NetworkNodeFinal, ElementForce,
+//            SupportAction); kinds above 258 are skipped when reading
 //   A table section is int32 record size followed by the rows, each the caller's record byte for byte
 //   (g_structures.h); a table without rows has no section.
 // A file being written goes to a temporary file beside the target, which it replaces only when Close
@@ -58,6 +60,7 @@ enum Code : int32_t {
   kNotRead = -18,        // a table read before ReadQuarvent
   kNoWindRecord = -19,
   kNullRecord = -20,     // a flat call given no record to fill
+  kResultsNotRead = -21, // a result read before ReadOutputQuarvent, or a result write before ReadQuarvent
 };
 
 // The tables with rows: name, record, project-wide (P) or per load case (C). Each has NameSize and
@@ -71,6 +74,12 @@ enum Code : int32_t {
   C(ExtElementLoads, ElementLoadRecord, 1)              \
   C(SupportDisplacentMast, NodeRecord, 2)               \
   C(SupportDisplacentAnchor, NodeRecord, 3)
+
+// The solver's result tables of a load case: name, record, index.
+#define VIRUDUD_RESULTS(R)                  \
+  R(NetworkNodesFinal, NetworkNodeFinal, 0) \
+  R(ElementForces, ElementForce, 1)         \
+  R(ActionOntoSupport, SupportAction, 2)
 
 }  // namespace virudud
 
@@ -127,6 +136,19 @@ public:
 #undef VIRUDUD_DECLARE_CASE
   int32_t WindLoadingAt(int32_t lc, virudud::g_structures::WindLoading& rec) const;
 
+  // --- the solver's results (load cases from 1, rows from 0) ---
+  // Reads the result sections of a file opened for reading.
+  int32_t ReadOutputQuarvent();
+  // A solver's side: after ReadQuarvent, the Write calls collect new results (the first one drops
+  // those the file had) and WriteOutputQuarvent rewrites the file with its input and them.
+#define VIRUDUD_DECLARE_RESULT(name, Rec, index)                                      \
+  int32_t name##Size(int32_t lc) const;                                               \
+  int32_t name##At(int32_t lc, int32_t row, virudud::g_structures::Rec& rec) const;   \
+  int32_t Write##name(int32_t lc, const virudud::g_structures::Rec& rec);
+  VIRUDUD_RESULTS(VIRUDUD_DECLARE_RESULT)
+#undef VIRUDUD_DECLARE_RESULT
+  int32_t WriteOutputQuarvent();
+
   int32_t WriteNetworkNodes(int32_t node, float v1, float v2, float v3, float v4, float v5, float v6);
   int32_t WriteNodesRestrainMast(int32_t node, float v1, float v2, float v3, int32_t v4);
   int32_t WriteNodesRestrainAnchor(int32_t node, float v1, float v2, float v3, int32_t v4);
@@ -146,10 +168,12 @@ private:
   static constexpr int kProjectTables = 4;
   static constexpr int kCaseTables = 5;  // the four row tables and the wind record
   static constexpr int kWindTable = 4;
+  static constexpr int kResultTables = 3;
   using Rows = std::vector<std::string>;  // each row the record's bytes
   struct LoadCase {
     std::string title;
     Rows tables[kCaseTables];
+    Rows results[kResultTables];
   };
 
   int32_t open();
@@ -165,6 +189,9 @@ private:
   const Rows* caseTable(int32_t lc, int table) const;
   int32_t rowCount(const Rows* table) const;
   int32_t copyRow(const Rows* table, int32_t row, void* out, size_t size) const;
+  const Rows* resultTable(int32_t lc, int table) const;
+  int32_t resultCount(const Rows* table) const;
+  int32_t appendResult(int32_t lc, int table, const void* rec, size_t size);
 
   std::string m_path;
   std::string m_tempPath;
@@ -175,6 +202,8 @@ private:
   bool m_closed = false;
   bool m_tablesRead = false;
   bool m_refused = false;
+  bool m_resultsRead = false;
+  bool m_resultsWritten = false;
   int32_t m_constructorCode = virudud::kOk;
   int32_t m_closeCode = virudud::kOk;
 

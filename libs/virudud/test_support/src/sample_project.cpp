@@ -32,4 +32,18 @@ int writeSampleProject(const std::string& path, bool sortOnClose) {
   return file.Close();
 }
 
+int addSampleResults(const std::string& path) {
+  CVirudud file(path.c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
+  if (int code = file.ReadQuarvent()) return code;
+  for (int32_t lc = 1; lc <= 2; ++lc) {
+    virudud::g_structures::NetworkNodeFinal node{};
+    node.node = 3;
+    node.x = 4.5f * lc;
+    file.WriteNetworkNodesFinal(lc, node);
+    file.WriteElementForces(lc, virudud::g_structures::ElementForce{{1, 3, 7}, 2.5f, 9.25f, 0, 0, 0, 0});
+    file.WriteActionOntoSupport(lc, virudud::g_structures::SupportAction{7, {1, 2, 3}});
+  }
+  return file.WriteOutputQuarvent();
+}
+
 }  // namespace virudud_test

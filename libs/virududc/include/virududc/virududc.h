@@ -41,4 +41,11 @@ VIRUDUD_TABLES(VIRUDUDC_DECLARE_PROJECT, VIRUDUDC_DECLARE_CASE)
 #undef VIRUDUDC_DECLARE_PROJECT
 #undef VIRUDUDC_DECLARE_CASE
 
+#define VIRUDUDC_DECLARE_RESULT(name, Rec, index)                                           \
+  VIRUDUDC_API int32_t name##Size(int32_t lc);                                              \
+  VIRUDUDC_API int32_t name##At(int32_t lc, int32_t row, virudud::g_structures::Rec* rec);  \
+  VIRUDUDC_API int32_t Write##name(int32_t lc, const virudud::g_structures::Rec* rec);
+VIRUDUD_RESULTS(VIRUDUDC_DECLARE_RESULT)
+#undef VIRUDUDC_DECLARE_RESULT
+
 }  // namespace VirududC

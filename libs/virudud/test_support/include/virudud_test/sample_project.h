@@ -9,4 +9,8 @@ namespace virudud_test {
 // load-case table and a comment row) and returns the closing code.
 int writeSampleProject(const std::string& path, bool sortOnClose = false);
 
+// Adds a solver's results to the sample project at path: a final node, an element result and a
+// support action in each load case. The code of the rewrite.
+int addSampleResults(const std::string& path);
+
 }  // namespace virudud_test

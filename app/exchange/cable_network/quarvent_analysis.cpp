@@ -1,0 +1,156 @@
+#include "quarvent_analysis.h"
+
+#include "error_report.h"
+#include "find_tables.h"
+#include "hand_over_files.h"
+#include "network_table_writers.h"
+#include "pelmora.h"
+#include "file_test.h"
+#include "result_readers.h"
+#include "vb_rules.h"
+#include "workbook.h"
+
+#include <exception>
+#include <filesystem>
+#include <string_view>
+
+namespace modQuarventAnalysis {
+
+namespace {
+
+using cable_network::Array2;
+using cable_network::NodePos;
+
+constexpr std::string_view kModule = "modQuarventAnalysis";
+
+// The rows of a project-wide table that pair with the solver's items; none without the table.
+struct TableRows {
+  Workbook& book;
+  std::int32_t sheet;
+  std::vector<std::int32_t> rows;
+};
+
+TableRows pairedRows(frmPelmora& win, std::string_view title) {
+  Workbook& book = win.bvGenTbls;
+  const std::int32_t sheet = FindTblInWBook(book, title);
+  if (sheet <= 0) return {book, sheet, {}};
+  book.SetSheet(sheet);
+  // The run's input is written without comment rows.
+  return {book, sheet, cable_network::HandedOnRows(book, sheet, false)};
+}
+
+// A step of the module that traps its errors: the standard message, then -1.
+template <class Work> std::int32_t trapped(frmPelmora& win, std::string_view procedure, Work work) {
+  try {
+    work();
+    return 0;
+  } catch (const std::exception& e) {
+    ShowStandardError(win.prompter(), e, procedure, CodeUnit::Module, kModule);
+    return -1;
+  }
+}
+
+// The analysis folder: the project's own name in its workspace, never a path that leaves it.
+std::string analysisFolder(const frmPelmora& win) {
+  const std::filesystem::path dir = platform::ToPath(ProjectRunFile(win, ""));
+  const std::string name = dir.filename().string();
+  if (name.empty() || name == "." || name == ".." || dir.parent_path() != platform::ToPath(win.PrjWorkspace))
+    throw VB::Error(76);
+  return dir.string();
+}
+
+}  // namespace
+
+AnalysisState& State() {
+  static AnalysisState state;
+  return state;
+}
+
+std::int32_t readNodes(frmPelmora& win, Array2<NodePos>& nodes) {
+  return trapped(win, "readNodes", [&] {
+    nodes.ReDim(1, 0);
+    const TableRows t = pairedRows(win, "NETWORK NODES");
+    std::int32_t k = 0;
+    for (const std::int32_t row : t.rows) {
+      nodes.ReDimPreserve(++k);
+      NodePos& n = nodes(1, k);
+      n.node = VB::CInt(t.book.NumberSRC(t.sheet, row, 1));
+      n.X = static_cast<float>(t.book.NumberSRC(t.sheet, row, 2));
+      n.Y = static_cast<float>(t.book.NumberSRC(t.sheet, row, 3));
+      n.Z = static_cast<float>(t.book.NumberSRC(t.sheet, row, 4));
+    }
+  });
+}
+
+std::int32_t setNodes(frmPelmora& win, const Array2<NodePos>& nodes) {
+  return trapped(win, "setNodes", [&] {
+    const TableRows t = pairedRows(win, "NETWORK NODES");
+    std::int32_t k = 0;
+    for (const std::int32_t row : t.rows) {
+      const NodePos& n = nodes(1, ++k);
+      t.book.SetNumberSRC(t.sheet, row, 1, n.node);
+      t.book.SetNumberSRC(t.sheet, row, 2, n.X);
+      t.book.SetNumberSRC(t.sheet, row, 3, n.Y);
+      t.book.SetNumberSRC(t.sheet, row, 4, n.Z);
+    }
+  });
+}
+
+std::int32_t setUnstressLen(frmPelmora& win, const Array2<cable_network::ElementForce>& forces) {
+  return trapped(win, "setUnstressLen", [&] {
+    const TableRows t = pairedRows(win, "CABLE ELEMENTS");
+    std::int32_t k = 0;
+    for (const std::int32_t row : t.rows) {
+      const cable_network::ElementForce& f = forces(1, ++k);
+      t.book.SetNumberSRC(t.sheet, row, 6, VB::Round(f.unstressedLength, 3));
+      t.book.SetNumberSRC(t.sheet, row, 7, 0);
+    }
+  });
+}
+
+void loadNodesFinalPos(frmPelmora& win) { modDataToColeection::collectNetworkNodesFinalLC(win, State().nodesFinalPos); }
+
+void QuarventAnalyze(frmPelmora& win, const SolverRun& solve) {
+  AnalysisState& s = State();
+  Prompter& prompter = win.prompter();
+  bool moved = false;  // "NETWORK NODES" holds the moved geometry
+  auto fail = [&](std::string_view message) { prompter.tell(message, {}, PromptIcon::Critical); };
+  auto restore = [&] {
+    if (moved && setNodes(win, s.netNodes) == 0) moved = false;
+  };
+  try {
+    s.nodesFinalPos.ReDim(0, 0);
+    s.modNodes.ReDim(0, 0);
+    if (readNodes(win, s.netNodes) < 0) return fail("Error in readNodes!!!");
+    s.analysisDir = analysisFolder(win);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(s.analysisDir, ec)) std::filesystem::create_directory(s.analysisDir);
+
+    if (!solve(win)) return fail("Error in Quarventilos module!!!");
+    Array2<cable_network::ElementForce> forces;
+    modDataToColeection::collectElementForcesLC(win, forces);
+    if (setUnstressLen(win, forces) < 0) return fail("Process is interrupted due to error in setUnstressLen!");
+    if (calcRQ(win) < 0) return fail("Process is interrupted due to error in calcRQ!");
+    if (addImposedDisp(win) < 0) return fail("Process is interrupted due to error in addImposedDisp!");
+
+    // From here on every way out puts the entered coordinates back.
+    moved = true;
+    if (setNodes(win, s.modNodes) < 0) {
+      restore();
+      return fail("Process is interrupted due to error in setNodes!");
+    }
+    if (!solve(win)) {
+      restore();
+      return fail("Error in Quarventilos module!!!");
+    }
+    if (setNodes(win, s.netNodes) < 0) return fail("Process is interrupted due to error in setNodes!");
+    moved = false;
+  } catch (const std::exception& e) {
+    restore();
+    const VB::Error error = ErrorOf(e);
+    prompter.tell("Error " + std::to_string(error.number()) + " (" + error.description() +
+                  ") in procedure QuarventAnalyze of Module modQuarventAnalysis");
+  }
+}
+
+}  // namespace modQuarventAnalysis

@@ -1,0 +1,272 @@
+// The extended cable-network analysis: the whole driver with the stand-in solver, its failures with
+// solver runs of the test's own, and the node directions and imposed displacements on their own.
+#include "quarvent_analysis.h"
+
+#include "cable_network_run.h"
+#include "hand_over_files.h"
+#include "network_table_writers.h"
+#include "run_fixture.h"
+
+#include "virudud/virudud.h"
+#include "virududc/virududc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+namespace {
+
+using namespace virudud::g_structures;
+namespace qa = modQuarventAnalysis;
+
+struct Place {
+  double x, y, z;
+};
+
+// Three network nodes, two cables, node 1 on the mast at anchor 7 and node 3 at an anchor; one load
+// case whose anchor 7 does not move.
+struct Analysis : RunFixture {
+  Analysis() {
+    VirududC::DeleteObj();
+    fs::copy_file(STAND_IN_SOLVER, programs / "Tensavilo.EXE");
+    win.Flags.HadDataCheck = win.Flags.DataIsOk = true;
+    Workbook& lc = win.bvLCTbls.emplace_back();
+    table(lc, "LOAD_C1*ENVIRONMENTAL LOADS", {{"45", "90", "0.5", "56", "1.25", "33"}});
+    table(lc, "LOAD_C1*LOAD FACTORS", {{"1.5", "1", "1", "1", "0.01"}});
+    displacements = table(lc, "LOAD_C1*PRESCRIBED DISPLACEMENT OF MAST ANCHORS", {{"7", "0", "0", "0", "0", "0", "0"}});
+    win.LCTitles = {"storm"};
+    win.LCOverrideLoads = {0};
+    win.LCGustOption = {0};
+    win.PrjNOfLC = 1;
+    nodes = table("NETWORK NODES", {{"1", "3", "4", "10"}, {"2", "-6", "0", "5"}, {"3", "0", "-2", "0"}});
+    elements = table("CABLE ELEMENTS", {{"1", "1", "2", "SP", "100", "9", "9"}, {"2", "2", "3", "SP", "100", "9", "9"}});
+    table("NODES ON MAST", {{"1", "3", "4", "10", "7"}});
+    table("NODES AT ANCHORS", {{"3", "0", "-2", "0", "1"}});
+  }
+  ~Analysis() override { VirududC::DeleteObj(); }
+  bool standIn(frmPelmora& w) { return General::RunQuarventAnalysis(w, run, false, true); }
+  void analyze() {
+    qa::QuarventAnalyze(win, [this](frmPelmora& w) { return standIn(w); });
+  }
+  std::string analysisFile(const char* name) { return ReadBytes(fs::path(ProjectRunFile(win, "")) / name); }
+  std::vector<double> col(std::int32_t sheet, std::int32_t c) { return column(win.bvGenTbls, sheet, c); }
+  std::int32_t displacements = 0, nodes = 0, elements = 0;
+};
+
+// The stand-in's final place of an entered node in load case c.
+Place standInFinal(Place p, int c) { return {p.x + 0.125 * c, p.y - 0.25 * c, p.z + 0.0625 * c}; }
+
+TEST_F(Analysis, TheStandInRunsTwiceAndTheTablesKeepOnlyTheLengths) {
+  const std::vector<double> x = col(nodes, 2), y = col(nodes, 3), z = col(nodes, 4);
+  analyze();
+  EXPECT_TRUE(Texts().empty()) << Texts().front();  // ends silently
+  // Chords of the entered geometry, to 3 decimals.
+  auto chord = [&](int a, int b) {
+    return VB::Round(static_cast<float>(std::hypot(x[b] - x[a], y[b] - y[a], z[b] - z[a])), 3);
+  };
+  EXPECT_EQ(col(elements, 6), (std::vector<double>{chord(0, 1), chord(1, 2)}));
+  EXPECT_EQ(col(elements, 7), (std::vector<double>{0, 0}));
+  EXPECT_EQ(col(nodes, 2), x);
+  EXPECT_EQ(col(nodes, 3), y);
+  EXPECT_EQ(col(nodes, 4), z);
+
+  std::ostringstream rq;
+  rq << "Loading Condition #1\r\n";
+  for (int j = 0; j < 3; ++j) {
+    const Place f = standInFinal({x[j], y[j], z[j]}, 1);
+    const double q = std::atan2(f.y, f.x) * 180 / std::numbers::pi;
+    rq << j + 1 << "," << VB::CStr(static_cast<float>(VB::Round(std::hypot(f.x, f.y), 3))) << ","
+       << VB::CStr(static_cast<float>(VB::Round(q < 0 ? q + 360 : q, 3))) << "\r\n";
+  }
+  EXPECT_EQ(analysisFile("RQ_values.txt"), rq.str());
+  // No displacement: every node stays at its final place.
+  std::ostringstream mod;
+  for (int k = 0; k < 3; ++k) {
+    const Place f = standInFinal({x[k], y[k], z[k]}, 1);
+    mod << k + 1 << "," << VB::CStr(static_cast<float>(VB::Round(f.x, 3))) << ","
+        << VB::CStr(static_cast<float>(VB::Round(f.y, 3))) << "," << VB::CStr(static_cast<float>(VB::Round(f.z, 3)))
+        << "\r\n";
+  }
+  EXPECT_EQ(analysisFile("ModNodes_values.txt"), mod.str());
+
+  // The second run solved the moved network: the file holds its results.
+  CVirudud bca(ProjectRunFile(win, ".BCA").c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
+  ASSERT_EQ(bca.ReadOutputQuarvent(), 0);
+  EXPECT_EQ(bca.NetworkNodesFinalSize(1), 3);
+}
+
+// Results of the test's own in the run's file: n final nodes and e elements in loading condition 1.
+void writeResults(frmPelmora& win, const std::vector<Place>& finals, int elementCount, int loadCases = 1) {
+  const std::string path = ProjectRunFile(win, ".BCA");
+  {
+    CVirudud input(path.c_str(), "", "", 'I', false, 0, 0, false, 'I', false);
+    for (int c = 0; c < loadCases; ++c) input.WriteLoadingTitle("lc");
+    ASSERT_EQ(input.Close(), 0);
+  }
+  CVirudud f(path.c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
+  ASSERT_EQ(f.ReadQuarvent(), 0);
+  for (int c = 1; c <= loadCases; ++c) {
+    for (std::size_t k = 0; k < finals.size(); ++k) {
+      NetworkNodeFinal n{};
+      n.node = static_cast<std::int32_t>(k + 1);
+      n.x = static_cast<float>(finals[k].x * c);
+      n.y = static_cast<float>(finals[k].y * c);
+      n.z = static_cast<float>(finals[k].z);
+      f.WriteNetworkNodesFinal(c, n);
+    }
+    for (int e = 1; e <= elementCount; ++e) f.WriteElementForces(c, ElementForce{{e, 1, 2}, 0, 2.0625f * e, 0, 0, 0, 0});
+  }
+  ASSERT_EQ(f.WriteOutputQuarvent(), 0);
+}
+
+TEST_F(Analysis, ResultsThatDoNotCoverTheElementsStopTheDriver) {
+  int runs = 0;
+  qa::QuarventAnalyze(win, [&](frmPelmora& w) {
+    ++runs;
+    writeResults(w, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, 1);
+    return true;
+  });
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{
+                         "Error 9 (Subscript out of range) in procedure setUnstressLen of Module modQuarventAnalysis",
+                         "Process is interrupted due to error in setUnstressLen!"}));
+  // The row before the first missing element has its new values; halves go to the even neighbour.
+  const std::vector<double> lengths = col(elements, 6);
+  ASSERT_EQ(lengths.size(), 2u);
+  EXPECT_DOUBLE_EQ(lengths[0], 2.062);  // 2.0625 exactly
+  EXPECT_EQ(lengths[1], 9);
+  EXPECT_EQ(col(elements, 7), (std::vector<double>{0, 9}));
+}
+
+TEST_F(Analysis, UnreadableResultsStopTheDriverAtTheLengths) {
+  qa::QuarventAnalyze(win, [](frmPelmora& w) {
+    WriteBytes(ProjectRunFile(w, ".BCA"), "garbage");
+    return true;
+  });
+  EXPECT_EQ(Texts(), (std::vector<std::string>{
+                         "Can't read data from output results.",
+                         "Error 9 (Subscript out of range) in procedure setUnstressLen of Module modQuarventAnalysis",
+                         "Process is interrupted due to error in setUnstressLen!"}));
+}
+
+TEST_F(Analysis, AFailedSecondRunPutsTheEnteredNodesBack) {
+  const std::vector<double> x = col(nodes, 2);
+  int runs = 0;
+  qa::QuarventAnalyze(win, [&](frmPelmora& w) {
+    if (++runs == 2) return false;
+    writeResults(w, {{10, 10, 10}, {20, 20, 20}, {30, 30, 30}}, 2);
+    return true;
+  });
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Error in Quarventilos module!!!"});
+  EXPECT_EQ(col(nodes, 2), x);
+}
+
+TEST_F(Analysis, AFirstRunThatFailsStopsAtOnce) {
+  qa::QuarventAnalyze(win, [](frmPelmora&) { return false; });
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Error in Quarventilos module!!!"});
+  EXPECT_TRUE(fs::is_directory(ProjectRunFile(win, "")));  // the analysis folder was made before
+}
+
+TEST_F(Analysis, DirectionsOfTheFinalNodes) {
+  struct Case {
+    double x, y, r, q;
+  };
+  const double d = std::sqrt(2.0);
+  const Case cases[] = {{0, 0, 0, 0},    {-1, 0, 1, 180},  {0, -1, 1, 270}, {1, 1, d, 45},
+                        {-1, -1, d, 225}, {-1, 1, d, 135}, {1, -1, d, 315}, {0, 2, 2, 90}};
+  std::vector<Place> finals;
+  for (const Case& c : cases) finals.push_back({c.x, c.y, 0});
+  writeResults(win, finals, 0);
+  qa::State().analysisDir = workspace.str();
+  EXPECT_EQ(qa::calcRQ(win), 0);
+  for (std::size_t j = 0; j < std::size(cases); ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_NEAR(qa::State().nodeR[j + 1], cases[j].r, 1e-6);
+    EXPECT_NEAR(qa::State().nodeQ[j + 1], cases[j].q, 1e-4);
+  }
+  const std::string text = ReadBytes(workspace.path() / "RQ_values.txt");
+  EXPECT_EQ(text.substr(0, text.find("\r\n", text.find("\r\n") + 2) + 2), "Loading Condition #1\r\n1,0,0\r\n");
+  EXPECT_NE(text.find("\r\n4,1.414,45\r\n"), std::string::npos) << text;
+}
+
+TEST_F(Analysis, NoLoadingConditionAndNoNodeAreTold) {
+  writeResults(win, {{1, 1, 1}}, 0, 0);
+  qa::State().analysisDir = workspace.str();
+  // Without a loading condition there is no final node either: both are told, the last result stays.
+  EXPECT_EQ(qa::calcRQ(win), -2);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{
+                         "Number of Loading Conditions = 0. Create Loading Conditions and re-run again.",
+                         "Number of Final Nodes = 0. Check Data/Report!"}));
+  EXPECT_EQ(ReadBytes(workspace.path() / "RQ_values.txt"), "");
+}
+
+TEST_F(Analysis, MastNodesMoveByTheirAnchorsDisplacement) {
+  // Two loading conditions: node 1 on the mast at (3, 4) and then (6, 8); R and Q of the last.
+  Workbook& lc2 = win.bvLCTbls.emplace_back();
+  table(lc2, "LOAD_C2*PRESCRIBED DISPLACEMENT OF MAST ANCHORS",
+        {{"5", "9", "9", "9", "0", "0", "0"}, {"7", "0.5", "-1", "2", "0", "0", "0.25"}});
+  win.PrjNOfLC = 2;
+  // A comment row of the displacement table counts all the same.
+  Workbook& lc1 = win.bvLCTbls[0];
+  lc1.SetSheet(displacements);
+  lc1.SetSelection(lc1.FixedRows() + 1, 1, lc1.FixedRows() + 1, 1);
+  lc1.SetFont({.Color = 0xFF0000});
+  lc1.SetNumberSRC(displacements, lc1.FixedRows() + 1, 2, 1.5);
+  writeResults(win, {{3, 4, 10}, {-6, 0, 5}}, 0, 2);
+  qa::State().analysisDir = workspace.str();
+  ASSERT_EQ(qa::calcRQ(win), 0);
+  ASSERT_EQ(qa::addImposedDisp(win), 0);
+  const auto& m = qa::State().modNodes;
+  const double R = 10, Q = std::atan2(8.0, 6.0);
+  EXPECT_NEAR(m(1, 1).X, 1.5 + R * std::cos(Q), 1e-5);
+  EXPECT_NEAR(m(1, 1).Y, R * std::sin(Q), 1e-5);
+  EXPECT_NEAR(m(1, 1).Z, 10, 1e-6);
+  EXPECT_NEAR(m(2, 1).X, 0.5 + R * std::cos(Q - 0.25), 1e-5);
+  EXPECT_NEAR(m(2, 1).Y, -1 + R * std::sin(Q - 0.25), 1e-5);
+  EXPECT_NEAR(m(2, 1).Z, 12, 1e-6);
+  // Node 2 is not on the mast: its final place stays.
+  EXPECT_FLOAT_EQ(m(2, 2).X, -12);
+  const std::string text = ReadBytes(workspace.path() / "ModNodes_values.txt");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
+  EXPECT_EQ(text.substr(text.find("2,-12,0,5")), "2,-12,0,5\r\n");
+}
+
+// The walk of the network tables: comment rows in or out with the file's comments, the refused row.
+TEST_F(Analysis, TheWritersLeaveOutOrMarkCommentRows) {
+  Workbook& book = win.bvGenTbls;
+  book.SetSheet(nodes);
+  const std::int32_t first = book.FixedRows() + 1;
+  book.SetSelection(first + 1, 1, first + 1, 1);
+  book.SetFont({.Color = 0xFF0000});
+  EXPECT_EQ(cable_network::HandedOnRows(book, nodes, false), (std::vector<std::int32_t>{first, first + 2}));
+  EXPECT_EQ(cable_network::HandedOnRows(book, nodes, true), (std::vector<std::int32_t>{first, first + 1, first + 2}));
+
+  const std::string path = (workspace.path() / "w.BCA").string();
+  for (const bool comments : {false, true}) {
+    SCOPED_TRACE(comments);
+    ASSERT_EQ(VirududC::createCVirudud(path.c_str(), "", "", "I", 0, 0, 0, comments, "I", 0), 0);
+    EXPECT_EQ(modCreateQuarventFile::CreateQuarventF_NetNodes(win, book, false, comments), 0);
+    VirududC::DeleteObj();
+    CVirudud f(path.c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
+    ASSERT_EQ(f.ReadQuarvent(), 0);
+    ASSERT_EQ(f.NetworkNodesSize(), comments ? 3 : 2);
+    NodeRecord r{};
+    f.NetworkNodesAt(1, r);
+    EXPECT_EQ(r.node, comments ? 2 : 3);
+    EXPECT_EQ(r.comment.isComment[0], comments ? 'Y' : 'N');
+  }
+
+  // Without go-on the first refused row (node 0) ends the table with the message of number 0.
+  book.SetNumberSRC(nodes, first, 1, 0);
+  ASSERT_EQ(VirududC::createCVirudud(path.c_str(), "", "", "I", 0, 0, 0, 0, "I", 0), 0);
+  EXPECT_EQ(modCreateQuarventFile::CreateQuarventF_NetNodes(win, book, false, false), -1);
+  EXPECT_EQ(VirududC::NetworkNodesSize(), 0);
+  VirududC::DeleteObj();
+  EXPECT_EQ(Texts().back(), "Error 0 () in procedure CreateQuarventF_NetNodes of Module modCreateQuarventFile");
+}
+
+}  // namespace
