@@ -197,7 +197,6 @@ bool PropertyGridView::showValues() {
 }
 
 void PropertyGridView::rebuild() {
-  setVisible(grid_.Visible);
   help_->setVisible(grid_.HelpVisible);
   tree_->clear();
   for (const PropertyCategory& category : grid_.Categories()) {

@@ -1,5 +1,6 @@
 // The Qt view of a PropertyGrid: its categories as expandable headings over their rows, a value
 // column with each row kind's editor, grey grid lines and the help pane with the descriptions.
+// The grid's Visible is for the window that holds the view to apply.
 #pragma once
 
 #include "property_grid.h"
