@@ -1,16 +1,19 @@
 // The 3-D editor from the toolbar: the typed guyed mast with a ladder and a dish shown in the
-// "Graphics" window, a pan drag on the profile, and the editor closed with its project window.
+// "Graphics" window, a pan drag on the profile, the dish selected in the plan and shown in the
+// property grid, and the editor closed with its project window.
 #include "guyed_mast.h"
 
 #include "canvas_widget.h"
 #include "graphics_editor_view.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,30 @@ TEST(GraphicsEditorJourney, TheToolbarOpensTheTowerAndAPanDragMovesIt) {
   ASSERT_GT(all, 100);
   EXPECT_GT(moved, all * 9 / 10);  // the lines fall on the pixels again, give or take one
   EXPECT_LT(same, all / 2);
+
+  // "Select single object", then a click on the dish (3 south of the axis) in the plan view: it
+  // is drawn red and the property grid shows it.
+  CanvasWidget* plan = editor->convas(2);
+  const QPoint dish = plan->pixelPoint(0, -3).toPoint();
+  const QImage unselected = plan->canvas().image();
+  QToolBar* selection = editor->selectionBar();
+  QTest::mouseClick(selection->widgetForAction(selection->findChild<QAction*>("selectsingle")), Qt::LeftButton);
+  QTest::mouseClick(plan, Qt::LeftButton, {}, dish);
+  const QImage selected = plan->canvas().image();
+  int turnedRed = 0;
+  for (int x = std::max(0, dish.x() - 60); x < std::min(selected.width(), dish.x() + 60); ++x)
+    for (int y = std::max(0, dish.y() - 60); y < std::min(selected.height(), dish.y() + 60); ++y)
+      turnedRed += selected.pixel(x, y) == qRgb(255, 0, 0) && unselected.pixel(x, y) != qRgb(255, 0, 0);
+  EXPECT_GT(turnedRed, 50);
+  PropertyGridView* grid = editor->propertyGrid();
+  ASSERT_TRUE(grid->isVisible());
+  QTreeWidgetItem* type = grid->rowItem("Key1", "Apprt. Type");
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->text(1), "Microwave Antenna");
+  EXPECT_FALSE(type->isHidden());
+  EXPECT_EQ(grid->rowItem("Key2", "Type")->text(1), "STD");
+  EXPECT_EQ(editor->findChild<QLabel*>("lblSelObj")->text(), "1 of 1");
+  EXPECT_TRUE(editor->locOriginGrid()->isVisible());
 
   j.prompter.answerQuestion(PromptAnswer::No);  // not saved
   j.RunMenu("mnuWindowClose");

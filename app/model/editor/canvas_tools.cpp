@@ -191,6 +191,8 @@ void frm3DGraphics::picConvas_MouseUp(int32_t index, int32_t button, int32_t, fl
         DrawTower();
       }
     }
+    fillUpPropertyList();
+    fillUpLocOriginPropertyList();
     DragLocOrigin = false;
   });
 }

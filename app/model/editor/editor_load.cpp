@@ -69,6 +69,7 @@ std::vector<std::string> TextLines(const std::string& text) {
 
 frm3DGraphics::frm3DGraphics(Prompter& prompter, dlgWait& wait, Folders folders)
     : prompter_(prompter), wait_(wait), folders_(std::move(folders)) {
+  pgLocOrigin.Visible = false;
   for (const auto& c : kUnitCaptions) Captions[c.control] = c.caption;
 }
 
@@ -101,6 +102,8 @@ void frm3DGraphics::Form_Load() {
     lblRulerPosition = {};
     lblSelObjTag = "0";
     lblSelObjCaption.clear();
+    PropertyGrid.Clear();
+    PropertyGrid.Visible = true;
     frmSelectObjVisible = btnPrevObjEnabled = btnNextObjEnabled = cmdSaveModelEnabled = false;
     lblElev1 = lblElev2 = {};
     picCloseSelect = {};
@@ -111,6 +114,8 @@ void frm3DGraphics::Form_Load() {
     cbAddAppIndex = 0;
     frmCamVisible = false;
     frmElevationRangeVisible = false;
+    pgLocOrigin.Visible = true;
+    fillUpLocOriginPropertyList();
     shpLocOrigin[1].Visible = shpLocOrigin[2].Visible = true;
     LocalOriginX = LocalOriginY = LocalOriginZ = 0;
     moveLocToWordOrigin();

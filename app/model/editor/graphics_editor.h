@@ -10,6 +10,7 @@
 #include "key_filter.h"
 #include "model_collectors.h"
 #include "prompter.h"
+#include "property_grid.h"
 #include "tower_model.h"
 #include "view_helpers.h"
 #include "wait_dialog.h"
@@ -147,6 +148,9 @@ public:
   std::string lblSelObjTag = "0", lblSelObjCaption;
   bool frmSelectObjVisible = false, btnPrevObjEnabled = false, btnNextObjEnabled = false;
   bool cmdSaveModelEnabled = false;
+  // The properties of the shown object of the selection, and the local origin (hidden at first).
+  ::PropertyGrid PropertyGrid;
+  ::PropertyGrid pgLocOrigin;
   // The position indicator of the move: lines and label per view (1 profile, 2 plan).
   std::array<OverlayLine, 3> rulerLineX{}, rulerLineY{};
   std::array<OverlayLabel, 3> lblRulerPosition{};
@@ -230,6 +234,15 @@ public:
   void drawSelectRectangle(MarkerShape& rect, float x, float y);
   void SetMouseCursor(int32_t code);
 
+  // ---- property grids -------------------------------------------------------------------------
+  void fillUpPropertyList();
+  void fillUpLocOriginPropertyList();
+  void addOffsetLocTitlesToPropertyGrid(const std::string& key, float elevation, float faceAzim, float faceOffset,
+                                        float legAzim, float legOffset, const std::string& unit);
+  void addPolarLocTitlesToPropertyGrid(const std::string& key, float elevation, float distance, float azimuth,
+                                       const std::string& elevationUnit, const std::string& distanceUnit);
+  void addMaterialTitlesToPropertyGrid(int16_t materialId, const std::string& key);
+
   // ---- selection and moving -------------------------------------------------------------------
   void selectObjects(float x, float y, int32_t viewKind, bool& groupSelect);
   void reloadSelection();
@@ -245,6 +258,7 @@ public:
   bool isLocOriginHit(int16_t index, float x, float y);
 
 private:
+  void fillTxLine(const clsTxLines& line, const std::string& L, const std::string& S);
   // The mouse step of a move: the objects, the indicator and the redraw.
   void moveStep(int32_t index, float x, float y);
   template <class Work>

@@ -73,6 +73,7 @@ void frm3DGraphics::showSelectObjProperties(int16_t position) {
       lblSelObjTag = "0";
       lblSelObjCaption.clear();
       btnPrevObjEnabled = btnNextObjEnabled = false;
+      PropertyGrid.Clear();
       return;
     }
     if (position > count) return;
@@ -81,6 +82,8 @@ void frm3DGraphics::showSelectObjProperties(int16_t position) {
     lblSelObjTag = VB::CStr(position);
     btnNextObjEnabled = position < count;
     btnPrevObjEnabled = position > 1;
+    PropertyGrid.Visible = true;
+    fillUpPropertyList();
   });
 }
 

@@ -205,6 +205,16 @@ void frm3DGraphicsView::buildTabs() {
   frmSelectObj_->hide();
   column->addWidget(frmSelectObj_);
 
+  propertyGrid_ = new PropertyGridView(form_.PropertyGrid);
+  propertyGrid_->setObjectName("PropertyGrid");
+  column->addWidget(propertyGrid_, 2);
+  locOriginGrid_ = new PropertyGridView(form_.pgLocOrigin);
+  locOriginGrid_->setObjectName("pgLocOrigin");
+  QFont bold = locOriginGrid_->font();
+  bold.setBold(true);
+  locOriginGrid_->setFont(bold);
+  column->addWidget(locOriginGrid_, 1);
+
   frmElevationRange_ = new QGroupBox("Show Elevations");
   frmElevationRange_->setObjectName("frmElevationRange");
   auto* range = new QFormLayout(frmElevationRange_);
@@ -248,7 +258,6 @@ void frm3DGraphicsView::buildTabs() {
   camera->addRow(apply);
   frmCam_->hide();
   column->addWidget(frmCam_);
-  column->addStretch(1);
 
   tabs_->addTab(properties, "Properties");
   tabs_->addTab(new QWidget, "Add");
@@ -335,6 +344,8 @@ void frm3DGraphicsView::showState() {
   lblSelObj_->setText(ToQString(form_.lblSelObjCaption));
   btnPrevObj_->setEnabled(form_.btnPrevObjEnabled);
   btnNextObj_->setEnabled(form_.btnNextObjEnabled);
+  propertyGrid_->setVisible(form_.PropertyGrid.Visible);
+  locOriginGrid_->setVisible(form_.pgLocOrigin.Visible);
   placeOverlays(1);
   placeOverlays(2);
   north_->update();

@@ -5,6 +5,7 @@
 
 #include "graphics_editor.h"
 #include "mouse_wheel.h"
+#include "property_grid_view.h"
 #include "qt_colour_chooser.h"
 #include "qt_pointer_screen.h"
 
@@ -55,6 +56,8 @@ public:
   QLabel* rulerLabel(int32_t index) const { return rulerLabel_.at(size_t(index)); }
   QWidget* rulerLine(int32_t index) const;
   QGroupBox* elevationFrame() const { return frmElevationRange_; }
+  PropertyGridView* propertyGrid() const { return propertyGrid_; }
+  PropertyGridView* locOriginGrid() const { return locOriginGrid_; }
 
   // ---- EditorCanvases ----
   Canvas& picConvas(int32_t index) override;
@@ -97,6 +100,7 @@ private:
   QGroupBox* frmSelectObj_ = nullptr;
   QPushButton *btnPrevObj_ = nullptr, *btnNextObj_ = nullptr;
   QLabel* lblSelObj_ = nullptr;
+  PropertyGridView *propertyGrid_ = nullptr, *locOriginGrid_ = nullptr;
   QWidget* north_ = nullptr;
   QLabel *elev1_ = nullptr, *elev2_ = nullptr, *closeBox_ = nullptr;
   QToolBar *side_ = nullptr, *selection_ = nullptr;

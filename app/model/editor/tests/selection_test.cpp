@@ -165,3 +165,29 @@ TEST(Selection, LocalOriginHitIsStrictAndADragMovesBothMarkers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Selection, ALineWithALockedTopMovesOnlyItsBottom) {
+  EditorFixture f;
+  f.win.PrjTowerType = 2;
+  f.table("LATTICE PANEL GEOMETRY", 8, {1}, {{S("X"), 3.0, 1.0, 0.0, 40.0, 1.0, 1.0, 10.0}});
+  f.table("TRANSMISSION LINES", 11, {1}, {{S("LINE"), 0.0, 30.0, 1.0, 2.0, 0.0, 2.0, 0.0, 0.0, 0.0, 0.0}});
+  f.editor.Form_Load();
+  ASSERT_EQ(f.editor.model().colTxLines.Count(), 1);
+  clsTxLines& line = *f.editor.model().colTxLines.item(1);
+  line.isTopLocked = true;
+  line.Selected = true;
+  f.editor.reloadSelection();
+  f.editor.tlbSelection_ButtonClick("pan");
+  f.editor.picConvas_MouseDown(2, 1, 0, 0, 2);
+  f.editor.picConvas_MouseMove(2, 1, 0, 1, 2);  // one unit east in the plan
+  EXPECT_FLOAT_EQ(line.topdist, 2);
+  EXPECT_NEAR(line.topazim, 0, 1e-4);
+  double e = 0, n = 0;
+  General::AzRadToXY(line.botazim, line.botdist, e, n);
+  EXPECT_NEAR(e, 1, 1e-3);
+  EXPECT_NEAR(n, 2, 1e-3);
+}
+
+}  // namespace
