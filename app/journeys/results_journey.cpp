@@ -92,12 +92,6 @@ bool ClickToolbarButton(Journey& j, const QString& caption) {
   return false;
 }
 
-// A layout file of one table of each report, in the journey's program folder.
-void WriteLayouts(const fs::path& to) {
-  std::ofstream(to, std::ios::binary) << "MAST LOADING\r\n1,2,1\r\nKind{1},Elevation{2}\r\n,ft;m\r\n\\ql,\\qr\r\n,0.0\r\n"
-                                         "END\r\n";
-}
-
 struct ResultsView {
   frmPelmoraView& view;
   QTreeWidget& tree() const { return *view.ReportTree(); }
@@ -174,10 +168,9 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
     EXPECT_EQ(lc2->child(k)->checkState(0), Qt::Unchecked) << lc2->child(k)->text(0).toStdString();
   }
 
-  // "Report Loads": the Word report of the checked tables, opened once.
+  // "Report Loads": the Word report of the checked tables with the program folder's layouts, opened once.
   std::vector<std::string> opened;
   j.program().Projects().DocumentOpener = [&](const std::string& path) { opened.push_back(path); };
-  WriteLayouts(j.root() / "program" / "outtbls.txt");
   mark = j.Mark();
   ASSERT_TRUE(ClickToolbarButton(j, "Report Loads"));
   EXPECT_TRUE(j.ToldSince(mark).empty()) << j.ToldSince(mark).front();

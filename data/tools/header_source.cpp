@@ -489,14 +489,19 @@ private:
     for (size_t u = 0; u < 2; ++u)
       if (t.titles[u]) t.entries[u].headingLines.insert(t.entries[u].headingLines.begin(), *t.titles[u]);
     std::vector<ColumnUnit> units;
+    std::vector<ColumnHeading> headings;
     if (!t.columns.empty()) {
       compose(family_.variant, t);
-      for (const Column& c : t.columns) units.push_back({c.unit->imperial, c.unit->metric});
+      for (const Column& c : t.columns) {
+        units.push_back({c.unit->imperial, c.unit->metric});
+        headings.push_back({c.nameParts, c.kind, c.decimals});
+      }
     }
     check(family_, t);
     family_.imperial.push_back(std::move(t.entries[0]));
     family_.metric.push_back(std::move(t.entries[1]));
     family_.columnUnits.push_back(std::move(units));
+    family_.columnHeadings.push_back(std::move(headings));
     table_.reset();
   }
 

@@ -59,6 +59,14 @@ struct ColumnUnit {
   bool operator==(const ColumnUnit&) const = default;
 };
 
+// How a column given by its columns is headed: its name parts from the top row down, its kind and,
+// for a real column, its decimals.
+struct ColumnHeading {
+  std::vector<std::string> nameParts;
+  uint8_t kind = hed::Real;
+  int decimals = 0;
+};
+
 struct Family {
   hed::Variant variant = hed::Variant::Input;
   std::string imperialFile, metricFile;
@@ -69,6 +77,7 @@ struct Family {
   // Per table, in the order of the entries: the unit of each column, empty for a table given
   // without columns.
   std::vector<std::vector<ColumnUnit>> columnUnits;
+  std::vector<std::vector<ColumnHeading>> columnHeadings;  // likewise
 };
 
 // The text of an included source by its path as written; throws std::runtime_error when it cannot

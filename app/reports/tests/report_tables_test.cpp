@@ -120,3 +120,48 @@ TEST_F(ReportTables, LoadFactorsShowTheLoadCasesGustOption) {
   EXPECT_EQ(add("LOAD FACTORS", 3), -2);
   EXPECT_EQ(prompter.texts().back(), "Error 9 (Subscript out of range) in procedure AddTabletoWordReport of Form frmPelmora");
 }
+
+// The force tables of a tower take the layout and the sheet of its leg count, asked of the project's
+// panel geometry: a three-legged tower's the " x3" entry and the load case's sheet, a four-legged
+// one's the " x4" entry and the " 4LEG" sheet.
+TEST_F(ReportTables, ForceTablesByTheTowersLegs) {
+  folder.write("outtbls.txt",
+               "FORCES IN MAST LEGS x3\r\n1,2,1\r\nElev{1},Three{2}\r\nft,kip\r\n\\ql,\\qr\r\n0,0.0\r\n"
+               "FORCES IN MAST LEGS x4\r\n1,2,1\r\nElev{1},Four{2}\r\nft,kip\r\n\\ql,\\qr\r\n0,0.0\r\n");
+  Sheet("LOAD_C2*FORCES IN MAST LEGS", {{"10", "3"}});
+  Sheet("FORCES IN MAST LEGS 4LEG", {{"10", "4"}});
+  // The panel geometry is looked for from the project's second sheet on.
+  win.bvGenTbls.SetNumSheets(2);
+  win.bvGenTbls.SetSheetName(1, "TOWER DATA");
+  win.bvGenTbls.SetSheetName(2, "LATTICE PANEL GEOMETRY");
+  win.bvGenTbls.SetSheet(2);
+  win.bvGenTbls.SetFixedRows(1);
+  win.bvGenTbls.SetMaxRow(2);
+  struct Case {
+    const char* legs;
+    std::int16_t asked;
+    const char* key;
+    const char* heading;
+    const char* cell;
+  };
+  for (const Case& c : {Case{"3", 3, "FORCES IN MAST LEGS x3", "Three", "3.0"},
+                        Case{"4", 4, "FORCES IN MAST LEGS x4", "Four", "4.0"}}) {
+    SCOPED_TRACE(c.key);
+    win.bvGenTbls.SetTextRC(2, 2, c.legs);
+    std::int16_t legs = 0;
+    EXPECT_EQ(OutTblLayoutKey(win, "FORCES IN MAST LEGS", false, legs), c.key);
+    EXPECT_EQ(legs, c.asked);
+    std::int16_t inputLegs = 0;
+    EXPECT_EQ(OutTblLayoutKey(win, "FORCES IN MAST LEGS", true, inputLegs), "FORCES IN MAST LEGS");
+    EXPECT_EQ(inputLegs, 0);
+    ASSERT_EQ(report.CreateWordDoc(docPath()), 0);
+    ASSERT_EQ(add("FORCES IN MAST LEGS", 2), 0);
+    EXPECT_TRUE(prompter.texts().empty()) << prompter.texts().front();
+    const std::vector<pugi::xml_node> t = written();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_TRUE(Contains(blocks(), c.key));
+    const Rows cells = CellTexts(t[0]);
+    EXPECT_EQ(cells.front(), (std::vector<std::string>{"Elev", c.heading}));
+    EXPECT_EQ(cells.back(), (std::vector<std::string>{"10", c.cell}));
+  }
+}

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 
 using report_test::All;
 using report_test::Package;
@@ -202,4 +204,66 @@ TEST_F(WordReportCommandTest, MaximaTorsionResistorsAndGroups) {
   ASSERT_EQ(tables.size(), 3u);
   EXPECT_EQ(report_test::CellTexts(tables[1]).back().front(), "30.0");
   EXPECT_EQ(report_test::CellTexts(tables[2]).back().front(), "120.0");
+}
+
+namespace {
+
+// A loading condition's heading, not its line in the table of contents (which ends in a tab and
+// the page).
+bool isConditionHeading(const std::string& block) {
+  return block.starts_with("Loading Condition ") && block.find('\t') == std::string::npos;
+}
+
+// Looks at the document on disk as each loading condition begins: how many loading conditions the
+// last save holds.
+class SaveWatch : public ScriptedWaitDialog {
+public:
+  explicit SaveWatch(std::string path) : path_(std::move(path)) {}
+  std::map<std::string, long> saved;
+
+protected:
+  void repaint(const State& s) override {
+    ScriptedWaitDialog::repaint(s);
+    const std::string prefix = "Writing Loading Condition ";
+    if (!s.message.starts_with(prefix)) return;
+    std::set<std::string> conditions;
+    if (std::filesystem::exists(path_)) {
+      const Package package(path_);
+      for (const std::string& b : report_test::BodyBlocks(package.xml("word/document.xml").child("w:body")))
+        if (isConditionHeading(b)) conditions.insert(b);
+    }
+    saved[s.message.substr(prefix.size())] = static_cast<long>(conditions.size());
+  }
+
+private:
+  std::string path_;
+};
+
+}  // namespace
+
+// A long report is saved after every eleventh loading condition, so that a failure later keeps what
+// was written; the finished document holds them all.
+TEST_F(WordReportCommandTest, ALongReportIsSavedAfterTheEleventhAndTheTwentySecondLoadingCondition) {
+  const int count = 25;
+  TreeNode& cases = win.tvLoadsRep.Item("LOADING CONDITIONS");
+  for (std::int16_t n = 3; n <= count; ++n) win.tvLoadsRep.Add(&cases, tvwChild, {}, std::to_string(n) + "-\"C\"").SetTag(n);
+  win.RepLCTitles.resize(count, "WIND");
+  win.bvLCRepTbls.resize(count + 1);
+  win.tvLoadsRep.Item("LOADING CONDITIONS").Child()->Child()->Checked = true;
+  view(2);
+  SaveWatch watch(document("_loads.docx"));
+  WordReportCommand watched{{report, folder.path().string()}, watch, [this](const std::string& p) { opened.push_back(p); }};
+  GenerateTORVALEERWordReport(win, watched);
+  EXPECT_TRUE(prompter.texts().empty()) << prompter.texts().front();
+  ASSERT_EQ(watch.saved.size(), static_cast<std::size_t>(count));
+  for (int n = 1; n <= count; ++n) {
+    const int expected = n <= 11 ? 0 : n <= 22 ? 11 : 22;
+    EXPECT_EQ(watch.saved[std::to_string(n) + "-\"" + (n <= 2 ? std::string(1, char('A' + n - 1)) : "C") + "\""], expected)
+        << "as condition " << n << " begins";
+  }
+  const std::vector<std::string> text = blocks("_loads.docx");
+  const std::set<std::string> conditions(text.begin(), text.end());
+  EXPECT_EQ(std::count_if(conditions.begin(), conditions.end(),
+                          isConditionHeading),
+            count);
 }
