@@ -1,9 +1,14 @@
 // The list button of the antenna tables' name cells: the search box narrows the names of both
-// databases and writes the chosen one into the cell; Esc leaves the cell as it was.
+// databases and writes the chosen one into the cell; Esc leaves the cell as it was. The grid pop-up
+// adds rows to the database through the category picker.
 #include "guyed_mast.h"
 
 #include "antenna_search_view.h"
+#include "group_picker_view.h"
 
+#include <algorithm>
+
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -60,4 +65,26 @@ TEST(AntennaPickersJourney, SearchBoxWritesTheChosenNameIntoTheCell) {
   ClickListButton(j, *grid, row, 3);
   ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
   EXPECT_EQ(Journey::CellText(*grid, row, 3), "Ex Panel 8");
+}
+
+TEST(AntennaPickersJourney, AddToAntennaDbWithoutAGroupSaysSo) {
+  Journey j;
+  frmPelmora* made = TypedGuyedMast(j, "Mast D");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  j.PickNode(win, "DISCRETE APPURTENANCES");
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  const QPoint at = grid->visualRect(grid->model()->index(Journey::FirstDataRow(*grid) - 1, 0)).center();
+  j.WhenModal<frmAntennaDBListView>([](frmAntennaDBListView& picker) { picker.close(); },
+                                    "the category picker, closed without a group");
+  const std::size_t mark = j.Mark();
+  Journey::ChooseInNextPopup("Add to Antenna DB");
+  QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, at);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(grid->viewport(), &menu);
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  const auto told = j.ToldSince(mark);
+  EXPECT_NE(std::find(told.begin(), told.end(), "Antenna DB group has not been selected."), told.end())
+      << ::testing::PrintToString(told);
 }
