@@ -6,6 +6,7 @@
 #include "app_cntr_dialog.h"
 #include "app_cntr_view.h"
 #include "qt_clipboard.h"
+#include "group_tree_items.h"
 #include "group_tree_widget.h"
 #include "image_canvas.h"
 #include "panel_antennas.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int kNodeRole = Qt::UserRole;
 constexpr int kPreviewPixels = 393;  // 5895 twips
 constexpr int kEditorDrawingPixels = 320;
 
@@ -38,7 +38,7 @@ public:
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
     const auto* line = qobject_cast<QLineEdit*>(editor);
     if (!line) return;
-    const int node = index.data(kNodeRole).toInt();
+    const int node = index.data(kGroupNodeRole).toInt();
     if (form_.tvPanelAntennas_AfterLabelEdit(node, FromQString(line->text())))
       model->setData(index, line->text(), Qt::DisplayRole);
   }
@@ -209,7 +209,7 @@ frmPanelAntennasView::frmPanelAntennasView(frmPanelAntennas& form, ImageCanvas& 
   });
 }
 
-int frmPanelAntennasView::nodeOf(QTreeWidgetItem* item) const { return item ? item->data(0, kNodeRole).toInt() : -1; }
+int frmPanelAntennasView::nodeOf(QTreeWidgetItem* item) const { return GroupNodeOf(item); }
 
 QTreeWidgetItem* frmPanelAntennasView::itemOf(int node) const {
   for (QTreeWidgetItemIterator it(tree_); *it; ++it)
@@ -224,17 +224,11 @@ void frmPanelAntennasView::showEvent(QShowEvent* event) {
 }
 
 void frmPanelAntennasView::showTree() {
-  tree_->clear();
-  std::vector<QTreeWidgetItem*> items(form_.tree.nodes.size(), nullptr);
-  for (std::size_t n = 0; n < form_.tree.nodes.size(); ++n) {
-    const GroupNode& node = form_.tree.nodes[n];
-    QTreeWidgetItem* parent = node.parent >= 0 && node.parent < static_cast<int>(n) ? items[node.parent] : nullptr;
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
-    item->setText(0, ToQString(node.text));
-    item->setData(0, kNodeRole, static_cast<int>(n));
+  const auto items = ShowGroupTree(*tree_, form_.tree);
+  for (std::size_t n = 0; n < items.size(); ++n) {
+    QTreeWidgetItem* item = items[n];
     if (n > 0) item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
     else item->setFlags((item->flags() | Qt::ItemIsDropEnabled) & ~Qt::ItemIsDragEnabled);
-    items[n] = item;
   }
   if (!items.empty() && form_.rootExpanded) items[0]->setExpanded(true);
   if (QTreeWidgetItem* selected = itemOf(form_.selectedNode)) {

@@ -1,7 +1,9 @@
 #include "program_grid_host.h"
 
+#include "antenna_folders.h"
+#include "antenna_search_view.h"
+#include "group_picker_view.h"
 #include "pic_view_view.h"
-
 #include "cell_click.h"
 #include "check_cell_value.h"
 #include "comment_view.h"
@@ -14,18 +16,26 @@
 #include "grid_geometry_view.h"
 #include "grid_host.h"
 #include "grid_wiring.h"
+#include "mount_lookup.h"
+#include "panel_antenna_da.h"
+#include "mount_member_picker.h"
 #include "pelmora.h"
 #include "pelmora_view.h"
 #include "pick_lists.h"
 #include "qt_text.h"
+#include "panel_antennas_view.h"
 #include "pick_rules.h"
 #include "picker_windows.h"
 #include "picture_mark_view.h"
 #include "selection_change.h"
 #include "shape_list_window.h"
+#include "sheet_names.h"
 #include "spelling.h"
 #include "table_flags.h"
+#include "text_helpers.h"
+#include "tower_model.h"
 #include "two_part_tables.h"
+#include "vb_rules.h"
 #include "row_commands.h"
 #include "workbook_view.h"
 
@@ -35,6 +45,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStatusBar>
+#include <QToolButton>
 
 #include <memory>
 #include <optional>
@@ -42,6 +53,16 @@
 #include <utility>
 
 namespace {
+
+constexpr int kSearchBoxPixels = 158;  // the search box's height
+constexpr std::int16_t kPasteKey = 22;   // Ctrl+V
+
+// The antenna browser already open (from the Tools menu); the search box then expands to nothing.
+bool BrowserShown() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<frmPanelAntennasView*>(w) && w->isVisible()) return true;
+  return false;
+}
 
 // Panel 2 of the main window's status bar, beside the cell position: the active cell's note, a
 // failed check's reason. One for all project windows.
@@ -58,7 +79,7 @@ QLabel* CellNotePanel(QWidget* owner) {
 
 }  // namespace
 
-class ProgramGridHost::Host : public GridHost, public SelectionHost, public PickerHost {
+class ProgramGridHost::Host : public GridHost, public SelectionHost, public PickerHost, public AntennaListDialogs {
 public:
   explicit Host(Parts parts)
       : p_(std::move(parts)),
@@ -114,13 +135,16 @@ public:
     request = false;
     return raised;
   }
-  // Wired by the antenna and mount databases (subsystem 30); their menu raises no request before.
-  void addDAtoAntennaDB(Workbook&, std::int16_t) override {}
+  void addDAtoAntennaDB(Workbook& grid, std::int16_t dbType) override;
   void LoadHelpForTable(std::string_view title, std::int16_t col, std::string_view standard) override {
     const std::int16_t id = ::LoadHelpForTable(title, col, standard);
     if (id >= 0) p_.showHelpTopic(id);
   }
   void BookClick(Workbook& grid, std::int32_t row, std::int32_t col) override;
+
+  // ---- AntennaListDialogs ----
+  void ShowAntennaSearch(Workbook& grid) override;
+  void ShowMountMemberPicker(Workbook& grid) override;
   void BookSelChange(Workbook& grid) override { SelChange(grid); }
   void ShowCellPosition(Workbook& grid) override { ShowPosition(grid); }
   void ShowCellNote(Workbook& grid) override {
@@ -224,10 +248,12 @@ private:
   void showNote() {
     if (QLabel* panel = CellNotePanel(p_.owner)) panel->setText(ToQString(ctl_.StatusNote));
   }
-  PickListServices services() const {
+  PickListServices services() {
     PickListView* list = &controls_->CommonList();
-    return {p_.folders, [list](std::string_view text) { return list->TextWidthTwips(text); }, nullptr, &geo_};
+    return {p_.folders, [list](std::string_view text) { return list->TextWidthTwips(text); }, this, &geo_};
   }
+  // Below the active cell, right of the list button; above the cell when the project window ends first.
+  QPoint searchBoxPlace() const;
   void listButtonClicked();
   void listPicked();
   void listLeft(int move);
@@ -355,6 +381,91 @@ void ProgramGridHost::Host::listLeft(int move) {
   if (move == 0 || !v) return;
   QKeyEvent tab(QEvent::KeyPress, move > 0 ? Qt::Key_Tab : Qt::Key_Backtab, move > 0 ? Qt::NoModifier : Qt::ShiftModifier);
   QApplication::sendEvent(v, &tab);
+}
+
+QPoint ProgramGridHost::Host::searchBoxPlace() const {
+  const QToolButton& button = controls_->ListButton();
+  const QPoint topRight = button.mapToGlobal(QPoint(button.width(), 0));
+  const int below = topRight.y() + button.height();
+  const int windowBottom = p_.owner ? p_.owner->mapToGlobal(QPoint(0, p_.owner->height())).y() : below;
+  return {topRight.x(), below + kSearchBoxPixels > windowBottom ? topRight.y() - kSearchBoxPixels : below};
+}
+
+void ProgramGridHost::Host::ShowAntennaSearch(Workbook& grid) {
+  constexpr std::int32_t kNameCol = 3;
+  const std::string title = General::GetTitleFromSheetName(grid.SheetName(grid.Sheet()));
+  const std::int32_t kind = title == "ANTENNAS" || title == "ANTENNAS OFFSET" ? AntennaDatabases::kAntennaKind
+                                                                               : AntennaDatabases::kMountKind;
+  const std::int32_t row = grid.Row();
+  const AntennaDatabaseFolders folders = p_.antennaFolders();
+  const AntennaSearchResult found = RunAntennaSearchDialog(p_.win.prompter(), folders, kind, searchBoxPlace());
+  if (!FileFunctions::CleanString(found.selectedAnt, false).empty()) grid.SetTextRC(row, kNameCol, found.selectedAnt);
+  if (found.isExpand && !BrowserShown()) {
+    const std::string text = FileFunctions::CleanString(grid.TextRC(row, kNameCol), false);
+    const PanelAntennasResult chosen =
+        RunPanelAntennasDialog(p_.owner, p_.win.prompter(), folders, p_.folders, p_.appTitle, kind, &p_.win, text);
+    if (!chosen.flgExit) grid.SetTextRC(row, kNameCol, chosen.selectedantenna);
+  }
+  views_.SetGridFocus(grid);
+  ShowCellNote(grid);
+}
+
+// The rows the grid command copied become a new entry of the chosen group: the editor opens on it
+// with them pasted, and writes the entry itself when the user saves.
+void ProgramGridHost::Host::addDAtoAntennaDB(Workbook& grid, std::int16_t dbType) {
+  frmPelmora& win = p_.win;
+  Prompter& prompter = win.prompter();
+  try {
+    const AntennaDatabaseFolders folders = p_.antennaFolders();
+    const std::string folder = RunAntennaGroupPicker(p_.owner, prompter, folders, dbType);
+    if (folder.empty()) {
+      prompter.tell(std::string(AntennaDatabases::RootWord(dbType)) + " DB group has not been selected.", {},
+                    PromptIcon::Information);
+      return;
+    }
+    TowerModel model(prompter);
+    AntennaDataEditorDialogs editors(p_.folders);
+    editors.owner = p_.owner;
+    frmPanelAntennaDA editor(prompter, model, editors);
+    editor.CurrForm = &win;
+    editor.dbType = dbType;
+    editor.Form_Load();
+    editor.scaledraw = 0;
+    editor.mountname.clear();
+    editor.antunitweight = 0;
+    editor.antType.clear();
+    editor.mountpath = folder;
+    editor.isShowDAMsg = false;
+    editor.noMembers = true;
+    editor.F1Book.SetRow(1);
+    editor.F1Book.SetCol(1);
+    std::int16_t paste = kPasteKey;
+    editor.F1Book_KeyPress(paste);
+    editors.ShowDataEditor(editor);
+    win.bvGenTbls.SetSheet(win.bkGenTbls.Sheet());
+    editor.Form_Unload();
+  } catch (const std::exception& e) {
+    ShowStandardError(prompter, e, "addDAtoAntennaDB", CodeUnit::Form, "frmPelmora");
+  }
+  views_.SetGridFocus(grid);
+}
+
+void ProgramGridHost::Host::ShowMountMemberPicker(Workbook& grid) {
+  Prompter& prompter = p_.win.prompter();
+  TowerModel model(prompter);
+  AntennaDataEditorDialogs editors(p_.folders);
+  editors.owner = p_.owner;
+  frmPanelAntennaDA editor(prompter, model, editors);
+  const std::int32_t row = grid.Row(), col = grid.Col();
+  const std::int16_t id = VB::CInt(grid.NumberRC(row, grid.MaxCol() - 3));
+  if (PrepareMountMemberPicker(editor, model, p_.antennaFolders(), &p_.win, FindMountById(p_.win, id))) {
+    editors.ShowDataEditor(editor);
+    if (editor.clickeditemId > 0) grid.SetNumberRC(row, col, editor.clickeditemId);
+    editor.clickedDA.reset();
+  }
+  editor.Form_Unload();
+  views_.SetGridFocus(grid);
+  ShowCellNote(grid);
 }
 
 ProgramGridHost::ProgramGridHost(Parts parts) : host_(std::make_unique<Host>(std::move(parts))) {}

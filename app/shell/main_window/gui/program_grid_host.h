@@ -6,6 +6,7 @@
 // Kept apart from the project window's host, whose place type shares the grid editing's name.
 #pragma once
 
+#include "antenna_folders.h"
 #include "database_lookups.h"
 #include "shape_tables.h"
 
@@ -36,6 +37,9 @@ public:
     // The main window's "Pop-up Dialogs" setting.
     const bool& showPopUps;
     DatabaseFolders folders;  // the pick lists' reference databases
+    // The antenna and mount databases as the settings give them now, and the program's title.
+    std::function<AntennaDatabaseFolders()> antennaFolders;
+    std::string appTitle;
     const ShapeArrays& shapes;  // the shapes database's tables, the main window's
     std::function<void(std::int16_t)> showHelpTopic;
     std::function<void(std::string_view)> showStatus;  // the cell position

@@ -400,6 +400,8 @@ frmPelmora& ProjectHost::CreateProjectWindow() {
       .mountRequest = main_.isAddDatoAntMntDB,
       .showPopUps = main_.env.ShowPopUpDlgs,
       .folders = {main_.UserAppDir, main_.ProgramDir},
+      .antennaFolders = [this] { return AntennaDatabaseFolders{main_.UserAppDir, main_.env.UserAntennaDBDir, main_.env.UserAntMountDBDir}; },
+      .appTitle = main_.AppTitle,
       .shapes = main_.Shapes,
       .showHelpTopic = [site](std::int16_t id) { site->site->ShowHelpTopic(id); },
       .showStatus = [this](std::string_view text) { view_.statusBar()->showMessage(ToQString(std::string(text))); },
