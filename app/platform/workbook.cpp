@@ -424,6 +424,15 @@ void Workbook::SetTextSRC(std::int32_t sheet, std::int32_t row, std::int32_t col
   write(sheetAt(sheet), row, col, text.empty() ? CellValue{} : CellValue{std::string(text)});
 }
 
+bool Workbook::Untouched(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2) const {
+  const CellRange range = ordered(row1, col1, row2, col2);
+  const ::Sheet& sheet = active();
+  for (std::int32_t r = range.Row1; r <= range.Row2; ++r)
+    for (std::int32_t c = range.Col1; c <= range.Col2; ++c)
+      if (const Cell* cell = sheet.Find(r, c); cell && !cell->Blank()) return false;
+  return true;
+}
+
 double Workbook::Number() const { return NumberRC(Row(), Col()); }
 void Workbook::SetNumber(double value) { SetNumberRC(Row(), Col(), value); }
 std::string Workbook::Text() const { return TextRC(Row(), Col()); }

@@ -121,6 +121,8 @@ public:
   // number's text.
   bool BlankSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const;
   void SetTextSRC(std::int32_t sheet, std::int32_t row, std::int32_t col, std::string_view text);
+  // No cell of the block of the active sheet holds a value, a format or a validation rule.
+  bool Untouched(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2) const;
   // The current cell.
   double Number() const;
   void SetNumber(double value);

@@ -78,6 +78,27 @@ TEST(WorkbookCells, BlankCells) {
   for (int c = 1; c <= 7; ++c) EXPECT_EQ(book.BlankSRC(1, 1, c), blank[c - 1]) << "column " << c;
 }
 
+TEST(WorkbookCells, UntouchedBlocksHoldNoValueFormatOrRule) {
+  Workbook book;
+  book.SetMaxRow(4);
+  book.SetMaxCol(4);
+  book.SetNumberRC(1, 1, 0.0);
+  book.SetSelection(2, 2, 2, 2);
+  book.SetNumberFormat("0.00");
+  book.SetSelection(3, 3, 3, 3);
+  book.SetValidationRule("1", "note");
+  book.SetTextRC(4, 4, "x");
+  book.SetTextRC(4, 4, "");  // emptied again: nothing is left in the cell
+  struct Case {
+    CellRange range;
+    bool untouched;
+  };
+  const Case cases[] = {{{1, 1, 1, 1}, false}, {{2, 1, 2, 4}, false}, {{3, 3, 3, 3}, false},
+                        {{4, 1, 4, 4}, true},  {{1, 2, 1, 4}, true},  {{5, 1, 9, 9}, true}};
+  for (const auto& [r, untouched] : cases)
+    EXPECT_EQ(book.Untouched(r.Row1, r.Col1, r.Row2, r.Col2), untouched) << r.Row1 << "," << r.Col1;
+}
+
 TEST(WorkbookCells, DisplayedTextFollowsNumberFormat) {
   struct Case {
     double value;

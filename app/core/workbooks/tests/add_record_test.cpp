@@ -195,4 +195,19 @@ TEST_F(RecordWindow, FailedWriteLeavesNothingWritten) {
   EXPECT_EQ(book.MaxRow(), 4);
 }
 
+TEST_F(RecordWindow, FailedWriteOnANewRowLeavesItBlank) {
+  book.SetSheet(2);
+  TblInfo bad = guyTable();
+  bad.ColKinds = {kTextCol, kRealCol};  // the number is written and formatted before the failure
+  std::vector<CellValue> values{std::string("a"), 2.5, 3.0};
+  EXPECT_EQ(add(values, bad, 0, true), -1);
+  for (std::int32_t col = 1; col <= 5; ++col) {
+    EXPECT_EQ(book.ValueRC(3, col), CellValue()) << col;
+    EXPECT_EQ(book.FormatRC(3, col), CellFormat()) << col;
+  }
+  EXPECT_TRUE(book.Untouched(3, 1, 3, 5));
+  EXPECT_EQ(book.MaxRow(), 3);
+  EXPECT_EQ(book.MaxCol(), 5);
+}
+
 }  // namespace
