@@ -15,6 +15,7 @@
 #include "build_paths.h"
 
 #include <QAction>
+#include <cmath>
 #include <QLabel>
 #include <QTest>
 #include <QToolBar>
@@ -107,8 +108,8 @@ QToolButton* NetworkButton(frmMainView& view, const QString& text) {
 
 }  // namespace
 
-// The network analysis from its toolbar button: a typed network without loading conditions is
-// refused at its first solver run, told as such, and its tables keep what was typed.
+// The network analysis from its toolbar button on a typed network of one cable: the solver's
+// unstressed length reaches the cable's row, and the nodes keep what was typed.
 TEST(CableNetworkJourney, TheAnalyzeNetworkButtonRunsTheNetworkAnalysis) {
   Journey j("QUARVENTILOS", {"Tensavilo"});
   const fs::path programs = j.root() / "program";
@@ -121,19 +122,28 @@ TEST(CableNetworkJourney, TheAnalyzeNetworkButtonRunsTheNetworkAnalysis) {
   ASSERT_NE(nodes, nullptr);
   const int first = Journey::FirstDataRow(*nodes);
   const QStringList rows[] = {{"1", "3", "4", "10"}, {"2", "0", "0", "0"}};
-  for (int r = 0; r < 2; ++r)
+  for (int r = 0; r < 2; ++r) {
+    // A row is appended below a filled one.
+    if (r > 0) j.RunMenu("mnuEditAppendBlankRow");
     for (int c = 0; c < 4; ++c) Journey::TypeIntoCell(*nodes, first + r, c + 1, rows[r][c]);
+  }
   j.PickNode(*made, "CABLE ELEMENTS");
   WorkbookView* elements = j.ShownGrid(*made);
   ASSERT_NE(elements, nullptr);
-  const QStringList cable = {"1", "1", "2", "SP", "100", "0", "0"};
-  for (int c = 0; c < 7; ++c) Journey::TypeIntoCell(*elements, first, c + 1, cable[c]);
+  const QStringList cable = {"1", "1", "2", "SP", "0.5", "0", "0"};
+  const int firstElement = Journey::FirstDataRow(*elements);
+  for (int c = 0; c < 7; ++c) Journey::TypeIntoCell(*elements, firstElement, c + 1, cable[c]);
 
   const std::size_t mark = j.Mark();
   QToolButton* analyze = NetworkButton(j.view(), "+Analyze Network");
   ASSERT_NE(analyze, nullptr);
   QTest::mouseClick(analyze, Qt::LeftButton);
-  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Error in Quarventilos module!!!"});
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
+  // The stand-in solver leaves each cable unstressed at its chord: the cable's length column shows it.
+  j.PickNode(*made, "CABLE ELEMENTS");
+  elements = j.ShownGrid(*made);
+  ASSERT_NE(elements, nullptr);
+  EXPECT_NEAR(Journey::CellText(*elements, firstElement, 6).toDouble(), std::sqrt(3.0 * 3 + 4 * 4 + 10 * 10), 0.001);
   j.PickNode(*made, "NETWORK NODES");
   nodes = j.ShownGrid(*made);
   ASSERT_NE(nodes, nullptr);
