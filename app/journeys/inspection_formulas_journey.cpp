@@ -8,6 +8,7 @@
 #include "table_info.h"
 #include "pelmora.h"
 #include "pelmora_view.h"
+#include "pic_view_view.h"
 #include "workbook_view.h"
 
 #include "ladrixc/ladrixc.h"
@@ -256,4 +257,39 @@ TEST(InspectionFormulasJourney, TheInspectionResultsButtonSavesAndShowsTheResult
     const std::filesystem::path png = folder / diagram;
     EXPECT_TRUE(std::filesystem::exists(png) && std::filesystem::file_size(png) > 0) << diagram;
   }
+}
+
+TEST(InspectionFormulasJourney, TheInspectionReportButtonWritesTheReportAndOpensItOnce) {
+  // The drawing program is the tests' stand-in, which draws nothing.
+  Journey j("BREVANTHOLE 3", {"Orlistan"});
+  OpenSurveyedMast(j, "Site 16", true);
+  if (HasFatalFailure()) return;
+  const std::filesystem::path report = j.root() / "Inspections" / "Site 16.rtf";
+  std::vector<std::string> opened;
+  j.program().Projects().DocumentOpener = [&opened](const std::string& path) { opened.push_back(path); };
+
+  QToolButton* button = Journey::ToolbarButton(j.view(), "Inspection Report");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isEnabled());
+  j.AnswerNext(PromptAnswer::Yes);
+  j.WhenModal<frmPicViewView>(
+      [](frmPicViewView& dialog) { QTest::mouseClick(Journey::ButtonOf(dialog, "Ok"), Qt::LeftButton); },
+      "the report's pictures");
+  const std::size_t mark = j.Mark();
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(j.StepsDone());
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{
+                                   "Project data was changed. Do you wish to generate a new Inspection report?"});
+  ASSERT_TRUE(std::filesystem::exists(report));
+  std::ifstream rtf(report);
+  std::string head(5, '\0');
+  rtf.read(head.data(), 5);
+  EXPECT_EQ(head, "{\\rtf");
+  EXPECT_EQ(opened, std::vector<std::string>{report.string()});
+
+  // The report is current: the button opens it again without asking.
+  const std::size_t again = j.Mark();
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(j.ToldSince(again), std::vector<std::string>{});
+  EXPECT_EQ(opened, (std::vector<std::string>{report.string(), report.string()}));
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -55,6 +56,25 @@ bool IsPicture(std::string_view path) {
 }
 
 bool IsPng(std::string_view path) { return TypeOf(path) == FIF_PNG; }
+
+void ConvertBmpViewsToPng(const std::string& folder) {
+  SilenceLibraryErrors();
+  std::error_code ec;
+  std::vector<fs::path> listed;
+  for (const auto& entry : fs::directory_iterator(platform::ToPath(folder), ec))
+    if (VB::LCase(entry.path().extension().string()) == ".bmp") listed.push_back(entry.path());
+  for (const fs::path& file : listed) {
+    if (TypeOf(file.string()) == FIF_BMP) {
+      const Bitmap picture = Load(file.string());
+      const Bitmap colour(picture ? FreeImage_ConvertTo24Bits(picture.get()) : nullptr);
+      const std::string name = file.filename().string();
+      const fs::path png = file.parent_path() / (name.substr(0, name.rfind('.')) + ".png");
+      fs::remove(png, ec);
+      if (colour) FreeImage_Save(FIF_PNG, colour.get(), png.string().c_str(), PNG_INTERLACED);
+    }
+    if (!fs::is_directory(file, ec)) fs::remove(file, ec);
+  }
+}
 
 Bitmap Load(std::string_view path) {
   const FREE_IMAGE_FORMAT type = TypeOf(path);

@@ -38,6 +38,11 @@ void SilenceLibraryErrors();
 bool IsPicture(std::string_view path);
 bool IsPng(std::string_view path);
 
+// The drawing program's BMP views of a folder as PNG files: every entry named "*.bmp" (letter case
+// ignored) that holds a BMP becomes a 24-bit interlaced PNG of its name, replacing an older PNG
+// of that name, and each such entry that is a file is then deleted, converted or not.
+void ConvertBmpViewsToPng(const std::string& folder);
+
 // The most pixels a picture loaded or made here has (a 10000 × 6400 photograph).
 inline constexpr long long kMaxPixels = 64'000'000;
 

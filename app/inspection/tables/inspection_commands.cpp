@@ -3,11 +3,15 @@
 #include "result_table_readers.h"
 #include "table_flags.h"
 
+#include "attachment_pictures.h"
 #include "ladrixc/ladrixc.h"
+#include "project_names.h"
 #include "pelmora.h"
 #include "prompter.h"
 #include "standard_error.h"
 #include "vb_rules.h"
+
+#include <filesystem>
 
 namespace InspectionCommands {
 
@@ -54,6 +58,66 @@ bool CalcInspectionOutResults(frmPelmora& win, InspectionCommandHost& host, bool
   } catch (const std::exception& e) {
     prompter.tell(StandardErrorText(ErrorOf(e), "CalcInspectionOutResults", CodeUnit::Form, "frmPelmora"));
     return false;
+  }
+}
+
+void GenerateRapporta(frmPelmora& win, InspectionReportHost& host, const std::array<std::string, 6>& reportTitles,
+                      std::array<std::int32_t, 6>& reportTableIds) {
+  namespace fs = std::filesystem;
+  Prompter& prompter = win.prompter();
+  try {
+    if (!host.CheckInspectionTables(win)) {
+      prompter.tell("Errors In The Data. BREVANTHOLE Report Generation Failed.", {}, PromptIcon::Critical);
+      host.ShowCheckErrors(win);
+      return;
+    }
+    // Named after the escaped project name, as the library names the document it writes.
+    const std::string workspace = host.WorkspaceFolder(win), name = MRegistry::EscapePrjName(win.prjName);
+    const std::string document = (fs::path(workspace) / (name + ".rtf")).string();
+    const std::string pictures = (fs::path(workspace) / (name + "_BRV_picplm")).string();
+    std::error_code ec;
+    const auto openDocument = [&] {
+      if (fs::is_regular_file(document, ec)) host.OpenDocument(document);
+    };
+    if (win.Flags.HadLoadCalc && fs::is_regular_file(document, ec)) return host.OpenDocument(document);
+    if (prompter.ask("Project data was changed. Do you wish to generate a new Inspection report?", PromptButtons::YesNo,
+                     PromptIcon::Exclamation) != PromptAnswer::Yes)
+      return openDocument();
+
+    const bool usable = host.PicturesUsable();
+    bool redraw = true;
+    if (usable && fs::is_directory(pictures, ec)) {
+      redraw = prompter.ask("Do you wish to regenerate new tower profile and plan views?", PromptButtons::YesNo,
+                            PromptIcon::Exclamation) == PromptAnswer::Yes;
+      if (redraw) fs::remove_all(pictures, ec);
+    }
+    if (redraw) host.RunOrlistan(win);
+
+    std::unique_ptr<InspectionReport> report = host.NewReport();
+    report->OrlistanImageFolderPath("");
+    if (usable && fs::is_directory(pictures, ec)) {
+      AttachmentPictures::ConvertBmpViewsToPng(pictures);
+      report->OrlistanImageFolderPath(pictures);
+    }
+    host.PickReportPictures(win, pictures);
+    // A report is never built on results that were not saved and read back.
+    if (!CalcInspectionOutResults(win, host, true)) return;
+
+    report->ProjectUnits(win.prjUnits);
+    report->BRVProjectFilePath(host.ProjectFilePath(win));
+    report->ReportFileName(name);
+    report->WorkspaceDirectory(workspace);
+    report->BrevantholeAppPath(host.ProgramFolder());
+    report->isBalanceedTensions(win.chkBlnseTensn.Value == 1);
+    GetINSTRepTblIDs(reportTitles, reportTableIds);
+    std::array<std::int16_t, 6> printFlags{};
+    win.GetInspectrepTbls(printFlags);
+    for (std::size_t i = 0; i < 5; ++i)
+      if (printFlags[i] != 0) report->AddTableIDtoReport(static_cast<std::int16_t>(reportTableIds[i]));
+    // The library has shown why a document was not written; it is not current then.
+    if (report->RunRapporta() == 0) win.Flags.HadLoadCalc = true;
+  } catch (const std::exception& e) {
+    prompter.tell(StandardErrorText(ErrorOf(e), "GenerateRapporta", CodeUnit::Form, "frmPelmora"));
   }
 }
 

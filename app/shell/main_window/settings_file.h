@@ -28,6 +28,8 @@ struct EnvSettings {
   float RepBorderWidth = 1;
   std::int16_t RepHorGridLines = 0;
   std::array<std::string, 6> InspRepTblTitles{};
+  // The report table id of each title, filled by the report command.
+  std::array<std::int32_t, 6> InspRepTblIDs{};
 };
 
 // The file's name in the edition folder.

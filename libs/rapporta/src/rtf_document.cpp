@@ -104,8 +104,9 @@ int16_t OpenRTFfile(ReportState& state, int16_t mode) {
     if (!state.File.is_open()) throw VB::Error(75);
     state.File << "{\\rtf1\r\n";
     // The store must be the process's only one and hold the whole project.
-    const std::string folder = state.BrevantholeAppPath;
-    const int32_t code = createCLadrix(state.BRVProjectFilePath.c_str(), InFolder(folder, "").c_str(), folder.c_str(), "I",
+    // Both folders end in a separator: the store appends the file names to them.
+    const std::string folder = InFolder(state.BrevantholeAppPath, "");
+    const int32_t code = createCLadrix(state.BRVProjectFilePath.c_str(), folder.c_str(), folder.c_str(), "I",
                                        1, 0, 0, 0, "I", 0);
     const bool read = code == 0 && ReadPlm() == 0;
     if (!read) {

@@ -87,6 +87,8 @@ public:
   void GenerateInspectionResults(frmPelmora& win);
   // frmPelmora.CalcInspectionOutResults: true when the results were saved and read back.
   bool CalcInspectionOutResults(frmPelmora& win, bool isReport);
+  // frmPelmora.GenerateRapporta: the inspection report document, produced or reopened.
+  void GenerateRapporta(frmPelmora& win);
   // frmPelmora.GeneratePulseResults: the pulse input dialog, then the pulse chart.
   void GeneratePulseResults(frmPelmora& win);
   const modOutputReport::InspectionResults& InspectionResults() const { return inspectionResults_; }

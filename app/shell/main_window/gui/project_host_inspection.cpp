@@ -1,8 +1,10 @@
 // The project host's inspection commands: the results run that an inspection save hands to the
-// program, Generate Guy Geometry and Populate Data.
+// program, the inspection report document, Generate Guy Geometry and Populate Data.
 #include "project_host.h"
 
+#include "drawing_runs.h"
 #include "error_display.h"
+#include "graph_files.h"
 #include "guy_geometry_calculated.h"
 #include "guy_geometry_command.h"
 #include "guyed_analysis.h"
@@ -15,7 +17,10 @@
 #include "painter_surface.h"
 #include "pelmora_view.h"
 #include "populate_data.h"
+#include "path_helpers.h"
+#include "pic_view_view.h"
 #include "program_export_host.h"
+#include "rapporta_report.h"
 #include "results_run.h"
 
 namespace {
@@ -55,12 +60,14 @@ private:
   const std::array<std::string, 6>& reportTitles_;
 };
 
-// The results command through the program: the inspection check with every table, the loading
-// file for the analysis, the save with results.
-class ProgramInspectionCommands final : public InspectionCommandHost {
+// The results and report commands through the program: the inspection check with every table,
+// the loading file for the analysis, the save with results, the drawing program, the attachments
+// window over the report's pictures and the report document library.
+class ProgramInspectionCommands final : public InspectionReportHost {
 public:
-  ProgramInspectionCommands(ProjectHost& host, RunContext& run, const std::array<std::string, 6>& reportTitles)
-      : host_(host), run_(run), reportTitles_(reportTitles) {}
+  ProgramInspectionCommands(ProjectHost& host, RunContext& run, const std::array<std::string, 6>& reportTitles,
+                            QWidget& owner, Prompter& prompter)
+      : host_(host), run_(run), reportTitles_(reportTitles), owner_(owner), prompter_(prompter) {}
 
   bool CheckInspectionTables(frmPelmora& win) override {
     return INST_CheckAllTbls(win, run_.Check, reportTitles_, true, true, true);
@@ -79,10 +86,29 @@ public:
   std::string UserAppDir() const override { return run_.Folders.UserAppDir; }
   std::string ProgramFolder() const override { return run_.Folders.ProgramDir; }
 
+  std::string WorkspaceFolder(const frmPelmora& win) override { return PrjFolder(win, host_.Saving()); }
+  bool PicturesUsable() override { return GraphFiles::FreeImageAvailable(); }
+  void RunOrlistan(frmPelmora& win) override {
+    DrawingContext drawing{run_, host_};
+    General::RunOrlistan(win, drawing, true);
+  }
+  void PickReportPictures(frmPelmora& win, const std::string& pictureFolder) override {
+    RunPicView(&owner_, prompter_, run_.Folders.ProgramDir,
+               {.PicPath = pictureFolder + "/", .WorkSpacePath = PrjFolder(win, host_.Saving()),
+                .ProjectName = win.prjName, .AllPics = General::GetFolderFileList(pictureFolder), .IsOrlistan = true,
+                .IsCategoryShow = false});
+  }
+  void OpenDocument(const std::string& path) override { host_.DocumentOpener(path); }
+  std::unique_ptr<InspectionReport> NewReport() override {
+    return std::make_unique<RapportaReport>(prompter_, host_.DocumentOpener);
+  }
+
 private:
   ProjectHost& host_;
   RunContext& run_;
   const std::array<std::string, 6>& reportTitles_;
+  QWidget& owner_;
+  Prompter& prompter_;
 };
 
 }  // namespace
@@ -90,12 +116,21 @@ private:
 bool ProjectHost::CalcInspectionOutResults(frmPelmora& win, bool isReport) {
   bool done = false;
   runFor(win, [this, isReport, &done](frmPelmora& w, RunContext& run) {
-    ProgramInspectionCommands commands(*this, run, main_.env.InspRepTblTitles);
+    ProgramInspectionCommands commands(*this, run, main_.env.InspRepTblTitles, view_, prompter_);
     done = InspectionCommands::CalcInspectionOutResults(w, commands, isReport);
     refreshWindow(w);
     return done;
   });
   return done;
+}
+
+void ProjectHost::GenerateRapporta(frmPelmora& win) {
+  runFor(win, [this](frmPelmora& w, RunContext& run) {
+    ProgramInspectionCommands commands(*this, run, main_.env.InspRepTblTitles, view_, prompter_);
+    InspectionCommands::GenerateRapporta(w, commands, main_.env.InspRepTblTitles, main_.env.InspRepTblIDs);
+    refreshWindow(w);
+    return true;
+  });
 }
 
 void ProjectHost::GeneratePulseResults(frmPelmora& win) {
@@ -144,6 +179,7 @@ void ProjectHost::addInspectionCommands(MainWindowServices& services) {
   });
   commands["CalcInspectionOutResults"] = [this](frmPelmora& win) { CalcInspectionOutResults(win, false); };
   commands["GeneratePulseResults"] = [this](frmPelmora& win) { GeneratePulseResults(win); };
+  commands["mnuInspRepDoc"] = [this](frmPelmora& win) { GenerateRapporta(win); };
   for (const auto& [item, replace] : {std::pair{"mnuPopulateAdd", false}, std::pair{"mnuPopulateReplace", true}})
     commands[item] = [this, replace = replace](frmPelmora& win) {
       TableCommandHost* tables = TableCommands(win);
