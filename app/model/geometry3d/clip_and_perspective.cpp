@@ -18,23 +18,23 @@ Point3D atElevation(const Line3D& line, float e) {
 bool strictlyBetween(float v, float low, float high) { return low < v && v < high; }
 
 // Depth of a point in front of the eye along the viewing direction, and the eye's distance from
-// the picture plane z = 0.
+// the drawing's depth 0, where nothing moves.
 struct Eye {
   Point3D at;
   float direction;  // +1 looking toward +z, -1 toward -z
-  double distance;  // from the eye to the plane z = 0
+  double distance;  // from the eye to depth 0
   double depth(const Point3D& p) const { return (double(p.z) - at.z) * direction; }
 };
 
-// The eye is the camera point mirrored in the plane z = 0: a camera 300 north of the plane puts
-// the eye 300 south of it, looking north.
+// The camera's depth is how far the viewer stands in front of depth 0, on the other side: a camera
+// at 300 puts the eye at -300, looking toward +depth.
 Eye eyeOf(const Point3D& camera) {
   const float direction = camera.z < 0 ? -1.0f : 1.0f;
   return {{camera.x, camera.y, -camera.z}, direction, std::fabs(double(camera.z))};
 }
 
-// Points nearer than this to the eye's plane are cut off: a hundredth of its distance to the
-// picture plane, and never nothing.
+// Points nearer than this to the eye's plane are cut off: a hundredth of its distance to depth 0,
+// and never nothing.
 double nearDepth(const Eye& eye) { return std::max(eye.distance * 0.01, 1e-6); }
 
 void project(Point3D& p, const Eye& eye) {

@@ -12,12 +12,12 @@ namespace mod3DMath {
 // first. A line that crosses a limit while rising less than 0.01 is kept whole.
 void clipFaceByElevation(float minElev, float maxElev, std::vector<Line3D>& lines);
 
-// The profile view (kind 1) seen from an eye at the camera point mirrored in the plane z = 0,
-// looking along z toward that plane (north when the camera's z is positive, south when it is
-// negative); points on that plane keep their place, points farther from the eye move toward it.
-// Other view kinds are left as they are. A point at or behind the eye has no image: convPointToPerspective leaves it and
-// answers false, and convFacesToPerspective cuts every edge at a near plane in front of the eye,
-// dropping the edges that lie wholly behind it.
+// The profile view seen by a viewer standing the camera's depth in front of depth 0 on the other
+// side (a camera at +300 looks toward +depth from -300, one at -300 the other way); points at depth
+// 0 keep their place, points farther from the eye move toward it. Other views are left as they
+// are. A point at or behind the eye has no image: convPointToPerspective leaves it and answers
+// false, and convFacesToPerspective cuts every edge at a near plane in front of the eye, dropping
+// the edges that lie wholly behind it.
 bool convPointToPerspective(Point3D& p, int32_t viewKind, const Point3D& camera);
 void convFacesToPerspective(std::vector<Face3D>& faces, int32_t viewKind, const Point3D& camera);
 

@@ -28,7 +28,7 @@ TEST(ClipByElevation, KeepsTheSegmentsInsideTheBandUpperEndFirst) {
   expectPoint(one[0].p2, 0, 20, 2);
 }
 
-TEST(Perspective, EyeAtTheMirroredCameraLooksTowardThePictureOfZZero) {
+TEST(Perspective, TheViewerStandsOppositeTheCameraAndDepthZeroStaysPut) {
   const Point3D camera{0, 0, 300};
   Point3D far{30, 60, 300}, onPlane{30, 60, 0}, near{30, 60, -150};
   EXPECT_TRUE(mod3DMath::convPointToPerspective(far, kProfileView, camera));
@@ -37,7 +37,7 @@ TEST(Perspective, EyeAtTheMirroredCameraLooksTowardThePictureOfZZero) {
   expectPoint(onPlane, 30, 60, 0);
   mod3DMath::convPointToPerspective(near, kProfileView, camera);
   expectPoint(near, 60, 120, -150);
-  // From the north the same holds mirrored.
+  // A camera on the other side sees the same the other way round.
   Point3D south{30, 60, -300};
   mod3DMath::convPointToPerspective(south, kProfileView, {0, 0, -300});
   expectPoint(south, 15, 30, -300);
@@ -47,7 +47,7 @@ TEST(Perspective, EyeAtTheMirroredCameraLooksTowardThePictureOfZZero) {
 }
 
 TEST(Perspective, PointsAtOrBehindTheEyeHaveNoImage) {
-  const Point3D camera{0, 0, 300};  // the eye 300 south of the plane z = 0
+  const Point3D camera{0, 0, 300};  // the eye at depth -300
   for (Point3D p : {Point3D{30, 60, -300}, Point3D{30, 60, -600}}) {
     const Point3D before = p;
     EXPECT_FALSE(mod3DMath::convPointToPerspective(p, kProfileView, camera));
