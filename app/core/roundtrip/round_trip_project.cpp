@@ -526,7 +526,9 @@ bool SuiteOpening::LoadBCAFile(frmPelmora& win, const std::string& FullFlN, std:
 
 namespace {
 
-// The suite's machine has no analysis programs: a balancing run fails as it does on one without.
+// The round-trip suite and benches only: their machine has no analysis programs, so a balancing
+// run fails as it does on one without. The running program's results run balances through the
+// checks subsystem's `ProgramGuyedAnalysis` (app/shell/checks), handed in by the program's host.
 class NoAnalysisPrograms final : public modOutputReport::GuyedAnalysis {
 public:
   bool RunAnalysis(frmPelmora&, float) override { return false; }
