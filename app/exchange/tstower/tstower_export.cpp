@@ -1,6 +1,7 @@
 #include "tstower_export.h"
 
 #include "error_report.h"
+#include "file_system.h"
 #include "pelmora.h"
 #include "project_names.h"
 #include "sections_table.h"
@@ -9,7 +10,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 
 namespace modExportToTsTower {
 namespace {
@@ -33,23 +33,6 @@ constexpr std::array kWriters{TsTowerWriter{"ExportTowerType", &ExportTowerType}
                               TsTowerWriter{"ExportTxLineData", &ExportTxLineData},
                               TsTowerWriter{"ExportLadderData", &ExportLadderData},
                               TsTowerWriter{"ExportPointLoadData", &ExportPointLoadData}};
-
-// The whole text goes beside the file first, so a failure never leaves half a file in its place.
-void WriteBeside(const std::filesystem::path& path, const std::string& text) {
-  std::filesystem::path part = path;
-  part += ".part";
-  {
-    std::ofstream file(part, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (!file) {
-      std::error_code ignored;
-      std::filesystem::remove(part, ignored);
-      throw std::runtime_error("Path/File access error");
-    }
-  }
-  std::filesystem::rename(part, path);
-}
 
 std::string JoinedTexts(const std::vector<std::string>& texts, std::string_view separator) {
   std::string joined;
@@ -108,7 +91,8 @@ std::int16_t ExportToTsTower(const frmPelmora& win, const std::vector<Workbook>&
         failed.emplace_back(writer.name);
       }
     }
-    WriteBeside(target, out.text);
+    // Beside the file first, so a failure never leaves half a file in its place.
+    if (!platform::ReplaceFileBytes(target, out.text)) throw std::runtime_error("Path/File access error");
     if (!out.warnings.empty()) run.prompter.tell(JoinedTexts(out.warnings, "\r\n"), {}, PromptIcon::Exclamation);
     if (failed.empty()) {
       run.prompter.tell("The TORVALEER project was succesfully exported.");
