@@ -7,19 +7,25 @@
 // runs the network analysis.
 #include "journey.h"
 
+#include "hand_over_files.h"
 #include "help_panel_view.h"
 #include "pelmora.h"
 #include "pelmora_view.h"
+#include "vb_rules.h"
 #include "workbook_view.h"
 
 #include "build_paths.h"
 
 #include <QAction>
-#include <cmath>
 #include <QLabel>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <numbers>
 
 
 namespace fs = std::filesystem;
@@ -148,4 +154,23 @@ TEST(CableNetworkJourney, TheAnalyzeNetworkButtonRunsTheNetworkAnalysis) {
   nodes = j.ShownGrid(*made);
   ASSERT_NE(nodes, nullptr);
   EXPECT_EQ(Journey::CellText(*nodes, first, 2).toDouble(), 3.0);
+
+  // The analysis folder beside the project holds the directions and the moved nodes of the stand-in's
+  // final places (typed place + (0.125, -0.25, 0.0625) in loading condition 1); no node is on the mast.
+  const fs::path folder = ProjectRunFile(*made, "");
+  auto text = [&](const char* name) {
+    std::ifstream in(folder / name, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  };
+  auto number = [](double v) { return VB::CStr(static_cast<float>(VB::Round(v, 3))); };
+  std::string rq = "Loading Condition #1\r\n", moved;
+  for (int r = 0; r < 2; ++r) {
+    const double x = rows[r][1].toDouble() + 0.125, y = rows[r][2].toDouble() - 0.25, z = rows[r][3].toDouble() + 0.0625;
+    const double q = std::atan2(y, x) * 180 / std::numbers::pi;
+    const std::string node = rows[r][0].toStdString();
+    rq += node + "," + number(std::hypot(x, y)) + "," + number(q < 0 ? q + 360 : q) + "\r\n";
+    moved += node + "," + number(x) + "," + number(y) + "," + number(z) + "\r\n";
+  }
+  EXPECT_EQ(text("RQ_values.txt"), rq);
+  EXPECT_EQ(text("ModNodes_values.txt"), moved);
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -26,8 +27,8 @@ struct Place {
   double x, y, z;
 };
 
-// Three network nodes, two cables, node 1 on the mast at anchor 7 and node 3 at an anchor; one load
-// case whose anchor 7 does not move.
+// Three network nodes, two cables, node 1 on the mast at anchor 7, node 2 at anchor 8 (no row in
+// any load case) and node 3 at an anchor; one load case whose anchor 7 does not move.
 struct Analysis : RunFixture {
   Analysis() {
     VirududC::DeleteObj();
@@ -43,7 +44,7 @@ struct Analysis : RunFixture {
     win.PrjNOfLC = 1;
     nodes = table("NETWORK NODES", {{"1", "3", "4", "10"}, {"2", "-6", "0", "5"}, {"3", "0", "-2", "0"}});
     elements = table("CABLE ELEMENTS", {{"1", "1", "2", "SP", "100", "9", "9"}, {"2", "2", "3", "SP", "100", "9", "9"}});
-    table("NODES ON MAST", {{"1", "3", "4", "10", "7"}});
+    table("NODES ON MAST", {{"1", "3", "4", "10", "7"}, {"2", "-6", "0", "5", "8"}});
     table("NODES AT ANCHORS", {{"3", "0", "-2", "0", "1"}});
   }
   ~Analysis() override { VirududC::DeleteObj(); }
@@ -216,7 +217,8 @@ TEST_F(Analysis, MastNodesMoveByTheirAnchorsDisplacement) {
   lc1.SetSelection(lc1.FixedRows() + 1, 1, lc1.FixedRows() + 1, 1);
   lc1.SetFont({.Color = 0xFF0000});
   lc1.SetNumberSRC(displacements, lc1.FixedRows() + 1, 2, 1.5);
-  writeResults(win, {{3, 4, 10}, {-6, 0, 5}}, 0, 2);
+  // Node 2 hangs on anchor 8, which has no row in either load case; node 3 is on no anchor.
+  writeResults(win, {{3, 4, 10}, {-6, 0, 5}, {1, 2, 3}}, 0, 2);
   qa::State().analysisDir = workspace.str();
   ASSERT_EQ(qa::calcRQ(win), 0);
   ASSERT_EQ(qa::addImposedDisp(win), 0);
@@ -228,11 +230,18 @@ TEST_F(Analysis, MastNodesMoveByTheirAnchorsDisplacement) {
   EXPECT_NEAR(m(2, 1).X, 0.5 + R * std::cos(Q - 0.25), 1e-5);
   EXPECT_NEAR(m(2, 1).Y, -1 + R * std::sin(Q - 0.25), 1e-5);
   EXPECT_NEAR(m(2, 1).Z, 12, 1e-6);
-  // Node 2 is not on the mast: its final place stays.
+  // Nodes 2 and 3 keep their final places in both loading conditions.
+  for (int c = 1; c <= 2; ++c)
+    for (int k = 2; k <= 3; ++k) {
+      SCOPED_TRACE(c * 10 + k);
+      EXPECT_FLOAT_EQ(m(c, k).X, qa::State().nodesFinalPos(c, k).X);
+      EXPECT_FLOAT_EQ(m(c, k).Y, qa::State().nodesFinalPos(c, k).Y);
+      EXPECT_FLOAT_EQ(m(c, k).Z, qa::State().nodesFinalPos(c, k).Z);
+    }
   EXPECT_FLOAT_EQ(m(2, 2).X, -12);
   const std::string text = ReadBytes(workspace.path() / "ModNodes_values.txt");
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
-  EXPECT_EQ(text.substr(text.find("2,-12,0,5")), "2,-12,0,5\r\n");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6);
+  EXPECT_EQ(text.substr(text.find("2,-12,0,5")), "2,-12,0,5\r\n3,2,4,3\r\n");
 }
 
 // The walk of the network tables: comment rows in or out with the file's comments, the refused row.
@@ -258,6 +267,27 @@ TEST_F(Analysis, TheWritersLeaveOutOrMarkCommentRows) {
     f.NetworkNodesAt(1, r);
     EXPECT_EQ(r.node, comments ? 2 : 3);
     EXPECT_EQ(r.comment.isComment[0], comments ? 'Y' : 'N');
+  }
+
+  // An empty row is left out whether comments are kept or not.
+  book.SetSheet(nodes);
+  book.ClearRange(first + 2, 1, first + 2, book.MaxCol(), ClearWhat::Values);
+  EXPECT_EQ(cable_network::HandedOnRows(book, nodes, true), (std::vector<std::int32_t>{first, first + 1}));
+  // A cable without a type in column 4 passes an empty text.
+  book.SetSheet(elements);
+  book.ClearRange(first, 4, first, 4, ClearWhat::Values);
+  ASSERT_EQ(VirududC::createCVirudud(path.c_str(), "", "", "I", 0, 0, 0, 0, "I", 0), 0);
+  EXPECT_EQ(modCreateQuarventFile::CreateQuarventF_CableElements(win, book, false, false), 0);
+  VirududC::DeleteObj();
+  {
+    CVirudud f(path.c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
+    ASSERT_EQ(f.ReadQuarvent(), 0);
+    ASSERT_EQ(f.CableElementsSize(), 2);
+    CableElementRecord e{};
+    f.CableElementsAt(0, e);
+    EXPECT_EQ(std::string(e.value4, strnlen(e.value4, sizeof e.value4)), "");
+    f.CableElementsAt(1, e);
+    EXPECT_EQ(std::string(e.value4, strnlen(e.value4, sizeof e.value4)), "SP");
   }
 
   // Without go-on the first refused row (node 0) ends the table with the message of number 0.
