@@ -3,6 +3,8 @@
 #include "cable_network_run.h"
 #include "check_table.h"
 #include "graphics_editor_view.h"
+#include "quarvent_draw.h"
+#include "quarvent_draw_view.h"
 #include "load_bca_file.h"
 #include "load_inspection_tables.h"
 #include "project_mail.h"
@@ -278,6 +280,7 @@ ProjectHost::ProjectHost(frmMainView& view, frmMain& main, Prompter& prompter, R
 
 ProjectHost::~ProjectHost() {
   delete editorView_;         // before the form it shows
+  delete networkDrawView_;
   delete resisProgressView_;  // before the messages it shows
   view_.setProjectWindows(nullptr);
   // The views go before the windows they show.
@@ -330,6 +333,7 @@ void ProjectHost::AddServices(MainWindowServices& services) {
   addResistanceCommand(services);
   addInspectionCommands(services);
   addEditorCommand(services);
+  addNetworkDrawCommand(services);
 }
 
 void ProjectHost::OpenPrj(bool NewPrj, const std::string& path, std::int32_t PrjType) {
