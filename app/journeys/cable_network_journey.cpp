@@ -11,8 +11,7 @@
 #include "help_panel_view.h"
 #include "pelmora.h"
 #include "pelmora_view.h"
-#include "canvas_widget.h"
-#include "image_canvas.h"
+#include "canvas_pixels.h"
 #include "quarvent_draw_view.h"
 #include "vb_rules.h"
 #include "workbook_view.h"
@@ -217,15 +216,7 @@ TEST(CableNetworkJourney, TheDrawResultsButtonDrawsTheNetworkAsEnteredAndSolved)
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   // A drawing point is the node's (Y, X, Z): across the table's column 3, up its column 4.
-  auto blackNear = [window](int k, double x, double z) {
-    const CanvasWidget& canvas = *window->convas(k);
-    const QPoint p = canvas.pixelPoint(x, z).toPoint();
-    const QImage& image = canvas.canvas().image();
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        if (image.valid(p.x() + dx, p.y() + dy) && image.pixel(p.x() + dx, p.y() + dy) == qRgb(0, 0, 0)) return true;
-    return false;
-  };
+  auto blackNear = [&window](int k, double x, double z) { return BlackNear(*window->convas(k), x, z); };
   EXPECT_TRUE(blackNear(1, 4 / 2.0, 10 / 2.0));
   EXPECT_TRUE(blackNear(2, (4 - 0.5 + -0.5) / 2, (10 + 0.125 + 0.125) / 2));
   EXPECT_FALSE(blackNear(2, 4 / 2.0, 10 / 2.0));

@@ -2,6 +2,7 @@
 // both canvases drawn, the selector, the mouse-mode bar and the wheel over one canvas.
 #include "quarvent_draw_view.h"
 
+#include "canvas_pixels.h"
 #include "canvas_widget.h"
 #include "fixed_catalogue.h"
 #include "hand_over_files.h"
@@ -78,16 +79,7 @@ struct Window {
     }
     f.WriteOutputQuarvent();
   }
-  // Whether a canvas has a black pixel within a pixel of a drawing point (x across, z up).
-  bool blackAt(int32_t k, float x, float z) const {
-    const CanvasWidget& canvas = *view->convas(k);
-    const QPoint p = canvas.pixelPoint(x, z).toPoint();
-    const QImage& image = canvas.canvas().image();
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        if (image.valid(p.x() + dx, p.y() + dy) && image.pixel(p.x() + dx, p.y() + dy) == qRgb(0, 0, 0)) return true;
-    return false;
-  }
+  bool blackAt(int32_t k, float x, float z) const { return BlackNear(*view->convas(k), x, z); }
 };
 
 TEST(QuarventDrawWindow, BothCanvasesShowTheCableInBlack) {
