@@ -205,6 +205,12 @@ TEST_F(OneCable, ChoosingALoadingConditionDrawsItsFinalPlacesAndTitle) {
   EXPECT_EQ(form.lblLcTitleCaption, "Wind");
   // Loading condition 2 has the places doubled.
   EXPECT_EQ(right().lines.front(), (Drawn{0, 0, 20, 200}));
+  // A loading condition without its title shows none rather than the previous one.
+  form.LoadingTitles.resize(2);
+  form.cmbLoadingsListIndex = 2;
+  form.cmbLoadings_Click();
+  EXPECT_EQ(form.lblLcTitleCaption, "");
+  EXPECT_EQ(right().lines.front(), (Drawn{0, 0, 30, 300}));
 }
 
 TEST_F(OneCable, WheelNotchesZoomOnlyTheCanvasUnderThePointer) {
