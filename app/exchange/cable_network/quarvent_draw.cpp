@@ -9,6 +9,7 @@
 #include "result_readers.h"
 #include "vb_rules.h"
 
+#include <cmath>
 #include <exception>
 #include <numbers>
 
