@@ -257,7 +257,8 @@ int main(int argc, char** argv) {
         "D0=mph\r\n0=1\r\nD1=km/h\r\n1=1,609344\r\n"}},
       // A lattice tower and a guyed mast as their kinds; the mast as the tower data alone.
       {"tstower_file", {std::string(1, '\0') + tstower_test::SmallLatticeTower().Text(),
-                        "\x01" + tstower_test::SmallGuyedMast().Text(), "\x02" + tstower_test::SmallGuyedMast().Text()}},
+                        "\x01" + tstower_test::SmallGuyedMast().Text(), "\x02" + tstower_test::SmallGuyedMast().Text(),
+                        "\x01" + tstower_test::AppurtenancedGuyedMast().Text()}},
       {"attachment_description",
        {std::string(1, '\0') + "/site/anchor.bmp;North anchor;-1\\0\\0\\0\\0\\0\\0\\0\\0\\-1\\0\\0\\0\\0\\0\\",
         std::string(1, '\0') + "only a source", std::string(1, '\0') + "s;d;-1\\x\\",
