@@ -162,7 +162,9 @@ float addTorqueArm(MaterialMatching& m, const GuyRecord& r) {
 void ReadGuySection(WorkCopy& file, MaterialMatching& m, std::string& importErrors) {
   std::string current;
   try {
-    const int16_t records = ReadRecordCount(file, current, "NumGuyRecs");
+    int16_t records = ReadRecordCount(file, current, "NumGuyRecs");
+    // A file that ends before a count line has no guys, whatever its last line holds.
+    if (!current.starts_with("NumGuyRecs")) records = 0;
     GuyRecord record;
     std::string raw;
     const std::vector<SectionKey> keys =

@@ -161,7 +161,8 @@ TEST_F(GuySectionTest, NoCountOrACountOfNoneReadsNothing) {
   for (const char* count : {"", "NumGuyRecs=0\n", "NumGuyRecs=many\n"}) {
     SCOPED_TRACE(count);
     Restart();
-    read(std::string(count) + guyRecord(1, "GuyMount=Face\n"));
+    // The last line holds a number, which is no count.
+    read(std::string(count) + guyRecord(1, "GuyMount=Face\n") + "[Loads]\nWindSpeed=90\n");
     EXPECT_EQ(errors(), "");
     EXPECT_EQ(model.colGuyGeometry.Count(), 0);
     EXPECT_EQ(model.colOutrigger.Count(), 0);
