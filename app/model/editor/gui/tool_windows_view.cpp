@@ -42,6 +42,8 @@ frm3DToolWindowView::frm3DToolWindowView(frm3DGraphics& editor, frm3DGraphicsVie
   canvas_->mouseMove = [this](int32_t b, int32_t s, float x, float y) { logic_.picConvas_MouseMove(b, s, x, y); };
   canvas_->mouseUp = [this](int32_t b, int32_t s, float x, float y) { logic_.picConvas_MouseUp(b, s, x, y); };
   canvas_->doubleClick = [this] { logic_.picConvas_DblClick(); };
+  // A new size is a new, white picture: the editor's is shown on it again.
+  canvas_->resized = [this] { mirror(); };
 
   addOverlay(new DottedLine(canvas_), editorView.rulerLine(index), "Line", "rulerLineX", "");
   addOverlay(new DottedLine(canvas_), editorView.rulerLineY(index), "Line", "rulerLineY", "");
