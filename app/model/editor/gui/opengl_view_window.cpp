@@ -130,9 +130,7 @@ void OpenGLViewWindow::showProperties() {
   if (!properties_) {
     properties_ = new dlgOpenGLPSView(editor_.GLView, this);
     // The new settings are drawn once the sheet is closed.
-    connect(properties_, &QObject::destroyed, this, [this] {
-      if (scene_) scene_->update();
-    });
+    if (scene_) connect(properties_, &QObject::destroyed, scene_, [scene = scene_] { scene->update(); });
   }
   properties_->show();
   properties_->raise();

@@ -39,7 +39,7 @@ struct Satellites : Scene {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
   }
   ~Satellites() {
-    view->close();
+    if (view) view->close();
     QApplication::processEvents();
   }
   QAction* menuItem(const char* name) const { return view->rightClickMenu()->findChild<QAction*>(name); }
@@ -199,6 +199,13 @@ TEST(EditorSatellites, TheOpenGLViewsPropertiesKeepTheColourChosen) {
     EXPECT_TRUE(sheet.isNull());
     EXPECT_EQ(s.editor.GLView.GLColorMast, 255);
   }
+  // The editor closed with the sheet open: the view and its sheet go together.
+  gl->showProperties();
+  QPointer<OpenGLViewWindow> view = gl;
+  s.view->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(view.isNull());
+  s.view = nullptr;
 }
 
 // A real render of a dish with Mesa, where a context can be made.
