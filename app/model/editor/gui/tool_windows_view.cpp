@@ -3,6 +3,8 @@
 #include "editor_overlays.h"
 #include "editor_pictures.h"
 #include "graphics_editor_view.h"
+#include "math_3d.h"
+#include "pelmora.h"
 #include "mouse_hook.h"
 
 #include <QEvent>
@@ -182,9 +184,12 @@ void frm3DToolWindowView::mirror() {
     }
     overlay.mine->setVisible(overlay.editors->isVisible());
   }
-  if (logic_.index() == 2 && editor_.ViewAngle != shownAngle_) {
-    shownAngle_ = editor_.ViewAngle;
-    logic_.redrawNorth(editor_.ViewAngle, northOrig_, northRot_);
+  // North turned as the editor turns its own: the project's true azimuth and the view's angle.
+  const double rotation =
+      (editor_.CurrForm ? mod3DMath::DegToRad(editor_.CurrForm->PrjTrueAzim) : 0) + editor_.ViewAngle;
+  if (logic_.index() == 2 && rotation != shownAngle_) {
+    shownAngle_ = rotation;
+    logic_.redrawNorth(rotation, northOrig_, northRot_);
     for (Overlay& overlay : overlays_)
       if (!overlay.editors) overlay.mine->update();
   }

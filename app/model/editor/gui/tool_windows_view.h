@@ -57,6 +57,6 @@ private:
   ImageCanvas northOrig_, northRot_;
   std::vector<Overlay> overlays_;
   double twipsPerPixel_ = 15;
-  double shownAngle_ = -1;
+  double shownAngle_ = -1000;  // the rotation the arrow shows; none at first
   bool loaded_ = false;
 };

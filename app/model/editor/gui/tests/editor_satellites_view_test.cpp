@@ -90,8 +90,25 @@ TEST(EditorSatellites, AToolWindowShowsTheEditorsCanvasAndHandsItsMouseToTheEdit
   frm3DToolWindowView* plan = s.satellites().toolWindow(2);
   ASSERT_NE(plan, nullptr);
   EXPECT_EQ(plan->objectName(), "frm3DPlan");
-  // Its north arrow turned as the editor's.
-  EXPECT_EQ(plan->northArrow().image(), dynamic_cast<ImageCanvas&>(s.view->picNorthRot()).image());
+  // Its north arrow turned as the editor's (the two drawn apart may differ in an edge pixel), also
+  // after a turn of the view.
+  auto differing = [](const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) n += qGray(a.pixel(x, y)) / 64 != qGray(b.pixel(x, y)) / 64;
+    return n;
+  };
+  const ImageCanvas& editorsArrow = dynamic_cast<ImageCanvas&>(s.view->picNorthRot());
+  const QImage upright = plan->northArrow().image();
+  ASSERT_EQ(upright.size(), editorsArrow.image().size());
+  EXPECT_GT(NotWhite(upright), 100);
+  EXPECT_LT(differing(upright, editorsArrow.image()), 30);
+  s.editor.ViewAngle = 0.5;
+  s.editor.redrawNorth(s.editor.ViewAngle);
+  s.editor.DrawTower();
+  QApplication::processEvents();
+  EXPECT_LT(differing(plan->northArrow().image(), editorsArrow.image()), 30);
+  EXPECT_GT(differing(plan->northArrow().image(), upright), 100);
   // "Zoom In" and a double click on the plan window zoom the editor's plan view.
   QTest::mouseClick(s.view->sideBar()->widgetForAction(s.view->sideBar()->findChild<QAction*>("zoomin")),
                     Qt::LeftButton);
