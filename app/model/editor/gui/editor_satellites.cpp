@@ -1,5 +1,6 @@
 #include "editor_satellites.h"
 
+#include "canvas_widget.h"
 #include "editor_overlays.h"
 #include "graphics_editor_view.h"
 #include "opengl_view_window.h"
@@ -7,6 +8,7 @@
 #include "tool_windows_view.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -37,6 +39,12 @@ EditorSatellites::EditorSatellites(frm3DGraphicsView& view, frm3DGraphics& form)
   wizardButton_->setObjectName("cmdWizard");
   connect(wizardButton_, &QPushButton::clicked, this, [this] { showWizard(); });
   if (QLayout* properties = view.tabs()->widget(0)->layout()) properties->addWidget(wizardButton_);
+  view.convas(1)->installEventFilter(this);
+}
+
+bool EditorSatellites::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Paint && openGL_ && openGL_->scene()) openGL_->scene()->update();
+  return false;
 }
 
 EditorSatellites::~EditorSatellites() {

@@ -38,6 +38,10 @@ public:
   OpenGLViewWindow* openGLView() const { return openGL_.data(); }
   QPushButton* wizardButton() const { return wizardButton_; }
 
+protected:
+  // The profile drawn again: the OpenGL view follows the model.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   frm3DGraphicsView& view_;
   frm3DGraphics& form_;
