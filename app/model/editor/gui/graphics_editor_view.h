@@ -16,6 +16,7 @@
 #include <vector>
 
 class CanvasWidget;
+class EditorSatellites;
 class DottedLine;
 class QPushButton;
 class ImageCanvas;
@@ -73,6 +74,11 @@ public:
   // ---- MouseWheelTarget ----
   void MouseWheel(int32_t& keyState, int32_t& rotation, int32_t& x, int32_t& y) override;
 
+  // ---- the satellites: the profile and plan windows, the magnifier, the plan-view elevations, the
+  // tower wizard and the OpenGL view (editor_satellites.cpp) ----
+  QWidget* rulerLineY(int32_t index) const;
+  EditorSatellites& satellites() const { return *satellites_; }
+
 protected:
   void closeEvent(QCloseEvent* event) override;
   // The window sees every key of its controls first.
@@ -113,4 +119,5 @@ private:
   // The menu's check items with the mark in the form that each shows.
   std::vector<std::pair<QAction*, const bool*>> marks_;
   bool loaded_ = false;
+  std::unique_ptr<EditorSatellites> satellites_;  // last: its windows go before the canvases
 };
