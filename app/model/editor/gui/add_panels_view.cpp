@@ -74,7 +74,7 @@ AddPanelsView::AddPanelsView(frm3DGraphics& form, std::function<void(const std::
   int bottom = 0;
   for (const auto& [name, place] : form_.Places)
     if (placed_.count(name) && placed_[name]->parentWidget() == this) bottom = std::max(bottom, place.Top + place.Height);
-  setMinimumSize(Px(3975), Px(bottom) + 8);
+  setMinimumSize(Px(3915), Px(bottom) + 8);
 }
 
 template <class W>
@@ -184,10 +184,8 @@ void AddPanelsView::buildAppurtenance() {
   auto* length = place("frmLength", new QGroupBox(this));
   captions_.push_back({length, "frmLength"});
   field(length, "txtlength", form_.txtlength, 10, 18, 100, true);
-  for (int16_t i : {0, 1}) {
-    auto* button = place(FromQString(Indexed("cmdNewMat", size_t(i))), new QPushButton("Add New Material", this));
-    connect(button, &QPushButton::clicked, this, [this, i] { run_([&] { form_.cmdNewMat_Click(i); }); });
-  }
+  auto* button = place("cmdNewMat(0)", new QPushButton("Add New Material", this));
+  connect(button, &QPushButton::clicked, this, [this] { run_([&] { form_.cmdNewMat_Click(0); }); });
 }
 
 void AddPanelsView::buildMicrowave() {

@@ -265,6 +265,7 @@ void frm3DGraphicsView::buildTabs() {
   auto* add = new QScrollArea;
   add->setObjectName("AddScroll");
   add->setFrameShape(QFrame::NoFrame);
+  add->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   addPanels_ = new AddPanelsView(form_, [this](const std::function<void()>& handler) { forward(handler); }, add);
   add->setWidget(addPanels_);
   tabs_->addTab(add, "Add");

@@ -2,33 +2,12 @@
 
 #include "antenna_db_file.h"
 #include "antenna_readers.h"
-#include "shape_list_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 namespace {
-
-// The shape picker as told: whether its database loads, what the user picks.
-struct ScriptedShapeList : ShapeListDialog {
-  int32_t loadResult = 0;
-  Pick answer;
-  std::vector<std::string> shapes, units;
-  std::vector<std::pair<int32_t, int32_t>> shownAt;
-  int unloads = 0;
-  int32_t LoadEntireDB(std::string_view shapeName, std::string_view u) override {
-    shapes.emplace_back(shapeName);
-    units.emplace_back(u);
-    return loadResult;
-  }
-  int32_t Width() const override { return 4000; }
-  Pick ShowModal(int32_t left, int32_t top) override {
-    shownAt.emplace_back(left, top);
-    return answer;
-  }
-  void Unload() override { ++unloads; }
-};
 
 struct Panels : Scene {
   explicit Panels(int16_t towerType = 2) : Scene(towerType, false) {}
