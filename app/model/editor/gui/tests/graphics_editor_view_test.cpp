@@ -366,6 +366,11 @@ TEST(GraphicsWindow, TheAddTabsFieldsFilterKeysAndItsButtonsReachTheForm) {
   EXPECT_EQ(height->text(), "2");
   EXPECT_EQ(t.child<QLineEdit>("txtWeb")->text(), "0.25");
   EXPECT_TRUE(t.child<QAbstractButton>("optMatType(1)")->isChecked());
+  // A double click (a click, then the second press) is one click: the picker opens once.
+  t.list->answer = {};
+  QTest::mouseClick(t.child<QLabel>("pbMaterialTypes(2)"), Qt::LeftButton);
+  QTest::mouseDClick(t.child<QLabel>("pbMaterialTypes(2)"), Qt::LeftButton);
+  EXPECT_EQ(t.list->shapes, (std::vector<std::string>{"ANGLE", "WIDEFLANGE"}));
 
   // The ladder: unchecking the rungs hides their fields; its button goes to the material panel.
   QComboBox* items = t.add().itemBox();
