@@ -7,6 +7,7 @@
 #include "graphics_editor.h"
 #include "graphics_editor_view.h"
 #include "pelmora.h"
+#include "shape_list_window.h"
 
 frm3DGraphicsView* ProjectHost::EditorView() const { return editorView_.data(); }
 
@@ -36,6 +37,7 @@ void ProjectHost::show3DEditor(frmPelmora& win) {
   }
   editor_->CurrForm = &win;
   editorView_ = new frm3DGraphicsView(*editor_, &view_);
+  editorView_->setShapeList(NewShapeListWindow(main_.UserAppDir, main_.Shapes, editorView_));
   editorView_->open();
 }
 
