@@ -4,6 +4,7 @@
 #include "path_helpers.h"
 #include "text_helpers.h"
 #include "tower_model.h"
+#include "vb_rules.h"
 
 namespace {
 constexpr float kPickerScale = 10;
@@ -36,4 +37,8 @@ bool PrepareMountMemberPicker(frmPanelAntennaDA& editor, TowerModel& model, cons
   float unitWeight = 0;
   modDataToColeection::readAntennaFileToDA(model, path, "I", 0, kPickerColour, true, marker, entryType, unitWeight);
   return true;
+}
+
+float MemberSectionHeight(const TowerModel& model, const clsDiscreteApp& member) {
+  return model.colMaterialTypes.item(VB::CInt(VB::Val(member.MatId)))->GetV();
 }
