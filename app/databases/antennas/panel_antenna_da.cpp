@@ -255,7 +255,10 @@ void frmPanelAntennaDA::cmdCancel_Click() {
     hidden = true;
     return;
   }
-  for (std::int32_t r = 1; clickeditemId != 0 && r <= F1Book.MaxRow(); ++r)
+  // The member clicked must be a mounting pipe itself: a supporting pipe may share a mounting
+  // pipe's id.
+  const bool pipeClicked = clickedDA && clickedDA->elementtype == kElementTypes[0];
+  for (std::int32_t r = 1; pipeClicked && clickeditemId != 0 && r <= F1Book.MaxRow(); ++r)
     if (F1Book.NumberRC(r, kIdCol) == clickeditemId && F1Book.TextRC(r, kTypeCol) == kElementTypes[0]) {
       hidden = true;
       return;

@@ -779,8 +779,10 @@ TEST(NameFilter, TheElevenCharactersAreRefusedAndABlankPasses) {
 }
 
 TEST_F(Editor, SetAcceptsAClickedMountingPipeOnly) {
+  // A supporting pipe 2 ft east and a mounting pipe 2 ft west share the element id 1, as they may
+  // in a mount's entry: the member clicked decides, not its id.
   frmPanelAntennaDA& f = open(2, "1,PIPE,2,2,0.1,0,490,0,24,90,0,90,48,Supporting Pipe,1\n"
-                                 "2,PIPE,2,2,0.1,0,490,0,24,270,0,90,48,Mounting Pipe,2\n");
+                                 "2,PIPE,2,2,0.1,0,490,0,24,270,0,90,48,Mounting Pipe,1\n");
   f.isOnlyDrawing = true;
   f.isSetBtnOn = true;
   f.Form_Activate();
@@ -789,14 +791,19 @@ TEST_F(Editor, SetAcceptsAClickedMountingPipeOnly) {
   const std::string refused = "Antenna can be connected to a Mounting Pipe only. Please select a Mounting Pipe and then "
                               "click 'Set' button again";
   f.cmdCancel_Click();
+  ASSERT_EQ(prompter.texts().size(), 1u);
   EXPECT_EQ(prompter.texts().back(), refused);
-  f.clickeditemId = 1;
+  f.picProfile_MouseDown(1, 2, 2);
+  ASSERT_EQ(f.clickeditemId, 1);
   f.cmdCancel_Click();
-  EXPECT_EQ(prompter.texts().size(), 2u);
+  EXPECT_EQ(prompter.texts().size(), 2u) << "the supporting pipe refused";
   EXPECT_FALSE(f.hidden);
-  f.clickeditemId = 2;
+  f.picProfile_MouseDown(1, -2, 2);
+  ASSERT_NE(f.clickedDA, nullptr);
+  EXPECT_EQ(f.clickedDA->elementtype, "Mounting Pipe");
   f.cmdCancel_Click();
   EXPECT_TRUE(f.hidden);
+  EXPECT_EQ(prompter.texts().size(), 2u);
 }
 
 // ---- the clipboard ----
