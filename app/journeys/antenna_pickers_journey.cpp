@@ -1,16 +1,22 @@
 // The list button of the antenna tables' name cells: the search box narrows the names of both
-// databases and writes the chosen one into the cell; Esc leaves the cell as it was. The grid pop-up
-// adds rows to the database through the category picker.
+// databases and writes the chosen one into the cell; Esc leaves the cell as it was. The list button
+// of an antenna's pipe cell shows the mount's drawing, where a mounting pipe set places the antenna.
+// The grid pop-up adds rows to the database through the category picker.
 #include "guyed_mast.h"
 
 #include "antenna_search_view.h"
+#include "entry_drawing_view.h"
 #include "group_picker_view.h"
+#include "panel_antenna_da_view.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -26,6 +32,26 @@ void ClickListButton(Journey& j, WorkbookView& grid, int row, int col) {
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(Journey::WaitUntil([&] { return button->isVisible(); }, 2000));
   QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The name cell filled through its search box, which takes a typed name with Enter.
+void PickName(Journey& j, WorkbookView& grid, int row, const QString& name) {
+  j.WhenModal<dlgAntennaSearchView>(
+      [&](dlgAntennaSearchView& box) {
+        QTest::keyClicks(box.edit(), name);
+        QTest::keyClick(box.edit(), Qt::Key_Return);
+      },
+      "the search box: " + name.toStdString());
+  ClickListButton(j, grid, row, 3);
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+}
+
+// The pixel of the drawing under a point of the drawing's plane: the surface is as wide as the
+// width box says, centred on the origin, y up.
+QPoint PixelOf(const frmPanelAntennaDAView& editor, double x, double y) {
+  const double width = editor.drawUnitsBox()->text().toDouble();
+  const QWidget& d = *editor.drawing();
+  return {static_cast<int>((x / width + 0.5) * d.width()), static_cast<int>((0.5 - y / width) * d.height())};
 }
 
 }  // namespace
@@ -87,4 +113,46 @@ TEST(AntennaPickersJourney, AddToAntennaDbWithoutAGroupSaysSo) {
   const auto told = j.ToldSince(mark);
   EXPECT_NE(std::find(told.begin(), told.end(), "Antenna DB group has not been selected."), told.end())
       << ::testing::PrintToString(told);
+}
+
+TEST(AntennaPickersJourney, APipeSetInTheMountsDrawingPlacesTheAntenna) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast P");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  // The program's side arm, 5 ft east of the axis at 100 ft; its first mounting pipe stands 3 ft
+  // north of the arm's origin, from 2 ft below it to 4 ft above, a 2.375 in pipe.
+  TypedRow mount{"ANTENNA MOUNTS", {}, {{1, "1"}, {2, "100"}, {4, "5"}, {5, "90"}}};
+  TypeRow(j, win, mount);
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  const int row = Journey::FirstDataRow(*grid);
+  PickName(j, *grid, row, "Ex Side Arm");
+  TypedRow antenna{"ANTENNAS", {}, {{1, "1"}, {2, "101"}, {9, "1"}}};
+  TypeRow(j, win, antenna);
+  grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  PickName(j, *grid, row, "Ex Panel 8");
+
+  const std::size_t mark = j.Mark();
+  j.WhenModal<frmPanelAntennaDAView>(
+      [&](frmPanelAntennaDAView& editor) {
+        EXPECT_EQ(editor.cancelButton()->text(), "Set");
+        QTest::mouseClick(editor.cancelButton(), Qt::LeftButton);
+        EXPECT_TRUE(editor.isVisible()) << "no pipe clicked yet";
+        // In the front view the first mounting pipe stands on the arm's axis, the second 3 ft east.
+        QTest::mouseClick(editor.drawing(), Qt::LeftButton, {}, PixelOf(editor, 0, 3));
+        QTest::mouseClick(editor.cancelButton(), Qt::LeftButton);
+      },
+      "the side arm's drawing: a mounting pipe clicked and set");
+  ClickListButton(j, *grid, row, 10);
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  EXPECT_EQ(j.ToldSince(mark), (std::vector<std::string>{"Antenna can be connected to a Mounting Pipe only. Please "
+                                                         "select a Mounting Pipe and then click 'Set' button again"}));
+  EXPECT_EQ(Journey::CellText(*grid, row, 10), "1");
+  // The pipe's axis, half its section south of the pipe's place, carried 5 ft east.
+  const double east = 5, north = 3 - 2.375 / 12 / 2;
+  const double azimuth = std::atan2(east, north) * 180 / std::numbers::pi;
+  EXPECT_NEAR(Journey::CellText(*grid, row, 4).toDouble(), std::hypot(east, north), 0.005);
+  EXPECT_NEAR(Journey::CellText(*grid, row, 5).toDouble(), azimuth, 0.05);
 }
