@@ -4,10 +4,14 @@
 // The grid pop-up adds rows to the database through the category picker.
 #include "guyed_mast.h"
 
+#include "antenna_db_file.h"
 #include "antenna_search_view.h"
+#include "app_cntr_view.h"
 #include "entry_drawing_view.h"
 #include "group_picker_view.h"
+#include "group_tree_widget.h"
 #include "panel_antenna_da_view.h"
+#include "panel_antennas_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +21,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -155,4 +161,89 @@ TEST(AntennaPickersJourney, APipeSetInTheMountsDrawingPlacesTheAntenna) {
   const double azimuth = std::atan2(east, north) * 180 / std::numbers::pi;
   EXPECT_NEAR(Journey::CellText(*grid, row, 4).toDouble(), std::hypot(east, north), 0.005);
   EXPECT_NEAR(Journey::CellText(*grid, row, 5).toDouble(), azimuth, 0.05);
+}
+
+TEST(AntennaPickersJourney, AppurtenanceRowsAddedToTheAntennaDbAreAnEntryTheBrowserShows) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast R");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  // A group of the user's antenna database, made earlier.
+  std::filesystem::create_directories(j.userFolder() / "UserAntennasDB" / "Rows");
+  TypedRow pipe{"MATERIAL TYPES", {}, {{1, "PIPE"}, {2, "1"}, {3, "1"}, {4, "0"}, {5, "2.375"}, {6, "2.375"}, {7, "0.154"}}};
+  TypeRow(j, win, pipe);
+  j.PickNode(win, "DISCRETE APPURTENANCES");
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  const int first = Journey::FirstDataRow(*grid);
+  // Two vertical pipes of material 1: 4 ft from 10 ft, 1 ft east; 2 ft from 12 ft, 1 ft west.
+  const char* rows[2][9] = {{"10", "1", "4", "1", "90", "0", "90", "0", "0"},
+                            {"12", "1", "2", "1", "270", "0", "90", "0", "0"}};
+  for (int r = 0; r < 2; ++r) {
+    if (r > 0) j.RunMenu("mnuEditAppendBlankRow");
+    for (int c = 1; c <= 9; ++c) Journey::TypeIntoCell(*grid, first + r, c, rows[r][c - 1]);
+  }
+  const auto cellAt = [&](int row, int col) {
+    return grid->visualRect(grid->model()->index(row - 1, col - 1)).center();
+  };
+  // Both rows, columns 1 to 9, selected with the keys from the first cell.
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellAt(first, 1));
+  QCoreApplication::processEvents();
+  for (int k = 1; k < 9; ++k) QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+  QCoreApplication::processEvents();
+
+  j.WhenModal<frmAntennaDBListView>(
+      [](frmAntennaDBListView& picker) {
+        QTreeWidget& tree = *picker.tree();
+        ASSERT_EQ(tree.topLevelItemCount(), 1);
+        QTreeWidgetItem* group = tree.topLevelItem(0)->child(0);
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->text(0), "Rows");
+        const QPoint at = tree.visualItemRect(group).center();
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
+      },
+      "the category picker: the group chosen");
+  j.WhenModal<dlgAppCntrView>([](dlgAppCntrView& centre) { QTest::mouseClick(centre.applyButton(), Qt::LeftButton); },
+                              "the centre point: the project's origin");
+  QStringList pasted;
+  j.WhenModal<frmPanelAntennaDAView>(
+      [&](frmPanelAntennaDAView& editor) {
+        for (int r = 1; r <= editor.grid()->model()->rowCount(); ++r) pasted << Journey::CellText(*editor.grid(), r, 2);
+        QTest::keyClicks(editor.nameBox(), "Two Pipes");
+        QTest::keyClicks(editor.unitWeightBox(), "490");
+        QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+      },
+      "the editor with the rows pasted, saved");
+  const std::size_t mark = j.Mark();
+  Journey::ChooseInNextPopup("Add to Antenna DB");
+  const QPoint at = cellAt(first, 2);
+  QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, at);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(grid->viewport(), &menu);
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  EXPECT_EQ(pasted, (QStringList{"PIPE", "PIPE"}));
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
+  const auto lines = AntennaDBFile::ReadLines(j.userFolder() / "UserAntennasDB" / "Rows" / "Two Pipes.txt");
+  // The rows in the file's inches: the pipes' end points at 10 and 12 ft, 1 ft out, 4 and 2 ft long.
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0][0], "User");
+  EXPECT_EQ(lines[1], (AntennaDBFile::Fields{"1", "PIPE", "2.375", "2.375", "0.154", "0", "490", "120", "12", "90", "0",
+                                             "90", "48"}));
+  EXPECT_EQ(lines[2], (AntennaDBFile::Fields{"2", "PIPE", "2.375", "2.375", "0.154", "0", "490", "144", "12", "270", "0",
+                                             "90", "24"}));
+
+  QStringList listed;
+  j.WhenModal<frmPanelAntennasView>(
+      [&](frmPanelAntennasView& browser) {
+        Journey::ClickOption(browser.option(0));
+        Journey::ClickItem(*browser.tree(), "Rows");
+        for (int k = 0; k < browser.list()->count(); ++k) listed << browser.list()->item(k)->text();
+        QTest::keyClick(&browser, Qt::Key_Escape);
+      },
+      "the antenna browser: the user's group");
+  j.RunMenu("mnuAntennaDB");
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  EXPECT_EQ(listed, QStringList{"Two Pipes"});
 }
