@@ -17,6 +17,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -97,6 +98,27 @@ TEST(AntennaPickersJourney, SearchBoxWritesTheChosenNameIntoTheCell) {
   ClickListButton(j, *grid, row, 3);
   ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
   EXPECT_EQ(Journey::CellText(*grid, row, 3), "Ex Panel 8");
+
+  // "Expand to full view": the browser opens on the cell's name, and its choice goes into the cell.
+  j.WhenModal<dlgAntennaSearchView>(
+      [&](dlgAntennaSearchView& box) { QTest::mouseClick(box.expandPicture(), Qt::LeftButton); },
+      "the search box: expanded");
+  QString found;
+  j.WhenModal<frmPanelAntennasView>(
+      [&](frmPanelAntennasView& browser) {
+        found = browser.findBox()->currentText();
+        Journey::ClickItem(*browser.tree(), "Whips");
+        QListWidgetItem* whip = browser.list()->findItems("Ex Whip 10", Qt::MatchExactly).value(0);
+        ASSERT_NE(whip, nullptr);
+        const QPoint at = browser.list()->visualItemRect(whip).center();
+        QTest::mouseClick(browser.list()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(browser.list()->viewport(), Qt::LeftButton, {}, at);
+      },
+      "the antenna browser: another entry chosen");
+  ClickListButton(j, *grid, row, 3);
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  EXPECT_EQ(found, "Ex Panel 8");
+  EXPECT_EQ(Journey::CellText(*grid, row, 3), "Ex Whip 10");
 }
 
 TEST(AntennaPickersJourney, AddToAntennaDbWithoutAGroupSaysSo) {
@@ -133,6 +155,18 @@ TEST(AntennaPickersJourney, APipeSetInTheMountsDrawingPlacesTheAntenna) {
   WorkbookView* grid = j.ShownGrid(win);
   ASSERT_NE(grid, nullptr);
   const int row = Journey::FirstDataRow(*grid);
+  // The mounts' search box lists the mount database.
+  QStringList mounts;
+  j.WhenModal<dlgAntennaSearchView>(
+      [&](dlgAntennaSearchView& box) {
+        QTest::keyClicks(box.edit(), "ex");
+        for (int k = 0; k < box.list()->count(); ++k) mounts << box.list()->item(k)->text();
+        QTest::keyClick(box.edit(), Qt::Key_Escape);
+      },
+      "the mounts' search box");
+  ClickListButton(j, *grid, row, 3);
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  EXPECT_EQ(mounts, (QStringList{"Ex Pipe Mnt", "Ex Side Arm"}));
   PickName(j, *grid, row, "Ex Side Arm");
   TypedRow antenna{"ANTENNAS", {}, {{1, "1"}, {2, "101"}, {9, "1"}}};
   TypeRow(j, win, antenna);
