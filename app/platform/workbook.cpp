@@ -502,6 +502,12 @@ void Workbook::AddSelection(std::int32_t row1, std::int32_t col1, std::int32_t r
 
 std::int32_t Workbook::SelectionCount() const { return static_cast<std::int32_t>(cursor().Selection.size()); }
 
+bool Workbook::InSelection(std::int32_t row, std::int32_t col) const {
+  for (const CellRange& s : cursor().Selection)
+    if (row >= s.Row1 && row <= s.Row2 && col >= s.Col1 && col <= s.Col2) return true;
+  return false;
+}
+
 CellRange Workbook::GetSelection(std::int32_t k) const {
   const auto& selection = cursor().Selection;
   if (k < 1 || k > static_cast<std::int32_t>(selection.size()))

@@ -143,6 +143,8 @@ public:
   void AddSelection(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2);
   std::int32_t SelectionCount() const;
   CellRange GetSelection(std::int32_t k) const;  // k from 1
+  // The cell lies in one of the selected ranges.
+  bool InSelection(std::int32_t row, std::int32_t col) const;
 
   // ---- formats: set on the selection, read from the current cell ----
   std::string NumberFormat() const;

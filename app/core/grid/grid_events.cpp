@@ -91,7 +91,9 @@ void GridClick(frmPelmora& win, GridHost& host, Workbook& grid, std::int32_t row
 void GridRightButton(frmPelmora& win, GridHost& host, Workbook& grid, std::int32_t row, std::int32_t col) {
   try {
     const bool main = &grid == &win.bkGenTbls;
-    if (main) {
+    // A click inside the selection keeps it: the menu's commands, "Add to Antenna DB" among them,
+    // act on every selected row.
+    if (main && !grid.InSelection(row, col)) {
       if (row > 0) grid.SetRow(row);
       if (col > 0) grid.SetCol(col);
     }

@@ -23,7 +23,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using CommonFunctions::CountLineBreaks;
 using CommonFunctions::MaterialType;
 
@@ -108,19 +107,13 @@ bool frmPanelAntennaDA::writeEntry(const std::string& path) {
   std::string plain = "User," + SaveCleaned(txtAntType) + "\n";
   for (std::int32_t r = 1; r <= F1Book.MaxRow(); ++r)
     if (!isEmptyRow(r)) plain += memberLine(r);
-  // The entry is written beside the old one and takes its place only when complete.
-  fs::path beside = platform::ToPath(path);
-  beside += ".new";
-  std::error_code ec;
+  // The old entry stays until the new one is complete.
   try {
-    AntennaDBFile::WritePlainText(beside, plain);
-    fs::rename(beside, platform::ToPath(path), ec);
+    AntennaDBFile::WritePlainText(platform::ToPath(path), plain);
+    return true;
   } catch (const std::exception&) {
-    ec = std::make_error_code(std::errc::io_error);
+    return false;
   }
-  if (!ec) return true;
-  fs::remove(beside, ec);
-  return false;
 }
 
 void frmPanelAntennaDA::cmdSave_Click() {

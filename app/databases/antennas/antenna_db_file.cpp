@@ -1,5 +1,6 @@
 #include "antenna_db_file.h"
 
+#include "file_system.h"
 #include "vb_rules.h"
 
 #include <fstream>
@@ -49,14 +50,7 @@ std::vector<Fields> ReadLines(const std::filesystem::path& path) {
 }
 
 void WritePlainText(const std::filesystem::path& path, std::string_view plain) {
-  std::error_code ec;
-  std::filesystem::remove(path, ec);
-  if (ec) throw VB::Error(75);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw VB::Error(75);
-  const std::string bytes = modEncryption::CryptText(plain, kKey);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) throw VB::Error(61);
+  if (!platform::ReplaceFileBytes(path, modEncryption::CryptText(plain, kKey))) throw VB::Error(75);
 }
 
 const std::string& FieldOr(const Fields& fields, std::size_t index) {

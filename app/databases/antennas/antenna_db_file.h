@@ -31,8 +31,8 @@ Fields SplitAt(std::string_view text, char delimiter);
 std::string ReadPlainText(const std::filesystem::path& path);
 // The deciphered lines, each split at ",".
 std::vector<Fields> ReadLines(const std::filesystem::path& path);
-// The plain text enciphered as the file's whole content: an existing file goes first, then the
-// bytes in one write.
+// The plain text enciphered as the file's whole content, written beside the file and renamed over
+// it; on a failure (VB error 75) the file keeps what it held.
 void WritePlainText(const std::filesystem::path& path, std::string_view plain);
 
 // The field or an empty text past the end of the line.

@@ -203,15 +203,7 @@ void changeAntennaDefinedType(Prompter& prompter, std::string_view path) {
     const std::size_t lineEnd = std::min(text.find('\n'), text.size());
     const std::size_t fieldEnd = std::min(text.find(','), lineEnd);
     const std::string changed = (marker == "User" ? "Torvale" : "User") + text.substr(fieldEnd);
-    std::filesystem::path beside = file;
-    beside += ".new";
-    AntennaDBFile::WritePlainText(beside, changed);
-    std::error_code ec;
-    std::filesystem::rename(beside, file, ec);
-    if (ec) {
-      std::filesystem::remove(beside, ec);
-      throw VB::Error(75);
-    }
+    AntennaDBFile::WritePlainText(file, changed);
   });
 }
 

@@ -1,9 +1,13 @@
 #include "mount_member_picker.h"
 
 #include "antenna_readers.h"
+#include "file_test.h"
 #include "path_helpers.h"
 #include "text_helpers.h"
 #include "tower_model.h"
+#include "vb_rules.h"
+
+#include <filesystem>
 
 namespace {
 constexpr float kPickerScale = 10;
@@ -21,13 +25,16 @@ bool PrepareMountMemberPicker(frmPanelAntennaDA& editor, TowerModel& model, cons
   editor.isOnlyDrawing = true;
   editor.mountname = mountName;
   Prompter& prompter = model.prompter();
-  // The user's mount of that name first, then the program's.
+  // The user's mount of that name first, then the program's; a database not made yet holds none.
   const std::string file = FileFunctions::CleanString(mountName, false) + ".txt";
-  std::string path = FileFunctions::LocateFileInFolder(
-      prompter, AntennaDatabases::DatabaseFolder(folders, AntennaDatabases::kMountKind, true), file);
-  if (path.empty())
-    path = FileFunctions::LocateFileInFolder(
-        prompter, AntennaDatabases::DatabaseFolder(folders, AntennaDatabases::kMountKind, false), file);
+  const auto locate = [&](bool user) {
+    const std::string folder = AntennaDatabases::DatabaseFolder(folders, AntennaDatabases::kMountKind, user);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(platform::ToPath(folder), ec)) return std::string();
+    return FileFunctions::LocateFileInFolder(prompter, folder, file);
+  };
+  std::string path = locate(true);
+  if (path.empty()) path = locate(false);
   if (path.empty()) return false;
   editor.mountpath = CommonFunctions::GetFolderPath(path);
   model.colMaterialTypes.Clear();
@@ -36,4 +43,8 @@ bool PrepareMountMemberPicker(frmPanelAntennaDA& editor, TowerModel& model, cons
   float unitWeight = 0;
   modDataToColeection::readAntennaFileToDA(model, path, "I", 0, kPickerColour, true, marker, entryType, unitWeight);
   return true;
+}
+
+float MemberSectionHeight(const TowerModel& model, const clsDiscreteApp& member) {
+  return model.colMaterialTypes.item(VB::CInt(VB::Val(member.MatId)))->GetV();
 }

@@ -14,3 +14,7 @@ class TowerModel;
 // database nor the program's holds the mount.
 bool PrepareMountMemberPicker(frmPanelAntennaDA& editor, TowerModel& model, const AntennaDatabaseFolders& folders,
                               frmPelmora* CurrForm, const std::string& mountName);
+
+// The vertical size, in feet, of the section of a member the picker read: the model's section at
+// the position the member's material id gives.
+float MemberSectionHeight(const TowerModel& model, const clsDiscreteApp& member);

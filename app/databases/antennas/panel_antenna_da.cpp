@@ -227,11 +227,7 @@ void frmPanelAntennaDA::F1Book_SelChange() {
 void frmPanelAntennaDA::F1Book_RightClick(std::int32_t row, std::int32_t col) {
   if (row <= 0 || col <= 0) return;
   // A click inside the selection keeps it, so that the Edit menu acts on every selected row.
-  for (std::int32_t k = 1; k <= F1Book.SelectionCount(); ++k) {
-    const CellRange s = F1Book.GetSelection(k);
-    if (row >= s.Row1 && row <= s.Row2 && col >= s.Col1 && col <= s.Col2) return;
-  }
-  F1Book.SetSelection(row, col, row, col);
+  if (!F1Book.InSelection(row, col)) F1Book.SetSelection(row, col, row, col);
 }
 
 void frmPanelAntennaDA::elementList_Click(int item) {
@@ -255,7 +251,10 @@ void frmPanelAntennaDA::cmdCancel_Click() {
     hidden = true;
     return;
   }
-  for (std::int32_t r = 1; clickeditemId != 0 && r <= F1Book.MaxRow(); ++r)
+  // The member clicked must be a mounting pipe itself: a supporting pipe may share a mounting
+  // pipe's id.
+  const bool pipeClicked = clickedDA && clickedDA->elementtype == kElementTypes[0];
+  for (std::int32_t r = 1; pipeClicked && clickeditemId != 0 && r <= F1Book.MaxRow(); ++r)
     if (F1Book.NumberRC(r, kIdCol) == clickeditemId && F1Book.TextRC(r, kTypeCol) == kElementTypes[0]) {
       hidden = true;
       return;

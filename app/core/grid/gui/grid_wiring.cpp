@@ -82,8 +82,8 @@ void GridViews::Wire(WorkbookView& view) {
     key = filterKey(view, static_cast<std::int16_t>(key), false);
   });
   view.setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(&view, &QWidget::customContextMenuRequested, this, [&win, &host, &grid, &view](const QPoint& p) {
-    const QPoint at = view.viewport()->mapFrom(&view, p);
+  // A scroll area gives the menu's position in its viewport's coordinates.
+  connect(&view, &QWidget::customContextMenuRequested, this, [&win, &host, &grid, &view](const QPoint& at) {
     const int row = view.rowAt(at.y()), col = view.columnAt(at.x());
     GridRightButton(win, host, grid, row + 1, col + 1);
   });

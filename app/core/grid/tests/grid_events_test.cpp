@@ -91,6 +91,17 @@ TEST_F(GridEvents, RightButtonActsForTheGridWhoseMenuRaisedTheRequest) {
   EXPECT_EQ(host.commands.popups, popups + 1);
 }
 
+TEST_F(GridEvents, RightButtonInsideTheSelectionKeepsItOutsideMovesTheCell) {
+  Workbook& g = win.bkGenTbls;
+  g.SetSelection(3, 1, 4, 5);
+  GridRightButton(win, host, g, 4, 2);
+  EXPECT_EQ(g.GetSelection(1), (CellRange{3, 1, 4, 5})) << "the rows stay selected for the menu";
+  GridRightButton(win, host, g, 5, 2);
+  EXPECT_EQ(g.GetSelection(1), (CellRange{5, 2, 5, 2}));
+  EXPECT_EQ(g.Row(), 5);
+  EXPECT_EQ(host.commands.popups, 2);
+}
+
 TEST_F(GridEvents, ScrollPlacesThePictureMarkAndHidesTheListButton) {
   win.bkGenTbls.SetSheet(2);  // TOWER LOCATION, with pictures
   win.bkGenTbls.SetTopRow(4);

@@ -259,8 +259,16 @@ void frmPanelAntennasView::showForm() {
   programDB_->setChecked(!form_.userDatabaseShown);
   loading_->setVisible(form_.loadingShown);
   showTree();
-  list_->clear();
-  for (const auto& name : form_.listItems) list_->addItem(ToQString(name));
+  // The items are kept while the names stay: a click's refill would lose the press that a double
+  // click completes.
+  QStringList names;
+  for (const auto& name : form_.listItems) names << ToQString(name);
+  QStringList shown;
+  for (int k = 0; k < list_->count(); ++k) shown << list_->item(k)->text();
+  if (shown != names) {
+    list_->clear();
+    list_->addItems(names);
+  }
   if (form_.selectedItem >= 0 && form_.selectedItem < list_->count()) {
     list_->setCurrentRow(form_.selectedItem);
     list_->scrollToItem(list_->currentItem());

@@ -4,6 +4,7 @@
 #include "canvas.h"
 #include "discrete_app.h"
 #include "file_name_filter.h"
+#include "mount_member_picker.h"
 #include "fixed_catalogue.h"
 #include "panel_antenna_da.h"
 #include "pelmora.h"
@@ -761,6 +762,18 @@ TEST_F(Editor, AnEntryThatCannotBeWrittenSaysSoAndStaysOpen) {
   EXPECT_FALSE(f.hidden);
   EXPECT_EQ(f.mountname, "E");
   EXPECT_NEAR(number(1, 1), 12, 1e-5) << "the grid back in centre points";
+
+  // Replacing an entry that cannot be written leaves the old one whole.
+  frmPanelAntennaDA& again = open(1, kVerticalPipe);
+  const std::filesystem::path file = dir / "UserAntennasDB/G/E.txt";
+  const std::string before = AntennaDBFile::ReadPlainText(file);
+  std::filesystem::create_directories(dir / "UserAntennasDB/G/E.txt.part/blocked");
+  again.F1Book.SetNumberRC(1, 6, 8);
+  prompter.answerQuestion(PromptAnswer::Yes);
+  again.cmdSave_Click();
+  EXPECT_EQ(prompter.texts().back(), "Antenna information can't be saved.");
+  EXPECT_FALSE(again.hidden);
+  EXPECT_EQ(AntennaDBFile::ReadPlainText(file), before);
 }
 
 TEST(NameFilter, TheElevenCharactersAreRefusedAndABlankPasses) {
@@ -779,8 +792,10 @@ TEST(NameFilter, TheElevenCharactersAreRefusedAndABlankPasses) {
 }
 
 TEST_F(Editor, SetAcceptsAClickedMountingPipeOnly) {
+  // A supporting pipe 2 ft east and a mounting pipe 2 ft west share the element id 1, as they may
+  // in a mount's entry: the member clicked decides, not its id.
   frmPanelAntennaDA& f = open(2, "1,PIPE,2,2,0.1,0,490,0,24,90,0,90,48,Supporting Pipe,1\n"
-                                 "2,PIPE,2,2,0.1,0,490,0,24,270,0,90,48,Mounting Pipe,2\n");
+                                 "2,PIPE,2,2,0.1,0,490,0,24,270,0,90,48,Mounting Pipe,1\n");
   f.isOnlyDrawing = true;
   f.isSetBtnOn = true;
   f.Form_Activate();
@@ -789,14 +804,47 @@ TEST_F(Editor, SetAcceptsAClickedMountingPipeOnly) {
   const std::string refused = "Antenna can be connected to a Mounting Pipe only. Please select a Mounting Pipe and then "
                               "click 'Set' button again";
   f.cmdCancel_Click();
+  ASSERT_EQ(prompter.texts().size(), 1u);
   EXPECT_EQ(prompter.texts().back(), refused);
-  f.clickeditemId = 1;
+  f.picProfile_MouseDown(1, 2, 2);
+  ASSERT_EQ(f.clickeditemId, 1);
   f.cmdCancel_Click();
-  EXPECT_EQ(prompter.texts().size(), 2u);
+  EXPECT_EQ(prompter.texts().size(), 2u) << "the supporting pipe refused";
   EXPECT_FALSE(f.hidden);
-  f.clickeditemId = 2;
+  f.picProfile_MouseDown(1, -2, 2);
+  ASSERT_NE(f.clickedDA, nullptr);
+  EXPECT_EQ(f.clickedDA->elementtype, "Mounting Pipe");
   f.cmdCancel_Click();
   EXPECT_TRUE(f.hidden);
+  EXPECT_EQ(prompter.texts().size(), 2u);
+}
+
+TEST_F(Editor, TheMountMemberPickerTakesTheUsersMountFirst) {
+  entry("AntennaMountsDB/Arms/Side Arm.txt", "Torvale,Arm\n1,PIPE,2,2,0.1,0,490,0,24,90,0,90,48,Mounting Pipe,1\n");
+  entry("UserAntennaMountsDB/Mine/Side Arm.txt", "User,Arm\n1,PIPE,2,2,0.1,0,490,0,24,90,0,0,48,Supporting Pipe,1\n"
+                                                 "2,PIPE,4,3,0.2,0,490,0,24,270,0,90,48,Mounting Pipe,1\n");
+  frmPanelAntennaDA picker(prompter, model, services);
+  ASSERT_TRUE(PrepareMountMemberPicker(picker, model, folders, nullptr, "SIDE ARM"));
+  EXPECT_EQ(std::filesystem::path(picker.mountpath), dir / "UserAntennaMountsDB/Mine/");
+  EXPECT_TRUE(picker.isOnlyDrawing);
+  EXPECT_TRUE(picker.isSetBtnOn);
+  EXPECT_EQ(picker.dbType, 2);
+  ASSERT_EQ(model.colDiscreteApp.Count(), 2);
+  EXPECT_FLOAT_EQ(MemberSectionHeight(model, *model.colDiscreteApp.item(2)), 4.0f / 12) << "the 4 in pipe, in feet";
+  EXPECT_FLOAT_EQ(MemberSectionHeight(model, *model.colDiscreteApp.item(1)), 2.0f / 12);
+
+  // No entry of that name anywhere: the members read before stay.
+  frmPanelAntennaDA none(prompter, model, services);
+  EXPECT_FALSE(PrepareMountMemberPicker(none, model, folders, nullptr, "0"));
+  EXPECT_EQ(model.colDiscreteApp.Count(), 2);
+
+  // Before the user made a mount database, the program's entry is taken without a word.
+  std::filesystem::remove_all(dir / "UserAntennaMountsDB");
+  frmPanelAntennaDA program(prompter, model, services);
+  ASSERT_TRUE(PrepareMountMemberPicker(program, model, folders, nullptr, "Side Arm"));
+  EXPECT_EQ(std::filesystem::path(program.mountpath), dir / "AntennaMountsDB/Arms/");
+  EXPECT_EQ(model.colDiscreteApp.Count(), 1);
+  EXPECT_TRUE(prompter.prompts().empty()) << ::testing::PrintToString(prompter.texts());
 }
 
 // ---- the clipboard ----

@@ -1,6 +1,7 @@
 #include "program_grid_host.h"
 
 #include "antenna_folders.h"
+#include "antenna_position.h"
 #include "antenna_search_view.h"
 #include "group_picker_view.h"
 #include "pic_view_view.h"
@@ -458,9 +459,16 @@ void ProgramGridHost::Host::ShowMountMemberPicker(Workbook& grid) {
   frmPanelAntennaDA editor(prompter, model, editors);
   const std::int32_t row = grid.Row(), col = grid.Col();
   const std::int16_t id = VB::CInt(grid.NumberRC(row, grid.MaxCol() - 3));
-  if (PrepareMountMemberPicker(editor, model, p_.antennaFolders(), &p_.win, FindMountById(p_.win, id))) {
+  const std::string mountName = FindMountById(p_.win, id);
+  g_structures::AntennaMounts mount{};
+  FindMountRecById(p_.win, id, mount);
+  if (PrepareMountMemberPicker(editor, model, p_.antennaFolders(), &p_.win, mountName)) {
     editors.ShowDataEditor(editor);
-    if (editor.clickeditemId > 0) grid.SetNumberRC(row, col, editor.clickeditemId);
+    if (editor.clickeditemId > 0) {
+      grid.SetNumberRC(row, col, editor.clickeditemId);
+      if (clsDiscreteApp* member = editor.clickedDA.get())
+        CalcAntennaPositionToMount(p_.win, model, grid, *member, MemberSectionHeight(model, *member), mount);
+    }
     editor.clickedDA.reset();
   }
   editor.Form_Unload();

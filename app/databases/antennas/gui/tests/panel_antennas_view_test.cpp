@@ -73,6 +73,20 @@ TEST_F(BrowserView, TheEntryIsDrawnInBlueOnTheSurface) {
   EXPECT_LT(canvas.ScaleLeft, left);
 }
 
+TEST_F(BrowserView, ADoubleClickedEntryIsChosenAndClosesTheBrowser) {
+  entry("UserAntennasDB/Panels/P1.txt", kPanel);
+  entry("UserAntennasDB/Panels/P2.txt", kPanel);
+  frmPanelAntennasView& v = open(true);
+  ASSERT_EQ(v.list()->count(), 2);
+  // A user's double click: the first click's press and release, then the second press.
+  const QPoint at = v.list()->visualItemRect(v.list()->item(1)).center();
+  QTest::mouseClick(v.list()->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(v.list()->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_FALSE(v.isVisible());
+  EXPECT_FALSE(form->flgExit);
+  EXPECT_EQ(form->selectedantenna, "P2");
+}
+
 TEST_F(BrowserView, OnlyTheBrowsersOwnDragsMoveGroups) {
   entry("UserAntennasDB/A/U1.txt", kPanel);
   entry("UserAntennasDB/B/U2.txt", kPanel);

@@ -264,7 +264,7 @@ TEST_F(GuyGeometryOnScreen, RightClickShowsTheGridMenuAndRunsTheChosenItem) {
     menu->close();
   });
   const QModelIndex cell = grid->model()->index(book.FixedRows(), 2);
-  emit grid->customContextMenuRequested(grid->viewport()->mapTo(grid, grid->visualRect(cell).center()));
+  emit grid->customContextMenuRequested(grid->visualRect(cell).center());
   ASSERT_TRUE(menuSeen);
   EXPECT_NE(std::find(shown.begin(), shown.end(), "Repeat Guy..."), shown.end()) << "GUY GEOMETRY repeats guys";
   EXPECT_NE(std::find(shown.begin(), shown.end(), "Cu&t"), shown.end());
@@ -290,7 +290,7 @@ TEST_F(GuyGeometryOnScreen, RepeatGuyFromTheGridMenuTakesKeypadDigitsAndRefusesP
         }
     });
     const QModelIndex cell = grid->model()->index(first - 1, 2);
-    emit grid->customContextMenuRequested(grid->viewport()->mapTo(grid, grid->visualRect(cell).center()));
+    emit grid->customContextMenuRequested(grid->visualRect(cell).center());
   };
   const bool shown = WithUserAt<dlgRepGuyView>(chooseRepeatGuy, [](dlgRepGuyView& dlg) {
     QTest::keyClick(dlg.box(dlgRepGuy::txtCount), '2', Qt::KeypadModifier);
