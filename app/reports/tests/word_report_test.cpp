@@ -5,6 +5,7 @@
 #include "vb_rules.h"
 
 #include <cstdlib>
+#include <fstream>
 
 using report_test::All;
 using report_test::BodyBlocks;
@@ -269,17 +270,20 @@ TEST_F(ReportTest, AWholeReportConvertsInLibreOffice) {
   ASSERT_EQ(report.SetFooter("Mast 12"), 0);
   ASSERT_EQ(report.AddTableOfContents(), 0);
   ASSERT_EQ(report.AddSectionHeading("Loads", 1, 0, false, 0, 0, false), 0);
-  ASSERT_EQ(report.AddNewTable("Forces", 2, 3, {{"Elev", "Force", "/mhMoment"}, {"", "/mv (By Standard)", "x"}},
+  ASSERT_EQ(report.AddNewTable("Forces", 2, 3, {{"Elev", "Forces", "/mh"}, {"/mv (ft)", "Axial", "Moment"}},
                                {"ft", "kip", "kip-ft"}, {"0.0", "0.00", ""}, "Note", {{"10", "1.234", "a"}},
                                {1}, {}, 0x00FFFF, 0, 2),
-            0);
+            0) << (prompter.texts().empty() ? "" : prompter.texts()[0]);
   ASSERT_EQ(report.AddTorvaleErrorMsg(), 0);
   ASSERT_EQ(report.SaveCleanDoc(docPath("report.docx")), 0);
   const std::string profile = "-env:UserInstallation=file://" + folder.file("profile");
   ASSERT_EQ(platform::RunAndWait("soffice", {profile, "--headless", "--convert-to", "pdf", "--outdir",
                                              folder.path().string(), docPath("report.docx")}),
             0);
-  EXPECT_GT(std::filesystem::file_size(folder.file("report.pdf")), 0u);
+  std::ifstream pdf(folder.file("report.pdf"), std::ios::binary);
+  std::string magic(5, '\0');
+  pdf.read(magic.data(), 5);
+  EXPECT_EQ(magic, "%PDF-");
 }
 
 }  // namespace
