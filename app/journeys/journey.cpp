@@ -194,7 +194,7 @@ QPushButton* Journey::ButtonOf(QWidget& window, const QString& caption) {
 QToolButton* Journey::ToolbarButton(QWidget& window, const QString& caption) {
   for (QToolBar* bar : window.findChildren<QToolBar*>())
     for (QAction* a : bar->actions())
-      if (a->text() == caption && bar->isVisible())
+      if (a->text() == caption && bar->isVisible() && a->isVisible())
         if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) return button;
   return nullptr;
 }

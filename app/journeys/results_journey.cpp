@@ -4,13 +4,13 @@
 // of the report, its load case's title and iterations, the pop-up that applies a selection to every
 // loading condition, and "Input" brings the table tree back.
 #include "guyed_mast.h"
+#include "guyed_output.h"
 
 #include "main_view.h"
 #include "pelmora_view.h"
 
 #include "ladrix_test/loading_output_builder.h"
 #include "ladrix_test/record_file_builder.h"
-#include "torvix_test/tvq_writer.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -47,14 +47,6 @@ void WriteLoadingFile(const fs::path& to) {
   ladrix_test::writeLoadingOutput(file, first, ladrix_test::LoadingOutput::MastDistributed, {rows[0], rows[1]});
   ladrix_test::writeLoadingOutput(file, second, ladrix_test::LoadingOutput::MastDistributed, {rows[1]});
   file.writeTo(to.string());
-}
-
-// What the guyed-mast analysis leaves: a load case that settled in 12 iterations and one that did not.
-void WriteGuyedOutput(const fs::path& to) {
-  torvix_test::TvqWriter output(0, kStandardG);
-  output.addLoadCase("WIND 0 DEG", 12);
-  output.addLoadCase("ICE", 31);
-  output.writeTo(to.string());
 }
 
 QTreeWidgetItem* ChildOf(QTreeWidget& tree, const QString& parent, int k) {
