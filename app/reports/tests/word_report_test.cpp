@@ -204,6 +204,21 @@ TEST_F(ReportTest, BodyParagraphsInTheOrderTheyWereAdded) {
             std::string::npos);
 }
 
+// The project blocks' tables have no title: the contents list only the headings with a text.
+TEST_F(ReportTest, AnUntitledTableHasNoContentsEntry) {
+  ASSERT_EQ(report.CreateWordDoc(docPath()), 0);
+  ASSERT_EQ(report.AddTableOfContents(), 0);
+  ASSERT_EQ(report.AddNewTable("", 1, 1, {{"a"}}, {"u"}, {""}, "", {{"1"}}, {}, {}, 0, 0, 3), 0);
+  ASSERT_EQ(report.AddNewTable(" ", 1, 1, {{"a"}}, {"u"}, {""}, "", {{"1"}}, {}, {}, 0, 0, 3), 0);
+  ASSERT_EQ(report.AddNewTable("Forces", 1, 1, {{"a"}}, {"u"}, {""}, "", {{"1"}}, {}, {}, 0, 0, 3), 0);
+  ASSERT_EQ(report.SaveDoc(), 0);
+  const pugi::xml_node body = written().xml("word/document.xml").child("w:body");
+  std::vector<std::string> entries;
+  for (pugi::xml_node p : body.children("w:p"))
+    if (p.child("w:hyperlink")) entries.push_back(Text(p));
+  EXPECT_EQ(entries, std::vector<std::string>{"Forces\t1"});
+}
+
 TEST_F(ReportTest, TableTitlesTakeTheirHeadingLevel) {
   ASSERT_EQ(report.CreateWordDoc(docPath()), 0);
   const int16_t levels[] = {0, 1, 2, 3, 4, 5, 6};
