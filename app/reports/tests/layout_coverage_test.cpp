@@ -25,10 +25,13 @@ namespace {
 
 constexpr const char* kStandards[] = {"G", "H", "C12", "C18", "A1170", "U", "C", "A", "I"};
 
-// The tables: the leaves without a key (load-case, level and group nodes hold tables).
+// The tables below a node, at any depth: the nodes without a key, apart from the group nodes of
+// the report's walk, the load cases' nodes and the torsion resistors' levels.
 void tablesBelow(const TreeNode& node, std::set<std::string>& out) {
+  const bool holdsNodesOnly = node.Key() == "LOADING CONDITIONS" || node.Key().ends_with("TORSION RESISTORS");
   for (const TreeNode* c = node.Child(); c; c = c->Next()) {
-    if (c->Children() == 0 && c->Key().empty()) out.insert(c->Text);
+    const bool group = c->Text == "TVQ MAST LOADINGS" || c->Text == "TORVALE LOADING" || c->Text == "MAST LOADING";
+    if (!holdsNodesOnly && c->Key().empty() && !group) out.insert(c->Text);
     tablesBelow(*c, out);
   }
 }
@@ -97,30 +100,30 @@ std::set<std::string> inputTables(const frmPelmora& win) {
 }  // namespace
 
 TEST(LayoutCoverage, EveryTableOfTheTreesHasItsLayout) {
+  // The report views, and so the report command, are the guyed-mast edition's (0): the other
+  // editions hide the view buttons.
+  ScriptedPrompter prompter;
+  ProgramCatalogue catalogue(prompter, PROGRAM_DATA_DIR, 0);
+  catalogue.SetUpAtOpening();
   Missing missing;
-  for (std::int16_t edition : {0, 1, 2}) {
-    ScriptedPrompter prompter;
-    ProgramCatalogue catalogue(prompter, PROGRAM_DATA_DIR, edition);
-    catalogue.SetUpAtOpening();
-    for (const char* standard : kStandards)
-      for (std::int16_t tower : {1, 2, 3, 4})
-        for (bool offset : {false, true}) {
-          const std::string project = "edition " + std::to_string(edition) + ", " + standard + ", tower " +
-                                      std::to_string(tower) + (offset ? ", offset" : ", polar");
-          frmPelmora win(prompter, catalogue);
-          win.prjStandard = standard;
-          win.prjUnits = "I";
-          win.PrjTowerType = tower;
-          win.PrjIsAppOffset = offset;
-          win.SetTblNames(standard, tower, "I");
-          win.FillTableList(2);
-          const std::set<std::string> input = inputTables(win);
-          if (tower == 1) {
-            EXPECT_FALSE(input.empty()) << project;
-          }
-          check(win, input, true, project, missing);
-          check(win, resultsTables(win), false, project, missing);
+  for (const char* standard : kStandards)
+    for (std::int16_t tower : {1, 2, 3, 4})
+      for (bool offset : {false, true}) {
+        const std::string project =
+            std::string(standard) + ", tower " + std::to_string(tower) + (offset ? ", offset" : ", polar");
+        frmPelmora win(prompter, catalogue);
+        win.prjStandard = standard;
+        win.prjUnits = "I";
+        win.PrjTowerType = tower;
+        win.PrjIsAppOffset = offset;
+        win.SetTblNames(standard, tower, "I");
+        win.FillTableList(2);
+        const std::set<std::string> input = inputTables(win);
+        if (tower == 1) {
+          EXPECT_FALSE(input.empty()) << project;
         }
-  }
+        check(win, input, true, project, missing);
+        check(win, resultsTables(win), false, project, missing);
+      }
   for (const auto& [key, project] : missing) ADD_FAILURE() << "no layout for \"" << key << "\" (" << project << ")";
 }
