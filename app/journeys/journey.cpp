@@ -199,6 +199,13 @@ QToolButton* Journey::ToolbarButton(QWidget& window, const QString& caption) {
   return nullptr;
 }
 
+bool Journey::ClickToolbarButton(QWidget& window, const QString& caption) {
+  QToolButton* button = ToolbarButton(window, caption);
+  if (!button || !button->isEnabled()) return false;
+  QTest::mouseClick(button, Qt::LeftButton);
+  return true;
+}
+
 void Journey::ClickOption(QAbstractButton* option) {
   if (!option) {
     ADD_FAILURE() << "no such option button";

@@ -73,17 +73,6 @@ int ToolbarButtons(Journey& j, const QString& caption) {
   return shown;
 }
 
-// The visible button of that caption on the edition's toolbars clicked; false when there is none.
-bool ClickToolbarButton(Journey& j, const QString& caption) {
-  for (QToolBar* bar : j.view().findChildren<QToolBar*>())
-    for (QAction* a : bar->actions())
-      if (bar->isVisible() && a->isVisible() && a->isEnabled() && a->text() == caption) {
-        QTest::mouseClick(bar->widgetForAction(a), Qt::LeftButton);
-        return true;
-      }
-  return false;
-}
-
 struct ResultsView {
   frmPelmoraView& view;
   QTreeWidget& tree() const { return *view.ReportTree(); }
@@ -164,7 +153,7 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
   std::vector<std::string> opened;
   j.program().Projects().DocumentOpener = [&](const std::string& path) { opened.push_back(path); };
   mark = j.Mark();
-  ASSERT_TRUE(ClickToolbarButton(j, "Report Loads"));
+  ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
   EXPECT_TRUE(j.ToldSince(mark).empty()) << j.ToldSince(mark).front();
   EXPECT_EQ(opened, std::vector<std::string>{(workspace / "Mast R_loads.docx").string()});
   EXPECT_GT(fs::file_size(workspace / "Mast R_loads.docx"), 0u);
@@ -206,7 +195,7 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
   // "Report Results" with no table checked: asked first, then the analysis document opened.
   j.AnswerNext(PromptAnswer::Yes);
   mark = j.Mark();
-  ASSERT_TRUE(ClickToolbarButton(j, "Report Results"));
+  ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Results"));
   EXPECT_EQ(j.ToldSince(mark).size(), 1u) << "the question of no table checked";
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[1], (workspace / "Mast R_analysis.docx").string());

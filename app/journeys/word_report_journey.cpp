@@ -14,7 +14,6 @@
 #include "ladrix_test/record_file_builder.h"
 
 #include <QTest>
-#include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -42,14 +41,6 @@ void WritePanelLoads(const fs::path& to) {
     ladrix_test::writeLoadingOutput(file, cases[n], ladrix_test::LoadingOutput::PanelPoints, {row.str()});
   }
   file.writeTo(to.string());
-}
-
-// The shown report button of that caption clicked.
-void ClickReportButton(Journey& j, const QString& caption) {
-  QToolButton* button = Journey::ToolbarButton(j.view(), caption);
-  ASSERT_NE(button, nullptr) << caption.toStdString();
-  ASSERT_TRUE(button->isEnabled()) << caption.toStdString();
-  QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // The table node of that text under the load case's node ticked with the mouse and the space bar.
@@ -156,7 +147,7 @@ TEST(WordReportJourney, TheReportButtonsWriteTheLoadsAndTheAnalysisDocuments) {
   // its title and the ticked table.
   const fs::path loads = workspace / "Mast W_loads.docx";
   std::size_t mark = j.Mark();
-  ClickReportButton(j, "Report Loads");
+  ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
   EXPECT_TRUE(j.ToldSince(mark).empty()) << j.ToldSince(mark).front();
   EXPECT_EQ(opened, std::vector<std::string>{loads.string()});
   {
@@ -180,13 +171,13 @@ TEST(WordReportJourney, TheReportButtonsWriteTheLoadsAndTheAnalysisDocuments) {
   // Again with the ticks as they were: the document opened as it is, not written again.
   const auto written = fs::last_write_time(loads) - std::chrono::hours(1);
   fs::last_write_time(loads, written);
-  ClickReportButton(j, "Report Loads");
+  ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
   EXPECT_EQ(opened, std::vector<std::string>(2, loads.string()));
   EXPECT_EQ(fs::last_write_time(loads), written);
 
   // A tick more: the document built anew with load case 2's table.
   Tick(tree, 2, "LOADS AT PANEL POINTS");
-  ClickReportButton(j, "Report Loads");
+  ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
   EXPECT_EQ(opened, std::vector<std::string>(3, loads.string()));
   EXPECT_NE(fs::last_write_time(loads), written);
   {
@@ -207,7 +198,7 @@ TEST(WordReportJourney, TheReportButtonsWriteTheLoadsAndTheAnalysisDocuments) {
   QTest::mouseClick(Journey::ButtonOf(*shown, "Analysis Results"), Qt::LeftButton);
   j.AnswerNext(PromptAnswer::Yes);
   mark = j.Mark();
-  ClickReportButton(j, "Report Results");
+  ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Results"));
   const fs::path analysis = workspace / "Mast W_analysis.docx";
   EXPECT_EQ(j.ToldSince(mark).size(), 1u) << "the question of no table ticked";
   ASSERT_EQ(opened.size(), 4u);
