@@ -32,7 +32,7 @@
 //   limit 2 1 200                    column 2 takes these limits instead
 //   part2of 30                       this table is part 2 of table 30: the two show one joined row,
 //                                    and the conversion file gives both the joined row's factors
-//   report |GUY GEOMETRY CALCULATED| another title the program shows this table under (the Word
+//   report |ACCESS HOLE IN SHELL|    another title the program shows this table under (the Word
 //                                    report finds its layout by it)
 //
 //   define panel-geometry            a named definition: the lines up to the next define or table
