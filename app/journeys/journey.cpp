@@ -194,9 +194,16 @@ QPushButton* Journey::ButtonOf(QWidget& window, const QString& caption) {
 QToolButton* Journey::ToolbarButton(QWidget& window, const QString& caption) {
   for (QToolBar* bar : window.findChildren<QToolBar*>())
     for (QAction* a : bar->actions())
-      if (a->text() == caption && bar->isVisible())
+      if (a->text() == caption && bar->isVisible() && a->isVisible())
         if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) return button;
   return nullptr;
+}
+
+bool Journey::ClickToolbarButton(QWidget& window, const QString& caption) {
+  QToolButton* button = ToolbarButton(window, caption);
+  if (!button || !button->isEnabled()) return false;
+  QTest::mouseClick(button, Qt::LeftButton);
+  return true;
 }
 
 void Journey::ClickOption(QAbstractButton* option) {

@@ -82,6 +82,8 @@ public:
   static QPushButton* ButtonOf(QWidget& window, const QString& caption);
   // The button of that caption on a toolbar on screen; none when no shown toolbar has one.
   static QToolButton* ToolbarButton(QWidget& window, const QString& caption);
+  // That button clicked when it is enabled; whether it was.
+  static bool ClickToolbarButton(QWidget& window, const QString& caption);
   // The item of that text in a tree or list (the first one, at any depth) clicked with the mouse;
   // the item, or none.
   static QTreeWidgetItem* ClickItem(QTreeWidget& tree, const QString& text);

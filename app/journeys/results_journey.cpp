@@ -4,13 +4,13 @@
 // of the report, its load case's title and iterations, the pop-up that applies a selection to every
 // loading condition, and "Input" brings the table tree back.
 #include "guyed_mast.h"
+#include "guyed_output.h"
 
 #include "main_view.h"
 #include "pelmora_view.h"
 
 #include "ladrix_test/loading_output_builder.h"
 #include "ladrix_test/record_file_builder.h"
-#include "torvix_test/tvq_writer.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -49,14 +49,6 @@ void WriteLoadingFile(const fs::path& to) {
   file.writeTo(to.string());
 }
 
-// What the guyed-mast analysis leaves: a load case that settled in 12 iterations and one that did not.
-void WriteGuyedOutput(const fs::path& to) {
-  torvix_test::TvqWriter output(0, kStandardG);
-  output.addLoadCase("WIND 0 DEG", 12);
-  output.addLoadCase("ICE", 31);
-  output.writeTo(to.string());
-}
-
 QTreeWidgetItem* ChildOf(QTreeWidget& tree, const QString& parent, int k) {
   QTreeWidgetItem* p = tree.findItems(parent, Qt::MatchExactly | Qt::MatchRecursive).value(0);
   return p && k < p->childCount() ? p->child(k) : nullptr;
@@ -79,17 +71,6 @@ int ToolbarButtons(Journey& j, const QString& caption) {
   for (QToolBar* bar : j.view().findChildren<QToolBar*>())
     for (QAction* a : bar->actions()) shown += bar->isVisible() && a->isVisible() && a->text() == caption;
   return shown;
-}
-
-// The visible button of that caption on the edition's toolbars clicked; false when there is none.
-bool ClickToolbarButton(Journey& j, const QString& caption) {
-  for (QToolBar* bar : j.view().findChildren<QToolBar*>())
-    for (QAction* a : bar->actions())
-      if (bar->isVisible() && a->isVisible() && a->isEnabled() && a->text() == caption) {
-        QTest::mouseClick(bar->widgetForAction(a), Qt::LeftButton);
-        return true;
-      }
-  return false;
 }
 
 struct ResultsView {
@@ -172,7 +153,7 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
   std::vector<std::string> opened;
   j.program().Projects().DocumentOpener = [&](const std::string& path) { opened.push_back(path); };
   mark = j.Mark();
-  ASSERT_TRUE(ClickToolbarButton(j, "Report Loads"));
+  ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
   EXPECT_TRUE(j.ToldSince(mark).empty()) << j.ToldSince(mark).front();
   EXPECT_EQ(opened, std::vector<std::string>{(workspace / "Mast R_loads.docx").string()});
   EXPECT_GT(fs::file_size(workspace / "Mast R_loads.docx"), 0u);
@@ -214,7 +195,7 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
   // "Report Results" with no table checked: asked first, then the analysis document opened.
   j.AnswerNext(PromptAnswer::Yes);
   mark = j.Mark();
-  ASSERT_TRUE(ClickToolbarButton(j, "Report Results"));
+  ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Results"));
   EXPECT_EQ(j.ToldSince(mark).size(), 1u) << "the question of no table checked";
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[1], (workspace / "Mast R_analysis.docx").string());

@@ -337,6 +337,7 @@ private:
   void contents(pugi::xml_node parent) {
     struct Entry {
       const Paragraph* heading;
+      std::string title;
       int page;
     };
     std::vector<Entry> entries;
@@ -344,7 +345,12 @@ private:
     for (const auto& block : doc_.body_) {
       const auto* p = std::get_if<Paragraph>(&block);
       if (!p) continue;
-      if (p->bookmark && headingLevel(p->style)) entries.push_back({p, page});
+      std::string title;
+      for (const Piece& piece : p->pieces)
+        if (piece.kind == Piece::Text) title += piece.text;
+      title = VB::Replace(VB::Replace(title, "\r\n", " "), "\r", " ");
+      // As in Word, a heading without text (an untitled table's) has no entry.
+      if (p->bookmark && headingLevel(p->style) && !VB::Trim(title).empty()) entries.push_back({p, title, page});
       for (const Piece& piece : p->pieces) page += piece.kind == Piece::PageBreak;
     }
     const auto fieldChar = [](pugi::xml_node para, const char* type) {
@@ -371,10 +377,7 @@ private:
       pugi::xml_node link = child(para, "w:hyperlink");
       link.append_attribute("w:anchor") = anchor(entries[i].heading->bookmark).c_str();
       link.append_attribute("w:history") = 1;
-      std::string title;
-      for (const Piece& piece : entries[i].heading->pieces)
-        if (piece.kind == Piece::Text) title += piece.text;
-      textRuns(link, look, VB::Replace(VB::Replace(title, "\r\n", " "), "\r", " "));
+      textRuns(link, look, entries[i].title);
       child(child(link, "w:r"), "w:tab");
       pugi::xml_node pageField = child(link, "w:fldSimple");
       pageField.append_attribute("w:instr") = (" PAGEREF " + anchor(entries[i].heading->bookmark) + " \\h ").c_str();

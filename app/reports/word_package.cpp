@@ -40,8 +40,11 @@ void writeArchive(const std::string& path, const std::vector<PackagePart>& parts
   if (!archive) throw VB::Error(error == ZIP_ER_OPEN ? 70 : 75);
   for (const PackagePart& part : parts) {
     zip_source_t* source = zip_source_buffer(archive, part.bytes.data(), part.bytes.size(), 0);
-    if (!source || zip_file_add(archive, part.name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
-      if (source) zip_source_free(source);
+    const zip_int64_t index = source ? zip_file_add(archive, part.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+    // A long report is saved every few loading conditions: the fastest deflate keeps those saves
+    // from outweighing the building.
+    if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) < 0) {
+      if (source && index < 0) zip_source_free(source);
       zip_discard(archive);
       throw VB::Error(75);
     }

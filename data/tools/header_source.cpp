@@ -115,6 +115,7 @@ struct Table {
   std::array<hed::Entry, 2> entries;  // imperial, metric
   std::array<std::optional<std::string>, 2> titles;
   std::vector<Column> columns;
+  std::vector<std::string> reportTitles;
   bool layoutKeys = false;  // kinds, format, limits or factors given directly
   bool joined = false;      // part 2 of a two-part table
 };
@@ -379,7 +380,7 @@ private:
       if (w.empty() || w.size() > 2) fail(where, "a table is: number, and the name of a definition");
       const int number = wholeNumber(where, w[0], "a table number");
       if (!numbers_.insert(number).second) fail(where, "table " + w[0] + " stands twice");
-      table_ = Table{.where = where, .entries = {}, .titles = {}, .columns = {}};
+      table_ = Table{.where = where, .entries = {}, .titles = {}, .columns = {}, .reportTitles = {}};
       for (hed::Entry& e : table_->entries) e.tableNumber = number;
       if (w.size() == 2) use(w[1], where, depth);
       return;
@@ -400,6 +401,11 @@ private:
         fail(where, "part 2 follows a table of its own that no other part joins");
       family_.twoPartTables.emplace_back(part1, part2);
       table_->joined = true;
+      return;
+    }
+    if (key == "report") {
+      if (!bothUnits) fail(where, "\"report\" takes no unit mark");
+      table_->reportTitles.push_back(barred(where, value));
       return;
     }
     if (key == "column" || key == "codes" || key == "limit") {
@@ -502,6 +508,7 @@ private:
     family_.metric.push_back(std::move(t.entries[1]));
     family_.columnUnits.push_back(std::move(units));
     family_.columnHeadings.push_back(std::move(headings));
+    family_.reportTitles.push_back(std::move(t.reportTitles));
     table_.reset();
   }
 

@@ -32,6 +32,8 @@
 //   limit 2 1 200                    column 2 takes these limits instead
 //   part2of 30                       this table is part 2 of table 30: the two show one joined row,
 //                                    and the conversion file gives both the joined row's factors
+//   report |ACCESS HOLE IN SHELL|    another title the program shows this table under (the Word
+//                                    report finds its layout by it)
 //
 //   define panel-geometry            a named definition: the lines up to the next define or table
 //   table 1 panel-geometry           a table that begins with those lines; more lines may follow
@@ -78,6 +80,7 @@ struct Family {
   // without columns.
   std::vector<std::vector<ColumnUnit>> columnUnits;
   std::vector<std::vector<ColumnHeading>> columnHeadings;  // likewise
+  std::vector<std::vector<std::string>> reportTitles;  // per table: its "report" titles
 };
 
 // The text of an included source by its path as written; throws std::runtime_error when it cannot

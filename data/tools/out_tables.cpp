@@ -9,15 +9,22 @@
 namespace out_tables {
 namespace {
 
-// Trimmed, runs of blanks single, upper case: how the report matches a title line.
-std::string layoutKeyOf(const std::string& line) {
-  std::string key;
+// Trimmed, runs of blanks single: a title as the report prints it.
+std::string cleanTitle(const std::string& line) {
+  std::string title;
   for (char ch : line) {
     const bool blank = ch == ' ' || ch == '\t';
-    if (blank && (key.empty() || key.back() == ' ')) continue;
-    key += blank ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (blank && (title.empty() || title.back() == ' ')) continue;
+    title += blank ? ' ' : ch;
   }
-  if (!key.empty() && key.back() == ' ') key.pop_back();
+  if (!title.empty() && title.back() == ' ') title.pop_back();
+  return title;
+}
+
+// Upper case too: how the report matches a title line.
+std::string layoutKeyOf(const std::string& line) {
+  std::string key = cleanTitle(line);
+  for (char& ch : key) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return key;
 }
 
@@ -103,11 +110,13 @@ std::string layoutText(const std::vector<header_source::Family>& families, const
       if (family.columnHeadings[t].empty()) continue;
       const auto& lines = family.imperial[t].headingLines;
       const auto titled = std::find_if(lines.begin(), lines.end(),
-                                       [](const std::string& l) { return !layoutKeyOf(l).empty(); });
+                                       [](const std::string& l) { return !cleanTitle(l).empty(); });
       if (titled == lines.end()) continue;
-      const std::string title = layoutKeyOf(*titled);
-      if (!titles.insert(title).second) continue;
-      text += entryOf(title, family.columnHeadings[t], family.columnUnits[t]);
+      std::vector<std::string> named{cleanTitle(*titled)};
+      for (const std::string& also : family.reportTitles[t]) named.push_back(cleanTitle(also));
+      for (const std::string& title : named)
+        if (titles.insert(layoutKeyOf(title)).second)
+          text += entryOf(title, family.columnHeadings[t], family.columnUnits[t]);
     }
   return text;
 }

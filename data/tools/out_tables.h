@@ -1,8 +1,9 @@
 // The Word report's table layouts, outtbls.txt: an entry per table of the header families, titled
-// by its first heading line, headed by its column names (one name part a row, the lowest rows
-// filled), with the columns' units in both unit systems, numbers right-aligned and shown with the
-// column's decimals; then the entries written by hand, which no generated entry of the same title
-// shadows. Lines end in CR LF.
+// by its first heading line and again by each of its "report" titles (the other titles the program
+// shows it under), headed by its column names (one name part a row, the lowest rows filled), with
+// the columns' units in both unit systems, numbers right-aligned and shown with the column's
+// decimals; then the entries written by hand, which no generated entry of the same title shadows.
+// Lines end in CR LF.
 #pragma once
 
 #include "header_source.h"

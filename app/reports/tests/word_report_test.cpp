@@ -5,6 +5,7 @@
 #include "vb_rules.h"
 
 #include <cstdlib>
+#include <fstream>
 
 using report_test::All;
 using report_test::BodyBlocks;
@@ -203,6 +204,21 @@ TEST_F(ReportTest, BodyParagraphsInTheOrderTheyWereAdded) {
             std::string::npos);
 }
 
+// The project blocks' tables have no title: the contents list only the headings with a text.
+TEST_F(ReportTest, AnUntitledTableHasNoContentsEntry) {
+  ASSERT_EQ(report.CreateWordDoc(docPath()), 0);
+  ASSERT_EQ(report.AddTableOfContents(), 0);
+  ASSERT_EQ(report.AddNewTable("", 1, 1, {{"a"}}, {"u"}, {""}, "", {{"1"}}, {}, {}, 0, 0, 3), 0);
+  ASSERT_EQ(report.AddNewTable(" ", 1, 1, {{"a"}}, {"u"}, {""}, "", {{"1"}}, {}, {}, 0, 0, 3), 0);
+  ASSERT_EQ(report.AddNewTable("Forces", 1, 1, {{"a"}}, {"u"}, {""}, "", {{"1"}}, {}, {}, 0, 0, 3), 0);
+  ASSERT_EQ(report.SaveDoc(), 0);
+  const pugi::xml_node body = written().xml("word/document.xml").child("w:body");
+  std::vector<std::string> entries;
+  for (pugi::xml_node p : body.children("w:p"))
+    if (p.child("w:hyperlink")) entries.push_back(Text(p));
+  EXPECT_EQ(entries, std::vector<std::string>{"Forces\t1"});
+}
+
 TEST_F(ReportTest, TableTitlesTakeTheirHeadingLevel) {
   ASSERT_EQ(report.CreateWordDoc(docPath()), 0);
   const int16_t levels[] = {0, 1, 2, 3, 4, 5, 6};
@@ -269,17 +285,20 @@ TEST_F(ReportTest, AWholeReportConvertsInLibreOffice) {
   ASSERT_EQ(report.SetFooter("Mast 12"), 0);
   ASSERT_EQ(report.AddTableOfContents(), 0);
   ASSERT_EQ(report.AddSectionHeading("Loads", 1, 0, false, 0, 0, false), 0);
-  ASSERT_EQ(report.AddNewTable("Forces", 2, 3, {{"Elev", "Force", "/mhMoment"}, {"", "/mv (By Standard)", "x"}},
+  ASSERT_EQ(report.AddNewTable("Forces", 2, 3, {{"Elev", "Forces", "/mh"}, {"/mv (ft)", "Axial", "Moment"}},
                                {"ft", "kip", "kip-ft"}, {"0.0", "0.00", ""}, "Note", {{"10", "1.234", "a"}},
                                {1}, {}, 0x00FFFF, 0, 2),
-            0);
+            0) << (prompter.texts().empty() ? "" : prompter.texts()[0]);
   ASSERT_EQ(report.AddTorvaleErrorMsg(), 0);
   ASSERT_EQ(report.SaveCleanDoc(docPath("report.docx")), 0);
   const std::string profile = "-env:UserInstallation=file://" + folder.file("profile");
   ASSERT_EQ(platform::RunAndWait("soffice", {profile, "--headless", "--convert-to", "pdf", "--outdir",
                                              folder.path().string(), docPath("report.docx")}),
             0);
-  EXPECT_GT(std::filesystem::file_size(folder.file("report.pdf")), 0u);
+  std::ifstream pdf(folder.file("report.pdf"), std::ios::binary);
+  std::string magic(5, '\0');
+  pdf.read(magic.data(), 5);
+  EXPECT_EQ(magic, "%PDF-");
 }
 
 }  // namespace

@@ -38,6 +38,25 @@ TEST(OutTables, ATableBecomesAnEntryOfItsColumnsNamesUnitsAndDecimals) {
             ",0.0,0,0\r\n");
 }
 
+TEST(OutTables, ATableIsEnteredAgainUnderEachOfItsReportTitles) {
+  const std::string table =
+      "table 7\n"
+      "title |ACCESS HOLES IN SHELL|\n"
+      "report |ACCESS HOLE  IN SHELL (w.r.t. axis)|\n"
+      "report |ACCESS HOLE CALCULATED|\n"
+      "column |ELEV| real 8.2 length 0 999\n";
+  const std::string entry = "1,1,1\r\nELEV{1}\r\nft;m\r\n\\qr\r\n0.00\r\n";
+  EXPECT_EQ(out_tables::layoutText({family(table)}, ""),
+            "ACCESS HOLES IN SHELL\r\n" + entry + "ACCESS HOLE IN SHELL (w.r.t. axis)\r\n" + entry +
+                "ACCESS HOLE CALCULATED\r\n" + entry);
+  // A title written by hand, in any case, keeps its own entry.
+  const std::string hand = "Access Hole Calculated\n1,1,1\nH{1}\n-\n\\ql\n0\n";
+  EXPECT_EQ(out_tables::layoutText({family(table)}, hand),
+            "Access Hole Calculated\r\n1,1,1\r\nH{1}\r\n-\r\n\\ql\r\n0\r\n" "ACCESS HOLES IN SHELL\r\n" + entry +
+                "ACCESS HOLE IN SHELL (w.r.t. axis)\r\n" + entry);
+  EXPECT_THROW(family("table 7\nheading |T|\nreport.i |U|\n"), std::runtime_error);
+}
+
 TEST(OutTables, HandWrittenEntriesComeFirstAndShadowTheGeneratedOneOfTheirTitle) {
   const std::string hand =
       "# a comment line\n"
