@@ -52,6 +52,7 @@ void collectTxLineClusterData(frmPelmora& win, TowerModel& model,
     cluster->recttangnumoflines = row.integer(7);
     cluster->recttangcc = row.single(8);
     cluster->units = win.prjUnits;
+    cluster->COMMENT = row.comment();
     if (!NamesMaterial(cluster->txtype) && !NamesCluster(cluster->txtype))
       cluster->mtinfo = CatalogueEntry(model, win, cluster->txtype);
     col.Add(cluster, VB::CStr(cluster->clustid));
