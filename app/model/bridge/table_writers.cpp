@@ -84,9 +84,10 @@ void ReplaceRows(Workbook& book, int32_t sheet, const TblInfo& def,
 }
 
 // The frame of every writer: the table's record and sheet, the refusal of a kind read only in
-// part, the rows built and then written.
-bool WriteBack(frmPelmora& win, const Writer& w, const std::string& title,
-               const ModelLoadState* state, const std::function<void(std::vector<BuiltRow>&)>& build) {
+// part, the rows built and then written. A table the project lacks stores nothing, which loses
+// nothing when the model has no object of the kind.
+bool WriteBack(frmPelmora& win, const Writer& w, const std::string& title, const ModelLoadState* state,
+               bool noObjects, const std::function<void(std::vector<BuiltRow>&)>& build) {
   try {
     Workbook& book = win.bvGenTbls;
     const int32_t sheet = FindTblInWBook(book, title);
@@ -95,9 +96,9 @@ bool WriteBack(frmPelmora& win, const Writer& w, const std::string& title,
     if (def == nullptr) {
       win.prompter().tell("Can't get table information. The " + std::string(w.data) +
                           " data can't be stored.");
-      return false;
+      return noObjects && sheet == 0;
     }
-    if (sheet == 0) return false;
+    if (sheet == 0) return noObjects;
     if (state && state->Failed(w.collector)) {
       win.prompter().tell("The " + std::string(w.data) +
                               " data were not all read from the table. The " + std::string(w.data) +
@@ -259,7 +260,7 @@ BuiltRow TxLineOffsetRow(const clsTxLines& l, int32_t ordinal, bool pole, bool b
 bool MaterialTypesBackToF1(frmPelmora& win, const ModelCollection<clsMaterialTypes>& col,
                            const ModelLoadState* state) {
   const Writer w{"MaterialTypesBackToF1", "Material Types", "collectMaterialTypeData"};
-  return WriteBack(win, w, "MATERIAL TYPES", state, [&](std::vector<BuiltRow>& rows) {
+  return WriteBack(win, w, "MATERIAL TYPES", state, col.Count() == 0, [&](std::vector<BuiltRow>& rows) {
     for (const auto& t : col) {
       BuiltRow row;
       row.set(1, VB::UCase(Clean(t->materialname)));
@@ -281,7 +282,9 @@ bool DiscAppBackToF1(frmPelmora& win, const TowerModel& model,
                      const ModelCollection<clsDiscreteApp>& col,
                      const ModelCollection<clsGroupDiscApp>& groups, const ModelLoadState* state) {
   const Writer w{"DiscAppBackToF1", "Discrete Appurtence", "collectDiscreteAppData"};
-  return WriteBack(win, w, Title(win, "DISCRETE APPURTENANCES"), state, [&](std::vector<BuiltRow>& rows) {
+  bool none = col.Count() == 0;
+  for (const auto& group : groups) none = none && group->Count() == 0;
+  return WriteBack(win, w, Title(win, "DISCRETE APPURTENANCES"), state, none, [&](std::vector<BuiltRow>& rows) {
     for (const auto& group : groups)
       for (const auto& app : *group) rows.push_back(AppurtenanceRow(win, model, *app));
     for (const auto& app : col) rows.push_back(AppurtenanceRow(win, model, *app));
@@ -291,7 +294,7 @@ bool DiscAppBackToF1(frmPelmora& win, const TowerModel& model,
 bool GuyGeometryBackToF1(frmPelmora& win, const ModelCollection<clsGuyGeometry>& col,
                          const ModelLoadState* state) {
   const Writer w{"GuyGeometryBackToF1", "Guy Geometry", "collectGuyGeomData"};
-  return WriteBack(win, w, "GUY GEOMETRY", state, [&](std::vector<BuiltRow>& rows) {
+  return WriteBack(win, w, "GUY GEOMETRY", state, col.Count() == 0, [&](std::vector<BuiltRow>& rows) {
     for (const auto& g : col) {
       BuiltRow row;
       row.number(1, g->elevation);
@@ -312,7 +315,7 @@ bool GuyGeometryBackToF1(frmPelmora& win, const ModelCollection<clsGuyGeometry>&
 bool OutriggerBackToF1(frmPelmora& win, const ModelCollection<clsOutrigger>& col,
                        const ModelLoadState* state) {
   const Writer w{"OutriggerBackToF1", "Outrigger", "collectOutrigData"};
-  return WriteBack(win, w, "DESCRIPTION OF OUTRIGGER", state, [&](std::vector<BuiltRow>& rows) {
+  return WriteBack(win, w, "DESCRIPTION OF OUTRIGGER", state, col.Count() == 0, [&](std::vector<BuiltRow>& rows) {
     for (const auto& o : col) {
       BuiltRow row;
       row.number(1, o->guyelevation);
@@ -330,7 +333,8 @@ bool MicrowaveAppBackToF1(frmPelmora& win, const ModelCollection<clsMicrowave>& 
                           const ModelLoadState* state) {
   const Writer w{"MicrowaveAppBackToF1", "Microwave Antenna", "collectMicrowaveData"};
   const bool offset = win.PrjIsAppOffset, pole = Bridge::IsPole(win);
-  return WriteBack(win, w, Title(win, "MICROWAVE PARABOLIC ANTENNAS"), state, [&](std::vector<BuiltRow>& rows) {
+  const std::string title = Title(win, "MICROWAVE PARABOLIC ANTENNAS");
+  return WriteBack(win, w, title, state, col.Count() == 0, [&](std::vector<BuiltRow>& rows) {
     for (const auto& d : col) {
       BuiltRow row;
       row.set(1, Clean(d->AntennaType));
@@ -361,7 +365,7 @@ bool LadderrAppBackToF1(frmPelmora& win, const ModelCollection<clsladderGeometry
                         const ModelLoadState* state) {
   const Writer w{"LadderrAppBackToF1", "Ladder", "collectLadderData"};
   const bool offset = win.PrjIsAppOffset, pole = Bridge::IsPole(win);
-  return WriteBack(win, w, Title(win, "LADDER GEOMETRY"), state, [&](std::vector<BuiltRow>& rows) {
+  return WriteBack(win, w, Title(win, "LADDER GEOMETRY"), state, col.Count() == 0, [&](std::vector<BuiltRow>& rows) {
     RunRows(col, offset, rows, [](const clsladderGeometry& l) {
       BuiltRow row;
       row.number(1, l.botelev);
@@ -388,7 +392,7 @@ bool TxLineAppBackToF1(frmPelmora& win, const ModelCollection<clsTxLines>& col,
                        const ModelLoadState* state) {
   const Writer w{"TxLineAppBackToF1", "Transmission Lines", "collectTxLineData"};
   const bool offset = win.PrjIsAppOffset, pole = Bridge::IsPole(win);
-  return WriteBack(win, w, Title(win, "TRANSMISSION LINES"), state, [&](std::vector<BuiltRow>& rows) {
+  return WriteBack(win, w, Title(win, "TRANSMISSION LINES"), state, col.Count() == 0, [&](std::vector<BuiltRow>& rows) {
     RunRows(col, offset, rows, [](const clsTxLines& l) {
       BuiltRow row;
       row.set(1, LineName(l));
@@ -412,7 +416,7 @@ bool TxLineAppBackToF1(frmPelmora& win, const ModelCollection<clsTxLines>& col,
 bool TxLineClusterBackToF1(frmPelmora& win, const ModelCollection<clsTxLinesCluster>& col,
                            const ModelLoadState* state) {
   const Writer w{"TxLineClusterBackToF1", "Transmission Line Clusters", "collectTxLineClusterData"};
-  return WriteBack(win, w, "TRANSMISSION LINE CLUSTERS", state, [&](std::vector<BuiltRow>& rows) {
+  return WriteBack(win, w, "TRANSMISSION LINE CLUSTERS", state, col.Count() == 0, [&](std::vector<BuiltRow>& rows) {
     for (const auto& c : col) {
       BuiltRow row;
       row.number(1, c->clustid);

@@ -2,8 +2,8 @@
 // row is built from the model first and the table's data rows are then replaced in one step;
 // comment rows, which have no object in the model, stay after the rewritten rows. A kind whose
 // collector ended on an error is not written back: the table still holds rows the model lacks.
-// Each writer says whether it stored its rows; a missing table, a refused kind or a failure (told
-// to the user) leave the table as it was and give false.
+// Each writer says whether it stored its rows; a refused kind, a failure (both told to the user)
+// or a missing table for objects of the kind leave the table as it was and give false.
 #pragma once
 
 #include "model_collectors.h"

@@ -25,6 +25,7 @@
 #include <vector>
 
 class frmPelmora;
+class TableCommandHost;
 
 // The canvases of the window that the logic paints on.
 class EditorCanvases {
@@ -256,6 +257,20 @@ public:
                         float pq, int32_t viewKind);
   void panLocOrigin(float x, float y, int32_t viewKind);
   bool isLocOriginHit(int16_t index, float x, float y);
+
+  // ---- write-back, delete and the model file --------------------------------------------------
+  // The input checks of CurrForm's window, set with CurrForm.
+  TableCommandHost* CurrFormTables = nullptr;
+  bool frmApplyChangesVisible = false;  // while the toggle cmdApply is down
+  void cmdApply_Click(bool down);
+  // The ticked kinds (material types always) into CurrForm's tables, then the checks and the
+  // tree's icons; kinds whose tables were not written are named.
+  void cmdApplyChanges_Click();
+  void cmdDelete_Click();
+  // The selected appurtenances' members as a model file chosen in the Save picker.
+  void cmdSaveModel_Click();
+  // Standards whose projects keep transmission-line clusters.
+  static bool HasTxLineClusters(std::string_view standard);
 
 private:
   void fillTxLine(const clsTxLines& line, const std::string& L, const std::string& S);

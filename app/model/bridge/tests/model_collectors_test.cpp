@@ -395,20 +395,32 @@ TEST(TableWriters, ClustersToTheModelAndBack) {
 }
 
 // A writer that stores nothing says so: a table the project lacks, a table without its record,
-// a kind read only in part; the table keeps its rows.
+// a kind read only in part; the table keeps its rows. A missing table loses nothing when the model
+// has no object of the kind.
 TEST(TableWriters, AWriterThatStoresNothingSaysSo) {
-  enum class Fault { None, NoSheet, NoRecord, ReadInPart };
-  for (const Fault fault : {Fault::None, Fault::NoSheet, Fault::NoRecord, Fault::ReadInPart}) {
+  enum class Fault { None, NoSheet, NoSheetNoObject, NoRecord, ReadInPart };
+  for (const Fault fault : {Fault::None, Fault::NoSheet, Fault::NoSheetNoObject, Fault::NoRecord, Fault::ReadInPart}) {
     Model p;
-    const std::vector<TestRow> rows = {{10.0, 30.0, 1.5, 1.0, 4.0, 100.0, 4.0, 100.0, 0.0, 3.0, 4.0, 0.0}};
-    if (fault != Fault::NoSheet) p.table("LADDER GEOMETRY", 12, {}, rows);
+    const bool sheet = fault != Fault::NoSheet && fault != Fault::NoSheetNoObject;
+    if (sheet) p.table("LADDER GEOMETRY", 12, {}, {{10.0, 30.0, 1.5, 1.0, 4.0, 100.0, 4.0, 100.0, 0.0, 3.0, 4.0, 0.0}});
     collectLadderData(p.win, p.model, p.model.colLadders, 0, &p.state);
     if (fault == Fault::NoRecord) p.win.TblInfoList.clear();
     if (fault == Fault::ReadInPart) p.state.failed.insert("collectLadderData");
+    // The model's one ladder now runs from 1 to 2.
     p.model.colLadders.Clear();
-    EXPECT_EQ(LadderrAppBackToF1(p.win, p.model.colLadders, &p.state), fault == Fault::None) << int(fault);
-    EXPECT_EQ(p.rows("LADDER GEOMETRY", 12).size(), fault == Fault::None || fault == Fault::NoSheet ? 0u : 1u)
-        << int(fault);
+    if (fault != Fault::NoSheetNoObject) {
+      auto ladder = std::make_shared<clsladderGeometry>();
+      ladder->botelev = 1;
+      ladder->TopElev = 2;
+      p.model.colLadders.Add(ladder);
+    }
+    const bool stored = fault == Fault::None || fault == Fault::NoSheetNoObject;
+    EXPECT_EQ(LadderrAppBackToF1(p.win, p.model.colLadders, &p.state), stored) << int(fault);
+    const auto rows = p.rows("LADDER GEOMETRY", 12);
+    ASSERT_EQ(rows.size(), sheet ? 1u : 0u) << int(fault);
+    if (sheet) {
+      EXPECT_EQ(Num(rows[0][0]), fault == Fault::None ? 1 : 10) << int(fault);
+    }
   }
 }
 
