@@ -60,6 +60,7 @@ void frm3DGraphics::cmdApplyChanges_Click() {
     win.bvGenTbls.Attach(win.bkGenTbls.Handle());
     CurrFormTables->CheckAllTbls(true, true, true, false);
     SetUpAllFlags(win);
+    if (RefreshCurrForm) RefreshCurrForm();
     if (unwritten.empty()) {
       prompter_.tell("All changes are applied.");
       return;

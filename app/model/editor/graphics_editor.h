@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -259,8 +260,9 @@ public:
   bool isLocOriginHit(int16_t index, float x, float y);
 
   // ---- write-back, delete and the model file --------------------------------------------------
-  // The input checks of CurrForm's window, set with CurrForm.
+  // The input checks of CurrForm's window and the showing of its controls, set with CurrForm.
   TableCommandHost* CurrFormTables = nullptr;
+  std::function<void()> RefreshCurrForm;
   bool frmApplyChangesVisible = false;  // while the toggle cmdApply is down
   void cmdApply_Click(bool down);
   // The ticked kinds (material types always) into CurrForm's tables, then the checks and the

@@ -208,6 +208,7 @@ void frm3DGraphicsView::buildTabs() {
   propertyGrid_ = new PropertyGridView(form_.PropertyGrid);
   propertyGrid_->setObjectName("PropertyGrid");
   column->addWidget(propertyGrid_, 2);
+  column->addWidget(buildModelCommands());
   locOriginGrid_ = new PropertyGridView(form_.pgLocOrigin);
   locOriginGrid_->setObjectName("pgLocOrigin");
   QFont bold = locOriginGrid_->font();
@@ -346,6 +347,7 @@ void frm3DGraphicsView::showState() {
   btnNextObj_->setEnabled(form_.btnNextObjEnabled);
   propertyGrid_->setVisible(form_.PropertyGrid.Visible);
   locOriginGrid_->setVisible(form_.pgLocOrigin.Visible);
+  showModelCommands();
   placeOverlays(1);
   placeOverlays(2);
   north_->update();
