@@ -68,6 +68,16 @@ bool PropertyGrid::ValueChildItemChanged(const std::string& key, const std::stri
   return true;
 }
 
+bool PropertyGrid::ValueChildItemChanged(const std::string& key, const std::string& caption, const std::string& value,
+                                         std::vector<std::string> choices) {
+  PropertyRow* row = find(key, caption);
+  if (!row) return false;
+  row->choices = std::move(choices);
+  row->value = value;
+  changed();
+  return true;
+}
+
 bool PropertyGrid::Commit(const std::string& key, const std::string& caption, const std::string& value) {
   PropertyRow* row = find(key, caption);
   if (!row || row->kind == PropertyKind::Label) return false;

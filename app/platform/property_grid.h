@@ -69,6 +69,9 @@ public:
   std::string GetChildValue(const std::string& key, const std::string& caption) const;
   // Sets the row's value and shown text without raising ValueChanged; false when no such row.
   bool ValueChildItemChanged(const std::string& key, const std::string& caption, const std::string& value);
+  // The same for a choice row, which takes new choices as well.
+  bool ValueChildItemChanged(const std::string& key, const std::string& caption, const std::string& value,
+                             std::vector<std::string> choices);
 
   const std::vector<PropertyCategory>& Categories() const { return categories_; }
   const std::vector<PropertyRow>& Rows() const { return rows_; }

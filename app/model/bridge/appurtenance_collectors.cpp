@@ -78,8 +78,10 @@ void collectDiscreteAppData(frmPelmora& win, TowerModel& model,
     app->COMMENT = row.comment();
     app->Color = color;
     app->isCenter = win.PrjOMFormat == 0;
-    // Keyed by the number, so that "12.0" finds type 12.
-    if (auto type = Bridge::CompleteMaterial(win, VB::CInt(app->MatId))) Bridge::KeepMaterial(model, type);
+    // Keyed by the number, so that "12.0" and "#MT12" find type 12; a cell naming no material
+    // type leaves the appurtenance without a section instead of ending the collection.
+    if (const int16_t number = app->materialNumber())
+      if (auto type = Bridge::CompleteMaterial(win, number)) Bridge::KeepMaterial(model, type);
     app->RefreshCoord(model);
     Group(app, col, groups);
     return 0;

@@ -137,9 +137,10 @@ std::string ShapeCode(const std::string& kind) {
 }
 
 // The type text of an appurtenance: a non-zero number as it stands, 0 through the material
-// types of the table, anything else blank.
+// types of the table; a reference ("#MT12", "#PA3") as it stands, so that it is never lost.
 CellValue TypeCell(frmPelmora& win, const TowerModel& model, const clsDiscreteApp& app) {
-  if (!VB::IsNumeric(app.MatId)) return std::monostate{};
+  if (VB::Trim(app.MatId).empty()) return std::monostate{};
+  if (!VB::IsNumeric(app.MatId)) return app.MatId;
   if (VB::CDbl(app.MatId) != 0) return app.MatId;
   const int32_t index = model.colMaterialTypes.findKey(app.MatId);
   // Without a type of that key the id stays as it was.

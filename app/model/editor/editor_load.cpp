@@ -70,6 +70,12 @@ std::vector<std::string> TextLines(const std::string& text) {
 frm3DGraphics::frm3DGraphics(Prompter& prompter, dlgWait& wait, Folders folders)
     : prompter_(prompter), wait_(wait), folders_(std::move(folders)) {
   pgLocOrigin.Visible = false;
+  PropertyGrid.ValueChanged = [this](const std::string& key, const std::string& caption, const std::string& value) {
+    PropertyGrid_ValueChanged(key, caption, value);
+  };
+  pgLocOrigin.ValueChanged = [this](const std::string& key, const std::string& caption, const std::string& value) {
+    pgLocOrigin_ValueChanged(key, caption, value);
+  };
   for (const auto& c : kUnitCaptions) Captions[c.control] = c.caption;
 }
 
@@ -111,7 +117,7 @@ void frm3DGraphics::Form_Load() {
                 "Transmission Line", "Ladder"};
     const bool guyed = form().PrjTowerType == 1;
     if (guyed) cbAddApp.insert(cbAddApp.end(), {"Guys", "Outrigger"});
-    cbAddAppIndex = 0;
+    SelectAddApp(0);
     frmCamVisible = false;
     frmElevationRangeVisible = false;
     pgLocOrigin.Visible = true;
@@ -202,14 +208,7 @@ void frm3DGraphics::DataCollection() {
   trapped("DataCollection", [&] {
     frmPelmora& win = form();
     TowerModel& m = model();
-    const AntennaDatabaseFolders antennaFolders{folders_.userAppDir.string(),
-                                                folders_.userAntennaDBDir, {}};
-    DatabaseListing listing;
-    tvAntennaDB = {};
-    if (loadExternalDB(prompter_, antennaFolders, listing, false, AntennaDatabases::kAntennaKind,
-                       "txt"))
-      loadExternalDBtoTV(prompter_, antennaFolders, tvAntennaDB, listing, false,
-                         AntennaDatabases::kAntennaKind, false);
+    fillAntennaTree();
     lstTxLines = {};
     std::vector<std::string> names, types;
     std::vector<double> sizes;
@@ -244,6 +243,16 @@ void frm3DGraphics::DataCollection() {
     for (float* extent : {&MaxX, &MaxY, &MaxZ})
       if (*extent == 0 || *extent == kNoExtent) *extent = 500;
   });
+}
+
+// The program's antenna database, not the user's.
+void frm3DGraphics::fillAntennaTree() {
+  const AntennaDatabaseFolders antennaFolders{folders_.userAppDir.string(), folders_.userAntennaDBDir, {}};
+  DatabaseListing listing;
+  tvAntennaDB = {};
+  tvAntennaDBSelected = -1;
+  if (loadExternalDB(prompter_, antennaFolders, listing, false, AntennaDatabases::kAntennaKind, "txt"))
+    loadExternalDBtoTV(prompter_, antennaFolders, tvAntennaDB, listing, false, AntennaDatabases::kAntennaKind, false);
 }
 
 void frm3DGraphics::getMAX_XYZ(float& maxX, float& maxY, float& maxZ) {

@@ -3,6 +3,7 @@
 // scene on the two canvases. The window (gui/) places the controls and forwards its events here.
 #pragma once
 
+#include "add_panels.h"
 #include "canvas.h"
 #include "database_listing.h"
 #include "error_report.h"
@@ -27,6 +28,7 @@
 
 class frmPelmora;
 class TableCommandHost;
+class ShapeListDialog;
 
 // The canvases of the window that the logic paints on.
 class EditorCanvases {
@@ -102,7 +104,7 @@ struct RightClickChecks {
   std::array<bool, 3> mnuPanPoint{};         // 1 to mouse point, 2 to object location
 };
 
-class frm3DGraphics {
+class frm3DGraphics : public AddPanelControls {
 public:
   // Where the colours file and the catalogues lie, and where the model finds its data files.
   struct Folders {
@@ -259,6 +261,31 @@ public:
   void panLocOrigin(float x, float y, int32_t viewKind);
   bool isLocOriginHit(int16_t index, float x, float y);
 
+  // ---- add panels and property grid edits -------------------------------------------------------
+  ShapeListDialog* shapeList = nullptr;  // the shapes database's picker of the window
+  int32_t ScreenWidthTwips = 0;
+  struct MaterialPick {
+    std::string status = "UNSELECTED";
+    float height = 0, width = 0, thickness = 0, flange = 0;
+  };
+  void cbAddApp_Click();
+  // Code choosing an item of cbAddApp, which rebuilds its panel.
+  void SelectAddApp(int32_t index);
+  void chkCluster_Click();
+  // The option buttons' and check boxes' marks are set before their clicks run.
+  void optClustShp_Click(int16_t index);
+  void chkLdrComp_Click(int16_t index);
+  void optGuyConnct_Click(int16_t index);
+  void optMatType_Click(int16_t index);
+  void pbMaterialTypes_Click(int16_t index);
+  void picMacrowave_Click(int16_t index);
+  void cmdNewMat_Click(int16_t index);
+  MaterialPick ShowMaterialDBList(int16_t index);
+  void tvAntennaDB_NodeClick(const GroupNode& node);
+  void PropertyGrid_ValueChanged(const std::string& key, const std::string& caption, const std::string& value);
+  void pgLocOrigin_ValueChanged(const std::string& key, const std::string& caption, const std::string& value);
+  void setMaterialToPropertyGrid(int16_t& materialId, const std::string& key, bool clear);
+
   // ---- write-back, delete and the model file --------------------------------------------------
   // The input checks of CurrForm's window and the showing of its controls, set with CurrForm.
   TableCommandHost* CurrFormTables = nullptr;
@@ -275,6 +302,9 @@ public:
   static bool HasTxLineClusters(std::string_view standard);
 
 private:
+  void fillAntennaTree();
+  void fillMaterialPickList(PanelList& list);
+  void editTxLine(clsTxLines& line, const std::string& key, const std::string& title, const std::string& value);
   void fillTxLine(const clsTxLines& line, const std::string& L, const std::string& S);
   // The mouse step of a move: the objects, the indicator and the redraw.
   void moveStep(int32_t index, float x, float y);

@@ -93,7 +93,7 @@ void frm3DGraphics::fillUpPropertyList() {
             grid.AddChildItem("Key1", kLabel, "Apprt. Type", "Discrete Appurtenance");
             grid.AddChildItem("Key1", kNumber, "Group ID", Text(o.groupid));
             grid.AddChildItem("Key1", kText, "Comment", o.COMMENT, kComment);
-            addMaterialTitlesToPropertyGrid(VB::CInt(o.MatId), "Key2");
+            addMaterialTitlesToPropertyGrid(o.materialNumber(), "Key2");
             grid.AddChildItem("Key3", kNumber, "Length" + u.L, Text(o.Length));
             location("Key4", o.isByOffset,
                      {o.elevation, o.faceazim, o.faceoffset, o.legazim, o.legoffset, o.distance, o.azimuth});

@@ -71,8 +71,7 @@ int16_t clsDiscreteApp::getcoordinates(const TowerModel& model, std::vector<Face
     line[0].Color = Color;
     faces.clear();
     const double v = -mod3DMath::DegToRad(vertorient), h = mod3DMath::DegToRad(hororient_);
-    // A text that is no number fails here, after the faces were emptied.
-    const double id = VB::CDbl(MatId);
+    const int16_t id = materialNumber();
     if (!asLine && id > 0 && isShowMaterial) {
       model.colMaterialTypes.item(VB::CStr(id))->getMatFaceCoord(model.prompter(), Length, faces,
                                                                  false, false);
@@ -89,6 +88,13 @@ int16_t clsDiscreteApp::getcoordinates(const TowerModel& model, std::vector<Face
       faces = Drawable::Stamped(faces, Selected, Color);
     }
   });
+  return 0;
+}
+
+int16_t clsDiscreteApp::materialNumber() const {
+  const std::string id = VB::UCase(VB::Trim(MatId));
+  if (VB::IsNumeric(id)) return VB::CInt(VB::CDbl(id));
+  if (id.rfind("#MT", 0) == 0 && VB::IsNumeric(id.substr(3))) return VB::CInt(VB::CDbl(id.substr(3)));
   return 0;
 }
 

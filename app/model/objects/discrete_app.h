@@ -31,12 +31,16 @@ public:
   float azimuth = 0;
   float distance = 0;
   float Length = 1.0f;
-  std::string MatId = "0";
+  std::string MatId = "0";  // a material number, or a reference ("#MT12", "#PA3") as the table holds it
   float elevation = 0;
 
   // Above 360 less one turn, then below 0 plus one turn.
   float hororient() const { return hororient_; }
   void hororient(float degrees);
+
+  // The material type that MatId names: its number, also behind "#MT"; 0 (no section) for any
+  // other reference or an empty cell.
+  int16_t materialNumber() const;
 
   float GetAzimuth() const { return azimuth; }
   float GetRadius() const { return distance; }

@@ -137,7 +137,8 @@ TEST(AppurtenanceCollectors, GroupsMaterialsAndTheOffsetTable) {
            {14.0, S("12"), 2.0, 3.0, 0.0, 0.0, 0.0, 0.0, 5.0},
            {16.0, S("0"), 2.0, 3.0, 0.0, 0.0, 0.0, 0.0, 0.0},
            {18.0, S(""), 2.0, 3.0, 0.0, 0.0, 0.0, 0.0, 0.0},
-           {20.0, S("12"), 2.0, 3.0, 0.0, 0.0, 0.0, 0.0, 0.0}});
+           {20.0, S("#MT12"), 2.0, 3.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+           {22.0, S("#PA3"), 2.0, 3.0, 0.0, 0.0, 0.0, 0.0, 0.0}});
   p.table("DISCRETE APPURTENANCES OFFSET", 11, {2},
           {{50.0, S("12"), 2.0, 60.0, 1.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0}});
   collectMaterialTypeData(p.win, p.model.colMaterialTypes);
@@ -149,14 +150,21 @@ TEST(AppurtenanceCollectors, GroupsMaterialsAndTheOffsetTable) {
   EXPECT_EQ(p.model.colGroupDiscApp.item(1)->Count(), 2);
   EXPECT_EQ(p.model.colGroupDiscApp.item(2)->groupid, 3);
   EXPECT_EQ(p.model.colMaterialTypes.Count(), 1);
-  // The empty material cell ends the collector after the row above.
-  ASSERT_EQ(p.model.colDiscreteApp.Count(), 1);
-  EXPECT_FLOAT_EQ(p.model.colDiscreteApp.item(1)->elevation, 16);
-  EXPECT_TRUE(p.model.colDiscreteApp.item(1)->isCenter);
-  EXPECT_FALSE(p.model.colDiscreteApp.item(1)->isByOffset);
-  EXPECT_TRUE(p.state.Failed("collectDiscreteAppData"));
-  ASSERT_EQ(p.prompter.texts().size(), 1u);
-  EXPECT_EQ(p.prompter.texts()[0], "Error 13 (Type mismatch) in procedure collectDiscreteAppData of modDataToColeection");
+  // An empty cell, a material reference and a CA/AA reference are rows like the others: the
+  // collector reads on, each keeping its cell's text.
+  ASSERT_EQ(p.model.colDiscreteApp.Count(), 4);
+  const std::pair<float, const char*> ungrouped[] = {{16, "0"}, {18, ""}, {20, "#MT12"}, {22, "#PA3"}};
+  for (int32_t k = 1; k <= 4; ++k) {
+    const auto& app = *p.model.colDiscreteApp.item(k);
+    EXPECT_FLOAT_EQ(app.elevation, ungrouped[k - 1].first);
+    EXPECT_EQ(app.MatId, ungrouped[k - 1].second);
+    EXPECT_TRUE(app.isCenter);
+    EXPECT_FALSE(app.isByOffset);
+  }
+  EXPECT_EQ(p.model.colDiscreteApp.item(3)->materialNumber(), 12);
+  EXPECT_EQ(p.model.colDiscreteApp.item(4)->materialNumber(), 0);
+  EXPECT_FALSE(p.state.Failed("collectDiscreteAppData"));
+  EXPECT_TRUE(p.prompter.texts().empty());
 
   // The offset flag reads only the offset table.
   Model q;
@@ -441,9 +449,13 @@ TEST(TableWriters, TablesToTheModelAndBack) {
     p.table("DESCRIPTION OF OUTRIGGER", 5, {}, outriggers);
     const std::vector<TestRow> apps = offset
         ? std::vector<TestRow>{{10.0, S("3"), 2.0, 60.0, 1.0, 0.0, 1.0, 10.0, 0.0, 0.0, 0.0},
-                               {12.0, S("4"), 2.0, 180.0, 1.0, 120.0, 1.0, 20.0, 0.0, 0.0, 7.0}}
+                               {12.0, S("4"), 2.0, 180.0, 1.0, 120.0, 1.0, 20.0, 0.0, 0.0, 7.0},
+                               {14.0, S("#MT3"), 2.0, 60.0, 1.0, 0.0, 1.0, 30.0, 0.0, 0.0, 0.0},
+                               {16.0, S("#PA1"), 2.0, 60.0, 1.0, 0.0, 1.0, 40.0, 0.0, 0.0, 0.0}}
         : std::vector<TestRow>{{10.0, S("3"), 2.0, 3.0, 10.0, 10.0, 0.0, 0.0, 0.0},
-                               {12.0, S("4"), 2.0, 3.0, 20.0, 20.0, 0.0, 0.0, 7.0}};
+                               {12.0, S("4"), 2.0, 3.0, 20.0, 20.0, 0.0, 0.0, 7.0},
+                               {14.0, S("#MT3"), 2.0, 3.0, 30.0, 30.0, 0.0, 0.0, 0.0},
+                               {16.0, S("#PA1"), 2.0, 3.0, 40.0, 40.0, 0.0, 0.0, 0.0}};
     const std::string suffix = offset ? " OFFSET" : "";
     p.table("DISCRETE APPURTENANCES" + suffix, offset ? 11 : 9, {2}, apps);
     const std::vector<TestRow> dishes = offset
@@ -481,9 +493,9 @@ TEST(TableWriters, TablesToTheModelAndBack) {
     EXPECT_EQ(p.rows("MATERIAL TYPES", 10), types);
     EXPECT_EQ(p.rows("GUY GEOMETRY", 9), guys);
     EXPECT_EQ(p.rows("DESCRIPTION OF OUTRIGGER", 5), outriggers);
-    // The grouped appurtenance comes first.
+    // The grouped appurtenance comes first; references in the type cell come back as they were.
     EXPECT_EQ(p.rows("DISCRETE APPURTENANCES" + suffix, offset ? 11 : 9),
-              (std::vector<TestRow>{apps[1], apps[0]}));
+              (std::vector<TestRow>{apps[1], apps[0], apps[2], apps[3]}));
     EXPECT_EQ(p.rows("MICROWAVE PARABOLIC ANTENNAS" + suffix, offset ? 9 : 7), dishes);
     EXPECT_EQ(p.rows("LADDER GEOMETRY" + suffix, 12), ladders);
     p.book.SetSheet(guySheet);

@@ -66,16 +66,26 @@ TEST(DiscreteApp, ElevationRangeOnlyWithANonZeroMinimum) {
   EXPECT_TRUE(faces.empty());
 }
 
-TEST(DiscreteApp, MaterialOfAnUnknownOrBadIdIsReported) {
+TEST(DiscreteApp, MaterialOfAnUnknownIdIsReportedAnotherReferenceDrawsTheAxis) {
   Model m;
   clsDiscreteApp app;
   app.isShowMaterial = true;
-  for (const char* id : {"7", "x"}) {
+  for (const char* id : {"7", "#mt7"}) {
     app.MatId = id;
     app.RefreshCoord(m.model);
     std::vector<Face3D> faces;
     app.GetCoord(faces, 0, 0);
     EXPECT_TRUE(faces.empty()) << id;
+  }
+  EXPECT_EQ(m.prompter.prompts().size(), 2u);
+  // A cell that names no material type (a CA/AA reference, a text, nothing) has no section.
+  for (const char* id : {"#PA3", "x", "", "#MT"}) {
+    app.MatId = id;
+    app.RefreshCoord(m.model);
+    std::vector<Face3D> faces;
+    app.GetCoord(faces, 0, 0);
+    ASSERT_EQ(faces.size(), 1u) << id;
+    EXPECT_EQ(faces[0].edges.size(), 1u) << id;
   }
   EXPECT_EQ(m.prompter.prompts().size(), 2u);
 }
