@@ -39,7 +39,7 @@ void frm3DGraphics::cmdSaveModel_Click() {
         p->z *= inches;
       }
       axes.push_back(axis[0]);
-      materials.push_back(VB::CInt((*app)->MatId));
+      materials.push_back((*app)->materialNumber());
     }
     if (axes.size() < 2) return;
     // Every line is made before the file is touched: an appurtenance without a material type

@@ -68,8 +68,10 @@ TEST(ModelFile, TwoAppurtenancesAtLeastEnableTheButtonAndAreWritten) {
   EXPECT_FLOAT_EQ(p.editor.model().colMaterialTypes.item("12")->horizontal, 100);
 }
 
+// The material may be named by its reference as well as by its number.
 TEST(ModelFile, FeetBecomeInchesAndInchesStay) {
   Exported p("I", 3, 1.5);
+  p.app(3).MatId = "#MT12";
   p.select({1, 3});
   p.save(p.target().string());
   EXPECT_EQ(Read(p.target()), "1,SR X,3,1.5,12,0,0,12,0,24\r\n"
