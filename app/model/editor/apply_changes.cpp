@@ -62,7 +62,7 @@ void frm3DGraphics::cmdApplyChanges_Click() {
     SetUpAllFlags(win);
     if (RefreshCurrForm) RefreshCurrForm();
     if (unwritten.empty()) {
-      prompter_.tell("All changes are applied.");
+      prompter_.tell("All changes are applied.", {}, PromptIcon::Information);
       return;
     }
     std::string names;

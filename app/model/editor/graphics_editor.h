@@ -301,7 +301,23 @@ public:
   // Standards whose projects keep transmission-line clusters.
   static bool HasTxLineClusters(std::string_view standard);
 
+  // ---- new objects from the add panels --------------------------------------------------------
+  // Checks the panel of the current item of cbAddApp and runs its creator.
+  void cmdDone_Click();
+  void AddNewGuy();
+  void AddNewOutrigger();
+  void AddNewLadder();
+  void AddNewAppurtenance();
+  // index 1 to 6: the dish picture chosen.
+  void AddNewMacrowave(int16_t index);
+  void AddNewTxLine();
+  void AddNewMaterial(std::shared_ptr<clsMaterialTypes>& material);
+  // The guy rows proposed from the elevation, the connection and the face width there.
+  void cmdSetGuys_Click();
+
 private:
+  // The last steps of every creator: the selection shown, the redraw and the confirmation.
+  void showNewObjects(std::string_view confirmation);
   void fillAntennaTree();
   void fillMaterialPickList(PanelList& list);
   void editTxLine(clsTxLines& line, const std::string& key, const std::string& title, const std::string& value);
