@@ -57,6 +57,24 @@ std::string MissingSizes(const std::string& code, double web, double flange, dou
   return {};
 }
 
+// A new object of the kind, selected, in its colour and with the kind's material display.
+template <class Object>
+std::shared_ptr<Object> NewObject(int32_t colour, bool showMaterial) {
+  auto object = std::make_shared<Object>();
+  object->Selected = true;
+  object->Color = colour;
+  object->isShowMaterial = showMaterial;
+  return object;
+}
+
+// Appended to its collection without a key, joining the selection, its faces built.
+template <class Object>
+void Place(frm3DGraphics& editor, ModelCollection<Object>& collection, const std::shared_ptr<Object>& object) {
+  collection.Add(object);
+  editor.SelObjects.emplace_back(object);
+  editor.RefreshAppCoord(*object);
+}
+
 }  // namespace
 
 void frm3DGraphics::showNewObjects(std::string_view confirmation) {
@@ -154,10 +172,7 @@ void frm3DGraphics::AddNewMaterial(std::shared_ptr<clsMaterialTypes>& material) 
 
 void frm3DGraphics::AddNewLadder() {
   trapped("AddNewLadder", [&] {
-    auto ladder = std::make_shared<clsladderGeometry>();
-    ladder->Selected = true;
-    ladder->Color = ObjColors[4];
-    ladder->isShowMaterial = mnuRightClick.mnuShowMaterialApp[4];
+    auto ladder = NewObject<clsladderGeometry>(ObjColors[4], mnuRightClick.mnuShowMaterialApp[4]);
     ladder->units = form().prjUnits;
     auto material = [&](size_t part, const PanelList& list) {
       return chkLdrComp[part].Value ? VB::CInt(MaterialIdOf(list)) : int16_t(0);
@@ -169,27 +184,19 @@ void frm3DGraphics::AddNewLadder() {
     ladder->TopElev = float(Value(txtTopElev));
     ladder->stepdist = float(Value(txtRungDist));
     ladder->rugwidth = float(Value(txtRungWidth));
-    TowerModel& m = model();
-    m.colLadders.Add(ladder);
-    SelObjects.emplace_back(ladder);
-    RefreshAppCoord(*ladder);
+    Place(*this, model().colLadders, ladder);
     showNewObjects("New Ladder successfully added.");
   });
 }
 
 void frm3DGraphics::AddNewAppurtenance() {
   trapped("AddNewAppurtenance", [&] {
-    auto app = std::make_shared<clsDiscreteApp>();
-    app->Selected = true;
-    app->Color = ObjColors[2];
-    app->isShowMaterial = mnuRightClick.mnuShowMaterialApp[2];
+    auto app = NewObject<clsDiscreteApp>(ObjColors[2], mnuRightClick.mnuShowMaterialApp[2]);
     app->MatId = VB::CStr(MaterialIdOf(cmbDAMaterials));
     app->isCenter = true;
     app->elevation = float(Value(txtElev));
     app->Length = float(Value(txtlength));
-    model().colDiscreteApp.Add(app);
-    SelObjects.emplace_back(app);
-    RefreshAppCoord(*app);
+    Place(*this, model().colDiscreteApp, app);
     showNewObjects("New Discrete Appurtenance successfully added.");
   });
 }
@@ -197,36 +204,26 @@ void frm3DGraphics::AddNewAppurtenance() {
 void frm3DGraphics::AddNewMacrowave(int16_t index) {
   trapped("AddNewMacrowave", [&] {
     if (index < 1 || index > 6) throw VB::Error(9);
-    auto dish = std::make_shared<clsMicrowave>();
-    dish->Selected = true;
-    dish->Color = ObjColors[5];
-    dish->isShowMaterial = mnuRightClick.mnuShowMaterialApp[5];
+    auto dish = NewObject<clsMicrowave>(ObjColors[5], mnuRightClick.mnuShowMaterialApp[5]);
     dish->AntennaType = kMicrowaveTags[size_t(index)];
     dish->units = Clean(form().prjUnits);
     dish->antennaSize = float(Value(txtMicroSize));
     dish->elevation = VB::CSng(VB::CDbl(txtElev.Text));
-    model().colMicrowave.Add(dish);
-    SelObjects.emplace_back(dish);
-    RefreshAppCoord(*dish);
+    Place(*this, model().colMicrowave, dish);
     showNewObjects("New Microwave Antenna successfully added.");
   });
 }
 
 void frm3DGraphics::AddNewOutrigger() {
   trapped("AddNewOutrigger", [&] {
-    auto outrigger = std::make_shared<clsOutrigger>();
-    outrigger->Selected = true;
-    outrigger->Color = ObjColors[1];
-    outrigger->isShowMaterial = mnuRightClick.mnuShowMaterialApp[1];
+    auto outrigger = NewObject<clsOutrigger>(ObjColors[1], mnuRightClick.mnuShowMaterialApp[1]);
     outrigger->units = form().prjUnits;
     outrigger->uppermatID = VB::CInt(MaterialIdOf(cmbOutrMatUpper));
     outrigger->lowermatID = VB::CInt(MaterialIdOf(cmbOutrMatLower));
     outrigger->guyelevation = float(Value(cmbTRGuyElev.Text()));
     outrigger->upperelevation = float(Value(txtOutrConnUpper));
     outrigger->lowerelevation = float(Value(txtOutrConnLower));
-    model().colOutrigger.Add(outrigger);
-    SelObjects.emplace_back(outrigger);
-    RefreshAppCoord(*outrigger);
+    Place(*this, model().colOutrigger, outrigger);
     showNewObjects("New Outrigger successfully added.");
   });
 }
@@ -242,10 +239,7 @@ void frm3DGraphics::AddNewGuy() {
     for (size_t r = 1; r <= rows; ++r) {
       // A row without attachment azimuth and distance is no guy.
       if (!(Value(txtAttachAzim[r]) > 0 || Value(txtAttachDist[r]) > 0)) continue;
-      auto guy = std::make_shared<clsGuyGeometry>();
-      guy->Selected = true;
-      guy->isShowMaterial = false;
-      guy->Color = ObjColors[6];
+      auto guy = NewObject<clsGuyGeometry>(ObjColors[6], false);
       guy->units = form().prjUnits;
       guy->guytype = type;
       guy->diameter = diameter;
@@ -254,9 +248,7 @@ void frm3DGraphics::AddNewGuy() {
       guy->attachedradius = float(Value(txtAttachDist[r]));
       guy->guyazimuth = float(Value(txtAnchAzim[r]));
       guy->Radius = float(Value(txtAnchRad[r]));
-      m.colGuyGeometry.Add(guy);
-      SelObjects.emplace_back(guy);
-      RefreshAppCoord(*guy);
+      Place(*this, m.colGuyGeometry, guy);
     }
     showNewObjects("New Guy Cables successfully added.");
   });
@@ -271,10 +263,7 @@ void frm3DGraphics::AddNewTxLine() {
     if (name.empty()) name = column(1) + column(2);
     frmPelmora& win = form();
     TowerModel& m = model();
-    auto line = std::make_shared<clsTxLines>();
-    line->Selected = true;
-    line->Color = ObjColors[3];
-    line->isShowMaterial = mnuRightClick.mnuShowMaterialApp[3];
+    auto line = NewObject<clsTxLines>(ObjColors[3], mnuRightClick.mnuShowMaterialApp[3]);
     line->units = win.prjUnits;
     line->bottomelevation = float(Value(txtBotElev));
     line->topelevation = float(Value(txtTopElev));
@@ -303,9 +292,7 @@ void frm3DGraphics::AddNewTxLine() {
       line->txtype = name;
       if (entry) line->mtinfo = std::shared_ptr<const clsTxLineDB>(entry);
     }
-    m.colTxLines.Add(line);
-    SelObjects.emplace_back(line);
-    RefreshAppCoord(*line);
+    Place(*this, m.colTxLines, line);
     showNewObjects("New Transmission Line successfully added.");
   });
 }
