@@ -1,12 +1,19 @@
 // The 3-D editor from the toolbar: the typed guyed mast with a ladder and a dish shown in the
 // "Graphics" window, a pan drag on the profile, the dish selected in the plan and shown in the
-// property grid, and the editor closed with its project window.
+// property grid, and the editor closed with its project window; the "Add" tab's ladder panel
+// with the project's materials, and a ladder's width typed into the grid.
 #include "guyed_mast.h"
 
+#include "add_panels_view.h"
 #include "canvas_widget.h"
+#include "graphics_editor.h"
 #include "graphics_editor_view.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -16,6 +23,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -108,6 +117,89 @@ TEST(GraphicsEditorJourney, TheToolbarOpensTheTowerAndAPanDragMovesIt) {
   EXPECT_EQ(grid->rowItem("Key2", "Type")->text(1), "STD");
   EXPECT_EQ(editor->findChild<QLabel*>("lblSelObj")->text(), "1 of 1");
   EXPECT_TRUE(editor->locOriginGrid()->isVisible());
+
+  j.prompter.answerQuestion(PromptAnswer::No);  // not saved
+  j.RunMenu("mnuWindowClose");
+  EXPECT_TRUE(Journey::WaitUntil([&] { return editor.isNull(); }));
+}
+
+TEST(GraphicsEditorJourney, TheLadderPanelOffersTheMaterialsAndAWidthTypedInTheGridRedrawsTheLadder) {
+  Journey j;
+  // The checked mast has a material type and an appurtenance of type "#MT1".
+  frmPelmora* made = CheckedGuyedMast(j, j.root() / "Masts", "Mast L");
+  ASSERT_NE(made, nullptr);
+  std::vector<TypedRow> rows = {
+      {"LADDER GEOMETRY", {}, {{1, "2"}, {2, "16"}, {3, "18"}, {4, "12"}, {5, "1.5"}, {6, "60"}, {7, "1.5"},
+                               {8, "60"}, {10, "1"}, {11, "1"}, {12, "1"}}},
+  };
+  TypeRows(j, *made, rows);
+  const size_t told = j.prompter.texts().size();
+  QTest::mouseClick(Journey::ToolbarButton(j.view(), "3-D Editor"), Qt::LeftButton);
+  QPointer<frm3DGraphicsView> editor = dynamic_cast<frm3DGraphicsView*>(j.view().findChild<QWidget*>("frm3DGraphics"));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(j.prompter.texts().size(), told) << "the editor loads without a word";
+
+  // The "Add" tab shows the material panel first; the item box switches to the ladder's.
+  QTabBar* tabs = editor->tabs()->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  ASSERT_EQ(editor->tabs()->currentIndex(), 1);
+  AddPanelsView* add = editor->addPanels();
+  ASSERT_TRUE(add->isVisible());
+  EXPECT_TRUE(add->element("frmMatType")->isVisible());
+  QComboBox* items = add->itemBox();
+  EXPECT_EQ(items->count(), 8);
+  items->setFocus();
+  while (items->currentText() != "Ladder" && items->currentIndex() + 1 < items->count())
+    QTest::keyClick(items, Qt::Key_Down);
+  ASSERT_EQ(items->currentText(), "Ladder");
+  EXPECT_TRUE(add->element("frmLadder")->isVisible());
+  EXPECT_TRUE(add->element("frmElevations")->isVisible());
+  EXPECT_FALSE(add->element("frmMatType")->isVisible());
+  for (const char* name : {"cmbRailMat", "cmbRungMat", "cmbSRailMat"}) {
+    auto* list = add->findChild<QComboBox*>(name);
+    ASSERT_NE(list, nullptr) << name;
+    EXPECT_TRUE(list->isVisible()) << name;
+    ASSERT_EQ(list->count(), 1) << name;
+    EXPECT_EQ(list->currentIndex(), 0) << name;
+    EXPECT_TRUE(list->currentText().startsWith("1- ")) << name;
+  }
+
+  // Back on the properties: the ladder picked in the plan, its width typed into the grid.
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+  QToolBar* selection = editor->selectionBar();
+  QTest::mouseClick(selection->widgetForAction(selection->findChild<QAction*>("selectsingle")), Qt::LeftButton);
+  CanvasWidget* plan = editor->convas(2);
+  const QPoint ladder = plan->pixelPoint(float(1.5 * std::sin(M_PI / 3)), float(1.5 * std::cos(M_PI / 3))).toPoint();
+  QTest::mouseClick(plan, Qt::LeftButton, {}, ladder);
+  PropertyGridView* grid = editor->propertyGrid();
+  QTreeWidgetItem* type = grid->rowItem("Key1", "Apprt. Type");
+  ASSERT_NE(type, nullptr);
+  ASSERT_EQ(type->text(1), "Ladder Geometry");
+  const QImage before = plan->canvas().image();
+  grid->categoryItem("Key2")->setExpanded(true);
+  grid->editRow("Key2", "Width(in)");
+  auto* box = grid->tree()->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(box, nullptr);
+  box->selectAll();
+  QTest::keyClicks(box, "48");
+  QTest::keyClick(box, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(editor->form().model().colLadders.Count(), 1);
+  EXPECT_FLOAT_EQ(editor->form().model().colLadders.item(1)->rugwidth, 48);
+  EXPECT_EQ(grid->rowItem("Key2", "Width(in)")->text(1), "48");
+  // The ladder, drawn selected, now spans 4 ft across instead of 1.5: more of it in the plan.
+  const QImage after = plan->canvas().image();
+  const int reach = int(std::lround(3 * plan->width() / std::fabs(plan->canvas().ScaleWidth)));
+  auto red = [&](const QImage& image) {
+    int n = 0;
+    for (int x = std::max(0, ladder.x() - reach); x < std::min(image.width(), ladder.x() + reach); ++x)
+      for (int y = std::max(0, ladder.y() - reach); y < std::min(image.height(), ladder.y() + reach); ++y)
+        n += image.pixel(x, y) == qRgb(255, 0, 0);
+    return n;
+  };
+  EXPECT_GT(red(before), 0);
+  EXPECT_GT(red(after), red(before) * 3 / 2);
+  EXPECT_EQ(j.prompter.texts().size(), told);
 
   j.prompter.answerQuestion(PromptAnswer::No);  // not saved
   j.RunMenu("mnuWindowClose");

@@ -31,8 +31,8 @@ const DesignPlace kDesign[] = {
     {"frmMatDimensions", {kSlotLeft, 5105, 3855, 960}},
     {"tvAntennaDB", {kSlotLeft, kSlotTop, 3855, 4155}},
     {"frmElevation", {kItemLeft, 5075, 1800, 705}},
-    {"cmbDAMaterials", {kSlotLeft, kSlotTop, 2595, 315}},
-    {"cmdNewMat(0)", {2665, kSlotTop, 1250, 315}},
+    {"cmbDAMaterials", {kSlotLeft, kSlotTop, 2300, 315}},
+    {"cmdNewMat(0)", {2370, kSlotTop, 1560, 315}},
     {"frmLength", {1870, 1235, 1800, 705}},
     {"frmMicrowave", {kSlotLeft, kSlotTop, 3855, 2640}},
     {"frmMicroSize", {1880, 3560, 1800, 705}},
@@ -42,14 +42,14 @@ const DesignPlace kDesign[] = {
     {"FrmClustShp(0)", {60, 660, 3735, 1680}},
     {"FrmClustShp(1)", {60, 660, 3735, 1680}},
     {"frmLadder", {kItemLeft, 1625, 3855, 3240}},
-    {"cmdNewMat(1)", {120, 2760, 1250, 315}},
+    {"cmdNewMat(1)", {120, 2850, 1600, 315}},
     {"lvGuyCables", {kSlotLeft, kSlotTop, 3855, 2175}},
     {"frmGuyCables", {kSlotLeft, 3085, 3855, 4680}},
     {"frmOutrigger", {kSlotLeft, kSlotTop, 3855, 3840}},
-    {"cmdNewMat(2)", {120, 3360, 1250, 315, true}},
+    {"cmdNewMat(2)", {120, 3360, 1600, 315, true}},
     {"lblRungWidth", {120, 1020, 1500, 255, true}},
     {"lblRungDist", {1920, 1020, 1500, 255, true}},
-    {"lblGuySpread", {1920, 1080, 1500, 255, false}},
+    {"lblGuySpread", {1920, 750, 1500, 255, false}},
 };
 
 // The elements cbAddApp_Click hides before it builds a panel.
@@ -107,7 +107,7 @@ AddPanelControls::AddPanelControls() {
   for (const auto& d : kDesign) Places[d.name] = d.place;
   for (size_t r = 1; r <= 6; ++r) {
     const bool shown = r <= 3;
-    Places[GuyIndexLabel(r)] = {0, int32_t(240 + 300 * r), 255, 255, shown};
+    Places[GuyIndexLabel(r)] = {60, int32_t(1950 + 420 * (r - 1)), 255, 255, shown};
     for (auto* rows : {&txtAttachAzim, &txtAttachDist, &txtAnchAzim, &txtAnchRad}) (*rows)[r] = {"0", shown};
   }
   cmbTRGuyElev.Sorted = true;

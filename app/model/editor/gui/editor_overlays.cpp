@@ -53,6 +53,9 @@ void ClickPicture::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && clicked) clicked();
 }
 
+// The second press of a double click is no click of its own.
+void ClickPicture::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 PicturePane::PicturePane(const ImageCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFixedSize(canvas.pixelWidth(), canvas.pixelHeight());

@@ -41,7 +41,7 @@ protected:
   void paintEvent(QPaintEvent* event) override;
 };
 
-// A picture that answers a left click.
+// A picture that answers a left click; a double click is one click.
 class ClickPicture : public QLabel {
 public:
   explicit ClickPicture(QWidget* parent) : QLabel(parent) {}
@@ -49,6 +49,7 @@ public:
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 // Shows a canvas's picture as it is now; the mouse goes through it.

@@ -1,5 +1,6 @@
 #include "graphics_editor_view.h"
 
+#include "add_panels_view.h"
 #include "array_helpers.h"
 #include "canvas_widget.h"
 #include "editor_overlays.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -261,9 +263,19 @@ void frm3DGraphicsView::buildTabs() {
   column->addWidget(frmCam_);
 
   tabs_->addTab(properties, "Properties");
-  tabs_->addTab(new QWidget, "Add");
+  auto* add = new QScrollArea;
+  add->setObjectName("AddScroll");
+  add->setFrameShape(QFrame::NoFrame);
+  add->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  addPanels_ = new AddPanelsView(form_, [this](const std::function<void()>& handler) { forward(handler); }, add);
+  add->setWidget(addPanels_);
+  tabs_->addTab(add, "Add");
   tabs_->addTab(new QWidget, "3D Rotation");
   splitter_->addWidget(tabs_);
+  // Entering the add tab refills its pick lists.
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index == 1) forward([&] { form_.cbAddApp_Click(); });
+  });
 }
 
 void frm3DGraphicsView::buildMenu() {
@@ -310,10 +322,24 @@ void frm3DGraphicsView::buildMenu() {
         &frm3DGraphics::mnuPanPoint_Click, checks.mnuPanPoint.data());
 }
 
+void frm3DGraphicsView::setShapeList(std::shared_ptr<ShapeListDialog> list) {
+  shapeList_ = std::move(list);
+  form_.shapeList = shapeList_.get();
+}
+
 void frm3DGraphicsView::open() {
   show();
   mMouseHook::HookWindow(this, this);
   form_.canvases = this;
+  QScreen* display = QWidget::screen() ? QWidget::screen() : QGuiApplication::primaryScreen();
+  form_.ScreenWidthTwips = int32_t(std::lround(display->geometry().width() * 1440.0 / logicalDpiX()));
+  // An edit committed in a grid shows the window's state after the form's handler.
+  gridEdit_ = form_.PropertyGrid.ValueChanged;
+  originEdit_ = form_.pgLocOrigin.ValueChanged;
+  for (auto [grid, own] : {std::pair{&form_.PropertyGrid, &gridEdit_}, std::pair{&form_.pgLocOrigin, &originEdit_}})
+    grid->ValueChanged = [this, own](const std::string& key, const std::string& caption, const std::string& value) {
+      forward([&] { (*own)(key, caption, value); });
+    };
   form_.Form_Load();
   loaded_ = true;
   showState();
@@ -345,6 +371,7 @@ void frm3DGraphicsView::showState() {
   lblSelObj_->setText(ToQString(form_.lblSelObjCaption));
   btnPrevObj_->setEnabled(form_.btnPrevObjEnabled);
   btnNextObj_->setEnabled(form_.btnNextObjEnabled);
+  addPanels_->showState();
   propertyGrid_->setVisible(form_.PropertyGrid.Visible);
   locOriginGrid_->setVisible(form_.pgLocOrigin.Visible);
   showModelCommands();
@@ -453,4 +480,7 @@ void frm3DGraphicsView::unload() {
   mMouseHook::UnHookWindow(this);
   form_.Form_Unload();
   form_.canvases = nullptr;
+  form_.shapeList = nullptr;
+  form_.PropertyGrid.ValueChanged = gridEdit_;
+  form_.pgLocOrigin.ValueChanged = originEdit_;
 }

@@ -12,10 +12,13 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class AddPanelsView;
 class CanvasWidget;
+class ShapeListDialog;
 class DottedLine;
 class QPushButton;
 class ImageCanvas;
@@ -29,6 +32,8 @@ class QMenu;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
+
+using PropertyGridHandler = std::function<void(const std::string&, const std::string&, const std::string&)>;
 
 class frm3DGraphicsView : public QWidget, public EditorCanvases, public MouseWheelTarget {
 public:
@@ -59,6 +64,10 @@ public:
   QGroupBox* elevationFrame() const { return frmElevationRange_; }
   PropertyGridView* propertyGrid() const { return propertyGrid_; }
   PropertyGridView* locOriginGrid() const { return locOriginGrid_; }
+  // The "Add" tab's page, and the shapes database's picker its shape pictures open.
+  AddPanelsView* addPanels() const { return addPanels_; }
+  frm3DGraphics& form() const { return form_; }
+  void setShapeList(std::shared_ptr<ShapeListDialog> list);
 
   // ---- EditorCanvases ----
   Canvas& picConvas(int32_t index) override;
@@ -120,4 +129,8 @@ private:
   // The menu's check items with the mark in the form that each shows.
   std::vector<std::pair<QAction*, const bool*>> marks_;
   bool loaded_ = false;
+  AddPanelsView* addPanels_ = nullptr;
+  std::shared_ptr<ShapeListDialog> shapeList_;
+  // The form's own handlers of the grids' edits, while the window shows the state after them.
+  PropertyGridHandler gridEdit_, originEdit_;
 };

@@ -4,6 +4,7 @@
 #include "graphics_editor.h"
 #include "project_fixture.h"
 #include "scripted_wait_dialog.h"
+#include "shape_list_dialog.h"
 
 #include "ladrix_test/temp_dir.h"
 
@@ -157,3 +158,23 @@ inline std::vector<RecordedLine> Coloured(const RecordingCanvas& canvas, int32_t
                [&](const RecordedLine& l) { return l.colour == colour; });
   return out;
 }
+
+// The shape picker as told: whether its database loads, what the user picks.
+struct ScriptedShapeList : ShapeListDialog {
+  int32_t loadResult = 0;
+  Pick answer;
+  std::vector<std::string> shapes, units;
+  std::vector<std::pair<int32_t, int32_t>> shownAt;
+  int unloads = 0;
+  int32_t LoadEntireDB(std::string_view shapeName, std::string_view u) override {
+    shapes.emplace_back(shapeName);
+    units.emplace_back(u);
+    return loadResult;
+  }
+  int32_t Width() const override { return 4000; }
+  Pick ShowModal(int32_t left, int32_t top) override {
+    shownAt.emplace_back(left, top);
+    return answer;
+  }
+  void Unload() override { ++unloads; }
+};

@@ -8,6 +8,7 @@
 #include "graphics_editor_view.h"
 #include "pelmora.h"
 #include "pelmora_view.h"
+#include "shape_list_window.h"
 
 frm3DGraphicsView* ProjectHost::EditorView() const { return editorView_.data(); }
 
@@ -41,6 +42,7 @@ void ProjectHost::show3DEditor(frmPelmora& win) {
     if (frmPelmoraView* v = View(win)) v->Refresh();
   };
   editorView_ = new frm3DGraphicsView(*editor_, &view_);
+  editorView_->setShapeList(NewShapeListWindow(main_.UserAppDir, main_.Shapes, editorView_));
   editorView_->open();
 }
 

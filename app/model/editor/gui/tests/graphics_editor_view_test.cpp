@@ -1,15 +1,21 @@
 #include "graphics_editor_view.h"
 
+#include "add_panels_view.h"
 #include "canvas_widget.h"
 #include "editor_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -296,6 +302,92 @@ TEST(GraphicsWindow, ASelectedObjectTurnsRedAndMovesWithItsIndicator) {
   w.key(Qt::Key_U, Qt::ControlModifier);
   EXPECT_TRUE(w.editor.SelObjects.empty());
   EXPECT_EQ(CountColour(plan->canvas().image(), red), redBefore);
+}
+
+// The "Add" tab of the window over a guyed mast in feet, entered as the user enters it.
+struct AddTab : Window {
+  ScriptedShapeList* list = nullptr;
+  AddTab() {
+    win.PrjTowerType = 1;
+    auto shapes = std::make_shared<ScriptedShapeList>();
+    list = shapes.get();
+    view = new frm3DGraphicsView(editor, nullptr);
+    view->setShapeList(shapes);
+    view->open();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
+    QTabBar* bar = view->tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  }
+  AddPanelsView& add() const { return *view->addPanels(); }
+  template <class W>
+  W* child(const char* name) const {
+    W* found = add().findChild<W*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+};
+
+TEST(GraphicsWindow, TheAddTabPlacesThePanelsAtFifteenTwipsAPixel) {
+  AddTab t;
+  ASSERT_TRUE(t.add().isVisible());
+  for (const char* name : {"cbAddApp", "frmMatType", "frmNumofElem", "frmMatDimensions"}) {
+    const PanelPlace& p = t.editor.place(name);
+    QWidget* shown = t.add().element(name);
+    EXPECT_TRUE(shown->isVisible()) << name;
+    EXPECT_EQ(shown->geometry(), QRect(p.Left / 15, p.Top / 15, p.Width / 15, p.Height / 15)) << name;
+  }
+  EXPECT_FALSE(t.add().element("frmLadder")->isVisible());
+  EXPECT_EQ(t.child<QLineEdit>("txtNoElem")->text(), "1");
+  EXPECT_EQ(t.child<QGroupBox>("frmMatDimensions")->title(), "Material Dimensions(in)");
+  for (int i = 1; i <= 8; ++i) {
+    auto* picture = t.child<QLabel>(QString("pbMaterialTypes(%1)").arg(i).toUtf8().constData());
+    EXPECT_FALSE(picture->pixmap().isNull()) << i;
+    // Each drawing puts something other than white on its picture.
+    const QImage image = picture->pixmap().toImage();
+    EXPECT_LT(CountColour(image, qRgb(255, 255, 255)), image.width() * image.height()) << i;
+  }
+}
+
+TEST(GraphicsWindow, TheAddTabsFieldsFilterKeysAndItsButtonsReachTheForm) {
+  AddTab t;
+  QLineEdit* count = t.child<QLineEdit>("txtNoElem");
+  count->selectAll();
+  QTest::keyClicks(count, "3.5");
+  EXPECT_EQ(count->text(), "35");
+  EXPECT_EQ(t.editor.txtNoElem.Text, "35");
+  QLineEdit* height = t.child<QLineEdit>("txtheight");
+  height->selectAll();
+  QTest::keyClicks(height, "-12.3456");
+  EXPECT_EQ(height->text(), "12.345");
+
+  // A shape picture opens the picker for its shape and shows what was picked.
+  t.list->answer = {true, "L2x2x1/4", {2, 2, 0.25f, 0}};
+  QTest::mouseClick(t.child<QLabel>("pbMaterialTypes(1)"), Qt::LeftButton);
+  EXPECT_EQ(t.list->shapes, std::vector<std::string>{"ANGLE"});
+  EXPECT_EQ(height->text(), "2");
+  EXPECT_EQ(t.child<QLineEdit>("txtWeb")->text(), "0.25");
+  EXPECT_TRUE(t.child<QAbstractButton>("optMatType(1)")->isChecked());
+  // A double click (a click, then the second press) is one click: the picker opens once.
+  t.list->answer = {};
+  QTest::mouseClick(t.child<QLabel>("pbMaterialTypes(2)"), Qt::LeftButton);
+  QTest::mouseDClick(t.child<QLabel>("pbMaterialTypes(2)"), Qt::LeftButton);
+  EXPECT_EQ(t.list->shapes, (std::vector<std::string>{"ANGLE", "WIDEFLANGE"}));
+
+  // The ladder: unchecking the rungs hides their fields; its button goes to the material panel.
+  QComboBox* items = t.add().itemBox();
+  items->setFocus();
+  while (items->currentText() != "Ladder") QTest::keyClick(items, Qt::Key_Down);
+  ASSERT_TRUE(t.add().element("frmLadder")->isVisible());
+  QLineEdit* width = t.child<QLineEdit>("txtRungWidth");
+  EXPECT_TRUE(width->isVisible());
+  QTest::mouseClick(t.child<QCheckBox>("chkLdrComp(1)"), Qt::LeftButton);
+  EXPECT_FALSE(width->isVisible());
+  EXPECT_FALSE(t.add().element("lblRungWidth")->isVisible());
+  EXPECT_EQ(t.child<QComboBox>("cmbRailMat")->count(), 1);
+  QTest::mouseClick(t.child<QPushButton>("cmdNewMat(1)"), Qt::LeftButton);
+  EXPECT_EQ(items->currentText(), "Material");
+  EXPECT_EQ(t.editor.PrevAddAppIndex, 5);
+  EXPECT_TRUE(t.add().element("frmMatType")->isVisible());
 }
 
 }  // namespace
