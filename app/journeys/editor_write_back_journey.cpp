@@ -1,14 +1,20 @@
 // The 3-D editor's changes reaching the project: on a checked guyed mast with a ladder, the ladder
 // selected in the profile, deleted, and Apply pressed: the project window's "LADDER GEOMETRY"
-// grid loses the row and the table tree's icon follows.
+// grid loses the row and the table tree's icon follows; a ladder added on the "Add" tab reaches
+// the table and goes again.
 #include "guyed_mast.h"
 
+#include "add_panels_view.h"
 #include "canvas_widget.h"
 #include "graphics_editor_view.h"
 #include "pelmora_view.h"
 #include "table_flags.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -60,12 +66,8 @@ std::vector<std::string> ApplyAll(Journey& j, frm3DGraphicsView& editor) {
 
 TEST(EditorWriteBackJourney, ALadderDeletedInTheEditorLeavesTheTableOnApply) {
   Journey j;
-  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast W");
+  frmPelmora* made = CheckedGuyedMast(j, j.root() / "Masts", "Mast W");
   ASSERT_NE(made, nullptr);
-  // The appurtenance's material by its number, as the editor reads it.
-  std::vector<TypedRow> rows = CheckedGuyedMastRows();
-  rows[2].cells.back() = {2, "1"};
-  TypeRows(j, *made, rows);
   std::vector<TypedRow> ladder = {
       {"LADDER GEOMETRY", {}, {{1, "2"}, {2, "16"}, {3, "18"}, {4, "12"}, {5, "1.5"}, {6, "60"}, {7, "1.5"}, {8, "60"}, {10, "1"}, {11, "1"}}}};
   TypeRows(j, *made, ladder);
@@ -104,6 +106,74 @@ TEST(EditorWriteBackJourney, ALadderDeletedInTheEditorLeavesTheTableOnApply) {
   ASSERT_NE(grid, nullptr);
   const int first = Journey::FirstDataRow(*grid);
   for (int col = 1; col <= 8; ++col) EXPECT_TRUE(Journey::CellText(*grid, first, col).isEmpty()) << col;
+
+  editor->close();
+  EXPECT_TRUE(Journey::WaitUntil([&] { return editor.isNull(); }));
+}
+
+// The whole way of a new ladder: added on the "Add" tab from 0 to 10, Done, Apply: the project
+// window's grid shows its row and the tree its checked table; deleted and applied again: gone.
+TEST(EditorWriteBackJourney, ALadderAddedInTheEditorReachesTheTableAndGoesAgain) {
+  Journey j;
+  frmPelmora* made = CheckedGuyedMast(j, j.root() / "Masts", "Mast N");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(Icon(*made, "LADDER GEOMETRY"), "grey");
+  QPointer<frm3DGraphicsView> editor = OpenEditor(j);
+  ASSERT_TRUE(editor);
+
+  QTabBar* tabs = editor->tabs()->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  AddPanelsView* add = editor->addPanels();
+  QComboBox* items = add->itemBox();
+  items->setFocus();
+  while (items->currentText() != "Ladder" && items->currentIndex() + 1 < items->count())
+    QTest::keyClick(items, Qt::Key_Down);
+  ASSERT_EQ(items->currentText(), "Ladder");
+  auto type = [&](const char* name, const char* text) {
+    auto* box = add->findChild<QLineEdit*>(name);
+    ASSERT_NE(box, nullptr) << name;
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+  };
+  // Both elevations 0: Done says so and makes nothing.
+  type("txtBotElev", "0");
+  type("txtTopElev", "0");
+  QTest::mouseClick(add->doneButton(), Qt::LeftButton);
+  EXPECT_EQ(j.prompter.texts().back(), "Please input Bottom and Top elevations.");
+  type("txtTopElev", "10");
+  type("txtRungWidth", "18");
+  type("txtRungDist", "12");
+  QTest::mouseClick(add->doneButton(), Qt::LeftButton);
+  EXPECT_EQ(j.prompter.texts().back(), "New Ladder successfully added.");
+  EXPECT_EQ(editor->findChild<QLabel*>("lblSelObj")->text(), "1 of 1");
+
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+  std::vector<std::string> told = ApplyAll(j, *editor);
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), "All changes are applied.");
+  const std::string checked = Icon(*made, "LADDER GEOMETRY");
+  EXPECT_NE(checked, "grey");
+  EXPECT_EQ(ShownIcon(j, *made, "LADDER GEOMETRY"), ShownStatus(j, *made, checked));
+  j.PickNode(*made, "LADDER GEOMETRY");
+  WorkbookView* grid = j.ShownGrid(*made);
+  ASSERT_NE(grid, nullptr);
+  const int first = Journey::FirstDataRow(*grid);
+  EXPECT_EQ(Journey::CellText(*grid, first, 1), "0.00");
+  EXPECT_EQ(Journey::CellText(*grid, first, 2), "10.00");
+  EXPECT_EQ(Journey::CellText(*grid, first, 3), "18.0");
+
+  // The new ladder is still selected: Delete, Apply, and the row is gone.
+  j.AnswerNext(PromptAnswer::Yes);
+  QTest::mouseClick(editor->findChild<QPushButton*>("cmdDelete"), Qt::LeftButton);
+  told = ApplyAll(j, *editor);
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), "All changes are applied.");
+  EXPECT_EQ(Icon(*made, "LADDER GEOMETRY"), "grey");
+  EXPECT_EQ(ShownIcon(j, *made, "LADDER GEOMETRY"), ShownStatus(j, *made, "grey"));
+  EXPECT_TRUE(Journey::CellText(*grid, first, 1).isEmpty());
+  EXPECT_TRUE(Journey::CellText(*grid, first, 2).isEmpty());
 
   editor->close();
   EXPECT_TRUE(Journey::WaitUntil([&] { return editor.isNull(); }));
