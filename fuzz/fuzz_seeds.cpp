@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
         "\x01" "Formatted Table\nGA Appling 90 90 30 30 0.5 0.75 5 0.1 0.2 1, 3\nAK Aleutians East - - - - - - - - -\n"
         "Deleted\n",
         "\x02" "Canada\r\nUnited States\nU.S.A\n"}},
-      {"risa_file", {risa_test::kSampleInput, risa_test::kSamplePoleInput}},
+      {"risa_file", {risa_test::kSampleInput, risa_test::kSamplePoleInput, risa_test::kSampleGuyedInput}},
       {"otn_file",
        {"P-1 @@I\r\nClient\r\nPlace\r\nTIA-222-G\r\n90 mph\r\nSTRENGTH DATA\r\n50; ;36; ; ; ;A325\r\nBOLT DATA\r\n"
         " ; ; \r\n0;20;5/8\r\nANTENNA DATA\r\n1;18;Dish;7/8\r\nCUSTOM DATA\r\nLights\r\n10;20;Beacon\r\nNOTES\r\n"
@@ -257,7 +257,8 @@ int main(int argc, char** argv) {
         "D0=mph\r\n0=1\r\nD1=km/h\r\n1=1,609344\r\n"}},
       // A lattice tower and a guyed mast as their kinds; the mast as the tower data alone.
       {"tstower_file", {std::string(1, '\0') + tstower_test::SmallLatticeTower().Text(),
-                        "\x01" + tstower_test::SmallGuyedMast().Text(), "\x02" + tstower_test::SmallGuyedMast().Text()}},
+                        "\x01" + tstower_test::SmallGuyedMast().Text(), "\x02" + tstower_test::SmallGuyedMast().Text(),
+                        "\x01" + tstower_test::AppurtenancedGuyedMast().Text()}},
       {"attachment_description",
        {std::string(1, '\0') + "/site/anchor.bmp;North anchor;-1\\0\\0\\0\\0\\0\\0\\0\\0\\-1\\0\\0\\0\\0\\0\\",
         std::string(1, '\0') + "only a source", std::string(1, '\0') + "s;d;-1\\x\\",

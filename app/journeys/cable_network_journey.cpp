@@ -7,19 +7,30 @@
 // runs the network analysis.
 #include "journey.h"
 
+#include "hand_over_files.h"
 #include "help_panel_view.h"
 #include "pelmora.h"
 #include "pelmora_view.h"
+#include "canvas_pixels.h"
+#include "quarvent_draw_view.h"
+#include "vb_rules.h"
 #include "workbook_view.h"
 
 #include "build_paths.h"
 
 #include <QAction>
-#include <cmath>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <numbers>
 
 
 namespace fs = std::filesystem;
@@ -108,31 +119,45 @@ QToolButton* NetworkButton(frmMainView& view, const QString& text) {
 
 }  // namespace
 
+// A network of one cable typed into a new project: node 1 at (3, 4, 10), node 2 at the origin.
+struct OneCableNetwork {
+  static constexpr const char* kNodes[2][4] = {{"1", "3", "4", "10"}, {"2", "0", "0", "0"}};
+  frmPelmora* made = nullptr;
+  int firstNode = 0, firstElement = 0;
+
+  OneCableNetwork(Journey& j, const QString& name) {
+    const fs::path programs = j.root() / "program";
+    fs::remove(programs / "Tensavilo.EXE");
+    fs::copy_file(STAND_IN_SOLVER, programs / "Tensavilo.EXE");
+    made = NewNetwork(j, name);
+    if (!made) return;
+    j.PickNode(*made, "NETWORK NODES");
+    WorkbookView* nodes = j.ShownGrid(*made);
+    firstNode = Journey::FirstDataRow(*nodes);
+    for (int r = 0; r < 2; ++r) {
+      // A row is appended below a filled one.
+      if (r > 0) j.RunMenu("mnuEditAppendBlankRow");
+      for (int c = 0; c < 4; ++c) Journey::TypeIntoCell(*nodes, firstNode + r, c + 1, kNodes[r][c]);
+    }
+    j.PickNode(*made, "CABLE ELEMENTS");
+    WorkbookView* elements = j.ShownGrid(*made);
+    const QStringList cable = {"1", "1", "2", "SP", "0.5", "0", "0"};
+    firstElement = Journey::FirstDataRow(*elements);
+    for (int c = 0; c < 7; ++c) Journey::TypeIntoCell(*elements, firstElement, c + 1, cable[c]);
+  }
+};
+
 // The network analysis from its toolbar button on a typed network of one cable: the solver's
 // unstressed length reaches the cable's row, and the nodes keep what was typed.
 TEST(CableNetworkJourney, TheAnalyzeNetworkButtonRunsTheNetworkAnalysis) {
   Journey j("QUARVENTILOS", {"Tensavilo"});
-  const fs::path programs = j.root() / "program";
-  fs::remove(programs / "Tensavilo.EXE");
-  fs::copy_file(STAND_IN_SOLVER, programs / "Tensavilo.EXE");
-  frmPelmora* made = NewNetwork(j, "Net 5");
+  OneCableNetwork network(j, "Net 5");
+  frmPelmora* made = network.made;
   ASSERT_NE(made, nullptr);
-  j.PickNode(*made, "NETWORK NODES");
-  WorkbookView* nodes = j.ShownGrid(*made);
-  ASSERT_NE(nodes, nullptr);
-  const int first = Journey::FirstDataRow(*nodes);
-  const QStringList rows[] = {{"1", "3", "4", "10"}, {"2", "0", "0", "0"}};
-  for (int r = 0; r < 2; ++r) {
-    // A row is appended below a filled one.
-    if (r > 0) j.RunMenu("mnuEditAppendBlankRow");
-    for (int c = 0; c < 4; ++c) Journey::TypeIntoCell(*nodes, first + r, c + 1, rows[r][c]);
-  }
-  j.PickNode(*made, "CABLE ELEMENTS");
-  WorkbookView* elements = j.ShownGrid(*made);
-  ASSERT_NE(elements, nullptr);
-  const QStringList cable = {"1", "1", "2", "SP", "0.5", "0", "0"};
-  const int firstElement = Journey::FirstDataRow(*elements);
-  for (int c = 0; c < 7; ++c) Journey::TypeIntoCell(*elements, firstElement, c + 1, cable[c]);
+  const int first = network.firstNode, firstElement = network.firstElement;
+  const auto& rows = OneCableNetwork::kNodes;
+  WorkbookView* nodes = nullptr;
+  WorkbookView* elements = nullptr;
 
   const std::size_t mark = j.Mark();
   QToolButton* analyze = NetworkButton(j.view(), "+Analyze Network");
@@ -148,4 +173,64 @@ TEST(CableNetworkJourney, TheAnalyzeNetworkButtonRunsTheNetworkAnalysis) {
   nodes = j.ShownGrid(*made);
   ASSERT_NE(nodes, nullptr);
   EXPECT_EQ(Journey::CellText(*nodes, first, 2).toDouble(), 3.0);
+
+  // The analysis folder beside the project holds the directions and the moved nodes of the stand-in's
+  // final places (typed place + (0.125, -0.25, 0.0625) in loading condition 1); no node is on the mast.
+  const fs::path folder = ProjectRunFile(*made, "");
+  auto text = [&](const char* name) {
+    std::ifstream in(folder / name, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  };
+  auto number = [](double v) { return VB::CStr(static_cast<float>(VB::Round(v, 3))); };
+  std::string rq = "Loading Condition #1\r\n", moved;
+  for (int r = 0; r < 2; ++r) {
+    const double x = VB::Val(rows[r][1]) + 0.125, y = VB::Val(rows[r][2]) - 0.25, z = VB::Val(rows[r][3]) + 0.0625;
+    const double q = std::atan2(y, x) * 180 / std::numbers::pi;
+    const std::string node = rows[r][0];
+    rq += node + "," + number(std::hypot(x, y)) + "," + number(q < 0 ? q + 360 : q) + "\r\n";
+    moved += node + "," + number(x) + "," + number(y) + "," + number(z) + "\r\n";
+  }
+  EXPECT_EQ(text("RQ_values.txt"), rq);
+  EXPECT_EQ(text("ModNodes_values.txt"), moved);
+}
+
+// "Draw Results" on the cable-network toolbar opens the drawing window over the analysed network:
+// the cable in black on both canvases, as typed on the left and on the right at the final places of
+// the analysis's last run, whose input was the first run's final places: the stand-in moved each
+// typed place twice by (0.125, -0.25, 0.0625). A second click raises the same window;
+// after it was closed a click opens a new one.
+TEST(CableNetworkJourney, TheDrawResultsButtonDrawsTheNetworkAsEnteredAndSolved) {
+  Journey j("QUARVENTILOS", {"Tensavilo"});
+  OneCableNetwork network(j, "Net 6");
+  ASSERT_NE(network.made, nullptr);
+  QToolButton* analyze = NetworkButton(j.view(), "+Analyze Network");
+  ASSERT_NE(analyze, nullptr);
+  QTest::mouseClick(analyze, Qt::LeftButton);
+  const std::size_t mark = j.Mark();
+  QToolButton* draw = NetworkButton(j.view(), "Draw Results");
+  ASSERT_NE(draw, nullptr);
+  ASSERT_TRUE(draw->isEnabled());
+  QTest::mouseClick(draw, Qt::LeftButton);
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
+  auto* window = j.view().findChild<frmQuarventDrawView*>("frmQuarventDraw");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  // A drawing point is the node's (Y, X, Z): across the table's column 3, up its column 4.
+  auto blackNear = [&window](int k, double x, double z) { return BlackNear(*window->convas(k), x, z); };
+  EXPECT_TRUE(blackNear(1, 4 / 2.0, 10 / 2.0));
+  EXPECT_TRUE(blackNear(2, (4 - 0.5 + -0.5) / 2, (10 + 0.125 + 0.125) / 2));
+  EXPECT_FALSE(blackNear(2, 4 / 2.0, 10 / 2.0));
+  EXPECT_EQ(window->loadings()->currentText(), "1");
+
+  QTest::mouseClick(draw, Qt::LeftButton);
+  EXPECT_EQ(j.view().findChildren<frmQuarventDrawView*>("frmQuarventDraw").size(), 1);
+  QPointer<frmQuarventDrawView> first = window;
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+  QTest::mouseClick(draw, Qt::LeftButton);
+  window = j.view().findChild<frmQuarventDrawView*>("frmQuarventDraw");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(blackNear(1, 4 / 2.0, 10 / 2.0));
 }

@@ -6,6 +6,7 @@
 
 #include "new_project_dialog_view.h"
 #include "project_manager_view.h"
+#include "risa_sample.h"
 #include "standard_dialog_view.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cmath>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -67,10 +69,31 @@ constexpr const char* kLatticeInput =
     "[Dishes]\r\nNumDishRecs=0\r\n[Feed Lines]\r\nNumFeedLineRecs=0\r\n[Tower Loads]\r\nNumTowerLoadRecs=0\r\n"
     "[Loads]\r\nWindSpeed=90\r\n";
 
-fs::path WriteInput(const fs::path& folder, const char* text = kInput) {
+fs::path WriteInput(const fs::path& folder, const char* text = kInput, const char* name = "ridge.eri") {
   fs::create_directories(folder);
-  std::ofstream(folder / "ridge.eri", std::ios::binary) << text;
-  return folder / "ridge.eri";
+  std::ofstream(folder / name, std::ios::binary) << text;
+  return folder / name;
+}
+
+// The numbers of a table's data rows as the project shows them, up to the first empty row; the
+// text columns given read as 0.
+std::vector<std::vector<double>> TableNumbers(Journey& j, frmPelmora& win, const QString& table, int columns) {
+  std::vector<std::vector<double>> rows;
+  j.PickNode(win, table);
+  WorkbookView* grid = j.ShownGrid(win);
+  if (!grid) return rows;
+  for (int row = Journey::FirstDataRow(*grid); !Journey::CellText(*grid, row, 1).trimmed().isEmpty(); ++row) {
+    std::vector<double>& values = rows.emplace_back();
+    for (int col = 1; col <= columns; ++col) values.push_back(Journey::CellText(*grid, row, col).toDouble());
+  }
+  return rows;
+}
+
+void ExpectNoImportError(const Journey& j) {
+  for (const std::string& told : j.prompter.texts()) {
+    EXPECT_EQ(told.find("modReadRisaInput"), std::string::npos) << told;
+    EXPECT_EQ(told.find("can't parse"), std::string::npos) << told;
+  }
 }
 
 // The texts of a grid's first data row.
@@ -96,10 +119,7 @@ TEST(RisaImportJourney, ANewProjectFromARisaTowerInput) {
   // The categories line of the third edition's code, read back by the table-file reader.
   EXPECT_EQ(win.PrjExpCateg, "C");
   EXPECT_EQ(win.PrjStructureClass, 2);
-  for (const std::string& told : j.prompter.texts()) {
-    EXPECT_EQ(told.find("modReadRisaInput"), std::string::npos) << told;
-    EXPECT_EQ(told.find("can't parse"), std::string::npos) << told;
-  }
+  ExpectNoImportError(j);
 }
 
 TEST(RisaImportJourney, ALatticeTowerInputGivesItsPanelsAndMaterials) {
@@ -131,10 +151,63 @@ TEST(RisaImportJourney, ALatticeTowerInputGivesItsPanelsAndMaterials) {
   grid = j.ShownGrid(win);
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(FirstRow(*grid).mid(0, 9).join(",").toStdString(), "2,C,3,0.0,4.00,1.50,3,4,5");
-  for (const std::string& told : j.prompter.texts()) {
-    EXPECT_EQ(told.find("modReadRisaInput"), std::string::npos) << told;
-    EXPECT_EQ(told.find("can't parse"), std::string::npos) << told;
+  ExpectNoImportError(j);
+}
+
+TEST(RisaImportJourney, AGuyedLatticeTowerGivesItsGuysTorqueArmLinesDishAndLoads) {
+  Journey j;
+  const fs::path input = WriteInput(j.root() / "inputs", risa_test::kSampleGuyedInput, "guyed.eri");
+  frmPelmora* win = j.NewProjectAtFirstStart(j.root() / "Towers", std::string("G"), "Guyed Ridge", 1, 0, input);
+  ASSERT_NE(win, nullptr) << ::testing::PrintToString(j.prompter.texts());
+  EXPECT_EQ(win->txtPrjTitle, "Guyed Ridge");
+  EXPECT_EQ(TableNumbers(j, *win, "LATTICE PANEL GEOMETRY", 8),
+            (std::vector<std::vector<double>>{{0, 3, 0, 0, 200, 6, 6, 5}}));
+  // Elevation, azimuth, type, diameter, height, anchor radius, attachment radius and azimuth, tension.
+  const std::vector<std::vector<double>> guys = TableNumbers(j, *win, "GUY GEOMETRY", 9);
+  ASSERT_EQ(guys.size(), 12u);
+  const double corner = 6 / std::sqrt(3.0);
+  for (std::size_t k = 0; k < 12; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(guys[k][0], k < 6 ? 200 : 100);
+    EXPECT_EQ(guys[k][5], k < 6 ? 160 : 80);
+    EXPECT_NEAR(guys[k][6], corner, 0.005);
+    EXPECT_NEAR(guys[k][8], 2.69, 0.005);
   }
+  std::vector<double> azimuths, attached;
+  for (const auto& g : guys) {
+    azimuths.push_back(g[1]);
+    attached.push_back(g[7]);
+  }
+  EXPECT_EQ(azimuths, (std::vector<double>{0, 0, 120, 120, 240, 240, 300, 300, 60, 60, 180, 180}));
+  EXPECT_EQ(attached, (std::vector<double>{300, 60, 60, 180, 180, 300, 240, 0, 0, 120, 120, 240}));
+  EXPECT_EQ(TableNumbers(j, *win, "DESCRIPTION OF OUTRIGGER", 3), (std::vector<std::vector<double>>{{200, 202, 198}}));
+  EXPECT_EQ(TableNumbers(j, *win, "TRANSMISSION LINES", 4).size(), 2u);
+  EXPECT_EQ(TableNumbers(j, *win, "TRANSMISSION LINE CLUSTERS", 2).size(), 1u);
+  const std::vector<std::vector<double>> dishes = TableNumbers(j, *win, "MICROWAVE PARABOLIC ANTENNAS", 2);
+  ASSERT_EQ(dishes.size(), 1u);
+  EXPECT_EQ(dishes[0][1], 150);
+  const std::vector<std::vector<double>> loads = TableNumbers(j, *win, "DISCRETE APPURTENANCES", 1);
+  EXPECT_EQ(loads, (std::vector<std::vector<double>>(3, std::vector<double>{190})));
+  EXPECT_EQ(win->PrjNOfLC, 2);
+  ExpectNoImportError(j);
+}
+
+TEST(RisaImportJourney, ATaperedPoleGivesItsSectionsDishLinesAndLoads) {
+  Journey j;
+  const fs::path input = WriteInput(j.root() / "inputs", risa_test::kSamplePoleInput, "pole.eri");
+  frmPelmora* win = j.NewProjectAtFirstStart(j.root() / "Poles", std::string("G"), "Pole 9", 3, 0, input);
+  ASSERT_NE(win, nullptr) << ::testing::PrintToString(j.prompter.texts());
+  EXPECT_EQ(win->txtPrjTitle, "Pole 9");
+  const std::vector<std::vector<double>> sections = TableNumbers(j, *win, "POLE SECTIONS", 6);
+  ASSERT_EQ(sections.size(), 2u) << ::testing::PrintToString(j.TreeTexts(*win).join("|").toStdString());
+  EXPECT_EQ(sections[0], (std::vector<double>{0, 12, 60, 40, 30, 0.5}));
+  const std::vector<std::vector<double>> dishes = TableNumbers(j, *win, "MICROWAVE PARABOLIC ANTENNAS", 2);
+  ASSERT_EQ(dishes.size(), 1u);
+  EXPECT_EQ(dishes[0][1], 100);
+  EXPECT_EQ(TableNumbers(j, *win, "TRANSMISSION LINES", 3).size(), 1u);
+  EXPECT_EQ(TableNumbers(j, *win, "DISCRETE APPURTENANCES", 1),
+            (std::vector<std::vector<double>>(3, std::vector<double>{110})));
+  ExpectNoImportError(j);
 }
 
 TEST(RisaImportJourney, AnImportThatCannotWriteItsTableFileMakesNoProject) {

@@ -4,8 +4,14 @@
 // window.
 #include "journey.h"
 
+#include "build_paths.h"
+#include "fixed_catalogue.h"
+#include "guyed_mast_project.h"
 #include "pelmora.h"
 #include "project_manager_view.h"
+#include "scripted_prompter.h"
+#include "scripted_wait_dialog.h"
+#include "tstower_export.h"
 #include "standard_dialog_view.h"
 #include "tstower_input.h"
 
@@ -115,6 +121,54 @@ TEST(TsTowerImportJourney, AGuyedMastInputGivesItsGuysAndWindLoadCases) {
     EXPECT_EQ(Journey::CellText(*wind, row, 1).toDouble(), c.azimuth) << c.node;
     EXPECT_EQ(Journey::CellText(*wind, row, 2).toDouble(), c.speed) << c.node;
     EXPECT_EQ(Journey::CellText(*wind, row, 4).toDouble(), c.ice) << c.node;
+  }
+  for (const std::string& told : j.prompter.texts()) EXPECT_EQ(told.find("Error"), std::string::npos) << told;
+}
+
+TEST(TsTowerImportJourney, AnExportedGuyedMastIsANewProjectWithItsGuysAndWindLoadCases) {
+  Journey j;
+  // The round trip's mast exported as a TsTower file, then File, New from that file.
+  ScriptedPrompter exportPrompter;
+  FixedCatalogue lists;
+  frmPelmora exported{exportPrompter, lists};
+  tstower_test::FillGuyedMastProject(exported);
+  const fs::path inputs = j.root() / "inputs";
+  fs::create_directories(inputs);
+  ScriptedWaitDialog wait;
+  modExportToTsTower::TsTowerExportRun run{inputs.string(), exportPrompter, wait, {}, {PROGRAM_DATA_DIR, PROGRAM_DATA_DIR}};
+  modExportToTsTower::ExportToTsTower(exported, exported.bvLCTbls, run);
+  const fs::path input = inputs / "Mast A.tsg";
+  ASSERT_TRUE(fs::exists(input));
+
+  frmPelmora* win = j.NewProjectAtFirstStart(j.root() / "Masts", std::string("G"), "Mast A", 1, 1, input);
+  ASSERT_NE(win, nullptr) << ::testing::PrintToString(j.prompter.texts());
+  j.PickNode(*win, "GUY GEOMETRY");
+  WorkbookView* guys = j.ShownGrid(*win);
+  ASSERT_NE(guys, nullptr);
+  // Azimuth, diameter, anchor height and radius, attachment radius (mm) and azimuth, tension.
+  const std::vector<std::vector<double>> rows = GridNumbers(*guys, 9);
+  ASSERT_EQ(rows.size(), 9u);
+  EXPECT_EQ(rows[0], (std::vector<double>{0, 0, 9.525, 0, 20, 300, 0, 4.5}));
+  EXPECT_EQ(rows[4], (std::vector<double>{120, 0, 12.7, 1, 30, 400, 120, 6}));
+  EXPECT_EQ(rows[8], (std::vector<double>{300, 0, 15.875, -0.5, 40, 450, 300, 8.25}));
+  std::vector<double> elevations;
+  for (int row = Journey::FirstDataRow(*guys); row < Journey::FirstDataRow(*guys) + 9; row += 3)
+    elevations.push_back(Journey::CellText(*guys, row, 1).toDouble());
+  EXPECT_EQ(elevations, (std::vector<double>{8, 16, 24}));
+  // The wind from every 30 degrees, bare and then with 12.5 mm of ice, each a load case.
+  ASSERT_EQ(win->PrjNOfLC, 24) << ::testing::PrintToString(j.TreeTexts(*win).join("|").toStdString());
+  const QStringList tree = j.TreeTexts(*win);
+  for (const int lc : {2, 13, 24}) {
+    const auto node = std::find_if(tree.begin(), tree.end(),
+                                   [lc](const QString& t) { return t.startsWith(QString::number(lc) + "-"); });
+    ASSERT_NE(node, tree.end()) << lc;
+    j.PickNode(*win, "WIND LOADING", *node);
+    WorkbookView* wind = j.ShownGrid(*win);
+    ASSERT_NE(wind, nullptr) << lc;
+    const int row = Journey::FirstDataRow(*wind);
+    EXPECT_EQ(Journey::CellText(*wind, row, 1).toDouble(), 30 * ((lc - 1) % 12)) << lc;
+    EXPECT_EQ(Journey::CellText(*wind, row, 2).toDouble(), 40) << lc;
+    EXPECT_EQ(Journey::CellText(*wind, row, 4).toDouble(), lc > 12 ? 12.5 : 0) << lc;
   }
   for (const std::string& told : j.prompter.texts()) EXPECT_EQ(told.find("Error"), std::string::npos) << told;
 }

@@ -162,21 +162,24 @@ bool CopyFileBytes(const fs::path& source, const fs::path& destination) {
   return true;
 }
 
-bool ReplaceFileBytes(const fs::path& file, std::string_view bytes) {
+bool ReplaceFileWith(const fs::path& file, const std::function<bool(const fs::path& partial)>& write) {
   const fs::path partial = file.string() + ".part";
   std::error_code ec;
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (out) {
-      out.close();
-      fs::rename(partial, file, ec);
-      if (!ec) return true;
-    }
+  if (write(partial)) {
+    fs::rename(partial, file, ec);
+    if (!ec) return true;
   }
   fs::remove(partial, ec);
   return false;
+}
+
+bool ReplaceFileBytes(const fs::path& file, std::string_view bytes) {
+  return ReplaceFileWith(file, [bytes](const fs::path& partial) {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    return static_cast<bool>(out);
+  });
 }
 
 void ReplaceFileText(const fs::path& target, std::string_view text) {

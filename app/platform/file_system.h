@@ -6,6 +6,7 @@
 #include "file_test.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -35,6 +36,10 @@ bool CopyFileBytes(const std::filesystem::path& source, const std::filesystem::p
 // The file's bytes replaced: written in full beside it (its name and ".part") and then renamed over
 // it. False on any failure; the file then keeps what it held and nothing is left beside it.
 bool ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes);
+// The same for a writer that makes the file itself (an image or archive library): `write` is given
+// the path beside the file and says whether it wrote it whole.
+bool ReplaceFileWith(const std::filesystem::path& file,
+                     const std::function<bool(const std::filesystem::path& partial)>& write);
 // ReplaceFileBytes for callers that report a failure by a file error (thrown).
 void ReplaceFileText(const std::filesystem::path& target, std::string_view text);
 

@@ -18,18 +18,19 @@ void PropertyGrid::AddCategory(const std::string& key, const std::string& title,
 }
 
 void PropertyGrid::AddChildItem(const std::string& key, PropertyKind kind, const std::string& caption,
-                                const std::string& value, const std::string& format, int32_t inputMode) {
+                                const std::string& value, const std::string& format, int32_t inputMode,
+                                const std::string& description) {
   const bool known = std::any_of(categories_.begin(), categories_.end(),
                                  [&](const PropertyCategory& c) { return c.key == key; });
   if (!known) throw VB::Error(5, "No category " + key);
-  PropertyRow row{key, kind, caption, value, {}, format, inputMode};
+  PropertyRow row{key, kind, caption, value, {}, format, inputMode, description};
   if (kind == PropertyKind::YesNo) row.choices = {"True", "False"};
   rows_.push_back(std::move(row));
 }
 
 void PropertyGrid::AddChildItem(const std::string& key, const std::string& caption, std::vector<std::string> choices,
-                                const std::string& shown, const std::string& format) {
-  AddChildItem(key, PropertyKind::Choice, caption, shown, format);
+                                const std::string& shown, const std::string& format, const std::string& description) {
+  AddChildItem(key, PropertyKind::Choice, caption, shown, format, 0, description);
   rows_.back().choices = std::move(choices);
 }
 
@@ -127,6 +128,14 @@ std::pair<int32_t, int32_t> AngleRange(const PropertyRow& row) {
   const size_t colon = row.format.find(':');
   if (colon == std::string::npos) return {0, 360};
   return {int32_t(VB::Val(row.format.substr(0, colon))), int32_t(VB::Val(row.format.substr(colon + 1)))};
+}
+
+int32_t AngleStep(const PropertyRow& row) {
+  const size_t first = row.format.find(':');
+  const size_t second = first == std::string::npos ? first : row.format.find(':', first + 1);
+  if (second == std::string::npos) return 1;
+  const auto step = int32_t(VB::Val(row.format.substr(second + 1)));
+  return step > 0 ? step : 1;
 }
 
 int32_t InitialChoice(const PropertyRow& row) {

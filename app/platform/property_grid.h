@@ -18,6 +18,7 @@ enum class PropertyKind : int32_t {
   Label = 11,         // shown, never edited
   Angle = 12,         // whole numbers within the format's "lower:upper"
   SignedNumber = 14,  // as Number, with a minus sign
+  Colour = 8,         // a Windows colour value (red in the low byte), picked in the colour dialog
 };
 
 // Input mode of a text row in which typed letters become upper case.
@@ -36,6 +37,7 @@ struct PropertyRow {
   std::vector<std::string> choices;  // Choice and YesNo rows
   std::string format;
   int32_t inputMode = 0;
+  std::string description;  // the help pane's text for the row; the category's when empty
 };
 
 // Told when the rows were rebuilt or a value changed.
@@ -58,10 +60,11 @@ public:
                    bool expanded = true);
   // A row of any kind but Choice; an unknown category key fails with error 5.
   void AddChildItem(const std::string& key, PropertyKind kind, const std::string& caption,
-                    const std::string& value, const std::string& format = "", int32_t inputMode = 0);
+                    const std::string& value, const std::string& format = "", int32_t inputMode = 0,
+                    const std::string& description = "");
   // A choice row: its choices and the text shown.
   void AddChildItem(const std::string& key, const std::string& caption, std::vector<std::string> choices,
-                    const std::string& shown, const std::string& format = "");
+                    const std::string& shown, const std::string& format = "", const std::string& description = "");
   // The rows are complete: the view shows them again.
   void Refresh();
 
@@ -101,8 +104,9 @@ private:
 std::optional<char> TypedCharacter(const PropertyRow& row, const std::string& text, size_t at, char c);
 // The most characters a text row holds (its "MX:n"); 0 for no limit.
 size_t MaxLength(const PropertyRow& row);
-// An angle row's "lower:upper", 0 to 360 when the format gives none.
+// An angle row's "lower:upper", 0 to 360 when the format gives none; a third part is its step.
 std::pair<int32_t, int32_t> AngleRange(const PropertyRow& row);
+int32_t AngleStep(const PropertyRow& row);
 // The 0-based choice the opened list selects: with "ID" the entry whose text before its first
 // "-" is the shown id, otherwise the entry equal to the shown text; -1 for none.
 int32_t InitialChoice(const PropertyRow& row);

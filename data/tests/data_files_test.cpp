@@ -242,6 +242,7 @@ TEST(DataFiles, FactorsAndMetricLimitsFollowTheColumnsUnits) {
       {"1/F", "1/C", 1.8},   {"F", "C", 1 / 1.8},         {"deg", "deg", 1},
       {"degC", "degC", 1},   {"%", "%", 1},              {"s", "s", 1},
       {"in2", "mm2", 645.16},   {"in4", "mm4", 416231.43}, {"k-ft", "kN-m", 1.3558179},
+      {"ft", "mm", 304.8},
   };
   int columns = 0;
   for (const Family& f : families()) {

@@ -35,9 +35,12 @@ void CreatePlmF_DAs_For_PlanBracing(const save::SaveRun& run) {
                                               entries);
     for (std::size_t i = 1; i < entries.size(); ++i) {
       const DiscreteAppRow& e = entries[i];
-      WriteOtherMounting(e.elevation, e.materialId, e.count, e.length, e.distance, e.azimuth, e.horOrient,
-                         e.vertOrient, e.sourceTag, 0, 1, e.elevation, e.azimuth, e.distance, 0, 0, 0, 0,
-                         std::to_string(e.materialId).c_str());
+      // A broken store must not pass for a written bracing: the loop judges the code.
+      const std::int32_t code =
+          WriteOtherMounting(e.elevation, e.materialId, e.count, e.length, e.distance, e.azimuth, e.horOrient,
+                             e.vertOrient, e.sourceTag, 0, 1, e.elevation, e.azimuth, e.distance, 0, 0, 0, 0,
+                             std::to_string(e.materialId).c_str());
+      if (code != 0) return code;
     }
     return 0;
   });

@@ -2,22 +2,20 @@
 // mast nodes moved by the prescribed displacements of their anchors.
 #include "quarvent_analysis.h"
 
+#include "analysis_shared.h"
+
 #include "error_report.h"
 #include "find_tables.h"
 #include "load_case_copies.h"
 #include "math_3d.h"
 #include "numeric_helpers.h"
-#include "pelmora.h"
 #include "row_loop.h"
-#include "row_marks.h"
-#include "table_rows.h"
+#include "pelmora.h"
 #include "vb_rules.h"
 #include "workbook.h"
 
 #include <cmath>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <string_view>
 
@@ -27,17 +25,8 @@ namespace {
 
 using cable_network::NodePos;
 
-constexpr std::string_view kCrLf = "\r\n";
-
 // A value of the analysis files: 3 decimals, then the short form of a single.
 std::string fileNumber(double value) { return VB::CStr(static_cast<float>(VB::Round(value, 3))); }
-
-std::ofstream outputFile(std::string_view name) {
-  std::ofstream out(std::filesystem::path(State().analysisDir) / std::string(name), std::ios::binary | std::ios::trunc);
-  if (!out) throw VB::Error(75);
-  out.exceptions(std::ios::badbit | std::ios::failbit);
-  return out;
-}
 
 // Degrees from the x axis towards the y axis, 0 up to 360.
 float direction(float x, float y) {
@@ -71,7 +60,7 @@ std::int32_t calcRQ(frmPelmora& win) {
       prompter.tell("Number of Final Nodes = 0. Check Data/Report!");
       result = -2;
     }
-    std::ofstream out = outputFile("RQ_values.txt");
+    std::ofstream out = AnalysisFile("RQ_values.txt");
     s.nodeR.assign(static_cast<std::size_t>(m) + 1, 0.f);
     s.nodeQ.assign(static_cast<std::size_t>(m) + 1, 0.f);
     for (std::int32_t c = 1; c <= L; ++c) {
@@ -97,39 +86,28 @@ std::int32_t addImposedDisp(frmPelmora& win) {
   AnalysisState& s = State();
   try {
     s.modNodes = s.nodesFinalPos;
-    std::ofstream out = outputFile("ModNodes_values.txt");
-    Workbook& book = win.bvGenTbls;
-    const std::int32_t mastSheet = FindTblInWBook(book, "NODES ON MAST");
-    if (mastSheet >= 1) {
-      book.SetSheet(mastSheet);
-      const std::int32_t last = book.MaxRow();
-      for (std::int32_t row = book.FixedRows() + 1; row <= last; ++row) {
-        book.SetSheet(mastSheet);
-        if (EmptyLineBV(book, mastSheet, row) || mWorkspace::IsCommentedRow(book, mastSheet, row, false)) continue;
-        const std::int16_t n = VB::CInt(book.NumberSRC(mastSheet, row, 1));
-        const std::int16_t g = VB::CInt(book.NumberSRC(mastSheet, row, 5));
-        for (std::int32_t c = 1; c <= s.modNodes.UBound1(); ++c) {
-          Workbook* lc = GetLCbv(win, c);
-          if (!lc) throw VB::Error(9);
-          const std::int32_t sheet = FindTblInWBook(*lc, save::LoadCaseSheet(c, "PRESCRIBED DISPLACEMENT OF MAST ANCHORS"));
-          if (sheet < 1) continue;
-          lc->SetSheet(sheet);
-          const std::int32_t lastRow = lc->MaxRow();
-          for (std::int32_t r = lc->FixedRows() + 1; r <= lastRow; ++r) {
-            auto cell = [&](std::int32_t col) { return lc->NumberSRC(sheet, r, col); };
-            if (VB::CInt(cell(1)) != g) continue;
-            if (g < 0 || g > 999) throw VB::Error(9);
-            const NodePos& p = s.nodesFinalPos(c, n);
-            const double R = at(s.nodeR, n);
-            const double Q = at(s.nodeQ, n) * std::numbers::pi / 180;
-            const double a = cell(5), b = cell(6), t = cell(7);
-            NodePos& moved = s.modNodes(c, n);
-            moved.X = static_cast<float>(cell(2) + R * std::cos(Q - t) - p.X * (1 - std::cos(a)));
-            moved.Y = static_cast<float>(cell(3) + R * std::sin(Q - t) - p.Y * (1 - std::cos(b)));
-            moved.Z = static_cast<float>(cell(4) + p.Z + p.X * std::sin(a) + p.Y * std::sin(b));
-          }
+    std::ofstream out = AnalysisFile("ModNodes_values.txt");
+    for (const auto& [n, g] : NodesOnMast(win)) {
+      for (std::int32_t c = 1; c <= s.modNodes.UBound1(); ++c) {
+        Workbook* lc = GetLCbv(win, c);
+        if (!lc) throw VB::Error(9);
+        const std::int32_t sheet = FindTblInWBook(*lc, save::LoadCaseSheet(c, "PRESCRIBED DISPLACEMENT OF MAST ANCHORS"));
+        if (sheet < 1) continue;
+        lc->SetSheet(sheet);
+        const std::int32_t lastRow = lc->MaxRow();
+        for (std::int32_t r = lc->FixedRows() + 1; r <= lastRow; ++r) {
+          auto cell = [&](std::int32_t col) { return lc->NumberSRC(sheet, r, col); };
+          if (VB::CInt(cell(1)) != g) continue;
+          if (g < 0 || g > 999) throw VB::Error(9);
+          const NodePos& p = s.nodesFinalPos(c, n);
+          const double R = at(s.nodeR, n);
+          const double Q = at(s.nodeQ, n) * std::numbers::pi / 180;
+          const double a = cell(5), b = cell(6), t = cell(7);
+          NodePos& moved = s.modNodes(c, n);
+          moved.X = static_cast<float>(cell(2) + R * std::cos(Q - t) - p.X * (1 - std::cos(a)));
+          moved.Y = static_cast<float>(cell(3) + R * std::sin(Q - t) - p.Y * (1 - std::cos(b)));
+          moved.Z = static_cast<float>(cell(4) + p.Z + p.X * std::sin(a) + p.Y * std::sin(b));
         }
-        book.SetSheet(mastSheet);
       }
     }
     for (std::int32_t c = 1; c <= s.modNodes.UBound1(); ++c)

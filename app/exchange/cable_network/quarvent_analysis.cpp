@@ -1,5 +1,7 @@
 #include "quarvent_analysis.h"
 
+#include "analysis_shared.h"
+
 #include "error_report.h"
 #include "find_tables.h"
 #include "hand_over_files.h"
@@ -7,6 +9,8 @@
 #include "pelmora.h"
 #include "file_test.h"
 #include "result_readers.h"
+#include "row_marks.h"
+#include "table_rows.h"
 #include "vb_rules.h"
 #include "workbook.h"
 
@@ -60,6 +64,28 @@ std::string analysisFolder(const frmPelmora& win) {
 }
 
 }  // namespace
+
+std::ofstream AnalysisFile(std::string_view name) {
+  std::ofstream out(std::filesystem::path(State().analysisDir) / std::string(name), std::ios::binary | std::ios::trunc);
+  if (!out) throw VB::Error(75);
+  out.exceptions(std::ios::badbit | std::ios::failbit);
+  return out;
+}
+
+std::vector<MastNode> NodesOnMast(frmPelmora& win) {
+  std::vector<MastNode> nodes;
+  Workbook& book = win.bvGenTbls;
+  const std::int32_t sheet = FindTblInWBook(book, "NODES ON MAST");
+  if (sheet < 1) return nodes;
+  book.SetSheet(sheet);
+  const std::int32_t last = book.MaxRow();
+  for (std::int32_t row = book.FixedRows() + 1; row <= last; ++row) {
+    if (EmptyLineBV(book, sheet, row) || mWorkspace::IsCommentedRow(book, sheet, row, false)) continue;
+    nodes.push_back({VB::CInt(book.NumberSRC(sheet, row, 1)), VB::CInt(book.NumberSRC(sheet, row, 5))});
+  }
+  book.SetSheet(sheet);
+  return nodes;
+}
 
 AnalysisState& State() {
   static AnalysisState state;
@@ -145,6 +171,11 @@ void QuarventAnalyze(frmPelmora& win, const SolverRun& solve) {
     }
     if (setNodes(win, s.netNodes) < 0) return fail("Process is interrupted due to error in setNodes!");
     moved = false;
+    if (supportActions(win, "origTotActionPerGroup.txt", s.origTotAction) < 0)
+      return fail("Process is interrupted due to error in supportActions!");
+    // It puts the entered coordinates back itself, on every way out.
+    if (applyNodeDisplacement(win, solve) < 0)
+      return fail("Process is interrupted due to error in applyNodeDisplacement!");
   } catch (const std::exception& e) {
     restore();
     const VB::Error error = ErrorOf(e);

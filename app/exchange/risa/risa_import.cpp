@@ -4,6 +4,7 @@
 #include "feed_lines_section.h"
 #include "file_system.h"
 #include "file_test.h"
+#include "guy_section.h"
 #include "path_helpers.h"
 #include "pole_section.h"
 #include "prompter.h"
@@ -97,6 +98,8 @@ bool ReadRisaFile(Prompter& prompter, TowerModel& model, RisaImportState& state,
       ReadTowerGeometrySection(*file, matching, importErrors);
     else
       ReadAntennaPoleSection(*file, matching, importErrors);
+    file->rewind();
+    ReadGuySection(*file, matching, importErrors);
     file->rewind();
     ReadDishSection(*file, matching, importErrors);
     file->rewind();

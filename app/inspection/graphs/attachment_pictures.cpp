@@ -1,5 +1,6 @@
 #include "attachment_pictures.h"
 
+#include "file_system.h"
 #include "file_test.h"
 #include "vb_rules.h"
 
@@ -128,17 +129,9 @@ bool SaveJpeg(const Bitmap& bitmap, std::string_view path, int flags) {
     FreeImage_CloneMetadata(converted.get(), dib);
     dib = converted.get();
   }
-  const fs::path target = platform::ToPath(path);
-  fs::path partial = target;
-  partial += ".part";
-  std::error_code ec;
-  if (!FreeImage_Save(FIF_JPEG, dib, partial.string().c_str(), flags)) {
-    fs::remove(partial, ec);
-    return false;
-  }
-  fs::rename(partial, target, ec);
-  if (ec) fs::remove(partial, ec);
-  return !ec;
+  return platform::ReplaceFileWith(platform::ToPath(path), [dib, flags](const fs::path& partial) {
+    return FreeImage_Save(FIF_JPEG, dib, partial.string().c_str(), flags) != 0;
+  });
 }
 
 RasterImage Pixels(const Bitmap& bitmap) {

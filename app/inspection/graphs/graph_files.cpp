@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "file_system.h"
 #include "vb_rules.h"
 
 namespace fs = std::filesystem;
@@ -28,19 +29,11 @@ void SavePng(const RasterImage& image, const std::string& path) {
   FIBITMAP* rgb = FreeImage_ConvertTo24Bits(raw);
   FreeImage_Unload(raw);
   if (!rgb) throw VB::Error(7);
-  const std::string partial = path + ".part";
-  const bool saved = FreeImage_Save(FIF_PNG, rgb, partial.c_str(), PNG_DEFAULT);
+  const bool saved = platform::ReplaceFileWith(path, [rgb](const fs::path& partial) {
+    return FreeImage_Save(FIF_PNG, rgb, partial.c_str(), PNG_DEFAULT) != 0;
+  });
   FreeImage_Unload(rgb);
-  std::error_code ec;
-  if (!saved) {
-    fs::remove(partial, ec);
-    throw VB::Error(75);
-  }
-  fs::rename(partial, path, ec);
-  if (ec) {
-    fs::remove(partial, ec);
-    throw VB::Error(75);
-  }
+  if (!saved) throw VB::Error(75);
 }
 
 void DeletePngFilesStartingWith(const std::string& folder, std::string_view prefix) {

@@ -301,25 +301,7 @@ bool clsXML::Reparse() const {
 
 bool clsXML::Save(std::string_view strFileName) const {
   if (!doc_) return false;
-  const std::filesystem::path target = platform::ToPath(strFileName);
-  std::filesystem::path part = target;
-  part += ".part";
-  {
-    std::ofstream file(part, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    // Written in the encoding the declaration names: the program's code page, or UTF-8.
-    const std::string utf8 = printUtf8(*doc_);
-    file << (declaresCp1252(*doc_) ? out(utf8) : utf8);
-    file.close();
-    if (!file) {
-      std::error_code ec;
-      std::filesystem::remove(part, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(part, target, ec);
-  if (!ec) return true;
-  std::filesystem::remove(part, ec);
-  return false;
+  // Written in the encoding the declaration names: the program's code page, or UTF-8.
+  const std::string utf8 = printUtf8(*doc_);
+  return platform::ReplaceFileBytes(platform::ToPath(strFileName), declaresCp1252(*doc_) ? out(utf8) : utf8);
 }

@@ -2,6 +2,7 @@
 // range chosen with the mouse, the wheel, the cursors and the window's keys.
 #include "graphics_editor.h"
 
+#include "magnifier.h"
 #include "math_3d.h"
 #include "pelmora.h"
 #include "vb_rules.h"
@@ -57,6 +58,7 @@ const std::vector<EditorTool>& SelectionTools() {
 
 void frm3DGraphics::tlbSide_ButtonClick(const std::string& key) {
   trapped("tlbSide_ButtonClick", [&] {
+    if (Magnifier) Magnifier->Form_Unload();
     tlbSelectionPressed = SelectionTools().front().key;
     SelToolMode = 0;
     SetMouseCursor(kArrow);

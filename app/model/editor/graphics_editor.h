@@ -10,6 +10,7 @@
 #include "geometry_records.h"
 #include "key_filter.h"
 #include "model_collectors.h"
+#include "opengl_view.h"
 #include "prompter.h"
 #include "property_grid.h"
 #include "tower_model.h"
@@ -26,6 +27,7 @@
 #include <variant>
 #include <vector>
 
+class dlgMagCoords;
 class frmPelmora;
 class TableCommandHost;
 class ShapeListDialog;
@@ -168,6 +170,12 @@ public:
   std::string tlbSidePressed = "pointer", tlbSelectionPressed = "pointer";
   int32_t MouseCursor = 2;
   RightClickChecks mnuRightClick;
+
+  // ---- the editor's satellites: the magnifier while it is open (the side tool bar closes it), the
+  // OpenGL view's settings kept for the program's run, and the prompter the tool windows tell by.
+  dlgMagCoords* Magnifier = nullptr;
+  OpenGLViewSettings GLView;
+  Prompter& prompter() const { return prompter_; }
 
   // The editor's own model and the record of its load, kept for the write-back.
   // Error 91 while the collections are released.

@@ -4,6 +4,7 @@
 #include "clip_and_perspective.h"
 #include "math_3d.h"
 #include "pelmora.h"
+#include "profile_plan_windows.h"
 #include "sort_faces.h"
 #include "vb_rules.h"
 #include "view_helpers.h"
@@ -156,9 +157,7 @@ void frm3DGraphics::drawRuler() {
 void frm3DGraphics::redrawNorth(double angle) {
   trapped("redrawNorth", [&] {
     if (!canvases) throw VB::Error(91);
-    canvases->picNorthRot().clear();
-    const int32_t degrees = VB::CLng(double(mod3DMath::RadToDeg(float(angle))));
-    modPicBoxImageRot::rotatePicture(canvases->picNorthOrig(), canvases->picNorthRot(), -degrees);
+    TurnNorthArrow(canvases->picNorthOrig(), canvases->picNorthRot(), angle);
   });
 }
 

@@ -3,6 +3,7 @@
 #include "qt_text.h"
 #include "vb_rules.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -70,6 +71,27 @@ private:
   PropertyRow row_;
 };
 
+// A colour row's value as a colour (red in the low byte of the value).
+QColor RowColour(const PropertyRow& row) {
+  const auto v = uint32_t(VB::CLng(VB::Val(row.value)));
+  return QColor(int(v & 0xFF), int(v >> 8 & 0xFF), int(v >> 16 & 0xFF));
+}
+
+QIcon Swatch(const QColor& colour) {
+  QPixmap swatch(16, 12);
+  swatch.fill(colour);
+  QPainter painter(&swatch);
+  painter.setPen(Qt::black);
+  painter.drawRect(0, 0, 15, 11);
+  return QIcon(swatch);
+}
+
+// A row's value column: its text, and a colour row's swatch.
+void ShowValue(QTreeWidgetItem* item, const PropertyRow& row) {
+  item->setText(1, ToQString(row.value));
+  if (row.kind == PropertyKind::Colour) item->setIcon(1, Swatch(RowColour(row)));
+}
+
 }  // namespace
 
 // The editors of the value column, by row kind.
@@ -96,7 +118,19 @@ public:
         auto* spin = new QSpinBox(parent);
         const auto [lower, upper] = AngleRange(*row);
         spin->setRange(lower, upper);
+        spin->setSingleStep(AngleStep(*row));
         return spin;
+      }
+      case PropertyKind::Colour: {
+        auto* dialog = new QColorDialog(parent);
+        dialog->setObjectName("colourDialog");
+        dialog->setWindowFlag(Qt::Window);
+        connect(dialog, &QColorDialog::finished, this, [this, dialog](int result) {
+          if (result == QDialog::Accepted) emit const_cast<PropertyValueDelegate*>(this)->commitData(dialog);
+          emit const_cast<PropertyValueDelegate*>(this)->closeEditor(dialog);
+        });
+        dialog->open();
+        return dialog;
       }
       case PropertyKind::Label:
         return nullptr;
@@ -105,10 +139,21 @@ public:
     }
   }
 
+  // The colour dialog's keys and focus are its own; it commits when it is accepted.
+  bool eventFilter(QObject* editor, QEvent* event) override {
+    return !qobject_cast<QColorDialog*>(editor) && QStyledItemDelegate::eventFilter(editor, event);
+  }
+
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    // The colour dialog is a window of its own, not a box in the cell.
+    if (!qobject_cast<QColorDialog*>(editor)) QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+  }
+
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     const PropertyRow* row = rowOf(index);
     if (!row) return;
     if (auto* spin = qobject_cast<QSpinBox*>(editor)) spin->setValue(int(std::lround(VB::Val(row->value))));
+    else if (auto* colour = qobject_cast<QColorDialog*>(editor)) colour->setCurrentColor(RowColour(*row));
     else if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setText(ToQString(row->value));
   }
 
@@ -119,6 +164,9 @@ public:
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
       if (box->currentIndex() < 0) return;
       value = FromQString(box->currentText());
+    } else if (auto* colour = qobject_cast<QColorDialog*>(editor)) {
+      const QColor c = colour->currentColor();
+      value = VB::CStr(c.red() | c.green() << 8 | c.blue() << 16);
     } else if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
       value = VB::CStr(spin->value());
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
@@ -191,7 +239,7 @@ bool PropertyGridView::showValues() {
   for (int k = 0; k < tree_->topLevelItemCount(); ++k) {
     QTreeWidgetItem* heading = tree_->topLevelItem(k);
     const auto rows = grid_.RowsOf(categories[size_t(k)].key);
-    for (int r = 0; r < heading->childCount(); ++r) heading->child(r)->setText(1, ToQString(rows[size_t(r)]->value));
+    for (int r = 0; r < heading->childCount(); ++r) ShowValue(heading->child(r), *rows[size_t(r)]);
   }
   return true;
 }
@@ -208,7 +256,8 @@ void PropertyGridView::rebuild() {
     bold.setBold(true);
     heading->setFont(0, bold);
     for (const PropertyRow* row : grid_.RowsOf(category.key)) {
-      auto* item = new QTreeWidgetItem(heading, {ToQString(row->caption), ToQString(row->value)});
+      auto* item = new QTreeWidgetItem(heading, {ToQString(row->caption)});
+      ShowValue(item, *row);
       item->setData(0, kKeyRole, ToQString(row->key));
       item->setData(0, kCaptionRole, ToQString(row->caption));
       Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -248,6 +297,9 @@ void PropertyGridView::showHelp() {
     const std::string key = FromQString(heading->data(0, kKeyRole).toString());
     for (const PropertyCategory& category : grid_.Categories())
       if (category.key == key) text = ToQString(category.title + "\n" + category.description);
+    const QVariant caption = item->data(0, kCaptionRole);
+    const PropertyRow* row = caption.isValid() ? grid_.Row(key, FromQString(caption.toString())) : nullptr;
+    if (row && !row->description.empty()) text = ToQString(row->caption + "\n" + row->description);
   }
   help_->setText(text);
 }

@@ -10,5 +10,10 @@ QColor WindowsColour(std::int32_t colour, const QPalette& palette) {
       default: return palette.color(QPalette::Text);        // 8, window text
     }
   }
+  return RgbColour(colour);
+}
+
+QColor RgbColour(std::int32_t bgr) {
+  const auto value = static_cast<std::uint32_t>(bgr);
   return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }

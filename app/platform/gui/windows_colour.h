@@ -8,3 +8,5 @@
 #include <cstdint>
 
 QColor WindowsColour(std::int32_t colour, const QPalette& palette);
+// A plain 0x..BBGGRR value (red in the low byte) as a Qt colour.
+QColor RgbColour(std::int32_t bgr);

@@ -64,6 +64,11 @@ TEST(PropertyGridEditing, IdListOpensOnTheEntryOfTheShownId) {
 TEST(PropertyGridEditing, AngleRangeFromTheFormat) {
   EXPECT_EQ(AngleRange(RowOf(PropertyKind::Angle, "-90:90")), std::make_pair(-90, 90));
   EXPECT_EQ(AngleRange(RowOf(PropertyKind::Angle, "0:360")), std::make_pair(0, 360));
+  // A third part is the step, and leaves the range as it is.
+  EXPECT_EQ(AngleRange(RowOf(PropertyKind::Angle, "0:360:10")), std::make_pair(0, 360));
+  EXPECT_EQ(AngleStep(RowOf(PropertyKind::Angle, "0:360:10")), 10);
+  EXPECT_EQ(AngleStep(RowOf(PropertyKind::Angle, "0:360")), 1);
+  EXPECT_EQ(AngleStep(RowOf(PropertyKind::Angle, "0:360:0")), 1);
 }
 
 class PropertyGridRows : public ::testing::Test {

@@ -75,6 +75,7 @@ constexpr ToolbarRoute kToolbarRoutes[] = {
     {"cQuarventToolBar", "analyze", "mnuRunAnalysis"},
     {"cQuarventToolBar", "analyzeloop", "QuarventAnalyze"},
     {"cQuarventToolBar", "reporta", "mnuRunAnReport"},
+    {"cQuarventToolBar", "3ddraw", "frmQuarventDraw"},
     {"cBrvrecToolbar", "converter", "mnuUnitConv"},
 };
 

@@ -125,7 +125,7 @@ void EnableMenus(MenuState& s, const MenuInputs& in) {
   for (const char* key :
        {"save", "print", "prop", "check", "inspecresul", "pulseresul", "reportl", "orlistan", "insreport", "3ddraw"})
     s.EnableButton("cBrvrecToolbar", key, open);
-  for (const char* key : {"save", "print", "prop", "check", "analyze", "analyzeloop", "reporta"})
+  for (const char* key : {"save", "print", "prop", "check", "analyze", "analyzeloop", "reporta", "3ddraw"})
     s.EnableButton("cQuarventToolBar", key, open);
 
   FixMainMenu(s, in.AppTitle);

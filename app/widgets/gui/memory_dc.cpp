@@ -3,6 +3,7 @@
 #include "error_report.h"
 #include "qt_text.h"
 #include "text_helpers.h"
+#include "windows_colour.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -73,7 +74,7 @@ CMemoryDCError::CMemoryDCError(const char* member, const VB::Error& caught)
                           "On line: 0"),
       source_(ProgramName() + ".CMemoryDC." + member) {}
 
-QRgb ToQRgb(ColourValue c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QRgb ToQRgb(ColourValue c) { return RgbColour(c).rgb(); }
 
 ColourValue FromQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 

@@ -8,9 +8,11 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -24,9 +26,16 @@ protected:
     folder = fs::temp_directory_path() /
              ("rapporta_pictures_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
-    fs::create_directories(folder);
+    fs::create_directories(folder / "tmp");
+    // Turned photos are copied into the temporary folder: one of the test's own, so that what another
+    // program running at the same time leaves there is not counted.
+    const char* old = std::getenv("TMPDIR");
+    oldTmp = old ? std::optional<std::string>(old) : std::nullopt;
+    ::setenv("TMPDIR", (folder / "tmp").c_str(), 1);
   }
   void TearDown() override {
+    if (oldTmp) ::setenv("TMPDIR", oldTmp->c_str(), 1);
+    else ::unsetenv("TMPDIR");
     fs::remove_all(folder);
     RecordedMessages::TearDown();
   }
@@ -49,6 +58,7 @@ protected:
     return n;
   }
   fs::path folder;
+  std::optional<std::string> oldTmp;
 };
 
 const std::string kPictPrefix =

@@ -2,6 +2,7 @@
 
 #include "qt_text.h"
 #include "sheet_printout.h"
+#include "windows_colour.h"
 #include "workbook.h"
 
 #include <QFont>
@@ -18,7 +19,7 @@ constexpr int kCellPadTwips = 30;
 
 QColor colorOf(std::int32_t windows) {
   if (windows < 0) return Qt::black;  // a system colour: the window text
-  return QColor(windows & 0xFF, (windows >> 8) & 0xFF, (windows >> 16) & 0xFF);
+  return RgbColour(windows);
 }
 
 QFont fontOf(const CellFont& f, double scale) {

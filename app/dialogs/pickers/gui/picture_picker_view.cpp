@@ -2,6 +2,7 @@
 
 #include "qt_text.h"
 #include "twips_per_pixel.h"
+#include "windows_colour.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -26,7 +27,7 @@ QPixmap renderSvg(const QString& resource, QSize size, QColor ground = Qt::trans
 }
 
 QString colourName(std::int32_t bgr) {
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF).name();
+  return RgbColour(bgr).name();
 }
 
 }  // namespace

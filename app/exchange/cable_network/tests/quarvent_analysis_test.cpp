@@ -3,6 +3,7 @@
 #include "quarvent_analysis.h"
 
 #include "cable_network_run.h"
+#include "find_tables.h"
 #include "hand_over_files.h"
 #include "network_table_writers.h"
 #include "run_fixture.h"
@@ -13,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -26,10 +29,11 @@ struct Place {
   double x, y, z;
 };
 
-// Three network nodes, two cables, node 1 on the mast at anchor 7 and node 3 at an anchor; one load
-// case whose anchor 7 does not move.
+// Three network nodes, two cables, node 1 on the mast at anchor 7, node 2 at anchor 8 (no row in
+// any load case) and node 3 at an anchor; one load case whose anchor 7 does not move.
 struct Analysis : RunFixture {
-  Analysis() {
+  explicit Analysis(const Rows& mast = {{"1", "3", "4", "10", "7"}, {"2", "-6", "0", "5", "8"}},
+                    const Rows& anchors = {{"3", "0", "-2", "0", "1"}}) {
     VirududC::DeleteObj();
     fs::copy_file(STAND_IN_SOLVER, programs / "Tensavilo.EXE");
     win.Flags.HadDataCheck = win.Flags.DataIsOk = true;
@@ -43,8 +47,8 @@ struct Analysis : RunFixture {
     win.PrjNOfLC = 1;
     nodes = table("NETWORK NODES", {{"1", "3", "4", "10"}, {"2", "-6", "0", "5"}, {"3", "0", "-2", "0"}});
     elements = table("CABLE ELEMENTS", {{"1", "1", "2", "SP", "100", "9", "9"}, {"2", "2", "3", "SP", "100", "9", "9"}});
-    table("NODES ON MAST", {{"1", "3", "4", "10", "7"}});
-    table("NODES AT ANCHORS", {{"3", "0", "-2", "0", "1"}});
+    table("NODES ON MAST", mast);
+    table("NODES AT ANCHORS", anchors);
   }
   ~Analysis() override { VirududC::DeleteObj(); }
   bool standIn(frmPelmora& w) { return General::RunQuarventAnalysis(w, run, false, true); }
@@ -59,7 +63,7 @@ struct Analysis : RunFixture {
 // The stand-in's final place of an entered node in load case c.
 Place standInFinal(Place p, int c) { return {p.x + 0.125 * c, p.y - 0.25 * c, p.z + 0.0625 * c}; }
 
-TEST_F(Analysis, TheStandInRunsTwiceAndTheTablesKeepOnlyTheLengths) {
+TEST_F(Analysis, TheStandInRunsAndTheTablesKeepOnlyTheLengths) {
   const std::vector<double> x = col(nodes, 2), y = col(nodes, 3), z = col(nodes, 4);
   analyze();
   EXPECT_TRUE(Texts().empty()) << Texts().front();  // ends silently
@@ -99,7 +103,8 @@ TEST_F(Analysis, TheStandInRunsTwiceAndTheTablesKeepOnlyTheLengths) {
 }
 
 // Results of the test's own in the run's file: n final nodes and e elements in loading condition 1.
-void writeResults(frmPelmora& win, const std::vector<Place>& finals, int elementCount, int loadCases = 1) {
+void writeResults(frmPelmora& win, const std::vector<Place>& finals, int elementCount, int loadCases = 1,
+                  const std::vector<SupportAction>& supports = {}) {
   const std::string path = ProjectRunFile(win, ".BCA");
   {
     CVirudud input(path.c_str(), "", "", 'I', false, 0, 0, false, 'I', false);
@@ -118,6 +123,7 @@ void writeResults(frmPelmora& win, const std::vector<Place>& finals, int element
       f.WriteNetworkNodesFinal(c, n);
     }
     for (int e = 1; e <= elementCount; ++e) f.WriteElementForces(c, ElementForce{{e, 1, 2}, 0, 2.0625f * e, 0, 0, 0, 0});
+    for (const SupportAction& a : supports) f.WriteActionOntoSupport(c, a);
   }
   ASSERT_EQ(f.WriteOutputQuarvent(), 0);
 }
@@ -216,7 +222,8 @@ TEST_F(Analysis, MastNodesMoveByTheirAnchorsDisplacement) {
   lc1.SetSelection(lc1.FixedRows() + 1, 1, lc1.FixedRows() + 1, 1);
   lc1.SetFont({.Color = 0xFF0000});
   lc1.SetNumberSRC(displacements, lc1.FixedRows() + 1, 2, 1.5);
-  writeResults(win, {{3, 4, 10}, {-6, 0, 5}}, 0, 2);
+  // Node 2 hangs on anchor 8, which has no row in either load case; node 3 is on no anchor.
+  writeResults(win, {{3, 4, 10}, {-6, 0, 5}, {1, 2, 3}}, 0, 2);
   qa::State().analysisDir = workspace.str();
   ASSERT_EQ(qa::calcRQ(win), 0);
   ASSERT_EQ(qa::addImposedDisp(win), 0);
@@ -228,11 +235,18 @@ TEST_F(Analysis, MastNodesMoveByTheirAnchorsDisplacement) {
   EXPECT_NEAR(m(2, 1).X, 0.5 + R * std::cos(Q - 0.25), 1e-5);
   EXPECT_NEAR(m(2, 1).Y, -1 + R * std::sin(Q - 0.25), 1e-5);
   EXPECT_NEAR(m(2, 1).Z, 12, 1e-6);
-  // Node 2 is not on the mast: its final place stays.
+  // Nodes 2 and 3 keep their final places in both loading conditions.
+  for (int c = 1; c <= 2; ++c)
+    for (int k = 2; k <= 3; ++k) {
+      SCOPED_TRACE(c * 10 + k);
+      EXPECT_FLOAT_EQ(m(c, k).X, qa::State().nodesFinalPos(c, k).X);
+      EXPECT_FLOAT_EQ(m(c, k).Y, qa::State().nodesFinalPos(c, k).Y);
+      EXPECT_FLOAT_EQ(m(c, k).Z, qa::State().nodesFinalPos(c, k).Z);
+    }
   EXPECT_FLOAT_EQ(m(2, 2).X, -12);
   const std::string text = ReadBytes(workspace.path() / "ModNodes_values.txt");
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
-  EXPECT_EQ(text.substr(text.find("2,-12,0,5")), "2,-12,0,5\r\n");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6);
+  EXPECT_EQ(text.substr(text.find("2,-12,0,5")), "2,-12,0,5\r\n3,2,4,3\r\n");
 }
 
 // The walk of the network tables: comment rows in or out with the file's comments, the refused row.
@@ -260,6 +274,27 @@ TEST_F(Analysis, TheWritersLeaveOutOrMarkCommentRows) {
     EXPECT_EQ(r.comment.isComment[0], comments ? 'Y' : 'N');
   }
 
+  // An empty row is left out whether comments are kept or not.
+  book.SetSheet(nodes);
+  book.ClearRange(first + 2, 1, first + 2, book.MaxCol(), ClearWhat::Values);
+  EXPECT_EQ(cable_network::HandedOnRows(book, nodes, true), (std::vector<std::int32_t>{first, first + 1}));
+  // A cable without a type in column 4 passes an empty text.
+  book.SetSheet(elements);
+  book.ClearRange(first, 4, first, 4, ClearWhat::Values);
+  ASSERT_EQ(VirududC::createCVirudud(path.c_str(), "", "", "I", 0, 0, 0, 0, "I", 0), 0);
+  EXPECT_EQ(modCreateQuarventFile::CreateQuarventF_CableElements(win, book, false, false), 0);
+  VirududC::DeleteObj();
+  {
+    CVirudud f(path.c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
+    ASSERT_EQ(f.ReadQuarvent(), 0);
+    ASSERT_EQ(f.CableElementsSize(), 2);
+    CableElementRecord e{};
+    f.CableElementsAt(0, e);
+    EXPECT_EQ(std::string(e.value4, strnlen(e.value4, sizeof e.value4)), "");
+    f.CableElementsAt(1, e);
+    EXPECT_EQ(std::string(e.value4, strnlen(e.value4, sizeof e.value4)), "SP");
+  }
+
   // Without go-on the first refused row (node 0) ends the table with the message of number 0.
   book.SetNumberSRC(nodes, first, 1, 0);
   ASSERT_EQ(VirududC::createCVirudud(path.c_str(), "", "", "I", 0, 0, 0, 0, "I", 0), 0);
@@ -267,6 +302,138 @@ TEST_F(Analysis, TheWritersLeaveOutOrMarkCommentRows) {
   EXPECT_EQ(VirududC::NetworkNodesSize(), 0);
   VirududC::DeleteObj();
   EXPECT_EQ(Texts().back(), "Error 0 () in procedure CreateQuarventF_NetNodes of Module modCreateQuarventFile");
+}
+
+// ---- Support actions per mast-anchor group and the stiffness at the mast nodes ----
+
+// Nodes 1 and 2 on anchor 7, node 3 on anchor 0 (node 3 also at an anchor), as the driver meets them.
+struct Groups : Analysis {
+  Groups() : Analysis({{"1", "3", "4", "10", "7"}, {"2", "-6", "0", "5", "7"}, {"3", "0", "-2", "0", "0"}}) {}
+  // The numbers of a line "a,b,...".
+  static std::vector<double> numbers(const std::string& line) {
+    std::vector<double> out;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, ',');) out.push_back(VB::Val(field));
+    return out;
+  }
+  static std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+      out.push_back(text.substr(at, end - at));
+    return out;
+  }
+};
+
+TEST_F(Groups, SumsPerGroupWithTheirMomentsInTheSignedNumberForm) {
+  // Nodes moved to (2, 1), (-1, 3), (0.5, -2) and node 4 (group 5) without a support of its own; a
+  // support of node 9, on no anchor, counts nowhere.
+  win.bvGenTbls.SetSheet(FindTblInWBook(win.bvGenTbls, "NODES ON MAST"));
+  const std::int32_t mastSheet = FindTblInWBook(win.bvGenTbls, "NODES ON MAST");
+  const std::int32_t row4 = win.bvGenTbls.MaxRow() + 1;
+  win.bvGenTbls.SetMaxRow(row4);
+  win.bvGenTbls.SetNumberSRC(mastSheet, row4, 1, 4);
+  win.bvGenTbls.SetNumberSRC(mastSheet, row4, 5, 5);
+  writeResults(win, {{2, 1, 0}, {-1, 3, 0}, {0.5, -2, 0}, {7, 7, 7}}, 0, 1,
+               {{1, {1, 2, 3}}, {2, {-4, 0.5f, 1}}, {3, {2, 2, 2}}, {9, {100, 100, 100}}});
+  qa::State().analysisDir = workspace.str();
+  qa::State().modNodes.ReDim(1, 4);
+  const Place moved[] = {{2, 1, 0}, {-1, 3, 0}, {0.5, -2, 0}, {7, 7, 7}};
+  for (int k = 1; k <= 4; ++k) {
+    qa::State().modNodes(1, k).X = static_cast<float>(moved[k - 1].x);
+    qa::State().modNodes(1, k).Y = static_cast<float>(moved[k - 1].y);
+  }
+  qa::GroupTotals totals;
+  totals[5].F1 = 99;  // emptied first
+  ASSERT_EQ(qa::supportActions(win, "sums.txt", totals), 0);
+  // Group 7: F = (1 - 4, 2 + 0.5, 3 + 1), M1 = 2*3 - 1*1, M2 = 1*3 + 3*1, M3 = (1*1 - 2*2) + (3*-4 - -1*0.5).
+  EXPECT_EQ(ReadBytes(workspace.path() / "sums.txt"),
+            "Group #0\r\n 2 , 2 , 2 , 1 ,-4 ,-5 \r\n"
+            "Group #7\r\n-3 , 2.5 , 4 , 5 , 6 ,-14.5 \r\n");
+  EXPECT_EQ(totals[5].F1, 0);
+  EXPECT_EQ(qa::State().groupNodeFlags,
+            (std::set<std::pair<std::int16_t, std::int16_t>>{{0, 3}, {5, 4}, {7, 1}, {7, 2}}));
+  EXPECT_TRUE(Texts().empty());
+
+  // A group number beyond 999 is the step's error.
+  win.bvGenTbls.SetNumberSRC(mastSheet, row4, 5, 1000);
+  EXPECT_EQ(qa::supportActions(win, "sums.txt", totals), -1);
+  EXPECT_EQ(Texts(), std::vector<std::string>{
+                         "Error 9 (Subscript out of range) in procedure supportActions of Module modQuarventAnalysis"});
+}
+
+TEST_F(Groups, EachNodeOfAGroupGetsItsStiffnessFromTheGroupsFirstComponent) {
+  const std::vector<double> x = col(nodes, 2), y = col(nodes, 3), z = col(nodes, 4);
+  int runs = 0;
+  qa::QuarventAnalyze(win, [&](frmPelmora& w) {
+    ++runs;
+    return standIn(w);
+  });
+  EXPECT_TRUE(Texts().empty()) << Texts().front();
+  // Two nodes of group 7 with three runs each; group 0 has sums but no stiffness.
+  EXPECT_EQ(runs, 2 + 3 * 2);
+  const qa::AnalysisState& s = qa::State();
+  const std::vector<std::string> orig = lines(analysisFile("origTotActionPerGroup.txt"));
+  ASSERT_EQ(orig.size(), 4u);
+  EXPECT_EQ(orig[0], "Group #0");
+  EXPECT_EQ(orig[2], "Group #7");
+  // The stand-in's action along x is 10 times the final x (the run's x + 0.125).
+  const double f1 = 10 * (s.modNodes(1, 1).X + 0.125) + 10 * (s.modNodes(1, 2).X + 0.125);
+  EXPECT_NEAR(s.origTotAction[7].F1, f1, 1e-4);
+  EXPECT_NEAR(numbers(orig[3])[0], f1, 1e-4);
+
+  const std::vector<std::string> kq = lines(analysisFile("final_Kn_Qn"));
+  ASSERT_EQ(kq.size(), 8u);
+  for (int block = 0; block < 2; ++block) {
+    SCOPED_TRACE(block);
+    EXPECT_EQ(kq[block * 4], "Group #7");
+    // Moving along x changes F1 by 10 per unit; along y and z not at all.
+    const double k[] = {10, 0, 0};
+    for (int axis = 0; axis < 3; ++axis) {
+      const std::vector<double> kAndQ = numbers(kq[block * 4 + 1 + axis]);
+      ASSERT_EQ(kAndQ.size(), 2u);
+      EXPECT_NEAR(kAndQ[0], k[axis], 0.01) << axis;
+      EXPECT_NEAR(kAndQ[1], s.origTotAction[7].F1 - kAndQ[0], 1e-3) << axis;
+    }
+  }
+  // The last run moved node 2 along z: the stand-in's third component grew by 30 * 0.01.
+  const std::vector<std::string> last = lines(analysisFile("modeTotActionPerGroup.txt"));
+  ASSERT_EQ(last.size(), 4u);
+  EXPECT_NEAR(numbers(last[3])[2], s.origTotAction[7].F3 + 0.3, 1e-3);
+  EXPECT_NEAR(numbers(last[3])[0], s.origTotAction[7].F1, 1e-3);
+  EXPECT_EQ(col(nodes, 2), x);
+  EXPECT_EQ(col(nodes, 3), y);
+  EXPECT_EQ(col(nodes, 4), z);
+}
+
+// Without any support nothing is flagged: two runs, empty files, the table as entered.
+struct NoSupports : Analysis {
+  NoSupports() : Analysis({}, {}) {}
+};
+
+TEST_F(NoSupports, TheFilesStayEmptyAndTheTableIsRestored) {
+  const std::vector<double> x = col(nodes, 2);
+  int runs = 0;
+  qa::QuarventAnalyze(win, [&](frmPelmora& w) {
+    ++runs;
+    return standIn(w);
+  });
+  EXPECT_TRUE(Texts().empty()) << Texts().front();
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(analysisFile("origTotActionPerGroup.txt"), "");
+  EXPECT_EQ(analysisFile("final_Kn_Qn"), "");
+  EXPECT_EQ(col(nodes, 2), x);
+}
+
+TEST_F(Groups, AFailedRunOfTheStiffnessFailsTheStepAndPutsTheNodesBack) {
+  const std::vector<double> x = col(nodes, 2), z = col(nodes, 4);
+  int runs = 0;
+  qa::QuarventAnalyze(win, [&](frmPelmora& w) { return ++runs < 3 && standIn(w); });
+  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Error in Quarventilos module!!!",
+                                               "Process is interrupted due to error in applyNodeDisplacement!"}));
+  EXPECT_EQ(col(nodes, 2), x);
+  EXPECT_EQ(col(nodes, 4), z);
+  EXPECT_EQ(analysisFile("final_Kn_Qn"), "Group #7\r\n");
 }
 
 }  // namespace

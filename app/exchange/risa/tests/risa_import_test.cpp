@@ -99,6 +99,36 @@ TEST_F(RisaImportTest, ATaperedPoleWithItsDishLinesAndLoads) {
   EXPECT_NE(loads[0].find("#PA1"), std::string::npos) << loads[0];
 }
 
+TEST_F(RisaImportTest, AGuyedLatticeTowerWithEverySection) {
+  ASSERT_TRUE(import(risa_test::kSampleGuyedInput));
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+  const std::string text = table();
+  // Forty equal panels of 5 ft: one section.
+  EXPECT_EQ(rowsOf(text, "LATTICE PANEL GEOMETRY"), std::vector<std::string>{"X,3,0,0,200,6,6,5"}) << text;
+  // Six guys on the arm's ends at 200 ft, six from the face legs at 100 ft.
+  const std::vector<std::string> guys = rowsOf(text, "GUY GEOMETRY");
+  ASSERT_EQ(guys.size(), 12u) << text;
+  EXPECT_TRUE(guys[0].starts_with("200,0,EHS,0,200,160,3.464102,300,2.69,")) << guys[0];
+  EXPECT_TRUE(guys[11].starts_with("100,180,EHS,0,100,80,3.464102,240,2.69,")) << guys[11];
+  // The wing arm 2 ft up and down from the level, of the pipe's type.
+  const std::vector<std::string> arms = rowsOf(text, "DESCRIPTION OF OUTRIGGER");
+  ASSERT_EQ(arms.size(), 1u) << text;
+  EXPECT_TRUE(arms[0].starts_with("200,202,198,")) << arms[0];
+  ASSERT_EQ(rowsOf(text, "MICROWAVE PARABOLIC ANTENNAS").size(), 1u);
+  // The two catalogued lines a run; the eight, four to a row, a run of one cluster.
+  const std::vector<std::string> lines = rowsOf(text, "TRANSMISSION LINES");
+  ASSERT_EQ(lines.size(), 2u) << text;
+  EXPECT_TRUE(lines[0].starts_with("AH0.875,0,150,2,")) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with("#C1,0,190,1,")) << lines[1];
+  const std::vector<std::string> clusters = rowsOf(text, "TRANSMISSION LINE CLUSTERS");
+  ASSERT_EQ(clusters.size(), 1u) << text;
+  EXPECT_NE(clusters[0].find(",4,2,"), std::string::npos) << clusters[0];
+  EXPECT_EQ(rowsOf(text, "DISCRETE APPURTENANCES").size(), 3u);
+  EXPECT_EQ(rowsOf(text, "DISCRETE PROJECTED AREA").size(), 5u);
+  EXPECT_NE(text.find("BARE  - 90 m/h  WIND FROM AZI 270"), std::string::npos) << text;
+  EXPECT_NE(text.find("ICE  - 90 m/h  WIND FROM AZI 270"), std::string::npos) << text;
+}
+
 TEST_F(RisaImportTest, TheCodeLetterAndTheCategoriesLine) {
   struct Case {
     const char* code;

@@ -128,6 +128,26 @@ TEST_F(Import, TheKindDecidesWhichReadersRun) {
   EXPECT_EQ(std::distance(fs::directory_iterator(workspace), fs::directory_iterator()), 1);
 }
 
+TEST_F(Import, AMastWithEveryAppurtenanceSectionGivesEachItsObjects) {
+  ASSERT_TRUE(Run(Input("in/equipped.tsg", tstower_test::AppurtenancedGuyedMast())));
+  EXPECT_EQ(model.colGuyGeometry.Count(), 2);
+  EXPECT_EQ(model.colGuyGeometry.item(1)->Radius, 30);  // 30.5 to the even neighbour
+  EXPECT_EQ(model.colOutrigger.Count(), 1);             // its flag 1.0
+  EXPECT_EQ(model.colWindLoading.Count(), 24);
+  ASSERT_EQ(model.colMicrowave.Count(), 2);
+  EXPECT_EQ(model.colMicrowave.item(2)->COMMENT, "The antenna type XY8 is not recognized");
+  // No line database in the user's folder: the ten lines are one run of an unknown type.
+  ASSERT_EQ(model.colTxLines.Count(), 1);
+  EXPECT_EQ(model.colTxLines.item(1)->txtype, "ERR");
+  EXPECT_EQ(model.colLadders.Count(), 1);
+  EXPECT_EQ(model.colDiscreteApp.Count(), 2);
+  EXPECT_TRUE(prompter.texts().empty()) << ::testing::PrintToString(prompter.texts());
+  const std::string table = Table("EQUIPPED.dat");
+  for (const char* title : {"GUY GEOMETRY", "DESCRIPTION OF OUTRIGGER", "MICROWAVE PARABOLIC ANTENNAS", "TRANSMISSION LINES",
+                            "LADDER GEOMETRY", "DISCRETE APPURTENANCES", "WIND LOADING"})
+    EXPECT_NE(table.find(std::string("\n") + title + "\r\n"), std::string::npos) << title;
+}
+
 TEST_F(Import, ASecondImportStartsFromEmptyCollectionsAndCounts) {
   ASSERT_TRUE(Run(Input("in/a.tst", tstower_test::SmallLatticeTower())));
   // Panels without tower data: no leg count of the first import.

@@ -220,14 +220,14 @@ inline InputFile SmallLatticeTower() {
       .LoadingSections();
 }
 
-// A small guyed mast, 4.5 m high on three legs: three X-braced panels of angles, one level of two
-// guys at the top with its torsion resistor, wind from 0 and 90 degrees, bare and iced.
-inline InputFile SmallGuyedMast() {
+// The mast's tower, guy and torsion-resistor sections: the level's anchor radius and torsion flag
+// as given.
+inline InputFile SmallGuyedMastStructure(std::string_view name, double anchorRadius, const std::string& torsion) {
   InputFile file("TSTower-Guyed Mast");
-  file.ProjectData("Small Mast").TowerData(4.5, 1.5, 1, 1, 3, 1, 1);
+  file.ProjectData(name).TowerData(4.5, 1.5, 1, 1, 3, 1, 1);
   return file.Lattice({{.bottom = 0, .top = 4.5, .panelHeight = 1.5}}, 3, false)
       .Head("GUY DATA")
-      .Fields(InputFile::GuyLevelFields(1, 4.5, 30, 2, "1"))
+      .Fields(InputFile::GuyLevelFields(1, 4.5, anchorRadius, 2, torsion))
       .Head("GUY DETAILS DATA")
       .Fields(InputFile::GuyFields("EH 1/2", 12.7, 8, 30, 0, 0.3, 0, 0))
       .Fields(InputFile::GuyFields("EH 1/2", 12.7, 8, 30, 180, 0.3, 180, 0))
@@ -236,8 +236,24 @@ inline InputFile SmallGuyedMast() {
       .Head("TORSION RESISTORS DATA")
       .Fields({"1", "4.6", "4.4"})
       .Head("TORSION RESISTORS MEMBERS DATA")
-      .Fields({"1", "0", "0", "Angle", "L60x60x6", "0", "0", "0", "350W"})
-      .LoadingSections();
+      .Fields({"1", "0", "0", "Angle", "L60x60x6", "0", "0", "0", "350W"});
+}
+
+// A small guyed mast, 4.5 m high on three legs: three X-braced panels of angles, one level of two
+// guys at the top with its torsion resistor, wind from 0 and 90 degrees, bare and iced.
+inline InputFile SmallGuyedMast() { return SmallGuyedMastStructure("Small Mast", 30, "1").LoadingSections(); }
+
+// The small guyed mast with a record in every appurtenance section: dishes, a run of lines in
+// groups, a ladder and point loads, wind from 0 to 330 degrees in steps of 30.
+inline InputFile AppurtenancedGuyedMast() {
+  return SmallGuyedMastStructure("Equipped Mast", 30.5, "1.0")
+      .Wind(44, 0, 0, 330, 30, {"40", "0.0125", "35", "40", "C", "1", "2", "0", "1", "0", "0", "0", "0", "4", "1", "0", "0"})
+      .Counted("ANTENNA DATA", {InputFile::AntennaFields("HP6", 30, 0.5, 60, 4), InputFile::AntennaFields("XY8", 0, 0, 0, 3)})
+      .Counted("TX LINE DATA", {InputFile::TxLineFields("LDF4-50A", 0, 0.4, 90, 0.03, 0.5, "10", 3, 0, 4.5)})
+      .Counted("LADDER DATA",
+               {InputFile::LadderFields(0.45, 0.3, 0, 1.2, 60, 0, 4.5, "TUBE", "ANGLE", "(NONE)", "L50x50x5")})
+      .Counted("POINT LOAD DATA", {InputFile::PointLoadFields(1.5, 300, 9.8, 12, 1, 4, 1, 1.5, 5, 6, 120),
+                                   InputFile::PointLoadFields(0, 0, 0, 0, 2, 2, 0.5, 0.5, 0, 0, 0)});
 }
 
 }  // namespace tstower_test

@@ -1,6 +1,7 @@
 #include "painter_surface.h"
 
 #include "qt_text.h"
+#include "windows_colour.h"
 
 #include <QFontMetricsF>
 
@@ -9,8 +10,6 @@
 #include <numbers>
 
 namespace {
-
-QColor WindowsColour(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // The legend of a background picture: a caption over three colour swatches with their texts.
 void DrawLegend(QPainter& painter, const QStringList& captions) {
@@ -47,7 +46,7 @@ PainterSurface::PainterSurface(QSize pixels, double scaleWidth, double scaleHeig
 }
 
 QPen PainterSurface::pen(int32_t colour) const {
-  return QPen(WindowsColour(colour), std::max(1.0, drawWidth() * 1.0), Qt::SolidLine, Qt::RoundCap);
+  return QPen(RgbColour(colour), std::max(1.0, drawWidth() * 1.0), Qt::SolidLine, Qt::RoundCap);
 }
 
 void PainterSurface::drawBackground(QPainter& painter) const {
@@ -83,7 +82,7 @@ void PainterSurface::Circle(double x, double y, double r, std::optional<int32_t>
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(pen(colour.value_or(foreColour())));
-  painter.setBrush(fillSolid() ? QBrush(WindowsColour(fillColour())) : QBrush(Qt::NoBrush));
+  painter.setBrush(fillSolid() ? QBrush(RgbColour(fillColour())) : QBrush(Qt::NoBrush));
   painter.drawEllipse(pixel(x, y), r * sx_, r * sy_);
 }
 
@@ -104,7 +103,7 @@ void PainterSurface::Text(double x, double y, const std::string& text, bool bold
   QFont font = font_;
   font.setBold(bold);
   painter.setFont(font);
-  painter.setPen(WindowsColour(foreColour()));
+  painter.setPen(RgbColour(foreColour()));
   painter.setBackground(Qt::white);
   painter.setBackgroundMode(Qt::OpaqueMode);
   const QString s = ToQString(text);

@@ -5,6 +5,7 @@
 #include "canvas_widget.h"
 #include "editor_overlays.h"
 #include "editor_pictures.h"
+#include "editor_satellites.h"
 #include "image_canvas.h"
 #include "mouse_hook.h"
 #include "qt_text.h"
@@ -75,6 +76,7 @@ frm3DGraphicsView::frm3DGraphicsView(frm3DGraphics& form, QWidget* owner)
   buildCanvases();
   buildTabs();
   buildMenu();
+  satellites_ = std::make_unique<EditorSatellites>(*this, form_);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

@@ -18,6 +18,7 @@
 
 class AddPanelsView;
 class CanvasWidget;
+class EditorSatellites;
 class ShapeListDialog;
 class DottedLine;
 class QPushButton;
@@ -83,6 +84,11 @@ public:
   // ---- MouseWheelTarget ----
   void MouseWheel(int32_t& keyState, int32_t& rotation, int32_t& x, int32_t& y) override;
 
+  // ---- the satellites: the profile and plan windows, the magnifier, the plan-view elevations, the
+  // tower wizard and the OpenGL view (editor_satellites.cpp) ----
+  QWidget* rulerLineY(int32_t index) const;
+  EditorSatellites& satellites() const { return *satellites_; }
+
 protected:
   void closeEvent(QCloseEvent* event) override;
   // The window sees every key of its controls first.
@@ -133,4 +139,5 @@ private:
   std::shared_ptr<ShapeListDialog> shapeList_;
   // The form's own handlers of the grids' edits, while the window shows the state after them.
   PropertyGridHandler gridEdit_, originEdit_;
+  std::unique_ptr<EditorSatellites> satellites_;  // last: its windows go before the canvases
 };

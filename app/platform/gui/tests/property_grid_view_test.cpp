@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,4 +150,34 @@ TEST_F(PropertyGridViewTest, AHandlerThatRefillsTheGridDuringACommitIsSafe) {
   QApplication::processEvents();
   ASSERT_NE(view->rowItem("Key1", "Taken"), nullptr);
   EXPECT_EQ(view->rowItem("Key1", "Taken")->text(1), "7");
+}
+
+TEST(PropertyGridColourRow, TheColourDialogPicksTheValueAndTheSwatchShowsIt) {
+  PropertyGrid grid;
+  grid.AddCategory("Colors", "Colors", "of the kinds");
+  grid.AddChildItem("Colors", PropertyKind::Colour, "Mast", "0", "", 0, "sets the color of the Mast");
+  PropertyGridView view(grid);
+  view.show();
+  QTreeWidgetItem* row = view.rowItem("Colors", "Mast");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->icon(1).pixmap(16, 12).toImage().pixel(8, 6), qRgb(0, 0, 0));
+  // The row's own help, not its category's.
+  view.tree()->setCurrentItem(row);
+  EXPECT_TRUE(view.helpPane()->text().contains("sets the color of the Mast"));
+
+  for (bool accept : {false, true}) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    view.editRow("Colors", "Mast");
+    auto* dialog = view.findChild<QColorDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->currentColor(), QColor(0, 0, 0));
+    dialog->setCurrentColor(QColor(255, 0, 0));
+    if (accept) dialog->accept();
+    else dialog->reject();
+    QApplication::processEvents();
+    EXPECT_EQ(grid.GetChildValue("Colors", "Mast"), accept ? "255" : "0");
+  }
+  row = view.rowItem("Colors", "Mast");
+  EXPECT_EQ(row->icon(1).pixmap(16, 12).toImage().pixel(8, 6), qRgb(255, 0, 0));
 }

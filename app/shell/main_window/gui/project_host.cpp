@@ -8,6 +8,8 @@
 #include "project_mail.h"
 #include "program_grid_host.h"
 #include "quarvent_analysis.h"
+#include "quarvent_draw.h"
+#include "quarvent_draw_view.h"
 #include "resis_progress_view.h"
 #include "resistance_messages.h"
 #include "file_system.h"
@@ -278,6 +280,7 @@ ProjectHost::ProjectHost(frmMainView& view, frmMain& main, Prompter& prompter, R
 
 ProjectHost::~ProjectHost() {
   delete editorView_;         // before the form it shows
+  delete networkDrawView_;
   delete resisProgressView_;  // before the messages it shows
   view_.setProjectWindows(nullptr);
   // The views go before the windows they show.
@@ -330,6 +333,7 @@ void ProjectHost::AddServices(MainWindowServices& services) {
   addResistanceCommand(services);
   addInspectionCommands(services);
   addEditorCommand(services);
+  addNetworkDrawCommand(services);
 }
 
 void ProjectHost::OpenPrj(bool NewPrj, const std::string& path, std::int32_t PrjType) {

@@ -43,6 +43,8 @@ class dlgResisProgress;
 class dlgResisProgressView;
 class frm3DGraphics;
 class frm3DGraphicsView;
+class frmQuarventDraw;
+class frmQuarventDrawView;
 namespace modBringHelpPart {
 class HelpDocument;
 }
@@ -95,6 +97,8 @@ public:
   // The 3-D editor's window while it is open, and the form it shows.
   frm3DGraphicsView* EditorView() const;
   frm3DGraphics* Editor() const { return editor_.get(); }
+  // The network drawing window while it is open.
+  frmQuarventDrawView* NetworkDrawView() const;
   // Shows the folder an export wrote to; journeys put their own opener.
   cLaunchExplorer FolderLauncher;
   // Opens a written report with the desktop's program for it; journeys put their own.
@@ -215,6 +219,9 @@ private:
   void show3DEditor(frmPelmora& win);
   // Closes the editor when it shows that window's project.
   void close3DEditor(const frmPelmora& win);
+  // "3ddraw" of the cable-network toolbar: the network drawing window, modeless; brought forward
+  // while open, loaded anew once closed.
+  void addNetworkDrawCommand(MainWindowServices& services);
   // The command on the active project window, when there is one.
   std::function<void()> onActive(std::function<void(Window&)> command);
 
@@ -241,4 +248,6 @@ private:
   // The editor's state lasts the program's run; its window is made at every opening.
   std::unique_ptr<frm3DGraphics> editor_;
   QPointer<frm3DGraphicsView> editorView_;
+  std::unique_ptr<frmQuarventDraw> networkDraw_;
+  QPointer<frmQuarventDrawView> networkDrawView_;
 };

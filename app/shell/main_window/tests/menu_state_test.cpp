@@ -59,6 +59,7 @@ TEST(MenuState, EditorButtonsFollowTheOpenProject) {
     const MenuState s = open ? StateFor(ActiveProjectState{}) : StateFor(std::nullopt);
     EXPECT_EQ(s.Buttons.at("cMainToolbar").at("3ddraw").Enabled, open);
     EXPECT_EQ(s.Buttons.at("cBrvrecToolbar").at("3ddraw").Enabled, open);
+    EXPECT_EQ(s.Buttons.at("cQuarventToolBar").at("3ddraw").Enabled, open);
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "qt_text.h"
 #include "system_colours.h"
+#include "windows_colour.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void ControlBindings::showColour(QWidget* widget, ColourValue colour) const {
   const ColourValue rgb = TranslateColor(colour, SystemColoursFrom(window_->palette()));
   if (rgb < 0) return;
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
+  palette.setColor(QPalette::Base, RgbColour(rgb));
   widget->setPalette(palette);
 }
 

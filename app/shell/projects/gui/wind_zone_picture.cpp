@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "wind_zone_map.h"
+#include "windows_colour.h"
 
 namespace {
 
@@ -51,8 +52,6 @@ QPointF toPixel(double lon, double lat, QSize size) {
   return {(lon - kWest) / (kEast - kWest) * size.width(), (kNorth - lat) / (kNorth - kSouth) * size.height()};
 }
 
-QRgb qtColour(ColourValue colour) { return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
-
 int zoneAt(double lon, double lat) {
   const double shrink = std::cos(lat * 3.14159265358979 / 180);
   double best = std::numeric_limits<double>::max();
@@ -91,7 +90,7 @@ QImage DrawWindZoneMap(QSize size) {
       if (zone < 0) continue;
       const bool edge = (x + 1 < size.width() && zones[size_t(y) * size.width() + x + 1] != zone) ||
                         (y + 1 < size.height() && zones[size_t(y + 1) * size.width() + x] != zone);
-      image.setPixel(x, y, edge ? border : qtColour(dlgIndianMap::Zones[zone].MapColour));
+      image.setPixel(x, y, edge ? border : RgbColour(dlgIndianMap::Zones[zone].MapColour).rgb());
     }
 
   // Outline and lettering without smoothing: no blend of two colours can pass for a zone's.

@@ -154,7 +154,12 @@ TEST(GraphicsWindow, RightClickMenuCaptionsAndMarks) {
                                 "-",
                                 "Drag Indicator",
                                 "  to Mouse Point [ ]",
-                                "  to Object Location [x]"};
+                                "  to Object Location [x]",
+                                "-",
+                                "Profile Window",
+                                "Plan Window",
+                                "Plan View Elevations...",
+                                "OpenGL View"};
   EXPECT_EQ(tree, expected);
 
   auto* all = w.view->rightClickMenu()->findChild<QAction*>("mnuShowCompApp(13)");

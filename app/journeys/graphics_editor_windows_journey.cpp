@@ -1,0 +1,135 @@
+// The 3-D editor's satellite windows through their ways in, on the real main window offscreen:
+// the profile and the plan window from the right-click menu, the plan-view elevations typed and
+// confirmed, the magnifier opened by its button and closed by the next tool, the tower wizard
+// walked to its finish, the OpenGL view and its properties; closing the project closes them all.
+#include "guyed_mast.h"
+
+#include "canvas_widget.h"
+#include "editor_satellites.h"
+#include "graphics_editor_view.h"
+#include "opengl_view_window.h"
+#include "property_grid_view.h"
+#include "satellite_dialogs_view.h"
+#include "tool_windows_view.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int NotWhite(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  return n;
+}
+
+// A right click on the editor's plan canvas, then a click on the menu's item.
+void ChooseFromRightClickMenu(frm3DGraphicsView& editor, const char* item) {
+  CanvasWidget* plan = editor.convas(2);
+  QTest::mouseClick(plan, Qt::RightButton, {}, QPoint(plan->width() / 3, plan->height() / 3));
+  QMenu* menu = editor.rightClickMenu();
+  ASSERT_TRUE(Journey::WaitUntil([&] { return menu->isVisible(); })) << item;
+  QAction* action = menu->findChild<QAction*>(item);
+  ASSERT_NE(action, nullptr) << item;
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+  EXPECT_TRUE(Journey::WaitUntil([&] { return !menu->isVisible(); })) << item;
+}
+
+TEST(GraphicsEditorWindowsJourney, EachWayInShowsItsWindow) {
+  Journey j;
+  frmPelmora* made = TypedGuyedMast(j, "Mast W");
+  ASSERT_NE(made, nullptr);
+  std::vector<TypedRow> rows = {
+      {"MICROWAVE PARABOLIC ANTENNAS", {}, {{1, "HP"}, {2, "15"}, {3, "90"}, {4, "6"}, {5, "3"}, {6, "180"}}},
+  };
+  TypeRows(j, *made, rows);
+  QTest::mouseClick(Journey::ToolbarButton(j.view(), "3-D Editor"), Qt::LeftButton);
+  QPointer<frm3DGraphicsView> editor = dynamic_cast<frm3DGraphicsView*>(j.view().findChild<QWidget*>("frm3DGraphics"));
+  ASSERT_TRUE(editor);
+  EditorSatellites& satellites = editor->satellites();
+
+  // The profile and the plan window show the editor's pictures.
+  ChooseFromRightClickMenu(*editor, "mnuProfileWindow");
+  QPointer<frm3DToolWindowView> profile = satellites.toolWindow(1);
+  ASSERT_TRUE(profile);
+  EXPECT_TRUE(profile->isVisible());
+  ASSERT_TRUE(Journey::WaitUntil([&] { return NotWhite(profile->convas()->canvas().image()) > 100; }));
+  ChooseFromRightClickMenu(*editor, "mnuPlanWindow");
+  QPointer<frm3DToolWindowView> plan = satellites.toolWindow(2);
+  ASSERT_TRUE(plan);
+  EXPECT_TRUE(plan->isVisible());
+  EXPECT_GT(NotWhite(plan->convas()->canvas().image()), 100);
+
+  // Plan View Elevations: typed and confirmed, the editor's range.
+  ChooseFromRightClickMenu(*editor, "mnuPlanViewElev");
+  auto* elevations = editor->findChild<dlgPlanViewElevView*>();
+  ASSERT_NE(elevations, nullptr);
+  EXPECT_TRUE(elevations->isVisible());
+  elevations->bottom()->selectAll();
+  QTest::keyClicks(elevations->bottom(), "10");
+  elevations->top()->selectAll();
+  QTest::keyClicks(elevations->top(), "20");
+  QTest::mouseClick(elevations->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+  EXPECT_TRUE(Journey::WaitUntil([&] { return editor->findChild<QLineEdit*>("txtMinElev")->text() == "10"; }));
+  EXPECT_EQ(editor->findChild<QLineEdit*>("txtMaxElev")->text(), "20");
+
+  // The magnifier opens on its button and the next tool closes it.
+  QToolBar* side = editor->sideBar();
+  QTest::mouseClick(side->widgetForAction(side->findChild<QAction*>("magnify")), Qt::LeftButton);
+  QPointer<dlgMagCoordsView> magnifier = satellites.magnifier();
+  ASSERT_TRUE(magnifier);
+  EXPECT_TRUE(magnifier->isVisible());
+  QTest::mouseClick(side->widgetForAction(side->findChild<QAction*>("pointer")), Qt::LeftButton);
+  EXPECT_TRUE(Journey::WaitUntil([&] { return magnifier.isNull(); }));
+
+  // The wizard, from the Properties tab, to its finish.
+  QPushButton* wizardButton = editor->tabs()->widget(0)->findChild<QPushButton*>("cmdWizard");
+  ASSERT_NE(wizardButton, nullptr);
+  ASSERT_TRUE(wizardButton->isVisible());
+  QTest::mouseClick(wizardButton, Qt::LeftButton);
+  QPointer<dlgTowerWizardView> wizard = satellites.wizard();
+  ASSERT_TRUE(wizard);
+  EXPECT_TRUE(Journey::WaitUntil([&] { return wizard->windowTitle() == "Installation Wizard (Step 1 of 6)"; }));
+  for (int step = 2; step <= 6; ++step) {
+    QTest::mouseClick(wizard->button("cmdNext"), Qt::LeftButton);
+    ASSERT_TRUE(Journey::WaitUntil([&] { return wizard->windowTitle().contains(QString("Step %1 of 6").arg(step)); }));
+  }
+  EXPECT_EQ(wizard->button("cmdNext")->text(), "Finish");
+  QTest::mouseClick(wizard->button("cmdNext"), Qt::LeftButton);
+  EXPECT_TRUE(Journey::WaitUntil([&] { return wizard.isNull(); }));
+
+  // The OpenGL view and its Properties from its own right-click menu.
+  ChooseFromRightClickMenu(*editor, "mnuOpenGLView");
+  QPointer<OpenGLViewWindow> gl = satellites.openGLView();
+  ASSERT_TRUE(gl);
+  EXPECT_TRUE(gl->isVisible());
+  EXPECT_EQ(gl->windowTitle(), "OpenGL View");
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 20), gl->mapToGlobal(QPoint(20, 20)));
+  QApplication::sendEvent(gl, &rightClick);
+  QMenu* glMenu = gl->contextMenu();
+  ASSERT_TRUE(Journey::WaitUntil([&] { return glMenu->isVisible(); }));
+  QTest::mouseClick(glMenu, Qt::LeftButton, {}, glMenu->actionGeometry(glMenu->actions().front()).center());
+  QPointer<dlgOpenGLPSView> sheet = gl->properties();
+  ASSERT_TRUE(sheet);
+  EXPECT_TRUE(sheet->isVisible());
+  EXPECT_NE(sheet->sheet()->rowItem("Colors", "Mast"), nullptr);
+  EXPECT_NE(sheet->sheet()->rowItem("Hide & Show", "Microwave Antennas "), nullptr);
+
+  // The project closed: the editor and every window of it go.
+  j.prompter.answerQuestion(PromptAnswer::No);
+  j.RunMenu("mnuWindowClose");
+  EXPECT_TRUE(Journey::WaitUntil([&] { return editor.isNull() && profile.isNull() && plan.isNull() && gl.isNull(); }));
+}
+
+}  // namespace
