@@ -44,7 +44,7 @@ TEST(GraphicsEditorJourney, TheToolbarOpensTheTowerAndAPanDragMovesIt) {
   frmPelmora* made = TypedGuyedMast(j, "Mast G");
   ASSERT_NE(made, nullptr);
   std::vector<TypedRow> rows = {
-      {"DISCRETE APPURTENANCES", {}, {{2, "0"}}},  // no material: the collector takes only numbers
+      {"DISCRETE APPURTENANCES", {}, {{2, "0"}}},  // material 0: drawn as its axis
       {"LADDER GEOMETRY", {}, {{1, "2"}, {2, "16"}, {3, "18"}, {4, "12"}, {5, "1.5"}, {6, "60"}, {7, "1.5"}, {8, "60"}}},
       {"MICROWAVE PARABOLIC ANTENNAS", {}, {{1, "STD"}, {2, "15"}, {3, "90"}, {4, "4"}, {5, "3"}, {6, "180"}}},
   };

@@ -120,9 +120,10 @@ void frm3DGraphics::PropertyGrid_ValueChanged(const std::string& key, const std:
           assign(id);
           setMaterialToPropertyGrid(id, key, true);
         } else {
+          // A type that could not be built (a count beyond the whole numbers) leaves the object's own.
           int16_t id = 0;
           setMaterialToPropertyGrid(id, key, false);
-          assign(id);
+          if (id != 0) assign(id);
         }
       };
       std::visit(

@@ -209,6 +209,12 @@ TEST(PropertyEdits, ADimensionEditMovesTheObjectToAnEqualOrANewTypeLeavingTheSha
   EXPECT_EQ(shared->numofelements, 1);
   EXPECT_EQ(e.app(2)->MatId, "12");
   EXPECT_FALSE(e.entry(2).empty()) << "the new type is offered";
+  // A count that is no whole number in range builds no type: the object keeps its own.
+  e.commit("Key2", "Num. of Elements", "70000");
+  EXPECT_EQ(e.app(1)->MatId, "2");
+  ASSERT_EQ(e.prompter.texts().size(), 1u);
+  EXPECT_NE(e.prompter.texts()[0].find("setMaterialToPropertyGrid"), std::string::npos);
+  e.commit("Key2", "Num. of Elements", "2");
   // Back to one element: the equal type 12 again, nothing added.
   const int32_t types = e.m().colMaterialTypes.Count();
   e.commit("Key2", "Num. of Elements", "1");

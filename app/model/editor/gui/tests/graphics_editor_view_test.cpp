@@ -389,6 +389,15 @@ TEST(GraphicsWindow, TheAddTabsFieldsFilterKeysAndItsButtonsReachTheForm) {
   EXPECT_FALSE(width->isVisible());
   EXPECT_FALSE(t.add().element("lblRungWidth")->isVisible());
   EXPECT_EQ(t.child<QComboBox>("cmbRailMat")->count(), 1);
+  // A type added while the properties were in front is offered on the way back.
+  QTabBar* bar = t.view->tabs()->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+  auto type = std::make_shared<clsMaterialTypes>();
+  type->MatId = 20;
+  t.editor.model().colMaterialTypes.Add(type, "20");
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  EXPECT_EQ(t.child<QComboBox>("cmbRailMat")->count(), 2);
+  EXPECT_EQ(t.child<QComboBox>("cmbRailMat")->currentIndex(), 0);
   QTest::mouseClick(t.child<QPushButton>("cmdNewMat(1)"), Qt::LeftButton);
   EXPECT_EQ(items->currentText(), "Material");
   EXPECT_EQ(t.editor.PrevAddAppIndex, 5);
