@@ -20,8 +20,10 @@ bool NamesMaterial(const std::string& type) {
 }
 bool NamesCluster(const std::string& type) { return type.rfind("#C", 0) == 0; }
 
-std::shared_ptr<clsTxLineDB> CatalogueEntry(const TowerModel& model, const frmPelmora& win,
-                                            const std::string& type) {
+}  // namespace
+
+std::shared_ptr<clsTxLineDB> TxLineCatalogueEntry(const TowerModel& model, const frmPelmora& win,
+                                                  const std::string& type) {
   std::string name = type.substr(0, 13);
   TxLineEntry entry;
   const DatabaseFolders folders{model.userAppDir.string(), model.programFolder.string()};
@@ -35,8 +37,6 @@ std::shared_ptr<clsTxLineDB> CatalogueEntry(const TowerModel& model, const frmPe
   line->units = win.prjUnits;
   return line;
 }
-
-}  // namespace
 
 void collectTxLineClusterData(frmPelmora& win, TowerModel& model,
                               ModelCollection<clsTxLinesCluster>& col, ModelLoadState* state) {
@@ -52,8 +52,9 @@ void collectTxLineClusterData(frmPelmora& win, TowerModel& model,
     cluster->recttangnumoflines = row.integer(7);
     cluster->recttangcc = row.single(8);
     cluster->units = win.prjUnits;
+    cluster->COMMENT = row.comment();
     if (!NamesMaterial(cluster->txtype) && !NamesCluster(cluster->txtype))
-      cluster->mtinfo = CatalogueEntry(model, win, cluster->txtype);
+      cluster->mtinfo = TxLineCatalogueEntry(model, win, cluster->txtype);
     col.Add(cluster, VB::CStr(cluster->clustid));
     return 0;
   });
@@ -112,7 +113,7 @@ void collectTxLineData(frmPelmora& win, TowerModel& model, ModelCollection<clsTx
         run->mtinfo = std::shared_ptr<const clsMaterialTypes>(type);
       }
     } else if (!NamesCluster(run->txtype)) {
-      if (auto entry = CatalogueEntry(model, win, run->txtype)) run->mtinfo = std::shared_ptr<const clsTxLineDB>(entry);
+      if (auto entry = TxLineCatalogueEntry(model, win, run->txtype)) run->mtinfo = std::shared_ptr<const clsTxLineDB>(entry);
     }
     run->Color = color;
     run->RefreshCoord(model);

@@ -49,6 +49,10 @@ void collectMicrowaveData(frmPelmora& win, TowerModel& model, ModelCollection<cl
 void collectOutrigData(frmPelmora& win, TowerModel& model, ModelCollection<clsOutrigger>& col,
                        int32_t color, ModelLoadState* state = nullptr);
 
+// The transmission-line database's entry of a line type (its first 13 characters), or none.
+std::shared_ptr<clsTxLineDB> TxLineCatalogueEntry(const TowerModel& model, const frmPelmora& win,
+                                                  const std::string& type);
+
 // Clusters are keyed by their id; a named line type is looked up in the transmission-line
 // database of the model's folders.
 void collectTxLineClusterData(frmPelmora& win, TowerModel& model,

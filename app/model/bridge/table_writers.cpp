@@ -84,9 +84,10 @@ void ReplaceRows(Workbook& book, int32_t sheet, const TblInfo& def,
 }
 
 // The frame of every writer: the table's record and sheet, the refusal of a kind read only in
-// part, the rows built and then written.
-void WriteBack(frmPelmora& win, const Writer& w, const std::string& title,
-               const ModelLoadState* state, const std::function<void(std::vector<BuiltRow>&)>& build) {
+// part, the rows built and then written. A table the project lacks stores nothing, which loses
+// nothing when the model has no object of the kind.
+bool WriteBack(frmPelmora& win, const Writer& w, const std::string& title, const ModelLoadState* state,
+               bool noObjects, const std::function<void(std::vector<BuiltRow>&)>& build) {
   try {
     Workbook& book = win.bvGenTbls;
     const int32_t sheet = FindTblInWBook(book, title);
@@ -95,23 +96,25 @@ void WriteBack(frmPelmora& win, const Writer& w, const std::string& title,
     if (def == nullptr) {
       win.prompter().tell("Can't get table information. The " + std::string(w.data) +
                           " data can't be stored.");
-      return;
+      return noObjects && sheet == 0;
     }
-    if (sheet == 0) return;
+    if (sheet == 0) return noObjects;
     if (state && state->Failed(w.collector)) {
       win.prompter().tell("The " + std::string(w.data) +
                               " data were not all read from the table. The " + std::string(w.data) +
                               " data can't be stored.",
                           {}, PromptIcon::Exclamation);
-      return;
+      return false;
     }
     std::vector<BuiltRow> rows;
     build(rows);
     ReplaceRows(book, sheet, *def, rows);
+    return true;
   } catch (const std::exception& e) {
     const VB::Error error = ErrorOf(e);
     win.prompter().tell("Error " + std::to_string(error.number()) + " (" + error.description() +
                         ") in procedure " + std::string(w.procedure) + " of  modDataToColeection");
+    return false;
   }
 }
 
@@ -255,10 +258,10 @@ BuiltRow TxLineOffsetRow(const clsTxLines& l, int32_t ordinal, bool pole, bool b
 
 }  // namespace
 
-void MaterialTypesBackToF1(frmPelmora& win, const ModelCollection<clsMaterialTypes>& col,
+bool MaterialTypesBackToF1(frmPelmora& win, const ModelCollection<clsMaterialTypes>& col,
                            const ModelLoadState* state) {
   const Writer w{"MaterialTypesBackToF1", "Material Types", "collectMaterialTypeData"};
-  WriteBack(win, w, "MATERIAL TYPES", state, [&](std::vector<BuiltRow>& rows) {
+  return WriteBack(win, w, "MATERIAL TYPES", state, col.Count() == 0, [&](std::vector<BuiltRow>& rows) {
     for (const auto& t : col) {
       BuiltRow row;
       row.set(1, VB::UCase(Clean(t->materialname)));
@@ -276,21 +279,23 @@ void MaterialTypesBackToF1(frmPelmora& win, const ModelCollection<clsMaterialTyp
   });
 }
 
-void DiscAppBackToF1(frmPelmora& win, const TowerModel& model,
+bool DiscAppBackToF1(frmPelmora& win, const TowerModel& model,
                      const ModelCollection<clsDiscreteApp>& col,
                      const ModelCollection<clsGroupDiscApp>& groups, const ModelLoadState* state) {
   const Writer w{"DiscAppBackToF1", "Discrete Appurtence", "collectDiscreteAppData"};
-  WriteBack(win, w, Title(win, "DISCRETE APPURTENANCES"), state, [&](std::vector<BuiltRow>& rows) {
+  bool none = col.Count() == 0;
+  for (const auto& group : groups) none = none && group->Count() == 0;
+  return WriteBack(win, w, Title(win, "DISCRETE APPURTENANCES"), state, none, [&](std::vector<BuiltRow>& rows) {
     for (const auto& group : groups)
       for (const auto& app : *group) rows.push_back(AppurtenanceRow(win, model, *app));
     for (const auto& app : col) rows.push_back(AppurtenanceRow(win, model, *app));
   });
 }
 
-void GuyGeometryBackToF1(frmPelmora& win, const ModelCollection<clsGuyGeometry>& col,
+bool GuyGeometryBackToF1(frmPelmora& win, const ModelCollection<clsGuyGeometry>& col,
                          const ModelLoadState* state) {
   const Writer w{"GuyGeometryBackToF1", "Guy Geometry", "collectGuyGeomData"};
-  WriteBack(win, w, "GUY GEOMETRY", state, [&](std::vector<BuiltRow>& rows) {
+  return WriteBack(win, w, "GUY GEOMETRY", state, col.Count() == 0, [&](std::vector<BuiltRow>& rows) {
     for (const auto& g : col) {
       BuiltRow row;
       row.number(1, g->elevation);
@@ -308,10 +313,10 @@ void GuyGeometryBackToF1(frmPelmora& win, const ModelCollection<clsGuyGeometry>&
   });
 }
 
-void OutriggerBackToF1(frmPelmora& win, const ModelCollection<clsOutrigger>& col,
+bool OutriggerBackToF1(frmPelmora& win, const ModelCollection<clsOutrigger>& col,
                        const ModelLoadState* state) {
   const Writer w{"OutriggerBackToF1", "Outrigger", "collectOutrigData"};
-  WriteBack(win, w, "DESCRIPTION OF OUTRIGGER", state, [&](std::vector<BuiltRow>& rows) {
+  return WriteBack(win, w, "DESCRIPTION OF OUTRIGGER", state, col.Count() == 0, [&](std::vector<BuiltRow>& rows) {
     for (const auto& o : col) {
       BuiltRow row;
       row.number(1, o->guyelevation);
@@ -325,11 +330,12 @@ void OutriggerBackToF1(frmPelmora& win, const ModelCollection<clsOutrigger>& col
   });
 }
 
-void MicrowaveAppBackToF1(frmPelmora& win, const ModelCollection<clsMicrowave>& col,
+bool MicrowaveAppBackToF1(frmPelmora& win, const ModelCollection<clsMicrowave>& col,
                           const ModelLoadState* state) {
   const Writer w{"MicrowaveAppBackToF1", "Microwave Antenna", "collectMicrowaveData"};
   const bool offset = win.PrjIsAppOffset, pole = Bridge::IsPole(win);
-  WriteBack(win, w, Title(win, "MICROWAVE PARABOLIC ANTENNAS"), state, [&](std::vector<BuiltRow>& rows) {
+  const std::string title = Title(win, "MICROWAVE PARABOLIC ANTENNAS");
+  return WriteBack(win, w, title, state, col.Count() == 0, [&](std::vector<BuiltRow>& rows) {
     for (const auto& d : col) {
       BuiltRow row;
       row.set(1, Clean(d->AntennaType));
@@ -356,11 +362,11 @@ void MicrowaveAppBackToF1(frmPelmora& win, const ModelCollection<clsMicrowave>& 
   });
 }
 
-void LadderrAppBackToF1(frmPelmora& win, const ModelCollection<clsladderGeometry>& col,
+bool LadderrAppBackToF1(frmPelmora& win, const ModelCollection<clsladderGeometry>& col,
                         const ModelLoadState* state) {
   const Writer w{"LadderrAppBackToF1", "Ladder", "collectLadderData"};
   const bool offset = win.PrjIsAppOffset, pole = Bridge::IsPole(win);
-  WriteBack(win, w, Title(win, "LADDER GEOMETRY"), state, [&](std::vector<BuiltRow>& rows) {
+  return WriteBack(win, w, Title(win, "LADDER GEOMETRY"), state, col.Count() == 0, [&](std::vector<BuiltRow>& rows) {
     RunRows(col, offset, rows, [](const clsladderGeometry& l) {
       BuiltRow row;
       row.number(1, l.botelev);
@@ -383,11 +389,11 @@ void LadderrAppBackToF1(frmPelmora& win, const ModelCollection<clsladderGeometry
   });
 }
 
-void TxLineAppBackToF1(frmPelmora& win, const ModelCollection<clsTxLines>& col,
+bool TxLineAppBackToF1(frmPelmora& win, const ModelCollection<clsTxLines>& col,
                        const ModelLoadState* state) {
   const Writer w{"TxLineAppBackToF1", "Transmission Lines", "collectTxLineData"};
   const bool offset = win.PrjIsAppOffset, pole = Bridge::IsPole(win);
-  WriteBack(win, w, Title(win, "TRANSMISSION LINES"), state, [&](std::vector<BuiltRow>& rows) {
+  return WriteBack(win, w, Title(win, "TRANSMISSION LINES"), state, col.Count() == 0, [&](std::vector<BuiltRow>& rows) {
     RunRows(col, offset, rows, [](const clsTxLines& l) {
       BuiltRow row;
       row.set(1, LineName(l));
@@ -405,6 +411,26 @@ void TxLineAppBackToF1(frmPelmora& win, const ModelCollection<clsTxLines>& col,
     }, [&](const clsTxLines& l, int32_t ordinal, bool bottom) {
       return TxLineOffsetRow(l, ordinal, pole, bottom);
     });
+  });
+}
+
+bool TxLineClusterBackToF1(frmPelmora& win, const ModelCollection<clsTxLinesCluster>& col,
+                           const ModelLoadState* state) {
+  const Writer w{"TxLineClusterBackToF1", "Transmission Line Clusters", "collectTxLineClusterData"};
+  return WriteBack(win, w, "TRANSMISSION LINE CLUSTERS", state, col.Count() == 0, [&](std::vector<BuiltRow>& rows) {
+    for (const auto& c : col) {
+      BuiltRow row;
+      row.number(1, c->clustid);
+      row.set(2, c->mtinfo ? Clean(c->mtinfo->txname) : c->txtype);
+      row.number(3, c->circnumoflines);
+      row.number(4, c->circradius);
+      row.number(5, c->rectnormnumoflines);
+      row.number(6, c->rectnormcc);
+      row.number(7, c->recttangnumoflines);
+      row.number(8, c->recttangcc);
+      row.comment = c->COMMENT;
+      rows.push_back(std::move(row));
+    }
   });
 }
 

@@ -192,8 +192,7 @@ void frm3DGraphics::cbAddApp_Click() {
       length.Top = list.Top + list.Height + 20;
     } else if (item == "Transmission Line") {
       const PanelPlace& list = toSlot("lstTxLines");
-      const std::string& standard = form().prjStandard;
-      if (standard == "H" || standard == "C18" || standard == "C12" || standard == "G") show("frmClust");
+      if (HasTxLineClusters(form().prjStandard)) show("frmClust");
       below("frmElevations", list.Left, list, 10);
     } else if (item == "Microwave Antenna") {
       const PanelPlace& dishes = toSlot("frmMicrowave");

@@ -130,6 +130,7 @@ void frm3DGraphics::Form_Load() {
     lvApplyChanges = {{"Ladders"}, {"Transmission Lines"}, {"Discrete Appurtenances"},
                       {"Microwave Antennas"}};
     if (guyed) lvApplyChanges.insert(lvApplyChanges.end(), {{"Outriggers"}, {"Guys"}});
+    frmApplyChangesVisible = false;
     IsPerspective = false;
     IsFilled = false;
     PrevAddAppIndex = -1;
@@ -199,6 +200,10 @@ void frm3DGraphics::LoadColorsFromEnv() {
   });
 }
 
+bool frm3DGraphics::HasTxLineClusters(std::string_view standard) {
+  return standard == "H" || standard == "G" || standard == "C18" || standard == "C12";
+}
+
 void frm3DGraphics::DataCollection() {
   trapped("DataCollection", [&] {
     frmPelmora& win = form();
@@ -225,8 +230,7 @@ void frm3DGraphics::DataCollection() {
       collectTowerComponenntsData(win, m.colTowerComponents, state);
       collectMastGeometryData(win, m, m.colMastGeometry, ObjColors[1], state);
     }
-    const std::string& standard = win.prjStandard;
-    if (standard == "H" || standard == "G" || standard == "C18" || standard == "C12")
+    if (HasTxLineClusters(win.prjStandard))
       collectTxLineClusterData(win, m, m.colTxLinesCluster, state);
     collectTxLineData(win, m, m.colTxLines, ObjColors[3], state);
     collectLadderData(win, m, m.colLadders, ObjColors[4], state);

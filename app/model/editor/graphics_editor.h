@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@
 
 class dlgMagCoords;
 class frmPelmora;
+class TableCommandHost;
 class ShapeListDialog;
 
 // The canvases of the window that the logic paints on.
@@ -292,7 +294,38 @@ public:
   void pgLocOrigin_ValueChanged(const std::string& key, const std::string& caption, const std::string& value);
   void setMaterialToPropertyGrid(int16_t& materialId, const std::string& key, bool clear);
 
+  // ---- write-back, delete and the model file --------------------------------------------------
+  // The input checks of CurrForm's window and the showing of its controls, set with CurrForm.
+  TableCommandHost* CurrFormTables = nullptr;
+  std::function<void()> RefreshCurrForm;
+  bool frmApplyChangesVisible = false;  // while the toggle cmdApply is down
+  void cmdApply_Click(bool down);
+  // The ticked kinds (material types always) into CurrForm's tables, then the checks and the
+  // tree's icons; kinds whose tables were not written are named.
+  void cmdApplyChanges_Click();
+  void cmdDelete_Click();
+  // The selected appurtenances' members as a model file chosen in the Save picker.
+  void cmdSaveModel_Click();
+  // Standards whose projects keep transmission-line clusters.
+  static bool HasTxLineClusters(std::string_view standard);
+
+  // ---- new objects from the add panels --------------------------------------------------------
+  // Checks the panel of the current item of cbAddApp and runs its creator.
+  void cmdDone_Click();
+  void AddNewGuy();
+  void AddNewOutrigger();
+  void AddNewLadder();
+  void AddNewAppurtenance();
+  // index 1 to 6: the dish picture chosen.
+  void AddNewMacrowave(int16_t index);
+  void AddNewTxLine();
+  void AddNewMaterial(std::shared_ptr<clsMaterialTypes>& material);
+  // The guy rows proposed from the elevation, the connection and the face width there.
+  void cmdSetGuys_Click();
+
 private:
+  // The last steps of every creator: the selection shown, the redraw and the confirmation.
+  void showNewObjects(std::string_view confirmation);
   void fillAntennaTree();
   void fillMaterialPickList(PanelList& list);
   void editTxLine(clsTxLines& line, const std::string& key, const std::string& title, const std::string& value);

@@ -107,7 +107,7 @@ void dlgOpenGLPS::Form_Unload() {
   for (const PropertyRow* row : conPS.RowsOf(kHideShow))
     if (const KindSetting* kind = KindNamed(row->caption); kind && kind->hidden)
       settings_.*kind->hidden = row->value == "Hide";
-  Tag = "0";
+  Tag = std::string(1, '0');  // not the literal: GCC 12 warns of an overflow it imagines here
   Visible = false;
 }
 

@@ -5,6 +5,7 @@
 #include "scripted_wait_dialog.h"
 #include "table_command_host.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,8 +43,9 @@ public:
     const auto it = viewTags.find(index);
     return it == viewTags.end() ? "0" : it->second;
   }
-  bool CheckAllTbls(bool, bool, bool, bool) override {
+  bool CheckAllTbls(bool writeToFile, bool showMessages, bool tableCheck, bool calcCheck) override {
     ++fullChecks;
+    lastFullCheck = {writeToFile, showMessages, tableCheck, calcCheck};
     return true;
   }
   void CheckTbl(std::int16_t loadCase, std::string_view title) override {
@@ -55,6 +57,7 @@ public:
 
   ScriptedWaitDialog wait;
   int popups = 0, menuRecomputes = 0, beeps = 0, syncs = 0, fullChecks = 0;
+  std::array<bool, 4> lastFullCheck{};
   bool commentTookUndo = false;
   std::vector<std::string> endEdits, checked;
   std::vector<std::int16_t> reselected;

@@ -373,6 +373,65 @@ TEST(TableWriters, TransmissionLinesToTheModelAndBack) {
   EXPECT_NE(p.prompter.texts()[0].find("Transmission Lines"), std::string::npos);
 }
 
+TEST(TableWriters, ClustersToTheModelAndBack) {
+  Model p;
+  p.win.prjStandard = "G";
+  const std::vector<refdb::TxLineEntry> lines = {{"LD", 5, 1.25f, 0.5f, 0.3f, 1, "LDF5"}};
+  p.folder.write(refdb::txLineFileName('I'), refdb::encodeTxLineDatabase(lines));
+  p.model.userAppDir = p.folder.path();
+  const std::vector<TestRow> rows = {{1.0, S("LDF5"), 4.0, 0.5, 0.0, 0.0, 0.0, 0.0},
+                                     {3.0, S("#12"), 0.0, 0.0, 2.0, 0.25, 3.0, 0.75}};
+  const int32_t sheet = p.table("TRANSMISSION LINE CLUSTERS", 8, {2}, rows);
+  p.book.SetSheet(sheet);
+  p.book.SetTextRC(3, 10, " bundle ");
+  collectTxLineClusterData(p.win, p.model, p.model.colTxLinesCluster, &p.state);
+  ASSERT_TRUE(p.state.failed.empty());
+  // A cluster made in the editor: no table type, only its database entry, and the next free id.
+  auto made = std::make_shared<clsTxLinesCluster>();
+  made->clustid = 4;
+  made->mtinfo = p.model.colTxLinesCluster.item("1")->mtinfo;
+  made->rectnormnumoflines = 2;
+  made->rectnormcc = 1.5f;
+  p.model.colTxLinesCluster.Add(made, "4");
+  EXPECT_TRUE(TxLineClusterBackToF1(p.win, p.model.colTxLinesCluster, &p.state));
+  EXPECT_EQ(p.prompter.texts(), std::vector<std::string>{});
+  std::vector<TestRow> want = rows;
+  want.push_back({4.0, S("LDF5"), 0.0, 0.0, 2.0, 1.5, 0.0, 0.0});
+  EXPECT_EQ(p.rows("TRANSMISSION LINE CLUSTERS", 8), want);
+  p.book.SetSheet(sheet);
+  EXPECT_EQ(p.book.TextRC(3, 10), "bundle");
+}
+
+// A writer that stores nothing says so: a table the project lacks, a table without its record,
+// a kind read only in part; the table keeps its rows. A missing table loses nothing when the model
+// has no object of the kind.
+TEST(TableWriters, AWriterThatStoresNothingSaysSo) {
+  enum class Fault { None, NoSheet, NoSheetNoObject, NoRecord, ReadInPart };
+  for (const Fault fault : {Fault::None, Fault::NoSheet, Fault::NoSheetNoObject, Fault::NoRecord, Fault::ReadInPart}) {
+    Model p;
+    const bool sheet = fault != Fault::NoSheet && fault != Fault::NoSheetNoObject;
+    if (sheet) p.table("LADDER GEOMETRY", 12, {}, {{10.0, 30.0, 1.5, 1.0, 4.0, 100.0, 4.0, 100.0, 0.0, 3.0, 4.0, 0.0}});
+    collectLadderData(p.win, p.model, p.model.colLadders, 0, &p.state);
+    if (fault == Fault::NoRecord) p.win.TblInfoList.clear();
+    if (fault == Fault::ReadInPart) p.state.failed.insert("collectLadderData");
+    // The model's one ladder now runs from 1 to 2.
+    p.model.colLadders.Clear();
+    if (fault != Fault::NoSheetNoObject) {
+      auto ladder = std::make_shared<clsladderGeometry>();
+      ladder->botelev = 1;
+      ladder->TopElev = 2;
+      p.model.colLadders.Add(ladder);
+    }
+    const bool stored = fault == Fault::None || fault == Fault::NoSheetNoObject;
+    EXPECT_EQ(LadderrAppBackToF1(p.win, p.model.colLadders, &p.state), stored) << int(fault);
+    const auto rows = p.rows("LADDER GEOMETRY", 12);
+    ASSERT_EQ(rows.size(), sheet ? 1u : 0u) << int(fault);
+    if (sheet) {
+      EXPECT_EQ(Num(rows[0][0]), fault == Fault::None ? 1 : 10) << int(fault);
+    }
+  }
+}
+
 TEST(TableWriters, TablesToTheModelAndBack) {
   for (const bool offset : {false, true}) {
     Model p;

@@ -64,6 +64,7 @@ AddPanelsView::AddPanelsView(frm3DGraphics& form, std::function<void(const std::
   cbAddApp_->setEditable(false);
   connect(cbAddApp_, &QComboBox::activated, this, [this](int index) { run_([&] { form_.SelectAddApp(index); }); });
   cmdDone_ = place("cmdDone", new QPushButton("Done", this));
+  connect(cmdDone_, &QPushButton::clicked, this, [this] { run_([&] { form_.cmdDone_Click(); }); });
   buildMaterial();
   buildAppurtenance();
   buildMicrowave();
@@ -298,6 +299,7 @@ void AddPanelsView::buildGuys() {
   auto* set = new QPushButton("Set", guys);
   set->setObjectName("cmdSetGuys");
   set->setToolTip("Set guy cables location based on Elevation and Connection");
+  connect(set, &QPushButton::clicked, this, [this] { run_([&] { form_.cmdSetGuys_Click(); }); });
   set->setGeometry(206, 66, 46, 22);
   auto* attachment = new QGroupBox("Mast Attachment", guys);
   attachment->setGeometry(20, 94, 114, 214);

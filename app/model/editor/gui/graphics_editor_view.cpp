@@ -212,6 +212,7 @@ void frm3DGraphicsView::buildTabs() {
   propertyGrid_ = new PropertyGridView(form_.PropertyGrid);
   propertyGrid_->setObjectName("PropertyGrid");
   column->addWidget(propertyGrid_, 2);
+  column->addWidget(buildModelCommands());
   locOriginGrid_ = new PropertyGridView(form_.pgLocOrigin);
   locOriginGrid_->setObjectName("pgLocOrigin");
   QFont bold = locOriginGrid_->font();
@@ -375,6 +376,7 @@ void frm3DGraphicsView::showState() {
   addPanels_->showState();
   propertyGrid_->setVisible(form_.PropertyGrid.Visible);
   locOriginGrid_->setVisible(form_.pgLocOrigin.Visible);
+  showModelCommands();
   placeOverlays(1);
   placeOverlays(2);
   north_->update();

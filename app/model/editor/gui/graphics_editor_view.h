@@ -28,6 +28,7 @@ class QActionGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QSplitter;
 class QTabWidget;
@@ -103,6 +104,12 @@ private:
   void forward(Handler handler);
   void placeOverlays(int32_t index);
   void unload();
+  // ---- Delete, Apply and Save model under the property grid (model_commands_view.cpp) ----
+  QWidget* buildModelCommands();
+  void showModelCommands();
+  QPushButton *cmdDelete_ = nullptr, *cmdApply_ = nullptr, *cmdApplyChanges_ = nullptr, *cmdSaveModel_ = nullptr;
+  QGroupBox* frmApplyChanges_ = nullptr;
+  QListWidget* lvApplyChanges_ = nullptr;
 
   frm3DGraphics& form_;
   QtPointerScreen screen_;

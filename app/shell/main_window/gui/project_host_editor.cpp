@@ -7,6 +7,7 @@
 #include "graphics_editor.h"
 #include "graphics_editor_view.h"
 #include "pelmora.h"
+#include "pelmora_view.h"
 #include "shape_list_window.h"
 
 frm3DGraphicsView* ProjectHost::EditorView() const { return editorView_.data(); }
@@ -36,6 +37,10 @@ void ProjectHost::show3DEditor(frmPelmora& win) {
     editorView_ = nullptr;
   }
   editor_->CurrForm = &win;
+  editor_->CurrFormTables = TableCommands(win);
+  editor_->RefreshCurrForm = [this, &win] {
+    if (frmPelmoraView* v = View(win)) v->Refresh();
+  };
   editorView_ = new frm3DGraphicsView(*editor_, &view_);
   editorView_->setShapeList(NewShapeListWindow(main_.UserAppDir, main_.Shapes, editorView_));
   editorView_->open();
@@ -46,4 +51,6 @@ void ProjectHost::close3DEditor(const frmPelmora& win) {
   editorView_->close();
   editorView_ = nullptr;
   editor_->CurrForm = nullptr;
+  editor_->CurrFormTables = nullptr;
+  editor_->RefreshCurrForm = nullptr;
 }

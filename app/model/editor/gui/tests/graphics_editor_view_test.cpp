@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -401,6 +402,48 @@ TEST(GraphicsWindow, TheAddTabsFieldsFilterKeysAndItsButtonsReachTheForm) {
   EXPECT_EQ(items->currentText(), "Material");
   EXPECT_EQ(t.editor.PrevAddAppIndex, 5);
   EXPECT_TRUE(t.add().element("frmMatType")->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The buttons under the property grid: the Apply toggle shows its frame and list, whose ticks
+// reach the form; Save model follows the selection; Delete takes the selected appurtenance away.
+TEST(GraphicsWindow, DeleteApplyAndSaveModelButtons) {
+  Window w;
+  w.openWindow();
+  frm3DGraphicsView& v = *w.view;
+  auto* apply = v.findChild<QPushButton*>("cmdApply");
+  auto* frame = v.findChild<QWidget*>("frmApplyChanges");
+  auto* list = v.findChild<QListWidget*>("lvApplyChanges");
+  auto* save = v.findChild<QPushButton*>("cmdSaveModel");
+  ASSERT_TRUE(apply && frame && list && save);
+  EXPECT_EQ(apply->toolTip(), "Apply changes to TORVALEER tables");
+  EXPECT_FALSE(frame->isVisible());
+  QTest::mouseClick(apply, Qt::LeftButton);
+  EXPECT_TRUE(apply->isChecked());
+  EXPECT_TRUE(frame->isVisible());
+  ASSERT_EQ(list->count(), 4);  // a self-supporting tower
+  EXPECT_EQ(list->item(3)->text(), "Microwave Antennas");
+  EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+  list->item(0)->setCheckState(Qt::Unchecked);
+  EXPECT_FALSE(w.editor.lvApplyChanges[0].checked);
+  QTest::mouseClick(apply, Qt::LeftButton);
+  EXPECT_FALSE(frame->isVisible());
+
+  EXPECT_FALSE(save->isEnabled());
+  for (const auto& app : w.editor.model().colDiscreteApp) app->Selected = true;
+  w.editor.reloadSelection();
+  v.showState();
+  EXPECT_TRUE(save->isEnabled());
+  w.editor.model().colDiscreteApp.item(1)->Selected = false;
+  w.editor.model().colDiscreteApp.item(2)->Selected = false;
+  w.prompter.answerQuestion(PromptAnswer::Yes);
+  QTest::mouseClick(v.findChild<QPushButton*>("cmdDelete"), Qt::LeftButton);
+  EXPECT_EQ(w.editor.model().colDiscreteApp.Count(), 2);
+  EXPECT_TRUE(w.editor.SelObjects.empty());
+  EXPECT_FALSE(save->isEnabled());
 }
 
 }  // namespace
