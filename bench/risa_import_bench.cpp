@@ -6,10 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "file_bytes.h"
 #include "ladrix_test/temp_dir.h"
 #include "risa_import.h"
 #include "scripted_prompter.h"
@@ -83,14 +82,7 @@ void BM_ImportRisaTower(benchmark::State& state) {
 
 void BM_ReadSameBytes(benchmark::State& state) {
   Tower tower;
-  std::size_t size = 0;
-  for (auto _ : state) {
-    std::ifstream in(tower.input, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    benchmark::DoNotOptimize(bytes.data());
-    size = bytes.size();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+  bench::ReadFileBytes(state, tower.input);
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "file_bytes.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
 #include "tower_model.h"
@@ -50,14 +49,7 @@ void BM_ImportTsTower(benchmark::State& state) {
 
 void BM_ReadSameBytes(benchmark::State& state) {
   Tower tower;
-  std::size_t size = 0;
-  for (auto _ : state) {
-    std::ifstream in(tower.input, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    benchmark::DoNotOptimize(bytes.data());
-    size = bytes.size();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+  bench::ReadFileBytes(state, tower.input);
 }
 
 }  // namespace
