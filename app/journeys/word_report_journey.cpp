@@ -153,11 +153,15 @@ TEST(WordReportJourney, TheReportButtonsWriteTheLoadsAndTheAnalysisDocuments) {
   {
     const Body body(loads);
     const std::vector<std::size_t> at =
-        body.inOrder({"Project Information", "Data Input", "Tower Structure", "MATERIAL PROPERTIES", "Appurtenances",
-                      "Calculated Loads", "Loading Condition 1-\"A\"", "WIND 0 DEG", "LOADS AT PANEL POINTS",
-                      "Loading Condition 2-\"B\"", "ICE"});
+        body.inOrder({"Project Information", "Data Input", "Tower Structure", "LATTICE PANEL GEOMETRY",
+                      "MATERIAL PROPERTIES", "Appurtenances", "Calculated Loads", "Loading Condition 1-\"A\"",
+                      "WIND 0 DEG", "LOADS AT PANEL POINTS", "Loading Condition 2-\"B\"", "ICE"});
     ASSERT_TRUE(body.found(at.back())) << "the parts of the loads document in their order";
-    const std::size_t materials = at[3], panel = at[8], lc2 = at[9];
+    const std::size_t geometry = at[3], materials = at[4], panel = at[9], lc2 = at[10];
+    // The typed panels, which the tree shows under the mast geometry's heading.
+    const auto sections = body.tableAfter(geometry);
+    ASSERT_FALSE(sections.empty());
+    EXPECT_EQ(sections.back().front(), "A");
     EXPECT_FALSE(body.found(body.find("LOADS AT PANEL POINTS", lc2))) << "load case 2's table is not ticked";
     // The typed material row, and the loads the loading program left.
     const auto typed = body.tableAfter(materials);

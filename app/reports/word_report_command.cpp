@@ -2,6 +2,7 @@
 
 #include "error_report.h"
 #include "file_test.h"
+#include "find_tables.h"
 #include "hand_over_files.h"
 #include "out_table_layout.h"
 #include "pelmora.h"
@@ -186,6 +187,26 @@ bool isAnyTableCheckedUnderparent(frmPelmora& win, TableTree& tree, std::int32_t
   return false;
 }
 
+namespace {
+
+void addTable(frmPelmora& win, WordReportCommand& command, const TreeNode& node, Workbook& book, bool inputTables,
+              std::int16_t titleLevel) {
+  float elevation = 0;
+  const std::int16_t lc = General::ParseNodeTag(node.Tag, elevation);
+  AddTabletoWordReport(win, command.Tables, node.Text, book, lc, elevation, inputTables, titleLevel);
+}
+
+// The input tree nests tables under headings and under other tables (the panels under the mast
+// geometry, the connections under the materials): every table of the branch goes in. A heading is
+// a table too when its sheet is in the book.
+void addInputBranch(frmPelmora& win, WordReportCommand& command, const TreeNode& node, Workbook& book,
+                    std::int16_t titleLevel) {
+  if (node.Key().empty() || FindTblInWBook(book, node.Text) > 0) addTable(win, command, node, book, true, titleLevel);
+  for (const TreeNode* c = node.Child(); c; c = c->Next()) addInputBranch(win, command, *c, book, titleLevel);
+}
+
+}  // namespace
+
 void AddAllTablestoWordUnderParrent(frmPelmora& win, WordReportCommand& command, TableTree& tree, std::int32_t parent,
                                     Workbook& book, bool allTables, bool inputTables, std::int16_t titleLevel) {
   try {
@@ -196,10 +217,14 @@ void AddAllTablestoWordUnderParrent(frmPelmora& win, WordReportCommand& command,
     for (const TreeNode* c = node.Child(); c; c = c->Next()) {
       command.Wait.setValue(++i);
       if (!allTables && !c->Checked) continue;
-      if (isLoadingGroup(c->Text) || !c->Key().empty()) continue;
-      float elevation = 0;
-      const std::int16_t lc = General::ParseNodeTag(c->Tag, elevation);
-      AddTabletoWordReport(win, command.Tables, c->Text, book, lc, elevation, inputTables, titleLevel);
+      if (isLoadingGroup(c->Text)) continue;
+      if (inputTables) {
+        addInputBranch(win, command, *c, book, titleLevel);
+        continue;
+      }
+      // The results tree's groups are written by their own steps, or not at all.
+      if (!c->Key().empty()) continue;
+      addTable(win, command, *c, book, false, titleLevel);
     }
   } catch (const std::exception& e) {
     ShowStandardError(win.prompter(), e, "AddAllTablestoWordUnderParrent", CodeUnit::Form, "frmPelmora");

@@ -127,6 +127,39 @@ TEST_F(WordReportCommandTest, TheLoadsDocumentAndItsReuse) {
   EXPECT_FALSE(win.RepSelChanged);
 }
 
+// The loads document holds every input table of the structure, also those the tree nests under a
+// heading that is a table itself (the panels under the mast geometry) and under a heading without
+// a sheet (the connections); such a heading asks for no layout of its own.
+TEST_F(WordReportCommandTest, TheLoadsDocumentHoldsTheNestedInputTables) {
+  const char* const kTables[] = {"LATTICE MAST GEOMETRY", "LATTICE PANEL GEOMETRY", "WELD LINES"};
+  std::string layouts = kDisplacementLayout;
+  for (const char* title : kTables)
+    layouts += std::string(title) + "\r\n1,2,1\r\nA{1},B{2}\r\nft;m,in;mm\r\n\\ql,\\qr\r\n0.0,0.00\r\nEND\r\n";
+  folder.write("outtbls.txt", layouts);
+  win.bvGenTbls.SetNumSheets(3);
+  for (int k = 0; k < 3; ++k) {
+    win.bvGenTbls.SetSheet(k + 1);
+    win.bvGenTbls.SetSheetName(k + 1, kTables[k]);
+    win.bvGenTbls.SetFixedRows(1);
+    win.bvGenTbls.SetTextRC(2, 1, std::to_string(10 * (k + 1)));
+    win.bvGenTbls.SetTextRC(2, 2, "1");
+    win.bvGenTbls.SetMaxRow(2);
+  }
+  TableTree& input = win.tvTables;
+  TreeNode& structure = input.Item("TOWER STRUCTURE");
+  TreeNode& geometry = input.Add(&structure, tvwChild, "LATTICE MAST GEOMETRY", "LATTICE MAST GEOMETRY");
+  input.Add(&geometry, tvwChild, {}, "LATTICE PANEL GEOMETRY").SetTag(0);
+  TreeNode& connections = input.Add(&structure, tvwChild, "COMPONENTS & CONNECTIONS", "COMPONENTS & CONNECTIONS");
+  input.Add(&connections, tvwChild, {}, "WELD LINES").SetTag(0);
+  view(2);
+  prompter.answerQuestion(PromptAnswer::Yes);
+  run();
+  EXPECT_EQ(prompter.texts().size(), 1u) << prompter.texts().back();
+  const std::vector<std::string> text = blocks("_loads.docx");
+  for (const char* title : kTables) EXPECT_TRUE(Has(text, title)) << title;
+  EXPECT_EQ(std::count(text.begin(), text.end(), "<table>"), 4) << "the project information and the three tables";
+}
+
 // A guyed-mast load case of 31 iterations gets its count and the warning in place of its tables;
 // one of 30 gets its checked table.
 TEST_F(WordReportCommandTest, TheAnalysisDocumentOfAGuyedMast) {
