@@ -154,10 +154,14 @@ TEST(WordReportJourney, TheReportButtonsWriteTheLoadsAndTheAnalysisDocuments) {
     const Body body(loads);
     const std::vector<std::size_t> at =
         body.inOrder({"Project Information", "Data Input", "Tower Structure", "LATTICE PANEL GEOMETRY",
-                      "MATERIAL PROPERTIES", "Appurtenances", "Calculated Loads", "Loading Condition 1-\"A\"",
-                      "WIND 0 DEG", "LOADS AT PANEL POINTS", "Loading Condition 2-\"B\"", "ICE"});
+                      "MATERIAL PROPERTIES", "Appurtenances", "Guy Information", "GUY GEOMETRY",
+                      "Calculated Loads", "Loading Condition 1-\"A\"", "WIND 0 DEG", "LOADS AT PANEL POINTS",
+                      "Loading Condition 2-\"B\"", "ICE"});
     ASSERT_TRUE(body.found(at.back())) << "the parts of the loads document in their order";
-    const std::size_t geometry = at[3], materials = at[4], panel = at[9], lc2 = at[10];
+    const std::size_t geometry = at[3], materials = at[4], guys = at[7], panel = at[11], lc2 = at[12];
+    const auto guyRows = body.tableAfter(guys);
+    ASSERT_FALSE(guyRows.empty());
+    EXPECT_EQ(std::stod(guyRows.back().front()), 20) << "the typed guy's elevation";
     // The typed panels, which the tree shows under the mast geometry's heading.
     const auto sections = body.tableAfter(geometry);
     ASSERT_FALSE(sections.empty());

@@ -66,12 +66,14 @@ public:
     wait_.setMin(1);
     wait_.setMax(30);
     wait_.setValue(1);
-    for (const char* key : {"TOWER STRUCTURE", "APPURTENANCES"}) {
+    // The guys of a mast are input as much as its structure: their group follows where the tree has it.
+    for (const char* key : {"TOWER STRUCTURE", "APPURTENANCES", "GUY INFORMATION"}) {
+      const TreeNode* node = win_.tvTables.Find(key);
+      if (!node) continue;
       wait_.setValue(1);
       message("Writing " + std::string(key) + "...");
       group(doc_, key, true);
-      AddAllTablestoWordUnderParrent(win_, command_, win_.tvTables, win_.tvTables.Item(key).Index(), win_.bvGenTbls,
-                                     true, true, 3);
+      AddAllTablestoWordUnderParrent(win_, command_, win_.tvTables, node->Index(), win_.bvGenTbls, true, true, 3);
     }
     doc_.SaveDoc();
     doc_.AddPageBreak();
