@@ -136,6 +136,30 @@ std::int32_t setUnstressLen(frmPelmora& win, const Array2<cable_network::Element
 
 void loadNodesFinalPos(frmPelmora& win) { modDataToColeection::collectNetworkNodesFinalLC(win, State().nodesFinalPos); }
 
+namespace {
+
+// The stiffness runs write their probes' results into the run's file: the analysis's own results
+// are kept aside meanwhile and put back after them, so the readers and the drawing show the analysis.
+class KeptResults {
+public:
+  explicit KeptResults(const std::string& file) : file_(file), kept_(file + ".analysis") {
+    std::error_code ec;
+    kept = std::filesystem::copy_file(file_, kept_, std::filesystem::copy_options::overwrite_existing, ec);
+  }
+  ~KeptResults() {
+    std::error_code ec;
+    if (kept) std::filesystem::rename(kept_, file_, ec);
+  }
+  KeptResults(const KeptResults&) = delete;
+  KeptResults& operator=(const KeptResults&) = delete;
+
+private:
+  std::string file_, kept_;
+  bool kept = false;
+};
+
+}  // namespace
+
 void QuarventAnalyze(frmPelmora& win, const SolverRun& solve) {
   AnalysisState& s = State();
   Prompter& prompter = win.prompter();
@@ -173,6 +197,7 @@ void QuarventAnalyze(frmPelmora& win, const SolverRun& solve) {
     moved = false;
     if (supportActions(win, "origTotActionPerGroup.txt", s.origTotAction) < 0)
       return fail("Process is interrupted due to error in supportActions!");
+    const KeptResults analysis(ProjectRunFile(win, ".BCA"));
     // It puts the entered coordinates back itself, on every way out.
     if (applyNodeDisplacement(win, solve) < 0)
       return fail("Process is interrupted due to error in applyNodeDisplacement!");

@@ -6,6 +6,7 @@
 #include "find_tables.h"
 #include "hand_over_files.h"
 #include "network_table_writers.h"
+#include "result_readers.h"
 #include "run_fixture.h"
 
 #include "virudud/virudud.h"
@@ -403,6 +404,17 @@ TEST_F(Groups, EachNodeOfAGroupGetsItsStiffnessFromTheGroupsFirstComponent) {
   EXPECT_EQ(col(nodes, 2), x);
   EXPECT_EQ(col(nodes, 3), y);
   EXPECT_EQ(col(nodes, 4), z);
+  // The run's file holds the analysis of the moved network again, not the last probe's.
+  cable_network::Array2<cable_network::NodePos> finals;
+  modDataToColeection::collectNetworkNodesFinalLC(win, finals);
+  ASSERT_EQ(finals.UBound2(), 3);
+  for (int k = 1; k <= 3; ++k) {
+    const Place f = standInFinal({s.modNodes(1, k).X, s.modNodes(1, k).Y, s.modNodes(1, k).Z}, 1);
+    EXPECT_NEAR(finals(1, k).X, f.x, 1e-4) << k;
+    EXPECT_NEAR(finals(1, k).Y, f.y, 1e-4) << k;
+    EXPECT_NEAR(finals(1, k).Z, f.z, 1e-4) << k;
+  }
+  EXPECT_FALSE(fs::exists(ProjectRunFile(win, ".BCA") + ".analysis"));
 }
 
 // Without any support nothing is flagged: two runs, empty files, the table as entered.
