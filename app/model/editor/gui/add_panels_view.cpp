@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -21,6 +22,13 @@
 #include <cmath>
 
 namespace {
+
+// A double click on an option is one click, as on the form: its second press is dropped.
+class OneClickOfADouble : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::MouseButtonDblClick; }
+};
 
 constexpr int kTwipsPerPixel = 15;
 int Px(int32_t twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
@@ -114,6 +122,7 @@ QAbstractButton* AddPanelsView::option(QWidget* parent, const QString& name, con
   QAbstractButton* button = checkBox ? static_cast<QAbstractButton*>(new QCheckBox(caption, parent))
                                      : static_cast<QAbstractButton*>(new QRadioButton(caption, parent));
   button->setObjectName(name);
+  button->installEventFilter(new OneClickOfADouble(button));
   // The form keeps the marks: option buttons of a group are made exclusive there.
   button->setAutoExclusive(false);
   button->move(x, y);

@@ -377,6 +377,10 @@ TEST(GraphicsWindow, TheAddTabsFieldsFilterKeysAndItsButtonsReachTheForm) {
   QTest::mouseClick(t.child<QLabel>("pbMaterialTypes(2)"), Qt::LeftButton);
   QTest::mouseDClick(t.child<QLabel>("pbMaterialTypes(2)"), Qt::LeftButton);
   EXPECT_EQ(t.list->shapes, (std::vector<std::string>{"ANGLE", "WIDEFLANGE"}));
+  // So is a double click on the option under a picture.
+  QTest::mouseClick(t.child<QAbstractButton>("optMatType(3)"), Qt::LeftButton);
+  QTest::mouseDClick(t.child<QAbstractButton>("optMatType(3)"), Qt::LeftButton);
+  EXPECT_EQ(t.list->shapes, (std::vector<std::string>{"ANGLE", "WIDEFLANGE", "T"}));
 
   // The ladder: unchecking the rungs hides their fields; its button goes to the material panel.
   QComboBox* items = t.add().itemBox();
