@@ -377,9 +377,15 @@ TEST(GraphicsWindow, TheAddTabsFieldsFilterKeysAndItsButtonsReachTheForm) {
   QTest::mouseClick(t.child<QLabel>("pbMaterialTypes(2)"), Qt::LeftButton);
   QTest::mouseDClick(t.child<QLabel>("pbMaterialTypes(2)"), Qt::LeftButton);
   EXPECT_EQ(t.list->shapes, (std::vector<std::string>{"ANGLE", "WIDEFLANGE"}));
-  // So is a double click on the option under a picture.
-  QTest::mouseClick(t.child<QAbstractButton>("optMatType(3)"), Qt::LeftButton);
-  QTest::mouseDClick(t.child<QAbstractButton>("optMatType(3)"), Qt::LeftButton);
+  // So is a double click on the option under a picture, as the system delivers it: press, release,
+  // the double-click press, release.
+  QAbstractButton* option = t.child<QAbstractButton>("optMatType(3)");
+  const QPoint at = option->rect().center();
+  QTest::mouseClick(option, Qt::LeftButton, {}, at);
+  QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(at), option->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(option, &second);
+  QTest::mouseRelease(option, Qt::LeftButton, {}, at);
   EXPECT_EQ(t.list->shapes, (std::vector<std::string>{"ANGLE", "WIDEFLANGE", "T"}));
 
   // The ladder: unchecking the rungs hides their fields; its button goes to the material panel.
