@@ -172,6 +172,7 @@ TEST(RisaImportJourney, AGuyedLatticeTowerGivesItsGuysTorqueArmLinesDishAndLoads
     EXPECT_EQ(guys[k][5], k < 6 ? 160 : 80);
     EXPECT_NEAR(guys[k][6], corner, 0.005);
     EXPECT_NEAR(guys[k][8], 2.69, 0.005);
+    EXPECT_EQ(guys[k][3], 0.5) << "the diameter of 1/2\" EHS";
   }
   std::vector<double> azimuths, attached;
   for (const auto& g : guys) {

@@ -34,6 +34,14 @@ struct GuyRecord {
 
 float guyNumber(const std::string& line) { return static_cast<float>(AsNumber(GetValueAfterEqual(line))); }
 
+// A guy size is its diameter in inches, as a fraction, and then its grade ("1/2 EHS" once the inch
+// mark is gone): the grade word is no part of the number.
+float guyDiameter(std::string size) {
+  const std::size_t grade = size.find_first_not_of("0123456789 /-.:");
+  if (grade != std::string::npos && grade > 0) size = VB::Trim(size.substr(0, grade));
+  return CommonFunctions::ParseFraction(VB::Replace(size, " ", "-"));
+}
+
 // The keys in the order they are tried; raw is the line as read, before the removals, whose value
 // names the guy size in the guy database.
 std::vector<SectionKey> guyKeys(GuyRecord& r, const std::string& raw, float baseElevation,
@@ -44,7 +52,7 @@ std::vector<SectionKey> guyKeys(GuyRecord& r, const std::string& raw, float base
   const auto number = [](float& value) { return [&value](const std::string& line) { value = guyNumber(line); }; };
   const auto size = [&raw, &r](std::size_t d) {
     return [&raw, &r, d](const std::string& line) {
-      r.diameter[d] = CommonFunctions::ParseFraction(VB::Replace(AsText(GetValueAfterEqual(line)), " ", "-"));
+      r.diameter[d] = guyDiameter(AsText(GetValueAfterEqual(line)));
       r.sizeName[d] = AsText(GetValueAfterEqual(raw));
     };
   };

@@ -104,10 +104,12 @@ TEST_F(GuySectionTest, EachDirectionTakesItsOwnAnchorSizeAndTension) {
   EXPECT_EQ(guy(1).Height, 105);
   EXPECT_EQ(guy(2).Height, 109);
   EXPECT_EQ(guy(3).Height, 95);
-  // A size with a grade word is no number; the database knows it by the name as written.
-  EXPECT_EQ(guy(1).diameter, 0);
+  // The diameter is the size's fraction before its grade; the database knows the guy by the name
+  // as written.
+  EXPECT_FLOAT_EQ(guy(1).diameter, 0.5f);
   EXPECT_FLOAT_EQ(guy(1).inittension, 2.69f);
   EXPECT_FLOAT_EQ(guy(2).diameter, 1.25f);
+  EXPECT_FLOAT_EQ(guy(3).diameter, 0.5625f);
   EXPECT_EQ(guy(2).inittension, 0);  // not in the database
   EXPECT_EQ(guy(3).inittension, 0);
 }
