@@ -12,9 +12,13 @@ struct SourceShape {
   std::vector<std::int32_t> widths;
 };
 
-SourceShape shapeOf(const Workbook& source) {
+// The shape of that sheet, whichever sheet of the source is selected; the selection stays.
+SourceShape shapeOf(Workbook& source, std::int16_t sheet) {
+  const std::int32_t selected = source.Sheet();
+  source.SetSheet(sheet);
   SourceShape s{source.FixedRows(), source.MaxRow(), source.MaxCol(), {}};
   for (std::int32_t c = 1; c <= s.cols; ++c) s.widths.push_back(source.ColWidth(c));
+  source.SetSheet(selected);
   return s;
 }
 
@@ -37,7 +41,7 @@ void copyRows(Workbook& source, std::int16_t sourceSheet, Workbook& destination,
 }
 
 bool copyWhole(Workbook& source, std::int16_t sourceSheet, Workbook& destination, std::int16_t destinationSheet) {
-  const SourceShape s = shapeOf(source);
+  const SourceShape s = shapeOf(source, sourceSheet);
   destination.SetSheet(destinationSheet);
   takeShape(destination, s, true);
   copyRows(source, sourceSheet, destination, destinationSheet, 1, 1, s.rows, s.cols);
@@ -73,7 +77,7 @@ bool CopySheetToPrintBook(Workbook& source, std::int16_t sourceSheet, Workbook& 
 
 bool AppendSheetToBook(Workbook& source, std::int16_t sourceSheet, Workbook& destination, std::int16_t destinationSheet) {
   try {
-    const SourceShape s = shapeOf(source);
+    const SourceShape s = shapeOf(source, sourceSheet);
     destination.SetSheet(destinationSheet);
     takeShape(destination, s, true);
     copyRows(source, sourceSheet, destination, destinationSheet, s.fixedRows + 1, s.fixedRows + 1, s.rows, s.cols);
@@ -87,7 +91,7 @@ bool AppendSheetToBook(Workbook& source, std::int16_t sourceSheet, Workbook& des
 bool CopySheetKeepHiddenCols(Workbook& source, std::int16_t sourceSheet, Workbook& destination,
                              std::int16_t destinationSheet, bool wholeSheet) {
   try {
-    const SourceShape s = shapeOf(source);
+    const SourceShape s = shapeOf(source, sourceSheet);
     destination.SetSheet(destinationSheet);
     const bool sameCols = destination.MaxCol() == s.cols;
     std::vector<bool> hidden;

@@ -32,6 +32,30 @@ TEST(SheetCopies, WholeCopyChecksTheSheetsAndTakesEverything) {
   EXPECT_EQ(dst.TextRC(4, 3), "s43");
 }
 
+// Within one book, whichever sheet is selected: the copy takes the source sheet's own shape.
+TEST(SheetCopies, ASheetOfTheSameBookIsCopiedByItsOwnShape) {
+  Workbook book;
+  book.SetNumSheets(2);
+  fill(book, 2, "s");
+  book.SetSheet(1);
+  book.SetMaxRow(2);
+  book.SetMaxCol(1);
+  ASSERT_TRUE(Print::CopySheetToBook(book, 2, book, 1));
+  EXPECT_EQ(book.Sheet(), 1);
+  EXPECT_EQ(book.MaxRow(), 4);
+  EXPECT_EQ(book.MaxCol(), 3);
+  EXPECT_EQ(book.ColWidth(2), 3000);
+  EXPECT_EQ(book.TextRC(4, 3), "s43");
+  // Another book's selection is left as it was.
+  Workbook other;
+  other.SetNumSheets(2);
+  fill(other, 2, "o");
+  other.SetSheet(1);
+  ASSERT_TRUE(Print::AppendSheetToBook(other, 2, book, 2));
+  EXPECT_EQ(other.Sheet(), 1);
+  EXPECT_EQ(book.TextRC(4, 3), "o43");
+}
+
 TEST(SheetCopies, AppendKeepsTheDestinationsHeadings) {
   Workbook src, dst;
   src.SetNumSheets(2);
