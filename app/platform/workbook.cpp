@@ -4,6 +4,7 @@
 #include "workbook_sheet.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <utility>
 
@@ -138,6 +139,7 @@ void Workbook::CopyAll(WorkbookHandle handle) {
   std::vector<std::unique_ptr<::Sheet>> sheets;
   for (const auto& s : source->Sheets) sheets.push_back(std::make_unique<::Sheet>(*s));
   book_->ReplaceSheets(std::move(sheets));
+  book_->CopyStylesFrom(*source);
   layoutChanged();
 }
 
@@ -151,6 +153,7 @@ Workbook Workbook::Copy() const {
       copy.cursors_.emplace(sheets.back()->Id(), found->second);
   }
   copy.book_->ReplaceSheets(std::move(sheets));
+  copy.book_->CopyStylesFrom(*book_);
   copy.setActive(activeIndex());
   return copy;
 }
@@ -393,7 +396,7 @@ std::string Workbook::FormattedTextRC(std::int32_t row, std::int32_t col) const 
   const auto* number = std::get_if<double>(&cell->Value);
   if (!number) return textOf(cell->Value);
   try {
-    return VB::Format(*number, cell->Format ? cell->Format->NumberFormat : std::string("General"));
+    return VB::Format(*number, book_->FormatOf(cell->Format).NumberFormat);
   } catch (const VB::Error&) {
     return VB::CStr(*number);  // a pattern the rules cannot read shows the plain number
   }
@@ -472,12 +475,12 @@ void Workbook::SetBlock(std::int32_t sheet, std::int32_t row1, std::int32_t col1
 
 const CellFormat& Workbook::FormatRC(std::int32_t row, std::int32_t col) const {
   const Cell* cell = active().Find(row, col);
-  return cell && cell->Format ? *cell->Format : DefaultCellFormat();
+  return book_->FormatOf(cell ? cell->Format : 0);
 }
 
 const CellValidation* Workbook::ValidationRC(std::int32_t row, std::int32_t col) const {
   const Cell* cell = active().Find(row, col);
-  return cell ? cell->Validation.get() : nullptr;
+  return cell ? book_->ValidationOf(cell->Validation) : nullptr;
 }
 
 // ---- selection ----
@@ -521,13 +524,35 @@ enum Edge : unsigned { LeftEdge = 1, RightEdge = 2, TopEdge = 4, BottomEdge = 8 
 template <typename Change>
 void Workbook::formatSelection(Change&& change, const FormatChangeKey* key) {
   ::Sheet& sheet = active();
-  // Changed once per format and edge set met: a selection holds few of them.
+  Book& book = *book_;
+  // Changed once per format and edge set met: a selection holds few of them, most often one.
   struct Changed {
-    const CellFormat* from;
+    FormatId from;
     unsigned edges;
-    std::shared_ptr<const CellFormat> to;
+    FormatId to;
   };
-  std::vector<Changed> changed;
+  std::array<Changed, 8> first;
+  std::size_t firstCount = 0;
+  std::vector<Changed> more;
+  const auto changedTo = [&](FormatId from, unsigned edges) {
+    for (std::size_t k = 0; k < firstCount; ++k)
+      if (first[k].from == from && first[k].edges == edges) return first[k].to;
+    for (const Changed& k : more)
+      if (k.from == from && k.edges == edges) return k.to;
+    FormatId to = key ? book.ChangedFormat(from, *key) : Book::kNotRecalled;
+    if (to == Book::kNotRecalled) {
+      CellFormat format = book.FormatOf(from);
+      change(format, edges);
+      // A format the change leaves as it was stays the cell's own, unlooked-up.
+      to = from != 0 && format == book.FormatOf(from) ? from : book.SharedFormat(std::move(format));
+      if (key) book.RecallChangedFormat(from, *key, to);
+    }
+    if (firstCount < first.size())
+      first[firstCount++] = {from, edges, to};
+    else
+      more.push_back({from, edges, to});
+    return to;
+  };
   for (const CellRange& range : cursor().Selection) {
     const CellRange inside{range.Row1, range.Col1, std::min(range.Row2, sheet.MaxRow()),
                            std::min(range.Col2, sheet.MaxCol())};
@@ -537,21 +562,7 @@ void Workbook::formatSelection(Change&& change, const FormatChangeKey* key) {
         const unsigned edges = (c == range.Col1 ? LeftEdge : 0u) | (c == range.Col2 ? RightEdge : 0u) |
                                (r == range.Row1 ? TopEdge : 0u) | (r == range.Row2 ? BottomEdge : 0u);
         Cell& cell = *sheet.Inside(r, c);
-        const CellFormat* from = cell.Format.get();
-        auto slot = std::find_if(changed.begin(), changed.end(),
-                                 [&](const Changed& k) { return k.from == from && k.edges == edges; });
-        if (slot == changed.end()) {
-          std::shared_ptr<const CellFormat> to = key ? book_->ChangedFormat(cell.Format, *key) : nullptr;
-          if (!to) {
-            CellFormat format = from ? *from : DefaultCellFormat();
-            change(format, edges);
-            // A format the change leaves as it was stays the cell's own, unlooked-up.
-            to = from && format == *from ? cell.Format : book_->SharedFormat(std::move(format));
-            if (key) book_->RecallChangedFormat(cell.Format, *key, to);
-          }
-          slot = changed.insert(changed.end(), {from, edges, std::move(to)});
-        }
-        cell.Format = slot->to;
+        cell.Format = changedTo(cell.Format, edges);
       }
     }
     cellsChanged(sheet, inside);
@@ -653,23 +664,14 @@ CellValidation Workbook::GetValidationRule() const {
 
 void Workbook::SetValidationRule(std::string_view rule, std::string_view text) {
   const bool none = rule.empty() && text.empty();
-  const CellValidation wanted{std::string(rule), std::string(text)};
-  std::shared_ptr<const CellValidation> validation;  // made for the first cell that does not hold it
+  const ValidationId validation = none ? 0 : book_->SharedValidation({std::string(rule), std::string(text)});
   ::Sheet& sheet = active();
   for (const CellRange& range : cursor().Selection) {
     const CellRange inside{range.Row1, range.Col1, std::min(range.Row2, sheet.MaxRow()),
                            std::min(range.Col2, sheet.MaxCol())};
     if (inside.Row2 < inside.Row1 || inside.Col2 < inside.Col1) continue;
     for (std::int32_t r = inside.Row1; r <= inside.Row2; ++r)
-      for (std::int32_t c = inside.Col1; c <= inside.Col2; ++c) {
-        auto& held = sheet.Inside(r, c)->Validation;
-        if (none) {
-          held.reset();
-        } else if (!held || *held != wanted) {
-          if (!validation) validation = std::make_shared<const CellValidation>(wanted);
-          held = validation;
-        }
-      }
+      for (std::int32_t c = inside.Col1; c <= inside.Col2; ++c) sheet.Inside(r, c)->Validation = validation;
     cellsChanged(sheet, inside);
   }
 }
@@ -720,7 +722,19 @@ void Workbook::CopyRange(std::int32_t sheet, std::int32_t row1, std::int32_t col
     CheckRange(dst);
   }
   // Taken first, so that a range copied onto itself reads its old cells.
-  const auto cells = from->Sheets[sourceSheet - 1]->Take(src);
+  auto cells = from->Sheets[sourceSheet - 1]->Take(src);
+  if (from != book_) {
+    // The source's numbers are this book's only when taken into it; a row's cells repeat a few.
+    FormatId lastFrom = 0, lastTo = 0;
+    for (Cell& cell : cells) {
+      if (cell.Format != lastFrom) {
+        lastFrom = cell.Format;
+        lastTo = book_->AdoptFormat(*from, cell.Format);
+      }
+      cell.Format = lastTo;
+      cell.Validation = book_->AdoptValidation(*from, cell.Validation);
+    }
+  }
   ::Sheet& target = sheetAt(sheet);
   const auto rows = target.MaxRow(), cols = target.MaxCol();
   for (std::int32_t r = dst.Row1; r <= dst.Row2; ++r) {

@@ -192,8 +192,8 @@ void Sheet::Clear(const CellRange& range, ClearWhat what) {
       Cell& cell = row[c - 1];
       if (what != ClearWhat::Formats) cell.Value = std::monostate{};
       if (what != ClearWhat::Values) {
-        cell.Format.reset();
-        cell.Validation.reset();
+        cell.Format = 0;
+        cell.Validation = 0;
       }
     }
   }
@@ -318,7 +318,7 @@ void Book::NotifyCells(const Sheet& sheet, const CellRange& range) const {
     if (w->observer_) w->observer_->CellsChanged(index, range);
 }
 
-std::size_t Book::FormatHash::operator()(const CellFormat& f) const {
+std::size_t CellFormatHash::operator()(const CellFormat& f) const {
   std::size_t h = std::hash<std::string>{}(f.NumberFormat);
   const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
   const CellFont& font = f.Font;
@@ -336,13 +336,29 @@ std::size_t Book::FormatHash::operator()(const CellFormat& f) const {
   return h;
 }
 
-std::shared_ptr<const CellFormat> Book::SharedFormat(CellFormat&& format) {
-  if (const auto it = formats_.find(format); it != formats_.end()) return *it;
-  return *formats_.insert(std::make_shared<const CellFormat>(std::move(format))).first;
+std::size_t CellValidationHash::operator()(const CellValidation& v) const {
+  return std::hash<std::string>{}(v.Rule) * 31 ^ std::hash<std::string>{}(v.Text);
 }
 
-std::size_t Book::recallSlot(const CellFormat* from, const FormatChangeKey& change) {
-  std::size_t h = std::hash<const void*>{}(from);
+FormatId Book::AdoptFormat(const Book& from, FormatId id) {
+  if (&from == this || id == 0) return id;
+  return formats_.Intern(CellFormat(from.FormatOf(id)));
+}
+
+ValidationId Book::AdoptValidation(const Book& from, ValidationId id) {
+  if (&from == this || id == 0) return id;
+  return validations_.Intern(CellValidation(*from.ValidationOf(id)));
+}
+
+void Book::CopyStylesFrom(const Book& other) {
+  if (&other == this) return;
+  formats_ = other.formats_;
+  validations_ = other.validations_;
+  recalled_ = {};
+}
+
+std::size_t Book::recallSlot(FormatId from, const FormatChangeKey& change) {
+  std::size_t h = std::hash<std::uint32_t>{}(from);
   auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
   mix(change.Kind);
   for (const std::int64_t a : change.Args) mix(std::hash<std::int64_t>{}(a));
@@ -350,17 +366,14 @@ std::size_t Book::recallSlot(const CellFormat* from, const FormatChangeKey& chan
   return h % kRecalledChanges;
 }
 
-std::shared_ptr<const CellFormat> Book::ChangedFormat(const std::shared_ptr<const CellFormat>& from,
-                                                      const FormatChangeKey& change) const {
-  const RecalledChange& r = recalled_[recallSlot(from.get(), change)];
+FormatId Book::ChangedFormat(FormatId from, const FormatChangeKey& change) const {
+  const RecalledChange& r = recalled_[recallSlot(from, change)];
   if (r.Used && r.From == from && r.Change == change) return r.To;
-  return nullptr;
+  return kNotRecalled;
 }
 
-void Book::RecallChangedFormat(const std::shared_ptr<const CellFormat>& from, const FormatChangeKey& change,
-                               std::shared_ptr<const CellFormat> to) {
-  RecalledChange& r = recalled_[recallSlot(from.get(), change)];
-  r = {from, true, change, std::move(to)};
+void Book::RecallChangedFormat(FormatId from, const FormatChangeKey& change, FormatId to) {
+  recalled_[recallSlot(from, change)] = {from, true, change, to};
 }
 
 void Book::NotifyLayout() const {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,14 +19,65 @@ class Workbook;
 constexpr std::int32_t kWorkbookMaxRows = 1048576;
 constexpr std::int32_t kWorkbookMaxCols = 16384;
 
+// A cell names its format and validation rule by their numbers in its book: small, copied and
+// freed without counting references.
+using FormatId = std::uint32_t;      // 0: the default format
+using ValidationId = std::uint32_t;  // 0: none
+
 struct Cell {
   CellValue Value;
-  std::shared_ptr<const CellFormat> Format;          // null: the default format
-  std::shared_ptr<const CellValidation> Validation;  // null: none
-  bool Blank() const { return Value.index() == 0 && !Format && !Validation; }
+  FormatId Format = 0;
+  ValidationId Validation = 0;
+  bool Blank() const { return Value.index() == 0 && Format == 0 && Validation == 0; }
 };
 
 const CellFormat& DefaultCellFormat();
+
+// Values kept once each and numbered from 1 in the order they came; a value keeps its number and
+// its place in memory while the store lives.
+template <class T, class Hash>
+class InternedValues {
+public:
+  InternedValues() : index_(0, IdHash{this}, IdEqual{this}) {}
+  InternedValues(const InternedValues&) = delete;
+  InternedValues& operator=(const InternedValues& other) {
+    if (this == &other) return *this;
+    values_ = other.values_;
+    index_.clear();
+    for (std::uint32_t id = 1; id <= values_.size(); ++id) index_.insert(id);
+    return *this;
+  }
+  const T& operator[](std::uint32_t id) const { return values_[id - 1]; }
+  std::uint32_t Intern(T&& value) {
+    if (const auto it = index_.find(value); it != index_.end()) return *it;
+    values_.push_back(std::move(value));
+    return *index_.insert(static_cast<std::uint32_t>(values_.size())).first;
+  }
+
+private:
+  struct IdHash {
+    using is_transparent = void;
+    const InternedValues* of;
+    std::size_t operator()(const T& v) const { return Hash{}(v); }
+    std::size_t operator()(std::uint32_t id) const { return Hash{}((*of)[id]); }
+  };
+  struct IdEqual {
+    using is_transparent = void;
+    const InternedValues* of;
+    const T& value(const T& v) const { return v; }
+    const T& value(std::uint32_t id) const { return (*of)[id]; }
+    bool operator()(const auto& a, const auto& b) const { return value(a) == value(b); }
+  };
+  std::deque<T> values_;
+  std::unordered_set<std::uint32_t, IdHash, IdEqual> index_;
+};
+
+struct CellFormatHash {
+  std::size_t operator()(const CellFormat& f) const;
+};
+struct CellValidationHash {
+  std::size_t operator()(const CellValidation& v) const;
+};
 
 class Sheet {
 public:
@@ -120,45 +172,43 @@ public:
   void NotifyCells(const Sheet& sheet, const CellRange& range) const;
   void NotifyLayout() const;
 
-  // The book's one object of that format: cells of equal formats share it, as a table's rows do.
-  std::shared_ptr<const CellFormat> SharedFormat(CellFormat&& format);
-  // The format a change made of that format (null: the default) when it was last recalled, else
-  // null. A row's formats are set cell by cell with the same few changes: recalling them spares
-  // copying, comparing and looking up the format each time.
-  std::shared_ptr<const CellFormat> ChangedFormat(const std::shared_ptr<const CellFormat>& from,
-                                                  const FormatChangeKey& change) const;
-  void RecallChangedFormat(const std::shared_ptr<const CellFormat>& from, const FormatChangeKey& change,
-                           std::shared_ptr<const CellFormat> to);
+  // The formats and rules of the book's cells by number: cells of equal formats share one, as a
+  // table's rows do.
+  const CellFormat& FormatOf(FormatId id) const { return id == 0 ? DefaultCellFormat() : formats_[id]; }
+  FormatId SharedFormat(CellFormat&& format) { return formats_.Intern(std::move(format)); }
+  const CellValidation* ValidationOf(ValidationId id) const { return id == 0 ? nullptr : &validations_[id]; }
+  ValidationId SharedValidation(CellValidation&& validation) { return validations_.Intern(std::move(validation)); }
+  // The number in this book of a format or rule of another book's cell.
+  FormatId AdoptFormat(const Book& from, FormatId id);
+  ValidationId AdoptValidation(const Book& from, ValidationId id);
+  // This book's formats and rules become a copy of another's, for sheets copied whole from it.
+  void CopyStylesFrom(const Book& other);
+
+  // The format a change made of that format when it was last recalled, else kNotRecalled. A
+  // row's formats are set cell by cell with the same few changes: recalling them spares copying,
+  // comparing and looking up the format each time.
+  static constexpr FormatId kNotRecalled = 0xFFFFFFFFu;
+  FormatId ChangedFormat(FormatId from, const FormatChangeKey& change) const;
+  void RecallChangedFormat(FormatId from, const FormatChangeKey& change, FormatId to);
 
 private:
-  struct FormatHash {
-    using is_transparent = void;
-    std::size_t operator()(const CellFormat& f) const;
-    std::size_t operator()(const std::shared_ptr<const CellFormat>& f) const { return (*this)(*f); }
-  };
-  struct FormatEqual {
-    using is_transparent = void;
-    static const CellFormat& of(const CellFormat& f) { return f; }
-    static const CellFormat& of(const std::shared_ptr<const CellFormat>& f) { return *f; }
-    bool operator()(const auto& a, const auto& b) const { return of(a) == of(b); }
-  };
   void reindex();
 
   WorkbookHandle handle_;
   std::int32_t sheetsMade_ = 0;
   SheetNameIndex names_;
   std::vector<Workbook*> watchers_;
-  std::unordered_set<std::shared_ptr<const CellFormat>, FormatHash, FormatEqual> formats_;
-  // A few recent changes, by a hash of the format's address and the change. The entry holds the
-  // format it came from, so a freed format's address is never mistaken for it.
+  InternedValues<CellFormat, CellFormatHash> formats_;
+  InternedValues<CellValidation, CellValidationHash> validations_;
+  // A few recent changes, by a hash of the format's number and the change.
   struct RecalledChange {
-    std::shared_ptr<const CellFormat> From;
+    FormatId From = 0;
     bool Used = false;
     FormatChangeKey Change;
-    std::shared_ptr<const CellFormat> To;
+    FormatId To = 0;
   };
   static constexpr std::size_t kRecalledChanges = 64;
-  static std::size_t recallSlot(const CellFormat* from, const FormatChangeKey& change);
+  static std::size_t recallSlot(FormatId from, const FormatChangeKey& change);
   std::array<RecalledChange, kRecalledChanges> recalled_;
 };
 

@@ -420,6 +420,67 @@ TEST(WorkbookCopy, RangeFromAnotherWorkbookWithFormats) {
   EXPECT_THROW(target.CopyRange(1, 1, 1, 1, 1, source.Handle(), 3, 1, 1, 1, 1), WorkbookError);
 }
 
+// A book's cells name their formats and notes within their own book: copied into a book that has
+// formats of its own, each cell must keep the look and note it had, and the other cells theirs.
+TEST(WorkbookCopy, FormatsAndNotesKeepTheirLookInABookOfOtherFormats) {
+  const auto makeSource = [] {
+    Workbook source;
+    source.SetNumberRC(1, 1, 1);
+    source.SetNumberRC(1, 2, 2);
+    source.SetSelection(1, 1, 1, 1);
+    source.SetNumberFormat("0.000");
+    source.SetSelection(1, 2, 1, 2);
+    source.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::White);
+    source.SetValidationRule("1", "picture.jpg");
+    return source;
+  };
+  // The target's own formats, made first, take the numbers the source's formats have in theirs.
+  const auto giveOwnFormats = [](Workbook& target) {
+    target.SetNumberRC(3, 3, 3);
+    target.SetNumberRC(3, 4, 4);
+    target.SetSelection(3, 3, 3, 3);
+    target.SetFont({.Bold = true});
+    target.SetValidationRule("1", "own note");
+    target.SetSelection(3, 4, 3, 4);
+    target.SetNumberFormat("#");
+  };
+  const auto expectSourceLook = [](Workbook& book, int row, int col, const char* how) {
+    EXPECT_EQ(book.FormatRC(row, col).NumberFormat, "0.000") << how;
+    EXPECT_FALSE(book.FormatRC(row, col).Font.Bold) << how;
+    EXPECT_EQ(book.FormatRC(row, col + 1).Fill.Pattern, FillPattern::Solid) << how;
+    EXPECT_EQ(book.FormatRC(row, col + 1).NumberFormat, "General") << how;
+    ASSERT_NE(book.ValidationRC(row, col + 1), nullptr) << how;
+    EXPECT_EQ(book.ValidationRC(row, col + 1)->Text, "picture.jpg") << how;
+    EXPECT_EQ(book.ValidationRC(row, col), nullptr) << how;
+  };
+
+  Workbook source = makeSource();
+  Workbook ranged;
+  giveOwnFormats(ranged);
+  ranged.CopyRange(1, 1, 1, 1, 1, source.Handle(), 1, 1, 1, 1, 2);
+  expectSourceLook(ranged, 1, 1, "CopyRange");
+  EXPECT_TRUE(ranged.FormatRC(3, 3).Font.Bold) << "the target's own cells keep theirs";
+  EXPECT_EQ(ranged.FormatRC(3, 4).NumberFormat, "#");
+  EXPECT_EQ(ranged.ValidationRC(3, 3)->Text, "own note");
+
+  Workbook whole;
+  giveOwnFormats(whole);
+  whole.CopyAll(source.Handle());
+  expectSourceLook(whole, 1, 1, "CopyAll");
+  EXPECT_EQ(whole.ValidationRC(3, 3), nullptr) << "the old content went";
+
+  Workbook copy = source.Copy();
+  expectSourceLook(copy, 1, 1, "Copy");
+  // Formats made later in either book stay in that book.
+  copy.SetSelection(1, 1, 1, 1);
+  copy.SetFont({.Italic = true});
+  source.SetSelection(1, 2, 1, 2);
+  source.SetAlignment(HAlign::Right);
+  EXPECT_FALSE(source.FormatRC(1, 1).Font.Italic);
+  EXPECT_EQ(copy.FormatRC(1, 2).Alignment, HAlign::General);
+  EXPECT_TRUE(copy.FormatRC(1, 1).Font.Italic);
+}
+
 TEST(WorkbookCopy, OverlappingRangeInOneSheet) {
   Workbook book;
   fillRows(book, 3);
