@@ -169,9 +169,15 @@ void Workbook::SetNumSheets(std::int32_t count) {
 
 std::int32_t Workbook::activeIndex() const {
   const auto& sheets = book_->Sheets;
-  const auto count = static_cast<std::int32_t>(sheets.size());
-  if (activeHint_ >= 1 && activeHint_ <= count && sheets[activeHint_ - 1]->Id() == activeId_)
+  if (activeHint_ >= 1 && static_cast<std::size_t>(activeHint_) <= sheets.size() &&
+      sheets[activeHint_ - 1]->Id() == activeId_) [[likely]]
     return activeHint_;
+  return findActive();
+}
+
+std::int32_t Workbook::findActive() const {
+  const auto& sheets = book_->Sheets;
+  const auto count = static_cast<std::int32_t>(sheets.size());
   std::int32_t index = book_->IndexOf(activeId_);
   // The active sheet went (deleted, or another workbook attached): keep its number.
   if (index == 0) index = std::clamp(activeHint_, 1, count);
@@ -559,8 +565,9 @@ void Workbook::formatSelection(Change&& change, const FormatChangeKey* key) {
     if (inside.Row2 < inside.Row1 || inside.Col2 < inside.Col1) continue;
     for (std::int32_t r = inside.Row1; r <= inside.Row2; ++r) {
       for (std::int32_t c = inside.Col1; c <= inside.Col2; ++c) {
-        const unsigned edges = (c == range.Col1 ? LeftEdge : 0u) | (c == range.Col2 ? RightEdge : 0u) |
-                               (r == range.Row1 ? TopEdge : 0u) | (r == range.Row2 ? BottomEdge : 0u);
+        const unsigned edges = key ? 0u  // a keyed change is the same at every place
+                                   : (c == range.Col1 ? LeftEdge : 0u) | (c == range.Col2 ? RightEdge : 0u) |
+                                         (r == range.Row1 ? TopEdge : 0u) | (r == range.Row2 ? BottomEdge : 0u);
         Cell& cell = *sheet.Inside(r, c);
         cell.Format = changedTo(cell.Format, edges);
       }

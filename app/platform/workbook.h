@@ -206,6 +206,7 @@ private:
   ::Sheet& active() const;
   ::Sheet& sheetAt(std::int32_t sheet) const;
   std::int32_t activeIndex() const;
+  std::int32_t findActive() const;  // activeIndex when its hint is out of date
   Cursor& cursor() const;
   void setActive(std::int32_t sheet);
   void bindBook(std::shared_ptr<Book> book);

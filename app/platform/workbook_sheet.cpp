@@ -42,10 +42,8 @@ int compareKey(const CellValue& a, const CellValue& b, bool descending) {
 
 }  // namespace
 
-void CheckCell(std::int32_t row, std::int32_t col) {
-  if (row < 1 || row > kWorkbookMaxRows || col < 1 || col > kWorkbookMaxCols)
-    throw WorkbookError("cell (" + std::to_string(row) + ", " + std::to_string(col) +
-                        ") does not exist");
+void ThrowNoSuchCell(std::int32_t row, std::int32_t col) {
+  throw WorkbookError("cell (" + std::to_string(row) + ", " + std::to_string(col) + ") does not exist");
 }
 
 void CheckRange(const CellRange& range) {
@@ -83,18 +81,6 @@ void Sheet::SetMaxCol(std::int32_t col) {
   maxCol_ = col;
 }
 
-const Cell* Sheet::Find(std::int32_t row, std::int32_t col) const {
-  CheckCell(row, col);
-  if (static_cast<std::size_t>(row) > rows_.size()) return nullptr;
-  const auto& cells = rows_[row - 1].Cells;
-  if (static_cast<std::size_t>(col) > cells.size()) return nullptr;
-  return &cells[col - 1];
-}
-
-Cell* Sheet::Find(std::int32_t row, std::int32_t col) {
-  return const_cast<Cell*>(std::as_const(*this).Find(row, col));
-}
-
 Cell& Sheet::Grow(std::int32_t row, std::int32_t col) {
   CheckCell(row, col);
   maxRow_ = std::max(maxRow_, row);
@@ -102,9 +88,7 @@ Cell& Sheet::Grow(std::int32_t row, std::int32_t col) {
   return *Inside(row, col);
 }
 
-Cell* Sheet::Inside(std::int32_t row, std::int32_t col) {
-  CheckCell(row, col);
-  if (row > maxRow_ || col > maxCol_) return nullptr;
+Cell* Sheet::store(std::int32_t row, std::int32_t col) {
   if (rows_.size() < static_cast<std::size_t>(row)) rows_.resize(row);
   auto& cells = rows_[row - 1].Cells;
   if (cells.size() < static_cast<std::size_t>(col)) {
@@ -354,15 +338,18 @@ void Book::CopyStylesFrom(const Book& other) {
   if (&other == this) return;
   formats_ = other.formats_;
   validations_ = other.validations_;
-  recalled_ = {};
+  recalled_ = other.recalled_;  // the numbers are the same in the copy
 }
 
 std::size_t Book::recallSlot(FormatId from, const FormatChangeKey& change) {
   std::size_t h = std::hash<std::uint32_t>{}(from);
   auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
   mix(change.Kind);
-  for (const std::int64_t a : change.Args) mix(std::hash<std::int64_t>{}(a));
-  mix(std::hash<std::string>{}(change.Text));
+  for (const std::int64_t a : change.Args) mix(static_cast<std::size_t>(a));
+  // The texts are short number formats and font names: a byte-wise hash beats the library's here.
+  std::size_t text = 0xcbf29ce484222325ULL;
+  for (const char ch : change.Text) text = (text ^ static_cast<unsigned char>(ch)) * 0x100000001b3ULL;
+  mix(text);
   return h % kRecalledChanges;
 }
 

@@ -12,12 +12,21 @@
 #include <span>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class Workbook;
 
 constexpr std::int32_t kWorkbookMaxRows = 1048576;
 constexpr std::int32_t kWorkbookMaxCols = 16384;
+
+[[noreturn]] void ThrowNoSuchCell(std::int32_t row, std::int32_t col);
+// Every cell access checks its address: kept inline, it costs two comparisons.
+inline void CheckCell(std::int32_t row, std::int32_t col) {
+  if (row < 1 || row > kWorkbookMaxRows || col < 1 || col > kWorkbookMaxCols) [[unlikely]]
+    ThrowNoSuchCell(row, col);
+}
+void CheckRange(const CellRange& range);
 
 // A cell names its format and validation rule by their numbers in its book: small, copied and
 // freed without counting references.
@@ -98,12 +107,25 @@ public:
   void SetMaxCol(std::int32_t col);
 
   // The stored cell, or null when it holds nothing.
-  const Cell* Find(std::int32_t row, std::int32_t col) const;
-  Cell* Find(std::int32_t row, std::int32_t col);
+  const Cell* Find(std::int32_t row, std::int32_t col) const {
+    CheckCell(row, col);
+    if (static_cast<std::size_t>(row) > rows_.size()) return nullptr;
+    const auto& cells = rows_[row - 1].Cells;
+    return static_cast<std::size_t>(col) > cells.size() ? nullptr : &cells[col - 1];
+  }
+  Cell* Find(std::int32_t row, std::int32_t col) { return const_cast<Cell*>(std::as_const(*this).Find(row, col)); }
   // The cell to write a value into; the sheet grows to include it.
   Cell& Grow(std::int32_t row, std::int32_t col);
   // The cell to format, or null when it lies beyond the last row or column.
-  Cell* Inside(std::int32_t row, std::int32_t col);
+  Cell* Inside(std::int32_t row, std::int32_t col) {
+    CheckCell(row, col);
+    if (row > maxRow_ || col > maxCol_) return nullptr;
+    if (static_cast<std::size_t>(row) <= rows_.size()) {
+      auto& cells = rows_[row - 1].Cells;
+      if (static_cast<std::size_t>(col) <= cells.size()) return &cells[col - 1];
+    }
+    return store(row, col);
+  }
 
   std::int32_t ColWidth(std::int32_t col) const;
   void SetColWidth(std::int32_t col, std::int32_t width);
@@ -129,6 +151,8 @@ private:
     std::int32_t Width = -1;
     bool Hidden = false;
   };
+  Cell* store(std::int32_t row, std::int32_t col);  // Inside, for a cell not stored yet
+
   std::uint64_t id_;
   std::int32_t maxRow_ = 1, maxCol_ = 1;
   std::vector<RowData> rows_;
@@ -212,5 +236,3 @@ private:
   std::array<RecalledChange, kRecalledChanges> recalled_;
 };
 
-void CheckCell(std::int32_t row, std::int32_t col);
-void CheckRange(const CellRange& range);
