@@ -208,6 +208,23 @@ std::optional<std::string> clsXML::ReadNode(std::string_view strQueryString) con
   return textOf(selected);
 }
 
+std::unordered_map<std::string, std::string> clsXML::ReadChildTexts(std::string_view strQueryString) const {
+  std::unordered_map<std::string, std::string> texts;
+  if (!doc_) return texts;
+  try {
+    // In document order, as the first node a query selects: the first child of each name wins.
+    for (const pugi::xpath_node& parent : doc_->document_element().select_nodes(in(strQueryString).c_str()))
+      for (const pugi::xml_node child : parent.node().children())
+        if (child.type() == pugi::node_element) {
+          std::string name = out(child.name());
+          if (!texts.contains(name)) texts.emplace(std::move(name), textOf(pugi::xpath_node(child)));
+        }
+  } catch (const pugi::xpath_exception&) {
+    texts.clear();
+  }
+  return texts;
+}
+
 std::optional<std::string> clsXML::ReadAttribute(std::string_view strQueryString,
                                                  std::string_view strAttributeName) const {
   const pugi::xml_node node = selectFirst(doc_.get(), strQueryString).node();

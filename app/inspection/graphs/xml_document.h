@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace pugi {
 class xml_document;
@@ -57,6 +58,9 @@ public:
   // The text of the first node selected (all its text, nested elements' included); nothing when
   // none is selected or on failure.
   std::optional<std::string> ReadNode(std::string_view strQueryString) const;
+  // The texts of the child elements of the nodes selected, by name: what ReadNode gives for the
+  // query + "/" + a name, for all names at once. Empty when none is selected or on failure.
+  std::unordered_map<std::string, std::string> ReadChildTexts(std::string_view strQueryString) const;
   std::optional<std::string> ReadAttribute(std::string_view strQueryString,
                                            std::string_view strAttributeName) const;
   // The node's content becomes the text.

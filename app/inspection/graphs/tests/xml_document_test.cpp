@@ -152,6 +152,25 @@ TEST_F(XmlFolder, QueriesAndEdits) {
   EXPECT_TRUE(xml.Reparse());
 }
 
+// The children read at once give what each child's own query gives: first of a name in document
+// order (across several parents too), nested text, other names' absence.
+TEST_F(XmlFolder, ChildTextsAreWhatEachChildsQueryReads) {
+  clsXML xml(prompter, XML_TEMPLATE_DIR);
+  ASSERT_EQ(xml.Initialize(99), 4);
+  ASSERT_TRUE(xml.OpenFromString(
+      R"(<structure><T><row2>a.jpg;b.jpg</row2><row3>x<i>y</i></row3><row2>late</row2></T><T><row4>second</row4><row3>no</row3></T><U><row5>u</row5></U></structure>)",
+      false));
+  const auto texts = xml.ReadChildTexts("/structure/T");
+  for (const char* name : {"row2", "row3", "row4", "row5", "row6"}) {
+    const auto one = xml.ReadNode(std::string("/structure/T/") + name);
+    const auto found = texts.find(name);
+    EXPECT_EQ(found == texts.end() ? std::nullopt : std::optional<std::string>(found->second), one) << name;
+  }
+  EXPECT_EQ(texts.size(), 3u);
+  EXPECT_TRUE(xml.ReadChildTexts("/structure/none").empty());
+  EXPECT_TRUE(xml.ReadChildTexts("/structure/[bad").empty());
+}
+
 TEST_F(XmlFolder, ExternalEntitiesAndDtdsAreNotResolved) {
   writeAll(folder / "secret.txt", "SECRET");
   const std::string doc = std::string(kDeclaration) +
