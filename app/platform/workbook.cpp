@@ -17,16 +17,15 @@ CellRange ordered(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::
   return r;
 }
 
-double numberOf(const CellValue& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* s = std::get_if<std::string>(&value)) return VB::IsNumeric(*s) ? VB::CDbl(*s) : 0.0;
+double numberOf(const Cell& cell) {
+  if (const double* d = cell.Number()) return *d;
+  if (cell.IsText()) return VB::IsNumeric(cell.Text()) ? VB::CDbl(cell.Text()) : 0.0;
   return 0.0;
 }
 
-std::string textOf(const CellValue& value) {
-  if (const auto* d = std::get_if<double>(&value)) return VB::CStr(*d);
-  if (const auto* s = std::get_if<std::string>(&value)) return *s;
-  return {};
+std::string textOf(const Cell& cell) {
+  if (const double* d = cell.Number()) return VB::CStr(*d);
+  return std::string(cell.Text());
 }
 
 // Row spans of the selected ranges, merged where they overlap or touch, bottom first.
@@ -346,30 +345,36 @@ void Workbook::SetEnableProtection(bool on) {
 
 // ---- cells ----
 
-void Workbook::write(::Sheet& sheet, std::int32_t row, std::int32_t col, CellValue value) {
-  if (value.index() == 0) {
-    Cell* cell = sheet.Find(row, col);
-    if (!cell || cell->Value.index() == 0) return;
-    cell->Value = std::monostate{};
-    cellsChanged(sheet, {row, col, row, col});
-    return;
-  }
+template <typename Set>
+void Workbook::writeWith(::Sheet& sheet, std::int32_t row, std::int32_t col, Set&& set) {
   const auto rows = sheet.MaxRow(), cols = sheet.MaxCol();
-  sheet.Grow(row, col).Value = std::move(value);
+  set(sheet.Grow(row, col));
   if (rows != sheet.MaxRow() || cols != sheet.MaxCol())
     layoutChanged();
   else
     cellsChanged(sheet, {row, col, row, col});
 }
 
+void Workbook::write(::Sheet& sheet, std::int32_t row, std::int32_t col, double value) {
+  writeWith(sheet, row, col, [value](Cell& cell) { cell.SetNumber(value); });
+}
+
+void Workbook::writeText(::Sheet& sheet, std::int32_t row, std::int32_t col, std::string_view text) {
+  if (!text.empty()) return writeWith(sheet, row, col, [text](Cell& cell) { cell.SetText(text); });
+  Cell* cell = sheet.Find(row, col);
+  if (!cell || cell->Empty()) return;
+  cell->ClearValue();
+  cellsChanged(sheet, {row, col, row, col});
+}
+
 CellValue Workbook::ValueRC(std::int32_t row, std::int32_t col) const {
   const Cell* cell = active().Find(row, col);
-  return cell ? cell->Value : CellValue{};
+  return cell ? cell->Value() : CellValue{};
 }
 
 double Workbook::NumberRC(std::int32_t row, std::int32_t col) const {
   const Cell* cell = active().Find(row, col);
-  return cell ? numberOf(cell->Value) : 0.0;
+  return cell ? numberOf(*cell) : 0.0;
 }
 
 void Workbook::SetNumberRC(std::int32_t row, std::int32_t col, double value) {
@@ -378,29 +383,29 @@ void Workbook::SetNumberRC(std::int32_t row, std::int32_t col, double value) {
 
 std::string Workbook::TextRC(std::int32_t row, std::int32_t col) const {
   const Cell* cell = active().Find(row, col);
-  return cell ? textOf(cell->Value) : std::string();
+  return cell ? textOf(*cell) : std::string();
 }
 
 void Workbook::SetTextRC(std::int32_t row, std::int32_t col, std::string_view text) {
-  write(active(), row, col, text.empty() ? CellValue{} : CellValue{std::string(text)});
+  writeText(active(), row, col, text);
 }
 
 void Workbook::SetEntryRC(std::int32_t row, std::int32_t col, std::string_view text) {
   if (text.empty())
-    write(active(), row, col, CellValue{});
-  else if (text.front() == '\'')  // the spreadsheet's mark of a text entry
-    write(active(), row, col, std::string(text.substr(1)));
+    writeText(active(), row, col, {});
+  else if (text.front() == '\'')  // the spreadsheet's mark of a text entry, "'" alone an empty text
+    writeWith(active(), row, col, [rest = text.substr(1)](Cell& cell) { cell.SetText(rest); });
   else if (VB::IsNumeric(text))
     write(active(), row, col, VB::CDbl(text));
   else
-    write(active(), row, col, std::string(text));
+    writeText(active(), row, col, text);
 }
 
 std::string Workbook::FormattedTextRC(std::int32_t row, std::int32_t col) const {
   const Cell* cell = active().Find(row, col);
   if (!cell) return {};
-  const auto* number = std::get_if<double>(&cell->Value);
-  if (!number) return textOf(cell->Value);
+  const double* number = cell->Number();
+  if (!number) return textOf(*cell);
   try {
     return VB::Format(*number, book_->FormatOf(cell->Format).NumberFormat);
   } catch (const VB::Error&) {
@@ -410,7 +415,7 @@ std::string Workbook::FormattedTextRC(std::int32_t row, std::int32_t col) const 
 
 double Workbook::NumberSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const {
   const Cell* cell = sheetAt(sheet).Find(row, col);
-  return cell ? numberOf(cell->Value) : 0.0;
+  return cell ? numberOf(*cell) : 0.0;
 }
 
 void Workbook::SetNumberSRC(std::int32_t sheet, std::int32_t row, std::int32_t col, double value) {
@@ -419,18 +424,18 @@ void Workbook::SetNumberSRC(std::int32_t sheet, std::int32_t row, std::int32_t c
 
 std::string Workbook::TextSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const {
   const Cell* cell = sheetAt(sheet).Find(row, col);
-  return cell ? textOf(cell->Value) : std::string();
+  return cell ? textOf(*cell) : std::string();
 }
 
 bool Workbook::BlankSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const {
   const Cell* cell = sheetAt(sheet).Find(row, col);
   if (!cell) return true;
-  if (const auto* s = std::get_if<std::string>(&cell->Value)) return s->find_first_not_of(' ') == std::string::npos;
-  return std::holds_alternative<std::monostate>(cell->Value);
+  if (cell->IsText()) return cell->Text().find_first_not_of(' ') == std::string_view::npos;
+  return cell->Empty();
 }
 
 void Workbook::SetTextSRC(std::int32_t sheet, std::int32_t row, std::int32_t col, std::string_view text) {
-  write(sheetAt(sheet), row, col, text.empty() ? CellValue{} : CellValue{std::string(text)});
+  writeText(sheetAt(sheet), row, col, text);
 }
 
 bool Workbook::Untouched(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2) const {
@@ -454,7 +459,7 @@ CellBlock Workbook::GetBlock(std::int32_t sheet, std::int32_t row1, std::int32_t
   CellBlock block(range.Row2 - range.Row1 + 1, range.Col2 - range.Col1 + 1);
   for (std::int32_t r = 1; r <= block.Rows(); ++r)
     for (std::int32_t c = 1; c <= block.Cols(); ++c)
-      if (const Cell* cell = s.Find(range.Row1 + r - 1, range.Col1 + c - 1)) block(r, c) = cell->Value;
+      if (const Cell* cell = s.Find(range.Row1 + r - 1, range.Col1 + c - 1)) block(r, c) = cell->Value();
   return block;
 }
 
@@ -468,9 +473,9 @@ void Workbook::SetBlock(std::int32_t sheet, std::int32_t row1, std::int32_t col1
     for (std::int32_t c = 1; c <= block.Cols(); ++c) {
       const CellValue& value = block(r, c);
       if (value.index() != 0)
-        s.Grow(range.Row1 + r - 1, range.Col1 + c - 1).Value = value;
+        s.Grow(range.Row1 + r - 1, range.Col1 + c - 1).SetValue(value);
       else if (Cell* cell = s.Find(range.Row1 + r - 1, range.Col1 + c - 1))
-        cell->Value = std::monostate{};
+        cell->ClearValue();
     }
   }
   if (rows != s.MaxRow() || cols != s.MaxCol())

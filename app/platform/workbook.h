@@ -210,7 +210,11 @@ private:
   Cursor& cursor() const;
   void setActive(std::int32_t sheet);
   void bindBook(std::shared_ptr<Book> book);
-  void write(::Sheet& sheet, std::int32_t row, std::int32_t col, CellValue value);
+  void write(::Sheet& sheet, std::int32_t row, std::int32_t col, double value);
+  // An empty text empties the cell.
+  void writeText(::Sheet& sheet, std::int32_t row, std::int32_t col, std::string_view text);
+  template <typename Set>
+  void writeWith(::Sheet& sheet, std::int32_t row, std::int32_t col, Set&& set);
   void cursorChanged() const;
   void cellsChanged(const ::Sheet& sheet, const CellRange& range) const;
   void layoutChanged() const;

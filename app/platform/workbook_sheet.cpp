@@ -25,18 +25,18 @@ Registry& registry() {
 }
 
 // Sort order of one key: numbers, then texts without case; empty cells always last.
-int compareKey(const CellValue& a, const CellValue& b, bool descending) {
-  const bool emptyA = a.index() == 0, emptyB = b.index() == 0;
+int compareKey(const Cell& a, const Cell& b, bool descending) {
+  const bool emptyA = a.Empty(), emptyB = b.Empty();
   if (emptyA || emptyB) return emptyA == emptyB ? 0 : (emptyA ? 1 : -1);
+  const double* x = a.Number();
+  const double* y = b.Number();
   int order;
-  if (a.index() != b.index()) {
-    order = a.index() == 1 ? -1 : 1;
-  } else if (a.index() == 1) {
-    const double x = std::get<double>(a), y = std::get<double>(b);
-    order = x < y ? -1 : (y < x ? 1 : 0);
-  } else {
-    order = VB::StrComp(std::get<std::string>(a), std::get<std::string>(b), VB::Compare::Text);
-  }
+  if ((x != nullptr) != (y != nullptr))
+    order = x ? -1 : 1;
+  else if (x)
+    order = *x < *y ? -1 : (*y < *x ? 1 : 0);
+  else
+    order = VB::StrComp(a.Text(), b.Text(), VB::Compare::Text);
   return descending ? -order : order;
 }
 
@@ -56,6 +56,44 @@ void CheckRange(const CellRange& range) {
 const CellFormat& DefaultCellFormat() {
   static const CellFormat format;
   return format;
+}
+
+// ---- Cell ----
+
+static_assert(sizeof(Cell) == 24, "a cell stays as small as its value, format and rule allow");
+
+CellValue Cell::Value() const {
+  if (kind_ == Kind::Number) return number_;
+  if (IsText()) return std::string(Text());
+  return {};
+}
+
+void Cell::SetValue(const CellValue& value) {
+  if (const auto* d = std::get_if<double>(&value))
+    SetNumber(*d);
+  else if (const auto* text = std::get_if<std::string>(&value))
+    SetText(*text);
+  else
+    ClearValue();
+}
+
+void Cell::SetText(std::string_view text) {
+  if (text.size() > 0xFFFFFFFFu) throw WorkbookError("a cell's text is too long");
+  // Copied before the old value goes: the text may be this cell's own.
+  if (text.size() > sizeof short_) {
+    char* block = new char[text.size()];
+    std::memcpy(block, text.data(), text.size());
+    ClearValue();
+    long_ = block;
+    kind_ = Kind::LongText;
+  } else {
+    char bytes[sizeof short_];
+    std::memcpy(bytes, text.data(), text.size());
+    ClearValue();
+    std::memcpy(short_, bytes, text.size());
+    kind_ = Kind::ShortText;
+  }
+  size_ = static_cast<std::uint32_t>(text.size());
 }
 
 // ---- Sheet ----
@@ -174,7 +212,7 @@ void Sheet::Clear(const CellRange& range, ClearWhat what) {
     const auto lastCol = std::min<std::int64_t>(range.Col2, static_cast<std::int64_t>(row.size()));
     for (std::int32_t c = range.Col1; c <= lastCol; ++c) {
       Cell& cell = row[c - 1];
-      if (what != ClearWhat::Formats) cell.Value = std::monostate{};
+      if (what != ClearWhat::Formats) cell.ClearValue();
       if (what != ClearWhat::Values) {
         cell.Format = 0;
         cell.Validation = 0;
@@ -214,9 +252,9 @@ void Sheet::Sort(const CellRange& range, std::span<const std::int32_t> keys) {
   auto cells = Take(stored);
   std::vector<std::int32_t> order(stored.Row2 - stored.Row1 + 1);
   std::iota(order.begin(), order.end(), 0);
-  auto keyOf = [&](std::int32_t row, std::int32_t key) -> const CellValue& {
+  auto keyOf = [&](std::int32_t row, std::int32_t key) -> const Cell& {
     const std::int32_t col = key < 0 ? -key : key;
-    return cells[row * width + (col - stored.Col1)].Value;
+    return cells[row * width + (col - stored.Col1)];
   };
   std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
     for (auto key : keys) {

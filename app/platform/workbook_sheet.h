@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <span>
@@ -33,11 +34,88 @@ void CheckRange(const CellRange& range);
 using FormatId = std::uint32_t;      // 0: the default format
 using ValidationId = std::uint32_t;  // 0: none
 
-struct Cell {
-  CellValue Value;
+// A cell in 24 bytes: its value (a number, or a text kept in the cell up to 8 bytes and in a
+// block of its own beyond), with its format's and rule's numbers. A project's tables hold
+// millions of cells, mostly numbers and short texts.
+class Cell {
+public:
+  Cell() = default;
+  Cell(const Cell& other) : Format(other.Format), Validation(other.Validation) { copyValue(other); }
+  Cell(Cell&& other) noexcept : Format(other.Format), Validation(other.Validation) { takeValue(other); }
+  Cell& operator=(const Cell& other) {
+    if (this == &other) return *this;
+    ClearValue();
+    copyValue(other);
+    Format = other.Format;
+    Validation = other.Validation;
+    return *this;
+  }
+  Cell& operator=(Cell&& other) noexcept {
+    if (this == &other) return *this;
+    ClearValue();
+    takeValue(other);
+    Format = other.Format;
+    Validation = other.Validation;
+    return *this;
+  }
+  ~Cell() { ClearValue(); }
+
+  bool Empty() const { return kind_ == Kind::Empty; }
+  bool Blank() const { return Empty() && Format == 0 && Validation == 0; }
+  const double* Number() const { return kind_ == Kind::Number ? &number_ : nullptr; }
+  bool IsText() const { return kind_ == Kind::ShortText || kind_ == Kind::LongText; }
+  // The text; "" for a cell without one.
+  std::string_view Text() const {
+    if (kind_ == Kind::ShortText) return {short_, size_};
+    if (kind_ == Kind::LongText) return {long_, size_};
+    return {};
+  }
+  CellValue Value() const;
+  void SetValue(const CellValue& value);
+  void SetNumber(double value) {
+    ClearValue();
+    number_ = value;
+    kind_ = Kind::Number;
+  }
+  void SetText(std::string_view text);
+  void ClearValue() {
+    if (kind_ == Kind::LongText) delete[] long_;
+    kind_ = Kind::Empty;
+    size_ = 0;
+  }
+
+private:
+  enum class Kind : std::uint8_t { Empty, Number, ShortText, LongText };
+  void copyValue(const Cell& other) {
+    if (other.kind_ == Kind::LongText) {
+      SetText(other.Text());
+      return;
+    }
+    std::memcpy(short_, other.short_, sizeof short_);
+    size_ = other.size_;
+    kind_ = other.kind_;
+  }
+  void takeValue(Cell& other) noexcept {
+    std::memcpy(short_, other.short_, sizeof short_);  // the block's pointer, for a long text
+    size_ = other.size_;
+    kind_ = other.kind_;
+    other.kind_ = Kind::Empty;
+    other.size_ = 0;
+  }
+
+  union {
+    double number_;
+    char* long_;
+    char short_[8] = {};
+  };
+
+public:
   FormatId Format = 0;
   ValidationId Validation = 0;
-  bool Blank() const { return Value.index() == 0 && Format == 0 && Validation == 0; }
+
+private:
+  std::uint32_t size_ = 0;
+  Kind kind_ = Kind::Empty;
 };
 
 const CellFormat& DefaultCellFormat();

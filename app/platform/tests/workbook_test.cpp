@@ -66,6 +66,53 @@ TEST(WorkbookCells, EmptyAndTextCells) {
   EXPECT_EQ(book.ValueRC(2, 4), CellValue{std::string("'")});
 }
 
+// Texts short enough to live in the cell and longer ones in blocks of their own: each comes
+// back whole after every way cells are copied, moved and overwritten, and a copy's edits never
+// reach the original.
+TEST(WorkbookCells, TextsOfEveryLengthSurviveCopiesMovesAndOverwrites) {
+  const std::vector<std::string> texts{"", "A", "12345678", "123456789", std::string(300, 'w') + "end"};
+  const auto n = static_cast<int>(texts.size());
+  Workbook book;
+  for (int r = 1; r <= n; ++r) {
+    book.SetEntryRC(r, 1, "'" + texts[r - 1]);  // "'" alone: an empty text, still a text
+    book.SetNumberRC(r, 2, r);
+  }
+  EXPECT_EQ(book.ValueRC(1, 1), CellValue{std::string()});
+  const auto expectTexts = [&](Workbook& b, int col, bool reversed, const char* how) {
+    for (int r = 1; r <= n; ++r) {
+      const std::string& want = texts[reversed ? n - r : r - 1];
+      EXPECT_EQ(b.ValueRC(r, col), CellValue{want}) << how << " row " << r;
+    }
+  };
+
+  Workbook copy = book.Copy();
+  copy.SetTextRC(5, 1, "changed");
+  copy.SetTextRC(4, 1, std::string(40, 'x'));
+  expectTexts(book, 1, false, "original after the copy's edits");
+
+  Workbook ranged;
+  ranged.CopyRange(1, 1, 3, 1, 3, book.Handle(), 1, 1, 1, n, 1);
+  ranged.CopyRange(1, 1, 4, 1, 4, ranged.Handle(), 1, 1, 3, n, 3);  // within one book
+  expectTexts(ranged, 4, false, "copied range");
+
+  const std::int32_t descending[] = {-2};
+  book.Sort(1, 1, n, 2, descending);
+  expectTexts(book, 1, true, "sorted");
+  book.SetMaxCol(6);  // a move past the last column loses the cells
+  book.MoveRange(1, 1, n, 1, 0, 5);
+  expectTexts(book, 6, true, "moved");
+  EXPECT_EQ(book.ValueRC(5, 1), CellValue{});
+
+  // A long text over a short one and back, a number over a long text.
+  book.SetTextRC(1, 6, std::string(50, 'y'));
+  book.SetTextRC(1, 6, "short");
+  book.SetNumberRC(2, 6, 4.5);
+  EXPECT_EQ(book.TextRC(1, 6), "short");
+  EXPECT_EQ(book.ValueRC(2, 6), CellValue{4.5});
+  EXPECT_EQ(book.NumberRC(3, 6), 12345678.0) << "a text that is a number reads as one";
+  EXPECT_EQ(book.NumberRC(4, 6), 0.0) << "a text that is no number reads as 0";
+}
+
 // A blank cell is one whose text has nothing but blanks; a number, zero too, is never blank.
 TEST(WorkbookCells, BlankCells) {
   Workbook book;
