@@ -46,7 +46,8 @@ TEST(VbCDbl, AcceptsWholeNumbersOnly) {
       {" 12.5 ", true, 12.5}, {"-3", true, -3}, {"1e3", true, 1000}, {"&H1F", true, 31},
       {"1.", true, 1},        {".5", true, 0.5}, {"", false, 0},    {".", false, 0},
       {"12 ft", false, 0},    {"1,5", false, 0}, {"-", false, 0},   {"&H", false, 0},
-      {"1 2", false, 0},
+      {"1 2", false, 0},      {"1e400", false, 0}, {"&HFFFFFFFFF", false, 0}, {"\t7\t", true, 7},
+      {"1D2", true, 100},     {"2e", false, 0},   {"&O17", true, 15}, {"+", false, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(VB::IsNumeric(c.in), c.numeric) << c.in;
