@@ -130,15 +130,18 @@ public:
   InternedValues& operator=(const InternedValues& other) {
     if (this == &other) return *this;
     values_ = other.values_;
+    last_ = other.last_;
     index_.clear();
     for (std::uint32_t id = 1; id <= values_.size(); ++id) index_.insert(id);
     return *this;
   }
   const T& operator[](std::uint32_t id) const { return values_[id - 1]; }
   std::uint32_t Intern(T&& value) {
-    if (const auto it = index_.find(value); it != index_.end()) return *it;
+    // Cells are mostly given the value the cell before was given: compared before it is hashed.
+    if (last_ != 0 && (*this)[last_] == value) return last_;
+    if (const auto it = index_.find(value); it != index_.end()) return last_ = *it;
     values_.push_back(std::move(value));
-    return *index_.insert(static_cast<std::uint32_t>(values_.size())).first;
+    return last_ = *index_.insert(static_cast<std::uint32_t>(values_.size())).first;
   }
 
 private:
@@ -157,6 +160,7 @@ private:
   };
   std::deque<T> values_;
   std::unordered_set<std::uint32_t, IdHash, IdEqual> index_;
+  std::uint32_t last_ = 0;  // the value interned last
 };
 
 struct CellFormatHash {

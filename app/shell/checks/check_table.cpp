@@ -46,7 +46,7 @@ bool CheckTblRows(CheckRun& run, Workbook& book, std::int32_t sheet, std::string
                                      r, c, msg);
       book.SetSheet(sheet);
       book.SetSelection(r, c, r, c);
-      if (book.GetFont().Color != WorkbookColor::Comment) {
+      if (book.FormatRC(r, c).Font.Color != WorkbookColor::Comment) {
         book.SetFont({.Color = ok ? WorkbookColor::WindowText : kFailedCellColor});
         if (!ok) book.SetNumberRC(kStatusRow, statusCol, book.NumberRC(kStatusRow, statusCol) + 1);
       }
