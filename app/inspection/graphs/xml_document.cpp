@@ -273,7 +273,24 @@ bool clsXML::InsertNode(std::string_view strQueryString, std::string_view strNew
                         std::optional<std::string_view> vntNewAttributeValue,
                         std::int32_t norRelationship) {
   const pugi::xml_node selected = selectFirst(doc_.get(), strQueryString).node();
-  if (!selected || !IsXmlName(strNewNodeName)) return false;
+  if (!selected) return false;
+  return insertNode(selected, strNewNodeName, vntNewNodeValue, strNewAttributeName, vntNewAttributeValue,
+                    norRelationship);
+}
+
+bool clsXML::InsertNodes(std::string_view strQueryString,
+                         const std::vector<std::pair<std::string, std::string>>& namesAndValues) {
+  const pugi::xml_node selected = selectFirst(doc_.get(), strQueryString).node();
+  if (!selected) return false;
+  for (const auto& [name, value] : namesAndValues)
+    if (!insertNode(selected, name, value, "", std::nullopt, 1)) return false;
+  return true;
+}
+
+bool clsXML::insertNode(const pugi::xml_node& selected, std::string_view strNewNodeName,
+                        std::optional<std::string_view> vntNewNodeValue, std::string_view strNewAttributeName,
+                        std::optional<std::string_view> vntNewAttributeValue, std::int32_t norRelationship) {
+  if (!IsXmlName(strNewNodeName)) return false;
   pugi::xml_node parent;
   if (norRelationship == 1)
     parent = selected;

@@ -16,9 +16,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace pugi {
 class xml_document;
+class xml_node;
 }
 
 // The file in the program folder that every new document is copied from.
@@ -76,6 +79,10 @@ public:
   bool InsertNode(std::string_view strQueryString, std::string_view strNewNodeName,
                   std::optional<std::string_view> vntNewNodeValue, std::string_view strNewAttributeName,
                   std::optional<std::string_view> vntNewAttributeValue, std::int32_t norRelationship);
+  // InsertNode with relationship 1 for a run of elements and their texts, in order, the node
+  // selected once: false at the first that cannot be added, those before it staying.
+  bool InsertNodes(std::string_view strQueryString,
+                   const std::vector<std::pair<std::string, std::string>>& namesAndValues);
   bool DeleteNode(std::string_view strQueryString);
   // True unless an error occurs; an absent attribute counts as removed.
   bool DeleteAttribute(std::string_view strQueryString, std::string_view strAttributeName);
@@ -87,6 +94,9 @@ public:
 private:
   // The text in UTF-8, or in the encoding its bytes show.
   bool load(std::string_view text, bool utf8, bool verbose);
+  bool insertNode(const pugi::xml_node& selected, std::string_view name, std::optional<std::string_view> value,
+                  std::string_view attributeName, std::optional<std::string_view> attributeValue,
+                  std::int32_t relationship);
 
   Prompter& prompter_;
   std::filesystem::path programFolder_;

@@ -171,6 +171,27 @@ TEST_F(XmlFolder, ChildTextsAreWhatEachChildsQueryReads) {
   EXPECT_TRUE(xml.ReadChildTexts("/structure/[bad").empty());
 }
 
+// A run of elements added at once makes the document the same calls one by one make; a name
+// that is no XML name stops the run there, the elements before it kept.
+TEST_F(XmlFolder, ElementsAddedInARunAreThoseAddedOneByOne) {
+  const char* source = R"(<structure><T/><T><row1>kept</row1></T></structure>)";
+  const std::vector<std::pair<std::string, std::string>> rows{{"row2", "a.jpg;b.jpg"}, {"row3", ""}, {"row4", " "}};
+  clsXML each(prompter, XML_TEMPLATE_DIR), run(prompter, XML_TEMPLATE_DIR);
+  for (clsXML* xml : {&each, &run}) {
+    ASSERT_EQ(xml->Initialize(99), 4);
+    ASSERT_TRUE(xml->OpenFromString(source, false));
+  }
+  for (const auto& [name, value] : rows) ASSERT_TRUE(each.InsertNode("/structure/T", name, value, "", std::nullopt, 1));
+  ASSERT_TRUE(run.InsertNodes("/structure/T", rows));
+  EXPECT_EQ(run.XML(), each.XML());
+  EXPECT_EQ(run.ReadNode("/structure/T[1]/row2"), "a.jpg;b.jpg") << "into the first node selected";
+
+  EXPECT_FALSE(run.InsertNodes("/structure/T", {{"row5", "x"}, {"5row", "y"}, {"row6", "z"}}));
+  EXPECT_EQ(run.NodeCount("/structure/T/row5"), 1);
+  EXPECT_EQ(run.NodeCount("/structure/T/row6"), 0);
+  EXPECT_FALSE(run.InsertNodes("/structure/none", rows));
+}
+
 TEST_F(XmlFolder, ExternalEntitiesAndDtdsAreNotResolved) {
   writeAll(folder / "secret.txt", "SECRET");
   const std::string doc = std::string(kDeclaration) +
