@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -120,8 +121,20 @@ size_t collectDecimal(std::string_view t, size_t i, bool skipBlanks, std::string
   return j;
 }
 
+// The value of a number in the form collectDecimal gives, infinite when too large. from_chars
+// rounds as strtod does and is many times faster; what it leaves (underflow) strtod reads.
+double decimalValue(const std::string& number) {
+  const char* first = number.data();
+  const char* const last = first + number.size();
+  if (first != last && *first == '+') ++first;
+  double v = 0;
+  const auto [end, error] = std::from_chars(first, last, v);
+  if (error != std::errc() || end != last) v = std::strtod(number.c_str(), nullptr);
+  return v;
+}
+
 double toDouble(const std::string& number) {
-  const double v = std::strtod(number.c_str(), nullptr);
+  const double v = decimalValue(number);
   if (std::isinf(v)) throw Error(6);
   return v;
 }
@@ -558,7 +571,7 @@ bool IsNumeric(std::string_view text) {
   std::string number;
   bool digits = false;
   return collectDecimal(t, 0, false, number, digits) == t.size() && digits &&
-         !std::isinf(std::strtod(number.c_str(), nullptr));
+         !std::isinf(decimalValue(number));
 }
 
 bool CBool(std::string_view text) {
