@@ -142,12 +142,19 @@ void Workbook::CopyAll(WorkbookHandle handle) {
   layoutChanged();
 }
 
-Workbook Workbook::Copy() const {
+Workbook Workbook::Copy() const { return Copy(1, {}); }
+
+Workbook Workbook::Copy(std::int32_t firstSheet, std::span<const std::string> names) const {
+  if (!names.empty() && (firstSheet < 1 || static_cast<std::size_t>(firstSheet - 1) + names.size() > book_->Sheets.size()))
+    throw WorkbookError("no such sheets to name");
   Workbook copy;
   std::vector<std::unique_ptr<::Sheet>> sheets;
   sheets.reserve(book_->Sheets.size());
   for (const auto& s : book_->Sheets) {
     sheets.push_back(std::make_unique<::Sheet>(*s));
+    if (const auto k = static_cast<std::int64_t>(sheets.size()) - firstSheet;
+        k >= 0 && static_cast<std::size_t>(k) < names.size())
+      sheets.back()->Name = names[static_cast<std::size_t>(k)];
     if (const auto found = cursors_.find(s->Id()); found != cursors_.end())
       copy.cursors_.emplace(sheets.back()->Id(), found->second);
   }

@@ -54,6 +54,8 @@ public:
   // A new workbook holding an independent copy of this object's, with this object's active sheet,
   // current cells and selections.
   Workbook Copy() const;
+  // Copy, with sheets firstSheet, firstSheet + 1, ... named by names: the names indexed once.
+  Workbook Copy(std::int32_t firstSheet, std::span<const std::string> names) const;
 
   std::int32_t NumSheets() const;
   // A larger count appends empty sheets; a smaller one deletes the sheets at the end.

@@ -326,6 +326,25 @@ TEST(WorkbookSharing, CopyKeepsTheObjectsCursorsAndIsIndependent) {
   EXPECT_EQ(copy.SheetsNamed("GUY GEOMETRY 2").size(), 1u) << "the copy's name index follows its own sheets";
 }
 
+TEST(WorkbookSharing, ACopyCanTakeNewNamesForARunOfSheets) {
+  Workbook source;
+  source.SetNumSheets(4);
+  source.SetSheetName(2, "LOAD_C1*WIND LOADING");
+  source.SetSheetName(3, "LOAD_C1*EXTRA LOADS");
+  const std::vector<std::string> names{"LOAD_C7*WIND LOADING", "LOAD_C7*EXTRA LOADS"};
+  Workbook copy = source.Copy(2, names);
+  EXPECT_EQ(copy.SheetName(1), "Sheet1");
+  EXPECT_EQ(copy.SheetName(2), names[0]);
+  EXPECT_EQ(copy.SheetName(3), names[1]);
+  EXPECT_EQ(copy.SheetName(4), "Sheet4");
+  EXPECT_EQ(std::vector<std::int32_t>(copy.SheetsNamed("load_c7*extra loads").begin(), copy.SheetsNamed("load_c7*extra loads").end()),
+            std::vector<std::int32_t>{3});
+  EXPECT_TRUE(copy.SheetsNamed("LOAD_C1*WIND LOADING").empty()) << "the old names are not indexed";
+  EXPECT_EQ(copy.SheetsTitled("WIND LOADING").size(), 1u);
+  EXPECT_EQ(source.SheetName(2), "LOAD_C1*WIND LOADING") << "the source keeps its names";
+  EXPECT_THROW(source.Copy(4, names), WorkbookError) << "more names than sheets";
+}
+
 TEST(WorkbookSharing, WorkbookLivesWhileAnObjectHoldsIt) {
   Workbook keeper;
   WorkbookHandle handle;
