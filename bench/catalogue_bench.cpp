@@ -1,43 +1,57 @@
 // The catalogue set-up at the first project opening over the shipped program-folder files, beside
-// the time it takes only to read the bytes of the same files.
+// the time it takes only to read the bytes of the same files, timed first in the same run
+// (vs_baseline). The files are the program's own, of one size: the set-up has no size to grow with.
 #include "build_paths.h"
 #include "program_catalogue.h"
 #include "scripted_prompter.h"
+#include "time_ratio.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
 // Argument: the edition (0 guyed-mast, 1 inspection).
+void BM_ReadSetUpFileBytes(benchmark::State& state) {
+  const auto edition = static_cast<std::int16_t>(state.range(0));
+  std::size_t bytes = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    bytes = 0;
+    for (const std::string& name : ProgramCatalogue::SetUpFiles(edition)) {
+      std::ifstream in(std::filesystem::path(PROGRAM_DATA_DIR) / name, std::ios::binary | std::ios::ate);
+      std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+      in.seekg(0);
+      in.read(text.data(), static_cast<std::streamsize>(text.size()));
+      bytes += static_cast<std::size_t>(in.gcount());
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+  bench::setBaselineCounters(state, "read", "read", 0, std::chrono::steady_clock::now() - start);
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 void BM_CatalogueSetUp(benchmark::State& state) {
   const auto edition = static_cast<std::int16_t>(state.range(0));
+  std::size_t tables = 0;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     ScriptedPrompter prompter;
     ProgramCatalogue catalogue(prompter, PROGRAM_DATA_DIR, edition);
     catalogue.SetUpAtOpening();
-    benchmark::DoNotOptimize(catalogue.List("TblInfoLstG_I").data());
+    tables = catalogue.List("TblInfoLstG_I").size();
+    benchmark::DoNotOptimize(tables);
   }
+  bench::setBaselineCounters(state, "set-up", "read", 0, std::chrono::steady_clock::now() - start);
+  // What it timed: the guyed-mast input list built.
+  if (tables == 0) state.SkipWithError("the set-up built no guyed-mast input list");
 }
-BENCHMARK(BM_CatalogueSetUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_ReadSetUpFileBytes(benchmark::State& state) {
-  const auto edition = static_cast<std::int16_t>(state.range(0));
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    bytes = 0;
-    for (const std::string& name : ProgramCatalogue::SetUpFiles(edition)) {
-      std::ifstream in(std::filesystem::path(PROGRAM_DATA_DIR) / name, std::ios::binary);
-      const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      bytes += text.size();
-    }
-    benchmark::DoNotOptimize(bytes);
-  }
-  state.counters["bytes"] = static_cast<double>(bytes);
-}
+// The reading first: the set-up's ratio is taken against it.
 BENCHMARK(BM_ReadSetUpFileBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueSetUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

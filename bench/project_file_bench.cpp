@@ -1,8 +1,9 @@
 // Opening and saving a project file of 50 load cases and of 500 (96 rows a table), beside a plain
-// copy of the same file timed in the same run: how the cost of the project file grows. What a run
-// opened or saved is compared once with the project it came from; a project of more load cases
-// than a project holds is refused.
+// copy of the same file timed in the same run: how the cost of the project file grows; and the
+// peak memory of opening beside the file's size. What a run opened or saved is compared once with
+// the project it came from; a project of more load cases than a project holds is refused.
 #include "build_paths.h"
+#include "peak_memory.h"
 #include "round_trip_project.h"
 #include "time_ratio.h"
 
@@ -96,9 +97,15 @@ void BM_SaveProject(benchmark::State& state) {
   CheckWindow(state, *p, "the saved");
 }
 
+// peak_ratio: the memory an opening needs at its peak, no project open before it, beside the file.
 void BM_OpenProject(benchmark::State& state) {
   SizedProject* p = Timed(state, "open", [](SizedProject& q) { return q.project->Reopen(q.file); });
-  if (p) CheckWindow(state, *p, "the opened");
+  if (!p) return;
+  CheckWindow(state, *p, "the opened");
+  p->project->Close();
+  bench::setPeakCounters(state, static_cast<std::int64_t>(Bytes(*p)), [&] {
+    if (!p->project->Reopen(p->file)) state.SkipWithError("the project did not open again");
+  });
 }
 
 // The copy first: the others' ratios are taken against it.

@@ -4,6 +4,7 @@
 #include "workbook_sheet.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <utility>
 
@@ -16,16 +17,15 @@ CellRange ordered(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::
   return r;
 }
 
-double numberOf(const CellValue& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* s = std::get_if<std::string>(&value)) return VB::IsNumeric(*s) ? VB::CDbl(*s) : 0.0;
+double numberOf(const Cell& cell) {
+  if (const double* d = cell.Number()) return *d;
+  if (cell.IsText()) return VB::IsNumeric(cell.Text()) ? VB::CDbl(cell.Text()) : 0.0;
   return 0.0;
 }
 
-std::string textOf(const CellValue& value) {
-  if (const auto* d = std::get_if<double>(&value)) return VB::CStr(*d);
-  if (const auto* s = std::get_if<std::string>(&value)) return *s;
-  return {};
+std::string textOf(const Cell& cell) {
+  if (const double* d = cell.Number()) return VB::CStr(*d);
+  return std::string(cell.Text());
 }
 
 // Row spans of the selected ranges, merged where they overlap or touch, bottom first.
@@ -138,19 +138,28 @@ void Workbook::CopyAll(WorkbookHandle handle) {
   std::vector<std::unique_ptr<::Sheet>> sheets;
   for (const auto& s : source->Sheets) sheets.push_back(std::make_unique<::Sheet>(*s));
   book_->ReplaceSheets(std::move(sheets));
+  book_->CopyStylesFrom(*source);
   layoutChanged();
 }
 
-Workbook Workbook::Copy() const {
+Workbook Workbook::Copy() const { return Copy(1, {}); }
+
+Workbook Workbook::Copy(std::int32_t firstSheet, std::span<const std::string> names) const {
+  if (!names.empty() && (firstSheet < 1 || static_cast<std::size_t>(firstSheet - 1) + names.size() > book_->Sheets.size()))
+    throw WorkbookError("no such sheets to name");
   Workbook copy;
   std::vector<std::unique_ptr<::Sheet>> sheets;
   sheets.reserve(book_->Sheets.size());
   for (const auto& s : book_->Sheets) {
     sheets.push_back(std::make_unique<::Sheet>(*s));
+    if (const auto k = static_cast<std::int64_t>(sheets.size()) - firstSheet;
+        k >= 0 && static_cast<std::size_t>(k) < names.size())
+      sheets.back()->Name = names[static_cast<std::size_t>(k)];
     if (const auto found = cursors_.find(s->Id()); found != cursors_.end())
       copy.cursors_.emplace(sheets.back()->Id(), found->second);
   }
   copy.book_->ReplaceSheets(std::move(sheets));
+  copy.book_->CopyStylesFrom(*book_);
   copy.setActive(activeIndex());
   return copy;
 }
@@ -166,9 +175,15 @@ void Workbook::SetNumSheets(std::int32_t count) {
 
 std::int32_t Workbook::activeIndex() const {
   const auto& sheets = book_->Sheets;
-  const auto count = static_cast<std::int32_t>(sheets.size());
-  if (activeHint_ >= 1 && activeHint_ <= count && sheets[activeHint_ - 1]->Id() == activeId_)
+  if (activeHint_ >= 1 && static_cast<std::size_t>(activeHint_) <= sheets.size() &&
+      sheets[activeHint_ - 1]->Id() == activeId_) [[likely]]
     return activeHint_;
+  return findActive();
+}
+
+std::int32_t Workbook::findActive() const {
+  const auto& sheets = book_->Sheets;
+  const auto count = static_cast<std::int32_t>(sheets.size());
   std::int32_t index = book_->IndexOf(activeId_);
   // The active sheet went (deleted, or another workbook attached): keep its number.
   if (index == 0) index = std::clamp(activeHint_, 1, count);
@@ -337,30 +352,36 @@ void Workbook::SetEnableProtection(bool on) {
 
 // ---- cells ----
 
-void Workbook::write(::Sheet& sheet, std::int32_t row, std::int32_t col, CellValue value) {
-  if (value.index() == 0) {
-    Cell* cell = sheet.Find(row, col);
-    if (!cell || cell->Value.index() == 0) return;
-    cell->Value = std::monostate{};
-    cellsChanged(sheet, {row, col, row, col});
-    return;
-  }
+template <typename Set>
+void Workbook::writeWith(::Sheet& sheet, std::int32_t row, std::int32_t col, Set&& set) {
   const auto rows = sheet.MaxRow(), cols = sheet.MaxCol();
-  sheet.Grow(row, col).Value = std::move(value);
+  set(sheet.Grow(row, col));
   if (rows != sheet.MaxRow() || cols != sheet.MaxCol())
     layoutChanged();
   else
     cellsChanged(sheet, {row, col, row, col});
 }
 
+void Workbook::write(::Sheet& sheet, std::int32_t row, std::int32_t col, double value) {
+  writeWith(sheet, row, col, [value](Cell& cell) { cell.SetNumber(value); });
+}
+
+void Workbook::writeText(::Sheet& sheet, std::int32_t row, std::int32_t col, std::string_view text) {
+  if (!text.empty()) return writeWith(sheet, row, col, [text](Cell& cell) { cell.SetText(text); });
+  Cell* cell = sheet.Find(row, col);
+  if (!cell || cell->Empty()) return;
+  cell->ClearValue();
+  cellsChanged(sheet, {row, col, row, col});
+}
+
 CellValue Workbook::ValueRC(std::int32_t row, std::int32_t col) const {
   const Cell* cell = active().Find(row, col);
-  return cell ? cell->Value : CellValue{};
+  return cell ? cell->Value() : CellValue{};
 }
 
 double Workbook::NumberRC(std::int32_t row, std::int32_t col) const {
   const Cell* cell = active().Find(row, col);
-  return cell ? numberOf(cell->Value) : 0.0;
+  return cell ? numberOf(*cell) : 0.0;
 }
 
 void Workbook::SetNumberRC(std::int32_t row, std::int32_t col, double value) {
@@ -369,31 +390,31 @@ void Workbook::SetNumberRC(std::int32_t row, std::int32_t col, double value) {
 
 std::string Workbook::TextRC(std::int32_t row, std::int32_t col) const {
   const Cell* cell = active().Find(row, col);
-  return cell ? textOf(cell->Value) : std::string();
+  return cell ? textOf(*cell) : std::string();
 }
 
 void Workbook::SetTextRC(std::int32_t row, std::int32_t col, std::string_view text) {
-  write(active(), row, col, text.empty() ? CellValue{} : CellValue{std::string(text)});
+  writeText(active(), row, col, text);
 }
 
 void Workbook::SetEntryRC(std::int32_t row, std::int32_t col, std::string_view text) {
   if (text.empty())
-    write(active(), row, col, CellValue{});
-  else if (text.front() == '\'')  // the spreadsheet's mark of a text entry
-    write(active(), row, col, std::string(text.substr(1)));
+    writeText(active(), row, col, {});
+  else if (text.front() == '\'')  // the spreadsheet's mark of a text entry, "'" alone an empty text
+    writeWith(active(), row, col, [rest = text.substr(1)](Cell& cell) { cell.SetText(rest); });
   else if (VB::IsNumeric(text))
     write(active(), row, col, VB::CDbl(text));
   else
-    write(active(), row, col, std::string(text));
+    writeText(active(), row, col, text);
 }
 
 std::string Workbook::FormattedTextRC(std::int32_t row, std::int32_t col) const {
   const Cell* cell = active().Find(row, col);
   if (!cell) return {};
-  const auto* number = std::get_if<double>(&cell->Value);
-  if (!number) return textOf(cell->Value);
+  const double* number = cell->Number();
+  if (!number) return textOf(*cell);
   try {
-    return VB::Format(*number, cell->Format ? cell->Format->NumberFormat : std::string("General"));
+    return VB::Format(*number, book_->FormatOf(cell->Format).NumberFormat);
   } catch (const VB::Error&) {
     return VB::CStr(*number);  // a pattern the rules cannot read shows the plain number
   }
@@ -401,7 +422,7 @@ std::string Workbook::FormattedTextRC(std::int32_t row, std::int32_t col) const 
 
 double Workbook::NumberSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const {
   const Cell* cell = sheetAt(sheet).Find(row, col);
-  return cell ? numberOf(cell->Value) : 0.0;
+  return cell ? numberOf(*cell) : 0.0;
 }
 
 void Workbook::SetNumberSRC(std::int32_t sheet, std::int32_t row, std::int32_t col, double value) {
@@ -410,18 +431,18 @@ void Workbook::SetNumberSRC(std::int32_t sheet, std::int32_t row, std::int32_t c
 
 std::string Workbook::TextSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const {
   const Cell* cell = sheetAt(sheet).Find(row, col);
-  return cell ? textOf(cell->Value) : std::string();
+  return cell ? textOf(*cell) : std::string();
 }
 
 bool Workbook::BlankSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const {
   const Cell* cell = sheetAt(sheet).Find(row, col);
   if (!cell) return true;
-  if (const auto* s = std::get_if<std::string>(&cell->Value)) return s->find_first_not_of(' ') == std::string::npos;
-  return std::holds_alternative<std::monostate>(cell->Value);
+  if (cell->IsText()) return cell->Text().find_first_not_of(' ') == std::string_view::npos;
+  return cell->Empty();
 }
 
 void Workbook::SetTextSRC(std::int32_t sheet, std::int32_t row, std::int32_t col, std::string_view text) {
-  write(sheetAt(sheet), row, col, text.empty() ? CellValue{} : CellValue{std::string(text)});
+  writeText(sheetAt(sheet), row, col, text);
 }
 
 bool Workbook::Untouched(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2) const {
@@ -445,7 +466,7 @@ CellBlock Workbook::GetBlock(std::int32_t sheet, std::int32_t row1, std::int32_t
   CellBlock block(range.Row2 - range.Row1 + 1, range.Col2 - range.Col1 + 1);
   for (std::int32_t r = 1; r <= block.Rows(); ++r)
     for (std::int32_t c = 1; c <= block.Cols(); ++c)
-      if (const Cell* cell = s.Find(range.Row1 + r - 1, range.Col1 + c - 1)) block(r, c) = cell->Value;
+      if (const Cell* cell = s.Find(range.Row1 + r - 1, range.Col1 + c - 1)) block(r, c) = cell->Value();
   return block;
 }
 
@@ -459,9 +480,9 @@ void Workbook::SetBlock(std::int32_t sheet, std::int32_t row1, std::int32_t col1
     for (std::int32_t c = 1; c <= block.Cols(); ++c) {
       const CellValue& value = block(r, c);
       if (value.index() != 0)
-        s.Grow(range.Row1 + r - 1, range.Col1 + c - 1).Value = value;
+        s.Grow(range.Row1 + r - 1, range.Col1 + c - 1).SetValue(value);
       else if (Cell* cell = s.Find(range.Row1 + r - 1, range.Col1 + c - 1))
-        cell->Value = std::monostate{};
+        cell->ClearValue();
     }
   }
   if (rows != s.MaxRow() || cols != s.MaxCol())
@@ -472,12 +493,12 @@ void Workbook::SetBlock(std::int32_t sheet, std::int32_t row1, std::int32_t col1
 
 const CellFormat& Workbook::FormatRC(std::int32_t row, std::int32_t col) const {
   const Cell* cell = active().Find(row, col);
-  return cell && cell->Format ? *cell->Format : DefaultCellFormat();
+  return book_->FormatOf(cell ? cell->Format : 0);
 }
 
 const CellValidation* Workbook::ValidationRC(std::int32_t row, std::int32_t col) const {
   const Cell* cell = active().Find(row, col);
-  return cell ? cell->Validation.get() : nullptr;
+  return cell ? book_->ValidationOf(cell->Validation) : nullptr;
 }
 
 // ---- selection ----
@@ -527,37 +548,46 @@ enum Edge : unsigned { LeftEdge = 1, RightEdge = 2, TopEdge = 4, BottomEdge = 8 
 template <typename Change>
 void Workbook::formatSelection(Change&& change, const FormatChangeKey* key) {
   ::Sheet& sheet = active();
-  // Changed once per format and edge set met: a selection holds few of them.
+  Book& book = *book_;
+  // Changed once per format and edge set met: a selection holds few of them, most often one.
   struct Changed {
-    const CellFormat* from;
+    FormatId from;
     unsigned edges;
-    std::shared_ptr<const CellFormat> to;
+    FormatId to;
   };
-  std::vector<Changed> changed;
+  std::array<Changed, 8> first;
+  std::size_t firstCount = 0;
+  std::vector<Changed> more;
+  const auto changedTo = [&](FormatId from, unsigned edges) {
+    for (std::size_t k = 0; k < firstCount; ++k)
+      if (first[k].from == from && first[k].edges == edges) return first[k].to;
+    for (const Changed& k : more)
+      if (k.from == from && k.edges == edges) return k.to;
+    FormatId to = key ? book.ChangedFormat(from, *key) : Book::kNotRecalled;
+    if (to == Book::kNotRecalled) {
+      CellFormat format = book.FormatOf(from);
+      change(format, edges);
+      // A format the change leaves as it was stays the cell's own, unlooked-up.
+      to = from != 0 && format == book.FormatOf(from) ? from : book.SharedFormat(std::move(format));
+      if (key) book.RecallChangedFormat(from, *key, to);
+    }
+    if (firstCount < first.size())
+      first[firstCount++] = {from, edges, to};
+    else
+      more.push_back({from, edges, to});
+    return to;
+  };
   for (const CellRange& range : cursor().Selection) {
     const CellRange inside{range.Row1, range.Col1, std::min(range.Row2, sheet.MaxRow()),
                            std::min(range.Col2, sheet.MaxCol())};
     if (inside.Row2 < inside.Row1 || inside.Col2 < inside.Col1) continue;
     for (std::int32_t r = inside.Row1; r <= inside.Row2; ++r) {
       for (std::int32_t c = inside.Col1; c <= inside.Col2; ++c) {
-        const unsigned edges = (c == range.Col1 ? LeftEdge : 0u) | (c == range.Col2 ? RightEdge : 0u) |
-                               (r == range.Row1 ? TopEdge : 0u) | (r == range.Row2 ? BottomEdge : 0u);
+        const unsigned edges = key ? 0u  // a keyed change is the same at every place
+                                   : (c == range.Col1 ? LeftEdge : 0u) | (c == range.Col2 ? RightEdge : 0u) |
+                                         (r == range.Row1 ? TopEdge : 0u) | (r == range.Row2 ? BottomEdge : 0u);
         Cell& cell = *sheet.Inside(r, c);
-        const CellFormat* from = cell.Format.get();
-        auto slot = std::find_if(changed.begin(), changed.end(),
-                                 [&](const Changed& k) { return k.from == from && k.edges == edges; });
-        if (slot == changed.end()) {
-          std::shared_ptr<const CellFormat> to = key ? book_->ChangedFormat(cell.Format, *key) : nullptr;
-          if (!to) {
-            CellFormat format = from ? *from : DefaultCellFormat();
-            change(format, edges);
-            // A format the change leaves as it was stays the cell's own, unlooked-up.
-            to = from && format == *from ? cell.Format : book_->SharedFormat(std::move(format));
-            if (key) book_->RecallChangedFormat(cell.Format, *key, to);
-          }
-          slot = changed.insert(changed.end(), {from, edges, std::move(to)});
-        }
-        cell.Format = slot->to;
+        cell.Format = changedTo(cell.Format, edges);
       }
     }
     cellsChanged(sheet, inside);
@@ -659,23 +689,14 @@ CellValidation Workbook::GetValidationRule() const {
 
 void Workbook::SetValidationRule(std::string_view rule, std::string_view text) {
   const bool none = rule.empty() && text.empty();
-  const CellValidation wanted{std::string(rule), std::string(text)};
-  std::shared_ptr<const CellValidation> validation;  // made for the first cell that does not hold it
+  const ValidationId validation = none ? 0 : book_->SharedValidation({std::string(rule), std::string(text)});
   ::Sheet& sheet = active();
   for (const CellRange& range : cursor().Selection) {
     const CellRange inside{range.Row1, range.Col1, std::min(range.Row2, sheet.MaxRow()),
                            std::min(range.Col2, sheet.MaxCol())};
     if (inside.Row2 < inside.Row1 || inside.Col2 < inside.Col1) continue;
     for (std::int32_t r = inside.Row1; r <= inside.Row2; ++r)
-      for (std::int32_t c = inside.Col1; c <= inside.Col2; ++c) {
-        auto& held = sheet.Inside(r, c)->Validation;
-        if (none) {
-          held.reset();
-        } else if (!held || *held != wanted) {
-          if (!validation) validation = std::make_shared<const CellValidation>(wanted);
-          held = validation;
-        }
-      }
+      for (std::int32_t c = inside.Col1; c <= inside.Col2; ++c) sheet.Inside(r, c)->Validation = validation;
     cellsChanged(sheet, inside);
   }
 }
@@ -726,7 +747,19 @@ void Workbook::CopyRange(std::int32_t sheet, std::int32_t row1, std::int32_t col
     CheckRange(dst);
   }
   // Taken first, so that a range copied onto itself reads its old cells.
-  const auto cells = from->Sheets[sourceSheet - 1]->Take(src);
+  auto cells = from->Sheets[sourceSheet - 1]->Take(src);
+  if (from != book_) {
+    // The source's numbers are this book's only when taken into it; a row's cells repeat a few.
+    FormatId lastFrom = 0, lastTo = 0;
+    for (Cell& cell : cells) {
+      if (cell.Format != lastFrom) {
+        lastFrom = cell.Format;
+        lastTo = book_->AdoptFormat(*from, cell.Format);
+      }
+      cell.Format = lastTo;
+      cell.Validation = book_->AdoptValidation(*from, cell.Validation);
+    }
+  }
   ::Sheet& target = sheetAt(sheet);
   const auto rows = target.MaxRow(), cols = target.MaxCol();
   for (std::int32_t r = dst.Row1; r <= dst.Row2; ++r) {

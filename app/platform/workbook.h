@@ -54,6 +54,8 @@ public:
   // A new workbook holding an independent copy of this object's, with this object's active sheet,
   // current cells and selections.
   Workbook Copy() const;
+  // Copy, with sheets firstSheet, firstSheet + 1, ... named by names: the names indexed once.
+  Workbook Copy(std::int32_t firstSheet, std::span<const std::string> names) const;
 
   std::int32_t NumSheets() const;
   // A larger count appends empty sheets; a smaller one deletes the sheets at the end.
@@ -208,10 +210,15 @@ private:
   ::Sheet& active() const;
   ::Sheet& sheetAt(std::int32_t sheet) const;
   std::int32_t activeIndex() const;
+  std::int32_t findActive() const;  // activeIndex when its hint is out of date
   Cursor& cursor() const;
   void setActive(std::int32_t sheet);
   void bindBook(std::shared_ptr<Book> book);
-  void write(::Sheet& sheet, std::int32_t row, std::int32_t col, CellValue value);
+  void write(::Sheet& sheet, std::int32_t row, std::int32_t col, double value);
+  // An empty text empties the cell.
+  void writeText(::Sheet& sheet, std::int32_t row, std::int32_t col, std::string_view text);
+  template <typename Set>
+  void writeWith(::Sheet& sheet, std::int32_t row, std::int32_t col, Set&& set);
   void cursorChanged() const;
   void cellsChanged(const ::Sheet& sheet, const CellRange& range) const;
   void layoutChanged() const;

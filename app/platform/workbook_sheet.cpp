@@ -25,27 +25,25 @@ Registry& registry() {
 }
 
 // Sort order of one key: numbers, then texts without case; empty cells always last.
-int compareKey(const CellValue& a, const CellValue& b, bool descending) {
-  const bool emptyA = a.index() == 0, emptyB = b.index() == 0;
+int compareKey(const Cell& a, const Cell& b, bool descending) {
+  const bool emptyA = a.Empty(), emptyB = b.Empty();
   if (emptyA || emptyB) return emptyA == emptyB ? 0 : (emptyA ? 1 : -1);
+  const double* x = a.Number();
+  const double* y = b.Number();
   int order;
-  if (a.index() != b.index()) {
-    order = a.index() == 1 ? -1 : 1;
-  } else if (a.index() == 1) {
-    const double x = std::get<double>(a), y = std::get<double>(b);
-    order = x < y ? -1 : (y < x ? 1 : 0);
-  } else {
-    order = VB::StrComp(std::get<std::string>(a), std::get<std::string>(b), VB::Compare::Text);
-  }
+  if ((x != nullptr) != (y != nullptr))
+    order = x ? -1 : 1;
+  else if (x)
+    order = *x < *y ? -1 : (*y < *x ? 1 : 0);
+  else
+    order = VB::StrComp(a.Text(), b.Text(), VB::Compare::Text);
   return descending ? -order : order;
 }
 
 }  // namespace
 
-void CheckCell(std::int32_t row, std::int32_t col) {
-  if (row < 1 || row > kWorkbookMaxRows || col < 1 || col > kWorkbookMaxCols)
-    throw WorkbookError("cell (" + std::to_string(row) + ", " + std::to_string(col) +
-                        ") does not exist");
+void ThrowNoSuchCell(std::int32_t row, std::int32_t col) {
+  throw WorkbookError("cell (" + std::to_string(row) + ", " + std::to_string(col) + ") does not exist");
 }
 
 void CheckRange(const CellRange& range) {
@@ -58,6 +56,44 @@ void CheckRange(const CellRange& range) {
 const CellFormat& DefaultCellFormat() {
   static const CellFormat format;
   return format;
+}
+
+// ---- Cell ----
+
+static_assert(sizeof(Cell) == 24, "a cell stays as small as its value, format and rule allow");
+
+CellValue Cell::Value() const {
+  if (kind_ == Kind::Number) return number_;
+  if (IsText()) return std::string(Text());
+  return {};
+}
+
+void Cell::SetValue(const CellValue& value) {
+  if (const auto* d = std::get_if<double>(&value))
+    SetNumber(*d);
+  else if (const auto* text = std::get_if<std::string>(&value))
+    SetText(*text);
+  else
+    ClearValue();
+}
+
+void Cell::SetText(std::string_view text) {
+  if (text.size() > 0xFFFFFFFFu) throw WorkbookError("a cell's text is too long");
+  // Copied before the old value goes: the text may be this cell's own.
+  if (text.size() > sizeof short_) {
+    char* block = new char[text.size()];
+    std::memcpy(block, text.data(), text.size());
+    ClearValue();
+    long_ = block;
+    kind_ = Kind::LongText;
+  } else {
+    char bytes[sizeof short_];
+    std::memcpy(bytes, text.data(), text.size());
+    ClearValue();
+    std::memcpy(short_, bytes, text.size());
+    kind_ = Kind::ShortText;
+  }
+  size_ = static_cast<std::uint32_t>(text.size());
 }
 
 // ---- Sheet ----
@@ -83,18 +119,6 @@ void Sheet::SetMaxCol(std::int32_t col) {
   maxCol_ = col;
 }
 
-const Cell* Sheet::Find(std::int32_t row, std::int32_t col) const {
-  CheckCell(row, col);
-  if (static_cast<std::size_t>(row) > rows_.size()) return nullptr;
-  const auto& cells = rows_[row - 1].Cells;
-  if (static_cast<std::size_t>(col) > cells.size()) return nullptr;
-  return &cells[col - 1];
-}
-
-Cell* Sheet::Find(std::int32_t row, std::int32_t col) {
-  return const_cast<Cell*>(std::as_const(*this).Find(row, col));
-}
-
 Cell& Sheet::Grow(std::int32_t row, std::int32_t col) {
   CheckCell(row, col);
   maxRow_ = std::max(maxRow_, row);
@@ -102,9 +126,7 @@ Cell& Sheet::Grow(std::int32_t row, std::int32_t col) {
   return *Inside(row, col);
 }
 
-Cell* Sheet::Inside(std::int32_t row, std::int32_t col) {
-  CheckCell(row, col);
-  if (row > maxRow_ || col > maxCol_) return nullptr;
+Cell* Sheet::store(std::int32_t row, std::int32_t col) {
   if (rows_.size() < static_cast<std::size_t>(row)) rows_.resize(row);
   auto& cells = rows_[row - 1].Cells;
   if (cells.size() < static_cast<std::size_t>(col)) {
@@ -190,10 +212,10 @@ void Sheet::Clear(const CellRange& range, ClearWhat what) {
     const auto lastCol = std::min<std::int64_t>(range.Col2, static_cast<std::int64_t>(row.size()));
     for (std::int32_t c = range.Col1; c <= lastCol; ++c) {
       Cell& cell = row[c - 1];
-      if (what != ClearWhat::Formats) cell.Value = std::monostate{};
+      if (what != ClearWhat::Formats) cell.ClearValue();
       if (what != ClearWhat::Values) {
-        cell.Format.reset();
-        cell.Validation.reset();
+        cell.Format = 0;
+        cell.Validation = 0;
       }
     }
   }
@@ -230,9 +252,9 @@ void Sheet::Sort(const CellRange& range, std::span<const std::int32_t> keys) {
   auto cells = Take(stored);
   std::vector<std::int32_t> order(stored.Row2 - stored.Row1 + 1);
   std::iota(order.begin(), order.end(), 0);
-  auto keyOf = [&](std::int32_t row, std::int32_t key) -> const CellValue& {
+  auto keyOf = [&](std::int32_t row, std::int32_t key) -> const Cell& {
     const std::int32_t col = key < 0 ? -key : key;
-    return cells[row * width + (col - stored.Col1)].Value;
+    return cells[row * width + (col - stored.Col1)];
   };
   std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
     for (auto key : keys) {
@@ -318,7 +340,7 @@ void Book::NotifyCells(const Sheet& sheet, const CellRange& range) const {
     if (w->observer_) w->observer_->CellsChanged(index, range);
 }
 
-std::size_t Book::FormatHash::operator()(const CellFormat& f) const {
+std::size_t CellFormatHash::operator()(const CellFormat& f) const {
   std::size_t h = std::hash<std::string>{}(f.NumberFormat);
   const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
   const CellFont& font = f.Font;
@@ -336,31 +358,47 @@ std::size_t Book::FormatHash::operator()(const CellFormat& f) const {
   return h;
 }
 
-std::shared_ptr<const CellFormat> Book::SharedFormat(CellFormat&& format) {
-  if (const auto it = formats_.find(format); it != formats_.end()) return *it;
-  return *formats_.insert(std::make_shared<const CellFormat>(std::move(format))).first;
+std::size_t CellValidationHash::operator()(const CellValidation& v) const {
+  return std::hash<std::string>{}(v.Rule) * 31 ^ std::hash<std::string>{}(v.Text);
 }
 
-std::size_t Book::recallSlot(const CellFormat* from, const FormatChangeKey& change) {
-  std::size_t h = std::hash<const void*>{}(from);
+FormatId Book::AdoptFormat(const Book& from, FormatId id) {
+  if (&from == this || id == 0) return id;
+  return formats_.Intern(CellFormat(from.FormatOf(id)));
+}
+
+ValidationId Book::AdoptValidation(const Book& from, ValidationId id) {
+  if (&from == this || id == 0) return id;
+  return validations_.Intern(CellValidation(*from.ValidationOf(id)));
+}
+
+void Book::CopyStylesFrom(const Book& other) {
+  if (&other == this) return;
+  formats_ = other.formats_;
+  validations_ = other.validations_;
+  recalled_ = other.recalled_;  // the numbers are the same in the copy
+}
+
+std::size_t Book::recallSlot(FormatId from, const FormatChangeKey& change) {
+  std::size_t h = std::hash<std::uint32_t>{}(from);
   auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
   mix(change.Kind);
-  for (const std::int64_t a : change.Args) mix(std::hash<std::int64_t>{}(a));
-  mix(std::hash<std::string>{}(change.Text));
+  for (const std::int64_t a : change.Args) mix(static_cast<std::size_t>(a));
+  // The texts are short number formats and font names: a byte-wise hash beats the library's here.
+  std::size_t text = 0xcbf29ce484222325ULL;
+  for (const char ch : change.Text) text = (text ^ static_cast<unsigned char>(ch)) * 0x100000001b3ULL;
+  mix(text);
   return h % kRecalledChanges;
 }
 
-std::shared_ptr<const CellFormat> Book::ChangedFormat(const std::shared_ptr<const CellFormat>& from,
-                                                      const FormatChangeKey& change) const {
-  const RecalledChange& r = recalled_[recallSlot(from.get(), change)];
+FormatId Book::ChangedFormat(FormatId from, const FormatChangeKey& change) const {
+  const RecalledChange& r = recalled_[recallSlot(from, change)];
   if (r.Used && r.From == from && r.Change == change) return r.To;
-  return nullptr;
+  return kNotRecalled;
 }
 
-void Book::RecallChangedFormat(const std::shared_ptr<const CellFormat>& from, const FormatChangeKey& change,
-                               std::shared_ptr<const CellFormat> to) {
-  RecalledChange& r = recalled_[recallSlot(from.get(), change)];
-  r = {from, true, change, std::move(to)};
+void Book::RecallChangedFormat(FormatId from, const FormatChangeKey& change, FormatId to) {
+  recalled_[recallSlot(from, change)] = {from, true, change, to};
 }
 
 void Book::NotifyLayout() const {

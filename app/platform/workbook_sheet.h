@@ -7,10 +7,13 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class Workbook;
@@ -18,14 +21,154 @@ class Workbook;
 constexpr std::int32_t kWorkbookMaxRows = 1048576;
 constexpr std::int32_t kWorkbookMaxCols = 16384;
 
-struct Cell {
-  CellValue Value;
-  std::shared_ptr<const CellFormat> Format;          // null: the default format
-  std::shared_ptr<const CellValidation> Validation;  // null: none
-  bool Blank() const { return Value.index() == 0 && !Format && !Validation; }
+[[noreturn]] void ThrowNoSuchCell(std::int32_t row, std::int32_t col);
+// Every cell access checks its address: kept inline, it costs two comparisons.
+inline void CheckCell(std::int32_t row, std::int32_t col) {
+  if (row < 1 || row > kWorkbookMaxRows || col < 1 || col > kWorkbookMaxCols) [[unlikely]]
+    ThrowNoSuchCell(row, col);
+}
+void CheckRange(const CellRange& range);
+
+// A cell names its format and validation rule by their numbers in its book: small, copied and
+// freed without counting references.
+using FormatId = std::uint32_t;      // 0: the default format
+using ValidationId = std::uint32_t;  // 0: none
+
+// A cell in 24 bytes: its value (a number, or a text kept in the cell up to 8 bytes and in a
+// block of its own beyond), with its format's and rule's numbers. A project's tables hold
+// millions of cells, mostly numbers and short texts.
+class Cell {
+public:
+  Cell() = default;
+  Cell(const Cell& other) : Format(other.Format), Validation(other.Validation) { copyValue(other); }
+  Cell(Cell&& other) noexcept : Format(other.Format), Validation(other.Validation) { takeValue(other); }
+  Cell& operator=(const Cell& other) {
+    if (this == &other) return *this;
+    ClearValue();
+    copyValue(other);
+    Format = other.Format;
+    Validation = other.Validation;
+    return *this;
+  }
+  Cell& operator=(Cell&& other) noexcept {
+    if (this == &other) return *this;
+    ClearValue();
+    takeValue(other);
+    Format = other.Format;
+    Validation = other.Validation;
+    return *this;
+  }
+  ~Cell() { ClearValue(); }
+
+  bool Empty() const { return kind_ == Kind::Empty; }
+  bool Blank() const { return Empty() && Format == 0 && Validation == 0; }
+  const double* Number() const { return kind_ == Kind::Number ? &number_ : nullptr; }
+  bool IsText() const { return kind_ == Kind::ShortText || kind_ == Kind::LongText; }
+  // The text; "" for a cell without one.
+  std::string_view Text() const {
+    if (kind_ == Kind::ShortText) return {short_, size_};
+    if (kind_ == Kind::LongText) return {long_, size_};
+    return {};
+  }
+  CellValue Value() const;
+  void SetValue(const CellValue& value);
+  void SetNumber(double value) {
+    ClearValue();
+    number_ = value;
+    kind_ = Kind::Number;
+  }
+  void SetText(std::string_view text);
+  void ClearValue() {
+    if (kind_ == Kind::LongText) delete[] long_;
+    kind_ = Kind::Empty;
+    size_ = 0;
+  }
+
+private:
+  enum class Kind : std::uint8_t { Empty, Number, ShortText, LongText };
+  void copyValue(const Cell& other) {
+    if (other.kind_ == Kind::LongText) {
+      SetText(other.Text());
+      return;
+    }
+    std::memcpy(short_, other.short_, sizeof short_);
+    size_ = other.size_;
+    kind_ = other.kind_;
+  }
+  void takeValue(Cell& other) noexcept {
+    std::memcpy(short_, other.short_, sizeof short_);  // the block's pointer, for a long text
+    size_ = other.size_;
+    kind_ = other.kind_;
+    other.kind_ = Kind::Empty;
+    other.size_ = 0;
+  }
+
+  union {
+    double number_;
+    char* long_;
+    char short_[8] = {};
+  };
+
+public:
+  FormatId Format = 0;
+  ValidationId Validation = 0;
+
+private:
+  std::uint32_t size_ = 0;
+  Kind kind_ = Kind::Empty;
 };
 
 const CellFormat& DefaultCellFormat();
+
+// Values kept once each and numbered from 1 in the order they came; a value keeps its number and
+// its place in memory while the store lives.
+template <class T, class Hash>
+class InternedValues {
+public:
+  InternedValues() : index_(0, IdHash{this}, IdEqual{this}) {}
+  InternedValues(const InternedValues&) = delete;
+  InternedValues& operator=(const InternedValues& other) {
+    if (this == &other) return *this;
+    values_ = other.values_;
+    last_ = other.last_;
+    index_.clear();
+    for (std::uint32_t id = 1; id <= values_.size(); ++id) index_.insert(id);
+    return *this;
+  }
+  const T& operator[](std::uint32_t id) const { return values_[id - 1]; }
+  std::uint32_t Intern(T&& value) {
+    // Cells are mostly given the value the cell before was given: compared before it is hashed.
+    if (last_ != 0 && (*this)[last_] == value) return last_;
+    if (const auto it = index_.find(value); it != index_.end()) return last_ = *it;
+    values_.push_back(std::move(value));
+    return last_ = *index_.insert(static_cast<std::uint32_t>(values_.size())).first;
+  }
+
+private:
+  struct IdHash {
+    using is_transparent = void;
+    const InternedValues* of;
+    std::size_t operator()(const T& v) const { return Hash{}(v); }
+    std::size_t operator()(std::uint32_t id) const { return Hash{}((*of)[id]); }
+  };
+  struct IdEqual {
+    using is_transparent = void;
+    const InternedValues* of;
+    const T& value(const T& v) const { return v; }
+    const T& value(std::uint32_t id) const { return (*of)[id]; }
+    bool operator()(const auto& a, const auto& b) const { return value(a) == value(b); }
+  };
+  std::deque<T> values_;
+  std::unordered_set<std::uint32_t, IdHash, IdEqual> index_;
+  std::uint32_t last_ = 0;  // the value interned last
+};
+
+struct CellFormatHash {
+  std::size_t operator()(const CellFormat& f) const;
+};
+struct CellValidationHash {
+  std::size_t operator()(const CellValidation& v) const;
+};
 
 class Sheet {
 public:
@@ -46,12 +189,25 @@ public:
   void SetMaxCol(std::int32_t col);
 
   // The stored cell, or null when it holds nothing.
-  const Cell* Find(std::int32_t row, std::int32_t col) const;
-  Cell* Find(std::int32_t row, std::int32_t col);
+  const Cell* Find(std::int32_t row, std::int32_t col) const {
+    CheckCell(row, col);
+    if (static_cast<std::size_t>(row) > rows_.size()) return nullptr;
+    const auto& cells = rows_[row - 1].Cells;
+    return static_cast<std::size_t>(col) > cells.size() ? nullptr : &cells[col - 1];
+  }
+  Cell* Find(std::int32_t row, std::int32_t col) { return const_cast<Cell*>(std::as_const(*this).Find(row, col)); }
   // The cell to write a value into; the sheet grows to include it.
   Cell& Grow(std::int32_t row, std::int32_t col);
   // The cell to format, or null when it lies beyond the last row or column.
-  Cell* Inside(std::int32_t row, std::int32_t col);
+  Cell* Inside(std::int32_t row, std::int32_t col) {
+    CheckCell(row, col);
+    if (row > maxRow_ || col > maxCol_) return nullptr;
+    if (static_cast<std::size_t>(row) <= rows_.size()) {
+      auto& cells = rows_[row - 1].Cells;
+      if (static_cast<std::size_t>(col) <= cells.size()) return &cells[col - 1];
+    }
+    return store(row, col);
+  }
 
   std::int32_t ColWidth(std::int32_t col) const;
   void SetColWidth(std::int32_t col, std::int32_t width);
@@ -77,6 +233,8 @@ private:
     std::int32_t Width = -1;
     bool Hidden = false;
   };
+  Cell* store(std::int32_t row, std::int32_t col);  // Inside, for a cell not stored yet
+
   std::uint64_t id_;
   std::int32_t maxRow_ = 1, maxCol_ = 1;
   std::vector<RowData> rows_;
@@ -120,47 +278,43 @@ public:
   void NotifyCells(const Sheet& sheet, const CellRange& range) const;
   void NotifyLayout() const;
 
-  // The book's one object of that format: cells of equal formats share it, as a table's rows do.
-  std::shared_ptr<const CellFormat> SharedFormat(CellFormat&& format);
-  // The format a change made of that format (null: the default) when it was last recalled, else
-  // null. A row's formats are set cell by cell with the same few changes: recalling them spares
-  // copying, comparing and looking up the format each time.
-  std::shared_ptr<const CellFormat> ChangedFormat(const std::shared_ptr<const CellFormat>& from,
-                                                  const FormatChangeKey& change) const;
-  void RecallChangedFormat(const std::shared_ptr<const CellFormat>& from, const FormatChangeKey& change,
-                           std::shared_ptr<const CellFormat> to);
+  // The formats and rules of the book's cells by number: cells of equal formats share one, as a
+  // table's rows do.
+  const CellFormat& FormatOf(FormatId id) const { return id == 0 ? DefaultCellFormat() : formats_[id]; }
+  FormatId SharedFormat(CellFormat&& format) { return formats_.Intern(std::move(format)); }
+  const CellValidation* ValidationOf(ValidationId id) const { return id == 0 ? nullptr : &validations_[id]; }
+  ValidationId SharedValidation(CellValidation&& validation) { return validations_.Intern(std::move(validation)); }
+  // The number in this book of a format or rule of another book's cell.
+  FormatId AdoptFormat(const Book& from, FormatId id);
+  ValidationId AdoptValidation(const Book& from, ValidationId id);
+  // This book's formats and rules become a copy of another's, for sheets copied whole from it.
+  void CopyStylesFrom(const Book& other);
+
+  // The format a change made of that format when it was last recalled, else kNotRecalled. A
+  // row's formats are set cell by cell with the same few changes: recalling them spares copying,
+  // comparing and looking up the format each time.
+  static constexpr FormatId kNotRecalled = 0xFFFFFFFFu;
+  FormatId ChangedFormat(FormatId from, const FormatChangeKey& change) const;
+  void RecallChangedFormat(FormatId from, const FormatChangeKey& change, FormatId to);
 
 private:
-  struct FormatHash {
-    using is_transparent = void;
-    std::size_t operator()(const CellFormat& f) const;
-    std::size_t operator()(const std::shared_ptr<const CellFormat>& f) const { return (*this)(*f); }
-  };
-  struct FormatEqual {
-    using is_transparent = void;
-    static const CellFormat& of(const CellFormat& f) { return f; }
-    static const CellFormat& of(const std::shared_ptr<const CellFormat>& f) { return *f; }
-    bool operator()(const auto& a, const auto& b) const { return of(a) == of(b); }
-  };
   void reindex();
 
   WorkbookHandle handle_;
   std::int32_t sheetsMade_ = 0;
   SheetNameIndex names_;
   std::vector<Workbook*> watchers_;
-  std::unordered_set<std::shared_ptr<const CellFormat>, FormatHash, FormatEqual> formats_;
-  // A few recent changes, by a hash of the format's address and the change. The entry holds the
-  // format it came from, so a freed format's address is never mistaken for it.
+  InternedValues<CellFormat, CellFormatHash> formats_;
+  InternedValues<CellValidation, CellValidationHash> validations_;
+  // A few recent changes, by a hash of the format's number and the change.
   struct RecalledChange {
-    std::shared_ptr<const CellFormat> From;
+    FormatId From = 0;
     bool Used = false;
     FormatChangeKey Change;
-    std::shared_ptr<const CellFormat> To;
+    FormatId To = 0;
   };
   static constexpr std::size_t kRecalledChanges = 64;
-  static std::size_t recallSlot(const CellFormat* from, const FormatChangeKey& change);
+  static std::size_t recallSlot(FormatId from, const FormatChangeKey& change);
   std::array<RecalledChange, kRecalledChanges> recalled_;
 };
 
-void CheckCell(std::int32_t row, std::int32_t col);
-void CheckRange(const CellRange& range);

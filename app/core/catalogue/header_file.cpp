@@ -175,9 +175,19 @@ void readEntry(TblInfo& info, const std::string& bytes, Variant variant) {
 }  // namespace
 
 HeaderFile HeaderFile::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw VB::Error(53);
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string bytes;
+  // Read in one go at its size; a file of no size known is read byte by byte.
+  if (const std::streamoff size = in.tellg(); size >= 0 && in.seekg(0)) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), size);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.eof() && !in.bad()) in.clear();
+  } else {
+    in.clear();
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   if (in.bad()) throw VB::Error(57);
   return HeaderFile(std::move(bytes));
 }

@@ -68,11 +68,11 @@ Workbook NewLoadCaseWorkbook(frmPelmora& win, std::span<const TblInfo> tables, s
                              std::string_view standard) {
   auto& made = win.NewLoadCaseSheets;
   if (!made || !made->MadeFor(tables, standard)) made = makeLoadCaseSheets(win, tables, standard);
-  Workbook book = made->book.Copy();
-  if (n != 1)
-    for (std::size_t k = 0; k < made->sheets.size(); ++k)
-      book.SetSheetName(static_cast<std::int32_t>(k) + 2, General::TblSheetName(made->sheets[k]->Title, n, 0));
-  return book;
+  if (n == 1) return made->book.Copy();
+  std::vector<std::string> names;
+  names.reserve(made->sheets.size());
+  for (const TblInfo* info : made->sheets) names.push_back(General::TblSheetName(info->Title, n, 0));
+  return made->book.Copy(2, names);
 }
 
 std::int16_t ShownLoadCase(const Workbook& grid) { return General::GetLoadCaseNum(grid.SheetName(grid.Sheet())); }

@@ -83,6 +83,8 @@ public:
   std::int16_t WriteLoadingFile(const std::filesystem::path& file);
   // A fresh window over the same catalogue opened from the file; false when it did not open.
   bool Reopen(const std::filesystem::path& file);
+  // The window and its project gone, as after closing it (win() is then not to be called).
+  void Close() { win_.reset(); }
 
   frmPelmora& win() { return *win_; }
   ScriptedPrompter& prompter() { return prompter_; }

@@ -99,9 +99,8 @@ void writeComment(Workbook& book, std::int32_t sheet, std::int32_t row, std::int
   bool marked = true;
   if (withMark) {
     book.SetSheet(sheet);
-    book.SetCol(1);
-    book.SetRow(row);
-    marked = CommentLine(book.GetFont().Color);
+    book.SetSelection(row, 1, row, 1);
+    marked = CommentLine(book.FormatRC(row, 1).Font.Color);
   }
   if (rc != 0 || !marked)
     throw WriterError(kRowError, std::to_string(position), std::string(sheetName), rc != 0 ? rc : -1,

@@ -30,15 +30,25 @@ bool SaveXml::Prepare(const frmPelmora& win) {
 }
 
 bool SaveXml::WriteXMLTableNode(const std::string& element) {
-  return doc_.InsertNode("/structure", element, std::nullopt, "", std::nullopt, 1);
+  return flush() && doc_.InsertNode("/structure", element, std::nullopt, "", std::nullopt, 1);
 }
 
+// A row's element waits with the other rows of its table, to be added with them in one go: the
+// table's element is looked for once, not once a row.
 bool SaveXml::WriteXMLSubChild(Workbook& book, const std::string& element, std::int32_t sheetRow,
                                std::int32_t keyRow) {
+  if (element != pendingElement_ && !flush()) return false;
+  pendingElement_ = element;
   const CellValidation* note = book.ValidationRC(sheetRow, book.MaxCol() - 1);
-  const std::string text = note && !note->Text.empty() ? note->Text : " ";
-  return doc_.InsertNode("/structure/" + element, ProjectImages::RowElementName(keyRow), text, "",
-                         std::nullopt, 1);
+  pendingRows_.emplace_back(ProjectImages::RowElementName(keyRow), note && !note->Text.empty() ? note->Text : " ");
+  return true;
+}
+
+bool SaveXml::flush() {
+  if (pendingRows_.empty()) return true;
+  const bool added = doc_.InsertNodes("/structure/" + pendingElement_, pendingRows_);
+  pendingRows_.clear();
+  return added;
 }
 
 bool SaveXml::ManageXMLData(Workbook& book, std::string_view title, std::int32_t sheetRow, std::int32_t keyRow,
@@ -51,8 +61,14 @@ bool SaveXml::ManageXMLData(Workbook& book, std::string_view title, std::int32_t
 }
 
 bool SaveXml::Finish() {
+  if (ready_) ready_ = flush();
   if (!ready_ || !path_) return false;
   return doc_.Save(path_->string());
+}
+
+const clsXML& SaveXml::document() {
+  if (ready_) ready_ = flush();
+  return doc_;
 }
 
 }  // namespace save

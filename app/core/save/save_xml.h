@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class frmPelmora;
 class Workbook;
@@ -37,17 +39,21 @@ public:
   // Writes the document over the project's index when still ready; true when written.
   bool Finish();
   const std::optional<std::filesystem::path>& path() const { return path_; }
-  const clsXML& document() const { return doc_; }
+  // The document with every row given so far.
+  const clsXML& document();
 
 private:
   bool WriteXMLTableNode(const std::string& element);
   bool WriteXMLSubChild(Workbook& book, const std::string& element, std::int32_t sheetRow, std::int32_t keyRow);
+  bool flush();  // the rows waiting into their table's element
 
   Prompter& prompter_;
   std::filesystem::path programFolder_;
   clsXML doc_;
   bool ready_ = false;
   std::optional<std::filesystem::path> path_;
+  std::string pendingElement_;
+  std::vector<std::pair<std::string, std::string>> pendingRows_;  // of pendingElement_: names, notes
 };
 
 }  // namespace save

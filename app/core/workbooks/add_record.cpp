@@ -99,7 +99,8 @@ RecordAppender::RecordAppender(frmPelmora& win, Workbook& book, std::int32_t loa
     if (index_) {
       win.cmdPrjAttach.Tag = index_->ReadNode(std::string(kStructure) + std::string(ProjectImages::kProjectImagesNode)).value_or("");
       win.SetAttachButtonPicture();
-      rowsPath_ = std::string(kStructure) + ProjectImages::TableElementName(sheetName_) + "/";
+      // The table's rows, read once for all the records that follow.
+      rowPictures_ = index_->ReadChildTexts(std::string(kStructure) + ProjectImages::TableElementName(sheetName_));
     }
   }
 }
@@ -119,13 +120,24 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
     const auto n = static_cast<std::int32_t>(std::min(values.size(), def.ColFormats.size()));
     before.emplace(book, scratch_, row, std::max(book.MaxCol(), n));
 
+    // The values first; then each format once over the run of cells it applies to (a row's
+    // columns mostly share theirs), which leaves every cell as formatting it alone would.
     bool setUp = false;
+    std::int32_t lastFormatted = 0;  // the cell the formatting leaves selected
+    std::int32_t commentCols = 0;
+    formatRuns_.clear();
+    const auto numberFormat = [&](std::int32_t col, std::string_view format) {
+      if (!formatRuns_.empty() && formatRuns_.back().Last == col - 1 && formatRuns_.back().Format == format)
+        formatRuns_.back().Last = col;
+      else
+        formatRuns_.push_back({col, col, format});
+      lastFormatted = col;
+    };
     for (std::int32_t i = 1; i <= n; ++i) {
       CellValue& v = values[static_cast<std::size_t>(i - 1)];
       if (i == n && writesLastColumnAsWhole(def.Title)) {
         book.SetNumberRC(row, i, numberOf(v));
-        select(book, row, i);
-        book.SetNumberFormat("#");
+        numberFormat(i, "#");
         break;
       }
       const std::int16_t kind = variant != 0 ? def.ColMap.at(static_cast<std::size_t>(variant)).at(static_cast<std::size_t>(i))
@@ -135,16 +147,21 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
       } else if (kind == kRealCol || kind == kIntegerCol) {
         v = numberOf(v);
         book.SetNumberRC(row, i, std::get<double>(v));
-        select(book, row, i);
-        book.SetNumberFormat(def.ColFormats.at(static_cast<std::size_t>(i - 1)));
+        numberFormat(i, def.ColFormats.at(static_cast<std::size_t>(i - 1)));
       }
-      if (isComment) {
-        select(book, row, i);
-        book.SetFont({.Color = WorkbookColor::Comment});
-        book.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::LightGrey);
-      }
+      if (isComment) commentCols = lastFormatted = i;
       setUp = true;
     }
+    for (const FormatRun& run : formatRuns_) {
+      book.SetSelection(row, run.First, row, run.Last);
+      book.SetNumberFormat(run.Format);
+    }
+    if (commentCols > 0) {
+      book.SetSelection(row, 1, row, commentCols);
+      book.SetFont({.Color = WorkbookColor::Comment});
+      book.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::LightGrey);
+    }
+    if (lastFormatted > 0) select(book, row, lastFormatted);
     // The row's protection and calculated-column marks: once for the whole row.
     if (setUp) General::SetUpProtecBookViewProp(win_.prompter(), book, row, def);
 
@@ -157,7 +174,8 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
     }
 
     if (index_) {
-      const std::string pictures = index_->ReadNode(rowsPath_ + ProjectImages::RowElementName(row)).value_or("");
+      const auto found = rowPictures_.find(ProjectImages::RowElementName(row));
+      const std::string pictures = found == rowPictures_.end() ? std::string() : found->second;
       select(book, row, lastCol - 1);
       if (!pictures.empty()) {
         book.SetValidationRule("1", pictures);

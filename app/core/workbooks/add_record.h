@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class clsXML;
@@ -44,6 +45,11 @@ private:
   std::string sheetName_;
   std::int32_t sheet_;
   std::shared_ptr<clsXML> index_;
-  std::string rowsPath_;  // the index's element of the table's rows, with its closing "/"
+  std::unordered_map<std::string, std::string> rowPictures_;  // the index's texts of the table's rows
   Workbook scratch_;      // a row as it was before its write
+  struct FormatRun {
+    std::int32_t First, Last;
+    std::string_view Format;
+  };
+  std::vector<FormatRun> formatRuns_;  // of the row being written, kept for the next
 };

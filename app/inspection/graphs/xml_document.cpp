@@ -208,6 +208,23 @@ std::optional<std::string> clsXML::ReadNode(std::string_view strQueryString) con
   return textOf(selected);
 }
 
+std::unordered_map<std::string, std::string> clsXML::ReadChildTexts(std::string_view strQueryString) const {
+  std::unordered_map<std::string, std::string> texts;
+  if (!doc_) return texts;
+  try {
+    // In document order, as the first node a query selects: the first child of each name wins.
+    for (const pugi::xpath_node& parent : doc_->document_element().select_nodes(in(strQueryString).c_str()))
+      for (const pugi::xml_node child : parent.node().children())
+        if (child.type() == pugi::node_element) {
+          std::string name = out(child.name());
+          if (!texts.contains(name)) texts.emplace(std::move(name), textOf(pugi::xpath_node(child)));
+        }
+  } catch (const pugi::xpath_exception&) {
+    texts.clear();
+  }
+  return texts;
+}
+
 std::optional<std::string> clsXML::ReadAttribute(std::string_view strQueryString,
                                                  std::string_view strAttributeName) const {
   const pugi::xml_node node = selectFirst(doc_.get(), strQueryString).node();
@@ -256,7 +273,24 @@ bool clsXML::InsertNode(std::string_view strQueryString, std::string_view strNew
                         std::optional<std::string_view> vntNewAttributeValue,
                         std::int32_t norRelationship) {
   const pugi::xml_node selected = selectFirst(doc_.get(), strQueryString).node();
-  if (!selected || !IsXmlName(strNewNodeName)) return false;
+  if (!selected) return false;
+  return insertNode(selected, strNewNodeName, vntNewNodeValue, strNewAttributeName, vntNewAttributeValue,
+                    norRelationship);
+}
+
+bool clsXML::InsertNodes(std::string_view strQueryString,
+                         const std::vector<std::pair<std::string, std::string>>& namesAndValues) {
+  const pugi::xml_node selected = selectFirst(doc_.get(), strQueryString).node();
+  if (!selected) return false;
+  for (const auto& [name, value] : namesAndValues)
+    if (!insertNode(selected, name, value, "", std::nullopt, 1)) return false;
+  return true;
+}
+
+bool clsXML::insertNode(const pugi::xml_node& selected, std::string_view strNewNodeName,
+                        std::optional<std::string_view> vntNewNodeValue, std::string_view strNewAttributeName,
+                        std::optional<std::string_view> vntNewAttributeValue, std::int32_t norRelationship) {
+  if (!IsXmlName(strNewNodeName)) return false;
   pugi::xml_node parent;
   if (norRelationship == 1)
     parent = selected;

@@ -15,9 +15,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace pugi {
 class xml_document;
+class xml_node;
 }
 
 // The file in the program folder that every new document is copied from.
@@ -57,6 +61,9 @@ public:
   // The text of the first node selected (all its text, nested elements' included); nothing when
   // none is selected or on failure.
   std::optional<std::string> ReadNode(std::string_view strQueryString) const;
+  // The texts of the child elements of the nodes selected, by name: what ReadNode gives for the
+  // query + "/" + a name, for all names at once. Empty when none is selected or on failure.
+  std::unordered_map<std::string, std::string> ReadChildTexts(std::string_view strQueryString) const;
   std::optional<std::string> ReadAttribute(std::string_view strQueryString,
                                            std::string_view strAttributeName) const;
   // The node's content becomes the text.
@@ -72,6 +79,10 @@ public:
   bool InsertNode(std::string_view strQueryString, std::string_view strNewNodeName,
                   std::optional<std::string_view> vntNewNodeValue, std::string_view strNewAttributeName,
                   std::optional<std::string_view> vntNewAttributeValue, std::int32_t norRelationship);
+  // InsertNode with relationship 1 for a run of elements and their texts, in order, the node
+  // selected once: false at the first that cannot be added, those before it staying.
+  bool InsertNodes(std::string_view strQueryString,
+                   const std::vector<std::pair<std::string, std::string>>& namesAndValues);
   bool DeleteNode(std::string_view strQueryString);
   // True unless an error occurs; an absent attribute counts as removed.
   bool DeleteAttribute(std::string_view strQueryString, std::string_view strAttributeName);
@@ -83,6 +94,9 @@ public:
 private:
   // The text in UTF-8, or in the encoding its bytes show.
   bool load(std::string_view text, bool utf8, bool verbose);
+  bool insertNode(const pugi::xml_node& selected, std::string_view name, std::optional<std::string_view> value,
+                  std::string_view attributeName, std::optional<std::string_view> attributeValue,
+                  std::int32_t relationship);
 
   Prompter& prompter_;
   std::filesystem::path programFolder_;

@@ -66,6 +66,53 @@ TEST(WorkbookCells, EmptyAndTextCells) {
   EXPECT_EQ(book.ValueRC(2, 4), CellValue{std::string("'")});
 }
 
+// Texts short enough to live in the cell and longer ones in blocks of their own: each comes
+// back whole after every way cells are copied, moved and overwritten, and a copy's edits never
+// reach the original.
+TEST(WorkbookCells, TextsOfEveryLengthSurviveCopiesMovesAndOverwrites) {
+  const std::vector<std::string> texts{"", "A", "12345678", "123456789", std::string(300, 'w') + "end"};
+  const auto n = static_cast<int>(texts.size());
+  Workbook book;
+  for (int r = 1; r <= n; ++r) {
+    book.SetEntryRC(r, 1, "'" + texts[r - 1]);  // "'" alone: an empty text, still a text
+    book.SetNumberRC(r, 2, r);
+  }
+  EXPECT_EQ(book.ValueRC(1, 1), CellValue{std::string()});
+  const auto expectTexts = [&](Workbook& b, int col, bool reversed, const char* how) {
+    for (int r = 1; r <= n; ++r) {
+      const std::string& want = texts[reversed ? n - r : r - 1];
+      EXPECT_EQ(b.ValueRC(r, col), CellValue{want}) << how << " row " << r;
+    }
+  };
+
+  Workbook copy = book.Copy();
+  copy.SetTextRC(5, 1, "changed");
+  copy.SetTextRC(4, 1, std::string(40, 'x'));
+  expectTexts(book, 1, false, "original after the copy's edits");
+
+  Workbook ranged;
+  ranged.CopyRange(1, 1, 3, 1, 3, book.Handle(), 1, 1, 1, n, 1);
+  ranged.CopyRange(1, 1, 4, 1, 4, ranged.Handle(), 1, 1, 3, n, 3);  // within one book
+  expectTexts(ranged, 4, false, "copied range");
+
+  const std::int32_t descending[] = {-2};
+  book.Sort(1, 1, n, 2, descending);
+  expectTexts(book, 1, true, "sorted");
+  book.SetMaxCol(6);  // a move past the last column loses the cells
+  book.MoveRange(1, 1, n, 1, 0, 5);
+  expectTexts(book, 6, true, "moved");
+  EXPECT_EQ(book.ValueRC(5, 1), CellValue{});
+
+  // A long text over a short one and back, a number over a long text.
+  book.SetTextRC(1, 6, std::string(50, 'y'));
+  book.SetTextRC(1, 6, "short");
+  book.SetNumberRC(2, 6, 4.5);
+  EXPECT_EQ(book.TextRC(1, 6), "short");
+  EXPECT_EQ(book.ValueRC(2, 6), CellValue{4.5});
+  EXPECT_EQ(book.NumberRC(3, 6), 12345678.0) << "a text that is a number reads as one";
+  EXPECT_EQ(book.NumberRC(4, 6), 0.0) << "a text that is no number reads as 0";
+}
+
 // A blank cell is one whose text has nothing but blanks; a number, zero too, is never blank.
 TEST(WorkbookCells, BlankCells) {
   Workbook book;
@@ -279,6 +326,25 @@ TEST(WorkbookSharing, CopyKeepsTheObjectsCursorsAndIsIndependent) {
   EXPECT_EQ(copy.SheetsNamed("GUY GEOMETRY 2").size(), 1u) << "the copy's name index follows its own sheets";
 }
 
+TEST(WorkbookSharing, ACopyCanTakeNewNamesForARunOfSheets) {
+  Workbook source;
+  source.SetNumSheets(4);
+  source.SetSheetName(2, "LOAD_C1*WIND LOADING");
+  source.SetSheetName(3, "LOAD_C1*EXTRA LOADS");
+  const std::vector<std::string> names{"LOAD_C7*WIND LOADING", "LOAD_C7*EXTRA LOADS"};
+  Workbook copy = source.Copy(2, names);
+  EXPECT_EQ(copy.SheetName(1), "Sheet1");
+  EXPECT_EQ(copy.SheetName(2), names[0]);
+  EXPECT_EQ(copy.SheetName(3), names[1]);
+  EXPECT_EQ(copy.SheetName(4), "Sheet4");
+  EXPECT_EQ(std::vector<std::int32_t>(copy.SheetsNamed("load_c7*extra loads").begin(), copy.SheetsNamed("load_c7*extra loads").end()),
+            std::vector<std::int32_t>{3});
+  EXPECT_TRUE(copy.SheetsNamed("LOAD_C1*WIND LOADING").empty()) << "the old names are not indexed";
+  EXPECT_EQ(copy.SheetsTitled("WIND LOADING").size(), 1u);
+  EXPECT_EQ(source.SheetName(2), "LOAD_C1*WIND LOADING") << "the source keeps its names";
+  EXPECT_THROW(source.Copy(4, names), WorkbookError) << "more names than sheets";
+}
+
 TEST(WorkbookSharing, WorkbookLivesWhileAnObjectHoldsIt) {
   Workbook keeper;
   WorkbookHandle handle;
@@ -418,6 +484,67 @@ TEST(WorkbookCopy, RangeFromAnotherWorkbookWithFormats) {
   EXPECT_EQ(target.TextRC(1, 10), "r1");
   EXPECT_EQ(target.TextRC(4, 10), "r1");
   EXPECT_THROW(target.CopyRange(1, 1, 1, 1, 1, source.Handle(), 3, 1, 1, 1, 1), WorkbookError);
+}
+
+// A book's cells name their formats and notes within their own book: copied into a book that has
+// formats of its own, each cell must keep the look and note it had, and the other cells theirs.
+TEST(WorkbookCopy, FormatsAndNotesKeepTheirLookInABookOfOtherFormats) {
+  const auto makeSource = [] {
+    Workbook source;
+    source.SetNumberRC(1, 1, 1);
+    source.SetNumberRC(1, 2, 2);
+    source.SetSelection(1, 1, 1, 1);
+    source.SetNumberFormat("0.000");
+    source.SetSelection(1, 2, 1, 2);
+    source.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::White);
+    source.SetValidationRule("1", "picture.jpg");
+    return source;
+  };
+  // The target's own formats, made first, take the numbers the source's formats have in theirs.
+  const auto giveOwnFormats = [](Workbook& target) {
+    target.SetNumberRC(3, 3, 3);
+    target.SetNumberRC(3, 4, 4);
+    target.SetSelection(3, 3, 3, 3);
+    target.SetFont({.Bold = true});
+    target.SetValidationRule("1", "own note");
+    target.SetSelection(3, 4, 3, 4);
+    target.SetNumberFormat("#");
+  };
+  const auto expectSourceLook = [](Workbook& book, int row, int col, const char* how) {
+    EXPECT_EQ(book.FormatRC(row, col).NumberFormat, "0.000") << how;
+    EXPECT_FALSE(book.FormatRC(row, col).Font.Bold) << how;
+    EXPECT_EQ(book.FormatRC(row, col + 1).Fill.Pattern, FillPattern::Solid) << how;
+    EXPECT_EQ(book.FormatRC(row, col + 1).NumberFormat, "General") << how;
+    ASSERT_NE(book.ValidationRC(row, col + 1), nullptr) << how;
+    EXPECT_EQ(book.ValidationRC(row, col + 1)->Text, "picture.jpg") << how;
+    EXPECT_EQ(book.ValidationRC(row, col), nullptr) << how;
+  };
+
+  Workbook source = makeSource();
+  Workbook ranged;
+  giveOwnFormats(ranged);
+  ranged.CopyRange(1, 1, 1, 1, 1, source.Handle(), 1, 1, 1, 1, 2);
+  expectSourceLook(ranged, 1, 1, "CopyRange");
+  EXPECT_TRUE(ranged.FormatRC(3, 3).Font.Bold) << "the target's own cells keep theirs";
+  EXPECT_EQ(ranged.FormatRC(3, 4).NumberFormat, "#");
+  EXPECT_EQ(ranged.ValidationRC(3, 3)->Text, "own note");
+
+  Workbook whole;
+  giveOwnFormats(whole);
+  whole.CopyAll(source.Handle());
+  expectSourceLook(whole, 1, 1, "CopyAll");
+  EXPECT_EQ(whole.ValidationRC(3, 3), nullptr) << "the old content went";
+
+  Workbook copy = source.Copy();
+  expectSourceLook(copy, 1, 1, "Copy");
+  // Formats made later in either book stay in that book.
+  copy.SetSelection(1, 1, 1, 1);
+  copy.SetFont({.Italic = true});
+  source.SetSelection(1, 2, 1, 2);
+  source.SetAlignment(HAlign::Right);
+  EXPECT_FALSE(source.FormatRC(1, 1).Font.Italic);
+  EXPECT_EQ(copy.FormatRC(1, 2).Alignment, HAlign::General);
+  EXPECT_TRUE(copy.FormatRC(1, 1).Font.Italic);
 }
 
 TEST(WorkbookCopy, OverlappingRangeInOneSheet) {

@@ -2,6 +2,7 @@
 #include "cell_rules.h"
 
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -93,8 +94,13 @@ const TableRules kDispatch[] = {
 
 }  // namespace
 
+// Asked for every cell a data check reads: looked up by hash, not by a walk over the titles.
 RuleSet RulesOfTable(std::string_view title) {
-  for (const auto& entry : kDispatch)
-    if (entry.Title == title) return *entry.Rules;
-  return {};
+  static const std::unordered_map<std::string_view, const RuleSet*> byTitle = [] {
+    std::unordered_map<std::string_view, const RuleSet*> map;
+    for (const auto& entry : kDispatch) map.emplace(entry.Title, entry.Rules);  // the first of a title
+    return map;
+  }();
+  const auto found = byTitle.find(title);
+  return found == byTitle.end() ? RuleSet{} : *found->second;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -120,8 +121,20 @@ size_t collectDecimal(std::string_view t, size_t i, bool skipBlanks, std::string
   return j;
 }
 
+// The value of a number in the form collectDecimal gives, infinite when too large. from_chars
+// rounds as strtod does and is many times faster; what it leaves (underflow) strtod reads.
+double decimalValue(const std::string& number) {
+  const char* first = number.data();
+  const char* const last = first + number.size();
+  if (first != last && *first == '+') ++first;
+  double v = 0;
+  const auto [end, error] = std::from_chars(first, last, v);
+  if (error != std::errc() || end != last) v = std::strtod(number.c_str(), nullptr);
+  return v;
+}
+
 double toDouble(const std::string& number) {
-  const double v = std::strtod(number.c_str(), nullptr);
+  const double v = decimalValue(number);
   if (std::isinf(v)) throw Error(6);
   return v;
 }
@@ -531,13 +544,34 @@ double Val(std::string_view text) {
   return digits ? toDouble(number) : 0;
 }
 
+namespace {
+
+// The text without the blanks and tabs around it, as CDbl reads it.
+std::string_view numberText(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  return text.substr(b, e - b);
+}
+
+}  // namespace
+
+// Told without raising CDbl's error, as most texts asked are no number; the rare radix forms are
+// read by CDbl itself.
 bool IsNumeric(std::string_view text) {
-  try {
-    CDbl(text);
-    return true;
-  } catch (const Error&) {
-    return false;
+  const std::string_view t = numberText(text);
+  if (!t.empty() && t.front() == '&') {
+    try {
+      CDbl(t);
+      return true;
+    } catch (const Error&) {
+      return false;
+    }
   }
+  std::string number;
+  bool digits = false;
+  return collectDecimal(t, 0, false, number, digits) == t.size() && digits &&
+         !std::isinf(decimalValue(number));
 }
 
 bool CBool(std::string_view text) {
@@ -548,10 +582,7 @@ bool CBool(std::string_view text) {
 }
 
 double CDbl(std::string_view text) {
-  size_t b = 0, e = text.size();
-  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
-  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-  const std::string_view t = text.substr(b, e - b);
+  const std::string_view t = numberText(text);
   double radix = 0;
   const size_t used = readRadix(t, 0, false, radix);
   if (used > 2 && used == t.size()) return radix;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cmath>
 
 namespace {
@@ -46,7 +48,10 @@ TEST(VbCDbl, AcceptsWholeNumbersOnly) {
       {" 12.5 ", true, 12.5}, {"-3", true, -3}, {"1e3", true, 1000}, {"&H1F", true, 31},
       {"1.", true, 1},        {".5", true, 0.5}, {"", false, 0},    {".", false, 0},
       {"12 ft", false, 0},    {"1,5", false, 0}, {"-", false, 0},   {"&H", false, 0},
-      {"1 2", false, 0},
+      {"1 2", false, 0},      {"1e400", false, 0}, {"&HFFFFFFFFF", false, 0}, {"\t7\t", true, 7},
+      {"1D2", true, 100},     {"2e", false, 0},   {"&O17", true, 15}, {"+", false, 0},
+      {"+.25", true, 0.25},   {"-0.1", true, -0.1}, {"1e-400", true, 0}, {"4.9e-324", true, 4.9e-324},
+      {"0.1000000000000000055511151231257827", true, 0.1}, {"123456789012345678901234567890", true, 1.2345678901234568e29},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(VB::IsNumeric(c.in), c.numeric) << c.in;
@@ -54,6 +59,17 @@ TEST(VbCDbl, AcceptsWholeNumbersOnly) {
       EXPECT_DOUBLE_EQ(VB::CDbl(c.in), c.value) << c.in;
     else
       EXPECT_THROW(VB::CDbl(c.in), VB::Error) << c.in;
+  }
+}
+
+// Numbers read to the same double the C library reads, to the last bit: halfway cases, long
+// mantissas, the edges of the range.
+TEST(VbCDbl, RoundsAsTheCLibraryDoes) {
+  for (const char* text : {"0.1", "2.675", "9007199254740993", "1.7976931348623157e308", "2.2250738585072011e-308",
+                           "4.9406564584124654e-324", "1e-330", "0.30000000000000004441", "-123.456e-7",
+                           "5e-324", "8.589973e9", "1.00000000000000011102230246251565404236316680908203125"}) {
+    EXPECT_EQ(VB::CDbl(text), std::strtod(text, nullptr)) << text;
+    EXPECT_EQ(VB::Val(text), std::strtod(text, nullptr)) << text;
   }
 }
 

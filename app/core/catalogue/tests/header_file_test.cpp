@@ -9,6 +9,9 @@
 #include "hed/hed_encoder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <fstream>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -223,6 +226,15 @@ TEST(HedEntry, MastReaderReportsItsOwnFailure) {
 }
 
 TEST(HedEntry, LoadReadsTheFileOrFails) {
+  // Every byte as it is in the file: NUL, end-of-file and line-end bytes included.
+  const auto file = std::filesystem::temp_directory_path() / ("hed_load_" + std::to_string(::getpid()) + ".hed");
+  std::string bytes("\x00\x1a\r\n\xff entry", 10);
+  bytes += std::string(70000, 'x');
+  std::ofstream(file, std::ios::binary) << bytes;
+  EXPECT_EQ(HeaderFile::Load(file.string()).bytes(), bytes);
+  std::ofstream(file, std::ios::binary | std::ios::trunc).close();
+  EXPECT_EQ(HeaderFile::Load(file.string()).bytes(), "");
+  std::filesystem::remove(file);
   try {
     HeaderFile::Load("/nonexistent/folder/pelmousi.hed");
     ADD_FAILURE();

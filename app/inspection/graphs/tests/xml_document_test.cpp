@@ -152,6 +152,46 @@ TEST_F(XmlFolder, QueriesAndEdits) {
   EXPECT_TRUE(xml.Reparse());
 }
 
+// The children read at once give what each child's own query gives: first of a name in document
+// order (across several parents too), nested text, other names' absence.
+TEST_F(XmlFolder, ChildTextsAreWhatEachChildsQueryReads) {
+  clsXML xml(prompter, XML_TEMPLATE_DIR);
+  ASSERT_EQ(xml.Initialize(99), 4);
+  ASSERT_TRUE(xml.OpenFromString(
+      R"(<structure><T><row2>a.jpg;b.jpg</row2><row3>x<i>y</i></row3><row2>late</row2></T><T><row4>second</row4><row3>no</row3></T><U><row5>u</row5></U></structure>)",
+      false));
+  const auto texts = xml.ReadChildTexts("/structure/T");
+  for (const char* name : {"row2", "row3", "row4", "row5", "row6"}) {
+    const auto one = xml.ReadNode(std::string("/structure/T/") + name);
+    const auto found = texts.find(name);
+    EXPECT_EQ(found == texts.end() ? std::nullopt : std::optional<std::string>(found->second), one) << name;
+  }
+  EXPECT_EQ(texts.size(), 3u);
+  EXPECT_TRUE(xml.ReadChildTexts("/structure/none").empty());
+  EXPECT_TRUE(xml.ReadChildTexts("/structure/[bad").empty());
+}
+
+// A run of elements added at once makes the document the same calls one by one make; a name
+// that is no XML name stops the run there, the elements before it kept.
+TEST_F(XmlFolder, ElementsAddedInARunAreThoseAddedOneByOne) {
+  const char* source = R"(<structure><T/><T><row1>kept</row1></T></structure>)";
+  const std::vector<std::pair<std::string, std::string>> rows{{"row2", "a.jpg;b.jpg"}, {"row3", ""}, {"row4", " "}};
+  clsXML each(prompter, XML_TEMPLATE_DIR), run(prompter, XML_TEMPLATE_DIR);
+  for (clsXML* xml : {&each, &run}) {
+    ASSERT_EQ(xml->Initialize(99), 4);
+    ASSERT_TRUE(xml->OpenFromString(source, false));
+  }
+  for (const auto& [name, value] : rows) ASSERT_TRUE(each.InsertNode("/structure/T", name, value, "", std::nullopt, 1));
+  ASSERT_TRUE(run.InsertNodes("/structure/T", rows));
+  EXPECT_EQ(run.XML(), each.XML());
+  EXPECT_EQ(run.ReadNode("/structure/T[1]/row2"), "a.jpg;b.jpg") << "into the first node selected";
+
+  EXPECT_FALSE(run.InsertNodes("/structure/T", {{"row5", "x"}, {"5row", "y"}, {"row6", "z"}}));
+  EXPECT_EQ(run.NodeCount("/structure/T/row5"), 1);
+  EXPECT_EQ(run.NodeCount("/structure/T/row6"), 0);
+  EXPECT_FALSE(run.InsertNodes("/structure/none", rows));
+}
+
 TEST_F(XmlFolder, ExternalEntitiesAndDtdsAreNotResolved) {
   writeAll(folder / "secret.txt", "SECRET");
   const std::string doc = std::string(kDeclaration) +

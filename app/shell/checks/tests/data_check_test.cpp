@@ -87,6 +87,40 @@ TEST_F(DataCheck, FailedCellsAreMarkedCountedAndLoggedAtTheirCell) {
   EXPECT_FALSE(win.Flags.DataIsOk);
 }
 
+// Cells of one row marked each as its own check says, whatever their neighbours' marks: passed
+// and failed cells side by side, a comment-coloured cell that keeps its colour and is not counted;
+// a second check after the values are mended marks every cell passed again.
+TEST_F(DataCheck, EachCellOfARowTakesItsOwnMark) {
+  const auto wide = table("WIDE", {{"1", "500", "500", "2", "700", "3"}});
+  win.TblInfoList.push_back(bounded("WIDE", 6));
+  Workbook& book = win.bvGenTbls;
+  book.SetSheet(wide);
+  book.SetSelection(3, 3, 3, 3);
+  book.SetFont({.Color = WorkbookColor::Comment});
+  const std::string range = "ERROR: Check The Range.The Value Should Be Between 0 and 100  ";
+  const auto expectMarks = [&](const std::vector<std::int32_t>& colours, const std::vector<std::string>& notes) {
+    for (std::int32_t c = 1; c <= 6; ++c) {
+      EXPECT_EQ(book.FormatRC(3, c).Font.Color, colours[static_cast<std::size_t>(c - 1)]) << "col " << c;
+      ASSERT_NE(book.ValidationRC(3, c), nullptr) << "col " << c;
+      EXPECT_EQ(book.ValidationRC(3, c)->Text, notes[static_cast<std::size_t>(c - 1)]) << "col " << c;
+    }
+  };
+  const auto text = WorkbookColor::WindowText, failedColour = kFailedCellColor, comment = WorkbookColor::Comment;
+  EXPECT_FALSE(check(true));
+  book.SetSheet(wide);
+  expectMarks({text, failedColour, comment, text, failedColour, text}, {" ", range, range, " ", range, " "});
+  EXPECT_EQ(status(book, wide), 2) << "the comment-coloured cell is not counted";
+  EXPECT_EQ(records().size(), 3u);
+
+  book.SetNumberSRC(wide, 3, 2, 50);
+  book.SetNumberSRC(wide, 3, 3, 60);
+  book.SetNumberSRC(wide, 3, 5, 70);
+  EXPECT_TRUE(check(true));
+  book.SetSheet(wide);
+  expectMarks({text, text, comment, text, text, text}, std::vector<std::string>(6, " "));
+  EXPECT_EQ(status(book, wide), 0);
+}
+
 TEST_F(DataCheck, SilentModeWritesNoLogsAndSkipsTheMandatoryTest) {
   WriteBytes(CheckLogFiles(context.EditionDir).Binary, "stale");
   win.bvGenTbls.SetSheet(materials);
