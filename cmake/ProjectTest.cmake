@@ -36,8 +36,10 @@ function(project_gui_test name)
     message(FATAL_ERROR "project_gui_test(${name}): MAIN is qt, gtest or own, not ${PT_MAIN}")
   endif()
   _test_program(${name})
+  # Under the sanitizers, the leak check passes over what the system's font library keeps.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                       PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                       ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan_suppressions.txt")
 endfunction()
 
 # The test programs' own code is compiled with -Og: most of its compile time is the optimiser's, and it

@@ -216,7 +216,8 @@ bool MeasuredGuyTensions::CalcMeasuredGuyTensions(CellTable& table, std::string_
       built = true;
       const std::string id(FieldText(reading.ID1));
       row[kGuyId] = id;
-      row[kGuyElevation] = reading.ID2;
+      // A packed record's fields are copied out: the cell would bind a reference to them.
+      row[kGuyElevation] = float{reading.ID2};
       const std::int32_t a = FindGuyAssemRecInd(id, reading.ID2, FieldText(reading.TR));
       if (a == -1) continue;
       const GuyAssemblies& assembly = records_.assemblies[static_cast<std::size_t>(a)];
@@ -249,15 +250,15 @@ bool MeasuredGuyTensions::CalcMeasuredGuyTensions(CellTable& table, std::string_
 
       row[kGuyDiameterText] = DiameterText(assembly.value1, units) + results_.InchMark + " " +
                               std::string(FieldText(assembly.construct));
-      row[kReadingTemperature] = reading.ID10;
+      row[kReadingTemperature] = float{reading.ID10};
       row[kMeasuredTension] = tension;
       row[kDesignTempTension] = adjusted;
-      row[kInitialTension] = guy.inittension;
+      row[kInitialTension] = float{guy.inittension};
       row[kLowerLimit] = 0.9 * guy.inittension;
       row[kUpperLimit] = 1.1 * guy.inittension;
       row[kGuyTr] = std::string(FieldText(reading.TR));
-      row[kGuyAzimuth] = guy.guyazimuth;
-      row[kAttachedAzimuth] = guy.attachedazimuth;
+      row[kGuyAzimuth] = float{guy.guyazimuth};
+      row[kAttachedAzimuth] = float{guy.attachedazimuth};
 
       float em = 0, am = 0;
       GetMastElasModAndTherCoef(units, em, am);

@@ -94,10 +94,11 @@ bool TurnbuckleGaps::CalcMeasuredTurnbuckleGaps(const TurnbuckleInputs& in, Cell
       const float e = assembly.guyelev;
       row[kGapId] = std::string(AssemblyText(assembly.ID));
       row[kGapElevation] = e;
-      row[kShackleSize] = assembly.shacklesize;
-      row[kTurnSize] = assembly.turnsize;
-      row[kTurnLength] = assembly.turnlength;
-      row[kTurnGap] = assembly.turngap;
+      // A packed record's fields are copied out: the cell would bind a reference to them.
+      row[kShackleSize] = float{assembly.shacklesize};
+      row[kTurnSize] = float{assembly.turnsize};
+      row[kTurnLength] = float{assembly.turnlength};
+      row[kTurnGap] = float{assembly.turngap};
       row[kGapLower] = assembly.turnlength / 3.0;
       row[kGapUpper] = 2.0 * assembly.turnlength / 3.0;
 

@@ -212,7 +212,8 @@ TEST_F(ReportTest, AnUntitledTableHasNoContentsEntry) {
   ASSERT_EQ(report.AddNewTable(" ", 1, 1, {{"a"}}, {"u"}, {""}, "", {{"1"}}, {}, {}, 0, 0, 3), 0);
   ASSERT_EQ(report.AddNewTable("Forces", 1, 1, {{"a"}}, {"u"}, {""}, "", {{"1"}}, {}, {}, 0, 0, 3), 0);
   ASSERT_EQ(report.SaveDoc(), 0);
-  const pugi::xml_node body = written().xml("word/document.xml").child("w:body");
+  const Package package = written();
+  const pugi::xml_node body = package.xml("word/document.xml").child("w:body");
   std::vector<std::string> entries;
   for (pugi::xml_node p : body.children("w:p"))
     if (p.child("w:hyperlink")) entries.push_back(Text(p));
@@ -228,7 +229,8 @@ TEST_F(ReportTest, TableTitlesTakeTheirHeadingLevel) {
               0);
   ASSERT_EQ(report.SaveDoc(), 0);
   std::vector<std::string> styles;
-  for (pugi::xml_node p : written().xml("word/document.xml").child("w:body").children("w:p"))
+  const Package package = written();
+  for (pugi::xml_node p : package.xml("word/document.xml").child("w:body").children("w:p"))
     if (Text(p).rfind("Level ", 0) == 0) {
       styles.push_back(Val(p, "w:pPr/w:pStyle"));
       EXPECT_TRUE(p.select_node("w:pPr/w:keepNext"));

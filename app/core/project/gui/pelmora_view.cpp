@@ -622,10 +622,11 @@ bool frmPelmoraView::eventFilter(QObject* watched, QEvent* event) {
   }
   auto* bar = qobject_cast<QFrame*>(watched);
   if (bar != picSplit_ && bar != picHorSplit_ && bar != picVerSplit_) return QWidget::eventFilter(watched, event);
-  auto* mouse = static_cast<QMouseEvent*>(event);
+  // Only a mouse event is one: the cast waits for its type.
+  const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
   switch (event->type()) {
-    case QEvent::MouseButtonPress: barPressed(bar, mouse->position().toPoint()); return true;
-    case QEvent::MouseMove: barMoved(mouse->globalPosition().toPoint()); return true;
+    case QEvent::MouseButtonPress: barPressed(bar, mouse()->position().toPoint()); return true;
+    case QEvent::MouseMove: barMoved(mouse()->globalPosition().toPoint()); return true;
     case QEvent::MouseButtonRelease: barReleased(); return true;
     case QEvent::MouseButtonDblClick:
       if (bar == picSplit_) TreeBarDoubleClick();

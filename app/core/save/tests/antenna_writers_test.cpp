@@ -56,7 +56,7 @@ TEST_F(Antennas, OffsetExportConvertsWritesGroupIdsAndLeavesTheProjectAsItWas) {
   EXPECT_FLOAT_EQ(polar[0].values[0], 30);
   EXPECT_FLOAT_EQ(polar[1].values[0], 40);
   EXPECT_EQ(polar[0].groupid, 21);
-  EXPECT_EQ(polar[1].groupid, 22);
+  EXPECT_EQ(+polar[1].groupid, 22);
   EXPECT_EQ(polar[1].antid, 8);
 }
 

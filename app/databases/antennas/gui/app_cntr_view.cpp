@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 constexpr int kWidthPixels = 288, kHeightPixels = 136;  // 4320 by 2040 twips
 }  // namespace
@@ -69,7 +71,7 @@ bool dlgAppCntrView::eventFilter(QObject* target, QEvent* event) {
   for (int k = 0; k < 3; ++k)
     if (target == boxes_[k])
       return FilterTypedKey(*boxes_[k], event, [this, filter = filters[k]](const TextBoxState& box, std::int16_t key) {
-        (dlg_.*filter)(box, key);
+        std::invoke(filter, dlg_, box, key);
         return key;
       });
   return QDialog::eventFilter(target, event);

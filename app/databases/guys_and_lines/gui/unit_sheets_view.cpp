@@ -20,6 +20,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include <functional>
+
 namespace {
 
 constexpr int kLabelHeight = 252;
@@ -67,12 +69,12 @@ UnitSheetsView::UnitSheetsView(UnitSheetsEditor& db, Prompter& prompter, QWidget
   book_ = at(new WorkbookView(db_.Book, this), layout.book);
   book_->setObjectName("Book");
 
-  const auto command = [&](const char* caption, const ControlPlace& r, const char* tip, void (UnitSheetsEditor::*click)()) {
+  const auto command = [this, &at](const char* caption, const ControlPlace& r, const char* tip, void (UnitSheetsEditor::*click)()) {
     auto* b = at(new QPushButton(caption, this), r);
     b->setToolTip(tip);
     connect(b, &QPushButton::clicked, this, [this, click] {
       book_->EndInCellEdit();
-      (db_.*click)();
+      std::invoke(click, db_);
       showButtons();
     });
     return b;
@@ -176,7 +178,12 @@ void UnitSheetsView::showButtons() {
   cmdDeleteAll_->setEnabled(db_.cmdDeleteEnabled);
 }
 
-UnitSheetsView::~UnitSheetsView() { qApp->removeEventFilter(this); }
+// The grids lose their focus as they go: their signals must not reach the window's parts gone before.
+UnitSheetsView::~UnitSheetsView() {
+  qApp->removeEventFilter(this);
+  book_->disconnect(this);
+  addStuff_->disconnect(this);
+}
 
 // Exit, the close box and Escape all come here: the logic decides whether the window may close.
 void UnitSheetsView::reject() {

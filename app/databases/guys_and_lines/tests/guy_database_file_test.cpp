@@ -66,7 +66,7 @@ TEST_F(GuyFile, ReadsWholeSlotsOnly) {
   ASSERT_TRUE(General::ReadGuyDatabase(folder, "guyinfoM.db", back));
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(std::string(back[0].Db_Guy_type, 6), "BB    ");
-  EXPECT_EQ(back[0].Db_Guy_thexp, 1.15e-5f);
+  EXPECT_EQ(+back[0].Db_Guy_thexp, 1.15e-5f);
 }
 
 TEST_F(GuyFile, FindsTheFileInAnyCaseAndReplacesIt) {
@@ -91,7 +91,7 @@ TEST_F(GuyFile, HoldsMoreGuysThanSixteenBitPositionsReach) {
   std::vector<GuyDBRecord> back;
   ASSERT_TRUE(General::ReadGuyDatabase(folder, "guyinfoI.db", back));
   ASSERT_EQ(back.size(), 1000u);
-  EXPECT_EQ(back[999].Db_Guy_emod, 999);
+  EXPECT_EQ(+back[999].Db_Guy_emod, 999);
 }
 
 TEST_F(GuyFile, NameListOfTheGuys) {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 dlgCreateMaterialDBDirectlyView::dlgCreateMaterialDBDirectlyView(dlgCreateMaterialDBDirectly& dlg, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
@@ -45,7 +46,7 @@ dlgCreateMaterialDBDirectlyView::dlgCreateMaterialDBDirectlyView(dlgCreateMateri
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this, handler = c.handler] {
       dlg_.txtAdd = FromQString(txtAdd_->text());
-      (dlg_.*handler)();
+      std::invoke(handler, dlg_);
       showState();
     });
     if (c.handler == &dlgCreateMaterialDBDirectly::Command1_Click) {

@@ -12,6 +12,7 @@
 #include "workbook_view.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -48,7 +49,7 @@ frmMaterialDBView::frmMaterialDBView(Prompter& prompter, std::string userAppDir,
   for (const auto& [caption, handler] : kCommands) {
     auto* b = new QPushButton(caption, this);
     connect(b, &QPushButton::clicked, this, [this, handler = handler] {
-      (form_.*handler)();
+      std::invoke(handler, form_);
       showState();
       book_->setFocus();
     });

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -174,7 +175,7 @@ frmOTNView::frmOTNView(frmOTN& form, QWidget* owner)
   for (const auto& [caption, handler] : kPopUp) {
     QAction* a = popUp_->addAction(caption);
     connect(a, &QAction::triggered, this, [this, handler = handler] {
-      (form_.*handler)();
+      std::invoke(handler, form_);
       showState();
     });
   }

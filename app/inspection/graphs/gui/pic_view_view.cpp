@@ -188,7 +188,7 @@ frmPicViewView::frmPicViewView(frmPicView& window, QWidget* owner) : QDialog(own
 
 void frmPicViewView::act(void (frmPicView::*handler)()) {
   takeEdits();
-  (win_.*handler)();
+  std::invoke(handler, win_);
   refresh();
 }
 

@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -297,7 +298,7 @@ void frm3DGraphicsView::buildMenu() {
         marks_.push_back({action, marks + item.index});
       }
       const int16_t index = item.index;
-      connect(action, &QAction::triggered, this, [this, click, index] { forward([&] { (form_.*click)(index); }); });
+      connect(action, &QAction::triggered, this, [this, click, index] { forward([&] { std::invoke(click, form_, index); }); });
     }
   };
   RightClickChecks& checks = form_.mnuRightClick;

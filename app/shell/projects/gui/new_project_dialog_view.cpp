@@ -26,6 +26,8 @@
 #include "qt_text.h"
 #include "tower_plan_picture.h"
 
+#include <functional>
+
 namespace {
 
 QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
@@ -253,7 +255,7 @@ QWidget* dlgOpenNewPrjView::projectIdTab() {
       edit->setDate(dateOf(date));
     });
     connect(edit, &QDateEdit::dateChanged, this, [this, changed](QDate value) {
-      bindings_->run([&] { (dlg_.*changed)(FromQString(value.toString(Qt::ISODate))); });
+      bindings_->run([&] { std::invoke(changed, dlg_, FromQString(value.toString(Qt::ISODate))); });
     });
     return frame;
   };

@@ -55,7 +55,7 @@ TEST(DatabaseBuilder, TxLineRecordsReadBackAndNoneMakeAnEmptyFile) {
   const refdb::TxLineFile two = refdb::decodeTxLineRecords(std::string(40, '\0') + "HJ");
   ASSERT_EQ(two.records.size(), 1u);
   EXPECT_EQ(std::string(two.records[0].kind, 2), "HJ");
-  EXPECT_EQ(two.records[0].size, 0);
+  EXPECT_EQ(+two.records[0].size, 0);
 }
 
 // A guy record as its slot is laid out: type, four singles, two whole moduli, a single, six blanks.
@@ -90,7 +90,7 @@ TEST(DatabaseBuilder, GuyRecordsReadBackFromTheirSlots) {
   ASSERT_EQ(records.size(), 2u);  // the slot the file ends inside is no record
   const g_structures::GuyDBRecord& r = records[1];
   EXPECT_EQ(std::string(r.Db_Guy_type, 6), "BB    ");
-  EXPECT_EQ(r.Db_Guy_diam, 9.5f);
+  EXPECT_EQ(+r.Db_Guy_diam, 9.5f);
   EXPECT_EQ(r.Db_Guy_strength, 40.0f);
   EXPECT_EQ(r.Db_Guy_weight, 0.4f);
   EXPECT_EQ(r.Db_Guy_area, 51.6f);
