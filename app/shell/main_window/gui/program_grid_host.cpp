@@ -74,7 +74,8 @@ QLabel* CellNotePanel(QWidget* owner) {
   if (auto* panel = bar->findChild<QLabel*>("stbarMainNote")) return panel;
   auto* panel = new QLabel(bar);
   panel->setObjectName("stbarMainNote");
-  bar->addPermanentWidget(panel, 1);
+  // Not stretched: the bar's message on its left, the cell position, keeps the rest of the room.
+  bar->addPermanentWidget(panel);
   return panel;
 }
 
