@@ -83,6 +83,8 @@ void PickerWindows::Show(PopUpPicker kind, const QRect& keepClear) {
   if (w) w->deleteLater();
   w = NewWindow(kind, host_, owner_, shapeList_, planBracingLegs_);
   w->setAttribute(Qt::WA_DeleteOnClose);
+  // Before the place is taken: the arrows make the window taller.
+  if (auto* materials = qobject_cast<dlgMaterialTypesView*>(w.data())) materials->ShowArrows(materialArrows_);
   // The grid keeps the focus and the main window stays the active one.
   w->setAttribute(Qt::WA_ShowWithoutActivating);
   // Not lowered: an owned window behind the others still stands over its owner, and lowering it
@@ -113,10 +115,6 @@ void PickerWindows::Close(PopUpPicker kind) {
 void PickerWindows::Unload(std::string_view formName) {
   for (const FormName& f : kForms)
     if (f.name == formName) Close(f.kind);
-}
-
-void PickerWindows::ShowMaterialArrows(bool databaseExists) {
-  if (auto* w = qobject_cast<dlgMaterialTypesView*>(Window(PopUpPicker::MaterialTypes))) w->ShowArrows(databaseExists);
 }
 
 void PickerWindows::CloseAll() {

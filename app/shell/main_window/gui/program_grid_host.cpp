@@ -191,8 +191,8 @@ public:
   // ---- SelectionHost: the picture pickers over the main window ----
   bool PickerVisible(GridPicker picker) const override { return pickers_.Visible(PopUpOf(picker)); }
   void ShowPicker(GridPicker picker) override {
+    if (picker == GridPicker::MaterialTypes) pickers_.SetMaterialArrows(materialArrows_);
     pickers_.Show(PopUpOf(picker), HeadingsOnScreen());
-    if (picker == GridPicker::MaterialTypes) pickers_.ShowMaterialArrows(materialArrows_);
   }
   void ClosePicker(GridPicker picker) override { pickers_.Close(PopUpOf(picker)); }
   // Taken by the plan bracing picker when it is next loaded.

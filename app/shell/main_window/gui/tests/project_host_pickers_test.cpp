@@ -70,6 +70,15 @@ struct PickersOnScreen : ::testing::Test {
     Click(grid, row, 1);
     return Picker("Panel Types");
   }
+  // The picker leaves the grid's heading rows in view.
+  static void ExpectHeadingsInView(const QDialog& picker, const WorkbookView& grid) {
+    const QTableView* headings = grid.HeadingView();
+    ASSERT_TRUE(headings && headings->isVisible());
+    const QRect headingRows(headings->mapToGlobal(QPoint(0, 0)), headings->size());
+    EXPECT_FALSE(picker.frameGeometry().intersects(headingRows))
+        << "over the headings: picker " << picker.frameGeometry().y() << "..." << picker.frameGeometry().bottom()
+        << ", headings " << headingRows.top() << "..." << headingRows.bottom();
+  }
   // The picture of a control index.
   static QLabel* Picture(QDialog* picker, int index) {
     return picker->findChild<QLabel*>(QString("picture%1").arg(index));
@@ -223,14 +232,22 @@ TEST_F(PickersOnScreen, APickerSitsAtItsPlaceInTheMainWindow) {
     QDialog* picker = PanelTypePicker();
     ASSERT_NE(picker, nullptr);
     offsets.push_back(picker->geometry().topLeft() - p.view.frameGeometry().topLeft());
-    const QTableView* headings = grid->HeadingView();
-    ASSERT_TRUE(headings && headings->isVisible());
-    const QRect headingRows(headings->mapToGlobal(QPoint(0, 0)), headings->size());
-    EXPECT_FALSE(picker->frameGeometry().intersects(headingRows))
-        << "over the headings: picker " << picker->frameGeometry().y() << "..." << picker->frameGeometry().bottom()
-        << ", headings " << headingRows.top() << "..." << headingRows.bottom();
+    ExpectHeadingsInView(*picker, *grid);
   }
   ASSERT_EQ(offsets.size(), 2u);
   EXPECT_EQ(offsets[0], offsets[1]) << "the picker stayed at its screen place";
   EXPECT_EQ(offsets[0].x(), 2130 / 15) << "the form's left, 2130 twips of 15 a pixel";
+
+  // The material picker is placed with its arrows, which make it taller.
+  WorkbookView* materials = Show("MATERIAL TYPES", false);
+  ASSERT_NE(materials, nullptr);
+  const int first = materials->Book().FixedRows() + 1;
+  Click(materials, first, 3);
+  Click(materials, first, 1);
+  Settle();
+  QDialog* picker = Picker("Material Types");
+  ASSERT_NE(picker, nullptr);
+  const QWidget* arrow = picker->findChild<QWidget*>("arrow1");
+  ASSERT_TRUE(arrow && arrow->isVisible()) << "the shapes database is in the user folder";
+  ExpectHeadingsInView(*picker, *materials);
 }
