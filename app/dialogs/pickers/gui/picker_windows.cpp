@@ -2,6 +2,7 @@
 
 #include "picture_picker_view.h"
 
+#include <QMainWindow>
 #include <QRect>
 
 #include <iterator>
@@ -54,6 +55,14 @@ PicturePickerView* NewWindow(PopUpPicker kind, PickerHost& host, QWidget* owner,
   return nullptr;
 }
 
+// The top of the main window's area for its windows, below its menu and toolbars.
+int WindowsAreaTop(const QWidget* owner) {
+  const QWidget* main = owner ? owner->window() : nullptr;
+  if (const auto* m = qobject_cast<const QMainWindow*>(main); m && m->centralWidget())
+    return m->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+  return main ? main->geometry().top() : 0;
+}
+
 }  // namespace
 
 PickerWindows::PickerWindows(PickerHost& host, QWidget* owner, ShapeListDialog* shapeList)
@@ -93,12 +102,13 @@ void PickerWindows::Show(PopUpPicker kind, const QRect& keepClear) {
   // The form's place is counted from the main window, which need not stand at the screen's corner.
   QRect place = w->frameGeometry();  // with the frame it has once shown
   if (owner_) place.translate(owner_->window()->frameGeometry().topLeft());
-  // The headings the user reads to fill the cell stay in view: the picker goes above them while
-  // it stays inside the main window, else below them.
+  // The headings the user reads to fill the cell stay in view: the picker goes above them, but
+  // not over the main window's menu and toolbars. Too tall for that room, it starts at the room's
+  // top and reaches over the first heading rows; with no room at all it goes below them.
   if (keepClear.isValid() && place.intersects(keepClear)) {
-    const int inside = owner_ ? owner_->window()->geometry().top() : 0;
+    const int ceiling = WindowsAreaTop(owner_);
     const int above = keepClear.top() - place.height();
-    place.moveTop(above >= inside ? above : keepClear.bottom() + 1);
+    place.moveTop(above >= ceiling ? above : ceiling < keepClear.top() ? ceiling : keepClear.bottom() + 1);
   }
   w->move(place.topLeft());
 }
