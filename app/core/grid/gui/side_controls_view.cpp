@@ -82,8 +82,9 @@ void SideControlsView::Refresh() {
   for (auto [widget, control] : shown) {
     QRect r = PixelsOf(control->Rect);
     if (r.width() == 0) r.setWidth(widget->sizeHint().width());
-    // A frame's options need their room, whatever height the place gave it.
-    if (qobject_cast<QGroupBox*>(widget)) r.setHeight(std::max(r.height(), widget->minimumSizeHint().height()));
+    // A frame's options need their room, whatever size the place gave it: the form's twips are
+    // too narrow for their captions in the font shown here.
+    if (qobject_cast<QGroupBox*>(widget)) r.setSize(r.size().expandedTo(widget->minimumSizeHint()));
     widget->setGeometry(r);
     widget->setVisible(control->Visible);
   }

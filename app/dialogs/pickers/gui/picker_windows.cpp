@@ -2,6 +2,7 @@
 
 #include "picture_picker_view.h"
 
+#include <QMainWindow>
 #include <QRect>
 
 #include <iterator>
@@ -54,6 +55,14 @@ PicturePickerView* NewWindow(PopUpPicker kind, PickerHost& host, QWidget* owner,
   return nullptr;
 }
 
+// The top of the main window's area for its windows, below its menu and toolbars.
+int WindowsAreaTop(const QWidget* owner) {
+  const QWidget* main = owner ? owner->window() : nullptr;
+  if (const auto* m = qobject_cast<const QMainWindow*>(main); m && m->centralWidget())
+    return m->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+  return main ? main->geometry().top() : 0;
+}
+
 }  // namespace
 
 PickerWindows::PickerWindows(PickerHost& host, QWidget* owner, ShapeListDialog* shapeList)
@@ -83,6 +92,8 @@ void PickerWindows::Show(PopUpPicker kind, const QRect& keepClear) {
   if (w) w->deleteLater();
   w = NewWindow(kind, host_, owner_, shapeList_, planBracingLegs_);
   w->setAttribute(Qt::WA_DeleteOnClose);
+  // Before the place is taken: the arrows make the window taller.
+  if (auto* materials = qobject_cast<dlgMaterialTypesView*>(w.data())) materials->ShowArrows(materialArrows_);
   // The grid keeps the focus and the main window stays the active one.
   w->setAttribute(Qt::WA_ShowWithoutActivating);
   // Not lowered: an owned window behind the others still stands over its owner, and lowering it
@@ -91,12 +102,13 @@ void PickerWindows::Show(PopUpPicker kind, const QRect& keepClear) {
   // The form's place is counted from the main window, which need not stand at the screen's corner.
   QRect place = w->frameGeometry();  // with the frame it has once shown
   if (owner_) place.translate(owner_->window()->frameGeometry().topLeft());
-  // The headings the user reads to fill the cell stay in view: the picker goes above them while
-  // it stays inside the main window, else below them.
+  // The headings the user reads to fill the cell stay in view: the picker goes above them, but
+  // not over the main window's menu and toolbars. Too tall for that room, it starts at the room's
+  // top and reaches over the first heading rows; with no room at all it goes below them.
   if (keepClear.isValid() && place.intersects(keepClear)) {
-    const int inside = owner_ ? owner_->window()->geometry().top() : 0;
+    const int ceiling = WindowsAreaTop(owner_);
     const int above = keepClear.top() - place.height();
-    place.moveTop(above >= inside ? above : keepClear.bottom() + 1);
+    place.moveTop(above >= ceiling ? above : ceiling < keepClear.top() ? ceiling : keepClear.bottom() + 1);
   }
   w->move(place.topLeft());
 }
@@ -113,10 +125,6 @@ void PickerWindows::Close(PopUpPicker kind) {
 void PickerWindows::Unload(std::string_view formName) {
   for (const FormName& f : kForms)
     if (f.name == formName) Close(f.kind);
-}
-
-void PickerWindows::ShowMaterialArrows(bool databaseExists) {
-  if (auto* w = qobject_cast<dlgMaterialTypesView*>(Window(PopUpPicker::MaterialTypes))) w->ShowArrows(databaseExists);
 }
 
 void PickerWindows::CloseAll() {

@@ -34,8 +34,8 @@ public:
   // names are not pickers of this set.
   void Unload(std::string_view formName);
   void CloseAll();
-  // Shows or hides the arrows of the material picker when it is shown.
-  void ShowMaterialArrows(bool databaseExists);
+  // Whether the material picker shows its arrows when it is next loaded.
+  void SetMaterialArrows(bool databaseExists) { materialArrows_ = databaseExists; }
   // The tower's legs the plan bracing picker is loaded for when it is next shown (0: not known).
   void SetPlanBracingLegs(std::int16_t nLegs) { planBracingLegs_ = nLegs; }
   // The window shown for the kind; none while it is closed.
@@ -46,6 +46,7 @@ private:
   QWidget* owner_;
   ShapeListDialog* shapeList_;
   std::int16_t planBracingLegs_ = 0;
+  bool materialArrows_ = false;
   // Panel, material, antenna and plan bracing types; each window owns its picker and goes when
   // it is closed.
   std::array<QPointer<PicturePickerView>, 4> windows_;

@@ -74,7 +74,8 @@ QLabel* CellNotePanel(QWidget* owner) {
   if (auto* panel = bar->findChild<QLabel*>("stbarMainNote")) return panel;
   auto* panel = new QLabel(bar);
   panel->setObjectName("stbarMainNote");
-  bar->addPermanentWidget(panel, 1);
+  // Not stretched: the bar's message on its left, the cell position, keeps the rest of the room.
+  bar->addPermanentWidget(panel);
   return panel;
 }
 
@@ -190,8 +191,8 @@ public:
   // ---- SelectionHost: the picture pickers over the main window ----
   bool PickerVisible(GridPicker picker) const override { return pickers_.Visible(PopUpOf(picker)); }
   void ShowPicker(GridPicker picker) override {
+    if (picker == GridPicker::MaterialTypes) pickers_.SetMaterialArrows(materialArrows_);
     pickers_.Show(PopUpOf(picker), HeadingsOnScreen());
-    if (picker == GridPicker::MaterialTypes) pickers_.ShowMaterialArrows(materialArrows_);
   }
   void ClosePicker(GridPicker picker) override { pickers_.Close(PopUpOf(picker)); }
   // Taken by the plan bracing picker when it is next loaded.

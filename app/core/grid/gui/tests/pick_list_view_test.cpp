@@ -149,6 +149,18 @@ TEST(SideControlsView, ShowsTheControlsAndReportsTheChoices) {
     EXPECT_LE(second->geometry().bottom(), frame->contentsRect().bottom()) << height;
     EXPECT_EQ(frame->height(), std::max(height / 15, frame->minimumSizeHint().height()));
   }
+  // The gust-factor panel comes with the form's 1455 twips; its option captions are never cut.
+  state.picfrmGh.Visible = true;
+  state.picfrmGh.Rect = {0, 0, 1455, 735};
+  view.Refresh();
+  const auto* gust = splitFrame.findChild<QGroupBox*>("picfrmGh");
+  ASSERT_NE(gust, nullptr);
+  for (const char* name : {"optGhDef0", "optGhDef1"}) {
+    const auto* option = gust->findChild<QWidget*>(name);
+    ASSERT_NE(option, nullptr);
+    EXPECT_GE(option->width(), option->sizeHint().width()) << name;
+    EXPECT_LE(option->geometry().right(), gust->contentsRect().right()) << name;
+  }
   int chosen = -1;
   QObject::connect(&view, &SideControlsView::OMFormatChosen, [&](int i) { chosen = i; });
   emit view.cmbOMtable.activated(0);

@@ -144,6 +144,11 @@ TEST_F(GridsOnScreen, RangeComplaintShowsInTheStatusBarAtEntry) {
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_TRUE(panel->text().contains("Check The Range.The Value Should Be Between ")) << panel->text().toStdString();
+  // The cell position stays readable left of the note.
+  QStatusBar* bar = p.view.statusBar();
+  const QString position = bar->currentMessage();
+  EXPECT_TRUE(position.startsWith("Row=")) << position.toStdString();
+  EXPECT_GE(panel->x(), bar->fontMetrics().horizontalAdvance(position)) << "the note leaves the position no room";
 
   QTest::keyClick(grid, Qt::Key_Right);
   EXPECT_EQ(win->bkGenTbls.Col(), 5);

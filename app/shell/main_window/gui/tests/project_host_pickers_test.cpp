@@ -70,6 +70,19 @@ struct PickersOnScreen : ::testing::Test {
     Click(grid, row, 1);
     return Picker("Panel Types");
   }
+  // The picker leaves the main window's toolbars and the grid's column names in view: at most
+  // the table's title row lies under it.
+  void ExpectHeadingsInView(const QDialog& picker, const WorkbookView& grid) {
+    const QWidget* area = p.view.centralWidget();
+    ASSERT_NE(area, nullptr);
+    EXPECT_GE(picker.frameGeometry().top(), area->mapToGlobal(QPoint(0, 0)).y()) << "over the toolbars";
+    const QTableView* headings = grid.HeadingView();
+    ASSERT_TRUE(headings && headings->isVisible());
+    const QPoint titleRowEnd(0, headings->rowViewportPosition(0) + headings->rowHeight(0));
+    EXPECT_LE(picker.frameGeometry().bottom(), headings->viewport()->mapToGlobal(titleRowEnd).y())
+        << "over the column names: picker " << picker.frameGeometry().y() << "..." << picker.frameGeometry().bottom()
+        << ", headings from " << headings->mapToGlobal(QPoint(0, 0)).y();
+  }
   // The picture of a control index.
   static QLabel* Picture(QDialog* picker, int index) {
     return picker->findChild<QLabel*>(QString("picture%1").arg(index));
@@ -211,7 +224,7 @@ TEST_F(PickersOnScreen, PopUpsSwitchedOffCloseThePickersOnScreen) {
 }  // namespace
 
 // A picker keeps its place in the main window wherever the main window stands on the screen, and
-// leaves the grid's heading rows in view.
+// leaves the toolbars and the grid's column names in view.
 TEST_F(PickersOnScreen, APickerSitsAtItsPlaceInTheMainWindow) {
   std::vector<QPoint> offsets;
   for (const QPoint at : {QPoint(0, 0), QPoint(420, 260)}) {
@@ -223,14 +236,23 @@ TEST_F(PickersOnScreen, APickerSitsAtItsPlaceInTheMainWindow) {
     QDialog* picker = PanelTypePicker();
     ASSERT_NE(picker, nullptr);
     offsets.push_back(picker->geometry().topLeft() - p.view.frameGeometry().topLeft());
-    const QTableView* headings = grid->HeadingView();
-    ASSERT_TRUE(headings && headings->isVisible());
-    const QRect headingRows(headings->mapToGlobal(QPoint(0, 0)), headings->size());
-    EXPECT_FALSE(picker->frameGeometry().intersects(headingRows))
-        << "over the headings: picker " << picker->frameGeometry().y() << "..." << picker->frameGeometry().bottom()
-        << ", headings " << headingRows.top() << "..." << headingRows.bottom();
+    ExpectHeadingsInView(*picker, *grid);
   }
   ASSERT_EQ(offsets.size(), 2u);
   EXPECT_EQ(offsets[0], offsets[1]) << "the picker stayed at its screen place";
   EXPECT_EQ(offsets[0].x(), 2130 / 15) << "the form's left, 2130 twips of 15 a pixel";
+
+  // The material picker is placed with its arrows, which make it taller than the room above the
+  // headings: it stays below the main window's toolbars and leaves the column names in view.
+  WorkbookView* materials = Show("MATERIAL TYPES", false);
+  ASSERT_NE(materials, nullptr);
+  const int first = materials->Book().FixedRows() + 1;
+  Click(materials, first, 3);
+  Click(materials, first, 1);
+  Settle();
+  QDialog* picker = Picker("Material Types");
+  ASSERT_NE(picker, nullptr);
+  const QWidget* arrow = picker->findChild<QWidget*>("arrow1");
+  ASSERT_TRUE(arrow && arrow->isVisible()) << "the shapes database is in the user folder";
+  ExpectHeadingsInView(*picker, *materials);
 }
