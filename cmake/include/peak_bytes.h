@@ -2,7 +2,8 @@
 // The resident memory a piece of work needs at its peak, above what the process held before it:
 // the kernel's high-water mark of resident memory is reset (clear_refs "5"), the work runs, and the
 // mark is read back. Freed memory the allocator still holds is handed back first, or a run after
-// others would find its memory already resident. -1 where the kernel offers neither. For tests and
+// others would find its memory already resident. -1 where the kernel offers neither, or under the
+// address sanitizer. For tests and
 // benchmarks that bound a reader's memory by its input (link PeakBytes).
 
 #include <malloc.h>
@@ -22,7 +23,25 @@ inline int64_t statusBytes(const std::string& key) {
   return -1;
 }
 
+// Under the address sanitizer resident memory holds its shadow and the blocks' red zones as well:
+// what the work needs cannot be told from it.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kResidentMemoryTells = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kResidentMemoryTells = false;
+#else
+inline constexpr bool kResidentMemoryTells = true;
+#endif
+#else
+inline constexpr bool kResidentMemoryTells = true;
+#endif
+
 template <class Work> int64_t peakBytesOf(Work&& work) {
+  if (!kResidentMemoryTells) {
+    work();
+    return -1;
+  }
   malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
   const int64_t before = statusBytes("VmRSS:");

@@ -100,6 +100,7 @@ TEST(ParseDataLine, LongLinesEndInTimeAndMemory) {
     EXPECT_EQ(parsed.values.size(), std::max<size_t>(c.count, 1));
     EXPECT_EQ(parsed.values.back(), c.last);
     EXPECT_LT(cost.seconds, 1.0);
+    if (!peak::kResidentMemoryTells) continue;  // the address sanitizer's own memory hides it
     ASSERT_GE(cost.peakBytes, 0) << "the kernel gives no peak memory";
     EXPECT_LT(cost.peakBytes, c.timesTheLine * static_cast<int64_t>(c.line.size())) << cost.peakBytes;
   }

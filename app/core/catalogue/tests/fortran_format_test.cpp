@@ -165,6 +165,7 @@ TEST(ParseFortranFormat, FullLengthFormatsEndInTimeAndMemory) {
     EXPECT_EQ(got.widths, std::vector<int16_t>(c.columns, 1));
     EXPECT_EQ(got.formats, times(static_cast<int>(c.columns), "0"));
     EXPECT_LT(cost.seconds, 1.0);
+    if (!peak::kResidentMemoryTells) continue;  // the address sanitizer's own memory hides it
     ASSERT_GE(cost.peakBytes, 0) << "the kernel gives no peak memory";
     EXPECT_LT(cost.peakBytes, c.timesTheFormat * static_cast<int64_t>(c.format.size())) << cost.peakBytes;
   }

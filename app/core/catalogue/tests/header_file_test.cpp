@@ -278,6 +278,7 @@ TEST(HedEntry, FullLengthLinesEndInTimeAndMemory) {
     EXPECT_EQ(info.UpLimits, c.limits);
     EXPECT_EQ(info.LowLimits, c.limits);
     EXPECT_LT(cost.seconds, 1.0);
+    if (!peak::kResidentMemoryTells) continue;  // the address sanitizer's own memory hides it
     ASSERT_GE(cost.peakBytes, 0) << "the kernel gives no peak memory";
     EXPECT_LT(cost.peakBytes, 8 * static_cast<int64_t>(file.bytes().size())) << cost.peakBytes;
   }

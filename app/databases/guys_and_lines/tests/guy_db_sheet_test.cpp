@@ -55,11 +55,11 @@ TEST_F(GuySheets, ASheetIsWrittenSortedOneRecordARowBlankRowsToo) {
   const auto records = refdb::decodeGuyRecords(file);
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(std::string(records[0].Db_Guy_type, 6), "BB    ");
-  EXPECT_FLOAT_EQ(records[0].Db_Guy_thexp, -1e-6f);
+  EXPECT_FLOAT_EQ(+records[0].Db_Guy_thexp, -1e-6f);
   EXPECT_EQ(+records[2].Db_Guy_emod, 2);         // 2.5 to the even neighbour
-  EXPECT_EQ(records[2].Db_Guy_prestr_emod, 4);  // 3.5 likewise
+  EXPECT_EQ(+records[2].Db_Guy_prestr_emod, 4);  // 3.5 likewise
   EXPECT_EQ(std::string(records[3].Db_Guy_type, 6), "      ");  // the blank row
-  EXPECT_EQ(records[3].Db_Guy_diam, 0);
+  EXPECT_EQ(+records[3].Db_Guy_diam, 0);
   for (std::size_t k = 0; k < records.size(); ++k) EXPECT_EQ(file.substr(40 * (k + 1) + 34, 6), "      ");
 }
 

@@ -94,7 +94,11 @@ frmMaterialDBView::frmMaterialDBView(Prompter& prompter, std::string userAppDir,
   showState();
 }
 
-frmMaterialDBView::~frmMaterialDBView() { mMouseHook::UnHookWindow(this); }
+// The grid shows the form's workbook, a member that goes before the window's children: the grid goes first.
+frmMaterialDBView::~frmMaterialDBView() {
+  mMouseHook::UnHookWindow(this);
+  delete book_;
+}
 
 void frmMaterialDBView::showState() {
   const QSignalBlocker quietMetric(metric_), quietImperial(imperial_);

@@ -240,6 +240,7 @@ TEST(BuildCountyFile, LongLinesEndInTimeAndMemory) {
       EXPECT_LE(texts[0].size(), c.line.size() + 12);
     }
     EXPECT_LT(seconds, 1.0);
+    if (!peak::kResidentMemoryTells) continue;  // the address sanitizer's own memory hides it
     ASSERT_GE(peak, 0) << "the kernel gives no peak memory";
     EXPECT_LT(peak, 8 * static_cast<int64_t>(c.line.size())) << peak;
   }

@@ -91,12 +91,12 @@ TEST(DatabaseBuilder, GuyRecordsReadBackFromTheirSlots) {
   const g_structures::GuyDBRecord& r = records[1];
   EXPECT_EQ(std::string(r.Db_Guy_type, 6), "BB    ");
   EXPECT_EQ(+r.Db_Guy_diam, 9.5f);
-  EXPECT_EQ(r.Db_Guy_strength, 40.0f);
-  EXPECT_EQ(r.Db_Guy_weight, 0.4f);
-  EXPECT_EQ(r.Db_Guy_area, 51.6f);
-  EXPECT_EQ(r.Db_Guy_emod, 150000);
-  EXPECT_EQ(r.Db_Guy_prestr_emod, 140000);
-  EXPECT_EQ(r.Db_Guy_thexp, 1.15e-5f);
+  EXPECT_EQ(+r.Db_Guy_strength, 40.0f);
+  EXPECT_EQ(+r.Db_Guy_weight, 0.4f);
+  EXPECT_EQ(+r.Db_Guy_area, 51.6f);
+  EXPECT_EQ(+r.Db_Guy_emod, 150000);
+  EXPECT_EQ(+r.Db_Guy_prestr_emod, 140000);
+  EXPECT_EQ(+r.Db_Guy_thexp, 1.15e-5f);
   EXPECT_EQ(refdb::encodeGuyRecords(refdb::decodeGuyRecords(header + first + second)),
             Bytes().i32(0).zeros(36).str() + first + second);
   EXPECT_TRUE(refdb::decodeGuyRecords(header).empty());
