@@ -248,7 +248,7 @@ int32_t CLadrix::validateRow(const char* title, std::initializer_list<ladrix::Ch
   }
   ReadHeadFile(tableNumber);
   for (const auto& c : checks)
-    std::visit([&](const auto& v) { RangeCheck(&v, static_cast<int32_t>(c.limit), c.field); }, c.value);
+    std::visit([&](auto v) { rangeCheck(v, static_cast<int32_t>(c.limit), c.field); }, c.value);
   return m_writeCode;
 }
 
