@@ -325,7 +325,9 @@ bool rangeExempt(const Cell& cell) {
 bool CheckCellValue(CheckRun& run, const CellValue& value, std::string_view title,
                     const TblInfo& info, Workbook& book, std::int16_t sheet, std::int32_t row,
                     std::int16_t col, std::string& msg) {
-  msg = " ";
+  // Asked for every cell: one blank put in place, not a text assigned.
+  msg.clear();
+  msg.push_back(' ');
   bool verdict = true;
   bool inRules = true;
   Cell cell{run, value, title, book, sheet, row, col, verdict, msg};

@@ -1,6 +1,7 @@
 // Which rule set checks which table, by the title exactly as the catalogue gives it.
 #include "cell_rules.h"
 
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -101,6 +102,14 @@ RuleSet RulesOfTable(std::string_view title) {
     for (const auto& entry : kDispatch) map.emplace(entry.Title, entry.Rules);  // the first of a title
     return map;
   }();
+  // A table's cells are asked one after the other: the last title's rules are kept at hand.
+  thread_local std::string lastTitle;
+  thread_local RuleSet lastRules;
+  thread_local bool known = false;
+  if (known && title == lastTitle) return lastRules;
   const auto found = byTitle.find(title);
-  return found == byTitle.end() ? RuleSet{} : *found->second;
+  lastRules = found == byTitle.end() ? RuleSet{} : *found->second;
+  lastTitle = title;
+  known = true;
+  return lastRules;
 }

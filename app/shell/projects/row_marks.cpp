@@ -6,10 +6,12 @@ namespace mWorkspace {
 
 namespace {
 
-void goToFirstCell(Workbook& book, std::int32_t sheet, std::int32_t row) {
+// The row's first cell becomes the current cell, as the rows' readers leave it; its format is read in
+// place, not copied.
+const CellFormat& goToFirstCell(Workbook& book, std::int32_t sheet, std::int32_t row) {
   book.SetSheet(sheet);
-  book.SetCol(1);
-  book.SetRow(row);
+  book.SetSelection(row, 1, row, 1);
+  return book.FormatRC(row, 1);
 }
 
 }  // namespace
@@ -17,8 +19,7 @@ void goToFirstCell(Workbook& book, std::int32_t sheet, std::int32_t row) {
 bool IsCommentedRow(Workbook& book, std::int32_t sheet, std::int32_t row, bool skip) {
   if (skip) return false;
   try {
-    goToFirstCell(book, sheet, row);
-    return book.GetFont().Color == WorkbookColor::Comment;
+    return goToFirstCell(book, sheet, row).Font.Color == WorkbookColor::Comment;
   } catch (const std::exception&) {
     return false;
   }
@@ -26,8 +27,7 @@ bool IsCommentedRow(Workbook& book, std::int32_t sheet, std::int32_t row, bool s
 
 bool IsRowOfColor(Workbook& book, std::int32_t sheet, std::int32_t row, std::int32_t color) {
   try {
-    goToFirstCell(book, sheet, row);
-    return book.GetPattern().Foreground == color;
+    return goToFirstCell(book, sheet, row).Fill.Foreground == color;
   } catch (const std::exception&) {
     return false;
   }

@@ -124,13 +124,9 @@ int32_t CLadrix::FindTableNumHed(std::string_view name, int32_t& tableNumber) {
 
 int32_t CLadrix::ReadHeadFile(int32_t tableNumber) {
   m_currentHedTable = tableNumber;
-  // Rows of one table follow each other: their limits are read once.
-  if (tableNumber == m_limitsTable && tableNumber != 0) return 0;
-  m_limitsTable = 0;
-  m_largestValues.clear();
-  m_smallestValues.clear();
-  m_realLimits.clear();
-  m_integerLimits.clear();
+  const auto [kept, fresh] = m_tableLimits.try_emplace(tableNumber);
+  m_limits = &kept->second;  // an unordered map's entries stay where they are as it grows
+  if (!fresh) return 0;
   try {
     if (tableNumber < 1 || tableNumber > 80) return 0;
     const int16_t block = indexEntry(m_hedBytes, tableNumber);
@@ -146,14 +142,13 @@ int32_t CLadrix::ReadHeadFile(int32_t tableNumber) {
     const std::string largest = c.take(c.byte());
     c.skip(2);
     const std::string smallest = c.take(c.byte());
-    TokenizeString(largest, ",", m_largestValues);
-    TokenizeString(smallest, ",", m_smallestValues);
-    m_limitsTable = tableNumber;
+    TokenizeString(largest, ",", m_limits->largest);
+    TokenizeString(smallest, ",", m_limits->smallest);
   } catch (const HedEnd&) {
     // A damaged entry leaves no limits: every check of the table then reports unreadable limits.
     log("ReadHeadFile : header file ends inside table ", tableNumber);
-    m_largestValues.clear();
-    m_smallestValues.clear();
+    m_limits->largest.clear();
+    m_limits->smallest.clear();
   }
   return 0;
 }
@@ -169,65 +164,69 @@ void CLadrix::TokenizeString(const std::string& source, const std::string& separ
   }
 }
 
+template <class T, class Table> auto& limitsOfKind(Table& table) {
+  if constexpr (std::is_same_v<T, float>)
+    return table.real;
+  else
+    return table.integer;
+}
+
+// Every check of a row looks its field's limits up: that stays small, the reading of a limit apart.
 template <class T> const CLadrix::LimitPair<T>& CLadrix::limitsOf(int32_t field) {
-  auto& read = [this]() -> auto& {
-    if constexpr (std::is_same_v<T, float>)
-      return m_realLimits;
-    else
-      return m_integerLimits;
-  }();
+  TableLimits& table = m_limits ? *m_limits : m_tableLimits[0];
   // A field without an entry in the lists reads as no limit; they all share slot 0.
+  const size_t slot = field >= 1 && static_cast<size_t>(field) <= std::max(table.largest.size(), table.smallest.size())
+                          ? static_cast<size_t>(field)
+                          : 0;
+  const auto& read = limitsOfKind<T>(table);
+  if (slot < read.size() && read[slot]) return *read[slot];
+  return readLimits<T>(table, slot, field);
+}
+
+template <class T>
+const CLadrix::LimitPair<T>& CLadrix::readLimits(TableLimits& table, size_t slot, int32_t field) {
+  auto& read = limitsOfKind<T>(table);
   const auto entry = [field](const std::vector<std::string>& list) {
     return field >= 1 && static_cast<size_t>(field) <= list.size() ? list[static_cast<size_t>(field - 1)]
                                                                      : std::string();
   };
-  const size_t slot = field >= 1 && static_cast<size_t>(field) <= std::max(m_largestValues.size(), m_smallestValues.size())
-                          ? static_cast<size_t>(field)
-                          : 0;
   if (read.size() <= slot) read.resize(slot + 1);
-  if (!read[slot]) {
-    LimitPair<T> l;
-    const bool lowRead = readLimit(entry(m_smallestValues), l.lowest);
-    const bool highRead = readLimit(entry(m_largestValues), l.highest);  // both, always
-    l.readable = lowRead && highRead;
-    read[slot] = l;
-  }
+  LimitPair<T> l;
+  const bool lowRead = readLimit(entry(table.smallest), l.lowest);
+  const bool highRead = readLimit(entry(table.largest), l.highest);  // both, always
+  l.readable = lowRead && highRead;
+  read[slot] = l;
   return *read[slot];
 }
 
 template <class Value> int32_t CLadrix::rangeCheck(Value value, int32_t limitKind, int32_t field) {
   int32_t code = 0;
-  std::string lower, upper;
   auto check = [&](const auto& l) {
     if (static_cast<double>(value) < static_cast<double>(l.lowest) ||
         static_cast<double>(value) > static_cast<double>(l.highest))
       code = -(99 + field);
     else if (!l.readable)
       code = -35;
-    if (code < 0) {
-      lower = numberText(l.lowest);
-      upper = numberText(l.highest);
-    }
+    if (code < 0) rangeRefused(code, numberText(+value), numberText(l.lowest), numberText(l.highest));
   };
   if (limitKind == 2)
     check(limitsOf<float>(field));
   else if (limitKind == 3)
     check(limitsOf<int32_t>(field));
   else
-    code = -35;
-
+    rangeRefused(code = -35, numberText(+value), "", "");
   m_lastRangeCode = code;
-  if (code < 0) {
-    log("Rangecheck ErrorCode=", code);
-    m_writeCode = code;
-    m_lastErrorText = "The value = " + numberText(+value) + " is out of range, where Min. value = " + lower +
-                      " and Max. value = " + upper;
-    log("error = ", m_lastErrorText);
-    m_errors.emplace_back(m_lastErrorText, code);
-  } else {
-    m_lastErrorText.clear();
-  }
+  if (code == 0) m_lastErrorText.clear();
   return m_writeCode;
+}
+
+void CLadrix::rangeRefused(int32_t code, const std::string& value, const std::string& lower, const std::string& upper) {
+  log("Rangecheck ErrorCode=", code);
+  m_writeCode = code;
+  m_lastErrorText =
+      "The value = " + value + " is out of range, where Min. value = " + lower + " and Max. value = " + upper;
+  log("error = ", m_lastErrorText);
+  m_errors.emplace_back(m_lastErrorText, code);
 }
 
 int32_t CLadrix::RangeCheck(const float* value, int32_t limitKind, int32_t field) {
@@ -249,7 +248,7 @@ int32_t CLadrix::validateRow(const char* title, std::initializer_list<ladrix::Ch
   }
   ReadHeadFile(tableNumber);
   for (const auto& c : checks)
-    std::visit([&](const auto& v) { RangeCheck(&v, static_cast<int32_t>(c.limit), c.field); }, c.value);
+    std::visit([&](auto v) { rangeCheck(v, static_cast<int32_t>(c.limit), c.field); }, c.value);
   return m_writeCode;
 }
 

@@ -74,7 +74,8 @@ int32_t CLadrix::SetHedDir(const char* folder) {
   log("m_HedPath = " + text + name);
   m_hedSearches.clear();
   m_lastHedSearch = nullptr;
-  m_limitsTable = 0;
+  m_tableLimits.clear();
+  m_limits = nullptr;
   m_hedOpen = ladrix::ReferenceDatabase::readWhole(ladrix::resolveCaseInsensitive(text, name), m_hedBytes);
   return m_hedOpen ? 0 : -4;
 }

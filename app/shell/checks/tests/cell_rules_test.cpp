@@ -1,5 +1,6 @@
 #include "check_fixture.h"
 
+#include "cell_rules.h"
 #include "find_tables.h"
 
 namespace {
@@ -216,3 +217,22 @@ TEST_F(Rules, ReferenceFormsOfAppurtenancesAndLines) {
 }
 
 }  // namespace
+
+// A check asks for its table's rules at every cell, the tables of a project in turn: each title
+// gets its own table's rules however the titles asked before it went.
+TEST(RuleDispatch, TitlesAskedInTurnGetTheirOwnRules) {
+  using namespace CellRules;
+  struct Case {
+    const char* title;
+    RuleSet rules;
+  };
+  const Case cases[] = {{"LATTICE ELEMENTS", LatticeElements}, {"LATTICE ELEMENTS", LatticeElements},
+                        {"MATERIAL TYPES", MaterialTypes},     {"NO SUCH TABLE", RuleSet{}},
+                        {"LATTICE ELEMENTS", LatticeElements}, {"WIND LOADING", WindLoading},
+                        {"MATERIAL TYPES", MaterialTypes}};
+  for (const Case& c : cases) {
+    const RuleSet found = RulesOfTable(std::string(c.title));  // a fresh text each time
+    EXPECT_EQ(found.data(), c.rules.data()) << c.title;
+    EXPECT_EQ(found.size(), c.rules.size()) << c.title;
+  }
+}

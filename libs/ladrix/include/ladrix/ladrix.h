@@ -281,17 +281,21 @@ protected:
   int32_t m_constructorCode = 0;
   int32_t m_writeCode = 0;
   int32_t m_currentHedTable = 0;
-  std::vector<std::string> m_largestValues, m_smallestValues;
-  // The table whose limit lists those are, while they can be taken again without reading the header
-  // file (0: read them), and their limits as numbers, read once per field and kind.
-  int32_t m_limitsTable = 0;
   template <class T> struct LimitPair {
     T lowest = 0, highest = 0;
     bool readable = false;
   };
-  std::vector<std::optional<LimitPair<float>>> m_realLimits;
-  std::vector<std::optional<LimitPair<int32_t>>> m_integerLimits;
+  // A table's limit lists and their limits as numbers, read once per field and kind. Rows of several
+  // tables alternate (a load case's tables), so each table's are kept until the header file changes.
+  struct TableLimits {
+    std::vector<std::string> largest, smallest;
+    std::vector<std::optional<LimitPair<float>>> real;
+    std::vector<std::optional<LimitPair<int32_t>>> integer;
+  };
+  std::unordered_map<int32_t, TableLimits> m_tableLimits;
+  TableLimits* m_limits = nullptr;  // of the table read last
   template <class T> const LimitPair<T>& limitsOf(int32_t field);
+  template <class T> const LimitPair<T>& readLimits(TableLimits& table, size_t slot, int32_t field);
   int32_t m_lastRangeCode = 0;
   std::string m_lastErrorText;
   std::vector<int32_t> m_commentRows;  // sorted, for the look-up of every row read
@@ -311,6 +315,7 @@ private:
   void clearLoadCaseLists();
   void clearOutputLists();
   template <class Value> int32_t rangeCheck(Value value, int32_t limitKind, int32_t field);
+  void rangeRefused(int32_t code, const std::string& value, const std::string& lower, const std::string& upper);
 
   // The operations and in-memory lists of each table family.
 #include "ladrix/tables/structure_tables.inc"
