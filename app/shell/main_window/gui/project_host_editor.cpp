@@ -19,6 +19,8 @@ void ProjectHost::addEditorCommand(MainWindowServices& services) {
 }
 
 void ProjectHost::show3DEditor(frmPelmora& win) {
+  // The project windows' pickers float over their grids: the editor in front hides them.
+  ClosePickers();
   if (!editor_)
     editor_ = std::make_unique<frm3DGraphics>(
         prompter_, Wait(),

@@ -211,6 +211,16 @@ TEST_F(PickersOnScreen, SettingOffOpensNoneAndTheWindowsCloseTakesThemAlong) {
   EXPECT_TRUE(picker.isNull());
 }
 
+// The 3-D editor brought to the front closes the pickers that stood over the project window.
+TEST_F(PickersOnScreen, TheEditorInFrontClosesThePickers) {
+  QPointer<QDialog> picker = PanelTypePicker();
+  ASSERT_NE(picker, nullptr);
+  p.main.ToolbarButtonClick("cMainToolbar", "3ddraw");
+  Settle();
+  EXPECT_TRUE(Open().empty());
+  EXPECT_TRUE(picker.isNull());
+}
+
 // The View menu's pop-up switch turned off closes the pickers on screen at once.
 TEST_F(PickersOnScreen, PopUpsSwitchedOffCloseThePickersOnScreen) {
   QPointer<QDialog> picker = PanelTypePicker();
