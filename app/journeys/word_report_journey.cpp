@@ -8,7 +8,6 @@
 
 #include "package_reader.h"
 #include "pelmora_view.h"
-#include "process.h"
 
 #include "ladrix_test/loading_output_builder.h"
 #include "ladrix_test/record_file_builder.h"
@@ -18,8 +17,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 
 namespace fs = std::filesystem;
 using report_test::BodyBlocks;
@@ -103,18 +100,9 @@ std::vector<double> LastNumbers(const std::vector<std::string>& row, std::size_t
   return numbers;
 }
 
-// The document converted to PDF by LibreOffice Writer, when it is installed; whether it converted
-// (true without it).
+// The document converted to PDF by LibreOffice Writer, when it is installed.
 bool ConvertsInWriter(const fs::path& document, const fs::path& work) {
-  if (std::system("command -v soffice >/dev/null 2>&1") != 0) return true;
-  const std::string profile = "-env:UserInstallation=file://" + (work / "office_profile").string();
-  if (platform::RunAndWait("soffice", {profile, "--headless", "--convert-to", "pdf", "--outdir", work.string(),
-                                       document.string()}) != 0)
-    return false;
-  std::ifstream pdf(work / fs::path(document.filename()).replace_extension(".pdf"), std::ios::binary);
-  std::string magic(5, '\0');
-  pdf.read(magic.data(), 5);
-  return magic == "%PDF-";
+  return !report_test::WriterInstalled() || report_test::ConvertsToPdf(document, work);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "package_reader.h"
 
+#include "process.h"
+
 #include <gtest/gtest.h>
 #include <zip.h>
+
+#include <cstdlib>
+#include <fstream>
 
 namespace report_test {
 
@@ -99,6 +104,19 @@ std::vector<std::vector<std::string>> CellTexts(pugi::xml_node table) {
 
 std::string Val(pugi::xml_node node, const char* path) {
   return node.select_node(path).node().attribute("w:val").value();
+}
+
+bool WriterInstalled() { return std::system("command -v soffice >/dev/null 2>&1") == 0; }
+
+bool ConvertsToPdf(const std::filesystem::path& document, const std::filesystem::path& folder) {
+  const std::string profile = "-env:UserInstallation=file://" + (folder / "office_profile").string();
+  if (platform::RunAndWait("soffice", {profile, "--headless", "--convert-to", "pdf", "--outdir", folder.string(),
+                                       document.string()}) != 0)
+    return false;
+  std::ifstream pdf(folder / std::filesystem::path(document.filename()).replace_extension(".pdf"), std::ios::binary);
+  std::string magic(5, '\0');
+  pdf.read(magic.data(), 5);
+  return magic == "%PDF-";
 }
 
 }  // namespace report_test

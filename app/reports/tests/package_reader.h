@@ -36,4 +36,10 @@ std::vector<std::vector<std::string>> CellTexts(pugi::xml_node table);
 // The value of a property's w:val, empty when absent.
 std::string Val(pugi::xml_node node, const char* path);
 
+// Whether LibreOffice Writer's soffice is on the PATH.
+bool WriterInstalled();
+// Whether soffice converts the document to PDF in that folder (with a profile of its own there):
+// it ends well and the file it writes starts as a PDF does.
+bool ConvertsToPdf(const std::filesystem::path& document, const std::filesystem::path& folder);
+
 }  // namespace report_test

@@ -1,11 +1,7 @@
 #include "report_fixture.h"
 
-#include "process.h"
 #include "report_date.h"
 #include "vb_rules.h"
-
-#include <cstdlib>
-#include <fstream>
 
 using report_test::All;
 using report_test::BodyBlocks;
@@ -272,15 +268,7 @@ TEST_F(ReportTest, ASaveThatFailsKeepsTheLastSavedContent) {
 
 // LibreOffice Writer is the reader the reports are made for: a whole report converts to PDF.
 TEST_F(ReportTest, AWholeReportConvertsInLibreOffice) {
-  const char* path = std::getenv("PATH");
-  bool found = false;
-  for (std::string_view rest = path ? path : ""; !found;) {
-    const size_t colon = rest.find(':');
-    found = std::filesystem::exists(std::filesystem::path(rest.substr(0, colon)) / "soffice");
-    if (colon == std::string_view::npos) break;
-    rest.remove_prefix(colon + 1);
-  }
-  if (!found) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+  if (!report_test::WriterInstalled()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
   folder.write("logohalf.bmp", report_test::Scrambled(report_test::Bitmap(96, 32), 7));
   ASSERT_EQ(report.CreateWordDoc(docPath("report.docx")), 0);
   ASSERT_EQ(report.SetHeader("Mast 12"), 0);
@@ -293,14 +281,7 @@ TEST_F(ReportTest, AWholeReportConvertsInLibreOffice) {
             0) << (prompter.texts().empty() ? "" : prompter.texts()[0]);
   ASSERT_EQ(report.AddTorvaleErrorMsg(), 0);
   ASSERT_EQ(report.SaveCleanDoc(docPath("report.docx")), 0);
-  const std::string profile = "-env:UserInstallation=file://" + folder.file("profile");
-  ASSERT_EQ(platform::RunAndWait("soffice", {profile, "--headless", "--convert-to", "pdf", "--outdir",
-                                             folder.path().string(), docPath("report.docx")}),
-            0);
-  std::ifstream pdf(folder.file("report.pdf"), std::ios::binary);
-  std::string magic(5, '\0');
-  pdf.read(magic.data(), 5);
-  EXPECT_EQ(magic, "%PDF-");
+  EXPECT_TRUE(report_test::ConvertsToPdf(docPath("report.docx"), folder.path()));
 }
 
 }  // namespace
