@@ -1,9 +1,8 @@
 #include "quarvent_draw_view.h"
 
 #include "array_helpers.h"
+#include "canvas_pictures.h"
 #include "canvas_widget.h"
-#include "editor_overlays.h"
-#include "editor_pictures.h"
 #include "mouse_hook.h"
 #include "qt_text.h"
 
@@ -77,7 +76,7 @@ frmQuarventDrawView::frmQuarventDrawView(frmQuarventDraw& form, QWidget* owner)
                         {"magnify", "Magnifying Glass"},
                         {"rotate", "Mouse Rotation"}};
   for (const Tool& tool : tools) {
-    QAction* action = side_->addAction(EditorPictures::ToolIcon(tool.key, false), tool.toolTip);
+    QAction* action = side_->addAction(CanvasPictures::ToolIcon(tool.key, false), tool.toolTip);
     action->setObjectName(tool.key);
     action->setToolTip(tool.toolTip);
     action->setCheckable(true);
@@ -253,7 +252,7 @@ void frmQuarventDrawView::showState() {
 Canvas& frmQuarventDrawView::picConvas(int32_t k) { return canvas_.at(static_cast<std::size_t>(k))->canvas(); }
 
 void frmQuarventDrawView::setCanvasCursor(int32_t kind) {
-  const QCursor cursor = EditorPictures::CanvasCursor(kind);
+  const QCursor cursor = CanvasPictures::CanvasCursor(kind);
   for (int32_t k : {1, 2}) canvas_[static_cast<std::size_t>(k)]->setCursor(cursor);
 }
 

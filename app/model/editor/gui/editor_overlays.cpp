@@ -5,17 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-DottedFrame::DottedFrame(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  hide();
-}
-
-void DottedFrame::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setPen(QPen(QColor(255, 0, 0), 1, Qt::DotLine));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
 DottedLine::DottedLine(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   hide();

@@ -10,15 +10,6 @@
 
 class ImageCanvas;
 
-// A dotted red outline; the mouse goes through it to the canvas.
-class DottedFrame : public QWidget {
-public:
-  explicit DottedFrame(QWidget* parent);
-
-protected:
-  void paintEvent(QPaintEvent* event) override;
-};
-
 // A dotted blue line between two points of its parent; the mouse goes through it.
 class DottedLine : public QWidget {
 public:

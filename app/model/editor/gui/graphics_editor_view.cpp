@@ -2,9 +2,9 @@
 
 #include "add_panels_view.h"
 #include "array_helpers.h"
+#include "canvas_pictures.h"
 #include "canvas_widget.h"
 #include "editor_overlays.h"
-#include "editor_pictures.h"
 #include "editor_satellites.h"
 #include "image_canvas.h"
 #include "mouse_hook.h"
@@ -70,7 +70,7 @@ frm3DGraphicsView::frm3DGraphicsView(frm3DGraphics& form, QWidget* owner)
   setWindowTitle("Graphics");
   setAttribute(Qt::WA_DeleteOnClose);
   northOrig_ = std::make_unique<ImageCanvas>(kNorthSize.width(), kNorthSize.height());
-  EditorPictures::DrawNorthArrow(ImageOf(*northOrig_));
+  CanvasPictures::DrawNorthArrow(ImageOf(*northOrig_));
   northRot_ = std::make_unique<ImageCanvas>(kNorthSize.width(), kNorthSize.height());
 
   buildToolBars();
@@ -111,7 +111,7 @@ void frm3DGraphicsView::buildToolBars() {
     auto* group = new QActionGroup(toolbar);
     group->setExclusive(true);
     for (const auto& tool : tools) {
-      QAction* action = toolbar->addAction(EditorPictures::ToolIcon(tool.key, selectionBar), tool.toolTip);
+      QAction* action = toolbar->addAction(CanvasPictures::ToolIcon(tool.key, selectionBar), tool.toolTip);
       action->setObjectName(tool.key);
       action->setCheckable(true);
       group->addAction(action);
@@ -176,7 +176,7 @@ void frm3DGraphicsView::buildCanvases() {
   elev2_->setObjectName("lblElev2");
   auto* close = new ClickPicture(profile);
   close->setObjectName("picCloseSelect");
-  close->setPixmap(EditorPictures::CloseBox());
+  close->setPixmap(CanvasPictures::CloseBox());
   close->setFixedSize(16, 16);
   close->clicked = [this] { forward([&] { form_.picCloseSelect_Click(); }); };
   close->hide();
@@ -452,7 +452,7 @@ void frm3DGraphicsView::popUpMenu() {
 }
 
 void frm3DGraphicsView::setCanvasCursor(int32_t code) {
-  const QCursor cursor = EditorPictures::CanvasCursor(code);
+  const QCursor cursor = CanvasPictures::CanvasCursor(code);
   for (int32_t index : {1, 2}) canvas_.at(size_t(index))->setCursor(cursor);
 }
 

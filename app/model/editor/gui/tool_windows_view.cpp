@@ -1,7 +1,7 @@
 #include "tool_windows_view.h"
 
+#include "canvas_pictures.h"
 #include "editor_overlays.h"
-#include "editor_pictures.h"
 #include "graphics_editor_view.h"
 #include "math_3d.h"
 #include "pelmora.h"
@@ -66,12 +66,12 @@ frm3DToolWindowView::frm3DToolWindowView(frm3DGraphics& editor, frm3DGraphicsVie
       addOverlay(label, editorView.elevationLabel(which), "Label", which == 1 ? "lblElev1" : "lblElev2", "NO");
     }
     auto* close = new ClickPicture(canvas_);
-    close->setPixmap(EditorPictures::CloseBox());
+    close->setPixmap(CanvasPictures::CloseBox());
     close->setFixedSize(16, 16);
     close->clicked = [this] { logic_.picCloseSelect_Click(); };
     addOverlay(close, editorView.closeBox(), "PictureBox", "picCloseSelect", "NO");
   } else {
-    EditorPictures::DrawNorthArrow(PictureOf(northOrig_));
+    CanvasPictures::DrawNorthArrow(PictureOf(northOrig_));
     auto* north = new PicturePane(northRot_, canvas_);
     north->setObjectName("picNorthRot");
     north->setGeometry(NorthPlace(editorView));

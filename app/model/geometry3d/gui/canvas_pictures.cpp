@@ -1,4 +1,4 @@
-#include "editor_pictures.h"
+#include "canvas_pictures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace EditorPictures {
+namespace CanvasPictures {
 
 namespace {
 
@@ -106,4 +106,15 @@ void DrawNorthArrow(QImage& image) {
   renderer.render(&painter, QRectF(0, 0, image.width(), image.height()));
 }
 
-}  // namespace EditorPictures
+}  // namespace CanvasPictures
+
+DottedFrame::DottedFrame(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+void DottedFrame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(QPen(QColor(255, 0, 0), 1, Qt::DotLine));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
