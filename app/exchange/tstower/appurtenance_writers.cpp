@@ -36,6 +36,8 @@ std::vector<std::int32_t> ExportedRows(Workbook& book, std::int32_t sheet) {
   return rows;
 }
 
+// Every section has its count line, a project without the table included: the import reads it
+// before any record, and the last section would otherwise end the file too early.
 void CountLine(std::int16_t count, TsTowerText& out) { out.Line(VB::Str(static_cast<double>(count)) + " "); }
 
 bool ByProjectedArea(const std::string& reference) { return reference.rfind("#PA", 0) == 0; }
@@ -105,7 +107,10 @@ void ExportTxLineData(const TsTowerSource& src, TsTowerText& out) {
   out.Line("*TX LINE DATA");
   Workbook& book = src.book;
   const std::int32_t sheet = FindTblInWBook(book, "TRANSMISSION LINES");
-  if (sheet == 0) return;
+  if (sheet == 0) {
+    CountLine(0, out);
+    return;
+  }
   std::vector<std::int32_t> rows = ExportedRows(book, sheet);
   if (rows.size() > static_cast<std::size_t>(kMaxTxLines)) rows.resize(kMaxTxLines);
   CountLine(static_cast<std::int16_t>(rows.size()), out);
@@ -131,7 +136,10 @@ void ExportLadderData(const TsTowerSource& src, TsTowerText& out) {
   out.Line("*LADDER DATA");
   Workbook& book = src.book;
   const std::int32_t sheet = FindTblInWBook(book, "LADDER GEOMETRY");
-  if (sheet == 0) return;
+  if (sheet == 0) {
+    CountLine(0, out);
+    return;
+  }
   const std::vector<std::int32_t> rows = ExportedRows(book, sheet);
   CountLine(static_cast<std::int16_t>(std::min<std::size_t>(rows.size(), kMaxLadders)), out);
   std::int16_t number = 0;
@@ -160,7 +168,10 @@ void ExportPointLoadData(const TsTowerSource& src, TsTowerText& out) {
   out.Line("*POINT LOAD DATA");
   Workbook& book = src.book;
   const std::int32_t sheet = FindTblInWBook(book, "DISCRETE APPURTENANCES");
-  if (sheet == 0) return;
+  if (sheet == 0) {
+    CountLine(0, out);
+    return;
+  }
   std::vector<std::int32_t> loads;
   for (const std::int32_t r : ExportedRows(book, sheet)) {
     if (ByProjectedArea(book.TextSRC(sheet, r, 2))) {

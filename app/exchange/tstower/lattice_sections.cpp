@@ -97,7 +97,9 @@ void ReadPanelDataSection(TsTowerInput& file, TsTowerImport& import, std::string
 void ReadMemberDataSection(TsTowerInput& file, TsTowerImport& import, std::string& errors) {
   try {
     file.findSection("*MEMBERS DATA");
-    std::vector<std::string> record = SplitRecord(file.nextLine());
+    // A project without materials exports the head alone: the next head ends the section at once.
+    if (file.nextLine().find('*') != std::string::npos) return;
+    std::vector<std::string> record = SplitRecord(file.current());
     TowerModel& model = import.model;
     const std::int32_t panels = model.colMastGeometry.Count();
     bool more = true;

@@ -174,6 +174,17 @@ TEST_F(Readers, AHeadOrFewerGroupsLeaveTheLaterPanelsWithoutAnEntry) {
   EXPECT_EQ(errors, "");
   ASSERT_EQ(model.colMastMaterials.Count(), 1);
   EXPECT_EQ(model.colMastMaterials.item(1)->legmaterialID, 2);
+
+  // The head alone, as the export writes a project without materials.
+  InitializeCollections(model);
+  InputFile empty;
+  empty.Head("PANELS DATA").Fields(Panel(1, 1, 1.5, 1.5, 0)).Head("MEMBERS DATA").Head("GUY DATA");
+  empty.Fields(Member(1, 1, "Leg", "L50x50x5"));
+  Read(empty, &ReadPanelDataSection);
+  Read(empty, &ReadMemberDataSection);
+  EXPECT_EQ(errors, "");
+  EXPECT_EQ(model.colMastMaterials.Count(), 0);
+  EXPECT_EQ(model.colMaterialTypes.Count(), 0);
 }
 
 TEST_F(Readers, AMemberRecordThatCannotBeReadDropsItsPanelsEntry) {

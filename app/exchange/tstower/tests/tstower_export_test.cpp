@@ -331,7 +331,7 @@ TEST(OrientationText, TurnsAQuarterAndWrapsPastAFullTurn) {
 // Name, bottom and top elevation, count, distance, azimuth, orientation (column 9) and spacing
 // (column 10, mm) of transmission lines.
 TEST_F(Project, TxLinesWithTheirImperialCatalogueSizesInMetres) {
-  EXPECT_EQ(Write(&ExportTxLineData).text, "*TX LINE DATA\r\n");  // no table: the head alone
+  EXPECT_EQ(Write(&ExportTxLineData).text, "*TX LINE DATA\r\n 0 \r\n");  // no table: none
   AddTable(win.bvGenTbls, "TRANSMISSION LINES",
            {{" EW59 ", "10", "40", "2", "-0.3", "-120", "", "", "275", "-25"},
             {"EW59", "1", "2", "1", "0", "0", "", "", "0", "0"},
@@ -354,7 +354,7 @@ TEST_F(Project, TxLinesWithTheirImperialCatalogueSizesInMetres) {
 // Bottom and top elevation, rung width and step (mm), distance, azimuth, orientation (column 9) and
 // the rail (column 10) and rung (column 11) materials of ladders.
 TEST_F(Project, LaddersWithTheirRungAndRailShapes) {
-  EXPECT_EQ(Write(&ExportLadderData).text, "*LADDER DATA\r\n");  // no table: the head alone
+  EXPECT_EQ(Write(&ExportLadderData).text, "*LADDER DATA\r\n 0 \r\n");  // no table: none
   AddTable(win.bvGenTbls, "LADDER GEOMETRY",
            {{"0", "30", "400", "300", "0.5", "-90", "", "", "300", "1", "4"},
             {"1", "2", "1", "1", "0", "0", "", "", "0", "1", "1"},
@@ -381,7 +381,7 @@ TEST_F(Project, LaddersWithTheirRungAndRailShapes) {
 // Elevation, reference, distance, azimuth and orientation of discrete appurtenances.
 TEST_F(Project, PointLoadsAreTheAppurtenancesGivenByProjectedArea) {
   EXPECT_EQ(Write(&ExportAntennaData).text, "*ANTENNA DATA\r\n 0 \r\n");
-  EXPECT_EQ(Write(&ExportPointLoadData).text, "*POINT LOAD DATA\r\n");  // no table: the head alone
+  EXPECT_EQ(Write(&ExportPointLoadData).text, "*POINT LOAD DATA\r\n 0 \r\n");  // no table: none
 
   AddTable(win.bvGenTbls, "DISCRETE APPURTENANCES",
            {{"20", "#PA7", "", "1.5", "-30", "300"},

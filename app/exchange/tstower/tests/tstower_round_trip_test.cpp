@@ -104,6 +104,11 @@ TEST(TsTowerRoundTrip, AnImperialMastsAttachmentRadiusComesBackInMillimetres) {
   TowerModel model(prompter);
   std::string errors;
   ASSERT_TRUE(modImportTsTowerFile::ReadTSTOWERFile(model, workspace.path().string(), file, errors));
+  // No materials and no appurtenance tables: their empty sections read back without an error.
+  EXPECT_EQ(errors, "");
+  for (const std::string& told : prompter.texts()) EXPECT_EQ(told.find("Error"), std::string::npos) << told;
+  for (const char* head : {"*TX LINE DATA\r\n 0 \r\n", "*LADDER DATA\r\n 0 \r\n", "*POINT LOAD DATA\r\n 0 \r\n"})
+    EXPECT_NE(text.find(head), std::string::npos) << head;
   ASSERT_EQ(model.colGuyGeometry.Count(), 1);
   const clsGuyGeometry& guy = *model.colGuyGeometry.item(1);
   // The headers' factors hold five digits.
