@@ -116,6 +116,9 @@ TEST_F(PoleDishTest, PipePoleTakesItsSizeAndIgnoresTaperedDimensions) {
   EXPECT_FLOAT_EQ(section(1).outdiambot, 99);
   EXPECT_FLOAT_EQ(section(1).thickness, 9);
   EXPECT_FLOAT_EQ(section(2).outdiambot, 99);
+  // Sides are the section's own: a record without them is round, not the 12 sides before it.
+  EXPECT_EQ(section(1).numofsides, 12);
+  EXPECT_EQ(section(2).numofsides, 0);
   EXPECT_FLOAT_EQ(joint(2).baseelev, 50);
   EXPECT_FLOAT_EQ(type(section(2).MatId).thickness, 9);
 

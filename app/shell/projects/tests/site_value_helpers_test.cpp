@@ -48,7 +48,10 @@ TEST(ConvertSiteDataUnits, MetricBackToImperial) {
 TEST(ParseSingleOrDefault, NumberOrDefault) {
   EXPECT_EQ(General::ParseSingleOrDefault(" 12.5 ", -1), 12.5f);
   EXPECT_EQ(General::ParseSingleOrDefault("1e2", -1), 100);
-  for (const char* bad : {"", "abc", "12 mph", "-"}) EXPECT_EQ(General::ParseSingleOrDefault(bad, -3), -3) << bad;
+  EXPECT_EQ(General::ParseSingleOrDefault("&H10", -1), 16);
+  EXPECT_EQ(General::ParseSingleOrDefault("-3.4e38", -1), -3.4e38f);
+  for (const char* bad : {"", "abc", "12 mph", "-", "1e39", "&HZZ"})
+    EXPECT_EQ(General::ParseSingleOrDefault(bad, -3), -3) << bad;
 }
 
 TEST(DisplayNames, StandardsAndTowerTypes) {
