@@ -34,9 +34,11 @@ std::string checkedCell(const std::string& text, const std::string& title, const
   return text;
 }
 
+// A comma at the end of a line adds no field, so an empty last cell takes one comma more.
 std::string joined(const std::vector<std::string>& cells) {
   std::string line;
   for (size_t c = 0; c < cells.size(); ++c) line += (c ? "," : "") + cells[c];
+  if (cells.size() > 1 && cells.back().empty()) line += ",";
   return line + "\r\n";
 }
 
@@ -66,9 +68,7 @@ std::string entryOf(const std::string& title, const std::vector<header_source::C
     const int decimals = headings[c].kind == hed::Real ? headings[c].decimals : 0;
     formats.push_back(!number ? std::string() : decimals > 0 ? "0." + std::string(decimals, '0') : "0");
   }
-  // A line's empty last field would be no field at all: a unitless last column shows "-", a text
-  // one takes the pattern that leaves a value as it is.
-  if (unitCells.back().empty()) unitCells.back() = "-";
+  // A text column last takes the pattern that leaves a value as it is.
   if (formats.back().empty()) formats.back() = "General";
   return entry + joined(unitCells) + joined(alignments) + joined(formats);
 }

@@ -85,6 +85,9 @@ TEST(DeliveredLayouts, TheEntriesWrittenByHandReadAsTheReportNeedsThem) {
   ASSERT_EQ(readDelivered(prompter, "LOAD FACTORS", factors), 0);
   ASSERT_GE(factors.header.size(), 4u);
   EXPECT_GE(factors.header[3].size(), 8u);
+  // Factors have no unit: every cell of the unit row is empty, the last one too.
+  ASSERT_EQ(factors.units.size(), 2u);
+  for (std::size_t c = 1; c < factors.units[1].size(); ++c) EXPECT_EQ(factors.units[1][c], "") << c;
   // The worked entry's variants and units.
   OutTblLayout exposure;
   ASSERT_EQ(readDelivered(prompter, "TVQ EXPOSURE FACTORS", exposure, "C12", "M"), 0);

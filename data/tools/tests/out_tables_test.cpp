@@ -38,6 +38,17 @@ TEST(OutTables, ATableBecomesAnEntryOfItsColumnsNamesUnitsAndDecimals) {
             ",0.0,0,0\r\n");
 }
 
+// A comma at the end of a line adds no field: a unitless last column ends its unit line with two.
+TEST(OutTables, AUnitlessLastColumnKeepsAnEmptyUnitCell) {
+  const std::string table =
+      "table 3\n"
+      "heading |MARKS|\n"
+      "column |ELEV| real 8.1 length 0 999\n"
+      "column |MARK| text 6 - ! ZZ\n";
+  EXPECT_EQ(out_tables::layoutText({family(table)}, ""),
+            "MARKS\r\n1,2,1\r\nELEV{1},MARK{2}\r\nft;m,,\r\n\\qr,\\ql\r\n0.0,General\r\n");
+}
+
 TEST(OutTables, ATableIsEnteredAgainUnderEachOfItsReportTitles) {
   const std::string table =
       "table 7\n"
