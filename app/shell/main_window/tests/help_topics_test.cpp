@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -168,6 +171,44 @@ TEST(ShippedHelp, EveryMappedTopicCuts) {
     if (base != 1100 && base != 2300) {
       EXPECT_TRUE(ids.count(std::to_string(base))) << base;
     }
+}
+
+// The meaning of a column says each thing once: no two of its sentences (or clauses) share most of
+// their words.
+TEST(ShippedHelp, AColumnsMeaningSaysItOnce) {
+  const std::string html = EditionFolder::readFile(std::string(HELP_SOURCE_DIR) + "/Help.htm");
+  const std::regex meaningCell(R"(<td colspan="3">(.*?)</td>)");
+  const std::regex clauseEnd(R"([.;:]\s+)");
+  const auto words = [](const std::string& clause) {
+    std::set<std::string> set;
+    std::string word;
+    for (const char c : clause + " ") {
+      if (std::isalnum(static_cast<unsigned char>(c))) {
+        word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      } else if (!word.empty()) {
+        set.insert(word);
+        word.clear();
+      }
+    }
+    return set;
+  };
+  bool any = false;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), meaningCell); it != std::sregex_iterator(); ++it) {
+    any = true;
+    const std::string meaning = (*it)[1];
+    std::vector<std::set<std::string>> clauses;
+    for (auto c = std::sregex_token_iterator(meaning.begin(), meaning.end(), clauseEnd, -1);
+         c != std::sregex_token_iterator(); ++c)
+      clauses.push_back(words(*c));
+    for (size_t i = 0; i < clauses.size(); ++i)
+      for (size_t j = i + 1; j < clauses.size(); ++j) {
+        const size_t fewer = std::min(clauses[i].size(), clauses[j].size());
+        size_t shared = 0;
+        for (const std::string& w : clauses[i]) shared += clauses[j].count(w);
+        EXPECT_FALSE(fewer >= 3 && shared * 10 >= fewer * 7) << meaning;
+      }
+  }
+  EXPECT_TRUE(any);
 }
 
 }  // namespace

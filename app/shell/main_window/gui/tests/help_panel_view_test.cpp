@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "help_fixture.h"
 #include "help_panel_view.h"
 #include "ver_update_view.h"
@@ -5,6 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,36 @@ TEST_F(Panel, WithoutItsFilesThePanelStaysOff) {
   EXPECT_FALSE(help.HelpFilesExist());
   EXPECT_FALSE(help.ShowTopic(view.webHelpPanel(), "1"));
   EXPECT_TRUE(view.webHelpPanel().source().isEmpty());
+}
+
+// The program's own table topics in a panel as narrow as the docked one: the column tables wrap
+// between words, never inside one.
+TEST(ShippedHelp, TableTopicsWrapBetweenWordsInANarrowPanel) {
+  EditionFolder ed("shipped_help_view");
+  ed.write("Help/Help.htm", EditionFolder::readFile(std::string(HELP_SOURCE_DIR) + "/Help.htm"));
+  ed.write("Help/IDHelp.txt", EditionFolder::readFile(std::string(HELP_SOURCE_DIR) + "/IDHelp.txt"));
+  modBringHelpPart::HelpDocument help(ed.path());
+  frmHelpDockPanelView view(help, nullptr, [](const std::string&) { return true; });
+  view.resize(320, 900);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  const auto wordCharacter = [](QChar c) { return c.isLetterOrNumber(); };
+  for (int base = 100; base <= 5000; base += 100) {
+    if (base == 1100 || base == 2300) continue;
+    ASSERT_TRUE(help.ShowTopic(view.webHelpPanel(), std::to_string(base), 1000)) << base;
+    QTextDocument& doc = *view.webHelpPanel().document();
+    doc.size();  // lays the whole document out
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+      const QTextLayout* layout = block.layout();
+      const QString text = block.text();
+      for (int l = 0; layout && l + 1 < layout->lineCount(); ++l) {
+        const int end = layout->lineAt(l).textStart() + layout->lineAt(l).textLength();
+        if (end <= 0 || end >= text.size()) continue;
+        EXPECT_FALSE(wordCharacter(text[end - 1]) && wordCharacter(text[end]))
+            << "topic " << base << ": \"" << text.toStdString() << "\" broken at " << end;
+      }
+    }
+  }
 }
 
 TEST(VerUpdateView, UpdateStartsTheUpdaterEachTimeAndCloseHides) {
