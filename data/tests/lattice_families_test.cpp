@@ -2,8 +2,11 @@
 // header and conversion files and the loading-file store.
 #include "family_check.h"
 
+#include "vb_rules.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -305,6 +308,30 @@ TEST(LatticeFamilies, ListsHaveTheirPartsSizes) {
   for (const Size& s : sizes) EXPECT_EQ(family(s.code).entries.size(), s.entries) << s.code;
 }
 
+// The columns after an antenna's or a mount's position are its turns in degrees: a change of the
+// project's units leaves them as they are.
+TEST(LatticeFamilies, AntennaAndMountTurnsAreAnglesInBothUnits) {
+  struct Case {
+    int table, firstTurn;
+  };
+  const Case cases[] = {{62, 6}, {73, 6}, {68, 8}, {74, 8}};
+  for (const char* code : {"G", "C12", "A1170"}) {
+    const header_source::Family f = family_check::readSource(family(code).source);
+    for (const Case& c : cases) {
+      const auto t = std::find_if(f.metric.begin(), f.metric.end(),
+                                  [&](const hed::Entry& e) { return e.tableNumber == c.table; });
+      ASSERT_NE(t, f.metric.end()) << code << " table " << c.table;
+      const size_t index = static_cast<size_t>(t - f.metric.begin());
+      for (int col = c.firstTurn; col < c.firstTurn + 3; ++col) {
+        const auto k = static_cast<size_t>(col - 1);
+        SCOPED_TRACE(std::string(code) + " table " + std::to_string(c.table) + " column " + std::to_string(col));
+        EXPECT_EQ(f.columnUnits[index][k], (header_source::ColumnUnit{"deg", "deg"}));
+        EXPECT_EQ(VB::Val(t->conversionFactors[k]), 1);
+      }
+    }
+  }
+}
+
 TEST(LatticeFamilies, LimitsPassTheValuesInUseAndRefuseTheOutOfRange) {
   struct Case {
     const char* code;
@@ -327,6 +354,8 @@ TEST(LatticeFamilies, LimitsPassTheValuesInUseAndRefuseTheOutOfRange) {
       {"G", 10, 1, 2, true},     {"G", 10, 1, 10, false},  // a flag cell of 1.5 is written as 2
       {"G", 39, 2, 2, true},     {"G", 39, 2, 10, false},  // a restraint cell of 2.5 is written as 2
       {"U", 38, 5, 50, true},    {"G", 9, 4, -360, true},
+      // The three turns of an antenna or a mount take a whole turn either way.
+      {"G", 62, 6, 180, true},   {"G", 73, 6, -270, true}, {"G", 74, 8, 360, true}, {"G", 73, 8, 361, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(family_check::withinLimits(family(c.code), c.table, c.column, c.value), c.passes)
