@@ -79,6 +79,32 @@ TEST(TsTowerRoundTrip, AGuyedMastComesBackWithItsSectionsMemberSizesGuysAndWind)
   EXPECT_EQ(model.colWindLoading.item(24)->windtitle, "ICED  12.5 mm - 40 m/s WIND FROM AZI 330");
 }
 
+// A self-supporting tower has no guys: its file's guy sections stay empty and read back as none.
+TEST(TsTowerRoundTrip, ASelfSupportingTowerComesBackWithoutGuysOrErrors) {
+  ScriptedPrompter prompter;
+  FixedCatalogue lists;
+  frmPelmora win{prompter, lists};
+  tstower_test::FillGuyedMastProject(win);
+  win.prjName = "Tower T";
+  win.PrjTowerType = 2;
+  ladrix_test::TempDir workspace;
+  ScriptedWaitDialog wait;
+  modExportToTsTower::TsTowerExportRun run{workspace.path().string(), prompter, wait, {},
+                                           {PROGRAM_DATA_DIR, PROGRAM_DATA_DIR}};
+  ASSERT_EQ(modExportToTsTower::ExportToTsTower(win, win.bvLCTbls, run), 0);
+  const std::string file = workspace.file("Tower T.tst");
+  ASSERT_TRUE(std::filesystem::exists(file));
+
+  TowerModel model(prompter);
+  std::string errors;
+  ASSERT_TRUE(modImportTsTowerFile::ReadTSTOWERFile(model, workspace.path().string(), file, errors));
+  EXPECT_EQ(errors, "");
+  for (const std::string& told : prompter.texts()) EXPECT_EQ(told.find("Error"), std::string::npos) << told;
+  EXPECT_EQ(model.colMastGeometry.Count(), 5);
+  EXPECT_EQ(model.colMastMaterials.Count(), 2);
+  EXPECT_EQ(model.colGuyGeometry.Count(), 0);
+}
+
 TEST(TsTowerRoundTrip, AnImperialMastsAttachmentRadiusComesBackInMillimetres) {
   ScriptedPrompter prompter;
   ProgramCatalogue catalogue(prompter, PROGRAM_DATA_DIR, 0);
