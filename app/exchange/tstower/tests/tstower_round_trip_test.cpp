@@ -32,7 +32,16 @@ std::string Exported(frmPelmora& win, ScriptedPrompter& prompter, const ladrix_t
   modExportToTsTower::TsTowerExportRun run{workspace.path().string(), prompter, wait, {},
                                            {PROGRAM_DATA_DIR, PROGRAM_DATA_DIR}};
   EXPECT_EQ(modExportToTsTower::ExportToTsTower(win, win.bvLCTbls, run), 0);
-  return workspace.file(win.prjName + ".tsg");
+  return modExportToTsTower::TsTowerFilePath(workspace.path().string(), win);
+}
+
+// The file imported into the model; the import reports no error, in its text or to the user.
+void ImportedBack(TowerModel& model, ScriptedPrompter& prompter, const ladrix_test::TempDir& workspace,
+                  const std::string& file) {
+  std::string errors;
+  ASSERT_TRUE(modImportTsTowerFile::ReadTSTOWERFile(model, workspace.path().string(), file, errors));
+  EXPECT_EQ(errors, "");
+  for (const std::string& told : prompter.texts()) EXPECT_EQ(told.find("Error"), std::string::npos) << told;
 }
 
 template <class Collection>
@@ -52,10 +61,7 @@ TEST(TsTowerRoundTrip, AGuyedMastComesBackWithItsSectionsMemberSizesGuysAndWind)
   ASSERT_TRUE(std::filesystem::exists(file));
 
   TowerModel model(prompter);
-  std::string errors;
-  ASSERT_TRUE(modImportTsTowerFile::ReadTSTOWERFile(model, workspace.path().string(), file, errors));
-  EXPECT_EQ(errors, "");
-  for (const std::string& told : prompter.texts()) EXPECT_EQ(told.find("Error"), std::string::npos) << told;
+  ImportedBack(model, prompter, workspace, file);
   EXPECT_EQ(Rows(model.colMastGeometry),
             (std::vector<std::string>{"Z,3,0,21,24,1.2,1.2,1.5", "S,3,0,18,21,1.2,1.2,1.5", "X,3,0,12,18,1.2,1.2,2",
                                       "V,3,0,6,12,1.2,1.2,1.5", "A,3,0,0,6,1.2,1.2,1.5"}));
@@ -88,18 +94,12 @@ TEST(TsTowerRoundTrip, ASelfSupportingTowerComesBackWithoutGuysOrErrors) {
   win.prjName = "Tower T";
   win.PrjTowerType = 2;
   ladrix_test::TempDir workspace;
-  ScriptedWaitDialog wait;
-  modExportToTsTower::TsTowerExportRun run{workspace.path().string(), prompter, wait, {},
-                                           {PROGRAM_DATA_DIR, PROGRAM_DATA_DIR}};
-  ASSERT_EQ(modExportToTsTower::ExportToTsTower(win, win.bvLCTbls, run), 0);
-  const std::string file = workspace.file("Tower T.tst");
+  const std::string file = Exported(win, prompter, workspace);
+  ASSERT_EQ(file, workspace.file("Tower T.tst"));
   ASSERT_TRUE(std::filesystem::exists(file));
 
   TowerModel model(prompter);
-  std::string errors;
-  ASSERT_TRUE(modImportTsTowerFile::ReadTSTOWERFile(model, workspace.path().string(), file, errors));
-  EXPECT_EQ(errors, "");
-  for (const std::string& told : prompter.texts()) EXPECT_EQ(told.find("Error"), std::string::npos) << told;
+  ImportedBack(model, prompter, workspace, file);
   EXPECT_EQ(model.colMastGeometry.Count(), 5);
   EXPECT_EQ(model.colMastMaterials.Count(), 2);
   EXPECT_EQ(model.colGuyGeometry.Count(), 0);
@@ -127,12 +127,9 @@ TEST(TsTowerRoundTrip, AnImperialMastsAttachmentRadiusComesBackInMillimetres) {
   // The project keeps its feet.
   EXPECT_EQ(win.bvGenTbls.NumberSRC(win.bvGenTbls.NumSheets(), 2, 7), 2);
 
-  TowerModel model(prompter);
-  std::string errors;
-  ASSERT_TRUE(modImportTsTowerFile::ReadTSTOWERFile(model, workspace.path().string(), file, errors));
   // No materials and no appurtenance tables: their empty sections read back without an error.
-  EXPECT_EQ(errors, "");
-  for (const std::string& told : prompter.texts()) EXPECT_EQ(told.find("Error"), std::string::npos) << told;
+  TowerModel model(prompter);
+  ImportedBack(model, prompter, workspace, file);
   for (const char* head : {"*TX LINE DATA\r\n 0 \r\n", "*LADDER DATA\r\n 0 \r\n", "*POINT LOAD DATA\r\n 0 \r\n"})
     EXPECT_NE(text.find(head), std::string::npos) << head;
   ASSERT_EQ(model.colGuyGeometry.Count(), 1);
