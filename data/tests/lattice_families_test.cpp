@@ -344,6 +344,7 @@ TEST(LatticeFamilies, LimitsPassTheValuesInUseAndRefuseTheOutOfRange) {
       {"U", 3, 2, 201, false},   {"C", 3, 2, 201, false}, {"A", 3, 2, 201, false}, {"I", 3, 2, 201, false},
       {"G", 3, 2, 201, true},    {"C12", 3, 2, 5000, true},
       {"G", 1, 2, 3, true},      {"G", 1, 2, 4, true},    {"G", 1, 2, 5, false},  // legs
+      {"G", 1, 3, 0, true},      {"U", 1, 3, 0, true},    {"G", 1, 3, -1, false},  // panels without subdivisions
       {"G", 23, 2, 240, true},   {"G", 23, 8, 250, true},  // repeated guy azimuths
       {"G", 23, 1, 3001, false},
       {"U", 5, 6, -120, true},   {"U", 5, 5, 2.5, true},   // an old file's transmission line
