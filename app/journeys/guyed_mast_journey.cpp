@@ -137,4 +137,12 @@ TEST(GuyedMastJourney, ExportedToTsTower) {
                                       "The TORVALEER project was succesfully exported."}));
   EXPECT_EQ(shown, std::vector<std::string>{(j.root() / "Masts").string()});
   for (const TypedRow& row : rows) ExpectRow(j, *made, row);
+
+  // No workspace current, as for a project named when the program starts: beside the project.
+  fs::remove(file);
+  j.main().CurWorkSpace.clear();
+  const std::size_t again = j.Mark();
+  j.RunMenu("mnuExpTsTower");
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_EQ(j.ToldSince(again).back(), "The TORVALEER project was succesfully exported.");
 }

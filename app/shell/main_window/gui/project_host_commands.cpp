@@ -68,6 +68,12 @@
 
 namespace {
 
+// Where an export of the project goes: the current workspace, or the project's own folder when no
+// workspace is current (a project named when the program started).
+std::string ExportFolder(const std::string& CurWorkSpace, const frmPelmora& win) {
+  return CurWorkSpace.empty() ? win.PrjWorkspace : CurWorkSpace;
+}
+
 // What the .DAT reader asks of the program: the window's own load cases, the program's checks, the
 // shapes database and the error list.
 class ProgramDatServices : public DatLoadServices {
@@ -436,7 +442,7 @@ void ProjectHost::addProjectCommands(MainWindowServices& services) {
     ConvertTowerTypeOfMainWindow(projects, win);
   });
   commands["mnuExpTsTower"] = Guarded(prompter_, "ExportDataToTsTower", [this](frmPelmora& win) {
-    modExportToTsTower::TsTowerExportRun run{main_.CurWorkSpace, prompter_, Wait(),
+    modExportToTsTower::TsTowerExportRun run{ExportFolder(main_.CurWorkSpace, win), prompter_, Wait(),
                                              [this](const std::string& folder) {
                                                return FolderLauncher.Launch(folder, true);
                                              },
@@ -448,7 +454,7 @@ void ProjectHost::addProjectCommands(MainWindowServices& services) {
       ProgramExportHost host(*this, [this](frmPelmora& w) {
         ::DisplayErrors(w, kShowCheckErrors, *view_.errorStrip(), main_.UserAppDir, main_.edition.EditionDir);
       });
-      command(win, {host, prompter_, main_.CurWorkSpace});
+      command(win, {host, prompter_, ExportFolder(main_.CurWorkSpace, win)});
     };
   };
   commands["mnuExportPLM"] = exportTo([](frmPelmora& win, const ExportRun& run) { return ExportToPLM(win, run); });
