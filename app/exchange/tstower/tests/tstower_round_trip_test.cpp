@@ -58,6 +58,7 @@ TEST(TsTowerRoundTrip, AGuyedMastComesBackWithItsSectionsMemberSizesGuysAndWind)
   tstower_test::FillGuyedMastProject(win);
   ladrix_test::TempDir workspace;
   const std::string file = Exported(win, prompter, workspace);
+  ASSERT_EQ(file, workspace.file("Mast A.tsg"));
   ASSERT_TRUE(std::filesystem::exists(file));
 
   TowerModel model(prompter);
