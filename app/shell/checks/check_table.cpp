@@ -28,31 +28,40 @@ CellValue cellValue(const Workbook& book, std::int32_t sheet, std::int32_t row, 
 
 namespace {
 
-// The marks a checked row's cells take: each cell's font colour (unless it has the comment look)
-// and its message as its note, set once over each run of cells that take the same, which leaves
-// every cell as marking it alone would.
-class RowMarks {
+// The marks a table's checked cells take: each cell's font colour (unless it has the comment look)
+// and its message as its note. They are set once over each block of consecutive rows whose cells
+// take the same marks column by column, and within it over each run of columns that take the same,
+// which leaves every cell as marking it alone would. The current cell is left where marking row by
+// row leaves it: the last cell marked, or the first cell of a row reached after it.
+class TableMarks {
 public:
+  TableMarks(Workbook& book, std::int32_t sheet) : book_(book), sheet_(sheet) {}
+
   void Add(std::int16_t col, bool recolour, bool ok, std::string msg) {
-    marks_.push_back({col, recolour, ok, std::move(msg)});
+    row_.push_back({col, recolour, ok, std::move(msg)});
   }
-  void Set(Workbook& book, std::int32_t sheet, std::int32_t row) {
-    if (marks_.empty()) return;
-    book.SetSheet(sheet);
-    forEachRun([](const Mark& a, const Mark& b) { return a.recolour == b.recolour && a.ok == b.ok; },
-               [&](const Mark& m, std::int16_t first, std::int16_t last) {
-                 if (!m.recolour) return;
-                 book.SetSelection(row, first, row, last);
-                 book.SetFont({.Color = m.ok ? WorkbookColor::WindowText : kFailedCellColor});
-               });
-    forEachRun([](const Mark& a, const Mark& b) { return a.msg == b.msg; },
-               [&](const Mark& m, std::int16_t first, std::int16_t last) {
-                 book.SetSelection(row, first, row, last);
-                 book.SetValidationRule("1", m.msg);
-               });
-    const std::int16_t lastCol = marks_.back().col;
-    book.SetSelection(row, lastCol, row, lastCol);
-    marks_.clear();
+  // The marks added since the last row are row's.
+  void EndRow(std::int32_t row) {
+    if (row_.empty()) return;
+    current_ = {row, row_.back().col};
+    if (!block_.empty() && row == bottom_ + 1 && row_ == block_) {
+      bottom_ = row;
+      row_.clear();
+      return;
+    }
+    setBlock();
+    block_.swap(row_);
+    top_ = bottom_ = row;
+  }
+  // Asking whether the row is a comment row made its first cell the current one.
+  void RowReached(std::int32_t row) { current_ = {row, 1}; }
+  // Sets the marks not yet set and places the current cell.
+  void Set() {
+    setBlock();
+    if (current_.row > 0) {
+      book_.SetSheet(sheet_);
+      book_.SetSelection(current_.row, current_.col, current_.row, current_.col);
+    }
   }
 
 private:
@@ -60,17 +69,43 @@ private:
     std::int16_t col;
     bool recolour, ok;
     std::string msg;
+    bool operator==(const Mark&) const = default;
   };
+  struct Place {
+    std::int32_t row = 0, col = 0;
+  };
+
+  void setBlock() {
+    if (block_.empty()) return;
+    book_.SetSheet(sheet_);
+    forEachRun([](const Mark& a, const Mark& b) { return a.recolour == b.recolour && a.ok == b.ok; },
+               [&](const Mark& m, std::int16_t first, std::int16_t last) {
+                 if (!m.recolour) return;
+                 book_.SetSelection(top_, first, bottom_, last);
+                 book_.SetFont({.Color = m.ok ? WorkbookColor::WindowText : kFailedCellColor});
+               });
+    forEachRun([](const Mark& a, const Mark& b) { return a.msg == b.msg; },
+               [&](const Mark& m, std::int16_t first, std::int16_t last) {
+                 book_.SetSelection(top_, first, bottom_, last);
+                 book_.SetValidationRule("1", m.msg);
+               });
+    block_.clear();
+  }
   template <typename Same, typename Visit>
   void forEachRun(Same&& same, Visit&& visit) const {
-    for (std::size_t from = 0; from < marks_.size();) {
+    for (std::size_t from = 0; from < block_.size();) {
       std::size_t to = from;
-      while (to + 1 < marks_.size() && marks_[to + 1].col == marks_[to].col + 1 && same(marks_[from], marks_[to + 1])) ++to;
-      visit(marks_[from], marks_[from].col, marks_[to].col);
+      while (to + 1 < block_.size() && block_[to + 1].col == block_[to].col + 1 && same(block_[from], block_[to + 1])) ++to;
+      visit(block_[from], block_[from].col, block_[to].col);
       from = to + 1;
     }
   }
-  std::vector<Mark> marks_;
+
+  Workbook& book_;
+  const std::int32_t sheet_;
+  std::vector<Mark> row_, block_;  // the row being checked; the rows top_ to bottom_, alike
+  std::int32_t top_ = 0, bottom_ = 0;
+  Place current_;
 };
 
 }  // namespace
@@ -87,9 +122,12 @@ bool CheckTblRows(CheckRun& run, Workbook& book, std::int32_t sheet, std::string
   if (at < 0) throw VB::Error(9);
   const TblInfo& info = win.TblInfoList[static_cast<std::size_t>(at)];
   const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
-  RowMarks marks;
+  TableMarks marks(book, sheet);
   for (std::int32_t r = first; r <= last; ++r) {
-    if (EmptyLineBV(book, sheet, r) || mWorkspace::IsCommentedRow(book, sheet, r, false)) continue;
+    if (EmptyLineBV(book, sheet, r)) continue;
+    const bool commentRow = mWorkspace::IsCommentedRow(book, sheet, r, false);
+    marks.RowReached(r);
+    if (commentRow) continue;
     book.SetSheet(sheet);
     if (book.NumberRC(kStatusRow, statusCol) < 0) book.SetNumberRC(kStatusRow, statusCol, 0);
     try {
@@ -106,11 +144,14 @@ bool CheckTblRows(CheckRun& run, Workbook& book, std::int32_t sheet, std::string
         allPassed = allPassed && ok;
       }
     } catch (...) {
-      marks.Set(book, sheet, r);  // the cells checked before the failure keep their marks
+      // The cells checked before the failure keep their marks.
+      marks.EndRow(r);
+      marks.Set();
       throw;
     }
-    marks.Set(book, sheet, r);
+    marks.EndRow(r);
   }
+  marks.Set();
   return allPassed;
 }
 
