@@ -322,17 +322,19 @@ bool rangeExempt(const Cell& cell) {
 
 }  // namespace
 
-bool CheckCellValue(CheckRun& run, const CellValue& value, std::string_view title,
-                    const TblInfo& info, Workbook& book, std::int16_t sheet, std::int32_t row,
-                    std::int16_t col, std::string& msg) {
+TableCellCheck::TableCellCheck(CheckRun& run, std::string_view title, const TblInfo& info, Workbook& book,
+                               std::int16_t sheet)
+    : run_(run), title_(title), info_(info), book_(book), sheet_(sheet), rules_(RulesOfTable(title)) {}
+
+bool TableCellCheck::operator()(const CellValue& value, std::int32_t row, std::int16_t col, std::string& msg) const {
   // Asked for every cell: one blank put in place, not a text assigned.
   msg.clear();
   msg.push_back(' ');
   bool verdict = true;
   bool inRules = true;
-  Cell cell{run, value, title, book, sheet, row, col, verdict, msg};
+  Cell cell{run_, value, title_, book_, sheet_, row, col, verdict, msg};
   try {
-    for (const Rule& rule : RulesOfTable(title)) {
+    for (const Rule& rule : rules_) {
       if (!applies(rule, cell)) continue;
       const Outcome outcome = evaluate(rule, cell);
       if (!outcome.Ran || (rule.FailOnly && outcome.Pass)) continue;
@@ -341,20 +343,26 @@ bool CheckCellValue(CheckRun& run, const CellValue& value, std::string_view titl
     }
     inRules = false;
     // The lookups may have moved the workbook to another sheet.
-    book.SetSheet(sheet);
-    if (book.EnableProtection()) return verdict;
+    if (book_.Sheet() != sheet_) book_.SetSheet(sheet_);
+    if (book_.EnableProtection()) return verdict;
     if (verdict) {
-      verdict = IsValueInRange(value, col, info) || rangeExempt(cell);
+      verdict = IsValueInRange(value, col, info_) || rangeExempt(cell);
       if (!verdict) {
         const auto at = static_cast<std::size_t>(col - 1);
-        msg = "Check The Range.The Value Should Be Between " + limitText(info.LowLimits.at(at)) +
-              " and " + limitText(info.UpLimits.at(at));
+        msg = "Check The Range.The Value Should Be Between " + limitText(info_.LowLimits.at(at)) +
+              " and " + limitText(info_.UpLimits.at(at));
       }
     }
-    if (!VB::Trim(msg).empty()) msg = "ERROR: " + msg + "  ";
+    if (msg.find_first_not_of(' ') != std::string::npos) msg = "ERROR: " + msg + "  ";
     return verdict;
   } catch (const std::exception&) {
     msg = "Input Error!";
     return inRules ? false : verdict;
   }
+}
+
+bool CheckCellValue(CheckRun& run, const CellValue& value, std::string_view title,
+                    const TblInfo& info, Workbook& book, std::int16_t sheet, std::int32_t row,
+                    std::int16_t col, std::string& msg) {
+  return TableCellCheck(run, title, info, book, sheet)(value, row, col, msg);
 }

@@ -8,11 +8,13 @@
 #include "workbook.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 class frmPelmora;
 class CheckServices;
+struct Rule;
 
 // One check run of a project window: a single cell's check or a whole check. It keeps the index
 // of every table looked up, so the tables must not change while it lives.
@@ -32,3 +34,19 @@ public:
 bool CheckCellValue(CheckRun& run, const CellValue& value, std::string_view title,
                     const TblInfo& info, Workbook& book, std::int16_t sheet, std::int32_t row,
                     std::int16_t col, std::string& msg);
+
+// The cells of one table checked one after another, each as CheckCellValue checks it, with the
+// table's rules found once.
+class TableCellCheck {
+public:
+  TableCellCheck(CheckRun& run, std::string_view title, const TblInfo& info, Workbook& book, std::int16_t sheet);
+  bool operator()(const CellValue& value, std::int32_t row, std::int16_t col, std::string& msg) const;
+
+private:
+  CheckRun& run_;
+  std::string_view title_;
+  const TblInfo& info_;
+  Workbook& book_;
+  std::int16_t sheet_;
+  std::span<const Rule> rules_;
+};

@@ -123,6 +123,7 @@ bool CheckTblRows(CheckRun& run, Workbook& book, std::int32_t sheet, std::string
   const TblInfo& info = win.TblInfoList[static_cast<std::size_t>(at)];
   const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
   TableMarks marks(book, sheet);
+  const TableCellCheck check(run, title, info, book, static_cast<std::int16_t>(sheet));
   for (std::int32_t r = first; r <= last; ++r) {
     if (EmptyLineBV(book, sheet, r)) continue;
     const bool commentRow = mWorkspace::IsCommentedRow(book, sheet, r, false);
@@ -134,9 +135,8 @@ bool CheckTblRows(CheckRun& run, Workbook& book, std::int32_t sheet, std::string
       for (std::int16_t c = 1; c <= info.NumCols; ++c) {
         const CellValue value = cellValue(book, sheet, r, c, info.ColKinds.at(static_cast<std::size_t>(c - 1)));
         std::string msg;
-        const bool ok = CheckCellValue(run, value, title, info, book, static_cast<std::int16_t>(sheet),
-                                       r, c, msg);
-        book.SetSheet(sheet);
+        const bool ok = check(value, r, c, msg);
+        if (book.Sheet() != sheet) book.SetSheet(sheet);  // a failed rule may have left another one
         const bool recolour = book.FormatRC(r, c).Font.Color != WorkbookColor::Comment;
         if (recolour && !ok) book.SetNumberRC(kStatusRow, statusCol, book.NumberRC(kStatusRow, statusCol) + 1);
         if (!ok && failed) failed(r, c, msg);
