@@ -8,6 +8,7 @@
 #include "table_rows.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -37,20 +38,30 @@ class TableMarks {
 public:
   TableMarks(Workbook& book, std::int32_t sheet) : book_(book), sheet_(sheet) {}
 
-  void Add(std::int16_t col, bool recolour, bool ok, std::string msg) {
-    row_.push_back({col, recolour, ok, std::move(msg)});
+  // The message of the row's next mark, for the cell's check to write; the messages' texts are
+  // kept from row to row, not made for each cell.
+  std::string& NextMessage() {
+    if (row_.size == row_.marks.size()) row_.marks.emplace_back();
+    return row_.marks[row_.size].msg;
+  }
+  // The next mark, with the message written.
+  void Add(std::int16_t col, bool recolour, bool ok) {
+    Mark& m = row_.marks[row_.size++];
+    m.col = col;
+    m.recolour = recolour;
+    m.ok = ok;
   }
   // The marks added since the last row are row's.
   void EndRow(std::int32_t row) {
-    if (row_.empty()) return;
-    current_ = {row, row_.back().col};
-    if (!block_.empty() && row == bottom_ + 1 && row_ == block_) {
+    if (row_.size == 0) return;
+    current_ = {row, row_.marks[row_.size - 1].col};
+    if (block_.size > 0 && row == bottom_ + 1 && row_.Same(block_)) {
       bottom_ = row;
-      row_.clear();
+      row_.size = 0;
       return;
     }
     setBlock();
-    block_.swap(row_);
+    std::swap(block_, row_);
     top_ = bottom_ = row;
   }
   // Asking whether the row is a comment row made its first cell the current one.
@@ -66,17 +77,25 @@ public:
 
 private:
   struct Mark {
-    std::int16_t col;
-    bool recolour, ok;
+    std::int16_t col = 0;
+    bool recolour = false, ok = false;
     std::string msg;
     bool operator==(const Mark&) const = default;
+  };
+  // The first size marks are a row's.
+  struct Marks {
+    std::vector<Mark> marks;
+    std::size_t size = 0;
+    bool Same(const Marks& other) const {
+      return size == other.size && std::equal(marks.begin(), marks.begin() + size, other.marks.begin());
+    }
   };
   struct Place {
     std::int32_t row = 0, col = 0;
   };
 
   void setBlock() {
-    if (block_.empty()) return;
+    if (block_.size == 0) return;
     book_.SetSheet(sheet_);
     forEachRun([](const Mark& a, const Mark& b) { return a.recolour == b.recolour && a.ok == b.ok; },
                [&](const Mark& m, std::int16_t first, std::int16_t last) {
@@ -89,21 +108,22 @@ private:
                  book_.SetSelection(top_, first, bottom_, last);
                  book_.SetValidationRule("1", m.msg);
                });
-    block_.clear();
+    block_.size = 0;
   }
   template <typename Same, typename Visit>
   void forEachRun(Same&& same, Visit&& visit) const {
-    for (std::size_t from = 0; from < block_.size();) {
+    const std::vector<Mark>& marks = block_.marks;
+    for (std::size_t from = 0; from < block_.size;) {
       std::size_t to = from;
-      while (to + 1 < block_.size() && block_[to + 1].col == block_[to].col + 1 && same(block_[from], block_[to + 1])) ++to;
-      visit(block_[from], block_[from].col, block_[to].col);
+      while (to + 1 < block_.size && marks[to + 1].col == marks[to].col + 1 && same(marks[from], marks[to + 1])) ++to;
+      visit(marks[from], marks[from].col, marks[to].col);
       from = to + 1;
     }
   }
 
   Workbook& book_;
   const std::int32_t sheet_;
-  std::vector<Mark> row_, block_;  // the row being checked; the rows top_ to bottom_, alike
+  Marks row_, block_;  // the row being checked; the rows top_ to bottom_, alike
   std::int32_t top_ = 0, bottom_ = 0;
   Place current_;
 };
@@ -134,13 +154,13 @@ bool CheckTblRows(CheckRun& run, Workbook& book, std::int32_t sheet, std::string
     try {
       for (std::int16_t c = 1; c <= info.NumCols; ++c) {
         const CellValue value = cellValue(book, sheet, r, c, info.ColKinds.at(static_cast<std::size_t>(c - 1)));
-        std::string msg;
+        std::string& msg = marks.NextMessage();
         const bool ok = check(value, r, c, msg);
         if (book.Sheet() != sheet) book.SetSheet(sheet);  // a failed rule may have left another one
         const bool recolour = book.FormatRC(r, c).Font.Color != WorkbookColor::Comment;
         if (recolour && !ok) book.SetNumberRC(kStatusRow, statusCol, book.NumberRC(kStatusRow, statusCol) + 1);
         if (!ok && failed) failed(r, c, msg);
-        marks.Add(c, recolour, ok, std::move(msg));
+        marks.Add(c, recolour, ok);
         allPassed = allPassed && ok;
       }
     } catch (...) {
