@@ -8,6 +8,7 @@
 #include "pelmora.h"
 #include "sheet_names.h"
 #include "table_definitions.h"
+#include "table_lookup.h"
 #include "table_rows.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
@@ -321,6 +322,15 @@ bool rangeExempt(const Cell& cell) {
 }
 
 }  // namespace
+
+const TblInfo* CheckRun::Record(std::string_view title) {
+  auto at = records_.find(title);
+  if (at == records_.end()) {
+    const auto& list = Window.TblInfoList;
+    at = records_.emplace(title, General::FindTblIndex(title, list, static_cast<std::int16_t>(list.size() - 1))).first;
+  }
+  return at->second < 0 ? nullptr : &Window.TblInfoList[static_cast<std::size_t>(at->second)];
+}
 
 TableCellCheck::TableCellCheck(CheckRun& run, std::string_view title, const TblInfo& info, Workbook& book,
                                std::int16_t sheet)

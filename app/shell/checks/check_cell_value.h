@@ -8,6 +8,8 @@
 #include "workbook.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,13 +19,21 @@ class CheckServices;
 struct Rule;
 
 // One check run of a project window: a single cell's check or a whole check. It keeps the index
-// of every table looked up, so the tables must not change while it lives.
+// of every table looked up and the place of every table record found, so the tables and the
+// window's record list must not change while it lives.
 class CheckRun {
 public:
   CheckRun(frmPelmora& win, CheckServices& services) : Window(win), Services(services), Lookups(win) {}
   frmPelmora& Window;
   CheckServices& Services;
   IdLookups Lookups;
+
+  // The record of the title in the window's record list (General::FindTblIndex over the whole
+  // list), found once for each title; null when the list has none.
+  const TblInfo* Record(std::string_view title);
+
+private:
+  std::map<std::string, std::int16_t, std::less<>> records_;
 };
 
 // True when the value is acceptable. The message becomes " " when nothing was to be said, else

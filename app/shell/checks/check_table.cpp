@@ -4,7 +4,6 @@
 #include "find_tables.h"
 #include "pelmora.h"
 #include "row_marks.h"
-#include "table_lookup.h"
 #include "table_rows.h"
 #include "vb_rules.h"
 
@@ -132,15 +131,13 @@ private:
 
 bool CheckTblRows(CheckRun& run, Workbook& book, std::int32_t sheet, std::string_view title,
                   const CellFailure& failed) {
-  frmPelmora& win = run.Window;
   book.SetSheet(sheet);
   bool allPassed = true;
   const std::int32_t statusCol = book.MaxCol();
   book.SetNumberRC(kStatusRow, statusCol, -1);
-  const std::int16_t at = General::FindTblIndex(title, win.TblInfoList,
-                                                static_cast<std::int16_t>(win.TblInfoList.size() - 1));
-  if (at < 0) throw VB::Error(9);
-  const TblInfo& info = win.TblInfoList[static_cast<std::size_t>(at)];
+  const TblInfo* record = run.Record(title);
+  if (!record) throw VB::Error(9);
+  const TblInfo& info = *record;
   const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
   TableMarks marks(book, sheet);
   const TableCellCheck check(run, title, info, book, static_cast<std::int16_t>(sheet));
