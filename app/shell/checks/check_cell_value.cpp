@@ -13,6 +13,7 @@
 #include "text_helpers.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <optional>
@@ -50,12 +51,14 @@ struct Outcome {
 Outcome pass(bool ok, std::string_view message = {}) { return {true, ok, message}; }
 constexpr Outcome kNotRun{false, true, {}};
 
+// The list's words are separated by blanks; read in place, as the list is asked at every cell.
 bool inStandards(std::string_view list, std::string_view standard) {
   if (list.empty()) return true;
-  std::vector<std::string> words;
-  General::SplitString(list, " ", words);
-  for (const auto& w : words)
-    if (w == standard) return true;
+  for (std::size_t from = 0; from < list.size();) {
+    const std::size_t end = std::min(list.find(' ', from), list.size());
+    if (end > from && list.substr(from, end - from) == standard) return true;
+    from = end + 1;
+  }
   return false;
 }
 

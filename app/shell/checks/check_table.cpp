@@ -132,7 +132,7 @@ private:
 bool CheckTblRows(CheckRun& run, Workbook& book, std::int32_t sheet, std::string_view title,
                   const CellFailure& failed) {
   book.SetSheet(sheet);
-  bool allPassed = true;
+  bool allPassed = true, rowChecked = false;
   const std::int32_t statusCol = book.MaxCol();
   book.SetNumberRC(kStatusRow, statusCol, -1);
   const TblInfo* record = run.Record(title);
@@ -146,14 +146,15 @@ bool CheckTblRows(CheckRun& run, Workbook& book, std::int32_t sheet, std::string
     const bool commentRow = mWorkspace::IsCommentedRow(book, sheet, r, false);
     marks.RowReached(r);
     if (commentRow) continue;
-    book.SetSheet(sheet);
-    if (book.NumberRC(kStatusRow, statusCol) < 0) book.SetNumberRC(kStatusRow, statusCol, 0);
+    // Asking for a comment row made the sheet active.
+    if (!rowChecked) book.SetNumberRC(kStatusRow, statusCol, 0);
+    rowChecked = true;
     try {
       for (std::int16_t c = 1; c <= info.NumCols; ++c) {
         const CellValue value = cellValue(book, sheet, r, c, info.ColKinds.at(static_cast<std::size_t>(c - 1)));
         std::string& msg = marks.NextMessage();
         const bool ok = check(value, r, c, msg);
-        if (book.Sheet() != sheet) book.SetSheet(sheet);  // a failed rule may have left another one
+        if (book.Sheet() != sheet) book.SetSheet(sheet);  // a rule that failed may have left another one
         const bool recolour = book.FormatRC(r, c).Font.Color != WorkbookColor::Comment;
         if (recolour && !ok) book.SetNumberRC(kStatusRow, statusCol, book.NumberRC(kStatusRow, statusCol) + 1);
         if (!ok && failed) failed(r, c, msg);
