@@ -324,6 +324,18 @@ bool rangeExempt(const Cell& cell) {
   return standard == "I" && cell.Title == "WIND LOADING" && cell.Col == 4;
 }
 
+// The rules in order over the cell: the verdict and message are those of the last rule that
+// decided. Kept out of line, for most tables have no rules and their cells take the short way.
+[[gnu::noinline]] void applyRules(RuleSet rules, Cell& cell) {
+  for (const Rule& rule : rules) {
+    if (!applies(rule, cell)) continue;
+    const Outcome outcome = evaluate(rule, cell);
+    if (!outcome.Ran || (rule.FailOnly && outcome.Pass)) continue;
+    cell.Verdict = outcome.Pass;
+    if (!cell.Verdict) cell.Msg = outcome.Message.empty() ? rule.Message : outcome.Message;
+  }
+}
+
 }  // namespace
 
 const TblInfo* CheckRun::Record(std::string_view title) {
@@ -347,13 +359,7 @@ bool TableCellCheck::operator()(const CellValue& value, std::int32_t row, std::i
   bool inRules = true;
   Cell cell{run_, value, title_, book_, sheet_, row, col, verdict, msg};
   try {
-    for (const Rule& rule : rules_) {
-      if (!applies(rule, cell)) continue;
-      const Outcome outcome = evaluate(rule, cell);
-      if (!outcome.Ran || (rule.FailOnly && outcome.Pass)) continue;
-      verdict = outcome.Pass;
-      if (!verdict) msg = outcome.Message.empty() ? rule.Message : outcome.Message;
-    }
+    if (!rules_.empty()) applyRules(rules_, cell);
     inRules = false;
     // The lookups may have moved the workbook to another sheet.
     if (book_.Sheet() != sheet_) book_.SetSheet(sheet_);
