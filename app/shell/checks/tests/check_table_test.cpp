@@ -126,27 +126,27 @@ TEST_F(Table, EveryCellOfALongTableTakesItsOwnCheckVerdict) {
                      {"X", "11", "0", "10", "20"}, {"X", "1", "0", "10", "20"}, {""},
                      {"X", "1", "0", "10", "20"}, {"X", "1", "0", "10", "20"}, {"Q", "1", "0", "10", "20"},
                      {"Q", "1", "0", "10", "20"}, {"X", "1", "0", "30", "20"}};
-  const auto long_ = table("LATTICE PANEL GEOMETRY", rows, 7);
-  comment(book, long_, 9);
-  comment(book, long_, 4, 3);
+  const auto longTable = table("LATTICE PANEL GEOMETRY", rows, 7);
+  comment(book, longTable, 9);
+  comment(book, longTable, 4, 3);
   CheckRun checks(win, services);
-  CheckTblRows(checks, book, long_, "LATTICE PANEL GEOMETRY", {});
+  CheckTblRows(checks, book, longTable, "LATTICE PANEL GEOMETRY", {});
   const TblInfo& info = win.TblInfoList[1];
   const std::set<std::int32_t> skipped = {7, 9};
   int failures = 0, passes = 0;
   for (std::int32_t r = 2; r <= 12; ++r) {
     for (std::int16_t c = 1; c <= 5; ++c) {
-      book.SetSheet(long_);
+      book.SetSheet(longTable);
       const auto* v = book.ValidationRC(r, c);
       const std::int32_t colour = book.FormatRC(r, c).Font.Color;
       if (skipped.count(r)) {
         EXPECT_EQ(v, nullptr) << r << "," << c;
         continue;
       }
-      const CellValue value = c == 1 ? CellValue{book.TextSRC(long_, r, c)} : CellValue{book.NumberSRC(long_, r, c)};
+      const CellValue value = c == 1 ? CellValue{book.TextSRC(longTable, r, c)} : CellValue{book.NumberSRC(longTable, r, c)};
       std::string msg;
       const bool ok = CheckCellValue(checks, value, "LATTICE PANEL GEOMETRY", info, book,
-                                     static_cast<std::int16_t>(long_), r, c, msg);
+                                     static_cast<std::int16_t>(longTable), r, c, msg);
       (ok ? passes : failures) += 1;
       ASSERT_NE(v, nullptr) << r << "," << c;
       EXPECT_EQ(v->Text, msg) << r << "," << c;
