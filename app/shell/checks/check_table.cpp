@@ -154,7 +154,9 @@ bool CheckTblRows(CheckRun& run, Workbook& book, std::int32_t sheet, std::string
         const CellValue value = cellValue(book, sheet, r, c, info.ColKinds.at(static_cast<std::size_t>(c - 1)));
         std::string& msg = marks.NextMessage();
         const bool ok = check(value, r, c, msg);
-        if (book.Sheet() != sheet) book.SetSheet(sheet);  // a rule that failed may have left another one
+        // A passed check returns with the sheet active; an error in the rules, which fails the
+        // cell, may have left another one.
+        if (!ok && book.Sheet() != sheet) book.SetSheet(sheet);
         const bool recolour = book.FormatRC(r, c).Font.Color != WorkbookColor::Comment;
         if (recolour && !ok) book.SetNumberRC(kStatusRow, statusCol, book.NumberRC(kStatusRow, statusCol) + 1);
         if (!ok && failed) failed(r, c, msg);
