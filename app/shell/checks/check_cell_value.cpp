@@ -8,10 +8,12 @@
 #include "pelmora.h"
 #include "sheet_names.h"
 #include "table_definitions.h"
+#include "table_lookup.h"
 #include "table_rows.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <optional>
@@ -49,12 +51,14 @@ struct Outcome {
 Outcome pass(bool ok, std::string_view message = {}) { return {true, ok, message}; }
 constexpr Outcome kNotRun{false, true, {}};
 
+// The list's words are separated by blanks; read in place, as the list is asked at every cell.
 bool inStandards(std::string_view list, std::string_view standard) {
   if (list.empty()) return true;
-  std::vector<std::string> words;
-  General::SplitString(list, " ", words);
-  for (const auto& w : words)
-    if (w == standard) return true;
+  for (std::size_t from = 0; from < list.size();) {
+    const std::size_t end = std::min(list.find(' ', from), list.size());
+    if (end > from && list.substr(from, end - from) == standard) return true;
+    from = end + 1;
+  }
   return false;
 }
 
@@ -320,41 +324,64 @@ bool rangeExempt(const Cell& cell) {
   return standard == "I" && cell.Title == "WIND LOADING" && cell.Col == 4;
 }
 
+// The rules in order over the cell: the verdict and message are those of the last rule that
+// decided. Kept out of line, for most tables have no rules and their cells take the short way.
+[[gnu::noinline]] void applyRules(RuleSet rules, Cell& cell) {
+  for (const Rule& rule : rules) {
+    if (!applies(rule, cell)) continue;
+    const Outcome outcome = evaluate(rule, cell);
+    if (!outcome.Ran || (rule.FailOnly && outcome.Pass)) continue;
+    cell.Verdict = outcome.Pass;
+    if (!cell.Verdict) cell.Msg = outcome.Message.empty() ? rule.Message : outcome.Message;
+  }
+}
+
 }  // namespace
 
-bool CheckCellValue(CheckRun& run, const CellValue& value, std::string_view title,
-                    const TblInfo& info, Workbook& book, std::int16_t sheet, std::int32_t row,
-                    std::int16_t col, std::string& msg) {
+const TblInfo* CheckRun::Record(std::string_view title) {
+  auto at = records_.find(title);
+  if (at == records_.end()) {
+    const auto& list = Window.TblInfoList;
+    at = records_.emplace(title, General::FindTblIndex(title, list, static_cast<std::int16_t>(list.size() - 1))).first;
+  }
+  return at->second < 0 ? nullptr : &Window.TblInfoList[static_cast<std::size_t>(at->second)];
+}
+
+TableCellCheck::TableCellCheck(CheckRun& run, std::string_view title, const TblInfo& info, Workbook& book,
+                               std::int16_t sheet)
+    : run_(run), title_(title), info_(info), book_(book), sheet_(sheet), rules_(RulesOfTable(title)) {}
+
+bool TableCellCheck::operator()(const CellValue& value, std::int32_t row, std::int16_t col, std::string& msg) const {
   // Asked for every cell: one blank put in place, not a text assigned.
   msg.clear();
   msg.push_back(' ');
   bool verdict = true;
   bool inRules = true;
-  Cell cell{run, value, title, book, sheet, row, col, verdict, msg};
+  Cell cell{run_, value, title_, book_, sheet_, row, col, verdict, msg};
   try {
-    for (const Rule& rule : RulesOfTable(title)) {
-      if (!applies(rule, cell)) continue;
-      const Outcome outcome = evaluate(rule, cell);
-      if (!outcome.Ran || (rule.FailOnly && outcome.Pass)) continue;
-      verdict = outcome.Pass;
-      if (!verdict) msg = outcome.Message.empty() ? rule.Message : outcome.Message;
-    }
+    if (!rules_.empty()) applyRules(rules_, cell);
     inRules = false;
     // The lookups may have moved the workbook to another sheet.
-    book.SetSheet(sheet);
-    if (book.EnableProtection()) return verdict;
+    if (book_.Sheet() != sheet_) book_.SetSheet(sheet_);
+    if (book_.EnableProtection()) return verdict;
     if (verdict) {
-      verdict = IsValueInRange(value, col, info) || rangeExempt(cell);
+      verdict = IsValueInRange(value, col, info_) || rangeExempt(cell);
       if (!verdict) {
         const auto at = static_cast<std::size_t>(col - 1);
-        msg = "Check The Range.The Value Should Be Between " + limitText(info.LowLimits.at(at)) +
-              " and " + limitText(info.UpLimits.at(at));
+        msg = "Check The Range.The Value Should Be Between " + limitText(info_.LowLimits.at(at)) +
+              " and " + limitText(info_.UpLimits.at(at));
       }
     }
-    if (!VB::Trim(msg).empty()) msg = "ERROR: " + msg + "  ";
+    if (msg.find_first_not_of(' ') != std::string::npos) msg = "ERROR: " + msg + "  ";
     return verdict;
   } catch (const std::exception&) {
     msg = "Input Error!";
     return inRules ? false : verdict;
   }
+}
+
+bool CheckCellValue(CheckRun& run, const CellValue& value, std::string_view title,
+                    const TblInfo& info, Workbook& book, std::int16_t sheet, std::int32_t row,
+                    std::int16_t col, std::string& msg) {
+  return TableCellCheck(run, title, info, book, sheet)(value, row, col, msg);
 }

@@ -8,20 +8,32 @@
 #include "workbook.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
 class frmPelmora;
 class CheckServices;
+struct Rule;
 
 // One check run of a project window: a single cell's check or a whole check. It keeps the index
-// of every table looked up, so the tables must not change while it lives.
+// of every table looked up and the place of every table record found, so the tables and the
+// window's record list must not change while it lives.
 class CheckRun {
 public:
   CheckRun(frmPelmora& win, CheckServices& services) : Window(win), Services(services), Lookups(win) {}
   frmPelmora& Window;
   CheckServices& Services;
   IdLookups Lookups;
+
+  // The record of the title in the window's record list (General::FindTblIndex over the whole
+  // list), found once for each title; null when the list has none.
+  const TblInfo* Record(std::string_view title);
+
+private:
+  std::map<std::string, std::int16_t, std::less<>> records_;
 };
 
 // True when the value is acceptable. The message becomes " " when nothing was to be said, else
@@ -32,3 +44,19 @@ public:
 bool CheckCellValue(CheckRun& run, const CellValue& value, std::string_view title,
                     const TblInfo& info, Workbook& book, std::int16_t sheet, std::int32_t row,
                     std::int16_t col, std::string& msg);
+
+// The cells of one table checked one after another, each as CheckCellValue checks it, with the
+// table's rules found once.
+class TableCellCheck {
+public:
+  TableCellCheck(CheckRun& run, std::string_view title, const TblInfo& info, Workbook& book, std::int16_t sheet);
+  bool operator()(const CellValue& value, std::int32_t row, std::int16_t col, std::string& msg) const;
+
+private:
+  CheckRun& run_;
+  std::string_view title_;
+  const TblInfo& info_;
+  Workbook& book_;
+  std::int16_t sheet_;
+  std::span<const Rule> rules_;
+};

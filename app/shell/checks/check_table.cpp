@@ -4,10 +4,10 @@
 #include "find_tables.h"
 #include "pelmora.h"
 #include "row_marks.h"
-#include "table_lookup.h"
 #include "table_rows.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -28,89 +28,150 @@ CellValue cellValue(const Workbook& book, std::int32_t sheet, std::int32_t row, 
 
 namespace {
 
-// The marks a checked row's cells take: each cell's font colour (unless it has the comment look)
-// and its message as its note, set once over each run of cells that take the same, which leaves
-// every cell as marking it alone would.
-class RowMarks {
+// The marks a table's checked cells take: each cell's font colour (unless it has the comment look)
+// and its message as its note. They are set once over each block of consecutive rows whose cells
+// take the same marks column by column, and within it over each run of columns that take the same,
+// which leaves every cell as marking it alone would. The current cell is left where marking row by
+// row leaves it: the last cell marked, or the first cell of a row reached after it.
+class TableMarks {
 public:
-  void Add(std::int16_t col, bool recolour, bool ok, std::string msg) {
-    marks_.push_back({col, recolour, ok, std::move(msg)});
+  TableMarks(Workbook& book, std::int32_t sheet) : book_(book), sheet_(sheet) {}
+
+  // The message of the row's next mark, for the cell's check to write; the messages' texts are
+  // kept from row to row, not made for each cell.
+  std::string& NextMessage() {
+    if (row_.size == row_.marks.size()) row_.marks.emplace_back();
+    return row_.marks[row_.size].msg;
   }
-  void Set(Workbook& book, std::int32_t sheet, std::int32_t row) {
-    if (marks_.empty()) return;
-    book.SetSheet(sheet);
-    forEachRun([](const Mark& a, const Mark& b) { return a.recolour == b.recolour && a.ok == b.ok; },
-               [&](const Mark& m, std::int16_t first, std::int16_t last) {
-                 if (!m.recolour) return;
-                 book.SetSelection(row, first, row, last);
-                 book.SetFont({.Color = m.ok ? WorkbookColor::WindowText : kFailedCellColor});
-               });
-    forEachRun([](const Mark& a, const Mark& b) { return a.msg == b.msg; },
-               [&](const Mark& m, std::int16_t first, std::int16_t last) {
-                 book.SetSelection(row, first, row, last);
-                 book.SetValidationRule("1", m.msg);
-               });
-    const std::int16_t lastCol = marks_.back().col;
-    book.SetSelection(row, lastCol, row, lastCol);
-    marks_.clear();
+  // The next mark, with the message written.
+  void Add(std::int16_t col, bool recolour, bool ok) {
+    Mark& m = row_.marks[row_.size++];
+    m.col = col;
+    m.recolour = recolour;
+    m.ok = ok;
+  }
+  // The marks added since the last row are row's.
+  void EndRow(std::int32_t row) {
+    if (row_.size == 0) return;
+    current_ = {row, row_.marks[row_.size - 1].col};
+    if (block_.size > 0 && row == bottom_ + 1 && row_.Same(block_)) {
+      bottom_ = row;
+      row_.size = 0;
+      return;
+    }
+    setBlock();
+    std::swap(block_, row_);
+    top_ = bottom_ = row;
+  }
+  // Asking whether the row is a comment row made its first cell the current one.
+  void RowReached(std::int32_t row) { current_ = {row, 1}; }
+  // Sets the marks not yet set and places the current cell.
+  void Set() {
+    setBlock();
+    if (current_.row > 0) {
+      book_.SetSheet(sheet_);
+      book_.SetSelection(current_.row, current_.col, current_.row, current_.col);
+    }
   }
 
 private:
   struct Mark {
-    std::int16_t col;
-    bool recolour, ok;
+    std::int16_t col = 0;
+    bool recolour = false, ok = false;
     std::string msg;
+    bool operator==(const Mark&) const = default;
   };
+  // The first size marks are a row's.
+  struct Marks {
+    std::vector<Mark> marks;
+    std::size_t size = 0;
+    bool Same(const Marks& other) const {
+      return size == other.size && std::equal(marks.begin(), marks.begin() + size, other.marks.begin());
+    }
+  };
+  struct Place {
+    std::int32_t row = 0, col = 0;
+  };
+
+  void setBlock() {
+    if (block_.size == 0) return;
+    book_.SetSheet(sheet_);
+    forEachRun([](const Mark& a, const Mark& b) { return a.recolour == b.recolour && a.ok == b.ok; },
+               [&](const Mark& m, std::int16_t first, std::int16_t last) {
+                 if (!m.recolour) return;
+                 book_.SetSelection(top_, first, bottom_, last);
+                 book_.SetFont({.Color = m.ok ? WorkbookColor::WindowText : kFailedCellColor});
+               });
+    forEachRun([](const Mark& a, const Mark& b) { return a.msg == b.msg; },
+               [&](const Mark& m, std::int16_t first, std::int16_t last) {
+                 book_.SetSelection(top_, first, bottom_, last);
+                 book_.SetValidationRule("1", m.msg);
+               });
+    block_.size = 0;
+  }
   template <typename Same, typename Visit>
   void forEachRun(Same&& same, Visit&& visit) const {
-    for (std::size_t from = 0; from < marks_.size();) {
+    const std::vector<Mark>& marks = block_.marks;
+    for (std::size_t from = 0; from < block_.size;) {
       std::size_t to = from;
-      while (to + 1 < marks_.size() && marks_[to + 1].col == marks_[to].col + 1 && same(marks_[from], marks_[to + 1])) ++to;
-      visit(marks_[from], marks_[from].col, marks_[to].col);
+      while (to + 1 < block_.size && marks[to + 1].col == marks[to].col + 1 && same(marks[from], marks[to + 1])) ++to;
+      visit(marks[from], marks[from].col, marks[to].col);
       from = to + 1;
     }
   }
-  std::vector<Mark> marks_;
+
+  Workbook& book_;
+  const std::int32_t sheet_;
+  Marks row_, block_;  // the row being checked; the rows top_ to bottom_, alike
+  std::int32_t top_ = 0, bottom_ = 0;
+  Place current_;
 };
 
 }  // namespace
 
 bool CheckTblRows(CheckRun& run, Workbook& book, std::int32_t sheet, std::string_view title,
                   const CellFailure& failed) {
-  frmPelmora& win = run.Window;
   book.SetSheet(sheet);
-  bool allPassed = true;
+  bool allPassed = true, rowChecked = false;
   const std::int32_t statusCol = book.MaxCol();
   book.SetNumberRC(kStatusRow, statusCol, -1);
-  const std::int16_t at = General::FindTblIndex(title, win.TblInfoList,
-                                                static_cast<std::int16_t>(win.TblInfoList.size() - 1));
-  if (at < 0) throw VB::Error(9);
-  const TblInfo& info = win.TblInfoList[static_cast<std::size_t>(at)];
+  const TblInfo* record = run.Record(title);
+  if (!record) throw VB::Error(9);
+  const TblInfo& info = *record;
   const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
-  RowMarks marks;
+  TableMarks marks(book, sheet);
+  const TableCellCheck check(run, title, info, book, static_cast<std::int16_t>(sheet));
   for (std::int32_t r = first; r <= last; ++r) {
-    if (EmptyLineBV(book, sheet, r) || mWorkspace::IsCommentedRow(book, sheet, r, false)) continue;
-    book.SetSheet(sheet);
-    if (book.NumberRC(kStatusRow, statusCol) < 0) book.SetNumberRC(kStatusRow, statusCol, 0);
+    if (EmptyLineBV(book, sheet, r)) continue;
+    const bool commentRow = mWorkspace::IsCommentedRow(book, sheet, r, false);
+    marks.RowReached(r);
+    if (commentRow) continue;
+    // Asking for a comment row made the sheet active.
+    if (!rowChecked) book.SetNumberRC(kStatusRow, statusCol, 0);
+    rowChecked = true;
     try {
       for (std::int16_t c = 1; c <= info.NumCols; ++c) {
         const CellValue value = cellValue(book, sheet, r, c, info.ColKinds.at(static_cast<std::size_t>(c - 1)));
-        std::string msg;
-        const bool ok = CheckCellValue(run, value, title, info, book, static_cast<std::int16_t>(sheet),
-                                       r, c, msg);
-        book.SetSheet(sheet);
+        std::string& msg = marks.NextMessage();
+        const bool ok = check(value, r, c, msg);
+        // A passed check returns with the sheet active; an error in the rules, which fails the
+        // cell, may have left another one.
+        if (!ok && book.Sheet() != sheet) book.SetSheet(sheet);
         const bool recolour = book.FormatRC(r, c).Font.Color != WorkbookColor::Comment;
         if (recolour && !ok) book.SetNumberRC(kStatusRow, statusCol, book.NumberRC(kStatusRow, statusCol) + 1);
         if (!ok && failed) failed(r, c, msg);
-        marks.Add(c, recolour, ok, std::move(msg));
+        marks.Add(c, recolour, ok);
         allPassed = allPassed && ok;
       }
     } catch (...) {
-      marks.Set(book, sheet, r);  // the cells checked before the failure keep their marks
+      // The cells checked before the failure keep their marks.
+      marks.EndRow(r);
+      marks.Set();
       throw;
     }
-    marks.Set(book, sheet, r);
+    marks.EndRow(r);
   }
+  marks.Set();
   return allPassed;
 }
 

@@ -69,9 +69,9 @@ bool NeedsRegionCheck(frmPelmora& win, std::string_view title, std::int16_t load
 bool RegionTables::IsRegionDefined(frmPelmora& win, TableCommandHost& host, float bottom, float top,
                                    std::string_view title, std::int16_t loadCase, std::string& msg) {
   msg.clear();
-  auto [at, isNew] = tables_.try_emplace({loadCase, std::string(title)});
-  Table& table = at->second;
-  if (isNew) table = read(win, host, title, loadCase);
+  auto at = tables_.find(std::pair<std::int16_t, std::string_view>(loadCase, title));
+  if (at == tables_.end()) at = tables_.emplace(Key(loadCase, title), read(win, host, title, loadCase)).first;
+  const Table& table = at->second;
   if (!table.checked) return true;
   if (!table.gap.empty()) {
     msg = table.gap;

@@ -53,7 +53,17 @@ private:
   static std::int32_t coveringRow(const std::vector<Region>& regions, float from, float to);
   friend std::int32_t FindCoveringRow(Workbook& book, std::int32_t sheet, float from, float to);
 
-  std::map<std::pair<std::int16_t, std::string>, Table> tables_;
+  // The tables by load case and title, found without a title text made for each lookup.
+  using Key = std::pair<std::int16_t, std::string>;
+  struct KeyOrder {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      return std::pair<std::int16_t, std::string_view>(a.first, a.second) <
+             std::pair<std::int16_t, std::string_view>(b.first, b.second);
+    }
+  };
+  std::map<Key, Table, KeyOrder> tables_;
 };
 
 // Each data row but the first starts where the row before it ended (ignored rows passed over); on

@@ -1,7 +1,6 @@
 // Which rule set checks which table, by the title exactly as the catalogue gives it.
 #include "cell_rules.h"
 
-#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -95,21 +94,14 @@ const TableRules kDispatch[] = {
 
 }  // namespace
 
-// Asked for every cell a data check reads: looked up by hash, not by a walk over the titles.
+// Asked for every table a data check reads and every cell edited: looked up by hash, not by a
+// walk over the titles.
 RuleSet RulesOfTable(std::string_view title) {
   static const std::unordered_map<std::string_view, const RuleSet*> byTitle = [] {
     std::unordered_map<std::string_view, const RuleSet*> map;
     for (const auto& entry : kDispatch) map.emplace(entry.Title, entry.Rules);  // the first of a title
     return map;
   }();
-  // A table's cells are asked one after the other: the last title's rules are kept at hand.
-  thread_local std::string lastTitle;
-  thread_local RuleSet lastRules;
-  thread_local bool known = false;
-  if (known && title == lastTitle) return lastRules;
   const auto found = byTitle.find(title);
-  lastRules = found == byTitle.end() ? RuleSet{} : *found->second;
-  lastTitle = title;
-  known = true;
-  return lastRules;
+  return found == byTitle.end() ? RuleSet{} : *found->second;
 }

@@ -95,4 +95,26 @@ TEST_F(Frame, RangeExceptionsOfStandardsAAndI) {
   }
 }
 
+// A run finds each title's record once and keeps it: titles asked in turn, and again, get their
+// own, a title the list lacks none; a run made after the list changed finds the new records.
+TEST_F(Frame, ARunsRecordsAreThoseOfTheTitlesAsked) {
+  win.TblInfoList = {record("SITE DATA", 2), record("LATTICE PANEL GEOMETRY", 5), record("GUY GEOMETRY", 3)};
+  {
+    CheckRun run(win, services);
+    for (int round = 0; round < 2; ++round) {
+      for (const std::string title : {"GUY GEOMETRY", "SITE DATA", "LATTICE PANEL GEOMETRY"}) {
+        const TblInfo* found = run.Record(title);
+        ASSERT_NE(found, nullptr) << title;
+        EXPECT_EQ(found->Title, title);
+      }
+      EXPECT_EQ(run.Record("NO SUCH TABLE"), nullptr);
+    }
+  }
+  win.TblInfoList.erase(win.TblInfoList.begin());
+  CheckRun later(win, services);
+  EXPECT_EQ(later.Record("SITE DATA"), nullptr);
+  ASSERT_NE(later.Record("GUY GEOMETRY"), nullptr);
+  EXPECT_EQ(later.Record("GUY GEOMETRY"), &win.TblInfoList[1]);
+}
+
 }  // namespace

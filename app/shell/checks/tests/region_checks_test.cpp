@@ -111,6 +111,30 @@ TEST_F(Regions, ExposureTablesOfLoadCasesOnlyForExposureTypeThree) {
   EXPECT_TRUE(IsRegionDefinedInTbl(win, host, 0, 20, "EXPOSURE FACTORS WIND (DIRECT)", 0, msg));  // absent
 }
 
+// One check's tables are kept by load case and title: each question, asked in any order and again,
+// is answered from its own table.
+TEST_F(Regions, TablesKeptForAQuestionAreThoseOfItsLoadCaseAndTitle) {
+  table("SETTINGS", {});
+  Workbook& first = loadCase(3);
+  table(first, "LOAD_C1*EXPOSURE FACTORS ICE (Kiz)", {{"0", "10"}});
+  table(first, "LOAD_C1*EXPOSURE FACTORS WIND (Qh FORMULA)", {{"0", "30"}});
+  Workbook& second = loadCase(3);
+  table(second, "LOAD_C2*EXPOSURE FACTORS ICE (Kiz)", {{"0", "30"}});
+  table(second, "LOAD_C2*EXPOSURE FACTORS WIND (Qh FORMULA)", {{"0", "10"}});
+  RegionTables regions;
+  const auto covers = [&](std::string_view title, std::int16_t n) {
+    std::string msg;
+    return regions.IsRegionDefined(win, host, 0, 20, title, n, msg);
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_FALSE(covers("EXPOSURE FACTORS ICE (Kiz)", 1));
+    EXPECT_TRUE(covers("EXPOSURE FACTORS ICE (Kiz)", 2));
+    EXPECT_TRUE(covers("EXPOSURE FACTORS WIND (Qh FORMULA)", 1));
+    EXPECT_FALSE(covers("EXPOSURE FACTORS WIND (Qh FORMULA)", 2));
+  }
+}
+
 TEST_F(Regions, ContiguityPassesOverIgnoredRows) {
   table("SETTINGS", {});
   const auto sheet = table("PANEL PROPERTIES", {{"0", "10"}, {"50", "60"}, {"10", "20"}});
