@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,7 +26,8 @@ protected:
   void SetUp() override {
     RecordedMessages::SetUp();
     folder = fs::temp_directory_path() /
-             ("rapporta_pictures_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("rapporta_pictures_" + std::to_string(::getpid()) + "_" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
     fs::create_directories(folder / "tmp");
     // Turned photos are copied into the temporary folder: one of the test's own, so that what another

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <unistd.h>
+
 #include "graph_fixture.h"
 
 namespace {
@@ -16,7 +18,7 @@ int PixelsOf(const QImage& image, QColor colour) {
 }
 
 TEST(PainterSurface, AGuyedMastsGraphsArePaintedAndSaved) {
-  const auto folder = std::filesystem::temp_directory_path() / "painted_graphs";
+  const auto folder = std::filesystem::temp_directory_path() / ("painted_graphs_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   ScriptedPrompter prompter;
