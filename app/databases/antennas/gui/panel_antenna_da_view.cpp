@@ -7,6 +7,8 @@
 #include "typed_key_filter.h"
 #include "workbook_view.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,6 +22,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -252,6 +256,7 @@ void frmPanelAntennaDAView::showForm() {
   QStringList headings;
   for (const auto& heading : form_.columnHeadings) headings.push_back(ToQString(heading));
   grid_->SetColumnHeadings(headings);
+  fitGridWidth();
   dataFrame_->setTitle(ToQString(form_.caption));
   name_->setText(ToQString(form_.txtAntName));
   type_->setText(ToQString(form_.txtAntType));
@@ -276,6 +281,13 @@ void frmPanelAntennaDAView::showForm() {
   if (form_.hidden) accept();
 }
 
+void frmPanelAntennaDAView::fitGridWidth() {
+  // All the member columns in sight: no sideways scrolling to reach the orientations.
+  const int columns = grid_->horizontalHeader()->length() + grid_->verticalHeader()->sizeHint().width() +
+                      grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth();
+  grid_->setMinimumWidth(std::max(kGridWidthPixels, columns));
+}
+
 void frmPanelAntennaDAView::placeElementList() {
   elementList_->setVisible(form_.elementListShown);
   if (!form_.elementListShown) return;
@@ -296,6 +308,11 @@ void frmPanelAntennaDAView::showEditMenu(const QPoint& at) {
 }
 
 bool frmPanelAntennaDAView::eventFilter(QObject* target, QEvent* event) {
+  // A number box entered takes the number typed in place of the one it shows ("0", "10").
+  if ((target == unitWeight_ || target == drawUnits_) && event->type() == QEvent::FocusIn) {
+    auto* box = static_cast<QLineEdit*>(target);
+    QTimer::singleShot(0, box, &QLineEdit::selectAll);
+  }
   if (target == name_)
     return FilterTypedKey(*name_, event, [this](const TextBoxState&, std::int16_t key) {
       form_.txtAntName_KeyPress(key);

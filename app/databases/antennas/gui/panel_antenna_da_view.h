@@ -53,6 +53,7 @@ private:
   template <class Work>
   void then(Work work);
   void placeElementList();
+  void fitGridWidth();
   void showEditMenu(const QPoint& at);
 
   frmPanelAntennaDA& form_;
