@@ -118,12 +118,11 @@ TEST(GraphicsEditorJourney, TheToolbarOpensTheTowerAndAPanDragMovesIt) {
   EXPECT_EQ(editor->findChild<QLabel*>("lblSelObj")->text(), "1 of 1");
   EXPECT_TRUE(editor->locOriginGrid()->isVisible());
 
-  // The editor covers the work area: its close box's key leaves it without a window manager's
-  // frame, and the toolbar opens it again.
-  editor->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
-  // The key as the window system hands it to the editor's window.
-  QTest::keyClick(editor->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+  // The editor covers the work area and opened with the keyboard: its close box's key leaves it
+  // without a window manager's frame, and the toolbar opens it again.
+  ASSERT_TRUE(Journey::WaitUntil([&] { return QGuiApplication::focusWindow() == editor->windowHandle(); }));
+  // The key as the window system hands it to the window with the keyboard.
+  QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F4, Qt::AltModifier);
   EXPECT_TRUE(Journey::WaitUntil([&] { return editor.isNull(); }));
   QTest::mouseClick(editorButton, Qt::LeftButton);
   editor = dynamic_cast<frm3DGraphicsView*>(j.view().findChild<QWidget*>("frm3DGraphics"));

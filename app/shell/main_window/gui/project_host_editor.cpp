@@ -46,6 +46,8 @@ void ProjectHost::show3DEditor(frmPelmora& win) {
   editorView_ = new frm3DGraphicsView(*editor_, &view_);
   editorView_->setShapeList(NewShapeListWindow(main_.UserAppDir, main_.Shapes, editorView_));
   editorView_->open();
+  // In front with the keyboard, as when it is raised again: its keys reach it at once.
+  editorView_->activateWindow();
 }
 
 void ProjectHost::close3DEditor(const frmPelmora& win) {
