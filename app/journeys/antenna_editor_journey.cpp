@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -104,6 +105,12 @@ TEST(AntennaEditorJourney, ViewExportAndModifyAnEntry) {
         EXPECT_EQ(editor.grid()->model()->rowCount(), 3);
         EXPECT_EQ(editor.grid()->model()->index(0, 1).data().toString(), "PL");
         EXPECT_EQ(Heading(*editor.grid(), 1), "Elevation(ft)");
+        // The orientations' caption over the two orientation columns.
+        const WorkbookView& grid = *editor.grid();
+        const int middle = editor.label("lblOrientation")->mapToGlobal(editor.label("lblOrientation")->rect().center()).x();
+        const int from = grid.viewport()->mapToGlobal(QPoint(grid.columnViewportPosition(8), 0)).x();
+        EXPECT_GE(middle, from);
+        EXPECT_LT(middle, from + grid.columnWidth(8) + grid.columnWidth(9));
         EXPECT_GT(DrawnPixels(*editor.drawing()), 100) << "the members on the drawing";
         EXPECT_EQ(editor.saveButton()->text(), "Exit");
         EXPECT_FALSE(editor.cancelButton()->isVisible());

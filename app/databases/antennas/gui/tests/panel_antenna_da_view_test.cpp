@@ -145,6 +145,30 @@ TEST_F(EditorView, EveryHeadingFitsItsColumnAndAllColumnsAreInSight) {
   }
 }
 
+// Each group caption stands over the columns it heads, for both kinds of grid.
+TEST_F(EditorView, TheGroupCaptionsStandOverTheirColumns) {
+  struct Span { const char* caption; int first, last; };
+  const Span spans[] = {{"lblMat", 2, 5}, {"lblLoc", 7, 8}, {"lblOrientation", 9, 10}, {"lblElementTypeId", 11, 12}};
+  for (const std::int32_t kind : {1, 2}) {
+    frmPanelAntennaDAView& v = open(kind);
+    QApplication::processEvents();
+    WorkbookView* g = v.grid();
+    const auto columnX = [g](int col) {
+      return g->viewport()->mapToGlobal(QPoint(g->columnViewportPosition(col - 1), 0)).x();
+    };
+    for (const Span& s : spans) {
+      QLabel* caption = v.label(s.caption);
+      ASSERT_NE(caption, nullptr) << s.caption;
+      if (!caption->isVisible()) continue;  // the antenna grid has no element columns
+      const int middle = caption->mapToGlobal(caption->rect().center()).x();
+      EXPECT_GE(middle, columnX(s.first)) << "kind " << kind << " " << s.caption;
+      EXPECT_LT(middle, columnX(s.last) + g->columnWidth(s.last - 1)) << "kind " << kind << " " << s.caption;
+    }
+    view.reset();
+    form.reset();
+  }
+}
+
 // The unit-weight and drawing-width boxes, clicked into, take the number typed in place of theirs.
 TEST_F(EditorView, ANumberBoxClickedIntoTakesTheTypedNumber) {
   frmPanelAntennaDAView& v = open(1);
