@@ -11,8 +11,10 @@
 #include "project_manager_view.h"
 #include "workbook_view.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -103,6 +105,12 @@ TEST(AntennaEditorJourney, ViewExportAndModifyAnEntry) {
         EXPECT_EQ(editor.grid()->model()->rowCount(), 3);
         EXPECT_EQ(editor.grid()->model()->index(0, 1).data().toString(), "PL");
         EXPECT_EQ(Heading(*editor.grid(), 1), "Elevation(ft)");
+        // The orientations' caption over the two orientation columns.
+        const WorkbookView& grid = *editor.grid();
+        const int middle = editor.label("lblOrientation")->mapToGlobal(editor.label("lblOrientation")->rect().center()).x();
+        const int from = grid.viewport()->mapToGlobal(QPoint(grid.columnViewportPosition(8), 0)).x();
+        EXPECT_GE(middle, from);
+        EXPECT_LT(middle, from + grid.columnWidth(8) + grid.columnWidth(9));
         EXPECT_GT(DrawnPixels(*editor.drawing()), 100) << "the members on the drawing";
         EXPECT_EQ(editor.saveButton()->text(), "Exit");
         EXPECT_FALSE(editor.cancelButton()->isVisible());
@@ -124,7 +132,12 @@ TEST(AntennaEditorJourney, ViewExportAndModifyAnEntry) {
         EXPECT_EQ(editor.nameBox()->text(), "My MastPipe") << "no underscore in a name";
         editor.nameBox()->clear();
         QTest::keyClicks(editor.nameBox(), "My Mast Pipe");
+        // The box shows the new entry's weight 0; clicked into, it takes the number typed.
+        EXPECT_EQ(editor.unitWeightBox()->text(), "0");
+        QTest::mouseClick(editor.unitWeightBox(), Qt::LeftButton, {}, editor.unitWeightBox()->rect().center());
+        QApplication::processEvents();
         QTest::keyClicks(editor.unitWeightBox(), "490");
+        EXPECT_EQ(editor.unitWeightBox()->text(), "490");
         QTest::keyClick(editor.pointLocation(), Qt::Key_Down);
         EXPECT_EQ(editor.pointLocation()->currentText(), "End Point");
         const char* cells[] = {"0", "pipe", "2", "2", "0.1", "4", "0", "0", "0", "90"};
@@ -163,5 +176,43 @@ TEST(AntennaEditorJourney, ViewExportAndModifyAnEntry) {
       },
       "the mount viewed");
   j.RunMenu("mnuAntennaMountsDB");
+  ASSERT_TRUE(j.StepsDone(30000)) << ::testing::PrintToString(j.StepsLeft());
+}
+
+// Rows pasted into a new entry's empty grid are drawn at once, before any cell is touched.
+TEST(AntennaEditorJourney, PastedRowsAreDrawnAtOnce) {
+  Journey j;
+  j.WhenModal<dlgProjectManagerView>([](dlgProjectManagerView& manager) { manager.close(); },
+                                     "the first start's project manager, closed");
+  ASSERT_TRUE(j.StepsDone());
+  j.WhenModal<frmPanelAntennasView>(
+      [&](frmPanelAntennasView& browser) {
+        Find(browser, "Ex Panel 8");
+        Journey::ChooseInNextPopup("Export to User DB");
+        RightClickEntry(browser, "Ex Panel 8");
+        browser.findBox()->lineEdit()->selectAll();
+        QTest::keyClick(browser.findBox()->lineEdit(), Qt::Key_Backspace);
+        Journey::ClickOption(browser.option(0));
+        Journey::ClickItem(*browser.tree(), "Panels");
+        Journey::ChooseInNextPopup("Add");
+        RightClickEntry(browser, "Ex Panel 8");
+        QTest::keyClick(&browser, Qt::Key_Escape);
+      },
+      "the antenna browser: a user group, Add");
+  j.WhenModal<frmPanelAntennaDAView>(
+      [](frmPanelAntennaDAView& editor) {
+        EXPECT_EQ(DrawnPixels(*editor.drawing()), 0) << "a new entry, nothing drawn";
+        QApplication::clipboard()->setText("0\tPIPE\t2\t2\t0.1\t4\t0\t0\t0\t90\r\n"
+                                           "0\tPIPE\t2\t2\t0.1\t4\t3\t90\t0\t90\r\n");
+        WorkbookView& grid = *editor.grid();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 0)).center());
+        QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(grid.model()->rowCount(), 2);
+        EXPECT_EQ(Journey::CellText(grid, 2, 2), "PIPE");
+        EXPECT_GT(DrawnPixels(*editor.drawing()), 100) << "the pasted members on the drawing";
+        QTest::mouseClick(editor.cancelButton(), Qt::LeftButton);
+      },
+      "a new entry: two members pasted");
+  j.RunMenu("mnuAntennaDB");
   ASSERT_TRUE(j.StepsDone(30000)) << ::testing::PrintToString(j.StepsLeft());
 }

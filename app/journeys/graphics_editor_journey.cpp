@@ -118,6 +118,17 @@ TEST(GraphicsEditorJourney, TheToolbarOpensTheTowerAndAPanDragMovesIt) {
   EXPECT_EQ(editor->findChild<QLabel*>("lblSelObj")->text(), "1 of 1");
   EXPECT_TRUE(editor->locOriginGrid()->isVisible());
 
+  // The editor covers the work area and opened with the keyboard: its close box's key leaves it
+  // without a window manager's frame, and the toolbar opens it again.
+  ASSERT_TRUE(Journey::WaitUntil([&] { return QGuiApplication::focusWindow() == editor->windowHandle(); }));
+  // The key as the window system hands it to the window with the keyboard.
+  QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F4, Qt::AltModifier);
+  EXPECT_TRUE(Journey::WaitUntil([&] { return editor.isNull(); }));
+  QTest::mouseClick(editorButton, Qt::LeftButton);
+  editor = dynamic_cast<frm3DGraphicsView*>(j.view().findChild<QWidget*>("frm3DGraphics"));
+  ASSERT_TRUE(editor);
+  EXPECT_TRUE(editor->isVisible());
+
   j.prompter.answerQuestion(PromptAnswer::No);  // not saved
   j.RunMenu("mnuWindowClose");
   EXPECT_TRUE(Journey::WaitUntil([&] { return editor.isNull(); }));

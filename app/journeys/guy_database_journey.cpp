@@ -31,6 +31,11 @@ TEST(GuyDatabaseJourney, AnEditedStrengthIsSavedWhereTheLookupReadsIt) {
       [&](Form3View& editor) {
         auto* book = editor.findChild<WorkbookView*>("Book");
         ASSERT_EQ(Journey::CellText(*book, 1, 1), "EHS");
+        // The widest caption of the button column shows whole, inside the window.
+        QPushButton* defaults = Journey::ButtonOf(editor, "&Load Defaults");
+        ASSERT_NE(defaults, nullptr);
+        EXPECT_GE(defaults->width(), defaults->fontMetrics().horizontalAdvance("Load Defaults") + 8);
+        EXPECT_TRUE(editor.rect().contains(defaults->geometry()));
         Journey::TypeIntoCell(*book, 1, 3, "10");
         j.AnswerNext(PromptAnswer::Yes);
         QTest::mouseClick(Journey::ButtonOf(editor, "&Save All"), Qt::LeftButton);

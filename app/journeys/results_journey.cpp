@@ -5,6 +5,7 @@
 // loading condition, and "Input" brings the table tree back.
 #include "guyed_mast.h"
 #include "guyed_output.h"
+#include "help_panel_view.h"
 
 #include "main_view.h"
 #include "pelmora_view.h"
@@ -103,9 +104,16 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
                                                   (workspace / "Mast R.PLM").string() + "\n"),
             std::vector<std::string>{"Process Completed."});
 
-  // "Calculated Loads": the results tree in the table tree's place, the loads of load case 1 shown.
+  // "Calculated Loads": the results tree in the table tree's place, the loads of load case 1 shown;
+  // the help panel leaves the input table's help for the welcome page.
+  auto* help = j.view().findChild<frmHelpDockPanelView*>("frmHelpDockPanel");
+  ASSERT_NE(help, nullptr);
+  Journey::ClickItem(*shown->Tree(), "GUY GEOMETRY");
+  ASSERT_TRUE(help->webHelpPanel().toPlainText().contains("GUY GEOMETRY"));
   std::size_t mark = j.Mark();
   QTest::mouseClick(Journey::ButtonOf(*shown, "Calculated Loads"), Qt::LeftButton);
+  EXPECT_FALSE(help->webHelpPanel().toPlainText().contains("GUY GEOMETRY"));
+  EXPECT_TRUE(help->webHelpPanel().toPlainText().contains("Welcome to"));
   EXPECT_TRUE(j.ToldSince(mark).empty()) << j.ToldSince(mark).front();
   EXPECT_TRUE(shown->Tree()->isHidden());
   ASSERT_TRUE(results.tree().isVisible());

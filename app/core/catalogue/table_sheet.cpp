@@ -36,23 +36,37 @@ const std::vector<Defaults>& defaultValues() {
   return table;
 }
 
-void writeDefaults(Workbook& book, std::int32_t row, std::string_view title,
-                   std::string_view standard, int16_t editionMode) {
+void writeDefaults(Workbook& book, std::int32_t row, const TblInfo& info, std::string_view standard,
+                   int16_t editionMode) {
+  const std::string_view title = info.Title;
+  const CellRange selected = book.GetSelection(1);
+  // A default shows as the column's own values do once the table is saved and reopened.
+  const auto put = [&](std::int32_t col, double value) {
+    book.SetNumberRC(row, col, value);
+    if (col < 1 || static_cast<size_t>(col) > info.ColFormats.size()) return;
+    const std::string& format = info.ColFormats[static_cast<size_t>(col - 1)];
+    if (format.empty()) return;
+    book.SetSelection(row, col, row, col);
+    book.SetNumberFormat(format);
+  };
   for (const Defaults& d : defaultValues()) {
     if (d.title != title) continue;
     if (!d.standards.empty() &&
         std::find(d.standards.begin(), d.standards.end(), standard) == d.standards.end())
       continue;
-    for (const auto& [col, value] : d.values) book.SetNumberRC(row, col, value);
+    for (const auto& [col, value] : d.values) put(col, value);
     break;
   }
-  if (title != "LOAD FACTORS") return;
-  if (editionMode == 2) {
-    book.SetNumberRC(row, 5, 0.01);
-  } else {
-    book.SetNumberRC(row, 5, 1.0);
-    book.SetNumberRC(row, 6, 0.01);
+  if (title == "LOAD FACTORS") {
+    if (editionMode == 2) {
+      put(5, 0.01);
+    } else {
+      put(5, 1.0);
+      put(6, 0.01);
+    }
   }
+  // The row set-up's selection stands as it was.
+  book.SetSelection(selected.Row1, selected.Col1, selected.Row2, selected.Col2);
 }
 
 // White fill and a green outline over the selection.
@@ -136,7 +150,7 @@ void AddTblSheet(Prompter& prompter, Workbook& book, const TblInfo& info, int32_
     if (info.FirstHiddenCol > 0 && info.LastHiddenCol > 0)
       book.SetColHidden(info.FirstHiddenCol, info.LastHiddenCol, true);
   }
-  writeDefaults(book, lastRow, info.Title, standard, editionMode);
+  writeDefaults(book, lastRow, info, standard, editionMode);
 }
 
 }  // namespace General

@@ -33,6 +33,8 @@ public:
   virtual void PopupMenu(std::string_view menu) = 0;
   // The help panel shows the help part of a table (its help number).
   virtual void ShowHelpTopic(std::int16_t helpId) = 0;
+  // The help ID of the edition's welcome page: what the panel shows where no table's help applies.
+  static constexpr std::int16_t kWelcomeHelp = 1;
 
   // ---- grid editing ----
   virtual void bkLCTbls_SelChange() = 0;

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr std::int16_t kWelcomeHelp = 1;  // the help ID of the edition's welcome page
 constexpr std::int32_t kInspectionProject = 1;
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
@@ -193,7 +192,7 @@ void frmPelmora::ShowNodeTable(TreeNode& node) {
     // a go-to command); a table without a help part shows the welcome page rather than leaving
     // another table's help in view.
     const std::int16_t help = LoadHelpForTable(title, 0, prjStandard);
-    around.ShowHelpTopic(help > 0 ? help : kWelcomeHelp);
+    around.ShowHelpTopic(help > 0 ? help : ProjectWindowHost::kWelcomeHelp);
   } catch (const std::exception& e) {
     showStandardError(prompter_, e);
   }

@@ -65,6 +65,8 @@ void frmPelmora::btnSelTblView_Click(std::int16_t index) {
       around.ShowNoSpliterWindow();
       around.SetControlVisible("tvTables", false);
       around.SetControlVisible("tvLoadsRep", true);
+      // A report has no table help: the last input table's would stay in view beside it.
+      around.ShowHelpTopic(ProjectWindowHost::kWelcomeHelp);
       if (tvLoadsRep.Count() > 0) around.SetUpNodeFlagForOutTbls(&tvLoadsRep.Item(1));
       try {
         if (TreeNode* maxima = maximaFirst ? tvLoadsRep.Find("MAXIMUM RESULTS") : nullptr) {

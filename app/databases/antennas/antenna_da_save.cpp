@@ -176,6 +176,8 @@ void frmPanelAntennaDA::F1Book_KeyPress(std::int16_t& KeyAscii) {
       if (ClipRowCount > 0) {
         PasteClipText(F1Book, r0, c0, text);
         pasteKeyHandled = true;
+        // The drawing follows the grid: pasted members show at once, not at the next click.
+        btnSyncDataToDraw_Click();
       }
     }
   });

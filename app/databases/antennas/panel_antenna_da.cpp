@@ -16,8 +16,9 @@ namespace {
 constexpr std::string_view kEditorForm = "frmPanelAntennaDA";
 constexpr int kTab = 9, kEnter = 13, kRight = 39, kDown = 40;
 // Column widths in 1/256 of a digit's width.
-constexpr std::array<std::int32_t, 12> kColumnWidths = {2560, 2048, 1536, 1536, 1536, 2304,
-                                                         2304, 2048, 2560, 2304, 3840, 1280};
+// Wide enough for each column's heading in either unit system, bold as the current column's is.
+constexpr std::array<std::int32_t, 12> kColumnWidths = {3840, 2048, 1536, 1536, 1536, 3072,
+                                                         3584, 2304, 2816, 2304, 3840, 1280};
 
 std::string EditorCleaned(const std::string& text) { return FileFunctions::CleanString(text, false); }
 

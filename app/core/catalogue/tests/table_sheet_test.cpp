@@ -175,6 +175,29 @@ TEST_F(TableSheet, DefaultValuesOfTheEmptyDataRowByTitleStandardAndEdition) {
   }
 }
 
+// The default row reads as the columns' formats show a value, as it does once saved and
+// reopened; the set-up's selection is left where it was.
+TEST_F(TableSheet, DefaultValuesShowInTheirColumnFormats) {
+  const HeaderFile hed = fixtures::file(
+      hed::Variant::Input,
+      {entry(7, {hed::Real, hed::Real, hed::Real, hed::Real, hed::Real, hed::Real, hed::Real},
+             {"LOAD FACTORS", "  print-out only", "  DEAD   WIND"}, "(5f6.2,f8.4,f6.2)")});
+  TblInfo t;
+  General::DefineInputTbl(hed, "LOAD FACTORS", 7, 0, t, false, true);
+  t.CalcCols = {7};
+  struct Case { const char* standard; std::int16_t edition; std::int32_t col; const char* shown; };
+  const Case cases[] = {{"G", 0, 1, "1.60"}, {"G", 0, 2, "1.20"}, {"C12", 0, 3, "1.45"},
+                        {"G", 0, 5, "1.00"}, {"G", 0, 6, "0.0100"}, {"U", 2, 5, "0.01"}};
+  for (const Case& c : cases) {
+    Workbook b;
+    General::AddTblSheet(prompter, b, t, 1, c.standard, 0, c.edition);
+    EXPECT_EQ(b.FormattedTextRC(4, c.col), c.shown) << c.standard << " column " << c.col;
+    ASSERT_EQ(b.SelectionCount(), 1);
+    EXPECT_EQ(b.GetSelection(1), (CellRange{4, 1, 4, 1})) << c.standard;
+  }
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
 TEST_F(TableSheet, CalculatedColumnIsMarkedInTheEmptyRow) {
   TblInfo t = guyRecord(true);
   t.CalcCols = {0, 4};

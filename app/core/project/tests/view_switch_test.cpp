@@ -92,6 +92,15 @@ TEST(btnSelTblView_Click, CompletedSwitchShowsTheResultsTreeAndBackToInput) {
   EXPECT_EQ(p.win.CurrentView(), 3);
   EXPECT_TRUE(p.host.logged("toolbar reportword on Report Results"));
   EXPECT_TRUE(p.host.logged("toolbar reporta off"));
+  // The help panel leaves the input table's help for the welcome page.
+  const auto lastHelp = [&p] {
+    std::string last;
+    for (const std::string& line : p.host.log)
+      if (line.rfind("help ", 0) == 0) last = line;
+    return last;
+  };
+  const std::string welcome = "help " + std::to_string(ProjectWindowHost::kWelcomeHelp);
+  EXPECT_EQ(lastHelp(), welcome);
 
   // The loads view without maxima shows its selected node, or node 2 after selecting it.
   p.host.log.clear();
@@ -106,6 +115,7 @@ TEST(btnSelTblView_Click, CompletedSwitchShowsTheResultsTreeAndBackToInput) {
   EXPECT_TRUE(p.win.tvLoadsRep.Item(1).Expanded);
   EXPECT_TRUE(p.host.logged("tvLoadsRep_NodeClick MAST LOADING DISTRIBUTED"));
   EXPECT_TRUE(p.host.logged("toolbar reportword on Report Loads"));
+  EXPECT_EQ(lastHelp(), welcome);
   EXPECT_EQ(p.tags(), (Lines{"0", "1", "0"}));
 
   // Input: the table tree comes back with its selected node, the report buttons with it.

@@ -7,6 +7,8 @@
 #include "typed_key_filter.h"
 #include "workbook_view.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,6 +22,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,13 +91,22 @@ frmPanelAntennaDAView::frmPanelAntennaDAView(frmPanelAntennaDA& form, ImageCanva
   elementList_->setObjectName("elementTypeList");
   for (auto item : frmPanelAntennaDA::kElementTypes) elementList_->addItem(ToQString(std::string(item)));
   elementList_->hide();
-  auto* captions = new QHBoxLayout;
-  for (QLabel* caption : {material_, location_, orientation_, element_}) captions->addWidget(caption, 1);
+  // The group captions stand over their columns (placeCaptions), so they live in a row of their own.
+  captionRow_ = new QWidget(gridPanel_);
+  captionRow_->setObjectName("captionRow");
+  for (QLabel* caption : {material_, location_, orientation_, element_}) {
+    caption->setParent(captionRow_);
+    caption->setAlignment(Qt::AlignCenter);
+  }
+  captionRow_->setFixedHeight(material_->sizeHint().height());
   auto* gridLayout = new QVBoxLayout(gridPanel_);
   gridLayout->setContentsMargins(0, 0, 0, 0);
   gridLayout->addWidget(pointLocation_, 0, Qt::AlignLeft);
-  gridLayout->addLayout(captions);
+  gridLayout->addWidget(captionRow_);
   gridLayout->addWidget(grid_, 1);
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { placeCaptions(); });
+  connect(grid_->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { placeCaptions(); });
+  connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeCaptions(); });
 
   auto* drawingFrame = new QWidget(this);
   drawingFrame->setObjectName("frmDrawwingFrame");
@@ -252,6 +265,8 @@ void frmPanelAntennaDAView::showForm() {
   QStringList headings;
   for (const auto& heading : form_.columnHeadings) headings.push_back(ToQString(heading));
   grid_->SetColumnHeadings(headings);
+  fitGridWidth();
+  placeCaptions();
   dataFrame_->setTitle(ToQString(form_.caption));
   name_->setText(ToQString(form_.txtAntName));
   type_->setText(ToQString(form_.txtAntType));
@@ -276,6 +291,27 @@ void frmPanelAntennaDAView::showForm() {
   if (form_.hidden) accept();
 }
 
+void frmPanelAntennaDAView::fitGridWidth() {
+  // All the member columns in sight: no sideways scrolling to reach the orientations.
+  const int columns = grid_->horizontalHeader()->length() + grid_->verticalHeader()->sizeHint().width() +
+                      grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth();
+  grid_->setMinimumWidth(std::max(kGridWidthPixels, columns));
+}
+
+void frmPanelAntennaDAView::placeCaptions() {
+  // The columns each caption heads: the section's shape and sizes, the reference point's distance
+  // and azimuth, the two orientations, the element's type and id.
+  struct Span { QLabel* caption; int first, last; };
+  const Span spans[] = {{material_, 2, 5}, {location_, 7, 8}, {orientation_, 9, 10}, {element_, 11, 12}};
+  const int origin = captionRow_->mapFromGlobal(grid_->viewport()->mapToGlobal(QPoint(0, 0))).x();
+  for (const Span& s : spans) {
+    if (s.last > grid_->model()->columnCount()) continue;
+    const int left = origin + grid_->columnViewportPosition(s.first - 1);
+    const int right = origin + grid_->columnViewportPosition(s.last - 1) + grid_->columnWidth(s.last - 1);
+    s.caption->setGeometry(left, 0, right - left, captionRow_->height());
+  }
+}
+
 void frmPanelAntennaDAView::placeElementList() {
   elementList_->setVisible(form_.elementListShown);
   if (!form_.elementListShown) return;
@@ -296,6 +332,11 @@ void frmPanelAntennaDAView::showEditMenu(const QPoint& at) {
 }
 
 bool frmPanelAntennaDAView::eventFilter(QObject* target, QEvent* event) {
+  // A number box entered takes the number typed in place of the one it shows ("0", "10").
+  if ((target == unitWeight_ || target == drawUnits_) && event->type() == QEvent::FocusIn) {
+    auto* box = static_cast<QLineEdit*>(target);
+    QTimer::singleShot(0, box, &QLineEdit::selectAll);
+  }
   if (target == name_)
     return FilterTypedKey(*name_, event, [this](const TextBoxState&, std::int16_t key) {
       form_.txtAntName_KeyPress(key);

@@ -53,6 +53,8 @@ private:
   template <class Work>
   void then(Work work);
   void placeElementList();
+  void fitGridWidth();
+  void placeCaptions();
   void showEditMenu(const QPoint& at);
 
   frmPanelAntennaDA& form_;
@@ -61,7 +63,7 @@ private:
   QLineEdit *name_, *type_, *unitWeight_, *drawUnits_;
   QLabel *unitWeightUnit_, *material_, *location_, *orientation_, *element_, *drawUnitsUnit_;
   QRadioButton* units_[2];
-  QWidget* gridPanel_;
+  QWidget *gridPanel_, *captionRow_;
   QComboBox* pointLocation_;
   WorkbookView* grid_;
   QListWidget* elementList_;

@@ -869,6 +869,27 @@ TEST_F(Editor, APasteAppendsTheRowsItNeeds) {
   EXPECT_EQ(f.F1Book.MaxRow(), 8);
 }
 
+// Pasted members are drawn at once, in a new entry too; the current row's one in red.
+TEST_F(Editor, PastedMembersAreDrawnAtOnce) {
+  frmPanelAntennaDA& f = open();
+  ASSERT_TRUE(f.noMembers);
+  std::string text;
+  for (const double east : {-3.0, 3.0}) {
+    for (const std::string& c : pipeAt(east)) text += c + "\t";
+    text.back() = '\r';
+    text += "\n";
+  }
+  services.clipboard.text = text;
+  f.F1Book.SetSelection(1, 1, 1, 1);
+  std::int16_t paste = 22;
+  f.F1Book_KeyPress(paste);
+  EXPECT_EQ(model.colDiscreteApp.Count(), 2);
+  EXPECT_EQ(f.memberRows(), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_GT(canvas.red, 0) << "row 1's member, selected";
+  EXPECT_GT(canvas.black, 0) << "row 2's member";
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
 TEST_F(Editor, CopyPutsTheSelectedCellsOnTheClipboard) {
   frmPanelAntennaDA& f = open();
   rows({{"1", "PIPE"}, {"2", "SR"}});

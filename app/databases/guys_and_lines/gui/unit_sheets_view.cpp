@@ -20,11 +20,13 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 
 constexpr int kLabelHeight = 252;
+constexpr int kRightMargin = 6;  // pixels right of a widened button
 
 QWidget* unitLine(QWidget* parent, const UnitLine& line) {
   auto* set = placed(new QWidget(parent), line.left, 480, line.width, kLabelHeight);
@@ -94,6 +96,14 @@ UnitSheetsView::UnitSheetsView(UnitSheetsEditor& db, Prompter& prompter, QWidget
   chbAutoComp_ = at(new QCheckBox(this), layout.autoComp);
   connect(chbAutoComp_, &QCheckBox::toggled, this, [this](bool on) { db_.chbAutoComp = on; });
   belowBook_ = {cancel, done, cmdDelete_, cmdDeleteAll_, cmdPrint, cmdRestore};
+  // The places were measured for a narrower font: a caption wider than its button widens it, and
+  // the window widens to hold the column of buttons at its right.
+  int right = width();
+  for (QPushButton* b : {cmdDelete_, cmdDeleteAll_, cmdFind, cmdRestore, cmdPrint}) {
+    b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
+    right = std::max(right, b->geometry().right() + 1 + kRightMargin);
+  }
+  if (right > width()) setFixedWidth(right);
 
   db_.beep = [] { QApplication::beep(); };
   db_.focus = [this](Workbook& grid) { (&grid == &db_.Book ? book_ : addStuff_)->setFocus(); };

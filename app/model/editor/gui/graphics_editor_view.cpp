@@ -96,6 +96,13 @@ frm3DGraphicsView::frm3DGraphicsView(frm3DGraphics& form, QWidget* owner)
   const int canvases = std::max(2, width() - side_->sizeHint().width() - selection_->sizeHint().width() - tabPane -
                                        2 * splitter_->handleWidth());
   splitter_->setSizes({canvases / 2, canvases - canvases / 2, tabPane});
+  // The close box's key, also where no window manager frames the window: it covers the work area.
+  auto* closeKey = new QAction(this);
+  closeKey->setObjectName("actCloseWindow");
+  closeKey->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+  closeKey->setShortcutContext(Qt::WindowShortcut);
+  connect(closeKey, &QAction::triggered, this, &QWidget::close);
+  addAction(closeKey);
   qApp->installEventFilter(this);
 }
 

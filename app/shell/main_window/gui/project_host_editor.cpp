@@ -10,6 +10,9 @@
 #include "pelmora_view.h"
 #include "shape_list_window.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 frm3DGraphicsView* ProjectHost::EditorView() const { return editorView_.data(); }
 
 void ProjectHost::addEditorCommand(MainWindowServices& services) {
@@ -46,6 +49,13 @@ void ProjectHost::show3DEditor(frmPelmora& win) {
   editorView_ = new frm3DGraphicsView(*editor_, &view_);
   editorView_->setShapeList(NewShapeListWindow(main_.UserAppDir, main_.Shapes, editorView_));
   editorView_->open();
+  // A picker that a late activation of the main window brought up meanwhile goes when the editor
+  // comes to the front with the keyboard, as at any later time it does.
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, editorView_, [this](QWindow* now) {
+    if (editorView_ && now && now == editorView_->windowHandle()) ClosePickers();
+  });
+  // In front with the keyboard, as when it is raised again: its keys reach it at once.
+  editorView_->activateWindow();
 }
 
 void ProjectHost::close3DEditor(const frmPelmora& win) {

@@ -123,6 +123,68 @@ TEST_F(EditorView, ANewAntennaEntryShowsTenColumnsOneRowAndSaveAndCancel) {
   EXPECT_FALSE(v.isVisible());
 }
 
+// Each heading, bold as the current column's is, fits its column in both unit systems, and every
+// column is in sight without scrolling sideways.
+TEST_F(EditorView, EveryHeadingFitsItsColumnAndAllColumnsAreInSight) {
+  for (const std::int32_t kind : {1, 2}) {
+    frmPanelAntennaDAView& v = open(kind);
+    WorkbookView* g = v.grid();
+    QFont bold = g->horizontalHeader()->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (const int units : {1, 0}) {
+      QTest::mouseClick(v.units(units), Qt::LeftButton, {}, QPoint(6, v.units(units)->height() / 2));
+      QApplication::processEvents();
+      for (int c = 1; c <= g->model()->columnCount(); ++c)
+        EXPECT_LT(metrics.horizontalAdvance(heading(c)) + 6, g->columnWidth(c - 1))
+            << "kind " << kind << " units " << units << " " << heading(c).toStdString();
+      EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width()) << "kind " << kind;
+    }
+    view.reset();
+    form.reset();
+  }
+}
+
+// Each group caption stands over the columns it heads, for both kinds of grid.
+TEST_F(EditorView, TheGroupCaptionsStandOverTheirColumns) {
+  struct Span { const char* caption; int first, last; };
+  const Span spans[] = {{"lblMat", 2, 5}, {"lblLoc", 7, 8}, {"lblOrientation", 9, 10}, {"lblElementTypeId", 11, 12}};
+  for (const std::int32_t kind : {1, 2}) {
+    frmPanelAntennaDAView& v = open(kind);
+    QApplication::processEvents();
+    WorkbookView* g = v.grid();
+    const auto columnX = [g](int col) {
+      return g->viewport()->mapToGlobal(QPoint(g->columnViewportPosition(col - 1), 0)).x();
+    };
+    for (const Span& s : spans) {
+      QLabel* caption = v.label(s.caption);
+      ASSERT_NE(caption, nullptr) << s.caption;
+      if (!caption->isVisible()) continue;  // the antenna grid has no element columns
+      const int middle = caption->mapToGlobal(caption->rect().center()).x();
+      EXPECT_GE(middle, columnX(s.first)) << "kind " << kind << " " << s.caption;
+      EXPECT_LT(middle, columnX(s.last) + g->columnWidth(s.last - 1)) << "kind " << kind << " " << s.caption;
+    }
+    view.reset();
+    form.reset();
+  }
+}
+
+// The unit-weight and drawing-width boxes, clicked into, take the number typed in place of theirs.
+TEST_F(EditorView, ANumberBoxClickedIntoTakesTheTypedNumber) {
+  frmPanelAntennaDAView& v = open(1);
+  v.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+  struct Case { QLineEdit* box; const char* starts; const char* typed; };
+  for (const Case c : {Case{v.unitWeightBox(), "0", "490"}, Case{v.drawUnitsBox(), "10", "25"}}) {
+    EXPECT_EQ(c.box->text(), c.starts);
+    QTest::mouseClick(c.box, Qt::LeftButton, {}, c.box->rect().center());
+    QApplication::processEvents();
+    QTest::keyClicks(c.box, c.typed);
+    EXPECT_EQ(c.box->text(), c.typed);
+  }
+  EXPECT_EQ(form->txtAntWt, "490");
+}
+
 TEST_F(EditorView, TypedRowsGrowWithTabAndTakeCapitals) {
   frmPanelAntennaDAView& v = open(1);
   WorkbookView* g = v.grid();

@@ -247,6 +247,24 @@ TEST_F(TxLineDbWindow, TheAutoCompletionBoxStartsSetAndSwitchesIt) {
   EXPECT_FALSE(box->isChecked());
 }
 
+// Every button of both editors shows its whole caption and stands inside the window.
+TEST(UnitSheetsViews, EveryButtonShowsItsWholeCaptionInsideTheWindow) {
+  ScriptedPrompter prompter;
+  TxLineDb lines{prompter};
+  Form3 guys(prompter);
+  TxLineDbView lineView{lines, prompter, nullptr};
+  Form3View guyView(guys, prompter, nullptr);
+  for (QDialog* view : std::initializer_list<QDialog*>{&lineView, &guyView}) {
+    view->show();
+    for (const QPushButton* b : view->findChildren<QPushButton*>()) {
+      const QString caption = QString(b->text()).remove('&');
+      EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(caption) + 8)
+          << view->windowTitle().toStdString() << " " << caption.toStdString();
+      EXPECT_TRUE(view->rect().contains(b->geometry())) << view->windowTitle().toStdString() << " " << caption.toStdString();
+    }
+  }
+}
+
 TEST(Form3View, SheetTabsSwitchTheGuyUnitsAndPrintTheShownSheet) {
   QTemporaryDir dir;
   ScriptedPrompter prompter;

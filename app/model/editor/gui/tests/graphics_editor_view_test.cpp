@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QPointer>
 #include <QTest>
 #include <QToolBar>
 
@@ -260,16 +261,30 @@ TEST(GraphicsWindow, WheelOverACanvasAndKeysOverTheWholeWindow) {
   EXPECT_NEAR(CountColour(v.convas(2)->canvas().image(), Rgb(kApps)), 2 * one, 4);
 }
 
+// Closed by the window system or by the close box's key Alt+F4, which still works where no window
+// manager gives the work-area-sized window a frame.
 TEST(GraphicsWindow, ClosingUnloadsTheForm) {
-  Window w;
-  w.openWindow();
-  w.view->sideBar()->findChild<QAction*>("pan")->trigger();
-  EXPECT_EQ(w.profile()->cursor().hotSpot(), QPoint(10, 8));
-  w.view->close();
-  w.view = nullptr;
-  EXPECT_EQ(w.editor.canvases, nullptr);
-  EXPECT_FALSE(w.editor.FormReady);
-  EXPECT_THROW(w.editor.model(), std::exception);
+  for (const bool byKey : {false, true}) {
+    Window w;
+    w.openWindow();
+    w.view->sideBar()->findChild<QAction*>("pan")->trigger();
+    EXPECT_EQ(w.profile()->cursor().hotSpot(), QPoint(10, 8));
+    QPointer<frm3DGraphicsView> view = w.view;
+    if (byKey) {
+      w.view->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(w.view));
+      w.key(Qt::Key_F4, Qt::AltModifier);
+    } else {
+      w.view->close();
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(view.isNull() || !view->isVisible()) << "by key " << byKey;
+    if (!view.isNull() && view->isVisible()) continue;
+    w.view = nullptr;
+    EXPECT_EQ(w.editor.canvases, nullptr);
+    EXPECT_FALSE(w.editor.FormReady);
+    EXPECT_THROW(w.editor.model(), std::exception);
+  }
 }
 
 }  // namespace

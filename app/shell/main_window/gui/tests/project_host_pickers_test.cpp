@@ -6,11 +6,13 @@
 // it keeps its place in the main window wherever that stands, clear of the grid's headings.
 #include "project_host_program.h"
 
+#include "graphics_editor_view.h"
 #include "sheet_names.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 
@@ -216,6 +218,22 @@ TEST_F(PickersOnScreen, TheEditorInFrontClosesThePickers) {
   QPointer<QDialog> picker = PanelTypePicker();
   ASSERT_NE(picker, nullptr);
   p.main.ToolbarButtonClick("cMainToolbar", "3ddraw");
+  Settle();
+  EXPECT_TRUE(Open().empty());
+  EXPECT_TRUE(picker.isNull());
+}
+
+// A picker brought up while the editor is open (the project window's grid got the keyboard back)
+// goes once the editor comes to the front with the keyboard again.
+TEST_F(PickersOnScreen, TheEditorTakingTheKeyboardClosesAPickerShownMeanwhile) {
+  p.main.ToolbarButtonClick("cMainToolbar", "3ddraw");
+  Settle();
+  QWidget* editor = p.host.EditorView();
+  ASSERT_NE(editor, nullptr);
+  QPointer<QDialog> picker = PanelTypePicker();
+  ASSERT_NE(picker, nullptr) << "the grid's column shows its picker";
+  editor->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == editor->windowHandle(); }));
   Settle();
   EXPECT_TRUE(Open().empty());
   EXPECT_TRUE(picker.isNull());
