@@ -1,6 +1,5 @@
 #include "fortran_format.h"
 
-#include "text_helpers.h"
 #include "vb_rules.h"
 
 #include <algorithm>
@@ -143,6 +142,15 @@ int16_t TrailingInteger(std::string_view text) {
   std::string_view digits = last == std::string_view::npos ? text : text.substr(last + 1);
   if (digits.empty()) digits = text;
   if (digits.empty()) return 0;  // as the conversion below would give, without its error
+  // Plain digits, the usual case, are read here; beyond 16 bits the conversion fails: 0.
+  if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    int value = 0;
+    for (char c : digits) {
+      value = value * 10 + (c - '0');
+      if (value > 32767) return 0;
+    }
+    return static_cast<int16_t>(value);
+  }
   try {
     return VB::CInt(digits);
   } catch (const VB::Error&) {
@@ -150,19 +158,31 @@ int16_t TrailingInteger(std::string_view text) {
   }
 }
 
-void ForEachListItem(std::string text, const std::function<bool(std::string_view)>& visit) {
-  CompactBlanks(text);
+void ForEachListItem(std::string_view text, const std::function<bool(std::string_view)>& visit) {
+  // Compacting item by item gives what compacting the whole text would, as no run of blanks
+  // holds a comma; only an item with a tab or a run of blanks is copied.
+  const size_t first = text.find_first_not_of(' ');
+  text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(' ') - first + 1);
   size_t items = 1;
   if (!text.empty()) items += static_cast<size_t>(std::count(text.begin(), text.end(), ','));
   if (!text.empty() && text.back() == ',') --items;
   if (items > kMaxListItems) throw VB::Error(6);
-  const std::string_view all(text);
+  std::string compacted;
   size_t from = 0;
   do {
-    const size_t comma = std::min(all.find(',', from), all.size());
-    if (!visit(all.substr(from, comma - from))) return;
+    const size_t comma = std::min(text.find(',', from), text.size());
+    std::string_view item = text.substr(from, comma - from);
+    if (item.find('\t') != std::string_view::npos || item.find("  ") != std::string_view::npos) {
+      compacted.clear();
+      for (char c : item) {
+        if (c == '\t') c = ' ';
+        if (c != ' ' || compacted.empty() || compacted.back() != ' ') compacted += c;
+      }
+      item = compacted;
+    }
+    if (!visit(item)) return;
     from = comma + 1;
-  } while (from < all.size());
+  } while (from < text.size());
 }
 
 void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths,
@@ -183,7 +203,7 @@ void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths
   int16_t pending = 0;  // blanks that the next column takes
   const char* refusal = nullptr;
   try {
-    ForEachListItem(std::move(expanded), [&](std::string_view item) {
+    ForEachListItem(expanded, [&](std::string_view item) {
       try {
         const std::string upper = VB::UCase(item);
         Descriptor d;

@@ -25,11 +25,10 @@ public:
     if (pos_ >= bytes_.size()) throw VB::Error(62);
     return static_cast<uint8_t>(bytes_[pos_++]);
   }
-  std::string take(size_t n) {
+  void appendTo(std::string& text, size_t n) {
     if (n > bytes_.size() - std::min(pos_, bytes_.size())) throw VB::Error(62);
-    std::string s = bytes_.substr(pos_, n);
+    text.append(bytes_, pos_, n);
     pos_ += n;
-    return s;
   }
 
 private:
@@ -73,7 +72,7 @@ struct Reader {
           state = zeroMeansRun ? Run : Skip;
           continue;
         }
-        text += c.take(static_cast<size_t>(n));
+        c.appendTo(text, static_cast<size_t>(n));
         state = Skip;
       }
       if (text.size() > kMaxLineLength) throw VB::Error(6);
@@ -87,40 +86,38 @@ std::string fitHeading(std::string_view text) {
   return fitted;
 }
 
-bool blank(std::string_view text) { return VB::Trim(text).empty(); }
+bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-// The first items of a list line, one for each column at most.
-std::vector<std::string> listItems(const std::string& line, size_t columns) {
-  std::vector<std::string> items;
-  General::ForEachListItem(VB::Trim(line), [&](std::string_view item) {
-    if (items.size() == columns) return false;
-    items.emplace_back(item);
+// Each item of a list line in turn with its column, one item for each column at most.
+template <class Take>
+void forEachColumnItem(const std::string& line, size_t columns, const Take& take) {
+  size_t column = 0;
+  General::ForEachListItem(line, [&](std::string_view item) {
+    if (column == columns) return false;
+    take(column++, item);
     return true;
   });
-  return items;
 }
 
 std::vector<LimitValue> limits(const std::string& line, const std::vector<int16_t>& kinds) {
   std::vector<LimitValue> values(kinds.size());
-  const std::vector<std::string> items = listItems(line, kinds.size());
-  for (size_t i = 0; i < std::min(kinds.size(), items.size()); ++i) {
+  forEachColumnItem(line, kinds.size(), [&](size_t i, std::string_view item) {
     if (kinds[i] == kTextCol)
-      values[i] = items[i];
+      values[i] = std::string(item);
     else
-      values[i] = VB::Val(items[i]);
-  }
+      values[i] = VB::Val(item);
+  });
   return values;
 }
 
 std::vector<double> factors(const std::string& line, const std::vector<int16_t>& kinds) {
   std::vector<double> values{0};
-  const std::vector<std::string> items = listItems(line, kinds.size());
   size_t k = 0;
-  for (size_t i = 0; i < std::min(kinds.size(), items.size()); ++i) {
-    if (kinds[i] != kRealCol) continue;
+  forEachColumnItem(line, kinds.size(), [&](size_t i, std::string_view item) {
+    if (kinds[i] != kRealCol) return;
     if (values.size() <= k) values.resize(k + 1);
-    values[k++] = VB::Val(items[i]);
-  }
+    values[k++] = VB::Val(item);
+  });
   return values;
 }
 
@@ -155,7 +152,7 @@ void readEntry(TblInfo& info, const std::string& bytes, Variant variant) {
   for (size_t k = first; k < lines.size(); ++k) {
     if (blank(lines[k])) continue;
     info.HeadLines.resize(k - first + 1);
-    info.HeadLines[k - first] = lines[k];
+    info.HeadLines[k - first] = std::move(lines[k]);
   }
   if (info.HeadLines.empty()) throw VB::Error(9);
   info.NumHeadLines = static_cast<int16_t>(info.HeadLines.size());
