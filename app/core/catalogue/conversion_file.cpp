@@ -11,14 +11,15 @@ namespace {
 
 // Numbers as sequential text input reads them: a number ends at a comma, a blank or a line end;
 // blanks and line ends between numbers are skipped, and a comma after a number belongs to it.
+// The characters are taken from the stream's buffer directly; a stream that is not good has none.
 class NumberReader {
 public:
-  explicit NumberReader(std::istream& in) : in_(in) {}
+  explicit NumberReader(std::istream& in) : buffer_(in.good() ? in.rdbuf() : nullptr) {}
 
   // Only blanks and line ends remain.
   bool atEnd() {
     skipSpace();
-    return in_.peek() == std::char_traits<char>::eof();
+    return peek() == std::char_traits<char>::eof();
   }
 
   int16_t integer() { return VB::CInt(number()); }
@@ -27,24 +28,25 @@ public:
 private:
   static bool isSpace(int ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
 
+  int peek() { return buffer_ ? buffer_->sgetc() : std::char_traits<char>::eof(); }
+  int get() { return buffer_ ? buffer_->sbumpc() : std::char_traits<char>::eof(); }
+
   void skipSpace() {
-    while (isSpace(in_.peek())) in_.get();
+    while (isSpace(peek())) get();
   }
 
   // An empty field (two commas in a row) reads as 0.
   double number() {
     if (atEnd()) throw VB::Error(62);
     std::string text;
-    for (int ch = in_.peek(); ch != std::char_traits<char>::eof() && ch != ',' && !isSpace(ch);
-         ch = in_.peek())
-      text += static_cast<char>(in_.get());
-    while (in_.peek() == ' ' || in_.peek() == '\t') in_.get();
-    if (in_.peek() == ',') in_.get();
-    if (in_.bad()) throw VB::Error(57);
+    for (int ch = peek(); ch != std::char_traits<char>::eof() && ch != ',' && !isSpace(ch); ch = peek())
+      text += static_cast<char>(get());
+    while (peek() == ' ' || peek() == '\t') get();
+    if (peek() == ',') get();
     return text.empty() ? 0 : VB::CDbl(text);
   }
 
-  std::istream& in_;
+  std::streambuf* buffer_;
 };
 
 struct HandOn {

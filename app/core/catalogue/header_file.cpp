@@ -54,6 +54,8 @@ struct Reader {
                          (kind == LineKind::Heading && variant != Variant::Mast);
     enum { Skip, Run, RunNoEndTest } state = Skip;
     std::string text;
+    // Heading and note lines are cut or filled to their width afterwards.
+    if (kind == LineKind::Heading || kind == LineKind::Note) text.reserve(kHeadingWidth);
     for (;;) {
       const uint8_t raw = c.byte();
       if (state == Skip) {
@@ -80,10 +82,11 @@ struct Reader {
   }
 };
 
-std::string fitHeading(std::string_view text) {
-  std::string fitted(text.substr(0, kHeadingWidth));
-  fitted.resize(kHeadingWidth, ' ');
-  return fitted;
+// A heading or note line, cut or filled to its width.
+std::string fittedLine(const Reader& r, Cursor& c, LineKind kind) {
+  std::string text = r.line(c, kind);
+  text.resize(kHeadingWidth, ' ');
+  return text;
 }
 
 bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
@@ -145,7 +148,8 @@ void readEntry(TblInfo& info, const std::string& bytes, Variant variant) {
   for (int16_t& kind : info.ColKinds) kind = static_cast<int16_t>(r.count(c.byte()));
 
   std::vector<std::string> lines;
-  for (int k = 0; k < headings; ++k) lines.push_back(fitHeading(r.line(c, LineKind::Heading)));
+  lines.reserve(static_cast<size_t>(headings));
+  for (int k = 0; k < headings; ++k) lines.push_back(fittedLine(r, c, LineKind::Heading));
   // Mast files may open with a blank line, which is not kept.
   const size_t first = variant == Variant::Mast && !lines.empty() && blank(lines[0]) ? 1 : 0;
   info.HeadLines.clear();
@@ -158,7 +162,7 @@ void readEntry(TblInfo& info, const std::string& bytes, Variant variant) {
   info.NumHeadLines = static_cast<int16_t>(info.HeadLines.size());
 
   std::vector<std::string> noteLines;
-  for (int k = 0; k < notes; ++k) noteLines.push_back(fitHeading(r.line(c, LineKind::Note)));
+  for (int k = 0; k < notes; ++k) noteLines.push_back(fittedLine(r, c, LineKind::Note));
   if (notes > 0) info.NoteLines = std::move(noteLines);
   info.NumNoteLines = static_cast<int16_t>(notes);
 

@@ -89,6 +89,29 @@ TEST(GetConvTblInfo, DamagedFilesShowWhereReadingStopped) {
   }
 }
 
+// A file whose reading fails after its first bytes, as a disk error does.
+class FailingBuffer : public std::streambuf {
+public:
+  explicit FailingBuffer(std::string text) : text_(std::move(text)) { setg(text_.data(), text_.data(), text_.data() + text_.size()); }
+
+protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+private:
+  std::string text_;
+};
+
+TEST(GetConvTblInfo, AReadErrorShowsWhereReadingStopped) {
+  std::vector<TblInfo> list = {factorsRecord("A", 12), factorsRecord("B", 5), factorsRecord("C", 7)};
+  FailingBuffer buffer("12 2 1 2\n5 1 3");
+  std::istream file(&buffer);
+  ScriptedPrompter prompter;
+  GetConvTblInfo(prompter, list, file, 0);
+  EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"TblInd = 1, TblNum =5, Max Tables = 3", "sub GetConvTblInfo"}));
+  EXPECT_EQ(list[0].ConvFactors, (std::vector<double>{1, 2}));
+  EXPECT_TRUE(list[1].ConvFactors.empty());
+}
+
 TEST(CopyConvFactors, ImperialRecordsTakeTheMetricFactorsByPosition) {
   const std::vector<TblInfo> metric = {factorsRecord("A", 1, {0.3048}), factorsRecord("B", 2), factorsRecord("C", 3, {1, 2})};
   std::vector<TblInfo> imperial = {factorsRecord("A", 1, {7}), factorsRecord("B", 2, {8}), factorsRecord("C", 3), factorsRecord("D", 4, {9})};
