@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -53,19 +54,22 @@ constexpr std::string_view kInspectionLists[] = {"TblInfoLstG",  "TblInfoLstGPol
 
 using ListBuilder = void (*)(Prompter&, std::vector<TblInfo>&, const HeaderFile&);
 
-// The output and cable-network lists, by the set-up that builds them, in its order.
+// The output and cable-network lists, by the set-up that builds them, in its order. The lists
+// whose definer reports a damaged entry are built at the opening; the others, which have no
+// conversion file, when first asked for.
 struct OutputLists {
   std::string_view setUp;
   ListFiles files;
   ListBuilder builder;
+  bool builtAtOpening = false;
 };
 
 constexpr std::string_view kCableNetworkSetUp = "QRVENT_SetUpTableInfo";
 constexpr OutputLists kOutputLists[] = {
     {"MAST_SetUpOutputTableInfo", {"TblInfoLstSelvaq", "selvaqi.hed", "selvaqm.hed", "selvaqm.con"},
-     General::GetMASTTableInfo},
+     General::GetMASTTableInfo, true},
     {"MAST_SetUpOutputTableInfo", {"TblInfoLstMast", "masti.hed", "mastm.hed", "mastm.con"},
-     General::GetMASTTableInfo},
+     General::GetMASTTableInfo, true},
     {"TORVALE_SetUpOutputTableInfo", {"TblInfoLstTorvale", "gtorvausi.hed", "gtorvausm.hed", {}},
      General::GetTORVALEOutTableInfo},
     {"VANDRELL_SetUpOutputTableInfo", {"TblInfoLstVandrell", "vandrusi.hed", "vandrusm.hed", {}},
@@ -86,6 +90,21 @@ HeaderFile loadHeader(const std::filesystem::path& folder, std::string_view name
   return HeaderFile::Load((folder / name).string());
 }
 
+std::shared_ptr<const HeaderFile> sharedHeader(const std::filesystem::path& folder, std::string_view name) {
+  return std::make_shared<const HeaderFile>(loadHeader(folder, name));
+}
+
+// Built over no header file, a list holds its records' identities alone, as a failed read leaves
+// them: titles and table numbers, by which the conversion files' factors go to their records.
+const HeaderFile kNoEntries{std::string()};
+
+// A list built from its header file takes what the opening set up on its records' identities.
+void finishFromOpening(std::vector<TblInfo>& list, const std::vector<TblInfo>& opened) {
+  const size_t built = std::min(list.size(), opened.size());
+  for (size_t i = 0; i < built; ++i) list[i].ConvFactors = opened[i].ConvFactors;
+  list.insert(list.end(), opened.begin() + static_cast<std::ptrdiff_t>(built), opened.end());
+}
+
 }  // namespace
 
 ProgramCatalogue::ProgramCatalogue(Prompter& prompter, std::filesystem::path programFolder,
@@ -96,6 +115,8 @@ ProgramCatalogue::ProgramCatalogue(Prompter& prompter, std::filesystem::path pro
 
 const std::vector<TblInfo>& ProgramCatalogue::List(std::string_view name) const {
   static const std::vector<TblInfo> none;
+  const std::lock_guard lock(listsMutex_);
+  buildPending(name);
   const auto it = lists_.find(name);
   return it == lists_.end() ? none : it->second;
 }
@@ -105,9 +126,33 @@ std::int32_t ProgramCatalogue::NumInspTbls(std::string_view name) const {
   return it == numInspTbls_.end() ? 0 : it->second;
 }
 
-std::vector<TblInfo>& ProgramCatalogue::list(std::string_view name) {
+std::vector<TblInfo>& ProgramCatalogue::list(std::string_view name) const {
   const auto it = lists_.find(name);
   return it != lists_.end() ? it->second : lists_[std::string(name)];
+}
+
+// With the lists' lock held. The list is built in place, so what List handed out stays valid.
+void ProgramCatalogue::buildPending(std::string_view name) const {
+  const auto it = pendingLists_.find(name);
+  if (it == pendingLists_.end()) return;
+  const PendingList pending = std::move(it->second);
+  pendingLists_.erase(it);
+  std::vector<TblInfo>& target = list(name);
+  pending.build(target, *pending.file);
+  if (pending.factorsFrom.empty()) {
+    finishFromOpening(target, pending.opened);
+  } else {
+    buildPending(pending.factorsFrom);
+    General::CopyConvFactors(list(pending.factorsFrom), target);
+  }
+}
+
+void ProgramCatalogue::addPending(PendingLists lists) {
+  const std::lock_guard lock(listsMutex_);
+  for (auto& [name, pending] : lists) pendingLists_.insert_or_assign(name, std::move(pending));
+  // A list handed out before is built again now, in place, as every set-up did.
+  for (const auto& entry : lists)
+    if (lists_.contains(entry.first)) buildPending(entry.first);
 }
 
 void ProgramCatalogue::SetUpAtOpening() {
@@ -132,45 +177,84 @@ void ProgramCatalogue::buildPair(std::string_view base, std::string_view imperia
   const HeaderFile metricFile = loadHeader(folder_, metricFileName);
   std::ifstream conversion;
   if (!conversionFileName.empty()) conversion = openText(folder_ / conversionFileName);
+  std::unique_lock lock(listsMutex_);
   std::vector<TblInfo>& imperial = list(imperialName(base));
   std::vector<TblInfo>& metric = list(metricName(base));
+  lock.unlock();
   build(imperial, imperialFile);
   build(metric, metricFile);
   if (conversion.is_open()) GetConvTblInfo(prompter_, metric, conversion, editionMode_);
   General::CopyConvFactors(metric, imperial);
 }
 
+// Every file is read and every conversion file's factors and inspection table set up now, on the
+// records' identities, so each failure shows at the opening; the lists' own entries are read when
+// first asked for. What was set up when a file fails stays, as the lists built until then did.
 void ProgramCatalogue::SetUpInputTableInfo() {
   numInspTbls_.clear();
-  for (const InputLists& input : kInputLists)
-    buildPair(input.files.base, input.files.imperial, input.files.metric, input.files.conversion, [&](std::vector<TblInfo>& target, const HeaderFile& file) {
-      General::GetInputTableInfo(prompter_, input.standard, input.towerKind, target, file);
-    });
-  if (editionMode_ != kInspectionEdition) return;
-
-  const HeaderFile imperialFile = loadHeader(folder_, kInspectionFiles.imperial);
-  const HeaderFile metricFile = loadHeader(folder_, kInspectionFiles.metric);
-  const std::filesystem::path conversion = folder_ / kInspectionFiles.conversion;
-  openText(conversion);
-  for (std::string_view base : kInspectionLists) {
-    numInspTbls_[imperialName(base)] = General::GetInspTableInfo(prompter_, list(imperialName(base)), imperialFile);
-    numInspTbls_[metricName(base)] = General::GetInspTableInfo(prompter_, list(metricName(base)), metricFile);
+  PendingLists ready;
+  try {
+    std::map<std::string_view, std::shared_ptr<const HeaderFile>> files;  // one pole pair serves two lists
+    auto load = [&](std::string_view name) {
+      std::shared_ptr<const HeaderFile>& file = files[name];
+      if (!file) file = sharedHeader(folder_, name);
+      return file;
+    };
+    auto opened = [&](const std::string& name) -> std::vector<TblInfo>& { return ready.at(name).opened; };
+    for (const InputLists& input : kInputLists) {
+      PendingList imperial{load(input.files.imperial), {}, {}, {}};
+      PendingList metric{load(input.files.metric), {}, {}, {}};
+      std::ifstream conversion = openText(folder_ / input.files.conversion);
+      imperial.build = metric.build = [this, input](std::vector<TblInfo>& target, const HeaderFile& file) {
+        General::GetInputTableInfo(prompter_, input.standard, input.towerKind, target, file);
+      };
+      imperial.build(imperial.opened, kNoEntries);
+      metric.build(metric.opened, kNoEntries);
+      GetConvTblInfo(prompter_, metric.opened, conversion, editionMode_);
+      General::CopyConvFactors(metric.opened, imperial.opened);
+      ready.insert_or_assign(imperialName(input.files.base), std::move(imperial));
+      ready.insert_or_assign(metricName(input.files.base), std::move(metric));
+    }
+    if (editionMode_ == kInspectionEdition) {
+      const HeaderFile imperialFile = loadHeader(folder_, kInspectionFiles.imperial);
+      const HeaderFile metricFile = loadHeader(folder_, kInspectionFiles.metric);
+      const std::filesystem::path conversion = folder_ / kInspectionFiles.conversion;
+      openText(conversion);
+      for (std::string_view base : kInspectionLists) {
+        numInspTbls_[imperialName(base)] = General::GetInspTableInfo(prompter_, opened(imperialName(base)), imperialFile);
+        numInspTbls_[metricName(base)] = General::GetInspTableInfo(prompter_, opened(metricName(base)), metricFile);
+      }
+      // The conversion file is read from its start for every list.
+      for (std::string_view base : kInspectionLists) {
+        std::ifstream in = openText(conversion);
+        GetConvTblInfo(prompter_, opened(metricName(base)), in, editionMode_);
+        General::CopyConvFactors(opened(metricName(base)), opened(imperialName(base)));
+      }
+    }
+  } catch (...) {
+    addPending(std::move(ready));
+    throw;
   }
-  // The conversion file is read from its start for every list.
-  for (std::string_view base : kInspectionLists) {
-    std::ifstream in = openText(conversion);
-    GetConvTblInfo(prompter_, list(metricName(base)), in, editionMode_);
-    General::CopyConvFactors(list(metricName(base)), list(imperialName(base)));
-  }
+  addPending(std::move(ready));
 }
 
 // An output set-up: its pairs of lists in order; the first failure ends it with its message.
 void ProgramCatalogue::runOutputSetUp(std::string_view name) {
   try {
-    for (const OutputLists& o : kOutputLists)
-      if (o.setUp == name)
-        buildPair(o.files.base, o.files.imperial, o.files.metric, o.files.conversion,
-                  [&](std::vector<TblInfo>& target, const HeaderFile& file) { o.builder(prompter_, target, file); });
+    for (const OutputLists& o : kOutputLists) {
+      if (o.setUp != name) continue;
+      const ListBuild build = [this, builder = o.builder](std::vector<TblInfo>& target, const HeaderFile& file) {
+        builder(prompter_, target, file);
+      };
+      if (o.builtAtOpening) {
+        buildPair(o.files.base, o.files.imperial, o.files.metric, o.files.conversion, build);
+        continue;
+      }
+      PendingLists lists;
+      lists[imperialName(o.files.base)] = {sharedHeader(folder_, o.files.imperial), build, {}, metricName(o.files.base)};
+      lists[metricName(o.files.base)] = {sharedHeader(folder_, o.files.metric), build, {}, {}};
+      addPending(std::move(lists));
+    }
   } catch (const std::exception& e) {
     ShowStandardError(prompter_, e, name, CodeUnit::Module, "General");
   }
