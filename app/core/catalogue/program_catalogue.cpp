@@ -98,6 +98,74 @@ std::shared_ptr<const HeaderFile> sharedHeader(const std::filesystem::path& fold
 // them: titles and table numbers, by which the conversion files' factors go to their records.
 const HeaderFile kNoEntries{std::string()};
 
+// Passes every prompt on, counting them.
+class CountingPrompter final : public Prompter {
+public:
+  explicit CountingPrompter(Prompter& to) : to_(to) {}
+  int count() const { return count_; }
+
+  void tell(std::string_view text, std::string_view title, PromptIcon icon) override {
+    ++count_;
+    to_.tell(text, title, icon);
+  }
+  PromptAnswer ask(std::string_view text, PromptButtons buttons, PromptIcon icon, std::string_view title) override {
+    ++count_;
+    return to_.ask(text, buttons, icon, title);
+  }
+  std::optional<std::string> input(std::string_view prompt, std::string_view title, std::string_view defaultText) override {
+    ++count_;
+    return to_.input(prompt, title, defaultText);
+  }
+  std::optional<std::string> openFile(std::string_view title, std::string_view filter, std::string_view folder) override {
+    ++count_;
+    return to_.openFile(title, filter, folder);
+  }
+  std::optional<std::string> saveFile(std::string_view title, std::string_view filter, std::string_view folder,
+                                      std::string_view defaultName) override {
+    ++count_;
+    return to_.saveFile(title, filter, folder, defaultName);
+  }
+  std::optional<std::string> pickFolder(std::string_view title, std::string_view folder) override {
+    ++count_;
+    return to_.pickFolder(title, folder);
+  }
+
+private:
+  Prompter& to_;
+  int count_ = 0;
+};
+
+// The inspection tables of one unit system, the same at the end of every list: defined for the
+// first list and copied to the others, unless defining them showed a message, which each list
+// then shows again as it is defined for each.
+class InspectionTables {
+public:
+  InspectionTables(Prompter& prompter, const HeaderFile& file) : prompter_(prompter), file_(file) {}
+
+  int32_t AppendTo(std::vector<TblInfo>& list) {
+    if (defined_ && !reported_) {
+      list.insert(list.end(), tables_.begin(), tables_.end());
+      return static_cast<int32_t>(tables_.size());
+    }
+    CountingPrompter counting(prompter_);
+    const size_t first = list.size();
+    const int32_t count = General::GetInspTableInfo(counting, list, file_);
+    if (!defined_) {
+      tables_.assign(list.begin() + static_cast<std::ptrdiff_t>(first), list.end());
+      reported_ = counting.count() > 0;
+      defined_ = true;
+    }
+    return count;
+  }
+
+private:
+  Prompter& prompter_;
+  const HeaderFile& file_;
+  std::vector<TblInfo> tables_;
+  bool defined_ = false;
+  bool reported_ = false;
+};
+
 // A list built from its header file takes what the opening set up on its records' identities.
 void finishFromOpening(std::vector<TblInfo>& list, const std::vector<TblInfo>& opened) {
   const size_t built = std::min(list.size(), opened.size());
@@ -220,9 +288,11 @@ void ProgramCatalogue::SetUpInputTableInfo() {
       const HeaderFile metricFile = loadHeader(folder_, kInspectionFiles.metric);
       const std::filesystem::path conversion = folder_ / kInspectionFiles.conversion;
       openText(conversion);
+      InspectionTables imperialTables(prompter_, imperialFile);
+      InspectionTables metricTables(prompter_, metricFile);
       for (std::string_view base : kInspectionLists) {
-        numInspTbls_[imperialName(base)] = General::GetInspTableInfo(prompter_, opened(imperialName(base)), imperialFile);
-        numInspTbls_[metricName(base)] = General::GetInspTableInfo(prompter_, opened(metricName(base)), metricFile);
+        numInspTbls_[imperialName(base)] = imperialTables.AppendTo(opened(imperialName(base)));
+        numInspTbls_[metricName(base)] = metricTables.AppendTo(opened(metricName(base)));
       }
       // The conversion file is read from its start for every list.
       for (std::string_view base : kInspectionLists) {
@@ -265,18 +335,36 @@ void ProgramCatalogue::TORVALE_SetUpOutputTableInfo() { runOutputSetUp("TORVALE_
 void ProgramCatalogue::VANDRELL_SetUpOutputTableInfo() { runOutputSetUp("VANDRELL_SetUpOutputTableInfo"); }
 void ProgramCatalogue::QRVENT_SetUpTableInfo() { runOutputSetUp("QRVENT_SetUpTableInfo"); }
 
-std::vector<std::string> ProgramCatalogue::SetUpFiles(std::int16_t editionMode) {
-  std::vector<std::string> names;
-  auto add = [&](const ListFiles& files) {
-    for (std::string_view name : {files.imperial, files.metric, files.conversion})
-      if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
-  };
+namespace {
+
+// Each pair of lists and files the set-ups of an edition use, in set-up order.
+void forEachListFiles(std::int16_t editionMode, const std::function<void(const ListFiles&)>& visit) {
   const bool cableNetwork = editionMode != 0 && editionMode != kInspectionEdition;
   if (!cableNetwork) {
-    for (const InputLists& input : kInputLists) add(input.files);
-    if (editionMode == kInspectionEdition) add(kInspectionFiles);
+    for (const InputLists& input : kInputLists) visit(input.files);
+    if (editionMode == kInspectionEdition) visit(kInspectionFiles);
   }
   for (const OutputLists& o : kOutputLists)
-    if ((o.setUp == kCableNetworkSetUp) == cableNetwork) add(o.files);
+    if ((o.setUp == kCableNetworkSetUp) == cableNetwork) visit(o.files);
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramCatalogue::SetUpFiles(std::int16_t editionMode) {
+  std::vector<std::string> names;
+  forEachListFiles(editionMode, [&](const ListFiles& files) {
+    for (std::string_view name : {files.imperial, files.metric, files.conversion})
+      if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+  });
+  return names;
+}
+
+std::vector<std::string> ProgramCatalogue::ListNames(std::int16_t editionMode) {
+  std::vector<std::string> names;
+  forEachListFiles(editionMode, [&](const ListFiles& files) {
+    if (files.base.empty()) return;  // the inspection tables end lists named already
+    names.push_back(imperialName(files.base));
+    names.push_back(metricName(files.base));
+  });
   return names;
 }

@@ -51,6 +51,8 @@ public:
 
   // The names of the program-folder files the set-ups of an edition read, each once.
   static std::vector<std::string> SetUpFiles(std::int16_t editionMode);
+  // The names of the lists the set-ups of an edition build, in set-up order.
+  static std::vector<std::string> ListNames(std::int16_t editionMode);
 
 private:
   using ListBuild = std::function<void(std::vector<TblInfo>&, const HeaderFile&)>;

@@ -1,5 +1,6 @@
 // The catalogue set-up over the program folder's shipped header and conversion files.
 #include "build_paths.h"
+#include "catalogue_fixtures.h"
 #include "conversion_file.h"
 #include "input_catalogues.h"
 #include "inspection_tables.h"
@@ -397,11 +398,11 @@ const WholePair kWholeInputs[] = {
 
 using Lists = std::map<std::string, std::vector<TblInfo>>;
 
-Lists wholeLists(Prompter& prompter, std::int16_t edition) {
+Lists wholeLists(Prompter& prompter, std::int16_t edition, const fs::path& folder = PROGRAM_DATA_DIR) {
   Lists lists;
-  auto file = [](const char* name) { return HeaderFile::Load((fs::path(PROGRAM_DATA_DIR) / name).string()); };
+  auto file = [&](const char* name) { return HeaderFile::Load((folder / name).string()); };
   auto convert = [&](const std::string& base, const char* conversion) {
-    std::ifstream in(fs::path(PROGRAM_DATA_DIR) / conversion);
+    std::ifstream in(folder / conversion);
     GetConvTblInfo(prompter, lists[base + "_M"], in, edition);
     General::CopyConvFactors(lists[base + "_M"], lists[base + "_I"]);
   };
@@ -526,4 +527,31 @@ TEST(CatalogueSetUp, DamagedFilesShowAtTheOpening) {
     for (const char* name : {"TblInfoLstTorvale_I", "TblInfoLstVandrell_M", "TblInfoLstVandrell_I"}) catalogue.List(name);
     EXPECT_EQ(prompter.texts(), told);
   }
+}
+
+// An inspection file whose two-part table cannot be joined (its second part's FORMAT has a column
+// more than its kinds): every list shows the message as the tables are defined for it, and the
+// lists are still those of the whole build.
+TEST(CatalogueSetUp, ADamagedInspectionFileShowsItsMessageForEveryList) {
+  ProgramFolder folder;
+  std::vector<hed::Entry> entries;
+  for (int n = 1; n <= 37; ++n)
+    entries.push_back(fixtures::entry(n, {hed::Real, hed::Real}, {"TABLE " + std::to_string(n)}, "(f8.2,f8.2)"));
+  entries[30].format = "(f8.2,f8.2,f8.2)";
+  std::ofstream(folder.path() / "InspecM.hed", std::ios::binary | std::ios::trunc)
+      << hed::encodeFile(hed::Variant::Input, entries);
+  ScriptedPrompter wholePrompter;
+  const Lists whole = wholeLists(wholePrompter, 1, folder.path());
+  ScriptedPrompter prompter;
+  ProgramCatalogue catalogue(prompter, folder.path(), 1);
+  catalogue.SetUpAtOpening();
+  const auto told = prompter.texts();
+  EXPECT_EQ(told, wholePrompter.texts());
+  EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                          [](const std::string& t) { return t.find("AttachTblParts") != std::string::npos; }),
+            7);
+  for (const auto& [name, list] : whole) {
+    EXPECT_EQ(firstDifference(catalogue.List(name), list), "") << name;
+  }
+  EXPECT_EQ(prompter.texts(), told);
 }
