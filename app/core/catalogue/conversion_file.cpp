@@ -4,6 +4,7 @@
 #include "vb_rules.h"
 
 #include <array>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -43,7 +44,26 @@ private:
       text += static_cast<char>(get());
     while (peek() == ' ' || peek() == '\t') get();
     if (peek() == ',') get();
-    return text.empty() ? 0 : VB::CDbl(text);
+    if (text.empty()) return 0;
+    // A plain decimal, the usual form, is read as CDbl reads it; any other form by CDbl itself.
+    if (double value = 0; plainDecimal(text, value)) return value;
+    return VB::CDbl(text);
+  }
+
+  // Digits with a leading minus and one point at most, which CDbl hands to from_chars as they are.
+  static bool plainDecimal(std::string_view text, double& value) {
+    bool digits = false, point = false;
+    for (size_t i = text.front() == '-' ? 1 : 0; i < text.size(); ++i) {
+      if (text[i] >= '0' && text[i] <= '9')
+        digits = true;
+      else if (text[i] == '.' && !point)
+        point = true;
+      else
+        return false;
+    }
+    if (!digits) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
   }
 
   std::streambuf* buffer_;

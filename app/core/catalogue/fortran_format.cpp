@@ -16,8 +16,24 @@ constexpr long kMaxLineWidth = 32767;
 // As many parts as the text splitter gives.
 constexpr size_t kMaxListItems = 32768;
 
+// Plain digits within 16 bits, the usual case, read without a conversion; false for any other text.
+bool plainWhole(std::string_view text, int16_t& value) {
+  if (text.empty() || text.size() > 5) return false;
+  int v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  if (v > 32767) return false;
+  value = static_cast<int16_t>(v);
+  return true;
+}
+
 // The leading number of a text, rounded; 0 when it has none.
-int16_t leadingWhole(std::string_view text) { return VB::CInt(VB::Val(text)); }
+int16_t leadingWhole(std::string_view text) {
+  int16_t value = 0;
+  return plainWhole(text, value) ? value : VB::CInt(VB::Val(text));
+}
 
 // Replaces each n(body) by n copies of the body joined by ",": the first "(" first, its count the
 // text back to the "," before it, its body the text up to the first ")" after it. Every pass takes
@@ -78,9 +94,11 @@ struct Descriptor {
 
   std::string pattern() const {
     if (hashes < 0) return {};
-    std::string p(static_cast<size_t>(hashes), '#');
+    std::string p;
+    p.reserve(static_cast<size_t>(hashes) + 2 + static_cast<size_t>(std::max(decimals, 0)));
+    p.append(static_cast<size_t>(hashes), '#');
     p += '0';
-    if (decimals >= 0) p += '.' + std::string(static_cast<size_t>(decimals), '0');
+    if (decimals >= 0) p.append(1, '.').append(static_cast<size_t>(decimals), '0');
     return p;
   }
 };
@@ -142,15 +160,7 @@ int16_t TrailingInteger(std::string_view text) {
   std::string_view digits = last == std::string_view::npos ? text : text.substr(last + 1);
   if (digits.empty()) digits = text;
   if (digits.empty()) return 0;  // as the conversion below would give, without its error
-  // Plain digits, the usual case, are read here; beyond 16 bits the conversion fails: 0.
-  if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    int value = 0;
-    for (char c : digits) {
-      value = value * 10 + (c - '0');
-      if (value > 32767) return 0;
-    }
-    return static_cast<int16_t>(value);
-  }
+  if (int16_t value = 0; plainWhole(digits, value)) return value;
   try {
     return VB::CInt(digits);
   } catch (const VB::Error&) {

@@ -1,8 +1,10 @@
 #include "conversion_file.h"
 #include "scripted_prompter.h"
+#include "vb_rules.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,6 +88,19 @@ TEST(GetConvTblInfo, DamagedFilesShowWhereReadingStopped) {
     std::vector<TblInfo> list = {factorsRecord("A", 12), factorsRecord("B", 5), factorsRecord("MAST LOADING CONCENTRATED", 7)};
     EXPECT_EQ(convert(list, c.text), (std::vector<std::string>{c.message, "sub GetConvTblInfo"})) << c.text;
     EXPECT_EQ(list[0].ConvFactors, c.factorsOfA) << c.text;
+  }
+}
+
+// Every form of number a factor may take is read as CDbl reads it, to the last bit.
+TEST(GetConvTblInfo, FactorsReadAsCDblReadsThem) {
+  const char* forms[] = {"0.3048", "-1.5", "007", "1.", ".5", "-0", "-.25", "1e3", "2.5D-2", "&H1F",
+                         "0.1000000000000000055511151231257827", "123456789012345678901234.5"};
+  for (const char* form : forms) {
+    std::vector<TblInfo> list = {factorsRecord("A", 12)};
+    EXPECT_TRUE(convert(list, std::string("12 1 ") + form).empty()) << form;
+    ASSERT_EQ(list[0].ConvFactors.size(), 1u) << form;
+    const double want = VB::CDbl(form);
+    EXPECT_EQ(std::memcmp(&list[0].ConvFactors[0], &want, sizeof want), 0) << form;
   }
 }
 
