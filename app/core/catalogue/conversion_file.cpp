@@ -1,10 +1,10 @@
 #include "conversion_file.h"
 
+#include "plain_numbers.h"
 #include "table_lookup.h"
 #include "vb_rules.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -30,40 +30,26 @@ private:
   static bool isSpace(int ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
 
   int peek() { return buffer_ ? buffer_->sgetc() : std::char_traits<char>::eof(); }
-  int get() { return buffer_ ? buffer_->sbumpc() : std::char_traits<char>::eof(); }
+  // The character after the one at hand; there is one at hand.
+  int next() { return buffer_->snextc(); }
 
   void skipSpace() {
-    while (isSpace(peek())) get();
+    for (int ch = peek(); isSpace(ch); ch = next()) {
+    }
   }
 
   // An empty field (two commas in a row) reads as 0.
   double number() {
     if (atEnd()) throw VB::Error(62);
     std::string text;
-    for (int ch = peek(); ch != std::char_traits<char>::eof() && ch != ',' && !isSpace(ch); ch = peek())
-      text += static_cast<char>(get());
-    while (peek() == ' ' || peek() == '\t') get();
-    if (peek() == ',') get();
+    int ch = peek();
+    for (; ch != std::char_traits<char>::eof() && ch != ',' && !isSpace(ch); ch = next()) text += static_cast<char>(ch);
+    while (ch == ' ' || ch == '\t') ch = next();
+    if (ch == ',') next();
     if (text.empty()) return 0;
     // A plain decimal, the usual form, is read as CDbl reads it; any other form by CDbl itself.
-    if (double value = 0; plainDecimal(text, value)) return value;
+    if (double value = 0; General::ReadPlainDecimal(text, value)) return value;
     return VB::CDbl(text);
-  }
-
-  // Digits with a leading minus and one point at most, which CDbl hands to from_chars as they are.
-  static bool plainDecimal(std::string_view text, double& value) {
-    bool digits = false, point = false;
-    for (size_t i = text.front() == '-' ? 1 : 0; i < text.size(); ++i) {
-      if (text[i] >= '0' && text[i] <= '9')
-        digits = true;
-      else if (text[i] == '.' && !point)
-        point = true;
-      else
-        return false;
-    }
-    if (!digits) return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
   }
 
   std::streambuf* buffer_;

@@ -1,5 +1,6 @@
 #include "fortran_format.h"
 
+#include "plain_numbers.h"
 #include "vb_rules.h"
 
 #include <algorithm>
@@ -16,23 +17,10 @@ constexpr long kMaxLineWidth = 32767;
 // As many parts as the text splitter gives.
 constexpr size_t kMaxListItems = 32768;
 
-// Plain digits within 16 bits, the usual case, read without a conversion; false for any other text.
-bool plainWhole(std::string_view text, int16_t& value) {
-  if (text.empty() || text.size() > 5) return false;
-  int v = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  if (v > 32767) return false;
-  value = static_cast<int16_t>(v);
-  return true;
-}
-
 // The leading number of a text, rounded; 0 when it has none.
 int16_t leadingWhole(std::string_view text) {
   int16_t value = 0;
-  return plainWhole(text, value) ? value : VB::CInt(VB::Val(text));
+  return General::ReadPlainWhole(text, value) ? value : VB::CInt(VB::Val(text));
 }
 
 // Replaces each n(body) by n copies of the body joined by ",": the first "(" first, its count the
@@ -160,7 +148,7 @@ int16_t TrailingInteger(std::string_view text) {
   std::string_view digits = last == std::string_view::npos ? text : text.substr(last + 1);
   if (digits.empty()) digits = text;
   if (digits.empty()) return 0;  // as the conversion below would give, without its error
-  if (int16_t value = 0; plainWhole(digits, value)) return value;
+  if (int16_t value = 0; ReadPlainWhole(digits, value)) return value;
   try {
     return VB::CInt(digits);
   } catch (const VB::Error&) {

@@ -2,6 +2,7 @@
 
 #include "error_report.h"
 #include "fortran_format.h"
+#include "plain_numbers.h"
 #include "vb_rules.h"
 
 #include <fstream>
@@ -102,13 +103,21 @@ void forEachColumnItem(const std::string& line, size_t columns, const Take& take
   });
 }
 
+// An item of a list line as Val reads it; the one blank that may open a compacted item is no part
+// of a plain number.
+double valueOf(std::string_view item) {
+  const std::string_view number = item.starts_with(' ') ? item.substr(1) : item;
+  double value = 0;
+  return General::ReadPlainDecimal(number, value) ? value : VB::Val(item);
+}
+
 std::vector<LimitValue> limits(const std::string& line, const std::vector<int16_t>& kinds) {
   std::vector<LimitValue> values(kinds.size());
   forEachColumnItem(line, kinds.size(), [&](size_t i, std::string_view item) {
     if (kinds[i] == kTextCol)
       values[i] = std::string(item);
     else
-      values[i] = VB::Val(item);
+      values[i] = valueOf(item);
   });
   return values;
 }
@@ -119,7 +128,7 @@ std::vector<double> factors(const std::string& line, const std::vector<int16_t>&
   forEachColumnItem(line, kinds.size(), [&](size_t i, std::string_view item) {
     if (kinds[i] != kRealCol) return;
     if (values.size() <= k) values.resize(k + 1);
-    values[k++] = VB::Val(item);
+    values[k++] = valueOf(item);
   });
   return values;
 }
