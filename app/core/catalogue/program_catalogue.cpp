@@ -167,10 +167,10 @@ private:
 };
 
 // A list built from its header file takes what the opening set up on its records' identities.
-void finishFromOpening(std::vector<TblInfo>& list, const std::vector<TblInfo>& opened) {
-  const size_t built = std::min(list.size(), opened.size());
-  for (size_t i = 0; i < built; ++i) list[i].ConvFactors = opened[i].ConvFactors;
-  list.insert(list.end(), opened.begin() + static_cast<std::ptrdiff_t>(built), opened.end());
+void finishFromOpening(std::vector<TblInfo>& list, const std::vector<TblInfo>& identities,
+                       const std::vector<TblInfo>& appended) {
+  for (size_t i = 0; i < list.size() && i < identities.size(); ++i) list[i].ConvFactors = identities[i].ConvFactors;
+  list.insert(list.end(), appended.begin(), appended.end());
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ void ProgramCatalogue::buildPending(std::string_view name) const {
   std::vector<TblInfo>& target = list(name);
   pending.build(target, *pending.file);
   if (pending.factorsFrom.empty()) {
-    finishFromOpening(target, pending.opened);
+    if (pending.identities) finishFromOpening(target, *pending.identities, pending.appended);
   } else {
     buildPending(pending.factorsFrom);
     General::CopyConvFactors(list(pending.factorsFrom), target);
@@ -268,18 +268,18 @@ void ProgramCatalogue::SetUpInputTableInfo() {
       if (!file) file = sharedHeader(folder_, name);
       return file;
     };
-    auto opened = [&](const std::string& name) -> std::vector<TblInfo>& { return ready.at(name).opened; };
     for (const InputLists& input : kInputLists) {
-      PendingList imperial{load(input.files.imperial), {}, {}, {}};
-      PendingList metric{load(input.files.metric), {}, {}, {}};
+      PendingList imperial{load(input.files.imperial), {}, {}, {}, {}};
+      PendingList metric{load(input.files.metric), {}, {}, {}, {}};
       std::ifstream conversion = openText(folder_ / input.files.conversion);
       imperial.build = metric.build = [this, input](std::vector<TblInfo>& target, const HeaderFile& file) {
         General::GetInputTableInfo(prompter_, input.standard, input.towerKind, target, file);
       };
-      imperial.build(imperial.opened, kNoEntries);
-      metric.build(metric.opened, kNoEntries);
-      GetConvTblInfo(prompter_, metric.opened, conversion, editionMode_);
-      General::CopyConvFactors(metric.opened, imperial.opened);
+      // Both lists have the same records; the metric file's factors are the imperial list's too.
+      auto identities = std::make_shared<std::vector<TblInfo>>();
+      metric.build(*identities, kNoEntries);
+      GetConvTblInfo(prompter_, *identities, conversion, editionMode_);
+      imperial.identities = metric.identities = std::move(identities);
       ready.insert_or_assign(imperialName(input.files.base), std::move(imperial));
       ready.insert_or_assign(metricName(input.files.base), std::move(metric));
     }
@@ -291,14 +291,24 @@ void ProgramCatalogue::SetUpInputTableInfo() {
       InspectionTables imperialTables(prompter_, imperialFile);
       InspectionTables metricTables(prompter_, metricFile);
       for (std::string_view base : kInspectionLists) {
-        numInspTbls_[imperialName(base)] = imperialTables.AppendTo(opened(imperialName(base)));
-        numInspTbls_[metricName(base)] = metricTables.AppendTo(opened(metricName(base)));
+        numInspTbls_[imperialName(base)] = imperialTables.AppendTo(ready.at(imperialName(base)).appended);
+        numInspTbls_[metricName(base)] = metricTables.AppendTo(ready.at(metricName(base)).appended);
       }
-      // The conversion file is read from its start for every list.
+      // The conversion file is read from its start for every list, over its records and the
+      // tables appended after them.
       for (std::string_view base : kInspectionLists) {
+        PendingList& imperial = ready.at(imperialName(base));
+        PendingList& metric = ready.at(metricName(base));
         std::ifstream in = openText(conversion);
-        GetConvTblInfo(prompter_, opened(metricName(base)), in, editionMode_);
-        General::CopyConvFactors(opened(metricName(base)), opened(imperialName(base)));
+        std::vector<TblInfo> records = *metric.identities;
+        const auto count = static_cast<std::ptrdiff_t>(records.size());
+        records.insert(records.end(), std::make_move_iterator(metric.appended.begin()),
+                       std::make_move_iterator(metric.appended.end()));
+        GetConvTblInfo(prompter_, records, in, editionMode_);
+        metric.appended.assign(std::make_move_iterator(records.begin() + count), std::make_move_iterator(records.end()));
+        records.erase(records.begin() + count, records.end());
+        imperial.identities = metric.identities = std::make_shared<const std::vector<TblInfo>>(std::move(records));
+        General::CopyConvFactors(metric.appended, imperial.appended);
       }
     }
   } catch (...) {
@@ -321,8 +331,8 @@ void ProgramCatalogue::runOutputSetUp(std::string_view name) {
         continue;
       }
       PendingLists lists;
-      lists[imperialName(o.files.base)] = {sharedHeader(folder_, o.files.imperial), build, {}, metricName(o.files.base)};
-      lists[metricName(o.files.base)] = {sharedHeader(folder_, o.files.metric), build, {}, {}};
+      lists[imperialName(o.files.base)] = {sharedHeader(folder_, o.files.imperial), build, {}, {}, metricName(o.files.base)};
+      lists[metricName(o.files.base)] = {sharedHeader(folder_, o.files.metric), build, {}, {}, {}};
       addPending(std::move(lists));
     }
   } catch (const std::exception& e) {
