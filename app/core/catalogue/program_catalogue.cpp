@@ -168,9 +168,9 @@ private:
 
 // A list built from its header file takes what the opening set up on its records' identities.
 void finishFromOpening(std::vector<TblInfo>& list, const std::vector<TblInfo>& identities,
-                       const std::vector<TblInfo>& appended) {
+                       std::vector<TblInfo>&& appended) {
   for (size_t i = 0; i < list.size() && i < identities.size(); ++i) list[i].ConvFactors = identities[i].ConvFactors;
-  list.insert(list.end(), appended.begin(), appended.end());
+  list.insert(list.end(), std::make_move_iterator(appended.begin()), std::make_move_iterator(appended.end()));
 }
 
 }  // namespace
@@ -203,12 +203,12 @@ std::vector<TblInfo>& ProgramCatalogue::list(std::string_view name) const {
 void ProgramCatalogue::buildPending(std::string_view name) const {
   const auto it = pendingLists_.find(name);
   if (it == pendingLists_.end()) return;
-  const PendingList pending = std::move(it->second);
+  PendingList pending = std::move(it->second);
   pendingLists_.erase(it);
   std::vector<TblInfo>& target = list(name);
   pending.build(target, *pending.file);
   if (pending.factorsFrom.empty()) {
-    if (pending.identities) finishFromOpening(target, *pending.identities, pending.appended);
+    if (pending.identities) finishFromOpening(target, *pending.identities, std::move(pending.appended));
   } else {
     buildPending(pending.factorsFrom);
     General::CopyConvFactors(list(pending.factorsFrom), target);
