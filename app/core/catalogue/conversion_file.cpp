@@ -70,9 +70,11 @@ constexpr std::array<HandOn, 6> kHandOn = {{
     {"TVQ MAST LOADING CONCENTRATED", "", false},
 }};
 
-// Stores factor k (from 1) of record i, and in the record after it when that one is its twin.
-void storeFactor(std::vector<TblInfo>& list, size_t i, size_t k, double factor, int16_t editionMode) {
+// Stores factor k (from 1) of count of record i, and in the record after it when that one is its
+// twin. The first makes room for all.
+void storeFactor(std::vector<TblInfo>& list, size_t i, size_t k, size_t count, double factor, int16_t editionMode) {
   auto store = [&](TblInfo& record) {
+    if (k == 1) record.ConvFactors.reserve(count);
     record.ConvFactors.resize(k);
     record.ConvFactors[k - 1] = factor;
   };
@@ -101,7 +103,8 @@ void GetConvTblInfo(Prompter& prompter, std::vector<TblInfo>& list, std::istream
       if (tblInd >= 0) ++found;
       for (int k = 1; k <= count; ++k) {
         const double factor = in.real();
-        if (tblInd >= 0) storeFactor(list, static_cast<size_t>(tblInd), static_cast<size_t>(k), factor, editionMode);
+        if (tblInd >= 0) storeFactor(list, static_cast<size_t>(tblInd), static_cast<size_t>(k), static_cast<size_t>(count), factor,
+                      editionMode);
       }
       if (found >= tables) break;  // every record has its factors: the rest is not read
     }

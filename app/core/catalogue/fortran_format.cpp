@@ -97,41 +97,44 @@ int hashesOf(int count) {
   return count;
 }
 
-// The 1-based position of a letter in an upper-cased item, 0 when absent: where InStr finds it
-// ignoring case.
-long letterAt(std::string_view upper, char letter) {
-  const size_t at = upper.find(letter);
+// The 1-based position of an upper-case letter in an item, either case, 0 when absent: where InStr
+// finds it in the upper-cased item, as only the ASCII letter upper-cases to it.
+long letterAt(std::string_view item, char letter) {
+  const char cases[] = {letter, static_cast<char>(letter - 'A' + 'a')};
+  const size_t at = item.find_first_of(std::string_view(cases, 2));
   return at == std::string_view::npos ? 0 : static_cast<long>(at) + 1;
 }
 
-// The column descriptor of an item, given also upper-cased; false when the item holds no I, F or
+// The column descriptor of an item; false when the item holds no I, F or
 // A. Later letters replace what earlier ones found.
-bool readDescriptor(std::string_view item, std::string_view upper, Descriptor& d) {
-  const long pI = letterAt(upper, 'I');
-  const long pF = letterAt(upper, 'F');
-  const long pA = letterAt(upper, 'A');
+bool readDescriptor(std::string_view item, Descriptor& d) {
+  const long pI = letterAt(item, 'I');
+  const long pF = letterAt(item, 'F');
+  const long pA = letterAt(item, 'A');
   if (pI > 0) {
-    d.count = leadingWhole(VB::Left(item, pI - 1));
-    d.width = leadingWhole(VB::Mid(item, pI + 1));
+    d.count = leadingWhole(item.substr(0, static_cast<size_t>(pI - 1)));
+    d.width = leadingWhole(item.substr(static_cast<size_t>(pI)));
     d.hashes = d.width == 0 ? -1 : hashesOf(d.width - 1);
   }
   if (pF > 0) {
-    d.count = General::TrailingInteger(VB::Left(item, pF - 1));
-    const long point = VB::InStr(item, ".");
+    d.count = General::TrailingInteger(item.substr(0, static_cast<size_t>(pF - 1)));
+    const size_t dot = item.find('.');
+    const long point = dot == std::string_view::npos ? 0 : static_cast<long>(dot) + 1;
+    // No point after the F is a negative length: the descriptor is broken.
     d.width = General::TrailingInteger(VB::Mid(item, pF + 1, point - pF - 1));
-    const int16_t decimals = leadingWhole(VB::Mid(item, point + 1));
+    const int16_t decimals = leadingWhole(item.substr(static_cast<size_t>(point)));
     if (decimals < 0) throw VB::Error(5);
     d.hashes = hashesOf(d.width - decimals - 1);
     d.decimals = decimals;
   }
   if (pA > 0) {
     d.hashes = -1;
-    d.width = General::TrailingInteger(VB::Mid(item, pA + 1));
+    d.width = General::TrailingInteger(item.substr(static_cast<size_t>(pA)));
     if (d.width == 1) {  // nA1 is one text column n wide
       d.count = 1;
-      d.width = General::TrailingInteger(VB::Left(item, pA - 1));
+      d.width = General::TrailingInteger(item.substr(0, static_cast<size_t>(pA - 1)));
     } else {
-      d.count = General::TrailingInteger(VB::Left(item, pA - 1));
+      d.count = General::TrailingInteger(item.substr(0, static_cast<size_t>(pA - 1)));
     }
     if (d.width <= 0) d.width = 1;
   }
@@ -203,9 +206,8 @@ void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths
   try {
     ForEachListItem(expanded, [&](std::string_view item) {
       try {
-        const std::string upper = VB::UCase(item);
         Descriptor d;
-        if (readDescriptor(item, upper, d)) {
+        if (readDescriptor(item, d)) {
           if (colWidths.size() + static_cast<size_t>(d.count) > kMaxColumns) {
             refusal = "FORMAT with more columns than a table holds";
             return false;
@@ -223,9 +225,9 @@ void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths
           pending = 0;
           return true;
         }
-        long letter = letterAt(upper, 'H');
-        if (letter == 0) letter = letterAt(upper, 'X');
-        if (letter > 0) pending = TrailingInteger(VB::Left(item, letter - 1));
+        long letter = letterAt(item, 'H');
+        if (letter == 0) letter = letterAt(item, 'X');
+        if (letter > 0) pending = TrailingInteger(item.substr(0, static_cast<size_t>(letter - 1)));
       } catch (const VB::Error&) {
         // Nothing taken yet: the FORMAT as a whole is refused.
         if (colWidths.size() == widthsBefore) throw;
