@@ -135,42 +135,46 @@ private:
   int count_ = 0;
 };
 
-// The inspection tables of one unit system, the same at the end of every list: defined for the
-// first list and copied to the others, unless defining them showed a message, which each list
-// then shows again as it is defined for each.
+// The inspection tables of one unit system, the same at the end of every list, as they depend on
+// their file alone: defined once and shared, unless defining them showed a message, which each
+// list then shows again as they are defined for it.
 class InspectionTables {
 public:
   InspectionTables(Prompter& prompter, const HeaderFile& file) : prompter_(prompter), file_(file) {}
 
-  int32_t AppendTo(std::vector<TblInfo>& list) {
-    if (defined_ && !reported_) {
-      list.insert(list.end(), tables_.begin(), tables_.end());
-      return static_cast<int32_t>(tables_.size());
-    }
+  std::shared_ptr<const std::vector<TblInfo>> ForAList() {
+    if (first_ && !reported_) return first_;
     CountingPrompter counting(prompter_);
-    const size_t first = list.size();
-    const int32_t count = General::GetInspTableInfo(counting, list, file_);
-    if (!defined_) {
-      tables_.assign(list.begin() + static_cast<std::ptrdiff_t>(first), list.end());
+    auto tables = std::make_shared<std::vector<TblInfo>>();
+    General::GetInspTableInfo(counting, *tables, file_);
+    if (!first_) {
+      first_ = tables;
       reported_ = counting.count() > 0;
-      defined_ = true;
     }
-    return count;
+    return tables;
   }
 
 private:
   Prompter& prompter_;
   const HeaderFile& file_;
-  std::vector<TblInfo> tables_;
-  bool defined_ = false;
+  std::shared_ptr<const std::vector<TblInfo>> first_;
   bool reported_ = false;
 };
 
-// A list built from its header file takes what the opening set up on its records' identities.
+// What a conversion file's factors go by: a record's title and table number.
+TblInfo identityOf(const TblInfo& record) {
+  TblInfo identity;
+  identity.Title = record.Title;
+  identity.TblNum = record.TblNum;
+  return identity;
+}
+
+// A list built from its header file takes the tables appended at the opening, then every record
+// the factors the opening set on its identity.
 void finishFromOpening(std::vector<TblInfo>& list, const std::vector<TblInfo>& identities,
-                       std::vector<TblInfo>&& appended) {
+                       const std::vector<TblInfo>* appended) {
+  if (appended) list.insert(list.end(), appended->begin(), appended->end());
   for (size_t i = 0; i < list.size() && i < identities.size(); ++i) list[i].ConvFactors = identities[i].ConvFactors;
-  list.insert(list.end(), std::make_move_iterator(appended.begin()), std::make_move_iterator(appended.end()));
 }
 
 }  // namespace
@@ -208,7 +212,7 @@ void ProgramCatalogue::buildPending(std::string_view name) const {
   std::vector<TblInfo>& target = list(name);
   pending.build(target, *pending.file);
   if (pending.factorsFrom.empty()) {
-    if (pending.identities) finishFromOpening(target, *pending.identities, std::move(pending.appended));
+    if (pending.identities) finishFromOpening(target, *pending.identities, pending.appended.get());
   } else {
     buildPending(pending.factorsFrom);
     General::CopyConvFactors(list(pending.factorsFrom), target);
@@ -261,6 +265,15 @@ void ProgramCatalogue::buildPair(std::string_view base, std::string_view imperia
 void ProgramCatalogue::SetUpInputTableInfo() {
   numInspTbls_.clear();
   PendingLists ready;
+  std::map<std::string_view, std::vector<TblInfo>> identities;  // by pair, as the set-up goes
+  auto addReady = [&] {
+    for (auto& [base, records] : identities) {
+      const auto shared = std::make_shared<const std::vector<TblInfo>>(std::move(records));
+      ready.at(imperialName(base)).identities = shared;
+      ready.at(metricName(base)).identities = shared;
+    }
+    addPending(std::move(ready));
+  };
   try {
     std::map<std::string_view, std::shared_ptr<const HeaderFile>> files;  // one pole pair serves two lists
     auto load = [&](std::string_view name) {
@@ -275,13 +288,12 @@ void ProgramCatalogue::SetUpInputTableInfo() {
       imperial.build = metric.build = [this, input](std::vector<TblInfo>& target, const HeaderFile& file) {
         General::GetInputTableInfo(prompter_, input.standard, input.towerKind, target, file);
       };
-      // Both lists have the same records; the metric file's factors are the imperial list's too.
-      auto identities = std::make_shared<std::vector<TblInfo>>();
-      metric.build(*identities, kNoEntries);
-      GetConvTblInfo(prompter_, *identities, conversion, editionMode_);
-      imperial.identities = metric.identities = std::move(identities);
       ready.insert_or_assign(imperialName(input.files.base), std::move(imperial));
       ready.insert_or_assign(metricName(input.files.base), std::move(metric));
+      // Both lists have the same records; the metric file's factors are the imperial list's too.
+      std::vector<TblInfo>& records = identities[input.files.base];
+      ready.at(metricName(input.files.base)).build(records, kNoEntries);
+      GetConvTblInfo(prompter_, records, conversion, editionMode_);
     }
     if (editionMode_ == kInspectionEdition) {
       const HeaderFile imperialFile = loadHeader(folder_, kInspectionFiles.imperial);
@@ -290,32 +302,26 @@ void ProgramCatalogue::SetUpInputTableInfo() {
       openText(conversion);
       InspectionTables imperialTables(prompter_, imperialFile);
       InspectionTables metricTables(prompter_, metricFile);
-      for (std::string_view base : kInspectionLists) {
-        numInspTbls_[imperialName(base)] = imperialTables.AppendTo(ready.at(imperialName(base)).appended);
-        numInspTbls_[metricName(base)] = metricTables.AppendTo(ready.at(metricName(base)).appended);
-      }
+      for (std::string_view base : kInspectionLists)
+        for (auto [name, tables] : {std::pair{imperialName(base), &imperialTables}, std::pair{metricName(base), &metricTables}}) {
+          PendingList& list = ready.at(name);
+          list.appended = tables->ForAList();
+          numInspTbls_[name] = static_cast<int32_t>(list.appended->size());
+        }
       // The conversion file is read from its start for every list, over its records and the
       // tables appended after them.
       for (std::string_view base : kInspectionLists) {
-        PendingList& imperial = ready.at(imperialName(base));
-        PendingList& metric = ready.at(metricName(base));
         std::ifstream in = openText(conversion);
-        std::vector<TblInfo> records = *metric.identities;
-        const auto count = static_cast<std::ptrdiff_t>(records.size());
-        records.insert(records.end(), std::make_move_iterator(metric.appended.begin()),
-                       std::make_move_iterator(metric.appended.end()));
+        std::vector<TblInfo>& records = identities.at(base);
+        for (const TblInfo& table : *ready.at(metricName(base)).appended) records.push_back(identityOf(table));
         GetConvTblInfo(prompter_, records, in, editionMode_);
-        metric.appended.assign(std::make_move_iterator(records.begin() + count), std::make_move_iterator(records.end()));
-        records.erase(records.begin() + count, records.end());
-        imperial.identities = metric.identities = std::make_shared<const std::vector<TblInfo>>(std::move(records));
-        General::CopyConvFactors(metric.appended, imperial.appended);
       }
     }
   } catch (...) {
-    addPending(std::move(ready));
+    addReady();
     throw;
   }
-  addPending(std::move(ready));
+  addReady();
 }
 
 // An output set-up: its pairs of lists in order; the first failure ends it with its message.

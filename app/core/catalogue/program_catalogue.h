@@ -57,15 +57,16 @@ public:
 private:
   using ListBuild = std::function<void(std::vector<TblInfo>&, const HeaderFile&)>;
   // A list to build from its header file by its builder when it is first asked for. An input list
-  // then takes what the opening set up: the conversion factors on its records' identities, which
-  // both lists of a pair share as the imperial list takes the metric list's factors, and the
-  // tables appended after its records (appended); an imperial output list takes the factors of its
-  // metric list (factorsFrom).
+  // then takes what the opening set up: the tables appended after its records (appended, the same
+  // for every list of a unit system), and the conversion factors of every record, which the
+  // opening set on the records' identities (identities, shared by both lists of a pair, as the
+  // imperial list takes the metric list's factors). An imperial output list takes the factors of
+  // its metric list (factorsFrom).
   struct PendingList {
     std::shared_ptr<const HeaderFile> file;
     ListBuild build;
     std::shared_ptr<const std::vector<TblInfo>> identities;
-    std::vector<TblInfo> appended;
+    std::shared_ptr<const std::vector<TblInfo>> appended;
     std::string factorsFrom;
   };
   using PendingLists = std::map<std::string, PendingList, std::less<>>;
