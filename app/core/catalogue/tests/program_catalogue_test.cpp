@@ -407,10 +407,15 @@ Lists wholeLists(Prompter& prompter, std::int16_t edition, const fs::path& folde
     General::CopyConvFactors(lists[base + "_M"], lists[base + "_I"]);
   };
   using Builder = void (*)(Prompter&, std::vector<TblInfo>&, const HeaderFile&);
-  auto outputs = [&](const std::string& base, const char* imperial, const char* metric, Builder build) {
+  auto outputs = [&](const std::string& base, const char* imperial, const char* metric, Builder build,
+                     const char* conversion = nullptr) {
     build(prompter, lists[base + "_I"], file(imperial));
     build(prompter, lists[base + "_M"], file(metric));
-    General::CopyConvFactors(lists[base + "_M"], lists[base + "_I"]);
+    if (conversion) {
+      convert(base, conversion);
+    } else {
+      General::CopyConvFactors(lists[base + "_M"], lists[base + "_I"]);
+    }
   };
   if (edition == 2) {
     outputs("TblInfoLstQuarvent", "cablei.hed", "cablem.hed", General::Quarvnt_GetTableInfo);
@@ -430,6 +435,8 @@ Lists wholeLists(Prompter& prompter, std::int16_t edition, const fs::path& folde
     }
     for (const std::string& base : inspected) convert(base, "InspecM.con");
   }
+  outputs("TblInfoLstSelvaq", "selvaqi.hed", "selvaqm.hed", General::GetMASTTableInfo, "selvaqm.con");
+  outputs("TblInfoLstMast", "masti.hed", "mastm.hed", General::GetMASTTableInfo, "mastm.con");
   outputs("TblInfoLstTorvale", "gtorvausi.hed", "gtorvausm.hed", General::GetTORVALEOutTableInfo);
   outputs("TblInfoLstVandrell", "vandrusi.hed", "vandrusm.hed", General::GetVANDRELLOutTableInfo);
   return lists;
@@ -466,6 +473,12 @@ TEST(CatalogueSetUp, ListsBuiltOnFirstUseEqualTheWholeBuild) {
       }
     EXPECT_GT(whole.size(), 1u);
     EXPECT_TRUE(prompter.texts().empty());
+    // The edition's list names are those of the whole build.
+    std::vector<std::string> names = ProgramCatalogue::ListNames(edition);
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> wholeNames;
+    for (const auto& entry : whole) wholeNames.push_back(entry.first);
+    EXPECT_EQ(names, wholeNames);
   }
 }
 
@@ -522,9 +535,7 @@ TEST(CatalogueSetUp, DamagedFilesShowAtTheOpening) {
       EXPECT_EQ(firstDifference(catalogue.List(c.setUp), shipped0.List(c.setUp)), "");
     }
     EXPECT_FALSE(catalogue.List(c.setUp).empty());
-    for (const ListCase& l : kLists)
-      for (const char* units : {"_I", "_M"}) catalogue.List(std::string(l.base) + units);
-    for (const char* name : {"TblInfoLstTorvale_I", "TblInfoLstVandrell_M", "TblInfoLstVandrell_I"}) catalogue.List(name);
+    for (const std::string& name : ProgramCatalogue::ListNames(c.edition)) catalogue.List(name);
     EXPECT_EQ(prompter.texts(), told);
   }
 }
