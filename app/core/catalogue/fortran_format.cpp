@@ -100,9 +100,11 @@ int hashesOf(int count) {
 // The 1-based position of an upper-case letter in an item, either case, 0 when absent: where InStr
 // finds it in the upper-cased item, as only the ASCII letter upper-cases to it.
 long letterAt(std::string_view item, char letter) {
-  const char cases[] = {letter, static_cast<char>(letter - 'A' + 'a')};
-  const size_t at = item.find_first_of(std::string_view(cases, 2));
-  return at == std::string_view::npos ? 0 : static_cast<long>(at) + 1;
+  // Setting the lower-case bit makes only the letter's two cases equal.
+  const char lower = static_cast<char>(letter | 0x20);
+  for (size_t at = 0; at < item.size(); ++at)
+    if (static_cast<char>(item[at] | 0x20) == lower) return static_cast<long>(at) + 1;
+  return 0;
 }
 
 // The column descriptor of an item; false when the item holds no I, F or
@@ -147,8 +149,9 @@ bool readDescriptor(std::string_view item, Descriptor& d) {
 namespace General {
 
 int16_t TrailingInteger(std::string_view text) {
-  const size_t last = text.find_last_not_of("0123456789");
-  std::string_view digits = last == std::string_view::npos ? text : text.substr(last + 1);
+  size_t first = text.size();
+  while (first > 0 && text[first - 1] >= '0' && text[first - 1] <= '9') --first;
+  std::string_view digits = text.substr(first);
   if (digits.empty()) digits = text;
   if (digits.empty()) return 0;  // as the conversion below would give, without its error
   if (int16_t value = 0; ReadPlainWhole(digits, value)) return value;
