@@ -4,6 +4,7 @@
 #include "table_lookup.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@ namespace {
 
 // Numbers as sequential text input reads them: a number ends at a comma, a blank or a line end;
 // blanks and line ends between numbers are skipped, and a comma after a number belongs to it.
-// The characters are taken from the stream's buffer directly; a stream that is not good has none.
+// The characters the stream's buffer holds are taken in one copy; the stream is read further only
+// when they are used up and another is needed, as reading character by character does. A stream
+// that is not good has none.
 class NumberReader {
 public:
   explicit NumberReader(std::istream& in) : buffer_(in.good() ? in.rdbuf() : nullptr) {}
@@ -29,9 +32,24 @@ public:
 private:
   static bool isSpace(int ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
 
-  int peek() { return buffer_ ? buffer_->sgetc() : std::char_traits<char>::eof(); }
+  int peek() {
+    if (at_ == end_ && !refill()) return std::char_traits<char>::eof();
+    return std::char_traits<char>::to_int_type(window_[at_]);
+  }
   // The character after the one at hand; there is one at hand.
-  int next() { return buffer_->snextc(); }
+  int next() {
+    ++at_;
+    return peek();
+  }
+
+  bool refill() {
+    if (!buffer_ || buffer_->sgetc() == std::char_traits<char>::eof()) return false;
+    // A buffer that holds none in view still gives the character at hand.
+    const std::streamsize held = std::clamp<std::streamsize>(buffer_->in_avail(), 1, sizeof window_);
+    end_ = static_cast<size_t>(buffer_->sgetn(window_, held));
+    at_ = 0;
+    return end_ > 0;
+  }
 
   void skipSpace() {
     for (int ch = peek(); isSpace(ch); ch = next()) {
@@ -53,6 +71,9 @@ private:
   }
 
   std::streambuf* buffer_;
+  char window_[4096];
+  size_t at_ = 0;
+  size_t end_ = 0;
 };
 
 struct HandOn {

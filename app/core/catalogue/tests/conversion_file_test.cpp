@@ -127,6 +127,39 @@ TEST(GetConvTblInfo, AReadErrorShowsWhereReadingStopped) {
   EXPECT_TRUE(list[1].ConvFactors.empty());
 }
 
+// A buffer that shows no characters in view and gives them one at a time.
+class OneByOneBuffer : public std::streambuf {
+public:
+  explicit OneByOneBuffer(std::string text) : text_(std::move(text)) {}
+
+protected:
+  int_type underflow() override { return at_ < text_.size() ? traits_type::to_int_type(text_[at_]) : traits_type::eof(); }
+  int_type uflow() override { return at_ < text_.size() ? traits_type::to_int_type(text_[at_++]) : traits_type::eof(); }
+
+private:
+  std::string text_;
+  size_t at_ = 0;
+};
+
+// A file far longer than what is taken from the stream at a time, numbers falling across every
+// boundary, reads the same from a buffered stream and from one giving a character at a time.
+TEST(GetConvTblInfo, LongFilesReadTheSameFromAnyStream) {
+  std::string text;
+  for (int block = 0; block < 900; ++block) text += "99 2 " + std::to_string(block) + ".125" + std::string(block % 7, ' ') + ",2.5\n";
+  text += "12 3 0.3048 , 14.59,1\n5 1 -7.5";
+  for (const bool oneByOne : {false, true}) {
+    std::vector<TblInfo> list = {factorsRecord("A", 12), factorsRecord("B", 5)};
+    std::istringstream buffered(text);
+    OneByOneBuffer single(text);
+    std::istream unbuffered(&single);
+    ScriptedPrompter prompter;
+    GetConvTblInfo(prompter, list, oneByOne ? unbuffered : static_cast<std::istream&>(buffered), 0);
+    EXPECT_TRUE(prompter.texts().empty()) << oneByOne;
+    EXPECT_EQ(list[0].ConvFactors, (std::vector<double>{0.3048, 14.59, 1})) << oneByOne;
+    EXPECT_EQ(list[1].ConvFactors, std::vector<double>{-7.5}) << oneByOne;
+  }
+}
+
 TEST(CopyConvFactors, ImperialRecordsTakeTheMetricFactorsByPosition) {
   const std::vector<TblInfo> metric = {factorsRecord("A", 1, {0.3048}), factorsRecord("B", 2), factorsRecord("C", 3, {1, 2})};
   std::vector<TblInfo> imperial = {factorsRecord("A", 1, {7}), factorsRecord("B", 2, {8}), factorsRecord("C", 3), factorsRecord("D", 4, {9})};
