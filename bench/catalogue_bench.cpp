@@ -1,6 +1,8 @@
 // The catalogue set-up at the first project opening over the shipped program-folder files, beside
 // the time it takes only to read the bytes of the same files, timed first in the same run
 // (vs_baseline). The files are the program's own, of one size: the set-up has no size to grow with.
+// The opening reads every file and builds the lists a project asks for when it asks: timed with
+// the guyed-mast input list a project opens with, and with every list of the edition asked for.
 #include "build_paths.h"
 #include "program_catalogue.h"
 #include "scripted_prompter.h"
@@ -11,6 +13,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,24 +38,35 @@ void BM_ReadSetUpFileBytes(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-void BM_CatalogueSetUp(benchmark::State& state) {
+// The opening's set-up, then the named lists asked for. What it timed is checked: each list built.
+void timeSetUp(benchmark::State& state, const std::vector<std::string>& names, const std::string& measure) {
   const auto edition = static_cast<std::int16_t>(state.range(0));
-  std::size_t tables = 0;
+  std::size_t empty = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     ScriptedPrompter prompter;
     ProgramCatalogue catalogue(prompter, PROGRAM_DATA_DIR, edition);
     catalogue.SetUpAtOpening();
-    tables = catalogue.List("TblInfoLstG_I").size();
-    benchmark::DoNotOptimize(tables);
+    empty = 0;
+    for (const std::string& name : names) empty += catalogue.List(name).empty();
+    benchmark::DoNotOptimize(empty);
   }
-  bench::setBaselineCounters(state, "set-up", "read", 0, std::chrono::steady_clock::now() - start);
-  // What it timed: the guyed-mast input list built.
-  if (tables == 0) state.SkipWithError("the set-up built no guyed-mast input list");
+  bench::setBaselineCounters(state, measure, "read", 0, std::chrono::steady_clock::now() - start);
+  state.counters["lists"] = static_cast<double>(names.size());
+  if (empty > 0) state.SkipWithError("the set-up left a list asked for empty");
+}
+
+// With the guyed-mast input list a project opens with.
+void BM_CatalogueSetUp(benchmark::State& state) { timeSetUp(state, {"TblInfoLstG_I"}, "set-up"); }
+
+// With every list of the edition asked for.
+void BM_CatalogueEveryList(benchmark::State& state) {
+  timeSetUp(state, ProgramCatalogue::ListNames(static_cast<std::int16_t>(state.range(0))), "every list");
 }
 
 // The reading first: the set-up's ratio is taken against it.
 BENCHMARK(BM_ReadSetUpFileBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatalogueSetUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueEveryList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "column_notes.h"
 
-#include "vb_rules.h"
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -52,7 +53,8 @@ void AttachNoteBlock(char marker, const std::vector<std::string>& lines, TblInfo
   if (firstBlock) info.ColNotes.clear();
   long left = 0, right = 0;
   for (const std::string& heading : info.HeadLines) {
-    const long p = VB::InStr(heading, std::string(1, marker));
+    const size_t found = heading.find(marker);
+    const long p = found == std::string::npos ? 0 : static_cast<long>(found) + 1;
     if (p == 0) continue;
     if (p == 1) return;
     if (at(heading, p - 1) == '(' && at(heading, p + 1) == ')') {

@@ -1,8 +1,10 @@
 #include "conversion_file.h"
 
+#include "plain_numbers.h"
 #include "table_lookup.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -11,14 +13,17 @@ namespace {
 
 // Numbers as sequential text input reads them: a number ends at a comma, a blank or a line end;
 // blanks and line ends between numbers are skipped, and a comma after a number belongs to it.
+// The characters the stream's buffer holds are taken in one copy; the stream is read further only
+// when they are used up and another is needed, as reading character by character does. A stream
+// that is not good has none.
 class NumberReader {
 public:
-  explicit NumberReader(std::istream& in) : in_(in) {}
+  explicit NumberReader(std::istream& in) : buffer_(in.good() ? in.rdbuf() : nullptr) {}
 
   // Only blanks and line ends remain.
   bool atEnd() {
     skipSpace();
-    return in_.peek() == std::char_traits<char>::eof();
+    return peek() == std::char_traits<char>::eof();
   }
 
   int16_t integer() { return VB::CInt(number()); }
@@ -27,24 +32,48 @@ public:
 private:
   static bool isSpace(int ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
 
+  int peek() {
+    if (at_ == end_ && !refill()) return std::char_traits<char>::eof();
+    return std::char_traits<char>::to_int_type(window_[at_]);
+  }
+  // The character after the one at hand; there is one at hand.
+  int next() {
+    ++at_;
+    return peek();
+  }
+
+  bool refill() {
+    if (!buffer_ || buffer_->sgetc() == std::char_traits<char>::eof()) return false;
+    // A buffer that holds none in view still gives the character at hand.
+    const std::streamsize held = std::clamp<std::streamsize>(buffer_->in_avail(), 1, sizeof window_);
+    end_ = static_cast<size_t>(buffer_->sgetn(window_, held));
+    at_ = 0;
+    return end_ > 0;
+  }
+
   void skipSpace() {
-    while (isSpace(in_.peek())) in_.get();
+    for (int ch = peek(); isSpace(ch); ch = next()) {
+    }
   }
 
   // An empty field (two commas in a row) reads as 0.
   double number() {
     if (atEnd()) throw VB::Error(62);
     std::string text;
-    for (int ch = in_.peek(); ch != std::char_traits<char>::eof() && ch != ',' && !isSpace(ch);
-         ch = in_.peek())
-      text += static_cast<char>(in_.get());
-    while (in_.peek() == ' ' || in_.peek() == '\t') in_.get();
-    if (in_.peek() == ',') in_.get();
-    if (in_.bad()) throw VB::Error(57);
-    return text.empty() ? 0 : VB::CDbl(text);
+    int ch = peek();
+    for (; ch != std::char_traits<char>::eof() && ch != ',' && !isSpace(ch); ch = next()) text += static_cast<char>(ch);
+    while (ch == ' ' || ch == '\t') ch = next();
+    if (ch == ',') next();
+    if (text.empty()) return 0;
+    // A plain decimal, the usual form, is read as CDbl reads it; any other form by CDbl itself.
+    if (double value = 0; General::ReadPlainDecimal(text, value)) return value;
+    return VB::CDbl(text);
   }
 
-  std::istream& in_;
+  std::streambuf* buffer_;
+  char window_[4096];
+  size_t at_ = 0;
+  size_t end_ = 0;
 };
 
 struct HandOn {
@@ -62,9 +91,11 @@ constexpr std::array<HandOn, 6> kHandOn = {{
     {"TVQ MAST LOADING CONCENTRATED", "", false},
 }};
 
-// Stores factor k (from 1) of record i, and in the record after it when that one is its twin.
-void storeFactor(std::vector<TblInfo>& list, size_t i, size_t k, double factor, int16_t editionMode) {
+// Stores factor k (from 1) of count of record i, and in the record after it when that one is its
+// twin. The first makes room for all.
+void storeFactor(std::vector<TblInfo>& list, size_t i, size_t k, size_t count, double factor, int16_t editionMode) {
   auto store = [&](TblInfo& record) {
+    if (k == 1) record.ConvFactors.reserve(count);
     record.ConvFactors.resize(k);
     record.ConvFactors[k - 1] = factor;
   };
@@ -93,7 +124,8 @@ void GetConvTblInfo(Prompter& prompter, std::vector<TblInfo>& list, std::istream
       if (tblInd >= 0) ++found;
       for (int k = 1; k <= count; ++k) {
         const double factor = in.real();
-        if (tblInd >= 0) storeFactor(list, static_cast<size_t>(tblInd), static_cast<size_t>(k), factor, editionMode);
+        if (tblInd >= 0) storeFactor(list, static_cast<size_t>(tblInd), static_cast<size_t>(k), static_cast<size_t>(count), factor,
+                      editionMode);
       }
       if (found >= tables) break;  // every record has its factors: the rest is not read
     }

@@ -1,6 +1,6 @@
 #include "fortran_format.h"
 
-#include "text_helpers.h"
+#include "plain_numbers.h"
 #include "vb_rules.h"
 
 #include <algorithm>
@@ -18,7 +18,10 @@ constexpr long kMaxLineWidth = 32767;
 constexpr size_t kMaxListItems = 32768;
 
 // The leading number of a text, rounded; 0 when it has none.
-int16_t leadingWhole(std::string_view text) { return VB::CInt(VB::Val(text)); }
+int16_t leadingWhole(std::string_view text) {
+  int16_t value = 0;
+  return General::ReadPlainWhole(text, value) ? value : VB::CInt(VB::Val(text));
+}
 
 // Replaces each n(body) by n copies of the body joined by ",": the first "(" first, its count the
 // text back to the "," before it, its body the text up to the first ")" after it. Every pass takes
@@ -79,9 +82,11 @@ struct Descriptor {
 
   std::string pattern() const {
     if (hashes < 0) return {};
-    std::string p(static_cast<size_t>(hashes), '#');
+    std::string p;
+    p.reserve(static_cast<size_t>(hashes) + 2 + static_cast<size_t>(std::max(decimals, 0)));
+    p.append(static_cast<size_t>(hashes), '#');
     p += '0';
-    if (decimals >= 0) p += '.' + std::string(static_cast<size_t>(decimals), '0');
+    if (decimals >= 0) p.append(1, '.').append(static_cast<size_t>(decimals), '0');
     return p;
   }
 };
@@ -92,41 +97,46 @@ int hashesOf(int count) {
   return count;
 }
 
-// The 1-based position of a letter in an upper-cased item, 0 when absent: where InStr finds it
-// ignoring case.
-long letterAt(std::string_view upper, char letter) {
-  const size_t at = upper.find(letter);
-  return at == std::string_view::npos ? 0 : static_cast<long>(at) + 1;
+// The 1-based position of an upper-case letter in an item, either case, 0 when absent: where InStr
+// finds it in the upper-cased item, as only the ASCII letter upper-cases to it.
+long letterAt(std::string_view item, char letter) {
+  // Setting the lower-case bit makes only the letter's two cases equal.
+  const char lower = static_cast<char>(letter | 0x20);
+  for (size_t at = 0; at < item.size(); ++at)
+    if (static_cast<char>(item[at] | 0x20) == lower) return static_cast<long>(at) + 1;
+  return 0;
 }
 
-// The column descriptor of an item, given also upper-cased; false when the item holds no I, F or
+// The column descriptor of an item; false when the item holds no I, F or
 // A. Later letters replace what earlier ones found.
-bool readDescriptor(std::string_view item, std::string_view upper, Descriptor& d) {
-  const long pI = letterAt(upper, 'I');
-  const long pF = letterAt(upper, 'F');
-  const long pA = letterAt(upper, 'A');
+bool readDescriptor(std::string_view item, Descriptor& d) {
+  const long pI = letterAt(item, 'I');
+  const long pF = letterAt(item, 'F');
+  const long pA = letterAt(item, 'A');
   if (pI > 0) {
-    d.count = leadingWhole(VB::Left(item, pI - 1));
-    d.width = leadingWhole(VB::Mid(item, pI + 1));
+    d.count = leadingWhole(item.substr(0, static_cast<size_t>(pI - 1)));
+    d.width = leadingWhole(item.substr(static_cast<size_t>(pI)));
     d.hashes = d.width == 0 ? -1 : hashesOf(d.width - 1);
   }
   if (pF > 0) {
-    d.count = General::TrailingInteger(VB::Left(item, pF - 1));
-    const long point = VB::InStr(item, ".");
+    d.count = General::TrailingInteger(item.substr(0, static_cast<size_t>(pF - 1)));
+    const size_t dot = item.find('.');
+    const long point = dot == std::string_view::npos ? 0 : static_cast<long>(dot) + 1;
+    // No point after the F is a negative length: the descriptor is broken.
     d.width = General::TrailingInteger(VB::Mid(item, pF + 1, point - pF - 1));
-    const int16_t decimals = leadingWhole(VB::Mid(item, point + 1));
+    const int16_t decimals = leadingWhole(item.substr(static_cast<size_t>(point)));
     if (decimals < 0) throw VB::Error(5);
     d.hashes = hashesOf(d.width - decimals - 1);
     d.decimals = decimals;
   }
   if (pA > 0) {
     d.hashes = -1;
-    d.width = General::TrailingInteger(VB::Mid(item, pA + 1));
+    d.width = General::TrailingInteger(item.substr(static_cast<size_t>(pA)));
     if (d.width == 1) {  // nA1 is one text column n wide
       d.count = 1;
-      d.width = General::TrailingInteger(VB::Left(item, pA - 1));
+      d.width = General::TrailingInteger(item.substr(0, static_cast<size_t>(pA - 1)));
     } else {
-      d.count = General::TrailingInteger(VB::Left(item, pA - 1));
+      d.count = General::TrailingInteger(item.substr(0, static_cast<size_t>(pA - 1)));
     }
     if (d.width <= 0) d.width = 1;
   }
@@ -139,10 +149,12 @@ bool readDescriptor(std::string_view item, std::string_view upper, Descriptor& d
 namespace General {
 
 int16_t TrailingInteger(std::string_view text) {
-  const size_t last = text.find_last_not_of("0123456789");
-  std::string_view digits = last == std::string_view::npos ? text : text.substr(last + 1);
+  size_t first = text.size();
+  while (first > 0 && text[first - 1] >= '0' && text[first - 1] <= '9') --first;
+  std::string_view digits = text.substr(first);
   if (digits.empty()) digits = text;
   if (digits.empty()) return 0;  // as the conversion below would give, without its error
+  if (int16_t value = 0; ReadPlainWhole(digits, value)) return value;
   try {
     return VB::CInt(digits);
   } catch (const VB::Error&) {
@@ -150,19 +162,31 @@ int16_t TrailingInteger(std::string_view text) {
   }
 }
 
-void ForEachListItem(std::string text, const std::function<bool(std::string_view)>& visit) {
-  CompactBlanks(text);
+void ForEachListItem(std::string_view text, const std::function<bool(std::string_view)>& visit) {
+  // Compacting item by item gives what compacting the whole text would, as no run of blanks
+  // holds a comma; only an item with a tab or a run of blanks is copied.
+  const size_t first = text.find_first_not_of(' ');
+  text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(' ') - first + 1);
   size_t items = 1;
   if (!text.empty()) items += static_cast<size_t>(std::count(text.begin(), text.end(), ','));
   if (!text.empty() && text.back() == ',') --items;
   if (items > kMaxListItems) throw VB::Error(6);
-  const std::string_view all(text);
+  std::string compacted;
   size_t from = 0;
   do {
-    const size_t comma = std::min(all.find(',', from), all.size());
-    if (!visit(all.substr(from, comma - from))) return;
+    const size_t comma = std::min(text.find(',', from), text.size());
+    std::string_view item = text.substr(from, comma - from);
+    if (item.find('\t') != std::string_view::npos || item.find("  ") != std::string_view::npos) {
+      compacted.clear();
+      for (char c : item) {
+        if (c == '\t') c = ' ';
+        if (c != ' ' || compacted.empty() || compacted.back() != ' ') compacted += c;
+      }
+      item = compacted;
+    }
+    if (!visit(item)) return;
     from = comma + 1;
-  } while (from < all.size());
+  } while (from < text.size());
 }
 
 void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths,
@@ -183,11 +207,10 @@ void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths
   int16_t pending = 0;  // blanks that the next column takes
   const char* refusal = nullptr;
   try {
-    ForEachListItem(std::move(expanded), [&](std::string_view item) {
+    ForEachListItem(expanded, [&](std::string_view item) {
       try {
-        const std::string upper = VB::UCase(item);
         Descriptor d;
-        if (readDescriptor(item, upper, d)) {
+        if (readDescriptor(item, d)) {
           if (colWidths.size() + static_cast<size_t>(d.count) > kMaxColumns) {
             refusal = "FORMAT with more columns than a table holds";
             return false;
@@ -205,9 +228,9 @@ void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths
           pending = 0;
           return true;
         }
-        long letter = letterAt(upper, 'H');
-        if (letter == 0) letter = letterAt(upper, 'X');
-        if (letter > 0) pending = TrailingInteger(VB::Left(item, letter - 1));
+        long letter = letterAt(item, 'H');
+        if (letter == 0) letter = letterAt(item, 'X');
+        if (letter > 0) pending = TrailingInteger(item.substr(0, static_cast<size_t>(letter - 1)));
       } catch (const VB::Error&) {
         // Nothing taken yet: the FORMAT as a whole is refused.
         if (colWidths.size() == widthsBefore) throw;

@@ -29,6 +29,6 @@ int16_t TrailingInteger(std::string_view text);
 // compacted first (CompactBlanks), no empty last item after a final comma, one empty item for an
 // empty text. Each goes to visit in turn until it returns false. More than 32768 items is an
 // overflow error (6), raised before the first is visited.
-void ForEachListItem(std::string text, const std::function<bool(std::string_view)>& visit);
+void ForEachListItem(std::string_view text, const std::function<bool(std::string_view)>& visit);
 
 }  // namespace General

@@ -2,6 +2,7 @@
 
 #include "error_report.h"
 #include "fortran_format.h"
+#include "plain_numbers.h"
 #include "vb_rules.h"
 
 #include <fstream>
@@ -25,11 +26,10 @@ public:
     if (pos_ >= bytes_.size()) throw VB::Error(62);
     return static_cast<uint8_t>(bytes_[pos_++]);
   }
-  std::string take(size_t n) {
+  void appendTo(std::string& text, size_t n) {
     if (n > bytes_.size() - std::min(pos_, bytes_.size())) throw VB::Error(62);
-    std::string s = bytes_.substr(pos_, n);
+    text.append(bytes_, pos_, n);
     pos_ += n;
-    return s;
   }
 
 private:
@@ -55,6 +55,8 @@ struct Reader {
                          (kind == LineKind::Heading && variant != Variant::Mast);
     enum { Skip, Run, RunNoEndTest } state = Skip;
     std::string text;
+    // Heading and note lines are cut or filled to their width afterwards.
+    if (kind == LineKind::Heading || kind == LineKind::Note) text.reserve(kHeadingWidth);
     for (;;) {
       const uint8_t raw = c.byte();
       if (state == Skip) {
@@ -73,7 +75,7 @@ struct Reader {
           state = zeroMeansRun ? Run : Skip;
           continue;
         }
-        text += c.take(static_cast<size_t>(n));
+        c.appendTo(text, static_cast<size_t>(n));
         state = Skip;
       }
       if (text.size() > kMaxLineLength) throw VB::Error(6);
@@ -81,46 +83,53 @@ struct Reader {
   }
 };
 
-std::string fitHeading(std::string_view text) {
-  std::string fitted(text.substr(0, kHeadingWidth));
-  fitted.resize(kHeadingWidth, ' ');
-  return fitted;
+// A heading or note line, cut or filled to its width.
+std::string fittedLine(const Reader& r, Cursor& c, LineKind kind) {
+  std::string text = r.line(c, kind);
+  text.resize(kHeadingWidth, ' ');
+  return text;
 }
 
-bool blank(std::string_view text) { return VB::Trim(text).empty(); }
+bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-// The first items of a list line, one for each column at most.
-std::vector<std::string> listItems(const std::string& line, size_t columns) {
-  std::vector<std::string> items;
-  General::ForEachListItem(VB::Trim(line), [&](std::string_view item) {
-    if (items.size() == columns) return false;
-    items.emplace_back(item);
+// Each item of a list line in turn with its column, one item for each column at most.
+template <class Take>
+void forEachColumnItem(const std::string& line, size_t columns, const Take& take) {
+  size_t column = 0;
+  General::ForEachListItem(line, [&](std::string_view item) {
+    if (column == columns) return false;
+    take(column++, item);
     return true;
   });
-  return items;
+}
+
+// An item of a list line as Val reads it; the one blank that may open a compacted item is no part
+// of a plain number.
+double valueOf(std::string_view item) {
+  const std::string_view number = item.starts_with(' ') ? item.substr(1) : item;
+  double value = 0;
+  return General::ReadPlainDecimal(number, value) ? value : VB::Val(item);
 }
 
 std::vector<LimitValue> limits(const std::string& line, const std::vector<int16_t>& kinds) {
   std::vector<LimitValue> values(kinds.size());
-  const std::vector<std::string> items = listItems(line, kinds.size());
-  for (size_t i = 0; i < std::min(kinds.size(), items.size()); ++i) {
+  forEachColumnItem(line, kinds.size(), [&](size_t i, std::string_view item) {
     if (kinds[i] == kTextCol)
-      values[i] = items[i];
+      values[i] = std::string(item);
     else
-      values[i] = VB::Val(items[i]);
-  }
+      values[i] = valueOf(item);
+  });
   return values;
 }
 
 std::vector<double> factors(const std::string& line, const std::vector<int16_t>& kinds) {
   std::vector<double> values{0};
-  const std::vector<std::string> items = listItems(line, kinds.size());
   size_t k = 0;
-  for (size_t i = 0; i < std::min(kinds.size(), items.size()); ++i) {
-    if (kinds[i] != kRealCol) continue;
+  forEachColumnItem(line, kinds.size(), [&](size_t i, std::string_view item) {
+    if (kinds[i] != kRealCol) return;
     if (values.size() <= k) values.resize(k + 1);
-    values[k++] = VB::Val(items[i]);
-  }
+    values[k++] = valueOf(item);
+  });
   return values;
 }
 
@@ -148,20 +157,21 @@ void readEntry(TblInfo& info, const std::string& bytes, Variant variant) {
   for (int16_t& kind : info.ColKinds) kind = static_cast<int16_t>(r.count(c.byte()));
 
   std::vector<std::string> lines;
-  for (int k = 0; k < headings; ++k) lines.push_back(fitHeading(r.line(c, LineKind::Heading)));
+  lines.reserve(static_cast<size_t>(headings));
+  for (int k = 0; k < headings; ++k) lines.push_back(fittedLine(r, c, LineKind::Heading));
   // Mast files may open with a blank line, which is not kept.
   const size_t first = variant == Variant::Mast && !lines.empty() && blank(lines[0]) ? 1 : 0;
   info.HeadLines.clear();
   for (size_t k = first; k < lines.size(); ++k) {
     if (blank(lines[k])) continue;
     info.HeadLines.resize(k - first + 1);
-    info.HeadLines[k - first] = lines[k];
+    info.HeadLines[k - first] = std::move(lines[k]);
   }
   if (info.HeadLines.empty()) throw VB::Error(9);
   info.NumHeadLines = static_cast<int16_t>(info.HeadLines.size());
 
   std::vector<std::string> noteLines;
-  for (int k = 0; k < notes; ++k) noteLines.push_back(fitHeading(r.line(c, LineKind::Note)));
+  for (int k = 0; k < notes; ++k) noteLines.push_back(fittedLine(r, c, LineKind::Note));
   if (notes > 0) info.NoteLines = std::move(noteLines);
   info.NumNoteLines = static_cast<int16_t>(notes);
 

@@ -227,6 +227,8 @@ void buildInputList(const InputCatalogue& catalogue, Prompter& prompter, std::st
   if (family == kFamilies) throw VB::Error(5, "No catalogue list for the standard " + std::string(std));
 
   list.clear();
+  // Each row stands twice at most, and the loads-output tables follow.
+  list.reserve(2 * catalogue.rows.size() + 16);
   auto append = [&](const ListRow& row, bool projectWide) {
     TblInfo& info = list.emplace_back();
     const std::string_view title = row.titleIn[family].empty() ? row.title : row.titleIn[family];

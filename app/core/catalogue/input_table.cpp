@@ -37,6 +37,11 @@ void DefineInputTbl(const HeaderFile& file, std::string_view title, int32_t tblN
                     int16_t firstCalcCol, TblInfo& info, bool hasAttachCol, bool perLoadCase) {
   try {
     if (!SetTblIdentity(info, title, tblNum, firstCalcCol, hasAttachCol, perLoadCase, 0)) return;
+    // A file of no bytes holds no entry: the record keeps its identity, as a failed read leaves it.
+    if (file.bytes().empty()) {
+      info.NumNoteLines = 0;
+      return;
+    }
     ReadInputHedEntry(info, file);
     for (std::string_view twin : kCalculatedTwins)
       if (info.Title == twin) info.HeadLines.at(0) = info.Title;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -53,19 +54,22 @@ constexpr std::string_view kInspectionLists[] = {"TblInfoLstG",  "TblInfoLstGPol
 
 using ListBuilder = void (*)(Prompter&, std::vector<TblInfo>&, const HeaderFile&);
 
-// The output and cable-network lists, by the set-up that builds them, in its order.
+// The output and cable-network lists, by the set-up that builds them, in its order. The lists
+// whose definer reports a damaged entry are built at the opening; the others, which have no
+// conversion file, when first asked for.
 struct OutputLists {
   std::string_view setUp;
   ListFiles files;
   ListBuilder builder;
+  bool builtAtOpening = false;
 };
 
 constexpr std::string_view kCableNetworkSetUp = "QRVENT_SetUpTableInfo";
 constexpr OutputLists kOutputLists[] = {
     {"MAST_SetUpOutputTableInfo", {"TblInfoLstSelvaq", "selvaqi.hed", "selvaqm.hed", "selvaqm.con"},
-     General::GetMASTTableInfo},
+     General::GetMASTTableInfo, true},
     {"MAST_SetUpOutputTableInfo", {"TblInfoLstMast", "masti.hed", "mastm.hed", "mastm.con"},
-     General::GetMASTTableInfo},
+     General::GetMASTTableInfo, true},
     {"TORVALE_SetUpOutputTableInfo", {"TblInfoLstTorvale", "gtorvausi.hed", "gtorvausm.hed", {}},
      General::GetTORVALEOutTableInfo},
     {"VANDRELL_SetUpOutputTableInfo", {"TblInfoLstVandrell", "vandrusi.hed", "vandrusm.hed", {}},
@@ -86,6 +90,93 @@ HeaderFile loadHeader(const std::filesystem::path& folder, std::string_view name
   return HeaderFile::Load((folder / name).string());
 }
 
+std::shared_ptr<const HeaderFile> sharedHeader(const std::filesystem::path& folder, std::string_view name) {
+  return std::make_shared<const HeaderFile>(loadHeader(folder, name));
+}
+
+// Built over no header file, a list holds its records' identities alone, as a failed read leaves
+// them: titles and table numbers, by which the conversion files' factors go to their records.
+const HeaderFile kNoEntries{std::string()};
+
+// Passes every prompt on, counting them.
+class CountingPrompter final : public Prompter {
+public:
+  explicit CountingPrompter(Prompter& to) : to_(to) {}
+  int count() const { return count_; }
+
+  void tell(std::string_view text, std::string_view title, PromptIcon icon) override {
+    ++count_;
+    to_.tell(text, title, icon);
+  }
+  PromptAnswer ask(std::string_view text, PromptButtons buttons, PromptIcon icon, std::string_view title) override {
+    ++count_;
+    return to_.ask(text, buttons, icon, title);
+  }
+  std::optional<std::string> input(std::string_view prompt, std::string_view title, std::string_view defaultText) override {
+    ++count_;
+    return to_.input(prompt, title, defaultText);
+  }
+  std::optional<std::string> openFile(std::string_view title, std::string_view filter, std::string_view folder) override {
+    ++count_;
+    return to_.openFile(title, filter, folder);
+  }
+  std::optional<std::string> saveFile(std::string_view title, std::string_view filter, std::string_view folder,
+                                      std::string_view defaultName) override {
+    ++count_;
+    return to_.saveFile(title, filter, folder, defaultName);
+  }
+  std::optional<std::string> pickFolder(std::string_view title, std::string_view folder) override {
+    ++count_;
+    return to_.pickFolder(title, folder);
+  }
+
+private:
+  Prompter& to_;
+  int count_ = 0;
+};
+
+// The inspection tables of one unit system, the same at the end of every list, as they depend on
+// their file alone: defined once and shared, unless defining them showed a message, which each
+// list then shows again as they are defined for it.
+class InspectionTables {
+public:
+  InspectionTables(Prompter& prompter, const HeaderFile& file) : prompter_(prompter), file_(file) {}
+
+  std::shared_ptr<const std::vector<TblInfo>> ForAList() {
+    if (first_ && !reported_) return first_;
+    CountingPrompter counting(prompter_);
+    auto tables = std::make_shared<std::vector<TblInfo>>();
+    General::GetInspTableInfo(counting, *tables, file_);
+    if (!first_) {
+      first_ = tables;
+      reported_ = counting.count() > 0;
+    }
+    return tables;
+  }
+
+private:
+  Prompter& prompter_;
+  const HeaderFile& file_;
+  std::shared_ptr<const std::vector<TblInfo>> first_;
+  bool reported_ = false;
+};
+
+// What a conversion file's factors go by: a record's title and table number.
+TblInfo identityOf(const TblInfo& record) {
+  TblInfo identity;
+  identity.Title = record.Title;
+  identity.TblNum = record.TblNum;
+  return identity;
+}
+
+// A list built from its header file takes the tables appended at the opening, then every record
+// the factors the opening set on its identity.
+void finishFromOpening(std::vector<TblInfo>& list, const std::vector<TblInfo>& identities,
+                       const std::vector<TblInfo>* appended) {
+  if (appended) list.insert(list.end(), appended->begin(), appended->end());
+  for (size_t i = 0; i < list.size() && i < identities.size(); ++i) list[i].ConvFactors = identities[i].ConvFactors;
+}
+
 }  // namespace
 
 ProgramCatalogue::ProgramCatalogue(Prompter& prompter, std::filesystem::path programFolder,
@@ -96,6 +187,8 @@ ProgramCatalogue::ProgramCatalogue(Prompter& prompter, std::filesystem::path pro
 
 const std::vector<TblInfo>& ProgramCatalogue::List(std::string_view name) const {
   static const std::vector<TblInfo> none;
+  const std::lock_guard lock(listsMutex_);
+  buildPending(name);
   const auto it = lists_.find(name);
   return it == lists_.end() ? none : it->second;
 }
@@ -105,9 +198,33 @@ std::int32_t ProgramCatalogue::NumInspTbls(std::string_view name) const {
   return it == numInspTbls_.end() ? 0 : it->second;
 }
 
-std::vector<TblInfo>& ProgramCatalogue::list(std::string_view name) {
+std::vector<TblInfo>& ProgramCatalogue::list(std::string_view name) const {
   const auto it = lists_.find(name);
   return it != lists_.end() ? it->second : lists_[std::string(name)];
+}
+
+// With the lists' lock held. The list is built in place, so what List handed out stays valid.
+void ProgramCatalogue::buildPending(std::string_view name) const {
+  const auto it = pendingLists_.find(name);
+  if (it == pendingLists_.end()) return;
+  PendingList pending = std::move(it->second);
+  pendingLists_.erase(it);
+  std::vector<TblInfo>& target = list(name);
+  pending.build(target, *pending.file);
+  if (pending.factorsFrom.empty()) {
+    if (pending.identities) finishFromOpening(target, *pending.identities, pending.appended.get());
+  } else {
+    buildPending(pending.factorsFrom);
+    General::CopyConvFactors(list(pending.factorsFrom), target);
+  }
+}
+
+void ProgramCatalogue::addPending(PendingLists lists) {
+  const std::lock_guard lock(listsMutex_);
+  for (auto& [name, pending] : lists) pendingLists_.insert_or_assign(name, std::move(pending));
+  // A list handed out before is built again now, in place, as every set-up did.
+  for (const auto& entry : lists)
+    if (lists_.contains(entry.first)) buildPending(entry.first);
 }
 
 void ProgramCatalogue::SetUpAtOpening() {
@@ -132,45 +249,98 @@ void ProgramCatalogue::buildPair(std::string_view base, std::string_view imperia
   const HeaderFile metricFile = loadHeader(folder_, metricFileName);
   std::ifstream conversion;
   if (!conversionFileName.empty()) conversion = openText(folder_ / conversionFileName);
+  std::unique_lock lock(listsMutex_);
   std::vector<TblInfo>& imperial = list(imperialName(base));
   std::vector<TblInfo>& metric = list(metricName(base));
+  lock.unlock();
   build(imperial, imperialFile);
   build(metric, metricFile);
   if (conversion.is_open()) GetConvTblInfo(prompter_, metric, conversion, editionMode_);
   General::CopyConvFactors(metric, imperial);
 }
 
+// Every file is read and every conversion file's factors and inspection table set up now, on the
+// records' identities, so each failure shows at the opening; the lists' own entries are read when
+// first asked for. What was set up when a file fails stays, as the lists built until then did.
 void ProgramCatalogue::SetUpInputTableInfo() {
   numInspTbls_.clear();
-  for (const InputLists& input : kInputLists)
-    buildPair(input.files.base, input.files.imperial, input.files.metric, input.files.conversion, [&](std::vector<TblInfo>& target, const HeaderFile& file) {
-      General::GetInputTableInfo(prompter_, input.standard, input.towerKind, target, file);
-    });
-  if (editionMode_ != kInspectionEdition) return;
-
-  const HeaderFile imperialFile = loadHeader(folder_, kInspectionFiles.imperial);
-  const HeaderFile metricFile = loadHeader(folder_, kInspectionFiles.metric);
-  const std::filesystem::path conversion = folder_ / kInspectionFiles.conversion;
-  openText(conversion);
-  for (std::string_view base : kInspectionLists) {
-    numInspTbls_[imperialName(base)] = General::GetInspTableInfo(prompter_, list(imperialName(base)), imperialFile);
-    numInspTbls_[metricName(base)] = General::GetInspTableInfo(prompter_, list(metricName(base)), metricFile);
+  PendingLists ready;
+  std::map<std::string_view, std::vector<TblInfo>> identities;  // by pair, as the set-up goes
+  auto addReady = [&] {
+    for (auto& [base, records] : identities) {
+      const auto shared = std::make_shared<const std::vector<TblInfo>>(std::move(records));
+      ready.at(imperialName(base)).identities = shared;
+      ready.at(metricName(base)).identities = shared;
+    }
+    addPending(std::move(ready));
+  };
+  try {
+    std::map<std::string_view, std::shared_ptr<const HeaderFile>> files;  // one pole pair serves two lists
+    auto load = [&](std::string_view name) {
+      std::shared_ptr<const HeaderFile>& file = files[name];
+      if (!file) file = sharedHeader(folder_, name);
+      return file;
+    };
+    for (const InputLists& input : kInputLists) {
+      PendingList imperial{load(input.files.imperial), {}, {}, {}, {}};
+      PendingList metric{load(input.files.metric), {}, {}, {}, {}};
+      std::ifstream conversion = openText(folder_ / input.files.conversion);
+      imperial.build = metric.build = [this, input](std::vector<TblInfo>& target, const HeaderFile& file) {
+        General::GetInputTableInfo(prompter_, input.standard, input.towerKind, target, file);
+      };
+      ready.insert_or_assign(imperialName(input.files.base), std::move(imperial));
+      ready.insert_or_assign(metricName(input.files.base), std::move(metric));
+      // Both lists have the same records; the metric file's factors are the imperial list's too.
+      std::vector<TblInfo>& records = identities[input.files.base];
+      ready.at(metricName(input.files.base)).build(records, kNoEntries);
+      GetConvTblInfo(prompter_, records, conversion, editionMode_);
+    }
+    if (editionMode_ == kInspectionEdition) {
+      const HeaderFile imperialFile = loadHeader(folder_, kInspectionFiles.imperial);
+      const HeaderFile metricFile = loadHeader(folder_, kInspectionFiles.metric);
+      const std::filesystem::path conversion = folder_ / kInspectionFiles.conversion;
+      openText(conversion);
+      InspectionTables imperialTables(prompter_, imperialFile);
+      InspectionTables metricTables(prompter_, metricFile);
+      for (std::string_view base : kInspectionLists)
+        for (auto [name, tables] : {std::pair{imperialName(base), &imperialTables}, std::pair{metricName(base), &metricTables}}) {
+          PendingList& list = ready.at(name);
+          list.appended = tables->ForAList();
+          numInspTbls_[name] = static_cast<int32_t>(list.appended->size());
+        }
+      // The conversion file is read from its start for every list, over its records and the
+      // tables appended after them.
+      for (std::string_view base : kInspectionLists) {
+        std::ifstream in = openText(conversion);
+        std::vector<TblInfo>& records = identities.at(base);
+        for (const TblInfo& table : *ready.at(metricName(base)).appended) records.push_back(identityOf(table));
+        GetConvTblInfo(prompter_, records, in, editionMode_);
+      }
+    }
+  } catch (...) {
+    addReady();
+    throw;
   }
-  // The conversion file is read from its start for every list.
-  for (std::string_view base : kInspectionLists) {
-    std::ifstream in = openText(conversion);
-    GetConvTblInfo(prompter_, list(metricName(base)), in, editionMode_);
-    General::CopyConvFactors(list(metricName(base)), list(imperialName(base)));
-  }
+  addReady();
 }
 
 // An output set-up: its pairs of lists in order; the first failure ends it with its message.
 void ProgramCatalogue::runOutputSetUp(std::string_view name) {
   try {
-    for (const OutputLists& o : kOutputLists)
-      if (o.setUp == name)
-        buildPair(o.files.base, o.files.imperial, o.files.metric, o.files.conversion,
-                  [&](std::vector<TblInfo>& target, const HeaderFile& file) { o.builder(prompter_, target, file); });
+    for (const OutputLists& o : kOutputLists) {
+      if (o.setUp != name) continue;
+      const ListBuild build = [this, builder = o.builder](std::vector<TblInfo>& target, const HeaderFile& file) {
+        builder(prompter_, target, file);
+      };
+      if (o.builtAtOpening) {
+        buildPair(o.files.base, o.files.imperial, o.files.metric, o.files.conversion, build);
+        continue;
+      }
+      PendingLists lists;
+      lists[imperialName(o.files.base)] = {sharedHeader(folder_, o.files.imperial), build, {}, {}, metricName(o.files.base)};
+      lists[metricName(o.files.base)] = {sharedHeader(folder_, o.files.metric), build, {}, {}, {}};
+      addPending(std::move(lists));
+    }
   } catch (const std::exception& e) {
     ShowStandardError(prompter_, e, name, CodeUnit::Module, "General");
   }
@@ -181,18 +351,36 @@ void ProgramCatalogue::TORVALE_SetUpOutputTableInfo() { runOutputSetUp("TORVALE_
 void ProgramCatalogue::VANDRELL_SetUpOutputTableInfo() { runOutputSetUp("VANDRELL_SetUpOutputTableInfo"); }
 void ProgramCatalogue::QRVENT_SetUpTableInfo() { runOutputSetUp("QRVENT_SetUpTableInfo"); }
 
-std::vector<std::string> ProgramCatalogue::SetUpFiles(std::int16_t editionMode) {
-  std::vector<std::string> names;
-  auto add = [&](const ListFiles& files) {
-    for (std::string_view name : {files.imperial, files.metric, files.conversion})
-      if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
-  };
+namespace {
+
+// Each pair of lists and files the set-ups of an edition use, in set-up order.
+void forEachListFiles(std::int16_t editionMode, const std::function<void(const ListFiles&)>& visit) {
   const bool cableNetwork = editionMode != 0 && editionMode != kInspectionEdition;
   if (!cableNetwork) {
-    for (const InputLists& input : kInputLists) add(input.files);
-    if (editionMode == kInspectionEdition) add(kInspectionFiles);
+    for (const InputLists& input : kInputLists) visit(input.files);
+    if (editionMode == kInspectionEdition) visit(kInspectionFiles);
   }
   for (const OutputLists& o : kOutputLists)
-    if ((o.setUp == kCableNetworkSetUp) == cableNetwork) add(o.files);
+    if ((o.setUp == kCableNetworkSetUp) == cableNetwork) visit(o.files);
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramCatalogue::SetUpFiles(std::int16_t editionMode) {
+  std::vector<std::string> names;
+  forEachListFiles(editionMode, [&](const ListFiles& files) {
+    for (std::string_view name : {files.imperial, files.metric, files.conversion})
+      if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+  });
+  return names;
+}
+
+std::vector<std::string> ProgramCatalogue::ListNames(std::int16_t editionMode) {
+  std::vector<std::string> names;
+  forEachListFiles(editionMode, [&](const ListFiles& files) {
+    if (files.base.empty()) return;  // the inspection tables end lists named already
+    names.push_back(imperialName(files.base));
+    names.push_back(metricName(files.base));
+  });
   return names;
 }

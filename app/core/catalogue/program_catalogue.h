@@ -1,6 +1,8 @@
-// The program's table catalogue: every catalogue list of the edition, built from the header and
+// The program's table catalogue: every catalogue list of the edition, set up from the header and
 // conversion files of the program folder at the first project opening and read by every project
 // window afterwards. The main window owns the one object and hands it to the project windows.
+// The opening reads every file and does each step that can report a damaged one; a list whose
+// remaining steps report nothing is built from its file's bytes when it is first asked for.
 #pragma once
 
 #include "catalogue_lists.h"
@@ -12,6 +14,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,10 +51,29 @@ public:
 
   // The names of the program-folder files the set-ups of an edition read, each once.
   static std::vector<std::string> SetUpFiles(std::int16_t editionMode);
+  // The names of the lists the set-ups of an edition build, in set-up order.
+  static std::vector<std::string> ListNames(std::int16_t editionMode);
 
 private:
-  std::vector<TblInfo>& list(std::string_view name);
   using ListBuild = std::function<void(std::vector<TblInfo>&, const HeaderFile&)>;
+  // A list to build from its header file by its builder when it is first asked for. An input list
+  // then takes what the opening set up: the tables appended after its records (appended, the same
+  // for every list of a unit system), and the conversion factors of every record, which the
+  // opening set on the records' identities (identities, shared by both lists of a pair, as the
+  // imperial list takes the metric list's factors). An imperial output list takes the factors of
+  // its metric list (factorsFrom).
+  struct PendingList {
+    std::shared_ptr<const HeaderFile> file;
+    ListBuild build;
+    std::shared_ptr<const std::vector<TblInfo>> identities;
+    std::shared_ptr<const std::vector<TblInfo>> appended;
+    std::string factorsFrom;
+  };
+  using PendingLists = std::map<std::string, PendingList, std::less<>>;
+
+  std::vector<TblInfo>& list(std::string_view name) const;
+  void buildPending(std::string_view name) const;
+  void addPending(PendingLists lists);
   void buildPair(std::string_view base, std::string_view imperial, std::string_view metric,
                  std::string_view conversion, const ListBuild& build);
   void runOutputSetUp(std::string_view name);
@@ -59,6 +82,10 @@ private:
   std::filesystem::path folder_;
   std::int16_t editionMode_;
   bool pending_ = true;
-  std::map<std::string, std::vector<TblInfo>, std::less<>> lists_;
+  // Lists are built on first use by whichever thread asks first; a builder's message may run the
+  // event loop, which may ask for a list again.
+  mutable std::recursive_mutex listsMutex_;
+  mutable std::map<std::string, std::vector<TblInfo>, std::less<>> lists_;
+  mutable PendingLists pendingLists_;
   std::map<std::string, std::int32_t, std::less<>> numInspTbls_;
 };

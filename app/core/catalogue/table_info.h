@@ -20,6 +20,8 @@ enum ColKind : int16_t { kTextCol = 1, kRealCol = 2, kIntegerCol = 3 };
 struct ColNote {
   int16_t CoveredCol = 0;
   std::vector<std::string> Lines;  // the note block, its marker line first
+
+  bool operator==(const ColNote&) const = default;
 };
 
 struct TblInfo {
@@ -47,6 +49,8 @@ struct TblInfo {
   int32_t RepType = 0;  // 0 loading input, 1 analysis output and cable network, 2 mast output
   bool PerLoadCase = false;
   bool PerTRLevel = false;
+
+  bool operator==(const TblInfo&) const = default;
 
   // A record of type 0 was never filled by a definer and gets no sheet.
   bool HasSheet() const { return TblType != 0; }

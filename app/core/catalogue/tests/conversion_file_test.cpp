@@ -1,8 +1,10 @@
 #include "conversion_file.h"
 #include "scripted_prompter.h"
+#include "vb_rules.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,6 +88,75 @@ TEST(GetConvTblInfo, DamagedFilesShowWhereReadingStopped) {
     std::vector<TblInfo> list = {factorsRecord("A", 12), factorsRecord("B", 5), factorsRecord("MAST LOADING CONCENTRATED", 7)};
     EXPECT_EQ(convert(list, c.text), (std::vector<std::string>{c.message, "sub GetConvTblInfo"})) << c.text;
     EXPECT_EQ(list[0].ConvFactors, c.factorsOfA) << c.text;
+  }
+}
+
+// Every form of number a factor may take is read as CDbl reads it, to the last bit.
+TEST(GetConvTblInfo, FactorsReadAsCDblReadsThem) {
+  const char* forms[] = {"0.3048", "-1.5", "007", "1.", ".5", "-0", "-.25", "1e3", "2.5D-2", "&H1F",
+                         "0.1000000000000000055511151231257827", "123456789012345678901234.5"};
+  for (const char* form : forms) {
+    std::vector<TblInfo> list = {factorsRecord("A", 12)};
+    EXPECT_TRUE(convert(list, std::string("12 1 ") + form).empty()) << form;
+    ASSERT_EQ(list[0].ConvFactors.size(), 1u) << form;
+    const double want = VB::CDbl(form);
+    EXPECT_EQ(std::memcmp(&list[0].ConvFactors[0], &want, sizeof want), 0) << form;
+  }
+}
+
+// A file whose reading fails after its first bytes, as a disk error does.
+class FailingBuffer : public std::streambuf {
+public:
+  explicit FailingBuffer(std::string text) : text_(std::move(text)) { setg(text_.data(), text_.data(), text_.data() + text_.size()); }
+
+protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+private:
+  std::string text_;
+};
+
+TEST(GetConvTblInfo, AReadErrorShowsWhereReadingStopped) {
+  std::vector<TblInfo> list = {factorsRecord("A", 12), factorsRecord("B", 5), factorsRecord("C", 7)};
+  FailingBuffer buffer("12 2 1 2\n5 1 3");
+  std::istream file(&buffer);
+  ScriptedPrompter prompter;
+  GetConvTblInfo(prompter, list, file, 0);
+  EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"TblInd = 1, TblNum =5, Max Tables = 3", "sub GetConvTblInfo"}));
+  EXPECT_EQ(list[0].ConvFactors, (std::vector<double>{1, 2}));
+  EXPECT_TRUE(list[1].ConvFactors.empty());
+}
+
+// A buffer that shows no characters in view and gives them one at a time.
+class OneByOneBuffer : public std::streambuf {
+public:
+  explicit OneByOneBuffer(std::string text) : text_(std::move(text)) {}
+
+protected:
+  int_type underflow() override { return at_ < text_.size() ? traits_type::to_int_type(text_[at_]) : traits_type::eof(); }
+  int_type uflow() override { return at_ < text_.size() ? traits_type::to_int_type(text_[at_++]) : traits_type::eof(); }
+
+private:
+  std::string text_;
+  size_t at_ = 0;
+};
+
+// A file far longer than what is taken from the stream at a time, numbers falling across every
+// boundary, reads the same from a buffered stream and from one giving a character at a time.
+TEST(GetConvTblInfo, LongFilesReadTheSameFromAnyStream) {
+  std::string text;
+  for (int block = 0; block < 900; ++block) text += "99 2 " + std::to_string(block) + ".125" + std::string(block % 7, ' ') + ",2.5\n";
+  text += "12 3 0.3048 , 14.59,1\n5 1 -7.5";
+  for (const bool oneByOne : {false, true}) {
+    std::vector<TblInfo> list = {factorsRecord("A", 12), factorsRecord("B", 5)};
+    std::istringstream buffered(text);
+    OneByOneBuffer single(text);
+    std::istream unbuffered(&single);
+    ScriptedPrompter prompter;
+    GetConvTblInfo(prompter, list, oneByOne ? unbuffered : static_cast<std::istream&>(buffered), 0);
+    EXPECT_TRUE(prompter.texts().empty()) << oneByOne;
+    EXPECT_EQ(list[0].ConvFactors, (std::vector<double>{0.3048, 14.59, 1})) << oneByOne;
+    EXPECT_EQ(list[1].ConvFactors, std::vector<double>{-7.5}) << oneByOne;
   }
 }
 

@@ -115,8 +115,42 @@ TEST(TrailingInteger, DigitsAfterTheLastNonDigit) {
     int16_t want;
   };
   const Case cases[] = {{"12", 12}, {"X34", 34}, {" 5", 5}, {"", 0},   {"AB", 0},
-                        {"1.25", 25}, {"12.", 12}, {"-7", 7}, {"99999", 0}};
+                        {"1.25", 25}, {"12.", 12}, {"-7", 7}, {"99999", 0},
+                        {"A0032767", 32767}, {"32768", 0}};
   for (const Case& c : cases) EXPECT_EQ(TrailingInteger(c.text), c.want) << c.text;
+}
+
+// Blanks are trimmed from the ends, tabs count as blanks and a run of blanks as one, whichever item
+// it falls in; a final comma opens no item.
+TEST(ForEachListItem, ItemsOfTheCompactedText) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"", {""}},
+      {",", {""}},
+      {"  a , b  ", {"a ", " b"}},
+      {"a,\tb", {"a", " b"}},
+      {"\t5", {" 5"}},
+      {"a  \t b,c", {"a b", "c"}},
+      {"a,,b,", {"a", "", "b"}},
+      {"a, \t", {"a", " "}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> items;
+    General::ForEachListItem(c.text, [&](std::string_view item) {
+      items.emplace_back(item);
+      return true;
+    });
+    EXPECT_EQ(items, c.want) << c.text;
+  }
+  std::vector<std::string> firstTwo;
+  General::ForEachListItem("1, 2,  3", [&](std::string_view item) {
+    firstTwo.emplace_back(item);
+    return firstTwo.size() < 2;
+  });
+  EXPECT_EQ(firstTwo, (std::vector<std::string>{"1", " 2"}));
 }
 
 // FORMATs as long as a header file's line holds, of the shapes a damaged or foreign file may give:

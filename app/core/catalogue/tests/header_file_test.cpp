@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <cstring>
 #include <fstream>
 #include <filesystem>
 
@@ -159,6 +160,27 @@ TEST(HedEntry, LimitItemsPerColumnKind) {
   e.columnKinds = {hed::Text, hed::Integer, hed::Integer, hed::Text};
   EXPECT_EQ(read(Variant::Output, hed::encodeFile(Variant::Output, std::vector<Entry>{e}), 7).ConvFactors,
             std::vector<double>{0});
+}
+
+// Number items of every form are read as Val reads them, to the last bit.
+TEST(HedEntry, NumberItemsReadAsValReadsThem) {
+  const std::vector<std::string> forms = {"100",  " -2.5", "007", "1.",   ".5",  "-0",    "-.25", "1e3",
+                                          "&H1F", "1 2",   "12 ", "abc",  "--1", "1.2.3", "0.1000000000000000055511151231257827"};
+  Entry e = ladderEntry();
+  e.columnKinds.assign(forms.size(), hed::Real);
+  e.upperLimits = forms;
+  e.lowerLimits.assign(forms.size(), "0");
+  e.conversionFactors = forms;
+  const TblInfo t = read(Variant::Output, hed::encodeFile(Variant::Output, std::vector<Entry>{e}), 7);
+  ASSERT_EQ(t.UpLimits.size(), forms.size());
+  ASSERT_EQ(t.ConvFactors.size(), forms.size());
+  for (size_t i = 0; i < forms.size(); ++i) {
+    const double want = VB::Val(forms[i]);
+    ASSERT_TRUE(std::holds_alternative<double>(t.UpLimits[i])) << forms[i];
+    const double limit = std::get<double>(t.UpLimits[i]);
+    EXPECT_EQ(std::memcmp(&limit, &want, sizeof want), 0) << forms[i];
+    EXPECT_EQ(std::memcmp(&t.ConvFactors[i], &want, sizeof want), 0) << forms[i];
+  }
 }
 
 TEST(HedEntry, NoNoteLinesLeaveTheListAsItWas) {

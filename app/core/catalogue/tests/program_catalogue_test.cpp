@@ -1,5 +1,10 @@
 // The catalogue set-up over the program folder's shipped header and conversion files.
 #include "build_paths.h"
+#include "catalogue_fixtures.h"
+#include "conversion_file.h"
+#include "input_catalogues.h"
+#include "inspection_tables.h"
+#include "output_catalogues.h"
 #include "program_catalogue.h"
 
 #include "scripted_prompter.h"
@@ -11,6 +16,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -360,3 +367,202 @@ TEST(CatalogueSetUp, TheCableNetworkEditionReadsOnlyItsOwnFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lists as each opening built them whole: every pair from its files in turn, the metric
+// list's factors from its conversion file and the imperial list's by copy, the inspection tables
+// after the loading-input lists.
+struct WholePair {
+  const char* base;
+  const char* standard;
+  std::int16_t towerKind;
+  const char* imperial;
+  const char* metric;
+  const char* conversion;
+};
+
+const WholePair kWholeInputs[] = {
+    {"TblInfoLstG", "G", 1, "pelmoRGi.hed", "pelmoRGm.hed", "pelmoGm.con"},
+    {"TblInfoLstGPole", "G", 3, "pelmoPOi.hed", "pelmoPOm.hed", "pelmoPOm.con"},
+    {"TblInfoLstC12", "C12", 1, "pelmoca12i.hed", "pelmoca12m.hed", "pelmoca12m.con"},
+    {"TblInfoLstC12Pole", "C12", 3, "pelmoCa12Pi.hed", "pelmoCa12Pm.hed", "pelmoca12Pm.con"},
+    {"TblInfoLstU", "U", 1, "pelmousi.hed", "pelmousm.hed", "pelmousm.con"},
+    {"TblInfoLstUPole", "U", 3, "pelmoPOi.hed", "pelmoPOm.hed", "pelmoPOm.con"},
+    {"TblInfoLstC", "C", 1, "pelmocai.hed", "pelmocam.hed", "pelmocam.con"},
+    {"TblInfoLstCPole", "C", 3, "pelmoCPi.hed", "pelmoCPm.hed", "pelmoCPm.con"},
+    {"TblInfoLstA", "A", 1, "pelmoaui.hed", "pelmoaum.hed", "pelmoaum.con"},
+    {"TblInfoLstA1170", "A1170", 1, "PELMOAUNZi.hed", "PELMOAUNZm.hed", "PELMOAUNZm.con"},
+    {"TblInfoLstI", "I", 1, "pelmoisi.hed", "pelmoism.hed", "pelmoism.con"},
+};
+
+using Lists = std::map<std::string, std::vector<TblInfo>>;
+
+Lists wholeLists(Prompter& prompter, std::int16_t edition, const fs::path& folder = PROGRAM_DATA_DIR) {
+  Lists lists;
+  auto file = [&](const char* name) { return HeaderFile::Load((folder / name).string()); };
+  auto convert = [&](const std::string& base, const char* conversion) {
+    std::ifstream in(folder / conversion);
+    GetConvTblInfo(prompter, lists[base + "_M"], in, edition);
+    General::CopyConvFactors(lists[base + "_M"], lists[base + "_I"]);
+  };
+  using Builder = void (*)(Prompter&, std::vector<TblInfo>&, const HeaderFile&);
+  auto outputs = [&](const std::string& base, const char* imperial, const char* metric, Builder build,
+                     const char* conversion = nullptr) {
+    build(prompter, lists[base + "_I"], file(imperial));
+    build(prompter, lists[base + "_M"], file(metric));
+    if (conversion) {
+      convert(base, conversion);
+    } else {
+      General::CopyConvFactors(lists[base + "_M"], lists[base + "_I"]);
+    }
+  };
+  if (edition == 2) {
+    outputs("TblInfoLstQuarvent", "cablei.hed", "cablem.hed", General::Quarvnt_GetTableInfo);
+    return lists;
+  }
+  for (const WholePair& p : kWholeInputs) {
+    General::GetInputTableInfo(prompter, p.standard, p.towerKind, lists[std::string(p.base) + "_I"], file(p.imperial));
+    General::GetInputTableInfo(prompter, p.standard, p.towerKind, lists[std::string(p.base) + "_M"], file(p.metric));
+    convert(p.base, p.conversion);
+  }
+  if (edition == 1) {
+    const std::string inspected[] = {"TblInfoLstG", "TblInfoLstGPole", "TblInfoLstU", "TblInfoLstC12",
+                                     "TblInfoLstC", "TblInfoLstCPole", "TblInfoLstA"};
+    for (const std::string& base : inspected) {
+      General::GetInspTableInfo(prompter, lists[base + "_I"], file("InspecI.hed"));
+      General::GetInspTableInfo(prompter, lists[base + "_M"], file("InspecM.hed"));
+    }
+    for (const std::string& base : inspected) convert(base, "InspecM.con");
+  }
+  outputs("TblInfoLstSelvaq", "selvaqi.hed", "selvaqm.hed", General::GetMASTTableInfo, "selvaqm.con");
+  outputs("TblInfoLstMast", "masti.hed", "mastm.hed", General::GetMASTTableInfo, "mastm.con");
+  outputs("TblInfoLstTorvale", "gtorvausi.hed", "gtorvausm.hed", General::GetTORVALEOutTableInfo);
+  outputs("TblInfoLstVandrell", "vandrusi.hed", "vandrusm.hed", General::GetVANDRELLOutTableInfo);
+  return lists;
+}
+
+// The first record that differs, or none.
+std::string firstDifference(const std::vector<TblInfo>& got, const std::vector<TblInfo>& want) {
+  if (got.size() != want.size()) return "sizes " + std::to_string(got.size()) + " and " + std::to_string(want.size());
+  for (size_t i = 0; i < got.size(); ++i)
+    if (!(got[i] == want[i])) return "record " + std::to_string(i) + " " + want[i].Title;
+  return {};
+}
+
+}  // namespace
+
+// The lists built when first asked for are the lists each opening built whole, factors and
+// inspection tables included, in whatever order they are asked for.
+TEST(CatalogueSetUp, ListsBuiltOnFirstUseEqualTheWholeBuild) {
+  for (std::int16_t edition : {0, 1, 2}) {
+    SCOPED_TRACE(edition);
+    ScriptedPrompter prompter;
+    const Lists whole = wholeLists(prompter, edition);
+    ProgramCatalogue catalogue(prompter, PROGRAM_DATA_DIR, edition);
+    catalogue.SetUpAtOpening();
+    // Imperial lists come first: an imperial output list takes the factors of a metric list not
+    // yet built. The metric lists are then asked for from the last.
+    for (const auto& [name, list] : whole)
+      if (name.ends_with("_I")) {
+        EXPECT_EQ(firstDifference(catalogue.List(name), list), "") << name;
+      }
+    for (auto it = whole.rbegin(); it != whole.rend(); ++it)
+      if (it->first.ends_with("_M")) {
+        EXPECT_EQ(firstDifference(catalogue.List(it->first), it->second), "") << it->first;
+      }
+    EXPECT_GT(whole.size(), 1u);
+    EXPECT_TRUE(prompter.texts().empty());
+    // The edition's list names are those of the whole build.
+    std::vector<std::string> names = ProgramCatalogue::ListNames(edition);
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> wholeNames;
+    for (const auto& entry : whole) wholeNames.push_back(entry.first);
+    EXPECT_EQ(names, wholeNames);
+  }
+}
+
+// A damaged or missing file shows at the opening as it did when every list was built there;
+// asking for the lists afterwards shows nothing more.
+TEST(CatalogueSetUp, DamagedFilesShowAtTheOpening) {
+  struct Case {
+    int16_t edition;
+    const char* file;
+    const char* contents;  // null: the file is taken away
+    int error;             // thrown by the opening; 0 when it goes on
+    const char* message;   // told at the opening, or null
+    const char* setUp;     // a list set up before the failure, equal to the shipped one
+    const char* missing;   // a list the failure left out
+  };
+  const Case cases[] = {
+      {0, "pelmousi.hed", nullptr, 53, nullptr, "TblInfoLstC12Pole_M", "TblInfoLstU_I"},
+      {0, "pelmousm.con", "5 1 x", 0, "sub GetConvTblInfo", "TblInfoLstC_I", nullptr},
+      {0, "vandrusm.hed", nullptr, 0, "Error 53 (File not found) in procedure VANDRELL_SetUpOutputTableInfo of Module General",
+       "TblInfoLstTorvale_I", "TblInfoLstVandrell_I"},
+      {1, "InspecM.hed", nullptr, 53, nullptr, "TblInfoLstA_M", nullptr},
+      {1, "InspecM.con", "1001 2 x", 0, "sub GetConvTblInfo", "TblInfoLstI_M", nullptr},
+  };
+  ScriptedPrompter shippedPrompter;
+  ProgramCatalogue shipped0(shippedPrompter, PROGRAM_DATA_DIR, 0);
+  shipped0.SetUpAtOpening();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ProgramFolder folder;
+    if (c.contents)
+      std::ofstream(folder.path() / c.file, std::ios::trunc) << c.contents;
+    else
+      folder.remove(c.file);
+    ScriptedPrompter prompter;
+    ProgramCatalogue catalogue(prompter, folder.path(), c.edition);
+    int error = 0;
+    try {
+      catalogue.SetUpAtOpening();
+    } catch (const VB::Error& e) {
+      error = e.number();
+    }
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(catalogue.TblCatalogsPending(), c.error != 0);
+    const auto told = prompter.texts();
+    if (c.message) {
+      EXPECT_NE(std::find(told.begin(), told.end(), c.message), told.end());
+    } else {
+      EXPECT_TRUE(told.empty());
+    }
+    if (c.missing) {
+      EXPECT_TRUE(catalogue.List(c.missing).empty());
+    }
+    if (c.edition == 0) {
+      EXPECT_EQ(firstDifference(catalogue.List(c.setUp), shipped0.List(c.setUp)), "");
+    }
+    EXPECT_FALSE(catalogue.List(c.setUp).empty());
+    for (const std::string& name : ProgramCatalogue::ListNames(c.edition)) catalogue.List(name);
+    EXPECT_EQ(prompter.texts(), told);
+  }
+}
+
+// An inspection file whose two-part table cannot be joined (its second part's FORMAT has a column
+// more than its kinds): every list shows the message as the tables are defined for it, and the
+// lists are still those of the whole build.
+TEST(CatalogueSetUp, ADamagedInspectionFileShowsItsMessageForEveryList) {
+  ProgramFolder folder;
+  std::vector<hed::Entry> entries;
+  for (int n = 1; n <= 37; ++n)
+    entries.push_back(fixtures::entry(n, {hed::Real, hed::Real}, {"TABLE " + std::to_string(n)}, "(f8.2,f8.2)"));
+  entries[30].format = "(f8.2,f8.2,f8.2)";
+  std::ofstream(folder.path() / "InspecM.hed", std::ios::binary | std::ios::trunc)
+      << hed::encodeFile(hed::Variant::Input, entries);
+  ScriptedPrompter wholePrompter;
+  const Lists whole = wholeLists(wholePrompter, 1, folder.path());
+  ScriptedPrompter prompter;
+  ProgramCatalogue catalogue(prompter, folder.path(), 1);
+  catalogue.SetUpAtOpening();
+  const auto told = prompter.texts();
+  EXPECT_EQ(told, wholePrompter.texts());
+  EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                          [](const std::string& t) { return t.find("AttachTblParts") != std::string::npos; }),
+            7);
+  for (const auto& [name, list] : whole) {
+    EXPECT_EQ(firstDifference(catalogue.List(name), list), "") << name;
+  }
+  EXPECT_EQ(prompter.texts(), told);
+}
