@@ -85,7 +85,8 @@ fs::path PrepareProgramFolder(const fs::path& folder, const std::vector<std::str
 
 }  // namespace
 
-Journey::Journey(const std::string& title, const std::vector<std::string>& programs) {
+Journey::Journey(const std::string& title, const std::vector<std::string>& programs,
+                 const fs::path& project) {
   std::string pattern = (fs::temp_directory_path() / "torvaleer_journey_XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
   root_ = pattern;
@@ -106,7 +107,12 @@ Journey::Journey(const std::string& title, const std::vector<std::string>& progr
 
   QObject::connect(&poller_, &QTimer::timeout, [this] { poll(); });
   poller_.start(10);
-  if (!program_->Start()) ADD_FAILURE() << "the program did not start: " << ::testing::PrintToString(prompter.texts());
+  // The project manager the start then shows is cancelled, so no workspace is current.
+  if (!project.empty())
+    WhenModal<dlgProjectManagerView>(
+        [](dlgProjectManagerView& manager) { QTest::mouseClick(manager.button("CancelButton"), Qt::LeftButton); },
+        "the project manager of the start, cancelled");
+  if (!program_->Start(QString::fromStdString(project.string()))) ADD_FAILURE() << "the program did not start: " << ::testing::PrintToString(prompter.texts());
   if (!QTest::qWaitForWindowExposed(&view())) ADD_FAILURE() << "the main window is not on the screen";
 }
 

@@ -40,7 +40,10 @@ public:
   // The program of that title, up with its main window; the project manager of the first
   // activation is about to show. With outside programs named, the program folder is the journey's
   // own: the build's program data and, under each name with ".EXE", the tests' stand-in program.
-  explicit Journey(const std::string& title = "TORVALEER", const std::vector<std::string>& programs = {});
+  // With a project file named, the program is started with it, as from the command line, and the
+  // project manager of the start is cancelled.
+  explicit Journey(const std::string& title = "TORVALEER", const std::vector<std::string>& programs = {},
+                   const std::filesystem::path& project = {});
   ~Journey();
   Journey(const Journey&) = delete;
   Journey& operator=(const Journey&) = delete;
