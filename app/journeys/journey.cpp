@@ -423,6 +423,17 @@ WorkbookView* Journey::ShownGrid(frmPelmora& win) {
   return nullptr;
 }
 
+void Journey::ClickListButton(WorkbookView& grid, int row, int col) {
+  const QModelIndex cell = grid.model()->index(row - 1, col - 1);
+  grid.scrollTo(cell);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+  QCoreApplication::processEvents();
+  auto* button = view().findChild<QToolButton*>("cmdListButton");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return button->isVisible(); }, 2000));
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
 void Journey::TypeIntoCell(WorkbookView& grid, int row, int col, const QString& text) {
   const QModelIndex cell = grid.model()->index(row - 1, col - 1);
   Activate(grid);

@@ -141,6 +141,8 @@ public:
   // Clicks the cell (row and col from 1, as the workbook counts them), types the text key by key
   // and presses Enter.
   static void TypeIntoCell(WorkbookView& grid, int row, int col, const QString& text);
+  // A click on the cell (row and col from 1), then on the list button it brings up beside it.
+  void ClickListButton(WorkbookView& grid, int row, int col);
   // Escape on the grid's in-cell editor, if one is open.
   static void CancelEdit(WorkbookView& grid);
   // The text the cell shows.
