@@ -94,8 +94,13 @@ Journey::Journey(const std::string& title, const std::vector<std::string>& progr
 
   ProgramPlaces places;
   places.Title = title;
-  places.ProgramDir =
-      programs.empty() ? std::string(PROGRAM_DATA_DIR) : PrepareProgramFolder(root_ / "program", programs).string();
+  // The journey's own program folder is named as on a command line started in the journey's folder.
+  if (!programs.empty()) {
+    PrepareProgramFolder(root_ / "program", programs);
+    startedIn_ = fs::current_path();
+    fs::current_path(root_);
+  }
+  places.ProgramDir = programs.empty() ? std::string(PROGRAM_DATA_DIR) : std::string("program");
   places.UserAppDir = userFolder().string();
   places.SettingsFolder = root_ / "config";
   // The web site's requests are refused at once: no update or version notice reaches a journey.
@@ -120,6 +125,7 @@ Journey::~Journey() {
   poller_.stop();
   program_.reset();
   std::error_code ec;
+  if (!startedIn_.empty()) fs::current_path(startedIn_, ec);
   fs::remove_all(root_, ec);
 }
 

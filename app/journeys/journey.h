@@ -168,6 +168,7 @@ private:
   void poll();
 
   std::filesystem::path root_;
+  std::filesystem::path startedIn_;  // the working folder before a journey with its own program folder
   std::unique_ptr<MainProgram> program_;
   std::deque<Step> steps_;
   QTimer poller_;
