@@ -29,18 +29,6 @@
 
 namespace {
 
-// A click on the cell, then on the list button it brings up beside it.
-void ClickListButton(Journey& j, WorkbookView& grid, int row, int col) {
-  const QModelIndex cell = grid.model()->index(row - 1, col - 1);
-  grid.scrollTo(cell);
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
-  QCoreApplication::processEvents();
-  auto* button = j.view().findChild<QToolButton*>("cmdListButton");
-  ASSERT_NE(button, nullptr);
-  ASSERT_TRUE(Journey::WaitUntil([&] { return button->isVisible(); }, 2000));
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
 // The name cell filled through its search box, which takes a typed name with Enter.
 void PickName(Journey& j, WorkbookView& grid, int row, const QString& name) {
   j.WhenModal<dlgAntennaSearchView>(
@@ -49,7 +37,7 @@ void PickName(Journey& j, WorkbookView& grid, int row, const QString& name) {
         QTest::keyClick(box.edit(), Qt::Key_Return);
       },
       "the search box: " + name.toStdString());
-  ClickListButton(j, grid, row, 3);
+  j.ClickListButton(grid, row, 3);
   ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
 }
 
@@ -84,7 +72,7 @@ TEST(AntennaPickersJourney, SearchBoxWritesTheChosenNameIntoTheCell) {
         QTest::keyClick(box.edit(), Qt::Key_Return);
       },
       "the search box: a name typed and accepted");
-  ClickListButton(j, *grid, row, 3);
+  j.ClickListButton(*grid, row, 3);
   ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
   EXPECT_TRUE(narrowed.contains("Ex Panel 8")) << narrowed.join(" | ").toStdString();
   EXPECT_EQ(Journey::CellText(*grid, row, 3), "Ex Panel 8");
@@ -95,7 +83,7 @@ TEST(AntennaPickersJourney, SearchBoxWritesTheChosenNameIntoTheCell) {
         QTest::keyClick(box.edit(), Qt::Key_Escape);
       },
       "the search box: left with Esc");
-  ClickListButton(j, *grid, row, 3);
+  j.ClickListButton(*grid, row, 3);
   ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
   EXPECT_EQ(Journey::CellText(*grid, row, 3), "Ex Panel 8");
 
@@ -115,7 +103,7 @@ TEST(AntennaPickersJourney, SearchBoxWritesTheChosenNameIntoTheCell) {
         QTest::mouseDClick(browser.list()->viewport(), Qt::LeftButton, {}, at);
       },
       "the antenna browser: another entry chosen");
-  ClickListButton(j, *grid, row, 3);
+  j.ClickListButton(*grid, row, 3);
   ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
   EXPECT_EQ(found, "Ex Panel 8");
   EXPECT_EQ(Journey::CellText(*grid, row, 3), "Ex Whip 10");
@@ -164,7 +152,7 @@ TEST(AntennaPickersJourney, APipeSetInTheMountsDrawingPlacesTheAntenna) {
         QTest::keyClick(box.edit(), Qt::Key_Escape);
       },
       "the mounts' search box");
-  ClickListButton(j, *grid, row, 3);
+  j.ClickListButton(*grid, row, 3);
   ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
   EXPECT_EQ(mounts, (QStringList{"Ex Pipe Mnt", "Ex Side Arm"}));
   PickName(j, *grid, row, "Ex Side Arm");
@@ -185,7 +173,7 @@ TEST(AntennaPickersJourney, APipeSetInTheMountsDrawingPlacesTheAntenna) {
         QTest::mouseClick(editor.cancelButton(), Qt::LeftButton);
       },
       "the side arm's drawing: a mounting pipe clicked and set");
-  ClickListButton(j, *grid, row, 10);
+  j.ClickListButton(*grid, row, 10);
   ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
   EXPECT_EQ(j.ToldSince(mark), (std::vector<std::string>{"Antenna can be connected to a Mounting Pipe only. Please "
                                                          "select a Mounting Pipe and then click 'Set' button again"}));

@@ -6,14 +6,17 @@
 #include "pelmora.h"
 #include "pelmora_view.h"
 #include "pic_view_view.h"
+#include "workbook_view.h"
 
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 #include <fstream>
 #include <iterator>
@@ -32,6 +35,34 @@ TEST(InspectionJourney, ANewProjectShowsItsTreeAndOpensAgain) {
   frmPelmora* again = j.CloseAndOpenAgain("Site 7");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(j.TreeTexts(*again), tree);
+}
+
+// The list of a transit's line of sight, from the cell's list button: both codes and their
+// captions shown whole, with no scroll bar across; a pick fills the cell.
+TEST(InspectionJourney, TheTransitSightListShowsItsCaptionsWhole) {
+  Journey j("BREVANTHOLE 3");
+  frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Inspections", std::string("G"), "Site L", 1, 0);
+  ASSERT_NE(made, nullptr);
+  j.PickNode(*made, "TRANSIT LOCATION");
+  WorkbookView* grid = j.ShownGrid(*made);
+  ASSERT_NE(grid, nullptr);
+  const int row = Journey::FirstDataRow(*grid);
+  j.ClickListButton(*grid, row, 6);
+  auto* list = j.view().findChild<QTreeWidget*>("lstCommonF1List");
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(Journey::WaitUntil([&] { return list->isVisible(); }, 2000));
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  int columns = 0;
+  for (int c = 0; c < list->columnCount(); ++c) columns += list->columnWidth(c);
+  EXPECT_GE(list->viewport()->width(), columns);
+  for (int i = 0; i < 2; ++i) {
+    const QString caption = list->topLevelItem(i)->text(1);
+    EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(caption)) << caption.toStdString();
+  }
+  const QString code = list->topLevelItem(1)->text(0);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+  EXPECT_EQ(Journey::CellText(*grid, row, 6), code);
 }
 
 // The attachments button of an inspection project: a PNG picture added in the attachments

@@ -85,7 +85,8 @@ fs::path PrepareProgramFolder(const fs::path& folder, const std::vector<std::str
 
 }  // namespace
 
-Journey::Journey(const std::string& title, const std::vector<std::string>& programs) {
+Journey::Journey(const std::string& title, const std::vector<std::string>& programs,
+                 const fs::path& project) {
   std::string pattern = (fs::temp_directory_path() / "torvaleer_journey_XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
   root_ = pattern;
@@ -93,8 +94,13 @@ Journey::Journey(const std::string& title, const std::vector<std::string>& progr
 
   ProgramPlaces places;
   places.Title = title;
-  places.ProgramDir =
-      programs.empty() ? std::string(PROGRAM_DATA_DIR) : PrepareProgramFolder(root_ / "program", programs).string();
+  // The journey's own program folder is named as on a command line started in the journey's folder.
+  if (!programs.empty()) {
+    PrepareProgramFolder(root_ / "program", programs);
+    startedIn_ = fs::current_path();
+    fs::current_path(root_);
+  }
+  places.ProgramDir = programs.empty() ? std::string(PROGRAM_DATA_DIR) : std::string("program");
   places.UserAppDir = userFolder().string();
   places.SettingsFolder = root_ / "config";
   // The web site's requests are refused at once: no update or version notice reaches a journey.
@@ -106,7 +112,12 @@ Journey::Journey(const std::string& title, const std::vector<std::string>& progr
 
   QObject::connect(&poller_, &QTimer::timeout, [this] { poll(); });
   poller_.start(10);
-  if (!program_->Start()) ADD_FAILURE() << "the program did not start: " << ::testing::PrintToString(prompter.texts());
+  // The project manager the start then shows is cancelled, so no workspace is current.
+  if (!project.empty())
+    WhenModal<dlgProjectManagerView>(
+        [](dlgProjectManagerView& manager) { QTest::mouseClick(manager.button("CancelButton"), Qt::LeftButton); },
+        "the project manager of the start, cancelled");
+  if (!program_->Start(QString::fromStdString(project.string()))) ADD_FAILURE() << "the program did not start: " << ::testing::PrintToString(prompter.texts());
   if (!QTest::qWaitForWindowExposed(&view())) ADD_FAILURE() << "the main window is not on the screen";
 }
 
@@ -114,6 +125,7 @@ Journey::~Journey() {
   poller_.stop();
   program_.reset();
   std::error_code ec;
+  if (!startedIn_.empty()) fs::current_path(startedIn_, ec);
   fs::remove_all(root_, ec);
 }
 
@@ -415,6 +427,17 @@ WorkbookView* Journey::ShownGrid(frmPelmora& win) {
   for (const Workbook* book : {&win.bkGenTbls, &win.bkLCTbls})
     if (WorkbookView* grid = v->Grid(*book); grid && grid->isVisible()) return grid;
   return nullptr;
+}
+
+void Journey::ClickListButton(WorkbookView& grid, int row, int col) {
+  const QModelIndex cell = grid.model()->index(row - 1, col - 1);
+  grid.scrollTo(cell);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+  QCoreApplication::processEvents();
+  auto* button = view().findChild<QToolButton*>("cmdListButton");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return button->isVisible(); }, 2000));
+  QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void Journey::TypeIntoCell(WorkbookView& grid, int row, int col, const QString& text) {

@@ -40,7 +40,10 @@ public:
   // The program of that title, up with its main window; the project manager of the first
   // activation is about to show. With outside programs named, the program folder is the journey's
   // own: the build's program data and, under each name with ".EXE", the tests' stand-in program.
-  explicit Journey(const std::string& title = "TORVALEER", const std::vector<std::string>& programs = {});
+  // With a project file named, the program is started with it, as from the command line, and the
+  // project manager of the start is cancelled.
+  explicit Journey(const std::string& title = "TORVALEER", const std::vector<std::string>& programs = {},
+                   const std::filesystem::path& project = {});
   ~Journey();
   Journey(const Journey&) = delete;
   Journey& operator=(const Journey&) = delete;
@@ -138,6 +141,8 @@ public:
   // Clicks the cell (row and col from 1, as the workbook counts them), types the text key by key
   // and presses Enter.
   static void TypeIntoCell(WorkbookView& grid, int row, int col, const QString& text);
+  // A click on the cell (row and col from 1), then on the list button it brings up beside it.
+  void ClickListButton(WorkbookView& grid, int row, int col);
   // Escape on the grid's in-cell editor, if one is open.
   static void CancelEdit(WorkbookView& grid);
   // The text the cell shows.
@@ -163,6 +168,7 @@ private:
   void poll();
 
   std::filesystem::path root_;
+  std::filesystem::path startedIn_;  // the working folder before a journey with its own program folder
   std::unique_ptr<MainProgram> program_;
   std::deque<Step> steps_;
   QTimer poller_;

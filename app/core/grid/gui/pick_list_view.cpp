@@ -16,6 +16,8 @@ PickListView::PickListView(PickList& list, QWidget* parent) : QTreeWidget(parent
   setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSortingEnabled(false);  // the model keeps its own order
+  // A code column ("0", "1") is narrower than the header's least section: fitted, not widened.
+  header()->setMinimumSectionSize(1);
   hide();
   connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
     const auto items = selectedItems();
@@ -85,7 +87,11 @@ void PickListView::Refresh() {
     setCurrentItem(selected);
     scrollToItem(selected);
   }
-  setGeometry(PixelsOf(list_.Rect));
+  // The place is as wide as the columns; the frame comes on top, or the last column is cut and
+  // scrolls.
+  QRect place = PixelsOf(list_.Rect);
+  place.setWidth(place.width() + 2 * frameWidth());
+  setGeometry(place);
   setVisible(list_.Visible);
   if (list_.Visible && list_.HasFocus) setFocus();
 }

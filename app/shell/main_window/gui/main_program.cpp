@@ -1,5 +1,6 @@
 #include "main_program.h"
 
+#include "file_test.h"
 #include "process.h"
 #include "qt_text.h"
 #include "single_instance.h"
@@ -10,6 +11,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <filesystem>
 
 namespace {
 
@@ -25,10 +28,22 @@ std::vector<std::string> FindCalculator() {
   return {};
 }
 
+// The folders as absolute paths: a folder named relative to where the program was started would
+// name another one for the outside programs, which run in the project's folder.
+ProgramPlaces Absolute(ProgramPlaces places) {
+  const auto absolute = [](std::string& folder) {
+    std::error_code ec;
+    if (!folder.empty()) folder = std::filesystem::absolute(platform::ToPath(folder), ec).lexically_normal().string();
+  };
+  absolute(places.ProgramDir);
+  if (places.UserAppDir) absolute(*places.UserAppDir);
+  return places;
+}
+
 }  // namespace
 
 MainProgram::MainProgram(Prompter& prompter, ProgramPlaces places)
-    : places_(std::move(places)),
+    : places_(Absolute(std::move(places))),
       main_(places_.Title, places_.ProgramDir, view_, prompter, {}),
       wiring_(view_, prompter, places_.Title, places_.ProgramDir, places_.Site),
       registry_(places_.SettingsFolder),

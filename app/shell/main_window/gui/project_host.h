@@ -191,6 +191,9 @@ private:
   void destroy(frmPelmora& win);
   // The save's folders and workspace as the main window has them now.
   void prepareSave();
+  // Where a command writes the project's own files: the current workspace, or the project's folder
+  // when no workspace is current (a project named when the program started).
+  std::string exportFolder(const frmPelmora& win) const;
   DataCheckContext checkContext(Window& w);
   // The command with the run context of its window, the menus refreshed afterwards.
   std::function<void(frmPelmora&)> withRun(std::function<void(frmPelmora&, RunContext&)> body);

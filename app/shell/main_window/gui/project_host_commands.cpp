@@ -68,12 +68,6 @@
 
 namespace {
 
-// Where an export of the project goes: the current workspace, or the project's own folder when no
-// workspace is current (a project named when the program started).
-std::string ExportFolder(const std::string& CurWorkSpace, const frmPelmora& win) {
-  return CurWorkSpace.empty() ? win.PrjWorkspace : CurWorkSpace;
-}
-
 // What the .DAT reader asks of the program: the window's own load cases, the program's checks, the
 // shapes database and the error list.
 class ProgramDatServices : public DatLoadServices {
@@ -144,6 +138,10 @@ void QuickReplace(QWidget* owner, Prompter& prompter, frmPelmora& win, TableComm
 }
 
 }  // namespace
+
+std::string ProjectHost::exportFolder(const frmPelmora& win) const {
+  return main_.CurWorkSpace.empty() ? win.PrjWorkspace : main_.CurWorkSpace;
+}
 
 // ---- ProjectSetupHost ----
 
@@ -442,7 +440,7 @@ void ProjectHost::addProjectCommands(MainWindowServices& services) {
     ConvertTowerTypeOfMainWindow(projects, win);
   });
   commands["mnuExpTsTower"] = Guarded(prompter_, "ExportDataToTsTower", [this](frmPelmora& win) {
-    modExportToTsTower::TsTowerExportRun run{ExportFolder(main_.CurWorkSpace, win), prompter_, Wait(),
+    modExportToTsTower::TsTowerExportRun run{exportFolder(win), prompter_, Wait(),
                                              [this](const std::string& folder) {
                                                return FolderLauncher.Launch(folder, true);
                                              },
@@ -454,14 +452,14 @@ void ProjectHost::addProjectCommands(MainWindowServices& services) {
       ProgramExportHost host(*this, [this](frmPelmora& w) {
         ::DisplayErrors(w, kShowCheckErrors, *view_.errorStrip(), main_.UserAppDir, main_.edition.EditionDir);
       });
-      command(win, {host, prompter_, ExportFolder(main_.CurWorkSpace, win)});
+      command(win, {host, prompter_, exportFolder(win)});
     };
   };
   commands["mnuExportPLM"] = exportTo([](frmPelmora& win, const ExportRun& run) { return ExportToPLM(win, run); });
   commands["mnuExportDAT"] = exportTo(&ExportToDAT);
   commands["mnuOTN"] = [this](frmPelmora& win) {
     QtClipboard clipboard;
-    CreateOTN(win, prompter_, clipboard, main_.CurWorkSpace, [this](frmOTN& form) {
+    CreateOTN(win, prompter_, clipboard, exportFolder(win), [this](frmOTN& form) {
       frmOTNView view(form, &view_);
       view.exec();
     });

@@ -69,7 +69,7 @@ void ProjectHost::addResistanceCommand(MainWindowServices& services) {
         [this] {
           if (resisProgressView_) resisProgressView_->close();
         },
-        main_.CurWorkSpace, w->grids->Resistances());
+        exportFolder(win), w->grids->Resistances());
     CalculateResistances(win, program);
     main_.EnableMenus();
   };

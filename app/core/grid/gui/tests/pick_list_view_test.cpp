@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(PickListView, ShowsTheListAndReportsTheEntryPicked) {
   EXPECT_FALSE(view.header()->sectionsClickable());
   EXPECT_EQ(view.topLevelItemCount(), 2);
   EXPECT_EQ(view.topLevelItem(1)->text(1), "(Distributed)");
-  EXPECT_EQ(view.geometry(), QRect(10, 20, 100, 40));
+  EXPECT_EQ(view.geometry(), QRect(10, 20, 100 + 2 * view.frameWidth(), 40));
   EXPECT_EQ(view.currentItem(), view.topLevelItem(1));
   EXPECT_GT(view.TextWidthTwips("WWW"), view.TextWidthTwips("i"));
 
@@ -74,6 +75,28 @@ TEST(PickListView, ShowsTheListAndReportsTheEntryPicked) {
   QTest::keyClick(&view, Qt::Key_Escape);
   EXPECT_EQ(left, (std::vector<int>{1, -1, 0}));
   EXPECT_EQ(picks, 2);
+}
+
+// A list placed as wide as its fitted columns shows every text whole, with no scroll bar.
+TEST(PickListView, ColumnsFittedToTheirTextsFitTheList) {
+  QWidget window;
+  window.resize(400, 300);
+  PickList list;
+  PickListView view(list, &window);
+  list.AddColumn("1");
+  list.AddColumn("2");
+  list.AddItem("0", {"(Corner)"});
+  list.AddItem("1", {"(Face)"});
+  list.HideColumnHeaders = true;
+  list.Visible = true;
+  list.FitColumns([&view](std::string_view text) { return view.TextWidthTwips(text); });
+  list.Rect = {150, 300, list.Columns[0].Width + list.Columns[1].Width, 900};
+  window.show();
+  view.Refresh();
+  QApplication::processEvents();
+  EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+  EXPECT_GE(view.viewport()->width(), view.columnWidth(0) + view.columnWidth(1));
+  EXPECT_GE(view.columnWidth(1), view.fontMetrics().horizontalAdvance("(Corner)"));
 }
 
 TEST(GridGeometryView, CellPositionsInTwipsAndTheButtonRegion) {
