@@ -3,10 +3,12 @@
 // report settings dialog.
 #include "journey.h"
 
+#include "main_view.h"
 #include "pelmora.h"
 #include "report_settings_view.h"
 #include "workbook_view.h"
 
+#include <QDockWidget>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -98,4 +100,29 @@ TEST(InspectionChecksJourney, ReportSettingsReorderTheReportTables) {
   win.GetInspectrepTbls(flags);
   EXPECT_EQ(flags[0], 1);
   EXPECT_EQ(flags[1], 0);
+}
+
+// An empty project's report stops at the check; the strip's lines name the tables that lack data.
+TEST(InspectionChecksJourney, TheReportsCheckListsEachEmptyTableByName) {
+  Journey j("BREVANTHOLE 3");
+  ASSERT_NE(NewInspection(j, "Site 10"), nullptr);
+  QToolButton* button = Journey::ToolbarButton(j.view(), "Inspection Report");
+  ASSERT_NE(button, nullptr);
+  const std::size_t mark = j.Mark();
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(j.StepsDone());
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Errors In The Data. BREVANTHOLE Report Generation Failed."});
+  auto* strip = j.view().findChild<QDockWidget*>("pbBase");
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(Journey::WaitUntil([&] { return strip->isVisible(); }, 30000));
+  const Workbook& lines = j.view().errorStrip()->bkError;
+  int named = 0;
+  for (int r = 1; r <= lines.MaxRow(); ++r) {
+    std::string line = lines.TextRC(r, 1);
+    line.erase(line.find_last_not_of(' ') + 1);  // the binary log pads its messages
+    if (!line.starts_with("ERROR: Mandatory Table! No Data!")) continue;
+    EXPECT_TRUE(line.ends_with(")") && line.find(" (") != std::string::npos) << line;
+    ++named;
+  }
+  EXPECT_GT(named, 0) << "no empty table listed";
 }

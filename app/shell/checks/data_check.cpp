@@ -9,6 +9,7 @@
 #include "mandatory_tables.h"
 #include "pelmora.h"
 #include "sheet_names.h"
+#include "strip_line.h"
 #include "table_command_host.h"
 #include "table_flags.h"
 #include "text_helpers.h"
@@ -54,30 +55,7 @@ private:
     if (!logged_.insert(key).second) return;
     logs_.WriteErrTxtLog(f.LoadCase > 0 ? LoadCaseText(f.LoadCase) : std::string(), f.TableText,
                          f.RowText, f.ColText, f.Message);
-    logs_.WriteErrBinLog(f.LoadCase, f.Sheet, f.Row, f.Col, stripLine(f));
-  }
-
-  // The strip shows the binary message alone: it names the table, row, column and value the
-  // finding concerns as far as its field has room for them.
-  std::string stripLine(const CheckFinding& f) {
-    Workbook* book = f.LoadCase == 0 ? &win_.bvGenTbls
-                     : static_cast<std::size_t>(f.LoadCase) <= win_.bvLCTbls.size()
-                         ? &win_.bvLCTbls[static_cast<std::size_t>(f.LoadCase - 1)]
-                         : nullptr;
-    if (!book || f.Sheet < 1 || f.Sheet > book->NumSheets()) return f.Message;
-    std::string where = (f.LoadCase > 0 ? LoadCaseText(f.LoadCase) + ", " : std::string()) +
-                        General::GetTitleFromSheetName(book->SheetName(f.Sheet));
-    if (f.Row > 0 && !f.RowText.empty()) where += ", " + f.RowText;
-    if (f.Col > 0 && !f.ColText.empty()) where += ", " + f.ColText;
-    if (f.Row > 0 && f.Col > 0) {
-      const std::int32_t shown = book->Sheet();
-      book->SetSheet(f.Sheet);
-      const std::string value = VB::Trim(book->FormattedTextRC(f.Row, f.Col));
-      book->SetSheet(shown);
-      if (!value.empty()) where += ", Value: " + value;
-    }
-    const std::string line = VB::Trim(f.Message) + " (" + where + ")";
-    return line.size() <= kErrLogMessageSize ? line : f.Message;
+    logs_.WriteErrBinLog(f.LoadCase, f.Sheet, f.Row, f.Col, StripLine(win_, f));
   }
 
   bool rowChecked(std::string_view title) const {

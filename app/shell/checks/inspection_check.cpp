@@ -75,7 +75,7 @@ public:
 private:
   void log(const CheckFinding& f) {
     logs_.WriteErrTxtLog({}, f.TableText, f.RowText, f.ColText, f.Message);
-    logs_.WriteErrBinLog(0, f.Sheet, f.Row, f.Col, f.Message);
+    logs_.WriteErrBinLog(0, f.Sheet, f.Row, f.Col, StripLine(win_, f));
   }
 
   // The tower's regions and the leg readings.

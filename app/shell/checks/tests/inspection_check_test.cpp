@@ -75,14 +75,14 @@ TEST_F(InspectionCheck, StructureChecksRunForEveryTowerTypeButThree) {
   for (const auto& r : records()) messages.push_back(r.Message);
   ASSERT_EQ(messages.size(), 2u);  // the gap from 10 to 12, and the three readings
   EXPECT_EQ(messages[1], "ERROR:Wrong Records in TRANSIT READINGS table.Number of records with same elevation "
-                         "should be equal to number of legs.");
+                         "should be equal to number of legs. (TRANSIT READINGS, Row: 4, Col: 2)");
   win.PrjTowerType = 3;
   EXPECT_TRUE(check());
   EXPECT_TRUE(records().empty());
   setEntry(readings, 3, 1, "TX");  // the table pass still runs
   EXPECT_FALSE(check());
   ASSERT_EQ(records().size(), 1u);
-  EXPECT_EQ(records()[0].Message, "ERROR: Undefined ID");
+  EXPECT_EQ(records()[0].Message, "ERROR: Undefined ID (TRANSIT READINGS, Row: 1, Col: 1, Value: TX)");
 }
 
 // Only the project's method's guy tension table is checked, and none without the guy tables.
@@ -93,7 +93,8 @@ TEST_F(InspectionCheck, GuyTensionTablesFollowTheMethodAndTheGuyTableFlag) {
   for (std::size_t k = 0; k < tensions.size(); ++k) EXPECT_EQ(status(tensions[k]), k == 2 ? 1 : 0) << k;
   ASSERT_EQ(records().size(), 1u);
   EXPECT_EQ(records()[0].Sheet, tensions[2]);
-  EXPECT_EQ(records()[0].Message, "ERROR: Undefined ID");
+  // The strip's line names the table, row, column and value.
+  EXPECT_EQ(records()[0].Message, "ERROR: Undefined ID (GUY TENSION(TANGENT INTERCEPT), Row: 1, Col: 1, Value: TX)");
 
   win.bvGenTbls.SetNumberSRC(guys, 3, 2, 500);  // outside 0 to 100
   EXPECT_FALSE(check(true, true));
@@ -127,7 +128,7 @@ TEST_F(InspectionCheck, MandatoryTableWithoutDataIsLogged) {
   EXPECT_EQ(got[0].Sheet, guys);
   EXPECT_EQ(got[0].Row, 0);
   EXPECT_EQ(got[0].Col, 0);
-  EXPECT_EQ(got[0].Message, "ERROR: Mandatory Table! No Data!");
+  EXPECT_EQ(got[0].Message, "ERROR: Mandatory Table! No Data! (GUY GEOMETRY)");
   EXPECT_EQ(got[1].Sheet, tensions[0]);
   EXPECT_EQ(got[1].Row, 3);
   EXPECT_EQ(got[1].Col, 1);
