@@ -368,9 +368,9 @@ void Workbook::write(::Sheet& sheet, std::int32_t row, std::int32_t col, double 
 
 void Workbook::writeText(::Sheet& sheet, std::int32_t row, std::int32_t col, std::string_view text) {
   if (!text.empty()) return writeWith(sheet, row, col, [text](Cell& cell) { cell.SetText(text); });
-  Cell* cell = sheet.Find(row, col);
-  if (!cell || cell->Empty()) return;
-  cell->ClearValue();
+  const Cell* stored = sheet.Find(row, col);
+  if (!stored || stored->Empty()) return;
+  sheet.Changing(row, col)->ClearValue();
   cellsChanged(sheet, {row, col, row, col});
 }
 
@@ -481,7 +481,7 @@ void Workbook::SetBlock(std::int32_t sheet, std::int32_t row1, std::int32_t col1
       const CellValue& value = block(r, c);
       if (value.index() != 0)
         s.Grow(range.Row1 + r - 1, range.Col1 + c - 1).SetValue(value);
-      else if (Cell* cell = s.Find(range.Row1 + r - 1, range.Col1 + c - 1))
+      else if (Cell* cell = s.Changing(range.Row1 + r - 1, range.Col1 + c - 1))
         cell->ClearValue();
     }
   }
@@ -767,7 +767,7 @@ void Workbook::CopyRange(std::int32_t sheet, std::int32_t row1, std::int32_t col
       const Cell& cell = cells[((r - dst.Row1) % height) * width + (c - dst.Col1) % width];
       if (!cell.Blank())
         target.Grow(r, c) = cell;
-      else if (Cell* old = target.Find(r, c))
+      else if (Cell* old = target.Changing(r, c))
         *old = Cell{};
     }
   }

@@ -345,6 +345,107 @@ TEST(WorkbookSharing, ACopyCanTakeNewNamesForARunOfSheets) {
   EXPECT_THROW(source.Copy(4, names), WorkbookError) << "more names than sheets";
 }
 
+// Everything a sheet shows of its cells, rows and columns (the first 6 x 6).
+std::vector<std::string> sheetLook(Workbook& book, int sheet) {
+  const int shown = book.Sheet();
+  book.SetSheet(sheet);
+  std::vector<std::string> out{"max " + std::to_string(book.MaxRow()) + " " + std::to_string(book.MaxCol())};
+  for (int r = 1; r <= 6; ++r) {
+    out.push_back("height " + std::to_string(book.RowHeight(r)));
+    for (int c = 1; c <= 6; ++c) {
+      const CellFormat& f = book.FormatRC(r, c);
+      const CellValidation* v = book.ValidationRC(r, c);
+      out.push_back(book.TextRC(r, c) + "|" + f.NumberFormat + "|" + std::to_string(f.Font.Bold) + "|" +
+                    (v ? v->Text : "-"));
+    }
+  }
+  for (int c = 1; c <= 6; ++c)
+    out.push_back("col " + std::to_string(book.ColWidth(c)) + " " + std::to_string(book.ColHidden(c)));
+  book.SetSheet(shown);
+  return out;
+}
+
+// Copies share their sheets' cells until one side changes them: every kind of change, made on
+// either side, leaves the other side as it was, and a third copy made before it as well.
+TEST(WorkbookSharing, EveryChangeOfASharedSheetStaysOnItsSide) {
+  struct Change {
+    const char* name;
+    void (*apply)(Workbook&);
+  };
+  const Change changes[] = {
+      {"number", [](Workbook& b) { b.SetNumberRC(2, 2, 99); }},
+      {"text", [](Workbook& b) { b.SetTextRC(1, 1, "a text longer than a cell holds"); }},
+      {"text emptied", [](Workbook& b) { b.SetTextRC(1, 1, ""); }},
+      {"entry", [](Workbook& b) { b.SetEntryRC(3, 3, "'7"); }},
+      {"block emptied", [](Workbook& b) { b.SetBlock(2, 1, 1, CellBlock(2, 2)); }},
+      {"range copied blank", [](Workbook& b) {
+         Workbook blank;
+         b.CopyRange(2, 1, 1, 2, 2, blank.Handle(), 1, 1, 1, 2, 2);
+       }},
+      {"range copied within", [](Workbook& b) { b.CopyRange(2, 4, 4, 4, 4, b.Handle(), 2, 1, 1, 1, 1); }},
+      {"number format", [](Workbook& b) {
+         b.SetSelection(1, 1, 3, 3);
+         b.SetNumberFormat("0.000");
+       }},
+      {"font", [](Workbook& b) {
+         b.SetSelection(2, 2, 2, 2);
+         b.SetFont({.Bold = true});
+       }},
+      {"note", [](Workbook& b) {
+         b.SetSelection(3, 1, 3, 1);
+         b.SetValidationRule("1", "another note");
+       }},
+      {"rows inserted", [](Workbook& b) {
+         b.SetSelection(2, 1, 2, 1);
+         b.InsertRows();
+       }},
+      {"rows deleted", [](Workbook& b) {
+         b.SetSelection(1, 1, 1, 1);
+         b.DeleteRows();
+       }},
+      {"last row", [](Workbook& b) { b.SetMaxRow(2); }},
+      {"last column", [](Workbook& b) { b.SetMaxCol(2); }},
+      {"column width", [](Workbook& b) { b.SetColWidth(2, 3000); }},
+      {"column hidden", [](Workbook& b) { b.SetColHidden(1, 2, true); }},
+      {"row height", [](Workbook& b) { b.SetRowHeight(2, 400); }},
+      {"moved", [](Workbook& b) { b.MoveRange(1, 1, 2, 2, 2, 2); }},
+      {"sorted", [](Workbook& b) {
+         const std::int32_t keys[] = {-2};
+         b.Sort(1, 1, 3, 3, keys);
+       }},
+      {"cleared", [](Workbook& b) { b.ClearRange(1, 1, 3, 3, ClearWhat::Formats); }},
+  };
+  for (const Change& change : changes) {
+    for (const bool onCopy : {true, false}) {
+      Workbook source;
+      source.SetNumSheets(2);
+      source.SetSheet(2);
+      for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) source.SetNumberRC(r, c, 10 * r + c);
+      source.SetTextRC(1, 1, "a long text kept outside the cell");
+      source.SetSelection(1, 2, 3, 2);
+      source.SetNumberFormat("0.0");
+      source.SetSelection(2, 1, 2, 1);
+      source.SetValidationRule("1", "a note");
+      source.SetColWidth(3, 2000);
+      source.SetRowHeight(3, 300);
+
+      Workbook copy = source.Copy();
+      Workbook third = source.Copy();
+      const std::vector<std::string> before = sheetLook(source, 2);
+      ASSERT_EQ(sheetLook(copy, 2), before) << change.name;
+
+      Workbook& changed = onCopy ? copy : source;
+      Workbook& kept = onCopy ? source : copy;
+      changed.SetSheet(2);
+      change.apply(changed);
+      EXPECT_NE(sheetLook(changed, 2), before) << change.name << ": the change shows where it was made";
+      EXPECT_EQ(sheetLook(kept, 2), before) << change.name << (onCopy ? " on the copy" : " on the source");
+      EXPECT_EQ(sheetLook(third, 2), before) << change.name;
+    }
+  }
+}
+
 TEST(WorkbookSharing, WorkbookLivesWhileAnObjectHoldsIt) {
   Workbook keeper;
   WorkbookHandle handle;
