@@ -184,6 +184,9 @@ public:
                  std::int32_t col2, WorkbookHandle source, std::int32_t sourceSheet,
                  std::int32_t sourceRow1, std::int32_t sourceCol1, std::int32_t sourceRow2,
                  std::int32_t sourceCol2);
+  // The formats and rules of the cells (fromRow, 1..lastCol) of the active sheet given to the same
+  // cells of toRow, inside the sheet's last row and column; the values stay.
+  void CopyRowFormats(std::int32_t fromRow, std::int32_t toRow, std::int32_t lastCol);
   // Sort the rows of a block by key columns: key k sorts by column k ascending, -k descending.
   // Numbers come before texts (which compare without case) and empty keys last; rows of equal
   // keys keep their order; whole rows of the block move with their formats.

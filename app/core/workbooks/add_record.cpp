@@ -70,6 +70,7 @@ public:
         untouched_(book.Untouched(row, 1, row, width)) {
     if (!untouched_) kept_.CopyRange(1, 1, 1, 1, width_, book_.Handle(), sheet_, row_, 1, row_, width_);
   }
+  bool Untouched() const { return untouched_; }
   void Restore() {
     book_.SetSheet(sheet_);
     if (untouched_)
@@ -85,6 +86,42 @@ private:
   Workbook& kept_;
   std::int32_t sheet_, row_, width_, maxCol_;
   bool untouched_;
+};
+
+// Passes everything on to the user, noting that something was asked or told.
+class NotingPrompter final : public Prompter {
+public:
+  explicit NotingPrompter(Prompter& to) : to_(to) {}
+  bool Noted() const { return noted_; }
+  void tell(std::string_view text, std::string_view title, PromptIcon icon) override {
+    noted_ = true;
+    to_.tell(text, title, icon);
+  }
+  PromptAnswer ask(std::string_view text, PromptButtons buttons, PromptIcon icon, std::string_view title) override {
+    noted_ = true;
+    return to_.ask(text, buttons, icon, title);
+  }
+  std::optional<std::string> input(std::string_view prompt, std::string_view title, std::string_view defaultText) override {
+    noted_ = true;
+    return to_.input(prompt, title, defaultText);
+  }
+  std::optional<std::string> openFile(std::string_view title, std::string_view filter, std::string_view folder) override {
+    noted_ = true;
+    return to_.openFile(title, filter, folder);
+  }
+  std::optional<std::string> saveFile(std::string_view title, std::string_view filter, std::string_view folder,
+                                      std::string_view name) override {
+    noted_ = true;
+    return to_.saveFile(title, filter, folder, name);
+  }
+  std::optional<std::string> pickFolder(std::string_view title, std::string_view folder) override {
+    noted_ = true;
+    return to_.pickFolder(title, folder);
+  }
+
+private:
+  Prompter& to_;
+  bool noted_ = false;
 };
 
 }  // namespace
@@ -122,6 +159,7 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
 
     // The values first; then each format once over the run of cells it applies to (a row's
     // columns mostly share theirs), which leaves every cell as formatting it alone would.
+    const std::int32_t widthBefore = book.MaxCol();
     bool setUp = false;
     std::int32_t lastFormatted = 0;  // the cell the formatting leaves selected
     std::int32_t commentCols = 0;
@@ -152,30 +190,50 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
       if (isComment) commentCols = lastFormatted = i;
       setUp = true;
     }
-    for (const FormatRun& run : formatRuns_) {
-      book.SetSelection(row, run.First, row, run.Last);
-      book.SetNumberFormat(run.Format);
-    }
-    if (commentCols > 0) {
-      book.SetSelection(row, 1, row, commentCols);
-      book.SetFont({.Color = WorkbookColor::Comment});
-      book.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::LightGrey);
-    }
-    if (lastFormatted > 0) select(book, row, lastFormatted);
-    // The row's protection and calculated-column marks: once for the whole row.
-    if (setUp) General::SetUpProtecBookViewProp(win_.prompter(), book, row, def);
-
     // A sheet without a comments column (the report tables) keeps its last value.
     const std::int32_t lastCol = book.MaxCol();
-    if (lastCol > n) {
-      book.SetTextRC(row, lastCol, comment);
-      select(book, row, lastCol);
-      book.SetFont({.Italic = true, .Color = WorkbookColor::Comment});
+    std::string pictures;
+    if (index_) {
+      const auto found = rowPictures_.find(ProjectImages::RowElementName(row));
+      if (found != rowPictures_.end()) pictures = found->second;
+    }
+    const RowShape shape{variant, isComment, n, widthBefore, lastCol};
+    std::optional<FormattedRow> pattern;  // kept once the row is written whole
+    const FormattedRow* like = setUp && before->Untouched() ? formattedLike(shape) : nullptr;
+    if (like) {
+      // Formatting an untouched row of this shape again would give each cell the format it gave that row.
+      book.CopyRowFormats(like->Row, row, lastCol);
+      if (lastCol > n) book.SetTextRC(row, lastCol, comment);
+      book.SetSelection(row, like->Selected.Col1, row, like->Selected.Col2);
+    } else {
+      for (const FormatRun& run : formatRuns_) {
+        book.SetSelection(row, run.First, row, run.Last);
+        book.SetNumberFormat(run.Format);
+      }
+      if (commentCols > 0) {
+        book.SetSelection(row, 1, row, commentCols);
+        book.SetFont({.Color = WorkbookColor::Comment});
+        book.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::LightGrey);
+      }
+      if (lastFormatted > 0) select(book, row, lastFormatted);
+      // The row's protection and calculated-column marks: once for the whole row.
+      NotingPrompter setUpMessages(win_.prompter());
+      if (setUp) General::SetUpProtecBookViewProp(setUpMessages, book, row, def);
+
+      if (lastCol > n) {
+        book.SetTextRC(row, lastCol, comment);
+        select(book, row, lastCol);
+        book.SetFont({.Italic = true, .Color = WorkbookColor::Comment});
+      }
+      // A row whose set-up told of an error is no pattern: the rows after it tell it again. Nor is
+      // one that is about to be given its pictures.
+      const CellRange selected = book.GetSelection(1);
+      if (setUp && before->Untouched() && !setUpMessages.Noted() && pictures.empty() && book.SelectionCount() == 1 &&
+          selected.Row1 == row && selected.Row2 == row)
+        pattern = FormattedRow{shape, row, selected};
     }
 
     if (index_) {
-      const auto found = rowPictures_.find(ProjectImages::RowElementName(row));
-      const std::string pictures = found == rowPictures_.end() ? std::string() : found->second;
       select(book, row, lastCol - 1);
       if (!pictures.empty()) {
         book.SetValidationRule("1", pictures);
@@ -183,6 +241,7 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
       }
     }
     book.SetMaxRow(row + 1);
+    if (pattern) formattedRows_.push_back(*pattern);
     return 0;
   } catch (const std::exception&) {
     values = given;
@@ -194,6 +253,12 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
     }
     return -1;
   }
+}
+
+const RecordAppender::FormattedRow* RecordAppender::formattedLike(const RowShape& shape) const {
+  for (const FormattedRow& formatted : formattedRows_)
+    if (formatted.Shape == shape) return &formatted;
+  return nullptr;
 }
 
 std::int16_t AddRecordToTbl(frmPelmora& win, Workbook& book, std::int32_t loadCase,

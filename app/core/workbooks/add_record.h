@@ -52,4 +52,21 @@ private:
     std::string_view Format;
   };
   std::vector<FormatRun> formatRuns_;  // of the row being written, kept for the next
+  // What decides the formats an untouched row gets: the line variant, the comment look, the columns
+  // written and the sheet's width before and after the values.
+  struct RowShape {
+    std::int16_t Variant;
+    bool IsComment;
+    std::int32_t Columns, WidthBefore, WidthAfter;
+    bool operator==(const RowShape&) const = default;
+  };
+  // A row of this run formatted from untouched, its set-up silent: the pattern of the later rows of
+  // its shape, which are given its formats rather than formatted again; and the cells it left selected.
+  struct FormattedRow {
+    RowShape Shape;
+    std::int32_t Row;
+    CellRange Selected;
+  };
+  std::vector<FormattedRow> formattedRows_;
+  const FormattedRow* formattedLike(const RowShape& shape) const;
 };

@@ -648,6 +648,37 @@ TEST(WorkbookCopy, FormatsAndNotesKeepTheirLookInABookOfOtherFormats) {
   EXPECT_TRUE(copy.FormatRC(1, 1).Font.Italic);
 }
 
+TEST(WorkbookCopy, ARowsFormatsAndNotesGoToAnotherRowWhoseValuesStay) {
+  Workbook book;
+  book.SetMaxCol(3);
+  book.SetMaxRow(4);
+  book.SetSelection(1, 1, 1, 2);
+  book.SetNumberFormat("0.00");
+  book.SetSelection(1, 2, 1, 2);
+  book.SetValidationRule("1", "a note");
+  book.SetNumberRC(2, 1, 5);
+  book.SetSelection(2, 3, 2, 3);
+  book.SetFont({.Bold = true});  // column 3 of row 1 has no format: row 2's goes
+
+  Workbook shared = book.Copy();
+  book.CopyRowFormats(1, 2, 3);
+  EXPECT_EQ(book.FormatRC(2, 1).NumberFormat, "0.00");
+  EXPECT_EQ(book.FormattedTextRC(2, 1), "5.00") << "the value stays";
+  ASSERT_NE(book.ValidationRC(2, 2), nullptr);
+  EXPECT_EQ(book.ValidationRC(2, 2)->Text, "a note");
+  EXPECT_EQ(book.FormatRC(2, 3), CellFormat{});
+  EXPECT_TRUE(book.Untouched(3, 1, 3, 3));
+  EXPECT_TRUE(shared.FormatRC(2, 3).Font.Bold) << "a copy made before keeps its own";
+  EXPECT_EQ(shared.FormatRC(2, 1).NumberFormat, "General");
+
+  book.CopyRowFormats(1, 3, 9);  // past the last column: up to it
+  EXPECT_EQ(book.FormatRC(3, 2).NumberFormat, "0.00");
+  EXPECT_EQ(book.MaxCol(), 3);
+  book.CopyRowFormats(1, 7, 3);  // past the last row: nothing
+  EXPECT_EQ(book.MaxRow(), 4);
+  EXPECT_THROW(book.CopyRowFormats(0, 2, 3), WorkbookError);
+}
+
 TEST(WorkbookCopy, OverlappingRangeInOneSheet) {
   Workbook book;
   fillRows(book, 3);
