@@ -778,22 +778,9 @@ void Workbook::CopyRange(std::int32_t sheet, std::int32_t row1, std::int32_t col
 }
 
 void Workbook::CopyRowFormats(std::int32_t fromRow, std::int32_t toRow, std::int32_t lastCol) {
-  CheckCell(fromRow, lastCol);
-  CheckCell(toRow, lastCol);
   ::Sheet& sheet = active();
-  const std::int32_t last = std::min(lastCol, sheet.MaxCol());
-  if (toRow > sheet.MaxRow()) return;
-  for (std::int32_t c = 1; c <= last; ++c) {
-    // Read before the target is stored: storing it may move the source's row.
-    const Cell* from = sheet.Find(fromRow, c);
-    const FormatId format = from ? from->Format : 0;
-    const ValidationId validation = from ? from->Validation : 0;
-    if (format == 0 && validation == 0 && !sheet.Find(toRow, c)) continue;
-    Cell& to = *sheet.Inside(toRow, c);
-    to.Format = format;
-    to.Validation = validation;
-  }
-  cellsChanged(sheet, {toRow, 1, toRow, last});
+  sheet.CopyRowFormats(fromRow, toRow, lastCol);
+  if (toRow <= sheet.MaxRow()) cellsChanged(sheet, {toRow, 1, toRow, std::min(lastCol, sheet.MaxCol())});
 }
 
 void Workbook::Sort(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2,

@@ -137,11 +137,9 @@ Cell* Sheet::store(std::int32_t row, std::int32_t col) {
   Grid& grid = own();
   if (grid.Rows.size() < static_cast<std::size_t>(row)) grid.Rows.resize(row);
   auto& cells = grid.Rows[row - 1].Cells;
-  if (cells.size() < static_cast<std::size_t>(col)) {
-    // A row is mostly filled across the sheet's width: room for it at once, not doubled cell by cell.
-    if (cells.capacity() < static_cast<std::size_t>(col)) cells.reserve(std::max(col, grid.MaxCol));
-    cells.resize(col);
-  }
+  // A row is mostly filled across the sheet's width: its cells are stored at once, not one by one
+  // (a stored blank cell reads as one never stored).
+  if (cells.size() < static_cast<std::size_t>(col)) cells.resize(std::max(col, grid.MaxCol));
   return &cells[col - 1];
 }
 
@@ -204,6 +202,27 @@ void Sheet::DeleteRows(std::int32_t row, std::int32_t count) {
   auto& rows = own().Rows;
   const auto last = std::min(rows.size(), static_cast<std::size_t>(row - 1) + count);
   rows.erase(rows.begin() + (row - 1), rows.begin() + last);
+}
+
+void Sheet::CopyRowFormats(std::int32_t from, std::int32_t to, std::int32_t lastCol) {
+  CheckCell(from, lastCol);
+  CheckCell(to, lastCol);
+  if (to > MaxRow()) return;
+  const std::int32_t last = std::min(lastCol, MaxCol());
+  const auto storedIn = [this, last](std::int32_t row) {
+    const auto& rows = grid_->Rows;
+    if (static_cast<std::size_t>(row) > rows.size()) return 0;
+    return std::min(last, static_cast<std::int32_t>(rows[row - 1].Cells.size()));
+  };
+  const std::int32_t fromWidth = storedIn(from);
+  const std::int32_t width = std::max(fromWidth, storedIn(to));  // past it both rows are blank
+  if (width == 0) return;
+  Cell* target = store(to, width) - (width - 1);  // storing may move the rows: the source is found after it
+  const Cell* source = fromWidth > 0 ? grid_->Rows[from - 1].Cells.data() : nullptr;
+  for (std::int32_t c = 0; c < width; ++c) {
+    target[c].Format = c < fromWidth ? source[c].Format : 0;
+    target[c].Validation = c < fromWidth ? source[c].Validation : 0;
+  }
 }
 
 std::vector<Cell> Sheet::Take(const CellRange& range) const {

@@ -233,6 +233,8 @@ public:
   void Clear(const CellRange& range, ClearWhat what);
   void Move(const CellRange& range, std::int32_t rowOffset, std::int32_t colOffset);
   void Sort(const CellRange& range, std::span<const std::int32_t> keys);
+  // The formats and rules of row from's cells 1..lastCol (at most the last column) given to row to's.
+  void CopyRowFormats(std::int32_t from, std::int32_t to, std::int32_t lastCol);
 
 private:
   struct RowData {
