@@ -92,6 +92,9 @@ constexpr std::int32_t kMaxLoadCaseSlot = 800;
 class ProjectWindowHost;
 class clsXML;
 struct LoadCaseSheets;
+namespace loader {
+class DefinitionsFound;
+}
 
 class frmPelmora {
 public:
@@ -392,6 +395,8 @@ public:
 
   // The formatted sheets a new load case's workbook is copied from, made at the first one.
   std::shared_ptr<LoadCaseSheets> NewLoadCaseSheets;
+  // While a loader reads the project's tables: the definitions it found in TblInfoList, by title.
+  loader::DefinitionsFound* LoadingDefinitions = nullptr;
 
 private:
   void FillTableListPole();

@@ -61,14 +61,17 @@ std::shared_ptr<clsXML> openImagesIndex(frmPelmora& win) {
 }
 
 // The cells of a row, with their formats and notes, and the sheet's width, kept aside in a
-// scratch workbook so that a failed write can be taken back. A row new to the table (the usual
-// case) is only remembered as untouched, and taken back by clearing it.
+// scratch workbook (made at the first row that needs it) so that a failed write can be taken back.
+// A row new to the table (the usual case) is only remembered as untouched, and taken back by
+// clearing it.
 class RowSnapshot {
 public:
-  RowSnapshot(Workbook& book, Workbook& kept, std::int32_t row, std::int32_t width)
+  RowSnapshot(Workbook& book, std::optional<Workbook>& kept, std::int32_t row, std::int32_t width)
       : book_(book), kept_(kept), sheet_(book.Sheet()), row_(row), width_(width), maxCol_(book.MaxCol()),
         untouched_(book.Untouched(row, 1, row, width)) {
-    if (!untouched_) kept_.CopyRange(1, 1, 1, 1, width_, book_.Handle(), sheet_, row_, 1, row_, width_);
+    if (untouched_) return;
+    if (!kept_) kept_.emplace();
+    kept_->CopyRange(1, 1, 1, 1, width_, book_.Handle(), sheet_, row_, 1, row_, width_);
   }
   bool Untouched() const { return untouched_; }
   void Restore() {
@@ -76,14 +79,14 @@ public:
     if (untouched_)
       book_.ClearRange(row_, 1, row_, width_, ClearWhat::All);
     else
-      book_.CopyRange(sheet_, row_, 1, row_, width_, kept_.Handle(), 1, 1, 1, 1, width_);
+      book_.CopyRange(sheet_, row_, 1, row_, width_, kept_->Handle(), 1, 1, 1, 1, width_);
     book_.SetMaxCol(maxCol_);
     book_.SetMaxRow(row_);
   }
 
 private:
   Workbook& book_;
-  Workbook& kept_;
+  std::optional<Workbook>& kept_;
   std::int32_t sheet_, row_, width_, maxCol_;
   bool untouched_;
 };

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,7 +47,7 @@ private:
   std::int32_t sheet_;
   std::shared_ptr<clsXML> index_;
   std::unordered_map<std::string, std::string> rowPictures_;  // the index's texts of the table's rows
-  Workbook scratch_;      // a row as it was before its write
+  std::optional<Workbook> scratch_;  // a row as it was before its write
   struct FormatRun {
     std::int32_t First, Last;
     std::string_view Format;
