@@ -15,6 +15,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -151,7 +152,8 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
   Workbook& book = book_;
   const TblInfo& def = def_;
 
-  const std::vector<CellValue> given = values;
+  // The caller's values the row changes (texts given back as numbers), to put back if it fails.
+  givenBack_.clear();
   std::optional<RowSnapshot> before;
   try {
     book.SetSheet(sheet_);
@@ -186,7 +188,7 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
       if (kind == kTextCol) {
         book.SetTextRC(row, i, General::TrimBlanksTabs(VB::UCase(textOf(v))));
       } else if (kind == kRealCol || kind == kIntegerCol) {
-        v = numberOf(v);
+        if (!std::holds_alternative<double>(v)) givenBack_.push_back({i - 1, std::exchange(v, numberOf(v))});
         book.SetNumberRC(row, i, std::get<double>(v));
         numberFormat(i, def.ColFormats.at(static_cast<std::size_t>(i - 1)));
       }
@@ -247,7 +249,7 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
     if (pattern) formattedRows_.push_back(*pattern);
     return 0;
   } catch (const std::exception&) {
-    values = given;
+    for (auto& [at, value] : givenBack_) values[static_cast<std::size_t>(at)] = std::move(value);
     if (before) {
       try {
         before->Restore();

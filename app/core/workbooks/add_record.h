@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class clsXML;
@@ -48,6 +49,7 @@ private:
   std::shared_ptr<clsXML> index_;
   std::unordered_map<std::string, std::string> rowPictures_;  // the index's texts of the table's rows
   std::optional<Workbook> scratch_;  // a row as it was before its write
+  std::vector<std::pair<std::int32_t, CellValue>> givenBack_;  // the caller's values the row changed
   struct FormatRun {
     std::int32_t First, Last;
     std::string_view Format;
