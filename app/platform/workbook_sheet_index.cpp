@@ -37,14 +37,18 @@ std::span<const std::int32_t> SheetNameIndex::Titled(std::string_view title) con
   return find(titled_, title);
 }
 
+// Folding keeps every character's place and never makes or moves a "*": the title of the folded
+// name is the folded title, so a name is folded once for both keys.
 void SheetNameIndex::add(std::int32_t sheet, std::string_view name) {
-  insertSorted(named_[VB::UCase(name)], sheet);
-  insertSorted(titled_[VB::UCase(titleOf(name))], sheet);
+  std::string folded = VB::UCase(name);
+  insertSorted(titled_[std::string(titleOf(folded))], sheet);
+  insertSorted(named_[std::move(folded)], sheet);
 }
 
 void SheetNameIndex::remove(std::int32_t sheet, std::string_view name) {
-  for (auto [map, key] : {std::pair{&named_, name}, std::pair{&titled_, titleOf(name)}}) {
-    const auto it = map->find(VB::UCase(key));
+  const std::string folded = VB::UCase(name);
+  for (auto [map, key] : {std::pair{&named_, std::string_view(folded)}, std::pair{&titled_, titleOf(folded)}}) {
+    const auto it = map->find(std::string(key));
     if (it == map->end()) continue;
     eraseSorted(it->second, sheet);
     if (it->second.empty()) map->erase(it);
@@ -61,6 +65,8 @@ void SheetNameIndex::Rename(std::int32_t sheet, std::string_view oldName, std::s
 void SheetNameIndex::Rebuild(const std::vector<std::string_view>& names) {
   named_.clear();
   titled_.clear();
+  named_.reserve(names.size());
+  titled_.reserve(names.size());
   count_ = 0;
   for (const auto name : names) Append(name);
 }
