@@ -454,6 +454,34 @@ bool Workbook::Untouched(std::int32_t row1, std::int32_t col1, std::int32_t row2
   return true;
 }
 
+void Workbook::SetRowValues(std::int32_t row, std::int32_t col1, std::span<const CellValue> values) {
+  if (values.empty()) return;
+  const auto count = static_cast<std::int32_t>(std::min<std::size_t>(values.size(), kWorkbookMaxCols));
+  CheckCell(row, col1);
+  CheckCell(row, col1 + count - 1);
+  const auto holds = [](const CellValue& v) {
+    const auto* text = std::get_if<std::string>(&v);
+    return text ? !text->empty() : std::holds_alternative<double>(v);
+  };
+  std::int32_t held = count;  // the cells up to the last that holds a value grow the sheet
+  while (held > 0 && !holds(values[static_cast<std::size_t>(held - 1)])) --held;
+  ::Sheet& sheet = active();
+  const auto rows = sheet.MaxRow(), cols = sheet.MaxCol();
+  // Growing to the last cell stores the row's cells before it: they lie side by side.
+  Cell* cells = held > 0 ? &sheet.Grow(row, col1 + held - 1) - (held - 1) : nullptr;
+  for (std::int32_t k = 0; k < count; ++k) {
+    const CellValue& v = values[static_cast<std::size_t>(k)];
+    if (k < held && holds(v))
+      cells[k].SetValue(v);
+    else if (Cell* cell = k < held ? &cells[k] : sheet.Changing(row, col1 + k))
+      cell->ClearValue();
+  }
+  if (rows != sheet.MaxRow() || cols != sheet.MaxCol())
+    layoutChanged();
+  else
+    cellsChanged(sheet, {row, col1, row, col1 + count - 1});
+}
+
 double Workbook::Number() const { return NumberRC(Row(), Col()); }
 void Workbook::SetNumber(double value) { SetNumberRC(Row(), Col(), value); }
 std::string Workbook::Text() const { return TextRC(Row(), Col()); }

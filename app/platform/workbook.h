@@ -130,6 +130,9 @@ public:
   void SetNumber(double value);
   std::string Text() const;
   void SetText(std::string_view text);
+  // The cells (row, col1), (row, col1 + 1), ... of the active sheet take the values, each as
+  // SetNumberRC and SetTextRC would write it alone: an empty text or no value empties the cell.
+  void SetRowValues(std::int32_t row, std::int32_t col1, std::span<const CellValue> values);
   // Blocks: the cells (row1..row2, col1..col2) of a sheet.
   CellBlock GetBlock(std::int32_t sheet, std::int32_t row1, std::int32_t col1, std::int32_t row2,
                      std::int32_t col2) const;

@@ -176,25 +176,36 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
         formatRuns_.push_back({col, col, format});
       lastFormatted = col;
     };
+    // The cells are written a run at a time; a column of no kind it knows is left as it is.
+    rowValues_.clear();
+    std::int32_t runFirst = 1;
+    const auto writeRun = [&](std::int32_t next) {
+      book.SetRowValues(row, runFirst, rowValues_);
+      rowValues_.clear();
+      runFirst = next;
+    };
     for (std::int32_t i = 1; i <= n; ++i) {
       CellValue& v = values[static_cast<std::size_t>(i - 1)];
       if (i == n && writesLastColumnAsWhole(def.Title)) {
-        book.SetNumberRC(row, i, numberOf(v));
+        rowValues_.emplace_back(numberOf(v));
         numberFormat(i, "#");
         break;
       }
       const std::int16_t kind = variant != 0 ? def.ColMap.at(static_cast<std::size_t>(variant)).at(static_cast<std::size_t>(i))
                                              : def.ColKinds.at(static_cast<std::size_t>(i - 1));
       if (kind == kTextCol) {
-        book.SetTextRC(row, i, General::TrimBlanksTabs(VB::UCase(textOf(v))));
+        rowValues_.emplace_back(General::TrimBlanksTabs(VB::UCase(textOf(v))));
       } else if (kind == kRealCol || kind == kIntegerCol) {
         if (!std::holds_alternative<double>(v)) givenBack_.push_back({i - 1, std::exchange(v, numberOf(v))});
-        book.SetNumberRC(row, i, std::get<double>(v));
+        rowValues_.emplace_back(std::get<double>(v));
         numberFormat(i, def.ColFormats.at(static_cast<std::size_t>(i - 1)));
+      } else {
+        writeRun(i + 1);
       }
       if (isComment) commentCols = lastFormatted = i;
       setUp = true;
     }
+    writeRun(0);
     // A sheet without a comments column (the report tables) keeps its last value.
     const std::int32_t lastCol = book.MaxCol();
     std::string pictures;

@@ -50,6 +50,7 @@ private:
   std::unordered_map<std::string, std::string> rowPictures_;  // the index's texts of the table's rows
   std::optional<Workbook> scratch_;  // a row as it was before its write
   std::vector<std::pair<std::int32_t, CellValue>> givenBack_;  // the caller's values the row changed
+  std::vector<CellValue> rowValues_;  // of the run of cells being written
   struct FormatRun {
     std::int32_t First, Last;
     std::string_view Format;

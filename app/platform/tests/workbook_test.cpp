@@ -189,6 +189,56 @@ TEST(WorkbookCells, WritesGrowTheSheetAndLastRowCutsIt) {
   EXPECT_THROW(book.SetNumberRC(1, 0, 1), WorkbookError);
 }
 
+// A row's values written at once leave the sheet as writing each cell alone does: texts, numbers,
+// empty texts and no values that empty cells, past the sheet's end or not, over a row with values.
+TEST(WorkbookCells, ARowOfValuesWritesAsItsCellsOneByOne) {
+  const std::string longText = "a text longer than a cell keeps";
+  struct Case {
+    const char* name;
+    bool filledBefore;
+    std::int32_t col1;
+    std::vector<CellValue> values;
+  };
+  const Case cases[] = {
+      {"numbers and texts", false, 1, {1.5, std::string("AB"), CellValue(longText), -0.0}},
+      {"empty ones at the end do not grow the sheet", false, 2, {3.0, std::string(""), CellValue()}},
+      {"nothing to hold", false, 1, {CellValue(), std::string("")}},
+      {"over values", true, 1, {CellValue(), 2.0, std::string(""), CellValue(longText)}},
+      {"over values, empty at the end", true, 2, {std::string("X"), CellValue(), std::string("")}},
+  };
+  for (const Case& c : cases) {
+    Workbook oneByOne, atOnce;
+    for (Workbook* b : {&oneByOne, &atOnce}) {
+      b->SetMaxCol(3);
+      if (!c.filledBefore) continue;
+      for (int col = 1; col <= 5; ++col) b->SetTextRC(4, col, "old " + std::to_string(col));
+      b->SetSelection(4, 1, 4, 5);
+      b->SetNumberFormat("0.0");
+    }
+    for (std::size_t k = 0; k < c.values.size(); ++k) {
+      const auto col = c.col1 + static_cast<std::int32_t>(k);
+      if (const double* d = std::get_if<double>(&c.values[k]))
+        oneByOne.SetNumberRC(4, col, *d);
+      else if (const auto* text = std::get_if<std::string>(&c.values[k]))
+        oneByOne.SetTextRC(4, col, *text);
+      else
+        oneByOne.SetTextRC(4, col, "");
+    }
+    atOnce.SetRowValues(4, c.col1, c.values);
+    EXPECT_EQ(atOnce.MaxRow(), oneByOne.MaxRow()) << c.name;
+    EXPECT_EQ(atOnce.MaxCol(), oneByOne.MaxCol()) << c.name;
+    for (int col = 1; col <= 8; ++col) {
+      EXPECT_EQ(atOnce.ValueRC(4, col), oneByOne.ValueRC(4, col)) << c.name << " column " << col;
+      EXPECT_EQ(atOnce.FormatRC(4, col), oneByOne.FormatRC(4, col)) << c.name << " column " << col;
+      EXPECT_EQ(std::signbit(atOnce.NumberRC(4, col)), std::signbit(oneByOne.NumberRC(4, col))) << c.name;
+    }
+  }
+  Workbook book;
+  const std::vector<CellValue> two{1.0, 2.0};
+  EXPECT_THROW(book.SetRowValues(1, 16384, two), WorkbookError) << "past the last column";
+  EXPECT_EQ(book.MaxCol(), 1) << "and nothing written";
+}
+
 TEST(WorkbookCells, BlocksRoundTripOnAnotherSheet) {
   Workbook book;
   book.SetNumSheets(2);
