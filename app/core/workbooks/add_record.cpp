@@ -168,12 +168,9 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
     bool setUp = false;
     std::int32_t lastFormatted = 0;  // the cell the formatting leaves selected
     std::int32_t commentCols = 0;
-    formatRuns_.clear();
+    numberFormats_.clear();
     const auto numberFormat = [&](std::int32_t col, std::string_view format) {
-      if (!formatRuns_.empty() && formatRuns_.back().Last == col - 1 && formatRuns_.back().Format == format)
-        formatRuns_.back().Last = col;
-      else
-        formatRuns_.push_back({col, col, format});
+      numberFormats_.push_back({col, format});
       lastFormatted = col;
     };
     // The cells are written a run at a time; a column of no kind it knows is left as it is.
@@ -222,9 +219,13 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
       if (lastCol > n) book.SetTextRC(row, lastCol, comment);
       book.SetSelection(row, like->Selected.Col1, row, like->Selected.Col2);
     } else {
-      for (const FormatRun& run : formatRuns_) {
-        book.SetSelection(row, run.First, row, run.Last);
-        book.SetNumberFormat(run.Format);
+      for (std::size_t k = 0; k < numberFormats_.size();) {
+        const auto [first, format] = numberFormats_[k];
+        std::int32_t last = first;
+        while (++k < numberFormats_.size() && numberFormats_[k].first == last + 1 && numberFormats_[k].second == format)
+          ++last;
+        book.SetSelection(row, first, row, last);
+        book.SetNumberFormat(format);
       }
       if (commentCols > 0) {
         book.SetSelection(row, 1, row, commentCols);

@@ -51,11 +51,7 @@ private:
   std::optional<Workbook> scratch_;  // a row as it was before its write
   std::vector<std::pair<std::int32_t, CellValue>> givenBack_;  // the caller's values the row changed
   std::vector<CellValue> rowValues_;  // of the run of cells being written
-  struct FormatRun {
-    std::int32_t First, Last;
-    std::string_view Format;
-  };
-  std::vector<FormatRun> formatRuns_;  // of the row being written, kept for the next
+  std::vector<std::pair<std::int32_t, std::string_view>> numberFormats_;  // the row's number cells' formats
   // What decides the formats an untouched row gets: the line variant, the comment look, the columns
   // written and the sheet's width before and after the values.
   struct RowShape {
