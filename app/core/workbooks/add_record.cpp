@@ -62,7 +62,8 @@ std::shared_ptr<clsXML> openImagesIndex(frmPelmora& win) {
 }
 
 // The cells of a row, with their formats and notes, and the sheet's width, kept aside in a
-// scratch workbook (made at the first row that needs it) so that a failed write can be taken back.
+// scratch workbook (the window's, made at the first row that needs it) so that a failed write can
+// be taken back: its first row's cells up to the width are the kept row's, whatever it held before.
 // A row new to the table (the usual case) is only remembered as untouched, and taken back by
 // clearing it.
 class RowSnapshot {
@@ -160,7 +161,7 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
     const std::int32_t row = book.MaxRow();
     book.SetRow(row);
     const auto n = static_cast<std::int32_t>(std::min(values.size(), def.ColFormats.size()));
-    before.emplace(book, scratch_, row, std::max(book.MaxCol(), n));
+    before.emplace(book, win_.RowScratch, row, std::max(book.MaxCol(), n));
 
     // The values first; then each format once over the run of cells it applies to (a row's
     // columns mostly share theirs), which leaves every cell as formatting it alone would.

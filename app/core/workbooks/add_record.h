@@ -48,7 +48,6 @@ private:
   std::int32_t sheet_;
   std::shared_ptr<clsXML> index_;
   std::unordered_map<std::string, std::string> rowPictures_;  // the index's texts of the table's rows
-  std::optional<Workbook> scratch_;  // a row as it was before its write
   std::vector<std::pair<std::int32_t, CellValue>> givenBack_;  // the caller's values the row changed
   std::vector<CellValue> rowValues_;  // of the run of cells being written
   std::vector<std::pair<std::int32_t, std::string_view>> numberFormats_;  // the row's number cells' formats

@@ -210,7 +210,6 @@ TEST_F(RecordWindow, FailedWriteOnANewRowLeavesItBlank) {
   EXPECT_EQ(book.MaxCol(), 5);
 }
 
-}  // namespace
 
 // Everything a row shows: each cell's value, format and note, and the cell the row leaves selected.
 std::vector<std::string> rowLook(Workbook& book, std::int32_t row) {
@@ -295,3 +294,34 @@ TEST_F(RecordWindow, RowsOfOneRunLookAsRowsAppendedOneByOne) {
     EXPECT_EQ(run.bvGenTbls.MaxRow(), oneByOne.bvGenTbls.MaxRow());
   }
 }
+
+// The row kept aside is the window's for every write: a failed write over a row puts back that
+// row, not one kept for an earlier write, also where the earlier row held more.
+TEST_F(RecordWindow, FailedWritesOverRowsPutBackEachItsOwnRow) {
+  addSheet(book, "MATERIAL TYPES");
+  TblInfo bad = guyTable();
+  bad.ColKinds = {kTextCol, kRealCol};
+  const auto fill = [&](std::int32_t sheet, std::int32_t cols, std::int32_t colour, const char* text) {
+    book.SetSheet(sheet);
+    for (std::int32_t c = 1; c <= cols; ++c) book.SetTextRC(3, c, text + std::to_string(c));
+    book.SetSelection(3, 1, 3, cols);
+    book.SetPattern(FillPattern::Solid, colour, colour);
+  };
+  fill(2, 5, 0x123456, "g");
+  fill(3, 2, 0x654321, "m");
+  const auto look = [&](std::int32_t sheet) {
+    book.SetSheet(sheet);
+    book.SetSelection(1, 1, 1, 1);
+    return rowLook(book, 3);
+  };
+  const std::vector<std::string> guys = look(2), materials = look(3);
+  for (const char* title : {"GUY GEOMETRY", "MATERIAL TYPES"}) {
+    bad.Title = title;
+    std::vector<CellValue> values{std::string("a"), std::string("2.5"), 3.0};
+    EXPECT_EQ(add(values, bad), -1) << title;
+  }
+  EXPECT_EQ(look(2), guys);
+  EXPECT_EQ(look(3), materials) << "the material row's columns 3 to 5 stay blank";
+}
+
+}  // namespace
