@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,6 +30,10 @@ struct SizedProject {
   fs::path file;
   std::int64_t rows = 0;
   std::vector<std::string> snapshot;  // of the project as its first save opens
+  ~SizedProject() {
+    std::error_code ignored;
+    if (!folder.empty()) fs::remove_all(folder, ignored);
+  }
 };
 
 SizedProject* ProjectOf(benchmark::State& state) {
@@ -39,7 +45,9 @@ SizedProject* ProjectOf(benchmark::State& state) {
   static std::map<std::int64_t, SizedProject> projects;
   SizedProject& p = projects[loadCases];
   if (!p.project) {
-    p.folder = fs::temp_directory_path() / ("project_file_bench_" + std::to_string(loadCases));
+    // A folder of this run's own: runs of the benchmark at once never share one.
+    p.folder = fs::temp_directory_path() /
+               ("project_file_bench_" + std::to_string(getpid()) + "_" + std::to_string(loadCases));
     fs::remove_all(p.folder);
     fs::create_directories(p.folder);
     p.project = std::make_unique<round_trip::RoundTripProject>(

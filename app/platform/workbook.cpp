@@ -368,9 +368,9 @@ void Workbook::write(::Sheet& sheet, std::int32_t row, std::int32_t col, double 
 
 void Workbook::writeText(::Sheet& sheet, std::int32_t row, std::int32_t col, std::string_view text) {
   if (!text.empty()) return writeWith(sheet, row, col, [text](Cell& cell) { cell.SetText(text); });
-  Cell* cell = sheet.Find(row, col);
-  if (!cell || cell->Empty()) return;
-  cell->ClearValue();
+  const Cell* stored = sheet.Find(row, col);
+  if (!stored || stored->Empty()) return;
+  sheet.Changing(row, col)->ClearValue();
   cellsChanged(sheet, {row, col, row, col});
 }
 
@@ -454,6 +454,34 @@ bool Workbook::Untouched(std::int32_t row1, std::int32_t col1, std::int32_t row2
   return true;
 }
 
+void Workbook::SetRowValues(std::int32_t row, std::int32_t col1, std::span<const CellValue> values) {
+  if (values.empty()) return;
+  const auto count = static_cast<std::int32_t>(std::min<std::size_t>(values.size(), kWorkbookMaxCols));
+  CheckCell(row, col1);
+  CheckCell(row, col1 + count - 1);
+  const auto holds = [](const CellValue& v) {
+    const auto* text = std::get_if<std::string>(&v);
+    return text ? !text->empty() : std::holds_alternative<double>(v);
+  };
+  std::int32_t held = count;  // the cells up to the last that holds a value grow the sheet
+  while (held > 0 && !holds(values[static_cast<std::size_t>(held - 1)])) --held;
+  ::Sheet& sheet = active();
+  const auto rows = sheet.MaxRow(), cols = sheet.MaxCol();
+  // Growing to the last cell stores the row's cells before it: they lie side by side.
+  Cell* cells = held > 0 ? &sheet.Grow(row, col1 + held - 1) - (held - 1) : nullptr;
+  for (std::int32_t k = 0; k < count; ++k) {
+    const CellValue& v = values[static_cast<std::size_t>(k)];
+    if (k < held && holds(v))
+      cells[k].SetValue(v);
+    else if (Cell* cell = k < held ? &cells[k] : sheet.Changing(row, col1 + k))
+      cell->ClearValue();
+  }
+  if (rows != sheet.MaxRow() || cols != sheet.MaxCol())
+    layoutChanged();
+  else
+    cellsChanged(sheet, {row, col1, row, col1 + count - 1});
+}
+
 double Workbook::Number() const { return NumberRC(Row(), Col()); }
 void Workbook::SetNumber(double value) { SetNumberRC(Row(), Col(), value); }
 std::string Workbook::Text() const { return TextRC(Row(), Col()); }
@@ -481,7 +509,7 @@ void Workbook::SetBlock(std::int32_t sheet, std::int32_t row1, std::int32_t col1
       const CellValue& value = block(r, c);
       if (value.index() != 0)
         s.Grow(range.Row1 + r - 1, range.Col1 + c - 1).SetValue(value);
-      else if (Cell* cell = s.Find(range.Row1 + r - 1, range.Col1 + c - 1))
+      else if (Cell* cell = s.Changing(range.Row1 + r - 1, range.Col1 + c - 1))
         cell->ClearValue();
     }
   }
@@ -767,7 +795,7 @@ void Workbook::CopyRange(std::int32_t sheet, std::int32_t row1, std::int32_t col
       const Cell& cell = cells[((r - dst.Row1) % height) * width + (c - dst.Col1) % width];
       if (!cell.Blank())
         target.Grow(r, c) = cell;
-      else if (Cell* old = target.Find(r, c))
+      else if (Cell* old = target.Changing(r, c))
         *old = Cell{};
     }
   }
@@ -775,6 +803,12 @@ void Workbook::CopyRange(std::int32_t sheet, std::int32_t row1, std::int32_t col
     layoutChanged();
   else
     cellsChanged(target, dst);
+}
+
+void Workbook::CopyRowFormats(std::int32_t fromRow, std::int32_t toRow, std::int32_t lastCol) {
+  ::Sheet& sheet = active();
+  sheet.CopyRowFormats(fromRow, toRow, lastCol);
+  if (toRow <= sheet.MaxRow()) cellsChanged(sheet, {toRow, 1, toRow, std::min(lastCol, sheet.MaxCol())});
 }
 
 void Workbook::Sort(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2,

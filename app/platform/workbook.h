@@ -130,6 +130,9 @@ public:
   void SetNumber(double value);
   std::string Text() const;
   void SetText(std::string_view text);
+  // The cells (row, col1), (row, col1 + 1), ... of the active sheet take the values, each as
+  // SetNumberRC and SetTextRC would write it alone: an empty text or no value empties the cell.
+  void SetRowValues(std::int32_t row, std::int32_t col1, std::span<const CellValue> values);
   // Blocks: the cells (row1..row2, col1..col2) of a sheet.
   CellBlock GetBlock(std::int32_t sheet, std::int32_t row1, std::int32_t col1, std::int32_t row2,
                      std::int32_t col2) const;
@@ -184,6 +187,9 @@ public:
                  std::int32_t col2, WorkbookHandle source, std::int32_t sourceSheet,
                  std::int32_t sourceRow1, std::int32_t sourceCol1, std::int32_t sourceRow2,
                  std::int32_t sourceCol2);
+  // The formats and rules of the cells (fromRow, 1..lastCol) of the active sheet given to the same
+  // cells of toRow, inside the sheet's last row and column; the values stay.
+  void CopyRowFormats(std::int32_t fromRow, std::int32_t toRow, std::int32_t lastCol);
   // Sort the rows of a block by key columns: key k sorts by column k ascending, -k descending.
   // Numbers come before texts (which compare without case) and empty keys last; rows of equal
   // keys keep their order; whole rows of the block move with their formats.

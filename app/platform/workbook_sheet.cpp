@@ -98,105 +98,141 @@ void Cell::SetText(std::string_view text) {
 
 // ---- Sheet ----
 
-Sheet::Sheet(std::string name) : Name(std::move(name)), id_(nextSheetId++) {}
+Sheet::Sheet(std::string name) : Name(std::move(name)), id_(nextSheetId++), grid_(std::make_shared<Grid>()) {}
 
 Sheet::Sheet(const Sheet& other)
     : Name(other.Name), FixedRows(other.FixedRows), FixedCols(other.FixedCols),
-      Protected(other.Protected), id_(nextSheetId++), maxRow_(other.maxRow_),
-      maxCol_(other.maxCol_), rows_(other.rows_), cols_(other.cols_) {}
+      Protected(other.Protected), id_(nextSheetId++), grid_(other.grid_) {}
+
+void Sheet::unshare() { grid_ = std::make_shared<Grid>(*grid_); }
 
 void Sheet::SetMaxRow(std::int32_t row) {
   CheckCell(row, 1);
-  if (static_cast<std::size_t>(row) < rows_.size()) rows_.resize(row);
-  maxRow_ = row;
+  if (row == MaxRow()) return;  // rows are never stored past the last
+  Grid& grid = own();
+  if (static_cast<std::size_t>(row) < grid.Rows.size()) grid.Rows.resize(row);
+  grid.MaxRow = row;
 }
 
 void Sheet::SetMaxCol(std::int32_t col) {
   CheckCell(1, col);
-  for (auto& r : rows_)
+  // Rows never hold cells past the last column; column widths may.
+  if (col == MaxCol() && grid_->Cols.size() <= static_cast<std::size_t>(col)) return;
+  Grid& grid = own();
+  for (auto& r : grid.Rows)
     if (static_cast<std::size_t>(col) < r.Cells.size()) r.Cells.resize(col);
-  if (static_cast<std::size_t>(col) < cols_.size()) cols_.resize(col);
-  maxCol_ = col;
+  if (static_cast<std::size_t>(col) < grid.Cols.size()) grid.Cols.resize(col);
+  grid.MaxCol = col;
 }
 
 Cell& Sheet::Grow(std::int32_t row, std::int32_t col) {
   CheckCell(row, col);
-  maxRow_ = std::max(maxRow_, row);
-  maxCol_ = std::max(maxCol_, col);
+  Grid& grid = own();
+  grid.MaxRow = std::max(grid.MaxRow, row);
+  grid.MaxCol = std::max(grid.MaxCol, col);
   return *Inside(row, col);
 }
 
 Cell* Sheet::store(std::int32_t row, std::int32_t col) {
-  if (rows_.size() < static_cast<std::size_t>(row)) rows_.resize(row);
-  auto& cells = rows_[row - 1].Cells;
-  if (cells.size() < static_cast<std::size_t>(col)) {
-    // A row is mostly filled across the sheet's width: room for it at once, not doubled cell by cell.
-    if (cells.capacity() < static_cast<std::size_t>(col)) cells.reserve(std::max(col, maxCol_));
-    cells.resize(col);
-  }
+  Grid& grid = own();
+  if (grid.Rows.size() < static_cast<std::size_t>(row)) grid.Rows.resize(row);
+  auto& cells = grid.Rows[row - 1].Cells;
+  // A row is mostly filled across the sheet's width: its cells are stored at once, not one by one
+  // (a stored blank cell reads as one never stored).
+  if (cells.size() < static_cast<std::size_t>(col)) cells.resize(std::max(col, grid.MaxCol));
   return &cells[col - 1];
 }
 
 std::int32_t Sheet::ColWidth(std::int32_t col) const {
   CheckCell(1, col);
-  return static_cast<std::size_t>(col) <= cols_.size() ? cols_[col - 1].Width : -1;
+  const auto& cols = grid_->Cols;
+  return static_cast<std::size_t>(col) <= cols.size() ? cols[col - 1].Width : -1;
 }
 
 void Sheet::SetColWidth(std::int32_t col, std::int32_t width) {
   CheckCell(1, col);
   if (width < -1) throw WorkbookError("negative column width");
-  if (cols_.size() < static_cast<std::size_t>(col)) cols_.resize(col);
-  cols_[col - 1].Width = width;
+  auto& cols = own().Cols;
+  if (cols.size() < static_cast<std::size_t>(col)) cols.resize(col);
+  cols[col - 1].Width = width;
 }
 
 bool Sheet::ColHidden(std::int32_t col) const {
   CheckCell(1, col);
-  return static_cast<std::size_t>(col) <= cols_.size() && cols_[col - 1].Hidden;
+  const auto& cols = grid_->Cols;
+  return static_cast<std::size_t>(col) <= cols.size() && cols[col - 1].Hidden;
 }
 
 void Sheet::SetColHidden(std::int32_t col, bool hidden) {
   CheckCell(1, col);
-  if (cols_.size() < static_cast<std::size_t>(col)) cols_.resize(col);
-  cols_[col - 1].Hidden = hidden;
+  auto& cols = own().Cols;
+  if (cols.size() < static_cast<std::size_t>(col)) cols.resize(col);
+  cols[col - 1].Hidden = hidden;
 }
 
 std::int32_t Sheet::RowHeight(std::int32_t row) const {
   CheckCell(row, 1);
-  return static_cast<std::size_t>(row) <= rows_.size() ? rows_[row - 1].Height : -1;
+  const auto& rows = grid_->Rows;
+  return static_cast<std::size_t>(row) <= rows.size() ? rows[row - 1].Height : -1;
 }
 
 void Sheet::SetRowHeight(std::int32_t row, std::int32_t height) {
   CheckCell(row, 1);
   if (height < -1) throw WorkbookError("negative row height");
-  if (row > maxRow_) return;
-  if (rows_.size() < static_cast<std::size_t>(row)) rows_.resize(row);
-  rows_[row - 1].Height = height;
+  if (row > MaxRow()) return;
+  auto& rows = own().Rows;
+  if (rows.size() < static_cast<std::size_t>(row)) rows.resize(row);
+  rows[row - 1].Height = height;
 }
 
 void Sheet::InsertRows(std::int32_t row, std::int32_t count) {
   CheckCell(row, 1);
-  if (count <= 0 || row > maxRow_) return;
+  if (count <= 0 || row > MaxRow()) return;
+  Grid& grid = own();
   count = std::min(count, kWorkbookMaxRows - row + 1);
-  if (static_cast<std::size_t>(row) <= rows_.size())
-    rows_.insert(rows_.begin() + (row - 1), count, RowData{});
-  maxRow_ = std::min(kWorkbookMaxRows, maxRow_ + count);
-  if (rows_.size() > static_cast<std::size_t>(maxRow_)) rows_.resize(maxRow_);
+  if (static_cast<std::size_t>(row) <= grid.Rows.size())
+    grid.Rows.insert(grid.Rows.begin() + (row - 1), count, RowData{});
+  grid.MaxRow = std::min(kWorkbookMaxRows, grid.MaxRow + count);
+  if (grid.Rows.size() > static_cast<std::size_t>(grid.MaxRow)) grid.Rows.resize(grid.MaxRow);
 }
 
 void Sheet::DeleteRows(std::int32_t row, std::int32_t count) {
   CheckCell(row, 1);
-  if (count <= 0 || static_cast<std::size_t>(row) > rows_.size()) return;
-  const auto last = std::min(rows_.size(), static_cast<std::size_t>(row - 1) + count);
-  rows_.erase(rows_.begin() + (row - 1), rows_.begin() + last);
+  if (count <= 0 || static_cast<std::size_t>(row) > grid_->Rows.size()) return;
+  auto& rows = own().Rows;
+  const auto last = std::min(rows.size(), static_cast<std::size_t>(row - 1) + count);
+  rows.erase(rows.begin() + (row - 1), rows.begin() + last);
+}
+
+void Sheet::CopyRowFormats(std::int32_t from, std::int32_t to, std::int32_t lastCol) {
+  CheckCell(from, lastCol);
+  CheckCell(to, lastCol);
+  if (to > MaxRow()) return;
+  const std::int32_t last = std::min(lastCol, MaxCol());
+  const auto storedIn = [this, last](std::int32_t row) {
+    const auto& rows = grid_->Rows;
+    if (static_cast<std::size_t>(row) > rows.size()) return 0;
+    return std::min(last, static_cast<std::int32_t>(rows[row - 1].Cells.size()));
+  };
+  const std::int32_t fromWidth = storedIn(from);
+  const std::int32_t width = std::max(fromWidth, storedIn(to));  // past it both rows are blank
+  if (width == 0) return;
+  Cell* target = store(to, width) - (width - 1);  // storing may move the rows: the source is found after it
+  const Cell* source = fromWidth > 0 ? grid_->Rows[from - 1].Cells.data() : nullptr;
+  for (std::int32_t c = 0; c < width; ++c) {
+    target[c].Format = c < fromWidth ? source[c].Format : 0;
+    target[c].Validation = c < fromWidth ? source[c].Validation : 0;
+  }
 }
 
 std::vector<Cell> Sheet::Take(const CellRange& range) const {
   CheckRange(range);
   const auto width = static_cast<std::size_t>(range.Col2 - range.Col1 + 1);
   std::vector<Cell> cells(static_cast<std::size_t>(range.Row2 - range.Row1 + 1) * width);
-  const auto lastRow = std::min<std::int64_t>(range.Row2, static_cast<std::int64_t>(rows_.size()));
+  const auto& rows = grid_->Rows;
+  const auto lastRow = std::min<std::int64_t>(range.Row2, static_cast<std::int64_t>(rows.size()));
   for (std::int32_t r = range.Row1; r <= lastRow; ++r) {
-    const auto& row = rows_[r - 1].Cells;
+    const auto& row = rows[r - 1].Cells;
     const auto lastCol = std::min<std::int64_t>(range.Col2, static_cast<std::int64_t>(row.size()));
     for (std::int32_t c = range.Col1; c <= lastCol; ++c)
       cells[(r - range.Row1) * width + (c - range.Col1)] = row[c - 1];
@@ -206,9 +242,11 @@ std::vector<Cell> Sheet::Take(const CellRange& range) const {
 
 void Sheet::Clear(const CellRange& range, ClearWhat what) {
   CheckRange(range);
-  const auto lastRow = std::min<std::int64_t>(range.Row2, static_cast<std::int64_t>(rows_.size()));
+  if (static_cast<std::size_t>(range.Row1) > grid_->Rows.size()) return;
+  auto& rows = own().Rows;
+  const auto lastRow = std::min<std::int64_t>(range.Row2, static_cast<std::int64_t>(rows.size()));
   for (std::int32_t r = range.Row1; r <= lastRow; ++r) {
-    auto& row = rows_[r - 1].Cells;
+    auto& row = rows[r - 1].Cells;
     const auto lastCol = std::min<std::int64_t>(range.Col2, static_cast<std::int64_t>(row.size()));
     for (std::int32_t c = range.Col1; c <= lastCol; ++c) {
       Cell& cell = row[c - 1];
@@ -228,7 +266,7 @@ void Sheet::Move(const CellRange& range, std::int32_t rowOffset, std::int32_t co
   for (std::int32_t r = range.Row1; r <= range.Row2; ++r) {
     for (std::int32_t c = range.Col1; c <= range.Col2; ++c) {
       const std::int64_t tr = std::int64_t{r} + rowOffset, tc = std::int64_t{c} + colOffset;
-      if (tr < 1 || tc < 1 || tr > maxRow_ || tc > maxCol_) continue;
+      if (tr < 1 || tc < 1 || tr > MaxRow() || tc > MaxCol()) continue;
       *Inside(static_cast<std::int32_t>(tr), static_cast<std::int32_t>(tc)) =
           std::move(cells[(r - range.Row1) * width + (c - range.Col1)]);
     }
@@ -245,7 +283,7 @@ void Sheet::Sort(const CellRange& range, std::span<const std::int32_t> keys) {
   }
   // Rows past the last stored row are empty: they would sort last and stay where they are.
   CellRange stored = range;
-  stored.Row2 = std::min<std::int32_t>(range.Row2, static_cast<std::int32_t>(rows_.size()));
+  stored.Row2 = std::min<std::int32_t>(range.Row2, static_cast<std::int32_t>(grid_->Rows.size()));
   if (stored.Row2 <= stored.Row1) return;
 
   const std::int32_t width = stored.Col2 - stored.Col1 + 1;

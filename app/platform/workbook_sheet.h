@@ -170,10 +170,13 @@ struct CellValidationHash {
   std::size_t operator()(const CellValidation& v) const;
 };
 
+// A sheet's cells, rows and columns are shared with the sheets copied from it until one of them
+// changes them: a load case's tables start as copies of the same empty tables, most of which stay
+// so. Reads never unshare; every change does, before it touches the cells.
 class Sheet {
 public:
   explicit Sheet(std::string name);
-  // A copy gets an identity of its own.
+  // A copy gets an identity of its own, and shares the cells until either side changes them.
   Sheet(const Sheet& other);
   Sheet& operator=(const Sheet&) = delete;
 
@@ -183,27 +186,34 @@ public:
   std::int32_t FixedCols = 0;
   bool Protected = false;
 
-  std::int32_t MaxRow() const { return maxRow_; }
-  std::int32_t MaxCol() const { return maxCol_; }
+  std::int32_t MaxRow() const { return grid_->MaxRow; }
+  std::int32_t MaxCol() const { return grid_->MaxCol; }
   void SetMaxRow(std::int32_t row);
   void SetMaxCol(std::int32_t col);
 
   // The stored cell, or null when it holds nothing.
   const Cell* Find(std::int32_t row, std::int32_t col) const {
     CheckCell(row, col);
-    if (static_cast<std::size_t>(row) > rows_.size()) return nullptr;
-    const auto& cells = rows_[row - 1].Cells;
+    const auto& rows = grid_->Rows;
+    if (static_cast<std::size_t>(row) > rows.size()) return nullptr;
+    const auto& cells = rows[row - 1].Cells;
     return static_cast<std::size_t>(col) > cells.size() ? nullptr : &cells[col - 1];
   }
-  Cell* Find(std::int32_t row, std::int32_t col) { return const_cast<Cell*>(std::as_const(*this).Find(row, col)); }
+  // Find, for a cell about to change.
+  Cell* Changing(std::int32_t row, std::int32_t col) {
+    if (!Find(row, col)) return nullptr;
+    own();
+    return const_cast<Cell*>(Find(row, col));
+  }
   // The cell to write a value into; the sheet grows to include it.
   Cell& Grow(std::int32_t row, std::int32_t col);
   // The cell to format, or null when it lies beyond the last row or column.
   Cell* Inside(std::int32_t row, std::int32_t col) {
     CheckCell(row, col);
-    if (row > maxRow_ || col > maxCol_) return nullptr;
-    if (static_cast<std::size_t>(row) <= rows_.size()) {
-      auto& cells = rows_[row - 1].Cells;
+    if (row > MaxRow() || col > MaxCol()) return nullptr;
+    Grid& grid = own();
+    if (static_cast<std::size_t>(row) <= grid.Rows.size()) {
+      auto& cells = grid.Rows[row - 1].Cells;
       if (static_cast<std::size_t>(col) <= cells.size()) return &cells[col - 1];
     }
     return store(row, col);
@@ -223,6 +233,8 @@ public:
   void Clear(const CellRange& range, ClearWhat what);
   void Move(const CellRange& range, std::int32_t rowOffset, std::int32_t colOffset);
   void Sort(const CellRange& range, std::span<const std::int32_t> keys);
+  // The formats and rules of row from's cells 1..lastCol (at most the last column) given to row to's.
+  void CopyRowFormats(std::int32_t from, std::int32_t to, std::int32_t lastCol);
 
 private:
   struct RowData {
@@ -233,12 +245,22 @@ private:
     std::int32_t Width = -1;
     bool Hidden = false;
   };
+  struct Grid {
+    std::int32_t MaxRow = 1, MaxCol = 1;
+    std::vector<RowData> Rows;
+    std::vector<ColumnData> Cols;
+  };
+  // The cells to change: this sheet's own, copied first while another sheet shares them.
+  Grid& own() {
+    if (grid_.use_count() != 1) [[unlikely]]
+      unshare();
+    return *grid_;
+  }
+  void unshare();
   Cell* store(std::int32_t row, std::int32_t col);  // Inside, for a cell not stored yet
 
   std::uint64_t id_;
-  std::int32_t maxRow_ = 1, maxCol_ = 1;
-  std::vector<RowData> rows_;
-  std::vector<ColumnData> cols_;
+  std::shared_ptr<Grid> grid_;
 };
 
 // A change of format that does not depend on where the cell lies in the selection: its kind and

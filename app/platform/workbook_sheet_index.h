@@ -25,7 +25,21 @@ public:
   void Rebuild(const std::vector<std::string_view>& names);
 
 private:
-  using Positions = std::vector<std::int32_t>;
+  // The sheets of one key, ascending; a single one (the usual case) is kept without a block of its own.
+  class Positions {
+  public:
+    std::span<const std::int32_t> Sheets() const {
+      return many_.empty() ? std::span<const std::int32_t>(&one_, count_) : std::span<const std::int32_t>(many_);
+    }
+    bool Empty() const { return Sheets().empty(); }
+    void Insert(std::int32_t sheet);
+    void Erase(std::int32_t sheet);
+
+  private:
+    std::int32_t one_ = 0;
+    std::size_t count_ = 0;  // of one_ (0 or 1) while many_ is empty
+    std::vector<std::int32_t> many_;
+  };
   static std::span<const std::int32_t> find(const std::unordered_map<std::string, Positions>& map,
                                             std::string_view key);
   void add(std::int32_t sheet, std::string_view name);

@@ -285,6 +285,7 @@ void readLoadCase(frmPelmora& win, dlgWait& wait, const LoaderPlan& plan, LoadCa
 }
 
 bool runLoader(frmPelmora& win, dlgWait& wait, const LoaderPlan& plan) {
+  loader::DefinitionsFound definitions(win);
   try {
     if (plan.firstSheets)
       for (Workbook* grid : {&win.bkGenTbls, &win.bkLCTbls})

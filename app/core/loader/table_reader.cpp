@@ -77,12 +77,41 @@ CellValue CellOf(const unsigned char* record, const Column& c) {
   return {};
 }
 
-const TblInfo& TableDefinition(const frmPelmora& win, std::string_view title, std::int16_t repType) {
+namespace {
+
+std::int16_t definitionIndex(const frmPelmora& win, std::string_view title, std::int16_t repType) {
   const auto held = std::min<std::size_t>(win.TblInfoList.size(), static_cast<std::size_t>(kMaxRows) + 1);
   const auto last = static_cast<std::int16_t>(static_cast<std::int32_t>(held) - 1);
-  const std::int16_t k = General::FindTblIndex(title, win.TblInfoList, last, repType);
+  return General::FindTblIndex(title, win.TblInfoList, last, repType);
+}
+
+}  // namespace
+
+const TblInfo& TableDefinition(const frmPelmora& win, std::string_view title, std::int16_t repType) {
+  const std::int16_t k = win.LoadingDefinitions ? win.LoadingDefinitions->Index(title, repType)
+                                                : definitionIndex(win, title, repType);
   if (k < 0) throw TableReadError("The table is not in the catalogue of this project");
   return win.TblInfoList[static_cast<std::size_t>(k)];
+}
+
+DefinitionsFound::DefinitionsFound(frmPelmora& win)
+    : win_(win), outer_(win.LoadingDefinitions), listData_(win.TblInfoList.data()), listSize_(win.TblInfoList.size()) {
+  win.LoadingDefinitions = this;
+}
+
+DefinitionsFound::~DefinitionsFound() { win_.LoadingDefinitions = outer_; }
+
+std::int16_t DefinitionsFound::Index(std::string_view title, std::int16_t repType) {
+  if (win_.TblInfoList.data() != listData_ || win_.TblInfoList.size() != listSize_) {
+    found_.clear();
+    listData_ = win_.TblInfoList.data();
+    listSize_ = win_.TblInfoList.size();
+  }
+  for (const Found& f : found_)
+    if (f.repType == repType && f.title == title) return f.index;
+  const std::int16_t index = definitionIndex(win_, title, repType);
+  found_.push_back({std::string(title), repType, index});
+  return index;
 }
 
 namespace {

@@ -179,6 +179,32 @@ template <class T> T FieldAt(const unsigned char* record, std::size_t offset) {
 // TableReadError when the catalogue of the project holds none.
 const TblInfo& TableDefinition(const frmPelmora& win, std::string_view title, std::int16_t repType);
 
+// While it lives, the window's TableDefinition finds each title's definition once: a loader reads
+// each load-case table of every load case by the same few titles, and TblInfoList stays as it is
+// while it reads. A list that changes all the same (another one put in its place) is searched
+// afresh.
+class DefinitionsFound {
+public:
+  explicit DefinitionsFound(frmPelmora& win);
+  ~DefinitionsFound();
+  DefinitionsFound(const DefinitionsFound&) = delete;
+  DefinitionsFound& operator=(const DefinitionsFound&) = delete;
+  // The index TableDefinition's search gives (-1 for none).
+  std::int16_t Index(std::string_view title, std::int16_t repType);
+
+private:
+  struct Found {
+    std::string title;
+    std::int16_t repType;
+    std::int16_t index;
+  };
+  frmPelmora& win_;
+  DefinitionsFound* outer_;
+  const TblInfo* listData_;
+  std::size_t listSize_;
+  std::vector<Found> found_;
+};
+
 // Sets a cell of the row's array from a hook; a column beyond the table's columns is an error.
 void SetCell(std::vector<CellValue>& cells, std::int16_t column, CellValue value);
 

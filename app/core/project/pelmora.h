@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,9 @@ constexpr std::int32_t kMaxLoadCaseSlot = 800;
 class ProjectWindowHost;
 class clsXML;
 struct LoadCaseSheets;
+namespace loader {
+class DefinitionsFound;
+}
 
 class frmPelmora {
 public:
@@ -392,6 +396,11 @@ public:
 
   // The formatted sheets a new load case's workbook is copied from, made at the first one.
   std::shared_ptr<LoadCaseSheets> NewLoadCaseSheets;
+  // A table row kept aside while it is written over, so that a failed write can be taken back; made
+  // at the first such row and kept for the next (it keeps the formats it took in).
+  std::optional<Workbook> RowScratch;
+  // While a loader reads the project's tables: the definitions it found in TblInfoList, by title.
+  loader::DefinitionsFound* LoadingDefinitions = nullptr;
 
 private:
   void FillTableListPole();

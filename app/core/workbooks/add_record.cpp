@@ -15,6 +15,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -61,30 +62,71 @@ std::shared_ptr<clsXML> openImagesIndex(frmPelmora& win) {
 }
 
 // The cells of a row, with their formats and notes, and the sheet's width, kept aside in a
-// scratch workbook so that a failed write can be taken back. A row new to the table (the usual
-// case) is only remembered as untouched, and taken back by clearing it.
+// scratch workbook (the window's, made at the first row that needs it) so that a failed write can
+// be taken back: its first row's cells up to the width are the kept row's, whatever it held before.
+// A row new to the table (the usual case) is only remembered as untouched, and taken back by
+// clearing it.
 class RowSnapshot {
 public:
-  RowSnapshot(Workbook& book, Workbook& kept, std::int32_t row, std::int32_t width)
+  RowSnapshot(Workbook& book, std::optional<Workbook>& kept, std::int32_t row, std::int32_t width)
       : book_(book), kept_(kept), sheet_(book.Sheet()), row_(row), width_(width), maxCol_(book.MaxCol()),
         untouched_(book.Untouched(row, 1, row, width)) {
-    if (!untouched_) kept_.CopyRange(1, 1, 1, 1, width_, book_.Handle(), sheet_, row_, 1, row_, width_);
+    if (untouched_) return;
+    if (!kept_) kept_.emplace();
+    kept_->CopyRange(1, 1, 1, 1, width_, book_.Handle(), sheet_, row_, 1, row_, width_);
   }
+  bool Untouched() const { return untouched_; }
   void Restore() {
     book_.SetSheet(sheet_);
     if (untouched_)
       book_.ClearRange(row_, 1, row_, width_, ClearWhat::All);
     else
-      book_.CopyRange(sheet_, row_, 1, row_, width_, kept_.Handle(), 1, 1, 1, 1, width_);
+      book_.CopyRange(sheet_, row_, 1, row_, width_, kept_->Handle(), 1, 1, 1, 1, width_);
     book_.SetMaxCol(maxCol_);
     book_.SetMaxRow(row_);
   }
 
 private:
   Workbook& book_;
-  Workbook& kept_;
+  std::optional<Workbook>& kept_;
   std::int32_t sheet_, row_, width_, maxCol_;
   bool untouched_;
+};
+
+// Passes everything on to the user, noting that something was asked or told.
+class NotingPrompter final : public Prompter {
+public:
+  explicit NotingPrompter(Prompter& to) : to_(to) {}
+  bool Noted() const { return noted_; }
+  void tell(std::string_view text, std::string_view title, PromptIcon icon) override {
+    noted_ = true;
+    to_.tell(text, title, icon);
+  }
+  PromptAnswer ask(std::string_view text, PromptButtons buttons, PromptIcon icon, std::string_view title) override {
+    noted_ = true;
+    return to_.ask(text, buttons, icon, title);
+  }
+  std::optional<std::string> input(std::string_view prompt, std::string_view title, std::string_view defaultText) override {
+    noted_ = true;
+    return to_.input(prompt, title, defaultText);
+  }
+  std::optional<std::string> openFile(std::string_view title, std::string_view filter, std::string_view folder) override {
+    noted_ = true;
+    return to_.openFile(title, filter, folder);
+  }
+  std::optional<std::string> saveFile(std::string_view title, std::string_view filter, std::string_view folder,
+                                      std::string_view name) override {
+    noted_ = true;
+    return to_.saveFile(title, filter, folder, name);
+  }
+  std::optional<std::string> pickFolder(std::string_view title, std::string_view folder) override {
+    noted_ = true;
+    return to_.pickFolder(title, folder);
+  }
+
+private:
+  Prompter& to_;
+  bool noted_ = false;
 };
 
 }  // namespace
@@ -111,71 +153,105 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
   Workbook& book = book_;
   const TblInfo& def = def_;
 
-  const std::vector<CellValue> given = values;
+  // The caller's values the row changes (texts given back as numbers), to put back if it fails.
+  givenBack_.clear();
   std::optional<RowSnapshot> before;
   try {
     book.SetSheet(sheet_);
     const std::int32_t row = book.MaxRow();
     book.SetRow(row);
     const auto n = static_cast<std::int32_t>(std::min(values.size(), def.ColFormats.size()));
-    before.emplace(book, scratch_, row, std::max(book.MaxCol(), n));
+    before.emplace(book, win_.RowScratch, row, std::max(book.MaxCol(), n));
 
     // The values first; then each format once over the run of cells it applies to (a row's
     // columns mostly share theirs), which leaves every cell as formatting it alone would.
+    const std::int32_t widthBefore = book.MaxCol();
     bool setUp = false;
     std::int32_t lastFormatted = 0;  // the cell the formatting leaves selected
     std::int32_t commentCols = 0;
-    formatRuns_.clear();
+    numberFormats_.clear();
     const auto numberFormat = [&](std::int32_t col, std::string_view format) {
-      if (!formatRuns_.empty() && formatRuns_.back().Last == col - 1 && formatRuns_.back().Format == format)
-        formatRuns_.back().Last = col;
-      else
-        formatRuns_.push_back({col, col, format});
+      numberFormats_.push_back({col, format});
       lastFormatted = col;
+    };
+    // The cells are written a run at a time; a column of no kind it knows is left as it is.
+    rowValues_.clear();
+    std::int32_t runFirst = 1;
+    const auto writeRun = [&](std::int32_t next) {
+      book.SetRowValues(row, runFirst, rowValues_);
+      rowValues_.clear();
+      runFirst = next;
     };
     for (std::int32_t i = 1; i <= n; ++i) {
       CellValue& v = values[static_cast<std::size_t>(i - 1)];
       if (i == n && writesLastColumnAsWhole(def.Title)) {
-        book.SetNumberRC(row, i, numberOf(v));
+        rowValues_.emplace_back(numberOf(v));
         numberFormat(i, "#");
         break;
       }
       const std::int16_t kind = variant != 0 ? def.ColMap.at(static_cast<std::size_t>(variant)).at(static_cast<std::size_t>(i))
                                              : def.ColKinds.at(static_cast<std::size_t>(i - 1));
       if (kind == kTextCol) {
-        book.SetTextRC(row, i, General::TrimBlanksTabs(VB::UCase(textOf(v))));
+        rowValues_.emplace_back(General::TrimBlanksTabs(VB::UCase(textOf(v))));
       } else if (kind == kRealCol || kind == kIntegerCol) {
-        v = numberOf(v);
-        book.SetNumberRC(row, i, std::get<double>(v));
+        if (!std::holds_alternative<double>(v)) givenBack_.push_back({i - 1, std::exchange(v, numberOf(v))});
+        rowValues_.emplace_back(std::get<double>(v));
         numberFormat(i, def.ColFormats.at(static_cast<std::size_t>(i - 1)));
+      } else {
+        writeRun(i + 1);
       }
       if (isComment) commentCols = lastFormatted = i;
       setUp = true;
     }
-    for (const FormatRun& run : formatRuns_) {
-      book.SetSelection(row, run.First, row, run.Last);
-      book.SetNumberFormat(run.Format);
-    }
-    if (commentCols > 0) {
-      book.SetSelection(row, 1, row, commentCols);
-      book.SetFont({.Color = WorkbookColor::Comment});
-      book.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::LightGrey);
-    }
-    if (lastFormatted > 0) select(book, row, lastFormatted);
-    // The row's protection and calculated-column marks: once for the whole row.
-    if (setUp) General::SetUpProtecBookViewProp(win_.prompter(), book, row, def);
-
+    writeRun(0);
     // A sheet without a comments column (the report tables) keeps its last value.
     const std::int32_t lastCol = book.MaxCol();
-    if (lastCol > n) {
-      book.SetTextRC(row, lastCol, comment);
-      select(book, row, lastCol);
-      book.SetFont({.Italic = true, .Color = WorkbookColor::Comment});
+    std::string pictures;
+    if (index_) {
+      const auto found = rowPictures_.find(ProjectImages::RowElementName(row));
+      if (found != rowPictures_.end()) pictures = found->second;
+    }
+    const RowShape shape{variant, isComment, n, widthBefore, lastCol};
+    std::optional<FormattedRow> pattern;  // kept once the row is written whole
+    const FormattedRow* like = setUp && before->Untouched() ? formattedLike(shape) : nullptr;
+    if (like) {
+      // Formatting an untouched row of this shape again would give each cell the format it gave that row.
+      book.CopyRowFormats(like->Row, row, lastCol);
+      if (lastCol > n) book.SetTextRC(row, lastCol, comment);
+      book.SetSelection(row, like->Selected.Col1, row, like->Selected.Col2);
+    } else {
+      for (std::size_t k = 0; k < numberFormats_.size();) {
+        const auto [first, format] = numberFormats_[k];
+        std::int32_t last = first;
+        while (++k < numberFormats_.size() && numberFormats_[k].first == last + 1 && numberFormats_[k].second == format)
+          ++last;
+        book.SetSelection(row, first, row, last);
+        book.SetNumberFormat(format);
+      }
+      if (commentCols > 0) {
+        book.SetSelection(row, 1, row, commentCols);
+        book.SetFont({.Color = WorkbookColor::Comment});
+        book.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::LightGrey);
+      }
+      if (lastFormatted > 0) select(book, row, lastFormatted);
+      // The row's protection and calculated-column marks: once for the whole row.
+      NotingPrompter setUpMessages(win_.prompter());
+      if (setUp) General::SetUpProtecBookViewProp(setUpMessages, book, row, def);
+
+      if (lastCol > n) {
+        book.SetTextRC(row, lastCol, comment);
+        select(book, row, lastCol);
+        book.SetFont({.Italic = true, .Color = WorkbookColor::Comment});
+      }
+      // A row whose set-up told of an error is no pattern: the rows after it tell it again. Nor is
+      // one that is about to be given its pictures.
+      const CellRange selected = book.GetSelection(1);
+      if (setUp && before->Untouched() && !setUpMessages.Noted() && pictures.empty() && book.SelectionCount() == 1 &&
+          selected.Row1 == row && selected.Row2 == row)
+        pattern = FormattedRow{shape, row, selected};
     }
 
     if (index_) {
-      const auto found = rowPictures_.find(ProjectImages::RowElementName(row));
-      const std::string pictures = found == rowPictures_.end() ? std::string() : found->second;
       select(book, row, lastCol - 1);
       if (!pictures.empty()) {
         book.SetValidationRule("1", pictures);
@@ -183,9 +259,10 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
       }
     }
     book.SetMaxRow(row + 1);
+    if (pattern) formattedRows_.push_back(*pattern);
     return 0;
   } catch (const std::exception&) {
-    values = given;
+    for (auto& [at, value] : givenBack_) values[static_cast<std::size_t>(at)] = std::move(value);
     if (before) {
       try {
         before->Restore();
@@ -194,6 +271,12 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
     }
     return -1;
   }
+}
+
+const RecordAppender::FormattedRow* RecordAppender::formattedLike(const RowShape& shape) const {
+  for (const FormattedRow& formatted : formattedRows_)
+    if (formatted.Shape == shape) return &formatted;
+  return nullptr;
 }
 
 std::int16_t AddRecordToTbl(frmPelmora& win, Workbook& book, std::int32_t loadCase,

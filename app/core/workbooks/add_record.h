@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class clsXML;
@@ -46,10 +48,24 @@ private:
   std::int32_t sheet_;
   std::shared_ptr<clsXML> index_;
   std::unordered_map<std::string, std::string> rowPictures_;  // the index's texts of the table's rows
-  Workbook scratch_;      // a row as it was before its write
-  struct FormatRun {
-    std::int32_t First, Last;
-    std::string_view Format;
+  std::vector<std::pair<std::int32_t, CellValue>> givenBack_;  // the caller's values the row changed
+  std::vector<CellValue> rowValues_;  // of the run of cells being written
+  std::vector<std::pair<std::int32_t, std::string_view>> numberFormats_;  // the row's number cells' formats
+  // What decides the formats an untouched row gets: the line variant, the comment look, the columns
+  // written and the sheet's width before and after the values.
+  struct RowShape {
+    std::int16_t Variant;
+    bool IsComment;
+    std::int32_t Columns, WidthBefore, WidthAfter;
+    bool operator==(const RowShape&) const = default;
   };
-  std::vector<FormatRun> formatRuns_;  // of the row being written, kept for the next
+  // A row of this run formatted from untouched, its set-up silent: the pattern of the later rows of
+  // its shape, which are given its formats rather than formatted again; and the cells it left selected.
+  struct FormattedRow {
+    RowShape Shape;
+    std::int32_t Row;
+    CellRange Selected;
+  };
+  std::vector<FormattedRow> formattedRows_;
+  const FormattedRow* formattedLike(const RowShape& shape) const;
 };

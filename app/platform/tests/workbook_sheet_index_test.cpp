@@ -29,6 +29,13 @@ TEST(WorkbookSheetIndex, NamesAndTitlesFollowEveryChange) {
   copy.CopyAll(book.Handle());
   EXPECT_EQ(list(copy.SheetsNamed("EXTRA LOADINGS")), (std::vector<std::int32_t>{2}));
   EXPECT_TRUE(copy.SheetsNamed("Sheet1").size() == 1);
+
+  // Letters beyond ASCII fold as well, in the title as in the whole name.
+  copy.SetSheetName(1, "load_c3*\xe9tage \xff");
+  EXPECT_EQ(list(copy.SheetsTitled("\xc9TAGE \x9f")), (std::vector<std::int32_t>{1}));
+  EXPECT_EQ(list(copy.SheetsNamed("LOAD_C3*\xc9tage \xff")), (std::vector<std::int32_t>{1}));
+  copy.SetSheetName(1, "Sheet1");
+  EXPECT_TRUE(copy.SheetsTitled("\xc9TAGE \x9f").empty()) << "a renamed sheet leaves its old title";
 }
 
 }  // namespace

@@ -189,6 +189,56 @@ TEST(WorkbookCells, WritesGrowTheSheetAndLastRowCutsIt) {
   EXPECT_THROW(book.SetNumberRC(1, 0, 1), WorkbookError);
 }
 
+// A row's values written at once leave the sheet as writing each cell alone does: texts, numbers,
+// empty texts and no values that empty cells, past the sheet's end or not, over a row with values.
+TEST(WorkbookCells, ARowOfValuesWritesAsItsCellsOneByOne) {
+  const std::string longText = "a text longer than a cell keeps";
+  struct Case {
+    const char* name;
+    bool filledBefore;
+    std::int32_t col1;
+    std::vector<CellValue> values;
+  };
+  const Case cases[] = {
+      {"numbers and texts", false, 1, {1.5, std::string("AB"), CellValue(longText), -0.0}},
+      {"empty ones at the end do not grow the sheet", false, 2, {3.0, std::string(""), CellValue()}},
+      {"nothing to hold", false, 1, {CellValue(), std::string("")}},
+      {"over values", true, 1, {CellValue(), 2.0, std::string(""), CellValue(longText)}},
+      {"over values, empty at the end", true, 2, {std::string("X"), CellValue(), std::string("")}},
+  };
+  for (const Case& c : cases) {
+    Workbook oneByOne, atOnce;
+    for (Workbook* b : {&oneByOne, &atOnce}) {
+      b->SetMaxCol(3);
+      if (!c.filledBefore) continue;
+      for (int col = 1; col <= 5; ++col) b->SetTextRC(4, col, "old " + std::to_string(col));
+      b->SetSelection(4, 1, 4, 5);
+      b->SetNumberFormat("0.0");
+    }
+    for (std::size_t k = 0; k < c.values.size(); ++k) {
+      const auto col = c.col1 + static_cast<std::int32_t>(k);
+      if (const double* d = std::get_if<double>(&c.values[k]))
+        oneByOne.SetNumberRC(4, col, *d);
+      else if (const auto* text = std::get_if<std::string>(&c.values[k]))
+        oneByOne.SetTextRC(4, col, *text);
+      else
+        oneByOne.SetTextRC(4, col, "");
+    }
+    atOnce.SetRowValues(4, c.col1, c.values);
+    EXPECT_EQ(atOnce.MaxRow(), oneByOne.MaxRow()) << c.name;
+    EXPECT_EQ(atOnce.MaxCol(), oneByOne.MaxCol()) << c.name;
+    for (int col = 1; col <= 8; ++col) {
+      EXPECT_EQ(atOnce.ValueRC(4, col), oneByOne.ValueRC(4, col)) << c.name << " column " << col;
+      EXPECT_EQ(atOnce.FormatRC(4, col), oneByOne.FormatRC(4, col)) << c.name << " column " << col;
+      EXPECT_EQ(std::signbit(atOnce.NumberRC(4, col)), std::signbit(oneByOne.NumberRC(4, col))) << c.name;
+    }
+  }
+  Workbook book;
+  const std::vector<CellValue> two{1.0, 2.0};
+  EXPECT_THROW(book.SetRowValues(1, 16384, two), WorkbookError) << "past the last column";
+  EXPECT_EQ(book.MaxCol(), 1) << "and nothing written";
+}
+
 TEST(WorkbookCells, BlocksRoundTripOnAnotherSheet) {
   Workbook book;
   book.SetNumSheets(2);
@@ -343,6 +393,107 @@ TEST(WorkbookSharing, ACopyCanTakeNewNamesForARunOfSheets) {
   EXPECT_EQ(copy.SheetsTitled("WIND LOADING").size(), 1u);
   EXPECT_EQ(source.SheetName(2), "LOAD_C1*WIND LOADING") << "the source keeps its names";
   EXPECT_THROW(source.Copy(4, names), WorkbookError) << "more names than sheets";
+}
+
+// Everything a sheet shows of its cells, rows and columns (the first 6 x 6).
+std::vector<std::string> sheetLook(Workbook& book, int sheet) {
+  const int shown = book.Sheet();
+  book.SetSheet(sheet);
+  std::vector<std::string> out{"max " + std::to_string(book.MaxRow()) + " " + std::to_string(book.MaxCol())};
+  for (int r = 1; r <= 6; ++r) {
+    out.push_back("height " + std::to_string(book.RowHeight(r)));
+    for (int c = 1; c <= 6; ++c) {
+      const CellFormat& f = book.FormatRC(r, c);
+      const CellValidation* v = book.ValidationRC(r, c);
+      out.push_back(book.TextRC(r, c) + "|" + f.NumberFormat + "|" + std::to_string(f.Font.Bold) + "|" +
+                    (v ? v->Text : "-"));
+    }
+  }
+  for (int c = 1; c <= 6; ++c)
+    out.push_back("col " + std::to_string(book.ColWidth(c)) + " " + std::to_string(book.ColHidden(c)));
+  book.SetSheet(shown);
+  return out;
+}
+
+// Copies share their sheets' cells until one side changes them: every kind of change, made on
+// either side, leaves the other side as it was, and a third copy made before it as well.
+TEST(WorkbookSharing, EveryChangeOfASharedSheetStaysOnItsSide) {
+  struct Change {
+    const char* name;
+    void (*apply)(Workbook&);
+  };
+  const Change changes[] = {
+      {"number", [](Workbook& b) { b.SetNumberRC(2, 2, 99); }},
+      {"text", [](Workbook& b) { b.SetTextRC(1, 1, "a text longer than a cell holds"); }},
+      {"text emptied", [](Workbook& b) { b.SetTextRC(1, 1, ""); }},
+      {"entry", [](Workbook& b) { b.SetEntryRC(3, 3, "'7"); }},
+      {"block emptied", [](Workbook& b) { b.SetBlock(2, 1, 1, CellBlock(2, 2)); }},
+      {"range copied blank", [](Workbook& b) {
+         Workbook blank;
+         b.CopyRange(2, 1, 1, 2, 2, blank.Handle(), 1, 1, 1, 2, 2);
+       }},
+      {"range copied within", [](Workbook& b) { b.CopyRange(2, 4, 4, 4, 4, b.Handle(), 2, 1, 1, 1, 1); }},
+      {"number format", [](Workbook& b) {
+         b.SetSelection(1, 1, 3, 3);
+         b.SetNumberFormat("0.000");
+       }},
+      {"font", [](Workbook& b) {
+         b.SetSelection(2, 2, 2, 2);
+         b.SetFont({.Bold = true});
+       }},
+      {"note", [](Workbook& b) {
+         b.SetSelection(3, 1, 3, 1);
+         b.SetValidationRule("1", "another note");
+       }},
+      {"rows inserted", [](Workbook& b) {
+         b.SetSelection(2, 1, 2, 1);
+         b.InsertRows();
+       }},
+      {"rows deleted", [](Workbook& b) {
+         b.SetSelection(1, 1, 1, 1);
+         b.DeleteRows();
+       }},
+      {"last row", [](Workbook& b) { b.SetMaxRow(2); }},
+      {"last column", [](Workbook& b) { b.SetMaxCol(2); }},
+      {"column width", [](Workbook& b) { b.SetColWidth(2, 3000); }},
+      {"column hidden", [](Workbook& b) { b.SetColHidden(1, 2, true); }},
+      {"row height", [](Workbook& b) { b.SetRowHeight(2, 400); }},
+      {"moved", [](Workbook& b) { b.MoveRange(1, 1, 2, 2, 2, 2); }},
+      {"sorted", [](Workbook& b) {
+         const std::int32_t keys[] = {-2};
+         b.Sort(1, 1, 3, 3, keys);
+       }},
+      {"cleared", [](Workbook& b) { b.ClearRange(1, 1, 3, 3, ClearWhat::Formats); }},
+  };
+  for (const Change& change : changes) {
+    for (const bool onCopy : {true, false}) {
+      Workbook source;
+      source.SetNumSheets(2);
+      source.SetSheet(2);
+      for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) source.SetNumberRC(r, c, 10 * r + c);
+      source.SetTextRC(1, 1, "a long text kept outside the cell");
+      source.SetSelection(1, 2, 3, 2);
+      source.SetNumberFormat("0.0");
+      source.SetSelection(2, 1, 2, 1);
+      source.SetValidationRule("1", "a note");
+      source.SetColWidth(3, 2000);
+      source.SetRowHeight(3, 300);
+
+      Workbook copy = source.Copy();
+      Workbook third = source.Copy();
+      const std::vector<std::string> before = sheetLook(source, 2);
+      ASSERT_EQ(sheetLook(copy, 2), before) << change.name;
+
+      Workbook& changed = onCopy ? copy : source;
+      Workbook& kept = onCopy ? source : copy;
+      changed.SetSheet(2);
+      change.apply(changed);
+      EXPECT_NE(sheetLook(changed, 2), before) << change.name << ": the change shows where it was made";
+      EXPECT_EQ(sheetLook(kept, 2), before) << change.name << (onCopy ? " on the copy" : " on the source");
+      EXPECT_EQ(sheetLook(third, 2), before) << change.name;
+    }
+  }
 }
 
 TEST(WorkbookSharing, WorkbookLivesWhileAnObjectHoldsIt) {
@@ -545,6 +696,37 @@ TEST(WorkbookCopy, FormatsAndNotesKeepTheirLookInABookOfOtherFormats) {
   EXPECT_FALSE(source.FormatRC(1, 1).Font.Italic);
   EXPECT_EQ(copy.FormatRC(1, 2).Alignment, HAlign::General);
   EXPECT_TRUE(copy.FormatRC(1, 1).Font.Italic);
+}
+
+TEST(WorkbookCopy, ARowsFormatsAndNotesGoToAnotherRowWhoseValuesStay) {
+  Workbook book;
+  book.SetMaxCol(3);
+  book.SetMaxRow(4);
+  book.SetSelection(1, 1, 1, 2);
+  book.SetNumberFormat("0.00");
+  book.SetSelection(1, 2, 1, 2);
+  book.SetValidationRule("1", "a note");
+  book.SetNumberRC(2, 1, 5);
+  book.SetSelection(2, 3, 2, 3);
+  book.SetFont({.Bold = true});  // column 3 of row 1 has no format: row 2's goes
+
+  Workbook shared = book.Copy();
+  book.CopyRowFormats(1, 2, 3);
+  EXPECT_EQ(book.FormatRC(2, 1).NumberFormat, "0.00");
+  EXPECT_EQ(book.FormattedTextRC(2, 1), "5.00") << "the value stays";
+  ASSERT_NE(book.ValidationRC(2, 2), nullptr);
+  EXPECT_EQ(book.ValidationRC(2, 2)->Text, "a note");
+  EXPECT_EQ(book.FormatRC(2, 3), CellFormat{});
+  EXPECT_TRUE(book.Untouched(3, 1, 3, 3));
+  EXPECT_TRUE(shared.FormatRC(2, 3).Font.Bold) << "a copy made before keeps its own";
+  EXPECT_EQ(shared.FormatRC(2, 1).NumberFormat, "General");
+
+  book.CopyRowFormats(1, 3, 9);  // past the last column: up to it
+  EXPECT_EQ(book.FormatRC(3, 2).NumberFormat, "0.00");
+  EXPECT_EQ(book.MaxCol(), 3);
+  book.CopyRowFormats(1, 7, 3);  // past the last row: nothing
+  EXPECT_EQ(book.MaxRow(), 4);
+  EXPECT_THROW(book.CopyRowFormats(0, 2, 3), WorkbookError);
 }
 
 TEST(WorkbookCopy, OverlappingRangeInOneSheet) {

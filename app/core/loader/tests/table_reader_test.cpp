@@ -164,3 +164,46 @@ TEST_F(Pattern, DualSourceReadsTheOutputIntoTheReportWorkbookWithoutComments) {
 }
 
 }  // namespace
+
+namespace {
+
+// While a loader reads, each title's definition is the one the window's search gives, whatever
+// the order of the asks, and a list put in the old one's place is searched afresh.
+TEST_F(Pattern, DefinitionsFoundOnceAreTheSearchsAndFollowANewList) {
+  AddTable("GUY GEOMETRY", {kRealCol}, nullptr, 1);
+  AddTable("GUY GEOMETRY", {kRealCol, kRealCol}, nullptr, 2);
+  AddTable("WIND LOADING", {kRealCol});
+  struct Ask {
+    const char* title;
+    std::int16_t repType;
+  };
+  const Ask asks[] = {{"GUY GEOMETRY", 2}, {"LAP SPLICE", -1}, {"GUY GEOMETRY", 1}, {"GUY GEOMETRY", -1},
+                      {"wind loading", -1}, {"GUY GEOMETRY", 2}, {"NOT A TABLE", -1}, {"LAP SPLICE", -1}};
+  const auto searched = [&](const Ask& a) -> const TblInfo* {
+    try {
+      return &TableDefinition(win, a.title, a.repType);
+    } catch (const TableReadError&) {
+      return nullptr;
+    }
+  };
+  std::vector<const TblInfo*> plain;
+  for (const Ask& a : asks) plain.push_back(searched(a));
+  EXPECT_EQ(plain[6], nullptr);
+  EXPECT_NE(plain[0], plain[2]);
+  {
+    DefinitionsFound found(win);
+    EXPECT_EQ(win.LoadingDefinitions, &found);
+    for (int round = 0; round < 2; ++round)
+      for (std::size_t k = 0; k < std::size(asks); ++k)
+        EXPECT_EQ(searched(asks[k]), plain[k]) << asks[k].title << " " << asks[k].repType << " round " << round;
+
+    std::vector<TblInfo> other{win.TblInfoList[3], win.TblInfoList[0]};  // WIND LOADING first now
+    win.TblInfoList = std::move(other);
+    const TblInfo& wind = TableDefinition(win, "WIND LOADING", -1);
+    EXPECT_EQ(&wind, &win.TblInfoList[0]);
+    EXPECT_THROW(TableDefinition(win, "GUY GEOMETRY", 2), TableReadError) << "the new list has none of type 2";
+  }
+  EXPECT_EQ(win.LoadingDefinitions, nullptr) << "the search is the window's own again after the load";
+}
+
+}  // namespace

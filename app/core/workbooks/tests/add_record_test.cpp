@@ -210,4 +210,118 @@ TEST_F(RecordWindow, FailedWriteOnANewRowLeavesItBlank) {
   EXPECT_EQ(book.MaxCol(), 5);
 }
 
+
+// Everything a row shows: each cell's value, format and note, and the cell the row leaves selected.
+std::vector<std::string> rowLook(Workbook& book, std::int32_t row) {
+  std::vector<std::string> out{"selected " + std::to_string(book.Row()) + " " + std::to_string(book.Col()) + " " +
+                               std::to_string(book.GetSelection(1).Col2)};
+  for (std::int32_t c = 1; c <= book.MaxCol(); ++c) {
+    const CellFormat& f = book.FormatRC(row, c);
+    const CellValidation* v = book.ValidationRC(row, c);
+    out.push_back(book.TextRC(row, c) + "|" + f.NumberFormat + "|" + std::to_string(f.Font.Color) + "|" +
+                  std::to_string(f.Font.Italic) + "|" + std::to_string(f.Fill.Pattern) + "|" +
+                  std::to_string(f.Fill.Foreground) + "|" + std::to_string(f.Border.Left) + "|" +
+                  std::to_string(f.Locked) + "|" + (v ? v->Text : "-"));
+  }
+  return out;
+}
+
+// Rows appended in one run look as each would appended on its own, whatever their kinds follow
+// one another: comment rows, line variants, an empty text, a calculated column, a column the
+// set-up cannot place (its error told for every row) and a row with pictures.
+TEST_F(RecordWindow, RowsOfOneRunLookAsRowsAppendedOneByOne) {
+  win.prjName = "Run";
+  const auto path = ProjectImages::IndexPath(win.PrjWorkspace, win.prjName);
+  ASSERT_TRUE(path);
+  fs::create_directories(path->parent_path());
+  {
+    clsXML xml(prompter, XML_TEMPLATE_DIR);
+    xml.Initialize(99);
+    ASSERT_TRUE(xml.OpenFromFile(path->string(), false, false));
+    ASSERT_TRUE(xml.InsertNode("/structure", "GUY_GEOMETRY", std::nullopt, "", std::nullopt, 1));
+    // The first row of its kind and a later one.
+    ASSERT_TRUE(xml.InsertNode("/structure/GUY_GEOMETRY", "row3", "base.jpg;", "", std::nullopt, 1));
+    ASSERT_TRUE(xml.InsertNode("/structure/GUY_GEOMETRY", "row6", "anchor.jpg;", "", std::nullopt, 1));
+    ASSERT_TRUE(xml.Save(path->string()));
+  }
+  TblInfo def = guyTable();
+  def.ColMap = {{}, {0, kRealCol, kTextCol, kIntegerCol}, {0, kTextCol, kTextCol, kRealCol}};
+  def.CalcCols = {0, 3};
+  TblInfo misplaced = def;
+  misplaced.ColWidths = {8, 8, 8, 8, 8, 8, 8};
+  misplaced.TblType = 2;  // its calculated columns counted from the sheet's right end
+  misplaced.CalcCols = {0, 1};  // which places column 1 left of the sheet's first column
+
+  struct Row {
+    std::vector<CellValue> values;
+    bool comment;
+    std::int16_t variant;
+  };
+  const std::vector<Row> rows{
+      {{std::string("a"), 1.0, 2.0}, false, 0},      {{std::string("b"), 1.5, 3.0}, false, 0},
+      {{std::string("c"), 2.0, 4.0}, true, 0},       {{std::string("d"), 2.5, 5.0}, false, 0},
+      {{std::string("e"), 3.0, 6.0}, false, 0},      {{std::string("f"), 3.5, 7.0}, true, 0},
+      {{4.0, std::string("x"), 8.0}, false, 1},      {{std::string("g"), std::string("h"), 9.0}, false, 2},
+      {{5.0, std::string("y"), 10.0}, false, 1},     {{std::string(""), 5.5, 11.0}, false, 0},
+      {{std::string("i"), 6.0, 12.0}, false, 0},     {{std::string("j"), std::string("k"), 13.0}, false, 2},
+  };
+  for (const TblInfo* table : {&def, &misplaced}) {
+    ScriptedPrompter oneByOnePrompter, runPrompter;
+    FixedCatalogue otherCatalogue;
+    frmPelmora oneByOne{oneByOnePrompter, otherCatalogue}, run{runPrompter, otherCatalogue};
+    for (frmPelmora* w : {&oneByOne, &run}) {
+      addSheet(w->bvGenTbls, "GUY GEOMETRY");
+      w->PrjWorkspace = win.PrjWorkspace;
+      w->prjName = win.prjName;
+    }
+    RecordAppender appender(run, run.bvGenTbls, 0, *table, true, 0);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      std::vector<CellValue> a = rows[k].values, b = rows[k].values;
+      ASSERT_EQ(AddRecordToTbl(oneByOne, oneByOne.bvGenTbls, 0, a, "note", *table, rows[k].comment, true,
+                               rows[k].variant, 0), 0) << k;
+      ASSERT_EQ(appender.Append(b, "note", rows[k].comment, rows[k].variant), 0) << k;
+      EXPECT_EQ(b, a) << k;
+      const auto row = static_cast<std::int32_t>(k) + 3;
+      EXPECT_EQ(rowLook(run.bvGenTbls, row), rowLook(oneByOne.bvGenTbls, row)) << "row " << row;
+    }
+    EXPECT_EQ(runPrompter.texts(), oneByOnePrompter.texts());
+    if (table == &misplaced) {
+      EXPECT_EQ(runPrompter.texts().size(), rows.size()) << "each row tells its error";
+    }
+    ASSERT_NE(run.bvGenTbls.ValidationRC(6, 4), nullptr);
+    EXPECT_EQ(run.bvGenTbls.ValidationRC(6, 4)->Text, "anchor.jpg;");
+    EXPECT_EQ(run.bvGenTbls.ValidationRC(4, 4), nullptr);
+    EXPECT_EQ(run.bvGenTbls.MaxRow(), oneByOne.bvGenTbls.MaxRow());
+  }
+}
+
+// The row kept aside is the window's for every write: a failed write over a row puts back that
+// row, not one kept for an earlier write, also where the earlier row held more.
+TEST_F(RecordWindow, FailedWritesOverRowsPutBackEachItsOwnRow) {
+  addSheet(book, "MATERIAL TYPES");
+  TblInfo bad = guyTable();
+  bad.ColKinds = {kTextCol, kRealCol};
+  const auto fill = [&](std::int32_t sheet, std::int32_t cols, std::int32_t colour, const char* text) {
+    book.SetSheet(sheet);
+    for (std::int32_t c = 1; c <= cols; ++c) book.SetTextRC(3, c, text + std::to_string(c));
+    book.SetSelection(3, 1, 3, cols);
+    book.SetPattern(FillPattern::Solid, colour, colour);
+  };
+  fill(2, 5, 0x123456, "g");
+  fill(3, 2, 0x654321, "m");
+  const auto look = [&](std::int32_t sheet) {
+    book.SetSheet(sheet);
+    book.SetSelection(1, 1, 1, 1);
+    return rowLook(book, 3);
+  };
+  const std::vector<std::string> guys = look(2), materials = look(3);
+  for (const char* title : {"GUY GEOMETRY", "MATERIAL TYPES"}) {
+    bad.Title = title;
+    std::vector<CellValue> values{std::string("a"), std::string("2.5"), 3.0};
+    EXPECT_EQ(add(values, bad), -1) << title;
+  }
+  EXPECT_EQ(look(2), guys);
+  EXPECT_EQ(look(3), materials) << "the material row's columns 3 to 5 stay blank";
+}
+
 }  // namespace
