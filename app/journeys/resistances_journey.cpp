@@ -77,4 +77,25 @@ TEST(ResistancesJourney, TheButtonFillsTheCalculatedTable) {
   EXPECT_TRUE(Journey::WaitUntil([&] { return j.view().findChild<dlgResisProgressView*>() == nullptr; }));
 }
 
+// The members named "MT1", as the table's codes offer them, are computed from material type 1.
+TEST(ResistancesJourney, MaterialTypePrefixedMembersAreComputed) {
+  Journey j;
+  frmPelmora* made = CheckedGuyedMast(j, j.root() / "Masts", "Mast MT");
+  ASSERT_NE(made, nullptr);
+  const std::size_t mark = j.Mark();
+  QToolButton* button = Journey::ToolbarButton(j.view(), "Resistances");
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  for (const std::string& told : j.ToldSince(mark))
+    EXPECT_EQ(told.find("Can't"), std::string::npos) << told;
+  auto* dialog = j.view().findChild<dlgResisProgressView*>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->completeLabel()->isVisible());
+  const Workbook& book = made->bvGenTbls;
+  const std::int32_t sheet = FindTblInWBook(book, "FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED");
+  ASSERT_GT(sheet, 0);
+  EXPECT_GT(book.NumberSRC(sheet, book.FixedRows() + 1, 3), 0);
+  QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+}
+
 }  // namespace
