@@ -218,3 +218,30 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
   EXPECT_EQ(ToolbarButtons(j, "Report Results"), 1);
   EXPECT_EQ(ToolbarButtons(j, "Report Loads"), 1);
 }
+
+// A loading file that came back without any loads: "Calculated Loads" still shows the results
+// tree, with nothing to show in it and no error.
+TEST(ResultsJourney, CalculatedLoadsOfAnEmptyLoadingFile) {
+  Journey j("TORVALEER", {"pelmo", "Kavelinq"});
+  const fs::path workspace = j.root() / "Masts";
+  frmPelmora* made = CheckedGuyedMast(j, workspace, "Mast E");
+  ASSERT_NE(made, nullptr);
+  frmPelmoraView* shown = j.ViewOf(*made);
+  ASSERT_NE(shown, nullptr);
+  ResultsView results{*shown};
+  const fs::path prepared = j.root() / "prepared";
+  fs::create_directories(prepared);
+  ladrix_test::RecordFileBuilder file;
+  file.project(kStandardG, 1, 'I', false);
+  file.writeTo((prepared / "loads.PLM").string());
+  ASSERT_EQ(RunWithStandIn(j, "mnuRunPelmora", "errlog\nend\noutput\nLOADS OF MAST E\nend\ncopy " +
+                                                  (prepared / "loads.PLM").string() + "\t" +
+                                                  (workspace / "Mast E.PLM").string() + "\n"),
+            std::vector<std::string>{"Process Completed."});
+  const std::size_t mark = j.Mark();
+  QTest::mouseClick(Journey::ButtonOf(*shown, "Calculated Loads"), Qt::LeftButton);
+  EXPECT_TRUE(j.ToldSince(mark).empty()) << j.ToldSince(mark).front();
+  EXPECT_TRUE(results.tree().isVisible());
+  EXPECT_EQ(made->CurrentView(), 2);
+  EXPECT_EQ(ToolbarButtons(j, "Report Loads"), 1);
+}
