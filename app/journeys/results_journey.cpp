@@ -16,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -220,7 +221,8 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
 }
 
 // A loading file that came back without any loads: "Calculated Loads" still shows the results
-// tree, with nothing to show in it and no error.
+// tree, with nothing to show in it and no error. The Apply button of the calculated resistances
+// shown before goes with the input table and comes back with it.
 TEST(ResultsJourney, CalculatedLoadsOfAnEmptyLoadingFile) {
   Journey j("TORVALEER", {"pelmo", "Kavelinq"});
   const fs::path workspace = j.root() / "Masts";
@@ -238,10 +240,17 @@ TEST(ResultsJourney, CalculatedLoadsOfAnEmptyLoadingFile) {
                                                   (prepared / "loads.PLM").string() + "\t" +
                                                   (workspace / "Mast E.PLM").string() + "\n"),
             std::vector<std::string>{"Process Completed."});
+  j.PickNode(*made, "FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED");
+  QPushButton* apply = Journey::ButtonOf(*shown, "Apply");
+  ASSERT_NE(apply, nullptr);
+  EXPECT_TRUE(apply->isVisible());
   const std::size_t mark = j.Mark();
   QTest::mouseClick(Journey::ButtonOf(*shown, "Calculated Loads"), Qt::LeftButton);
   EXPECT_TRUE(j.ToldSince(mark).empty()) << j.ToldSince(mark).front();
   EXPECT_TRUE(results.tree().isVisible());
   EXPECT_EQ(made->CurrentView(), 2);
   EXPECT_EQ(ToolbarButtons(j, "Report Loads"), 1);
+  EXPECT_FALSE(apply->isVisible());
+  QTest::mouseClick(Journey::ButtonOf(*shown, "Input"), Qt::LeftButton);
+  EXPECT_TRUE(apply->isVisible());
 }

@@ -67,6 +67,9 @@ void frmPelmora::btnSelTblView_Click(std::int16_t index) {
       around.ShowNoSpliterWindow();
       around.SetControlVisible("tvTables", false);
       around.SetControlVisible("tvLoadsRep", true);
+      // The Apply button belongs to the input table in view, which the report's table replaces;
+      // the input view's node click shows it again.
+      around.SetControlVisible("cmdApply", false);
       // A report has no table help: the last input table's would stay in view beside it.
       around.ShowHelpTopic(ProjectWindowHost::kWelcomeHelp);
       if (tvLoadsRep.Count() > 0) around.SetUpNodeFlagForOutTbls(&tvLoadsRep.Item(1));

@@ -83,6 +83,7 @@ TEST(btnSelTblView_Click, CompletedSwitchShowsTheResultsTreeAndBackToInput) {
   EXPECT_TRUE(p.host.logged("SetUpNodeFlagForOutTbls LOAD CASE 1"));
   EXPECT_TRUE(p.host.logged("ShowNoSpliterWindow"));
   EXPECT_TRUE(p.host.logged("hide tvTables"));
+  EXPECT_TRUE(p.host.logged("hide cmdApply"));
   for (const char* panel : {"cmbOMtable", "picExpFactor", "picImageColor", "frmFWMeasure", "picfrmGh"})
     EXPECT_TRUE(p.host.logged(std::string("hide ") + panel)) << panel;
   EXPECT_EQ(p.win.RepLCNOfItrs, std::vector<std::int32_t>{0});
