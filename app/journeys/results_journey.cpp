@@ -251,6 +251,16 @@ TEST(ResultsJourney, CalculatedLoadsOfAnEmptyLoadingFile) {
   EXPECT_EQ(made->CurrentView(), 2);
   EXPECT_EQ(ToolbarButtons(j, "Report Loads"), 1);
   EXPECT_FALSE(apply->isVisible());
+
+  // "Report Loads" of it: asked whether to go on with no table, the document of the input opened.
+  std::vector<std::string> opened;
+  j.program().Projects().DocumentOpener = [&](const std::string& path) { opened.push_back(path); };
+  j.AnswerNext(PromptAnswer::Yes);
+  const std::size_t asked = j.Mark();
+  ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
+  EXPECT_EQ(j.ToldSince(asked).size(), 1u) << ::testing::PrintToString(j.ToldSince(asked));
+  EXPECT_EQ(opened, std::vector<std::string>{(workspace / "Mast E_loads.docx").string()});
+
   QTest::mouseClick(Journey::ButtonOf(*shown, "Input"), Qt::LeftButton);
   EXPECT_TRUE(apply->isVisible());
 }
