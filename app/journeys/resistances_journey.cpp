@@ -15,7 +15,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace {
+
+// The column whose heading holds the word: the table's headings are lines of blank-separated
+// words, one a column. 0 when none does.
+std::int32_t HeadedColumn(const Workbook& book, std::int32_t sheet, const std::string& word) {
+  for (std::int32_t r = 1; r <= book.FixedRows(); ++r) {
+    std::istringstream heading(book.TextSRC(sheet, r, 1));
+    std::string w;
+    for (std::int32_t c = 1; heading >> w; ++c)
+      if (w == word) return c;
+  }
+  return 0;
+}
 
 TEST(ResistancesJourney, TheButtonFillsTheCalculatedTable) {
   Journey j;
@@ -49,6 +64,20 @@ TEST(ResistancesJourney, TheButtonFillsTheCalculatedTable) {
   EXPECT_EQ(book.TextSRC(sheet, first + 1, 1), "10");
   EXPECT_GT(book.NumberSRC(sheet, first, 3), 0);  // the leg's compression
   EXPECT_TRUE(std::filesystem::exists(j.root() / "Masts" / "Mast R_resistances.csv"));
+  // The columns headed for the leg hold the leg's resistances of the results file (its first member
+  // line: the leg of the lowest panel, Cr and Tr last).
+  std::ifstream results(j.root() / "Masts" / "Mast R_resistances.csv");
+  std::string line;
+  std::getline(results, line);
+  std::getline(results, line);
+  ASSERT_NE(line.find("\"Leg\""), std::string::npos) << line;
+  const std::size_t lastComma = line.rfind(',');
+  const double legTension = std::stod(line.substr(lastComma + 1));
+  const std::size_t cut = line.rfind(',', lastComma - 1);
+  const double legCompression = std::stod(line.substr(cut + 1, lastComma - cut - 1));
+  EXPECT_NEAR(book.NumberSRC(sheet, first, HeadedColumn(book, sheet, "COMPR")), legCompression, 1e-3);
+  EXPECT_NEAR(book.NumberSRC(sheet, first, HeadedColumn(book, sheet, "TENSION")), legTension, 1e-3);
+  EXPECT_GT(HeadedColumn(book, sheet, "SHEAR"), 0);
 
   // A click on the leg's compression shows the leg's details; Apply copies the table.
   j.PickNode(win, "FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED");
@@ -75,6 +104,27 @@ TEST(ResistancesJourney, TheButtonFillsTheCalculatedTable) {
 
   QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
   EXPECT_TRUE(Journey::WaitUntil([&] { return j.view().findChild<dlgResisProgressView*>() == nullptr; }));
+}
+
+// The members named "MT1", as the table's codes offer them, are computed from material type 1.
+TEST(ResistancesJourney, MaterialTypePrefixedMembersAreComputed) {
+  Journey j;
+  frmPelmora* made = CheckedGuyedMast(j, j.root() / "Masts", "Mast MT");
+  ASSERT_NE(made, nullptr);
+  const std::size_t mark = j.Mark();
+  QToolButton* button = Journey::ToolbarButton(j.view(), "Resistances");
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  for (const std::string& told : j.ToldSince(mark))
+    EXPECT_EQ(told.find("Can't"), std::string::npos) << told;
+  auto* dialog = j.view().findChild<dlgResisProgressView*>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->completeLabel()->isVisible());
+  const Workbook& book = made->bvGenTbls;
+  const std::int32_t sheet = FindTblInWBook(book, "FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED");
+  ASSERT_GT(sheet, 0);
+  EXPECT_GT(book.NumberSRC(sheet, book.FixedRows() + 1, 3), 0);
+  QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -217,4 +218,49 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
   EXPECT_NE(j.ShownGrid(win), nullptr);
   EXPECT_EQ(ToolbarButtons(j, "Report Results"), 1);
   EXPECT_EQ(ToolbarButtons(j, "Report Loads"), 1);
+}
+
+// A loading file that came back without any loads: "Calculated Loads" still shows the results
+// tree, with nothing to show in it and no error. The Apply button of the calculated resistances
+// shown before goes with the input table and comes back with it.
+TEST(ResultsJourney, CalculatedLoadsOfAnEmptyLoadingFile) {
+  Journey j("TORVALEER", {"pelmo", "Kavelinq"});
+  const fs::path workspace = j.root() / "Masts";
+  frmPelmora* made = CheckedGuyedMast(j, workspace, "Mast E");
+  ASSERT_NE(made, nullptr);
+  frmPelmoraView* shown = j.ViewOf(*made);
+  ASSERT_NE(shown, nullptr);
+  ResultsView results{*shown};
+  const fs::path prepared = j.root() / "prepared";
+  fs::create_directories(prepared);
+  ladrix_test::RecordFileBuilder file;
+  file.project(kStandardG, 1, 'I', false);
+  file.writeTo((prepared / "loads.PLM").string());
+  ASSERT_EQ(RunWithStandIn(j, "mnuRunPelmora", "errlog\nend\noutput\nLOADS OF MAST E\nend\ncopy " +
+                                                  (prepared / "loads.PLM").string() + "\t" +
+                                                  (workspace / "Mast E.PLM").string() + "\n"),
+            std::vector<std::string>{"Process Completed."});
+  j.PickNode(*made, "FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED");
+  QPushButton* apply = Journey::ButtonOf(*shown, "Apply");
+  ASSERT_NE(apply, nullptr);
+  EXPECT_TRUE(apply->isVisible());
+  const std::size_t mark = j.Mark();
+  QTest::mouseClick(Journey::ButtonOf(*shown, "Calculated Loads"), Qt::LeftButton);
+  EXPECT_TRUE(j.ToldSince(mark).empty()) << j.ToldSince(mark).front();
+  EXPECT_TRUE(results.tree().isVisible());
+  EXPECT_EQ(made->CurrentView(), 2);
+  EXPECT_EQ(ToolbarButtons(j, "Report Loads"), 1);
+  EXPECT_FALSE(apply->isVisible());
+
+  // "Report Loads" of it: asked whether to go on with no table, the document of the input opened.
+  std::vector<std::string> opened;
+  j.program().Projects().DocumentOpener = [&](const std::string& path) { opened.push_back(path); };
+  j.AnswerNext(PromptAnswer::Yes);
+  const std::size_t asked = j.Mark();
+  ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
+  EXPECT_EQ(j.ToldSince(asked).size(), 1u) << ::testing::PrintToString(j.ToldSince(asked));
+  EXPECT_EQ(opened, std::vector<std::string>{(workspace / "Mast E_loads.docx").string()});
+
+  QTest::mouseClick(Journey::ButtonOf(*shown, "Input"), Qt::LeftButton);
+  EXPECT_TRUE(apply->isVisible());
 }

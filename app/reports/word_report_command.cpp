@@ -48,6 +48,12 @@ std::int16_t tagNumber(const TreeNode& node) {
   return General::ParseNodeTag(node.Tag, elevation);
 }
 
+// The loading conditions of a tree, none when a run left it without them.
+TreeNode* firstCondition(const TableTree& tree) {
+  const TreeNode* conditions = tree.Find("LOADING CONDITIONS");
+  return conditions ? conditions->Child() : nullptr;
+}
+
 bool viewShown(const frmPelmora& win, std::size_t button) { return VB::Val(win.btnSelTblView[button].Tag) == 1; }
 
 Workbook& entry(std::vector<Workbook>& books, std::int32_t index) {
@@ -79,12 +85,12 @@ public:
     doc_.AddPageBreak();
     section(doc_, "Calculated Loads");
     int visited = 0;
-    for (TreeNode* lc = win_.tvLoadsRep.Item("LOADING CONDITIONS").Child(); lc; lc = lc->Next()) {
+    for (TreeNode* lc = firstCondition(win_.tvLoadsRep); lc; lc = lc->Next()) {
       group(doc_, "Loading Condition " + lc->Text, false);
       if (const std::int16_t n = tagNumber(*lc); n > 0) {
         message("Writing Loading Condition " + lc->Text);
         title(n);
-        for (TreeNode* input = win_.tvTables.Item("LOADING CONDITIONS").Child(); input; input = input->Next())
+        for (TreeNode* input = firstCondition(win_.tvTables); input; input = input->Next())
           if (tagNumber(*input) == n)
             AddAllTablestoWordUnderParrent(win_, command_, win_.tvTables, input->Index(), entry(win_.bvLCTbls, n - 1),
                                            true, true, 3);
@@ -97,8 +103,9 @@ public:
 
   void analysis() {
     TableTree& tree = win_.tvLoadsRep;
-    const std::int32_t input = tree.Item("DATA INPUT").Index();
-    if (isAnyTableCheckedUnderparent(win_, tree, input)) {
+    const TreeNode* inputNode = tree.Find("DATA INPUT");
+    const std::int32_t input = inputNode ? inputNode->Index() : 0;
+    if (inputNode && isAnyTableCheckedUnderparent(win_, tree, input)) {
       doc_.AddPageBreak();
       section(doc_, "DATA INPUT");
       wait_.setValue(1);
@@ -109,7 +116,7 @@ public:
     section(doc_, "Results of Analysis");
     int visited = 0;
     std::int16_t m = 0;
-    for (TreeNode* lc = tree.Item("LOADING CONDITIONS").Child(); lc; lc = lc->Next()) {
+    for (TreeNode* lc = firstCondition(tree); lc; lc = lc->Next()) {
       const std::int16_t n = tagNumber(*lc);
       m = n;
       if (n > 0) {

@@ -94,6 +94,12 @@ void GetMaterialRefKind(std::string_view text, std::int16_t& kind) {
     kind = 2;
 }
 
+bool NamesMaterialType(std::string_view text) {
+  const std::string t = FileFunctions::CleanString(std::string(text), false);
+  if (t.empty() || VB::IsNumeric(t)) return true;
+  return t.size() > 2 && VB::UCase(t.substr(0, 2)) == "MT" && VB::IsNumeric(t.substr(2));
+}
+
 bool GetLatticeMaterialsAtElev(Workbook& book, float /*bottomElev*/, float topElev, MemberMaterials& out) {
   const auto t = TableRows::Find(book, "LATTICE MAST MATERIALS");
   if (!t) return true;
@@ -107,6 +113,7 @@ bool GetLatticeMaterialsAtElev(Workbook& book, float /*bottomElev*/, float topEl
       const std::string cell = t->Text(r, 3 + static_cast<std::int32_t>(m));
       out.MatNum[m] = GetMaterialNumFromRef(cell);
       GetMaterialRefKind(cell, out.RefKind[m]);
+      out.MaterialTypeRef[m] = NamesMaterialType(cell);
     }
     return false;
   }

@@ -24,6 +24,8 @@ struct MemberMaterials {
   float BottomElev = 0;
   std::array<std::int32_t, kPanelMembers> MatNum{};
   std::array<std::int16_t, kPanelMembers> RefKind{};  // 0 material type, 1 tower component, 2 other
+  // Whether the cell names a "MATERIAL TYPES" id ("MT7" as well as 7), which kind 2 does not tell.
+  std::array<bool, kPanelMembers> MaterialTypeRef{};
 };
 
 // A row of "MATERIAL TYPES".
@@ -106,6 +108,8 @@ struct TowerComponent {
 std::int16_t GetMaterialNumFromRef(std::string_view text);
 // 0 for an empty or numeric cell, 1 for a tower component ("TC..."), 2 for any other text.
 void GetMaterialRefKind(std::string_view text, std::int16_t& kind);
+// True for an empty or numeric cell and for "MT" (in any case) followed by the number.
+bool NamesMaterialType(std::string_view text);
 
 // The first materials row, comment and blank rows skipped, whose bottom lies below the top
 // elevation and whose top reaches it (within 0.1 above); the bottom elevation takes no part.

@@ -17,12 +17,14 @@ constexpr std::int16_t kGuyedMast = 1, kLatticeTower = 2, kPole = 3;
 // The node shown when a tree has none selected.
 constexpr std::int32_t kFallbackNode = 2;
 
-// Selects the tree's node with index 2 when none is selected; the node to show.
-TreeNode& SelectedOrFallback(TableTree& tree) {
-  if (TreeNode* node = tree.SelectedItem()) return *node;
+// Selects the tree's node with index 2 when none is selected; the node to show, none when the
+// tree is too short to have one (a report that read no tables).
+TreeNode* SelectedOrFallback(TableTree& tree) {
+  if (TreeNode* node = tree.SelectedItem()) return node;
+  if (tree.Count() < kFallbackNode) return nullptr;
   TreeNode& node = tree.Item(kFallbackNode);
   tree.SetSelectedItem(&node);
-  return node;
+  return &node;
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ void frmPelmora::btnSelTblView_Click(std::int16_t index) {
     if (index == kInputView) {
       around.SetControlVisible("tvLoadsRep", false);
       around.SetControlVisible("tvTables", true);
-      tvTables_NodeClick(SelectedOrFallback(tvTables));
+      if (TreeNode* node = SelectedOrFallback(tvTables)) tvTables_NodeClick(*node);
     }
     lblItrat.Visible = lblItratCap.Visible = false;
     // The results tree takes the table tree's place and shows its selected node; the analysis
@@ -65,6 +67,9 @@ void frmPelmora::btnSelTblView_Click(std::int16_t index) {
       around.ShowNoSpliterWindow();
       around.SetControlVisible("tvTables", false);
       around.SetControlVisible("tvLoadsRep", true);
+      // The Apply button belongs to the input table in view, which the report's table replaces;
+      // the input view's node click shows it again.
+      around.SetControlVisible("cmdApply", false);
       // A report has no table help: the last input table's would stay in view beside it.
       around.ShowHelpTopic(ProjectWindowHost::kWelcomeHelp);
       if (tvLoadsRep.Count() > 0) around.SetUpNodeFlagForOutTbls(&tvLoadsRep.Item(1));
@@ -76,7 +81,7 @@ void frmPelmora::btnSelTblView_Click(std::int16_t index) {
           return;
         }
         if (tvLoadsRep.Count() > 0) tvLoadsRep.Item(1).Expanded = true;
-        around.tvLoadsRep_NodeClick(SelectedOrFallback(tvLoadsRep));
+        if (TreeNode* node = SelectedOrFallback(tvLoadsRep)) around.tvLoadsRep_NodeClick(*node);
       } catch (const std::exception&) {
         // The analysis results ignore a failed selection: the tree stays as read.
         if (!maximaFirst) throw;

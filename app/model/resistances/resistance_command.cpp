@@ -97,7 +97,8 @@ MemberData ResistanceRun::Gather(const CommonFunctions::MemberMaterials& materia
   const std::string typeMessage =
       "Can't find record in Material Types or Tower Components tables for " + std::string(name) + " ID:" +
       VB::CStr(number);
-  if (materials.RefKind[slot] != 0) {
+  // "MT" and a number names a material type, as the data check and the loading file read it.
+  if (materials.RefKind[slot] != 0 && !materials.MaterialTypeRef[slot]) {
     std::vector<CommonFunctions::TowerComponent> components;
     std::string message;
     const std::int16_t code = CommonFunctions::GetTowerComponentData(book_, number, components, message);

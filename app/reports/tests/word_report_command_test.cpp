@@ -127,6 +127,23 @@ TEST_F(WordReportCommandTest, TheLoadsDocumentAndItsReuse) {
   EXPECT_FALSE(win.RepSelChanged);
 }
 
+// A results tree that a run left empty: both documents are written with what they have, the
+// loading conditions and the analysis input left out, and opened; no error.
+TEST_F(WordReportCommandTest, AnEmptyResultsTreeStillGivesBothDocuments) {
+  win.tvLoadsRep.Clear();
+  for (const std::size_t button : {2u, 3u}) {
+    view(button);
+    prompter.answerQuestion(PromptAnswer::Yes);
+    run();
+  }
+  EXPECT_EQ(prompter.texts().size(), 2u) << prompter.texts().back();
+  ASSERT_EQ(opened, (std::vector<std::string>{document("_loads.docx"), document("_analysis.docx")}));
+  EXPECT_TRUE(Has(blocks("_loads.docx"), "Calculated Loads"));
+  const std::vector<std::string> analysis = blocks("_analysis.docx");
+  EXPECT_TRUE(Has(analysis, "Results Of Analysis"));
+  EXPECT_FALSE(Has(analysis, "Data Input"));
+}
+
 // The loads document holds every input table of the structure, also those the tree nests under a
 // heading that is a table itself (the panels under the mast geometry) and under a heading without
 // a sheet (the connections); such a heading asks for no layout of its own.

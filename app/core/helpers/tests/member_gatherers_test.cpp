@@ -131,14 +131,18 @@ TEST(MaterialReference, NumbersAndKinds) {
     const char* cell;
     std::int16_t number;
     std::int16_t kind;
+    bool materialType;
   };
-  const Case cases[] = {{"12", 12, 0}, {"TC12", 12, 1}, {"TC", 0, 1}, {"X", 0, 2},
-                        {"", 0, 0},    {" 2.5 ", 2, 0}, {"AB7", 7, 2}};
+  const Case cases[] = {{"12", 12, 0, true},   {"TC12", 12, 1, false}, {"TC", 0, 1, false},
+                        {"X", 0, 2, false},    {"", 0, 0, true},       {" 2.5 ", 2, 0, true},
+                        {"AB7", 7, 2, false},  {"MT7", 7, 2, true},    {"mt3", 3, 2, true},
+                        {"MT", 0, 2, false},   {"LE4", 4, 2, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(GetMaterialNumFromRef(c.cell), c.number) << c.cell;
     std::int16_t kind = -9;
     GetMaterialRefKind(c.cell, kind);
     EXPECT_EQ(kind, c.kind) << c.cell;
+    EXPECT_EQ(NamesMaterialType(c.cell), c.materialType) << c.cell;
   }
   EXPECT_THROW(GetMaterialNumFromRef("TCX"), VB::Error);
 }

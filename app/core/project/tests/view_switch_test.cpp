@@ -83,6 +83,7 @@ TEST(btnSelTblView_Click, CompletedSwitchShowsTheResultsTreeAndBackToInput) {
   EXPECT_TRUE(p.host.logged("SetUpNodeFlagForOutTbls LOAD CASE 1"));
   EXPECT_TRUE(p.host.logged("ShowNoSpliterWindow"));
   EXPECT_TRUE(p.host.logged("hide tvTables"));
+  EXPECT_TRUE(p.host.logged("hide cmdApply"));
   for (const char* panel : {"cmbOMtable", "picExpFactor", "picImageColor", "frmFWMeasure", "picfrmGh"})
     EXPECT_TRUE(p.host.logged(std::string("hide ") + panel)) << panel;
   EXPECT_EQ(p.win.RepLCNOfItrs, std::vector<std::int32_t>{0});
@@ -127,6 +128,26 @@ TEST(btnSelTblView_Click, CompletedSwitchShowsTheResultsTreeAndBackToInput) {
   EXPECT_TRUE(p.host.logged("toolbar reportword off"));
   EXPECT_TRUE(p.host.logged("toolbar reportl on"));
   EXPECT_EQ(p.tags(), (Lines{"1", "0", "0"}));
+}
+
+// A report that read no tables, or only its first node, still switches the view: there is no
+// node to show.
+TEST(btnSelTblView_Click, ShortResultsTreeSwitchesWithNothingToShow) {
+  for (const int nodes : {0, 1})
+    for (const std::int16_t view : {2, 3}) {
+      SwitchProject p(1);
+      p.host.fillResults = [&p, nodes] {
+        p.win.tvLoadsRep.Clear();
+        if (nodes > 0) p.win.tvLoadsRep.Add("LC1", "LOADING CONDITIONS");
+      };
+      p.win.btnSelTblView_Click(view);
+      const std::string name = std::to_string(nodes) + " nodes, view " + std::to_string(view);
+      EXPECT_EQ(p.prompter.texts(), Lines{}) << name;
+      EXPECT_EQ(p.win.CurrentView(), view) << name;
+      EXPECT_TRUE(p.host.logged("show tvLoadsRep")) << name;
+      EXPECT_EQ(p.win.tvLoadsRep.SelectedItem(), nullptr) << name;
+      for (const std::string& line : p.host.log) EXPECT_NE(line.rfind("tvLoadsRep_NodeClick", 0), 0u) << name;
+    }
 }
 
 TEST(btnSelTblView_Click, ChangedProjectOffersTheRunAndEarlyEndsKeepTheView) {

@@ -130,6 +130,32 @@ TEST_F(Command, GuyedMastPanelsFileAndRecords) {
   EXPECT_EQ(services.dlg.progressValue, services.dlg.progressMax);  // every row visited
 }
 
+// "MT2" names material type 2 as the plain 2 does; a tower-component reference without its
+// component still ends the run.
+TEST_F(Command, MaterialTypeReferencesByPrefix) {
+  Section("X", 0, 10, 10);
+  CalculateResistances(win, services);
+  ASSERT_TRUE(prompter.prompts().empty()) << prompter.texts().front();
+  const auto plain = ResultRows("FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED");
+  ASSERT_EQ(plain.size(), 1u);
+
+  Workbook& b = win.bvGenTbls;
+  const std::int32_t s = FindTblInWBook(b, "LATTICE MAST MATERIALS");
+  const std::int32_t r = b.FixedRows() + 1;
+  b.SetSheet(s);
+  b.SetEntryRC(r, 3, "MT1");
+  b.SetEntryRC(r, 4, "mt2");
+  CalculateResistances(win, services);
+  ASSERT_TRUE(prompter.prompts().empty()) << prompter.texts().front();
+  EXPECT_EQ(ResultRows("FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED"), plain);
+
+  b.SetSheet(s);
+  b.SetEntryRC(r, 3, "TC1");
+  CalculateResistances(win, services);
+  ASSERT_EQ(prompter.texts().size(), 1u);
+  EXPECT_EQ(prompter.texts()[0], "Can't find record in Material Types or Tower Components tables for Leg ID:1");
+}
+
 TEST_F(Command, MetricProjectShowsMetresAndKilonewtons) {
   win.prjUnits = "M";
   Add(2, {std::string("SR50"), 3.0, 1.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0});
