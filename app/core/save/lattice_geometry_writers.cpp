@@ -17,7 +17,8 @@ std::optional<float> LegOffset(const SaveRun& run, float elevation, std::int32_t
   CommonFunctions::MemberMaterials row;
   if (CommonFunctions::GetLatticeMaterialsAtElev(book, elevation, elevation, row)) return std::nullopt;
   std::int32_t material = row.MatNum[0];
-  if (row.RefKind[0] != 0) {
+  // "MT12" names material type 12 itself, as the data check and the resistances read it.
+  if (row.RefKind[0] != 0 && !row.MaterialTypeRef[0]) {
     std::vector<CommonFunctions::TowerComponent> components;
     std::string message;
     // Only the component's material counts here; a missing connection of it does not.

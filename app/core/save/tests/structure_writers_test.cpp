@@ -59,7 +59,8 @@ TEST_F(Structure, LegOffsetsFromTheLegMaterial) {
   };
   const Case cases[] = {
       {"12", 3, true, "I", 1.0},              // half the width
-      {"MT12", 4, true, "I", -1},             // a prefix other than none is looked up as a component
+      {"MT12", 4, true, "I", 1.0},            // a material type by its prefix: that material
+      {"XY3", 4, true, "I", 1.18333},         // another prefix is looked up as a component
       {"TC3", 4, true, "I", 1.18333},         // the component's angle: the centroid
       {"13", 3, true, "I", 1.59324},          // " angle" trimmed and upper-cased
       {"14", 3, true, "I", 1.54624},          // the bent angle of a three-legged tower
