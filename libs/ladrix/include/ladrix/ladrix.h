@@ -148,8 +148,12 @@ public:
 
 protected:
   // --- record engine ---
-  int32_t Get_NextAvilable_RecInPLM();
-  int32_t Set_NextAvilable_RecInPLM(int32_t n);
+  // The next free record, a word of record 2: asked for by every record written.
+  int32_t Get_NextAvilable_RecInPLM() { return m_file.get<int32_t>(2, 0); }
+  int32_t Set_NextAvilable_RecInPLM(int32_t n) {
+    m_file.put<int32_t>(2, 0, n);
+    return 0;
+  }
   int32_t Get_Int_From_File(int32_t record, int32_t offset);
   int32_t UpdatePointers(int32_t record, int32_t offset, bool withValues, float value1, float value2,
                          int32_t nrecs);

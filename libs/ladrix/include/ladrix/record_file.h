@@ -57,13 +57,14 @@ public:
   // Records present in the file, the last one possibly partial.
   int32_t recordCount() const;
 
-  static int64_t position(int32_t record, int32_t offset) {
+  [[gnu::always_inline]] static int64_t position(int32_t record, int32_t offset) {
     if (record < 1 || offset < 0) throw RecordFileError("record position outside the file");
     return static_cast<int64_t>(record - 1) * kRecordSize + offset;
   }
 
   // Inside the bytes held, a read or an overwrite is a copy; anything else takes the checked path.
-  void readBytes(int64_t position, void* out, size_t n) const {
+  // Inlined: most reads and writes are of one word, whose copy is then one move.
+  [[gnu::always_inline]] void readBytes(int64_t position, void* out, size_t n) const {
     const auto at = static_cast<size_t>(position);
     if (fd_ >= 0 && position >= 0 && n > 0 && n <= bytes_.size() && at <= bytes_.size() - n)
       std::memcpy(out, bytes_.data() + at, n);
@@ -73,7 +74,7 @@ public:
   // A write inside a block already to be written and the room held is a copy as well, past the end
   // too: such a block starts before the end, and a file being written holds zeros past its end (its
   // bytes are a mapping of their own), so a gap reads as zero and reaches the file with the block.
-  void writeBytes(int64_t position, const void* data, size_t n) {
+  [[gnu::always_inline]] void writeBytes(int64_t position, const void* data, size_t n) {
     const auto at = static_cast<size_t>(position);
     if (fd_ >= 0 && mode_ == Mode::Create && position >= 0 && n > 0 && n <= bytes_.capacity() &&
         at <= bytes_.capacity() - n && at / kBlockSize == (at + n - 1) / kBlockSize &&
@@ -85,8 +86,12 @@ public:
     writeOutside(position, data, n);
   }
 
-  void read(int32_t record, int32_t offset, void* out, size_t n) const { readBytes(position(record, offset), out, n); }
-  void write(int32_t record, int32_t offset, const void* data, size_t n) { writeBytes(position(record, offset), data, n); }
+  [[gnu::always_inline]] void read(int32_t record, int32_t offset, void* out, size_t n) const {
+    readBytes(position(record, offset), out, n);
+  }
+  [[gnu::always_inline]] void write(int32_t record, int32_t offset, const void* data, size_t n) {
+    writeBytes(position(record, offset), data, n);
+  }
 
   template <class T> T get(int32_t record, int32_t offset) const {
     T v;
