@@ -129,6 +129,7 @@ int32_t CLadrix::FindTableNumHed(std::string_view name, int32_t& tableNumber) {
 }
 
 int32_t CLadrix::ReadHeadFile(int32_t tableNumber) {
+  if (m_limits && tableNumber == m_currentHedTable) return 0;  // the next row of the same table
   m_currentHedTable = tableNumber;
   const auto [kept, fresh] = m_tableLimits.try_emplace(tableNumber);
   m_limits = &kept->second;  // an unordered map's entries stay where they are as it grows

@@ -93,12 +93,14 @@ public:
     writeBytes(position(record, offset), data, n);
   }
 
-  template <class T> T get(int32_t record, int32_t offset) const {
+  template <class T> [[gnu::always_inline]] T get(int32_t record, int32_t offset) const {
     T v;
     read(record, offset, &v, sizeof v);
     return v;
   }
-  template <class T> void put(int32_t record, int32_t offset, T v) { write(record, offset, &v, sizeof v); }
+  template <class T> [[gnu::always_inline]] void put(int32_t record, int32_t offset, T v) {
+    write(record, offset, &v, sizeof v);
+  }
 
   // A record number taken from the file: throws unless it names a record inside the file.
   int32_t checkedRecord(int32_t record) const;
