@@ -53,9 +53,15 @@ public:
   bool writable() const { return mode_ == Mode::Create; }
   const std::string& path() const { return path_; }
 
-  int64_t sizeInBytes() const;
+  int64_t sizeInBytes() const {
+    if (fd_ < 0) throw RecordFileError("record file not open");
+    return static_cast<int64_t>(bytes_.size());
+  }
   // Records present in the file, the last one possibly partial.
-  int32_t recordCount() const;
+  int32_t recordCount() const {
+    const int64_t records = (sizeInBytes() + kRecordSize - 1) / kRecordSize;
+    return records > INT32_MAX ? INT32_MAX : static_cast<int32_t>(records);
+  }
 
   [[gnu::always_inline]] static int64_t position(int32_t record, int32_t offset) {
     if (record < 1 || offset < 0) throw RecordFileError("record position outside the file");
@@ -103,7 +109,10 @@ public:
   }
 
   // A record number taken from the file: throws unless it names a record inside the file.
-  int32_t checkedRecord(int32_t record) const;
+  int32_t checkedRecord(int32_t record) const {
+    if (record < 1 || record > recordCount()) throw RecordFileError("record link outside the file");
+    return record;
+  }
 
   // Visits the records of the chain that starts at first, following the link word at linkOffset
   // (forward links unless told otherwise; some files enter a chain at its last record and follow the
