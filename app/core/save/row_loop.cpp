@@ -112,7 +112,7 @@ void writeComment(Workbook& book, std::int32_t sheet, std::int32_t row, std::int
   const std::int32_t rc = ::WriteComment(text.c_str());
   bool marked = true;
   if (withMark) {
-    book.SetSheet(sheet);
+    if (book.Sheet() != sheet) book.SetSheet(sheet);
     book.SetSelection(row, 1, row, 1);
     marked = CommentLine(book.FormatRC(row, 1).Font.Color);
   }
