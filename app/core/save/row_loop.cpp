@@ -31,8 +31,6 @@ bool IsRangeCheckCode(std::int32_t code) { return code == -35 || code == -48 || 
 
 // ---- cells ----
 
-double RowCells::Value(std::int16_t col) const { return book_.NumberSRC(sheet_, row_, col); }
-float RowCells::Number(std::int16_t col) const { return static_cast<float>(Value(col)); }
 std::int32_t RowCells::Whole(std::int16_t col) const { return VB::CLng(Value(col)); }
 std::int16_t RowCells::Whole16(std::int16_t col) const { return VB::CInt(Value(col)); }
 std::int32_t RowCells::Floor(std::int16_t col) const { return VB::CLng(std::floor(Value(col))); }
