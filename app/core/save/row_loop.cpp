@@ -13,6 +13,7 @@
 #include "workbook.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace save {
@@ -53,8 +54,14 @@ LoopOptions InspectionTableLoop(bool keepsPictureNotes) {
           .progress = Progress::None};
 }
 
+// Made for every table of every load case: built in place, in one piece of memory.
 std::string LoadCaseSheet(std::int32_t loadCase, std::string_view title) {
-  return "LOAD_C" + std::to_string(loadCase) + "*" + std::string(title);
+  char number[16];
+  const std::string_view digits(number, std::to_chars(number, number + sizeof number, loadCase).ptr);
+  std::string name;
+  name.reserve(7 + digits.size() + title.size());
+  name.append("LOAD_C").append(digits).append(1, '*').append(title);
+  return name;
 }
 
 namespace {
