@@ -169,7 +169,7 @@ LoopResult RunRowLoop(const SaveRun& run, Workbook& book, std::string_view sheet
     ++result.written;
     if (notes && options.xml == XmlStep::BeforeWrite) keepNote(run, book, title, row, result.written);
     const std::int32_t code = writer(cells);
-    book.SetSheet(sheet);  // a writer's lookups may have selected other sheets
+    if (book.Sheet() != sheet) book.SetSheet(sheet);  // a writer's lookups may have selected other sheets
     if (notes && options.xml == XmlStep::AfterWrite) keepNote(run, book, title, row, result.written);
     // A refused row wrote no record: its comment would land on the row before it.
     if (run.WriteComm && options.comments && code == 0)
