@@ -445,6 +445,15 @@ void Workbook::SetTextSRC(std::int32_t sheet, std::int32_t row, std::int32_t col
   writeText(sheetAt(sheet), row, col, text);
 }
 
+// ---- reading in place ----
+
+std::optional<std::string_view> Workbook::TextInPlaceSRC(std::int32_t sheet, std::int32_t row, std::int32_t col) const {
+  const Cell* cell = sheetAt(sheet).Find(row, col);
+  if (!cell) return std::string_view();
+  if (cell->Number()) return std::nullopt;
+  return cell->Text();
+}
+
 bool Workbook::Untouched(std::int32_t row1, std::int32_t col1, std::int32_t row2, std::int32_t col2) const {
   const CellRange range = ordered(row1, col1, row2, col2);
   const ::Sheet& sheet = active();

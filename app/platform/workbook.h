@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -140,6 +141,13 @@ public:
   // The format and validation of any cell of the active sheet (the view's reading).
   const CellFormat& FormatRC(std::int32_t row, std::int32_t col) const;
   const CellValidation* ValidationRC(std::int32_t row, std::int32_t col) const;
+
+  // ---- reading in place ----
+  // The text of a cell that holds one, where the cell keeps it: no copy is made. The view holds
+  // until a cell of the sheet next changes. None for a number cell (TextSRC writes its text); ""
+  // for an empty cell.
+  std::optional<std::string_view> TextInPlaceSRC(std::int32_t sheet, std::int32_t row,
+                                                 std::int32_t col) const;
 
   // ---- selection ----
   // One range; the current cell becomes its first cell.

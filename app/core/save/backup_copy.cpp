@@ -19,4 +19,10 @@ std::optional<std::filesystem::path> BackupPath(const std::filesystem::path& fil
   return backup;
 }
 
+void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& backup) {
+  std::error_code ec;
+  std::filesystem::create_hard_link(file, backup, ec);
+  if (ec) std::filesystem::copy_file(file, backup, std::filesystem::copy_options::none);
+}
+
 }  // namespace save

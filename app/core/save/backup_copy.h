@@ -11,4 +11,10 @@ namespace save {
 // VB::Error 6 (overflow), before anything is touched.
 std::optional<std::filesystem::path> BackupPath(const std::filesystem::path& file);
 
+// Keeps the file's bytes under the backup name: as a second name of the same file where the folder
+// allows one, else as a copy. A save never writes into the file it replaces (it renames a new file
+// over it), so the backup keeps the old bytes either way, without their being copied.
+// Throws std::filesystem::filesystem_error when neither can be made.
+void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& backup);
+
 }  // namespace save

@@ -229,7 +229,7 @@ std::int16_t CreateBCAF(frmPelmora& win, const save::SaveEnvironment& env, const
     const ShownSheets sheets(win);
     WorkbooksInImperial units(win);
     const std::optional<std::filesystem::path> backup = BackupPath(target);
-    if (backup) std::filesystem::copy_file(target, *backup, std::filesystem::copy_options::none);
+    if (backup) KeepBackup(target, *backup);
     try {
       VirududC::DeleteObj();
       std::filesystem::remove(written, ec);

@@ -8,10 +8,12 @@ namespace save {
 
 namespace {
 
-// The kind of a load by the first character of its trimmed column 1.
+// The kind of a load by the first character of its trimmed column 1, upper-cased: asked twice a row,
+// so only that character is trimmed to and upper-cased.
 char kindOf(const RowCells& c) {
-  const std::string t = VB::UCase(VB::Trim(c.Text(1)));
-  return t.empty() ? '\0' : t[0];
+  const std::string text = c.Text(1);
+  const std::size_t first = text.find_first_not_of(' ');  // where Trim's text starts
+  return first == std::string::npos ? '\0' : VB::UCase(std::string_view(text).substr(first, 1))[0];
 }
 
 std::string member(const RowCells& c) { return (c.Text(1).substr(0, 2) + "  ").substr(0, 2); }

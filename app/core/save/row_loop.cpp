@@ -13,6 +13,7 @@
 #include "workbook.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace save {
@@ -31,8 +32,6 @@ bool IsRangeCheckCode(std::int32_t code) { return code == -35 || code == -48 || 
 
 // ---- cells ----
 
-double RowCells::Value(std::int16_t col) const { return book_.NumberSRC(sheet_, row_, col); }
-float RowCells::Number(std::int16_t col) const { return static_cast<float>(Value(col)); }
 std::int32_t RowCells::Whole(std::int16_t col) const { return VB::CLng(Value(col)); }
 std::int16_t RowCells::Whole16(std::int16_t col) const { return VB::CInt(Value(col)); }
 std::int32_t RowCells::Floor(std::int16_t col) const { return VB::CLng(std::floor(Value(col))); }
@@ -55,8 +54,14 @@ LoopOptions InspectionTableLoop(bool keepsPictureNotes) {
           .progress = Progress::None};
 }
 
+// Made for every table of every load case: built in place, in one piece of memory.
 std::string LoadCaseSheet(std::int32_t loadCase, std::string_view title) {
-  return "LOAD_C" + std::to_string(loadCase) + "*" + std::string(title);
+  char number[16];
+  const std::string_view digits(number, std::to_chars(number, number + sizeof number, loadCase).ptr);
+  std::string name;
+  name.reserve(7 + digits.size() + title.size());
+  name.append("LOAD_C").append(digits).append(1, '*').append(title);
+  return name;
 }
 
 namespace {
@@ -88,17 +93,31 @@ void keepNote(const SaveRun& run, Workbook& book, std::string_view title, std::i
   if (run.xml && run.xml->ready()) run.xml->ManageXMLData(book, title, row, book.FixedRows() + written, written == 1);
 }
 
+// Appends a cell's text as TextSRC gives it, copied once from the cell when it holds a text.
+void appendText(const Workbook& book, std::int32_t sheet, std::int32_t row, std::int32_t col, std::string& to) {
+  if (const auto text = book.TextInPlaceSRC(sheet, row, col))
+    to += *text;
+  else
+    to += book.TextSRC(sheet, row, col);
+}
+
 // The comment text of the last column (of each of the record's rows, joined by "$") and the
-// comment mark of the record just written, from its first row.
+// comment mark of the record just written, from its first row. text is the loop's, whose room
+// serves every row.
 void writeComment(Workbook& book, std::int32_t sheet, std::int32_t row, std::int32_t rows, std::string_view sheetName,
-                  std::int32_t position, bool withMark, const LoopOptions& options) {
-  std::string text = book.TextSRC(sheet, row, book.MaxCol());
-  for (std::int32_t k = 1; k < rows; ++k) text += "$" + book.TextSRC(sheet, row + k, book.MaxCol());
+                  std::int32_t position, bool withMark, const LoopOptions& options, std::string& text) {
+  text.clear();
+  const std::int32_t col = book.MaxCol();
+  appendText(book, sheet, row, col, text);
+  for (std::int32_t k = 1; k < rows; ++k) {
+    text += '$';
+    appendText(book, sheet, row + k, col, text);
+  }
   if (options.commentText) text = options.commentText(text);
   const std::int32_t rc = ::WriteComment(text.c_str());
   bool marked = true;
   if (withMark) {
-    book.SetSheet(sheet);
+    if (book.Sheet() != sheet) book.SetSheet(sheet);
     book.SetSelection(row, 1, row, 1);
     marked = CommentLine(book.FormatRC(row, 1).Font.Color);
   }
@@ -125,6 +144,7 @@ LoopResult RunRowLoop(const SaveRun& run, Workbook& book, std::string_view sheet
   const bool skipIgnored = options.rows == RowFilter::SkipBlankAndIgnored;
   if (options.progress == Progress::PerFilledTable && EmptyTbl(book, sheet)) return result;
   const std::int32_t end = options.firstRowOnly ? std::min(last, heads + 1) : last;
+  std::string comment;
 
   for (std::int32_t row = heads + 1; row <= end;) {
     if (EmptyLineBV(book, sheet, row)) {
@@ -149,10 +169,11 @@ LoopResult RunRowLoop(const SaveRun& run, Workbook& book, std::string_view sheet
     ++result.written;
     if (notes && options.xml == XmlStep::BeforeWrite) keepNote(run, book, title, row, result.written);
     const std::int32_t code = writer(cells);
-    book.SetSheet(sheet);  // a writer's lookups may have selected other sheets
+    if (book.Sheet() != sheet) book.SetSheet(sheet);  // a writer's lookups may have selected other sheets
     if (notes && options.xml == XmlStep::AfterWrite) keepNote(run, book, title, row, result.written);
     // A refused row wrote no record: its comment would land on the row before it.
-    if (run.WriteComm && options.comments && code == 0) writeComment(book, sheet, row, rows, sheetName, position, true, options);
+    if (run.WriteComm && options.comments && code == 0)
+      writeComment(book, sheet, row, rows, sheetName, position, true, options, comment);
     if (!judge.accept(code, position)) return result;
     row += rows;
   }
@@ -160,7 +181,8 @@ LoopResult RunRowLoop(const SaveRun& run, Workbook& book, std::string_view sheet
     const std::int32_t position = last - heads + k;
     ++result.written;
     const std::int32_t code = extra(k);
-    if (run.WriteComm && options.comments && code == 0) writeComment(book, sheet, last + k, 1, sheetName, position, false, options);
+    if (run.WriteComm && options.comments && code == 0)
+      writeComment(book, sheet, last + k, 1, sheetName, position, false, options, comment);
     if (!judge.accept(code, position)) return result;
   }
   if (options.progress != Progress::None) run.Step();

@@ -28,13 +28,12 @@
 #pragma once
 
 #include "save_run.h"
+#include "workbook.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-
-class Workbook;
 
 namespace save {
 
@@ -46,8 +45,10 @@ public:
            std::int32_t position)
       : run_(run), book_(book), sheet_(sheet), row_(row), position_(position) {}
 
-  double Value(std::int16_t col) const;          // the cell's number
-  float Number(std::int16_t col) const;          // narrowed to a 32-bit float
+  // The cell's number, and that narrowed to a 32-bit float (inline: most writers read every cell
+  // of a row through them).
+  double Value(std::int16_t col) const { return book_.NumberSRC(sheet_, row_, col); }
+  float Number(std::int16_t col) const { return static_cast<float>(Value(col)); }
   std::int32_t Whole(std::int16_t col) const;    // nearest, halves to even (VB::CLng)
   std::int16_t Whole16(std::int16_t col) const;  // the same in 16 bits (VB::CInt)
   std::int32_t Floor(std::int16_t col) const;    // rounded towards minus infinity

@@ -171,7 +171,7 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
   std::error_code ec;
   try {
     backup = BackupPath(target);
-    if (backup) std::filesystem::copy_file(target, *backup, std::filesystem::copy_options::none);
+    if (backup) KeepBackup(target, *backup);
     DeleteObj();
     const std::int16_t standardNumber = StandardNumber(win);
     SaveRun run{.win = win, .WriteComm = WriteComm, .WriteError = WriteError, .ShowProgress = ShowProgress,

@@ -54,9 +54,12 @@ bool SaveXml::flush() {
 bool SaveXml::ManageXMLData(Workbook& book, std::string_view title, std::int32_t sheetRow, std::int32_t keyRow,
                             bool firstWritten) {
   if (!ready_) return false;
-  const std::string element = ProjectImages::TableElementName(title);
-  bool ok = !firstWritten || WriteXMLTableNode(element);
-  if (ok) ok = WriteXMLSubChild(book, element, sheetRow, keyRow);
+  if (title != elementTitle_) {
+    elementTitle_ = title;
+    element_ = ProjectImages::TableElementName(title);
+  }
+  bool ok = !firstWritten || WriteXMLTableNode(element_);
+  if (ok) ok = WriteXMLSubChild(book, element_, sheetRow, keyRow);
   return ready_ = ok;
 }
 

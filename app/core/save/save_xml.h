@@ -52,6 +52,8 @@ private:
   clsXML doc_;
   bool ready_ = false;
   std::optional<std::filesystem::path> path_;
+  // The element of the table being written, made once from its title.
+  std::string elementTitle_, element_;
   std::string pendingElement_;
   std::vector<std::pair<std::string, std::string>> pendingRows_;  // of pendingElement_: names, notes
 };

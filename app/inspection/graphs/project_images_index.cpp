@@ -4,6 +4,7 @@
 #include "project_names.h"
 
 #include <algorithm>
+#include <charconv>
 #include <system_error>
 
 namespace ProjectImages {
@@ -35,6 +36,10 @@ std::string TableElementName(std::string_view title) {
   return name;
 }
 
-std::string RowElementName(std::int32_t sheetRow) { return "row" + std::to_string(sheetRow); }
+// Asked for by every row a save or an opening keeps a note of: made in one go.
+std::string RowElementName(std::int32_t sheetRow) {
+  char text[16] = {'r', 'o', 'w'};
+  return std::string(text, std::to_chars(text + 3, text + sizeof text, sheetRow).ptr);
+}
 
 }  // namespace ProjectImages

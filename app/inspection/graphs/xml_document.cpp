@@ -26,7 +26,12 @@ constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration
 constexpr unsigned kWriteOptions = pugi::format_raw | pugi::format_no_declaration;
 
 // The document holds UTF-8; the program's texts are Windows-1252 and cross here.
-std::string in(std::string_view text) { return TextEncoding::Utf8FromCp1252(text); }
+std::string in(std::string_view text) {
+  // Names and notes are mostly ASCII, the same bytes in both: copied as they are.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(text);
+  return TextEncoding::Utf8FromCp1252(text);
+}
 std::string out(std::string_view text) { return TextEncoding::Cp1252FromUtf8(text); }
 
 // The text of a node as the DOM gives it: an attribute's value, or every text below the node.

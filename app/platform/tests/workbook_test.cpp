@@ -113,6 +113,28 @@ TEST(WorkbookCells, TextsOfEveryLengthSurviveCopiesMovesAndOverwrites) {
   EXPECT_EQ(book.NumberRC(4, 6), 0.0) << "a text that is no number reads as 0";
 }
 
+// A text read in place is the text TextSRC gives, at every length a cell keeps; a number's text is
+// made, so it is not read in place.
+TEST(WorkbookCells, TextsReadInPlaceAreTheCellsTexts) {
+  Workbook book;
+  book.SetNumSheets(2);
+  const std::vector<std::string> texts{"A", "12345678", "123456789", std::string(300, 'w') + "end", " 7.5 "};
+  for (int r = 1; r <= static_cast<int>(texts.size()); ++r) book.SetTextSRC(2, r, 1, texts[r - 1]);
+  book.SetEntryRC(1, 1, "'");  // an empty text, still a text
+  for (int r = 1; r <= static_cast<int>(texts.size()); ++r) {
+    const auto text = book.TextInPlaceSRC(2, r, 1);
+    ASSERT_TRUE(text) << r;
+    EXPECT_EQ(*text, texts[r - 1]);
+    EXPECT_EQ(*text, book.TextSRC(2, r, 1));
+  }
+  EXPECT_EQ(book.TextInPlaceSRC(1, 1, 1), std::optional<std::string_view>(""));
+  EXPECT_EQ(book.TextInPlaceSRC(2, 9, 9), std::optional<std::string_view>("")) << "a cell never written";
+  book.SetNumberSRC(2, 2, 1, 2.25);
+  EXPECT_FALSE(book.TextInPlaceSRC(2, 2, 1)) << "a number over a text";
+  EXPECT_EQ(book.TextSRC(2, 2, 1), "2.25");
+  EXPECT_THROW(book.TextInPlaceSRC(3, 1, 1), WorkbookError);
+}
+
 // A blank cell is one whose text has nothing but blanks; a number, zero too, is never blank.
 TEST(WorkbookCells, BlankCells) {
   Workbook book;

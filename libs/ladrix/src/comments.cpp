@@ -13,10 +13,11 @@ constexpr int32_t kListCount = 20;  // number of entries
 
 int32_t CLadrix::WriteComment(const char* text) {
   if (!m_commentsFlag) return 0;
+  // A record's worth of the text, blank-padded: a longer text is not measured further.
   char record[ladrix::kRecordSize];
-  std::memset(record, ' ', sizeof record);
-  const size_t length = text ? std::min(std::strlen(text), sizeof record) : 0;
-  if (length) std::memcpy(record, text, length);
+  const size_t length = text ? strnlen(text, sizeof record) : 0;
+  std::memcpy(record, text ? text : "", length);
+  std::memset(record + length, ' ', sizeof record - length);
   return WriteRawRecord(record, sizeof record) ? 0 : -1;
 }
 

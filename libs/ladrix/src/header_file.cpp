@@ -58,8 +58,14 @@ template <class T> std::string numberText(T v) {
 
 // A limit text read as a number of the limit's kind; false when it does not read as one.
 template <class T> bool readLimit(const std::string& text, T& value) {
-  std::istringstream in(text);
-  in.imbue(std::locale::classic());
+  // One reader serves every limit: making and imbuing a stream costs several times the read.
+  thread_local std::istringstream in = [] {
+    std::istringstream reader;
+    reader.imbue(std::locale::classic());
+    return reader;
+  }();
+  in.clear();
+  in.str(text);
   value = 0;
   if (!(in >> value)) {
     value = 0;
@@ -123,6 +129,7 @@ int32_t CLadrix::FindTableNumHed(std::string_view name, int32_t& tableNumber) {
 }
 
 int32_t CLadrix::ReadHeadFile(int32_t tableNumber) {
+  if (m_limits && tableNumber == m_currentHedTable) return 0;  // the next row of the same table
   m_currentHedTable = tableNumber;
   const auto [kept, fresh] = m_tableLimits.try_emplace(tableNumber);
   m_limits = &kept->second;  // an unordered map's entries stay where they are as it grows
@@ -171,8 +178,18 @@ template <class T, class Table> auto& limitsOfKind(Table& table) {
     return table.integer;
 }
 
-// Every check of a row looks its field's limits up: that stays small, the reading of a limit apart.
+// Every check of a row looks its field's limits up: a field read before is found at its own slot
+// (a field past the lists reads slot 0, which no such field reaches here), the rest out of line.
 template <class T> const CLadrix::LimitPair<T>& CLadrix::limitsOf(int32_t field) {
+  if (m_limits) {
+    const auto& read = limitsOfKind<T>(*m_limits);
+    const auto slot = static_cast<size_t>(field);
+    if (field >= 1 && slot < read.size() && read[slot]) return *read[slot];
+  }
+  return limitsAtSlot<T>(field);
+}
+
+template <class T> const CLadrix::LimitPair<T>& CLadrix::limitsAtSlot(int32_t field) {
   TableLimits& table = m_limits ? *m_limits : m_tableLimits[0];
   // A field without an entry in the lists reads as no limit; they all share slot 0.
   const size_t slot = field >= 1 && static_cast<size_t>(field) <= std::max(table.largest.size(), table.smallest.size())
@@ -199,20 +216,28 @@ const CLadrix::LimitPair<T>& CLadrix::readLimits(TableLimits& table, size_t slot
   return *read[slot];
 }
 
+template <class Value, class T> int32_t CLadrix::judgeRange(Value value, const LimitPair<T>& l, int32_t field) {
+  int32_t code = 0;
+  if (static_cast<double>(value) < static_cast<double>(l.lowest) ||
+      static_cast<double>(value) > static_cast<double>(l.highest))
+    code = -(99 + field);
+  else if (!l.readable)
+    code = -35;
+  if (code < 0) [[unlikely]]
+    refuseRange(code, value, l);
+  return code;
+}
+
+template <class Value, class T> void CLadrix::refuseRange(int32_t code, Value value, const LimitPair<T>& l) {
+  rangeRefused(code, numberText(+value), numberText(l.lowest), numberText(l.highest));
+}
+
 template <class Value> int32_t CLadrix::rangeCheck(Value value, int32_t limitKind, int32_t field) {
   int32_t code = 0;
-  auto check = [&](const auto& l) {
-    if (static_cast<double>(value) < static_cast<double>(l.lowest) ||
-        static_cast<double>(value) > static_cast<double>(l.highest))
-      code = -(99 + field);
-    else if (!l.readable)
-      code = -35;
-    if (code < 0) rangeRefused(code, numberText(+value), numberText(l.lowest), numberText(l.highest));
-  };
   if (limitKind == 2)
-    check(limitsOf<float>(field));
+    code = judgeRange(value, limitsOf<float>(field), field);
   else if (limitKind == 3)
-    check(limitsOf<int32_t>(field));
+    code = judgeRange(value, limitsOf<int32_t>(field), field);
   else
     rangeRefused(code = -35, numberText(+value), "", "");
   m_lastRangeCode = code;

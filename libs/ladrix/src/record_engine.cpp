@@ -11,13 +11,6 @@
 using ladrix::kPayloadOffset;
 using ladrix::kRecordSize;
 
-int32_t CLadrix::Get_NextAvilable_RecInPLM() { return m_file.get<int32_t>(2, 0); }
-
-int32_t CLadrix::Set_NextAvilable_RecInPLM(int32_t n) {
-  m_file.put<int32_t>(2, 0, n);
-  return 0;
-}
-
 int32_t CLadrix::Get_Int_From_File(int32_t record, int32_t offset) { return m_file.get<int32_t>(record, offset); }
 
 int32_t CLadrix::UpdatePointers(int32_t record, int32_t offset, bool withValues, float value1, float value2,

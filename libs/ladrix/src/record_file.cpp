@@ -170,21 +170,6 @@ void RecordFile::close() {
   onDisk_ = 0;
 }
 
-int64_t RecordFile::sizeInBytes() const {
-  if (fd_ < 0) throw RecordFileError("record file not open");
-  return static_cast<int64_t>(bytes_.size());
-}
-
-int32_t RecordFile::recordCount() const {
-  const int64_t records = (sizeInBytes() + kRecordSize - 1) / kRecordSize;
-  return records > INT32_MAX ? INT32_MAX : static_cast<int32_t>(records);
-}
-
-int32_t RecordFile::checkedRecord(int32_t record) const {
-  if (record < 1 || record > recordCount()) throw RecordFileError("record link outside the file");
-  return record;
-}
-
 void RecordFile::readOutside(int64_t pos, void* out, size_t n) const {
   if (fd_ < 0) throw RecordFileError("record file not open");
   const int64_t end = zeroExtended_ ? int64_t{recordCount()} * kRecordSize : sizeInBytes();

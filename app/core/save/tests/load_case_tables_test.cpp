@@ -100,6 +100,7 @@ TEST_F(Extra, KindsPairAndOrder) {
       {{"D", "C"}, {10, 20}, {}},           // a "D" above a "C" takes it as its second end
       {{"C", "", "c", "D"}, {}, {10, 30}},  // a "D" on the last row writes nothing; blanks pass
       {{"dist", "x", "Conc"}, {10, 20}, {30}},
+      {{" d", "  D ", "   c"}, {10, 20}, {30}},  // leading blanks are passed over
   };
   for (const auto& c : cases) {
     ClearRows(save::LoadCaseSheet(1, kTitle), &LC(1));

@@ -205,6 +205,13 @@ TEST_F(RowLoop, ProjectXmlKeysNotesByTheRowTheLoaderGivesBack) {
   EXPECT_EQ(back.NodeCount("/structure/WELD_LINES/row5"), 0);
 }
 
+// A load case's table is the sheet "LOAD_C" + the case's number + "*" + the table's title.
+TEST(LoadCaseSheets, NameTheCaseAndTheTitle) {
+  EXPECT_EQ(save::LoadCaseSheet(1, "EXTRA LOADINGS"), "LOAD_C1*EXTRA LOADINGS");
+  EXPECT_EQ(save::LoadCaseSheet(800, "SPECIAL  FACTORS"), "LOAD_C800*SPECIAL  FACTORS");
+  EXPECT_EQ(save::LoadCaseSheet(2147483647, ""), "LOAD_C2147483647*");
+}
+
 TEST_F(RowLoop, NoPicturesFolderNoProjectXml) {
   win.PrjWorkspace = dir.file("ws2");
   win.prjName = "Mast";

@@ -131,6 +131,13 @@ TEST_F(Driver, FailedSaveChangesNothingOnDisk) {
   // The static load case is gone again.
   EXPECT_EQ(win.bvLCTbls.size(), 1u);
   EXPECT_EQ(win.LCTitles.size(), 1u);
+
+  // The kept backup is the old file's bytes, whatever later saves do to the file.
+  steps.failAtLoadCase = 0;
+  ASSERT_EQ(Save(false), 0);
+  EXPECT_NE(Bytes(target), "old file");
+  EXPECT_EQ(Bytes(dir.file("ws/Mast_backup.KRX")), "old file");
+  EXPECT_FALSE(fs::exists(dir.file("ws/Mast_backup(1).KRX")));  // this save's went after it
 }
 
 TEST_F(Driver, StandardNumbers) {

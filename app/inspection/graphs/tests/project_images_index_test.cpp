@@ -46,7 +46,8 @@ TEST(ProjectImagesIndex, LinkedPictureFolderLeadingOutIsRefused) {
 TEST(ProjectImagesIndex, ElementNames) {
   EXPECT_EQ(ProjectImages::TableElementName("GUY GEOMETRY"), "GUY_GEOMETRY");
   EXPECT_EQ(ProjectImages::TableElementName("EXPOSURE FACTORS(Type=4)"), "EXPOSURE_FACTORS_Type=4_");
-  EXPECT_EQ(ProjectImages::RowElementName(12), "row12");
+  for (const std::int32_t row : {1, 12, 1048576, 2147483647})
+    EXPECT_EQ(ProjectImages::RowElementName(row), "row" + std::to_string(row));
 }
 
 }  // namespace

@@ -148,8 +148,12 @@ public:
 
 protected:
   // --- record engine ---
-  int32_t Get_NextAvilable_RecInPLM();
-  int32_t Set_NextAvilable_RecInPLM(int32_t n);
+  // The next free record, a word of record 2: asked for by every record written.
+  int32_t Get_NextAvilable_RecInPLM() { return m_file.get<int32_t>(2, 0); }
+  int32_t Set_NextAvilable_RecInPLM(int32_t n) {
+    m_file.put<int32_t>(2, 0, n);
+    return 0;
+  }
   int32_t Get_Int_From_File(int32_t record, int32_t offset);
   int32_t UpdatePointers(int32_t record, int32_t offset, bool withValues, float value1, float value2,
                          int32_t nrecs);
@@ -295,6 +299,7 @@ protected:
   std::unordered_map<int32_t, TableLimits> m_tableLimits;
   TableLimits* m_limits = nullptr;  // of the table read last
   template <class T> const LimitPair<T>& limitsOf(int32_t field);
+  template <class T> [[gnu::noinline]] const LimitPair<T>& limitsAtSlot(int32_t field);
   template <class T> const LimitPair<T>& readLimits(TableLimits& table, size_t slot, int32_t field);
   int32_t m_lastRangeCode = 0;
   std::string m_lastErrorText;
@@ -315,6 +320,10 @@ private:
   void clearLoadCaseLists();
   void clearOutputLists();
   template <class Value> int32_t rangeCheck(Value value, int32_t limitKind, int32_t field);
+  // The code of a value against its field's limits (0 inside them); a refusal is recorded out of line.
+  template <class Value, class T> int32_t judgeRange(Value value, const LimitPair<T>& l, int32_t field);
+  template <class Value, class T>
+  [[gnu::cold, gnu::noinline]] void refuseRange(int32_t code, Value value, const LimitPair<T>& l);
   void rangeRefused(int32_t code, const std::string& value, const std::string& lower, const std::string& upper);
 
   // The operations and in-memory lists of each table family.

@@ -53,17 +53,24 @@ public:
   bool writable() const { return mode_ == Mode::Create; }
   const std::string& path() const { return path_; }
 
-  int64_t sizeInBytes() const;
+  int64_t sizeInBytes() const {
+    if (fd_ < 0) throw RecordFileError("record file not open");
+    return static_cast<int64_t>(bytes_.size());
+  }
   // Records present in the file, the last one possibly partial.
-  int32_t recordCount() const;
+  int32_t recordCount() const {
+    const int64_t records = (sizeInBytes() + kRecordSize - 1) / kRecordSize;
+    return records > INT32_MAX ? INT32_MAX : static_cast<int32_t>(records);
+  }
 
-  static int64_t position(int32_t record, int32_t offset) {
+  [[gnu::always_inline]] static int64_t position(int32_t record, int32_t offset) {
     if (record < 1 || offset < 0) throw RecordFileError("record position outside the file");
     return static_cast<int64_t>(record - 1) * kRecordSize + offset;
   }
 
   // Inside the bytes held, a read or an overwrite is a copy; anything else takes the checked path.
-  void readBytes(int64_t position, void* out, size_t n) const {
+  // Inlined: most reads and writes are of one word, whose copy is then one move.
+  [[gnu::always_inline]] void readBytes(int64_t position, void* out, size_t n) const {
     const auto at = static_cast<size_t>(position);
     if (fd_ >= 0 && position >= 0 && n > 0 && n <= bytes_.size() && at <= bytes_.size() - n)
       std::memcpy(out, bytes_.data() + at, n);
@@ -73,7 +80,7 @@ public:
   // A write inside a block already to be written and the room held is a copy as well, past the end
   // too: such a block starts before the end, and a file being written holds zeros past its end (its
   // bytes are a mapping of their own), so a gap reads as zero and reaches the file with the block.
-  void writeBytes(int64_t position, const void* data, size_t n) {
+  [[gnu::always_inline]] void writeBytes(int64_t position, const void* data, size_t n) {
     const auto at = static_cast<size_t>(position);
     if (fd_ >= 0 && mode_ == Mode::Create && position >= 0 && n > 0 && n <= bytes_.capacity() &&
         at <= bytes_.capacity() - n && at / kBlockSize == (at + n - 1) / kBlockSize &&
@@ -85,18 +92,27 @@ public:
     writeOutside(position, data, n);
   }
 
-  void read(int32_t record, int32_t offset, void* out, size_t n) const { readBytes(position(record, offset), out, n); }
-  void write(int32_t record, int32_t offset, const void* data, size_t n) { writeBytes(position(record, offset), data, n); }
+  [[gnu::always_inline]] void read(int32_t record, int32_t offset, void* out, size_t n) const {
+    readBytes(position(record, offset), out, n);
+  }
+  [[gnu::always_inline]] void write(int32_t record, int32_t offset, const void* data, size_t n) {
+    writeBytes(position(record, offset), data, n);
+  }
 
-  template <class T> T get(int32_t record, int32_t offset) const {
+  template <class T> [[gnu::always_inline]] T get(int32_t record, int32_t offset) const {
     T v;
     read(record, offset, &v, sizeof v);
     return v;
   }
-  template <class T> void put(int32_t record, int32_t offset, T v) { write(record, offset, &v, sizeof v); }
+  template <class T> [[gnu::always_inline]] void put(int32_t record, int32_t offset, T v) {
+    write(record, offset, &v, sizeof v);
+  }
 
   // A record number taken from the file: throws unless it names a record inside the file.
-  int32_t checkedRecord(int32_t record) const;
+  int32_t checkedRecord(int32_t record) const {
+    if (record < 1 || record > recordCount()) throw RecordFileError("record link outside the file");
+    return record;
+  }
 
   // Visits the records of the chain that starts at first, following the link word at linkOffset
   // (forward links unless told otherwise; some files enter a chain at its last record and follow the
