@@ -110,29 +110,66 @@ void storeFactor(std::vector<TblInfo>& list, size_t i, size_t k, size_t count, d
 
 }  // namespace
 
-void GetConvTblInfo(Prompter& prompter, std::vector<TblInfo>& list, std::istream& file,
-                    int16_t editionMode) {
-  const auto tables = static_cast<int16_t>(std::min<size_t>(list.size(), 32767));
-  int found = 0;
-  int16_t tblInd = 0, tblNum = 0;
+ConversionBlocks ConversionBlocks::Read(std::istream& file) {
+  ConversionBlocks read;
   try {
     NumberReader in(file);
     while (!in.atEnd()) {
-      tblNum = in.integer();
-      const int16_t count = in.integer();
-      tblInd = General::FindTblIndexByNum(tblNum, list, tables);
-      if (tblInd >= 0) ++found;
-      for (int k = 1; k <= count; ++k) {
-        const double factor = in.real();
-        if (tblInd >= 0) storeFactor(list, static_cast<size_t>(tblInd), static_cast<size_t>(k), static_cast<size_t>(count), factor,
-                      editionMode);
+      const int16_t tblNum = in.integer();
+      read.blocks_.push_back({tblNum, 0, read.factors_.size(), 0});
+      read.stop_ = Stop::AtCount;
+      Block& block = read.blocks_.back();
+      block.count = in.integer();
+      read.stop_ = Stop::AtFactor;
+      for (int k = 1; k <= block.count; ++k) {
+        read.factors_.push_back(in.real());
+        ++block.read;
       }
-      if (found >= tables) break;  // every record has its factors: the rest is not read
+      read.stop_ = Stop::AtTableNumber;
     }
+    read.stop_ = Stop::AtEnd;
   } catch (const std::exception&) {
+    // Where reading stopped is kept; a list the blocks serve shows it when it reaches that point.
+  }
+  return read;
+}
+
+void GetConvTblInfo(Prompter& prompter, std::vector<TblInfo>& list, std::istream& file,
+                    int16_t editionMode) {
+  GetConvTblInfo(prompter, list, ConversionBlocks::Read(file), editionMode);
+}
+
+void GetConvTblInfo(Prompter& prompter, std::vector<TblInfo>& list, const ConversionBlocks& file,
+                    int16_t editionMode) {
+  using Stop = ConversionBlocks::Stop;
+  const auto tables = static_cast<int16_t>(std::min<size_t>(list.size(), 32767));
+  int found = 0;
+  int16_t tblInd = 0, tblNum = 0;
+  auto showWhereItStopped = [&] {
     prompter.tell("TblInd = " + std::to_string(tblInd) + ", TblNum =" + std::to_string(tblNum) +
                   ", Max Tables = " + std::to_string(tables));
     prompter.tell("sub GetConvTblInfo");
+  };
+  try {
+    const auto& blocks = file.blocks_;
+    for (size_t b = 0; b < blocks.size(); ++b) {
+      const ConversionBlocks::Block& block = blocks[b];
+      const Stop stopsHere = b + 1 == blocks.size() ? file.stop_ : Stop::AtTableNumber;
+      tblNum = block.tblNum;
+      if (stopsHere == Stop::AtCount) return showWhereItStopped();
+      tblInd = General::FindTblIndexByNum(tblNum, list, tables);
+      if (tblInd >= 0) {
+        ++found;
+        for (size_t k = 1; k <= block.read; ++k)
+          storeFactor(list, static_cast<size_t>(tblInd), k, static_cast<size_t>(block.count),
+                      file.factors_[block.first + k - 1], editionMode);
+      }
+      if (stopsHere == Stop::AtFactor) return showWhereItStopped();
+      if (found >= tables) return;  // every record has its factors: the rest is not looked at
+    }
+    if (file.stop_ != Stop::AtEnd) showWhereItStopped();
+  } catch (const std::exception&) {
+    showWhereItStopped();
   }
 }
 
