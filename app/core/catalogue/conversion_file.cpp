@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,16 +57,32 @@ private:
     }
   }
 
+  static bool endsField(int ch) { return ch == std::char_traits<char>::eof() || ch == ',' || isSpace(ch); }
+
+  // The characters of the field at hand: in place when it ends in view, else gathered in spill.
+  std::string_view field(std::string& spill) {
+    const size_t from = at_;
+    while (at_ < end_ && !endsField(std::char_traits<char>::to_int_type(window_[at_]))) ++at_;
+    if (at_ < end_) return {window_ + from, at_ - from};
+    spill.assign(window_ + from, at_ - from);
+    for (int ch = peek(); !endsField(ch); ch = next()) spill += static_cast<char>(ch);
+    return spill;
+  }
+
   // An empty field (two commas in a row) reads as 0.
   double number() {
     if (atEnd()) throw VB::Error(62);
-    std::string text;
+    std::string spill;
+    const std::string_view text = field(spill);
+    const double value = text.empty() ? 0 : convert(text);
     int ch = peek();
-    for (; ch != std::char_traits<char>::eof() && ch != ',' && !isSpace(ch); ch = next()) text += static_cast<char>(ch);
     while (ch == ' ' || ch == '\t') ch = next();
     if (ch == ',') next();
-    if (text.empty()) return 0;
-    // A plain decimal, the usual form, is read as CDbl reads it; any other form by CDbl itself.
+    return value;
+  }
+
+  // A plain decimal, the usual form, is read as CDbl reads it; any other form by CDbl itself.
+  static double convert(std::string_view text) {
     if (double value = 0; General::ReadPlainDecimal(text, value)) return value;
     return VB::CDbl(text);
   }
@@ -91,21 +108,21 @@ constexpr std::array<HandOn, 6> kHandOn = {{
     {"TVQ MAST LOADING CONCENTRATED", "", false},
 }};
 
-// Stores factor k (from 1) of count of record i, and in the record after it when that one is its
-// twin. The first makes room for all.
-void storeFactor(std::vector<TblInfo>& list, size_t i, size_t k, size_t count, double factor, int16_t editionMode) {
-  auto store = [&](TblInfo& record) {
-    if (k == 1) record.ConvFactors.reserve(count);
-    record.ConvFactors.resize(k);
-    record.ConvFactors[k - 1] = factor;
-  };
-  store(list[i]);
-  for (const HandOn& rule : kHandOn) {
-    if (list[i].Title != rule.title || (rule.inspectionOnly && editionMode != 1)) continue;
-    if (i + 1 >= list.size()) throw VB::Error(9);
-    if (rule.next.empty() || list[i + 1].Title == rule.next) store(list[i + 1]);
-    return;
+// Stores the factors read of a block in record i, and in the record after it when that one is its
+// twin. A record with a twin to hand on to at the list's end takes its first factor only.
+void storeFactors(std::vector<TblInfo>& list, size_t i, std::span<const double> factors, int16_t editionMode) {
+  if (factors.empty()) return;
+  TblInfo& record = list[i];
+  const auto rule = std::find_if(kHandOn.begin(), kHandOn.end(), [&](const HandOn& r) {
+    return record.Title == r.title && (!r.inspectionOnly || editionMode == 1);
+  });
+  if (rule != kHandOn.end() && i + 1 >= list.size()) {
+    record.ConvFactors.assign(factors.begin(), factors.begin() + 1);
+    throw VB::Error(9);
   }
+  record.ConvFactors.assign(factors.begin(), factors.end());
+  if (rule != kHandOn.end() && (rule->next.empty() || list[i + 1].Title == rule->next))
+    list[i + 1].ConvFactors.assign(factors.begin(), factors.end());
 }
 
 }  // namespace
@@ -160,9 +177,8 @@ void GetConvTblInfo(Prompter& prompter, std::vector<TblInfo>& list, const Conver
       tblInd = General::FindTblIndexByNum(tblNum, list, tables);
       if (tblInd >= 0) {
         ++found;
-        for (size_t k = 1; k <= block.read; ++k)
-          storeFactor(list, static_cast<size_t>(tblInd), k, static_cast<size_t>(block.count),
-                      file.factors_[block.first + k - 1], editionMode);
+        storeFactors(list, static_cast<size_t>(tblInd),
+                     std::span(file.factors_).subspan(block.first, block.read), editionMode);
       }
       if (stopsHere == Stop::AtFactor) return showWhereItStopped();
       if (found >= tables) return;  // every record has its factors: the rest is not looked at
