@@ -1,7 +1,6 @@
 #include "conversion_file.h"
 
 #include "plain_numbers.h"
-#include "table_lookup.h"
 #include "vb_rules.h"
 
 #include <algorithm>
@@ -125,6 +124,33 @@ void storeFactors(std::vector<TblInfo>& list, size_t i, std::span<const double> 
     list[i + 1].ConvFactors.assign(factors.begin(), factors.end());
 }
 
+// The first records of each table number among the first count of a list, found as
+// FindTblIndexByNum finds them: the search ends at a record of number 0.
+class RecordsByNumber {
+public:
+  RecordsByNumber(const std::vector<TblInfo>& list, int16_t count) {
+    const size_t searched = std::min<size_t>(list.size(), count > 0 ? static_cast<size_t>(count) : 0);
+    for (size_t i = 0; i < searched && list[i].TblNum != 0; ++i)
+      records_.push_back({list[i].TblNum, static_cast<int16_t>(i)});
+    // Stable, so the first record of a number comes first.
+    std::stable_sort(records_.begin(), records_.end(), byNumber);
+  }
+
+  // -1 when none.
+  int16_t find(int16_t number) const {
+    const auto it = std::lower_bound(records_.begin(), records_.end(), Record{number, 0}, byNumber);
+    return it != records_.end() && it->number == number ? it->index : -1;
+  }
+
+private:
+  struct Record {
+    int16_t number;
+    int16_t index;
+  };
+  static bool byNumber(const Record& a, const Record& b) { return a.number < b.number; }
+  std::vector<Record> records_;
+};
+
 }  // namespace
 
 ConversionBlocks ConversionBlocks::Read(std::istream& file) {
@@ -168,13 +194,14 @@ void GetConvTblInfo(Prompter& prompter, std::vector<TblInfo>& list, const Conver
     prompter.tell("sub GetConvTblInfo");
   };
   try {
+    const RecordsByNumber records(list, tables);
     const auto& blocks = file.blocks_;
     for (size_t b = 0; b < blocks.size(); ++b) {
       const ConversionBlocks::Block& block = blocks[b];
       const Stop stopsHere = b + 1 == blocks.size() ? file.stop_ : Stop::AtTableNumber;
       tblNum = block.tblNum;
       if (stopsHere == Stop::AtCount) return showWhereItStopped();
-      tblInd = General::FindTblIndexByNum(tblNum, list, tables);
+      tblInd = records.find(tblNum);
       if (tblInd >= 0) {
         ++found;
         storeFactors(list, static_cast<size_t>(tblInd),

@@ -160,6 +160,19 @@ TEST(GetConvTblInfo, LongFilesReadTheSameFromAnyStream) {
   }
 }
 
+// A block goes to the first record of its number; records after one of number 0, which no
+// definer filled, take none.
+TEST(GetConvTblInfo, BlocksGoToTheFirstRecordOfTheirNumber) {
+  std::vector<TblInfo> list = {factorsRecord("A", 30), factorsRecord("B", 4), factorsRecord("C", 30),
+                               factorsRecord("D", 2),  factorsRecord("E", 0), factorsRecord("F", 9)};
+  EXPECT_TRUE(convert(list, "30 1 3\n2 1 2\n9 1 9\n4 1 4\n").empty());
+  EXPECT_EQ(list[0].ConvFactors, std::vector<double>{3});
+  EXPECT_EQ(list[1].ConvFactors, std::vector<double>{4});
+  EXPECT_TRUE(list[2].ConvFactors.empty());
+  EXPECT_EQ(list[3].ConvFactors, std::vector<double>{2});
+  EXPECT_TRUE(list[5].ConvFactors.empty());
+}
+
 // Blocks read once serve lists that stop at different places: a list that has all its records
 // before the damage shows nothing, one that reads on shows where reading stopped.
 TEST(GetConvTblInfo, BlocksReadOnceServeEveryList) {
