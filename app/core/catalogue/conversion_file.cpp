@@ -130,10 +130,12 @@ class RecordsByNumber {
 public:
   RecordsByNumber(const std::vector<TblInfo>& list, int16_t count) {
     const size_t searched = std::min<size_t>(list.size(), count > 0 ? static_cast<size_t>(count) : 0);
+    records_.reserve(searched);
     for (size_t i = 0; i < searched && list[i].TblNum != 0; ++i)
       records_.push_back({list[i].TblNum, static_cast<int16_t>(i)});
-    // Stable, so the first record of a number comes first.
-    std::stable_sort(records_.begin(), records_.end(), byNumber);
+    // By number, then position: the first record of a number comes first.
+    std::sort(records_.begin(), records_.end(),
+              [](const Record& a, const Record& b) { return a.number != b.number ? a.number < b.number : a.index < b.index; });
   }
 
   // -1 when none.
