@@ -14,8 +14,6 @@ constexpr size_t kMaxExpandedLength = 32767;
 constexpr size_t kMaxColumns = 32767;
 // Far beyond any table's data line; the patterns grow with the widths.
 constexpr long kMaxLineWidth = 32767;
-// As many parts as the text splitter gives.
-constexpr size_t kMaxListItems = 32768;
 
 // The leading number of a text, rounded; 0 when it has none.
 int16_t leadingWhole(std::string_view text) {
@@ -160,33 +158,6 @@ int16_t TrailingInteger(std::string_view text) {
   } catch (const VB::Error&) {
     return 0;
   }
-}
-
-void ForEachListItem(std::string_view text, const std::function<bool(std::string_view)>& visit) {
-  // Compacting item by item gives what compacting the whole text would, as no run of blanks
-  // holds a comma; only an item with a tab or a run of blanks is copied.
-  const size_t first = text.find_first_not_of(' ');
-  text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(' ') - first + 1);
-  size_t items = 1;
-  if (!text.empty()) items += static_cast<size_t>(std::count(text.begin(), text.end(), ','));
-  if (!text.empty() && text.back() == ',') --items;
-  if (items > kMaxListItems) throw VB::Error(6);
-  std::string compacted;
-  size_t from = 0;
-  do {
-    const size_t comma = std::min(text.find(',', from), text.size());
-    std::string_view item = text.substr(from, comma - from);
-    if (item.find('\t') != std::string_view::npos || item.find("  ") != std::string_view::npos) {
-      compacted.clear();
-      for (char c : item) {
-        if (c == '\t') c = ' ';
-        if (c != ' ' || compacted.empty() || compacted.back() != ' ') compacted += c;
-      }
-      item = compacted;
-    }
-    if (!visit(item)) return;
-    from = comma + 1;
-  } while (from < text.size());
 }
 
 void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths,
