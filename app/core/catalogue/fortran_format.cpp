@@ -162,14 +162,16 @@ int16_t TrailingInteger(std::string_view text) {
 
 void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths,
                         std::vector<std::string>& colFormats) {
-  std::string text = VB::Trim(format);
-  if (!text.empty() && text.front() == '(') text.erase(0, 1);
-  if (!text.empty() && text.back() == ')') text.pop_back();
+  std::string_view text = TrimBlanks(format);
+  if (!text.empty() && text.front() == '(') text.remove_prefix(1);
+  if (!text.empty() && text.back() == ')') text.remove_suffix(1);
   if (text.empty()) throw VB::Error(5, "empty FORMAT");
 
   // Columns go straight to the lists, room made for a column an item, and are taken back when the
-  // FORMAT is refused.
-  std::string expanded = expandGroups(text);
+  // FORMAT is refused. A FORMAT without groups is read as it stands.
+  std::string groupsExpanded;
+  const std::string_view expanded =
+      text.find('(') == std::string_view::npos ? text : std::string_view(groupsExpanded = expandGroups(text));
   const auto items = static_cast<size_t>(std::count(expanded.begin(), expanded.end(), ',')) + 1;
   const size_t widthsBefore = colWidths.size(), formatsBefore = colFormats.size();
   colWidths.reserve(widthsBefore + std::min(items, kMaxColumns));

@@ -27,6 +27,12 @@ void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths
 // there is no such character) the whole text converted; 0 when the conversion fails.
 int16_t TrailingInteger(std::string_view text);
 
+// The text without its leading and trailing blanks, as Trim gives it, in place.
+inline std::string_view TrimBlanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // The items of a comma list such as a FORMAT or a header file's limit line, in one pass: blanks
 // compacted first (CompactBlanks), no empty last item after a final comma, one empty item for an
 // empty text. Each goes to visit in turn until it returns false. More than 32768 items is an
@@ -38,8 +44,7 @@ void ForEachListItem(std::string_view text, const Visit& visit) {
   constexpr size_t kMaxListItems = 32768;
   // Compacting item by item gives what compacting the whole text would, as no run of blanks
   // holds a comma; only an item with a tab or a run of blanks is copied.
-  const size_t first = text.find_first_not_of(' ');
-  text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  text = TrimBlanks(text);
   size_t items = 1;
   if (!text.empty()) items += static_cast<size_t>(std::count(text.begin(), text.end(), ','));
   if (!text.empty() && text.back() == ',') --items;
