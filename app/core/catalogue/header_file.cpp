@@ -163,6 +163,7 @@ void readEntry(TblInfo& info, std::string_view bytes, Variant variant) {
   // Mast files may open with a blank line, which is not kept.
   const size_t first = variant == Variant::Mast && !lines.empty() && blank(lines[0]) ? 1 : 0;
   info.HeadLines.clear();
+  info.HeadLines.reserve(lines.size() - first);
   for (size_t k = first; k < lines.size(); ++k) {
     if (blank(lines[k])) continue;
     info.HeadLines.resize(k - first + 1);
@@ -172,6 +173,7 @@ void readEntry(TblInfo& info, std::string_view bytes, Variant variant) {
   info.NumHeadLines = static_cast<int16_t>(info.HeadLines.size());
 
   std::vector<std::string> noteLines;
+  noteLines.reserve(static_cast<size_t>(notes));
   for (int k = 0; k < notes; ++k) noteLines.push_back(fittedLine(r, c, LineKind::Note));
   if (notes > 0) info.NoteLines = std::move(noteLines);
   info.NumNoteLines = static_cast<int16_t>(notes);
