@@ -1,11 +1,11 @@
 #include "conversion_file.h"
 
 #include "plain_numbers.h"
-#include "table_lookup.h"
 #include "vb_rules.h"
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,16 +56,32 @@ private:
     }
   }
 
+  static bool endsField(int ch) { return ch == std::char_traits<char>::eof() || ch == ',' || isSpace(ch); }
+
+  // The characters of the field at hand: in place when it ends in view, else gathered in spill.
+  std::string_view field(std::string& spill) {
+    const size_t from = at_;
+    while (at_ < end_ && !endsField(std::char_traits<char>::to_int_type(window_[at_]))) ++at_;
+    if (at_ < end_) return {window_ + from, at_ - from};
+    spill.assign(window_ + from, at_ - from);
+    for (int ch = peek(); !endsField(ch); ch = next()) spill += static_cast<char>(ch);
+    return spill;
+  }
+
   // An empty field (two commas in a row) reads as 0.
   double number() {
     if (atEnd()) throw VB::Error(62);
-    std::string text;
+    std::string spill;
+    const std::string_view text = field(spill);
+    const double value = text.empty() ? 0 : convert(text);
     int ch = peek();
-    for (; ch != std::char_traits<char>::eof() && ch != ',' && !isSpace(ch); ch = next()) text += static_cast<char>(ch);
     while (ch == ' ' || ch == '\t') ch = next();
     if (ch == ',') next();
-    if (text.empty()) return 0;
-    // A plain decimal, the usual form, is read as CDbl reads it; any other form by CDbl itself.
+    return value;
+  }
+
+  // A plain decimal, the usual form, is read as CDbl reads it; any other form by CDbl itself.
+  static double convert(std::string_view text) {
     if (double value = 0; General::ReadPlainDecimal(text, value)) return value;
     return VB::CDbl(text);
   }
@@ -91,48 +107,114 @@ constexpr std::array<HandOn, 6> kHandOn = {{
     {"TVQ MAST LOADING CONCENTRATED", "", false},
 }};
 
-// Stores factor k (from 1) of count of record i, and in the record after it when that one is its
-// twin. The first makes room for all.
-void storeFactor(std::vector<TblInfo>& list, size_t i, size_t k, size_t count, double factor, int16_t editionMode) {
-  auto store = [&](TblInfo& record) {
-    if (k == 1) record.ConvFactors.reserve(count);
-    record.ConvFactors.resize(k);
-    record.ConvFactors[k - 1] = factor;
-  };
-  store(list[i]);
-  for (const HandOn& rule : kHandOn) {
-    if (list[i].Title != rule.title || (rule.inspectionOnly && editionMode != 1)) continue;
-    if (i + 1 >= list.size()) throw VB::Error(9);
-    if (rule.next.empty() || list[i + 1].Title == rule.next) store(list[i + 1]);
-    return;
+// Stores the factors read of a block in record i, and in the record after it when that one is its
+// twin. A record with a twin to hand on to at the list's end takes its first factor only.
+void storeFactors(std::vector<TblInfo>& list, size_t i, std::span<const double> factors, int16_t editionMode) {
+  if (factors.empty()) return;
+  TblInfo& record = list[i];
+  const auto rule = std::find_if(kHandOn.begin(), kHandOn.end(), [&](const HandOn& r) {
+    return record.Title == r.title && (!r.inspectionOnly || editionMode == 1);
+  });
+  if (rule != kHandOn.end() && i + 1 >= list.size()) {
+    record.ConvFactors.assign(factors.begin(), factors.begin() + 1);
+    throw VB::Error(9);
   }
+  record.ConvFactors.assign(factors.begin(), factors.end());
+  if (rule != kHandOn.end() && (rule->next.empty() || list[i + 1].Title == rule->next))
+    list[i + 1].ConvFactors.assign(factors.begin(), factors.end());
 }
+
+// The first records of each table number among the first count of a list, found as
+// FindTblIndexByNum finds them: the search ends at a record of number 0.
+class RecordsByNumber {
+public:
+  RecordsByNumber(const std::vector<TblInfo>& list, int16_t count) {
+    const size_t searched = std::min<size_t>(list.size(), count > 0 ? static_cast<size_t>(count) : 0);
+    records_.reserve(searched);
+    for (size_t i = 0; i < searched && list[i].TblNum != 0; ++i)
+      records_.push_back({list[i].TblNum, static_cast<int16_t>(i)});
+    // By number, then position: the first record of a number comes first.
+    std::sort(records_.begin(), records_.end(),
+              [](const Record& a, const Record& b) { return a.number != b.number ? a.number < b.number : a.index < b.index; });
+  }
+
+  // -1 when none.
+  int16_t find(int16_t number) const {
+    const auto it = std::lower_bound(records_.begin(), records_.end(), Record{number, 0}, byNumber);
+    return it != records_.end() && it->number == number ? it->index : -1;
+  }
+
+private:
+  struct Record {
+    int16_t number;
+    int16_t index;
+  };
+  static bool byNumber(const Record& a, const Record& b) { return a.number < b.number; }
+  std::vector<Record> records_;
+};
 
 }  // namespace
 
-void GetConvTblInfo(Prompter& prompter, std::vector<TblInfo>& list, std::istream& file,
-                    int16_t editionMode) {
-  const auto tables = static_cast<int16_t>(std::min<size_t>(list.size(), 32767));
-  int found = 0;
-  int16_t tblInd = 0, tblNum = 0;
+ConversionBlocks ConversionBlocks::Read(std::istream& file) {
+  ConversionBlocks read;
   try {
     NumberReader in(file);
     while (!in.atEnd()) {
-      tblNum = in.integer();
-      const int16_t count = in.integer();
-      tblInd = General::FindTblIndexByNum(tblNum, list, tables);
-      if (tblInd >= 0) ++found;
-      for (int k = 1; k <= count; ++k) {
-        const double factor = in.real();
-        if (tblInd >= 0) storeFactor(list, static_cast<size_t>(tblInd), static_cast<size_t>(k), static_cast<size_t>(count), factor,
-                      editionMode);
+      const int16_t tblNum = in.integer();
+      read.blocks_.push_back({tblNum, 0, read.factors_.size(), 0});
+      read.stop_ = Stop::AtCount;
+      Block& block = read.blocks_.back();
+      block.count = in.integer();
+      read.stop_ = Stop::AtFactor;
+      for (int k = 1; k <= block.count; ++k) {
+        read.factors_.push_back(in.real());
+        ++block.read;
       }
-      if (found >= tables) break;  // every record has its factors: the rest is not read
+      read.stop_ = Stop::AtTableNumber;
     }
+    read.stop_ = Stop::AtEnd;
   } catch (const std::exception&) {
+    // Where reading stopped is kept; a list the blocks serve shows it when it reaches that point.
+  }
+  return read;
+}
+
+void GetConvTblInfo(Prompter& prompter, std::vector<TblInfo>& list, std::istream& file,
+                    int16_t editionMode) {
+  GetConvTblInfo(prompter, list, ConversionBlocks::Read(file), editionMode);
+}
+
+void GetConvTblInfo(Prompter& prompter, std::vector<TblInfo>& list, const ConversionBlocks& file,
+                    int16_t editionMode) {
+  using Stop = ConversionBlocks::Stop;
+  const auto tables = static_cast<int16_t>(std::min<size_t>(list.size(), 32767));
+  int found = 0;
+  int16_t tblInd = 0, tblNum = 0;
+  auto showWhereItStopped = [&] {
     prompter.tell("TblInd = " + std::to_string(tblInd) + ", TblNum =" + std::to_string(tblNum) +
                   ", Max Tables = " + std::to_string(tables));
     prompter.tell("sub GetConvTblInfo");
+  };
+  try {
+    const RecordsByNumber records(list, tables);
+    const auto& blocks = file.blocks_;
+    for (size_t b = 0; b < blocks.size(); ++b) {
+      const ConversionBlocks::Block& block = blocks[b];
+      const Stop stopsHere = b + 1 == blocks.size() ? file.stop_ : Stop::AtTableNumber;
+      tblNum = block.tblNum;
+      if (stopsHere == Stop::AtCount) return showWhereItStopped();
+      tblInd = records.find(tblNum);
+      if (tblInd >= 0) {
+        ++found;
+        storeFactors(list, static_cast<size_t>(tblInd),
+                     std::span(file.factors_).subspan(block.first, block.read), editionMode);
+      }
+      if (stopsHere == Stop::AtFactor) return showWhereItStopped();
+      if (found >= tables) return;  // every record has its factors: the rest is not looked at
+    }
+    if (file.stop_ != Stop::AtEnd) showWhereItStopped();
+  } catch (const std::exception&) {
+    showWhereItStopped();
   }
 }
 

@@ -14,8 +14,6 @@ constexpr size_t kMaxExpandedLength = 32767;
 constexpr size_t kMaxColumns = 32767;
 // Far beyond any table's data line; the patterns grow with the widths.
 constexpr long kMaxLineWidth = 32767;
-// As many parts as the text splitter gives.
-constexpr size_t kMaxListItems = 32768;
 
 // The leading number of a text, rounded; 0 when it has none.
 int16_t leadingWhole(std::string_view text) {
@@ -162,43 +160,18 @@ int16_t TrailingInteger(std::string_view text) {
   }
 }
 
-void ForEachListItem(std::string_view text, const std::function<bool(std::string_view)>& visit) {
-  // Compacting item by item gives what compacting the whole text would, as no run of blanks
-  // holds a comma; only an item with a tab or a run of blanks is copied.
-  const size_t first = text.find_first_not_of(' ');
-  text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(' ') - first + 1);
-  size_t items = 1;
-  if (!text.empty()) items += static_cast<size_t>(std::count(text.begin(), text.end(), ','));
-  if (!text.empty() && text.back() == ',') --items;
-  if (items > kMaxListItems) throw VB::Error(6);
-  std::string compacted;
-  size_t from = 0;
-  do {
-    const size_t comma = std::min(text.find(',', from), text.size());
-    std::string_view item = text.substr(from, comma - from);
-    if (item.find('\t') != std::string_view::npos || item.find("  ") != std::string_view::npos) {
-      compacted.clear();
-      for (char c : item) {
-        if (c == '\t') c = ' ';
-        if (c != ' ' || compacted.empty() || compacted.back() != ' ') compacted += c;
-      }
-      item = compacted;
-    }
-    if (!visit(item)) return;
-    from = comma + 1;
-  } while (from < text.size());
-}
-
 void ParseFortranFormat(std::string_view format, std::vector<int16_t>& colWidths,
                         std::vector<std::string>& colFormats) {
-  std::string text = VB::Trim(format);
-  if (!text.empty() && text.front() == '(') text.erase(0, 1);
-  if (!text.empty() && text.back() == ')') text.pop_back();
+  std::string_view text = TrimBlanks(format);
+  if (!text.empty() && text.front() == '(') text.remove_prefix(1);
+  if (!text.empty() && text.back() == ')') text.remove_suffix(1);
   if (text.empty()) throw VB::Error(5, "empty FORMAT");
 
   // Columns go straight to the lists, room made for a column an item, and are taken back when the
-  // FORMAT is refused.
-  std::string expanded = expandGroups(text);
+  // FORMAT is refused. A FORMAT without groups is read as it stands.
+  std::string groupsExpanded;
+  const std::string_view expanded =
+      text.find('(') == std::string_view::npos ? text : std::string_view(groupsExpanded = expandGroups(text));
   const auto items = static_cast<size_t>(std::count(expanded.begin(), expanded.end(), ',')) + 1;
   const size_t widthsBefore = colWidths.size(), formatsBefore = colFormats.size();
   colWidths.reserve(widthsBefore + std::min(items, kMaxColumns));

@@ -5,6 +5,7 @@
 #include "plain_numbers.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -21,19 +22,19 @@ constexpr size_t kMaxLineLength = 32767;  // a damaged file's skip counts must n
 
 class Cursor {
 public:
-  Cursor(const std::string& bytes, size_t pos) : bytes_(bytes), pos_(pos) {}
+  Cursor(std::string_view bytes, size_t pos) : bytes_(bytes), pos_(pos) {}
   uint8_t byte() {
     if (pos_ >= bytes_.size()) throw VB::Error(62);
     return static_cast<uint8_t>(bytes_[pos_++]);
   }
   void appendTo(std::string& text, size_t n) {
     if (n > bytes_.size() - std::min(pos_, bytes_.size())) throw VB::Error(62);
-    text.append(bytes_, pos_, n);
+    text.append(bytes_.data() + pos_, n);
     pos_ += n;
   }
 
 private:
-  const std::string& bytes_;
+  std::string_view bytes_;
   size_t pos_;
 };
 
@@ -133,7 +134,7 @@ std::vector<double> factors(const std::string& line, const std::vector<int16_t>&
   return values;
 }
 
-void readEntry(TblInfo& info, const std::string& bytes, Variant variant) {
+void readEntry(TblInfo& info, std::string_view bytes, Variant variant) {
   const Reader r{variant};
   info.NumNoteLines = 0;
 
@@ -162,6 +163,7 @@ void readEntry(TblInfo& info, const std::string& bytes, Variant variant) {
   // Mast files may open with a blank line, which is not kept.
   const size_t first = variant == Variant::Mast && !lines.empty() && blank(lines[0]) ? 1 : 0;
   info.HeadLines.clear();
+  info.HeadLines.reserve(lines.size() - first);
   for (size_t k = first; k < lines.size(); ++k) {
     if (blank(lines[k])) continue;
     info.HeadLines.resize(k - first + 1);
@@ -171,6 +173,7 @@ void readEntry(TblInfo& info, const std::string& bytes, Variant variant) {
   info.NumHeadLines = static_cast<int16_t>(info.HeadLines.size());
 
   std::vector<std::string> noteLines;
+  noteLines.reserve(static_cast<size_t>(notes));
   for (int k = 0; k < notes; ++k) noteLines.push_back(fittedLine(r, c, LineKind::Note));
   if (notes > 0) info.NoteLines = std::move(noteLines);
   info.NumNoteLines = static_cast<int16_t>(notes);
@@ -184,22 +187,27 @@ void readEntry(TblInfo& info, const std::string& bytes, Variant variant) {
 
 }  // namespace
 
+HeaderFile::HeaderFile(std::string_view bytes)
+    : bytes_(new char[bytes.size()]), size_(bytes.size()) {
+  std::copy(bytes.begin(), bytes.end(), bytes_.get());
+}
+
 HeaderFile HeaderFile::Load(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw VB::Error(53);
-  std::string bytes;
   // Read in one go at its size; a file of no size known is read byte by byte.
   if (const std::streamoff size = in.tellg(); size >= 0 && in.seekg(0)) {
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(bytes.data(), size);
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    std::unique_ptr<char[]> bytes(new char[static_cast<std::size_t>(size)]);
+    in.read(bytes.get(), size);
+    const auto read = static_cast<std::size_t>(in.gcount());
     if (in.eof() && !in.bad()) in.clear();
-  } else {
-    in.clear();
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) throw VB::Error(57);
+    return HeaderFile(std::move(bytes), read);
   }
+  in.clear();
+  const std::string bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
   if (in.bad()) throw VB::Error(57);
-  return HeaderFile(std::move(bytes));
+  return HeaderFile(bytes);
 }
 
 namespace General {

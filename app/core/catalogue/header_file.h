@@ -7,6 +7,7 @@
 #include "prompter.h"
 #include "table_info.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,13 +15,17 @@
 // one file serves any number of entry reads in any order.
 class HeaderFile {
 public:
-  explicit HeaderFile(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit HeaderFile(std::string_view bytes);
   // The file's bytes; a file that cannot be read is error 53.
   static HeaderFile Load(const std::string& path);
-  const std::string& bytes() const { return bytes_; }
+  std::string_view bytes() const { return {bytes_.get(), size_}; }
 
 private:
-  std::string bytes_;
+  HeaderFile(std::unique_ptr<char[]> bytes, size_t size) : bytes_(std::move(bytes)), size_(size) {}
+
+  // Held in a buffer of its own, which a read fills without clearing it first.
+  std::unique_ptr<char[]> bytes_;
+  size_t size_ = 0;
 };
 
 namespace General {

@@ -298,8 +298,8 @@ void ProgramCatalogue::SetUpInputTableInfo() {
     if (editionMode_ == kInspectionEdition) {
       const HeaderFile imperialFile = loadHeader(folder_, kInspectionFiles.imperial);
       const HeaderFile metricFile = loadHeader(folder_, kInspectionFiles.metric);
-      const std::filesystem::path conversion = folder_ / kInspectionFiles.conversion;
-      openText(conversion);
+      std::ifstream conversion = openText(folder_ / kInspectionFiles.conversion);
+      const ConversionBlocks factors = ConversionBlocks::Read(conversion);
       InspectionTables imperialTables(prompter_, imperialFile);
       InspectionTables metricTables(prompter_, metricFile);
       for (std::string_view base : kInspectionLists)
@@ -308,13 +308,12 @@ void ProgramCatalogue::SetUpInputTableInfo() {
           list.appended = tables->ForAList();
           numInspTbls_[name] = static_cast<int32_t>(list.appended->size());
         }
-      // The conversion file is read from its start for every list, over its records and the
+      // The conversion file's blocks go to every list from the first, over its records and the
       // tables appended after them.
       for (std::string_view base : kInspectionLists) {
-        std::ifstream in = openText(conversion);
         std::vector<TblInfo>& records = identities.at(base);
         for (const TblInfo& table : *ready.at(metricName(base)).appended) records.push_back(identityOf(table));
-        GetConvTblInfo(prompter_, records, in, editionMode_);
+        GetConvTblInfo(prompter_, records, factors, editionMode_);
       }
     }
   } catch (...) {

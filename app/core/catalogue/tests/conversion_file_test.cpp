@@ -160,6 +160,38 @@ TEST(GetConvTblInfo, LongFilesReadTheSameFromAnyStream) {
   }
 }
 
+// A block goes to the first record of its number; records after one of number 0, which no
+// definer filled, take none.
+TEST(GetConvTblInfo, BlocksGoToTheFirstRecordOfTheirNumber) {
+  std::vector<TblInfo> list = {factorsRecord("A", 30), factorsRecord("B", 4), factorsRecord("C", 30),
+                               factorsRecord("D", 2),  factorsRecord("E", 0), factorsRecord("F", 9)};
+  EXPECT_TRUE(convert(list, "30 1 3\n2 1 2\n9 1 9\n4 1 4\n").empty());
+  EXPECT_EQ(list[0].ConvFactors, std::vector<double>{3});
+  EXPECT_EQ(list[1].ConvFactors, std::vector<double>{4});
+  EXPECT_TRUE(list[2].ConvFactors.empty());
+  EXPECT_EQ(list[3].ConvFactors, std::vector<double>{2});
+  EXPECT_TRUE(list[5].ConvFactors.empty());
+}
+
+// Blocks read once serve lists that stop at different places: a list that has all its records
+// before the damage shows nothing, one that reads on shows where reading stopped.
+TEST(GetConvTblInfo, BlocksReadOnceServeEveryList) {
+  std::istringstream text("12 2 1 2\n5 1 3\n7 2 4 x");
+  const ConversionBlocks blocks = ConversionBlocks::Read(text);
+  std::vector<TblInfo> early = {factorsRecord("A", 12), factorsRecord("B", 5)};
+  std::vector<TblInfo> late = {factorsRecord("C", 7), factorsRecord("A", 12), factorsRecord("D", 9)};
+  ScriptedPrompter earlyPrompter, latePrompter;
+  GetConvTblInfo(earlyPrompter, early, blocks, 0);
+  GetConvTblInfo(latePrompter, late, blocks, 0);
+  EXPECT_TRUE(earlyPrompter.texts().empty());
+  EXPECT_EQ(early[0].ConvFactors, (std::vector<double>{1, 2}));
+  EXPECT_EQ(early[1].ConvFactors, std::vector<double>{3});
+  EXPECT_EQ(latePrompter.texts(), (std::vector<std::string>{"TblInd = 0, TblNum =7, Max Tables = 3", "sub GetConvTblInfo"}));
+  EXPECT_EQ(late[0].ConvFactors, std::vector<double>{4});
+  EXPECT_EQ(late[1].ConvFactors, (std::vector<double>{1, 2}));
+  EXPECT_TRUE(late[2].ConvFactors.empty());
+}
+
 TEST(CopyConvFactors, ImperialRecordsTakeTheMetricFactorsByPosition) {
   const std::vector<TblInfo> metric = {factorsRecord("A", 1, {0.3048}), factorsRecord("B", 2), factorsRecord("C", 3, {1, 2})};
   std::vector<TblInfo> imperial = {factorsRecord("A", 1, {7}), factorsRecord("B", 2, {8}), factorsRecord("C", 3), factorsRecord("D", 4, {9})};
