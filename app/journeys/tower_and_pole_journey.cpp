@@ -10,6 +10,7 @@
 #include "ladrix_test/record_file_builder.h"
 
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -85,10 +86,11 @@ TEST(TowerAndPoleJourney, APoleAnalysedShowsItsLongResultTitlesWhole) {
   for (WorkbookView* g : shown->findChildren<WorkbookView*>())
     if (g->isVisible() && g->Book().TextRC(1, 1) == title.toStdString()) grid = g;
   ASSERT_NE(grid, nullptr) << "the table is not shown";
+  // As the item is painted: its rectangle less the text margins holds the title uncut.
   const QModelIndex heading = grid->model()->index(0, 0);
   const QFontMetrics metrics(heading.data(Qt::FontRole).value<QFont>());
-  int room = 0;
-  for (int c = 0; c < grid->model()->columnCount(); ++c)
-    if (!grid->isColumnHidden(c)) room += grid->columnWidth(c);
-  EXPECT_GE(room, metrics.horizontalAdvance(title)) << "the title is cut at the last column";
+  const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+  for (const QTableView* v : {static_cast<const QTableView*>(grid), grid->HeadingView()})
+    EXPECT_EQ(metrics.elidedText(title, Qt::ElideRight, v->visualRect(heading).width() - margins), title)
+        << "the title is cut at the last column";
 }

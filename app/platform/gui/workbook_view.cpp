@@ -379,7 +379,8 @@ void WorkbookView::roomForLastHeading(int row, int col) {
   const QModelIndex at = model_->index(row - 1, col - 1);
   const QVariant font = at.data(Qt::FontRole);
   const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : this->font());
-  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  // The item's text margins, its grid line and a pixel for the rounding of the laid-out text.
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
   const int needed = metrics.horizontalAdvance(at.data(Qt::DisplayRole).toString()) + margin;
   const int cols = book_.MaxCol();
   int room = 0;

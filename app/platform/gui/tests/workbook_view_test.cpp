@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -285,11 +286,12 @@ TEST_F(GridTest, AHeadingLineToTheLastColumnIsShownWhole) {
     const int narrow = view->columnWidth(0);
     const QModelIndex title = cell(1, 1);
     const QFontMetrics metrics(title.data(Qt::FontRole).value<QFont>());
-    const int text = metrics.horizontalAdvance(QString::fromStdString(k.title));
-    int room = 0;
-    for (int c = 0; c < 4; ++c) room += view->columnWidth(c);
+    // As the item is painted: its rectangle less the text margins.
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view.get()) + 1);
+    const int room = view->visualRect(title).width() - margins;
     if (k.widened) {
-      EXPECT_GE(room, text) << "the title is cut";
+      EXPECT_EQ(metrics.elidedText(QString::fromStdString(k.title), Qt::ElideRight, room), QString::fromStdString(k.title))
+          << "the title is cut";
       EXPECT_GT(view->columnWidth(3), narrow);
       EXPECT_EQ(view->HeadingView()->columnWidth(3), view->columnWidth(3));
     } else {
