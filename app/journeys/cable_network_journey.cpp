@@ -198,7 +198,7 @@ TEST(CableNetworkJourney, TheAnalyzeNetworkButtonRunsTheNetworkAnalysis) {
 // the cable in black on both canvases, as typed on the left and on the right at the final places of
 // the analysis's last run, whose input was the first run's final places: the stand-in moved each
 // typed place twice by (0.125, -0.25, 0.0625). A second click raises the same window;
-// after it was closed a click opens a new one.
+// after it was closed by its Alt+F4 a click opens a new one.
 TEST(CableNetworkJourney, TheDrawResultsButtonDrawsTheNetworkAsEnteredAndSolved) {
   Journey j("QUARVENTILOS", {"Tensavilo"});
   OneCableNetwork network(j, "Net 6");
@@ -215,6 +215,8 @@ TEST(CableNetworkJourney, TheDrawResultsButtonDrawsTheNetworkAsEnteredAndSolved)
   auto* window = j.view().findChild<frmQuarventDrawView*>("frmQuarventDraw");
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
+  // It opens with the keyboard, so that its keys reach it at once.
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window));
   // A drawing point is the node's (Y, X, Z): across the table's column 3, up its column 4.
   auto blackNear = [&window](int k, double x, double z) { return BlackNear(*window->convas(k), x, z); };
   EXPECT_TRUE(blackNear(1, 4 / 2.0, 10 / 2.0));
@@ -225,9 +227,11 @@ TEST(CableNetworkJourney, TheDrawResultsButtonDrawsTheNetworkAsEnteredAndSolved)
   QTest::mouseClick(draw, Qt::LeftButton);
   EXPECT_EQ(j.view().findChildren<frmQuarventDrawView*>("frmQuarventDraw").size(), 1);
   QPointer<frmQuarventDrawView> first = window;
-  window->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(first.isNull());
+  // It covers the work area: its close box's key closes it without a window manager's frame, the
+  // key as the window system hands it to the window.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+  EXPECT_TRUE(Journey::WaitUntil([&] { return first.isNull(); }));
   QTest::mouseClick(draw, Qt::LeftButton);
   window = j.view().findChild<frmQuarventDrawView*>("frmQuarventDraw");
   ASSERT_NE(window, nullptr);

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -364,10 +365,30 @@ void WorkbookView::applyLayout() {
       const bool text = std::holds_alternative<std::string>(book_.ValueRC(r, c));
       if (text && next - c > 1)
         for (QTableView* v : {static_cast<QTableView*>(this), heading_}) v->setSpan(r - 1, c - 1, 1, next - c);
+      if (text && next > cols) roomForLastHeading(r, c);
       c = next;
     }
   }
   placeHeading();
+}
+
+// A heading line that runs on to the sheet's last column has nothing to run on over: that column
+// is made wide enough on screen (the workbook keeps its width) for the line to be read whole, as a
+// long results title is.
+void WorkbookView::roomForLastHeading(int row, int col) {
+  const QModelIndex at = model_->index(row - 1, col - 1);
+  const QVariant font = at.data(Qt::FontRole);
+  const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : this->font());
+  // The item's text margins, its grid line and a pixel for the rounding of the laid-out text.
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+  const int needed = metrics.horizontalAdvance(at.data(Qt::DisplayRole).toString()) + margin;
+  const int cols = book_.MaxCol();
+  int room = 0;
+  for (int c = col; c <= cols; ++c)
+    if (!isColumnHidden(c - 1)) room += columnWidth(c - 1);
+  if (room >= needed || isColumnHidden(cols - 1)) return;
+  const int wider = columnWidth(cols - 1) + needed - room;
+  for (QTableView* v : {static_cast<QTableView*>(this), heading_}) v->setColumnWidth(cols - 1, wider);
 }
 
 void WorkbookView::applyCursor() {

@@ -80,6 +80,7 @@ private:
   void userSelectionChanged();
   void userScrolled();
   void placeHeading();
+  void roomForLastHeading(int row, int col);
   void clearSelectedCells();
   bool editable(int row, int col) const;
 

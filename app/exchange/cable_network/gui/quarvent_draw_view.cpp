@@ -3,6 +3,7 @@
 #include "array_helpers.h"
 #include "canvas_pictures.h"
 #include "canvas_widget.h"
+#include "close_key.h"
 #include "mouse_hook.h"
 #include "qt_text.h"
 
@@ -138,6 +139,8 @@ frmQuarventDrawView::frmQuarventDrawView(frmQuarventDraw& form, QWidget* owner)
   setFixedSize(int(std::lround(twips.width / twipsPerPixel)), int(std::lround(twips.height / twipsPerPixel)));
   const int canvases = std::max(2, width() - side_->sizeHint().width() - splitter_->handleWidth());
   splitter_->setSizes({canvases / 2, canvases - canvases / 2});
+  // It covers the work area: its close box's key also where no window manager frames it.
+  AddCloseKey(*this);
 }
 
 frmQuarventDrawView::~frmQuarventDrawView() { unload(); }

@@ -4,6 +4,7 @@
 #include "array_helpers.h"
 #include "canvas_pictures.h"
 #include "canvas_widget.h"
+#include "close_key.h"
 #include "editor_overlays.h"
 #include "editor_satellites.h"
 #include "image_canvas.h"
@@ -96,13 +97,8 @@ frm3DGraphicsView::frm3DGraphicsView(frm3DGraphics& form, QWidget* owner)
   const int canvases = std::max(2, width() - side_->sizeHint().width() - selection_->sizeHint().width() - tabPane -
                                        2 * splitter_->handleWidth());
   splitter_->setSizes({canvases / 2, canvases - canvases / 2, tabPane});
-  // The close box's key, also where no window manager frames the window: it covers the work area.
-  auto* closeKey = new QAction(this);
-  closeKey->setObjectName("actCloseWindow");
-  closeKey->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-  closeKey->setShortcutContext(Qt::WindowShortcut);
-  connect(closeKey, &QAction::triggered, this, &QWidget::close);
-  addAction(closeKey);
+  // It covers the work area: its close box's key also where no window manager frames it.
+  AddCloseKey(*this);
   qApp->installEventFilter(this);
 }
 

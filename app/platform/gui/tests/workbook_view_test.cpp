@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -265,6 +266,39 @@ TEST_F(GridTest, StretchedColumnFillsTheViewAtEverySize) {
     const int shown = view->viewport()->width();
     EXPECT_NEAR(view->columnWidth(0), shown, 8) << width;
     EXPECT_GE(view->columnViewportPosition(1), shown - 8) << width << ": column B lies behind the view's edge";
+  }
+}
+
+// A heading line that runs on to the last column is read whole: that column is widened on screen
+// for a long one, in the grid and its heading band, while the workbook keeps its widths; a short
+// one leaves the columns as the workbook has them.
+TEST_F(GridTest, AHeadingLineToTheLastColumnIsShownWhole) {
+  const std::string longTitle = "MAXIMUM POLE DEFORMATIONS CALCULATED(w.r.t. NORTH-EAST-DOWN coordinates)";
+  struct Case {
+    std::string title;
+    bool widened;
+  };
+  for (const Case& k : {Case{longTitle, true}, Case{"GUY", false}}) {
+    grid.SetTextRC(1, 1, k.title);
+    // The table laid out anew, as a table is when it is shown.
+    for (int c = 1; c <= 4; ++c) grid.SetColWidth(c, 4 * 256);
+    QApplication::processEvents();
+    const int narrow = view->columnWidth(0);
+    const QModelIndex title = cell(1, 1);
+    const QFontMetrics metrics(title.data(Qt::FontRole).value<QFont>());
+    // As the item is painted: its rectangle less the text margins.
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view.get()) + 1);
+    const int room = view->visualRect(title).width() - margins;
+    if (k.widened) {
+      EXPECT_EQ(metrics.elidedText(QString::fromStdString(k.title), Qt::ElideRight, room), QString::fromStdString(k.title))
+          << "the title is cut";
+      EXPECT_GT(view->columnWidth(3), narrow);
+      EXPECT_EQ(view->HeadingView()->columnWidth(3), view->columnWidth(3));
+    } else {
+      EXPECT_EQ(view->columnWidth(3), narrow) << "a title that fits changes no width";
+    }
+    EXPECT_EQ(view->columnWidth(1), narrow) << "the columns before the last keep their width";
+    EXPECT_EQ(grid.ColWidth(4), 4 * 256) << "the workbook keeps its width";
   }
 }
 

@@ -20,5 +20,7 @@ void ProjectHost::addNetworkDrawCommand(MainWindowServices& services) {
     networkDraw_->CurrForm = &win;
     networkDrawView_ = new frmQuarventDrawView(*networkDraw_, &view_);
     networkDrawView_->open();
+    // In front with the keyboard, as when it is brought forward again: its close key works at once.
+    networkDrawView_->activateWindow();
   };
 }

@@ -15,9 +15,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +139,21 @@ TEST(QuarventDrawWindow, TheModeBarSetsTheCursorAndTheWheelZoomsTheCanvasUnderIt
   QApplication::sendEvent(&v, &event);
   EXPECT_NEAR(v.convas(2)->canvas().ScaleWidth, right * 1.01f, 1e-4 * right);
   EXPECT_FLOAT_EQ(v.convas(1)->canvas().ScaleWidth, left);
+}
+
+// The window covers the work area: where no window manager frames it, its close box's key Alt+F4,
+// as the window system hands it over, is the way out, and it unloads the form as a close does.
+TEST(QuarventDrawWindow, AltF4ClosesTheWindowAndUnloadsTheForm) {
+  Window w;
+  w.view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.view));
+  ASSERT_NE(w.form.canvases, nullptr);
+  QPointer<frmQuarventDrawView> view = w.view;
+  QTest::keyClick(w.view->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(view.isNull());
+  EXPECT_EQ(w.form.canvases, nullptr);
+  if (view.isNull()) w.view = nullptr;
 }
 
 }  // namespace
