@@ -44,8 +44,10 @@ void DeleteRunReport(const std::string& path) {
 
 bool DataValidForRun(frmPelmora& win, RunContext& run, TrackFlags& flags) {
   flags = GetTrackFlags(win);
-  bool valid = flags.DataIsOk;
-  if (!flags.HadDataCheck) {
+  bool valid = flags.HadDataCheck && flags.DataIsOk;
+  // A recorded failure is checked again: its logs, which the strip lists, may be gone since (a silent
+  // check deletes them, and the edition's pair serves every open project).
+  if (!valid) {
     valid = CheckAllTbls(win, run.Check, true, true, true, false);
     flags = GetTrackFlags(win);
   }

@@ -14,8 +14,7 @@ namespace General {
 // project that is not an inspection project with "Process Completed." and the refreshed loads view.
 bool RunLoadsCalculation(frmPelmora& win, RunContext& run, bool ShowMessage);
 
-// The check before a run: the recorded result when a check is recorded, else the tables checked
-// now. Invalid data are shown in the error strip and the run state is stored; flags receive the
+// The check before a run: a recorded valid result, else the tables checked now. Invalid data are shown in the error strip and the run state is stored; flags receive the
 // run state either way.
 bool DataValidForRun(frmPelmora& win, RunContext& run, TrackFlags& flags);
 

@@ -98,6 +98,30 @@ TEST_F(Runs, InvalidDataShowTheCheckErrorsAndRunNothing) {
   EXPECT_FALSE(win.Flags.HadLoadCalc);
 }
 
+// A failure recorded before is checked again, so that the strip lists its errors from logs the
+// check writes anew where a silent check or another project's check took them away.
+TEST_F(Runs, ARecordedFailureIsCheckedAgainForTheStrip) {
+  Install("pelmous");
+  win.bvGenTbls.SetNumberSRC(values, 3, 1, 500);
+  EXPECT_FALSE(General::RunLoadsCalculation(win, run, false));
+  EXPECT_EQ(host.wait.openings(), 1);
+  const fs::path binary = CheckLogFiles(context.EditionDir).Binary;
+  const auto logged = fs::file_size(binary);
+  EXPECT_GT(logged, 80u) << "the title alone";
+  fs::remove(binary);
+  EXPECT_FALSE(General::RunLoadsCalculation(win, run, false));
+  EXPECT_EQ(host.wait.openings(), 2);
+  ASSERT_TRUE(fs::exists(binary));
+  EXPECT_EQ(fs::file_size(binary), logged);
+  EXPECT_TRUE(runHost.written.empty());
+
+  // Mended, the recorded failure no longer holds.
+  win.bvGenTbls.SetNumberSRC(values, 3, 1, 5);
+  Script("output\nLOADS\nend\n");
+  EXPECT_TRUE(General::RunLoadsCalculation(win, run, false));
+  EXPECT_TRUE(win.Flags.DataIsOk);
+}
+
 TEST_F(Runs, NewProjectsAreSavedFirst) {
   Install("pelmous");
   win.PrjNew = true;
