@@ -104,6 +104,7 @@ void TrimInPlace(std::string& text);
 
 // Upper and lower case of Windows-1252 text (accented letters included).
 std::string UCase(std::string_view text);
+void UCaseInPlace(std::string& text);
 std::string LCase(std::string_view text);
 
 enum class Compare { Binary, Text };

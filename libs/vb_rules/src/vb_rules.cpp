@@ -682,9 +682,13 @@ std::string Trim(std::string_view text) {
   return out;
 }
 
+void UCaseInPlace(std::string& text) {
+  for (char& c : text) c = static_cast<char>(upperOf(static_cast<unsigned char>(c)));
+}
+
 std::string UCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(upperOf(static_cast<unsigned char>(c)));
+  UCaseInPlace(out);
   return out;
 }
 
