@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -786,14 +787,13 @@ void Workbook::CopyRange(std::int32_t sheet, std::int32_t row1, std::int32_t col
   // Taken first, so that a range copied onto itself reads its old cells.
   auto cells = from->Sheets[sourceSheet - 1]->Take(src);
   if (from != book_) {
-    // The source's numbers are this book's only when taken into it; a row's cells repeat a few.
-    FormatId lastFrom = 0, lastTo = 0;
+    // The source's numbers are this book's only when taken into it; a range holds a few formats
+    // over and over (one a column), each taken once.
+    std::unordered_map<FormatId, FormatId> adopted;
     for (Cell& cell : cells) {
-      if (cell.Format != lastFrom) {
-        lastFrom = cell.Format;
-        lastTo = book_->AdoptFormat(*from, cell.Format);
-      }
-      cell.Format = lastTo;
+      const auto [at, added] = adopted.try_emplace(cell.Format, 0);
+      if (added) at->second = book_->AdoptFormat(*from, cell.Format);
+      cell.Format = at->second;
       cell.Validation = book_->AdoptValidation(*from, cell.Validation);
     }
   }

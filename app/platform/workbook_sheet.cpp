@@ -40,6 +40,14 @@ int compareKey(const Cell& a, const Cell& b, bool descending) {
   return descending ? -order : order;
 }
 
+// The texts of formats are short number formats and font names: a byte-wise hash beats the
+// library's here.
+std::size_t shortTextHash(std::string_view text) {
+  std::size_t h = 0xcbf29ce484222325ULL;
+  for (const char ch : text) h = (h ^ static_cast<unsigned char>(ch)) * 0x100000001b3ULL;
+  return h;
+}
+
 }  // namespace
 
 void ThrowNoSuchCell(std::int32_t row, std::int32_t col) {
@@ -379,10 +387,10 @@ void Book::NotifyCells(const Sheet& sheet, const CellRange& range) const {
 }
 
 std::size_t CellFormatHash::operator()(const CellFormat& f) const {
-  std::size_t h = std::hash<std::string>{}(f.NumberFormat);
+  std::size_t h = shortTextHash(f.NumberFormat);
   const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
   const CellFont& font = f.Font;
-  mix(std::hash<std::string>{}(font.Name));
+  mix(shortTextHash(font.Name));
   mix(std::hash<double>{}(font.Size));
   mix(static_cast<std::size_t>(font.Color) << 8 | font.Bold | font.Italic << 1 | font.Underline << 2 |
       font.Strikeout << 3 | font.Outline << 4 | font.Shadow << 5);
@@ -422,10 +430,7 @@ std::size_t Book::recallSlot(FormatId from, const FormatChangeKey& change) {
   auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
   mix(change.Kind);
   for (const std::int64_t a : change.Args) mix(static_cast<std::size_t>(a));
-  // The texts are short number formats and font names: a byte-wise hash beats the library's here.
-  std::size_t text = 0xcbf29ce484222325ULL;
-  for (const char ch : change.Text) text = (text ^ static_cast<unsigned char>(ch)) * 0x100000001b3ULL;
-  mix(text);
+  mix(shortTextHash(change.Text));
   return h % kRecalledChanges;
 }
 

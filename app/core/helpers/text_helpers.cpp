@@ -59,7 +59,7 @@ std::string TrimBlanksTabs(std::string_view text) {
 }
 
 std::string CompactBlanks(std::string& text) {
-  text = VB::Trim(text);
+  VB::TrimInPlace(text);
   std::replace(text.begin(), text.end(), '\t', ' ');
   CollapseBlanks(text);
   return text;
@@ -92,21 +92,20 @@ bool isNumber(std::string_view text) { return VB::IsNumeric(text); }
 namespace FileFunctions {
 
 std::string CleanString(std::string text, bool controlChars) {
-  text = VB::Trim(text);
+  VB::TrimInPlace(text);
   if (controlChars) {
-    std::string out;
-    out.reserve(text.size());
+    size_t kept = 0;  // each character read gives at most one, so the text is written over in place
     for (size_t i = 0; i < text.size(); ++i) {
       const auto c = static_cast<unsigned char>(text[i]);
       if (c == 0) continue;
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-        out += ' ';
+        text[kept++] = ' ';
         ++i;
       } else {
-        out += (c < 32 || c >= 127) ? ' ' : static_cast<char>(c);
+        text[kept++] = (c < 32 || c >= 127) ? ' ' : static_cast<char>(c);
       }
     }
-    text = std::move(out);
+    text.resize(kept);
   }
   General::CollapseBlanks(text);
   return text;

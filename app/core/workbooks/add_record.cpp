@@ -31,6 +31,15 @@ std::string textOf(const CellValue& v) {
   return {};
 }
 
+// A text column's text, in upper case without the blanks and tabs at its ends (which upper case
+// never makes or changes, so the trim goes first and the text is copied once).
+std::string columnText(const CellValue& v) {
+  const auto* given = std::get_if<std::string>(&v);
+  std::string text = General::TrimBlanksTabs(given ? std::string_view(*given) : std::string_view(textOf(v)));
+  VB::UCaseInPlace(text);
+  return text;
+}
+
 double numberOf(const CellValue& v) {
   if (const auto* d = std::get_if<double>(&v)) return *d;
   return VB::Val(textOf(v));
@@ -192,7 +201,7 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
       const std::int16_t kind = variant != 0 ? def.ColMap.at(static_cast<std::size_t>(variant)).at(static_cast<std::size_t>(i))
                                              : def.ColKinds.at(static_cast<std::size_t>(i - 1));
       if (kind == kTextCol) {
-        rowValues_.emplace_back(General::TrimBlanksTabs(VB::UCase(textOf(v))));
+        rowValues_.emplace_back(columnText(v));
       } else if (kind == kRealCol || kind == kIntegerCol) {
         if (!std::holds_alternative<double>(v)) givenBack_.push_back({i - 1, std::exchange(v, numberOf(v))});
         rowValues_.emplace_back(std::get<double>(v));

@@ -34,13 +34,28 @@ std::string in(std::string_view text) {
 }
 std::string out(std::string_view text) { return TextEncoding::Cp1252FromUtf8(text); }
 
-// The text of a node as the DOM gives it: an attribute's value, or every text below the node.
+bool isText(const pugi::xml_node& node) {
+  return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+// The text of a node as the DOM gives it: an attribute's value, or every text below the node in
+// document order. The tree is walked by hand, without a stack to outgrow: a query per node cost
+// more than the walk.
 std::string textOf(const pugi::xpath_node& selected) {
   if (selected.attribute()) return out(selected.attribute().value());
+  const pugi::xml_node top = selected.node();
+  if (isText(top)) return out(top.value());
   std::string text;
-  const pugi::xml_node node = selected.node();
-  if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) return out(node.value());
-  for (const pugi::xpath_node& n : node.select_nodes(".//text()")) text += n.node().value();
+  for (pugi::xml_node n = top.first_child(); n;) {
+    if (isText(n)) text += n.value();
+    if (n.first_child()) {
+      n = n.first_child();
+      continue;
+    }
+    while (n != top && !n.next_sibling()) n = n.parent();
+    if (n == top) break;
+    n = n.next_sibling();
+  }
   return out(text);
 }
 

@@ -671,6 +671,9 @@ TEST(WorkbookCopy, FormatsAndNotesKeepTheirLookInABookOfOtherFormats) {
     source.SetSelection(1, 2, 1, 2);
     source.SetPattern(FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::White);
     source.SetValidationRule("1", "picture.jpg");
+    source.SetNumberRC(1, 3, 3);  // the first cell's format again, past another
+    source.SetSelection(1, 3, 1, 3);
+    source.SetNumberFormat("0.000");
     return source;
   };
   // The target's own formats, made first, take the numbers the source's formats have in theirs.
@@ -696,8 +699,11 @@ TEST(WorkbookCopy, FormatsAndNotesKeepTheirLookInABookOfOtherFormats) {
   Workbook source = makeSource();
   Workbook ranged;
   giveOwnFormats(ranged);
-  ranged.CopyRange(1, 1, 1, 1, 1, source.Handle(), 1, 1, 1, 1, 2);
+  ranged.CopyRange(1, 1, 1, 1, 1, source.Handle(), 1, 1, 1, 1, 3);
   expectSourceLook(ranged, 1, 1, "CopyRange");
+  EXPECT_EQ(ranged.FormatRC(1, 3).NumberFormat, "0.000");
+  EXPECT_NE(ranged.FormatRC(1, 3).Fill.Pattern, FillPattern::Solid);
+  EXPECT_EQ(ranged.ValidationRC(1, 3), nullptr);
   EXPECT_TRUE(ranged.FormatRC(3, 3).Font.Bold) << "the target's own cells keep theirs";
   EXPECT_EQ(ranged.FormatRC(3, 4).NumberFormat, "#");
   EXPECT_EQ(ranged.ValidationRC(3, 3)->Text, "own note");

@@ -99,9 +99,12 @@ double Divide(double a, double b);
 std::string Trim(std::string_view text);
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
+// Trim of a text kept where it is, for the callers that own it.
+void TrimInPlace(std::string& text);
 
 // Upper and lower case of Windows-1252 text (accented letters included).
 std::string UCase(std::string_view text);
+void UCaseInPlace(std::string& text);
 std::string LCase(std::string_view text);
 
 enum class Compare { Binary, Text };

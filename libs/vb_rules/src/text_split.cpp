@@ -28,11 +28,10 @@ void SplitPieces(std::string work, std::string_view delimiter, std::vector<std::
 }
 
 void CollapseBlanks(std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-  text = std::move(out);
+  size_t kept = 0;  // never ahead of the character read, so the text is written over in place
+  for (const char c : text)
+    if (c != ' ' || kept == 0 || text[kept - 1] != ' ') text[kept++] = c;
+  text.resize(kept);
 }
 
 }  // namespace General

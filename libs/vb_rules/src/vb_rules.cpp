@@ -666,11 +666,29 @@ std::string RTrim(std::string_view text) {
   return e == std::string_view::npos ? std::string() : std::string(text.substr(0, e + 1));
 }
 
-std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
+void TrimInPlace(std::string& text) {
+  const size_t e = text.find_last_not_of(' ');
+  if (e == std::string::npos) {
+    text.clear();
+    return;
+  }
+  text.erase(e + 1);
+  text.erase(0, text.find_first_not_of(' '));
+}
+
+std::string Trim(std::string_view text) {
+  std::string out(text);
+  TrimInPlace(out);
+  return out;
+}
+
+void UCaseInPlace(std::string& text) {
+  for (char& c : text) c = static_cast<char>(upperOf(static_cast<unsigned char>(c)));
+}
 
 std::string UCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(upperOf(static_cast<unsigned char>(c)));
+  UCaseInPlace(out);
   return out;
 }
 

@@ -1,4 +1,5 @@
 #include "proper_case.h"
+#include "text_split.h"
 #include "vb_rules.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,35 @@ TEST(VbText, TrimsBlanksOnly) {
   EXPECT_EQ(VB::LTrim("  a  "), "a  ");
   EXPECT_EQ(VB::RTrim("  a  "), "  a");
   EXPECT_EQ(VB::Trim("    "), "");
+  struct Case {
+    const char* in;
+    const char* want;
+  };
+  const Case cases[] = {{"", ""}, {"    ", ""}, {" a ", "a"}, {"\ta b\t", "\ta b\t"},
+                        {"   blanks on both sides of a long text   ", "blanks on both sides of a long text"}};
+  for (const auto& c : cases) {
+    std::string text = c.in;
+    VB::TrimInPlace(text);
+    EXPECT_EQ(text, c.want) << '"' << c.in << '"';
+  }
+}
+
+TEST(VbText, CollapsesRunsOfBlanks) {
+  struct Case {
+    const char* in;
+    const char* want;
+  };
+  const Case cases[] = {{"", ""},
+                        {"     ", " "},
+                        {"  a  ", " a "},
+                        {"a \t  b", "a \t b"},  // only blanks collapse
+                        {"no  runs   of    blanks     left      in a long text",
+                         "no runs of blanks left in a long text"}};
+  for (const auto& c : cases) {
+    std::string text = c.in;
+    General::CollapseBlanks(text);
+    EXPECT_EQ(text, c.want) << '"' << c.in << '"';
+  }
 }
 
 TEST(VbText, CaseOfWindows1252) {

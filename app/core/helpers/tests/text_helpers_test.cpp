@@ -64,6 +64,13 @@ TEST(TextCleaning, CleanString) {
       {"x\r\n", true, "x "},  // a control character at an end leaves one blank
       {"a\tb", false, "a\tb"},
       {"~ok\x7F", true, "~ok "},
+      {"", true, ""},
+      {"      ", false, ""},
+      {std::string("   \0  ", 6), true, ""},  // the trim stops at the NUL, dropped after it
+      {"\t a  \t  b\t", false, "\t a \t b\t"},
+      {"\t a  \t  b\t", true, " a b "},
+      {"   a text  longer    than the  short-string room   ", false, "a text longer than the short-string room"},
+      {"\r\n\r\n  x  \r\n\r\n", true, " x "},
   };
   for (const auto& c : cases) EXPECT_EQ(FileFunctions::CleanString(c.in, c.flag), c.want) << c.in;
 }

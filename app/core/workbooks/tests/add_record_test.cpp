@@ -85,6 +85,13 @@ TEST_F(RecordWindow, WritesTypedCellsAndGivesNumbersBack) {
   ASSERT_EQ(add(next, guyTable()), 0);
   EXPECT_EQ(book.TextRC(4, 1), "X");
   EXPECT_EQ(book.MaxRow(), 5);
+  // A number in the text column is written as its text; letters beyond ASCII are raised too.
+  std::vector<CellValue> numbered{2.5, 1.0, 2.0};
+  ASSERT_EQ(add(numbered, guyTable()), 0);
+  EXPECT_EQ(book.TextRC(5, 1), "2.5");
+  std::vector<CellValue> accented{std::string("\t \xe9t\xe9 long enough to be kept apart\t "), 1.0, 2.0};
+  ASSERT_EQ(add(accented, guyTable()), 0);
+  EXPECT_EQ(book.TextRC(6, 1), "\xc9T\xc9 LONG ENOUGH TO BE KEPT APART");
 }
 
 TEST_F(RecordWindow, CommentRowsLookAndLastColumnOfTheLoadTables) {

@@ -171,6 +171,19 @@ TEST_F(XmlFolder, ChildTextsAreWhatEachChildsQueryReads) {
   EXPECT_TRUE(xml.ReadChildTexts("/structure/[bad").empty());
 }
 
+// A node's text is every text below it in document order, CDATA too, whatever the depth.
+TEST_F(XmlFolder, ANodesTextGathersEveryTextBelowItInOrder) {
+  clsXML xml(prompter, XML_TEMPLATE_DIR);
+  ASSERT_EQ(xml.Initialize(99), 4);
+  ASSERT_TRUE(xml.OpenFromString(
+      R"(<structure><x>a<y>b<z>c</z>d</y><![CDATA[e]]><w/>f<v><u><t>g</t></u></v></x><after>h</after></structure>)",
+      false));
+  EXPECT_EQ(xml.ReadNode("/structure/x"), "abcdefg");
+  EXPECT_EQ(xml.ReadNode("/structure/x/v"), "g");
+  EXPECT_EQ(xml.ReadNode("/structure/x/w"), "");
+  EXPECT_EQ(xml.ReadNode("/structure"), "abcdefgh");
+}
+
 // A run of elements added at once makes the document the same calls one by one make; a name
 // that is no XML name stops the run there, the elements before it kept.
 TEST_F(XmlFolder, ElementsAddedInARunAreThoseAddedOneByOne) {
