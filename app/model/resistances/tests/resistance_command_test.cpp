@@ -43,7 +43,11 @@ struct Services : ResistanceCommandServices {
   clsResistValuesCollect records;
   bool CheckAllTbls(frmPelmora&) override { return ++checks, valid; }
   void DisplayErrors(frmPelmora&) override { ++errorLists; }
-  void ShowErrors(frmPelmora&) override { ++closingChecks; }
+  bool completeAtClosingCheck = false;  // the completion label already shown when the closing check ran
+  void ShowErrors(frmPelmora&) override {
+    ++closingChecks;
+    completeAtClosingCheck = dlg.lblResistCompleteVisible;
+  }
   dlgResisProgress& ShowProgressDialog() override {
     if (!dlg.Loaded()) dlg.Form_Load();
     return dlg;
@@ -126,6 +130,8 @@ TEST_F(Command, GuyedMastPanelsFileAndRecords) {
   EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 5);  // the header and four members
   EXPECT_EQ(services.checks, 1);
   EXPECT_EQ(services.closingChecks, 1);
+  // Checked, computed, checked again, and only then said complete.
+  EXPECT_FALSE(services.completeAtClosingCheck);
   EXPECT_TRUE(services.dlg.lblResistCompleteVisible);
   EXPECT_EQ(services.dlg.progressValue, services.dlg.progressMax);  // every row visited
 }
@@ -166,7 +172,7 @@ TEST_F(Command, MetricProjectShowsMetresAndKilonewtons) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_FLOAT_EQ(rows[0][1], 3);
   const clsResistanceValues& leg = *services.records.item("0-9.842-Leg");
-  EXPECT_FLOAT_EQ(rows[0][2], leg.CR * 4.444444f);
+  EXPECT_FLOAT_EQ(rows[0][2], leg.CR * 4.4482216f);  // 1 kip = 4448.2216 N
   EXPECT_NE(ResultsFile().find(",9.8424,"), std::string::npos);
 }
 
