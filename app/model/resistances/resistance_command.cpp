@@ -185,8 +185,9 @@ void ResistanceRun::Panel(const LatticePanelRec& sectionPanel, const PanelSpan& 
                              diagonal.Cr, diagonal.Tr, horizontal.Cr, horizontal.Tr, f),
                    legResult.Tr * f};
   }
-  ConvertPanelToMetric(win_, panel);
-  std::vector<CellValue> values{double(panel.bottomelevation), double(panel.topelevation)};
+  // The elevations in project units as the panel walk has them: feet and back would leave 2.9999998 m
+  // for 3 m.
+  std::vector<CellValue> values{double(span.bottom), double(span.top)};
   for (float v : resistances) values.emplace_back(double(v));
   AddRecordToTbl(win_, book_, 0, values, "", *resultTable_, false, false, 0, 0);
 }
