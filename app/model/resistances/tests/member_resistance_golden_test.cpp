@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -30,7 +31,7 @@ const double kLegIn = 120, kDiagonalIn = std::sqrt(60.0 * 60 + 120.0 * 120), kHo
 
 // ---- sections: area and least radius of gyration ----
 struct Section {
-  double area, rmin;
+  double area, rmin, rx = 0, ry = 0;
 };
 
 // An angle of legs A and B and thickness t: its least radius is about the minor principal axis,
@@ -42,7 +43,7 @@ Section Angle(double A, double B, double t) {
   const double Iy = (t * std::pow(B - cB, 3) + A * std::pow(cB, 3) - (A - t) * std::pow(cB - t, 3)) / 3;
   const double Ixy = -t * A * B * (A - t) * (B - t) / (4 * (A + B - t));
   const double Iz = (Ix + Iy) / 2 - std::sqrt(std::pow((Ix - Iy) / 2, 2) + Ixy * Ixy);
-  return {a, std::sqrt(Iz / a)};
+  return {a, std::sqrt(Iz / a), std::sqrt(Ix / a), std::sqrt(Iy / a)};
 }
 // A round tube: A = pi/4 (D^2 - Di^2), r = sqrt(D^2 + Di^2)/4.
 Section Tube(double D, double t) {
@@ -265,6 +266,36 @@ TEST(MemberResistanceGolden, DriverRecordsTheHandWorkedValues) {
       EXPECT_EQ(Tr, rec.tR) << what;
       EXPECT_TRUE(prompter.prompts().empty()) << what << ": " << prompter.texts().front();
     }
+  }
+}
+
+// A leg of a four-legged "D" panel without horizontals buckles over two panel lengths about its
+// own axes or over one about its weakest: L/r = max(2L'/rx, 2L'/ry, L'/rz), L' = 120 in; "C18"
+// takes the first two 1.1 times. The leg's KL/r is its L/r.
+TEST(MemberResistanceGolden, LegOfADiamondPanelUnderTheCsaEditions) {
+  const Section s = Angle(3, 3, 0.25);
+  for (const char* standard : {"C", "C12", "C18"}) {
+    const double f = std::string_view(standard) == "C18" ? 1.1 : 1.0;
+    const double Lr = std::max({f * 2 * kLegIn / s.rx, f * 2 * kLegIn / s.ry, kLegIn / s.rmin});
+    const Want want = Resistances(standard, Shape::Angle, s.area, Lr, Fy);  // w/t 9.5: Fy' = Fy
+    ScriptedPrompter prompter;
+    dlgResisProgress dlg;
+    dlg.Form_Load();
+    std::ostringstream file;
+    clsResistValuesCollect records;
+    LatticePanelRec panel{.topelevation = 30, .bottomelevation = 20, .fwbottom = 5, .fwTop = 5, .panelheight = 10,
+                          .numoflegs = 4, .numofsubdivision = 0, .panelType = "D "};
+    MaterialTypeRec leg{.numofelements = 1, .vertical = 3, .horizontal = 3, .thickness = 0.25f, .materialname = "L3X3"};
+    MaterialPropRec prop{.elasticmodulus = float(E), .fu = float(Fu), .fy = float(Fy)};
+    float Cr = -1, Tr = -1;
+    CalcMemberResistances(prompter, &dlg, file, standard, "I", panel, leg, prop, leg, prop, {}, kLeg, "D", false, Cr,
+                          Tr, &records);
+    ASSERT_EQ(records.Count(), 1) << standard;
+    const clsResistanceValues& rec = *records.item(1);
+    ExpectClose(rec.L_over_r, Lr, std::string(standard) + ": L/r");
+    ExpectClose(rec.KL_over_r, Lr, std::string(standard) + ": KL/r");
+    ExpectClose(rec.CR, want.Cr, std::string(standard) + ": Cr");
+    ExpectClose(rec.tR, want.Tr, std::string(standard) + ": Tr");
   }
 }
 
