@@ -239,32 +239,40 @@ void ExpectClose(double got, double want, const std::string& what) {
   EXPECT_NEAR(got, want, 1e-4 * std::abs(want) + 1e-5) << what;
 }
 
+// One member through the driver in the panel of every case (of the panel type given), its material
+// E, Fy and Fu above and no connection rows.
+struct DriverRun {
+  ScriptedPrompter prompter;
+  dlgResisProgress dlg;
+  std::ostringstream file;
+  clsResistValuesCollect records;
+  float Cr = -1, Tr = -1;
+  DriverRun(std::string_view standard, MaterialTypeRec type, std::int32_t kind, const char* panelType = "X ") {
+    dlg.Form_Load();
+    LatticePanelRec panel{.topelevation = 30, .bottomelevation = 20, .fwbottom = 5, .fwTop = 5, .panelheight = 10,
+                          .numoflegs = 4, .numofsubdivision = 0, .panelType = panelType};
+    MaterialTypeRec connected = type;
+    MaterialPropRec prop{.MatId = 1, .elasticmodulus = float(E), .fu = float(Fu), .fy = float(Fy)}, connectedProp = prop;
+    CalcMemberResistances(prompter, &dlg, file, standard, "I", panel, type, prop, connected, connectedProp, {}, kind,
+                          "X", false, Cr, Tr, &records);
+  }
+};
+
 TEST(MemberResistanceGolden, DriverRecordsTheHandWorkedValues) {
   for (const Member& m : kMembers) {
     for (const char* standard : kStandards) {
       const std::string what = std::string(m.what) + " under " + standard;
-      ScriptedPrompter prompter;
-      dlgResisProgress dlg;
-      dlg.Form_Load();
-      std::ostringstream file;
-      clsResistValuesCollect records;
-      LatticePanelRec panel{.topelevation = 30, .bottomelevation = 20, .fwbottom = 5, .fwTop = 5, .panelheight = 10,
-                            .numoflegs = 4, .numofsubdivision = 0, .panelType = "X "};
-      MaterialTypeRec type = m.type, leg = m.type;
-      MaterialPropRec prop{.MatId = 1, .elasticmodulus = float(E), .fu = float(Fu), .fy = float(Fy)}, legProp = prop;
-      float Cr = -1, Tr = -1;
-      CalcMemberResistances(prompter, &dlg, file, standard, "I", panel, type, prop, leg, legProp, {}, m.kind, "X",
-                            false, Cr, Tr, &records);
+      const DriverRun run(standard, m.type, m.kind);
       const Want want = m.hand(standard);
-      ASSERT_EQ(records.Count(), 1) << what;
-      const clsResistanceValues& rec = *records.item(1);
+      ASSERT_EQ(run.records.Count(), 1) << what;
+      const clsResistanceValues& rec = *run.records.item(1);
       ExpectClose(rec.KL_over_r, want.KLr, what + ": KL/r");
       ExpectClose(rec.Fy_prm, want.FyPrime, what + ": Fy'");
       ExpectClose(rec.CR, want.Cr, what + ": Cr");
       ExpectClose(rec.tR, want.Tr, what + ": Tr");
-      EXPECT_EQ(Cr, rec.CR) << what;
-      EXPECT_EQ(Tr, rec.tR) << what;
-      EXPECT_TRUE(prompter.prompts().empty()) << what << ": " << prompter.texts().front();
+      EXPECT_EQ(run.Cr, rec.CR) << what;
+      EXPECT_EQ(run.Tr, rec.tR) << what;
+      EXPECT_TRUE(run.prompter.prompts().empty()) << what << ": " << run.prompter.texts().front();
     }
   }
 }
@@ -278,20 +286,11 @@ TEST(MemberResistanceGolden, LegOfADiamondPanelUnderTheCsaEditions) {
     const double f = std::string_view(standard) == "C18" ? 1.1 : 1.0;
     const double Lr = std::max({f * 2 * kLegIn / s.rx, f * 2 * kLegIn / s.ry, kLegIn / s.rmin});
     const Want want = Resistances(standard, Shape::Angle, s.area, Lr, Fy);  // w/t 9.5: Fy' = Fy
-    ScriptedPrompter prompter;
-    dlgResisProgress dlg;
-    dlg.Form_Load();
-    std::ostringstream file;
-    clsResistValuesCollect records;
-    LatticePanelRec panel{.topelevation = 30, .bottomelevation = 20, .fwbottom = 5, .fwTop = 5, .panelheight = 10,
-                          .numoflegs = 4, .numofsubdivision = 0, .panelType = "D "};
-    MaterialTypeRec leg{.numofelements = 1, .vertical = 3, .horizontal = 3, .thickness = 0.25f, .materialname = "L3X3"};
-    MaterialPropRec prop{.elasticmodulus = float(E), .fu = float(Fu), .fy = float(Fy)};
-    float Cr = -1, Tr = -1;
-    CalcMemberResistances(prompter, &dlg, file, standard, "I", panel, leg, prop, leg, prop, {}, kLeg, "D", false, Cr,
-                          Tr, &records);
-    ASSERT_EQ(records.Count(), 1) << standard;
-    const clsResistanceValues& rec = *records.item(1);
+    const DriverRun run(standard, {.numofelements = 1, .vertical = 3, .horizontal = 3, .thickness = 0.25f,
+                                   .materialname = "L3X3"},
+                        kLeg, "D ");
+    ASSERT_EQ(run.records.Count(), 1) << standard;
+    const clsResistanceValues& rec = *run.records.item(1);
     ExpectClose(rec.L_over_r, Lr, std::string(standard) + ": L/r");
     ExpectClose(rec.KL_over_r, Lr, std::string(standard) + ": KL/r");
     ExpectClose(rec.CR, want.Cr, std::string(standard) + ": Cr");
@@ -301,24 +300,15 @@ TEST(MemberResistanceGolden, LegOfADiamondPanelUnderTheCsaEditions) {
 
 // The D/t 333 tube under "H" says in the messages window why it has no compression resistance.
 TEST(MemberResistanceGolden, SlenderTubeSaysWhyItHasNoCompression) {
-  ScriptedPrompter prompter;
-  dlgResisProgress dlg;
-  dlg.Form_Load();
-  std::ostringstream file;
-  LatticePanelRec panel{.topelevation = 30, .bottomelevation = 20, .fwbottom = 5, .fwTop = 5, .panelheight = 10,
-                        .numoflegs = 4, .numofsubdivision = 0, .panelType = "X "};
-  MaterialTypeRec tube{.numofelements = 1, .vertical = 30, .thickness = 0.09f, .materialname = "TUBE30"}, leg = tube;
-  MaterialPropRec prop{.elasticmodulus = 29000, .fu = 65, .fy = 50}, legProp = prop;
-  float Cr = -1, Tr = -1;
-  CalcMemberResistances(prompter, &dlg, file, "H", "I", panel, tube, prop, leg, legProp, {}, kHorizontal, "X", false,
-                        Cr, Tr, nullptr);
-  EXPECT_EQ(Cr, 0);
-  EXPECT_GT(Tr, 0);
-  ASSERT_EQ(dlg.ListView.size(), 2u);
-  EXPECT_EQ(dlg.ListView[0].text, "D/t > 300");
-  EXPECT_NE(dlg.ListView[1].text.find("Cr = 0"), std::string::npos) << dlg.ListView[1].text;
-  EXPECT_EQ(dlg.ListView[1].type, "Horizontal");
-  EXPECT_TRUE(prompter.prompts().empty());
+  const DriverRun run("H", {.numofelements = 1, .vertical = 30, .thickness = 0.09f, .materialname = "TUBE30"},
+                      kHorizontal);
+  EXPECT_EQ(run.Cr, 0);
+  EXPECT_GT(run.Tr, 0);
+  ASSERT_EQ(run.dlg.ListView.size(), 2u);
+  EXPECT_EQ(run.dlg.ListView[0].text, "D/t > 300");
+  EXPECT_NE(run.dlg.ListView[1].text.find("Cr = 0"), std::string::npos) << run.dlg.ListView[1].text;
+  EXPECT_EQ(run.dlg.ListView[1].type, "Horizontal");
+  EXPECT_TRUE(run.prompter.prompts().empty());
 }
 
 }  // namespace
