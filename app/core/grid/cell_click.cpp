@@ -1,5 +1,6 @@
 #include "cell_click.h"
 
+#include "force_units.h"
 #include "pelmora.h"
 #include "sheet_names.h"
 #include "table_lookup.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kKipToKN = 4.4482216;
 constexpr double kKsiToMPa = 6.89475908677537;
 constexpr double kSqInToSqMm = 645.16;
 constexpr double kInToMm = 25.4;
@@ -22,12 +22,6 @@ std::string S(float v) { return VB::CStr(v); }
 double FuNumber(const clsResistanceValues& rec) {
   const auto* d = std::get_if<double>(&rec.fu());
   return d ? *d : 0.0;
-}
-
-bool HasKey(const clsResistValuesCollect& values, const std::string& key) {
-  for (std::int32_t k = 1; k <= values.Count(); ++k)
-    if (values.mCol.keyAt(k) == key) return true;
-  return false;
 }
 
 }  // namespace
@@ -83,7 +77,7 @@ clsResistanceValues convertResValuesToM(const clsResistanceValues& r) {
   for (auto [to, from] : {std::pair{&m.Brc, r.Brc}, {&m.Brt, r.Brt}, {&m.vr, r.vr}, {&m.CR, r.CR}, {&m.tR, r.tR},
                           {&m.Trc, r.Trc}, {&m.mTr, r.mTr}, {&m.mCr, r.mCr}, {&m.Trm, r.Trm}, {&m.BS, r.BS},
                           {&m.T_O, r.T_O}})
-    *to = Converted(from, kKipToKN);
+    *to = Converted(from, kKNPerKip);
   for (auto [to, from] : {std::pair{&m.Agv, r.Agv}, {&m.Anv, r.Anv}, {&m.Agt, r.Agt}, {&m.Ant, r.Ant}, {&m.Ane, r.Ane}})
     *to = Converted(from, kSqInToSqMm);
   m.lambda = Converted(r.lambda, 1);
@@ -134,9 +128,8 @@ ClickOutcome BookClick(frmPelmora& win, TableCommandHost& commands, Workbook& gr
       grid.SetSelection(grid.FixedRows() + 1, col, grid.FixedRows() + 1, col);
     } else if (const std::string kind = ResistanceMemberKind(title, col); !kind.empty()) {
       const std::string key = ResistanceKey(grid, row, win.prjUnits, kind);
-      if (HasKey(resistances, key)) {
-        const clsResistanceValues& rec = *resistances.item(key);
-        const clsResistanceValues shown = win.prjUnits == "M" ? convertResValuesToM(rec) : rec;
+      if (const clsResistanceValues* rec = resistances.Find(key)) {
+        const clsResistanceValues shown = win.prjUnits == "M" ? convertResValuesToM(*rec) : *rec;
         win.prompter().tell(ResistanceDetailsText(shown), appTitle);
         out.detailsShown = true;
       }

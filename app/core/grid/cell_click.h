@@ -22,7 +22,7 @@ std::string ResistanceMemberKind(std::string_view title, std::int32_t col);
 // The key of a member's record: both elevations in feet (metres times 3.2808 in a metric project)
 // to three decimals, then the kind.
 std::string ResistanceKey(const Workbook& grid, std::int32_t row, std::string_view units, std::string_view kind);
-// The record in metric units: kips to kN with 4.4482216; KL/r keeps its own value, rounded.
+// The record in metric units: kips to kN as the calculated tables show them; KL/r keeps its own value, rounded.
 clsResistanceValues convertResValuesToM(const clsResistanceValues& rec);
 // The lines of the details box, each ended by CR LF.
 std::string ResistanceDetailsText(const clsResistanceValues& rec);

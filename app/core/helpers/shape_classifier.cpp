@@ -3,6 +3,8 @@
 #include "text_helpers.h"
 #include "vb_rules.h"
 
+#include <vector>
+
 namespace CommonFunctions {
 
 namespace {
@@ -30,12 +32,17 @@ constexpr Keyword kKeywords[] = {
 }  // namespace
 
 std::optional<std::string> FindShapeTypeFromName(std::string_view name) {
+  // The keywords in upper case once, so that each pass compares the upper-case probe as it stands.
+  static const std::vector<std::string> upper = [] {
+    std::vector<std::string> out;
+    for (const auto& k : kKeywords) out.push_back(VB::UCase(k.keyword));
+    return out;
+  }();
   const std::string probe = VB::UCase(FileFunctions::CleanString(std::string(name), true));
   for (size_t length = probe.size(); length > 0; --length) {
     const std::string_view part = std::string_view(probe).substr(0, length);
-    for (const auto& k : kKeywords)
-      if (k.keyword.size() >= length && VB::TextEquals(k.keyword.substr(0, length), part))
-        return std::string(k.shape);
+    for (size_t k = 0; k < upper.size(); ++k)
+      if (std::string_view(upper[k]).starts_with(part)) return std::string(kKeywords[k].shape);
   }
   return std::nullopt;
 }

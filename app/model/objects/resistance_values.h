@@ -3,12 +3,13 @@
 // inches, areas in square inches, stresses in ksi, resistances in kips.
 #pragma once
 
-#include "model_collection.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
+#include <vector>
 
 class clsResistanceValues {
 public:
@@ -30,21 +31,34 @@ private:
   Variant fu_;
 };
 
+// The records in the order they were added, each reachable by position (1-based) and by its key,
+// which matches without regard to letter case. A run adds one record a member, so the keys are
+// held in a map: adding and finding do not grow with the number already held.
 class clsResistValuesCollect {
 public:
-  ModelCollection<clsResistanceValues> mCol;
+  using Item = std::shared_ptr<clsResistanceValues>;
 
-  // Adds a record with these values, under the key when it is not empty (a key already present
-  // fails and keeps the first), and gives it back.
-  std::shared_ptr<clsResistanceValues> Add(const clsResistanceValues& values,
-                                           const std::string& sKey);
-  const std::shared_ptr<clsResistanceValues>& item(int32_t index) const { return mCol.item(index); }
-  const std::shared_ptr<clsResistanceValues>& item(std::string_view key) const {
-    return mCol.item(key);
-  }
-  int32_t Count() const { return mCol.Count(); }
-  void Remove(int32_t index) { mCol.Remove(index); }
-  void Remove(std::string_view key) { mCol.Remove(key); }
-  auto begin() const { return mCol.begin(); }
-  auto end() const { return mCol.end(); }
+  // Adds a record with these values, under the key when it is not empty, and gives it back. A key
+  // already present is error 457 and the collection keeps the first.
+  Item Add(const clsResistanceValues& values, const std::string& sKey);
+  // Position 1 to Count(), else error 9; an absent key is error 5.
+  const Item& item(int32_t index) const;
+  const Item& item(std::string_view key) const;
+  // The record under the key; null when there is none.
+  const clsResistanceValues* Find(std::string_view key) const;
+  // The key the record at that position was added under, empty for none.
+  const std::string& keyAt(int32_t index) const;
+  int32_t Count() const { return static_cast<int32_t>(items_.size()); }
+  void Remove(int32_t index);
+  void Remove(std::string_view key);
+  void Clear();
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+
+private:
+  std::size_t checked(int32_t index) const;
+
+  std::vector<Item> items_;
+  std::vector<std::string> keys_;                 // beside items_, as added
+  std::unordered_map<std::string, Item> byKey_;  // by the key in upper case
 };

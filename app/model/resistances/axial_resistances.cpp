@@ -46,7 +46,8 @@ bool CalcMainCrTr(Prompter& prompter, std::string_view standard, float Ag, float
       Tr = TensionResistance(Ag, An, Fy, Fu, 0.75);
     } else if (standard == "H") {
       const std::string shape = ShapeKey(shapeName);
-      const double Fcr = CriticalStressH(shape == "ANGLE", FyEff, E, KLr);
+      // A wall too slender for compression (Fy' 0: a tube past its D/t limit) has no Cr, and its Tr.
+      const double Fcr = FyEff > 0 ? CriticalStressH(shape == "ANGLE", FyEff, E, KLr) : 0;
       const double phi = shape == "ANGLE" ? 1.0 : (shape == "PIPE" || shape == "TUBE") && Fy <= 52 ? 0.97 : 0.9;
       Cr = Single(phi * Ag * Fcr);
       Tr = TensionResistance(Ag, An, Fy, Fu, 0.75);

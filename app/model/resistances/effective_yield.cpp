@@ -36,7 +36,7 @@ double TiaFlatWalled(double Fy, double E, double r) {
 
 double RoundTube(std::string_view standard, double Fy, double E, double r) {
   const float lambda1 = Single(0.114 * VB::Divide(E, Fy)), lambda2 = Single(0.448 * E / Fy);
-  if (r > (standard == "H" ? kTubeSlendernessLimitH : kTubeSlendernessLimit)) return 0;
+  if (r > TubeSlendernessLimit(standard)) return 0;
   if (r <= lambda1) return Fy;
   if (r <= lambda2) return Fy * (0.0379 * VB::Divide(E, Fy * r) + 2.0 / 3);
   return 0.337 * E / r;

@@ -8,8 +8,9 @@
 
 namespace modResistancesCalc {
 
-// A round tube beyond this D/t has no compression resistance (Fy' 0): 300 under "H", 400 otherwise.
-inline constexpr float kTubeSlendernessLimitH = 300, kTubeSlendernessLimit = 400;
+// A round tube beyond this D/t has no compression resistance (Fy' 0; its tension resistance
+// stays): 300 under "H", 400 under the other standards.
+inline float TubeSlendernessLimit(std::string_view standard) { return standard == "H" ? 300.0f : 400.0f; }
 
 // Fy' (ksi) of a member of width-to-thickness ratio `ratio` (D/t for a round tube) and the
 // material's Fy and E: flat-walled shapes by the CSA or the TIA rules ("Unsupported standard." and

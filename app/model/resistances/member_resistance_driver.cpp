@@ -121,10 +121,12 @@ public:
       if (s.thickness == 0) throw MemberNotComputed{"Tube wall thickness is 0"};
       Pipeprop(prompter_, s.horizontal, s.thickness, out.props);
       out.ratio = Single(s.vertical / double(s.thickness));
-      if (standard_ == "H")
-        PostAbove(out.ratio, kTubeSlendernessLimitH, "D/t > 300");
-      else
-        PostAbove(out.ratio, kTubeSlendernessLimit, "D/t > 400");
+      const float limit = TubeSlendernessLimit(standard_);
+      const std::string past = "D/t > " + VB::CStr(limit);
+      if (out.ratio > limit) {
+        Post(past);
+        Post("Cr = 0: a tube wall of " + past + " carries no compression; Tr is computed");
+      }
     } else if (shape == "CHANNEL" || shape == "WIDE FLANGE" || shape == "TEE") {
       CompleteThicknesses(s);
       RequireNonZero({s.thickness, s.vertical, s.horizontal});
@@ -342,6 +344,7 @@ void CalcMemberResistances(Prompter& prompter, dlgResisProgress* dlg, std::ostre
     }
   } catch (const CodedFailure& failure) {
     prompter.tell(failure.message);
+    run.Post(failure.message);  // the list names every member left without its resistances
     Cr = 0;
     Tr = 0;
   } catch (const MemberNotComputed& stop) {

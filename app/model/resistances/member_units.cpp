@@ -55,8 +55,3 @@ void ConvertMemberDataToImperial(const frmPelmora& win, LatticePanelRec& panel, 
     for (ConnectionRec* connection : {&row.start, &row.end, &row.crossover}) ConvertBoltLines(connection->bolts);
   }
 }
-
-void ConvertPanelToMetric(const frmPelmora& win, LatticePanelRec& panel) {
-  if (!IsMetric(win)) return;
-  for (float* value : PanelLengths(panel)) *value = static_cast<float>(*value / kMetreToFeet);
-}

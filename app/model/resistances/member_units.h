@@ -18,6 +18,3 @@ void ConvertMemberDataToImperial(const frmPelmora& win, modResistancesCalc::Latt
                                  modResistancesCalc::MaterialPropRec& material,
                                  std::vector<modResistancesCalc::TowerComponentRec>& rows, bool convertPanel,
                                  bool convertRows);
-
-// The panel's elevations, face widths and panel height back from feet to metres.
-void ConvertPanelToMetric(const frmPelmora& win, modResistancesCalc::LatticePanelRec& panel);

@@ -3,6 +3,7 @@
 #include "add_record.h"
 #include "error_report.h"
 #include "find_tables.h"
+#include "force_units.h"
 #include "member_gatherers.h"
 #include "member_resistance_driver.h"
 #include "member_units.h"
@@ -29,7 +30,6 @@ using namespace modResistancesCalc;
 constexpr char kGeometryTitle[] = "LATTICE PANEL GEOMETRY";
 constexpr char kMemberTable[] = "FACTORED MEMBER RESISTANCES CALCULATED";
 constexpr char kShearTable[] = "FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED";
-constexpr float kKipsFactor = 4.444444f;
 
 // A lookup that fails ends the run with its message.
 struct RunEnded {
@@ -170,7 +170,7 @@ void ResistanceRun::Panel(const LatticePanelRec& sectionPanel, const PanelSpan& 
                                     ? brace(kInternalSlot, "Internal Bracing", kInternalBracing)
                                     : MemberResult{};
 
-  const float f = win_.prjUnits == "M" ? kKipsFactor : 1.0f;
+  const float f = win_.prjUnits == "M" ? static_cast<float>(kKNPerKip) : 1.0f;
   std::vector<float> resistances;
   if (win_.PrjTowerType == 2) {
     for (const MemberResult& m : {legResult, diagonal, horizontal, internal}) {
@@ -185,8 +185,9 @@ void ResistanceRun::Panel(const LatticePanelRec& sectionPanel, const PanelSpan& 
                              diagonal.Cr, diagonal.Tr, horizontal.Cr, horizontal.Tr, f),
                    legResult.Tr * f};
   }
-  ConvertPanelToMetric(win_, panel);
-  std::vector<CellValue> values{double(panel.bottomelevation), double(panel.topelevation)};
+  // The elevations in project units as the panel walk has them: feet and back would leave 2.9999998 m
+  // for 3 m.
+  std::vector<CellValue> values{double(span.bottom), double(span.top)};
   for (float v : resistances) values.emplace_back(double(v));
   AddRecordToTbl(win_, book_, 0, values, "", *resultTable_, false, false, 0, 0);
 }
@@ -240,7 +241,7 @@ void ResistanceRun::Run() {
   book_.SetMaxRow(book_.FixedRows() + 1);
 
   clsResistValuesCollect& records = services_.Resistances(win_);
-  while (records.Count() >= 1) records.Remove(1);
+  records.Clear();
 
   const std::int32_t sheet = FindTblInWBook(book_, kGeometryTitle);
   if (sheet > 0) {
@@ -264,11 +265,12 @@ void ResistanceRun::Run() {
       Section(sheet, r, last);
     }
   }
+  // The closing check comes before the completion label: nothing pops up over it afterwards.
+  services_.ShowErrors(win_);
   if (dlg_) {
     dlg_->lblResistCompleteVisible = true;
     dlg_->Repaint();
   }
-  services_.ShowErrors(win_);
 }
 
 }  // namespace

@@ -169,9 +169,12 @@ std::string foldFor(std::string_view text, Compare compare) {
 
 std::string shortest(double value, int significant) {
   if (value == 0) return "0";  // also drops the sign of a negative zero
+  // The general form of printf's %.*G, as to_chars writes it without the locale and several times
+  // faster; its letters (exponent, inf, nan) in upper case as %G has them.
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.*G", significant, value);
-  return buf;
+  char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, significant).ptr;
+  std::transform(buf, end, buf, [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+  return std::string(buf, end);
 }
 
 // ---- decimal digits for Format --------------------------------------------------------------

@@ -152,8 +152,15 @@ TEST_F(Driver, TubeWallRatioLimits) {
     dlg.Form_Load();
     Run({.numofelements = 1, .vertical = c.D, .horizontal = 10, .thickness = 1, .materialname = "PIPE"}, legProp,
         kDiagonal, c.standard);
-    EXPECT_EQ(Messages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
-        << c.standard << " " << c.D;
+    // Past the limit the tube has no compression resistance, and the list says so after the limit.
+    const std::vector<std::string> messages = Messages();
+    ASSERT_EQ(messages.size(), c.message ? 2u : 0u) << c.standard << " " << c.D;
+    if (c.message) {
+      EXPECT_EQ(messages[0], c.message);
+      EXPECT_NE(messages[1].find("Cr = 0"), std::string::npos) << messages[1];
+      EXPECT_EQ(Cr, 0);
+      EXPECT_GT(Tr, 0);
+    }
     EXPECT_EQ(dlg.btnCpyClibordVisible, c.message != nullptr);
   }
 }

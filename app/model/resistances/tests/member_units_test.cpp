@@ -49,7 +49,6 @@ TEST_F(MemberUnits, OnlyMetricProjectsAreConverted) {
     const MaterialPropRec materialBefore = material;
     const std::vector<TowerComponentRec> rowsBefore = rows;
     ConvertMemberDataToImperial(win, panel, section, material, rows, true, true);
-    ConvertPanelToMetric(win, panel);
     EXPECT_EQ(panel.bottomelevation, panelBefore.bottomelevation) << units;
     EXPECT_EQ(panel.panelheight, panelBefore.panelheight) << units;
     EXPECT_EQ(section, sectionBefore) << units;
@@ -115,18 +114,6 @@ TEST_F(MemberUnits, PanelAndRowsWithTheirFlags) {
   std::vector<TowerComponentRec> none;
   ConvertMemberDataToImperial(win, panel, section, material, none, false, true);
   EXPECT_TRUE(none.empty());
-}
-
-TEST_F(MemberUnits, PanelComesBackToMetres) {
-  win.prjUnits = "M";
-  const LatticePanelRec before = panel;
-  ConvertMemberDataToImperial(win, panel, section, material, rows, true, false);
-  ConvertPanelToMetric(win, panel);
-  EXPECT_FLOAT_EQ(panel.bottomelevation, before.bottomelevation);
-  EXPECT_FLOAT_EQ(panel.topelevation, before.topelevation);
-  EXPECT_FLOAT_EQ(panel.fwbottom, before.fwbottom);
-  EXPECT_FLOAT_EQ(panel.fwTop, before.fwTop);
-  EXPECT_FLOAT_EQ(panel.panelheight, before.panelheight);
 }
 
 }  // namespace

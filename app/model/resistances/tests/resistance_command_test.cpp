@@ -8,6 +8,7 @@
 #include "member_resistance_driver.h"
 #include "pelmora.h"
 #include "resistance_messages.h"
+#include "resistance_project.h"
 #include "resistance_values.h"
 #include "scripted_prompter.h"
 #include "table_sheet.h"
@@ -22,55 +23,16 @@ namespace {
 
 using Cells = std::vector<CellValue>;
 
-TblInfo Table(const char* title, std::vector<std::int16_t> kinds) {
-  TblInfo def;
-  def.Title = title;
-  def.NumCols = static_cast<std::int16_t>(kinds.size());
-  def.ColWidths.assign(kinds.size(), 8);
-  for (auto k : kinds) def.ColFormats.push_back(k == kTextCol ? "@" : "General");
-  def.ColKinds = std::move(kinds);
-  def.HeadLines = {title, "  values"};
-  def.NumHeadLines = 2;
-  def.TblType = -1;
-  return def;
-}
-
-struct Services : ResistanceCommandServices {
-  bool valid = true;
-  int checks = 0, errorLists = 0, closingChecks = 0, unloads = 0;
-  std::string folder;
-  dlgResisProgress dlg;
-  clsResistValuesCollect records;
-  bool CheckAllTbls(frmPelmora&) override { return ++checks, valid; }
-  void DisplayErrors(frmPelmora&) override { ++errorLists; }
-  void ShowErrors(frmPelmora&) override { ++closingChecks; }
-  dlgResisProgress& ShowProgressDialog() override {
-    if (!dlg.Loaded()) dlg.Form_Load();
-    return dlg;
-  }
-  void UnloadProgressDialog() override { ++unloads, dlg.Unload(); }
-  std::string WorkspaceFolder() const override { return folder; }
-  std::string Caption(const frmPelmora&) const override { return "Mast 1"; }
-  clsResistValuesCollect& Resistances(frmPelmora&) override { return records; }
-};
-
 struct Command : ::testing::Test {
   ScriptedPrompter prompter;
   FixedCatalogue catalogue;
   frmPelmora win{prompter, catalogue};
   ladrix_test::TempDir dir;
-  Services services;
+  ResistanceServices services;
 
   void SetUp() override {
     services.folder = dir.path().string();
-    const auto R = kRealCol, T = kTextCol;
-    win.TblInfoList = {Table("LATTICE PANEL GEOMETRY", {T, R, R, R, R, R, R, R}),
-                       Table("LATTICE MAST MATERIALS", {R, R, T, T, T, T, T, T, T}),
-                       Table("MATERIAL TYPES", {T, R, R, R, R, R, R, R, R}),
-                       Table("MATERIAL PROPERTIES", {R, R, R, R, R, R}),
-                       Table("FACTORED MEMBER RESISTANCES CALCULATED", {R, R, R, R, R, R, R, R, R, R}),
-                       Table("FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED", {R, R, R, R, R})};
-    for (const TblInfo& t : win.TblInfoList) General::AddTblSheet(prompter, win.bvGenTbls, t, 0, "G", 0, 0);
+    AddResistanceTables(win, prompter);
     win.prjStandard = "G";
     Add(2, {std::string("SR2"), 1.0, 1.0, 0.0, 2.0, 0.0, 0.0, 0.0, 0.0});
     Add(2, {std::string("SR1"), 2.0, 1.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0});
@@ -126,6 +88,8 @@ TEST_F(Command, GuyedMastPanelsFileAndRecords) {
   EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 5);  // the header and four members
   EXPECT_EQ(services.checks, 1);
   EXPECT_EQ(services.closingChecks, 1);
+  // Checked, computed, checked again, and only then said complete.
+  EXPECT_FALSE(services.completeAtClosingCheck);
   EXPECT_TRUE(services.dlg.lblResistCompleteVisible);
   EXPECT_EQ(services.dlg.progressValue, services.dlg.progressMax);  // every row visited
 }
@@ -164,9 +128,9 @@ TEST_F(Command, MetricProjectShowsMetresAndKilonewtons) {
   CalculateResistances(win, services);
   const auto rows = ResultRows("FACTORED MEMBER RESISTANCES CALCULATED");
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_FLOAT_EQ(rows[0][1], 3);
+  EXPECT_EQ(rows[0][1], 3);  // not 3 m to feet and back
   const clsResistanceValues& leg = *services.records.item("0-9.842-Leg");
-  EXPECT_FLOAT_EQ(rows[0][2], leg.CR * 4.444444f);
+  EXPECT_FLOAT_EQ(rows[0][2], leg.CR * 4.4482216f);  // 1 kip = 4448.2216 N
   EXPECT_NE(ResultsFile().find(",9.8424,"), std::string::npos);
 }
 

@@ -52,7 +52,7 @@ TEST(ResistancePanels, FaceShear) {
   EXPECT_FLOAT_EQ(FaceShear("X ", 5, 120, 60, 10, 12, 3, 4, 1), 6);
   EXPECT_FLOAT_EQ(FaceShear("C", 5, 120, 60, 10, 12, 3, 4, 1), 5);
   // Without a usable diagonal the placeholder is scaled by the unit factor.
-  EXPECT_FLOAT_EQ(FaceShear("C", 5, 0, 0, 10, 12, 0, 0, 4.444444f), 99999 * 4.444444f);
+  EXPECT_FLOAT_EQ(FaceShear("C", 5, 0, 0, 10, 12, 0, 0, 4.4482216f), 99999 * 4.4482216f);
   EXPECT_FLOAT_EQ(FaceShear("V", 5, 120, 0, 0, 12, 0, 0, 1), 2 * 99999.0f);
 }
 

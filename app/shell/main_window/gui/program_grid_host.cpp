@@ -306,7 +306,7 @@ void ProgramGridHost::Host::Wire(frmPelmoraView& view) {
 
 void ProgramGridHost::Host::BookClick(Workbook& grid, std::int32_t row, std::int32_t col) {
   const bool visible = footerView_ && footerView_->isVisible();
-  const ClickOutcome out = ::BookClick(p_.win, p_.commands, grid, row, col, resistances_, footer_, visible, {});
+  const ClickOutcome out = ::BookClick(p_.win, p_.commands, grid, row, col, resistances_, footer_, visible, p_.appTitle);
   if (!out.heading) return;
   switch (out.footer) {
     case FooterStep::Unload: CloseFooter(); break;

@@ -54,7 +54,8 @@ void ProjectHost::addResistanceCommand(MainWindowServices& services) {
         },
         [this, w](frmPelmora& f) {
           DataCheckContext context = checkContext(*w);
-          ::ShowErrors(f, context, *view_.errorStrip(), main_.UserAppDir, true);
+          // Silent on a pass: the messages window says the run is complete.
+          ::ShowErrors(f, context, *view_.errorStrip(), main_.UserAppDir, false);
         },
         [this, clipboard]() -> dlgResisProgress& {
           if (!resisProgressView_) {

@@ -1,0 +1,88 @@
+// Calculate Resistances on a self-supporting tower of 200 and of 2,000 members (a leg, a diagonal,
+// a horizontal and an internal member in each 10 ft panel, ten panels a section), beside writing
+// its results file's bytes: what the run costs over its output is the panel walk, the material
+// lookups, the members' calculation and the keyed records. growth_exponent compares the two sizes
+// (1 for linear work), vs_baseline the run with the writing of the same file.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "add_record.h"
+#include "fixed_catalogue.h"
+#include "ladrix_test/temp_dir.h"
+#include "resistance_project.h"
+#include "scripted_prompter.h"
+#include "time_ratio.h"
+
+namespace {
+
+constexpr int kMembersPerPanel = 4, kPanelsPerSection = 10;
+
+struct Tower {
+  ScriptedPrompter prompter;
+  FixedCatalogue catalogue;
+  frmPelmora win{prompter, catalogue};
+  ladrix_test::TempDir workspace;
+  resistances_test::ResistanceServices services;
+
+  explicit Tower(int members) {
+    services.folder = workspace.path().string();
+    services.caption = "Tower";
+    resistances_test::AddResistanceTables(win, prompter);
+    win.prjName = "Tower";
+    win.prjStandard = "G";
+    win.PrjTowerType = 2;
+    // Sections of ten 10 ft panels, tapering by 0.1 ft a panel.
+    const int panels = members / kMembersPerPanel;
+    for (int p = 0; p < panels; p += kPanelsPerSection) {
+      const double width = 4.0 + 0.1 * (panels - p);
+      Add(0, {std::string("X"), 4.0, 0.0, 10.0 * p, 10.0 * (p + kPanelsPerSection), width,
+              width - 0.1 * kPanelsPerSection, 10.0});
+    }
+    Add(1, {0.0, 10.0 * panels, std::string("1"), std::string("2"), std::string("3"), std::string("2"),
+            std::string(""), std::string(""), std::string("")});
+    Add(2, {std::string("PIPE4.5"), 1.0, 1.0, 0.0, 4.5, 0.0, 0.237, 0.0, 0.0});
+    Add(2, {std::string("L3X3X1/4"), 2.0, 1.0, 0.0, 3.0, 3.0, 0.25, 0.0, 0.0});
+    Add(2, {std::string("SR1"), 3.0, 1.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0});
+    for (double m : {1.0, 2.0, 3.0}) Add(3, {m, 29000.0, 490.0, 65.0, 50.0, 0.0});
+  }
+  void Add(std::size_t table, std::vector<CellValue> values) {
+    AddRecordToTbl(win, win.bvGenTbls, 0, values, "", win.TblInfoList[table], false, false, 0, 0);
+  }
+  std::string File() const { return workspace.file("Tower_resistances.csv"); }
+};
+
+void BM_WriteResultsFile(benchmark::State& state) {
+  Tower tower(static_cast<int>(state.range(0)));
+  CalculateResistances(tower.win, tower.services);
+  std::ifstream in(tower.File(), std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string copy = tower.workspace.file("copy.csv");
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+    out << text;
+  }
+  bench::setBaselineCounters(state, "results_file", "", static_cast<double>(state.range(0)),
+                             std::chrono::steady_clock::now() - start);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+void BM_CalculateResistances(benchmark::State& state) {
+  Tower tower(static_cast<int>(state.range(0)));
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) CalculateResistances(tower.win, tower.services);
+  bench::setBaselineCounters(state, "resistances", "results_file", static_cast<double>(state.range(0)),
+                             std::chrono::steady_clock::now() - start);
+  if (tower.services.records.Count() != state.range(0)) state.SkipWithError("not every member was computed");
+  state.counters["members"] = static_cast<double>(tower.services.records.Count());
+}
+
+}  // namespace
+
+BENCHMARK(BM_WriteResultsFile)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateResistances)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
