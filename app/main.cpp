@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   places.ProgramDir = FromQString(parser.value("program-dir"));
   MainProgram program(prompter, places);
   prompter.setParent(&program.View());
+  prompter.setStartFolder([&program] { return program.Main().CurWorkSpace; });
 
   const QStringList named = parser.positionalArguments();
   frmSplashView splash(title, [&] {

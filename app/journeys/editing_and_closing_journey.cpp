@@ -1,6 +1,6 @@
 // A guyed mast's tables edited and its window closed: a letter typed into a comment cell opens the
 // comment window with it, pasted numbers show in their columns' formats; closing a project opened
-// from its file asks to save only when something changed since the last save (an OK in Project
+// from its file, or saved, asks to save only when something changed since the last save (an OK in Project
 // Properties that changed nothing is no change), and with the last project gone the help panel is
 // back at its start page.
 #include "guyed_mast.h"
@@ -50,7 +50,7 @@ TEST(EditingAndClosingJourney, TheSaveQuestionComesOnlyAfterAChange) {
   std::vector<TypedRow> rows = GuyedMastRows();
   TypeRows(j, *made, rows);
   j.RunMenu("mnuFileSave");
-  ASSERT_TRUE(ClosingAsks(j)) << "a project made in the window always asks";
+  ASSERT_FALSE(ClosingAsks(j)) << "a new project just saved is the project of its file";
 
   const auto typeElevation = [](Journey& jj, frmPelmora& win) {
     jj.PickNode(win, "GUY GEOMETRY");
@@ -105,6 +105,16 @@ TEST(EditingAndClosingJourney, TheSaveQuestionComesOnlyAfterAChange) {
     // The last project closed, the help of its table goes: the panel shows the start page again.
     EXPECT_EQ(help->webHelpPanel().source().toString(), startPage) << road.what;
   }
+}
+
+// A new project typed into and not saved since asks on closing.
+TEST(EditingAndClosingJourney, ANewProjectAsksUntilItIsSaved) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast D");
+  ASSERT_NE(made, nullptr);
+  std::vector<TypedRow> rows = GuyedMastRows();
+  TypeRows(j, *made, rows);
+  EXPECT_TRUE(ClosingAsks(j)) << "a new project typed into";
 }
 
 // A new guyed mast with its guy table on screen.

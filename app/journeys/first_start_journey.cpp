@@ -4,9 +4,13 @@
 // without the mail command says what it needs.
 #include "guyed_mast.h"
 
+#include "database_files.h"
+#include "guy_db_view.h"
 #include "new_project_dialog_view.h"
 #include "project_manager_view.h"
+#include "refdb/database_builder.h"
 #include "standard_dialog_view.h"
+#include "workbook_view.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +18,8 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -74,4 +80,30 @@ TEST(FirstStartJourney, SendWithoutTheMailCommandSaysWhatItNeeds) {
   const std::vector<std::string> told = j.ToldSince(mark);
   ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
   EXPECT_TRUE(told[0].starts_with("Sending a project by e-mail needs xdg-email (package xdg-utils)")) << told[0];
+}
+
+// Started by itself, not through scripts/run, on an empty user folder: the program installs what it
+// ships, and the guy editor shows the delivered entries.
+TEST(FirstStartJourney, TheDeliveredGuyDatabaseIsThereAtTheFirstStart) {
+  Journey j;
+  j.WhenModal<dlgProjectManagerView>([](dlgProjectManagerView& manager) { manager.close(); },
+                                     "the first start's project manager, closed");
+  ASSERT_TRUE(j.StepsDone());
+  const fs::path installed = General::DatabaseFile(j.userFolder().string(), General::GuyDatabaseName("I"));
+  std::ifstream in(installed, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const auto delivered = refdb::decodeGuyRecords(bytes);
+  ASSERT_FALSE(delivered.empty()) << installed;
+  const QString firstType = QString::fromLatin1(delivered.front().Db_Guy_type, 6).trimmed();
+  QString shown;
+  j.WhenModal<Form3View>(
+      [&](Form3View& editor) {
+        if (auto* book = editor.findChild<WorkbookView*>("Book")) shown = Journey::CellText(*book, 1, 1);
+        QTest::mouseClick(Journey::ButtonOf(editor, "&Exit"), Qt::LeftButton);
+      },
+      "the guy editor, looked at and left");
+  j.RunMenu("mnuGuyDB");
+  ASSERT_TRUE(j.StepsDone());
+  EXPECT_EQ(shown, firstType);
+  EXPECT_TRUE(j.prompter.texts().empty()) << ::testing::PrintToString(j.prompter.texts());
 }

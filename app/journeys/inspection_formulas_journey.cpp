@@ -173,8 +173,7 @@ void WriteSurveyedMast(const std::filesystem::path& file, const std::string& use
 void OpenSurveyedMast(Journey& j, const std::string& site, bool guyTables) {
   const std::filesystem::path folder = j.root() / "Inspections";
   ASSERT_NE(j.NewProjectAtFirstStart(folder, std::string("G"), QString::fromStdString(site), 1, 0), nullptr);
-  j.AnswerNext(PromptAnswer::No);
-  j.RunMenu("mnuWindowClose");
+  j.RunMenu("mnuWindowClose");  // saved as made: closing asks nothing
   ASSERT_TRUE(Journey::WaitUntil([&j] { return j.Active() == nullptr; }));
   const std::filesystem::path file = folder / (site + ".BRV");
   ASSERT_TRUE(std::filesystem::exists(file));

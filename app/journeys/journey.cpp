@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -30,26 +31,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The user folder as scripts/run leaves it: the editions' folders with their help documents, the
-// antenna database folders and the reference databases.
-void PrepareUserFolder(const fs::path& user) {
-  const fs::path data = PROGRAM_DATA_DIR;
-  for (const char* edition : {"Torvaleer", "Brevanthole", "Quarventilos"}) {
-    fs::create_directories(user / edition);
-    if (fs::is_directory(data / "Help"))
-      fs::copy(data / "Help", user / edition / "Help", fs::copy_options::recursive);
-  }
-  for (const char* folder : {"UserAntennasDB", "UserAntennaMountsDB", "AntennasDB", "AntennaMountsDB"})
-    fs::create_directories(user / folder);
-  // The program's antenna and mount databases, as scripts/run copies them.
-  for (const char* folder : {"AntennasDB", "AntennaMountsDB"})
-    if (fs::is_directory(data / folder)) fs::copy(data / folder, user / folder, fs::copy_options::recursive);
-  for (const auto& entry : fs::directory_iterator(data)) {
-    const std::string ext = entry.path().extension().string();
-    if (ext == ".db" || ext == ".def") fs::copy_file(entry.path(), user / entry.path().filename());
-  }
-}
 
 // The in-cell editor open on the grid, if any.
 QLineEdit* EditorOf(const WorkbookView& grid) {
@@ -90,7 +71,8 @@ Journey::Journey(const std::string& title, const std::vector<std::string>& progr
   std::string pattern = (fs::temp_directory_path() / "torvaleer_journey_XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
   root_ = pattern;
-  PrepareUserFolder(userFolder());
+  // Empty: the program fills it at its start as it fills a new user's.
+  fs::create_directories(userFolder());
 
   ProgramPlaces places;
   places.Title = title;
@@ -112,11 +94,6 @@ Journey::Journey(const std::string& title, const std::vector<std::string>& progr
 
   QObject::connect(&poller_, &QTimer::timeout, [this] { poll(); });
   poller_.start(10);
-  // The project manager the start then shows is cancelled, so no workspace is current.
-  if (!project.empty())
-    WhenModal<dlgProjectManagerView>(
-        [](dlgProjectManagerView& manager) { QTest::mouseClick(manager.button("CancelButton"), Qt::LeftButton); },
-        "the project manager of the start, cancelled");
   if (!program_->Start(QString::fromStdString(project.string()))) ADD_FAILURE() << "the program did not start: " << ::testing::PrintToString(prompter.texts());
   if (!QTest::qWaitForWindowExposed(&view())) ADD_FAILURE() << "the main window is not on the screen";
 }
@@ -353,15 +330,16 @@ frmPelmora* Journey::WindowOnceUp() {
 }
 
 frmPelmora* Journey::CloseAndOpenAgain(const QString& name) {
-  // A project made in this window, though saved, is not one opened from its file: closing it
-  // asks, and No keeps what the save wrote.
-  AnswerNext(PromptAnswer::No);
+  // Saved, the window holds the project of its file: closing it asks nothing.
+  const std::size_t mark = Mark();
   RunMenu("mnuWindowClose");
   if (!WaitUntil([this] { return Active() == nullptr; })) {
     ADD_FAILURE() << "the project window stayed open";
     return nullptr;
   }
-  EXPECT_EQ(prompter.prompts().back().text, "Would you like to save the project?\rProject: " + name.toStdString());
+  const std::vector<std::string> told = ToldSince(mark);
+  EXPECT_EQ(std::count(told.begin(), told.end(), "Would you like to save the project?\rProject: " + name.toStdString()), 0)
+      << "a saved project asked to be saved";
   frmPelmora* again = OpenFromManager(name);
   if (again) {
     EXPECT_EQ(again->prjName, name.toStdString());

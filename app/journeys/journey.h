@@ -40,8 +40,8 @@ public:
   // The program of that title, up with its main window; the project manager of the first
   // activation is about to show. With outside programs named, the program folder is the journey's
   // own: the build's program data and, under each name with ".EXE", the tests' stand-in program.
-  // With a project file named, the program is started with it, as from the command line, and the
-  // project manager of the start is cancelled.
+  // With a project file named, the program is started with it, as from the command line: no
+  // project manager comes up (one would be an unanswered dialog, failing the journey).
   explicit Journey(const std::string& title = "TORVALEER", const std::vector<std::string>& programs = {},
                    const std::filesystem::path& project = {});
   ~Journey();
@@ -117,8 +117,8 @@ public:
                                      const std::filesystem::path& importFile = {});
   // The project of that name opened from the project manager (File, Open): its window once it is up.
   frmPelmora* OpenFromManager(const QString& name);
-  // The active project, saved before, closed (its save question answered No) and opened again
-  // from the project manager: the new window, whose project has that name.
+  // The active project, saved before, closed (it asks nothing) and opened again from the project
+  // manager: the new window, whose project has that name.
   frmPelmora* CloseAndOpenAgain(const QString& name);
 
   // ---- the main window ----

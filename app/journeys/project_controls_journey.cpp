@@ -232,8 +232,7 @@ TEST(ProjectControlsJourney, AProjectDraggedToAnotherWorkspaceIsThereToOpen) {
   std::vector<TypedRow> rows = GuyedMastRows();
   TypeRow(j, *made, rows[0]);
   j.RunMenu("mnuFileSave");
-  j.AnswerNext(PromptAnswer::No);
-  j.RunMenu("mnuWindowClose");
+  j.RunMenu("mnuWindowClose");  // saved: closing asks nothing
   ASSERT_TRUE(Journey::WaitUntil([&] { return j.Active() == nullptr; }));
 
   // In the manager: a second workspace, empty; the first one's list, its project dragged onto the

@@ -103,7 +103,7 @@ TEST(ShapesDatabaseJourney, AShapeAddedInTheEditorIsListedByThePicker) {
               EXPECT_EQ(add.windowTitle(), "Add New Shape");
               QTest::keyClicks(add.txtImpName(), "pipe3X0.25");
               QTest::mouseClick(add.findChild<QPushButton*>("CmdImpToMet"), Qt::LeftButton);
-              EXPECT_EQ(add.txtMetName()->text(), "PIPE76.14x6.35");
+              EXPECT_EQ(add.txtMetName()->text(), "PIPE76.2x6.35");  // 3 in and 1/4 in at 25.4 mm an inch
               for (int k : {2, 3}) {
                 QTest::mouseClick(add.box(k), Qt::LeftButton);
                 QTest::keyClicks(add.box(k), "3");

@@ -1,5 +1,5 @@
-// A project named when the program starts: the project manager of the start cancelled, so no
-// workspace is current. What its commands write goes beside the project: the drawing
+// A project named when the program starts: it opens without the project manager of the start, so
+// no workspace is current. What its commands write goes beside the project: the drawing
 // information and the resistances results.
 #include "guyed_mast.h"
 

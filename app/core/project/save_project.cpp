@@ -81,7 +81,9 @@ bool SavePrj(frmPelmora& win, ProjectSaving& saving, std::int32_t SaveType, std:
     return false;
   }
   if (SaveType != 3) {
+    // The window now holds the project of its own file, as one opened from it: closing asks nothing.
     win.Flags.WasSaved = true;
+    win.Flags.NotImporWasSaved = true;
     win.PrjNew = false;
   }
   return true;

@@ -6,6 +6,8 @@
 #include "path_helpers.h"
 #include "text_helpers.h"
 
+#include <unordered_set>
+
 namespace {
 constexpr std::string_view kSearchForm = "dlgAntennaSearch";
 constexpr int kSearchEnterKey = 13, kSearchEscKey = 27, kSearchFirstArrow = 37, kSearchLastArrow = 40;
@@ -25,12 +27,18 @@ void dlgAntennaSearch::Form_Load() {
       modDataToColeection::loadExternalDB(prompter_, folders_, listing, user, dbType, "txt");
       antNames_.insert(antNames_.end(), listing.fileNames.begin(), listing.fileNames.end());
     }
+    // A name in both databases (a user's copy of a shipped entry) is one cell value: offered once.
+    std::unordered_set<std::string> offered;
     for (auto& name : antNames_) {
       if (FileFunctions::CleanString(name, false).empty()) {
         name.clear();
         continue;
       }
       name = CommonFunctions::GetFileTitle(name);
+      if (!offered.insert(ComparisonForm(name)).second) {
+        name.clear();
+        continue;
+      }
       listed.push_back(name);
     }
   });

@@ -38,6 +38,7 @@ private:
 
   Prompter& prompter_;
   AntennaDatabaseFolders folders_;
-  // One element per entry file; an empty one stands for a folder without entries and is not offered.
+  // One element per entry file; an empty one stands for a folder without entries or for a name
+  // offered already (the other database's copy), and is not offered.
   std::vector<std::string> antNames_;
 };

@@ -12,7 +12,7 @@ namespace ShapeDesignation {
 
 namespace {
 
-constexpr float kInch = 25.3807f;
+constexpr float kInch = 25.4f;  // exact: 2-1/4 in is 57.15 mm
 constexpr float kPoundsPerFoot = 1.488f;
 
 struct TypeFactors {

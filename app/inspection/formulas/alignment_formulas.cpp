@@ -42,11 +42,14 @@ int16_t CalcMastAlignByTran(Prompter& prompter, const FormulaRow& row, std::arra
   for (int k = 0; k < 4; ++k) r[k] = 0;
   return TrapFormula(
       prompter, ") in procedure CalcMastAlignByTran of Module FormulaSheet", [&]() -> int16_t {
-        if (!AllNumeric(row, 1, 13)) return 1;
+        if (!AllNumeric(row, 1, 1)) return 1;
         const double k = LegSelector(X(row, 1));
+        // A three-legged mast has no leg D: its pair of readings may stay empty.
+        if (!AllNumeric(row, 2, k == 0 ? 11 : 13)) return 1;
         const double s = X(row, 5);
         const double a = (X(row, 7) + X(row, 6)) * 0.5 * s, b = (X(row, 8) + X(row, 9)) * 0.5 * s;
-        const double c = (X(row, 11) + X(row, 10)) * 0.5 * s, d = (X(row, 13) + X(row, 12)) * 0.5 * s;
+        const double c = (X(row, 11) + X(row, 10)) * 0.5 * s;
+        const double d = k == 0 ? 0 : (X(row, 13) + X(row, 12)) * 0.5 * s;
         double x = 0, y = 0;
         if (k == 0) {
           x = (b - c) / std::pow(3, 0.5);

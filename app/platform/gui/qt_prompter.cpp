@@ -2,7 +2,9 @@
 
 #include "qt_text.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -39,6 +41,15 @@ QString QtFileFilter(std::string_view filter) {
 }
 
 QString QtPrompter::titleOr(std::string_view title) const { return title.empty() ? title_ : ToQString(title); }
+
+QString QtPrompter::startIn(std::string_view initialFolder) const {
+  if (!initialFolder.empty()) return ToQString(initialFolder);
+  if (startFolder_) {
+    const QString folder = ToQString(startFolder_());
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+  }
+  return QDir::homePath();
+}
 
 void QtPrompter::tell(std::string_view text, std::string_view title, PromptIcon icon) {
   QMessageBox box(BoxIcon(icon), titleOr(title), ToQString(text), QMessageBox::Ok, parent_);
@@ -79,16 +90,16 @@ std::optional<std::string> QtPrompter::input(std::string_view prompt, std::strin
 
 std::optional<std::string> QtPrompter::openFile(std::string_view title, std::string_view filter,
                                                 std::string_view initialFolder) {
-  return Chosen(QFileDialog::getOpenFileName(parent_, titleOr(title), ToQString(initialFolder), QtFileFilter(filter)));
+  return Chosen(QFileDialog::getOpenFileName(parent_, titleOr(title), startIn(initialFolder), QtFileFilter(filter)));
 }
 
 std::optional<std::string> QtPrompter::saveFile(std::string_view title, std::string_view filter,
                                                 std::string_view initialFolder, std::string_view defaultName) {
-  QString start = ToQString(initialFolder);
-  if (!defaultName.empty()) start = start.isEmpty() ? ToQString(defaultName) : start + "/" + ToQString(defaultName);
+  QString start = startIn(initialFolder);
+  if (!defaultName.empty()) start += "/" + ToQString(defaultName);
   return Chosen(QFileDialog::getSaveFileName(parent_, titleOr(title), start, QtFileFilter(filter)));
 }
 
 std::optional<std::string> QtPrompter::pickFolder(std::string_view title, std::string_view initialFolder) {
-  return Chosen(QFileDialog::getExistingDirectory(parent_, titleOr(title), ToQString(initialFolder)));
+  return Chosen(QFileDialog::getExistingDirectory(parent_, titleOr(title), startIn(initialFolder)));
 }

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <string>
+
 class QWidget;
 
 // A prompter's file filter as Qt writes filters: "Desc|*.KRX|All|*.*" as "Desc (*.KRX);;All (*.*)".
@@ -14,6 +17,9 @@ class QtPrompter : public Prompter {
 public:
   explicit QtPrompter(QString appTitle, QWidget* parent = nullptr) : title_(std::move(appTitle)), parent_(parent) {}
   void setParent(QWidget* parent) { parent_ = parent; }
+  // Where a file dialog asked for no folder of its own starts: this folder when it gives an
+  // existing one (the current workspace), else the user's home, never the program's working folder.
+  void setStartFolder(std::function<std::string()> folder) { startFolder_ = std::move(folder); }
 
   void tell(std::string_view text, std::string_view title, PromptIcon icon) override;
   PromptAnswer ask(std::string_view text, PromptButtons buttons, PromptIcon icon, std::string_view title) override;
@@ -27,6 +33,8 @@ public:
 
 private:
   QString titleOr(std::string_view title) const;
+  QString startIn(std::string_view initialFolder) const;
   QString title_;
+  std::function<std::string()> startFolder_;
   QWidget* parent_;
 };

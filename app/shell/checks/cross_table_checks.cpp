@@ -94,8 +94,9 @@ void checkMaterialPropertyIds(CheckRun& run, const FindingSink& found) {
     if (mWorkspace::IsCommentedRow(book, sheet, r, false)) continue;
     const std::int32_t id = VB::CLng(book.NumberSRC(sheet, r, 2));
     if (run.Lookups.IsMaterialPropID(id)) continue;
-    found({.LoadCase = 0, .Sheet = sheet, .Row = r, .Col = 1, .TableText = tableText(title),
-           .RowText = rowText(r - heading), .ColText = colText(1),
+    // Pointed at the id, the link that is missing, not at the shape beside it.
+    found({.LoadCase = 0, .Sheet = sheet, .Row = r, .Col = 2, .TableText = tableText(title),
+           .RowText = rowText(r - heading), .ColText = colText(2),
            .Message = "Material is Not Defined in Material Properties"});
   }
 }

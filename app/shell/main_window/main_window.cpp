@@ -2,6 +2,7 @@
 
 #include "pelmora.h"
 #include "toolbar_definition.h"
+#include "user_folder_setup.h"
 
 #include <filesystem>
 #include <utility>
@@ -222,6 +223,11 @@ frmMain::LoadResult frmMain::Load(const std::optional<std::string>& userAppDir) 
   }
   try {
     UserAppDir = *dir;
+    // A new user folder gets the databases and help the program ships; what is there is kept.
+    if (const auto failed = UserFolderSetup::Install(ProgramDir, UserAppDir); !failed.empty())
+      prompter_.tell("The user folder could not be prepared: the program's databases or help are missing in\r" +
+                         failed.front(),
+                     {}, PromptIcon::Exclamation);
     edition = EditionFromTitle(AppTitle, UserAppDir);
     isNewVersionCheckPending_ = true;
     Shapes = BuildShapeArrays();

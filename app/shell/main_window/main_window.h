@@ -98,6 +98,8 @@ public:
   // userappdir.txt in the program folder names.
   LoadResult Load(const std::optional<std::string>& userAppDir = std::nullopt);
   void Activate();
+  // A project named at the start is opened instead of the project manager of the first activation.
+  void SkipStartManager() { isFirstActivateDone_ = true; }
   // The project windows close first, each with its question; false (shut-down stopped) when one
   // of them stays open.
   bool QueryClose();

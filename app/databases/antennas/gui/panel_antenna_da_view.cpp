@@ -1,5 +1,6 @@
 #include "panel_antenna_da_view.h"
 
+#include "canvas_pictures.h"
 #include "entry_drawing_view.h"
 #include "image_canvas.h"
 #include "panel_antenna_da.h"
@@ -110,11 +111,12 @@ frmPanelAntennaDAView::frmPanelAntennaDAView(frmPanelAntennaDA& form, ImageCanva
 
   auto* drawingFrame = new QWidget(this);
   drawingFrame->setObjectName("frmDrawwingFrame");
-  const char* viewTexts[] = {"O", "T", "S"};
+  const CanvasPictures::ViewPreset presets[] = {CanvasPictures::ViewPreset::Front, CanvasPictures::ViewPreset::Top,
+                                                CanvasPictures::ViewPreset::Side};
   const char* viewTips[] = {"Original View", "Top View", "Side View"};
   auto* viewRow = new QHBoxLayout;
   for (int i = 0; i < 3; ++i) {
-    views_[i] = new QPushButton(viewTexts[i], drawingFrame);
+    views_[i] = new QPushButton(CanvasPictures::ViewIcon(presets[i]), {}, drawingFrame);
     views_[i]->setObjectName(QString("cmdViews%1").arg(i));
     views_[i]->setToolTip(viewTips[i]);
     views_[i]->setCheckable(true);

@@ -1,5 +1,6 @@
 #include "panel_antennas_view.h"
 
+#include "canvas_pictures.h"
 #include "entry_drawing_view.h"
 #include "panel_antenna_da.h"
 #include "panel_antenna_da_view.h"
@@ -105,8 +106,12 @@ frmPanelAntennasView::frmPanelAntennasView(frmPanelAntennas& form, ImageCanvas& 
   next_ = Button(">", "Next Picture", "btnNext", this);
   const char* viewNames[] = {"cmdViews0", "cmdViews1", "cmdViews2"};
   const char* viewTips[] = {"Original View", "Top View", "Side View"};
-  const char* viewTexts[] = {"O", "T", "S"};
-  for (int i = 0; i < 3; ++i) views_[i] = Button(viewTexts[i], viewTips[i], viewNames[i], this);
+  const CanvasPictures::ViewPreset presets[] = {CanvasPictures::ViewPreset::Front, CanvasPictures::ViewPreset::Top,
+                                                CanvasPictures::ViewPreset::Side};
+  for (int i = 0; i < 3; ++i) {
+    views_[i] = Button({}, viewTips[i], viewNames[i], this);
+    views_[i]->setIcon(CanvasPictures::ViewIcon(presets[i]));
+  }
 
   auto* top = new QHBoxLayout;
   top->addWidget(find_);

@@ -7,12 +7,14 @@ namespace {
 namespace fs = std::filesystem;
 
 struct SearchBox : AntennaFolder {
-  // "Dish 6ft" lies in both databases; the user's mount database holds one entry.
+  // "Dish 6ft" lies in both databases (the user's copy spelt "DISH 6 FT"); the user's mount
+  // database holds one entry.
   void databases() {
     entry("AntennasDB/A/Dish 6ft.txt", "Torvale,Dish\n");
     entry("AntennasDB/B/Panel X.txt", "Torvale,Panel\n");
     fs::create_directories(dir / "AntennasDB/Empty");
-    entry("UserAntennasDB/Mine/Dish 6ft.txt", "User,Dish\n");
+    entry("UserAntennasDB/Mine/DISH 6 FT.txt", "User,Dish\n");
+    entry("UserAntennasDB/Mine/Mine 2.txt", "User,Panel\n");
     entry("UserAntennaMountsDB/Arms/Side Arm.txt", "User,Mount\n");
   }
   dlgAntennaSearch loaded(std::int32_t kind) {
@@ -26,7 +28,8 @@ struct SearchBox : AntennaFolder {
 TEST_F(SearchBox, ListsBothDatabasesInOrderPerKind) {
   databases();
   auto antennas = loaded(1);
-  EXPECT_EQ(antennas.listed, (std::vector<std::string>{"Dish 6ft", "Panel X", "Dish 6ft"}));
+  // The user's copy of a shipped name is the same cell value: offered once.
+  EXPECT_EQ(antennas.listed, (std::vector<std::string>{"Dish 6ft", "Panel X", "Mine 2"}));
   EXPECT_FALSE(antennas.loadingShown);
   EXPECT_FALSE(antennas.isExpand);
   EXPECT_EQ(loaded(2).listed, std::vector<std::string>{"Side Arm"});
@@ -40,10 +43,10 @@ TEST_F(SearchBox, TypingNarrowsByComparisonForm) {
     std::string typed;
     std::vector<std::string> listed;
   } cases[] = {
-      {"dish6", {"Dish 6ft", "Dish 6ft"}},
+      {"dish6", {"Dish 6ft"}},
       {" pa nel", {"Panel X"}},
       {"zzz", {}},
-      {"", {"Dish 6ft", "Panel X", "Dish 6ft"}},
+      {"", {"Dish 6ft", "Panel X", "Mine 2"}},
   };
   for (const auto& c : cases) {
     box.text = c.typed;

@@ -201,7 +201,9 @@ frmOTNView::frmOTNView(frmOTN& form, QWidget* owner)
   all->addLayout(buttons);
   // The six tab captions in sight: wider than its first size where the desktop's font asks for it.
   tabs_->setUsesScrollButtons(false);
-  setFixedSize(std::max(7920 / kTwipsPerPixel, tabs_->tabBar()->sizeHint().width() + 40), 4200 / kTwipsPerPixel);
+  // Taller too where the desktop's font needs it, so that no text box is squashed.
+  setFixedSize(QSize(std::max(7920 / kTwipsPerPixel, tabs_->tabBar()->sizeHint().width() + 40), 4200 / kTwipsPerPixel)
+                   .expandedTo(sizeHint()));
   showState();
 }
 

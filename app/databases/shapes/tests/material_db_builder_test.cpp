@@ -67,14 +67,15 @@ TEST(MaterialDbBuilder, AddedRowsAreBlankAndNotSaved) {
   EXPECT_EQ(b.bytes(), MaterialDbBytes(kTubes));
 }
 
-// Each type's factors: an angle's second leg stays a length and its thickness is kept.
+// Each type's factors: an angle's second leg stays a length and its thickness is kept. At 25.4 mm an
+// inch 2.5 in is 63.5 mm and 3/16 in 4.7625 -> 4.76; 8 in is 203.2 mm, 31 lb/ft x 1.488 = 46.128 kg/m.
 TEST(MaterialDbBuilder, ConvertsEveryRowWithTheTypesFactors) {
   Builder b(ShapesByType{{{{"L2-1/2x2-1/2x3/16", "old", 2.5f, 2.5f, 0.1875f, 0}}, {{"W8x31", "", 8, 8, 0.285f, 0.435f}}}});
   b.dlg.cmdConvert_Click();
-  EXPECT_EQ(b.dlg.Booki.TextRC(1, 2), "L63.45x63.45x4.76");
+  EXPECT_EQ(b.dlg.Booki.TextRC(1, 2), "L63.5x63.5x4.76");
   b.dlg.pbMaterialTypes_Click(2);
   b.dlg.cmdConvert_Click();
-  EXPECT_EQ(b.dlg.Booki.TextRC(1, 2), "W203.05x46.13");
+  EXPECT_EQ(b.dlg.Booki.TextRC(1, 2), "W203.2x46.13");
 }
 
 TEST(MaterialDbBuilder, CopyAndPasteWholeRows) {

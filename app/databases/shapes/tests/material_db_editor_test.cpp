@@ -294,7 +294,7 @@ TEST(AddEditShape, KeysAndConversionOfTheSheetsType) {
   d.txtMetName = "kept";
   d.CmdImpToMet_Click();
   EXPECT_EQ(d.txtImpName, "W8x31");
-  EXPECT_EQ(d.txtMetName, "W203.05x46.13");
+  EXPECT_EQ(d.txtMetName, "W203.2x46.13");  // 8 x 25.4, 31 x 1.488
   d.txtImpName = "";
   d.cmdMetToImp_Click();
   EXPECT_EQ(d.txtImpName, "W8x31");

@@ -114,7 +114,8 @@ dlgRepGuyView::dlgRepGuyView(dlgRepGuy& dlg, QWidget* owner) : QDialog(owner, kF
     sync();
   });
   move(dlgRepGuy::kLeft / kTwipsPerPixel, dlgRepGuy::kTop / kTwipsPerPixel);
-  setFixedSize(dlgRepGuy::kWidth / kTwipsPerPixel, dlgRepGuy::kHeight / kTwipsPerPixel + 40);
+  // Grown where the desktop's font needs it, so that no box is squashed.
+  setFixedSize(QSize(dlgRepGuy::kWidth / kTwipsPerPixel, dlgRepGuy::kHeight / kTwipsPerPixel + 40).expandedTo(sizeHint()));
   sync();
 }
 

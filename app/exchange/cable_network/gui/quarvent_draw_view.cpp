@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSplitter>
-#include <QSvgRenderer>
 #include <QPainter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -27,25 +26,10 @@ namespace {
 
 constexpr int kTopStrip = 28;
 
-// The orientation presets' pictures: a small network seen from the front, from above and from the
-// side, with an axis cross.
-QIcon PresetIcon(const std::string& key) {
-  const char* body = key == "topview"
-                         ? "<rect x='8' y='8' width='16' height='16' fill='none' stroke='black' stroke-width='2'/>"
-                           "<path d='M8 8 L24 24 M24 8 L8 24' stroke='black'/><circle cx='16' cy='16' r='2'/>"
-                     : key == "sideview"
-                         ? "<path d='M16 4 V28 M16 6 L6 26 M16 6 L26 26' stroke='black' stroke-width='2'"
-                           " fill='none'/><path d='M4 28 H28' stroke='blue' stroke-width='2'/>"
-                         : "<path d='M16 4 V28 M16 6 L4 26 M16 6 L28 26 M16 14 L9 26 M16 14 L23 26' stroke='black'"
-                           " stroke-width='2' fill='none'/><path d='M4 28 H28' stroke='red' stroke-width='2'/>";
-  const QByteArray svg = QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32' viewBox='0 0 32 32'>") +
-                         body + "</svg>";
-  QSvgRenderer renderer{svg};
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  return QIcon(pixmap);
+CanvasPictures::ViewPreset PresetOf(const std::string& key) {
+  if (key == "topview") return CanvasPictures::ViewPreset::Top;
+  if (key == "sideview") return CanvasPictures::ViewPreset::Side;
+  return CanvasPictures::ViewPreset::Front;
 }
 
 struct Tool {
@@ -154,7 +138,7 @@ QToolBar* frmQuarventDrawView::orientationBar(QWidget* parent, const char* name,
                           {"topview", "Top View"},
                           {"sideview", "Side View"}};
   for (const Tool& preset : presets) {
-    QAction* action = bar->addAction(PresetIcon(preset.key), preset.toolTip);
+    QAction* action = bar->addAction(CanvasPictures::ViewIcon(PresetOf(preset.key)), preset.toolTip);
     action->setObjectName(preset.key);
     const std::string key = preset.key;
     connect(action, &QAction::triggered, this, [this, key, resultsBar] {

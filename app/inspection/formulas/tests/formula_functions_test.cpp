@@ -174,6 +174,13 @@ TEST_F(Formulas, MastAlignmentByTransit) {
   EXPECT_EQ(CalcMastAlignByTran(prompter, row("0", "10"), zero), 0);
   EXPECT_EQ(zero, r);
 
+  // A three-legged mast has no leg D to read: its empty pair changes nothing. Four legs need it.
+  std::array<double, 6> noLegD{};
+  EXPECT_EQ(CalcMastAlignByTran(prompter, Row({"3", "0", "0", "10", "1", "1", "1", "2", "2", "3", "3", "", ""}), noLegD), 0);
+  EXPECT_EQ(noLegD, r);
+  EXPECT_EQ(CalcMastAlignByTran(prompter, Row({"4", "0", "0", "10", "1", "1", "1", "2", "2", "3", "3", "", ""}), noLegD), 1);
+  EXPECT_EQ(CalcMastAlignByTran(prompter, Row({"3", "0", "0", "10", "1", "1", "1", "2", "2", "3", "", "", ""}), noLegD), 1);
+
   std::array<double, 6> five{9, 9, 9, 9, 9, 9};
   EXPECT_EQ(CalcMastAlignByTran(prompter, row("5", "10"), five), 0);
   EXPECT_EQ(five, (std::array<double, 6>{0, 0, 0, 0, 0, 9}));

@@ -60,6 +60,17 @@ const char* const kSelectGroup = SVG32(
     " stroke='black' stroke-width='1.5' stroke-dasharray='2 2'/>"
     "<path d='M15 15 L17 17' stroke='black' stroke-width='2'/>");
 
+// The view presets: a small tower seen from the front, from above and from the side.
+const char* const kFrontView = SVG32(
+    "<path d='M16 4 V28 M16 6 L4 26 M16 6 L28 26 M16 14 L9 26 M16 14 L23 26' stroke='black'"
+    " stroke-width='2' fill='none'/><path d='M4 28 H28' stroke='red' stroke-width='2'/>");
+const char* const kTopView = SVG32(
+    "<rect x='8' y='8' width='16' height='16' fill='none' stroke='black' stroke-width='2'/>"
+    "<path d='M8 8 L24 24 M24 8 L8 24' stroke='black'/><circle cx='16' cy='16' r='2'/>");
+const char* const kSideView = SVG32(
+    "<path d='M16 4 V28 M16 6 L6 26 M16 6 L26 26' stroke='black' stroke-width='2'"
+    " fill='none'/><path d='M4 28 H28' stroke='blue' stroke-width='2'/>");
+
 const char* const kCloseBox =
     "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16' viewBox='0 0 16 16'>"
     "<rect x='0.5' y='0.5' width='15' height='15' fill='white' stroke='black'/>"
@@ -88,6 +99,15 @@ QCursor CanvasCursor(int32_t code) {
 }
 
 QPixmap CloseBox() { return Render(kCloseBox, 16); }
+
+QIcon ViewIcon(ViewPreset view) {
+  switch (view) {
+    case ViewPreset::Top: return QIcon(Render(kTopView, 32));
+    case ViewPreset::Side: return QIcon(Render(kSideView, 32));
+    case ViewPreset::Front: break;
+  }
+  return QIcon(Render(kFrontView, 32));
+}
 
 QIcon ToolIcon(const char* key, bool selectionBar) {
   const std::pair<const char*, const char*> pictures[] = {

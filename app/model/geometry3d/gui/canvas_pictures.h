@@ -1,6 +1,6 @@
 // The pictures of the drawing windows' canvas tools, drawn from SVG: the canvas cursors, the close
-// box of the elevation band, the tool bar buttons and the north arrow (the 3-D editor's and the
-// network drawing's).
+// box of the elevation band, the tool bar buttons, the view presets and the north arrow (the 3-D
+// editor's, the network drawing's and the antenna drawings').
 #pragma once
 
 #include <QCursor>
@@ -29,6 +29,9 @@ QCursor CanvasCursor(int32_t code);
 QPixmap CloseBox();
 // The picture of a tool bar button by its key; the selection bar's "pan" moves objects.
 QIcon ToolIcon(const char* key, bool selectionBar);
+// The pictures of the front (original), top and side view buttons.
+enum class ViewPreset { Front, Top, Side };
+QIcon ViewIcon(ViewPreset view);
 // The north arrow pointing up, drawn into the image.
 void DrawNorthArrow(QImage& image);
 

@@ -111,7 +111,7 @@ TEST_F(CrossTable, MaterialPropertiesAndAntennaEntries) {
   CheckRun run(win, services);
   CheckTableReferences(run, {user.str(), program.str()}, sink);
   const std::vector<std::string> want{
-      "0 " + std::to_string(types) + " 4 1 |Table Name: MATERIAL TYPES|Row: 2|Col: 1| Material is Not Defined in Material Properties",
+      "0 " + std::to_string(types) + " 4 2 |Table Name: MATERIAL TYPES|Row: 2|Col: 2| Material is Not Defined in Material Properties",
       "0 " + std::to_string(antennas) + " 4 3 |Table Name: ANTENNAS|Row: 2|Col: 3| Antenna is not defined in the Antenna Database",
   };
   EXPECT_EQ(seen(), want);

@@ -79,6 +79,7 @@ MainProgram::~MainProgram() = default;
 
 bool MainProgram::Start(const QString& projectFile) {
   if (main_.Load(places_.UserAppDir) != frmMain::LoadResult::Ready) return false;
+  if (!projectFile.isEmpty()) main_.SkipStartManager();
   // Maximized; the screen's size is set first for desktops without a window manager.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) view_.setGeometry(screen->availableGeometry());
   view_.showMaximized();

@@ -32,8 +32,10 @@
 #include "shape_list_window.h"
 #include "sheet_names.h"
 #include "spelling.h"
+#include "support_building_view.h"
 #include "table_flags.h"
 #include "text_helpers.h"
+#include "twips_per_pixel.h"
 #include "tower_model.h"
 #include "two_part_tables.h"
 #include "vb_rules.h"
@@ -92,6 +94,7 @@ public:
     // Owned by the main window, which may outlive this host or go before it.
     delete footerView_.data();
     delete spelling_.data();
+    delete buildingView_.data();
   }
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
@@ -227,11 +230,30 @@ public:
 
   void UnloadDialog(std::string_view name) {
     if (name == "frmFooter") CloseFooter();
+    if (name == "dlgSupportBuilding") CloseSupportBuilding();
     pickers_.Unload(name);
   }
   void ClosePickers() {
     pickers_.CloseAll();
     CloseFooter();
+    CloseSupportBuilding();
+  }
+  // Beside the tree's splitter bar (twips of the project window); a missing drawing throws as its
+  // load does, for the tree click's error message.
+  void ShowSupportBuilding(std::int32_t splitRight, std::int32_t splitTop) {
+    if (!view_) return;
+    if (!buildingView_) buildingView_ = new dlgSupportBuildingView(building_, p_.folders.ProgramDir, p_.owner);
+    const QPoint at = view_->mapToGlobal(QPoint(splitRight / kTwipsPerPixel, splitTop / kTwipsPerPixel));
+    buildingView_->PlaceBeside(at.x(), at.y());
+    // Not lowered: an owned window sent to the back would sink under the main window.
+    buildingView_->show();
+    buildingView_->update();
+  }
+  void CloseSupportBuilding() {
+    if (QPointer<dlgSupportBuildingView> w = std::exchange(buildingView_, nullptr)) {
+      w->hide();
+      w->deleteLater();
+    }
   }
 
 private:
@@ -270,6 +292,9 @@ private:
   // The column notes of a heading click.
   frmFooter footer_;
   QPointer<frmFooterView> footerView_;
+  // The supporting-building drawing, shown while its table is chosen.
+  dlgSupportBuilding building_;
+  QPointer<dlgSupportBuildingView> buildingView_;
   // The member resistance calculation (subsystem 20) fills the records whose details a click on a
   // resistance result table shows.
   clsResistValuesCollect resistances_;
@@ -493,5 +518,9 @@ void ProgramGridHost::ShowCellPosition(Workbook& grid) { host_->ShowPosition(gri
 void ProgramGridHost::UnloadDialog(std::string_view name) { host_->UnloadDialog(name); }
 
 void ProgramGridHost::ClosePickers() { host_->ClosePickers(); }
+
+void ProgramGridHost::ShowSupportBuilding(std::int32_t splitRight, std::int32_t splitTop) {
+  host_->ShowSupportBuilding(splitRight, splitTop);
+}
 
 clsResistValuesCollect& ProgramGridHost::Resistances() { return host_->Resistances(); }

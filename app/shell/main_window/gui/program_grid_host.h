@@ -62,10 +62,12 @@ public:
   // The active cell's position in the status bar.
   void ShowCellPosition(Workbook& grid);
   // Closes the window's picker or footer of a form name ("dlgPanelTypes", "dlgMaterialTypes",
-  // "dlgAntTypes", "frmFooter").
+  // "dlgAntTypes", "frmFooter", "dlgSupportBuilding").
   void UnloadDialog(std::string_view name);
-  // Closes the pickers and the footer.
+  // Closes the pickers, the footer and the supporting-building drawing.
   void ClosePickers();
+  // The supporting-building drawing beside the tree's splitter bar (twips of the project window).
+  void ShowSupportBuilding(std::int32_t splitRight, std::int32_t splitTop);
   // The records of the last resistance run, whose details a click on a result table shows.
   clsResistValuesCollect& Resistances();
 

@@ -238,8 +238,9 @@ public:
                       {.PicPath = {}, .WorkSpacePath = std::string(workSpacePath), .ProjectName = std::string(projectName),
                        .AllPics = std::string(allPics)});
   }
-  // Wired by the shapes database (subsystem 31) with the supporting-building window.
-  void ShowSupportBuilding(std::int32_t, std::int32_t) override {}
+  void ShowSupportBuilding(std::int32_t splitRight, std::int32_t splitTop) override {
+    w_.grids->ShowSupportBuilding(splitRight, splitTop);
+  }
   void UnloadDialog(std::string_view name) override { program_.UnloadDialog(name); }
 
 private:

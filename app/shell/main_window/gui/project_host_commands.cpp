@@ -2,6 +2,7 @@
 // tower type conversion, the load-case menu, the drawing programs and reports, print and mail, the
 // table list and the project manager's transfers. Each runs the real procedure of its subsystem.
 #include "project_host.h"
+#include "position_form_switch.h"
 #include "program_export_host.h"
 
 #include "cable_network_run.h"
@@ -433,6 +434,12 @@ void ProjectHost::addProjectCommands(MainWindowServices& services) {
     frmPelmora* target = &win;
     if (runSetupDialog(false, target)) SetStandardFlag(win);
     refreshWindow(win);
+  };
+  // The tree's click shows the "APPURTENANCES" entry, which now names the other form's tables.
+  commands["mnuFileAppOffset"] = [this](frmPelmora& win) {
+    ConvertAppPolarOffset(win, [&win](TreeNode& node) { win.tvTables_NodeClick(node); });
+    refreshWindow(win);
+    main_.EnableMenus();
   };
   commands["mnuChangeTowerType"] = Guarded(prompter_, "ConvertTowerType", [this](frmPelmora& win) {
     MainWindowProjects projects{prompter_, *catalogue_, main_.open, *this, main_.edition.EditionMode,

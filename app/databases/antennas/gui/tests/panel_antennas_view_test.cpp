@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -152,3 +153,21 @@ TEST_F(BrowserView, NewGroupOpensItsLabelAndTheEditRenamesTheFolder) {
 }
 
 }  // namespace
+
+// The view buttons show a picture and say what they do; each turns the drawing.
+TEST_F(BrowserView, TheViewButtonsShowTheirPictureAndTipAndTurnTheDrawing) {
+  entry("UserAntennasDB/Panels/P1.txt", kPanel);
+  frmPanelAntennasView& v = open(true);
+  const QString tips[] = {"Original View", "Top View", "Side View"};
+  QImage front = canvas.image().copy();
+  for (int i = 0; i < 3; ++i) {
+    auto* button = v.findChild<QPushButton*>(QString("cmdViews%1").arg(i));
+    ASSERT_NE(button, nullptr) << i;
+    EXPECT_FALSE(button->icon().isNull()) << i;
+    EXPECT_EQ(button->toolTip(), tips[i]);
+  }
+  QTest::mouseClick(v.findChild<QPushButton*>("cmdViews1"), Qt::LeftButton);
+  EXPECT_NE(canvas.image(), front) << "a panel seen from above is a line, not its front";
+  QTest::mouseClick(v.findChild<QPushButton*>("cmdViews0"), Qt::LeftButton);
+  EXPECT_EQ(canvas.image(), front);
+}

@@ -5,6 +5,7 @@
 #include "scripted_prompter.h"
 #include "workbook_view.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -67,4 +68,24 @@ TEST(OtnEditorView, FieldsRefuseSemicolonsAndEscAsksToSaveTheChange) {
   const std::string saved = ladrix_test::readFile(workspace.file("Mast.OTN"));
   EXPECT_EQ(saved.substr(0, saved.find("\r\n")), "P123456789 @@M");
   EXPECT_NE(saved.find("BOLT DATA\r\n007; ; \r\n"), std::string::npos);
+}
+
+// Every text box of every tab as tall as its text needs, whatever the desktop's font.
+TEST(OtnEditorView, NoTextBoxIsSquashed) {
+  ladrix_test::TempDir workspace;
+  ScriptedPrompter prompter;
+  HeldClipboard clipboard;
+  frmOTN form(prompter, clipboard, workspace.path().string());
+  form.Form_Load();
+  frmOTNView view(form, nullptr);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  for (int tab = 0; tab < view.SSTab1()->count(); ++tab) {
+    view.SSTab1()->setCurrentIndex(tab);
+    QApplication::processEvents();
+    for (const QLineEdit* box : view.SSTab1()->currentWidget()->findChildren<QLineEdit*>()) {
+      if (!box->isVisible() || !box->objectName().startsWith("txt")) continue;
+      EXPECT_GE(box->height(), box->sizeHint().height()) << box->objectName().toStdString() << " on tab " << tab;
+    }
+  }
 }

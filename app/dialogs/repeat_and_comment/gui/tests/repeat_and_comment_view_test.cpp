@@ -14,6 +14,17 @@
 
 namespace {
 
+// Every box as tall as its text needs, whatever the desktop's font.
+TEST(RepeatViews, RepGuyBoxesAreNotSquashed) {
+  ScriptedPrompter prompter;
+  dlgRepGuy dlg(prompter);
+  dlgRepGuyView view(dlg, nullptr);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  for (const auto box : {dlgRepGuy::txtCount, dlgRepGuy::txtGuyAzi, dlgRepGuy::txtAttAzi})
+    EXPECT_GE(view.box(box)->height(), view.box(box)->sizeHint().height()) << box;
+}
+
 TEST(RepeatViews, RepGuyRefusesLettersAndEnablesOkWhenAllBoxesHoldDigits) {
   ScriptedPrompter prompter;
   dlgRepGuy dlg(prompter);

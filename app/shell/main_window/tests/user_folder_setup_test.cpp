@@ -1,0 +1,82 @@
+#include "user_folder_setup.h"
+
+#include "scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Write(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A program folder as the build lays it out: help, antenna databases, reference databases, logo.
+fs::path ProgramFolder(const fs::path& root) {
+  const fs::path p = root / "program";
+  Write(p / "Help" / "Help.htm", "help v2");
+  Write(p / "AntennasDB" / "Panels" / "P1.txt", "shipped panel");
+  Write(p / "AntennaMountsDB" / "Arms" / "A1.txt", "shipped arm");
+  Write(p / "TxlineI.db", "shipped lines");
+  Write(p / "GuyI.db", "shipped guys");
+  Write(p / "Shapes.def", "shapes");
+  Write(p / "logohalf.bmp", "logo");
+  Write(p / "County.txt", "not the user's");
+  return p;
+}
+
+}  // namespace
+
+TEST(UserFolderSetup, ANewUserFolderGetsWhatTheProgramShips) {
+  const fs::path root = ScratchFolder("user_setup");
+  const fs::path program = ProgramFolder(root), user = root / "user";
+  EXPECT_TRUE(UserFolderSetup::Install(program, user).empty());
+  for (const char* edition : UserFolderSetup::kEditionFolders)
+    EXPECT_EQ(Read(user / edition / "Help" / "Help.htm"), "help v2") << edition;
+  EXPECT_EQ(Read(user / "AntennasDB" / "Panels" / "P1.txt"), "shipped panel");
+  EXPECT_EQ(Read(user / "AntennaMountsDB" / "Arms" / "A1.txt"), "shipped arm");
+  EXPECT_TRUE(fs::is_directory(user / "UserAntennasDB"));
+  EXPECT_TRUE(fs::is_directory(user / "UserAntennaMountsDB"));
+  for (const char* file : {"TxlineI.db", "GuyI.db", "Shapes.def", "logohalf.bmp"})
+    EXPECT_EQ(Read(user / file), Read(program / file)) << file;
+  EXPECT_FALSE(fs::exists(user / "County.txt")) << "the program folder's own files stay there";
+}
+
+// The user's databases, entries and antenna copies stay as they are, also under another letter
+// case; the help is brought up to date.
+TEST(UserFolderSetup, WhatTheUserFolderHoldsIsKept) {
+  const fs::path root = ScratchFolder("user_setup");
+  const fs::path program = ProgramFolder(root), user = root / "user";
+  Write(user / "Torvaleer" / "Help" / "Help.htm", "help v1");
+  Write(user / "TxLineI.db", "the user's lines");
+  Write(user / "GuyI.db", "the user's guys");
+  Write(user / "AntennasDB" / "Mine" / "M.txt", "updated copy");
+  Write(user / "UserAntennasDB" / "Own" / "O.txt", "own entry");
+  EXPECT_TRUE(UserFolderSetup::Install(program, user).empty());
+  EXPECT_EQ(Read(user / "Torvaleer" / "Help" / "Help.htm"), "help v2");
+  EXPECT_EQ(Read(user / "TxLineI.db"), "the user's lines");
+  EXPECT_FALSE(fs::exists(user / "TxlineI.db")) << "no second copy beside the user's under another case";
+  EXPECT_EQ(Read(user / "GuyI.db"), "the user's guys");
+  EXPECT_FALSE(fs::exists(user / "AntennasDB" / "Panels")) << "an antenna database with entries is the user's";
+  EXPECT_EQ(Read(user / "UserAntennasDB" / "Own" / "O.txt"), "own entry");
+}
+
+TEST(UserFolderSetup, WhatCannotBeMadeIsListed) {
+  const fs::path root = ScratchFolder("user_setup");
+  const fs::path program = ProgramFolder(root);
+  Write(root / "user", "a file where the folder should be");
+  const auto failed = UserFolderSetup::Install(program, root / "user");
+  ASSERT_FALSE(failed.empty());
+  EXPECT_EQ(failed.front(), (root / "user").string());
+}

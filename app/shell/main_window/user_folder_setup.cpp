@@ -1,0 +1,86 @@
+#include "user_folder_setup.h"
+
+#include "vb_rules.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace UserFolderSetup {
+
+namespace {
+
+// The folder holds the file under that name in some letter case: a second copy beside it would
+// leave two files that readers of either case could take.
+bool HeldInAnyCase(const fs::path& file) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(file, ec))) return true;
+  const std::string name = file.filename().string();
+  for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+    if (VB::TextEquals(it->path().filename().string(), name)) return true;
+  return false;
+}
+
+class Installer {
+public:
+  explicit Installer(std::vector<std::string>& failed) : failed_(failed) {}
+
+  void folder(const fs::path& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) failed_.push_back(path.string());
+  }
+  // Each file of the tree copied where it is missing, or always where the copy is to be refreshed.
+  void tree(const fs::path& from, const fs::path& to, bool refresh) {
+    std::error_code ec;
+    if (!fs::is_directory(from, ec)) return;
+    folder(to);
+    for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+      const fs::path target = to / fs::relative(it->path(), from, ec);
+      if (it->is_directory(ec)) folder(target);
+      else if (it->is_regular_file(ec)) file(it->path(), target, refresh);
+    }
+    if (ec) failed_.push_back(to.string());
+  }
+  void file(const fs::path& from, const fs::path& to, bool refresh) {
+    std::error_code ec;
+    if (!refresh && HeldInAnyCase(to)) return;
+    fs::copy_file(from, to, refresh ? fs::copy_options::overwrite_existing : fs::copy_options::skip_existing, ec);
+    if (ec) failed_.push_back(to.string());
+  }
+
+private:
+  std::vector<std::string>& failed_;
+};
+
+bool EmptyOrMissing(const fs::path& folder) {
+  std::error_code ec;
+  return !fs::exists(folder, ec) || fs::is_empty(folder, ec);
+}
+
+}  // namespace
+
+std::vector<std::string> Install(const fs::path& programDir, const fs::path& userDir) {
+  std::vector<std::string> failed;
+  Installer in(failed);
+  in.folder(userDir);
+  for (const char* edition : kEditionFolders) {
+    in.folder(userDir / edition);
+    in.tree(programDir / "Help", userDir / edition / "Help", true);
+  }
+  for (const char* own : {"UserAntennasDB", "UserAntennaMountsDB"}) in.folder(userDir / own);
+  // The program's antenna databases: a copy with entries is the user's (the update replaces it).
+  for (const char* db : {"AntennasDB", "AntennaMountsDB"}) {
+    if (EmptyOrMissing(userDir / db)) in.tree(programDir / db, userDir / db, false);
+    in.folder(userDir / db);
+  }
+  std::error_code ec;
+  for (fs::directory_iterator it(programDir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string ext = it->path().extension().string();
+    if ((ext == ".db" || ext == ".def" || it->path().filename() == "logohalf.bmp") && it->is_regular_file(ec))
+      in.file(it->path(), userDir / it->path().filename(), false);
+  }
+  return failed;
+}
+
+}  // namespace UserFolderSetup
