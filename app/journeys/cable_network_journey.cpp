@@ -130,7 +130,8 @@ QString ColumnHeading(const frmPelmora& win, const WorkbookView& grid, const cha
 
 // The network tables ask for what the analysis takes from each column: the cable's unstressed
 // length, the mast anchor a mast node moves with, the anchor's moves in the project's lengths and
-// its turns in radians, and the wind record's pressure and temperature.
+// its turns in radians, and the wind record's pressure and temperature; the help panel shows each
+// table's columns.
 TEST(CableNetworkJourney, TablesAskForWhatTheAnalysisTakes) {
   Journey j("QUARVENTILOS");
   frmPelmora* made = NewNetwork(j, "Net 7");
@@ -151,6 +152,8 @@ TEST(CableNetworkJourney, TablesAskForWhatTheAnalysisTakes) {
       {"ENVIRONMENTAL LOADS", 6, {"TEMP", "(degC)"}},
   };
   const QStringList tree = j.TreeTexts(*made);
+  auto* help = j.view().findChild<frmHelpDockPanelView*>("frmHelpDockPanel");
+  ASSERT_NE(help, nullptr);
   for (const Column& c : columns) {
     SCOPED_TRACE(std::string(c.table) + " column " + std::to_string(c.col));
     ASSERT_TRUE(tree.contains(c.table)) << tree.join(", ").toStdString();
@@ -159,6 +162,9 @@ TEST(CableNetworkJourney, TablesAskForWhatTheAnalysisTakes) {
     ASSERT_NE(grid, nullptr);
     const QString heading = ColumnHeading(*made, *grid, c.table, c.col);
     for (const QString& word : c.words) EXPECT_TRUE(heading.contains(word)) << heading.toStdString();
+    // The help panel tells what the table's columns hold.
+    const QString shown = help->webHelpPanel().toPlainText();
+    EXPECT_TRUE(shown.contains(c.table)) << shown.left(200).toStdString();
   }
 }
 
