@@ -3,8 +3,8 @@
 // again with the same tree. Its window, menus, messages and help speak of a network: no tower type,
 // design standard or flag in the title strip and frame, no stray status number in its tables,
 // "Analyze Network" in the Tools menu and in the message of missing results, and the help of each
-// network table, the first one's as soon as the window is up. The toolbar's "+Analyze Network"
-// runs the network analysis.
+// network table, the first one's as soon as the window is up. Its tables head each column with
+// what the analysis takes from it. The toolbar's "+Analyze Network" runs the network analysis.
 #include "journey.h"
 
 #include "hand_over_files.h"
@@ -27,6 +27,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -104,6 +105,66 @@ TEST(CableNetworkJourney, MenusMessagesAndHelpSpeakOfTheNetwork) {
     const QString shown = help->webHelpPanel().toPlainText();
     EXPECT_TRUE(shown.contains(table)) << table.toStdString() << ": " << shown.left(200).toStdString();
     EXPECT_FALSE(shown.contains("Welcome to")) << table.toStdString();
+  }
+}
+
+namespace {
+
+// A column's heading as the user reads it: the stretch above the column of each heading line the
+// grid shows, top down, the stretches by the widths of the table's data line.
+QString ColumnHeading(const frmPelmora& win, const WorkbookView& grid, const char* title, int col) {
+  const auto info = std::find_if(win.TblInfoList.begin(), win.TblInfoList.end(),
+                                 [&](const TblInfo& t) { return t.Title == title; });
+  if (info == win.TblInfoList.end() || col > static_cast<int>(info->ColWidths.size())) return {};
+  int start = 0;
+  for (int c = 1; c < col; ++c) start += info->ColWidths[static_cast<std::size_t>(c - 1)];
+  QStringList parts;
+  for (int r = 1; r < Journey::FirstDataRow(grid); ++r)
+    if (const QString text = Journey::CellText(grid, r, 1).mid(start, info->ColWidths[static_cast<std::size_t>(col - 1)]).trimmed();
+        !text.isEmpty())
+      parts << text;
+  return parts.join(' ');
+}
+
+}  // namespace
+
+// The network tables ask for what the analysis takes from each column: the cable's unstressed
+// length, the mast anchor a mast node moves with, the anchor's moves in the project's lengths and
+// its turns in radians, and the wind record's pressure and temperature; the help panel shows each
+// table's columns.
+TEST(CableNetworkJourney, TablesAskForWhatTheAnalysisTakes) {
+  Journey j("QUARVENTILOS");
+  frmPelmora* made = NewNetwork(j, "Net 7");
+  ASSERT_NE(made, nullptr);
+  const QString length = made->prjUnits == "M" ? "(m)" : "(ft)";
+  struct Column {
+    const char* table;
+    int col;
+    QStringList words;
+  };
+  const Column columns[] = {
+      {"CABLE ELEMENTS", 6, {"UNSTRESSED", "LENGTH", length}},
+      {"NODES ON MAST", 5, {"MAST", "ANCHOR"}},
+      {"PRESCRIBED DISPLACEMENT OF MAST ANCHORS", 1, {"MAST", "ANCHOR"}},
+      {"PRESCRIBED DISPLACEMENT OF MAST ANCHORS", 2, {"DX", length}},
+      {"PRESCRIBED DISPLACEMENT OF MAST ANCHORS", 5, {"RX", "(rad)"}},
+      {"ENVIRONMENTAL LOADS", 3, {"WIND", "PRESS"}},
+      {"ENVIRONMENTAL LOADS", 6, {"TEMP", "(degC)"}},
+  };
+  const QStringList tree = j.TreeTexts(*made);
+  auto* help = j.view().findChild<frmHelpDockPanelView*>("frmHelpDockPanel");
+  ASSERT_NE(help, nullptr);
+  for (const Column& c : columns) {
+    SCOPED_TRACE(std::string(c.table) + " column " + std::to_string(c.col));
+    ASSERT_TRUE(tree.contains(c.table)) << tree.join(", ").toStdString();
+    j.PickNode(*made, c.table);
+    WorkbookView* grid = j.ShownGrid(*made);
+    ASSERT_NE(grid, nullptr);
+    const QString heading = ColumnHeading(*made, *grid, c.table, c.col);
+    for (const QString& word : c.words) EXPECT_TRUE(heading.contains(word)) << heading.toStdString();
+    // The help panel tells what the table's columns hold.
+    const QString shown = help->webHelpPanel().toPlainText();
+    EXPECT_TRUE(shown.contains(c.table)) << shown.left(200).toStdString();
   }
 }
 

@@ -227,22 +227,41 @@ TEST(DataFiles, TheStoreFindsEveryInputTableAndChecksItsLimits) {
 }
 
 TEST(DataFiles, FactorsAndMetricLimitsFollowTheColumnsUnits) {
-  // Metric units per imperial unit, by the labels of the two files.
+  // Metric units per imperial unit, by the labels of the two files, from the definitions of the
+  // foot, the inch, the pound-force, the pound and the mile.
   struct Physical {
     const char* imperial;
     const char* metric;
     double perImperial;
   };
+  constexpr double ft = 0.3048, in = 25.4, lbf = 4.4482216152605, lb = 0.45359237;
   const Physical physical[] = {
-      {"", "", 1},           {"ft", "m", 0.3048},         {"in", "mm", 25.4},
-      {"kip", "kN", 4.4482216}, {"lb", "N", 4.4482216},   {"lb/ft", "N/m", 14.593903},
-      {"psf", "Pa", 47.880259}, {"mph", "m/s", 0.44704},  {"ft2", "m2", 0.09290304},
-      {"ksi", "MPa", 6.8947573}, {"pcf", "kg/m3", 16.018463}, {"pcf", "kN/m3", 0.15708746},
-      {"kip-ft", "kN-m", 1.3558179}, {"kip/in", "kN/mm", 0.17512684}, {"kft/rad", "kNm/rad", 1.3558179},
-      {"1/F", "1/C", 1.8},   {"F", "C", 1 / 1.8},         {"deg", "deg", 1},
-      {"degC", "degC", 1},   {"%", "%", 1},              {"s", "s", 1},
-      {"in2", "mm2", 645.16},   {"in4", "mm4", 416231.43}, {"k-ft", "kN-m", 1.3558179},
-      {"ft", "mm", 304.8},
+      {"", "", 1},
+      {"ft", "m", ft},
+      {"in", "mm", in},
+      {"kip", "kN", lbf},
+      {"lb", "N", lbf},
+      {"lb/ft", "N/m", lbf / ft},
+      {"psf", "Pa", lbf / (ft * ft)},
+      {"mph", "m/s", 1609.344 / 3600},
+      {"ft2", "m2", ft * ft},
+      {"ksi", "MPa", 1000 * lbf / (in * in)},
+      {"pcf", "kg/m3", lb / (ft * ft * ft)},
+      {"pcf", "kN/m3", lbf / 1000 / (ft * ft * ft)},
+      {"kip-ft", "kN-m", lbf * ft},
+      {"kip/in", "kN/mm", lbf / in},
+      {"kft/rad", "kNm/rad", lbf * ft},
+      {"1/F", "1/C", 1.8},
+      {"F", "C", 1 / 1.8},
+      {"deg", "deg", 1},
+      {"rad", "rad", 1},
+      {"degC", "degC", 1},
+      {"%", "%", 1},
+      {"s", "s", 1},
+      {"in2", "mm2", in * in},
+      {"in4", "mm4", in * in * in * in},
+      {"k-ft", "kN-m", lbf * ft},
+      {"ft", "mm", 1000 * ft},
   };
   int columns = 0;
   for (const Family& f : families()) {
@@ -259,7 +278,10 @@ TEST(DataFiles, FactorsAndMetricLimitsFollowTheColumnsUnits) {
         ASSERT_NE(known, std::end(physical)) << unit.imperial << " / " << unit.metric;
         // Metric to imperial multiplies by the factor, imperial to metric divides by it.
         const double factor = VB::Val(me.conversionFactors[c]);
-        EXPECT_NEAR(factor * known->perImperial, 1, 2e-4) << me.conversionFactors[c];
+        // The factor holds the exact quotient to the last bits of a double; an output file, whose
+        // values are single precision, to the precision of a single.
+        const double exact = f.variant == hed::Variant::Output ? 0x1p-23 : 2e-15;
+        EXPECT_NEAR(factor * known->perImperial, 1, exact) << me.conversionFactors[c];
         if (f.variant == hed::Variant::Mast) continue;  // mast files hold no limits
         for (const auto& [metric, imperial, upper] :
              {std::tuple(me.upperLimits[c], im.upperLimits[c], true), std::tuple(me.lowerLimits[c], im.lowerLimits[c], false)}) {

@@ -71,7 +71,7 @@ const Listed kListed[] = {
     {"vandrus", "POLE SECTIONS", 46, 11},
     {"vandrus", "POLE FLANGES", 47, 13},
     {"vandrus", "FLANGE GUSSETS", 51, 8},
-    {"vandrus", "MATERIAL TYPES", 54, 11},
+    {"vandrus", "MATERIAL TYPES", 54, 10},
     {"vandrus", "MATERIAL PROPERTIES", 55, 6},
     {"vandrus", "POLE DEFORMATIONS CALCULATED(w.r.t. NORTH-EAST-DOWN coordinates)", 12, 9},
     {"vandrus", "POLE DEFORMATIONS CALCULATED(w.r.t. wind direction)", 77, 7},

@@ -96,8 +96,34 @@ std::optional<double> number(const std::string& text) {
 
 bool isNumber(const std::string& text) { return number(text).has_value(); }
 
+// A unit's factor: decimal numbers joined by "*" and "/", worked from the left, so that a factor is
+// written as its exact definition (1/0.3048) rather than as a rounded quotient.
+std::optional<double> quotient(const std::string& text) {
+  double value = 0;
+  char op = '*';
+  size_t at = 0;
+  while (at <= text.size()) {
+    const size_t end = std::min(text.find_first_of("*/", at), text.size());
+    const std::optional<double> n = number(text.substr(at, end - at));
+    if (!n || (op == '/' && *n == 0)) return std::nullopt;
+    value = at == 0 ? *n : op == '*' ? value * *n : value / *n;
+    if (end == text.size()) break;
+    op = text[end];
+    at = end + 1;
+  }
+  return value;
+}
+
+// The shortest plain decimal that reads back as the same double, or as the same single: output files hold
+// single-precision values, and their factors share one list of 127 characters per table.
+template <class Number> std::string shortest(Number value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
+  return std::string(text, end);
+}
+
 struct Unit {
-  std::string imperial, metric, factorText;
+  std::string imperial, metric, factorText, singleFactorText;
   double factor = 1;
 };
 
@@ -240,7 +266,9 @@ void compose(hed::Variant variant, Table& table) {
     }
     // The metric file's factors turn its values into imperial ones; the imperial file's change nothing.
     for (const Column& c : table.columns)
-      e.conversionFactors.push_back(u == 1 && c.kind == hed::Real ? c.unit->factorText : "1");
+      e.conversionFactors.push_back(u == 1 && c.kind == hed::Real
+                                        ? (variant == hed::Variant::Output ? c.unit->singleFactorText : c.unit->factorText)
+                                        : "1");
   }
 }
 
@@ -288,7 +316,7 @@ void checkFamily(const Family& family, bool variantGiven) {
 class Reader {
 public:
   explicit Reader(const IncludeReader& include) : include_(include) {
-    units_.emplace("-", Unit{"", "", "1", 1});
+    units_.emplace("-", Unit{"", "", "1", "1", 1});
   }
 
   void readText(std::istream& source, const std::string& name, int depth) {
@@ -361,9 +389,9 @@ private:
     if (key == "unit") {
       finishTable();
       const std::vector<std::string> w = words(value);
-      if (w.size() != 4 || !isNumber(w[3]) || *number(w[3]) <= 0)
-        fail(where, "a unit is: name, imperial label, metric label, positive factor");
-      if (!units_.emplace(w[0], Unit{w[1], w[2], w[3], *number(w[3])}).second)
+      const std::optional<double> factor = w.size() == 4 ? quotient(w[3]) : std::nullopt;
+      if (!factor || *factor <= 0) fail(where, "a unit is: name, imperial label, metric label, positive factor");
+      if (!units_.emplace(w[0], Unit{w[1], w[2], shortest(*factor), shortest(static_cast<float>(*factor)), *factor}).second)
         fail(where, "unit " + w[0] + " stands twice");
       return;
     }

@@ -22,8 +22,9 @@
 // A table may instead be given by its columns, from which the kinds, the FORMAT, the column heading
 // rows of both files, the notes, the limits and the factors are made:
 //
-//   unit length ft m 3.2808          a unit: its imperial and metric labels and the factor that turns
-//                                    a metric value into the imperial one (what the .con file holds)
+//   unit length ft m 1/0.3048        a unit: its imperial and metric labels and the factor that turns
+//                                    a metric value into the imperial one (what the .con file holds),
+//                                    numbers joined by * and / from the left, written out in full
 //   column |BOT/ELEV| real 8.2 length 0 3000
 //                                    name ("/" parts stand on heading rows one above the other), kind,
 //                                    width (and decimals of a real), unit ("-" for none), lower and

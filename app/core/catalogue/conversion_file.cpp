@@ -122,6 +122,14 @@ void storeFactors(std::vector<TblInfo>& list, size_t i, std::span<const double> 
   record.ConvFactors.assign(factors.begin(), factors.end());
   if (rule != kHandOn.end() && (rule->next.empty() || list[i + 1].Title == rule->next))
     list[i + 1].ConvFactors.assign(factors.begin(), factors.end());
+  // A pole list's special factors read the entry its outrigger record is found by: the block is
+  // theirs, and without it a metric project's elevations would reach the loading file unconverted.
+  if (record.Title == "DESCRIPTION OF OUTRIGGER")
+    for (size_t j = i + 1; j < list.size(); ++j)
+      if (list[j].TblNum == record.TblNum && list[j].Title == "SPECIAL  FACTORS") {
+        list[j].ConvFactors.assign(factors.begin(), factors.end());
+        break;
+      }
 }
 
 // The first records of each table number among the first count of a list, found as

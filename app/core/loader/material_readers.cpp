@@ -141,9 +141,11 @@ const TableDecl kLatticedFrameTable{"LATTICED FRAME", sizeof(G_LatticedFrame), t
 using namespace loader;
 
 // A pole analysis output row fills the loading-file record up to its comment fields.
+// A pole output's material records carry no value 6: its report table has the ten columns under
+// every standard.
 bool ReadMatTypesGTbl(frmPelmora& win, bool isPlm) {
-  const TableDecl& decl = MaterialTypesTable(win.prjStandard, win.PrjTowerType);
-  return ReadDualSource(win, isPlm, decl, FlatRows<G_MaterialSize, G_MaterialTypeAt>(), decl,
+  return ReadDualSource(win, isPlm, MaterialTypesTable(win.prjStandard, win.PrjTowerType),
+                        FlatRows<G_MaterialSize, G_MaterialTypeAt>(), kTypesCU,
                         BoundRows(OutputLibraries::TorvixC(), "PoleMaterialTypesSize", "MaterialTypesAt"));
 }
 

@@ -59,7 +59,7 @@ struct HelpBase {
   std::int16_t base;
 };
 
-constexpr std::array<HelpBase, 54> kHelpBases{{
+constexpr std::array<HelpBase, 59> kHelpBases{{
     {"DESCRIPTION OF OUTRIGGER", 100},
     {"TOWER LOCATION", 200},
     {"HILL INFORMATION", 300},
@@ -115,6 +115,12 @@ constexpr std::array<HelpBase, 54> kHelpBases{{
     {"CABLE ELEMENTS", 5400},
     {"EXTRA LOADS ON NODES", 5500},
     {"EXTRA LOADS ON ELEMENTS", 5600},
+    {"ENVIRONMENTAL LOADS", 5700},
+    {"PRESCRIBED DISPLACEMENT OF MAST ANCHORS", 5800},
+    {"PRESCRIBED DISPLACEMENT OF ANCHORS", 5900},
+    // Lattice tables that came after the cable network's.
+    {"PLAN BRACING", 6000},
+    {"LAP SPLICE", 6100},
 }};
 
 }  // namespace

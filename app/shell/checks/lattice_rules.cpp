@@ -121,7 +121,7 @@ constexpr Rule kTowerComponents[] = {
 };
 
 constexpr Rule kLatticedFrame[] = {
-    {.On = {5, 6, 7}, .What = Test::Defined, .Message = RuleMessages::UndefinedMaterial, .Table = &MaterialTypes},
+    {.On = {6, 7, 8}, .What = Test::Defined, .Message = RuleMessages::UndefinedMaterial, .Table = &MaterialTypes},
 };
 
 constexpr Rule kMemberRange[] = {

@@ -185,6 +185,9 @@ TEST(HeaderSource, MalformedColumnSourcesNameTheirFault) {
       {kHead + "include tables/none.txt\n", "cannot read tables/none.txt"},
       {kHead + "define a\nuse a\ntable 1 a\n", "nest too deep"},
       {kHead + "unit length ft m\n", "a unit is: name, imperial label, metric label, positive factor"},
+      {kHead + "unit length ft m 1/0\n", "a unit is: name, imperial label, metric label, positive factor"},
+      {kHead + "unit length ft m 1//0.3048\n", "a unit is: name, imperial label, metric label, positive factor"},
+      {kHead + "unit length ft m 0.3048*\n", "a unit is: name, imperial label, metric label, positive factor"},
   };
   for (const Case& c : cases) {
     try {
@@ -206,4 +209,20 @@ TEST(HeaderSource, TwoPartTablesGiveBothPartsTheJoinedFactorsUnderRaisedNumbers)
   EXPECT_EQ(f.twoPartTables, (std::vector<std::pair<int, int>>{{30, 31}}));
   EXPECT_EQ(f.conversionOffset, 1000);
   EXPECT_EQ(header_source::conversionText(f), "1030, 2, 3.2808, 1\n1031, 2, 3.2808, 1\n1007, 1, 3.2808\n");
+}
+
+// A unit's factor may be written as its definition, numbers joined by * and / from the left; the
+// files hold the quotient as the shortest decimal that reads back as it: 1/0.3048 is
+// 3.28083989501312335..., a double's shortest text 3.280839895013123, a single's 3.28084.
+TEST(HeaderSource, UnitFactorsAreTheQuotientsTheirDefinitionsGive) {
+  const std::string units = "unit length ft m 1/0.3048\nunit moment kip-ft kN-m 1/4.4482216152605/0.3048\n";
+  const std::string table = "table 4\ntitle |T|\ncolumn |L| real 8.2 length 0 10\ncolumn |M| real 10.2 moment 0 10\n";
+  const Family input = read(kHead + units + table);
+  ASSERT_EQ(input.metric.size(), 1u);
+  // 1 kip-ft = 4.4482216152605 kN x 0.3048 m = 1.3558179483314 kN-m, whose inverse is 0.73756214927726...
+  EXPECT_EQ(header_source::conversionText(input), "4, 2, 3.280839895013123, 0.7375621492772654\n");
+  const Family output = read("variant output\nimperial oi.hed\nmetric om.hed\n" + units + table);
+  ASSERT_EQ(output.metric.size(), 1u);
+  EXPECT_EQ(output.metric[0].conversionFactors, (std::vector<std::string>{"3.28084", "0.7375621"}));
+  EXPECT_EQ(output.imperial[0].conversionFactors, (std::vector<std::string>{"1", "1"}));
 }

@@ -173,6 +173,19 @@ TEST(GetConvTblInfo, BlocksGoToTheFirstRecordOfTheirNumber) {
   EXPECT_TRUE(list[5].ConvFactors.empty());
 }
 
+// A pole list names entry 40 for its outrigger description and its special factors: the block
+// found by the outrigger record is the special factors' too, and another table of the number keeps
+// its own.
+TEST(GetConvTblInfo, PoleSpecialFactorsShareTheOutriggersEntry) {
+  std::vector<TblInfo> list = {factorsRecord("DESCRIPTION OF OUTRIGGER", 40), factorsRecord("WIND LOADING", 7),
+                               factorsRecord("LATTICED FRAME", 40), factorsRecord("SPECIAL  FACTORS", 40)};
+  EXPECT_TRUE(convert(list, "7 1 2\n40 3 3.25 1 3.25\n").empty());
+  EXPECT_EQ(list[0].ConvFactors, (std::vector<double>{3.25, 1, 3.25}));
+  EXPECT_EQ(list[1].ConvFactors, std::vector<double>{2});
+  EXPECT_TRUE(list[2].ConvFactors.empty());
+  EXPECT_EQ(list[3].ConvFactors, (std::vector<double>{3.25, 1, 3.25}));
+}
+
 // Blocks read once serve lists that stop at different places: a list that has all its records
 // before the damage shows nothing, one that reads on shows where reading stopped.
 TEST(GetConvTblInfo, BlocksReadOnceServeEveryList) {

@@ -80,6 +80,29 @@ TEST(BoundLibrary, AMissingLibraryOrFunctionIsReported) {
   EXPECT_TRUE(prompter.texts()[0].ends_with(" (POLE ASSEMBLY)")) << prompter.texts()[0];
 }
 
+// The output's material record has no value 6: values 7 and 8 fill the report's last two columns
+// whatever the project's standard.
+TEST_F(PoleOutput, MaterialTypesFillTheReportsTenColumnsUnderEveryStandard) {
+  torvix_test::TvqWriter w;
+  w.chain(464, Bytes().i32(7).text("GALV-STEEL12", 12).i32(3).f32(1).f32(2).f32(3).f32(4).f32(5).f32(6).f32(7)
+                   .f32(29000).f32(490).f32(65).f32(50).f32(6.5e-6f));
+  open(w);
+  AddTable("MATERIAL TYPES", {kTextCol, kIntegerCol, kIntegerCol, kRealCol, kRealCol, kRealCol, kRealCol, kRealCol,
+                              kRealCol, kRealCol},
+           &win.bvRepTbls, 1);
+  for (const auto& [standard, tower] : {std::pair{"G", 3}, std::pair{"C", 3}, std::pair{"U", 3}}) {
+    SCOPED_TRACE(standard);
+    win.prjStandard = standard;
+    win.PrjTowerType = static_cast<std::int16_t>(tower);
+    EXPECT_TRUE(ReadMatTypesGTbl(win, false));
+    EXPECT_TRUE(prompter.prompts().empty());
+    ASSERT_GE(Rows("MATERIAL TYPES", &win.bvRepTbls), 1);
+    const std::int32_t last = Rows("MATERIAL TYPES", &win.bvRepTbls);
+    EXPECT_EQ(RowCells("MATERIAL TYPES", last, 10, &win.bvRepTbls),
+              (std::vector<CellValue>{std::string("GALV-STE"), 7.0, 3.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0}));
+  }
+}
+
 }  // namespace
 
 namespace {

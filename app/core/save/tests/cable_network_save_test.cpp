@@ -247,7 +247,7 @@ TEST_F(CableNetworkProject, TheSolverInputIsImperialWithoutIgnoredRowsAndTheWork
   EXPECT_EQ(VirududC::NetworkNodesSize(), 1);  // the ignored node is left out
   virudud::g_structures::NodeRecord node{};
   ASSERT_EQ(VirududC::NetworkNodesAt(0, &node), 0);
-  EXPECT_FLOAT_EQ(node.values[2], static_cast<float>(120.0 * 3.2808));  // the catalogue's metres to feet
+  EXPECT_FLOAT_EQ(node.values[2], static_cast<float>(120.0 / 0.3048));  // metres to feet, 1 ft = 0.3048 m
 
   virudud::g_structures::WindLoading wind{};
   ASSERT_EQ(VirududC::WindLoadingAt(1, &wind), 0);
@@ -255,7 +255,8 @@ TEST_F(CableNetworkProject, TheSolverInputIsImperialWithoutIgnoredRowsAndTheWork
   EXPECT_EQ(wind.value2, 0.0f);  // no wind or ice
   EXPECT_EQ(wind.value3, 0.0f);
   EXPECT_EQ(wind.value4, 0.0f);
-  EXPECT_FLOAT_EQ(wind.value5, 1.25f);
+  // The ice density, 1.25 kg/m3, in pcf: 1 pcf = 0.45359237 kg / 0.3048^3 m3.
+  EXPECT_FLOAT_EQ(wind.value5, static_cast<float>(1.25 * 0.3048 * 0.3048 * 0.3048 / 0.45359237));
   EXPECT_FLOAT_EQ(wind.value8, 1.5f);
   EXPECT_FLOAT_EQ(wind.value13, 1.125f);
   EXPECT_FLOAT_EQ(wind.value15, 0.0625f);
@@ -267,6 +268,13 @@ TEST_F(CableNetworkProject, TheSolverInputIsImperialWithoutIgnoredRowsAndTheWork
   virudud::g_structures::ElementLoadRecord load{};
   ASSERT_EQ(VirududC::ExtElementLoadsAt(2, 0, &load), 0);
   EXPECT_EQ(load.kind, 0);
+  // A mast anchor's move of 0.25 m is added to coordinates in feet; its turn of 1.5 rad stays.
+  ASSERT_EQ(VirududC::SupportDisplacentMastSize(2), 1);
+  virudud::g_structures::NodeRecord move{};
+  ASSERT_EQ(VirududC::SupportDisplacentMastAt(2, 0, &move), 0);
+  EXPECT_EQ(move.node, 1);
+  EXPECT_FLOAT_EQ(move.values[0], static_cast<float>(0.25 / 0.3048));
+  EXPECT_FLOAT_EQ(move.values[5], 1.5f);
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -158,5 +159,43 @@ TEST(ShippedConversion, InspectionEditionLists) {
 }
 
 TEST(ShippedConversion, CableNetworkList) { roundTrips(2, {{"U", 1}}, 10); }
+
+// Metric measures of whole imperial ones reach the imperial values themselves: 91.44 m is
+// 300 x 0.3048 m, 25.4 mm one inch and 4.4482216152605 kN one kip, by the units' definitions.
+TEST(ShippedConversion, MetricMeasuresOfWholeImperialOnesConvertExactly) {
+  struct Case {
+    const char* title;
+    std::int32_t col;
+    double metric, imperial;
+  };
+  const Case cases[] = {
+      {"LATTICE PANEL GEOMETRY", 5, 91.44, 300},             // top elevation, m to ft
+      {"LATTICE PANEL GEOMETRY", 6, 1.524, 5},               // face width, m to ft
+      {"MATERIAL TYPES", 5, 76.2, 3},                        // section size, mm to in
+      {"FACTORED LEG AND FACE SHEAR RESISTANCE", 3, 44.482216152605, 10},  // kN to kip
+  };
+  ScriptedPrompter prompter;
+  ProgramCatalogue catalogue(prompter, PROGRAM_DATA_DIR, 0);
+  catalogue.SetUpAtOpening();
+  frmPelmora win(prompter, catalogue);
+  win.prjStandard = "G";
+  win.PrjTowerType = 1;
+  GetTblInfoLst(win, "G", 1, "M");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.title) + " column " + std::to_string(c.col));
+    const auto t = std::find_if(win.TblInfoList.begin(), win.TblInfoList.end(),
+                                [&](const TblInfo& i) { return i.Title == c.title && i.RepType == 0; });
+    ASSERT_NE(t, win.TblInfoList.end());
+    Workbook book;
+    General::AddTblSheet(prompter, book, *t, 0, "G", 0, 0);
+    const std::int32_t row = book.FixedRows() + 1;
+    book.SetMaxRow(row + 1);
+    book.SetNumberRC(row, c.col, c.metric);
+    ConvDataInWB(win, book, "M", "I", true, 0);
+    EXPECT_DOUBLE_EQ(book.NumberRC(row, c.col), c.imperial);
+    ConvDataInWB(win, book, "I", "M", true, 0);
+    EXPECT_EQ(book.NumberRC(row, c.col), c.metric);
+  }
+}
 
 }  // namespace

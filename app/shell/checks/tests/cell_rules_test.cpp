@@ -135,8 +135,15 @@ TEST_F(Rules, ConnectionTables) {
       {"MEMBER CONNECTIONS IN PANEL", 2, 3, 6.0, true, kClean},
       {"MEMBER CONNECTIONS IN PANEL", 2, 3, 2.0, true, kClean},
       {"MEMBER CONNECTIONS IN PANEL", 2, 3, 7.0, false, E("Undefined Group ID")},
+      // A latticed frame's depth (column 5) is a length; its three materials stand in 6 to 8.
+      {"LATTICED FRAME", 2, 5, 2.5, true, kClean},
+      {"LATTICED FRAME", 2, 6, 12.0, true, kClean},
+      {"LATTICED FRAME", 2, 7, 31.0, false, E("Undefined Material ID")},
+      {"LATTICED FRAME", 2, 8, 3.0, false, E("Undefined Material ID")},
+      {"LATTICED FRAME", 2, 8, 5.0, true, kClean},
   };
   table("MEMBER CONNECTIONS IN PANEL", {{"1"}});
+  table("LATTICED FRAME", {{"W1", "4", "1.5", "X", "2.5", "12", "31", "3"}});
   for (const auto& c : cases) expect(c);
 }
 
