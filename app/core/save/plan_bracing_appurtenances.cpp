@@ -18,6 +18,7 @@ void CreatePlmF_DAs_For_PlanBracing(const save::SaveRun& run) {
   options.comments = false;
   options.testResult = false;
   frmPelmora& win = run.win;
+  std::vector<std::int32_t> memberless;  // the data rows that gave the loading file no member
   RunRowLoop(run, win.bvGenTbls, "PLAN BRACING", options, [&](const save::RowCells& c) {
     const float elevation = c.Number(2);
     const std::int16_t direction = c.Whole16(10);
@@ -33,6 +34,7 @@ void CreatePlmF_DAs_For_PlanBracing(const save::SaveRun& run) {
     modPlanBracingDA::GetListDAforPlanBracing(win.prompter(), run.programFolder, c.Text(1), elevation, c.Number(3),
                                               c.Number(4), faceWidth, panelHeight, legs, tag, direction, materials,
                                               entries);
+    if (entries.size() <= 1) memberless.push_back(c.Position());
     for (std::size_t i = 1; i < entries.size(); ++i) {
       const DiscreteAppRow& e = entries[i];
       // A broken store must not pass for a written bracing: the loop judges the code.
@@ -44,6 +46,14 @@ void CreatePlmF_DAs_For_PlanBracing(const save::SaveRun& run) {
     }
     return 0;
   });
+  // Told once: such a row carries no bracing load, which a user would not see otherwise.
+  if (memberless.empty()) return;
+  std::string rows = memberless.size() == 1 ? "row " : "rows ";
+  for (std::size_t k = 0; k < memberless.size(); ++k) rows += (k ? ", " : "") + std::to_string(memberless[k]);
+  win.prompter().tell("PLAN BRACING " + rows +
+                          " gave no members to the loading file: the type has no members with a material in "
+                          "columns 5 to 10.",
+                      {}, PromptIcon::Exclamation);
 }
 
 }  // namespace modCreatePlmFile

@@ -192,6 +192,7 @@ TEST_F(Mountings, PlanBracingMembersOnlyInAnInspectionLatticeLoadingFile) {
     std::int16_t towerType;
     double col5, col6;
     std::int32_t rows;
+    bool told = false;  // that the row gave no member
   };
   const Case cases[] = {
       {"export of an inspection tower", false, 1, 1, -4, 0, 1},
@@ -199,10 +200,11 @@ TEST_F(Mountings, PlanBracingMembersOnlyInAnInspectionLatticeLoadingFile) {
       {"a project save", true, 1, 1, 4, 9, 0},
       {"not an inspection project", false, 0, 1, 4, 9, 0},
       {"a pole", false, 1, 3, 4, 9, 0},
-      {"no materials", false, 1, 1, 0, 0, 0},
+      {"no materials", false, 1, 1, 0, 0, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    const std::size_t before = prompter.texts().size();
     win.PrjType = c.prjType;
     win.PrjTowerType = c.towerType;
     PutRow("PLAN BRACING", 1, {std::string("O"), 50.0, 0.0, 0.0, c.col5, c.col6, 0.0, 0.0, 0.0, 0.0});
@@ -214,6 +216,11 @@ TEST_F(Mountings, PlanBracingMembersOnlyInAnInspectionLatticeLoadingFile) {
     save::WriteAppurtenanceSection(run, state);
     Reopen();
     ASSERT_EQ(ChainRows(), c.rows);
+    const std::vector<std::string> texts = prompter.texts();
+    const std::vector<std::string> told(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end());
+    EXPECT_EQ(told, c.told ? std::vector<std::string>{"PLAN BRACING row 1 gave no members to the loading file: "
+                                                       "the type has no members with a material in columns 5 to 10."}
+                           : std::vector<std::string>{});
     if (c.rows == 0) continue;
     g_structures::Mount m{};
     ASSERT_EQ(OtherMountingsAt(0, &m), 0);
@@ -231,7 +238,7 @@ TEST_F(Mountings, PlanBracingMembersOnlyInAnInspectionLatticeLoadingFile) {
       EXPECT_FLOAT_EQ(m.hororient, 270);
     }
   }
-  EXPECT_TRUE(prompter.prompts().empty());
+  EXPECT_EQ(prompter.prompts().size(), 1u);  // only the row without materials was told
 }
 
 struct Dishes : SaveWindow {

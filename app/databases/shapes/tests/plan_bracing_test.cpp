@@ -309,3 +309,47 @@ TEST_F(PlanBracingEntries, FailuresAreTold) {
 }
 
 }  // namespace
+
+// The delivered configurations give each accepted code its members. A tower 10 wide braced at 20:
+// corners at (+-5, +-5), the centre at (0, 0), face midpoints 5 from it, quarter points at x +-2.5.
+// Corner to corner 10 sqrt 2 = 14.1421; corner to centre or midpoint to midpoint 5 sqrt 2 = 7.0711;
+// centre to a face midpoint 5; corner (-5, 5) to quarter point (-2.5, -5) sqrt(2.5^2 + 10^2) =
+// 10.3078, quarter point to centre sqrt(2.5^2 + 5^2) = 5.5902. Three legs 10 apart: midpoint to
+// midpoint half a face, 5; leg to centre 10 / sqrt 3 = 5.7735.
+TEST(DeliveredPlanBracing, EachCodeGivesItsMembersAtTheBracingsElevation) {
+  struct Member {
+    double length;
+    std::int16_t type;
+  };
+  const double d = 10 * std::sqrt(2.0), half = d / 2, w1 = std::sqrt(2.5 * 2.5 + 100), w2 = std::sqrt(2.5 * 2.5 + 25);
+  const struct {
+    const char* code;
+    std::int16_t legs;
+    std::vector<Member> members;
+  } cases[] = {
+      {"X", 4, {{d, 1}, {d, 1}}},
+      {"O", 4, {{half, 1}, {half, 1}, {half, 1}, {half, 1}}},
+      {"M", 4, {{half, 1}, {half, 1}, {5, 2}}},
+      {"W", 4, {{w1, 1}, {w2, 1}, {w2, 1}, {w1, 1}}},
+      {"MW", 4, {{half, 1}, {half, 1}, {half, 1}, {half, 1}, {5, 2}, {5, 2}}},
+      {"O", 3, {{5, 1}, {5, 1}, {5, 1}}},
+      {"MW", 3, {{10 / std::sqrt(3.0), 1}, {10 / std::sqrt(3.0), 1}, {10 / std::sqrt(3.0), 1}}},
+  };
+  for (const auto& c : cases) {
+    ScriptedPrompter prompter;
+    std::vector<Point3D> nodes;
+    std::vector<PlanBracingElement> elements;
+    modReadPlanBracing::GetNodesConnectsPlanBracing(prompter, PROGRAM_DATA_DIR, c.code, 20, 0, 0, 10, c.legs, nodes,
+                                                    elements);
+    EXPECT_TRUE(prompter.prompts().empty()) << c.code << " " << c.legs;
+    ASSERT_EQ(elements.size(), c.members.size() + 1) << c.code << " " << c.legs;
+    for (std::size_t k = 0; k < c.members.size(); ++k) {
+      const PlanBracingElement& e = elements[k + 1];
+      const double length = std::hypot(e.p2.x - e.p1.x, e.p2.y - e.p1.y, e.p2.z - e.p1.z);
+      EXPECT_NEAR(length, c.members[k].length, 1e-4) << c.code << " " << c.legs << " member " << k + 1;
+      EXPECT_EQ(e.type, c.members[k].type) << c.code << " " << c.legs << " member " << k + 1;
+      EXPECT_FLOAT_EQ(e.p1.z, 20);
+      EXPECT_FLOAT_EQ(e.p2.z, 20);
+    }
+  }
+}
