@@ -14,6 +14,7 @@
 #include "vb_rules.h"
 #include "workbook.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <string_view>
@@ -160,9 +161,26 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The first run's unstressed lengths replace the typed initial tensions for good: asked first
+// while a typed tension would be lost.
+bool AgreesToReplaceTensions(frmPelmora& win) {
+  const TableRows t = pairedRows(win, "CABLE ELEMENTS");
+  const bool typed = std::any_of(t.rows.begin(), t.rows.end(),
+                                 [&t](std::int32_t row) { return t.book.NumberSRC(t.sheet, row, 7) != 0; });
+  return !typed ||
+         win.prompter().ask("Analyze Network writes the unstressed length of each cable into CABLE ELEMENTS and sets "
+                            "its initial tension to 0, so that later runs start from the lengths found.\rGo on?",
+                            PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes;
+}
+
+}  // namespace
+
 void QuarventAnalyze(frmPelmora& win, const SolverRun& solve) {
   AnalysisState& s = State();
   Prompter& prompter = win.prompter();
+  if (!AgreesToReplaceTensions(win)) return;
   bool moved = false;  // "NETWORK NODES" holds the moved geometry
   auto fail = [&](std::string_view message) { prompter.tell(message, {}, PromptIcon::Critical); };
   auto restore = [&] {

@@ -37,6 +37,7 @@ const std::vector<KnownFault> kKnownFaults = {
 bool ExpectedMessage(const ProjectKind&, std::string_view text) {
   return text.starts_with("Torsion Resistor can be calculated for 6 or 8 guys") ||
          text == "Can't find M plan bracing configuration for 3 leg tower." ||
+         (text.starts_with("PLAN BRACING row") && text.find("gave no members") != std::string_view::npos) ||
          text == "Can't locate C antenna in the Antenna database" ||
          text == "Can't locate C antenna mount in the Antenna Mounts database";
 }

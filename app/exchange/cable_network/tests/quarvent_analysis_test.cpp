@@ -47,7 +47,7 @@ struct Analysis : RunFixture {
     win.LCGustOption = {0};
     win.PrjNOfLC = 1;
     nodes = table("NETWORK NODES", {{"1", "3", "4", "10"}, {"2", "-6", "0", "5"}, {"3", "0", "-2", "0"}});
-    elements = table("CABLE ELEMENTS", {{"1", "1", "2", "SP", "100", "9", "9"}, {"2", "2", "3", "SP", "100", "9", "9"}});
+    elements = table("CABLE ELEMENTS", {{"1", "1", "2", "SP", "100", "9", "0"}, {"2", "2", "3", "SP", "100", "9", "0"}});
     table("NODES ON MAST", mast);
     table("NODES AT ANCHORS", anchors);
   }
@@ -129,7 +129,30 @@ void writeResults(frmPelmora& win, const std::vector<Place>& finals, int element
   ASSERT_EQ(f.WriteOutputQuarvent(), 0);
 }
 
+// A typed initial tension would go for good: the run asks first, and No leaves every table and
+// file as it was.
+TEST_F(Analysis, ATypedInitialTensionIsReplacedOnlyWhenTheUserAgrees) {
+  win.bvGenTbls.SetNumberSRC(elements, win.bvGenTbls.FixedRows() + 1, 7, 2);
+  const std::vector<double> lengths = col(elements, 6), tensions = col(elements, 7);
+  int runs = 0;
+  prompter.answerQuestion(PromptAnswer::No);
+  qa::QuarventAnalyze(win, [&](frmPelmora& w) { return ++runs && standIn(w); });
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(col(elements, 6), lengths);
+  EXPECT_EQ(col(elements, 7), tensions);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_NE(Texts()[0].find("sets its initial tension to 0"), std::string::npos) << Texts()[0];
+
+  prompter.answerQuestion(PromptAnswer::Yes);
+  qa::QuarventAnalyze(win, [&](frmPelmora& w) { return ++runs && standIn(w); });
+  EXPECT_GT(runs, 0);
+  EXPECT_EQ(col(elements, 7), (std::vector<double>{0, 0}));
+  EXPECT_EQ(Texts().size(), 2u) << "asked again, then silent";
+}
+
 TEST_F(Analysis, ResultsThatDoNotCoverTheElementsStopTheDriver) {
+  win.bvGenTbls.SetNumberSRC(elements, win.bvGenTbls.FixedRows() + 2, 7, 9);
+  prompter.answerQuestion(PromptAnswer::Yes);
   int runs = 0;
   qa::QuarventAnalyze(win, [&](frmPelmora& w) {
     ++runs;
@@ -137,9 +160,11 @@ TEST_F(Analysis, ResultsThatDoNotCoverTheElementsStopTheDriver) {
     return true;
   });
   EXPECT_EQ(runs, 1);
-  EXPECT_EQ(Texts(), (std::vector<std::string>{
-                         "Error 9 (Subscript out of range) in procedure setUnstressLen of Module modQuarventAnalysis",
-                         "Process is interrupted due to error in setUnstressLen!"}));
+  const std::vector<std::string> told = Texts();
+  EXPECT_EQ(std::vector<std::string>(told.begin() + 1, told.end()),
+            (std::vector<std::string>{
+                "Error 9 (Subscript out of range) in procedure setUnstressLen of Module modQuarventAnalysis",
+                "Process is interrupted due to error in setUnstressLen!"}));
   // The row before the first missing element has its new values; halves go to the even neighbour.
   const std::vector<double> lengths = col(elements, 6);
   ASSERT_EQ(lengths.size(), 2u);
