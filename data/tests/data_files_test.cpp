@@ -243,6 +243,8 @@ TEST(DataFiles, FactorsAndMetricLimitsFollowTheColumnsUnits) {
       {"degC", "degC", 1},   {"%", "%", 1},              {"s", "s", 1},
       {"in2", "mm2", 645.16},   {"in4", "mm4", 416231.43}, {"k-ft", "kN-m", 1.3558179},
       {"ft", "mm", 304.8},
+      // The inspection's guy weights, moduli and coefficients per degree Celsius.
+      {"lb/ft", "kg/m", 1.4881639}, {"ksi", "GPa", 0.0068947573}, {"1/C", "1/C", 1},
   };
   int columns = 0;
   for (const Family& f : families()) {
