@@ -12,9 +12,11 @@
 
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,24 @@ std::string Flag(frmPelmora& win, const QString& table) {
   return "none";
 }
 
+// The tree on screen shows each node's flag: one icon per flag, nodes of one flag alike.
+void ExpectTreeShowsFlags(Journey& j, frmPelmora& win, const char* when) {
+  QTreeWidget* tree = j.ViewOf(win)->Tree();
+  ASSERT_NE(tree, nullptr);
+  std::map<std::string, qint64> iconOf;
+  std::map<qint64, std::string> flagOf;
+  for (QTreeWidgetItem* item : tree->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive)) {
+    const int index = item->data(0, Qt::UserRole + 1).toInt();  // the node the item shows
+    ASSERT_TRUE(index >= 1 && index <= win.tvTables.Count());
+    const std::string& flag = win.tvTables.Item(index).Image;
+    const qint64 icon = item->icon(0).cacheKey();
+    const auto [known, added] = iconOf.emplace(flag, icon);
+    EXPECT_EQ(known->second, icon) << when << ": " << item->text(0).toStdString() << " is not shown " << flag;
+    const auto [shown, fresh] = flagOf.emplace(icon, flag);
+    EXPECT_EQ(shown->second, flag) << when << ": " << item->text(0).toStdString() << " shows " << shown->second;
+  }
+}
+
 // What the Parts' formulas give for the sheet, worked by hand (the working stands with each).
 struct Expected {
   // TOWER TWIST: a leg's displacement is (r1 + r2) / 2 x leg width (6 in pipe: 0.5 ft), so 0.05 ft
@@ -216,6 +236,7 @@ void RunFieldSheet(const Units& u, const QString& name) {
   const std::size_t mark = j.Mark();
   QTest::mouseClick(results, Qt::LeftButton);
   for (const std::string& told : j.ToldSince(mark)) ADD_FAILURE() << told;
+  ExpectTreeShowsFlags(j, win, "the results");
   const Expected want;
 
   const auto twist = Shown(win, "TOWER TWIST", 5);
@@ -330,24 +351,31 @@ TEST(InspectionFieldSheetJourney, TheSameSheetInMetricUnitsGivesTheSameResultsIn
 }
 
 // A reading of a transit that TRANSIT LOCATION lacks: Check Data names the table where the ID
-// must be defined and flags the readings red; once the location is typed, the next check turns
-// the flag green.
+// must be defined and flags the readings red; once the reading names a transit of the table, the
+// next check turns the flag green.
 TEST(InspectionFieldSheetJourney, AFlagTurnsGreenOnceItsTableIsMendedAndCheckedAgain) {
   Journey j("BREVANTHOLE 3");
   frmPelmora* made = NewInspection(j, "Field F", kImperial);
   ASSERT_NE(made, nullptr);
   frmPelmora& win = *made;
-  TypeSheet(j, win, "TRANSIT READINGS", {{{"T1", "100", "45", "0.3", "-0.3", "5"}}});
+  TypeSheet(j, win, "TRANSIT LOCATION", {{{"T1", "0", "0", "102.89", "0", "0"}}});
+  TypeSheet(j, win, "TRANSIT READINGS", {{{"T9", "100", "45", "0.3", "-0.3", "5"}}});
   if (HasFatalFailure()) return;
   j.RunMenu("mnuCheckData");
   EXPECT_EQ(Flag(win, "TRANSIT READINGS"), "red");
+  EXPECT_EQ(Flag(win, "FIELD MEASUREMENTS"), "red");
   const Workbook& lines = j.view().errorStrip()->bkError;
   bool named = false;
   for (int r = 1; r <= lines.MaxRow(); ++r)
     named = named || lines.TextRC(r, 1).find("Undefined ID: define it in the TRANSIT LOCATION table") != std::string::npos;
   EXPECT_TRUE(named);
-  TypeSheet(j, win, "TRANSIT LOCATION", {{{"T1", "0", "0", "102.89", "0", "0"}}});
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  ExpectTreeShowsFlags(j, win, "the first check");
+  Journey::TypeIntoCell(*grid, Journey::FirstDataRow(*grid), 1, "T1");
   j.RunMenu("mnuCheckData");
+  ExpectTreeShowsFlags(j, win, "the check after the mend");
   EXPECT_NE(Flag(win, "TRANSIT READINGS"), "red");
   EXPECT_NE(Flag(win, "FIELD MEASUREMENTS"), "red");
+  EXPECT_NE(Flag(win, "INSPECTION INPUT"), "red");
 }
