@@ -8,6 +8,7 @@
 #include "help_panel_view.h"
 #include "pelmora.h"
 #include "pelmora_view.h"
+#include "pic_view_view.h"
 #include "workbook_view.h"
 
 #include <QTest>
@@ -16,6 +17,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -209,8 +212,16 @@ double SwingTension(const Units& u, double radiusFt, double heightFt, double sec
   return std::sqrt(std::pow(t1 - k2 * w * h, 2) + std::pow(k2 * w * r, 2));
 }
 
+// Two decimals, as the report shows its numbers.
+std::string TwoDecimals(double v) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.2f", v);
+  return text;
+}
+
 void RunFieldSheet(const Units& u, const QString& name) {
-  Journey j("BREVANTHOLE 3");
+  // The drawing program is the tests' stand-in, which draws nothing.
+  Journey j("BREVANTHOLE 3", {"Orlistan"});
   frmPelmora* made = NewInspection(j, name, u);
   ASSERT_NE(made, nullptr);
   frmPelmora& win = *made;
@@ -338,6 +349,29 @@ void RunFieldSheet(const Units& u, const QString& name) {
     // The measured tension with the guy as the sights found it.
     EXPECT_NEAR(Value(geometry[k][8]), SwingTension(u, radius, g.elevation, g.seconds), 0.01);
   }
+
+  // The inspection report's tables: the same values under headings of what they hold.
+  std::vector<std::string> opened;
+  j.program().Projects().DocumentOpener = [&opened](const std::string& path) { opened.push_back(path); };
+  QToolButton* report = Journey::ToolbarButton(j.view(), "Inspection Report");
+  ASSERT_NE(report, nullptr);
+  j.AnswerNext(PromptAnswer::Yes);
+  j.WhenModal<frmPicViewView>(
+      [](frmPicViewView& dialog) { QTest::mouseClick(Journey::ButtonOf(dialog, "Ok"), Qt::LeftButton); },
+      "the report's pictures");
+  QTest::mouseClick(report, Qt::LeftButton);
+  ASSERT_TRUE(j.StepsDone(60000));
+  ASSERT_EQ(opened.size(), 1u);
+  std::ifstream rtf(opened.front(), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(rtf)), std::istreambuf_iterator<char>());
+  std::vector<std::string> parts = {TwoDecimals(want.twist[0]), TwoDecimals(want.twist[0] - want.twist[1]),
+                                    TwoDecimals(std::hypot(x, y)),
+                                    TwoDecimals(SwingTension(u, kRadius, 300, 7.5)) + "*",
+                                    TwoDecimals(SwingTension(u, kRadius, 100, 5.2)) + "}",
+                                    u.choice ? "102 - 203" : "4 - 8",
+                                    "Initial Tension", "Shackle Size", "Adjustment"};
+  for (const std::string& part : parts) EXPECT_NE(text.find(part), std::string::npos) << part;
+  EXPECT_EQ(text.find("Ratio"), std::string::npos);
 }
 
 }  // namespace
