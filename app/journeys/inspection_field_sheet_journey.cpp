@@ -1,7 +1,8 @@
 // An inspection typed from a field sheet: a triangular guyed mast of 300 ft with guys at 100, 200
-// and 300 ft on three lines, sighted by a transit on each line, its guys' swing readings and
-// turnbuckles typed into the tables as their headings say; the inspection results, the guy
-// geometry the sights give and the tables' help, in imperial and in metric units.
+// and 300 ft on three lines, sighted by a transit on each line, its guys' readings and turnbuckles
+// typed into the tables as their headings say; the inspection results, the guy geometry the sights
+// give, the report's tables, the readings of each method and the tables' help, in imperial and in
+// metric units; and the tree's flags after a mended table is checked again.
 #include "journey.h"
 
 #include "find_tables.h"
@@ -372,6 +373,49 @@ void RunFieldSheet(const Units& u, const QString& name) {
                                     "Initial Tension", "Shackle Size", "Adjustment"};
   for (const std::string& part : parts) EXPECT_NE(text.find(part), std::string::npos) << part;
   EXPECT_EQ(text.find("Ratio"), std::string::npos);
+
+  // The other methods, each chosen from the menu and its sheet typed as headed. Pulses: T1 =
+  // K1 w L^2 N^2 / t^2, so 10 pulses in 1.1 times a swing's time give the swing's tension. A
+  // tangent intercept i: T = L w ((H - i)^2 + R^2)^0.5 / (2000 i). A direct reading is the tension.
+  struct Method {
+    const char* menu;
+    QString table;
+  };
+  const Method methods[] = {{"mnuPulse", "GUY TENSION(PULSE)"}, {"mnuIntercept", "GUY TENSION(TANGENT INTERCEPT)"},
+                            {"mnuDirRead", "GUY TENSION(DIRECT READING)"}};
+  for (const Method& m : methods) {
+    SCOPED_TRACE(m.table.toStdString());
+    j.RunMenu(m.menu);
+    ASSERT_EQ(win.PrjGuyTensTblFl, &m - methods + 1);
+    std::vector<Row> rows;
+    std::vector<double> expected;
+    for (const Guy& g : kGuys) {
+      const std::string e = Number(g.elevation * u.length);
+      if (&m == &methods[0]) {
+        rows.push_back({{g.transit, e, "N", "10", Number(1.1 * g.seconds), "-5"}});
+        expected.push_back(SwingTension(u, kRadius, g.elevation, g.seconds));
+      } else if (&m == &methods[1]) {
+        const double r = kRadius * u.length, h = g.elevation * u.length, i = 5 * u.length;
+        const double w = u.choice ? double(float(0.517 * 1.4882)) : 0.517;
+        rows.push_back({{g.transit, e, "N", "1", Number(i), "-5"}});
+        expected.push_back(std::hypot(r, h) * w * std::hypot(h - i, r) / (2000 * i));
+      } else {
+        const double read = kInitial[int(g.elevation / 100) - 1] * 1.05 * u.force;
+        rows.push_back({{g.transit, e, "N", Number(read), "-5"}});
+        expected.push_back(read);
+      }
+    }
+    TypeSheet(j, win, m.table, rows);
+    if (::testing::Test::HasFatalFailure()) return;
+    const std::size_t at = j.Mark();
+    QTest::mouseClick(results, Qt::LeftButton);
+    for (const std::string& told : j.ToldSince(at)) ADD_FAILURE() << told;
+    std::vector<double> measured;
+    for (const auto& row : Shown(win, "MEASURED GUY TENSIONS", 7))
+      if (!row[1].empty()) measured.push_back(Value(row[3]));
+    ASSERT_EQ(measured.size(), expected.size());
+    for (std::size_t k = 0; k < measured.size(); ++k) EXPECT_NEAR(measured[k], expected[k], 0.006) << k;
+  }
 }
 
 }  // namespace
