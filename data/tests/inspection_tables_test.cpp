@@ -351,7 +351,9 @@ TEST(InspectionTables, EveryColumnIsHeadedByTheQuantityItsFieldHolds) {
       EXPECT_EQ(mt.ColKinds[size_t(c - 1)], q.kind);
       if (mt.ColKinds[size_t(c - 1)] == kRealCol) {
         ASSERT_LT(factor, mt.ConvFactors.size());
-        if (q.factor > 0) EXPECT_NEAR(mt.ConvFactors[factor] / q.factor, 1.0, 2e-4) << mt.ConvFactors[factor];
+        if (q.factor > 0) {
+          EXPECT_NEAR(mt.ConvFactors[factor] / q.factor, 1.0, 2e-4) << mt.ConvFactors[factor];
+        }
         ++factor;
       }
       if (c < first || c > last) continue;  // headed on the other part's sheet
