@@ -270,7 +270,7 @@ void Journey::DragProjectOnto(dlgProjectManagerView& manager, const QString& pro
 }
 
 void Journey::WhenNewProjectDialogs(std::optional<std::string> standard, const QString& name, int towerType,
-                                    int units, const fs::path& importFile) {
+                                    int units, const fs::path& importFile, const QString& designTemperature) {
   if (standard)
     WhenModal<dlgStandardView>(
         [code = *standard](dlgStandardView& dlg) {
@@ -279,7 +279,7 @@ void Journey::WhenNewProjectDialogs(std::optional<std::string> standard, const Q
         },
         "the standard " + *standard);
   WhenModal<dlgOpenNewPrjView>(
-      [name, towerType, units, importFile](dlgOpenNewPrjView& dlg) {
+      [name, towerType, units, importFile, designTemperature](dlgOpenNewPrjView& dlg) {
         dlgOpenNewPrj& logic = dlg.Logic();
         QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtPrjName), name);
         if (towerType > 0)
@@ -290,6 +290,12 @@ void Journey::WhenNewProjectDialogs(std::optional<std::string> standard, const Q
           ClickOption(dlg.Widget<QCheckBox>(&logic.chbFromDat));
           QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtFileName), QString::fromStdString(importFile.string()));
         }
+        if (!designTemperature.isEmpty()) {
+          auto* temperature = dlg.Widget<QLineEdit>(&logic.txtDesignTemp);
+          temperature->selectAll();
+          QTest::keyClick(temperature, Qt::Key_Delete);
+          QTest::keyClicks(temperature, designTemperature);
+        }
         QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
       },
       "the project dialog of " + name.toStdString());
@@ -297,14 +303,14 @@ void Journey::WhenNewProjectDialogs(std::optional<std::string> standard, const Q
 
 frmPelmora* Journey::NewProjectAtFirstStart(const fs::path& workspace, std::optional<std::string> standard,
                                             const QString& name, int towerType, int units,
-                                            const fs::path& importFile) {
+                                            const fs::path& importFile, const QString& designTemperature) {
   WhenModal<dlgProjectManagerView>(
       [this, workspace](dlgProjectManagerView& manager) {
         AddWorkspace(manager, "Towers", workspace);
         QTest::mouseClick(manager.button("btnNewPrj"), Qt::LeftButton);
       },
       "the project manager: a new workspace and New");
-  WhenNewProjectDialogs(std::move(standard), name, towerType, units, importFile);
+  WhenNewProjectDialogs(std::move(standard), name, towerType, units, importFile, designTemperature);
   return WindowOnceUp();
 }
 

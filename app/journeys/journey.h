@@ -105,16 +105,17 @@ public:
   static void DragProjectOnto(dlgProjectManagerView& manager, const QString& project, const QString& node);
   // The steps of a new project: the standard chosen in the standard dialog, when the edition shows
   // one; in the project dialog the name typed, the tower type clicked (1 to 3; 0 leaves it), the
-  // units chosen (0 imperial, 1 metric) and, when a file is given, the import ticked and the
-  // file's path typed, then OK.
+  // units chosen (0 imperial, 1 metric), when a file is given, the import ticked and the file's
+  // path typed, and when a design temperature is given, it typed over the box's, then OK.
   void WhenNewProjectDialogs(std::optional<std::string> standard, const QString& name, int towerType, int units,
-                             const std::filesystem::path& importFile = {});
+                             const std::filesystem::path& importFile = {}, const QString& designTemperature = {});
 
   // From the first start: in the project manager of the first activation a workspace made in
   // that folder, then New and the new project's dialogs. The project window, once it is up.
   frmPelmora* NewProjectAtFirstStart(const std::filesystem::path& workspace, std::optional<std::string> standard,
                                      const QString& name, int towerType, int units,
-                                     const std::filesystem::path& importFile = {});
+                                     const std::filesystem::path& importFile = {},
+                                     const QString& designTemperature = {});
   // The project of that name opened from the project manager (File, Open): its window once it is up.
   frmPelmora* OpenFromManager(const QString& name);
   // The active project, saved before, closed (it asks nothing) and opened again from the project

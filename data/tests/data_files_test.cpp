@@ -262,6 +262,10 @@ TEST(DataFiles, FactorsAndMetricLimitsFollowTheColumnsUnits) {
       {"in4", "mm4", in * in * in * in},
       {"k-ft", "kN-m", lbf * ft},
       {"ft", "mm", 1000 * ft},
+      // The inspection's guy weights, moduli and coefficients per degree Celsius.
+      {"lb/ft", "kg/m", lb / ft},
+      {"ksi", "GPa", lbf / (in * in)},
+      {"1/C", "1/C", 1},
   };
   int columns = 0;
   for (const Family& f : families()) {

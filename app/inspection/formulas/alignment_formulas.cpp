@@ -146,7 +146,8 @@ int16_t CalcTemprTensPulsChart(Prompter& prompter, const FormulaRow& row, double
     if (X(row, 13) == 0) return -5;
     tension = TensionAfter(X(row, 10), X(row, 14), len, h * v * X(row, 9) / len, dt, v, h,
                            X(row, 13), X(row, 12), X(row, 6), X(row, 7));
-    // A tension too low to carry the guy's weight has no pulse time: code 2, no message.
+    // A tension too low to carry the guy's weight has no pulse time: the tension stands, no
+    // message, and the pulse time is no number, which leaves its cell empty.
     try {
       const double twoF = double(FormulaForceRatio + FormulaForceRatio);
       const double avg = Root(std::pow(tension, 2) - std::pow(w * hor / twoF, 2)) +
@@ -154,7 +155,7 @@ int16_t CalcTemprTensPulsChart(Prompter& prompter, const FormulaRow& row, double
       const double perG = double(4.0f) / double(FormulaGravity);
       pulseTime = Root(VB::Divide(perG * w, avg * 1000)) * (X(row, 8) * len);
     } catch (const std::exception&) {
-      return 2;
+      pulseTime = std::numeric_limits<double>::quiet_NaN();
     }
     return 0;
   });

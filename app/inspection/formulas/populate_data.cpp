@@ -215,10 +215,12 @@ void GuyToOtherTbls(frmPelmora& win, Workbook& book, std::string_view title, con
       book.SetTextRC(row, 1, azimuth);
       WriteColumns(book, row, {{5, guy.radius}, {6, guy.chordLength}});
     } else if (number == "[5_16]") {
-      // Columns 5 to 7 are what the chart's formula reads there: weight, area and modulus.
+      // Columns 5 to 7 are what the chart's formula reads there: weight, area and modulus. The
+      // formula's column 9 is the mast's coefficient (it scales the mast height); the guy's own
+      // coefficient, which scales the guy length, is column 14.
       book.SetTextRC(row, 1, azimuth);
       WriteColumns(book, row, {{2, guy.elevation}, {3, guy.height}, {4, guy.radius}, {5, weight}, {6, area},
-                               {7, modulus}, {9, thermal}, {10, guy.initialTension}});
+                               {7, modulus}, {10, guy.initialTension}, {14, thermal}});
     } else {
       WriteColumns(book, row, {{1, guy.elevation}, {8, guy.radius}, {9, guy.chordLength}, {10, modulus}, {11, area}});
     }

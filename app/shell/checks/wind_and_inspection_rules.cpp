@@ -6,7 +6,8 @@
 namespace {
 
 constexpr std::string_view kTorsionType = "Wrong Torsion Resistor Type";
-constexpr std::string_view kUndefinedId = "Undefined ID";
+// The IDs of the field tables name the transit on the guy's line: the user is told where to define it.
+constexpr std::string_view kUndefinedId = "Undefined ID: define it in the TRANSIT LOCATION table";
 constexpr std::string_view kIdAtElevation = "The ID at this Elevation already were defined in the table.";
 constexpr std::string_view kGuyElevMissing = "The Guy Elevation is not defined in the Guy Geometry table.";
 

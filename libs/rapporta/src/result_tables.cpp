@@ -159,6 +159,13 @@ bool GetMesTurnGapTbl(InspectionStore& store, std::string_view ProjectUnits, int
     if (IsNoValue(v)) return VB::CStr(kNoValue);
     return imperial ? modCommon::FractionText(v, 64, true) : RoundedText(v, 1);
   };
+  // A length or a limit to the whole unit; one never measured stays empty, so that it cannot stop
+  // the table as a 16-bit number would.
+  auto wholeText = [](float v) { return IsNoValue(v) ? std::string() : VB::CStr(VB::CLng(double(v))); };
+  // Two parts of one cell: the cell is left for CleanData when neither part has a value.
+  auto joined = [](float a, float b, const std::string& left, const std::string& sep, const std::string& right) {
+    return IsNoValue(a) && IsNoValue(b) ? VB::CStr(kNoValue) : left + sep + right;
+  };
   return Trapped([&] {
     const bool filled = FillTable<MesuredTurnGaps>(
         store.MesTurnGapsSize(), c, A, [&](int32_t i, MesuredTurnGaps& r) { return store.MesTurnGapAt(i, r); },
@@ -166,11 +173,13 @@ bool GetMesTurnGapTbl(InspectionStore& store, std::string_view ProjectUnits, int
           A(i, 1) = CleanField(r.Guyline);
           A(i, 2) = PlainText(r.value1);
           A(i, 3) = gapText(r.value2);
-          A(i, 4) = gapText(r.value3) + " x " + VB::CStr(VB::CInt(double(r.value4)));
+          A(i, 4) = joined(r.value3, r.value4, IsNoValue(r.value3) ? std::string() : gapText(r.value3), " x ",
+                           wholeText(r.value4));
           A(i, 5) = gapText(r.value5);
-          markRange(A(i, 5), VB::Round(r.value5, 2), VB::Round(r.range[0], 2), VB::Round(r.range[1], 2), footnote,
-                    kOutsideDesirable);
-          A(i, 6) = VB::CStr(VB::CInt(double(r.range[0]))) + " - " + VB::CStr(VB::CInt(double(r.range[1])));
+          if (!IsNoValue(r.range[0]) && !IsNoValue(r.range[1]))
+            markRange(A(i, 5), VB::Round(r.value5, 2), VB::Round(r.range[0], 2), VB::Round(r.range[1], 2), footnote,
+                      kOutsideDesirable);
+          A(i, 6) = joined(r.range[0], r.range[1], wholeText(r.range[0]), " - ", wholeText(r.range[1]));
           A(i, 7) = PlainText(r.suggestadjust);
         });
     if (filled) arrangeByGuy(A);

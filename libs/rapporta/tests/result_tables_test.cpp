@@ -167,6 +167,26 @@ TEST_F(ResultTables, TurnGapsInFractionsOrTenths) {
   EXPECT_EQ(footnote, kOutsideDesirable);
 }
 
+TEST_F(ResultTables, AnUnmeasuredTurnbuckleLeavesItsCellsEmptyAndTheOtherRowsPrint) {
+  // A turnbuckle whose length was never measured has no range either; beside it a whole row.
+  MesuredTurnGaps unmeasured = turnGap("G1", 120, 3.0f, kNone, kNone);
+  unmeasured.value4 = kNone;
+  store.turnGaps = {unmeasured, turnGap("G2", 100, 5.5f)};
+  for (std::string_view units : {"I", "M"}) {
+    footnote.clear();
+    ASSERT_TRUE(GetMesTurnGapTbl(store, units, 7, A, footnote)) << units;
+    EXPECT_EQ(A.RowUpper(), 3) << units;
+    EXPECT_EQ(A(1, 1), "G1");
+    EXPECT_EQ(A(1, 4).substr(A(1, 4).size() - 3), " x ") << units;  // the size, no length
+    EXPECT_EQ(A(1, 5).find('*'), std::string::npos) << units;  // a gap with no range is not marked
+    EXPECT_EQ(A(1, 6), "") << units;
+    EXPECT_EQ(A(3, 1), "G2");
+    EXPECT_EQ(A(3, 6), "6 - 12");
+    EXPECT_EQ(footnote, "") << units;
+  }
+  EXPECT_TRUE(texts().empty());
+}
+
 TEST_F(ResultTables, EmptyResultListsGiveFalse) {
   A = ColumnOf({"kept"});
   EXPECT_FALSE(GetVertStraightnessTbl(store, 7, A, footnote));

@@ -275,9 +275,11 @@ TEST_F(Formulas, TemperatureFormulasRefuseZeroDivisorsInOrder) {
   EXPECT_GT(pulse, 0);
   EXPECT_EQ(CalcTemprTensPulsChart(prompter, chartRow("0", "0", "10"), tension, pulse), -2);
   EXPECT_EQ(CalcTemprTensPulsChart(prompter, chartRow("0.5", "0", "10"), tension, pulse), -5);
-  // A tension below the guy's weight term has no pulse time: its code, the pulse time empty.
-  EXPECT_EQ(CalcTemprTensPulsChart(prompter, chartRow("0.5", "29000", "0.1"), tension, pulse), 2);
-  EXPECT_EQ(pulse, 0);
+  // A tension below the guy's weight term (w R / 2F = 0.2) has no pulse time: the tension at t
+  // stands and the pulse time is no number, so the row keeps the tension and leaves the time empty.
+  EXPECT_EQ(CalcTemprTensPulsChart(prompter, chartRow("0.5", "29000", "0.1"), tension, pulse), 0);
+  EXPECT_EQ(tension, 0.1);
+  EXPECT_TRUE(std::isnan(pulse));
   EXPECT_TRUE(prompter.prompts().empty());
 }
 

@@ -86,7 +86,10 @@ TEST_F(Populate, AddAppendsARowPerGuyToEachGuyTable) {
   EXPECT_EQ(chart.number(1, 6), 0.5);
   EXPECT_EQ(chart.number(1, 7), 29000);
   EXPECT_EQ(chart.number(1, 10), 5);
-  for (std::int32_t c : {5, 6, 7, 9}) EXPECT_EQ(chart.text(3, c), "") << c;
+  // The guy's coefficient scales the guy length in column 14; column 9 is the mast's, left to type.
+  EXPECT_EQ(chart.number(1, 14), 6.6e-6F);
+  EXPECT_EQ(chart.text(1, 9), "");
+  for (std::int32_t c : {5, 6, 7, 14}) EXPECT_EQ(chart.text(3, c), "") << c;
   // [5_2] and [5_5] take the initial tension, [5_2] in column 6 and [5_5] in column 7.
   EXPECT_EQ(Sheet(kGuyTables[1]).number(1, 6), 5);
   EXPECT_EQ(Sheet(kGuyTables[4]).number(1, 7), 5);

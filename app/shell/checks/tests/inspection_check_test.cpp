@@ -82,7 +82,7 @@ TEST_F(InspectionCheck, StructureChecksRunForEveryTowerTypeButThree) {
   setEntry(readings, 3, 1, "TX");  // the table pass still runs
   EXPECT_FALSE(check());
   ASSERT_EQ(records().size(), 1u);
-  EXPECT_EQ(records()[0].Message, "ERROR: Undefined ID (TRANSIT READINGS, Row: 1, Col: 1, Value: TX)");
+  EXPECT_EQ(records()[0].Message, "ERROR: Undefined ID: define it in the TRANSIT LOCATION table (TRANSIT READINGS, Row: 1, Col: 1, Value: TX)");
 }
 
 // Only the project's method's guy tension table is checked, and none without the guy tables.
@@ -94,7 +94,7 @@ TEST_F(InspectionCheck, GuyTensionTablesFollowTheMethodAndTheGuyTableFlag) {
   ASSERT_EQ(records().size(), 1u);
   EXPECT_EQ(records()[0].Sheet, tensions[2]);
   // The strip's line names the table, row, column and value.
-  EXPECT_EQ(records()[0].Message, "ERROR: Undefined ID (GUY TENSION(TANGENT INTERCEPT), Row: 1, Col: 1, Value: TX)");
+  EXPECT_EQ(records()[0].Message, "ERROR: Undefined ID: define it in the TRANSIT LOCATION table (GUY TENSION(TANGENT INTERCEPT), Row: 1, Col: 1, Value: TX)");
 
   win.bvGenTbls.SetNumberSRC(guys, 3, 2, 500);  // outside 0 to 100
   EXPECT_FALSE(check(true, true));
@@ -137,7 +137,7 @@ TEST_F(InspectionCheck, MandatoryTableWithoutDataIsLogged) {
   EXPECT_EQ(log.substr(log.find("\r\n") + 2),
             "Project: Tower\r\nTitle: Site\r\n"
             " \r\nTable Name: GUY GEOMETRY\r\nERROR: Mandatory Table! No Data!\r\n"
-            " \r\nTable Name: GUY TENSION(SWING)Row: 1Col: 1\r\nERROR: Undefined ID  \r\n");
+            " \r\nTable Name: GUY TENSION(SWING)Row: 1Col: 1\r\nERROR: Undefined ID: define it in the TRANSIT LOCATION table  \r\n");
 
   // Not printed, or a self-supporting tower: not required; silent: nothing logged and only the
   // cells count.

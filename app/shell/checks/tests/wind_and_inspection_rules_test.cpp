@@ -157,7 +157,7 @@ TEST_F(Inspection, GuyAssembliesThroughTheInspectionLookups) {
   const std::string again = E("The ID at this Elevation already were defined in the table.");
   EXPECT_EQ(check("GUY ASSEMBLIES", sheet, 1, std::string(" T1 ")), std::make_pair(true, std::string(" ")));
   EXPECT_EQ(services.calls.back(), "tr T1 150.000000 R");
-  EXPECT_EQ(check("GUY ASSEMBLIES", sheet, 1, std::string("T2")), std::make_pair(false, E("Undefined ID")));
+  EXPECT_EQ(check("GUY ASSEMBLIES", sheet, 1, std::string("T2")), std::make_pair(false, E("Undefined ID: define it in the TRANSIT LOCATION table")));
   EXPECT_EQ(check("GUY ASSEMBLIES", sheet, 3, 160.0),
             std::make_pair(false, E("The Guy Elevation is not defined in the Guy Geometry table.")));
   services.insUnique = false;

@@ -313,6 +313,8 @@ void ProjectHost::AddServices(MainWindowServices& services) {
     if (Window* w = find(win)) {
       DataCheckContext context = checkContext(*w);
       ShowErrors(win, context, *view_.errorStrip(), main_.UserAppDir, true);
+      // The check has set the table flags anew: the tree shows them.
+      if (frmPelmoraView* v = View(win)) v->Refresh();
     }
   };
   const auto run = [this](std::function<void(frmPelmora&, RunContext&)> body) { return withRun(std::move(body)); };
