@@ -174,13 +174,13 @@ enum class Holds {
   SizeText,     // a result shown as a text of sizes
 };
 
-struct Quantity {
+struct FieldQuantity {
   int16_t kind;
   const char *imperial, *metric;  // the unit row's labels
   double factor;                  // metric value times factor = imperial value; 0 for no factor
 };
 
-Quantity QuantityOf(Holds h) {
+FieldQuantity QuantityOf(Holds h) {
   switch (h) {
     case Holds::Id: return {kTextCol, "", "", 0};
     case Holds::Count: return {kIntegerCol, "", "", 0};
@@ -346,7 +346,7 @@ TEST(InspectionTables, EveryColumnIsHeadedByTheQuantityItsFieldHolds) {
     size_t factor = 0;  // the metric factors stand one per real column of the whole row
     for (int c = 1; c <= mt.NumCols; ++c) {
       const Holds holds = expected->columns[size_t(c - 1)];
-      const Quantity q = QuantityOf(holds);
+      const FieldQuantity q = QuantityOf(holds);
       SCOPED_TRACE("column " + std::to_string(c) + " holds a " + NameOf(holds));
       EXPECT_EQ(mt.ColKinds[size_t(c - 1)], q.kind);
       if (mt.ColKinds[size_t(c - 1)] == kRealCol) {
