@@ -55,6 +55,7 @@ bool SavePrj(frmPelmora& win, ProjectSaving& saving, std::int32_t SaveType, std:
   else if (SaveType == 3)
     name = "CopyOf" + win.prjName;
   if (name.empty()) return false;
+  if (SaveType != 1 && mWorkspace::RefusePrjName(prompter, name, win.catalogue().EditionMode())) return false;
 
   const auto path = PrjFilePath(win, saving, name);
   if (!path) return false;

@@ -189,7 +189,7 @@ bool dlgProjectManager::AfterItemLabelEdit(const std::string& newText) {
     return restore();
   }
   const std::int16_t kind = MRegistry::EditionModeFromTitle(item.KindText());
-  if (kind < 0) return restore();
+  if (kind < 0 || mWorkspace::RefusePrjName(prompter_, newName, kind)) return restore();
   const PromptAnswer answer = prompter_.ask("Rename this project from " + OldPrjName + " to " + newText + " ?",
                                             PromptButtons::OkCancel, PromptIcon::None, "Rename Project");
   const std::string newFile = ViewingWrkSpc + "/" + MRegistry::PrjFileName(prompter_, newName, kind);
