@@ -55,7 +55,6 @@ bool SavePrj(frmPelmora& win, ProjectSaving& saving, std::int32_t SaveType, std:
   else if (SaveType == 3)
     name = "CopyOf" + win.prjName;
   if (name.empty()) return false;
-  if (SaveType != 1 && mWorkspace::RefusePrjName(prompter, name, win.catalogue().EditionMode())) return false;
 
   const auto path = PrjFilePath(win, saving, name);
   if (!path) return false;
@@ -65,6 +64,7 @@ bool SavePrj(frmPelmora& win, ProjectSaving& saving, std::int32_t SaveType, std:
                   {}, PromptIcon::Critical);
     return false;
   }
+  if (SaveType != 1 && mWorkspace::RefusePrjName(prompter, name, win.catalogue().EditionMode())) return false;
   if (SaveType != 1 && Exists(*path) && !AsksToReplacePrj(prompter, name)) return false;
 
   // A failed write must leave the window as it was; the preparations touch its flags.

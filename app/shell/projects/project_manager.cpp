@@ -189,7 +189,7 @@ bool dlgProjectManager::AfterItemLabelEdit(const std::string& newText) {
     return restore();
   }
   const std::int16_t kind = MRegistry::EditionModeFromTitle(item.KindText());
-  if (kind < 0 || mWorkspace::RefusePrjName(prompter_, newName, kind)) return restore();
+  if (kind < 0) return restore();
   const PromptAnswer answer = prompter_.ask("Rename this project from " + OldPrjName + " to " + newText + " ?",
                                             PromptButtons::OkCancel, PromptIcon::None, "Rename Project");
   const std::string newFile = ViewingWrkSpc + "/" + MRegistry::PrjFileName(prompter_, newName, kind);
@@ -200,7 +200,8 @@ bool dlgProjectManager::AfterItemLabelEdit(const std::string& newText) {
     return restore();
   }
   if (answer != PromptAnswer::Ok) return restore();
-  if (mWorkspace::RefuseLongPrjPath(prompter_, newFile)) return restore();
+  if (mWorkspace::RefuseLongPrjPath(prompter_, newFile) || mWorkspace::RefusePrjName(prompter_, newName, kind))
+    return restore();
   if (mWorkspace::RenamePrj(prompter_, OldPrjName, ViewingWrkSpc, newName, kind)) return restore();
   item.Text = newText;
   return true;

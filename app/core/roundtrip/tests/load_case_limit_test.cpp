@@ -24,8 +24,7 @@ TEST_P(LoadCaseLimit, EightHundredLoadCasesOpenAgain) {
   frmPelmora& win = project.win();
   ASSERT_EQ(win.PrjNOfLC, 800);
   EXPECT_FALSE(RoomForOneMoreLoadCase(win));  // the commands stop here
-  win.txtPrjTitle = "AT THE LIMIT";
-  win.LCTitles[0] = "THE FIRST";
+  EXPECT_EQ(project.Fill(), std::vector<std::string>{});
   win.LCTitles[799] = "THE LAST";
   const std::vector<std::string> entered = Snapshot(win);
 

@@ -215,7 +215,9 @@ TEST(RefusePrjName, FolderNamesAndNamesTooLongForTheCopies) {
     ScriptedPrompter prompter;
     EXPECT_EQ(mWorkspace::RefusePrjName(prompter, c.name, 0), c.refused);
     ASSERT_EQ(prompter.texts().size(), c.refused ? 1u : 0u);
-    if (c.refused) EXPECT_NE(prompter.texts()[0].find(c.said), std::string::npos) << prompter.texts()[0];
+    if (c.refused) {
+      EXPECT_NE(prompter.texts()[0].find(c.said), std::string::npos) << prompter.texts()[0];
+    }
   }
 }
 
