@@ -110,7 +110,7 @@ public:
     mounted_ = ::geteuid() == 0 && ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=512k") == 0;
   }
   ~FullFolder() {
-    if (mounted_) ::umount(at_.c_str());
+    if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
   }
   bool mounted() const { return mounted_; }
   // Fills what is left with a file of its own.
