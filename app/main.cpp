@@ -6,9 +6,12 @@
 #include "qt_prompter.h"
 #include "qt_text.h"
 #include "splash_view.h"
+#include "startup_values.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+
+#include <cstdlib>
 
 int main(int argc, char** argv) {
   // Read before QApplication, whose X11 platform takes "-title" and "--title" for itself.
@@ -18,7 +21,8 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   parser.addHelpOption();
   parser.addOption({"title", "The application title, which chooses the edition.", "title", "TORVALEER"});
-  parser.addOption({"program-dir", "The program folder (holds userappdir.txt).", "dir", TORVALEER_PROGRAM_DIR});
+  parser.addOption({"program-dir", "The program folder (its userappdir.txt names the user folder when the "
+                    "environment names none).", "dir", TORVALEER_PROGRAM_DIR});
   parser.addPositionalArgument("project", "A project file to open.", "[project]");
   parser.process(arguments);
   const QString title = parser.value("title");
@@ -28,6 +32,9 @@ int main(int argc, char** argv) {
   ProgramPlaces places;
   places.Title = FromQString(title);
   places.ProgramDir = FromQString(parser.value("program-dir"));
+  // The user's own folder; the program folder's userappdir.txt only when the environment names none.
+  places.UserAppDir = UserDataFolder(std::getenv("TORVALEER_USER_DIR"), std::getenv("XDG_DATA_HOME"),
+                                     std::getenv("HOME"));
   MainProgram program(prompter, places);
   prompter.setParent(&program.View());
   prompter.setStartFolder([&program] { return program.Main().CurWorkSpace; });

@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   reader.ReadReportTbls();
   int cases = 0;
   reader.ReadNumberOfLoadingC(cases);
-  for (int lc = 0; lc <= cases + 1 && lc <= 200; ++lc) {
+  // One past the count, and never more than 200 titles: a count of the largest int stays one.
+  const int last = cases < 200 ? cases + 1 : 200;
+  for (int lc = 0; lc <= last; ++lc) {
     char title[128] = {};
     reader.ReadLoadingTitle(lc, *title);
   }

@@ -1,5 +1,11 @@
 #include "file_system.h"
 
+#include "file_replacement.h"
+#include "ladrix/file_calls.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -163,22 +169,22 @@ bool CopyFileBytes(const fs::path& source, const fs::path& destination) {
 }
 
 bool ReplaceFileWith(const fs::path& file, const std::function<bool(const fs::path& partial)>& write) {
-  const fs::path partial = file.string() + ".part";
-  std::error_code ec;
-  if (write(partial)) {
-    fs::rename(partial, file, ec);
-    if (!ec) return true;
+  try {
+    FileReplacement replacement(file, ".part");
+    if (!write(replacement.written())) return false;
+    replacement.Commit();
+    return true;
+  } catch (const ReplaceError&) {
+    return false;
   }
-  fs::remove(partial, ec);
-  return false;
 }
 
 bool ReplaceFileBytes(const fs::path& file, std::string_view bytes) {
   return ReplaceFileWith(file, [bytes](const fs::path& partial) {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    return static_cast<bool>(out);
+    const int fd = ::open(partial.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool written = ladrix::file_calls::WriteAll(fd, bytes.data(), bytes.size(), 0) >= 0;
+    return ladrix::file_calls::Close(fd) == 0 && written;
   });
 }
 

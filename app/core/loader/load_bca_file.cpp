@@ -47,6 +47,8 @@ bool LoadBCAFile(frmPelmora& win, OpeningServices& opening, const std::string& F
   dlgWait& wait = opening.Wait();
   wait.setValue(wait.min());
   const auto fail = loader::StartOpening(win, opening, FullFlN);
+  if (const std::string reason = loader::FileReason(FullFlN); !reason.empty())
+    return fail("The project file " + FullFlN + " could not be opened: " + reason);
 
   // Opened as it is and never written: a failed load leaves the file untouched.
   const std::int32_t created =
@@ -88,7 +90,9 @@ bool LoadBCAFile(frmPelmora& win, OpeningServices& opening, const std::string& F
 
     std::int32_t n = 0;
     ReadNumberOfLoadingConditions(win, n);
-    if (n > kMaxLoadCaseSlot)
+    g_structures::Comment last{};
+    if (n > kMaxLoadCaseSlot) VirududC::ReadLoadingTitle(n, &last);
+    if (!loader::WithinLoadCaseLimit(n, std::string_view(last.text, strnlen(last.text, sizeof last.text))))
       return fail("The project " + FullFlN + " was not opened: it holds " + std::to_string(n) +
                   " load cases; a project holds no more than " + std::to_string(kMaxLoadCaseSlot) + ".");
     win.PrjNOfLC = 0;

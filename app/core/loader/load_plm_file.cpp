@@ -25,8 +25,6 @@ namespace loader {
 
 namespace {
 
-constexpr std::string_view kStaticTitle = "&STATIC&";
-
 // Why the store refused the file: the file itself, else the store's own last error text.
 std::string storeReason(const std::string& path, std::int32_t code) {
   if (std::string reason = FileReason(path); !reason.empty()) return reason;
@@ -169,7 +167,16 @@ std::string FileReason(const std::string& path) {
   const auto status = std::filesystem::status(path, ec);
   if (!std::filesystem::exists(status)) return "the file does not exist";
   if (!std::filesystem::is_regular_file(status)) return "it is not a file";
-  if (!std::ifstream(path, std::ios::binary)) return "the file cannot be read";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "the file cannot be read";
+  // Every project file starts with two records of which the second is never all zero: a file
+  // emptied or never written (a sparse one too) is refused before it is read whole.
+  char head[160] = {};
+  in.read(head, sizeof head);
+  if (in.gcount() == 0) return "the file is empty";
+  if (in.gcount() < static_cast<std::streamsize>(sizeof head) ||
+      std::all_of(std::begin(head), std::end(head), [](char c) { return c == 0; }))
+    return "it is not a project file";
   return "";
 }
 
@@ -192,6 +199,10 @@ void SettleLoadedTables(frmPelmora& win) {
   if (win.bkLCTbls.NumSheets() > 0) win.bkLCTbls.SetSheet(win.bkLCTbls.NumSheets());
   for (Workbook& book : win.bvLCTbls) DropSpareLastRows(book);
   MergeStaticLoadCase(win);
+}
+
+bool WithinLoadCaseLimit(std::int32_t n, std::string_view lastTitle) {
+  return n <= kMaxLoadCaseSlot || (n == kMaxLoadCaseSlot + 1 && lastTitle == kStaticTitle);
 }
 
 void MergeStaticLoadCase(frmPelmora& win) {
@@ -227,6 +238,8 @@ bool LoadPLMFile(frmPelmora& win, OpeningServices& opening, const std::string& F
   DeleteObj();
   dlgWait& wait = opening.Wait();
   const auto fail = loader::StartOpening(win, opening, FullFlN);
+  if (const std::string reason = loader::FileReason(FullFlN); !reason.empty())
+    return fail("The project file " + FullFlN + " could not be opened: " + reason);
 
   // The file is opened as it is and never written: a failed load leaves it untouched.
   const std::int32_t created = createCLadrix(FullFlN.c_str(), (opening.UserAppDir() + "/").c_str(),

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class OpeningServices;
 class Workbook;
@@ -39,7 +40,8 @@ std::string TrimmedField(const char* field, std::size_t width);
 // The project's metadata fields, each trimmed; a blank field stays empty.
 void TakeMetaData(frmPelmora& win, const g_structures::MetaData& meta);
 
-// Why a file cannot be opened at all (missing, not a file, not readable); empty when it can.
+// Why a file cannot be opened at all (missing, not a regular file, not readable, empty, or no
+// project file by its size or first records); empty when it can.
 std::string FileReason(const std::string& path);
 
 // The code of a file's standard number; the standard as it was for a number outside 0 to 9.
@@ -56,6 +58,13 @@ void SettleLoadedTables(frmPelmora& win);
 // True when an appurtenance table of the offset form (a sheet titled "... OFFSET") holds a row:
 // the file keeps no flag of the form, and a project saved in the offset form opens in it again.
 bool HoldsOffsetRows(Workbook& book);
+
+// The title of the static load case that a project save appends behind the project's load cases.
+inline constexpr std::string_view kStaticTitle = "&STATIC&";
+
+// Whether a file of n load cases, the last titled lastTitle, fits a project: at most 800 load cases,
+// and the static load case behind them.
+bool WithinLoadCaseLimit(std::int32_t n, std::string_view lastTitle);
 
 // The first load case whose title holds "&STATIC&": when it is the last load case, its sheets are
 // copied into the project-wide sheets of the same titles and it is removed; one found before the

@@ -5,6 +5,7 @@
 #include "lattice_readers.h"
 #include "line_and_mount_readers.h"
 #include "load_case_readers.h"
+#include "load_plm_file.h"
 #include "material_readers.h"
 #include "pelmora.h"
 #include "pole_readers.h"
@@ -170,7 +171,8 @@ struct LoadCaseStep {
   Condition when = always;
 };
 
-std::size_t slot(std::int32_t lc) { return static_cast<std::size_t>(lc); }
+// The slot of the load case's exposure choices; the static case behind 800 others has slot 0.
+std::size_t slot(const frmPelmora& w, std::int32_t lc) { return static_cast<std::size_t>(ExposureSlot(w, lc)); }
 
 void windLoading(frmPelmora& w, LoadCaseRun& r) {
   if (r.edition == 0) ReadWindLoadTbl(w, r.lc, r.expType);
@@ -179,15 +181,15 @@ void windLoading(frmPelmora& w, LoadCaseRun& r) {
 void windLoadingAndStatic(frmPelmora& w, LoadCaseRun& r) {
   if (r.edition != 0) return;
   ReadWindLoadTbl(w, r.lc, r.expType);
-  if (r.lc == r.n) {
-    w.LCExpFormulaType[0] = w.LCExpFormulaType[slot(r.n)];
-    w.LCExpValue[0] = w.LCExpValue[slot(r.n)];
+  if (r.lc == r.n && ExposureSlot(w, r.n) > 0) {
+    w.LCExpFormulaType[0] = w.LCExpFormulaType[slot(w, r.n)];
+    w.LCExpValue[0] = w.LCExpValue[slot(w, r.n)];
   }
 }
 void clearStaticSlot(frmPelmora& w, LoadCaseRun& r) {
-  if (r.lc != r.n) return;
-  w.LCExpFormulaType[slot(r.n)] = 0;
-  w.LCExpValue[slot(r.n)] = 0;
+  if (r.lc != r.n || ExposureSlot(w, r.n) <= 0) return;  // slot 0 holds the project's choices
+  w.LCExpFormulaType[slot(w, r.n)] = 0;
+  w.LCExpValue[slot(w, r.n)] = 0;
 }
 
 #define LC(call) [](frmPelmora& w, LoadCaseRun& r) { (void)r; call; }
@@ -304,7 +306,9 @@ bool runLoader(frmPelmora& win, dlgWait& wait, const LoaderPlan& plan) {
 
     std::int32_t n = 0;
     ReadNumberOfLoadingConditions(win, n);
-    if (n > kMaxLoadCaseSlot)
+    char last[82] = {};
+    if (n > kMaxLoadCaseSlot) ReadLoadingTitle(n, last);
+    if (!loader::WithinLoadCaseLimit(n, last))
       throw StepFailed("The file holds " + std::to_string(n) + " load cases; a project holds no more than " +
                        std::to_string(kMaxLoadCaseSlot) + " (LOAD CASE)");
     wait.setValue(wait.max());

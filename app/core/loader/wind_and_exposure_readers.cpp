@@ -2,6 +2,7 @@
 
 #include "exposure_table_tags.h"
 #include "load_case_rows.h"
+#include "load_plm_file.h"
 #include "output_readers.h"
 #include "pelmora.h"
 
@@ -206,15 +207,23 @@ private:
 
 }  // namespace
 
+std::int32_t ExposureSlot(const frmPelmora& win, std::int32_t LCnum) {
+  if (LCnum >= 0 && LCnum <= kMaxLoadCaseSlot) return LCnum;
+  const bool staticBehind = LCnum == kMaxLoadCaseSlot + 1 && win.LCTitles.size() >= std::size_t(LCnum) &&
+                            win.LCTitles[static_cast<std::size_t>(LCnum - 1)] == loader::kStaticTitle;
+  return staticBehind ? 0 : -1;
+}
+
 bool ReadWindLoadTbl(frmPelmora& win, std::int32_t LCnum, std::int16_t& expType) {
   W w{};
   if (WindLoadingAt(LCnum, &w) != 0) return true;
-  if (LCnum < 0 || LCnum > kMaxLoadCaseSlot) {
+  const std::int32_t slot = ExposureSlot(win, LCnum);
+  if (slot < 0) {
     win.prompter().tell("Subscript out of range: load case " + std::to_string(LCnum) + " (WIND LOADING)");
     return false;
   }
-  win.LCExpValue[static_cast<std::size_t>(LCnum)] = w.exp_value;
-  win.LCExpFormulaType[static_cast<std::size_t>(LCnum)] = w.exp_formula;
+  win.LCExpValue[static_cast<std::size_t>(slot)] = w.exp_value;
+  win.LCExpFormulaType[static_cast<std::size_t>(slot)] = w.exp_formula;
   expType = w.exp_type;
   const ReadContext context = WindowContext(win);
   if (!ReadLoadCaseTable(win, windLoadingOf(context), CopiedRow(&w, sizeof w), LCnum)) return false;
@@ -235,11 +244,12 @@ bool ReadLoadFactTbl(frmPelmora& win, std::int32_t LCnum) {
 
 bool ReadExposureFacTbl(frmPelmora& win, std::int32_t LCnum, std::int16_t expType) {
   const ReadContext context = WindowContext(win);
-  if (LCnum < 0 || LCnum > kMaxLoadCaseSlot) {
+  const std::int32_t slot = ExposureSlot(win, LCnum);
+  if (slot < 0) {
     win.prompter().tell("Subscript out of range: load case " + std::to_string(LCnum) + " (EXPOSURE FACTORS)");
     return false;
   }
-  const std::int16_t formula = win.LCExpFormulaType[static_cast<std::size_t>(LCnum)];
+  const std::int16_t formula = win.LCExpFormulaType[static_cast<std::size_t>(slot)];
   const ExposureCodes* codes = &kGroupG;
   for (const ExposureCodes& c : kExposureCodes)
     if (context.StandardIsOneOf({c.standard})) codes = &c;

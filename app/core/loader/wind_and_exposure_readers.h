@@ -10,6 +10,11 @@
 
 class frmPelmora;
 
+// The slot of LCnum's exposure choices: the number itself up to 800. The static load case that a save
+// appends behind 800 others has no slot of its own: it stands for the project-wide tables and keeps
+// its choices in slot 0, as the save took them from there. -1 for any other number.
+std::int32_t ExposureSlot(const frmPelmora& win, std::int32_t LCnum);
+
 bool ReadWindLoadTbl(frmPelmora& win, std::int32_t LCnum, std::int16_t& expType);
 // "LOAD FACTORS": the wind, dead and ice factors, the guy factor (1 for 0), the antenna load, the
 // conversion (0.01 for 0) and the gust value, whose flag becomes the load case's gust option.

@@ -8,8 +8,9 @@
 
 bool frmPelmora::AddLoadCaseToPrj(std::int32_t LCnum, std::string_view std, std::int16_t twrtype,
                                   std::string_view units) {
-  // Everything is checked, and the workbook made, before the window changes.
-  if (LCnum != PrjNOfLC + 1 || LCnum > kMaxLoadCaseSlot || !LoadCaseArraysInStep(*this)) return false;
+  // Everything is checked, and the workbook made, before the window changes. One above the most a
+  // project holds is the static load case that a saved file of 800 holds behind them, while it is read.
+  if (LCnum != PrjNOfLC + 1 || LCnum > kMaxLoadCaseSlot + 1 || !LoadCaseArraysInStep(*this)) return false;
   const auto tables = LoadCaseTables(catalogue_, std, twrtype, units);
   if (!tables) return false;
   Workbook book = NewLoadCaseWorkbook(*this, *tables, LCnum, std);

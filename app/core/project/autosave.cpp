@@ -29,12 +29,16 @@ std::optional<std::string> AutoSaveProject(frmPelmora& win, ProjectSaving& savin
   const std::string fileName = AutoSave::GetFileName(*source);
   const std::string base = fileName.substr(0, fileName.size() - 4);
   const std::string extension = fileName.substr(fileName.size() - 4);
+  // The copies' folder is named after the project: never the workspace itself or one above it. The
+  // project dialogs refuse such names; a file named so outside them gets no copies.
+  if (!AutoSave::CopiesFit(fileName)) return std::nullopt;
   const std::string backupFolder = folder + "/" + base;
-  const std::string backupFile = backupFolder + "/" + base + "_" + AutoSave::GetTimeStamp(now) + extension;
+  const std::string backupFile = backupFolder + "/" + AutoSave::CopyName(base, now, extension);
 
   if (AutoSave::FolderExists(backupFolder)) {
-    // The oldest go by their time: the 12-hour stamps do not sort by it.
-    for (std::int16_t count = AutoSave::CountFolderFiles(backupFolder); count > 4; --count)
+    // The oldest go by their time: the 12-hour stamps do not sort by it. Only the copies count: the
+    // folder may be one of the user's with a project's name.
+    for (std::int16_t count = AutoSave::CountDatedCopies(backupFile); count > 4; --count)
       AutoSave::DeleteOldestCopy(backupFile);
   } else if (!fs::create_directory(backupFolder, ec)) {
     return std::nullopt;

@@ -144,8 +144,8 @@ public:
 
   // ---- load cases ----
   // Load case LCnum (PrjNOfLC + 1) with its workbook of load-case tables from the list of the
-  // standard, tower type and units. False, with nothing changed, for another number, a number
-  // above 800 or a standard without a list. Workbook errors reach the caller.
+  // standard, tower type and units. False, with nothing changed, for another number, one above 801
+  // (800 and a file's static load case; the commands stop at 800) or a standard without a list.
   bool AddLoadCaseToPrj(std::int32_t LCnum, std::string_view std, std::int16_t twrtype, std::string_view units);
   // A new load case at LCnum (1 to PrjNOfLC); the later ones move up a number, in their sheet
   // names and values. False, with nothing changed, outside that range, when the project already

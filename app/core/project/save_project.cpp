@@ -64,6 +64,7 @@ bool SavePrj(frmPelmora& win, ProjectSaving& saving, std::int32_t SaveType, std:
                   {}, PromptIcon::Critical);
     return false;
   }
+  if (SaveType != 1 && mWorkspace::RefusePrjName(prompter, name, win.catalogue().EditionMode())) return false;
   if (SaveType != 1 && Exists(*path) && !AsksToReplacePrj(prompter, name)) return false;
 
   // A failed write must leave the window as it was; the preparations touch its flags.

@@ -1,6 +1,5 @@
 #include "cable_network_save.h"
 
-#include "backup_copy.h"
 #include "editions.h"
 #include "error_report.h"
 #include "file_system.h"
@@ -10,6 +9,7 @@
 #include "refresh_data.h"
 #include "row_loop.h"
 #include "row_marks.h"
+#include "safe_write.h"
 #include "save_driver.h"
 #include "save_xml.h"
 #include "table_rows.h"
@@ -19,6 +19,7 @@
 #include "wait_dialog.h"
 #include "window_services.h"
 
+#include "virudud/virudud.h"
 #include "virududc/virududc.h"
 
 #include <array>
@@ -219,23 +220,17 @@ std::int16_t CreateBCAF(frmPelmora& win, const save::SaveEnvironment& env, const
   const bool keepsIndex = WriteComm && !ConverData && IsProjectFile(win, FullFlN);
   if (keepsIndex) xml.Prepare(win);
 
-  const std::filesystem::path target = platform::ToPath(FullFlN);
-  // Written beside the target and renamed over it only when complete.
-  const std::filesystem::path written = target.string() + ".saving";
-  std::error_code ec;
   BcaRun run{.win = win, .WriteComm = WriteComm, .WriteError = WriteError, .isNoWindIce = isNoWindIce,
              .xml = keepsIndex ? &xml : nullptr};
   try {
     const ShownSheets sheets(win);
     WorkbooksInImperial units(win);
-    const std::optional<std::filesystem::path> backup = BackupPath(target);
-    if (backup) KeepBackup(target, *backup);
+    SafeWrite files(platform::ToPath(FullFlN));
     try {
       VirududC::DeleteObj();
-      std::filesystem::remove(written, ec);
       const std::string unitLetter = ConverData ? "I" : win.prjUnits;
       const std::string userDir = env.UserAppDir + "/", programDir = env.ProgramFolder + "/";
-      run.result = VirududC::createCVirudud(written.string().c_str(), userDir.c_str(), programDir.c_str(),
+      run.result = VirududC::createCVirudud(files.written().string().c_str(), userDir.c_str(), programDir.c_str(),
                                             unitLetter.c_str(), 0, StandardNumber(win), towerValue(win),
                                             WriteComm ? 1 : 0, win.prjUnits.c_str(), SortData ? 1 : 0);
       if (run.result != 0) throw LibraryStop();
@@ -261,21 +256,25 @@ std::int16_t CreateBCAF(frmPelmora& win, const save::SaveEnvironment& env, const
         run.result = VirududC::WriteLoadingTitle(std::string(kStaticTitle).c_str());
         run.loadCase(win.bvGenTbls, win.PrjNOfLC + 1, true);
       }
-      if (const std::int32_t closed = VirududC::DeleteObj(); closed != 0) {
+      const std::int32_t closed = VirududC::DeleteObj();
+      // A row refused by the checks is the data's failure, told as such; any other is the file's.
+      if (closed == virudud::kRowRefused) {
         run.result = closed;
         throw LibraryStop();
       }
-      std::filesystem::rename(written, target);
+      files.Commit(closed);
     } catch (...) {
       VirududC::DeleteObj();
-      std::filesystem::remove(written, ec);
       throw;
     }
     if (keepsIndex) xml.Finish();
-    if (backup) std::filesystem::remove(*backup, ec);
     return static_cast<std::int16_t>(run.result);
   } catch (const std::exception& e) {
     if (ShowProgress && env.wait) env.wait->unload();
+    if (const auto reason = SafeWrite::FileFailure(e)) {
+      TellNotSaved(win.prompter(), *reason);
+      return 1;
+    }
     const VB::Error error = dynamic_cast<const LibraryStop*>(&e) ? VB::Error(0, "") : ErrorOf(e);
     win.prompter().tell(StandardErrorText(error, "CreateBCAF", CodeUnit::Form, "frmPelmora"));
     return 1;

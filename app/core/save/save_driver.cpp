@@ -2,7 +2,6 @@
 
 #include "standard_numbers.h"
 
-#include "backup_copy.h"
 #include "editions.h"
 #include "error_report.h"
 #include "file_system.h"
@@ -14,6 +13,7 @@
 #include "project_header.h"
 #include "project_names.h"
 #include "refresh_data.h"
+#include "safe_write.h"
 #include "save_xml.h"
 #include "site_units.h"
 #include "unit_conversion.h"
@@ -162,16 +162,12 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
   if (keepsIndex) xml.Prepare(win);
 
   dlgWait* wait = ShowProgress ? env.wait : nullptr;
-  const std::filesystem::path target = platform::ToPath(FullFlN);
-  // Written beside the target and renamed over it only when complete.
-  const std::filesystem::path written = target.string() + ".saving";
-  std::optional<std::filesystem::path> backup;
+  std::optional<SafeWrite> files;
   ImperialForTheWrite units(win);
   SaveState state;
-  std::error_code ec;
   try {
-    backup = BackupPath(target);
-    if (backup) KeepBackup(target, *backup);
+    files.emplace(platform::ToPath(FullFlN));
+    const std::filesystem::path& written = files->written();
     DeleteObj();
     const std::int16_t standardNumber = StandardNumber(win);
     SaveRun run{.win = win, .WriteComm = WriteComm, .WriteError = WriteError, .ShowProgress = ShowProgress,
@@ -188,7 +184,6 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
       wait->refresh();
     }
     const std::string unitLetter = ConverData ? "I" : win.prjUnits;
-    std::filesystem::remove(written, ec);
     const std::string userDir = env.UserAppDir + "/", programDir = env.ProgramFolder + "/";
     if (createCLadrix(written.string().c_str(), userDir.c_str(), programDir.c_str(), unitLetter.c_str(), 0,
                       standardNumber, win.PrjTowerType, WriteComm ? 1 : 0, win.prjUnits.c_str(), SortData ? 1 : 0) != 0)
@@ -214,9 +209,8 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
       if (GenRep == 1) env.steps->GenerateInspectionResults(win);
     }
     units.Back();
-    if (const std::int32_t rc = DeleteObj(); rc != 0)
-      throw WriterError(5, "DeleteObj", "The file could not be closed (code " + std::to_string(rc) + ").");
-    std::filesystem::rename(written, target);
+    files->Commit(DeleteObj());
+    files.reset();
     if (wait) {
       wait->setValue(wait->max());
       wait->unload();
@@ -225,15 +219,17 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
     if (!WriteComm && state.minusSign)
       win.prompter().tell("The minus sign in the Transmission Line bottom azimuth field will be ignored in load calculations.",
                           {}, PromptIcon::Information);
-    if (backup) std::filesystem::remove(*backup, ec);
     return 0;
   } catch (const std::exception& e) {
     try {
       DeleteObj();
       if (wait) wait->unload();
       units.Back();
-      std::filesystem::remove(written, ec);
-      tellFailure(win, e);
+      files.reset();
+      if (const auto reason = SafeWrite::FileFailure(e))
+        TellNotSaved(win.prompter(), *reason);
+      else
+        tellFailure(win, e);
     } catch (const std::exception&) {
       win.prompter().tell("Please close the project without saving and then reopen last saved version or backup if exists.",
                           {}, PromptIcon::Critical);

@@ -1,7 +1,10 @@
 #include "save_xml.h"
 
 #include "pelmora.h"
+#include "file_replacement.h"
+#include "ladrix/file_calls.h"
 #include "project_images_index.h"
+#include "prompter.h"
 #include "workbook.h"
 
 #include <fstream>
@@ -66,7 +69,14 @@ bool SaveXml::ManageXMLData(Workbook& book, std::string_view title, std::int32_t
 bool SaveXml::Finish() {
   if (ready_) ready_ = flush();
   if (!ready_ || !path_) return false;
-  return doc_.Save(path_->string());
+  ladrix::file_calls::TakeLastError();
+  if (doc_.Save(path_->string())) return true;
+  const int error = ladrix::file_calls::TakeLastError();
+  prompter_.tell("The project was saved, but the index of its pictures was NOT saved: " +
+                     (error ? platform::WriteFailureText(error) : std::string("it cannot be replaced")) + ".\r\n" +
+                     path_->string() + "\r\n\r\nThe picture notes of this save are not kept. Save the project again.",
+                 {}, PromptIcon::Critical);
+  return false;
 }
 
 const clsXML& SaveXml::document() {

@@ -36,7 +36,8 @@ public:
   bool ManageXMLData(Workbook& book, std::string_view title, std::int32_t sheetRow, std::int32_t keyRow,
                      bool firstWritten);
 
-  // Writes the document over the project's index when still ready; true when written.
+  // Writes the document over the project's index when still ready; true when written. A write that
+  // fails is told to the user: the project file is saved by then, its picture notes are not.
   bool Finish();
   const std::optional<std::filesystem::path>& path() const { return path_; }
   // The document with every row given so far.

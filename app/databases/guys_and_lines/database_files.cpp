@@ -1,7 +1,8 @@
 #include "database_files.h"
 
 #include "file_system.h"
-#include "workspace_paths.h"
+
+#include "ladrix/file_names.h"
 
 #include <fstream>
 #include <system_error>
@@ -14,8 +15,7 @@ std::string TxLineDatabaseName(std::string_view units) { return units == "M" ? "
 
 std::filesystem::path DatabaseFile(std::string_view folder, std::string_view fileName) {
   const std::filesystem::path dir = platform::ToPath(folder);
-  const auto found = mWorkspace::FindFileIgnoringCase(dir, fileName);
-  return dir / (found ? *found : std::string(fileName));
+  return dir / ladrix::FindIgnoringCase(dir, fileName);
 }
 
 std::optional<std::string> ReadDatabaseBytes(const std::filesystem::path& file) {

@@ -2,11 +2,15 @@
 
 #include "file_system.h"
 
+#include "ladrix/file_calls.h"
+#include "ladrix/file_names.h"
+
 #include <zip.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -83,7 +87,7 @@ bool PassesThroughLink(const fs::path& root, const fs::path& target) {
 }
 
 std::string Extract(zip_t* zip, const Entry& entry, const fs::path& root) {
-  const fs::path target = root / entry.relative;
+  fs::path target = root / entry.relative;
   if (PassesThroughLink(root, target)) return "the entry " + entry.relative + " would be written through a link";
   std::error_code ec;
   if (entry.folder) {
@@ -91,20 +95,28 @@ std::string Extract(zip_t* zip, const Entry& entry, const fs::path& root) {
     return ec ? "the folder " + target.string() + " cannot be made" : "";
   }
   fs::create_directories(target.parent_path(), ec);
+  // A file of the folder spelled in another letter case is the one the entry replaces: the store
+  // and the editors find one file whatever the case, never two side by side.
+  target = target.parent_path() / ladrix::FindIgnoringCase(target.parent_path(), target.filename().string());
   std::unique_ptr<zip_file_t, decltype(&zip_fclose)> in(zip_fopen_index(zip, entry.index, 0), zip_fclose);
   if (!in) return "the entry " + entry.relative + " cannot be opened";
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  if (!out) return "the file " + target.string() + " cannot be written";
+  // Made afresh and exclusively: whatever stood there (a copy of the old file) goes, never followed.
+  fs::remove(target, ec);
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return "the file " + target.string() + " cannot be written";
   std::vector<char> buffer(64 * 1024);
   zip_uint64_t total = 0;
-  for (zip_int64_t n; (n = zip_fread(in.get(), buffer.data(), buffer.size())) != 0;) {
+  bool written = true;
+  for (zip_int64_t n; written && (n = zip_fread(in.get(), buffer.data(), buffer.size())) != 0;) {
     // A damaged entry (a wrong checksum among them) reads as -1.
-    if (n < 0) return "the entry " + entry.relative + " is damaged";
-    out.write(buffer.data(), n);
+    if (n < 0) {
+      ::close(fd);
+      return "the entry " + entry.relative + " is damaged";
+    }
+    written = ladrix::file_calls::WriteAll(fd, buffer.data(), static_cast<size_t>(n), static_cast<int64_t>(total)) >= 0;
     total += static_cast<zip_uint64_t>(n);
   }
-  out.close();
-  if (!out) return "the file " + target.string() + " cannot be written";
+  if (ladrix::file_calls::Close(fd) != 0 || !written) return "the file " + target.string() + " cannot be written";
   if (total != entry.size) return "the entry " + entry.relative + " is incomplete";
   return {};
 }
@@ -123,10 +135,15 @@ std::string InstallDatabaseArchive(const fs::path& archive, const fs::path& user
   const fs::path staged = userAppDir / ("." + dbFolder + ".new");
   const fs::path old = userAppDir / ("." + dbFolder + ".old");
   std::error_code ec;
-  if (fs::exists(fs::symlink_status(staged, ec))) platform::RemoveFolderTree(staged);
-  if (fs::exists(fs::symlink_status(old, ec))) platform::RemoveFolderTree(old);
-  fs::create_directories(staged, ec);
-  if (ec) return "the folder " + staged.string() + " cannot be made";
+  // Leftovers of an earlier install go; a link there goes as a link, its target never touched.
+  for (const fs::path& leftover : {staged, old}) {
+    if (fs::is_symlink(fs::symlink_status(leftover, ec)))
+      fs::remove(leftover, ec);
+    else if (fs::exists(fs::symlink_status(leftover, ec)))
+      platform::RemoveFolderTree(leftover);
+  }
+  // Made here and now, or the install does not go on.
+  if (!fs::create_directory(staged, ec) || ec) return "the folder " + staged.string() + " cannot be made";
   // The files the archive does not hold stay, as an unpacking over the folder leaves them.
   if (fs::is_directory(current, ec)) {
     fs::copy(current, staged, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);

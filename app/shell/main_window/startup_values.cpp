@@ -11,6 +11,14 @@ Edition EditionFromTitle(std::string_view title, const std::string& userAppDir) 
   return {2, userAppDir + "/Quarventilos", ".QRV"};
 }
 
+std::optional<std::string> UserDataFolder(const char* userDir, const char* xdgDataHome, const char* home) {
+  const auto set = [](const char* v) { return v && *v; };
+  if (set(userDir)) return std::string(userDir);
+  if (set(xdgDataHome)) return std::string(xdgDataHome) + "/torvaleer";
+  if (set(home)) return std::string(home) + "/.local/share/torvaleer";
+  return std::nullopt;
+}
+
 std::optional<std::string> ReadUserAppDir(const std::string& programDir) {
   std::ifstream in(std::filesystem::path(programDir) / "userappdir.txt", std::ios::binary);
   if (!in) return std::nullopt;

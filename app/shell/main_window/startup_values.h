@@ -20,6 +20,11 @@ struct Edition {
 // userAppDir.
 Edition EditionFromTitle(std::string_view title, const std::string& userAppDir);
 
+// This user's own folder from the environment's values: userDir (TORVALEER_USER_DIR) when set,
+// else "torvaleer" in the XDG data folder (xdgDataHome, else home + "/.local/share"); nothing when
+// none is set, and only then does the program folder's userappdir.txt decide.
+std::optional<std::string> UserDataFolder(const char* userDir, const char* xdgDataHome, const char* home);
+
 // The first line of userappdir.txt in the program folder, cleaned, without a trailing separator
 // (a line of one separator stays). Nothing when the file is missing or the line is empty.
 std::optional<std::string> ReadUserAppDir(const std::string& programDir);

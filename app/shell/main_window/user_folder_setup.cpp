@@ -1,6 +1,6 @@
 #include "user_folder_setup.h"
 
-#include "vb_rules.h"
+#include "ladrix/file_names.h"
 
 #include <system_error>
 
@@ -14,11 +14,9 @@ namespace {
 // leave two files that readers of either case could take.
 bool HeldInAnyCase(const fs::path& file) {
   std::error_code ec;
-  if (fs::exists(fs::symlink_status(file, ec))) return true;
-  const std::string name = file.filename().string();
-  for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec))
-    if (VB::TextEquals(it->path().filename().string(), name)) return true;
-  return false;
+  return fs::exists(fs::symlink_status(file.parent_path() / ladrix::FindIgnoringCase(file.parent_path(),
+                                                                                     file.filename().string()),
+                                       ec));
 }
 
 class Installer {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -16,6 +18,39 @@ namespace AutoSave {
 namespace {
 
 std::size_t lastSeparator(std::string_view path) { return path.find_last_of("/\\"); }
+
+// "YYYY_MM_DD_HH_MM_SS_AM" or "..._PM", as GetTimeStamp writes it.
+constexpr std::size_t kStampLength = 22;
+bool isTimeStamp(std::string_view s) {
+  if (s.size() != kStampLength) return false;
+  for (std::size_t i = 0; i < 19; ++i) {
+    const bool separator = i % 3 == 1 && i >= 4;  // after the year, then after every two digits
+    if (separator ? s[i] != '_' : (s[i] < '0' || s[i] > '9')) return false;
+  }
+  return s[19] == '_' && (s.substr(20) == "AM" || s.substr(20) == "PM");
+}
+
+// The project base name and the extension of a dated copy's name; nothing for any other name.
+std::optional<std::pair<std::string, std::string>> datedCopyParts(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  const std::string_view stem = dot == std::string_view::npos ? name : name.substr(0, dot);
+  if (stem.size() <= kStampLength + 1 || stem[stem.size() - kStampLength - 1] != '_' ||
+      !isTimeStamp(stem.substr(stem.size() - kStampLength)))
+    return std::nullopt;
+  return std::pair{std::string(stem.substr(0, stem.size() - kStampLength - 1)),
+                   std::string(dot == std::string_view::npos ? std::string_view() : name.substr(dot))};
+}
+
+// The names of the folder's dated copies of the same project as the path's file.
+std::vector<std::string> datedCopiesBeside(std::string_view path) {
+  const std::string folder = GetFolderName(path);
+  const auto own = datedCopyParts(GetFileName(path));
+  std::vector<std::string> copies;
+  if (!own || !FolderExists(folder)) return copies;
+  for (auto& name : platform::FolderFiles(platform::ToPath(folder)))
+    if (datedCopyParts(name) == own) copies.push_back(std::move(name));
+  return copies;
+}
 
 }  // namespace
 
@@ -33,6 +68,17 @@ std::string GetTimeStamp(const std::tm& local) {
                 local.tm_mon + 1, local.tm_mday, hour12, local.tm_min, local.tm_sec,
                 local.tm_hour < 12 ? "AM" : "PM");
   return text;
+}
+
+std::string CopyName(std::string_view base, const std::tm& local, std::string_view extension) {
+  return std::string(base) + "_" + GetTimeStamp(local) + std::string(extension);
+}
+
+bool CopiesFit(std::string_view projectFileName) {
+  if (projectFileName.size() <= 4) return false;
+  const std::string_view base = projectFileName.substr(0, projectFileName.size() - 4);
+  constexpr std::size_t kMaxName = 255;
+  return base != "." && base != ".." && projectFileName.size() + 1 + kStampLength <= kMaxName;
 }
 
 std::string GetFileName(std::string_view path) { return CommonFunctions::GetFileName(path); }
@@ -90,14 +136,16 @@ std::int16_t CountFolderFiles(std::string_view folder) {
   return static_cast<std::int16_t>(std::min<std::size_t>(count, INT16_MAX));
 }
 
+std::int16_t CountDatedCopies(std::string_view path) {
+  return static_cast<std::int16_t>(std::min<std::size_t>(datedCopiesBeside(path).size(), INT16_MAX));
+}
+
 void DeleteOldestCopy(std::string_view path) {
-  const std::string folder = GetFolderName(path);
-  if (!FolderExists(folder)) return;
-  const fs::path dir = platform::ToPath(folder);
+  const fs::path dir = platform::ToPath(GetFolderName(path));
   // Time stamps of the 12-hour clock do not sort by time, so the file times decide; the names
   // come sorted, which settles equal times.
   std::optional<std::pair<fs::file_time_type, std::string>> oldest;
-  for (const auto& name : platform::FolderFiles(dir)) {
+  for (const auto& name : datedCopiesBeside(path)) {
     std::error_code ec;
     const auto written = fs::last_write_time(dir / name, ec);
     if (ec) continue;

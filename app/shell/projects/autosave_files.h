@@ -15,6 +15,14 @@ namespace AutoSave {
 std::string GetTimeStamp();
 std::string GetTimeStamp(const std::tm& local);
 
+// A dated copy's name: base + "_" + GetTimeStamp(local) + extension.
+std::string CopyName(std::string_view base, const std::tm& local, std::string_view extension);
+
+// Whether the autosave can keep copies of a project file of that name (a name with its extension of
+// 4 characters): its folder, named after the base name, is neither "." nor "..", and a copy's name
+// fits a file name of the file system (255 bytes).
+bool CopiesFit(std::string_view projectFileName);
+
 // The text after the last separator, the text before it; the whole path when it has none.
 std::string GetFileName(std::string_view path);
 std::string GetFolderName(std::string_view path);
@@ -39,8 +47,13 @@ void DeleteFolderFiles(std::string_view folder);
 // The number of files in the folder (subfolders not counted); 0 when it does not exist.
 std::int16_t CountFolderFiles(std::string_view folder);
 
-// Deletes the oldest file, by modification time, of the folder that holds the path's file; of
-// copies modified at the same moment the one whose name sorts first. Any number of files.
+// The dated copies (the project's base name, "_", a time stamp, the project's extension) of the same
+// project as the path's dated copy, in the
+// folder that holds it; none when the path's name is no dated copy. Other files never count.
+std::int16_t CountDatedCopies(std::string_view path);
+
+// Deletes the oldest of those copies by modification time; of copies modified at the same moment
+// the one whose name sorts first. Any number of files; no other file is ever deleted.
 void DeleteOldestCopy(std::string_view path);
 
 }  // namespace AutoSave

@@ -14,6 +14,7 @@
 #include "run_state.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
+#include "workspace_files.h"
 #include "workspace_paths.h"
 
 namespace {
@@ -157,6 +158,7 @@ void dlgOpenNewPrj::OKButton_Click() {
       return;
     }
     const std::string name = txtPrjName.Text;
+    if (mWorkspace::RefusePrjName(prompter_, name, editionMode_)) return;
     const std::filesystem::path file =
         std::filesystem::path(txtWorkspace.Text) / MRegistry::PrjFileName(prompter_, name, editionMode_);
     if (General::FileExists(file.string())) {

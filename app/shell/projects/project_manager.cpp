@@ -200,7 +200,8 @@ bool dlgProjectManager::AfterItemLabelEdit(const std::string& newText) {
     return restore();
   }
   if (answer != PromptAnswer::Ok) return restore();
-  if (mWorkspace::RefuseLongPrjPath(prompter_, newFile)) return restore();
+  if (mWorkspace::RefuseLongPrjPath(prompter_, newFile) || mWorkspace::RefusePrjName(prompter_, newName, kind))
+    return restore();
   if (mWorkspace::RenamePrj(prompter_, OldPrjName, ViewingWrkSpc, newName, kind)) return restore();
   item.Text = newText;
   return true;

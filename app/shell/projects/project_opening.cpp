@@ -1,6 +1,7 @@
 #include "project_opening.h"
 
 #include "editions.h"
+#include "load_case_copies.h"
 #include "path_helpers.h"
 #include "pelmora.h"
 #include "project_names.h"
@@ -110,10 +111,11 @@ frmPelmora* CreateNewPrj(MainWindowProjects& main) {
 }
 
 bool AddLoadCase(MainWindowProjects& main, frmPelmora& active) {
+  if (!RoomForOneMoreLoadCase(active)) return false;
   const std::int32_t before = active.PrjNOfLC;
   main.host.AddLoadCaseToPrj(active, active.PrjNOfLC + 1, active.prjStandard, active.PrjTowerType,
                              active.prjUnits);
-  // A refused add (the 801st load case, a list the catalogue lacks) gets no nodes: they would be
+  // A refused add (a list the catalogue lacks) gets no nodes: they would be
   // a second set for the last load case.
   if (active.PrjNOfLC == before) return false;
   if (main.EditionMode == kCableNetworkEdition)

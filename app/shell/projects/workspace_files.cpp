@@ -1,5 +1,6 @@
 #include "workspace_files.h"
 
+#include "autosave_files.h"
 #include "error_report.h"
 #include "file_system.h"
 #include "project_names.h"
@@ -213,6 +214,22 @@ bool RefuseLongPrjPath(Prompter& prompter, std::string_view path) {
                     std::string(kCrLf) + "Change Project Name or Workspace." + std::string(kCrLf) +
                     "File Name: " + std::string(path),
                 {}, PromptIcon::Critical);
+  return true;
+}
+
+bool RefusePrjName(Prompter& prompter, std::string_view name, std::int32_t kind) {
+  const std::string trimmed = VB::Trim(name);
+  if (trimmed == "." || trimmed == "..") {
+    prompter.tell("The name \"" + trimmed + "\" cannot be used for a project: it names a folder." +
+                      std::string(kCrLf) + "Specify a different project name.",
+                  "Project Name", PromptIcon::Critical);
+    return true;
+  }
+  const std::string file = MRegistry::PrjFileName(prompter, trimmed, kind);
+  if (AutoSave::CopiesFit(file)) return false;
+  prompter.tell("The project name is too long: the backup copies of the project would not fit a file name." +
+                    std::string(kCrLf) + "Specify a shorter project name.",
+                "Project Name", PromptIcon::Critical);
   return true;
 }
 

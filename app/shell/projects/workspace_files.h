@@ -43,6 +43,11 @@ bool CopyAllPrjFiles(Prompter& prompter, std::string_view oldName, std::string_v
 // A project file path above kMaxPrjPathLength is refused with a message: true then.
 bool RefuseLongPrjPath(Prompter& prompter, std::string_view path);
 
+// A project name the workspace cannot hold is refused with a message (true then): "." and ".."
+// name folders, where the project's autosave copies would be kept among the workspace's files or
+// above it, and a name whose autosave copies would not fit a file name of the file system.
+bool RefusePrjName(Prompter& prompter, std::string_view name, std::int32_t kind);
+
 // Copies the project file of one kind to a new name of another kind in one folder (no companions):
 // a path above kMaxPrjPathLength is refused, an existing project is replaced after OK. 1 when
 // copied, else 0.

@@ -1,5 +1,7 @@
 #include "ladrix/record_file.h"
 
+#include "ladrix/file_calls.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -21,13 +23,7 @@ constexpr size_t kGrowthStep = 2 * 1024 * 1024;
 constexpr size_t kLargeFile = 32 * 1024 * 1024;
 
 void writeAll(int fd, const char* src, size_t n, int64_t pos) {
-  size_t done = 0;
-  while (done < n) {
-    const ssize_t put = ::pwrite(fd, src + done, n - done, pos + static_cast<int64_t>(done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) throw RecordFileError("record file write failed");
-    done += static_cast<size_t>(put);
-  }
+  if (file_calls::WriteAll(fd, src, n, pos) < 0) throw RecordFileError("record file write failed");
 }
 }  // namespace
 
@@ -64,25 +60,37 @@ void RecordFile::Bytes::clear() {
   mapped_ = false;
 }
 
-RecordFile::~RecordFile() { close(); }
+RecordFile::~RecordFile() {
+  try {
+    close();
+  } catch (const RecordFileError&) {
+    // Only a caller that closes the file itself learns of a failed last write.
+  }
+}
 
 bool RecordFile::open(const std::string& path, Mode mode) {
-  close();
+  try {
+    close();
+  } catch (const RecordFileError&) {
+    // Callers close a file they wrote before they open another: this one was given up.
+  }
   // A file created over an existing one is written over in place and cut to what was written at the
   // flush, not emptied here: its pages are reused, and on ext4 a file emptied and written again is
   // forced to disk when it is closed.
+  // Not blocking: a named pipe would wait for a writer before the check below could refuse it.
   const int flags = mode == Mode::Read ? O_RDONLY : (O_RDWR | O_CREAT);
-  fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  fd_ = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
   mode_ = mode;
   path_ = path;
   bytes_.growInMapping(mode == Mode::Create);
   if (fd_ < 0) return false;
-  if (mode == Mode::Read) return load();
+  // Only a regular file holds records: a pipe or a device would block or never end.
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) {
-    close();
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    release();
     return false;
   }
+  if (mode == Mode::Read) return load();
   onDisk_ = static_cast<size_t>(st.st_size);
   return true;
 }
@@ -92,10 +100,15 @@ bool RecordFile::reopen() {
     try {
       flush();
     } catch (const RecordFileError&) {
-      close();
+      release();
       return false;
     }
-    ::close(fd_);
+    const bool closed = mode_ == Mode::Read ? ::close(fd_) == 0 : file_calls::Close(fd_) == 0;
+    fd_ = -1;
+    if (!closed) {
+      release();
+      return false;
+    }
   }
   // Reopening must not empty the file again.
   const int flags = mode_ == Mode::Read ? O_RDONLY : O_RDWR;
@@ -124,7 +137,7 @@ bool RecordFile::load() {
   dirty_.clear();
   dirtyBlocks_ = 0;
   onDisk_ = bytes_.size();
-  if (!loaded) close();
+  if (!loaded) release();
   return loaded;
 }
 
@@ -132,7 +145,8 @@ void RecordFile::flush() {
   if (fd_ < 0) return;
   writeBlocks();
   if (onDisk_ > bytes_.size()) {
-    if (::ftruncate(fd_, static_cast<off_t>(bytes_.size())) != 0) throw RecordFileError("record file write failed");
+    if (file_calls::Truncate(fd_, static_cast<int64_t>(bytes_.size())) != 0)
+      throw RecordFileError("record file write failed");
     onDisk_ = bytes_.size();
   }
 }
@@ -156,13 +170,23 @@ void RecordFile::writeBlocks() {
 }
 
 void RecordFile::close() {
-  if (fd_ >= 0) {
-    try {
-      flush();
-    } catch (const RecordFileError&) {
-    }
-    ::close(fd_);
+  if (fd_ < 0) return release();
+  if (mode_ == Mode::Read) return release();
+  const char* failure = nullptr;
+  try {
+    flush();
+  } catch (const RecordFileError&) {
+    failure = "record file write failed";
   }
+  const int fd = fd_;
+  fd_ = -1;
+  if (file_calls::Close(fd) != 0 && !failure) failure = "record file close failed";
+  release();
+  if (failure) throw RecordFileError(failure);
+}
+
+void RecordFile::release() {
+  if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   bytes_.clear();
   dirty_.clear();

@@ -2,11 +2,10 @@
 
 #include "reference_files.h"
 
-#include <strings.h>
-
 #include <filesystem>
 #include <system_error>
 
+#include "ladrix/file_names.h"
 #include "ladrix/ladrix.h"
 
 namespace ladrix {
@@ -17,17 +16,8 @@ std::string errorLogPath(const std::string& dbFolder) {
 }
 
 std::string resolveCaseInsensitive(const std::string& folderText, const std::string& name) {
-  namespace fs = std::filesystem;
-  const fs::path exact(folderText + name);
-  std::error_code ec;
-  if (fs::exists(exact, ec)) return exact.string();
-  const fs::path parent = exact.has_parent_path() ? exact.parent_path() : fs::path(".");
-  const std::string wanted = exact.filename().string();
-  for (fs::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string candidate = it->path().filename().string();
-    if (strcasecmp(candidate.c_str(), wanted.c_str()) == 0) return it->path().string();
-  }
-  return exact.string();
+  const std::filesystem::path exact(folderText + name);
+  return (exact.parent_path() / FindIgnoringCase(exact.parent_path(), exact.filename().string())).string();
 }
 
 HeaderFilePair headerFileNames(int standard, int structureType) {

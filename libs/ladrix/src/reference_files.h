@@ -9,9 +9,8 @@ namespace ladrix {
 // with a separator of its own.
 std::string errorLogPath(const std::string& dbFolder);
 
-// The path of folderText + name, with the last component matched case-insensitively inside its folder
-// when the exact spelling is absent (the data files are spelled in several cases). Returns the exact
-// join when nothing matches.
+// The path of folderText + name, with the last component found by FindIgnoringCase inside its folder
+// (the data files are spelled in several cases). Returns the exact join when nothing matches.
 std::string resolveCaseInsensitive(const std::string& folderText, const std::string& name);
 
 // The pair of table-header file names (imperial, metric) for a design standard code and structure type.

@@ -134,20 +134,32 @@ void CLadrix::createFixedRecords() {
 }
 
 CLadrix::~CLadrix() {
+  if (Close() != 0) log("closing - the file was not closed whole");
+}
+
+int32_t CLadrix::Close() {
+  int32_t code = 0;
   if (m_file.isOpen()) {
     try {
-      if (m_sortOnClose) sortOnClose();
-      if (m_projectType == 0 && !m_openExisting && m_commentsFlag) {
-        log("WriteHideStaticLC");
-        hideStaticLoadCase();
+      if (m_file.writable()) {
+        if (m_sortOnClose) sortOnClose();
+        if (m_projectType == 0 && !m_openExisting && m_commentsFlag) {
+          log("WriteHideStaticLC");
+          hideStaticLoadCase();
+        }
       }
-      m_file.flush();
+      m_file.close();
     } catch (const ladrix::RecordFileError& e) {
       log(std::string("closing - ") + e.what());
+      code = -1;
+      try {
+        m_file.close();
+      } catch (const ladrix::RecordFileError&) {
+      }
     }
-    m_file.close();
   }
   close_Db_files();
+  return code;
 }
 
 void CLadrix::sortOnClose() {

@@ -1,6 +1,12 @@
 #include "ladrix/record_file.h"
 
+#include "ladrix/file_calls.h"
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <fstream>
 #include <iterator>
@@ -182,4 +188,44 @@ TEST(RecordFile, LargeFileReadsAsOnDisk) {
   const int32_t last = f.recordCount();
   EXPECT_EQ(f.get<int32_t>(last, 76), 0) << "the last record's unwritten tail reads as zero";
   EXPECT_THROW(f.get<int32_t>(last + 1, 0), RecordFileError);
+}
+
+// A failed write, truncation or close of a file being written reaches the caller of close; the
+// destructor only swallows it. Pipes are refused without waiting for a writer.
+TEST(RecordFile, CloseReportsWhatDidNotReachTheDisk) {
+  namespace calls = ladrix::file_calls;
+  ladrix_test::TempDir dir;
+  const std::string path = (dir.path() / "f.plm").string();
+  {
+    RecordFile f;
+    ASSERT_TRUE(f.open(path, RecordFile::Mode::Create));
+    f.put<int32_t>(3, 0, 7);
+    calls::FailCall(0, 0);
+    f.close();
+  }
+  const int64_t n = calls::Calls();
+  ASSERT_EQ(n, 2) << "one block written, then the close";
+  for (int64_t fail = 1; fail <= n; ++fail) {
+    RecordFile f;
+    ASSERT_TRUE(f.open(path, RecordFile::Mode::Create));
+    f.put<int32_t>(3, 0, 7);
+    calls::FailCall(fail, EIO);
+    EXPECT_THROW(f.close(), RecordFileError) << fail;
+    calls::FailCall(0, 0);
+    EXPECT_FALSE(f.isOpen());
+  }
+  {
+    RecordFile f;
+    ASSERT_TRUE(f.open(path, RecordFile::Mode::Create));
+    f.put<int32_t>(3, 0, 7);
+    calls::FailCall(1, ENOSPC);
+  }  // swallowed here
+  calls::FailCall(0, 0);
+  calls::TakeLastError();
+
+  const std::string pipe = (dir.path() / "x.KRX").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  RecordFile f;
+  EXPECT_FALSE(f.open(pipe, RecordFile::Mode::Read));
+  EXPECT_FALSE(f.open(pipe, RecordFile::Mode::Create));
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+
+#include "ladrix/file_calls.h"
+#include "ladrix/file_names.h"
 
 #include "ladrix_test/record_file_builder.h"
 #include "test_store.h"
@@ -281,4 +285,41 @@ TEST(Store, ReadModeNeverChangesTheFile) {
     EXPECT_EQ(store->UpdateLCpointer(block), -1);
   }
   EXPECT_EQ(readFile(refs.file("r.plm")), b.bytes());
+}
+
+// The explicit close reports a last write that failed, each of the calls that put the file on disk
+// in turn; the destructor after it has nothing more to report, and a later close answers 0.
+TEST(Store, CloseReportsAFailedLastWrite) {
+  ReferenceFolder refs(true, true);
+  const std::string folder = refs.text();
+  const std::string path = refs.file("p.plm");
+  namespace calls = ladrix::file_calls;
+  calls::FailCall(0, 0);
+  {
+    CLadrix store(path.c_str(), folder.c_str(), folder.c_str(), 'I', false, 1, 1, true, 'I', false);
+    ASSERT_EQ(store.WriteProjectTitle("A TITLE"), 0);
+    calls::FailCall(0, 0);
+    EXPECT_EQ(store.Close(), 0);
+  }
+  const int64_t closing = calls::Calls();
+  ASSERT_GE(closing, 2) << "a write and the close";
+  for (int64_t n = 1; n <= closing; ++n) {
+    CLadrix store(path.c_str(), folder.c_str(), folder.c_str(), 'I', false, 1, 1, true, 'I', false);
+    ASSERT_EQ(store.WriteProjectTitle("A TITLE"), 0);
+    calls::FailCall(n, ENOSPC);
+    EXPECT_EQ(store.Close(), -1) << n;
+    calls::FailCall(0, 0);
+    EXPECT_EQ(store.Close(), 0) << n;
+    EXPECT_EQ(calls::TakeLastError(), ENOSPC) << n;
+  }
+}
+
+// Two spellings of one data file side by side: every spelling asked for finds the same one, so
+// that the store and the editors never read different files.
+TEST(Store, EverySpellingFindsTheSameFile) {
+  TempDir dir;
+  for (const char* name : {"TxlineI.db", "TxLineI.db", "other.db"}) dir.write(name, name);
+  for (const char* asked : {"TxlineI.db", "TxLineI.db", "TXLINEI.DB", "txlinei.db"})
+    EXPECT_EQ(ladrix::FindIgnoringCase(dir.path(), asked), "TxLineI.db") << asked;  // first by byte order
+  EXPECT_EQ(ladrix::FindIgnoringCase(dir.path(), "GuyinfoI.db"), "GuyinfoI.db");  // none: as asked
 }

@@ -57,9 +57,12 @@ int CSelrix::ReadTrueTowerAzim(float& azim) {
 
 int CSelrix::ReadNumberOfLoadingC(int& n) {
   try {
-    n = storedCaseCount();
+    const int32_t stored = storedCaseCount();
+    // Every case has a record of its own: a count the file has no room for is damage, not a count.
+    if (stored < 0 || stored >= m_file->recordCount()) return -1;
+    n = stored;
     // The analysis program may enter one case more than it counts.
-    if (n < INT32_MAX && loadCaseBlock(n + 1) > 0) ++n;
+    if (loadCaseBlock(n + 1) > 0) ++n;
     return 0;
   } catch (const selrix::RecordFileError&) {
     return -1;

@@ -202,3 +202,18 @@ TEST(SelrixAntennaAxes, DeviationUnderNodeRotations) {
     EXPECT_NEAR(deviation, c.deviation, 2e-2) << c.azimuth;
   }
 }
+
+// A stored count the file has no room for (or below zero) is damage: an error, never a count that
+// a caller's loop would run to or past the largest int.
+TEST(SelrixLoadCases, CountsTheFileCannotHoldAreErrors) {
+  for (const int32_t stored : {INT32_MAX, INT32_MAX - 1, 100000, -1}) {
+    MastOutputBuilder b;
+    b.addLoadCase("ONE");
+    b.file().set<int32_t>(2, 12, stored);
+    OpenedMast mast(b);
+    int n = 7;
+    EXPECT_EQ(mast->ReadNumberOfLoadingC(n), -1) << stored;
+    EXPECT_EQ(n, 7) << stored;
+    EXPECT_EQ(mast->ReadReportTbls(), -1) << stored;
+  }
+}

@@ -3,6 +3,8 @@
 
 #include "virudud/virudud.h"
 
+#include "ladrix/file_calls.h"
+
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -231,12 +233,14 @@ int32_t CVirudud::writeFile() {
   if (!file.open(m_tempPath, RecordFile::Mode::Create)) return kCannotWrite;
   try {
     file.writeBytes(0, image.data(), image.size());
-    file.flush();
+    file.close();
   } catch (const RecordFileError&) {
     return kCannotWrite;
   }
-  file.close();
-  if (std::rename(m_tempPath.c_str(), m_path.c_str()) != 0) return kCannotWrite;
+  // On disk before it takes the target's name, so that the name never holds a short file.
+  namespace calls = ladrix::file_calls;
+  if (calls::SyncPath(m_tempPath.c_str()) != 0 || calls::Rename(m_tempPath.c_str(), m_path.c_str()) != 0)
+    return kCannotWrite;
   return kOk;
 }
 

@@ -33,11 +33,7 @@ int32_t createCVirudud(const char* file, const char* dataDir, const char* header
                         ladrix::FlatArgument<char>(projectUnits), sortOnClose != 0);
 }
 
-int32_t DeleteObj() {
-  const int32_t closed = Object::call([](CVirudud& o) { return o.Close(); });
-  const int32_t destroyed = Object::destroy();
-  return destroyed != 0 ? destroyed : closed;
-}
+int32_t DeleteObj() { return Object::destroy(); }
 
 int32_t GetConstructorReturnCode() { return forwardTo(&CVirudud::GetConstructorReturnCode)(); }
 

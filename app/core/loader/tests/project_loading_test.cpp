@@ -10,7 +10,11 @@
 
 #include "ladrixc/ladrixc.h"
 
+#include <sys/stat.h>
+
 #include <array>
+#include <chrono>
+#include <functional>
 #include <bit>
 #include <filesystem>
 #include <fstream>
@@ -184,7 +188,9 @@ TEST_F(LoadOpening, MissingOrDamagedFilesNeverOpenAsAnEmptyProject) {
   for (std::size_t at = 0; at < 600; ++at) flipped[at] = static_cast<char>(~flipped[at]);
   const Case cases[] = {
       {"missing", "", "the file does not exist"},
-      {"empty file", "", "damaged or not a project file"},
+      {"empty file", "", "the file is empty"},
+      {"all zero", std::string(whole.size(), '\0'), "it is not a project file"},
+      {"shorter than two records", whole.substr(0, 100), "it is not a project file"},
       {"cut after the header", whole.substr(0, 1200), "damaged or not a project file"},
       {"cut before the end", whole.substr(0, whole.size() - 100), "damaged or not a project file"},
       {"damaged header", flipped, "damaged or not a project file"},
@@ -201,6 +207,36 @@ TEST_F(LoadOpening, MissingOrDamagedFilesNeverOpenAsAnEmptyProject) {
     if (std::string_view(c.name) == "missing") {
       EXPECT_FALSE(std::filesystem::exists(path));
     }
+  }
+}
+
+// Files no project can be: refused at once, before anything reads them whole or waits on them.
+TEST_F(LoadOpening, PipesAndHugeEmptyFilesAreRefusedAtOnce) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    const char* reason;
+  } cases[] = {
+      {"named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "it is not a file"},
+      {"2 GB sparse file",
+       [](const std::string& p) {
+         std::ofstream{p};
+         std::filesystem::resize_file(p, 2ull << 30);
+       },
+       "it is not a project file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompter = ScriptedPrompter();
+    std::filesystem::remove(path);
+    c.make(path);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Open());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    ASSERT_FALSE(prompter.texts().empty());
+    EXPECT_NE(prompter.texts().back().find(c.reason), std::string::npos) << prompter.texts().back();
+    EXPECT_EQ(win->PrjNOfLC, 0);
+    std::filesystem::remove(path);
   }
 }
 

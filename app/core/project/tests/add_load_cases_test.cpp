@@ -63,16 +63,16 @@ TEST(AddLoadCaseToPrj, RefusedCallsChangeNothing) {
       {"an existing number", 2, 2, "G"},
       {"a standard outside the nine", 2, 3, "Q"},
       {"a list without load-case tables", 2, 3, "U"},
-      {"beyond the 800 load cases", 800, 801, "G"},
+      {"beyond the 800 load cases and the static one", 801, 802, "G"},
   };
   for (const Case& c : cases) {
     LoadCaseProject p;
-    if (c.existing == 800) {
-      p.win.PrjNOfLC = 800;
-      p.win.bvLCTbls.resize(800);
-      p.win.LCTitles.resize(800);
-      p.win.LCOverrideLoads.resize(800);
-      p.win.LCGustOption.resize(800);
+    if (c.existing > 800) {
+      p.win.PrjNOfLC = c.existing;
+      p.win.bvLCTbls.resize(c.existing);
+      p.win.LCTitles.resize(c.existing);
+      p.win.LCOverrideLoads.resize(c.existing);
+      p.win.LCGustOption.resize(c.existing);
     } else {
       p.AddLoadCases(c.existing);
     }

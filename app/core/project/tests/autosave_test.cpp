@@ -71,6 +71,55 @@ TEST(AutoSaveTest, KeepsFiveAndDeletesTheOldestByTime) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "Mast 1_2026_03_02_05_00_00_PM.KRX"), 1);
 }
 
+// The copies' folder may be one of the user's, named like the project: only the copies the
+// autosave writes (project name, time stamp, extension) are ever counted or deleted.
+TEST(AutoSaveTest, DeletesOnlyItsOwnDatedCopies) {
+  AutoSaveFixture f;
+  f.win.prjName = "Reports";
+  f.Touch("Reports.KRX", "saved");
+  f.Touch("Other.KRX", "another project");
+  const fs::path folder = f.workspace / "Reports";
+  fs::create_directories(folder);
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(100);
+  const std::vector<std::string> theUsers{"letter.doc", "Reports.KRX", "Reports_notes.KRX",
+                                          "Reports_2020_01_01_01_00_00_AM.txt", "Other_2020_01_01_01_00_00_AM.KRX",
+                                          "Reports_2020_13_01_01_00_00_XM.KRX"};
+  for (const std::string& name : theUsers) {
+    std::ofstream(folder / name) << "the user's";
+    fs::last_write_time(folder / name, old);  // older than every copy
+  }
+  for (int day = 1; day <= 6; ++day) {
+    const fs::path copy = folder / ("Reports_2020_02_0" + std::to_string(day) + "_01_00_00_AM.KRX");
+    std::ofstream(copy) << "copy";
+    fs::last_write_time(copy, old + std::chrono::hours(day));
+  }
+  ASSERT_TRUE(f.timer.Tick());
+  for (const std::string& name : theUsers) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  EXPECT_EQ(ReadText(f.workspace / "Other.KRX"), "another project");
+  // Four older copies kept, the two oldest gone, and the new one.
+  for (int day = 1; day <= 6; ++day)
+    EXPECT_EQ(fs::exists(folder / ("Reports_2020_02_0" + std::to_string(day) + "_01_00_00_AM.KRX")), day > 2) << day;
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), static_cast<std::ptrdiff_t>(theUsers.size() + 5));
+}
+
+// "." and ".." would make the workspace itself, or the folder above it, the copies' folder.
+TEST(AutoSaveTest, DotNamesGetNoCopiesAndDeleteNothing) {
+  for (const char* name : {".", ".."}) {
+    SCOPED_TRACE(name);
+    AutoSaveFixture f;
+    f.win.prjName = name;
+    f.Touch(std::string(name) + ".KRX", "saved");
+    for (int n = 0; n < 6; ++n) f.Touch("Project" + std::to_string(n) + ".KRX", "a project");
+    std::ofstream(f.root / "above.txt") << "above the workspace";
+    const auto before = std::distance(fs::directory_iterator(f.workspace), {});
+    const auto above = std::distance(fs::directory_iterator(f.root), {});
+    EXPECT_FALSE(f.timer.Tick());
+    EXPECT_TRUE(f.writer.calls.empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(f.workspace), {}), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(f.root), {}), above);
+  }
+}
+
 TEST(AutoSaveTest, SkippedWhileTheStoreIsInUse) {
   AutoSaveFixture f;
   f.Touch("Mast 1.KRX");

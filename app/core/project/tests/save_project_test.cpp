@@ -116,6 +116,19 @@ TEST(SavePrjTest, CancelledSaveAsDoesNothing) {
   EXPECT_TRUE(fs::is_empty(f.workspace));
 }
 
+TEST(SavePrjTest, SaveAsRefusesNamesOfFolders) {
+  for (const char* name : {".", ".."}) {
+    SavingFixture f;
+    f.newName = name;
+    EXPECT_FALSE(SavePrj(f.win, f.saving, 2)) << name;
+    ASSERT_EQ(f.prompter.texts().size(), 1u) << name;
+    EXPECT_NE(f.prompter.texts()[0].find("it names a folder"), std::string::npos);
+    EXPECT_TRUE(f.writer.calls.empty());
+    EXPECT_EQ(f.win.prjName, "Mast 1");
+    EXPECT_TRUE(fs::is_empty(f.workspace));
+  }
+}
+
 TEST(SavePrjTest, SaveCopyKeepsTheWindowsState) {
   SavingFixture f;
   f.Touch("Mast 1.KRX", "mast");

@@ -354,7 +354,7 @@ TEST_F(CableNetworkProject, AStaticLoadCaseWithoutRowsOpensWithAnEmptyDefaultLoa
 
 // ---- failures of the save ----
 
-TEST_F(CableNetworkProject, ARefusedRowFailsTheSolverInputAndLeavesFileWorkbooksAndBackup) {
+TEST_F(CableNetworkProject, ARefusedRowFailsTheSolverInputAndLeavesFileAndWorkbooks) {
   struct Case {
     const char* name;
     const char* table;
@@ -382,9 +382,9 @@ TEST_F(CableNetworkProject, ARefusedRowFailsTheSolverInputAndLeavesFileWorkbooks
     EXPECT_EQ(Said(), c.messages);
     EXPECT_EQ(ReadBytes(bca), good);
     EXPECT_EQ(Tables(), before);  // metric again
-    EXPECT_TRUE(std::filesystem::exists(dir.file("Net 1_backup.BCA")));
+    // The old file stands whole, so this save's backup went with the new file.
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Net 1_backup.BCA")));
     EXPECT_FALSE(std::filesystem::exists(bca + ".saving"));
-    std::filesystem::remove(dir.file("Net 1_backup.BCA"));
   }
 }
 
@@ -424,7 +424,8 @@ TEST_F(CableNetworkProject, MissingDamagedAndForeignFilesGiveAMessageAndOpenNoth
       {"missing", dir.file("none.QRV"), "could not be opened: the file does not exist"},
       {"folder", dir.file("folder.QRV"), "could not be opened: it is not a file"},
       {"foreign", dir.write("text.QRV", std::string(400, 'x')), "could not be opened: it is not a cable-network project file"},
-      {"empty", dir.write("empty.QRV", ""), "could not be opened: it is not a cable-network project file"},
+      {"empty", dir.write("empty.QRV", ""), "could not be opened: the file is empty"},
+      {"all zero", dir.write("zero.QRV", std::string(whole.size(), '\0')), "could not be opened: it is not a project file"},
       {"truncated", dir.write("cut.QRV", whole.substr(0, whole.size() - 80)), "could not be opened: it is damaged"},
   };
   for (const Case& c : cases) {

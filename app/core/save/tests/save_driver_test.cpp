@@ -4,6 +4,7 @@
 #include "save_fixture.h"
 
 #include "backup_copy.h"
+#include "ladrix/file_calls.h"
 #include "ladrixc/ladrixc.h"
 #include "load_case_section.h"
 #include "save_driver.h"
@@ -11,6 +12,7 @@
 
 #include "hed/hed_encoder.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -112,19 +114,23 @@ TEST_F(Driver, ExhaustedBackupCounterTouchesNothing) {
   for (int n = 1; n <= 32767; ++n) std::ofstream(dir.file("ws/Mast_backup(" + std::to_string(n) + ").KRX"));
   const auto before = std::distance(fs::directory_iterator(dir.file("ws")), {});
   EXPECT_EQ(Save(false), -1);
-  EXPECT_EQ(prompter.texts().back(), "Error: " + VB::Error(6).description());
+  EXPECT_EQ(prompter.texts().back().rfind("The project was NOT saved: no backup name is free beside ", 0), 0u)
+      << prompter.texts().back();
   EXPECT_EQ(Bytes(target), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("ws")), {}), before);
 }
 
 TEST_F(Driver, FailedSaveChangesNothingOnDisk) {
   std::ofstream(target) << "old file";
+  std::ofstream(dir.file("ws/Mast_backup.KRX")) << "older";
   AddLoadCase("one");
   steps.failAtLoadCase = 1;
   EXPECT_EQ(Save(false), -1);
   EXPECT_EQ(Bytes(target), "old file");  // still the old one, whole
-  EXPECT_EQ(Bytes(dir.file("ws/Mast_backup.KRX")), "old file");  // and its backup kept
-  EXPECT_FALSE(fs::exists(target + ".saving"));
+  // The old file stands, so this save's backup went; an older one stays.
+  EXPECT_FALSE(fs::exists(dir.file("ws/Mast_backup(1).KRX")));
+  EXPECT_EQ(Bytes(dir.file("ws/Mast_backup.KRX")), "older");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("ws")), {}), 2);
   EXPECT_EQ(prompter.prompts().back().text,
             "Error saving: LOAD_C1*EXTRA LOADINGS table.\r\n\r\nCheck data in row #2");
   EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Critical);
@@ -132,12 +138,65 @@ TEST_F(Driver, FailedSaveChangesNothingOnDisk) {
   EXPECT_EQ(win.bvLCTbls.size(), 1u);
   EXPECT_EQ(win.LCTitles.size(), 1u);
 
-  // The kept backup is the old file's bytes, whatever later saves do to the file.
   steps.failAtLoadCase = 0;
   ASSERT_EQ(Save(false), 0);
   EXPECT_NE(Bytes(target), "old file");
-  EXPECT_EQ(Bytes(dir.file("ws/Mast_backup.KRX")), "old file");
-  EXPECT_FALSE(fs::exists(dir.file("ws/Mast_backup(1).KRX")));  // this save's went after it
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("ws")), {}), 2);
+}
+
+// The file on disk as the user set it up: a read-only file is not replaced, the new file takes the
+// old one's mode, and a linked project file is saved at the link's end with the link kept.
+TEST_F(Driver, ReadOnlyFilesModesAndLinks) {
+  std::ofstream(target) << "old";
+  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(Save(false), -1);
+  EXPECT_NE(prompter.texts().back().find("NOT saved: the file " + target + " is read-only"), std::string::npos)
+      << prompter.texts().back();
+  EXPECT_EQ(Bytes(target), "old");
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("ws")), {}), 1);
+
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(Save(false), 0);
+  EXPECT_NE(Bytes(target), "old");
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  const std::string shared = dir.file("shared/Mast.KRX");
+  fs::create_directories(fs::path(shared).parent_path());
+  std::ofstream(shared) << "shared copy";
+  fs::remove(target);
+  fs::create_symlink(shared, target);
+  ASSERT_EQ(Save(false), 0);
+  EXPECT_TRUE(fs::is_symlink(target));
+  EXPECT_NE(Bytes(shared), "shared copy");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("ws")), {}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("shared")), {}), 1);
+}
+
+// The store's own close reports a failed last write: the save says so and the file stays.
+TEST_F(Driver, AFailedCloseIsNoSave) {
+  std::ofstream(target) << "old";
+  ladrix::file_calls::FailCall(0, 0);
+  ASSERT_EQ(Save(false), 0);
+  const std::int64_t calls = ladrix::file_calls::Calls();
+  // The calls of a save: the store's writes and close, then the sync, the rename and the folder's.
+  for (std::int64_t n = 1; n <= calls; ++n) {
+    SCOPED_TRACE(n);
+    std::ofstream(target, std::ios::trunc) << "old";
+    ladrix::file_calls::FailCall(n, ENOSPC);
+    const std::int16_t result = Save(false);
+    ladrix::file_calls::FailCall(0, 0);
+    // Only the folder's sync comes after the rename.
+    if (n <= calls - 2) {
+      EXPECT_EQ(result, -1);
+      EXPECT_EQ(Bytes(target), "old");
+      EXPECT_NE(prompter.texts().back().find("NOT saved: the disk is full"), std::string::npos) << prompter.texts().back();
+    } else {
+      EXPECT_EQ(result, 0);
+      EXPECT_NE(Bytes(target), "old");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("ws")), {}), 1);
+  }
 }
 
 TEST_F(Driver, StandardNumbers) {

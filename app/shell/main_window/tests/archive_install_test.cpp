@@ -88,3 +88,21 @@ TEST_F(Install, ADamagedArchiveChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link left where the install stages its folder goes as a link: what it points to is not
+// written into. An entry spelled in another letter case replaces the folder's file of that name.
+TEST_F(Install, LeftoverLinksAreNotFollowedAndCaseVariantsReplace) {
+  const auto elsewhere = ed.dir / "elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  std::filesystem::create_directory_symlink(elsewhere, ed.dir / ".AntennasDB.new");
+  EXPECT_EQ(install({{"AntennasDB/Group/A.DB", "new a"}}), "");
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+  EXPECT_EQ(ed.read("AntennasDB/Group/a.db"), "new a");
+  EXPECT_FALSE(std::filesystem::exists(ed.dir / "AntennasDB/Group/A.DB"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ed.dir / "AntennasDB/Group"), {}), 1);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(ed.dir / ".AntennasDB.new")));
+}
+
+}  // namespace

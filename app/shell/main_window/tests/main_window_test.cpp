@@ -5,6 +5,7 @@
 #include "pelmora.h"
 #include "scratch_folder.h"
 #include "scripted_prompter.h"
+#include "startup_values.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,22 @@ protected:
 };
 
 }  // namespace
+
+// The user's own folder comes from the environment; the program folder's file decides only when
+// the environment names none, so that one user's run never moves another's folder.
+TEST(UserDataFolder, TheEnvironmentDecides) {
+  struct Case {
+    const char *userDir, *xdg, *home;
+    std::optional<std::string> want;
+  };
+  const Case cases[] = {
+      {"/data/mine", "/xdg", "/home/u", "/data/mine"},
+      {"", "/xdg", "/home/u", "/xdg/torvaleer"},
+      {nullptr, nullptr, "/home/u", "/home/u/.local/share/torvaleer"},
+      {nullptr, "", "", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UserDataFolder(c.userDir, c.xdg, c.home), c.want);
+}
 
 TEST_F(MainWindowStart, MissingOrEmptyUserAppDirClosesWithTheMessage) {
   for (const char* content : {static_cast<const char*>(nullptr), "", "   \r\nsecond line\r\n"}) {

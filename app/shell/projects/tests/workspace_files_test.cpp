@@ -191,3 +191,34 @@ TEST(DeletePrj, KeepsACopyInTheUsersOwnFolderAndLeavesTheCompanions) {
 }
 
 }  // namespace
+
+namespace {
+
+// The project dialogs refuse names the workspace cannot hold: folders' names, and names whose
+// autosave copies (name, "_", a 22-character time stamp, extension) would pass 255 bytes.
+TEST(RefusePrjName, FolderNamesAndNamesTooLongForTheCopies) {
+  struct Case {
+    std::string name;
+    bool refused;
+    const char* said;
+  };
+  const Case cases[] = {
+      {".", true, "it names a folder"},
+      {" .. ", true, "it names a folder"},
+      {"...", false, ""},
+      {"Reports", false, ""},
+      {std::string(255 - 23 - 4, 'a'), false, ""},  // its copies' names are 255 long
+      {std::string(255 - 23 - 4 + 1, 'a'), true, "too long"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedPrompter prompter;
+    EXPECT_EQ(mWorkspace::RefusePrjName(prompter, c.name, 0), c.refused);
+    ASSERT_EQ(prompter.texts().size(), c.refused ? 1u : 0u);
+    if (c.refused) {
+      EXPECT_NE(prompter.texts()[0].find(c.said), std::string::npos) << prompter.texts()[0];
+    }
+  }
+}
+
+}  // namespace

@@ -4,7 +4,8 @@
 //   create   constructs the object and returns its construction code (GetConstructorReturnCode);
 //            when an object already exists it is kept and create returns 1.
 //   call     forwards to the object; -1000 while no object exists.
-//   destroy  deletes the object and returns 0; -1000 while no object exists.
+//   destroy  closes the object (its Close(), where it has one), deletes it and returns Close's code, 0
+//            when it has none; -1000 while no object exists.
 // Header-only: every flat library instantiates its own FlatObject<T> and so its own object. Only destroy
 // ends the object: one still in place when the library is unloaded is not destroyed (its closing, which
 // may sort and rewrite the file, runs only on the caller's DeleteObj).
@@ -69,9 +70,11 @@ public:
   static int32_t destroy() {
     T*& held = slot();
     if (!held) return kNoObject;
+    int32_t code = 0;
+    if constexpr (requires(T& t) { t.Close(); }) code = static_cast<int32_t>(held->Close());
     delete held;
     held = nullptr;
-    return 0;
+    return code;
   }
 
   static bool exists() { return slot() != nullptr; }

@@ -41,6 +41,10 @@ public:
   void SetDataValidate(bool accept) { m_refuse = !accept; }
   void GetLastError(char& text, int32_t& code) const;
   bool HasComments() const { return m_commentsArgument; }
+  // Finishes the file (sorts it when asked, hides the static load case of a new file with comments)
+  // and closes it: 0, or -1 when a write or the close failed, the file then incomplete. Later calls
+  // answer 0. The destructor closes a file still open, but can only log such a failure.
+  int32_t Close();
 
   // --- comments ---
   int32_t WriteComment(const char* text);

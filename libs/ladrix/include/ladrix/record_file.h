@@ -47,7 +47,9 @@ public:
   void writeBlocks();
   // Writes as well, and the file on disk is then what was written, no more.
   void flush();
-  // Flushes as well, but a failed write is lost here: call flush first to learn of it.
+  // Flushes a file being written as well and closes it; throws RecordFileError when the last write
+  // or the close failed (the descriptor is released either way). The destructor closes too, but
+  // can only swallow such a failure.
   void close();
   bool isOpen() const { return fd_ >= 0; }
   bool writable() const { return mode_ == Mode::Create; }
@@ -163,6 +165,7 @@ private:
   };
 
   bool load();
+  void release();  // closes the descriptor unchecked and forgets the bytes
   void readOutside(int64_t position, void* out, size_t n) const;
   void writeOutside(int64_t position, const void* data, size_t n);
   void markDirty(size_t from, size_t to);

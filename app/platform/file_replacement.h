@@ -1,0 +1,50 @@
+// The safe replacement of a file, as a save needs it: the new bytes go to a file of their own beside
+// the target, which is forced to disk, given the target's mode and renamed over it; then the folder
+// is forced to disk. A target reached through a symbolic link is replaced at the link's end, and the
+// link stays. Until the rename the target is untouched; a new file not renamed goes with the object.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A replacement that cannot be made or finished: the system error and the words for the user.
+class ReplaceError : public std::runtime_error {
+public:
+  ReplaceError(int error, const std::string& reason) : std::runtime_error(reason), error_(error) {}
+  int error() const { return error_; }
+
+private:
+  int error_;
+};
+
+// The words for a failed write of the system error: "the disk is full (No space left on device)".
+std::string WriteFailureText(int error);
+
+class FileReplacement {
+public:
+  // The new file is target's name + suffix, created exclusively (a leftover regular file of that name
+  // from an earlier run is ours and goes first; a link or folder there refuses). Throws ReplaceError
+  // when the target is read-only or not a regular file, or no new file can be made beside it.
+  FileReplacement(const std::filesystem::path& target, std::string_view suffix);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  const std::filesystem::path& target() const { return target_; }  // a link's end when linked
+  const std::filesystem::path& written() const { return written_; }
+
+  // Forces the new file to disk and renames it over the target; throws ReplaceError, the target
+  // then as it was. A failure to force the folder after the rename leaves the new file in place and
+  // is not reported: the file is complete under its name.
+  void Commit();
+
+private:
+  std::filesystem::path target_, written_;
+  bool committed_ = false;
+};
+
+}  // namespace platform
