@@ -22,10 +22,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kInput =
-    "[Structure]\r\nUnitsSystem=US\r\nProjectName=North Ridge\r\nDesignCode=TIA-222-G\r\nWindExposure=1\r\n"
-    "TopoCategory=0\r\nStructureCategory=1\r\nNumTowerRecs=0\r\n[US Units]\r\nLength=ft\r\nForce=K\r\nLoad=klf\r\n"
+    "[Structure]\r\nUnitsSystem=US\r\nProjectName=North Ridge\r\nDesignCode=TIA-222-G\r\nWindExposure=2\r\n"
+    "TopoCategory=1\r\nStructureCategory=2\r\nNumTowerRecs=0\r\n[US Units]\r\nLength=ft\r\nForce=K\r\nLoad=klf\r\n"
     "[SI Units]\r\n"
-    "[Dishes]\r\nNumDishRecs=0\r\n[Feed Lines]\r\nNumFeedLineRecs=0\r\n[Tower Loads]\r\nNumTowerLoadRecs=0\r\n"
+    "[Dishes]\r\nNumDishRecs=0\r\n[Feed Lines]\r\nNumFeedLineRecs=0\r\n[Tower Loads]\r\nNumTowerLoadRecs=1\r\n"
+    "TowerLoadRec=1\r\nTowerLoadDescription=Light\r\nTowerLoadFace=0\r\nTowerOffsetType=From Face\r\n"
+    "TowerOffsetDist=0\r\nTowerLoadStartHt=50\r\nTowerLoadEndHt=52\r\nTowerLoadCaAaNoIce=1.4\r\n"
+    "TowerLoadCaAaNoIce_Side=1.4\r\nTowerLoadWtNoIce=0.025\r\n\r\n"
     "[Loads]\r\nWindSpeed=90\r\nWindDir0_4=Yes\r\n";
 
 // The steps of a new guyed project of standard G from the input: the workspace made in the
@@ -116,9 +119,16 @@ TEST(RisaImportJourney, ANewProjectFromARisaTowerInput) {
   frmPelmora& win = *j.Active();
   EXPECT_TRUE(fs::exists(workspace / "RIDGE.dat"));
   EXPECT_EQ(win.txtPrjTitle, "North Ridge");
-  // The categories line of the third edition's code, read back by the table-file reader.
-  EXPECT_EQ(win.PrjExpCateg, "C");
-  EXPECT_EQ(win.PrjStructureClass, 2);
+  // The categories of the file (exposure D, topographic category 2, structure class 3), kept over
+  // the new-project dialog's untouched boxes.
+  EXPECT_EQ(win.PrjExpCateg, "D");
+  EXPECT_EQ(win.PrjTopogCateg, 2);
+  EXPECT_EQ(win.PrjStructureClass, 3);
+  // The tower load of 0.025 kips weighs 25 lb in the table whose weights are in pounds.
+  const std::vector<std::vector<double>> areas = TableNumbers(j, win, "DISCRETE PROJECTED AREA", 7);
+  ASSERT_FALSE(areas.empty());
+  EXPECT_DOUBLE_EQ(areas[0][3], 25);
+  EXPECT_DOUBLE_EQ(areas[0][4], 1.4);
   ExpectNoImportError(j);
 }
 

@@ -72,6 +72,8 @@ bool CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
   GetTblInfoLst(win, standard, towerType, units);
   win.SetTblNames(standard, towerType, units);
   bool imported = false;
+  // Set again only by a table file's categories line, which the dialog's boxes must not overwrite.
+  win.PrjExpCateg.clear();
   const std::string kind = VB::UCase(mWorkspace::GetFileExtension(path));
   if (path.empty()) {
     if (standard == "H" || standard == "G") win.PrjOMFormat = 1;
@@ -113,7 +115,15 @@ bool CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
     host.AddLoadCaseToPrj(win, 1, standard, towerType, units);
     host.LoadNewEmptyPrj(win);
   }
+  const bool fileCategories = imported && !win.PrjExpCateg.empty();
+  const std::string exposure = win.PrjExpCateg;
+  const std::int16_t topography = win.PrjTopogCateg, structureClass = win.PrjStructureClass;
   WriteBack(dlg, win, true, prompter);
+  if (fileCategories) {
+    win.PrjExpCateg = exposure;
+    win.PrjTopogCateg = topography;
+    win.PrjStructureClass = structureClass;
+  }
   win.FillTableList(win.PrjNOfLC);
   host.EndBusy();
   return true;

@@ -632,7 +632,8 @@ TEST_F(Export, WritesTheEscapedNameInTheWorkspaceAndShowsTheFolder) {
   EXPECT_EQ(text.rfind("TSTower-Guyed Mast\r\n5.3.2\r\n*PROJECT DATA\r\nMast/A\r\n", 0), 0u) << text;
   EXPECT_EQ(Records(text, "*PANELS DATA").size(), 4u);
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-  EXPECT_TRUE(Told("The TORVALEER project was succesfully exported."));
+  // The message, and on a second line where the file went.
+  EXPECT_TRUE(Told("The TORVALEER project was succesfully exported.\r\n" + old));
   EXPECT_EQ(shown, std::vector<std::string>{workspace.path().string()});
   EXPECT_FALSE(std::filesystem::exists(old + ".part"));
   ASSERT_FALSE(wait.repaints().empty());
