@@ -164,6 +164,35 @@ TEST(RisaImportJourney, ALatticeTowerInputGivesItsPanelsAndMaterials) {
   ExpectNoImportError(j);
 }
 
+// Tools, Databases Location, RISA Tower Steel Grades names the RISA Tower program's grade file; a
+// later import gives its grades the file's strengths: A36 of 36, 58 and 29000 ksi in psi, and
+// 0.2836 lb/in3, which is 490.07 pcf.
+TEST(RisaImportJourney, TheSteelGradeFileChosenInTheMenuGivesTheGradesTheirStrengths) {
+  Journey j;
+  frmPelmora* first = j.NewProjectAtFirstStart(j.root() / "Towers", std::string("G"), "Ridge", 1, 0,
+                                               WriteInput(j.root() / "inputs"));
+  ASSERT_NE(first, nullptr) << ::testing::PrintToString(j.prompter.texts());
+  const fs::path grades = j.root() / "RISA" / "STEEL_GRADE.arc";
+  fs::create_directories(grades.parent_path());
+  std::ofstream(grades, std::ios::binary) << "[Member]\r\nUSName=A36\r\nValues=36000 58000 29000000 0 0 0.2836\r\n";
+  j.prompter.answerText(grades.string());
+  j.RunMenu("mnuDBLocSteelGrades");
+  EXPECT_EQ(j.prompter.unusedAnswers(), 0u);
+  j.WhenNewProjectDialogs(std::string("G"), "Lattice", 2, 0, WriteInput(j.root() / "inputs", kLatticeInput, "lattice.eri"));
+  j.RunMenu("mnuFileNew");
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  ASSERT_TRUE(Journey::WaitUntil([&j] { return j.Active() && j.Active()->prjName == "Lattice"; }))
+      << ::testing::PrintToString(j.prompter.texts());
+  // Id, modulus, unit weight, Fu, Fy of the legs' grade.
+  const std::vector<std::vector<double>> steel = TableNumbers(j, *j.Active(), "MATERIAL PROPERTIES", 5);
+  ASSERT_FALSE(steel.empty());
+  EXPECT_EQ(steel[0][1], 29000);
+  EXPECT_NEAR(steel[0][2], 0.2836 / 0.0005787, 0.05);
+  EXPECT_EQ(steel[0][3], 58);
+  EXPECT_EQ(steel[0][4], 36);
+  ExpectNoImportError(j);
+}
+
 TEST(RisaImportJourney, AGuyedLatticeTowerGivesItsGuysTorqueArmLinesDishAndLoads) {
   Journey j;
   const fs::path input = WriteInput(j.root() / "inputs", risa_test::kSampleGuyedInput, "guyed.eri");
@@ -200,6 +229,15 @@ TEST(RisaImportJourney, AGuyedLatticeTowerGivesItsGuysTorqueArmLinesDishAndLoads
   const std::vector<std::vector<double>> loads = TableNumbers(j, *win, "DISCRETE APPURTENANCES", 1);
   EXPECT_EQ(loads, (std::vector<std::vector<double>>(3, std::vector<double>{190})));
   EXPECT_EQ(win->PrjNOfLC, 2);
+  // The 7/8 in Heliax line is named AH0.875, which no delivered line database holds: the import says
+  // so once, with the name.
+  int named = 0;
+  for (const std::string& told : j.prompter.texts())
+    if (told.find("AH0.875") != std::string::npos) {
+      ++named;
+      EXPECT_NE(told.find("Note : the transmission lines AH0.875 are in no line database"), std::string::npos) << told;
+    }
+  EXPECT_EQ(named, 1);
   ExpectNoImportError(j);
 }
 

@@ -104,7 +104,8 @@ TEST(TsTowerImportJourney, AGuyedMastInputGivesItsGuysAndWindLoadCases) {
   ASSERT_NE(guys, nullptr);
   const std::vector<std::vector<double>> rows = GridNumbers(*guys, 9);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(Journey::CellText(*guys, Journey::FirstDataRow(*guys), 3).trimmed(), "EH");
+  // "EH 1/2" names the guy database's EHS strand.
+  EXPECT_EQ(Journey::CellText(*guys, Journey::FirstDataRow(*guys), 3).trimmed(), "EHS");
   EXPECT_EQ(rows[1][0], 180);    // the second guy's azimuth
   EXPECT_EQ(rows[0][4], 30);     // the anchor radius
   EXPECT_EQ(rows[0][5], 300);    // the attachment radius in millimetres
