@@ -94,10 +94,7 @@ TEST(GuyedMastJourney, ExportedToTsTower) {
   std::vector<TypedRow> rows = GuyedMastRows();
   TypeRows(j, *made, rows);
   std::vector<std::string> shown;
-  j.program().Projects().FolderLauncher.open = [&](const std::string& folder) {
-    shown.push_back(folder);
-    return true;
-  };
+  j.RecordShownFolders(shown);
   const std::size_t mark = j.Mark();
   j.RunMenu("mnuExpTsTower");
   const fs::path file = j.root() / "Masts" / "Mast A.tsg";

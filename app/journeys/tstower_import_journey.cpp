@@ -220,10 +220,7 @@ TEST(TsTowerImportJourney, AnExportedProjectComesBackAsTheSameTables) {
     frmPelmora* first = j.NewProjectAtFirstStart(workspace, std::string("G"), "Equipped", 1, units, input);
     ASSERT_NE(first, nullptr) << ::testing::PrintToString(j.prompter.texts());
     std::vector<std::string> shown;
-    j.program().Projects().FolderLauncher.open = [&](const std::string& folder) {
-      shown.push_back(folder);
-      return true;
-    };
+    j.RecordShownFolders(shown);
     const std::size_t mark = j.Mark();
     j.RunMenu("mnuExpTsTower");
     const fs::path exported = workspace / "Equipped.tsg";
@@ -232,6 +229,7 @@ TEST(TsTowerImportJourney, AnExportedProjectComesBackAsTheSameTables) {
     const std::vector<std::string> told = j.ToldSince(mark);
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back(), "The TORVALEER project was succesfully exported.\r\n" + exported.string());
+    EXPECT_EQ(shown, std::vector<std::string>{workspace.string()});
 
     const fs::path again = WriteTsTowerInput(j.root() / "inputs", "again.tsg", [&] {
       std::ifstream in(exported, std::ios::binary);

@@ -12,6 +12,7 @@
 #include "program_catalogue.h"
 #include "scripted_prompter.h"
 #include "scripted_wait_dialog.h"
+#include "table_sheets.h"
 #include "table_definitions.h"
 #include "tower_model.h"
 #include "unit_conversion.h"
@@ -50,24 +51,6 @@ double MetricPerUnit(Kind kind, bool imperial) {
 
 using Cells = std::vector<std::string>;
 
-// A table of the project with one heading row, from sheet 2 on as the project keeps its tables.
-void AddRows(Workbook& book, const std::string& title, const std::vector<Cells>& rows) {
-  book.SetNumSheets(book.NumSheets() + 1);
-  const std::int32_t s = book.NumSheets();
-  book.SetSheetName(s, title);
-  book.SetSheet(s);
-  book.SetFixedRows(1);
-  book.SetMaxCol(12);
-  book.SetTextRC(1, 1, title);
-  std::int32_t r = 2;
-  for (const Cells& row : rows) {
-    std::int32_t c = 1;
-    for (const std::string& cell : row) book.SetEntryRC(r, c++, cell);
-    ++r;
-  }
-  book.SetMaxRow(r - 1);
-}
-
 // The project's values in metric units; an imperial project holds them divided by the exact
 // factors, so that both projects describe one mast.
 struct Values {
@@ -91,10 +74,10 @@ void FillEquippedMast(frmPelmora& win, bool imperial) {
     return Cells{code, "3", "0", v(bottom, K::Length), v(top, K::Length), v(1.2, K::Length), v(1.2, K::Length),
                  v(panel, K::Length)};
   };
-  AddRows(t, "LATTICE PANEL GEOMETRY",
+  tstower_test::AddTable(t, "LATTICE PANEL GEOMETRY",
           {section("A", 0, 6, 1.5), section("V", 6, 12, 1.5), section("X", 12, 18, 2), section("S", 18, 21, 1.5),
            section("Z", 21, 24, 1.5)});
-  AddRows(t, "LATTICE MAST MATERIALS",
+  tstower_test::AddTable(t, "LATTICE MAST MATERIALS",
           {{v(0, K::Length), v(12, K::Length), "1", "2", "3", "0", "0", "0", "0"},
            {v(12, K::Length), v(24, K::Length), "4", "5", "0", "0", "0", "0", "0"}});
   // Imperial sections: 1 3/4 in and 3/4 in rounds, a 2 x 2 x 3/16 in angle.
@@ -102,49 +85,49 @@ void FillEquippedMast(frmPelmora& win, bool imperial) {
     return Cells{name, VB::CStr(id), "1", "0", v(vertical, K::Size), v(horizontal, K::Size), v(thick, K::Size),
                  "0", "0"};
   };
-  AddRows(t, "MATERIAL TYPES",
+  tstower_test::AddTable(t, "MATERIAL TYPES",
           {type("Angle", 1, 50.8, 50.8, 4.7625), type("Angle", 2, 40, 40, 4), type("Tube", 3, 60.3, 60.3, 4),
            type("Solid Round", 4, 44.45, 44.45, 0), type("Solid Round", 5, 19.05, 19.05, 0)});
-  AddRows(t, "MATERIAL PROPERTIES", {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}});
+  tstower_test::AddTable(t, "MATERIAL PROPERTIES", {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}});
   const auto guy = [&](double elevation, double azimuth, double diameter, double anchorHeight, double radius,
                        double attached, double tension) {
     return Cells{v(elevation, K::Length), VB::CStr(azimuth), "EHS", v(diameter, K::Size), v(anchorHeight, K::Length),
                  v(radius, K::Length), v(attached, K::Attachment), VB::CStr(azimuth), v(tension, K::Force)};
   };
   // The anchor 60.96 m out is 200 ft; the top guys are 5/8 in.
-  AddRows(t, "GUY GEOMETRY",
+  tstower_test::AddTable(t, "GUY GEOMETRY",
           {guy(8, 0, 9.525, 0, 20, 300, 4.5), guy(8, 120, 9.525, 0, 20, 300, 4.5), guy(8, 240, 9.525, 0, 20, 300, 4.5),
            guy(16, 60, 12.7, 1, 30.48, 400, 6), guy(16, 180, 12.7, 1, 30.48, 400, 6),
            guy(24, 300, 15.875, -0.5, 60.96, 450, 8.25)});
-  AddRows(t, "LADDER GEOMETRY",
+  tstower_test::AddTable(t, "LADDER GEOMETRY",
           {{v(0, K::Length), v(24, K::Length), v(450, K::Size), v(300, K::Size), v(-0.6, K::Length), "200", "0", "0",
             "40", "1", "5", "0"}});
-  AddRows(t, "TRANSMISSION LINES",
+  tstower_test::AddTable(t, "TRANSMISSION LINES",
           {{"CX0.875", v(0, K::Length), v(24, K::Length), "4", v(-0.4, K::Length), "90", "0", "0", "300",
             v(50, K::Size)},
            {"EW59", v(2, K::Length), v(20, K::Length), "1", v(-0.5, K::Length), "210", "0", "0", "15",
             v(0, K::Size)}});
-  AddRows(t, "MICROWAVE PARABOLIC ANTENNAS",
+  tstower_test::AddTable(t, "MICROWAVE PARABOLIC ANTENNAS",
           {{"HP", v(20, K::Length), "45", v(1.8, K::Length), v(0.6, K::Length), "120", "0"},
            {"STD+R", v(12, K::Length), "200", v(1.2, K::Length), v(0.5, K::Length), "300", "0"},
            {"GRID", v(16, K::Length), "330", v(2.4, K::Length), v(0.7, K::Length), "10", "0"}});
   // Front areas of 9.8 m2 make the seven-to-one plate of 7 m that the import gives them.
-  AddRows(t, "DISCRETE APPURTENANCES",
+  tstower_test::AddTable(t, "DISCRETE APPURTENANCES",
           {{v(10, K::Length), "#PA1", v(7, K::Length), v(0.8, K::Length), "60", "150", "90", "0", "0"},
            {v(22, K::Length), "#PA2", v(7, K::Length), v(1.1, K::Length), "250", "320", "90", "0", "0"}});
   const auto area = [&](int id, double weight, double front, double side, double ice) {
     return Cells{VB::CStr(id), "F", v(7, K::Length), v(weight, K::Weight), v(front, K::Area), v(side, K::Area),
                  v(ice, K::Size)};
   };
-  AddRows(t, "DISCRETE PROJECTED AREA",
+  tstower_test::AddTable(t, "DISCRETE PROJECTED AREA",
           {area(1, 250, 9.8, 5, 0), area(1, 300, 12, 6, 12.7), area(2, 1112.0554, 9.8, 9.8, 0),
            area(2, 1334.4665, 11, 11, 12.7)});
   win.PrjNOfLC = 2;
   win.bvLCTbls.resize(2);
   win.LCTitles = {"Bare", "Iced"};
   for (Workbook& lc : win.bvLCTbls) lc.SetNumSheets(1);
-  AddRows(win.bvLCTbls[0], "LOAD_C1*WIND LOADING", {{"0", v(40, K::Speed), "0", v(0, K::Size)}});
-  AddRows(win.bvLCTbls[1], "LOAD_C2*WIND LOADING", {{"0", v(40, K::Speed), "0", v(12.5, K::Size)}});
+  tstower_test::AddTable(win.bvLCTbls[0], "LOAD_C1*WIND LOADING", {{"0", v(40, K::Speed), "0", v(0, K::Size)}});
+  tstower_test::AddTable(win.bvLCTbls[1], "LOAD_C2*WIND LOADING", {{"0", v(40, K::Speed), "0", v(12.5, K::Size)}});
 }
 
 // The values of a table's data rows as texts, column by column.
