@@ -188,6 +188,23 @@ TEST_F(Project, GuyLevelsCountTheirGuysAndSkipCommentAndEmptyRows) {
     EXPECT_EQ(Write(writer).text, "");
 }
 
+// A 5/8 in guy of a project is 15.875 mm; the metric database holds it at 0.625 x 25.3807 =
+// 15.8629 mm, more than 0.01 away, and is asked at that size: strength 42.4 kip x 4.4482 = 188.6 kN,
+// weight 0.813 lb/ft x 1.4882 = 1.21 kg/m, area 0.2356 in2 x 645.16 = 152 mm2.
+TEST_F(Project, AGuyOfWhole64thsOfAnInchHasItsDatabaseValues) {
+  AddTable(win.bvGenTbls, "GUY GEOMETRY", {{"60", "120", "EHS", "15.875", "0", "40", "300", "115", "5.5"}});
+  const auto details = Records(Write(&ExportGuyDetailsData).text, "*GUY DETAILS DATA");
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(details[0][0], "EH 5/8");
+  EXPECT_NEAR(VB::Val(details[0][4]), 42.4 * 4.4482, 0.1);
+  EXPECT_NEAR(VB::Val(details[0][3]), 0.813 * 1.4882, 0.01);
+  EXPECT_NEAR(VB::Val(details[0][2]), 0.2356 * 645.1605, 0.5);
+  EXPECT_GT(VB::Val(details[0][6]), 0);
+  const auto levels = Records(Write(&ExportGuyData).text, "*GUY DATA");
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_NEAR(VB::Val(levels[0][3]), 42.4 * 4.4482, 0.1);
+}
+
 TEST_F(Project, GuyDetailsPositionsAndTheFixedSections) {
   // Elevation, azimuth, type, diameter, anchor height, anchor radius, attachment radius (mm) and
   // azimuth, initial tension.
