@@ -247,6 +247,12 @@ TEST(TsTowerImportJourney, AnExportedProjectComesBackAsTheSameTables) {
     ExpectSameTable(*first, second, "LADDER GEOMETRY", {1, 2, 3, 4, 5, 6, 7, 8, 9});
     ExpectSameTable(*first, second, "TRANSMISSION LINES", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     ExpectSameTable(*first, second, "MICROWAVE PARABOLIC ANTENNAS", {1, 2, 3, 4, 5, 6, 7});
+    // The file's HP6 dish is a high-performance dish; its XY8 is of no kind the program knows and
+    // stays so in both, not the kind of the row before.
+    const auto dishes = TableTexts(second, "MICROWAVE PARABOLIC ANTENNAS");
+    ASSERT_EQ(dishes.size(), 2u);
+    EXPECT_EQ(QString::fromStdString(dishes[0][0]).trimmed(), "HP");
+    EXPECT_EQ(QString::fromStdString(dishes[1][0]).trimmed(), "UNKNOWN");
     ExpectSameTable(*first, second, "DISCRETE APPURTENANCES", {1, 2, 3, 4, 5, 6, 7, 8});
     ExpectSameTable(*first, second, "DISCRETE PROJECTED AREA", {1, 2, 3, 4, 5, 6, 7});
     EXPECT_EQ(second.PrjNOfLC, first->PrjNOfLC);

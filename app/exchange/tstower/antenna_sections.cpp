@@ -41,17 +41,25 @@ std::shared_ptr<clsMicrowave> dishOf(const std::vector<std::string>& record) {
     }
   // The code's size is the dish diameter in feet.
   std::string size = VB::Mid(cleaned, 3, static_cast<long>(VB::Trim(code).size()));
+  // Else the letters before the size: one of the program's kinds, or a kind it does not know
+  // (an exported "UNKNOWN8"), whose size is then the number after them.
   if (!known) {
     const std::size_t digits = cleaned.find_first_of("0123456789.");
     const std::string letters = cleaned.substr(0, digits);
+    const std::string after = digits == std::string::npos ? std::string() : cleaned.substr(digits);
     for (const std::string_view kind : kProgramKinds)
       if (letters == kind) {
         dish->AntennaType = letters;
-        size = digits == std::string::npos ? std::string() : cleaned.substr(digits);
         known = true;
       }
+    if (known || !VB::IsNumeric(size)) size = after;
   }
-  if (!known) dish->COMMENT = "The antenna type " + code + " is not recognized";
+  // A blank type would read as the row before's in the table file; "UNKNOWN", as the RISA import
+  // names a kind it does not know, stays and the input checks point at it.
+  if (!known) {
+    dish->AntennaType = "UNKNOWN";
+    dish->COMMENT = "The antenna type " + code + " is not recognized";
+  }
   dish->antennaSize = VB::IsNumeric(size) ? static_cast<float>(VB::CDbl(size) * 0.3048) : 0;
   dish->antennaazim = leadingOf(record, 5);
   dish->polarazimuth = leadingOf(record, 7);

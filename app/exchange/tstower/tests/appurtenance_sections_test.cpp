@@ -260,8 +260,8 @@ TEST_F(Sections, DishesByTheirCodes) {
     bool known;
   };
   const Case cases[] = {{"HP6", "HP", 1.8288f, true},  {"KP10", "GRID", 3.048f, true}, {"FP4", "STD", 1.2192f, true},
-                        {"hp6", "", 1.8288f, false},   {"HP", "HP", 0, true},          {"HPX", "HP", 0, true},
-                        {"XY8", "", 2.4384f, false}};
+                        {"hp6", "UNKNOWN", 1.8288f, false},   {"HP", "HP", 0, true},          {"HPX", "HP", 0, true},
+                        {"XY8", "UNKNOWN", 2.4384f, false}};
   std::vector<std::vector<std::string>> records;
   for (const Case& c : cases) records.push_back(InputFile::AntennaFields(c.code, 45, 2, 120, 30));
   Read(InputFile().Counted("ANTENNA DATA", records), &ReadAntennaDataSection);

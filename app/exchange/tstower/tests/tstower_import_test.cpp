@@ -131,7 +131,7 @@ TEST_F(Import, TheKindDecidesWhichReadersRun) {
 TEST_F(Import, AMastWithEveryAppurtenanceSectionGivesEachItsObjects) {
   ASSERT_TRUE(Run(Input("in/equipped.tsg", tstower_test::AppurtenancedGuyedMast())));
   EXPECT_EQ(model.colGuyGeometry.Count(), 2);
-  EXPECT_EQ(model.colGuyGeometry.item(1)->Radius, 30);  // 30.5 to the even neighbour
+  EXPECT_EQ(model.colGuyGeometry.item(1)->Radius, 30);  // the guy record's own, not the level's 30.5
   EXPECT_EQ(model.colOutrigger.Count(), 1);             // its flag 1.0
   EXPECT_EQ(model.colWindLoading.Count(), 24);
   ASSERT_EQ(model.colMicrowave.Count(), 2);
