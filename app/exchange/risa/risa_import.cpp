@@ -11,7 +11,6 @@
 #include "standard_error.h"
 #include "tower_geometry_section.h"
 #include "tower_loads_section.h"
-#include "text_helpers.h"
 #include "tower_model.h"
 #include "tx_line_names.h"
 #include "wind_loadings.h"
@@ -36,13 +35,8 @@ void writeTable(std::string& text, const ModelCollection<T>& collection) {
 void NoteUnknownLines(const TowerModel& model, std::string& importErrors) {
   std::vector<std::string> names, unknown;
   if (!General::ReadTxLineDBNames(model.userAppDir.string(), "I", names)) return;
-  const auto known = [&names](const std::string& name) {
-    for (const std::string& entry : names)
-      if (VB::UCase(FileFunctions::CleanString(entry, false)) == VB::UCase(name)) return true;
-    return false;
-  };
   const auto check = [&](const std::string& name) {
-    if (name.empty() || name.starts_with("#") || known(name)) return;
+    if (name.empty() || name.starts_with("#") || General::CatalogueTxLineName(names, name)) return;
     if (std::find(unknown.begin(), unknown.end(), name) == unknown.end()) unknown.push_back(name);
   };
   for (const auto& run : model.colTxLines) check(run->txtype);

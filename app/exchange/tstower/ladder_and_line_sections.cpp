@@ -1,7 +1,6 @@
 #include "ladder_and_line_sections.h"
 
 #include "database_lookups.h"
-#include "text_helpers.h"
 #include "tx_line_names.h"
 #include "error_report.h"
 #include "math_3d.h"
@@ -45,13 +44,9 @@ std::shared_ptr<clsladderGeometry> ladderOf(TowerModel& model, const std::vector
 bool CatalogueName(const std::string& userAppDir, const std::string& name, std::string& found) {
   std::vector<std::string> names;
   if (!General::ReadTxLineDBNames(userAppDir, "M", names)) return false;
-  const std::string wanted = VB::UCase(FileFunctions::CleanString(name, false));
-  for (std::size_t k = 1; k < names.size(); ++k)
-    if (!wanted.empty() && VB::UCase(FileFunctions::CleanString(names[k], false)) == wanted) {
-      found = FileFunctions::CleanString(names[k], false);
-      return true;
-    }
-  return false;
+  const std::optional<std::string> entry = General::CatalogueTxLineName(names, name);
+  if (entry) found = *entry;
+  return entry.has_value();
 }
 
 // The run a record gives before it is parted into groups.
