@@ -164,6 +164,26 @@ TEST(RisaImportJourney, ALatticeTowerInputGivesItsPanelsAndMaterials) {
   ExpectNoImportError(j);
 }
 
+// The same input as a new metric project: the table file is read in its own feet and pounds and
+// converted, so the tower load of 25 lb weighs 25 x 4.4482216 = 111.2 N and its 1.4 ft2 are 0.13 m2.
+TEST(RisaImportJourney, AMetricProjectFromARisaTowerInputHoldsMetricValues) {
+  Journey j;
+  j.AnswerNext(PromptAnswer::Yes);  // "Data in the ERI file is in Imperial units." and to go on
+  frmPelmora* win = j.NewProjectAtFirstStart(j.root() / "Towers", std::string("G"), "Ridge", 1, 1,
+                                             WriteInput(j.root() / "inputs"));
+  ASSERT_NE(win, nullptr) << ::testing::PrintToString(j.prompter.texts());
+  EXPECT_EQ(win->prjUnits, "M");
+  EXPECT_EQ(win->PrjExpCateg, "D");
+  const std::vector<std::vector<double>> areas = TableNumbers(j, *win, "DISCRETE PROJECTED AREA", 7);
+  ASSERT_FALSE(areas.empty());
+  EXPECT_NEAR(areas[0][3], 25 * 4.4482216, 0.1);
+  EXPECT_NEAR(areas[0][4], 1.4 * 0.09290304, 0.01);
+  const std::vector<std::vector<double>> loads = TableNumbers(j, *win, "DISCRETE APPURTENANCES", 1);
+  ASSERT_FALSE(loads.empty());
+  EXPECT_NEAR(loads[0][0], 50 * 0.3048, 0.01);  // its 50 ft
+  ExpectNoImportError(j);
+}
+
 // Tools, Databases Location, RISA Tower Steel Grades names the RISA Tower program's grade file; a
 // later import gives its grades the file's strengths: A36 of 36, 58 and 29000 ksi in psi, and
 // 0.2836 lb/in3, which is 490.07 pcf.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "import_file_scans.h"
 #include "path_helpers.h"
 #include "project_names.h"
 #include "project_properties.h"
@@ -87,18 +88,16 @@ bool CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
       host.EndBusy();
       return false;
     }
-    if (!tsTower) {
-      imported = host.LoadDATFile(win, tableFile, title, standard, units);
-    } else {
-      // The TsTower table file is metric; an imperial project is converted after reading it.
-      win.prjUnits = "M";
-      imported = host.LoadDATFile(win, tableFile, title, standard, "M");
-      if (!imported) {
-        win.prjUnits = units;
-      } else if (units == "I") {
-        host.ChangeUnits(win, "I");
-        host.CheckAllTbls(win, true, false, true, false);
-      }
+    // The table file is read in its own units (a TsTower one is metric, a RISA Tower one those of
+    // its file), then converted to the project's.
+    const std::string fileUnits = tsTower ? "M" : FindPrjUnitsERI(path);
+    win.prjUnits = fileUnits;
+    imported = host.LoadDATFile(win, tableFile, title, standard, fileUnits);
+    if (!imported) {
+      win.prjUnits = units;
+    } else if (units != fileUnits) {
+      host.ChangeUnits(win, units);
+      host.CheckAllTbls(win, true, false, true, false);
     }
   }
   if (!path.empty()) {
