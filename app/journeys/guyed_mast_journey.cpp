@@ -94,10 +94,7 @@ TEST(GuyedMastJourney, ExportedToTsTower) {
   std::vector<TypedRow> rows = GuyedMastRows();
   TypeRows(j, *made, rows);
   std::vector<std::string> shown;
-  j.program().Projects().FolderLauncher.open = [&](const std::string& folder) {
-    shown.push_back(folder);
-    return true;
-  };
+  j.RecordShownFolders(shown);
   const std::size_t mark = j.Mark();
   j.RunMenu("mnuExpTsTower");
   const fs::path file = j.root() / "Masts" / "Mast A.tsg";
@@ -134,7 +131,7 @@ TEST(GuyedMastJourney, ExportedToTsTower) {
   EXPECT_EQ(j.ToldSince(mark),
             (std::vector<std::string>{"Due to the limitation in TsTower program only Discrete Appurtenances defined by "
                                       "projected area could be exported",
-                                      "The TORVALEER project was succesfully exported."}));
+                                      "The TORVALEER project was succesfully exported.\r\n" + file.string()}));
   EXPECT_EQ(shown, std::vector<std::string>{(j.root() / "Masts").string()});
   for (const TypedRow& row : rows) ExpectRow(j, *made, row);
 
@@ -144,5 +141,5 @@ TEST(GuyedMastJourney, ExportedToTsTower) {
   const std::size_t again = j.Mark();
   j.RunMenu("mnuExpTsTower");
   EXPECT_TRUE(fs::exists(file));
-  EXPECT_EQ(j.ToldSince(again).back(), "The TORVALEER project was succesfully exported.");
+  EXPECT_EQ(j.ToldSince(again).back(), "The TORVALEER project was succesfully exported.\r\n" + file.string());
 }

@@ -453,6 +453,13 @@ QString Journey::CellText(const WorkbookView& grid, int row, int col) {
 
 int Journey::FirstDataRow(const WorkbookView& grid) { return grid.Book().FixedRows() + 1; }
 
+void Journey::RecordShownFolders(std::vector<std::string>& shown) {
+  program().Projects().FolderLauncher.open = [&shown](const std::string& folder) {
+    shown.push_back(folder);
+    return true;
+  };
+}
+
 std::vector<std::string> Journey::ToldSince(std::size_t mark) const {
   const std::vector<std::string> all = prompter.texts();
   return {all.begin() + static_cast<std::ptrdiff_t>(std::min(mark, all.size())), all.end()};

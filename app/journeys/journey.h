@@ -157,6 +157,9 @@ public:
   // What the user has been told since the mark (a count of prompts taken earlier).
   std::vector<std::string> ToldSince(std::size_t mark) const;
   std::size_t Mark() const { return prompter.prompts().size(); }
+  // The folders the program shows the user from now on (an export's workspace), instead of opening
+  // a file manager.
+  void RecordShownFolders(std::vector<std::string>& shown);
 
 private:
   // The project window once the queued dialog steps are done and it is up.

@@ -22,10 +22,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kInput =
-    "[Structure]\r\nUnitsSystem=US\r\nProjectName=North Ridge\r\nDesignCode=TIA-222-G\r\nWindExposure=1\r\n"
-    "TopoCategory=0\r\nStructureCategory=1\r\nNumTowerRecs=0\r\n[US Units]\r\nLength=ft\r\nForce=K\r\nLoad=klf\r\n"
+    "[Structure]\r\nUnitsSystem=US\r\nProjectName=North Ridge\r\nDesignCode=TIA-222-G\r\nWindExposure=2\r\n"
+    "TopoCategory=1\r\nStructureCategory=2\r\nNumTowerRecs=0\r\n[US Units]\r\nLength=ft\r\nForce=K\r\nLoad=klf\r\n"
     "[SI Units]\r\n"
-    "[Dishes]\r\nNumDishRecs=0\r\n[Feed Lines]\r\nNumFeedLineRecs=0\r\n[Tower Loads]\r\nNumTowerLoadRecs=0\r\n"
+    "[Dishes]\r\nNumDishRecs=0\r\n[Feed Lines]\r\nNumFeedLineRecs=0\r\n[Tower Loads]\r\nNumTowerLoadRecs=1\r\n"
+    "TowerLoadRec=1\r\nTowerLoadDescription=Light\r\nTowerLoadFace=0\r\nTowerOffsetType=From Face\r\n"
+    "TowerOffsetDist=0\r\nTowerLoadStartHt=50\r\nTowerLoadEndHt=52\r\nTowerLoadCaAaNoIce=1.4\r\n"
+    "TowerLoadCaAaNoIce_Side=1.4\r\nTowerLoadWtNoIce=0.025\r\n\r\n"
     "[Loads]\r\nWindSpeed=90\r\nWindDir0_4=Yes\r\n";
 
 // The steps of a new guyed project of standard G from the input: the workspace made in the
@@ -116,9 +119,16 @@ TEST(RisaImportJourney, ANewProjectFromARisaTowerInput) {
   frmPelmora& win = *j.Active();
   EXPECT_TRUE(fs::exists(workspace / "RIDGE.dat"));
   EXPECT_EQ(win.txtPrjTitle, "North Ridge");
-  // The categories line of the third edition's code, read back by the table-file reader.
-  EXPECT_EQ(win.PrjExpCateg, "C");
-  EXPECT_EQ(win.PrjStructureClass, 2);
+  // The categories of the file (exposure D, topographic category 2, structure class 3), kept over
+  // the new-project dialog's untouched boxes.
+  EXPECT_EQ(win.PrjExpCateg, "D");
+  EXPECT_EQ(win.PrjTopogCateg, 2);
+  EXPECT_EQ(win.PrjStructureClass, 3);
+  // The tower load of 0.025 kips weighs 25 lb in the table whose weights are in pounds.
+  const std::vector<std::vector<double>> areas = TableNumbers(j, win, "DISCRETE PROJECTED AREA", 7);
+  ASSERT_FALSE(areas.empty());
+  EXPECT_DOUBLE_EQ(areas[0][3], 25);
+  EXPECT_DOUBLE_EQ(areas[0][4], 1.4);
   ExpectNoImportError(j);
 }
 
@@ -151,6 +161,55 @@ TEST(RisaImportJourney, ALatticeTowerInputGivesItsPanelsAndMaterials) {
   grid = j.ShownGrid(win);
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(FirstRow(*grid).mid(0, 9).join(",").toStdString(), "2,C,3,0.0,4.00,1.50,3,4,5");
+  ExpectNoImportError(j);
+}
+
+// The same input as a new metric project: the table file is read in its own feet and pounds and
+// converted, so the tower load of 25 lb weighs 25 x 4.4482216 = 111.2 N and its 1.4 ft2 are 0.13 m2.
+TEST(RisaImportJourney, AMetricProjectFromARisaTowerInputHoldsMetricValues) {
+  Journey j;
+  j.AnswerNext(PromptAnswer::Yes);  // "Data in the ERI file is in Imperial units." and to go on
+  frmPelmora* win = j.NewProjectAtFirstStart(j.root() / "Towers", std::string("G"), "Ridge", 1, 1,
+                                             WriteInput(j.root() / "inputs"));
+  ASSERT_NE(win, nullptr) << ::testing::PrintToString(j.prompter.texts());
+  EXPECT_EQ(win->prjUnits, "M");
+  EXPECT_EQ(win->PrjExpCateg, "D");
+  const std::vector<std::vector<double>> areas = TableNumbers(j, *win, "DISCRETE PROJECTED AREA", 7);
+  ASSERT_FALSE(areas.empty());
+  EXPECT_NEAR(areas[0][3], 25 * 4.4482216, 0.1);
+  EXPECT_NEAR(areas[0][4], 1.4 * 0.09290304, 0.01);
+  const std::vector<std::vector<double>> loads = TableNumbers(j, *win, "DISCRETE APPURTENANCES", 1);
+  ASSERT_FALSE(loads.empty());
+  EXPECT_NEAR(loads[0][0], 50 * 0.3048, 0.01);  // its 50 ft
+  ExpectNoImportError(j);
+}
+
+// Tools, Databases Location, RISA Tower Steel Grades names the RISA Tower program's grade file; a
+// later import gives its grades the file's strengths: A36 of 36, 58 and 29000 ksi in psi, and
+// 0.2836 lb/in3, which is 490.07 pcf.
+TEST(RisaImportJourney, TheSteelGradeFileChosenInTheMenuGivesTheGradesTheirStrengths) {
+  Journey j;
+  frmPelmora* first = j.NewProjectAtFirstStart(j.root() / "Towers", std::string("G"), "Ridge", 1, 0,
+                                               WriteInput(j.root() / "inputs"));
+  ASSERT_NE(first, nullptr) << ::testing::PrintToString(j.prompter.texts());
+  const fs::path grades = j.root() / "RISA" / "STEEL_GRADE.arc";
+  fs::create_directories(grades.parent_path());
+  std::ofstream(grades, std::ios::binary) << "[Member]\r\nUSName=A36\r\nValues=36000 58000 29000000 0 0 0.2836\r\n";
+  j.prompter.answerText(grades.string());
+  j.RunMenu("mnuDBLocSteelGrades");
+  EXPECT_EQ(j.prompter.unusedAnswers(), 0u);
+  j.WhenNewProjectDialogs(std::string("G"), "Lattice", 2, 0, WriteInput(j.root() / "inputs", kLatticeInput, "lattice.eri"));
+  j.RunMenu("mnuFileNew");
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  ASSERT_TRUE(Journey::WaitUntil([&j] { return j.Active() && j.Active()->prjName == "Lattice"; }))
+      << ::testing::PrintToString(j.prompter.texts());
+  // Id, modulus, unit weight, Fu, Fy of the legs' grade.
+  const std::vector<std::vector<double>> steel = TableNumbers(j, *j.Active(), "MATERIAL PROPERTIES", 5);
+  ASSERT_FALSE(steel.empty());
+  EXPECT_EQ(steel[0][1], 29000);
+  EXPECT_NEAR(steel[0][2], 0.2836 / 0.0005787, 0.05);
+  EXPECT_EQ(steel[0][3], 58);
+  EXPECT_EQ(steel[0][4], 36);
   ExpectNoImportError(j);
 }
 
@@ -190,6 +249,15 @@ TEST(RisaImportJourney, AGuyedLatticeTowerGivesItsGuysTorqueArmLinesDishAndLoads
   const std::vector<std::vector<double>> loads = TableNumbers(j, *win, "DISCRETE APPURTENANCES", 1);
   EXPECT_EQ(loads, (std::vector<std::vector<double>>(3, std::vector<double>{190})));
   EXPECT_EQ(win->PrjNOfLC, 2);
+  // The 7/8 in Heliax line is named AH0.875, which no delivered line database holds: the import says
+  // so once, with the name.
+  int named = 0;
+  for (const std::string& told : j.prompter.texts())
+    if (told.find("AH0.875") != std::string::npos) {
+      ++named;
+      EXPECT_NE(told.find("Note : the transmission lines AH0.875 are in no line database"), std::string::npos) << told;
+    }
+  EXPECT_EQ(named, 1);
   ExpectNoImportError(j);
 }
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -103,7 +104,8 @@ TEST(TsTowerImportJourney, AGuyedMastInputGivesItsGuysAndWindLoadCases) {
   ASSERT_NE(guys, nullptr);
   const std::vector<std::vector<double>> rows = GridNumbers(*guys, 9);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(Journey::CellText(*guys, Journey::FirstDataRow(*guys), 3).trimmed(), "EH");
+  // "EH 1/2" names the guy database's EHS strand.
+  EXPECT_EQ(Journey::CellText(*guys, Journey::FirstDataRow(*guys), 3).trimmed(), "EHS");
   EXPECT_EQ(rows[1][0], 180);    // the second guy's azimuth
   EXPECT_EQ(rows[0][4], 30);     // the anchor radius
   EXPECT_EQ(rows[0][5], 300);    // the attachment radius in millimetres
@@ -171,6 +173,91 @@ TEST(TsTowerImportJourney, AnExportedGuyedMastIsANewProjectWithItsGuysAndWindLoa
     EXPECT_EQ(Journey::CellText(*wind, row, 4).toDouble(), lc > 12 ? 12.5 : 0) << lc;
   }
   for (const std::string& told : j.prompter.texts()) EXPECT_EQ(told.find("Error"), std::string::npos) << told;
+}
+
+// The texts of a table's data rows as the project's workbook holds them; none when it is absent.
+std::vector<std::vector<std::string>> TableTexts(frmPelmora& win, const std::string& title) {
+  std::vector<std::vector<std::string>> rows;
+  Workbook& book = win.bvGenTbls;
+  for (std::int32_t s = 1; s <= book.NumSheets(); ++s) {
+    if (book.SheetName(s) != title) continue;
+    book.SetSheet(s);
+    for (std::int32_t r = book.FixedRows() + 1; r <= book.MaxRow(); ++r) {
+      std::vector<std::string>& row = rows.emplace_back();
+      for (std::int32_t c = 1; c <= book.MaxCol(); ++c) row.push_back(book.TextSRC(s, r, c));
+    }
+  }
+  return rows;
+}
+
+// Two projects' tables cell by cell: texts equal, numbers within 0.001 of the tables' unit; the
+// columns given are those the TsTower file carries.
+void ExpectSameTable(frmPelmora& first, frmPelmora& second, const std::string& title, std::vector<int> columns) {
+  const auto a = TableTexts(first, title), b = TableTexts(second, title);
+  ASSERT_EQ(a.size(), b.size()) << title;
+  ASSERT_FALSE(a.empty()) << title;
+  for (std::size_t r = 0; r < a.size(); ++r)
+    for (const int c : columns) {
+      const std::string x = a[r][std::size_t(c - 1)], y = b[r][std::size_t(c - 1)];
+      bool numbers = false;
+      const double dx = QString::fromStdString(x).trimmed().toDouble(&numbers);
+      if (numbers) {
+        EXPECT_NEAR(QString::fromStdString(y).trimmed().toDouble(), dx, 0.001) << title << " " << r << "," << c;
+      } else {
+        EXPECT_EQ(QString::fromStdString(y).trimmed(), QString::fromStdString(x).trimmed()) << title << " " << r << "," << c;
+      }
+    }
+}
+
+// File, New from a TsTower file written from the records of the format, then Tools, Export to
+// TsTower, then File, New from the exported file: the second project has the first one's tables.
+TEST(TsTowerImportJourney, AnExportedProjectComesBackAsTheSameTables) {
+  for (const int units : {1, 0}) {
+    Journey j;
+    const fs::path workspace = j.root() / "Masts";
+    const fs::path input = WriteTsTowerInput(j.root() / "inputs", "equipped.tsg",
+                                             tstower_test::AppurtenancedGuyedMast().Text());
+    frmPelmora* first = j.NewProjectAtFirstStart(workspace, std::string("G"), "Equipped", 1, units, input);
+    ASSERT_NE(first, nullptr) << ::testing::PrintToString(j.prompter.texts());
+    std::vector<std::string> shown;
+    j.RecordShownFolders(shown);
+    const std::size_t mark = j.Mark();
+    j.RunMenu("mnuExpTsTower");
+    const fs::path exported = workspace / "Equipped.tsg";
+    ASSERT_TRUE(fs::exists(exported)) << ::testing::PrintToString(j.ToldSince(mark));
+    // The closing message names the file on its second line.
+    const std::vector<std::string> told = j.ToldSince(mark);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "The TORVALEER project was succesfully exported.\r\n" + exported.string());
+    EXPECT_EQ(shown, std::vector<std::string>{workspace.string()});
+
+    const fs::path again = WriteTsTowerInput(j.root() / "inputs", "again.tsg", [&] {
+      std::ifstream in(exported, std::ios::binary);
+      return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }());
+    j.WhenNewProjectDialogs(std::string("G"), "Again", 1, units, again);
+    j.RunMenu("mnuFileNew");
+    ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+    ASSERT_TRUE(Journey::WaitUntil([&j] { return j.Active() && j.Active()->prjName == "Again"; }))
+        << ::testing::PrintToString(j.prompter.texts());
+    frmPelmora& second = *j.Active();
+    EXPECT_EQ(second.prjUnits, first->prjUnits);
+    ExpectSameTable(*first, second, "LATTICE PANEL GEOMETRY", {1, 2, 3, 4, 5, 6, 7, 8});
+    ExpectSameTable(*first, second, "GUY GEOMETRY", {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    ExpectSameTable(*first, second, "LADDER GEOMETRY", {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    ExpectSameTable(*first, second, "TRANSMISSION LINES", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    ExpectSameTable(*first, second, "MICROWAVE PARABOLIC ANTENNAS", {1, 2, 3, 4, 5, 6, 7});
+    // The file's HP6 dish is a high-performance dish; its XY8 is of no kind the program knows and
+    // stays so in both, not the kind of the row before.
+    const auto dishes = TableTexts(second, "MICROWAVE PARABOLIC ANTENNAS");
+    ASSERT_EQ(dishes.size(), 2u);
+    EXPECT_EQ(QString::fromStdString(dishes[0][0]).trimmed(), "HP");
+    EXPECT_EQ(QString::fromStdString(dishes[1][0]).trimmed(), "UNKNOWN");
+    ExpectSameTable(*first, second, "DISCRETE APPURTENANCES", {1, 2, 3, 4, 5, 6, 7, 8});
+    ExpectSameTable(*first, second, "DISCRETE PROJECTED AREA", {1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(second.PrjNOfLC, first->PrjNOfLC);
+    for (const std::string& text : j.prompter.texts()) EXPECT_EQ(text.find("Error"), std::string::npos) << text;
+  }
 }
 
 TEST(TsTowerImportJourney, AnInputThatGivesNothingMakesNoProject) {

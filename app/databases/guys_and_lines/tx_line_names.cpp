@@ -28,4 +28,14 @@ bool ReadTxLineDBNames(std::string_view userAppDir, std::string_view units,
   return true;
 }
 
+std::optional<std::string> CatalogueTxLineName(const std::vector<std::string>& names, std::string_view name) {
+  const std::string wanted = VB::UCase(FileFunctions::CleanString(std::string(name), false));
+  if (wanted.empty()) return std::nullopt;
+  for (std::size_t k = 1; k < names.size(); ++k) {
+    std::string entry = FileFunctions::CleanString(names[k], false);
+    if (VB::UCase(entry) == wanted) return entry;
+  }
+  return std::nullopt;
+}
+
 }  // namespace General

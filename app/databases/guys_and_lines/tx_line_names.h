@@ -2,6 +2,7 @@
 // TxlineM.db (metric) in the user application folder, 40-byte slots after a header slot.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,5 +16,9 @@ namespace General {
 bool ReadTxLineDBNames(std::string_view userAppDir, std::string_view units,
                        std::vector<std::string>& names, std::vector<std::string>* types = nullptr,
                        std::vector<double>* sizes = nullptr);
+
+// The catalogue's own name (cleaned) of the name, compared cleaned and without regard to case;
+// nothing when the catalogue lacks it.
+std::optional<std::string> CatalogueTxLineName(const std::vector<std::string>& names, std::string_view name);
 
 }  // namespace General

@@ -5,6 +5,7 @@
 #include "vb_rules.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -30,6 +31,23 @@ bool inSourceCatalogue(std::string_view userAppDir, std::string_view name, std::
     if (entry.size() == given.size() || entry[given.size()] == '-') return true;
   }
   return false;
+}
+
+// The target catalogue's name of the letters and the converted size, when it holds one of that size
+// to the float's rounding: CX22.20811 in millimetres is the catalogue's CX0.875 in inches.
+std::string catalogueNameOf(std::string_view userAppDir, const std::string& letters, float size,
+                            std::string_view units) {
+  std::vector<std::string> names;
+  if (!General::ReadTxLineDBNames(userAppDir, units, names)) return {};
+  for (std::size_t k = 1; k < names.size(); ++k) {
+    std::string entryLetters;
+    double entrySize = 0;
+    bool imperial = false;
+    General::ParseTxLineName(names[k], entryLetters, entrySize, imperial);
+    if (VB::UCase(entryLetters) == VB::UCase(letters) && std::fabs(entrySize - size) <= 1e-5 * std::fabs(entrySize))
+      return FileFunctions::CleanString(names[k], false);
+  }
+  return {};
 }
 
 }  // namespace
@@ -68,6 +86,8 @@ std::string ConvTxLineNameUnits(std::string_view userAppDir, std::string_view na
   if (inSourceCatalogue(userAppDir, name, fromUnits)) return unchanged;
   if (name.find('#') != std::string_view::npos) return unchanged;
   if (VB::UCase(fromUnits) == VB::UCase(toUnits)) return unchanged;
+  // A name without a size ("ERR", an import's unknown line) has nothing to convert.
+  if (name.find_first_of("0123456789") == std::string_view::npos) return unchanged;
   std::string letters;
   double size = 0;
   bool imperial = false;
@@ -79,7 +99,8 @@ std::string ConvTxLineNameUnits(std::string_view userAppDir, std::string_view na
   for (const auto f : kWaveguideFamilies) waveguide = waveguide || family == f;
   if (!waveguide)
     converted = VB::UCase(toUnits) == "M" ? converted * kTxLineMmPerInch : converted / kTxLineMmPerInch;
-  return letters + VB::CStr(converted);
+  const std::string catalogued = catalogueNameOf(userAppDir, letters, converted, toUnits);
+  return catalogued.empty() ? letters + VB::CStr(converted) : catalogued;
 }
 
 }  // namespace General

@@ -21,7 +21,8 @@ std::string getTxLineNameComp(std::string_view name);
 
 // The name as it reads in the target units. Names of the source catalogue (exactly, or followed by
 // "-"), names holding "#", equal unit codes, imperial-only names and the waveguide families keep
-// their text; otherwise the size is scaled and written after the type letters.
+// their text, as does a name without a size; otherwise the size is scaled and written after the
+// type letters, or the target catalogue's name of the letters at that size is taken.
 std::string ConvTxLineNameUnits(std::string_view userAppDir, std::string_view name,
                                 std::string_view fromUnits, std::string_view toUnits);
 

@@ -12,7 +12,11 @@
 #include "tower_geometry_section.h"
 #include "tower_loads_section.h"
 #include "tower_model.h"
+#include "tx_line_names.h"
 #include "wind_loadings.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace modReadRisaInput {
 
@@ -24,6 +28,24 @@ void writeTable(std::string& text, const ModelCollection<T>& collection) {
   if (collection.Count() == 0) return;
   text += collection.item(1)->ToStringTitle(nullptr) + "\r\n";
   for (const auto& object : collection) text += object->ToString(nullptr) + "\r\n";
+}
+
+// The line names the import made that no delivered line database holds, each once in the order
+// met: the user is told them together, not by every check of every run.
+void NoteUnknownLines(const TowerModel& model, std::string& importErrors) {
+  std::vector<std::string> names, unknown;
+  if (!General::ReadTxLineDBNames(model.userAppDir.string(), "I", names)) return;
+  const auto check = [&](const std::string& name) {
+    if (name.empty() || name.starts_with("#") || General::CatalogueTxLineName(names, name)) return;
+    if (std::find(unknown.begin(), unknown.end(), name) == unknown.end()) unknown.push_back(name);
+  };
+  for (const auto& run : model.colTxLines) check(run->txtype);
+  for (const auto& cluster : model.colTxLinesCluster) check(cluster->txtype);
+  if (unknown.empty()) return;
+  std::string list;
+  for (const std::string& name : unknown) list += (list.empty() ? "" : ", ") + name;
+  importErrors += "Note : the transmission lines " + list +
+                  " are in no line database: add them to the Tx-Line database or choose others.\r\n";
 }
 
 // A category number as print writes it: a blank for the sign before it, a blank after it.
@@ -104,6 +126,7 @@ bool ReadRisaFile(Prompter& prompter, TowerModel& model, RisaImportState& state,
     ReadDishSection(*file, matching, importErrors);
     file->rewind();
     ReadFeedLinesSection(*file, matching, importErrors);
+    NoteUnknownLines(model, importErrors);
     file->rewind();
     ReadTowerLoadsSection(*file, matching, importErrors);
     file->rewind();

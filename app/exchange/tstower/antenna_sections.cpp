@@ -16,12 +16,15 @@ namespace modImportTsTowerFile {
 
 namespace {
 
-constexpr double kKilogramsPerKilonewton = 101.971621298;
+constexpr double kNewtonsPerKilonewton = 1000;  // the tables weigh in newtons
 constexpr float kIcedCaseThickness = 12.7f;
 
 float leadingOf(const std::vector<std::string>& record, std::size_t i) {
   return static_cast<float>(LeadingNumber(Field(record, i)));
 }
+
+// The program's dish kinds, which an exported file names by themselves.
+constexpr std::array<std::string_view, 6> kProgramKinds = {"CH", "GRID", "HP", "KS", "STD", "STD+R"};
 
 std::shared_ptr<clsMicrowave> dishOf(const std::vector<std::string>& record) {
   constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kKinds = {
@@ -36,9 +39,27 @@ std::shared_ptr<clsMicrowave> dishOf(const std::vector<std::string>& record) {
       dish->AntennaType = std::string(type);
       known = true;
     }
-  if (!known) dish->COMMENT = "The antenna type " + code + " is not recognized";
   // The code's size is the dish diameter in feet.
-  const std::string size = VB::Mid(cleaned, 3, static_cast<long>(VB::Trim(code).size()));
+  std::string size = VB::Mid(cleaned, 3, static_cast<long>(VB::Trim(code).size()));
+  // Else the letters before the size: one of the program's kinds, or a kind it does not know
+  // (an exported "UNKNOWN8"), whose size is then the number after them.
+  if (!known) {
+    const std::size_t digits = cleaned.find_first_of("0123456789.");
+    const std::string letters = cleaned.substr(0, digits);
+    const std::string after = digits == std::string::npos ? std::string() : cleaned.substr(digits);
+    for (const std::string_view kind : kProgramKinds)
+      if (letters == kind) {
+        dish->AntennaType = letters;
+        known = true;
+      }
+    if (known || !VB::IsNumeric(size)) size = after;
+  }
+  // A blank type would read as the row before's in the table file; "UNKNOWN", as the RISA import
+  // names a kind it does not know, stays and the input checks point at it.
+  if (!known) {
+    dish->AntennaType = "UNKNOWN";
+    dish->COMMENT = "The antenna type " + code + " is not recognized";
+  }
   dish->antennaSize = VB::IsNumeric(size) ? static_cast<float>(VB::CDbl(size) * 0.3048) : 0;
   dish->antennaazim = leadingOf(record, 5);
   dish->polarazimuth = leadingOf(record, 7);
@@ -54,12 +75,12 @@ std::shared_ptr<clsDiscreteApp> pointLoadOf(TsTowerImport& import, const std::ve
   load->numofElem = 1;
   load->azimuth = leadingOf(record, 13);
   load->distance = leadingOf(record, 0);
-  load->hororient(leadingOf(record, 1) + 90);
+  load->hororient(TablesOrientation(LeadingNumber(Field(record, 1))));
   load->vertorient = 90;
   load->rollorient = 0;
   CaAaCases cases;
   for (int i = 0; i < 2; ++i) {
-    cases.weight[i] = static_cast<float>(LeadingNumber(Field(record, 7 + std::size_t(i))) * kKilogramsPerKilonewton);
+    cases.weight[i] = static_cast<float>(LeadingNumber(Field(record, 7 + std::size_t(i))) * kNewtonsPerKilonewton);
     cases.front[i] = leadingOf(record, 2 + std::size_t(i));
     cases.side[i] = leadingOf(record, 11 + std::size_t(i));
   }

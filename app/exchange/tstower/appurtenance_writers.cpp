@@ -1,4 +1,4 @@
-// The appurtenance sections of a TsTower file: no antennas, the transmission lines with their
+// The appurtenance sections of a TsTower file: the microwave dishes as antennas, the transmission lines with their
 // database sizes, the ladders with their rung and rail shapes, and the discrete appurtenances given
 // by projected area as point loads.
 #include "tstower_writers.h"
@@ -59,7 +59,8 @@ std::pair<ProjectedArea, ProjectedArea> AreasOf(Workbook& book, double id) {
     ProjectedArea& area = book.NumberSRC(sheet, r, 7) > 0 ? areas.second : areas.first;
     area.front = static_cast<float>(book.NumberSRC(sheet, r, 5));
     area.side = static_cast<float>(book.NumberSRC(sheet, r, 6));
-    area.weight = static_cast<float>(book.NumberSRC(sheet, r, 4) / 101.97);
+    // The tables weigh in newtons, the file in kilonewtons.
+    area.weight = static_cast<float>(book.NumberSRC(sheet, r, 4) / 1000);
   }
   return areas;
 }
@@ -92,15 +93,38 @@ LadderPart LadderPartOf(Workbook& book, std::int32_t matNum, TsTowerText& out) {
 
 }  // namespace
 
+std::string TsTowerDishCode(const std::string& type) {
+  // The format's codes; the program's other kinds keep their own name, which the import knows.
+  if (type == "HP") return "HP";
+  if (type == "GRID") return "GP";
+  if (type == "STD") return "PL";
+  return type;
+}
+
 float OrientationText(double orientation) {
   auto o = static_cast<float>(std::fabs(orientation) + 90);
   if (o > 360) o -= 360;
   return o;
 }
 
-void ExportAntennaData(const TsTowerSource&, TsTowerText& out) {
+void ExportAntennaData(const TsTowerSource& src, TsTowerText& out) {
   out.Line("*ANTENNA DATA");
-  CountLine(0, out);
+  Workbook& book = src.book;
+  const std::int32_t sheet = FindTblInWBook(book, "MICROWAVE PARABOLIC ANTENNAS");
+  if (sheet == 0) {
+    CountLine(0, out);
+    return;
+  }
+  const std::vector<std::int32_t> rows = ExportedRows(book, sheet);
+  CountLine(static_cast<std::int16_t>(rows.size()), out);
+  for (const std::int32_t r : rows) {
+    const auto cell = [&](std::int32_t c) { return book.NumberSRC(sheet, r, c); };
+    // The kind and the diameter in feet; fields the import does not read are 0.
+    const auto feet = static_cast<float>(cell(4) / 0.3048);
+    TsRecord record;
+    record.Text(TsTowerDishCode(VB::Trim(book.TextSRC(sheet, r, 1))) + VB::CStr(feet), out).Repeat("0", 4);
+    record.Double(cell(3)).Double(cell(5)).Double(cell(6)).Repeat("0", 5).Double(cell(2)).WriteTo(out);
+  }
 }
 
 void ExportTxLineData(const TsTowerSource& src, TsTowerText& out) {
@@ -116,9 +140,12 @@ void ExportTxLineData(const TsTowerSource& src, TsTowerText& out) {
   CountLine(static_cast<std::int16_t>(rows.size()), out);
   for (const std::int32_t r : rows) {
     const std::string name = VB::Trim(book.TextSRC(sheet, r, 1));
-    // The catalogue's imperial sizes (inches, pounds per foot); a name it lacks has none.
+    // The sizes of the catalogue of the project's units, the file's in metres and kilograms per
+    // metre; a name the catalogue lacks has none.
+    const bool metric = src.win.prjUnits == "M";
     TxLineEntry line;
-    if (!General::GetTxLineFromDB(src.folders, VB::Left(name, 13), "I", line)) line = TxLineEntry{};
+    if (!General::GetTxLineFromDB(src.folders, VB::Left(name, 13), metric ? "M" : "I", line)) line = TxLineEntry{};
+    const double toMetres = metric ? 1.0 / 1000 : 25.4 / 1000, toKilograms = metric ? 1 : 1.488;
     const double spacing = std::fabs(book.NumberSRC(sheet, r, 10)) / 1000;
     TsRecord record;
     record.Fixed("").Text(name, out).Single(OrientationText(book.NumberSRC(sheet, r, 9)));
@@ -126,8 +153,8 @@ void ExportTxLineData(const TsTowerSource& src, TsTowerText& out) {
     record.Double(spacing).Double(spacing).Fixed("0").Whole(static_cast<std::int16_t>(r));
     record.Double(book.NumberSRC(sheet, r, 4)).Fixed("1").Double(book.NumberSRC(sheet, r, 2));
     record.Double(book.NumberSRC(sheet, r, 3)).Fixed("No").Fixed("Yes").Fixed("No").Fixed("False").Fixed("0");
-    record.Single(static_cast<float>(line.DH * 25.4 / 1000)).Single(static_cast<float>(line.DV * 25.4 / 1000));
-    record.Single(static_cast<float>(line.weight * 1.488)).Fixed("0").Fixed("False").Double(0.6).Fixed("No");
+    record.Single(static_cast<float>(line.DH * toMetres)).Single(static_cast<float>(line.DV * toMetres));
+    record.Single(static_cast<float>(line.weight * toKilograms)).Fixed("0").Fixed("False").Double(0.6).Fixed("No");
     record.Fixed("0").WriteTo(out);
   }
 }

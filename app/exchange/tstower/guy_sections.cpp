@@ -1,10 +1,12 @@
 #include "guy_sections.h"
 
+#include "database_lookups.h"
 #include "error_report.h"
 #include "member_materials.h"
 #include "tower_model.h"
 #include "vb_rules.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -22,15 +24,34 @@ GuyLevelRecord levelOf(const std::vector<std::string>& record) {
   return level;
 }
 
-std::shared_ptr<clsGuyGeometry> guyOf(const std::vector<std::string>& record, const GuyLevelRecord& level) {
+// The guy database's type that the designation's letters begin (a file names an "EHS" guy
+// "EH 1/2"): the one that has the diameter, else the first of those letters; the letters themselves
+// when the database has none of them.
+std::string guyTypeOf(const TowerModel& model, const std::string& letters, float diameter) {
+  std::vector<std::string> types, diameters;
+  if (letters.empty() || !General::ReadGuyDBNames(model.userAppDir.string(), "M", types, diameters)) return letters;
+  std::string first;
+  for (std::size_t k = 1; k < types.size(); ++k) {
+    if (VB::UCase(VB::Left(types[k], static_cast<long>(letters.size()))) != VB::UCase(letters)) continue;
+    // The metric database counts 25.3807 mm to the inch.
+    if (std::fabs(VB::Val(diameters[k]) - diameter) <= 0.001 * diameter + 0.01) return types[k];
+    if (first.empty()) first = types[k];
+  }
+  return first.empty() ? letters : first;
+}
+
+std::shared_ptr<clsGuyGeometry> guyOf(const TowerModel& model, const std::vector<std::string>& record,
+                                      const GuyLevelRecord& level) {
   auto guy = std::make_shared<clsGuyGeometry>();
   guy->elevation = level.elevation;
   guy->guyazimuth = static_cast<float>(LeadingNumber(Field(record, 8)));
   // "X 1/2" names a one-letter type: the blank is no part of it.
-  guy->guytype = VB::Trim(VB::Left(Field(record, 0), 2));
   guy->diameter = static_cast<float>(LeadingNumber(Field(record, 1)));
+  guy->guytype = guyTypeOf(model, VB::Trim(VB::Left(Field(record, 0), 2)), guy->diameter);
   guy->Height = static_cast<float>(static_cast<double>(level.elevation) - LeadingNumber(Field(record, 11)));
-  guy->Radius = level.anchorRadius;
+  // The guy's own anchor radius as written, not the level's rounded to whole metres.
+  guy->Radius = record.size() > 7 && VB::IsNumeric(record[7]) ? static_cast<float>(VB::CDbl(record[7]))
+                                                               : static_cast<float>(level.anchorRadius);
   guy->attachedradius = static_cast<float>(LeadingNumber(Field(record, 9)) * 1000);
   guy->attachedazimuth = static_cast<float>(LeadingNumber(Field(record, 10)));
   guy->inittension = static_cast<float>(LeadingNumber(Field(record, 5)));
@@ -53,7 +74,7 @@ void ReadGuyDataSection(TsTowerInput& file, TsTowerImport& import, std::string& 
     file.findSection("*GUY DETAILS DATA");
     for (const GuyLevelRecord& level : levels)
       for (std::int16_t k = 1; k <= level.guyCount; ++k)
-        AppendRow(import.model.colGuyGeometry, guyOf(SplitRecord(file.nextLine()), level));
+        AppendRow(import.model.colGuyGeometry, guyOf(import.model, SplitRecord(file.nextLine()), level));
     for (const GuyLevelRecord& level : levels)
       if (level.torsion) ReadTorsionDataSection(file, import, level.elevation, level);
   });

@@ -16,10 +16,16 @@ std::string GuyDesignation(const Workbook& book, std::int32_t sheet, std::int32_
   return VB::Trim(VB::Left(book.TextSRC(sheet, row, 3), 2) + " " + CommonFunctions::FormatFraction(inches, 64, false));
 }
 
+// The metric guy database counts 25.3807 mm to the inch, so a diameter of whole 64ths (15.875
+// for 5/8 in) is found at its size there when it is not found as it stands.
+constexpr double kDatabaseMmPerInch = 25.3807;
+
 General::GuyInfo GuyOfRow(const TsTowerSource& src, std::int32_t sheet, std::int32_t row) {
   General::GuyInfo info;
-  General::GetGuyInfo(src.folders, VB::Trim(src.book.TextSRC(sheet, row, 3)), static_cast<float>(src.book.NumberSRC(sheet, row, 4)),
-             "M", info);
+  const std::string type = VB::Trim(src.book.TextSRC(sheet, row, 3));
+  const double diameter = src.book.NumberSRC(sheet, row, 4);
+  if (General::GetGuyInfo(src.folders, type, static_cast<float>(diameter), "M", info) != 0)
+    General::GetGuyInfo(src.folders, type, static_cast<float>(diameter * kDatabaseMmPerInch / 25.4), "M", info);
   return info;
 }
 

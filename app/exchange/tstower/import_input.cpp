@@ -68,6 +68,12 @@ double StrictNumber(std::string_view field) { return VB::CDbl(field); }
 
 std::int16_t Whole(double value) { return VB::CInt(value); }
 
+float TablesOrientation(double fileAngle) {
+  auto o = static_cast<float>(fileAngle - 90);
+  if (o < 0) o += 360;
+  return o;
+}
+
 void AppendParseError(std::string& errors, std::string_view message, std::string_view line) {
   errors += message;
   errors += line;

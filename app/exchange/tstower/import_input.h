@@ -59,6 +59,10 @@ double StrictNumber(std::string_view field);
 // A whole 16-bit number, halves to the even neighbour; error 6 outside the range.
 std::int16_t Whole(double value);
 
+// An orientation of the file in the tables' terms: the file's angles are the tables' turned by 90
+// degrees (the export writes |x| + 90), so 90 is taken off, within 0 to 360.
+float TablesOrientation(double fileAngle);
+
 // Appends to a collection of the table file, whose rows are counted in 16 bits: one beyond
 // 32767 is error 6 and is not added, so that no input can grow the model without bound.
 template <class Collection, class Item>

@@ -1,6 +1,7 @@
 #include "ladder_and_line_sections.h"
 
 #include "database_lookups.h"
+#include "tx_line_names.h"
 #include "error_report.h"
 #include "math_3d.h"
 #include "member_materials.h"
@@ -31,18 +32,29 @@ std::shared_ptr<clsladderGeometry> ladderOf(TowerModel& model, const std::vector
   ladder->botazim = leading(record, 4);
   ladder->topdist = 0;
   ladder->topazim = 0;
-  ladder->orient = leading(record, 2) + 90;
+  ladder->orient = TablesOrientation(LeadingNumber(Field(record, 2)));
   ladder->matrung = ResolveMaterial(model, Field(record, 11), Field(record, 13), "");
   ladder->matrail = ResolveMaterial(model, Field(record, 12), Field(record, 14), "");
   ladder->matsafrail = 0;
   return ladder;
 }
 
+// The metric catalogue's own name when it holds the name: the project then names the line as the
+// file and the catalogue do.
+bool CatalogueName(const std::string& userAppDir, const std::string& name, std::string& found) {
+  std::vector<std::string> names;
+  if (!General::ReadTxLineDBNames(userAppDir, "M", names)) return false;
+  const std::optional<std::string> entry = General::CatalogueTxLineName(names, name);
+  if (entry) found = *entry;
+  return entry.has_value();
+}
+
 // The run a record gives before it is parted into groups.
 std::unique_ptr<clsTxLines> baseRunOf(const TowerModel& model, const std::vector<std::string>& record, bool& known) {
   auto run = std::make_unique<clsTxLines>();
   std::string typeSize;
-  known = General::GetTxLineTypeSize(model.userAppDir.string(), "M", Field(record, 1), typeSize) == 0;
+  known = CatalogueName(model.userAppDir.string(), Field(record, 1), typeSize) ||
+          General::GetTxLineTypeSize(model.userAppDir.string(), "M", Field(record, 1), typeSize) == 0;
   if (known) {
     run->txtype = typeSize;
   } else {
@@ -57,7 +69,7 @@ std::unique_ptr<clsTxLines> baseRunOf(const TowerModel& model, const std::vector
   run->botazim = leading(record, 4);
   run->topdist = 0;
   run->topazim = 0;
-  run->txorientation = leading(record, 2) + 90;
+  run->txorientation = TablesOrientation(LeadingNumber(Field(record, 2)));
   return run;
 }
 
@@ -85,7 +97,8 @@ void addRunsOf(TowerModel& model, const std::vector<std::string>& record) {
     lines -= perGroup;
     --groups;
   }
-  const float direction = mod3DMath::DegToRad(base->txorientation - 90);
+  // The groups lie along the file's own angle.
+  const float direction = mod3DMath::DegToRad(leading(record, 2));
   for (std::int16_t i = 1; i <= groups; ++i) {
     std::shared_ptr<clsTxLines> run = base->Clone();
     const float side = i % 2 == 1 ? -f : f;

@@ -34,6 +34,16 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kShapeCo
     {"FLAT BAR", "PL"},
 }};
 
+// Yield and ultimate strengths (MPa) of the steel grades that TsTower files name.
+struct SteelGrade {
+  std::string_view name;
+  float fy, fu;
+};
+constexpr std::array<SteelGrade, 8> kSteelGrades = {{
+    {"300W", 300, 450}, {"350W", 350, 450}, {"A36", 250, 400}, {"A572-50", 345, 450},
+    {"A572", 345, 450}, {"S235", 235, 360}, {"S275", 275, 430}, {"S355", 355, 470},
+}};
+
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
@@ -99,17 +109,24 @@ std::int16_t AddNewMaterial(TowerModel& model, std::string_view name, std::int16
   return id;
 }
 
-void AddMaterialProperty(TowerModel& model, std::int16_t id, std::string_view /*grade*/) {
+void AddMaterialProperty(TowerModel& model, std::int16_t id, std::string_view grade) {
   if (id == 0) return;
   const std::string key = VB::CStr(id);
   if (modCollectionFunc::isItemExist(model.colMaterialProperties, key)) return;
-  auto grade = std::make_shared<clsMaterialProperties>();
-  grade->MatId = id;
-  // The grade text names a steel the tables have no strengths for; they stay 0.
-  grade->elasticmodulus = 199.9f;
-  grade->unitweight = 7849;
-  grade->thermalcoeff = 0.0000117f;
-  model.colMaterialProperties.Add(grade, key);
+  auto steel = std::make_shared<clsMaterialProperties>();
+  steel->MatId = id;
+  // The metric tables' units: MPa and kg/m3. A ladder's parts name no grade: they are of the
+  // steel the members are written in.
+  steel->elasticmodulus = 200000;
+  steel->unitweight = 7849;
+  steel->thermalcoeff = 0.0000117f;
+  const std::string name = VB::UCase(VB::Trim(grade).empty() ? std::string("350W") : VB::Trim(grade));
+  for (const SteelGrade& known : kSteelGrades)
+    if (name == known.name) {
+      steel->fy = known.fy;
+      steel->fu = known.fu;
+    }
+  model.colMaterialProperties.Add(steel, key);
 }
 
 std::int16_t ResolveMaterial(TowerModel& model, std::string_view shapeKind, std::string_view size,

@@ -30,7 +30,9 @@ std::int16_t FindMatByParameters(const TowerModel& model, std::string_view name,
 // Appends a material type whose id is its position; the id, 0 after the message of a failure.
 std::int16_t AddNewMaterial(TowerModel& model, std::string_view name, std::int16_t elements, float vertical,
                             float horizontal, float thickness, float flange);
-// The grade of a new material type, under its id; nothing for id 0 or an id that has one.
+// The grade of a new material type, under its id, in MPa and kg/m3: the strengths of the steel the
+// grade names when it is a known one (no grade: 350W), else none; nothing for id 0 or an id that
+// has one.
 void AddMaterialProperty(TowerModel& model, std::int16_t id, std::string_view grade);
 
 // A member's material type id from its shape kind, size designation and grade fields: an equal

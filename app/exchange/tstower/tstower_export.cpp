@@ -95,7 +95,7 @@ std::int16_t ExportToTsTower(const frmPelmora& win, const std::vector<Workbook>&
     if (!platform::ReplaceFileBytes(target, out.text)) throw std::runtime_error("Path/File access error");
     if (!out.warnings.empty()) run.prompter.tell(JoinedTexts(out.warnings, "\r\n"), {}, PromptIcon::Exclamation);
     if (failed.empty()) {
-      run.prompter.tell("The TORVALEER project was succesfully exported.");
+      run.prompter.tell("The TORVALEER project was succesfully exported.\r\n" + target.string());
     } else {
       run.prompter.tell("The TsTower file " + target.filename().string() +
                             " is incomplete: these sections failed: " + JoinedTexts(failed, ", ") + ".",

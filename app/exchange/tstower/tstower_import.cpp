@@ -37,6 +37,17 @@ std::string extensionOf(std::string_view input) {
   return dot == std::string::npos ? std::string() : VB::LCase(name.substr(dot));
 }
 
+// A grade of a steel the import does not know has no strengths: the user is told which, or an
+// analysis would take them as 0.
+void NoteGradesWithoutStrength(const TowerModel& model, std::string& importErrors) {
+  std::string ids;
+  for (const auto& steel : model.colMaterialProperties)
+    if (steel->fy <= 0 || steel->fu <= 0) ids += (ids.empty() ? "" : ", ") + VB::CStr(steel->MatId);
+  if (!ids.empty())
+    importErrors += "Note : the steel grades of MATERIAL PROPERTIES " + ids +
+                    " are unknown: enter their FU and FY before an analysis.\r\n";
+}
+
 }  // namespace
 
 ImportKind KindOfInput(std::string_view input) {
@@ -110,6 +121,7 @@ bool ReadTSTOWERFile(TowerModel& model, std::string_view CurWorkSpace, std::stri
                                                                            "bottomelevation", true, true);
       model.MergeEqualMastMaterials();
     }
+    NoteGradesWithoutStrength(model, importErrors);
     if (!VB::Trim(importErrors).empty()) prompter.tell(importErrors);
     if (!import.towerDataRead && model.colMastGeometry.Count() == 0) {
       prompter.tell("Nothing was imported from " + inputName + ": it holds neither tower data nor panels.");

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,10 @@ void ExportPointLoadData(const TsTowerSource& src, TsTowerText& out);
 
 // An orientation of the tables as TsTower turns it: |x| + 90, less 360 past a full turn.
 float OrientationText(double orientation);
+
+// The antenna code of a dish type: "HP", "GP" for a grid, "PL" for a standard dish, the type
+// itself for the program's other kinds; the diameter in feet follows it.
+std::string TsTowerDishCode(const std::string& type);
 
 // The guy rows of "GUY GEOMETRY" by level, in table order: a row begins a level when its elevation
 // is more than 0.01 from that of the level's first row. Comment and empty rows are no guys. The

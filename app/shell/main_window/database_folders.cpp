@@ -3,6 +3,7 @@
 #include "error_report.h"
 #include "file_system.h"
 #include "folder_launcher.h"
+#include "risa_import.h"
 #include "text_helpers.h"
 
 #include <array>
@@ -47,6 +48,23 @@ std::string GetAntennaMountsDBLocation(Prompter& prompter, std::string& folder) 
                      "Please specify a location for your own 'User-defined' Antenna Mounts Database.",
                      "UserAntennaMountsDB");
   return {};
+}
+
+bool ChooseRisaSteelGradeFile(Prompter& prompter, Registry& registry, const std::string& appTitle) {
+  const std::string current =
+      registry.GetSetting(appTitle, modReadRisaInput::kSteelGradeSection, modReadRisaInput::kSteelGradeKey);
+  const std::string folder = current.empty() ? std::string() : platform::ToPath(current).parent_path().string();
+  const auto chosen = prompter.openFile("RISA Tower steel grade file (STEEL_GRADE.arc)",
+                                        "Steel grade files (*.arc)|*.arc|All files (*.*)|*.*", folder);
+  if (!chosen || chosen->empty()) return true;
+  try {
+    registry.SaveSetting(appTitle, modReadRisaInput::kSteelGradeSection, modReadRisaInput::kSteelGradeKey, *chosen);
+  } catch (const std::exception& e) {
+    prompter.tell("The steel grade file was not kept in the settings: " + std::string(e.what()), {},
+                  PromptIcon::Exclamation);
+    return false;
+  }
+  return true;
 }
 
 namespace General {

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "database_folders.h"
 #include "pelmora.h"
 #include "toolbar_definition.h"
 #include "user_folder_setup.h"
@@ -31,6 +32,7 @@ const std::vector<std::string>& MenuCommandNames() {
       // views, help, database folders
       "mnuViewToolBar", "mnuViewStatusBar", "mnuViewHelpDlgs", "mnuViewTableList", "mnuViewPopUpDlg",
       "mnuUpdCheck", "mnuHelpHelp", "mnuHelpOnWeb", "mnuDBLocAntenna", "mnuDBLocAntennaMounts",
+      "mnuDBLocSteelGrades",
       // modal windows
       "mnuTXLineDB", "mnuGuyDB", "mnuMatDB", "mnuAntennaDB", "mnuAntennaMountsDB", "mnuUnitConv", "mnuEditor",
       "mnuHelpAbout",
@@ -173,6 +175,7 @@ void frmMain::BuildCommands() {
   if (services_.OpenWebSite) commands_["mnuHelpOnWeb"] = services_.OpenWebSite;
   if (services_.GetAntennasDBLocation)
     commands_["mnuDBLocAntenna"] = [this] { services_.GetAntennasDBLocation(env.UserAntennaDBDir); };
+  commands_["mnuDBLocSteelGrades"] = [this] { ChooseRisaSteelGradeFile(prompter_, registry, AppTitle); };
   if (services_.GetAntennaMountsDBLocation)
     commands_["mnuDBLocAntennaMounts"] = [this] { services_.GetAntennaMountsDBLocation(env.UserAntMountDBDir); };
 }

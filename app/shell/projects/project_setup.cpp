@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "import_file_scans.h"
 #include "path_helpers.h"
 #include "project_names.h"
 #include "project_properties.h"
@@ -72,6 +73,8 @@ bool CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
   GetTblInfoLst(win, standard, towerType, units);
   win.SetTblNames(standard, towerType, units);
   bool imported = false;
+  // Set again only by a table file's categories line, which the dialog's boxes must not overwrite.
+  win.PrjExpCateg.clear();
   const std::string kind = VB::UCase(mWorkspace::GetFileExtension(path));
   if (path.empty()) {
     if (standard == "H" || standard == "G") win.PrjOMFormat = 1;
@@ -85,18 +88,16 @@ bool CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
       host.EndBusy();
       return false;
     }
-    if (!tsTower) {
-      imported = host.LoadDATFile(win, tableFile, title, standard, units);
-    } else {
-      // The TsTower table file is metric; an imperial project is converted after reading it.
-      win.prjUnits = "M";
-      imported = host.LoadDATFile(win, tableFile, title, standard, "M");
-      if (!imported) {
-        win.prjUnits = units;
-      } else if (units == "I") {
-        host.ChangeUnits(win, "I");
-        host.CheckAllTbls(win, true, false, true, false);
-      }
+    // The table file is read in its own units (a TsTower one is metric, a RISA Tower one those of
+    // its file), then converted to the project's.
+    const std::string fileUnits = tsTower ? "M" : FindPrjUnitsERI(path);
+    win.prjUnits = fileUnits;
+    imported = host.LoadDATFile(win, tableFile, title, standard, fileUnits);
+    if (!imported) {
+      win.prjUnits = units;
+    } else if (units != fileUnits) {
+      host.ChangeUnits(win, units);
+      host.CheckAllTbls(win, true, false, true, false);
     }
   }
   if (!path.empty()) {
@@ -113,7 +114,15 @@ bool CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
     host.AddLoadCaseToPrj(win, 1, standard, towerType, units);
     host.LoadNewEmptyPrj(win);
   }
+  const bool fileCategories = imported && !win.PrjExpCateg.empty();
+  const std::string exposure = win.PrjExpCateg;
+  const std::int16_t topography = win.PrjTopogCateg, structureClass = win.PrjStructureClass;
   WriteBack(dlg, win, true, prompter);
+  if (fileCategories) {
+    win.PrjExpCateg = exposure;
+    win.PrjTopogCateg = topography;
+    win.PrjStructureClass = structureClass;
+  }
   win.FillTableList(win.PrjNOfLC);
   host.EndBusy();
   return true;

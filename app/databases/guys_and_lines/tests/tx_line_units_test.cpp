@@ -75,4 +75,17 @@ TEST_F(TxLineUnits, KeepsNamesOfTheSourceCatalogue) {
   EXPECT_EQ(conv("QRS4-50A", "M", "I"), "QRS17.73001");
 }
 
+// A name without a size keeps its text (an import's "ERR" stays "ERR"); a converted size that the
+// target catalogue has a name for gives that name: 22.20811 mm / 25.3807 is 0.8749999 as a float,
+// the catalogue's CX0.875.
+TEST_F(TxLineUnits, ANameWithoutSizeStaysAndAConvertedSizeTakesTheTargetCataloguesName) {
+  lines({{"CX", 0.875f, 1.09f, 1.09f, 0.33f, 0, "CX0.875"}}, 'I');
+  lines({{"CX", 22.20811f, 27.7f, 27.7f, 0.49f, 0, "CX0.875"}}, 'M');
+  EXPECT_EQ(conv("ERR", "M", "I"), "ERR");
+  EXPECT_EQ(conv("ERR", "I", "M"), "ERR");
+  EXPECT_EQ(conv("CX22.20811", "M", "I"), "CX0.875");
+  // A size no target name has is written as converted.
+  EXPECT_EQ(conv("CX25", "M", "I"), "CX0.9850004");
+}
+
 }  // namespace

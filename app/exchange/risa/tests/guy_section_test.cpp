@@ -101,9 +101,10 @@ TEST_F(GuySectionTest, EachDirectionTakesItsOwnAnchorSizeAndTension) {
     EXPECT_EQ(guy(i).guytype, "EHS");
     EXPECT_EQ(guy(i).risaguymount, "Corner");
   }
-  EXPECT_EQ(guy(1).Height, 105);
-  EXPECT_EQ(guy(2).Height, 109);
-  EXPECT_EQ(guy(3).Height, 95);
+  // The anchors' own heights on the base elevation of 5: the column the tables head ANCHOR HEIGHT.
+  EXPECT_EQ(guy(1).Height, 5);
+  EXPECT_EQ(guy(2).Height, 1);
+  EXPECT_EQ(guy(3).Height, 15);
   // The diameter is the size's fraction before its grade; the database knows the guy by the name
   // as written.
   EXPECT_FLOAT_EQ(guy(1).diameter, 0.5f);

@@ -39,7 +39,7 @@ struct Sections : ::testing::Test {
   }
 };
 
-TEST_F(Sections, GuysFollowTheirLevelsWithRoundedAnchorRadii) {
+TEST_F(Sections, GuysFollowTheirLevelsWithTheirOwnAnchorRadii) {
   import.GuyLevelCount = 3;
   InputFile input;
   input.Head("GUY DATA")
@@ -56,7 +56,7 @@ TEST_F(Sections, GuysFollowTheirLevelsWithRoundedAnchorRadii) {
   EXPECT_EQ(first.elevation, 30);
   EXPECT_EQ(first.guytype, "EH");
   EXPECT_EQ(first.diameter, 12.7f);
-  EXPECT_EQ(first.Radius, 46);
+  EXPECT_FLOAT_EQ(first.Radius, 45.6f);
   EXPECT_EQ(first.Height, 28);
   EXPECT_EQ(first.attachedradius, 300);
   EXPECT_EQ(first.attachedazimuth, 10);
@@ -67,18 +67,24 @@ TEST_F(Sections, GuysFollowTheirLevelsWithRoundedAnchorRadii) {
   EXPECT_EQ(second.Height, 28.5f);
 }
 
-TEST_F(Sections, AnchorRadiiHalveToTheEvenNeighbourAndNoLevelsReadNothing) {
-  for (const auto& [radius, want] : {std::pair{45.5, 46.f}, std::pair{44.5, 44.f}, std::pair{45.4, 45.f}}) {
+// A guy's anchor radius is its record's, as written (200 ft is 60.96 m, not 61); a guy record
+// without one takes its level's, which the level record gives in whole metres, halves to the even.
+TEST_F(Sections, AnchorRadiiAreTheGuysOwnAndNoLevelsReadNothing) {
+  struct Case {
+    double level;
+    const char* guy;
+    float want;
+  };
+  for (const Case& c : {Case{61, "60.96", 60.96f}, Case{45.5, "", 46}, Case{44.5, "-", 44}, Case{45.4, "", 45}}) {
     InitializeCollections(model);
     import.GuyLevelCount = 1;
-    Read(InputFile()
-             .Head("GUY DATA")
-             .Fields(InputFile::GuyLevelFields(1, 30, radius, 1))
-             .Head("GUY DETAILS DATA")
-             .Fields(InputFile::GuyFields("EH 1/2", 12.7, 8, radius, 0, 0.3, 0, 0)),
+    std::vector<std::string> guy = InputFile::GuyFields("EH 1/2", 12.7, 8, 0, 0, 0.3, 0, 0);
+    guy[7] = c.guy;
+    Read(InputFile().Head("GUY DATA").Fields(InputFile::GuyLevelFields(1, 30, c.level, 1)).Head("GUY DETAILS DATA")
+             .Fields(guy),
          &ReadGuyDataSection);
     ASSERT_EQ(model.colGuyGeometry.Count(), 1);
-    EXPECT_EQ(model.colGuyGeometry.item(1)->Radius, want) << radius;
+    EXPECT_FLOAT_EQ(model.colGuyGeometry.item(1)->Radius, c.want) << c.level << " " << c.guy;
   }
   InitializeCollections(model);
   import.GuyLevelCount = 0;
@@ -155,7 +161,7 @@ TEST_F(Sections, LaddersAsATable) {
   const clsladderGeometry& first = *model.colLadders.item(1);
   EXPECT_FLOAT_EQ(first.rugwidth, 450);
   EXPECT_FLOAT_EQ(first.stepdist, 300);
-  EXPECT_EQ(first.orient, 90);
+  EXPECT_EQ(first.orient, 270);  // the file turns the tables' orientations by 90 degrees
   EXPECT_FLOAT_EQ(first.botdist, -1.2f);
   EXPECT_EQ(first.botazim, 60);
   EXPECT_EQ(first.botelev, 0);
@@ -222,9 +228,9 @@ TEST_F(Sections, GroupsOfLinesLieSideBySideAcrossTheOrientation) {
       EXPECT_NEAR(p.x, 2, 1e-5) << i;
       EXPECT_NEAR(p.z, c.offsets[std::size_t(i)], 1e-5) << c.lines << " in " << c.groups << " run " << i;
       EXPECT_LE(run.botdist, 0);
-      EXPECT_EQ(run.txtype, "LD4");
+      EXPECT_EQ(run.txtype, "LDF4-50A");  // the catalogue's own name, as the file gives it
       EXPECT_FLOAT_EQ(run.spacing, 30);
-      EXPECT_EQ(run.txorientation, 90);
+      EXPECT_EQ(run.txorientation, 270);  // the file's 0 turned back by 90 degrees
       EXPECT_EQ(run.topelevation, 40);
     }
   }
@@ -254,8 +260,8 @@ TEST_F(Sections, DishesByTheirCodes) {
     bool known;
   };
   const Case cases[] = {{"HP6", "HP", 1.8288f, true},  {"KP10", "GRID", 3.048f, true}, {"FP4", "STD", 1.2192f, true},
-                        {"hp6", "", 1.8288f, false},   {"HP", "HP", 0, true},          {"HPX", "HP", 0, true},
-                        {"XY8", "", 2.4384f, false}};
+                        {"hp6", "UNKNOWN", 1.8288f, false},   {"HP", "HP", 0, true},          {"HPX", "HP", 0, true},
+                        {"XY8", "UNKNOWN", 2.4384f, false}};
   std::vector<std::vector<std::string>> records;
   for (const Case& c : cases) records.push_back(InputFile::AntennaFields(c.code, 45, 2, 120, 30));
   Read(InputFile().Counted("ANTENNA DATA", records), &ReadAntennaDataSection);
@@ -288,7 +294,7 @@ TEST_F(Sections, PointLoadsWithTheirTwoCases) {
   EXPECT_EQ(load.elevation, 40);
   EXPECT_EQ(load.distance, 1.5f);
   EXPECT_EQ(load.azimuth, 120);
-  EXPECT_EQ(load.hororient(), 30);
+  EXPECT_EQ(load.hororient(), 210);  // the file's 300 turned back by 90 degrees
   EXPECT_EQ(load.vertorient, 90);
   EXPECT_EQ(load.rollorient, 0);
   EXPECT_EQ(load.numofElem, 1);
@@ -304,8 +310,9 @@ TEST_F(Sections, PointLoadsWithTheirTwoCases) {
     EXPECT_EQ(cases.item(i)->icethickness, i % 2 ? 0 : 12.7f);
     EXPECT_EQ(cases.item(i)->flatround, "F");
   }
-  EXPECT_EQ(cases.item(1)->weight, 101.971621298f);
-  EXPECT_EQ(cases.item(2)->weight, 152.957431947f);
+  // 1 and 1.5 kN in the tables' newtons.
+  EXPECT_EQ(cases.item(1)->weight, 1000);
+  EXPECT_EQ(cases.item(2)->weight, 1500);
   EXPECT_EQ(cases.item(1)->CaAaFront, 9.8f);
   EXPECT_EQ(cases.item(2)->CaAaFront, 12);
   EXPECT_EQ(cases.item(1)->CaAaSide, 5);

@@ -80,16 +80,23 @@ TEST_F(Materials, EachNewPairAddsATypeAndItsGradeAnEqualPairFindsIt) {
   EXPECT_EQ(model.colMaterialTypes.item(3)->materialname, "N_A");
   EXPECT_EQ(model.colMaterialTypes.item(3)->numofelements, 2);
   ASSERT_EQ(model.colMaterialProperties.Count(), 3);
+  // In the metric tables' MPa and kg/m3: 350W steel of CSA G40.21 yields at 350 and breaks at 450
+  // MPa; the third type named no grade and is of the file's steel too.
   for (std::int16_t id = 1; id <= 3; ++id) {
     const clsMaterialProperties& grade = *model.colMaterialProperties.item(std::to_string(id));
     EXPECT_EQ(grade.MatId, id);
-    EXPECT_FLOAT_EQ(grade.elasticmodulus, 199.9f);
+    EXPECT_FLOAT_EQ(grade.elasticmodulus, 200000);
     EXPECT_FLOAT_EQ(grade.unitweight, 7849);
     EXPECT_FLOAT_EQ(grade.thermalcoeff, 0.0000117f);
-    EXPECT_EQ(grade.fu, 0);
-    EXPECT_EQ(grade.fy, 0);
+    EXPECT_EQ(grade.fu, 450);
+    EXPECT_EQ(grade.fy, 350);
   }
   EXPECT_TRUE(prompter.texts().empty());
+  // A grade the import does not know has no strengths, which the import then tells (its driver).
+  AddMaterialProperty(model, 4, "Grade 9");
+  EXPECT_EQ(model.colMaterialProperties.item("4")->fy, 0);
+  EXPECT_EQ(model.colMaterialProperties.item("4")->fu, 0);
+  EXPECT_FLOAT_EQ(model.colMaterialProperties.item("4")->elasticmodulus, 200000);
 }
 
 TEST_F(Materials, AGradeIsAddedOncePerIdAndNeverForNoMaterial) {

@@ -188,6 +188,23 @@ TEST_F(Project, GuyLevelsCountTheirGuysAndSkipCommentAndEmptyRows) {
     EXPECT_EQ(Write(writer).text, "");
 }
 
+// A 5/8 in guy of a project is 15.875 mm; the metric database holds it at 0.625 x 25.3807 =
+// 15.8629 mm, more than 0.01 away, and is asked at that size: strength 42.4 kip x 4.4482 = 188.6 kN,
+// weight 0.813 lb/ft x 1.4882 = 1.21 kg/m, area 0.2356 in2 x 645.16 = 152 mm2.
+TEST_F(Project, AGuyOfWhole64thsOfAnInchHasItsDatabaseValues) {
+  AddTable(win.bvGenTbls, "GUY GEOMETRY", {{"60", "120", "EHS", "15.875", "0", "40", "300", "115", "5.5"}});
+  const auto details = Records(Write(&ExportGuyDetailsData).text, "*GUY DETAILS DATA");
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(details[0][0], "EH 5/8");
+  EXPECT_NEAR(VB::Val(details[0][4]), 42.4 * 4.4482, 0.1);
+  EXPECT_NEAR(VB::Val(details[0][3]), 0.813 * 1.4882, 0.01);
+  EXPECT_NEAR(VB::Val(details[0][2]), 0.2356 * 645.1605, 0.5);
+  EXPECT_GT(VB::Val(details[0][6]), 0);
+  const auto levels = Records(Write(&ExportGuyData).text, "*GUY DATA");
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_NEAR(VB::Val(levels[0][3]), 42.4 * 4.4482, 0.1);
+}
+
 TEST_F(Project, GuyDetailsPositionsAndTheFixedSections) {
   // Elevation, azimuth, type, diameter, anchor height, anchor radius, attachment radius (mm) and
   // azimuth, initial tension.
@@ -330,7 +347,7 @@ TEST(OrientationText, TurnsAQuarterAndWrapsPastAFullTurn) {
 
 // Name, bottom and top elevation, count, distance, azimuth, orientation (column 9) and spacing
 // (column 10, mm) of transmission lines.
-TEST_F(Project, TxLinesWithTheirImperialCatalogueSizesInMetres) {
+TEST_F(Project, TxLinesWithTheSizesOfTheCatalogueOfTheProjectsUnitsInMetres) {
   EXPECT_EQ(Write(&ExportTxLineData).text, "*TX LINE DATA\r\n 0 \r\n");  // no table: none
   AddTable(win.bvGenTbls, "TRANSMISSION LINES",
            {{" EW59 ", "10", "40", "2", "-0.3", "-120", "", "", "275", "-25"},
@@ -340,15 +357,28 @@ TEST_F(Project, TxLinesWithTheirImperialCatalogueSizesInMetres) {
   win.bvGenTbls.SetMaxCol(10);
   win.bvGenTbls.SetSelection(3, 1, 3, 1);
   win.bvGenTbls.SetFont({.Color = WorkbookColor::Comment});
-  // EW59 in the delivered catalogue: DV 1.05 in, DH 1.59 in, 0.39 lb/ft.
+  // EW59 in the delivered catalogues: DV 1.05 in, DH 1.59 in, 0.39 lb/ft; the metric one holds
+  // them at 25.3807 mm to the inch and 1.4882 kg/m to the lb/ft: DH 40.3553 mm, DV 26.6497 mm,
+  // 0.580398 kg/m. A metric project's line is the metric catalogue's, an imperial one's the
+  // imperial catalogue's at 25.4 mm and 1.488: DH 0.040386 m, DV 0.02667 m, 0.58032 kg/m.
   using Fields = std::vector<std::string>;
-  EXPECT_EQ(Records(Write(&ExportTxLineData).text, "*TX LINE DATA"),
-            (std::vector<Fields>{{" 2 "},
-                                 {"", "EW59", "5", "0.3", "120", "0.025", "0.025", "0", "2", "2", "1", "10", "40", "No",
-                                  "Yes", "No", "False", "0", "0.040386", "0.02667", "0.58032", "0", "False", "0.6",
-                                  "No", "0"},
-                                 {"", "UNKNOWN", "360", "1", "0", "0", "0", "0", "5", "1", "1", "5", "6", "No", "Yes",
-                                  "No", "False", "0", "0", "0", "0", "0", "False", "0.6", "No", "0"}}));
+  struct Case {
+    const char* units;
+    Fields sizes;
+  };
+  for (const Case& c : {Case{"M", {"0.04035531", "0.02664973", "0.580398"}}, Case{"I", {"0.040386", "0.02667", "0.58032"}}}) {
+    win.prjUnits = c.units;
+    Fields ew59{"", "EW59", "5", "0.3", "120", "0.025", "0.025", "0", "2", "2", "1", "10", "40", "No", "Yes", "No",
+                "False", "0"};
+    ew59.insert(ew59.end(), c.sizes.begin(), c.sizes.end());
+    ew59.insert(ew59.end(), {"0", "False", "0.6", "No", "0"});
+    EXPECT_EQ(Records(Write(&ExportTxLineData).text, "*TX LINE DATA"),
+              (std::vector<Fields>{{" 2 "},
+                                   ew59,
+                                   {"", "UNKNOWN", "360", "1", "0", "0", "0", "0", "5", "1", "1", "5", "6", "No", "Yes",
+                                    "No", "False", "0", "0", "0", "0", "0", "False", "0.6", "No", "0"}}))
+        << c.units;
+  }
 }
 
 // Bottom and top elevation, rung width and step (mm), distance, azimuth, orientation (column 9) and
@@ -391,13 +421,13 @@ TEST_F(Project, PointLoadsAreTheAppurtenancesGivenByProjectedArea) {
             {"30", "#PA9", "", "2", "45", "-10"}});
   win.bvGenTbls.SetSelection(3, 1, 3, 1);
   win.bvGenTbls.SetFont({.Color = WorkbookColor::Comment});
-  // Id, weight (kg), front and side areas and ice: for 7 a row without ice and one with, before
-  // them rows the later ones replace, and a row of another id.
+  // Id, weight (N, the file's kN times 1000), front and side areas and ice: for 7 a row without ice
+  // and one with, before them rows the later ones replace, and a row of another id.
   AddTable(win.bvGenTbls, "DISCRETE PROJECTED AREA",
            {{"7", "", "", "50", "9", "9", "0"},
-            {"7", "", "", "101.97", "0.5", "0.4", "0"},
+            {"7", "", "", "1000", "0.5", "0.4", "0"},
             {"7", "", "", "50", "9", "9", "6"},
-            {"7", "", "", "203.94", "0.9", "0.7", "12.7"},
+            {"7", "", "", "2000", "0.9", "0.7", "12.7"},
             {"8", "", "", "1", "3", "3", "0"}});
   const TsTowerText out = Write(&ExportPointLoadData);
   EXPECT_EQ(out.text.rfind("*POINT LOAD DATA\r\n 2 \r\n", 0), 0u) << out.text;
@@ -563,8 +593,10 @@ TEST(GetTsTowerShapeDesignation, Table) {
       {"ANGLE", 50, 50, 5, true, 4, {"AmericanEqualAngles", "L50x50x5", "L1 31/32x1 31/32x13/64"}},
       {"SOLID ROUND", 0, 20, 0, false, 3, {"AmericanSolidRounds", "SR 20", "SR 25/32"}},
       {"SOLID ROUND", 20, 0, 0, false, 3, {"AmericanSolidRounds", "SR 20", "SR 25/32"}},
-      {"PIPE", 60.3f, 60.3f, 4, false, 3, {"AmericanPipes", "PIPE 60x4", "PIPE 60 19/64x4"}},
-      {"HOLLOW SECTION", 12.5f, 12.5f, 2, false, 3, {"AmericanHSSSquare", "HSS 13x2", "HSS 12 1/2x2"}},
+      {"PIPE", 60.3f, 60.3f, 4, false, 3, {"AmericanPipes", "PIPE 60.3x4", "PIPE 60 19/64x4"}},
+      // Sizes to the hundredth of a millimetre, so that a section comes back as it was.
+      {"HOLLOW SECTION", 12.5f, 12.5f, 2, false, 3, {"AmericanHSSSquare", "HSS 12.5x2", "HSS 12 1/2x2"}},
+      {"SOLID ROUND", 44.45f, 44.45f, 0, false, 3, {"AmericanSolidRounds", "SR 44.45", "SR 1 3/4"}},
       {"WIDE FLANGE", 100, 100, 5, false, 3, {"AmericanChannels", "was", "was"}},
       {"Angle", 50, 50, 5, false, 3, {"was", "was", "was"}},
       {"2ANGLE", 50, 50, 5, false, 3, {"was", "was", "was"}},
@@ -632,7 +664,8 @@ TEST_F(Export, WritesTheEscapedNameInTheWorkspaceAndShowsTheFolder) {
   EXPECT_EQ(text.rfind("TSTower-Guyed Mast\r\n5.3.2\r\n*PROJECT DATA\r\nMast/A\r\n", 0), 0u) << text;
   EXPECT_EQ(Records(text, "*PANELS DATA").size(), 4u);
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-  EXPECT_TRUE(Told("The TORVALEER project was succesfully exported."));
+  // The message, and on a second line where the file went.
+  EXPECT_TRUE(Told("The TORVALEER project was succesfully exported.\r\n" + old));
   EXPECT_EQ(shown, std::vector<std::string>{workspace.path().string()});
   EXPECT_FALSE(std::filesystem::exists(old + ".part"));
   ASSERT_FALSE(wait.repaints().empty());

@@ -84,12 +84,12 @@ TEST_F(Import, ALatticeTowerGivesItsTablesHighestSectionFirst) {
             "SR,5,1,0,16,16,0,0,0,0\r\n"
             "PIPE,6,1,0,60,60,4,0,0,0\r\n"
             "MATERIAL PROPERTIES\r\n"
-            "1,199.9,7849,0,0,1.17E-05\r\n"
-            "2,199.9,7849,0,0,1.17E-05\r\n"
-            "3,199.9,7849,0,0,1.17E-05\r\n"
-            "4,199.9,7849,0,0,1.17E-05\r\n"
-            "5,199.9,7849,0,0,1.17E-05\r\n"
-            "6,199.9,7849,0,0,1.17E-05\r\n"
+            "1,200000,7849,450,350,1.17E-05\r\n"
+            "2,200000,7849,450,350,1.17E-05\r\n"
+            "3,200000,7849,450,350,1.17E-05\r\n"
+            "4,200000,7849,450,350,1.17E-05\r\n"
+            "5,200000,7849,450,350,1.17E-05\r\n"
+            "6,200000,7849,450,350,1.17E-05\r\n"
             "Bare - 40 m/s WIND FROM AZI 0\r\n"
             "WIND LOADING\r\n"
             "0,40,0,0,900,1,1,1,1.6,1.2,1, // \r\n"
@@ -131,7 +131,7 @@ TEST_F(Import, TheKindDecidesWhichReadersRun) {
 TEST_F(Import, AMastWithEveryAppurtenanceSectionGivesEachItsObjects) {
   ASSERT_TRUE(Run(Input("in/equipped.tsg", tstower_test::AppurtenancedGuyedMast())));
   EXPECT_EQ(model.colGuyGeometry.Count(), 2);
-  EXPECT_EQ(model.colGuyGeometry.item(1)->Radius, 30);  // 30.5 to the even neighbour
+  EXPECT_EQ(model.colGuyGeometry.item(1)->Radius, 30);  // the guy record's own, not the level's 30.5
   EXPECT_EQ(model.colOutrigger.Count(), 1);             // its flag 1.0
   EXPECT_EQ(model.colWindLoading.Count(), 24);
   ASSERT_EQ(model.colMicrowave.Count(), 2);

@@ -1,6 +1,6 @@
 // A project exported as a TsTower file and that file imported: the sections, their bracing, the
-// member sizes of angles, pipes and solid rounds (in whole millimetres), the guys (their anchor
-// radius whole) and the wind load cases come back.
+// member sizes of angles, pipes and solid rounds (to the hundredth of a millimetre), the guys and
+// the wind load cases come back.
 #include "tstower_export.h"
 #include "tstower_import.h"
 
@@ -66,10 +66,11 @@ TEST(TsTowerRoundTrip, AGuyedMastComesBackWithItsSectionsMemberSizesGuysAndWind)
   EXPECT_EQ(Rows(model.colMastGeometry),
             (std::vector<std::string>{"Z,3,0,21,24,1.2,1.2,1.5", "S,3,0,18,21,1.2,1.2,1.5", "X,3,0,12,18,1.2,1.2,2",
                                       "V,3,0,6,12,1.2,1.2,1.5", "A,3,0,0,6,1.2,1.2,1.5"}));
-  // The types in the order the panels meet them from the base up; 60.3, 75.2 and 20.4 come back whole.
+  // The types in the order the panels meet them from the base up; 60.3, 75.2 and 20.4 come back as
+  // they were.
   EXPECT_EQ(Rows(model.colMaterialTypes),
-            (std::vector<std::string>{"L,1,1,0,50,50,5,0,0,0", "L,2,1,0,40,40,4,0,0,0", "PIPE,3,1,0,60,60,4,0,0,0",
-                                      "L,4,1,0,75,75,6,0,0,0", "SR,5,1,0,20,20,0,0,0,0"}));
+            (std::vector<std::string>{"L,1,1,0,50,50,5,0,0,0", "L,2,1,0,40,40,4,0,0,0", "PIPE,3,1,0,60.3,60.3,4,0,0,0",
+                                      "L,4,1,0,75.2,75.2,6.4,0,0,0", "SR,5,1,0,20.4,20.4,0,0,0,0"}));
   EXPECT_EQ(Rows(model.colMastMaterials),
             (std::vector<std::string>{"12,24,4,5,0,0,0,0,0", "0,12,1,2,3,0,0,0,0"}));
   // The guys level by level; the type keeps the two letters the file's designation holds.
@@ -139,7 +140,7 @@ TEST(TsTowerRoundTrip, AnImperialMastsAttachmentRadiusComesBackInMillimetres) {
   EXPECT_NEAR(guy.attachedradius, 2 * 304.8, 2 * 304.8 * 5e-5);
   EXPECT_NEAR(guy.diameter, 12.7, 12.7 * 5e-5);
   EXPECT_NEAR(guy.elevation, 40 * 0.3048, 40 * 0.3048 * 5e-5);
-  EXPECT_EQ(guy.Radius, 20);  // 20.1168 m, whole
+  EXPECT_NEAR(guy.Radius, 66 * 0.3048, 66 * 0.3048 * 5e-5);  // 20.1168 m, not whole metres
 }
 
 }  // namespace

@@ -212,6 +212,7 @@ bool ProjectHost::LoadDATFile(frmPelmora& win, const std::string& path, std::str
 
 bool ProjectHost::ReadRisaFile(const std::string& path, std::string& tableFile) {
   TowerModel model(prompter_);
+  model.userAppDir = platform::ToPath(main_.UserAppDir);
   modReadRisaInput::RisaImportState state;
   state.steelGradeFile = platform::ToPath(registry_.GetSetting(main_.AppTitle, modReadRisaInput::kSteelGradeSection,
                                                                modReadRisaInput::kSteelGradeKey));

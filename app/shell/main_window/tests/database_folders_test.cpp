@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 TEST(CheckStandardCode, OnlyTheNineCodesStay) {
@@ -57,6 +59,35 @@ TEST(UserDatabaseFolders, TheChosenFolderGetsItsDatabaseFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(data + "/UserAntennaMountsDB/New Group"));
   EXPECT_EQ(prompter.prompts().back().text,
             "Please specify a location for your own 'User-defined' Antenna Mounts Database.");
+}
+
+}  // namespace
+
+namespace {
+
+// The RISA Tower steel grade file: the chosen one kept in the settings where the import reads it,
+// offered again from its folder; a cancelled choice keeps it; a settings file that cannot be
+// written is told.
+TEST(RisaSteelGradeFile, TheChosenFileIsKeptInTheSettings) {
+  EditionFolder ed("steel_grade_setting");
+  Registry registry(ed.path() + "/settings");
+  ScriptedPrompter prompter;
+  const std::string file = ed.path() + "/RISA/STEEL_GRADE.arc";
+  prompter.answerText(file);
+  EXPECT_TRUE(ChooseRisaSteelGradeFile(prompter, registry, "TORVALEER"));
+  EXPECT_EQ(registry.GetSetting("TORVALEER", "RISA", "SteelGradeFile"), file);
+  prompter.answerText(std::nullopt);
+  EXPECT_TRUE(ChooseRisaSteelGradeFile(prompter, registry, "TORVALEER"));
+  EXPECT_EQ(registry.GetSetting("TORVALEER", "RISA", "SteelGradeFile"), file);
+  EXPECT_EQ(prompter.prompts().back().initialFolder, ed.path() + "/RISA");
+
+  // The settings folder is a file: nothing can be written into it.
+  std::ofstream(ed.path() + "/blocked") << "x";
+  Registry blocked(ed.path() + "/blocked");
+  prompter.answerText(file);
+  EXPECT_FALSE(ChooseRisaSteelGradeFile(prompter, blocked, "TORVALEER"));
+  EXPECT_EQ(prompter.prompts().back().text.rfind("The steel grade file was not kept in the settings", 0), 0u)
+      << prompter.prompts().back().text;
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(MainWindowStart, DispatchIsExactAndUnbuiltCommandsAreDisabled) {
   EXPECT_EQ(converters, 1);
   EXPECT_TRUE(host.shown.Buttons.at("cBrvrecToolbar").at("converter").Enabled);
 
-  EXPECT_EQ(MenuCommandNames().size(), 82u);
+  EXPECT_EQ(MenuCommandNames().size(), 83u);
   for (const auto& name : MenuCommandNames())
     EXPECT_EQ(host.shown.Items.at(name).Enabled && !main.CommandAvailable(name), false) << name;
   EXPECT_FALSE(host.shown.Items.at("mnuFileSave").Enabled);
