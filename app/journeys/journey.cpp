@@ -49,6 +49,8 @@ void PrepareUserFolder(const fs::path& user) {
     const std::string ext = entry.path().extension().string();
     if (ext == ".db" || ext == ".def") fs::copy_file(entry.path(), user / entry.path().filename());
   }
+  // The reports' logo, as scripts/run copies it.
+  if (fs::exists(data / "logohalf.bmp")) fs::copy_file(data / "logohalf.bmp", user / "logohalf.bmp");
 }
 
 // The in-cell editor open on the grid, if any.
