@@ -12,10 +12,12 @@
 #include "workbook_view.h"
 
 #include "ladrixc/ladrixc.h"
+#include "rendered_test/rendered_pages.h"
 
 #include <QTest>
 #include <QToolButton>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -258,37 +260,74 @@ TEST(InspectionFormulasJourney, TheInspectionResultsButtonSavesAndShowsTheResult
   }
 }
 
-TEST(InspectionFormulasJourney, TheInspectionReportButtonWritesTheReportAndOpensItOnce) {
+// The report of a surveyed mast: written and opened, reopened while current, written again after the
+// results were made again; its figures, drawn by the program, on their captions' pages inside the
+// text area as a word processor lays them out.
+TEST(InspectionFormulasJourney, TheInspectionReportIsWrittenAgainAfterAChangeAndReadsRight) {
   // The drawing program is the tests' stand-in, which draws nothing.
   Journey j("BREVANTHOLE 3", {"Orlistan"});
   OpenSurveyedMast(j, "Site 16", true);
   if (HasFatalFailure()) return;
-  const std::filesystem::path report = j.root() / "Inspections" / "Site 16.rtf";
+  const std::filesystem::path folder = j.root() / "Inspections", report = folder / "Site 16.rtf";
   std::vector<std::string> opened;
   j.program().Projects().DocumentOpener = [&opened](const std::string& path) { opened.push_back(path); };
+  const std::string question = "Project data was changed. Do you wish to generate a new Inspection report?";
+  const std::string written = "The report was written to " + report.string() + ".";
 
   QToolButton* button = Journey::ToolbarButton(j.view(), "Inspection Report");
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(button->isEnabled());
-  j.AnswerNext(PromptAnswer::Yes);
-  j.WhenModal<frmPicViewView>(
-      [](frmPicViewView& dialog) { QTest::mouseClick(Journey::ButtonOf(dialog, "Ok"), Qt::LeftButton); },
-      "the report's pictures");
-  const std::size_t mark = j.Mark();
-  QTest::mouseClick(button, Qt::LeftButton);
-  ASSERT_TRUE(j.StepsDone());
-  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{
-                                   "Project data was changed. Do you wish to generate a new Inspection report?"});
+  const std::string views = "Do you wish to regenerate new tower profile and plan views?";
+  // Once the drawing program has made its folder, the views are kept.
+  const auto writeReport = [&](bool viewsThere) {
+    j.AnswerNext(PromptAnswer::Yes);
+    if (viewsThere) j.AnswerNext(PromptAnswer::No);
+    j.WhenModal<frmPicViewView>(
+        [](frmPicViewView& dialog) { QTest::mouseClick(Journey::ButtonOf(dialog, "Ok"), Qt::LeftButton); },
+        "the report's pictures");
+    const std::size_t mark = j.Mark();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(j.StepsDone());
+    const std::vector<std::string> told =
+        viewsThere ? std::vector<std::string>{question, views, written} : std::vector<std::string>{question, written};
+    EXPECT_EQ(j.ToldSince(mark), told);
+  };
+  writeReport(false);
   ASSERT_TRUE(std::filesystem::exists(report));
-  std::ifstream rtf(report);
-  std::string head(5, '\0');
-  rtf.read(head.data(), 5);
-  EXPECT_EQ(head, "{\\rtf");
   EXPECT_EQ(opened, std::vector<std::string>{report.string()});
 
-  // The report is current: the button opens it again without asking.
-  const std::size_t again = j.Mark();
+  // The report is current: the button says so and opens it again without asking.
+  std::size_t mark = j.Mark();
   QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(j.ToldSince(again), std::vector<std::string>{});
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"The report " + report.string() + " is up to date with the project."});
   EXPECT_EQ(opened, (std::vector<std::string>{report.string(), report.string()}));
+
+  // The results made again: the report is no longer current and is written anew.
+  const auto before = std::filesystem::last_write_time(report) - std::chrono::hours(1);
+  std::filesystem::last_write_time(report, before);
+  mark = j.Mark();
+  ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Inspection Results"));
+  for (const std::string& told : j.ToldSince(mark)) ADD_FAILURE() << told;
+  writeReport(true);
+  EXPECT_NE(std::filesystem::last_write_time(report), before);
+  EXPECT_EQ(opened.size(), 3u);
+
+  if (!rendered_test::ToolsInstalled()) GTEST_SKIP() << "LibreOffice or poppler-utils is not installed";
+  std::string why;
+  const auto pages = rendered_test::RenderedPages::Render(report, j.root(), why);
+  ASSERT_TRUE(pages) << why;
+  const int figure = pages->PageOf("Figure 1 Verticality and Twist Graph");
+  ASSERT_GT(figure, 0) << "the program's graphs are in the report";
+  EXPECT_EQ(pages->PageOf("Figure 2 Straightness and Twist Graph"), figure + 1);
+  const rendered_test::Margins margins = rendered_test::RtfMargins(report);
+  ASSERT_FALSE(pages->Pictures().empty());
+  for (const auto& picture : pages->Pictures()) {
+    EXPECT_TRUE(pages->InsideTextArea(picture, margins)) << "page " << picture.page << ": right edge "
+                                                          << picture.box.right << ", bottom " << picture.box.bottom;
+    EXPECT_NE(pages->PageText(picture.page).find("Figure "), std::string::npos)
+        << "a picture without its caption on page " << picture.page;
+  }
+  EXPECT_EQ(pages->ListedImages(), static_cast<int>(pages->Pictures().size()));
+  for (const char* title : {"Table 1 Verticality and Straightness", "Table 2 Tower Twist", "Table 3 Measured Guy Tensions"})
+    EXPECT_GT(pages->PageOf(title), 0) << title;
 }

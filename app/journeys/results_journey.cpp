@@ -141,7 +141,6 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
   Click(results.tree(), ticked);
   QTest::keyClick(results.tree().viewport(), Qt::Key_Space);
   ASSERT_EQ(ticked->checkState(0), Qt::Checked);
-  EXPECT_TRUE(win.RepSelChanged);
   Click(results.tree(), lc1);
   Click(results.tree(), lc1, Qt::RightButton);
   QMenu* popup = j.view().action("mnuPopupApllySelect")->menu();
@@ -163,7 +162,8 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
   j.program().Projects().DocumentOpener = [&](const std::string& path) { opened.push_back(path); };
   mark = j.Mark();
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
-  EXPECT_TRUE(j.ToldSince(mark).empty()) << j.ToldSince(mark).front();
+  EXPECT_EQ(j.ToldSince(mark),
+            std::vector<std::string>{"The report was written to " + (workspace / "Mast R_loads.docx").string() + "."});
   EXPECT_EQ(opened, std::vector<std::string>{(workspace / "Mast R_loads.docx").string()});
   EXPECT_GT(fs::file_size(workspace / "Mast R_loads.docx"), 0u);
 
@@ -205,7 +205,7 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
   j.AnswerNext(PromptAnswer::Yes);
   mark = j.Mark();
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Results"));
-  EXPECT_EQ(j.ToldSince(mark).size(), 1u) << "the question of no table checked";
+  EXPECT_EQ(j.ToldSince(mark).size(), 2u) << "the question of no table checked, and where the document is";
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[1], (workspace / "Mast R_analysis.docx").string());
   EXPECT_TRUE(fs::exists(workspace / "Mast R_analysis.docx"));
@@ -258,7 +258,7 @@ TEST(ResultsJourney, CalculatedLoadsOfAnEmptyLoadingFile) {
   j.AnswerNext(PromptAnswer::Yes);
   const std::size_t asked = j.Mark();
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
-  EXPECT_EQ(j.ToldSince(asked).size(), 1u) << ::testing::PrintToString(j.ToldSince(asked));
+  EXPECT_EQ(j.ToldSince(asked).size(), 2u) << ::testing::PrintToString(j.ToldSince(asked));
   EXPECT_EQ(opened, std::vector<std::string>{(workspace / "Mast E_loads.docx").string()});
 
   QTest::mouseClick(Journey::ButtonOf(*shown, "Input"), Qt::LeftButton);

@@ -1,8 +1,8 @@
 // The Word reports of a typed guyed mast, run with the stand-in programs: "Report Loads" in the
-// calculated-loads view writes the loads document with the input tables and the ticked results and
-// opens it, reopens it as it is while the ticks stay, builds it anew after a tick; "Report Results"
-// in the analysis view writes the analysis document with each loading condition's iterations. Both
-// documents convert in LibreOffice Writer when it is installed.
+// calculated-loads view writes the loads document with the input tables and the ticked results,
+// says where and opens it, and writes it anew at every press; "Report Results" in the analysis view
+// writes the analysis document with each loading condition's iterations. As LibreOffice Writer lays
+// them out, every ticked table is there, no heading word breaks and the header shows the logo.
 #include "guyed_mast.h"
 #include "guyed_output.h"
 
@@ -11,12 +11,15 @@
 
 #include "ladrix_test/loading_output_builder.h"
 #include "ladrix_test/record_file_builder.h"
+#include "rendered_test/rendered_pages.h"
 
 #include <QTest>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <chrono>
+#include <set>
+#include <sstream>
 
 namespace fs = std::filesystem;
 using report_test::BodyBlocks;
@@ -25,7 +28,8 @@ using report_test::Package;
 
 namespace {
 
-// The loads of two load cases at the panel points: per row a code and six loads.
+// The loads of two load cases at the panel points: per row a code and six loads; and load case 1's
+// loads distributed on the mast between elevations 5 and 6: eight reals a row.
 void WritePanelLoads(const fs::path& to) {
   ladrix_test::RecordFileBuilder file;
   file.project(kGuyedOutputStandard, 1, 'I', false);
@@ -37,7 +41,42 @@ void WritePanelLoads(const fs::path& to) {
     for (int k = 1; k <= 6; ++k) row.f32(static_cast<float>(10 * (n + 1) + k));
     ladrix_test::writeLoadingOutput(file, cases[n], ladrix_test::LoadingOutput::PanelPoints, {row.str()});
   }
+  std::vector<std::string> mast;
+  for (float from : {5.0F, 6.0F}) {
+    ladrix_test::Bytes row;
+    for (int k = 0; k < 8; ++k) row.f32(from + static_cast<float>(k));
+    mast.push_back(row.str());
+  }
+  ladrix_test::writeLoadingOutput(file, cases[0], ladrix_test::LoadingOutput::MastDistributed, {mast[0], mast[1]});
   file.writeTo(to.string());
+}
+
+// Every word of the heading rows of the document's tables.
+std::set<std::string> HeadingWords(const Package& package) {
+  std::set<std::string> words;
+  for (pugi::xml_node row : report_test::All(package.xml("word/document.xml").child("w:body"), "w:tr")) {
+    if (!row.child("w:trPr").child("w:tblHeader")) continue;
+    for (pugi::xml_node t : report_test::All(row, "w:t")) {
+      std::istringstream in(t.text().get());
+      for (std::string w; in >> w;) words.insert(w);
+    }
+  }
+  return words;
+}
+
+// The document as LibreOffice Writer lays it out: every heading word whole on its page, every
+// title there, and the logo of the header on every page.
+void ReadsRightInWriter(const fs::path& document, const fs::path& work, const std::vector<std::string>& titles) {
+  if (!rendered_test::ToolsInstalled()) return;
+  std::string why;
+  const auto pages = rendered_test::RenderedPages::Render(document, work, why);
+  ASSERT_TRUE(pages) << why;
+  const std::set<std::string> words = HeadingWords(Package(document));
+  EXPECT_FALSE(words.empty());
+  for (const std::string& word : words) EXPECT_TRUE(pages->HasWord(word)) << document.filename() << ": " << word;
+  for (const std::string& title : titles) EXPECT_GT(pages->PageOf(title), 0) << document.filename() << ": " << title;
+  for (int page = 1; page <= pages->PageCount(); ++page)
+    EXPECT_EQ(pages->ListedImagesPerPage()[static_cast<std::size_t>(page - 1)], 1) << "the logo on page " << page;
 }
 
 // The table node of that text under the load case's node ticked with the mouse and the space bar.
@@ -100,10 +139,6 @@ std::vector<double> LastNumbers(const std::vector<std::string>& row, std::size_t
   return numbers;
 }
 
-// The document converted to PDF by LibreOffice Writer, when it is installed.
-bool ConvertsInWriter(const fs::path& document, const fs::path& work) {
-  return !report_test::WriterInstalled() || report_test::ConvertsToPdf(document, work);
-}
 
 }  // namespace
 
@@ -130,23 +165,26 @@ TEST(WordReportJourney, TheReportButtonsWriteTheLoadsAndTheAnalysisDocuments) {
   QTreeWidget& tree = *shown->ReportTree();
   ASSERT_TRUE(tree.isVisible());
   Tick(tree, 1, "LOADS AT PANEL POINTS");
+  // The mast's loads ticked as a group: its distributed loads go in.
+  Tick(tree, 1, "MAST LOADING");
 
   // The loads document: the project, the input tables with the typed rows, per loading condition
-  // its title and the ticked table.
+  // its title and the ticked tables.
   const fs::path loads = workspace / "Mast W_loads.docx";
+  const std::string written = "The report was written to " + loads.string() + ".";
   std::size_t mark = j.Mark();
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
-  EXPECT_TRUE(j.ToldSince(mark).empty()) << j.ToldSince(mark).front();
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{written});
   EXPECT_EQ(opened, std::vector<std::string>{loads.string()});
   {
     const Body body(loads);
     const std::vector<std::size_t> at =
         body.inOrder({"Project Information", "Data Input", "Tower Structure", "LATTICE PANEL GEOMETRY",
                       "MATERIAL PROPERTIES", "Appurtenances", "Guy Information", "GUY GEOMETRY",
-                      "Calculated Loads", "Loading Condition 1-\"A\"", "WIND 0 DEG", "LOADS AT PANEL POINTS",
-                      "Loading Condition 2-\"B\"", "ICE"});
+                      "Calculated Loads", "Loading Condition 1-\"A\"", "WIND 0 DEG", "MAST LOADING",
+                      "LOADS AT PANEL POINTS", "Loading Condition 2-\"B\"", "ICE"});
     ASSERT_TRUE(body.found(at.back())) << "the parts of the loads document in their order";
-    const std::size_t geometry = at[3], materials = at[4], guys = at[7], panel = at[11], lc2 = at[12];
+    const std::size_t geometry = at[3], materials = at[4], guys = at[7], mast = at[11], panel = at[12], lc2 = at[13];
     const auto guyRows = body.tableAfter(guys);
     ASSERT_FALSE(guyRows.empty());
     EXPECT_EQ(std::stod(guyRows.back().front()), 20) << "the typed guy's elevation";
@@ -162,20 +200,27 @@ TEST(WordReportJourney, TheReportButtonsWriteTheLoadsAndTheAnalysisDocuments) {
     const auto loadsAt = body.tableAfter(panel);
     ASSERT_FALSE(loadsAt.empty());
     EXPECT_EQ(LastNumbers(loadsAt.back(), 6), (std::vector<double>{11, 12, 13, 14, 15, 16}));
+    // The mast's loads distributed from elevation 5 to 6.
+    const auto mastRows = body.tableAfter(mast);
+    ASSERT_GE(mastRows.size(), 2u);
+    EXPECT_EQ(std::stod(mastRows[mastRows.size() - 2][1]), 5);
+    EXPECT_EQ(std::stod(mastRows.back()[1]), 6);
   }
+  ReadsRightInWriter(loads, j.root(), {"MAST LOADING", "LOADS AT PANEL POINTS"});
 
-  // Again with the ticks as they were: the document opened as it is, not written again.
-  const auto written = fs::last_write_time(loads) - std::chrono::hours(1);
-  fs::last_write_time(loads, written);
+  // Again with the ticks as they were: the document written anew from the project as it is.
+  const auto written1 = fs::last_write_time(loads) - std::chrono::hours(1);
+  fs::last_write_time(loads, written1);
+  mark = j.Mark();
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{written});
   EXPECT_EQ(opened, std::vector<std::string>(2, loads.string()));
-  EXPECT_EQ(fs::last_write_time(loads), written);
+  EXPECT_NE(fs::last_write_time(loads), written1);
 
-  // A tick more: the document built anew with load case 2's table.
+  // A tick more: load case 2's table in it too.
   Tick(tree, 2, "LOADS AT PANEL POINTS");
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
   EXPECT_EQ(opened, std::vector<std::string>(3, loads.string()));
-  EXPECT_NE(fs::last_write_time(loads), written);
   {
     const Body body(loads);
     const std::size_t panel = body.find("LOADS AT PANEL POINTS", body.find("Loading Condition 2-\"B\""));
@@ -183,7 +228,6 @@ TEST(WordReportJourney, TheReportButtonsWriteTheLoadsAndTheAnalysisDocuments) {
     ASSERT_FALSE(loadsAt.empty());
     EXPECT_EQ(LastNumbers(loadsAt.back(), 6), (std::vector<double>{21, 22, 23, 24, 25, 26}));
   }
-  EXPECT_TRUE(ConvertsInWriter(loads, j.root()));
 
   // The analysis document, after the question of no table ticked: each loading condition's
   // iterations in its heading, the warning in place of the tables of the one that did not settle.
@@ -196,7 +240,10 @@ TEST(WordReportJourney, TheReportButtonsWriteTheLoadsAndTheAnalysisDocuments) {
   mark = j.Mark();
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Results"));
   const fs::path analysis = workspace / "Mast W_analysis.docx";
-  EXPECT_EQ(j.ToldSince(mark).size(), 1u) << "the question of no table ticked";
+  EXPECT_EQ(j.ToldSince(mark), (std::vector<std::string>{
+                                   "No Tables Selected. Use the check box beside a table name to include it in the "
+                                   "final report.\r\n\r\nWould you like to continue?",
+                                   "The report was written to " + analysis.string() + "."}));
   ASSERT_EQ(opened.size(), 4u);
   EXPECT_EQ(opened.back(), analysis.string());
   {
@@ -209,5 +256,5 @@ TEST(WordReportJourney, TheReportButtonsWriteTheLoadsAndTheAnalysisDocuments) {
     ASSERT_TRUE(body.found(at.back())) << "the parts of the analysis document in their order";
     EXPECT_EQ(body.find("WARNING"), at[6]) << "no warning for the loading condition that settled";
   }
-  EXPECT_TRUE(ConvertsInWriter(analysis, j.root()));
+  ReadsRightInWriter(analysis, j.root(), {"Results Of Analysis", "WARNING"});
 }

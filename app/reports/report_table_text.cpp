@@ -3,6 +3,8 @@
 #include "text_helpers.h"
 #include "vb_rules.h"
 
+#include <algorithm>
+
 namespace modWordAutomation {
 
 std::string TableValue(const std::string& value, const std::string& format) {
@@ -44,7 +46,10 @@ TableText BuildTableText(int headerRows, int columns, const TextRows& header, co
     }
     result.table.rows.push_back(rowOf(row, columns));
   }
-  result.table.rows.push_back(rowOf(units, columns));
+  // A unit row with no unit would show as an empty shaded band under the headings.
+  const bool unitRow = std::any_of(units.begin(), units.end(), [](const std::string& u) { return !VB::Trim(u).empty(); });
+  if (unitRow) result.table.rows.push_back(rowOf(units, columns));
+  result.headingRows = headerRows + (unitRow ? 1 : 0);
   for (const Texts& values : data) {
     Texts row;
     for (size_t c = 0; c < values.size(); ++c)

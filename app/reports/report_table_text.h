@@ -19,10 +19,12 @@ struct TableText {
   // (other cell, marker cell) in reading order: "/mv" pairs with the cell above, "/mh" with the
   // cell to the left.
   std::vector<std::pair<CellAt, CellAt>> merges;
+  // Rows above the data: the header rows and the unit row when it has a unit.
+  int headingRows = 0;
 };
 
 // Header rows 1..headerRows and columns 1..columns of header (a missing one is error 9), the unit
-// row, then the data rows; every row of columns cells.
+// row unless all its texts are blank, then the data rows; every row of columns cells.
 TableText BuildTableText(int headerRows, int columns, const TextRows& header, const Texts& units,
                          const Texts& formats, const TextRows& data);
 

@@ -1,12 +1,15 @@
 #include "word_document.h"
 
+#include "column_widths.h"
 #include "text_encoding.h"
 #include "vb_rules.h"
 #include "word_fixed_parts.h"
 #include "word_package.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -18,6 +21,8 @@ namespace {
 VB::Error missingMember() { return VB::Error(5941, "The requested member of the collection does not exist."); }
 
 constexpr int kTwipsPerInch = 1440;
+// Word's own left and right cell margins, 0.075 inch.
+constexpr int kSideMargin = 108;
 int twips(double inches) { return static_cast<int>(std::lround(inches * kTwipsPerInch)); }
 
 // A Word colour value (red + 256 green + 65536 blue) as the hexadecimal RGB of the file; a
@@ -285,15 +290,19 @@ private:
     }
     value(look, "w:tblLayout", "autofit");
     pugi::xml_node margins = child(look, "w:tblCellMar");
-    for (const char* side : {"w:top", "w:bottom"}) {
+    for (const char* side : {"w:top", "w:left", "w:bottom", "w:right"}) {
+      const bool topOrBottom = side[2] == 't' || side[2] == 'b';
       pugi::xml_node m = child(margins, side);
-      m.append_attribute("w:w") = twips(t.padding);
+      m.append_attribute("w:w") = topOrBottom ? twips(t.padding) : kSideMargin;
       m.append_attribute("w:type") = "dxa";
     }
     const int textWidth = twips(doc_.page.width - doc_.page.left - doc_.page.right);
-    const int columnWidth = t.columnCount() ? textWidth / t.columnCount() : textWidth;
+    // A report table fits its contents; the header and footer share the page's width alike.
+    const std::vector<int> widths =
+        t.fullWidth ? std::vector<int>(static_cast<std::size_t>(t.columnCount()), textWidth / std::max(1, t.columnCount()))
+                    : FittedColumnWidths(t, textWidth, kSideMargin);
     pugi::xml_node grid = child(tbl, "w:tblGrid");
-    for (int c = 0; c < t.columnCount(); ++c) child(grid, "w:gridCol").append_attribute("w:w") = columnWidth;
+    for (int w : widths) child(grid, "w:gridCol").append_attribute("w:w") = w;
     for (int r = 0; r < t.rowCount(); ++r) {
       pugi::xml_node row = child(tbl, "w:tr");
       pugi::xml_node rowLook = child(row, "w:trPr");
@@ -313,7 +322,7 @@ private:
         pugi::xml_node tc = child(row, "w:tc");
         pugi::xml_node cellLook = child(tc, "w:tcPr");
         pugi::xml_node w = child(cellLook, "w:tcW");
-        w.append_attribute("w:w") = columnWidth * span;
+        w.append_attribute("w:w") = std::accumulate(widths.begin() + c, widths.begin() + c + span, 0);
         w.append_attribute("w:type") = "dxa";
         if (span > 1) child(cellLook, "w:gridSpan").append_attribute("w:val") = span;
         const bool continues = owner.first < at.first;

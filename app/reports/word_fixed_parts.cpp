@@ -34,7 +34,28 @@ std::string paragraphStyle(const std::string& id, const std::string& name, const
          "\"/><w:szCs w:val=\"" + size + "\"/></w:rPr></w:style>";
 }
 
+// The report's own paragraph styles, all in Times New Roman.
+struct OwnStyle {
+  const char* id;
+  int points;
+  bool bold;
+};
+constexpr OwnStyle kOwnStyles[] = {{"MyTableTitleStyle", 12, true},
+                                   {"MyTableHeaderStyle", 10, false},
+                                   {"MyTableFooterStyle", 10, false},
+                                   {"MyParagraphStyle", 10, false}};
+constexpr int kNormalPoints = 12;
+constexpr int kHeadingPoints[] = {16, 14, 13, 12, 11};
+
 }  // namespace
+
+int StylePoints(const std::string& styleId) {
+  for (const OwnStyle& style : kOwnStyles)
+    if (styleId == style.id) return style.points;
+  if (styleId.size() == 8 && styleId.starts_with("Heading") && styleId[7] >= '1' && styleId[7] <= '5')
+    return kHeadingPoints[styleId[7] - '1'];
+  return kNormalPoints;
+}
 
 std::string ContentTypesPart(bool header, bool footer, bool picture) {
   const std::string main = "application/vnd.openxmlformats-officedocument.wordprocessingml.";
@@ -74,8 +95,7 @@ std::string StylesPart() {
       "<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/><w:lang w:val=\"en-US\"/></w:rPr></w:rPrDefault>"
       "<w:pPrDefault><w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>"
       "</w:pPr></w:pPrDefault></w:docDefaults>";
-  styles += paragraphStyle("Normal", "Normal", "Times New Roman", 12, {}, {}, true);
-  constexpr int kHeadingPoints[] = {16, 14, 13, 12, 11};
+  styles += paragraphStyle("Normal", "Normal", "Times New Roman", kNormalPoints, {}, {}, true);
   for (int level = 1; level <= 5; ++level) {
     const std::string n = std::to_string(level);
     styles += paragraphStyle("Heading" + n, "heading " + n, "Arial", kHeadingPoints[level - 1], "<w:b/><w:bCs/>",
@@ -92,10 +112,8 @@ std::string StylesPart() {
                              "<w:ind w:left=\"" + std::to_string((level - 1) * 240) + "\"/>",
                              true);
   }
-  styles += paragraphStyle("MyTableTitleStyle", "MyTableTitleStyle", "Times New Roman", 12, "<w:b/><w:bCs/>");
-  styles += paragraphStyle("MyTableHeaderStyle", "MyTableHeaderStyle", "Times New Roman", 10);
-  styles += paragraphStyle("MyTableFooterStyle", "MyTableFooterStyle", "Times New Roman", 10);
-  styles += paragraphStyle("MyParagraphStyle", "MyParagraphStyle", "Times New Roman", 10);
+  for (const OwnStyle& style : kOwnStyles)
+    styles += paragraphStyle(style.id, style.id, "Times New Roman", style.points, style.bold ? "<w:b/><w:bCs/>" : "");
   styles += "<w:style w:type=\"character\" w:styleId=\"Hyperlink\"><w:name w:val=\"Hyperlink\"/>"
             "<w:rPr><w:color w:val=\"0000FF\"/><w:u w:val=\"single\"/></w:rPr></w:style>";
   return styles + "</w:styles>";

@@ -12,6 +12,8 @@ std::string DocumentRelationshipsPart(bool header, bool footer);
 std::string HeaderRelationshipsPart();
 std::string StylesPart();
 std::string SettingsPart();
+// The font size in points of a paragraph in that style (empty for Normal).
+int StylePoints(const std::string& styleId);
 
 inline constexpr const char* kHeaderRelationship = "rIdHeader";
 inline constexpr const char* kFooterRelationship = "rIdFooter";

@@ -235,11 +235,11 @@ int16_t WordReport::AddNewTable(std::string_view title, int16_t HeaderRowCount, 
       for (WordDoc::Cell& cell : row) forEachParagraph(cell, [](WordDoc::Paragraph& p) { p.style = "MyTableHeaderStyle"; });
     WordDoc::Table& table = document_->endToTable(std::move(text.table));
 
-    HighlightRowsLastTable(highlight1, colour1, static_cast<int16_t>(HeaderRowCount + 1));
-    HighlightRowsLastTable(highlight2, colour2, static_cast<int16_t>(HeaderRowCount + 1));
+    const int headingRows = text.headingRows;
+    HighlightRowsLastTable(highlight1, colour1, static_cast<int16_t>(headingRows));
+    HighlightRowsLastTable(highlight2, colour2, static_cast<int16_t>(headingRows));
     table.padding = kCellPadding;
 
-    const int headingRows = HeaderRowCount + 1;
     for (int r = 1; r <= headingRows; ++r)
       for (int c = 1; c <= ColCount; ++c) {
         WordDoc::Cell& cell = table.cell(r, c);

@@ -8,6 +8,7 @@
 #include "pelmora.h"
 #include "project_blocks.h"
 #include "prompter.h"
+#include "report_document.h"
 #include "table_tree.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
@@ -225,8 +226,13 @@ void AddAllTablestoWordUnderParrent(frmPelmora& win, WordReportCommand& command,
     std::int32_t i = 0;
     for (const TreeNode* c = node.Child(); c; c = c->Next()) {
       command.Wait.setValue(++i);
+      // A loading group's ticked tables go in, ticked with it or alone.
+      if (isLoadingGroup(c->Text)) {
+        for (const TreeNode* t = c->Child(); t; t = t->Next())
+          if ((allTables || t->Checked) && t->Key().empty()) addTable(win, command, *t, book, inputTables, titleLevel);
+        continue;
+      }
       if (!allTables && !c->Checked) continue;
-      if (isLoadingGroup(c->Text)) continue;
       if (inputTables) {
         addInputBranch(win, command, *c, book, titleLevel);
         continue;
@@ -261,32 +267,31 @@ void GenerateTORVALEERWordReport(frmPelmora& win, WordReportCommand& command) {
     }
     const bool loadsView = viewShown(win, 1);
     // The escaped project name keeps the document inside the workspace, as the runs that delete it.
+    // Every press writes the document from the project as it is now.
     const std::string path = ProjectRunFile(win, loadsView ? kLoadsWordReport : kAnalysisWordReport);
-    if (!General::FileExists(path) || win.RepSelChanged) {
-      if (doc.CreateWordDoc(path) < 0) {
-        abort();
-        return;
-      }
-      doc.SetHeader(VB::Trim(win.txtPrjTitle));
-      doc.SetFooter(win.prjName);
-      doc.AddTableOfContents();
-      wait.setMessage("Generating Report. Please wait...");
-      wait.show();
-      wait.refresh();
-      doc.AddPageBreak();
-      section(doc, "Project Information");
-      AddprojectInformation(win, doc);
-      ReportBuild build(win, command);
-      if (loadsView) build.loads();
-      if (viewShown(win, 2)) build.analysis();
-      wait.setMessage("Finalizing and Saving the Generated Report. ");
-      wait.setValue(wait.max());
-      wait.refresh();
-      doc.SaveCleanDoc(path);
-      wait.unload();
-      win.RepSelChanged = false;
+    if (doc.CreateWordDoc(path) < 0) {
+      abort();
+      return;
     }
-    command.Open(path);
+    doc.SetHeader(VB::Trim(win.txtPrjTitle));
+    doc.SetFooter(win.prjName);
+    doc.AddTableOfContents();
+    wait.setMessage("Generating Report. Please wait...");
+    wait.show();
+    wait.refresh();
+    doc.AddPageBreak();
+    section(doc, "Project Information");
+    AddprojectInformation(win, doc);
+    ReportBuild build(win, command);
+    if (loadsView) build.loads();
+    if (viewShown(win, 2)) build.analysis();
+    wait.setMessage("Finalizing and Saving the Generated Report. ");
+    wait.setValue(wait.max());
+    wait.refresh();
+    const bool saved = doc.SaveCleanDoc(path) == 0;
+    wait.unload();
+    // A document that was not saved whole has been told about by the builder.
+    if (saved) HandOverReport(prompter, command.Open, path, true);
   } catch (const std::exception& e) {
     ShowStandardError(prompter, e, "GenerateTORVALEERWordReport", CodeUnit::Form, "frmPelmora");
     abort();

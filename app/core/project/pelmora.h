@@ -356,7 +356,6 @@ public:
   // Buttons 1 "Input", 2 "Calculated Loads", 3 "Analysis Results" at entries 0 to 2; "Input" is
   // drawn current, no button has a Tag yet.
   std::array<ViewButton, 3> btnSelTblView{{{"", kCurrentViewGradient, kCurrentViewColour}, {}, {}}};
-  bool RepSelChanged = false;  // the results tree's check marks changed since the last Word report
   std::int32_t LastNodeIndex = 2;  // Index of the tree node shown last
   std::int16_t LastTreeButton = 0;  // of the last press on the tree: 1 left, 2 right, 4 middle
   bool AutoSplitShown = false;      // the split view was opened to show a companion sheet

@@ -137,14 +137,18 @@ void DeleteLoadingFile(const frmPelmora& win) {
 bool getGuyTensFromTVQ(AnalysedGuyRun& run, const std::vector<GuyTensionItem>* guys, std::vector<AnchorForce>& anchors,
                        std::vector<AnalysedGuyLength>& materials) {
   frmPelmora& win = run.win;
+  const auto failed = [&run](std::string why) {
+    run.failure = std::move(why);
+    return false;
+  };
   try {
     const auto usg = AnalysisFile(win, kAnalysisInput), gou = AnalysisFile(win, kAnalysisReport),
                tvq = AnalysisFile(win, kAnalysisRecord);
-    if (!usg || !gou || !tvq) return false;
+    if (!usg || !gou || !tvq) return failed("the project's name leads out of its workspace " + win.PrjWorkspace);
     const bool metric = win.prjUnits == "M";
     const float lengthFactor = metric ? 0.3048F : 1.0F, forceFactor = metric ? 4.444444F : 1.0F;
     if (guys != nullptr) {
-      if (!General::FileExists(usg->string())) return false;
+      if (!General::FileExists(usg->string())) return failed("the analysis input " + usg->string() + " is missing");
       const std::string text =
           RewriteGuyLines(ReadText(*usg), *guys, UsgFormatOf(win.prjStandard, win.PrjTowerType, win.prjUnits),
                           win.PrjTrueAzim, win.PrjDesignTemp - run.AnalysisTempShift);
@@ -153,9 +157,11 @@ bool getGuyTensFromTVQ(AnalysedGuyRun& run, const std::vector<GuyTensionItem>* g
       if (!out) throw VB::Error(75);
     }
     anchors.clear();
-    if (!run.analysis.RunAnalysis(win, run.AnalysisTempShift)) return false;
-    if (!General::FileExists(gou->string()) || !RunCompleted(*gou)) return false;
-    if (!General::FileExists(tvq->string())) return false;
+    if (!run.analysis.RunAnalysis(win, run.AnalysisTempShift)) return failed("the analysis program did not run");
+    if (!General::FileExists(gou->string()))
+      return failed("the analysis wrote no report " + gou->string());
+    if (!RunCompleted(*gou)) return failed("the analysis report " + gou->string() + " does not show a completed run");
+    if (!General::FileExists(tvq->string())) return failed("the analysis wrote no output " + tvq->string());
 
     const BoundLibrary& lib = OutputLibraries::TorvixC();
     OutputLibraries::ReaderScope reader(lib);
@@ -163,10 +169,11 @@ bool getGuyTensFromTVQ(AnalysedGuyRun& run, const std::vector<GuyTensionItem>* g
     const std::string logDir = (platform::ToPath(run.userAppDir) / "").string();
     auto& create = reader.Call<std::int32_t(const char*, const char*, const char*, std::int32_t, std::int32_t,
                                             const char*, std::int32_t)>("createCTorvix");
-    if (create(tvq->string().c_str(), progDir.c_str(), logDir.c_str(), -1, StandardNumber(win.prjStandard),
-               "I", 0) < 0)
-      return false;
-    if (reader.Call<std::int32_t()>("ReadTorvaleReportTbls")() < 0) return false;
+    const std::int32_t created =
+        create(tvq->string().c_str(), progDir.c_str(), logDir.c_str(), -1, StandardNumber(win.prjStandard), "I", 0);
+    if (created < 0) return failed("the analysis output " + tvq->string() + " does not open (" + VB::CStr(created) + ")");
+    if (const std::int32_t read = reader.Call<std::int32_t()>("ReadTorvaleReportTbls")(); read < 0)
+      return failed("the analysis output " + tvq->string() + " does not read (" + VB::CStr(read) + ")");
 
     const std::vector<tg::GuyData> guyRows = ReaderRows<tg::GuyData>(reader, "GuyMaterialSize", "GuyMaterialAt");
     const double deltaT = win.PrjDesignTemp - run.AnalysisTempShift;

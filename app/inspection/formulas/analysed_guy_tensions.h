@@ -60,11 +60,14 @@ struct AnalysedGuyRun {
   Prompter& prompter;
   std::string programDir, userAppDir;
   float AnalysisTempShift = 0;
+  // What the last run that gave nothing failed at and where, for the caller's message.
+  std::string failure{};
 };
 
 // Runs the analysis, first putting the guys' tensions into its input when a list is given (none:
 // the input stays as it is), and reads the anchor forces and guy lengths back. False, without a
-// message, when the input is missing, the run fails or its outputs are missing or incomplete.
+// message but with the run's failure said, when the input is missing, the run fails or its outputs
+// are missing or incomplete.
 bool getGuyTensFromTVQ(AnalysedGuyRun& run, const std::vector<GuyTensionItem>* guys, std::vector<AnchorForce>& anchors,
                        std::vector<AnalysedGuyLength>& materials);
 

@@ -40,8 +40,10 @@ struct ChartRecord {
   double pulse = 0, swing = 0, intercept = 0, length = 0;
 };
 
-// A run that reported 0: the failure exit's message with no error raised.
-struct RunFailed {};
+// A step that gave nothing, with what failed and where.
+struct RunFailed {
+  std::string why;
+};
 
 FormulaSheet::FormulaCell PulseInput(double value) { return {ResultNumberText(value), value}; }
 
@@ -64,7 +66,7 @@ public:
 private:
   void Analyse(const std::vector<GuyTensionItem>* list, std::vector<AnchorForce>& anchors) {
     std::vector<AnalysedGuyLength> materials;
-    if (!s_.tensions(s_.run, list, anchors, materials)) throw RunFailed{};
+    if (!s_.tensions(s_.run, list, anchors, materials)) throw RunFailed{s_.run.failure};
   }
   bool ChartRecordOf(std::int32_t sheet, const AnchorForce& guy, float temperature, ChartRecord& record);
   void WriteChart(const std::vector<ChartRecord>& records);
@@ -127,7 +129,8 @@ void PulseChart::WriteChart(const std::vector<ChartRecord>& records) {
   book.SetSheet(sheet);
   GeneralWB::ClearTableRows(book, kChartTitle, sheet, FindTblInWBook);
   TblInfo info;
-  if (!Print::GetPrjTblInfo(win_, kChartTitle, info)) throw RunFailed{};
+  if (!Print::GetPrjTblInfo(win_, kChartTitle, info))
+    throw RunFailed{"the table " + std::string(kChartTitle) + " is not among the project's tables"};
   const std::int32_t first = book.FixedRows() + 1;
   std::int32_t row = first;
   for (const ChartRecord& c : records) {
@@ -240,20 +243,20 @@ void calcGuyPulseSwindData(PulseChartServices& services, const PulseParameters& 
     return;
   }
   const float design = win.PrjDesignTemp;
-  auto failed = [&](const VB::Error& error) {
+  auto failed = [&](const std::string& text) {
     win.PrjDesignTemp = design;
     services.run.AnalysisTempShift = 0;
     services.wait.unload();
-    services.run.prompter.tell(StandardErrorText(error, "calcGuyPulseSwindData", CodeUnit::Module, "modOutputReport"));
+    services.run.prompter.tell(text, {}, PromptIcon::Critical);
   };
   try {
     PulseChart(services, parameters).Build();
     services.wait.unload();
     services.run.AnalysisTempShift = 0;
-  } catch (const RunFailed&) {
-    failed(VB::Error(0, ""));
+  } catch (const RunFailed& failure) {
+    failed("The TENSION TEMPERATURE PULSE table was not made: " + failure.why + ".");
   } catch (const std::exception& error) {
-    failed(ErrorOf(error));
+    failed(StandardErrorText(ErrorOf(error), "calcGuyPulseSwindData", CodeUnit::Module, "modOutputReport"));
   }
 }
 

@@ -90,7 +90,8 @@ void ModifyGuyTensUsingAnalysis(CellTable& table, AnalysedGuyRun& run, Inspectio
       run.AnalysisTempShift = shift;
       if (getGuyTensFromTVQ(run, list, anchors, materials)) return true;
       run.AnalysisTempShift = 0;
-      run.prompter.tell(kAnalysisFailed, {}, PromptIcon::Critical);
+      run.prompter.tell(std::string(kAnalysisFailed) + "\r\n\r\nThe run failed: " + run.failure + ".", {},
+                        PromptIcon::Critical);
       return false;
     };
     if (!analyse(design, nullptr, a1, scratch)) return;

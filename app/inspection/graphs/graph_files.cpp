@@ -18,8 +18,8 @@ bool FreeImageAvailable() {
   return version && *version;
 }
 
-void SavePng(const RasterImage& image, const std::string& path) {
-  if (image.Width <= 0 || image.Height <= 0 ||
+void SavePng(const RasterImage& image, const std::string& path, double dotsPerInch) {
+  if (image.Width <= 0 || image.Height <= 0 || !(dotsPerInch > 0) ||
       image.Bgra.size() != size_t(image.Width) * size_t(image.Height) * 4)
     throw VB::Error(5);
   std::vector<uint8_t> bits = image.Bgra;
@@ -29,6 +29,9 @@ void SavePng(const RasterImage& image, const std::string& path) {
   FIBITMAP* rgb = FreeImage_ConvertTo24Bits(raw);
   FreeImage_Unload(raw);
   if (!rgb) throw VB::Error(7);
+  const unsigned perMetre = unsigned(dotsPerInch / 0.0254 + 0.5);
+  FreeImage_SetDotsPerMeterX(rgb, perMetre);
+  FreeImage_SetDotsPerMeterY(rgb, perMetre);
   const bool saved = platform::ReplaceFileWith(path, [rgb](const fs::path& partial) {
     return FreeImage_Save(FIF_PNG, rgb, partial.c_str(), PNG_DEFAULT) != 0;
   });

@@ -11,9 +11,9 @@ namespace GraphFiles {
 
 // Whether the FreeImage library answers its version query.
 bool FreeImageAvailable();
-// Writes the picture as a PNG file, replacing one of that name only once the new one is complete.
-// A failure throws.
-void SavePng(const RasterImage& image, const std::string& path);
+// Writes the picture as a PNG file at its resolution, so that a reader shows it at the size it was
+// drawn for, replacing one of that name only once the new one is complete. A failure throws.
+void SavePng(const RasterImage& image, const std::string& path, double dotsPerInch);
 // Deletes every PNG file in the folder whose name begins with the prefix, taken literally: the
 // prefix holds a project name, whose characters are never read as a pattern.
 void DeletePngFilesStartingWith(const std::string& folder, std::string_view prefix);

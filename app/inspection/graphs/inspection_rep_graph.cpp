@@ -106,7 +106,9 @@ void frmInspectionRepGraph::Form_Activate() {
 
 void frmInspectionRepGraph::SaveGraph(const std::string& name) {
   try {
-    GraphFiles::SavePng(pic_.Image(), CurWorkSpace + "/" + pbPrjName + "_" + name + ".png");
+    // The surface's scale is in twips: its pixels give the resolution.
+    const RasterImage image = pic_.Image();
+    GraphFiles::SavePng(image, CurWorkSpace + "/" + pbPrjName + "_" + name + ".png", 1440.0 * image.Width / pic_.ScaleWidth());
   } catch (const std::exception& e) {
     ShowStandardError(prompter_, e, "SaveGraph", CodeUnit::Form, "frmInspectionRepGraph");
   }

@@ -27,6 +27,8 @@ bool CalcInspectionOutResults(frmPelmora& win, InspectionCommandHost& host, bool
       prompter.tell("Critical error in creating data file for analysis. Report will be generated without using the "
                     "analysis engine.",
                     {}, PromptIcon::Critical);
+    // New results make the report written before them stale.
+    if (!isReport) win.Flags.HadLoadCalc = false;
     if (!host.SavePrj(win, isReport ? "Generating Report..." : "Generating Results...")) {
       // The save has told why; the tables on screen are those of the last results.
       prompter.tell("The inspection results were not generated: the project could not be saved.", {},

@@ -22,7 +22,8 @@ protected:
     win.PrjElevAtBase = 0;
     win.PrjTrueAzim = 120;
   }
-  // Each table of the block written for the standard: its heading row and its data row.
+  // Each table of the block written for the standard: its heading row and its data row, with no
+  // empty unit row between them.
   std::vector<Rows> block(const std::string& standard) {
     win.prjStandard = standard;
     EXPECT_EQ(report.CreateWordDoc(docPath()), 0);
@@ -31,9 +32,7 @@ protected:
     package_ = std::make_unique<Package>(docPath());
     std::vector<Rows> tables;
     for (pugi::xml_node t : All(package_->xml("word/document.xml").child("w:body"), "w:tbl")) {
-      Rows cells = CellTexts(t);
-      cells.erase(cells.begin() + 1);  // the empty unit row
-      tables.push_back(cells);
+      tables.push_back(CellTexts(t));
     }
     return tables;
   }

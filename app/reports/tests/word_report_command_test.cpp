@@ -93,7 +93,7 @@ bool Has(const std::vector<std::string>& blocks, const std::string& text) {
 // With no table checked the command asks first; No leaves everything as it was, Yes in the loads
 // view gives the project block, the input groups and per loading condition its title, without
 // its calculated loads. The document is reopened as it is until the check marks change.
-TEST_F(WordReportCommandTest, TheLoadsDocumentAndItsReuse) {
+TEST_F(WordReportCommandTest, TheLoadsDocumentWrittenAnewAtEachCommand) {
   view(2);
   prompter.answerQuestion(PromptAnswer::No);
   run();
@@ -104,6 +104,7 @@ TEST_F(WordReportCommandTest, TheLoadsDocumentAndItsReuse) {
   prompter.answerQuestion(PromptAnswer::Yes);
   run();
   ASSERT_EQ(opened, std::vector<std::string>{document("_loads.docx")});
+  EXPECT_EQ(prompter.texts().back(), "The report was written to " + document("_loads.docx") + ".");
   std::vector<std::string> text = blocks("_loads.docx");
   for (const char* heading : {"Project Information", "Data Input", "Tower Structure", "Appurtenances",
                               "Calculated Loads", "Loading Condition 1-\"A\"", "Loading Condition 2-\"B\"", "WIND 0 DEG"})
@@ -111,20 +112,18 @@ TEST_F(WordReportCommandTest, TheLoadsDocumentAndItsReuse) {
   EXPECT_EQ(std::count(text.begin(), text.end(), "<table>"), 1) << "the project information only: no parameters of U";
   EXPECT_FALSE(wait.isOpen());
 
-  // Unchanged marks: the same document opened again, even with another title in the window.
+  // The marks as they were, another title in the window: the document shows the project as it is.
   win.RepLCTitles[0] = "WIND 90 DEG";
   prompter.answerQuestion(PromptAnswer::Yes);
   run();
   EXPECT_EQ(opened.size(), 2u);
-  EXPECT_TRUE(Has(blocks("_loads.docx"), "WIND 0 DEG"));
-  // A changed mark: built again, the tables of the checked ones in it, the flag cleared.
+  EXPECT_TRUE(Has(blocks("_loads.docx"), "WIND 90 DEG"));
+  // A mark more: the checked table in it.
   win.tvLoadsRep.Item("LOADING CONDITIONS").Child()->Child()->Checked = true;
-  win.RepSelChanged = true;
   run();
   text = blocks("_loads.docx");
-  EXPECT_TRUE(Has(text, "WIND 90 DEG"));
   EXPECT_EQ(std::count(text.begin(), text.end(), "<table>"), 2);
-  EXPECT_FALSE(win.RepSelChanged);
+  EXPECT_EQ(opened.size(), 3u);
 }
 
 // A results tree that a run left empty: both documents are written with what they have, the
@@ -136,7 +135,8 @@ TEST_F(WordReportCommandTest, AnEmptyResultsTreeStillGivesBothDocuments) {
     prompter.answerQuestion(PromptAnswer::Yes);
     run();
   }
-  EXPECT_EQ(prompter.texts().size(), 2u) << prompter.texts().back();
+  // The two questions of no table ticked, each answered by the document's place.
+  EXPECT_EQ(prompter.texts().size(), 4u) << prompter.texts().back();
   ASSERT_EQ(opened, (std::vector<std::string>{document("_loads.docx"), document("_analysis.docx")}));
   EXPECT_TRUE(Has(blocks("_loads.docx"), "Calculated Loads"));
   const std::vector<std::string> analysis = blocks("_analysis.docx");
@@ -171,7 +171,7 @@ TEST_F(WordReportCommandTest, TheLoadsDocumentHoldsTheNestedInputTables) {
   view(2);
   prompter.answerQuestion(PromptAnswer::Yes);
   run();
-  EXPECT_EQ(prompter.texts().size(), 1u) << prompter.texts().back();
+  EXPECT_EQ(prompter.texts().size(), 2u) << prompter.texts().back();
   const std::vector<std::string> text = blocks("_loads.docx");
   for (const char* title : kTables) EXPECT_TRUE(Has(text, title)) << title;
   EXPECT_EQ(std::count(text.begin(), text.end(), "<table>"), 4) << "the project information and the three tables";
@@ -183,7 +183,7 @@ TEST_F(WordReportCommandTest, TheAnalysisDocumentOfAGuyedMast) {
   view(3);
   for (TreeNode* lc = win.tvLoadsRep.Item("LOADING CONDITIONS").Child(); lc; lc = lc->Next()) lc->Child()->Checked = true;
   run();
-  EXPECT_TRUE(prompter.texts().empty()) << prompter.texts().front();
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"The report was written to " + document("_analysis.docx") + "."});
   ASSERT_EQ(opened, std::vector<std::string>{document("_analysis.docx")});
   const std::vector<std::string> text = blocks("_analysis.docx");
   const std::string blanks(28, ' ');
@@ -209,7 +209,7 @@ TEST_F(WordReportCommandTest, NoLayoutFileNoDocument) {
 
 // A self-supporting tower: no iteration text; the maxima from the report workbook after the last
 // load case, their torsion resistors from the group numbered after it; a checked table under a
-// loading group is not reached.
+// loading group goes in as ticked.
 TEST_F(WordReportCommandTest, MaximaTorsionResistorsAndGroups) {
   view(3);
   win.PrjTowerType = 2;
@@ -241,19 +241,23 @@ TEST_F(WordReportCommandTest, MaximaTorsionResistorsAndGroups) {
     maxBook.SetTextRC(2, 2, "9");
     maxBook.SetMaxRow(2);
   }
+  // The loading group's table alone ticked: the group's own tick does not count.
+  loading.Checked = false;
   run();
-  EXPECT_TRUE(prompter.texts().empty()) << prompter.texts().front();
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"The report was written to " + document("_analysis.docx") + "."});
   const std::vector<std::string> text = blocks("_analysis.docx");
   EXPECT_TRUE(Has(text, "Loading Condition 1-\"A\""));
   EXPECT_TRUE(Has(text, "Maximum Results"));
   EXPECT_TRUE(Has(text, "Torsion Resistor  At 120.00 Ft Elevation"));
-  // The project information, the maxima's table and the resistor's; none for the loading group.
-  EXPECT_EQ(std::count(text.begin(), text.end(), "<table>"), 3);
+  // The project information, load case 1's table under its loading group, the maxima's table and
+  // the resistor's.
+  EXPECT_EQ(std::count(text.begin(), text.end(), "<table>"), 4);
   const Package package(document("_analysis.docx"));
   const std::vector<pugi::xml_node> tables = All(package.xml("word/document.xml").child("w:body"), "w:tbl");
-  ASSERT_EQ(tables.size(), 3u);
-  EXPECT_EQ(report_test::CellTexts(tables[1]).back().front(), "30.0");
-  EXPECT_EQ(report_test::CellTexts(tables[2]).back().front(), "120.0");
+  ASSERT_EQ(tables.size(), 4u);
+  EXPECT_EQ(report_test::CellTexts(tables[1]).back().back(), "1.00");
+  EXPECT_EQ(report_test::CellTexts(tables[2]).back().front(), "30.0");
+  EXPECT_EQ(report_test::CellTexts(tables[3]).back().front(), "120.0");
 }
 
 namespace {
@@ -304,7 +308,7 @@ TEST_F(WordReportCommandTest, ALongReportIsSavedAfterTheEleventhAndTheTwentySeco
   SaveWatch watch(document("_loads.docx"));
   WordReportCommand watched{{report, folder.path().string()}, watch, [this](const std::string& p) { opened.push_back(p); }};
   GenerateTORVALEERWordReport(win, watched);
-  EXPECT_TRUE(prompter.texts().empty()) << prompter.texts().front();
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"The report was written to " + document("_loads.docx") + "."});
   ASSERT_EQ(watch.saved.size(), static_cast<std::size_t>(count));
   for (int n = 1; n <= count; ++n) {
     const int expected = n <= 11 ? 0 : n <= 22 ? 11 : 22;

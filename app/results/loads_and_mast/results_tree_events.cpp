@@ -119,7 +119,6 @@ void tvLoadsRep_MouseUp(frmPelmora& win, std::int16_t button) {
 void tvLoadsRep_NodeCheck(frmPelmora& win, TreeNode& node) {
   win.CheckNodes(node, node.Checked);
   win.checkParent(node);
-  win.RepSelChanged = true;
 }
 
 void applyReportSelection(frmPelmora& win, std::int16_t) {

@@ -26,12 +26,16 @@ void Heading(ReportState& state, const char* text, int16_t size, int32_t align) 
   AddParagraphToRTFfile(state, std::string("\\b") + text + "\\b0", "FreeText", align, size);
 }
 
+// A graph page (8.33 x 10.42 inches at its 96 dots an inch) at 80 percent: with its caption and
+// its note it fits the text height a reader leaves between the header and the footer.
+constexpr int16_t kFigurePercent = 80;
+
 // A figure on a page of its own: its caption, the graph and the note under it.
 void Figure(ReportState& state, const std::string& caption, const std::string& path, const char* note) {
   AddPageBreak(state);
   AddParagraphToRTFfile(state, caption, "FreeText", 2, 24);
   AddParBreaks(state, 1);
-  AddPictureToRTFfile(state, path, 85);
+  AddPictureToRTFfile(state, path, kFigurePercent);
   AddParBreaks(state, 2);
   AddParagraphToRTFfile(state, note, "FreeText", 2, 20);
 }
@@ -61,10 +65,11 @@ void TowerPictures(ReportState& state, const std::string& folder) {
       Array2D<int32_t> edges;
       ReportArray texts;
       setPicColumnWidth(perTable, edges, texts);
-      Array2D<int32_t> directions(texts.RowUpper(), texts.ColumnUpper());
       for (std::size_t k = first; k < photos.size() && k < first + std::size_t(perTable); ++k)
-        setPicToCell(perTable, int16_t(k - first + 1), texts, directions, InFolder(folder, photos[k]), ++number);
-      AddRowsToCurrTable(state, edges, texts, {0, 2, 2}, directions,
+        setPicToCell(perTable, int16_t(k - first + 1), texts, InFolder(folder, photos[k]), ++number);
+      // Every cell left to right: a turned photo has its pixels turned.
+      const Array2D<int32_t> leftToRight(texts.RowUpper(), texts.ColumnUpper());
+      AddRowsToCurrTable(state, edges, texts, {0, 2, 2}, leftToRight,
                          {.style = "TableData", .freeText = {}, .useLastEdgesRow = false, .noOutline = true,
                           .rowHeight = PhotoRowHeight(perTable), .cellAlign = 2, .noBorders = true});
       AddParBreaks(state, 2);

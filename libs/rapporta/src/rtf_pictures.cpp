@@ -26,7 +26,12 @@ namespace modRTF {
 
 namespace {
 
-constexpr int32_t kPageWidth = 10656, kRowHeight = 7000;
+constexpr int32_t kPageWidth = 10656;
+// Two rows and the breaks after the table fit the text height a reader leaves between the header
+// and the footer, so that a table never spills a row, or its breaks, onto a page of its own.
+constexpr int32_t kRowHeight = 6400;
+// The cell's side paddings (\trpaddl and \trpaddr) and a line for the caption under the photo.
+constexpr int32_t kCellPadding = 220, kCaptionRoom = 360;
 constexpr double kMaxPhotoPixels = 64e6;
 
 struct Unload {
@@ -138,11 +143,14 @@ bool setPicColumnWidth(int16_t perTable, Array2D<int32_t>& rightEdges, ReportArr
   }
 }
 
-void setPicToCell(int16_t perTable, int16_t position, ReportArray& texts, Array2D<int32_t>& directions,
-                  std::string_view path, int32_t photoNumber) {
+void setPicToCell(int16_t perTable, int16_t position, ReportArray& texts, std::string_view path,
+                  int32_t photoNumber) {
   try {
     if (perTable != 1 && perTable != 2 && perTable != 4) return;
-    const double boxWidth = kPageWidth / 1440.0, boxHeight = PhotoRowHeight(perTable) / 1440.0;
+    // The box is what the photo's cell leaves inside its paddings and above its caption.
+    const double cellWidth = perTable == 4 ? kPageWidth / 2.0 : kPageWidth;
+    const double boxWidth = (cellWidth - kCellPadding) / 1440.0,
+                 boxHeight = (PhotoRowHeight(perTable) - kCaptionRoom) / 1440.0;
     FreeImage_SetOutputMessage(DiscardLibraryMessage);
     const std::string file = Native(path);
     const auto comment = PictureComment(path, false);
@@ -157,15 +165,16 @@ void setPicToCell(int16_t perTable, int16_t position, ReportArray& texts, Array2
     Bitmap photo(FreeImage_Load(FIF_JPEG, file.c_str(), 0));
     if (!photo) return;
     // A picture that records no resolution is taken at the screen's 96 dots an inch.
-  auto dpi = [](unsigned perMetre) {
-    const int32_t d = int32_t(perMetre * 0.0254 + 0.5);
-    return d > 0 ? double(d) : 96.0;
-  };
+    auto dpi = [](unsigned perMetre) {
+      const int32_t d = int32_t(perMetre * 0.0254 + 0.5);
+      return d > 0 ? double(d) : 96.0;
+    };
     double width = FreeImage_GetWidth(photo.get()) / dpi(FreeImage_GetDotsPerMeterX(photo.get()));
     double height = FreeImage_GetHeight(photo.get()) / dpi(FreeImage_GetDotsPerMeterY(photo.get()));
     const bool turn = perTable == 2 ? height > width : width > height;
     std::string shown = file;
     std::unique_ptr<TurnedCopy> copy;
+    // The pixels are turned, not the cell: word processors draw no picture in a bottom-to-top cell.
     if (turn) {
       Bitmap turned(FreeImage_Rotate(photo.get(), 90, nullptr));
       copy = std::make_unique<TurnedCopy>();
@@ -175,11 +184,11 @@ void setPicToCell(int16_t perTable, int16_t position, ReportArray& texts, Array2
     }
     photo.reset();
     const int32_t percent = getImageToWordPercent(width, height, boxWidth, boxHeight);
-    const std::string text = GetPictureRTF(shown, int16_t(percent)) + (perTable == 4 ? " " : "") + caption;
+    // The caption on a line of its own under the photo, whatever room the photo leaves beside it.
+    const std::string text = GetPictureRTF(shown, int16_t(percent)) + "\\line" + caption;
     const int32_t row = perTable == 1 ? 1 : perTable == 2 ? position : (position <= 2 ? 1 : 2);
     const int32_t column = perTable == 4 ? (position <= 2 ? position : position - 2) : 1;
     texts(row, column) = text;
-    directions(row, column) = turn ? 1 : 0;
   } catch (const std::exception& e) {
     modCommon::ShowError(e, "setPicToCell", CodeUnit::Module, "modRTF");
   }

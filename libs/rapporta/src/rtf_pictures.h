@@ -27,10 +27,10 @@ std::optional<std::string> PictureComment(std::string_view path, bool jpegOnly);
 
 // The empty photo table of 1, 2 or 4 photos; any other count changes nothing.
 bool setPicColumnWidth(int16_t perTable, Array2D<int32_t>& rightEdges, ReportArray& texts);
-// The photo in its cell (position 1 to 4), with its caption from its comment; a photo that reads
-// better turned is turned in a temporary copy and shown in a bottom-to-top cell.
-void setPicToCell(int16_t perTable, int16_t position, ReportArray& texts, Array2D<int32_t>& directions,
-                  std::string_view path, int32_t photoNumber);
+// The photo in its cell (position 1 to 4), with its caption from its comment; a photo that fills
+// its box better turned is embedded from a turned copy of its pixels.
+void setPicToCell(int16_t perTable, int16_t position, ReportArray& texts, std::string_view path,
+                  int32_t photoNumber);
 // The scale that fills the box in the limiting direction, less two points; 0 after an error.
 int32_t getImageToWordPercent(double width, double height, double boxWidth, double boxHeight);
 // The row height of a photo table's layout.

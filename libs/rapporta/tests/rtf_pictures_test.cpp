@@ -14,6 +14,8 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -68,6 +70,20 @@ const std::string kPictPrefix =
     "{{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pibFlags}{\\sv 0}}"
     "{\\sp{\\sn fLayoutInCell}{\\sv 1}}}\\picscalex";
 
+// The pixel size of the JPEG a cell embeds, read back from its hexadecimal text.
+std::pair<int, int> EmbeddedSize(const std::string& cell) {
+  const std::string kind = "\\jpegblip ";
+  const std::size_t from = cell.find(kind) + kind.size(), to = cell.find('}', from);
+  std::vector<BYTE> bytes;
+  for (std::size_t i = from; i + 1 < to; i += 2) bytes.push_back(BYTE(std::stoi(cell.substr(i, 2), nullptr, 16)));
+  FIMEMORY* memory = FreeImage_OpenMemory(bytes.data(), DWORD(bytes.size()));
+  FIBITMAP* dib = FreeImage_LoadFromMemory(FIF_JPEG, memory, 0);
+  const std::pair<int, int> size{dib ? int(FreeImage_GetWidth(dib)) : 0, dib ? int(FreeImage_GetHeight(dib)) : 0};
+  if (dib) FreeImage_Unload(dib);
+  FreeImage_CloseMemory(memory);
+  return size;
+}
+
 }  // namespace
 
 TEST_F(ReportPictures, APictureGroupHoldsTheFilesBytes) {
@@ -87,11 +103,11 @@ TEST_F(ReportPictures, PhotosAreTurnedWhereTheyFillTheirCellBetter) {
     bool turned;
     int32_t row, column;
   } const cases[] = {
-      {1, 1, 3000, 2000, true, 1, 1},   // landscape alone
-      {2, 2, 3000, 2000, false, 2, 1},  // landscape two to a table
-      {2, 1, 2000, 3000, true, 1, 1},   // portrait two to a table
-      {4, 3, 3000, 2000, true, 2, 1},
-      {4, 2, 2000, 2000, false, 1, 2},  // square: never
+      {1, 1, 300, 200, true, 1, 1},   // landscape alone
+      {2, 2, 300, 200, false, 2, 1},  // landscape two to a table
+      {2, 1, 200, 300, true, 1, 1},   // portrait two to a table
+      {4, 3, 300, 200, true, 2, 1},
+      {4, 2, 200, 200, false, 1, 2},  // square: never
   };
   for (const auto& c : cases) {
     const std::string path = picture("photo.jpg", c.width, c.height, FIF_JPEG, 300, "/src/a.png;North {face};0\\");
@@ -99,15 +115,16 @@ TEST_F(ReportPictures, PhotosAreTurnedWhereTheyFillTheirCellBetter) {
     Array2D<int32_t> edges;
     ReportArray texts;
     ASSERT_TRUE(modRTF::setPicColumnWidth(c.perTable, edges, texts));
-    Array2D<int32_t> directions(texts.RowUpper(), texts.ColumnUpper());
-    modRTF::setPicToCell(c.perTable, c.position, texts, directions, path, 7);
-    EXPECT_EQ(directions(c.row, c.column), c.turned ? 1 : 0) << c.perTable << " " << c.width;
+    modRTF::setPicToCell(c.perTable, c.position, texts, path, 7);
     const std::string& cell = texts(c.row, c.column);
     EXPECT_TRUE(cell.starts_with(kPictPrefix)) << c.perTable;
-    EXPECT_TRUE(cell.ends_with(std::string(c.perTable == 4 ? "}}} " : "}}}") + " \\b Photo 7 \\b0    North \\{face\\}"))
+    EXPECT_TRUE(cell.ends_with("}}}\\line \\b Photo 7 \\b0    North \\{face\\}"))
         << cell.substr(cell.size() - 60);
-    // An unturned photo is embedded as it is; a turned one from a copy that is gone again.
+    // An unturned photo is embedded as it is; a turned one from a copy of its pixels turned, gone again.
     EXPECT_EQ(cell.find(before) != std::string::npos, !c.turned);
+    const auto [width, height] = EmbeddedSize(cell);
+    EXPECT_EQ(width, c.turned ? c.height : c.width) << c.perTable << " " << c.width;
+    EXPECT_EQ(height, c.turned ? c.width : c.height) << c.perTable << " " << c.width;
     EXPECT_EQ(modCommon::FileToHex(path), before);
   }
   EXPECT_EQ(tempPhotos(), 0u);
@@ -115,16 +132,17 @@ TEST_F(ReportPictures, PhotosAreTurnedWhereTheyFillTheirCellBetter) {
 }
 
 TEST_F(ReportPictures, FourPhotosToATableScaleTheTurnedPhotoToItsBox) {
-  // 3000 × 2000 at 300 dpi, turned: 6.667 × 10 inches in a box of 7.4 × 4.861; the height limits.
+  // 3000 × 2000 at 300 dpi, turned: 6.667 × 10 inches. Its box is its cell inside the paddings and
+  // above the caption's line: (5328 - 220) / 1440 = 3.547 by (6400 - 360) / 1440 = 4.194 inches;
+  // 4.194 / 10 < 3.547 / 6.667, the height limits: 41.94 - 2 = 39.94, rounded 40.
   const std::string path = picture("photo.jpg", 3000, 2000, FIF_JPEG);
   Array2D<int32_t> edges;
   ReportArray texts;
   modRTF::setPicColumnWidth(4, edges, texts);
   EXPECT_EQ(edges(1, 1), 5328);
   EXPECT_EQ(edges(2, 2), 10656);
-  Array2D<int32_t> directions(2, 2);
-  modRTF::setPicToCell(4, 1, texts, directions, path, 1);
-  EXPECT_NE(texts(1, 1).find("\\picscalex47\\picscaley47\\jpegblip "), std::string::npos);
+  modRTF::setPicToCell(4, 1, texts, path, 1);
+  EXPECT_NE(texts(1, 1).find("\\picscalex40\\picscaley40\\jpegblip "), std::string::npos);
   EXPECT_EQ(modRTF::getImageToWordPercent(10.0 * 2000 / 3000, 10, 10656 / 1440.0, 7000 / 1440.0), 47);
   EXPECT_EQ(modRTF::getImageToWordPercent(1, 1, 2.125, 10), 210);  // 212.5 - 2, the half to even
   EXPECT_EQ(modRTF::getImageToWordPercent(0, 1, 1, 1), 0);
@@ -132,8 +150,7 @@ TEST_F(ReportPictures, FourPhotosToATableScaleTheTurnedPhotoToItsBox) {
   // A file that is no JPEG leaves its cell empty.
   ReportArray one;
   modRTF::setPicColumnWidth(1, edges, one);
-  Array2D<int32_t> flat(1, 1);
-  modRTF::setPicToCell(1, 1, one, flat, picture("p.png", 30, 20, FIF_PNG), 2);
+  modRTF::setPicToCell(1, 1, one, picture("p.png", 30, 20, FIF_PNG), 2);
   EXPECT_EQ(one(1, 1), "");
 }
 
@@ -153,10 +170,8 @@ TEST_F(ReportPictures, APhotoClaimingMorePixelsThanAPhotographIsLeftOut) {
   Array2D<int32_t> edges;
   ReportArray texts;
   modRTF::setPicColumnWidth(1, edges, texts);
-  Array2D<int32_t> directions(1, 1);
-  modRTF::setPicToCell(1, 1, texts, directions, path, 3);
+  modRTF::setPicToCell(1, 1, texts, path, 3);
   EXPECT_EQ(texts(1, 1), "");
-  EXPECT_EQ(directions(1, 1), 0);
   EXPECT_EQ(tempPhotos(), 0u);
 }
 

@@ -97,7 +97,10 @@ struct PulseChartRun : ::testing::Test {
                                                                 std::vector<AnalysedGuyLength>&) {
       calls.push_back({list != nullptr, list ? *list : std::vector<GuyTensionItem>{}, r.AnalysisTempShift,
                        r.win.PrjDesignTemp});
-      if (int(calls.size()) == failAt) return false;
+      if (int(calls.size()) == failAt) {
+        r.failure = "the analysis wrote no output MAST.TVQ";
+        return false;
+      }
       const float temperature = r.win.PrjDesignTemp - r.AnalysisTempShift;
       const std::vector<GuyTensionItem> design = {{100, 0, 0, 5}, {200, 0, 0, 6}, {150, 120, 120, 7}};
       for (const GuyTensionItem& g : list ? *list : design) {
@@ -268,8 +271,9 @@ TEST_F(PulseChartRun, AFailedRunLeavesTheChartAndRestoresTheProject) {
     Chart();
     EXPECT_EQ(int(calls.size()), failing);
     ASSERT_EQ(prompter.prompts().size(), told + 1);
+    // What failed and where, not an error of no number.
     EXPECT_EQ(prompter.prompts().back().text,
-              "Error 0 () in procedure calcGuyPulseSwindData of Module modOutputReport");
+              "The TENSION TEMPERATURE PULSE table was not made: the analysis wrote no output MAST.TVQ.");
     EXPECT_EQ(At(kFirst, 1), 1234);
     ExpectStateRestored();
   }

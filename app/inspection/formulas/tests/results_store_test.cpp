@@ -217,6 +217,7 @@ TEST_F(AnalysedGuys, TheInputGetsTheListedTensionsOnly) {
   const std::vector<GuyTensionItem> guys = {{100, 0, 90, 10}};
   AnalysedGuyRun run = Run(5);
   EXPECT_FALSE(getGuyTensFromTVQ(run, &guys, anchors, materials));  // no input: no run
+  EXPECT_EQ(run.failure, "the analysis input " + dir.file("Tower~SL1.USG") + " is missing");
   EXPECT_TRUE(analysis.shifts.empty());
 
   // Metric in the blank format: the file's elevation is the guy's, unconverted.
@@ -238,12 +239,16 @@ TEST_F(AnalysedGuys, TheInputGetsTheListedTensionsOnly) {
 TEST_F(AnalysedGuys, AnIncompleteRunGivesNothing) {
   AnalysedGuyRun run = Run(0);
   const std::string tvq = std::exchange(analysis.tvq, {});
+  // Each failure says what failed and where.
   EXPECT_FALSE(getGuyTensFromTVQ(run, nullptr, anchors, materials));  // no record output
+  EXPECT_EQ(run.failure, "the analysis wrote no output " + dir.file("Tower~SL1.TVQ"));
   analysis.tvq = tvq;
   analysis.complete = false;
   EXPECT_FALSE(getGuyTensFromTVQ(run, nullptr, anchors, materials));
+  EXPECT_EQ(run.failure, "the analysis report " + dir.file("Tower~SL1.GOU") + " does not show a completed run");
   analysis.succeeds = false;
   EXPECT_FALSE(getGuyTensFromTVQ(run, nullptr, anchors, materials));
+  EXPECT_EQ(run.failure, "the analysis program did not run");
   EXPECT_EQ(analysis.shifts.size(), 3U);
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
 
@@ -314,6 +319,7 @@ TEST_F(Balancing, AFailedRunOrAMissingGuyLeavesTheTable) {
   EXPECT_TRUE(results.BalGuyDataMeas.empty());  // no lengths of an earlier balancing
   ASSERT_EQ(prompter.texts().size(), 1U);
   EXPECT_EQ(prompter.texts()[0].rfind("The program didn't use Analysis engine", 0), 0U);
+  EXPECT_TRUE(prompter.texts()[0].ends_with("The run failed: the analysis program did not run.")) << prompter.texts()[0];
   EXPECT_EQ(run.AnalysisTempShift, 0);
   EXPECT_EQ(Usg(), input);
 

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <string>
 
 #include "inspection_rep_graph.h"
 #include "picture_record.h"
@@ -101,5 +103,18 @@ struct GraphTest : ::testing::Test {
       return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
     };
     return {be(16), be(20)};
+  }
+  // The pixels a metre of a PNG file's pHYs chunk, across and down; 0 and 0 without one.
+  std::pair<long, long> pngPixelsPerMetre(const std::string& name) const {
+    std::ifstream in(folder / name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t at = bytes.find("pHYs");
+    if (at == std::string::npos || at + 13 > bytes.size() || bytes[at + 12] != 1) return {0, 0};
+    const auto be = [&](std::size_t from) {
+      long v = 0;
+      for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[from + i]);
+      return v;
+    };
+    return {be(at + 4), be(at + 8)};
   }
 };

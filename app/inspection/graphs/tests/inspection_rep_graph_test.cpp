@@ -168,6 +168,9 @@ TEST_F(GraphTest, TheRunSavesBothAlignmentPicturesReplacingOldOnes) {
   EXPECT_TRUE(prompter.prompts().empty()) << ::testing::PrintToString(prompter.texts());
   EXPECT_EQ(pngSize("Site 9_stragttwistdiag.png"), std::make_pair(800, 1000));
   EXPECT_EQ(pngSize("Site 9_verttwistdiag.png"), std::make_pair(800, 1000));
+  // Drawn on 12000 twips over 800 pixels, 15 twips a pixel: 96 dots an inch, 96 / 0.0254 = 3779.5
+  // pixels a metre, so that a reader shows the graph 8.33 inches wide as drawn.
+  EXPECT_EQ(pngPixelsPerMetre("Site 9_verttwistdiag.png"), std::make_pair(3780L, 3780L));
   // A self-supporting tower's old guy graphs go, and nothing else is left in the folder.
   EXPECT_FALSE(has("Site 9_guytensiondiag_100.png"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
@@ -183,10 +186,11 @@ TEST_F(GraphTest, TheRunSavesBothAlignmentPicturesReplacingOldOnes) {
 
 TEST_F(GraphTest, ASavedPngReplacesAFileOfItsName) {
   touch("old.png");
-  GraphFiles::SavePng(picture.Image(), (folder / "old.png").string());
+  GraphFiles::SavePng(picture.Image(), (folder / "old.png").string(), 300);
   EXPECT_EQ(pngSize("old.png"), std::make_pair(800, 1000));
+  EXPECT_EQ(pngPixelsPerMetre("old.png"), std::make_pair(11811L, 11811L));  // 300 / 0.0254 = 11811.02
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
-  EXPECT_THROW(GraphFiles::SavePng(RasterImage{}, (folder / "none.png").string()), std::exception);
+  EXPECT_THROW(GraphFiles::SavePng(RasterImage{}, (folder / "none.png").string(), 96), std::exception);
   EXPECT_FALSE(has("none.png"));
 }
 

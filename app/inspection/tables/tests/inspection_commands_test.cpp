@@ -178,6 +178,21 @@ TEST_F(ReportCommand, ACurrentReportOpensAtOnceAndNoToTheQuestionOpensWhatThereI
   }
 }
 
+// New results make the report written before them stale: the next report command asks again
+// instead of reopening the old document.
+TEST_F(ReportCommand, AResultsRunMakesTheReportStale) {
+  Open();
+  WriteText(Named(".rtf"), "{\\rtf1}");
+  win->Flags.HadLoadCalc = true;
+  ASSERT_TRUE(InspectionCommands::CalcInspectionOutResults(*win, *this, false));
+  EXPECT_FALSE(win->Flags.HadLoadCalc);
+  calls.clear();
+  prompter.answerQuestion(PromptAnswer::No);
+  Generate();
+  EXPECT_EQ(prompter.texts().back(), "Project data was changed. Do you wish to generate a new Inspection report?");
+  EXPECT_EQ(opened, std::vector<std::string>{Named(".rtf")}) << "No opens what there is";
+}
+
 TEST_F(ReportCommand, KeptViewsAreConvertedAndTheReportIsGivenItsValuesAndTables) {
   for (const std::int16_t answer : {std::int16_t{0}, std::int16_t{-1}}) {
     SCOPED_TRACE(answer);

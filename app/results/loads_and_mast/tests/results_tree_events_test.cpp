@@ -177,7 +177,6 @@ TEST_F(ResultsTreeEvents, ChecksSpreadAndOneLoadCasesSelectionGoesToEvery) {
   check(mastLoading, true);
   EXPECT_TRUE(mastLoading.Child()->Checked);
   EXPECT_TRUE(mastLoading.Child()->Next()->Checked);
-  EXPECT_TRUE(win->RepSelChanged);
   check(*mastLoading.Child(), false);
   EXPECT_FALSE(mastLoading.Checked);
   EXPECT_FALSE(LoadCase(1).Checked);
@@ -203,10 +202,8 @@ TEST_F(ResultsTreeEvents, ChecksSpreadAndOneLoadCasesSelectionGoesToEvery) {
     }
   ASSERT_EQ(chosen.size(), 3u);
   check(*mastLoading.Child(), true);
-  win->RepSelChanged = false;
   win->tvLoadsRep.SetSelectedItem(&LoadCase(1));
   applyReportSelection(*win, 1);
-  EXPECT_FALSE(win->RepSelChanged);
   for (TreeNode* c = LoadCase(2).Child(); c; c = c->Next()) {
     const bool wanted = std::find(chosen.begin(), chosen.end(), c->Text) != chosen.end();
     EXPECT_EQ(c->Checked, wanted) << c->Text;

@@ -21,6 +21,7 @@
 #include "pic_view_view.h"
 #include "program_export_host.h"
 #include "rapporta_report.h"
+#include "report_document.h"
 #include "results_run.h"
 
 namespace {
@@ -98,9 +99,10 @@ public:
                 .ProjectName = win.prjName, .AllPics = General::GetFolderFileList(pictureFolder), .IsOrlistan = true,
                 .IsCategoryShow = false});
   }
-  void OpenDocument(const std::string& path) override { host_.DocumentOpener(path); }
+  void OpenDocument(const std::string& path) override { HandOverReport(prompter_, host_.DocumentOpener, path, false); }
   std::unique_ptr<InspectionReport> NewReport() override {
-    return std::make_unique<RapportaReport>(prompter_, host_.DocumentOpener);
+    return std::make_unique<RapportaReport>(
+        prompter_, [this](const std::string& path) { HandOverReport(prompter_, host_.DocumentOpener, path, true); });
   }
 
 private:

@@ -1,0 +1,163 @@
+// The whole inspection report as a word processor lays it out: figures and photos inside the text
+// area, each on the page of its caption, every picture there, the headings of every table unbroken
+// and every chosen table's title in the text.
+
+#include "rapporta/rapporta.h"
+#include "build_paths.h"
+#include "report_project.h"
+#include "report_table_info.h"
+#include "rendered_test/rendered_pages.h"
+
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using rendered_test::RenderedPages;
+
+namespace {
+
+// The program's graphs: a page of 800 x 1000 pixels at 96 dots an inch.
+constexpr int kGraphWidth = 800, kGraphHeight = 1000, kGraphDpi = 96;
+
+// A category list of the fourteen report categories with one ticked.
+std::string InCategory(int category, const std::string& info) {
+  std::string flags;
+  for (int c = 0; c < 15; ++c) flags += (c == category ? "-1" : "0") + std::string("\\");
+  return "/s/" + info + ".png;" + info + ";" + flags;
+}
+
+class RenderedInspectionReport : public ReportFile {
+protected:
+  void SetUp() override {
+    if (!rendered_test::ToolsInstalled()) GTEST_SKIP() << "LibreOffice or poppler-utils is not installed";
+    ReportFile::SetUp();
+    writeProject("Mast 12", "Client", [] {
+      int32_t code = WriteDesignTemp(15) | WriteGuyTensBRVflag(3);
+      code |= WriteGuyTension("G1", 120.5f, 0, 0, 0, 0, 0, 0, 1234.5f, 10, 3, "L");
+      code |= WriteGuyAssembl("G1", 0.125f, 120, "L", 3.5f, "1x7", 0.375f, 1, 2.5f, 36, 1.5f);
+      code |= WriteTransitRead("T1", 1.005f, 2, 3, 4, 5) | WriteTransitLocation("T1", 10, 20, 30, 40, 0);
+      code |= WriteTowerVertStrnes(120, 1, 1, 2.01f, 2, 0.5f, 1) | WriteTowerTwist(120, -1.2f, 1, 0.5f, 1);
+      code |= WriteMesGuyTens("G1", 120, "1/2 EHS", 10, 50, 45, 44, 40, 60, "L");
+      code |= WriteMesTurnGap("G1", 120, 0.5f, 1.375f, 4, 0.375f, 5.5f, 12.5f, 0.25f);
+      return code;
+    });
+    ws = fs::path(refs.text());
+    fs::copy_file(fs::path(PROGRAM_DATA_SOURCE) / "reporttbl.txt", ws / "reporttbl.txt");
+    rapporta.WorkspaceDirectory(refs.text());
+    rapporta.BRVProjectFilePath(project);
+    rapporta.BrevantholeAppPath(refs.text());
+    rapporta.ReportFileName("Site 7");
+    rapporta.SetOpener([](const std::string&) {});
+    clsRapporta::SetMessageSink([this](const std::string& text, bool) { told.push_back(text); });
+  }
+  void TearDown() override {
+    clsRapporta::SetMessageSink({});
+    ReportFile::TearDown();
+  }
+  // A picture of one colour, so that no two pictures of the report are the same.
+  void picture(const fs::path& path, FREE_IMAGE_FORMAT format, int width, int height, int dpi, int shade,
+               const std::string& comment = {}) {
+    FIBITMAP* dib = FreeImage_Allocate(width, height, 24);
+    RGBQUAD colour{BYTE(shade), BYTE(255 - shade), BYTE(shade / 2), 0};
+    FreeImage_FillBackground(dib, &colour, 0);
+    FreeImage_SetDotsPerMeterX(dib, unsigned(dpi / 0.0254 + 0.5));
+    FreeImage_SetDotsPerMeterY(dib, unsigned(dpi / 0.0254 + 0.5));
+    if (!comment.empty()) FreeImage_SetMetadataKeyValue(FIMD_COMMENTS, dib, "Comment", comment.c_str());
+    ASSERT_TRUE(FreeImage_Save(format, dib, path.string().c_str(), 0));
+    FreeImage_Unload(dib);
+  }
+  // Every word of a table's headings as the layout file gives them, marks and temperatures left out.
+  std::set<std::string> headingWords(int16_t id) {
+    TableLayout layout;
+    EXPECT_FALSE(GetTableInfo(refs.text(), "I", id, layout, 0, 0)) << id;
+    std::set<std::string> words;
+    for (int32_t r = 1; r <= layout.Headings.RowUpper(); ++r)
+      for (int32_t c = 1; c <= layout.Headings.ColumnUpper(); ++c) {
+        std::istringstream in(layout.Headings(r, c));
+        for (std::string w; in >> w;)
+          if (w != "/mv" && w != "/mh" && std::all_of(w.begin(), w.end(), [](unsigned char ch) { return ch < 128; }))
+            words.insert(w);
+      }
+    return words;
+  }
+
+  fs::path ws;
+  clsRapporta rapporta;
+  std::vector<std::string> told;
+};
+
+}  // namespace
+
+TEST_F(RenderedInspectionReport, FiguresAndPhotosStayOnTheirCaptionsPagesInsideTheTextArea) {
+  for (const char* graph : {"Site 7_verttwistdiag.png", "Site 7_stragttwistdiag.png", "Site 7_guytensiondiag_90.png"})
+    picture(ws / graph, FIF_PNG, kGraphWidth, kGraphHeight, kGraphDpi, 40);
+  // Category 0 one landscape photo (alone in its table), 1 a landscape and a portrait one (two to a
+  // table), 2 two of each (four to a table).
+  const fs::path photos = ws / "Site 7_pic";
+  fs::create_directories(photos);
+  struct Photo {
+    const char* name;
+    int category, width, height;
+  } const kPhotos[] = {{"a.jpg", 0, 1200, 800}, {"b.jpg", 1, 1200, 800}, {"c.jpg", 1, 800, 1200},
+                       {"d.jpg", 2, 1200, 800}, {"e.jpg", 2, 800, 1200}, {"f.jpg", 2, 1200, 800},
+                       {"g.jpg", 2, 800, 1200}};
+  int shade = 60;
+  for (const Photo& p : kPhotos)
+    picture(photos / p.name, FIF_JPEG, p.width, p.height, 72, shade += 25, InCategory(p.category, p.name));
+  for (int16_t id : {1, 2, 3, 4, 5}) rapporta.AddTableIDtoReport(id);
+  ASSERT_EQ(rapporta.RunRapporta(), 0);
+  EXPECT_TRUE(told.empty()) << told.front();
+
+  std::string why;
+  const auto pages = RenderedPages::Render(ws / "Site 7.rtf", ws, why);
+  ASSERT_TRUE(pages) << why;
+  // Three figures and seven photos, each drawn.
+  EXPECT_EQ(pages->ListedImages(), 10);
+  ASSERT_EQ(pages->Pictures().size(), 10u);
+  const rendered_test::Margins margins = rendered_test::RtfMargins(ws / "Site 7.rtf");
+  for (const auto& picture : pages->Pictures())
+    EXPECT_TRUE(pages->InsideTextArea(picture, margins))
+        << "page " << picture.page << ": " << picture.box.left << "," << picture.box.top << " - " << picture.box.right
+        << "," << picture.box.bottom;
+  // Each page holds as many pictures as captions: a figure or photo never leaves its caption.
+  const std::regex caption("(Figure|Photo) [0-9]+");
+  for (int page = 1; page <= pages->PageCount(); ++page) {
+    const std::string text = pages->PageText(page);
+    const auto captions = std::distance(std::sregex_iterator(text.begin(), text.end(), caption), std::sregex_iterator());
+    const auto drawn = std::count_if(pages->Pictures().begin(), pages->Pictures().end(),
+                                     [page](const auto& p) { return p.page == page; });
+    EXPECT_EQ(drawn, captions) << "page " << page << ": " << text;
+  }
+  for (const char* phrase : {"Figure 1 Verticality and Twist Graph", "Figure 3 Guy Tension Graph"}) {
+    const int page = pages->PageOf(phrase);
+    EXPECT_GT(page, 0) << phrase;
+    EXPECT_EQ(pages->PageOf("Figure 3 Guy Tension Graph") - page, phrase[7] == '3' ? 0 : 2) << phrase;
+  }
+  // A photo table stays on one page: the two of it, or all four.
+  EXPECT_EQ(pages->PageOf("Photo 2"), pages->PageOf("Photo 3"));
+  EXPECT_EQ(pages->PageOf("Photo 4"), pages->PageOf("Photo 7"));
+  EXPECT_EQ(pages->PageOf("Photo 1") + 1, pages->PageOf("Photo 2")) << "no empty page after a full one";
+  // The note under a figure stays with it.
+  EXPECT_EQ(pages->PageOf("See Table 3, \"Measured Guy Tensions\""), pages->PageOf("Figure 3 Guy Tension Graph"));
+}
+
+TEST_F(RenderedInspectionReport, EveryChosenTableIsThereWithItsHeadingsUnbroken) {
+  for (int16_t id : {1, 2, 3, 4, 5}) rapporta.AddTableIDtoReport(id);
+  ASSERT_EQ(rapporta.RunRapporta(), 0);
+  EXPECT_TRUE(told.empty()) << told.front();
+  std::string why;
+  const auto pages = RenderedPages::Render(ws / "Site 7.rtf", ws, why);
+  ASSERT_TRUE(pages) << why;
+  for (const char* title : {"Table 1 Verticality and Straightness", "Table 2 Tower Twist",
+                            "Table 3 Measured Guy Tensions", "Table 4 Measured Guy Tensions - Average by Guy Level",
+                            "Table 5 Measured Turnbuckle Gap", "Guy Assemblies", "Transit Location",
+                            "Transit Readings", "Guy Tension Readings (Direct"})
+    EXPECT_GT(pages->PageOf(title), 0) << title;
+  // Direct readings (kind 3) give table 56.
+  for (int16_t id : {1, 2, 3, 4, 5, 50, 51, 52, 56})
+    for (const std::string& word : headingWords(id)) EXPECT_TRUE(pages->HasWord(word)) << "table " << id << ": " << word;
+}
