@@ -260,6 +260,43 @@ TEST(CableNetworkJourney, TheAnalyzeNetworkButtonRunsTheNetworkAnalysis) {
 // the analysis's last run, whose input was the first run's final places: the stand-in moved each
 // typed place twice by (0.125, -0.25, 0.0625). A second click raises the same window;
 // after it was closed by its Alt+F4 a click opens a new one.
+// A typed initial tension: the run asks before it replaces it, No leaves the row as typed, Yes
+// runs and leaves the unstressed length with no tension.
+TEST(CableNetworkJourney, AnalyzeNetworkAsksBeforeItReplacesATypedTension) {
+  Journey j("QUARVENTILOS", {"Tensavilo"});
+  OneCableNetwork network(j, "Net 6");
+  frmPelmora* made = network.made;
+  ASSERT_NE(made, nullptr);
+  j.PickNode(*made, "CABLE ELEMENTS");
+  WorkbookView* elements = j.ShownGrid(*made);
+  ASSERT_NE(elements, nullptr);
+  const int row = network.firstElement;
+  Journey::TypeIntoCell(*elements, row, 7, "2");
+  const QString length = Journey::CellText(*elements, row, 6), tension = Journey::CellText(*elements, row, 7);
+  QToolButton* analyze = NetworkButton(j.view(), "+Analyze Network");
+  ASSERT_NE(analyze, nullptr);
+
+  std::size_t mark = j.Mark();
+  j.AnswerNext(PromptAnswer::No);
+  QTest::mouseClick(analyze, Qt::LeftButton);
+  std::vector<std::string> told = j.ToldSince(mark);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("sets its initial tension to 0"), std::string::npos) << told[0];
+  j.PickNode(*made, "CABLE ELEMENTS");
+  elements = j.ShownGrid(*made);
+  EXPECT_EQ(Journey::CellText(*elements, row, 6), length);
+  EXPECT_EQ(Journey::CellText(*elements, row, 7), tension);
+
+  mark = j.Mark();
+  j.AnswerNext(PromptAnswer::Yes);
+  QTest::mouseClick(analyze, Qt::LeftButton);
+  EXPECT_EQ(j.ToldSince(mark).size(), 1u) << "asked, then silent";
+  j.PickNode(*made, "CABLE ELEMENTS");
+  elements = j.ShownGrid(*made);
+  EXPECT_NEAR(Journey::CellText(*elements, row, 6).toDouble(), std::sqrt(3.0 * 3 + 4 * 4 + 10 * 10), 0.001);
+  EXPECT_EQ(Journey::CellText(*elements, row, 7).toDouble(), 0);
+}
+
 TEST(CableNetworkJourney, TheDrawResultsButtonDrawsTheNetworkAsEnteredAndSolved) {
   Journey j("QUARVENTILOS", {"Tensavilo"});
   OneCableNetwork network(j, "Net 6");
