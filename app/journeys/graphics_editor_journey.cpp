@@ -116,7 +116,12 @@ TEST(GraphicsEditorJourney, TheToolbarOpensTheTowerAndAPanDragMovesIt) {
   EXPECT_FALSE(type->isHidden());
   EXPECT_EQ(grid->rowItem("Key2", "Type")->text(1), "STD");
   EXPECT_EQ(editor->findChild<QLabel*>("lblSelObj")->text(), "1 of 1");
+  // The local origin stands on the "3D Rotation" tab.
+  QTabBar* tabBar = editor->tabs()->tabBar();
+  QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(2).center());
   EXPECT_TRUE(editor->locOriginGrid()->isVisible());
+  EXPECT_NE(editor->locOriginGrid()->rowItem("Key1", "North"), nullptr);
+  QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(0).center());
 
   // The editor covers the work area and opened with the keyboard: its close box's key leaves it
   // without a window manager's frame, and the toolbar opens it again.
