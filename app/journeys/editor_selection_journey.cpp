@@ -1,5 +1,5 @@
 // Editing a guyed mast in the 3-D editor as a user does on a desktop: every kind of object that
-// can be selected is clicked where it is drawn (the point worked out from the object's own
+// can be selected (guy, outrigger, ladder, dish, transmission line, appurtenance, mount) is clicked where it is drawn (the point worked out from the object's own
 // coordinates through the view's projection, the click handed over by the window system) in the
 // profile and in the plan view, one of its properties changed in the property grid, the changes
 // applied, the project saved and opened again: each table holds the changed value.
@@ -206,6 +206,74 @@ TEST(EditorSelectionJourney, EveryKindIsSelectedWhereItIsDrawnChangedAppliedAndS
     ASSERT_NE(table, nullptr) << kind.table;
     EXPECT_EQ(Journey::CellText(*table, Journey::FirstDataRow(*table) + kind.row, kind.column), kind.shown) << kind.table;
   }
+}
+
+// A mount of two level members of group 7 crossing 2 ft west of the axis at 10 ft, one pointing
+// east, one north: "Select grouped objects" and a click on the east member where the profile and
+// then the plan draws it take both; the last one shown gets a new length, which its row keeps.
+TEST(EditorSelectionJourney, AMountIsSelectedWholeByAnyMemberAndAMembersChangeIsSaved) {
+  Journey j;
+  frmPelmora* made = CheckedGuyedMast(j, j.root() / "Masts", "Mast M");
+  ASSERT_NE(made, nullptr);
+  TypeRowsAt(j, *made, "DISCRETE APPURTENANCES",
+             {{},
+              {{1, "10"}, {2, "#MT1"}, {3, "3"}, {4, "2"}, {5, "270"}, {6, "90"}, {9, "7"}},
+              {{1, "10"}, {2, "#MT1"}, {3, "3"}, {4, "2"}, {5, "270"}, {6, "0"}, {9, "7"}}});
+  QTest::mouseClick(Journey::ToolbarButton(j.view(), "3-D Editor"), Qt::LeftButton);
+  QPointer<frm3DGraphicsView> editor = dynamic_cast<frm3DGraphicsView*>(j.view().findChild<QWidget*>("frm3DGraphics"));
+  ASSERT_TRUE(editor);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->windowHandle()));
+  TowerModel& m = editor->form().model();
+  ASSERT_EQ(m.colGroupDiscApp.Count(), 1);
+  const clsGroupDiscApp& mount = *m.colGroupDiscApp.item(1);
+  ASSERT_EQ(mount.Count(), 2);
+
+  QToolBar* selection = editor->selectionBar();
+  QWidget* grouped = selection->widgetForAction(selection->findChild<QAction*>("selectmultiple"));
+  ClickOnScreen(*editor, *grouped, grouped->rect().center());
+  ASSERT_EQ(editor->form().SelToolMode, 2);
+  QLabel* navigator = editor->findChild<QLabel*>("lblSelObj");
+  PropertyGridView* grid = editor->propertyGrid();
+  for (int view : {1, 2}) {
+    CanvasWidget* canvas = editor->convas(view);
+    ClickOnScreen(*editor, *canvas, Drawn(*canvas, view, OnEdge(*mount.item(1), 0, 0.9f)));
+    ASSERT_EQ(navigator->text(), "2 of 2") << "view " << view;
+    EXPECT_EQ(grid->rowItem("Key1", "Apprt. Type")->text(1), "Discrete Appurtenance");
+    if (view == 1) {
+      QTest::keyClick(editor->windowHandle(), Qt::Key_U, Qt::ControlModifier);
+      ASSERT_TRUE(navigator->text().isEmpty());
+    }
+  }
+  grid->categoryItem("Key3")->setExpanded(true);
+  grid->editRow("Key3", "Length(ft)");
+  auto* box = grid->tree()->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(box, nullptr);
+  box->selectAll();
+  QTest::keyClicks(box, "6");
+  QTest::keyClick(box, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_FLOAT_EQ(mount.item(2)->Length, 6);
+
+  auto* toggle = editor->findChild<QPushButton*>("cmdApply");
+  ClickOnScreen(*editor, *toggle, toggle->rect().center());
+  auto* applyChanges = editor->findChild<QPushButton*>("cmdApplyChanges");
+  ClickOnScreen(*editor, *applyChanges, applyChanges->rect().center());
+  EXPECT_EQ(j.prompter.texts().back(), "All changes are applied.");
+  editor->close();
+  ASSERT_TRUE(Journey::WaitUntil([&] { return editor.isNull(); }));
+  j.RunMenu("mnuFileSave");
+  frmPelmora* again = j.CloseAndOpenAgain("Mast M");
+  ASSERT_NE(again, nullptr);
+  j.PickNode(*again, "DISCRETE APPURTENANCES");
+  WorkbookView* table = j.ShownGrid(*again);
+  ASSERT_NE(table, nullptr);
+  // The mount's members first, in their order, then the ungrouped appurtenance.
+  const int first = Journey::FirstDataRow(*table);
+  EXPECT_EQ(Journey::CellText(*table, first, 3), "3.00");
+  EXPECT_EQ(Journey::CellText(*table, first + 1, 3), "6.00");
+  EXPECT_EQ(Journey::CellText(*table, first + 1, 9), "7");
+  EXPECT_EQ(Journey::CellText(*table, first + 2, 3), "4.00");
+  EXPECT_EQ(Journey::CellText(*table, first + 2, 9), "0");
 }
 
 }  // namespace
