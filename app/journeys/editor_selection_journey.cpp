@@ -6,13 +6,13 @@
 #include "guyed_mast.h"
 
 #include "canvas_widget.h"
+#include "editor_steps.h"
 #include "graphics_editor.h"
 #include "graphics_editor_view.h"
 #include "property_grid_view.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -105,6 +105,13 @@ Point3D Centre(const Object& object) {
   return n == 0 ? Point3D{} : Point3D{float(x / n), float(y / n), float(z / n)};
 }
 
+// The selection tool bar's button of that key clicked on screen.
+void PressSelectionTool(frm3DGraphicsView& editor, const char* key) {
+  QToolBar* selection = editor.selectionBar();
+  QWidget* button = selection->widgetForAction(selection->findChild<QAction*>(key));
+  ClickOnScreen(editor, *button, button->rect().center());
+}
+
 struct Kind {
   const char* type;  // what the grid's "Apprt. Type" reads
   std::function<Point3D(TowerModel&, int view)> where;
@@ -125,10 +132,8 @@ TEST(EditorSelectionJourney, EveryKindIsSelectedWhereItIsDrawnChangedAppliedAndS
   frmPelmora* made = EditedMast(j);
   ASSERT_NE(made, nullptr);
   const size_t told = j.prompter.texts().size();
-  QTest::mouseClick(Journey::ToolbarButton(j.view(), "3-D Editor"), Qt::LeftButton);
-  QPointer<frm3DGraphicsView> editor = dynamic_cast<frm3DGraphicsView*>(j.view().findChild<QWidget*>("frm3DGraphics"));
+  QPointer<frm3DGraphicsView> editor = OpenEditor(j);
   ASSERT_TRUE(editor);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->windowHandle()));
   EXPECT_EQ(j.prompter.texts().size(), told) << j.prompter.texts().back();
   TowerModel& m = editor->form().model();
   ASSERT_EQ(m.colGuyGeometry.Count(), 6);
@@ -152,9 +157,7 @@ TEST(EditorSelectionJourney, EveryKindIsSelectedWhereItIsDrawnChangedAppliedAndS
        "Key3", "Length(ft)", "5", "DISCRETE APPURTENANCES", 0, 3, "5.00"},
   };
 
-  QToolBar* selection = editor->selectionBar();
-  QWidget* single = selection->widgetForAction(selection->findChild<QAction*>("selectsingle"));
-  ClickOnScreen(*editor, *single, single->rect().center());
+  PressSelectionTool(*editor, "selectsingle");
   ASSERT_EQ(editor->form().SelToolMode, 1);
   QLabel* navigator = editor->findChild<QLabel*>("lblSelObj");
   PropertyGridView* grid = editor->propertyGrid();
@@ -172,14 +175,7 @@ TEST(EditorSelectionJourney, EveryKindIsSelectedWhereItIsDrawnChangedAppliedAndS
         ASSERT_TRUE(navigator->text().isEmpty()) << "view " << view;
       }
     }
-    grid->categoryItem(kind.key)->setExpanded(true);
-    grid->editRow(kind.key, kind.caption);
-    auto* box = grid->tree()->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(box, nullptr) << kind.caption;
-    box->selectAll();
-    QTest::keyClicks(box, kind.typed);
-    QTest::keyClick(box, Qt::Key_Return);
-    QApplication::processEvents();
+    TypeIntoPropertyRow(*grid, kind.key, kind.caption, kind.typed);
     EXPECT_EQ(grid->rowItem(kind.key, kind.caption)->text(1), kind.typed);
     QTest::keyClick(editor->windowHandle(), Qt::Key_U, Qt::ControlModifier);
   }
@@ -219,18 +215,14 @@ TEST(EditorSelectionJourney, AMountIsSelectedWholeByAnyMemberAndAMembersChangeIs
              {{},
               {{1, "10"}, {2, "#MT1"}, {3, "3"}, {4, "2"}, {5, "270"}, {6, "90"}, {9, "7"}},
               {{1, "10"}, {2, "#MT1"}, {3, "3"}, {4, "2"}, {5, "270"}, {6, "0"}, {9, "7"}}});
-  QTest::mouseClick(Journey::ToolbarButton(j.view(), "3-D Editor"), Qt::LeftButton);
-  QPointer<frm3DGraphicsView> editor = dynamic_cast<frm3DGraphicsView*>(j.view().findChild<QWidget*>("frm3DGraphics"));
+  QPointer<frm3DGraphicsView> editor = OpenEditor(j);
   ASSERT_TRUE(editor);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->windowHandle()));
   TowerModel& m = editor->form().model();
   ASSERT_EQ(m.colGroupDiscApp.Count(), 1);
   const clsGroupDiscApp& mount = *m.colGroupDiscApp.item(1);
   ASSERT_EQ(mount.Count(), 2);
 
-  QToolBar* selection = editor->selectionBar();
-  QWidget* grouped = selection->widgetForAction(selection->findChild<QAction*>("selectmultiple"));
-  ClickOnScreen(*editor, *grouped, grouped->rect().center());
+  PressSelectionTool(*editor, "selectmultiple");
   ASSERT_EQ(editor->form().SelToolMode, 2);
   QLabel* navigator = editor->findChild<QLabel*>("lblSelObj");
   PropertyGridView* grid = editor->propertyGrid();
@@ -244,14 +236,7 @@ TEST(EditorSelectionJourney, AMountIsSelectedWholeByAnyMemberAndAMembersChangeIs
       ASSERT_TRUE(navigator->text().isEmpty());
     }
   }
-  grid->categoryItem("Key3")->setExpanded(true);
-  grid->editRow("Key3", "Length(ft)");
-  auto* box = grid->tree()->viewport()->findChild<QLineEdit*>();
-  ASSERT_NE(box, nullptr);
-  box->selectAll();
-  QTest::keyClicks(box, "6");
-  QTest::keyClick(box, Qt::Key_Return);
-  QApplication::processEvents();
+  TypeIntoPropertyRow(*grid, "Key3", "Length(ft)", "6");
   EXPECT_FLOAT_EQ(mount.item(2)->Length, 6);
 
   auto* toggle = editor->findChild<QPushButton*>("cmdApply");
