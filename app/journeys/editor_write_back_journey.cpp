@@ -6,6 +6,7 @@
 
 #include "add_panels_view.h"
 #include "canvas_widget.h"
+#include "editor_steps.h"
 #include "graphics_editor_view.h"
 #include "pelmora_view.h"
 #include "table_flags.h"
@@ -46,13 +47,6 @@ QImage ShownStatus(Journey& j, frmPelmora& win, const std::string& status) {
     if (item->text(0) != "LADDER GEOMETRY" && Icon(win, item->text(0)) == status)
       return item->icon(0).pixmap(16, 16).toImage();
   return QImage();
-}
-
-frm3DGraphicsView* OpenEditor(Journey& j) {
-  QToolButton* button = Journey::ToolbarButton(j.view(), "3-D Editor");
-  if (!button || !button->isEnabled()) return nullptr;
-  QTest::mouseClick(button, Qt::LeftButton);
-  return dynamic_cast<frm3DGraphicsView*>(j.view().findChild<QWidget*>("frm3DGraphics"));
 }
 
 // Apply down, then the frame's Apply: what the user was told.

@@ -6,6 +6,7 @@
 
 #include "add_panels_view.h"
 #include "canvas_widget.h"
+#include "editor_steps.h"
 #include "graphics_editor.h"
 #include "graphics_editor_view.h"
 
@@ -116,7 +117,12 @@ TEST(GraphicsEditorJourney, TheToolbarOpensTheTowerAndAPanDragMovesIt) {
   EXPECT_FALSE(type->isHidden());
   EXPECT_EQ(grid->rowItem("Key2", "Type")->text(1), "STD");
   EXPECT_EQ(editor->findChild<QLabel*>("lblSelObj")->text(), "1 of 1");
+  // The local origin stands on the "3D Rotation" tab.
+  QTabBar* tabBar = editor->tabs()->tabBar();
+  QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(2).center());
   EXPECT_TRUE(editor->locOriginGrid()->isVisible());
+  EXPECT_NE(editor->locOriginGrid()->rowItem("Key1", "North"), nullptr);
+  QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(0).center());
 
   // The editor covers the work area and opened with the keyboard: its close box's key leaves it
   // without a window manager's frame, and the toolbar opens it again.
@@ -187,14 +193,7 @@ TEST(GraphicsEditorJourney, TheLadderPanelOffersTheMaterialsAndAWidthTypedInTheG
   ASSERT_NE(type, nullptr);
   ASSERT_EQ(type->text(1), "Ladder Geometry");
   const QImage before = plan->canvas().image();
-  grid->categoryItem("Key2")->setExpanded(true);
-  grid->editRow("Key2", "Width(in)");
-  auto* box = grid->tree()->viewport()->findChild<QLineEdit*>();
-  ASSERT_NE(box, nullptr);
-  box->selectAll();
-  QTest::keyClicks(box, "48");
-  QTest::keyClick(box, Qt::Key_Return);
-  QApplication::processEvents();
+  TypeIntoPropertyRow(*grid, "Key2", "Width(in)", "48");
   ASSERT_EQ(editor->form().model().colLadders.Count(), 1);
   EXPECT_FLOAT_EQ(editor->form().model().colLadders.item(1)->rugwidth, 48);
   EXPECT_EQ(grid->rowItem("Key2", "Width(in)")->text(1), "48");

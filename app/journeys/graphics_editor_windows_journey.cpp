@@ -1,7 +1,7 @@
 // The 3-D editor's satellite windows through their ways in, on the real main window offscreen:
 // the profile and the plan window from the right-click menu, the plan-view elevations typed and
-// confirmed, the magnifier opened by its button and closed by the next tool, the tower wizard
-// walked to its finish, the OpenGL view and its properties; closing the project closes them all.
+// confirmed, the magnifier opened by its button and closed by the next tool, no way in to the tower
+// wizard, the OpenGL view and its properties; closing the project closes them all.
 #include "guyed_mast.h"
 
 #include "canvas_widget.h"
@@ -93,21 +93,10 @@ TEST(GraphicsEditorWindowsJourney, EachWayInShowsItsWindow) {
   QTest::mouseClick(side->widgetForAction(side->findChild<QAction*>("pointer")), Qt::LeftButton);
   EXPECT_TRUE(Journey::WaitUntil([&] { return magnifier.isNull(); }));
 
-  // The wizard, from the Properties tab, to its finish.
+  // The Properties tab shows no wizard button.
   QPushButton* wizardButton = editor->tabs()->widget(0)->findChild<QPushButton*>("cmdWizard");
   ASSERT_NE(wizardButton, nullptr);
-  ASSERT_TRUE(wizardButton->isVisible());
-  QTest::mouseClick(wizardButton, Qt::LeftButton);
-  QPointer<dlgTowerWizardView> wizard = satellites.wizard();
-  ASSERT_TRUE(wizard);
-  EXPECT_TRUE(Journey::WaitUntil([&] { return wizard->windowTitle() == "Installation Wizard (Step 1 of 6)"; }));
-  for (int step = 2; step <= 6; ++step) {
-    QTest::mouseClick(wizard->button("cmdNext"), Qt::LeftButton);
-    ASSERT_TRUE(Journey::WaitUntil([&] { return wizard->windowTitle().contains(QString("Step %1 of 6").arg(step)); }));
-  }
-  EXPECT_EQ(wizard->button("cmdNext")->text(), "Finish");
-  QTest::mouseClick(wizard->button("cmdNext"), Qt::LeftButton);
-  EXPECT_TRUE(Journey::WaitUntil([&] { return wizard.isNull(); }));
+  EXPECT_FALSE(wizardButton->isVisible());
 
   // The OpenGL view and its Properties from its own right-click menu.
   ChooseFromRightClickMenu(*editor, "mnuOpenGLView");

@@ -101,6 +101,8 @@ int16_t GetOutrigCompFromCollect(const TowerModel& model, float guyElevation,
                                  float upperElevation, float lowerElevation, int16_t lowerMatId,
                                  int16_t upperMatId, std::vector<OutrigMemberRec>& members) {
   try {
+    // A pole has no lattice face to lay the members out from: the outrigger has none.
+    if (model.colMastGeometry.Count() == 0) return -1;
     OutrigLayout layout;
     layout.faceWidth = getFWatElevfromCollection(model, guyElevation);
     layout.spread = GetGuySpreadFromCollect(model, guyElevation);

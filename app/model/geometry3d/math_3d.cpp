@@ -1,5 +1,6 @@
 #include "math_3d.h"
 
+#include <array>
 #include <cmath>
 
 namespace mod3DMath {
@@ -20,23 +21,55 @@ Matrix product(const Matrix& a, const Matrix& b) {
   return c;
 }
 
-Matrix rows3(const double (&r)[3][3]) {
-  Matrix m(3, 3);
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) m(i + 1, j + 1) = r[i][j];
-  return m;
+using Rows = std::array<std::array<double, 3>, 3>;
+
+// r * p in double precision, each sum from 0 in column order, as the matrix product sums.
+Point3D rotated(const Rows& r, const Point3D& p) {
+  const double v[3] = {p.x, p.y, p.z};
+  float out[3];
+  for (int i = 0; i < 3; ++i) {
+    double sum = 0;
+    for (int t = 0; t < 3; ++t) sum += r[i][t] * v[t];
+    out[i] = static_cast<float>(sum);
+  }
+  return {out[0], out[1], out[2]};
 }
 
-Point3D rotated(const Matrix& r, const Point3D& p) {
-  return MatrixToPoint(product(r, PointToMatrix(p)));
-}
-
-void rotateAll(const Matrix& r, std::vector<Line3D>& lines) {
+void rotateAll(const Rows& r, std::vector<Line3D>& lines) {
   for (auto& line : lines) {
     line.p1 = rotated(r, line.p1);
     line.p2 = rotated(r, line.p2);
   }
 }
+
+// The turns about z, then x, then y, worked out once for many lines; a zero angle turns nothing.
+class Turn {
+public:
+  Turn(double ax, double ay, double az) : ax_(ax), ay_(ay), az_(az) {
+    const double cx = std::cos(ax), sx = std::sin(ax);
+    const double cy = std::cos(ay), sy = std::sin(ay);
+    const double cz = std::cos(az), sz = std::sin(az);
+    rx_ = {{{1, 0, 0}, {0, cx, -sx}, {0, sx, cx}}};
+    ry_ = {{{cy, 0, sy}, {0, 1, 0}, {-sy, 0, cy}}};
+    rz_ = {{{cz, -sz, 0}, {sz, cz, 0}, {0, 0, 1}}};
+  }
+  bool none() const { return ax_ == 0 && ay_ == 0 && az_ == 0; }
+  void apply(std::vector<Line3D>& lines) const {
+    if (az_ != 0) rotateAll(rz_, lines);
+    if (ax_ != 0) rotateAll(rx_, lines);
+    if (ay_ != 0) rotateAll(ry_, lines);
+  }
+  Point3D apply(Point3D p) const {
+    if (az_ != 0) p = rotated(rz_, p);
+    if (ax_ != 0) p = rotated(rx_, p);
+    if (ay_ != 0) p = rotated(ry_, p);
+    return p;
+  }
+
+private:
+  double ax_, ay_, az_;
+  Rows rx_, ry_, rz_;
+};
 
 }  // namespace
 
@@ -120,15 +153,7 @@ float DegToRad(float degrees) {
 float RadToDeg(float radians) { return static_cast<float>(radians * 180 * 0.318309886183791); }
 
 void RotateLinesXYZ(double ax, double ay, double az, std::vector<Line3D>& lines) {
-  const double cx = std::cos(ax), sx = std::sin(ax);
-  const double cy = std::cos(ay), sy = std::sin(ay);
-  const double cz = std::cos(az), sz = std::sin(az);
-  const Matrix rx = rows3({{1, 0, 0}, {0, cx, -sx}, {0, sx, cx}});
-  const Matrix ry = rows3({{cy, 0, sy}, {0, 1, 0}, {-sy, 0, cy}});
-  const Matrix rz = rows3({{cz, -sz, 0}, {sz, cz, 0}, {0, 0, 1}});
-  if (az != 0) rotateAll(rz, lines);
-  if (ax != 0) rotateAll(rx, lines);
-  if (ay != 0) rotateAll(ry, lines);
+  Turn(ax, ay, az).apply(lines);
 }
 
 void RotateLines(double ax, double ay, double az, std::vector<Line3D>& lines) {
@@ -136,20 +161,20 @@ void RotateLines(double ax, double ay, double az, std::vector<Line3D>& lines) {
 }
 
 void RotateFaces(double ax, double ay, double az, std::vector<Face3D>& faces) {
+  const Turn turn(ax, ay, az);
+  if (turn.none()) return;
   for (auto& face : faces) {
-    RotateLinesXYZ(ax, ay, az, face.edges);
-    std::vector<Line3D> normal = {{face.normal, face.normal}};
-    RotateLinesXYZ(ax, ay, az, normal);
-    face.normal = normal[0].p1;
+    turn.apply(face.edges);
+    face.normal = turn.apply(face.normal);
   }
 }
 
 void RotateLinesAboutAxis(double ux, double uy, double uz, double angle,
                           std::vector<Line3D>& lines) {
   const double c = std::cos(angle), s = std::sin(angle), d = 1 - c;
-  const Matrix m = rows3({{c + ux * ux * d, ux * uy * d + uz * s, ux * uz * d - uy * s},
-                          {ux * uy * d - uz * s, c + uy * uy * d, uy * uz * d + ux * s},
-                          {ux * uz * d + uy * s, uy * uz * d - ux * s, c + uz * uz * d}});
+  const Rows m = {{{c + ux * ux * d, ux * uy * d + uz * s, ux * uz * d - uy * s},
+                   {ux * uy * d - uz * s, c + uy * uy * d, uy * uz * d + ux * s},
+                   {ux * uz * d + uy * s, uy * uz * d - ux * s, c + uz * uz * d}}};
   rotateAll(m, lines);
 }
 

@@ -28,28 +28,39 @@ Point3D getFaceCentroid(const Face3D& face) {
           static_cast<float>(double(z) / n)};
 }
 
-bool CompareFaces(const Face3D& a, const Face3D& b, int32_t viewKind, bool descending) {
-  const float ka = depthKey(a, viewKind), kb = depthKey(b, viewKind);
-  return descending ? ka > kb : ka < kb;
-}
+namespace {
 
-void SortFaces(std::vector<Face3D>& faces, int32_t lo, int32_t hi, int32_t viewKind,
-               bool descending) {
+// The quicksort over positions lo..hi (from 1) on the faces' depths, worked out once beforehand.
+void sortByKeys(std::vector<Face3D>& faces, std::vector<float>& keys, int32_t lo, int32_t hi,
+                bool descending) {
   if (hi <= lo) return;
-  auto at = [&](int32_t position) -> Face3D& { return faces.at(size_t(position) - 1); };
-  const Face3D pivot = at((lo + hi) / 2);
+  auto before = [descending](float a, float b) { return descending ? a > b : a < b; };
+  auto key = [&](int32_t position) -> float& { return keys.at(size_t(position) - 1); };
+  const float pivot = key((lo + hi) / 2);
   int32_t i = lo, j = hi;
   while (i <= j) {
-    while (CompareFaces(at(i), pivot, viewKind, descending) && i < hi) ++i;
-    while (CompareFaces(pivot, at(j), viewKind, descending) && j > lo) --j;
+    while (before(key(i), pivot) && i < hi) ++i;
+    while (before(pivot, key(j)) && j > lo) --j;
     if (i <= j) {
-      std::swap(at(i), at(j));
+      std::swap(faces.at(size_t(i) - 1), faces.at(size_t(j) - 1));
+      std::swap(key(i), key(j));
       ++i;
       --j;
     }
   }
-  if (lo < j) SortFaces(faces, lo, j, viewKind, descending);
-  if (i < hi) SortFaces(faces, i, hi, viewKind, descending);
+  if (lo < j) sortByKeys(faces, keys, lo, j, descending);
+  if (i < hi) sortByKeys(faces, keys, i, hi, descending);
+}
+
+}  // namespace
+
+void SortFaces(std::vector<Face3D>& faces, int32_t lo, int32_t hi, int32_t viewKind,
+               bool descending) {
+  if (hi <= lo) return;
+  std::vector<float> keys(faces.size());
+  for (int32_t position = lo; position <= hi; ++position)
+    keys.at(size_t(position) - 1) = depthKey(faces.at(size_t(position) - 1), viewKind);
+  sortByKeys(faces, keys, lo, hi, descending);
 }
 
 }  // namespace modSort3DFaces

@@ -4,9 +4,11 @@
 #include "model_collection.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace modCollectionFunc {
 
@@ -31,21 +33,25 @@ template <class T>
 ModelCollection<T> SortCollectionByProperty(const ModelCollection<T>& collection,
                                             std::string_view propertyName, bool isNumeric,
                                             bool isDescending) {
-  ModelCollection<T> sorted;
+  // Each value is read once, and a stable sort keeps equal values in their order.
+  struct Entry {
+    std::string text;
+    double value;
+    int32_t position;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(size_t(collection.Count()));
   for (int32_t i = 1; i <= collection.Count(); ++i) {
-    const auto& object = collection.item(i);
-    const std::string k = PropertyText(*object, propertyName);
-    const double kValue = VB::Val(k);
-    int32_t before = 1;
-    for (; before <= sorted.Count(); ++before) {
-      const std::string f = PropertyText(*sorted.item(before), propertyName);
-      const bool stops = !isNumeric     ? VB::StrComp(f, k) > 0
-                         : isDescending ? VB::Val(f) < kValue
-                                        : VB::Val(f) > kValue;
-      if (stops) break;
-    }
-    sorted.Insert(before, object, collection.keyAt(i));
+    std::string text = PropertyText(*collection.item(i), propertyName);
+    const double value = isNumeric ? VB::Val(text) : 0;
+    entries.push_back({std::move(text), value, i});
   }
+  std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+    if (!isNumeric) return VB::StrComp(a.text, b.text) < 0;
+    return isDescending ? a.value > b.value : a.value < b.value;
+  });
+  ModelCollection<T> sorted;
+  for (const Entry& e : entries) sorted.Add(collection.item(e.position), collection.keyAt(e.position));
   return sorted;
 }
 

@@ -73,14 +73,15 @@ int16_t clsMastGeometry::GetCoord(std::vector<Face3D>& faces) const {
 }
 
 std::string PropertyText(const clsMastGeometry& s, std::string_view name) {
-  return PropertyByName(name, {{"bottomelevation", VB::CStr(s.bottomelevation)},
-                               {"topelevation", VB::CStr(s.topelevation)},
-                               {"fwbottom", VB::CStr(s.fwbottom)},
-                               {"fwTop", VB::CStr(s.fwTop)},
-                               {"panelheight", VB::CStr(s.panelheight)},
-                               {"towerazimuth", VB::CStr(s.towerazimuth)},
-                               {"numoflegs", VB::CStr(s.numoflegs)},
-                               {"numofsubdivision", VB::CStr(s.numofsubdivision)},
-                               {"panelType", s.panelType()},
-                               {"risa_paneltype", s.risa_paneltype()}});
+  return PropertyByName<clsMastGeometry>(s, name, {
+      {"bottomelevation", [](const clsMastGeometry& o) { return VB::CStr(o.bottomelevation); }},
+      {"topelevation", [](const clsMastGeometry& o) { return VB::CStr(o.topelevation); }},
+      {"fwbottom", [](const clsMastGeometry& o) { return VB::CStr(o.fwbottom); }},
+      {"fwTop", [](const clsMastGeometry& o) { return VB::CStr(o.fwTop); }},
+      {"panelheight", [](const clsMastGeometry& o) { return VB::CStr(o.panelheight); }},
+      {"towerazimuth", [](const clsMastGeometry& o) { return VB::CStr(o.towerazimuth); }},
+      {"numoflegs", [](const clsMastGeometry& o) { return VB::CStr(o.numoflegs); }},
+      {"numofsubdivision", [](const clsMastGeometry& o) { return VB::CStr(o.numofsubdivision); }},
+      {"panelType", [](const clsMastGeometry& o) { return std::string(o.panelType()); }},
+      {"risa_paneltype", [](const clsMastGeometry& o) { return std::string(o.risa_paneltype()); }}});
 }

@@ -31,14 +31,15 @@ bool clsMastMaterials::sameMaterials(const clsMastMaterials& other) const {
 }
 
 std::string PropertyText(const clsMastMaterials& s, std::string_view name) {
-  return PropertyByName(name, {{"bottomelevation", VB::CStr(s.bottomelevation)},
-                               {"topelevation", VB::CStr(s.topelevation)},
-                               {"legmaterialID", VB::CStr(s.legmaterialID)},
-                               {"diagmaterialID", VB::CStr(s.diagmaterialID)},
-                               {"horizmaterialID", VB::CStr(s.horizmaterialID)},
-                               {"bracematerialID", VB::CStr(s.bracematerialID)},
-                               {"subdiagmaterialID", VB::CStr(s.subdiagmaterialID)},
-                               {"subhorizmaterialID", VB::CStr(s.subhorizmaterialID)},
-                               {"gussetmaterialID", VB::CStr(s.gussetmaterialID)},
-                               {"risa_paneltype", s.risa_paneltype}});
+  return PropertyByName<clsMastMaterials>(s, name, {
+      {"bottomelevation", [](const clsMastMaterials& o) { return VB::CStr(o.bottomelevation); }},
+      {"topelevation", [](const clsMastMaterials& o) { return VB::CStr(o.topelevation); }},
+      {"legmaterialID", [](const clsMastMaterials& o) { return VB::CStr(o.legmaterialID); }},
+      {"diagmaterialID", [](const clsMastMaterials& o) { return VB::CStr(o.diagmaterialID); }},
+      {"horizmaterialID", [](const clsMastMaterials& o) { return VB::CStr(o.horizmaterialID); }},
+      {"bracematerialID", [](const clsMastMaterials& o) { return VB::CStr(o.bracematerialID); }},
+      {"subdiagmaterialID", [](const clsMastMaterials& o) { return VB::CStr(o.subdiagmaterialID); }},
+      {"subhorizmaterialID", [](const clsMastMaterials& o) { return VB::CStr(o.subhorizmaterialID); }},
+      {"gussetmaterialID", [](const clsMastMaterials& o) { return VB::CStr(o.gussetmaterialID); }},
+      {"risa_paneltype", [](const clsMastMaterials& o) { return std::string(o.risa_paneltype); }}});
 }

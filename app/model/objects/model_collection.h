@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 inline VB::Error DuplicateKeyError() {
@@ -33,9 +34,11 @@ public:
   // Puts the object before position `before` (Count() + 1 appends).
   const Item& Insert(int32_t before, Item item, std::string_view key = {}) {
     if (before < 1 || before > Count() + 1) throw VB::Error(9);
-    if (!key.empty() && findKey(key) != 0) throw DuplicateKeyError();
+    std::string folded = VB::UCase(key);
+    if (!key.empty() && keys_.count(folded) != 0) throw DuplicateKeyError();
     const auto at = entries_.insert(entries_.begin() + (before - 1),
                                     Entry{std::move(item), std::string(key)});
+    if (!key.empty()) keys_.insert(std::move(folded));
     return at->item;
   }
 
@@ -49,17 +52,24 @@ public:
   }
   // The key the object at that position was added under, empty for none.
   const std::string& keyAt(int32_t index) const { return entries_[checked(index)].key; }
-  void Remove(int32_t index) { entries_.erase(entries_.begin() + checked(index)); }
+  void Remove(int32_t index) {
+    const size_t at = checked(index);
+    if (!entries_[at].key.empty()) keys_.erase(VB::UCase(entries_[at].key));
+    entries_.erase(entries_.begin() + at);
+  }
   void Remove(std::string_view key) {
     const int32_t index = findKey(key);
     if (index == 0) throw VB::Error(5);
     Remove(index);
   }
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    keys_.clear();
+  }
 
   // The position of the last object whose key equals key without regard to case; 0 for none.
   int32_t findKey(std::string_view key) const {
-    if (key.empty()) return 0;
+    if (key.empty() || keys_.count(VB::UCase(key)) == 0) return 0;
     for (int32_t i = Count(); i >= 1; --i)
       if (VB::TextEquals(entries_[size_t(i) - 1].key, key)) return i;
     return 0;
@@ -88,4 +98,6 @@ private:
     return size_t(index) - 1;
   }
   std::vector<Entry> entries_;
+  // The keys in upper case: whether one is held is known without a walk of the entries.
+  std::unordered_set<std::string> keys_;
 };

@@ -77,12 +77,13 @@ void TowerModel::MergeEqualMastMaterials() {
 }
 
 std::string PropertyText(const clsMaterialTypes& t, std::string_view name) {
-  return PropertyByName(name, {{"matID", VB::CStr(t.MatId)},
-                               {"materialname", t.materialname},
-                               {"numofelements", VB::CStr(t.numofelements)},
-                               {"vertical", VB::CStr(t.vertical)},
-                               {"horizontal", VB::CStr(t.horizontal)},
-                               {"thickness", VB::CStr(t.thickness)},
-                               {"flange", VB::CStr(t.flange)},
-                               {"orientation", VB::CStr(t.orientation)}});
+  return PropertyByName<clsMaterialTypes>(t, name, {
+      {"matID", [](const clsMaterialTypes& o) { return VB::CStr(o.MatId); }},
+      {"materialname", [](const clsMaterialTypes& o) { return std::string(o.materialname); }},
+      {"numofelements", [](const clsMaterialTypes& o) { return VB::CStr(o.numofelements); }},
+      {"vertical", [](const clsMaterialTypes& o) { return VB::CStr(o.vertical); }},
+      {"horizontal", [](const clsMaterialTypes& o) { return VB::CStr(o.horizontal); }},
+      {"thickness", [](const clsMaterialTypes& o) { return VB::CStr(o.thickness); }},
+      {"flange", [](const clsMaterialTypes& o) { return VB::CStr(o.flange); }},
+      {"orientation", [](const clsMaterialTypes& o) { return VB::CStr(o.orientation); }}});
 }

@@ -95,6 +95,13 @@ TEST(OutrigMembers, ModelBuilderUpperFirstOrNone) {
   EXPECT_EQ(modDataToColeection::GetOutrigCompFromCollect(none.model, 100, 110, 90, 5, 4, members), -1);
   EXPECT_TRUE(members.empty());
   EXPECT_TRUE(none.prompter.prompts().empty());
+  // A pole: six guys at the level but no lattice section to take a face width from.
+  Mast pole(6);
+  pole.model.colMastGeometry.Clear();
+  members.clear();
+  EXPECT_EQ(modDataToColeection::GetOutrigCompFromCollect(pole.model, 100, 110, 90, 5, 4, members), -1);
+  EXPECT_TRUE(members.empty());
+  EXPECT_TRUE(pole.prompter.prompts().empty());
 }
 
 }  // namespace

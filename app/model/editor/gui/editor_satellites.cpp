@@ -39,6 +39,8 @@ EditorSatellites::EditorSatellites(frm3DGraphicsView& view, frm3DGraphics& form)
   wizardButton_->setObjectName("cmdWizard");
   connect(wizardButton_, &QPushButton::clicked, this, [this] { showWizard(); });
   if (QLayout* properties = view.tabs()->widget(0)->layout()) properties->addWidget(wizardButton_);
+  // Kept out of sight: the wizard's steps have no pages yet.
+  wizardButton_->hide();
   view.convas(1)->installEventFilter(this);
 }
 

@@ -10,6 +10,7 @@
 #include "image_canvas.h"
 #include "mouse_hook.h"
 #include "qt_text.h"
+#include "typed_key_filter.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -217,12 +218,6 @@ void frm3DGraphicsView::buildTabs() {
   propertyGrid_->setObjectName("PropertyGrid");
   column->addWidget(propertyGrid_, 2);
   column->addWidget(buildModelCommands());
-  locOriginGrid_ = new PropertyGridView(form_.pgLocOrigin);
-  locOriginGrid_->setObjectName("pgLocOrigin");
-  QFont bold = locOriginGrid_->font();
-  bold.setBold(true);
-  locOriginGrid_->setFont(bold);
-  column->addWidget(locOriginGrid_, 1);
 
   frmElevationRange_ = new QGroupBox("Show Elevations");
   frmElevationRange_->setObjectName("frmElevationRange");
@@ -276,7 +271,16 @@ void frm3DGraphicsView::buildTabs() {
   addPanels_ = new AddPanelsView(form_, [this](const std::function<void()>& handler) { forward(handler); }, add);
   add->setWidget(addPanels_);
   tabs_->addTab(add, "Add");
-  tabs_->addTab(new QWidget, "3D Rotation");
+  // The local origin and the turn about it.
+  auto* rotation = new QWidget;
+  auto* rotationColumn = new QVBoxLayout(rotation);
+  locOriginGrid_ = new PropertyGridView(form_.pgLocOrigin);
+  locOriginGrid_->setObjectName("pgLocOrigin");
+  QFont bold = locOriginGrid_->font();
+  bold.setBold(true);
+  locOriginGrid_->setFont(bold);
+  rotationColumn->addWidget(locOriginGrid_);
+  tabs_->addTab(rotation, "3D Rotation");
   splitter_->addWidget(tabs_);
   // Entering the add tab refills its pick lists.
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -472,6 +476,12 @@ bool frm3DGraphicsView::eventFilter(QObject* watched, QEvent* event) {
   if (widget != focus && !(focus == nullptr && widget == this)) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   forward([&] { form_.Form_KeyDown(key->key(), ShiftOf(key->modifiers())); });
+  // The elevation range boxes take decimal numbers only.
+  if (widget == txtMinElev_ || widget == txtMaxElev_)
+    return FilterTypedKey(*static_cast<QLineEdit*>(widget), event, [this](const TextBoxState& box, std::int16_t typed) {
+      form_.FilterDecimalKey(typed, box);
+      return typed;
+    });
   return false;
 }
 

@@ -91,6 +91,11 @@ void dlgOpenGLPSView::closeEvent(QCloseEvent* event) {
 }
 
 QString OpenGLUnavailable() {
+  // A GL widget is composed into its window by the window system's backing store; the platforms
+  // without windows on a screen have none that can take it, whatever contexts they make.
+  const QString platform = QGuiApplication::platformName();
+  if (platform == "offscreen" || platform == "minimal")
+    return "OpenGL views are not shown on this platform (" + platform + ").";
   QOffscreenSurface surface;
   surface.create();
   QOpenGLContext context;

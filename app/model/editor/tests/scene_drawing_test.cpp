@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -206,6 +207,8 @@ TEST(SceneDrawing, TowerColourRecoloursTheOutriggers) {
              {S("PIPE2"), 4.0, 1.0, 0.0, 2.0, 2.0, 0.25, 0.0, 0.0, 0.0}});
     f.table("DESCRIPTION OF OUTRIGGER", 5, {}, {{50.0, 60.0, 40.0, 3.0, 4.0}});
     f.editor.Form_Load();
+    // On a pole the outrigger has no lattice face to stand on: it draws nothing and says nothing.
+    EXPECT_TRUE(f.prompter.prompts().empty()) << type;
     TowerModel& m = f.editor.model();
     ASSERT_EQ(m.colOutrigger.Count(), 1);
     f.views.profile.lines.clear();
@@ -216,6 +219,35 @@ TEST(SceneDrawing, TowerColourRecoloursTheOutriggers) {
     if (type == 1) {
       EXPECT_FALSE(Coloured(f.views.profile, 0x00AA00).empty());
     }
+  }
+}
+
+// A guy attached at 100, 1.5 out at azimuth 90, anchored 80 out at azimuth 90 and 100 lower: in the
+// profile (x east, y up) its line runs from (1.5, 100) to (80, 0), and in the plan (x east, z
+// north) from (1.5, 0) to (80, 0).
+TEST(SceneDrawing, AGuyRunsFromItsAttachmentDownToItsAnchor) {
+  constexpr int32_t kGuys = 0x303030;
+  EditorFixture f;
+  f.win.PrjTowerType = 1;
+  f.editor.ObjColors[6] = kGuys;
+  f.table("LATTICE PANEL GEOMETRY", 8, {1}, {{S("X"), 3.0, 1.0, 0.0, 100.0, 5.0, 5.0, 10.0}});
+  f.table("GUY GEOMETRY", 9, {3}, {{100.0, 90.0, S("EHS"), 0.5, 100.0, 80.0, 1.5, 90.0, 2.0}});
+  f.editor.Form_Load();
+  ASSERT_TRUE(f.prompter.prompts().empty());
+  struct View {
+    const RecordingCanvas& canvas;
+    float attachY, anchorY;
+  };
+  for (const View& v : {View{f.views.profile, 100, 0}, View{f.views.plan, 0, 0}}) {
+    const auto guy = Coloured(v.canvas, kGuys);
+    ASSERT_EQ(guy.size(), 1u);
+    const RecordedLine& l = guy[0];
+    // Either end may come first; the upper end is the attachment.
+    const bool attachedFirst = std::fabs(l.x1 - 1.5f) < std::fabs(l.x2 - 1.5f);
+    EXPECT_NEAR(attachedFirst ? l.x1 : l.x2, 1.5f, 1e-3);
+    EXPECT_NEAR(attachedFirst ? l.y1 : l.y2, v.attachY, 1e-3);
+    EXPECT_NEAR(attachedFirst ? l.x2 : l.x1, 80.0f, 1e-3);
+    EXPECT_NEAR(attachedFirst ? l.y2 : l.y1, v.anchorY, 1e-3);
   }
 }
 

@@ -61,7 +61,8 @@ TEST(EditorSatellites, TheMenuEndsWithTheWaysInToTheWindows) {
   QStringList last;
   for (qsizetype k = actions.size() - 4; k < actions.size(); ++k) last << actions[k]->text();
   EXPECT_EQ(last, (QStringList{"Profile Window", "Plan Window", "Plan View Elevations...", "OpenGL View"}));
-  EXPECT_TRUE(s.satellites().wizardButton()->isVisibleTo(s.view->tabs()->widget(0)));
+  // The wizard's button is there but kept hidden.
+  EXPECT_FALSE(s.satellites().wizardButton()->isVisibleTo(s.view->tabs()->widget(0)));
 }
 
 TEST(EditorSatellites, AToolWindowShowsTheEditorsCanvasAndHandsItsMouseToTheEditor) {
@@ -158,11 +159,10 @@ TEST(EditorSatellites, PlanViewElevationsConfirmedBecomeTheEditorsRange) {
   }
 }
 
-TEST(EditorSatellites, TheWizardButtonWalksTheWizardToItsFinish) {
+TEST(EditorSatellites, TheWizardWalksToItsFinish) {
   Satellites s;
   s.view->tabs()->setCurrentIndex(0);
-  QTest::mouseClick(s.satellites().wizardButton(), Qt::LeftButton);
-  QPointer<dlgTowerWizardView> wizard = s.satellites().wizard();
+  QPointer<dlgTowerWizardView> wizard = s.satellites().showWizard();
   ASSERT_TRUE(wizard);
   EXPECT_FALSE(wizard->isModal());
   EXPECT_TRUE(QTest::qWaitFor([&] { return wizard->windowTitle() == "Installation Wizard (Step 1 of 6)"; }, 2000));

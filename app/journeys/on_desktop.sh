@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs a journey program on a desktop of its own: a virtual X server on a display number it finds
+# free, a window manager on it, and the program on the xcb platform, so that focus, activation and
+# mouse events come as a desktop hands them over. Skips (exit 77) where the X server or the window
+# manager is not installed.
+#   on_desktop.sh PROGRAM [ARGUMENTS...]
+set -u
+program="$1"
+shift
+for tool in Xvfb openbox; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "on_desktop: $tool is not installed, skipped"
+    exit 77
+  fi
+done
+work="$(mktemp -d)"
+xvfb=""
+wm=""
+finish() {
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+# The server picks the display number and writes it once it takes connections.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "on_desktop: the X server did not start"
+  cat "$work/xvfb.log"
+  exit 1
+fi
+display=":$(tr -d '[:space:]' <"$work/display")"
+DISPLAY="$display" openbox >"$work/openbox.log" 2>&1 &
+wm=$!
+# A second for the window manager to take the screen before the first window shows.
+sleep 1
+if ! kill -0 "$wm" 2>/dev/null; then
+  echo "on_desktop: the window manager did not start"
+  cat "$work/openbox.log"
+  exit 1
+fi
+DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" "$@"
