@@ -129,9 +129,9 @@ void addGuys(MaterialMatching& m, const GuyRecord& r) {
     guy->spread = r.armRadius;
     guy->diameter = r.diameter[d];
     guy->Radius = r.radius[d];
-    // The anchor's own height above the datum, as the guy tables and the loading file hold it,
-    // on the base elevation as the guy's elevation is.
-    guy->Height = r.anchorElevation[d] + m.state.RisaTowerHeader.baseelev;
+    // How far the anchor lies below the attachment, as the guy table, the model and the TsTower
+    // files take it: both elevations on the base elevation.
+    guy->Height = r.elevation - (r.anchorElevation[d] + m.state.RisaTowerHeader.baseelev);
     if (const int32_t k = modCollectionFunc::GetIndexByKey(m.state.colRisaGuyDB, r.sizeName[d]); k > 0)
       guy->inittension = m.state.colRisaGuyDB.item(k)->breakingstr * r.tensionPercent[d] / 100;
     const Azimuths a = azimuthsOf(r, arm, n, d);

@@ -101,10 +101,11 @@ TEST_F(GuySectionTest, EachDirectionTakesItsOwnAnchorSizeAndTension) {
     EXPECT_EQ(guy(i).guytype, "EHS");
     EXPECT_EQ(guy(i).risaguymount, "Corner");
   }
-  // The anchors' own heights on the base elevation of 5: the column the tables head ANCHOR HEIGHT.
-  EXPECT_EQ(guy(1).Height, 5);
-  EXPECT_EQ(guy(2).Height, 1);
-  EXPECT_EQ(guy(3).Height, 15);
+  // The drops from the attachment at 100 + the base elevation of 5 down to the anchors at 0, -4 and
+  // 10 on that base: 100, 104 and 90, the column the tables head ANCHOR DROP.
+  EXPECT_EQ(guy(1).Height, 100);
+  EXPECT_EQ(guy(2).Height, 104);
+  EXPECT_EQ(guy(3).Height, 90);
   // The diameter is the size's fraction before its grade; the database knows the guy by the name
   // as written.
   EXPECT_FLOAT_EQ(guy(1).diameter, 0.5f);
