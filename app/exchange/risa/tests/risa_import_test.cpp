@@ -108,9 +108,9 @@ TEST_F(RisaImportTest, AGuyedLatticeTowerWithEverySection) {
   // Six guys on the arm's ends at 200 ft, six from the face legs at 100 ft.
   const std::vector<std::string> guys = rowsOf(text, "GUY GEOMETRY");
   ASSERT_EQ(guys.size(), 12u) << text;
-  // Anchored at grade: their anchor height is 0.
-  EXPECT_TRUE(guys[0].starts_with("200,0,EHS,0.5,0,160,3.464102,300,2.69,")) << guys[0];
-  EXPECT_TRUE(guys[11].starts_with("100,180,EHS,0.5,0,80,3.464102,240,2.69,")) << guys[11];
+  // Anchored at grade: each anchor lies its whole elevation below its attachment.
+  EXPECT_TRUE(guys[0].starts_with("200,0,EHS,0.5,200,160,3.464102,300,2.69,")) << guys[0];
+  EXPECT_TRUE(guys[11].starts_with("100,180,EHS,0.5,100,80,3.464102,240,2.69,")) << guys[11];
   // The wing arm 2 ft up and down from the level, of the pipe's type.
   const std::vector<std::string> arms = rowsOf(text, "DESCRIPTION OF OUTRIGGER");
   ASSERT_EQ(arms.size(), 1u) << text;
