@@ -252,7 +252,7 @@ std::unique_ptr<WholeProject> ProjectOf(benchmark::State& state) {
 void BM_OnePassOverProjectCells(benchmark::State& state) {
   const auto project = ProjectOf(state);
   if (!project) return;
-  const auto start = std::chrono::steady_clock::now();
+  const bench::Stopwatch clock;
   for (auto _ : state) {
     double sum = 0;
     auto pass = [&](const Workbook& book) {
@@ -268,7 +268,7 @@ void BM_OnePassOverProjectCells(benchmark::State& state) {
     for (const auto& lc : project->win.bvLCTbls) pass(lc);
     benchmark::DoNotOptimize(sum);
   }
-  bench::setBaselineCounters(state, "pass", "pass", project->rows, std::chrono::steady_clock::now() - start);
+  bench::setBaselineCounters(state, "pass", "pass", project->rows, clock);
   state.SetItemsProcessed(state.iterations() * project->rows);
 }
 
@@ -276,9 +276,9 @@ void BM_CheckData(benchmark::State& state) {
   const auto project = ProjectOf(state);
   if (!project) return;
   bool ok = true;
-  const auto start = std::chrono::steady_clock::now();
+  const bench::Stopwatch clock;
   for (auto _ : state) ok = CheckAllTbls(project->win, project->context, true, true, true, false) && ok;
-  bench::setBaselineCounters(state, "check", "pass", project->rows, std::chrono::steady_clock::now() - start);
+  bench::setBaselineCounters(state, "check", "pass", project->rows, clock);
   if (!ok || !project->prompter.prompts().empty()) state.SkipWithError("the benchmark project does not pass");
   state.SetItemsProcessed(state.iterations() * project->rows);
 }

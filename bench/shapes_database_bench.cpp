@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "physical_floor.h"
 #include "ladrix_test/temp_dir.h"
 #include "material_db.h"
 #include "scripted_prompter.h"
@@ -60,13 +60,8 @@ template <class Work> void timed(benchmark::State& state, bool bytesOnly, Work&&
 
 void BM_ShapesFileBytes(benchmark::State& state) {
   const std::string path = database().dir.file("MaterialI.db");
-  timed(state, true, [&] {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    benchmark::DoNotOptimize(bytes.data());
-  });
+  std::string ready = bench::readyBufferFor(path);
+  timed(state, true, [&] { benchmark::DoNotOptimize(bench::readInto(path, ready)); });
 }
 BENCHMARK(BM_ShapesFileBytes)->Unit(benchmark::kMillisecond);
 
