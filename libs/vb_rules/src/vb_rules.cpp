@@ -241,9 +241,12 @@ Decimal decimalOf(double magnitude, int significant) {
   Decimal d;
   if (magnitude == 0) return d;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, magnitude);
-  const std::string_view s(buf);
+  // to_chars writes what printf's "%.*e" writes, without reading a locale or a format
+  const auto written = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, significant - 1);
+  *written.ptr = '\0';
+  const std::string_view s(buf, static_cast<std::size_t>(written.ptr - buf));
   const size_t e = s.find('e');
+  d.digits.reserve(e);
   for (char c : s.substr(0, e))
     if (isDigit(c)) d.digits += c;
   d.point = std::atoi(buf + e + 1) + 1;
