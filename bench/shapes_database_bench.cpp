@@ -1,7 +1,8 @@
 // The shapes database at 5,000 shapes per type (40,000 records), beside reading the file's bytes, in
 // one run: the whole database written from its shape workbook (SaveMaterialDB, the editor's Save
 // All) and every type's chain read (ReadTypeShapes, as the picker and the editor read it).
-// time_vs_bytes puts each beside the time of reading the file whole.
+// time_vs_bytes and cpu_vs_bytes put the reading beside read() of the file, the save beside write()
+// of its bytes.
 
 #include <benchmark/benchmark.h>
 
@@ -53,8 +54,9 @@ Database& database() {
   return made;
 }
 
-template <class Work> void timed(benchmark::State& state, bool bytesOnly, Work&& work) {
-  bench::timedBesideBytes(state, bytesOnly, std::forward<Work>(work));
+template <class Work>
+void timed(benchmark::State& state, bool bytesOnly, Work&& work, const std::string& floor = "read") {
+  bench::timedBesideBytes(state, bytesOnly, std::forward<Work>(work), floor);
   state.counters["shapes"] = 8 * kPerType;
 }
 
@@ -65,11 +67,23 @@ void BM_ShapesFileBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ShapesFileBytes)->Unit(benchmark::kMillisecond);
 
+// The Save All's floor: the file's bytes written to a file beside it.
+void BM_ShapesFileWrite(benchmark::State& state) {
+  const std::string path = database().dir.file("MaterialI.db");
+  std::string bytes = bench::readyBufferFor(path);
+  bench::readInto(path, bytes);
+  const std::string copy = database().dir.file("copy.db");
+  timed(state, true, [&] {
+    if (!bench::writeBytes(copy, bytes)) state.SkipWithError("the bytes were not written");
+  }, "write");
+}
+BENCHMARK(BM_ShapesFileWrite)->Unit(benchmark::kMillisecond);
+
 void BM_SaveMaterialDB(benchmark::State& state) {
   Database& db = database();
   timed(state, false, [&] {
     if (!db.save()) state.SkipWithError("the save failed");
-  });
+  }, "write");
 }
 BENCHMARK(BM_SaveMaterialDB)->Unit(benchmark::kMillisecond);
 

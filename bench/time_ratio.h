@@ -122,16 +122,16 @@ inline void setBaselineCounters(benchmark::State& state, const std::string& name
     state.counters["growth_exponent_cpu"] = std::log(run.cpu / small.time.cpu) / sizes;
 }
 
-// Times a benchmark without arguments. The run that only does the floor's work (registered before
-// the others) sets the time that the later runs are reported beside, as the counters time_vs_bytes
-// (wall clock) and cpu_vs_bytes (processor time).
-inline Elapsed& bytesOnlyTime() {
-  static Elapsed time;  // one for the executable, whichever work is timed
-  return time;
+// Times a benchmark without arguments. The run that only does a floor's work (registered before
+// the others) sets the time that the later runs of that floor are reported beside, as the counters
+// time_vs_bytes (wall clock) and cpu_vs_bytes (processor time).
+inline Elapsed& floorTime(const std::string& floor) {
+  static std::map<std::string, Elapsed> times;
+  return times[floor];
 }
 template <class Work>
-void timedBesideBytes(benchmark::State& state, bool bytesOnly, Work&& work) {
-  Elapsed& bytes = bytesOnlyTime();
+void timedBesideBytes(benchmark::State& state, bool bytesOnly, Work&& work, const std::string& floor = "read") {
+  Elapsed& bytes = floorTime(floor);
   const Stopwatch clock;
   for (auto _ : state) work();
   const Elapsed run = clock.perIteration(state);
