@@ -5,11 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 
+#include "physical_floor.h"
 #include "antenna_db_file.h"
 #include "database_listing.h"
 #include "ladrix_test/temp_dir.h"
@@ -49,13 +48,12 @@ template <class Work> void timed(benchmark::State& state, bool bytesOnly, Work&&
 
 void BM_EntryFileBytes(benchmark::State& state) {
   const auto root = database().dir.path() / "AntennasDB";
+  std::vector<std::pair<std::filesystem::path, std::string>> files;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(root))
+    if (file.is_regular_file()) files.emplace_back(file.path(), bench::readyBufferFor(file.path()));
   timed(state, true, [&] {
-    std::size_t total = 0;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
-      if (!file.is_regular_file()) continue;
-      std::ifstream in(file.path(), std::ios::binary);
-      total += std::string(std::istreambuf_iterator<char>(in), {}).size();
-    }
+    std::int64_t total = 0;
+    for (auto& [path, ready] : files) total += bench::readInto(path, ready);
     benchmark::DoNotOptimize(total);
   });
 }

@@ -4,10 +4,9 @@
 // alone (time_vs_bytes).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "physical_floor.h"
 #include "fixed_catalogue.h"
 #include "hand_over_files.h"
 #include "ladrix_test/temp_dir.h"
@@ -63,10 +62,9 @@ Network& network() {
 
 void BM_ReadFileBytes(benchmark::State& state) {
   const std::string& path = network().path;
+  std::string ready = bench::readyBufferFor(path);
   bench::timedBesideBytes(state, true, [&] {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    benchmark::DoNotOptimize(bytes.data());
+    benchmark::DoNotOptimize(bench::readInto(path, ready));
   });
 }
 

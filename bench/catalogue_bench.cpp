@@ -3,6 +3,7 @@
 // (vs_baseline). The files are the program's own, of one size: the set-up has no size to grow with.
 // The opening reads every file and builds the lists a project asks for when it asks: timed with
 // the guyed-mast input list a project opens with, and with every list of the edition asked for.
+#include "physical_floor.h"
 #include "build_paths.h"
 #include "program_catalogue.h"
 #include "scripted_prompter.h"
@@ -12,7 +13,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,20 +21,19 @@ namespace {
 // Argument: the edition (0 guyed-mast, 1 inspection).
 void BM_ReadSetUpFileBytes(benchmark::State& state) {
   const auto edition = static_cast<std::int16_t>(state.range(0));
-  std::size_t bytes = 0;
-  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::pair<std::filesystem::path, std::string>> files;
+  for (const std::string& name : ProgramCatalogue::SetUpFiles(edition)) {
+    const auto path = std::filesystem::path(PROGRAM_DATA_DIR) / name;
+    files.emplace_back(path, bench::readyBufferFor(path));
+  }
+  std::int64_t bytes = 0;
+  const bench::Stopwatch clock;
   for (auto _ : state) {
     bytes = 0;
-    for (const std::string& name : ProgramCatalogue::SetUpFiles(edition)) {
-      std::ifstream in(std::filesystem::path(PROGRAM_DATA_DIR) / name, std::ios::binary | std::ios::ate);
-      std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-      in.seekg(0);
-      in.read(text.data(), static_cast<std::streamsize>(text.size()));
-      bytes += static_cast<std::size_t>(in.gcount());
-    }
+    for (auto& [path, ready] : files) bytes += std::max<std::int64_t>(bench::readInto(path, ready), 0);
     benchmark::DoNotOptimize(bytes);
   }
-  bench::setBaselineCounters(state, "read", "read", 0, std::chrono::steady_clock::now() - start);
+  bench::setBaselineCounters(state, "read", "read", 0, clock);
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
@@ -42,7 +41,7 @@ void BM_ReadSetUpFileBytes(benchmark::State& state) {
 void timeSetUp(benchmark::State& state, const std::vector<std::string>& names, const std::string& measure) {
   const auto edition = static_cast<std::int16_t>(state.range(0));
   std::size_t empty = 0;
-  const auto start = std::chrono::steady_clock::now();
+  const bench::Stopwatch clock;
   for (auto _ : state) {
     ScriptedPrompter prompter;
     ProgramCatalogue catalogue(prompter, PROGRAM_DATA_DIR, edition);
@@ -51,7 +50,7 @@ void timeSetUp(benchmark::State& state, const std::vector<std::string>& names, c
     for (const std::string& name : names) empty += catalogue.List(name).empty();
     benchmark::DoNotOptimize(empty);
   }
-  bench::setBaselineCounters(state, measure, "read", 0, std::chrono::steady_clock::now() - start);
+  bench::setBaselineCounters(state, measure, "read", 0, clock);
   state.counters["lists"] = static_cast<double>(names.size());
   if (empty > 0) state.SkipWithError("the set-up left a list asked for empty");
 }

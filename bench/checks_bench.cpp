@@ -1,6 +1,6 @@
-// Checking a table of "LATTICE ELEMENTS" row by row, each row looking up three material IDs and
-// the uniqueness of its own ID, with "MATERIAL TYPES" of 1,000 rows, beside one pass that only
-// reads the same cells. The check's time grows with the rows as the pass's does. Then the whole
+// Checking a table of "LATTICE ELEMENTS" of 500 and 5,000 rows, each row looking up three material
+// IDs and the uniqueness of its own ID, with "MATERIAL TYPES" of 1,000 rows, beside one pass that
+// only reads the same cells. The check's time grows with the rows as the pass's does. Then the whole
 // data check of projects of 10 and of 100 load cases (200 data rows a load case: 20,000 at 100)
 // beside one pass over their cells timed in the same run.
 #include "catalogue_lists.h"
@@ -98,32 +98,36 @@ struct Project {
   }
 };
 
-void BM_CheckTable(benchmark::State& state) {
-  Project project(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    CheckRun run(project.win, project.services);
-    CheckTbl(run, 0, "LATTICE ELEMENTS");
-  }
-  if (project.win.bvGenTbls.NumberSRC(project.elements, 2, kCols + 1) != 0)
-    state.SkipWithError("the benchmark table has failing cells");
-  state.SetComplexityN(state.range(0));
-  state.SetItemsProcessed(state.iterations() * state.range(0) * kCols);
-}
-BENCHMARK(BM_CheckTable)->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
-
 void BM_OnePassOverCells(benchmark::State& state) {
   Project project(static_cast<int>(state.range(0)));
   const Workbook& book = project.win.bvGenTbls;
+  const bench::Stopwatch clock;
   for (auto _ : state) {
     double sum = 0;
     for (int r = 2; r <= state.range(0) + 1; ++r)
       for (int c = 1; c <= kCols; ++c) sum += book.NumberSRC(project.elements, r, c);
     benchmark::DoNotOptimize(sum);
   }
-  state.SetComplexityN(state.range(0));
+  bench::setBaselineCounters(state, "cells", "cells", static_cast<double>(state.range(0)), clock);
   state.SetItemsProcessed(state.iterations() * state.range(0) * kCols);
 }
-BENCHMARK(BM_OnePassOverCells)->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_CheckTable(benchmark::State& state) {
+  Project project(static_cast<int>(state.range(0)));
+  const bench::Stopwatch clock;
+  for (auto _ : state) {
+    CheckRun run(project.win, project.services);
+    CheckTbl(run, 0, "LATTICE ELEMENTS");
+  }
+  bench::setBaselineCounters(state, "table", "cells", static_cast<double>(state.range(0)), clock);
+  if (project.win.bvGenTbls.NumberSRC(project.elements, 2, kCols + 1) != 0)
+    state.SkipWithError("the benchmark table has failing cells");
+  state.SetItemsProcessed(state.iterations() * state.range(0) * kCols);
+}
+
+// The pass first, at two sizes ten times apart: the check's ratio is taken against it.
+BENCHMARK(BM_OnePassOverCells)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckTable)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -252,7 +256,7 @@ std::unique_ptr<WholeProject> ProjectOf(benchmark::State& state) {
 void BM_OnePassOverProjectCells(benchmark::State& state) {
   const auto project = ProjectOf(state);
   if (!project) return;
-  const auto start = std::chrono::steady_clock::now();
+  const bench::Stopwatch clock;
   for (auto _ : state) {
     double sum = 0;
     auto pass = [&](const Workbook& book) {
@@ -268,7 +272,7 @@ void BM_OnePassOverProjectCells(benchmark::State& state) {
     for (const auto& lc : project->win.bvLCTbls) pass(lc);
     benchmark::DoNotOptimize(sum);
   }
-  bench::setBaselineCounters(state, "pass", "pass", project->rows, std::chrono::steady_clock::now() - start);
+  bench::setBaselineCounters(state, "pass", "pass", project->rows, clock);
   state.SetItemsProcessed(state.iterations() * project->rows);
 }
 
@@ -276,9 +280,9 @@ void BM_CheckData(benchmark::State& state) {
   const auto project = ProjectOf(state);
   if (!project) return;
   bool ok = true;
-  const auto start = std::chrono::steady_clock::now();
+  const bench::Stopwatch clock;
   for (auto _ : state) ok = CheckAllTbls(project->win, project->context, true, true, true, false) && ok;
-  bench::setBaselineCounters(state, "check", "pass", project->rows, std::chrono::steady_clock::now() - start);
+  bench::setBaselineCounters(state, "check", "pass", project->rows, clock);
   if (!ok || !project->prompter.prompts().empty()) state.SkipWithError("the benchmark project does not pass");
   state.SetItemsProcessed(state.iterations() * project->rows);
 }

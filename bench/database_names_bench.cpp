@@ -2,12 +2,13 @@
 // beside reading its file's bytes, in one run: the guy database's names (ReadGuyDBNames), the line
 // catalogue's names (ReadTxLineDBNames) and the type and size of the catalogue's last line
 // (GetTxLineTypeSize, which completes every name before it); the line editor opening both unit files
-// and its Save All writing them, and the same for the guy editor. time_vs_bytes puts a reader's time beside the time of reading its file
-// whole, and the Save All beside writing both files' bytes.
+// and its Save All writing them, and the same for the guy editor. time_vs_bytes (wall) and
+// cpu_vs_bytes (processor time) put a reader beside read() of its file's bytes into a ready buffer,
+// and the Save All beside write() of both files' bytes.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,13 +16,13 @@
 #include "database_files.h"
 #include "database_lookups.h"
 #include "ladrix_test/temp_dir.h"
+#include "physical_floor.h"
+#include "time_ratio.h"
 #include "refdb/database_builder.h"
 #include "scripted_prompter.h"
 #include "guy_db_editor.h"
 #include "tx_line_db.h"
 #include "tx_line_names.h"
-
-#include <fstream>
 
 namespace {
 
@@ -57,29 +58,38 @@ const Catalogues& catalogues() {
   return made;
 }
 
-// Seconds per iteration of reading each file's bytes, by file.
-std::map<std::string, double>& bytesTime() {
-  static std::map<std::string, double> times;
+// Time per iteration of each floor (its file's bytes read, or both files written), by its name.
+std::map<std::string, bench::Elapsed>& floorTime() {
+  static std::map<std::string, bench::Elapsed> times;
   return times;
 }
 
-// Runs work as the loop; a file's bytes are timed under its name, a reader beside its file's time.
+// Runs work as the loop; a floor is timed under its name, a reader or writer beside its floor's time.
 template <class Work> void timed(benchmark::State& state, const std::string& file, bool bytesOnly, Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
+  const bench::Stopwatch clock;
   for (auto _ : state) work();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                         static_cast<double>(state.iterations());
+  const bench::Elapsed run = clock.perIteration(state);
+  bench::setTimeCounters(state, run);
   if (bytesOnly) {
-    bytesTime()[file] = seconds;
-  } else if (const auto one = bytesTime().find(file); one != bytesTime().end() && one->second > 0) {
-    state.counters["time_vs_bytes"] = seconds / one->second;
+    floorTime()[file] = run;
+  } else if (const auto one = floorTime().find(file); one != floorTime().end() && one->second.wall > 0) {
+    state.counters["time_vs_bytes"] = run.wall / one->second.wall;
+    if (one->second.cpu > 0) state.counters["cpu_vs_bytes"] = run.cpu / one->second.cpu;
   }
   state.counters["entries"] = kEntries;
 }
 
+// The file's bytes read into a buffer made ready for them.
+struct ReadyFile {
+  explicit ReadyFile(std::filesystem::path p) : path(std::move(p)), ready(bench::readyBufferFor(path)) {}
+  std::int64_t read() { return bench::readInto(path, ready); }
+  std::filesystem::path path;
+  std::string ready;
+};
+
 void BM_GuyFileBytes(benchmark::State& state) {
-  const auto file = General::DatabaseFile(catalogues().folder, General::GuyDatabaseName("I"));
-  timed(state, "guy", true, [&] { benchmark::DoNotOptimize(General::ReadDatabaseBytes(file)); });
+  ReadyFile file(General::DatabaseFile(catalogues().folder, General::GuyDatabaseName("I")));
+  timed(state, "guy", true, [&] { benchmark::DoNotOptimize(file.read()); });
 }
 BENCHMARK(BM_GuyFileBytes)->Unit(benchmark::kMicrosecond);
 
@@ -93,8 +103,8 @@ void BM_ReadGuyDBNames(benchmark::State& state) {
 BENCHMARK(BM_ReadGuyDBNames)->Unit(benchmark::kMicrosecond);
 
 void BM_TxLineFileBytes(benchmark::State& state) {
-  const auto file = General::DatabaseFile(catalogues().folder, General::TxLineDatabaseName("I"));
-  timed(state, "line", true, [&] { benchmark::DoNotOptimize(General::ReadDatabaseBytes(file)); });
+  ReadyFile file(General::DatabaseFile(catalogues().folder, General::TxLineDatabaseName("I")));
+  timed(state, "line", true, [&] { benchmark::DoNotOptimize(file.read()); });
 }
 BENCHMARK(BM_TxLineFileBytes)->Unit(benchmark::kMicrosecond);
 
@@ -133,10 +143,9 @@ struct GuyFiles {
 // Both unit files' bytes, as an editor opens them.
 template <class Files> void BM_EditorFilesBytes(benchmark::State& state) {
   const std::string& folder = catalogues().folder;
-  timed(state, Files::name("I") + " both", true, [&] {
-    for (const char* units : {"I", "M"})
-      benchmark::DoNotOptimize(General::ReadDatabaseBytes(General::DatabaseFile(folder, Files::name(units))));
-  });
+  ReadyFile imperial(General::DatabaseFile(folder, Files::name("I")));
+  ReadyFile metric(General::DatabaseFile(folder, Files::name("M")));
+  timed(state, Files::name("I") + " both", true, [&] { benchmark::DoNotOptimize(imperial.read() + metric.read()); });
 }
 
 template <class Files> void BM_EditorOpens(benchmark::State& state) {
@@ -163,7 +172,8 @@ template <class Files> void BM_EditorFilesWrite(benchmark::State& state) {
   SavedEditor<Files> saved;
   timed(state, Files::name("I") + " written", true, [&] {
     for (const char* units : {"I", "M"})
-      std::ofstream(saved.dir.file(Files::name(units)), std::ios::binary) << Files::bytes();
+      if (!bench::writeBytes(saved.dir.file(Files::name(units)), Files::bytes()))
+        state.SkipWithError("the bytes were not written");
   });
 }
 

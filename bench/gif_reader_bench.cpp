@@ -53,13 +53,13 @@ const GifBytes& cachedAnimation(int64_t factor) {
 void BM_ReadGif(benchmark::State& state) {
   const GifBytes& file = cachedAnimation(state.range(0));
   size_t frames = 0;
-  const auto start = std::chrono::steady_clock::now();
+  const bench::Stopwatch clock;
   for (auto _ : state) {
     const GifData gif = ReadGif(file);
     frames = gif.Frames.size();
     benchmark::DoNotOptimize(gif.Frames.data());
   }
-  bench::setTimeRatioCounters(state, "gif", std::chrono::steady_clock::now() - start);
+  bench::setTimeRatioCounters(state, "gif", clock);
   if (frames != static_cast<size_t>(state.range(0)) * kFramesPerFactor) {
     state.SkipWithError("the frames were not all read");
     return;

@@ -143,14 +143,14 @@ void setCounters(benchmark::State& state, const OutputOnDisk& file) {
 template <class Reader, class WalkLists>
 void readAndWalk(benchmark::State& state, const OutputOnDisk& file, WalkLists&& walkLists, const char* name) {
   int64_t rows = 0;
-  const auto start = std::chrono::steady_clock::now();
+  const bench::Stopwatch clock;
   for (auto _ : state) {
     if (!readAndWalkOnce<Reader>(file, walkLists, rows)) {
       state.SkipWithError("the output file was not read");
       return;
     }
   }
-  bench::setTimeRatioCounters(state, name, std::chrono::steady_clock::now() - start);
+  bench::setTimeRatioCounters(state, name, clock);
   setCounters(state, file);
   state.SetItemsProcessed(state.iterations() * rows);
   state.counters["rows"] = static_cast<double>(rows);

@@ -1,9 +1,10 @@
-// Opening and saving a project file of 50 load cases and of 500 (96 rows a table), beside a plain
-// copy of the same file timed in the same run: how the cost of the project file grows; and the
-// peak memory of opening beside the file's size. What a run opened or saved is compared once with
-// the project it came from; a project of more load cases than a project holds is refused.
+// Opening and saving a project file of 50 load cases and of 500 (96 rows a table), beside their
+// floors timed in the same run (the file's bytes read into a ready buffer, the same bytes written):
+// how the cost of the project file grows; and the peak memory of opening beside the file's size.
+// What a run opened or saved is compared once with the project it came from; a project of more load cases than a project holds is refused.
 #include "build_paths.h"
 #include "peak_memory.h"
+#include "physical_floor.h"
 #include "round_trip_project.h"
 #include "time_ratio.h"
 
@@ -80,26 +81,41 @@ void CheckWindow(benchmark::State& state, SizedProject& p, const char* what) {
   if (!difference.empty()) state.SkipWithError((std::string(what) + " project differs: " + difference).c_str());
 }
 
-// The work timed on the argument's project, beside the copy (timed first).
+// The work timed on the argument's project, beside its floor (timed first).
 template <class Work>
-SizedProject* Timed(benchmark::State& state, const std::string& name, Work&& work) {
+SizedProject* Timed(benchmark::State& state, const std::string& name, const std::string& floor, Work&& work) {
   SizedProject* p = ProjectOf(state);
   if (!p) return nullptr;
-  const auto start = std::chrono::steady_clock::now();
+  const bench::Stopwatch clock;
   for (auto _ : state) benchmark::DoNotOptimize(work(*p));
-  bench::setBaselineCounters(state, name, "copy", Bytes(*p), std::chrono::steady_clock::now() - start);
+  bench::setBaselineCounters(state, name, floor, Bytes(*p), clock);
   Counters(state, *p);
   return p;
 }
 
-void BM_CopyProjectFile(benchmark::State& state) {
-  Timed(state, "copy", [](SizedProject& q) {
-    return fs::copy_file(q.file, q.folder / "Copy.KRX", fs::copy_options::overwrite_existing);
+// The opening's floor: the file's bytes read into a ready buffer.
+void BM_ReadProjectBytes(benchmark::State& state) {
+  std::string ready;
+  Timed(state, "read", "read", [&](SizedProject& q) {
+    if (ready.empty()) ready = bench::readyBufferFor(q.file);
+    return bench::readInto(q.file, ready);
+  });
+}
+
+// The save's floor: the same bytes written to a file beside it.
+void BM_WriteProjectBytes(benchmark::State& state) {
+  std::string bytes;
+  Timed(state, "write", "write", [&](SizedProject& q) {
+    if (bytes.empty()) {
+      bytes = bench::readyBufferFor(q.file);
+      bench::readInto(q.file, bytes);
+    }
+    return bench::writeBytes(q.folder / "Copy.KRX", bytes);
   });
 }
 
 void BM_SaveProject(benchmark::State& state) {
-  SizedProject* p = Timed(state, "save", [](SizedProject& q) { return q.project->Save(q.file); });
+  SizedProject* p = Timed(state, "save", "write", [](SizedProject& q) { return q.project->Save(q.file); });
   if (!p) return;
   if (!p->project->Reopen(p->file)) return state.SkipWithError("the saved project did not open");
   CheckWindow(state, *p, "the saved");
@@ -107,7 +123,7 @@ void BM_SaveProject(benchmark::State& state) {
 
 // peak_ratio: the memory an opening needs at its peak, no project open before it, beside the file.
 void BM_OpenProject(benchmark::State& state) {
-  SizedProject* p = Timed(state, "open", [](SizedProject& q) { return q.project->Reopen(q.file); });
+  SizedProject* p = Timed(state, "open", "read", [](SizedProject& q) { return q.project->Reopen(q.file); });
   if (!p) return;
   CheckWindow(state, *p, "the opened");
   p->project->Close();
@@ -116,8 +132,9 @@ void BM_OpenProject(benchmark::State& state) {
   });
 }
 
-// The copy first: the others' ratios are taken against it.
-BENCHMARK(BM_CopyProjectFile)->Arg(50)->Arg(500)->Arg(kMostLoadCases + 100)->Unit(benchmark::kMillisecond);
+// The floors first: the others' ratios are taken against them.
+BENCHMARK(BM_ReadProjectBytes)->Arg(50)->Arg(500)->Arg(kMostLoadCases + 100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteProjectBytes)->Arg(50)->Arg(500)->Arg(kMostLoadCases + 100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenProject)->Arg(50)->Arg(500)->Arg(kMostLoadCases + 100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProject)->Arg(50)->Arg(500)->Arg(kMostLoadCases + 100)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "build_paths.h"
+#include "physical_floor.h"
 #include "pelmora.h"
 #include "program_catalogue.h"
 #include "project_names.h"
@@ -14,8 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -51,15 +50,6 @@ inline void SetUpReportWindow(frmPelmora& win, const RunOutputFile& f) {
   GetTblInfoLst(win, f.standard, 1, "I");
 }
 
-inline void ReadOutputBytes(benchmark::State& state, const RunOutputFile& f) {
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    std::ifstream in(f.path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    bytes = text.size();
-    benchmark::DoNotOptimize(text.data());
-  }
-  state.counters["bytes"] = static_cast<double>(bytes);
-}
+inline void ReadOutputBytes(benchmark::State& state, const RunOutputFile& f) { bench::ReadFileBytes(state, f.path); }
 
 }  // namespace report_bench

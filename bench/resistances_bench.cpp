@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "physical_floor.h"
 #include "add_record.h"
 #include "fixed_catalogue.h"
 #include "ladrix_test/temp_dir.h"
@@ -59,25 +59,21 @@ struct Tower {
 void BM_WriteResultsFile(benchmark::State& state) {
   Tower tower(static_cast<int>(state.range(0)));
   CalculateResistances(tower.win, tower.services);
-  std::ifstream in(tower.File(), std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text = bench::readyBufferFor(tower.File());
+  bench::readInto(tower.File(), text);
   const std::string copy = tower.workspace.file("copy.csv");
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-    out << text;
-  }
-  bench::setBaselineCounters(state, "results_file", "", static_cast<double>(state.range(0)),
-                             std::chrono::steady_clock::now() - start);
+  const bench::Stopwatch clock;
+  for (auto _ : state)
+    if (!bench::writeBytes(copy, text)) state.SkipWithError("the bytes were not written");
+  bench::setBaselineCounters(state, "results_file", "", static_cast<double>(state.range(0)), clock);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
 void BM_CalculateResistances(benchmark::State& state) {
   Tower tower(static_cast<int>(state.range(0)));
-  const auto start = std::chrono::steady_clock::now();
+  const bench::Stopwatch clock;
   for (auto _ : state) CalculateResistances(tower.win, tower.services);
-  bench::setBaselineCounters(state, "resistances", "results_file", static_cast<double>(state.range(0)),
-                             std::chrono::steady_clock::now() - start);
+  bench::setBaselineCounters(state, "resistances", "results_file", static_cast<double>(state.range(0)), clock);
   if (tower.services.records.Count() != state.range(0)) state.SkipWithError("not every member was computed");
   state.counters["members"] = static_cast<double>(tower.services.records.Count());
 }

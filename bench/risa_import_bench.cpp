@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "file_bytes.h"
+#include "physical_floor.h"
 #include "ladrix_test/temp_dir.h"
 #include "risa_import.h"
 #include "scripted_prompter.h"

@@ -1,15 +1,16 @@
 // The shapes database at 5,000 shapes per type (40,000 records), beside reading the file's bytes, in
 // one run: the whole database written from its shape workbook (SaveMaterialDB, the editor's Save
 // All) and every type's chain read (ReadTypeShapes, as the picker and the editor read it).
-// time_vs_bytes puts each beside the time of reading the file whole.
+// time_vs_bytes and cpu_vs_bytes put the reading beside read() of the file, the save beside write()
+// of its bytes.
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "physical_floor.h"
 #include "ladrix_test/temp_dir.h"
 #include "material_db.h"
 #include "scripted_prompter.h"
@@ -53,28 +54,36 @@ Database& database() {
   return made;
 }
 
-template <class Work> void timed(benchmark::State& state, bool bytesOnly, Work&& work) {
-  bench::timedBesideBytes(state, bytesOnly, std::forward<Work>(work));
+template <class Work>
+void timed(benchmark::State& state, bool bytesOnly, Work&& work, const std::string& floor = "read") {
+  bench::timedBesideBytes(state, bytesOnly, std::forward<Work>(work), floor);
   state.counters["shapes"] = 8 * kPerType;
 }
 
 void BM_ShapesFileBytes(benchmark::State& state) {
   const std::string path = database().dir.file("MaterialI.db");
-  timed(state, true, [&] {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    benchmark::DoNotOptimize(bytes.data());
-  });
+  std::string ready = bench::readyBufferFor(path);
+  timed(state, true, [&] { benchmark::DoNotOptimize(bench::readInto(path, ready)); });
 }
 BENCHMARK(BM_ShapesFileBytes)->Unit(benchmark::kMillisecond);
+
+// The Save All's floor: the file's bytes written to a file beside it.
+void BM_ShapesFileWrite(benchmark::State& state) {
+  const std::string path = database().dir.file("MaterialI.db");
+  std::string bytes = bench::readyBufferFor(path);
+  bench::readInto(path, bytes);
+  const std::string copy = database().dir.file("copy.db");
+  timed(state, true, [&] {
+    if (!bench::writeBytes(copy, bytes)) state.SkipWithError("the bytes were not written");
+  }, "write");
+}
+BENCHMARK(BM_ShapesFileWrite)->Unit(benchmark::kMillisecond);
 
 void BM_SaveMaterialDB(benchmark::State& state) {
   Database& db = database();
   timed(state, false, [&] {
     if (!db.save()) state.SkipWithError("the save failed");
-  });
+  }, "write");
 }
 BENCHMARK(BM_SaveMaterialDB)->Unit(benchmark::kMillisecond);
 

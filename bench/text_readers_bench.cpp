@@ -47,10 +47,9 @@ std::string format(int64_t factor) {
 template <class Work>
 void timeReader(benchmark::State& state, const std::string& reader, int64_t inputBytes, Work&& work) {
   if (!bench::keepFreedMemory()) state.SkipWithError("the allocator keeps no freed memory");
-  const std::clock_t start = std::clock();
+  const bench::Stopwatch clock;
   for (auto _ : state) work();
-  const std::chrono::duration<double> cpu(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
-  bench::setTimeRatioCounters(state, reader, std::chrono::duration_cast<std::chrono::steady_clock::duration>(cpu));
+  bench::setTimeRatioCounters(state, reader, clock);
   state.SetBytesProcessed(state.iterations() * inputBytes);
   bench::setPeakCounters(state, inputBytes, work);
 }

@@ -4,9 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
+#include <filesystem>
 #include <string>
 
+#include "physical_floor.h"
 #include "fixed_catalogue.h"
 #include "ladrix_test/temp_dir.h"
 #include "pelmora.h"
@@ -62,21 +63,18 @@ void BM_ExportTsTower(benchmark::State& state) {
   Tower tower;
   modExportToTsTower::TsTowerExportRun run{tower.workspace.path().string(), tower.prompter, tower.wait, {}, {}};
   for (auto _ : state) modExportToTsTower::ExportToTsTower(tower.win, tower.win.bvLCTbls, run);
-  std::ifstream in(tower.File(), std::ios::binary | std::ios::ate);
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(in.tellg()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(tower.File())));
 }
 
 void BM_WriteSameBytes(benchmark::State& state) {
   Tower tower;
   modExportToTsTower::TsTowerExportRun run{tower.workspace.path().string(), tower.prompter, tower.wait, {}, {}};
   modExportToTsTower::ExportToTsTower(tower.win, tower.win.bvLCTbls, run);
-  std::ifstream in(tower.File(), std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text = bench::readyBufferFor(tower.File());
+  bench::readInto(tower.File(), text);
   const std::string copy = tower.workspace.file("copy.tst");
-  for (auto _ : state) {
-    std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-    out << text;
-  }
+  for (auto _ : state)
+    if (!bench::writeBytes(copy, text)) state.SkipWithError("the bytes were not written");
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 

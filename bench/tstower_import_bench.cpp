@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "file_bytes.h"
+#include "physical_floor.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
 #include "tower_model.h"

@@ -55,10 +55,15 @@ std::int16_t AddTabletoWordReport(frmPelmora& win, WordReportTables& report, std
   try {
     std::int16_t legs = 0;
     const std::string key = OutTblLayoutKey(win, title, isInput, legs);
-    modReportTables::OutTblLayout layout;
-    if (modReportTables::ReadOutTblConfig(win.prompter(), report.ProgramDir, key, win.prjStandard, win.prjUnits,
-                                          layout) != 0)
-      return -1;
+    auto kept = report.Layouts.find(key);
+    if (kept == report.Layouts.end()) {
+      modReportTables::OutTblLayout read;
+      if (modReportTables::ReadOutTblConfig(win.prompter(), report.ProgramDir, key, win.prjStandard, win.prjUnits,
+                                            read) != 0)
+        return -1;
+      kept = report.Layouts.emplace(key, std::move(read)).first;
+    }
+    modReportTables::OutTblLayout layout = kept->second;
     std::string sheet(title);
     if (lc > 0) sheet = "LOAD_C" + std::to_string(lc) + "*" + std::string(title);
     if (legs == 4 && isForceTable(title)) sheet = std::string(title) + " 4LEG";

@@ -2,7 +2,11 @@
 // outtbls.txt and the rows of its sheet in a workbook of the project window.
 #pragma once
 
+#include "out_table_layout.h"
+
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -12,10 +16,12 @@ namespace modWordAutomation {
 class WordReport;
 }
 
-// The document being built and the program folder that holds the layout file.
+// The document being built, the program folder that holds the layout file, and the layouts read
+// for this report by their key: a report of many loading conditions reads each layout once.
 struct WordReportTables {
   modWordAutomation::WordReport& Doc;
   std::string ProgramDir;
+  std::map<std::string, modReportTables::OutTblLayout, std::less<>> Layouts = {};
 };
 
 // The layout key of a table: an input table's title; a results table's with the origin of its

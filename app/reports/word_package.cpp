@@ -34,16 +34,17 @@ struct PendingFile {
   }
 };
 
-void writeArchive(const std::string& path, const std::vector<PackagePart>& parts) {
+void writeArchive(const std::string& path, const std::vector<PackagePart>& parts, Packing packing) {
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_TRUNCATE, &error);
   if (!archive) throw VB::Error(error == ZIP_ER_OPEN ? 70 : 75);
   for (const PackagePart& part : parts) {
     zip_source_t* source = zip_source_buffer(archive, part.bytes.data(), part.bytes.size(), 0);
     const zip_int64_t index = source ? zip_file_add(archive, part.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
-    // A long report is saved every few loading conditions: the fastest deflate keeps those saves
-    // from outweighing the building.
-    if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) < 0) {
+    // The fastest deflate: a report's last save compresses the whole document once.
+    const zip_int32_t method = packing == Packing::Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+    if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method,
+                                              packing == Packing::Stored ? 0 : 1) < 0) {
       if (source && index < 0) zip_source_free(source);
       zip_discard(archive);
       throw VB::Error(75);
@@ -58,7 +59,7 @@ void writeArchive(const std::string& path, const std::vector<PackagePart>& parts
 
 }  // namespace
 
-void WritePackage(const std::filesystem::path& path, const std::vector<PackagePart>& parts) {
+void WritePackage(const std::filesystem::path& path, const std::vector<PackagePart>& parts, Packing packing) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) throw VB::Error(76);
@@ -71,7 +72,7 @@ void WritePackage(const std::filesystem::path& path, const std::vector<PackagePa
   }
   fchmod(fd, 0644);
   close(fd);
-  writeArchive(pending.path, parts);
+  writeArchive(pending.path, parts, packing);
   if (std::rename(pending.path.c_str(), path.c_str()) != 0) throw VB::Error(errorOfErrno(errno));
   pending.kept = true;
 }

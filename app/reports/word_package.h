@@ -11,6 +11,11 @@ struct PackagePart {
   std::string bytes;
 };
 
+// How the parts are put in the archive: deflated, or stored as they are for a save that a later
+// one replaces (a long report's part-way saves), which then costs no more than writing the bytes.
+enum class Packing { Deflated, Stored };
+
 // Throws VB::Error: 76 when the folder does not exist, 70 when the file cannot be replaced or the
 // folder not written, 61 when the disk is full, 75 for any other failure.
-void WritePackage(const std::filesystem::path& path, const std::vector<PackagePart>& parts);
+void WritePackage(const std::filesystem::path& path, const std::vector<PackagePart>& parts,
+                  Packing packing = Packing::Deflated);

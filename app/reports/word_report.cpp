@@ -58,13 +58,13 @@ int16_t WordReport::trapped(const char* procedure, Work&& work) {
   }
 }
 
-void WordReport::save() const { WritePackage(platform::ToPath(path_), document_->package()); }
+void WordReport::save(Packing packing) const { WritePackage(platform::ToPath(path_), document_->package(), packing); }
 
 int16_t WordReport::CreateWordDoc(std::string_view path) {
   try {
     document_.emplace();
     path_ = std::string(path);
-    save();
+    save(Packing::Deflated);
     return 0;
   } catch (const std::exception& e) {
     prompter_.tell(createMessage(ErrorOf(e)));
@@ -268,7 +268,8 @@ int16_t WordReport::AddNewTable(std::string_view title, int16_t HeaderRowCount, 
 
 int16_t WordReport::SaveDoc() {
   if (!ready()) return -1;
-  save();
+  // A part-way save: the last save writes the file again, deflated.
+  save(Packing::Stored);
   return 0;
 }
 
@@ -276,7 +277,7 @@ int16_t WordReport::SaveCleanDoc(std::string_view) {
   if (!ready()) return -1;
   // The contents' entries are made anew from the headings at every save.
   const int16_t result = trapped("SaveCleanDoc", [&]() -> int16_t {
-    save();
+    save(Packing::Deflated);
     return 0;
   });
   CleanMemory();

@@ -9,6 +9,7 @@
 #include "report_logo.h"
 #include "report_table_text.h"
 #include "word_document.h"
+#include "word_package.h"
 
 #include <cstdint>
 #include <ctime>
@@ -71,7 +72,7 @@ private:
   int16_t trapped(const char* procedure, Work&& work);
   // A paragraph of the body style at the end: its own paragraph, then a new end.
   void appendParagraph(std::string_view text, const char* style, WordDoc::Alignment alignment);
-  void save() const;
+  void save(Packing packing) const;
 
   Prompter& prompter_;
   ReportSetting setting_;

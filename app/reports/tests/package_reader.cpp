@@ -33,6 +33,7 @@ Package::Package(const std::filesystem::path& file) {
       xml_[name] = std::move(doc);
     }
     parts_[name] = std::move(bytes);
+    methods_[name] = stat.comp_method;
   }
   zip_close(archive);
 }

@@ -19,9 +19,12 @@ public:
   const std::string& bytes(const std::string& name) const;
   pugi::xml_node xml(const std::string& name) const;
   std::vector<std::string> names() const;
+  // The compression method of each part (libzip's ZIP_CM_ codes), by name.
+  const std::map<std::string, int>& methods() const { return methods_; }
 
 private:
   std::map<std::string, std::string> parts_;
+  std::map<std::string, int> methods_;
   std::map<std::string, std::unique_ptr<pugi::xml_document>> xml_;
 };
 

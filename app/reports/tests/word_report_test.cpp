@@ -3,6 +3,8 @@
 #include "report_date.h"
 #include "vb_rules.h"
 
+#include <zip.h>
+
 using report_test::All;
 using report_test::BodyBlocks;
 using report_test::CellTexts;
@@ -282,6 +284,23 @@ TEST_F(ReportTest, AWholeReportConvertsInLibreOffice) {
   ASSERT_EQ(report.AddTorvaleErrorMsg(), 0);
   ASSERT_EQ(report.SaveCleanDoc(docPath("report.docx")), 0);
   EXPECT_TRUE(report_test::ConvertsToPdf(docPath("report.docx"), folder.path()));
+}
+
+// A long report is saved part way and again at its end: the part-way save stores its parts, which
+// the last save replaces with the same document deflated.
+TEST_F(ReportTest, APartWaySaveStoresTheDocumentThatTheLastSaveDeflates) {
+  ASSERT_EQ(report.CreateWordDoc(docPath()), 0);
+  ASSERT_EQ(report.AddNewTable("T", 1, 2, {{"a", "b"}}, {"u", "v"}, {"", ""}, "", {{"1", "2"}, {"3", "4"}}, {}, {},
+                               0, 0, 1), 0);
+  ASSERT_EQ(report.SaveDoc(), 0);
+  const Package partWay = written();
+  ASSERT_TRUE(partWay.has("word/document.xml"));
+  for (const auto& [name, method] : partWay.methods()) EXPECT_EQ(method, ZIP_CM_STORE) << name;
+  ASSERT_EQ(report.SaveCleanDoc(docPath()), 0);
+  const Package last = written();
+  EXPECT_EQ(last.names(), partWay.names());
+  for (const auto& [name, method] : last.methods()) EXPECT_EQ(method, ZIP_CM_DEFLATE) << name;
+  for (const std::string& name : partWay.names()) EXPECT_EQ(last.bytes(name), partWay.bytes(name)) << name;
 }
 
 }  // namespace

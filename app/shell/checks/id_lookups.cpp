@@ -43,16 +43,17 @@ std::string_view IdLookups::titleOf(const LookupTable& table) const {
   return win_.PrjIsAppOffset && !table.OffsetTitle.empty() ? table.OffsetTitle : table.Title;
 }
 
-const TableIndex* IdLookups::index(std::int32_t sheet, const std::vector<KeyPart>& parts,
+const TableIndex* IdLookups::index(std::int32_t sheet, std::initializer_list<KeyPart> parts,
                                    RowFilter filter) {
-  if (sheet <= 0) return nullptr;
-  IndexKey key{sheet, {}, filter};
-  for (const auto& part : parts) std::get<1>(key).emplace_back(part.Col, part.Form);
+  if (sheet <= 0 || parts.size() > kMostKeyParts) return nullptr;
+  IndexKey key{sheet, filter, {}};
+  auto slot = std::get<2>(key).begin();
+  for (const auto& part : parts) *slot++ = {part.Col, part.Form};
   auto it = indexes_.find(key);
   if (it == indexes_.end()) {
     std::unique_ptr<TableIndex> built;
     try {
-      built = std::make_unique<TableIndex>(win_.bvGenTbls, sheet, parts, filter);
+      built = std::make_unique<TableIndex>(win_.bvGenTbls, sheet, std::vector<KeyPart>(parts), filter);
     } catch (const std::exception&) {
       // an unreadable table answers as a missing one, for the whole run
     }
@@ -61,7 +62,7 @@ const TableIndex* IdLookups::index(std::int32_t sheet, const std::vector<KeyPart
   return it->second.get();
 }
 
-const TableIndex* IdLookups::index(std::string_view title, const std::vector<KeyPart>& parts,
+const TableIndex* IdLookups::index(std::string_view title, std::initializer_list<KeyPart> parts,
                                    RowFilter filter) {
   return index(sheetOf(title), parts, filter);
 }
@@ -106,7 +107,7 @@ bool IdLookups::IsPoleSectionName(std::string_view name) {
 }
 
 bool IdLookups::uniqueWithId(std::string_view id, std::int16_t sheet, std::int32_t row,
-                             const std::vector<KeyPart>& parts, std::initializer_list<KeyValue> values) {
+                             std::initializer_list<KeyPart> parts, std::initializer_list<KeyValue> values) {
   const TableIndex* rows = index(sheet, parts, RowFilter::EveryRow);
   if (!rows) return false;
   // A trimmed cell never holds an ID with outer blanks.

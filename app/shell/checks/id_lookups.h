@@ -8,7 +8,9 @@
 
 #include "table_index.h"
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -126,7 +128,10 @@ public:
   bool IsMountingPipeID(CheckServices& services, std::int16_t mountId, std::int16_t pipeId);
 
 private:
-  using IndexKey = std::tuple<std::int32_t, std::vector<std::pair<std::int32_t, KeyForm>>, RowFilter>;
+  // A key is made of at most three cells; an index is found by its key parts without a text or a
+  // list made for each lookup.
+  static constexpr std::size_t kMostKeyParts = 3;
+  using IndexKey = std::tuple<std::int32_t, RowFilter, std::array<std::pair<std::int32_t, KeyForm>, kMostKeyParts>>;
   // The sheet of a title in the project-wide workbook, 0 when absent.
   std::int32_t sheetOf(std::string_view title);
   std::string_view titleOf(const LookupTable& table) const;
@@ -134,11 +139,11 @@ private:
   std::int32_t inspectionSheet(std::string_view title);
   // The inspection uniqueness test of an ID and its further key parts: no other row holds them
   // all; false when the sheet cannot be read.
-  bool uniqueWithId(std::string_view id, std::int16_t sheet, std::int32_t row, const std::vector<KeyPart>& parts,
+  bool uniqueWithId(std::string_view id, std::int16_t sheet, std::int32_t row, std::initializer_list<KeyPart> parts,
                     std::initializer_list<KeyValue> values);
   // The index of a sheet by the key parts; null when the sheet is absent or could not be read.
-  const TableIndex* index(std::int32_t sheet, const std::vector<KeyPart>& parts, RowFilter filter);
-  const TableIndex* index(std::string_view title, const std::vector<KeyPart>& parts,
+  const TableIndex* index(std::int32_t sheet, std::initializer_list<KeyPart> parts, RowFilter filter);
+  const TableIndex* index(std::string_view title, std::initializer_list<KeyPart> parts,
                           RowFilter filter);
 
   frmPelmora& win_;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace VB {
@@ -240,9 +241,12 @@ Decimal decimalOf(double magnitude, int significant) {
   Decimal d;
   if (magnitude == 0) return d;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, magnitude);
-  const std::string_view s(buf);
+  // to_chars writes what printf's "%.*e" writes, without reading a locale or a format
+  const auto written = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, significant - 1);
+  *written.ptr = '\0';
+  const std::string_view s(buf, static_cast<std::size_t>(written.ptr - buf));
   const size_t e = s.find('e');
+  d.digits.reserve(e);
   for (char c : s.substr(0, e))
     if (isDigit(c)) d.digits += c;
   d.point = std::atoi(buf + e + 1) + 1;
@@ -439,36 +443,67 @@ constexpr NamedFormat kNamedFormats[] = {
     {"STANDARD", "#,##0.00"},    {"PERCENT", "0.00%"},      {"SCIENTIFIC", "0.00E+00"},
 };
 
-// Format over a decimal magnitude and its sign; shortestText is the CStr form of the value.
-std::string formatDecimal(const Decimal& magnitude, bool negative, std::string_view pattern,
-                          const std::string& shortestText) {
+// A pattern's sections parsed, or none for a pattern written as CStr does; an empty section
+// stays unparsed and is passed over.
+struct ParsedPattern {
+  std::string pattern;
+  bool shortest = false;
+  std::vector<std::optional<Section>> sections;
+};
+
+ParsedPattern parsePattern(std::string_view pattern) {
+  ParsedPattern parsed{std::string(pattern), false, {}};
   for (const auto& named : kNamedFormats) {
     if (TextEquals(pattern, named.name)) {
-      if (!named.pattern) return shortestText;
-      pattern = named.pattern;
+      if (!named.pattern) parsed.shortest = true;
+      else pattern = named.pattern;
       break;
     }
   }
-  if (pattern.empty()) return shortestText;
-  const auto sections = splitSections(pattern);
-  if (negative && sections.size() > 1 && !sections[1].empty())
-    return formatSection(parseSection(sections[1]), magnitude);
-  if (magnitude.zero() && sections.size() > 2 && !sections[2].empty())
-    return formatSection(parseSection(sections[2]), magnitude);
-  const std::string text = formatSection(parseSection(sections[0]), magnitude);
+  if (pattern.empty()) parsed.shortest = true;
+  if (parsed.shortest) return parsed;
+  for (std::string_view section : splitSections(pattern))
+    parsed.sections.push_back(section.empty() ? std::nullopt : std::optional<Section>(parseSection(section)));
+  return parsed;
+}
+
+// A column of numbers is written with one pattern over and over: the last few patterns are kept
+// parsed, so that a value costs its digits and not the reading of its pattern.
+const ParsedPattern& parsedPattern(std::string_view pattern) {
+  constexpr std::size_t kKept = 8;
+  thread_local std::vector<ParsedPattern> kept;
+  thread_local std::size_t next = 0;
+  for (const ParsedPattern& p : kept)
+    if (p.pattern == pattern) return p;
+  if (kept.size() < kKept) return kept.emplace_back(parsePattern(pattern));
+  ParsedPattern& slot = kept[next];
+  next = (next + 1) % kKept;
+  return slot = parsePattern(pattern);
+}
+
+// Format over a decimal magnitude and its sign; shortestText makes the CStr form of the value.
+template <class ShortestText>
+std::string formatDecimal(const Decimal& magnitude, bool negative, std::string_view pattern,
+                          ShortestText&& shortestText) {
+  const ParsedPattern& parsed = parsedPattern(pattern);
+  if (parsed.shortest) return shortestText();
+  const auto& sections = parsed.sections;
+  if (negative && sections.size() > 1 && sections[1]) return formatSection(*sections[1], magnitude);
+  if (magnitude.zero() && sections.size() > 2 && sections[2]) return formatSection(*sections[2], magnitude);
+  const std::string text = sections[0] ? formatSection(*sections[0], magnitude) : std::string();
   return negative ? "-" + text : text;
 }
 
 std::string formatFloating(double value, int significant, std::string_view pattern) {
   if (std::isnan(value) || std::isinf(value)) return shortest(value, significant);
   return formatDecimal(decimalOf(std::fabs(value), significant), value < 0, pattern,
-                       shortest(value, significant));
+                       [&] { return shortest(value, significant); });
 }
 
 std::string formatInteger(long long value, std::string_view pattern) {
   const unsigned long long magnitude =
       value < 0 ? 0ull - static_cast<unsigned long long>(value) : value;
-  return formatDecimal(decimalOf(magnitude), value < 0, pattern, std::to_string(value));
+  return formatDecimal(decimalOf(magnitude), value < 0, pattern, [&] { return std::to_string(value); });
 }
 
 // Like: matches text from ti against pattern from pi, backtracking over "*".

@@ -1,0 +1,67 @@
+#pragma once
+// The physical floors the benchmarks are set beside: a file's bytes taken by read() into a buffer
+// sized before the clock starts, and the same bytes given to write(). Neither streams nor copies
+// stand between the program and the system, so a ratio against them is against what the machine
+// must do at least.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace bench {
+
+// A buffer as large as the file, made before the timed loop.
+inline std::string readyBufferFor(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  return std::string(ec ? 0 : static_cast<std::size_t>(size), '\0');
+}
+
+// The file's bytes read into ready (sized by readyBufferFor); the count read, -1 on a failure.
+inline std::int64_t readInto(const std::filesystem::path& file, std::string& ready) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  std::size_t done = 0;
+  while (done < ready.size()) {
+    const ssize_t n = ::read(fd, ready.data() + done, ready.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return static_cast<std::int64_t>(done);
+}
+
+// The bytes written to the file, replacing it; false on a failure.
+inline bool writeBytes(const std::filesystem::path& file, std::string_view bytes) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return ::close(fd) == 0 && done == bytes.size();
+}
+
+// The loop of reading the file's bytes, each iteration; the work of the reader beside it.
+inline void ReadFileBytes(benchmark::State& state, const std::filesystem::path& file) {
+  std::string ready = readyBufferFor(file);
+  std::int64_t size = 0;
+  for (auto _ : state) {
+    size = readInto(file, ready);
+    benchmark::DoNotOptimize(ready.data());
+  }
+  if (size < 0) state.SkipWithError("the file could not be read");
+  state.SetBytesProcessed(state.iterations() * size);
+  state.counters["bytes"] = static_cast<double>(size);
+}
+
+}  // namespace bench
