@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,7 +45,7 @@ double faceCount(int64_t panels) {
 
 void BM_SceneFacesCopy(benchmark::State& state) {
   TowerModel& m = lattice(state.range(0)).editor.model();
-  const auto start = std::chrono::steady_clock::now();
+  const bench::Stopwatch clock;
   for (auto _ : state) {
     std::vector<Face3D> scene, faces;
     for (const auto& s : m.colMastGeometry) {
@@ -55,8 +54,7 @@ void BM_SceneFacesCopy(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(scene.data());
   }
-  bench::setBaselineCounters(state, "copy", "", faceCount(state.range(0)),
-                             std::chrono::steady_clock::now() - start);
+  bench::setBaselineCounters(state, "copy", "", faceCount(state.range(0)), clock);
 }
 BENCHMARK(BM_SceneFacesCopy)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -64,15 +62,14 @@ void BM_EditorOpening(benchmark::State& state) {
   Lattice& l = lattice(state.range(0));
   if (!l.prompter.prompts().empty() || l.editor.model().colMastGeometry.Count() != state.range(0))
     state.SkipWithError("the lattice did not load whole");
-  const auto start = std::chrono::steady_clock::now();
+  const bench::Stopwatch clock;
   for (auto _ : state) {
     l.views.profile.lines.clear();
     l.views.plan.lines.clear();
     l.views.texts.clear();
     l.editor.Form_Load();
   }
-  bench::setBaselineCounters(state, "opening", "copy", faceCount(state.range(0)),
-                             std::chrono::steady_clock::now() - start);
+  bench::setBaselineCounters(state, "opening", "copy", faceCount(state.range(0)), clock);
   state.counters["faces"] = faceCount(state.range(0));
 }
 BENCHMARK(BM_EditorOpening)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
