@@ -67,8 +67,15 @@ void GridViews::Wire(WorkbookView& view) {
       if (!v->hasFocus()) awaitingFocus_.insert(&grid);
     }, Qt::QueuedConnection);
   });
-  connect(&view, &WorkbookView::StartEdit, this,
-          [&win, &host, &grid](std::string& text, bool& cancel) { GridStartEdit(win, host, grid, text, cancel); });
+  // The attachments window opens on the user's own act in its cell (a double click, F2), never on
+  // a key typed while tabbing along a row: that key stays with the grid.
+  connect(&view, &WorkbookView::StartEdit, this, [&win, &host, &grid, &view](std::string& text, bool& cancel) {
+    if (view.TypedStart() && IsPicturesColumn(grid, grid.Col()) && grid.Col() != grid.MaxCol()) {
+      cancel = true;
+      return;
+    }
+    GridStartEdit(win, host, grid, text, cancel);
+  });
   connect(&view, &WorkbookView::EndEdit, this,
           [&win, &host, &grid](std::string& text, bool& cancel) { GridEndEdit(win, host, grid, text, cancel); });
   if (&grid == &win.bkGenTbls || &grid == &win.bkLCTbls)
