@@ -59,17 +59,28 @@ public:
   }
   ~Monkey() { j_.prompter.onPrompt = nullptr; }
 
-  // Steps until the time is up and no dialog is left open; each step from a timer, so that the
-  // steps go on inside the dialogs that a step opened.
+  // Steps until the time is up and no dialog is left open. A timer queues each step, and the step
+  // runs once the timer's event is done: a timer is not fired again inside its own event, so the
+  // steps go on inside the dialogs that a step opened and waits in.
   void Run(int seconds) {
     QElapsedTimer clock;
     clock.start();
     QTimer timer;
+    bool queued = false;
+    int depth = 0;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-      if (clock.elapsed() < seconds * 1000) return step();
-      closeOne();
+      if (queued) return;
+      queued = true;
+      QTimer::singleShot(0, &j_.view(), [&] {
+        queued = false;
+        ++depth;
+        // Dialogs within dialogs: past a few, only closing them.
+        if (clock.elapsed() < seconds * 1000 && depth < 6) step();
+        else closeOne();
+        --depth;
+      });
     });
-    timer.start(5);
+    timer.start(2);
     Journey::WaitUntil([&] { return clock.elapsed() >= seconds * 1000 && !open(); }, seconds * 1000 + 60000);
     timer.stop();
     std::printf("[%s] %d steps\n", edition_, steps_);

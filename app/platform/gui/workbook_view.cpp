@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -326,7 +327,9 @@ void WorkbookView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
   if (editor == refused_ && hint != QAbstractItemDelegate::RevertModelCache) {
     if (layoutPending_) return takePendingLayout();
     if (editingCell_.isValid() && currentIndex() != editingCell_) setCurrentIndex(editingCell_);
-    editor->setFocus();
+    // The keyboard stays with the text after a key in the editor; where the focus went elsewhere
+    // (a click on another window), the editor waits there without taking it back.
+    if (hint != QAbstractItemDelegate::NoHint && !editor->hasFocus()) editor->setFocus();
     return;
   }
   refused_ = nullptr;
@@ -559,6 +562,17 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
     }
   }
   QTableView::keyPressEvent(event);
+}
+
+// A press beside the cells (below the last row) takes the keyboard and keeps the current cell
+// shown selected, so that the keys typed next go where the user sees them going.
+void WorkbookView::mousePressEvent(QMouseEvent* event) {
+  if (!indexAt(event->position().toPoint()).isValid() && event->button() == Qt::LeftButton) {
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+    return;
+  }
+  QTableView::mousePressEvent(event);
 }
 
 void WorkbookView::focusInEvent(QFocusEvent* event) {

@@ -38,11 +38,6 @@ void GridViews::Wire(WorkbookView& view) {
   frmPelmora& win = win_;
   GridHost& host = host_;
   connect(&view, &WorkbookView::GotFocus, this, [&win, &host, &grid] { GridGotFocus(win, host, grid); });
-  // A cell the program moved to before the grid had the focus (a window still opening) is
-  // handled again once the focus arrives, so that what depends on the focus (the pickers) follows.
-  connect(&view, &WorkbookView::GotFocus, this, [this, &grid] {
-    if (awaitingFocus_.erase(&grid)) selChange(grid);
-  });
   // The in-cell editor taking the focus is no loss of it.
   connect(&view, &WorkbookView::LostFocus, this, [&win, &host, &grid, &view] {
     if (!view.isAncestorOf(QApplication::focusWidget())) GridLostFocus(win, host, grid);
@@ -63,8 +58,8 @@ void GridViews::Wire(WorkbookView& view) {
       unsettled_.erase(&grid);
       const WorkbookView* v = ViewOf(grid);
       if (!v || handled_[&grid] == CellOf(grid)) return;
+      // A picker opens on the user's own move into its cell, never on the focus arriving later.
       if (v->isVisible()) selChange(grid);
-      if (!v->hasFocus()) awaitingFocus_.insert(&grid);
     }, Qt::QueuedConnection);
   });
   // The attachments window opens on the user's own act in its cell (a double click, F2), never on
@@ -100,12 +95,10 @@ void GridViews::Wire(WorkbookView& view) {
   connect(&view, &QObject::destroyed, this, [this, &grid] {
     views_.erase(&grid);
     handled_.erase(&grid);
-    awaitingFocus_.erase(&grid);
   });
 }
 
 void GridViews::selChange(Workbook& grid) {
-  awaitingFocus_.erase(&grid);
   handled_[&grid] = CellOf(grid);
   GridSelChange(win_, host_, grid);
 }

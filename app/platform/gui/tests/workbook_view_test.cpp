@@ -402,3 +402,27 @@ TEST_F(GridTest, EnterOnTheLastRowAndKeysThatOpenNoEditor) {
   QTest::keyClicks(view.get(), "A");
   EXPECT_EQ(view->currentIndex(), cell(5, 1));
 }
+
+// The keyboard taken elsewhere from a text that is then refused stays there: the editor waits
+// with its text, and two such editors never hand the focus to and fro.
+TEST_F(GridTest, ARefusedEntryLeftByTheFocusWaitsWithoutTakingItBack) {
+  QWidget window;
+  auto* other = new QLineEdit(&window);
+  view->setParent(&window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QObject::connect(view.get(), &WorkbookView::EndEdit, [](std::string&, bool& cancel) { cancel = true; });
+  view->setCurrentIndex(cell(5, 2));
+  view->edit(cell(5, 2));
+  auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(5, 2)));
+  ASSERT_NE(editor, nullptr);
+  editor->setFocus();
+  editor->setText("x");
+  other->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), other);
+  EXPECT_EQ(view->indexWidget(cell(5, 2)), editor) << "the refused text waits in its editor";
+  EXPECT_EQ(editor->text(), "x");
+  view->setParent(nullptr);
+}
