@@ -225,6 +225,16 @@ TEST(TypingJourney, TabbingThroughThePicturesColumnOpensNoWindow) {
   EXPECT_EQ(Journey::CellText(*grid, row, 1), "T1");
   EXPECT_EQ(Journey::CellText(*grid, row, 6), "0");
 
+  // On to the comment column: what is typed there opens no comment window either.
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(grid->currentIndex(), grid->model()->index(row - 1, pictures)) << "the comment column";
+  Type("OK");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a window opened by itself";
+  EXPECT_EQ(Focused(), grid) << "the keys left the grid";
+  EXPECT_EQ(Journey::CellText(*grid, row, pictures + 1), "");
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+
   // Back to the last data column with Shift+Tab: the keys typed there edit it.
   Press(Qt::Key_Backtab, Qt::ShiftModifier);
   Type("1");

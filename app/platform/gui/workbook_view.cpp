@@ -235,7 +235,10 @@ WorkbookView::WorkbookView(Workbook& book, QWidget* parent)
   viewport()->stackUnder(heading_);
 
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { userSelectionChanged(); });
-  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { userSelectionChanged(); });
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    clicked_ = pressing_;
+    userSelectionChanged();
+  });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { userScrolled(); });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
     heading_->horizontalScrollBar()->setValue(value);
@@ -572,7 +575,10 @@ void WorkbookView::mousePressEvent(QMouseEvent* event) {
     event->accept();
     return;
   }
+  pressing_ = true;
   QTableView::mousePressEvent(event);
+  pressing_ = false;
+  if (indexAt(event->position().toPoint()) == currentIndex()) clicked_ = true;
 }
 
 void WorkbookView::focusInEvent(QFocusEvent* event) {

@@ -38,6 +38,8 @@ public:
   // The edit being started was started by a key typed into the cell (not a double click, F2 or
   // the program).
   bool TypedStart() const { return startTrigger_ == AnyKeyPressed; }
+  // The current cell is the one the user last clicked (not one a key or the program moved to).
+  bool CurrentCellClicked() const { return clicked_; }
   // A spreadsheet has no search by typing: a key that opens no editor stays with the grid and
   // moves nothing.
   void keyboardSearch(const QString&) override {}
@@ -114,6 +116,7 @@ private:
   QPointer<QWidget> refused_;
   int enterStep_ = 0;
   EditTrigger startTrigger_ = NoEditTriggers;
+  bool pressing_ = false, clicked_ = false;
   void editorOpened(QWidget* editor, const QModelIndex& index);
   // The current cell moved by rows within the data rows; false when there is no such row.
   bool stepRows(int step);

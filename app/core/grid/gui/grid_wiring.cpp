@@ -62,10 +62,11 @@ void GridViews::Wire(WorkbookView& view) {
       if (v->isVisible()) selChange(grid);
     }, Qt::QueuedConnection);
   });
-  // The attachments window opens on the user's own act in its cell (a double click, F2), never on
-  // a key typed while tabbing along a row: that key stays with the grid.
+  // The attachments window opens on the user's own act in its cell (a click, a double click, F2),
+  // never on a key typed into a cell a Tab passed into: that key stays with the grid.
   connect(&view, &WorkbookView::StartEdit, this, [&win, &host, &grid, &view](std::string& text, bool& cancel) {
-    if (view.TypedStart() && IsPicturesColumn(grid, grid.Col()) && grid.Col() != grid.MaxCol()) {
+    if (view.TypedStart() && !view.CurrentCellClicked() && IsPicturesColumn(grid, grid.Col()) &&
+        grid.Col() != grid.MaxCol()) {
       cancel = true;
       return;
     }
@@ -107,9 +108,10 @@ std::int16_t GridViews::filterKey(WorkbookView& view, std::int16_t key, bool edi
   Form_KeyPress(win_, host_, key);
   if (key != 0 && !editing) GridKeyPress(win_, host_, view.Book(), key);
   if (win_.PendingCommentText.empty()) return key;
-  // A character kept for the comment window goes to the window its key opens, never to a later one.
+  // A character kept for the comment window goes to the window its key opens, never to a later
+  // one; and it opens that window only in a cell the user clicked, never in one a Tab passed into.
   Workbook& grid = view.Book();
-  if (editing || key != 0 || grid.Col() != grid.MaxCol()) {
+  if (editing || key != 0 || grid.Col() != grid.MaxCol() || !view.CurrentCellClicked()) {
     win_.PendingCommentText.clear();
     return key;
   }
