@@ -5,9 +5,12 @@
 #include "guyed_mast.h"
 
 #include "find_tables.h"
+#include "main_view.h"
 #include "qt_prompter.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QMessageBox>
 #include <QTest>
 
@@ -241,4 +244,32 @@ TEST(TypingJourney, TabbingThroughThePicturesColumnOpensNoWindow) {
   Press(Qt::Key_Return);
   EXPECT_EQ(Journey::CellText(*grid, row, 6), "1");
   EXPECT_EQ(j.StepsLeft(), std::vector<std::string>{});
+}
+
+// In a new guyed mast's GUY GEOMETRY the row is typed along: the guy type cell, still empty when
+// the Tab reaches it, shows no complaint in the status bar, though the check the program ran by
+// itself at the opening found no guy there; Check Data asked for by the user shows it.
+TEST(TypingJourney, AnEmptyCellShowsNoComplaintUntilTheUserHasTheDataChecked) {
+  Journey j;
+  frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Masts", std::string("G"), "Mast N", 1, 0);
+  ASSERT_NE(made, nullptr);
+  ASSERT_NE(j.PickNode(*made, "GUY GEOMETRY"), nullptr);
+  WorkbookView* grid = j.ShownGrid(*made);
+  ASSERT_NE(grid, nullptr);
+  Reactivate(*grid->window());
+  const auto* note = j.view().statusBar()->findChild<QLabel*>("stbarMainNote");
+  ASSERT_NE(note, nullptr);
+  const int row = Journey::FirstDataRow(*grid);
+  ClickCell(*grid, row, 1);
+  Type("20");
+  Press(Qt::Key_Tab);
+  Type("0");
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(grid->currentIndex(), grid->model()->index(row - 1, 2));
+  EXPECT_EQ(note->text(), "") << "a complaint beside a cell not yet typed into";
+
+  j.RunMenu("mnuCheckData");
+  ClickCell(*grid, row, 4);
+  ClickCell(*grid, row, 3);
+  EXPECT_EQ(note->text().trimmed(), "ERROR: Guy is not defined in the Guy Database");
 }
