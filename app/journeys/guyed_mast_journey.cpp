@@ -71,6 +71,7 @@ TEST(GuyedMastJourney, TypedSavedClosedAndOpenedAgain) {
   EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Invalid Number"});
   EXPECT_EQ(j.prompter.prompts().back().icon, PromptIcon::Critical);
   EXPECT_EQ(Journey::CellText(*guys, first, 1), elevation);
+  Journey::CancelEdit(*guys);  // the refused text waits in its editor for correction
   Journey::TypeIntoCell(*guys, first, 1, "3x5");
   EXPECT_EQ(j.ToldSince(mark), (std::vector<std::string>{"Invalid Number", "Invalid Number"}));
   Journey::CancelEdit(*guys);

@@ -51,11 +51,18 @@ TEST(InspectionFormulasJourney, TypedAndPastedGuyRowsAreCalculated) {
   for (const auto& [col, text] : {std::pair{1, "G1"}, std::pair{2, "100"}, std::pair{3, "500"},
                                   std::pair{4, "400"}, std::pair{5, "1"}, std::pair{6, "10"}})
     Journey::TypeIntoCell(*grid, row, col, text);
-  ClickCell(*grid, row, 1);
-  EXPECT_EQ(win.bvGenTbls.TextSRC(sheet, row, 7), "") << "column 1 calculates nothing";
-  ClickCell(*grid, row, 3);
-  EXPECT_EQ(result(row), 9.852030247619016);
+  EXPECT_EQ(result(row), 9.852030247619016) << "Enter after the last input calculates";
   EXPECT_EQ(Journey::CellText(*grid, row, 7).toStdString().substr(0, 5), "9.852");
+  // An average tension of 20 written behind the grid's back: a move in column 1 calculates
+  // nothing, one in column 3 every row: ((20 - 300/2000)² + (400/2000)²)^0.5 = 394.0625^0.5.
+  win.bvGenTbls.SetNumberSRC(sheet, row, 6, 20);
+  ClickCell(*grid, row, 1);
+  EXPECT_EQ(result(row), 9.852030247619016) << "column 1 calculates nothing";
+  ClickCell(*grid, row, 3);
+  EXPECT_DOUBLE_EQ(result(row), std::sqrt(394.0625));
+  win.bvGenTbls.SetNumberSRC(sheet, row, 6, 10);
+  ClickCell(*grid, row, 4);
+  EXPECT_EQ(result(row), 9.852030247619016);
 
   // A second guy, then both rows copied and pasted below.
   j.RunMenu("mnuEditAppendBlankRow");

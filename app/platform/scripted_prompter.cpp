@@ -24,6 +24,7 @@ std::vector<std::string> ScriptedPrompter::texts() const {
 void ScriptedPrompter::tell(std::string_view text, std::string_view title, PromptIcon icon) {
   prompts_.push_back(promptOf(Kind::Tell, text, title));
   prompts_.back().icon = icon;
+  if (onPrompt) onPrompt(prompts_.back());
 }
 
 PromptAnswer ScriptedPrompter::ask(std::string_view text, PromptButtons buttons, PromptIcon icon,
@@ -31,6 +32,7 @@ PromptAnswer ScriptedPrompter::ask(std::string_view text, PromptButtons buttons,
   prompts_.push_back(promptOf(Kind::Ask, text, title));
   prompts_.back().icon = icon;
   prompts_.back().buttons = buttons;
+  if (onPrompt) onPrompt(prompts_.back());
   if (answers_.empty()) throw std::logic_error("unscripted question: " + std::string(text));
   const PromptAnswer answer = answers_.front();
   answers_.pop_front();
@@ -39,6 +41,7 @@ PromptAnswer ScriptedPrompter::ask(std::string_view text, PromptButtons buttons,
 
 std::optional<std::string> ScriptedPrompter::nextText(Prompt prompt) {
   prompts_.push_back(std::move(prompt));
+  if (onPrompt) onPrompt(prompts_.back());
   if (texts_.empty()) throw std::logic_error("unscripted prompt: " + prompts_.back().text);
   auto text = std::move(texts_.front());
   texts_.pop_front();

@@ -4,6 +4,7 @@
 #include "prompter.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
   // for a cancel). A prompt that finds its queue empty fails the test with std::logic_error.
   void answerQuestion(PromptAnswer answer) { answers_.push_back(answer); }
   void answerText(std::optional<std::string> text) { texts_.push_back(std::move(text)); }
+
+  // Run for each prompt once it is recorded, before its answer is taken: a test can queue the
+  // answer there, or put a real message box on screen to see what its focus and its nested
+  // events do to the window behind it.
+  std::function<void(const Prompt&)> onPrompt;
 
   const std::vector<Prompt>& prompts() const { return prompts_; }
   // The texts of every prompt, in order.

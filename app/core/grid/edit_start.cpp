@@ -55,6 +55,10 @@ void editPictures(frmPelmora& win, GridHost& host, Workbook& grid, std::string& 
 
 }  // namespace
 
+bool IsPicturesColumn(const Workbook& grid, std::int32_t col) {
+  return grid.FixedRows() > 0 && grid.TextRC(grid.FixedRows(), col) == kPicturesHeading;
+}
+
 void BookStartEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string& EditString,
                    bool& Cancel) {
   try {
@@ -76,7 +80,7 @@ void BookStartEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string&
       Cancel = true;
       return;
     }
-    if (grid.TextRC(grid.FixedRows(), c) != kPicturesHeading) {
+    if (!IsPicturesColumn(grid, c)) {
       const TblInfo* R = tableOf(win, grid);
       if (R && R->IsCalcCol(c)) {
         Cancel = true;

@@ -75,9 +75,11 @@ void ShowCellPosition(GridControls& ctl, const Workbook& grid) {
   ctl.StatusPosition = "Row=" + std::to_string(r) + ";  Col=" + std::to_string(grid.Col());
 }
 
-void ShowCellNote(GridControls& ctl, const Workbook& grid) {
+void ShowCellNote(GridControls& ctl, const frmPelmora& win, const Workbook& grid) {
   const CellValidation* v = grid.ValidationRC(grid.Row(), grid.Col());
-  ctl.StatusNote = v ? v->Text : std::string();
+  const bool untouched = std::holds_alternative<std::monostate>(grid.ValueRC(grid.Row(), grid.Col()));
+  const bool complaint = v && v->Text.rfind("ERROR: ", 0) == 0;
+  ctl.StatusNote = v && !(complaint && untouched && !win.Flags.HadDataCheck) ? v->Text : std::string();
 }
 
 void RestorePrevCellFormat(frmPelmora& win, const GridControls& ctl) {
@@ -105,7 +107,7 @@ void BookSelChange(frmPelmora& win, GridControls& ctl, const SelectionContext& c
     const bool current = IsCurrentGrid(win, grid);
     if (current || ctl.LastSelRow == 0) {
       ShowCellPosition(ctl, grid);
-      ShowCellNote(ctl, grid);
+      ShowCellNote(ctl, win, grid);
     }
     const std::string title = hasFocus ? TitleOf(grid) : std::string();
     if (cx.geo.GridVisible(grid)) {

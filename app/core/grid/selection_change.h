@@ -57,7 +57,10 @@ struct SelectionContext {
 // The grid is current: it shows the workbook of a grid of the pane used last.
 bool IsCurrentGrid(const frmPelmora& win, const Workbook& grid);
 void ShowCellPosition(GridControls& ctl, const Workbook& grid);
-void ShowCellNote(GridControls& ctl, const Workbook& grid);
+// The note of the active cell; an empty cell's note (the complaint of a check the program ran by
+// itself at opening) only once the user had the data checked, so that no error stands beside a
+// cell the user has not yet typed into.
+void ShowCellNote(GridControls& ctl, const frmPelmora& win, const Workbook& grid);
 // Gives the remembered cell its table's number format and alignment back.
 void RestorePrevCellFormat(frmPelmora& win, const GridControls& ctl);
 void BookSelChange(frmPelmora& win, GridControls& ctl, const SelectionContext& cx, Workbook& grid, bool hasFocus);

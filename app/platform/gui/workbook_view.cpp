@@ -1,5 +1,6 @@
 #include "workbook_view.h"
 
+#include "qt_lifetime.h"
 #include "qt_text.h"
 #include "windows_colour.h"
 
@@ -7,13 +8,17 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -189,7 +194,17 @@ public:
     std::string text = view_.book_.TextRC(index.row() + 1, index.column() + 1);
     bool cancel = false;
     emit view_.StartEdit(text, cancel);
-    return cancel ? nullptr : QStyledItemDelegate::createEditor(parent, option, index);
+    if (cancel) return nullptr;
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor) view_.editorOpened(editor, index);
+    return editor;
+  }
+
+  // The check of an entry formats its cell, which would put the cell's old text back into the
+  // editor: the user's text stays there until it enters or is given up.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    if (view_.checking_ || editor == view_.refused_) return;
+    QStyledItemDelegate::setEditorData(editor, index);
   }
 
 private:
@@ -220,7 +235,10 @@ WorkbookView::WorkbookView(Workbook& book, QWidget* parent)
   viewport()->stackUnder(heading_);
 
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { userSelectionChanged(); });
-  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { userSelectionChanged(); });
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    clicked_ = pressing_;
+    userSelectionChanged();
+  });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { userScrolled(); });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
     heading_->horizontalScrollBar()->setValue(value);
@@ -244,7 +262,10 @@ WorkbookView::WorkbookView(Workbook& book, QWidget* parent)
   applyCursor();
 }
 
-WorkbookView::~WorkbookView() { book_.SetObserver(nullptr); }
+WorkbookView::~WorkbookView() {
+  DisconnectDescendants(*this);
+  book_.SetObserver(nullptr);
+}
 
 bool WorkbookView::editable(int row, int col) const {
   return !(book_.EnableProtection() && book_.FormatRC(row, col).Locked);
@@ -254,42 +275,104 @@ bool WorkbookView::commitEntry(int row, int col, std::string text) {
   if (!editable(row, col)) return false;
   bool cancel = false;
   emit EndEdit(text, cancel);
-  if (cancel) return false;
-  committing_ = true;
+  if (cancel) {
+    refused_ = committingEditor_;
+    return false;
+  }
   book_.SetEntryRC(row, col, text);
   emit CellChanged(row, col);
-  committing_ = false;
   // The editor is closed next; should it not be, the layout is taken once this event is done.
   if (layoutPending_) QMetaObject::invokeMethod(this, [this] { takePendingLayout(); }, Qt::QueuedConnection);
   return true;
 }
 
 void WorkbookView::takePendingLayout() {
-  if (!layoutPending_) return;
+  if (!layoutPending_ || checking_) return;
   layoutPending_ = false;
+  // A refused entry's editor goes with the old layout; it opens again on its cell with its text.
+  QPointer<QLineEdit> open = qobject_cast<QLineEdit*>(refused_.data());
+  const int row = editingCell_.row(), col = editingCell_.column();
+  const QString text = open ? open->text() : QString();
   LayoutChanged();
+  const QModelIndex cell = model_->index(row, col);
+  if (!open || !cell.isValid()) return;
+  setCurrentIndex(cell);
+  edit(cell);
+  if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(cell))) {
+    editor->setText(text);
+    editor->setFocus();
+  }
 }
 
-// Tab and Shift+Tab move to the next or previous cell without opening its editor, as in a
-// spreadsheet. A layout the entry changed (a row the program appended, say) is taken only once the
-// editor is closed: a model reset before would take the editor from its cell, and with it the move
-// and the keyboard focus.
+void WorkbookView::editorOpened(QWidget* editor, const QModelIndex& index) {
+  editingCell_ = index;
+  refused_ = nullptr;
+  editor->installEventFilter(this);
+}
+
+bool WorkbookView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched == indexWidget(editingCell_)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+      enterStep_ = key->modifiers() & Qt::ShiftModifier ? -1 : 1;
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+// Tab and Shift+Tab move to the next or previous cell without opening its editor, Enter and
+// Shift+Enter to the cell below or above, as in a spreadsheet. A layout the entry changed (a row
+// the program appended, say) is taken only once the editor is closed: a model reset before would
+// take the editor from its cell, and with it the move and the keyboard focus. An entry the check
+// refused keeps its editor open on its cell with the text, for the user to correct or cancel.
 void WorkbookView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   if (checking_) return;
+  const int enter = std::exchange(enterStep_, 0);
+  if (editor == refused_ && hint != QAbstractItemDelegate::RevertModelCache) {
+    if (layoutPending_) return takePendingLayout();
+    if (editingCell_.isValid() && currentIndex() != editingCell_) setCurrentIndex(editingCell_);
+    // The keyboard stays with the text after a key in the editor; where the focus went elsewhere
+    // (a click on another window), the editor waits there without taking it back.
+    if (hint != QAbstractItemDelegate::NoHint && !editor->hasFocus()) editor->setFocus();
+    return;
+  }
+  refused_ = nullptr;
   const bool next = hint == QAbstractItemDelegate::EditNextItem;
   const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
-  QTableView::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
+  const bool down = hint == QAbstractItemDelegate::SubmitModelCache && enter != 0;
+  QTableView::closeEditor(editor, next || previous || down ? QAbstractItemDelegate::NoHint : hint);
   takePendingLayout();
   if (next || previous) {
     const QModelIndex to = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
     if (to.isValid()) setCurrentIndex(to);
   }
+  // The entry is in: what a move of the cell sets going (a calculator's results) runs also when
+  // there is no row to move to. A further Enter there is the grid's key again.
+  if (down && !stepRows(enter)) emit SelChange();
+}
+
+bool WorkbookView::stepRows(int step) {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return false;
+  const int row = current.row() + step;
+  if (row < book_.FixedRows() || row >= model_->rowCount()) return false;
+  setCurrentIndex(model_->index(row, current.column()));
+  return true;
+}
+
+bool WorkbookView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  const EditTrigger outer = std::exchange(startTrigger_, trigger);
+  const bool opened = QTableView::edit(index, trigger, event);
+  startTrigger_ = outer;
+  return opened;
 }
 
 void WorkbookView::commitData(QWidget* editor) {
   if (checking_) return;
   checking_ = true;
+  committingEditor_ = editor;
+  refused_ = nullptr;
   QTableView::commitData(editor);
+  committingEditor_ = nullptr;
   checking_ = false;
 }
 
@@ -315,7 +398,8 @@ void WorkbookView::CellsChanged(std::int32_t sheet, const CellRange& range) {
 }
 
 void WorkbookView::LayoutChanged() {
-  if (committing_) {
+  // While an entry is checked (a message box may be up) its editor must stay: the reset waits.
+  if (checking_) {
     layoutPending_ = true;
     return;
   }
@@ -459,10 +543,8 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  if (key == 13) {  // Enter moves down, as in a spreadsheet
-    const QModelIndex current = currentIndex();
-    if (current.isValid() && current.row() + 1 < model_->rowCount())
-      setCurrentIndex(model_->index(current.row() + 1, current.column()));
+  if (key == 13) {  // Enter moves down, Shift+Enter up, as in a spreadsheet
+    stepRows(event->modifiers() & Qt::ShiftModifier ? -1 : 1);
     event->accept();
     return;
   }
@@ -483,6 +565,20 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
     }
   }
   QTableView::keyPressEvent(event);
+}
+
+// A press beside the cells (below the last row) takes the keyboard and keeps the current cell
+// shown selected, so that the keys typed next go where the user sees them going.
+void WorkbookView::mousePressEvent(QMouseEvent* event) {
+  if (!indexAt(event->position().toPoint()).isValid() && event->button() == Qt::LeftButton) {
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+    return;
+  }
+  pressing_ = true;
+  QTableView::mousePressEvent(event);
+  pressing_ = false;
+  if (indexAt(event->position().toPoint()) == currentIndex()) clicked_ = true;
 }
 
 void WorkbookView::focusInEvent(QFocusEvent* event) {

@@ -6,6 +6,8 @@
 
 #include "workbook.h"
 
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStringList>
 #include <QTableView>
 
@@ -23,6 +25,7 @@ public:
   ~WorkbookView() override;
 
   Workbook& Book() const { return book_; }
+  using QTableView::edit;
   // The band that keeps the heading rows in sight.
   const QTableView* HeadingView() const { return heading_; }
   // Also keeps a data row from lying under the heading band.
@@ -32,6 +35,14 @@ public:
   void SetStretchedColumn(int col);
   // Commits the text of the cell being edited, if any, and closes its editor.
   void EndInCellEdit();
+  // The edit being started was started by a key typed into the cell (not a double click, F2 or
+  // the program).
+  bool TypedStart() const { return startTrigger_ == AnyKeyPressed; }
+  // The current cell is the one the user last clicked (not one a key or the program moved to).
+  bool CurrentCellClicked() const { return clicked_; }
+  // A spreadsheet has no search by typing: a key that opens no editor stays with the grid and
+  // moves nothing.
+  void keyboardSearch(const QString&) override {}
   // Texts shown above the columns from column 1 on in place of their letters (an empty one keeps
   // the letters), as a grid control's column headings.
   void SetColumnHeadings(const QStringList& headings);
@@ -57,12 +68,15 @@ signals:
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void updateGeometries() override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void commitData(QWidget* editor) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
   friend class WorkbookTableModel;
@@ -90,12 +104,22 @@ private:
   bool syncing_ = false;
   int stretchedColumn_ = 0;
   void stretchColumn();
-  // An entry being committed, and a layout change it caused that waits until its editor is closed.
-  bool committing_ = false, layoutPending_ = false;
   // The entry's check is running: the commit and close that a message or a focus move during it
-  // asks of the same editor again are left to the commit under way.
-  bool checking_ = false;
+  // asks of the same editor again are left to the commit under way, and a layout change waits
+  // until its editor is closed.
+  bool checking_ = false, layoutPending_ = false;
   void takePendingLayout();
+  // The cell of the editor open last, the editor being committed, the one whose entry the check
+  // refused, and the step Enter (1) or Shift+Enter (-1) in it asks for.
+  QPersistentModelIndex editingCell_;
+  QWidget* committingEditor_ = nullptr;
+  QPointer<QWidget> refused_;
+  int enterStep_ = 0;
+  EditTrigger startTrigger_ = NoEditTriggers;
+  bool pressing_ = false, clicked_ = false;
+  void editorOpened(QWidget* editor, const QModelIndex& index);
+  // The current cell moved by rows within the data rows; false when there is no such row.
+  bool stepRows(int step);
   int shownSheet_ = 0;
   QStringList headings_;
 };

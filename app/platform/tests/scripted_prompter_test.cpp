@@ -37,3 +37,27 @@ TEST(ScriptedPrompter, AnUnscriptedQuestionFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hook sees each prompt as recorded, before its answer is taken, and may answer it there.
+TEST(ScriptedPrompter, TheHookSeesEachPromptAndMayAnswerIt) {
+  ScriptedPrompter p;
+  std::vector<std::pair<ScriptedPrompter::Kind, std::string>> seen;
+  p.onPrompt = [&](const ScriptedPrompter::Prompt& prompt) {
+    seen.emplace_back(prompt.kind, prompt.text);
+    if (prompt.kind == ScriptedPrompter::Kind::Ask) p.answerQuestion(PromptAnswer::Retry);
+    if (prompt.kind == ScriptedPrompter::Kind::SaveFile) p.answerText(std::nullopt);
+  };
+  Prompter& prompter = p;
+  prompter.tell("Invalid Number");
+  EXPECT_EQ(prompter.ask("Again?", PromptButtons::RetryCancel, PromptIcon::Question), PromptAnswer::Retry);
+  EXPECT_EQ(prompter.saveFile("Save As", "All (*.*)|*.*"), std::nullopt);
+  EXPECT_EQ(seen, (std::vector<std::pair<ScriptedPrompter::Kind, std::string>>{
+                      {ScriptedPrompter::Kind::Tell, "Invalid Number"},
+                      {ScriptedPrompter::Kind::Ask, "Again?"},
+                      {ScriptedPrompter::Kind::SaveFile, "Save As"}}));
+  EXPECT_EQ(p.unusedAnswers(), 0u);
+}
+
+}  // namespace

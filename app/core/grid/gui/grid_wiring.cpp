@@ -38,11 +38,6 @@ void GridViews::Wire(WorkbookView& view) {
   frmPelmora& win = win_;
   GridHost& host = host_;
   connect(&view, &WorkbookView::GotFocus, this, [&win, &host, &grid] { GridGotFocus(win, host, grid); });
-  // A cell the program moved to before the grid had the focus (a window still opening) is
-  // handled again once the focus arrives, so that what depends on the focus (the pickers) follows.
-  connect(&view, &WorkbookView::GotFocus, this, [this, &grid] {
-    if (awaitingFocus_.erase(&grid)) selChange(grid);
-  });
   // The in-cell editor taking the focus is no loss of it.
   connect(&view, &WorkbookView::LostFocus, this, [&win, &host, &grid, &view] {
     if (!view.isAncestorOf(QApplication::focusWidget())) GridLostFocus(win, host, grid);
@@ -63,12 +58,20 @@ void GridViews::Wire(WorkbookView& view) {
       unsettled_.erase(&grid);
       const WorkbookView* v = ViewOf(grid);
       if (!v || handled_[&grid] == CellOf(grid)) return;
+      // A picker opens on the user's own move into its cell, never on the focus arriving later.
       if (v->isVisible()) selChange(grid);
-      if (!v->hasFocus()) awaitingFocus_.insert(&grid);
     }, Qt::QueuedConnection);
   });
-  connect(&view, &WorkbookView::StartEdit, this,
-          [&win, &host, &grid](std::string& text, bool& cancel) { GridStartEdit(win, host, grid, text, cancel); });
+  // The attachments window opens on the user's own act in its cell (a click, a double click, F2),
+  // never on a key typed into a cell a Tab passed into: that key stays with the grid.
+  connect(&view, &WorkbookView::StartEdit, this, [&win, &host, &grid, &view](std::string& text, bool& cancel) {
+    if (view.TypedStart() && !view.CurrentCellClicked() && IsPicturesColumn(grid, grid.Col()) &&
+        grid.Col() != grid.MaxCol()) {
+      cancel = true;
+      return;
+    }
+    GridStartEdit(win, host, grid, text, cancel);
+  });
   connect(&view, &WorkbookView::EndEdit, this,
           [&win, &host, &grid](std::string& text, bool& cancel) { GridEndEdit(win, host, grid, text, cancel); });
   if (&grid == &win.bkGenTbls || &grid == &win.bkLCTbls)
@@ -93,12 +96,10 @@ void GridViews::Wire(WorkbookView& view) {
   connect(&view, &QObject::destroyed, this, [this, &grid] {
     views_.erase(&grid);
     handled_.erase(&grid);
-    awaitingFocus_.erase(&grid);
   });
 }
 
 void GridViews::selChange(Workbook& grid) {
-  awaitingFocus_.erase(&grid);
   handled_[&grid] = CellOf(grid);
   GridSelChange(win_, host_, grid);
 }
@@ -107,9 +108,10 @@ std::int16_t GridViews::filterKey(WorkbookView& view, std::int16_t key, bool edi
   Form_KeyPress(win_, host_, key);
   if (key != 0 && !editing) GridKeyPress(win_, host_, view.Book(), key);
   if (win_.PendingCommentText.empty()) return key;
-  // A character kept for the comment window goes to the window its key opens, never to a later one.
+  // A character kept for the comment window goes to the window its key opens, never to a later
+  // one; and it opens that window only in a cell the user clicked, never in one a Tab passed into.
   Workbook& grid = view.Book();
-  if (editing || key != 0 || grid.Col() != grid.MaxCol()) {
+  if (editing || key != 0 || grid.Col() != grid.MaxCol() || !view.CurrentCellClicked()) {
     win_.PendingCommentText.clear();
     return key;
   }

@@ -50,6 +50,4 @@ private:
   // cursor the program moved since.
   std::map<const Workbook*, std::array<std::int32_t, 3>> handled_;
   std::set<const Workbook*> unsettled_;
-  // The grids whose cell the program moved while they had not the focus.
-  std::set<const Workbook*> awaitingFocus_;
 };

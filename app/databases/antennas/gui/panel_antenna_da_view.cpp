@@ -4,6 +4,7 @@
 #include "entry_drawing_view.h"
 #include "image_canvas.h"
 #include "panel_antenna_da.h"
+#include "qt_lifetime.h"
 #include "qt_text.h"
 #include "typed_key_filter.h"
 #include "workbook_view.h"
@@ -241,6 +242,7 @@ frmPanelAntennaDAView::frmPanelAntennaDAView(frmPanelAntennaDA& form, ImageCanva
 }
 
 frmPanelAntennaDAView::~frmPanelAntennaDAView() {
+  DisconnectDescendants(*this);
   qApp->removeEventFilter(this);
   form_.beep = [] {};
   form_.focusGrid = [] {};

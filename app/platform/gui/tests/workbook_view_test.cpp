@@ -5,6 +5,8 @@
 #include "qt_test_environment.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -80,6 +82,13 @@ TEST_F(GridTest, EndEditHandlerChangesOrRefusesTheEntry) {
   ASSERT_TRUE(typeInto(5, 1, "ok"));
   EXPECT_EQ(grid.TextRC(5, 1), "[ok]");
   ASSERT_TRUE(typeInto(5, 1, "bad"));
+  EXPECT_EQ(grid.TextRC(5, 1), "[ok]");
+  auto* refused = qobject_cast<QLineEdit*>(view->indexWidget(cell(5, 1)));
+  ASSERT_NE(refused, nullptr) << "the refused text stays in its editor";
+  EXPECT_EQ(refused->text(), "bad");
+  QTest::keyClick(refused, Qt::Key_Escape);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(view->indexWidget(cell(5, 1)), nullptr) << "Escape gives the text up";
   EXPECT_EQ(grid.TextRC(5, 1), "[ok]");
 
   QObject::connect(view.get(), &WorkbookView::StartEdit, [](std::string&, bool& cancel) { cancel = true; });
@@ -211,7 +220,7 @@ TEST_F(GridTest, MouseAndKeyEvents) {
   EXPECT_EQ(editor->text(), "X") << "the handler's key is the one typed";
 }
 
-// Tab in an editor commits the entry and moves on, Shift+Tab back, Enter commits it, with the keyboard
+// Tab in an editor commits the entry and moves on, Shift+Tab back, Enter down, with the keyboard
 // still in the grid, also when the entry makes the program change the sheet's layout (here: a row
 // appended).
 TEST_F(GridTest, TabCommitsAndMovesOnEvenWhenTheEntryChangesTheLayout) {
@@ -226,7 +235,7 @@ TEST_F(GridTest, TabCommitsAndMovesOnEvenWhenTheEntryChangesTheLayout) {
   };
   const Step steps[] = {{5, 1, "A", Qt::Key_Tab, 5, 2},     {5, 2, "3", Qt::Key_Tab, 5, 3},
                         {5, 3, "1", Qt::Key_Backtab, 5, 2}, {5, 4, "9", Qt::Key_Tab, 6, 1},
-                        {6, 2, "7", Qt::Key_Return, 6, 2}};
+                        {6, 2, "7", Qt::Key_Return, 7, 2}, {7, 3, "8", Qt::Key_Return, 8, 3}};
   int rows = grid.MaxRow();
   for (const Step& s : steps) {
     view->setCurrentIndex(cell(s.row, s.col));
@@ -312,3 +321,108 @@ TEST_F(GridTest, FillsAreDrawn) {
 }
 
 }  // namespace
+
+// The check of an entry may put up a message box, whose own events run while the entry's editor
+// waits: the program's changes to the sheet's layout meanwhile (the rows of a sheet copied
+// elsewhere, say) wait too, so that the editor is still there when the box has gone. The refused
+// entry stays in its editor on its cell, with the keyboard, for the user to correct; the
+// corrected one enters and moves on.
+TEST_F(GridTest, ARefusedEntryKeepsItsEditorThroughAMessageBoxThatChangesTheLayout) {
+  view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+  int boxes = 0;
+  QObject::connect(view.get(), &WorkbookView::EndEdit, [&](std::string& text, bool& cancel) {
+    if (text.find('-', 1) == std::string::npos) return;
+    cancel = true;
+    ++boxes;
+    QDialog box(view.get());
+    box.setModal(true);
+    QTimer::singleShot(0, &box, [&] {
+      grid.SetMaxRow(grid.MaxRow() + 1);  // the program changes the layout while the box is up
+      box.accept();
+    });
+    box.exec();
+  });
+  const int rows = grid.MaxRow();
+  view->setCurrentIndex(cell(5, 2));
+  view->setFocus();
+  QTest::keyClick(view.get(), '-');
+  auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(5, 2)));
+  ASSERT_NE(editor, nullptr) << "a typed key opens the editor";
+  QTest::keyClicks(editor, "-0");
+  QTest::keyClick(editor, Qt::Key_Tab);
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(view->model()->rowCount(), rows + 1) << "the layout is taken once the box is gone";
+  EXPECT_EQ(view->currentIndex(), cell(5, 2)) << "the cell stays";
+  auto* again = qobject_cast<QLineEdit*>(view->indexWidget(cell(5, 2)));
+  ASSERT_NE(again, nullptr) << "the refused entry's editor is closed";
+  EXPECT_EQ(again->text(), "--0");
+  view->activateWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), again);
+  EXPECT_EQ(grid.TextRC(5, 2), "");
+
+  again->setText("7");
+  QTest::keyClick(again, Qt::Key_Tab);
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(grid.TextRC(5, 2), "7");
+  EXPECT_EQ(view->currentIndex(), cell(5, 3));
+  EXPECT_EQ(view->indexWidget(cell(5, 2)), nullptr);
+}
+
+// Enter on the last row has no row to move to: the selection is reported all the same, so that
+// what follows a move (a calculator's results) follows the entry. Shift+Enter never goes into the
+// heading rows. A key that opens no editor moves nothing.
+TEST_F(GridTest, EnterOnTheLastRowAndKeysThatOpenNoEditor) {
+  view->activateWindow();
+  view->setFocus();
+  QSignalSpy selections(view.get(), &WorkbookView::SelChange);
+  view->setCurrentIndex(cell(8, 2));
+  view->edit(cell(8, 2));
+  auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(8, 2)));
+  ASSERT_NE(editor, nullptr);
+  editor->setText("5");
+  selections.clear();
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(grid.TextRC(8, 2), "5");
+  EXPECT_EQ(view->currentIndex(), cell(8, 2));
+  EXPECT_EQ(selections.count(), 1);
+
+  view->setCurrentIndex(cell(4, 2));
+  QTest::keyClick(view.get(), Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(view->currentIndex(), cell(4, 2)) << "row 3 is a heading row";
+
+  grid.SetTextRC(7, 1, "A cell that a search would find");
+  QObject::connect(view.get(), &WorkbookView::StartEdit, [](std::string&, bool& cancel) { cancel = true; });
+  view->setCurrentIndex(cell(5, 1));
+  QTest::keyClicks(view.get(), "A");
+  EXPECT_EQ(view->currentIndex(), cell(5, 1));
+}
+
+// The keyboard taken elsewhere from a text that is then refused stays there: the editor waits
+// with its text, and two such editors never hand the focus to and fro.
+TEST_F(GridTest, ARefusedEntryLeftByTheFocusWaitsWithoutTakingItBack) {
+  QWidget window;
+  auto* other = new QLineEdit(&window);
+  view->setParent(&window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QObject::connect(view.get(), &WorkbookView::EndEdit, [](std::string&, bool& cancel) { cancel = true; });
+  view->setCurrentIndex(cell(5, 2));
+  view->edit(cell(5, 2));
+  auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(5, 2)));
+  ASSERT_NE(editor, nullptr);
+  editor->setFocus();
+  editor->setText("x");
+  other->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), other);
+  EXPECT_EQ(view->indexWidget(cell(5, 2)), editor) << "the refused text waits in its editor";
+  EXPECT_EQ(editor->text(), "x");
+  view->setParent(nullptr);
+}

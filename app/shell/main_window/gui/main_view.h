@@ -64,6 +64,8 @@ public:
   QMdiArea* mdiArea() const { return mdi_; }
   QToolBar* toolbar(const QString& bandKey) const { return bands_.value(bandKey); }
   QAction* action(const QString& name) const { return actions_.value(name); }
+  // The names of every item of the menus.
+  QStringList ActionNames() const { return actions_.keys(); }
   // The help panel, docked on the right; its close button is the View menu's Help Panel switch.
   void addPanel(frmHelpDockPanelView* panel);
 

@@ -153,7 +153,7 @@ public:
   void BookSelChange(Workbook& grid) override { SelChange(grid); }
   void ShowCellPosition(Workbook& grid) override { ShowPosition(grid); }
   void ShowCellNote(Workbook& grid) override {
-    ::ShowCellNote(ctl_, grid);
+    ::ShowCellNote(ctl_, p_.win, grid);
     p_.showCellNote(grid);
     showNote();
   }

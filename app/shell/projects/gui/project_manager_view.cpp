@@ -1,6 +1,7 @@
 #include "project_manager_view.h"
 
 #include "container_and_headers.h"
+#include "qt_lifetime.h"
 #include "qt_text.h"
 #include "text_drag_tree.h"
 #include "twips_per_pixel.h"
@@ -106,7 +107,10 @@ dlgProjectManagerView::dlgProjectManagerView(dlgProjectManager& dlg, QWidget* pa
   Refresh();
 }
 
-dlgProjectManagerView::~dlgProjectManagerView() { dlg_.SetHost(nullptr); }
+dlgProjectManagerView::~dlgProjectManagerView() {
+  DisconnectDescendants(*this);
+  dlg_.SetHost(nullptr);
+}
 
 void dlgProjectManagerView::buildTree() {
   auto* pane = new QWidget(splitter_);

@@ -98,7 +98,14 @@ TEST_F(GridOnScreen, TextEntryAndRefusedNumber) {
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0].text, "Invalid Number");
   EXPECT_EQ(win.bkGenTbls.ValueRC(3, 2), CellValue{});
-  EXPECT_EQ(view->indexWidget(cell(3, 2)), nullptr) << "the refused edit is closed";
+  auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(3, 2)));
+  ASSERT_NE(editor, nullptr) << "the refused text stays in its editor for correction";
+  EXPECT_EQ(editor->text(), "1x2");
+  editor->setText("12");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(win.bkGenTbls.ValueRC(3, 2), CellValue{12.0});
+  EXPECT_EQ(prompter.prompts().size(), 1u);
 }
 
 TEST_F(GridOnScreen, CtrlZOnTheGridRefusesTheNextEditStart) {

@@ -125,7 +125,11 @@ TEST_F(GridsOnScreen, NumberCellRefusesWhatIsNoNumber) {
     const std::vector<std::string> all = p.Told();
     EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(told), all.end()),
               std::vector<std::string>{"Invalid Number"}) << c.keys;
-    EXPECT_EQ(grid->indexWidget(Cell(row, c.col)), nullptr) << "the refused edit is closed";
+    QWidget* refused = grid->indexWidget(Cell(row, c.col));
+    ASSERT_NE(refused, nullptr) << "the refused text stays in its editor for correction";
+    QTest::keyClick(refused, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->indexWidget(Cell(row, c.col)), nullptr) << "Escape gives it up";
   }
   Type(row, 4, "2.5");
   EXPECT_EQ(win->bkGenTbls.NumberRC(row, 4), 2.5);

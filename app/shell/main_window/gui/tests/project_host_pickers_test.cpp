@@ -96,15 +96,19 @@ struct PickersOnScreen : ::testing::Test {
   int row = 0;
 };
 
-// The window opens on its first table's first data cell while it has not the focus yet; once it
-// has, that cell's picker is on screen.
-TEST_F(PickersOnScreen, AWindowOpenedOnThePanelTypeColumnShowsItsPicker) {
+// The window opens on its first table's first data cell, a panel type cell: no picker covers the
+// new window by itself; the user's own move into the cell brings it.
+TEST_F(PickersOnScreen, AWindowOpenedOnThePanelTypeColumnShowsItsPickerOnlyOnTheUsersMove) {
   Workbook& book = win->bkGenTbls;
   ASSERT_EQ(General::GetTitleFromSheetName(book.SheetName(book.Sheet())), "LATTICE PANEL GEOMETRY");
   ASSERT_EQ(book.Col(), 1);
   QApplication::processEvents();
+  WorkbookView* shown = p.host.View(*win)->Grid(book);
+  EXPECT_EQ(QApplication::focusWidget(), shown);
+  EXPECT_EQ(Open(), std::vector<std::string>{});
+  Click(shown, book.FixedRows() + 1, 3);
+  Click(shown, book.FixedRows() + 1, 1);
   EXPECT_EQ(Open(), std::vector<std::string>{"Panel Types"});
-  EXPECT_EQ(QApplication::focusWidget(), p.host.View(*win)->Grid(book));
 }
 
 // Each picker opens on its own column, behind the main window's focus, and goes when the cursor
@@ -186,7 +190,12 @@ TEST_F(PickersOnScreen, AnotherWindowActivatedClosesThePickersOfTheFirst) {
   ASSERT_NE(second, win);
   Settle();
   EXPECT_TRUE(first.isNull());
-  // The second window opened on its own panel type cell.
+  // The second window opened on its own panel type cell, whose picker comes with the user's move.
+  EXPECT_TRUE(Open().empty());
+  WorkbookView* secondGrid = p.host.View(*second)->Grid(second->bkGenTbls);
+  ASSERT_NE(secondGrid, nullptr);
+  Click(secondGrid, row, 3);
+  Click(secondGrid, row, 1);
   QDialog* own = Picker("Panel Types");
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(Open().size(), 1u);
