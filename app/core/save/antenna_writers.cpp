@@ -18,8 +18,8 @@ void WriteAntennaTables(const SaveRun& run, SaveState& state, bool buildsMountLi
   CreatePlmF_AntennaMountsOffset(run, mounts);
   if (buildsMountLists && !run.WriteComm)
     CreatePlmF_DAs_List_For_ExternalMounts(run, state.externalMounts, state.externalMountMaterials);
-  CreatePlmF_Antennas(antennas, state.externalMounts.antennaGroupIds);
-  CreatePlmF_AntennaMounts(mounts, state.externalMounts.mountGroupIds);
+  CreatePlmF_Antennas(antennas, state.externalMounts.AntennaGroupIds);
+  CreatePlmF_AntennaMounts(mounts, state.externalMounts.AntennaMountGroupIds);
 }
 
 }  // namespace save

@@ -37,7 +37,7 @@ Member FromRow(const RowCells& c) {
   return m;
 }
 
-Member FromList(const ExternalMountMember& e) {
+Member FromList(const ExternalMountDA& e, const ExternalMountDALink& link) {
   Member m;
   m.entered = {.radius = e.distance, .elevation = e.elevation, .azimuth = e.azimuth,
                .planOrientation = e.horOrient, .tilt = e.vertOrient};
@@ -47,9 +47,9 @@ Member FromList(const ExternalMountMember& e) {
   m.materialId = MaterialId(e.material);
   m.groupId = e.groupId;
   m.source = e.source;
-  m.pipeFlag = e.pipeFlag;
-  m.pipeId = e.pipeId;
-  m.mountId = e.mountId;
+  m.pipeFlag = link.pipeFlag;
+  m.pipeId = link.pipeId;
+  m.mountId = link.mountId;
   return m;
 }
 
@@ -150,7 +150,8 @@ void WriteDiscreteAppurtenanceTables(const SaveRun& run, const SaveState& state)
 
   if (!run.WriteComm && win.PrjType == 1) WriteOutriggerMembers(run);
 
-  const auto& list = state.externalMounts.members;
+  const auto& list = state.externalMounts.ExternalMountDAs;
+  const auto& links = state.externalMounts.ExternalMountDALinks;
   LoopOptions options = ProjectTableLoop();
   options.progress = Progress::None;
   for (std::int32_t pass = 1; pass <= 2; ++pass) {
@@ -158,7 +159,8 @@ void WriteDiscreteAppurtenanceTables(const SaveRun& run, const SaveState& state)
     passOptions.extraRows = pass == 1 ? static_cast<std::int32_t>(list.size()) : 0;
     pair.WritePolarRows([&run, pass](const RowCells& c) { return WriteMember(run, FromRow(c), pass); }, passOptions,
                         [&](std::int32_t k) {
-                          return WriteMember(run, FromList(list[static_cast<std::size_t>(k - 1)]), pass);
+                          const auto at = static_cast<std::size_t>(k - 1);
+                          return WriteMember(run, FromList(list[at], links[at]), pass);
                         });
   }
   pair.ClearPolarRows();

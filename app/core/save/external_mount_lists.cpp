@@ -138,9 +138,10 @@ void MountRow(MountListRun& r, const MountTable& table, const save::RowCells& c,
     for (const auto& app : *group) {
       ++j;
       if (j == 1)
-        GroupIdAt(table.kind == AntennaDatabases::kAntennaKind ? r.mounts.antennaGroupIds : r.mounts.mountGroupIds, k,
+        GroupIdAt(table.kind == AntennaDatabases::kAntennaKind ? r.mounts.AntennaGroupIds : r.mounts.AntennaMountGroupIds, k,
                   app->groupid);
-      save::ExternalMountMember m;
+      save::ExternalMountDA m;
+      save::ExternalMountDALink link;
       m.elevation = static_cast<float>(app->elevation * r.f.length);
       m.material = Padded(app->MatId, 9);
       m.length = static_cast<float>(app->Length * r.f.length);
@@ -152,12 +153,12 @@ void MountRow(MountListRun& r, const MountTable& table, const save::RowCells& c,
       m.groupId = app->groupid;
       m.source = table.source;
       if (table.kind == AntennaDatabases::kAntennaKind) {
-        m.pipeId = c.Whole16(10);
-        m.mountId = c.Whole16(9);
+        link.pipeId = c.Whole16(10);
+        link.mountId = c.Whole16(9);
       } else {
-        m.pipeFlag = app->elementtype == "Mounting Pipe" ? 1 : 0;
-        m.pipeId = app->elementid;
-        m.mountId = c.Whole16(1);
+        link.pipeFlag = app->elementtype == "Mounting Pipe" ? 1 : 0;
+        link.pipeId = app->elementid;
+        link.mountId = c.Whole16(1);
       }
       if (!app->isCenter && win.PrjOMFormat == 0) {
         const DiscreteApp::Position centre = DiscreteApp::EndToCenterPosition(
@@ -172,7 +173,8 @@ void MountRow(MountListRun& r, const MountTable& table, const save::RowCells& c,
       }
       csv.Line(Csv(m.elevation) + m.material + "," + Csv(m.length) + Csv(m.distance) + Csv(m.azimuth) +
                Csv(m.horOrient) + Csv(m.vertOrient) + Csv(m.rollOrient) + std::to_string(m.groupId) + "," + label);
-      r.mounts.members.push_back(std::move(m));
+      r.mounts.ExternalMountDAs.push_back(std::move(m));
+      r.mounts.ExternalMountDALinks.push_back(link);
     }
   }
   csv.BlankLines();

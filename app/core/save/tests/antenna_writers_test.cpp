@@ -41,7 +41,7 @@ TEST_F(Antennas, OffsetExportConvertsWritesGroupIdsAndLeavesTheProjectAsItWas) {
   OffsetAntennas();
   PutRow("ANTENNAS", 1, {1.0, 99.0, std::string("OLD"), 4.0, 30.0, 5.0, 6.0, 7.0, 8.0, 9.0});
   save::SaveState state;
-  state.externalMounts.antennaGroupIds = {21, 22};
+  state.externalMounts.AntennaGroupIds = {21, 22};
   Create(2, 1, true, false);
   save::WriteAntennaTables(Run(false, false), state);
   // The converted rows are gone again and the row from before is back.
@@ -90,7 +90,7 @@ TEST_F(Antennas, SurplusRowsGetGroupIdZero) {
   for (std::int32_t r = 1; r <= 3; ++r)
     PutRow("ANTENNAS", r, {double(r), 10.0 * r, std::string("P"), 4.0, 30.0, 5.0, 6.0, 7.0, 8.0, 9.0});
   save::SaveState state;
-  state.externalMounts.antennaGroupIds = {5};
+  state.externalMounts.AntennaGroupIds = {5};
   Create(2, 1, true, false);
   save::WriteAntennaTables(Run(false, false), state);
   EXPECT_EQ(Rows("ANTENNAS"), 3);  // no offset rows: the table is left alone
@@ -187,19 +187,21 @@ TEST_F(MountLists, RowsBecomeMembersWithTheirGroupIdsAndCsvFiles) {
   EXPECT_TRUE(modCreatePlmFile::CreatePlmF_DAs_List_For_ExternalMounts(ExportRun(), state.externalMounts, materials));
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Can't locate MISSING antenna in the Antenna database"});
   // The ignored row is not counted: the panel is the second used row.
-  EXPECT_EQ(state.externalMounts.antennaGroupIds, (std::vector<std::int32_t>{0, -10001}));
-  EXPECT_EQ(state.externalMounts.mountGroupIds, (std::vector<std::int32_t>{-10002}));
-  const auto& m = state.externalMounts.members;
+  EXPECT_EQ(state.externalMounts.AntennaGroupIds, (std::vector<std::int32_t>{0, -10001}));
+  EXPECT_EQ(state.externalMounts.AntennaMountGroupIds, (std::vector<std::int32_t>{-10002}));
+  const auto& m = state.externalMounts.ExternalMountDAs;
+  const auto& links = state.externalMounts.ExternalMountDALinks;
+  ASSERT_EQ(links.size(), m.size());
   ASSERT_EQ(m.size(), 3u);
   EXPECT_FLOAT_EQ(m[0].elevation, 20);  // raised by the row's elevation
   EXPECT_FLOAT_EQ(m[0].length, 4);
   EXPECT_FLOAT_EQ(m[0].vertOrient, 90);
   EXPECT_EQ(m[0].source, 88);
   EXPECT_EQ(m[0].groupId, -10001);
-  EXPECT_EQ((std::vector<int>{m[0].pipeFlag, m[0].pipeId, m[0].mountId}), (std::vector<int>{0, 3, 7}));
+  EXPECT_EQ((std::vector<int>{links[0].pipeFlag, links[0].pipeId, links[0].mountId}), (std::vector<int>{0, 3, 7}));
   EXPECT_EQ(m[0].material.size(), 9u);
   EXPECT_EQ(m[2].source, 77);
-  EXPECT_EQ((std::vector<int>{m[2].pipeFlag, m[2].pipeId, m[2].mountId}), (std::vector<int>{1, 2, 5}));
+  EXPECT_EQ((std::vector<int>{links[2].pipeFlag, links[2].pipeId, links[2].mountId}), (std::vector<int>{1, 2, 5}));
   EXPECT_FLOAT_EQ(m[2].elevation, 30);
   EXPECT_FLOAT_EQ(m[2].distance, 1);
   // Two sections added: the pipe and the round bar.
@@ -220,7 +222,7 @@ TEST_F(MountLists, PositionsUnitsAndEmptyTables) {
   EXPECT_FALSE(modCreatePlmFile::CreatePlmF_DAs_List_For_ExternalMounts(ExportRun(), state.externalMounts, materials));
   EXPECT_EQ(Csv("_AntennasAsDA.csv"), "");
   EXPECT_EQ(Csv("_AntennaMountsAsDA.csv"), "");
-  EXPECT_TRUE(state.externalMounts.members.empty());
+  EXPECT_TRUE(state.externalMounts.ExternalMountDAs.empty());
 
   // Metric: a member 2 m long on a section 100 mm wide, read in metres and written in feet and
   // inches; at its centre in the centre-point format; moved out by distance and azimuth.
@@ -230,8 +232,8 @@ TEST_F(MountLists, PositionsUnitsAndEmptyTables) {
   // The workbook is imperial for the write: 32.808 ft is 10 m.
   PutRow("ANTENNAS", 1, {1.0, 32.808, std::string("BAR"), 3.2808, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0});
   EXPECT_FALSE(modCreatePlmFile::CreatePlmF_DAs_List_For_ExternalMounts(ExportRun(), state.externalMounts, materials));
-  ASSERT_EQ(state.externalMounts.members.size(), 1u);
-  const auto& bar = state.externalMounts.members[0];
+  ASSERT_EQ(state.externalMounts.ExternalMountDAs.size(), 1u);
+  const auto& bar = state.externalMounts.ExternalMountDAs[0];
   EXPECT_NEAR(bar.length, 6.5616, 1e-3);
   EXPECT_NEAR(bar.elevation, 32.808 + 6.5616 / 2, 1e-2);  // the centre, half the length up
   EXPECT_NEAR(bar.distance, 3.2808, 1e-3);
@@ -264,8 +266,8 @@ TEST_F(MountLists, TheLoadingFileStepWritesTheMembersAndGroupIds) {
   PutRow("ANTENNAS", 1, {1.0, 20.0, std::string("PANEL"), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
   Create(2, 1, true, false);
   save::WriteAntennaSection(ExportRun(), state);
-  EXPECT_EQ(state.externalMounts.antennaGroupIds, (std::vector<std::int32_t>{-10000}));
-  ASSERT_EQ(state.externalMounts.members.size(), 1u);
+  EXPECT_EQ(state.externalMounts.AntennaGroupIds, (std::vector<std::int32_t>{-10000}));
+  ASSERT_EQ(state.externalMounts.ExternalMountDAs.size(), 1u);
   Reopen();
   const auto polar = PolarAntennas();
   ASSERT_EQ(polar.size(), 1u);
@@ -276,7 +278,7 @@ TEST_F(MountLists, TheLoadingFileStepWritesTheMembersAndGroupIds) {
   DeleteObj();
   Create(2, 1);
   save::WriteAntennaSection(Run(true, true), saved);
-  EXPECT_TRUE(saved.externalMounts.members.empty());
+  EXPECT_TRUE(saved.externalMounts.ExternalMountDAs.empty());
 }
 
 }  // namespace

@@ -125,13 +125,14 @@ TEST_F(Mountings, LoadingFileRebuildsThePolarRowsAndPutsTheTableBack) {
 
 TEST_F(Mountings, ExternalMountMembersFollowInPassOneOnly) {
   save::SaveState state;
-  save::ExternalMountMember member;
+  save::ExternalMountDA member;
   member.elevation = 50;
   member.length = 2;
   member.distance = 3;
   member.source = 88;
   member.material = "6";
-  state.externalMounts.members = {member, member};
+  state.externalMounts.ExternalMountDAs = {member, member};
+  state.externalMounts.ExternalMountDALinks.resize(2);
   Create(2, 1, true, false);
   save::WriteDiscreteAppurtenanceTables(Run(false, true), state);
   Reopen();
