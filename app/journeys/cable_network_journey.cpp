@@ -8,6 +8,7 @@
 #include "journey.h"
 
 #include "hand_over_files.h"
+#include "main_view.h"
 #include "help_panel_view.h"
 #include "pelmora.h"
 #include "pelmora_view.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
@@ -335,4 +337,58 @@ TEST(CableNetworkJourney, TheDrawResultsButtonDrawsTheNetworkAsEnteredAndSolved)
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(blackNear(1, 4 / 2.0, 10 / 2.0));
+}
+
+// "Report Results" before any run of a typed network: the message of missing results, and no run.
+TEST(CableNetworkJourney, ReportResultsBeforeAnyRunSaysThereAreNone) {
+  Journey j("QUARVENTILOS", {"Tensavilo"});
+  OneCableNetwork network(j, "Net 7");
+  ASSERT_NE(network.made, nullptr);
+  QToolButton* report = NetworkButton(j.view(), "Report Results");
+  ASSERT_NE(report, nullptr);
+  const std::size_t mark = j.Mark();
+  QTest::mouseClick(report, Qt::LeftButton);
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"No Results Found.Please Run 'Analyze Network'."});
+}
+
+// "+Analyze Network" on a new network with empty tables: the check lists what is missing, and
+// no failure of the solver is reported, as no solver ran.
+TEST(CableNetworkJourney, AnalyzeNetworkOnEmptyTablesListsWhatIsMissing) {
+  Journey j("QUARVENTILOS", {"Tensavilo"});
+  frmPelmora* made = NewNetwork(j, "Net 8");
+  ASSERT_NE(made, nullptr);
+  QToolButton* analyze = NetworkButton(j.view(), "+Analyze Network");
+  ASSERT_NE(analyze, nullptr);
+  const std::size_t mark = j.Mark();
+  QTest::mouseClick(analyze, Qt::LeftButton);
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
+  auto* strip = j.view().findChild<QDockWidget*>("pbBase");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->isVisible());
+  const Workbook& lines = j.view().errorStrip()->bkError;
+  QStringList listed;
+  for (int r = 1; r <= lines.MaxRow(); ++r) listed << QString::fromStdString(lines.TextRC(r, 1)).trimmed();
+  EXPECT_TRUE(listed.contains("ERROR: Mandatory Table! No Data! (NETWORK NODES)")) << listed.join('\n').toStdString();
+  EXPECT_TRUE(listed.contains("ERROR: Mandatory Table! No Data! (CABLE ELEMENTS)")) << listed.join('\n').toStdString();
+  EXPECT_FALSE(fs::exists(ProjectRunFile(*made, ".BCA")));
+}
+
+// "Draw Results" before any run: it says there are no results yet, and its window shows the network
+// as typed, with no loading condition to choose.
+TEST(CableNetworkJourney, DrawResultsBeforeAnyRunShowsTheNetworkAsTyped) {
+  Journey j("QUARVENTILOS", {"Tensavilo"});
+  OneCableNetwork network(j, "Net 9");
+  ASSERT_NE(network.made, nullptr);
+  QToolButton* draw = NetworkButton(j.view(), "Draw Results");
+  ASSERT_NE(draw, nullptr);
+  const std::size_t mark = j.Mark();
+  QTest::mouseClick(draw, Qt::LeftButton);
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{
+                                   "Can't find Results data. Please run Analyze Network for graphical representation."});
+  auto* window = j.view().findChild<frmQuarventDrawView*>("frmQuarventDraw");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(BlackNear(*window->convas(1), 4 / 2.0, 10 / 2.0));
+  EXPECT_FALSE(window->loadings()->isEnabled());
+  EXPECT_EQ(window->loadings()->count(), 0);
 }
