@@ -339,18 +339,6 @@ TEST(CableNetworkJourney, TheDrawResultsButtonDrawsTheNetworkAsEnteredAndSolved)
   EXPECT_TRUE(blackNear(1, 4 / 2.0, 10 / 2.0));
 }
 
-// "Report Results" before any run of a typed network: the message of missing results, and no run.
-TEST(CableNetworkJourney, ReportResultsBeforeAnyRunSaysThereAreNone) {
-  Journey j("QUARVENTILOS", {"Tensavilo"});
-  OneCableNetwork network(j, "Net 7");
-  ASSERT_NE(network.made, nullptr);
-  QToolButton* report = NetworkButton(j.view(), "Report Results");
-  ASSERT_NE(report, nullptr);
-  const std::size_t mark = j.Mark();
-  QTest::mouseClick(report, Qt::LeftButton);
-  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"No Results Found.Please Run 'Analyze Network'."});
-}
-
 // "+Analyze Network" on a new network with empty tables: the check lists what is missing, and
 // no failure of the solver is reported, as no solver ran.
 TEST(CableNetworkJourney, AnalyzeNetworkOnEmptyTablesListsWhatIsMissing) {
@@ -373,18 +361,22 @@ TEST(CableNetworkJourney, AnalyzeNetworkOnEmptyTablesListsWhatIsMissing) {
   EXPECT_FALSE(fs::exists(ProjectRunFile(*made, ".BCA")));
 }
 
-// "Draw Results" before any run: it says there are no results yet, and its window shows the network
-// as typed, with no loading condition to choose.
-TEST(CableNetworkJourney, DrawResultsBeforeAnyRunShowsTheNetworkAsTyped) {
+// Before any run of a typed network: "Report Results" says there are none; "Draw Results" says so
+// too, and its window shows the network as typed, with no loading condition to choose.
+TEST(CableNetworkJourney, TheResultButtonsBeforeAnyRun) {
   Journey j("QUARVENTILOS", {"Tensavilo"});
   OneCableNetwork network(j, "Net 9");
   ASSERT_NE(network.made, nullptr);
-  QToolButton* draw = NetworkButton(j.view(), "Draw Results");
-  ASSERT_NE(draw, nullptr);
-  const std::size_t mark = j.Mark();
-  QTest::mouseClick(draw, Qt::LeftButton);
-  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{
-                                   "Can't find Results data. Please run Analyze Network for graphical representation."});
+  const auto toldBy = [&j](const QString& button) {
+    QToolButton* b = NetworkButton(j.view(), button);
+    if (!b) return std::vector<std::string>{"no button " + button.toStdString()};
+    const std::size_t mark = j.Mark();
+    QTest::mouseClick(b, Qt::LeftButton);
+    return j.ToldSince(mark);
+  };
+  EXPECT_EQ(toldBy("Report Results"), std::vector<std::string>{"No Results Found.Please Run 'Analyze Network'."});
+  EXPECT_EQ(toldBy("Draw Results"), std::vector<std::string>{
+                                        "Can't find Results data. Please run Analyze Network for graphical representation."});
   auto* window = j.view().findChild<frmQuarventDrawView*>("frmQuarventDraw");
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
