@@ -57,6 +57,9 @@ TEST(AnalysisJourney, LoadsAndAnalysisRunAndLeaveTheirFiles) {
   EXPECT_EQ(loadingFile.stem(), "Mast D");
   EXPECT_GT(fs::file_size(loadingFile), 0u);
   EXPECT_EQ(Slurp(loadsOutput), "LOADS OF MAST D\r\n");
+  // The guy was looked up in the database on the way; the store's log keeps no trace of it.
+  const std::string log = Slurp(j.userFolder() / "LadrixError.log");
+  EXPECT_EQ(log.find("GUYDB"), std::string::npos) << log;
 
   // Analyze Tower: the loads are there, so the analysis program runs on its own input.
   EXPECT_EQ(RunWithStandIn(j, "mnuRunAnalysis", "errlog\nend\noutput\nANALYSIS OF MAST D\nend\n"),

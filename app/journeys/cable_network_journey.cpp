@@ -8,6 +8,7 @@
 #include "journey.h"
 
 #include "hand_over_files.h"
+#include "main_view.h"
 #include "help_panel_view.h"
 #include "pelmora.h"
 #include "pelmora_view.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
@@ -335,4 +337,50 @@ TEST(CableNetworkJourney, TheDrawResultsButtonDrawsTheNetworkAsEnteredAndSolved)
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(blackNear(1, 4 / 2.0, 10 / 2.0));
+}
+
+// "+Analyze Network" on a new network with empty tables: the check lists what is missing, and
+// no failure of the solver is reported, as no solver ran.
+TEST(CableNetworkJourney, AnalyzeNetworkOnEmptyTablesListsWhatIsMissing) {
+  Journey j("QUARVENTILOS", {"Tensavilo"});
+  frmPelmora* made = NewNetwork(j, "Net 8");
+  ASSERT_NE(made, nullptr);
+  QToolButton* analyze = NetworkButton(j.view(), "+Analyze Network");
+  ASSERT_NE(analyze, nullptr);
+  const std::size_t mark = j.Mark();
+  QTest::mouseClick(analyze, Qt::LeftButton);
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
+  auto* strip = j.view().findChild<QDockWidget*>("pbBase");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->isVisible());
+  const Workbook& lines = j.view().errorStrip()->bkError;
+  QStringList listed;
+  for (int r = 1; r <= lines.MaxRow(); ++r) listed << QString::fromStdString(lines.TextRC(r, 1)).trimmed();
+  EXPECT_TRUE(listed.contains("ERROR: Mandatory Table! No Data! (NETWORK NODES)")) << listed.join('\n').toStdString();
+  EXPECT_TRUE(listed.contains("ERROR: Mandatory Table! No Data! (CABLE ELEMENTS)")) << listed.join('\n').toStdString();
+  EXPECT_FALSE(fs::exists(ProjectRunFile(*made, ".BCA")));
+}
+
+// Before any run of a typed network: "Report Results" says there are none; "Draw Results" says so
+// too, and its window shows the network as typed, with no loading condition to choose.
+TEST(CableNetworkJourney, TheResultButtonsBeforeAnyRun) {
+  Journey j("QUARVENTILOS", {"Tensavilo"});
+  OneCableNetwork network(j, "Net 9");
+  ASSERT_NE(network.made, nullptr);
+  const auto toldBy = [&j](const QString& button) {
+    QToolButton* b = NetworkButton(j.view(), button);
+    if (!b) return std::vector<std::string>{"no button " + button.toStdString()};
+    const std::size_t mark = j.Mark();
+    QTest::mouseClick(b, Qt::LeftButton);
+    return j.ToldSince(mark);
+  };
+  EXPECT_EQ(toldBy("Report Results"), std::vector<std::string>{"No Results Found.Please Run 'Analyze Network'."});
+  EXPECT_EQ(toldBy("Draw Results"), std::vector<std::string>{
+                                        "Can't find Results data. Please run Analyze Network for graphical representation."});
+  auto* window = j.view().findChild<frmQuarventDrawView*>("frmQuarventDraw");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(BlackNear(*window->convas(1), 4 / 2.0, 10 / 2.0));
+  EXPECT_FALSE(window->loadings()->isEnabled());
+  EXPECT_EQ(window->loadings()->count(), 0);
 }

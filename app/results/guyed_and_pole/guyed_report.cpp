@@ -94,8 +94,12 @@ bool FillTorvaleReportTbls(frmPelmora& win, ReportContext& report, bool isAddToM
                                ReadMaxEffInMastLegTbl,
                                ReadMaxEffInMastDiagTbl,
                                ReadMaxEffInMastHorizTbl};
-  for (const CaseReader read : perCase)
+  for (const CaseReader read : perCase) {
+    // Added to a mast report, the antenna rotations sheet is the mast's own, shown under its node:
+    // the guyed rows would take its last row, in the output's units.
+    if (isAddToMast && read == ReadAntennaRotationTbl) continue;
     fill.LoadCaseReaders.push_back([&win, read](std::int16_t lc) { read(win, lc); });
+  }
   for (const CaseReader read : maxima) fill.MaximaReaders.push_back([&win, read](std::int16_t lc) { read(win, lc); });
   fill.Conversion = ReportConversion::AtEnd;
   fill.ConvertingLoadCase = "Converting loading - ";

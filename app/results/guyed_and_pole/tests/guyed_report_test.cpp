@@ -160,4 +160,35 @@ TEST_F(GuyedReportFill, AddedToAMastReport) {
   EXPECT_EQ(ToldSince(before).size(), 1u);
 }
 
+TEST_F(GuyedReportFill, AMastReportKeepsItsOwnAntennaRotations) {
+  // A metric mast report of one load case whose antenna rotations hold one row (24.38 m, as its
+  // fill converted and trimmed it); the guyed output rotates an antenna at 80 ft.
+  Project("M", 2);
+  AddInputTblsToLoadsRep(*win, 2, "U", 2, "M", false);
+  AddLoadCaseToLoadsRep(*win, 2, 1, "U", 2, "M", false);
+  Workbook& book = win->bvLCRepTbls.at(0);
+  const std::int32_t s = FindTblInWBook(book, "ANTENNA ROTATIONS");
+  ASSERT_GT(s, 0);
+  book.SetSheet(s);
+  const std::int32_t first = book.FixedRows() + 1;
+  book.SetNumberRC(first, 1, 24.38);
+  book.SetTextRC(first, 3, "MAST DISH");
+  book.SetNumberRC(first, 4, 0.5);
+
+  Bytes antenna;
+  antenna.i32(0).i32(0).f32(80).f32(0).f32(16).f32(20).f32(24).f32(28).f32(32).text("GUYED DISH", 19, '\0');
+  TvqWriter::OpenRuns runs;
+  runs.antennaRotations = {Placed(antenna, kAntennaInFile)};
+  w.caseRuns(w.addLoadCase("CASE 1", 1), runs);
+  EXPECT_EQ(report(true), 0);
+  ASSERT_TRUE(prompter.texts().empty()) << prompter.texts().front();
+
+  // The mast's table is the one under its node: it stays as the mast report made it.
+  const auto rotations = Sheet(1, "ANTENNA ROTATIONS");
+  EXPECT_EQ(rotations.rows(), 1);
+  EXPECT_EQ(rotations.number(1, 1), 24.38);
+  EXPECT_EQ(rotations.text(1, 3), "MAST DISH");
+  EXPECT_EQ(rotations.number(1, 4), 0.5);
+}
+
 }  // namespace

@@ -325,6 +325,10 @@ void ProjectHost::AddServices(MainWindowServices& services) {
     else General::RunAnalysis(win, c, false);
   });
   commands["QuarventAnalyze"] = run([](frmPelmora& win, RunContext& c) {
+    // Tables that fail the check are not analysed: the check's list says why, and no solver run
+    // is reported as the solver's failure.
+    TrackFlags flags;
+    if (!General::DataValidForRun(win, c, flags)) return;
     modQuarventAnalysis::QuarventAnalyze(
         win, [&c](frmPelmora& w) { return General::RunQuarventAnalysis(w, c, false, true); });
   });

@@ -64,7 +64,6 @@ bool CLadrix::ParseNumber(T& out, const std::string& text, std::ios_base& (*mani
 
 int32_t CLadrix::MatRefNameParser(const char* text, std::string& letters, std::string& digits) {
   const std::string t = text ? text : "";
-  log("MatRefNameParser ==", t, " | ", t.size());
   for (const char c : t) {
     if ((c >= 'A' && c <= 'Z') || c == '#') letters += c;
     else if ((c >= '0' && c <= '9') || c == '.') digits += c;
@@ -98,7 +97,6 @@ int32_t CLadrix::ReadTxDB(const char* name, int16_t& shape, int16_t& reference, 
   char copy[13] = {};
   if (name) std::memcpy(copy, name, strnlen(name, 12));
   for (char& c : copy) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  log("Start - TXDB");
   std::string letters, digits;
   MatRefNameParser(copy, letters, digits);
 
@@ -106,43 +104,28 @@ int32_t CLadrix::ReadTxDB(const char* name, int16_t& shape, int16_t& reference, 
     if (!ParseNumber(reference, digits, std::dec)) return -1;
     int32_t position = 0;
     const int32_t code = MatTypeIndex(reference, position, true);
-    log("material reference ", code, " , ", position);
     if (code != 0) return -1;
     reference = static_cast<int16_t>(position);
     return 0;
   };
 
-  int32_t code = 0;
-  if (isMaterialReference(letters)) {
-    log("Txline ref =");
-    code = materialReference();
-  } else if (letters == "#PA") {
-    log("Txline ref =");
-    log("projected area ");
-  } else if (letters == "#C") {
-    log("Txline ref =");
-    log("cluster ");
-    ParseNumber(reference, digits, std::dec);
-    const int32_t found =
-        guarded("ReadTxDB", [&] { return FindClusterName(reference, Get_NextAvilable_RecInPLM(), copy); });
-    // A cluster's type is looked up as a typed name is.
-    for (char& c : copy) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    log(std::string("upr_Txtype= ") + copy);
-    reference = 0;
-    if (found != 2) {
-      code = -3;
-    } else {
-      letters.clear();
-      digits.clear();
-      MatRefNameParser(copy, letters, digits);
-      log("cluster " + letters + " , " + digits);
-      code = isMaterialReference(letters) ? materialReference()
-                                          : lookUpTxLine(copy, letters, digits, shape, DV, DH, weight);
-    }
-  } else {
-    code = lookUpTxLine(copy, letters, digits, shape, DV, DH, weight);
-  }
-  return code;
+  if (isMaterialReference(letters)) return materialReference();
+  // A projected area is given by the row itself: nothing to look up.
+  if (letters == "#PA") return 0;
+  if (letters != "#C") return lookUpTxLine(copy, letters, digits, shape, DV, DH, weight);
+
+  ParseNumber(reference, digits, std::dec);
+  const int32_t found =
+      guarded("ReadTxDB", [&] { return FindClusterName(reference, Get_NextAvilable_RecInPLM(), copy); });
+  // A cluster's type is looked up as a typed name is.
+  for (char& c : copy) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  reference = 0;
+  if (found != 2) return -3;
+  letters.clear();
+  digits.clear();
+  MatRefNameParser(copy, letters, digits);
+  return isMaterialReference(letters) ? materialReference()
+                                      : lookUpTxLine(copy, letters, digits, shape, DV, DH, weight);
 }
 
 int32_t CLadrix::lookUpTxLine(const char* copy, const std::string& letters, const std::string& digits,
@@ -152,7 +135,6 @@ int32_t CLadrix::lookUpTxLine(const char* copy, const std::string& letters, cons
   const bool ewOrWr = ofKind("EW") || ofKind("WR");
   float x = 0;
   ParseNumber(x, digits, std::dec);
-  log(std::string("txdb-unit_conv") + marker);
   if (!ewOrWr && m_fileUnits[0] == 'M' && marker != 'I') x = static_cast<float>(x * 0.03937008);
 
   // By name: the first record whose name holds the text near its start.
@@ -161,7 +143,6 @@ int32_t CLadrix::lookUpTxLine(const char* copy, const std::string& letters, cons
   auto named = [&] {
     const std::string recordName = lineName(rec);
     const size_t pos = recordName.find(key);
-    log("txdbname=", recordName, ":", "type=", key, " pos=", pos);
     return pos != std::string::npos && pos < key.size();
   };
   bool complete = readDbRecord(m_txDb, 1, rec);
@@ -172,24 +153,20 @@ int32_t CLadrix::lookUpTxLine(const char* copy, const std::string& letters, cons
   }
   if (found) {
     takeDimensions(rec, DV, DH, weight);
-    log("found by name=", DV, ":", DH, ":", weight);
     return 0;
   }
 
   // By kind and size: the run of records of the text's kind, in increasing size.
-  log("txdb-", x, ":", marker);
   int32_t k = 1;
   if (!readDbRecord(m_txDb, k, rec)) {
     shape = static_cast<int16_t>(rec.shape + 1);
     return -4;
   }
   while (!CompTypes(letters, kindCode(rec))) {
-    log("strPart=" + kindCode(rec) + ":" + letters);
     if (!readDbRecord(m_txDb, ++k, rec)) return -1;
   }
   shape = static_cast<int16_t>(rec.shape + 1);
   if (!ewOrWr && m_dbUnits[0] != 'I' && marker == 'I') x = static_cast<float>(x * 25.4);
-  log("txdb-size", x);
   std::vector<TxLineDBRecord> run{rec};
   while (readDbRecord(m_txDb, k + static_cast<int32_t>(run.size()), rec) && CompTypes(letters, kindCode(rec)))
     run.push_back(rec);
@@ -197,7 +174,6 @@ int32_t CLadrix::lookUpTxLine(const char* copy, const std::string& letters, cons
   for (const auto& r : run) sizes.push_back(float{r.size});
 
   const int32_t index = ifind(sizes, static_cast<int32_t>(sizes.size()), x, ofKind("EW") ? 0.01f : 0.02f);
-  log("txdb-index", index);
   if (index >= 0) {
     takeDimensions(run[static_cast<size_t>(index)], DV, DH, weight);
     return 0;
@@ -221,7 +197,6 @@ int32_t CLadrix::ReadGuyDB(const char* type, float diameter, float& strength, fl
                            float& modulus, float& thermal, bool& typeFound, bool& diameterMatched) {
   if (SetGuyDBDir(m_dbDir.c_str()) < 0) return -3;
   const std::string key = type ? type : "";
-  log("GUYDB type = ", key);
   typeFound = false;
   auto ofType = [&](const GuyDBRecord& r) {
     return key.size() <= sizeof r.Db_Guy_type && std::memcmp(r.Db_Guy_type, key.data(), key.size()) == 0;
@@ -238,12 +213,10 @@ int32_t CLadrix::ReadGuyDB(const char* type, float diameter, float& strength, fl
   diameterMatched = false;
   for (;;) {
     if (std::fabs(current.Db_Guy_diam - diameter) < 0.01f) {
-      log("Found Exact Match=", current.Db_Guy_diam);
       previous = current;
       break;
     }
     if (previous.Db_Guy_diam < diameter && diameter < current.Db_Guy_diam) {
-      log("Found Range Match=", previous.Db_Guy_diam, "==", current.Db_Guy_diam);
       break;
     }
     previous = current;
@@ -252,12 +225,10 @@ int32_t CLadrix::ReadGuyDB(const char* type, float diameter, float& strength, fl
   }
   diameterMatched = true;
 
-  log("GUYDB   ");
   if (current.Db_Guy_diam > 0) {
     const float g = previous.Db_Guy_diam == current.Db_Guy_diam
                         ? 1.0f
                         : (diameter - previous.Db_Guy_diam) / (current.Db_Guy_diam - previous.Db_Guy_diam);
-    log("del =  ", g);
     auto between = [g](float a, float b) { return a + g * (b - a); };
     strength = between(previous.Db_Guy_strength, current.Db_Guy_strength);
     weight = between(previous.Db_Guy_weight, current.Db_Guy_weight);
@@ -265,9 +236,7 @@ int32_t CLadrix::ReadGuyDB(const char* type, float diameter, float& strength, fl
     modulus = static_cast<float>(previous.Db_Guy_prestr_emod) +
               g * static_cast<float>(int64_t{current.Db_Guy_prestr_emod} - previous.Db_Guy_prestr_emod);
     thermal = between(previous.Db_Guy_thexp, current.Db_Guy_thexp);
-    log("t4 =  ", strength, " weight =  ", weight, " area =  ", area);
   }
-  log("GUYDB end  ");
   return 0;
 }
 

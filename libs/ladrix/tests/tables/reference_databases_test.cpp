@@ -391,3 +391,20 @@ TEST(ReferenceDatabases, LookUpsInTheDatabasesOfAnotherUnitLetter) {
   f.remove("GuyinfoM.db");
   EXPECT_EQ(s->GetGuyInfoOfUnits('M', "EHS", 6.35f, strength, weight, area, modulus, thermal), -3);
 }
+
+TEST(ReferenceDatabases, OrdinaryLookUpsLeaveNothingInTheLog) {
+  TableFolder f;
+  f.txLines(kTxLines);
+  f.guys(kGuys);
+  const auto logText = [&] { return ladrix_test::readFile(f.refs.file("LadrixError.log")); };
+  f.create().reset();
+  const std::string afterConstruction = logText();
+
+  auto s = f.create();
+  // By name, by kind and size, by area, a miss, and guys exact and in between.
+  for (const char* name : {"flat15", "hj1.26", "#PA", "15"}) readTx(*s, name);
+  for (const float d : {0.375f, 0.3125f}) readGuy(*s, "EHS", d);
+  s.reset();
+  EXPECT_EQ(logText(), afterConstruction);
+  EXPECT_EQ(logText().find("txdbname"), std::string::npos);
+}
