@@ -60,7 +60,7 @@ void ConvertKeyedCell(const UnitSheetsKey& key, Workbook& grid, std::int32_t she
   if (f != 0) grid.SetNumberSRC(sheet, row, col, grid.NumberSRC(sheet, row, col) * f);
 }
 
-std::int32_t SelectKeyedRows(const UnitSheetsKey& key, const Workbook& source, Workbook& copy) {
+std::int32_t SelectMatchingRows(const UnitSheetsKey& key, const Workbook& source, Workbook& copy) {
   const std::int32_t sheet = copy.Sheet();
   std::vector<std::int32_t> found;
   for (std::int32_t k = 1; k <= source.SelectionCount(); ++k) {
@@ -144,7 +144,7 @@ void UnitSheetsEditor::deleteRowsAsked(std::string_view question, bool everyRow)
   } else if (chbAutoComp) {
     // The counterparts are picked before the rows go, and removed in the other units copy.
     prepareOtherUnits();
-    const std::int32_t counterparts = SelectKeyedRows(key_, Book, bkTemp);
+    const std::int32_t counterparts = SelectMatchingRows(key_, Book, bkTemp);
     DeleteSelectedRows(Book);
     if (counterparts > 0) DeleteSelectedRows(bkTemp);
     ImperialMark = MetricMark = kChanged;
@@ -169,13 +169,13 @@ void UnitSheetsEditor::cmdRestore_Click() {
   if (!confirmed("Would you like to restore the default database?")) return;
   const bool metric = Book.Sheet() == 2;
   std::int32_t mark = 0;
-  LoadSheetFromFile(Book, General::DatabaseFile(UserAppDir, texts_.FactoryFiles[metric ? 1 : 0]).string(), mark);
+  ReloadSheetFromFile(Book, General::DatabaseFile(UserAppDir, texts_.FactoryFiles[metric ? 1 : 0]).string(), mark);
   (metric ? MetricMark : ImperialMark) = mark;
   UpdateButtons();
   changes = true;
 }
 
-void UnitSheetsEditor::LoadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark) {
+void UnitSheetsEditor::ReloadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark) {
   DeleteEveryRow(grid);
   readSheet(grid, path, mark);
   grid.SetSelection(1, 1, 1, grid.MaxCol());

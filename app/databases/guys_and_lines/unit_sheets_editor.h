@@ -41,7 +41,7 @@ void ConvertKeyedCell(const UnitSheetsKey& key, Workbook& grid, std::int32_t she
                       std::int32_t col);
 // Selects in copy, as whole rows, the counterparts in its shown sheet of the rows selected in source;
 // the number of rows selected (the copy's selection is left alone when it is 0).
-std::int32_t SelectKeyedRows(const UnitSheetsKey& key, const Workbook& source, Workbook& copy);
+std::int32_t SelectMatchingRows(const UnitSheetsKey& key, const Workbook& source, Workbook& copy);
 
 // A heading cell of the print-out: its text on the imperial and on the metric sheet (none: the same),
 // and its alignment (0 keeps the grid's).
@@ -170,7 +170,7 @@ protected:
   void refuseUnless(bool passes, std::int16_t& key);
   // Empties the grid's shown sheet and reads a file into it (a missing one is told, the sheet stays
   // empty); mark takes its header.
-  void LoadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark);
+  void ReloadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark);
   bool confirmed(std::string_view question);
   void setShownMark();
   // A change carried into the other sheet as well marks both.
