@@ -1,7 +1,6 @@
 // The photos of a report: any file placed in a photo table of 1, 2 or 4 photos, with its caption
 // read from its comment, and any file embedded as a picture group. Nothing throws; a cell holds a
-// picture group or nothing, a photo's cell runs left to right or bottom to top, and a picture group
-// holds the file's own bytes.
+// picture group or nothing, and a picture group holds the file's own bytes.
 
 #include "report_files.h"
 #include "report_messages.h"
@@ -38,14 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Array2D<int32_t> edges;
   ReportArray texts;
   if (!modRTF::setPicColumnWidth(perTable, edges, texts)) std::abort();
-  Array2D<int32_t> directions(texts.RowUpper(), texts.ColumnUpper());
-  modRTF::setPicToCell(perTable, position, texts, directions, path, 1);
+  modRTF::setPicToCell(perTable, position, texts, path, 1);
   const int32_t row = perTable == 4 ? (position + 1) / 2 : position;
   const int32_t column = perTable == 4 ? 2 - position % 2 : 1;
   const std::string& cell = texts(row, column);
   if (!cell.empty() && !cell.starts_with("{{\\*\\shppict{\\pict")) std::abort();
-  if (directions(row, column) != 0 && directions(row, column) != 1) std::abort();
-  if (directions(row, column) == 1 && cell.empty()) std::abort();
 
   const std::string group = modRTF::GetPictureRTF(path, 50);
   if (!group.empty() && !group.ends_with(modCommon::FileToHex(path) + "}}}")) std::abort();
