@@ -1,5 +1,6 @@
 #include "analysed_guy_tensions.h"
 
+#include "force_units.h"
 #include "results_csv.h"
 #include "text_helpers.h"
 #include "workspace_file.h"
@@ -146,7 +147,7 @@ bool getGuyTensFromTVQ(AnalysedGuyRun& run, const std::vector<GuyTensionItem>* g
                tvq = AnalysisFile(win, kAnalysisRecord);
     if (!usg || !gou || !tvq) return failed("the project's name leads out of its workspace " + win.PrjWorkspace);
     const bool metric = win.prjUnits == "M";
-    const float lengthFactor = metric ? 0.3048F : 1.0F, forceFactor = metric ? 4.444444F : 1.0F;
+    const float lengthFactor = metric ? 0.3048F : 1.0F, forceFactor = metric ? static_cast<float>(kKNPerKip) : 1.0F;
     if (guys != nullptr) {
       if (!General::FileExists(usg->string())) return failed("the analysis input " + usg->string() + " is missing");
       const std::string text =

@@ -201,7 +201,7 @@ TEST_F(AnalysedGuys, AnchorForcesAndLengthsOfLoadCaseOneInProjectUnits) {
   ASSERT_EQ(anchors.size(), 2U);
   EXPECT_FLOAT_EQ(anchors[0].elevation, 100 * 0.3048F);
   EXPECT_FLOAT_EQ(anchors[0].attachedAzimuth, 90);
-  EXPECT_FLOAT_EQ(anchors[0].forces[3], 4 * 4.444444F);
+  EXPECT_FLOAT_EQ(anchors[0].forces[3], 4 * 4.4482216F);  // 4 kips at 4448.2216 N a kip
   EXPECT_FLOAT_EQ(anchors[0].lastColumn, 5);  // as read
   ASSERT_TRUE(anchors[0].length.has_value());
   EXPECT_NEAR(*anchors[0].length, (1 + 15 * 0.001) * 60 * 0.3048, 1e-5);  // the later row of the key
