@@ -45,4 +45,8 @@ if ! kill -0 "$wm" 2>/dev/null; then
   cat "$work/openbox.log"
   exit 1
 fi
+# Under the sanitizers: the xcb platform's plugins and drivers are unloaded before the program ends,
+# and what they keep is then reported as leaks of no module that can be named or suppressed. The
+# program's own memory is leak-checked by the same journeys offscreen.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" "$@"
