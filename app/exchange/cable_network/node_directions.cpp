@@ -9,8 +9,8 @@
 #include "load_case_copies.h"
 #include "math_3d.h"
 #include "numeric_helpers.h"
-#include "row_loop.h"
 #include "pelmora.h"
+#include "sheet_names.h"
 #include "vb_rules.h"
 #include "workbook.h"
 
@@ -91,7 +91,7 @@ std::int32_t addImposedDisp(frmPelmora& win) {
       for (std::int32_t c = 1; c <= s.modNodes.UBound1(); ++c) {
         Workbook* lc = GetLCbv(win, c);
         if (!lc) throw VB::Error(9);
-        const std::int32_t sheet = FindTblInWBook(*lc, save::LoadCaseSheet(c, "PRESCRIBED DISPLACEMENT OF MAST ANCHORS"));
+        const std::int32_t sheet = FindTblInWBook(*lc, General::TblSheetName("PRESCRIBED DISPLACEMENT OF MAST ANCHORS", c, 0));
         if (sheet < 1) continue;
         lc->SetSheet(sheet);
         const std::int32_t lastRow = lc->MaxRow();

@@ -2,7 +2,7 @@
 
 #include "pelmora.h"
 #include "prompter.h"
-#include "settings_file.h"
+#include "env_settings.h"
 #include "vb_rules.h"
 
 #include <array>

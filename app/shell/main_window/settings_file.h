@@ -1,36 +1,12 @@
-// KORVEX.ENV: the user settings kept from one run to the next in the edition folder, and the
-// program-wide variables it fills.
+// KORVEX.ENV: reading and writing the user settings kept from one run to the next in the edition
+// folder.
 #pragma once
 
+#include "env_settings.h"
 #include "prompter.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
-
-struct EnvSettings {
-  bool ShowPopUpDlgs = true;
-  std::int16_t ConsiderKa08 = 0;
-  std::string TextEditorPath;  // the desktop's editor, from SetEnvDefaults
-  std::string LastPrjUnits = "I";
-  std::string LastPrjStandard = "G";
-  std::int16_t IntermResCSVFlag = 1;
-  std::string UserAntennaDBDir;
-  std::string UserAntMountDBDir;
-  std::string RepHeaderFontName = "Courier New";
-  std::int32_t RepHeaderFontSize = 10;
-  bool RepHeaderFontItalic = false;
-  bool RepHeaderFontBold = false;
-  std::string RepDataFontName = "Courier New";
-  std::int32_t RepDataFontSize = 10;
-  bool RepDataFontItalic = false;
-  bool RepDataFontBold = false;
-  float RepBorderWidth = 1;
-  std::int16_t RepHorGridLines = 0;
-  std::array<std::string, 6> InspRepTblTitles{};
-  // The report table id of each title, filled by the report command.
-  std::array<std::int32_t, 6> InspRepTblIDs{};
-};
 
 // The file's name in the edition folder.
 inline constexpr const char* kEnvFileName = "KORVEX.ENV";

@@ -3,7 +3,7 @@
 // picker adds the drop-down arrows that fetch a shape from the shapes database.
 #pragma once
 
-#include "material_types.h"
+#include "material_picker.h"
 #include "picture_picker.h"
 #include "plan_bracing_types.h"
 

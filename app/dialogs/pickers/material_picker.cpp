@@ -1,4 +1,4 @@
-#include "material_types.h"
+#include "material_picker.h"
 
 #include "path_helpers.h"
 #include "pelmora.h"

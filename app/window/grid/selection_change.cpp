@@ -8,7 +8,7 @@
 #include "table_lookup.h"
 #include "table_queries.h"
 #include "text_helpers.h"
-#include "../../dialogs/pickers/material_types.h"  // beside a same-named header of the 3-D shapes
+#include "material_picker.h"
 
 #include <exception>
 
