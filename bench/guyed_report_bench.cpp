@@ -4,11 +4,8 @@
 // file's bytes at the same size, and its growth over the two sizes. Each load case holds rows in
 // the response tables the report fill reads.
 #include "guyed_report.h"
-#include "pelmora.h"
 #include "pole_report.h"
 #include "report_bench_files.h"
-#include "scripted_prompter.h"
-#include "scripted_wait_dialog.h"
 
 #include "torvix_test/tvq_writer.h"
 
@@ -61,52 +58,38 @@ std::string poleOutput(std::int32_t loadCases) {
   return w.bytes();
 }
 
-const report_bench::RunOutputFile& guyedFile(const benchmark::State& state) {
-  return report_bench::OutputOf("guyed", static_cast<std::int32_t>(state.range(0)), ".TVQ", "U", guyedOutput);
-}
-const report_bench::RunOutputFile& poleFile(const benchmark::State& state) {
-  return report_bench::OutputOf("pole", static_cast<std::int32_t>(state.range(0)), ".TVQ", "U", poleOutput);
-}
-
-// The report of the output, built with no reader having anything to tell, and its workbooks.
-template <class Fill>
-void timeReport(benchmark::State& state, const std::string& name, const report_bench::RunOutputFile& f,
-                std::int16_t towerType, std::size_t workbooks, Fill&& fill) {
-  const ProgramCatalogue& lists = report_bench::ShippedCatalogue();
-  report_bench::TimeFill(state, name, "read " + name, f, [&] {
-    ScriptedPrompter prompter;
-    ScriptedWaitDialog wait;
-    ReportContext context{prompter, wait, {f.folder, f.folder}};
-    frmPelmora win(prompter, lists);
-    report_bench::SetUpReportWindow(win, f, towerType);
-    const bool built = fill(win, context) == 0 && prompter.prompts().empty() && win.bvLCRepTbls.size() == workbooks;
-    benchmark::DoNotOptimize(win.bvLCRepTbls.data());
-    return built;
-  });
-}
-
-void BM_ReadGuyedOutputBytes(benchmark::State& state) {
-  report_bench::ReadOutputBytes(state, guyedFile(state), "read guyed");
-}
-BENCHMARK(BM_ReadGuyedOutputBytes)->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100);
+std::int16_t guyedFill(frmPelmora& win, ReportContext& context) { return TorvaleOutTbls(win, context, false); }
 
 // With the maxima's workbook after the load cases'.
-void BM_ReportResults(benchmark::State& state) {
-  timeReport(state, "guyed", guyedFile(state), 1, static_cast<std::size_t>(state.range(0)) + 1,
-             [](frmPelmora& win, ReportContext& context) { return TorvaleOutTbls(win, context, false); });
+report_bench::ReportOf guyed(const benchmark::State& state) {
+  const auto loadCases = static_cast<std::int32_t>(state.range(0));
+  return {"guyed", report_bench::OutputOf("guyed", loadCases, ".TVQ", "U", guyedOutput), 1,
+          static_cast<std::size_t>(loadCases) + 1, guyedFill};
 }
+report_bench::ReportOf pole(const benchmark::State& state) {
+  const auto loadCases = static_cast<std::int32_t>(state.range(0));
+  return {"pole", report_bench::OutputOf("pole", loadCases, ".TVQ", "U", poleOutput), 3,
+          static_cast<std::size_t>(loadCases) + 1, VandrellOutTbls};
+}
+
+// The floors first, then the fill: its ratios are taken against them.
+void BM_ReadGuyedOutputBytes(benchmark::State& state) {
+  report_bench::ReadOutputBytes(state, guyed(state).file, "read guyed");
+}
+BENCHMARK(BM_ReadGuyedOutputBytes)->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100);
+void BM_PassOverGuyedReportCells(benchmark::State& state) { report_bench::PassOverCells(state, guyed(state)); }
+BENCHMARK(BM_PassOverGuyedReportCells)->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100);
+void BM_ReportResults(benchmark::State& state) { report_bench::TimeFill(state, guyed(state)); }
 // The first report of a process takes several times as long as the next: all are timed warm.
 BENCHMARK(BM_ReportResults)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->Arg(10)->Arg(100);
 
 void BM_ReadPoleOutputBytes(benchmark::State& state) {
-  report_bench::ReadOutputBytes(state, poleFile(state), "read pole");
+  report_bench::ReadOutputBytes(state, pole(state).file, "read pole");
 }
 BENCHMARK(BM_ReadPoleOutputBytes)->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100);
-
-void BM_PoleReportResults(benchmark::State& state) {
-  timeReport(state, "pole", poleFile(state), 3, static_cast<std::size_t>(state.range(0)) + 1,
-             [](frmPelmora& win, ReportContext& context) { return VandrellOutTbls(win, context); });
-}
+void BM_PassOverPoleReportCells(benchmark::State& state) { report_bench::PassOverCells(state, pole(state)); }
+BENCHMARK(BM_PassOverPoleReportCells)->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100);
+void BM_PoleReportResults(benchmark::State& state) { report_bench::TimeFill(state, pole(state)); }
 BENCHMARK(BM_PoleReportResults)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->Arg(10)->Arg(100);
 
 }  // namespace

@@ -3,18 +3,13 @@
 // workbook and the maxima, the sheets trimmed), beside the time it takes only to read the file's
 // bytes at the same size, and its growth over the two sizes. Each load case holds a node block of
 // kNodes nodes and kAntennas antennas.
-#include "find_tables.h"
 #include "mast_report.h"
-#include "pelmora.h"
 #include "report_bench_files.h"
-#include "scripted_prompter.h"
-#include "scripted_wait_dialog.h"
 
 #include "selrix_test/mast_output_builder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -64,47 +59,21 @@ std::string mastOutput(std::int32_t loadCases) {
   return b.file().bytes();
 }
 
-const report_bench::RunOutputFile& mastFile(const benchmark::State& state) {
-  return report_bench::OutputOf("mast", static_cast<std::int32_t>(state.range(0)), ".MST", "G", mastOutput);
+report_bench::ReportOf mast(const benchmark::State& state) {
+  const auto loadCases = static_cast<std::int32_t>(state.range(0));
+  return {"mast", report_bench::OutputOf("mast", loadCases, ".MST", "G", mastOutput), 2,
+          static_cast<std::size_t>(loadCases) + 1, MastOutTbls};
 }
 
-// The project's panel geometry: one section of a three-legged mast.
-void threeLegs(frmPelmora& win) {
-  Workbook& book = win.bvGenTbls;
-  std::int32_t sheet = FindTblInWBook(book, "LATTICE PANEL GEOMETRY");
-  if (sheet < 2) {
-    sheet = std::max(book.NumSheets(), 1) + 1;
-    book.SetNumSheets(sheet);
-    book.SetSheetName(sheet, "LATTICE PANEL GEOMETRY");
-  }
-  book.SetSheet(sheet);
-  book.SetFixedRows(1);
-  book.SetMaxRow(2);
-  book.SetNumberRC(2, 2, 3);
-}
-
+// The floors first, then the fill: its ratios are taken against them.
 void BM_ReadMastOutputBytes(benchmark::State& state) {
-  report_bench::ReadOutputBytes(state, mastFile(state), "read mast");
+  report_bench::ReadOutputBytes(state, mast(state).file, "read mast");
 }
 BENCHMARK(BM_ReadMastOutputBytes)->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100);
-
-// Built, with no reader having anything to tell, a workbook a load case and the maxima's.
-void BM_MastReportResults(benchmark::State& state) {
-  const report_bench::RunOutputFile& f = mastFile(state);
-  const ProgramCatalogue& lists = report_bench::ShippedCatalogue();
-  report_bench::TimeFill(state, "mast", "read mast", f, [&] {
-    ScriptedPrompter prompter;
-    ScriptedWaitDialog wait;
-    ReportContext context{prompter, wait, {f.folder, f.folder}};
-    frmPelmora win(prompter, lists);
-    report_bench::SetUpReportWindow(win, f, 2);
-    threeLegs(win);
-    const bool built = MastOutTbls(win, context) == 0 && prompter.prompts().empty() &&
-                       win.bvLCRepTbls.size() == static_cast<std::size_t>(state.range(0)) + 1;
-    benchmark::DoNotOptimize(win.bvLCRepTbls.data());
-    return built;
-  });
-}
+void BM_PassOverMastReportCells(benchmark::State& state) { report_bench::PassOverCells(state, mast(state)); }
+BENCHMARK(BM_PassOverMastReportCells)->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100);
+// With the maxima's workbook after the load cases'.
+void BM_MastReportResults(benchmark::State& state) { report_bench::TimeFill(state, mast(state)); }
 // The first report of a process takes several times as long as the next: both are timed warm.
 BENCHMARK(BM_MastReportResults)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->Arg(10)->Arg(100);
 
