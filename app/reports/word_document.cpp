@@ -138,28 +138,22 @@ class DocumentWriter {
 public:
   explicit DocumentWriter(const Document& document) : doc_(document) {}
 
-  // The blocks still open are written first, so that the whole text is put together once.
-  std::string body() {
-    std::vector<std::string> open(doc_.body_.size());
-    std::string out = opening("w:document") + "<w:body>";
-    std::size_t size = out.size();
-    for (std::size_t i = 0; i < open.size(); ++i) {
-      const auto* w = std::get_if<Document::Written>(&doc_.body_[i]);
-      if (!w) open[i] = text(doc_.body_[i]);
-      size += w ? w->xml.size() : open[i].size();
+  // document.xml as pieces: the finished blocks' own texts, and the others' written into texts.
+  std::vector<std::string_view> body(std::deque<std::string>& texts) {
+    std::vector<std::string_view> pieces;
+    pieces.reserve(doc_.body_.size() + 2);
+    const auto held = [&](std::string text) -> std::string_view { return texts.emplace_back(std::move(text)); };
+    pieces.push_back(held(opening("w:document") + "<w:body>"));
+    for (const auto& block : doc_.body_) {
+      const auto* w = std::get_if<Document::Written>(&block);
+      pieces.push_back(w ? std::string_view(w->xml) : held(text(block)));
     }
     pugi::xml_document sect;
     section(sect);
     std::string end;
     appendText(end, sect);
-    end += "</w:body></w:document>";
-    out.reserve(size + end.size());
-    for (std::size_t i = 0; i < open.size(); ++i) {
-      const auto* w = std::get_if<Document::Written>(&doc_.body_[i]);
-      out += w ? w->xml : open[i];
-    }
-    out += end;
-    return out;
+    pieces.push_back(held(end + "</w:body></w:document>"));
+    return pieces;
   }
 
   std::string headerOrFooter(const Table& table, const char* rootName) {
@@ -466,25 +460,27 @@ void Document::finish(std::size_t index) {
   block = std::move(written);
 }
 
-std::vector<PackagePart> Document::package() const {
+Package Document::package() const {
   DocumentWriter writer(*this);
   const bool picture = header && logo;
-  std::vector<PackagePart> parts{
-      {"[Content_Types].xml", ContentTypesPart(header.has_value(), footer.has_value(), picture)},
-      {"_rels/.rels", PackageRelationshipsPart()},
-      {"word/document.xml", writer.body()},
-      {"word/_rels/document.xml.rels", DocumentRelationshipsPart(header.has_value(), footer.has_value())},
-      {"word/styles.xml", StylesPart()},
-      {"word/settings.xml", SettingsPart()}};
+  Package package;
+  std::vector<PackagePart>& parts = package.parts;
+  parts = {
+      {"[Content_Types].xml", ContentTypesPart(header.has_value(), footer.has_value(), picture), {}},
+      {"_rels/.rels", PackageRelationshipsPart(), {}},
+      {"word/document.xml", {}, writer.body(package.texts)},
+      {"word/_rels/document.xml.rels", DocumentRelationshipsPart(header.has_value(), footer.has_value()), {}},
+      {"word/styles.xml", StylesPart(), {}},
+      {"word/settings.xml", SettingsPart(), {}}};
   if (header) {
-    parts.push_back({"word/header1.xml", writer.headerOrFooter(*header, "w:hdr")});
+    parts.push_back({"word/header1.xml", writer.headerOrFooter(*header, "w:hdr"), {}});
     if (picture) {
-      parts.push_back({"word/_rels/header1.xml.rels", HeaderRelationshipsPart()});
-      parts.push_back({std::string("word/") + kLogoPart, logo->png});
+      parts.push_back({"word/_rels/header1.xml.rels", HeaderRelationshipsPart(), {}});
+      parts.push_back({std::string("word/") + kLogoPart, logo->png, {}});
     }
   }
-  if (footer) parts.push_back({"word/footer1.xml", writer.headerOrFooter(*footer, "w:ftr")});
-  return parts;
+  if (footer) parts.push_back({"word/footer1.xml", writer.headerOrFooter(*footer, "w:ftr"), {}});
+  return package;
 }
 
 }  // namespace WordDoc

@@ -4,14 +4,15 @@
 // XML text, written once, so that a save writes out only what is new since the last.
 #pragma once
 
+#include "word_package.h"
+
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
-
-struct PackagePart;
 
 namespace WordDoc {
 
@@ -82,6 +83,13 @@ struct Picture {
   int64_t widthEmu = 0, heightEmu = 0;  // its size on the page
 };
 
+// The parts of a document's package, and the texts their pieces show that the document itself does
+// not hold (it holds its finished blocks' text).
+struct Package {
+  std::vector<PackagePart> parts;
+  std::deque<std::string> texts;
+};
+
 class Document {
 public:
   // Fixed, as the body's tables are written in its width as they are finished.
@@ -105,7 +113,8 @@ public:
   // A heading of level 1 to 5: its style and an anchor for the contents' hyperlinks.
   void makeHeading(Paragraph& paragraph, int level);
 
-  std::vector<PackagePart> package() const;
+  // Valid while the document is not changed.
+  Package package() const;
 
 private:
   // A paragraph's part in the contents: the heading it is (level 0 for none) and the page breaks
