@@ -4,6 +4,7 @@
 #pragma once
 
 #include "build_paths.h"
+#include "peak_memory.h"
 #include "physical_floor.h"
 #include "pelmora.h"
 #include "program_catalogue.h"
@@ -144,7 +145,8 @@ inline void PassOverCells(benchmark::State& state, const ReportOf& report) {
 
 // The fill's processor and wall time beside the read of the output's bytes at the same argument
 // (vs_baseline, vs_baseline_cpu) and beside the pass over its cells (vs_cells, vs_cells_cpu), and
-// its growth over the arguments by the file's bytes.
+// its growth over the arguments by the file's bytes; then one more fill's peak memory beside the
+// file's bytes (peak_MB, peak_ratio).
 inline void TimeFill(benchmark::State& state, const ReportOf& report) {
   bool built = true;
   const bench::Stopwatch clock;
@@ -153,14 +155,15 @@ inline void TimeFill(benchmark::State& state, const ReportOf& report) {
     built = r.built && built;
     benchmark::DoNotOptimize(r.win->bvLCRepTbls.data());
   }
-  bench::setBaselineCounters(state, report.name, "read " + report.name,
-                             static_cast<double>(std::filesystem::file_size(report.file.path)), clock);
+  const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(report.file.path));
+  bench::setBaselineCounters(state, report.name, "read " + report.name, static_cast<double>(bytes), clock);
   const bench::Elapsed run = clock.perIteration(state);
   const auto& times = bench::runTimes();
   if (const auto pass = times.find({"cells " + report.name, state.range(0)}); pass != times.end()) {
     if (pass->second.time.wall > 0) state.counters["vs_cells"] = run.wall / pass->second.time.wall;
     if (pass->second.time.cpu > 0) state.counters["vs_cells_cpu"] = run.cpu / pass->second.time.cpu;
   }
+  bench::setPeakCounters(state, bytes, [&] { benchmark::DoNotOptimize(BuiltReport(report).built); });
   if (!built) state.SkipWithError("the report was not built");
 }
 
