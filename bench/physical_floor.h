@@ -4,6 +4,8 @@
 // stand between the program and the system, so a ratio against them is against what the machine
 // must do at least.
 
+#include "time_ratio.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -51,16 +53,20 @@ inline bool writeBytes(const std::filesystem::path& file, std::string_view bytes
   return ::close(fd) == 0 && done == bytes.size();
 }
 
-// The loop of reading the file's bytes, each iteration; the work of the reader beside it.
-inline void ReadFileBytes(benchmark::State& state, const std::filesystem::path& file) {
+// The loop of reading the file's bytes, each iteration; the work of the reader beside it. Under a
+// name, its time is also kept as the baseline of that name at the state's argument
+// (setBaselineCounters), measured in the file's bytes.
+inline void ReadFileBytes(benchmark::State& state, const std::filesystem::path& file, const std::string& name = {}) {
   std::string ready = readyBufferFor(file);
   std::int64_t size = 0;
+  const Stopwatch clock;
   for (auto _ : state) {
     size = readInto(file, ready);
     benchmark::DoNotOptimize(ready.data());
   }
   if (size < 0) state.SkipWithError("the file could not be read");
   state.SetBytesProcessed(state.iterations() * size);
+  if (!name.empty()) setBaselineCounters(state, name, name, static_cast<double>(size), clock);
   state.counters["bytes"] = static_cast<double>(size);
 }
 

@@ -1,9 +1,12 @@
-// "Report Results" as a Word document for a guyed mast of 100 loading conditions, four ticked
-// tables of 20 rows each (their layouts from the program folder's outtbls.txt, looked up for every
-// table), written and saved; beside it the time of only reading the same cells out of the report
-// workbooks. One run each: a report is made once per command.
+// "Report Results" as a Word document for a guyed mast of 10 and of 100 loading conditions, four
+// ticked tables of 20 rows each (their layouts from the program folder's outtbls.txt, looked up for
+// every table), written and saved (part-way after every eleventh loading condition); beside it the
+// time of only reading the same cells out of the report workbooks, the growth of both over the two
+// sizes, and the report's peak memory beside the document it writes.
 #include "build_paths.h"
 #include "out_table_layout.h"
+#include "peak_memory.h"
+#include "time_ratio.h"
 #include "word_report.h"
 #include "word_report_command.h"
 
@@ -21,13 +24,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr std::int16_t kLoadCases = 100;
 constexpr int kRows = 20;
 constexpr const char* kTables[] = {"MAST DEFORMATIONS CALCULATED", "INTERNAL MAST FORCES CALCULATED",
                                    "GUY FORCES AT MAST", "ANCHOR LOADS"};
@@ -37,8 +40,8 @@ std::string LoadCaseText(std::int16_t n) { return std::to_string(n) + "-\"LC\"";
 // The project window of the analysis view with its results tree ticked and its report workbooks
 // filled, each table as wide as its layout.
 struct Project {
-  Project() {
-    win.prjName = "Mast 100";
+  explicit Project(std::int16_t loadCases) : loadCases(loadCases) {
+    win.prjName = "Mast " + std::to_string(loadCases);
     win.prjStandard = "G";
     win.prjUnits = "I";
     win.PrjTowerType = 1;
@@ -55,9 +58,9 @@ struct Project {
     tree.Add("DATA INPUT", "DATA INPUT").SetTag(0);
     TreeNode& cases = tree.Add("LOADING CONDITIONS", "LOADING CONDITIONS");
     cases.SetTag(-1);
-    win.bvLCRepTbls.resize(kLoadCases + 1);
-    win.RepLCNOfItrs.assign(kLoadCases + 1, 12);
-    for (std::int16_t n = 1; n <= kLoadCases; ++n) {
+    win.bvLCRepTbls.resize(static_cast<std::size_t>(loadCases) + 1);
+    win.RepLCNOfItrs.assign(static_cast<std::size_t>(loadCases) + 1, 12);
+    for (std::int16_t n = 1; n <= loadCases; ++n) {
       TreeNode& lc = tree.Add(&cases, tvwChild, LoadCaseText(n), LoadCaseText(n));
       lc.SetTag(n);
       win.RepLCTitles.push_back("WIND " + std::to_string(n) + " DEG");
@@ -80,6 +83,7 @@ struct Project {
     ready = prompter.prompts().empty() && std::find(columns.begin(), columns.end(), 0) == columns.end();
   }
 
+  std::int16_t loadCases;
   ladrix_test::TempDir folder;
   ScriptedPrompter prompter;
   FixedCatalogue catalogue;
@@ -89,44 +93,21 @@ struct Project {
   bool ready = false;
 };
 
-Project& project() {
-  static Project p;
-  return p;
+Project& project(std::int64_t loadCases) {
+  static std::map<std::int64_t, std::unique_ptr<Project>> projects;
+  auto& p = projects[loadCases];
+  if (!p) p = std::make_unique<Project>(static_cast<std::int16_t>(loadCases));
+  return *p;
 }
-
-void BM_WordReportOf100LoadingConditions(benchmark::State& state) {
-  Project& p = project();
-  if (!p.ready) {
-    state.SkipWithError("the project could not be set up");
-    return;
-  }
-  const std::filesystem::path document = p.folder.file("Mast 100_analysis.docx");
-  bool written = true;
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::filesystem::remove(document);
-    ScriptedPrompter prompter;
-    ScriptedWaitDialog wait;
-    modWordAutomation::WordReport report(prompter, {.UserAppDir = p.folder.path().string(), .AppTitle = "TORVALEER"});
-    int opened = 0;
-    WordReportCommand command{{report, PROGRAM_DATA_DIR}, wait, [&](const std::string&) { ++opened; }};
-    state.ResumeTiming();
-    GenerateTORVALEERWordReport(p.win, command);
-    written = written && opened == 1 && prompter.prompts().empty();
-  }
-  if (!written) state.SkipWithError("the report was not written");
-  state.counters["cells"] = static_cast<double>(p.cells);
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(document));
-}
-BENCHMARK(BM_WordReportOf100LoadingConditions)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The rows the report takes, as it takes them, and nothing else.
 void BM_ReadTheSameCells(benchmark::State& state) {
-  Project& p = project();
+  Project& p = project(state.range(0));
   std::size_t cells = 0;
+  const bench::Stopwatch clock;
   for (auto _ : state) {
     cells = 0;
-    for (std::int16_t n = 1; n <= kLoadCases; ++n)
+    for (std::int16_t n = 1; n <= p.loadCases; ++n)
       for (std::size_t t = 0; t < std::size(kTables); ++t) {
         std::vector<std::vector<std::string>> rows;
         std::vector<std::int32_t> guyRows, sumRows;
@@ -138,8 +119,38 @@ void BM_ReadTheSameCells(benchmark::State& state) {
         benchmark::DoNotOptimize(rows.data());
       }
   }
+  bench::setBaselineCounters(state, "cells", "cells", static_cast<double>(cells), clock);
   state.counters["cells"] = static_cast<double>(cells);
 }
-BENCHMARK(BM_ReadTheSameCells)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadTheSameCells)->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100);
+
+void BM_WordReport(benchmark::State& state) {
+  Project& p = project(state.range(0));
+  if (!p.ready) {
+    state.SkipWithError("the project could not be set up");
+    return;
+  }
+  const std::filesystem::path document = p.folder.file(p.win.prjName + "_analysis.docx");
+  bool written = true;
+  const auto report = [&] {
+    std::filesystem::remove(document);
+    ScriptedPrompter prompter;
+    ScriptedWaitDialog wait;
+    modWordAutomation::WordReport word(prompter, {.UserAppDir = p.folder.path().string(), .AppTitle = "TORVALEER"});
+    int opened = 0;
+    WordReportCommand command{{word, PROGRAM_DATA_DIR}, wait, [&](const std::string&) { ++opened; }};
+    GenerateTORVALEERWordReport(p.win, command);
+    written = written && opened == 1 && prompter.prompts().empty();
+  };
+  const bench::Stopwatch clock;
+  for (auto _ : state) report();
+  bench::setBaselineCounters(state, "report", "cells", static_cast<double>(p.cells), clock);
+  const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(document));
+  bench::setPeakCounters(state, bytes, report);
+  if (!written) state.SkipWithError("the report was not written");
+  state.counters["cells"] = static_cast<double>(p.cells);
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WordReport)->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100);
 
 }  // namespace

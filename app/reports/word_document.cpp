@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <numeric>
 #include <pugixml.hpp>
-#include <sstream>
 
 namespace WordDoc {
 
@@ -42,6 +41,28 @@ void value(pugi::xml_node parent, const char* name, const std::string& v) {
 
 int headingLevel(const std::string& style) {
   return style.size() == 8 && style.rfind("Heading", 0) == 0 ? style[7] - '0' : 0;
+}
+
+// The declaration and the opening tag of a part's root element, as pugixml writes them.
+std::string opening(const char* root) {
+  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><") + root +
+         " xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\""
+         " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
+         " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
+         " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
+         " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">";
+}
+
+struct AppendingWriter : pugi::xml_writer {
+  explicit AppendingWriter(std::string& text) : out(text) {}
+  void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+  std::string& out;
+};
+
+// Appends the text of the elements of a fragment.
+void appendText(std::string& out, const pugi::xml_document& fragment) {
+  AppendingWriter writer(out);
+  for (pugi::xml_node node : fragment.children()) node.print(writer, "", pugi::format_raw);
 }
 
 }  // namespace
@@ -88,13 +109,16 @@ void Table::merge(std::pair<int, int> first, std::pair<int, int> second) {
 
 Paragraph& Document::newEnd() {
   body_.emplace_back(Paragraph{});
+  finish(body_.size() - 2);
   return end();
 }
 
 Table& Document::endToTable(Table table) {
+  if (lastTable_) finish(*lastTable_);
   body_.back() = std::move(table);
+  lastTable_ = body_.size() - 1;
   body_.emplace_back(Paragraph{});
-  return std::get<Table>(body_[body_.size() - 2]);
+  return std::get<Table>(body_[*lastTable_]);
 }
 
 void Document::endToContents() {
@@ -102,11 +126,7 @@ void Document::endToContents() {
   body_.emplace_back(Paragraph{});
 }
 
-Table* Document::lastTable() {
-  for (auto it = body_.rbegin(); it != body_.rend(); ++it)
-    if (auto* table = std::get_if<Table>(&*it)) return table;
-  return nullptr;
-}
+Table* Document::lastTable() { return lastTable_ ? &std::get<Table>(body_[*lastTable_]) : nullptr; }
 
 void Document::makeHeading(Paragraph& paragraph, int level) {
   paragraph.style = "Heading" + std::to_string(level);
@@ -118,48 +138,62 @@ class DocumentWriter {
 public:
   explicit DocumentWriter(const Document& document) : doc_(document) {}
 
-  std::string body() {
-    pugi::xml_document xml;
-    pugi::xml_node root = open(xml, "w:document");
-    pugi::xml_node body = child(root, "w:body");
+  // document.xml as pieces: the finished blocks' own texts, and the others' written into texts.
+  std::vector<std::string_view> body(std::deque<std::string>& texts) {
+    std::vector<std::string_view> pieces;
+    pieces.reserve(doc_.body_.size() + 2);
+    const auto held = [&](std::string text) -> std::string_view { return texts.emplace_back(std::move(text)); };
+    pieces.push_back(held(opening("w:document") + "<w:body>"));
     for (const auto& block : doc_.body_) {
-      if (const auto* p = std::get_if<Paragraph>(&block)) paragraph(body, *p);
-      else if (const auto* t = std::get_if<Table>(&block)) table(body, *t);
-      else contents(body);
+      const auto* w = std::get_if<Document::Written>(&block);
+      pieces.push_back(w ? std::string_view(w->xml) : held(text(block)));
     }
-    section(body);
-    return text(xml);
+    pugi::xml_document sect;
+    section(sect);
+    std::string end;
+    appendText(end, sect);
+    pieces.push_back(held(end + "</w:body></w:document>"));
+    return pieces;
   }
 
   std::string headerOrFooter(const Table& table, const char* rootName) {
     pugi::xml_document xml;
-    pugi::xml_node root = open(xml, rootName);
-    this->table(root, table);
-    child(root, "w:p");  // a header ends with a paragraph
-    return text(xml);
+    this->table(xml, table);
+    child(xml, "w:p");  // a header ends with a paragraph
+    std::string out = opening(rootName);
+    appendText(out, xml);
+    return out + "</" + rootName + ">";
+  }
+
+  // A paragraph, table or contents as text.
+  std::string text(const Document::Block& block) {
+    pugi::xml_document xml;
+    if (const auto* p = std::get_if<Paragraph>(&block)) paragraph(xml, *p);
+    else if (const auto* t = std::get_if<Table>(&block)) table(xml, *t);
+    else contents(xml);
+    std::string out;
+    appendText(out, xml);
+    return out;
+  }
+
+  static Document::Entry entryOf(const Paragraph& p) {
+    Document::Entry entry;
+    std::string title;
+    for (const Piece& piece : p.pieces) {
+      if (piece.kind == Piece::Text) title += piece.text;
+      entry.pageBreaks += piece.kind == Piece::PageBreak;
+    }
+    title = VB::Replace(VB::Replace(title, "\r\n", " "), "\r", " ");
+    // As in Word, a heading without text (an untitled table's) has no entry.
+    if (p.bookmark && headingLevel(p.style) && !VB::Trim(title).empty()) {
+      entry.level = headingLevel(p.style);
+      entry.bookmark = p.bookmark;
+      entry.title = std::move(title);
+    }
+    return entry;
   }
 
 private:
-  static pugi::xml_node open(pugi::xml_document& xml, const char* name) {
-    auto declaration = xml.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
-    declaration.append_attribute("standalone") = "yes";
-    pugi::xml_node root = child(xml, name);
-    root.append_attribute("xmlns:w") = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-    root.append_attribute("xmlns:r") = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-    root.append_attribute("xmlns:wp") = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
-    root.append_attribute("xmlns:a") = "http://schemas.openxmlformats.org/drawingml/2006/main";
-    root.append_attribute("xmlns:pic") = "http://schemas.openxmlformats.org/drawingml/2006/picture";
-    return root;
-  }
-
-  static std::string text(const pugi::xml_document& xml) {
-    std::ostringstream out;
-    xml.save(out, "", pugi::format_raw);
-    return out.str();
-  }
-
   static void runLook(pugi::xml_node parent, const Paragraph& p) {
     if (!p.bold && !p.colour && !p.size) return;
     pugi::xml_node look = child(parent, "w:rPr");
@@ -344,23 +378,20 @@ private:
   }
 
   void contents(pugi::xml_node parent) {
-    struct Entry {
-      const Paragraph* heading;
-      std::string title;
+    struct Line {
+      Document::Entry heading;
       int page;
     };
-    std::vector<Entry> entries;
+    std::vector<Line> entries;
     int page = 1;
     for (const auto& block : doc_.body_) {
       const auto* p = std::get_if<Paragraph>(&block);
-      if (!p) continue;
-      std::string title;
-      for (const Piece& piece : p->pieces)
-        if (piece.kind == Piece::Text) title += piece.text;
-      title = VB::Replace(VB::Replace(title, "\r\n", " "), "\r", " ");
-      // As in Word, a heading without text (an untitled table's) has no entry.
-      if (p->bookmark && headingLevel(p->style) && !VB::Trim(title).empty()) entries.push_back({p, title, page});
-      for (const Piece& piece : p->pieces) page += piece.kind == Piece::PageBreak;
+      const auto* w = std::get_if<Document::Written>(&block);
+      if (!p && !w) continue;
+      Document::Entry entry = p ? entryOf(*p) : w->entry;
+      const int breaks = entry.pageBreaks;
+      if (entry.level) entries.push_back({std::move(entry), page});
+      page += breaks;
     }
     const auto fieldChar = [](pugi::xml_node para, const char* type) {
       child(child(para, "w:r"), "w:fldChar").append_attribute("w:fldCharType") = type;
@@ -380,23 +411,23 @@ private:
     }
     for (size_t i = 0; i < entries.size(); ++i) {
       Paragraph look;
-      look.style = "TOC" + std::to_string(headingLevel(entries[i].heading->style));
+      look.style = "TOC" + std::to_string(entries[i].heading.level);
       pugi::xml_node para = startParagraph(parent, look);
       if (i == 0) beginField(para);
       pugi::xml_node link = child(para, "w:hyperlink");
-      link.append_attribute("w:anchor") = anchor(entries[i].heading->bookmark).c_str();
+      link.append_attribute("w:anchor") = anchor(entries[i].heading.bookmark).c_str();
       link.append_attribute("w:history") = 1;
-      textRuns(link, look, entries[i].title);
+      textRuns(link, look, entries[i].heading.title);
       child(child(link, "w:r"), "w:tab");
       pugi::xml_node pageField = child(link, "w:fldSimple");
-      pageField.append_attribute("w:instr") = (" PAGEREF " + anchor(entries[i].heading->bookmark) + " \\h ").c_str();
+      pageField.append_attribute("w:instr") = (" PAGEREF " + anchor(entries[i].heading.bookmark) + " \\h ").c_str();
       textRuns(pageField, look, std::to_string(entries[i].page));
       if (i + 1 == entries.size()) fieldChar(para, "end");
     }
   }
 
-  void section(pugi::xml_node body) const {
-    pugi::xml_node sect = child(body, "w:sectPr");
+  void section(pugi::xml_node parent) const {
+    pugi::xml_node sect = child(parent, "w:sectPr");
     const auto reference = [&](const char* name, const char* id) {
       pugi::xml_node ref = child(sect, name);
       ref.append_attribute("w:type") = "default";
@@ -420,25 +451,36 @@ private:
   const Document& doc_;
 };
 
-std::vector<PackagePart> Document::package() const {
+void Document::finish(std::size_t index) {
+  Block& block = body_[index];
+  if (!std::holds_alternative<Paragraph>(block) && !std::holds_alternative<Table>(block)) return;
+  DocumentWriter writer(*this);
+  const auto* p = std::get_if<Paragraph>(&block);
+  Written written{writer.text(block), p ? DocumentWriter::entryOf(*p) : Entry{}};
+  block = std::move(written);
+}
+
+Package Document::package() const {
   DocumentWriter writer(*this);
   const bool picture = header && logo;
-  std::vector<PackagePart> parts{
-      {"[Content_Types].xml", ContentTypesPart(header.has_value(), footer.has_value(), picture)},
-      {"_rels/.rels", PackageRelationshipsPart()},
-      {"word/document.xml", writer.body()},
-      {"word/_rels/document.xml.rels", DocumentRelationshipsPart(header.has_value(), footer.has_value())},
-      {"word/styles.xml", StylesPart()},
-      {"word/settings.xml", SettingsPart()}};
+  Package package;
+  std::vector<PackagePart>& parts = package.parts;
+  parts = {
+      {"[Content_Types].xml", ContentTypesPart(header.has_value(), footer.has_value(), picture), {}},
+      {"_rels/.rels", PackageRelationshipsPart(), {}},
+      {"word/document.xml", {}, writer.body(package.texts)},
+      {"word/_rels/document.xml.rels", DocumentRelationshipsPart(header.has_value(), footer.has_value()), {}},
+      {"word/styles.xml", StylesPart(), {}},
+      {"word/settings.xml", SettingsPart(), {}}};
   if (header) {
-    parts.push_back({"word/header1.xml", writer.headerOrFooter(*header, "w:hdr")});
+    parts.push_back({"word/header1.xml", writer.headerOrFooter(*header, "w:hdr"), {}});
     if (picture) {
-      parts.push_back({"word/_rels/header1.xml.rels", HeaderRelationshipsPart()});
-      parts.push_back({std::string("word/") + kLogoPart, logo->png});
+      parts.push_back({"word/_rels/header1.xml.rels", HeaderRelationshipsPart(), {}});
+      parts.push_back({std::string("word/") + kLogoPart, logo->png, {}});
     }
   }
-  if (footer) parts.push_back({"word/footer1.xml", writer.headerOrFooter(*footer, "w:ftr")});
-  return parts;
+  if (footer) parts.push_back({"word/footer1.xml", writer.headerOrFooter(*footer, "w:ftr"), {}});
+  return package;
 }
 
 }  // namespace WordDoc

@@ -1,15 +1,18 @@
 // The report document held in memory: body paragraphs and tables appended at the end, the page
-// header and footer, the logo picture, and the Office Open XML package they make.
+// header and footer, the logo picture, and the Office Open XML package they make. A body block that
+// nothing can change any more (a paragraph before the end, a table before the last) is kept as its
+// XML text, written once, so that a save writes out only what is new since the last.
 #pragma once
 
+#include "word_package.h"
+
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
-
-struct PackagePart;
 
 namespace WordDoc {
 
@@ -80,18 +83,28 @@ struct Picture {
   int64_t widthEmu = 0, heightEmu = 0;  // its size on the page
 };
 
+// The parts of a document's package, and the texts their pieces show that the document itself does
+// not hold (it holds its finished blocks' text).
+struct Package {
+  std::vector<PackagePart> parts;
+  std::deque<std::string> texts;
+};
+
 class Document {
 public:
-  PageSetup page;
+  // Fixed, as the body's tables are written in its width as they are finished.
+  const PageSetup page;
   std::optional<Table> header;
   std::optional<Table> footer;
+  // The header's picture; a body paragraph holding it is written with the logo of its finishing.
   std::optional<Picture> logo;
 
   // The paragraph the end of the document stands in: Word's last paragraph mark.
   Paragraph& end() { return std::get<Paragraph>(body_.back()); }
-  // A new last paragraph after the present one, which keeps what it holds.
+  // A new last paragraph after the present one, which keeps what it holds and is finished.
   Paragraph& newEnd();
-  // The present last paragraph becomes a table; a new empty last paragraph follows it.
+  // The present last paragraph becomes a table, and the table before it is finished; a new empty
+  // last paragraph follows it.
   Table& endToTable(Table table);
   // The contents (a field over the headings of levels 1 to 5) in place of the present last
   // paragraph, followed by a new one.
@@ -100,12 +113,30 @@ public:
   // A heading of level 1 to 5: its style and an anchor for the contents' hyperlinks.
   void makeHeading(Paragraph& paragraph, int level);
 
-  std::vector<PackagePart> package() const;
+  // Valid while the document is not changed.
+  Package package() const;
 
 private:
+  // A paragraph's part in the contents: the heading it is (level 0 for none) and the page breaks
+  // it holds.
+  struct Entry {
+    int level = 0;
+    int bookmark = 0;
+    std::string title;
+    int pageBreaks = 0;
+  };
+
   struct Contents {};
-  using Block = std::variant<Paragraph, Table, Contents>;
+  struct Written {
+    std::string xml;
+    Entry entry;
+  };
+  using Block = std::variant<Paragraph, Table, Contents, Written>;
+  // Writes the block at index as its text, when it is a paragraph or a table.
+  void finish(std::size_t index);
+
   std::vector<Block> body_ = std::vector<Block>(1, Paragraph{});
+  std::optional<std::size_t> lastTable_;
   int bookmarks_ = 0;
 
   friend class DocumentWriter;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 #include <zip.h>
 
 namespace {
@@ -34,12 +35,23 @@ struct PendingFile {
   }
 };
 
+// The pieces read one after the other, none copied.
+zip_source_t* piecesSource(zip_t* archive, const std::vector<std::string_view>& pieces) {
+  std::vector<zip_buffer_fragment_t> fragments;
+  fragments.reserve(pieces.size());
+  for (std::string_view piece : pieces)
+    if (!piece.empty())
+      fragments.push_back({reinterpret_cast<zip_uint8_t*>(const_cast<char*>(piece.data())), piece.size()});
+  return zip_source_buffer_fragment(archive, fragments.data(), fragments.size(), 0);
+}
+
 void writeArchive(const std::string& path, const std::vector<PackagePart>& parts, Packing packing) {
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_TRUNCATE, &error);
   if (!archive) throw VB::Error(error == ZIP_ER_OPEN ? 70 : 75);
   for (const PackagePart& part : parts) {
-    zip_source_t* source = zip_source_buffer(archive, part.bytes.data(), part.bytes.size(), 0);
+    zip_source_t* source = part.pieces.empty() ? zip_source_buffer(archive, part.bytes.data(), part.bytes.size(), 0)
+                                               : piecesSource(archive, part.pieces);
     const zip_int64_t index = source ? zip_file_add(archive, part.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
     // The fastest deflate: a report's last save compresses the whole document once.
     const zip_int32_t method = packing == Packing::Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;

@@ -4,11 +4,15 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct PackagePart {
   std::string name;   // path inside the archive
   std::string bytes;
+  // A part put together from text held elsewhere: these pieces in order, in place of bytes. They
+  // must stay valid until the package is written.
+  std::vector<std::string_view> pieces;
 };
 
 // How the parts are put in the archive: deflated, or stored as they are for a save that a later

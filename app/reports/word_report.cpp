@@ -58,7 +58,9 @@ int16_t WordReport::trapped(const char* procedure, Work&& work) {
   }
 }
 
-void WordReport::save(Packing packing) const { WritePackage(platform::ToPath(path_), document_->package(), packing); }
+void WordReport::save(Packing packing) const {
+  WritePackage(platform::ToPath(path_), document_->package().parts, packing);
+}
 
 int16_t WordReport::CreateWordDoc(std::string_view path) {
   try {

@@ -218,6 +218,39 @@ TEST_F(ReportTest, AnUntitledTableHasNoContentsEntry) {
   EXPECT_EQ(entries, std::vector<std::string>{"Forces\t1"});
 }
 
+// The blocks written before a save stay as they were: the contents made at the last save still
+// list their headings on their pages (page 1, then one page break before each table), and only
+// the last table takes a later shading.
+TEST_F(ReportTest, TheLastSaveKeepsWhatEarlierSavesWrote) {
+  ASSERT_EQ(report.CreateWordDoc(docPath()), 0);
+  ASSERT_EQ(report.AddTableOfContents(), 0);
+  ASSERT_EQ(report.AddSectionHeading("Loads", 1, 0, false, 0, 0, false), 0);
+  ASSERT_EQ(report.AddPageBreak(), 0);
+  ASSERT_EQ(report.AddNewTable("Forces", 1, 2, {{"a", "b"}}, {"u", "v"}, {"", ""}, "", {{"1", "2"}}, {}, {}, 0, 0, 2),
+            0);
+  ASSERT_EQ(report.SaveDoc(), 0);
+  ASSERT_EQ(report.AddPageBreak(), 0);
+  ASSERT_EQ(report.AddNewTable("Moments", 1, 2, {{"a", "b"}}, {"u", "v"}, {"", ""}, "", {{"3", "4"}}, {}, {}, 0, 0, 2),
+            0);
+  ASSERT_EQ(report.SaveDoc(), 0);
+  report.HighlightRowsLastTable({1}, 0x00FFFF, 0);
+  ASSERT_EQ(report.SaveCleanDoc(docPath()), 0);
+  const Package package = written();
+  const pugi::xml_node body = package.xml("word/document.xml").child("w:body");
+  std::vector<std::string> entries;
+  for (pugi::xml_node p : body.children("w:p"))
+    if (p.child("w:hyperlink")) entries.push_back(Text(p));
+  EXPECT_EQ(entries, (std::vector<std::string>{"Loads\t1", "Forces\t2", "Moments\t3"}));
+  std::vector<int> shaded;
+  for (pugi::xml_node table : body.children("w:tbl")) {
+    int cells = 0;
+    for (pugi::xml_node tc : All(table, "w:tr/w:tc"))
+      cells += std::string(tc.select_node("w:tcPr/w:shd").node().attribute("w:fill").value()) == "FFFF00";
+    shaded.push_back(cells);
+  }
+  EXPECT_EQ(shaded, (std::vector<int>{0, 2}));
+}
+
 TEST_F(ReportTest, TableTitlesTakeTheirHeadingLevel) {
   ASSERT_EQ(report.CreateWordDoc(docPath()), 0);
   const int16_t levels[] = {0, 1, 2, 3, 4, 5, 6};
