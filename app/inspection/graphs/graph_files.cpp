@@ -3,8 +3,13 @@
 #include <FreeImage.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #include "file_system.h"
 #include "vb_rules.h"
@@ -18,26 +23,106 @@ bool FreeImageAvailable() {
   return version && *version;
 }
 
+namespace {
+
+// The PNG bytes last written to each file, with what they were encoded from: a save whose picture
+// has not changed since writes them again instead of encoding it anew, the slow part of a save.
+struct EncodedPicture {
+  std::size_t fingerprint = 0;
+  int width = 0, height = 0;
+  unsigned perMetre = 0;
+  std::string png;
+  std::uint64_t lastUsed = 0;
+};
+
+class EncodedPictures {
+public:
+  // The bytes kept for the file when they were encoded from the same picture; empty otherwise.
+  std::optional<std::string> find(const std::string& path, const EncodedPicture& key) {
+    std::lock_guard lock(mutex_);
+    const auto kept = byPath_.find(path);
+    if (kept == byPath_.end() || kept->second.fingerprint != key.fingerprint || kept->second.width != key.width ||
+        kept->second.height != key.height || kept->second.perMetre != key.perMetre)
+      return std::nullopt;
+    kept->second.lastUsed = ++clock_;
+    return kept->second.png;
+  }
+  void keep(const std::string& path, EncodedPicture encoded) {
+    std::lock_guard lock(mutex_);
+    ++encodings_;
+    encoded.lastUsed = ++clock_;
+    byPath_[path] = std::move(encoded);
+    // Graphs of projects no longer saved are dropped, least recently written first.
+    if (byPath_.size() > kMostKept)
+      byPath_.erase(std::min_element(byPath_.begin(), byPath_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUsed < b.second.lastUsed;
+      }));
+  }
+  std::size_t encodings() {
+    std::lock_guard lock(mutex_);
+    return encodings_;
+  }
+
+private:
+  static constexpr std::size_t kMostKept = 64;
+  std::mutex mutex_;
+  std::unordered_map<std::string, EncodedPicture> byPath_;
+  std::uint64_t clock_ = 0;
+  std::size_t encodings_ = 0;
+};
+
+EncodedPictures& Encoded() {
+  static EncodedPictures pictures;
+  return pictures;
+}
+
+// The picture as a 24-bit PNG with its resolution; empty when FreeImage fails.
+std::optional<std::string> EncodePng(const RasterImage& image, unsigned perMetre) {
+  std::vector<uint8_t> bits = image.Bgra;
+  FIBITMAP* raw = FreeImage_ConvertFromRawBits(bits.data(), image.Width, image.Height, image.Width * 4, 32,
+                                               FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, TRUE);
+  if (!raw) return std::nullopt;
+  FIBITMAP* rgb = FreeImage_ConvertTo24Bits(raw);
+  FreeImage_Unload(raw);
+  if (!rgb) return std::nullopt;
+  FreeImage_SetDotsPerMeterX(rgb, perMetre);
+  FreeImage_SetDotsPerMeterY(rgb, perMetre);
+  std::optional<std::string> png;
+  if (FIMEMORY* memory = FreeImage_OpenMemory()) {
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    if (FreeImage_SaveToMemory(FIF_PNG, rgb, memory, PNG_DEFAULT) && FreeImage_AcquireMemory(memory, &data, &size))
+      png.emplace(reinterpret_cast<const char*>(data), size);
+    FreeImage_CloseMemory(memory);
+  }
+  FreeImage_Unload(rgb);
+  return png;
+}
+
+}  // namespace
+
 void SavePng(const RasterImage& image, const std::string& path, double dotsPerInch) {
   if (image.Width <= 0 || image.Height <= 0 || !(dotsPerInch > 0) ||
       image.Bgra.size() != size_t(image.Width) * size_t(image.Height) * 4)
     throw VB::Error(5);
-  std::vector<uint8_t> bits = image.Bgra;
-  FIBITMAP* raw = FreeImage_ConvertFromRawBits(bits.data(), image.Width, image.Height, image.Width * 4, 32,
-                                               FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, TRUE);
-  if (!raw) throw VB::Error(7);
-  FIBITMAP* rgb = FreeImage_ConvertTo24Bits(raw);
-  FreeImage_Unload(raw);
-  if (!rgb) throw VB::Error(7);
-  const unsigned perMetre = unsigned(dotsPerInch / 0.0254 + 0.5);
-  FreeImage_SetDotsPerMeterX(rgb, perMetre);
-  FreeImage_SetDotsPerMeterY(rgb, perMetre);
-  const bool saved = platform::ReplaceFileWith(path, [rgb](const fs::path& partial) {
-    return FreeImage_Save(FIF_PNG, rgb, partial.c_str(), PNG_DEFAULT) != 0;
-  });
-  FreeImage_Unload(rgb);
-  if (!saved) throw VB::Error(75);
+  EncodedPicture key;
+  key.fingerprint =
+      std::hash<std::string_view>{}({reinterpret_cast<const char*>(image.Bgra.data()), image.Bgra.size()});
+  key.width = image.Width;
+  key.height = image.Height;
+  key.perMetre = unsigned(dotsPerInch / 0.0254 + 0.5);
+  std::optional<std::string> png = Encoded().find(path, key);
+  const bool encoded = !png;
+  if (encoded) png = EncodePng(image, key.perMetre);
+  if (!png) throw VB::Error(7);
+  if (!platform::ReplaceFileBytes(path, *png)) throw VB::Error(75);
+  if (encoded) {
+    key.png = std::move(*png);
+    Encoded().keep(path, std::move(key));
+  }
 }
+
+std::size_t PngEncodings() { return Encoded().encodings(); }
 
 void DeletePngFilesStartingWith(const std::string& folder, std::string_view prefix) {
   std::error_code ec;

@@ -1,0 +1,143 @@
+// The inspection graphs of a guyed mast with 2 and 20 guy levels (3 azimuths each), painted as the
+// program paints them and saved as PNG files: a save whose results changed (every graph new), a
+// save whose results did not, and the physical floor, a write() of the PNG files the run leaves.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graph_files.h"
+#include "graph_fixture.h"
+#include "painter_surface.h"
+#include "physical_floor.h"
+#include "time_ratio.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Mast {
+  explicit Mast(int levels) : folder(fs::temp_directory_path() / ("inspection_graphs_bench_" + std::to_string(levels))) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    results.InspVerticalityRes = {{"0", "0", "0", "0", "1", "0", "0"},
+                                  {"0", "-99999", "-99999", "0", "0", "0.5", "1"},
+                                  {"100", "1", "0.5", "1.1", "2", "0", "0"},
+                                  {"100", "-99999", "-99999", "0", "0", "2", "1.5"},
+                                  {"200", "-1", "3", "3.2", "2", "0", "0"}};
+    results.InspTwistRes = {{"", "0", "1", "0", "0"}, {"", "0", "0", "0.5", "1"}, {"", "1", "2", "0", "0"},
+                            {"", "0", "0", "-1", "0.5"}, {"", "-0.5", "1", "0", "0"}};
+    for (float az : {0.0F, 120.0F, 240.0F})
+      for (int k = 1; k <= levels; ++k) guys.add(float(200 * k / (levels + 1)), az, float(10 * k));
+    guys.strengths["EHS    "] = 400;
+    measure("40");
+    graphs.CurWorkSpace = folder.string();
+    graphs.pbPrjName = "Mast";
+    graphs.pbUnits = "I";
+    graphs.prjTwrType = 1;
+    graphs.pbTrueAzim = 20;
+  }
+  ~Mast() { fs::remove_all(folder); }
+  // Every guy's adjusted tension set to the value.
+  void measure(const char* adjusted) {
+    results.InspGuyTensionRes.clear();
+    for (size_t i = 0; i < guys.guys.size(); ++i)
+      results.InspGuyTensionRes.push_back({"G" + std::to_string(i + 1), VB::CStr(guys.guys[i].elevation), "", "", "40",
+                                           adjusted, "40", "30", "50", "A"});
+  }
+  // The bytes of every file the run left, each as it is.
+  std::vector<std::pair<fs::path, std::string>> files() const {
+    std::vector<std::pair<fs::path, std::string>> out;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      out.emplace_back(entry.path(), std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    return out;
+  }
+
+  fs::path folder;
+  ScriptedPrompter prompter;
+  PainterSurface surface{QSize(800, 1000), 12000, 15000};
+  modOutputReport::InspectionResults results;
+  ListedGuys guys;
+  frmInspectionRepGraph graphs{prompter, surface, results, &guys};
+};
+
+Mast& mast(int levels) {
+  static std::map<int, std::unique_ptr<Mast>> made;
+  auto& m = made[levels];
+  if (!m) m = std::make_unique<Mast>(levels);
+  return *m;
+}
+
+// The counter encoded: the graphs encoded by a save, on average.
+void encodedPerSave(benchmark::State& state, std::size_t before) {
+  state.counters["encoded"] = double(GraphFiles::PngEncodings() - before) / double(std::max<int64_t>(state.iterations(), 1));
+}
+
+// The graphs' files written by write(): the floor of the run that leaves them.
+void BM_WriteGraphFiles(benchmark::State& state) {
+  Mast& m = mast(int(state.range(0)));
+  m.graphs.Form_Activate();
+  const auto files = m.files();
+  double bytes = 0;
+  for (const auto& f : files) bytes += double(f.second.size());
+  const bench::Stopwatch clock;
+  for (auto _ : state)
+    for (const auto& [path, content] : files)
+      if (!bench::writeBytes(path, content)) state.SkipWithError("a graph file could not be written");
+  bench::setBaselineCounters(state, "write", "write", bytes, clock);
+  state.counters["files"] = double(files.size());
+  state.counters["bytes"] = bytes;
+}
+
+// A save after the tensions changed: every graph drawn and encoded anew.
+void BM_GraphsOfChangedResults(benchmark::State& state) {
+  Mast& m = mast(int(state.range(0)));
+  bool odd = false;
+  const std::size_t before = GraphFiles::PngEncodings();
+  const bench::Stopwatch clock;
+  for (auto _ : state) {
+    m.measure((odd = !odd) ? "45" : "35");
+    m.graphs.Form_Activate();
+  }
+  if (!m.prompter.prompts().empty()) state.SkipWithError("the graphs run failed");
+  bench::setBaselineCounters(state, "changed", "write", double(m.guys.guys.size()), clock);
+  encodedPerSave(state, before);
+}
+
+// A save whose results are those of the save before.
+void BM_GraphsOfUnchangedResults(benchmark::State& state) {
+  Mast& m = mast(int(state.range(0)));
+  m.measure("40");
+  m.graphs.Form_Activate();
+  const std::size_t before = GraphFiles::PngEncodings();
+  const bench::Stopwatch clock;
+  for (auto _ : state) m.graphs.Form_Activate();
+  if (!m.prompter.prompts().empty()) state.SkipWithError("the graphs run failed");
+  bench::setBaselineCounters(state, "unchanged", "write", double(m.guys.guys.size()), clock);
+  encodedPerSave(state, before);
+}
+
+BENCHMARK(BM_WriteGraphFiles)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphsOfChangedResults)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphsOfUnchangedResults)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Fonts and painting need the application object before any picture is made.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
