@@ -27,13 +27,18 @@ struct Mast {
   explicit Mast(int levels) : folder(fs::temp_directory_path() / ("inspection_graphs_bench_" + std::to_string(levels))) {
     fs::remove_all(folder);
     fs::create_directories(folder);
-    results.InspVerticalityRes = {{"0", "0", "0", "0", "1", "0", "0"},
-                                  {"0", "-99999", "-99999", "0", "0", "0.5", "1"},
-                                  {"100", "1", "0.5", "1.1", "2", "0", "0"},
-                                  {"100", "-99999", "-99999", "0", "0", "2", "1.5"},
-                                  {"200", "-1", "3", "3.2", "2", "0", "0"}};
-    results.InspTwistRes = {{"", "0", "1", "0", "0"}, {"", "0", "0", "0.5", "1"}, {"", "1", "2", "0", "0"},
-                            {"", "0", "0", "-1", "0.5"}, {"", "-0.5", "1", "0", "0"}};
+    // A level at every guy level with a span to the next: deviations growing up the mast.
+    results.InspVerticalityRes.clear();
+    results.InspTwistRes.clear();
+    for (int k = 0; k <= levels; ++k) {
+      const std::string elevation = VB::CStr(200 * k / (levels + 1)), d = VB::CStr(0.1 * k);
+      if (k > 0) {
+        results.InspVerticalityRes.push_back({elevation, "-99999", "-99999", "0", "0", "0.5", "1"});
+        results.InspTwistRes.push_back({"", "0", "0", d, "1"});
+      }
+      results.InspVerticalityRes.push_back({elevation, d, "-" + d, d, "2", "0", "0"});
+      results.InspTwistRes.push_back({"", d, "2", "0", "0"});
+    }
     for (float az : {0.0F, 120.0F, 240.0F})
       for (int k = 1; k <= levels; ++k) guys.add(float(200 * k / (levels + 1)), az, float(10 * k));
     guys.strengths["EHS    "] = 400;
@@ -45,12 +50,26 @@ struct Mast {
     graphs.pbTrueAzim = 20;
   }
   ~Mast() { fs::remove_all(folder); }
+  // One run of the graphs; false, with the reason in the state, when it told the user of a failure.
+  bool run(benchmark::State& state) {
+    const std::size_t told = prompter.prompts().size();
+    graphs.Form_Activate();
+    if (prompter.prompts().size() == told) return true;
+    state.SkipWithError(("the graphs run failed: " + prompter.prompts().back().text).c_str());
+    return false;
+  }
   // Every guy's adjusted tension set to the value.
   void measure(const char* adjusted) {
     results.InspGuyTensionRes.clear();
     for (size_t i = 0; i < guys.guys.size(); ++i)
       results.InspGuyTensionRes.push_back({"G" + std::to_string(i + 1), VB::CStr(guys.guys[i].elevation), "", "", "40",
                                            adjusted, "40", "30", "50", "A"});
+  }
+  // New results for every graph: the top level's deviation and every guy's adjusted tension.
+  void change() {
+    ++changes;
+    results.InspVerticalityRes.back()[1] = VB::CStr(1 + changes % 7);
+    measure(VB::CStr(31 + changes % 19).c_str());
   }
   // The bytes of every file the run left, each as it is.
   std::vector<std::pair<fs::path, std::string>> files() const {
@@ -63,6 +82,7 @@ struct Mast {
   }
 
   fs::path folder;
+  int changes = 0;
   ScriptedPrompter prompter;
   PainterSurface surface{QSize(800, 1000), 12000, 15000};
   modOutputReport::InspectionResults results;
@@ -85,7 +105,7 @@ void encodedPerSave(benchmark::State& state, std::size_t before) {
 // The graphs' files written by write(): the floor of the run that leaves them.
 void BM_WriteGraphFiles(benchmark::State& state) {
   Mast& m = mast(int(state.range(0)));
-  m.graphs.Form_Activate();
+  if (!m.run(state)) return;
   const auto files = m.files();
   double bytes = 0;
   for (const auto& f : files) bytes += double(f.second.size());
@@ -98,17 +118,15 @@ void BM_WriteGraphFiles(benchmark::State& state) {
   state.counters["bytes"] = bytes;
 }
 
-// A save after the tensions changed: every graph drawn and encoded anew.
+// A save after the results changed: every graph drawn and encoded anew.
 void BM_GraphsOfChangedResults(benchmark::State& state) {
   Mast& m = mast(int(state.range(0)));
-  bool odd = false;
   const std::size_t before = GraphFiles::PngEncodings();
   const bench::Stopwatch clock;
   for (auto _ : state) {
-    m.measure((odd = !odd) ? "45" : "35");
-    m.graphs.Form_Activate();
+    m.change();
+    if (!m.run(state)) return;
   }
-  if (!m.prompter.prompts().empty()) state.SkipWithError("the graphs run failed");
   bench::setBaselineCounters(state, "changed", "write", double(m.guys.guys.size()), clock);
   encodedPerSave(state, before);
 }
@@ -117,11 +135,11 @@ void BM_GraphsOfChangedResults(benchmark::State& state) {
 void BM_GraphsOfUnchangedResults(benchmark::State& state) {
   Mast& m = mast(int(state.range(0)));
   m.measure("40");
-  m.graphs.Form_Activate();
+  if (!m.run(state)) return;
   const std::size_t before = GraphFiles::PngEncodings();
   const bench::Stopwatch clock;
-  for (auto _ : state) m.graphs.Form_Activate();
-  if (!m.prompter.prompts().empty()) state.SkipWithError("the graphs run failed");
+  for (auto _ : state)
+    if (!m.run(state)) return;
   bench::setBaselineCounters(state, "unchanged", "write", double(m.guys.guys.size()), clock);
   encodedPerSave(state, before);
 }

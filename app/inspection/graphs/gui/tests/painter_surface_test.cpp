@@ -18,13 +18,25 @@ int PixelsOf(const QImage& image, QColor colour) {
   return n;
 }
 
-TEST(PainterSurface, AGuyedMastsGraphsArePaintedAndSaved) {
-  const auto folder = std::filesystem::temp_directory_path() / ("painted_graphs_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+// A graphs run's own folder, removed again at the end, and the picture it paints on.
+struct PaintedRun {
+  explicit PaintedRun(const std::string& name)
+      : folder(std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  ~PaintedRun() { std::filesystem::remove_all(folder); }
+
+  std::filesystem::path folder;
   ScriptedPrompter prompter;
-  PainterSurface surface(QSize(800, 1000), 12000, 15000);
+  PainterSurface surface{QSize(800, 1000), 12000, 15000};
   modOutputReport::InspectionResults results;
+  ListedGuys guys;
+};
+
+TEST(PainterSurface, AGuyedMastsGraphsArePaintedAndSaved) {
+  PaintedRun run("painted_graphs_");
+  auto& [folder, prompter, surface, results, guys] = run;
   results.InspVerticalityRes = {{"0", "0", "0", "0", "1", "0", "0"},
                                 {"0", "-99999", "-99999", "0", "0", "0.5", "1"},
                                 {"100", "1", "0.5", "1.1", "2", "0", "0"},
@@ -32,7 +44,6 @@ TEST(PainterSurface, AGuyedMastsGraphsArePaintedAndSaved) {
                                 {"200", "-1", "3", "3.2", "2", "0", "0"}};
   results.InspTwistRes = {{"", "0", "1", "0", "0"}, {"", "0", "0", "0.5", "1"}, {"", "1", "2", "0", "0"},
                           {"", "0", "0", "-1", "0.5"}, {"", "-0.5", "1", "0", "0"}};
-  ListedGuys guys;
   for (float az : {0.0F, 120.0F, 240.0F})
     for (float elev : {60.0F, 120.0F}) guys.add(elev, az, elev);
   guys.strengths["EHS    "] = 400;
@@ -60,7 +71,6 @@ TEST(PainterSurface, AGuyedMastsGraphsArePaintedAndSaved) {
   }
   // The verticality diagram shows a deviation beyond its allowable value in red.
   EXPECT_GT(PixelsOf(QImage((folder / "Mast_verttwistdiag.png").c_str()), Qt::red), 0);
-  std::filesystem::remove_all(folder);
 }
 
 std::string BytesOf(const std::filesystem::path& file) {
@@ -69,16 +79,11 @@ std::string BytesOf(const std::filesystem::path& file) {
 }
 
 TEST(PainterSurface, AGraphIsEncodedAgainOnlyWhenItsPictureChanged) {
-  const auto folder = std::filesystem::temp_directory_path() / ("encoded_graphs_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  ScriptedPrompter prompter;
-  PainterSurface surface(QSize(800, 1000), 12000, 15000);
-  modOutputReport::InspectionResults results;
+  PaintedRun run("encoded_graphs_");
+  auto& [folder, prompter, surface, results, guys] = run;
   results.InspVerticalityRes = {{"0", "0", "0", "0", "1", "0", "0"},
                                 {"0", "-99999", "-99999", "0", "0", "0.5", "1"},
                                 {"80", "1", "0.5", "1.1", "2", "0", "0"}};
-  ListedGuys guys;
   for (float az : {0.0F, 180.0F})
     for (float elev : {50.0F, 100.0F}) guys.add(elev, az, elev);
   guys.strengths["EHS    "] = 400;
@@ -135,7 +140,6 @@ TEST(PainterSurface, AGraphIsEncodedAgainOnlyWhenItsPictureChanged) {
     EXPECT_FALSE(QImage::fromData(QByteArray::fromStdString(changed.at(name)), "PNG").isNull()) << name;
   }
   EXPECT_TRUE(prompter.prompts().empty()) << ::testing::PrintToString(prompter.texts());
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
