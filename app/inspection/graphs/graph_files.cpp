@@ -25,33 +25,32 @@ bool FreeImageAvailable() {
 
 namespace {
 
-// The PNG bytes last written to each file, with what they were encoded from: a save whose picture
-// has not changed since writes them again instead of encoding it anew, the slow part of a save.
+// The PNG bytes last written to each file, with the key of the picture they were encoded from: a
+// save of the same picture writes them again instead of encoding it anew, the slow part of a save.
 struct EncodedPicture {
-  std::size_t fingerprint = 0;
-  int width = 0, height = 0;
-  unsigned perMetre = 0;
+  PictureKey key;
   std::string png;
   std::uint64_t lastUsed = 0;
 };
 
+bool SameKey(const PictureKey& a, const PictureKey& b) {
+  return a.Fingerprint == b.Fingerprint && a.Width == b.Width && a.Height == b.Height && a.DotsPerInch == b.DotsPerInch;
+}
+
 class EncodedPictures {
 public:
-  // The bytes kept for the file when they were encoded from the same picture; empty otherwise.
-  std::optional<std::string> find(const std::string& path, const EncodedPicture& key) {
+  // The bytes kept for the file when they were encoded from the same picture; none otherwise.
+  std::optional<std::string> find(const std::string& path, const PictureKey& key) {
     std::lock_guard lock(mutex_);
     const auto kept = byPath_.find(path);
-    if (kept == byPath_.end() || kept->second.fingerprint != key.fingerprint || kept->second.width != key.width ||
-        kept->second.height != key.height || kept->second.perMetre != key.perMetre)
-      return std::nullopt;
+    if (kept == byPath_.end() || !SameKey(kept->second.key, key)) return std::nullopt;
     kept->second.lastUsed = ++clock_;
     return kept->second.png;
   }
-  void keep(const std::string& path, EncodedPicture encoded) {
+  void keep(const std::string& path, const PictureKey& key, std::string png) {
     std::lock_guard lock(mutex_);
     ++encodings_;
-    encoded.lastUsed = ++clock_;
-    byPath_[path] = std::move(encoded);
+    byPath_[path] = {key, std::move(png), ++clock_};
     // Graphs of projects no longer saved are dropped, least recently written first.
     if (byPath_.size() > kMostKept)
       byPath_.erase(std::min_element(byPath_.begin(), byPath_.end(), [](const auto& a, const auto& b) {
@@ -76,7 +75,7 @@ EncodedPictures& Encoded() {
   return pictures;
 }
 
-// The picture as a 24-bit PNG with its resolution; empty when FreeImage fails.
+// The picture as a 24-bit PNG with its resolution; none when FreeImage fails.
 std::optional<std::string> EncodePng(const RasterImage& image, unsigned perMetre) {
   std::vector<uint8_t> bits = image.Bgra;
   FIBITMAP* raw = FreeImage_ConvertFromRawBits(bits.data(), image.Width, image.Height, image.Width * 4, 32,
@@ -101,25 +100,26 @@ std::optional<std::string> EncodePng(const RasterImage& image, unsigned perMetre
 
 }  // namespace
 
-void SavePng(const RasterImage& image, const std::string& path, double dotsPerInch) {
-  if (image.Width <= 0 || image.Height <= 0 || !(dotsPerInch > 0) ||
-      image.Bgra.size() != size_t(image.Width) * size_t(image.Height) * 4)
-    throw VB::Error(5);
-  EncodedPicture key;
-  key.fingerprint =
-      std::hash<std::string_view>{}({reinterpret_cast<const char*>(image.Bgra.data()), image.Bgra.size()});
-  key.width = image.Width;
-  key.height = image.Height;
-  key.perMetre = unsigned(dotsPerInch / 0.0254 + 0.5);
+void SavePng(const std::string& path, const PictureKey& key, const std::function<RasterImage()>& paint) {
+  if (key.Width <= 0 || key.Height <= 0 || !(key.DotsPerInch > 0)) throw VB::Error(5);
   std::optional<std::string> png = Encoded().find(path, key);
   const bool encoded = !png;
-  if (encoded) png = EncodePng(image, key.perMetre);
+  if (encoded) {
+    const RasterImage image = paint();
+    if (image.Width != key.Width || image.Height != key.Height ||
+        image.Bgra.size() != size_t(image.Width) * size_t(image.Height) * 4)
+      throw VB::Error(5);
+    png = EncodePng(image, unsigned(key.DotsPerInch / 0.0254 + 0.5));
+  }
   if (!png) throw VB::Error(7);
   if (!platform::ReplaceFileBytes(path, *png)) throw VB::Error(75);
-  if (encoded) {
-    key.png = std::move(*png);
-    Encoded().keep(path, std::move(key));
-  }
+  if (encoded) Encoded().keep(path, key, std::move(*png));
+}
+
+void SavePng(const RasterImage& image, const std::string& path, double dotsPerInch) {
+  const std::string_view pixels(reinterpret_cast<const char*>(image.Bgra.data()), image.Bgra.size());
+  SavePng(path, {std::hash<std::string_view>{}(pixels), image.Width, image.Height, dotsPerInch},
+          [&image] { return image; });
 }
 
 std::size_t PngEncodings() { return Encoded().encodings(); }
