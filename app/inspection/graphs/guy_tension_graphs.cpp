@@ -154,7 +154,7 @@ void frmInspectionRepGraph::drawGuyProfile(const g_structures::Guy& guy, int sid
     const GraphPoint n{VB::CLng(guy.Radius * PlotScale * side), 0};
     if (!same) {
       const std::string text = GraphFiles::NumberText(guy.elevation) + "  ";
-      const GraphPoint at{VB::CLng(-pic_.TextWidth(text)), VB::CLng(ElevScale * guy.elevation + pic_.TextHeight(text))};
+      const GraphPoint at{VB::CLng(-surface().TextWidth(text)), VB::CLng(ElevScale * guy.elevation + surface().TextHeight(text))};
       PrintLabel(text, 0, at, GraphOrigin, false, false);
     }
     DrawLineFromOrigin(s, n, PictureColour::Black, 1);
@@ -192,9 +192,9 @@ void frmInspectionRepGraph::DrawTensionBar(const GraphGuyTension& rec, GraphPoin
       rec.breakStrength > 0
           ? VB::CStr(VB::Round(double(float(rec.adjTension) / rec.breakStrength * 100.0F), 1)) + " %BS"
           : "n/a";
-  const double blanks = pic_.TextWidth("  ");
+  const double blanks = surface().TextWidth("  ");
   const GraphPoint e = b.x < a.x ? GraphPoint{VB::CLng(a.x + blanks), a.y}
-                                 : GraphPoint{VB::CLng(a.x - (pic_.TextWidth(text) + blanks)), a.y};
+                                 : GraphPoint{VB::CLng(a.x - (surface().TextWidth(text) + blanks)), a.y};
   QueueLabel(text, 0, e, GraphOrigin, false, false);
   if (t > rec.maxTension) DrawLineFromOrigin(b, Along(a, (t - rec.maxTension) * k, c, s), PictureColour::Green, 2);
   if (t < rec.minTension) DrawLineFromOrigin(a, Along(a, -(rec.minTension - t) * k, c, s), PictureColour::Red, 2);
@@ -206,9 +206,9 @@ void frmInspectionRepGraph::DrawTensionBar(const GraphGuyTension& rec, GraphPoin
 
 void frmInspectionRepGraph::DrawProfileAxes() {
   const float top = source_->MastTopElev();
-  pic_.Line(float(GraphOrigin.x), float(GraphOrigin.y), float(GraphOrigin.x), float(GraphOrigin.y - top * ElevScale),
+  surface().Line(float(GraphOrigin.x), float(GraphOrigin.y), float(GraphOrigin.x), float(GraphOrigin.y - top * ElevScale),
             PictureColour::Black);
-  pic_.Line(10, float(GraphOrigin.y), float(pic_.ScaleWidth() - 10), float(GraphOrigin.y), PictureColour::Black);
+  surface().Line(10, float(GraphOrigin.y), float(surface().ScaleWidth() - 10), float(GraphOrigin.y), PictureColour::Black);
 }
 
 void frmInspectionRepGraph::DrawGuyPlanDiagrams() {
@@ -223,7 +223,7 @@ void frmInspectionRepGraph::DrawGuyPlanDiagrams() {
       if (i != 0) {
         DrawQueuedLabels();
         SaveGraph("guytensiondiag_" + GraphFiles::FileNumberText(Guys[i - 1].elevation));
-        pic_.Clear();
+        surface().Clear();
         LabelQueue.clear();
       }
       const float fw = faceWidthAt(guy.elevation);
@@ -231,7 +231,7 @@ void frmInspectionRepGraph::DrawGuyPlanDiagrams() {
       PlotScale = float(VB::Divide(PlotWidth / 2.0, GetMaxGuyLength(guy.elevation, Guys)));
       TensionScale = float(VB::Divide(GuyStubLength / 2.0 * PlotScale, GetMaxGuyTensionAtElev(guy.elevation)));
       const std::string title = "Guys to <b>" + GraphFiles::NumberText(guy.elevation) + "<b> Elevation";
-      PrintLabel(title, 90, {VB::CLng(-pic_.TextWidth(title) / 2), VB::CLng(-PlotWidth / 2.0)}, GraphCentre, false,
+      PrintLabel(title, 90, {VB::CLng(-surface().TextWidth(title) / 2), VB::CLng(-PlotWidth / 2.0)}, GraphCentre, false,
                  false);
       DrawBorder();
       if (fw > 0) DrawPlanTower(fw);
@@ -249,7 +249,7 @@ void frmInspectionRepGraph::DrawGuyPlanDiagrams() {
 void frmInspectionRepGraph::DrawGuyProfileDiagrams() {
   startPicture("profrange");
   DrawBorder();
-  GraphOrigin = {VB::CLng(pic_.ScaleWidth() / 2), VB::CLng(pic_.ScaleHeight() - 1500)};
+  GraphOrigin = {VB::CLng(surface().ScaleWidth() / 2), VB::CLng(surface().ScaleHeight() - 1500)};
   if (Guys.size() < 2) return;
   SortGuysByKey(Guys, 2);
   std::vector<g_structures::Guy> guys = Guys;
@@ -269,16 +269,16 @@ void frmInspectionRepGraph::DrawGuyProfileDiagrams() {
         if (++groups > 2) {
           SaveGraph("guytensionprofdiag_" + GraphFiles::FileNumberText(guys[i - 1].guyazimuth));
           groups = 1;
-          pic_.Clear();
+          surface().Clear();
         }
         LabelQueue.clear();
       }
-      PlotScale = float(VB::Divide(pic_.ScaleWidth() - GraphOrigin.x - 100, GetMaxGuyRadius(-1, guys)));
+      PlotScale = float(VB::Divide(surface().ScaleWidth() - GraphOrigin.x - 100, GetMaxGuyRadius(-1, guys)));
       ElevScale = float(VB::Divide(GraphOrigin.y - 200, source_->MastTopElev()));
       GuyStubLength = GetMinGuyLength(guy.guyazimuth, guys) / 2;
       TensionScale = float(VB::Divide(double(PlotScale) * GuyStubLength, GetMaxGuyTension()));
       const std::string title = "Guys to <b>" + GraphFiles::NumberText(guy.guyazimuth) + "\xB0<b> Anchor";
-      const double width = pic_.TextWidth(title);
+      const double width = surface().TextWidth(title);
       PrintLabel(title, 90,
                  {VB::CLng(groups == 1 ? width / 2 : -(width / 2 + width)), GraphCentre.y - GraphOrigin.y - 100},
                  GraphCentre, false, false);

@@ -1,6 +1,7 @@
 #include "inspection_rep_graph.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "autosave_files.h"
 #include "error_report.h"
@@ -19,7 +20,8 @@ constexpr double kSpan = -99999;
 
 frmInspectionRepGraph::frmInspectionRepGraph(Prompter& prompter, PictureSurface& picGraph,
                                              const modOutputReport::InspectionResults& results, GuyGraphSource* guys)
-    : prompter_(prompter), pic_(picGraph), results_(results), source_(guys), plan_(prompter) {}
+    : prompter_(prompter), pic_(picGraph), record_(picGraph), drawing_(&picGraph), results_(results), source_(guys),
+      plan_(prompter) {}
 
 double frmInspectionRepGraph::cell(const modOutputReport::ResultTable& table, size_t row, size_t col) const {
   if (row >= table.size() || col >= table[row].size()) throw VB::Error(9);
@@ -55,8 +57,8 @@ double frmInspectionRepGraph::GetMaxAbsOfColumns(const modOutputReport::ResultTa
 }
 
 void frmInspectionRepGraph::startPicture(const char* background) {
-  pic_.Clear();
-  pic_.SetBackground(background);
+  surface().Clear();
+  surface().SetBackground(background);
   LabelQueue.clear();
 }
 
@@ -84,9 +86,10 @@ void frmInspectionRepGraph::Form_Activate() {
     prompter_.tell("The FreeImage.dll is not installed on this computer.\rPlease contact the program's support.");
     return;
   }
+  drawing_ = &record_;
   try {
-    PlotWidth = VB::CLng(pic_.ScaleWidth() - pic_.ScaleWidth() * 5 / 100);
-    GraphCentre = {VB::CLng(pic_.ScaleWidth() / 2), VB::CLng(pic_.ScaleHeight() / 2)};
+    PlotWidth = VB::CLng(surface().ScaleWidth() - surface().ScaleWidth() * 5 / 100);
+    GraphCentre = {VB::CLng(surface().ScaleWidth() / 2), VB::CLng(surface().ScaleHeight() / 2)};
     const bool guyed = prjTwrType <= 1 && source_;
     if (guyed) {
       readGuyGeometry(Guys);
@@ -102,33 +105,42 @@ void frmInspectionRepGraph::Form_Activate() {
     prompter_.tell("Alignment Measurements Graph can't be generated");
     ShowStandardError(prompter_, e, "Form_Activate", CodeUnit::Form, "frmInspectionRepGraph");
   }
+  drawing_ = &pic_;
 }
 
 void frmInspectionRepGraph::SaveGraph(const std::string& name) {
   try {
+    const std::string path = CurWorkSpace + "/" + pbPrjName + "_" + name + ".png";
     // The surface's scale is in twips: its pixels give the resolution.
-    const RasterImage image = pic_.Image();
-    GraphFiles::SavePng(image, CurWorkSpace + "/" + pbPrjName + "_" + name + ".png", 1440.0 * image.Width / pic_.ScaleWidth());
+    const double dotsPerInch = 1440.0 * pic_.PixelWidth() / pic_.ScaleWidth();
+    if (drawing_ != &record_) return GraphFiles::SavePng(pic_.Image(), path, dotsPerInch);
+    // The same drawing on a surface of the same kind and size paints the same pixels.
+    const std::size_t drawing = record_.Fingerprint() ^ (typeid(pic_).hash_code() * 0x9E3779B97F4A7C15ULL);
+    GraphFiles::SavePng(path, {drawing, pic_.PixelWidth(), pic_.PixelHeight(), dotsPerInch}, [this] {
+      pic_.Clear();
+      record_.ReplayOn(pic_);
+      return pic_.Image();
+    });
   } catch (const std::exception& e) {
     ShowStandardError(prompter_, e, "SaveGraph", CodeUnit::Form, "frmInspectionRepGraph");
   }
 }
 
 void frmInspectionRepGraph::DrawBorder() {
-  const float w = float(pic_.ScaleWidth()), h = float(pic_.ScaleHeight());
-  pic_.SetDrawWidth(2);
-  pic_.Line(0, 0, w, 0, PictureColour::Black);
-  pic_.Line(w, 0, w, h, PictureColour::Black);
-  pic_.Line(w, h, 0, h, PictureColour::Black);
-  pic_.Line(0, h, 0, 0, PictureColour::Black);
-  pic_.SetDrawWidth(1);
+  const float w = float(surface().ScaleWidth()), h = float(surface().ScaleHeight());
+  surface().SetDrawWidth(2);
+  surface().Line(0, 0, w, 0, PictureColour::Black);
+  surface().Line(w, 0, w, h, PictureColour::Black);
+  surface().Line(w, h, 0, h, PictureColour::Black);
+  surface().Line(0, h, 0, 0, PictureColour::Black);
+  surface().SetDrawWidth(1);
 }
 
 void frmInspectionRepGraph::DrawLineFromOrigin(GraphPoint p, GraphPoint q, int32_t colour, int width) {
-  pic_.SetDrawWidth(width);
-  pic_.Line(float(GraphOrigin.x + p.x), float(GraphOrigin.y - p.y), float(GraphOrigin.x + q.x),
+  surface().SetDrawWidth(width);
+  surface().Line(float(GraphOrigin.x + p.x), float(GraphOrigin.y - p.y), float(GraphOrigin.x + q.x),
             float(GraphOrigin.y - q.y), colour);
-  pic_.SetDrawWidth(1);
+  surface().SetDrawWidth(1);
 }
 
 void frmInspectionRepGraph::QueueLabel(std::string text, float angle, GraphPoint position, GraphPoint origin,
@@ -144,15 +156,15 @@ void frmInspectionRepGraph::PrintLabel(std::string text, float angle, GraphPoint
                                        bool placed) {
   if (unitMark) text += pbUnits == "M" ? "m" : "'";
   const double d = General::SquareRoot(double(p.x) * p.x + double(p.y) * p.y);
-  const float share = float(d * 100 / (pic_.ScaleHeight() / 2));
+  const float share = float(d * 100 / (surface().ScaleHeight() / 2));
   const double gap = share > 80 ? 300 : 200;
-  const double width = pic_.TextWidth(text);
+  const double width = surface().TextWidth(text);
   double x = o.x + p.x, y = o.y - p.y;
   if (placed) {
-    if ((angle > 0 && angle < 90) || (angle > 270 && angle < 360)) y -= pic_.TextHeight(text);
+    if ((angle > 0 && angle < 90) || (angle > 270 && angle < 360)) y -= surface().TextHeight(text);
     x = angle >= 0 && angle < 180 ? x + gap : x - (width + gap);
   }
-  if (x + width > pic_.ScaleWidth()) x -= width;
+  if (x + width > surface().ScaleWidth()) x -= width;
   std::vector<std::string> pieces;
   for (size_t from = 0;;) {
     const size_t at = text.find("<b>", from);
@@ -161,22 +173,22 @@ void frmInspectionRepGraph::PrintLabel(std::string text, float angle, GraphPoint
     from = at + 3;
   }
   if (pieces.size() < 3) {
-    pic_.Text(x, y, text, false);
+    surface().Text(x, y, text, false);
     return;
   }
-  pic_.Text(x, y, pieces[0], false);
-  x += pic_.TextWidth(pieces[0] + "   ");
-  pic_.Text(x, y, pieces[1], true);
-  x += pic_.TextWidth(pieces[1] + "   ");
-  pic_.Text(x, y, pieces[2], false);
+  surface().Text(x, y, pieces[0], false);
+  x += surface().TextWidth(pieces[0] + "   ");
+  surface().Text(x, y, pieces[1], true);
+  x += surface().TextWidth(pieces[1] + "   ");
+  surface().Text(x, y, pieces[2], false);
 }
 
 void frmInspectionRepGraph::DrawPlanTower(float faceWidth) {
-  pic_.SetDrawWidth(1);
-  const double width = faceWidth == 0 ? pic_.ScaleWidth() * 20 / 100 : double(PlotScale) * faceWidth;
-  plan_.DrawTowerPlan(pic_, GraphOrigin.x, GraphOrigin.y, true, 3, width, pbTrueAzim, 0, 1);
-  pic_.SetFill(true, PictureColour::Blue);
-  pic_.Circle(GraphOrigin.x, GraphOrigin.y, 150, PictureColour::Blue);
+  surface().SetDrawWidth(1);
+  const double width = faceWidth == 0 ? surface().ScaleWidth() * 20 / 100 : double(PlotScale) * faceWidth;
+  plan_.DrawTowerPlan(surface(), GraphOrigin.x, GraphOrigin.y, true, 3, width, pbTrueAzim, 0, 1);
+  surface().SetFill(true, PictureColour::Blue);
+  surface().Circle(GraphOrigin.x, GraphOrigin.y, 150, PictureColour::Blue);
 }
 
 void frmInspectionRepGraph::DrawVerticalityDiagram() {
@@ -228,7 +240,7 @@ void frmInspectionRepGraph::DrawStraightnessDiagram() {
 void frmInspectionRepGraph::arc(double radius, double from, double to, int32_t colour) {
   if (from >= 360) from -= 360;
   if (to >= 360) to -= 360;
-  pic_.Arc(GraphOrigin.x, GraphOrigin.y, radius, mod3DMath::DegToRad(float(from)), mod3DMath::DegToRad(float(to)),
+  surface().Arc(GraphOrigin.x, GraphOrigin.y, radius, mod3DMath::DegToRad(float(from)), mod3DMath::DegToRad(float(to)),
            colour);
 }
 
@@ -249,8 +261,8 @@ void frmInspectionRepGraph::DrawTwistArcs(int row, float compassBearing) {
   };
   if (std::abs(a) > 0) twistArc(sign * a * 5 + theta, PictureColour::Black);
   if (std::abs(m) > 0) {
-    pic_.SetDrawWidth(4);
+    surface().SetDrawWidth(4);
     twistArc(sign * std::abs(m) * 5 + theta, colour);
-    pic_.SetDrawWidth(1);
+    surface().SetDrawWidth(1);
   }
 }

@@ -11,6 +11,7 @@
 
 #include "guy_graph_source.h"
 #include "inspection_results.h"
+#include "picture_record.h"
 #include "picture_surface.h"
 #include "prompter.h"
 #include "tower_plan.h"
@@ -109,8 +110,15 @@ private:
   // The largest tension or bound of the measured rows, of those near the elevation when one is given.
   double maxTensionOfRows(std::optional<float> elevation) const;
 
+  // Where the drawing goes: the picture itself, or during a run the record of the graph, painted
+  // on the picture only when the graph differs from its file's last save.
+  PictureSurface& surface() { return *drawing_; }
+  const PictureSurface& surface() const { return *drawing_; }
+
   Prompter& prompter_;
   PictureSurface& pic_;
+  MeasuredRecord record_;
+  PictureSurface* drawing_;
   const modOutputReport::InspectionResults& results_;
   GuyGraphSource* source_;
   modPicBoxDraw::PlanDrawing plan_;

@@ -1,6 +1,8 @@
 #include "picture_record.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 PictureCall& PictureRecord::add(PictureCall::Kind kind, double x, double y, int32_t colour) {
   PictureCall& c = calls_.emplace_back();
@@ -43,9 +45,26 @@ void PictureRecord::MovePicture(std::string_view name, double left, double top) 
 }
 
 RasterImage PictureRecord::Image() const {
-  RasterImage image{int(std::lround(ScaleWidth() / 15)), int(std::lround(ScaleHeight() / 15)), {}};
+  RasterImage image{PixelWidth(), PixelHeight(), {}};
   image.Bgra.assign(size_t(image.Width) * size_t(image.Height) * 4, 0xFF);
   return image;
+}
+
+int PictureRecord::PixelWidth() const { return int(std::lround(ScaleWidth() / 15)); }
+
+int PictureRecord::PixelHeight() const { return int(std::lround(ScaleHeight() / 15)); }
+
+std::size_t PictureRecord::Fingerprint() const {
+  std::string bytes = background_;
+  const auto put = [&bytes](const auto& value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  for (const PictureCall& c : calls_) {
+    put(c.kind), put(c.x1), put(c.y1), put(c.x2), put(c.y2), put(c.r), put(c.start), put(c.end);
+    put(c.colour), put(c.width), put(c.filled), put(c.fillColour), put(c.bold), put(c.text.size());
+    bytes += c.text;
+  }
+  return std::hash<std::string>{}(bytes);
 }
 
 void PictureRecord::ReplayOn(PictureSurface& surface) const {

@@ -2,6 +2,8 @@
 // paints it by replaying the calls on its own surface.
 #pragma once
 
+#include <cstddef>
+
 #include "picture_surface.h"
 
 struct PictureCall {
@@ -39,10 +41,27 @@ public:
   void MovePicture(std::string_view name, double left, double top) override;
   // A white picture of the surface's size at 15 twips a pixel.
   RasterImage Image() const override;
+  int PixelWidth() const override;
+  int PixelHeight() const override;
+  // A hash of the background and every call: two records of the same drawing have the same one.
+  std::size_t Fingerprint() const;
 
 private:
   PictureCall& add(PictureCall::Kind kind, double x, double y, int32_t colour);
 
   std::vector<PictureCall> calls_;
   std::string background_;
+};
+
+// A record of a drawing meant for another surface: its text is measured there, so that what is
+// placed by the size of a text lands as it would when drawn there directly.
+class MeasuredRecord : public PictureRecord {
+public:
+  explicit MeasuredRecord(const PictureSurface& target)
+      : PictureRecord(target.ScaleWidth(), target.ScaleHeight()), target_(target) {}
+  double TextWidth(const std::string& text) const override { return target_.TextWidth(text); }
+  double TextHeight(const std::string& text) const override { return target_.TextHeight(text); }
+
+private:
+  const PictureSurface& target_;
 };

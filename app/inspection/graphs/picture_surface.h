@@ -44,8 +44,10 @@ public:
   virtual double TextHeight(const std::string& text) const = 0;
   // Moves a picture placed on the surface (the north arrow's head) to a new top left corner.
   virtual void MovePicture(std::string_view name, double left, double top) = 0;
-  // What the surface holds now, background included.
+  // What the surface holds now, background included; and its size in pixels.
   virtual RasterImage Image() const = 0;
+  virtual int PixelWidth() const = 0;
+  virtual int PixelHeight() const = 0;
 
 protected:
   PictureSurface(double scaleWidth, double scaleHeight) : scaleWidth_(scaleWidth), scaleHeight_(scaleHeight) {}

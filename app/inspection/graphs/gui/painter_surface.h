@@ -27,6 +27,8 @@ public:
   double TextHeight(const std::string& text) const override;
   void MovePicture(std::string_view name, double left, double top) override;
   RasterImage Image() const override;
+  int PixelWidth() const override { return image_.width(); }
+  int PixelHeight() const override { return image_.height(); }
 
 private:
   QPointF pixel(double x, double y) const { return {x * sx_, y * sy_}; }

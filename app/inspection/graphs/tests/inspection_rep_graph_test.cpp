@@ -194,6 +194,34 @@ TEST_F(GraphTest, ASavedPngReplacesAFileOfItsName) {
   EXPECT_FALSE(has("none.png"));
 }
 
+TEST_F(GraphTest, APictureSavedAgainUnchangedIsWrittenWithoutEncoding) {
+  const auto bytes = [&](const char* name) {
+    std::ifstream in(folder / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  RasterImage image = picture.Image();
+  const std::size_t before = GraphFiles::PngEncodings();
+  GraphFiles::SavePng(image, (folder / "a.png").string(), 96);
+  const std::string first = bytes("a.png");
+  // The file gone, as a run deletes it before it draws: the same picture comes back unencoded.
+  std::filesystem::remove(folder / "a.png");
+  GraphFiles::SavePng(image, (folder / "a.png").string(), 96);
+  EXPECT_EQ(GraphFiles::PngEncodings() - before, 1u);
+  EXPECT_EQ(bytes("a.png"), first);
+  // Kept by file: the same picture under another name is encoded for it.
+  GraphFiles::SavePng(image, (folder / "b.png").string(), 96);
+  EXPECT_EQ(GraphFiles::PngEncodings() - before, 2u);
+  EXPECT_EQ(bytes("b.png"), first);
+  // One pixel red, or another resolution: encoded again.
+  image.Bgra[2] = 0xFF, image.Bgra[0] = image.Bgra[1] = 0;
+  GraphFiles::SavePng(image, (folder / "a.png").string(), 96);
+  EXPECT_EQ(GraphFiles::PngEncodings() - before, 3u);
+  EXPECT_NE(bytes("a.png"), first);
+  GraphFiles::SavePng(picture.Image(), (folder / "b.png").string(), 300);
+  EXPECT_EQ(GraphFiles::PngEncodings() - before, 4u);
+  EXPECT_EQ(pngPixelsPerMetre("b.png"), std::make_pair(11811L, 11811L));
+}
+
 TEST_F(GraphTest, OneLevelWritesNoAlignmentPictureAndTheOldOnesAreGone) {
   results.InspVerticalityRes = {{"0", "0", "0", "0", "1", "0", "0"}};
   touch("Site 9_verttwistdiag.png");
