@@ -51,15 +51,15 @@ std::vector<TypedRow> PoleRows() {
   };
 }
 
-// What the mast analysis of a three-legged tower leaves: one load case, a panel above the base and
-// an antenna at 18 ft, "MAST DISH", with the maxima the reader needs.
-void WriteTowerOutput(const fs::path& to) {
+// What the mast analysis of a three-legged tower leaves: one load case, a panel of that bracing code
+// above the base and an antenna at 18 ft, "MAST DISH", with the maxima the reader needs.
+void WriteTowerOutput(const fs::path& to, std::int8_t bracing = 1) {
   selrix_test::MastOutputBuilder mst(0);
   mst.addMastGeometry(ladrix_test::Bytes().byte('L').i32(3).zeros(4).f32(10).f32(1).f32(2).f32(3).f32(4).str());
   const std::int32_t block = mst.addLoadCase("WIND 0 DEG");
   selrix_test::NodeRowBytes top, base;
   top.values[0] = 20;
-  top.codes = {1, 3, 3, 3};
+  top.codes = {bracing, 3, 3, 3};
   base.codes = {0, 3, 0, 0};
   mst.setNodeBlock(block, {top, base});
   mst.addAntenna(block, 18, 0, "MAST DISH");
@@ -125,6 +125,35 @@ TEST(TowerAndPoleJourney, ATowerWithGuysKeepsItsOwnAntennaRotations) {
   EXPECT_EQ(Journey::CellText(*grid, first, 3), "MAST DISH");
   for (int r = first; r <= grid->Book().MaxRow(); ++r)
     EXPECT_NE(Journey::CellText(*grid, r, 3), "GUYED DISH") << "row " << r;
+}
+
+// An output that is not the tower's (its panels have a bracing code no tower has): Analysis
+// Results tells once which of its tables were left out, naming the file, and shows the rest.
+TEST(TowerAndPoleJourney, AnOutputThatDoesNotFitTheTowerIsToldOnce) {
+  Journey j("TORVALEER");
+  const fs::path workspace = j.root() / "Towers";
+  frmPelmora* made = j.NewProjectAtFirstStart(workspace, std::string("G"), "TowerU", 2, 0);
+  ASSERT_NE(made, nullptr);
+  std::vector<TypedRow> rows = GuyedMastRows();
+  rows.resize(1);  // the panels
+  TypeRows(j, *made, rows);
+  j.RunMenu("mnuFileSave");
+  WriteTowerOutput(workspace / "TowerU.MST", 0);
+
+  frmPelmoraView* shown = j.ViewOf(*made);
+  ASSERT_NE(shown, nullptr);
+  const std::size_t mark = j.Mark();
+  j.AnswerNext(PromptAnswer::No);
+  QTest::mouseClick(Journey::ButtonOf(*shown, "Analysis Results"), Qt::LeftButton);
+  const std::vector<std::string> told = j.ToldSince(mark);
+  ASSERT_EQ(told.size(), 2u) << ::testing::PrintToString(told);
+  EXPECT_EQ(told[1].substr(0, told[1].find("\r\n")),
+            "The analysis output " + (workspace / "TowerU.MST").string() +
+                " does not fit this project. These of its tables were left out of the report:");
+  EXPECT_NE(told[1].find("\r\nSubscript out of range: bracing code 0 (FORCES IN MAST LEGS)"), std::string::npos);
+  QTreeWidget* tree = shown->ReportTree();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_TRUE(tree->isVisible());
 }
 
 // A results table whose title is longer than its columns shows the title whole, where it was cut
