@@ -84,30 +84,43 @@ void WriteTowerGuyedOutput(const fs::path& to) {
   tvq.writeTo(to.string());
 }
 
+// A new three-legged self-supporting tower of that name in the workspace, with its panels typed and,
+// when asked, a guy; saved. Its window, or none.
+frmPelmora* TypedTower(Journey& j, const fs::path& workspace, const QString& name, bool withGuy) {
+  frmPelmora* made = j.NewProjectAtFirstStart(workspace, std::string("G"), name, 2, 0);
+  if (!made) return nullptr;
+  std::vector<TypedRow> rows = GuyedMastRows();
+  rows.resize(withGuy ? 2 : 1);  // the panels, then the guy
+  TypeRows(j, *made, rows);
+  j.RunMenu("mnuFileSave");
+  return made;
+}
+
+// Analysis Results over outputs of an earlier run: the question whether to analyse first answered
+// No. What was told.
+std::vector<std::string> AnalysisResultsOfTheLastRun(Journey& j, frmPelmoraView& shown) {
+  const std::size_t mark = j.Mark();
+  j.AnswerNext(PromptAnswer::No);
+  QTest::mouseClick(Journey::ButtonOf(shown, "Analysis Results"), Qt::LeftButton);
+  return j.ToldSince(mark);
+}
+
 }  // namespace
 
 // A self-supporting tower with guys: Analysis Results adds the guyed tables of the guyed output to
 // the mast report. ANTENNA ROTATIONS is the one table both reports have; it stays the mast's, its
-// row not overwritten by the guyed one. The outputs are those of an earlier run, so the question
-// whether to analyse first is answered No.
+// row not overwritten by the guyed one.
 TEST(TowerAndPoleJourney, ATowerWithGuysKeepsItsOwnAntennaRotations) {
   Journey j("TORVALEER");
   const fs::path workspace = j.root() / "Towers";
-  frmPelmora* made = j.NewProjectAtFirstStart(workspace, std::string("G"), "TowerG", 2, 0);
+  frmPelmora* made = TypedTower(j, workspace, "TowerG", true);
   ASSERT_NE(made, nullptr);
-  std::vector<TypedRow> rows = GuyedMastRows();
-  rows.resize(2);  // the panels and a guy
-  TypeRows(j, *made, rows);
-  j.RunMenu("mnuFileSave");
   WriteTowerOutput(workspace / "TowerG.MST");
   WriteTowerGuyedOutput(workspace / "TowerG.TVQ");
 
   frmPelmoraView* shown = j.ViewOf(*made);
   ASSERT_NE(shown, nullptr);
-  const std::size_t mark = j.Mark();
-  j.AnswerNext(PromptAnswer::No);
-  QTest::mouseClick(Journey::ButtonOf(*shown, "Analysis Results"), Qt::LeftButton);
-  ASSERT_EQ(j.ToldSince(mark), std::vector<std::string>{
+  ASSERT_EQ(AnalysisResultsOfTheLastRun(j, *shown), std::vector<std::string>{
                                    "Project data was changed. Do you want to Analyze Tower prior to report generation?"});
   QTreeWidget* tree = shown->ReportTree();
   ASSERT_NE(tree, nullptr);
@@ -132,20 +145,13 @@ TEST(TowerAndPoleJourney, ATowerWithGuysKeepsItsOwnAntennaRotations) {
 TEST(TowerAndPoleJourney, AnOutputThatDoesNotFitTheTowerIsToldOnce) {
   Journey j("TORVALEER");
   const fs::path workspace = j.root() / "Towers";
-  frmPelmora* made = j.NewProjectAtFirstStart(workspace, std::string("G"), "TowerU", 2, 0);
+  frmPelmora* made = TypedTower(j, workspace, "TowerU", false);
   ASSERT_NE(made, nullptr);
-  std::vector<TypedRow> rows = GuyedMastRows();
-  rows.resize(1);  // the panels
-  TypeRows(j, *made, rows);
-  j.RunMenu("mnuFileSave");
   WriteTowerOutput(workspace / "TowerU.MST", 0);
 
   frmPelmoraView* shown = j.ViewOf(*made);
   ASSERT_NE(shown, nullptr);
-  const std::size_t mark = j.Mark();
-  j.AnswerNext(PromptAnswer::No);
-  QTest::mouseClick(Journey::ButtonOf(*shown, "Analysis Results"), Qt::LeftButton);
-  const std::vector<std::string> told = j.ToldSince(mark);
+  const std::vector<std::string> told = AnalysisResultsOfTheLastRun(j, *shown);
   ASSERT_EQ(told.size(), 2u) << ::testing::PrintToString(told);
   EXPECT_EQ(told[1].substr(0, told[1].find("\r\n")),
             "The analysis output " + (workspace / "TowerU.MST").string() +
