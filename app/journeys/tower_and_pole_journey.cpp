@@ -1,6 +1,7 @@
 // A tubular pole as an engineer walks it: the tables typed, Calculate Loads and Analyze Tower run
 // with the stand-in programs leaving a loading file with loads and an analysis output built from
-// their byte layouts, then the analysis results on screen.
+// their byte layouts, then the analysis results on screen. A self-supporting tower with guys shows
+// the guyed tables added to its mast report.
 #include "guyed_mast.h"
 #include "guyed_output.h"
 
@@ -8,6 +9,8 @@
 
 #include "ladrix_test/loading_output_builder.h"
 #include "ladrix_test/record_file_builder.h"
+#include "selrix_test/mast_output_builder.h"
+#include "torvix_test/tvq_writer.h"
 
 #include <QPushButton>
 #include <QStyle>
@@ -48,7 +51,116 @@ std::vector<TypedRow> PoleRows() {
   };
 }
 
+// What the mast analysis of a three-legged tower leaves: one load case, a panel of that bracing code
+// above the base and an antenna at 18 ft, "MAST DISH", with the maxima the reader needs.
+void WriteTowerOutput(const fs::path& to, std::int8_t bracing = 1) {
+  selrix_test::MastOutputBuilder mst(0);
+  mst.addMastGeometry(ladrix_test::Bytes().byte('L').i32(3).zeros(4).f32(10).f32(1).f32(2).f32(3).f32(4).str());
+  const std::int32_t block = mst.addLoadCase("WIND 0 DEG");
+  selrix_test::NodeRowBytes top, base;
+  top.values[0] = 20;
+  top.codes = {bracing, 3, 3, 3};
+  base.codes = {0, 3, 0, 0};
+  mst.setNodeBlock(block, {top, base});
+  mst.addAntenna(block, 18, 0, "MAST DISH");
+  mst.setMaxMembers({selrix_test::MastOutputBuilder::maxMemberRecord({}, {})});
+  mst.setMaxAntennas({selrix_test::MastOutputBuilder::maxAntennaRecord("MAST DISH", {}, {})});
+  mst.setMaxFoundation(selrix_test::MastOutputBuilder::maxFoundationRecord({}, {}));
+  mst.writeTo(to.string());
+}
+
+// What the guyed analysis of the same tower leaves: load case 1 rotating an antenna at 80 ft,
+// "GUYED DISH".
+void WriteTowerGuyedOutput(const fs::path& to) {
+  torvix_test::TvqWriter tvq(0, kGuyedOutputStandard);
+  std::string antenna = ladrix_test::Bytes()
+                            .i32(0).i32(0).f32(80).f32(0).f32(16).f32(20).f32(24).f32(28).f32(32)
+                            .text("GUYED DISH", 19, '\0')
+                            .str();
+  antenna.resize(torvix_test::TvqWriter::kRecordSize, '\0');
+  torvix_test::TvqWriter::OpenRuns runs;
+  runs.antennaRotations = {antenna};
+  tvq.caseRuns(tvq.addLoadCase("WIND 0 DEG", 12), runs);
+  tvq.writeTo(to.string());
+}
+
+// A new three-legged self-supporting tower of that name in the workspace, with its panels typed and,
+// when asked, a guy; saved. Its window, or none.
+frmPelmora* TypedTower(Journey& j, const fs::path& workspace, const QString& name, bool withGuy) {
+  frmPelmora* made = j.NewProjectAtFirstStart(workspace, std::string("G"), name, 2, 0);
+  if (!made) return nullptr;
+  std::vector<TypedRow> rows = GuyedMastRows();
+  rows.resize(withGuy ? 2 : 1);  // the panels, then the guy
+  TypeRows(j, *made, rows);
+  j.RunMenu("mnuFileSave");
+  return made;
+}
+
+// Analysis Results over outputs of an earlier run: the question whether to analyse first answered
+// No. What was told.
+std::vector<std::string> AnalysisResultsOfTheLastRun(Journey& j, frmPelmoraView& shown) {
+  const std::size_t mark = j.Mark();
+  j.AnswerNext(PromptAnswer::No);
+  QTest::mouseClick(Journey::ButtonOf(shown, "Analysis Results"), Qt::LeftButton);
+  return j.ToldSince(mark);
+}
+
 }  // namespace
+
+// A self-supporting tower with guys: Analysis Results adds the guyed tables of the guyed output to
+// the mast report. ANTENNA ROTATIONS is the one table both reports have; it stays the mast's, its
+// row not overwritten by the guyed one.
+TEST(TowerAndPoleJourney, ATowerWithGuysKeepsItsOwnAntennaRotations) {
+  Journey j("TORVALEER");
+  const fs::path workspace = j.root() / "Towers";
+  frmPelmora* made = TypedTower(j, workspace, "TowerG", true);
+  ASSERT_NE(made, nullptr);
+  WriteTowerOutput(workspace / "TowerG.MST");
+  WriteTowerGuyedOutput(workspace / "TowerG.TVQ");
+
+  frmPelmoraView* shown = j.ViewOf(*made);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(AnalysisResultsOfTheLastRun(j, *shown), std::vector<std::string>{
+                                   "Project data was changed. Do you want to Analyze Tower prior to report generation?"});
+  QTreeWidget* tree = shown->ReportTree();
+  ASSERT_NE(tree, nullptr);
+  ASSERT_TRUE(tree->isVisible());
+  EXPECT_FALSE(tree->findItems("GUY FORCES AT MAST", Qt::MatchExactly | Qt::MatchRecursive).isEmpty())
+      << "the guyed tables are added";
+  EXPECT_EQ(tree->findItems("ANTENNA ROTATIONS", Qt::MatchExactly | Qt::MatchRecursive).size(), 1)
+      << "the mast's node alone";
+  ASSERT_NE(Journey::ClickItem(*tree, "ANTENNA ROTATIONS"), nullptr);
+  WorkbookView* grid = shown->findChild<WorkbookView*>(QStringLiteral("bkLoadsRep"));
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(grid->isVisible());
+  const int first = Journey::FirstDataRow(*grid);
+  EXPECT_EQ(Journey::CellText(*grid, first, 1).toDouble(), 18.0);
+  EXPECT_EQ(Journey::CellText(*grid, first, 3), "MAST DISH");
+  for (int r = first; r <= grid->Book().MaxRow(); ++r)
+    EXPECT_NE(Journey::CellText(*grid, r, 3), "GUYED DISH") << "row " << r;
+}
+
+// An output that is not the tower's (its panels have a bracing code no tower has): Analysis
+// Results tells once which of its tables were left out, naming the file, and shows the rest.
+TEST(TowerAndPoleJourney, AnOutputThatDoesNotFitTheTowerIsToldOnce) {
+  Journey j("TORVALEER");
+  const fs::path workspace = j.root() / "Towers";
+  frmPelmora* made = TypedTower(j, workspace, "TowerU", false);
+  ASSERT_NE(made, nullptr);
+  WriteTowerOutput(workspace / "TowerU.MST", 0);
+
+  frmPelmoraView* shown = j.ViewOf(*made);
+  ASSERT_NE(shown, nullptr);
+  const std::vector<std::string> told = AnalysisResultsOfTheLastRun(j, *shown);
+  ASSERT_EQ(told.size(), 2u) << ::testing::PrintToString(told);
+  EXPECT_EQ(told[1].substr(0, told[1].find("\r\n")),
+            "The analysis output " + (workspace / "TowerU.MST").string() +
+                " does not fit this project. These of its tables were left out of the report:");
+  EXPECT_NE(told[1].find("\r\nSubscript out of range: bracing code 0 (FORCES IN MAST LEGS)"), std::string::npos);
+  QTreeWidget* tree = shown->ReportTree();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_TRUE(tree->isVisible());
+}
 
 // A results table whose title is longer than its columns shows the title whole, where it was cut
 // at the last column: "MAXIMUM POLE DEFORMATIONS CALCULATED(w.r.t. NORTH-EAST-DOWN …".

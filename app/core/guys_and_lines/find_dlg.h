@@ -26,6 +26,9 @@ class FindDlg {
 public:
   // The owner is the editor whose window opened the dialog; without one the buttons do nothing.
   FindDlg(Prompter& prompter, FindOwner* owner);
+  virtual ~FindDlg() = default;
+  FindDlg(const FindDlg&) = delete;
+  FindDlg& operator=(const FindDlg&) = delete;
 
   std::string txtFindWh, txtRaplaceWith;
   bool replaceShown = false;  // lbRaplaceWith, txtRaplaceWith and cmdReplaceAll
@@ -34,7 +37,8 @@ public:
   std::int32_t pFound = 0, pReplace = 0;
 
   void txtFindWh_Change();
-  void cmdFind_Click();
+  // Find Next: a search step over the owner's grid, messages on.
+  virtual void cmdFind_Click();
   // True when this click showed the replace part (its text box then takes the focus).
   bool Command1_Click();
   void cmdReplaceAll_Click();

@@ -188,8 +188,13 @@ void frmMaterialDB::Cancel_Click() {
     cmdSave_Click();
 }
 
+frmFindMaterialDB::frmFindMaterialDB(Prompter& prompter, frmMaterialDB& owner)
+    : FindDlg(prompter, &owner), owner_(owner) {}
+
+void frmFindMaterialDB::cmdFind_Click() { FindNextInGrid(owner_.BookI, true); }
+
 void frmMaterialDB::cmdFind_Click() {
-  FindDlg find(prompter_, this);
+  frmFindMaterialDB find(prompter_, *this);
   windows_.ShowFind(find);
 }
 

@@ -26,6 +26,20 @@ public:
   virtual void ShowBuilder(dlgCreateMaterialDBDirectly& dlg) = 0;
 };
 
+class frmMaterialDB;
+
+// The editor's find window: the database editors' find dialog, shown with Find Next and Close
+// only, whose search step is the editor's FindNextInGrid.
+class frmFindMaterialDB : public FindDlg {
+public:
+  frmFindMaterialDB(Prompter& prompter, frmMaterialDB& owner);
+  void cmdFind_Click() override;
+  void FindNextInGrid(Workbook& grid, bool showMessage) { FindNext(grid, showMessage); }
+
+private:
+  frmMaterialDB& owner_;
+};
+
 class frmMaterialDB : public FindOwner {
 public:
   static constexpr std::string_view kCaption = "Structural Shapes Database Editor";

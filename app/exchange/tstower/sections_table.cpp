@@ -4,6 +4,7 @@
 #include "find_tables.h"
 #include "numeric_helpers.h"
 #include "row_marks.h"
+#include "table_rows.h"
 #include "tstower_text.h"
 #include "vb_rules.h"
 
@@ -73,7 +74,8 @@ void BreakMastGeomToSect(Workbook& book, Prompter& prompter) {
     const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
     std::int32_t counted = 0;
     for (std::int32_t r = first; r <= last; ++r) {
-      if (mWorkspace::IsCommentedRow(book, source, r, false)) continue;
+      // A blank row holds no geometry: the grid leaves one below the last row typed.
+      if (EmptyLineBV(book, source, r) || mWorkspace::IsCommentedRow(book, source, r, false)) continue;
       book.SetSheet(source);
       GeometryRow g;
       g.type = VB::Left(book.TextRC(r, 1) + "  ", 2);

@@ -8,6 +8,7 @@
 #include "mast_results_tree.h"
 #include "output_libraries.h"
 #include "pelmora.h"
+#include "reader_engine.h"
 #include "resistance_readers.h"
 #include "row_shading.h"
 #include "table_tree.h"
@@ -18,6 +19,8 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -53,6 +56,13 @@ std::string mastCaseTitle(std::int16_t lc) {
 
 }  // namespace
 
+std::string UnfitMastOutputMessage(std::string_view file, const std::vector<std::string>& errors) {
+  std::string text = "The analysis output " + std::string(file) +
+                     " does not fit this project. These of its tables were left out of the report:";
+  for (const std::string& error : errors) text += "\r\n" + error;
+  return text;
+}
+
 std::int16_t MastOutTbls(frmPelmora& win, ReportContext& report) {
   try {
     const std::string path = ProjectRunFile(win, ".MST");
@@ -84,7 +94,10 @@ bool LoadMastReport(frmPelmora& win, ReportContext& report, const std::string& F
       return false;
     }
     mastLoadCases();
-    return FillMastReportTbls(win, report);
+    const loads_report::GatheredReadErrors unfit;
+    const bool filled = FillMastReportTbls(win, report);
+    if (!unfit.Messages().empty()) report.Prompt.tell(UnfitMastOutputMessage(FullFlN, unfit.Messages()));
+    return filled;
   } catch (const std::exception&) {
     report.Prompt.tell(kMastReportUnreadable, {}, PromptIcon::Critical);
     return false;

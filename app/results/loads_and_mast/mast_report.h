@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class frmPelmora;
 
@@ -20,8 +22,13 @@ std::int16_t MastOutTbls(frmPelmora& win, ReportContext& report);
 // Opens the file through SelrixC in imperial units, reads every table and fills the report, with
 // the wait dialog shown throughout. True when built. A reader that cannot be made or read is told
 // "Can't generate Report Tables. ..." (critical); the SelrixC object and the wait dialog are gone
-// on every path.
+// on every path. The tables are read whatever their errors; an output that does not fit the
+// project (written for another tower, say) fails in table after table, so their errors are told
+// once, after the fill, naming the file.
 bool LoadMastReport(frmPelmora& win, ReportContext& report, const std::string& FullFlN);
+
+// The one message of the tables an output's errors left out, each error on a line of its own.
+std::string UnfitMastOutputMessage(std::string_view file, const std::vector<std::string>& errors);
 
 // The report of the open mast output: the tree, the project-wide tables, per load case its
 // workbook, title and tables, then the maxima; a metric project's workbooks converted once all is

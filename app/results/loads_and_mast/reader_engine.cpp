@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace loads_report {
@@ -15,6 +16,8 @@ namespace loads_report {
 namespace {
 
 using loader::TableReadError;
+
+GatheredReadErrors* gathering = nullptr;
 
 constexpr std::size_t kLoadsCommentFlagBytes = 2;
 constexpr std::int32_t kLoadsBandsStartWhite = 0xFFFFFF;
@@ -120,9 +123,19 @@ bool ReadLoadsTable(frmPelmora& win, const LoadsTable& table, const loader::RowS
     return true;
   } catch (const std::exception& e) {
     const std::string_view title = table.messageTitle.empty() ? table.title : table.messageTitle;
-    win.prompter().tell(std::string(e.what()) + " (" + std::string(title) + ")");
+    std::string message = std::string(e.what()) + " (" + std::string(title) + ")";
+    if (gathering) gathering->Add(std::move(message));
+    else win.prompter().tell(message);
     return false;
   }
+}
+
+GatheredReadErrors::GatheredReadErrors() : outer_(std::exchange(gathering, this)) {}
+
+GatheredReadErrors::~GatheredReadErrors() { gathering = outer_; }
+
+void GatheredReadErrors::Add(std::string message) {
+  if (std::ranges::find(messages_, message) == messages_.end()) messages_.push_back(std::move(message));
 }
 
 }  // namespace loads_report

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,5 +67,22 @@ struct LoadsTable {
 // sheets are then not shaded.
 bool ReadLoadsTable(frmPelmora& win, const LoadsTable& table, const loader::RowSource& rows, std::int32_t lc,
                     const RowShading& shade, const RecordRows& rule = {});
+
+// While one is alive, the readers' errors are kept in it, each once, instead of each in a message
+// box of its own: an output that does not fit its project fails in reader after reader.
+class GatheredReadErrors {
+public:
+  GatheredReadErrors();
+  ~GatheredReadErrors();
+  GatheredReadErrors(const GatheredReadErrors&) = delete;
+  GatheredReadErrors& operator=(const GatheredReadErrors&) = delete;
+
+  const std::vector<std::string>& Messages() const { return messages_; }
+  void Add(std::string message);
+
+private:
+  GatheredReadErrors* outer_;
+  std::vector<std::string> messages_;
+};
 
 }  // namespace loads_report

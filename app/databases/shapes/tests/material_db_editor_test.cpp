@@ -195,6 +195,7 @@ TEST(MaterialDbEditor, FindGoesThroughTheSheet) {
   Editor e(ShapesByType{{{kL2, {"L2-1/2x2-1/2x3/16", "L63.45x63.45x4.76", 2.5f, 2.5f, 0.1875f, 0}}}});
   Workbook& b = e.form.BookI;
   e.windows.find = [&](FindDlg& f) {
+    ASSERT_NE(dynamic_cast<frmFindMaterialDB*>(&f), nullptr) << "the editor's own find window";
     f.txtFindWh = "2.50";
     f.txtFindWh_Change();
     f.cmdFind_Click();

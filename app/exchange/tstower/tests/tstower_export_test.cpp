@@ -120,6 +120,17 @@ TEST_F(Project, SectionsTableSkipsCommentRowsAndStopsAtAZeroPanelHeight) {
   EXPECT_EQ(win.bvGenTbls.NumSheets(), 2);
 }
 
+// The blank row the grid appends below the last one typed (Enter on the last row) is no geometry:
+// it is passed over as a comment row is, and the rows after it are split as usual.
+TEST_F(Project, SectionsTablePassesOverBlankRows) {
+  Geometry({{"A", "3", "0", "0", "6", "2", "1", "1.5"},
+            {"", "", "", "", "", "", "", ""},
+            {"A", "3", "0", "6", "12", "2", "1", "1.5"},
+            {"", "", "", "", "", "", "", ""}});
+  EXPECT_EQ(SectionRows(), (std::vector<std::vector<double>>{{0, 6}, {6, 12}}));
+  EXPECT_TRUE(prompter.prompts().empty()) << prompter.prompts()[0].text;
+}
+
 TEST_F(Project, SectionsDataCountsPanelsRoundingHalvesUp) {
   Geometry({{"A", "3", "0", "0", "6", "2", "1", "1.5"},     {"A", "3", "0", "6", "12", "2", "1", "1.6"},
             {"A", "3", "0", "12", "18", "2", "1", "1.7"},   {"A", "3", "0", "18", "24", "2", "1", "1.2"},

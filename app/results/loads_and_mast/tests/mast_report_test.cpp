@@ -35,15 +35,16 @@ struct MastReport : MastOutput {
   }
   std::string FileName() const { return MRegistry::EscapePrjName("Tower 1") + ".MST"; }
   // Load cases of these titles, each with a node block of a panel above a three-legged base, the
-  // top's first displacement 12 inches times the load case's number.
-  void Cases(const std::vector<std::string>& titles) {
+  // top's first displacement 12 inches times the load case's number; the panel's bracing of that
+  // code (1 to 5 in a self-supporting tower's output).
+  void Cases(const std::vector<std::string>& titles, std::int8_t bracing = 1) {
     mst = MastOutputBuilder(0);
     mst.addMastGeometry(ladrix_test::Bytes().byte('L').i32(3).zeros(4).f32(10).f32(1).f32(2).f32(3).f32(4).str());
     mst.addMemberProperty(0, ladrix_test::Bytes().text("LEG", 4).zeros(4).f32(1.5f).zeros(60).str());
     float lc = 0;
     for (const std::string& t : titles) {
       const std::int32_t block = mst.addLoadCase(t);
-      NodeRowBytes top = ForceNode(40, {1, 3, 3, 3});
+      NodeRowBytes top = ForceNode(40, {bracing, 3, 3, 3});
       top.values[2] = 12 * ++lc;
       mst.setNodeBlock(block, {top, ForceNode(0, {0, 3, 0, 0})});
     }
@@ -152,6 +153,23 @@ TEST_F(MastReport, AMetricProjectConvertsEveryWorkbookOnce) {
   EXPECT_EQ(std::vector<std::string>(texts.end() - 4, texts.end()),
             (std::vector<std::string>{"Converting input data ...", "Converting data units ... 1",
                                       "Converting data units ... 2", "Converting data units ... 3"}));
+}
+
+// An output whose panels carry a bracing code no self-supporting tower has (an output of another
+// project put in its place) fails in each force table of each load case: one message names the
+// file and each table once, after the fill; the tables that fit are in the report.
+TEST_F(MastReport, AnOutputThatDoesNotFitIsToldOnceNamingTheFile) {
+  Project();
+  Cases({"ONE", "TWO"}, 0);
+  ASSERT_EQ(Report(), 0);
+  std::string expected = "The analysis output " + (dir.path() / FileName()).string() +
+                         " does not fit this project. These of its tables were left out of the report:";
+  for (const char* table : {"FORCES IN MAST LEGS", "FORCES IN MAST DIAGONALS", "FORCES IN MAST HORIZONTALS",
+                            "FORCES IN HORIZONTAL BRACING"})
+    expected += std::string("\r\nSubscript out of range: bracing code 0 (") + table + ")";
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{expected});
+  EXPECT_EQ(Sheet(2, "MAST DISPLACEMENTS").number(1, 2), 2.0);
+  ExpectClosedAfter(1);
 }
 
 TEST_F(MastReport, FailuresAreToldAndLeaveNeitherObjectNorDialog) {
