@@ -118,6 +118,16 @@ std::int16_t CloseMaterialDB(MaterialDBFile& file) {
 
 std::int16_t WriteEntireDB(Prompter& prompter, Workbook& book, MaterialDBFile& file, TypeNames names,
                            TypeNames offsets) {
+  // The file's bytes grow by one slot a shape: made room for at once, they are neither copied nor
+  // faulted in again as they grow.
+  std::size_t slots = kFirstShapeSlot - 1;
+  const std::int32_t shown = book.Sheet();
+  for (std::int32_t s = 1; s <= book.NumSheets(); ++s) {
+    book.SetSheet(s);
+    slots += static_cast<std::size_t>(book.MaxRow());
+  }
+  book.SetSheet(shown);
+  file.bytes.reserve(slots * kSlotSize);
   try {
     char header[kSlotSize]{};
     std::memcpy(header, kMaterialDBHeader.data(), kMaterialDBHeader.size());
