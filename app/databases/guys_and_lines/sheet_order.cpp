@@ -4,9 +4,10 @@
 #include "workbook.h"
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -62,17 +63,34 @@ bool rowsInOrder(const Workbook& grid, const std::array<std::int32_t, 3>& keys) 
 }  // namespace
 
 std::vector<std::size_t> RowOrder(const std::vector<RowKeys>& rows) {
-  std::vector<std::string> folded(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) folded[i] = VB::UCase(rows[i].text);
-  std::vector<std::size_t> order(rows.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  const auto before = [&](std::size_t a, std::size_t b) {
-    if (const int c = compareFolded(folded[a], folded[b])) return c < 0;
-    if (const int c = compareNumbers(rows[a].first, rows[b].first)) return c < 0;
-    return compareNumbers(rows[a].second, rows[b].second) < 0;
+  // A sheet holds few texts over many rows: the distinct texts are ranked once, and the rows sort by
+  // rank and numbers, their index last so that equal rows keep their order.
+  std::unordered_map<std::string, std::size_t> ranks;
+  std::vector<const std::size_t*> rankOf(rows.size());  // the map's entries stay where they are
+  for (std::size_t i = 0; i < rows.size(); ++i) rankOf[i] = &ranks.try_emplace(VB::UCase(rows[i].text), 0).first->second;
+  std::vector<std::pair<const std::string*, std::size_t*>> texts;
+  texts.reserve(ranks.size());
+  for (auto& [text, rank] : ranks) texts.emplace_back(&text, &rank);
+  std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return compareFolded(*a.first, *b.first) < 0; });
+  for (std::size_t k = 0; k < texts.size(); ++k) *texts[k].second = k;
+
+  struct Row {
+    std::size_t rank;
+    double first, second;
+    std::size_t index;
+  };
+  std::vector<Row> sorted(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) sorted[i] = {*rankOf[i], rows[i].first, rows[i].second, i};
+  const auto before = [](const Row& a, const Row& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    if (const int c = compareNumbers(a.first, b.first)) return c < 0;
+    if (const int c = compareNumbers(a.second, b.second)) return c < 0;
+    return a.index < b.index;
   };
   // A file is written sorted: most are read in order.
-  if (!std::is_sorted(order.begin(), order.end(), before)) std::stable_sort(order.begin(), order.end(), before);
+  if (!std::is_sorted(sorted.begin(), sorted.end(), before)) std::sort(sorted.begin(), sorted.end(), before);
+  std::vector<std::size_t> order(rows.size());
+  for (std::size_t i = 0; i < sorted.size(); ++i) order[i] = sorted[i].index;
   return order;
 }
 
