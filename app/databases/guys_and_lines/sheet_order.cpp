@@ -26,18 +26,29 @@ struct KeyCell {
   double number = 0;
 };
 
-// A row's key cells; none when one is empty (or an empty text), which stands apart from texts and
-// numbers: such a row is left to the sort. The texts hold until the sheet changes.
-std::optional<std::array<KeyCell, 3>> keyCells(const Workbook& grid, std::int32_t sheet, std::int32_t row,
-                                               const std::array<std::int32_t, 3>& keys) {
-  std::array<KeyCell, 3> cells;
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    cells[k].text = grid.TextInPlaceSRC(sheet, row, keys[k]);
-    if (!cells[k].text) cells[k].number = grid.NumberSRC(sheet, row, keys[k]);
-    else if (cells[k].text->empty()) return std::nullopt;
+// A row's key cells, each read when a comparison first needs it; none for an empty cell (or an
+// empty text), which stands apart from texts and numbers: a row holding one is left to the sort. The
+// texts hold until the sheet changes.
+class RowKeyCells {
+public:
+  RowKeyCells(const Workbook& grid, std::int32_t sheet, std::int32_t row) : grid_(&grid), sheet_(sheet), row_(row) {}
+  const KeyCell* at(std::size_t k, std::int32_t col) {
+    if (!read_[k]) {
+      read_[k] = true;
+      KeyCell& cell = cells_[k].emplace();
+      cell.text = grid_->TextInPlaceSRC(sheet_, row_, col);
+      if (!cell.text) cell.number = grid_->NumberSRC(sheet_, row_, col);
+      else if (cell.text->empty()) cells_[k].reset();
+    }
+    return cells_[k] ? &*cells_[k] : nullptr;
   }
-  return cells;
-}
+
+private:
+  const Workbook* grid_;
+  std::int32_t sheet_, row_;
+  std::array<std::optional<KeyCell>, 3> cells_;
+  std::array<bool, 3> read_{};
+};
 
 // Numbers before texts, texts without case.
 int compareCells(const KeyCell& a, const KeyCell& b) {
@@ -45,19 +56,23 @@ int compareCells(const KeyCell& a, const KeyCell& b) {
   return a.text ? VB::StrComp(*a.text, *b.text, VB::Compare::Text) : compareNumbers(a.number, b.number);
 }
 
-// No row of the shown sheet comes after the next one; false as well where a key cell is empty.
+// No row of the shown sheet comes after the next one; false as well where a compared key is empty.
 bool rowsInOrder(const Workbook& grid, const std::array<std::int32_t, 3>& keys) {
   const std::int32_t sheet = grid.Sheet(), last = grid.MaxRow();
-  auto upper = keyCells(grid, sheet, 1, keys);
-  for (std::int32_t r = 2; upper && r <= last; ++r) {
-    const auto lower = keyCells(grid, sheet, r, keys);
-    if (!lower) return false;
+  RowKeyCells upper(grid, sheet, 1);
+  for (std::int32_t r = 2; r <= last; ++r) {
+    RowKeyCells lower(grid, sheet, r);
     int c = 0;
-    for (std::size_t k = 0; k < keys.size() && c == 0; ++k) c = compareCells((*upper)[k], (*lower)[k]);
+    for (std::size_t k = 0; k < keys.size() && c == 0; ++k) {
+      const KeyCell* a = upper.at(k, keys[k]);
+      const KeyCell* b = lower.at(k, keys[k]);
+      if (!a || !b) return false;
+      c = compareCells(*a, *b);
+    }
     if (c > 0) return false;
-    upper = lower;
+    upper = std::move(lower);
   }
-  return upper.has_value();
+  return true;
 }
 
 }  // namespace
