@@ -1,15 +1,17 @@
 // The reference databases' name lists and the line type lookup on catalogues of 5,000 entries, each
 // beside reading its file's bytes, in one run: the guy database's names (ReadGuyDBNames), the line
 // catalogue's names (ReadTxLineDBNames) and the type and size of the catalogue's last line
-// (GetTxLineTypeSize, which completes every name before it); the line editor opening both unit files
-// and its Save All writing them, and the same for the guy editor. time_vs_bytes (wall) and
-// cpu_vs_bytes (processor time) put a reader beside read() of its file's bytes into a ready buffer,
-// and the Save All beside write() of both files' bytes.
+// (GetTxLineTypeSize, which completes every name before it). time_vs_bytes (wall) and cpu_vs_bytes
+// (processor time) put a reader beside read() of its file's bytes into a ready buffer.
+// Then the line and the guy editors at 500 and 5,000 entries a file: opening both unit files beside
+// read() of both, Save All beside write() of both files' bytes, as vs_baseline (wall) and
+// vs_baseline_cpu, with the growth exponents from 500 to 5,000.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,10 +35,10 @@ struct Catalogues {
   ladrix_test::TempDir dir;
   std::string folder = dir.path().string();
   std::string lastLine;
-  Catalogues() {
+  explicit Catalogues(int entries) {
     std::vector<refdb::GuyEntry> guys;
     std::vector<refdb::TxLineEntry> lines;
-    for (int k = 0; k < kEntries; ++k) {
+    for (int k = 0; k < entries; ++k) {
       const std::string kind{static_cast<char>('A' + k / 100 % 26), static_cast<char>('A' + k / 100 / 26)};
       const float size = 0.25f + 0.125f * static_cast<float>(k % 100);
       guys.push_back({kind + "HS", size, 6.65f * size, 0.121f, 0.0356f, 29000, 24000, 1.2e-5f});
@@ -53,18 +55,21 @@ struct Catalogues {
   std::string lineBytes, guyBytes;
 };
 
-const Catalogues& catalogues() {
-  static const Catalogues made;
-  return made;
+// The catalogues of so many entries a file, made once.
+const Catalogues& catalogues(int entries = kEntries) {
+  static std::map<int, std::unique_ptr<const Catalogues>> made;
+  auto& one = made[entries];
+  if (!one) one = std::make_unique<const Catalogues>(entries);
+  return *one;
 }
 
-// Time per iteration of each floor (its file's bytes read, or both files written), by its name.
+// Time per iteration of each floor (its file's bytes read), by its name.
 std::map<std::string, bench::Elapsed>& floorTime() {
   static std::map<std::string, bench::Elapsed> times;
   return times;
 }
 
-// Runs work as the loop; a floor is timed under its name, a reader or writer beside its floor's time.
+// Runs work as the loop; a floor is timed under its name, a reader beside its floor's time.
 template <class Work> void timed(benchmark::State& state, const std::string& file, bool bytesOnly, Work&& work) {
   const bench::Stopwatch clock;
   for (auto _ : state) work();
@@ -128,32 +133,45 @@ void BM_GetTxLineTypeSize(benchmark::State& state) {
 }
 BENCHMARK(BM_GetTxLineTypeSize)->Unit(benchmark::kMicrosecond);
 
-// Each editor over its two unit files of 5,000 entries.
+// Each editor over its two unit files.
 struct LineFiles {
   using Editor = TxLineDb;
   static std::string name(std::string_view units) { return General::TxLineDatabaseName(units); }
-  static const std::string& bytes() { return catalogues().lineBytes; }
+  static const std::string& bytes(const Catalogues& made) { return made.lineBytes; }
 };
 struct GuyFiles {
   using Editor = Form3;
   static std::string name(std::string_view units) { return General::GuyDatabaseName(units); }
-  static const std::string& bytes() { return catalogues().guyBytes; }
+  static const std::string& bytes(const Catalogues& made) { return made.guyBytes; }
 };
+
+int entriesOf(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+// Times the loop under the files' name and what it does, beside the floor's run at the same size.
+template <class Files, class Work>
+void timedBeside(benchmark::State& state, const char* what, const char* floor, Work&& work) {
+  const bench::Stopwatch clock;
+  for (auto _ : state) work();
+  const std::string files = Files::name("I") + " ";
+  bench::setBaselineCounters(state, files + what, files + floor, entriesOf(state), clock);
+  state.counters["entries"] = entriesOf(state);
+}
 
 // Both unit files' bytes, as an editor opens them.
 template <class Files> void BM_EditorFilesBytes(benchmark::State& state) {
-  const std::string& folder = catalogues().folder;
+  const std::string& folder = catalogues(entriesOf(state)).folder;
   ReadyFile imperial(General::DatabaseFile(folder, Files::name("I")));
   ReadyFile metric(General::DatabaseFile(folder, Files::name("M")));
-  timed(state, Files::name("I") + " both", true, [&] { benchmark::DoNotOptimize(imperial.read() + metric.read()); });
+  timedBeside<Files>(state, "read", "read", [&] { benchmark::DoNotOptimize(imperial.read() + metric.read()); });
 }
 
 template <class Files> void BM_EditorOpens(benchmark::State& state) {
   ScriptedPrompter prompter;
-  timed(state, Files::name("I") + " both", false, [&] {
+  const std::string& folder = catalogues(entriesOf(state)).folder;
+  timedBeside<Files>(state, "opening", "read", [&] {
     typename Files::Editor db(prompter);
-    db.Form_Load(catalogues().folder, {});
-    if (db.Book.MaxRow() != kEntries) state.SkipWithError("the sheet is not full");
+    db.Form_Load(folder, {});
+    if (db.Book.MaxRow() != entriesOf(state)) state.SkipWithError("the sheet is not full");
   });
 }
 
@@ -162,36 +180,36 @@ template <class Files> struct SavedEditor {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
   typename Files::Editor db{prompter};
-  SavedEditor() {
-    db.Form_Load(catalogues().folder, {});
+  explicit SavedEditor(int entries) {
+    db.Form_Load(catalogues(entries).folder, {});
     db.UserAppDir = dir.path().string();
   }
 };
 
 template <class Files> void BM_EditorFilesWrite(benchmark::State& state) {
-  SavedEditor<Files> saved;
-  timed(state, Files::name("I") + " written", true, [&] {
+  SavedEditor<Files> saved(entriesOf(state));
+  const std::string& bytes = Files::bytes(catalogues(entriesOf(state)));
+  timedBeside<Files>(state, "write", "write", [&] {
     for (const char* units : {"I", "M"})
-      if (!bench::writeBytes(saved.dir.file(Files::name(units)), Files::bytes()))
-        state.SkipWithError("the bytes were not written");
+      if (!bench::writeBytes(saved.dir.file(Files::name(units)), bytes)) state.SkipWithError("the bytes were not written");
   });
 }
 
 template <class Files> void BM_EditorSavesAll(benchmark::State& state) {
-  SavedEditor<Files> saved;
-  timed(state, Files::name("I") + " written", false, [&] {
+  SavedEditor<Files> saved(entriesOf(state));
+  timedBeside<Files>(state, "Save All", "write", [&] {
     saved.db.Done_Click();  // unchanged: both files written unasked
     if (!saved.prompter.prompts().empty()) state.SkipWithError("Save All asked or warned");
   });
 }
 
-BENCHMARK_TEMPLATE(BM_EditorFilesBytes, LineFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_EditorOpens, LineFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_EditorFilesWrite, LineFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_EditorSavesAll, LineFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_EditorFilesBytes, GuyFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_EditorOpens, GuyFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_EditorFilesWrite, GuyFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_EditorSavesAll, GuyFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorFilesBytes, LineFiles)->Arg(kEntries / 10)->Arg(kEntries)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorOpens, LineFiles)->Arg(kEntries / 10)->Arg(kEntries)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorFilesWrite, LineFiles)->Arg(kEntries / 10)->Arg(kEntries)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorSavesAll, LineFiles)->Arg(kEntries / 10)->Arg(kEntries)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorFilesBytes, GuyFiles)->Arg(kEntries / 10)->Arg(kEntries)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorOpens, GuyFiles)->Arg(kEntries / 10)->Arg(kEntries)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorFilesWrite, GuyFiles)->Arg(kEntries / 10)->Arg(kEntries)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorSavesAll, GuyFiles)->Arg(kEntries / 10)->Arg(kEntries)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "database_files.h"
 #include "prompter.h"
 #include "refdb/database_builder.h"
+#include "sheet_order.h"
+#include "shown_values.h"
 #include "tx_line_file.h"
 #include "vb_rules.h"
 #include "workbook.h"
@@ -20,8 +22,8 @@ constexpr std::int32_t kGuyType = 1, kFirstModulus = 6, kSecondModulus = 7, kThe
 
 // A stored single as its column shows it: four decimals, or four significant digits in column 8.
 double shownGuyValue(float stored, std::int32_t column) {
-  if (!std::isfinite(stored)) return 0;  // a foreign file's NaN has no number text
-  return VB::Val(VB::Format(static_cast<double>(stored), GuyColumnFormat(column)));
+  const std::string pattern = GuyColumnFormat(column);
+  return column == kThermal ? ShownAtFourDigits(stored, pattern) : ShownAtDecimals(stored, pattern, 4);
 }
 
 std::int32_t storedModulus(double value) {
@@ -49,11 +51,7 @@ std::string Padding(std::string_view text) {
   return padded;
 }
 
-void SortGuyRows(Workbook& grid) {
-  if (grid.MaxRow() < 1) return;
-  const std::array<std::int32_t, 3> keys{1, 2, 3};
-  grid.Sort(1, 1, grid.MaxRow(), std::max(grid.MaxCol(), kGuyColumns), keys);
-}
+void SortGuyRows(Workbook& grid) { SortRowsByKeys(grid, std::max(grid.MaxCol(), kGuyColumns), {1, 2, 3}); }
 
 bool WriteGuyDBFile(Workbook& grid, const std::string& path, std::int32_t state) {
   std::vector<g_structures::GuyDBRecord> records;
@@ -88,22 +86,37 @@ void ReadGuyDBFile(Workbook& grid, const std::string& path, std::int32_t& state,
     if (bytes->size() >= sizeof state) std::memcpy(&state, bytes->data(), sizeof state);
     const std::vector<g_structures::GuyDBRecord> records = refdb::decodeGuyRecords(*bytes);
     const auto rows = static_cast<std::int32_t>(records.size());
-    SetRecordRows(grid, rows);
-    for (std::int32_t r = 1; r <= rows; ++r) {
-      const g_structures::GuyDBRecord& rec = records[static_cast<std::size_t>(r - 1)];
-      grid.SetTextRC(r, kGuyType, VB::Trim(std::string(rec.Db_Guy_type, strnlen(rec.Db_Guy_type, sizeof rec.Db_Guy_type))));
+    // Each record's row as shown, filled in the order the sheet's sort gives.
+    struct ShownGuy {
+      std::array<double, 4> singles;
+      double thermal;
+    };
+    std::vector<ShownGuy> shown(records.size());
+    std::vector<RowKeys> keys(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const g_structures::GuyDBRecord& rec = records[i];
       const std::array<float, 4> singles{rec.Db_Guy_diam, rec.Db_Guy_strength, rec.Db_Guy_weight, rec.Db_Guy_area};
-      for (std::int32_t c = 2; c <= 5; ++c) grid.SetNumberRC(r, c, shownGuyValue(singles[static_cast<std::size_t>(c - 2)], c));
-      grid.SetNumberRC(r, kFirstModulus, rec.Db_Guy_emod);
-      grid.SetNumberRC(r, kSecondModulus, rec.Db_Guy_prestr_emod);
-      grid.SetNumberRC(r, kThermal, shownGuyValue(rec.Db_Guy_thexp, kThermal));
+      for (std::size_t k = 0; k < singles.size(); ++k)
+        shown[i].singles[k] = shownGuyValue(singles[k], static_cast<std::int32_t>(k) + 2);
+      shown[i].thermal = shownGuyValue(rec.Db_Guy_thexp, kThermal);
+      keys[i] = {VB::Trim(std::string_view(rec.Db_Guy_type, strnlen(rec.Db_Guy_type, sizeof rec.Db_Guy_type))),
+                 shown[i].singles[0], shown[i].singles[1]};
     }
-    if (rows > 0) {
-      for (std::int32_t c = 2; c <= kGuyColumns; ++c) {
-        grid.SetSelection(1, c, rows, c);
-        grid.SetNumberFormat(GuyColumnFormat(c));
-      }
-      SortGuyRows(grid);
+    const std::vector<std::size_t> order = RowOrder(keys);
+    SetRecordRows(grid, rows);
+    std::array<CellValue, kGuyColumns> row;
+    for (std::int32_t r = 1; r <= rows; ++r) {
+      const std::size_t i = order[static_cast<std::size_t>(r - 1)];
+      row[0] = std::move(keys[i].text);
+      for (std::size_t k = 0; k < 4; ++k) row[k + 1] = shown[i].singles[k];
+      row[kFirstModulus - 1] = static_cast<double>(records[i].Db_Guy_emod);
+      row[kSecondModulus - 1] = static_cast<double>(records[i].Db_Guy_prestr_emod);
+      row[kThermal - 1] = shown[i].thermal;
+      grid.SetRowValues(r, kGuyType, row);
+    }
+    for (std::int32_t c = 2; c <= kGuyColumns && rows > 0; ++c) {
+      grid.SetSelection(1, c, rows, c);
+      grid.SetNumberFormat(GuyColumnFormat(c));
     }
   }
   grid.SetSelection(1, 1, 1, 1);

@@ -3,6 +3,8 @@
 #include "database_files.h"
 #include "prompter.h"
 #include "refdb/database_builder.h"
+#include "sheet_order.h"
+#include "shown_values.h"
 #include "vb_rules.h"
 #include "workbook.h"
 
@@ -25,11 +27,8 @@ void putField(char* field, std::size_t width, std::string_view text) {
   std::memcpy(field, text.data(), std::min(width, text.size()));
 }
 
-// A stored single rounded as the column shows it, so that 1.2000000477 is 1.2.
-double shownValue(float stored, std::int32_t column) {
-  if (!std::isfinite(stored)) return 0;  // a foreign file's NaN has no number text
-  return VB::Val(VB::Format(static_cast<double>(stored), ColumnFormat(column)));
-}
+// A stored single rounded as the column shows it (four decimals), so that 1.2000000477 is 1.2.
+double shownValue(float stored, std::int32_t column) { return ShownAtDecimals(stored, ColumnFormat(column), 4); }
 
 void formatColumn(Workbook& grid, std::int32_t rows, std::int32_t column) {
   grid.SetSelection(1, column, rows, column);
@@ -63,11 +62,7 @@ void SetRecordRows(Workbook& grid, std::int32_t records) {
   if (records == 0) grid.ClearRange(1, 1, 1, grid.MaxCol(), ClearWhat::All);
 }
 
-void SortTxLines(Workbook& grid) {
-  if (grid.MaxRow() < 1) return;
-  const std::array<std::int32_t, 3> keys{kTypeCol, kSizeCol, 4};
-  grid.Sort(1, 1, grid.MaxRow(), std::max(grid.MaxCol(), kLineColumns), keys);
-}
+void SortTxLines(Workbook& grid) { SortRowsByKeys(grid, std::max(grid.MaxCol(), kLineColumns), {kTypeCol, kSizeCol, 4}); }
 
 void ReadTxLineFile(Workbook& grid, const std::string& path, std::int32_t& mark, Prompter& prompter) {
   const auto bytes = General::ReadDatabaseBytes(path);
@@ -79,20 +74,29 @@ void ReadTxLineFile(Workbook& grid, const std::string& path, std::int32_t& mark,
     const refdb::TxLineFile file = refdb::decodeTxLineRecords(*bytes);
     mark = file.mark;
     const auto rows = static_cast<std::int32_t>(file.records.size());
-    SetRecordRows(grid, rows);
-    for (std::int32_t r = 1; r <= rows; ++r) {
-      const g_structures::TxLineDBRecord& rec = file.records[static_cast<std::size_t>(r - 1)];
-      grid.SetTextRC(r, kTypeCol, VB::Trim(fieldText(rec.kind, sizeof rec.kind)));
+    // Each record's row as shown, filled in the order the sheet's sort gives.
+    std::vector<std::array<double, 4>> shown(file.records.size());
+    std::vector<RowKeys> keys(file.records.size());
+    for (std::size_t i = 0; i < file.records.size(); ++i) {
+      const g_structures::TxLineDBRecord& rec = file.records[i];
       const std::array<float, 4> values{rec.size, rec.DV, rec.DH, rec.weight};
-      for (std::int32_t c = kSizeCol; c <= 6; ++c)
-        grid.SetNumberRC(r, c, shownValue(values[static_cast<std::size_t>(c - kSizeCol)], c));
-      grid.SetNumberRC(r, kShapeCol, rec.shape);
-      grid.SetTextRC(r, kNameCol, fieldText(rec.name, sizeof rec.name));
+      for (std::size_t k = 0; k < values.size(); ++k)
+        shown[i][k] = shownValue(values[k], kSizeCol + static_cast<std::int32_t>(k));
+      keys[i] = {VB::Trim(fieldText(rec.kind, sizeof rec.kind)), shown[i][0], shown[i][1]};
     }
-    if (rows > 0) {
-      for (std::int32_t c = 1; c <= kLineColumns; ++c) formatColumn(grid, rows, c);
-      SortTxLines(grid);
+    const std::vector<std::size_t> order = RowOrder(keys);
+    SetRecordRows(grid, rows);
+    std::array<CellValue, kLineColumns> row;
+    for (std::int32_t r = 1; r <= rows; ++r) {
+      const std::size_t i = order[static_cast<std::size_t>(r - 1)];
+      const g_structures::TxLineDBRecord& rec = file.records[i];
+      row[kNameCol - 1] = fieldText(rec.name, sizeof rec.name);
+      row[kTypeCol - 1] = std::move(keys[i].text);
+      for (std::size_t k = 0; k < 4; ++k) row[kSizeCol - 1 + k] = shown[i][k];
+      row[kShapeCol - 1] = static_cast<double>(rec.shape);
+      grid.SetRowValues(r, kNameCol, row);
     }
+    for (std::int32_t c = 1; c <= kLineColumns && rows > 0; ++c) formatColumn(grid, rows, c);
   }
   grid.SetSelection(1, 1, 1, 1);
 }

@@ -57,6 +57,14 @@ bool WriteWhole(const std::string& path, const std::string& bytes) {
   return !out.fail();
 }
 
+// Every cell of the row of the shown sheet, columns 1 to its last, blank; the cursor stays.
+bool BlankRow(const Workbook& book, std::int32_t row) {
+  const std::int32_t sheet = book.Sheet();
+  for (std::int32_t c = 1; c <= book.MaxCol(); ++c)
+    if (!book.BlankSRC(sheet, row, c)) return false;
+  return true;
+}
+
 void PutField(char (&field)[20], std::string_view text) {
   std::memset(field, ' ', sizeof field);
   std::memcpy(field, text.data(), std::min(text.size(), sizeof field));
@@ -110,6 +118,16 @@ std::int16_t CloseMaterialDB(MaterialDBFile& file) {
 
 std::int16_t WriteEntireDB(Prompter& prompter, Workbook& book, MaterialDBFile& file, TypeNames names,
                            TypeNames offsets) {
+  // The file's bytes grow by one slot a shape: made room for at once, they are neither copied nor
+  // faulted in again as they grow.
+  std::size_t slots = kFirstShapeSlot - 1;
+  const std::int32_t shown = book.Sheet();
+  for (std::int32_t s = 1; s <= book.NumSheets(); ++s) {
+    book.SetSheet(s);
+    slots += static_cast<std::size_t>(book.MaxRow());
+  }
+  book.SetSheet(shown);
+  file.bytes.reserve(slots * kSlotSize);
   try {
     char header[kSlotSize]{};
     std::memcpy(header, kMaterialDBHeader.data(), kMaterialDBHeader.size());
@@ -133,7 +151,8 @@ std::int16_t WriteEntireDB(Prompter& prompter, Workbook& book, MaterialDBFile& f
     const std::int32_t lastRow = book.MaxRow();
     std::vector<std::int32_t> rows;
     for (std::int32_t r = 1; r <= lastRow; ++r)
-      if (!IsRowEmpty(book, s, r)) rows.push_back(r);
+      if (!BlankRow(book, r)) rows.push_back(r);
+    if (lastRow >= 1) book.SetRow(lastRow);  // the save leaves each sheet on its last row
     for (std::size_t k = 0; k < rows.size(); ++k)
       if (WriteRecordToDB(prompter, file, rows[k], book, k == 0, k + 1 == rows.size()) != 0) return -1;
     std::int32_t last = 0;
@@ -220,9 +239,7 @@ std::int16_t IncNextFreeRec(MaterialDBFile& file) {
 bool IsRowEmpty(Workbook& book, std::int32_t sheet, std::int32_t row) {
   book.SetSheet(sheet);
   book.SetRow(row);
-  for (std::int32_t c = 1; c <= book.MaxCol(); ++c)
-    if (!book.BlankSRC(sheet, row, c)) return false;
-  return true;
+  return BlankRow(book, row);
 }
 
 std::string DesignationOf(const char (&field)[20]) { return VB::Trim(std::string_view(field, sizeof field)); }

@@ -737,8 +737,16 @@ std::string LCase(std::string_view text) {
 }
 
 int StrComp(std::string_view a, std::string_view b, Compare compare) {
-  const std::string x = foldFor(a, compare), y = foldFor(b, compare);
-  const int c = x.compare(y);  // std::string compares as unsigned characters
+  if (compare == Compare::Text) {  // the upper-case texts compared, a character at a time, without copies
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      if (a[i] == b[i]) continue;
+      const unsigned char x = upperOf(static_cast<unsigned char>(a[i])), y = upperOf(static_cast<unsigned char>(b[i]));
+      if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+  }
+  const int c = a.compare(b);  // string_view compares as unsigned characters
   return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
