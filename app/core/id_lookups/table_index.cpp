@@ -5,12 +5,24 @@
 #include "text_helpers.h"
 #include "vb_rules.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+#include <utility>
 
 namespace {
 
+bool isTextForm(KeyForm form) {
+  return form == KeyForm::Text || form == KeyForm::RTrimText || form == KeyForm::TrimText ||
+         form == KeyForm::CleanText;
+}
+
+double numberOf(KeyForm form, double number) {
+  const double value = form == KeyForm::Single ? static_cast<double>(VB::CSng(number)) : number;
+  return value == 0 ? 0 : value;  // -0 and 0 are one key
+}
+
 void appendNumber(std::string& key, double number) {
-  if (number == 0) number = 0;  // -0 and 0 are one key
   char bytes[sizeof number];
   std::memcpy(bytes, &number, sizeof number);
   key.append(bytes, sizeof bytes);
@@ -23,8 +35,8 @@ void appendText(std::string& key, std::string_view text) {
 
 void appendPart(std::string& key, KeyForm form, double number, std::string_view text) {
   switch (form) {
-    case KeyForm::Number: return appendNumber(key, number);
-    case KeyForm::Single: return appendNumber(key, static_cast<double>(VB::CSng(number)));
+    case KeyForm::Number:
+    case KeyForm::Single: return appendNumber(key, numberOf(form, number));
     case KeyForm::Text: return appendText(key, text);
     case KeyForm::RTrimText: return appendText(key, VB::RTrim(text));
     case KeyForm::TrimText: return appendText(key, VB::Trim(text));
@@ -32,21 +44,26 @@ void appendPart(std::string& key, KeyForm form, double number, std::string_view 
   }
 }
 
-bool isTextForm(KeyForm form) {
-  return form == KeyForm::Text || form == KeyForm::RTrimText || form == KeyForm::TrimText ||
-         form == KeyForm::CleanText;
-}
-
 }  // namespace
 
 TableIndex::TableIndex(Workbook& book, std::int32_t sheet, std::vector<KeyPart> parts,
                        RowFilter filter)
-    : parts_(std::move(parts)) {
+    : parts_(std::move(parts)),
+      numbers_(parts_.size() <= kMostNumberParts &&
+               std::none_of(parts_.begin(), parts_.end(), [](const KeyPart& p) { return isTextForm(p.Form); })) {
   book.SetSheet(sheet);
   const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
+  std::vector<std::pair<NumberKey, std::int32_t>> keyed;
   for (std::int32_t r = first; r <= last; ++r) {
     if (filter != RowFilter::EveryRow && mWorkspace::IsCommentedRow(book, sheet, r, false)) continue;
     if (filter == RowFilter::SkipIgnoredAndEmpty && EmptyLineBV(book, sheet, r)) continue;
+    if (numbers_) {
+      NumberKey key{};
+      for (std::size_t k = 0; k < parts_.size(); ++k)
+        key[k] = std::bit_cast<std::uint64_t>(numberOf(parts_[k].Form, book.NumberSRC(sheet, r, parts_[k].Col)));
+      keyed.emplace_back(key, r);
+      continue;
+    }
     std::string key;
     for (const auto& part : parts_) {
       if (isTextForm(part.Form))
@@ -54,29 +71,82 @@ TableIndex::TableIndex(Workbook& book, std::int32_t sheet, std::vector<KeyPart> 
       else
         appendPart(key, part.Form, book.NumberSRC(sheet, r, part.Col), {});
     }
-    rows_[key].push_back(r);
+    textRows_[key].push_back(r);
+  }
+  // Rows were taken in sheet order, so sorting by key and then row keeps that order within a key.
+  std::sort(keyed.begin(), keyed.end());
+  numberRows_.reserve(keyed.size());
+  for (const auto& [key, row] : keyed) {
+    if (numberKeys_.empty() || numberKeys_.back() != key) {
+      numberKeys_.push_back(key);
+      numberRanges_.push_back({static_cast<std::uint32_t>(numberRows_.size()), 0});
+    }
+    ++numberRanges_.back().Count;
+    numberRows_.push_back(row);
+  }
+  // At most half the slots taken keeps the probes short.
+  slots_.assign(std::bit_ceil(2 * numberKeys_.size() + 1), -1);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t k = 0; k < numberKeys_.size(); ++k) {
+    std::size_t at = hashOf(numberKeys_[k]) & mask;
+    while (slots_[at] >= 0) at = (at + 1) & mask;
+    slots_[at] = static_cast<std::int32_t>(k);
   }
 }
 
-std::string TableIndex::KeyOf(std::initializer_list<KeyValue> values) const {
-  std::string key;
+std::size_t TableIndex::hashOf(const NumberKey& key) {
+  // Whole numbers differ in their high bits only: each part is mixed through all 64 bits.
+  std::uint64_t hash = 0;
+  for (const std::uint64_t part : key) {
+    std::uint64_t x = part + 0x9E3779B97F4A7C15ULL + hash;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    hash = x ^ (x >> 31);
+  }
+  return static_cast<std::size_t>(hash);
+}
+
+bool TableIndex::numberKeyOf(std::initializer_list<KeyValue> values, NumberKey& key) const {
+  if (values.size() != parts_.size()) return false;
+  key = {};
+  std::size_t k = 0;
+  for (const auto& value : values) {
+    key[k] = std::bit_cast<std::uint64_t>(numberOf(parts_[k].Form, value.Number));
+    ++k;
+  }
+  return true;
+}
+
+bool TableIndex::textKeyOf(std::initializer_list<KeyValue> values, std::string& key) const {
+  if (values.size() != parts_.size()) return false;
+  key.clear();
   auto part = parts_.begin();
   for (const auto& value : values) {
-    if (part == parts_.end()) break;
     appendPart(key, part->Form, value.Number, value.Text);
     ++part;
   }
-  return key;
+  return true;
 }
 
-const std::vector<std::int32_t>& TableIndex::Rows(const std::string& key) const {
-  static const std::vector<std::int32_t> none;
-  const auto it = rows_.find(key);
-  return it == rows_.end() ? none : it->second;
+std::span<const std::int32_t> TableIndex::Rows(std::initializer_list<KeyValue> values) const {
+  if (numbers_) {
+    NumberKey key;
+    if (!numberKeyOf(values, key)) return {};
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hashOf(key) & mask; slots_[at] >= 0; at = (at + 1) & mask) {
+      const auto k = static_cast<std::size_t>(slots_[at]);
+      if (numberKeys_[k] == key) return {numberRows_.data() + numberRanges_[k].From, numberRanges_[k].Count};
+    }
+    return {};
+  }
+  if (!textKeyOf(values, asked_)) return {};
+  const auto it = textRows_.find(asked_);
+  if (it == textRows_.end()) return {};
+  return it->second;
 }
 
-bool TableIndex::HeldElsewhere(const std::string& key, std::int32_t row) const {
-  for (const auto r : Rows(key))
+bool TableIndex::HeldElsewhere(std::initializer_list<KeyValue> values, std::int32_t row) const {
+  for (const auto r : Rows(values))
     if (r != row) return true;
   return false;
 }
