@@ -12,6 +12,14 @@
 
 namespace {
 
+// Compared part by part: the parts are few and mostly the first decides.
+bool sameKey(const std::array<std::uint64_t, TableIndex::kMostNumberParts>& a,
+             const std::array<std::uint64_t, TableIndex::kMostNumberParts>& b) {
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (a[k] != b[k]) return false;
+  return true;
+}
+
 bool isTextForm(KeyForm form) {
   return form == KeyForm::Text || form == KeyForm::RTrimText || form == KeyForm::TrimText ||
          form == KeyForm::CleanText;
@@ -53,7 +61,9 @@ TableIndex::TableIndex(Workbook& book, std::int32_t sheet, std::vector<KeyPart> 
                std::none_of(parts_.begin(), parts_.end(), [](const KeyPart& p) { return isTextForm(p.Form); })) {
   book.SetSheet(sheet);
   const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
-  std::vector<std::pair<NumberKey, std::int32_t>> keyed;
+  // The place of each indexed row's key, in sheet order; at most half the slots are ever taken.
+  std::vector<std::pair<std::uint32_t, std::int32_t>> placed;
+  if (numbers_) slots_.assign(std::bit_ceil(2 * static_cast<std::size_t>(std::max(last - first + 1, 0)) + 1), -1);
   for (std::int32_t r = first; r <= last; ++r) {
     if (filter != RowFilter::EveryRow && mWorkspace::IsCommentedRow(book, sheet, r, false)) continue;
     if (filter == RowFilter::SkipIgnoredAndEmpty && EmptyLineBV(book, sheet, r)) continue;
@@ -61,7 +71,14 @@ TableIndex::TableIndex(Workbook& book, std::int32_t sheet, std::vector<KeyPart> 
       NumberKey key{};
       for (std::size_t k = 0; k < parts_.size(); ++k)
         key[k] = std::bit_cast<std::uint64_t>(numberOf(parts_[k].Form, book.NumberSRC(sheet, r, parts_[k].Col)));
-      keyed.emplace_back(key, r);
+      std::int32_t& slot = slots_[slotOf(key)];
+      if (slot < 0) {
+        slot = static_cast<std::int32_t>(numberKeys_.size());
+        numberKeys_.push_back(key);
+        numberRanges_.emplace_back();
+      }
+      ++numberRanges_[static_cast<std::size_t>(slot)].Count;
+      placed.emplace_back(static_cast<std::uint32_t>(slot), r);
       continue;
     }
     std::string key;
@@ -73,25 +90,25 @@ TableIndex::TableIndex(Workbook& book, std::int32_t sheet, std::vector<KeyPart> 
     }
     textRows_[key].push_back(r);
   }
-  // Rows were taken in sheet order, so sorting by key and then row keeps that order within a key.
-  std::sort(keyed.begin(), keyed.end());
-  numberRows_.reserve(keyed.size());
-  for (const auto& [key, row] : keyed) {
-    if (numberKeys_.empty() || numberKeys_.back() != key) {
-      numberKeys_.push_back(key);
-      numberRanges_.push_back({static_cast<std::uint32_t>(numberRows_.size()), 0});
-    }
-    ++numberRanges_.back().Count;
-    numberRows_.push_back(row);
+  // Each key's rows together, in sheet order within a key.
+  std::uint32_t from = 0;
+  for (auto& range : numberRanges_) {
+    range.From = from;
+    from += range.Count;
+    range.Count = 0;
   }
-  // At most half the slots taken keeps the probes short.
-  slots_.assign(std::bit_ceil(2 * numberKeys_.size() + 1), -1);
+  numberRows_.resize(placed.size());
+  for (const auto& [place, row] : placed) {
+    Range& range = numberRanges_[place];
+    numberRows_[range.From + range.Count++] = row;
+  }
+}
+
+std::size_t TableIndex::slotOf(const NumberKey& key) const {
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t k = 0; k < numberKeys_.size(); ++k) {
-    std::size_t at = hashOf(numberKeys_[k]) & mask;
-    while (slots_[at] >= 0) at = (at + 1) & mask;
-    slots_[at] = static_cast<std::int32_t>(k);
-  }
+  std::size_t at = hashOf(key) & mask;
+  while (slots_[at] >= 0 && !sameKey(numberKeys_[static_cast<std::size_t>(slots_[at])], key)) at = (at + 1) & mask;
+  return at;
 }
 
 std::size_t TableIndex::hashOf(const NumberKey& key) {
@@ -132,12 +149,10 @@ std::span<const std::int32_t> TableIndex::Rows(std::initializer_list<KeyValue> v
   if (numbers_) {
     NumberKey key;
     if (!numberKeyOf(values, key)) return {};
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = hashOf(key) & mask; slots_[at] >= 0; at = (at + 1) & mask) {
-      const auto k = static_cast<std::size_t>(slots_[at]);
-      if (numberKeys_[k] == key) return {numberRows_.data() + numberRanges_[k].From, numberRanges_[k].Count};
-    }
-    return {};
+    const std::int32_t slot = slots_[slotOf(key)];
+    if (slot < 0) return {};
+    const Range& range = numberRanges_[static_cast<std::size_t>(slot)];
+    return {numberRows_.data() + range.From, range.Count};
   }
   if (!textKeyOf(values, asked_)) return {};
   const auto it = textRows_.find(asked_);

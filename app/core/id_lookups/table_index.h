@@ -62,6 +62,8 @@ private:
     std::uint32_t From = 0, Count = 0;
   };
   static std::size_t hashOf(const NumberKey& key);
+  // The slot holding the key, or the free slot where it would go.
+  std::size_t slotOf(const NumberKey& key) const;
   bool numberKeyOf(std::initializer_list<KeyValue> values, NumberKey& key) const;
   bool textKeyOf(std::initializer_list<KeyValue> values, std::string& key) const;
 
