@@ -63,7 +63,7 @@ TableIndex::TableIndex(Workbook& book, std::int32_t sheet, std::vector<KeyPart> 
   const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
   // The place of each indexed row's key, in sheet order; at most half the slots are ever taken.
   std::vector<std::pair<std::uint32_t, std::int32_t>> placed;
-  if (numbers_) slots_.assign(std::bit_ceil(2 * static_cast<std::size_t>(std::max(last - first + 1, 0)) + 1), -1);
+  if (numbers_) slots_.resize(std::bit_ceil(2 * static_cast<std::size_t>(std::max(last - first + 1, 0)) + 1));
   for (std::int32_t r = first; r <= last; ++r) {
     if (filter != RowFilter::EveryRow && mWorkspace::IsCommentedRow(book, sheet, r, false)) continue;
     if (filter == RowFilter::SkipIgnoredAndEmpty && EmptyLineBV(book, sheet, r)) continue;
@@ -71,14 +71,14 @@ TableIndex::TableIndex(Workbook& book, std::int32_t sheet, std::vector<KeyPart> 
       NumberKey key{};
       for (std::size_t k = 0; k < parts_.size(); ++k)
         key[k] = std::bit_cast<std::uint64_t>(numberOf(parts_[k].Form, book.NumberSRC(sheet, r, parts_[k].Col)));
-      std::int32_t& slot = slots_[slotOf(key)];
-      if (slot < 0) {
-        slot = static_cast<std::int32_t>(numberKeys_.size());
+      Slot& slot = slots_[slotOf(key)];
+      if (slot.Place < 0) {
+        slot = {key[0], static_cast<std::int32_t>(numberKeys_.size())};
         numberKeys_.push_back(key);
         numberRanges_.emplace_back();
       }
-      ++numberRanges_[static_cast<std::size_t>(slot)].Count;
-      placed.emplace_back(static_cast<std::uint32_t>(slot), r);
+      ++numberRanges_[static_cast<std::size_t>(slot.Place)].Count;
+      placed.emplace_back(static_cast<std::uint32_t>(slot.Place), r);
       continue;
     }
     std::string key;
@@ -107,19 +107,24 @@ TableIndex::TableIndex(Workbook& book, std::int32_t sheet, std::vector<KeyPart> 
 std::size_t TableIndex::slotOf(const NumberKey& key) const {
   const std::size_t mask = slots_.size() - 1;
   std::size_t at = hashOf(key) & mask;
-  while (slots_[at] >= 0 && !sameKey(numberKeys_[static_cast<std::size_t>(slots_[at])], key)) at = (at + 1) & mask;
-  return at;
+  const bool onePart = parts_.size() == 1;
+  for (;; at = (at + 1) & mask) {
+    const Slot& slot = slots_[at];
+    if (slot.Place < 0) return at;
+    if (slot.First == key[0] && (onePart || sameKey(numberKeys_[static_cast<std::size_t>(slot.Place)], key))) return at;
+  }
 }
 
-std::size_t TableIndex::hashOf(const NumberKey& key) {
-  // Whole numbers differ in their high bits only: each part is mixed through all 64 bits.
+std::size_t TableIndex::hashOf(const NumberKey& key) const {
   std::uint64_t hash = 0;
-  for (const std::uint64_t part : key) {
-    std::uint64_t x = part + 0x9E3779B97F4A7C15ULL + hash;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    hash = x ^ (x >> 31);
-  }
+  for (std::size_t k = 0; k < parts_.size(); ++k) hash = hash * 0x9E3779B97F4A7C15ULL + key[k];
+  // Whole numbers differ in their high bits only, and the slot is taken from the low ones: every
+  // bit is mixed into every other.
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDULL;
+  hash ^= hash >> 33;
+  hash *= 0xC4CEB9FE1A85EC53ULL;
+  hash ^= hash >> 33;
   return static_cast<std::size_t>(hash);
 }
 
@@ -149,9 +154,9 @@ std::span<const std::int32_t> TableIndex::Rows(std::initializer_list<KeyValue> v
   if (numbers_) {
     NumberKey key;
     if (!numberKeyOf(values, key)) return {};
-    const std::int32_t slot = slots_[slotOf(key)];
-    if (slot < 0) return {};
-    const Range& range = numberRanges_[static_cast<std::size_t>(slot)];
+    const std::int32_t place = slots_[slotOf(key)].Place;
+    if (place < 0) return {};
+    const Range& range = numberRanges_[static_cast<std::size_t>(place)];
     return {numberRows_.data() + range.From, range.Count};
   }
   if (!textKeyOf(values, asked_)) return {};

@@ -61,7 +61,13 @@ private:
   struct Range {
     std::uint32_t From = 0, Count = 0;
   };
-  static std::size_t hashOf(const NumberKey& key);
+  // A key's place in numberKeys_, with its first part at hand: a key of one part is compared
+  // without reading numberKeys_.
+  struct Slot {
+    std::uint64_t First = 0;
+    std::int32_t Place = -1;  // -1: free
+  };
+  std::size_t hashOf(const NumberKey& key) const;
   // The slot holding the key, or the free slot where it would go.
   std::size_t slotOf(const NumberKey& key) const;
   bool numberKeyOf(std::initializer_list<KeyValue> values, NumberKey& key) const;
@@ -74,7 +80,7 @@ private:
   std::vector<NumberKey> numberKeys_;
   std::vector<Range> numberRanges_;
   std::vector<std::int32_t> numberRows_;  // grouped by key, in sheet order within a key
-  std::vector<std::int32_t> slots_;       // a power of two long; -1 free, else a place in numberKeys_
+  std::vector<Slot> slots_;              // a power of two long
   std::unordered_map<std::string, std::vector<std::int32_t>> textRows_;
   // The key being asked, kept so that a lookup makes no text of its own.
   mutable std::string asked_;
