@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -102,6 +103,36 @@ TableIndex::TableIndex(Workbook& book, std::int32_t sheet, std::vector<KeyPart> 
     Range& range = numberRanges_[place];
     numberRows_[range.From + range.Count++] = row;
   }
+  if (numbers_) makeDirect();
+}
+
+void TableIndex::makeDirect() {
+  constexpr double kMostWhole = 1 << 30;
+  if (parts_.size() != 1 || numberKeys_.empty()) return;
+  std::int64_t low = 0, high = 0;
+  for (std::size_t k = 0; k < numberKeys_.size(); ++k) {
+    const double value = std::bit_cast<double>(numberKeys_[k][0]);
+    if (!(std::abs(value) <= kMostWhole && value == std::trunc(value))) return;
+    const auto whole = static_cast<std::int64_t>(value);
+    low = k == 0 ? whole : std::min(low, whole);
+    high = k == 0 ? whole : std::max(high, whole);
+  }
+  const auto span = static_cast<std::size_t>(high - low + 1);
+  if (span > 4 * numberKeys_.size() + 64) return;
+  lowest_ = low;
+  direct_.assign(span, -1);
+  for (std::size_t k = 0; k < numberKeys_.size(); ++k)
+    direct_[static_cast<std::size_t>(static_cast<std::int64_t>(std::bit_cast<double>(numberKeys_[k][0])) - low)] =
+        static_cast<std::int32_t>(k);
+  slots_ = {};
+}
+
+std::int32_t TableIndex::placeOf(const NumberKey& key) const {
+  if (direct_.empty()) return slots_[slotOf(key)].Place;
+  const double value = std::bit_cast<double>(key[0]);
+  const double at = value - static_cast<double>(lowest_);
+  if (!(at >= 0 && at < static_cast<double>(direct_.size()) && value == std::trunc(value))) return -1;
+  return direct_[static_cast<std::size_t>(at)];
 }
 
 std::size_t TableIndex::slotOf(const NumberKey& key) const {
@@ -154,7 +185,7 @@ std::span<const std::int32_t> TableIndex::Rows(std::initializer_list<KeyValue> v
   if (numbers_) {
     NumberKey key;
     if (!numberKeyOf(values, key)) return {};
-    const std::int32_t place = slots_[slotOf(key)].Place;
+    const std::int32_t place = placeOf(key);
     if (place < 0) return {};
     const Range& range = numberRanges_[static_cast<std::size_t>(place)];
     return {numberRows_.data() + range.From, range.Count};

@@ -126,6 +126,18 @@ TEST_F(Lookups, NumberKeysAmongManyRows) {
   EXPECT_EQ(repeated, 2 * (kRows - kMostId));
   for (const int absent : {kMostId + 1, kMostId + 100, -1, 30000}) EXPECT_FALSE(lookups.IsTrussLegID(absent));
 
+  // IDs far apart (7,919 apart, up to 2,375,700) and a fraction: found through their hash.
+  Rows sparse;
+  for (int k = 0; k < 300; ++k) sparse.push_back({std::to_string(7919 * k)});
+  sparse.push_back({"2.5"});
+  table("BOLT LINES", sparse);
+  for (int k = 1; k < 300; ++k) {
+    EXPECT_TRUE(lookups.IsDefined(LookupTables::BoltLines, 7919 * k)) << 7919 * k;
+    EXPECT_FALSE(lookups.IsDefined(LookupTables::BoltLines, 7919 * k + 1)) << 7919 * k + 1;
+  }
+  EXPECT_FALSE(lookups.IsDefined(LookupTables::BoltLines, 2));
+  EXPECT_FALSE(lookups.IsDefined(LookupTables::BoltLines, 3));
+
   const auto lines = table("LAP SPLICE", {{""}, {""}, {"4"}});
   win.bvGenTbls.SetNumberSRC(lines, 2, 1, -0.0);
   win.bvGenTbls.SetNumberSRC(lines, 3, 1, 0.0);
