@@ -62,9 +62,7 @@ TableIndex::TableIndex(Workbook& book, std::int32_t sheet, std::vector<KeyPart> 
                std::none_of(parts_.begin(), parts_.end(), [](const KeyPart& p) { return isTextForm(p.Form); })) {
   book.SetSheet(sheet);
   const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
-  // The place of each indexed row's key, in sheet order; at most half the slots are ever taken.
-  std::vector<std::pair<std::uint32_t, std::int32_t>> placed;
-  if (numbers_) slots_.resize(std::bit_ceil(2 * static_cast<std::size_t>(std::max(last - first + 1, 0)) + 1));
+  std::vector<std::pair<NumberKey, std::int32_t>> keyed;  // in sheet order
   for (std::int32_t r = first; r <= last; ++r) {
     if (filter != RowFilter::EveryRow && mWorkspace::IsCommentedRow(book, sheet, r, false)) continue;
     if (filter == RowFilter::SkipIgnoredAndEmpty && EmptyLineBV(book, sheet, r)) continue;
@@ -72,14 +70,7 @@ TableIndex::TableIndex(Workbook& book, std::int32_t sheet, std::vector<KeyPart> 
       NumberKey key{};
       for (std::size_t k = 0; k < parts_.size(); ++k)
         key[k] = std::bit_cast<std::uint64_t>(numberOf(parts_[k].Form, book.NumberSRC(sheet, r, parts_[k].Col)));
-      Slot& slot = slots_[slotOf(key)];
-      if (slot.Place < 0) {
-        slot = {key[0], static_cast<std::int32_t>(numberKeys_.size())};
-        numberKeys_.push_back(key);
-        numberRanges_.emplace_back();
-      }
-      ++numberRanges_[static_cast<std::size_t>(slot.Place)].Count;
-      placed.emplace_back(static_cast<std::uint32_t>(slot.Place), r);
+      keyed.emplace_back(key, r);
       continue;
     }
     std::string key;
@@ -91,47 +82,70 @@ TableIndex::TableIndex(Workbook& book, std::int32_t sheet, std::vector<KeyPart> 
     }
     textRows_[key].push_back(r);
   }
-  // Each key's rows together, in sheet order within a key.
+  if (numbers_) groupNumbers(keyed);
+}
+
+namespace {
+
+constexpr double kMostWhole = 1 << 30;
+
+bool isWhole(double value) { return std::abs(value) <= kMostWhole && value == std::trunc(value); }
+
+}  // namespace
+
+void TableIndex::groupNumbers(const std::vector<std::pair<NumberKey, std::int32_t>>& keyed) {
+  bool whole = parts_.size() == 1 && !keyed.empty();
+  std::int64_t low = 0, high = 0;
+  for (std::size_t k = 0; whole && k < keyed.size(); ++k) {
+    const double value = std::bit_cast<double>(keyed[k].first[0]);
+    whole = isWhole(value);
+    low = k == 0 ? static_cast<std::int64_t>(value) : std::min(low, static_cast<std::int64_t>(value));
+    high = k == 0 ? static_cast<std::int64_t>(value) : std::max(high, static_cast<std::int64_t>(value));
+  }
+  if (whole && static_cast<std::size_t>(high - low) < 4 * keyed.size() + 64) {
+    lowest_ = low;
+    direct_.assign(static_cast<std::size_t>(high - low + 1), -1);
+  } else {
+    slots_.resize(std::bit_ceil(2 * keyed.size() + 1));  // at most half of them taken
+  }
+  // The place of each row's key, then each key's rows together in sheet order.
+  std::vector<std::uint32_t> places;
+  places.reserve(keyed.size());
+  for (const auto& [key, row] : keyed) {
+    std::int32_t* place = nullptr;
+    if (direct_.empty()) {
+      Slot& slot = slots_[slotOf(key)];
+      slot.First = key[0];
+      place = &slot.Place;
+    } else {
+      place = &direct_[static_cast<std::size_t>(static_cast<std::int64_t>(std::bit_cast<double>(key[0])) - lowest_)];
+    }
+    if (*place < 0) {
+      *place = static_cast<std::int32_t>(numberKeys_.size());
+      numberKeys_.push_back(key);
+      numberRanges_.emplace_back();
+    }
+    ++numberRanges_[static_cast<std::size_t>(*place)].Count;
+    places.push_back(static_cast<std::uint32_t>(*place));
+  }
   std::uint32_t from = 0;
   for (auto& range : numberRanges_) {
     range.From = from;
     from += range.Count;
     range.Count = 0;
   }
-  numberRows_.resize(placed.size());
-  for (const auto& [place, row] : placed) {
-    Range& range = numberRanges_[place];
-    numberRows_[range.From + range.Count++] = row;
+  numberRows_.resize(keyed.size());
+  for (std::size_t k = 0; k < keyed.size(); ++k) {
+    Range& range = numberRanges_[places[k]];
+    numberRows_[range.From + range.Count++] = keyed[k].second;
   }
-  if (numbers_) makeDirect();
-}
-
-void TableIndex::makeDirect() {
-  constexpr double kMostWhole = 1 << 30;
-  if (parts_.size() != 1 || numberKeys_.empty()) return;
-  std::int64_t low = 0, high = 0;
-  for (std::size_t k = 0; k < numberKeys_.size(); ++k) {
-    const double value = std::bit_cast<double>(numberKeys_[k][0]);
-    if (!(std::abs(value) <= kMostWhole && value == std::trunc(value))) return;
-    const auto whole = static_cast<std::int64_t>(value);
-    low = k == 0 ? whole : std::min(low, whole);
-    high = k == 0 ? whole : std::max(high, whole);
-  }
-  const auto span = static_cast<std::size_t>(high - low + 1);
-  if (span > 4 * numberKeys_.size() + 64) return;
-  lowest_ = low;
-  direct_.assign(span, -1);
-  for (std::size_t k = 0; k < numberKeys_.size(); ++k)
-    direct_[static_cast<std::size_t>(static_cast<std::int64_t>(std::bit_cast<double>(numberKeys_[k][0])) - low)] =
-        static_cast<std::int32_t>(k);
-  slots_ = {};
 }
 
 std::int32_t TableIndex::placeOf(const NumberKey& key) const {
   if (direct_.empty()) return slots_[slotOf(key)].Place;
   const double value = std::bit_cast<double>(key[0]);
   const double at = value - static_cast<double>(lowest_);
-  if (!(at >= 0 && at < static_cast<double>(direct_.size()) && value == std::trunc(value))) return -1;
+  if (!(at >= 0 && at < static_cast<double>(direct_.size()) && isWhole(value))) return -1;
   return direct_[static_cast<std::size_t>(at)];
 }
 

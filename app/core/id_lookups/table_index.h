@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // How a cell becomes part of a key.
@@ -81,14 +82,15 @@ private:
   std::vector<Range> numberRanges_;
   std::vector<std::int32_t> numberRows_;  // grouped by key, in sheet order within a key
   std::vector<Slot> slots_;              // a power of two long
-  // A key of one whole number, when the keys fill most of their span (IDs mostly do): the place
-  // of the number lowest + i at direct_[i], -1 for none; looked up without a hash, and IDs asked
-  // in order read it in order.
+  // A key of one whole number, when the rows are at least about a quarter of the keys' span (IDs
+  // mostly are): the place of the number lowest_ + i at direct_[i], -1 for none; looked up
+  // without a hash, and IDs asked in order read it in order. slots_ is then unused.
   std::vector<std::int32_t> direct_;
   std::int64_t lowest_ = 0;
   // The place of a key in numberKeys_, -1 when it is not there.
   std::int32_t placeOf(const NumberKey& key) const;
-  void makeDirect();
+  // Groups the rows of number keys, given in sheet order, by key.
+  void groupNumbers(const std::vector<std::pair<NumberKey, std::int32_t>>& keyed);
   std::unordered_map<std::string, std::vector<std::int32_t>> textRows_;
   // The key being asked, kept so that a lookup makes no text of its own.
   mutable std::string asked_;
