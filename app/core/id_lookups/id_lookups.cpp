@@ -32,23 +32,30 @@ IdLookups::IdLookups(frmPelmora& win) : win_(win) {}
 IdLookups::~IdLookups() = default;
 
 std::int32_t IdLookups::sheetOf(std::string_view title) {
-  const auto it = sheets_.find(title);
-  if (it != sheets_.end()) return it->second;
-  const std::int32_t sheet = FindTblInWBook(win_.bvGenTbls, title);
-  sheets_.emplace(std::string(title), sheet);
-  return sheet;
+  if (const std::int32_t* sheet = recentSheets_.Find(title)) return *sheet;
+  auto it = sheets_.find(title);
+  if (it == sheets_.end()) it = sheets_.emplace(std::string(title), FindTblInWBook(win_.bvGenTbls, title)).first;
+  recentSheets_.Keep(it->first, it->second);
+  return it->second;
 }
 
 std::string_view IdLookups::titleOf(const LookupTable& table) const {
   return win_.PrjIsAppOffset && !table.OffsetTitle.empty() ? table.OffsetTitle : table.Title;
 }
 
+std::size_t IdLookups::IndexKeyHash::operator()(const IndexKey& key) const {
+  std::size_t hash = static_cast<std::size_t>(key.Sheet) * 31 + static_cast<std::size_t>(key.Filter);
+  for (const auto& [col, form] : key.Parts) hash = (hash * 31 + static_cast<std::size_t>(col)) * 7 + static_cast<std::size_t>(form);
+  return hash;
+}
+
 const TableIndex* IdLookups::index(std::int32_t sheet, std::initializer_list<KeyPart> parts,
                                    RowFilter filter) {
   if (sheet <= 0 || parts.size() > kMostKeyParts) return nullptr;
   IndexKey key{sheet, filter, {}};
-  auto slot = std::get<2>(key).begin();
+  auto slot = key.Parts.begin();
   for (const auto& part : parts) *slot++ = {part.Col, part.Form};
+  if (const TableIndex* const* recent = recentIndexes_.Find(key)) return *recent;
   auto it = indexes_.find(key);
   if (it == indexes_.end()) {
     std::unique_ptr<TableIndex> built;
@@ -57,8 +64,9 @@ const TableIndex* IdLookups::index(std::int32_t sheet, std::initializer_list<Key
     } catch (const std::exception&) {
       // an unreadable table answers as a missing one, for the whole run
     }
-    it = indexes_.emplace(std::move(key), std::move(built)).first;
+    it = indexes_.emplace(key, std::move(built)).first;
   }
+  recentIndexes_.Keep(key, it->second.get());
   return it->second.get();
 }
 
@@ -70,12 +78,12 @@ const TableIndex* IdLookups::index(std::string_view title, std::initializer_list
 bool IdLookups::IsDefined(const LookupTable& table, std::int32_t id) {
   if (id == 0 && table.ZeroIsDefined) return true;
   const TableIndex* rows = index(titleOf(table), {{table.KeyCol, KeyForm::Number}}, filterOf(table));
-  return rows && !rows->Rows(rows->KeyOf({{.Number = static_cast<double>(id)}})).empty();
+  return rows && !rows->Rows({{.Number = static_cast<double>(id)}}).empty();
 }
 
 bool IdLookups::IsGuyElev(float elevation) {
   const TableIndex* rows = index(kGuyGeometryTitle, {{1, KeyForm::Single}}, RowFilter::EveryRow);
-  return rows && !rows->Rows(rows->KeyOf({{.Number = elevation}})).empty();
+  return rows && !rows->Rows({{.Number = elevation}}).empty();
 }
 
 std::int32_t IdLookups::inspectionSheet(std::string_view title) {
@@ -98,12 +106,12 @@ bool IdLookups::IsGuyAzimInGuyGeom(float azimuth) {
   if (sheet == 0) return false;
   if (EmptyTbl(win_.bvGenTbls, sheet)) return true;
   const TableIndex* rows = index(sheet, {{2, KeyForm::Single}}, RowFilter::EveryRow);
-  return rows && !rows->Rows(rows->KeyOf({{.Number = azimuth}})).empty();
+  return rows && !rows->Rows({{.Number = azimuth}}).empty();
 }
 
 bool IdLookups::IsPoleSectionName(std::string_view name) {
   const TableIndex* rows = index(kPoleSectionsTitle, {{1, KeyForm::RTrimText}}, RowFilter::EveryRow);
-  return rows && !rows->Rows(rows->KeyOf({{.Text = name}})).empty();
+  return rows && !rows->Rows({{.Text = name}}).empty();
 }
 
 bool IdLookups::uniqueWithId(std::string_view id, std::int16_t sheet, std::int32_t row,
@@ -111,7 +119,7 @@ bool IdLookups::uniqueWithId(std::string_view id, std::int16_t sheet, std::int32
   const TableIndex* rows = index(sheet, parts, RowFilter::EveryRow);
   if (!rows) return false;
   // A trimmed cell never holds an ID with outer blanks.
-  return VB::Trim(id) != id || !rows->HeldElsewhere(rows->KeyOf(values), row);
+  return VB::Trim(id) != id || !rows->HeldElsewhere(values, row);
 }
 
 bool IdLookups::IsUniqueInsID(std::string_view id, std::int32_t row, std::int16_t col, std::int16_t sheet) {
@@ -134,12 +142,12 @@ bool IdLookups::IsUniqueInsIDElevTRComb(std::string_view id, double elevation, s
 
 bool IdLookups::INST_IDIsDefined(std::string_view id, std::string_view title, std::int16_t col) {
   const TableIndex* rows = index(inspectionSheet(title), {{col, KeyForm::TrimText}}, RowFilter::EveryRow);
-  return rows && !rows->Rows(rows->KeyOf({{.Text = id}})).empty();
+  return rows && !rows->Rows({{.Text = id}}).empty();
 }
 
 bool IdLookups::TranLocIDIsDefined(std::string_view id) {
   const TableIndex* rows = index(inspectionSheet("TRANSIT LOCATION"), {{1, KeyForm::Text}}, RowFilter::EveryRow);
-  return rows && !rows->Rows(rows->KeyOf({{.Text = id}})).empty();
+  return rows && !rows->Rows({{.Text = id}}).empty();
 }
 
 std::int16_t IdLookups::GetConnGroupKind(std::int16_t id, std::int16_t col, std::int16_t sheet,
@@ -149,7 +157,7 @@ std::int16_t IdLookups::GetConnGroupKind(std::int16_t id, std::int16_t col, std:
     const std::int32_t groupSheet = sheetOf(groups[kind - 1]);
     const TableIndex* rows = index(groupSheet, {{col, KeyForm::Number}}, RowFilter::EveryRow);
     if (!rows) return 0;
-    const auto& holding = rows->Rows(rows->KeyOf({{.Number = static_cast<double>(id)}}));
+    const auto holding = rows->Rows({{.Number = static_cast<double>(id)}});
     for (const auto r : holding)
       if (!(sheet == groupSheet && r == row)) return kind;
   }
@@ -159,27 +167,26 @@ std::int16_t IdLookups::GetConnGroupKind(std::int16_t id, std::int16_t col, std:
 bool IdLookups::IsUniqueNumInCol(std::int16_t id, std::int16_t col, std::int16_t sheet,
                                  std::int32_t row) {
   const TableIndex* rows = index(sheet, {{col, KeyForm::Number}}, RowFilter::SkipIgnored);
-  return rows && !rows->HeldElsewhere(rows->KeyOf({{.Number = static_cast<double>(id)}}), row);
+  return rows && !rows->HeldElsewhere({{.Number = static_cast<double>(id)}}, row);
 }
 
 bool IdLookups::IsUniqueLineID(std::int16_t id, std::int16_t col, std::int16_t sheet,
                                std::int32_t row) {
   const TableIndex* rows = index(sheet, {{col, KeyForm::Number}}, RowFilter::EveryRow);
-  return rows && !rows->HeldElsewhere(rows->KeyOf({{.Number = static_cast<double>(id)}}), row);
+  return rows && !rows->HeldElsewhere({{.Number = static_cast<double>(id)}}, row);
 }
 
 bool IdLookups::IsUniqueSectionName(std::string_view name, std::int16_t col, std::int16_t sheet,
                                     std::int32_t row) {
   const TableIndex* rows = index(sheet, {{col, KeyForm::Text}}, RowFilter::EveryRow);
-  return rows && !rows->HeldElsewhere(rows->KeyOf({{.Text = name}}), row);
+  return rows && !rows->HeldElsewhere({{.Text = name}}, row);
 }
 
 bool IdLookups::IsUniqueIDIceComb(std::int16_t id, std::int16_t idCol, float ice,
                                   std::int16_t iceCol, std::int16_t sheet, std::int32_t row) {
   const TableIndex* rows =
       index(sheet, {{idCol, KeyForm::Number}, {iceCol, KeyForm::Single}}, RowFilter::EveryRow);
-  return rows && !rows->HeldElsewhere(
-                     rows->KeyOf({{.Number = static_cast<double>(id)}, {.Number = ice}}), row);
+  return rows && !rows->HeldElsewhere({{.Number = static_cast<double>(id)}, {.Number = ice}}, row);
 }
 
 bool IdLookups::IsUniqueComponentPart(std::int16_t id, std::string_view part, std::int32_t row) {
@@ -187,8 +194,7 @@ bool IdLookups::IsUniqueComponentPart(std::int16_t id, std::string_view part, st
       index(LookupTables::TowerComponents.Title,
             {{1, KeyForm::Number}, {kComponentPartCol, KeyForm::CleanText}}, RowFilter::EveryRow);
   if (!rows) return true;
-  return !rows->HeldElsewhere(rows->KeyOf({{.Number = static_cast<double>(id)}, {.Text = part}}),
-                              row);
+  return !rows->HeldElsewhere({{.Number = static_cast<double>(id)}, {.Text = part}}, row);
 }
 
 bool IdLookups::IsBoltDataGiven(float value, std::int32_t row) {
@@ -207,7 +213,7 @@ bool IdLookups::IsMountingPipeID(CheckServices& services, std::int16_t mountId,
   const std::int32_t sheet = sheetOf(titleOf(LookupTables::AntennaMounts));
   const TableIndex* rows = index(sheet, {{1, KeyForm::Number}}, RowFilter::SkipIgnoredAndEmpty);
   if (!rows) return false;
-  const auto& holding = rows->Rows(rows->KeyOf({{.Number = static_cast<double>(mountId)}}));
+  const auto holding = rows->Rows({{.Number = static_cast<double>(mountId)}});
   if (holding.empty()) return false;
   try {
     const std::string entry = win_.bvGenTbls.TextSRC(sheet, holding.front(), kMountEntryCol);

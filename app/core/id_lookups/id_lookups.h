@@ -11,12 +11,11 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 class frmPelmora;
@@ -131,7 +130,44 @@ private:
   // A key is made of at most three cells; an index is found by its key parts without a text or a
   // list made for each lookup.
   static constexpr std::size_t kMostKeyParts = 3;
-  using IndexKey = std::tuple<std::int32_t, RowFilter, std::array<std::pair<std::int32_t, KeyForm>, kMostKeyParts>>;
+  struct IndexKey {
+    std::int32_t Sheet;
+    RowFilter Filter;
+    std::array<std::pair<std::int32_t, KeyForm>, kMostKeyParts> Parts;
+    bool operator==(const IndexKey&) const = default;
+  };
+  struct IndexKeyHash {
+    std::size_t operator()(const IndexKey& key) const;
+  };
+  // Titles are asked as views; found without a text made for each lookup.
+  struct TitleHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view title) const { return std::hash<std::string_view>{}(title); }
+  };
+  // The last few answers of a map, asked before it: a check asks the same few tables at every
+  // cell, and comparing a few keys costs less than hashing one.
+  template <typename Key, typename Value>
+  class Recent {
+  public:
+    const Value* Find(const Key& key) const {
+      for (const auto& entry : entries_)
+        if (entry.Used && entry.Asked == key) return &entry.Answer;
+      return nullptr;
+    }
+    void Keep(const Key& key, const Value& answer) {
+      entries_[next_] = {true, key, answer};
+      next_ = (next_ + 1) % entries_.size();
+    }
+
+  private:
+    struct Entry {
+      bool Used = false;
+      Key Asked{};
+      Value Answer{};
+    };
+    std::array<Entry, 4> entries_{};
+    std::size_t next_ = 0;
+  };
   // The sheet of a title in the project-wide workbook, 0 when absent.
   std::int32_t sheetOf(std::string_view title);
   std::string_view titleOf(const LookupTable& table) const;
@@ -147,6 +183,8 @@ private:
                           RowFilter filter);
 
   frmPelmora& win_;
-  std::map<std::string, std::int32_t, std::less<>> sheets_;
-  std::map<IndexKey, std::unique_ptr<TableIndex>> indexes_;
+  std::unordered_map<std::string, std::int32_t, TitleHash, std::equal_to<>> sheets_;
+  std::unordered_map<IndexKey, std::unique_ptr<TableIndex>, IndexKeyHash> indexes_;
+  Recent<std::string_view, std::int32_t> recentSheets_;  // the views are of sheets_'s own titles
+  Recent<IndexKey, const TableIndex*> recentIndexes_;
 };

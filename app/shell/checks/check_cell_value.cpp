@@ -84,13 +84,11 @@ std::int32_t keyOf(Key by, const CellValue& value) {
   return 0;
 }
 
+// Made in one text, as it is asked at every cell of a code column.
 std::string prepared(Prepare prep, const CellValue& value) {
-  const std::string text = Text(value);
-  switch (prep) {
-    case Prepare::AsIs: return text;
-    case Prepare::Trim: return VB::Trim(text);
-    case Prepare::TrimUpper: return VB::UCase(VB::Trim(text));
-  }
+  std::string text = Text(value);
+  if (prep == Prepare::Trim || prep == Prepare::TrimUpper) VB::TrimInPlace(text);
+  if (prep == Prepare::TrimUpper) VB::UCaseInPlace(text);
   return text;
 }
 

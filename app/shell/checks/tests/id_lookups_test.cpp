@@ -2,6 +2,9 @@
 
 #include "id_lookups.h"
 
+#include <map>
+#include <string>
+
 namespace {
 
 struct Lookups : CheckFixture {};
@@ -96,6 +99,78 @@ TEST_F(Lookups, MountingPipesOfTheMountsDatabaseEntry) {
   EXPECT_FALSE(lookups.IsMountingPipeID(services, 5, 3));
   EXPECT_FALSE(lookups.IsMountingPipeID(services, 4, 1));
   EXPECT_FALSE(lookups.IsMountingPipeID(services, 6, 2));
+}
+
+// Number keys among many rows: every ID found exactly where it stands, repeated ones not unique,
+// absent ones nowhere; -0 and 0 one key; a pair of numbers compared at single precision.
+TEST_F(Lookups, NumberKeysAmongManyRows) {
+  constexpr int kRows = 2000, kMostId = 1500;
+  Rows rows;
+  std::map<int, int> count;
+  for (int r = 0; r < kRows; ++r) {
+    const int id = r * 37 % kMostId + 1;  // 500 IDs stand twice
+    rows.push_back({std::to_string(id)});
+    ++count[id];
+  }
+  const auto sheet = table("LATTICE ELEMENTS", rows);
+  IdLookups lookups(win);
+  int repeated = 0;
+  for (int r = 0; r < kRows; ++r) {
+    const int id = r * 37 % kMostId + 1;
+    EXPECT_EQ(lookups.IsUniqueNumInCol(static_cast<std::int16_t>(id), 1, static_cast<std::int16_t>(sheet), r + 2),
+              count[id] == 1)
+        << "ID " << id << " at row " << r + 2;
+    EXPECT_TRUE(lookups.IsTrussLegID(id));
+    repeated += count[id] == 2;
+  }
+  EXPECT_EQ(repeated, 2 * (kRows - kMostId));
+  for (const int absent : {kMostId + 1, kMostId + 100, -1, 30000}) EXPECT_FALSE(lookups.IsTrussLegID(absent));
+
+  // IDs far apart (7,919 apart, up to 2,375,700) and a fraction: found through their hash.
+  Rows sparse;
+  for (int k = 0; k < 300; ++k) sparse.push_back({std::to_string(7919 * k)});
+  sparse.push_back({"2.5"});
+  table("BOLT LINES", sparse);
+  for (int k = 1; k < 300; ++k) {
+    EXPECT_TRUE(lookups.IsDefined(LookupTables::BoltLines, 7919 * k)) << 7919 * k;
+    EXPECT_FALSE(lookups.IsDefined(LookupTables::BoltLines, 7919 * k + 1)) << 7919 * k + 1;
+  }
+  EXPECT_FALSE(lookups.IsDefined(LookupTables::BoltLines, 2));
+  EXPECT_FALSE(lookups.IsDefined(LookupTables::BoltLines, 3));
+
+  const auto lines = table("LAP SPLICE", {{""}, {""}, {"4"}});
+  win.bvGenTbls.SetNumberSRC(lines, 2, 1, -0.0);
+  win.bvGenTbls.SetNumberSRC(lines, 3, 1, 0.0);
+  // 0.1 and 0.1000000001 are one single-precision ice; 0.2 another.
+  const auto ice = table("GUY ASSEMBLIES", {{"1", "0.1"}, {"1", "0.1000000001"}, {"1", "0.2"}});
+  IdLookups fresh(win);
+  EXPECT_FALSE(fresh.IsUniqueLineID(0, 1, static_cast<std::int16_t>(lines), 2));
+  EXPECT_TRUE(fresh.IsUniqueLineID(4, 1, static_cast<std::int16_t>(lines), 4));
+  const auto iceSheet = static_cast<std::int16_t>(ice);
+  EXPECT_FALSE(fresh.IsUniqueIDIceComb(1, 1, 0.1F, 2, iceSheet, 2));
+  EXPECT_FALSE(fresh.IsUniqueIDIceComb(1, 1, 0.1F, 2, iceSheet, 3));
+  EXPECT_TRUE(fresh.IsUniqueIDIceComb(1, 1, 0.2F, 2, iceSheet, 4));
+  EXPECT_FALSE(fresh.IsUniqueIDIceComb(1, 1, 0.2F, 2, iceSheet, 2));  // a new row with row 4's pair
+}
+
+// Lookups of more tables than the run keeps at hand, asked in turns, each answer from its own table.
+TEST_F(Lookups, TablesAskedInTurnsAnswerFromTheirOwnRows) {
+  const LookupTable* tables[] = {&LookupTables::MaterialTypes, &LookupTables::PoleFlanges,
+                                 &LookupTables::WeldGroups,    &LookupTables::FlangeGussets,
+                                 &LookupTables::BoltGroups,    &LookupTables::NetworkNodes};
+  int id = 11;
+  for (const auto* t : tables) {
+    Rows rows{{std::to_string(id), std::to_string(id)}};
+    table(t->Title, rows);
+    id += 11;
+  }
+  IdLookups lookups(win);
+  for (int round = 0; round < 3; ++round)
+    for (std::size_t k = 0; k < std::size(tables); ++k) {
+      const int own = 11 * static_cast<int>(k + 1);
+      EXPECT_TRUE(lookups.IsDefined(*tables[k], own)) << tables[k]->Title;
+      EXPECT_FALSE(lookups.IsDefined(*tables[k], own + 11)) << tables[k]->Title;
+    }
 }
 
 // The index is built once per run: a row added later is seen by the next run only.
