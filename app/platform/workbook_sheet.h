@@ -132,6 +132,8 @@ public:
     values_ = other.values_;
     last_ = other.last_;
     index_.clear();
+    // Sized first: a growing set hashes its values again at each growth, as it keeps no hashes.
+    index_.reserve(values_.size());
     for (std::uint32_t id = 1; id <= values_.size(); ++id) index_.insert(id);
     return *this;
   }

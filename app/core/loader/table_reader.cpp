@@ -20,20 +20,27 @@ namespace {
 constexpr std::size_t kCommentText = 81;
 constexpr std::size_t kCommentFlag = 2;
 
-// The bytes of a text field up to its first NUL.
-std::string textUpToNul(const unsigned char* record, std::size_t offset, std::size_t width) {
-  const auto* begin = reinterpret_cast<const char*>(record + offset);
-  return std::string(begin, strnlen(begin, width));
+// A text field through CleanString. Its fields are padded with blanks and CleanString trims them
+// first: trimmed before the copy, the text is copied short, mostly without a heap block.
+std::string cleanText(std::string_view bytes, bool controlChars) {
+  const std::size_t last = bytes.find_last_not_of(' ');
+  if (last == std::string_view::npos) return {};
+  bytes = bytes.substr(0, last + 1);
+  return FileFunctions::CleanString(std::string(bytes.substr(bytes.find_first_not_of(' '))), controlChars);
 }
-
-std::string allBytes(const unsigned char* record, std::size_t offset, std::size_t width) {
-  return std::string(reinterpret_cast<const char*>(record + offset), width);
+// The bytes of a text field, all of them or up to its first NUL.
+std::string_view bytesOf(const unsigned char* record, std::size_t offset, std::size_t width) {
+  return {reinterpret_cast<const char*>(record + offset), width};
+}
+std::string_view bytesUpToNul(const unsigned char* record, std::size_t offset, std::size_t width) {
+  const auto* begin = reinterpret_cast<const char*>(record + offset);
+  return {begin, strnlen(begin, width)};
 }
 
 // A discrete appurtenance's material: a reference text beginning with "#" or its material id.
 CellValue mountReference(const unsigned char* record, const Column& c, bool cutAtBlank) {
   if (record[c.offset] != '#') return static_cast<double>(FieldAt<std::int32_t>(record, c.other));
-  std::string text = FileFunctions::CleanString(allBytes(record, c.offset, c.width), true);
+  std::string text = cleanText(bytesOf(record, c.offset, c.width), true);
   if (cutAtBlank) {
     const auto blank = text.find(' ');
     if (blank != std::string::npos) text.erase(blank);
@@ -54,13 +61,13 @@ CellValue CellOf(const unsigned char* record, const Column& c) {
     case Cell::RealText:
       return VB::Val(VB::CStr(FieldAt<float>(record, c.offset)));
     case Cell::TextWhole:
-      return textUpToNul(record, c.offset, c.width);
+      return std::string(bytesUpToNul(record, c.offset, c.width));
     case Cell::TextCut:
-      return textUpToNul(record, c.offset, c.width - 1);
+      return std::string(bytesUpToNul(record, c.offset, c.width - 1));
     case Cell::TextClean:
-      return FileFunctions::CleanString(allBytes(record, c.offset, c.width), true);
+      return cleanText(bytesOf(record, c.offset, c.width), true);
     case Cell::TextCutClean:
-      return FileFunctions::CleanString(textUpToNul(record, c.offset, c.width - 1), false);
+      return cleanText(bytesUpToNul(record, c.offset, c.width - 1), false);
     case Cell::KindReference: {
       const std::int32_t number = FieldAt<std::int32_t>(record, c.offset);
       switch (FieldAt<std::int16_t>(record, c.other)) {
@@ -141,11 +148,11 @@ bool readRows(frmPelmora& win, const TableDecl& decl, const RowSource& rows, con
     const RowShape shape = decl.hook ? decl.hook(context, record.data(), cells) : RowShape{};
     if (shape.copies > kMaxRows) throw TableReadError("Overflow: " + std::to_string(shape.copies) + " elements");
 
-    const bool isComment = decl.hasComment && IsCommentLine(allBytes(record.data(), flagAt, kCommentFlag));
+    const bool isComment = decl.hasComment && IsCommentLine(bytesOf(record.data(), flagAt, kCommentFlag));
     const std::string comment =
         shape.comment ? *shape.comment
         : decl.hasComment && target.withComments
-            ? FileFunctions::CleanString(textUpToNul(record.data(), textAt, kCommentText), false)
+            ? cleanText(bytesUpToNul(record.data(), textAt, kCommentText), false)
             : std::string();
     for (std::int32_t n = 0; n < shape.copies; ++n) {
       if (n > 0) {

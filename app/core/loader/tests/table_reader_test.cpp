@@ -99,6 +99,10 @@ TEST_F(Pattern, FixedWidthTexts) {
       {std::string("A\0B\0\0\0\0", 7), "A", "A", "AB", "A"},
       {"MW     ", "MW", "MW", "MW", "MW"},  // trailing blanks end at the text column's trimming
       {"  a  b ", "A  B", "A  B", "A B", "A B"},
+      {"       ", "", "", "", ""},
+      // Only blanks are trimmed before the cleaning: a NUL or a tab at an end keeps what lies inside it.
+      {std::string(" \0A \0\0\0", 7), "", "", "A", ""},
+      {"\tAB \t  ", "AB", "AB", "AB", "AB"},
   };
   AddTable("TEXTS", {kTextCol, kTextCol, kTextCol, kTextCol});
   std::vector<std::optional<Texts>> rows;
