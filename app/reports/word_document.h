@@ -93,7 +93,7 @@ struct Package {
 class Document {
 public:
   // Fixed, as the body's tables are written in its width as they are finished.
-  const PageSetup page;
+  const PageSetup page{};
   std::optional<Table> header;
   std::optional<Table> footer;
   // The header's picture; a body paragraph holding it is written with the logo of its finishing.
