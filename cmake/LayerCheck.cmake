@@ -1,5 +1,6 @@
 # The folders' layers, read from ARCHITECTURE.md: a library may link only libraries of its own layer
-# or of a layer below. A link that runs upward stops the configuration with the list of such links.
+# or of a layer below. A link that runs upward, or a library in no listed folder, stops the
+# configuration with the list of them.
 # A target belongs to the layer of the longest listed folder that holds its CMakeLists.txt; the
 # build's own helper targets at the top level belong to none. Programs (the tests and the program
 # itself) are the ends of the graph and may link any layer.
@@ -14,7 +15,7 @@ function(_layer_entries out_folders out_numbers)
     set(number "${CMAKE_MATCH_1}")
     string(REGEX MATCHALL "`[^`]+`" quoted "${CMAKE_MATCH_2}")
     foreach(q IN LISTS quoted)
-      string(REGEX REPLACE "^`(.*)/?`$" "\\1" folder "${q}")
+      string(REGEX REPLACE "^`(.*)`$" "\\1" folder "${q}")
       string(REGEX REPLACE "/$" "" folder "${folder}")
       list(APPEND folders "${folder}")
       list(APPEND numbers "${number}")
