@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -108,6 +109,10 @@ Journey::~Journey() {
 
 void Journey::ScriptStandIn(const std::string& script) const {
   std::ofstream(userFolder() / "STANDIN.TXT", std::ios::binary) << script;
+}
+
+bool Journey::OnScreen(const QWidget* window) {
+  return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
 }
 
 bool Journey::WaitUntil(const std::function<bool()>& cond, int timeoutMs) {

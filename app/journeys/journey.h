@@ -67,12 +67,17 @@ public:
   // while, and the journey fails, so that a journey never hangs in a dialog.
   template <class D>
   void WhenModal(std::function<void(D&)> act, std::string what) {
-    steps_.push_back({[] { return dynamic_cast<D*>(QApplication::activeModalWidget()) != nullptr; },
-                      [act = std::move(act)] {
+    // On a desktop a dialog is the active modal one before the window system has put it on the
+    // screen; keys and clicks sent to it then are lost, so the step waits until it is shown.
+    steps_.push_back({[] { return OnScreen(dynamic_cast<D*>(QApplication::activeModalWidget())); },
+                      [act = std::move(act), what] {
                         if (auto* d = dynamic_cast<D*>(QApplication::activeModalWidget())) act(*d);
+                        else ADD_FAILURE() << "the dialog of the step \"" << what << "\" went before its step ran";
                       },
                       std::move(what)});
   }
+  // The window shown and exposed by the window system.
+  static bool OnScreen(const QWidget* window);
   // The queued dialog steps still waiting, by their descriptions.
   std::vector<std::string> StepsLeft() const;
   // Waits until every queued step has run.
