@@ -1,7 +1,8 @@
 // The whole-file read of a loading file (opening the store and ReadPlm) at two sizes: 50 load cases
-// of 40 rows each and 80 rows in each of a few project tables, and 16 times that (800 cases). A
-// reader linear in its file takes about 16 times as long for the larger one; BM_ReadLoadingFileGrowth
-// states the ratio of the two times and fails above 20.
+// of 40 rows each and 80 rows in each of a few project tables, and 10 times that (500 cases), beside
+// the read() of the file's bytes at the same size (vs_baseline, vs_baseline_cpu) and with its growth
+// over the two sizes. A reader linear in its file takes about 10 times as long for the larger one;
+// BM_ReadLoadingFileGrowth states the ratio of the two times and fails above 12.5.
 //
 // The allocator keeps what a read frees for the next read: each read is timed on pages already faulted
 // in, as the smaller file's always are, not on the kernel's faulting in of fresh pages, which on a
@@ -22,6 +23,7 @@
 #include "ladrix_test/record_file_builder.h"
 #include "ladrix_test/reference_folder.h"
 #include "peak_memory.h"
+#include "physical_floor.h"
 #include "time_ratio.h"
 
 namespace {
@@ -89,13 +91,22 @@ void setCounters(benchmark::State& state, const LoadingFile& f) {
   state.counters["file_MB"] = static_cast<double>(f.bytes()) / 1e6;
 }
 
+constexpr int kLargeFactor = 10;
+
+// The floor first: the read's ratios are taken against it.
+void BM_ReadLoadingFileBytes(benchmark::State& state) {
+  bench::ReadFileBytes(state, fileOf(static_cast<int>(state.range(0))).path, "read loading file");
+}
+
 void BM_ReadLoadingFile(benchmark::State& state) {
   const LoadingFile& f = fileOf(static_cast<int>(state.range(0)));
+  const bench::Stopwatch clock;
   for (auto _ : state)
     if (!readOnce(f)) {
       state.SkipWithError("the loading file did not read");
       return;
     }
+  bench::setBaselineCounters(state, "loading file", "read loading file", static_cast<double>(f.bytes()), clock);
   setCounters(state, f);
   bench::setPeakCounters(state, f.fileAndLogBytes(), [&] { readOnce(f); });
 }
@@ -109,7 +120,7 @@ double secondsOf(const LoadingFile& f) {
 // Both sizes read in turn, so that both times are taken under the same load of the machine.
 void BM_ReadLoadingFileGrowth(benchmark::State& state) {
   const LoadingFile& small = fileOf(1);
-  const LoadingFile& large = fileOf(16);
+  const LoadingFile& large = fileOf(kLargeFactor);
   if (!readOnce(small) || !readOnce(large)) {
     state.SkipWithError("the loading file did not read");
     return;
@@ -122,12 +133,14 @@ void BM_ReadLoadingFileGrowth(benchmark::State& state) {
   const double ratio = largeSeconds / smallSeconds;
   state.counters["size_ratio"] = static_cast<double>(large.bytes()) / static_cast<double>(small.bytes());
   state.counters["ms_1x"] = 1e3 * smallSeconds / static_cast<double>(state.iterations());
-  state.counters["ms_16x"] = 1e3 * largeSeconds / static_cast<double>(state.iterations());
-  state.counters["time_ratio_16x"] = ratio;
-  if (ratio > 20) state.SkipWithError(("16x the file took " + std::to_string(ratio) + "x the time").c_str());
+  state.counters["ms_10x"] = 1e3 * largeSeconds / static_cast<double>(state.iterations());
+  state.counters["time_ratio_10x"] = ratio;
+  if (ratio > bench::kLinearTimeSlack * kLargeFactor)
+    state.SkipWithError(("10x the file took " + std::to_string(ratio) + "x the time").c_str());
 }
 
 }  // namespace
 
-BENCHMARK(BM_ReadLoadingFile)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLoadingFileBytes)->Arg(1)->Arg(kLargeFactor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLoadingFile)->Arg(1)->Arg(kLargeFactor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLoadingFileGrowth)->Unit(benchmark::kMillisecond);

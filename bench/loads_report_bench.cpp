@@ -1,6 +1,7 @@
-// "Report Loads" of a loading file of 100 load cases (the whole opening: the file read, the tree,
-// the workbooks, the tables shaded and trimmed), the same tables read through the report's readers
-// alone, and the time it takes only to read the file's bytes, in one run. Each load case holds rows
+// "Report Loads" of a loading file of 10 and of 100 load cases (the whole opening: the file read, the
+// tree, the workbooks, the tables shaded and trimmed), the same tables read through the report's
+// readers alone, beside the time it takes only to read the file's bytes and to pass once over the
+// report's cells at the same size, and their growth over the two sizes. Each load case holds rows
 // in every table the report fill reads; the readers alone shade through a shading that counts the
 // sheets, so that their time is their own.
 #include "loading_readers.h"
@@ -9,13 +10,14 @@
 #include "report_bench_files.h"
 #include "report_sheets.h"
 #include "scripted_prompter.h"
-#include "scripted_wait_dialog.h"
 
 #include "ladrix_test/loading_output_builder.h"
 #include "ladrixc/ladrixc.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,6 @@ namespace {
 using ladrix_test::Bytes;
 using ladrix_test::LoadingOutput;
 
-constexpr std::int32_t kLoadCases = 100;
 constexpr int kRows = 20;  // per table and load case
 
 std::string reals(float from, int n) {
@@ -41,7 +42,7 @@ std::vector<std::string> rowsOf(std::size_t bytes) {
 }
 
 // The loading file of a "G" lattice tower, with the load case after the reported ones.
-std::string loadingFile() {
+std::string loadingFile(std::int32_t loadCases) {
   struct Table {
     LoadingOutput output;
     std::size_t rowBytes;
@@ -55,9 +56,9 @@ std::string loadingFile() {
                           {LoadingOutput::DueToReflectors, 72}};
   ladrix_test::RecordFileBuilder b;
   b.project(2, 1, 'I', false);
-  for (std::int32_t lc = 0; lc <= kLoadCases; ++lc) {
+  for (std::int32_t lc = 0; lc <= loadCases; ++lc) {
     const std::int32_t block = b.addLoadCase("LOAD CASE");
-    if (lc == kLoadCases) break;
+    if (lc == loadCases) break;
     for (const Table& t : tables) {
       const std::vector<std::string> rows = rowsOf(t.rowBytes);
       ladrix_test::writeLoadingOutput(b, block, t.output, {rows.begin(), rows.end()});
@@ -66,13 +67,27 @@ std::string loadingFile() {
   return b.bytes();
 }
 
-const report_bench::RunOutputFile& file() {
-  static const report_bench::RunOutputFile f(".PLM", loadingFile(), "G");
-  return f;
+std::int32_t loadCasesOf(const benchmark::State& state) { return static_cast<std::int32_t>(state.range(0)); }
+
+const report_bench::RunOutputFile& file(const benchmark::State& state) {
+  return report_bench::OutputOf("loads", loadCasesOf(state), ".PLM", "G", loadingFile);
 }
 
+report_bench::ReportOf loads(const benchmark::State& state) {
+  return {"loads", file(state), 1, static_cast<std::size_t>(loadCasesOf(state)), PelmoraOutTbls};
+}
+
+// The floors first, then the fill and the readers: their ratios are taken against them.
+void BM_ReadLoadingFileBytes(benchmark::State& state) {
+  report_bench::ReadOutputBytes(state, file(state), "read loads");
+}
+BENCHMARK(BM_ReadLoadingFileBytes)->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100);
+void BM_PassOverLoadsReportCells(benchmark::State& state) { report_bench::PassOverCells(state, loads(state)); }
+BENCHMARK(BM_PassOverLoadsReportCells)->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100);
+
 void BM_ReadCalculatedLoads(benchmark::State& state) {
-  const report_bench::RunOutputFile& f = file();
+  const report_bench::RunOutputFile& f = file(state);
+  const std::int32_t loadCases = loadCasesOf(state);
   const ProgramCatalogue& lists = report_bench::ShippedCatalogue();
   std::int64_t sheets = 0;
   const loads_report::RowShading countSheets = [&](Workbook&, std::int32_t, bool, std::int16_t, std::int32_t,
@@ -83,6 +98,7 @@ void BM_ReadCalculatedLoads(benchmark::State& state) {
       loads_report::ReadPanelLoadingTbl, loads_report::ReadDueToOMTbl,          loads_report::ReadDueToAntenna,
       loads_report::ReadOntoReflector,   loads_report::ReadDueReflector};
   bool allRead = true;
+  const bench::Stopwatch clock;
   for (auto _ : state) {
     ScriptedPrompter prompter;
     frmPelmora win(prompter, lists);
@@ -90,7 +106,7 @@ void BM_ReadCalculatedLoads(benchmark::State& state) {
     sheets = 0;
     allRead = createCLadrix(f.path.c_str(), f.folder.c_str(), f.folder.c_str(), "I", -1, 0, 0, 0, "I", 0) == 0 &&
               ReadPlmOutputTbl() == 0;
-    for (std::int16_t lc = 1; allRead && lc <= kLoadCases; ++lc) {
+    for (std::int16_t lc = 1; allRead && lc <= loadCases; ++lc) {
       AddLoadCaseToLoadsRep(win, 0, lc, f.standard, 1, "I", false);
       for (const loads_report::LoadsReader read : readers) allRead = read(win, lc, countSheets) && allRead;
     }
@@ -98,34 +114,16 @@ void BM_ReadCalculatedLoads(benchmark::State& state) {
     allRead = allRead && prompter.prompts().empty();
     benchmark::DoNotOptimize(win.bvLCRepTbls.data());
   }
+  const auto bytes = static_cast<double>(std::filesystem::file_size(f.path));
+  bench::setBaselineCounters(state, "readers", "read loads", bytes, clock);
   if (!allRead) state.SkipWithError("a table was not read");
   state.counters["sheets"] = static_cast<double>(sheets);
 }
 // The first report of a process takes several times as long as the next: both are timed warm.
-BENCHMARK(BM_ReadCalculatedLoads)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_ReadCalculatedLoads)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->Arg(10)->Arg(100);
 
-void BM_ReportLoads(benchmark::State& state) {
-  const report_bench::RunOutputFile& f = file();
-  const ProgramCatalogue& lists = report_bench::ShippedCatalogue();
-  bool built = true;
-  std::size_t workbooks = 0;
-  for (auto _ : state) {
-    ScriptedPrompter prompter;
-    ScriptedWaitDialog wait;
-    ReportContext context{prompter, wait, {f.folder, f.folder}};
-    frmPelmora win(prompter, lists);
-    report_bench::SetUpReportWindow(win, f);
-    // Built, and no reader had anything to tell.
-    built = PelmoraOutTbls(win, context) == 0 && prompter.prompts().empty() && built;
-    workbooks = win.bvLCRepTbls.size();
-    benchmark::DoNotOptimize(win.bvLCRepTbls.data());
-  }
-  if (!built || workbooks != static_cast<std::size_t>(kLoadCases)) state.SkipWithError("the report was not built");
-  state.counters["load cases"] = static_cast<double>(workbooks);
-}
-BENCHMARK(BM_ReportLoads)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
-
-void BM_ReadLoadingFileBytes(benchmark::State& state) { report_bench::ReadOutputBytes(state, file()); }
-BENCHMARK(BM_ReadLoadingFileBytes)->Unit(benchmark::kMillisecond);
+// The whole opening, beside the read of the file's bytes and the pass over the report's cells.
+void BM_ReportLoads(benchmark::State& state) { report_bench::TimeFill(state, loads(state)); }
+BENCHMARK(BM_ReportLoads)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->Arg(10)->Arg(100);
 
 }  // namespace
