@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,9 +61,13 @@ void appendLoadsRows(frmPelmora& win, const LoadsTable& table, const loader::Row
   std::vector<CellValue> cells(static_cast<std::size_t>(std::max<std::int16_t>(first.NumCols, 0) +
                                                         (table.surplusCell ? 1 : 0)));
   std::vector<unsigned char> record(table.recordSize, 0);
+  // One appender a table for the whole run: its sheet is found once, and a row of a shape it has
+  // formatted takes that row's formats.
+  std::optional<RecordAppender> firstRows, distributedRows;
   const auto append = [&](const TblInfo& def, bool isComment, std::int16_t kind) {
-    if (AddRecordToTbl(win, book, target, cells, "", def, isComment, true, kind, 0.0f) != 0 &&
-        table.appendMustSucceed)
+    std::optional<RecordAppender>& rowsOf = &def == &first ? firstRows : distributedRows;
+    if (!rowsOf) rowsOf.emplace(win, book, target, def, true, 0.0f);
+    if (rowsOf->Append(cells, "", isComment, kind) != 0 && table.appendMustSucceed)
       throw TableReadError("The row could not be added to the table's sheet");
   };
   for (std::int32_t i = 0; i < count; ++i) {
