@@ -3,6 +3,7 @@
 #include "loading_readers.h"
 #include "report_fixture.h"
 
+#include "add_record.h"
 #include "find_tables.h"
 #include "reader_fixture.h"
 #include "report_sheets.h"
@@ -261,6 +262,48 @@ TEST_F(LoadsReport, RowsBeforeAnErrorStayUnshaded) {
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"The row could not be added to the table's sheet (MAST LOADING)"});
   EXPECT_EQ(columnValues(Sheet(1, kConcentrated), 2), std::vector<double>{1});
   EXPECT_TRUE(shaded.empty());
+}
+
+// A read appends a table's rows in one run, the later rows of a shape taking the formats of the first:
+// every cell ends as appending its row alone (the same values, one AddRecordToTbl a row, into a fresh
+// window) writes it, rows of the two tables interleaved and a failed copy among them.
+TEST_F(LoadsReport, ATableReadInOneRunIsWrittenAsItsRowsAppendedOneByOne) {
+  Window("G", 1, 1);
+  std::vector<std::optional<g_structures::MastLoading>> rows;
+  const char* kinds[] = {"C ", "D ", "D ", "C ", "X ", "C ", "D ", "C "};
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    g_structures::MastLoading row = mastRow(kinds[i], 1.5f * static_cast<float>(i) - 2);
+    row.value8 = 0.125f * static_cast<float>(i);
+    rows.push_back(row);
+  }
+  rows.insert(rows.begin() + 3, std::nullopt);
+  ASSERT_TRUE(loads_report::ReadLoadsTable(*win, loads_report::kMastLoadingTable,
+                                           loader_test::FedRows<g_structures::MastLoading>(rows), 1, shade));
+  const std::unique_ptr<frmPelmora> read = std::move(win);
+  Window("G", 1, 1);
+  for (const std::string_view title : {kConcentrated, kDistributed}) {
+    SCOPED_TRACE(title);
+    Workbook& got = read->bvLCRepTbls[0];
+    Workbook& alone = win->bvLCRepTbls[0];
+    got.SetSheet(FindTblInWBook(got, title));
+    const TblInfo& def = loader::TableDefinition(*win, title, -1);
+    for (std::int32_t r = got.FixedRows() + 1; r < got.MaxRow(); ++r) {
+      std::vector<CellValue> cells;
+      for (std::int32_t c = 1; c <= got.MaxCol(); ++c) cells.push_back(got.ValueRC(r, c));
+      ASSERT_EQ(AddRecordToTbl(*win, alone, 1, cells, "", def, false, true, 0, 0.0f), 0);
+    }
+    alone.SetSheet(FindTblInWBook(alone, title));
+    ASSERT_EQ(got.MaxRow(), alone.MaxRow());
+    ASSERT_EQ(got.MaxCol(), alone.MaxCol());
+    EXPECT_GT(got.MaxRow(), got.FixedRows() + 2);  // two rows or more
+    for (std::int32_t r = 1; r <= got.MaxRow(); ++r)
+      for (std::int32_t c = 1; c <= got.MaxCol(); ++c) {
+        EXPECT_EQ(got.ValueRC(r, c), alone.ValueRC(r, c)) << r << "," << c;
+        EXPECT_EQ(got.FormatRC(r, c), alone.FormatRC(r, c)) << r << "," << c;
+      }
+    EXPECT_EQ(got.GetSelection(1), alone.GetSelection(1));
+    EXPECT_EQ(got.SelectionCount(), alone.SelectionCount());
+  }
 }
 
 namespace {
