@@ -3,6 +3,7 @@
 #include "pelmora.h"
 #include "report_sheets.h"
 #include "standard_error.h"
+#include "table_reader.h"
 #include "text_helpers.h"
 #include "unit_conversion.h"
 #include "wait_dialog.h"
@@ -59,6 +60,8 @@ void ShowReportWait(dlgWait& wait, std::string_view report) {
 
 bool FillReport(frmPelmora& win, ReportContext& report, const ReportFill& fill) {
   dlgWait& wait = report.Wait;
+  // Every load case's readers ask for the same few table definitions.
+  const loader::DefinitionsFound definitions(win);
   try {
     if (fill.LoadCases > INT16_MAX - 1) throw VB::Error(6);
     const auto N = static_cast<std::int16_t>(std::max(fill.LoadCases, 0));
