@@ -3,6 +3,7 @@
 #include "table_reader.h"
 
 #include <string>
+#include <variant>
 
 namespace mast_report {
 
@@ -30,7 +31,7 @@ void checkValueIndex(std::int32_t j) {
 class ForceCells {
 public:
   ForceCells(const MastForceRecord& rec, const ForceRun& run) : rec_(rec), run_(run) {}
-  CellValue v(std::int32_t j) const { return rec_.val[static_cast<std::size_t>(j)]; }
+  CellValue v(std::int32_t j) const { return ShownReal(rec_.val[static_cast<std::size_t>(j)]); }
   // v(from + shift ... to + shift), or as many blanks.
   void appendRun(std::vector<CellValue>& cells, std::int32_t shift, bool blanks) const {
     for (std::int32_t j = run_.from + shift; j <= run_.to + shift; j += run_.step)
@@ -43,6 +44,10 @@ private:
 };
 
 }  // namespace
+
+double ShownReal(float value) {
+  return std::get<double>(loader::CellOf(reinterpret_cast<const unsigned char*>(&value), loader::RealText(0, 0)));
+}
 
 ForceRun MastForceRun(std::int32_t k, std::int32_t d, std::int32_t e, std::int32_t g) {
   const bool paired = mastForcePaired(k, d, e, g);
@@ -77,7 +82,7 @@ std::vector<ReportRow> MastForceRows(std::int32_t k, const MastForceRecord& rec)
   }
   const CellValue bracing = std::string(kBracingLetters[static_cast<std::size_t>(rec.code1 - 1)]);
   const ForceCells values(rec, run);
-  const CellValue elev = rec.elev, val1 = rec.val[0];
+  const CellValue elev = ShownReal(rec.elev), val1 = ShownReal(rec.val[0]);
 
   std::vector<ReportRow> rows;
   rows.reserve(3);

@@ -15,12 +15,16 @@ namespace mast_report {
 inline constexpr std::int32_t kLegs = 1, kDiagonals = 2, kHorizontals = 3, kHorizontalBracing = 4;
 
 // One member-force record as the mast output gives it: val[0] is val1 ... val[8] val9; code1 is the
-// bracing, code2 the panel's legs, code3 its diagonals, code4 its horizontals.
+// bracing, code2 the panel's legs, code3 its diagonals, code4 its horizontals. A row shows only
+// some of the values, each turned into a cell when it is placed.
 struct MastForceRecord {
-  double elev = 0.0;
-  std::array<double, 9> val{};
+  float elev = 0.0f;
+  std::array<float, 9> val{};
   std::int32_t code1 = 0, code2 = 0, code3 = 0, code4 = 0;
 };
+
+// A real of the output as the report shows it: its text of 7 significant digits read back.
+double ShownReal(float value);
 
 using loads_report::ReportRow;
 

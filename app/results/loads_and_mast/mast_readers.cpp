@@ -164,7 +164,7 @@ constexpr std::array<const char*, 4> kRatioTitles{
 
 // A real of the record as the report shows it.
 double mastReal(const unsigned char* record, std::size_t offset) {
-  return std::get<double>(loader::CellOf(record, RealText(0, offset)));
+  return ShownReal(loader::FieldAt<float>(record, offset));
 }
 
 // The rows of the output's tables held per member kind: Size(kind) and At(kind, i, record), or
@@ -234,9 +234,9 @@ bool ReadMastForcesTbl(frmPelmora& win, std::int32_t k, std::int32_t n) {
   table.shading = SheetShading::Never;
   const RecordRows rule = [k](const unsigned char* record, const std::vector<CellValue>&) {
     MastForceRecord rec;
-    rec.elev = mastReal(record, offsetof(MastForces, elev));
+    rec.elev = loader::FieldAt<float>(record, offsetof(MastForces, elev));
     for (std::size_t j = 0; j < rec.val.size(); ++j)
-      rec.val[j] = mastReal(record, offsetof(MastForces, val1) + j * sizeof(float));
+      rec.val[j] = loader::FieldAt<float>(record, offsetof(MastForces, val1) + j * sizeof(float));
     rec.code1 = loader::FieldAt<std::int32_t>(record, offsetof(MastForces, code1));
     rec.code2 = loader::FieldAt<std::int32_t>(record, offsetof(MastForces, code2));
     rec.code3 = loader::FieldAt<std::int32_t>(record, offsetof(MastForces, code3));

@@ -22,8 +22,8 @@ const CellValue E = kElev;
 
 MastForceRecord record(std::int32_t code1, std::int32_t d, std::int32_t e, std::int32_t g) {
   MastForceRecord rec;
-  rec.elev = kElev;
-  for (std::size_t i = 0; i < rec.val.size(); ++i) rec.val[i] = 100.0 + static_cast<double>(i + 1);
+  rec.elev = static_cast<float>(kElev);
+  for (std::size_t i = 0; i < rec.val.size(); ++i) rec.val[i] = 100.0f + static_cast<float>(i + 1);
   rec.code1 = code1;
   rec.code2 = d;
   rec.code3 = e;
@@ -67,6 +67,22 @@ TEST(MastForceRows, PanelCodesPlaceTheValues) {
       EXPECT_EQ(rows[r].cells, c.rows[r].cells) << "row " << r + 1;
     }
   }
+}
+
+// A value shows its text of 7 significant digits read back, not the single's exact value: 12.3f is
+// 12.30000019073486328125 and shows 12.3; 0.1f shows 0.1, 1.1f 1.1, 2.675f 2.675; 1234.5678f is
+// 1234.5677490234375 and shows 1234.568. Legs of a three-legged panel (run v(2) to v(3) after v(1)).
+TEST(MastForceRows, ValuesShowTheirSevenDigitText) {
+  MastForceRecord rec = record(1, 3, 0, 0);
+  rec.elev = 12.3f;
+  rec.val[0] = 0.1f;
+  rec.val[1] = 1.1f;
+  rec.val[2] = 2.675f;
+  rec.val[3] = 1234.5678f;
+  const std::vector<ReportRow> rows = MastForceRows(1, rec);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].cells, (std::vector<CellValue>{Blank(), 12.3, Blank(), Blank(), Blank()}));
+  EXPECT_EQ(rows[1].cells, (std::vector<CellValue>{0.1, Text("S"), 1.1, 2.675, 1234.568}));
 }
 
 TEST(MastForceRun, DiagonalsOfTheExample) {
