@@ -32,7 +32,7 @@ struct GuyRecord {
   int16_t pullOffIndex = 0;
 };
 
-float guyNumber(const std::string& line) { return static_cast<float>(AsNumber(GetValueAfterEqual(line))); }
+float guyNumber(std::string_view line) { return static_cast<float>(AsNumber(GetValueAfterEqual(line))); }
 
 // A guy size is its diameter in inches, as a fraction, and then its grade ("1/2 EHS" once the inch
 // mark is gone): the grade word is no part of the number.
@@ -44,21 +44,21 @@ float guyDiameter(std::string size) {
 
 // The keys in the order they are tried; raw is the line as read, before the removals, whose value
 // names the guy size in the guy database.
-std::vector<SectionKey> guyKeys(GuyRecord& r, const std::string& raw, float baseElevation,
+KeyTable guyKeys(GuyRecord& r, const std::string_view& raw, float baseElevation,
                                 const ModelCollection<clsRisaMaterialDB>& shapes) {
   const auto text = [](std::string& value) {
-    return [&value](const std::string& line) { value = AsText(GetValueAfterEqual(line)); };
+    return [&value](std::string_view line) { value = AsText(GetValueAfterEqual(line)); };
   };
-  const auto number = [](float& value) { return [&value](const std::string& line) { value = guyNumber(line); }; };
+  const auto number = [](float& value) { return [&value](std::string_view line) { value = guyNumber(line); }; };
   const auto size = [&raw, &r](std::size_t d) {
-    return [&raw, &r, d](const std::string& line) {
+    return [&raw, &r, d](std::string_view line) {
       r.diameter[d] = guyDiameter(AsText(GetValueAfterEqual(line)));
       r.sizeName[d] = AsText(GetValueAfterEqual(raw));
     };
   };
   return {
       {"GuyPullOffSize",
-       [&r, &shapes](const std::string& line) {
+       [&r, &shapes](std::string_view line) {
          const std::string name = AsText(GetValueAfterEqual(line));
          if (modCollectionFunc::isItemExist(shapes, name))
            r.pullOffIndex = static_cast<int16_t>(modCollectionFunc::GetIndexByKey(shapes, name));
@@ -67,7 +67,7 @@ std::vector<SectionKey> guyKeys(GuyRecord& r, const std::string& raw, float base
       {"GuyRadius120=", number(r.radius[2])},
       {"GuyRadius240=", number(r.radius[3])},
       {"GuyRadius=", number(r.radius[1])},
-      {"GuyHeight", [&r, baseElevation](const std::string& line) { r.elevation = guyNumber(line) + baseElevation; }},
+      {"GuyHeight", [&r, baseElevation](std::string_view line) { r.elevation = guyNumber(line) + baseElevation; }},
       {"GuySize", size(1)},
       {"Guy120Size", size(2)},
       {"Guy240Size", size(3)},
@@ -167,17 +167,26 @@ float addTorqueArm(MaterialMatching& m, const GuyRecord& r) {
   return arm->lowerelevation;
 }
 
+// The line without " UHS" and without inch marks: the line itself when it holds neither, else
+// the text made in cleaned.
+std::string_view withoutGradeMarks(std::string_view raw, std::string& cleaned) {
+  if (raw.find(" UHS") == std::string_view::npos && raw.find('"') == std::string_view::npos) return raw;
+  cleaned = VB::Replace(VB::Replace(raw, " UHS", ""), "\"", "");
+  return cleaned;
+}
+
 }  // namespace
 
 void ReadGuySection(WorkCopy& file, MaterialMatching& m, std::string& importErrors) {
-  std::string current;
+  std::string_view current;
+  std::string cleaned;  // the text of current when it is not the line as read
   try {
     int16_t records = ReadRecordCount(file, current, "NumGuyRecs");
     // A file that ends before a count line has no guys, whatever its last line holds.
     if (!current.starts_with("NumGuyRecs")) records = 0;
     GuyRecord record;
-    std::string raw;
-    const std::vector<SectionKey> keys =
+    std::string_view raw;
+    const KeyTable keys =
         guyKeys(record, raw, m.state.RisaTowerHeader.baseelev, m.state.colRisaMaterialDB);
     for (int16_t r = 1; r <= records; ++r) {
       const std::string opening = "GuyRec=" + std::to_string(r);
@@ -185,10 +194,10 @@ void ReadGuySection(WorkCopy& file, MaterialMatching& m, std::string& importErro
       // A count beyond the records of the file ends the section rather than repeating the last level.
       bool opened = current.starts_with(opening);
       while (!current.starts_with(next)) {
-        std::optional<std::string> line = file.readLine();
+        std::optional<std::string_view> line = file.readLine();
         if (!line) break;
         raw = *line;
-        current = VB::Replace(VB::Replace(raw, " UHS", ""), "\"", "");
+        current = withoutGradeMarks(raw, cleaned);
         opened = opened || current.starts_with(opening);
         MatchKey(keys, current);
       }
@@ -207,7 +216,7 @@ void ReadGuySection(WorkCopy& file, MaterialMatching& m, std::string& importErro
       record.pullOffIndex = 0;
     }
   } catch (const std::exception&) {
-    importErrors += kGuyFailure + current + "\r\n";
+    AddImportError(importErrors, kGuyFailure, current);
   }
 }
 

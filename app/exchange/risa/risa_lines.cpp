@@ -4,6 +4,7 @@
 #include "standard_error.h"
 #include "text_helpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -15,68 +16,55 @@ namespace {
 std::string readInput(const std::filesystem::path& input) {
   std::ifstream source(input, std::ios::binary);
   if (!source) throw VB::Error(53);
-  return {std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
+  std::string bytes;
+  char block[1 << 16];
+  while (source.read(block, sizeof block) || source.gcount() > 0) bytes.append(block, static_cast<size_t>(source.gcount()));
+  return bytes;
 }
 
 // Every line end, CR LF, CR alone or LF alone, becomes CR LF.
 std::string withCrLf(const std::string& bytes) {
   std::string copy;
-  copy.reserve(bytes.size() + bytes.size() / 16);
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c != '\r' && c != '\n') {
-      copy += c;
-      continue;
+  copy.reserve(bytes.size() + bytes.size() / 16 + 2);
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const size_t end = bytes.find_first_of("\r\n", i);
+    if (end == std::string::npos) {
+      copy.append(bytes, i);
+      break;
     }
-    copy += "\r\n";
-    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    copy.append(bytes, i, end - i).append("\r\n");
+    i = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
   }
   if (!copy.empty() && !copy.ends_with("\r\n")) copy += "\r\n";
   return copy;
 }
 
+unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
+
 }  // namespace
 
 WorkCopy::WorkCopy(const std::filesystem::path& input)
-    : file_(std::filesystem::temp_directory_path(), "risa-input-XXXXXX") {
-  const std::string copy = withCrLf(readInput(input));
+    : file_(std::filesystem::temp_directory_path(), "risa-input-XXXXXX"), text_(withCrLf(readInput(input))) {
   std::ofstream out(file_.path(), std::ios::binary | std::ios::trunc);
-  out << copy;
+  out << text_;
   out.close();
-  in_.open(file_.path(), std::ios::binary);
-  if (!out || !in_) throw VB::Error(75);
+  if (!out) throw VB::Error(75);
 }
 
-WorkCopy::~WorkCopy() { in_.close(); }
-
-void WorkCopy::rewind() {
-  in_.clear();
-  in_.seekg(0);
-}
-
-std::optional<std::string> WorkCopy::readLine() {
-  std::string line;
-  if (!std::getline(in_, line)) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+// Every line of the copy ends with CR LF, and no CR or LF stands anywhere else.
+std::optional<std::string_view> WorkCopy::readLine() {
+  if (at_ >= text_.size()) return std::nullopt;
+  const size_t end = text_.find('\n', at_);
+  const std::string_view line(text_.data() + at_, end - 1 - at_);
+  at_ = end + 1;
   return line;
 }
 
-std::string WorkCopy::nextLine() {
-  std::optional<std::string> line = readLine();
+std::string_view WorkCopy::nextLine() {
+  std::optional<std::string_view> line = readLine();
   if (!line) throw VB::Error(62);
   return *line;
-}
-
-bool WorkCopy::atEnd() { return in_.peek() == std::ifstream::traits_type::eof(); }
-
-std::streampos WorkCopy::position() {
-  in_.clear();
-  return in_.tellg();
-}
-
-void WorkCopy::seek(std::streampos at) {
-  in_.clear();
-  in_.seekg(at);
 }
 
 std::optional<WorkCopy> CopyFile(Prompter& prompter, const std::filesystem::path& input) {
@@ -115,63 +103,105 @@ int16_t FindSubstringPos(std::string_view text, std::string_view sought) {
 
 double RoundUpToInteger(double value) { return std::ceil(value); }
 
-bool MatchKey(const std::vector<SectionKey>& keys, const std::string& line) {
-  for (const SectionKey& key : keys)
-    if (line.find(key.key) != std::string::npos) {
-      key.handle(line);
-      return true;
+KeyTable::KeyTable(std::vector<SectionKey> keys) : keys_(std::move(keys)), nodes_(1) {
+  for (size_t k = 0; k < keys_.size(); ++k) {
+    int32_t node = 0;
+    for (const char c : keys_[k].key) {
+      int32_t child = 0;
+      if (node == 0) {
+        child = fromRoot_[byteOf(c)];
+      } else {
+        for (const auto& [character, n] : nodes_[static_cast<size_t>(node)].next)
+          if (character == byteOf(c)) child = n;
+      }
+      if (child == 0) {
+        child = static_cast<int32_t>(nodes_.size());
+        nodes_.emplace_back();
+        if (node == 0) fromRoot_[byteOf(c)] = child;
+        else nodes_[static_cast<size_t>(node)].next.emplace_back(byteOf(c), child);
+      }
+      node = child;
     }
-  return false;
+    Node& end = nodes_[static_cast<size_t>(node)];
+    if (end.firstKey == npos) end.firstKey = k;
+  }
 }
 
-void ReadRecordLines(WorkCopy& file, std::string& current, std::string_view linePrefix,
-                     std::string_view nextOpening, const std::vector<SectionKey>& keys) {
+size_t KeyTable::firstHeld(std::string_view line) const {
+  size_t first = nodes_[0].firstKey;  // an empty key is in every line
+  for (size_t i = 0; i < line.size() && first != 0; ++i) {
+    int32_t node = fromRoot_[byteOf(line[i])];
+    for (size_t j = i + 1; node != 0; ++j) {
+      const Node& here = nodes_[static_cast<size_t>(node)];
+      first = std::min(first, here.firstKey);
+      node = 0;
+      if (j == line.size()) break;
+      for (const auto& [character, n] : here.next)
+        if (character == byteOf(line[j])) node = n;
+    }
+  }
+  return first;
+}
+
+bool MatchKey(const KeyTable& keys, std::string_view line) {
+  const size_t k = keys.firstHeld(line);
+  if (k == KeyTable::npos) return false;
+  keys[k].handle(line);
+  return true;
+}
+
+void ReadRecordLines(WorkCopy& file, std::string_view& current, std::string_view linePrefix,
+                     std::string_view nextOpening, const KeyTable& keys) {
   while (current.starts_with(linePrefix) && !current.starts_with(nextOpening)) {
-    std::optional<std::string> next = file.readLine();
+    std::optional<std::string_view> next = file.readLine();
     if (!next) return;
-    current = std::move(*next);
+    current = *next;
     MatchKey(keys, current);
   }
 }
 
-int16_t RecordCount(const std::string& line) {
+int16_t RecordCount(std::string_view line) {
   std::vector<std::string> pieces;
   General::SplitString(line, "=", pieces, true);
   return pieces.size() > 1 && VB::IsNumeric(pieces[1]) ? VB::CInt(VB::CDbl(pieces[1])) : int16_t{0};
 }
 
-int16_t ReadRecordCount(WorkCopy& file, std::string& current, std::string_view countKey) {
+int16_t ReadRecordCount(WorkCopy& file, std::string_view& current, std::string_view countKey) {
   while (!current.starts_with(countKey)) {
-    std::optional<std::string> next = file.readLine();
+    std::optional<std::string_view> next = file.readLine();
     if (!next) break;
-    current = std::move(*next);
+    current = *next;
   }
   return RecordCount(current);
 }
 
-bool ReadNumberedRecord(WorkCopy& file, std::string& current, std::string_view opening, int16_t number,
-                        const std::vector<SectionKey>& keys) {
+bool ReadNumberedRecord(WorkCopy& file, std::string_view& current, std::string_view opening, int16_t number,
+                        const KeyTable& keys) {
   const std::string next = std::string(opening) + std::to_string(number + 1);
   while (!current.starts_with(next)) {
-    std::optional<std::string> line = file.readLine();
+    std::optional<std::string_view> line = file.readLine();
     if (!line) return false;
-    current = std::move(*line);
+    current = *line;
     MatchKey(keys, current);
   }
   return true;
 }
 
-void ReadKeyedLines(WorkCopy& file, const std::vector<SectionKey>& keys, std::string_view stopKey,
+void AddImportError(std::string& importErrors, std::string_view message, std::string_view line) {
+  importErrors.append(message).append(line) += "\r\n";
+}
+
+void ReadKeyedLines(WorkCopy& file, const KeyTable& keys, std::string_view stopKey,
                     std::string_view failureMessage, std::string& importErrors) {
   while (auto line = file.readLine()) {
     try {
       MatchKey(keys, *line);
     } catch (const std::exception&) {
       if (failureMessage.empty()) throw;
-      importErrors += std::string(failureMessage) + *line + "\r\n";
+      AddImportError(importErrors, failureMessage, *line);
       return;
     }
-    if (!stopKey.empty() && line->find(stopKey) != std::string::npos) return;
+    if (!stopKey.empty() && line->find(stopKey) != std::string_view::npos) return;
   }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::string> allLines(WorkCopy& copy) {
   std::vector<std::string> lines;
-  while (auto line = copy.readLine()) lines.push_back(*line);
+  while (auto line = copy.readLine()) lines.emplace_back(*line);
   return lines;
 }
 
@@ -79,9 +79,9 @@ TEST(RisaHelpers, SubstringPositionsAndRoundingUp) {
 TEST(ReadKeyedLines, FirstKeyInTheTableWinsAndTheStopLineIsTheLastRead) {
   risa_test::Input input("WindSpeedIce=40\nWindSpeed=90\nother\nSTOP here\nWindSpeed=100\n");
   std::vector<std::string> seen;
-  const std::vector<SectionKey> keys = {{"WindSpeedIce=", [&](const std::string& l) { seen.push_back("ice " + l); }},
-                                        {"WindSpeed", [&](const std::string& l) { seen.push_back("bare " + l); }},
-                                        {"STOP", [&](const std::string& l) { seen.push_back("stop " + l); }}};
+  const KeyTable keys = {{"WindSpeedIce=", [&](std::string_view l) { seen.push_back("ice " + std::string(l)); }},
+                         {"WindSpeed", [&](std::string_view l) { seen.push_back("bare " + std::string(l)); }},
+                         {"STOP", [&](std::string_view l) { seen.push_back("stop " + std::string(l)); }}};
   ReadKeyedLines(*input.copy, keys, "STOP", "Error : x: ", input.errors);
   EXPECT_EQ(seen, (std::vector<std::string>{"ice WindSpeedIce=40", "bare WindSpeed=90", "stop STOP here"}));
   EXPECT_EQ(input.copy->readLine(), "WindSpeed=100");
@@ -91,8 +91,8 @@ TEST(ReadKeyedLines, FirstKeyInTheTableWinsAndTheStopLineIsTheLastRead) {
 TEST(ReadKeyedLines, AFailingLineIsCollectedAndEndsTheReading) {
   risa_test::Input input("A=1\nB=bad\nA=2\n");
   std::vector<double> read;
-  const std::vector<SectionKey> keys = {{"A=", [&](const std::string& l) { read.push_back(AsNumber(GetValueAfterEqual(l))); }},
-                                        {"B=", [&](const std::string& l) { read.push_back(AsNumber(GetValueAfterEqual(l))); }}};
+  const KeyTable keys = {{"A=", [&](std::string_view l) { read.push_back(AsNumber(GetValueAfterEqual(l))); }},
+                         {"B=", [&](std::string_view l) { read.push_back(AsNumber(GetValueAfterEqual(l))); }}};
   input.errors = "earlier\r\n";
   ReadKeyedLines(*input.copy, keys, {}, "Error : can't parse data from the Structure section: ", input.errors);
   EXPECT_EQ(read, (std::vector<double>{1}));
