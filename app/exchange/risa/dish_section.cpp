@@ -55,6 +55,7 @@ void ReadDishSection(WorkCopy& file, MaterialMatching& m, std::string& importErr
     const clsRisaTowerProperties& header = m.state.RisaTowerHeader;
     const int16_t records = ReadRecordCount(file, current, "NumDishRecs");
     DishRecord record;
+    const PanelWidths widths(m.model.colMastGeometry);
     const KeyTable keys = dishKeys(record, header.baseelev);
     // A count beyond the records of the file ends the section rather than repeating the last dish.
     bool present = !file.atEnd();
@@ -62,7 +63,7 @@ void ReadDishSection(WorkCopy& file, MaterialMatching& m, std::string& importErr
       if (!present) throw VB::Error(62);
       present = ReadNumberedRecord(file, current, "DishRec=", i, keys);
       if (record.description.starts_with("*")) continue;
-      const RisaPosition at = RisaPositionOf(m.prompter, m.model.colMastGeometry, header.numoflegs, record.elevation,
+      const RisaPosition at = RisaPositionOf(m.prompter, widths, header.numoflegs, record.elevation,
                                              record.face, record.offset, record.lateral, record.offsetKind);
       auto dish = std::make_shared<clsMicrowave>();
       dish->risaantennatype(record.type);

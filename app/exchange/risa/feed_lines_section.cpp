@@ -75,7 +75,8 @@ KeyTable feedLineKeys(FeedLineRecord& r, float baseElevation, float weightFactor
 // Makes the runs of one record.
 class RunBuilder {
 public:
-  RunBuilder(MaterialMatching& m, const FeedLineRecord& r) : m_(m), r_(r), legs_(m.state.RisaTowerHeader.numoflegs) {}
+  RunBuilder(MaterialMatching& m, const PanelWidths& widths, const FeedLineRecord& r)
+      : m_(m), widths_(widths), r_(r), legs_(m.state.RisaTowerHeader.numoflegs) {}
 
   void build() {
     clsTxLines base;
@@ -100,7 +101,7 @@ public:
   }
 
 private:
-  float faceWidth(float elevation) const { return GetFWFromRisaMG(m_.prompter, m_.model.colMastGeometry, elevation); }
+  float faceWidth(float elevation) const { return GetFWFromRisaMG(m_.prompter, widths_, elevation); }
   static void setFaceOffset(clsTxLines& run, float offset) { run.botfaceoffset = run.topfaceoffset = offset; }
   // The leg offsets of the offset fraction along the face, less half the width of a cluster.
   void setLegOffsets(clsTxLines& run, float halfWidth) const {
@@ -178,6 +179,7 @@ private:
   }
 
   MaterialMatching& m_;
+  const PanelWidths& widths_;
   const FeedLineRecord& r_;
   int16_t legs_;
   int16_t count_ = 1, perRow_ = 1;
@@ -253,6 +255,7 @@ void ReadFeedLinesSection(WorkCopy& file, MaterialMatching& m, std::string& impo
     const int16_t records = ReadRecordCount(file, current, "NumFeedLineRecs");
     current = file.nextLine();
     FeedLineRecord record;
+    const PanelWidths widths(m.model.colMastGeometry);
     const KeyTable keys =
         feedLineKeys(record, header.baseelev, m.state.RisaUnitFactors.conv_linearweight);
     for (int16_t i = 1; i <= records; ++i) {
@@ -261,7 +264,7 @@ void ReadFeedLinesSection(WorkCopy& file, MaterialMatching& m, std::string& impo
         throw VB::Error(62);
       ReadRecordLines(file, current, "FeedLine", "FeedLineRec=" + std::to_string(i + 1), keys);
       if (record.end <= 0 || record.description.starts_with("*")) continue;
-      RunBuilder(m, record).build();
+      RunBuilder(m, widths, record).build();
     }
   } catch (const std::exception&) {
     AddImportError(importErrors, kFeedLinesFailure, current);

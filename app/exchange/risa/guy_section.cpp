@@ -112,13 +112,13 @@ Azimuths azimuthsOf(const GuyRecord& r, bool arm, int n, std::size_t d) {
 }
 
 // The guys of a level; the level elevation they leave is the guys' elevation.
-void addGuys(MaterialMatching& m, const GuyRecord& r) {
+void addGuys(MaterialMatching& m, const PanelWidths& widths, const GuyRecord& r) {
   const bool arm = r.armRadius > 0;
   const int n = r.mount == "Face" || r.mount == "Torque Arm" || r.mount == "Torque Corner Flare" ? 6 : 3;
   const double cos30 = std::cos(std::numbers::pi / 6);
   const float attached = static_cast<float>(
       arm ? 2.0 / 3.0 * r.armRadius * cos30
-          : 2.0 / 3.0 * cos30 * GetFWFromRisaMG(m.prompter, m.model.colMastGeometry, r.elevation));
+          : 2.0 / 3.0 * cos30 * GetFWFromRisaMG(m.prompter, widths, r.elevation));
   for (int p = 1; p <= n; ++p) {
     const auto d = static_cast<std::size_t>(n == 3 ? p : (p + 1) / 2);
     auto guy = std::make_shared<clsGuyGeometry>();
@@ -142,9 +142,9 @@ void addGuys(MaterialMatching& m, const GuyRecord& r) {
 }
 
 // The level's torque arm as an outrigger; the level elevation it leaves is the arm's lower end.
-float addTorqueArm(MaterialMatching& m, const GuyRecord& r) {
+float addTorqueArm(MaterialMatching& m, const PanelWidths& widths, const GuyRecord& r) {
   const float e = r.elevation;
-  const double fw = GetFWFromRisaMG(m.prompter, m.model.colMastGeometry, e);
+  const double fw = GetFWFromRisaMG(m.prompter, widths, e);
   const double root3 = std::sqrt(3.0);
   const double across = r.armRadius / root3 - fw / (2 * root3);
   const double L = std::sqrt(fw * fw / 4 + across * across);
@@ -185,6 +185,7 @@ void ReadGuySection(WorkCopy& file, MaterialMatching& m, std::string& importErro
     // A file that ends before a count line has no guys, whatever its last line holds.
     if (!current.starts_with("NumGuyRecs")) records = 0;
     GuyRecord record;
+    const PanelWidths widths(m.model.colMastGeometry);
     std::string_view raw;
     const KeyTable keys =
         guyKeys(record, raw, m.state.RisaTowerHeader.baseelev, m.state.colRisaMaterialDB);
@@ -204,9 +205,9 @@ void ReadGuySection(WorkCopy& file, MaterialMatching& m, std::string& importErro
       if (!opened) throw VB::Error(62);
       const int16_t pullOff = AddMatByRisaID(m, record.pullOffIndex, record.pullOffGrade);
       if (record.mount == "Candelabra") importErrors += std::string(kCandelabraNote) + "\r\n";
-      addGuys(m, record);
+      addGuys(m, widths, record);
       float level = record.elevation;
-      if (record.armRadius > 0) level = addTorqueArm(m, record);
+      if (record.armRadius > 0) level = addTorqueArm(m, widths, record);
       if (pullOff > 0)
         for (const auto& set : m.model.colMastMaterials)
           if (std::abs(set->topelevation - level) < 0.9f) {

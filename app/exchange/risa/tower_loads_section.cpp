@@ -110,6 +110,7 @@ void ReadTowerLoadsSection(WorkCopy& file, MaterialMatching& m, std::string& imp
     const int16_t records = ReadRecordCount(file, current, "NumTowerLoadRecs");
     current = file.nextLine();
     LoadRecord record;
+    const PanelWidths widths(m.model.colMastGeometry);
     const KeyTable keys =
         loadKeys(record, header.baseelev, m.state.RisaUnitFactors.conv_discreteweight);
     for (int16_t i = 1; i <= records; ++i) {
@@ -118,7 +119,7 @@ void ReadTowerLoadsSection(WorkCopy& file, MaterialMatching& m, std::string& imp
         throw VB::Error(62);
       ReadRecordLines(file, current, "Tower", "TowerLoadRec=" + std::to_string(i + 1), keys);
       if (record.description.starts_with("*")) continue;
-      const RisaPosition at = RisaPositionOf(m.prompter, m.model.colMastGeometry, header.numoflegs, record.elevation,
+      const RisaPosition at = RisaPositionOf(m.prompter, widths, header.numoflegs, record.elevation,
                                              record.face, record.offset, record.lateral, record.offsetKind);
       auto load = std::make_shared<clsDiscreteApp>();
       load->Length = loadLength(record.front[1]);
