@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -26,15 +27,22 @@ std::string readInput(const std::filesystem::path& input) {
 std::string withCrLf(const std::string& bytes) {
   std::string copy;
   copy.reserve(bytes.size() + bytes.size() / 16 + 2);
-  size_t i = 0;
-  while (i < bytes.size()) {
-    const size_t end = bytes.find_first_of("\r\n", i);
-    if (end == std::string::npos) {
-      copy.append(bytes, i);
-      break;
-    }
-    copy.append(bytes, i, end - i).append("\r\n");
-    i = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+  const char* const end = bytes.data() + bytes.size();
+  const auto nextOf = [end](const char* from, char c) {
+    const void* found = std::memchr(from, c, static_cast<size_t>(end - from));
+    return found ? static_cast<const char*>(found) : end;
+  };
+  const char* at = bytes.data();
+  const char* cr = nextOf(at, '\r');
+  const char* lf = nextOf(at, '\n');
+  while (at < end) {
+    const char* lineEnd = std::min(cr, lf);
+    copy.append(at, lineEnd);
+    if (lineEnd == end) break;
+    copy += "\r\n";
+    at = lineEnd + (lineEnd == cr && lf == cr + 1 ? 2 : 1);
+    if (cr < at) cr = nextOf(at, '\r');
+    if (lf < at) lf = nextOf(at, '\n');
   }
   if (!copy.empty() && !copy.ends_with("\r\n")) copy += "\r\n";
   return copy;

@@ -24,6 +24,12 @@ TEST(WorkCopy, EveryKindOfLineEndReadsAlike) {
     input.copy->rewind();
     EXPECT_EQ(input.copy->readLine(), "A=1");  // the driver rewinds before every reader
   }
+  // LF then CR is two line ends, CR CR LF a CR alone and then CR LF; a last line without its end
+  // gets one.
+  risa_test::Input mixed("A=1\n\rB=2\r\r\nC=3");
+  EXPECT_EQ(allLines(*mixed.copy), (std::vector<std::string>{"A=1", "", "B=2", "", "C=3"}));
+  EXPECT_EQ(ladrix_test::readFile(mixed.copy->path().string()), "A=1\r\n\r\nB=2\r\n\r\nC=3\r\n");
+  EXPECT_FALSE(mixed.copy->readLine());
 }
 
 TEST(WorkCopy, IsPrivateAndGoesWithItsReaderLeavingTheUsersFilesAlone) {
