@@ -111,41 +111,40 @@ int16_t FindSubstringPos(std::string_view text, std::string_view sought) {
 
 double RoundUpToInteger(double value) { return std::ceil(value); }
 
-KeyTable::KeyTable(std::vector<SectionKey> keys) : keys_(std::move(keys)), nodes_(1) {
+KeyTable::KeyTable(std::vector<SectionKey> keys) : keys_(std::move(keys)) {
+  shortest_ = keys_.empty() ? 0 : keys_.front().key.size();
+  for (const SectionKey& k : keys_) {
+    shortest_ = std::min(shortest_, k.key.size());
+    for (const char c : k.key)
+      if (classOf_[byteOf(c)] == 0) classOf_[byteOf(c)] = static_cast<uint8_t>(classes_++);
+  }
+  next_.assign(classes_, 0);
+  firstKey_.assign(1, npos);
   for (size_t k = 0; k < keys_.size(); ++k) {
-    int32_t node = 0;
+    size_t node = 0;
     for (const char c : keys_[k].key) {
-      int32_t child = 0;
-      if (node == 0) {
-        child = fromRoot_[byteOf(c)];
-      } else {
-        for (const auto& [character, n] : nodes_[static_cast<size_t>(node)].next)
-          if (character == byteOf(c)) child = n;
+      const size_t at = node * classes_ + classOf_[byteOf(c)];
+      if (next_[at] == 0) {
+        next_[at] = static_cast<int32_t>(firstKey_.size());
+        firstKey_.push_back(npos);
+        next_.resize(next_.size() + classes_, 0);
       }
-      if (child == 0) {
-        child = static_cast<int32_t>(nodes_.size());
-        nodes_.emplace_back();
-        if (node == 0) fromRoot_[byteOf(c)] = child;
-        else nodes_[static_cast<size_t>(node)].next.emplace_back(byteOf(c), child);
-      }
-      node = child;
+      node = static_cast<size_t>(next_[at]);
     }
-    Node& end = nodes_[static_cast<size_t>(node)];
-    if (end.firstKey == npos) end.firstKey = k;
+    firstKey_[node] = std::min(firstKey_[node], k);
   }
 }
 
 size_t KeyTable::firstHeld(std::string_view line) const {
-  size_t first = nodes_[0].firstKey;  // an empty key is in every line
-  for (size_t i = 0; i < line.size() && first != 0; ++i) {
-    int32_t node = fromRoot_[byteOf(line[i])];
+  size_t first = firstKey_[0];  // an empty key is in every line
+  if (line.size() < shortest_) return first;
+  // A key begins no nearer the line's end than the shortest key's length.
+  const size_t lastStart = line.size() - shortest_;
+  for (size_t i = 0; i <= lastStart && i < line.size() && first != 0; ++i) {
+    auto node = static_cast<size_t>(next_[classOf_[byteOf(line[i])]]);
     for (size_t j = i + 1; node != 0; ++j) {
-      const Node& here = nodes_[static_cast<size_t>(node)];
-      first = std::min(first, here.firstKey);
-      node = 0;
-      if (j == line.size()) break;
-      for (const auto& [character, n] : here.next)
-        if (character == byteOf(line[j])) node = n;
+      first = std::min(first, firstKey_[node]);
+      node = j == line.size() ? 0 : static_cast<size_t>(next_[node * classes_ + classOf_[byteOf(line[j])]]);
     }
   }
   return first;

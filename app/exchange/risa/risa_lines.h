@@ -90,13 +90,14 @@ public:
   static constexpr size_t npos = static_cast<size_t>(-1);
 
 private:
-  struct Node {
-    size_t firstKey = npos;                          // the first key ending here
-    std::vector<std::pair<unsigned char, int32_t>> next;  // the nodes one character on
-  };
   std::vector<SectionKey> keys_;
-  std::vector<Node> nodes_;                 // the root first
-  std::array<int32_t, 256> fromRoot_{};     // the root's next node by character, 0 for none
+  // The tree's nodes, the root first, each a row of its next nodes by the class of the character
+  // (0 for none): the characters of no key are class 0, every other character has its own.
+  std::array<uint8_t, 256> classOf_{};
+  size_t classes_ = 1;
+  std::vector<int32_t> next_;
+  std::vector<size_t> firstKey_;  // by node: the first key ending there
+  size_t shortest_ = 0;            // the length of the shortest key
 };
 
 // The handler of the first key of the table that the line holds, run; false for a line with none.

@@ -82,6 +82,26 @@ TEST(RisaHelpers, SubstringPositionsAndRoundingUp) {
   EXPECT_EQ(RoundUpToInteger(-1.5), -1);
 }
 
+// The first key of the table held anywhere in the line, with case, wherever the line holds the
+// others: a later key earlier in the line, keys within keys, a key ending the line.
+TEST(KeyTable, TheFirstKeyOfTheTableThatTheLineHolds) {
+  const auto none = [](std::string_view) {};
+  const KeyTable keys = {{"TowerHeight", none}, {"Height", none}, {"Tower", none}, {"ght=", none}, {"\xE9t\xE9", none}};
+  struct Case {
+    const char* line;
+    size_t first;
+  };
+  const Case cases[] = {{"TowerHeight=10", 0},   {"Height=10", 1},       {"FeedTowerHeight", 0}, {"Tower=Height", 1},
+                        {"TowerHeigh", 2},       {"towerheight=1", 3},   {"ght=", 3},            {"gh", KeyTable::npos},
+                        {"", KeyTable::npos},    {"Name=\xE9t\xE9", 4},  {"TowerHeightTower", 0}, {"xHeightTower", 1}};
+  for (const Case& c : cases) EXPECT_EQ(keys.firstHeld(c.line), c.first) << c.line;
+  const KeyTable empty = {{"A", none}, {"", none}};
+  EXPECT_EQ(empty.firstHeld("xA"), 0u);
+  EXPECT_EQ(empty.firstHeld("x"), 1u);  // an empty key is in every line
+  EXPECT_EQ(empty.firstHeld(""), 1u);
+  EXPECT_EQ(KeyTable({}).firstHeld("A"), KeyTable::npos);
+}
+
 TEST(ReadKeyedLines, FirstKeyInTheTableWinsAndTheStopLineIsTheLastRead) {
   risa_test::Input input("WindSpeedIce=40\nWindSpeed=90\nother\nSTOP here\nWindSpeed=100\n");
   std::vector<std::string> seen;
