@@ -14,9 +14,10 @@ namespace modReadRisaInput {
 
 namespace {
 
-std::string readInput(const std::filesystem::path& input) {
-  std::ifstream source(input, std::ios::binary);
-  if (!source) throw VB::Error(53);
+// The file's bytes; error `unreadable` when it cannot be opened.
+std::string bytesOf(const std::filesystem::path& file, int unreadable) {
+  std::ifstream source(file, std::ios::binary);
+  if (!source) throw VB::Error(unreadable);
   std::string bytes;
   char block[1 << 16];
   while (source.read(block, sizeof block) || source.gcount() > 0) bytes.append(block, static_cast<size_t>(source.gcount()));
@@ -53,19 +54,20 @@ unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
 }  // namespace
 
 WorkCopy::WorkCopy(const std::filesystem::path& input)
-    : file_(std::filesystem::temp_directory_path(), "risa-input-XXXXXX"), text_(withCrLf(readInput(input))) {
+    : file_(std::filesystem::temp_directory_path(), "risa-input-XXXXXX") {
   std::ofstream out(file_.path(), std::ios::binary | std::ios::trunc);
-  out << text_;
+  out << withCrLf(bytesOf(input, 53));
   out.close();
   if (!out) throw VB::Error(75);
+  text_ = bytesOf(file_.path(), 75);
 }
 
-// Every line of the copy ends with CR LF, and no CR or LF stands anywhere else.
 std::optional<std::string_view> WorkCopy::readLine() {
   if (at_ >= text_.size()) return std::nullopt;
-  const size_t end = text_.find('\n', at_);
-  const std::string_view line(text_.data() + at_, end - 1 - at_);
+  const size_t end = std::min(text_.find('\n', at_), text_.size());
+  std::string_view line(text_.data() + at_, end - at_);
   at_ = end + 1;
+  if (line.ends_with('\r')) line.remove_suffix(1);
   return line;
 }
 

@@ -22,8 +22,8 @@ namespace modReadRisaInput {
 
 // The input's lines, each line end (CR LF, CR alone or LF alone) made one, kept in a private
 // temporary file that goes with this object whatever happened; a user's file is never touched.
-// The lines are read from the copy's bytes kept beside the file, so that the readers, which each
-// go through the file from its first line, read no file again.
+// The copy is read once: the readers, which each go through it from its first line, read its
+// bytes kept here.
 class WorkCopy {
 public:
   // Throws VB::Error 53 when the input cannot be read, 75 when the copy cannot be written.
@@ -47,7 +47,7 @@ public:
 
 private:
   platform::UniqueFile file_;
-  std::string text_;  // the copy's bytes
+  std::string text_;  // the copy's bytes, as read back
   size_t at_ = 0;     // where the next line begins
 };
 
