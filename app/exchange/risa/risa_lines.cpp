@@ -51,6 +51,9 @@ std::string withCrLf(const std::string& bytes) {
 
 unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
 
+constexpr size_t kPairEntries = 4096;
+size_t pairOf(char a, char b) { return (byteOf(a) * 31u + byteOf(b)) % kPairEntries; }
+
 }  // namespace
 
 WorkCopy::WorkCopy(const std::filesystem::path& input)
@@ -88,10 +91,10 @@ std::optional<WorkCopy> CopyFile(Prompter& prompter, const std::filesystem::path
 
 RisaValue GetValueAfterEqual(std::string_view line) {
   const int16_t p = FindSubstringPos(line, "=");
-  const std::string rest(line.substr(static_cast<size_t>(p)));
+  const std::string_view rest = line.substr(static_cast<size_t>(p));
   // Decimal numbers only: a value such as "&H10" is a name, not a hexadecimal number.
-  if (rest.find('&') == std::string::npos && VB::IsNumeric(rest)) return VB::CDbl(rest);
-  return rest;
+  if (rest.find('&') == std::string_view::npos && VB::IsNumeric(rest)) return VB::CDbl(rest);
+  return std::string(rest);
 }
 
 std::string AsText(const RisaValue& value) {
@@ -107,7 +110,7 @@ double AsNumber(const RisaValue& value) {
 int16_t AsInteger(const RisaValue& value) { return VB::CInt(AsNumber(value)); }
 
 int16_t FindSubstringPos(std::string_view text, std::string_view sought) {
-  const size_t at = text.find(sought);
+  const size_t at = sought.size() == 1 ? text.find(sought.front()) : text.find(sought);
   return at == std::string_view::npos ? int16_t{0} : static_cast<int16_t>(at + 1);
 }
 
@@ -120,6 +123,10 @@ KeyTable::KeyTable(std::vector<SectionKey> keys) : keys_(std::move(keys)) {
     for (const char c : k.key)
       if (classOf_[byteOf(c)] == 0) classOf_[byteOf(c)] = static_cast<uint8_t>(classes_++);
   }
+  size_t characters = 0;
+  for (const SectionKey& k : keys_) characters += k.key.size();
+  next_.reserve((characters + 1) * classes_);
+  firstKey_.reserve(characters + 1);
   next_.assign(classes_, 0);
   firstKey_.assign(1, npos);
   for (size_t k = 0; k < keys_.size(); ++k) {
@@ -135,6 +142,24 @@ KeyTable::KeyTable(std::vector<SectionKey> keys) : keys_(std::move(keys)) {
     }
     firstKey_[node] = std::min(firstKey_[node], k);
   }
+  if (shortest_ < 2) return;
+  // A pair at j in a key's first shortest_ characters ends that many characters from where the
+  // key begins: a place ending with it is shortest_ - 2 - j before the key, at the most.
+  skip_.assign(kPairEntries, static_cast<uint8_t>(std::min<size_t>(shortest_ - 1, 255)));
+  for (const SectionKey& k : keys_)
+    for (size_t j = 0; j + 2 <= shortest_; ++j) {
+      uint8_t& skip = skip_[pairOf(k.key[j], k.key[j + 1])];
+      skip = static_cast<uint8_t>(std::min<size_t>(skip, shortest_ - 2 - j));
+    }
+}
+
+size_t KeyTable::firstAt(std::string_view line, size_t at, size_t first) const {
+  auto node = static_cast<size_t>(next_[classOf_[byteOf(line[at])]]);
+  for (size_t j = at + 1; node != 0; ++j) {
+    first = std::min(first, firstKey_[node]);
+    node = j == line.size() ? 0 : static_cast<size_t>(next_[node * classes_ + classOf_[byteOf(line[j])]]);
+  }
+  return first;
 }
 
 size_t KeyTable::firstHeld(std::string_view line) const {
@@ -142,12 +167,15 @@ size_t KeyTable::firstHeld(std::string_view line) const {
   if (line.size() < shortest_) return first;
   // A key begins no nearer the line's end than the shortest key's length.
   const size_t lastStart = line.size() - shortest_;
-  for (size_t i = 0; i <= lastStart && i < line.size() && first != 0; ++i) {
-    auto node = static_cast<size_t>(next_[classOf_[byteOf(line[i])]]);
-    for (size_t j = i + 1; node != 0; ++j) {
-      first = std::min(first, firstKey_[node]);
-      node = j == line.size() ? 0 : static_cast<size_t>(next_[node * classes_ + classOf_[byteOf(line[j])]]);
-    }
+  if (skip_.empty()) {
+    for (size_t i = 0; i <= lastStart && i < line.size() && first != 0; ++i) first = firstAt(line, i, first);
+    return first;
+  }
+  // The pair ending the shortest key's length from i tells how far on the next key can begin.
+  for (size_t i = 0; i <= lastStart && first != 0;) {
+    const uint8_t skip = skip_[pairOf(line[i + shortest_ - 2], line[i + shortest_ - 1])];
+    if (skip == 0) first = firstAt(line, i++, first);
+    else i += skip;
   }
   return first;
 }

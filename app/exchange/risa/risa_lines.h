@@ -98,6 +98,12 @@ private:
   std::vector<int32_t> next_;
   std::vector<size_t> firstKey_;  // by node: the first key ending there
   size_t shortest_ = 0;            // the length of the shortest key
+  // How far a key's start can be from a place whose last two characters, among the first
+  // shortest_ of a line from there, hash to the entry: the skip of a search by pairs of
+  // characters. Only with a shortest key of two characters or more.
+  std::vector<uint8_t> skip_;
+  // The first key beginning at the line's position, or npos, at most first.
+  size_t firstAt(std::string_view line, size_t at, size_t first) const;
 };
 
 // The handler of the first key of the table that the line holds, run; false for a line with none.

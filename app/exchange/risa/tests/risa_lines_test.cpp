@@ -102,6 +102,31 @@ TEST(KeyTable, TheFirstKeyOfTheTableThatTheLineHolds) {
   EXPECT_EQ(KeyTable({}).firstHeld("A"), KeyTable::npos);
 }
 
+// The tree and its skips against the plain search of the line for each key in turn, on lines of
+// few characters so that keys overlap and repeat, for tables with a shortest key of one to five.
+TEST(KeyTable, AsTheSearchForEachKeyInTurn) {
+  const auto none = [](std::string_view) {};
+  const std::vector<std::vector<std::string_view>> tables = {
+      {"ab", "b", "abc"}, {"abca", "ca", "bab", "cc"}, {"aab", "abab", "bca", "cab"},
+      {"abcab", "bcabc", "cabca", "aaaaa", "ccccc"}, {"Tower", "ower", "wer=", "r=ab"}};
+  uint32_t seed = 12345;
+  const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+  for (const auto& names : tables) {
+    std::vector<SectionKey> keys;
+    for (std::string_view name : names) keys.push_back({name, none});
+    const KeyTable table(keys);
+    for (int n = 0; n < 2000; ++n) {
+      std::string line;
+      const size_t length = next() % 24;
+      for (size_t i = 0; i < length; ++i) line += "abcTowr="[next() % (n % 2 ? 3 : 8)];
+      size_t expected = KeyTable::npos;
+      for (size_t k = 0; k < names.size() && expected == KeyTable::npos; ++k)
+        if (line.find(names[k]) != std::string::npos) expected = k;
+      ASSERT_EQ(table.firstHeld(line), expected) << line;
+    }
+  }
+}
+
 TEST(ReadKeyedLines, FirstKeyInTheTableWinsAndTheStopLineIsTheLastRead) {
   risa_test::Input input("WindSpeedIce=40\nWindSpeed=90\nother\nSTOP here\nWindSpeed=100\n");
   std::vector<std::string> seen;
