@@ -4,7 +4,8 @@
 // every section, the placement of each object on the tower, the material matching and the table
 // file. vs_baseline (wall clock) and vs_baseline_cpu (processor time) put the import beside read()
 // of its file's bytes into a ready buffer; growth_exponent (wall) and growth_exponent_cpu from the
-// 1x to the 10x file, 1 for linear work.
+// 1x to the 10x file, 1 for linear work. Two of the import's steps are timed alone beside the same
+// read(): its private work copy of the input and the durable replacement of its table file.
 
 #include <benchmark/benchmark.h>
 
@@ -14,10 +15,12 @@
 #include <memory>
 #include <string>
 
+#include "file_system.h"
 #include "physical_floor.h"
 #include "time_ratio.h"
 #include "ladrix_test/temp_dir.h"
 #include "risa_import.h"
+#include "risa_lines.h"
 #include "scripted_prompter.h"
 #include "tower_model.h"
 
@@ -82,6 +85,42 @@ double inputBytes(const Tower& tower) { return static_cast<double>(std::filesyst
 
 void BM_ReadSameBytes(benchmark::State& state) { bench::ReadFileBytes(state, tower(state).input, "read"); }
 
+// The private work copy alone: the input read with its line ends made alike, written to a
+// temporary file, read back and removed.
+void BM_RisaWorkCopy(benchmark::State& state) {
+  const Tower& input = tower(state);
+  const bench::Stopwatch clock;
+  for (auto _ : state) {
+    const modReadRisaInput::WorkCopy copy(input.input);
+    benchmark::DoNotOptimize(copy.atEnd());
+  }
+  bench::setBaselineCounters(state, "work copy", "read", inputBytes(input), clock);
+}
+
+// The table file alone: the bytes an import writes, replacing the file as the import does (written
+// beside it, flushed to the disk, renamed over it).
+void BM_TableFileReplaced(benchmark::State& state) {
+  const Tower& input = tower(state);
+  std::string table;
+  {
+    ScriptedPrompter prompter;
+    TowerModel model(prompter);
+    modReadRisaInput::RisaImportState risa;
+    ladrix_test::TempDir workspace;
+    std::string errors;
+    if (modReadRisaInput::ReadRisaFile(prompter, model, risa, workspace.path().string(), input.input, errors))
+      table = ladrix_test::readFile(modReadRisaInput::RisaTableFile(workspace.path().string(), input.input)->string());
+  }
+  if (table.empty()) state.SkipWithError("no table file");
+  ladrix_test::TempDir folder;
+  const std::filesystem::path file = folder.path() / "BENCH.dat";
+  const bench::Stopwatch clock;
+  for (auto _ : state)
+    if (!platform::ReplaceFileBytes(file, table)) state.SkipWithError("the table file was not written");
+  bench::setBaselineCounters(state, "table file", "read", inputBytes(input), clock);
+  state.counters["table_bytes"] = static_cast<double>(table.size());
+}
+
 void BM_ImportRisaTower(benchmark::State& state) {
   const Tower& input = tower(state);
   ScriptedPrompter prompter;
@@ -105,4 +144,6 @@ void BM_ImportRisaTower(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ReadSameBytes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RisaWorkCopy)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFileReplaced)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportRisaTower)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);

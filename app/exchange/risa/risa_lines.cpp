@@ -8,42 +8,63 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 namespace modReadRisaInput {
 
 namespace {
 
-// The file's bytes; error `unreadable` when it cannot be opened.
+// The file's bytes, read into a buffer of the file's size; error `unreadable` when it cannot be
+// opened.
 std::string bytesOf(const std::filesystem::path& file, int unreadable) {
   std::ifstream source(file, std::ios::binary);
   if (!source) throw VB::Error(unreadable);
   std::string bytes;
-  char block[1 << 16];
+  std::error_code unsized;
+  if (const auto size = std::filesystem::file_size(file, unsized); !unsized) {
+    bytes.resize(static_cast<size_t>(size));
+    source.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(source.gcount()));
+  }
+  char block[1 << 16];  // what the file holds beyond its size, or a file without one
   while (source.read(block, sizeof block) || source.gcount() > 0) bytes.append(block, static_cast<size_t>(source.gcount()));
   return bytes;
 }
 
+// The next c from `from` on, or end.
+const char* nextOf(const char* from, const char* end, char c) {
+  const void* found = std::memchr(from, c, static_cast<size_t>(end - from));
+  return found ? static_cast<const char*>(found) : end;
+}
+
+// Every line end is CR LF and the bytes end with one (or are none).
+bool endsAllCrLf(const std::string& bytes) {
+  if (!bytes.empty() && !bytes.ends_with("\r\n")) return false;
+  const char* const end = bytes.data() + bytes.size();
+  size_t pairs = 0, lineFeeds = 0;
+  for (const char* cr = nextOf(bytes.data(), end, '\r'); cr < end; cr = nextOf(cr + 1, end, '\r'), ++pairs)
+    if (cr + 1 == end || cr[1] != '\n') return false;
+  for (const char* lf = nextOf(bytes.data(), end, '\n'); lf < end; lf = nextOf(lf + 1, end, '\n')) ++lineFeeds;
+  return lineFeeds == pairs;  // no line feed without its carriage return
+}
+
 // Every line end, CR LF, CR alone or LF alone, becomes CR LF.
-std::string withCrLf(const std::string& bytes) {
+std::string withCrLf(std::string bytes) {
+  if (endsAllCrLf(bytes)) return bytes;
   std::string copy;
   copy.reserve(bytes.size() + bytes.size() / 16 + 2);
   const char* const end = bytes.data() + bytes.size();
-  const auto nextOf = [end](const char* from, char c) {
-    const void* found = std::memchr(from, c, static_cast<size_t>(end - from));
-    return found ? static_cast<const char*>(found) : end;
-  };
   const char* at = bytes.data();
-  const char* cr = nextOf(at, '\r');
-  const char* lf = nextOf(at, '\n');
+  const char* cr = nextOf(at, end, '\r');
+  const char* lf = nextOf(at, end, '\n');
   while (at < end) {
     const char* lineEnd = std::min(cr, lf);
     copy.append(at, lineEnd);
     if (lineEnd == end) break;
     copy += "\r\n";
     at = lineEnd + (lineEnd == cr && lf == cr + 1 ? 2 : 1);
-    if (cr < at) cr = nextOf(at, '\r');
-    if (lf < at) lf = nextOf(at, '\n');
+    if (cr < at) cr = nextOf(at, end, '\r');
+    if (lf < at) lf = nextOf(at, end, '\n');
   }
   if (!copy.empty() && !copy.ends_with("\r\n")) copy += "\r\n";
   return copy;
@@ -58,7 +79,9 @@ size_t pairOf(char a, char b) { return (byteOf(a) * 31u + byteOf(b)) % kPairEntr
 
 WorkCopy::WorkCopy(const std::filesystem::path& input)
     : file_(std::filesystem::temp_directory_path(), "risa-input-XXXXXX") {
-  std::ofstream out(file_.path(), std::ios::binary | std::ios::trunc);
+  // The file is new and empty: opened without truncating it, which on some file systems would
+  // have its close wait for the disk.
+  std::ofstream out(file_.path(), std::ios::binary | std::ios::in | std::ios::out);
   out << withCrLf(bytesOf(input, 53));
   out.close();
   if (!out) throw VB::Error(75);
