@@ -86,15 +86,15 @@ WorkCopy::WorkCopy(const std::filesystem::path& input)
   out.close();
   if (!out) throw VB::Error(75);
   text_ = bytesOf(file_.path(), 75);
-}
-
-std::optional<std::string_view> WorkCopy::readLine() {
-  if (at_ >= text_.size()) return std::nullopt;
-  const size_t end = std::min(text_.find('\n', at_), text_.size());
-  std::string_view line(text_.data() + at_, end - at_);
-  at_ = end + 1;
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  return line;
+  // Lines as a stream reads them: up to each LF, and what follows the last one, each without the
+  // CR ending it.
+  for (size_t at = 0; at < text_.size();) {
+    const size_t end = std::min(text_.find('\n', at), text_.size());
+    std::string_view line(text_.data() + at, end - at);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines_.push_back(line);
+    at = end + 1;
+  }
 }
 
 std::string_view WorkCopy::nextLine() {

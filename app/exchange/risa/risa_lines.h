@@ -36,19 +36,23 @@ public:
   void rewind() { at_ = 0; }
   // The next line, without its CR LF; nothing at the end of the file. A line read stays valid as
   // long as the copy.
-  std::optional<std::string_view> readLine();
+  std::optional<std::string_view> readLine() {
+    if (at_ >= lines_.size()) return std::nullopt;
+    return lines_[at_++];
+  }
   // The next line; reading past the end of the file is error 62.
   std::string_view nextLine();
   // No line left to read.
-  bool atEnd() const { return at_ >= text_.size(); }
+  bool atEnd() const { return at_ >= lines_.size(); }
   // A place to come back to after reading ahead.
   size_t position() const { return at_; }
   void seek(size_t at) { at_ = at; }
 
 private:
   platform::UniqueFile file_;
-  std::string text_;  // the copy's bytes, as read back
-  size_t at_ = 0;     // where the next line begins
+  std::string text_;                     // the copy's bytes, as read back
+  std::vector<std::string_view> lines_;  // its lines
+  size_t at_ = 0;                        // the next line's number from 0
 };
 
 // The work copy of the input, or nothing after the standard message of CopyFile.

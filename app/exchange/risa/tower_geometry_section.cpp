@@ -132,7 +132,7 @@ float lastBottomWidth(const TowerModel& model, const TowerRecord& r, const std::
 
 // The next record's face width, four lines on, read without moving on.
 float nextRecordWidth(WorkCopy& file) {
-  const std::streampos back = file.position();
+  const size_t back = file.position();
   std::string line;
   for (int i = 0; i < 4; ++i) line = file.nextLine();
   file.seek(back);
