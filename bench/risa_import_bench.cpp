@@ -91,7 +91,7 @@ void BM_RisaWorkCopy(benchmark::State& state) {
   const Tower& input = tower(state);
   const bench::Stopwatch clock;
   for (auto _ : state) {
-    const modReadRisaInput::WorkCopy copy(input.input);
+    modReadRisaInput::WorkCopy copy(input.input);
     benchmark::DoNotOptimize(copy.atEnd());
   }
   bench::setBaselineCounters(state, "work copy", "read", inputBytes(input), clock);
