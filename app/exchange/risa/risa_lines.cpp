@@ -144,7 +144,7 @@ KeyTable::KeyTable(std::vector<SectionKey> keys) : keys_(std::move(keys)) {
   for (const SectionKey& k : keys_) {
     shortest_ = std::min(shortest_, k.key.size());
     for (const char c : k.key)
-      if (classOf_[byteOf(c)] == 0) classOf_[byteOf(c)] = static_cast<uint8_t>(classes_++);
+      if (classOf_[byteOf(c)] == 0) classOf_[byteOf(c)] = static_cast<uint16_t>(classes_++);
   }
   size_t characters = 0;
   for (const SectionKey& k : keys_) characters += k.key.size();

@@ -73,7 +73,8 @@ int16_t FindSubstringPos(std::string_view text, std::string_view sought);
 // The smallest whole number not below the value.
 double RoundUpToInteger(double value);
 
-// One key of a section: a line holding the key (anywhere, with case) goes to its handler.
+// One key of a section: a line holding the key (anywhere, with case) goes to its handler. The
+// key's text outlives its table (the sections' keys are literals).
 struct SectionKey {
   std::string_view key;
   std::function<void(std::string_view line)> handle;
@@ -97,14 +98,14 @@ private:
   std::vector<SectionKey> keys_;
   // The tree's nodes, the root first, each a row of its next nodes by the class of the character
   // (0 for none): the characters of no key are class 0, every other character has its own.
-  std::array<uint8_t, 256> classOf_{};
+  std::array<uint16_t, 256> classOf_{};
   size_t classes_ = 1;
   std::vector<int32_t> next_;
   std::vector<size_t> firstKey_;  // by node: the first key ending there
   size_t shortest_ = 0;            // the length of the shortest key
-  // How far a key's start can be from a place whose last two characters, among the first
-  // shortest_ of a line from there, hash to the entry: the skip of a search by pairs of
-  // characters. Only with a shortest key of two characters or more.
+  // The search by pairs of characters, with a shortest key of two or more: by the hash of the
+  // pair ending shortest_ characters from a place, how far on from that place a key can begin
+  // at the earliest.
   std::vector<uint8_t> skip_;
   // The first key beginning at the line's position, or npos, at most first.
   size_t firstAt(std::string_view line, size_t at, size_t first) const;
