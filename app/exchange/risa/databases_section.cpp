@@ -100,7 +100,7 @@ void ReadDatabasesSection(WorkCopy& file, ModelCollection<clsRisaGuyDB>& colRisa
   while ((line = file.readLine()) && *line != "[Databases]") {
   }
   if (!line) return;
-  std::string current;  // the line a failure names
+  std::string_view current;  // the line a failure names
   try {
     const auto next = [&]() -> std::string {
       line = file.readLine();
@@ -145,7 +145,7 @@ void ReadDatabasesSection(WorkCopy& file, ModelCollection<clsRisaGuyDB>& colRisa
       line = file.readLine();
     }
   } catch (const std::exception&) {
-    importErrors += std::string(kDatabasesFailure) + current + "\r\n";
+    AddImportError(importErrors, kDatabasesFailure, current);
   }
 }
 

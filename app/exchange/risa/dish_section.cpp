@@ -18,23 +18,23 @@ struct DishRecord {
   float lateral = 0, offset = 0, adjustment = 0, elevation = 0, diameter = 0;  // offsets in inches
 };
 
-float dishNumber(const std::string& line) { return static_cast<float>(AsNumber(GetValueAfterEqual(line))); }
+float dishNumber(std::string_view line) { return static_cast<float>(AsNumber(GetValueAfterEqual(line))); }
 
-std::vector<SectionKey> dishKeys(DishRecord& r, float baseElevation) {
+KeyTable dishKeys(DishRecord& r, float baseElevation) {
   const auto text = [](std::string& value) {
-    return [&value](const std::string& line) { value = AsText(GetValueAfterEqual(line)); };
+    return [&value](std::string_view line) { value = AsText(GetValueAfterEqual(line)); };
   };
-  const auto number = [](float& value) { return [&value](const std::string& line) { value = dishNumber(line); }; };
+  const auto number = [](float& value) { return [&value](std::string_view line) { value = dishNumber(line); }; };
   return {
-      {"DishFace", [&r](const std::string& line) { r.face = AsInteger(GetValueAfterEqual(line)); }},
+      {"DishFace", [&r](std::string_view line) { r.face = AsInteger(GetValueAfterEqual(line)); }},
       {"DishType", text(r.type)},
       {"DishOffsetType", text(r.offsetKind)},
       // Unused, but it has to be a number.
-      {"DishVertOffset", [](const std::string& line) { dishNumber(line); }},
+      {"DishVertOffset", [](std::string_view line) { dishNumber(line); }},
       {"DishLateralOffset", number(r.lateral)},
       {"DishOffsetDist", number(r.offset)},
       {"DishAzimuthAdjustment", number(r.adjustment)},
-      {"DishStartHt", [&r, baseElevation](const std::string& line) { r.elevation = dishNumber(line) + baseElevation; }},
+      {"DishStartHt", [&r, baseElevation](std::string_view line) { r.elevation = dishNumber(line) + baseElevation; }},
       {"DishDiameter", number(r.diameter)},
       {"DishDescription", text(r.description)},
   };
@@ -50,19 +50,20 @@ float DishPointing(float adjustment, float azimuth) {
 }
 
 void ReadDishSection(WorkCopy& file, MaterialMatching& m, std::string& importErrors) {
-  std::string current;
+  std::string_view current;
   try {
     const clsRisaTowerProperties& header = m.state.RisaTowerHeader;
     const int16_t records = ReadRecordCount(file, current, "NumDishRecs");
     DishRecord record;
-    const std::vector<SectionKey> keys = dishKeys(record, header.baseelev);
+    const PanelWidths widths(m.model.colMastGeometry);
+    const KeyTable keys = dishKeys(record, header.baseelev);
     // A count beyond the records of the file ends the section rather than repeating the last dish.
     bool present = !file.atEnd();
     for (int16_t i = 1; i <= records; ++i) {
       if (!present) throw VB::Error(62);
       present = ReadNumberedRecord(file, current, "DishRec=", i, keys);
       if (record.description.starts_with("*")) continue;
-      const RisaPosition at = RisaPositionOf(m.prompter, m.model.colMastGeometry, header.numoflegs, record.elevation,
+      const RisaPosition at = RisaPositionOf(m.prompter, widths, header.numoflegs, record.elevation,
                                              record.face, record.offset, record.lateral, record.offsetKind);
       auto dish = std::make_shared<clsMicrowave>();
       dish->risaantennatype(record.type);
@@ -83,7 +84,7 @@ void ReadDishSection(WorkCopy& file, MaterialMatching& m, std::string& importErr
       m.model.colMicrowave.Add(dish);
     }
   } catch (const std::exception&) {
-    importErrors += kDishFailure + current + "\r\n";
+    AddImportError(importErrors, kDishFailure, current);
   }
 }
 

@@ -23,21 +23,21 @@ struct FeedLineRecord {
   IceCases areas{}, weights{};
 };
 
-float lineNumber(const std::string& line) { return static_cast<float>(AsNumber(GetValueAfterEqual(line))); }
+float lineNumber(std::string_view line) { return static_cast<float>(AsNumber(GetValueAfterEqual(line))); }
 
-std::vector<SectionKey> feedLineKeys(FeedLineRecord& r, float baseElevation, float weightFactor) {
+KeyTable feedLineKeys(FeedLineRecord& r, float baseElevation, float weightFactor) {
   const auto text = [](std::string& value) {
-    return [&value](const std::string& line) { value = AsText(GetValueAfterEqual(line)); };
+    return [&value](std::string_view line) { value = AsText(GetValueAfterEqual(line)); };
   };
   const auto integer = [](int16_t& value) {
-    return [&value](const std::string& line) { value = AsInteger(GetValueAfterEqual(line)); };
+    return [&value](std::string_view line) { value = AsInteger(GetValueAfterEqual(line)); };
   };
-  const auto number = [](float& value) { return [&value](const std::string& line) { value = lineNumber(line); }; };
+  const auto number = [](float& value) { return [&value](std::string_view line) { value = lineNumber(line); }; };
   const auto height = [baseElevation](float& value) {
-    return [&value, baseElevation](const std::string& line) { value = lineNumber(line) + baseElevation; };
+    return [&value, baseElevation](std::string_view line) { value = lineNumber(line) + baseElevation; };
   };
   const auto weight = [weightFactor](float& value) {
-    return [&value, weightFactor](const std::string& line) {
+    return [&value, weightFactor](std::string_view line) {
       value = static_cast<float>(AsNumber(GetValueAfterEqual(line)) * weightFactor);
     };
   };
@@ -57,7 +57,7 @@ std::vector<SectionKey> feedLineKeys(FeedLineRecord& r, float baseElevation, flo
       {"FeedLineClearSpacing", number(r.clearSpacing)},
       {"FeedLineRowClearSpacing", number(r.rowClearSpacing)},
       {"FeedLineGroupTreatmentType",
-       [&r](const std::string& line) { r.groupTreatment = VB::UCase(AsText(GetValueAfterEqual(line))); }},
+       [&r](std::string_view line) { r.groupTreatment = VB::UCase(AsText(GetValueAfterEqual(line))); }},
       {"FeedLineCaAaIce_1", number(r.areas[3])},
       {"FeedLineCaAaIce_2", number(r.areas[4])},
       {"FeedLineCaAaIce_4", number(r.areas[5])},
@@ -75,7 +75,8 @@ std::vector<SectionKey> feedLineKeys(FeedLineRecord& r, float baseElevation, flo
 // Makes the runs of one record.
 class RunBuilder {
 public:
-  RunBuilder(MaterialMatching& m, const FeedLineRecord& r) : m_(m), r_(r), legs_(m.state.RisaTowerHeader.numoflegs) {}
+  RunBuilder(MaterialMatching& m, const PanelWidths& widths, const FeedLineRecord& r)
+      : m_(m), widths_(widths), r_(r), legs_(m.state.RisaTowerHeader.numoflegs) {}
 
   void build() {
     clsTxLines base;
@@ -100,7 +101,7 @@ public:
   }
 
 private:
-  float faceWidth(float elevation) const { return GetFWFromRisaMG(m_.prompter, m_.model.colMastGeometry, elevation); }
+  float faceWidth(float elevation) const { return GetFWFromRisaMG(m_.prompter, widths_, elevation); }
   static void setFaceOffset(clsTxLines& run, float offset) { run.botfaceoffset = run.topfaceoffset = offset; }
   // The leg offsets of the offset fraction along the face, less half the width of a cluster.
   void setLegOffsets(clsTxLines& run, float halfWidth) const {
@@ -178,6 +179,7 @@ private:
   }
 
   MaterialMatching& m_;
+  const PanelWidths& widths_;
   const FeedLineRecord& r_;
   int16_t legs_;
   int16_t count_ = 1, perRow_ = 1;
@@ -247,13 +249,14 @@ int16_t AddLinearCaAa(MaterialMatching& m, float width, const IceCases& weights,
 }
 
 void ReadFeedLinesSection(WorkCopy& file, MaterialMatching& m, std::string& importErrors) {
-  std::string current;
+  std::string_view current;
   try {
     const clsRisaTowerProperties& header = m.state.RisaTowerHeader;
     const int16_t records = ReadRecordCount(file, current, "NumFeedLineRecs");
     current = file.nextLine();
     FeedLineRecord record;
-    const std::vector<SectionKey> keys =
+    const PanelWidths widths(m.model.colMastGeometry);
+    const KeyTable keys =
         feedLineKeys(record, header.baseelev, m.state.RisaUnitFactors.conv_linearweight);
     for (int16_t i = 1; i <= records; ++i) {
       // A count beyond the records of the file ends the section rather than repeating the last line.
@@ -261,10 +264,10 @@ void ReadFeedLinesSection(WorkCopy& file, MaterialMatching& m, std::string& impo
         throw VB::Error(62);
       ReadRecordLines(file, current, "FeedLine", "FeedLineRec=" + std::to_string(i + 1), keys);
       if (record.end <= 0 || record.description.starts_with("*")) continue;
-      RunBuilder(m, record).build();
+      RunBuilder(m, widths, record).build();
     }
   } catch (const std::exception&) {
-    importErrors += kFeedLinesFailure + current + "\r\n";
+    AddImportError(importErrors, kFeedLinesFailure, current);
   }
 }
 

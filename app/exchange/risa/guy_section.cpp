@@ -32,7 +32,7 @@ struct GuyRecord {
   int16_t pullOffIndex = 0;
 };
 
-float guyNumber(const std::string& line) { return static_cast<float>(AsNumber(GetValueAfterEqual(line))); }
+float guyNumber(std::string_view line) { return static_cast<float>(AsNumber(GetValueAfterEqual(line))); }
 
 // A guy size is its diameter in inches, as a fraction, and then its grade ("1/2 EHS" once the inch
 // mark is gone): the grade word is no part of the number.
@@ -44,21 +44,21 @@ float guyDiameter(std::string size) {
 
 // The keys in the order they are tried; raw is the line as read, before the removals, whose value
 // names the guy size in the guy database.
-std::vector<SectionKey> guyKeys(GuyRecord& r, const std::string& raw, float baseElevation,
+KeyTable guyKeys(GuyRecord& r, const std::string_view& raw, float baseElevation,
                                 const ModelCollection<clsRisaMaterialDB>& shapes) {
   const auto text = [](std::string& value) {
-    return [&value](const std::string& line) { value = AsText(GetValueAfterEqual(line)); };
+    return [&value](std::string_view line) { value = AsText(GetValueAfterEqual(line)); };
   };
-  const auto number = [](float& value) { return [&value](const std::string& line) { value = guyNumber(line); }; };
+  const auto number = [](float& value) { return [&value](std::string_view line) { value = guyNumber(line); }; };
   const auto size = [&raw, &r](std::size_t d) {
-    return [&raw, &r, d](const std::string& line) {
+    return [&raw, &r, d](std::string_view line) {
       r.diameter[d] = guyDiameter(AsText(GetValueAfterEqual(line)));
       r.sizeName[d] = AsText(GetValueAfterEqual(raw));
     };
   };
   return {
       {"GuyPullOffSize",
-       [&r, &shapes](const std::string& line) {
+       [&r, &shapes](std::string_view line) {
          const std::string name = AsText(GetValueAfterEqual(line));
          if (modCollectionFunc::isItemExist(shapes, name))
            r.pullOffIndex = static_cast<int16_t>(modCollectionFunc::GetIndexByKey(shapes, name));
@@ -67,7 +67,7 @@ std::vector<SectionKey> guyKeys(GuyRecord& r, const std::string& raw, float base
       {"GuyRadius120=", number(r.radius[2])},
       {"GuyRadius240=", number(r.radius[3])},
       {"GuyRadius=", number(r.radius[1])},
-      {"GuyHeight", [&r, baseElevation](const std::string& line) { r.elevation = guyNumber(line) + baseElevation; }},
+      {"GuyHeight", [&r, baseElevation](std::string_view line) { r.elevation = guyNumber(line) + baseElevation; }},
       {"GuySize", size(1)},
       {"Guy120Size", size(2)},
       {"Guy240Size", size(3)},
@@ -112,13 +112,13 @@ Azimuths azimuthsOf(const GuyRecord& r, bool arm, int n, std::size_t d) {
 }
 
 // The guys of a level; the level elevation they leave is the guys' elevation.
-void addGuys(MaterialMatching& m, const GuyRecord& r) {
+void addGuys(MaterialMatching& m, const PanelWidths& widths, const GuyRecord& r) {
   const bool arm = r.armRadius > 0;
   const int n = r.mount == "Face" || r.mount == "Torque Arm" || r.mount == "Torque Corner Flare" ? 6 : 3;
   const double cos30 = std::cos(std::numbers::pi / 6);
   const float attached = static_cast<float>(
       arm ? 2.0 / 3.0 * r.armRadius * cos30
-          : 2.0 / 3.0 * cos30 * GetFWFromRisaMG(m.prompter, m.model.colMastGeometry, r.elevation));
+          : 2.0 / 3.0 * cos30 * GetFWFromRisaMG(m.prompter, widths, r.elevation));
   for (int p = 1; p <= n; ++p) {
     const auto d = static_cast<std::size_t>(n == 3 ? p : (p + 1) / 2);
     auto guy = std::make_shared<clsGuyGeometry>();
@@ -142,9 +142,9 @@ void addGuys(MaterialMatching& m, const GuyRecord& r) {
 }
 
 // The level's torque arm as an outrigger; the level elevation it leaves is the arm's lower end.
-float addTorqueArm(MaterialMatching& m, const GuyRecord& r) {
+float addTorqueArm(MaterialMatching& m, const PanelWidths& widths, const GuyRecord& r) {
   const float e = r.elevation;
-  const double fw = GetFWFromRisaMG(m.prompter, m.model.colMastGeometry, e);
+  const double fw = GetFWFromRisaMG(m.prompter, widths, e);
   const double root3 = std::sqrt(3.0);
   const double across = r.armRadius / root3 - fw / (2 * root3);
   const double L = std::sqrt(fw * fw / 4 + across * across);
@@ -167,17 +167,27 @@ float addTorqueArm(MaterialMatching& m, const GuyRecord& r) {
   return arm->lowerelevation;
 }
 
+// The line without " UHS" and without inch marks: the line itself when it holds neither, else
+// the text made in cleaned.
+std::string_view withoutGradeMarks(std::string_view raw, std::string& cleaned) {
+  if (raw.find(" UHS") == std::string_view::npos && raw.find('"') == std::string_view::npos) return raw;
+  cleaned = VB::Replace(VB::Replace(raw, " UHS", ""), "\"", "");
+  return cleaned;
+}
+
 }  // namespace
 
 void ReadGuySection(WorkCopy& file, MaterialMatching& m, std::string& importErrors) {
-  std::string current;
+  std::string_view current;
+  std::string cleaned;  // the text of current when it is not the line as read
   try {
     int16_t records = ReadRecordCount(file, current, "NumGuyRecs");
     // A file that ends before a count line has no guys, whatever its last line holds.
     if (!current.starts_with("NumGuyRecs")) records = 0;
     GuyRecord record;
-    std::string raw;
-    const std::vector<SectionKey> keys =
+    const PanelWidths widths(m.model.colMastGeometry);
+    std::string_view raw;
+    const KeyTable keys =
         guyKeys(record, raw, m.state.RisaTowerHeader.baseelev, m.state.colRisaMaterialDB);
     for (int16_t r = 1; r <= records; ++r) {
       const std::string opening = "GuyRec=" + std::to_string(r);
@@ -185,19 +195,19 @@ void ReadGuySection(WorkCopy& file, MaterialMatching& m, std::string& importErro
       // A count beyond the records of the file ends the section rather than repeating the last level.
       bool opened = current.starts_with(opening);
       while (!current.starts_with(next)) {
-        std::optional<std::string> line = file.readLine();
+        std::optional<std::string_view> line = file.readLine();
         if (!line) break;
         raw = *line;
-        current = VB::Replace(VB::Replace(raw, " UHS", ""), "\"", "");
+        current = withoutGradeMarks(raw, cleaned);
         opened = opened || current.starts_with(opening);
         MatchKey(keys, current);
       }
       if (!opened) throw VB::Error(62);
       const int16_t pullOff = AddMatByRisaID(m, record.pullOffIndex, record.pullOffGrade);
       if (record.mount == "Candelabra") importErrors += std::string(kCandelabraNote) + "\r\n";
-      addGuys(m, record);
+      addGuys(m, widths, record);
       float level = record.elevation;
-      if (record.armRadius > 0) level = addTorqueArm(m, record);
+      if (record.armRadius > 0) level = addTorqueArm(m, widths, record);
       if (pullOff > 0)
         for (const auto& set : m.model.colMastMaterials)
           if (std::abs(set->topelevation - level) < 0.9f) {
@@ -207,7 +217,7 @@ void ReadGuySection(WorkCopy& file, MaterialMatching& m, std::string& importErro
       record.pullOffIndex = 0;
     }
   } catch (const std::exception&) {
-    importErrors += kGuyFailure + current + "\r\n";
+    AddImportError(importErrors, kGuyFailure, current);
   }
 }
 

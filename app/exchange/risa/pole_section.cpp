@@ -18,24 +18,24 @@ struct BasePlate {
 };
 
 // The grade of a bolt such as "A615-75": the number after the line's first "-".
-float boltGrade(const std::string& line) {
+float boltGrade(std::string_view line) {
   const size_t dash = line.find('-');
   return dash == std::string::npos ? 0.0f : static_cast<float>(VB::Val(line.substr(dash + 1)));
 }
 
-float poleNumber(const std::string& line) { return static_cast<float>(AsNumber(GetValueAfterEqual(line))); }
+float poleNumber(std::string_view line) { return static_cast<float>(AsNumber(GetValueAfterEqual(line))); }
 
 // The base plate lines up to the bolt size; the line that ended the scan stays current.
-BasePlate readBasePlate(WorkCopy& file, std::string& current) {
+BasePlate readBasePlate(WorkCopy& file, std::string_view& current) {
   BasePlate plate;
-  const std::vector<SectionKey> keys{
-      {"BasePlateDataNumBolts", [&plate](const std::string& l) { plate.bolts = AsInteger(GetValueAfterEqual(l)); }},
-      {"BasePlateDataAnchorBoltGrade", [&plate](const std::string& l) { plate.grade = boltGrade(l); }},
-      {"BasePlateDataAnchorBoltSize", [&plate](const std::string& l) { plate.diameter = poleNumber(l); }}};
-  while (std::optional<std::string> line = file.readLine()) {
-    current = std::move(*line);
+  const KeyTable keys{
+      {"BasePlateDataNumBolts", [&plate](std::string_view l) { plate.bolts = AsInteger(GetValueAfterEqual(l)); }},
+      {"BasePlateDataAnchorBoltGrade", [&plate](std::string_view l) { plate.grade = boltGrade(l); }},
+      {"BasePlateDataAnchorBoltSize", [&plate](std::string_view l) { plate.diameter = poleNumber(l); }}};
+  while (std::optional<std::string_view> line = file.readLine()) {
+    current = *line;
     MatchKey(keys, current);
-    if (current.find("BasePlateDataAnchorBoltSize") != std::string::npos) break;
+    if (current.find("BasePlateDataAnchorBoltSize") != std::string_view::npos) break;
   }
   return plate;
 }
@@ -50,7 +50,7 @@ struct PoleRecord {
 };
 
 // "P12.75x0.375": a pipe of that outside diameter and wall.
-void takePipeSize(PoleRecord& r, const std::string& line) {
+void takePipeSize(PoleRecord& r, std::string_view line) {
   std::vector<std::string> parts;
   General::SplitString(VB::Replace(AsText(GetValueAfterEqual(line)), "P", ""), "x", parts, true);
   if (parts.size() >= 2) {
@@ -62,31 +62,31 @@ void takePipeSize(PoleRecord& r, const std::string& line) {
   r.section->thickness = static_cast<float>(*r.pipeWall);
 }
 
-std::vector<SectionKey> poleKeys(PoleRecord& r, MaterialMatching& m) {
+KeyTable poleKeys(PoleRecord& r, MaterialMatching& m) {
   const int16_t kind = m.state.RisaTowerHeader.structtype;
   const auto tapered = [&r, kind](float clsPoleSections::*field) {
-    return [&r, kind, field](const std::string& line) {
+    return [&r, kind, field](std::string_view line) {
       if (kind == 3) r.section->*field = poleNumber(line);
     };
   };
   return {
-      {"AntennaHeight", [&r](const std::string& line) { r.top = poleNumber(line); }},
+      {"AntennaHeight", [&r](std::string_view line) { r.top = poleNumber(line); }},
       {"AntennaSectionLength",
-       [&r](const std::string& line) {
+       [&r](std::string_view line) {
          r.section->Length = poleNumber(line);
          const float base = r.top - r.section->Length;
          r.joint->baseelev = base < 0 ? 0 : base;
        }},
       {"AntennaTaperPoleNumSides",
-       [&r](const std::string& line) { r.section->numofsides = AsInteger(GetValueAfterEqual(line)); }},
+       [&r](std::string_view line) { r.section->numofsides = AsInteger(GetValueAfterEqual(line)); }},
       {"AntennaPoleSize",
-       [&r, kind](const std::string& line) {
+       [&r, kind](std::string_view line) {
          if (kind == 2) takePipeSize(r, line);
        }},
       {"AntennaTaperPoleTopDiameter", tapered(&clsPoleSections::outdiamtop)},
       {"AntennaTaperPoleBotDiameter", tapered(&clsPoleSections::outdiambot)},
       {"AntennaTaperPoleWallThickness",
-       [&r, &m, kind](const std::string& line) {
+       [&r, &m, kind](std::string_view line) {
          if (kind == 3) r.section->thickness = poleNumber(line);
          clsPoleSections& s = *r.section;
          const int16_t id = AddNewMaterial(m, "RHS", 1, 0, s.outdiambot, s.outdiambot, s.thickness, 0);
@@ -99,15 +99,15 @@ std::vector<SectionKey> poleKeys(PoleRecord& r, MaterialMatching& m) {
 }  // namespace
 
 void ReadAntennaPoleSection(WorkCopy& file, MaterialMatching& m, std::string& importErrors) {
-  std::string current;
+  std::string_view current;
   try {
     const BasePlate plate = readBasePlate(file, current);
     // The count is looked for from the first line, even when the base plate scan ended on it.
     file.rewind();
-    current.clear();
+    current = {};
     const int16_t records = ReadRecordCount(file, current, "NumAntennaRecs");
     PoleRecord record;
-    const std::vector<SectionKey> keys = poleKeys(record, m);
+    const KeyTable keys = poleKeys(record, m);
     // A record begins at the opening line the one before it ended on; a count beyond the records
     // of the file ends the section rather than making them from the last record's values.
     bool present = !file.atEnd();
@@ -129,7 +129,7 @@ void ReadAntennaPoleSection(WorkCopy& file, MaterialMatching& m, std::string& im
       m.model.colPoleSections.Add(section);
     }
   } catch (const std::exception&) {
-    importErrors += kPoleFailure + current + "\r\n";
+    AddImportError(importErrors, kPoleFailure, current);
   }
 }
 

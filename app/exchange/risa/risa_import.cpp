@@ -26,8 +26,8 @@ namespace {
 template <class T>
 void writeTable(std::string& text, const ModelCollection<T>& collection) {
   if (collection.Count() == 0) return;
-  text += collection.item(1)->ToStringTitle(nullptr) + "\r\n";
-  for (const auto& object : collection) text += object->ToString(nullptr) + "\r\n";
+  text.append(collection.item(1)->ToStringTitle(nullptr)) += "\r\n";
+  for (const auto& object : collection) text.append(object->ToString(nullptr)) += "\r\n";
 }
 
 // The line names the import made that no delivered line database holds, each once in the order

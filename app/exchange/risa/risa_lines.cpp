@@ -4,79 +4,103 @@
 #include "standard_error.h"
 #include "text_helpers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 namespace modReadRisaInput {
 
 namespace {
 
-std::string readInput(const std::filesystem::path& input) {
-  std::ifstream source(input, std::ios::binary);
-  if (!source) throw VB::Error(53);
-  return {std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
+// The file's bytes, read into a buffer of the file's size; error `unreadable` when it cannot be
+// opened.
+std::string bytesOf(const std::filesystem::path& file, int unreadable) {
+  std::ifstream source(file, std::ios::binary);
+  if (!source) throw VB::Error(unreadable);
+  std::string bytes;
+  std::error_code unsized;
+  if (const auto size = std::filesystem::file_size(file, unsized); !unsized) {
+    bytes.resize(static_cast<size_t>(size));
+    source.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(source.gcount()));
+  }
+  char block[1 << 16];  // what the file holds beyond its size, or a file without one
+  while (source.read(block, sizeof block) || source.gcount() > 0) bytes.append(block, static_cast<size_t>(source.gcount()));
+  return bytes;
+}
+
+// The next c from `from` on, or end.
+const char* nextOf(const char* from, const char* end, char c) {
+  const void* found = std::memchr(from, c, static_cast<size_t>(end - from));
+  return found ? static_cast<const char*>(found) : end;
+}
+
+// Every line end is CR LF and the bytes end with one (or are none).
+bool endsAllCrLf(const std::string& bytes) {
+  if (!bytes.empty() && !bytes.ends_with("\r\n")) return false;
+  const char* const end = bytes.data() + bytes.size();
+  size_t pairs = 0, lineFeeds = 0;
+  for (const char* cr = nextOf(bytes.data(), end, '\r'); cr < end; cr = nextOf(cr + 1, end, '\r'), ++pairs)
+    if (cr + 1 == end || cr[1] != '\n') return false;
+  for (const char* lf = nextOf(bytes.data(), end, '\n'); lf < end; lf = nextOf(lf + 1, end, '\n')) ++lineFeeds;
+  return lineFeeds == pairs;  // no line feed without its carriage return
 }
 
 // Every line end, CR LF, CR alone or LF alone, becomes CR LF.
-std::string withCrLf(const std::string& bytes) {
+std::string withCrLf(std::string bytes) {
+  if (endsAllCrLf(bytes)) return bytes;
   std::string copy;
-  copy.reserve(bytes.size() + bytes.size() / 16);
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c != '\r' && c != '\n') {
-      copy += c;
-      continue;
-    }
+  copy.reserve(bytes.size() + bytes.size() / 16 + 2);
+  const char* const end = bytes.data() + bytes.size();
+  const char* at = bytes.data();
+  const char* cr = nextOf(at, end, '\r');
+  const char* lf = nextOf(at, end, '\n');
+  while (at < end) {
+    const char* lineEnd = std::min(cr, lf);
+    copy.append(at, lineEnd);
+    if (lineEnd == end) break;
     copy += "\r\n";
-    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    at = lineEnd + (lineEnd == cr && lf == cr + 1 ? 2 : 1);
+    if (cr < at) cr = nextOf(at, end, '\r');
+    if (lf < at) lf = nextOf(at, end, '\n');
   }
   if (!copy.empty() && !copy.ends_with("\r\n")) copy += "\r\n";
   return copy;
 }
 
+unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
+
+constexpr size_t kPairEntries = 4096;
+size_t pairOf(char a, char b) { return (byteOf(a) * 31u + byteOf(b)) % kPairEntries; }
+
 }  // namespace
 
 WorkCopy::WorkCopy(const std::filesystem::path& input)
     : file_(std::filesystem::temp_directory_path(), "risa-input-XXXXXX") {
-  const std::string copy = withCrLf(readInput(input));
-  std::ofstream out(file_.path(), std::ios::binary | std::ios::trunc);
-  out << copy;
+  // The file is new and empty: opened without truncating it, which on some file systems would
+  // have its close wait for the disk.
+  std::ofstream out(file_.path(), std::ios::binary | std::ios::in | std::ios::out);
+  out << withCrLf(bytesOf(input, 53));
   out.close();
-  in_.open(file_.path(), std::ios::binary);
-  if (!out || !in_) throw VB::Error(75);
+  if (!out) throw VB::Error(75);
+  text_ = bytesOf(file_.path(), 75);
+  // Lines as a stream reads them: up to each LF, and what follows the last one, each without the
+  // CR ending it.
+  for (size_t at = 0; at < text_.size();) {
+    const size_t end = std::min(text_.find('\n', at), text_.size());
+    std::string_view line(text_.data() + at, end - at);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines_.push_back(line);
+    at = end + 1;
+  }
 }
 
-WorkCopy::~WorkCopy() { in_.close(); }
-
-void WorkCopy::rewind() {
-  in_.clear();
-  in_.seekg(0);
-}
-
-std::optional<std::string> WorkCopy::readLine() {
-  std::string line;
-  if (!std::getline(in_, line)) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
-
-std::string WorkCopy::nextLine() {
-  std::optional<std::string> line = readLine();
+std::string_view WorkCopy::nextLine() {
+  std::optional<std::string_view> line = readLine();
   if (!line) throw VB::Error(62);
   return *line;
-}
-
-bool WorkCopy::atEnd() { return in_.peek() == std::ifstream::traits_type::eof(); }
-
-std::streampos WorkCopy::position() {
-  in_.clear();
-  return in_.tellg();
-}
-
-void WorkCopy::seek(std::streampos at) {
-  in_.clear();
-  in_.seekg(at);
 }
 
 std::optional<WorkCopy> CopyFile(Prompter& prompter, const std::filesystem::path& input) {
@@ -90,10 +114,10 @@ std::optional<WorkCopy> CopyFile(Prompter& prompter, const std::filesystem::path
 
 RisaValue GetValueAfterEqual(std::string_view line) {
   const int16_t p = FindSubstringPos(line, "=");
-  const std::string rest(line.substr(static_cast<size_t>(p)));
+  const std::string_view rest = line.substr(static_cast<size_t>(p));
   // Decimal numbers only: a value such as "&H10" is a name, not a hexadecimal number.
-  if (rest.find('&') == std::string::npos && VB::IsNumeric(rest)) return VB::CDbl(rest);
-  return rest;
+  if (rest.find('&') == std::string_view::npos && VB::IsNumeric(rest)) return VB::CDbl(rest);
+  return std::string(rest);
 }
 
 std::string AsText(const RisaValue& value) {
@@ -109,69 +133,135 @@ double AsNumber(const RisaValue& value) {
 int16_t AsInteger(const RisaValue& value) { return VB::CInt(AsNumber(value)); }
 
 int16_t FindSubstringPos(std::string_view text, std::string_view sought) {
-  const size_t at = text.find(sought);
+  const size_t at = sought.size() == 1 ? text.find(sought.front()) : text.find(sought);
   return at == std::string_view::npos ? int16_t{0} : static_cast<int16_t>(at + 1);
 }
 
 double RoundUpToInteger(double value) { return std::ceil(value); }
 
-bool MatchKey(const std::vector<SectionKey>& keys, const std::string& line) {
-  for (const SectionKey& key : keys)
-    if (line.find(key.key) != std::string::npos) {
-      key.handle(line);
-      return true;
+KeyTable::KeyTable(std::vector<SectionKey> keys) : keys_(std::move(keys)) {
+  shortest_ = keys_.empty() ? 0 : keys_.front().key.size();
+  for (const SectionKey& k : keys_) {
+    shortest_ = std::min(shortest_, k.key.size());
+    for (const char c : k.key)
+      if (classOf_[byteOf(c)] == 0) classOf_[byteOf(c)] = static_cast<uint16_t>(classes_++);
+  }
+  size_t characters = 0;
+  for (const SectionKey& k : keys_) characters += k.key.size();
+  next_.reserve((characters + 1) * classes_);
+  firstKey_.reserve(characters + 1);
+  next_.assign(classes_, 0);
+  firstKey_.assign(1, npos);
+  for (size_t k = 0; k < keys_.size(); ++k) {
+    size_t node = 0;
+    for (const char c : keys_[k].key) {
+      const size_t at = node * classes_ + classOf_[byteOf(c)];
+      if (next_[at] == 0) {
+        next_[at] = static_cast<int32_t>(firstKey_.size());
+        firstKey_.push_back(npos);
+        next_.resize(next_.size() + classes_, 0);
+      }
+      node = static_cast<size_t>(next_[at]);
     }
-  return false;
+    firstKey_[node] = std::min(firstKey_[node], k);
+  }
+  if (shortest_ < 2) return;
+  // A pair at j in a key's first shortest_ characters ends that many characters from where the
+  // key begins: a place ending with it is shortest_ - 2 - j before the key, at the most.
+  skip_.assign(kPairEntries, static_cast<uint8_t>(std::min<size_t>(shortest_ - 1, 255)));
+  for (const SectionKey& k : keys_)
+    for (size_t j = 0; j + 2 <= shortest_; ++j) {
+      uint8_t& skip = skip_[pairOf(k.key[j], k.key[j + 1])];
+      skip = static_cast<uint8_t>(std::min<size_t>(skip, shortest_ - 2 - j));
+    }
 }
 
-void ReadRecordLines(WorkCopy& file, std::string& current, std::string_view linePrefix,
-                     std::string_view nextOpening, const std::vector<SectionKey>& keys) {
+size_t KeyTable::firstAt(std::string_view line, size_t at, size_t first) const {
+  auto node = static_cast<size_t>(next_[classOf_[byteOf(line[at])]]);
+  for (size_t j = at + 1; node != 0; ++j) {
+    first = std::min(first, firstKey_[node]);
+    node = j == line.size() ? 0 : static_cast<size_t>(next_[node * classes_ + classOf_[byteOf(line[j])]]);
+  }
+  return first;
+}
+
+size_t KeyTable::firstHeld(std::string_view line) const {
+  size_t first = firstKey_[0];  // an empty key is in every line
+  if (line.size() < shortest_) return first;
+  // A key begins no nearer the line's end than the shortest key's length.
+  const size_t lastStart = line.size() - shortest_;
+  if (skip_.empty()) {
+    for (size_t i = 0; i <= lastStart && i < line.size() && first != 0; ++i) first = firstAt(line, i, first);
+    return first;
+  }
+  // The pair ending the shortest key's length from i tells how far on the next key can begin.
+  for (size_t i = 0; i <= lastStart && first != 0;) {
+    const uint8_t skip = skip_[pairOf(line[i + shortest_ - 2], line[i + shortest_ - 1])];
+    if (skip == 0) first = firstAt(line, i++, first);
+    else i += skip;
+  }
+  return first;
+}
+
+bool MatchKey(const KeyTable& keys, std::string_view line) {
+  const size_t k = keys.firstHeld(line);
+  if (k == KeyTable::npos) return false;
+  keys[k].handle(line);
+  return true;
+}
+
+void ReadRecordLines(WorkCopy& file, std::string_view& current, std::string_view linePrefix,
+                     std::string_view nextOpening, const KeyTable& keys) {
   while (current.starts_with(linePrefix) && !current.starts_with(nextOpening)) {
-    std::optional<std::string> next = file.readLine();
+    std::optional<std::string_view> next = file.readLine();
     if (!next) return;
-    current = std::move(*next);
+    current = *next;
     MatchKey(keys, current);
   }
 }
 
-int16_t RecordCount(const std::string& line) {
+int16_t RecordCount(std::string_view line) {
   std::vector<std::string> pieces;
   General::SplitString(line, "=", pieces, true);
   return pieces.size() > 1 && VB::IsNumeric(pieces[1]) ? VB::CInt(VB::CDbl(pieces[1])) : int16_t{0};
 }
 
-int16_t ReadRecordCount(WorkCopy& file, std::string& current, std::string_view countKey) {
+int16_t ReadRecordCount(WorkCopy& file, std::string_view& current, std::string_view countKey) {
   while (!current.starts_with(countKey)) {
-    std::optional<std::string> next = file.readLine();
+    std::optional<std::string_view> next = file.readLine();
     if (!next) break;
-    current = std::move(*next);
+    current = *next;
   }
   return RecordCount(current);
 }
 
-bool ReadNumberedRecord(WorkCopy& file, std::string& current, std::string_view opening, int16_t number,
-                        const std::vector<SectionKey>& keys) {
+bool ReadNumberedRecord(WorkCopy& file, std::string_view& current, std::string_view opening, int16_t number,
+                        const KeyTable& keys) {
   const std::string next = std::string(opening) + std::to_string(number + 1);
   while (!current.starts_with(next)) {
-    std::optional<std::string> line = file.readLine();
+    std::optional<std::string_view> line = file.readLine();
     if (!line) return false;
-    current = std::move(*line);
+    current = *line;
     MatchKey(keys, current);
   }
   return true;
 }
 
-void ReadKeyedLines(WorkCopy& file, const std::vector<SectionKey>& keys, std::string_view stopKey,
+void AddImportError(std::string& importErrors, std::string_view message, std::string_view line) {
+  importErrors.append(message).append(line) += "\r\n";
+}
+
+void ReadKeyedLines(WorkCopy& file, const KeyTable& keys, std::string_view stopKey,
                     std::string_view failureMessage, std::string& importErrors) {
   while (auto line = file.readLine()) {
     try {
       MatchKey(keys, *line);
     } catch (const std::exception&) {
       if (failureMessage.empty()) throw;
-      importErrors += std::string(failureMessage) + *line + "\r\n";
+      AddImportError(importErrors, failureMessage, *line);
       return;
     }
-    if (!stopKey.empty() && line->find(stopKey) != std::string::npos) return;
+    if (!stopKey.empty() && line->find(stopKey) != std::string_view::npos) return;
   }
 }
 

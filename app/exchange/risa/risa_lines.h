@@ -4,13 +4,15 @@
 
 #include "unique_file.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -20,30 +22,37 @@ namespace modReadRisaInput {
 
 // The input's lines, each line end (CR LF, CR alone or LF alone) made one, kept in a private
 // temporary file that goes with this object whatever happened; a user's file is never touched.
+// The copy is read once: the readers, which each go through it from its first line, read its
+// bytes kept here.
 class WorkCopy {
 public:
   // Throws VB::Error 53 when the input cannot be read, 75 when the copy cannot be written.
   explicit WorkCopy(const std::filesystem::path& input);
-  ~WorkCopy();
   WorkCopy(const WorkCopy&) = delete;
   WorkCopy& operator=(const WorkCopy&) = delete;
 
   const std::filesystem::path& path() const { return file_.path(); }
   // Back to the first line, as the driver sets it before every reader.
-  void rewind();
-  // The next line, without its CR LF; nothing at the end of the file.
-  std::optional<std::string> readLine();
+  void rewind() { at_ = 0; }
+  // The next line, without its CR LF; nothing at the end of the file. A line read stays valid as
+  // long as the copy.
+  std::optional<std::string_view> readLine() {
+    if (at_ >= lines_.size()) return std::nullopt;
+    return lines_[at_++];
+  }
   // The next line; reading past the end of the file is error 62.
-  std::string nextLine();
+  std::string_view nextLine();
   // No line left to read.
-  bool atEnd();
+  bool atEnd() const { return at_ >= lines_.size(); }
   // A place to come back to after reading ahead.
-  std::streampos position();
-  void seek(std::streampos at);
+  size_t position() const { return at_; }
+  void seek(size_t at) { at_ = at; }
 
 private:
   platform::UniqueFile file_;
-  std::ifstream in_;
+  std::string text_;                     // the copy's bytes, as read back
+  std::vector<std::string_view> lines_;  // its lines
+  size_t at_ = 0;                        // the next line's number from 0
 };
 
 // The work copy of the input, or nothing after the standard message of CopyFile.
@@ -64,43 +73,78 @@ int16_t FindSubstringPos(std::string_view text, std::string_view sought);
 // The smallest whole number not below the value.
 double RoundUpToInteger(double value);
 
-// One key of a section: a line holding the key (anywhere, with case) goes to its handler.
+// One key of a section: a line holding the key (anywhere, with case) goes to its handler. The
+// key's text outlives its table (the sections' keys are literals).
 struct SectionKey {
-  const char* key;
-  std::function<void(const std::string& line)> handle;
+  std::string_view key;
+  std::function<void(std::string_view line)> handle;
+};
+
+// The keys of a section in the order they are tried, with a tree of their characters, so that
+// finding the first key a line holds takes one walk along the line rather than a search of it
+// for every key.
+class KeyTable {
+public:
+  KeyTable(std::initializer_list<SectionKey> keys) : KeyTable(std::vector<SectionKey>(keys)) {}
+  explicit KeyTable(std::vector<SectionKey> keys);
+
+  // The position in the table of the first key that the line holds; npos for a line with none.
+  size_t firstHeld(std::string_view line) const;
+  const SectionKey& operator[](size_t position) const { return keys_[position]; }
+
+  static constexpr size_t npos = static_cast<size_t>(-1);
+
+private:
+  std::vector<SectionKey> keys_;
+  // The tree's nodes, the root first, each a row of its next nodes by the class of the character
+  // (0 for none): the characters of no key are class 0, every other character has its own.
+  std::array<uint16_t, 256> classOf_{};
+  size_t classes_ = 1;
+  std::vector<int32_t> next_;
+  std::vector<size_t> firstKey_;  // by node: the first key ending there
+  size_t shortest_ = 0;            // the length of the shortest key
+  // The search by pairs of characters, with a shortest key of two or more: by the hash of the
+  // pair ending shortest_ characters from a place, how far on from that place a key can begin
+  // at the earliest.
+  std::vector<uint8_t> skip_;
+  // The first key beginning at the line's position, or npos, at most first.
+  size_t firstAt(std::string_view line, size_t at, size_t first) const;
 };
 
 // The handler of the first key of the table that the line holds, run; false for a line with none.
-bool MatchKey(const std::vector<SectionKey>& keys, const std::string& line);
+bool MatchKey(const KeyTable& keys, std::string_view line);
 
 // Reads the lines of one record of a record group: while the current line begins with
 // linePrefix and does not begin with nextOpening (the opening line of the next record), the next
 // line becomes current and goes to MatchKey. The line that ended the record stays current, as
 // the first line of the next one; the file's end also ends it.
-void ReadRecordLines(WorkCopy& file, std::string& current, std::string_view linePrefix,
-                     std::string_view nextOpening, const std::vector<SectionKey>& keys);
+void ReadRecordLines(WorkCopy& file, std::string_view& current, std::string_view linePrefix,
+                     std::string_view nextOpening, const KeyTable& keys);
 
 // The record count of a section's count line: the number after its first "=", 0 when there is
 // none or it is not a number.
-int16_t RecordCount(const std::string& line);
+int16_t RecordCount(std::string_view line);
 
 // From the current line on, reads until a line begins with countKey (or the file ends) and gives
 // the count of that line, which stays current.
-int16_t ReadRecordCount(WorkCopy& file, std::string& current, std::string_view countKey);
+int16_t ReadRecordCount(WorkCopy& file, std::string_view& current, std::string_view countKey);
 
 // Reads the lines of record number of a group whose records open with opening followed by their
 // number: each next line becomes current and goes to MatchKey, until the opening line of the next
 // record (which stays current) or the end of the file. True when the next record's opening was
 // reached.
-bool ReadNumberedRecord(WorkCopy& file, std::string& current, std::string_view opening, int16_t number,
-                        const std::vector<SectionKey>& keys);
+bool ReadNumberedRecord(WorkCopy& file, std::string_view& current, std::string_view opening, int16_t number,
+                        const KeyTable& keys);
+
+// The message of a failing section and the line it failed on, as one line of importErrors.
+void AddImportError(std::string& importErrors, std::string_view message, std::string_view line);
 
 // Reads lines from the work copy's position: each line goes to the handler of the first key of
 // the table that it holds (a line with none is skipped); reading stops after a line holding
 // stopKey (when given) or at the end of the file. A failing handler appends the section's
 // message, the line and CR LF to importErrors and ends the reading; without a message the
 // failure reaches the caller.
-void ReadKeyedLines(WorkCopy& file, const std::vector<SectionKey>& keys, std::string_view stopKey,
+void ReadKeyedLines(WorkCopy& file, const KeyTable& keys, std::string_view stopKey,
                     std::string_view failureMessage, std::string& importErrors);
 
 }  // namespace modReadRisaInput

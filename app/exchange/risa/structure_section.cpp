@@ -33,13 +33,13 @@ void clsRisaUSUnits::discreteweight(std::string word) {
 }
 
 void ReadStructureSection(WorkCopy& file, clsRisaTowerProperties& header, std::string& importErrors) {
-  const auto value = [](const std::string& line) { return GetValueAfterEqual(line); };
-  const std::vector<SectionKey> keys = {
-      {"UnitsSystem", [&](const std::string& l) { header.units = AsText(value(l)); }},
-      {"BaseElevation", [&](const std::string& l) { header.baseelev = VB::CSng(AsNumber(value(l))); }},
-      {"DesignCode", [&](const std::string& l) { header.designcode = AsText(value(l)); }},
+  const auto value = [](std::string_view line) { return GetValueAfterEqual(line); };
+  const KeyTable keys = {
+      {"UnitsSystem", [&](std::string_view l) { header.units = AsText(value(l)); }},
+      {"BaseElevation", [&](std::string_view l) { header.baseelev = VB::CSng(AsNumber(value(l))); }},
+      {"DesignCode", [&](std::string_view l) { header.designcode = AsText(value(l)); }},
       {"TowerType",
-       [&](const std::string& l) {
+       [&](std::string_view l) {
          std::vector<std::string> pieces;
          General::SplitString(l, "x", pieces, true);
          if (pieces.size() < 2) return;
@@ -47,14 +47,14 @@ void ReadStructureSection(WorkCopy& file, clsRisaTowerProperties& header, std::s
          header.towertype = VB::Trim(pieces[1]);
        }},
       {"AntennaType",
-       [&](const std::string& l) {
+       [&](std::string_view l) {
          if (header.numoflegs != 0 || l.find("Pole") == std::string::npos) header.structtype = 1;
          else header.structtype = l.find("Tapered") != std::string::npos ? 3 : 2;
        }},
-      {"ProjectName", [&](const std::string& l) { header.prjtitle = AsText(value(l)); }},
-      {"StructureCategory", [&](const std::string& l) { header.g_structcat = VB::CInt(AsNumber(value(l)) + 1); }},
-      {"TopoCategory", [&](const std::string& l) { header.g_topocat = VB::CInt(AsNumber(value(l)) + 1); }},
-      {"WindExposure", [&](const std::string& l) {
+      {"ProjectName", [&](std::string_view l) { header.prjtitle = AsText(value(l)); }},
+      {"StructureCategory", [&](std::string_view l) { header.g_structcat = VB::CInt(AsNumber(value(l)) + 1); }},
+      {"TopoCategory", [&](std::string_view l) { header.g_topocat = VB::CInt(AsNumber(value(l)) + 1); }},
+      {"WindExposure", [&](std::string_view l) {
          const double exposure = AsNumber(value(l));
          header.g_expocat = exposure == 1 ? "C" : exposure == 2 ? "D" : "B";
        }}};
@@ -62,12 +62,12 @@ void ReadStructureSection(WorkCopy& file, clsRisaTowerProperties& header, std::s
 }
 
 void ReadUnitsSection(WorkCopy& file, clsRisaUSUnits& units, std::string& importErrors) {
-  const auto word = [](const std::string& line) { return AsText(GetValueAfterEqual(line)); };
-  const std::vector<SectionKey> keys = {
-      {"Length=", [&](const std::string& l) { units.Length(word(l)); }},
-      {"Coordinate", [&](const std::string& l) { units.coordinate(word(l)); }},
-      {"Force=", [&](const std::string& l) { units.discreteweight(word(l)); }},
-      {"Load=", [&](const std::string& l) { units.linearweight(word(l)); }}};
+  const auto word = [](std::string_view line) { return AsText(GetValueAfterEqual(line)); };
+  const KeyTable keys = {
+      {"Length=", [&](std::string_view l) { units.Length(word(l)); }},
+      {"Coordinate", [&](std::string_view l) { units.coordinate(word(l)); }},
+      {"Force=", [&](std::string_view l) { units.discreteweight(word(l)); }},
+      {"Load=", [&](std::string_view l) { units.linearweight(word(l)); }}};
   ReadKeyedLines(file, keys, "[SI Units]", kStructureFailure, importErrors);
 }
 

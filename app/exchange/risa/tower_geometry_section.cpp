@@ -42,24 +42,24 @@ float towerQuotient(double a, double b) {
   return static_cast<float>(a / b);
 }
 
-float numberOf(const std::string& line) { return static_cast<float>(AsNumber(GetValueAfterEqual(line))); }
+float numberOf(std::string_view line) { return static_cast<float>(AsNumber(GetValueAfterEqual(line))); }
 
 // The keys of a record, in the order they are tried.
-std::vector<SectionKey> recordKeys(TowerRecord& r, const clsRisaTowerProperties& header,
+KeyTable recordKeys(TowerRecord& r, const clsRisaTowerProperties& header,
                                    const ModelCollection<clsRisaMaterialDB>& shapes) {
   const auto text = [](std::string& value) {
-    return [&value](const std::string& line) { value = AsText(GetValueAfterEqual(line)); };
+    return [&value](std::string_view line) { value = AsText(GetValueAfterEqual(line)); };
   };
   const auto shape = [&shapes](int16_t& id) {
-    return [&id, &shapes](const std::string& line) {
+    return [&id, &shapes](std::string_view line) {
       const std::string name = AsText(GetValueAfterEqual(line));
       if (modCollectionFunc::isItemExist(shapes, name))
         id = static_cast<int16_t>(modCollectionFunc::GetIndexByKey(shapes, name));
     };
   };
-  const auto unused = [](const std::string& line) { numberOf(line); };
+  const auto unused = [](std::string_view line) { numberOf(line); };
   std::vector<SectionKey> keys{
-      {"TowerNumInnerGirts", [&r](const std::string& line) { r.innerGirts = AsInteger(GetValueAfterEqual(line)); }},
+      {"TowerNumInnerGirts", [&r](std::string_view line) { r.innerGirts = AsInteger(GetValueAfterEqual(line)); }},
       {"TowerInnerGirtMatlGrade", text(r.innerGirtGrade)},
       {"TowerLegMatlGrade", text(r.legGrade)},
       {"TowerDiagonalMatlGrade", text(r.diagGrade)},
@@ -69,20 +69,20 @@ std::vector<SectionKey> recordKeys(TowerRecord& r, const clsRisaTowerProperties&
       {"TowerLongHorizontalMatlGrade", text(r.longHorizGrade)},
       {"TowerShortHorizontalMatlGrade", text(r.shortHorizGrade)},
       {"TowerGussetMatlGrade", text(r.gussetGrade)},
-      {"TowerHeight", [&r, &header](const std::string& line) { r.top = header.baseelev + numberOf(line); }},
-      {"TowerFaceWidth", [&r](const std::string& line) { r.fwTop = numberOf(line) / 12; }},
+      {"TowerHeight", [&r, &header](std::string_view line) { r.top = header.baseelev + numberOf(line); }},
+      {"TowerFaceWidth", [&r](std::string_view line) { r.fwTop = numberOf(line) / 12; }},
       {"TowerDiagonalBoltSize", unused},
-      {"TowerDiagonalNumBolts", [](const std::string&) {}},
-      {"TowerAfGusset", [&r](const std::string& line) { r.gussetArea = numberOf(line); }},
-      {"TowerTfGusset", [&r](const std::string& line) { r.gussetThickness = numberOf(line); }},
-      {"TowerNumSections", [&r](const std::string& line) { r.sections = AsInteger(GetValueAfterEqual(line)); }},
+      {"TowerDiagonalNumBolts", [](std::string_view) {}},
+      {"TowerAfGusset", [&r](std::string_view line) { r.gussetArea = numberOf(line); }},
+      {"TowerTfGusset", [&r](std::string_view line) { r.gussetThickness = numberOf(line); }},
+      {"TowerNumSections", [&r](std::string_view line) { r.sections = AsInteger(GetValueAfterEqual(line)); }},
       {"TowerSectionLength",
-       [&r](const std::string& line) {
+       [&r](std::string_view line) {
          const float bottom = static_cast<float>(VB::Round(r.top - r.sections * numberOf(line), 8));
          r.bottom = bottom < 0 ? 0 : bottom;
        }},
       {"TowerBraceType", text(r.braceType)},
-      {"TowerDiagonalSpacing", [&r](const std::string& line) { r.spacing = numberOf(line) / 12; }},
+      {"TowerDiagonalSpacing", [&r](std::string_view line) { r.spacing = numberOf(line) / 12; }},
       {"TowerTopGirtOffset", unused},
       {"TowerBotGirtOffset", unused},
       {"TowerLegSize", shape(r.leg)},
@@ -103,7 +103,7 @@ std::vector<SectionKey> recordKeys(TowerRecord& r, const clsRisaTowerProperties&
       {"TowerRedundantDiagonalSize", shape(r.redundantDiag[0])},
       {"TowerRedundantMatlGrade", text(r.redundantGrade)},
   };
-  return keys;
+  return KeyTable(std::move(keys));
 }
 
 // Shape positions become material types, in the order that numbers the new types.
@@ -132,7 +132,7 @@ float lastBottomWidth(const TowerModel& model, const TowerRecord& r, const std::
 
 // The next record's face width, four lines on, read without moving on.
 float nextRecordWidth(WorkCopy& file) {
-  const std::streampos back = file.position();
+  const size_t back = file.position();
   std::string line;
   for (int i = 0; i < 4; ++i) line = file.nextLine();
   file.seek(back);
@@ -234,14 +234,14 @@ private:
 }  // namespace
 
 void ReadTowerGeometrySection(WorkCopy& file, MaterialMatching& m, std::string& importErrors) {
-  std::string current;
+  std::string_view current;
   try {
     float baseWidth = 0;
     std::string taper;
-    const std::vector<SectionKey> before{
-        {"BaseElevation", [](const std::string& line) { numberOf(line); }},
-        {"TowerBaseFaceWidth", [&baseWidth](const std::string& line) { baseWidth = numberOf(line); }},
-        {"TowerTaper", [&taper](const std::string& line) { taper = AsText(GetValueAfterEqual(line)); }}};
+    const KeyTable before{
+        {"BaseElevation", [](std::string_view line) { numberOf(line); }},
+        {"TowerBaseFaceWidth", [&baseWidth](std::string_view line) { baseWidth = numberOf(line); }},
+        {"TowerTaper", [&taper](std::string_view line) { taper = AsText(GetValueAfterEqual(line)); }}};
     for (current = file.nextLine(); !current.starts_with("NumTowerRecs"); current = file.nextLine())
       MatchKey(before, current);
     const int16_t records = RecordCount(current);
@@ -249,7 +249,7 @@ void ReadTowerGeometrySection(WorkCopy& file, MaterialMatching& m, std::string& 
 
     TowerRecord record;
     TowerBuilder builder(m, importErrors);
-    const std::vector<SectionKey> keys = recordKeys(record, m.state.RisaTowerHeader, m.state.colRisaMaterialDB);
+    const KeyTable keys = recordKeys(record, m.state.RisaTowerHeader, m.state.colRisaMaterialDB);
     for (int16_t i = 1; i <= records; ++i) {
       ReadRecordLines(file, current, "Tower", "TowerRec=" + std::to_string(i + 1), keys);
       matchMembers(m, record);
@@ -259,7 +259,7 @@ void ReadTowerGeometrySection(WorkCopy& file, MaterialMatching& m, std::string& 
       record.clearMembers();
     }
   } catch (const std::exception&) {
-    importErrors += kTowerGeometryFailure + current + "\r\n";
+    AddImportError(importErrors, kTowerGeometryFailure, current);
   }
 }
 

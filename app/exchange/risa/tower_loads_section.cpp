@@ -21,22 +21,22 @@ struct LoadRecord {
   IceCases front{}, side{}, weights{};
 };
 
-float loadNumber(const std::string& line) { return static_cast<float>(AsNumber(GetValueAfterEqual(line))); }
+float loadNumber(std::string_view line) { return static_cast<float>(AsNumber(GetValueAfterEqual(line))); }
 
-std::vector<SectionKey> loadKeys(LoadRecord& r, float baseElevation, float weightFactor) {
+KeyTable loadKeys(LoadRecord& r, float baseElevation, float weightFactor) {
   const auto text = [](std::string& value) {
-    return [&value](const std::string& line) { value = AsText(GetValueAfterEqual(line)); };
+    return [&value](std::string_view line) { value = AsText(GetValueAfterEqual(line)); };
   };
   const auto integer = [](int16_t& value) {
-    return [&value](const std::string& line) { value = AsInteger(GetValueAfterEqual(line)); };
+    return [&value](std::string_view line) { value = AsInteger(GetValueAfterEqual(line)); };
   };
-  const auto number = [](float& value) { return [&value](const std::string& line) { value = loadNumber(line); }; };
+  const auto number = [](float& value) { return [&value](std::string_view line) { value = loadNumber(line); }; };
   const auto weight = [weightFactor](float& value) {
-    return [&value, weightFactor](const std::string& line) {
+    return [&value, weightFactor](std::string_view line) {
       value = static_cast<float>(AsNumber(GetValueAfterEqual(line)) * weightFactor);
     };
   };
-  const auto unused = [baseElevation](const std::string& line) { (void)(loadNumber(line) + baseElevation); };
+  const auto unused = [baseElevation](std::string_view line) { (void)(loadNumber(line) + baseElevation); };
   return {
       {"TowerLoadNote", text(r.note)},
       {"TowerLoadDescription", text(r.description)},
@@ -62,7 +62,7 @@ std::vector<SectionKey> loadKeys(LoadRecord& r, float baseElevation, float weigh
       {"TowerLoadWtIce_2", weight(r.weights[4])},
       {"TowerLoadWtIce_4", weight(r.weights[5])},
       {"TowerLoadWtIce", weight(r.weights[2])},
-      {"TowerLoadStartHt", [&r, baseElevation](const std::string& line) { r.elevation = loadNumber(line) + baseElevation; }},
+      {"TowerLoadStartHt", [&r, baseElevation](std::string_view line) { r.elevation = loadNumber(line) + baseElevation; }},
       {"TowerLoadEndHt", unused},
   };
 }
@@ -104,13 +104,14 @@ int16_t AddAntennaCaAa(MaterialMatching& m, float length, const IceCases& weight
 }
 
 void ReadTowerLoadsSection(WorkCopy& file, MaterialMatching& m, std::string& importErrors) {
-  std::string current;
+  std::string_view current;
   try {
     const clsRisaTowerProperties& header = m.state.RisaTowerHeader;
     const int16_t records = ReadRecordCount(file, current, "NumTowerLoadRecs");
     current = file.nextLine();
     LoadRecord record;
-    const std::vector<SectionKey> keys =
+    const PanelWidths widths(m.model.colMastGeometry);
+    const KeyTable keys =
         loadKeys(record, header.baseelev, m.state.RisaUnitFactors.conv_discreteweight);
     for (int16_t i = 1; i <= records; ++i) {
       // A count beyond the records of the file ends the section rather than repeating the last load.
@@ -118,7 +119,7 @@ void ReadTowerLoadsSection(WorkCopy& file, MaterialMatching& m, std::string& imp
         throw VB::Error(62);
       ReadRecordLines(file, current, "Tower", "TowerLoadRec=" + std::to_string(i + 1), keys);
       if (record.description.starts_with("*")) continue;
-      const RisaPosition at = RisaPositionOf(m.prompter, m.model.colMastGeometry, header.numoflegs, record.elevation,
+      const RisaPosition at = RisaPositionOf(m.prompter, widths, header.numoflegs, record.elevation,
                                              record.face, record.offset, record.lateral, record.offsetKind);
       auto load = std::make_shared<clsDiscreteApp>();
       load->Length = loadLength(record.front[1]);
@@ -142,7 +143,7 @@ void ReadTowerLoadsSection(WorkCopy& file, MaterialMatching& m, std::string& imp
       m.model.colDiscreteApp.Add(load);
     }
   } catch (const std::exception&) {
-    importErrors += kTowerLoadsFailure + current + "\r\n";
+    AddImportError(importErrors, kTowerLoadsFailure, current);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "prompter.h"
 #include "standard_error.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -70,21 +71,40 @@ bool outwardDirection(int16_t face, std::string_view kind, int16_t legs, double&
 
 }  // namespace
 
-float GetFWFromRisaMG(Prompter& prompter, const ModelCollection<clsMastGeometry>& panels, float elevation) {
-  float width = 0;
+PanelWidths::PanelWidths(const ModelCollection<clsMastGeometry>& panels) {
+  panels_.reserve(static_cast<size_t>(panels.Count()));
+  for (const auto& panel : panels) {
+    const Panel p{panel->bottomelevation, panel->topelevation, panel->fwbottom, panel->fwTop};
+    stacked_ = stacked_ && p.bottom <= p.top && (panels_.empty() || p.top <= panels_.back().bottom);
+    panels_.push_back(p);
+  }
+}
+
+// Stacked panels' bottoms fall from the top down: the first panel with its bottom at or below the
+// elevation is the only one that can hold it first.
+const PanelWidths::Panel* PanelWidths::holding(float elevation) const {
+  const auto holds = [elevation](const Panel& p) { return p.bottom <= elevation && elevation <= p.top; };
+  if (!stacked_) {
+    const auto found = std::find_if(panels_.begin(), panels_.end(), holds);
+    return found == panels_.end() ? nullptr : &*found;
+  }
+  const auto found = std::partition_point(panels_.begin(), panels_.end(),
+                                          [elevation](const Panel& p) { return !(p.bottom <= elevation); });
+  return found != panels_.end() && holds(*found) ? &*found : nullptr;
+}
+
+float GetFWFromRisaMG(Prompter& prompter, const PanelWidths& panels, float elevation) {
   try {
-    for (int32_t q = 1; q <= panels.Count(); ++q) {
-      const clsMastGeometry& panel = *panels.item(q);
-      if (panel.bottomelevation <= elevation && elevation <= panel.topelevation)
-        return GlobalFunction::Interpolate(elevation, panel.bottomelevation, panel.topelevation, panel.fwbottom,
-                                           panel.fwTop);
-      if (q == 1 && elevation > panel.topelevation) width = panel.fwTop;
-      if (q == panels.Count() && elevation < panel.bottomelevation) width = panel.fwbottom;
-    }
+    if (const PanelWidths::Panel* panel = panels.holding(elevation))
+      return GlobalFunction::Interpolate(elevation, panel->bottom, panel->top, panel->fwBottom, panel->fwTop);
   } catch (const std::exception& e) {
     prompter.tell(StandardErrorText(ErrorOf(e), "GetFWFromRisaMG", CodeUnit::Module, "modCommon"));
     return 0;
   }
+  const auto& all = panels.panels();
+  float width = 0;
+  if (!all.empty() && elevation > all.front().top) width = all.front().fwTop;
+  if (!all.empty() && elevation < all.back().bottom) width = all.back().fwBottom;
   return width;
 }
 
@@ -121,7 +141,7 @@ void XYfromRisaOffset(int16_t face, float distance, float lateral, std::string_v
   Y = static_cast<float>(c.y - lateral * std::cos(static_cast<double>(angle)));
 }
 
-RisaPosition RisaPositionOf(Prompter& prompter, const ModelCollection<clsMastGeometry>& panels, int16_t legs,
+RisaPosition RisaPositionOf(Prompter& prompter, const PanelWidths& panels, int16_t legs,
                             float elevation, int16_t face, float offsetInches, float lateralInches,
                             std::string_view kind) {
   const float width = GetFWFromRisaMG(prompter, panels, elevation);

@@ -22,7 +22,7 @@ struct WindInput {
   bool any = false;
 };
 
-void selectDirection(const std::string& line, WindInput& wind) {
+void selectDirection(std::string_view line, WindInput& wind) {
   std::vector<std::string> sides, parts;
   General::SplitString(VB::Replace(line, "WindDir", " "), "=", sides, true);
   if (sides.size() < 2) throw VB::Error(9);
@@ -44,14 +44,14 @@ void WindLoadings(WorkCopy& file, std::string_view designcode, ModelCollection<c
                   Prompter& prompter) {
   try {
     WindInput wind;
-    const auto number = [](const std::string& line) { return VB::CSng(AsNumber(GetValueAfterEqual(line))); };
-    const std::vector<SectionKey> keys = {
-        {"WindSpeedService=", [&](const std::string& l) { wind.serviceSpeed = number(l); }},
-        {"IceThickness=", [&](const std::string& l) { wind.iceThickness = number(l); }},
-        {"IceDensity=", [&](const std::string& l) { wind.iceDensity = number(l); }},
-        {"WindSpeedIce=", [&](const std::string& l) { wind.iceSpeed = number(l); }},
-        {"WindSpeed=", [&](const std::string& l) { wind.speed = number(l); }},
-        {"WindDir", [&](const std::string& l) {
+    const auto number = [](std::string_view line) { return VB::CSng(AsNumber(GetValueAfterEqual(line))); };
+    const KeyTable keys = {
+        {"WindSpeedService=", [&](std::string_view l) { wind.serviceSpeed = number(l); }},
+        {"IceThickness=", [&](std::string_view l) { wind.iceThickness = number(l); }},
+        {"IceDensity=", [&](std::string_view l) { wind.iceDensity = number(l); }},
+        {"WindSpeedIce=", [&](std::string_view l) { wind.iceSpeed = number(l); }},
+        {"WindSpeed=", [&](std::string_view l) { wind.speed = number(l); }},
+        {"WindDir", [&](std::string_view l) {
            if (l.find("WindDirOption") == std::string::npos) selectDirection(l, wind);
          }}};
     std::string unused;

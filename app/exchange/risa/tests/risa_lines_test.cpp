@@ -11,19 +11,27 @@ namespace {
 
 std::vector<std::string> allLines(WorkCopy& copy) {
   std::vector<std::string> lines;
-  while (auto line = copy.readLine()) lines.push_back(*line);
+  while (auto line = copy.readLine()) lines.emplace_back(*line);
   return lines;
 }
 
 TEST(WorkCopy, EveryKindOfLineEndReadsAlike) {
   const std::vector<std::string> expected = {"A=1", "", "B=2", "C=3"};
-  for (const char* text : {"A=1\r\n\r\nB=2\r\nC=3\r\n", "A=1\r\rB=2\rC=3", "A=1\n\nB=2\nC=3\n"}) {
+  // CR LF throughout, then a lone LF or a lone CR among them, or a last line without its end.
+  for (const char* text : {"A=1\r\n\r\nB=2\r\nC=3\r\n", "A=1\r\rB=2\rC=3", "A=1\n\nB=2\nC=3\n",
+                           "A=1\r\n\nB=2\r\nC=3\r\n", "A=1\r\n\rB=2\r\nC=3\r\n", "A=1\r\n\r\nB=2\r\nC=3"}) {
     risa_test::Input input(text);
     EXPECT_EQ(allLines(*input.copy), expected);
     EXPECT_EQ(ladrix_test::readFile(input.copy->path().string()), "A=1\r\n\r\nB=2\r\nC=3\r\n");
     input.copy->rewind();
     EXPECT_EQ(input.copy->readLine(), "A=1");  // the driver rewinds before every reader
   }
+  // LF then CR is two line ends, CR CR LF a CR alone and then CR LF; a last line without its end
+  // gets one.
+  risa_test::Input mixed("A=1\n\rB=2\r\r\nC=3");
+  EXPECT_EQ(allLines(*mixed.copy), (std::vector<std::string>{"A=1", "", "B=2", "", "C=3"}));
+  EXPECT_EQ(ladrix_test::readFile(mixed.copy->path().string()), "A=1\r\n\r\nB=2\r\n\r\nC=3\r\n");
+  EXPECT_FALSE(mixed.copy->readLine());
 }
 
 TEST(WorkCopy, IsPrivateAndGoesWithItsReaderLeavingTheUsersFilesAlone) {
@@ -76,12 +84,57 @@ TEST(RisaHelpers, SubstringPositionsAndRoundingUp) {
   EXPECT_EQ(RoundUpToInteger(-1.5), -1);
 }
 
+// The first key of the table held anywhere in the line, with case, wherever the line holds the
+// others: a later key earlier in the line, keys within keys, a key ending the line.
+TEST(KeyTable, TheFirstKeyOfTheTableThatTheLineHolds) {
+  const auto none = [](std::string_view) {};
+  const KeyTable keys = {{"TowerHeight", none}, {"Height", none}, {"Tower", none}, {"ght=", none}, {"\xE9t\xE9", none}};
+  struct Case {
+    const char* line;
+    size_t first;
+  };
+  const Case cases[] = {{"TowerHeight=10", 0},   {"Height=10", 1},       {"FeedTowerHeight", 0}, {"Tower=Height", 1},
+                        {"TowerHeigh", 2},       {"towerheight=1", 3},   {"ght=", 3},            {"gh", KeyTable::npos},
+                        {"", KeyTable::npos},    {"Name=\xE9t\xE9", 4},  {"TowerHeightTower", 0}, {"xHeightTower", 1}};
+  for (const Case& c : cases) EXPECT_EQ(keys.firstHeld(c.line), c.first) << c.line;
+  const KeyTable empty = {{"A", none}, {"", none}};
+  EXPECT_EQ(empty.firstHeld("xA"), 0u);
+  EXPECT_EQ(empty.firstHeld("x"), 1u);  // an empty key is in every line
+  EXPECT_EQ(empty.firstHeld(""), 1u);
+  EXPECT_EQ(KeyTable({}).firstHeld("A"), KeyTable::npos);
+}
+
+// The tree and its skips against the plain search of the line for each key in turn, on lines of
+// few characters so that keys overlap and repeat, for tables with a shortest key of one to five.
+TEST(KeyTable, AsTheSearchForEachKeyInTurn) {
+  const auto none = [](std::string_view) {};
+  const std::vector<std::vector<std::string_view>> tables = {
+      {"ab", "b", "abc"}, {"abca", "ca", "bab", "cc"}, {"aab", "abab", "bca", "cab"},
+      {"abcab", "bcabc", "cabca", "aaaaa", "ccccc"}, {"Tower", "ower", "wer=", "r=ab"}};
+  uint32_t seed = 12345;
+  const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+  for (const auto& names : tables) {
+    std::vector<SectionKey> keys;
+    for (std::string_view name : names) keys.push_back({name, none});
+    const KeyTable table(keys);
+    for (int n = 0; n < 2000; ++n) {
+      std::string line;
+      const size_t length = next() % 24;
+      for (size_t i = 0; i < length; ++i) line += "abcTowr="[next() % (n % 2 ? 3 : 8)];
+      size_t expected = KeyTable::npos;
+      for (size_t k = 0; k < names.size() && expected == KeyTable::npos; ++k)
+        if (line.find(names[k]) != std::string::npos) expected = k;
+      ASSERT_EQ(table.firstHeld(line), expected) << line;
+    }
+  }
+}
+
 TEST(ReadKeyedLines, FirstKeyInTheTableWinsAndTheStopLineIsTheLastRead) {
   risa_test::Input input("WindSpeedIce=40\nWindSpeed=90\nother\nSTOP here\nWindSpeed=100\n");
   std::vector<std::string> seen;
-  const std::vector<SectionKey> keys = {{"WindSpeedIce=", [&](const std::string& l) { seen.push_back("ice " + l); }},
-                                        {"WindSpeed", [&](const std::string& l) { seen.push_back("bare " + l); }},
-                                        {"STOP", [&](const std::string& l) { seen.push_back("stop " + l); }}};
+  const KeyTable keys = {{"WindSpeedIce=", [&](std::string_view l) { seen.push_back("ice " + std::string(l)); }},
+                         {"WindSpeed", [&](std::string_view l) { seen.push_back("bare " + std::string(l)); }},
+                         {"STOP", [&](std::string_view l) { seen.push_back("stop " + std::string(l)); }}};
   ReadKeyedLines(*input.copy, keys, "STOP", "Error : x: ", input.errors);
   EXPECT_EQ(seen, (std::vector<std::string>{"ice WindSpeedIce=40", "bare WindSpeed=90", "stop STOP here"}));
   EXPECT_EQ(input.copy->readLine(), "WindSpeed=100");
@@ -91,8 +144,8 @@ TEST(ReadKeyedLines, FirstKeyInTheTableWinsAndTheStopLineIsTheLastRead) {
 TEST(ReadKeyedLines, AFailingLineIsCollectedAndEndsTheReading) {
   risa_test::Input input("A=1\nB=bad\nA=2\n");
   std::vector<double> read;
-  const std::vector<SectionKey> keys = {{"A=", [&](const std::string& l) { read.push_back(AsNumber(GetValueAfterEqual(l))); }},
-                                        {"B=", [&](const std::string& l) { read.push_back(AsNumber(GetValueAfterEqual(l))); }}};
+  const KeyTable keys = {{"A=", [&](std::string_view l) { read.push_back(AsNumber(GetValueAfterEqual(l))); }},
+                         {"B=", [&](std::string_view l) { read.push_back(AsNumber(GetValueAfterEqual(l))); }}};
   input.errors = "earlier\r\n";
   ReadKeyedLines(*input.copy, keys, {}, "Error : can't parse data from the Structure section: ", input.errors);
   EXPECT_EQ(read, (std::vector<double>{1}));

@@ -52,7 +52,7 @@ TEST_F(TowerLoadsTest, ALoadAndItsFiveAreaRecords) {
   EXPECT_EQ(a.COMMENT, "load 1 ; n1");
   EXPECT_EQ(a.MatId, "#PA1");
   EXPECT_FLOAT_EQ(a.vertorient, 90);
-  const RisaPosition at = RisaPositionOf(prompter, model.colMastGeometry, 3,
+  const RisaPosition at = RisaPositionOf(prompter, PanelWidths(model.colMastGeometry), 3,
                                          105, 1, 12, 0, "From Face");
   EXPECT_FLOAT_EQ(a.azimuth, at.azimuth);
   EXPECT_FLOAT_EQ(a.distance, at.distance);

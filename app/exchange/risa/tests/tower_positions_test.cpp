@@ -12,7 +12,7 @@ using namespace modReadRisaInput;
 
 namespace {
 
-ModelCollection<clsMastGeometry> panels(std::initializer_list<std::array<float, 4>> rows) {
+PanelWidths panels(std::initializer_list<std::array<float, 4>> rows) {
   ModelCollection<clsMastGeometry> result;
   for (const auto& [top, bottom, fwTop, fwBottom] : rows) {
     auto panel = std::make_shared<clsMastGeometry>();
@@ -22,7 +22,7 @@ ModelCollection<clsMastGeometry> panels(std::initializer_list<std::array<float, 
     panel->fwbottom = fwBottom;
     result.Add(panel);
   }
-  return result;
+  return PanelWidths(result);
 }
 
 TEST(GetFWFromRisaMG, InsideOnABoundaryAboveAndBelow) {
@@ -73,6 +73,39 @@ TEST(XYfromRisaOffset, PlanPointsOfTheOffsetKinds) {
     EXPECT_NEAR(x, c.x, 1e-5) << c.kind << " face " << c.face;
     EXPECT_NEAR(y, c.y, 1e-5) << c.kind << " face " << c.face;
   }
+}
+
+// Panels one below the other are searched by halving, others panel by panel: both give the first
+// panel from the top holding the elevation, else the first panel's top width above it and the
+// last panel's bottom width below it (the bottom width when both hold).
+TEST(GetFWFromRisaMG, StackedPanelsWithGapsAndPanelsOutOfOrder) {
+  ScriptedPrompter prompter;
+  struct Case {
+    float elevation, width;
+  };
+  // A gap from 80 down to 70 and a panel of no height at 60 under the one ending there.
+  const auto gapped = panels({{100, 80, 4, 6}, {70, 60, 5, 9}, {60, 60, 1, 1}, {60, 40, 2, 4}});
+  const Case stacked[] = {
+      {100, 4}, {90, 5}, {80, 6}, {75, 0},  // in the gap: neither above nor below the panels
+      {70, 5},  {65, 7},                    // 5 + (9 - 5) * (65 - 70) / (60 - 70)
+      {60, 9},                              // the upper panel holds it first
+      {50, 3},  {101, 4}, {39, 4}};
+  for (const Case& c : stacked) EXPECT_FLOAT_EQ(GetFWFromRisaMG(prompter, gapped, c.elevation), c.width) << c.elevation;
+  // The upper panel is listed second.
+  const auto unordered = panels({{60, 40, 1, 3}, {100, 80, 4, 6}});
+  const Case outOfOrder[] = {
+      {50, 2},   // 3 + (1 - 3) * (50 - 40) / (60 - 40)
+      {90, 5},   // the second panel
+      {120, 1},  // above the first panel's top, not below the last one's bottom
+      {70, 6},   // above the first panel's top and below the last one's bottom: the bottom width
+      {30, 6}};
+  for (const Case& c : outOfOrder)
+    EXPECT_FLOAT_EQ(GetFWFromRisaMG(prompter, unordered, c.elevation), c.width) << c.elevation;
+  EXPECT_TRUE(prompter.texts().empty());
+  // The first panel holding 85 has no height, found by halving as panel by panel.
+  EXPECT_EQ(GetFWFromRisaMG(prompter, panels({{100, 90, 4, 6}, {85, 85, 3, 3}, {80, 60, 5, 9}}), 85), 0);
+  EXPECT_EQ(GetFWFromRisaMG(prompter, panels({{85, 85, 3, 3}, {100, 90, 4, 6}}), 85), 0);
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>(2, "Error 11 (Division by zero) in procedure GetFWFromRisaMG of Module modCommon"));
 }
 
 TEST(RisaPositionOf, PolarAndFacePositionsFromInches) {
