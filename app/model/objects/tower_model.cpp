@@ -5,7 +5,8 @@
 namespace {
 
 // From the last entry back: an entry equal to the one before it takes that one's top elevation
-// and the one before goes; the walk then starts again from the end.
+// and the one before goes. The walk goes on from the merged entry rather than again from the end:
+// the test reads no elevation, so the pairs behind it compare as they did.
 template <class T, class Equal>
 void mergeEqualNeighbours(ModelCollection<T>& collection, Equal equal) {
   int32_t i = collection.Count();
@@ -15,7 +16,7 @@ void mergeEqualNeighbours(ModelCollection<T>& collection, Equal equal) {
     if (equal(later, earlier)) {
       later.topelevation = earlier.topelevation;
       collection.Remove(i - 1);
-      i = collection.Count();
+      --i;
     } else {
       --i;
     }

@@ -106,6 +106,23 @@ TEST(MergeEqual, NeighboursOfEqualShapeBecomeOneSection) {
   EXPECT_EQ(model.colMastMaterials.item(1)->topelevation, 10);
 }
 
+TEST(MergeEqual, RunsMergeAsTheWalkFromTheEndGoes) {
+  // Legs 1 1 2 2 2 1 with tops 10..60. From the end: (1,60)/(2,50) differ; (2,50)/(2,40) merge
+  // to 2:40; that with (2,30) to 2:30; 2:30/(1,20) differ; (1,20)/(1,10) merge to 1:10.
+  ScriptedPrompter prompter;
+  TowerModel model(prompter);
+  for (int16_t leg : {1, 1, 2, 2, 2, 1}) {
+    auto set = std::make_shared<clsMastMaterials>();
+    set->legmaterialID = leg;
+    set->topelevation = float(model.colMastMaterials.Count() + 1) * 10;
+    model.colMastMaterials.Add(set);
+  }
+  model.MergeEqualMastMaterials();
+  std::vector<std::pair<int16_t, float>> left;
+  for (const auto& set : model.colMastMaterials) left.emplace_back(set->legmaterialID, set->topelevation);
+  EXPECT_EQ(left, (std::vector<std::pair<int16_t, float>>{{1, 10.0f}, {2, 30.0f}, {1, 60.0f}}));
+}
+
 TEST(WriteTable, TitleOnceThenEveryRowInOrder) {
   ModelCollection<clsMastMaterials> sets;
   std::ostringstream empty;
