@@ -1,4 +1,5 @@
 #include "vb_rules.h"
+#include "single_text.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -661,7 +662,10 @@ int32_t CLng(std::string_view text) { return CLng(CDbl(text)); }
 // ---- number to text -------------------------------------------------------------------------
 
 std::string CStr(double value) { return shortest(value, 15); }
-std::string CStr(float value) { return shortest(value, 7); }
+std::string CStr(float value) {
+  if (auto text = detail::FixedSingleText(value)) return std::move(*text);
+  return shortest(value, 7);
+}
 std::string CStr(bool value) { return value ? "True" : "False"; }
 
 std::string Str(double value) { return value < 0 ? CStr(value) : " " + CStr(value); }

@@ -99,6 +99,32 @@ TEST(VbConversions, RoundToEvenAndCheckRange) {
   EXPECT_FLOAT_EQ(VB::CSng(0.1), 0.1f);
 }
 
+// A Single is rounded to seven digits from its exact binary value, halves to the even digit,
+// and the rounding may carry it into the next decade and so into the exponent form.
+TEST(VbCStr, SinglesRoundToSevenDigitsFromTheirExactValue) {
+  struct Case {
+    float in;
+    const char* want;
+  } const cases[] = {
+      {1234567.5f, "1234568"},   // 2469135/2, a true half: up to the even 8
+      {1234568.5f, "1234568"},   // down to the even 8
+      {-1234566.5f, "-1234566"},
+      {9999999.0f, "9999999"},
+      {0.0001f, "0.0001"},       // 9.99999974737875E-05 rounds up into 1E-04, still fixed
+      {0.00001f, "1E-05"},       // below 1E-04: the exponent form
+      {0.000123456f, "0.000123456"},  // exponent -4: still fixed
+      {0.0000123456f, "1.23456E-05"},
+      {0.00123456f, "0.00123456"},
+      {123.456f, "123.456"},     // 123.456001281738 to seven digits
+      {-2.5f, "-2.5"},
+      {65.4321f, "65.4321"},
+      {10000000.0f, "1E+07"},
+      {0.5f, "0.5"},
+      {3.0f, "3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VB::CStr(c.in), c.want) << c.want;
+}
+
 TEST(VbCStr, WritesShortestTexts) {
   struct Case {
     double in;
