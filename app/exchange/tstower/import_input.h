@@ -21,7 +21,7 @@ namespace modImportTsTowerFile {
 class TsTowerInput {
 public:
   // The lines of the text; CR LF, LF and CR all end a line, and a last line needs no end.
-  explicit TsTowerInput(std::string_view text);
+  explicit TsTowerInput(std::string text);
   // The whole file; one that cannot be read is error 53.
   static TsTowerInput FromFile(const std::filesystem::path& path);
 
@@ -38,10 +38,21 @@ public:
   void findSection(std::string_view head);
 
 private:
-  std::vector<std::string> lines_;
+  // Where each line begins in text_ and how long it is: every reader walks the lines again from
+  // the first, so they are never copied but to become the current one.
+  struct Span {
+    std::size_t begin, size;
+  };
+  std::string_view lineAt(std::size_t i) const { return std::string_view(text_).substr(lines_[i].begin, lines_[i].size); }
+  std::string text_;
+  std::vector<Span> lines_;
   std::size_t next_ = 0;
   std::string current_;
 };
+
+// Whether the line begins with head without regard to case, as the line upper-cased would; head
+// is upper case ASCII, which no upper-cased character outside ASCII can equal.
+bool BeginsWithHead(std::string_view line, std::string_view head);
 
 // The count line after a section head, read and cleaned: its value halves to the even neighbour,
 // nothing when it is no number (the section then adds nothing, silently).

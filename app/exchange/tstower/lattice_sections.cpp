@@ -71,7 +71,7 @@ void ReadPanelDataSection(TsTowerInput& file, TsTowerImport& import, std::string
     file.nextLine();
     float running = 0;
     bool first = true;
-    while (!VB::UCase(file.current()).starts_with("*MEMBERS DATA")) {
+    while (!BeginsWithHead(file.current(), "*MEMBERS DATA")) {
       const std::vector<std::string> record = SplitRecord(file.current());
       auto panel = std::make_shared<clsMastGeometry>();
       panel->numoflegs = import.TowerLegCount;
@@ -111,7 +111,7 @@ void ReadMemberDataSection(TsTowerInput& file, TsTowerImport& import, std::strin
       while (more && panelNumbersOf(record) == key) {
         set->bottomelevation = panel->bottomelevation;
         set->topelevation = panel->topelevation;
-        const std::int16_t id = ResolveMaterial(model, Field(record, 4), Field(record, 6), Field(record, 8));
+        const std::int16_t id = import.memberMaterials.Resolve(model, Field(record, 4), Field(record, 6), Field(record, 8));
         if (std::int16_t* member = memberIdOf(*set, VB::UCase(FileFunctions::CleanString(Field(record, 3), false))))
           *member = id;
         // A record on the last line ends the section as a head line does.
