@@ -11,10 +11,14 @@ namespace modImportTsTowerFile {
 
 TsTowerInput::TsTowerInput(std::string text) : text_(std::move(text)) {
   const std::string_view all(text_);
+  // The next CR and the next LF, each looked for again only once passed.
+  std::size_t cr = all.find('\r'), lf = all.find('\n');
   std::size_t start = 0;
   while (start < all.size()) {
-    std::size_t end = start;
-    while (end < all.size() && all[end] != '\r' && all[end] != '\n') ++end;
+    if (cr < start) cr = all.find('\r', start);
+    if (lf < start) lf = all.find('\n', start);
+    const std::size_t end = std::min({cr, lf, all.size()});
+    if (end > start && all[start] == '*') starred_.push_back(lines_.size());
     lines_.push_back({start, end - start});
     if (end == all.size()) break;
     start = end + 1;
@@ -53,12 +57,16 @@ const std::string& TsTowerInput::nextLine() {
 void TsTowerInput::findSection(std::string_view head) {
   if (BeginsWithHead(current_, head)) return;
   // The lines passed over are not copied: only the last, current when the file ends first.
+  // Only the lines that begin with the head's star can begin with the head; the lines passed over
+  // are not copied, but the last becomes current when the file ends first.
   const std::size_t from = next_;
-  for (; !atEnd(); ++next_)
-    if (BeginsWithHead(lineAt(next_), head)) {
+  for (auto at = std::lower_bound(starred_.begin(), starred_.end(), next_); at != starred_.end(); ++at)
+    if (BeginsWithHead(lineAt(*at), head)) {
+      next_ = *at;
       nextLine();
       return;
     }
+  next_ = lines_.size();
   if (next_ > from) current_ = lineAt(next_ - 1);
   throw VB::Error(62);
 }
@@ -78,32 +86,45 @@ std::optional<std::int16_t> ReadCountLine(TsTowerInput& file) {
   return Whole(VB::CDbl(count));
 }
 
-std::vector<std::string> SplitRecord(std::string_view line) {
+void RecordFields::Split(std::string_view line) {
   // The blanks compacted as General::CompactBlanks does: those at both ends gone, then each tab a
   // blank and each run of blanks one.
   const std::size_t first = line.find_first_not_of(' ');
   const std::string_view trimmed =
       first == std::string_view::npos ? std::string_view() : line.substr(first, line.find_last_not_of(' ') + 1 - first);
-  std::string compact(trimmed.size(), '\0');
+  text_.resize(trimmed.size());
+  ends_.clear();
+  char* const out = text_.data();
   std::size_t kept = 0;
-  for (const char c : trimmed)
-    if ((c != ' ' && c != '\t') || kept == 0 || compact[kept - 1] != ' ') compact[kept++] = c == '\t' ? ' ' : c;
-  const std::string_view text(compact.data(), kept);
-  // Cut in one pass as the shared split cuts: a backquote at the end gives no empty last field,
-  // an empty line one empty field, and more than 32768 fields is an overflow (error 6).
+  for (const char c : trimmed) {
+    if (c == ' ' || c == '\t') {
+      if (kept == 0 || out[kept - 1] != ' ') out[kept++] = ' ';
+    } else {
+      if (c == '`') ends_.push_back(kept);
+      out[kept++] = c;
+    }
+  }
+  text_.resize(kept);
+  // Cut as the shared split cuts: a backquote at the end gives no empty last field, an empty line
+  // one empty field, and more than 32768 fields is an overflow (error 6).
+  if (ends_.empty() || ends_.back() + 1 < kept) ends_.push_back(kept);
+  if (ends_.size() > 32768) throw VB::Error(6);
+}
+
+std::vector<std::string> SplitRecord(std::string_view line) {
+  const RecordFields split(line);
   std::vector<std::string> fields;
-  fields.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '`')) + 1);
-  std::size_t start = 0;
-  do {
-    if (fields.size() > 32767) throw VB::Error(6);
-    const std::size_t end = std::min(text.find('`', start), text.size());
-    fields.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  } while (start < text.size());
+  fields.reserve(split.size());
+  for (std::size_t i = 0; i < split.size(); ++i) fields.emplace_back(split[i]);
   return fields;
 }
 
 const std::string& Field(const std::vector<std::string>& fields, std::size_t i) {
+  if (i >= fields.size()) throw VB::Error(9);
+  return fields[i];
+}
+
+std::string_view Field(const RecordFields& fields, std::size_t i) {
   if (i >= fields.size()) throw VB::Error(9);
   return fields[i];
 }

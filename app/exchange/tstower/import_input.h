@@ -34,7 +34,7 @@ public:
   const std::string& current() const { return current_; }
   // From the current line on (after a rewind, from the first line), reads up to the first line
   // that begins with head without regard to case; error 62 when the file ends first, the last
-  // line then being the current one.
+  // line then being the current one. A head begins with a star.
   void findSection(std::string_view head);
 
 private:
@@ -46,6 +46,7 @@ private:
   std::string_view lineAt(std::size_t i) const { return std::string_view(text_).substr(lines_[i].begin, lines_[i].size); }
   std::string text_;
   std::vector<Span> lines_;
+  std::vector<std::size_t> starred_;  // the lines that begin with a star, as every head does
   std::size_t next_ = 0;
   std::string current_;
 };
@@ -62,6 +63,25 @@ std::optional<std::int16_t> ReadCountLine(TsTowerInput& file);
 std::vector<std::string> SplitRecord(std::string_view line);
 // Field i, counted from 0; a record without it is error 9.
 const std::string& Field(const std::vector<std::string>& fields, std::size_t i);
+
+// The fields of SplitRecord as views of the record's own compacted text, for the sections of a
+// record a member or a panel: a reader splitting line after line into one keeps its room.
+class RecordFields {
+public:
+  RecordFields() = default;
+  explicit RecordFields(std::string_view line) { Split(line); }
+  void Split(std::string_view line);
+  std::size_t size() const { return ends_.size(); }
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1] + 1;
+    return std::string_view(text_).substr(begin, ends_[i] - begin);
+  }
+
+private:
+  std::string text_;
+  std::vector<std::size_t> ends_;  // where each field ends in text_, at its backquote or the end
+};
+std::string_view Field(const RecordFields& fields, std::size_t i);
 
 // The number the field begins with, 0 when it begins with none.
 double LeadingNumber(std::string_view field);

@@ -99,6 +99,12 @@ TEST(TsTowerInput, AHeadSearchFromTheLastLineLeavesItCurrent) {
   // No line is left to pass over: the current line stays the one read last.
   EXPECT_EQ(ErrorNumber([&] { file.findSection("*GUY DATA"); }), 62);
   EXPECT_EQ(file.current(), "1`2");
+  // Searched from the middle, past the last head line: the file's last line is current.
+  TsTowerInput middle("*TOWER DATA\r\n*PANELS DATA\r\n1`2\r\n3`4");
+  middle.findSection("*PANELS DATA");
+  EXPECT_EQ(ErrorNumber([&] { middle.findSection("*GUY DATA"); }), 62);
+  EXPECT_EQ(middle.current(), "3`4");
+  EXPECT_EQ(ErrorNumber([&] { middle.nextLine(); }), 62);
   TsTowerInput none("");
   EXPECT_EQ(ErrorNumber([&] { none.findSection("*GUY DATA"); }), 62);
   EXPECT_EQ(none.current(), "");
