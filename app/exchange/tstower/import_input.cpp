@@ -86,25 +86,45 @@ std::optional<std::int16_t> ReadCountLine(TsTowerInput& file) {
   return Whole(VB::CDbl(count));
 }
 
+namespace {
+
+// Whether a text without blanks at its ends holds a tab or a run of blanks.
+bool needsCompacting(std::string_view text) {
+  if (text.find('\t') != std::string_view::npos) return true;
+  for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1))
+    if (at + 1 < text.size() && text[at + 1] == ' ') return true;
+  return false;
+}
+
+}  // namespace
+
 void RecordFields::Split(std::string_view line) {
   // The blanks compacted as General::CompactBlanks does: those at both ends gone, then each tab a
   // blank and each run of blanks one.
   const std::size_t first = line.find_first_not_of(' ');
   const std::string_view trimmed =
       first == std::string_view::npos ? std::string_view() : line.substr(first, line.find_last_not_of(' ') + 1 - first);
-  text_.resize(trimmed.size());
   ends_.clear();
-  char* const out = text_.data();
   std::size_t kept = 0;
-  for (const char c : trimmed) {
-    if (c == ' ' || c == '\t') {
-      if (kept == 0 || out[kept - 1] != ' ') out[kept++] = ' ';
-    } else {
-      if (c == '`') ends_.push_back(kept);
-      out[kept++] = c;
+  if (!needsCompacting(trimmed)) {
+    // Most records: nothing to compact, the backquotes found as they stand.
+    text_.assign(trimmed);
+    kept = text_.size();
+    for (std::size_t at = 0; at < kept; ++at)
+      if (text_[at] == '`') ends_.push_back(at);
+  } else {
+    text_.resize(trimmed.size());
+    char* const out = text_.data();
+    for (const char c : trimmed) {
+      if (c == ' ' || c == '\t') {
+        if (kept == 0 || out[kept - 1] != ' ') out[kept++] = ' ';
+      } else {
+        if (c == '`') ends_.push_back(kept);
+        out[kept++] = c;
+      }
     }
+    text_.resize(kept);
   }
-  text_.resize(kept);
   // Cut as the shared split cuts: a backquote at the end gives no empty last field, an empty line
   // one empty field, and more than 32768 fields is an overflow (error 6).
   if (ends_.empty() || ends_.back() + 1 < kept) ends_.push_back(kept);
