@@ -1,10 +1,14 @@
-// The TsTower export of a lattice tower of 2,000 panels (500 sections of four, with leg, diagonal
-// and horizontal members), beside writing the same bytes to a file: what the export costs over its
-// output is the table work of the panel walk and the lookups of the members' materials.
+// The TsTower export of lattice towers of 200 and 2,000 panels (50 and 500 sections of four, with
+// leg, diagonal and horizontal members), beside writing the same bytes to a file in the same run:
+// what the export costs over its output is the table work of the panel walk and the lookups of the
+// members' materials. vs_baseline (wall) and vs_baseline_cpu put the export beside write(), and the
+// growth exponents are taken from 50 sections to 500.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "physical_floor.h"
@@ -13,6 +17,7 @@
 #include "pelmora.h"
 #include "scripted_prompter.h"
 #include "scripted_wait_dialog.h"
+#include "time_ratio.h"
 #include "tstower_export.h"
 
 namespace {
@@ -33,21 +38,20 @@ struct Tower {
   frmPelmora win{prompter, lists};
   ladrix_test::TempDir workspace;
   ScriptedWaitDialog wait;
-  Tower() {
+  explicit Tower(int sections) {
     win.prjName = "Tower";
     win.prjUnits = "M";
     win.PrjTowerType = 2;
     Workbook& b = win.bvGenTbls;
     b.SetNumSheets(1);
-    constexpr int kSections = 500;
-    Table(b, "LATTICE PANEL GEOMETRY", kSections, 8);
-    for (int k = 0; k < kSections; ++k) {
+    Table(b, "LATTICE PANEL GEOMETRY", sections, 8);
+    for (int k = 0; k < sections; ++k) {
       const double values[] = {3, 1, 6.0 * k, 6.0 * (k + 1), 3, 3, 1.5};
       b.SetTextRC(2 + k, 1, "A");
       for (int c = 0; c < 7; ++c) b.SetNumberRC(2 + k, 2 + c, values[c]);
     }
     Table(b, "LATTICE MAST MATERIALS", 1, 9);
-    const double mats[] = {0, 6.0 * kSections, 1, 1, 1, 0, 0, 0, 0};
+    const double mats[] = {0, 6.0 * sections, 1, 1, 1, 0, 0, 0, 0};
     for (int c = 0; c < 9; ++c) b.SetNumberRC(2, 1 + c, mats[c]);
     Table(b, "MATERIAL TYPES", 1, 9);
     b.SetTextRC(2, 1, "Angle");
@@ -59,26 +63,48 @@ struct Tower {
   std::string File() const { return workspace.file("Tower.tst"); }
 };
 
-void BM_ExportTsTower(benchmark::State& state) {
-  Tower tower;
-  modExportToTsTower::TsTowerExportRun run{tower.workspace.path().string(), tower.prompter, tower.wait, {}, {}};
-  for (auto _ : state) modExportToTsTower::ExportToTsTower(tower.win, tower.win.bvLCTbls, run);
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(tower.File())));
+// The tower of the argument's sections, made once and exported once, so that its file is there.
+Tower& TowerOf(const benchmark::State& state) {
+  static std::map<std::int64_t, std::unique_ptr<Tower>> made;
+  auto& one = made[state.range(0)];
+  if (!one) {
+    one = std::make_unique<Tower>(static_cast<int>(state.range(0)));
+    modExportToTsTower::TsTowerExportRun run{one->workspace.path().string(), one->prompter, one->wait, {}, {}};
+    modExportToTsTower::ExportToTsTower(one->win, one->win.bvLCTbls, run);
+  }
+  return *one;
 }
 
+double BytesOf(const Tower& tower) { return static_cast<double>(std::filesystem::file_size(tower.File())); }
+
 void BM_WriteSameBytes(benchmark::State& state) {
-  Tower tower;
-  modExportToTsTower::TsTowerExportRun run{tower.workspace.path().string(), tower.prompter, tower.wait, {}, {}};
-  modExportToTsTower::ExportToTsTower(tower.win, tower.win.bvLCTbls, run);
+  bench::keepFreedMemory();
+  Tower& tower = TowerOf(state);
   std::string text = bench::readyBufferFor(tower.File());
   bench::readInto(tower.File(), text);
   const std::string copy = tower.workspace.file("copy.tst");
+  const bench::Stopwatch clock;
   for (auto _ : state)
     if (!bench::writeBytes(copy, text)) state.SkipWithError("the bytes were not written");
+  bench::setBaselineCounters(state, "write", "write", static_cast<double>(text.size()), clock);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+void BM_ExportTsTower(benchmark::State& state) {
+  bench::keepFreedMemory();
+  Tower& tower = TowerOf(state);
+  modExportToTsTower::TsTowerExportRun run{tower.workspace.path().string(), tower.prompter, tower.wait, {}, {}};
+  const bench::Stopwatch clock;
+  for (auto _ : state) modExportToTsTower::ExportToTsTower(tower.win, tower.win.bvLCTbls, run);
+  bench::setBaselineCounters(state, "export", "write", BytesOf(tower), clock);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(BytesOf(tower)));
+  state.counters["bytes"] = BytesOf(tower);
+  state.counters["panels"] = 4.0 * static_cast<double>(state.range(0));
 }
 
 }  // namespace
 
-BENCHMARK(BM_ExportTsTower)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMillisecond);
+// The floor first: the export's ratios are taken against it.
+BENCHMARK(BM_WriteSameBytes)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportTsTower)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);

@@ -21,7 +21,7 @@ namespace modImportTsTowerFile {
 class TsTowerInput {
 public:
   // The lines of the text; CR LF, LF and CR all end a line, and a last line needs no end.
-  explicit TsTowerInput(std::string_view text);
+  explicit TsTowerInput(std::string text);
   // The whole file; one that cannot be read is error 53.
   static TsTowerInput FromFile(const std::filesystem::path& path);
 
@@ -34,14 +34,26 @@ public:
   const std::string& current() const { return current_; }
   // From the current line on (after a rewind, from the first line), reads up to the first line
   // that begins with head without regard to case; error 62 when the file ends first, the last
-  // line then being the current one.
+  // line then being the current one. A head begins with a star.
   void findSection(std::string_view head);
 
 private:
-  std::vector<std::string> lines_;
+  // Where each line begins in text_ and how long it is: every reader walks the lines again from
+  // the first, so they are never copied but to become the current one.
+  struct Span {
+    std::size_t begin, size;
+  };
+  std::string_view lineAt(std::size_t i) const { return std::string_view(text_).substr(lines_[i].begin, lines_[i].size); }
+  std::string text_;
+  std::vector<Span> lines_;
+  std::vector<std::size_t> starred_;  // the lines that begin with a star, as every head does
   std::size_t next_ = 0;
   std::string current_;
 };
+
+// Whether the line begins with head without regard to case, as the line upper-cased would; head
+// is upper case ASCII, which no upper-cased character outside ASCII can equal.
+bool BeginsWithHead(std::string_view line, std::string_view head);
 
 // The count line after a section head, read and cleaned: its value halves to the even neighbour,
 // nothing when it is no number (the section then adds nothing, silently).
@@ -51,6 +63,25 @@ std::optional<std::int16_t> ReadCountLine(TsTowerInput& file);
 std::vector<std::string> SplitRecord(std::string_view line);
 // Field i, counted from 0; a record without it is error 9.
 const std::string& Field(const std::vector<std::string>& fields, std::size_t i);
+
+// The fields of SplitRecord as views of the record's own compacted text, for the sections of a
+// record a member or a panel: a reader splitting line after line into one keeps its room.
+class RecordFields {
+public:
+  RecordFields() = default;
+  explicit RecordFields(std::string_view line) { Split(line); }
+  void Split(std::string_view line);
+  std::size_t size() const { return ends_.size(); }
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1] + 1;
+    return std::string_view(text_).substr(begin, ends_[i] - begin);
+  }
+
+private:
+  std::string text_;
+  std::vector<std::size_t> ends_;  // where each field ends in text_, at its backquote or the end
+};
+std::string_view Field(const RecordFields& fields, std::size_t i);
 
 // The number the field begins with, 0 when it begins with none.
 double LeadingNumber(std::string_view field);

@@ -38,18 +38,34 @@ std::int16_t* memberIdOf(clsMastMaterials& set, std::string_view kind) {
   return nullptr;
 }
 
-// The section and panel numbers of a member record.
-std::pair<double, double> panelNumbersOf(const std::vector<std::string>& record) {
-  return {StrictNumber(Field(record, 0)), StrictNumber(Field(record, 1))};
-}
+// The section and panel numbers of member records. The records of a panel repeat the texts of
+// the one before, and the same texts are the same numbers: they are read again only when changed.
+class PanelNumbers {
+public:
+  std::pair<double, double> Of(const RecordFields& record) {
+    const std::string_view section = Field(record, 0), panel = Field(record, 1);
+    if (!read_ || section != section_ || panel != panel_) {
+      read_ = false;
+      numbers_ = {StrictNumber(section), StrictNumber(panel)};
+      section_.assign(section);
+      panel_.assign(panel);
+      read_ = true;
+    }
+    return numbers_;
+  }
+  // The panel that a run of member records begins; numbers that are not whole fit no panel and
+  // are refused.
+  std::pair<double, double> KeyOf(const RecordFields& record) {
+    const std::pair<double, double> numbers = Of(record);
+    if (Whole(numbers.first) != numbers.first || Whole(numbers.second) != numbers.second) throw VB::Error(13);
+    return numbers;
+  }
 
-// The panel that a run of member records begins; numbers that are not whole fit no panel and
-// are refused.
-std::pair<double, double> panelKeyOf(const std::vector<std::string>& record) {
-  const std::pair<double, double> numbers = panelNumbersOf(record);
-  if (Whole(numbers.first) != numbers.first || Whole(numbers.second) != numbers.second) throw VB::Error(13);
-  return numbers;
-}
+private:
+  bool read_ = false;
+  std::string section_, panel_;
+  std::pair<double, double> numbers_;
+};
 
 }  // namespace
 
@@ -71,8 +87,9 @@ void ReadPanelDataSection(TsTowerInput& file, TsTowerImport& import, std::string
     file.nextLine();
     float running = 0;
     bool first = true;
-    while (!VB::UCase(file.current()).starts_with("*MEMBERS DATA")) {
-      const std::vector<std::string> record = SplitRecord(file.current());
+    RecordFields record;
+    while (!BeginsWithHead(file.current(), "*MEMBERS DATA")) {
+      record.Split(file.current());
       auto panel = std::make_shared<clsMastGeometry>();
       panel->numoflegs = import.TowerLegCount;
       panel->panelType(VB::Trim(Field(record, 2)));
@@ -99,24 +116,25 @@ void ReadMemberDataSection(TsTowerInput& file, TsTowerImport& import, std::strin
     file.findSection("*MEMBERS DATA");
     // A project without materials exports the head alone: the next head ends the section at once.
     if (file.nextLine().find('*') != std::string::npos) return;
-    std::vector<std::string> record = SplitRecord(file.current());
+    RecordFields record(file.current());
     TowerModel& model = import.model;
     const std::int32_t panels = model.colMastGeometry.Count();
+    PanelNumbers numbers;
     bool more = true;
     for (std::int32_t a = 1; a <= panels && more; ++a) {
       const auto& panel = model.colMastGeometry.item(a);
       auto set = std::make_shared<clsMastMaterials>();
       // The export numbers the panels within each section, so a panel is its pair of numbers.
-      const std::pair<double, double> key = panelKeyOf(record);
-      while (more && panelNumbersOf(record) == key) {
+      const std::pair<double, double> key = numbers.KeyOf(record);
+      while (more && numbers.Of(record) == key) {
         set->bottomelevation = panel->bottomelevation;
         set->topelevation = panel->topelevation;
-        const std::int16_t id = ResolveMaterial(model, Field(record, 4), Field(record, 6), Field(record, 8));
-        if (std::int16_t* member = memberIdOf(*set, VB::UCase(FileFunctions::CleanString(Field(record, 3), false))))
+        const std::int16_t id = import.memberMaterials.Resolve(model, Field(record, 4), Field(record, 6), Field(record, 8));
+        if (std::int16_t* member = memberIdOf(*set, VB::UCase(FileFunctions::CleanString(std::string(Field(record, 3)), false))))
           *member = id;
         // A record on the last line ends the section as a head line does.
         if (file.atEnd() || file.nextLine().find('*') != std::string::npos) more = false;
-        else record = SplitRecord(file.current());
+        else record.Split(file.current());
       }
       AppendRow(model.colMastMaterials, std::move(set));
     }

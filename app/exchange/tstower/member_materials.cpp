@@ -142,4 +142,13 @@ std::int16_t ResolveMaterial(TowerModel& model, std::string_view shapeKind, std:
   return id;
 }
 
+std::int16_t ResolvedMaterials::Resolve(TowerModel& model, std::string_view shapeKind, std::string_view size,
+                                        std::string_view grade) {
+  key_.assign(shapeKind).append(1, '\0').append(size);
+  if (const auto found = ids_.find(key_); found != ids_.end()) return found->second;
+  const std::int16_t id = ResolveMaterial(model, shapeKind, size, grade);
+  if (id != 0) ids_.emplace(key_, id);
+  return id;
+}
+
 }  // namespace modImportTsTowerFile

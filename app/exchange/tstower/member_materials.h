@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 class Prompter;
 class TowerModel;
@@ -39,5 +40,17 @@ void AddMaterialProperty(TowerModel& model, std::int16_t id, std::string_view gr
 // type found, else one added with its grade; 0 for no member.
 std::int16_t ResolveMaterial(TowerModel& model, std::string_view shapeKind, std::string_view size,
                              std::string_view grade);
+
+// ResolveMaterial once for each shape kind and size text: an id found or added is the first type of
+// its parameters, and types are only ever added, so it is what the lookup would find again. No
+// member (0) is not kept, nor a type that failed to be added.
+class ResolvedMaterials {
+public:
+  std::int16_t Resolve(TowerModel& model, std::string_view shapeKind, std::string_view size, std::string_view grade);
+
+private:
+  std::unordered_map<std::string, std::int16_t> ids_;
+  std::string key_;
+};
 
 }  // namespace modImportTsTowerFile

@@ -28,7 +28,7 @@ std::pair<std::string, std::int16_t> BracingOf(const std::string& code) {
 
 }  // namespace
 
-bool WalkPanels(Workbook& book, const std::function<void(const TsPanel&)>& visit) {
+bool WalkPanels(Workbook& book, const std::function<void(const TsPanel&)>& visit, WalkedPanels* kept) {
   const std::int32_t sheet = FindTblInWBook(book, kSectionsTable);
   if (sheet == 0) return false;
   book.SetSheet(sheet);
@@ -37,8 +37,20 @@ bool WalkPanels(Workbook& book, const std::function<void(const TsPanel&)>& visit
     const std::array<std::int32_t, 1> byBottom{4};
     book.Sort(first, 1, last, book.MaxCol(), byBottom);
   }
+  // The sort is stable, so a sorted table is as the kept walk read it.
+  if (kept && kept->complete && kept->sheet == sheet) {
+    for (const TsPanel& p : kept->panels) {
+      book.SetSheet(sheet);
+      visit(p);
+    }
+    if (kept->rowsAfterLast) book.SetSheet(sheet);
+    return true;
+  }
+  WalkedPanels walked;
+  walked.sheet = sheet;
   TsPanel p;
   for (std::int32_t r = first; r <= last; ++r) {
+    walked.rowsAfterLast = true;
     if (mWorkspace::IsCommentedRow(book, sheet, r, false)) continue;
     ++p.section;
     p.legs = book.NumberSRC(sheet, r, 2);
@@ -61,9 +73,15 @@ bool WalkPanels(Workbook& book, const std::function<void(const TsPanel&)>& visit
       // A top that no materials row holds has no members, never the panel before's.
       if (CommonFunctions::GetLatticeMaterialsAtElev(book, top, top, p.materials)) p.materials = {};
       book.SetSheet(sheet);
+      if (kept) walked.panels.push_back(p);
+      walked.rowsAfterLast = false;
       visit(p);
       bottom = top;
     }
+  }
+  if (kept) {
+    walked.complete = true;
+    *kept = std::move(walked);
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace modExportToTsTower {
 
@@ -24,8 +25,19 @@ struct TsPanel {
   CommonFunctions::MemberMaterials materials;
 };
 
-// Sorts the table by bottom elevation and calls back for each panel; nothing without the table.
-// False when there is no sections table.
-bool WalkPanels(Workbook& book, const std::function<void(const TsPanel&)>& visit);
+// The panels of a walk, kept for the next walk of the same book: the panel data and the member
+// data walk the same panels, and finding each panel's materials is most of a walk's reading.
+struct WalkedPanels {
+  bool complete = false;  // a walk went to its end; only then is it walked again from here
+  std::int32_t sheet = 0;
+  std::vector<TsPanel> panels;
+  bool rowsAfterLast = false;  // the walk read rows after its last panel, the table's sheet current after
+};
+
+// Sorts the table by bottom elevation and calls back for each panel, with the table's sheet
+// current; nothing without the table. False when there is no sections table. With kept, a
+// complete walk kept there is walked again without reading the book, and a walk that reads it is
+// kept there.
+bool WalkPanels(Workbook& book, const std::function<void(const TsPanel&)>& visit, WalkedPanels* kept = nullptr);
 
 }  // namespace modExportToTsTower

@@ -8,6 +8,8 @@
 #include "vb_rules.h"
 
 #include <array>
+#include <map>
+#include <tuple>
 
 namespace modExportToTsTower {
 namespace {
@@ -92,12 +94,40 @@ void ExportPanelData(const TsTowerSource& src, TsTowerText& out) {
     record.Repeat("0", 2).Flag(false).Repeat("0", 4);
     if (lattice) record.Double(0.375).Double(0.25);
     record.WriteTo(out);
-  });
+  }, src.walked);
 }
+
+// The designations of each material met, with the sheet its lookup leaves current: the tables do
+// not change during the walk, so a material's shape, its warnings and that sheet are the same at
+// every panel.
+class PanelShapes {
+public:
+  explicit PanelShapes(Workbook& book) : book_(book) {}
+  const TsTowerShape& Of(std::int32_t matNum, bool leg, std::int16_t legs, TsTowerText& out) {
+    const auto key = std::make_tuple(matNum, leg, legs);
+    auto found = shapes_.find(key);
+    if (found == shapes_.end()) {
+      TsTowerShape shape = ShapeOf(book_, matNum, leg, legs, out);
+      found = shapes_.emplace(key, Looked{std::move(shape), book_.Sheet()}).first;
+    } else {
+      book_.SetSheet(found->second.sheetAfter);
+    }
+    return found->second.shape;
+  }
+
+private:
+  struct Looked {
+    TsTowerShape shape;
+    std::int32_t sheetAfter;
+  };
+  Workbook& book_;
+  std::map<std::tuple<std::int32_t, bool, std::int16_t>, Looked> shapes_;
+};
 
 void ExportMemberData(const TsTowerSource& src, TsTowerText& out) {
   Workbook& book = src.book;
   bool headed = false;
+  PanelShapes shapes(book);
   WalkPanels(book, [&](const TsPanel& p) {
     if (!headed) out.Line("*MEMBERS DATA");
     headed = true;
@@ -106,23 +136,27 @@ void ExportMemberData(const TsTowerSource& src, TsTowerText& out) {
     for (const MemberKind& kind : kMemberKinds) {
       const std::int32_t matNum = p.materials.MatNum[kind.slot];
       if (matNum <= 0) continue;
-      const TsTowerShape shape = ShapeOf(book, matNum, kind.slot == kLegMat, legs, out);
+      const TsTowerShape& shape = shapes.Of(matNum, kind.slot == kLegMat, legs, out);
       const std::int32_t perFace = MembersPerFace(kind, p);
+      if (legs < 1 || perFace < 1) continue;
+      // The fields around the label are the same for every member of the kind in the panel.
+      TsRecord named, rest;
+      named.Fixed(kind.name).Text(shape.library, out);
+      rest.Text(shape.metric, out).Text(shape.imperial, out).Fixed("350W").Fixed(kind.connection);
+      rest.Repeat("0", 2).Fixed("A325X").Repeat("0", 2).Repeat("False", 4).Fixed("0");
+      rest.Text(p.bracing, out).Fixed("0").Flag(false).Repeat("0", 5);
       for (std::int16_t f = 1; f <= legs; ++f) {
         std::int32_t pair = 0;
         for (std::int32_t i = 1; i <= perFace; ++i) {
           if (!kind.prefix.empty() && i % 2 == 1) ++pair;
           const std::string label = std::string(kind.prefix) + (pair > 0 ? VB::CStr(pair) : "");
           TsRecord record;
-          record.Whole(p.section).Whole(p.number).Whole(m).Fixed(kind.name).Text(shape.library, out);
-          record.Fixed(label).Text(shape.metric, out).Text(shape.imperial, out).Fixed("350W").Fixed(kind.connection);
-          record.Repeat("0", 2).Fixed("A325X").Repeat("0", 2).Repeat("False", 4).Fixed("0");
-          record.Text(p.bracing, out).Fixed("0").Flag(false).Repeat("0", 5).WriteTo(out);
+          record.Whole(p.section).Whole(p.number).Whole(m).Fields(named).Fixed(label).Fields(rest).WriteTo(out);
           m = static_cast<std::int16_t>(m + 1);
         }
       }
     }
-  });
+  }, src.walked);
 }
 
 }  // namespace modExportToTsTower

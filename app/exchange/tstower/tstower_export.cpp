@@ -80,7 +80,8 @@ std::int16_t ExportToTsTower(const frmPelmora& win, const std::vector<Workbook>&
       return;
     }
     BreakMastGeomToSect(book, run.prompter);
-    const TsTowerSource source{win, book, cases, run.folders};
+    WalkedPanels walked;
+    const TsTowerSource source{win, book, cases, run.folders, &walked};
     TsTowerText out;
     std::vector<std::string> failed;
     for (const TsTowerWriter& writer : kWriters) {

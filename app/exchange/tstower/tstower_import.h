@@ -2,6 +2,7 @@
 // as the table file that a new project loads.
 #pragma once
 
+#include "member_materials.h"
 #include "model_collection.h"
 #include "risa_records.h"
 
@@ -20,8 +21,8 @@ namespace modImportTsTowerFile {
 enum class ImportKind { None, GuyedMast, LatticeTower, TowerDataOnly };
 ImportKind KindOfInput(std::string_view input);
 
-// One import: the model it fills, the counts its tower data record gives the other readers and
-// the projected-area cases of its point loads.
+// One import: the model it fills, the counts its tower data record gives the other readers, the
+// projected-area cases of its point loads and the member materials met so far.
 struct TsTowerImport {
   explicit TsTowerImport(TowerModel& model) : model(model) {}
   TowerModel& model;
@@ -29,6 +30,7 @@ struct TsTowerImport {
   std::int16_t GuyLevelCount = 0;
   bool towerDataRead = false;
   ModelCollection<clsRisaAntennaByCaAa> colRisaAntennaByCaAa;
+  ResolvedMaterials memberMaterials;
 };
 
 // The model's collections that an import fills, emptied; the tower components and the

@@ -3,6 +3,8 @@
 #include "vb_rules.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace modExportToTsTower {
 
@@ -21,7 +23,10 @@ void TsRecord::Add(std::string_view field) {
 }
 
 TsRecord& TsRecord::Whole(std::int16_t value) {
-  Add(VB::CStr(value));
+  // Its decimal digits, as VB::CStr gives them, without a string of its own.
+  char digits[8];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  Add(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   return *this;
 }
 TsRecord& TsRecord::Single(float value) {
@@ -45,7 +50,18 @@ TsRecord& TsRecord::Repeat(std::string_view text, int count) {
   return *this;
 }
 
+TsRecord& TsRecord::Fields(const TsRecord& other) {
+  if (other.fields_ == 0) return *this;
+  Add(other.line_);
+  fields_ += other.fields_ - 1;
+  return *this;
+}
+
 TsRecord& TsRecord::Text(std::string_view text, TsTowerText& out) {
+  if (std::none_of(text.begin(), text.end(), [](char c) { return c == '`' || c == '\r' || c == '\n'; })) {
+    Add(text);
+    return *this;
+  }
   std::string clean(text);
   bool replaced = false;
   for (char& c : clean)

@@ -22,6 +22,8 @@ struct TsTowerText {
 // One record; each value is added in its form.
 class TsRecord {
 public:
+  // Room for a member record's fields, the longest the writers make, so that it grows once.
+  TsRecord() { line_.reserve(256); }
   TsRecord& Whole(std::int16_t value);
   TsRecord& Single(float value);
   TsRecord& Double(double value);
@@ -33,6 +35,8 @@ public:
   TsRecord& Text(std::string_view text, TsTowerText& out);
   // Fixed text repeated count times.
   TsRecord& Repeat(std::string_view text, int count);
+  // The fields of another record, after these.
+  TsRecord& Fields(const TsRecord& other);
   void WriteTo(TsTowerText& out) const;
   const std::string& Joined() const { return line_; }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "database_lookups.h"
+#include "panel_walk.h"
 #include "tstower_text.h"
 #include "workbook.h"
 
@@ -17,13 +18,15 @@ class frmPelmora;
 
 namespace modExportToTsTower {
 
-// The export's view of the project: its window, the metric copies of its workbooks and the
-// folders of the reference databases.
+// The export's view of the project: its window, the metric copies of its workbooks, the folders
+// of the reference databases and, when the writers share one, the walk of the panels kept for
+// the next writer that walks them.
 struct TsTowerSource {
   const frmPelmora& win;
   Workbook& book;
   std::span<Workbook> loadCases;
   DatabaseFolders folders;
+  WalkedPanels* walked = nullptr;
 };
 
 struct TsTowerWriter {

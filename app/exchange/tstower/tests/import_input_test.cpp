@@ -1,5 +1,6 @@
 #include "import_input.h"
 
+#include "text_helpers.h"
 #include "vb_rules.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,57 @@ TEST(SplitRecord, CompactsBlanksAndCutsAtEveryBackquote) {
   };
   for (const Case& c : cases) EXPECT_EQ(SplitRecord(c.line), c.fields) << c.line;
   EXPECT_EQ(ErrorNumber([] { Field(SplitRecord("1`2"), 2); }), 9);
+}
+
+// The record split is one pass of its own; it must cut every line as the shared compacting split
+// does: here every line of up to seven characters of blank, tab, backquote and a letter.
+TEST(SplitRecord, CutsEveryLineAsTheSharedSplitDoes) {
+  constexpr char kAlphabet[] = {' ', '\t', '`', 'a'};
+  std::size_t lines = 0, differing = 0;
+  for (std::size_t length = 0; length <= 7; ++length) {
+    std::size_t count = 1;
+    for (std::size_t k = 0; k < length; ++k) count *= 4;
+    for (std::size_t n = 0; n < count; ++n) {
+      std::string line;
+      for (std::size_t k = 0, rest = n; k < length; ++k, rest /= 4) line += kAlphabet[rest % 4];
+      std::vector<std::string> shared;
+      General::SplitString(line, "`", shared, true);
+      ++lines;
+      if (SplitRecord(line) != shared) ADD_FAILURE() << "[" << line << "]" << ++differing;
+    }
+  }
+  EXPECT_EQ(lines, 21845u);  // 1 + 4 + ... + 4^7
+  // At the limit of fields: 32768 are cut, one more is an overflow as in the shared split.
+  const std::string most(32767, '`');
+  EXPECT_EQ(SplitRecord(most + "a").size(), 32768u);
+  EXPECT_EQ(ErrorNumber([&] { SplitRecord(most + "`a"); }), 6);
+  EXPECT_EQ(ErrorNumber([&] {
+              std::vector<std::string> shared;
+              General::SplitString(most + "`a", "`", shared, true);
+            }),
+            6);
+}
+
+TEST(TsTowerInput, AHeadSearchFromTheLastLineLeavesItCurrent) {
+  TsTowerInput file("*TOWER DATA\r\n1`2");
+  file.nextLine();
+  file.nextLine();
+  // No line is left to pass over: the current line stays the one read last.
+  EXPECT_EQ(ErrorNumber([&] { file.findSection("*GUY DATA"); }), 62);
+  EXPECT_EQ(file.current(), "1`2");
+  // Searched from the middle, past the last head line: the file's last line is current.
+  TsTowerInput middle("*TOWER DATA\r\n*PANELS DATA\r\n1`2\r\n3`4");
+  middle.findSection("*PANELS DATA");
+  EXPECT_EQ(ErrorNumber([&] { middle.findSection("*GUY DATA"); }), 62);
+  EXPECT_EQ(middle.current(), "3`4");
+  EXPECT_EQ(ErrorNumber([&] { middle.nextLine(); }), 62);
+  TsTowerInput none("");
+  EXPECT_EQ(ErrorNumber([&] { none.findSection("*GUY DATA"); }), 62);
+  EXPECT_EQ(none.current(), "");
+  // Case folds for ASCII letters only: an accented letter is never the head's plain one.
+  TsTowerInput accented("*GUY D\xc1TA\r\n*guy data\r\n");
+  accented.findSection("*GUY DATA");
+  EXPECT_EQ(accented.current(), "*guy data");
 }
 
 TEST(FieldNumbers, LeadingValueNeverFailsStrictOnlyTakesNumbers) {

@@ -99,6 +99,43 @@ TEST_F(Materials, EachNewPairAddsATypeAndItsGradeAnEqualPairFindsIt) {
   EXPECT_FLOAT_EQ(model.colMaterialProperties.item("4")->elasticmodulus, 200000);
 }
 
+// The member reader resolves each shape kind and size once; over a run of members it gives the ids
+// and leaves the types and grades that the lookup of every member gives.
+TEST_F(Materials, ResolvingOnceGivesWhatEveryLookupGives) {
+  struct Member {
+    const char *kind, *size, *grade;
+  };
+  const Member members[] = {
+      {"AmericanEqualAngles", "L50x50x5", "350W"}, {"Angle", "L50x50x5", "300W"},  // equal types: id 1
+      {"SOLID ROUND", "SR 20", "A36"},             {"Angle", "(None)", "350W"},    // no member: 0
+      {"AmericanEqualAngles", "L50x50x5", "A36"},  {"SOLID ROUND", "SR 20.0", ""}, // 20.0 is SR 20
+      {"Angle", "(none)", ""},                     {"Mystery", "L50x50x5", "S355"},
+      {"SOLID ROUND", "SR 20", "350W"},            {"AmericanEqualAngles", "L60x60x6", ""},
+  };
+  ScriptedPrompter otherPrompter;
+  TowerModel looked{otherPrompter};
+  ResolvedMaterials once;
+  std::vector<std::int16_t> ids, lookedIds;
+  for (const Member& m : members) {
+    ids.push_back(once.Resolve(model, m.kind, m.size, m.grade));
+    lookedIds.push_back(ResolveMaterial(looked, m.kind, m.size, m.grade));
+  }
+  EXPECT_EQ(ids, (std::vector<std::int16_t>{1, 1, 2, 0, 1, 2, 0, 3, 2, 4}));
+  EXPECT_EQ(ids, lookedIds);
+  ASSERT_EQ(model.colMaterialTypes.Count(), looked.colMaterialTypes.Count());
+  for (std::int32_t i = 1; i <= model.colMaterialTypes.Count(); ++i) {
+    const clsMaterialTypes &a = *model.colMaterialTypes.item(i), &b = *looked.colMaterialTypes.item(i);
+    EXPECT_EQ(a.materialname, b.materialname);
+    EXPECT_EQ(a.numofelements, b.numofelements);
+    EXPECT_EQ(a.vertical, b.vertical);
+    EXPECT_EQ(a.horizontal, b.horizontal);
+    EXPECT_EQ(a.thickness, b.thickness);
+  }
+  // The grades are those of each type's first member: 350W, A36, S355 and 350W for none given.
+  const float fy[] = {350, 250, 355, 350};
+  for (std::int16_t id = 1; id <= 4; ++id) EXPECT_EQ(model.colMaterialProperties.item(std::to_string(id))->fy, fy[id - 1]);
+}
+
 TEST_F(Materials, AGradeIsAddedOncePerIdAndNeverForNoMaterial) {
   AddMaterialProperty(model, 0, "350W");
   AddMaterialProperty(model, 4, "350W");

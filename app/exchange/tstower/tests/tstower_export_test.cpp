@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,15 @@ TEST(TsRecord, ValuesTakeTheirFileForms) {
   r.Double(static_cast<float>(30.48)).Single(30.48f).Single(0.00001f).Whole(-3).Flag(true).Text("a`b\r\nc", out);
   EXPECT_EQ(r.Joined(), "30.4799995422363`30.48`1E-05`-3`True`a b  c");
   EXPECT_EQ(out.warnings.size(), 1u);
+  // Whole numbers at the ends of their range; another record's fields follow with one backquote.
+  TsRecord tail, none;
+  tail.Fixed("x").Fixed("");
+  TsRecord w;
+  w.Fields(none).Whole(-32768).Whole(32767).Whole(0).Fields(none).Fields(tail).Fixed("y");
+  EXPECT_EQ(w.Joined(), "-32768`32767`0`x``y");
+  TsRecord first;
+  first.Fields(tail).Fixed("z");
+  EXPECT_EQ(first.Joined(), "x``z");
 }
 
 TEST_F(Project, SectionsTableSplitsLongRowsAndKeepsNearSectionHeightOnesWhole) {
@@ -588,6 +598,50 @@ TEST_F(Panels, APanelTopWithoutMaterialsHasNoMembersAndAMissingMaterialNoShape) 
   EXPECT_EQ(members[0][4], "");
   EXPECT_EQ(members[0][6], "");
   EXPECT_EQ(out.warnings.size(), 1u);  // once, not for every member
+}
+
+// The export walks the panels once for the panel data and again, from what it kept, for the member
+// data: the text must be the text of each writer walking the table itself. Here two sections of
+// two bracings, one commented out between them, two materials rows (the upper without a
+// horizontal), materials that are missing and a bracing text with a backquote.
+TEST_F(Panels, AKeptWalkWritesWhatEachWritersOwnWalkWrites) {
+  win.PrjTowerType = 2;
+  Geometry({{"A", "3", "1", "0", "6", "1.8", "1.2", "1.5"},
+            {"X", "3", "3", "6", "9", "1.2", "1.2", "1.5"},
+            {"A`B", "3", "0", "9", "12", "1.2", "1", "1.5"}});
+  Materials("5");
+  Workbook& rows = win.bvGenTbls;
+  rows.SetSheet(rows.NumSheets() - 2);  // the materials table, the first after the sections table
+  rows.SetMaxRow(3);
+  const char* upper[] = {"6", "12", "2", "1", "0", "0", "5", "9", "0"};
+  for (std::int32_t c = 1; c <= 9; ++c) rows.SetTextRC(3, c, upper[c - 1]);
+  rows.SetNumberRC(2, 2, 6);
+  const std::int32_t sections = rows.NumSheets() - 3;
+  rows.SetSheet(sections);
+  rows.SetSelection(2, 1, 2, 1);  // the table has no fixed row: its second row is the X section
+  rows.SetFont({.Color = WorkbookColor::Comment});
+
+  const TsTowerText panelsApart = Write(&ExportPanelData), membersApart = Write(&ExportMemberData);
+  const std::string apart = panelsApart.text + membersApart.text;
+  WalkedPanels walked;
+  TsTowerText kept;
+  const TsTowerSource source{win, win.bvGenTbls, {}, {PROGRAM_DATA_DIR, PROGRAM_DATA_DIR}, &walked};
+  ExportPanelData(source, kept);
+  ASSERT_TRUE(walked.complete);
+  EXPECT_EQ(walked.panels.size(), 6u);  // four panels and two, the commented section none
+  ExportMemberData(source, kept);
+  EXPECT_EQ(kept.text, apart);
+  // The bracing's backquote, material 5 (no type) and 9 (nothing), each told once, as each writer
+  // tells them.
+  std::vector<std::string> told = panelsApart.warnings;
+  for (const std::string& w : membersApart.warnings)
+    if (std::find(told.begin(), told.end(), w) == told.end()) told.push_back(w);
+  EXPECT_EQ(told.size(), 3u);
+  EXPECT_EQ(kept.warnings, told);
+  const auto members = Records(kept.text, "*MEMBERS DATA");
+  ASSERT_FALSE(members.empty());
+  EXPECT_EQ(members.back()[0], "2");  // a commented section is not counted
+  EXPECT_EQ(members.back()[20], "A ");  // the geometry type's two characters, the backquote a blank
 }
 
 TEST(GetTsTowerShapeDesignation, Table) {
