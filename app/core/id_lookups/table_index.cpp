@@ -63,6 +63,7 @@ TableIndex::TableIndex(Workbook& book, std::int32_t sheet, std::vector<KeyPart> 
   book.SetSheet(sheet);
   const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
   std::vector<std::pair<NumberKey, std::int32_t>> keyed;  // in sheet order
+  if (numbers_ && last >= first) keyed.reserve(static_cast<std::size_t>(last - first + 1));
   // The comment rows are asked in place; the current cell is left on the first cell of the last
   // row asked, as asking IsCommentedRow row by row leaves it, also when reading fails.
   struct LastAsked {
@@ -123,6 +124,9 @@ void TableIndex::groupNumbers(const std::vector<std::pair<NumberKey, std::int32_
   // The place of each row's key, then each key's rows together in sheet order.
   std::vector<std::uint32_t> places;
   places.reserve(keyed.size());
+  // At most one key a row: made room for once, not grown key by key.
+  numberKeys_.reserve(keyed.size());
+  numberRanges_.reserve(keyed.size());
   for (const auto& [key, row] : keyed) {
     std::int32_t* place = nullptr;
     if (direct_.empty()) {
