@@ -355,11 +355,18 @@ TableCellCheck::TableCellCheck(CheckRun& run, std::string_view title, const TblI
                                std::int16_t sheet)
     : run_(run), title_(title), info_(info), book_(book), sheet_(sheet), rules_(RulesOfTable(title)), ranges_(info),
       kept_(rules_.size()) {
+  // Made for every single cell checked as well: the rules are gone over for the columns they name
+  // only.
   std::vector<bool> held(rules_.size());
-  for (std::size_t k = 0; k < rules_.size(); ++k) held[k] = holds(rules_[k], run.Window);
+  std::uint64_t named = 0;
+  for (std::size_t k = 0; k < rules_.size(); ++k) {
+    held[k] = holds(rules_[k], run.Window);
+    if (held[k]) named |= rules_[k].On.Bits();
+  }
   for (std::size_t c = 1; c < from_.size(); ++c) {
-    for (std::size_t k = 0; k < rules_.size(); ++k)
-      if (held[k] && rules_[k].On.Has(static_cast<int>(c))) order_.push_back(static_cast<std::uint16_t>(k));
+    if ((named >> c & 1) != 0)
+      for (std::size_t k = 0; k < rules_.size(); ++k)
+        if (held[k] && rules_[k].On.Has(static_cast<int>(c))) order_.push_back(static_cast<std::uint16_t>(k));
     from_[c] = static_cast<std::uint16_t>(order_.size());
   }
 }
