@@ -1,6 +1,7 @@
 // Checking a table of "LATTICE ELEMENTS" of 500 and 5,000 rows, each row looking up three material
 // IDs and the uniqueness of its own ID, with "MATERIAL TYPES" of 1,000 rows, beside one pass that
-// only reads the same cells. The check's time grows with the rows as the pass's does. Then the whole
+// only reads the same cells; then the same table with a failing cell in every tenth row. The
+// check's time grows with the rows as the pass's does. Then the whole
 // data check of projects of 10 and of 100 load cases (200 data rows a load case: 20,000 at 100)
 // beside one pass over their cells timed in the same run.
 #include "catalogue_lists.h"
@@ -70,8 +71,11 @@ struct Project {
   frmPelmora win{prompter, catalogue};
   NoServices services;
   std::int32_t elements = 0;
+  std::int32_t failing = 0;  // the cells the check must find failing
 
-  explicit Project(int rows) {
+  // Spoiled, every tenth row has a failing cell, of each kind in turn, and every fiftieth row is
+  // an ignored row.
+  explicit Project(int rows, bool spoiled = false) {
     Workbook& book = win.bvGenTbls;
     book.SetSheetName(1, "MATERIAL TYPES");
     book.SetFixedRows(1);
@@ -95,6 +99,23 @@ struct Project {
       for (int c = 7; c <= 9; ++c) book.SetNumberRC(r, c, 10002 + (r * c) % kLookupRows);
     }
     win.TblInfoList = {record(kCols)};
+    if (spoiled) spoil(book, rows);
+  }
+
+  void spoil(Workbook& book, int rows) {
+    for (int r = 10; r <= rows + 1; r += 10) {
+      switch (r / 10 % 5) {
+        case 0: book.SetNumberRC(r, 1, r - 1); failing += 2; break;  // the ID of the row before
+        case 1: book.SetNumberRC(r, 1, 10002 + r / 10); ++failing; break;  // a material type's ID
+        case 2: book.SetTextRC(r, 2, "Q"); ++failing; break;  // no panel type
+        case 3: book.SetNumberRC(r, 7, 20000); ++failing; break;  // no such material
+        default: book.SetNumberRC(r, 4, 31000); ++failing; break;  // out of its range
+      }
+    }
+    for (int r = 5; r <= rows + 1; r += 50) {
+      book.SetSelection(r, 1, r, 1);
+      book.SetFont({.Color = WorkbookColor::Comment});
+    }
   }
 };
 
@@ -112,22 +133,27 @@ void BM_OnePassOverCells(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0) * kCols);
 }
 
-void BM_CheckTable(benchmark::State& state) {
-  Project project(static_cast<int>(state.range(0)));
+void checkTable(benchmark::State& state, bool spoiled, const std::string& name) {
+  Project project(static_cast<int>(state.range(0)), spoiled);
   const bench::Stopwatch clock;
   for (auto _ : state) {
     CheckRun run(project.win, project.services);
     CheckTbl(run, 0, "LATTICE ELEMENTS");
   }
-  bench::setBaselineCounters(state, "table", "cells", static_cast<double>(state.range(0)), clock);
-  if (project.win.bvGenTbls.NumberSRC(project.elements, 2, kCols + 1) != 0)
-    state.SkipWithError("the benchmark table has failing cells");
+  bench::setBaselineCounters(state, name, "cells", static_cast<double>(state.range(0)), clock);
+  if (project.win.bvGenTbls.NumberSRC(project.elements, 2, kCols + 1) != project.failing)
+    state.SkipWithError("the benchmark table's failing cells are not those spoiled");
   state.SetItemsProcessed(state.iterations() * state.range(0) * kCols);
 }
+
+void BM_CheckTable(benchmark::State& state) { checkTable(state, false, "table"); }
+// The error path: failing cells are marked and their rows set apart from their neighbours'.
+void BM_CheckTableWithErrors(benchmark::State& state) { checkTable(state, true, "spoiled"); }
 
 // The pass first, at two sizes ten times apart: the check's ratio is taken against it.
 BENCHMARK(BM_OnePassOverCells)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckTable)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckTableWithErrors)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -76,9 +76,16 @@ const TableIndex* IdLookups::index(std::string_view title, std::initializer_list
 }
 
 bool IdLookups::IsDefined(const LookupTable& table, std::int32_t id) {
+  KeptIndex once;
+  return IsDefined(table, id, once);
+}
+
+bool IdLookups::IsDefined(const LookupTable& table, std::int32_t id, KeptIndex& kept) {
   if (id == 0 && table.ZeroIsDefined) return true;
-  const TableIndex* rows = index(titleOf(table), {{table.KeyCol, KeyForm::Number}}, filterOf(table));
-  return rows && !rows->Rows({{.Number = static_cast<double>(id)}}).empty();
+  const TableIndex* rows = keptIndex(kept, [&] {
+    return index(titleOf(table), {{table.KeyCol, KeyForm::Number}}, filterOf(table));
+  });
+  return rows && !rows->RowsOfNumber(static_cast<double>(id)).empty();
 }
 
 bool IdLookups::IsGuyElev(float elevation) {
@@ -166,8 +173,15 @@ std::int16_t IdLookups::GetConnGroupKind(std::int16_t id, std::int16_t col, std:
 
 bool IdLookups::IsUniqueNumInCol(std::int16_t id, std::int16_t col, std::int16_t sheet,
                                  std::int32_t row) {
-  const TableIndex* rows = index(sheet, {{col, KeyForm::Number}}, RowFilter::SkipIgnored);
-  return rows && !rows->HeldElsewhere({{.Number = static_cast<double>(id)}}, row);
+  KeptIndex once;
+  return IsUniqueNumInCol(id, col, sheet, row, once);
+}
+
+bool IdLookups::IsUniqueNumInCol(std::int16_t id, std::int16_t col, std::int16_t sheet, std::int32_t row,
+                                 KeptIndex& kept) {
+  const TableIndex* rows =
+      keptIndex(kept, [&] { return index(sheet, {{col, KeyForm::Number}}, RowFilter::SkipIgnored); });
+  return rows && !rows->NumberHeldElsewhere(static_cast<double>(id), row);
 }
 
 bool IdLookups::IsUniqueLineID(std::int16_t id, std::int16_t col, std::int16_t sheet,

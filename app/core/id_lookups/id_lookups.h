@@ -51,6 +51,13 @@ inline constexpr LookupTable BoltLines{"BOLT LINES", 1, false, false};
 inline constexpr LookupTable WeldLines{"WELD LINES", 1, false, false};
 }  // namespace LookupTables
 
+// The index one lookup reads, kept by a caller that asks the lookup again and again: null when
+// the table is absent or cannot be read.
+struct KeptIndex {
+  bool Found = false;
+  const TableIndex* Rows = nullptr;
+};
+
 class IdLookups {
 public:
   explicit IdLookups(frmPelmora& win);
@@ -60,6 +67,9 @@ public:
 
   // The defined-ID lookups: the ID stands in the table's key column of a row that counts.
   bool IsDefined(const LookupTable& table, std::int32_t id);
+  // The same, for a caller that asks it at many cells: the index read is found at the first ask
+  // that reads one and then kept, so kept must serve that table only.
+  bool IsDefined(const LookupTable& table, std::int32_t id, KeptIndex& kept);
   bool IsMaterialID(std::int32_t id) { return IsDefined(LookupTables::MaterialTypes, id); }
   bool IsMaterialPropID(std::int32_t id) { return IsDefined(LookupTables::MaterialProperties, id); }
   bool IsTrussLegID(std::int32_t id) { return IsDefined(LookupTables::LatticeElements, id); }
@@ -112,6 +122,9 @@ public:
   // Uniqueness in the table being checked, a sheet of the project-wide workbook; the given row is
   // never compared with itself.
   bool IsUniqueNumInCol(std::int16_t id, std::int16_t col, std::int16_t sheet, std::int32_t row);
+  // With the index kept, as IsDefined keeps it: kept serves that column of that sheet only.
+  bool IsUniqueNumInCol(std::int16_t id, std::int16_t col, std::int16_t sheet, std::int32_t row,
+                        KeptIndex& kept);
   bool IsUniqueLineID(std::int16_t id, std::int16_t col, std::int16_t sheet, std::int32_t row);
   bool IsUniqueSectionName(std::string_view name, std::int16_t col, std::int16_t sheet,
                            std::int32_t row);
@@ -181,6 +194,15 @@ private:
   const TableIndex* index(std::int32_t sheet, std::initializer_list<KeyPart> parts, RowFilter filter);
   const TableIndex* index(std::string_view title, std::initializer_list<KeyPart> parts,
                           RowFilter filter);
+  // The kept index, found by find at the first ask.
+  template <typename Find>
+  static const TableIndex* keptIndex(KeptIndex& kept, Find&& find) {
+    if (!kept.Found) {
+      kept.Rows = find();
+      kept.Found = true;
+    }
+    return kept.Rows;
+  }
 
   frmPelmora& win_;
   std::unordered_map<std::string, std::int32_t, TitleHash, std::equal_to<>> sheets_;

@@ -63,8 +63,21 @@ TableIndex::TableIndex(Workbook& book, std::int32_t sheet, std::vector<KeyPart> 
   book.SetSheet(sheet);
   const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
   std::vector<std::pair<NumberKey, std::int32_t>> keyed;  // in sheet order
+  if (numbers_ && last >= first) keyed.reserve(static_cast<std::size_t>(last - first + 1));
+  // The comment rows are asked in place; the current cell is left on the first cell of the last
+  // row asked, as asking IsCommentedRow row by row leaves it, also when reading fails.
+  struct LastAsked {
+    Workbook& Book;
+    std::int32_t Row = 0;
+    ~LastAsked() {
+      if (Row > 0) Book.SetSelection(Row, 1, Row, 1);
+    }
+  } asked{book};
   for (std::int32_t r = first; r <= last; ++r) {
-    if (filter != RowFilter::EveryRow && mWorkspace::IsCommentedRow(book, sheet, r, false)) continue;
+    if (filter != RowFilter::EveryRow) {
+      asked.Row = r;
+      if (mWorkspace::IsCommentRowInPlace(book, r)) continue;
+    }
     if (filter == RowFilter::SkipIgnoredAndEmpty && EmptyLineBV(book, sheet, r)) continue;
     if (numbers_) {
       NumberKey key{};
@@ -111,6 +124,9 @@ void TableIndex::groupNumbers(const std::vector<std::pair<NumberKey, std::int32_
   // The place of each row's key, then each key's rows together in sheet order.
   std::vector<std::uint32_t> places;
   places.reserve(keyed.size());
+  // At most one key a row: made room for once, not grown key by key.
+  numberKeys_.reserve(keyed.size());
+  numberRanges_.reserve(keyed.size());
   for (const auto& [key, row] : keyed) {
     std::int32_t* place = nullptr;
     if (direct_.empty()) {
@@ -143,10 +159,13 @@ void TableIndex::groupNumbers(const std::vector<std::pair<NumberKey, std::int32_
 
 std::int32_t TableIndex::placeOf(const NumberKey& key) const {
   if (direct_.empty()) return slots_[slotOf(key)].Place;
+  // The span's ends are whole numbers of at most about 2^30: a value within it converts to a whole
+  // number without overflow, and is whole when the conversion keeps it.
   const double value = std::bit_cast<double>(key[0]);
-  const double at = value - static_cast<double>(lowest_);
-  if (!(at >= 0 && at < static_cast<double>(direct_.size()) && isWhole(value))) return -1;
-  return direct_[static_cast<std::size_t>(at)];
+  const auto low = static_cast<double>(lowest_);
+  if (!(value >= low && value < low + static_cast<double>(direct_.size()))) return -1;
+  const auto whole = static_cast<std::int64_t>(value);
+  return static_cast<double>(whole) == value ? direct_[static_cast<std::size_t>(whole - lowest_)] : -1;
 }
 
 std::size_t TableIndex::slotOf(const NumberKey& key) const {
@@ -195,14 +214,17 @@ bool TableIndex::textKeyOf(std::initializer_list<KeyValue> values, std::string& 
   return true;
 }
 
+std::span<const std::int32_t> TableIndex::rowsAt(std::int32_t place) const {
+  if (place < 0) return {};
+  const Range& range = numberRanges_[static_cast<std::size_t>(place)];
+  return {numberRows_.data() + range.From, range.Count};
+}
+
 std::span<const std::int32_t> TableIndex::Rows(std::initializer_list<KeyValue> values) const {
   if (numbers_) {
     NumberKey key;
     if (!numberKeyOf(values, key)) return {};
-    const std::int32_t place = placeOf(key);
-    if (place < 0) return {};
-    const Range& range = numberRanges_[static_cast<std::size_t>(place)];
-    return {numberRows_.data() + range.From, range.Count};
+    return rowsAt(placeOf(key));
   }
   if (!textKeyOf(values, asked_)) return {};
   const auto it = textRows_.find(asked_);
@@ -210,8 +232,25 @@ std::span<const std::int32_t> TableIndex::Rows(std::initializer_list<KeyValue> v
   return it->second;
 }
 
-bool TableIndex::HeldElsewhere(std::initializer_list<KeyValue> values, std::int32_t row) const {
-  for (const auto r : Rows(values))
+std::span<const std::int32_t> TableIndex::RowsOfNumber(double number) const {
+  if (!numbers_ || parts_.size() != 1) return Rows({{.Number = number}});
+  return rowsAt(placeOf({std::bit_cast<std::uint64_t>(numberOf(parts_[0].Form, number)), 0, 0}));
+}
+
+namespace {
+
+bool heldElsewhere(std::span<const std::int32_t> rows, std::int32_t row) {
+  for (const auto r : rows)
     if (r != row) return true;
   return false;
+}
+
+}  // namespace
+
+bool TableIndex::HeldElsewhere(std::initializer_list<KeyValue> values, std::int32_t row) const {
+  return heldElsewhere(Rows(values), row);
+}
+
+bool TableIndex::NumberHeldElsewhere(double number, std::int32_t row) const {
+  return heldElsewhere(RowsOfNumber(number), row);
 }

@@ -51,8 +51,11 @@ public:
   // The sheet rows holding the key of the asked values, one value per part, in sheet order;
   // empty when none (and when the values are not one per part).
   std::span<const std::int32_t> Rows(std::initializer_list<KeyValue> values) const;
+  // Rows({{.Number = number}}), asked of an index of one number part without going over a list.
+  std::span<const std::int32_t> RowsOfNumber(double number) const;
   // Some row other than the given one holds the key.
   bool HeldElsewhere(std::initializer_list<KeyValue> values, std::int32_t row) const;
+  bool NumberHeldElsewhere(double number, std::int32_t row) const;
 
 private:
   // The numbers' bit patterns (-0 made 0), so that keys are equal exactly when their numbers are.
@@ -89,6 +92,7 @@ private:
   std::int64_t lowest_ = 0;
   // The place of a key in numberKeys_, -1 when it is not there.
   std::int32_t placeOf(const NumberKey& key) const;
+  std::span<const std::int32_t> rowsAt(std::int32_t place) const;
   // Groups the rows of number keys, given in sheet order, by key.
   void groupNumbers(const std::vector<std::pair<NumberKey, std::int32_t>>& keyed);
   std::unordered_map<std::string, std::vector<std::int32_t>> textRows_;

@@ -14,12 +14,22 @@ const CellFormat& goToFirstCell(Workbook& book, std::int32_t sheet, std::int32_t
   return book.FormatRC(row, 1);
 }
 
+bool isCommentFormat(const CellFormat& format) { return format.Font.Color == WorkbookColor::Comment; }
+
 }  // namespace
 
 bool IsCommentedRow(Workbook& book, std::int32_t sheet, std::int32_t row, bool skip) {
   if (skip) return false;
   try {
-    return goToFirstCell(book, sheet, row).Font.Color == WorkbookColor::Comment;
+    return isCommentFormat(goToFirstCell(book, sheet, row));
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool IsCommentRowInPlace(const Workbook& book, std::int32_t row) {
+  try {
+    return isCommentFormat(book.FormatRC(row, 1));
   } catch (const std::exception&) {
     return false;
   }

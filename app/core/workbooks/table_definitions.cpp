@@ -7,6 +7,7 @@
 #include "vb_rules.h"
 #include "workbook.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -33,7 +34,7 @@ int compareVariants(const CellValue& a, const LimitValue& b) {
     return x < y ? -1 : (y < x ? 1 : 0);
   }
   if ((as || !an) && (bs || !bn))
-    return VB::StrComp(as ? *as : std::string(), bs ? *bs : std::string());
+    return VB::StrComp(as ? std::string_view(*as) : std::string_view(), bs ? std::string_view(*bs) : std::string_view());
   return an ? -1 : 1;
 }
 
@@ -66,10 +67,30 @@ bool IsValueInRange(const CellValue& value, std::int32_t column, const TblInfo& 
   const LimitValue& low = def.LowLimits.at(index);
   const LimitValue& up = def.UpLimits.at(index);
   const auto* text = std::get_if<std::string>(&value);
-  const bool blankValue = value.index() == 0 || (text && VB::Trim(*text).empty());
+  // Blanks only, as Trim removes them: found without a trimmed copy.
+  const bool blankValue = value.index() == 0 || (text && text->find_first_not_of(' ') == std::string::npos);
   const auto* lowText = std::get_if<std::string>(&low);
   if (blankValue && lowText && *lowText == "!") return true;
   return compareVariants(value, low) >= 0 && compareVariants(value, up) <= 0;
+}
+
+ColumnRanges::ColumnRanges(const TblInfo& def) : def_(def) {
+  numbers_.resize(std::min(def.LowLimits.size(), def.UpLimits.size()));
+  for (std::size_t k = 0; k < numbers_.size(); ++k) {
+    const auto* low = std::get_if<double>(&def.LowLimits[k]);
+    const auto* up = std::get_if<double>(&def.UpLimits[k]);
+    if (low && up) numbers_[k] = {true, *low, *up};
+  }
+}
+
+bool ColumnRanges::InRange(const CellValue& value, std::int32_t column) const {
+  const auto* number = std::get_if<double>(&value);
+  const auto index = static_cast<std::size_t>(column - 1);
+  if (!number || column < 1 || index >= numbers_.size() || !numbers_[index].Held)
+    return IsValueInRange(value, column, def_);
+  // As compareVariants compares two numbers: a NaN lies at both limits.
+  const Numbers& limits = numbers_[index];
+  return !(*number < limits.Low) && !(limits.Up < *number);
 }
 
 void SetColumnFormat(Workbook& book, const TblInfo& def, std::int32_t col) {

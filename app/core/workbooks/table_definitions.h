@@ -29,6 +29,23 @@ void AppendTblInfoList(const std::vector<TblInfo>& source, std::vector<TblInfo>&
 // column without limits is an error.
 bool IsValueInRange(const CellValue& value, std::int32_t column, const TblInfo& def);
 
+// IsValueInRange over the columns of one definition, asked at every cell of a table's check: the
+// limits that are both numbers are held as numbers, so a number is tested against them without
+// reading the definition's variants. The definition must outlive it and not change.
+class ColumnRanges {
+public:
+  explicit ColumnRanges(const TblInfo& def);
+  bool InRange(const CellValue& value, std::int32_t column) const;
+
+private:
+  struct Numbers {
+    bool Held = false;
+    double Low = 0, Up = 0;
+  };
+  const TblInfo& def_;
+  std::vector<Numbers> numbers_;  // by column from 1
+};
+
 // The selected cells get the number format of column col of the table, as a value typed there
 // does: "General" and left aligned for a column without one, else right aligned. A column beyond
 // the definition's columns is left as it is.

@@ -24,6 +24,8 @@ public:
   }
   static constexpr Cols All() { return Range(1, 63); }
   constexpr bool Has(int col) const { return col >= 1 && col <= 63 && (bits_ >> col & 1) != 0; }
+  // Bit c set for column c.
+  constexpr std::uint64_t Bits() const { return bits_; }
 
 private:
   std::uint64_t bits_ = 0;

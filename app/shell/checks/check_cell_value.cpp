@@ -62,10 +62,14 @@ bool inStandards(std::string_view list, std::string_view standard) {
   return false;
 }
 
-bool applies(const Rule& rule, const Cell& cell) {
-  if (!rule.On.Has(cell.Col)) return false;
-  if (!inStandards(rule.Standards, cell.Win().prjStandard)) return false;
-  if (rule.AppOffset >= 0 && (rule.AppOffset == 1) != cell.Win().PrjIsAppOffset) return false;
+// The rule is one of the project's: its standard and offset setting.
+bool holds(const Rule& rule, const frmPelmora& win) {
+  if (!inStandards(rule.Standards, win.prjStandard)) return false;
+  return rule.AppOffset < 0 || (rule.AppOffset == 1) == win.PrjIsAppOffset;
+}
+
+// The rule runs at the cell as the check stands.
+bool runs(const Rule& rule, const Cell& cell) {
   switch (rule.Run) {
     case When::Always: return true;
     case When::Passing: return cell.Verdict;
@@ -222,7 +226,7 @@ void windExposure(Cell& cell) {
 
 // ---- the tests ----
 
-Outcome evaluate(const Rule& rule, Cell& cell) {
+Outcome evaluate(const Rule& rule, Cell& cell, TableCellCheck::KeptIndexes& kept) {
   const CellValue& v = cell.Value;
   IdLookups& lookups = cell.Lookups();
   CheckServices& services = cell.Run.Services;
@@ -235,17 +239,17 @@ Outcome evaluate(const Rule& rule, Cell& cell) {
       return pass(IsColNotLessThanCol(cell.Book, cell.Sheet, cell.Row, cell.Col, v, rule.A, rule.B));
     case Test::ColNotEqual:
       return pass(IsColNotEqualCol(cell.Book, cell.Sheet, cell.Row, cell.Col, v, rule.A, rule.B));
-    case Test::Defined: return pass(lookups.IsDefined(*rule.Table, keyOf(rule.By, v)));
+    case Test::Defined: return pass(lookups.IsDefined(*rule.Table, keyOf(rule.By, v), kept[0]));
     case Test::DefinedEither: {
       const std::int32_t id = keyOf(rule.By, v);
-      return pass(lookups.IsDefined(*rule.Table, id) || lookups.IsDefined(*rule.Table2, id));
+      return pass(lookups.IsDefined(*rule.Table, id, kept[0]) || lookups.IsDefined(*rule.Table2, id, kept[1]));
     }
-    case Test::NotDefined: return pass(!lookups.IsDefined(*rule.Table, keyOf(rule.By, v)));
+    case Test::NotDefined: return pass(!lookups.IsDefined(*rule.Table, keyOf(rule.By, v), kept[0]));
     case Test::NotAbove: return pass(!(Real(v) > rule.Limit));
     case Test::NotZero: return pass(Real(v) != 0);
     case Test::IsZero: return pass(Real(v) == 0);
     case Test::UniqueNum:
-      return pass(lookups.IsUniqueNumInCol(Whole16(v), rule.A, cell.Sheet, cell.Row));
+      return pass(lookups.IsUniqueNumInCol(Whole16(v), rule.A, cell.Sheet, cell.Row, kept[0]));
     case Test::UniqueLine:
       return pass(lookups.IsUniqueLineID(Whole16(v), rule.A, cell.Sheet, cell.Row));
     case Test::UniqueSection:
@@ -322,12 +326,14 @@ bool rangeExempt(const Cell& cell) {
   return standard == "I" && cell.Title == "WIND LOADING" && cell.Col == 4;
 }
 
-// The rules in order over the cell: the verdict and message are those of the last rule that
-// decided. Kept out of line, for most tables have no rules and their cells take the short way.
-[[gnu::noinline]] void applyRules(RuleSet rules, Cell& cell) {
-  for (const Rule& rule : rules) {
-    if (!applies(rule, cell)) continue;
-    const Outcome outcome = evaluate(rule, cell);
+// The column's rules in order over the cell: the verdict and message are those of the last rule
+// that decided. Kept out of line, for most tables have no rules and their cells take the short way.
+[[gnu::noinline]] void applyRules(RuleSet rules, std::span<const std::uint16_t> order,
+                                  std::span<TableCellCheck::KeptIndexes> kept, Cell& cell) {
+  for (const std::uint16_t at : order) {
+    const Rule& rule = rules[at];
+    if (!runs(rule, cell)) continue;
+    const Outcome outcome = evaluate(rule, cell, kept[at]);
     if (!outcome.Ran || (rule.FailOnly && outcome.Pass)) continue;
     cell.Verdict = outcome.Pass;
     if (!cell.Verdict) cell.Msg = outcome.Message.empty() ? rule.Message : outcome.Message;
@@ -347,9 +353,25 @@ const TblInfo* CheckRun::Record(std::string_view title) {
 
 TableCellCheck::TableCellCheck(CheckRun& run, std::string_view title, const TblInfo& info, Workbook& book,
                                std::int16_t sheet)
-    : run_(run), title_(title), info_(info), book_(book), sheet_(sheet), rules_(RulesOfTable(title)) {}
+    : run_(run), title_(title), info_(info), book_(book), sheet_(sheet), rules_(RulesOfTable(title)), ranges_(info),
+      kept_(rules_.size()) {
+  // Made for every single cell checked as well: the rules are gone over for the columns they name
+  // only.
+  std::vector<bool> held(rules_.size());
+  std::uint64_t named = 0;
+  for (std::size_t k = 0; k < rules_.size(); ++k) {
+    held[k] = holds(rules_[k], run.Window);
+    if (held[k]) named |= rules_[k].On.Bits();
+  }
+  for (std::size_t c = 1; c < from_.size(); ++c) {
+    if ((named >> c & 1) != 0)
+      for (std::size_t k = 0; k < rules_.size(); ++k)
+        if (held[k] && rules_[k].On.Has(static_cast<int>(c))) order_.push_back(static_cast<std::uint16_t>(k));
+    from_[c] = static_cast<std::uint16_t>(order_.size());
+  }
+}
 
-bool TableCellCheck::operator()(const CellValue& value, std::int32_t row, std::int16_t col, std::string& msg) const {
+bool TableCellCheck::operator()(const CellValue& value, std::int32_t row, std::int16_t col, std::string& msg) {
   // Asked for every cell: one blank put in place, not a text assigned.
   msg.clear();
   msg.push_back(' ');
@@ -357,13 +379,18 @@ bool TableCellCheck::operator()(const CellValue& value, std::int32_t row, std::i
   bool inRules = true;
   Cell cell{run_, value, title_, book_, sheet_, row, col, verdict, msg};
   try {
-    if (!rules_.empty()) applyRules(rules_, cell);
+    if (col >= 1 && static_cast<std::size_t>(col) < from_.size() && from_[col - 1] < from_[col]) {
+      const std::span<const std::uint16_t> order(order_.data() + from_[col - 1], order_.data() + from_[col]);
+      applyRules(rules_, order, kept_, cell);
+    }
     inRules = false;
     // The lookups may have moved the workbook to another sheet.
     if (book_.Sheet() != sheet_) book_.SetSheet(sheet_);
-    if (book_.EnableProtection()) return verdict;
+    // The rules never change a sheet's protection: read at the first cell.
+    if (!protected_) protected_ = book_.EnableProtection();
+    if (*protected_) return verdict;
     if (verdict) {
-      verdict = IsValueInRange(value, col, info_) || rangeExempt(cell);
+      verdict = ranges_.InRange(value, col) || rangeExempt(cell);
       if (!verdict) {
         const auto at = static_cast<std::size_t>(col - 1);
         msg = "Check The Range.The Value Should Be Between " + limitText(info_.LowLimits.at(at)) +
@@ -381,5 +408,6 @@ bool TableCellCheck::operator()(const CellValue& value, std::int32_t row, std::i
 bool CheckCellValue(CheckRun& run, const CellValue& value, std::string_view title,
                     const TblInfo& info, Workbook& book, std::int16_t sheet, std::int32_t row,
                     std::int16_t col, std::string& msg) {
-  return TableCellCheck(run, title, info, book, sheet)(value, row, col, msg);
+  TableCellCheck check(run, title, info, book, sheet);
+  return check(value, row, col, msg);
 }

@@ -4,15 +4,19 @@
 #pragma once
 
 #include "id_lookups.h"
+#include "table_definitions.h"
 #include "table_info.h"
 #include "workbook.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class frmPelmora;
 class CheckServices;
@@ -46,11 +50,15 @@ bool CheckCellValue(CheckRun& run, const CellValue& value, std::string_view titl
                     std::int16_t col, std::string& msg);
 
 // The cells of one table checked one after another, each as CheckCellValue checks it, with the
-// table's rules found once.
+// table's rules sorted by column once, their lookups' indexes kept from cell to cell and the
+// column ranges read once.
 class TableCellCheck {
 public:
   TableCellCheck(CheckRun& run, std::string_view title, const TblInfo& info, Workbook& book, std::int16_t sheet);
-  bool operator()(const CellValue& value, std::int32_t row, std::int16_t col, std::string& msg) const;
+  bool operator()(const CellValue& value, std::int32_t row, std::int16_t col, std::string& msg);
+
+  // The indexes of a rule's lookups (of its Table and Table2).
+  using KeptIndexes = std::array<KeptIndex, 2>;
 
 private:
   CheckRun& run_;
@@ -59,4 +67,11 @@ private:
   Workbook& book_;
   std::int16_t sheet_;
   std::span<const Rule> rules_;
+  ColumnRanges ranges_;
+  // The rules of column c that the project's standard and offset setting let run, in the table's
+  // order: positions in rules_, order_[from_[c - 1]] to order_[from_[c] - 1].
+  std::vector<std::uint16_t> order_;
+  std::array<std::uint16_t, 64> from_{};
+  std::vector<KeptIndexes> kept_;  // by position in rules_
+  std::optional<bool> protected_;  // the sheet's protection
 };

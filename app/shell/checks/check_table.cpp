@@ -63,7 +63,8 @@ public:
     std::swap(block_, row_);
     top_ = bottom_ = row;
   }
-  // Asking whether the row is a comment row made its first cell the current one.
+  // A row asked whether it is a comment row: its first cell is the current one, as IsCommentedRow
+  // leaves it.
   void RowReached(std::int32_t row) { current_ = {row, 1}; }
   // Sets the marks not yet set and places the current cell.
   void Set() {
@@ -140,13 +141,14 @@ bool CheckTblRows(CheckRun& run, Workbook& book, std::int32_t sheet, std::string
   const TblInfo& info = *record;
   const std::int32_t first = book.FixedRows() + 1, last = book.MaxRow();
   TableMarks marks(book, sheet);
-  const TableCellCheck check(run, title, info, book, static_cast<std::int16_t>(sheet));
+  TableCellCheck check(run, title, info, book, static_cast<std::int16_t>(sheet));
   for (std::int32_t r = first; r <= last; ++r) {
     if (EmptyLineBV(book, sheet, r)) continue;
-    const bool commentRow = mWorkspace::IsCommentedRow(book, sheet, r, false);
+    // A service asked by a cell's check may have left another sheet active.
+    if (book.Sheet() != sheet) book.SetSheet(sheet);
+    const bool commentRow = mWorkspace::IsCommentRowInPlace(book, r);
     marks.RowReached(r);
     if (commentRow) continue;
-    // Asking for a comment row made the sheet active.
     if (!rowChecked) book.SetNumberRC(kStatusRow, statusCol, 0);
     rowChecked = true;
     try {

@@ -34,6 +34,21 @@ TEST_F(MarkedSheet, CommentRowByColumnOneFontOnly) {
   EXPECT_FALSE(mWorkspace::IsCommentedRow(book, 7, 3, false));
 }
 
+// Read in place, the rows answer as IsCommentedRow answers them, and the current cell stays.
+TEST_F(MarkedSheet, CommentRowInPlace) {
+  book.SetSheet(2);
+  book.SetSelection(6, 2, 6, 3);
+  const bool want[] = {false, false, true, false, false, false};  // rows 1 to 6
+  for (std::int32_t row = 1; row <= 6; ++row)
+    EXPECT_EQ(mWorkspace::IsCommentRowInPlace(book, row), want[row - 1]) << row;
+  EXPECT_FALSE(mWorkspace::IsCommentRowInPlace(book, 99));
+  EXPECT_EQ(book.Row(), 6);
+  EXPECT_EQ(book.Col(), 2);
+  EXPECT_EQ(book.GetSelection(1).Col2, 3);
+  for (std::int32_t row = 1; row <= 6; ++row)
+    EXPECT_EQ(mWorkspace::IsCommentedRow(book, 2, row, false), want[row - 1]) << row;
+}
+
 TEST_F(MarkedSheet, SkipLeavesTheWorkbookAlone) {
   EXPECT_FALSE(mWorkspace::IsCommentedRow(book, 2, 3, true));
   EXPECT_EQ(book.Sheet(), 1);

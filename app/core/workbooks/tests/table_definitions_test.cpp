@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 std::vector<TblInfo> listOf(std::initializer_list<const char*> titles) {
@@ -91,9 +93,20 @@ TEST(IsValueInRange, LimitsAndTheBlankMark) {
       {std::string("N"), 3, false},
       {3.0, 3, false},                // a number lies below any text
       {3.0, 4, true},                 // no lower limit: 0
+      {-1.0, 4, false},
+      {0.0, 2, true},                 // at the lower limit
+      {-0.0, 2, true},                // -0 is 0
+      {10.000000000000002, 2, false}, // just above the upper limit
+      {std::nan(""), 2, true},        // a NaN is neither below nor above a number
   };
-  for (const auto& c : cases) EXPECT_EQ(IsValueInRange(c.value, c.column, def), c.want) << c.column;
+  // ColumnRanges holds column 2's limits as numbers; the other columns take IsValueInRange's way.
+  const ColumnRanges ranges(def);
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsValueInRange(c.value, c.column, def), c.want) << c.column;
+    EXPECT_EQ(ranges.InRange(c.value, c.column), c.want) << c.column;
+  }
   EXPECT_THROW(IsValueInRange(1.0, 5, def), std::out_of_range);
+  for (const std::int32_t column : {0, 5}) EXPECT_THROW(ranges.InRange(1.0, column), std::out_of_range) << column;
 }
 
 }  // namespace

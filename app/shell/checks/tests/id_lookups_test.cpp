@@ -3,7 +3,10 @@
 #include "id_lookups.h"
 
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -151,6 +154,59 @@ TEST_F(Lookups, NumberKeysAmongManyRows) {
   EXPECT_FALSE(fresh.IsUniqueIDIceComb(1, 1, 0.1F, 2, iceSheet, 3));
   EXPECT_TRUE(fresh.IsUniqueIDIceComb(1, 1, 0.2F, 2, iceSheet, 4));
   EXPECT_FALSE(fresh.IsUniqueIDIceComb(1, 1, 0.2F, 2, iceSheet, 2));  // a new row with row 4's pair
+}
+
+// A caller's kept index answers as a fresh lookup does; the ID 0 is answered before any index is
+// read. Whole-number keys (placed directly) asked with fractions find nothing, however near a key.
+TEST_F(Lookups, KeptIndexesAndWholeKeysAskedWithFractions) {
+  table("MATERIAL TYPES", {{"Angle", "12"}, {"Angle", "-3"}, {"Angle", "5"}});
+  const auto elements = table("LATTICE ELEMENTS", {{"7"}, {"8"}, {"7"}, {"9"}});
+  comment(win.bvGenTbls, elements, 4);  // the second 7 is ignored
+  IdLookups lookups(win);
+  KeptIndex materials, unique;
+  EXPECT_TRUE(lookups.IsDefined(LookupTables::MaterialTypes, 0, materials));
+  EXPECT_FALSE(materials.Found);
+  const std::set<int> defined = {-3, 0, 5, 12};
+  for (int id = -5; id <= 14; ++id) {
+    IdLookups fresh(win);
+    EXPECT_EQ(lookups.IsDefined(LookupTables::MaterialTypes, id, materials), defined.count(id) > 0) << id;
+    EXPECT_EQ(fresh.IsMaterialID(id), defined.count(id) > 0) << id;
+  }
+  EXPECT_TRUE(materials.Found);
+  // Rows 2 and 4 hold 7, row 4 ignored; a new row (6) with 7 or 8 repeats an ID.
+  const std::tuple<std::int16_t, std::int32_t, bool> asks[] = {{7, 2, true}, {7, 6, false}, {8, 3, true},
+                                                               {8, 6, false}, {9, 5, true}, {10, 6, true}};
+  for (const auto& [id, row, want] : asks)
+    EXPECT_EQ(lookups.IsUniqueNumInCol(id, 1, static_cast<std::int16_t>(elements), row, unique), want)
+        << id << " at " << row;
+
+  table("GUY GEOMETRY", {{"-2"}, {"-1"}, {"0"}, {"1"}});
+  IdLookups guys(win);
+  const std::pair<float, bool> elevations[] = {{-2.0F, true}, {-0.0F, true}, {1.0F, true}, {1e-30F, false},
+                                               {-1e-30F, false}, {-2.5F, false}, {0.5F, false}, {1.5F, false},
+                                               {2.0F, false}, {-3.0F, false}};
+  for (const auto& [elevation, want] : elevations) EXPECT_EQ(guys.IsGuyElev(elevation), want) << elevation;
+}
+
+// Building the index of a table whose ignored rows are passed over leaves the current cell on the
+// first cell of its last row, as asking its rows one by one leaves it; an index of every row leaves
+// the current cell alone.
+TEST_F(Lookups, IndexingLeavesTheCurrentCellAsAskingRowByRow) {
+  Workbook& book = win.bvGenTbls;
+  const auto materials = table("MATERIAL TYPES", {{"Angle", "12"}, {"Angle", "13"}, {"Angle", "14"}});
+  const auto lines = table("BOLT LINES", {{"1"}, {"2"}});
+  for (const auto sheet : {materials, lines}) {
+    book.SetSheet(sheet);
+    book.SetSelection(2, 2, 2, 2);
+  }
+  book.SetSheet(1);
+  IdLookups lookups(win);
+  EXPECT_TRUE(lookups.IsMaterialID(13));
+  EXPECT_TRUE(lookups.IsBoltLineID(2));
+  book.SetSheet(materials);
+  EXPECT_EQ(std::make_pair(book.Row(), book.Col()), std::make_pair(4, 1));
+  book.SetSheet(lines);
+  EXPECT_EQ(std::make_pair(book.Row(), book.Col()), std::make_pair(2, 2));
 }
 
 // Lookups of more tables than the run keeps at hand, asked in turns, each answer from its own table.
