@@ -4,9 +4,13 @@
 // text in one pass stays within a small multiple of the reading. vs_baseline (wall) and
 // vs_baseline_cpu put the embedding beside the floor; growth_exponent (wall) and growth_exponent_cpu
 // compare the two sizes (1 for linear work).
+//
+// With BENCH_KEEP_DIR set to a folder, each photo's picture group is written there (photo<i>.rtf),
+// for comparing what two builds make.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -74,6 +78,9 @@ void EmbedPhotos(benchmark::State& state) {
     }
   });
   state.SetBytesProcessed(state.iterations() * bytes);
+  if (const char* keepDir = std::getenv("BENCH_KEEP_DIR"))
+    for (std::size_t i = 0; i < paths.size(); ++i)
+      bench::writeBytes(fs::path(keepDir) / ("photo" + std::to_string(i) + ".rtf"), modRTF::GetPictureRTF(paths[i], 47));
 }
 
 }  // namespace
