@@ -71,6 +71,7 @@ const Animation& cachedAnimation(int64_t factor) {
 void BM_GifFileBytes(benchmark::State& state) { bench::ReadFileBytes(state, cachedAnimation(state.range(0)).file, "read"); }
 
 void BM_ReadGif(benchmark::State& state) {
+  if (!bench::keepFreedMemory()) state.SkipWithError("the allocator keeps no freed memory");
   const GifBytes& file = cachedAnimation(state.range(0)).bytes;
   size_t frames = 0;
   bench::timeBesideBaseline(state, "gif", "read", static_cast<double>(file.size()), [&] {

@@ -1,6 +1,6 @@
 // A whole project written through the flat functions and read back (ReadPlm and every Size and At),
 // at four sizes: 80, 100, 200 and 800 load cases (the argument; a loading file holds no more than 800
-// and the static case), some 20,000 table rows at 100. What is read back is compared with what was
+// and the static case), some 20,000 table rows at 100; the file of 80 is a tenth of the 800's. What is read back is compared with what was
 // written once per size, before the timed reads, which only walk the lists.
 //
 // Beside each, its floor at the same size: for the reads the file's bytes read() into a buffer made
@@ -33,10 +33,12 @@
 
 namespace {
 
-// The counted load cases and the static case; the project-wide rows stay as they are.
+// The counted load cases and the static case. From 100 load cases on the project-wide rows stay as
+// they are; below, they shrink with the load cases, so that the 80 load cases' file is a tenth of
+// the 800's, as its load cases are.
 flat_project::Project project(int64_t loadCases) {
-  return {"GuyedMastG", 7, 1, 0, 700, /*rows*/ 375, /*loadCases*/ static_cast<int32_t>(loadCases - 1),
-          /*loadCaseRows*/ 5};
+  const auto rows = static_cast<int32_t>(loadCases >= 100 ? 375 : 375 * loadCases / 800);
+  return {"GuyedMastG", 7, 1, 0, 700, rows, /*loadCases*/ static_cast<int32_t>(loadCases - 1), /*loadCaseRows*/ 5};
 }
 
 struct Files {
