@@ -1,8 +1,8 @@
-// The reference databases' name lists and the line type lookup on catalogues of 5,000 entries, each
-// beside reading its file's bytes, in one run: the guy database's names (ReadGuyDBNames), the line
-// catalogue's names (ReadTxLineDBNames) and the type and size of the catalogue's last line
-// (GetTxLineTypeSize, which completes every name before it). time_vs_bytes (wall) and cpu_vs_bytes
-// (processor time) put a reader beside read() of its file's bytes into a ready buffer.
+// The reference databases' name lists and the line type lookup on catalogues of 500 and 5,000
+// entries, each beside reading its file's bytes at the same size, in one run: the guy database's
+// names (ReadGuyDBNames), the line catalogue's names (ReadTxLineDBNames) and the type and size of
+// the catalogue's last line (GetTxLineTypeSize, which completes every name before it). vs_baseline
+// (wall) and vs_baseline_cpu put a reader beside read() of its file's bytes into a ready buffer.
 // Then the line and the guy editors at 500 and 5,000 entries a file: opening both unit files beside
 // read() of both, Save All beside write() of both files' bytes, as vs_baseline (wall) and
 // vs_baseline_cpu, with the growth exponents from 500 to 5,000.
@@ -63,27 +63,6 @@ const Catalogues& catalogues(int entries = kEntries) {
   return *one;
 }
 
-// Time per iteration of each floor (its file's bytes read), by its name.
-std::map<std::string, bench::Elapsed>& floorTime() {
-  static std::map<std::string, bench::Elapsed> times;
-  return times;
-}
-
-// Runs work as the loop; a floor is timed under its name, a reader beside its floor's time.
-template <class Work> void timed(benchmark::State& state, const std::string& file, bool bytesOnly, Work&& work) {
-  const bench::Stopwatch clock;
-  for (auto _ : state) work();
-  const bench::Elapsed run = clock.perIteration(state);
-  bench::setTimeCounters(state, run);
-  if (bytesOnly) {
-    floorTime()[file] = run;
-  } else if (const auto one = floorTime().find(file); one != floorTime().end() && one->second.wall > 0) {
-    state.counters["time_vs_bytes"] = run.wall / one->second.wall;
-    if (one->second.cpu > 0) state.counters["cpu_vs_bytes"] = run.cpu / one->second.cpu;
-  }
-  state.counters["entries"] = kEntries;
-}
-
 // The file's bytes read into a buffer made ready for them.
 struct ReadyFile {
   explicit ReadyFile(std::filesystem::path p) : path(std::move(p)), ready(bench::readyBufferFor(path)) {}
@@ -92,46 +71,57 @@ struct ReadyFile {
   std::string ready;
 };
 
-void BM_GuyFileBytes(benchmark::State& state) {
-  ReadyFile file(General::DatabaseFile(catalogues().folder, General::GuyDatabaseName("I")));
-  timed(state, "guy", true, [&] { benchmark::DoNotOptimize(file.read()); });
+int entriesOf(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+// Runs work as the loop under what it does, beside its file's floor at the same size.
+template <class Work>
+void timedBesideFile(benchmark::State& state, const std::string& file, const std::string& what, Work&& work) {
+  bench::timeBesideBaseline(state, file + " " + what, file + " read", entriesOf(state), work);
+  state.counters["entries"] = entriesOf(state);
 }
-BENCHMARK(BM_GuyFileBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_GuyFileBytes(benchmark::State& state) {
+  ReadyFile file(General::DatabaseFile(catalogues(entriesOf(state)).folder, General::GuyDatabaseName("I")));
+  timedBesideFile(state, "guy", "read", [&] { benchmark::DoNotOptimize(file.read()); });
+}
+BENCHMARK(BM_GuyFileBytes)->Arg(kEntries / 10)->Arg(kEntries)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadGuyDBNames(benchmark::State& state) {
   std::vector<std::string> types, diameters;
-  timed(state, "guy", false, [&] {
-    if (!General::ReadGuyDBNames(catalogues().folder, "I", types, diameters)) state.SkipWithError("no guy file");
+  const std::string& folder = catalogues(entriesOf(state)).folder;
+  timedBesideFile(state, "guy", "names", [&] {
+    if (!General::ReadGuyDBNames(folder, "I", types, diameters)) state.SkipWithError("no guy file");
     benchmark::DoNotOptimize(types.data());
   });
 }
-BENCHMARK(BM_ReadGuyDBNames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadGuyDBNames)->Arg(kEntries / 10)->Arg(kEntries)->Unit(benchmark::kMicrosecond);
 
 void BM_TxLineFileBytes(benchmark::State& state) {
-  ReadyFile file(General::DatabaseFile(catalogues().folder, General::TxLineDatabaseName("I")));
-  timed(state, "line", true, [&] { benchmark::DoNotOptimize(file.read()); });
+  ReadyFile file(General::DatabaseFile(catalogues(entriesOf(state)).folder, General::TxLineDatabaseName("I")));
+  timedBesideFile(state, "line", "read", [&] { benchmark::DoNotOptimize(file.read()); });
 }
-BENCHMARK(BM_TxLineFileBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TxLineFileBytes)->Arg(kEntries / 10)->Arg(kEntries)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadTxLineDBNames(benchmark::State& state) {
   std::vector<std::string> names, types;
   std::vector<double> sizes;
-  timed(state, "line", false, [&] {
-    if (!General::ReadTxLineDBNames(catalogues().folder, "I", names, &types, &sizes))
-      state.SkipWithError("no line file");
+  const std::string& folder = catalogues(entriesOf(state)).folder;
+  timedBesideFile(state, "line", "names", [&] {
+    if (!General::ReadTxLineDBNames(folder, "I", names, &types, &sizes)) state.SkipWithError("no line file");
     benchmark::DoNotOptimize(names.data());
   });
 }
-BENCHMARK(BM_ReadTxLineDBNames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTxLineDBNames)->Arg(kEntries / 10)->Arg(kEntries)->Unit(benchmark::kMicrosecond);
 
 void BM_GetTxLineTypeSize(benchmark::State& state) {
   std::string typeSize;
-  timed(state, "line", false, [&] {
-    if (General::GetTxLineTypeSize(catalogues().folder, "I", catalogues().lastLine, typeSize) != 0)
+  const Catalogues& made = catalogues(entriesOf(state));
+  timedBesideFile(state, "line", "type and size", [&] {
+    if (General::GetTxLineTypeSize(made.folder, "I", made.lastLine, typeSize) != 0)
       state.SkipWithError("the last line is not found");
   });
 }
-BENCHMARK(BM_GetTxLineTypeSize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetTxLineTypeSize)->Arg(kEntries / 10)->Arg(kEntries)->Unit(benchmark::kMicrosecond);
 
 // Each editor over its two unit files.
 struct LineFiles {
@@ -144,8 +134,6 @@ struct GuyFiles {
   static std::string name(std::string_view units) { return General::GuyDatabaseName(units); }
   static const std::string& bytes(const Catalogues& made) { return made.guyBytes; }
 };
-
-int entriesOf(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
 // Times the loop under the files' name and what it does, beside the floor's run at the same size.
 template <class Files, class Work>

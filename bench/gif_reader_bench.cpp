@@ -7,13 +7,16 @@
 // peak; peak_ratio puts it beside the file's bytes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "gif_reader.h"
 #include "peak_memory.h"
+#include "physical_floor.h"
 #include "time_ratio.h"
 
 namespace {
@@ -43,23 +46,39 @@ GifBytes animation(int frames) {
   return b;
 }
 
-const GifBytes& cachedAnimation(int64_t factor) {
-  static std::map<int64_t, GifBytes> files;
-  GifBytes& b = files[factor];
-  if (b.empty()) b = animation(static_cast<int>(factor) * kFramesPerFactor);
-  return b;
+// The animation of a factor, in memory and in a file, made once.
+struct Animation {
+  GifBytes bytes;
+  std::filesystem::path file;
+  explicit Animation(int64_t factor)
+      : bytes(animation(static_cast<int>(factor) * kFramesPerFactor)),
+        file(std::filesystem::temp_directory_path() / ("gif_reader_bench_" + std::to_string(factor) + ".gif")) {
+    bench::writeBytes(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  }
+  ~Animation() {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+  }
+};
+
+const Animation& cachedAnimation(int64_t factor) {
+  static std::map<int64_t, std::unique_ptr<Animation>> files;
+  auto& a = files[factor];
+  if (!a) a = std::make_unique<Animation>(factor);
+  return *a;
 }
 
+void BM_GifFileBytes(benchmark::State& state) { bench::ReadFileBytes(state, cachedAnimation(state.range(0)).file, "read"); }
+
 void BM_ReadGif(benchmark::State& state) {
-  const GifBytes& file = cachedAnimation(state.range(0));
+  if (!bench::keepFreedMemory()) state.SkipWithError("the allocator keeps no freed memory");
+  const GifBytes& file = cachedAnimation(state.range(0)).bytes;
   size_t frames = 0;
-  const bench::Stopwatch clock;
-  for (auto _ : state) {
+  bench::timeBesideBaseline(state, "gif", "read", static_cast<double>(file.size()), [&] {
     const GifData gif = ReadGif(file);
     frames = gif.Frames.size();
     benchmark::DoNotOptimize(gif.Frames.data());
-  }
-  bench::setTimeRatioCounters(state, "gif", clock);
+  });
   if (frames != static_cast<size_t>(state.range(0)) * kFramesPerFactor) {
     state.SkipWithError("the frames were not all read");
     return;
@@ -69,6 +88,7 @@ void BM_ReadGif(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames);
   bench::setPeakCounters(state, static_cast<int64_t>(file.size()), [&] { benchmark::DoNotOptimize(ReadGif(file)); });
 }
-BENCHMARK(BM_ReadGif)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GifFileBytes)->Arg(1)->Arg(4)->Arg(10)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadGif)->Arg(1)->Arg(4)->Arg(10)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace

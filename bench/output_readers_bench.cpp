@@ -1,20 +1,18 @@
 // Reading the analysis output files of a large structure: a guyed-mast .TVQ file and a mast .MST file,
-// each of 25, 100 or 400 load cases (the argument is the factor) with a few hundred rows in every
-// per-case table and in the maxima. The timed part is what the result tables ask of a reader: open,
-// full read, then every list walked through its Size and At calls. Beside each, its floor: reading
-// the file's bytes and writing as many bytes as the reader's log holds; and the share of opening the
-// file alone.
+// each of 25, 100, 250 or 400 load cases (the argument is the factor) with a few hundred rows in
+// every per-case table and in the maxima. The timed part is what the result tables ask of a reader:
+// open, full read, then every list walked through its Size and At calls. Beside each, its floor at
+// the same size: the file's bytes read() into a buffer made ready for them and the bytes of the
+// reader's log given to write(); and the share of opening the file alone.
 //
 // With BENCH_KEEP_DIR set to a folder, each reader's log is copied there (<reader>-<size>x.log), for
 // comparing what two builds write.
 //
 // peak_MB is the resident memory one more run of a reader needs at its peak; peak_ratio puts it beside
-// the bytes of the file and of the reader's log together. time_vs_1x is a larger file's time beside
-// the 1x file's, which a linear reader keeps near the factor: at most 20 for the 16x file.
+// the bytes of the file and of the reader's log together. vs_baseline (wall) and vs_baseline_cpu put
+// a reader beside its floor; growth_exponent (wall) and growth_exponent_cpu compare each size with
+// the 1x one by the file's bytes (1 for linear work).
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -30,6 +28,7 @@
 
 #include "ladrix_test/temp_dir.h"
 #include "peak_memory.h"
+#include "physical_floor.h"
 #include "time_ratio.h"
 #include "selrix/selrix.h"
 #include "selrix_test/mast_output_builder.h"
@@ -150,7 +149,7 @@ void readAndWalk(benchmark::State& state, const OutputOnDisk& file, WalkLists&& 
       return;
     }
   }
-  bench::setTimeRatioCounters(state, name, clock);
+  bench::setBaselineCounters(state, name, std::string(name) + " floor", static_cast<double>(file.bytes), clock);
   setCounters(state, file);
   state.SetItemsProcessed(state.iterations() * rows);
   state.counters["rows"] = static_cast<double>(rows);
@@ -163,39 +162,27 @@ void readAndWalk(benchmark::State& state, const OutputOnDisk& file, WalkLists&& 
                                std::filesystem::copy_options::overwrite_existing);
 }
 
-// The floor of a reader's run: the file's bytes read and as many bytes written as its log holds, in
-// blocks of a megabyte.
+// The floor of a reader's run: the file's bytes read() into a ready buffer and the bytes its log
+// holds given to write().
 template <class Reader, class WalkLists>
-void readBytesAndWriteLog(benchmark::State& state, const OutputOnDisk& file, WalkLists&& walkLists) {
+void readBytesAndWriteLog(benchmark::State& state, const OutputOnDisk& file, WalkLists&& walkLists, const char* name) {
   int64_t rows = 0;
   if (!std::filesystem::exists(file.logPath()) && !readAndWalkOnce<Reader>(file, walkLists, rows)) {
     state.SkipWithError("the output file was not read");
     return;
   }
-  const auto logBytes = static_cast<int64_t>(std::filesystem::file_size(file.logPath()));
+  std::string log = bench::readyBufferFor(file.logPath());
+  bench::readInto(file.logPath(), log);
+  std::string ready = bench::readyBufferFor(file.path);
   const std::string scratch = file.dir.file("floor.log");
-  std::string block(1 << 20, 'x');
-  for (auto _ : state) {
-    const int in = ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
-    const int out = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = in >= 0 && out >= 0;
-    while (ok) {
-      const ssize_t got = ::read(in, block.data(), block.size());
-      ok = got >= 0;
-      if (got <= 0) break;
-    }
-    for (int64_t left = logBytes; ok && left > 0;) {
-      const ssize_t put = ::write(out, block.data(), static_cast<size_t>(std::min<int64_t>(left, block.size())));
-      ok = put > 0;
-      left -= put;
-    }
-    if (in >= 0) ::close(in);
-    if (out >= 0) ::close(out);
-    if (!ok) {
-      state.SkipWithError("the floor's file was not read or written");
-      return;
-    }
-  }
+  bool ok = true;
+  const std::string floor = std::string(name) + " floor";
+  bench::timeBesideBaseline(state, floor, floor, static_cast<double>(file.bytes), [&] {
+    ok &= bench::readInto(file.path, ready) == file.bytes;
+    ok &= bench::writeBytes(scratch, log);
+    benchmark::DoNotOptimize(ready.data());
+  });
+  if (!ok) state.SkipWithError("the floor's file was not read or written");
   setCounters(state, file);
 }
 
@@ -313,12 +300,13 @@ void BM_TorvixReadAndWalk(benchmark::State& state) {
   readAndWalk<CTorvix>(state, guyedMastFile(state.range(0)), walkGuyedMast, "torvix");
 }
 void BM_TorvixFloor(benchmark::State& state) {
-  readBytesAndWriteLog<CTorvix>(state, guyedMastFile(state.range(0)), walkGuyedMast);
+  readBytesAndWriteLog<CTorvix>(state, guyedMastFile(state.range(0)), walkGuyedMast, "torvix");
 }
-BENCHMARK(BM_TorvixReadAndWalk)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 void BM_TorvixOpen(benchmark::State& state) { openAndClose<CTorvix>(state, guyedMastFile(state.range(0))); }
-BENCHMARK(BM_TorvixFloor)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TorvixOpen)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+// The floor first: the reader's ratio is taken against it.
+BENCHMARK(BM_TorvixFloor)->Arg(1)->Arg(4)->Arg(10)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TorvixReadAndWalk)->Arg(1)->Arg(4)->Arg(10)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TorvixOpen)->Arg(1)->Arg(4)->Arg(10)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // --- mast output (.MST) ---
 
@@ -397,10 +385,12 @@ void walkMast(CSelrix& s, Walk& walk) {
 void BM_SelrixReadAndWalk(benchmark::State& state) {
   readAndWalk<CSelrix>(state, mastFile(state.range(0)), walkMast, "selrix");
 }
-void BM_SelrixFloor(benchmark::State& state) { readBytesAndWriteLog<CSelrix>(state, mastFile(state.range(0)), walkMast); }
-BENCHMARK(BM_SelrixReadAndWalk)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+void BM_SelrixFloor(benchmark::State& state) {
+  readBytesAndWriteLog<CSelrix>(state, mastFile(state.range(0)), walkMast, "selrix");
+}
 void BM_SelrixOpen(benchmark::State& state) { openAndClose<CSelrix>(state, mastFile(state.range(0))); }
-BENCHMARK(BM_SelrixFloor)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SelrixOpen)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelrixFloor)->Arg(1)->Arg(4)->Arg(10)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelrixReadAndWalk)->Arg(1)->Arg(4)->Arg(10)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelrixOpen)->Arg(1)->Arg(4)->Arg(10)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace

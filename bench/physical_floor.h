@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -51,6 +53,43 @@ inline bool writeBytes(const std::filesystem::path& file, std::string_view bytes
     done += static_cast<std::size_t>(n);
   }
   return ::close(fd) == 0 && done == bytes.size();
+}
+
+// Several files, each with a buffer as large as it: the floor of a reader of all of them.
+class ReadyFiles {
+public:
+  void add(const std::filesystem::path& file) { files_.emplace_back(file, readyBufferFor(file)); }
+  // Every file's bytes read into its buffer; their total, -1 when one could not be read whole.
+  std::int64_t readAll() {
+    std::int64_t total = 0;
+    for (auto& [file, ready] : files_) {
+      const std::int64_t n = readInto(file, ready);
+      if (n != static_cast<std::int64_t>(ready.size())) return -1;
+      total += n;
+    }
+    return total;
+  }
+  std::int64_t bytes() const {
+    std::int64_t total = 0;
+    for (const auto& f : files_) total += static_cast<std::int64_t>(f.second.size());
+    return total;
+  }
+
+private:
+  std::vector<std::pair<std::filesystem::path, std::string>> files_;
+};
+
+// The loop of reading the files' bytes under name (the baseline of that name at the state's
+// argument), measured in their bytes.
+inline void ReadFilesBytes(benchmark::State& state, ReadyFiles& files, const std::string& name) {
+  std::int64_t total = 0;
+  timeBesideBaseline(state, name, name, static_cast<double>(files.bytes()), [&] {
+    total = files.readAll();
+    benchmark::DoNotOptimize(total);
+  });
+  if (total < 0) state.SkipWithError("a file could not be read");
+  state.SetBytesProcessed(state.iterations() * files.bytes());
+  state.counters["bytes"] = static_cast<double>(files.bytes());
 }
 
 // The loop of reading the file's bytes, each iteration; the work of the reader beside it. Under a

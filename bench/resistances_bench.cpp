@@ -3,10 +3,15 @@
 // its results file's bytes: what the run costs over its output is the panel walk, the material
 // lookups, the members' calculation and the keyed records. growth_exponent compares the two sizes
 // (1 for linear work), vs_baseline the run with the writing of the same file.
+//
+// With BENCH_KEEP_DIR set to a folder, each size's results file is copied there
+// (<members>_resistances.csv), for comparing what two builds write.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -76,6 +81,10 @@ void BM_CalculateResistances(benchmark::State& state) {
   bench::setBaselineCounters(state, "resistances", "results_file", static_cast<double>(state.range(0)), clock);
   if (tower.services.records.Count() != state.range(0)) state.SkipWithError("not every member was computed");
   state.counters["members"] = static_cast<double>(tower.services.records.Count());
+  if (const char* keepDir = std::getenv("BENCH_KEEP_DIR"))
+    std::filesystem::copy_file(tower.File(),
+                               std::filesystem::path(keepDir) / (std::to_string(state.range(0)) + "_resistances.csv"),
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

@@ -122,6 +122,16 @@ inline void setBaselineCounters(benchmark::State& state, const std::string& name
     state.counters["growth_exponent_cpu"] = std::log(run.cpu / small.time.cpu) / sizes;
 }
 
+// Runs work as the state's loop and records it under name beside the baseline's run at the same
+// argument, measured in measure (setBaselineCounters).
+template <class Work>
+void timeBesideBaseline(benchmark::State& state, const std::string& name, const std::string& baseline, double measure,
+                        Work&& work) {
+  const Stopwatch clock;
+  for (auto _ : state) work();
+  setBaselineCounters(state, name, baseline, measure, clock);
+}
+
 // Times a benchmark without arguments. The run that only does a floor's work (registered before
 // the others) sets the time that the later runs of that floor are reported beside, as the counters
 // time_vs_bytes (wall clock) and cpu_vs_bytes (processor time).

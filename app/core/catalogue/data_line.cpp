@@ -12,12 +12,27 @@ constexpr int kMaxValues = 32767;
 // 16 characters each, so that a short line cannot fill memory.
 constexpr size_t kMaxRepeatedText = 16 * kMaxValues;
 
-constexpr std::string_view kBlankOrTab = " \t";
+bool blankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+// The first blank or tab in [from, to), npos when none: a test a character, as a token is cut at
+// every value.
+size_t firstBlankOrTab(std::string_view text, size_t from, size_t to) {
+  for (size_t i = from; i < std::min(to, text.size()); ++i)
+    if (blankOrTab(text[i])) return i;
+  return std::string_view::npos;
+}
+
+size_t firstOtherThanBlankOrTab(std::string_view text, size_t from) {
+  for (size_t i = from; i < text.size(); ++i)
+    if (!blankOrTab(text[i])) return i;
+  return std::string_view::npos;
+}
 
 std::string_view trimmedBlanksTabs(std::string_view text) {
-  const size_t b = text.find_first_not_of(kBlankOrTab);
-  if (b == std::string_view::npos) return {};
-  return text.substr(b, text.find_last_not_of(kBlankOrTab) - b + 1);
+  size_t b = 0, e = text.size();
+  while (b < e && blankOrTab(text[b])) ++b;
+  while (e > b && blankOrTab(text[e - 1])) --e;
+  return text.substr(b, e - b);
 }
 
 // Cuts a trimmed line into its tokens from the left: at the first comma, unless a blank comes
@@ -30,13 +45,10 @@ public:
   bool next(std::string_view& token) {
     if (from_ >= line_.size()) return false;
     if (comma_ != std::string_view::npos && comma_ < from_) comma_ = line_.find(',', from_);
-    const size_t blank =
-        comma_ == std::string_view::npos
-            ? line_.find_first_of(kBlankOrTab, from_)
-            : line_.substr(0, comma_).find_first_of(kBlankOrTab, from_);
+    const size_t blank = firstBlankOrTab(line_, from_, comma_);
     size_t separator = comma_;
     if (comma_ == std::string_view::npos ||
-        (blank != std::string_view::npos && line_.find_first_not_of(kBlankOrTab, blank) < comma_))
+        (blank != std::string_view::npos && firstOtherThanBlankOrTab(line_, blank) < comma_))
       separator = blank;
     if (separator == std::string_view::npos) {
       token = trimmedBlanksTabs(line_.substr(from_));
@@ -44,7 +56,7 @@ public:
       return true;
     }
     token = trimmedBlanksTabs(line_.substr(from_, separator - from_));
-    from_ = std::min(line_.find_first_not_of(kBlankOrTab, separator + 1), line_.size());
+    from_ = std::min(firstOtherThanBlankOrTab(line_, separator + 1), line_.size());
     return true;
   }
 

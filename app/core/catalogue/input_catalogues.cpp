@@ -243,9 +243,12 @@ void buildInputList(const InputCatalogue& catalogue, Prompter& prompter, std::st
       if (row.run == run && row.entry[family] != 0) append(row, run == Run::ProjectWide);
   };
   appendRun(Run::ProjectWide);
+  const size_t loadCaseFrom = list.size();
   appendRun(Run::LoadCase);
+  const size_t loadCaseTo = list.size();
   appendRun(Run::LoadCaseHead);
-  appendRun(Run::LoadCase);
+  // The load-case tables again: the same rows define the same records, so the first run's are copied.
+  for (size_t i = loadCaseFrom; i < loadCaseTo; ++i) list.push_back(list[i]);
   auto next = static_cast<int16_t>(list.size());
   General::GetPlmOutTableInfo(prompter, std, list, hedFile, next, catalogue.pole);
 }

@@ -1,6 +1,7 @@
 #include "county_file_builder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,9 +19,24 @@ namespace {
 
 bool isSectionStart(const std::string& line) { return VB::UCase(VB::Trim(line)) == "FORMATTED TABLE"; }
 
+// Each byte as the text comparison folds it, taken from the program's own upper-casing once.
+const std::array<char, 256>& foldedBytes() {
+  static const std::array<char, 256> folded = [] {
+    std::array<char, 256> table{};
+    for (size_t b = 0; b < table.size(); ++b) table[b] = VB::UCase(std::string(1, static_cast<char>(b)))[0];
+    return table;
+  }();
+  return folded;
+}
+
+// Whether the line holds "deleted" in any case, as the text comparison finds it: every county line
+// is asked, so no folded copy of it is made.
 bool isSectionEnd(const std::string& line) {
-  return line.find_first_not_of(' ') != std::string::npos &&
-         VB::InStr(line, "deleted", VB::Compare::Text) > 0;
+  if (line.find_first_not_of(' ') == std::string::npos) return false;
+  static constexpr std::string_view kEnd = "DELETED";
+  const auto& folded = foldedBytes();
+  const auto same = [&](char a, char b) { return folded[static_cast<unsigned char>(a)] == b; };
+  return std::search(line.begin(), line.end(), kEnd.begin(), kEnd.end(), same) != line.end();
 }
 
 void putText(char* field, size_t size, std::string_view text) {

@@ -9,7 +9,9 @@
 #include "text_helpers.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -82,29 +84,48 @@ bool GetNumLegByElev(frmPelmora& win, float, int16_t& nLegs, Workbook* BookV) {
   return present;
 }
 
-bool GetFWByElev(frmPelmora& win, float cElec, float& fw, Workbook* BookV, bool isTopVal) {
-  fw = 0;
-  bool present = false;
+FaceWidthTable::FaceWidthTable(std::vector<Row> rows) : rows_(std::move(rows)) {
+  for (size_t i = 0; i < rows_.size() && ordered_; ++i)
+    ordered_ = rows_[i].bottom <= rows_[i].top && (i + 1 == rows_.size() || rows_[i].top <= rows_[i + 1].bottom);
+}
+
+float FaceWidthTable::At(float cElec, bool isTopVal) const {
+  auto spans = [&](const Row& r) { return isTopVal ? r.bottom < cElec && cElec <= r.top : r.bottom <= cElec && cElec < r.top; };
+  auto width = [&](const Row& r) { return Interpolated(cElec, r.bottom, r.top, r.fwBottom, r.fwTop); };
+  const float outside = rows_.empty() ? 0 : rows_.back().fwTop;
+  if (!ordered_) {
+    // The last row spanning it.
+    for (auto r = rows_.rbegin(); r != rows_.rend(); ++r)
+      if (spans(*r)) return width(*r);
+    return outside;
+  }
+  // The last row beginning at or below it (below it, as a top): no other can span it.
+  const auto after = std::partition_point(rows_.begin(), rows_.end(), [&](const Row& r) {
+    return isTopVal ? r.bottom < cElec : r.bottom <= cElec;
+  });
+  return after != rows_.begin() && spans(*(after - 1)) ? width(*(after - 1)) : outside;
+}
+
+std::optional<FaceWidthTable> FaceWidthsOf(frmPelmora& win, Workbook* BookV) {
+  std::optional<FaceWidthTable> table;
   Trapped(win, "GetFWByElev", [&] {
     TableWalk t(BookOf(win, BookV), "LATTICE PANEL GEOMETRY");
     if (!t.present()) return;
-    present = true;
-    bool spanned = false;
-    float lastTop = 0;
+    std::vector<FaceWidthTable::Row> rows;
     t.rows(true, [&](int32_t r) {
-      const float bottom = t.number(r, MG_ELEV_BOT_COL), top = t.number(r, MG_ELEV_TOP_COL);
-      const bool spans = isTopVal ? bottom < cElec && cElec <= top : bottom <= cElec && cElec < top;
-      if (spans) {
-        fw = Interpolated(cElec, bottom, top, t.number(r, MG_FW_BOT_COL), t.number(r, MG_FW_TOP_COL));
-        spanned = true;
-      } else {
-        lastTop = t.number(r, MG_FW_TOP_COL);
-      }
+      rows.push_back({t.number(r, MG_ELEV_BOT_COL), t.number(r, MG_ELEV_TOP_COL), t.number(r, MG_FW_BOT_COL),
+                      t.number(r, MG_FW_TOP_COL)});
       return true;
     });
-    if (!spanned) fw = lastTop;
+    table.emplace(std::move(rows));
   });
-  return present;
+  return table;
+}
+
+bool GetFWByElev(frmPelmora& win, float cElec, float& fw, Workbook* BookV, bool isTopVal) {
+  const std::optional<FaceWidthTable> table = FaceWidthsOf(win, BookV);
+  fw = table ? table->At(cElec, isTopVal) : 0;
+  return table.has_value();
 }
 
 void GetFWnLenByElev(frmPelmora& win, Workbook& Book, float elev, float& faceW, int32_t& nOfleg) {

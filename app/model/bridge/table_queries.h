@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 class frmPelmora;
 
@@ -16,6 +18,25 @@ bool GetNumLegByElev(frmPelmora& win, float cElec, int16_t& nLegs, Workbook* Boo
 // The face width of the last usable row spanning the elevation (as a panel's top with isTopVal,
 // else as a panel's bottom); otherwise the last usable row's top width.
 bool GetFWByElev(frmPelmora& win, float cElec, float& fw, Workbook* BookV, bool isTopVal);
+// GetFWByElev's usable rows read once, for the face width at many elevations: a run over every
+// panel of a tower asks it twice a panel.
+class FaceWidthTable {
+public:
+  struct Row {
+    float bottom, top, fwBottom, fwTop;
+  };
+  explicit FaceWidthTable(std::vector<Row> rows);
+  // What GetFWByElev gives at the elevation.
+  float At(float cElec, bool isTopVal) const;
+
+private:
+  std::vector<Row> rows_;
+  // Rows in rising order, each ending where the next begins or below: one row at most spans an
+  // elevation, found by its bottom.
+  bool ordered_ = true;
+};
+// The table of the workbook (null: the project-wide tables); none where GetFWByElev gives false.
+std::optional<FaceWidthTable> FaceWidthsOf(frmPelmora& win, Workbook* BookV);
 // The first data row holding the elevation (both ends), else the last row's top width and legs.
 void GetFWnLenByElev(frmPelmora& win, Workbook& Book, float elev, float& faceW, int32_t& nOfleg);
 // The panel height at the elevation from the project-wide lattice table: inside a section its

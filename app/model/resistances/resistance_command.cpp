@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -79,6 +80,8 @@ private:
   dlgResisProgress* dlg_ = nullptr;
   const TblInfo* resultTable_ = nullptr;
   LegSplice splice_;
+  // The geometry's face widths, read at the first panel: the run does not change them.
+  std::optional<std::optional<FaceWidthTable>> faceWidths_;
 };
 
 std::filesystem::path ResistanceRun::ResultsPath() const {
@@ -134,10 +137,11 @@ void ResistanceRun::Panel(const LatticePanelRec& sectionPanel, const PanelSpan& 
   LatticePanelRec panel = sectionPanel;
   panel.bottomelevation = span.bottom;
   panel.topelevation = span.top;
-  if (!GetFWByElev(win_, span.bottom, panel.fwbottom, &book_, false))
-    throw RunEnded{"Can't calculate FW at elevation:" + VB::CStr(span.bottom)};
-  if (!GetFWByElev(win_, span.top, panel.fwTop, &book_, false))
-    throw RunEnded{"Can't calculate FW at elevation:" + VB::CStr(span.top)};
+  if (!faceWidths_) faceWidths_ = FaceWidthsOf(win_, &book_);
+  const std::optional<FaceWidthTable>& widths = *faceWidths_;
+  if (!widths) throw RunEnded{"Can't calculate FW at elevation:" + VB::CStr(span.bottom)};
+  panel.fwbottom = widths->At(span.bottom, false);
+  panel.fwTop = widths->At(span.top, false);
   CommonFunctions::MemberMaterials materials;
   if (CommonFunctions::GetLatticeMaterialsAtElev(book_, span.bottom, span.top, materials))
     throw RunEnded{"Can't find record in Mast Materials table for elevations range:" + VB::CStr(span.bottom) +

@@ -17,4 +17,8 @@ std::string BytesToHex(const std::vector<uint8_t>& bytes);
 // message ("Can't find the file", "Can't open the file") and gives the empty text.
 std::string FileToHex(std::string_view path);
 
+// FileToHex's text appended to out, without a copy of the file's bytes or of the text; out keeps
+// what it held when the file is not read.
+void AppendFileHex(std::string_view path, std::string& out);
+
 }  // namespace modCommon

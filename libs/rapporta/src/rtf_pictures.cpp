@@ -110,14 +110,17 @@ std::optional<std::string> PictureComment(std::string_view path, bool jpegOnly) 
 }
 
 std::string GetPictureRTF(std::string_view path, int16_t percent) {
-  const std::string hex = modCommon::FileToHex(path);
+  // The file's text is written straight behind the group's opening: a photo's text runs to megabytes.
   const FREE_IMAGE_FORMAT type = path.empty() ? FIF_UNKNOWN : FreeImage_GetFileType(Native(path).c_str(), 0);
   const char* kind = type == FIF_JPEG ? "\\jpegblip " : type == FIF_PNG ? "\\pngblip " : nullptr;
-  if (!kind) return {};
   const std::string scale = std::to_string(percent);
-  return "{{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pibFlags}{\\sv 0}}"
-         "{\\sp{\\sn fLayoutInCell}{\\sv 1}}}\\picscalex" +
-         scale + "\\picscaley" + scale + kind + hex + "}}}";
+  std::string group = "{{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pibFlags}{\\sv 0}}"
+                      "{\\sp{\\sn fLayoutInCell}{\\sv 1}}}\\picscalex" +
+                      scale + "\\picscaley" + scale + (kind ? kind : "");
+  modCommon::AppendFileHex(path, group);  // shows why a file is not read, of any kind
+  if (!kind) return {};
+  group += "}}}";
+  return group;
 }
 
 int16_t AddPictureToRTFfile(ReportState& state, std::string_view path, int16_t percent) {

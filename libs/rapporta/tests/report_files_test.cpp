@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
 #include <fstream>
 
 #include <unistd.h>
@@ -43,4 +45,31 @@ TEST_F(ReportFiles, HexOfBytesAndFiles) {
   EXPECT_FALSE(modCommon::FolderExists(""));
   fs::remove_all(dir);
   EXPECT_FALSE(modCommon::FolderExists(dir.string()));
+}
+
+// A photo's file runs past any one block the reading takes: every byte value, at every place, in a
+// file of more than one such block, and the text goes behind what the target held.
+TEST_F(ReportFiles, HexOfAFileLongerThanABlock) {
+  const fs::path dir = fs::temp_directory_path() / ("rapporta_long_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::string bytes, hex;
+  for (size_t i = 0; i < 200'003; ++i) {
+    const auto byte = static_cast<unsigned char>((i * 7 + i / 256) % 256);
+    bytes += static_cast<char>(byte);
+    char two[3];
+    std::snprintf(two, sizeof two, "%02X", byte);
+    hex += two;
+  }
+  const fs::path file = dir / "photo.jpg";
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  EXPECT_EQ(modCommon::FileToHex(file.string()), hex);
+
+  std::string group = "{\\pict ";
+  modCommon::AppendFileHex(file.string(), group);
+  EXPECT_EQ(group, "{\\pict " + hex);
+  modCommon::AppendFileHex((dir / "missing.jpg").string(), group);
+  EXPECT_EQ(group, "{\\pict " + hex);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Can't open the file");
+  fs::remove_all(dir);
 }

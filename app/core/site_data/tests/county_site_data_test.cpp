@@ -153,6 +153,27 @@ TEST(BuildCountyFile, WritesTheRecordsOfEverySection) {
   EXPECT_EQ(values[kTiMax], 0.75f);
 }
 
+// A section ends at a line holding "deleted" in any case, anywhere, beside bytes of any value; a
+// county named almost so is converted.
+TEST(BuildCountyFile, ASectionEndsAtDeletedInAnyCase) {
+  TempDir dir;
+  dir.write("tbls.txt",
+            "Formatted Table\n"
+            "GA Delete 1 2 3 4 5 6 7 8 9\n"
+            "\xE9 DELETED\xC9\n"
+            "AK SKIPPED 1 2 3 4 5 6 7 8 9\n"
+            "Formatted Table\n"
+            "GA Dele Ted 9 8 7 6 5 4 3 2 1\n"
+            "all rows DeLeTeD\n"
+            "AK SKIPPED - - - - - - - - -\n");
+  ScriptedPrompter prompter;
+  ASSERT_TRUE(General::BuildCountyFile(dir.file("tbls.txt"), dir.file("County.txt"), prompter));
+  EXPECT_TRUE(prompter.prompts().empty());
+  EXPECT_EQ(ladrix_test::readFile(dir.file("County.txt")),
+            CountyRecordBytes("GA", "Delete", {1, 2, 3, 4, 5, 6, 7, 8, 9}, "") +
+                CountyRecordBytes("GA", "Dele Ted", {9, 8, 7, 6, 5, 4, 3, 2, 1}, ""));
+}
+
 TEST(BuildCountyFile, LongNameIsCutToTheField) {
   TempDir dir;
   dir.write("tbls.txt", "Formatted Table\nVA A NAME LONGER THAN THE FIELD HOLDS 1 2 3 4 5 6 7 8 9\n");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -51,6 +52,43 @@ TEST(TableQueries, FaceWidthAndLegsAtBoundaries) {
   EXPECT_FLOAT_EQ(fw, 4.5f);
   EXPECT_EQ(p.book.Sheet(), 2);
   EXPECT_TRUE(p.prompter.prompts().empty());
+}
+
+// The face width asked of rows read once: the last row spanning the elevation, interpolated
+// (y1 + (x - x1)(y2 - y1)/(x2 - x1)), else the last row's top width; rows in rising order and rows
+// that overlap, both ends, a section of no height, elevations outside and one that is no number.
+TEST(TableQueries, FaceWidthsReadOnceAnswerAsEachLookup) {
+  using Row = FaceWidthTable::Row;
+  const FaceWidthTable rising({Row{0, 30, 6, 5}, Row{30, 60, 5, 4}, Row{60, 60, 9, 9}, Row{60, 90, 4, 3}});
+  const FaceWidthTable overlapping({Row{0, 50, 6, 4}, Row{20, 40, 10, 20}, Row{40, 60, 1, 1}});
+  const FaceWidthTable none({});
+  struct Case {
+    const FaceWidthTable* table;
+    float elevation;
+    bool asTop;
+    float width;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const Case& c : {
+           Case{&rising, 30, false, 5},      // the section above begins there
+           Case{&rising, 30, true, 5},       // the section below ends there
+           Case{&rising, 15, false, 5.5f},   // 6 + 15 (5 - 6) / 30
+           Case{&rising, 60, false, 4},      // past the section of no height, 4 + 0
+           Case{&rising, 60, true, 4},       // the top of 30-60
+           Case{&rising, 75, false, 3.5f},   // 4 + 15 (3 - 4) / 30
+           Case{&rising, 90, false, 3},      // above every section: the last top width
+           Case{&rising, 90, true, 3},       // the top of 60-90
+           Case{&rising, 0, true, 3},        // no section ends at 0
+           Case{&rising, 0, false, 6},
+           Case{&rising, -5, false, 3},
+           Case{&rising, nan, false, 3},
+           Case{&overlapping, 30, false, 15},  // 0-50 and 20-40 span it: the later, 10 + 10 (20 - 10) / 20
+           Case{&overlapping, 45, false, 1},   // 0-50 and 40-60: the later
+           Case{&overlapping, 10, false, 5.6f},  // 6 + 10 (4 - 6) / 50
+           Case{&overlapping, 70, false, 1},
+           Case{&none, 10, false, 0},
+       })
+    EXPECT_FLOAT_EQ(c.table->At(c.elevation, c.asTop), c.width) << c.elevation << " " << c.asTop;
 }
 
 TEST(TableQueries, PanelHeightStaysInsideTheTable) {
