@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -73,10 +74,13 @@ struct GraphTest : ::testing::Test {
   frmInspectionRepGraph graphs{prompter, picture, results, &source};
 
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             (std::string("graphs_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    // A folder of its own: suites of other checkouts may run the same test at the same time.
+    std::string pattern = (std::filesystem::temp_directory_path() /
+                           (std::string("graphs_") +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_XXXXXX"))
+                              .string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
     graphs.CurWorkSpace = folder.string();
     graphs.pbPrjName = "Site 9";
     graphs.pbUnits = "I";
