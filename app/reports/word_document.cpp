@@ -107,26 +107,33 @@ void Table::merge(std::pair<int, int> first, std::pair<int, int> second) {
   mergedCell.owner = target;
 }
 
+Document::Document() {
+  stretches_.emplace_back().append(opening("w:document") + "<w:body>");
+}
+
 Paragraph& Document::newEnd() {
   body_.emplace_back(Paragraph{});
-  finish(body_.size() - 2);
+  finish(streamed_ + body_.size() - 2);
+  stream();
   return end();
 }
 
 Table& Document::endToTable(Table table) {
   if (lastTable_) finish(*lastTable_);
   body_.back() = std::move(table);
-  lastTable_ = body_.size() - 1;
+  lastTable_ = streamed_ + body_.size() - 1;
   body_.emplace_back(Paragraph{});
-  return std::get<Table>(body_[*lastTable_]);
+  stream();
+  return std::get<Table>(block(*lastTable_));
 }
 
 void Document::endToContents() {
   body_.back() = Contents{};
   body_.emplace_back(Paragraph{});
+  stream();
 }
 
-Table* Document::lastTable() { return lastTable_ ? &std::get<Table>(body_[*lastTable_]) : nullptr; }
+Table* Document::lastTable() { return lastTable_ ? &std::get<Table>(block(*lastTable_)) : nullptr; }
 
 void Document::makeHeading(Paragraph& paragraph, int level) {
   paragraph.style = "Heading" + std::to_string(level);
@@ -138,22 +145,33 @@ class DocumentWriter {
 public:
   explicit DocumentWriter(const Document& document) : doc_(document) {}
 
-  // document.xml as pieces: the finished blocks' own texts, and the others' written into texts.
-  std::vector<std::string_view> body(std::deque<std::string>& texts) {
-    std::vector<std::string_view> pieces;
-    pieces.reserve(doc_.body_.size() + 2);
+  // document.xml deflated: the stretches, the contents between them, and the open blocks and the
+  // section deflated after the last, whose texts go into texts.
+  DeflatedPieces body(std::deque<std::string>& texts) {
+    DeflatedPieces out;
     const auto held = [&](std::string text) -> std::string_view { return texts.emplace_back(std::move(text)); };
-    pieces.push_back(held(opening("w:document") + "<w:body>"));
+    if (doc_.stretches_.size() > 1) {
+      const std::string contentsText = text(Document::Contents{});
+      std::uint32_t contentsCrc = 0;
+      const std::string_view contents = held(DeflatedText::Sealed(contentsText, contentsCrc));
+      for (std::size_t i = 0; i + 1 < doc_.stretches_.size(); ++i) {
+        doc_.stretches_[i].appendTo(out);
+        out.append(contents, contentsCrc, contentsText.size());
+      }
+    }
+    std::vector<std::string_view> tail;
+    tail.reserve(doc_.body_.size() + 1);
     for (const auto& block : doc_.body_) {
       const auto* w = std::get_if<Document::Written>(&block);
-      pieces.push_back(w ? std::string_view(w->xml) : held(text(block)));
+      tail.push_back(w ? std::string_view(w->xml) : held(text(block)));
     }
     pugi::xml_document sect;
     section(sect);
     std::string end;
     appendText(end, sect);
-    pieces.push_back(held(end + "</w:body></w:document>"));
-    return pieces;
+    tail.push_back(held(end + "</w:body></w:document>"));
+    doc_.stretches_.back().appendFinishedTo(out, tail, texts.emplace_back());
+    return out;
   }
 
   std::string headerOrFooter(const Table& table, const char* rootName) {
@@ -378,12 +396,8 @@ private:
   }
 
   void contents(pugi::xml_node parent) {
-    struct Line {
-      Document::Entry heading;
-      int page;
-    };
-    std::vector<Line> entries;
-    int page = 1;
+    std::vector<Document::Line> entries = doc_.streamedHeadings_;
+    int page = doc_.streamedPages_;
     for (const auto& block : doc_.body_) {
       const auto* p = std::get_if<Paragraph>(&block);
       const auto* w = std::get_if<Document::Written>(&block);
@@ -451,13 +465,28 @@ private:
   const Document& doc_;
 };
 
-void Document::finish(std::size_t index) {
-  Block& block = body_[index];
+void Document::finish(std::size_t number) {
+  Block& block = this->block(number);
   if (!std::holds_alternative<Paragraph>(block) && !std::holds_alternative<Table>(block)) return;
   DocumentWriter writer(*this);
   const auto* p = std::get_if<Paragraph>(&block);
   Written written{writer.text(block), p ? DocumentWriter::entryOf(*p) : Entry{}};
   block = std::move(written);
+}
+
+void Document::stream() {
+  for (; !body_.empty(); body_.pop_front(), ++streamed_) {
+    if (const auto* w = std::get_if<Written>(&body_.front())) {
+      stretches_.back().append(w->xml);
+      if (w->entry.level) streamedHeadings_.push_back({w->entry, streamedPages_});
+      streamedPages_ += w->entry.pageBreaks;
+    } else if (std::holds_alternative<Contents>(body_.front())) {
+      stretches_.back().seal();
+      stretches_.emplace_back();
+    } else {
+      return;
+    }
+  }
 }
 
 Package Document::package() const {
