@@ -16,6 +16,14 @@ namespace {
 
 using ReportTest = report_test::ReportTest;
 
+// The contents' lines of a body, in order: each entry's title, a tab and its page.
+std::vector<std::string> ContentsLines(pugi::xml_node body) {
+  std::vector<std::string> lines;
+  for (pugi::xml_node p : body.children("w:p"))
+    if (p.child("w:hyperlink")) lines.push_back(Text(p));
+  return lines;
+}
+
 const char* const kWarningLines[] = {
     "MAST displacements DO NOT match GUY displacements within the specified TOLERANCE.", "", "This may be caused by:",
     "1.  Errors in Mast or Guy data.", "2.  Errors in Loading Data.", "3.  Instability of the Tower under given loading."};
@@ -212,9 +220,7 @@ TEST_F(ReportTest, AnUntitledTableHasNoContentsEntry) {
   ASSERT_EQ(report.SaveDoc(), 0);
   const Package package = written();
   const pugi::xml_node body = package.xml("word/document.xml").child("w:body");
-  std::vector<std::string> entries;
-  for (pugi::xml_node p : body.children("w:p"))
-    if (p.child("w:hyperlink")) entries.push_back(Text(p));
+  const std::vector<std::string> entries = ContentsLines(body);
   EXPECT_EQ(entries, std::vector<std::string>{"Forces\t1"});
 }
 
@@ -237,9 +243,7 @@ TEST_F(ReportTest, TheLastSaveKeepsWhatEarlierSavesWrote) {
   ASSERT_EQ(report.SaveCleanDoc(docPath()), 0);
   const Package package = written();
   const pugi::xml_node body = package.xml("word/document.xml").child("w:body");
-  std::vector<std::string> entries;
-  for (pugi::xml_node p : body.children("w:p"))
-    if (p.child("w:hyperlink")) entries.push_back(Text(p));
+  const std::vector<std::string> entries = ContentsLines(body);
   EXPECT_EQ(entries, (std::vector<std::string>{"Loads\t1", "Forces\t2", "Moments\t3"}));
   std::vector<int> shaded;
   for (pugi::xml_node table : body.children("w:tbl")) {
@@ -354,9 +358,7 @@ TEST_F(ReportTest, EveryContentsListsTheWholeDocument) {
   ASSERT_EQ(report.SaveCleanDoc(docPath()), 0);
   const Package package = written();
   const pugi::xml_node body = package.xml("word/document.xml").child("w:body");
-  std::vector<std::string> entries;
-  for (pugi::xml_node p : body.children("w:p"))
-    if (p.child("w:hyperlink")) entries.push_back(Text(p));
+  const std::vector<std::string> entries = ContentsLines(body);
   const std::vector<std::string> once = {"Forces\t1", "Moments\t2", "Shears\t3"};
   std::vector<std::string> twice = once;
   twice.insert(twice.end(), once.begin(), once.end());
