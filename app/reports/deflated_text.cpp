@@ -109,3 +109,11 @@ std::string DeflatedText::Sealed(std::string_view text, std::uint32_t& crc) {
   crc = stretch.crc_;
   return std::move(stretch.bytes_);
 }
+
+void DeflatedText::Whole(std::string_view text, DeflatedPieces& out, std::string& held) {
+  const std::unique_ptr<z_stream, Ended> stream(started().release());
+  deflateOnto(*stream, text, Z_FINISH, held);
+  out.append(held, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(text.data()),
+                                                    static_cast<uInt>(text.size()))),
+             text.size());
+}

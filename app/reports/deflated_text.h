@@ -41,6 +41,8 @@ public:
 
   // A text deflated on its own as a sealed stretch.
   static std::string Sealed(std::string_view text, std::uint32_t& crc);
+  // A text deflated whole as the one stretch of its entry, its bytes kept in held.
+  static void Whole(std::string_view text, DeflatedPieces& out, std::string& held);
 
 private:
   std::unique_ptr<z_stream_s> stream_;  // none once sealed

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -98,22 +99,40 @@ private:
   zip_error_t error_{};
 };
 
-zip_source_t* sourceOf(zip_t* archive, const PackagePart& part) {
-  if (part.deflated.pieces.empty()) return zip_source_buffer(archive, part.bytes.data(), part.bytes.size(), 0);
-  auto* state = new DeflatedSource(part.deflated);
+zip_source_t* sourceOf(zip_t* archive, const DeflatedPieces& part) {
+  auto* state = new DeflatedSource(part);
   zip_source_t* source = zip_source_function(archive, &DeflatedSource::callback, state);
   if (!source) delete state;
   return source;
 }
 
+// The parts given as bytes deflated here, as the document's own part is, and none by libzip:
+// one compressor at a time, of the same size.
+struct DeflatedParts {
+  explicit DeflatedParts(const std::vector<PackagePart>& parts) {
+    for (const PackagePart& part : parts) {
+      if (!part.deflated.pieces.empty()) {
+        deflated.push_back(&part.deflated);
+        continue;
+      }
+      DeflatedPieces& whole = own.emplace_back();
+      DeflatedText::Whole(part.bytes, whole, held.emplace_back());
+      deflated.push_back(&whole);
+    }
+  }
+  std::deque<DeflatedPieces> own;
+  std::deque<std::string> held;
+  std::vector<const DeflatedPieces*> deflated;  // per part
+};
+
 void writeArchive(const std::string& path, const std::vector<PackagePart>& parts) {
+  const DeflatedParts deflated(parts);
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_TRUNCATE, &error);
   if (!archive) throw VB::Error(error == ZIP_ER_OPEN ? 70 : 75);
-  for (const PackagePart& part : parts) {
-    zip_source_t* source = sourceOf(archive, part);
-    const zip_int64_t index = source ? zip_file_add(archive, part.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
-    // The fastest deflate, as the document's own part is deflated.
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    zip_source_t* source = sourceOf(archive, *deflated.deflated[i]);
+    const zip_int64_t index = source ? zip_file_add(archive, parts[i].name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) < 0) {
       if (source && index < 0) zip_source_free(source);
       zip_discard(archive);
