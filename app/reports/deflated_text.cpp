@@ -53,6 +53,10 @@ void DeflatedPieces::append(std::string_view bytes, std::uint32_t textCrc, std::
 
 DeflatedText::DeflatedText() : stream_(started()) {}
 
+void DeflatedText::usable() const {
+  if (broken_) throw VB::Error(7);
+}
+
 DeflatedText::~DeflatedText() {
   if (stream_) deflateEnd(stream_.get());
 }
@@ -66,27 +70,44 @@ DeflatedText& DeflatedText::operator=(DeflatedText&& other) noexcept {
     bytes_ = std::move(other.bytes_);
     crc_ = other.crc_;
     size_ = other.size_;
+    broken_ = other.broken_;
   }
   return *this;
 }
 
 void DeflatedText::append(std::string_view text) {
-  deflateOnto(*stream_, text, Z_NO_FLUSH, bytes_);
+  usable();
+  try {
+    deflateOnto(*stream_, text, Z_NO_FLUSH, bytes_);
+  } catch (...) {
+    broken_ = true;
+    throw;
+  }
   crc_ = static_cast<std::uint32_t>(crc32(crc_, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
   size_ += text.size();
 }
 
 void DeflatedText::seal() {
-  deflateOnto(*stream_, {}, Z_SYNC_FLUSH, bytes_);
+  usable();
+  try {
+    deflateOnto(*stream_, {}, Z_SYNC_FLUSH, bytes_);
+  } catch (...) {
+    broken_ = true;
+    throw;
+  }
   deflateEnd(stream_.get());
   stream_.reset();
   bytes_.shrink_to_fit();
 }
 
-void DeflatedText::appendTo(DeflatedPieces& out) const { out.append(bytes_, crc_, size_); }
+void DeflatedText::appendTo(DeflatedPieces& out) const {
+  usable();
+  out.append(bytes_, crc_, size_);
+}
 
 void DeflatedText::appendFinishedTo(DeflatedPieces& out, const std::vector<std::string_view>& tail,
                                     std::string& held) const {
+  usable();
   // A failed copy holds nothing of its own, so ending it frees nothing of this stretch.
   const std::unique_ptr<z_stream, Ended> copy(new z_stream{});
   if (deflateCopy(copy.get(), stream_.get()) != Z_OK) throw VB::Error(7);

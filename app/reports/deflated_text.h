@@ -45,8 +45,13 @@ public:
   static void Whole(std::string_view text, DeflatedPieces& out, std::string& held);
 
 private:
+  // A stretch whose deflating failed part-way holds a part of a text: it takes no more and gives
+  // nothing, so that no save writes it (error 7).
+  void usable() const;
+
   std::unique_ptr<z_stream_s> stream_;  // none once sealed
   std::string bytes_;
   std::uint32_t crc_ = 0;
   std::uint64_t size_ = 0;
+  bool broken_ = false;
 };

@@ -22,9 +22,15 @@ XmlText& XmlText::attribute(std::string_view name, std::string_view value) {
 }
 
 XmlText& XmlText::attribute(std::string_view name, long long value) {
+  // Digits and a sign need no escaping.
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  return attribute(name, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  out_ += ' ';
+  out_ += name;
+  out_ += "=\"";
+  out_.append(digits, static_cast<std::size_t>(end - digits));
+  out_ += '"';
+  return *this;
 }
 
 XmlText& XmlText::text(std::string_view value) {
