@@ -51,10 +51,16 @@ void DeflatedPieces::append(std::string_view bytes, std::uint32_t textCrc, std::
   size += textSize;
 }
 
+void DeflatedPieces::append(const DeflatedPieces& more) {
+  pieces.insert(pieces.end(), more.pieces.begin(), more.pieces.end());
+  crc = static_cast<std::uint32_t>(crc32_combine(crc, more.crc, static_cast<z_off_t>(more.size)));
+  size += more.size;
+}
+
 DeflatedText::DeflatedText() : stream_(started()) {}
 
 void DeflatedText::usable() const {
-  if (broken_) throw VB::Error(7);
+  if (broken_ || finished_) throw VB::Error(7);
 }
 
 DeflatedText::~DeflatedText() {
@@ -71,6 +77,7 @@ DeflatedText& DeflatedText::operator=(DeflatedText&& other) noexcept {
     crc_ = other.crc_;
     size_ = other.size_;
     broken_ = other.broken_;
+    finished_ = other.finished_;
   }
   return *this;
 }
@@ -121,6 +128,21 @@ void DeflatedText::appendFinishedTo(DeflatedPieces& out, const std::vector<std::
   deflateOnto(*copy, {}, Z_FINISH, held);
   out.append(bytes_, crc_, size_);
   out.append(held, static_cast<std::uint32_t>(tailCrc), tailSize);
+}
+
+void DeflatedText::finish(DeflatedPieces& out, const std::vector<std::string_view>& tail) {
+  for (std::string_view text : tail) append(text);
+  usable();
+  try {
+    deflateOnto(*stream_, {}, Z_FINISH, bytes_);
+  } catch (...) {
+    broken_ = true;
+    throw;
+  }
+  deflateEnd(stream_.get());
+  stream_.reset();
+  finished_ = true;
+  out.append(bytes_, crc_, size_);
 }
 
 std::string DeflatedText::Sealed(std::string_view text, std::uint32_t& crc) {

@@ -20,6 +20,7 @@ struct DeflatedPieces {
 
   // Appends bytes holding text of that CRC and length.
   void append(std::string_view bytes, std::uint32_t textCrc, std::uint64_t textSize);
+  void append(const DeflatedPieces& more);
 };
 
 class DeflatedText {
@@ -38,6 +39,8 @@ public:
   // The whole stretch as the last of its entry, after the tail: what is deflated so far and the
   // finishing bytes, which are kept in held. The stretch itself stays as it is.
   void appendFinishedTo(DeflatedPieces& out, const std::vector<std::string_view>& tail, std::string& held) const;
+  // The same, finishing the stretch itself, which then takes no more; its compressor is freed.
+  void finish(DeflatedPieces& out, const std::vector<std::string_view>& tail);
 
   // A text deflated on its own as a sealed stretch.
   static std::string Sealed(std::string_view text, std::uint32_t& crc);
@@ -46,7 +49,7 @@ public:
 
 private:
   // A stretch whose deflating failed part-way holds a part of a text: it takes no more and gives
-  // nothing, so that no save writes it (error 7).
+  // nothing, so that no save writes it (error 7). A finished one takes no more either.
   void usable() const;
 
   std::unique_ptr<z_stream_s> stream_;  // none once sealed
@@ -54,4 +57,5 @@ private:
   std::uint32_t crc_ = 0;
   std::uint64_t size_ = 0;
   bool broken_ = false;
+  bool finished_ = false;
 };

@@ -128,19 +128,11 @@ public:
   explicit DocumentWriter(const Document& document) : doc_(document) {}
 
   // document.xml deflated: the stretches, the contents between them, and the open blocks and the
-  // section deflated after the last, whose texts go into texts.
-  DeflatedPieces body(std::deque<std::string>& texts) {
-    DeflatedPieces out;
+  // section deflated after the last, whose texts go into texts. The last stretch is finished
+  // in place when given as last, before the contents are deflated, so that no two compressors
+  // are held at once; otherwise a copy of it is.
+  DeflatedPieces body(std::deque<std::string>& texts, DeflatedText* last) {
     const auto held = [&](std::string text) -> std::string_view { return texts.emplace_back(std::move(text)); };
-    if (doc_.stretches_.size() > 1) {
-      const std::string contentsText = text(Document::Contents{});
-      std::uint32_t contentsCrc = 0;
-      const std::string_view contents = held(DeflatedText::Sealed(contentsText, contentsCrc));
-      for (std::size_t i = 0; i + 1 < doc_.stretches_.size(); ++i) {
-        doc_.stretches_[i].appendTo(out);
-        out.append(contents, contentsCrc, contentsText.size());
-      }
-    }
     std::vector<std::string_view> tail;
     tail.reserve(doc_.body_.size() + 1);
     for (const auto& block : doc_.body_) {
@@ -152,7 +144,21 @@ public:
     section(xml);
     xml.markup("</w:body></w:document>");
     tail.push_back(held(std::move(end)));
-    doc_.stretches_.back().appendFinishedTo(out, tail, texts.emplace_back());
+    DeflatedPieces finished;
+    if (last) last->finish(finished, tail);
+    else doc_.stretches_.back().appendFinishedTo(finished, tail, texts.emplace_back());
+
+    DeflatedPieces out;
+    if (doc_.stretches_.size() > 1) {
+      const std::string contentsText = text(Document::Contents{});
+      std::uint32_t contentsCrc = 0;
+      const std::string_view contents = held(DeflatedText::Sealed(contentsText, contentsCrc));
+      for (std::size_t i = 0; i + 1 < doc_.stretches_.size(); ++i) {
+        doc_.stretches_[i].appendTo(out);
+        out.append(contents, contentsCrc, contentsText.size());
+      }
+    }
+    out.append(finished);
     return out;
   }
 
@@ -455,7 +461,11 @@ void Document::stream() {
   }
 }
 
-Package Document::package() const {
+Package Document::package() const { return packageOf(nullptr); }
+
+Package Document::lastPackage() { return packageOf(&stretches_.back()); }
+
+Package Document::packageOf(DeflatedText* last) const {
   DocumentWriter writer(*this);
   const bool picture = header && logo;
   Package package;
@@ -463,7 +473,7 @@ Package Document::package() const {
   parts = {
       {"[Content_Types].xml", ContentTypesPart(header.has_value(), footer.has_value(), picture), {}},
       {"_rels/.rels", PackageRelationshipsPart(), {}},
-      {"word/document.xml", {}, writer.body(package.texts)},
+      {"word/document.xml", {}, writer.body(package.texts, last)},
       {"word/_rels/document.xml.rels", DocumentRelationshipsPart(header.has_value(), footer.has_value()), {}},
       {"word/styles.xml", StylesPart(), {}},
       {"word/settings.xml", SettingsPart(), {}}};

@@ -120,6 +120,8 @@ public:
 
   // Valid while the document is not changed.
   Package package() const;
+  // The same for the last save: the document takes nothing more after it.
+  Package lastPackage();
 
 private:
   // A paragraph's part in the contents: the heading it is (level 0 for none) and the page breaks
@@ -150,6 +152,8 @@ private:
   void finish(std::size_t number);
   // Deflates the finished blocks at the front of the body.
   void stream();
+  // The last stretch finished in place when given, else a copy of it.
+  Package packageOf(DeflatedText* last) const;
 
   std::deque<Block> body_ = std::deque<Block>(1, Paragraph{});  // from block number streamed_ on
   std::size_t streamed_ = 0;

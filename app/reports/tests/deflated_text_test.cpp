@@ -1,5 +1,7 @@
 #include "deflated_text.h"
 
+#include "vb_rules.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -102,6 +104,23 @@ TEST(DeflatedText, FinishingLeavesTheStretchOpen) {
   stretch.appendFinishedTo(second, {"</w:body>"}, held);
   EXPECT_EQ(Inflated(second), "<w:body><p/></w:body>");
   EXPECT_EQ(second.crc, Crc("<w:body><p/></w:body>"));
+}
+
+// The last save finishes the stretch itself: the same stream as a finished copy gives, and the
+// stretch takes no more text after it.
+TEST(DeflatedText, FinishedInPlaceTakesNoMore) {
+  const std::string big = Noise(200000);
+  DeflatedText copied, inPlace;
+  for (DeflatedText* stretch : {&copied, &inPlace}) stretch->append("<w:body>"), stretch->append(big);
+  DeflatedPieces byCopy, itself;
+  std::string held;
+  copied.appendFinishedTo(byCopy, {"<p/>", "</w:body>"}, held);
+  inPlace.finish(itself, {"<p/>", "</w:body>"});
+  EXPECT_EQ(Inflated(itself), "<w:body>" + big + "<p/></w:body>");
+  EXPECT_EQ(Inflated(itself), Inflated(byCopy));
+  EXPECT_EQ(itself.crc, byCopy.crc);
+  EXPECT_EQ(itself.size, byCopy.size);
+  EXPECT_THROW(inPlace.append("<p/>"), VB::Error);
 }
 
 }  // namespace
