@@ -82,28 +82,27 @@ DeflatedText& DeflatedText::operator=(DeflatedText&& other) noexcept {
   return *this;
 }
 
-void DeflatedText::append(std::string_view text) {
+void DeflatedText::deflating(std::string_view text, int flush) {
   usable();
   try {
-    deflateOnto(*stream_, text, Z_NO_FLUSH, bytes_);
+    deflateOnto(*stream_, text, flush, bytes_);
   } catch (...) {
     broken_ = true;
     throw;
   }
+  if (flush == Z_NO_FLUSH) return;
+  deflateEnd(stream_.get());
+  stream_.reset();
+}
+
+void DeflatedText::append(std::string_view text) {
+  deflating(text, Z_NO_FLUSH);
   crc_ = static_cast<std::uint32_t>(crc32(crc_, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
   size_ += text.size();
 }
 
 void DeflatedText::seal() {
-  usable();
-  try {
-    deflateOnto(*stream_, {}, Z_SYNC_FLUSH, bytes_);
-  } catch (...) {
-    broken_ = true;
-    throw;
-  }
-  deflateEnd(stream_.get());
-  stream_.reset();
+  deflating({}, Z_SYNC_FLUSH);
   bytes_.shrink_to_fit();
 }
 
@@ -132,15 +131,7 @@ void DeflatedText::appendFinishedTo(DeflatedPieces& out, const std::vector<std::
 
 void DeflatedText::finish(DeflatedPieces& out, const std::vector<std::string_view>& tail) {
   for (std::string_view text : tail) append(text);
-  usable();
-  try {
-    deflateOnto(*stream_, {}, Z_FINISH, bytes_);
-  } catch (...) {
-    broken_ = true;
-    throw;
-  }
-  deflateEnd(stream_.get());
-  stream_.reset();
+  deflating({}, Z_FINISH);
   finished_ = true;
   out.append(bytes_, crc_, size_);
 }

@@ -51,6 +51,8 @@ private:
   // A stretch whose deflating failed part-way holds a part of a text: it takes no more and gives
   // nothing, so that no save writes it (error 7). A finished one takes no more either.
   void usable() const;
+  // Deflates onto the stretch's bytes; a flush other than none ends its compressor.
+  void deflating(std::string_view text, int flush);
 
   std::unique_ptr<z_stream_s> stream_;  // none once sealed
   std::string bytes_;
