@@ -18,5 +18,6 @@ struct PackagePart {
 };
 
 // Throws VB::Error: 76 when the folder does not exist, 70 when the file cannot be replaced or the
-// folder not written, 61 when the disk is full, 75 for any other failure.
+// folder not written, 61 when the disk is full, 7 when the compressor cannot be had, 75 for any
+// other failure.
 void WritePackage(const std::filesystem::path& path, const std::vector<PackagePart>& parts);
