@@ -7,28 +7,33 @@
 
 namespace modWordAutomation {
 
-std::string TableValue(const std::string& value, const std::string& format) {
-  const std::string text = VB::Replace(FileFunctions::CleanString(value, true), "\r\n", " ");
-  const std::string pattern = FileFunctions::CleanString(format, false);
+namespace {
+
+// A value under its column's cleaned pattern. Cleaning leaves no control character, CR LF
+// included, in the text.
+std::string shownValue(const std::string& value, std::string_view pattern) {
+  std::string text = FileFunctions::CleanString(value, true);
   if (pattern.empty() || !VB::IsNumeric(text)) return text;
   return VB::Format(VB::CDbl(text), pattern);
 }
 
-namespace {
-
 // One text row as the cells of a table of `columns` columns: missing cells are empty, and text
 // beyond the last column joins the last cell rather than being lost.
-std::vector<WordDoc::Cell> rowOf(const Texts& texts, int columns) {
+std::vector<WordDoc::Cell> rowOf(Texts texts, int columns) {
   std::vector<WordDoc::Cell> row(static_cast<size_t>(columns));
   for (size_t i = 0; i < texts.size() && columns > 0; ++i) {
     WordDoc::Paragraph& p = row[std::min(i, row.size() - 1)].paragraphs.front();
     if (i >= row.size()) p.text(" ");
-    p.text(texts[i]);
+    p.text(std::move(texts[i]));
   }
   return row;
 }
 
 }  // namespace
+
+std::string TableValue(const std::string& value, const std::string& format) {
+  return shownValue(value, FileFunctions::CleanString(format, false));
+}
 
 TableText BuildTableText(int headerRows, int columns, const TextRows& header, const Texts& units,
                          const Texts& formats, const TextRows& data) {
@@ -44,17 +49,19 @@ TableText BuildTableText(int headerRows, int columns, const TextRows& header, co
       else if (text.rfind("/mh", 0) == 0) result.merges.push_back({{r, c - 1}, {r, c}});
       row.push_back(VB::Replace(VB::Replace(text, "/mv", ""), "/mh", ""));
     }
-    result.table.rows.push_back(rowOf(row, columns));
+    result.table.rows.push_back(rowOf(std::move(row), columns));
   }
   // A unit row with no unit would show as an empty shaded band under the headings.
   const bool unitRow = std::any_of(units.begin(), units.end(), [](const std::string& u) { return !VB::Trim(u).empty(); });
   if (unitRow) result.table.rows.push_back(rowOf(units, columns));
   result.headingRows = headerRows + (unitRow ? 1 : 0);
+  Texts patterns;
+  for (const std::string& format : formats) patterns.push_back(FileFunctions::CleanString(format, false));
   for (const Texts& values : data) {
     Texts row;
     for (size_t c = 0; c < values.size(); ++c)
-      row.push_back(TableValue(values[c], c < formats.size() ? formats[c] : std::string()));
-    result.table.rows.push_back(rowOf(row, columns));
+      row.push_back(shownValue(values[c], c < patterns.size() ? std::string_view(patterns[c]) : std::string_view()));
+    result.table.rows.push_back(rowOf(std::move(row), columns));
   }
   return result;
 }

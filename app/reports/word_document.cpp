@@ -5,12 +5,12 @@
 #include "vb_rules.h"
 #include "word_fixed_parts.h"
 #include "word_package.h"
+#include "xml_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
-#include <pugixml.hpp>
 
 namespace WordDoc {
 
@@ -33,36 +33,18 @@ std::string rgb(int32_t colour) {
   return text;
 }
 
-pugi::xml_node child(pugi::xml_node parent, const char* name) { return parent.append_child(name); }
-
-void value(pugi::xml_node parent, const char* name, const std::string& v) {
-  child(parent, name).append_attribute("w:val") = v.c_str();
-}
-
 int headingLevel(const std::string& style) {
   return style.size() == 8 && style.rfind("Heading", 0) == 0 ? style[7] - '0' : 0;
 }
 
-// The declaration and the opening tag of a part's root element, as pugixml writes them.
-std::string opening(const char* root) {
-  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><") + root +
+// The declaration and the opening tag of a part's root element.
+std::string opening(std::string_view root) {
+  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><") + std::string(root) +
          " xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\""
          " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
          " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
          " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
          " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">";
-}
-
-struct AppendingWriter : pugi::xml_writer {
-  explicit AppendingWriter(std::string& text) : out(text) {}
-  void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
-  std::string& out;
-};
-
-// Appends the text of the elements of a fragment.
-void appendText(std::string& out, const pugi::xml_document& fragment) {
-  AppendingWriter writer(out);
-  for (pugi::xml_node node : fragment.children()) node.print(writer, "", pugi::format_raw);
 }
 
 }  // namespace
@@ -107,26 +89,33 @@ void Table::merge(std::pair<int, int> first, std::pair<int, int> second) {
   mergedCell.owner = target;
 }
 
+Document::Document() {
+  stretches_.emplace_back().append(opening("w:document") + "<w:body>");
+}
+
 Paragraph& Document::newEnd() {
   body_.emplace_back(Paragraph{});
-  finish(body_.size() - 2);
+  finish(streamed_ + body_.size() - 2);
+  stream();
   return end();
 }
 
 Table& Document::endToTable(Table table) {
   if (lastTable_) finish(*lastTable_);
   body_.back() = std::move(table);
-  lastTable_ = body_.size() - 1;
+  lastTable_ = streamed_ + body_.size() - 1;
   body_.emplace_back(Paragraph{});
-  return std::get<Table>(body_[*lastTable_]);
+  stream();
+  return std::get<Table>(block(*lastTable_));
 }
 
 void Document::endToContents() {
   body_.back() = Contents{};
   body_.emplace_back(Paragraph{});
+  stream();
 }
 
-Table* Document::lastTable() { return lastTable_ ? &std::get<Table>(body_[*lastTable_]) : nullptr; }
+Table* Document::lastTable() { return lastTable_ ? &std::get<Table>(block(*lastTable_)) : nullptr; }
 
 void Document::makeHeading(Paragraph& paragraph, int level) {
   paragraph.style = "Heading" + std::to_string(level);
@@ -138,41 +127,56 @@ class DocumentWriter {
 public:
   explicit DocumentWriter(const Document& document) : doc_(document) {}
 
-  // document.xml as pieces: the finished blocks' own texts, and the others' written into texts.
-  std::vector<std::string_view> body(std::deque<std::string>& texts) {
-    std::vector<std::string_view> pieces;
-    pieces.reserve(doc_.body_.size() + 2);
+  // document.xml deflated: the stretches, the contents between them, and the open blocks and the
+  // section deflated after the last, whose texts go into texts. The last stretch is finished
+  // in place when given as last, before the contents are deflated, so that no two compressors
+  // are held at once; otherwise a copy of it is.
+  DeflatedPieces body(std::deque<std::string>& texts, DeflatedText* last) {
     const auto held = [&](std::string text) -> std::string_view { return texts.emplace_back(std::move(text)); };
-    pieces.push_back(held(opening("w:document") + "<w:body>"));
+    std::vector<std::string_view> tail;
+    tail.reserve(doc_.body_.size() + 1);
     for (const auto& block : doc_.body_) {
       const auto* w = std::get_if<Document::Written>(&block);
-      pieces.push_back(w ? std::string_view(w->xml) : held(text(block)));
+      tail.push_back(w ? std::string_view(w->xml) : held(text(block)));
     }
-    pugi::xml_document sect;
-    section(sect);
     std::string end;
-    appendText(end, sect);
-    pieces.push_back(held(end + "</w:body></w:document>"));
-    return pieces;
+    XmlText xml(end);
+    section(xml);
+    xml.markup("</w:body></w:document>");
+    tail.push_back(held(std::move(end)));
+    DeflatedPieces finished;
+    if (last) last->finish(finished, tail);
+    else doc_.stretches_.back().appendFinishedTo(finished, tail, texts.emplace_back());
+
+    DeflatedPieces out;
+    if (doc_.stretches_.size() > 1) {
+      const std::string contentsText = text(Document::Contents{});
+      std::uint32_t contentsCrc = 0;
+      const std::string_view contents = held(DeflatedText::Sealed(contentsText, contentsCrc));
+      for (std::size_t i = 0; i + 1 < doc_.stretches_.size(); ++i) {
+        doc_.stretches_[i].appendTo(out);
+        out.append(contents, contentsCrc, contentsText.size());
+      }
+    }
+    out.append(finished);
+    return out;
   }
 
-  std::string headerOrFooter(const Table& table, const char* rootName) {
-    pugi::xml_document xml;
-    this->table(xml, table);
-    child(xml, "w:p");  // a header ends with a paragraph
+  std::string headerOrFooter(const Table& table, std::string_view rootName) {
     std::string out = opening(rootName);
-    appendText(out, xml);
-    return out + "</" + rootName + ">";
+    XmlText xml(out);
+    this->table(xml, table);
+    xml.empty("w:p");  // a header ends with a paragraph
+    return out + "</" + std::string(rootName) + ">";
   }
 
   // A paragraph, table or contents as text.
   std::string text(const Document::Block& block) {
-    pugi::xml_document xml;
+    std::string out;
+    XmlText xml(out);
     if (const auto* p = std::get_if<Paragraph>(&block)) paragraph(xml, *p);
     else if (const auto* t = std::get_if<Table>(&block)) table(xml, *t);
     else contents(xml);
-    std::string out;
-    appendText(out, xml);
     return out;
   }
 
@@ -194,88 +198,89 @@ public:
   }
 
 private:
-  static void runLook(pugi::xml_node parent, const Paragraph& p) {
+  static void runLook(XmlText& xml, const Paragraph& p) {
     if (!p.bold && !p.colour && !p.size) return;
-    pugi::xml_node look = child(parent, "w:rPr");
-    if (p.bold) child(look, "w:b"), child(look, "w:bCs");
-    if (p.colour) value(look, "w:color", rgb(*p.colour));
-    if (p.size) value(look, "w:sz", std::to_string(*p.size * 2)), value(look, "w:szCs", std::to_string(*p.size * 2));
+    xml.open("w:rPr");
+    if (p.bold) xml.empty("w:b").empty("w:bCs");
+    if (p.colour) xml.value("w:color", rgb(*p.colour));
+    if (p.size) {
+      const std::string halfPoints = std::to_string(*p.size * 2);
+      xml.value("w:sz", halfPoints).value("w:szCs", halfPoints);
+    }
+    xml.close();
   }
 
-  static pugi::xml_node startParagraph(pugi::xml_node parent, const Paragraph& p) {
-    pugi::xml_node para = child(parent, "w:p");
-    pugi::xml_node look = child(para, "w:pPr");
-    if (!p.style.empty()) value(look, "w:pStyle", p.style);
-    if (p.keepNext) child(look, "w:keepNext");
-    if (p.keepLines) child(look, "w:keepLines");
-    if (p.shading) {
-      pugi::xml_node shd = child(look, "w:shd");
-      shd.append_attribute("w:val") = "clear";
-      shd.append_attribute("w:color") = "auto";
-      shd.append_attribute("w:fill") = rgb(*p.shading).c_str();
-    }
+  // Opens the paragraph's element and writes its look.
+  static void startParagraph(XmlText& xml, const Paragraph& p) {
+    xml.open("w:p").open("w:pPr");
+    if (!p.style.empty()) xml.value("w:pStyle", p.style);
+    if (p.keepNext) xml.empty("w:keepNext");
+    if (p.keepLines) xml.empty("w:keepLines");
+    if (p.shading)
+      xml.open("w:shd").attribute("w:val", "clear").attribute("w:color", "auto").attribute("w:fill", rgb(*p.shading)).close();
     if (p.alignment)
-      value(look, "w:jc", *p.alignment == AlignCentre ? "center" : *p.alignment == AlignRight ? "right" : "left");
-    runLook(look, p);
-    return para;
+      xml.value("w:jc", *p.alignment == AlignCentre ? "center" : *p.alignment == AlignRight ? "right" : "left");
+    runLook(xml, p);
+    xml.close();
   }
 
   // Text as runs: a tab stays a tab, other control characters are dropped.
-  static void textRuns(pugi::xml_node para, const Paragraph& p, std::string_view text) {
+  static void textRuns(XmlText& xml, const Paragraph& p, std::string_view text) {
     if (text.empty()) return;
-    pugi::xml_node run = child(para, "w:r");
-    runLook(run, p);
-    std::string pending;
-    const auto flush = [&] {
-      if (pending.empty()) return;
-      pugi::xml_node t = child(run, "w:t");
-      t.append_attribute("xml:space") = "preserve";
-      t.text().set(TextEncoding::Utf8FromCp1252(pending).c_str());
-      pending.clear();
+    xml.open("w:r");
+    runLook(xml, p);
+    const auto words = [&](std::string_view segment) {
+      std::string kept;
+      const bool plain = std::all_of(segment.begin(), segment.end(), [](char c) { return c >= 32 && c < 127; });
+      if (!plain) {
+        for (char c : segment)
+          if (static_cast<unsigned char>(c) >= 32) kept += c;
+        kept = TextEncoding::Utf8FromCp1252(kept);
+        segment = kept;
+      }
+      if (!segment.empty()) xml.open("w:t").attribute("xml:space", "preserve").text(segment).close();
     };
-    for (char c : text) {
-      if (c == '\t') flush(), child(run, "w:tab");
-      else if (static_cast<unsigned char>(c) >= 32) pending += c;
+    for (std::size_t tab; (tab = text.find('\t')) != std::string_view::npos; text.remove_prefix(tab + 1)) {
+      words(text.substr(0, tab));
+      xml.empty("w:tab");
     }
-    flush();
+    words(text);
+    xml.close();
   }
 
   // A CR (with or without its LF) in a paragraph's text is a paragraph mark, as in Word: the text
   // after it is a new paragraph of the same look.
-  void paragraph(pugi::xml_node parent, const Paragraph& p) {
-    pugi::xml_node para = startParagraph(parent, p);
-    if (p.bookmark) {
-      pugi::xml_node start = child(para, "w:bookmarkStart");
-      start.append_attribute("w:id") = p.bookmark;
-      start.append_attribute("w:name") = anchor(p.bookmark).c_str();
-    }
+  void paragraph(XmlText& xml, const Paragraph& p) {
+    startParagraph(xml, p);
+    if (p.bookmark) xml.open("w:bookmarkStart").attribute("w:id", p.bookmark).attribute("w:name", anchor(p.bookmark)).close();
     for (const Piece& piece : p.pieces) {
       switch (piece.kind) {
         case Piece::Text: {
           std::string_view rest = piece.text;
           for (size_t cr; (cr = rest.find('\r')) != std::string_view::npos;) {
-            textRuns(para, p, rest.substr(0, cr));
+            textRuns(xml, p, rest.substr(0, cr));
             rest.remove_prefix(cr + (cr + 1 < rest.size() && rest[cr + 1] == '\n' ? 2 : 1));
-            para = startParagraph(parent, p);
+            xml.close();
+            startParagraph(xml, p);
           }
-          textRuns(para, p, rest);
+          textRuns(xml, p, rest);
           break;
         }
         case Piece::PageBreak:
-          child(child(para, "w:r"), "w:br").append_attribute("w:type") = "page";
+          xml.open("w:r").open("w:br").attribute("w:type", "page").close().close();
           break;
-        case Piece::Field: {
-          pugi::xml_node field = child(para, "w:fldSimple");
-          field.append_attribute("w:instr") = piece.instruction.c_str();
-          textRuns(field, p, piece.text);
+        case Piece::Field:
+          xml.open("w:fldSimple").attribute("w:instr", piece.instruction);
+          textRuns(xml, p, piece.text);
+          xml.close();
           break;
-        }
         case Piece::Picture:
-          picture(para);
+          picture(xml);
           break;
       }
     }
-    if (p.bookmark) child(para, "w:bookmarkEnd").append_attribute("w:id") = p.bookmark;
+    if (p.bookmark) xml.open("w:bookmarkEnd").attribute("w:id", p.bookmark).close();
+    xml.close();
   }
 
   static std::string anchor(int bookmark) {
@@ -284,11 +289,10 @@ private:
     return name;
   }
 
-  void picture(pugi::xml_node para) {
+  void picture(XmlText& xml) {
     if (!doc_.logo) return;
     const std::string cx = std::to_string(doc_.logo->widthEmu), cy = std::to_string(doc_.logo->heightEmu);
-    pugi::xml_document shape;
-    const std::string xml =
+    xml.open("w:r").markup(
         "<w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"114300\" distR=\"114300\" simplePos=\"0\" "
         "relativeHeight=\"1\" behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
         "<wp:simplePos x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\"><wp:posOffset>0</wp:posOffset>"
@@ -301,49 +305,38 @@ private:
         "</pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + std::string(kLogoRelationship) + "\"/><a:stretch>"
         "<a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" + cx +
         "\" cy=\"" + cy + "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
-        "</a:graphicData></a:graphic></wp:anchor></w:drawing>";
-    shape.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
-    child(para, "w:r").append_copy(shape.first_child());
+        "</a:graphicData></a:graphic></wp:anchor></w:drawing>").close();
   }
 
-  void table(pugi::xml_node parent, const Table& t) {
-    pugi::xml_node tbl = child(parent, "w:tbl");
-    pugi::xml_node look = child(tbl, "w:tblPr");
-    pugi::xml_node width = child(look, "w:tblW");
-    width.append_attribute("w:w") = t.fullWidth ? 5000 : 0;
-    width.append_attribute("w:type") = t.fullWidth ? "pct" : "auto";
-    pugi::xml_node borders = child(look, "w:tblBorders");
+  void table(XmlText& xml, const Table& t) {
+    xml.open("w:tbl").open("w:tblPr");
+    xml.open("w:tblW").attribute("w:w", t.fullWidth ? 5000 : 0).attribute("w:type", t.fullWidth ? "pct" : "auto").close();
+    xml.open("w:tblBorders");
+    const std::string borderColour = t.topBorderColour ? rgb(*t.topBorderColour) : "auto";
     for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
       const bool drawn = t.borders == Borders::Single || std::string_view(side) == "w:top";
-      pugi::xml_node line = child(borders, side);
-      line.append_attribute("w:val") = drawn ? "single" : "nil";
-      if (!drawn) continue;
-      line.append_attribute("w:sz") = 4;
-      line.append_attribute("w:space") = 0;
-      line.append_attribute("w:color") = t.topBorderColour ? rgb(*t.topBorderColour).c_str() : "auto";
+      xml.open(side).attribute("w:val", drawn ? "single" : "nil");
+      if (drawn) xml.attribute("w:sz", 4).attribute("w:space", 0).attribute("w:color", borderColour);
+      xml.close();
     }
-    value(look, "w:tblLayout", "autofit");
-    pugi::xml_node margins = child(look, "w:tblCellMar");
+    xml.close().value("w:tblLayout", "autofit").open("w:tblCellMar");
     for (const char* side : {"w:top", "w:left", "w:bottom", "w:right"}) {
       const bool topOrBottom = side[2] == 't' || side[2] == 'b';
-      pugi::xml_node m = child(margins, side);
-      m.append_attribute("w:w") = topOrBottom ? twips(t.padding) : kSideMargin;
-      m.append_attribute("w:type") = "dxa";
+      xml.open(side).attribute("w:w", topOrBottom ? twips(t.padding) : kSideMargin).attribute("w:type", "dxa").close();
     }
+    xml.close().close();
     const int textWidth = twips(doc_.page.width - doc_.page.left - doc_.page.right);
     // A report table fits its contents; the header and footer share the page's width alike.
     const std::vector<int> widths =
         t.fullWidth ? std::vector<int>(static_cast<std::size_t>(t.columnCount()), textWidth / std::max(1, t.columnCount()))
                     : FittedColumnWidths(t, textWidth, kSideMargin);
-    pugi::xml_node grid = child(tbl, "w:tblGrid");
-    for (int w : widths) child(grid, "w:gridCol").append_attribute("w:w") = w;
+    xml.open("w:tblGrid");
+    for (int w : widths) xml.open("w:gridCol").attribute("w:w", w).close();
+    xml.close();
     for (int r = 0; r < t.rowCount(); ++r) {
-      pugi::xml_node row = child(tbl, "w:tr");
-      pugi::xml_node rowLook = child(row, "w:trPr");
-      pugi::xml_node height = child(rowLook, "w:trHeight");
-      height.append_attribute("w:val") = 0;
-      height.append_attribute("w:hRule") = "atLeast";
-      if (r < t.headingRows) child(rowLook, "w:tblHeader");
+      xml.open("w:tr").open("w:trPr").open("w:trHeight").attribute("w:val", 0).attribute("w:hRule", "atLeast").close();
+      if (r < t.headingRows) xml.empty("w:tblHeader");
+      xml.close();
       for (int c = 0; c < t.columnCount(); ++c) {
         const Cell& cell = t.rows[r][c];
         const std::pair<int, int> at{r + 1, c + 1};
@@ -353,37 +346,33 @@ private:
         int span = 1;
         while (c + span < t.columnCount() && t.rows[r][c + span].owner == owner) ++span;
         const Cell& shown = owner == at ? cell : t.rows[owner.first - 1][owner.second - 1];
-        pugi::xml_node tc = child(row, "w:tc");
-        pugi::xml_node cellLook = child(tc, "w:tcPr");
-        pugi::xml_node w = child(cellLook, "w:tcW");
-        w.append_attribute("w:w") = std::accumulate(widths.begin() + c, widths.begin() + c + span, 0);
-        w.append_attribute("w:type") = "dxa";
-        if (span > 1) child(cellLook, "w:gridSpan").append_attribute("w:val") = span;
+        xml.open("w:tc").open("w:tcPr");
+        xml.open("w:tcW")
+            .attribute("w:w", std::accumulate(widths.begin() + c, widths.begin() + c + span, 0))
+            .attribute("w:type", "dxa")
+            .close();
+        if (span > 1) xml.open("w:gridSpan").attribute("w:val", span).close();
         const bool continues = owner.first < at.first;
         const bool below = r + 1 < t.rowCount() && t.rows[r + 1][c].owner == owner;
-        if (continues) child(cellLook, "w:vMerge");
-        else if (below) value(cellLook, "w:vMerge", "restart");
-        if (shown.shading) {
-          pugi::xml_node shd = child(cellLook, "w:shd");
-          shd.append_attribute("w:val") = "clear";
-          shd.append_attribute("w:color") = "auto";
-          shd.append_attribute("w:fill") = rgb(*shown.shading).c_str();
-        }
-        if (shown.centredVertically) value(cellLook, "w:vAlign", "center");
-        if (continues) child(tc, "w:p");
+        if (continues) xml.empty("w:vMerge");
+        else if (below) xml.value("w:vMerge", "restart");
+        if (shown.shading)
+          xml.open("w:shd").attribute("w:val", "clear").attribute("w:color", "auto").attribute("w:fill", rgb(*shown.shading)).close();
+        if (shown.centredVertically) xml.value("w:vAlign", "center");
+        xml.close();
+        if (continues) xml.empty("w:p");
         else
-          for (const Paragraph& p : cell.paragraphs) paragraph(tc, p);
+          for (const Paragraph& p : cell.paragraphs) paragraph(xml, p);
+        xml.close();
       }
+      xml.close();
     }
+    xml.close();
   }
 
-  void contents(pugi::xml_node parent) {
-    struct Line {
-      Document::Entry heading;
-      int page;
-    };
-    std::vector<Line> entries;
-    int page = 1;
+  void contents(XmlText& xml) {
+    std::vector<Document::Line> entries = doc_.streamedHeadings_;
+    int page = doc_.streamedPages_;
     for (const auto& block : doc_.body_) {
       const auto* p = std::get_if<Paragraph>(&block);
       const auto* w = std::get_if<Document::Written>(&block);
@@ -393,66 +382,63 @@ private:
       if (entry.level) entries.push_back({std::move(entry), page});
       page += breaks;
     }
-    const auto fieldChar = [](pugi::xml_node para, const char* type) {
-      child(child(para, "w:r"), "w:fldChar").append_attribute("w:fldCharType") = type;
+    const auto fieldChar = [&](const char* type) {
+      xml.open("w:r").open("w:fldChar").attribute("w:fldCharType", type).close().close();
     };
-    const auto beginField = [&](pugi::xml_node para) {
-      fieldChar(para, "begin");
-      pugi::xml_node instruction = child(child(para, "w:r"), "w:instrText");
-      instruction.append_attribute("xml:space") = "preserve";
-      instruction.text().set(" TOC \\o \"1-5\" \\h \\z ");
-      fieldChar(para, "separate");
+    const auto beginField = [&] {
+      fieldChar("begin");
+      xml.open("w:r").open("w:instrText").attribute("xml:space", "preserve").text(" TOC \\o \"1-5\" \\h \\z ").close().close();
+      fieldChar("separate");
     };
     if (entries.empty()) {
-      pugi::xml_node para = child(parent, "w:p");
-      beginField(para);
-      fieldChar(para, "end");
+      xml.open("w:p");
+      beginField();
+      fieldChar("end");
+      xml.close();
       return;
     }
     for (size_t i = 0; i < entries.size(); ++i) {
       Paragraph look;
       look.style = "TOC" + std::to_string(entries[i].heading.level);
-      pugi::xml_node para = startParagraph(parent, look);
-      if (i == 0) beginField(para);
-      pugi::xml_node link = child(para, "w:hyperlink");
-      link.append_attribute("w:anchor") = anchor(entries[i].heading.bookmark).c_str();
-      link.append_attribute("w:history") = 1;
-      textRuns(link, look, entries[i].heading.title);
-      child(child(link, "w:r"), "w:tab");
-      pugi::xml_node pageField = child(link, "w:fldSimple");
-      pageField.append_attribute("w:instr") = (" PAGEREF " + anchor(entries[i].heading.bookmark) + " \\h ").c_str();
-      textRuns(pageField, look, std::to_string(entries[i].page));
-      if (i + 1 == entries.size()) fieldChar(para, "end");
+      startParagraph(xml, look);
+      if (i == 0) beginField();
+      const std::string name = anchor(entries[i].heading.bookmark);
+      xml.open("w:hyperlink").attribute("w:anchor", name).attribute("w:history", 1);
+      textRuns(xml, look, entries[i].heading.title);
+      xml.open("w:r").empty("w:tab").close();
+      xml.open("w:fldSimple").attribute("w:instr", " PAGEREF " + name + " \\h ");
+      textRuns(xml, look, std::to_string(entries[i].page));
+      xml.close().close();
+      if (i + 1 == entries.size()) fieldChar("end");
+      xml.close();
     }
   }
 
-  void section(pugi::xml_node parent) const {
-    pugi::xml_node sect = child(parent, "w:sectPr");
+  void section(XmlText& xml) const {
+    xml.open("w:sectPr");
     const auto reference = [&](const char* name, const char* id) {
-      pugi::xml_node ref = child(sect, name);
-      ref.append_attribute("w:type") = "default";
-      ref.append_attribute("r:id") = id;
+      xml.open(name).attribute("w:type", "default").attribute("r:id", id).close();
     };
     if (doc_.header) reference("w:headerReference", kHeaderRelationship);
     if (doc_.footer) reference("w:footerReference", kFooterRelationship);
-    pugi::xml_node size = child(sect, "w:pgSz");
-    size.append_attribute("w:w") = twips(doc_.page.width);
-    size.append_attribute("w:h") = twips(doc_.page.height);
-    pugi::xml_node margins = child(sect, "w:pgMar");
-    margins.append_attribute("w:top") = twips(doc_.page.top);
-    margins.append_attribute("w:right") = twips(doc_.page.right);
-    margins.append_attribute("w:bottom") = twips(doc_.page.bottom);
-    margins.append_attribute("w:left") = twips(doc_.page.left);
-    margins.append_attribute("w:header") = twips(doc_.page.header);
-    margins.append_attribute("w:footer") = twips(doc_.page.footer);
-    margins.append_attribute("w:gutter") = 0;
+    xml.open("w:pgSz").attribute("w:w", twips(doc_.page.width)).attribute("w:h", twips(doc_.page.height)).close();
+    xml.open("w:pgMar")
+        .attribute("w:top", twips(doc_.page.top))
+        .attribute("w:right", twips(doc_.page.right))
+        .attribute("w:bottom", twips(doc_.page.bottom))
+        .attribute("w:left", twips(doc_.page.left))
+        .attribute("w:header", twips(doc_.page.header))
+        .attribute("w:footer", twips(doc_.page.footer))
+        .attribute("w:gutter", 0)
+        .close();
+    xml.close();
   }
 
   const Document& doc_;
 };
 
-void Document::finish(std::size_t index) {
-  Block& block = body_[index];
+void Document::finish(std::size_t number) {
+  Block& block = this->block(number);
   if (!std::holds_alternative<Paragraph>(block) && !std::holds_alternative<Table>(block)) return;
   DocumentWriter writer(*this);
   const auto* p = std::get_if<Paragraph>(&block);
@@ -460,7 +446,26 @@ void Document::finish(std::size_t index) {
   block = std::move(written);
 }
 
-Package Document::package() const {
+void Document::stream() {
+  for (; !body_.empty(); body_.pop_front(), ++streamed_) {
+    if (const auto* w = std::get_if<Written>(&body_.front())) {
+      stretches_.back().append(w->xml);
+      if (w->entry.level) streamedHeadings_.push_back({w->entry, streamedPages_});
+      streamedPages_ += w->entry.pageBreaks;
+    } else if (std::holds_alternative<Contents>(body_.front())) {
+      stretches_.back().seal();
+      stretches_.emplace_back();
+    } else {
+      return;
+    }
+  }
+}
+
+Package Document::package() const { return packageOf(nullptr); }
+
+Package Document::lastPackage() { return packageOf(&stretches_.back()); }
+
+Package Document::packageOf(DeflatedText* last) const {
   DocumentWriter writer(*this);
   const bool picture = header && logo;
   Package package;
@@ -468,7 +473,7 @@ Package Document::package() const {
   parts = {
       {"[Content_Types].xml", ContentTypesPart(header.has_value(), footer.has_value(), picture), {}},
       {"_rels/.rels", PackageRelationshipsPart(), {}},
-      {"word/document.xml", {}, writer.body(package.texts)},
+      {"word/document.xml", {}, writer.body(package.texts, last)},
       {"word/_rels/document.xml.rels", DocumentRelationshipsPart(header.has_value(), footer.has_value()), {}},
       {"word/styles.xml", StylesPart(), {}},
       {"word/settings.xml", SettingsPart(), {}}};

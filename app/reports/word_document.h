@@ -1,9 +1,11 @@
 // The report document held in memory: body paragraphs and tables appended at the end, the page
 // header and footer, the logo picture, and the Office Open XML package they make. A body block that
-// nothing can change any more (a paragraph before the end, a table before the last) is kept as its
-// XML text, written once, so that a save writes out only what is new since the last.
+// nothing can change any more (a paragraph before the end, a table before the last) is written as
+// its XML text once and deflated into the document part as soon as the blocks before it are, so
+// that a save deflates only the blocks still open and the contents.
 #pragma once
 
+#include "deflated_text.h"
 #include "word_package.h"
 
 #include <cstdint>
@@ -92,6 +94,9 @@ struct Package {
 
 class Document {
 public:
+  // Throws VB::Error 7 when the compressor cannot be had.
+  Document();
+
   // Fixed, as the body's tables are written in its width as they are finished.
   const PageSetup page{};
   std::optional<Table> header;
@@ -115,6 +120,8 @@ public:
 
   // Valid while the document is not changed.
   Package package() const;
+  // The same for the last save: the document takes nothing more after it.
+  Package lastPackage();
 
 private:
   // A paragraph's part in the contents: the heading it is (level 0 for none) and the page breaks
@@ -127,15 +134,33 @@ private:
   };
 
   struct Contents {};
+  // A finished block behind an open one, waiting for its turn in the stream.
   struct Written {
     std::string xml;
     Entry entry;
   };
   using Block = std::variant<Paragraph, Table, Contents, Written>;
-  // Writes the block at index as its text, when it is a paragraph or a table.
-  void finish(std::size_t index);
+  // A heading's line in the contents.
+  struct Line {
+    Entry heading;
+    int page;
+  };
 
-  std::vector<Block> body_ = std::vector<Block>(1, Paragraph{});
+  // Blocks are numbered from the first of the document.
+  Block& block(std::size_t number) { return body_[number - streamed_]; }
+  // Writes the block as its text, when it is a paragraph or a table.
+  void finish(std::size_t number);
+  // Deflates the finished blocks at the front of the body.
+  void stream();
+  // The last stretch finished in place when given, else a copy of it.
+  Package packageOf(DeflatedText* last) const;
+
+  std::deque<Block> body_ = std::deque<Block>(1, Paragraph{});  // from block number streamed_ on
+  std::size_t streamed_ = 0;
+  // The deflated blocks, a stretch between every two contents; the last takes the blocks to come.
+  std::vector<DeflatedText> stretches_;
+  std::vector<Line> streamedHeadings_;
+  int streamedPages_ = 1;  // the page the first block of body_ starts on
   std::optional<std::size_t> lastTable_;
   int bookmarks_ = 0;
 

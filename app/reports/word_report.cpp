@@ -58,15 +58,15 @@ int16_t WordReport::trapped(const char* procedure, Work&& work) {
   }
 }
 
-void WordReport::save(Packing packing) const {
-  WritePackage(platform::ToPath(path_), document_->package().parts, packing);
+void WordReport::write(const WordDoc::Package& package) const {
+  WritePackage(platform::ToPath(path_), package.parts);
 }
 
 int16_t WordReport::CreateWordDoc(std::string_view path) {
   try {
     document_.emplace();
     path_ = std::string(path);
-    save(Packing::Deflated);
+    write(document_->package());
     return 0;
   } catch (const std::exception& e) {
     prompter_.tell(createMessage(ErrorOf(e)));
@@ -270,8 +270,7 @@ int16_t WordReport::AddNewTable(std::string_view title, int16_t HeaderRowCount, 
 
 int16_t WordReport::SaveDoc() {
   if (!ready()) return -1;
-  // A part-way save: the last save writes the file again, deflated.
-  save(Packing::Stored);
+  write(document_->package());
   return 0;
 }
 
@@ -279,7 +278,7 @@ int16_t WordReport::SaveCleanDoc(std::string_view) {
   if (!ready()) return -1;
   // The contents' entries are made anew from the headings at every save.
   const int16_t result = trapped("SaveCleanDoc", [&]() -> int16_t {
-    save(Packing::Deflated);
+    write(document_->lastPackage());
     return 0;
   });
   CleanMemory();

@@ -72,7 +72,7 @@ private:
   int16_t trapped(const char* procedure, Work&& work);
   // A paragraph of the body style at the end: its own paragraph, then a new end.
   void appendParagraph(std::string_view text, const char* style, WordDoc::Alignment alignment);
-  void save(Packing packing) const;
+  void write(const WordDoc::Package& package) const;
 
   Prompter& prompter_;
   ReportSetting setting_;

@@ -16,6 +16,14 @@ namespace {
 
 using ReportTest = report_test::ReportTest;
 
+// The contents' lines of a body, in order: each entry's title, a tab and its page.
+std::vector<std::string> ContentsLines(pugi::xml_node body) {
+  std::vector<std::string> lines;
+  for (pugi::xml_node p : body.children("w:p"))
+    if (p.child("w:hyperlink")) lines.push_back(Text(p));
+  return lines;
+}
+
 const char* const kWarningLines[] = {
     "MAST displacements DO NOT match GUY displacements within the specified TOLERANCE.", "", "This may be caused by:",
     "1.  Errors in Mast or Guy data.", "2.  Errors in Loading Data.", "3.  Instability of the Tower under given loading."};
@@ -212,9 +220,7 @@ TEST_F(ReportTest, AnUntitledTableHasNoContentsEntry) {
   ASSERT_EQ(report.SaveDoc(), 0);
   const Package package = written();
   const pugi::xml_node body = package.xml("word/document.xml").child("w:body");
-  std::vector<std::string> entries;
-  for (pugi::xml_node p : body.children("w:p"))
-    if (p.child("w:hyperlink")) entries.push_back(Text(p));
+  const std::vector<std::string> entries = ContentsLines(body);
   EXPECT_EQ(entries, std::vector<std::string>{"Forces\t1"});
 }
 
@@ -237,9 +243,7 @@ TEST_F(ReportTest, TheLastSaveKeepsWhatEarlierSavesWrote) {
   ASSERT_EQ(report.SaveCleanDoc(docPath()), 0);
   const Package package = written();
   const pugi::xml_node body = package.xml("word/document.xml").child("w:body");
-  std::vector<std::string> entries;
-  for (pugi::xml_node p : body.children("w:p"))
-    if (p.child("w:hyperlink")) entries.push_back(Text(p));
+  const std::vector<std::string> entries = ContentsLines(body);
   EXPECT_EQ(entries, (std::vector<std::string>{"Loads\t1", "Forces\t2", "Moments\t3"}));
   std::vector<int> shaded;
   for (pugi::xml_node table : body.children("w:tbl")) {
@@ -321,19 +325,51 @@ TEST_F(ReportTest, AWholeReportConvertsInLibreOffice) {
 
 // A long report is saved part way and again at its end: the part-way save stores its parts, which
 // the last save replaces with the same document deflated.
-TEST_F(ReportTest, APartWaySaveStoresTheDocumentThatTheLastSaveDeflates) {
+// A part-way save writes the whole document as the last save does, every part deflated.
+TEST_F(ReportTest, APartWaySaveWritesTheDocumentThatTheLastSaveWrites) {
   ASSERT_EQ(report.CreateWordDoc(docPath()), 0);
   ASSERT_EQ(report.AddNewTable("T", 1, 2, {{"a", "b"}}, {"u", "v"}, {"", ""}, "", {{"1", "2"}, {"3", "4"}}, {}, {},
                                0, 0, 1), 0);
   ASSERT_EQ(report.SaveDoc(), 0);
   const Package partWay = written();
   ASSERT_TRUE(partWay.has("word/document.xml"));
-  for (const auto& [name, method] : partWay.methods()) EXPECT_EQ(method, ZIP_CM_STORE) << name;
+  for (const auto& [name, method] : partWay.methods()) EXPECT_EQ(method, ZIP_CM_DEFLATE) << name;
   ASSERT_EQ(report.SaveCleanDoc(docPath()), 0);
   const Package last = written();
   EXPECT_EQ(last.names(), partWay.names());
   for (const auto& [name, method] : last.methods()) EXPECT_EQ(method, ZIP_CM_DEFLATE) << name;
   for (const std::string& name : partWay.names()) EXPECT_EQ(last.bytes(name), partWay.bytes(name)) << name;
+}
+
+// Two contents in one document, saved part-way between them and after: each lists every heading
+// of the document on its page (one page break before "Moments" and one before "Shears"), and the
+// blocks around them stay in the order they were added.
+TEST_F(ReportTest, EveryContentsListsTheWholeDocument) {
+  ASSERT_EQ(report.CreateWordDoc(docPath()), 0);
+  ASSERT_EQ(report.AddTableOfContents(), 0);
+  ASSERT_EQ(report.AddNewTable("Forces", 1, 1, {{"a"}}, {"u"}, {""}, "", {{"1"}}, {}, {}, 0, 0, 1), 0);
+  ASSERT_EQ(report.SaveDoc(), 0);
+  ASSERT_EQ(report.AddPageBreak(), 0);
+  ASSERT_EQ(report.AddTableOfContents(), 0);
+  ASSERT_EQ(report.AddNewTable("Moments", 1, 1, {{"a"}}, {"u"}, {""}, "", {{"2"}}, {}, {}, 0, 0, 1), 0);
+  ASSERT_EQ(report.SaveDoc(), 0);
+  ASSERT_EQ(report.AddPageBreak(), 0);
+  ASSERT_EQ(report.AddNewTable("Shears", 1, 1, {{"a"}}, {"u"}, {""}, "", {{"3"}}, {}, {}, 0, 0, 1), 0);
+  ASSERT_EQ(report.SaveCleanDoc(docPath()), 0);
+  const Package package = written();
+  const pugi::xml_node body = package.xml("word/document.xml").child("w:body");
+  const std::vector<std::string> entries = ContentsLines(body);
+  const std::vector<std::string> once = {"Forces\t1", "Moments\t2", "Shears\t3"};
+  std::vector<std::string> twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(entries, twice);
+  std::vector<std::string> order;
+  for (const std::string& block : BodyBlocks(body))
+    if (block == "Table Of Contents" || block == "Forces" || block == "Moments" || block == "Shears" ||
+        block == "<table>")
+      order.push_back(block);
+  EXPECT_EQ(order, (std::vector<std::string>{"Table Of Contents", "Forces", "<table>", "Table Of Contents",
+                                              "Moments", "<table>", "Shears", "<table>"}));
 }
 
 }  // namespace
