@@ -272,9 +272,24 @@ int32_t CLadrix::validateRow(const char* title, std::initializer_list<ladrix::Ch
     return m_writeCode;
   }
   ReadHeadFile(tableNumber);
-  for (const auto& c : checks)
+  for (const auto& c : checks) {
+    // Most fields are reals inside limits read before: judged here as rangeCheck judges them.
+    const float* real = std::get_if<float>(&c.value);
+    if (real && c.limit == ladrix::Limit::Real && inReadLimits(*real, c.field)) {
+      m_lastRangeCode = 0;
+      m_lastErrorText.clear();
+      continue;
+    }
     std::visit([&](auto v) { rangeCheck(v, static_cast<int32_t>(c.limit), c.field); }, c.value);
+  }
   return m_writeCode;
+}
+
+bool CLadrix::inReadLimits(float value, int32_t field) const {
+  if (!m_limits || field < 1 || static_cast<size_t>(field) >= m_limits->real.size()) return false;
+  const auto& l = m_limits->real[static_cast<size_t>(field)];
+  return l && l->readable && !(static_cast<double>(value) < static_cast<double>(l->lowest) ||
+                               static_cast<double>(value) > static_cast<double>(l->highest));
 }
 
 int32_t CLadrix::refusalByChecks(const char* title, ladrix::Checks checks) {
