@@ -20,12 +20,25 @@ namespace {
 constexpr std::size_t kCommentText = 81;
 constexpr std::size_t kCommentFlag = 2;
 
+// The length of the bytes without their trailing blanks. Fields are mostly blank padding: eight
+// blanks are compared at a time.
+std::size_t endWithoutBlanks(std::string_view bytes) {
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+  std::size_t end = bytes.size();
+  for (std::uint64_t word = 0; end >= 8; end -= 8) {
+    std::memcpy(&word, bytes.data() + end - 8, 8);
+    if (word != kEightBlanks) break;
+  }
+  while (end > 0 && bytes[end - 1] == ' ') --end;
+  return end;
+}
+
 // A text field through CleanString. Its fields are padded with blanks and CleanString trims them
 // first: trimmed before the copy, the text is copied short, mostly without a heap block.
 std::string cleanText(std::string_view bytes, bool controlChars) {
-  const std::size_t last = bytes.find_last_not_of(' ');
-  if (last == std::string_view::npos) return {};
-  bytes = bytes.substr(0, last + 1);
+  const std::size_t end = endWithoutBlanks(bytes);
+  if (end == 0) return {};
+  bytes = bytes.substr(0, end);
   return FileFunctions::CleanString(std::string(bytes.substr(bytes.find_first_not_of(' '))), controlChars);
 }
 // The bytes of a text field, all of them or up to its first NUL.
@@ -48,40 +61,72 @@ CellValue mountReference(const unsigned char* record, const Column& c, bool cutA
   return text;
 }
 
-}  // namespace
-
-CellValue CellOf(const unsigned char* record, const Column& c) {
+// The cell of one column of a record's bytes, written over the cell `to`: a plain text goes into
+// the room of the text the cell held (the row before's), so that a row's texts mostly need no
+// fresh heap block.
+void putCell(CellValue& to, const unsigned char* record, const Column& c) {
+  const auto text = [&to](std::string_view bytes) {
+    if (auto* held = std::get_if<std::string>(&to))
+      held->assign(bytes);
+    else
+      to.emplace<std::string>(bytes);
+  };
   switch (c.cell) {
     case Cell::Int32:
-      return static_cast<double>(FieldAt<std::int32_t>(record, c.offset));
+      to = static_cast<double>(FieldAt<std::int32_t>(record, c.offset));
+      return;
     case Cell::Int16:
-      return static_cast<double>(FieldAt<std::int16_t>(record, c.offset));
+      to = static_cast<double>(FieldAt<std::int16_t>(record, c.offset));
+      return;
     case Cell::Real:
-      return static_cast<double>(FieldAt<float>(record, c.offset));
+      to = static_cast<double>(FieldAt<float>(record, c.offset));
+      return;
     case Cell::RealText:
-      return VB::Val(VB::CStr(FieldAt<float>(record, c.offset)));
+      to = VB::Val(VB::CStr(FieldAt<float>(record, c.offset)));
+      return;
     case Cell::TextWhole:
-      return std::string(bytesUpToNul(record, c.offset, c.width));
+      text(bytesUpToNul(record, c.offset, c.width));
+      return;
     case Cell::TextCut:
-      return std::string(bytesUpToNul(record, c.offset, c.width - 1));
+      text(bytesUpToNul(record, c.offset, c.width - 1));
+      return;
     case Cell::TextClean:
-      return cleanText(bytesOf(record, c.offset, c.width), true);
+      to = cleanText(bytesOf(record, c.offset, c.width), true);
+      return;
     case Cell::TextCutClean:
-      return cleanText(bytesUpToNul(record, c.offset, c.width - 1), false);
+      to = cleanText(bytesUpToNul(record, c.offset, c.width - 1), false);
+      return;
     case Cell::KindReference: {
       const std::int32_t number = FieldAt<std::int32_t>(record, c.offset);
       switch (FieldAt<std::int16_t>(record, c.other)) {
-        case 1: return "TC" + std::to_string(number);
-        case 2: return "LE" + std::to_string(number);
-        default: return static_cast<double>(number);
+        case 1: to = "TC" + std::to_string(number); return;
+        case 2: to = "LE" + std::to_string(number); return;
+        default: to = static_cast<double>(number); return;
       }
     }
     case Cell::MountReference:
-      return mountReference(record, c, true);
+      to = mountReference(record, c, true);
+      return;
     case Cell::MountReferenceWhole:
-      return mountReference(record, c, false);
+      to = mountReference(record, c, false);
+      return;
   }
-  return {};
+  to = CellValue{};
+}
+
+// The cell of a column of the row's array; a column beyond the table's columns is an error.
+CellValue& cellAt(std::vector<CellValue>& cells, std::int16_t column) {
+  if (column < 1 || static_cast<std::size_t>(column) > cells.size())
+    throw TableReadError("Subscript out of range: the table has no column " + std::to_string(column));
+  return cells[static_cast<std::size_t>(column - 1)];
+}
+
+}  // namespace
+
+CellValue CellOf(const unsigned char* record, const Column& c) {
+  CellValue cell;
+  putCell(cell, record, c);
+  return cell;
 }
 
 namespace {
@@ -143,7 +188,7 @@ bool readRows(frmPelmora& win, const TableDecl& decl, const RowSource& rows, con
       if (decl.failOnSkippedRow) result = false;
       continue;
     }
-    for (const Column& c : decl.columns) SetCell(cells, c.column, CellOf(record.data(), c));
+    for (const Column& c : decl.columns) putCell(cellAt(cells, c.column), record.data(), c);
     context.row = i;
     const RowShape shape = decl.hook ? decl.hook(context, record.data(), cells) : RowShape{};
     if (shape.copies > kMaxRows) throw TableReadError("Overflow: " + std::to_string(shape.copies) + " elements");
@@ -186,9 +231,7 @@ std::int16_t ReadContext::NewOption() {
 }
 
 void SetCell(std::vector<CellValue>& cells, std::int16_t column, CellValue value) {
-  if (column < 1 || static_cast<std::size_t>(column) > cells.size())
-    throw TableReadError("Subscript out of range: the table has no column " + std::to_string(column));
-  cells[static_cast<std::size_t>(column - 1)] = std::move(value);
+  cellAt(cells, column) = std::move(value);
 }
 
 ReadTarget ProjectTables(frmPelmora& win) { return {win.bvGenTbls, 0, true}; }
