@@ -33,13 +33,23 @@ std::size_t endWithoutBlanks(std::string_view bytes) {
   return end;
 }
 
-// A text field through CleanString. Its fields are padded with blanks and CleanString trims them
-// first: trimmed before the copy, the text is copied short, mostly without a heap block.
-std::string cleanText(std::string_view bytes, bool controlChars) {
+// A text field through CleanString, written over `to`, whose room serves again. Its fields are
+// padded with blanks and CleanString trims them first: trimmed before the copy, the text is
+// copied short.
+void cleanInto(std::string& to, std::string_view bytes, bool controlChars) {
   const std::size_t end = endWithoutBlanks(bytes);
-  if (end == 0) return {};
+  if (end == 0) {
+    to.clear();
+    return;
+  }
   bytes = bytes.substr(0, end);
-  return FileFunctions::CleanString(std::string(bytes.substr(bytes.find_first_not_of(' '))), controlChars);
+  to.assign(bytes.substr(bytes.find_first_not_of(' ')));
+  to = FileFunctions::CleanString(std::move(to), controlChars);
+}
+std::string cleanText(std::string_view bytes, bool controlChars) {
+  std::string text;
+  cleanInto(text, bytes, controlChars);
+  return text;
 }
 // The bytes of a text field, all of them or up to its first NUL.
 std::string_view bytesOf(const unsigned char* record, std::size_t offset, std::size_t width) {
@@ -61,15 +71,13 @@ CellValue mountReference(const unsigned char* record, const Column& c, bool cutA
   return text;
 }
 
-// The cell of one column of a record's bytes, written over the cell `to`: a plain text goes into
-// the room of the text the cell held (the row before's), so that a row's texts mostly need no
-// fresh heap block.
+// The cell of one column of a record's bytes, written over the cell `to`: a text goes into the
+// room of the text the cell held (the row before's), so that a row's texts mostly need no fresh
+// heap block.
 void putCell(CellValue& to, const unsigned char* record, const Column& c) {
-  const auto text = [&to](std::string_view bytes) {
-    if (auto* held = std::get_if<std::string>(&to))
-      held->assign(bytes);
-    else
-      to.emplace<std::string>(bytes);
+  const auto text = [&to]() -> std::string& {
+    if (auto* held = std::get_if<std::string>(&to)) return *held;
+    return to.emplace<std::string>();
   };
   switch (c.cell) {
     case Cell::Int32:
@@ -85,16 +93,16 @@ void putCell(CellValue& to, const unsigned char* record, const Column& c) {
       to = VB::Val(VB::CStr(FieldAt<float>(record, c.offset)));
       return;
     case Cell::TextWhole:
-      text(bytesUpToNul(record, c.offset, c.width));
+      text().assign(bytesUpToNul(record, c.offset, c.width));
       return;
     case Cell::TextCut:
-      text(bytesUpToNul(record, c.offset, c.width - 1));
+      text().assign(bytesUpToNul(record, c.offset, c.width - 1));
       return;
     case Cell::TextClean:
-      to = cleanText(bytesOf(record, c.offset, c.width), true);
+      cleanInto(text(), bytesOf(record, c.offset, c.width), true);
       return;
     case Cell::TextCutClean:
-      to = cleanText(bytesUpToNul(record, c.offset, c.width - 1), false);
+      cleanInto(text(), bytesUpToNul(record, c.offset, c.width - 1), false);
       return;
     case Cell::KindReference: {
       const std::int32_t number = FieldAt<std::int32_t>(record, c.offset);
@@ -115,9 +123,11 @@ void putCell(CellValue& to, const unsigned char* record, const Column& c) {
 }
 
 // The cell of a column of the row's array; a column beyond the table's columns is an error.
+[[noreturn, gnu::cold]] void noColumn(std::int16_t column) {
+  throw TableReadError("Subscript out of range: the table has no column " + std::to_string(column));
+}
 CellValue& cellAt(std::vector<CellValue>& cells, std::int16_t column) {
-  if (column < 1 || static_cast<std::size_t>(column) > cells.size())
-    throw TableReadError("Subscript out of range: the table has no column " + std::to_string(column));
+  if (column < 1 || static_cast<std::size_t>(column) > cells.size()) noColumn(column);
   return cells[static_cast<std::size_t>(column - 1)];
 }
 
@@ -182,6 +192,7 @@ bool readRows(frmPelmora& win, const TableDecl& decl, const RowSource& rows, con
   const std::size_t textAt = flagAt - kCommentText;
   bool result = true;
   std::optional<RecordAppender> appender;  // made at the first row written, as a row's write would
+  std::string comment;                     // the row's, in room that serves every row
 
   for (std::int32_t i = 0; i < count; ++i) {
     if (rows.At(i, record.data()) != 0) {
@@ -194,11 +205,12 @@ bool readRows(frmPelmora& win, const TableDecl& decl, const RowSource& rows, con
     if (shape.copies > kMaxRows) throw TableReadError("Overflow: " + std::to_string(shape.copies) + " elements");
 
     const bool isComment = decl.hasComment && IsCommentLine(bytesOf(record.data(), flagAt, kCommentFlag));
-    const std::string comment =
-        shape.comment ? *shape.comment
-        : decl.hasComment && target.withComments
-            ? cleanText(bytesUpToNul(record.data(), textAt, kCommentText), false)
-            : std::string();
+    if (shape.comment)
+      comment = *shape.comment;
+    else if (decl.hasComment && target.withComments)
+      cleanInto(comment, bytesUpToNul(record.data(), textAt, kCommentText), false);
+    else
+      comment.clear();
     for (std::int32_t n = 0; n < shape.copies; ++n) {
       if (n > 0) {
         for (int s = 0; s < 2; ++s) {
