@@ -285,13 +285,6 @@ int32_t CLadrix::validateRow(const char* title, std::initializer_list<ladrix::Ch
   return m_writeCode;
 }
 
-bool CLadrix::inReadLimits(float value, int32_t field) const {
-  if (!m_limits || field < 1 || static_cast<size_t>(field) >= m_limits->real.size()) return false;
-  const auto& l = m_limits->real[static_cast<size_t>(field)];
-  return l && l->readable && !(static_cast<double>(value) < static_cast<double>(l->lowest) ||
-                               static_cast<double>(value) > static_cast<double>(l->highest));
-}
-
 int32_t CLadrix::refusalByChecks(const char* title, ladrix::Checks checks) {
   if (checks.size() == 0 || validateRow(title, checks) >= 0 || !m_refuse) return 0;
   log("Return - ", m_writeCode);
