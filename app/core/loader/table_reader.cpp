@@ -20,13 +20,36 @@ namespace {
 constexpr std::size_t kCommentText = 81;
 constexpr std::size_t kCommentFlag = 2;
 
-// A text field through CleanString. Its fields are padded with blanks and CleanString trims them
-// first: trimmed before the copy, the text is copied short, mostly without a heap block.
+// The length of the bytes without their trailing blanks. Fields are mostly blank padding: eight
+// blanks are compared at a time.
+std::size_t endWithoutBlanks(std::string_view bytes) {
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+  std::size_t end = bytes.size();
+  for (std::uint64_t word = 0; end >= 8; end -= 8) {
+    std::memcpy(&word, bytes.data() + end - 8, 8);
+    if (word != kEightBlanks) break;
+  }
+  while (end > 0 && bytes[end - 1] == ' ') --end;
+  return end;
+}
+
+// A text field through CleanString, written over `to`, whose room serves again. Its fields are
+// padded with blanks and CleanString trims them first: trimmed before the copy, the text is
+// copied short.
+void cleanInto(std::string& to, std::string_view bytes, bool controlChars) {
+  const std::size_t end = endWithoutBlanks(bytes);
+  if (end == 0) {
+    to.clear();
+    return;
+  }
+  bytes = bytes.substr(0, end);
+  to.assign(bytes.substr(bytes.find_first_not_of(' ')));
+  to = FileFunctions::CleanString(std::move(to), controlChars);
+}
 std::string cleanText(std::string_view bytes, bool controlChars) {
-  const std::size_t last = bytes.find_last_not_of(' ');
-  if (last == std::string_view::npos) return {};
-  bytes = bytes.substr(0, last + 1);
-  return FileFunctions::CleanString(std::string(bytes.substr(bytes.find_first_not_of(' '))), controlChars);
+  std::string text;
+  cleanInto(text, bytes, controlChars);
+  return text;
 }
 // The bytes of a text field, all of them or up to its first NUL.
 std::string_view bytesOf(const unsigned char* record, std::size_t offset, std::size_t width) {
@@ -48,40 +71,72 @@ CellValue mountReference(const unsigned char* record, const Column& c, bool cutA
   return text;
 }
 
-}  // namespace
-
-CellValue CellOf(const unsigned char* record, const Column& c) {
+// The cell of one column of a record's bytes, written over the cell `to`: a text goes into the
+// room of the text the cell held (the row before's), so that a row's texts mostly need no fresh
+// heap block.
+void putCell(CellValue& to, const unsigned char* record, const Column& c) {
+  const auto text = [&to]() -> std::string& {
+    if (auto* held = std::get_if<std::string>(&to)) return *held;
+    return to.emplace<std::string>();
+  };
   switch (c.cell) {
     case Cell::Int32:
-      return static_cast<double>(FieldAt<std::int32_t>(record, c.offset));
+      to = static_cast<double>(FieldAt<std::int32_t>(record, c.offset));
+      return;
     case Cell::Int16:
-      return static_cast<double>(FieldAt<std::int16_t>(record, c.offset));
+      to = static_cast<double>(FieldAt<std::int16_t>(record, c.offset));
+      return;
     case Cell::Real:
-      return static_cast<double>(FieldAt<float>(record, c.offset));
+      to = static_cast<double>(FieldAt<float>(record, c.offset));
+      return;
     case Cell::RealText:
-      return VB::Val(VB::CStr(FieldAt<float>(record, c.offset)));
+      to = VB::Val(VB::CStr(FieldAt<float>(record, c.offset)));
+      return;
     case Cell::TextWhole:
-      return std::string(bytesUpToNul(record, c.offset, c.width));
+      text().assign(bytesUpToNul(record, c.offset, c.width));
+      return;
     case Cell::TextCut:
-      return std::string(bytesUpToNul(record, c.offset, c.width - 1));
+      text().assign(bytesUpToNul(record, c.offset, c.width - 1));
+      return;
     case Cell::TextClean:
-      return cleanText(bytesOf(record, c.offset, c.width), true);
+      cleanInto(text(), bytesOf(record, c.offset, c.width), true);
+      return;
     case Cell::TextCutClean:
-      return cleanText(bytesUpToNul(record, c.offset, c.width - 1), false);
+      cleanInto(text(), bytesUpToNul(record, c.offset, c.width - 1), false);
+      return;
     case Cell::KindReference: {
       const std::int32_t number = FieldAt<std::int32_t>(record, c.offset);
       switch (FieldAt<std::int16_t>(record, c.other)) {
-        case 1: return "TC" + std::to_string(number);
-        case 2: return "LE" + std::to_string(number);
-        default: return static_cast<double>(number);
+        case 1: to = "TC" + std::to_string(number); return;
+        case 2: to = "LE" + std::to_string(number); return;
+        default: to = static_cast<double>(number); return;
       }
     }
     case Cell::MountReference:
-      return mountReference(record, c, true);
+      to = mountReference(record, c, true);
+      return;
     case Cell::MountReferenceWhole:
-      return mountReference(record, c, false);
+      to = mountReference(record, c, false);
+      return;
   }
-  return {};
+  to = CellValue{};
+}
+
+// The cell of a column of the row's array; a column beyond the table's columns is an error.
+[[noreturn, gnu::cold]] void noColumn(std::int16_t column) {
+  throw TableReadError("Subscript out of range: the table has no column " + std::to_string(column));
+}
+CellValue& cellAt(std::vector<CellValue>& cells, std::int16_t column) {
+  if (column < 1 || static_cast<std::size_t>(column) > cells.size()) noColumn(column);
+  return cells[static_cast<std::size_t>(column - 1)];
+}
+
+}  // namespace
+
+CellValue CellOf(const unsigned char* record, const Column& c) {
+  CellValue cell;
+  putCell(cell, record, c);
+  return cell;
 }
 
 namespace {
@@ -137,23 +192,25 @@ bool readRows(frmPelmora& win, const TableDecl& decl, const RowSource& rows, con
   const std::size_t textAt = flagAt - kCommentText;
   bool result = true;
   std::optional<RecordAppender> appender;  // made at the first row written, as a row's write would
+  std::string comment;                     // the row's, in room that serves every row
 
   for (std::int32_t i = 0; i < count; ++i) {
     if (rows.At(i, record.data()) != 0) {
       if (decl.failOnSkippedRow) result = false;
       continue;
     }
-    for (const Column& c : decl.columns) SetCell(cells, c.column, CellOf(record.data(), c));
+    for (const Column& c : decl.columns) putCell(cellAt(cells, c.column), record.data(), c);
     context.row = i;
     const RowShape shape = decl.hook ? decl.hook(context, record.data(), cells) : RowShape{};
     if (shape.copies > kMaxRows) throw TableReadError("Overflow: " + std::to_string(shape.copies) + " elements");
 
     const bool isComment = decl.hasComment && IsCommentLine(bytesOf(record.data(), flagAt, kCommentFlag));
-    const std::string comment =
-        shape.comment ? *shape.comment
-        : decl.hasComment && target.withComments
-            ? cleanText(bytesUpToNul(record.data(), textAt, kCommentText), false)
-            : std::string();
+    if (shape.comment)
+      comment = *shape.comment;
+    else if (decl.hasComment && target.withComments)
+      cleanInto(comment, bytesUpToNul(record.data(), textAt, kCommentText), false);
+    else
+      comment.clear();
     for (std::int32_t n = 0; n < shape.copies; ++n) {
       if (n > 0) {
         for (int s = 0; s < 2; ++s) {
@@ -186,9 +243,7 @@ std::int16_t ReadContext::NewOption() {
 }
 
 void SetCell(std::vector<CellValue>& cells, std::int16_t column, CellValue value) {
-  if (column < 1 || static_cast<std::size_t>(column) > cells.size())
-    throw TableReadError("Subscript out of range: the table has no column " + std::to_string(column));
-  cells[static_cast<std::size_t>(column - 1)] = std::move(value);
+  cellAt(cells, column) = std::move(value);
 }
 
 ReadTarget ProjectTables(frmPelmora& win) { return {win.bvGenTbls, 0, true}; }

@@ -102,10 +102,11 @@ void appendText(const Workbook& book, std::int32_t sheet, std::int32_t row, std:
 }
 
 // The comment text of the last column (of each of the record's rows, joined by "$") and the
-// comment mark of the record just written, from its first row. text is the loop's, whose room
-// serves every row.
+// comment mark of the record just written, from its first row, whose first cell is then the one to
+// be selected (marked). text is the loop's, whose room serves every row.
 void writeComment(Workbook& book, std::int32_t sheet, std::int32_t row, std::int32_t rows, std::string_view sheetName,
-                  std::int32_t position, bool withMark, const LoopOptions& options, std::string& text) {
+                  std::int32_t position, bool withMark, const LoopOptions& options, std::string& text,
+                  std::int32_t& marked) {
   text.clear();
   const std::int32_t col = book.MaxCol();
   appendText(book, sheet, row, col, text);
@@ -115,13 +116,13 @@ void writeComment(Workbook& book, std::int32_t sheet, std::int32_t row, std::int
   }
   if (options.commentText) text = options.commentText(text);
   const std::int32_t rc = ::WriteComment(text.c_str());
-  bool marked = true;
+  bool markWritten = true;
   if (withMark) {
     if (book.Sheet() != sheet) book.SetSheet(sheet);
-    book.SetSelection(row, 1, row, 1);
-    marked = CommentLine(book.FormatRC(row, 1).Font.Color);
+    marked = row;
+    markWritten = CommentLine(book.FormatRC(row, 1).Font.Color);
   }
-  if (rc != 0 || !marked)
+  if (rc != 0 || !markWritten)
     throw WriterError(kRowError, std::to_string(position), std::string(sheetName), rc != 0 ? rc : -1,
                       std::string(sheetName));
 }
@@ -145,44 +146,63 @@ LoopResult RunRowLoop(const SaveRun& run, Workbook& book, std::string_view sheet
   if (options.progress == Progress::PerFilledTable && EmptyTbl(book, sheet)) return result;
   const std::int32_t end = options.firstRowOnly ? std::min(last, heads + 1) : last;
   std::string comment;
+  // The row whose first cell the comment marks leave selected, selected once: nothing between the
+  // marks reads the selection.
+  std::int32_t marked = 0;
+  const auto selectMarked = [&] {
+    if (marked == 0) return;
+    const std::int32_t active = book.Sheet();
+    if (active != sheet) book.SetSheet(sheet);
+    book.SetSelection(marked, 1, marked, 1);
+    if (active != sheet) book.SetSheet(active);
+  };
 
-  for (std::int32_t row = heads + 1; row <= end;) {
-    if (EmptyLineBV(book, sheet, row)) {
-      ++row;
-      continue;
-    }
-    const std::int32_t position = row - heads;
-    const RowCells cells(run, book, sheet, row, position);
-    const std::int32_t rows = options.span ? options.span(cells) : 1;
-    if (rows <= 0) {
-      ++row;
-      continue;
-    }
-    // An ignored first row leaves out every row of its record. A table without comment fields
-    // cannot mark an ignored row: a project save passes over it rather than store it as active.
-    const bool unmarkable = run.WriteComm && !options.comments;
-    if ((skipIgnored || unmarkable) && mWorkspace::IsCommentedRow(book, sheet, row, run.WriteComm && !unmarkable)) {
+  try {
+    for (std::int32_t row = heads + 1; row <= end;) {
+      if (EmptyLineBV(book, sheet, row)) {
+        ++row;
+        continue;
+      }
+      const std::int32_t position = row - heads;
+      const RowCells cells(run, book, sheet, row, position);
+      const std::int32_t rows = options.span ? options.span(cells) : 1;
+      if (rows <= 0) {
+        ++row;
+        continue;
+      }
+      // An ignored first row leaves out every row of its record. A table without comment fields
+      // cannot mark an ignored row: a project save passes over it rather than store it as active.
+      const bool unmarkable = run.WriteComm && !options.comments;
+      if ((skipIgnored || unmarkable) && mWorkspace::IsCommentedRow(book, sheet, row, run.WriteComm && !unmarkable)) {
+        row += rows;
+        continue;
+      }
+      const bool notes = run.WriteComm && options.xml != XmlStep::None;
+      ++result.written;
+      if (notes && options.xml == XmlStep::BeforeWrite) keepNote(run, book, title, row, result.written);
+      const std::int32_t code = writer(cells);
+      if (book.Sheet() != sheet) book.SetSheet(sheet);  // a writer's lookups may have selected other sheets
+      if (notes && options.xml == XmlStep::AfterWrite) keepNote(run, book, title, row, result.written);
+      // A refused row wrote no record: its comment would land on the row before it.
+      if (run.WriteComm && options.comments && code == 0)
+        writeComment(book, sheet, row, rows, sheetName, position, true, options, comment, marked);
+      if (!judge.accept(code, position)) {
+        selectMarked();
+        return result;
+      }
       row += rows;
-      continue;
     }
-    const bool notes = run.WriteComm && options.xml != XmlStep::None;
-    ++result.written;
-    if (notes && options.xml == XmlStep::BeforeWrite) keepNote(run, book, title, row, result.written);
-    const std::int32_t code = writer(cells);
-    if (book.Sheet() != sheet) book.SetSheet(sheet);  // a writer's lookups may have selected other sheets
-    if (notes && options.xml == XmlStep::AfterWrite) keepNote(run, book, title, row, result.written);
-    // A refused row wrote no record: its comment would land on the row before it.
-    if (run.WriteComm && options.comments && code == 0)
-      writeComment(book, sheet, row, rows, sheetName, position, true, options, comment);
-    if (!judge.accept(code, position)) return result;
-    row += rows;
+  } catch (...) {
+    selectMarked();
+    throw;
   }
+  selectMarked();
   for (std::int32_t k = 1; k <= options.extraRows && extra; ++k) {
     const std::int32_t position = last - heads + k;
     ++result.written;
     const std::int32_t code = extra(k);
     if (run.WriteComm && options.comments && code == 0)
-      writeComment(book, sheet, last + k, 1, sheetName, position, false, options, comment);
+      writeComment(book, sheet, last + k, 1, sheetName, position, false, options, comment, marked);
     if (!judge.accept(code, position)) return result;
   }
   if (options.progress != Progress::None) run.Step();

@@ -272,8 +272,16 @@ int32_t CLadrix::validateRow(const char* title, std::initializer_list<ladrix::Ch
     return m_writeCode;
   }
   ReadHeadFile(tableNumber);
-  for (const auto& c : checks)
+  for (const auto& c : checks) {
+    // Most fields are reals inside limits read before: judged here as rangeCheck judges them.
+    const float* real = std::get_if<float>(&c.value);
+    if (real && c.limit == ladrix::Limit::Real && inReadLimits(*real, c.field)) {
+      m_lastRangeCode = 0;
+      m_lastErrorText.clear();
+      continue;
+    }
     std::visit([&](auto v) { rangeCheck(v, static_cast<int32_t>(c.limit), c.field); }, c.value);
+  }
   return m_writeCode;
 }
 

@@ -244,3 +244,44 @@ TEST(HeaderFile, CheckingWritersRefuseUnlessValidationIsOff) {
     EXPECT_EQ(h.store->Get_NextAvilable_RecInPLM(), c.written ? 52 : 51) << c.what;
   }
 }
+
+// Fields whose limits were read by an earlier row, as every row after a table's first: passes,
+// each limit, failures just outside, a blank cell (read as 0), and a pass after a failure in the
+// same row, which leaves the failure's code. Limits of EXTRA LOADING: field 1 from 0 to 100,
+// field 2 from -200 to 200.
+TEST(HeaderFile, FieldsReadBeforeAreJudgedAsTheFirstRow) {
+  HeaderStore h(standardFile());
+  ASSERT_EQ(h.store->validateRow("EXTRA LOADING", {{1, Limit::Real, 1.0f}, {2, Limit::Real, 1.0f}}), 0);
+  struct Case {
+    const char* what;
+    std::vector<Check> row;
+    int32_t code;
+    const char* lastError;  // the store's last error after the row
+  };
+  const char* const above = "The value = 100.01 is out of range, where Min. value = 0 and Max. value = 100";
+  const char* const below = "The value = -200.5 is out of range, where Min. value = -200 and Max. value = 200";
+  const Case cases[] = {
+      {"inside", {{1, Limit::Real, 50.0f}}, 0, ""},
+      {"at the upper limit", {{1, Limit::Real, 100.0f}}, 0, ""},
+      {"blank, at the lower limit", {{1, Limit::Real, 0.0f}}, 0, ""},
+      {"just above", {{1, Limit::Real, 100.01f}}, -100, above},
+      {"a pass after it keeps its message", {{1, Limit::Real, 99.0f}}, 0, above},
+      {"at the lower limit of field 2", {{2, Limit::Real, -200.0f}}, 0, above},
+      {"just below field 2", {{2, Limit::Real, -200.5f}}, -101, below},
+      {"blank in field 2", {{2, Limit::Real, 0.0f}}, 0, below},
+      {"a pass after a failure in one row", {{1, Limit::Real, 100.01f}, {2, Limit::Real, 5.0f}}, -100, above},
+  };
+  for (const Case& c : cases) {
+    int32_t code = 0;
+    switch (c.row.size()) {
+      case 1: code = h.store->validateRow("EXTRA LOADING", {c.row[0]}); break;
+      case 2: code = h.store->validateRow("EXTRA LOADING", {c.row[0], c.row[1]}); break;
+      default: FAIL() << c.what;
+    }
+    EXPECT_EQ(code, c.code) << c.what;
+    char text[200] = {};
+    int32_t last = 0;
+    h.store->GetLastError(*text, last);
+    EXPECT_STREQ(text, c.lastError) << c.what;
+  }
+}

@@ -74,25 +74,47 @@ TEST_F(Pattern, CommentFlagsAndCommentTexts) {
   }
 }
 
-// One text field read in each of the text forms; NULs never reach a cell.
-struct Texts {
-  char field[7];
+// One text field of Width bytes read in each of the text forms; NULs never reach a cell.
+template <std::size_t Width> struct Texts {
+  char field[Width];
   g_structures::Comment comment;
 };
-constexpr Column kTextForms[] = {
-    Text(1, Cell::TextWhole, 0, 7), Text(2, Cell::TextCut, 0, 7), Text(3, Cell::TextClean, 0, 7),
-    Text(4, Cell::TextCutClean, 0, 7)};
-constexpr TableDecl kTexts{"TEXTS", sizeof(Texts), true, kTextForms};
+template <std::size_t Width>
+constexpr Column kTextForms[] = {Text(1, Cell::TextWhole, 0, Width), Text(2, Cell::TextCut, 0, Width),
+                                 Text(3, Cell::TextClean, 0, Width), Text(4, Cell::TextCutClean, 0, Width)};
+template <std::size_t Width> constexpr TableDecl kTexts{"TEXTS", sizeof(Texts<Width>), true, kTextForms<Width>};
+
+struct TextCase {
+  std::string bytes;  // the field's bytes; the cut forms read all but the last
+  const char* whole;
+  const char* cut;
+  const char* cleaned;
+  const char* cutCleaned;
+};
+
+// Each case a row of the table, in order, its cells checked in every form.
+template <std::size_t Width> void ExpectTextForms(Pattern& t, std::span<const TextCase> cases) {
+  t.AddTable("TEXTS", {kTextCol, kTextCol, kTextCol, kTextCol});
+  std::vector<std::optional<Texts<Width>>> rows;
+  for (const TextCase& c : cases) {
+    Texts<Width> r{};
+    ASSERT_EQ(c.bytes.size(), Width);
+    std::memcpy(r.field, c.bytes.data(), Width);
+    rows.push_back(r);
+  }
+  ASSERT_TRUE(ReadTable(t.win, kTexts<Width>, FedRows<Texts<Width>>(rows), ProjectTables(t.win), t.Context("U")));
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(cases.size()); ++i) {
+    SCOPED_TRACE(i);
+    const TextCase& c = cases[static_cast<std::size_t>(i)];
+    EXPECT_EQ(t.Text("TEXTS", i + 1, 1), c.whole);
+    EXPECT_EQ(t.Text("TEXTS", i + 1, 2), c.cut);
+    EXPECT_EQ(t.Text("TEXTS", i + 1, 3), c.cleaned);
+    EXPECT_EQ(t.Text("TEXTS", i + 1, 4), c.cutCleaned);
+  }
+}
 
 TEST_F(Pattern, FixedWidthTexts) {
-  struct Case {
-    std::string bytes;  // 7 bytes
-    const char* whole;
-    const char* cut;
-    const char* cleaned;
-    const char* cutCleaned;
-  };
-  const Case cases[] = {
+  const TextCase cases[] = {
       {std::string("ABCDEF\0", 7), "ABCDEF", "ABCDEF", "ABCDEF", "ABCDEF"},  // full: n - 1 characters
       {"ABCDEFG", "ABCDEFG", "ABCDEF", "ABCDEFG", "ABCDEF"},                   // no terminator at all
       {std::string("AB\0\0\0\0\0", 7), "AB", "AB", "AB", "AB"},
@@ -104,21 +126,25 @@ TEST_F(Pattern, FixedWidthTexts) {
       {std::string(" \0A \0\0\0", 7), "", "", "A", ""},
       {"\tAB \t  ", "AB", "AB", "AB", "AB"},
   };
-  AddTable("TEXTS", {kTextCol, kTextCol, kTextCol, kTextCol});
-  std::vector<std::optional<Texts>> rows;
-  for (const Case& c : cases) {
-    Texts t{};
-    std::memcpy(t.field, c.bytes.data(), 7);
-    rows.push_back(t);
-  }
-  ASSERT_TRUE(ReadTable(win, kTexts, FedRows<Texts>(rows), ProjectTables(win), Context("U")));
-  for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(cases)); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(Text("TEXTS", i + 1, 1), cases[i].whole);
-    EXPECT_EQ(Text("TEXTS", i + 1, 2), cases[i].cut);
-    EXPECT_EQ(Text("TEXTS", i + 1, 3), cases[i].cleaned);
-    EXPECT_EQ(Text("TEXTS", i + 1, 4), cases[i].cutCleaned);
-  }
+  ExpectTextForms<7>(*this, cases);
+}
+
+// A wider field, whose blank padding is passed over eight bytes at a time: a text ending at each
+// side of an eight-byte boundary, and a long text followed by short ones in the same cells.
+TEST_F(Pattern, WideTextsLoseTheirPaddingAtEveryLength) {
+  const std::string blanks(20, ' ');
+  const TextCase cases[] = {
+      {"AB" + blanks.substr(0, 18), "AB", "AB", "AB", "AB"},  // 18 blanks: two words and two single ones
+      {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQRST",
+       "ABCDEFGHIJKLMNOPQRS"},
+      {"XY" + blanks.substr(0, 18), "XY", "XY", "XY", "XY"},  // after a longer text in the same cells
+      {blanks.substr(0, 19) + "Z", "Z", "", "Z", ""},         // the last byte only
+      {blanks.substr(0, 12) + "Q" + blanks.substr(0, 7), "Q", "Q", "Q", "Q"},  // 7 blanks: no whole word
+      {blanks.substr(0, 11) + "Q" + blanks.substr(0, 8), "Q", "Q", "Q", "Q"},  // 8 blanks: one word
+      {"Q   R" + blanks.substr(0, 15), "Q   R", "Q   R", "Q R", "Q R"},
+      {blanks, "", "", "", ""},
+  };
+  ExpectTextForms<20>(*this, cases);
 }
 
 TEST_F(Pattern, ATitleTheCatalogueLacksFailsWithItsMessage) {

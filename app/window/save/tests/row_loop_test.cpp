@@ -153,6 +153,66 @@ TEST_F(RowLoop, FamiliesDifferInErrorTextProgressAndStop) {
   EXPECT_EQ(wait.value(), before + 2);
 }
 
+// A project save leaves the first cell of the last row whose comment mark it wrote selected on the
+// table's sheet, however the loop ends; the sheet active at its end is the one the rows left.
+// Data rows 1, 3 (ignored, so marked) and 4 are written; row 2 is blank.
+TEST_F(RowLoop, TheLastMarkedRowIsLeftSelected) {
+  Create(2, 1);
+  Workbook& book = win.bvGenTbls;
+  const std::int32_t lines = Sheet("WELD LINES"), groups = Sheet("WELD GROUPS");
+  const auto selected = [&] {
+    const std::int32_t active = book.Sheet();
+    book.SetSheet(lines);
+    const CellRange r = book.GetSelection(1);
+    const std::int32_t count = book.SelectionCount();
+    book.SetSheet(active);
+    return std::vector<std::int32_t>{count, r.Row1, r.Col1, r.Row2, r.Col2};
+  };
+  const auto single = [](std::int32_t dataRow) {
+    return std::vector<std::int32_t>{1, kHeadRows + dataRow, 1, kHeadRows + dataRow, 1};
+  };
+  const auto startAway = [&] {  // a selection no row gives, and another sheet active
+    book.SetSheet(lines);
+    book.SetSelection(kHeadRows + 2, 3, kHeadRows + 2, 4);
+    book.SetSheet(groups);
+  };
+
+  startAway();
+  seen.clear();
+  RunRowLoop(Run(true, true), book, "WELD LINES", save::ProjectTableLoop(), Answering({0, 0, 0}));
+  EXPECT_EQ(selected(), single(4));
+  EXPECT_EQ(book.Sheet(), lines);
+
+  // The row written at position 4 throws after it has made another sheet active: row 3 stays
+  // selected and that sheet stays active.
+  startAway();
+  seen.clear();
+  const auto throwing = [&](const save::RowCells& c) -> std::int32_t {
+    seen.push_back(c.Position());
+    if (c.Position() < 4) return 0;
+    book.SetSheet(groups);
+    throw std::runtime_error("writer failed");
+  };
+  EXPECT_THROW(RunRowLoop(Run(true, true), book, "WELD LINES", save::ProjectTableLoop(), throwing), std::runtime_error);
+  EXPECT_EQ(selected(), single(3));
+  EXPECT_EQ(book.Sheet(), groups);
+
+  // A refused row stops an inspection table: it wrote no mark, the row before it stays selected.
+  startAway();
+  seen.clear();
+  const auto stopped =
+      RunRowLoop(Run(true, false), book, "WELD LINES", save::InspectionTableLoop(false), Answering({0, -105, 0}));
+  EXPECT_EQ(stopped.refusedAt, 3);
+  EXPECT_EQ(selected(), single(1));
+  EXPECT_EQ(book.Sheet(), lines);
+
+  // A loading file writes no marks: the selection is the ignored-row check's, at the last row read.
+  startAway();
+  seen.clear();
+  RunRowLoop(Run(false, false), book, "WELD LINES", save::ProjectTableLoop(), Answering({0, 0, 0}));
+  EXPECT_EQ(selected(), single(4));
+}
+
 TEST_F(RowLoop, ExtraRowsFollowTheSheetAndCountOn) {
   Create(2, 1);
   std::vector<std::int32_t> extras;

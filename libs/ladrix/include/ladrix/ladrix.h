@@ -303,6 +303,13 @@ protected:
   std::unordered_map<int32_t, TableLimits> m_tableLimits;
   TableLimits* m_limits = nullptr;  // of the table read last
   template <class T> const LimitPair<T>& limitsOf(int32_t field);
+  // The value lies inside its field's real limits, read before and readable.
+  bool inReadLimits(float value, int32_t field) const {
+    if (!m_limits || field < 1 || static_cast<size_t>(field) >= m_limits->real.size()) return false;
+    const auto& l = m_limits->real[static_cast<size_t>(field)];
+    return l && l->readable && !(static_cast<double>(value) < static_cast<double>(l->lowest) ||
+                                 static_cast<double>(value) > static_cast<double>(l->highest));
+  }
   template <class T> [[gnu::noinline]] const LimitPair<T>& limitsAtSlot(int32_t field);
   template <class T> const LimitPair<T>& readLimits(TableLimits& table, size_t slot, int32_t field);
   int32_t m_lastRangeCode = 0;
