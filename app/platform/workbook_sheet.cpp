@@ -104,7 +104,80 @@ void Cell::SetText(std::string_view text) {
   size_ = static_cast<std::uint32_t>(text.size());
 }
 
+// ---- CellPool ----
+
+namespace {
+// A pool's first block is small, as most sheets hold a few rows; each next one is as large as all
+// before it, up to a limit, so that a sheet of many rows takes few blocks.
+constexpr std::size_t kFirstBlock = 16, kLargestBlock = std::size_t{1} << 16;
+}  // namespace
+
+Cell* CellPool::Take(std::uint32_t count) {
+  for (Spare& spare : spares_) {
+    if (spare.Count != count || spare.Cells.empty()) continue;
+    Cell* cells = spare.Cells.back();
+    spare.Cells.pop_back();
+    return cells;
+  }
+  if (left_ < count) {  // the rest of the block stays unused
+    const std::size_t size = std::max<std::size_t>(count, std::clamp(made_, kFirstBlock, kLargestBlock));
+    blocks_.push_back(std::make_unique<Cell[]>(size));
+    next_ = blocks_.back().get();
+    left_ = size;
+    made_ += size;
+  }
+  Cell* cells = next_;
+  next_ += count;
+  left_ -= count;
+  return cells;
+}
+
+void CellPool::GiveBack(Cell* cells, std::uint32_t count) {
+  if (count == 0) return;
+  std::fill(cells, cells + count, Cell{});
+  for (Spare& spare : spares_) {
+    if (spare.Count != count) continue;
+    spare.Cells.push_back(cells);
+    return;
+  }
+  spares_.push_back({count, {cells}});
+}
+
 // ---- Sheet ----
+
+Sheet::Grid::Grid(const Grid& other) : MaxRow(other.MaxRow), MaxCol(other.MaxCol), Rows(other.Rows), Cols(other.Cols) {
+  for (RowData& row : Rows) {
+    const Cell* from = row.Cells;
+    row.Cells = row.Size > 0 ? Pool.Take(row.Size) : nullptr;
+    row.Capacity = row.Size;
+    std::copy(from, from + row.Size, row.Cells);
+  }
+}
+
+void Sheet::Grid::Resize(RowData& row, std::uint32_t count) {
+  if (count <= row.Size) {  // the cells past count stay in the row, blank
+    std::fill(row.Cells + count, row.Cells + row.Size, Cell{});
+    row.Size = count;
+    return;
+  }
+  if (count > row.Capacity) {
+    // Grown as a vector grows, so that a row widened column by column is moved a few times only.
+    const std::uint32_t capacity =
+        row.Capacity == 0 ? count : std::max(count, std::min<std::uint32_t>(2 * row.Capacity, kWorkbookMaxCols));
+    Cell* cells = Pool.Take(capacity);
+    std::move(row.Cells, row.Cells + row.Size, cells);
+    Pool.GiveBack(row.Cells, row.Capacity);
+    row.Cells = cells;
+    row.Capacity = capacity;
+  }
+  row.Size = count;  // the cells past the old size are blank
+}
+
+void Sheet::Grid::CutRows(std::size_t first) {
+  if (first >= Rows.size()) return;
+  for (std::size_t r = first; r < Rows.size(); ++r) Pool.GiveBack(Rows[r].Cells, Rows[r].Capacity);
+  Rows.resize(first);
+}
 
 Sheet::Sheet(std::string name) : Name(std::move(name)), id_(nextSheetId++), grid_(std::make_shared<Grid>()) {}
 
@@ -118,7 +191,7 @@ void Sheet::SetMaxRow(std::int32_t row) {
   CheckCell(row, 1);
   if (row == MaxRow()) return;  // rows are never stored past the last
   Grid& grid = own();
-  if (static_cast<std::size_t>(row) < grid.Rows.size()) grid.Rows.resize(row);
+  grid.CutRows(static_cast<std::size_t>(row));
   grid.MaxRow = row;
 }
 
@@ -128,27 +201,33 @@ void Sheet::SetMaxCol(std::int32_t col) {
   if (col == MaxCol() && grid_->Cols.size() <= static_cast<std::size_t>(col)) return;
   Grid& grid = own();
   for (auto& r : grid.Rows)
-    if (static_cast<std::size_t>(col) < r.Cells.size()) r.Cells.resize(col);
+    if (static_cast<std::uint32_t>(col) < r.Size) grid.Resize(r, static_cast<std::uint32_t>(col));
   if (static_cast<std::size_t>(col) < grid.Cols.size()) grid.Cols.resize(col);
   grid.MaxCol = col;
 }
 
-Cell& Sheet::Grow(std::int32_t row, std::int32_t col) {
-  CheckCell(row, col);
+Cell* Sheet::GrowRow(std::int32_t row, std::int32_t col1, std::int32_t col2) {
+  CheckCell(row, col1);
+  CheckCell(row, col2);
   Grid& grid = own();
   grid.MaxRow = std::max(grid.MaxRow, row);
-  grid.MaxCol = std::max(grid.MaxCol, col);
-  return *Inside(row, col);
+  grid.MaxCol = std::max(grid.MaxCol, col2);
+  return store(row, col2) - (col2 - col1);
 }
 
 Cell* Sheet::store(std::int32_t row, std::int32_t col) {
   Grid& grid = own();
-  if (grid.Rows.size() < static_cast<std::size_t>(row)) grid.Rows.resize(row);
-  auto& cells = grid.Rows[row - 1].Cells;
+  if (const auto rows = grid.Rows.size(); rows < static_cast<std::size_t>(row)) {
+    if (rows + 1 == static_cast<std::size_t>(row))  // a table filled row after row
+      grid.Rows.emplace_back();
+    else
+      grid.Rows.resize(row);
+  }
+  RowData& r = grid.Rows[row - 1];
   // A row is mostly filled across the sheet's width: its cells are stored at once, not one by one
   // (a stored blank cell reads as one never stored).
-  if (cells.size() < static_cast<std::size_t>(col)) cells.resize(std::max(col, grid.MaxCol));
-  return &cells[col - 1];
+  if (r.Size < static_cast<std::uint32_t>(col)) grid.Resize(r, static_cast<std::uint32_t>(std::max(col, grid.MaxCol)));
+  return &r.Cells[col - 1];
 }
 
 std::int32_t Sheet::ColWidth(std::int32_t col) const {
@@ -201,14 +280,16 @@ void Sheet::InsertRows(std::int32_t row, std::int32_t count) {
   if (static_cast<std::size_t>(row) <= grid.Rows.size())
     grid.Rows.insert(grid.Rows.begin() + (row - 1), count, RowData{});
   grid.MaxRow = std::min(kWorkbookMaxRows, grid.MaxRow + count);
-  if (grid.Rows.size() > static_cast<std::size_t>(grid.MaxRow)) grid.Rows.resize(grid.MaxRow);
+  grid.CutRows(static_cast<std::size_t>(grid.MaxRow));
 }
 
 void Sheet::DeleteRows(std::int32_t row, std::int32_t count) {
   CheckCell(row, 1);
   if (count <= 0 || static_cast<std::size_t>(row) > grid_->Rows.size()) return;
-  auto& rows = own().Rows;
+  Grid& grid = own();
+  auto& rows = grid.Rows;
   const auto last = std::min(rows.size(), static_cast<std::size_t>(row - 1) + count);
+  for (std::size_t r = static_cast<std::size_t>(row - 1); r < last; ++r) grid.Pool.GiveBack(rows[r].Cells, rows[r].Capacity);
   rows.erase(rows.begin() + (row - 1), rows.begin() + last);
 }
 
@@ -220,13 +301,13 @@ void Sheet::CopyRowFormats(std::int32_t from, std::int32_t to, std::int32_t last
   const auto storedIn = [this, last](std::int32_t row) {
     const auto& rows = grid_->Rows;
     if (static_cast<std::size_t>(row) > rows.size()) return 0;
-    return std::min(last, static_cast<std::int32_t>(rows[row - 1].Cells.size()));
+    return std::min(last, static_cast<std::int32_t>(rows[row - 1].Size));
   };
   const std::int32_t fromWidth = storedIn(from);
   const std::int32_t width = std::max(fromWidth, storedIn(to));  // past it both rows are blank
   if (width == 0) return;
   Cell* target = store(to, width) - (width - 1);  // storing may move the rows: the source is found after it
-  const Cell* source = fromWidth > 0 ? grid_->Rows[from - 1].Cells.data() : nullptr;
+  const Cell* source = fromWidth > 0 ? grid_->Rows[from - 1].Cells : nullptr;
   for (std::int32_t c = 0; c < width; ++c) {
     target[c].Format = c < fromWidth ? source[c].Format : 0;
     target[c].Validation = c < fromWidth ? source[c].Validation : 0;
@@ -240,10 +321,10 @@ std::vector<Cell> Sheet::Take(const CellRange& range) const {
   const auto& rows = grid_->Rows;
   const auto lastRow = std::min<std::int64_t>(range.Row2, static_cast<std::int64_t>(rows.size()));
   for (std::int32_t r = range.Row1; r <= lastRow; ++r) {
-    const auto& row = rows[r - 1].Cells;
-    const auto lastCol = std::min<std::int64_t>(range.Col2, static_cast<std::int64_t>(row.size()));
+    const RowData& row = rows[r - 1];
+    const auto lastCol = std::min<std::int64_t>(range.Col2, static_cast<std::int64_t>(row.Size));
     for (std::int32_t c = range.Col1; c <= lastCol; ++c)
-      cells[(r - range.Row1) * width + (c - range.Col1)] = row[c - 1];
+      cells[(r - range.Row1) * width + (c - range.Col1)] = row.Cells[c - 1];
   }
   return cells;
 }
@@ -254,10 +335,10 @@ void Sheet::Clear(const CellRange& range, ClearWhat what) {
   auto& rows = own().Rows;
   const auto lastRow = std::min<std::int64_t>(range.Row2, static_cast<std::int64_t>(rows.size()));
   for (std::int32_t r = range.Row1; r <= lastRow; ++r) {
-    auto& row = rows[r - 1].Cells;
-    const auto lastCol = std::min<std::int64_t>(range.Col2, static_cast<std::int64_t>(row.size()));
+    RowData& row = rows[r - 1];
+    const auto lastCol = std::min<std::int64_t>(range.Col2, static_cast<std::int64_t>(row.Size));
     for (std::int32_t c = range.Col1; c <= lastCol; ++c) {
-      Cell& cell = row[c - 1];
+      Cell& cell = row.Cells[c - 1];
       if (what != ClearWhat::Formats) cell.ClearValue();
       if (what != ClearWhat::Values) {
         cell.Format = 0;

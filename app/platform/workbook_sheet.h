@@ -120,6 +120,31 @@ private:
 
 const CellFormat& DefaultCellFormat();
 
+// The cells of one grid's rows, carved from blocks that go with the grid: storing a row costs no
+// allocation of its own and a sheet's rows are freed whole. A row's cells given back are kept by
+// their count for the next row of that width, so a sheet emptied and filled again reuses them.
+class CellPool {
+public:
+  CellPool() = default;
+  CellPool(const CellPool&) = delete;
+  CellPool& operator=(const CellPool&) = delete;
+  // count blank cells, side by side.
+  Cell* Take(std::uint32_t count);
+  // Cells from Take (all count of them), for another row.
+  void GiveBack(Cell* cells, std::uint32_t count);
+
+private:
+  struct Spare {
+    std::uint32_t Count;
+    std::vector<Cell*> Cells;
+  };
+  std::vector<std::unique_ptr<Cell[]>> blocks_;
+  Cell* next_ = nullptr;
+  std::size_t left_ = 0;
+  std::size_t made_ = 0;  // cells in the blocks so far: a new block is as large, within limits
+  std::vector<Spare> spares_;
+};
+
 // Values kept once each and numbered from 1 in the order they came; a value keeps its number and
 // its place in memory while the store lives.
 template <class T, class Hash>
@@ -198,8 +223,8 @@ public:
     CheckCell(row, col);
     const auto& rows = grid_->Rows;
     if (static_cast<std::size_t>(row) > rows.size()) return nullptr;
-    const auto& cells = rows[row - 1].Cells;
-    return static_cast<std::size_t>(col) > cells.size() ? nullptr : &cells[col - 1];
+    const RowData& r = rows[row - 1];
+    return static_cast<std::uint32_t>(col) > r.Size ? nullptr : &r.Cells[col - 1];
   }
   // Find, for a cell about to change.
   Cell* Changing(std::int32_t row, std::int32_t col) {
@@ -208,15 +233,17 @@ public:
     return const_cast<Cell*>(Find(row, col));
   }
   // The cell to write a value into; the sheet grows to include it.
-  Cell& Grow(std::int32_t row, std::int32_t col);
+  Cell& Grow(std::int32_t row, std::int32_t col) { return *GrowRow(row, col, col); }
+  // The cells col1..col2 of a row, side by side, to write values into; the sheet grows to include them.
+  Cell* GrowRow(std::int32_t row, std::int32_t col1, std::int32_t col2);
   // The cell to format, or null when it lies beyond the last row or column.
   Cell* Inside(std::int32_t row, std::int32_t col) {
     CheckCell(row, col);
     if (row > MaxRow() || col > MaxCol()) return nullptr;
     Grid& grid = own();
     if (static_cast<std::size_t>(row) <= grid.Rows.size()) {
-      auto& cells = grid.Rows[row - 1].Cells;
-      if (static_cast<std::size_t>(col) <= cells.size()) return &cells[col - 1];
+      RowData& r = grid.Rows[row - 1];
+      if (static_cast<std::uint32_t>(col) <= r.Size) return &r.Cells[col - 1];
     }
     return store(row, col);
   }
@@ -239,8 +266,10 @@ public:
   void CopyRowFormats(std::int32_t from, std::int32_t to, std::int32_t lastCol);
 
 private:
+  // A row's stored cells lie in its grid's pool: Size of them in use, Capacity taken.
   struct RowData {
-    std::vector<Cell> Cells;
+    Cell* Cells = nullptr;
+    std::uint32_t Size = 0, Capacity = 0;
     std::int32_t Height = -1;
   };
   struct ColumnData {
@@ -251,6 +280,14 @@ private:
     std::int32_t MaxRow = 1, MaxCol = 1;
     std::vector<RowData> Rows;
     std::vector<ColumnData> Cols;
+    CellPool Pool;
+    Grid() = default;
+    Grid(const Grid& other);  // the cells copied into a pool of its own
+    Grid& operator=(const Grid&) = delete;
+    // The row stores count cells (those past count emptied), keeping its others.
+    void Resize(RowData& row, std::uint32_t count);
+    // Rows from first on go, their cells back to the pool.
+    void CutRows(std::size_t first);
   };
   // The cells to change: this sheet's own, copied first while another sheet shares them.
   Grid& own() {
