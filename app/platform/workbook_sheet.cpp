@@ -107,29 +107,38 @@ void Cell::SetText(std::string_view text) {
 // ---- CellPool ----
 
 namespace {
-// A pool's first block is small, as most sheets hold a few rows; each next one is as large as all
-// before it, up to a limit, so that a sheet of many rows takes few blocks.
-constexpr std::size_t kFirstBlock = 16, kLargestBlock = std::size_t{1} << 16;
+// A pool's first block holds its first row only, as most sheets hold a few rows; each next one a
+// quarter as many cells as all before it, up to a limit, so that a sheet of many rows takes few blocks
+// and leaves little of its last one unused.
+constexpr std::size_t kLargestBlock = 4096;
 }  // namespace
 
-Cell* CellPool::Take(std::uint32_t count) {
-  for (Spare& spare : spares_) {
-    if (spare.Count != count || spare.Cells.empty()) continue;
-    Cell* cells = spare.Cells.back();
-    spare.Cells.pop_back();
+Cell* CellPool::Take(std::uint32_t& count) {
+  // Rows given back when their sheet grew wider are as good for a narrower row, within twice its width.
+  Spare* best = nullptr;
+  for (Spare& spare : spares_)
+    if (!spare.Cells.empty() && spare.Count >= count && spare.Count / 2 <= count && (!best || spare.Count < best->Count))
+      best = &spare;
+  if (best) {
+    Cell* cells = best->Cells.back();
+    best->Cells.pop_back();
+    count = best->Count;
     return cells;
   }
-  if (left_ < count) {  // the rest of the block stays unused
-    const std::size_t size = std::max<std::size_t>(count, std::clamp(made_, kFirstBlock, kLargestBlock));
-    blocks_.push_back(std::make_unique<Cell[]>(size));
-    next_ = blocks_.back().get();
-    left_ = size;
-    made_ += size;
-  }
+  if (left_ < count) Reserve(std::max<std::size_t>(count, std::min(made_ / 4, kLargestBlock)));
   Cell* cells = next_;
   next_ += count;
   left_ -= count;
   return cells;
+}
+
+void CellPool::Reserve(std::size_t count) {
+  if (left_ >= count) return;
+  // The rest of the block stays unused.
+  blocks_.push_back(std::make_unique<Cell[]>(count));
+  next_ = blocks_.back().get();
+  left_ = count;
+  made_ += count;
 }
 
 void CellPool::GiveBack(Cell* cells, std::uint32_t count) {
@@ -146,10 +155,13 @@ void CellPool::GiveBack(Cell* cells, std::uint32_t count) {
 // ---- Sheet ----
 
 Sheet::Grid::Grid(const Grid& other) : MaxRow(other.MaxRow), MaxCol(other.MaxCol), Rows(other.Rows), Cols(other.Cols) {
+  std::size_t cells = 0;
+  for (const RowData& row : Rows) cells += row.Size;
+  Pool.Reserve(cells);  // the copy's cells in one block of their size
   for (RowData& row : Rows) {
     const Cell* from = row.Cells;
-    row.Cells = row.Size > 0 ? Pool.Take(row.Size) : nullptr;
     row.Capacity = row.Size;
+    row.Cells = row.Size > 0 ? Pool.Take(row.Capacity) : nullptr;
     std::copy(from, from + row.Size, row.Cells);
   }
 }
@@ -162,7 +174,7 @@ void Sheet::Grid::Resize(RowData& row, std::uint32_t count) {
   }
   if (count > row.Capacity) {
     // Grown as a vector grows, so that a row widened column by column is moved a few times only.
-    const std::uint32_t capacity =
+    std::uint32_t capacity =
         row.Capacity == 0 ? count : std::max(count, std::min<std::uint32_t>(2 * row.Capacity, kWorkbookMaxCols));
     Cell* cells = Pool.Take(capacity);
     std::move(row.Cells, row.Cells + row.Size, cells);

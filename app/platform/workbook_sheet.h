@@ -128,8 +128,10 @@ public:
   CellPool() = default;
   CellPool(const CellPool&) = delete;
   CellPool& operator=(const CellPool&) = delete;
-  // count blank cells, side by side.
-  Cell* Take(std::uint32_t count);
+  // At least count blank cells, side by side: count becomes how many.
+  Cell* Take(std::uint32_t& count);
+  // Room for count cells taken next, in one block.
+  void Reserve(std::size_t count);
   // Cells from Take (all count of them), for another row.
   void GiveBack(Cell* cells, std::uint32_t count);
 
@@ -141,7 +143,7 @@ private:
   std::vector<std::unique_ptr<Cell[]>> blocks_;
   Cell* next_ = nullptr;
   std::size_t left_ = 0;
-  std::size_t made_ = 0;  // cells in the blocks so far: a new block is as large, within limits
+  std::size_t made_ = 0;  // cells in the blocks so far, by which the next block is sized
   std::vector<Spare> spares_;
 };
 
