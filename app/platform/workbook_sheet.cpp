@@ -71,7 +71,7 @@ const CellFormat& DefaultCellFormat() {
 static_assert(sizeof(Cell) == 24, "a cell stays as small as its value, format and rule allow");
 
 CellValue Cell::Value() const {
-  if (kind_ == Kind::Number) return number_;
+  if (kind() == Kind::Number) return number_;
   if (IsText()) return std::string(Text());
   return {};
 }
@@ -88,20 +88,21 @@ void Cell::SetValue(const CellValue& value) {
 void Cell::SetText(std::string_view text) {
   if (text.size() > 0xFFFFFFFFu) throw WorkbookError("a cell's text is too long");
   // Copied before the old value goes: the text may be this cell's own.
-  if (text.size() > sizeof short_) {
+  if (text.size() > kShortText) {
     char* block = new char[text.size()];
     std::memcpy(block, text.data(), text.size());
     ClearValue();
     long_ = block;
-    kind_ = Kind::LongText;
+    const auto size = static_cast<std::uint32_t>(text.size());
+    std::memcpy(bytes_ + sizeof long_, &size, sizeof size);
+    setTag(Kind::LongText, 0);
   } else {
-    char bytes[sizeof short_];
+    char bytes[kShortText];
     std::memcpy(bytes, text.data(), text.size());
     ClearValue();
-    std::memcpy(short_, bytes, text.size());
-    kind_ = Kind::ShortText;
+    std::memcpy(bytes_, bytes, text.size());
+    setTag(Kind::ShortText, text.size());
   }
-  size_ = static_cast<std::uint32_t>(text.size());
 }
 
 // ---- CellPool ----

@@ -34,7 +34,7 @@ void CheckRange(const CellRange& range);
 using FormatId = std::uint32_t;      // 0: the default format
 using ValidationId = std::uint32_t;  // 0: none
 
-// A cell in 24 bytes: its value (a number, or a text kept in the cell up to 8 bytes and in a
+// A cell in 24 bytes: its value (a number, or a text kept in the cell up to 15 bytes and in a
 // block of its own beyond), with its format's and rule's numbers. A project's tables hold
 // millions of cells, mostly numbers and short texts.
 class Cell {
@@ -60,14 +60,18 @@ public:
   }
   ~Cell() { ClearValue(); }
 
-  bool Empty() const { return kind_ == Kind::Empty; }
+  bool Empty() const { return kind() == Kind::Empty; }
   bool Blank() const { return Empty() && Format == 0 && Validation == 0; }
-  const double* Number() const { return kind_ == Kind::Number ? &number_ : nullptr; }
-  bool IsText() const { return kind_ == Kind::ShortText || kind_ == Kind::LongText; }
+  const double* Number() const { return kind() == Kind::Number ? &number_ : nullptr; }
+  bool IsText() const { return kind() == Kind::ShortText || kind() == Kind::LongText; }
   // The text; "" for a cell without one.
   std::string_view Text() const {
-    if (kind_ == Kind::ShortText) return {short_, size_};
-    if (kind_ == Kind::LongText) return {long_, size_};
+    if (kind() == Kind::ShortText) return {bytes_, static_cast<std::size_t>(bytes_[kTag] >> kSizeShift)};
+    if (kind() == Kind::LongText) {
+      std::uint32_t size;
+      std::memcpy(&size, bytes_ + sizeof long_, sizeof size);
+      return {long_, size};
+    }
     return {};
   }
   CellValue Value() const;
@@ -75,47 +79,45 @@ public:
   void SetNumber(double value) {
     ClearValue();
     number_ = value;
-    kind_ = Kind::Number;
+    setTag(Kind::Number, 0);
   }
   void SetText(std::string_view text);
   void ClearValue() {
-    if (kind_ == Kind::LongText) delete[] long_;
-    kind_ = Kind::Empty;
-    size_ = 0;
+    if (kind() == Kind::LongText) delete[] long_;
+    setTag(Kind::Empty, 0);
   }
 
 private:
   enum class Kind : std::uint8_t { Empty, Number, ShortText, LongText };
+  // The last byte tells the kind and a short text's size; a long text keeps its size after the block.
+  static constexpr std::size_t kTag = 15, kShortText = kTag;
+  static constexpr unsigned kSizeShift = 2;
+  Kind kind() const { return static_cast<Kind>(bytes_[kTag] & ((1 << kSizeShift) - 1)); }
+  void setTag(Kind kind, std::size_t shortSize) {
+    bytes_[kTag] = static_cast<char>(static_cast<unsigned>(kind) | shortSize << kSizeShift);
+  }
   void copyValue(const Cell& other) {
-    if (other.kind_ == Kind::LongText) {
+    if (other.kind() == Kind::LongText) {
       SetText(other.Text());
       return;
     }
-    std::memcpy(short_, other.short_, sizeof short_);
-    size_ = other.size_;
-    kind_ = other.kind_;
+    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
   }
   void takeValue(Cell& other) noexcept {
-    std::memcpy(short_, other.short_, sizeof short_);  // the block's pointer, for a long text
-    size_ = other.size_;
-    kind_ = other.kind_;
-    other.kind_ = Kind::Empty;
-    other.size_ = 0;
+    std::memcpy(bytes_, other.bytes_, sizeof bytes_);  // the block's pointer, for a long text
+    other.setTag(Kind::Empty, 0);
   }
 
   union {
     double number_;
     char* long_;
-    char short_[8] = {};
+    std::uint64_t words_[2] = {};  // blank: two stores, where a byte array's zeroing is a call
+    char bytes_[16];
   };
 
 public:
   FormatId Format = 0;
   ValidationId Validation = 0;
-
-private:
-  std::uint32_t size_ = 0;
-  Kind kind_ = Kind::Empty;
 };
 
 const CellFormat& DefaultCellFormat();

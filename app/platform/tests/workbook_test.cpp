@@ -103,6 +103,20 @@ TEST(WorkbookCells, TextsOfEveryLengthSurviveCopiesMovesAndOverwrites) {
   expectTexts(book, 6, true, "moved");
   EXPECT_EQ(book.ValueRC(5, 1), CellValue{});
 
+  // Texts at the longest a cell keeps in itself and one byte past, through copies and overwrites.
+  for (const std::string& text : {std::string("fifteen bytes..", 15), std::string("sixteen bytes...", 16)}) {
+    Workbook edge;
+    edge.SetTextRC(1, 1, text);
+    edge.SetTextRC(2, 1, text + text);
+    Workbook edgeCopy = edge.Copy();
+    edge.SetTextRC(2, 1, text);
+    edge.SetNumberRC(1, 1, 1.25);
+    EXPECT_EQ(edgeCopy.TextRC(1, 1), text);
+    EXPECT_EQ(edgeCopy.TextRC(2, 1), text + text);
+    EXPECT_EQ(edge.TextRC(2, 1), text);
+    EXPECT_EQ(edge.ValueRC(1, 1), CellValue{1.25});
+  }
+
   // A long text over a short one and back, a number over a long text.
   book.SetTextRC(1, 6, std::string(50, 'y'));
   book.SetTextRC(1, 6, "short");
@@ -118,7 +132,8 @@ TEST(WorkbookCells, TextsOfEveryLengthSurviveCopiesMovesAndOverwrites) {
 TEST(WorkbookCells, TextsReadInPlaceAreTheCellsTexts) {
   Workbook book;
   book.SetNumSheets(2);
-  const std::vector<std::string> texts{"A", "12345678", "123456789", std::string(300, 'w') + "end", " 7.5 "};
+  const std::vector<std::string> texts{"A",  "12345678", "123456789", std::string(300, 'w') + "end", " 7.5 ",
+                                       "123456789012345", "1234567890123456"};
   for (int r = 1; r <= static_cast<int>(texts.size()); ++r) book.SetTextSRC(2, r, 1, texts[r - 1]);
   book.SetEntryRC(1, 1, "'");  // an empty text, still a text
   for (int r = 1; r <= static_cast<int>(texts.size()); ++r) {
