@@ -112,7 +112,56 @@ namespace {
 // quarter as many cells as all before it, up to a limit, so that a sheet of many rows takes few blocks
 // and leaves little of its last one unused.
 constexpr std::size_t kLargestBlock = 4096;
+
+// Large blocks of pools that went, kept blank for the next pools up to a limit: a table closed and
+// one opened after it (an editor opened again, a project reopened) take them again, where the freed
+// memory would go back to the system and be faulted in again, page by page.
+class KeptBlocks {
+public:
+  static constexpr std::size_t kSmallest = 256, kMostCells = std::size_t{1} << 18;  // 6 MB
+  // Made once and never destroyed: pools may go at exit after any static object.
+  static KeptBlocks& Shared() {
+    static KeptBlocks* kept = new KeptBlocks;
+    return *kept;
+  }
+  // The block is kept (blank) when there is room; false leaves it to its owner.
+  bool Keep(CellPool::Block& block) {
+    if (block.Count < kSmallest) return false;
+    std::lock_guard lock(mutex_);
+    if (cells_ + block.Count > kMostCells) return false;
+    std::fill(block.Cells.get(), block.Cells.get() + block.Count, Cell{});
+    cells_ += block.Count;
+    blocks_.push_back(std::move(block));
+    return true;
+  }
+  // The smallest kept block of count to twice count cells, if any.
+  CellPool::Block Take(std::size_t count) {
+    CellPool::Block taken;
+    if (count < kSmallest) return taken;
+    std::lock_guard lock(mutex_);
+    auto best = blocks_.end();
+    for (auto it = blocks_.begin(); it != blocks_.end(); ++it)
+      if (it->Count >= count && it->Count / 2 <= count && (best == blocks_.end() || it->Count < best->Count)) best = it;
+    if (best == blocks_.end()) return taken;
+    taken = std::move(*best);
+    *best = std::move(blocks_.back());
+    blocks_.pop_back();
+    cells_ -= taken.Count;
+    return taken;
+  }
+
+private:
+  std::mutex mutex_;
+  std::vector<CellPool::Block> blocks_;
+  std::size_t cells_ = 0;
+};
+
 }  // namespace
+
+CellPool::~CellPool() {
+  KeptBlocks& kept = KeptBlocks::Shared();
+  for (Block& block : blocks_) kept.Keep(block);
+}
 
 Cell* CellPool::Take(std::uint32_t& count) {
   // Rows given back when their sheet grew wider are as good for a narrower row, within twice its width.
@@ -136,10 +185,12 @@ Cell* CellPool::Take(std::uint32_t& count) {
 void CellPool::Reserve(std::size_t count) {
   if (left_ >= count) return;
   // The rest of the block stays unused.
-  blocks_.push_back(std::make_unique<Cell[]>(count));
-  next_ = blocks_.back().get();
-  left_ = count;
-  made_ += count;
+  Block block = KeptBlocks::Shared().Take(count);
+  if (!block.Cells) block = {std::make_unique<Cell[]>(count), count};
+  next_ = block.Cells.get();
+  left_ = block.Count;
+  made_ += block.Count;
+  blocks_.push_back(std::move(block));
 }
 
 void CellPool::GiveBack(Cell* cells, std::uint32_t count) {

@@ -128,6 +128,7 @@ const CellFormat& DefaultCellFormat();
 class CellPool {
 public:
   CellPool() = default;
+  ~CellPool();
   CellPool(const CellPool&) = delete;
   CellPool& operator=(const CellPool&) = delete;
   // At least count blank cells, side by side: count becomes how many.
@@ -137,12 +138,18 @@ public:
   // Cells from Take (all count of them), for another row.
   void GiveBack(Cell* cells, std::uint32_t count);
 
+  // A block of cells and their count.
+  struct Block {
+    std::unique_ptr<Cell[]> Cells;
+    std::size_t Count = 0;
+  };
+
 private:
   struct Spare {
     std::uint32_t Count;
     std::vector<Cell*> Cells;
   };
-  std::vector<std::unique_ptr<Cell[]>> blocks_;
+  std::vector<Block> blocks_;
   Cell* next_ = nullptr;
   std::size_t left_ = 0;
   std::size_t made_ = 0;  // cells in the blocks so far, by which the next block is sized

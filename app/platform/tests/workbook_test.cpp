@@ -619,6 +619,26 @@ TEST(WorkbookRows, CellsOfRowsThatWentComeBackBlank) {
   EXPECT_TRUE(book.Untouched(6, 1, 6, 4));
 }
 
+// The cells of a closed book serve the books made after it: they come back blank.
+TEST(WorkbookRows, CellsOfABookThatWentComeBackBlankInTheNext) {
+  const int rows = 3000, cols = 6;
+  {
+    Workbook closed;
+    for (int r = 1; r <= rows; ++r)
+      closed.SetRowValues(r, 1, std::vector<CellValue>(cols, CellValue{std::string("a text past a cell's own room")}));
+    closed.SetSelection(1, 1, rows, cols);
+    closed.SetFont({.Bold = true});
+    closed.SetValidationRule("1", "note");
+  }
+  Workbook next;
+  next.SetMaxCol(cols);
+  for (int r = 1; r <= rows; ++r) next.SetNumberRC(r, 1, r);
+  EXPECT_TRUE(next.Untouched(1, 2, rows, cols)) << "no value, format or rule of the closed book";
+  EXPECT_FALSE(next.FormatRC(rows, 1).Font.Bold);
+  EXPECT_EQ(next.ValidationRC(rows, 1), nullptr);
+  EXPECT_EQ(next.NumberRC(rows, 1), rows);
+}
+
 // A row widened column by column over rows of long texts keeps every cell, and a copy of the sheet
 // outlives the book it came from.
 TEST(WorkbookRows, RowsWidenedOneColumnAtATimeAndCopiedKeepTheirCells) {
