@@ -477,15 +477,20 @@ void Workbook::SetRowValues(std::int32_t row, std::int32_t col1, std::span<const
   while (held > 0 && !holds(values[static_cast<std::size_t>(held - 1)])) --held;
   ::Sheet& sheet = active();
   const auto rows = sheet.MaxRow(), cols = sheet.MaxCol();
-  // Growing to the last cell stores the row's cells before it: they lie side by side.
-  Cell* cells = held > 0 ? &sheet.Grow(row, col1 + held - 1) - (held - 1) : nullptr;
-  for (std::int32_t k = 0; k < count; ++k) {
-    const CellValue& v = values[static_cast<std::size_t>(k)];
-    if (k < held && holds(v))
-      cells[k].SetValue(v);
-    else if (Cell* cell = k < held ? &cells[k] : sheet.Changing(row, col1 + k))
-      cell->ClearValue();
+  if (held > 0) {
+    Cell* cells = sheet.GrowRow(row, col1, col1 + held - 1);
+    for (std::int32_t k = 0; k < held; ++k) {
+      const CellValue& v = values[static_cast<std::size_t>(k)];
+      if (const double* number = std::get_if<double>(&v))
+        cells[k].SetNumber(*number);
+      else if (const auto* text = std::get_if<std::string>(&v); text && !text->empty())
+        cells[k].SetText(*text);
+      else
+        cells[k].ClearValue();
+    }
   }
+  for (std::int32_t k = held; k < count; ++k)
+    if (Cell* cell = sheet.Changing(row, col1 + k)) cell->ClearValue();
   if (rows != sheet.MaxRow() || cols != sheet.MaxCol())
     layoutChanged();
   else
@@ -578,65 +583,134 @@ CellRange Workbook::GetSelection(std::int32_t k) const {
 
 namespace {
 enum Edge : unsigned { LeftEdge = 1, RightEdge = 2, TopEdge = 4, BottomEdge = 8 };
-}
 
-// Applies change(format, edges) to every cell of the selection inside the sheet; cells that
-// shared a format share the changed one. A change keyed (one that ignores the edges) is recalled
-// by the book across calls.
+// The format change(format, edges) makes of each format met, worked out once per format and edge
+// set: a selection holds few of them, most often one. Cells that shared a format share the changed
+// one. A keyed change (one that ignores the edges) is recalled by the book across calls.
 template <typename Change>
-void Workbook::formatSelection(Change&& change, const FormatChangeKey* key) {
-  ::Sheet& sheet = active();
-  Book& book = *book_;
-  // Changed once per format and edge set met: a selection holds few of them, most often one.
+class FormatChanger {
+public:
+  FormatChanger(Book& book, Change& change, const FormatChangeKey* key) : book_(book), change_(change), key_(key) {}
+  FormatId operator()(FormatId from, unsigned edges) {
+    // Cells side by side mostly share their format: the last change is kept at hand.
+    if (from != last_.from || edges != last_.edges) last_ = {from, edges, lookUp(from, edges)};
+    return last_.to;
+  }
+
+private:
   struct Changed {
     FormatId from;
     unsigned edges;
     FormatId to;
   };
-  std::array<Changed, 8> first;
-  std::size_t firstCount = 0;
-  std::vector<Changed> more;
-  const auto changedTo = [&](FormatId from, unsigned edges) {
-    for (std::size_t k = 0; k < firstCount; ++k)
-      if (first[k].from == from && first[k].edges == edges) return first[k].to;
-    for (const Changed& k : more)
+  FormatId lookUp(FormatId from, unsigned edges) {
+    for (std::size_t k = 0; k < firstCount_; ++k)
+      if (first_[k].from == from && first_[k].edges == edges) return first_[k].to;
+    for (const Changed& k : more_)
       if (k.from == from && k.edges == edges) return k.to;
-    FormatId to = key ? book.ChangedFormat(from, *key) : Book::kNotRecalled;
+    FormatId to = key_ ? book_.ChangedFormat(from, *key_) : Book::kNotRecalled;
     if (to == Book::kNotRecalled) {
-      CellFormat format = book.FormatOf(from);
-      change(format, edges);
+      CellFormat format = book_.FormatOf(from);
+      change_(format, edges);
       // A format the change leaves as it was stays the cell's own, unlooked-up.
-      to = from != 0 && format == book.FormatOf(from) ? from : book.SharedFormat(std::move(format));
-      if (key) book.RecallChangedFormat(from, *key, to);
+      to = from != 0 && format == book_.FormatOf(from) ? from : book_.SharedFormat(std::move(format));
+      if (key_) book_.RecallChangedFormat(from, *key_, to);
     }
-    if (firstCount < first.size())
-      first[firstCount++] = {from, edges, to};
+    if (firstCount_ < first_.size())
+      first_[firstCount_++] = {from, edges, to};
     else
-      more.push_back({from, edges, to});
+      more_.push_back({from, edges, to});
     return to;
-  };
+  }
+
+  Book& book_;
+  Change& change_;
+  const FormatChangeKey* key_;
+  std::array<Changed, 8> first_;
+  std::size_t firstCount_ = 0;
+  std::vector<Changed> more_;
+  Changed last_{0, ~0u, 0};  // edges never take that value
+};
+
+// The cells (row1..row2, col1..col2) of a sheet inside its last row and column, or none.
+std::optional<CellRange> insideSheet(const Sheet& sheet, const CellRange& range) {
+  const CellRange inside{range.Row1, range.Col1, std::min(range.Row2, sheet.MaxRow()), std::min(range.Col2, sheet.MaxCol())};
+  if (inside.Row2 < inside.Row1 || inside.Col2 < inside.Col1) return std::nullopt;
+  return inside;
+}
+
+// A row's cells col1..col2 of a range inside the sheet: storing the last stores those before it, side
+// by side.
+Cell* rowCells(Sheet& sheet, std::int32_t row, const CellRange& inside) {
+  return sheet.Inside(row, inside.Col2) - (inside.Col2 - inside.Col1);
+}
+
+FormatChangeKey numberFormatKey(std::string_view format) {
+  return {.Kind = 1, .Text = format.empty() ? std::string("General") : std::string(format)};
+}
+
+}  // namespace
+
+// Applies change(format, edges) to every cell of the selection inside the sheet.
+template <typename Change>
+void Workbook::formatSelection(Change&& change, const FormatChangeKey* key) {
+  ::Sheet& sheet = active();
+  FormatChanger<Change> changedTo(*book_, change, key);
   for (const CellRange& range : cursor().Selection) {
-    const CellRange inside{range.Row1, range.Col1, std::min(range.Row2, sheet.MaxRow()),
-                           std::min(range.Col2, sheet.MaxCol())};
-    if (inside.Row2 < inside.Row1 || inside.Col2 < inside.Col1) continue;
-    for (std::int32_t r = inside.Row1; r <= inside.Row2; ++r) {
-      for (std::int32_t c = inside.Col1; c <= inside.Col2; ++c) {
+    const std::optional<CellRange> inside = insideSheet(sheet, range);
+    if (!inside) continue;
+    for (std::int32_t r = inside->Row1; r <= inside->Row2; ++r) {
+      Cell* cells = rowCells(sheet, r, *inside);
+      for (std::int32_t c = inside->Col1; c <= inside->Col2; ++c) {
         const unsigned edges = key ? 0u  // a keyed change is the same at every place
                                    : (c == range.Col1 ? LeftEdge : 0u) | (c == range.Col2 ? RightEdge : 0u) |
                                          (r == range.Row1 ? TopEdge : 0u) | (r == range.Row2 ? BottomEdge : 0u);
-        Cell& cell = *sheet.Inside(r, c);
+        Cell& cell = cells[c - inside->Col1];
         cell.Format = changedTo(cell.Format, edges);
       }
     }
-    cellsChanged(sheet, inside);
+    cellsChanged(sheet, *inside);
   }
 }
 
 std::string Workbook::NumberFormat() const { return FormatRC(Row(), Col()).NumberFormat; }
 
 void Workbook::SetNumberFormat(std::string_view format) {
-  const FormatChangeKey key{.Kind = 1, .Text = format.empty() ? std::string("General") : std::string(format)};
+  const FormatChangeKey key = numberFormatKey(format);
   formatSelection([&](CellFormat& f, unsigned) { f.NumberFormat = key.Text; }, &key);
+}
+
+void Workbook::SetColumnNumberFormats(std::int32_t row1, std::int32_t row2, std::int32_t col1,
+                                      std::span<const std::string> formats) {
+  if (formats.empty()) return;
+  const auto width = static_cast<std::int32_t>(std::min<std::size_t>(formats.size(), kWorkbookMaxCols));
+  CheckCell(row1, col1);
+  CheckCell(row2, col1 + width - 1);
+  ::Sheet& sheet = active();
+  const std::optional<CellRange> inside = insideSheet(sheet, ordered(row1, col1, row2, col1 + width - 1));
+  if (!inside) return;
+  // One change a column, each as SetNumberFormat makes it.
+  struct SetFormat {
+    const std::string* text;
+    void operator()(CellFormat& f, unsigned) const { f.NumberFormat = *text; }
+  };
+  std::vector<FormatChangeKey> keys;
+  std::vector<SetFormat> changes;
+  std::vector<FormatChanger<SetFormat>> columns;
+  const auto count = static_cast<std::size_t>(inside->Col2 - inside->Col1 + 1);
+  keys.reserve(count);
+  changes.reserve(count);
+  columns.reserve(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    keys.push_back(numberFormatKey(formats[k]));
+    changes.push_back({&keys.back().Text});
+    columns.emplace_back(*book_, changes.back(), &keys.back());
+  }
+  for (std::int32_t r = inside->Row1; r <= inside->Row2; ++r) {
+    Cell* cells = rowCells(sheet, r, *inside);
+    for (std::size_t k = 0; k < count; ++k) cells[k].Format = columns[k](cells[k].Format, 0);
+  }
+  cellsChanged(sheet, *inside);
 }
 
 CellFont Workbook::GetFont() const { return FormatRC(Row(), Col()).Font; }

@@ -162,6 +162,11 @@ public:
   // ---- formats: set on the selection, read from the current cell ----
   std::string NumberFormat() const;
   void SetNumberFormat(std::string_view format);
+  // The cells (row1..row2, col1 + k) of the active sheet take the number format formats[k], as
+  // selecting each column's cells and SetNumberFormat would give them, in one pass over the rows.
+  // The selection stays.
+  void SetColumnNumberFormats(std::int32_t row1, std::int32_t row2, std::int32_t col1,
+                              std::span<const std::string> formats);
   CellFont GetFont() const;
   void SetFont(const FontChange& change);
   CellFill GetPattern() const;

@@ -71,7 +71,7 @@ const CellFormat& DefaultCellFormat() {
 static_assert(sizeof(Cell) == 24, "a cell stays as small as its value, format and rule allow");
 
 CellValue Cell::Value() const {
-  if (kind_ == Kind::Number) return number_;
+  if (kind() == Kind::Number) return number_;
   if (IsText()) return std::string(Text());
   return {};
 }
@@ -88,23 +88,160 @@ void Cell::SetValue(const CellValue& value) {
 void Cell::SetText(std::string_view text) {
   if (text.size() > 0xFFFFFFFFu) throw WorkbookError("a cell's text is too long");
   // Copied before the old value goes: the text may be this cell's own.
-  if (text.size() > sizeof short_) {
+  if (text.size() > kShortText) {
     char* block = new char[text.size()];
     std::memcpy(block, text.data(), text.size());
     ClearValue();
     long_ = block;
-    kind_ = Kind::LongText;
+    const auto size = static_cast<std::uint32_t>(text.size());
+    std::memcpy(bytes_ + sizeof long_, &size, sizeof size);
+    setTag(Kind::LongText, 0);
   } else {
-    char bytes[sizeof short_];
+    char bytes[kShortText];
     std::memcpy(bytes, text.data(), text.size());
     ClearValue();
-    std::memcpy(short_, bytes, text.size());
-    kind_ = Kind::ShortText;
+    std::memcpy(bytes_, bytes, text.size());
+    setTag(Kind::ShortText, text.size());
   }
-  size_ = static_cast<std::uint32_t>(text.size());
+}
+
+// ---- CellPool ----
+
+namespace {
+// A pool's first block holds its first row only, as most sheets hold a few rows; each next one a
+// quarter as many cells as all before it, up to a limit, so that a sheet of many rows takes few blocks
+// and leaves little of its last one unused.
+constexpr std::size_t kLargestBlock = 4096;
+
+// Large blocks of pools that went, kept blank for the next pools up to a limit: a table closed and
+// one opened after it (an editor opened again, a project reopened) take them again, where the freed
+// memory would go back to the system and be faulted in again, page by page.
+class KeptBlocks {
+public:
+  static constexpr std::size_t kSmallest = 256, kMostCells = std::size_t{1} << 18;  // 6 MB
+  // Made once and never destroyed: pools may go at exit after any static object.
+  static KeptBlocks& Shared() {
+    static KeptBlocks* kept = new KeptBlocks;
+    return *kept;
+  }
+  // The block is kept (blank) when there is room; false leaves it to its owner.
+  bool Keep(CellPool::Block& block) {
+    if (block.Count < kSmallest) return false;
+    std::lock_guard lock(mutex_);
+    if (cells_ + block.Count > kMostCells) return false;
+    std::fill(block.Cells.get(), block.Cells.get() + block.Count, Cell{});
+    cells_ += block.Count;
+    blocks_.push_back(std::move(block));
+    return true;
+  }
+  // The smallest kept block of count to twice count cells, if any.
+  CellPool::Block Take(std::size_t count) {
+    CellPool::Block taken;
+    if (count < kSmallest) return taken;
+    std::lock_guard lock(mutex_);
+    auto best = blocks_.end();
+    for (auto it = blocks_.begin(); it != blocks_.end(); ++it)
+      if (it->Count >= count && it->Count / 2 <= count && (best == blocks_.end() || it->Count < best->Count)) best = it;
+    if (best == blocks_.end()) return taken;
+    taken = std::move(*best);
+    *best = std::move(blocks_.back());
+    blocks_.pop_back();
+    cells_ -= taken.Count;
+    return taken;
+  }
+
+private:
+  std::mutex mutex_;
+  std::vector<CellPool::Block> blocks_;
+  std::size_t cells_ = 0;
+};
+
+}  // namespace
+
+CellPool::~CellPool() {
+  KeptBlocks& kept = KeptBlocks::Shared();
+  for (Block& block : blocks_) kept.Keep(block);
+}
+
+Cell* CellPool::Take(std::uint32_t& count) {
+  // Rows given back when their sheet grew wider are as good for a narrower row, within twice its width.
+  Spare* best = nullptr;
+  for (Spare& spare : spares_)
+    if (!spare.Cells.empty() && spare.Count >= count && spare.Count / 2 <= count && (!best || spare.Count < best->Count))
+      best = &spare;
+  if (best) {
+    Cell* cells = best->Cells.back();
+    best->Cells.pop_back();
+    count = best->Count;
+    return cells;
+  }
+  if (left_ < count) Reserve(std::max<std::size_t>(count, std::min(made_ / 4, kLargestBlock)));
+  Cell* cells = next_;
+  next_ += count;
+  left_ -= count;
+  return cells;
+}
+
+void CellPool::Reserve(std::size_t count) {
+  if (left_ >= count) return;
+  // The rest of the block stays unused.
+  Block block = KeptBlocks::Shared().Take(count);
+  if (!block.Cells) block = {std::make_unique<Cell[]>(count), count};
+  next_ = block.Cells.get();
+  left_ = block.Count;
+  made_ += block.Count;
+  blocks_.push_back(std::move(block));
+}
+
+void CellPool::GiveBack(Cell* cells, std::uint32_t count) {
+  if (count == 0) return;
+  std::fill(cells, cells + count, Cell{});
+  for (Spare& spare : spares_) {
+    if (spare.Count != count) continue;
+    spare.Cells.push_back(cells);
+    return;
+  }
+  spares_.push_back({count, {cells}});
 }
 
 // ---- Sheet ----
+
+Sheet::Grid::Grid(const Grid& other) : MaxRow(other.MaxRow), MaxCol(other.MaxCol), Rows(other.Rows), Cols(other.Cols) {
+  std::size_t cells = 0;
+  for (const RowData& row : Rows) cells += row.Size;
+  Pool.Reserve(cells);  // the copy's cells in one block of their size
+  for (RowData& row : Rows) {
+    const Cell* from = row.Cells;
+    row.Capacity = row.Size;
+    row.Cells = row.Size > 0 ? Pool.Take(row.Capacity) : nullptr;
+    std::copy(from, from + row.Size, row.Cells);
+  }
+}
+
+void Sheet::Grid::Resize(RowData& row, std::uint32_t count) {
+  if (count <= row.Size) {  // the cells past count stay in the row, blank
+    std::fill(row.Cells + count, row.Cells + row.Size, Cell{});
+    row.Size = count;
+    return;
+  }
+  if (count > row.Capacity) {
+    // Grown as a vector grows, so that a row widened column by column is moved a few times only.
+    std::uint32_t capacity =
+        row.Capacity == 0 ? count : std::max(count, std::min<std::uint32_t>(2 * row.Capacity, kWorkbookMaxCols));
+    Cell* cells = Pool.Take(capacity);
+    std::move(row.Cells, row.Cells + row.Size, cells);
+    Pool.GiveBack(row.Cells, row.Capacity);
+    row.Cells = cells;
+    row.Capacity = capacity;
+  }
+  row.Size = count;  // the cells past the old size are blank
+}
+
+void Sheet::Grid::CutRows(std::size_t first) {
+  if (first >= Rows.size()) return;
+  for (std::size_t r = first; r < Rows.size(); ++r) Pool.GiveBack(Rows[r].Cells, Rows[r].Capacity);
+  Rows.resize(first);
+}
 
 Sheet::Sheet(std::string name) : Name(std::move(name)), id_(nextSheetId++), grid_(std::make_shared<Grid>()) {}
 
@@ -118,7 +255,7 @@ void Sheet::SetMaxRow(std::int32_t row) {
   CheckCell(row, 1);
   if (row == MaxRow()) return;  // rows are never stored past the last
   Grid& grid = own();
-  if (static_cast<std::size_t>(row) < grid.Rows.size()) grid.Rows.resize(row);
+  grid.CutRows(static_cast<std::size_t>(row));
   grid.MaxRow = row;
 }
 
@@ -128,27 +265,33 @@ void Sheet::SetMaxCol(std::int32_t col) {
   if (col == MaxCol() && grid_->Cols.size() <= static_cast<std::size_t>(col)) return;
   Grid& grid = own();
   for (auto& r : grid.Rows)
-    if (static_cast<std::size_t>(col) < r.Cells.size()) r.Cells.resize(col);
+    if (static_cast<std::uint32_t>(col) < r.Size) grid.Resize(r, static_cast<std::uint32_t>(col));
   if (static_cast<std::size_t>(col) < grid.Cols.size()) grid.Cols.resize(col);
   grid.MaxCol = col;
 }
 
-Cell& Sheet::Grow(std::int32_t row, std::int32_t col) {
-  CheckCell(row, col);
+Cell* Sheet::GrowRow(std::int32_t row, std::int32_t col1, std::int32_t col2) {
+  CheckCell(row, col1);
+  CheckCell(row, col2);
   Grid& grid = own();
   grid.MaxRow = std::max(grid.MaxRow, row);
-  grid.MaxCol = std::max(grid.MaxCol, col);
-  return *Inside(row, col);
+  grid.MaxCol = std::max(grid.MaxCol, col2);
+  return store(row, col2) - (col2 - col1);
 }
 
 Cell* Sheet::store(std::int32_t row, std::int32_t col) {
   Grid& grid = own();
-  if (grid.Rows.size() < static_cast<std::size_t>(row)) grid.Rows.resize(row);
-  auto& cells = grid.Rows[row - 1].Cells;
+  if (const auto rows = grid.Rows.size(); rows < static_cast<std::size_t>(row)) {
+    if (rows + 1 == static_cast<std::size_t>(row))  // a table filled row after row
+      grid.Rows.emplace_back();
+    else
+      grid.Rows.resize(row);
+  }
+  RowData& r = grid.Rows[row - 1];
   // A row is mostly filled across the sheet's width: its cells are stored at once, not one by one
   // (a stored blank cell reads as one never stored).
-  if (cells.size() < static_cast<std::size_t>(col)) cells.resize(std::max(col, grid.MaxCol));
-  return &cells[col - 1];
+  if (r.Size < static_cast<std::uint32_t>(col)) grid.Resize(r, static_cast<std::uint32_t>(std::max(col, grid.MaxCol)));
+  return &r.Cells[col - 1];
 }
 
 std::int32_t Sheet::ColWidth(std::int32_t col) const {
@@ -201,14 +344,16 @@ void Sheet::InsertRows(std::int32_t row, std::int32_t count) {
   if (static_cast<std::size_t>(row) <= grid.Rows.size())
     grid.Rows.insert(grid.Rows.begin() + (row - 1), count, RowData{});
   grid.MaxRow = std::min(kWorkbookMaxRows, grid.MaxRow + count);
-  if (grid.Rows.size() > static_cast<std::size_t>(grid.MaxRow)) grid.Rows.resize(grid.MaxRow);
+  grid.CutRows(static_cast<std::size_t>(grid.MaxRow));
 }
 
 void Sheet::DeleteRows(std::int32_t row, std::int32_t count) {
   CheckCell(row, 1);
   if (count <= 0 || static_cast<std::size_t>(row) > grid_->Rows.size()) return;
-  auto& rows = own().Rows;
+  Grid& grid = own();
+  auto& rows = grid.Rows;
   const auto last = std::min(rows.size(), static_cast<std::size_t>(row - 1) + count);
+  for (std::size_t r = static_cast<std::size_t>(row - 1); r < last; ++r) grid.Pool.GiveBack(rows[r].Cells, rows[r].Capacity);
   rows.erase(rows.begin() + (row - 1), rows.begin() + last);
 }
 
@@ -220,13 +365,13 @@ void Sheet::CopyRowFormats(std::int32_t from, std::int32_t to, std::int32_t last
   const auto storedIn = [this, last](std::int32_t row) {
     const auto& rows = grid_->Rows;
     if (static_cast<std::size_t>(row) > rows.size()) return 0;
-    return std::min(last, static_cast<std::int32_t>(rows[row - 1].Cells.size()));
+    return std::min(last, static_cast<std::int32_t>(rows[row - 1].Size));
   };
   const std::int32_t fromWidth = storedIn(from);
   const std::int32_t width = std::max(fromWidth, storedIn(to));  // past it both rows are blank
   if (width == 0) return;
   Cell* target = store(to, width) - (width - 1);  // storing may move the rows: the source is found after it
-  const Cell* source = fromWidth > 0 ? grid_->Rows[from - 1].Cells.data() : nullptr;
+  const Cell* source = fromWidth > 0 ? grid_->Rows[from - 1].Cells : nullptr;
   for (std::int32_t c = 0; c < width; ++c) {
     target[c].Format = c < fromWidth ? source[c].Format : 0;
     target[c].Validation = c < fromWidth ? source[c].Validation : 0;
@@ -240,10 +385,10 @@ std::vector<Cell> Sheet::Take(const CellRange& range) const {
   const auto& rows = grid_->Rows;
   const auto lastRow = std::min<std::int64_t>(range.Row2, static_cast<std::int64_t>(rows.size()));
   for (std::int32_t r = range.Row1; r <= lastRow; ++r) {
-    const auto& row = rows[r - 1].Cells;
-    const auto lastCol = std::min<std::int64_t>(range.Col2, static_cast<std::int64_t>(row.size()));
+    const RowData& row = rows[r - 1];
+    const auto lastCol = std::min<std::int64_t>(range.Col2, static_cast<std::int64_t>(row.Size));
     for (std::int32_t c = range.Col1; c <= lastCol; ++c)
-      cells[(r - range.Row1) * width + (c - range.Col1)] = row[c - 1];
+      cells[(r - range.Row1) * width + (c - range.Col1)] = row.Cells[c - 1];
   }
   return cells;
 }
@@ -254,10 +399,10 @@ void Sheet::Clear(const CellRange& range, ClearWhat what) {
   auto& rows = own().Rows;
   const auto lastRow = std::min<std::int64_t>(range.Row2, static_cast<std::int64_t>(rows.size()));
   for (std::int32_t r = range.Row1; r <= lastRow; ++r) {
-    auto& row = rows[r - 1].Cells;
-    const auto lastCol = std::min<std::int64_t>(range.Col2, static_cast<std::int64_t>(row.size()));
+    RowData& row = rows[r - 1];
+    const auto lastCol = std::min<std::int64_t>(range.Col2, static_cast<std::int64_t>(row.Size));
     for (std::int32_t c = range.Col1; c <= lastCol; ++c) {
-      Cell& cell = row[c - 1];
+      Cell& cell = row.Cells[c - 1];
       if (what != ClearWhat::Formats) cell.ClearValue();
       if (what != ClearWhat::Values) {
         cell.Format = 0;

@@ -34,7 +34,7 @@ void CheckRange(const CellRange& range);
 using FormatId = std::uint32_t;      // 0: the default format
 using ValidationId = std::uint32_t;  // 0: none
 
-// A cell in 24 bytes: its value (a number, or a text kept in the cell up to 8 bytes and in a
+// A cell in 24 bytes: its value (a number, or a text kept in the cell up to 15 bytes and in a
 // block of its own beyond), with its format's and rule's numbers. A project's tables hold
 // millions of cells, mostly numbers and short texts.
 class Cell {
@@ -60,14 +60,18 @@ public:
   }
   ~Cell() { ClearValue(); }
 
-  bool Empty() const { return kind_ == Kind::Empty; }
+  bool Empty() const { return kind() == Kind::Empty; }
   bool Blank() const { return Empty() && Format == 0 && Validation == 0; }
-  const double* Number() const { return kind_ == Kind::Number ? &number_ : nullptr; }
-  bool IsText() const { return kind_ == Kind::ShortText || kind_ == Kind::LongText; }
+  const double* Number() const { return kind() == Kind::Number ? &number_ : nullptr; }
+  bool IsText() const { return kind() == Kind::ShortText || kind() == Kind::LongText; }
   // The text; "" for a cell without one.
   std::string_view Text() const {
-    if (kind_ == Kind::ShortText) return {short_, size_};
-    if (kind_ == Kind::LongText) return {long_, size_};
+    if (kind() == Kind::ShortText) return {bytes_, static_cast<std::size_t>(bytes_[kTag] >> kSizeShift)};
+    if (kind() == Kind::LongText) {
+      std::uint32_t size;
+      std::memcpy(&size, bytes_ + sizeof long_, sizeof size);
+      return {long_, size};
+    }
     return {};
   }
   CellValue Value() const;
@@ -75,50 +79,82 @@ public:
   void SetNumber(double value) {
     ClearValue();
     number_ = value;
-    kind_ = Kind::Number;
+    setTag(Kind::Number, 0);
   }
   void SetText(std::string_view text);
   void ClearValue() {
-    if (kind_ == Kind::LongText) delete[] long_;
-    kind_ = Kind::Empty;
-    size_ = 0;
+    if (kind() == Kind::LongText) delete[] long_;
+    setTag(Kind::Empty, 0);
   }
 
 private:
   enum class Kind : std::uint8_t { Empty, Number, ShortText, LongText };
+  // The last byte tells the kind and a short text's size; a long text keeps its size after the block.
+  static constexpr std::size_t kTag = 15, kShortText = kTag;
+  static constexpr unsigned kSizeShift = 2;
+  Kind kind() const { return static_cast<Kind>(bytes_[kTag] & ((1 << kSizeShift) - 1)); }
+  void setTag(Kind kind, std::size_t shortSize) {
+    bytes_[kTag] = static_cast<char>(static_cast<unsigned>(kind) | shortSize << kSizeShift);
+  }
   void copyValue(const Cell& other) {
-    if (other.kind_ == Kind::LongText) {
+    if (other.kind() == Kind::LongText) {
       SetText(other.Text());
       return;
     }
-    std::memcpy(short_, other.short_, sizeof short_);
-    size_ = other.size_;
-    kind_ = other.kind_;
+    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
   }
   void takeValue(Cell& other) noexcept {
-    std::memcpy(short_, other.short_, sizeof short_);  // the block's pointer, for a long text
-    size_ = other.size_;
-    kind_ = other.kind_;
-    other.kind_ = Kind::Empty;
-    other.size_ = 0;
+    std::memcpy(bytes_, other.bytes_, sizeof bytes_);  // the block's pointer, for a long text
+    other.setTag(Kind::Empty, 0);
   }
 
   union {
     double number_;
     char* long_;
-    char short_[8] = {};
+    std::uint64_t words_[2] = {};  // blank: two stores, where a byte array's zeroing is a call
+    char bytes_[16];
   };
 
 public:
   FormatId Format = 0;
   ValidationId Validation = 0;
-
-private:
-  std::uint32_t size_ = 0;
-  Kind kind_ = Kind::Empty;
 };
 
 const CellFormat& DefaultCellFormat();
+
+// The cells of one grid's rows, carved from blocks that go with the grid: storing a row costs no
+// allocation of its own and a sheet's rows are freed whole. A row's cells given back are kept by
+// their count for the next row of that width, so a sheet emptied and filled again reuses them.
+class CellPool {
+public:
+  CellPool() = default;
+  ~CellPool();
+  CellPool(const CellPool&) = delete;
+  CellPool& operator=(const CellPool&) = delete;
+  // At least count blank cells, side by side: count becomes how many.
+  Cell* Take(std::uint32_t& count);
+  // Room for count cells taken next, in one block.
+  void Reserve(std::size_t count);
+  // Cells from Take (all count of them), for another row.
+  void GiveBack(Cell* cells, std::uint32_t count);
+
+  // A block of cells and their count.
+  struct Block {
+    std::unique_ptr<Cell[]> Cells;
+    std::size_t Count = 0;
+  };
+
+private:
+  struct Spare {
+    std::uint32_t Count;
+    std::vector<Cell*> Cells;
+  };
+  std::vector<Block> blocks_;
+  Cell* next_ = nullptr;
+  std::size_t left_ = 0;
+  std::size_t made_ = 0;  // cells in the blocks so far, by which the next block is sized
+  std::vector<Spare> spares_;
+};
 
 // Values kept once each and numbered from 1 in the order they came; a value keeps its number and
 // its place in memory while the store lives.
@@ -198,8 +234,8 @@ public:
     CheckCell(row, col);
     const auto& rows = grid_->Rows;
     if (static_cast<std::size_t>(row) > rows.size()) return nullptr;
-    const auto& cells = rows[row - 1].Cells;
-    return static_cast<std::size_t>(col) > cells.size() ? nullptr : &cells[col - 1];
+    const RowData& r = rows[row - 1];
+    return static_cast<std::uint32_t>(col) > r.Size ? nullptr : &r.Cells[col - 1];
   }
   // Find, for a cell about to change.
   Cell* Changing(std::int32_t row, std::int32_t col) {
@@ -208,15 +244,17 @@ public:
     return const_cast<Cell*>(Find(row, col));
   }
   // The cell to write a value into; the sheet grows to include it.
-  Cell& Grow(std::int32_t row, std::int32_t col);
+  Cell& Grow(std::int32_t row, std::int32_t col) { return *GrowRow(row, col, col); }
+  // The cells col1..col2 of a row, side by side, to write values into; the sheet grows to include them.
+  Cell* GrowRow(std::int32_t row, std::int32_t col1, std::int32_t col2);
   // The cell to format, or null when it lies beyond the last row or column.
   Cell* Inside(std::int32_t row, std::int32_t col) {
     CheckCell(row, col);
     if (row > MaxRow() || col > MaxCol()) return nullptr;
     Grid& grid = own();
     if (static_cast<std::size_t>(row) <= grid.Rows.size()) {
-      auto& cells = grid.Rows[row - 1].Cells;
-      if (static_cast<std::size_t>(col) <= cells.size()) return &cells[col - 1];
+      RowData& r = grid.Rows[row - 1];
+      if (static_cast<std::uint32_t>(col) <= r.Size) return &r.Cells[col - 1];
     }
     return store(row, col);
   }
@@ -239,8 +277,10 @@ public:
   void CopyRowFormats(std::int32_t from, std::int32_t to, std::int32_t lastCol);
 
 private:
+  // A row's stored cells lie in its grid's pool: Size of them in use, Capacity taken.
   struct RowData {
-    std::vector<Cell> Cells;
+    Cell* Cells = nullptr;
+    std::uint32_t Size = 0, Capacity = 0;
     std::int32_t Height = -1;
   };
   struct ColumnData {
@@ -251,6 +291,14 @@ private:
     std::int32_t MaxRow = 1, MaxCol = 1;
     std::vector<RowData> Rows;
     std::vector<ColumnData> Cols;
+    CellPool Pool;
+    Grid() = default;
+    Grid(const Grid& other);  // the cells copied into a pool of its own
+    Grid& operator=(const Grid&) = delete;
+    // The row stores count cells (those past count emptied), keeping its others.
+    void Resize(RowData& row, std::uint32_t count);
+    // Rows from first on go, their cells back to the pool.
+    void CutRows(std::size_t first);
   };
   // The cells to change: this sheet's own, copied first while another sheet shares them.
   Grid& own() {

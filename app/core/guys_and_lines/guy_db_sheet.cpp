@@ -114,10 +114,9 @@ void ReadGuyDBFile(Workbook& grid, const std::string& path, std::int32_t& state,
       row[kThermal - 1] = shown[i].thermal;
       grid.SetRowValues(r, kGuyType, row);
     }
-    for (std::int32_t c = 2; c <= kGuyColumns && rows > 0; ++c) {
-      grid.SetSelection(1, c, rows, c);
-      grid.SetNumberFormat(GuyColumnFormat(c));
-    }
+    std::array<std::string, kGuyColumns - 1> formats;
+    for (std::int32_t c = 2; c <= kGuyColumns; ++c) formats[static_cast<std::size_t>(c - 2)] = GuyColumnFormat(c);
+    if (rows > 0) grid.SetColumnNumberFormats(1, rows, 2, formats);
   }
   grid.SetSelection(1, 1, 1, 1);
 }

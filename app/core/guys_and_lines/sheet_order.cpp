@@ -4,6 +4,7 @@
 #include "workbook.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -78,32 +79,41 @@ bool rowsInOrder(const Workbook& grid, const std::array<std::int32_t, 3>& keys) 
 }  // namespace
 
 std::vector<std::size_t> RowOrder(const std::vector<RowKeys>& rows) {
-  // A sheet holds few texts over many rows: the distinct texts are ranked once, and the rows sort by
-  // rank and numbers, their index last so that equal rows keep their order.
+  // A sheet holds few texts over many rows, mostly in runs: the distinct texts are ranked once, the
+  // rows are dealt out by rank in their order, and each rank's rows sort by the numbers, their index
+  // last so that equal rows keep their order.
   std::unordered_map<std::string, std::size_t> ranks;
   std::vector<const std::size_t*> rankOf(rows.size());  // the map's entries stay where they are
-  for (std::size_t i = 0; i < rows.size(); ++i) rankOf[i] = &ranks.try_emplace(VB::UCase(rows[i].text), 0).first->second;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    rankOf[i] = i > 0 && rows[i].text == rows[i - 1].text ? rankOf[i - 1]
+                                                          : &ranks.try_emplace(VB::UCase(rows[i].text), 0).first->second;
   std::vector<std::pair<const std::string*, std::size_t*>> texts;
   texts.reserve(ranks.size());
   for (auto& [text, rank] : ranks) texts.emplace_back(&text, &rank);
   std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return compareFolded(*a.first, *b.first) < 0; });
   for (std::size_t k = 0; k < texts.size(); ++k) *texts[k].second = k;
 
+  std::vector<std::size_t> starts(texts.size() + 1, 0);  // where each rank's rows begin
+  for (const std::size_t* rank : rankOf) ++starts[*rank + 1];
+  std::partial_sum(starts.begin(), starts.end(), starts.begin());
   struct Row {
-    std::size_t rank;
     double first, second;
     std::size_t index;
   };
   std::vector<Row> sorted(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) sorted[i] = {*rankOf[i], rows[i].first, rows[i].second, i};
+  std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+  for (std::size_t i = 0; i < rows.size(); ++i) sorted[next[*rankOf[i]]++] = {rows[i].first, rows[i].second, i};
   const auto before = [](const Row& a, const Row& b) {
-    if (a.rank != b.rank) return a.rank < b.rank;
     if (const int c = compareNumbers(a.first, b.first)) return c < 0;
     if (const int c = compareNumbers(a.second, b.second)) return c < 0;
     return a.index < b.index;
   };
-  // A file is written sorted: most are read in order.
-  if (!std::is_sorted(sorted.begin(), sorted.end(), before)) std::sort(sorted.begin(), sorted.end(), before);
+  for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+    const auto first = sorted.begin() + static_cast<std::ptrdiff_t>(starts[k]);
+    const auto last = sorted.begin() + static_cast<std::ptrdiff_t>(starts[k + 1]);
+    // A file is written sorted: most are read in order.
+    if (!std::is_sorted(first, last, before)) std::sort(first, last, before);
+  }
   std::vector<std::size_t> order(rows.size());
   for (std::size_t i = 0; i < sorted.size(); ++i) order[i] = sorted[i].index;
   return order;

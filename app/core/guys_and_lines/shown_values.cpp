@@ -35,12 +35,11 @@ double ShownAtFourDigits(float stored, std::string_view pattern) {
   const double magnitude = std::fabs(value);
   if (magnitude == 0) return 0;
   if (magnitude < 1e-6 || magnitude >= 1e4) return shownByText(value, pattern);
-  int n = 3 - static_cast<int>(std::floor(std::log10(magnitude)));
-  if (n < 0 || n > 9) return shownByText(value, pattern);
-  // log10 may be one off beside a power of ten: the exact product settles it.
-  double scaled = magnitude * kPowersOfTen[static_cast<std::size_t>(n)];
-  if (scaled >= 1e4 && n > 0) scaled = magnitude * kPowersOfTen[static_cast<std::size_t>(--n)];
-  else if (scaled < 1e3 && n < 9) scaled = magnitude * kPowersOfTen[static_cast<std::size_t>(++n)];
+  // The power that brings the magnitude to four digits before the point, found by the exact products
+  // themselves (cheaper than a logarithm, and never one off).
+  std::size_t n = 0;
+  double scaled = magnitude;
+  while (scaled < 1e3 && n < 9) scaled = magnitude * kPowersOfTen[++n];
   if (scaled < 1e3 || scaled >= 1e4) return shownByText(value, pattern);
-  return std::copysign(std::round(scaled) / kPowersOfTen[static_cast<std::size_t>(n)], value);
+  return std::copysign(std::round(scaled) / kPowersOfTen[n], value);
 }

@@ -30,9 +30,9 @@ void putField(char* field, std::size_t width, std::string_view text) {
 // A stored single rounded as the column shows it (four decimals), so that 1.2000000477 is 1.2.
 double shownValue(float stored, std::int32_t column) { return ShownAtDecimals(stored, ColumnFormat(column), 4); }
 
+// The columns' number formats are set before (each column's own changes keep their order).
 void formatColumn(Workbook& grid, std::int32_t rows, std::int32_t column) {
   grid.SetSelection(1, column, rows, column);
-  if (const std::string format = ColumnFormat(column); !format.empty()) grid.SetNumberFormat(format);
   if (column == kTypeCol || column == kSizeCol) grid.SetFont({.Color = kBlue});
   if (column == kNameCol) grid.SetAlignment(HAlign::Left);
   if (column == kShapeCol) grid.SetAlignment(HAlign::Center);
@@ -95,6 +95,11 @@ void ReadTxLineFile(Workbook& grid, const std::string& path, std::int32_t& mark,
       for (std::size_t k = 0; k < 4; ++k) row[kSizeCol - 1 + k] = shown[i][k];
       row[kShapeCol - 1] = static_cast<double>(rec.shape);
       grid.SetRowValues(r, kNameCol, row);
+    }
+    if (rows > 0) {
+      std::array<std::string, kLineColumns - kSizeCol + 1> formats;
+      for (std::int32_t c = kSizeCol; c <= kLineColumns; ++c) formats[static_cast<std::size_t>(c - kSizeCol)] = ColumnFormat(c);
+      grid.SetColumnNumberFormats(1, rows, kSizeCol, formats);
     }
     for (std::int32_t c = 1; c <= kLineColumns && rows > 0; ++c) formatColumn(grid, rows, c);
   }

@@ -103,6 +103,20 @@ TEST(WorkbookCells, TextsOfEveryLengthSurviveCopiesMovesAndOverwrites) {
   expectTexts(book, 6, true, "moved");
   EXPECT_EQ(book.ValueRC(5, 1), CellValue{});
 
+  // Texts at the longest a cell keeps in itself and one byte past, through copies and overwrites.
+  for (const std::string& text : {std::string("fifteen bytes..", 15), std::string("sixteen bytes...", 16)}) {
+    Workbook edge;
+    edge.SetTextRC(1, 1, text);
+    edge.SetTextRC(2, 1, text + text);
+    Workbook edgeCopy = edge.Copy();
+    edge.SetTextRC(2, 1, text);
+    edge.SetNumberRC(1, 1, 1.25);
+    EXPECT_EQ(edgeCopy.TextRC(1, 1), text);
+    EXPECT_EQ(edgeCopy.TextRC(2, 1), text + text);
+    EXPECT_EQ(edge.TextRC(2, 1), text);
+    EXPECT_EQ(edge.ValueRC(1, 1), CellValue{1.25});
+  }
+
   // A long text over a short one and back, a number over a long text.
   book.SetTextRC(1, 6, std::string(50, 'y'));
   book.SetTextRC(1, 6, "short");
@@ -118,7 +132,8 @@ TEST(WorkbookCells, TextsOfEveryLengthSurviveCopiesMovesAndOverwrites) {
 TEST(WorkbookCells, TextsReadInPlaceAreTheCellsTexts) {
   Workbook book;
   book.SetNumSheets(2);
-  const std::vector<std::string> texts{"A", "12345678", "123456789", std::string(300, 'w') + "end", " 7.5 "};
+  const std::vector<std::string> texts{"A",  "12345678", "123456789", std::string(300, 'w') + "end", " 7.5 ",
+                                       "123456789012345", "1234567890123456"};
   for (int r = 1; r <= static_cast<int>(texts.size()); ++r) book.SetTextSRC(2, r, 1, texts[r - 1]);
   book.SetEntryRC(1, 1, "'");  // an empty text, still a text
   for (int r = 1; r <= static_cast<int>(texts.size()); ++r) {
@@ -554,6 +569,131 @@ TEST(WorkbookRows, DeleteRowsOfSeveralRangesInAnyOrder) {
     EXPECT_EQ(book.NumberRC(7, 2), 11) << "whole rows move up";
     EXPECT_EQ(book.MaxRow(), 12) << "the last row stays for the caller to lower";
   }
+}
+
+// Every cell of a sheet as "value|number format|bold", row by row, for rows 1..rows and columns 1..cols.
+std::vector<std::string> cellsLook(const Workbook& book, int rows, int cols) {
+  std::vector<std::string> out;
+  for (int r = 1; r <= rows; ++r)
+    for (int c = 1; c <= cols; ++c) {
+      const CellFormat& f = book.FormatRC(r, c);
+      out.push_back(book.TextRC(r, c) + "|" + f.NumberFormat + "|" + (f.Font.Bold ? "b" : ""));
+    }
+  return out;
+}
+
+// Rows cut, deleted or narrowed give their cells back for other rows: the rows written after them
+// read their own values only, blank where nothing was written.
+TEST(WorkbookRows, CellsOfRowsThatWentComeBackBlank) {
+  Workbook book;
+  const std::string longText = "a text too long for the cell itself";
+  for (int r = 1; r <= 6; ++r) {
+    book.SetRowValues(r, 1, std::vector<CellValue>{longText + std::to_string(r), double(r), std::string("s"), 2.5});
+    book.SetSelection(r, 1, r, 4);
+    book.SetFont({.Bold = true});
+  }
+  book.SetMaxRow(2);  // rows 3..6 cut
+  book.SetMaxRow(6);
+  book.SetTextRC(4, 2, "x");  // row 4 stored again
+  book.SetSelection(1, 1, 1, 1);
+  book.DeleteRows();  // row 1 deleted
+  book.SetNumberRC(5, 1, 7);
+  book.SetMaxCol(2);  // rows narrowed to 2 cells
+  book.SetMaxCol(4);
+  book.SetNumberRC(1, 4, 9);
+  const std::vector<std::string> want = {
+      longText + "2", "2", "", "9",  // the old row 2, its cells past column 2 gone
+      "", "", "", "",                //
+      "", "x", "", "",               // the old row 4, cut before
+      "", "", "", "",                //
+      "7", "", "", "",               //
+      "", "", "", ""};
+  std::vector<std::string> values;
+  for (int r = 1; r <= 6; ++r)
+    for (int c = 1; c <= 4; ++c) values.push_back(book.TextRC(r, c));
+  EXPECT_EQ(values, want);
+  EXPECT_TRUE(book.FormatRC(1, 2).Font.Bold);
+  for (const auto& [r, c] : {std::pair{1, 3}, {1, 4}, {3, 2}, {5, 1}, {5, 4}, {6, 1}})
+    EXPECT_FALSE(book.FormatRC(r, c).Font.Bold) << r << "," << c;
+  EXPECT_TRUE(book.Untouched(2, 1, 2, 4));
+  EXPECT_TRUE(book.Untouched(6, 1, 6, 4));
+}
+
+// The cells of a closed book serve the books made after it: they come back blank.
+TEST(WorkbookRows, CellsOfABookThatWentComeBackBlankInTheNext) {
+  const int rows = 3000, cols = 6;
+  {
+    Workbook closed;
+    for (int r = 1; r <= rows; ++r)
+      closed.SetRowValues(r, 1, std::vector<CellValue>(cols, CellValue{std::string("a text past a cell's own room")}));
+    closed.SetSelection(1, 1, rows, cols);
+    closed.SetFont({.Bold = true});
+    closed.SetValidationRule("1", "note");
+  }
+  Workbook next;
+  next.SetMaxCol(cols);
+  for (int r = 1; r <= rows; ++r) next.SetNumberRC(r, 1, r);
+  EXPECT_TRUE(next.Untouched(1, 2, rows, cols)) << "no value, format or rule of the closed book";
+  EXPECT_FALSE(next.FormatRC(rows, 1).Font.Bold);
+  EXPECT_EQ(next.ValidationRC(rows, 1), nullptr);
+  EXPECT_EQ(next.NumberRC(rows, 1), rows);
+}
+
+// A row widened column by column over rows of long texts keeps every cell, and a copy of the sheet
+// outlives the book it came from.
+TEST(WorkbookRows, RowsWidenedOneColumnAtATimeAndCopiedKeepTheirCells) {
+  Workbook copy;
+  {
+    Workbook book;
+    for (int c = 1; c <= 40; ++c)
+      for (int r = 1; r <= 30; ++r) book.SetTextRC(r, c, "cell of row " + std::to_string(r) + " col " + std::to_string(c));
+    copy = book.Copy();
+    book.SetTextRC(3, 3, "changed in the first");
+    EXPECT_EQ(copy.TextRC(3, 3), "cell of row 3 col 3");
+  }
+  copy.SetTextRC(30, 41, "past the old last column");
+  for (int c = 1; c <= 40; ++c)
+    for (int r = 1; r <= 30; ++r)
+      ASSERT_EQ(copy.TextRC(r, c), "cell of row " + std::to_string(r) + " col " + std::to_string(c)) << r << "," << c;
+  EXPECT_EQ(copy.TextRC(30, 41), "past the old last column");
+}
+
+// A run of columns' number formats set at once gives each cell what selecting its column and
+// setting the format gives it, over cells of other formats and cells never stored; rows past the
+// last stay unstored and the selection stays.
+TEST(WorkbookFormats, ColumnNumberFormatsAsEachColumnSetAlone) {
+  const auto prepared = [] {
+    Workbook book;
+    book.SetMaxRow(6);
+    book.SetMaxCol(5);
+    book.SetNumberRC(1, 2, 1.5);
+    book.SetTextRC(2, 5, "t");
+    book.SetSelection(2, 1, 3, 3);
+    book.SetFont({.Bold = true});
+    book.SetSelection(3, 2, 3, 2);
+    book.SetNumberFormat("0.0");
+    book.SetSelection(5, 4, 5, 4);
+    book.SetNumberFormat("0.00");  // the format a column takes: left as the cell's own
+    return book;
+  };
+  const std::vector<std::string> formats = {"0.00", "", "#,##0", "0.00"};
+  Workbook alone = prepared();
+  for (int k = 0; k < 4; ++k) {
+    alone.SetSelection(1, 2 + k, 8, 2 + k);
+    alone.SetNumberFormat(formats[static_cast<std::size_t>(k)]);
+  }
+  Workbook atOnce = prepared();
+  atOnce.SetSelection(4, 1, 4, 1);
+  atOnce.SetColumnNumberFormats(1, 8, 2, formats);
+  EXPECT_EQ(cellsLook(atOnce, 7, 6), cellsLook(alone, 7, 6));
+  EXPECT_EQ(atOnce.FormatRC(3, 2).NumberFormat, "0.00");
+  EXPECT_TRUE(atOnce.FormatRC(3, 2).Font.Bold);
+  EXPECT_EQ(atOnce.FormatRC(6, 3).NumberFormat, "General");
+  EXPECT_EQ(atOnce.MaxRow(), 6);
+  EXPECT_TRUE(atOnce.Untouched(7, 1, 8, 6)) << "no cell past the last row";
+  EXPECT_EQ(atOnce.GetSelection(1), (CellRange{4, 1, 4, 1}));
+  EXPECT_EQ(atOnce.FormattedTextRC(1, 2), "1.50");
+  EXPECT_THROW(atOnce.SetColumnNumberFormats(0, 2, 1, formats), WorkbookError);
 }
 
 TEST(WorkbookRows, InsertRowsOfSeveralRanges) {
