@@ -62,7 +62,8 @@ std::string withCrLf(std::string bytes) {
     copy.append(at, lineEnd);
     if (lineEnd == end) break;
     copy += "\r\n";
-    at = lineEnd + (lineEnd == cr && lf == cr + 1 ? 2 : 1);
+    // A CR as the last byte has no LF after it, though lf (at the end) is then cr + 1.
+    at = lineEnd + (lineEnd == cr && lf < end && lf == cr + 1 ? 2 : 1);
     if (cr < at) cr = nextOf(at, end, '\r');
     if (lf < at) lf = nextOf(at, end, '\n');
   }

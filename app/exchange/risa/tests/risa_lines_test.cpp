@@ -19,7 +19,8 @@ TEST(WorkCopy, EveryKindOfLineEndReadsAlike) {
   const std::vector<std::string> expected = {"A=1", "", "B=2", "C=3"};
   // CR LF throughout, then a lone LF or a lone CR among them, or a last line without its end.
   for (const char* text : {"A=1\r\n\r\nB=2\r\nC=3\r\n", "A=1\r\rB=2\rC=3", "A=1\n\nB=2\nC=3\n",
-                           "A=1\r\n\nB=2\r\nC=3\r\n", "A=1\r\n\rB=2\r\nC=3\r\n", "A=1\r\n\r\nB=2\r\nC=3"}) {
+                           "A=1\r\n\nB=2\r\nC=3\r\n", "A=1\r\n\rB=2\r\nC=3\r\n", "A=1\r\n\r\nB=2\r\nC=3",
+                           "A=1\r\rB=2\rC=3\r"}) {
     risa_test::Input input(text);
     EXPECT_EQ(allLines(*input.copy), expected);
     EXPECT_EQ(ladrix_test::readFile(input.copy->path().string()), "A=1\r\n\r\nB=2\r\nC=3\r\n");
