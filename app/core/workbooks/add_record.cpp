@@ -15,6 +15,8 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <utility>
 
 namespace {
@@ -165,16 +167,27 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
   // The caller's values the row changes (texts given back as numbers), to put back if it fails.
   givenBack_.clear();
   std::optional<RowSnapshot> before;
+  std::int32_t row = 0;
+  bool onRow = false;  // the current cell was moved to the row, as a row's write begins by doing
   try {
     book.SetSheet(sheet_);
-    const std::int32_t row = book.MaxRow();
-    book.SetRow(row);
+    row = book.MaxRow();
     const auto n = static_cast<std::int32_t>(std::min(values.size(), def.ColFormats.size()));
-    before.emplace(book, win_.RowScratch, row, std::max(book.MaxCol(), n));
+    const std::int32_t widthBefore = book.MaxCol();
+    before.emplace(book, win_.RowScratch, row, std::max(widthBefore, n));
+    // A row no wider than the sheet leaves the width as it was, so its shape is known before it is
+    // written; an untouched one of a shape formatted before is given that row's formats, and its
+    // selection at the end: nothing before that reads the current cell, which it moves only then.
+    const FormattedRow* like = n > 0 && n <= widthBefore && before->Untouched()
+                                   ? formattedLike({variant, isComment, n, widthBefore, widthBefore})
+                                   : nullptr;
+    if (!like) {
+      book.SetRow(row);
+      onRow = true;
+    }
 
     // The values first; then each format once over the run of cells it applies to (a row's
     // columns mostly share theirs), which leaves every cell as formatting it alone would.
-    const std::int32_t widthBefore = book.MaxCol();
     bool setUp = false;
     std::int32_t lastFormatted = 0;  // the cell the formatting leaves selected
     std::int32_t commentCols = 0;
@@ -184,33 +197,47 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
       lastFormatted = col;
     };
     // The cells are written a run at a time; a column of no kind it knows is left as it is.
-    rowValues_.clear();
+    std::size_t used = 0;  // of rowValues_, whose cells serve every row
+    const auto nextCell = [&]() -> CellValue& {
+      if (used == rowValues_.size()) rowValues_.emplace_back();
+      return rowValues_[used++];
+    };
     std::int32_t runFirst = 1;
     const auto writeRun = [&](std::int32_t next) {
-      book.SetRowValues(row, runFirst, rowValues_);
-      rowValues_.clear();
+      book.SetRowValues(row, runFirst, std::span<const CellValue>(rowValues_.data(), used));
+      used = 0;
       runFirst = next;
     };
     for (std::int32_t i = 1; i <= n; ++i) {
       CellValue& v = values[static_cast<std::size_t>(i - 1)];
       if (i == n && writesLastColumnAsWhole(def.Title)) {
-        rowValues_.emplace_back(numberOf(v));
+        nextCell() = numberOf(v);
         numberFormat(i, "#");
         break;
       }
       const std::int16_t kind = variant != 0 ? def.ColMap.at(static_cast<std::size_t>(variant)).at(static_cast<std::size_t>(i))
                                              : def.ColKinds.at(static_cast<std::size_t>(i - 1));
       if (kind == kTextCol) {
-        rowValues_.emplace_back(columnText(v));
+        nextCell() = columnText(v);
       } else if (kind == kRealCol || kind == kIntegerCol) {
         if (!std::holds_alternative<double>(v)) givenBack_.push_back({i - 1, std::exchange(v, numberOf(v))});
-        rowValues_.emplace_back(std::get<double>(v));
+        nextCell() = std::get<double>(v);
         numberFormat(i, def.ColFormats.at(static_cast<std::size_t>(i - 1)));
       } else {
         writeRun(i + 1);
       }
       if (isComment) commentCols = lastFormatted = i;
       setUp = true;
+    }
+    // The last run ends at the last value: a comment in the column right after it, where a row
+    // formatted like another is given no format before it, is written with the values.
+    const bool commentInRun = like && widthBefore == n + 1;
+    if (commentInRun) {
+      CellValue& cell = nextCell();
+      if (auto* text = std::get_if<std::string>(&cell))
+        text->assign(comment);
+      else
+        cell = std::string(comment);
     }
     writeRun(0);
     // A sheet without a comments column (the report tables) keeps its last value.
@@ -220,14 +247,13 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
       const auto found = rowPictures_.find(ProjectImages::RowElementName(row));
       if (found != rowPictures_.end()) pictures = found->second;
     }
-    const RowShape shape{variant, isComment, n, widthBefore, lastCol};
     std::optional<FormattedRow> pattern;  // kept once the row is written whole
-    const FormattedRow* like = setUp && before->Untouched() ? formattedLike(shape) : nullptr;
     if (like) {
       // Formatting an untouched row of this shape again would give each cell the format it gave that row.
       book.CopyRowFormats(like->Row, row, lastCol);
-      if (lastCol > n) book.SetTextRC(row, lastCol, comment);
+      if (lastCol > n && !commentInRun) book.SetTextRC(row, lastCol, comment);
       book.SetSelection(row, like->Selected.Col1, row, like->Selected.Col2);
+      onRow = true;
     } else {
       for (std::size_t k = 0; k < numberFormats_.size();) {
         const auto [first, format] = numberFormats_[k];
@@ -257,7 +283,7 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
       const CellRange selected = book.GetSelection(1);
       if (setUp && before->Untouched() && !setUpMessages.Noted() && pictures.empty() && book.SelectionCount() == 1 &&
           selected.Row1 == row && selected.Row2 == row)
-        pattern = FormattedRow{shape, row, selected};
+        pattern = FormattedRow{{variant, isComment, n, widthBefore, lastCol}, row, selected};
     }
 
     if (index_) {
@@ -272,6 +298,11 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
     return 0;
   } catch (const std::exception&) {
     for (auto& [at, value] : givenBack_) values[static_cast<std::size_t>(at)] = std::move(value);
+    try {
+      // A row that fails is left current, as when its write moved there first.
+      if (row > 0 && !onRow) book.SetRow(row);
+    } catch (const std::exception&) {
+    }
     if (before) {
       try {
         before->Restore();

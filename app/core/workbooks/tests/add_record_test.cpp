@@ -332,3 +332,72 @@ TEST_F(RecordWindow, FailedWritesOverRowsPutBackEachItsOwnRow) {
 }
 
 }  // namespace
+
+// A run's rows look as rows appended one by one on sheets of every width beside the row's three
+// values: no comments column (4 would be the values' last column plus one, so 3), the comments
+// column right after the values (4), one column between (5), and a sheet narrower than the row (2);
+// with comments empty, short, longer than a text kept in place, and a row that fails among them.
+TEST_F(RecordWindow, RowsOfOneRunLookAsRowsAppendedOneByOneWhateverTheirComments) {
+  TblInfo def = guyTable();
+  def.ColMap = {{}, {0, kRealCol, kTextCol, kIntegerCol}, {0, kTextCol}};  // variant 2 fails at column 2
+  struct Row {
+    std::vector<CellValue> values;
+    std::string comment;
+    bool isComment;
+    std::int16_t variant;
+  };
+  const std::string longComment = "a comment longer than any text a cell keeps in place";
+  const std::vector<Row> rows{
+      {{std::string("a"), 1.0, 2.0}, "", false, 0},
+      {{std::string("b"), 1.5, 3.0}, "note", false, 0},
+      {{std::string("c"), std::string("2.5"), 4.0}, longComment, false, 0},
+      {{std::string("d"), 2.5, 5.0}, "", false, 0},
+      {{std::string("e"), 3.0, 6.0}, longComment, true, 0},
+      {{std::string("f"), 3.5, 7.0}, "x", true, 0},
+      {{std::string("g"), std::string("h"), 9.0}, "fails", false, 2},
+      {{4.0, std::string("y"), 8.0}, longComment, false, 1},
+      {{5.0, std::string("z"), 9.0}, "", false, 1},
+      {{std::string(""), 5.5, 11.0}, "after", false, 0},
+  };
+  for (const std::int32_t width : {3, 4, 5, 2}) {
+    ScriptedPrompter oneByOnePrompter, runPrompter;
+    FixedCatalogue otherCatalogue;
+    frmPelmora oneByOne{oneByOnePrompter, otherCatalogue}, run{runPrompter, otherCatalogue};
+    for (frmPelmora* w : {&oneByOne, &run}) {
+      addSheet(w->bvGenTbls, "GUY GEOMETRY");
+      w->bvGenTbls.SetMaxCol(width);
+    }
+    RecordAppender appender(run, run.bvGenTbls, 0, def, false, 0);
+    std::int32_t row = 3;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      std::vector<CellValue> a = rows[k].values, b = rows[k].values;
+      const std::int16_t written = AddRecordToTbl(oneByOne, oneByOne.bvGenTbls, 0, a, rows[k].comment, def,
+                                                  rows[k].isComment, false, rows[k].variant, 0);
+      ASSERT_EQ(appender.Append(b, rows[k].comment, rows[k].isComment, rows[k].variant), written) << k;
+      EXPECT_EQ(written, rows[k].variant == 2 ? -1 : 0) << k;
+      EXPECT_EQ(b, a) << k;
+      EXPECT_EQ(rowLook(run.bvGenTbls, row), rowLook(oneByOne.bvGenTbls, row)) << "width " << width << " row " << row;
+      if (written == 0) ++row;
+    }
+    EXPECT_EQ(run.bvGenTbls.MaxRow(), row);
+    EXPECT_EQ(oneByOne.bvGenTbls.MaxRow(), row);
+    EXPECT_EQ(run.bvGenTbls.MaxCol(), oneByOne.bvGenTbls.MaxCol());
+    EXPECT_EQ(runPrompter.texts(), oneByOnePrompter.texts());
+  }
+  // Worked by hand on the sheet with the comments column right after the values: row 5 holds
+  // "C", 2.5 given back as a number, 4 and the long comment; row 6 "D" and an empty comment.
+  Workbook& sheet = book;
+  sheet.SetMaxCol(4);
+  RecordAppender appender(win, sheet, 0, def, false, 0);
+  for (std::size_t k = 0; k < 4; ++k) {
+    std::vector<CellValue> values = rows[k].values;
+    ASSERT_EQ(appender.Append(values, rows[k].comment, rows[k].isComment, rows[k].variant), 0);
+  }
+  EXPECT_EQ(sheet.TextRC(5, 1), "C");
+  EXPECT_EQ(sheet.ValueRC(5, 2), CellValue(2.5));
+  EXPECT_EQ(sheet.TextRC(5, 4), longComment);
+  EXPECT_TRUE(sheet.FormatRC(5, 4).Font.Italic);
+  EXPECT_EQ(sheet.TextRC(6, 1), "D");
+  EXPECT_EQ(sheet.ValueRC(6, 4), CellValue());
+  EXPECT_EQ(sheet.MaxRow(), 7);
+}
