@@ -108,21 +108,23 @@ std::uint64_t bytesOf(std::uint64_t w, char c) {
   return ~(((y & kLow) + kLow) | y) & kHigh;
 }
 
-// The backquotes of a text without blanks at its ends, eight characters at a time, written from
-// ends (room for one a character), and their count; none when a tab or a run of blanks asks for
-// compacting first.
-std::optional<std::size_t> backquotesAsItStands(std::string_view text, std::size_t* ends) {
+// Whether a text without blanks at its ends holds a tab or a run of blanks.
+bool needsCompacting(std::string_view text) {
+  if (text.find('\t') != std::string_view::npos) return true;
+  for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1))
+    if (at + 1 < text.size() && text[at + 1] == ' ') return true;
+  return false;
+}
+
+// The backquotes of a text, eight characters at a time, written from ends (room for one a
+// character); their count.
+std::size_t backquotes(std::string_view text, std::size_t* ends) {
   std::size_t count = 0;
-  std::uint64_t blankBefore = 0;  // 0x80 when the character before the word is a blank
   for (std::size_t at = 0; at < text.size(); at += 8) {
-    char tail[8] = {};  // the last word padded with NULs, which are none of the three
+    char tail[8] = {};  // the last word padded with NULs, which are no backquotes
     const char* p = text.data() + at;
     if (text.size() - at < 8) p = static_cast<const char*>(std::memcpy(tail, p, text.size() - at));
-    const std::uint64_t w = word(p);
-    const std::uint64_t blanks = bytesOf(w, ' ');
-    if (bytesOf(w, '\t') != 0 || (blanks & ((blanks << 8) | blankBefore)) != 0) return std::nullopt;
-    blankBefore = blanks >> 56;
-    for (std::uint64_t quotes = bytesOf(w, '`'); quotes != 0; quotes &= quotes - 1)
+    for (std::uint64_t quotes = bytesOf(word(p), '`'); quotes != 0; quotes &= quotes - 1)
       ends[count++] = at + static_cast<std::size_t>(std::countr_zero(quotes)) / 8;
   }
   return count;
@@ -138,9 +140,9 @@ void RecordFields::Split(std::string_view line) {
       first == std::string_view::npos ? std::string_view() : line.substr(first, line.find_last_not_of(' ') + 1 - first);
   if (ends_.size() <= trimmed.size()) ends_.resize(trimmed.size() + 1);
   std::size_t kept = 0;
-  if (const auto quotes = backquotesAsItStands(trimmed, ends_.data())) {
+  if (!needsCompacting(trimmed)) {
     // Most records: nothing to compact, the backquotes found as they stand.
-    count_ = *quotes;
+    count_ = backquotes(trimmed, ends_.data());
     text_.assign(trimmed);
     kept = text_.size();
   } else {
