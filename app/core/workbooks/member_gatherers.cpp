@@ -6,6 +6,7 @@
 #include "text_helpers.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -100,24 +101,112 @@ bool NamesMaterialType(std::string_view text) {
   return t.size() > 2 && VB::UCase(t.substr(0, 2)) == "MT" && VB::IsNumeric(t.substr(2));
 }
 
+namespace {
+
+constexpr std::string_view kMaterialsTable = "LATTICE MAST MATERIALS";
+
+bool skippedRow(Workbook& book, std::int32_t sheet, std::int32_t row) {
+  return mWorkspace::IsCommentedRow(book, sheet, row, false) || EmptyLineBV(book, sheet, row);
+}
+
+bool below(float bottom, float topElev) { return bottom < topElev; }
+// A top within 0.1 under the elevation still reaches it.
+bool reaches(float top, float topElev) { return top >= topElev || std::abs(topElev - top) < 0.1f; }
+
+void readMaterials(const TableRows& t, std::int32_t r, float bottom, float top, MemberMaterials& out) {
+  out.TopElev = top;
+  out.BottomElev = bottom;
+  for (std::size_t m = 0; m < kPanelMembers; ++m) {
+    const std::string cell = t.Text(r, 3 + static_cast<std::int32_t>(m));
+    out.MatNum[m] = GetMaterialNumFromRef(cell);
+    GetMaterialRefKind(cell, out.RefKind[m]);
+    out.MaterialTypeRef[m] = NamesMaterialType(cell);
+  }
+}
+
+}  // namespace
+
 bool GetLatticeMaterialsAtElev(Workbook& book, float /*bottomElev*/, float topElev, MemberMaterials& out) {
-  const auto t = TableRows::Find(book, "LATTICE MAST MATERIALS");
+  const auto t = TableRows::Find(book, kMaterialsTable);
   if (!t) return true;
   for (std::int32_t r = t->First(); r <= t->Last(); ++r) {
-    if (mWorkspace::IsCommentedRow(book, t->Sheet(), r, false) || EmptyLineBV(book, t->Sheet(), r)) continue;
+    if (skippedRow(book, t->Sheet(), r)) continue;
     const float bottom = t->Single(r, 1), top = t->Single(r, 2);
-    if (!(bottom < topElev && (top >= topElev || std::abs(topElev - top) < 0.1f))) continue;
-    out.TopElev = top;
-    out.BottomElev = bottom;
-    for (std::size_t m = 0; m < kPanelMembers; ++m) {
-      const std::string cell = t->Text(r, 3 + static_cast<std::int32_t>(m));
-      out.MatNum[m] = GetMaterialNumFromRef(cell);
-      GetMaterialRefKind(cell, out.RefKind[m]);
-      out.MaterialTypeRef[m] = NamesMaterialType(cell);
-    }
+    if (!(below(bottom, topElev) && reaches(top, topElev))) continue;
+    readMaterials(*t, r, bottom, top, out);
     return false;
   }
   return true;
+}
+
+LatticeMaterialsRows::LatticeMaterialsRows(Workbook& book) : book_(book) {}
+
+void LatticeMaterialsRows::read() {
+  read_ = true;
+  const auto t = TableRows::Find(book_, kMaterialsTable);
+  if (!t) return;
+  sheet_ = t->Sheet();
+  lastRow_ = t->Last() >= t->First() ? t->Last() : 0;
+  try {
+    for (std::int32_t r = t->First(); r <= t->Last(); ++r)
+      if (!skippedRow(book_, sheet_, r)) rows_.push_back({r, t->Single(r, 1), t->Single(r, 2)});
+  } catch (const VB::Error&) {
+    return;  // the scan meets the bad cell, or not, as it stands
+  }
+  readAll_ = true;
+  const auto both = [&](auto inOrder) {
+    for (std::size_t k = 1; k < rows_.size(); ++k)
+      if (!inOrder(rows_[k - 1].bottom, rows_[k].bottom) || !inOrder(rows_[k - 1].top, rows_[k].top)) return false;
+    return true;
+  };
+  if (both([](float a, float b) { return a <= b; }))
+    order_ = Order::Rising;
+  else if (both([](float a, float b) { return a >= b; }))
+    order_ = Order::Falling;
+  materials_.resize(rows_.size());
+}
+
+// Both tests are monotonic (below in the bottom, reaches in the top), so in a table whose bottoms
+// and tops rise the rows below the elevation are a head and the rows reaching it a tail, and the
+// first row in both is where the tail starts; falling, the two change places.
+std::size_t LatticeMaterialsRows::firstCovering(float topElev) const {
+  const auto n = rows_.size();
+  const auto count = [&](auto test) {
+    return static_cast<std::size_t>(std::partition_point(rows_.begin(), rows_.end(), test) - rows_.begin());
+  };
+  if (order_ == Order::Rising) {
+    const std::size_t belowEnd = count([&](const Row& r) { return below(r.bottom, topElev); });
+    const std::size_t reachFrom = count([&](const Row& r) { return !reaches(r.top, topElev); });
+    return reachFrom < belowEnd ? reachFrom : n;
+  }
+  if (order_ == Order::Falling) {
+    const std::size_t reachEnd = count([&](const Row& r) { return reaches(r.top, topElev); });
+    const std::size_t belowFrom = count([&](const Row& r) { return !below(r.bottom, topElev); });
+    return belowFrom < reachEnd ? belowFrom : n;
+  }
+  for (std::size_t k = 0; k < n; ++k)
+    if (below(rows_[k].bottom, topElev) && reaches(rows_[k].top, topElev)) return k;
+  return n;
+}
+
+bool LatticeMaterialsRows::AtElev(float topElev, MemberMaterials& out) {
+  if (!read_) read();
+  if (sheet_ == 0) return true;
+  if (!readAll_) return GetLatticeMaterialsAtElev(book_, topElev, topElev, out);
+  const std::size_t k = firstCovering(topElev);
+  const std::int32_t lastRead = k < rows_.size() ? rows_[k].row : lastRow_;
+  // The scan leaves its sheet current and the last row it looked at selected.
+  book_.SetSheet(sheet_);
+  if (lastRead != 0) mWorkspace::IsCommentedRow(book_, sheet_, lastRead, false);
+  if (k == rows_.size()) return true;
+  if (materials_[k]) {
+    out = *materials_[k];
+    return false;
+  }
+  const auto t = TableRows::Find(book_, kMaterialsTable);
+  readMaterials(*t, rows_[k].row, rows_[k].bottom, rows_[k].top, out);
+  materials_[k] = out;
+  return false;
 }
 
 bool GetMaterialTypeByNum(Workbook& book, std::int32_t matNum, MaterialType& out) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,7 @@ struct MemberMaterials {
   std::array<std::int16_t, kPanelMembers> RefKind{};  // 0 material type, 1 tower component, 2 other
   // Whether the cell names a "MATERIAL TYPES" id ("MT7" as well as 7), which kind 2 does not tell.
   std::array<bool, kPanelMembers> MaterialTypeRef{};
+  bool operator==(const MemberMaterials&) const = default;
 };
 
 // A row of "MATERIAL TYPES".
@@ -114,6 +116,32 @@ bool NamesMaterialType(std::string_view text);
 // The first materials row, comment and blank rows skipped, whose bottom lies below the top
 // elevation and whose top reaches it (within 0.1 above); the bottom elevation takes no part.
 bool GetLatticeMaterialsAtElev(Workbook& book, float bottomElev, float topElev, MemberMaterials& out);
+
+// The materials rows read once, for a walk that looks up many elevations in a workbook it does not
+// change: each lookup gives what GetLatticeMaterialsAtElev gives, current sheet included, without
+// scanning the rows again when their bottoms and tops both rise or both fall down the table.
+class LatticeMaterialsRows {
+public:
+  explicit LatticeMaterialsRows(Workbook& book);  // the rows are read at the first lookup
+  bool AtElev(float topElev, MemberMaterials& out);
+
+private:
+  struct Row {
+    std::int32_t row;
+    float bottom, top;
+  };
+  void read();
+  std::size_t firstCovering(float topElev) const;
+  Workbook& book_;
+  bool read_ = false;
+  std::int32_t sheet_ = 0;    // 0 when there is no table
+  std::int32_t lastRow_ = 0;  // the table's last data row, 0 when it has none
+  bool readAll_ = false;      // false when a row could not be read: every lookup scans as before
+  enum class Order { Rising, Falling, Mixed } order_ = Order::Mixed;
+  std::vector<Row> rows_;  // the rows neither commented nor blank, in table order
+  std::vector<std::optional<MemberMaterials>> materials_;
+};
+
 bool GetMaterialTypeByNum(Workbook& book, std::int32_t matNum, MaterialType& out);
 bool GetMaterialProperties(Workbook& book, std::int32_t matNum, MaterialProperty& out);
 

@@ -4,6 +4,9 @@
 #include "vb_rules.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -88,12 +91,43 @@ std::optional<std::int16_t> ReadCountLine(TsTowerInput& file) {
 
 namespace {
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kLow = 0x7F7F7F7F7F7F7F7FULL, kHigh = 0x8080808080808080ULL;
+
+// Eight characters, the first in the lowest byte.
+std::uint64_t word(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+  return w;
+}
+
+// The high bit of every byte of w that is c: a byte is 0 after the xor exactly when neither its
+// low seven bits (which cannot carry out of the byte when 7F is added) nor its high bit are set.
+std::uint64_t bytesOf(std::uint64_t w, char c) {
+  const std::uint64_t y = w ^ (kOnes * static_cast<unsigned char>(c));
+  return ~(((y & kLow) + kLow) | y) & kHigh;
+}
+
 // Whether a text without blanks at its ends holds a tab or a run of blanks.
 bool needsCompacting(std::string_view text) {
   if (text.find('\t') != std::string_view::npos) return true;
   for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1))
     if (at + 1 < text.size() && text[at + 1] == ' ') return true;
   return false;
+}
+
+// The backquotes of a text, eight characters at a time, written from ends (room for one a
+// character); their count.
+std::size_t backquotes(std::string_view text, std::size_t* ends) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); at += 8) {
+    char tail[8] = {};  // the last word padded with NULs, which are no backquotes
+    const char* p = text.data() + at;
+    if (text.size() - at < 8) p = static_cast<const char*>(std::memcpy(tail, p, text.size() - at));
+    for (std::uint64_t quotes = bytesOf(word(p), '`'); quotes != 0; quotes &= quotes - 1)
+      ends[count++] = at + static_cast<std::size_t>(std::countr_zero(quotes)) / 8;
+  }
+  return count;
 }
 
 }  // namespace
@@ -104,22 +138,22 @@ void RecordFields::Split(std::string_view line) {
   const std::size_t first = line.find_first_not_of(' ');
   const std::string_view trimmed =
       first == std::string_view::npos ? std::string_view() : line.substr(first, line.find_last_not_of(' ') + 1 - first);
-  ends_.clear();
+  if (ends_.size() <= trimmed.size()) ends_.resize(trimmed.size() + 1);
   std::size_t kept = 0;
   if (!needsCompacting(trimmed)) {
     // Most records: nothing to compact, the backquotes found as they stand.
+    count_ = backquotes(trimmed, ends_.data());
     text_.assign(trimmed);
     kept = text_.size();
-    for (std::size_t at = 0; at < kept; ++at)
-      if (text_[at] == '`') ends_.push_back(at);
   } else {
+    count_ = 0;
     text_.resize(trimmed.size());
     char* const out = text_.data();
     for (const char c : trimmed) {
       if (c == ' ' || c == '\t') {
         if (kept == 0 || out[kept - 1] != ' ') out[kept++] = ' ';
       } else {
-        if (c == '`') ends_.push_back(kept);
+        if (c == '`') ends_[count_++] = kept;
         out[kept++] = c;
       }
     }
@@ -127,8 +161,8 @@ void RecordFields::Split(std::string_view line) {
   }
   // Cut as the shared split cuts: a backquote at the end gives no empty last field, an empty line
   // one empty field, and more than 32768 fields is an overflow (error 6).
-  if (ends_.empty() || ends_.back() + 1 < kept) ends_.push_back(kept);
-  if (ends_.size() > 32768) throw VB::Error(6);
+  if (count_ == 0 || ends_[count_ - 1] + 1 < kept) ends_[count_++] = kept;
+  if (count_ > 32768) throw VB::Error(6);
 }
 
 std::vector<std::string> SplitRecord(std::string_view line) {

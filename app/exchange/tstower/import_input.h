@@ -71,7 +71,7 @@ public:
   RecordFields() = default;
   explicit RecordFields(std::string_view line) { Split(line); }
   void Split(std::string_view line);
-  std::size_t size() const { return ends_.size(); }
+  std::size_t size() const { return count_; }
   std::string_view operator[](std::size_t i) const {
     const std::size_t begin = i == 0 ? 0 : ends_[i - 1] + 1;
     return std::string_view(text_).substr(begin, ends_[i] - begin);
@@ -79,7 +79,10 @@ public:
 
 private:
   std::string text_;
-  std::vector<std::size_t> ends_;  // where each field ends in text_, at its backquote or the end
+  // Where each of the count_ fields ends in text_, at its backquote or the end; kept as long as
+  // the longest record read, one more than its characters, and never shrunk.
+  std::vector<std::size_t> ends_;
+  std::size_t count_ = 0;
 };
 std::string_view Field(const RecordFields& fields, std::size_t i);
 

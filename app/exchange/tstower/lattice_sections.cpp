@@ -6,6 +6,7 @@
 #include "tower_model.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,17 +25,27 @@ std::int16_t subdivisionsOf(std::string_view text) {
   return 0;
 }
 
-// The materials property that a member kind fills; none for the kinds the table has no column
-// for.
-std::int16_t* memberIdOf(clsMastMaterials& set, std::string_view kind) {
+// The materials property that a member kind fills, the kind read cleaned and in capitals; none
+// for the kinds the table has no column for. Cleaning takes blanks only, so a field of ASCII
+// letters alone (as the export writes the kinds) is compared as it stands, its letters made
+// capitals by clearing their 0x20 bit.
+std::int16_t* memberIdOf(clsMastMaterials& set, std::string_view field) {
   const std::pair<std::string_view, std::int16_t clsMastMaterials::*> kinds[] = {
       {"LEG", &clsMastMaterials::legmaterialID},
       {"DIAG", &clsMastMaterials::diagmaterialID},
       {"HORIZ", &clsMastMaterials::horizmaterialID},
       {"SECHORIZ", &clsMastMaterials::subhorizmaterialID},
       {"SECBRACING", &clsMastMaterials::subdiagmaterialID}};
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  const bool letters = std::all_of(field.begin(), field.end(), letter);
+  const std::string cleaned = letters ? std::string() : VB::UCase(FileFunctions::CleanString(std::string(field), false));
+  const auto is = [&](std::string_view name) {
+    if (!letters) return cleaned == name;
+    return field.size() == name.size() &&
+           std::equal(field.begin(), field.end(), name.begin(), [](char c, char n) { return (c & ~0x20) == n; });
+  };
   for (const auto& [name, member] : kinds)
-    if (kind == name) return &(set.*member);
+    if (is(name)) return &(set.*member);
   return nullptr;
 }
 
@@ -130,7 +141,7 @@ void ReadMemberDataSection(TsTowerInput& file, TsTowerImport& import, std::strin
         set->bottomelevation = panel->bottomelevation;
         set->topelevation = panel->topelevation;
         const std::int16_t id = import.memberMaterials.Resolve(model, Field(record, 4), Field(record, 6), Field(record, 8));
-        if (std::int16_t* member = memberIdOf(*set, VB::UCase(FileFunctions::CleanString(std::string(Field(record, 3)), false))))
+        if (std::int16_t* member = memberIdOf(*set, Field(record, 3)))
           *member = id;
         // A record on the last line ends the section as a head line does.
         if (file.atEnd() || file.nextLine().find('*') != std::string::npos) more = false;

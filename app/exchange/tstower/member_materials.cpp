@@ -144,10 +144,19 @@ std::int16_t ResolveMaterial(TowerModel& model, std::string_view shapeKind, std:
 
 std::int16_t ResolvedMaterials::Resolve(TowerModel& model, std::string_view shapeKind, std::string_view size,
                                         std::string_view grade) {
+  if (lastId_ != 0 && shapeKind == lastShapeKind_ && size == lastSize_) return lastId_;
   key_.assign(shapeKind).append(1, '\0').append(size);
-  if (const auto found = ids_.find(key_); found != ids_.end()) return found->second;
-  const std::int16_t id = ResolveMaterial(model, shapeKind, size, grade);
-  if (id != 0) ids_.emplace(key_, id);
+  std::int16_t id;
+  if (const auto found = ids_.find(key_); found != ids_.end()) {
+    id = found->second;
+  } else {
+    id = ResolveMaterial(model, shapeKind, size, grade);
+    if (id == 0) return 0;
+    ids_.emplace(key_, id);
+  }
+  lastShapeKind_.assign(shapeKind);
+  lastSize_.assign(size);
+  lastId_ = id;
   return id;
 }
 

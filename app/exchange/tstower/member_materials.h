@@ -43,7 +43,8 @@ std::int16_t ResolveMaterial(TowerModel& model, std::string_view shapeKind, std:
 
 // ResolveMaterial once for each shape kind and size text: an id found or added is the first type of
 // its parameters, and types are only ever added, so it is what the lookup would find again. No
-// member (0) is not kept, nor a type that failed to be added.
+// member (0) is not kept, nor a type that failed to be added. The last texts kept are compared
+// first, as a panel's members of a kind follow each other.
 class ResolvedMaterials {
 public:
   std::int16_t Resolve(TowerModel& model, std::string_view shapeKind, std::string_view size, std::string_view grade);
@@ -51,6 +52,8 @@ public:
 private:
   std::unordered_map<std::string, std::int16_t> ids_;
   std::string key_;
+  std::string lastShapeKind_, lastSize_;
+  std::int16_t lastId_ = 0;  // 0 when none is kept
 };
 
 }  // namespace modImportTsTowerFile

@@ -48,6 +48,7 @@ bool WalkPanels(Workbook& book, const std::function<void(const TsPanel&)>& visit
   }
   WalkedPanels walked;
   walked.sheet = sheet;
+  CommonFunctions::LatticeMaterialsRows materials(book);
   TsPanel p;
   for (std::int32_t r = first; r <= last; ++r) {
     walked.rowsAfterLast = true;
@@ -71,7 +72,7 @@ bool WalkPanels(Workbook& book, const std::function<void(const TsPanel&)>& visit
       p.bottom = bottom;
       p.top = top;
       // A top that no materials row holds has no members, never the panel before's.
-      if (CommonFunctions::GetLatticeMaterialsAtElev(book, top, top, p.materials)) p.materials = {};
+      if (materials.AtElev(top, p.materials)) p.materials = {};
       book.SetSheet(sheet);
       if (kept) walked.panels.push_back(p);
       walked.rowsAfterLast = false;

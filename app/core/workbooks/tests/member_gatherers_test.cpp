@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -124,6 +127,107 @@ TEST_F(LatticeProject, ElevationCoverage) {
       EXPECT_EQ(m.TopElev, c.top) << c.elevation;
     }
   }
+}
+
+// Each table's rows are (bottom, top, leg); a "#" row is commented, a row of "" is blank. The
+// lookups of one walk, in its order and with repeats, must answer as the scan does: the row, the
+// current sheet and the row the scan selected last. The first row with bottom < e and top >= e or
+// within 0.1 under it answers; its leg tells which (0 nothing).
+TEST(LatticeMaterialsWalk, EveryLookupAnswersAsTheScan) {
+  struct Walk {
+    const char* name;
+    std::vector<std::vector<const char*>> rows;
+    std::vector<std::pair<float, std::int32_t>> lookups;  // elevation, the leg found
+  };
+  const Walk walks[] = {
+      // Rising, a blank and a commented row between, a gap from 20 to 22.
+      {"rising",
+       {{"0", "10", "1"}, {"", "", ""}, {"#5", "15", "9"}, {"10", "20", "2"}, {"22", "30", "3"}},
+       {{10, 1},      // the top of 0-10 and the bottom of 10-20: 0 < 10 <= 10
+        {10.05f, 1},  // 0.05 over the top of 0-10 still reaches it
+        {10.2f, 2},   // 0.2 over is past it; 10 < 10.2 <= 20
+        {0, 0},       // on the lowest bottom: no bottom lies below 0
+        {-5, 0},      // below every row
+        {15, 2},      // between a row's ends
+        {20, 2},      // the top of 10-20
+        {21, 0},      // in the gap: 20 is 1 under, 22 not below
+        {22, 0},      // the bottom of 22-30 only
+        {22.5f, 3},
+        {30, 3},
+        {30.05f, 3},
+        {31, 0},  // above every row
+        {12, 2},  // the commented 5-15 would answer 9
+        {10, 1}}},
+      // Rising and overlapping: the first row that covers answers.
+      {"rising, overlapping",
+       {{"0", "20", "1"}, {"10", "30", "2"}},
+       {{10, 1}, {15, 1}, {20, 1}, {20.05f, 1}, {20.2f, 2}, {25, 2}, {30, 2}, {0, 0}, {30.2f, 0}}},
+      // Falling and overlapping.
+      {"falling",
+       {{"10", "30", "1"}, {"0", "20", "2"}, {"", "", ""}},
+       {{15, 1}, {5, 2}, {10, 2}, {25, 1}, {30, 1}, {30.05f, 1}, {0, 0}, {30.5f, 0}, {10.01f, 1}}},
+      // Neither: a later, lower row inside an earlier one.
+      {"mixed",
+       {{"0", "30", "1"}, {"10", "20", "2"}, {"5", "40", "3"}},
+       {{15, 1}, {35, 3}, {30.05f, 1}, {7, 1}, {40, 3}, {40.2f, 0}, {0, 0}, {5, 1}}},
+      {"one row", {{"0", "10", "4"}}, {{5, 4}, {10, 4}, {0, 0}, {11, 0}}},
+      {"no data rows", {}, {{5, 0}}},
+  };
+  for (const Walk& w : walks) {
+    Workbook book;
+    book.SetNumSheets(2);
+    book.SetSheetName(2, "LATTICE MAST MATERIALS");
+    book.SetSheet(2);
+    book.SetFixedRows(1);
+    std::int32_t r = 2;
+    for (const auto& row : w.rows) {
+      std::int32_t c = 1;
+      for (const char* cell : row) book.SetEntryRC(r, c++, cell[0] == '#' ? cell + 1 : cell);
+      if (row[0][0] == '#') {
+        book.SetSelection(r, 1, r, 1);
+        book.SetFont({.Color = WorkbookColor::Comment});
+      }
+      ++r;
+    }
+    book.SetMaxRow(r - 1);
+    LatticeMaterialsRows walk(book);
+    // The heading selected and another sheet current, before the scan and before the walk's lookup.
+    const auto reset = [&book] {
+      book.SetSheet(2);
+      book.SetSelection(1, 1, 1, 1);
+      book.SetSheet(1);
+    };
+    for (const auto& [elevation, leg] : w.lookups) {
+      reset();
+      MemberMaterials scanned, walked;
+      const bool scanMissed = GetLatticeMaterialsAtElev(book, 0, elevation, scanned);
+      const std::int32_t scanSheet = book.Sheet();
+      const CellRange scanSelection = book.GetSelection(1);
+      reset();
+      const bool walkMissed = walk.AtElev(elevation, walked);
+      SCOPED_TRACE(std::string(w.name) + " at " + std::to_string(elevation));
+      EXPECT_EQ(scanMissed, leg == 0);
+      EXPECT_EQ(walkMissed, scanMissed);
+      EXPECT_EQ(book.Sheet(), scanSheet);
+      EXPECT_EQ(book.GetSelection(1), scanSelection);
+      if (leg == 0) continue;
+      EXPECT_EQ(scanned.MatNum[0], leg);
+      EXPECT_TRUE(walked == scanned);
+    }
+  }
+}
+
+// A member cell that cannot be read fails the lookup that reaches it, each time, and no other.
+TEST(LatticeMaterialsWalk, ABadCellFailsOnlyTheLookupsOfItsRow) {
+  Workbook book;
+  addTable(book, "LATTICE MAST MATERIALS", {{"0", "10", "TCX"}, {"10", "20", "2"}});
+  LatticeMaterialsRows walk(book);
+  MemberMaterials m;
+  EXPECT_FALSE(walk.AtElev(15, m));
+  EXPECT_EQ(m.MatNum[0], 2);
+  EXPECT_THROW(walk.AtElev(5, m), VB::Error);
+  EXPECT_THROW(walk.AtElev(5, m), VB::Error);
+  EXPECT_THROW(GetLatticeMaterialsAtElev(book, 0, 5, m), VB::Error);
 }
 
 TEST(MaterialReference, NumbersAndKinds) {

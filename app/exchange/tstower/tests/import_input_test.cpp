@@ -63,24 +63,27 @@ TEST(SplitRecord, CompactsBlanksAndCutsAtEveryBackquote) {
   EXPECT_EQ(ErrorNumber([] { Field(SplitRecord("1`2"), 2); }), 9);
 }
 
-// The record split is one pass of its own; it must cut every line as the shared compacting split
-// does: here every line of up to seven characters of blank, tab, backquote and a letter.
+// The record split is one pass of its own, eight characters at a time; it must cut every line as
+// the shared compacting split does: here every line of up to seven characters of blank, tab,
+// backquote and a letter, after 0 to 8 letters, so that each falls across the eight-character
+// boundary at every place.
 TEST(SplitRecord, CutsEveryLineAsTheSharedSplitDoes) {
   constexpr char kAlphabet[] = {' ', '\t', '`', 'a'};
   std::size_t lines = 0, differing = 0;
-  for (std::size_t length = 0; length <= 7; ++length) {
-    std::size_t count = 1;
-    for (std::size_t k = 0; k < length; ++k) count *= 4;
-    for (std::size_t n = 0; n < count; ++n) {
-      std::string line;
-      for (std::size_t k = 0, rest = n; k < length; ++k, rest /= 4) line += kAlphabet[rest % 4];
-      std::vector<std::string> shared;
-      General::SplitString(line, "`", shared, true);
-      ++lines;
-      if (SplitRecord(line) != shared) ADD_FAILURE() << "[" << line << "]" << ++differing;
+  for (std::size_t letters = 0; letters <= 8; ++letters)
+    for (std::size_t length = 0; length <= 7; ++length) {
+      std::size_t count = 1;
+      for (std::size_t k = 0; k < length; ++k) count *= 4;
+      for (std::size_t n = 0; n < count; ++n) {
+        std::string line(letters, 'b');
+        for (std::size_t k = 0, rest = n; k < length; ++k, rest /= 4) line += kAlphabet[rest % 4];
+        std::vector<std::string> shared;
+        General::SplitString(line, "`", shared, true);
+        ++lines;
+        if (SplitRecord(line) != shared) ADD_FAILURE() << "[" << line << "]" << ++differing;
+      }
     }
-  }
-  EXPECT_EQ(lines, 21845u);  // 1 + 4 + ... + 4^7
+  EXPECT_EQ(lines, 9u * 21845u);  // 1 + 4 + ... + 4^7 after each number of letters
   // At the limit of fields: 32768 are cut, one more is an overflow as in the shared split.
   const std::string most(32767, '`');
   EXPECT_EQ(SplitRecord(most + "a").size(), 32768u);

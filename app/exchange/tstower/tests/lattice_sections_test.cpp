@@ -164,6 +164,31 @@ TEST_F(Readers, MembersGoToThePanelOfTheirSectionAndPanelNumbers) {
   EXPECT_EQ(model.colMaterialTypes.item(5)->materialname, "PIPE");
 }
 
+// A kind is read trimmed, its runs of blanks made one and in capitals: the kinds of letters alone
+// are compared as they stand, the others cleaned first; each case is one panel with the one type.
+TEST_F(Readers, AMemberKindIsReadCleanedAndInCapitals) {
+  enum Column { None, Leg, Diagonal, Horizontal, SubDiagonal, SubHorizontal };
+  const std::pair<const char*, Column> cases[] = {
+      {"Leg", Leg},           {"LEG", Leg},               {"lEg", Leg},
+      {" Leg ", Leg},         {"leg  ", Leg},             {"Diag", Diagonal},
+      {"horiz", Horizontal},  {"SecBracing", SubDiagonal}, {"SECHORIZ", SubHorizontal},
+      {"Sec  Horiz", None},   {"Legs", None},             {"", None},
+      {"L\xE9G", None},       {"L@G", None},              {"Le g", None}};
+  for (const auto& [kind, column] : cases) {
+    InitializeCollections(model);
+    InputFile input;
+    input.Head("PANELS DATA").Fields(Panel(1, 1, 1.5, 1.5, 0)).Head("MEMBERS DATA").Fields(Member(1, 1, kind, "L50x50x5"));
+    Read(input, &ReadPanelDataSection);
+    Read(input, &ReadMemberDataSection);
+    ASSERT_EQ(model.colMastMaterials.Count(), 1) << kind;
+    const clsMastMaterials& m = *model.colMastMaterials.item(1);
+    const std::int16_t filled[] = {0, m.legmaterialID, m.diagmaterialID, m.horizmaterialID, m.subdiagmaterialID,
+                                   m.subhorizmaterialID};
+    for (int c = Leg; c <= SubHorizontal; ++c) EXPECT_EQ(filled[c], c == column ? 1 : 0) << "[" << kind << "] " << c;
+  }
+  EXPECT_EQ(errors, "");
+}
+
 TEST_F(Readers, AHeadOrFewerGroupsLeaveTheLaterPanelsWithoutAnEntry) {
   InputFile input = TwoPanels();
   input.Fields(Member(1, 1, "Leg", "L60x60x6"))  // a later record of a kind overrides

@@ -111,6 +111,11 @@ TEST_F(Materials, ResolvingOnceGivesWhatEveryLookupGives) {
       {"AmericanEqualAngles", "L50x50x5", "A36"},  {"SOLID ROUND", "SR 20.0", ""}, // 20.0 is SR 20
       {"Angle", "(none)", ""},                     {"Mystery", "L50x50x5", "S355"},
       {"SOLID ROUND", "SR 20", "350W"},            {"AmericanEqualAngles", "L60x60x6", ""},
+      // The same texts one after the other, as a panel's members of a kind follow: the one kept
+      // last, and no member again, never kept.
+      {"AmericanEqualAngles", "L60x60x6", "A36"},  {"Angle", "(None)", ""},
+      {"Angle", "(None)", ""},                     {"SOLID ROUND", "SR 20", ""},
+      {"SOLID ROUND", "SR 20", ""},
   };
   ScriptedPrompter otherPrompter;
   TowerModel looked{otherPrompter};
@@ -120,7 +125,7 @@ TEST_F(Materials, ResolvingOnceGivesWhatEveryLookupGives) {
     ids.push_back(once.Resolve(model, m.kind, m.size, m.grade));
     lookedIds.push_back(ResolveMaterial(looked, m.kind, m.size, m.grade));
   }
-  EXPECT_EQ(ids, (std::vector<std::int16_t>{1, 1, 2, 0, 1, 2, 0, 3, 2, 4}));
+  EXPECT_EQ(ids, (std::vector<std::int16_t>{1, 1, 2, 0, 1, 2, 0, 3, 2, 4, 4, 0, 0, 2, 2}));
   EXPECT_EQ(ids, lookedIds);
   ASSERT_EQ(model.colMaterialTypes.Count(), looked.colMaterialTypes.Count());
   for (std::int32_t i = 1; i <= model.colMaterialTypes.Count(); ++i) {
