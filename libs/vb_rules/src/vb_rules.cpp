@@ -124,19 +124,36 @@ size_t collectDecimal(std::string_view t, size_t i, bool skipBlanks, std::string
   return j;
 }
 
+// The end of the plain decimal at i (a sign maybe, digits, one point at most), which is already
+// in the form collectDecimal gives when the text goes on with no blank and no exponent.
+size_t plainDecimalEnd(std::string_view t, size_t i, bool& digits) {
+  digits = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  bool point = false;
+  for (; i < t.size(); ++i) {
+    if (isDigit(t[i]))
+      digits = true;
+    else if (t[i] == '.' && !point)
+      point = true;
+    else
+      break;
+  }
+  return i;
+}
+
 // The value of a number in the form collectDecimal gives, infinite when too large. from_chars
 // rounds as strtod does and is many times faster; what it leaves (underflow) strtod reads.
-double decimalValue(const std::string& number) {
+double decimalValue(std::string_view number) {
   const char* first = number.data();
   const char* const last = first + number.size();
   if (first != last && *first == '+') ++first;
   double v = 0;
   const auto [end, error] = std::from_chars(first, last, v);
-  if (error != std::errc() || end != last) v = std::strtod(number.c_str(), nullptr);
+  if (error != std::errc() || end != last) v = std::strtod(std::string(number).c_str(), nullptr);
   return v;
 }
 
-double toDouble(const std::string& number) {
+double toDouble(std::string_view number) {
   const double v = decimalValue(number);
   if (std::isinf(v)) throw Error(6);
   return v;
@@ -602,6 +619,14 @@ Error::Error(int number, const std::string& description)
 double Val(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && isValBlank(text[i])) ++i;
+  if (i < text.size() && text[i] != '&') {  // a plain decimal read where it stands
+    bool plainDigits = false;
+    const size_t end = plainDecimalEnd(text, i, plainDigits);
+    const char next = end < text.size() ? text[end] : '\0';
+    const bool exponent = next == 'e' || next == 'E' || next == 'd' || next == 'D';
+    if (!isValBlank(next) && !(plainDigits && exponent))
+      return plainDigits ? toDouble(text.substr(i, end - i)) : 0;
+  }
   double radix = 0;
   if (readRadix(text, i, true, radix) > 0) return radix;
   std::string number;
@@ -626,6 +651,8 @@ std::string_view numberText(std::string_view text) {
 // read by CDbl itself.
 bool IsNumeric(std::string_view text) {
   const std::string_view t = numberText(text);
+  bool plainDigits = false;
+  if (plainDecimalEnd(t, 0, plainDigits) == t.size()) return plainDigits && !std::isinf(decimalValue(t));
   if (!t.empty() && t.front() == '&') {
     try {
       CDbl(t);
@@ -649,6 +676,11 @@ bool CBool(std::string_view text) {
 
 double CDbl(std::string_view text) {
   const std::string_view t = numberText(text);
+  bool plainDigits = false;
+  if (plainDecimalEnd(t, 0, plainDigits) == t.size()) {
+    if (plainDigits) return toDouble(t);
+    throw Error(13);
+  }
   double radix = 0;
   const size_t used = readRadix(t, 0, false, radix);
   if (used > 2 && used == t.size()) return radix;

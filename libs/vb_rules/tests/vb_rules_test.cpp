@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -38,6 +39,24 @@ TEST(VbVal, OverflowIsError6) {
     EXPECT_EQ(e.description(), "Overflow");
   }
   EXPECT_THROW(VB::Val("&H123456789"), VB::Error);
+}
+
+// A plain decimal (sign, digits, one point) is read where it stands; a blank or an exponent after
+// it, which Val reads on, and overflow and underflow take the full reading.
+TEST(VbVal, PlainDecimalsHandOverBlanksExponentsAndRangeEdges) {
+  const ValCase cases[] = {
+      {"- 5", -5},   {"12 .5", 12.5}, {"12.5\n3", 12.53}, {"1.5e2", 150}, {"1.5d", 1.5},
+      {"7.", 7},     {"+.", 0},       {".e5", 0},         {"-0.75;", -0.75},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VB::Val(c.in), c.want) << c.in;
+  const std::string huge(310, '9');  // about 1E+310, beyond the largest double
+  EXPECT_THROW(VB::Val(huge), VB::Error);
+  EXPECT_THROW(VB::CDbl(huge), VB::Error);
+  EXPECT_FALSE(VB::IsNumeric(huge));
+  const std::string tiny = "0." + std::string(400, '0') + "1";  // 1E-401 reads as zero
+  EXPECT_EQ(VB::Val(tiny), 0);
+  EXPECT_EQ(VB::CDbl(tiny), 0);
+  EXPECT_TRUE(VB::IsNumeric(tiny));
 }
 
 TEST(VbCDbl, AcceptsWholeNumbersOnly) {
