@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace VB::detail {
 
 namespace {
 
 constexpr int kMostDecimals = 4;
+constexpr int kMostWhole = 20;
 
 // The magnitude's `significant` digits R (10^(significant-1) <= R < 10^significant) and their
 // number of decimals, or false outside the range.
@@ -42,7 +44,7 @@ bool significantDigits(double magnitude, int significant, std::uint64_t& digits,
 
 std::optional<std::string> FixedPatternText(double value, int significant, const PlainPattern& pattern) {
   const int k = pattern.decimals;
-  if (k > kMostDecimals || std::isnan(value)) return std::nullopt;
+  if (k > kMostDecimals || pattern.minWhole > kMostWhole || std::isnan(value)) return std::nullopt;
   std::uint64_t scaled = 0;  // the value times 10^k, rounded
   if (value != 0) {
     std::uint64_t digits = 0;
@@ -55,23 +57,21 @@ std::optional<std::string> FixedPatternText(double value, int significant, const
       scaled = digits * kPow10[k - decimals];
     }
   }
-  const std::uint64_t whole = scaled / kPow10[k];
-  std::uint64_t fraction = scaled % kPow10[k];
-  char wholeText[20];
-  int n = 0;
-  for (std::uint64_t w = whole; w > 0; w /= 10) wholeText[n++] = static_cast<char>('0' + w % 10);
-  std::string text;
-  text.reserve(static_cast<std::size_t>(n + pattern.minWhole + k + 2));
-  if (value < 0) text += '-';
-  if (pattern.minWhole > n) text.append(static_cast<std::size_t>(pattern.minWhole - n), '0');
-  while (n > 0) text += wholeText[--n];
+  // Written right to left into a buffer that holds the longest text: a sign, 20 whole digits or
+  // the pattern's zeros, the point and the decimals.
+  char text[1 + kMostWhole + 1 + kMostDecimals];
+  char* at = std::end(text);
   if (pattern.point) {
-    text += '.';
-    char fractionText[kMostDecimals];
-    for (int i = k - 1; i >= 0; --i, fraction /= 10) fractionText[i] = static_cast<char>('0' + fraction % 10);
-    text.append(fractionText, static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i, scaled /= 10) *--at = static_cast<char>('0' + scaled % 10);
+    *--at = '.';
+  } else {
+    scaled /= kPow10[k];
   }
-  return text;
+  const char* const wholeEnd = at;
+  for (; scaled > 0; scaled /= 10) *--at = static_cast<char>('0' + scaled % 10);
+  while (wholeEnd - at < pattern.minWhole) *--at = '0';
+  if (value < 0) *--at = '-';
+  return std::string(at, std::end(text));
 }
 
 }  // namespace VB::detail

@@ -16,7 +16,8 @@ struct PlainPattern {
 
 // The value rounded first to `significant` digits (halves to even, from its exact binary value)
 // and then to the pattern's decimals (halves away from zero), written under the pattern; nothing
-// for a value outside 1E-5 to 1E+15 (zero aside) or for more than four decimals.
+// for a value outside 1E-5 to 1E+15 (zero aside) or for more than four decimals
+// or twenty whole-number zeros.
 std::optional<std::string> FixedPatternText(double value, int significant, const PlainPattern& pattern);
 
 }  // namespace VB::detail
