@@ -29,7 +29,7 @@ bool significantDigits(double magnitude, int significant, std::uint64_t& digits,
   for (int tries = 0;; ++tries) {
     decimals = significant - 1 - x;
     if (decimals < 0 || decimals > 19 || tries > 3) return false;
-    digits = ScaledRounded(m, s, decimals);
+    digits = ScaledRounded<unsigned __int128>(m, s, decimals);
     if (digits >= kPow10[significant]) {
       ++x;
     } else if (digits < kPow10[significant - 1]) {

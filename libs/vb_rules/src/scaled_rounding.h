@@ -27,13 +27,15 @@ inline constexpr std::uint64_t kPow10[] = {1ull,
                                            10000000000000000000ull};
 
 // m·2^-s times 10^k rounded to a whole number, halves to even, as the digit writers round the
-// exact binary value. m < 2^53, k <= 19 and 1 <= s <= 69 keep it within 128 bits; the result
-// must fit 64 bits.
-inline std::uint64_t ScaledRounded(std::uint64_t m, int s, int k) {
-  const unsigned __int128 n = static_cast<unsigned __int128>(m) * kPow10[k];
-  const unsigned __int128 q = n >> s;
-  const unsigned __int128 rest = n & ((static_cast<unsigned __int128>(1) << s) - 1);
-  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (s - 1);
+// exact binary value, worked in the whole-number type Wide, which must hold m·10^k (a Single's
+// m < 2^24 with k <= 11 and s <= 63 fit 64 bits; a Double's m < 2^53 with k <= 19 and s <= 69
+// take 128); the result must fit 64 bits.
+template <class Wide>
+std::uint64_t ScaledRounded(std::uint64_t m, int s, int k) {
+  const Wide n = static_cast<Wide>(m) * kPow10[k];
+  const Wide q = n >> s;
+  const Wide rest = n & ((static_cast<Wide>(1) << s) - 1);
+  const Wide half = static_cast<Wide>(1) << (s - 1);
   return static_cast<std::uint64_t>(q + ((rest > half || (rest == half && (q & 1))) ? 1 : 0));
 }
 

@@ -23,7 +23,7 @@ std::optional<std::string> FixedSingleText(float value) {
   std::uint64_t digits = 0;
   for (int tries = 0;; ++tries) {
     if (x < -5 || x > 6 || tries > 3) return std::nullopt;
-    digits = ScaledRounded(m, s, 6 - x);
+    digits = ScaledRounded<std::uint64_t>(m, s, 6 - x);
     if (digits >= kPow10[7]) {
       ++x;
     } else if (digits < kPow10[6]) {
