@@ -1,29 +1,11 @@
 #include "single_text.h"
+#include "scaled_rounding.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 namespace VB::detail {
-
-namespace {
-
-constexpr std::uint64_t kPow10[] = {1,          10,          100,          1000,
-                                    10000,      100000,      1000000,      10000000,
-                                    100000000,  1000000000,  10000000000,  100000000000};
-
-// The value m·2^-s times 10^k rounded to a whole number, halves to even, as the general formatter
-// rounds the exact binary value. m < 2^24, k <= 11 and s <= 63 keep it within 64 bits.
-std::uint64_t scaledRounded(std::uint64_t m, int s, int k) {
-  const std::uint64_t n = m * kPow10[k];
-  if (s == 0) return n;
-  const std::uint64_t q = n >> s;
-  const std::uint64_t rest = n & ((std::uint64_t{1} << s) - 1);
-  const std::uint64_t half = std::uint64_t{1} << (s - 1);
-  return q + ((rest > half || (rest == half && (q & 1))) ? 1 : 0);
-}
-
-}  // namespace
 
 std::optional<std::string> FixedSingleText(float value) {
   if (!std::isfinite(value) || value == 0) return std::nullopt;
@@ -41,7 +23,7 @@ std::optional<std::string> FixedSingleText(float value) {
   std::uint64_t digits = 0;
   for (int tries = 0;; ++tries) {
     if (x < -5 || x > 6 || tries > 3) return std::nullopt;
-    digits = scaledRounded(m, s, 6 - x);
+    digits = ScaledRounded<std::uint64_t>(m, s, 6 - x);
     if (digits >= kPow10[7]) {
       ++x;
     } else if (digits < kPow10[6]) {

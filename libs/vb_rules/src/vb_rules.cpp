@@ -1,4 +1,5 @@
 #include "vb_rules.h"
+#include "fixed_pattern_text.h"
 #include "single_text.h"
 
 #include <algorithm>
@@ -123,19 +124,36 @@ size_t collectDecimal(std::string_view t, size_t i, bool skipBlanks, std::string
   return j;
 }
 
+// The end of the plain decimal at i (a sign maybe, digits, one point at most), which is already
+// in the form collectDecimal gives when the text goes on with no blank and no exponent.
+size_t plainDecimalEnd(std::string_view t, size_t i, bool& digits) {
+  digits = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  bool point = false;
+  for (; i < t.size(); ++i) {
+    if (isDigit(t[i]))
+      digits = true;
+    else if (t[i] == '.' && !point)
+      point = true;
+    else
+      break;
+  }
+  return i;
+}
+
 // The value of a number in the form collectDecimal gives, infinite when too large. from_chars
 // rounds as strtod does and is many times faster; what it leaves (underflow) strtod reads.
-double decimalValue(const std::string& number) {
+double decimalValue(std::string_view number) {
   const char* first = number.data();
   const char* const last = first + number.size();
   if (first != last && *first == '+') ++first;
   double v = 0;
   const auto [end, error] = std::from_chars(first, last, v);
-  if (error != std::errc() || end != last) v = std::strtod(number.c_str(), nullptr);
+  if (error != std::errc() || end != last) v = std::strtod(std::string(number).c_str(), nullptr);
   return v;
 }
 
-double toDouble(const std::string& number) {
+double toDouble(std::string_view number) {
   const double v = decimalValue(number);
   if (std::isinf(v)) throw Error(6);
   return v;
@@ -444,16 +462,39 @@ constexpr NamedFormat kNamedFormats[] = {
     {"STANDARD", "#,##0.00"},    {"PERCENT", "0.00%"},      {"SCIENTIFIC", "0.00E+00"},
 };
 
+// The placeholders of a section without literals, grouping, scaling or exponent, its whole part
+// '#' then '0' and its last decimal a '0' (so that every decimal shows).
+std::optional<detail::PlainPattern> plainOf(const Section& s) {
+  if (s.grouping || s.scale != 0 || s.exponent) return std::nullopt;
+  if (s.fracDigits > 0 && s.lastFracZero != s.fracDigits - 1) return std::nullopt;
+  detail::PlainPattern plain;
+  for (const auto& item : s.items) {
+    switch (item.kind) {
+      case Section::Kind::IntDigit:
+        if (item.text[0] == '0')
+          ++plain.minWhole;
+        else if (plain.minWhole > 0)
+          return std::nullopt;
+        break;
+      case Section::Kind::Point: plain.point = true; break;
+      case Section::Kind::FracDigit: ++plain.decimals; break;
+      default: return std::nullopt;
+    }
+  }
+  return plain;
+}
+
 // A pattern's sections parsed, or none for a pattern written as CStr does; an empty section
-// stays unparsed and is passed over.
+// stays unparsed and is passed over. A plain one-section pattern is also kept in its short form.
 struct ParsedPattern {
   std::string pattern;
   bool shortest = false;
   std::vector<std::optional<Section>> sections;
+  std::optional<detail::PlainPattern> plain;
 };
 
 ParsedPattern parsePattern(std::string_view pattern) {
-  ParsedPattern parsed{std::string(pattern), false, {}};
+  ParsedPattern parsed{std::string(pattern), false, {}, std::nullopt};
   for (const auto& named : kNamedFormats) {
     if (TextEquals(pattern, named.name)) {
       if (!named.pattern) parsed.shortest = true;
@@ -465,6 +506,7 @@ ParsedPattern parsePattern(std::string_view pattern) {
   if (parsed.shortest) return parsed;
   for (std::string_view section : splitSections(pattern))
     parsed.sections.push_back(section.empty() ? std::nullopt : std::optional<Section>(parseSection(section)));
+  if (parsed.sections.size() == 1 && parsed.sections[0]) parsed.plain = plainOf(*parsed.sections[0]);
   return parsed;
 }
 
@@ -484,9 +526,8 @@ const ParsedPattern& parsedPattern(std::string_view pattern) {
 
 // Format over a decimal magnitude and its sign; shortestText makes the CStr form of the value.
 template <class ShortestText>
-std::string formatDecimal(const Decimal& magnitude, bool negative, std::string_view pattern,
+std::string formatDecimal(const Decimal& magnitude, bool negative, const ParsedPattern& parsed,
                           ShortestText&& shortestText) {
-  const ParsedPattern& parsed = parsedPattern(pattern);
   if (parsed.shortest) return shortestText();
   const auto& sections = parsed.sections;
   if (negative && sections.size() > 1 && sections[1]) return formatSection(*sections[1], magnitude);
@@ -497,14 +538,17 @@ std::string formatDecimal(const Decimal& magnitude, bool negative, std::string_v
 
 std::string formatFloating(double value, int significant, std::string_view pattern) {
   if (std::isnan(value) || std::isinf(value)) return shortest(value, significant);
-  return formatDecimal(decimalOf(std::fabs(value), significant), value < 0, pattern,
+  const ParsedPattern& parsed = parsedPattern(pattern);
+  if (parsed.plain)
+    if (auto text = detail::FixedPatternText(value, significant, *parsed.plain)) return std::move(*text);
+  return formatDecimal(decimalOf(std::fabs(value), significant), value < 0, parsed,
                        [&] { return shortest(value, significant); });
 }
 
 std::string formatInteger(long long value, std::string_view pattern) {
   const unsigned long long magnitude =
       value < 0 ? 0ull - static_cast<unsigned long long>(value) : value;
-  return formatDecimal(decimalOf(magnitude), value < 0, pattern, [&] { return std::to_string(value); });
+  return formatDecimal(decimalOf(magnitude), value < 0, parsedPattern(pattern), [&] { return std::to_string(value); });
 }
 
 // Like: matches text from ti against pattern from pi, backtracking over "*".
@@ -575,6 +619,14 @@ Error::Error(int number, const std::string& description)
 double Val(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && isValBlank(text[i])) ++i;
+  if (i < text.size() && text[i] != '&') {  // a plain decimal read where it stands
+    bool plainDigits = false;
+    const size_t end = plainDecimalEnd(text, i, plainDigits);
+    const char next = end < text.size() ? text[end] : '\0';
+    const bool exponent = next == 'e' || next == 'E' || next == 'd' || next == 'D';
+    if (!isValBlank(next) && !(plainDigits && exponent))
+      return plainDigits ? toDouble(text.substr(i, end - i)) : 0;
+  }
   double radix = 0;
   if (readRadix(text, i, true, radix) > 0) return radix;
   std::string number;
@@ -599,6 +651,8 @@ std::string_view numberText(std::string_view text) {
 // read by CDbl itself.
 bool IsNumeric(std::string_view text) {
   const std::string_view t = numberText(text);
+  bool plainDigits = false;
+  if (plainDecimalEnd(t, 0, plainDigits) == t.size()) return plainDigits && !std::isinf(decimalValue(t));
   if (!t.empty() && t.front() == '&') {
     try {
       CDbl(t);
@@ -622,6 +676,11 @@ bool CBool(std::string_view text) {
 
 double CDbl(std::string_view text) {
   const std::string_view t = numberText(text);
+  bool plainDigits = false;
+  if (plainDecimalEnd(t, 0, plainDigits) == t.size()) {
+    if (plainDigits) return toDouble(t);
+    throw Error(13);
+  }
   double radix = 0;
   const size_t used = readRadix(t, 0, false, radix);
   if (used > 2 && used == t.size()) return radix;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,24 @@ TEST(VbVal, OverflowIsError6) {
     EXPECT_EQ(e.description(), "Overflow");
   }
   EXPECT_THROW(VB::Val("&H123456789"), VB::Error);
+}
+
+// A plain decimal (sign, digits, one point) is read where it stands; a blank or an exponent after
+// it, which Val reads on, and overflow and underflow take the full reading.
+TEST(VbVal, PlainDecimalsHandOverBlanksExponentsAndRangeEdges) {
+  const ValCase cases[] = {
+      {"- 5", -5},   {"12 .5", 12.5}, {"12.5\n3", 12.53}, {"1.5e2", 150}, {"1.5d", 1.5},
+      {"7.", 7},     {"+.", 0},       {".e5", 0},         {"-0.75;", -0.75},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VB::Val(c.in), c.want) << c.in;
+  const std::string huge(310, '9');  // about 1E+310, beyond the largest double
+  EXPECT_THROW(VB::Val(huge), VB::Error);
+  EXPECT_THROW(VB::CDbl(huge), VB::Error);
+  EXPECT_FALSE(VB::IsNumeric(huge));
+  const std::string tiny = "0." + std::string(400, '0') + "1";  // 1E-401 reads as zero
+  EXPECT_EQ(VB::Val(tiny), 0);
+  EXPECT_EQ(VB::CDbl(tiny), 0);
+  EXPECT_TRUE(VB::IsNumeric(tiny));
 }
 
 TEST(VbCDbl, AcceptsWholeNumbersOnly) {
@@ -147,13 +167,18 @@ TEST(VbCStr, WritesShortestTexts) {
   EXPECT_EQ(VB::Str(0.25f), " 0.25");
 }
 
+struct FormatCase {
+  double in;
+  const char* pattern;
+  const char* want;
+};
+
+void expectFormats(const std::vector<FormatCase>& cases) {
+  for (const auto& c : cases) EXPECT_EQ(VB::Format(c.in, c.pattern), c.want) << c.in << " " << c.pattern;
+}
+
 TEST(VbFormat, NumberPatterns) {
-  struct Case {
-    double in;
-    const char* pattern;
-    const char* want;
-  };
-  const Case cases[] = {
+  expectFormats({
       {1234.5, "#####0.00", "1234.50"},
       {1234.5, "0.00", "1234.50"},
       {-1234.5, "0.00", "-1234.50"},
@@ -192,8 +217,7 @@ TEST(VbFormat, NumberPatterns) {
       {0.1, "", "0.1"},
       {12.3456, "######0.0000", "12.3456"},
       {-12.34564, "######0.0000", "-12.3456"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(VB::Format(c.in, c.pattern), c.want) << c.in << " " << c.pattern;
+  });
 }
 
 TEST(VbFormat, SingleAndIntegerValues) {
@@ -205,6 +229,48 @@ TEST(VbFormat, SingleAndIntegerValues) {
   EXPECT_EQ(VB::Format(-42, "000"), "-042");
   EXPECT_EQ(VB::Format(static_cast<long long>(INT64_MIN), "0"), "-9223372036854775808");
   EXPECT_EQ(VB::Format(7, ""), "7");
+}
+
+// Plain patterns ("0.00", "#0.0", "0") are written in whole numbers from the value's exact binary
+// form: first rounded to 15 (a Single 7) significant digits, halves to even, then to the
+// pattern's decimals, halves away from zero.
+TEST(VbFormat, PlainPatternsRoundTwiceFromTheExactValue) {
+  expectFormats({
+      // 1.005 is 1.00499999999999989..., 1.00500000000000 at 15 digits, so it goes up.
+      {1.005, "0.00", "1.01"},
+      // 9.995 is 9.99499999999999921...: 9.99500000000000, up, carrying into the next decade.
+      {9.995, "0.00", "10.00"},
+      {99.95, "#0.0", "100.0"},
+      {0.125, "0.00", "0.13"},  // an exact half goes away from zero
+      {-2.5, "0", "-3"},
+      // 1E14 + 0.5 is exact and has 16 digits: the tie at the 15th goes to the even ...000, the
+      // one of 1E14 + 1.5 to ...002.
+      {100000000000000.5, "0", "100000000000000"},
+      {100000000000001.5, "0", "100000000000002"},
+      {100000000000000.5, "0.0", "100000000000000.0"},
+      // 999999999999999.9 is 999999999999999.875, 1.00000000000000E+15 at 15 digits.
+      {999999999999999.9, "0", "1000000000000000"},
+      {1e15, "0.00", "1000000000000000.00"},
+      // 5E-5 is 5.0000000000000002E-05: 15 digits make it an exact half, which goes up.
+      {0.00005, "0.0000", "0.0001"},
+      {0.00004999, "0.0000", "0.0000"},
+      {0.000001, "0.00000", "0.00000"},
+      {-0.004, "0.00", "-0.00"},  // the sign of the value, not of its rounded text
+      {-0.0, "0.00", "0.00"},
+      {0.5, "#.00", ".50"},
+      {3.14159, "00.00", "03.14"},
+      {3.14159, "##0", "3"},
+      {0.3, "#", ""},
+      {5.25, "0.", "5."},
+      {12.5, "0.#0", "12.50"},
+  });
+  // 2.675f is 2.6749999523..., 2.675000 at a Single's 7 digits but 2.67499995231628 at 15.
+  EXPECT_EQ(VB::Format(2.675f, "0.00"), "2.68");
+  EXPECT_EQ(VB::Format(static_cast<double>(2.675f), "0.00"), "2.67");
+  // 1000000.5 and 1000001.5 are exact Singles with 8 digits: ties at the 7th go to even.
+  EXPECT_EQ(VB::Format(1000000.5f, "0.0"), "1000000.0");
+  EXPECT_EQ(VB::Format(1000001.5f, "0"), "1000002");
+  EXPECT_EQ(VB::Format(99.95f, "#0.0"), "100.0");  // 99.9499969..., 99.95000 at 7 digits
 }
 
 TEST(VbRound, HalvesGoToEven) {
