@@ -1,5 +1,6 @@
 // Opening and saving a project file of 50 load cases and of 500 (96 rows a table), beside their
-// floors timed in the same run (the file's bytes read into a ready buffer, the same bytes written):
+// floors timed in the same run (the file's bytes read into a ready buffer, the same bytes written,
+// and every byte a save writes written again):
 // how the cost of the project file grows; and the peak memory of opening beside the file's size.
 // What a run opened or saved is compared once with the project it came from; a project of more load cases than a project holds is refused.
 #include "build_paths.h"
@@ -114,9 +115,38 @@ void BM_WriteProjectBytes(benchmark::State& state) {
   });
 }
 
+// Everything a save writes: the project file, its pictures index and the store's trace log, whose
+// bytes are part of what the save does; each written again beside it.
+std::vector<fs::path> SavedFiles(const SizedProject& p) {
+  return {p.file, p.folder / "Tower_pic" / "Tower.XML", fs::path(PROGRAM_DATA_DIR) / "LadrixError.log"};
+}
+
+void BM_WriteSavedBytes(benchmark::State& state) {
+  std::vector<std::string> bytes;
+  Timed(state, "write_all", "write_all", [&](SizedProject& q) {
+    const std::vector<fs::path> files = SavedFiles(q);
+    if (bytes.empty())
+      for (const fs::path& file : files) {
+        bytes.push_back(bench::readyBufferFor(file));
+        bench::readInto(file, bytes.back());
+      }
+    bool written = true;
+    for (std::size_t i = 0; i < files.size(); ++i)
+      written = bench::writeBytes(q.folder / ("Copy" + std::to_string(i)), bytes[i]) && written;
+    return written;
+  });
+}
+
 void BM_SaveProject(benchmark::State& state) {
   SizedProject* p = Timed(state, "save", "write", [](SizedProject& q) { return q.project->Save(q.file); });
   if (!p) return;
+  // Beside the write of every byte it wrote, too.
+  const auto& times = bench::runTimes();
+  const auto save = times.find({"save", state.range(0)}), all = times.find({"write_all", state.range(0)});
+  if (save != times.end() && all != times.end() && all->second.time.wall > 0 && all->second.time.cpu > 0) {
+    state.counters["vs_all_written"] = save->second.time.wall / all->second.time.wall;
+    state.counters["vs_all_written_cpu"] = save->second.time.cpu / all->second.time.cpu;
+  }
   if (!p->project->Reopen(p->file)) return state.SkipWithError("the saved project did not open");
   CheckWindow(state, *p, "the saved");
 }
@@ -135,6 +165,7 @@ void BM_OpenProject(benchmark::State& state) {
 // The floors first: the others' ratios are taken against them.
 BENCHMARK(BM_ReadProjectBytes)->Arg(50)->Arg(500)->Arg(kMostLoadCases + 100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteProjectBytes)->Arg(50)->Arg(500)->Arg(kMostLoadCases + 100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteSavedBytes)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenProject)->Arg(50)->Arg(500)->Arg(kMostLoadCases + 100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProject)->Arg(50)->Arg(500)->Arg(kMostLoadCases + 100)->Unit(benchmark::kMillisecond);
 
