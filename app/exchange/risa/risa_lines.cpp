@@ -1,5 +1,6 @@
 #include "risa_lines.h"
 
+#include "file_system.h"
 #include "prompter.h"
 #include "standard_error.h"
 #include "text_helpers.h"
@@ -8,27 +9,17 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <system_error>
+#include <optional>
 
 namespace modReadRisaInput {
 
 namespace {
 
-// The file's bytes, read into a buffer of the file's size; error `unreadable` when it cannot be
-// opened.
+// The file's bytes; error `unreadable` when it cannot be opened or read.
 std::string bytesOf(const std::filesystem::path& file, int unreadable) {
-  std::ifstream source(file, std::ios::binary);
-  if (!source) throw VB::Error(unreadable);
-  std::string bytes;
-  std::error_code unsized;
-  if (const auto size = std::filesystem::file_size(file, unsized); !unsized) {
-    bytes.resize(static_cast<size_t>(size));
-    source.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(source.gcount()));
-  }
-  char block[1 << 16];  // what the file holds beyond its size, or a file without one
-  while (source.read(block, sizeof block) || source.gcount() > 0) bytes.append(block, static_cast<size_t>(source.gcount()));
-  return bytes;
+  std::optional<std::string> bytes = platform::ReadFileBytes(file);
+  if (!bytes) throw VB::Error(unreadable);
+  return std::move(*bytes);
 }
 
 // The next c from `from` on, or end.

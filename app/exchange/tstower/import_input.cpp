@@ -1,5 +1,6 @@
 #include "import_input.h"
 
+#include "file_system.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
 
@@ -7,8 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <system_error>
+#include <optional>
 
 namespace modImportTsTowerFile {
 
@@ -30,20 +30,9 @@ TsTowerInput::TsTowerInput(std::string text) : text_(std::move(text)) {
 }
 
 TsTowerInput TsTowerInput::FromFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw VB::Error(53);
-  // Read whole into a buffer of the file's size; a file that grew meanwhile is read to its end.
-  std::error_code unknown;
-  const auto size = std::filesystem::file_size(path, unknown);
-  std::string bytes(unknown ? 0 : static_cast<std::size_t>(size), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.good()) {
-    char more[1 << 16];
-    while (in.read(more, sizeof more) || in.gcount() > 0) bytes.append(more, static_cast<std::size_t>(in.gcount()));
-  }
-  if (in.bad()) throw VB::Error(53);
-  return TsTowerInput(std::move(bytes));
+  std::optional<std::string> bytes = platform::ReadFileBytes(path);
+  if (!bytes) throw VB::Error(53);
+  return TsTowerInput(std::move(*bytes));
 }
 
 void TsTowerInput::rewind() {
