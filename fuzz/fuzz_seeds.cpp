@@ -245,7 +245,9 @@ int main(int argc, char** argv) {
         "\x01" "Formatted Table\nGA Appling 90 90 30 30 0.5 0.75 5 0.1 0.2 1, 3\nAK Aleutians East - - - - - - - - -\n"
         "Deleted\n",
         "\x02" "Canada\r\nUnited States\nU.S.A\n"}},
-      {"risa_file", {risa_test::kSampleInput, risa_test::kSamplePoleInput, risa_test::kSampleGuyedInput}},
+      // The sample inputs, and one cut short inside a shape's record.
+      {"risa_file", {risa_test::kSampleInput, risa_test::kSamplePoleInput, risa_test::kSampleGuyedInput,
+                     "[Databases]\r\nFile=PIPE\r\nUSName=P2.375x0.154"}},
       {"otn_file",
        {"P-1 @@I\r\nClient\r\nPlace\r\nTIA-222-G\r\n90 mph\r\nSTRENGTH DATA\r\n50; ;36; ; ; ;A325\r\nBOLT DATA\r\n"
         " ; ; \r\n0;20;5/8\r\nANTENNA DATA\r\n1;18;Dish;7/8\r\nCUSTOM DATA\r\nLights\r\n10;20;Beacon\r\nNOTES\r\n"

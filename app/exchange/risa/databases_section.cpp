@@ -96,13 +96,15 @@ void clsRisaMaterialDB::ParseShapeValues(const std::string& values, const std::s
 
 void ReadDatabasesSection(WorkCopy& file, ModelCollection<clsRisaGuyDB>& colRisaGuyDB,
                           ModelCollection<clsRisaMaterialDB>& colRisaMaterialDB, std::string& importErrors) {
-  std::optional<std::string> line;
+  // Views of the work copy's lines: they stay valid past the file's end, where the line a
+  // failure names is still needed.
+  std::optional<std::string_view> line;
   while ((line = file.readLine()) && *line != "[Databases]") {
   }
   if (!line) return;
   std::string_view current;  // the line a failure names
   try {
-    const auto next = [&]() -> std::string {
+    const auto next = [&]() -> std::string_view {
       line = file.readLine();
       if (!line) throw VB::Error(62);  // a record cut short by the end of the file
       current = *line;

@@ -107,9 +107,19 @@ TEST(ReadDatabasesSection, ItsEndAndItsFailures) {
   EXPECT_EQ(flange.shapes.Count(), 1);  // the rest of the section is not read
   EXPECT_EQ(flange.input.errors, "Error : can't parse data from the Databases section: Values=8 6.5 0.3 0.4\r\n");
 
-  Databases cut("[Databases]\nFile=CABLE\nUSName=EHS\n");
-  EXPECT_EQ(cut.cables.Count(), 0);
-  EXPECT_EQ(cut.input.errors, "Error : can't parse data from the Databases section: USName=EHS\r\n");
+  // Records cut short by the file's end: the message names the last line read, a name long enough
+  // to live apart from its string too.
+  struct Cut {
+    const char* text;
+    const char* line;
+  };
+  for (const Cut& c : {Cut{"[Databases]\nFile=CABLE\nUSName=EHS\n", "USName=EHS"},
+                       Cut{"[Databases]\nFile=PIPE\nUSName=P2.375x0.154", "USName=P2.375x0.154"},
+                       Cut{"[Databases]\r\nFile=PIPE\r\nUSName=P2.375x0.154\r\nSIName=P60.3x3.9\r\n", "SIName=P60.3x3.9"}}) {
+    Databases cut(c.text);
+    EXPECT_EQ(cut.cables.Count() + cut.shapes.Count(), 0) << c.text;
+    EXPECT_EQ(cut.input.errors, std::string("Error : can't parse data from the Databases section: ") + c.line + "\r\n");
+  }
 }
 
 }  // namespace
