@@ -1,10 +1,14 @@
 // The one progress window of the program ("Progress Status"). Long operations open it with a
 // message, may drive its bar and close it when done. It is a passive display: the caller changes
 // it and asks for a repaint; nothing updates on its own. The program wires a Qt window
-// (dlgWaitView); tests use ScriptedWaitDialog, which records what was shown.
+// (dlgWaitView); tests use ScriptedWaitDialog, which records what was shown. While it is up, the
+// work it shows runs as a command: it lets events run to paint, and nothing may start in them.
 #pragma once
 
+#include "command_gate.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +25,10 @@ public:
     std::int32_t value = 0;
   };
 
+  dlgWait() = default;
+  // A copy open holds the gate on its own.
+  dlgWait(const dlgWait& other);
+  dlgWait& operator=(const dlgWait& other);
   virtual ~dlgWait() = default;
 
   // Shows the dialog. A second opening keeps the one window and its current state.
@@ -62,4 +70,5 @@ protected:
 private:
   State state_;
   bool open_ = false;
+  std::unique_ptr<CommandGate::Hold> hold_;
 };

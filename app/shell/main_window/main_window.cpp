@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "command_gate.h"
 #include "database_folders.h"
 #include "pelmora.h"
 #include "toolbar_definition.h"
@@ -112,6 +113,12 @@ frmMain::frmMain(std::string appTitle, std::string programDir, MainWindowHost& h
     : AppTitle(std::move(appTitle)), ProgramDir(std::move(programDir)), host_(host), prompter_(prompter),
       services_(std::move(services)) {
   BuildCommands();
+  CommandGate::SetReporter([this](std::string_view procedure, const std::exception& e) { Report(std::string(procedure), e); });
+}
+
+frmMain::~frmMain() {
+  CommandGate::Forget(this);
+  CommandGate::SetReporter(nullptr);
 }
 
 void frmMain::SetServices(MainWindowServices services) {
@@ -260,7 +267,8 @@ frmMain::LoadResult frmMain::Load(const std::optional<std::string>& userAppDir) 
 }
 
 void frmMain::Activate() {
-  try {
+  // An activation that comes while a command runs (its progress window closing) waits for its end.
+  CommandGate::WhenIdle("MDIForm_Activate", [this] {
     isAddDatoAntDB = isAddDatoAntMntDB = false;
     if (!isFirstActivateDone_) {
       isFirstActivateDone_ = true;
@@ -271,9 +279,7 @@ void frmMain::Activate() {
       if (services_.ShowNewVersionNotice) services_.ShowNewVersionNotice(false);
     }
     host_.SetBandVisible(EditionToolbar(edition.EditionMode).BandKey, menus.Item("mnuViewToolBar").Checked);
-  } catch (const std::exception& e) {
-    Report("MDIForm_Activate", e);
-  }
+  }, this);
 }
 
 bool frmMain::QueryClose() {
@@ -324,7 +330,15 @@ void frmMain::EnableMenus(const std::string& tableName) {
 void frmMain::ExecMenuCommand(const std::string& commandName) {
   auto it = commands_.find(commandName);
   if (it == commands_.end()) return;
-  it->second();
+  dispatch(commandName + "_Click", it->second);
+}
+
+void frmMain::Perform(const std::string& commandName) {
+  if (auto it = commands_.find(commandName); it != commands_.end()) it->second();
+}
+
+void frmMain::dispatch(const std::string& procedure, const std::function<void()>& command) {
+  if (!CommandGate::Run(procedure, command)) host_.SetStatusText(kCommandRunningText);
 }
 
 void frmMain::ToolbarButtonClick(const std::string& toolbar, const std::string& key) {
@@ -337,19 +351,19 @@ void frmMain::ToolbarButtonClick(const std::string& toolbar, const std::string& 
   if (command && services_.Commands.count(command) > 0) return ExecMenuCommand(command);
   const auto it = command ? services_.ProjectCommands.find(command) : services_.ProjectCommands.end();
   if (it == services_.ProjectCommands.end()) return;
-  if (frmPelmora* win = host_.ActiveProject()) it->second(*win);
+  dispatch(std::string(command) + "_Click", [this, &run = it->second] {
+    if (frmPelmora* win = host_.ActiveProject()) run(*win);
+  });
 }
 
 void frmMain::mnuToolIntOptLoadsCSV_Click() {
-  try {
+  dispatch("mnuToolIntOptLoadsCSV_Click", [this] {
     auto& item = menus.Item("mnuToolIntOptLoadsCSV");
     item.Checked = !item.Checked;
     env.IntermResCSVFlag = item.Checked ? 1 : 0;
     host_.ApplyMenuState(menus);
     SaveEnvFile(env, edition.EditionDir, edition.EditionMode);
-  } catch (const std::exception& e) {
-    Report("mnuToolIntOptLoadsCSV_Click", e);
-  }
+  });
 }
 
 bool frmMain::FlipCheck(const std::string& itemName) {

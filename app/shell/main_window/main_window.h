@@ -41,6 +41,8 @@ public:
   // The project manager for the workspace (frmMain.OpenCurWorkspace).
   virtual void OpenCurWorkspace(const std::string& workspace) = 0;
   virtual void ShowAbout() = 0;
+  // A word in the status bar (a command refused while another runs).
+  virtual void SetStatusText(const std::string& text) { (void)text; }
   // The active child window; always a project window or none.
   virtual frmPelmora* ActiveProject() = 0;
   // A project window's own close (its save question); false when it stays open.
@@ -89,6 +91,10 @@ public:
   frmMain(std::string appTitle, std::string programDir, MainWindowHost& host, Prompter& prompter,
           MainWindowServices services);
 
+  ~frmMain();
+  frmMain(const frmMain&) = delete;
+  frmMain& operator=(const frmMain&) = delete;
+
   // Replaces the services; the commands follow what is now there.
   void SetServices(MainWindowServices services);
 
@@ -108,7 +114,11 @@ public:
 
   void EnableMenus(const std::string& tableName = {});
   // Runs the menu item's command; a name not in the table, or a command not built, does nothing.
+  // While another command runs it is refused, with a word in the status bar; its error is the
+  // standard message of its procedure (the item's name with "_Click").
   void ExecMenuCommand(const std::string& commandName);
+  // The menu item's command as a step of the command running now (a copy before a conversion).
+  void Perform(const std::string& commandName);
   bool CommandAvailable(const std::string& commandName) const { return commands_.count(commandName) > 0; }
   const MainWindowServices& Services() const { return services_; }
   // The toolbar button's key, routed as its toolbar's table says.
@@ -158,6 +168,8 @@ private:
   // Runs the edit command on the active project window and its table-command host, if any.
   void OnActiveTable(const std::function<void(frmPelmora&, TableCommandHost&)>& command);
   void Report(const std::string& procedure, const std::exception& e);
+  // Runs a command through the one gate of the program's commands.
+  void dispatch(const std::string& procedure, const std::function<void()>& command);
 
   MainWindowHost& host_;
   Prompter& prompter_;
@@ -168,6 +180,9 @@ private:
   bool isNewVersionCheckPending_ = false;
   bool loaded_ = false;
 };
+
+// The status bar's word for a command refused while another runs.
+inline constexpr const char* kCommandRunningText = "Please wait: another command is still running.";
 
 // The control names of the menu bar's commands, as the dispatcher knows them.
 const std::vector<std::string>& MenuCommandNames();

@@ -1,5 +1,7 @@
 #include "main_program.h"
 
+#include "command_gate.h"
+#include "command_gate_filter.h"
 #include "file_test.h"
 #include "process.h"
 #include "qt_text.h"
@@ -49,14 +51,18 @@ MainProgram::MainProgram(Prompter& prompter, ProgramPlaces places)
       registry_(places_.SettingsFolder),
       projects_(view_, main_, prompter, registry_, saveSteps_) {
   main_.registry = registry_;
+  CommandGateFilter::Install();
   saveSteps_.SetResultsRun([this](frmPelmora& win) { projects_.GenerateInspectionResults(win); });
   view_.createErrorStrip(prompter);
   if (places_.SingleInstance) {
     instance_ = std::make_unique<SingleInstance>(ToQString(places_.Title));
+    // Another start's message waits for the command running here, as the window's activation does.
     instance_->Raise = [this] {
-      view_.showNormal();
-      view_.raise();
-      view_.activateWindow();
+      CommandGate::WhenIdle("ActivatePrevInstance", [this] {
+        view_.showNormal();
+        view_.raise();
+        view_.activateWindow();
+      }, this);
     };
     services_.ActivatePrevInstance = [this] { return instance_->ActivatePrevInstance(); };
   }
@@ -75,7 +81,7 @@ MainProgram::MainProgram(Prompter& prompter, ProgramPlaces places)
   main_.CloseRequested = [this] { view_.close(); };
 }
 
-MainProgram::~MainProgram() = default;
+MainProgram::~MainProgram() { CommandGate::Forget(this); }
 
 bool MainProgram::Start(const QString& projectFile) {
   if (main_.Load(places_.UserAppDir) != frmMain::LoadResult::Ready) return false;
@@ -85,7 +91,9 @@ bool MainProgram::Start(const QString& projectFile) {
   view_.showMaximized();
   if (!projectFile.isEmpty() && services_.OpenPrj) {
     const std::string file = FromQString(QFileInfo(projectFile).absoluteFilePath());
-    QTimer::singleShot(0, &view_, [this, file] { services_.OpenPrj(false, file, main_.edition.EditionMode); });
+    QTimer::singleShot(0, &view_, [this, file] {
+      CommandGate::WhenIdle("OpenPrj", [this, file] { services_.OpenPrj(false, file, main_.edition.EditionMode); }, this);
+    });
   }
   return true;
 }

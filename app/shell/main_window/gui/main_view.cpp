@@ -1,6 +1,7 @@
 #include "main_view.h"
 #include "about_view.h"
 
+#include "command_gate.h"
 #include "help_panel_view.h"
 #include "project_manager_view.h"
 #include "qt_text.h"
@@ -120,6 +121,8 @@ void frmMainView::SetBandVisible(const std::string& bandKey, bool visible) {
   if (QToolBar* bar = bands_.value(QString::fromStdString(bandKey))) bar->setVisible(visible);
 }
 
+void frmMainView::SetStatusText(const std::string& text) { statusBar()->showMessage(ToQString(text), 5000); }
+
 void frmMainView::SetStatusBarVisible(bool visible) { statusBar()->setVisible(visible); }
 
 void frmMainView::SetHelpPanelVisible(bool visible) {
@@ -155,7 +158,9 @@ void frmMainView::openManagerWhenShown(int triesLeft) {
     QTimer::singleShot(20, this, [this] { openManagerWhenShown(0); });
     return;
   }
-  if (logic_) logic_->OpenCurWorkspace();
+  CommandGate::WhenIdle("OpenCurWorkspace", [this] {
+    if (logic_) logic_->OpenCurWorkspace();
+  }, this);
 }
 
 void frmMainView::ShowProjectManager(dlgProjectManager& dlg) { dlgProjectManagerView::ShowModal(dlg, this); }
@@ -166,7 +171,7 @@ void frmMainView::ActivateProjectWindow(frmPelmora& win) {
 
 void frmMainView::ShowAbout() {
   frmAboutView about(logic_ ? logic_->AppTitle : FromQString(windowTitle()), webSite_, [this] {
-    if (logic_) logic_->ExecMenuCommand("mnuHelpOnWeb");
+    if (logic_) logic_->Perform("mnuHelpOnWeb");  // a step of the About command
   }, this);
   about.exec();
 }
@@ -193,6 +198,13 @@ void frmMainView::showEvent(QShowEvent* event) {
 }
 
 void frmMainView::closeEvent(QCloseEvent* event) {
+  // The frame's close is not taken while a command works on the windows it would close; Exit
+  // closes the window as a step of its own command.
+  if (event->spontaneous() && CommandGate::Busy()) {
+    event->ignore();
+    SetStatusText(kCommandRunningText);
+    return;
+  }
   if (logic_ && !logic_->QueryClose()) {
     event->ignore();
     return;
@@ -202,7 +214,10 @@ void frmMainView::closeEvent(QCloseEvent* event) {
 }
 
 // The strip's grid shows the strip's own workbook: it goes before the workbook does.
-frmMainView::~frmMainView() { delete pbBase_; }
+frmMainView::~frmMainView() {
+  CommandGate::Forget(this);
+  delete pbBase_;
+}
 
 void frmMainView::createErrorStrip(Prompter& prompter) {
   strip_ = std::make_unique<ErrorListStrip>(*this, prompter);

@@ -36,6 +36,7 @@ public:
   void ApplyMenuState(const MenuState& state) override;
   void SetBandVisible(const std::string& bandKey, bool visible) override;
   void SetStatusBarVisible(bool visible) override;
+  void SetStatusText(const std::string& text) override;
   void SetHelpPanelVisible(bool visible) override;
   void ClosePopUpPickers() override {
     if (projects_) projects_->ClosePickers();

@@ -2,6 +2,7 @@
 
 #include "cable_network_run.h"
 #include "check_table.h"
+#include "command_gate.h"
 #include "graphics_editor_view.h"
 #include "load_bca_file.h"
 #include "load_inspection_tables.h"
@@ -435,6 +436,7 @@ void ProjectHost::destroy(frmPelmora& win) {
   Window* w = it->release();
   windows_.erase(it);
   if (w->timer) w->timer->stop();
+  CommandGate::Forget(w->autosave.get());
   if (!w->sub) {
     delete w;
     return;
@@ -484,7 +486,10 @@ void ProjectHost::ShowProjectWindow(frmPelmora& win) {
     w->timer = new QTimer(w->sub);
     w->timer->setInterval(AutoSaveTimer::Interval);
     AutoSaveTimer* autosave = w->autosave.get();
-    QObject::connect(w->timer, &QTimer::timeout, w->sub, [autosave] { autosave->Tick(); });
+    // A tick that comes while a command runs waits for its end; the window's going drops it.
+    QObject::connect(w->timer, &QTimer::timeout, w->sub, [autosave] {
+      CommandGate::WhenIdle("tmrAutoSave_Timer", [autosave] { autosave->Tick(); }, autosave);
+    });
     w->timer->start();
     w->sub->setWindowTitle(ToQString(win.prjName));
     SetStandardFlag(win);

@@ -267,7 +267,7 @@ void ProjectHost::addPopupCommands(MainWindowServices& services) {
   for (const auto& [item, request] : {std::pair{"mnuGridConvToAnt", &frmMain::isAddDatoAntDB},
                                       std::pair{"mnuGridConvToAntMnt", &frmMain::isAddDatoAntMntDB}})
     commands[item] = [this, request](frmPelmora&) {
-      main_.ExecMenuCommand("mnuEditCopy");
+      main_.Perform("mnuEditCopy");
       main_.*request = true;
     };
   for (const auto& [item, get] : {std::pair{"mnuGridVmin", &GetVminClick}, std::pair{"mnuGridVmax", &GetVmaxClick},

@@ -1,4 +1,5 @@
 #include "grid_wiring.h"
+#include "command_gate.h"
 
 #include "edit_start.h"
 #include "grid_events.h"
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -54,12 +56,16 @@ void GridViews::Wire(WorkbookView& view) {
   // event that moved it is done, a cell the selection handling has not seen gets it.
   connect(view.selectionModel(), &QItemSelectionModel::currentChanged, this, [this, &grid] {
     if (!unsettled_.insert(&grid).second) return;
+    // A move made by a running command is seen once the command is over.
     QMetaObject::invokeMethod(this, [this, &grid] {
-      unsettled_.erase(&grid);
-      const WorkbookView* v = ViewOf(grid);
-      if (!v || handled_[&grid] == CellOf(grid)) return;
-      // A picker opens on the user's own move into its cell, never on the focus arriving later.
-      if (v->isVisible()) selChange(grid);
+      CommandGate::WhenIdle("SelChange", [self = QPointer<GridViews>(this), &grid] {
+        if (!self) return;
+        self->unsettled_.erase(&grid);
+        const WorkbookView* v = self->ViewOf(grid);
+        if (!v || self->handled_[&grid] == CellOf(grid)) return;
+        // A picker opens on the user's own move into its cell, never on the focus arriving later.
+        if (v->isVisible()) self->selChange(grid);
+      }, this);
     }, Qt::QueuedConnection);
   });
   // The attachments window opens on the user's own act in its cell (a click, a double click, F2),
@@ -117,8 +123,11 @@ std::int16_t GridViews::filterKey(WorkbookView& view, std::int16_t key, bool edi
   }
   const std::int32_t row = grid.Row(), col = grid.Col();
   QMetaObject::invokeMethod(this, [this, &grid, row, col] {
-    BookDblClick(win_, host_, grid, row, col);
-    win_.PendingCommentText.clear();
+    CommandGate::WhenIdle("BookDblClick", [self = QPointer<GridViews>(this), &grid, row, col] {
+      if (!self) return;
+      BookDblClick(self->win_, self->host_, grid, row, col);
+      self->win_.PendingCommentText.clear();
+    }, this);
   }, Qt::QueuedConnection);
   return key;
 }

@@ -1,0 +1,104 @@
+#include "command_gate.h"
+
+#include <deque>
+#include <stdexcept>
+#include <utility>
+
+namespace CommandGate {
+
+namespace {
+
+struct Waiting {
+  std::string procedure;
+  const void* owner;
+  std::function<void()> action;
+};
+
+// The window's thread is the only one that dispatches commands.
+struct State {
+  int depth = 0;
+  std::deque<Waiting> waiting;
+  bool drainPosted = false;
+  Reporter reporter;
+  std::function<void(std::function<void()>)> poster;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+void report(std::string_view procedure, const std::exception& e) {
+  if (state().reporter) state().reporter(procedure, e);
+}
+
+void drain();
+
+// The gate has just come free: what waits is started.
+void freed() {
+  State& s = state();
+  if (s.depth != 0 || s.waiting.empty() || s.drainPosted) return;
+  s.drainPosted = true;
+  if (s.poster) s.poster(drain);
+  else drain();
+}
+
+void drain() {
+  State& s = state();
+  s.drainPosted = false;
+  // One at a time: an action may start a command of its own that holds the gate again, and then
+  // the rest wait for that one.
+  while (s.depth == 0 && !s.waiting.empty()) {
+    Waiting next = std::move(s.waiting.front());
+    s.waiting.pop_front();
+    Run(next.procedure, next.action);
+  }
+}
+
+}  // namespace
+
+bool Busy() { return state().depth > 0; }
+
+bool Run(std::string_view procedure, const std::function<void()>& command) {
+  if (Busy()) return false;
+  {
+    Hold running;
+    try {
+      command();
+    } catch (const std::exception& e) {
+      report(procedure, e);
+    } catch (...) {
+      report(procedure, std::runtime_error("Unknown error"));
+    }
+  }
+  return true;
+}
+
+void WhenIdle(std::string procedure, std::function<void()> action, const void* owner) {
+  State& s = state();
+  if (!Busy()) {
+    Run(procedure, action);
+    return;
+  }
+  for (const Waiting& w : s.waiting)
+    if (w.owner == owner && w.procedure == procedure) return;
+  s.waiting.push_back({std::move(procedure), owner, std::move(action)});
+}
+
+void Forget(const void* owner) {
+  auto& waiting = state().waiting;
+  std::erase_if(waiting, [owner](const Waiting& w) { return w.owner == owner; });
+}
+
+Hold::Hold() { ++state().depth; }
+
+Hold::~Hold() {
+  --state().depth;
+  freed();
+}
+
+void SetReporter(Reporter reporter) { state().reporter = std::move(reporter); }
+
+void SetPoster(std::function<void(std::function<void()>)> poster) { state().poster = std::move(poster); }
+
+}  // namespace CommandGate

@@ -1,0 +1,46 @@
+// One command at a time. A command may let the window's events run while it works (its progress
+// window repaints, a question waits for an answer); what those events would start must not run
+// inside it and change the data it holds. What the user asks then is refused; what a timer or
+// another program asks runs once the command has ended.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace CommandGate {
+
+// True while a command runs (or the progress window is up).
+bool Busy();
+
+// Runs the command as the one running, unless one runs already: then false and nothing done. An
+// error of the command goes to the reporter under the procedure's name; none leaves this call.
+bool Run(std::string_view procedure, const std::function<void()>& command);
+
+// Runs the action as a command now when none runs, else once the running one has ended. An action
+// already waiting under the same procedure and owner waits once.
+void WhenIdle(std::string procedure, std::function<void()> action, const void* owner = nullptr);
+
+// Drops what the owner left waiting: it is going.
+void Forget(const void* owner);
+
+// Holds the gate while it lives, as a running command does, without refusing anything itself:
+// for work that is no dispatched command but lets events run (the progress window).
+class Hold {
+public:
+  Hold();
+  ~Hold();
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+};
+
+// Where a command's error goes (the program shows its procedure's standard message).
+using Reporter = std::function<void(std::string_view procedure, const std::exception& error)>;
+void SetReporter(Reporter reporter);
+// How the waiting actions are started once the gate is free: the program posts them to its event
+// loop, so that they run from the loop itself and not from inside what freed the gate. Without
+// one they run there and then.
+void SetPoster(std::function<void(std::function<void()>)> poster);
+
+}  // namespace CommandGate
