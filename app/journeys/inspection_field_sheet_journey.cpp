@@ -383,8 +383,18 @@ void RunFieldSheet(const Units& u, const QString& name) {
   };
   const Method methods[] = {{"mnuPulse", "GUY TENSION(PULSE)"}, {"mnuIntercept", "GUY TENSION(TANGENT INTERCEPT)"},
                             {"mnuDirRead", "GUY TENSION(DIRECT READING)"}};
+  // With another table selected, a method item leaves that table, its name and the method alone.
+  ASSERT_NE(j.PickNode(win, "TRANSIT READINGS"), nullptr);
+  const std::size_t beforeOther = j.Mark();
+  j.RunMenu(methods[0].menu);
+  EXPECT_EQ(win.PrjGuyTensTblFl, 0);
+  EXPECT_TRUE(j.ToldSince(beforeOther).empty());
+  EXPECT_NE(j.PickNode(win, "TRANSIT READINGS"), nullptr);
+  EXPECT_TRUE(j.ViewOf(win)->Tree()->findItems(methods[0].table, Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
   for (const Method& m : methods) {
     SCOPED_TRACE(m.table.toStdString());
+    // The item acts on the guy tension table, chosen first as its pop-up menu has it.
+    ASSERT_NE(j.PickNode(win, &m == methods ? QString("GUY TENSION(SWING)") : (&m - 1)->table), nullptr);
     j.RunMenu(m.menu);
     ASSERT_EQ(win.PrjGuyTensTblFl, &m - methods + 1);
     std::vector<Row> rows;

@@ -46,7 +46,10 @@ void ChangeGuyTenCalcType(frmPelmora& win, std::int16_t fromTenCalcType, std::in
   const std::string_view newTitle = GuyTensionTableTitle(toTenCalcTYpe);
   if (win.PrjType != kInspectionProject || oldTitle.empty() || newTitle.empty()) return;
 
-  TreeNode& node = selectedNode(win);
+  // Only the guy tension table changes its method: another table keeps its name and key.
+  TreeNode* selected = win.tvTables.SelectedItem();
+  if (!selected || selected->Text != oldTitle) return;
+  TreeNode& node = *selected;
   node.Text = newTitle;
   node.SetKey(newTitle);
 
