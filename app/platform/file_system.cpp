@@ -118,21 +118,6 @@ bool RemoveFolderTree(const fs::path& folder) {
   return !ec && !fs::exists(fs::symlink_status(target, ec));
 }
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::error_code unsized;
-  const auto size = std::filesystem::file_size(file, unsized);
-  std::string bytes(unsized ? 0 : static_cast<std::size_t>(size), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  char more[1 << 16];
-  while (in.good() && (in.read(more, sizeof more) || in.gcount() > 0))
-    bytes.append(more, static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 bool CopyFileBytes(const fs::path& source, const fs::path& destination) {
   std::error_code ec;
   if (fs::equivalent(source, destination, ec)) return true;  // the file already is its copy

@@ -1,13 +1,12 @@
 // File and folder services of the platform: the program's path texts (either separator) as
-// filesystem paths, the temporary folder, folder listings, guarded folder removal, whole-file
-// reading, file copy and whole-file replacement.
+// filesystem paths, the temporary folder, folder listings, guarded folder removal, file copy and
+// whole-file replacement.
 #pragma once
 
 #include "file_test.h"
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -30,10 +29,6 @@ std::vector<std::string> Subfolders(const std::filesystem::path& folder,
 // folder above it, anything that is not a folder, and a path that passes through a symbolic link.
 // True when the folder existed and is gone.
 bool RemoveFolderTree(const std::filesystem::path& folder);
-
-// The file's bytes, read into a buffer of its size and on to its end (a file that grew meanwhile, or
-// one whose size is unknown); nothing when it cannot be opened or a read fails.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 
 // Copies a file's bytes to a destination that is created or emptied first. False on any failure.
 bool CopyFileBytes(const std::filesystem::path& source, const std::filesystem::path& destination);

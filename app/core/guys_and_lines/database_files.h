@@ -1,9 +1,10 @@
-// Where the reference databases lie, and their bytes. The files are matched in the user application
+// Where the reference databases lie, and how large they can be. The files are matched in the user application
 // folder without regard to case: the build and other systems spell them otherwise than the program.
 #pragma once
 
+#include "whole_file.h"
+
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,9 @@ std::string TxLineDatabaseName(std::string_view units);
 // folder holds none, so that a writer makes it and never a second one beside it in another case.
 std::filesystem::path DatabaseFile(std::string_view folder, std::string_view fileName);
 
-// The whole of a database file; nothing when it is missing or cannot be read.
-std::optional<std::string> ReadDatabaseBytes(const std::filesystem::path& file);
+// The database files as they are read whole (platform::ReadWholeFile): a real one holds some hundred
+// 40-byte records, a few KB; 16 MB is 400,000 of them, rows that the sheets still hold.
+inline constexpr platform::FileKind kGuyDatabase{"guy database", std::uintmax_t{16} << 20};
+inline constexpr platform::FileKind kTxLineDatabase{"transmission line database", std::uintmax_t{16} << 20};
 
 }  // namespace General

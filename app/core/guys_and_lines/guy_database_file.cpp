@@ -8,7 +8,7 @@ namespace General {
 bool ReadGuyDatabase(std::string_view folder, std::string_view fileName,
                      std::vector<g_structures::GuyDBRecord>& records) {
   records.clear();
-  const auto bytes = ReadDatabaseBytes(DatabaseFile(folder, fileName));
+  const auto bytes = platform::ReadWholeFile(DatabaseFile(folder, fileName), kGuyDatabase).bytes;
   if (!bytes) return false;
   records = refdb::decodeGuyRecords(*bytes);
   return true;

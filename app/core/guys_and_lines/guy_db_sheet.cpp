@@ -77,9 +77,11 @@ bool WriteGuyDBFile(Workbook& grid, const std::string& path, std::int32_t state)
 }
 
 void ReadGuyDBFile(Workbook& grid, const std::string& path, std::int32_t& state, Prompter& prompter) {
-  const auto bytes = General::ReadDatabaseBytes(path);
+  const platform::WholeFile file = platform::ReadWholeFile(path, General::kGuyDatabase);
+  const std::optional<std::string>& bytes = file.bytes;
   if (!bytes) {
-    prompter.tell("File " + path + " is not found", {}, PromptIcon::Exclamation);
+    prompter.tell("File " + path + " " + (file.refusal.empty() ? "is not found" : file.refusal), {},
+                  PromptIcon::Exclamation);
     return;
   }
   if (!bytes->empty()) {

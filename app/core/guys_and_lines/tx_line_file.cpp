@@ -65,9 +65,11 @@ void SetRecordRows(Workbook& grid, std::int32_t records) {
 void SortTxLines(Workbook& grid) { SortRowsByKeys(grid, std::max(grid.MaxCol(), kLineColumns), {kTypeCol, kSizeCol, 4}); }
 
 void ReadTxLineFile(Workbook& grid, const std::string& path, std::int32_t& mark, Prompter& prompter) {
-  const auto bytes = General::ReadDatabaseBytes(path);
+  const platform::WholeFile file = platform::ReadWholeFile(path, General::kTxLineDatabase);
+  const std::optional<std::string>& bytes = file.bytes;
   if (!bytes) {
-    prompter.tell("Database source " + path + " is not found.", {}, PromptIcon::Critical);
+    prompter.tell("Database source " + path + " " + (file.refusal.empty() ? "is not found" : file.refusal) + ".", {},
+                  PromptIcon::Critical);
     return;
   }
   if (!bytes->empty()) {

@@ -15,7 +15,7 @@ bool ReadTxLineDBNames(std::string_view userAppDir, std::string_view units,
   names.assign(1, std::string());
   if (types) types->assign(1, std::string());
   if (sizes) sizes->assign(1, 0.0);
-  const auto file = ReadDatabaseBytes(DatabaseFile(userAppDir, TxLineDatabaseName(units)));
+  const auto file = platform::ReadWholeFile(DatabaseFile(userAppDir, TxLineDatabaseName(units)), kTxLineDatabase).bytes;
   if (!file) return false;
   for (const g_structures::TxLineDBRecord& rec : refdb::decodeTxLineRecords(*file).records) {
     names.emplace_back(rec.name, sizeof rec.name);

@@ -2,9 +2,9 @@
 
 #include "file_system.h"
 #include "vb_rules.h"
+#include "whole_file.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
 namespace modEncryption {
 
@@ -36,17 +36,23 @@ Fields SplitAt(std::string_view text, char delimiter) {
 }
 
 std::string ReadPlainText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw VB::Error(53);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw VB::Error(57);
-  return modEncryption::CryptText(bytes, kKey);
+  // A real entry is a type line and a line for each of its few dozen members, some KB: the limit
+  // keeps the lines split from an input of the most within some hundred MB.
+  constexpr platform::FileKind kEntryFile{"antenna entry", std::uintmax_t{4} << 20};
+  return modEncryption::CryptText(platform::WholeFileBytes(path, kEntryFile, 53), kKey);
 }
 
 std::vector<Fields> ReadLines(const std::filesystem::path& path) {
+  const std::string plain = ReadPlainText(path);
+  const std::string_view text(plain);
   std::vector<Fields> lines;
-  for (const auto& line : SplitAt(ReadPlainText(path), '\n')) lines.push_back(SplitAt(line, ','));
-  return lines;
+  // Each line split where it lies, without a copy of it first.
+  for (std::size_t from = 0;;) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    lines.push_back(SplitAt(text.substr(from, end - from), ','));
+    if (end == text.size()) return lines;
+    from = end + 1;
+  }
 }
 
 void WritePlainText(const std::filesystem::path& path, std::string_view plain) {

@@ -27,7 +27,8 @@ using Fields = std::vector<std::string>;
 // Pieces at every delimiter: "a,,b," gives a, "", b and "".
 Fields SplitAt(std::string_view text, char delimiter);
 
-// The deciphered text of the file in one read; throws VB errors (53 when it cannot be opened).
+// The deciphered text of the file in one read; error 53 when it cannot be opened or read, or is
+// refused (not a regular file, or far larger than any entry).
 std::string ReadPlainText(const std::filesystem::path& path);
 // The deciphered lines, each split at ",".
 std::vector<Fields> ReadLines(const std::filesystem::path& path);

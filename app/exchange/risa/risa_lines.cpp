@@ -1,26 +1,18 @@
 #include "risa_lines.h"
 
-#include "file_system.h"
 #include "prompter.h"
 #include "standard_error.h"
 #include "text_helpers.h"
+#include "whole_file.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <optional>
 
 namespace modReadRisaInput {
 
 namespace {
-
-// The file's bytes; error `unreadable` when it cannot be opened or read.
-std::string bytesOf(const std::filesystem::path& file, int unreadable) {
-  std::optional<std::string> bytes = platform::ReadFileBytes(file);
-  if (!bytes) throw VB::Error(unreadable);
-  return std::move(*bytes);
-}
 
 // The next c from `from` on, or end.
 const char* nextOf(const char* from, const char* end, char c) {
@@ -70,23 +62,24 @@ size_t pairOf(char a, char b) { return (byteOf(a) * 31u + byteOf(b)) % kPairEntr
 }  // namespace
 
 WorkCopy::WorkCopy(const std::filesystem::path& input)
-    : file_(std::filesystem::temp_directory_path(), "risa-input-XXXXXX") {
+    : text_(withCrLf(platform::WholeFileBytes(input, kInputFile, 53))),
+      file_(std::filesystem::temp_directory_path(), "risa-input-XXXXXX") {
   // The file is new and empty: opened without truncating it, which on some file systems would
   // have its close wait for the disk.
   std::ofstream out(file_.path(), std::ios::binary | std::ios::in | std::ios::out);
-  out << withCrLf(bytesOf(input, 53));
+  out << text_;
   out.close();
   if (!out) throw VB::Error(75);
-  text_ = bytesOf(file_.path(), 75);
-  // Lines as a stream reads them: up to each LF, and what follows the last one, each without the
-  // CR ending it.
-  for (size_t at = 0; at < text_.size();) {
-    const size_t end = std::min(text_.find('\n', at), text_.size());
-    std::string_view line(text_.data() + at, end - at);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines_.push_back(line);
-    at = end + 1;
-  }
+}
+
+std::optional<std::string_view> WorkCopy::readLine() {
+  if (at_ >= text_.size()) return std::nullopt;
+  // Up to the next LF, without the CR before it: every line of the copy ends with CR LF.
+  const size_t end = text_.find('\n', at_);
+  std::string_view line(text_.data() + at_, end - at_);
+  line.remove_suffix(1);
+  at_ = end + 1;
+  return line;
 }
 
 std::string_view WorkCopy::nextLine() {

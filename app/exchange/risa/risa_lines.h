@@ -3,6 +3,7 @@
 #pragma once
 
 #include "unique_file.h"
+#include "whole_file.h"
 
 #include <array>
 #include <cstdint>
@@ -20,13 +21,17 @@ class Prompter;
 
 namespace modReadRisaInput {
 
+// An input file: a real one holds a few MB at the most.
+inline constexpr platform::FileKind kInputFile{"RISA Tower input", std::uintmax_t{64} << 20};
+
 // The input's lines, each line end (CR LF, CR alone or LF alone) made one, kept in a private
 // temporary file that goes with this object whatever happened; a user's file is never touched.
 // The copy is read once: the readers, which each go through it from its first line, read its
-// bytes kept here.
+// bytes kept here, line by line, so that nothing but the copy grows with the input.
 class WorkCopy {
 public:
-  // Throws VB::Error 53 when the input cannot be read, 75 when the copy cannot be written.
+  // Throws VB::Error 53 when the input cannot be read or is refused (not a regular file, or far
+  // larger than any input), 75 when the copy cannot be written.
   explicit WorkCopy(const std::filesystem::path& input);
   WorkCopy(const WorkCopy&) = delete;
   WorkCopy& operator=(const WorkCopy&) = delete;
@@ -36,23 +41,19 @@ public:
   void rewind() { at_ = 0; }
   // The next line, without its CR LF; nothing at the end of the file. A line read stays valid as
   // long as the copy.
-  std::optional<std::string_view> readLine() {
-    if (at_ >= lines_.size()) return std::nullopt;
-    return lines_[at_++];
-  }
+  std::optional<std::string_view> readLine();
   // The next line; reading past the end of the file is error 62.
   std::string_view nextLine();
   // No line left to read.
-  bool atEnd() const { return at_ >= lines_.size(); }
+  bool atEnd() const { return at_ >= text_.size(); }
   // A place to come back to after reading ahead.
   size_t position() const { return at_; }
   void seek(size_t at) { at_ = at; }
 
 private:
+  std::string text_;  // the copy's bytes, each line ending with CR LF; read before the copy is made
   platform::UniqueFile file_;
-  std::string text_;                     // the copy's bytes, as read back
-  std::vector<std::string_view> lines_;  // its lines
-  size_t at_ = 0;                        // the next line's number from 0
+  size_t at_ = 0;     // where the next line begins in text_
 };
 
 // The work copy of the input, or nothing after the standard message of CopyFile.

@@ -1,18 +1,18 @@
 #include "import_input.h"
 
-#include "file_system.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
+#include "whole_file.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 
 namespace modImportTsTowerFile {
 
 TsTowerInput::TsTowerInput(std::string text) : text_(std::move(text)) {
+  if (text_.size() >= UINT32_MAX) throw VB::Error(7);  // beyond the index's room, and any input's
   const std::string_view all(text_);
   // The next CR and the next LF, each looked for again only once passed.
   std::size_t cr = all.find('\r'), lf = all.find('\n');
@@ -21,18 +21,27 @@ TsTowerInput::TsTowerInput(std::string text) : text_(std::move(text)) {
     if (cr < start) cr = all.find('\r', start);
     if (lf < start) lf = all.find('\n', start);
     const std::size_t end = std::min({cr, lf, all.size()});
-    if (end > start && all[start] == '*') starred_.push_back(lines_.size());
-    lines_.push_back({start, end - start});
+    if (end > start && all[start] == '*') starred_.push_back(static_cast<std::uint32_t>(starts_.size()));
+    starts_.push_back(static_cast<std::uint32_t>(start));
     if (end == all.size()) break;
     start = end + 1;
     if (all[end] == '\r' && start < all.size() && all[start] == '\n') ++start;
   }
+  starts_.push_back(static_cast<std::uint32_t>(all.size()));
+}
+
+std::string_view TsTowerInput::lineAt(std::size_t i) const {
+  // A line holds no CR or LF: what ends it before the next one begins is its line end.
+  std::size_t end = starts_[i + 1];
+  if (end > starts_[i] && text_[end - 1] == '\n') --end;
+  if (end > starts_[i] && text_[end - 1] == '\r') --end;
+  return std::string_view(text_).substr(starts_[i], end - starts_[i]);
 }
 
 TsTowerInput TsTowerInput::FromFile(const std::filesystem::path& path) {
-  std::optional<std::string> bytes = platform::ReadFileBytes(path);
-  if (!bytes) throw VB::Error(53);
-  return TsTowerInput(std::move(*bytes));
+  // A real input holds a few MB at the most.
+  constexpr platform::FileKind kInputFile{"TsTower input", std::uintmax_t{64} << 20};
+  return TsTowerInput(platform::WholeFileBytes(path, kInputFile, 53));
 }
 
 void TsTowerInput::rewind() {
@@ -52,13 +61,14 @@ void TsTowerInput::findSection(std::string_view head) {
   // Only the lines that begin with the head's star can begin with the head; the lines passed over
   // are not copied, but the last becomes current when the file ends first.
   const std::size_t from = next_;
-  for (auto at = std::lower_bound(starred_.begin(), starred_.end(), next_); at != starred_.end(); ++at)
+  for (auto at = std::lower_bound(starred_.begin(), starred_.end(), static_cast<std::uint32_t>(next_));
+       at != starred_.end(); ++at)
     if (BeginsWithHead(lineAt(*at), head)) {
       next_ = *at;
       nextLine();
       return;
     }
-  next_ = lines_.size();
+  next_ = lineCount();
   if (next_ > from) current_ = lineAt(next_ - 1);
   throw VB::Error(62);
 }

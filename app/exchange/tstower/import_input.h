@@ -22,12 +22,13 @@ class TsTowerInput {
 public:
   // The lines of the text; CR LF, LF and CR all end a line, and a last line needs no end.
   explicit TsTowerInput(std::string text);
-  // The whole file; one that cannot be read is error 53.
+  // The whole file; one that cannot be read, or is refused (not a regular file, or far larger than
+  // any input), is error 53.
   static TsTowerInput FromFile(const std::filesystem::path& path);
 
   // Back to the first line, as the driver sets it before every reader.
   void rewind();
-  bool atEnd() const { return next_ >= lines_.size(); }
+  bool atEnd() const { return next_ >= lineCount(); }
   // The next line, which becomes the current one; past the end is error 62.
   const std::string& nextLine();
   // The line read last (empty before the first read).
@@ -38,15 +39,14 @@ public:
   void findSection(std::string_view head);
 
 private:
-  // Where each line begins in text_ and how long it is: every reader walks the lines again from
-  // the first, so they are never copied but to become the current one.
-  struct Span {
-    std::size_t begin, size;
-  };
-  std::string_view lineAt(std::size_t i) const { return std::string_view(text_).substr(lines_[i].begin, lines_[i].size); }
+  std::size_t lineCount() const { return starts_.size() - 1; }
+  std::string_view lineAt(std::size_t i) const;
   std::string text_;
-  std::vector<Span> lines_;
-  std::vector<std::size_t> starred_;  // the lines that begin with a star, as every head does
+  // Where each line begins in text_, and last the text's end: every reader walks the lines again
+  // from the first, so they are never copied but to become the current one. 32 bits are room for
+  // any input that is read, and keep the index within a small multiple of the text.
+  std::vector<std::uint32_t> starts_;
+  std::vector<std::uint32_t> starred_;  // the lines that begin with a star, as every head does
   std::size_t next_ = 0;
   std::string current_;
 };

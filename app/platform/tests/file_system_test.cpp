@@ -121,21 +121,6 @@ TEST_F(FileSystemTest, CopiesBytesOfEverySize) {
   EXPECT_EQ(platform::FolderFiles(root_), (std::vector<std::string>{"dst.bin", "src.bin"}));
 }
 
-TEST_F(FileSystemTest, ReadsEveryByteOfAFile) {
-  for (size_t size : {size_t{0}, size_t{1}, size_t{65536}, size_t{65537}, size_t{300000}}) {
-    std::string bytes(size, '\0');
-    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 13 + size);
-    write(root_ / "in.bin", bytes);
-    EXPECT_EQ(platform::ReadFileBytes(root_ / "in.bin"), bytes) << size;
-  }
-  // A file that tells no size (0) and still holds bytes is read to its end.
-  const std::optional<std::string> status = platform::ReadFileBytes("/proc/self/status");
-  ASSERT_TRUE(status.has_value());
-  EXPECT_TRUE(status->starts_with("Name:"));
-  EXPECT_FALSE(platform::ReadFileBytes(root_ / "missing.bin").has_value());
-  EXPECT_FALSE(platform::ReadFileBytes(root_).has_value());  // a folder reads nothing
-}
-
 TEST_F(FileSystemTest, FailedCopyKeepsTheDestination) {
   write(root_ / "dst.bin", "keep");
   EXPECT_FALSE(platform::CopyFileBytes(root_ / "missing.bin", root_ / "dst.bin"));

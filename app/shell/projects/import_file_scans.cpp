@@ -2,17 +2,21 @@
 
 #include <fstream>
 
+#include "risa_lines.h"
 #include "table_lookup.h"
 #include "vb_rules.h"
+#include "whole_file.h"
 
 std::string FindPrjUnitsERI(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.find("UnitsSystem") == std::string::npos) continue;
-    return line.find("UnitsSystem=US") != std::string::npos ? "I" : "M";
-  }
-  return "I";
+  // Read as the import reads it: a pipe or a runaway file is never waited on, and holds no units.
+  const std::optional<std::string> bytes = platform::ReadWholeFile(path, modReadRisaInput::kInputFile).bytes;
+  if (!bytes) return "I";
+  const std::string_view text(*bytes);
+  const std::size_t key = text.find("UnitsSystem");
+  if (key == std::string_view::npos) return "I";
+  const std::size_t begin = text.rfind('\n', key) + 1;  // npos + 1 is 0: the first line
+  const std::string_view line = text.substr(begin, text.find('\n', key) - begin);
+  return line.find("UnitsSystem=US") != std::string_view::npos ? "I" : "M";
 }
 
 bool FindGuyGeomInDat(const std::string& path) {

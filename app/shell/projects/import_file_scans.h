@@ -4,7 +4,7 @@
 #include <string>
 
 // "I" or "M": the first line holding "UnitsSystem" decides ("UnitsSystem=US" is imperial); a file
-// without one, or one that cannot be read, counts as imperial.
+// without one, or one that cannot be read or is refused as the import refuses it, counts as imperial.
 std::string FindPrjUnitsERI(const std::string& path);
 
 // True when a line after the title line, trimmed and upper-cased, is the title "GUY GEOMETRY".

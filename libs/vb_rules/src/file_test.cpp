@@ -1,7 +1,9 @@
 #include "file_test.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -22,7 +24,11 @@ bool FileExists(std::string_view path) {
   const fs::path p = platform::ToPath(path);
   std::error_code ec;
   if (p.empty() || fs::is_directory(p, ec)) return false;
-  return std::ifstream(p, std::ios::binary).is_open();
+  // Not blocking: a stream opening a named pipe would wait for a writer.
+  const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
 }
 
 }  // namespace General

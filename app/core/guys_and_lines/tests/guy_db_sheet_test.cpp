@@ -4,14 +4,19 @@
 #include "guy_db_sheet.h"
 
 #include "database_files.h"
+#include "guy_database_file.h"
 #include "ladrix_test/temp_dir.h"
 #include "refdb/database_builder.h"
+#include "refused_files.h"
 #include "scripted_prompter.h"
+#include "tx_line_file.h"
+#include "tx_line_names.h"
 #include "workbook.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -38,7 +43,7 @@ struct GuySheets : ::testing::Test {
   ScriptedPrompter prompter;
   Workbook grid;
   GuySheets() { grid.SetMaxCol(8); }
-  std::string bytes(const char* name) const { return General::ReadDatabaseBytes(dir.file(name)).value_or("missing"); }
+  std::string bytes(const char* name) const { return platform::ReadWholeFile(dir.file(name), General::kGuyDatabase).bytes.value_or("missing"); }
 };
 
 TEST_F(GuySheets, ASheetIsWrittenSortedOneRecordARowBlankRowsToo) {
@@ -103,6 +108,38 @@ TEST_F(GuySheets, AFileReadsBackRoundedAsItsColumnsShowIt) {
   ReadGuyDBFile(grid, dir.file("guyinfoM.db"), state, prompter);
   EXPECT_EQ(state, 3);
   EXPECT_EQ(grid.MaxRow(), 2);
+}
+
+// A pipe, or a file far larger than any database, in the place of the guy and the line databases:
+// the sheets say which file and why, the lookups find nothing, all at once and the sheet as it was.
+TEST_F(GuySheets, WhatIsNoDatabaseIsRefusedAtOnce) {
+  const std::string guys = dir.file("guyinfoI.db"), lines = dir.file("TxlineI.db");
+  fill(grid, {{"EHS", "0.5", "26.9", "0.517", "0.15", "2.5", "3.5", "1.2E-5"}});
+  const auto expectRefused = [&](const std::string& guysWhy, const std::string& linesWhy) {
+    const auto started = std::chrono::steady_clock::now();
+    std::int32_t state = 7, mark = 7;
+    ReadGuyDBFile(grid, guys, state, prompter);
+    EXPECT_EQ(prompter.texts().back(), "File " + guys + " " + guysWhy);
+    ReadTxLineFile(grid, lines, mark, prompter);
+    EXPECT_EQ(prompter.texts().back(), "Database source " + lines + " " + linesWhy + ".");
+    std::vector<g_structures::GuyDBRecord> records;
+    EXPECT_FALSE(General::ReadGuyDatabase(dir.path().string(), "guyinfoI.db", records));
+    std::vector<std::string> names;
+    EXPECT_FALSE(General::ReadTxLineDBNames(dir.path().string(), "I", names));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_EQ(state + mark, 14);
+    EXPECT_EQ(types(grid), "EHS;");
+  };
+  {
+    platform_test::UnwrittenPipe guysPipe(guys), linesPipe(lines);
+    expectRefused("is not a regular file", "is not a regular file");
+    EXPECT_FALSE(guysPipe.waitedOn());
+    EXPECT_FALSE(linesPipe.waitedOn());
+  }
+  platform_test::MakeSparseFile(guys, std::uintmax_t{2} << 30);
+  platform_test::MakeSparseFile(lines, std::uintmax_t{2} << 30);
+  expectRefused("is larger than any guy database file (16 MB)",
+                "is larger than any transmission line database file (16 MB)");
 }
 
 TEST_F(GuySheets, BothFilesLoadAndSaveWithTheirStates) {

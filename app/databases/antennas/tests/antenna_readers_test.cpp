@@ -1,7 +1,10 @@
 #include "antenna_fixture.h"
 #include "antenna_readers.h"
+#include "entry_lookups.h"
+#include "refused_files.h"
 #include "tower_model.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 
@@ -51,6 +54,39 @@ TEST_F(Readers, TypeLine) {
   modDataToColeection::readAntennaDBTypeDef(prompter, (dir / "none.txt").string(), marker, type);
   EXPECT_EQ(marker + type, "");
   EXPECT_TRUE(prompter.prompts().empty());
+}
+
+// A pipe, or a file far larger than any entry, is refused at once by every reader, with its name
+// and why, and the model takes nothing of it.
+TEST_F(Readers, WhatIsNoEntryIsRefusedAtOnce) {
+  platform_test::UnwrittenPipe pipe(dir / "pipe.txt");
+  platform_test::MakeSparseFile(dir / "huge.txt", std::uintmax_t{2} << 30);
+  const struct {
+    const char* file;
+    const char* why;
+  } cases[] = {{"pipe.txt", "The file pipe.txt is not a regular file"},
+               {"huge.txt", "The file huge.txt is larger than any antenna entry file (4 MB)"}};
+  for (const auto& c : cases) {
+    const std::string path = (dir / c.file).string();
+    const auto told = [&](const char* procedure) {
+      return "Error 53 (" + std::string(c.why) + ") in procedure " + procedure + " of Module modDataToColeection";
+    };
+    const auto started = std::chrono::steady_clock::now();
+    modDataToColeection::readAntennaDBTypeDef(prompter, path, marker, entryType);
+    EXPECT_EQ(prompter.texts().back(), told("readAntennaDBTypeDef"));
+    read(path, "I", 1);
+    EXPECT_EQ(prompter.texts().back(), told("readAntennaFileToDA"));
+    std::vector<Line3D> lines;
+    std::vector<MemberSectionRec> sections;
+    modDataToColeection::readAntennaFileToArrays(prompter, path, "I", lines, sections, marker, entryType);
+    EXPECT_EQ(prompter.texts().back(), told("readAntennaFileToArrays"));
+    EXPECT_FALSE(General::isMountingPipe(prompter, path, 1));
+    EXPECT_EQ(prompter.texts().back(), "Error 53 (" + std::string(c.why) + ") in procedure isMountingPipe of Module General");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.file;
+    EXPECT_EQ(model.colDiscreteApp.Count(), 0) << c.file;
+    EXPECT_EQ(marker + entryType, "") << c.file;
+  }
+  EXPECT_FALSE(pipe.waitedOn());
 }
 
 TEST_F(Readers, ImperialMembersInFeetIntoTheirGroup) {

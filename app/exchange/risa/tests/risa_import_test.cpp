@@ -1,12 +1,15 @@
 #include "risa_import.h"
 #include "risa_input.h"
 
+#include "refused_files.h"
 #include "scripted_prompter.h"
 #include "tower_model.h"
 
 #include <ladrix_test/temp_dir.h>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using namespace modReadRisaInput;
 
@@ -170,6 +173,35 @@ TEST_F(RisaImportTest, AnUnreadableInputLeavesTheOlderTableFile) {
             (std::vector<std::string>{"Error 53 (File not found) in procedure CopyFile of Module modReadRisaInput",
                                       "Error 53 (File not found) in procedure ReadRisaFile of Module modReadRisaInput"}));
   EXPECT_EQ(table("GONE.dat"), "an older table file");
+}
+
+// A pipe, or a file far larger than any input, is refused at once with its name and why, and
+// neither an older table file nor the model is touched.
+TEST_F(RisaImportTest, WhatIsNoInputIsRefusedAtOnce) {
+  ASSERT_TRUE(import(risa_test::kSampleInput));
+  ASSERT_EQ(model.colWindLoading.Count(), 1);
+  ASSERT_EQ(state.colRisaGuyDB.Count(), 1);
+  platform_test::UnwrittenPipe pipe(inputs.path() / "pipe.eri");
+  platform_test::MakeSparseFile(inputs.path() / "huge.eri", std::uintmax_t{2} << 30);
+  const struct {
+    const char* input;
+    const char* table;
+    const char* why;
+  } cases[] = {{"pipe.eri", "PIPE.dat", "The file pipe.eri is not a regular file"},
+               {"huge.eri", "HUGE.dat", "The file huge.eri is larger than any RISA Tower input file (64 MB)"}};
+  for (const auto& c : cases) {
+    workspace.write(c.table, "an older table file");
+    const std::size_t told = prompter.texts().size();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ReadRisaFile(prompter, model, state, workspace.path().string(), inputs.file(c.input), errors));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.input;
+    ASSERT_GT(prompter.texts().size(), told) << c.input;
+    EXPECT_EQ(prompter.texts()[told], "Error 53 (" + std::string(c.why) + ") in procedure CopyFile of Module modReadRisaInput");
+    EXPECT_EQ(table(c.table), "an older table file");
+    EXPECT_EQ(model.colWindLoading.Count(), 1) << c.input;
+    EXPECT_EQ(state.colRisaGuyDB.Count(), 1) << c.input;
+  }
+  EXPECT_FALSE(pipe.waitedOn());
 }
 
 TEST_F(RisaImportTest, AWorkspaceThatCannotTakeTheFileIsReported) {

@@ -26,6 +26,10 @@ TEST(TsTowerInput, EveryLineEndEndsALineAndTheLastNeedsNone) {
   file.rewind();
   EXPECT_EQ(file.current(), "");
   EXPECT_EQ(file.nextLine(), "a");
+  // Empty lines of each line end, and a last line that has one.
+  TsTowerInput empty("\r\n\n\r\r\nz\n");
+  for (const char* want : {"", "", "", "", "z"}) EXPECT_EQ(empty.nextLine(), want);
+  EXPECT_TRUE(empty.atEnd());
 }
 
 TEST(TsTowerInput, AHeadIsFoundAtTheStartOfALineInAnyCase) {

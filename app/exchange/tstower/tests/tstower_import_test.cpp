@@ -1,12 +1,14 @@
 #include "tstower_import.h"
 
 #include "ladrix_test/temp_dir.h"
+#include "refused_files.h"
 #include "scripted_prompter.h"
 #include "tower_model.h"
 #include "tstower_input.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -188,6 +190,31 @@ TEST_F(Import, AFailedImportLeavesTheOlderTableFile) {
             std::string::npos);
   EXPECT_TRUE(fs::is_directory(workspace + "/GUYED.dat"));
   EXPECT_EQ(std::distance(fs::directory_iterator(workspace), fs::directory_iterator()), 2);
+}
+
+// A pipe, or a file far larger than any input, of each kind: refused at once with its name and why,
+// and no table file made.
+TEST_F(Import, WhatIsNoInputIsRefusedAtOnce) {
+  fs::create_directories(folder.path() / "in");
+  platform_test::UnwrittenPipe pipe(folder.path() / "in" / "pipe.tsg");
+  platform_test::MakeSparseFile(folder.path() / "in" / "huge.tst", std::uintmax_t{2} << 30);
+  platform_test::MakeSparseFile(folder.path() / "in" / "huge.tsp", std::uintmax_t{2} << 30);
+  const struct {
+    const char* input;
+    const char* why;
+  } cases[] = {{"pipe.tsg", "The file pipe.tsg is not a regular file"},
+               {"huge.tst", "The file huge.tst is larger than any TsTower input file (64 MB)"},
+               {"huge.tsp", "The file huge.tsp is larger than any TsTower input file (64 MB)"}};
+  for (const auto& c : cases) {
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Run(folder.file("in/" + std::string(c.input))));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.input;
+    ASSERT_FALSE(prompter.texts().empty());
+    EXPECT_EQ(prompter.texts().back(),
+              "Error 53 (" + std::string(c.why) + ") in procedure ReadTSTOWERFile of Module modImportTsTowerFile");
+  }
+  EXPECT_FALSE(pipe.waitedOn());
+  EXPECT_TRUE(fs::is_empty(workspace));
 }
 
 }  // namespace

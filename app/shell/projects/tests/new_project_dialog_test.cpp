@@ -4,8 +4,10 @@
 
 #include "county_record_bytes.h"
 #include "import_file_scans.h"
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "no_notes_window.h"
+#include "refused_files.h"
 #include "scripted_prompter.h"
 
 namespace {
@@ -243,8 +245,17 @@ TEST_F(ProjectDialogTest, DatImportAsksAboutGuys) {
 TEST_F(ProjectDialogTest, EriImportAsksAboutUnits) {
   struct Case { const char* text; const char* units; };
   const Case cases[] = {{"a\nUnitsSystem=US\n", "I"}, {"UnitsSystem=SI\nUnitsSystem=US\n", "M"},
-                        {"unitssystem=si\n", "I"}, {"", "I"}};
+                        {"unitssystem=si\n", "I"}, {"", "I"},
+                        {"x\r\nUnitsSystem=SI\r\nUnitsSystem=US\r\n", "M"}, {"UnitsSystem=US", "I"},
+                        {"a=UnitsSystem=SI\nUnitsSystem=US\n", "M"}};
   for (const Case& c : cases) EXPECT_EQ(FindPrjUnitsERI(dir.write("t.eri", c.text)), c.units) << c.text;
+  {
+    // A pipe is never waited on: it is there, holds no units, and the import refuses it.
+    platform_test::UnwrittenPipe pipe(dir.path() / "pipe.eri");
+    EXPECT_TRUE(General::FileExists(pipe.path().string()));
+    EXPECT_EQ(FindPrjUnitsERI(pipe.path().string()), "I");
+    EXPECT_FALSE(pipe.waitedOn());
+  }
 
   const std::string eri = dir.write("plain.ERI", "Tower\n");
   ready(2);

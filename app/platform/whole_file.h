@@ -1,0 +1,39 @@
+// A file read whole, as the imports and the databases read theirs: never blocking and never
+// without end. Only a regular file is read, and only up to a size that no real file of its kind
+// comes near, so that a named pipe, a device or a runaway file is refused at once and the memory
+// taken stays a small multiple of what a real file holds.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A kind of file, as its refusal names it ("RISA Tower input"), and the size beyond which a file
+// cannot be one.
+struct FileKind {
+  std::string_view name;
+  std::uintmax_t largest;
+};
+
+struct WholeFile {
+  // Nothing when the file could not be opened or read, or was refused.
+  std::optional<std::string> bytes;
+  // Why it was refused, to follow the file's name in a message ("is not a regular file"); empty
+  // when it was read, or could not be opened or read.
+  std::string refusal;
+};
+
+// The file's bytes, read into a buffer of its size and on to its end (a file that grew meanwhile,
+// or one that tells no size), up to the kind's largest size.
+WholeFile ReadWholeFile(const std::filesystem::path& file, const FileKind& kind);
+
+// The same for a reader that reports by a Basic error: error `unreadable` when the file cannot be
+// opened or read, and that error described by the refusal ("The file mast.eri is not a regular
+// file") when it is refused.
+std::string WholeFileBytes(const std::filesystem::path& file, const FileKind& kind, int unreadable);
+
+}  // namespace platform
