@@ -170,9 +170,10 @@ private:
   }
 
   void step() {
+    const bool closing = over() || running_.size() + 1 >= kMaxDepth;
     const int number = ++steps_;
     running_.push_back({number, LoopLevel(), open(), Generator(seed_, Stream::Step, number)});
-    if (over() || running_.size() >= kMaxDepth) closeOne();
+    if (closing) closeOne();
     else if (QWidget* top = open()) inside(*top);
     else outside();
     if (!running_.back().logged) log("nothing to do");
