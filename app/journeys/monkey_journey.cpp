@@ -1,8 +1,9 @@
 // A monkey: the program of each edition with a new project open, driven by random keys, clicks,
-// cell edits, table choices and menu commands from a fixed seed for a bounded time. Any crash,
-// assertion or sanitizer report ends the test program; every step is printed as it is taken, so
-// that a failure shows the seed and the steps that led to it. MONKEY_SEED gives another seed and
-// MONKEY_SECONDS the time each edition runs (20 s by default).
+// cell edits, table choices and menu commands from a fixed seed. Any crash, assertion or sanitizer
+// report ends the test program; every step is printed as it is taken, so that a failure shows the
+// seed and the steps that led to it. The steps are a function of the seed alone: a seed replays its
+// failure. MONKEY_SEED gives another seed, MONKEY_SECONDS the time each edition runs (20 s by
+// default) and MONKEY_STEPS a number of steps instead.
 #include "journey.h"
 
 #include "main_view.h"
@@ -12,13 +13,22 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,9 +37,10 @@
 
 namespace {
 
-unsigned long EnvNumber(const char* name, unsigned long fallback) {
+std::optional<unsigned long> EnvNumber(const char* name) {
   const char* text = std::getenv(name);
-  return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
+  if (!text || !*text) return std::nullopt;
+  return std::strtoul(text, nullptr, 10);
 }
 
 // Commands that end the program, leave the window without a project or hand a file to the
@@ -41,57 +52,148 @@ bool Offered(const QString& name) {
   return name.startsWith("mnu") && !kLeftOut.contains(name);
 }
 
+// Each step and each answer draws from a generator of its own, seeded from the seed and its place
+// in the run: a prompt more or less, or a step that draws more numbers, changes no other choice.
+enum class Stream : unsigned { Step = 1, Answer = 2 };
+std::mt19937 Generator(unsigned long seed, Stream stream, int step, int nth = 0) {
+  std::seed_seq s{static_cast<unsigned>(seed), static_cast<unsigned>(seed >> 16 >> 16), static_cast<unsigned>(stream),
+                  static_cast<unsigned>(step), static_cast<unsigned>(nth)};
+  return std::mt19937(s);
+}
+
+// How long a run goes on: a number of steps, a time, or both (the first reached ends it).
+struct Budget {
+  std::optional<int> steps;
+  std::optional<int> seconds;
+};
+
 class Monkey {
 public:
-  Monkey(Journey& j, unsigned long seed, const char* edition) : j_(j), rng_(seed), edition_(edition) {
+  Monkey(Journey& j, unsigned long seed, const char* edition) : j_(j), seed_(seed), edition_(edition) {
     // Questions get one of their buttons' answers; names and files are cancelled, so that no file
     // is written outside the journey's folders.
     j_.prompter.onPrompt = [this](const ScriptedPrompter::Prompt& p) {
       if (p.kind == ScriptedPrompter::Kind::Tell) return;
-      if (p.kind != ScriptedPrompter::Kind::Ask) return j_.prompter.answerText(std::nullopt);
+      if (p.kind != ScriptedPrompter::Kind::Ask) {
+        note("cancel");
+        return j_.prompter.answerText(std::nullopt);
+      }
       static const std::array kAnswers = {PromptAnswer::Ok,    PromptAnswer::Cancel, PromptAnswer::Yes,
                                           PromptAnswer::No,    PromptAnswer::Retry,  PromptAnswer::Ignore,
                                           PromptAnswer::Abort};
-      j_.prompter.answerQuestion(kAnswers[pick(kAnswers.size())]);
+      static const std::array kNames = {"Ok", "Cancel", "Yes", "No", "Retry", "Ignore", "Abort"};
+      // Prompts between steps (a timer's) answer from the last step's place.
+      const int step = running_.empty() ? steps_ : running_.back().number;
+      int& nth = running_.empty() ? answersBetween_ : running_.back().answers;
+      std::mt19937 g = Generator(seed_, Stream::Answer, step, ++nth);
+      const std::size_t a = std::uniform_int_distribution<std::size_t>(0, kAnswers.size() - 1)(g);
+      note(QString("answer ") + kNames[a]);
+      j_.prompter.answerQuestion(kAnswers[a]);
     };
+    // In the order of their names, as the main window keeps them.
     for (const QString& name : j_.view().ActionNames())
       if (Offered(name)) commands_.push_back(name);
+    // The pace of the monkey's keys is not a user's: a typed search (a tree's, a menu's) never
+    // times out, so that what a key does depends on the keys before it, not on the time between.
+    QApplication::setKeyboardInputInterval(INT_MAX);
   }
-  ~Monkey() { j_.prompter.onPrompt = nullptr; }
+  ~Monkey() {
+    j_.prompter.onPrompt = nullptr;
+    QApplication::setKeyboardInputInterval(keyboardInterval_);
+  }
 
-  // Steps until the time is up and no dialog is left open. A timer queues each step, and the step
-  // runs once the timer's event is done: a timer is not fired again inside its own event, so the
-  // steps go on inside the dialogs that a step opened and waits in.
-  void Run(int seconds) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer timer;
-    bool queued = false;
-    int depth = 0;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      if (queued) return;
-      queued = true;
-      QTimer::singleShot(0, &j_.view(), [&] {
-        queued = false;
-        ++depth;
-        // Dialogs within dialogs: past a few, only closing them.
-        if (clock.elapsed() < seconds * 1000 && depth < 6) step();
-        else closeOne();
-        --depth;
-      });
+  // Steps until the budget is spent, then closes whatever dialog is left open. A timer queues each
+  // step and goes on firing inside the dialogs a step opens and waits in, so that the steps go on
+  // there. A step is taken only from an event loop (the window's, a dialog's or a menu's) once the
+  // events that the step before left queued have run: never inside a command that pumps events
+  // while it works (its wait dialog's refresh), where a user's input is held back too and where
+  // how many steps fit would depend on the machine's speed.
+  void Run(const Budget& budget) {
+    budget_ = budget;
+    clock_.start();
+    QEventLoop done;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      if (queued_ || !mayStep()) return;
+      if (over() && running_.empty() && !open()) return done.quit();
+      queued_ = true;
+      settleThenStep(kSettlingRounds);
     });
-    timer.start(2);
-    Journey::WaitUntil([&] { return clock.elapsed() >= seconds * 1000 && !open(); }, seconds * 1000 + 60000);
-    timer.stop();
+    driver.start(1);
+    done.exec();
+    driver.stop();
     std::printf("[%s] %d steps\n", edition_, steps_);
   }
 
 private:
-  std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+  // The rounds of queued events a step waits for: what the step before left queued, and what
+  // that queued in its turn.
+  static constexpr int kSettlingRounds = 3;
+  // Dialogs within dialogs: past a few, only closing them.
+  static constexpr std::size_t kMaxDepth = 6;
+
+  // A step under way, innermost last: the event loop it runs in and what was on top then.
+  struct Running {
+    int number;
+    int loopLevel;
+    QPointer<QWidget> top;
+    std::mt19937 rng;
+    int answers = 0;
+    bool logged = false;
+  };
+
+  static int LoopLevel() { return QThread::currentThread()->loopLevel(); }
+
+  // Outside any step, or in a dialog or menu that a step opened and waits in (an event loop
+  // deeper than the step's, with another window on top).
+  bool mayStep() const {
+    if (running_.empty()) return true;
+    const Running& r = running_.back();
+    QWidget* top = open();
+    return LoopLevel() > r.loopLevel && top && top != r.top.data();
+  }
+
+  bool over() const {
+    return (budget_.steps && steps_ >= *budget_.steps) ||
+           (budget_.seconds && clock_.elapsed() >= static_cast<qint64>(*budget_.seconds) * 1000);
+  }
+
+  void settleThenStep(int rounds) {
+    QMetaObject::invokeMethod(
+        &j_.view(),
+        [this, rounds] {
+          if (rounds > 0) return settleThenStep(rounds - 1);
+          queued_ = false;
+          if (mayStep() && !(over() && running_.empty() && !open())) step();
+        },
+        Qt::QueuedConnection);
+  }
+
+  void step() {
+    const bool closing = over() || running_.size() + 1 >= kMaxDepth;
+    const int number = ++steps_;
+    running_.push_back({number, LoopLevel(), open(), Generator(seed_, Stream::Step, number)});
+    if (closing) closeOne();
+    else if (QWidget* top = open()) inside(*top);
+    else outside();
+    if (!running_.back().logged) log("nothing to do");
+    running_.pop_back();
+  }
+
+  std::size_t pick(std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(running_.back().rng);
+  }
   bool chance(int percent) { return static_cast<int>(pick(100)) < percent; }
 
   void log(const QString& what) {
-    std::printf("[%s] %d: %s\n", edition_, ++steps_, what.toLocal8Bit().constData());
+    running_.back().logged = true;
+    std::printf("[%s] %d: %s\n", edition_, running_.back().number, what.toLocal8Bit().constData());
+    std::fflush(stdout);
+  }
+  // A line of the step under way (or of the last one) that is no step of its own.
+  void note(const QString& what) {
+    std::printf("[%s] %d: - %s\n", edition_, running_.empty() ? steps_ : running_.back().number,
+                what.toLocal8Bit().constData());
     std::fflush(stdout);
   }
 
@@ -109,28 +211,53 @@ private:
     top->close();
   }
 
-  void step() {
-    if (QWidget* top = open()) return inside(*top);
+  void outside() {
     frmPelmora* win = j_.Active();
     WorkbookView* grid = win ? j_.ShownGrid(*win) : nullptr;
     const std::size_t what = pick(100);
     if (what < 8 && !commands_.empty()) return command();
     if (what < 16 && win) return table(*win);
     if (what < 40 && grid && grid->isVisible()) return click(*grid, chance(10));
-    if (what < 70) return type(focused());
-    return key(focused());
+    QWidget* to = keyTarget(chooseWindow());
+    if (what < 70) return type(to);
+    return key(to);
   }
 
-  QWidget* focused() const {
-    QWidget* w = QApplication::focusWidget();
-    return w ? w : &j_.view();
+  // The main window mostly, now and then another window the program shows beside it, as their
+  // order on the screen may be any: by class and title, then by when the monkey first saw them.
+  QWidget& chooseWindow() {
+    windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [](const QPointer<QWidget>& w) { return w.isNull(); }),
+                   windows_.end());
+    std::vector<QWidget*> fresh;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      const Qt::WindowType type = w->windowType();
+      if (w == &j_.view() || type == Qt::ToolTip || type == Qt::Popup || type == Qt::SplashScreen) continue;
+      if (std::find(windows_.begin(), windows_.end(), w) == windows_.end()) fresh.push_back(w);
+    }
+    const auto key = [](const QWidget* w) {
+      return std::make_pair(QString(w->metaObject()->className()), w->windowTitle() + '\n' + w->objectName());
+    };
+    std::stable_sort(fresh.begin(), fresh.end(), [&](QWidget* a, QWidget* b) { return key(a) < key(b); });
+    windows_.insert(windows_.end(), fresh.begin(), fresh.end());
+    std::vector<QWidget*> shown;
+    for (const QPointer<QWidget>& w : windows_)
+      if (w->isVisible() && w->isEnabled()) shown.push_back(w);
+    if (shown.empty() || !chance(20)) return j_.view();
+    return *shown[pick(shown.size())];
+  }
+
+  // The widget the window gives its keys to, whether or not the window is the active one: which
+  // window is active is the window system's to say.
+  static QWidget* keyTarget(QWidget& window) {
+    QWidget* w = window.focusWidget();
+    return w && w->isVisible() && w->isEnabled() ? w : &window;
   }
 
   // In a dialog or a menu: mostly keys and clicks on its buttons, sometimes Escape.
   void inside(QWidget& top) {
     if (qobject_cast<QMenu*>(&top) || chance(30)) return closeOne();
-    if (chance(40)) return type(focused());
-    if (chance(50)) return key(focused());
+    if (chance(40)) return type(keyTarget(top));
+    if (chance(50)) return key(keyTarget(top));
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* b : top.findChildren<QAbstractButton*>())
       if (b->isVisible() && b->isEnabled()) buttons.push_back(b);
@@ -143,7 +270,7 @@ private:
   void command() {
     const QString& name = commands_[pick(commands_.size())];
     QAction* item = j_.view().action(name);
-    if (!item || !item->isEnabled() || !item->isVisible() || item->menu()) return;
+    if (!item || !item->isEnabled() || !item->isVisible() || item->menu()) return log("menu " + name + ", not offered");
     log("menu " + name);
     item->trigger();
   }
@@ -206,23 +333,39 @@ private:
   }
 
   Journey& j_;
-  std::mt19937 rng_;
+  const unsigned long seed_;
   const char* edition_;
+  const int keyboardInterval_ = QApplication::keyboardInputInterval();
   std::vector<QString> commands_;
+  std::vector<QPointer<QWidget>> windows_;
+  std::vector<Running> running_;
+  Budget budget_;
+  QElapsedTimer clock_;
+  bool queued_ = false;
   int steps_ = 0;
+  int answersBetween_ = 0;
 };
 
-struct Edition {
+struct Walked {
+  const char* test;  // the test's name
   const char* title;
   std::optional<std::string> standard;
   int towerType;
 };
 
-void RunMonkey(const Edition& e) {
-  const unsigned long seed = EnvNumber("MONKEY_SEED", 20261219);
-  const int seconds = static_cast<int>(EnvNumber("MONKEY_SECONDS", 20));
-  std::printf("[%s] seed %lu, %d s (MONKEY_SEED=%lu MONKEY_SECONDS=%d replays it)\n", e.title, seed, seconds, seed,
-              seconds);
+const Walked kEditions[] = {{"GuyedMastEdition", "TORVALEER", std::string("G"), 1},
+                             {"InspectionEdition", "BREVANTHOLE 3", std::string("G"), 1},
+                             {"CableNetworkEdition", "QUARVENTILOS", std::nullopt, 0}};
+
+constexpr unsigned long kSuiteSeed = 20261219;
+
+void RunMonkey(const Walked& e) {
+  const unsigned long seed = EnvNumber("MONKEY_SEED").value_or(kSuiteSeed);
+  Budget budget;
+  if (auto steps = EnvNumber("MONKEY_STEPS")) budget.steps = static_cast<int>(*steps);
+  if (auto seconds = EnvNumber("MONKEY_SECONDS")) budget.seconds = static_cast<int>(*seconds);
+  if (!budget.steps && !budget.seconds) budget.seconds = 20;
+  std::printf("[%s] seed %lu (MONKEY_SEED=%lu MONKEY_STEPS=<the failing step> replays it)\n", e.title, seed, seed);
   // Whatever a command hands to the desktop finds no program to start.
   const std::filesystem::path noPrograms = std::filesystem::temp_directory_path() / "monkey_no_programs";
   std::filesystem::create_directories(noPrograms);
@@ -231,11 +374,61 @@ void RunMonkey(const Edition& e) {
   frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Work", e.standard, "Monkey", e.towerType, 0);
   ASSERT_NE(made, nullptr);
   Monkey monkey(j, seed, e.title);
-  monkey.Run(seconds);
+  monkey.Run(budget);
+}
+
+// The lines a run printed for its steps and their answers.
+QStringList StepLines(const QByteArray& output, const char* title) {
+  const QRegularExpression line("^\\[" + QRegularExpression::escape(title) + "\\] \\d+: ");
+  QStringList lines;
+  for (const QByteArray& l : output.split('\n'))
+    if (line.match(QString::fromLocal8Bit(l)).hasMatch()) lines.push_back(QString::fromLocal8Bit(l));
+  return lines;
 }
 
 }  // namespace
 
-TEST(MonkeyJourney, GuyedMastEdition) { RunMonkey({"TORVALEER", std::string("G"), 1}); }
-TEST(MonkeyJourney, InspectionEdition) { RunMonkey({"BREVANTHOLE 3", std::string("G"), 1}); }
-TEST(MonkeyJourney, CableNetworkEdition) { RunMonkey({"QUARVENTILOS", std::nullopt, 0}); }
+TEST(MonkeyJourney, GuyedMastEdition) { RunMonkey(kEditions[0]); }
+TEST(MonkeyJourney, InspectionEdition) { RunMonkey(kEditions[1]); }
+TEST(MonkeyJourney, CableNetworkEdition) { RunMonkey(kEditions[2]); }
+
+// One seed run twice side by side, each in a program of its own, takes the same steps and gets
+// the same answers: MONKEY_STEPS of them (200 by default) in each edition.
+TEST(MonkeyReplay, OneSeedTakesTheSameStepsTwice) {
+  const int steps = static_cast<int>(EnvNumber("MONKEY_STEPS").value_or(200));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("MONKEY_SECONDS");
+  env.insert("MONKEY_STEPS", QString::number(steps));
+  env.insert("MONKEY_SEED", QString::number(EnvNumber("MONKEY_SEED").value_or(kSuiteSeed)));
+  // Into files: a pipe that nobody reads while the other run is waited for would hold its run up.
+  QTemporaryDir logs;
+  ASSERT_TRUE(logs.isValid());
+  for (const Walked& e : kEditions) {
+    std::array<QProcess, 2> runs;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      runs[i].setProcessEnvironment(env);
+      runs[i].setProcessChannelMode(QProcess::MergedChannels);
+      runs[i].setStandardOutputFile(logs.filePath(QString("%1-%2.log").arg(e.test).arg(i)));
+      runs[i].start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=MonkeyJourney.") + e.test});
+    }
+    std::array<QByteArray, 2> outputs;
+    std::array<QStringList, 2> lines;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      runs[i].waitForFinished(-1);
+      QFile log(logs.filePath(QString("%1-%2.log").arg(e.test).arg(i)));
+      if (log.open(QIODevice::ReadOnly)) outputs[i] = log.readAll();
+      lines[i] = StepLines(outputs[i], e.title);
+    }
+    // A seed that finds a fault replays it too; the fault fails the test all the same.
+    for (std::size_t i = 0; i < runs.size(); ++i)
+      EXPECT_TRUE(runs[i].exitStatus() == QProcess::NormalExit && runs[i].exitCode() == 0)
+          << e.title << " run " << i + 1 << ":\n" << outputs[i].right(4000).toStdString();
+    // Each step printed once, at least, and with the answers beside them.
+    EXPECT_GE(lines[0].size(), steps) << e.title;
+    const auto [first, second] = std::mismatch(lines[0].begin(), lines[0].end(), lines[1].begin(), lines[1].end());
+    EXPECT_TRUE(first == lines[0].end() && second == lines[1].end())
+        << e.title << " drifts at line " << (first - lines[0].begin()) + 1 << ": "
+        << (first == lines[0].end() ? QString("(end)") : *first).toStdString() << " against "
+        << (second == lines[1].end() ? QString("(end)") : *second).toStdString();
+  }
+}
