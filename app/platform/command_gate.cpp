@@ -59,18 +59,20 @@ void drain() {
 
 bool Busy() { return state().depth > 0; }
 
+void Trap(std::string_view procedure, const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    report(procedure, e);
+  } catch (...) {
+    report(procedure, std::runtime_error("Unknown error"));
+  }
+}
+
 bool Run(std::string_view procedure, const std::function<void()>& command) {
   if (Busy()) return false;
-  {
-    Hold running;
-    try {
-      command();
-    } catch (const std::exception& e) {
-      report(procedure, e);
-    } catch (...) {
-      report(procedure, std::runtime_error("Unknown error"));
-    }
-  }
+  Hold running;
+  Trap(procedure, command);
   return true;
 }
 

@@ -18,6 +18,11 @@ bool Busy();
 // error of the command goes to the reporter under the procedure's name; none leaves this call.
 bool Run(std::string_view procedure, const std::function<void()>& command);
 
+// Runs a handler of the window's events (a grid's, a tree's) as it comes, inside a command or not:
+// its error goes to the reporter under the procedure's name, as a command's does, and none leaves
+// this call.
+void Trap(std::string_view procedure, const std::function<void()>& handler);
+
 // Runs the action as a command now when none runs, else once the running one has ended. An action
 // already waiting under the same procedure and owner waits once.
 void WhenIdle(std::string procedure, std::function<void()> action, const void* owner = nullptr);

@@ -48,6 +48,11 @@ TEST_F(Gate, AnErrorIsReportedUnderItsProcedureAndFreesTheGate) {
   bool ran = false;
   EXPECT_TRUE(CommandGate::Run("mnuCheckData_Click", [&] { ran = true; }));
   EXPECT_TRUE(ran);
+  // A window's handler, inside a command as outside: run, its error reported the same way.
+  CommandGate::Run("mnuEditUnDo_Click", [&] {
+    CommandGate::Trap("bkGenTbls_SelChange", [] { throw std::out_of_range("vector::_M_range_check"); });
+  });
+  EXPECT_EQ(reports.back(), "bkGenTbls_SelChange: vector::_M_range_check");
 }
 
 TEST_F(Gate, TheProgressWindowHoldsTheGateWhileItIsUp) {
