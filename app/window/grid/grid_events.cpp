@@ -43,6 +43,13 @@ void attachThroughTemp(frmPelmora& win, Workbook& object, const Workbook& grid) 
 
 }  // namespace
 
+const char* GridName(const frmPelmora& win, const Workbook& grid) {
+  if (&grid == &win.bkLCTbls) return "bkLCTbls";
+  if (&grid == &win.bkGenSplit) return "bkGenSplit";
+  if (&grid == &win.bkLCSplit) return "bkLCSplit";
+  return "bkGenTbls";
+}
+
 void GridGotFocus(frmPelmora& win, GridHost& host, Workbook& grid) {
   handler(win, grid, "bkGenTbls_GotFocus", [&] {
     const std::int16_t pane = isMainPane(win, grid) ? 1 : 2;

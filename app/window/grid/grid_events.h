@@ -10,6 +10,10 @@
 class frmPelmora;
 class GridHost;
 
+// The grid's control name (bkGenTbls, bkLCTbls, bkGenSplit, bkLCSplit) that its event handlers
+// carry.
+const char* GridName(const frmPelmora& win, const Workbook& grid);
+
 void GridGotFocus(frmPelmora& win, GridHost& host, Workbook& grid);
 void GridLostFocus(frmPelmora& win, GridHost& host, Workbook& grid);
 // The click; bkGenTbls also shows the column's help.

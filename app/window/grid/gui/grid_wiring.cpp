@@ -39,6 +39,8 @@ void GridViews::Wire(WorkbookView& view) {
   views_[&grid] = &view;
   frmPelmora& win = win_;
   GridHost& host = host_;
+  // The grid's handlers below that trap no error of their own report it under their procedure.
+  const std::string name = GridName(win, grid);
   connect(&view, &WorkbookView::GotFocus, this, [&win, &host, &grid] { GridGotFocus(win, host, grid); });
   // The in-cell editor taking the focus is no loss of it.
   connect(&view, &WorkbookView::LostFocus, this, [&win, &host, &grid, &view] {
@@ -70,16 +72,19 @@ void GridViews::Wire(WorkbookView& view) {
   });
   // The attachments window opens on the user's own act in its cell (a click, a double click, F2),
   // never on a key typed into a cell a Tab passed into: that key stays with the grid.
-  connect(&view, &WorkbookView::StartEdit, this, [&win, &host, &grid, &view](std::string& text, bool& cancel) {
-    if (view.TypedStart() && !view.CurrentCellClicked() && IsPicturesColumn(grid, grid.Col()) &&
-        grid.Col() != grid.MaxCol()) {
-      cancel = true;
-      return;
-    }
-    GridStartEdit(win, host, grid, text, cancel);
+  connect(&view, &WorkbookView::StartEdit, this, [&win, &host, &grid, &view, name](std::string& text, bool& cancel) {
+    CommandGate::Trap(name + "_StartEdit", [&] {
+      if (view.TypedStart() && !view.CurrentCellClicked() && IsPicturesColumn(grid, grid.Col()) &&
+          grid.Col() != grid.MaxCol()) {
+        cancel = true;
+        return;
+      }
+      GridStartEdit(win, host, grid, text, cancel);
+    });
   });
-  connect(&view, &WorkbookView::EndEdit, this,
-          [&win, &host, &grid](std::string& text, bool& cancel) { GridEndEdit(win, host, grid, text, cancel); });
+  connect(&view, &WorkbookView::EndEdit, this, [&win, &host, &grid, name](std::string& text, bool& cancel) {
+    CommandGate::Trap(name + "_EndEdit", [&] { GridEndEdit(win, host, grid, text, cancel); });
+  });
   if (&grid == &win.bkGenTbls || &grid == &win.bkLCTbls)
     connect(&view, &WorkbookView::TopLeftChanged, this, [&win, &host, &grid] { topLeftChanged(win, host, grid); });
   connect(&view, &WorkbookView::KeyDown, this, [&win, &host, &grid](int& keyCode, int shift) {
@@ -110,25 +115,28 @@ void GridViews::selChange(Workbook& grid) {
   GridSelChange(win_, host_, grid);
 }
 
+// An error leaves the key as the handler had it then.
 std::int16_t GridViews::filterKey(WorkbookView& view, std::int16_t key, bool editing) {
-  Form_KeyPress(win_, host_, key);
-  if (key != 0 && !editing) GridKeyPress(win_, host_, view.Book(), key);
-  if (win_.PendingCommentText.empty()) return key;
-  // A character kept for the comment window goes to the window its key opens, never to a later
-  // one; and it opens that window only in a cell the user clicked, never in one a Tab passed into.
   Workbook& grid = view.Book();
-  if (editing || key != 0 || grid.Col() != grid.MaxCol() || !view.CurrentCellClicked()) {
-    win_.PendingCommentText.clear();
-    return key;
-  }
-  const std::int32_t row = grid.Row(), col = grid.Col();
-  QMetaObject::invokeMethod(this, [this, &grid, row, col] {
-    CommandGate::WhenIdle("BookDblClick", [self = QPointer<GridViews>(this), &grid, row, col] {
-      if (!self) return;
-      BookDblClick(self->win_, self->host_, grid, row, col);
-      self->win_.PendingCommentText.clear();
-    }, this);
-  }, Qt::QueuedConnection);
+  CommandGate::Trap(std::string(GridName(win_, grid)) + "_KeyPress", [&] {
+    Form_KeyPress(win_, host_, key);
+    if (key != 0 && !editing) GridKeyPress(win_, host_, grid, key);
+    if (win_.PendingCommentText.empty()) return;
+    // A character kept for the comment window goes to the window its key opens, never to a later
+    // one; and it opens that window only in a cell the user clicked, never in one a Tab passed into.
+    if (editing || key != 0 || grid.Col() != grid.MaxCol() || !view.CurrentCellClicked()) {
+      win_.PendingCommentText.clear();
+      return;
+    }
+    const std::int32_t row = grid.Row(), col = grid.Col();
+    QMetaObject::invokeMethod(this, [this, &grid, row, col] {
+      CommandGate::WhenIdle("BookDblClick", [self = QPointer<GridViews>(this), &grid, row, col] {
+        if (!self) return;
+        BookDblClick(self->win_, self->host_, grid, row, col);
+        self->win_.PendingCommentText.clear();
+      }, this);
+    }, Qt::QueuedConnection);
+  });
   return key;
 }
 

@@ -1,6 +1,7 @@
 #include "grid_wiring.h"
 
 #include "grid_fixture.h"
+#include "reported_errors.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +10,9 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +26,11 @@ public:
   void StartInCellEdit(Workbook& grid) override { views->StartInCellEdit(grid); }
   bool CellRect(Workbook& grid, std::int32_t row, std::int32_t col, GridCellRect& rect) override {
     return views->CellRect(grid, row, col, rect);
+  }
+  // The note of the checked cell, which the end of an edit shows, fails while this is set.
+  std::string noteFails;
+  void ShowCellNote(Workbook&) override {
+    if (!noteFails.empty()) throw std::runtime_error(noteFails);
   }
 };
 
@@ -85,6 +94,23 @@ TEST_F(GridOnScreen, TypedValueIsCheckedColouredAndNoted) {
   EXPECT_EQ(win.bkGenTbls.FormatRC(3, 3).Alignment, 4);
   EXPECT_FALSE(win.Flags.WasSaved);
   EXPECT_TRUE(win.GenTblsHasFocus) << "the in-cell editor keeps the grid's focus";
+}
+
+
+// What the end of an edit cannot finish is reported under the grid's handler; the value stays
+// entered and the next edit is handled as ever.
+TEST_F(GridOnScreen, AFailingEndOfEditIsReportedUnderItsHandler) {
+  ReportedErrors errors;
+  std::vector<std::string>& reported = errors.list;
+  host.noteFails = "the note's sheet is gone";
+  Type(3, 3, "12.5");
+  EXPECT_EQ(reported, std::vector<std::string>{"bkGenTbls_EndEdit: the note's sheet is gone"});
+  EXPECT_EQ(win.bkGenTbls.NumberRC(3, 3), 12.5);
+  host.noteFails.clear();
+  Type(4, 3, "7");
+  EXPECT_EQ(win.bkGenTbls.NumberRC(4, 3), 7);
+  EXPECT_EQ(host.checks.size(), 2u);
+  EXPECT_EQ(reported.size(), 1u);
 }
 
 TEST_F(GridOnScreen, TextEntryAndRefusedNumber) {
