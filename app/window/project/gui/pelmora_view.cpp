@@ -1,7 +1,9 @@
 #include "pelmora_view.h"
 
+#include "command_gate.h"
 #include "editions.h"
 #include "end_point_format.h"
+#include "grid_events.h"
 #include "load_case_workbooks.h"
 #include "qt_text.h"
 #include "rich_text_document.h"
@@ -86,45 +88,57 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
   strip->addWidget(balance_);
   balance_->setVisible(win.catalogue().EditionMode() == 1);
   connect(prjTitle_, &QLineEdit::textEdited, this, [this](const QString& t) {
-    win_.txtPrjTitle = FromQString(t);
-    win_.txtPrjTitle_Change();
+    CommandGate::Trap("txtPrjTitle_Change", [&] {
+      win_.txtPrjTitle = FromQString(t);
+      win_.txtPrjTitle_Change();
+    });
   });
-  connect(attach_, &QPushButton::clicked, this, [this] {
-    win_.cmdPrjAttach_Click();
-    Refresh();
-  });
+  connect(attach_, &QPushButton::clicked, this,
+          [this] { handle("cmdPrjAttach_Click", [this] { win_.cmdPrjAttach_Click(); }); });
   connect(balance_, &QCheckBox::clicked, this, [this](bool on) {
-    win_.chkBlnseTensn.Value = on ? 1 : 0;
-    win_.chkBlnseTensn_Click();
-    Refresh();
+    handle("chkBlnseTensn_Click", [this, on] {
+      win_.chkBlnseTensn.Value = on ? 1 : 0;
+      win_.chkBlnseTensn_Click();
+    });
   });
 
   tree_ = newTree(win.tvTables);
-  connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { treeItemClicked(item, 1); });
+  connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    handle("tvTables_NodeClick", [this, item] { treeItemClicked(item, 1); });
+  });
   // A right click selects the node as a left click does, then offers the node's pop-up menu.
   connect(tree_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    if (QTreeWidgetItem* item = tree_->itemAt(at)) treeItemClicked(item, 2);
+    if (QTreeWidgetItem* item = tree_->itemAt(at))
+      handle("tvTables_MouseUp", [this, item] { treeItemClicked(item, 2); });
   });
-  connect(tree_, &QTreeWidget::itemChanged, this,
-          [this](QTreeWidgetItem* item) { treeItemChanged(item, win_.tvTables, &frmPelmoraView::tablesChecked); });
+  connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
+    if (syncing_) return;
+    handle("tvTables_NodeCheck",
+           [this, item] { treeItemChanged(item, win_.tvTables, &frmPelmoraView::tablesChecked); });
+  });
 
   // The results tree, in the table tree's place in the report views. A right click leaves the
   // selection as it is: the pop-up acts on the node selected before.
   loadsRep_ = newTree(win.tvLoadsRep);
   loadsRep_->setObjectName(QStringLiteral("tvLoadsRep"));
-  connect(loadsRep_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { reportItemClicked(item); });
-  connect(loadsRep_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint&) {
-    host_.tvLoadsRep_MouseUp(2);
-    Refresh();
+  connect(loadsRep_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    handle("tvLoadsRep_NodeClick", [this, item] { reportItemClicked(item); });
   });
-  connect(loadsRep_, &QTreeWidget::itemChanged, this,
-          [this](QTreeWidgetItem* item) { treeItemChanged(item, win_.tvLoadsRep, &frmPelmoraView::reportChecked); });
+  connect(loadsRep_, &QTreeWidget::customContextMenuRequested, this,
+          [this](const QPoint&) { handle("tvLoadsRep_MouseUp", [this] { host_.tvLoadsRep_MouseUp(2); }); });
+  connect(loadsRep_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
+    if (syncing_) return;
+    handle("tvLoadsRep_NodeCheck",
+           [this, item] { treeItemChanged(item, win_.tvLoadsRep, &frmPelmoraView::reportChecked); });
+  });
 
   selTblView_ = new QWidget(this);
   const char* views[3] = {"Input", "Calculated Loads", "Analysis Results"};
   for (int i = 0; i < 3; ++i) {
     viewButtons_[i] = new QPushButton(QString::fromLatin1(views[i]), selTblView_);
-    connect(viewButtons_[i], &QPushButton::clicked, this, [this, i] { host_.SelectTblView(static_cast<std::int16_t>(i + 1)); });
+    connect(viewButtons_[i], &QPushButton::clicked, this, [this, i] {
+      CommandGate::Trap("btnSelTblView_Click", [this, i] { host_.SelectTblView(static_cast<std::int16_t>(i + 1)); });
+    });
   }
 
   picSplit_ = newBar(this, Qt::SplitHCursor);
@@ -210,20 +224,22 @@ QWidget* frmPelmoraView::buildStrip(bool split) {
 
   connect(title, &QLineEdit::textChanged, this, [this, split](const QString& t) {
     if (syncing_) return;
-    TextBox& box = split ? win_.txtLoadTitle_sp : win_.txtLoadTitle;
-    box.Text = FromQString(t);
-    split ? win_.txtLoadTitle_sp_Change() : win_.txtLoadTitle_Change();
-    Refresh();
+    handle(split ? "txtLoadTitle_sp_Change" : "txtLoadTitle_Change", [&] {
+      TextBox& box = split ? win_.txtLoadTitle_sp : win_.txtLoadTitle;
+      box.Text = FromQString(t);
+      split ? win_.txtLoadTitle_sp_Change() : win_.txtLoadTitle_Change();
+    });
   });
   connect(byDefault, &QPushButton::clicked, this, [this, split] {
-    split ? win_.Command3_Click() : win_.cmdTitleDefault_Click();
-    Refresh();
+    handle(split ? "Command3_Click" : "cmdTitleDefault_Click",
+           [this, split] { split ? win_.Command3_Click() : win_.cmdTitleDefault_Click(); });
   });
   connect(override, &QCheckBox::clicked, this, [this, split](bool on) {
-    CheckBox& box = split ? win_.chkOverrideLoads_sp : win_.chkOverrideLoads;
-    box.Value = on ? 1 : 0;
-    split ? win_.chkOverrideLoads_sp_Click() : win_.chkOverrideLoads_Click();
-    Refresh();
+    handle(split ? "chkOverrideLoads_sp_Click" : "chkOverrideLoads_Click", [this, split, on] {
+      CheckBox& box = split ? win_.chkOverrideLoads_sp : win_.chkOverrideLoads;
+      box.Value = on ? 1 : 0;
+      split ? win_.chkOverrideLoads_sp_Click() : win_.chkOverrideLoads_Click();
+    });
   });
   return strip;
 }
@@ -235,11 +251,12 @@ WorkbookView* frmPelmoraView::addGrid(Workbook& book, QWidget* parent) {
   grids_[&book] = view;
   cells_.AddGrid(book, *view);
   Workbook* grid = &book;
-  connect(view, &WorkbookView::SelChange, this, [this, grid] {
-    host_.ShowCellValidationText(*grid);
-    Refresh();
+  const std::string name = GridName(win_, book);
+  connect(view, &WorkbookView::SelChange, this,
+          [this, grid, name] { handle(name + "_SelChange", [this, grid] { host_.ShowCellValidationText(*grid); }); });
+  connect(view, &WorkbookView::CellChanged, this, [this, grid, name](int, int) {
+    CommandGate::Trap(name + "_Change", [this, grid] { gridCellChanged(*grid); });
   });
-  connect(view, &WorkbookView::CellChanged, this, [this, grid](int, int) { gridCellChanged(*grid); });
   return view;
 }
 
@@ -258,6 +275,10 @@ void frmPelmoraView::gridCellChanged(Workbook& grid) {
 WorkbookView* frmPelmoraView::Grid(const Workbook& grid) const {
   const auto it = grids_.find(&grid);
   return it == grids_.end() ? nullptr : it->second;
+}
+
+std::string frmPelmoraView::barName(const QWidget* bar) const {
+  return bar == picSplit_ ? "picSplit" : bar == picHorSplit_ ? "picHorSplit" : "picVerSplit";
 }
 
 QWidget* frmPelmoraView::Bar(std::string_view name) const {
@@ -342,6 +363,12 @@ void frmPelmoraView::syncTree(QTreeWidget* widget, const TableTree& model) {
   for (int k = 0; k < widget->topLevelItemCount(); ++k) marks(widget->topLevelItem(k));
 }
 
+void frmPelmoraView::handle(std::string_view procedure, const std::function<void()>& logic) {
+  CommandGate::Trap(procedure, logic);
+  // What the handler did before its error is shown too.
+  CommandGate::Trap(procedure, [this] { Refresh(); });
+}
+
 void frmPelmoraView::treeItemClicked(QTreeWidgetItem* item, std::int16_t button) {
   TreeNode* node = nodeOf(item, win_.tvTables);
   if (!node) return;
@@ -349,7 +376,6 @@ void frmPelmoraView::treeItemClicked(QTreeWidgetItem* item, std::int16_t button)
   win_.tvTables.SetSelectedItem(node);
   win_.tvTables_NodeClick(*node);
   win_.tvTables_MouseUp(button);
-  Refresh();
 }
 
 void frmPelmoraView::reportItemClicked(QTreeWidgetItem* item) {
@@ -358,18 +384,15 @@ void frmPelmoraView::reportItemClicked(QTreeWidgetItem* item) {
   win_.tvLoadsRep.SetSelectedItem(node);
   host_.tvLoadsRep_NodeClick(*node);
   host_.tvLoadsRep_MouseUp(1);
-  Refresh();
 }
 
 void frmPelmoraView::treeItemChanged(QTreeWidgetItem* item, const TableTree& model,
                                      void (frmPelmoraView::*checked)(TreeNode&)) {
-  if (syncing_) return;
   TreeNode* node = nodeOf(item, model);
   const bool mark = item->checkState(0) == Qt::Checked;
   if (!node || node->Checked == mark) return;
   node->Checked = mark;
   (this->*checked)(*node);
-  Refresh();
 }
 
 void frmPelmoraView::tablesChecked(TreeNode& node) { win_.tvTables_NodeCheck(node); }
@@ -442,37 +465,34 @@ void frmPelmoraView::wireSideControls() {
   // Over the grids; the gust panel on the split pane's load-case frame, over its grid.
   sideViews_ = std::make_unique<SideControlsView>(sides_, this, frLCTbls_sp_);
   SideControlsView* v = sideViews_.get();
-  const auto chosen = [this, v](auto signal, std::function<void(std::int16_t)> handler) {
-    connect(v, signal, this, [this, handler](int index) {
-      handler(static_cast<std::int16_t>(index));
-      sideViews_->Refresh();
-      Refresh();
+  const auto chosen = [this, v](auto signal, const char* procedure, std::function<void(std::int16_t)> handler) {
+    connect(v, signal, this, [this, procedure, handler](int index) {
+      CommandGate::Trap(procedure, [&] { handler(static_cast<std::int16_t>(index)); });
+      handle(procedure, [this] { sideViews_->Refresh(); });
     });
   };
-  chosen(&SideControlsView::ExpValueChosen, [this](std::int16_t i) {
+  chosen(&SideControlsView::ExpValueChosen, "cmbExpValue_Click", [this](std::int16_t i) {
     sides_.cmbExpValue.ListIndex = i;
     win_.cmbExpValue_Click(i);
   });
-  chosen(&SideControlsView::ExpTypeChosen, [this](std::int16_t i) {
+  chosen(&SideControlsView::ExpTypeChosen, "cmbExpType_Click", [this](std::int16_t i) {
     sides_.cmbExpType.ListIndex = i;
     win_.cmbExpType_Click(i);
     // The formula's table is shown anew and its value kind set by the handler.
     sides_.cmbExpValue.ListIndex = win_.cmbExpValueIndex;
   });
-  chosen(&SideControlsView::OMFormatChosen,
+  chosen(&SideControlsView::OMFormatChosen, "cmbOMtable_Click",
          [this](std::int16_t i) { sides_.cmbOMtable.ListIndex = cmbOMtable_Click(win_, i); });
-  chosen(&SideControlsView::FWMeasureChosen, [this](std::int16_t i) {
+  chosen(&SideControlsView::FWMeasureChosen, "optFW_Click", [this](std::int16_t i) {
     sides_.optFW = i;
     win_.optFW_Click(i);
   });
-  chosen(&SideControlsView::GustOptionChosen, [this](std::int16_t i) {
+  chosen(&SideControlsView::GustOptionChosen, "optGhDef_Click", [this](std::int16_t i) {
     sides_.optGhDef = i;
     win_.optGhDef_Click(i);
   });
-  connect(v, &SideControlsView::ApplyClicked, this, [this] {
-    win_.cmdApply_Click();
-    Refresh();
-  });
+  connect(v, &SideControlsView::ApplyClicked, this,
+          [this] { handle("cmdApply_Click", [this] { win_.cmdApply_Click(); }); });
 }
 
 SideControl* frmPelmoraView::sideControl(std::string_view name) {
@@ -584,7 +604,7 @@ void frmPelmoraView::SetSize() {
 
 void frmPelmoraView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  SetSize();
+  CommandGate::Trap("Form_Resize", [this] { SetSize(); });
 }
 
 void frmPelmoraView::barPressed(QWidget* bar, const QPoint& at) {
@@ -627,9 +647,11 @@ bool frmPelmoraView::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress: barPressed(bar, mouse()->position().toPoint()); return true;
     case QEvent::MouseMove: barMoved(mouse()->globalPosition().toPoint()); return true;
-    case QEvent::MouseButtonRelease: barReleased(); return true;
+    case QEvent::MouseButtonRelease:
+      CommandGate::Trap(barName(bar) + "_MouseUp", [this] { barReleased(); });
+      return true;
     case QEvent::MouseButtonDblClick:
-      if (bar == picSplit_) TreeBarDoubleClick();
+      if (bar == picSplit_) CommandGate::Trap("picSplit_DblClick", [this] { TreeBarDoubleClick(); });
       return true;
     default: return QWidget::eventFilter(watched, event);
   }

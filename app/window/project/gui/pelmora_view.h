@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -106,6 +107,9 @@ private:
   static TreeNode* nodeOf(QTreeWidgetItem* item, const TableTree& model);
   // The trees' status picture of an image key, drawn from our own SVGs; none for another key.
   QIcon statusIcon(const std::string& key);
+  // A handler of the user's events: its error is reported under its procedure's name and leaves no
+  // slot; the controls are brought in line afterwards either way.
+  void handle(std::string_view procedure, const std::function<void()>& logic);
   // button: 1 left, 2 right.
   void treeItemClicked(QTreeWidgetItem* item, std::int16_t button);
   void reportItemClicked(QTreeWidgetItem* item);
@@ -123,6 +127,7 @@ private:
   void barPressed(QWidget* bar, const QPoint& at);
   void barMoved(const QPoint& at);
   void barReleased();
+  std::string barName(const QWidget* bar) const;
   WindowMetrics metrics() const;
 
   frmPelmora& win_;

@@ -9,6 +9,7 @@
 #include "check_table.h"
 #include "find_tables.h"
 #include "program_catalogue.h"
+#include "reported_errors.h"
 #include "scripted_prompter.h"
 #include "scripted_window_host.h"
 #include "table_definitions.h"
@@ -19,12 +20,15 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -38,6 +42,7 @@ struct CheckingHost : ScriptedWindowHost {
   explicit CheckingHost(frmPelmora& win) : ScriptedWindowHost(win), window(win) {}
   void CheckTbl(std::int16_t loadCase, std::string_view title) override {
     ScriptedWindowHost::CheckTbl(loadCase, title);
+    failIf("CheckTbl");
     CheckRun run(window, services);
     ::CheckTbl(run, loadCase, title);
   }
@@ -45,6 +50,23 @@ struct CheckingHost : ScriptedWindowHost {
   void SetControlVisible(std::string_view control, bool visible) override {
     ScriptedWindowHost::SetControlVisible(control, visible);
     if (view) view->SetControlVisible(control, visible);
+  }
+  std::string ShowPicView(std::string_view project, std::string_view workspace, std::string_view pics) override {
+    failIf("ShowPicView");
+    return ScriptedWindowHost::ShowPicView(project, workspace, pics);
+  }
+  void SelectTblView(std::int16_t index) override {
+    failIf("SelectTblView");
+    ScriptedWindowHost::SelectTblView(index);
+  }
+  void tvLoadsRep_MouseUp(std::int16_t button) override {
+    failIf("tvLoadsRep_MouseUp");
+    ScriptedWindowHost::tvLoadsRep_MouseUp(button);
+  }
+  // The host call named here fails, as one that finds the project's files or data not as it expects.
+  std::string failing;
+  void failIf(std::string_view call) const {
+    if (call == failing) throw std::runtime_error(std::string(call) + " failed");
   }
   frmPelmora& window;
   FakeServices services;
@@ -157,6 +179,50 @@ TEST(PelmoraView, TypedValueReachesTheWorkbookAndItsCheck) {
     EXPECT_EQ(v->Text.starts_with("ERROR: "), c.wrong) << c.typed << " " << v->Text;
     EXPECT_FALSE(p.win.Flags.WasSaved);
   }
+}
+
+// A handler whose logic fails is reported under its procedure, and none leaves its slot: the
+// window goes on and handles the next event as ever.
+TEST(PelmoraView, AFailingHandlerIsReportedUnderItsProcedure) {
+  ViewProject p;
+  ReportedErrors errors;
+  std::vector<std::string>& reported = errors.list;
+  const auto button = [&](const QString& text) -> QPushButton* {
+    for (QPushButton* b : p.view->findChildren<QPushButton*>())
+      if (b->text() == text || b->toolTip() == text) return b;
+    return nullptr;
+  };
+  const auto typeIntoTable = [&] {
+    p.click(p.item("GUY GEOMETRY"));
+    WorkbookView* grid = p.view->Grid(p.win.bkGenTbls);
+    const QModelIndex cell = grid->model()->index(p.win.bkGenTbls.FixedRows(), 0);
+    grid->model()->setData(cell, QStringLiteral("100"), Qt::EditRole);
+  };
+  struct Case {
+    const char* failing;
+    std::function<void()> act;
+    const char* procedure;
+  };
+  const Case cases[] = {
+      {"ShowPicView", [&] { QTest::mouseClick(button("Attach File"), Qt::LeftButton); }, "cmdPrjAttach_Click"},
+      {"SelectTblView", [&] { QTest::mouseClick(button("Calculated Loads"), Qt::LeftButton); }, "btnSelTblView_Click"},
+      {"CheckTbl", typeIntoTable, "bkGenTbls_Change"},
+      {"tvLoadsRep_MouseUp", [&] { emit p.view->ReportTree()->customContextMenuRequested({}); }, "tvLoadsRep_MouseUp"},
+  };
+  for (const Case& c : cases) {
+    reported.clear();
+    p.host.failing = c.failing;
+    c.act();
+    EXPECT_EQ(reported, std::vector<std::string>{std::string(c.procedure) + ": " + c.failing + " failed"});
+    p.host.failing.clear();
+    bool next = false;
+    QTimer::singleShot(0, p.view.get(), [&] { next = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next; })) << c.procedure;
+    c.act();
+    EXPECT_EQ(reported.size(), 1u) << c.procedure;
+  }
+  EXPECT_TRUE(p.host.logged("SelectTblView 2"));
+  EXPECT_EQ(p.win.bkGenTbls.NumberRC(p.win.bkGenTbls.FixedRows() + 1, 1), 100);
 }
 
 TEST(PelmoraView, LoadCaseTitleTypedIntoTheStrip) {
