@@ -1,5 +1,6 @@
 #include "about_view.h"
 
+#include "command_gate.h"
 #include "qt_text.h"
 #include "version_check.h"
 
@@ -50,7 +51,7 @@ frmAboutView::frmAboutView(const std::string& appTitle, const std::string& webSi
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     link->setCursor(Qt::PointingHandCursor);
     connect(link, &QLabel::linkActivated, this, [open = std::move(openWebSite)] {
-      if (open) open();
+      if (open) CommandGate::Trap("lHLink_Click", open);
     });
     site->addWidget(link);
     site->addStretch();

@@ -1,5 +1,6 @@
 #include "help_panel_view.h"
 
+#include "command_gate.h"
 #include <QCloseEvent>
 
 namespace {
@@ -15,7 +16,9 @@ frmHelpDockPanelView::frmHelpDockPanelView(modBringHelpPart::HelpDocument& help,
   setWidget(browser_);
   // Narrower than this, a topic's lines break after a word or two.
   browser_->setMinimumWidth(fontMetrics().averageCharWidth() * kReadableLetters / 2);
-  browser_->BeforeNavigate = [this](const std::string& address) { panel_.webHelpPanel_BeforeNavigate2(address); };
+  browser_->BeforeNavigate = [this](const std::string& address) {
+    CommandGate::Trap("webHelpPanel_BeforeNavigate2", [&] { panel_.webHelpPanel_BeforeNavigate2(address); });
+  };
 }
 
 QSize frmHelpDockPanelView::sizeHint() const {

@@ -205,7 +205,10 @@ void frmMainView::closeEvent(QCloseEvent* event) {
     SetStatusText(kCommandRunningText);
     return;
   }
-  if (logic_ && !logic_->QueryClose()) {
+  // A window that fails to unload keeps the program open.
+  bool closing = false;
+  CommandGate::Trap("MDIForm_QueryUnload", [this, &closing] { closing = !logic_ || logic_->QueryClose(); });
+  if (!closing) {
     event->ignore();
     return;
   }
@@ -253,8 +256,10 @@ void frmMainView::createErrorStrip(Prompter& prompter) {
   pbBase_->setMinimumHeight(1845 / 15);
   addDockWidget(Qt::BottomDockWidgetArea, pbBase_);
   pbBase_->hide();
-  connect(close, &QToolButton::clicked, this, [this] { strip_->CloseStrip(); });
-  connect(grid, &WorkbookView::DblClick, this, [this](int, int) { strip_->ErrorDoubleClick(); });
+  connect(close, &QToolButton::clicked, this,
+          [this] { CommandGate::Trap("cbCloseErr_Click", [this] { strip_->CloseStrip(); }); });
+  connect(grid, &WorkbookView::DblClick, this,
+          [this](int, int) { CommandGate::Trap("bkError_DblClick", [this] { strip_->ErrorDoubleClick(); }); });
 }
 
 void frmMainView::SetStripVisible(bool visible) {

@@ -7,6 +7,7 @@
 #include "pic_view_view.h"
 #include "cell_click.h"
 #include "check_cell_value.h"
+#include "command_gate.h"
 #include "comment_view.h"
 #include "end_of_edit.h"
 #include "error_report.h"
@@ -317,9 +318,13 @@ void ProgramGridHost::Host::Wire(frmPelmoraView& view) {
   view_ = &view;
   controls_ = std::make_unique<GridControlsView>(ctl_, view);
   mark_ = std::make_unique<PictureMarkView>(view);
-  QObject::connect(&controls_->ListButton(), &QToolButton::clicked, &view, [this] { listButtonClicked(); });
-  QObject::connect(&controls_->CommonList(), &PickListView::Picked, &view, [this] { listPicked(); });
-  QObject::connect(&controls_->CommonList(), &PickListView::Left, &view, [this](int move) { listLeft(move); });
+  QObject::connect(&controls_->ListButton(), &QToolButton::clicked, &view,
+                   [this] { CommandGate::Trap("cmdListButton_Click", [this] { listButtonClicked(); }); });
+  QObject::connect(&controls_->CommonList(), &PickListView::Picked, &view,
+                   [this] { CommandGate::Trap("lstCommonF1List_DblClick", [this] { listPicked(); }); });
+  QObject::connect(&controls_->CommonList(), &PickListView::Left, &view, [this](int move) {
+    CommandGate::Trap("lstCommonF1List_KeyDown", [this, move] { listLeft(move); });
+  });
   // As after a scroll: the list button, placed at its cell, goes until the next selection, and the
   // picture mark is set again over its column.
   QObject::connect(&view, &frmPelmoraView::MainPaneMoved, &view, [this, &win] {

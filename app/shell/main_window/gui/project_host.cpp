@@ -68,7 +68,10 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override {
-    if (closing && !closing()) {
+    // A window that fails to unload stays open.
+    bool closed = true;
+    if (closing) CommandGate::Trap("Form_QueryUnload", [this, &closed] { closed = closing(); });
+    if (!closed) {
       event->ignore();
       return;
     }
@@ -275,8 +278,10 @@ ProjectHost::ProjectHost(frmMainView& view, frmMain& main, Prompter& prompter, R
   };
   view_.setProjectWindows(this);
   QObject::connect(view_.mdiArea(), &QMdiArea::subWindowActivated, &view_, [this](QMdiSubWindow* sub) {
-    for (const auto& w : windows_)
-      if (w->sub && w->sub == sub) activate(*w);
+    CommandGate::Trap("Form_Activate", [this, sub] {
+      for (const auto& w : windows_)
+        if (w->sub && w->sub == sub) activate(*w);
+    });
   });
 }
 

@@ -1,5 +1,6 @@
 #include "sort_table_view.h"
 
+#include "command_gate.h"
 #include "qt_text.h"
 
 #include <QFrame>
@@ -38,10 +39,22 @@ dlgSortTblView::dlgSortTblView(std::vector<std::string> columns, QWidget* parent
   grid->addWidget(cmdOk_, 4, 2);
   grid->addWidget(cmdCancel, 4, 3);
 
-  connect(lbCols_, &QListWidget::currentRowChanged, this, [this](int row) { choice_.SelectCol(row); });
-  connect(lbKeys_, &QListWidget::currentRowChanged, this, [this](int row) { choice_.SelectKey(row); });
-  const auto toKey = [this] { choice_.ToKey(); refresh(); };
-  const auto toCol = [this] { choice_.ToCol(); refresh(); };
+  connect(lbCols_, &QListWidget::currentRowChanged, this,
+          [this](int row) { CommandGate::Trap("lbCols_Click", [this, row] { choice_.SelectCol(row); }); });
+  connect(lbKeys_, &QListWidget::currentRowChanged, this,
+          [this](int row) { CommandGate::Trap("lbKeys_Click", [this, row] { choice_.SelectKey(row); }); });
+  const auto toKey = [this] {
+    CommandGate::Trap("cmdToKey_Click", [this] {
+      choice_.ToKey();
+      refresh();
+    });
+  };
+  const auto toCol = [this] {
+    CommandGate::Trap("cmdToCol_Click", [this] {
+      choice_.ToCol();
+      refresh();
+    });
+  };
   connect(cmdToKey_, &QPushButton::clicked, this, toKey);
   connect(cmdToCol_, &QPushButton::clicked, this, toCol);
   connect(lbCols_, &QListWidget::itemDoubleClicked, this, toKey);

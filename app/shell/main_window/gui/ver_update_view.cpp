@@ -1,5 +1,6 @@
 #include "ver_update_view.h"
 
+#include "command_gate.h"
 #include "qt_text.h"
 
 #include <QHBoxLayout>
@@ -29,10 +30,12 @@ dlgVerUpdateView::dlgVerUpdateView(dlgVerUpdate& dialog, QWidget* owner)
   buttons->addWidget(close_);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  connect(update_, &QPushButton::clicked, this, [this] { dialog_.cmdUpdate_Click(); });
+  connect(update_, &QPushButton::clicked, this,
+          [this] { CommandGate::Trap("cmdUpdate_Click", [this] { dialog_.cmdUpdate_Click(); }); });
   connect(close_, &QPushButton::clicked, this, [this] {
-    dialog_.btnClose_Click();
+    CommandGate::Trap("btnClose_Click", [this] { dialog_.btnClose_Click(); });
     accept();
   });
-  connect(link_, &QLabel::linkActivated, this, [this] { dialog_.lHLink_Click(); });
+  connect(link_, &QLabel::linkActivated, this,
+          [this] { CommandGate::Trap("lHLink_Click", [this] { dialog_.lHLink_Click(); }); });
 }
