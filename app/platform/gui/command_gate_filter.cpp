@@ -50,8 +50,11 @@ bool CommandGateFilter::eventFilter(QObject* watched, QEvent* event) {
   QWidget* target = TargetWindow(watched);
   if (!target) return false;
   if (QWidget* popup = QApplication::activePopupWidget()) return target != popup;
+  // The dialog on top and the windows it owns (a notes window it opened) take their input.
   QWidget* modal = QApplication::activeModalWidget();
-  return !modal || target != modal;
+  for (QWidget* w = target; modal && w; w = w->parentWidget())
+    if (w == modal) return false;
+  return true;
 }
 
 void CommandGateFilter::Install() {
