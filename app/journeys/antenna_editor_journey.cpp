@@ -6,6 +6,7 @@
 
 #include "antenna_db_file.h"
 #include "entry_drawing_view.h"
+#include "group_tree_widget.h"
 #include "panel_antenna_da_view.h"
 #include "panel_antennas_view.h"
 #include "project_manager_view.h"

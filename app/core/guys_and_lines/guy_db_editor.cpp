@@ -2,6 +2,7 @@
 
 #include "guy_db_sheet.h"
 #include "tx_line_db.h"
+#include "tx_line_file.h"
 #include "vb_rules.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // everything in it, and moving a group into another by drag and drop.
 #include "antenna_readers.h"
 #include "error_report.h"
+#include "file_system.h"
 #include "file_test.h"
 #include "panel_antennas.h"
 #include "path_helpers.h"

@@ -5,6 +5,7 @@
 
 #include "find_tables.h"
 #include "member_gatherers.h"
+#include "pelmora.h"
 #include "shape_classifier.h"
 #include "shape_designation.h"
 #include "text_helpers.h"

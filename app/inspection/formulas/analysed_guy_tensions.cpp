@@ -5,6 +5,7 @@
 #include "text_helpers.h"
 #include "workspace_file.h"
 
+#include "file_test.h"
 #include "output_libraries.h"
 #include "pelmora.h"
 #include "project_names.h"

@@ -10,6 +10,7 @@
 #include "table_definitions.h"
 #include "table_flags.h"
 #include "text_helpers.h"
+#include "tower_alignment.h"
 #include "transit_formulas.h"
 
 #include "ladrixc/ladrixc.h"

@@ -1,6 +1,7 @@
 #include "result_table_writers.h"
 
 #include "results_csv.h"
+#include "turnbuckle_gaps.h"
 
 #include "ladrixc/ladrixc.h"
 #include "prompter.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "guy_graph_source.h"
+#include "mast_lookups.h"
 #include "measured_guy_tensions.h"
 #include "tower_alignment.h"
 

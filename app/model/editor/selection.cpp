@@ -7,6 +7,8 @@
 #include "plane_position.h"
 #include "vb_rules.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int32_t kProfile = 1;

@@ -4,6 +4,7 @@
 #include "output_readers.h"
 #include "report_sheets.h"
 #include "result_reader_frame.h"
+#include "table_info.h"
 #include "table_reader.h"
 
 #include "torvix/g_structures.h"

@@ -4,6 +4,7 @@
 #include "file_test.h"
 #include "hand_over_files.h"
 #include "lattice_readers.h"
+#include "mast_force_rows.h"
 #include "mast_readers.h"
 #include "mast_results_tree.h"
 #include "output_libraries.h"

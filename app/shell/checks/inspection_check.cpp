@@ -9,6 +9,7 @@
 #include "leg_readings.h"
 #include "pelmora.h"
 #include "sheet_names.h"
+#include "strip_line.h"
 #include "table_command_host.h"
 #include "table_rows.h"
 #include "vb_rules.h"

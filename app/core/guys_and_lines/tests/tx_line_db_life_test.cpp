@@ -2,6 +2,7 @@
 // and closing; the questions, what reaches the sheets and files, and the changes flag and marks.
 
 #include "tx_line_db.h"
+#include "tx_line_file.h"
 
 #include "ladrix_test/temp_dir.h"
 #include "refdb/database_builder.h"

@@ -2,6 +2,7 @@
 // reader object created and filled through the same binding, the rows in the report workbook.
 #include "output_readers.h"
 #include "load_case_readers.h"
+#include "material_readers.h"
 #include "pole_readers.h"
 #include "wind_and_exposure_readers.h"
 #include "reader_fixture.h"

@@ -1,5 +1,7 @@
+#include "build_paths.h"
 #include "plan_bracing_entries.h"
 #include "plan_bracing_file.h"
+#include "vb_rules.h"
 
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"

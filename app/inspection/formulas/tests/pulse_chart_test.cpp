@@ -12,6 +12,7 @@
 #include "scripted_prompter.h"
 #include "scripted_wait_dialog.h"
 #include "table_info.h"
+#include "vb_rules.h"
 #include "workbook.h"
 
 #include <gtest/gtest.h>

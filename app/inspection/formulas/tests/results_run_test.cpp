@@ -11,6 +11,7 @@
 #include "result_table_writers.h"
 #include "results_run.h"
 #include "save_driver.h"
+#include "turnbuckle_gaps.h"
 #include "vb_rules.h"
 
 #include <filesystem>

@@ -5,19 +5,18 @@
 #pragma once
 
 #include "magnifier_view.h"
+#include "opengl_view_window.h"
+#include "satellite_dialogs_view.h"
+#include "tool_windows_view.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <array>
 
-class OpenGLViewWindow;
 class QPushButton;
-class dlgPlanViewElevView;
-class dlgTowerWizardView;
 class frm3DGraphics;
 class frm3DGraphicsView;
-class frm3DToolWindowView;
 
 class EditorSatellites : public QObject {
 public:

@@ -355,13 +355,6 @@ void frm3DGraphicsView::open() {
   showState();
 }
 
-template <class Handler>
-void frm3DGraphicsView::forward(Handler handler) {
-  if (!loaded_) return;
-  handler();
-  showState();
-}
-
 void frm3DGraphicsView::showState() {
   for (QToolBar* bar : {side_, selection_}) {
     const std::string& pressed = bar == side_ ? form_.tlbSidePressed : form_.tlbSelectionPressed;

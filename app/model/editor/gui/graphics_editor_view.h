@@ -141,3 +141,10 @@ private:
   PropertyGridHandler gridEdit_, originEdit_;
   std::unique_ptr<EditorSatellites> satellites_;  // last: its windows go before the canvases
 };
+
+template <class Handler>
+void frm3DGraphicsView::forward(Handler handler) {
+  if (!loaded_) return;
+  handler();
+  showState();
+}

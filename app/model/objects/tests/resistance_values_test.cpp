@@ -1,4 +1,5 @@
 #include "resistance_values.h"
+#include "vb_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 
 #include "guyed_report_fixture.h"
 #include "pelmora.h"
+#include "result_reader_frame.h"
 #include "table_reader.h"
 
 #include "torvix/g_structures.h"

@@ -1,4 +1,5 @@
 #include "project_host.h"
+#include "project_host_window.h"
 
 #include "cable_network_run.h"
 #include "check_table.h"
@@ -54,46 +55,6 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
-
-namespace {
-
-// A project window's frame in the MDI area: its close is the window's unload, which may refuse.
-class ProjectSubWindow : public QMdiSubWindow {
-public:
-  using QMdiSubWindow::QMdiSubWindow;
-  // The view goes first: its grids still show the window's workbooks, and the window goes when
-  // the frame's destroyed signal comes, which Qt sends before it deletes the frame's children.
-  ~ProjectSubWindow() override { delete widget(); }
-  std::function<bool()> closing;
-
-protected:
-  void closeEvent(QCloseEvent* event) override {
-    // A window that fails to unload stays open.
-    bool closed = true;
-    if (closing) CommandGate::Trap("Form_QueryUnload", [this, &closed] { closed = closing(); });
-    if (!closed) {
-      event->ignore();
-      return;
-    }
-    QMdiSubWindow::closeEvent(event);
-  }
-};
-
-}  // namespace
-
-struct ProjectHost::Window {
-  std::unique_ptr<frmPelmora> window;
-  std::unique_ptr<WindowSite> site;
-  std::unique_ptr<ProgramGridHost> grids;
-  std::unique_ptr<ProgramCheckServices> checks;
-  std::unique_ptr<AutoSaveTimer> autosave;
-  ProjectSubWindow* sub = nullptr;
-  frmPelmoraView* viewWidget = nullptr;
-  QTimer* timer = nullptr;
-
-  frmPelmora* win() const { return window.get(); }
-  frmPelmoraView* view() const { return viewWidget; }
-};
 
 // What one project window asks of the program around it.
 class ProjectHost::WindowSite : public ProjectWindowHost {

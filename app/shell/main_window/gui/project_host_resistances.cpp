@@ -4,6 +4,7 @@
 
 #include "error_display.h"
 #include "program_grid_host.h"
+#include "project_host_window.h"
 #include "resis_progress_view.h"
 #include "resistance_command.h"
 #include "resistance_messages.h"
