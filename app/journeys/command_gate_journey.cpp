@@ -14,7 +14,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <filesystem>
 #include <functional>
@@ -125,4 +127,26 @@ TEST(CommandGateJourney, ACommandAskedWhileAnotherRunsIsRefusedAndTheRunningOneE
   EXPECT_FALSE(tickedDuring) << "the autosave ran inside the check";
   EXPECT_EQ(copyCount(), before);
   EXPECT_TRUE(Journey::WaitUntil([&] { return copyCount() == before + 1; })) << "no autosave copy after the check";
+}
+
+TEST(CommandGateJourney, TheInspectionReportsCheckEndsWithItsListWhenANewLoadCaseIsAskedInsideIt) {
+  Journey j("BREVANTHOLE 3");
+  frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Inspections", std::string("G"), "Site 11", 1, 0);
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  const std::int16_t loadCases = win.PrjNOfLC;
+  QToolButton* button = Journey::ToolbarButton(j.view(), "Inspection Report");
+  ASSERT_NE(button, nullptr);
+  Inside inside{false};
+  QTimer unused;
+  Arrange(j, inside, "mnuToolsAddLC", unused);
+  const std::size_t mark = j.Mark();
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(j.StepsDone());
+  EXPECT_TRUE(inside.offered && inside.foundBusy) << "the new load case was not asked while the check ran";
+  QApplication::processEvents();
+  EXPECT_EQ(win.PrjNOfLC, loadCases);
+  EXPECT_EQ(win.bvLCTbls.size(), static_cast<std::size_t>(loadCases));
+  // The check read every load case's tables and told what it found, as without the request.
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Errors In The Data. BREVANTHOLE Report Generation Failed."});
 }
