@@ -28,8 +28,8 @@ State& state() {
   return s;
 }
 
-void report(std::string_view procedure, const std::exception& e) {
-  if (state().reporter) state().reporter(procedure, e);
+void report(std::string_view form, std::string_view procedure, const std::exception& e) {
+  if (state().reporter) state().reporter(form, procedure, e);
 }
 
 void drain();
@@ -59,13 +59,13 @@ void drain() {
 
 bool Busy() { return state().depth > 0; }
 
-void Trap(std::string_view procedure, const std::function<void()>& handler) {
+void Trap(std::string_view procedure, const std::function<void()>& handler, std::string_view form) {
   try {
     handler();
   } catch (const std::exception& e) {
-    report(procedure, e);
+    report(form, procedure, e);
   } catch (...) {
-    report(procedure, std::runtime_error("Unknown error"));
+    report(form, procedure, std::runtime_error("Unknown error"));
   }
 }
 

@@ -11,6 +11,9 @@
 
 namespace CommandGate {
 
+// The form whose procedures the commands are.
+inline constexpr std::string_view kMainForm = "frmMain";
+
 // True while a command runs (or the progress window is up).
 bool Busy();
 
@@ -18,10 +21,10 @@ bool Busy();
 // error of the command goes to the reporter under the procedure's name; none leaves this call.
 bool Run(std::string_view procedure, const std::function<void()>& command);
 
-// Runs a handler of the window's events (a grid's, a tree's) as it comes, inside a command or not:
-// its error goes to the reporter under the procedure's name, as a command's does, and none leaves
-// this call.
-void Trap(std::string_view procedure, const std::function<void()>& handler);
+// Runs a handler of a window's events (a grid's, a tree's) as it comes, inside a command or not:
+// its error goes to the reporter under the procedure's name and its form's, as a command's does,
+// and none leaves this call.
+void Trap(std::string_view procedure, const std::function<void()>& handler, std::string_view form = kMainForm);
 
 // Runs the action as a command now when none runs, else once the running one has ended. An action
 // already waiting under the same procedure and owner waits once.
@@ -41,7 +44,7 @@ public:
 };
 
 // Where a command's error goes (the program shows its procedure's standard message).
-using Reporter = std::function<void(std::string_view procedure, const std::exception& error)>;
+using Reporter = std::function<void(std::string_view form, std::string_view procedure, const std::exception& error)>;
 void SetReporter(Reporter reporter);
 // How the waiting actions are started once the gate is free: the program posts them to its event
 // loop, so that they run from the loop itself and not from inside what freed the gate. Without

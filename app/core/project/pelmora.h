@@ -97,6 +97,9 @@ namespace loader {
 class DefinitionsFound;
 }
 
+// The form the project window's procedures belong to, as their error messages name it.
+inline constexpr std::string_view kPelmoraForm = "frmPelmora";
+
 class frmPelmora {
 public:
   // The catalogue lists are the program's, built at the first project opening.

@@ -13,7 +13,7 @@ namespace {
 struct Gate : ::testing::Test {
   Gate() {
     CommandGate::SetPoster(nullptr);
-    CommandGate::SetReporter([this](std::string_view procedure, const std::exception& e) {
+    CommandGate::SetReporter([this](std::string_view, std::string_view procedure, const std::exception& e) {
       reports.push_back(std::string(procedure) + ": " + e.what());
     });
   }

@@ -1,4 +1,4 @@
-// What the command gate reports while a test runs, as "procedure: message".
+// What the command gate reports while a test runs, as "form.procedure: message".
 #pragma once
 
 #include "command_gate.h"
@@ -10,8 +10,8 @@
 
 struct ReportedErrors {
   ReportedErrors() {
-    CommandGate::SetReporter([this](std::string_view procedure, const std::exception& e) {
-      list.push_back(std::string(procedure) + ": " + e.what());
+    CommandGate::SetReporter([this](std::string_view form, std::string_view procedure, const std::exception& e) {
+      list.push_back(std::string(form) + "." + std::string(procedure) + ": " + e.what());
     });
   }
   ~ReportedErrors() { CommandGate::SetReporter(nullptr); }

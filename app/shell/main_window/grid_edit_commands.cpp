@@ -83,15 +83,15 @@ void CopyCursorRow(frmPelmora& win, TableCommandHost& host, const char* procedur
 
 }  // namespace
 
-std::string ProcedureErrorText(const std::string& procedure, const std::exception& e) {
+std::string ProcedureErrorText(const std::string& procedure, const std::exception& e, std::string_view form) {
   int number = 1;
   std::string description = e.what();
   if (const auto* vb = dynamic_cast<const VB::Error*>(&e)) {
     number = vb->number();
     description = vb->description();
   }
-  return "Error " + std::to_string(number) + " (" + description + ") in procedure " + procedure +
-         " of Form frmMain";
+  return "Error " + std::to_string(number) + " (" + description + ") in procedure " + procedure + " of Form " +
+         std::string(form);
 }
 
 Workbook& CurrentEditGrid(frmPelmora& win) { return GridUsedLast(win); }

@@ -14,8 +14,9 @@
 #include <functional>
 #include <string>
 
-// "Error n (description) in procedure P of Form frmMain".
-std::string ProcedureErrorText(const std::string& procedure, const std::exception& e);
+// "Error n (description) in procedure P of Form frmMain" (or of the form named).
+std::string ProcedureErrorText(const std::string& procedure, const std::exception& e,
+                               std::string_view form = "frmMain");
 
 // Recalculates one pasted row of a table that has calculated columns (the field formulas).
 using CalcFormulaRowFn = std::function<void(Workbook& grid, std::int32_t sheet, std::int32_t row,

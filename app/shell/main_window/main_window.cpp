@@ -113,7 +113,9 @@ frmMain::frmMain(std::string appTitle, std::string programDir, MainWindowHost& h
     : AppTitle(std::move(appTitle)), ProgramDir(std::move(programDir)), host_(host), prompter_(prompter),
       services_(std::move(services)) {
   BuildCommands();
-  CommandGate::SetReporter([this](std::string_view procedure, const std::exception& e) { Report(std::string(procedure), e); });
+  CommandGate::SetReporter([this](std::string_view form, std::string_view procedure, const std::exception& e) {
+    prompter_.tell(ProcedureErrorText(std::string(procedure), e, form));
+  });
 }
 
 frmMain::~frmMain() {

@@ -51,7 +51,7 @@ frmAboutView::frmAboutView(const std::string& appTitle, const std::string& webSi
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     link->setCursor(Qt::PointingHandCursor);
     connect(link, &QLabel::linkActivated, this, [open = std::move(openWebSite)] {
-      if (open) CommandGate::Trap("lHLink_Click", open);
+      if (open) CommandGate::Trap("lHLink_Click", open, "frmAbout");
     });
     site->addWidget(link);
     site->addStretch();

@@ -17,7 +17,7 @@ frmHelpDockPanelView::frmHelpDockPanelView(modBringHelpPart::HelpDocument& help,
   // Narrower than this, a topic's lines break after a word or two.
   browser_->setMinimumWidth(fontMetrics().averageCharWidth() * kReadableLetters / 2);
   browser_->BeforeNavigate = [this](const std::string& address) {
-    CommandGate::Trap("webHelpPanel_BeforeNavigate2", [&] { panel_.webHelpPanel_BeforeNavigate2(address); });
+    CommandGate::Trap("webHelpPanel_BeforeNavigate2", [&] { panel_.webHelpPanel_BeforeNavigate2(address); }, "frmHelpDockPanel");
   };
 }
 

@@ -319,11 +319,11 @@ void ProgramGridHost::Host::Wire(frmPelmoraView& view) {
   controls_ = std::make_unique<GridControlsView>(ctl_, view);
   mark_ = std::make_unique<PictureMarkView>(view);
   QObject::connect(&controls_->ListButton(), &QToolButton::clicked, &view,
-                   [this] { CommandGate::Trap("cmdListButton_Click", [this] { listButtonClicked(); }); });
+                   [this] { CommandGate::Trap("cmdListButton_Click", [this] { listButtonClicked(); }, kPelmoraForm); });
   QObject::connect(&controls_->CommonList(), &PickListView::Picked, &view,
-                   [this] { CommandGate::Trap("lstCommonF1List_DblClick", [this] { listPicked(); }); });
+                   [this] { CommandGate::Trap("lstCommonF1List_DblClick", [this] { listPicked(); }, kPelmoraForm); });
   QObject::connect(&controls_->CommonList(), &PickListView::Left, &view, [this](int move) {
-    CommandGate::Trap("lstCommonF1List_KeyDown", [this, move] { listLeft(move); });
+    CommandGate::Trap("lstCommonF1List_KeyDown", [this, move] { listLeft(move); }, kPelmoraForm);
   });
   // As after a scroll: the list button, placed at its cell, goes until the next selection, and the
   // picture mark is set again over its column.

@@ -242,7 +242,7 @@ ProjectHost::ProjectHost(frmMainView& view, frmMain& main, Prompter& prompter, R
     CommandGate::Trap("Form_Activate", [this, sub] {
       for (const auto& w : windows_)
         if (w->sub && w->sub == sub) activate(*w);
-    });
+    }, kPelmoraForm);
   });
 }
 

@@ -28,7 +28,7 @@ protected:
   void closeEvent(QCloseEvent* event) override {
     // A window that fails to unload stays open.
     bool closed = true;
-    if (closing) CommandGate::Trap("Form_QueryUnload", [this, &closed] { closed = closing(); });
+    if (closing) CommandGate::Trap("Form_QueryUnload", [this, &closed] { closed = closing(); }, kPelmoraForm);
     if (!closed) {
       event->ignore();
       return;

@@ -40,20 +40,20 @@ dlgSortTblView::dlgSortTblView(std::vector<std::string> columns, QWidget* parent
   grid->addWidget(cmdCancel, 4, 3);
 
   connect(lbCols_, &QListWidget::currentRowChanged, this,
-          [this](int row) { CommandGate::Trap("lbCols_Click", [this, row] { choice_.SelectCol(row); }); });
+          [this](int row) { CommandGate::Trap("lbCols_Click", [this, row] { choice_.SelectCol(row); }, "dlgSortTbl"); });
   connect(lbKeys_, &QListWidget::currentRowChanged, this,
-          [this](int row) { CommandGate::Trap("lbKeys_Click", [this, row] { choice_.SelectKey(row); }); });
+          [this](int row) { CommandGate::Trap("lbKeys_Click", [this, row] { choice_.SelectKey(row); }, "dlgSortTbl"); });
   const auto toKey = [this] {
     CommandGate::Trap("cmdToKey_Click", [this] {
       choice_.ToKey();
       refresh();
-    });
+    }, "dlgSortTbl");
   };
   const auto toCol = [this] {
     CommandGate::Trap("cmdToCol_Click", [this] {
       choice_.ToCol();
       refresh();
-    });
+    }, "dlgSortTbl");
   };
   connect(cmdToKey_, &QPushButton::clicked, this, toKey);
   connect(cmdToCol_, &QPushButton::clicked, this, toCol);

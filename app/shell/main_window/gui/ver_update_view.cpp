@@ -31,11 +31,11 @@ dlgVerUpdateView::dlgVerUpdateView(dlgVerUpdate& dialog, QWidget* owner)
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(update_, &QPushButton::clicked, this,
-          [this] { CommandGate::Trap("cmdUpdate_Click", [this] { dialog_.cmdUpdate_Click(); }); });
+          [this] { CommandGate::Trap("cmdUpdate_Click", [this] { dialog_.cmdUpdate_Click(); }, "dlgVerUpdate"); });
   connect(close_, &QPushButton::clicked, this, [this] {
-    CommandGate::Trap("btnClose_Click", [this] { dialog_.btnClose_Click(); });
+    CommandGate::Trap("btnClose_Click", [this] { dialog_.btnClose_Click(); }, "dlgVerUpdate");
     accept();
   });
   connect(link_, &QLabel::linkActivated, this,
-          [this] { CommandGate::Trap("lHLink_Click", [this] { dialog_.lHLink_Click(); }); });
+          [this] { CommandGate::Trap("lHLink_Click", [this] { dialog_.lHLink_Click(); }, "dlgVerUpdate"); });
 }

@@ -80,10 +80,10 @@ void GridViews::Wire(WorkbookView& view) {
         return;
       }
       GridStartEdit(win, host, grid, text, cancel);
-    });
+    }, kPelmoraForm);
   });
   connect(&view, &WorkbookView::EndEdit, this, [&win, &host, &grid, name](std::string& text, bool& cancel) {
-    CommandGate::Trap(name + "_EndEdit", [&] { GridEndEdit(win, host, grid, text, cancel); });
+    CommandGate::Trap(name + "_EndEdit", [&] { GridEndEdit(win, host, grid, text, cancel); }, kPelmoraForm);
   });
   if (&grid == &win.bkGenTbls || &grid == &win.bkLCTbls)
     connect(&view, &WorkbookView::TopLeftChanged, this, [&win, &host, &grid] { topLeftChanged(win, host, grid); });
@@ -136,7 +136,7 @@ std::int16_t GridViews::filterKey(WorkbookView& view, std::int16_t key, bool edi
         self->win_.PendingCommentText.clear();
       }, this);
     }, Qt::QueuedConnection);
-  });
+  }, kPelmoraForm);
   return key;
 }
 

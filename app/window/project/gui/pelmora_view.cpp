@@ -91,7 +91,7 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
     CommandGate::Trap("txtPrjTitle_Change", [&] {
       win_.txtPrjTitle = FromQString(t);
       win_.txtPrjTitle_Change();
-    });
+    }, kPelmoraForm);
   });
   connect(attach_, &QPushButton::clicked, this,
           [this] { handle("cmdPrjAttach_Click", [this] { win_.cmdPrjAttach_Click(); }); });
@@ -137,7 +137,7 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
   for (int i = 0; i < 3; ++i) {
     viewButtons_[i] = new QPushButton(QString::fromLatin1(views[i]), selTblView_);
     connect(viewButtons_[i], &QPushButton::clicked, this, [this, i] {
-      CommandGate::Trap("btnSelTblView_Click", [this, i] { host_.SelectTblView(static_cast<std::int16_t>(i + 1)); });
+      CommandGate::Trap("btnSelTblView_Click", [this, i] { host_.SelectTblView(static_cast<std::int16_t>(i + 1)); }, kPelmoraForm);
     });
   }
 
@@ -255,7 +255,7 @@ WorkbookView* frmPelmoraView::addGrid(Workbook& book, QWidget* parent) {
   connect(view, &WorkbookView::SelChange, this,
           [this, grid, name] { handle(name + "_SelChange", [this, grid] { host_.ShowCellValidationText(*grid); }); });
   connect(view, &WorkbookView::CellChanged, this, [this, grid, name](int, int) {
-    CommandGate::Trap(name + "_Change", [this, grid] { gridCellChanged(*grid); });
+    CommandGate::Trap(name + "_Change", [this, grid] { gridCellChanged(*grid); }, kPelmoraForm);
   });
   return view;
 }
@@ -364,9 +364,9 @@ void frmPelmoraView::syncTree(QTreeWidget* widget, const TableTree& model) {
 }
 
 void frmPelmoraView::handle(std::string_view procedure, const std::function<void()>& logic) {
-  CommandGate::Trap(procedure, logic);
+  CommandGate::Trap(procedure, logic, kPelmoraForm);
   // What the handler did before its error is shown too.
-  CommandGate::Trap(procedure, [this] { Refresh(); });
+  CommandGate::Trap(procedure, [this] { Refresh(); }, kPelmoraForm);
 }
 
 void frmPelmoraView::treeItemClicked(QTreeWidgetItem* item, std::int16_t button) {
@@ -467,7 +467,7 @@ void frmPelmoraView::wireSideControls() {
   SideControlsView* v = sideViews_.get();
   const auto chosen = [this, v](auto signal, const char* procedure, std::function<void(std::int16_t)> handler) {
     connect(v, signal, this, [this, procedure, handler](int index) {
-      CommandGate::Trap(procedure, [&] { handler(static_cast<std::int16_t>(index)); });
+      CommandGate::Trap(procedure, [&] { handler(static_cast<std::int16_t>(index)); }, kPelmoraForm);
       handle(procedure, [this] { sideViews_->Refresh(); });
     });
   };
@@ -604,7 +604,7 @@ void frmPelmoraView::SetSize() {
 
 void frmPelmoraView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  CommandGate::Trap("Form_Resize", [this] { SetSize(); });
+  CommandGate::Trap("Form_Resize", [this] { SetSize(); }, kPelmoraForm);
 }
 
 void frmPelmoraView::barPressed(QWidget* bar, const QPoint& at) {
@@ -648,10 +648,10 @@ bool frmPelmoraView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: barPressed(bar, mouse()->position().toPoint()); return true;
     case QEvent::MouseMove: barMoved(mouse()->globalPosition().toPoint()); return true;
     case QEvent::MouseButtonRelease:
-      CommandGate::Trap(barName(bar) + "_MouseUp", [this] { barReleased(); });
+      CommandGate::Trap(barName(bar) + "_MouseUp", [this] { barReleased(); }, kPelmoraForm);
       return true;
     case QEvent::MouseButtonDblClick:
-      if (bar == picSplit_) CommandGate::Trap("picSplit_DblClick", [this] { TreeBarDoubleClick(); });
+      if (bar == picSplit_) CommandGate::Trap("picSplit_DblClick", [this] { TreeBarDoubleClick(); }, kPelmoraForm);
       return true;
     default: return QWidget::eventFilter(watched, event);
   }

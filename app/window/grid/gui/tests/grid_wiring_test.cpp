@@ -104,7 +104,7 @@ TEST_F(GridOnScreen, AFailingEndOfEditIsReportedUnderItsHandler) {
   std::vector<std::string>& reported = errors.list;
   host.noteFails = "the note's sheet is gone";
   Type(3, 3, "12.5");
-  EXPECT_EQ(reported, std::vector<std::string>{"bkGenTbls_EndEdit: the note's sheet is gone"});
+  EXPECT_EQ(reported, std::vector<std::string>{"frmPelmora.bkGenTbls_EndEdit: the note's sheet is gone"});
   EXPECT_EQ(win.bkGenTbls.NumberRC(3, 3), 12.5);
   host.noteFails.clear();
   Type(4, 3, "7");

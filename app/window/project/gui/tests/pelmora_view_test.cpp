@@ -213,7 +213,7 @@ TEST(PelmoraView, AFailingHandlerIsReportedUnderItsProcedure) {
     reported.clear();
     p.host.failing = c.failing;
     c.act();
-    EXPECT_EQ(reported, std::vector<std::string>{std::string(c.procedure) + ": " + c.failing + " failed"});
+    EXPECT_EQ(reported, std::vector<std::string>{"frmPelmora." + std::string(c.procedure) + ": " + c.failing + " failed"});
     p.host.failing.clear();
     bool next = false;
     QTimer::singleShot(0, p.view.get(), [&] { next = true; });
