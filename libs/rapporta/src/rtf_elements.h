@@ -55,6 +55,9 @@ private:
   std::string Content;
 };
 
+// The padding of a table cell on either side of its text, in twips.
+inline constexpr int32_t kCellPadding = 110;
+
 class clsRTFTblCell {
 public:
   clsRTFTblCell();

@@ -6,6 +6,7 @@
 #include "report_messages.h"
 #include "report_text.h"
 #include "rtf_document.h"
+#include "rtf_elements.h"
 #include "vb_rules.h"
 
 #include <FreeImage.h>
@@ -30,8 +31,8 @@ constexpr int32_t kPageWidth = 10656;
 // Two rows and the breaks after the table fit the text height a reader leaves between the header
 // and the footer, so that a table never spills a row, or its breaks, onto a page of its own.
 constexpr int32_t kRowHeight = 6400;
-// The cell's side paddings (\trpaddl and \trpaddr) and a line for the caption under the photo.
-constexpr int32_t kCellPadding = 220, kCaptionRoom = 360;
+// The cell's two side paddings and a line for the caption under the photo.
+constexpr int32_t kCellPaddings = 2 * kCellPadding, kCaptionRoom = 360;
 constexpr double kMaxPhotoPixels = 64e6;
 
 struct Unload {
@@ -152,7 +153,7 @@ void setPicToCell(int16_t perTable, int16_t position, ReportArray& texts, std::s
     if (perTable != 1 && perTable != 2 && perTable != 4) return;
     // The box is what the photo's cell leaves inside its paddings and above its caption.
     const double cellWidth = perTable == 4 ? kPageWidth / 2.0 : kPageWidth;
-    const double boxWidth = (cellWidth - kCellPadding) / 1440.0,
+    const double boxWidth = (cellWidth - kCellPaddings) / 1440.0,
                  boxHeight = (PhotoRowHeight(perTable) - kCaptionRoom) / 1440.0;
     FreeImage_SetOutputMessage(DiscardLibraryMessage);
     const std::string file = Native(path);

@@ -1,5 +1,6 @@
 #include "rtf_tables.h"
 
+#include "heading_widths.h"
 #include "project_data.h"
 #include "report_messages.h"
 #include "report_table_info.h"
@@ -72,6 +73,7 @@ int16_t AddTblToRTFfile(ReportState& state, int16_t id) {
       else
         ReplaceInAll(layout.Headings, "at X\xB0" "C", "");
     }
+    FitHeadingWords(layout.RightEdges, layout.Headings, state.TableHeaderFont.Size);
     clsRTFParagraph caption;
     caption.KeepWithNextLine = true;
     caption.Align = 0;
@@ -143,15 +145,11 @@ void AddRowsToCurrTable(ReportState& state, const Array2D<int32_t>& rightEdges, 
       cell.InsertParagraph(&paragraph);
       if (block.noBorders) cell.Border.SetAllVisible(false);
       if (data && !block.noOutline) {
-        cell.Border.SetAllVisible(false);
-        if (i == 1)
-          cell.Border.TopVisible = true;
-        else if (i == R)
-          cell.Border.BottomVisible = true;
-        if (j == 1)
-          cell.Border.LeftVisible = true;
-        else if (j == C)
-          cell.Border.RightVisible = true;
+        // The outline of the block: a single row is both its first and its last, and closes it.
+        cell.Border.TopVisible = i == 1;
+        cell.Border.BottomVisible = i == R;
+        cell.Border.LeftVisible = j == 1;
+        cell.Border.RightVisible = j == C;
       }
       cell.Width = rightEdges(block.useLastEdgesRow ? rightEdges.RowUpper() : i, j);
       cell.Align = block.cellAlign;
@@ -169,7 +167,11 @@ bool WriteRTFTableRows(ReportState& state, const Array2D<clsRTFTblCell>& cells, 
   const int32_t R = cells.RowUpper(), C = cells.ColumnUpper();
   if (R < 1 || C < 1) return false;
   const std::string prefix = std::string("\\trowd\\trgaph0") + (heading ? "\\trhdr" : "") + "\\trrh" +
-                             std::to_string(rowHeight) + "\\trleft0\\trpaddl110\\trpaddfl3\\trpaddr110\\trpaddfr3";
+                             std::to_string(rowHeight) + "\\trleft0\\trpaddl" + std::to_string(kCellPadding) +
+                             "\\trpaddfl3\\trpaddr" + std::to_string(kCellPadding) + "\\trpaddfr3";
+  // The row's padding again on each cell: LibreOffice reads the cell's own and not the row's.
+  const std::string padding = "\\clpadfl3\\clpadl" + std::to_string(kCellPadding) + "\\clpadfr3\\clpadr" +
+                              std::to_string(kCellPadding);
   auto border = [](bool visible, const char* side, int32_t width) {
     return visible ? std::string("\\clbrdr") + side + "\\brdrs\\brdrw" + std::to_string(width) + " "
                    : std::string("\\clbrdr") + side + "\\brdrnone";
@@ -188,7 +190,7 @@ bool WriteRTFTableRows(ReportState& state, const Array2D<clsRTFTblCell>& cells, 
       definition += cell.TextDirection == 1 ? "\\cltxbtlr" : "\\cltxlrtb";
       if (i < R && cells(i + 1, j).CellRTF() == kMergeDown) definition += "\\clvmgf";
       if (cell.CellRTF() == kMergeDown) definition += "\\clvmrg";
-      WriteStrToRTF(state, definition + "\\cellx" + std::to_string(cell.Width) + "\r\n");
+      WriteStrToRTF(state, definition + padding + "\\cellx" + std::to_string(cell.Width) + "\r\n");
     }
     for (int32_t j = 1; j <= C; ++j) {
       const std::string& text = cells(i, j).CellRTF();

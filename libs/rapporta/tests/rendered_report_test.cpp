@@ -1,6 +1,6 @@
 // The whole inspection report as a word processor lays it out: figures and photos inside the text
-// area, each on the page of its caption, every picture there, the headings of every table unbroken
-// and every chosen table's title in the text.
+// area, each on the page of its caption, every picture there, the headings of every table unbroken,
+// every table closed at its last row and every chosen table's title in the text.
 
 #include "rapporta/rapporta.h"
 #include "build_paths.h"
@@ -11,6 +11,9 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -160,4 +163,83 @@ TEST_F(RenderedInspectionReport, EveryChosenTableIsThereWithItsHeadingsUnbroken)
   // Direct readings (kind 3) give table 56.
   for (int16_t id : {1, 2, 3, 4, 5, 50, 51, 52, 56})
     for (const std::string& word : headingWords(id)) EXPECT_TRUE(pages->HasWord(word)) << "table " << id << ": " << word;
+}
+
+namespace {
+
+// The cell definitions of the body's table rows (the page header and footer left out), grouped by
+// table: rows with no paragraph of text between them are one table.
+std::vector<std::vector<std::vector<std::string>>> TableRows(const fs::path& rtf) {
+  std::ifstream in(rtf, std::ios::binary);
+  const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string body = all.substr(all.find("\\viewkind1"));
+  const std::regex paragraphMark("\\\\par(?![a-z])");
+  std::vector<std::vector<std::vector<std::string>>> tables;
+  std::size_t end = 0;
+  for (std::size_t at = body.find("\\trowd"); at != std::string::npos; at = body.find("\\trowd", end)) {
+    if (tables.empty() || std::regex_search(body.substr(end, at - end), paragraphMark)) tables.emplace_back();
+    end = body.find("\\row", at + 1);
+    const std::string row = body.substr(at, end - at);
+    std::vector<std::string> cells;
+    for (std::size_t from = 0, x; (x = row.find("\\cellx", from)) != std::string::npos; from = x + 1)
+      cells.push_back(row.substr(from, x - from));
+    tables.back().push_back(cells);
+  }
+  return tables;
+}
+
+// Whether the cell definition draws the side ("t", "b", "l" or "r").
+bool Drawn(const std::string& cell, const std::string& side) {
+  const std::size_t at = cell.find("\\clbrdr" + side);
+  if (at == std::string::npos) return false;
+  const std::size_t next = cell.find("\\clbrdr", at + 1);
+  const std::string words = cell.substr(at, next == std::string::npos ? std::string::npos : next - at);
+  return words.find("\\brdrnone") == std::string::npos && words.find("\\brdrw") != std::string::npos;
+}
+
+}  // namespace
+
+// Each input table's heading words stand whole between its title and its first data row, and every
+// outlined table is closed at its last row.
+TEST_F(RenderedInspectionReport, InputTablesKeepTheirHeadingWordsWholeAndEveryTableIsClosed) {
+  for (int16_t id : {1, 3}) rapporta.AddTableIDtoReport(id);
+  ASSERT_EQ(rapporta.RunRapporta(), 0);
+  EXPECT_TRUE(told.empty()) << told.front();
+  std::string why;
+  const auto pages = RenderedPages::Render(ws / "Site 7.rtf", ws, why);
+  ASSERT_TRUE(pages) << why;
+  const struct {
+    int16_t id;
+    const char* title;
+    const char* firstData;  // the first word of the fixture's data row
+  } kInputTables[] = {{50, "Transit Location", "T1"}, {51, "Transit Readings", "T1"},
+                      {52, "Guy Assemblies", "G1"}, {56, "Guy Tension Readings (Direct Reading)", "G1"}};
+  for (const auto& t : kInputTables) {
+    const int page = pages->PageOf(t.title);
+    ASSERT_GT(page, 0) << t.title;
+    const std::vector<std::string> lines = pages->Lines(page);
+    const auto title = std::find_if(lines.begin(), lines.end(),
+                                    [&](const std::string& l) { return l.find(t.title) != std::string::npos; });
+    std::set<std::string> words;
+    auto line = title + 1;
+    for (; line != lines.end() && line->rfind(t.firstData, 0) != 0; ++line) {
+      std::istringstream in(*line);
+      for (std::string w; in >> w;) words.insert(w);
+    }
+    ASSERT_NE(line, lines.end()) << t.title << ": no data row\n" << pages->PageText(page);
+    for (const std::string& word : headingWords(t.id))
+      EXPECT_TRUE(words.count(word)) << t.title << ": \"" << word << "\" broken\n" << pages->PageText(page);
+  }
+
+  const auto tables = TableRows(ws / "Site 7.rtf");
+  // The project's table, the two chosen ones and the input tables, each outlined.
+  ASSERT_EQ(tables.size(), 3 + std::size(kInputTables));
+  std::size_t outlined = 0;
+  for (std::size_t k = 0; k < tables.size(); ++k) {
+    const auto& first = tables[k].front();
+    if (!std::all_of(first.begin(), first.end(), [](const std::string& c) { return Drawn(c, "t"); })) continue;
+    ++outlined;
+    for (const std::string& cell : tables[k].back()) EXPECT_TRUE(Drawn(cell, "b")) << "table " << k + 1 << ": " << cell;
+  }
+  EXPECT_EQ(outlined, tables.size());
 }

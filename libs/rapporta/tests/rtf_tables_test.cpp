@@ -9,6 +9,7 @@
 
 namespace {
 
+const std::string kPadding = "\\clpadfl3\\clpadl110\\clpadfr3\\clpadr110";
 const std::string kPrefix = "\\trowd\\trgaph0\\trrh0\\trleft0\\trpaddl110\\trpaddfl3\\trpaddr110\\trpaddfr3\r\n\r\n";
 
 // A report file with its style sheet written, and what the procedures write after it.
@@ -67,16 +68,17 @@ protected:
 
 }  // namespace
 
-TEST_F(TableBlocks, ADataRowCarriesTheOutlineOnly) {
+// A block of one row is its first and its last: it closes at the bottom too.
+TEST_F(TableBlocks, ASingleDataRowCarriesTheWholeOutline) {
   const ReportArray texts = Texts({{"a", "b"}});
   modRTF::AddRowsToCurrTable(state, Edges(1, {1000, 2000}), texts, {0, 1, 0}, Array2D<int32_t>(1, 2),
                              {.style = "TableData"});
   const std::string want =
       kPrefix +
-      "\\clvertalt\\clbrdrt\\brdrs\\brdrw20 \\clbrdrb\\brdrnone\\clbrdrl\\brdrs\\brdrw20 \\clbrdrr\\brdrnone"
-      "\\cltxlrtb\\cellx1000\r\n\r\n"
-      "\\clvertalt\\clbrdrt\\brdrs\\brdrw20 \\clbrdrb\\brdrnone\\clbrdrl\\brdrnone\\clbrdrr\\brdrs\\brdrw20 "
-      "\\cltxlrtb\\cellx2000\r\n\r\n" +
+      "\\clvertalt\\clbrdrt\\brdrs\\brdrw20 \\clbrdrb\\brdrs\\brdrw20 \\clbrdrl\\brdrs\\brdrw20 \\clbrdrr\\brdrnone"
+      "\\cltxlrtb" + kPadding + "\\cellx1000\r\n\r\n"
+      "\\clvertalt\\clbrdrt\\brdrs\\brdrw20 \\clbrdrb\\brdrs\\brdrw20 \\clbrdrl\\brdrnone\\clbrdrr\\brdrs\\brdrw20 "
+      "\\cltxlrtb" + kPadding + "\\cellx2000\r\n\r\n" +
       "\\pard\\plain\\intbl " + paragraph("a", 1, 20, 2) + "\\cell\r\n\r\n" + "\\pard\\plain\\intbl " +
       paragraph("b", 0, 20, 2) + "\\cell\r\n\r\n" + "\\row\r\n\r\n\\pard\r\n\r\n";
   EXPECT_EQ(written(), want);
@@ -87,10 +89,11 @@ TEST_F(TableBlocks, ThreeDataRowsCloseTheOutlineAtTheBottom) {
                              {.style = "TableData", .freeText = "* outside allowable range", .useLastEdgesRow = true});
   const std::string text = written();
   auto at = [&](const std::string& s) { return text.find(s); };
-  // Row 1 top, row 2 neither, row 3 bottom; the one column only its left side.
-  EXPECT_NE(at("\\clbrdrt\\brdrs\\brdrw20 \\clbrdrb\\brdrnone\\clbrdrl\\brdrs\\brdrw20 \\clbrdrr\\brdrnone"), std::string::npos);
-  EXPECT_NE(at("\\clvertalc\\clbrdrt\\brdrnone\\clbrdrb\\brdrnone\\clbrdrl\\brdrs\\brdrw20 "), std::string::npos);
-  EXPECT_NE(at("\\clvertalc\\clbrdrt\\brdrnone\\clbrdrb\\brdrs\\brdrw20 \\clbrdrl\\brdrs\\brdrw20 "), std::string::npos);
+  // Row 1 top, row 2 neither, row 3 bottom; the one column is the first and the last: both sides.
+  const std::string sides = "\\clbrdrl\\brdrs\\brdrw20 \\clbrdrr\\brdrs\\brdrw20 ";
+  EXPECT_NE(at("\\clbrdrt\\brdrs\\brdrw20 \\clbrdrb\\brdrnone" + sides), std::string::npos);
+  EXPECT_NE(at("\\clvertalc\\clbrdrt\\brdrnone\\clbrdrb\\brdrnone" + sides), std::string::npos);
+  EXPECT_NE(at("\\clvertalc\\clbrdrt\\brdrnone\\clbrdrb\\brdrs\\brdrw20 " + sides), std::string::npos);
   EXPECT_EQ(at("\\cellx1000"), std::string::npos);  // the last edges row alone: 900 for every row
   // The free text after the block, between paragraph breaks.
   EXPECT_NE(at("\\pard\r\n\r\n\\par\r\n"), std::string::npos);
@@ -109,12 +112,12 @@ TEST_F(TableBlocks, MergedHeadingCells) {
   const std::string row1 = text.substr(0, text.find("\\row\r\n"));
   const std::string row2 = text.substr(text.find("\\row\r\n") + 8);
   // No definition and no content for the "/mh" cell; the "\row" all the same.
-  EXPECT_NE(row1.find("\\clvmgf\\cellx1000"), std::string::npos);
+  EXPECT_NE(row1.find("\\clvmgf" + kPadding + "\\cellx1000"), std::string::npos);
   EXPECT_NE(row1.find("\\cellx2000"), std::string::npos);
   EXPECT_EQ(row1.find("\\cellx3000"), std::string::npos);
   EXPECT_EQ(row1.find("/mh"), std::string::npos);
   EXPECT_NE(row1.find(paragraph("Guy", 2, 20, 3)), std::string::npos);
-  EXPECT_NE(row2.find("\\clvmrg\\cellx1100"), std::string::npos);  // its own row's edges
+  EXPECT_NE(row2.find("\\clvmrg" + kPadding + "\\cellx1100"), std::string::npos);  // its own row's edges
   EXPECT_NE(row2.find("\\pard\\plain\\intbl \\keepn \\cell"), std::string::npos);
   EXPECT_NE(row2.find("\\cellx3100"), std::string::npos);
   EXPECT_FALSE(modRTF::WriteRTFTableRows(state, Array2D<clsRTFTblCell>(0, 3), false, 0));
