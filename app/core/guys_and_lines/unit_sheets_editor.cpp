@@ -169,13 +169,13 @@ void UnitSheetsEditor::cmdRestore_Click() {
   if (!confirmed("Would you like to restore the default database?")) return;
   const bool metric = Book.Sheet() == 2;
   std::int32_t mark = 0;
-  ReloadSheetFromFile(Book, General::DatabaseFile(UserAppDir, texts_.FactoryFiles[metric ? 1 : 0]).string(), mark);
+  LoadSheetFromFile(Book, General::DatabaseFile(UserAppDir, texts_.FactoryFiles[metric ? 1 : 0]).string(), mark);
   (metric ? MetricMark : ImperialMark) = mark;
   UpdateButtons();
   changes = true;
 }
 
-void UnitSheetsEditor::ReloadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark) {
+void UnitSheetsEditor::LoadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark) {
   DeleteEveryRow(grid);
   readSheet(grid, path, mark);
   grid.SetSelection(1, 1, 1, grid.MaxCol());

@@ -169,8 +169,11 @@ protected:
   // The key unless it passes: refused with a beep.
   void refuseUnless(bool passes, std::int16_t& key);
   // Empties the grid's shown sheet and reads a file into it (a missing one is told, the sheet stays
-  // empty); mark takes its header.
-  void ReloadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark);
+  // empty); mark takes its header. The Tx-Line editor's name; the guy editor's is ReloadSheetFromFile.
+  void LoadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark);
+  void ReloadSheetFromFile(Workbook& grid, const std::string& path, std::int32_t& mark) {
+    LoadSheetFromFile(grid, path, mark);
+  }
   bool confirmed(std::string_view question);
   void setShownMark();
   // A change carried into the other sheet as well marks both.

@@ -1,5 +1,6 @@
 // The guy database editor without a window: the key filter and the checks of the add row and the grid,
-// Add, the commands on the shown sheet, auto completion into the other sheet and the print-out.
+// Add, the commands on the shown sheet, auto completion into the other sheet and the print-out; and
+// the reading of a sheet from a file that both editors share under their two names.
 
 #include "guy_db_editor.h"
 #include "guy_db_sheet.h"
@@ -316,3 +317,79 @@ TEST_F(GuyEditor, ThePrintOutOfASheet) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sheet reading of the shared base, reached under both of its names.
+template <class Editor>
+struct Reloading : Editor {
+  using Editor::Editor;
+  using UnitSheetsEditor::LoadSheetFromFile;
+  using UnitSheetsEditor::ReloadSheetFromFile;
+};
+
+// What one editor's files hold and say: the sheet file, its bytes and types, and the words that the
+// reader puts around the path of a missing file.
+struct SheetFile {
+  std::int32_t typeCol;
+  const char* name;
+  std::string bytes;
+  Texts types;
+  const char *missingBefore, *missingAfter;
+};
+
+// Under either name: the shown sheet's rows become the file's, the mark its header, row 1 is selected
+// and the other sheet stays; a missing file is told and leaves the sheet empty.
+template <class Editor>
+void ExpectBothNamesReadTheSheet(SheetFile f) {
+  using Read = void (UnitSheetsEditor::*)(Workbook&, const std::string&, std::int32_t&);
+  constexpr std::int32_t kMark = 2;
+  f.bytes[0] = static_cast<char>(kMark);  // the header's mark, little-endian
+  ladrix_test::TempDir dir;
+  ScriptedPrompter prompter;
+  Reloading<Editor> db{prompter};
+  auto shown = [&] {
+    Texts out;
+    for (std::int32_t r = 1; r <= db.Book.MaxRow(); ++r) out.push_back(db.Book.TextRC(r, f.typeCol));
+    return out;
+  };
+  const Read names[] = {&Reloading<Editor>::LoadSheetFromFile, &Reloading<Editor>::ReloadSheetFromFile};
+  for (Read read : names) {
+    SCOPED_TRACE(std::string(f.name) + (read == names[0] ? " LoadSheetFromFile" : " ReloadSheetFromFile"));
+    db.Book.SetSheet(1);
+    db.Book.SetMaxRow(1);
+    db.Book.SetEntryRC(1, f.typeCol, "KEEP");
+    db.Book.SetSheet(2);
+    db.Book.SetMaxRow(3);
+    for (std::int32_t r = 1; r <= 3; ++r) db.Book.SetEntryRC(r, f.typeCol, "OLD");
+    db.Book.SetSelection(3, 1, 3, 1);
+    const std::string path = dir.write(f.name, f.bytes);
+    std::int32_t mark = 0;
+    (db.*read)(db.Book, path, mark);
+    EXPECT_EQ(shown(), f.types);
+    EXPECT_EQ(mark, kMark);
+    EXPECT_EQ(db.Book.GetSelection(1), (CellRange{1, 1, 1, db.Book.MaxCol()}));
+    EXPECT_TRUE(prompter.prompts().empty());
+    db.Book.SetSheet(1);
+    EXPECT_EQ(shown(), Texts{"KEEP"});
+
+    db.Book.SetSheet(2);
+    std::filesystem::remove(path);
+    (db.*read)(db.Book, path, mark);
+    EXPECT_TRUE(IsEmptyDB(db.Book));
+    EXPECT_EQ(prompter.texts(), Texts{f.missingBefore + path + f.missingAfter});
+    prompter = ScriptedPrompter{};
+  }
+}
+
+}  // namespace
+
+TEST(SheetReading, BothEditorsReadUnderBothNames) {
+  ExpectBothNamesReadTheSheet<Form3>(
+      {1, "guyinfoM.def", refdb::encodeGuyDatabase(std::vector<refdb::GuyEntry>{{"AA", 5, 1}, {"BB", 6, 1}}),
+       {"AA", "BB"}, "File ", " is not found"});
+  ExpectBothNamesReadTheSheet<TxLineDb>(
+      {2, "TxlineM.def",
+       refdb::encodeTxLineDatabase(std::vector<refdb::TxLineEntry>{{"EW", 63, 1, 1, 1, 0, "EW63"}, {"LD", 5, 2, 2, 1, 0, "LDF5"}}),
+       {"EW", "LD"}, "Database source ", " is not found."});
+}
