@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -179,18 +180,27 @@ bool ReplaceFileWith(const fs::path& file, const std::function<bool(const fs::pa
   }
 }
 
-bool ReplaceFileBytes(const fs::path& file, std::string_view bytes) {
-  return ReplaceFileWith(file, [bytes](const fs::path& partial) {
-    const int fd = ::open(partial.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool written = ladrix::file_calls::WriteAll(fd, bytes.data(), bytes.size(), 0) >= 0;
-    return ladrix::file_calls::Close(fd) == 0 && written;
-  });
+void ReplaceFileText(const fs::path& target, std::string_view text) {
+  try {
+    FileReplacement replacement(target, ".part");
+    const int fd = ::open(replacement.written().c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0 && ladrix::file_calls::WriteAll(fd, text.data(), text.size(), 0) < 0) error = errno;
+    if (fd >= 0 && ladrix::file_calls::Close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) throw ReplaceError(error, WriteFailureText(error));
+    replacement.Commit();
+  } catch (const ReplaceError& e) {
+    throw fs::filesystem_error(e.what(), target, std::error_code(e.error(), std::generic_category()));
+  }
 }
 
-void ReplaceFileText(const fs::path& target, std::string_view text) {
-  if (!ReplaceFileBytes(target, text))
-    throw fs::filesystem_error("cannot write", target, std::make_error_code(std::errc::io_error));
+bool ReplaceFileBytes(const fs::path& file, std::string_view bytes) {
+  try {
+    ReplaceFileText(file, bytes);
+    return true;
+  } catch (const fs::filesystem_error&) {
+    return false;
+  }
 }
 
 }  // namespace platform

@@ -40,7 +40,8 @@ bool ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes)
 // the path beside the file and says whether it wrote it whole.
 bool ReplaceFileWith(const std::filesystem::path& file,
                      const std::function<bool(const std::filesystem::path& partial)>& write);
-// ReplaceFileBytes for callers that report a failure by a file error (thrown).
+// ReplaceFileBytes for callers that report a failure by a file error (thrown): its code is the
+// system error of the failed call.
 void ReplaceFileText(const std::filesystem::path& target, std::string_view text);
 
 }  // namespace platform

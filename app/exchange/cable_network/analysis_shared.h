@@ -1,10 +1,10 @@
-// What the steps of the analysis share: the text files of the analysis folder (opened for output,
-// made or emptied, lines ended by CR LF, a failed write an error of the step) and the rows of
-// "NODES ON MAST".
+// What the steps of the analysis share: the text files of the analysis folder (lines ended by CR LF,
+// put in place whole) and the rows of "NODES ON MAST".
 #pragma once
 
 #include <cstdint>
-#include <fstream>
+#include <filesystem>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +14,23 @@ namespace modQuarventAnalysis {
 
 inline constexpr std::string_view kCrLf = "\r\n";
 
-std::ofstream AnalysisFile(std::string_view name);
+// A text file of the analysis folder, gathered in memory and written at Close beside the old one and
+// renamed over it: a step that fails before Close leaves the file of the last run as it was, never a
+// part of its own.
+class AnalysisFile {
+public:
+  explicit AnalysisFile(std::string_view name);
+  template <class T> AnalysisFile& operator<<(const T& value) {
+    text_ << value;
+    return *this;
+  }
+  // Error 75 naming the file and the cause when it cannot be written; the old file then stays.
+  void Close();
+
+private:
+  std::filesystem::path path_;
+  std::ostringstream text_;
+};
 
 // A row of "NODES ON MAST": column 1 and column 5 as 16-bit whole numbers.
 struct MastNode {

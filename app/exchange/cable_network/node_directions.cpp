@@ -60,7 +60,7 @@ std::int32_t calcRQ(frmPelmora& win) {
       prompter.tell("Number of Final Nodes = 0. Check Data/Report!");
       result = -2;
     }
-    std::ofstream out = AnalysisFile("RQ_values.txt");
+    AnalysisFile out("RQ_values.txt");
     s.nodeR.assign(static_cast<std::size_t>(m) + 1, 0.f);
     s.nodeQ.assign(static_cast<std::size_t>(m) + 1, 0.f);
     for (std::int32_t c = 1; c <= L; ++c) {
@@ -75,6 +75,7 @@ std::int32_t calcRQ(frmPelmora& win) {
         out << p.node << "," << fileNumber(s.nodeR[J]) << "," << fileNumber(s.nodeQ[J]) << kCrLf;
       }
     }
+    out.Close();
     return result;
   } catch (const std::exception& e) {
     ShowStandardError(prompter, e, "calcRQ", CodeUnit::Module, "modQuarventAnalysis");
@@ -86,7 +87,7 @@ std::int32_t addImposedDisp(frmPelmora& win) {
   AnalysisState& s = State();
   try {
     s.modNodes = s.nodesFinalPos;
-    std::ofstream out = AnalysisFile("ModNodes_values.txt");
+    AnalysisFile out("ModNodes_values.txt");
     for (const auto& [n, g] : NodesOnMast(win)) {
       for (std::int32_t c = 1; c <= s.modNodes.UBound1(); ++c) {
         Workbook* lc = GetLCbv(win, c);
@@ -115,6 +116,7 @@ std::int32_t addImposedDisp(frmPelmora& win) {
         const NodePos& p = s.modNodes(c, k);
         out << p.node << "," << fileNumber(p.X) << "," << fileNumber(p.Y) << "," << fileNumber(p.Z) << kCrLf;
       }
+    out.Close();
     return 0;
   } catch (const std::exception& e) {
     ShowStandardError(win.prompter(), e, "addImposedDisp", CodeUnit::Module, "modQuarventAnalysis");

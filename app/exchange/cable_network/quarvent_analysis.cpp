@@ -7,6 +7,8 @@
 #include "hand_over_files.h"
 #include "network_table_writers.h"
 #include "pelmora.h"
+#include "file_replacement.h"
+#include "file_system.h"
 #include "file_test.h"
 #include "result_readers.h"
 #include "row_marks.h"
@@ -66,11 +68,14 @@ std::string analysisFolder(const frmPelmora& win) {
 
 }  // namespace
 
-std::ofstream AnalysisFile(std::string_view name) {
-  std::ofstream out(std::filesystem::path(State().analysisDir) / std::string(name), std::ios::binary | std::ios::trunc);
-  if (!out) throw VB::Error(75);
-  out.exceptions(std::ios::badbit | std::ios::failbit);
-  return out;
+AnalysisFile::AnalysisFile(std::string_view name) : path_(std::filesystem::path(State().analysisDir) / std::string(name)) {}
+
+void AnalysisFile::Close() {
+  try {
+    platform::ReplaceFileText(path_, text_.view());
+  } catch (const std::filesystem::filesystem_error& e) {
+    throw VB::Error(75, path_.string() + " could not be written: " + platform::WriteFailureText(e.code().value()));
+  }
 }
 
 std::vector<MastNode> NodesOnMast(frmPelmora& win) {

@@ -38,7 +38,7 @@ std::int32_t supportActions(frmPelmora& win, std::string_view fileName, GroupTot
     s.groupNodeFlags.clear();
     std::array<bool, 1000> groupHasAction{};
     totals.fill(GroupTotalAction{});
-    std::ofstream out = AnalysisFile(fileName);
+    AnalysisFile out(fileName);
     const std::vector<MastNode> mast = NodesOnMast(win);
     for (std::int32_t j = 1; j <= actions.UBound2(); ++j) {
       const cable_network::SupportAction& support = actions(1, j);
@@ -65,6 +65,7 @@ std::int32_t supportActions(frmPelmora& win, std::string_view fileName, GroupTot
       out << signedNumber(t.F1) << "," << signedNumber(t.F2) << "," << signedNumber(t.F3) << ","
           << signedNumber(t.M1) << "," << signedNumber(t.M2) << "," << signedNumber(t.M3) << kCrLf;
     }
+    out.Close();
     return 0;
   } catch (const std::exception& e) {
     ShowStandardError(win.prompter(), e, "supportActions", CodeUnit::Module, "modQuarventAnalysis");
@@ -75,15 +76,17 @@ std::int32_t supportActions(frmPelmora& win, std::string_view fileName, GroupTot
 std::int32_t applyNodeDisplacement(frmPelmora& win, const SolverRun& solve) {
   AnalysisState& s = State();
   Prompter& prompter = win.prompter();
+  AnalysisFile out("final_Kn_Qn");
   auto restore = [&] { setNodes(win, s.netNodes); };
+  // A step that stops keeps the lines written before it.
   auto stop = [&](std::string_view message, std::int32_t result) {
     restore();
     prompter.tell(message, {}, PromptIcon::Critical);
+    out.Close();
     return result;
   };
   try {
     Array2<NodePos> working = s.modNodes;
-    std::ofstream out = AnalysisFile("final_Kn_Qn");
     // The flags are renewed by every sum below: walk a copy.
     const auto pairs = s.groupNodeFlags;
     for (const auto& [g, n] : pairs) {
@@ -108,6 +111,7 @@ std::int32_t applyNodeDisplacement(frmPelmora& win, const SolverRun& solve) {
     }
     if (setNodes(win, s.netNodes) < 0)
       prompter.tell("Process is interrupted due to error in setNodes!", {}, PromptIcon::Critical);
+    out.Close();
     return 0;
   } catch (const std::exception& e) {
     restore();

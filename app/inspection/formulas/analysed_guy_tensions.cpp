@@ -1,10 +1,14 @@
 #include "analysed_guy_tensions.h"
 
+#include "analysis_input_restore.h"
+
 #include "force_units.h"
 #include "results_csv.h"
 #include "text_helpers.h"
 #include "workspace_file.h"
 
+#include "file_replacement.h"
+#include "file_system.h"
 #include "file_test.h"
 #include "output_libraries.h"
 #include "pelmora.h"
@@ -51,11 +55,6 @@ std::string Joined(const std::vector<std::string>& fields, const std::string& se
   std::string out;
   for (std::size_t i = 0; i < fields.size(); ++i) out += (i > 0 ? separator : "") + fields[i];
   return out;
-}
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool RunCompleted(const fs::path& report) {
@@ -151,12 +150,20 @@ bool getGuyTensFromTVQ(AnalysedGuyRun& run, const std::vector<GuyTensionItem>* g
     const float lengthFactor = metric ? 0.3048F : 1.0F, forceFactor = metric ? static_cast<float>(kKNPerKip) : 1.0F;
     if (guys != nullptr) {
       if (!General::FileExists(usg->string())) return failed("the analysis input " + usg->string() + " is missing");
-      const std::string text =
-          RewriteGuyLines(ReadText(*usg), *guys, UsgFormatOf(win.prjStandard, win.PrjTowerType, win.prjUnits),
-                          win.PrjTrueAzim, win.PrjDesignTemp - run.AnalysisTempShift);
-      std::ofstream out(*usg, std::ios::binary | std::ios::trunc);
-      out << text;
-      if (!out) throw VB::Error(75);
+      std::string input;
+      try {
+        input = ReadAnalysisInput(*usg);
+      } catch (const fs::filesystem_error& e) {
+        return failed("the analysis input " + usg->string() + " could not be read: " + e.code().message());
+      }
+      const std::string text = RewriteGuyLines(input, *guys, UsgFormatOf(win.prjStandard, win.PrjTowerType, win.prjUnits),
+                                               win.PrjTrueAzim, win.PrjDesignTemp - run.AnalysisTempShift);
+      try {
+        platform::ReplaceFileText(*usg, text);
+      } catch (const fs::filesystem_error& e) {
+        return failed("the analysis input " + usg->string() + " could not be written: " +
+                      platform::WriteFailureText(e.code().value()));
+      }
     }
     anchors.clear();
     if (!run.analysis.RunAnalysis(win, run.AnalysisTempShift)) return failed("the analysis program did not run");

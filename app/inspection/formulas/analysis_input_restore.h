@@ -7,16 +7,24 @@
 #include <optional>
 #include <string>
 
+class Prompter;
+
 namespace modOutputReport {
+
+// The analysis input's bytes; a file error (thrown) with the system's cause when it cannot be read.
+std::string ReadAnalysisInput(const std::filesystem::path& path);
 
 class AnalysisInputRestore {
 public:
-  explicit AnalysisInputRestore(std::optional<std::filesystem::path> path);
+  // An input that exists but cannot be read is told: it cannot be put back.
+  AnalysisInputRestore(Prompter& prompter, std::optional<std::filesystem::path> path);
+  // Puts the input back whole, beside and renamed; a failure is told, the last run's input then stays.
   ~AnalysisInputRestore();
   AnalysisInputRestore(const AnalysisInputRestore&) = delete;
   AnalysisInputRestore& operator=(const AnalysisInputRestore&) = delete;
 
 private:
+  Prompter& prompter_;
   std::optional<std::filesystem::path> path_;
   std::optional<std::string> text_;
 };

@@ -179,7 +179,7 @@ void PulseChart::Build() {
   s_.wait.refresh();
   const float increment = p_.PulseTempInc == 0 ? 10.0F : p_.PulseTempInc;
   s_.run.AnalysisTempShift = 0;
-  const AnalysisInputRestore input(AnalysisFile(win_, kAnalysisInput));
+  const AnalysisInputRestore input(s_.run.prompter, AnalysisFile(win_, kAnalysisInput));
   std::vector<ChartRecord> records;
   const std::int32_t geometry = FindTblInWBook(book, "GUY GEOMETRY");
   if (geometry > 0) {

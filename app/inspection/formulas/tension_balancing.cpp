@@ -75,7 +75,7 @@ void ModifyGuyTensUsingAnalysis(CellTable& table, AnalysedGuyRun& run, Inspectio
   frmPelmora& win = run.win;
   results.BalGuyDataInit.clear();
   results.BalGuyDataMeas.clear();
-  const AnalysisInputRestore input(AnalysisFile(win, kAnalysisInput));
+  const AnalysisInputRestore input(run.prompter, AnalysisFile(win, kAnalysisInput));
   struct ShiftReset {
     float& shift;
     ~ShiftReset() { shift = 0; }

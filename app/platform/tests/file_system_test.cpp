@@ -1,8 +1,12 @@
 #include "file_system.h"
 #include "unique_file.h"
 
+#include "ladrix/file_calls.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -147,6 +151,33 @@ TEST_F(FileSystemTest, ReplacedTextIsWholeOrTheOldFileStays) {
   EXPECT_THROW(platform::ReplaceFileText(root_ / "missing" / "table.dat", "newest"), fs::filesystem_error);
   EXPECT_EQ(read(target), "new\r\n");
   EXPECT_EQ(platform::FolderFiles(root_), std::vector<std::string>{"table.dat"});
+}
+
+// The failure carries the cause of the call that failed, whichever of them it was.
+TEST_F(FileSystemTest, FailedReplacementTellsTheSystemError) {
+  const fs::path target = root_ / "table.dat";
+  write(target, "old");
+  struct Case { std::int64_t call; int error; };
+  // The write, its close, the fsync and the rename (the fsync's own close is call 4).
+  for (const Case c : {Case{1, ENOSPC}, Case{2, EIO}, Case{3, EROFS}, Case{5, EACCES}}) {
+    ladrix::file_calls::FailCall(c.call, c.error);
+    try {
+      platform::ReplaceFileText(target, "new");
+      ADD_FAILURE() << "call " << c.call << " failed unnoticed";
+    } catch (const fs::filesystem_error& e) {
+      EXPECT_EQ(e.code().value(), c.error) << "call " << c.call;
+    }
+    ladrix::file_calls::FailCall(0, 0);
+    EXPECT_EQ(read(target), "old");
+    EXPECT_EQ(platform::FolderFiles(root_), std::vector<std::string>{"table.dat"});
+  }
+  std::error_code missing;
+  try {
+    platform::ReplaceFileText(root_ / "missing" / "table.dat", "new");
+  } catch (const fs::filesystem_error& e) {
+    missing = e.code();
+  }
+  EXPECT_EQ(missing, std::errc::no_such_file_or_directory);
 }
 
 TEST_F(FileSystemTest, UniqueFilesAreNewAndGoWithTheirOwner) {

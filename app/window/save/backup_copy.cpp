@@ -2,9 +2,52 @@
 
 #include "vb_rules.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace save {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A name BackupPath gives: stem + "_backup" + ext, or with "(n)" before ext, n from 1 to 32767.
+bool isBackupName(std::string_view name, std::string_view stem, std::string_view ext) {
+  const std::string head = std::string(stem) + "_backup";
+  if (!name.starts_with(head) || !name.ends_with(ext) || name.size() < head.size() + ext.size()) return false;
+  std::string_view counter = name.substr(head.size(), name.size() - head.size() - ext.size());
+  if (counter.empty()) return true;
+  if (counter.size() < 3 || counter.front() != '(' || counter.back() != ')') return false;
+  counter = counter.substr(1, counter.size() - 2);
+  if (counter.size() > 5 || counter.front() == '0' ||
+      !std::all_of(counter.begin(), counter.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  return std::stoi(std::string(counter)) <= 32767;
+}
+
+std::optional<std::string> bytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in.is_open() || in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool sameFileOrBytes(const fs::path& candidate, const fs::path& file) {
+  std::error_code ec;
+  if (fs::equivalent(candidate, file, ec)) return true;
+  const auto size = fs::file_size(candidate, ec);
+  if (ec || size != fs::file_size(file, ec) || ec) return false;
+  const auto a = bytesOf(candidate), b = bytesOf(file);
+  return a && b && *a == *b;
+}
+
+}  // namespace
 
 std::optional<std::filesystem::path> BackupPath(const std::filesystem::path& file) {
   std::error_code ec;
@@ -23,6 +66,21 @@ void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& 
   std::error_code ec;
   std::filesystem::create_hard_link(file, backup, ec);
   if (ec) std::filesystem::copy_file(file, backup, std::filesystem::copy_options::none);
+}
+
+void RemoveLeftoverBackups(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return;
+  const std::string stem = file.stem().string(), ext = file.extension().string();
+  std::vector<fs::path> leftovers;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeEc;
+    if (it->is_symlink(typeEc) || !it->is_regular_file(typeEc)) continue;
+    if (isBackupName(it->path().filename().string(), stem, ext) && sameFileOrBytes(it->path(), file))
+      leftovers.push_back(it->path());
+  }
+  for (const fs::path& leftover : leftovers) fs::remove(leftover, ec);
 }
 
 }  // namespace save

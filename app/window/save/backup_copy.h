@@ -17,4 +17,9 @@ std::optional<std::filesystem::path> BackupPath(const std::filesystem::path& fil
 // Throws std::filesystem::filesystem_error when neither can be made.
 void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& backup);
 
+// Removes the backups that saves of the file killed before their end left beside it: regular files
+// of the names BackupPath gives that are still the file itself (a second name of it) or a copy of its
+// bytes, as such a save leaves them. Any other file of those names is the user's and stays.
+void RemoveLeftoverBackups(const std::filesystem::path& file);
+
 }  // namespace save

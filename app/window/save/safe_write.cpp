@@ -13,6 +13,8 @@ namespace save {
 namespace {
 
 std::optional<std::filesystem::path> freeBackupName(const std::filesystem::path& target) {
+  // Killed saves left their backups: they would pile up and take the first names.
+  RemoveLeftoverBackups(target);
   try {
     return BackupPath(target);
   } catch (const VB::Error&) {
@@ -36,8 +38,13 @@ SafeWrite::SafeWrite(const std::filesystem::path& target)
 
 SafeWrite::~SafeWrite() {
   // The old file is whole in either case, so the backup is not needed any more.
+  removeBackup();
+}
+
+void SafeWrite::removeBackup() {
   std::error_code ec;
   if (backup_) std::filesystem::remove(*backup_, ec);
+  backup_.reset();
 }
 
 void SafeWrite::Commit(std::int32_t closeCode) {
@@ -45,6 +52,9 @@ void SafeWrite::Commit(std::int32_t closeCode) {
     throw platform::ReplaceError(error, platform::WriteFailureText(error));
   if (closeCode != 0)
     throw platform::ReplaceError(EIO, "the file could not be written whole (code " + std::to_string(closeCode) + ")");
+  // The rename replaces the old file in one step, so the backup can go first: a save killed at any
+  // point then leaves no backup but one of the old file's own bytes, which the next save removes.
+  removeBackup();
   replacement_.Commit();
 }
 

@@ -36,6 +36,8 @@ public:
   static std::optional<std::string> FileFailure(const std::exception& e);
 
 private:
+  void removeBackup();
+
   platform::FileReplacement replacement_;
   std::optional<std::filesystem::path> backup_;
 };

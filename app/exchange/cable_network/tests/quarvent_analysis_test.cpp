@@ -9,12 +9,15 @@
 #include "result_readers.h"
 #include "run_fixture.h"
 
+#include "ladrix/file_calls.h"
 #include "virudud/virudud.h"
 #include "virududc/virududc.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <cstring>
 #include <cmath>
 #include <numbers>
@@ -223,6 +226,59 @@ TEST_F(Analysis, DirectionsOfTheFinalNodes) {
   const std::string text = ReadBytes(workspace.path() / "RQ_values.txt");
   EXPECT_EQ(text.substr(0, text.find("\r\n", text.find("\r\n") + 2) + 2), "Loading Condition #1\r\n1,0,0\r\n");
   EXPECT_NE(text.find("\r\n4,1.414,45\r\n"), std::string::npos) << text;
+}
+
+// Each file call of a step's write made to fail in turn, as a full disk fails it: the step is refused
+// naming its file and the cause, and the file of the last run stays whole beside no part of the new
+// one. A call whose failure leaves the file complete (the folder's sync after the rename) is no fault.
+TEST_F(Analysis, AFailedWriteIsToldAndKeepsTheLastRunsFile) {
+  writeResults(win, {{3, 4, 10}, {-6, 0, 5}, {0, -2, 0}}, 0, 1, {{1, {1, 2, 3}}});
+  qa::State().analysisDir = workspace.str();
+  qa::GroupTotals totals;
+  struct Step {
+    const char* file;
+    const char* procedure;
+    std::function<std::int32_t()> run;
+  };
+  const Step steps[] = {
+      {"RQ_values.txt", "calcRQ", [&] { return qa::calcRQ(win); }},
+      {"ModNodes_values.txt", "addImposedDisp", [&] { return qa::addImposedDisp(win); }},
+      {"origTotActionPerGroup.txt", "supportActions",
+       [&] { return qa::supportActions(win, "origTotActionPerGroup.txt", totals); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.procedure);
+    const fs::path file = workspace.path() / step.file;
+    ladrix::file_calls::FailCall(0, 0);
+    ASSERT_EQ(step.run(), 0);
+    const std::int64_t calls = ladrix::file_calls::Calls();
+    const std::string whole = ReadBytes(file);
+    ASSERT_FALSE(whole.empty());
+    const std::string told = "Error 75 (" + file.string() +
+                             " could not be written: the disk is full (No space left on device)) in procedure " +
+                             step.procedure + " of Module modQuarventAnalysis";
+    int refused = 0;
+    for (std::int64_t n = 1; n <= calls; ++n) {
+      WriteBytes(file, "the last run's");
+      const std::size_t before = prompter.prompts().size();
+      ladrix::file_calls::FailCall(n, ENOSPC);
+      const std::int32_t result = step.run();
+      ladrix::file_calls::FailCall(0, 0);
+      if (result == 0) {
+        EXPECT_EQ(ReadBytes(file), whole) << "call " << n;
+        continue;
+      }
+      ++refused;
+      EXPECT_EQ(result, -1);
+      EXPECT_EQ(ReadBytes(file), "the last run's") << "call " << n;
+      ASSERT_EQ(prompter.prompts().size(), before + 1);
+      EXPECT_EQ(Texts().back(), told);
+    }
+    // The write, the close, the sync with its own close, and the rename.
+    EXPECT_EQ(refused, 5);
+    for (const auto& entry : fs::directory_iterator(workspace.path()))
+      EXPECT_EQ(entry.path().extension() == ".part", false) << entry.path();
+  }
 }
 
 TEST_F(Analysis, NoLoadingConditionAndNoNodeAreTold) {

@@ -15,9 +15,13 @@
 #include "tower_alignment.h"
 #include "turnbuckle_gaps.h"
 
+#include "ladrix/file_calls.h"
 #include "torvix_test/tvq_writer.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -334,4 +338,54 @@ TEST_F(Balancing, AFailedRunOrAMissingGuyLeavesTheTable) {
   EXPECT_EQ(run.AnalysisTempShift, 0);
 }
 
+// Each file call of the runs' rewrites of the analysis input and of its put-back made to fail in
+// turn, as a full disk fails it: every failure is told, nothing is left beside the input, and the
+// input is the project's own again, or, when its put-back failed, the last run's whole and so told.
+TEST_F(Balancing, AFullDiskIsToldAndLeavesTheInputWhole) {
+  const CellTable start = table;
+  AnalysedGuyRun run = Run(0);
+  ladrix::file_calls::FailCall(0, 0);
+  ModifyGuyTensUsingAnalysis(table, run, results);
+  const std::int64_t calls = ladrix::file_calls::Calls();
+  ASSERT_EQ(Usg(), input);
+  const std::string usg = dir.file("Tower~SL1.USG");
+  const std::string full = "the disk is full (No space left on device)";
+  const std::string notPutBack = "The guyed-mast analysis input " + usg +
+                                 " could not be put back as it was before the guy-tension runs: " + full +
+                                 ". It holds the tensions and temperatures of the last run.";
+  int runsRefused = 0, putBacksRefused = 0;
+  for (std::int64_t n = 1; n <= calls; ++n) {
+    SCOPED_TRACE(n);
+    table = start;
+    analysis.inputs.clear();
+    std::ofstream(usg, std::ios::binary) << input;
+    const std::size_t before = prompter.texts().size();
+    ladrix::file_calls::FailCall(n, ENOSPC);
+    ModifyGuyTensUsingAnalysis(table, run, results);
+    ladrix::file_calls::FailCall(0, 0);
+    const std::vector<std::string> all = prompter.texts();
+    const std::vector<std::string> told(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    EXPECT_EQ(std::filesystem::exists(usg + ".part"), false);
+    if (told.empty()) {
+      EXPECT_EQ(Usg(), input);  // the folder's sync after a rename: the file was complete
+    } else if (told.back() == notPutBack) {
+      ++putBacksRefused;
+      ASSERT_FALSE(analysis.inputs.empty());
+      EXPECT_EQ(Usg(), analysis.inputs.back());
+    } else {
+      ++runsRefused;
+      ASSERT_EQ(told.size(), 1U);
+      EXPECT_TRUE(told[0].ends_with("The run failed: the analysis input " + usg + " could not be written: " + full + "."))
+          << told[0];
+      EXPECT_EQ(table, start);
+      EXPECT_EQ(Usg(), input);
+    }
+  }
+  // The four runs with a list of tensions and the put-back, each refused at its write, its close, its
+  // sync with the sync's close, and its rename.
+  EXPECT_EQ(runsRefused, 4 * 5);
+  EXPECT_EQ(putBacksRefused, 5);
+}
+
 }  // namespace
+

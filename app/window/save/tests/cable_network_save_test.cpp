@@ -3,6 +3,7 @@
 // the save's failures, and files that must not open.
 #include "build_paths.h"
 #include "cable_network_save.h"
+#include "files_beside.h"
 #include "load_bca_file.h"
 #include "program_save_steps.h"
 #include "project_file.h"
@@ -405,6 +406,37 @@ TEST_F(CableNetworkProject, ASuccessfulSaveOverAFileDropsTheBackupAndAFolderTarg
 }
 
 // ---- files that do not open ----
+
+// A cable-network save killed before its end leaves the store's temporary beside the project and its
+// backup: the next save removes exactly those, never a look-alike.
+TEST_F(CableNetworkProject, TheNextSaveRemovesTheTemporariesAndBackupsOfKilledSaves) {
+  using save_test::Made;
+  Project("I", 1);
+  ASSERT_EQ(ProjectSave(), 0);
+  const std::string saved = save_test::BytesOf(path);
+  const std::vector<save_test::Beside> files = {
+      {"Net 1.QRV.saving.Ab3x9Z", Made::Copy, true},
+      {"Net 1.QRV.saving.000000", Made::OtherBytes, true},
+      {"Net 1_backup.QRV", Made::SecondName, true},
+      {"Net 1_backup(1).QRV", Made::Copy, true},
+      {"Net 1.QRV.saving.notmine", Made::Copy, false},
+      {"Net 1.QRV.saving.Ab3x9", Made::Copy, false},
+      {"Net 1.QRV.saving.ab-123", Made::Copy, false},
+      {"Net 1.QRV.saving.Ab3x9Z.txt", Made::Copy, false},
+      {"Net 1.QRV.saving.Lnk123", Made::Link, false},
+      {"Net 1.QRV.Ab3x9Z", Made::Copy, false},
+      {"Net 2.QRV.saving.Ab3x9Z", Made::Copy, false},
+      {"Net 1_backup(2).QRV", Made::OtherBytes, false},
+  };
+  save_test::MakeBeside(path, files);
+  Put("NETWORK NODES", 0, 1, {5.0, 1.0, 1.0, 1.0});
+  ASSERT_EQ(ProjectSave(), 0);
+  save_test::ExpectOnlyTheUsersStay(path, files, saved);
+  EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
+  Read(path);
+  EXPECT_EQ(VirududC::NetworkNodesSize(), 1);
+  VirududC::DeleteObj();
+}
 
 TEST_F(CableNetworkProject, MissingDamagedAndForeignFilesGiveAMessageAndOpenNothing) {
   Project("I", 2);

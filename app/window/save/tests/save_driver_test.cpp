@@ -4,6 +4,7 @@
 #include "save_fixture.h"
 
 #include "backup_copy.h"
+#include "files_beside.h"
 #include "ladrix/file_calls.h"
 #include "ladrixc/ladrixc.h"
 #include "load_case_section.h"
@@ -12,9 +13,11 @@
 
 #include "hed/hed_encoder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace save_test {
 namespace {
@@ -106,6 +109,36 @@ TEST_F(Driver, BackupNamesAndTheirCounter) {
   EXPECT_EQ(Bytes(dir.file("ws/Mast_backup.KRX")), "older");
   EXPECT_NE(Bytes(target), "old");
   EXPECT_FALSE(fs::exists(target + ".saving"));
+}
+
+// A killed save leaves its backup as a second name of the project file, or as a copy of it where
+// the folder allows no second name: the next save removes exactly those, never a look-alike.
+TEST_F(Driver, TheNextSaveRemovesTheBackupsOfKilledSaves) {
+  using save_test::Made;
+  path = target;
+  ASSERT_EQ(Save(false), 0);
+  const std::string saved = Bytes(target);
+  const std::vector<save_test::Beside> files = {
+      {"Mast_backup.KRX", Made::SecondName, true},
+      {"Mast_backup(1).KRX", Made::SecondName, true},
+      {"Mast_backup(7).KRX", Made::Copy, true},
+      {"Mast_backup(32767).KRX", Made::Copy, true},
+      {"Mast_backup(2).KRX", Made::OtherBytes, false},  // the user's older copy, or a project of that name
+      {"Mast_backup(3).KRX", Made::Link, false},
+      {"Mast_backup(1).KRX.txt", Made::Copy, false},
+      {"Other_backup(1).KRX", Made::Copy, false},
+      {"Mast_backup(01).KRX", Made::Copy, false},
+      {"Mast_backup(32768).KRX", Made::Copy, false},
+      {"Mast_backup().KRX", Made::Copy, false},
+      {"Mast_backup(1).krx", Made::Copy, false},
+      {"Mast_backup(1)x.KRX", Made::Copy, false},
+  };
+  save_test::MakeBeside(target, files);
+  ASSERT_EQ(Save(false), 0);
+  save_test::ExpectOnlyTheUsersStay(target, files, saved);
+  // This save's own backup went as well: the project and the user's files are all there is.
+  const auto users = std::count_if(files.begin(), files.end(), [](const auto& f) { return !f.killedSaves; });
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("ws")), {}), 1 + users);
 }
 
 TEST_F(Driver, ExhaustedBackupCounterTouchesNothing) {
