@@ -2,6 +2,9 @@
 
 #include "vb_rules.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -66,6 +69,26 @@ void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& 
   std::error_code ec;
   std::filesystem::create_hard_link(file, backup, ec);
   if (ec) std::filesystem::copy_file(file, backup, std::filesystem::copy_options::none);
+}
+
+void RemoveLeftoverTemporaries(const fs::path& saving) {
+  const std::string prefix = saving.filename().string() + ".";
+  const auto madeByMkstemp = [&](const std::string& name) {
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), [](char c) {
+             return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+           });
+  };
+  std::vector<fs::path> leftovers;
+  std::error_code ec;
+  const fs::path folder = saving.has_parent_path() ? saving.parent_path() : fs::path(".");
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    struct stat st {};
+    if (madeByMkstemp(it->path().filename().string()) && ::lstat(it->path().c_str(), &st) == 0 &&
+        S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+      leftovers.push_back(it->path());
+  }
+  for (const fs::path& leftover : leftovers) fs::remove(leftover, ec);
 }
 
 void RemoveLeftoverBackups(const fs::path& file) {

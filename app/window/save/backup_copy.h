@@ -21,5 +21,8 @@ void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& 
 // of the names BackupPath gives that are still the file itself (a second name of it) or a copy of its
 // bytes, as such a save leaves them. Any other file of those names is the user's and stays.
 void RemoveLeftoverBackups(const std::filesystem::path& file);
+// The temporaries that the store made beside a save's file ("<file>.saving" and a dot and the six
+// letters or digits mkstemp chose) and that a killed save left: regular files of this user only.
+void RemoveLeftoverTemporaries(const std::filesystem::path& saving);
 
 }  // namespace save

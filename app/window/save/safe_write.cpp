@@ -26,6 +26,8 @@ std::optional<std::filesystem::path> freeBackupName(const std::filesystem::path&
 
 SafeWrite::SafeWrite(const std::filesystem::path& target)
     : replacement_(target, ".saving"), backup_(freeBackupName(replacement_.target())) {
+  // The store's temporaries beside the file being written, that killed saves left.
+  RemoveLeftoverTemporaries(replacement_.written());
   ladrix::file_calls::TakeLastError();  // failures before this save are not its own
   if (!backup_) return;
   try {

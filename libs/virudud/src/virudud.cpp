@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <set>
 #include <utility>
-#include <vector>
 
 #include "file_layout.h"
 #include "record_streams.h"
@@ -59,31 +58,6 @@ std::string tableBytes(const std::vector<std::string>& rows, size_t recordSize) 
   return bytes;
 }
 
-// The temporaries that creations of the file killed before their rename left beside it: its name,
-// a dot and the six letters or digits that mkstemp put in place of "XXXXXX", regular files of this
-// user. Nothing else of that folder is touched.
-void removeLeftoverTemps(const std::string& path) {
-  namespace fs = std::filesystem;
-  const fs::path file(path);
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  const std::string prefix = file.filename().string() + ".";
-  auto madeByMkstemp = [&](const std::string& name) {
-    return name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), [](char c) {
-             return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-           });
-  };
-  std::vector<fs::path> leftovers;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    struct stat st {};
-    if (madeByMkstemp(it->path().filename().string()) && ::lstat(it->path().c_str(), &st) == 0 &&
-        S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
-      leftovers.push_back(it->path());
-  }
-  for (const fs::path& leftover : leftovers) fs::remove(leftover, ec);
-}
-
 }  // namespace
 
 CVirudud::CVirudud(const char* file, const char* /*dataDir*/, const char* /*headerDir*/, char units,
@@ -111,7 +85,6 @@ CVirudud::~CVirudud() {
 int32_t CVirudud::createTemp() {
   std::error_code ec;
   if (m_path.empty() || std::filesystem::is_directory(m_path, ec)) return kCannotOpen;
-  removeLeftoverTemps(m_path);
   std::string name = m_path + ".XXXXXX";
   const int fd = ::mkstemp(name.data());
   if (fd < 0) return kCannotOpen;

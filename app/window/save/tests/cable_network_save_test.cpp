@@ -425,6 +425,7 @@ TEST_F(CableNetworkProject, TheNextSaveRemovesTheTemporariesAndBackupsOfKilledSa
       {"Net 1.QRV.saving.Ab3x9Z.txt", Made::Copy, false},
       {"Net 1.QRV.saving.Lnk123", Made::Link, false},
       {"Net 1.QRV.Ab3x9Z", Made::Copy, false},
+      {"Net 1.QRV.backup", Made::Copy, false},
       {"Net 2.QRV.saving.Ab3x9Z", Made::Copy, false},
       {"Net 1_backup(2).QRV", Made::OtherBytes, false},
   };

@@ -87,7 +87,7 @@ class CVirudud {
 public:
   // units and projectUnits are letters ("I" or "M"); the two folders are kept for the call shape and
   // not used. openExisting false creates a new file at close, through a temporary beside it (the
-  // file's name, a dot and six letters or digits); those that killed writes of the file left go first.
+  // file's name, a dot and six letters or digits).
   CVirudud(const char* file, const char* dataDir, const char* headerDir, char units, bool openExisting,
            int16_t standard, int16_t towerValue, bool keepComments, char projectUnits, bool sortOnClose);
   ~CVirudud();
