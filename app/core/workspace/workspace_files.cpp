@@ -209,10 +209,11 @@ bool CopyAllPrjFiles(Prompter& prompter, std::string_view oldName, std::string_v
 }
 
 bool RefuseLongPrjPath(Prompter& prompter, std::string_view path) {
-  if (path.size() <= kMaxPrjPathLength) return false;
-  prompter.tell("File Name Is Too Long.Max File Name Length is " + std::to_string(kMaxPrjPathLength) +
+  const auto tooLong = AutoSave::CopiesDoNotFit(path);
+  if (!tooLong) return false;
+  prompter.tell("File Name Is Too Long.Max File Name Length is " + std::to_string(tooLong->maxLength) +
                     std::string(kCrLf) + "Change Project Name or Workspace." + std::string(kCrLf) +
-                    "File Name: " + std::string(path),
+                    "File Name: " + std::string(path) + std::string(kCrLf) + tooLong->reason + ".",
                 {}, PromptIcon::Critical);
   return true;
 }
@@ -225,10 +226,10 @@ bool RefusePrjName(Prompter& prompter, std::string_view name, std::int32_t kind)
                   "Project Name", PromptIcon::Critical);
     return true;
   }
-  const std::string file = MRegistry::PrjFileName(prompter, trimmed, kind);
-  if (AutoSave::CopiesFit(file)) return false;
-  prompter.tell("The project name is too long: the backup copies of the project would not fit a file name." +
-                    std::string(kCrLf) + "Specify a shorter project name.",
+  const auto tooLong = AutoSave::CopiesDoNotFit(MRegistry::PrjFileName(prompter, trimmed, kind));
+  if (!tooLong) return false;
+  prompter.tell("The project name is too long. " + tooLong->reason + "." + std::string(kCrLf) +
+                    "Specify a shorter project name.",
                 "Project Name", PromptIcon::Critical);
   return true;
 }
