@@ -172,6 +172,7 @@ bool ImportPrjFile(Prompter& prompter, std::string_view sourcePath, std::string_
     const fs::path from = platform::ToPath(GetFolderPart(sourcePath));
     const fs::path to = inFolder(prompter, targetFolder, fileName).parent_path();
     if (sameFolder(from, to)) return true;  // the project is in the workspace already
+    if (RefuseLongPrjPath(prompter, (to / fileName).string())) return false;
     if (FindFileIgnoringCase(to, fileName) &&
         prompter.ask(kSameNameQuestion, PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
       return false;

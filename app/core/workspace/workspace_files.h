@@ -29,7 +29,8 @@ bool ExportPrjFiles(Prompter& prompter, std::string_view sourceFolder, std::stri
                     std::string_view targetFolder, std::int32_t kind);
 
 // Copies a project file chosen anywhere, with its companions, into the workspace folder, asking
-// before a file of that name there is replaced. True when copied.
+// before a file of that name there is replaced; a project whose files would not fit there is
+// refused (RefuseLongPrjPath). True when copied.
 bool ImportPrjFile(Prompter& prompter, std::string_view sourcePath, std::string_view targetFolder);
 
 // Copies every file of the old project to the new base name in the target folder, extensions
