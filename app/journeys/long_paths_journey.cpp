@@ -5,8 +5,6 @@
 
 #include "autosave.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTimer>
 
 namespace fs = std::filesystem;
@@ -32,10 +30,7 @@ TEST(LongPathsJourney, AMastInADeepWorkspaceSavesAutosavesAndOpensAgain) {
     for (fs::directory_iterator it(copies, ec), end; !ec && it != end; it.increment(ec)) ++n;
     return n;
   };
-  QTimer* tick = nullptr;
-  for (QMdiSubWindow* sub : j.view().mdiArea()->subWindowList())
-    for (QTimer* t : sub->findChildren<QTimer*>())
-      if (t->interval() == AutoSaveTimer::Interval) tick = t;
+  QTimer* tick = j.AutoSaveTick();
   ASSERT_NE(tick, nullptr);
   tick->setInterval(0);
   EXPECT_TRUE(Journey::WaitUntil([&] { return copyCount() == 1; })) << "no autosave copy";
