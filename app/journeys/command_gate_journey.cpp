@@ -11,8 +11,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -111,10 +109,7 @@ TEST(CommandGateJourney, ACommandAskedWhileAnotherRunsIsRefusedAndTheRunningOneE
     return n;
   };
   const int before = copyCount();
-  QTimer* tick = nullptr;
-  for (QMdiSubWindow* sub : j.view().mdiArea()->subWindowList())
-    for (QTimer* t : sub->findChildren<QTimer*>())
-      if (t->interval() == AutoSaveTimer::Interval) tick = t;
+  QTimer* tick = j.AutoSaveTick();
   ASSERT_NE(tick, nullptr);
   tick->setInterval(0);
   bool tickedDuring = false;

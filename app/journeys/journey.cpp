@@ -1,5 +1,6 @@
 #include "journey.h"
 
+#include "autosave.h"
 #include "build_paths.h"
 #include "new_project_dialog_view.h"
 #include "pelmora.h"
@@ -14,6 +15,8 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -372,6 +375,13 @@ void Journey::RunMenu(const QString& name) {
 }
 
 frmPelmora* Journey::Active() { return view().ActiveProject(); }
+
+QTimer* Journey::AutoSaveTick() {
+  for (QMdiSubWindow* sub : view().mdiArea()->subWindowList())
+    for (QTimer* t : sub->findChildren<QTimer*>())
+      if (t->interval() == AutoSaveTimer::Interval) return t;
+  return nullptr;
+}
 
 frmPelmoraView* Journey::ViewOf(frmPelmora& win) { return program_->Projects().View(win); }
 

@@ -134,6 +134,8 @@ public:
 
   // ---- project windows ----
   frmPelmora* Active();
+  // The autosave's timer of the open project windows (the first found); none without one.
+  QTimer* AutoSaveTick();
   frmPelmoraView* ViewOf(frmPelmora& win);
   // The table tree's node of that text (the first one, or the one under a parent of that text),
   // clicked with the mouse.

@@ -4,6 +4,7 @@
 #include "path_helpers.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -74,11 +75,32 @@ std::string CopyName(std::string_view base, const std::tm& local, std::string_vi
   return std::string(base) + "_" + GetTimeStamp(local) + std::string(extension);
 }
 
-bool CopiesFit(std::string_view projectFileName) {
-  if (projectFileName.size() <= 4) return false;
-  const std::string_view base = projectFileName.substr(0, projectFileName.size() - 4);
-  constexpr std::size_t kMaxName = 255;
-  return base != "." && base != ".." && projectFileName.size() + 1 + kStampLength <= kMaxName;
+std::optional<CopiesTooLong> CopiesDoNotFit(std::string_view projectFilePath) {
+  const std::string fileName = GetFileName(projectFilePath);
+  constexpr std::size_t kExtension = 4;
+  const std::size_t base = fileName.size() > kExtension ? fileName.size() - kExtension : 0;
+  // While written, a copy's name is the project file's with "_", the stamp and the write's suffix.
+  constexpr std::size_t kWriteSuffix = std::string_view(".saving.XXXXXX").size();
+  constexpr std::size_t kNameAdded = 1 + kStampLength + kWriteSuffix;
+  auto tooLong = [](const char* what, std::size_t length, std::size_t limit, std::size_t added) {
+    return CopiesTooLong{limit - std::min(limit, added),
+                         std::string("The backup copies of the project would have ") + what + " of " +
+                             std::to_string(length) + " bytes; the system allows " + std::to_string(limit)};
+  };
+  if (const std::size_t name = fileName.size() + kNameAdded; name > kMaxNameBytes)
+    return tooLong("names", name, kMaxNameBytes, kNameAdded);
+  // The copies' folder, named after the base name, comes between the project's folder and a copy.
+  const std::size_t pathAdded = base + 1 + kNameAdded;
+  if (const std::size_t path = projectFilePath.size() + pathAdded; path > kMaxPathBytes)
+    return tooLong("paths", path, kMaxPathBytes, pathAdded);
+  return std::nullopt;
+}
+
+bool CopiesFit(std::string_view projectFilePath) {
+  const std::string fileName = GetFileName(projectFilePath);
+  if (fileName.size() <= 4) return false;
+  const std::string_view base = std::string_view(fileName).substr(0, fileName.size() - 4);
+  return base != "." && base != ".." && !CopiesDoNotFit(projectFilePath);
 }
 
 std::string GetFileName(std::string_view path) { return CommonFunctions::GetFileName(path); }

@@ -3,8 +3,11 @@
 // Path texts may use either separator.
 #pragma once
 
+#include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +21,26 @@ std::string GetTimeStamp(const std::tm& local);
 // A dated copy's name: base + "_" + GetTimeStamp(local) + extension.
 std::string CopyName(std::string_view base, const std::tm& local, std::string_view extension);
 
-// Whether the autosave can keep copies of a project file of that name (a name with its extension of
-// 4 characters): its folder, named after the base name, is neither "." nor "..", and a copy's name
-// fits a file name of the file system (255 bytes).
-bool CopiesFit(std::string_view projectFileName);
+// The file system's limits, in bytes: a whole path (PATH_MAX counts its NUL) and one name in it.
+constexpr std::size_t kMaxPathBytes = PATH_MAX - 1;
+constexpr std::size_t kMaxNameBytes = NAME_MAX;
+
+// A project file whose autosave copies the file system could not hold. The copies are the longest
+// files of a project: "<folder>/<base>/<base>_<stamp><ext>", written under that name with ".saving"
+// and the store's ".XXXXXX" after it until complete. (The save's new file and its backup add 14 bytes
+// to the project file's name, the companion lists at most 30 to its base name.)
+struct CopiesTooLong {
+  std::size_t maxLength;  // the longest project file name, or whole path as `reason` says, that fits
+  std::string reason;     // "The backup copies of the project would have names of 262 bytes; ..."
+};
+
+// Of a project file path (a name with its extension of 4 characters, after its folder if any): the
+// copies' name is checked first, then their whole path; nothing when both fit.
+std::optional<CopiesTooLong> CopiesDoNotFit(std::string_view projectFilePath);
+
+// Whether the autosave can keep copies of the project file at that path (or of that bare name): its
+// folder, named after the base name, is neither "." nor "..", and the copies fit (CopiesDoNotFit).
+bool CopiesFit(std::string_view projectFilePath);
 
 // The text after the last separator, the text before it; the whole path when it has none.
 std::string GetFileName(std::string_view path);

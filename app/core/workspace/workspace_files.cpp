@@ -172,6 +172,7 @@ bool ImportPrjFile(Prompter& prompter, std::string_view sourcePath, std::string_
     const fs::path from = platform::ToPath(GetFolderPart(sourcePath));
     const fs::path to = inFolder(prompter, targetFolder, fileName).parent_path();
     if (sameFolder(from, to)) return true;  // the project is in the workspace already
+    if (RefuseLongPrjPath(prompter, (to / fileName).string())) return false;
     if (FindFileIgnoringCase(to, fileName) &&
         prompter.ask(kSameNameQuestion, PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
       return false;
@@ -209,10 +210,11 @@ bool CopyAllPrjFiles(Prompter& prompter, std::string_view oldName, std::string_v
 }
 
 bool RefuseLongPrjPath(Prompter& prompter, std::string_view path) {
-  if (path.size() <= kMaxPrjPathLength) return false;
-  prompter.tell("File Name Is Too Long.Max File Name Length is " + std::to_string(kMaxPrjPathLength) +
+  const auto tooLong = AutoSave::CopiesDoNotFit(path);
+  if (!tooLong) return false;
+  prompter.tell("File Name Is Too Long.Max File Name Length is " + std::to_string(tooLong->maxLength) +
                     std::string(kCrLf) + "Change Project Name or Workspace." + std::string(kCrLf) +
-                    "File Name: " + std::string(path),
+                    "File Name: " + std::string(path) + std::string(kCrLf) + tooLong->reason + ".",
                 {}, PromptIcon::Critical);
   return true;
 }
@@ -225,10 +227,10 @@ bool RefusePrjName(Prompter& prompter, std::string_view name, std::int32_t kind)
                   "Project Name", PromptIcon::Critical);
     return true;
   }
-  const std::string file = MRegistry::PrjFileName(prompter, trimmed, kind);
-  if (AutoSave::CopiesFit(file)) return false;
-  prompter.tell("The project name is too long: the backup copies of the project would not fit a file name." +
-                    std::string(kCrLf) + "Specify a shorter project name.",
+  const auto tooLong = AutoSave::CopiesDoNotFit(MRegistry::PrjFileName(prompter, trimmed, kind));
+  if (!tooLong) return false;
+  prompter.tell("The project name is too long. " + tooLong->reason + "." + std::string(kCrLf) +
+                    "Specify a shorter project name.",
                 "Project Name", PromptIcon::Critical);
   return true;
 }

@@ -14,9 +14,6 @@
 
 namespace mWorkspace {
 
-// The longest project file path CopyPrjAsType accepts.
-constexpr std::size_t kMaxPrjPathLength = 256;
-
 // What became of an export: the files copied; declined (no folder chosen, or No to replacing);
 // nothing to do, the target being the source folder; or an error, whose description was shown.
 enum class ExportResult { Copied, Declined, SameFolder, Failed };
@@ -32,7 +29,8 @@ bool ExportPrjFiles(Prompter& prompter, std::string_view sourceFolder, std::stri
                     std::string_view targetFolder, std::int32_t kind);
 
 // Copies a project file chosen anywhere, with its companions, into the workspace folder, asking
-// before a file of that name there is replaced. True when copied.
+// before a file of that name there is replaced; a project whose files would not fit there is
+// refused (RefuseLongPrjPath). True when copied.
 bool ImportPrjFile(Prompter& prompter, std::string_view sourcePath, std::string_view targetFolder);
 
 // Copies every file of the old project to the new base name in the target folder, extensions
@@ -40,16 +38,18 @@ bool ImportPrjFile(Prompter& prompter, std::string_view sourcePath, std::string_
 bool CopyAllPrjFiles(Prompter& prompter, std::string_view oldName, std::string_view sourceFolder,
                      std::string_view newName, std::string_view targetFolder);
 
-// A project file path above kMaxPrjPathLength is refused with a message: true then.
+// A project file path whose files the file system could not hold (AutoSave::CopiesDoNotFit: the
+// longest of them, the autosave copies, in name or whole path) is refused with a message saying the
+// longest that fits and why: true then.
 bool RefuseLongPrjPath(Prompter& prompter, std::string_view path);
 
 // A project name the workspace cannot hold is refused with a message (true then): "." and ".."
 // name folders, where the project's autosave copies would be kept among the workspace's files or
-// above it, and a name whose autosave copies would not fit a file name of the file system.
+// above it, and a name whose autosave copies' names would not fit a file name of the file system.
 bool RefusePrjName(Prompter& prompter, std::string_view name, std::int32_t kind);
 
 // Copies the project file of one kind to a new name of another kind in one folder (no companions):
-// a path above kMaxPrjPathLength is refused, an existing project is replaced after OK. 1 when
+// a path whose files would not fit is refused (RefuseLongPrjPath), an existing project is replaced after OK. 1 when
 // copied, else 0.
 std::int16_t CopyPrjAsType(Prompter& prompter, std::string_view srcName, std::string_view newName,
                            std::string_view folder, std::int32_t srcKind, std::int32_t newKind);

@@ -161,6 +161,7 @@ void dlgOpenNewPrj::OKButton_Click() {
     if (mWorkspace::RefusePrjName(prompter_, name, editionMode_)) return;
     const std::filesystem::path file =
         std::filesystem::path(txtWorkspace.Text) / MRegistry::PrjFileName(prompter_, name, editionMode_);
+    if (mWorkspace::RefuseLongPrjPath(prompter_, file.string())) return;
     if (General::FileExists(file.string())) {
       prompter_.tell("Project " + name + " already exists.\rPlease change the name of the current project.",
                      "Project Name", PromptIcon::Exclamation);

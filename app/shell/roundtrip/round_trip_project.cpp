@@ -563,7 +563,7 @@ frmPelmora& RoundTripProject::freshWindow() {
   return *win_;
 }
 
-save::SaveEnvironment RoundTripProject::env() {
+save::SaveEnvironment RoundTripProject::Environment() {
   return {.UserAppDir = programDir_, .ProgramFolder = programDir_, .wait = &wait_, .steps = &steps_};
 }
 
@@ -645,17 +645,17 @@ std::int64_t RoundTripProject::DataRows() {
 
 std::int16_t RoundTripProject::Save(const std::filesystem::path& file) {
   std::string message;
-  return CreatePLMF(*win_, env(), file.string(), false, true, true, false, false, message, 0);
+  return CreatePLMF(*win_, Environment(), file.string(), false, true, true, false, false, message, 0);
 }
 
 std::int16_t RoundTripProject::SaveWithResults(const std::filesystem::path& file) {
   std::string message = "Generating Results...";
-  return CreatePLMF(*win_, env(), file.string(), false, true, true, false, false, message, 1);
+  return CreatePLMF(*win_, Environment(), file.string(), false, true, true, false, false, message, 1);
 }
 
 std::int16_t RoundTripProject::WriteLoadingFile(const std::filesystem::path& file) {
   std::string message;
-  return CreatePLMF(*win_, env(), file.string(), true, false, false, true, true, message, 0);
+  return CreatePLMF(*win_, Environment(), file.string(), true, false, false, true, true, message, 0);
 }
 
 bool RoundTripProject::Reopen(const std::filesystem::path& file) {

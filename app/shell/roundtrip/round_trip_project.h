@@ -90,10 +90,11 @@ public:
   ScriptedPrompter& prompter() { return prompter_; }
   const ProjectKind& kind() const { return kind_; }
   std::filesystem::path File(std::string_view suffix) const;
+  // The folders and services the save runs with, for the program's own writers.
+  save::SaveEnvironment Environment();
 
 private:
   frmPelmora& freshWindow();
-  save::SaveEnvironment env();
 
   ProjectKind kind_;
   std::filesystem::path workspace_;

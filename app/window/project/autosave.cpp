@@ -29,9 +29,10 @@ std::optional<std::string> AutoSaveProject(frmPelmora& win, ProjectSaving& savin
   const std::string fileName = AutoSave::GetFileName(*source);
   const std::string base = fileName.substr(0, fileName.size() - 4);
   const std::string extension = fileName.substr(fileName.size() - 4);
-  // The copies' folder is named after the project: never the workspace itself or one above it. The
-  // project dialogs refuse such names; a file named so outside them gets no copies.
-  if (!AutoSave::CopiesFit(fileName)) return std::nullopt;
+  // The copies' folder is named after the project: never the workspace itself or one above it; and
+  // the copies must fit the file system. The project dialogs refuse other names and paths; a file
+  // named so outside them gets no copies.
+  if (!AutoSave::CopiesFit(*source)) return std::nullopt;
   const std::string backupFolder = folder + "/" + base;
   const std::string backupFile = backupFolder + "/" + AutoSave::CopyName(base, now, extension);
 

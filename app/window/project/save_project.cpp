@@ -58,12 +58,7 @@ bool SavePrj(frmPelmora& win, ProjectSaving& saving, std::int32_t SaveType, std:
 
   const auto path = PrjFilePath(win, saving, name);
   if (!path) return false;
-  if (path->size() > mWorkspace::kMaxPrjPathLength) {
-    prompter.tell("File Name Is Too Long.Max File Name Length is " + std::to_string(mWorkspace::kMaxPrjPathLength) +
-                      "\rChange Project Name or Workspace.\rFile Name: " + *path,
-                  {}, PromptIcon::Critical);
-    return false;
-  }
+  if (mWorkspace::RefuseLongPrjPath(prompter, *path)) return false;
   if (SaveType != 1 && mWorkspace::RefusePrjName(prompter, name, win.catalogue().EditionMode())) return false;
   if (SaveType != 1 && Exists(*path) && !AsksToReplacePrj(prompter, name)) return false;
 

@@ -54,7 +54,8 @@ std::optional<std::string> PrjFilePath(const frmPelmora& win, const ProjectSavin
 bool AsksToReplacePrj(Prompter& prompter, const std::string& name);
 
 // Save types 1 Save, 2 Save As, 3 Save Copy. True when the project was written. A refused name, a
-// path above 256 characters, a refused replace or a failed write leave the window as it was.
+// path whose files would not fit (mWorkspace::RefuseLongPrjPath), a refused replace or a failed
+// write leave the window as it was.
 bool SavePrj(frmPelmora& win, ProjectSaving& saving, std::int32_t SaveType, std::string ProgressMsg = {},
              std::int16_t GenRep = 0);
 

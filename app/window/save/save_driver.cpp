@@ -32,10 +32,22 @@ namespace {
 
 bool inGGroup(std::string_view s) { return s == "G" || s == "H" || s == "C12" || s == "C18" || s == "A1170"; }
 
-// A failure of the driver's own steps: the message of the handler's blank-description case.
+// A failure of the driver's own steps: the message of the handler's blank-description case, with
+// its cause after "Error: ".
 struct CannotCreate : std::runtime_error {
-  CannotCreate() : std::runtime_error("") {}
+  using std::runtime_error::runtime_error;
 };
+
+// The cause of a store object not made, by its construction code.
+std::string storeFailure(std::int32_t code, const std::string& file, const SaveEnvironment& env) {
+  switch (code) {
+    case -1: return "the loading file " + file + " could not be opened";
+    case -2: return "the transmission-line database is missing or unreadable in " + env.UserAppDir;
+    case -3: return "the guy database is missing or unreadable in " + env.UserAppDir;
+    case -4: return "the table-header file is missing or unreadable in " + env.ProgramFolder;
+    default: return "the loading-file store answered " + std::to_string(code);
+  }
+}
 
 // The workbooks and county values in imperial units for the write, and metric again afterwards,
 // on every way out. The county values are put back as they were, not converted back.
@@ -119,7 +131,9 @@ void tellFailure(frmPelmora& win, const std::exception& e) {
   } else if (!description.empty()) {
     p.tell("Error: " + description);
   } else {
-    p.tell("Can't create a binary file for loads calculation!\r\nError: ", {}, PromptIcon::Critical);
+    const auto* cause = dynamic_cast<const CannotCreate*>(&e);
+    p.tell("Can't create a binary file for loads calculation!\r\nError: " + std::string(cause ? cause->what() : ""), {},
+           PromptIcon::Critical);
   }
 }
 
@@ -185,12 +199,15 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
     }
     const std::string unitLetter = ConverData ? "I" : win.prjUnits;
     const std::string userDir = env.UserAppDir + "/", programDir = env.ProgramFolder + "/";
-    if (createCLadrix(written.string().c_str(), userDir.c_str(), programDir.c_str(), unitLetter.c_str(), 0,
-                      standardNumber, win.PrjTowerType, WriteComm ? 1 : 0, win.prjUnits.c_str(), SortData ? 1 : 0) != 0)
-      throw CannotCreate();
+    if (const std::int32_t code =
+            createCLadrix(written.string().c_str(), userDir.c_str(), programDir.c_str(), unitLetter.c_str(), 0,
+                          standardNumber, win.PrjTowerType, WriteComm ? 1 : 0, win.prjUnits.c_str(), SortData ? 1 : 0);
+        code != 0)
+      throw CannotCreate(storeFailure(code, FullFlN, env));
     if (ConverData && win.prjUnits == "M") units.ToImperial();
     const auto& f = win.InspRepTblFlags;
-    if (WriteInspecReportTblPrint(f[0], f[1], f[2], f[3], f[4]) != 0) throw CannotCreate();
+    if (const std::int32_t code = WriteInspecReportTblPrint(f[0], f[1], f[2], f[3], f[4]); code != 0)
+      throw CannotCreate("the inspection report's print flags were not written (code " + std::to_string(code) + ")");
     SetDataValidate(WriteError ? 1 : 0);
     std::int32_t headerFailure = 0;
     modCreatePlmFile::PrjParameters(win, ConverData, &headerFailure);

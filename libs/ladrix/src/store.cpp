@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstring>
 
 #include "ladrix/ladrix.h"
@@ -10,8 +11,8 @@
 
 namespace {
 
-// The fixed fields of the store hold 255 characters and a NUL.
-constexpr size_t kMaxPathText = 255;
+// The paths are held as texts: only the system's limit of a whole path (PATH_MAX with its NUL) stays.
+constexpr size_t kMaxPathText = PATH_MAX - 1;
 
 char unitLetter(char c) {
   const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -53,7 +54,7 @@ CLadrix::CLadrix(const char* filePath, const char* dbDir, const char* hedDir, ch
 
   if (m_dbDir.size() <= kMaxPathText) m_log.open(ladrix::errorLogPath(m_dbDir));
   if (m_filePath.size() > kMaxPathText || m_dbDir.size() > kMaxPathText || m_hedDir.size() > kMaxPathText) {
-    log("path longer than 255 characters");
+    log("path longer than " + std::to_string(kMaxPathText) + " characters");
     log("LOAD ERROR -1");
     m_constructorCode = -1;
     return;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 
 #include "ladrix/file_calls.h"
@@ -141,18 +142,31 @@ TEST(Store, EmptyFilePathServesLookUpsOnly) {
   EXPECT_EQ(store.ReadNumberOfLoadingC(n), -1);  // no record file
 }
 
-TEST(Store, PathsThatDoNotFitTheirFieldsFail) {
+// Paths are limited by the system alone: a deep folder holding the file and the reference files
+// works for creating and reopening, and only a path the system could not open is refused.
+TEST(Store, PathsWorkUpToTheSystemsLimit) {
   ReferenceFolder refs;
-  const std::string folder = refs.text();
-  const std::string longPath = refs.text() + std::string(150, 'a') + "/" + std::string(150, 'a') + ".plm";
-  std::filesystem::create_directory(refs.text() + std::string(150, 'a'));
-  CLadrix store(longPath.c_str(), folder.c_str(), folder.c_str(), 'I', false, 1, 1, false, 'I', false);
-  EXPECT_EQ(store.GetConstructorReturnCode(), -1);
-  EXPECT_FALSE(std::filesystem::exists(longPath));
-  const std::string longFolder = folder + std::string(260, 'b') + "/";
-  CLadrix store2(refs.file("p.plm").c_str(), folder.c_str(), longFolder.c_str(), 'I', false, 1, 1, false, 'I',
-                 false);
-  EXPECT_EQ(store2.GetConstructorReturnCode(), -1);
+  const std::string deep = refs.text() + std::string(120, 'a') + "/" + std::string(120, 'b') + "/" +
+                           std::string(120, 'c') + "/";
+  ASSERT_GT(deep.size(), 360u);
+  std::filesystem::create_directories(deep);
+  for (const auto& e : std::filesystem::directory_iterator(refs.text()))
+    if (e.is_regular_file()) std::filesystem::copy_file(e.path(), deep + e.path().filename().string());
+  const std::string file = deep + "p.plm";
+  {
+    CLadrix store(file.c_str(), deep.c_str(), deep.c_str(), 'I', false, 1, 1, false, 'I', false);
+    EXPECT_EQ(store.GetConstructorReturnCode(), 0);
+  }
+  EXPECT_TRUE(std::filesystem::is_regular_file(deep + "LadrixError.log"));
+  CLadrix reopened(file.c_str(), deep.c_str(), deep.c_str(), 'I', true, 0, 0, false, 'I', false);
+  EXPECT_EQ(reopened.GetConstructorReturnCode(), 0);
+  int16_t standard = 0, type = 0;
+  EXPECT_EQ(reopened.ReadStdTT(standard, type), 0);
+  EXPECT_EQ(standard, 1);
+
+  const std::string beyond = deep + std::string(PATH_MAX - deep.size(), 'x');
+  CLadrix refused(beyond.c_str(), refs.text().c_str(), refs.text().c_str(), 'I', false, 1, 1, false, 'I', false);
+  EXPECT_EQ(refused.GetConstructorReturnCode(), -1);
 }
 
 TEST(Store, HeaderFileChosenByStandardTypeAndUnits) {

@@ -68,6 +68,15 @@ TEST(ImportPrjFile, TakesTheFileAndItsCompanions) {
   prompter.answerQuestion(PromptAnswer::No);
   EXPECT_FALSE(mWorkspace::ImportPrjFile(prompter, (source.path() / "Mast.KRX").string(), ws.str()));
   EXPECT_EQ(prompter.prompts().size(), 1u);
+
+  // A name whose autosave copies would not fit a file name stays out, saying why.
+  const std::string tooLong = std::string(255 - 37 - 4 + 1, 'n') + ".KRX";
+  Put(source, {tooLong.c_str()});
+  EXPECT_FALSE(mWorkspace::ImportPrjFile(prompter, (source.path() / tooLong).string(), ws.str()));
+  ASSERT_EQ(prompter.prompts().size(), 2u);
+  EXPECT_TRUE(prompter.texts().back().starts_with("File Name Is Too Long.")) << prompter.texts().back();
+  EXPECT_NE(prompter.texts().back().find("names of 256 bytes"), std::string::npos);
+  EXPECT_FALSE(fs::exists(ws.path() / tooLong));
 }
 
 TEST(CopyAllPrjFiles, SaveAsWithThreeCompanions) {
@@ -87,24 +96,26 @@ TEST(CopyAllPrjFiles, SaveAsWithThreeCompanions) {
 
 TEST(CopyPrjAsType, PathLengthLimitAndReplaceQuestion) {
   TempFolder root;
-  // A folder whose project path "<folder>/<name>.KRX" is exactly 256 characters long.
-  std::string folder = root.str() + "/";
-  folder += std::string(240 - folder.size(), 'w');
-  fs::create_directory(folder);
+  // A workspace deeper than 255 characters holds projects; a name whose autosave copies (the name,
+  // "_", a 22-character stamp and ".saving.XXXXXX" while written) would pass 255 bytes is refused.
+  const std::string folder = root.str() + "/" + std::string(150, 'w') + "/" + std::string(150, 'v');
+  fs::create_directories(folder);
   WriteBytes(fs::path(folder) / "Site.BRV", "inspection");
-  const std::string name256(256 - folder.size() - 1 - 4, 'n');
+  const std::string longest(255 - 37 - 4, 'n');
   ScriptedPrompter prompter;
-  EXPECT_EQ(mWorkspace::CopyPrjAsType(prompter, "Site", name256, folder, 1, 0), 1);
-  EXPECT_EQ(ReadBytes(fs::path(folder) / (name256 + ".KRX")), "inspection");
+  EXPECT_EQ(mWorkspace::CopyPrjAsType(prompter, "Site", longest, folder, 1, 0), 1);
+  EXPECT_EQ(ReadBytes(fs::path(folder) / (longest + ".KRX")), "inspection");
   EXPECT_TRUE(prompter.prompts().empty());
 
-  EXPECT_EQ(mWorkspace::CopyPrjAsType(prompter, "Site", name256 + "n", folder, 1, 0), 0);
+  EXPECT_EQ(mWorkspace::CopyPrjAsType(prompter, "Site", longest + "n", folder, 1, 0), 0);
   ASSERT_EQ(prompter.prompts().size(), 1u);
-  const std::string path257 = folder + "/" + name256 + "n.KRX";
-  EXPECT_EQ(prompter.prompts()[0].text, "File Name Is Too Long.Max File Name Length is 256\r\n"
-                                        "Change Project Name or Workspace.\r\nFile Name: " + path257);
+  const std::string tooLong = folder + "/" + longest + "n.KRX";
+  EXPECT_EQ(prompter.prompts()[0].text, "File Name Is Too Long.Max File Name Length is 218\r\n"
+                                        "Change Project Name or Workspace.\r\nFile Name: " + tooLong +
+                                        "\r\nThe backup copies of the project would have names of 256 bytes; "
+                                        "the system allows 255.");
   EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
-  EXPECT_FALSE(fs::exists(path257));
+  EXPECT_FALSE(fs::exists(tooLong));
 
   // A kind without an extension leaves a name that would leave the folder: refused, nothing copied.
   EXPECT_EQ(mWorkspace::CopyPrjAsType(prompter, "Site", "..", folder, 1, 3), 0);
@@ -195,7 +206,8 @@ TEST(DeletePrj, KeepsACopyInTheUsersOwnFolderAndLeavesTheCompanions) {
 namespace {
 
 // The project dialogs refuse names the workspace cannot hold: folders' names, and names whose
-// autosave copies (name, "_", a 22-character time stamp, extension) would pass 255 bytes.
+// autosave copies (name, "_", a 22-character time stamp, extension, ".saving.XXXXXX" while written)
+// would pass 255 bytes.
 TEST(RefusePrjName, FolderNamesAndNamesTooLongForTheCopies) {
   struct Case {
     std::string name;
@@ -207,8 +219,9 @@ TEST(RefusePrjName, FolderNamesAndNamesTooLongForTheCopies) {
       {" .. ", true, "it names a folder"},
       {"...", false, ""},
       {"Reports", false, ""},
-      {std::string(255 - 23 - 4, 'a'), false, ""},  // its copies' names are 255 long
-      {std::string(255 - 23 - 4 + 1, 'a'), true, "too long"},
+      {std::string(255 - 37 - 4, 'a'), false, ""},  // its copies' names are 255 long
+      {std::string(255 - 37 - 4 + 1, 'a'), true, "would have names of 256 bytes; the system allows 255."},
+      {std::string(255 - 37 - 4 - 2, 'a') + "?", true, "names of 256 bytes"},  // "?" is escaped to "~QM"
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -77,6 +77,52 @@ TEST_F(ProjectDialogTest, AnExistingProjectStopsOkOnlyForANewProject) {
   EXPECT_EQ(prompter.prompts().size(), 1u);
 }
 
+// A project's longest files are its autosave copies while written, "<ws>/<name>/<name>.KRX" with
+// "_", a 22-character stamp and ".saving.XXXXXX" (37 bytes) after the project file's name: their name
+// must fit 255 bytes, their path 4095. Deep workspaces are fine up to that.
+TEST_F(ProjectDialogTest, OkRefusesNamesWhoseFilesWouldNotFitSayingWhy) {
+  const std::string deep = dir.text() + std::string(150, 'd') + "/" + std::string(150, 'e');
+  const std::string deepest = "/" + std::string(4100, 'w');
+  // "<ws>/Mast.KRX" and "/Mast/" with the 37 bytes of a copy: the workspace may take the rest.
+  const std::size_t room = 4095 - (1 + 8) - (4 + 1) - 37;
+  struct Case {
+    std::string workspace, name;
+    std::string said;  // empty: accepted
+  };
+  const Case cases[] = {
+      {deep, "Mast", ""},
+      {deep, std::string(214, 'n'), ""},  // copies' names of 255 bytes
+      {deep, std::string(215, 'n'),
+       "The project name is too long. The backup copies of the project would have names of 256 bytes; the "
+       "system allows 255.\r\nSpecify a shorter project name."},
+      {deepest.substr(0, room), "Mast", ""},  // copies' paths of 4095 bytes
+      {deepest.substr(0, room + 1), "Mast",
+       "File Name Is Too Long.Max File Name Length is 4053\r\nChange Project Name or Workspace.\r\nFile Name: " +
+           deepest.substr(0, room + 1) +
+           "/Mast.KRX\r\nThe backup copies of the project would have paths of 4096 bytes; the system allows 4095."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.size());
+    ScriptedPrompter p;
+    dlgOpenNewPrj d{dir.text(), 0, considerKa, p, notes};
+    d.Form_Load(false);
+    d.txtWorkspace.Text = c.workspace;
+    d.txtPrjName.Text = c.name;
+    d.txtPrjName_Change();
+    d.opTowerType_Click(2);
+    d.Form_Activate();
+    d.OKButton_Click();
+    EXPECT_EQ(d.Tag, c.said.empty() ? "1" : "0");
+    if (c.said.empty()) {
+      EXPECT_TRUE(p.prompts().empty());
+    } else {
+      ASSERT_EQ(p.prompts().size(), 1u);
+      EXPECT_EQ(p.prompts()[0].text, c.said);
+      EXPECT_EQ(p.prompts()[0].icon, PromptIcon::Critical);
+    }
+  }
+}
+
 TEST_F(ProjectDialogTest, KdRangeIsTestedAtOk) {
   struct Case { const char* kd; bool passes; };
   const Case cases[] = {{"1.5", false}, {"", false}, {"  ", false}, {"0", true}, {"1", true}, {"abc", true}};

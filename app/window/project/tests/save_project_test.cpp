@@ -29,23 +29,24 @@ TEST(SavePrjTest, EditionsGiveTheirExtensions) {
   }
 }
 
-TEST(SavePrjTest, PathOf256CharactersSavesAnd257IsRefused) {
-  SavingFixture f;
-  const std::size_t folder = f.workspace.string().size() + 1 + std::string(".KRX").size();
-  ASSERT_LT(folder, 200u);
-  f.win.prjName = std::string(256 - folder, 'n');
-  EXPECT_TRUE(SavePrj(f.win, f.saving, 1));
-  EXPECT_EQ(f.writer.calls.back().path.size(), 256u);
+// A workspace deeper than 255 characters saves; a name whose autosave copies' names (the project
+// file's name and 37 bytes while written) would pass 255 bytes is refused, saying why.
+TEST(SavePrjTest, DeepWorkspaceSavesAndNamesWhoseCopiesWouldNotFitAreRefused) {
+  SavingFixture f(0, std::string(150, 'w') + "/" + std::string(150, 'v'));
+  ASSERT_TRUE(SavePrj(f.win, f.saving, 1));
+  EXPECT_GT(f.writer.calls.back().path.size(), 300u);
+  EXPECT_TRUE(fs::exists(f.workspace / "Mast 1.KRX"));
 
-  f.win.prjName += "n";
+  f.win.prjName = std::string(255 - 37 - 4 + 1, 'n');
   f.win.PrjNew = true;
   f.win.Flags.WasSaved = false;
   EXPECT_FALSE(SavePrj(f.win, f.saving, 1));
   EXPECT_EQ(f.writer.calls.size(), 1u);
   ASSERT_EQ(f.prompter.prompts().size(), 1u);
   EXPECT_EQ(f.prompter.prompts()[0].text,
-            "File Name Is Too Long.Max File Name Length is 256\rChange Project Name or Workspace.\rFile Name: " +
-                (f.workspace / (f.win.prjName + ".KRX")).string());
+            "File Name Is Too Long.Max File Name Length is 218\r\nChange Project Name or Workspace.\r\nFile Name: " +
+                (f.workspace / (f.win.prjName + ".KRX")).string() +
+                "\r\nThe backup copies of the project would have names of 256 bytes; the system allows 255.");
   EXPECT_EQ(f.prompter.prompts()[0].icon, PromptIcon::Critical);
   EXPECT_TRUE(f.win.PrjNew);
   EXPECT_FALSE(f.win.Flags.WasSaved);

@@ -334,12 +334,24 @@ TEST_F(Driver, MessagesOfFailures) {
   EXPECT_EQ(win.PrjTowerType, 2);
 }
 
+// The message names what the store did not find, and where.
 TEST_F(Driver, CaseDWhenTheStoreCannotBeCreated) {
-  env.ProgramFolder = dir.file("no such folder");
-  env.UserAppDir = env.ProgramFolder;
-  EXPECT_EQ(Save(false), -1);
-  EXPECT_EQ(prompter.prompts().back().text, "Can't create a binary file for loads calculation!\r\nError: ");
-  EXPECT_FALSE(fs::exists(target));
+  const std::string missing = dir.file("no such folder");
+  struct Case {
+    std::string user, program, cause;
+  };
+  const Case cases[] = {
+      {missing, missing, "the transmission-line database is missing or unreadable in " + missing},
+      {refs.text(), missing, "the table-header file is missing or unreadable in " + missing},
+  };
+  for (const Case& c : cases) {
+    env.UserAppDir = c.user;
+    env.ProgramFolder = c.program;
+    EXPECT_EQ(Save(false), -1);
+    EXPECT_EQ(prompter.prompts().back().text, "Can't create a binary file for loads calculation!\r\nError: " + c.cause);
+    EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Critical);
+    EXPECT_FALSE(fs::exists(target));
+  }
 }
 
 TEST_F(Driver, CompanionPathsStayInTheWorkspace) {
