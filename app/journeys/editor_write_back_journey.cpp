@@ -1,7 +1,8 @@
 // The 3-D editor's changes reaching the project: on a checked guyed mast with a ladder, the ladder
 // selected in the profile, deleted, and Apply pressed: the project window's "LADDER GEOMETRY"
 // grid loses the row and the table tree's icon follows; a ladder added on the "Add" tab reaches
-// the table and goes again.
+// the table and goes again; a ladder without a safety rail, shown and applied, adds no material
+// type and the mast still passes Check Data.
 #include "guyed_mast.h"
 
 #include "add_panels_view.h"
@@ -58,21 +59,30 @@ std::vector<std::string> ApplyAll(Journey& j, frm3DGraphicsView& editor) {
   return j.ToldSince(mark);
 }
 
+// The ladder 1.5 out at 60 degrees with rails and rungs of the mast's one section and no safety
+// rail, typed into the mast's table.
+void TypeLadder(Journey& j, frmPelmora& win) {
+  std::vector<TypedRow> ladder = {
+      {"LADDER GEOMETRY", {}, {{1, "2"}, {2, "16"}, {3, "18"}, {4, "12"}, {5, "1.5"}, {6, "60"}, {7, "1.5"}, {8, "60"}, {10, "1"}, {11, "1"}}}};
+  TypeRows(j, win, ladder);
+}
+
+// The ladder picked at elevation 9 in the editor's profile: the one selected object.
+void PickLadder(frm3DGraphicsView& editor) {
+  QToolBar* selection = editor.selectionBar();
+  QTest::mouseClick(selection->widgetForAction(selection->findChild<QAction*>("selectsingle")), Qt::LeftButton);
+  CanvasWidget* profile = editor.convas(1);
+  QTest::mouseClick(profile, Qt::LeftButton, {}, profile->pixelPoint(1.5f * 0.866f, 9).toPoint());
+}
+
 TEST(EditorWriteBackJourney, ALadderDeletedInTheEditorLeavesTheTableOnApply) {
   Journey j;
   frmPelmora* made = CheckedGuyedMast(j, j.root() / "Masts", "Mast W");
   ASSERT_NE(made, nullptr);
-  std::vector<TypedRow> ladder = {
-      {"LADDER GEOMETRY", {}, {{1, "2"}, {2, "16"}, {3, "18"}, {4, "12"}, {5, "1.5"}, {6, "60"}, {7, "1.5"}, {8, "60"}, {10, "1"}, {11, "1"}}}};
-  TypeRows(j, *made, ladder);
+  TypeLadder(j, *made);
   QPointer<frm3DGraphicsView> editor = OpenEditor(j);
   ASSERT_TRUE(editor);
-
-  // The ladder 1.5 out at 60 degrees, picked at elevation 9 in the profile.
-  QToolBar* selection = editor->selectionBar();
-  QTest::mouseClick(selection->widgetForAction(selection->findChild<QAction*>("selectsingle")), Qt::LeftButton);
-  CanvasWidget* profile = editor->convas(1);
-  QTest::mouseClick(profile, Qt::LeftButton, {}, profile->pixelPoint(1.5f * 0.866f, 9).toPoint());
+  PickLadder(*editor);
   ASSERT_EQ(editor->findChild<QLabel*>("lblSelObj")->text(), "1 of 1");
   EXPECT_EQ(editor->propertyGrid()->rowItem("Key1", "Apprt. Type")->text(1), "Ladder Geometry");
 
@@ -103,6 +113,41 @@ TEST(EditorWriteBackJourney, ALadderDeletedInTheEditorLeavesTheTableOnApply) {
 
   editor->close();
   EXPECT_TRUE(Journey::WaitUntil([&] { return editor.isNull(); }));
+}
+
+// A ladder without a safety rail, shown in the property list and applied: the project keeps its
+// one material type and still passes Check Data.
+TEST(EditorWriteBackJourney, ALadderWithoutASafetyRailAddsNoMaterialOnApply) {
+  Journey j;
+  frmPelmora* made = CheckedGuyedMast(j, j.root() / "Masts", "Mast R");
+  ASSERT_NE(made, nullptr);
+  TypeLadder(j, *made);
+  const std::vector<std::string> passed{"Data check is complete"};
+  std::size_t mark = j.Mark();
+  j.RunMenu("mnuCheckData");
+  ASSERT_EQ(j.ToldSince(mark), passed);
+  QPointer<frm3DGraphicsView> editor = OpenEditor(j);
+  ASSERT_TRUE(editor);
+  PickLadder(*editor);
+  ASSERT_EQ(editor->findChild<QLabel*>("lblSelObj")->text(), "1 of 1");
+  // The empty rail shows as no material.
+  EXPECT_EQ(editor->propertyGrid()->rowItem("Key8", "ID")->text(1), "0");
+  const std::vector<std::string> told = ApplyAll(j, *editor);
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), "All changes are applied.");
+  editor->close();
+  EXPECT_TRUE(Journey::WaitUntil([&] { return editor.isNull(); }));
+
+  j.PickNode(*made, "MATERIAL TYPES");
+  WorkbookView* types = j.ShownGrid(*made);
+  ASSERT_NE(types, nullptr);
+  const int first = Journey::FirstDataRow(*types);
+  EXPECT_EQ(Journey::CellText(*types, first, 1).trimmed(), "ANGLE");
+  EXPECT_TRUE(Journey::CellText(*types, first + 1, 1).trimmed().isEmpty())
+      << Journey::CellText(*types, first + 1, 1).toStdString();
+  mark = j.Mark();
+  j.RunMenu("mnuCheckData");
+  EXPECT_EQ(j.ToldSince(mark), passed);
 }
 
 // The whole way of a new ladder: added on the "Add" tab from 0 to 10, Done, Apply: the project

@@ -1,13 +1,19 @@
 // A new project imported from a TsTower input: File, New with a .tst file in the project dialog
 // gives a project window with the tower's lattice sections and member materials, in metres or,
 // for an imperial project, converted to feet; an input that gives nothing says so and gives no
-// window.
+// window; a typed mast's lines and ladder, exported and imported again, lie where they lay, in the
+// loading file and in the 3-D editor.
 #include "journey.h"
 
 #include "build_paths.h"
+#include "editor_steps.h"
 #include "fixed_catalogue.h"
+#include "guyed_mast.h"
 #include "guyed_mast_project.h"
+#include "graphics_editor_view.h"
+#include "ladrixc/ladrixc.h"
 #include "pelmora.h"
+#include "project_host.h"
 #include "project_manager_view.h"
 #include "scripted_prompter.h"
 #include "scripted_wait_dialog.h"
@@ -15,11 +21,13 @@
 #include "standard_dialog_view.h"
 #include "tstower_input.h"
 
+#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -209,6 +217,21 @@ void ExpectSameTable(frmPelmora& first, frmPelmora& second, const std::string& t
     }
 }
 
+// File, New from a copy of the exported file, as the guyed mast "Again" in those units (1 metric):
+// its window once shown, else none.
+frmPelmora* ImportedAgain(Journey& j, const fs::path& exported, int units) {
+  const fs::path again = WriteTsTowerInput(j.root() / "inputs", "again.tsg", [&] {
+    std::ifstream in(exported, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }());
+  j.WhenNewProjectDialogs(std::string("G"), "Again", 1, units, again);
+  j.RunMenu("mnuFileNew");
+  EXPECT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  const bool shown = Journey::WaitUntil([&j] { return j.Active() && j.Active()->prjName == "Again"; });
+  EXPECT_TRUE(shown) << ::testing::PrintToString(j.prompter.texts());
+  return shown ? j.Active() : nullptr;
+}
+
 // File, New from a TsTower file written from the records of the format, then Tools, Export to
 // TsTower, then File, New from the exported file: the second project has the first one's tables.
 TEST(TsTowerImportJourney, AnExportedProjectComesBackAsTheSameTables) {
@@ -231,16 +254,9 @@ TEST(TsTowerImportJourney, AnExportedProjectComesBackAsTheSameTables) {
     EXPECT_EQ(told.back(), "The TORVALEER project was succesfully exported.\r\n" + exported.string());
     EXPECT_EQ(shown, std::vector<std::string>{workspace.string()});
 
-    const fs::path again = WriteTsTowerInput(j.root() / "inputs", "again.tsg", [&] {
-      std::ifstream in(exported, std::ios::binary);
-      return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }());
-    j.WhenNewProjectDialogs(std::string("G"), "Again", 1, units, again);
-    j.RunMenu("mnuFileNew");
-    ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
-    ASSERT_TRUE(Journey::WaitUntil([&j] { return j.Active() && j.Active()->prjName == "Again"; }))
-        << ::testing::PrintToString(j.prompter.texts());
-    frmPelmora& second = *j.Active();
+    frmPelmora* imported = ImportedAgain(j, exported, units);
+    ASSERT_NE(imported, nullptr);
+    frmPelmora& second = *imported;
     EXPECT_EQ(second.prjUnits, first->prjUnits);
     ExpectSameTable(*first, second, "LATTICE PANEL GEOMETRY", {1, 2, 3, 4, 5, 6, 7, 8});
     ExpectSameTable(*first, second, "GUY GEOMETRY", {1, 2, 3, 4, 5, 6, 7, 8, 9});
@@ -279,4 +295,93 @@ TEST(TsTowerImportJourney, AnInputThatGivesNothingMakesNoProject) {
   ASSERT_FALSE(told.empty());
   EXPECT_EQ(told.back(), "Nothing was imported from nothing.tst: it holds neither tower data nor panels.");
   EXPECT_FALSE(fs::exists(workspace / "NOTHING.dat"));
+}
+
+// Where a run of lines or a ladder lies: its ends' distances, azimuths and elevations.
+struct Ends {
+  float botdist, botazim, botelev, topdist, topazim, topelev;
+};
+
+void ExpectSameEnds(const std::vector<Ends>& before, const std::vector<Ends>& after, const std::string& what) {
+  ASSERT_EQ(after.size(), before.size()) << what;
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    const Ends &a = before[k], &b = after[k];
+    for (auto [x, y, name] : {std::tuple{a.botdist, b.botdist, "bottom distance"}, {a.botazim, b.botazim, "bottom azimuth"},
+                              {a.botelev, b.botelev, "bottom elevation"}, {a.topdist, b.topdist, "top distance"},
+                              {a.topazim, b.topazim, "top azimuth"}, {a.topelev, b.topelev, "top elevation"}})
+      EXPECT_NEAR(y, x, 0.01) << what << " " << k << ": " << name;
+  }
+}
+
+// The ends of the lines and the ladders in the loading file that the loads programs read.
+std::pair<std::vector<Ends>, std::vector<Ends>> LoadingFileEnds(Journey& j, frmPelmora& win, const fs::path& file) {
+  PlmWriteOptions options;
+  options.ShowProgress = false;
+  const std::size_t mark = j.Mark();
+  EXPECT_EQ(j.program().Projects().CreatePLMF(win, file.string(), options), 0) << ::testing::PrintToString(j.ToldSince(mark));
+  const std::string user = j.userFolder().string() + "/", program = std::string(PROGRAM_DATA_DIR) + "/";
+  EXPECT_EQ(createCLadrix(file.string().c_str(), user.c_str(), program.c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
+  EXPECT_EQ(ReadPlm(), 0);
+  std::vector<Ends> lines, ladders;
+  for (int32_t k = 0; k < TxLinesSize(); ++k) {
+    g_structures::TxLine r{};
+    EXPECT_EQ(TxLinesAt(k, &r), 0);
+    lines.push_back({r.botdist, r.botazim, r.bottomelevation, r.topdist, r.topazim, r.topelevation});
+  }
+  for (int32_t k = 0; k < LaddersSize(); ++k) {
+    g_structures::LadderGeometry r{};
+    EXPECT_EQ(LaddersAt(k, &r), 0);
+    ladders.push_back({r.botdist, r.botazim, r.botelev, r.topdist, r.topazim, r.TopElev});
+  }
+  DeleteObj();
+  return {lines, ladders};
+}
+
+// The ends of the lines and the ladders as the 3-D editor draws them.
+std::pair<std::vector<Ends>, std::vector<Ends>> DrawnEnds(Journey& j) {
+  std::vector<Ends> lines, ladders;
+  QPointer<frm3DGraphicsView> editor = OpenEditor(j);
+  EXPECT_TRUE(editor);
+  if (!editor) return {};
+  const TowerModel& model = editor->form().model();
+  for (const auto& r : model.colTxLines)
+    lines.push_back({r->botdist, r->botazim, r->bottomelevation, r->topdist, r->topazim, r->topelevation});
+  for (const auto& r : model.colLadders)
+    ladders.push_back({r->botdist, r->botazim, r->botelev, r->topdist, r->topazim, r->TopElev});
+  editor->close();
+  EXPECT_TRUE(Journey::WaitUntil([&] { return editor.isNull(); }));
+  return {lines, ladders};
+}
+
+// A typed mast with a run of lines and a ladder, exported to TsTower and imported as a new
+// project: the loading file and the 3-D editor have the run and the ladder where they were.
+TEST(TsTowerImportJourney, ARoundTripKeepsTheLinesAndTheLadderWhereTheyWere) {
+  Journey j;
+  const fs::path workspace = j.root() / "Masts";
+  frmPelmora* first = CheckedGuyedMast(j, workspace, "Mast T");
+  ASSERT_NE(first, nullptr);
+  std::vector<TypedRow> rows = {
+      {"TRANSMISSION LINES", {}, {{1, "CX0.5"}, {2, "1"}, {3, "18"}, {4, "3"}, {5, "1.5"}, {6, "60"}, {7, "1.5"}, {8, "60"}, {9, "30"}, {10, "2"}}},
+      {"LADDER GEOMETRY", {}, {{1, "2"}, {2, "16"}, {3, "18"}, {4, "12"}, {5, "1.5"}, {6, "240"}, {7, "1.5"}, {8, "240"}, {10, "1"}, {11, "1"}}}};
+  TypeRows(j, *first, rows);
+  const auto filed = LoadingFileEnds(j, *first, j.root() / "before.PLM");
+  const auto drawn = DrawnEnds(j);
+  ASSERT_EQ(filed.first.size(), 1u);
+  ASSERT_EQ(filed.second.size(), 1u);
+
+  j.RunMenu("mnuExpTsTower");
+  const fs::path exported = workspace / "Mast T.tsg";
+  ASSERT_TRUE(fs::exists(exported)) << ::testing::PrintToString(j.prompter.texts());
+  frmPelmora* second = ImportedAgain(j, exported, 0);
+  ASSERT_NE(second, nullptr);
+  const auto refiled = LoadingFileEnds(j, *second, j.root() / "after.PLM");
+  ExpectSameEnds(filed.first, refiled.first, "loading file, lines");
+  ExpectSameEnds(filed.second, refiled.second, "loading file, ladders");
+  const auto redrawn = DrawnEnds(j);
+  ExpectSameEnds(drawn.first, redrawn.first, "3-D, lines");
+  ExpectSameEnds(drawn.second, redrawn.second, "3-D, ladders");
+  const std::size_t mark = j.Mark();
+  j.RunMenu("mnuCheckData");
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Data check is complete"});
+  for (const std::string& text : j.prompter.texts()) EXPECT_EQ(text.find("Error"), std::string::npos) << text;
 }

@@ -133,4 +133,9 @@ void ReadTxLineDataSection(TsTowerInput& file, TsTowerImport& import, std::strin
   });
 }
 
+void PlaceOnTheFaces(TowerModel& model) {
+  for (const auto& ladder : model.colLadders) ladder->resolveEnds(model);
+  for (const auto& run : model.colTxLines) run->resolveEnds(model);
+}
+
 }  // namespace modImportTsTowerFile

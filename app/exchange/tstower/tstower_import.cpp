@@ -120,6 +120,7 @@ bool ReadTSTOWERFile(TowerModel& model, std::string_view CurWorkSpace, std::stri
       model.colMastMaterials = modCollectionFunc::SortCollectionByProperty(model.colMastMaterials,
                                                                            "bottomelevation", true, true);
       model.MergeEqualMastMaterials();
+      PlaceOnTheFaces(model);
     }
     NoteGradesWithoutStrength(model, importErrors);
     if (!VB::Trim(importErrors).empty()) prompter.tell(importErrors);

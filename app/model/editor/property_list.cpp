@@ -268,10 +268,12 @@ void frm3DGraphics::addPolarLocTitlesToPropertyGrid(const std::string& key, floa
 
 void frm3DGraphics::addMaterialTitlesToPropertyGrid(int16_t materialId, const std::string& key) {
   trapped("addMaterialTitlesToPropertyGrid", [&] {
-    std::shared_ptr<clsMaterialTypes> type;
-    modDataToColeection::getMaterialWithID(model(), materialId, form().prjUnits, type, "");
+    // An id that names no type (an empty part among them) shows a default type and keeps it out of
+    // the model: only an edit of its rows makes it the object's material.
+    auto type = std::make_shared<clsMaterialTypes>();
+    const std::string id = VB::CStr(materialId);
+    if (modCollectionFunc::isItemExist(model().colMaterialTypes, id)) type = model().colMaterialTypes.item(id);
     loadMaterialsList();
-    if (!type) return;
     PropertyGrid.AddChildItem(key, "ID", MaterialList, Text(type->MatId), "ID");
     PropertyGrid.AddChildItem(key, kText, "Type", type->materialname, "", kUpperCaseInput);
     PropertyGrid.AddChildItem(key, kNumber, "Num. of Elements", Text(type->numofelements));

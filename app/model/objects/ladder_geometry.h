@@ -49,8 +49,10 @@ public:
              int32_t dispcoord) const;
   // Moves the ends that are not locked.
   void translate(const TowerModel& model, float x, float y, float z, double viewrotangle);
+  // The polar ends as they are drawn, the faces left alone: a top that follows the face derived
+  // from the bottom, offset ends turned polar.
+  void resolveEnds(const TowerModel& model);
 
 private:
-  void resolveEnds(const TowerModel& model);
   std::vector<Face3D> faces_;
 };

@@ -99,13 +99,14 @@ void FillEquippedMast(frmPelmora& win, bool imperial) {
           {guy(8, 0, 9.525, 0, 20, 300, 4.5), guy(8, 120, 9.525, 0, 20, 300, 4.5), guy(8, 240, 9.525, 0, 20, 300, 4.5),
            guy(16, 60, 12.7, 1, 30.48, 400, 6), guy(16, 180, 12.7, 1, 30.48, 400, 6),
            guy(24, 300, 15.875, -0.5, 60.96, 450, 8.25)});
+  // Straight up the mast, whose faces keep their width: the one position the format carries.
   tstower_test::AddTable(t, "LADDER GEOMETRY",
-          {{v(0, K::Length), v(24, K::Length), v(450, K::Size), v(300, K::Size), v(-0.6, K::Length), "200", "0", "0",
-            "40", "1", "5", "0"}});
+          {{v(0, K::Length), v(24, K::Length), v(450, K::Size), v(300, K::Size), v(0.6, K::Length), "200",
+            v(0.6, K::Length), "200", "40", "1", "5", "0"}});
   tstower_test::AddTable(t, "TRANSMISSION LINES",
-          {{"CX0.875", v(0, K::Length), v(24, K::Length), "4", v(-0.4, K::Length), "90", "0", "0", "300",
+          {{"CX0.875", v(0, K::Length), v(24, K::Length), "4", v(0.4, K::Length), "90", v(0.4, K::Length), "90", "300",
             v(50, K::Size)},
-           {"EW59", v(2, K::Length), v(20, K::Length), "1", v(-0.5, K::Length), "210", "0", "0", "15",
+           {"EW59", v(2, K::Length), v(20, K::Length), "1", v(0.5, K::Length), "210", v(0.5, K::Length), "210", "15",
             v(0, K::Size)}});
   tstower_test::AddTable(t, "MICROWAVE PARABOLIC ANTENNAS",
           {{"HP", v(20, K::Length), "45", v(1.8, K::Length), v(0.6, K::Length), "120", "0"},

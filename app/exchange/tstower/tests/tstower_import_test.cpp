@@ -1,10 +1,12 @@
 #include "tstower_import.h"
 
+#include "face_position.h"
 #include "ladrix_test/temp_dir.h"
 #include "refused_files.h"
 #include "scripted_prompter.h"
 #include "tower_model.h"
 #include "tstower_input.h"
+#include "vb_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +150,59 @@ TEST_F(Import, AMastWithEveryAppurtenanceSectionGivesEachItsObjects) {
   for (const char* title : {"GUY GEOMETRY", "DESCRIPTION OF OUTRIGGER", "MICROWAVE PARABOLIC ANTENNAS", "TRANSMISSION LINES",
                             "LADDER GEOMETRY", "DISCRETE APPURTENANCES", "WIND LOADING"})
     EXPECT_NE(table.find(std::string("\n") + title + "\r\n"), std::string::npos) << title;
+}
+
+// The numbers of the first row under the title in the table file.
+std::vector<double> FirstRow(const std::string& table, const std::string& title) {
+  const std::size_t head = table.find("\n" + title + "\r\n");
+  if (head == std::string::npos) return {};
+  const std::size_t start = head + title.size() + 3;
+  std::vector<double> values;
+  std::string cell;
+  for (char c : table.substr(start, table.find("\r\n", start) - start)) {
+    if (c != ',') {
+      cell += c;
+      continue;
+    }
+    values.push_back(VB::Val(cell));
+    cell.clear();
+  }
+  return values;
+}
+
+// The file's one position of a run or a ladder, which follows the face, is placed on the tapering
+// tower: the bottom where the file has it, the top as far in front of its face as the bottom, on
+// the narrower top.
+TEST_F(Import, LinesAndLaddersFollowTheTaperingFacesInTheTables) {
+  ASSERT_TRUE(Run(Input("in/site.tst",
+                        tstower_test::SmallLatticeTowerStructure()
+                            .Counted("ANTENNA DATA", {})
+                            .Counted("TX LINE DATA", {InputFile::TxLineFields("LDF4-50A", 0, 1.1, 180, 0.03, 0, "2", 1, 0, 6)})
+                            .Counted("LADDER DATA", {InputFile::LadderFields(0.45, 0.3, 0, 1.2, 170, 0, 6, "TUBE", "ANGLE",
+                                                                             "(NONE)", "L50x50x5")})
+                            .Counted("POINT LOAD DATA", {}))));
+  struct Case {
+    const char* title;
+    std::size_t bottom, top, distance;  // columns from 0
+    double fileDistance, fileAzimuth;
+  };
+  for (const Case& c : {Case{"TRANSMISSION LINES", 1, 2, 4, 1.1, 180}, Case{"LADDER GEOMETRY", 0, 1, 4, 1.2, 170}}) {
+    const std::vector<double> row = FirstRow(Table("SITE.dat"), c.title);
+    ASSERT_GE(row.size(), c.distance + 4) << c.title;
+    EXPECT_EQ(row[c.bottom], 0) << c.title;
+    EXPECT_EQ(row[c.top], 6) << c.title;
+    EXPECT_NEAR(row[c.distance], c.fileDistance, 1e-4) << c.title;
+    EXPECT_NEAR(row[c.distance + 1], c.fileAzimuth, 1e-3) << c.title;
+    const float topDistance = float(row[c.distance + 2]), topAzimuth = float(row[c.distance + 3]);
+    EXPECT_LT(topDistance, c.fileDistance) << c.title;
+    float faceAzimuth[2], faceOffset[2], legAzimuth, legOffset;
+    CommonFunctions::ConvPolarToFaceOffset(0, 1, float(c.fileDistance), float(c.fileAzimuth), 3, 1.8f, faceAzimuth[0],
+                                           faceOffset[0], legAzimuth, legOffset);
+    CommonFunctions::ConvPolarToFaceOffset(0, 1, topDistance, topAzimuth, 3, 1.2f, faceAzimuth[1], faceOffset[1],
+                                           legAzimuth, legOffset);
+    EXPECT_EQ(faceAzimuth[1], faceAzimuth[0]) << c.title;
+    EXPECT_NEAR(faceOffset[1], faceOffset[0], 1e-4) << c.title;
+  }
 }
 
 TEST_F(Import, ASecondImportStartsFromEmptyCollectionsAndCounts) {

@@ -205,9 +205,8 @@ private:
 };
 
 // A small self-supporting tower, 6 m high on three legs: a straight base section of two X-braced
-// panels of angles, a single K-braced panel of round bars above it and a top panel of pipe legs;
-// wind from 0 and 90 degrees, bare and iced.
-inline InputFile SmallLatticeTower() {
+// panels of angles, a single K-braced panel of round bars above it and a top panel of pipe legs.
+inline InputFile SmallLatticeTowerStructure() {
   InputFile file("TSTower-Latticed");
   file.ProjectData("Small Tower").TowerData(6, 1.5, 1.8, 1.2, 3, 3, 0);
   return file
@@ -216,9 +215,11 @@ inline InputFile SmallLatticeTower() {
                  .bracing = "K", .legSize = "SR 30", .diagonalSize = "SR 20", .horizontalSize = "SR 16"},
                 {.bottom = 4.5, .top = 6, .panelHeight = 1.5, .widthBottom = 1.5, .widthTop = 1.2,
                  .legSize = "PIPE 60x4", .diagonalSize = "L40x40x4"}},
-               3, true)
-      .LoadingSections();
+               3, true);
 }
+
+// The small tower with wind from 0 and 90 degrees, bare and iced.
+inline InputFile SmallLatticeTower() { return SmallLatticeTowerStructure().LoadingSections(); }
 
 // The mast's tower, guy and torsion-resistor sections: the level's anchor radius and torsion flag
 // as given.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <tuple>
 
 namespace {
@@ -143,13 +142,16 @@ TEST(PropertyList, LineMaterialFromItsCatalogueEntryOrItsSectionType) {
   EXPECT_EQ(s.grid().GetChildValue("Key2", "# of Lines"), "3");
   EXPECT_EQ(s.grid().GetChildValue("Key3", "Diam. Horizontal(mm)"), "17");
 
-  line->txtype = "#1";
-  line->mtinfo = std::shared_ptr<const clsMaterialTypes>(s.m().colMaterialTypes.item(1));
+  const std::shared_ptr<clsMaterialTypes> section = s.m().colMaterialTypes.item(1);
+  const std::string id = VB::CStr(section->MatId);
+  line->txtype = "#" + id;
+  line->mtinfo = std::shared_ptr<const clsMaterialTypes>(section);
   s.show({line});
   EXPECT_EQ(s.grid().Tag, "MAT");
   EXPECT_EQ(s.captions("Key3"), (std::vector<std::string>{"ID", "Type", "Num. of Elements", "Proj. Horizontal",
                                                             "Proj. Vertical", "Web", "Flange"}));
-  EXPECT_EQ(s.grid().GetChildValue("Key3", "ID"), "1");
+  EXPECT_EQ(s.grid().GetChildValue("Key3", "ID"), id);
+  EXPECT_EQ(s.grid().GetChildValue("Key3", "Type"), section->materialname);
   EXPECT_EQ(s.grid().Row("Key3", "Type")->inputMode, kUpperCaseInput);
 
   // Other kinds leave the tag alone; a line of no known type leaves Material empty.
@@ -162,29 +164,35 @@ TEST(PropertyList, LineMaterialFromItsCatalogueEntryOrItsSectionType) {
   EXPECT_TRUE(s.grid().RowsOf("Key3").empty());
 }
 
-TEST(PropertyList, UnknownMaterialIdAddsADefaultTypeOnce) {
+// An id of no type, and the 0 of an empty part, show a default section under the id 0 and leave
+// the model's types as they were: only an edit of the rows gives the object a material.
+TEST(PropertyList, AMaterialIdOfNoTypeShowsADefaultAndAddsNone) {
   Shown s;
   const int32_t before = s.m().colMaterialTypes.Count();
-  std::set<int16_t> ids;
-  for (const auto& type : s.m().colMaterialTypes) ids.insert(type->MatId);
   auto app = std::make_shared<clsDiscreteApp>();
   app->MatId = "57";
-  s.show({app});
-  ASSERT_EQ(s.m().colMaterialTypes.Count(), before + 1);
-  std::string added;
-  for (const auto& type : s.m().colMaterialTypes)
-    if (!ids.count(type->MatId)) added = VB::CStr(type->MatId);
-  ASSERT_FALSE(added.empty());
-  EXPECT_NE(added, "57");
-  EXPECT_EQ(s.grid().GetChildValue("Key2", "ID"), added);
-  const PropertyRow* id = s.grid().Row("Key2", "ID");
-  ASSERT_EQ(id->choices.size(), size_t(before + 2));
-  EXPECT_EQ(id->choices.front(), "0- N/A");
-  EXPECT_EQ(id->format, "ID");
+  auto ladder = std::make_shared<clsladderGeometry>();
+  ladder->matrail = s.m().colMaterialTypes.item(1)->MatId;
+  const clsMaterialTypes fresh;
+  struct Case {
+    SelectedObject object;
+    const char* key;
+  };
+  for (const Case& c : {Case{app, "Key2"}, Case{ladder, "Key8"}, Case{ladder, "Key7"}}) {
+    s.show({c.object});
+    EXPECT_EQ(s.m().colMaterialTypes.Count(), before) << c.key;
+    EXPECT_EQ(s.grid().GetChildValue(c.key, "ID"), "0") << c.key;
+    EXPECT_EQ(s.grid().GetChildValue(c.key, "Type"), fresh.materialname) << c.key;
+    EXPECT_EQ(s.grid().GetChildValue(c.key, "Proj. Vertical"), VB::CStr(fresh.vertical)) << c.key;
+    const PropertyRow* id = s.grid().Row(c.key, "ID");
+    ASSERT_EQ(id->choices.size(), size_t(before + 1)) << c.key;
+    EXPECT_EQ(id->choices.front(), "0- N/A");
+    EXPECT_EQ(id->format, "ID");
+  }
   EXPECT_EQ(app->MatId, "57");
-  s.show({app});
-  EXPECT_EQ(s.m().colMaterialTypes.Count(), before + 1);
-  EXPECT_EQ(s.grid().GetChildValue("Key2", "ID"), added);
+  EXPECT_EQ(ladder->matsafrail, 0);
+  // The stored type of the rails is shown under its own id.
+  EXPECT_EQ(s.grid().GetChildValue("Key6", "ID"), VB::CStr(ladder->matrail));
 }
 
 TEST(PropertyList, EachKindShowsItsCategoriesInOrder) {
