@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
@@ -41,7 +42,10 @@ int main(int argc, char** argv) {
 
   const QStringList named = parser.positionalArguments();
   frmSplashView splash(title, [&] {
-    if (!program.Start(named.isEmpty() ? QString() : named.front())) QApplication::quit();
+    if (program.Start(named.isEmpty() ? QString() : named.front())) return;
+    // A start that handed over to the running instance, or could not reach it, says so.
+    if (const std::string& word = program.Main().EndWord(); !word.empty()) std::fprintf(stderr, "%s\n", word.c_str());
+    QApplication::exit(program.ExitCode());
   });
   program.SetSplashLabel(splash.lblPgrs());
   splash.show();

@@ -47,6 +47,22 @@ std::string WriteFailureText(int error) {
   }
 }
 
+VB::Error NotSavedError(std::string_view what, const fs::path& file, const ReplaceError& e) {
+  int number = 75;
+  switch (e.error()) {
+    case ENOSPC:
+    case EDQUOT: number = 61; break;
+    case EACCES:
+    case EPERM:
+    case EROFS: number = 70; break;
+    case ENOENT:
+    case ENOTDIR: number = 76; break;
+    case EIO: number = 57; break;
+    default: break;
+  }
+  return VB::Error(number, std::string(what) + " " + file.string() + " was not saved: " + e.what());
+}
+
 FileReplacement::FileReplacement(const fs::path& target, std::string_view suffix) : target_(linkEnd(target)) {
   struct stat st {};
   const bool exists = ::stat(target_.c_str(), &st) == 0;

@@ -4,6 +4,8 @@
 // link stays. Until the rename the target is untouched; a new file not renamed goes with the object.
 #pragma once
 
+#include "vb_rules.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -23,6 +25,13 @@ private:
 
 // The words for a failed write of the system error: "the disk is full (No space left on device)".
 std::string WriteFailureText(int error);
+
+// A file that could not be saved, as the Basic error it stands for: 61 (Disk full) for a full disk
+// or quota, 70 (Permission denied) for refused rights or a read-only disk, 76 (Path not found) for a
+// missing folder, 57 (Device I/O error) for a failing disk, else 75 (Path/File access error). Its
+// description names the file and the cause: "<what> /u/KORVEX.ENV was not saved: the disk is full
+// (No space left on device)".
+VB::Error NotSavedError(std::string_view what, const std::filesystem::path& file, const ReplaceError& e);
 
 class FileReplacement {
 public:

@@ -4,6 +4,7 @@
 #include "ladrix/file_calls.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -182,13 +183,7 @@ bool ReplaceFileWith(const fs::path& file, const std::function<bool(const fs::pa
 
 void ReplaceFileText(const fs::path& target, std::string_view text) {
   try {
-    FileReplacement replacement(target, ".part");
-    const int fd = ::open(replacement.written().c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-    int error = fd < 0 ? errno : 0;
-    if (fd >= 0 && ladrix::file_calls::WriteAll(fd, text.data(), text.size(), 0) < 0) error = errno;
-    if (fd >= 0 && ladrix::file_calls::Close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) throw ReplaceError(error, WriteFailureText(error));
-    replacement.Commit();
+    ReplaceFileBytesOrThrow(target, text);
   } catch (const ReplaceError& e) {
     throw fs::filesystem_error(e.what(), target, std::error_code(e.error(), std::generic_category()));
   }
@@ -196,11 +191,68 @@ void ReplaceFileText(const fs::path& target, std::string_view text) {
 
 bool ReplaceFileBytes(const fs::path& file, std::string_view bytes) {
   try {
-    ReplaceFileText(file, bytes);
+    ReplaceFileBytesOrThrow(file, bytes);
     return true;
-  } catch (const fs::filesystem_error&) {
+  } catch (const ReplaceError&) {
     return false;
   }
+}
+
+void ReplaceFileBytesOrThrow(const fs::path& file, std::string_view bytes) {
+  namespace calls = ladrix::file_calls;
+  FileReplacement replacement(file, ".part");
+  const int fd = ::open(replacement.written().c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    throw ReplaceError(error, WriteFailureText(error));
+  }
+  int error = 0;
+  if (calls::WriteAll(fd, bytes.data(), bytes.size(), 0) < 0) error = errno;
+  // The close is made in either case; its failure counts only when the write went through.
+  if (calls::Close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) throw ReplaceError(error, WriteFailureText(error));
+  replacement.Commit();
+}
+
+bool MakePrivateFolders(const fs::path& folder, std::error_code& error) {
+  error.clear();
+  if (folder.empty()) {
+    error = std::make_error_code(std::errc::invalid_argument);
+    return false;
+  }
+  fs::path at;
+  for (const fs::path& part : folder) {
+    at /= part;
+    if (part.empty()) continue;  // the end of a path written with a trailing separator
+    struct stat st {};
+    if (::stat(at.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) continue;
+      error = std::make_error_code(std::errc::not_a_directory);
+      return false;
+    }
+    if (errno != ENOENT) {
+      error = std::error_code(errno, std::generic_category());
+      return false;
+    }
+    if (::mkdir(at.c_str(), 0700) == 0) {
+      ::chmod(at.c_str(), 0700);  // an umask that takes the owner's rights does not hold here
+      continue;
+    }
+    if (errno == EEXIST && ::stat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;  // made meanwhile
+    error = std::error_code(errno, std::generic_category());
+    return false;
+  }
+  return true;
+}
+
+bool KeepFolderPrivate(const fs::path& folder) {
+  // The home folder and those above it are the user's to set, never the program's.
+  std::error_code ec;
+  if (protectedFolder(fs::weakly_canonical(fs::absolute(folder, ec), ec))) return true;
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return true;
+  if ((st.st_mode & 077) == 0) return true;
+  return ::chmod(folder.c_str(), st.st_mode & 07700) == 0;
 }
 
 }  // namespace platform

@@ -43,5 +43,18 @@ bool ReplaceFileWith(const std::filesystem::path& file,
 // ReplaceFileBytes for callers that report a failure by a file error (thrown): its code is the
 // system error of the failed call.
 void ReplaceFileText(const std::filesystem::path& target, std::string_view text);
+// ReplaceFileBytes for callers that tell why: the bytes written beside the file, forced to disk
+// and renamed over it (FileReplacement); throws ReplaceError, with the system error and the words
+// for the user, when any step fails. The file then keeps what it held and nothing is left beside it.
+void ReplaceFileBytesOrThrow(const std::filesystem::path& file, std::string_view bytes);
+
+// The folders the program makes for the user alone: each missing folder of the path is made with
+// the rights 0700 (the owner's only, whatever the umask); folders already there are left as they
+// are. True when the path is a folder at the end; false with the reason in error otherwise.
+bool MakePrivateFolders(const std::filesystem::path& folder, std::error_code& error);
+// A folder of this user that others may enter, read or write loses those rights (the owner's stay).
+// A link, a folder of another user, a missing one, the home folder and those above it are left alone. False when the rights could not
+// be changed.
+bool KeepFolderPrivate(const std::filesystem::path& folder);
 
 }  // namespace platform

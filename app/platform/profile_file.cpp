@@ -1,5 +1,6 @@
 #include "profile_file.h"
 
+#include "file_replacement.h"
 #include "file_system.h"
 #include "vb_rules.h"
 
@@ -108,5 +109,9 @@ void ProfileFile::Write(std::string_view section, std::string_view key, std::str
   const std::string& lineEnd = file.lineEnd.empty() ? newFileLineEnd_ : file.lineEnd;
   std::string text;
   for (const std::string& line : lines) text += line + lineEnd;
-  if (!platform::ReplaceFileBytes(path_, text)) throw std::runtime_error("Cannot write " + path_.string());
+  try {
+    platform::ReplaceFileBytesOrThrow(path_, text);
+  } catch (const platform::ReplaceError& e) {
+    throw platform::NotSavedError("The settings file", path_, e);
+  }
 }

@@ -22,7 +22,8 @@ public:
   std::optional<std::string> Read(std::string_view section, std::string_view key) const;
   // Replaces the key's value (the key keeps its stored spelling) or adds the key at the end of its
   // section, the section at the end of the file. The folder must exist. Throws std::runtime_error
-  // when the value holds a line break or the file cannot be written; the old file then stays.
+  // when the value holds a line break, and VB::Error naming the file and the cause (see
+  // platform::NotSavedError) when the file cannot be written; the old file then stays.
   void Write(std::string_view section, std::string_view key, std::string_view value) const;
 
 private:

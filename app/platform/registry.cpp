@@ -1,5 +1,6 @@
 #include "registry.h"
 
+#include "file_system.h"
 #include "profile_file.h"
 
 #include <cstdlib>
@@ -31,7 +32,9 @@ std::string Registry::GetSetting(std::string_view appName, std::string_view sect
 
 void Registry::SaveSetting(std::string_view appName, std::string_view section, std::string_view key,
                            std::string_view value) {
+  // The folder is the user's alone: others read nothing of the settings.
   std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
+  platform::MakePrivateFolders(folder_, ec);
+  platform::KeepFolderPrivate(folder_);
   ProfileFile(file(appName)).Write(section, key, value);
 }

@@ -16,7 +16,9 @@ public:
 
   std::string GetSetting(std::string_view appName, std::string_view section, std::string_view key,
                          std::string_view defaultValue = {}) const;
-  // Throws std::runtime_error when the file cannot be written.
+  // Makes the folder when it is missing, for the user alone (0700); a folder of earlier runs that
+  // others could read becomes the user's alone. Throws std::runtime_error when
+  // the file cannot be written, naming the file and the cause; the old file then stays.
   void SaveSetting(std::string_view appName, std::string_view section, std::string_view key, std::string_view value);
 
 private:

@@ -1,40 +1,121 @@
 #include "single_instance.h"
 
-#include <QDir>
+#include <QElapsedTimer>
 #include <QLocalSocket>
-#include <QStandardPaths>
+#include <QThread>
 
-#include <unistd.h>
+#include <sys/un.h>
 
-SingleInstance::SingleInstance(const QString& appTitle) {
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr char kRequest[] = "raise\n";
+constexpr char kAnswer[] = "raised\n";
+
+std::string safeTitle(const QString& appTitle) {
   QString safe;
   for (QChar c : appTitle) safe += c.isLetterOrNumber() ? c : QChar('_');
-  name_ = QStringLiteral("torvaleer-%1-%2").arg(safe).arg(::getuid());
+  return safe.toStdString();
 }
 
-bool SingleInstance::ActivatePrevInstance() {
-  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty()) dir = QDir::tempPath();
-  lock_ = std::make_unique<QLockFile>(dir + "/" + name_ + ".lock");
-  lock_->setStaleLockTime(0);  // a lock of a process that died is taken over
-  if (!lock_->tryLock(100)) {
-    QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (socket.waitForConnected(1000)) {
-      socket.write("raise\n");
-      socket.waitForBytesWritten(1000);
+// The longest path of the socket: the system's limit (its closing NUL apart), less the 8 characters
+// of the folder beside it in which Qt makes the socket before it renames it into place.
+constexpr std::size_t kLongestSocketPath = sizeof(sockaddr_un{}.sun_path) - 1 - 8;
+
+}  // namespace
+
+SingleInstance::SingleInstance(const QString& appTitle) : title_(appTitle) {}
+
+SingleInstance::~SingleInstance() {
+  if (server_) server_->close();  // the socket file goes; the lock goes with lock_
+}
+
+std::string SingleInstance::LockName(const QString& appTitle) { return "torvaleer-" + safeTitle(appTitle) + ".lock"; }
+
+std::string SingleInstance::SocketName(const QString& appTitle) {
+  return "torvaleer-" + safeTitle(appTitle) + ".socket";
+}
+
+platform::InstanceClaim SingleInstance::ActivatePrevInstance(const std::filesystem::path& userFolder) {
+  using Kind = platform::InstanceClaim::Kind;
+  std::string why;
+  const auto folder = platform::InstanceLockFolder(std::getenv("XDG_RUNTIME_DIR"), userFolder, why);
+  if (!folder) return {Kind::Unguarded, {}, "there is no folder that only this user can write for it: " + why};
+  const std::filesystem::path socket = *folder / SocketName(title_);
+  lock_ = std::make_unique<platform::InstanceLock>(*folder / LockName(title_));
+  const std::string lock = lock_->file().string();
+  switch (lock_->state()) {
+    case platform::InstanceLock::State::Ours:
+      listen(socket);
+      return {Kind::First, lock, {}};
+    case platform::InstanceLock::State::Held: {
+      lock_.reset();
+      return askRunning(socket, lock);
     }
-    return true;
+    case platform::InstanceLock::State::Refused: break;
   }
-  QLocalServer::removeServer(name_);
+  const std::string reason = lock_->reason();
+  lock_.reset();
+  return {Kind::Unguarded, lock, reason};
+}
+
+platform::InstanceClaim SingleInstance::askRunning(const std::filesystem::path& socket, const std::string& lock) const {
+  using Kind = platform::InstanceClaim::Kind;
+  if (socket.string().size() > kLongestSocketPath)
+    return {Kind::Unreachable, lock, "its socket's path " + socket.string() + " is too long for the system"};
+  // The running instance may be starting still: it listens right after it took the lock.
+  QElapsedTimer waited;
+  waited.start();
+  QLocalSocket link;
+  for (;;) {
+    link.connectToServer(QString::fromStdString(socket.string()));
+    if (link.waitForConnected(200)) break;
+    if (waited.elapsed() >= AnswerWait)
+      return {Kind::Unreachable, lock,
+              "its socket " + socket.string() + " cannot be reached (" + link.errorString().toStdString() + ")"};
+    link.abort();
+    QThread::msleep(100);
+  }
+  link.write(kRequest);
+  const int left = std::max(0, AnswerWait - static_cast<int>(waited.elapsed()));
+  link.waitForBytesWritten(left);
+  QByteArray answer;
+  while (!answer.endsWith('\n') && waited.elapsed() < AnswerWait) {
+    if (!link.waitForReadyRead(std::max(1, AnswerWait - static_cast<int>(waited.elapsed())))) break;
+    answer += link.readAll();
+  }
+  if (answer != kAnswer)
+    return {Kind::Unreachable, lock,
+            "it took no request within " + QString::number(AnswerWait / 1000.0).toStdString() + " seconds"};
+  return {Kind::HandedOver, lock, {}};
+}
+
+void SingleInstance::listen(const std::filesystem::path& socket) {
+  // The lock is ours: a socket file there is a leftover of an instance that ended without closing it.
+  const QString name = QString::fromStdString(socket.string());
+  QLocalServer::removeServer(name);
   server_ = std::make_unique<QLocalServer>();
   server_->setSocketOptions(QLocalServer::UserAccessOption);
-  QObject::connect(server_.get(), &QLocalServer::newConnection, [this] {
+  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
     while (QLocalSocket* s = server_->nextPendingConnection()) {
       QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-      if (Raise) Raise();
+      // The answer goes at once, while the window comes to the front when the running command allows.
+      QObject::connect(s, &QLocalSocket::readyRead, s, [this, s] {
+        if (!s->canReadLine()) return;
+        s->readAll();
+        s->write(kAnswer);
+        s->flush();
+        s->disconnectFromServer();
+        if (Raise) Raise();
+      });
     }
   });
-  server_->listen(name_);
-  return false;
+  if (socket.string().size() > kLongestSocketPath || !server_->listen(name))
+    std::fprintf(stderr, "%s: later starts cannot reach this one: the socket %s cannot be made (%s)\n",
+                 title_.toLocal8Bit().constData(), socket.c_str(),
+                 socket.string().size() > kLongestSocketPath ? "its path is too long"
+                                                             : server_->errorString().toLocal8Bit().constData());
 }

@@ -1,24 +1,43 @@
-// One running instance per application title and user: a lock file in the runtime folder plus a
-// local socket of the same name; a later start asks the first to come to the front and ends.
+// One running instance per application title and user: a lock (platform::InstanceLock) in a folder
+// that only the user can write, and a local socket beside it by which a later start asks the running
+// one to come to the front. Nothing of it lies in the shared temporary folder, where another user
+// could make it first.
 #pragma once
 
+#include "instance_lock.h"
+
 #include <QLocalServer>
-#include <QLockFile>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 class SingleInstance {
 public:
   explicit SingleInstance(const QString& appTitle);
-  // True when an earlier instance holds the lock; it was asked to raise its window.
-  bool ActivatePrevInstance();
+  ~SingleInstance();
+
+  // Load step 8. The lock lies in $XDG_RUNTIME_DIR when that is the user's private folder, else in
+  // the user folder (platform::InstanceLockFolder). First: this instance holds the lock and listens
+  // for later starts. HandedOver: the running instance answered that it comes to the front.
+  // Unreachable: an instance holds the lock but did not answer within AnswerWait. Unguarded: the
+  // lock cannot be used (no private folder, or a lock file that is not the user's); the start goes on.
+  platform::InstanceClaim ActivatePrevInstance(const std::filesystem::path& userFolder);
   // Called in the first instance when a later one asks.
   std::function<void()> Raise;
+  // How long a later start waits for the running instance to take its request, in milliseconds.
+  int AnswerWait = 5000;
+
+  // The lock's and the socket's names in their folder.
+  static std::string LockName(const QString& appTitle);
+  static std::string SocketName(const QString& appTitle);
 
 private:
-  QString name_;
-  std::unique_ptr<QLockFile> lock_;
+  platform::InstanceClaim askRunning(const std::filesystem::path& socket, const std::string& lock) const;
+  void listen(const std::filesystem::path& socket);
+
+  QString title_;
+  std::unique_ptr<platform::InstanceLock> lock_;
   std::unique_ptr<QLocalServer> server_;
 };

@@ -196,3 +196,26 @@ TEST_F(FileSystemTest, UniqueFilesAreNewAndGoWithTheirOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+// A user folder named as the home folder (or above it) keeps the rights the user gave it; a folder
+// of the program's below it becomes the user's alone.
+TEST_F(FileSystemTest, KeepsTheHomeFolderAsItIsAndMakesTheProgramsFoldersPrivate) {
+  const fs::path home = root_ / "home", own = home / "torvaleer";
+  fs::create_directories(own);
+  fs::permissions(home, fs::perms(0755));
+  fs::permissions(own, fs::perms(0755));
+  const char* before = std::getenv("HOME");
+  const std::string kept = before ? before : "";
+  ::setenv("HOME", home.c_str(), 1);
+  EXPECT_TRUE(platform::KeepFolderPrivate(home));
+  EXPECT_TRUE(platform::KeepFolderPrivate(root_));
+  EXPECT_TRUE(platform::KeepFolderPrivate(own));
+  if (before) ::setenv("HOME", kept.c_str(), 1);
+  else ::unsetenv("HOME");
+  EXPECT_EQ(fs::status(home).permissions(), fs::perms(0755));
+  EXPECT_EQ(fs::status(own).permissions(), fs::perms(0700));
+}
+
+}  // namespace

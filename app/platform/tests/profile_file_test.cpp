@@ -1,7 +1,13 @@
 #include "profile_file.h"
 
+#include "full_folder.h"
+#include "ladrix/file_calls.h"
+#include "vb_rules.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -61,4 +67,73 @@ TEST(ProfileFile, AFailedWriteKeepsTheOldFile) {
   std::filesystem::create_directory(f.path / "k.db.part");
   EXPECT_THROW(p.Write("S", "K", "new"), std::runtime_error);
   EXPECT_EQ(f.read("k.db"), "[S]\nK=old\n");
+}
+
+namespace {
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+// Each write, close, fsync and rename of the replacement made to fail in turn (as a full or failing
+// disk would): the file stays as it was, nothing is left beside it, and the error names the file and
+// the cause; a failure after the rename (the folder's fsync) leaves the new file, complete.
+TEST(ProfileFile, EveryFailingFileCallKeepsTheOldFileAndSaysWhy) {
+  namespace calls = ladrix::file_calls;
+  ProfileFolder f;
+  const std::string old = "[S]\nK=old\n";
+  f.write("k.db", old);
+  const ProfileFile p(f.file("k.db"));
+  calls::FailCall(0, 0);
+  p.Write("S", "K", "probe");
+  const std::int64_t n = calls::Calls();
+  ASSERT_GE(n, 5) << "the write, close, fsync and rename go through the checked calls";
+  const int errors[] = {ENOSPC, EIO, EACCES};
+  const char* causes[] = {"the disk is full", "the disk reported an error", "no permission to write there"};
+  int failures = 0;
+  for (std::int64_t call = 1; call <= n; ++call) {
+    SCOPED_TRACE("call " + std::to_string(call));
+    f.write("k.db", old);
+    calls::FailCall(call, errors[call % 3]);
+    try {
+      p.Write("S", "K", "new");
+      calls::FailCall(0, 0);
+      EXPECT_EQ(f.read("k.db"), "[S]\nK=new\n");
+    } catch (const std::runtime_error& e) {
+      calls::FailCall(0, 0);
+      ++failures;
+      const std::string text = e.what();
+      EXPECT_NE(text.find("The settings file " + f.file("k.db").string() + " was not saved: "), std::string::npos) << text;
+      EXPECT_NE(text.find(causes[call % 3]), std::string::npos) << text;
+      EXPECT_EQ(f.read("k.db"), old);
+    }
+    EXPECT_EQ(Names(f.path), std::vector<std::string>{"k.db"});
+  }
+  EXPECT_GE(failures, 5);  // every call up to the rename
+}
+
+// A disk really full: the old file stays and the error says the disk is full.
+TEST(ProfileFile, AFullDiskKeepsTheOldFile) {
+  ProfileFolder f;
+  const platform_test::FullFolder full(f.path / "small");
+  if (!full.mounted()) GTEST_SKIP() << "no small file system can be mounted here (needs the administrator)";
+  const std::string old = "[S]\nK=old\n";
+  std::ofstream(full.path() / "k.db", std::ios::binary) << old;
+  full.Fill();
+  const ProfileFile p(full.path() / "k.db");
+  try {
+    p.Write("S", "K", std::string(8192, 'n'));
+    ADD_FAILURE() << "the write went through on a full disk";
+  } catch (const VB::Error& e) {
+    EXPECT_EQ(e.number(), 61);
+    EXPECT_NE(std::string(e.what()).find("the disk is full (No space left on device)"), std::string::npos) << e.what();
+  }
+  std::ifstream in(full.path() / "k.db", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), old);
+  EXPECT_EQ(Names(full.path()), (std::vector<std::string>{"filler", "k.db"}));
 }

@@ -1,7 +1,12 @@
 #include "registry.h"
 
+#include "ladrix/file_calls.h"
+
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,4 +59,43 @@ TEST(Registry, TitlesStayInsideTheFolderAndValuesOnOneLine) {
   EXPECT_TRUE(std::filesystem::exists(t.path / ".._evil_x.ini"));
   EXPECT_EQ(r.GetSetting("../evil/x", "S", "K"), "v");
   EXPECT_THROW(r.SaveSetting("T", "S", "K", "a\nb=c"), std::runtime_error);
+}
+
+namespace {
+unsigned Rights(const std::filesystem::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 01000000;
+}
+}  // namespace
+
+// Under the usual umask 022 the settings folder and the folders made above it are the user's alone;
+// a folder of an earlier run that others could read becomes so at the next write.
+TEST(Registry, TheSettingsFolderIsTheUsersAlone) {
+  TempFolder t;
+  const mode_t before = ::umask(022);
+  Registry(t.path / "config" / "torvaleer").SaveSetting("T", "S", "K", "v");
+  EXPECT_EQ(Rights(t.path / "config"), 0700u);
+  EXPECT_EQ(Rights(t.path / "config" / "torvaleer"), 0700u);
+  std::filesystem::create_directories(t.path / "old");
+  ::chmod((t.path / "old").c_str(), 0755);
+  Registry(t.path / "old").SaveSetting("T", "S", "K", "v");
+  EXPECT_EQ(Rights(t.path / "old"), 0700u);
+  ::umask(before);
+}
+
+// A write that fails names the file and the cause, and the old file stays.
+TEST(Registry, AFailedWriteNamesTheFileAndTheCause) {
+  TempFolder t;
+  Registry r(t.path);
+  r.SaveSetting("T", "S", "K", "old");
+  ladrix::file_calls::FailCall(1, ENOSPC);
+  try {
+    r.SaveSetting("T", "S", "K", "new");
+    ADD_FAILURE() << "the failed write went through";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "The settings file " + (t.path / "T.ini").string() +
+                                         " was not saved: the disk is full (No space left on device)");
+  }
+  ladrix::file_calls::FailCall(0, 0);
+  EXPECT_EQ(r.GetSetting("T", "S", "K"), "old");
 }

@@ -91,10 +91,9 @@ std::string Extract(zip_t* zip, const Entry& entry, const fs::path& root) {
   if (PassesThroughLink(root, target)) return "the entry " + entry.relative + " would be written through a link";
   std::error_code ec;
   if (entry.folder) {
-    fs::create_directories(target, ec);
-    return ec ? "the folder " + target.string() + " cannot be made" : "";
+    return platform::MakePrivateFolders(target, ec) ? "" : "the folder " + target.string() + " cannot be made";
   }
-  fs::create_directories(target.parent_path(), ec);
+  platform::MakePrivateFolders(target.parent_path(), ec);
   // A file of the folder spelled in another letter case is the one the entry replaces: the store
   // and the editors find one file whatever the case, never two side by side.
   target = target.parent_path() / ladrix::FindIgnoringCase(target.parent_path(), target.filename().string());
@@ -142,8 +141,8 @@ std::string InstallDatabaseArchive(const fs::path& archive, const fs::path& user
     else if (fs::exists(fs::symlink_status(leftover, ec)))
       platform::RemoveFolderTree(leftover);
   }
-  // Made here and now, or the install does not go on.
-  if (!fs::create_directory(staged, ec) || ec) return "the folder " + staged.string() + " cannot be made";
+  // Made here and now, for the user alone, or the install does not go on.
+  if (::mkdir(staged.c_str(), 0700) != 0) return "the folder " + staged.string() + " cannot be made";
   // The files the archive does not hold stay, as an unpacking over the folder leaves them.
   if (fs::is_directory(current, ec)) {
     fs::copy(current, staged, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);

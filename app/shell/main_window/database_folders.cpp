@@ -27,7 +27,10 @@ void ChooseUserDbFolder(Prompter& prompter, std::string& folder, const std::stri
     const std::string made = chosen + "/" + std::string(dbName) + "/";
     std::error_code ec;
     if (!std::filesystem::is_directory(platform::ToPath(made), ec)) {
-      std::filesystem::create_directories(platform::ToPath(made + "New Group/"));
+      // The database's folders are the user's alone (0700), as the ones the start makes.
+      const auto group = platform::ToPath(made + "New Group/");
+      if (!platform::MakePrivateFolders(group, ec))
+        throw std::filesystem::filesystem_error("cannot make the folder", group, ec);
     }
     folder = made;
   } catch (const std::exception& e) {

@@ -85,7 +85,7 @@ std::string HelpDocument::GetHelpPartPath(std::string_view id, std::string& anch
 
 int16_t HelpDocument::WriteHelpPart(std::string_view id) {
   std::error_code ec;
-  std::filesystem::create_directories(platform::ToPath(HelpFolder() + "TempFiles/"), ec);
+  platform::MakePrivateFolders(platform::ToPath(HelpFolder() + "TempFiles/"), ec);
   std::string anchor;
   const std::string path = GetHelpPartPath(id, anchor);
   std::string content;

@@ -244,7 +244,23 @@ frmMain::LoadResult frmMain::Load(const std::optional<std::string>& userAppDir) 
     isNewVersionCheckPending_ = true;
     Shapes = BuildShapeArrays();
     host_.SetCaption(AppTitle);
-    if (services_.ActivatePrevInstance && services_.ActivatePrevInstance()) return LoadResult::OtherInstance;
+    if (services_.ActivatePrevInstance) {
+      using Kind = platform::InstanceClaim::Kind;
+      const platform::InstanceClaim claim = services_.ActivatePrevInstance(UserAppDir);
+      switch (claim.kind) {
+        case Kind::First: break;
+        case Kind::HandedOver:
+          endWord_ = HandedOverWord(AppTitle);
+          return LoadResult::OtherInstance;
+        case Kind::Unreachable:
+          prompter_.tell(UnreachableInstanceText(AppTitle, claim), {}, PromptIcon::Critical);
+          endWord_ = UnreachableInstanceWord(AppTitle, claim);
+          return LoadResult::OtherInstanceUnreachable;
+        case Kind::Unguarded:
+          prompter_.tell(UnguardedInstanceText(AppTitle, claim), {}, PromptIcon::Exclamation);
+          break;
+      }
+    }
     CurWorkSpace.clear();
     isFirstActivateDone_ = false;
     TblCatalogsPending = true;
@@ -297,8 +313,9 @@ void frmMain::Unload() {
   if (!loaded_) return;
   try {
     SaveEnvFile(env, edition.EditionDir, edition.EditionMode);
-  } catch (const std::exception&) {
-    // At shut-down a settings file that cannot be written is passed over.
+  } catch (const std::exception& e) {
+    // The shut-down goes on, but the user learns that the settings of the session are lost.
+    prompter_.tell(SettingsNotSavedText(e), {}, PromptIcon::Critical);
   }
 }
 

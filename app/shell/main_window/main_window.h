@@ -5,6 +5,7 @@
 
 #include "clipboard.h"
 #include "grid_edit_commands.h"
+#include "instance_lock.h"
 #include "menu_state.h"
 #include "open_windows.h"
 #include "prompter.h"
@@ -59,8 +60,10 @@ public:
 // The procedures of other subsystems that the main window starts; an empty one is not built
 // into this program, and the commands that need it stay disabled.
 struct MainWindowServices {
-  // Load step 8: true when an earlier instance was found and raised; this one then ends.
-  std::function<bool()> ActivatePrevInstance;
+  // Load step 8, given the user folder (made private just before): whether an earlier instance runs
+  // and took the request to come to the front (this start then ends), could not be reached (this
+  // start ends, told), or whether the lock cannot be used (the start goes on, told).
+  std::function<platform::InstanceClaim(const std::string& userAppDir)> ActivatePrevInstance;
   std::function<void(int kind)> UpdateDBs;
   // Load step 17: shows the help panel's first topic; true when the help panel is on.
   std::function<bool()> StartHelpPanel;
@@ -98,11 +101,15 @@ public:
   // Replaces the services; the commands follow what is now there.
   void SetServices(MainWindowServices services);
 
-  enum class LoadResult { Ready, Closed, OtherInstance };
+  enum class LoadResult { Ready, Closed, OtherInstance, OtherInstanceUnreachable };
   // MDIForm_Load: Closed after the missing-directory message, OtherInstance when an earlier
-  // instance was raised (nothing written then). The user folder is the one given, else the one
-  // userappdir.txt in the program folder names.
+  // instance was raised, OtherInstanceUnreachable when one runs but did not answer (told); nothing
+  // is written then. The user folder is the one given, else the one userappdir.txt in the program
+  // folder names.
   LoadResult Load(const std::optional<std::string>& userAppDir = std::nullopt);
+  // The word for the standard error stream when the load ended this start for another instance
+  // (handed over or not reached); empty otherwise.
+  const std::string& EndWord() const { return endWord_; }
   void Activate();
   // A project named at the start is opened instead of the project manager of the first activation.
   void SkipStartManager() { isFirstActivateDone_ = true; }
@@ -176,6 +183,7 @@ private:
   MainWindowServices services_;
   std::map<std::string, std::function<void()>> commands_;
   std::unique_ptr<GridEditCommands> gridEdit_;
+  std::string endWord_;
   bool isFirstActivateDone_ = false;
   bool isNewVersionCheckPending_ = false;
   bool loaded_ = false;

@@ -1,6 +1,8 @@
 #include "settings_file.h"
 
 #include "database_folders.h"
+#include "file_replacement.h"
+#include "file_system.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
 #include "view_in_editor.h"
@@ -164,9 +166,19 @@ void SaveEnvFile(EnvSettings& env, const std::string& editionDir, std::int16_t e
     out << kTablesHeader << "\r\n";
     for (int i = 0; i < 5; ++i) out << env.InspRepTblTitles[i] << "\r\n";
   }
+  // Written beside the old file and put in its place only when whole on disk: a full disk leaves
+  // the settings of the last save, never an empty file.
   const auto path = std::filesystem::path(editionDir) / kEnvFileName;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  const std::string text = out.str();
-  if (!file || !file.write(text.data(), static_cast<std::streamsize>(text.size())) || !file.flush())
-    throw std::runtime_error("Path not found: " + path.string());
+  try {
+    platform::ReplaceFileBytesOrThrow(path, out.str());
+  } catch (const platform::ReplaceError& e) {
+    throw platform::NotSavedError("The settings file", path, e);
+  }
+}
+
+std::string SettingsNotSavedText(const std::exception& e) {
+  const auto* vb = dynamic_cast<const VB::Error*>(&e);
+  return (vb ? vb->description() : std::string(e.what())) +
+         ".\r\n\r\nThe file on disk is as it was: the settings changed during this session will not be there "
+         "at the next start.";
 }

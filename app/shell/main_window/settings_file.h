@@ -6,6 +6,7 @@
 #include "prompter.h"
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 // The file's name in the edition folder.
@@ -21,6 +22,12 @@ void LoadEnvFile(EnvSettings& env, const std::string& editionDir, const std::str
                  std::int16_t editionMode, Prompter& prompter);
 
 // Writes the whole file (CR LF lines); the report rows only in the inspection edition. The standard
-// passes CheckStandardCode first and keeps its checked value. Throws std::runtime_error when the
-// file cannot be written.
+// passes CheckStandardCode first and keeps its checked value. The file is written beside the old one,
+// forced to disk and renamed over it: when any step fails the old file stays as it was and VB::Error
+// is thrown, its description naming the file and the cause (61 Disk full for a full disk; see
+// platform::NotSavedError).
 void SaveEnvFile(EnvSettings& env, const std::string& editionDir, std::int16_t editionMode);
+
+// What the user is told when the settings were not saved at the end of the program: the failure's
+// words and that the changes of the session are lost.
+std::string SettingsNotSavedText(const std::exception& e);

@@ -31,3 +31,25 @@ std::optional<std::string> ReadUserAppDir(const std::string& programDir) {
   if (line.size() > 1 && (line.back() == '/' || line.back() == '\\')) line.pop_back();
   return line;
 }
+
+std::string HandedOverWord(std::string_view title) {
+  return std::string(title) + " is already running: its window was brought to the front, and this start ends.";
+}
+
+std::string UnreachableInstanceText(std::string_view title, const platform::InstanceClaim& claim) {
+  return std::string(title) + " is already running for this user (it holds the lock " + claim.lock +
+         "), but it does not answer: " + claim.reason +
+         ".\r\n\r\nThis start ends. Switch to the running program's window; if it does not respond, end it and "
+         "start the program again.";
+}
+
+std::string UnreachableInstanceWord(std::string_view title, const platform::InstanceClaim& claim) {
+  return std::string(title) + " is already running (lock " + claim.lock + ") but does not answer: " + claim.reason +
+         "; this start ends.";
+}
+
+std::string UnguardedInstanceText(std::string_view title, const platform::InstanceClaim& claim) {
+  return "The lock that keeps " + std::string(title) + " to one running program cannot be used: " + claim.reason +
+         ".\r\n\r\nThe program starts without it: a later start will not find this one, and two programs "
+         "running at once may overwrite each other's settings.";
+}

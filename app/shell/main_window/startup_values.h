@@ -2,6 +2,7 @@
 // application directory, the edition and the shape tables of the structural shapes database.
 #pragma once
 
+#include "instance_lock.h"
 #include "shape_tables.h"
 
 #include <array>
@@ -33,3 +34,11 @@ inline constexpr const char* kMissingUserAppDir =
     "ERROR: Can't find User Application Directory.\r\n"
     "Please run scripts/run once, or write the folder's path into userappdir.txt in the program folder.";
 
+
+// Load step 8's words. A start that handed over to the running instance ends with a word on the
+// standard error stream; one that found an instance it could not reach says so in a message box and
+// on the stream, and ends; one whose lock cannot be used says so and goes on.
+std::string HandedOverWord(std::string_view title);
+std::string UnreachableInstanceText(std::string_view title, const platform::InstanceClaim& claim);
+std::string UnreachableInstanceWord(std::string_view title, const platform::InstanceClaim& claim);
+std::string UnguardedInstanceText(std::string_view title, const platform::InstanceClaim& claim);

@@ -1,5 +1,6 @@
 #include "user_folder_setup.h"
 
+#include "file_system.h"
 #include "ladrix/file_names.h"
 
 #include <system_error>
@@ -23,10 +24,10 @@ class Installer {
 public:
   explicit Installer(std::vector<std::string>& failed) : failed_(failed) {}
 
+  // Made for the user alone (0700), as every folder above it that is missing.
   void folder(const fs::path& path) {
     std::error_code ec;
-    fs::create_directories(path, ec);
-    if (ec) failed_.push_back(path.string());
+    if (!platform::MakePrivateFolders(path, ec)) failed_.push_back(path.string());
   }
   // Each file of the tree copied where it is missing, or always where the copy is to be refreshed.
   void tree(const fs::path& from, const fs::path& to, bool refresh) {
@@ -62,6 +63,9 @@ std::vector<std::string> Install(const fs::path& programDir, const fs::path& use
   std::vector<std::string> failed;
   Installer in(failed);
   in.folder(userDir);
+  // A user folder of an earlier run, made with the umask, becomes the user's alone: other users of
+  // the machine read neither the settings nor the databases below it.
+  if (!platform::KeepFolderPrivate(userDir)) failed.push_back(userDir.string());
   for (const char* edition : kEditionFolders) {
     in.folder(userDir / edition);
     in.tree(programDir / "Help", userDir / edition / "Help", true);

@@ -1,7 +1,8 @@
 // A user folder made ready at the start from the program folder: the three edition folders with the
 // help document, the antenna and mount database folders and the reference databases and logo the
 // program reads there. What the user folder holds already is kept; only the help, which is the
-// program's own document, is brought up to date.
+// program's own document, is brought up to date. The folders made are the user's alone (0700), and
+// so becomes a user folder of an earlier run that others could enter.
 #pragma once
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 
 #include "autosave_files.h"
 #include "error_report.h"
+#include "file_replacement.h"
 #include "file_system.h"
 #include "path_helpers.h"
 
@@ -264,23 +265,16 @@ void SaveTree(Prompter& prompter, TableTree& tree, const std::string& path, bool
       bytes = bag.bytes();
     }
 
+    // Written beside the old file, forced to disk and renamed over it: a failure leaves the old file.
     const fs::path target = platform::ToPath(path);
-    const fs::path partial = target.string() + ".new";
-    {
-      std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-      out.flush();
-      if (!out) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
-        throw VB::Error(75);
-      }
-    }
-    std::error_code ec;
-    fs::rename(partial, target, ec);
-    if (ec) {
-      fs::remove(partial, ec);
-      throw VB::Error(75);
+    try {
+      platform::ReplaceFileBytesOrThrow(target, bytes);
+    } catch (const platform::ReplaceError& e) {
+      const VB::Error notSaved = platform::NotSavedError("The workspace tree file", target, e);
+      prompter.tell("The workspace tree was NOT saved. " + notSaved.description() +
+                        ".\r\n\r\nThe file on disk is as it was: the changes made in the project manager since it "
+                        "opened will not be there at its next opening.",
+                    {}, PromptIcon::Critical);
     }
   } catch (const std::exception& e) {
     ShowStandardError(prompter, e, "SaveTree", CodeUnit::Module, kModule);
@@ -304,7 +298,7 @@ void BackUpTreeView(Prompter& prompter, const std::string& path, const std::tm& 
   try {
     const fs::path folder = platform::ToPath(BackupFolder(path));
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    platform::MakePrivateFolders(folder, ec);
     if (!fs::is_directory(folder)) throw VB::Error(75);
     const long long today = DayNumber(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
     for (const std::string& name : platform::FolderFiles(folder)) {
@@ -312,8 +306,15 @@ void BackUpTreeView(Prompter& prompter, const std::string& path, const std::tm& 
       if (day && today - *day > 7) fs::remove(folder / name, ec);
     }
     const fs::path source = platform::ToPath(path);
-    if (General::FileExists(path))
-      if (!platform::CopyFileBytes(source, folder / BackupName(now))) throw VB::Error(75);
+    if (General::FileExists(path)) {
+      // The copy is put in place whole, as the tree file is, and a failure says why.
+      const fs::path backup = folder / BackupName(now);
+      try {
+        platform::ReplaceFileBytesOrThrow(backup, ReadWholeFile(source));
+      } catch (const platform::ReplaceError& e) {
+        throw platform::NotSavedError("The backup of the workspace tree", backup, e);
+      }
+    }
   } catch (const std::exception& e) {
     ShowStandardError(prompter, e, "BackUpTreeView", CodeUnit::Module, kModule);
   }

@@ -36,8 +36,9 @@ void LoadTree(Prompter& prompter, TableTree& tree, const std::string& path);
 
 // Writes the whole tree into the file, first copying the previous file to the backup folder when
 // makeBackup is set. The nodes get the keys "n1", "n2", ... by Index first. The new file is written
-// beside the old one and put in its place only when complete; a file that cannot be written shows
-// the standard message naming SaveTree and leaves the old file as it was.
+// beside the old one, forced to disk and put in its place only then; a file that cannot be written
+// is told ("The workspace tree was NOT saved", the file and the cause) and the old file stays as it
+// was. Any other failure shows the standard message naming SaveTree.
 void SaveTree(Prompter& prompter, TableTree& tree, const std::string& path, bool makeBackup,
               std::string_view CurWorkSpace);
 
@@ -46,7 +47,7 @@ std::string BackupFolder(const std::string& path);
 // The name of the backup made at that local time: "05_03_2024 0912.bag".
 std::string BackupName(const std::tm& local);
 
-// Copies the file into the backup folder (made when missing) under the name of the local time
+// Copies the file into the backup folder (made when missing, for the user alone) under the name of the local time
 // now, replacing a backup of the same minute, and deletes the backups dated 8 or more days before
 // today. A name whose part before the first blank is no "dd_mm_yyyy" date is left alone. A folder
 // that cannot be made or a copy that fails shows the standard message naming BackUpTreeView.

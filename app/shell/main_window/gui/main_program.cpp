@@ -64,7 +64,9 @@ MainProgram::MainProgram(Prompter& prompter, ProgramPlaces places)
         view_.activateWindow();
       }, this);
     };
-    services_.ActivatePrevInstance = [this] { return instance_->ActivatePrevInstance(); };
+    services_.ActivatePrevInstance = [this](const std::string& userAppDir) {
+      return instance_->ActivatePrevInstance(platform::ToPath(userAppDir));
+    };
   }
   services_.Calculator = FindCalculator();
   services_.StartProgram = [](const std::vector<std::string>& cmd) {
@@ -84,7 +86,12 @@ MainProgram::MainProgram(Prompter& prompter, ProgramPlaces places)
 MainProgram::~MainProgram() { CommandGate::Forget(this); }
 
 bool MainProgram::Start(const QString& projectFile) {
-  if (main_.Load(places_.UserAppDir) != frmMain::LoadResult::Ready) return false;
+  const frmMain::LoadResult loaded = main_.Load(places_.UserAppDir);
+  if (loaded != frmMain::LoadResult::Ready) {
+    // A running instance that could not be reached ends this start as a failure.
+    exitCode_ = loaded == frmMain::LoadResult::OtherInstanceUnreachable ? 1 : 0;
+    return false;
+  }
   if (!projectFile.isEmpty()) main_.SkipStartManager();
   // Maximized; the screen's size is set first for desktops without a window manager.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) view_.setGeometry(screen->availableGeometry());

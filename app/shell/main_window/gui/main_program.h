@@ -32,7 +32,7 @@ struct ProgramPlaces {
   // The folder of the per-user settings files.
   std::filesystem::path SettingsFolder = Registry::UserConfigFolder("torvaleer");
   WebSiteSettings Site;
-  // A second start with the same title raises the first and ends.
+  // A second start with the same title raises the first and ends (SingleInstance).
   bool SingleInstance = true;
 };
 
@@ -44,8 +44,11 @@ public:
   MainProgram& operator=(const MainProgram&) = delete;
 
   // The main window's load. True when it is up (shown maximised; the project file, if one is
-  // named, opens once the start is done); false when the program ends instead.
+  // named, opens once the start is done); false when the program ends instead, with ExitCode() and
+  // the main window's EndWord() for the standard error stream.
   bool Start(const QString& projectFile = {});
+  // 1 when the start ended because a running instance did not answer, else 0.
+  int ExitCode() const { return exitCode_; }
   // The splash's progress label, while the splash is open.
   void SetSplashLabel(QLabel* label) { wiring_.SetSplashLabel(label); }
 
@@ -65,4 +68,5 @@ private:
   Registry registry_;
   save::ProgramSaveSteps saveSteps_;
   ProjectHost projects_;
+  int exitCode_ = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Install : ::testing::Test {
@@ -36,8 +38,16 @@ TEST_F(Install, AGoodArchiveReplacesAndAddsFiles) {
 
 TEST_F(Install, AFirstInstallMakesTheFolder) {
   std::filesystem::remove_all(ed.dir / "AntennasDB");
-  EXPECT_EQ(install({{"AntennasDB\\x.db", "x"}}), "");
+  const mode_t before = ::umask(022);
+  EXPECT_EQ(install({{"AntennasDB\\x.db", "x"}, {"AntennasDB/Group/y.db", "y"}}), "");
+  ::umask(before);
   EXPECT_EQ(ed.read("AntennasDB/x.db"), "x");
+  // The folders made are the user's alone.
+  for (const char* folder : {"AntennasDB", "AntennasDB/Group"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat((ed.dir / folder).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u) << folder;
+  }
 }
 
 TEST_F(Install, UnsafeOrForeignEntriesChangeNothing) {

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "ladrix/file_calls.h"
 #include "main_window_host_fake.h"
 #include "no_catalogue.h"
 #include "pelmora.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -93,7 +95,12 @@ TEST_F(MainWindowStart, StartUpOrderShapesAndShutDown) {
   WriteUserAppDir(user());
   std::vector<std::string> steps;
   MainWindowServices s;
-  s.ActivatePrevInstance = [&] { steps.push_back("instance"); return false; };
+  std::string lockFolderGiven;
+  s.ActivatePrevInstance = [&](const std::string& userAppDir) {
+    steps.push_back("instance");
+    lockFolderGiven = userAppDir;
+    return platform::InstanceClaim{};
+  };
   s.UpdateDBs = [&](int kind) { steps.push_back("db" + std::to_string(kind)); };
   s.StartHelpPanel = [&] { steps.push_back("help"); return true; };
   s.CreateTrayIcon = [&] { steps.push_back("tray"); };
@@ -101,6 +108,7 @@ TEST_F(MainWindowStart, StartUpOrderShapesAndShutDown) {
   frmMain main("TORVALEER", prog(), host, prompter, s);
   ASSERT_EQ(main.Load(), frmMain::LoadResult::Ready);
   EXPECT_EQ(steps, (std::vector<std::string>{"instance", "db1", "db2", "help", "tray"}));
+  EXPECT_EQ(lockFolderGiven, user());  // the lock may lie in the user folder, made private first
   // First start: the settings file was never written, so the defaults and no message.
   EXPECT_TRUE(prompter.prompts().empty()) << ::testing::PrintToString(prompter.texts());
   EXPECT_TRUE(main.HelpPanelOn);
@@ -125,7 +133,9 @@ TEST_F(MainWindowStart, SecondInstanceEndsWritingNothing) {
   WriteUserAppDir(user());
   MainWindowServices s;
   bool updated = false;
-  s.ActivatePrevInstance = [] { return true; };
+  s.ActivatePrevInstance = [](const std::string&) {
+    return platform::InstanceClaim{platform::InstanceClaim::Kind::HandedOver, "/run/user/7/torvaleer-TORVALEER.lock", {}};
+  };
   s.UpdateDBs = [&](int) { updated = true; };
   frmMain main("TORVALEER", prog(), host, prompter, s);
   EXPECT_EQ(main.Load(), frmMain::LoadResult::OtherInstance);
@@ -133,6 +143,56 @@ TEST_F(MainWindowStart, SecondInstanceEndsWritingNothing) {
   EXPECT_FALSE(updated);
   EXPECT_TRUE(prompter.prompts().empty());
   EXPECT_FALSE(fs::exists(root / "user" / "Torvaleer" / "KORVEX.ENV"));
+  // The hand-over is said on the standard error stream, not in a box.
+  EXPECT_EQ(main.EndWord(), "TORVALEER is already running: its window was brought to the front, and this start ends.");
+}
+
+// A running instance that holds the lock but does not answer: the start says so in a box (and on the
+// standard error stream) and ends, writing nothing; it never ends without a word.
+TEST_F(MainWindowStart, AnUnreachableInstanceIsToldAndTheStartEnds) {
+  WriteUserAppDir(user());
+  MainWindowServices s;
+  bool updated = false;
+  s.ActivatePrevInstance = [](const std::string&) {
+    return platform::InstanceClaim{platform::InstanceClaim::Kind::Unreachable, "/u/torvaleer-TORVALEER.lock",
+                                   "it took no request within 5 seconds"};
+  };
+  s.UpdateDBs = [&](int) { updated = true; };
+  frmMain main("TORVALEER", prog(), host, prompter, s);
+  EXPECT_EQ(main.Load(), frmMain::LoadResult::OtherInstanceUnreachable);
+  main.Unload();
+  EXPECT_FALSE(updated);
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text,
+            "TORVALEER is already running for this user (it holds the lock /u/torvaleer-TORVALEER.lock), but it does "
+            "not answer: it took no request within 5 seconds.\r\n\r\nThis start ends. Switch to the running "
+            "program's window; if it does not respond, end it and start the program again.");
+  EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
+  EXPECT_EQ(main.EndWord(), "TORVALEER is already running (lock /u/torvaleer-TORVALEER.lock) but does not answer: it "
+                            "took no request within 5 seconds; this start ends.");
+  EXPECT_FALSE(fs::exists(root / "user" / "Torvaleer" / "KORVEX.ENV"));
+}
+
+// A lock that cannot be used (here another user's file): told, and the start goes on.
+TEST_F(MainWindowStart, AnUnusableLockIsToldAndTheStartGoesOn) {
+  WriteUserAppDir(user());
+  MainWindowServices s;
+  s.ActivatePrevInstance = [](const std::string&) {
+    return platform::InstanceClaim{platform::InstanceClaim::Kind::Unguarded, "/u/torvaleer-TORVALEER.lock",
+                                   "the lock /u/torvaleer-TORVALEER.lock belongs to another user (uid 65534)"};
+  };
+  frmMain main("TORVALEER", prog(), host, prompter, s);
+  EXPECT_EQ(main.Load(), frmMain::LoadResult::Ready);
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text.rfind("The lock that keeps TORVALEER to one running program cannot be used: "
+                                             "the lock /u/torvaleer-TORVALEER.lock belongs to another user (uid "
+                                             "65534).\r\n\r\nThe program starts without it",
+                                             0),
+            0u)
+      << prompter.prompts()[0].text;
+  EXPECT_TRUE(main.EndWord().empty());
+  main.Unload();
+  EXPECT_TRUE(fs::exists(root / "user" / "Torvaleer" / "KORVEX.ENV"));
 }
 
 TEST_F(MainWindowStart, ClosingAsksEveryProjectAndCancelKeepsRunning) {
@@ -224,6 +284,59 @@ TEST_F(MainWindowStart, CsvToggleWritesTheSettingsAtOnce) {
   ASSERT_EQ(prompter.prompts().size(), before + 1);
   EXPECT_NE(prompter.prompts().back().text.find("in procedure mnuToolIntOptLoadsCSV_Click of Form frmMain"),
             std::string::npos);
+}
+
+// The settings not written at the end of the program (here the rename of the new file fails, as
+// on a failing disk): the user is told, with the file and the cause, and the old file stays.
+TEST_F(MainWindowStart, SettingsNotSavedAtExitAreTold) {
+  WriteUserAppDir(user());
+  frmMain main("TORVALEER", prog(), host, prompter, {});
+  ASSERT_EQ(main.Load(), frmMain::LoadResult::Ready);
+  const auto env = root / "user" / "Torvaleer" / "KORVEX.ENV";
+  main.Unload();
+  std::ifstream in(env, std::ios::binary);
+  std::stringstream old;
+  old << in.rdbuf();
+  ASSERT_FALSE(old.str().empty());
+  main.env.LastPrjUnits = "M";
+  const auto before = prompter.prompts().size();
+  for (std::int64_t call = 1; call <= 5; ++call) {
+    SCOPED_TRACE("call " + std::to_string(call));
+    ladrix::file_calls::FailCall(call, call == 1 ? ENOSPC : EIO);
+    main.Unload();
+    ladrix::file_calls::FailCall(0, 0);
+    ASSERT_EQ(prompter.prompts().size(), before + static_cast<std::size_t>(call));
+    const auto& told = prompter.prompts().back();
+    EXPECT_EQ(told.text.rfind("The settings file " + env.string() + " was not saved: ", 0), 0u) << told.text;
+    EXPECT_NE(told.text.find(call == 1 ? "the disk is full" : "the disk reported an error"), std::string::npos)
+        << told.text;
+    EXPECT_NE(told.text.find("will not be there at the next start"), std::string::npos) << told.text;
+    EXPECT_EQ(told.icon, PromptIcon::Critical);
+    std::ifstream again(env, std::ios::binary);
+    std::stringstream now;
+    now << again.rdbuf();
+    EXPECT_EQ(now.str(), old.str());
+  }
+}
+
+// The intermediate-results choice on a full disk: the item's error message says the disk is full and
+// names the file (it said "Path not found" before); the old file stays.
+TEST_F(MainWindowStart, CsvToggleOnAFullDiskSaysSo) {
+  WriteUserAppDir(user());
+  frmMain main("TORVALEER", prog(), host, prompter, {});
+  ASSERT_EQ(main.Load(), frmMain::LoadResult::Ready);
+  main.mnuToolIntOptLoadsCSV_Click();
+  const auto env = root / "user" / "Torvaleer" / "KORVEX.ENV";
+  ASSERT_TRUE(fs::exists(env));
+  const auto before = prompter.prompts().size();
+  ladrix::file_calls::FailCall(1, ENOSPC);
+  main.mnuToolIntOptLoadsCSV_Click();
+  ladrix::file_calls::FailCall(0, 0);
+  ASSERT_EQ(prompter.prompts().size(), before + 1);
+  EXPECT_EQ(prompter.prompts().back().text,
+            "Error 61 (The settings file " + env.string() +
+                " was not saved: the disk is full (No space left on device)) in procedure "
+                "mnuToolIntOptLoadsCSV_Click of Form frmMain");
 }
 
 TEST_F(MainWindowStart, ViewTogglesFlipChecksAndPanels) {

@@ -2,11 +2,17 @@
 
 #include "view_in_editor.h"
 
+#include "full_folder.h"
+#include "ladrix/file_calls.h"
+#include "ladrix_test/temp_dir.h"
 #include "scratch_folder.h"
 #include "scripted_prompter.h"
+#include "vb_rules.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -158,4 +164,107 @@ TEST_F(SettingsFile, SaveChecksTheStandardAndFailsOnAMissingFolder) {
   SaveEnvFile(env, dir.string(), 0);
   EXPECT_EQ(env.LastPrjStandard, "G");
   EXPECT_THROW(SaveEnvFile(env, (dir / "missing").string(), 0), std::runtime_error);
+}
+
+namespace {
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+// A missing edition folder: the error names the file and says why, as a Basic "Path not found".
+TEST_F(SettingsFile, AMissingFolderIsNamed) {
+  EnvSettings env;
+  SetEnvDefaults(env, "/u");
+  try {
+    SaveEnvFile(env, (dir / "missing").string(), 0);
+    ADD_FAILURE() << "saved into a missing folder";
+  } catch (const VB::Error& e) {
+    EXPECT_EQ(e.number(), 76);
+    EXPECT_EQ(e.description().rfind("The settings file " + (dir / "missing" / "KORVEX.ENV").string() + " was not saved: ", 0),
+              0u)
+        << e.description();
+  }
+}
+
+// Each write, close, fsync and rename of the save made to fail in turn, as a full or failing disk
+// would: the old file stays byte for byte, nothing is left beside it, and the error names the file
+// and the cause (a full disk as "Disk full", never "Path not found"); a failure after the rename
+// (the folder's fsync) leaves the new file, complete.
+TEST_F(SettingsFile, EveryFailingFileCallKeepsTheOldFileAndSaysWhy) {
+  namespace calls = ladrix::file_calls;
+  EnvSettings env;
+  SetEnvDefaults(env, "/u");
+  env.TextEditorPath = "mousepad";
+  SaveEnvFile(env, dir.string(), 0);
+  const std::string old = Read();
+  env.LastPrjUnits = "M";
+  calls::FailCall(0, 0);
+  SaveEnvFile(env, dir.string(), 0);
+  const std::string saved = Read();
+  const std::int64_t n = calls::Calls();
+  ASSERT_GE(n, 5) << "the write, close, fsync and rename go through the checked calls";
+  ASSERT_NE(saved, old);
+  struct Fault {
+    int error, number;
+    const char* cause;
+  };
+  const Fault faults[] = {{ENOSPC, 61, "the disk is full (No space left on device)"},
+                          {EIO, 57, "the disk reported an error"},
+                          {EACCES, 70, "no permission to write there"}};
+  int failures = 0;
+  for (std::int64_t call = 1; call <= n; ++call) {
+    SCOPED_TRACE("call " + std::to_string(call));
+    Write(old);
+    const Fault& fault = faults[call % 3];
+    calls::FailCall(call, fault.error);
+    try {
+      SaveEnvFile(env, dir.string(), 0);
+      calls::FailCall(0, 0);
+      EXPECT_EQ(Read(), saved);
+    } catch (const VB::Error& e) {
+      calls::FailCall(0, 0);
+      ++failures;
+      EXPECT_EQ(e.number(), fault.number);
+      EXPECT_EQ(e.description().rfind("The settings file " + (dir / "KORVEX.ENV").string() + " was not saved: ", 0), 0u)
+          << e.description();
+      EXPECT_NE(e.description().find(fault.cause), std::string::npos) << e.description();
+      EXPECT_EQ(Read(), old);
+    }
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"KORVEX.ENV"});
+  }
+  EXPECT_GE(failures, 5);  // every call up to the rename
+}
+
+// A disk really full: the file keeps the settings of the last save (it was left at 0 bytes before),
+// and the next start reads them back.
+TEST_F(SettingsFile, AFullDiskKeepsTheLastSettings) {
+  const platform_test::FullFolder full(dir / "small");
+  if (!full.mounted()) GTEST_SKIP() << "no small file system can be mounted here (needs the administrator)";
+  EnvSettings env;
+  SetEnvDefaults(env, "/u");
+  env.LastPrjUnits = "M";
+  env.LastPrjStandard = "C18";
+  SaveEnvFile(env, full.path().string(), 1);
+  const std::string old = ladrix_test::readFile((full.path() / "KORVEX.ENV").string());
+  full.Fill();
+  env.LastPrjUnits = "I";
+  try {
+    SaveEnvFile(env, full.path().string(), 1);
+    ADD_FAILURE() << "saved on a full disk";
+  } catch (const VB::Error& e) {
+    EXPECT_EQ(e.number(), 61);
+    EXPECT_NE(e.description().find("the disk is full (No space left on device)"), std::string::npos) << e.description();
+  }
+  EXPECT_EQ(ladrix_test::readFile((full.path() / "KORVEX.ENV").string()), old);
+  EXPECT_EQ(Names(full.path()), (std::vector<std::string>{"KORVEX.ENV", "filler"}));
+  EnvSettings next;
+  LoadEnvFile(next, full.path().string(), "/u", 1, prompter);
+  EXPECT_EQ(next.LastPrjUnits, "M");
+  EXPECT_EQ(next.LastPrjStandard, "C18");
 }

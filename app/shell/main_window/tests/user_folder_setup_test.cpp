@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -79,4 +83,47 @@ TEST(UserFolderSetup, WhatCannotBeMadeIsListed) {
   const auto failed = UserFolderSetup::Install(program, root / "user");
   ASSERT_FALSE(failed.empty());
   EXPECT_EQ(failed.front(), (root / "user").string());
+}
+
+namespace {
+
+unsigned Rights(const fs::path& p) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 01000000;
+}
+
+}  // namespace
+
+// Under the usual umask 022 (homes of 0755 on many machines), every folder the start makes for the
+// user is the user's alone, and so becomes the user folder of an earlier run that others could enter.
+TEST(UserFolderSetup, TheFoldersMadeAreTheUsersAlone) {
+  const fs::path root = ScratchFolder("user_setup");
+  const fs::path program = ProgramFolder(root), user = root / "home" / "share" / "torvaleer";
+  const mode_t before = ::umask(022);
+  EXPECT_TRUE(UserFolderSetup::Install(program, user).empty());
+  std::vector<fs::path> folders{root / "home", root / "home" / "share", user};
+  for (const auto& e : fs::recursive_directory_iterator(user))
+    if (e.is_directory()) folders.push_back(e.path());
+  EXPECT_GT(folders.size(), 10u);
+  for (const fs::path& folder : folders) EXPECT_EQ(Rights(folder), 0700u) << folder;
+
+  const fs::path old = root / "old";
+  fs::create_directories(old / "Torvaleer");
+  ::chmod(old.c_str(), 0755);
+  EXPECT_TRUE(UserFolderSetup::Install(program, old).empty());
+  EXPECT_EQ(Rights(old), 0700u);
+  ::umask(before);
+}
+
+// A user folder that is not the user's own (made by another user) keeps its rights: the start does
+// not touch another user's folder.
+TEST(UserFolderSetup, AnotherUsersFolderIsLeftAlone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a folder to another user";
+  const fs::path root = ScratchFolder("user_setup");
+  const fs::path program = ProgramFolder(root), theirs = root / "theirs";
+  fs::create_directories(theirs);
+  ::chmod(theirs.c_str(), 0755);
+  ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+  UserFolderSetup::Install(program, theirs);
+  EXPECT_EQ(Rights(theirs), 0755u);
 }

@@ -1,11 +1,17 @@
 #include "workspace_tree_file.h"
 
+#include "full_folder.h"
+#include "ladrix/file_calls.h"
 #include "ladrix_test/temp_dir.h"
 #include "local_time.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -147,13 +153,101 @@ TEST(WorkspaceTreeFile, FailedWriteLeavesTheOldFileWhole) {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
   const std::string path = dir.write("WorkSPLst.trv", "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=Old\n");
-  fs::create_directories(path + ".new");  // the new file cannot be made beside it
+  fs::create_directories(path + ".part");  // the new file cannot be made beside it
   TableTree tree;
   tree.Add("", "New");
   SaveTree(prompter, tree, path, false, "");
   ASSERT_EQ(prompter.prompts().size(), 1u);
-  EXPECT_NE(prompter.prompts()[0].text.find("in procedure SaveTree of Module modSaveTreePropBag"), std::string::npos);
+  EXPECT_EQ(prompter.prompts()[0].text.rfind("The workspace tree was NOT saved. The workspace tree file " + path +
+                                                 " was not saved: " + path + ".part stands in the way",
+                                             0),
+            0u)
+      << prompter.prompts()[0].text;
   EXPECT_EQ(Bytes(path), "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=Old\n");
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Each write, close, fsync and rename of the save made to fail in turn, as a full or failing disk
+// would: the user is told the tree was not saved, with the file and the cause, and the old file is
+// whole with nothing beside it; a failure after the rename leaves the new file, complete.
+TEST(WorkspaceTreeFile, EveryFailingFileCallIsToldAndKeepsTheOldFile) {
+  namespace calls = ladrix::file_calls;
+  ladrix_test::TempDir dir;
+  ScriptedPrompter prompter;
+  const std::string old = "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=Old\n";
+  const std::string path = dir.write("WorkSPLst.trv", old);
+  TableTree tree;
+  tree.Add("", "New");
+  calls::FailCall(0, 0);
+  SaveTree(prompter, tree, path, false, "");
+  const std::int64_t n = calls::Calls();
+  const std::string saved = Bytes(path);
+  ASSERT_NE(saved, old);
+  ASSERT_GE(n, 5);
+  const int errors[] = {ENOSPC, EIO, EACCES};
+  const char* causes[] = {"the disk is full (No space left on device)", "the disk reported an error",
+                          "no permission to write there"};
+  int failures = 0;
+  for (std::int64_t call = 1; call <= n; ++call) {
+    SCOPED_TRACE("call " + std::to_string(call));
+    dir.write("WorkSPLst.trv", old);
+    const std::size_t told = prompter.prompts().size();
+    calls::FailCall(call, errors[call % 3]);
+    SaveTree(prompter, tree, path, false, "");
+    calls::FailCall(0, 0);
+    if (prompter.prompts().size() > told) {
+      ++failures;
+      const std::string& text = prompter.prompts().back().text;
+      EXPECT_NE(text.find("The workspace tree was NOT saved. The workspace tree file " + path + " was not saved: "),
+                std::string::npos)
+          << text;
+      EXPECT_NE(text.find(causes[call % 3]), std::string::npos) << text;
+      EXPECT_EQ(Bytes(path), old);
+    } else {
+      EXPECT_EQ(Bytes(path), saved);
+    }
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"WorkSPLst.trv"});
+  }
+  EXPECT_GE(failures, 5);  // every call up to the rename
+}
+
+// A disk really full: told, and the old tree stays.
+TEST(WorkspaceTreeFile, AFullDiskIsToldAndKeepsTheOldFile) {
+  ladrix_test::TempDir dir;
+  const platform_test::FullFolder full(dir.path() / "small");
+  if (!full.mounted()) GTEST_SKIP() << "no small file system can be mounted here (needs the administrator)";
+  const std::string old = "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=Old\n";
+  const std::string path = (full.path() / "WorkSPLst.trv").string();
+  std::ofstream(path, std::ios::binary) << old;
+  full.Fill();
+  ScriptedPrompter prompter;
+  TableTree tree;
+  for (int i = 0; i < 50; ++i) tree.Add("", "A group of a name long enough to need a page " + std::to_string(i));
+  SaveTree(prompter, tree, path, false, "");
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_NE(prompter.prompts()[0].text.find("the disk is full (No space left on device)"), std::string::npos)
+      << prompter.prompts()[0].text;
+  EXPECT_EQ(Bytes(path), old);
+  EXPECT_EQ(Names(full.path()), (std::vector<std::string>{"WorkSPLst.trv", "filler"}));
+}
+
+// The backup folder is made for the user alone.
+TEST(WorkspaceTreeBackups, TheBackupFolderIsTheUsersAlone) {
+  ladrix_test::TempDir dir;
+  ScriptedPrompter prompter;
+  const mode_t before = ::umask(022);
+  const std::string path = dir.write("WorkSPLst.trv", "");
+  BackUpTreeView(prompter, path);
+  ::umask(before);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir.path() / "BackWrkSpc").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
 }
 
 TEST(WorkspaceTreeBackups, OnePerMinuteAndOnlyTheOldOnesGo) {
@@ -209,3 +303,31 @@ TEST(WorkspaceTreeBackups, SaveBacksUpThePreviousFile) {
 }
 
 }  // namespace
+
+// A backup that fails (here its write, as on a full disk): the standard message naming
+// BackUpTreeView says which file and why, no backup is left, and the save goes on.
+TEST(WorkspaceTreeBackups, AFailedBackupSaysWhyAndTheSaveGoesOn) {
+  namespace calls = ladrix::file_calls;
+  ladrix_test::TempDir dir;
+  ScriptedPrompter prompter;
+  const std::string path = dir.write("WorkSPLst.trv", "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=Old\n");
+  const std::tm now = At(2026, 12, 17, 9, 5, 30);
+  calls::FailCall(1, ENOSPC);
+  BackUpTreeView(prompter, path, now);
+  calls::FailCall(0, 0);
+  const fs::path backup = fs::path(BackupFolder(path)) / "17_12_2026 0905.bag";
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text, "Error 61 (The backup of the workspace tree " + backup.string() +
+                                            " was not saved: the disk is full (No space left on device)) in "
+                                            "procedure BackUpTreeView of Module modSaveTreePropBag");
+  EXPECT_TRUE(fs::is_empty(BackupFolder(path)));
+
+  // In a save: the backup's message, and the tree is saved all the same.
+  TableTree tree;
+  tree.Add("", "New");
+  calls::FailCall(1, ENOSPC);
+  SaveTree(prompter, tree, path, true, "");
+  calls::FailCall(0, 0);
+  EXPECT_EQ(prompter.prompts().size(), 2u);
+  EXPECT_NE(Bytes(path).find("Txt1:s=New"), std::string::npos);
+}
