@@ -1,5 +1,6 @@
 // The 3-D editor's opening (Form_Load: the model built from the tables, the extents, the first
-// redraw) of a lattice of 100 and of 1,000 panels, beside one plain copy of its scene's faces.
+// redraw) of a lattice of 500 and of 5,000 panels in sections of ten, each section with its own
+// materials row as a real tower has, beside one plain copy of its scene's faces.
 // growth_exponent is the opening's time ratio over the panel ratio in log scale (1 for linear
 // work); vs_baseline puts the opening beside the copy at the same size.
 
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor_fixture.h"
 #include "time_ratio.h"
@@ -15,13 +17,23 @@
 namespace {
 
 constexpr double kPanelHeight = 10;
+constexpr int64_t kPanelsPerSection = 10;
 
 struct Lattice : EditorFixture {
   explicit Lattice(int64_t panels) {
     win.PrjTowerType = 2;
     table("MATERIAL TYPES", 10, {1}, {{S("SR1"), 12.0, 1.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0}});
-    table("LATTICE PANEL GEOMETRY", 8, {1},
-          {{S("X"), 3.0, 1.0, 0.0, kPanelHeight * double(panels), 6.0, 1.5, kPanelHeight}});
+    // Tapering from 6 ft at the base to 1.5 ft at the top.
+    const double height = kPanelHeight * double(panels);
+    const auto width = [&](double elevation) { return 6.0 - 4.5 * elevation / height; };
+    std::vector<TestRow> sections, materials;
+    for (int64_t p = 0; p < panels; p += kPanelsPerSection) {
+      const double bottom = kPanelHeight * double(p), top = kPanelHeight * double(p + kPanelsPerSection);
+      sections.push_back({S("X"), 3.0, 1.0, bottom, top, width(bottom), width(top), kPanelHeight});
+      materials.push_back({bottom, top, S("12"), S("12"), 12.0, 0.0, 12.0, 12.0, 0.0});
+    }
+    table("LATTICE PANEL GEOMETRY", 8, {1}, sections);
+    table("LATTICE MAST MATERIALS", 9, {3, 4}, materials);
     editor.Form_Load();
   }
 };
@@ -56,7 +68,7 @@ void BM_SceneFacesCopy(benchmark::State& state) {
   }
   bench::setBaselineCounters(state, "copy", "", faceCount(state.range(0)), clock);
 }
-BENCHMARK(BM_SceneFacesCopy)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFacesCopy)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_EditorOpening(benchmark::State& state) {
   Lattice& l = lattice(state.range(0));
@@ -72,6 +84,6 @@ void BM_EditorOpening(benchmark::State& state) {
   bench::setBaselineCounters(state, "opening", "copy", faceCount(state.range(0)), clock);
   state.counters["faces"] = faceCount(state.range(0));
 }
-BENCHMARK(BM_EditorOpening)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorOpening)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

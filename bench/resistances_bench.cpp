@@ -1,5 +1,6 @@
-// Calculate Resistances on a self-supporting tower of 200 and of 2,000 members (a leg, a diagonal,
-// a horizontal and an internal member in each 10 ft panel, ten panels a section), beside writing
+// Calculate Resistances on a self-supporting tower of 2,000 and of 20,000 members (a leg, a
+// diagonal, a horizontal and an internal member in each 10 ft panel, ten panels a section with its
+// own materials row, as a real tower has), beside writing
 // its results file's bytes: what the run costs over its output is the panel walk, the material
 // lookups, the members' calculation and the keyed records. growth_exponent compares the two sizes
 // (1 for linear work), vs_baseline the run with the writing of the same file.
@@ -45,11 +46,11 @@ struct Tower {
     const int panels = members / kMembersPerPanel;
     for (int p = 0; p < panels; p += kPanelsPerSection) {
       const double width = 4.0 + 0.1 * (panels - p);
-      Add(0, {std::string("X"), 4.0, 0.0, 10.0 * p, 10.0 * (p + kPanelsPerSection), width,
-              width - 0.1 * kPanelsPerSection, 10.0});
+      const double bottom = 10.0 * p, top = 10.0 * (p + kPanelsPerSection);
+      Add(0, {std::string("X"), 4.0, 0.0, bottom, top, width, width - 0.1 * kPanelsPerSection, 10.0});
+      Add(1, {bottom, top, std::string("1"), std::string("2"), std::string("3"), std::string("2"), std::string(""),
+              std::string(""), std::string("")});
     }
-    Add(1, {0.0, 10.0 * panels, std::string("1"), std::string("2"), std::string("3"), std::string("2"),
-            std::string(""), std::string(""), std::string("")});
     Add(2, {std::string("PIPE4.5"), 1.0, 1.0, 0.0, 4.5, 0.0, 0.237, 0.0, 0.0});
     Add(2, {std::string("L3X3X1/4"), 2.0, 1.0, 0.0, 3.0, 3.0, 0.25, 0.0, 0.0});
     Add(2, {std::string("SR1"), 3.0, 1.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0});
@@ -89,5 +90,5 @@ void BM_CalculateResistances(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_WriteResultsFile)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CalculateResistances)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteResultsFile)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateResistances)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -147,13 +147,13 @@ void LatticeMaterialsRows::read() {
   if (!t) return;
   sheet_ = t->Sheet();
   lastRow_ = t->Last() >= t->First() ? t->Last() : 0;
+  std::int32_t r = t->First();
   try {
-    for (std::int32_t r = t->First(); r <= t->Last(); ++r)
+    for (; r <= t->Last(); ++r)
       if (!skippedRow(book_, sheet_, r)) rows_.push_back({r, t->Single(r, 1), t->Single(r, 2)});
   } catch (const VB::Error&) {
-    return;  // the scan meets the bad cell, or not, as it stands
+    badRow_ = r;  // the rows before it still answer; a lookup they miss meets it as the scan does
   }
-  readAll_ = true;
   const auto both = [&](auto inOrder) {
     for (std::size_t k = 1; k < rows_.size(); ++k)
       if (!inOrder(rows_[k - 1].bottom, rows_[k].bottom) || !inOrder(rows_[k - 1].top, rows_[k].top)) return false;
@@ -192,8 +192,8 @@ std::size_t LatticeMaterialsRows::firstCovering(float topElev) const {
 bool LatticeMaterialsRows::AtElev(float topElev, MemberMaterials& out) {
   if (!read_) read();
   if (sheet_ == 0) return true;
-  if (!readAll_) return GetLatticeMaterialsAtElev(book_, topElev, topElev, out);
   const std::size_t k = firstCovering(topElev);
+  if (k == rows_.size() && badRow_ != 0) return GetLatticeMaterialsAtElev(book_, topElev, topElev, out);
   const std::int32_t lastRead = k < rows_.size() ? rows_[k].row : lastRow_;
   // The scan leaves its sheet current and the last row it looked at selected.
   book_.SetSheet(sheet_);

@@ -119,7 +119,8 @@ bool GetLatticeMaterialsAtElev(Workbook& book, float bottomElev, float topElev, 
 
 // The materials rows read once, for a walk that looks up many elevations in a workbook it does not
 // change: each lookup gives what GetLatticeMaterialsAtElev gives, current sheet included, without
-// scanning the rows again when their bottoms and tops both rise or both fall down the table.
+// scanning the rows again when their bottoms and tops both rise or both fall down the table. A row
+// that cannot be read fails only the lookups that reach it, as the scan does.
 class LatticeMaterialsRows {
 public:
   explicit LatticeMaterialsRows(Workbook& book);  // the rows are read at the first lookup
@@ -136,7 +137,7 @@ private:
   bool read_ = false;
   std::int32_t sheet_ = 0;    // 0 when there is no table
   std::int32_t lastRow_ = 0;  // the table's last data row, 0 when it has none
-  bool readAll_ = false;      // false when a row could not be read: every lookup scans as before
+  std::int32_t badRow_ = 0;   // the row whose elevations could not be read, 0 when none; rows_ ends before it
   enum class Order { Rising, Falling, Mixed } order_ = Order::Mixed;
   std::vector<Row> rows_;  // the rows neither commented nor blank, in table order
   std::vector<std::optional<MemberMaterials>> materials_;

@@ -89,9 +89,10 @@ void collectPoleSectionsData(frmPelmora& win, TowerModel& model,
 namespace {
 
 // The panel's member set from the first materials row that reaches its top.
-void PanelMembers(frmPelmora& win, clsMastGeometry& panel, float bottom, float top) {
+void PanelMembers(CommonFunctions::LatticeMaterialsRows& materials, clsMastGeometry& panel, float bottom,
+                  float top) {
   CommonFunctions::MemberMaterials m;
-  if (CommonFunctions::GetLatticeMaterialsAtElev(win.bvGenTbls, bottom, top, m)) return;
+  if (materials.AtElev(top, m)) return;
   const auto& set = panel.members();
   set->bottomelevation = bottom;
   set->topelevation = top;
@@ -121,6 +122,8 @@ void collectMastGeometryData(frmPelmora& win, TowerModel& model,
                              ModelCollection<clsMastGeometry>& col, int32_t color,
                              ModelLoadState* state) {
   constexpr std::string_view kName = "collectMastGeometryData";
+  // Read at the first panel: collecting changes no materials row.
+  CommonFunctions::LatticeMaterialsRows materials(win.bvGenTbls);
   const bool read = Bridge::CollectRows(win, "LATTICE PANEL GEOMETRY", kName, state, [&](const TableRow& row) {
     const double sectionBottom = row.number(4), sectionTop = row.number(5);
     const double height = row.number(8);
@@ -145,7 +148,7 @@ void collectMastGeometryData(frmPelmora& win, TowerModel& model,
       panel->numoflegs = legs;
       panel->numofsubdivision = subdivisions;
       panel->Color = color;
-      PanelMembers(win, *panel, b, t);
+      PanelMembers(materials, *panel, b, t);
       panel->towerazimuth = win.PrjTrueAzim;
       panel->RefreshCoord(model);
       col.Add(panel);

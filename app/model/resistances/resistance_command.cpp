@@ -82,6 +82,8 @@ private:
   LegSplice splice_;
   // The geometry's face widths, read at the first panel: the run does not change them.
   std::optional<std::optional<FaceWidthTable>> faceWidths_;
+  // The materials rows, read at the first panel: the run changes none of them.
+  CommonFunctions::LatticeMaterialsRows materials_{book_};
 };
 
 std::filesystem::path ResistanceRun::ResultsPath() const {
@@ -143,7 +145,7 @@ void ResistanceRun::Panel(const LatticePanelRec& sectionPanel, const PanelSpan& 
   panel.fwbottom = widths->At(span.bottom, false);
   panel.fwTop = widths->At(span.top, false);
   CommonFunctions::MemberMaterials materials;
-  if (CommonFunctions::GetLatticeMaterialsAtElev(book_, span.bottom, span.top, materials))
+  if (materials_.AtElev(span.top, materials))
     throw RunEnded{"Can't find record in Mast Materials table for elevations range:" + VB::CStr(span.bottom) +
                    " - " + VB::CStr(span.top)};
 

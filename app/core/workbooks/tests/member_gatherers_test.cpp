@@ -132,7 +132,7 @@ TEST_F(LatticeProject, ElevationCoverage) {
 // Each table's rows are (bottom, top, leg); a "#" row is commented, a row of "" is blank. The
 // lookups of one walk, in its order and with repeats, must answer as the scan does: the row, the
 // current sheet and the row the scan selected last. The first row with bottom < e and top >= e or
-// within 0.1 under it answers; its leg tells which (0 nothing).
+// within 0.1 under it answers; its leg tells which (0 nothing, -1 its cell "TCX" cannot be read).
 TEST(LatticeMaterialsWalk, EveryLookupAnswersAsTheScan) {
   struct Walk {
     const char* name;
@@ -170,6 +170,16 @@ TEST(LatticeMaterialsWalk, EveryLookupAnswersAsTheScan) {
       {"mixed",
        {{"0", "30", "1"}, {"10", "20", "2"}, {"5", "40", "3"}},
        {{15, 1}, {35, 3}, {30.05f, 1}, {7, 1}, {40, 3}, {40.2f, 0}, {0, 0}, {5, 1}}},
+      // A bad cell fails the lookups its row answers; the rows past it still answer.
+      {"rising, a bad cell",
+       {{"0", "10", "1"}, {"10", "20", "TCX"}, {"#12", "25", "9"}, {"20", "30", "3"}},
+       {{5, 1}, {15, -1}, {25, 3}, {15, -1}, {10, 1}, {20, -1}, {20.2f, 3}, {31, 0}}},
+      {"falling, a bad cell",
+       {{"20", "30", "3"}, {"10", "20", "TCX"}, {"", "", ""}, {"0", "10", "1"}},
+       {{25, 3}, {15, -1}, {5, 1}, {20, -1}, {20.05f, 3}, {10, 1}, {10.2f, -1}, {0, 0}}},
+      {"mixed, a bad cell",
+       {{"0", "30", "TCX"}, {"10", "20", "2"}, {"5", "40", "3"}},
+       {{15, -1}, {35, 3}, {30.05f, -1}, {40, 3}, {0, 0}}},
       {"one row", {{"0", "10", "4"}}, {{5, 4}, {10, 4}, {0, 0}, {11, 0}}},
       {"no data rows", {}, {{5, 0}}},
   };
@@ -199,13 +209,23 @@ TEST(LatticeMaterialsWalk, EveryLookupAnswersAsTheScan) {
     };
     for (const auto& [elevation, leg] : w.lookups) {
       reset();
+      SCOPED_TRACE(std::string(w.name) + " at " + std::to_string(elevation));
       MemberMaterials scanned, walked;
+      if (leg == -1) {
+        EXPECT_THROW(GetLatticeMaterialsAtElev(book, 0, elevation, scanned), VB::Error);
+        const std::int32_t scanSheet = book.Sheet();
+        const CellRange scanSelection = book.GetSelection(1);
+        reset();
+        EXPECT_THROW(walk.AtElev(elevation, walked), VB::Error);
+        EXPECT_EQ(book.Sheet(), scanSheet);
+        EXPECT_EQ(book.GetSelection(1), scanSelection);
+        continue;
+      }
       const bool scanMissed = GetLatticeMaterialsAtElev(book, 0, elevation, scanned);
       const std::int32_t scanSheet = book.Sheet();
       const CellRange scanSelection = book.GetSelection(1);
       reset();
       const bool walkMissed = walk.AtElev(elevation, walked);
-      SCOPED_TRACE(std::string(w.name) + " at " + std::to_string(elevation));
       EXPECT_EQ(scanMissed, leg == 0);
       EXPECT_EQ(walkMissed, scanMissed);
       EXPECT_EQ(book.Sheet(), scanSheet);
