@@ -177,6 +177,8 @@ template <class Files> struct SavedEditor {
 template <class Files> void BM_EditorFilesWrite(benchmark::State& state) {
   SavedEditor<Files> saved(entriesOf(state));
   const std::string& bytes = Files::bytes(catalogues(entriesOf(state)));
+  for (const char* units : {"I", "M"})
+    if (!bench::readyFile(saved.dir.file(Files::name(units)), bytes)) state.SkipWithError("a file was not made");
   timedBeside<Files>(state, "write", "write", [&] {
     for (const char* units : {"I", "M"})
       if (!bench::writeBytes(saved.dir.file(Files::name(units)), bytes)) state.SkipWithError("the bytes were not written");

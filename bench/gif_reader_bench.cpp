@@ -53,7 +53,7 @@ struct Animation {
   explicit Animation(int64_t factor)
       : bytes(animation(static_cast<int>(factor) * kFramesPerFactor)),
         file(std::filesystem::temp_directory_path() / ("gif_reader_bench_" + std::to_string(factor) + ".gif")) {
-    bench::writeBytes(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    bench::readyFile(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   }
   ~Animation() {
     std::error_code ec;

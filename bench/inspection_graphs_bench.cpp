@@ -108,7 +108,10 @@ void BM_WriteGraphFiles(benchmark::State& state) {
   if (!m.run(state)) return;
   const auto files = m.files();
   double bytes = 0;
-  for (const auto& f : files) bytes += double(f.second.size());
+  for (const auto& f : files) {
+    bytes += double(f.second.size());
+    if (!bench::readyFile(f.first, f.second)) state.SkipWithError("a graph file could not be made");
+  }
   const bench::Stopwatch clock;
   for (auto _ : state)
     for (const auto& [path, content] : files)

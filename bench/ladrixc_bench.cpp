@@ -176,7 +176,7 @@ void BM_WriteFileAndLogBytes(benchmark::State& state) {
   bench::readInto(f.project, file);
   bench::readInto(f.refs.file("LadrixError.log"), log);
   const std::string logCopy = f.dir.file("copy.log");
-  bool written = true;
+  bool written = bench::readyFile(f.copy, file) && bench::readyFile(logCopy, log);
   bench::timeBesideBaseline(state, "write floor", "write floor", fileBytes(f), [&] {
     written &= bench::writeBytes(f.copy, file) && bench::writeBytes(logCopy, log);
   });

@@ -175,7 +175,7 @@ void readBytesAndWriteLog(benchmark::State& state, const OutputOnDisk& file, Wal
   bench::readInto(file.logPath(), log);
   std::string ready = bench::readyBufferFor(file.path);
   const std::string scratch = file.dir.file("floor.log");
-  bool ok = true;
+  bool ok = bench::readyFile(scratch, log);
   const std::string floor = std::string(name) + " floor";
   bench::timeBesideBaseline(state, floor, floor, static_cast<double>(file.bytes), [&] {
     ok &= bench::readInto(file.path, ready) == file.bytes;

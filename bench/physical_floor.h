@@ -1,8 +1,8 @@
 #pragma once
 // The physical floors the benchmarks are set beside: a file's bytes taken by read() into a buffer
-// sized before the clock starts, and the same bytes given to write(). Neither streams nor copies
-// stand between the program and the system, so a ratio against them is against what the machine
-// must do at least.
+// sized before the clock starts, and the same bytes given to write() over an existing file of their
+// size. Neither streams nor copies stand between the program and the system, so a ratio against
+// them is against what the machine must do at least.
 
 #include "time_ratio.h"
 
@@ -42,9 +42,8 @@ inline std::int64_t readInto(const std::filesystem::path& file, std::string& rea
   return static_cast<std::int64_t>(done);
 }
 
-// The bytes written to the file, replacing it; false on a failure.
-inline bool writeBytes(const std::filesystem::path& file, std::string_view bytes) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+namespace detail {
+inline bool writeAll(int fd, std::string_view bytes) {
   if (fd < 0) return false;
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -53,6 +52,20 @@ inline bool writeBytes(const std::filesystem::path& file, std::string_view bytes
     done += static_cast<std::size_t>(n);
   }
   return ::close(fd) == 0 && done == bytes.size();
+}
+}  // namespace detail
+
+// The file made, or replaced, with the bytes: before a timed loop writes them over it, or a file a
+// benchmark reads. False on a failure.
+inline bool readyFile(const std::filesystem::path& file, std::string_view bytes) {
+  return detail::writeAll(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644), bytes);
+}
+
+// The bytes written over the file in place (made by readyFile beforehand, of their size), as a save
+// over an existing file of the same size does: a truncation would cost the floor the freeing and
+// the allocation of the file's blocks and flatter every writer beside it. False on a failure.
+inline bool writeBytes(const std::filesystem::path& file, std::string_view bytes) {
+  return detail::writeAll(::open(file.c_str(), O_WRONLY | O_CLOEXEC), bytes);
 }
 
 // Several files, each with a buffer as large as it: the floor of a reader of all of them.

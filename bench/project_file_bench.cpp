@@ -105,14 +105,12 @@ void BM_ReadProjectBytes(benchmark::State& state) {
 
 // The save's floor: the same bytes written to a file beside it.
 void BM_WriteProjectBytes(benchmark::State& state) {
-  std::string bytes;
-  Timed(state, "write", "write", [&](SizedProject& q) {
-    if (bytes.empty()) {
-      bytes = bench::readyBufferFor(q.file);
-      bench::readInto(q.file, bytes);
-    }
-    return bench::writeBytes(q.folder / "Copy.KRX", bytes);
-  });
+  const SizedProject* p = ProjectOf(state);
+  if (!p) return;
+  std::string bytes = bench::readyBufferFor(p->file);
+  bench::readInto(p->file, bytes);
+  if (!bench::readyFile(p->folder / "Copy.KRX", bytes)) state.SkipWithError("the copy was not made");
+  Timed(state, "write", "write", [&](SizedProject& q) { return bench::writeBytes(q.folder / "Copy.KRX", bytes); });
 }
 
 // Everything a save writes: the project file, its pictures index and the store's trace log, whose
@@ -122,16 +120,18 @@ std::vector<fs::path> SavedFiles(const SizedProject& p) {
 }
 
 void BM_WriteSavedBytes(benchmark::State& state) {
+  const SizedProject* p = ProjectOf(state);
+  if (!p) return;
   std::vector<std::string> bytes;
+  for (const fs::path& file : SavedFiles(*p)) {
+    bytes.push_back(bench::readyBufferFor(file));
+    bench::readInto(file, bytes.back());
+    if (!bench::readyFile(p->folder / ("Copy" + std::to_string(bytes.size() - 1)), bytes.back()))
+      state.SkipWithError("a copy was not made");
+  }
   Timed(state, "write_all", "write_all", [&](SizedProject& q) {
-    const std::vector<fs::path> files = SavedFiles(q);
-    if (bytes.empty())
-      for (const fs::path& file : files) {
-        bytes.push_back(bench::readyBufferFor(file));
-        bench::readInto(file, bytes.back());
-      }
     bool written = true;
-    for (std::size_t i = 0; i < files.size(); ++i)
+    for (std::size_t i = 0; i < bytes.size(); ++i)
       written = bench::writeBytes(q.folder / ("Copy" + std::to_string(i)), bytes[i]) && written;
     return written;
   });

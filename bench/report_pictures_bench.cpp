@@ -80,7 +80,7 @@ void EmbedPhotos(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * bytes);
   if (const char* keepDir = std::getenv("BENCH_KEEP_DIR"))
     for (std::size_t i = 0; i < paths.size(); ++i)
-      bench::writeBytes(fs::path(keepDir) / ("photo" + std::to_string(i) + ".rtf"), modRTF::GetPictureRTF(paths[i], 47));
+      bench::readyFile(fs::path(keepDir) / ("photo" + std::to_string(i) + ".rtf"), modRTF::GetPictureRTF(paths[i], 47));
 }
 
 }  // namespace

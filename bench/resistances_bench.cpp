@@ -68,6 +68,7 @@ void BM_WriteResultsFile(benchmark::State& state) {
   std::string text = bench::readyBufferFor(tower.File());
   bench::readInto(tower.File(), text);
   const std::string copy = tower.workspace.file("copy.csv");
+  if (!bench::readyFile(copy, text)) state.SkipWithError("the copy was not made");
   const bench::Stopwatch clock;
   for (auto _ : state)
     if (!bench::writeBytes(copy, text)) state.SkipWithError("the bytes were not written");

@@ -83,6 +83,7 @@ void BM_ShapesFileWrite(benchmark::State& state) {
   std::string bytes = bench::readyBufferFor(path);
   bench::readInto(path, bytes);
   const std::string copy = database(state).dir.file("copy.db");
+  if (!bench::readyFile(copy, bytes)) state.SkipWithError("the copy was not made");
   timed(state, "write", "write", [&] {
     if (!bench::writeBytes(copy, bytes)) state.SkipWithError("the bytes were not written");
   });

@@ -61,7 +61,7 @@ void timeFloor(benchmark::State& state, const std::string& reader, const std::st
   ladrix_test::TempDir dir;
   const std::string in = dir.write("input.txt", input), out = dir.file("output.txt");
   std::string ready = bench::readyBufferFor(in);
-  bool ok = true;
+  bool ok = output.empty() || bench::readyFile(out, output);
   bench::timeBesideBaseline(state, reader + " floor", reader + " floor", static_cast<double>(input.size()), [&] {
     ok &= bench::readInto(in, ready) == static_cast<int64_t>(input.size());
     if (!output.empty()) ok &= bench::writeBytes(out, output);

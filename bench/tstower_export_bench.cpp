@@ -93,6 +93,7 @@ void WriteSameBytes(benchmark::State& state, bool rowPerSection) {
   std::string text = bench::readyBufferFor(tower.File());
   bench::readInto(tower.File(), text);
   const std::string copy = tower.workspace.file("copy.tst");
+  if (!bench::readyFile(copy, text)) state.SkipWithError("the copy was not made");
   const bench::Stopwatch clock;
   for (auto _ : state)
     if (!bench::writeBytes(copy, text)) state.SkipWithError("the bytes were not written");
