@@ -45,14 +45,14 @@ void freed() {
 
 void drain() {
   State& s = state();
-  s.drainPosted = false;
   // One at a time: an action may start a command of its own that holds the gate again, and then
-  // the rest wait for that one.
+  // the rest wait for that one. The actions' own ends start no second drain: this one goes on.
   while (s.depth == 0 && !s.waiting.empty()) {
     Waiting next = std::move(s.waiting.front());
     s.waiting.pop_front();
     Run(next.procedure, next.action);
   }
+  s.drainPosted = false;
 }
 
 }  // namespace
