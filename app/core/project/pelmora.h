@@ -394,7 +394,6 @@ public:
   // ---- whole-table undo ----
   colClsUndoBuffer UndoBuffers;
   std::shared_ptr<clsUndoBuffer> clsUndo;  // the buffer of the table selected last in the tree
-  bool ChangedSinceUndo = false;           // a snapshot was taken since the last undo
 
   // The formatted sheets a new load case's workbook is copied from, made at the first one.
   std::shared_ptr<LoadCaseSheets> NewLoadCaseSheets;

@@ -109,7 +109,6 @@ void AddDataToUndoBuffer(frmPelmora& win, TableCommandHost& host) {
 }
 
 void AddGridToUndoBuffer(frmPelmora& win, TableCommandHost& host, Workbook& grid) {
-  win.ChangedSinceUndo = true;
   const std::int32_t sheet = grid.Sheet();
   const std::int32_t first = grid.FixedRows() + 1, last = grid.MaxRow();
   clsTblData snapshot;
@@ -131,10 +130,7 @@ void AddGridToUndoBuffer(frmPelmora& win, TableCommandHost& host, Workbook& grid
 void UnDo(frmPelmora& win, TableCommandHost& host) {
   if (!selectedIsShown(win)) return;
   const auto buffer = win.clsUndo;
-  if (win.ChangedSinceUndo && buffer->isFirstUndo()) {
-    AddDataToUndoBuffer(win, host);
-    win.ChangedSinceUndo = false;
-  }
+  if (buffer->ChangedSinceUndo() && buffer->isFirstUndo()) AddDataToUndoBuffer(win, host);
   Handled handled(win, host, *buffer);
   buffer->UndoChanges();
 }
@@ -184,7 +180,6 @@ void RefreshUndoRedoStatus(frmPelmora& win, TableCommandHost& host) {
 
 void ClearUndoBuffers(frmPelmora& win) {
   win.UndoBuffers.EmptyAll();
-  win.ChangedSinceUndo = false;
 }
 
 void RenumberUndoBuffers(frmPelmora& win, const std::function<std::int16_t(std::int16_t)>& newNumber) {

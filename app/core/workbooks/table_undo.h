@@ -24,8 +24,8 @@ void AddDataToUndoBuffer(frmPelmora& win, TableCommandHost& host);
 // The same for the table a command changes on a grid of its own choosing.
 void AddGridToUndoBuffer(frmPelmora& win, TableCommandHost& host, Workbook& grid);
 
-// Back one state of the selected buffer; the first undo after a change stores the state on screen
-// first. Nothing when the table on screen is not the selected buffer's.
+// Back one state of the selected buffer; the first undo after a change of its table stores the
+// state on screen first. Nothing when the table on screen is not the selected buffer's.
 void UnDo(frmPelmora& win, TableCommandHost& host);
 // Forward one state; nothing at the top of the buffer.
 void ReDo(frmPelmora& win, TableCommandHost& host);

@@ -21,6 +21,7 @@ void clsUndoBuffer::EmptyUndoBuffer() {
   if (items_.empty()) return;
   items_.clear();
   position_ = 0;
+  changedSinceUndo_ = false;
   undoEnabled(false);
   redoEnabled(false);
 }
@@ -28,6 +29,7 @@ void clsUndoBuffer::EmptyUndoBuffer() {
 std::int32_t clsUndoBuffer::UndoChanges() {
   if (position_ <= 1) return 0;
   --position_;
+  changedSinceUndo_ = false;
   if (events_) events_->Undo(Item(position_));
   RefreshUndoRedoStatus();
   return position_;
@@ -55,6 +57,7 @@ std::int32_t clsUndoBuffer::Add(clsTblData NewValue) {
   }
   items_.push_back(std::move(NewValue));
   position_ = Count();
+  changedSinceUndo_ = true;
   undoEnabled(true);
   return Count();
 }

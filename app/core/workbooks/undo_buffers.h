@@ -60,6 +60,9 @@ public:
   bool isFirstUndo() const { return position_ == Count() && Count() > 0; }
   bool isLastUndo() const { return position_ == 1 && Count() > 0; }
   bool isLastRedo() const { return isFirstUndo(); }
+  // A snapshot was added since the last step back: what the table shows now is in none of them.
+  // Each table keeps its own, so that a step back in one table never loses another's last edit.
+  bool ChangedSinceUndo() const { return changedSinceUndo_; }
   void RefreshUndoRedoStatus();
 
   // The sheet the buffer keeps; its snapshots follow a new name.
@@ -72,6 +75,7 @@ private:
 
   std::vector<clsTblData> items_;
   std::int32_t position_ = 0;
+  bool changedSinceUndo_ = false;
   std::string sheetName_;
   UndoBufferEvents* events_ = nullptr;
 };

@@ -63,7 +63,6 @@ bool UnloadPrj(frmPelmora& win, WindowClosing& closing) {
     // Released only now: a cancelled close keeps the window's undo.
     win.clsUndo.reset();
     win.UndoBuffers = colClsUndoBuffer();
-    win.ChangedSinceUndo = false;
     General::SaveFlgFile(win);
     if (MRegistry::RemoveOpenPrjForm(closing.open, win) && closing.open.OpenPrjCount > 0) --closing.open.OpenPrjCount;
     closing.open.PrjIsOpen = closing.open.OpenPrjCount > 0;

@@ -81,6 +81,39 @@ TEST_F(Undo, ANewEditDropsTheRedoStates) {
   EXPECT_EQ(cell(), 7);
 }
 
+// An undo in another table between two edits of the first and its undo: the first table's last
+// edit is stored before its undo, so that its redo brings it back.
+TEST_F(Undo, AnUndoInAnotherTableKeepsThisTablesLastEdit) {
+  addTableSheet(win.bvGenTbls, "GUY INITIAL TENSION", 0);
+  auto show = [&](std::int32_t sheet, std::string_view title) {
+    win.bkGenTbls.SetSheet(sheet);
+    SelectUndoBuffer(win, host, UndoBufferKey(0, title));
+  };
+  show(2, "GUY GEOMETRY");
+  AddDataToUndoBuffer(win, host);  // S0: 1
+  set(2);
+  AddDataToUndoBuffer(win, host);  // S1: 2
+  set(3);                          // the last edit, in no snapshot yet
+
+  show(3, "GUY INITIAL TENSION");
+  AddDataToUndoBuffer(win, host);
+  set(50);
+  UnDo(win, host);
+  ASSERT_EQ(cell(), 0) << "the other table's edit is undone";
+
+  show(2, "GUY GEOMETRY");
+  ASSERT_EQ(cell(), 3);
+  UnDo(win, host);
+  EXPECT_EQ(cell(), 2) << "one edit back";
+  UnDo(win, host);
+  EXPECT_EQ(cell(), 1);
+  ReDo(win, host);
+  EXPECT_EQ(cell(), 2);
+  ReDo(win, host);
+  EXPECT_EQ(cell(), 3) << "the last edit is back";
+  EXPECT_FALSE(host.enabled("mnuEditReDo"));
+}
+
 TEST_F(Undo, CommentRowsOfTheSplitPaneComeBackWithTheirLook) {
   win.LastClicked = 2;
   win.bkGenSplit.Attach(win.bvGenTbls.Handle());
@@ -143,7 +176,7 @@ TEST_F(Undo, ClearingAndRenumberingKeepTheBuffersTrue) {
   win.UndoBuffers.item("LOAD_C2*WIND LOADING")->Add(clsTblData{});
   ClearUndoBuffers(win);
   EXPECT_EQ(win.clsUndo->Count(), 0);
-  EXPECT_FALSE(win.ChangedSinceUndo);
+  EXPECT_FALSE(win.clsUndo->ChangedSinceUndo());
 
   SelectUndoBuffer(win, host, "LOAD_C2*WIND LOADING");
   const auto selected = win.clsUndo;
