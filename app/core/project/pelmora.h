@@ -309,12 +309,11 @@ public:
 
   std::int16_t LastClicked = 1;  // the pane used last: 1 main, 2 split
   // ---- grid editing: the grid with the focus, the last scroll, the key that waits for the
-  // comment dialog, the edit start that Ctrl+Z/Ctrl+Y refuse, the hidden gust-factor option box ----
+  // comment dialog, the hidden gust-factor option box ----
   bool GenTblsHasFocus = false, LCTblsHasFocus = false, GenSplitHasFocus = false,
        LCSplitHasFocus = false;
   std::int32_t LastTopRow = 0, LastLeftCol = 0;
   std::string PendingCommentText;
-  bool SkipNextStartEdit = false;
   bool ViewTblList = false;      // True from the first activation
   bool forseKeepDlg = false;
 

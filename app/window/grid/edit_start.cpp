@@ -112,11 +112,6 @@ void GridStartEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string&
   const bool genMain = &grid == &win.bkGenTbls, lcMain = &grid == &win.bkLCTbls;
   if (!genMain && !lcMain) return BookStartEdit(win, host, grid, EditString, Cancel);
   try {
-    if (win.SkipNextStartEdit) {
-      win.SkipNextStartEdit = false;
-      Cancel = true;
-      return;
-    }
     AddDataToUndoBuffer(win, host.Commands());
     if (genMain) return BookStartEdit(win, host, grid, EditString, Cancel);
     grid.SetSelection(grid.Row(), grid.Col(), grid.Row(), grid.Col());

@@ -16,7 +16,7 @@ void BookDblClick(frmPelmora& win, GridHost& host, Workbook& grid, std::int32_t 
 // The column whose heading in the sheet's last heading row is two blanks: the row's pictures.
 bool IsPicturesColumn(const Workbook& grid, std::int32_t col);
 
-// The StartEdit handlers: the main pane's grids take an undo snapshot and refuse the one start
-// that follows Ctrl+Z or Ctrl+Y; the split pane's go straight to the rules.
+// The StartEdit handlers: the main pane's grids take an undo snapshot first; the split pane's go
+// straight to the rules.
 void GridStartEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string& EditString,
                    bool& Cancel);

@@ -44,13 +44,12 @@ void FilterCellKey(frmPelmora& win, GridHost& host, std::int16_t& KeyAscii, Work
   }
 }
 
-void BookKeyPress(frmPelmora& win, GridHost& host, Workbook& grid, std::int16_t& KeyAscii) {
+void BookKeyPress(frmPelmora&, GridHost& host, Workbook& grid, std::int16_t& KeyAscii) {
   if (grid.Col() == grid.MaxCol()) KeyAscii = 0;
   if (KeyAscii == 3) host.CopySelection(grid);
-  if (KeyAscii == 25 || KeyAscii == 26) {
-    KeyAscii = 0;
-    win.SkipNextStartEdit = true;
-  }
+  // Ctrl+Y and Ctrl+Z are the Edit menu's: dropped here, they start no edit, and the key typed
+  // next starts its own.
+  if (KeyAscii == 25 || KeyAscii == 26) KeyAscii = 0;
 }
 
 void Form_KeyPress(frmPelmora& win, GridHost& host, std::int16_t& KeyAscii) {

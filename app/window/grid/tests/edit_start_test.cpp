@@ -95,20 +95,19 @@ TEST_F(EditStart, CommentColumnOpensTheDialogWithThePendingText) {
   EXPECT_TRUE(win.Flags.WasSaved);
 }
 
-TEST_F(EditStart, CtrlZSkipsOneStartOfTheMainPane) {
+// Ctrl+Z and Ctrl+Y are dropped by the grid and refuse no later start: the key typed next, after
+// an undo or redo that did nothing, starts its edit.
+TEST_F(EditStart, CtrlZAndCtrlYRefuseNoLaterStart) {
   AddSheet(win.bkGenTbls, "ANTENNA MOUNTS", 6);
-  AddSheet(win.bkGenSplit, "ANTENNA MOUNTS", 6);
-  std::int16_t key = 26;
-  BookKeyPress(win, host, win.bkGenTbls, key);
-  EXPECT_EQ(key, 0);
-  EXPECT_FALSE(Start(win.bkGenSplit, 3, 2));  // the split pane neither uses nor clears it
-  EXPECT_TRUE(Start(win.bkGenTbls, 3, 2));
-  EXPECT_FALSE(Start(win.bkGenTbls, 3, 2));
-  key = 25;
-  BookKeyPress(win, host, win.bkGenTbls, key);
   AddSheet(win.bkLCTbls, "LOAD_C1*LOAD FACTORS", 9);
-  EXPECT_TRUE(Start(win.bkLCTbls, 3, 2));
-  EXPECT_FALSE(Start(win.bkLCTbls, 3, 2));
+  for (const std::int16_t control : {26, 25}) {
+    for (Workbook* grid : {&win.bkGenTbls, &win.bkLCTbls}) {
+      std::int16_t key = control;
+      BookKeyPress(win, host, *grid, key);
+      EXPECT_EQ(key, 0);
+      EXPECT_FALSE(Start(*grid, 3, 2)) << "after key " << control;
+    }
+  }
 }
 
 TEST_F(EditStart, LockedColumnsGetNoEditorAndDoubleClickDropsTheTextMark) {

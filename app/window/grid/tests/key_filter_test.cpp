@@ -82,7 +82,6 @@ TEST_F(KeyFilter, ControlKeys) {
   EXPECT_EQ(host.copies, std::vector<Workbook*>{&win.bkGenTbls});
   EXPECT_EQ(Typed(win.bkGenTbls, 6, "\x03\x1a"), "");
   EXPECT_EQ(host.copies.size(), 1u);
-  EXPECT_FALSE(win.SkipNextStartEdit);
 }
 
 TEST_F(KeyFilter, UncataloguedSheetIsNotFiltered) {

@@ -134,15 +134,23 @@ TEST_F(GridOnScreen, TextEntryAndRefusedNumber) {
   EXPECT_EQ(prompter.prompts().size(), 1u);
 }
 
-TEST_F(GridOnScreen, CtrlZOnTheGridRefusesTheNextEditStart) {
-  view->setCurrentIndex(cell(3, 2));
-  QTest::keyClick(view.get(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_TRUE(win.SkipNextStartEdit);
-  view->edit(cell(3, 2));
-  EXPECT_EQ(view->indexWidget(cell(3, 2)), nullptr);
-  EXPECT_FALSE(win.SkipNextStartEdit);
-  view->edit(cell(3, 2));
-  EXPECT_NE(view->indexWidget(cell(3, 2)), nullptr);
+// Ctrl+Z or Ctrl+Y reaching the grid (the Edit menu had nothing to undo or redo) starts no edit
+// and takes no key typed after it.
+TEST_F(GridOnScreen, CtrlZAndCtrlYOnTheGridKeepTheNextKeys) {
+  struct Case {
+    Qt::Key control;
+    int row, col;
+    const char* typed;
+    double want;
+  };
+  const Case cases[] = {{Qt::Key_Y, 3, 2, "170", 170}, {Qt::Key_Z, 4, 2, "-5", -5}, {Qt::Key_Y, 5, 2, "1", 1}};
+  for (const Case& c : cases) {
+    view->setCurrentIndex(cell(c.row, c.col));
+    QTest::keyClick(view.get(), c.control, Qt::ControlModifier);
+    EXPECT_EQ(view->indexWidget(cell(c.row, c.col)), nullptr) << "the control key opened an editor";
+    Type(c.row, c.col, c.typed);
+    EXPECT_EQ(win.bkGenTbls.ValueRC(c.row, c.col), CellValue{c.want}) << c.typed;
+  }
 }
 
 TEST_F(GridOnScreen, CtrlCCopiesTheSelection) {
