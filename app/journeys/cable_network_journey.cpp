@@ -105,8 +105,10 @@ TEST(CableNetworkJourney, MenusMessagesAndHelpSpeakOfTheNetwork) {
   // The new window shows the nodes' table, and the panel its help, before any table is picked.
   const QString first = help->webHelpPanel().toPlainText();
   EXPECT_TRUE(first.contains("NETWORK NODES")) << first.left(200).toStdString();
-  for (const QString table : {"NETWORK NODES", "CABLE ELEMENTS"}) {
-    j.PickNode(*made, table);
+  // A load case's tables too, the load factors among them.
+  for (const auto& [table, under] : {std::pair<QString, QString>{"NETWORK NODES", {}}, {"CABLE ELEMENTS", {}},
+                                     {"ENVIRONMENTAL LOADS", "1-\"A\""}, {"LOAD FACTORS", "1-\"A\""}}) {
+    ASSERT_NE(j.PickNode(*made, table, under), nullptr) << table.toStdString();
     const QString shown = help->webHelpPanel().toPlainText();
     EXPECT_TRUE(shown.contains(table)) << table.toStdString() << ": " << shown.left(200).toStdString();
     EXPECT_FALSE(shown.contains("Welcome to")) << table.toStdString();
