@@ -10,3 +10,7 @@ class Prompter;
 // written: the command has just written it; otherwise the document on disk is current.
 void HandOverReport(Prompter& prompter, const std::function<void(const std::string&)>& open, const std::string& path,
                     bool written);
+
+// The document opened with the desktop's program for it (xdg-open); when that cannot be started,
+// the user is told where the document stays.
+void OpenReportDocument(Prompter& prompter, const std::string& path);

@@ -5,6 +5,7 @@
 // "Analyze Network" in the Tools menu and in the message of missing results, and the help of each
 // network table, the first one's as soon as the window is up. Its tables head each column with
 // what the analysis takes from it. The toolbar's "+Analyze Network" runs the network analysis.
+// Project > Print writes its tables.
 #include "journey.h"
 
 #include "hand_over_files.h"
@@ -12,6 +13,7 @@
 #include "help_panel_view.h"
 #include "pelmora.h"
 #include "pelmora_view.h"
+#include "print_to_editor_view.h"
 #include "canvas_pixels.h"
 #include "quarvent_draw_view.h"
 #include "vb_rules.h"
@@ -34,6 +36,7 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <sstream>
 
 
 namespace fs = std::filesystem;
@@ -102,8 +105,10 @@ TEST(CableNetworkJourney, MenusMessagesAndHelpSpeakOfTheNetwork) {
   // The new window shows the nodes' table, and the panel its help, before any table is picked.
   const QString first = help->webHelpPanel().toPlainText();
   EXPECT_TRUE(first.contains("NETWORK NODES")) << first.left(200).toStdString();
-  for (const QString table : {"NETWORK NODES", "CABLE ELEMENTS"}) {
-    j.PickNode(*made, table);
+  // A load case's tables too, the load factors among them.
+  for (const auto& [table, under] : {std::pair<QString, QString>{"NETWORK NODES", {}}, {"CABLE ELEMENTS", {}},
+                                     {"ENVIRONMENTAL LOADS", "1-\"A\""}, {"LOAD FACTORS", "1-\"A\""}}) {
+    ASSERT_NE(j.PickNode(*made, table, under), nullptr) << table.toStdString();
     const QString shown = help->webHelpPanel().toPlainText();
     EXPECT_TRUE(shown.contains(table)) << table.toStdString() << ": " << shown.left(200).toStdString();
     EXPECT_FALSE(shown.contains("Welcome to")) << table.toStdString();
@@ -383,4 +388,114 @@ TEST(CableNetworkJourney, TheResultButtonsBeforeAnyRun) {
   EXPECT_TRUE(BlackNear(*window->convas(1), 4 / 2.0, 10 / 2.0));
   EXPECT_FALSE(window->loadings()->isEnabled());
   EXPECT_EQ(window->loadings()->count(), 0);
+}
+
+namespace {
+
+// The lines of a print-out from the line after the one that is the table's title to the next
+// table's title line (a line that is the title of another table of the project) or the end.
+std::vector<std::string> PrintedTable(const std::string& text, const std::string& title, const frmPelmora& win) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.find('\r')));
+  const auto isTitle = [&](const std::string& line) {
+    const std::string t = VB::Trim(line);
+    return std::any_of(win.TblInfoList.begin(), win.TblInfoList.end(), [&](const TblInfo& i) { return i.Title == t; });
+  };
+  auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return VB::Trim(l) == title; });
+  if (at == lines.end()) return {};
+  return {at + 1, std::find_if(at + 1, lines.end(), isTitle)};
+}
+
+// A row as the grid shows it, its cells' texts in order, is a printed line's fields.
+bool HasRow(const std::vector<std::string>& lines, const QStringList& cells) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+    std::istringstream in(line);
+    QStringList fields;
+    for (std::string f; in >> f;) fields << QString::fromStdString(f);
+    return fields == cells;
+  });
+}
+
+QStringList RowShown(const WorkbookView& grid, int row, int columns) {
+  QStringList cells;
+  for (int c = 1; c <= columns; ++c) cells << Journey::CellText(grid, row, c).trimmed();
+  return cells;
+}
+
+}  // namespace
+
+// Project > Print of a typed network: "All Tables" writes every table of the tree under its title,
+// the typed nodes and cable among them, and "Current Table" on CABLE ELEMENTS that table alone;
+// both open the print-out in the editor the dialog names.
+TEST(CableNetworkJourney, PrintWritesTheTablesItNames) {
+  Journey j("QUARVENTILOS", {"Tensavilo"});
+  OneCableNetwork network(j, "Net P");
+  frmPelmora* made = network.made;
+  ASSERT_NE(made, nullptr);
+  const auto shown = [&](const QString& table, int row, int columns) {
+    j.PickNode(*made, table);
+    const WorkbookView* grid = j.ShownGrid(*made);
+    return grid ? RowShown(*grid, row, columns) : QStringList();
+  };
+  const QStringList node1 = shown("NETWORK NODES", network.firstNode, 4);
+  const QStringList node2 = shown("NETWORK NODES", network.firstNode + 1, 4);
+  const QStringList cable = shown("CABLE ELEMENTS", network.firstElement, 7);
+  ASSERT_EQ(node1.value(0), "1");
+  ASSERT_EQ(cable.value(3), "SP");
+
+  // The editor: a stand-in that keeps the path it was started with.
+  const fs::path editor = j.root() / "editor.sh", opened = j.root() / "opened.txt";
+  {
+    std::ofstream script(editor);
+    script << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << opened.string() << ".tmp\" && mv \"" << opened.string()
+           << ".tmp\" \"" << opened.string() << "\"\n";
+  }
+  fs::permissions(editor, fs::perms::owner_all);
+  const fs::path printOut = j.userFolder() / "PrintPrj.txt";
+  auto print = [&](PrintRange range) {
+    fs::remove(opened);
+    j.WhenModal<dlgPrintToTxtEditorView>(
+        [&](dlgPrintToTxtEditorView& d) {
+          d.txtFileName()->selectAll();
+          QTest::keyClicks(d.txtFileName(), QString::fromStdString(editor.string()));
+          Journey::ClickOption(d.optrange(range));
+          QTest::mouseClick(Journey::ButtonOf(d, "OK"), Qt::LeftButton);
+        },
+        "the print range");
+    const std::size_t mark = j.Mark();
+    j.RunMenu("mnuFilePrint");
+    EXPECT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+    EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
+    EXPECT_TRUE(Journey::WaitUntil([&] { return fs::exists(opened); })) << "no editor opened";
+    std::ifstream in(opened);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), printOut.string());
+    std::ifstream file(printOut, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+
+  const std::string all = print(PrintRange::AllTables);
+  EXPECT_TRUE(HasRow(PrintedTable(all, "NETWORK NODES", *made), node1)) << all;
+  EXPECT_TRUE(HasRow(PrintedTable(all, "NETWORK NODES", *made), node2));
+  EXPECT_TRUE(HasRow(PrintedTable(all, "CABLE ELEMENTS", *made), cable));
+  EXPECT_FALSE(HasRow(PrintedTable(all, "NETWORK NODES", *made), cable));
+  // Every table of the tree is there, the load case's under its heading.
+  const std::size_t loadCase = all.find("Load Case A: ");
+  ASSERT_NE(loadCase, std::string::npos) << all;
+  for (const QString& title : j.TreeTexts(*made)) {
+    const std::string t = title.toStdString();
+    const bool isTable = std::any_of(made->TblInfoList.begin(), made->TblInfoList.end(),
+                                     [&](const TblInfo& i) { return i.Title == t && i.HasSheet(); });
+    if (!isTable) continue;
+    const std::size_t at = all.find("\r\n" + t + "\r\n");
+    EXPECT_NE(at, std::string::npos) << t;
+    if (t == "ENVIRONMENTAL LOADS") {
+      EXPECT_GT(at, loadCase);
+    }
+  }
+
+  j.PickNode(*made, "CABLE ELEMENTS");
+  const std::string current = print(PrintRange::CurrentTable);
+  EXPECT_TRUE(HasRow(PrintedTable(current, "CABLE ELEMENTS", *made), cable)) << current;
+  EXPECT_EQ(current.find("NETWORK NODES"), std::string::npos) << current;
 }

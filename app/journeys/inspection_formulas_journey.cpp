@@ -338,3 +338,23 @@ TEST(InspectionFormulasJourney, TheInspectionReportIsWrittenAgainAfterAChangeAnd
   for (const char* title : {"Table 1 Verticality and Straightness", "Table 2 Tower Twist", "Table 3 Measured Guy Tensions"})
     EXPECT_GT(pages->PageOf(title), 0) << title;
 }
+
+// A report written before the project changed, seen rather than written anew: No to the question
+// opens it, and nothing calls it current with the project.
+TEST(InspectionFormulasJourney, NoToANewReportOpensTheOldOneWithoutCallingItCurrent) {
+  Journey j("BREVANTHOLE 3");
+  OpenSurveyedMast(j, "Site 17", true);
+  if (HasFatalFailure()) return;
+  const std::filesystem::path report = j.root() / "Inspections" / "Site 17.rtf";
+  std::ofstream(report) << "{\\rtf1 written before the change}";
+  std::vector<std::string> opened;
+  j.program().Projects().DocumentOpener = [&opened](const std::string& path) { opened.push_back(path); };
+  QToolButton* button = Journey::ToolbarButton(j.view(), "Inspection Report");
+  ASSERT_NE(button, nullptr);
+  j.AnswerNext(PromptAnswer::No);
+  const std::size_t mark = j.Mark();
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(j.ToldSince(mark),
+            std::vector<std::string>{"Project data was changed. Do you wish to generate a new Inspection report?"});
+  EXPECT_EQ(opened, std::vector<std::string>{report.string()});
+}

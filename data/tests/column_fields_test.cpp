@@ -1,11 +1,7 @@
 // The tables whose columns the loaders, writers and readers fix field by field, in every list of
 // the catalogue of each edition: every such column is headed with its field's name, kind and unit,
 // converts by that unit's exact factor and takes every value the field takes.
-#include "build_paths.h"
-
-#include "program_catalogue.h"
-#include "scripted_prompter.h"
-#include "vb_rules.h"
+#include "catalogue_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +13,10 @@
 #include <vector>
 
 namespace {
+
+using catalogue_columns::catalogueLists;
+using catalogue_columns::Heading;
+using catalogue_columns::headings;
 
 // The quantities the fields hold, with their labels and the metric units in one imperial unit.
 enum class Q { Any, Text, Whole, Plain, Length, Size, Angle, Radian, Force, Pressure, Density, Speed, Temperature };
@@ -156,63 +156,6 @@ Lists listsOf(const std::string& name) {
   if (name.starts_with("TblInfoLstVandrell")) return Lists::PoleOutput;
   if (name.starts_with("TblInfoLstQuarvent")) return Lists::CableNetwork;
   return Lists::Input;
-}
-
-// Every list of the three editions' catalogues, by name.
-const std::map<std::string, std::vector<TblInfo>>& catalogueLists() {
-  static const std::map<std::string, std::vector<TblInfo>> all = [] {
-    std::map<std::string, std::vector<TblInfo>> lists;
-    for (const std::int16_t mode : {0, 1, 2}) {
-      ScriptedPrompter prompter;
-      ProgramCatalogue catalogue(prompter, PROGRAM_DATA_DIR, mode);
-      catalogue.SetUpAtOpening();
-      for (const std::string& name : ProgramCatalogue::ListNames(mode))
-        if (!lists.contains(name) && !name.starts_with("TblInfoLstMast") && !name.starts_with("TblInfoLstSelvaq"))
-          lists.emplace(name, catalogue.List(name));
-      EXPECT_EQ(prompter.texts(), std::vector<std::string>{}) << mode;
-    }
-    return lists;
-  }();
-  return all;
-}
-
-// A column as its heading rows show it: the name rows' texts joined by blanks, and the unit
-// label of the unit row (empty when the column has none).
-struct Heading {
-  std::string name, unit;
-};
-
-std::vector<Heading> headings(const TblInfo& t) {
-  std::vector<std::pair<size_t, size_t>> spans;
-  size_t at = 0;
-  for (const int16_t w : t.ColWidths) {
-    spans.emplace_back(at, static_cast<size_t>(w));
-    at += static_cast<size_t>(w);
-  }
-  auto slice = [](const std::string& line, std::pair<size_t, size_t> s) {
-    return s.first < line.size() ? VB::Trim(line.substr(s.first, s.second)) : std::string();
-  };
-  // The title and the description stand above the column rows; a unit row holds labels only.
-  std::vector<std::string> rows(t.HeadLines.begin() + std::min<size_t>(2, t.HeadLines.size()), t.HeadLines.end());
-  const bool unitRow = !rows.empty() && std::all_of(spans.begin(), spans.end(), [&](auto s) {
-    const std::string cell = slice(rows.back(), s);  // a label, a note marker or both
-    return cell.size() <= 1 || (cell.back() == ')' && cell.find('(') <= 1);
-  });
-  std::vector<Heading> out;
-  for (const auto& s : spans) {
-    Heading h;
-    for (size_t r = 0; r + (unitRow ? 1 : 0) < rows.size(); ++r) {
-      const std::string part = slice(rows[r], s);
-      if (!part.empty()) h.name += (h.name.empty() ? "" : " ") + part;
-    }
-    if (unitRow) {
-      const std::string cell = slice(rows.back(), s);
-      if (const size_t open = cell.find('('); open != std::string::npos)
-        h.unit = cell.substr(open + 1, cell.size() - open - 2);
-    }
-    out.push_back(h);
-  }
-  return out;
 }
 
 double number(const LimitValue& v) {

@@ -59,7 +59,7 @@ struct HelpBase {
   std::int16_t base;
 };
 
-constexpr std::array<HelpBase, 101> kHelpBases{{
+constexpr std::array<HelpBase, 102> kHelpBases{{
     {"DESCRIPTION OF OUTRIGGER", 100},
     {"TOWER LOCATION", 200},
     {"HILL INFORMATION", 300},
@@ -121,6 +121,9 @@ constexpr std::array<HelpBase, 101> kHelpBases{{
     // Lattice tables that came after the cable network's.
     {"PLAN BRACING", 6000},
     {"LAP SPLICE", 10300},
+    // The load factors of a load case, for the standards whose wind loading has none, and of the
+    // cable network.
+    {"LOAD FACTORS", 10400},
     // The inspection edition's calculators (each two-part one also under its own title), field
     // sheets and results.
     {"[5_1] GUY  TENSION AT BOTTOM FROM AVERAGE GUY TENSION", 6100},

@@ -1,27 +1,19 @@
 #include "project_table_info.h"
 
+#include "editions.h"
 #include "pelmora.h"
+#include "table_lists.h"
 #include "table_lookup.h"
 
 namespace Print {
 
 std::string PrjTblInfoListName(const frmPelmora& win, bool forWholeList) {
-  const std::string& s = win.prjStandard;
-  const bool pole = win.PrjTowerType > 2;
-  std::string family;
-  if (s == "G" || s == "H")
-    family = pole ? "GPole" : "G";
-  else if (s == "U")
-    family = pole ? (forWholeList ? "GPole" : "UPole") : "U";
-  else if (s == "C12" || s == "C18")
-    family = pole ? "C12Pole" : "C12";
-  else if (s == "C")
-    family = pole ? "CPole" : "C";
-  else if (s == "A" || s == "A1170" || s == "I")
-    family = s;
-  else
-    return {};
-  return "TblInfoLst" + family + (win.prjUnits == "I" ? "_I" : "_M");
+  const std::int16_t edition = win.catalogue().EditionMode();
+  const bool imperial = win.prjUnits == "I";
+  // Paste and Restore Row of a U pole take their records from the G pole list.
+  if (forWholeList && edition != kCableNetworkEdition && win.prjStandard == "U" && win.PrjTowerType > 2)
+    return BaseTblInfoListName(edition, "G", win.PrjTowerType, imperial);
+  return BaseTblInfoListName(edition, win.prjStandard, win.PrjTowerType, imperial);
 }
 
 bool GetPrjTblInfo(const frmPelmora& win, std::string_view title, TblInfo& info) {
@@ -40,10 +32,6 @@ bool GetPrjTblInfo(const frmPelmora& win, std::string_view title, TblInfo& info)
 }
 
 void GetPrjTblInfoLst(const frmPelmora& win, std::vector<TblInfo>& list) {
-  if (win.catalogue().EditionMode() == 2) {
-    list = win.catalogue().List(win.prjUnits == "I" ? "TblInfoLstQuarvent_I" : "TblInfoLstQuarvent_M");
-    return;
-  }
   const std::string name = PrjTblInfoListName(win, true);
   if (!name.empty()) list = win.catalogue().List(name);
 }

@@ -79,9 +79,9 @@ void GenerateRapporta(frmPelmora& win, InspectionReportHost& host, const std::ar
     const std::string pictures = (fs::path(workspace) / (name + "_BRV_picplm")).string();
     std::error_code ec;
     const auto openDocument = [&] {
-      if (fs::is_regular_file(document, ec)) host.OpenDocument(document);
+      if (fs::is_regular_file(document, ec)) host.OpenDocument(document, false);
     };
-    if (win.Flags.HadLoadCalc && fs::is_regular_file(document, ec)) return host.OpenDocument(document);
+    if (win.Flags.HadLoadCalc && fs::is_regular_file(document, ec)) return host.OpenDocument(document, true);
     if (prompter.ask("Project data was changed. Do you wish to generate a new Inspection report?", PromptButtons::YesNo,
                      PromptIcon::Exclamation) != PromptAnswer::Yes)
       return openDocument();

@@ -54,7 +54,9 @@ public:
   virtual void RunOrlistan(frmPelmora& win) = 0;
   // The attachments window over the picture folder, where the user ticks the report's pictures.
   virtual void PickReportPictures(frmPelmora& win, const std::string& pictureFolder) = 0;
-  virtual void OpenDocument(const std::string& path) = 0;
+  // The report document opened: current, as the project stands, or an older one the user chose to
+  // see rather than write a new one.
+  virtual void OpenDocument(const std::string& path, bool current) = 0;
   virtual std::unique_ptr<InspectionReport> NewReport() = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QThread>
+#include <QWidget>
 
 #include <sys/un.h>
 
@@ -118,4 +119,11 @@ void SingleInstance::listen(const std::filesystem::path& socket) {
                  title_.toLocal8Bit().constData(), socket.c_str(),
                  socket.string().size() > kLongestSocketPath ? "its path is too long"
                                                              : server_->errorString().toLocal8Bit().constData());
+}
+
+void BringToFront(QWidget& window) {
+  if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  if (!window.isVisible()) window.show();
+  window.raise();
+  window.activateWindow();
 }

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 class SingleInstance {
 public:
   explicit SingleInstance(const QString& appTitle);
@@ -41,3 +43,7 @@ private:
   std::unique_ptr<platform::InstanceLock> lock_;
   std::unique_ptr<QLocalServer> server_;
 };
+
+// The running instance's window brought to the front at a later start's request as it stands: its
+// place, its size and its maximized state kept; a minimized one comes back to the state it had.
+void BringToFront(QWidget& window);

@@ -98,7 +98,12 @@ void PrintCurrentTableToEditor(Prompter& prompter, PrintServices& print, std::st
     book.SetSheet(sheet);
     const std::string title = General::GetTitleFromSheetName(grid.SheetName(sheet));
     TblInfo info;
-    return print.GetPrjTblInfo(win, title, info) && print.PrintTable(win, book, sheet, info);
+    if (!print.GetPrjTblInfo(win, title, info)) {
+      prompter.tell("Nothing was printed: the table \"" + title + "\" has no print layout.", {},
+                    PromptIcon::Information);
+      return false;
+    }
+    return print.PrintTable(win, book, sheet, info);
   });
 }
 

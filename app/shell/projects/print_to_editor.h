@@ -79,7 +79,7 @@ void PrintAllTablesToEditor(Prompter& prompter, PrintServices& print, std::strin
 void PrintCheckedTablesToEditor(Prompter& prompter, PrintServices& print, std::string_view UserAppDir,
                                 frmPelmora& win);
 // The table shown in the grid of the pane used last: the old print-out goes first, and a title
-// that is not in the project's catalogue leaves none.
+// that is not in the project's catalogue leaves none and is told.
 void PrintCurrentTableToEditor(Prompter& prompter, PrintServices& print, std::string_view UserAppDir,
                                frmPelmora& win);
 

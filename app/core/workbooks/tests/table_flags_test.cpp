@@ -226,6 +226,7 @@ TEST(LoadHelpForTable, HelpNumberOfATitle) {
       {"EXPOSURE FACTORS (Kz, Kiz)", 0, 2400},
       {"INITIAL DISPLACEMENTS", 0, 4900},
       {"SPECIAL  FACTORS", 2, 5002},
+      {"LOAD FACTORS", 0, 10400},
       {"SPECIAL FACTORS", 0, -100},
       {"extra loadings", 0, -100},
       {"", 0, -100},

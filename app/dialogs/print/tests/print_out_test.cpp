@@ -174,16 +174,29 @@ TEST(PrjTblInfo, ListsByStandardTowerTypeAndUnits) {
   EXPECT_EQ(list[0].Title, "WIND LOADING");
 }
 
+// A cable network's tables are looked up in its own list whatever the standard, one title as the
+// whole list, and are printed as the other kinds are.
 TEST(PrjTblInfo, CableNetworkEditionTakesItsOwnList) {
   ScriptedPrompter prompter;
   FixedCatalogue catalogue(2);
-  catalogue.lists["TblInfoLstQuarvent_M"] = {windRecord()};
+  TblInfo cables = guyRecord();
+  cables.Title = "CABLE ELEMENTS";
+  catalogue.lists["TblInfoLstQuarvent_M"] = {windRecord(), cables};
+  catalogue.lists["TblInfoLstG_M"] = {guyRecord()};
   frmPelmora win{prompter, catalogue};
   win.prjStandard = "G";
   win.prjUnits = "M";
-  std::vector<TblInfo> list;
-  Print::GetPrjTblInfoLst(win, list);
-  ASSERT_EQ(list.size(), 1u);
+  for (const std::int16_t tower : {1, 3}) {
+    win.PrjTowerType = tower;
+    EXPECT_EQ(Print::PrjTblInfoListName(win, false), "TblInfoLstQuarvent_M");
+    std::vector<TblInfo> list;
+    Print::GetPrjTblInfoLst(win, list);
+    ASSERT_EQ(list.size(), 2u);
+    TblInfo info;
+    ASSERT_TRUE(Print::GetPrjTblInfo(win, "CABLE ELEMENTS", info));
+    EXPECT_EQ(info.Title, "CABLE ELEMENTS");
+    EXPECT_FALSE(Print::GetPrjTblInfo(win, "GUY GEOMETRY", info));
+  }
 }
 
 }  // namespace

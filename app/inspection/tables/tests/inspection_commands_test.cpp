@@ -19,6 +19,7 @@ struct ResultsCommand : InspectionFile, InspectionReportHost {
   bool checks = true, exports = true, saves = true, fileThere = true;
   std::int16_t reportAnswer = 0;
   std::vector<std::string> calls, reportCalls, opened;
+  std::vector<bool> openedCurrent;
 
   // The report library's calls, each as "member value".
   struct RecordedReport : InspectionReport {
@@ -44,7 +45,10 @@ struct ResultsCommand : InspectionFile, InspectionReportHost {
   bool PicturesUsable() override { return true; }
   void RunOrlistan(frmPelmora&) override { calls.push_back("draw"); }
   void PickReportPictures(frmPelmora&, const std::string& folder) override { calls.push_back("pick " + folder); }
-  void OpenDocument(const std::string& file) override { opened.push_back(file); }
+  void OpenDocument(const std::string& file, bool current) override {
+    opened.push_back(file);
+    openedCurrent.push_back(current);
+  }
   std::unique_ptr<InspectionReport> NewReport() override {
     return std::make_unique<RecordedReport>(reportCalls, reportAnswer);
   }
@@ -162,7 +166,7 @@ TEST_F(ReportCommand, ACurrentReportOpensAtOnceAndNoToTheQuestionOpensWhatThereI
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Open();
-    calls.clear(), opened.clear();
+    calls.clear(), opened.clear(), openedCurrent.clear();
     std::filesystem::remove(Named(".rtf"));
     if (c.documentThere) WriteText(Named(".rtf"), "{\\rtf1}");
     win->Flags.HadLoadCalc = c.current;
@@ -174,6 +178,8 @@ TEST_F(ReportCommand, ACurrentReportOpensAtOnceAndNoToTheQuestionOpensWhatThereI
               c.asked ? std::vector<std::string>{question} : std::vector<std::string>{});
     EXPECT_EQ(calls, std::vector<std::string>{"check"}) << "nothing drawn, picked or saved";
     EXPECT_EQ(opened, c.opens ? std::vector<std::string>{Named(".rtf")} : std::vector<std::string>{});
+    // After No the document is the one written before the change, not one current with the project.
+    EXPECT_EQ(openedCurrent, c.opens ? std::vector<bool>{!c.asked} : std::vector<bool>{});
     EXPECT_TRUE(reportCalls.empty());
   }
 }

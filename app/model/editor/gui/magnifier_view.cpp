@@ -44,7 +44,7 @@ std::vector<uint32_t> QtScreenPixels::pixels(int32_t left, int32_t top, int32_t 
 }
 
 dlgMagCoordsView::dlgMagCoordsView(frm3DGraphics& editor, const ScreenPixels& screen, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), editor_(editor),
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), editor_(editor),
       screen_(screen), logic_(screen) {
   setObjectName("dlgMagCoords");
   setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,5 @@
-// The magnifier on screen: a borderless window over every other showing dlgMagCoords's picture,
-// refreshed every 30 ms until the magnifier is closed; the screen read through Qt where the
+// The magnifier on screen: a borderless tool window of the editor, over the editor and behind what
+// is in front of it, showing dlgMagCoords's picture, refreshed every 30 ms until it is closed; the screen read through Qt where the
 // platform lets a program read it (X11), "not available" elsewhere.
 #pragma once
 
@@ -22,7 +22,8 @@ public:
 
 class dlgMagCoordsView : public QWidget {
 public:
-  // Opens at once and takes the editor's magnifier place; the screen outlives the window.
+  // Opens at once over its owner, the editor's window, and takes the editor's magnifier place; the
+  // screen outlives the window.
   dlgMagCoordsView(frm3DGraphics& editor, const ScreenPixels& screen, QWidget* owner);
   ~dlgMagCoordsView() override;
 

@@ -1,5 +1,5 @@
 // The single-instance guard as two starts meet it: the later one hands over to the running one, which
-// comes to the front; a running one that does not answer, a lock file that is another user's, and a
+// comes to the front as it stands; a running one that does not answer, a lock file that is another user's, and a
 // lock another user made first in the shared temporary folder, each as the start finds them.
 #include "single_instance.h"
 
@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLocalServer>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -173,4 +175,30 @@ TEST(SingleInstance, ALockMadeFirstInTheSharedTemporaryFolderChangesNothing) {
   }
   fs::remove(old + ".lock");
   fs::remove(old);
+}
+
+// The window comes to the front where it is: a normal one keeps its place and size, a maximized
+// one stays maximized, and a minimized one comes back maximized when it was so before.
+TEST(BringToFront, KeepsThePlaceTheSizeAndTheMaximizedState) {
+  QWidget window;
+  window.setGeometry(100, 120, 400, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QRect placed = window.geometry();
+  BringToFront(window);
+  EXPECT_EQ(window.geometry(), placed);
+  EXPECT_FALSE(window.isMaximized());
+
+  window.showMaximized();
+  QTest::qWait(50);
+  const QRect maximized = window.geometry();
+  BringToFront(window);
+  EXPECT_TRUE(window.isMaximized());
+  EXPECT_EQ(window.geometry(), maximized);
+
+  window.setWindowState(window.windowState() | Qt::WindowMinimized);
+  ASSERT_TRUE(window.isMinimized());
+  BringToFront(window);
+  EXPECT_FALSE(window.isMinimized());
+  EXPECT_TRUE(window.isMaximized());
 }

@@ -58,11 +58,7 @@ MainProgram::MainProgram(Prompter& prompter, ProgramPlaces places)
     instance_ = std::make_unique<SingleInstance>(ToQString(places_.Title));
     // Another start's message waits for the command running here, as the window's activation does.
     instance_->Raise = [this] {
-      CommandGate::WhenIdle("ActivatePrevInstance", [this] {
-        view_.showNormal();
-        view_.raise();
-        view_.activateWindow();
-      }, this);
+      CommandGate::WhenIdle("ActivatePrevInstance", [this] { BringToFront(view_); }, this);
     };
     services_.ActivatePrevInstance = [this](const std::string& userAppDir) {
       return instance_->ActivatePrevInstance(platform::ToPath(userAppDir));

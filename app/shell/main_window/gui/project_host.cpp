@@ -32,6 +32,7 @@
 #include "project_open_call.h"
 #include "qt_text.h"
 #include "repeat_views.h"
+#include "report_document.h"
 #include "row_commands.h"
 #include "sort_table_view.h"
 #include "standard_dialog.h"
@@ -234,6 +235,7 @@ ProjectHost::ProjectHost(frmMainView& view, frmMain& main, Prompter& prompter, R
       wait_(std::make_unique<dlgWaitView>(&view)), saveEnv_{{}, {}, wait_.get(), &steps},
       writer_(saveEnv_), saving_{writer_, {}, {}}, notesWindow_(&view),
       mail_(std::make_unique<XdgEmailComposer>()) {
+  DocumentOpener = [this](const std::string& path) { OpenReportDocument(prompter_, path); };
   saving_.AskNewPrjName = [this](const std::string& name) {
     return prompter_.input("New Project Name", "Save As ", name).value_or(std::string());
   };

@@ -14,7 +14,6 @@
 #include "main_window.h"
 #include "new_standard.h"
 #include "opening_services.h"
-#include "process.h"
 #include "program_catalogue.h"
 #include "project_setup.h"
 #include "project_windows.h"
@@ -101,8 +100,9 @@ public:
   frmQuarventDrawView* NetworkDrawView() const;
   // Shows the folder an export wrote to; journeys put their own opener.
   cLaunchExplorer FolderLauncher;
-  // Opens a written report with the desktop's program for it; journeys put their own.
-  std::function<void(const std::string&)> DocumentOpener = [](const std::string& path) { platform::OpenWithDesktop(path); };
+  // Opens a written report with the desktop's program for it, or says that there is none
+  // (OpenReportDocument); journeys put their own.
+  std::function<void(const std::string&)> DocumentOpener;
 
   // ---- ProjectWindowOpener ----
   frmPelmora& CreateProjectWindow() override;

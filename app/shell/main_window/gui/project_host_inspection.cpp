@@ -99,7 +99,13 @@ public:
                 .ProjectName = win.prjName, .AllPics = General::GetFolderFileList(pictureFolder), .IsOrlistan = true,
                 .IsCategoryShow = false});
   }
-  void OpenDocument(const std::string& path) override { HandOverReport(prompter_, host_.DocumentOpener, path, false); }
+  // An older document the user chose to see is opened without a word on it.
+  void OpenDocument(const std::string& path, bool current) override {
+    if (current)
+      HandOverReport(prompter_, host_.DocumentOpener, path, false);
+    else
+      host_.DocumentOpener(path);
+  }
   std::unique_ptr<InspectionReport> NewReport() override {
     return std::make_unique<RapportaReport>(
         prompter_, [this](const std::string& path) { HandOverReport(prompter_, host_.DocumentOpener, path, true); });

@@ -24,9 +24,12 @@ void setTextIfChanged(QLineEdit* box, const QString& text) {
   if (box->text() != text) box->setText(text);
 }
 
+// A locked box is read only and out of the Tab chain: Tab goes on to a box the user can type in.
+// A click still puts the focus there, for its text to be selected and copied.
 template <typename Box>
 void showBoxState(Box* box, const ControlState& state) {
   box->setReadOnly(state.Locked);
+  box->setFocusPolicy(state.Locked ? Qt::ClickFocus : Qt::StrongFocus);
   box->setEnabled(state.Enabled);
   box->setVisible(state.Visible);
 }

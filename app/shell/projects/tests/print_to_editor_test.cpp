@@ -130,11 +130,12 @@ TEST_F(Printing, CurrentProjectWideTableAndTheFailures) {
   EXPECT_EQ(ReadBytes(printOut), "table TOWER GEOMETRY sheet 1 active 1");
   EXPECT_EQ(WaitForArgument(print.editor), printOut);
 
-  // A title outside the catalogue: the old print-out is gone and nothing is shown.
+  // A title outside the catalogue: the old print-out is gone, no editor opens, and the user is told.
   win.bvGenTbls.SetSheetName(1, "NOT A TABLE");
   fs::remove(print.editor + ".arg");
   frmMainProjects::PrintCurrentTableToEditor(prompter, print, userApp.str(), win);
   EXPECT_FALSE(fs::exists(printOut));
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Nothing was printed: the table \"NOT A TABLE\" has no print layout."});
 
   // A print-out not written is not opened; a cancelled dialog prints nothing.
   print.writes = false;
@@ -144,7 +145,7 @@ TEST_F(Printing, CurrentProjectWideTableAndTheFailures) {
   frmMainProjects::PrintTablesToEditor(prompter, print, userApp.str(), win);
   EXPECT_EQ(print.log.size(), calls);
   EXPECT_FALSE(fs::exists(print.editor + ".arg"));
-  EXPECT_TRUE(prompter.prompts().empty());
+  EXPECT_EQ(prompter.prompts().size(), 1u);
 }
 
 TEST(OpenInTextEditor, WithoutAnEditorOfItsOwnTheDesktopOpensTheFile) {

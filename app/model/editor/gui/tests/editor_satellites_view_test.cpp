@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <GL/gl.h>
 
@@ -127,6 +128,12 @@ TEST(EditorSatellites, TheMagnifyButtonOpensTheMagnifierAndAnyOtherToolClosesIt)
   ASSERT_TRUE(magnifier);
   EXPECT_TRUE(magnifier->isVisible());
   EXPECT_TRUE(magnifier->windowFlags() & Qt::FramelessWindowHint);
+  // It belongs to the editor: over the editor's window, not over every window of the desktop.
+  EXPECT_EQ(magnifier->parentWidget(), s.view);
+  EXPECT_EQ(magnifier->windowType(), Qt::Tool);
+  EXPECT_FALSE(magnifier->windowFlags() & Qt::WindowStaysOnTopHint);
+  ASSERT_NE(magnifier->windowHandle(), nullptr);
+  EXPECT_EQ(magnifier->windowHandle()->transientParent(), s.view->windowHandle());
   EXPECT_EQ(s.editor.Magnifier, &magnifier->logic());
   EXPECT_EQ(magnifier->picture()->size(), QSize(192, 192));
   QTest::mousePress(magnifier->option(2), Qt::LeftButton);

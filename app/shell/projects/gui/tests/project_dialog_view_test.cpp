@@ -68,6 +68,22 @@ struct ProjectDialogView : ::testing::Test {
   std::unique_ptr<dlgOpenNewPrjView> view;
 };
 
+// Tab from the name passes over the read-only workspace box to the title, where the typed text goes.
+TEST_F(ProjectDialogView, TabFromTheNameGoesToTheTitle) {
+  show();
+  QLineEdit* name = widget<QLineEdit>(&dlg.txtPrjName);
+  name->setFocus();
+  QTest::keyClicks(name, "Mast");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), widget<QLineEdit>(&dlg.txtPrjTitle));
+  QTest::keyClicks(QApplication::focusWidget(), "Hill top");
+  EXPECT_EQ(dlg.txtPrjTitle.Text, "Hill top");
+  EXPECT_EQ(dlg.txtWorkspace.Text, dir.text());
+  // Back again with Shift+Tab, past the workspace.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), name);
+}
+
 TEST_F(ProjectDialogView, TabsAndControlsFollowTheLogic) {
   show();
   QTabWidget* tabs = view->SSSet();
