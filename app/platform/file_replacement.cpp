@@ -89,6 +89,21 @@ FileReplacement::~FileReplacement() {
   if (!committed_ && !written_.empty()) ::unlink(written_.c_str());
 }
 
+void FileReplacement::CommitBytes(std::string_view bytes) {
+  namespace calls = ladrix::file_calls;
+  const int fd = ::open(written_.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    fail(error, WriteFailureText(error));
+  }
+  int error = 0;
+  if (calls::WriteAll(fd, bytes.data(), bytes.size(), 0) < 0) error = errno;
+  // The close is made in either case; its failure counts only when the write went through.
+  if (calls::Close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) fail(error, WriteFailureText(error));
+  Commit();
+}
+
 void FileReplacement::Commit() {
   namespace calls = ladrix::file_calls;
   auto failed = [] {

@@ -50,6 +50,9 @@ public:
   // then as it was. A failure to force the folder after the rename leaves the new file in place and
   // is not reported: the file is complete under its name.
   void Commit();
+  // The whole new file: the bytes written to it with checked calls (write and close), then Commit.
+  // Throws ReplaceError with the system error of the failed call; the target then as it was.
+  void CommitBytes(std::string_view bytes);
 
 private:
   std::filesystem::path target_, written_;

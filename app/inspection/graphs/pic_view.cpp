@@ -332,7 +332,7 @@ void frmPicView::SelectedFilesList() {
     std::vector<std::string> ticked;
     for (const PicThumb& t : lvPic)
       if (t.Checked) ticked.push_back(t.Key);
-    if (!AttachmentStore::WriteReportFilesList(store.PicFolder, ticked)) throw VB::Error(75);
+    AttachmentStore::WriteReportFilesList(store.PicFolder, ticked);
   } catch (const std::exception& e) {
     store.ReportError(e, "SelectedFilesList");
   }
