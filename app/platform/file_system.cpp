@@ -237,7 +237,8 @@ bool KeepFolderPrivate(const fs::path& folder) {
   if (protectedFolder(fs::weakly_canonical(fs::absolute(folder, ec), ec))) return true;
   struct stat st {};
   if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return true;
-  if ((st.st_mode & 077) == 0) return true;
+  // A sticky or set-group-id folder is shared on purpose (the temporary folder, a group's folder).
+  if ((st.st_mode & (S_ISVTX | S_ISGID)) != 0 || (st.st_mode & 077) == 0) return true;
   return ::chmod(folder.c_str(), st.st_mode & 07700) == 0;
 }
 

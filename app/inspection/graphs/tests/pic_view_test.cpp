@@ -93,6 +93,8 @@ Box Drawn(const RasterImage& image) {
 TEST_F(AttachmentsWindow, OkOnAnEmptyListGivesNothingAndMakesTheFolder) {
   frmPicView& w = open("");
   EXPECT_TRUE(fs::is_directory(folder));
+  // The project's pictures are the user's alone, whatever the umask.
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
   EXPECT_FALSE(w.EditingEnabled);
   desktop.picks.push_back(std::nullopt);  // the Add dialog cancelled
   w.cmdPicLoad_Click();
