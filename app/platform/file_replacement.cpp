@@ -72,7 +72,9 @@ FileReplacement::FileReplacement(const fs::path& target, std::string_view suffix
 
   struct stat left {};
   if (::lstat(written_.c_str(), &left) == 0) {
-    if (!S_ISREG(left.st_mode)) fail(EEXIST, written_.string() + " stands in the way of the new file");
+    // Only a file of this user's own can be a leftover of an earlier run; another user's is theirs.
+    if (!S_ISREG(left.st_mode) || left.st_uid != ::geteuid())
+      fail(EEXIST, written_.string() + " stands in the way of the new file");
     ::unlink(written_.c_str());
   }
   const int fd = ::open(written_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);

@@ -35,8 +35,9 @@ VB::Error NotSavedError(std::string_view what, const std::filesystem::path& file
 
 class FileReplacement {
 public:
-  // The new file is target's name + suffix, created exclusively (a leftover regular file of that name
-  // from an earlier run is ours and goes first; a link or folder there refuses). Throws ReplaceError
+  // The new file is target's name + suffix, created exclusively (a leftover regular file of this user
+  // of that name from an earlier run goes first; a link, a folder or another user's file there
+  // refuses). Throws ReplaceError
   // when the target is read-only or not a regular file, or no new file can be made beside it.
   FileReplacement(const std::filesystem::path& target, std::string_view suffix);
   ~FileReplacement();
