@@ -62,8 +62,12 @@ fs::path Registry::file(std::string_view appName) const {
 
 std::string Registry::GetSetting(std::string_view appName, std::string_view section, std::string_view key,
                                  std::string_view defaultValue) const {
-  if (!Refusal().empty()) return std::string(defaultValue);
-  return ProfileFile(file(appName)).Read(section, key).value_or(std::string(defaultValue));
+  const fs::path path = file(appName);
+  struct stat st {};
+  // A file another user left in the folder (while others could write there) is not this user's.
+  if (!Refusal().empty() || (::stat(path.c_str(), &st) == 0 && st.st_uid != ::geteuid()))
+    return std::string(defaultValue);
+  return ProfileFile(path).Read(section, key).value_or(std::string(defaultValue));
 }
 
 void Registry::SaveSetting(std::string_view appName, std::string_view section, std::string_view key,

@@ -18,7 +18,8 @@ public:
 
   // Why the folder cannot hold this user's settings: none is known, or it belongs to another user,
   // who could have left settings there to be read. Empty when it can (also while it is still to be
-  // made). A refused folder reads as empty, and a write to it throws std::runtime_error.
+  // made). A refused folder reads as empty, and a write to it throws std::runtime_error; so reads a
+  // settings file of another user in the folder.
   std::string Refusal() const;
 
   std::string GetSetting(std::string_view appName, std::string_view section, std::string_view key,

@@ -11,7 +11,6 @@
 #include "vb_rules.h"
 #include "wait_dialog.h"
 
-
 namespace {
 
 constexpr std::string_view kSuppressLoads = "SUPPRESS PRINTING - LOADING CALCULATIONS";

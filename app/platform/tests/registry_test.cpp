@@ -172,6 +172,11 @@ TEST(Registry, AFolderOfAnotherUserIsRefused) {
   EXPECT_EQ(t.read("T.ini"), "[S]\nK=planted\n");
   EXPECT_EQ(Rights(t.path), 0755u);
 
+  // A file another user left in the user's own folder reads as empty too.
+  ASSERT_EQ(::chown(t.path.c_str(), 0, 0), 0);
+  ASSERT_EQ(::chown((t.path / "T.ini").c_str(), 65534, 65534), 0);
+  EXPECT_EQ(r.GetSetting("T", "S", "K", "default"), "default");
+
   // No folder known at all: the same.
   Registry none{std::filesystem::path()};
   EXPECT_EQ(none.GetSetting("T", "S", "K", "default"), "default");
