@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
   places.Title = FromQString(title);
   places.ProgramDir = FromQString(parser.value("program-dir"));
   // The user's own folder; the program folder's userappdir.txt only when the environment names none.
-  places.UserAppDir = UserDataFolder(std::getenv("TORVALEER_USER_DIR"), std::getenv("XDG_DATA_HOME"),
-                                     std::getenv("HOME"));
+  const char* namedUserDir = std::getenv("TORVALEER_USER_DIR");
+  places.UserAppDir = UserDataFolder(namedUserDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  places.UserAppDirIsDefault = places.UserAppDir && !(namedUserDir && *namedUserDir);
   MainProgram program(prompter, places);
   prompter.setParent(&program.View());
   prompter.setStartFolder([&program] { return program.Main().CurWorkSpace; });

@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -202,6 +204,19 @@ TEST(CheckDataJourney, TheExportsWriteTheirFilesOnlyForCheckedData) {
   ASSERT_FALSE(j.ToldSince(mark).empty());
   EXPECT_EQ(j.ToldSince(mark).back(), "Export Complete");
   ASSERT_TRUE(std::filesystem::is_regular_file(dat));
+  // An export that cannot write its file says which and why, and the earlier export stays whole.
+  std::ofstream(dat, std::ios::binary) << "the earlier export";
+  std::filesystem::create_directory(dat.string() + ".part");
+  mark = j.Mark();
+  j.RunMenu("mnuExportDAT");
+  ASSERT_FALSE(j.ToldSince(mark).empty());
+  EXPECT_EQ(j.ToldSince(mark).back(), "Export Failed. The file " + dat.string() + " was not saved: " + dat.string() +
+                                          ".part stands in the way of the new file.\r\n\r\nA file exported before is "
+                                          "as it was.");
+  EXPECT_EQ(j.prompter.prompts().back().icon, PromptIcon::Critical);
+  std::ifstream earlier(dat, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "the earlier export");
+  std::filesystem::remove(dat.string() + ".part");
   std::filesystem::remove(plm);
   std::filesystem::remove(dat);
 

@@ -72,7 +72,9 @@ FileReplacement::FileReplacement(const fs::path& target, std::string_view suffix
 
   struct stat left {};
   if (::lstat(written_.c_str(), &left) == 0) {
-    if (!S_ISREG(left.st_mode)) fail(EEXIST, written_.string() + " stands in the way of the new file");
+    // Only a file of this user's own can be a leftover of an earlier run; another user's is theirs.
+    if (!S_ISREG(left.st_mode) || left.st_uid != ::geteuid())
+      fail(EEXIST, written_.string() + " stands in the way of the new file");
     ::unlink(written_.c_str());
   }
   const int fd = ::open(written_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -87,6 +89,21 @@ FileReplacement::FileReplacement(const fs::path& target, std::string_view suffix
 
 FileReplacement::~FileReplacement() {
   if (!committed_ && !written_.empty()) ::unlink(written_.c_str());
+}
+
+void FileReplacement::CommitBytes(std::string_view bytes) {
+  namespace calls = ladrix::file_calls;
+  const int fd = ::open(written_.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    fail(error, WriteFailureText(error));
+  }
+  int error = 0;
+  if (calls::WriteAll(fd, bytes.data(), bytes.size(), 0) < 0) error = errno;
+  // The close is made in either case; its failure counts only when the write went through.
+  if (calls::Close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) fail(error, WriteFailureText(error));
+  Commit();
 }
 
 void FileReplacement::Commit() {

@@ -35,8 +35,9 @@ VB::Error NotSavedError(std::string_view what, const std::filesystem::path& file
 
 class FileReplacement {
 public:
-  // The new file is target's name + suffix, created exclusively (a leftover regular file of that name
-  // from an earlier run is ours and goes first; a link or folder there refuses). Throws ReplaceError
+  // The new file is target's name + suffix, created exclusively (a leftover regular file of this user
+  // of that name from an earlier run goes first; a link, a folder or another user's file there
+  // refuses). Throws ReplaceError
   // when the target is read-only or not a regular file, or no new file can be made beside it.
   FileReplacement(const std::filesystem::path& target, std::string_view suffix);
   ~FileReplacement();
@@ -50,6 +51,9 @@ public:
   // then as it was. A failure to force the folder after the rename leaves the new file in place and
   // is not reported: the file is complete under its name.
   void Commit();
+  // The whole new file: the bytes written to it with checked calls (write and close), then Commit.
+  // Throws ReplaceError with the system error of the failed call; the target then as it was.
+  void CommitBytes(std::string_view bytes);
 
 private:
   std::filesystem::path target_, written_;

@@ -1,9 +1,7 @@
 #include "file_system.h"
 
 #include "file_replacement.h"
-#include "ladrix/file_calls.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -199,19 +197,7 @@ bool ReplaceFileBytes(const fs::path& file, std::string_view bytes) {
 }
 
 void ReplaceFileBytesOrThrow(const fs::path& file, std::string_view bytes) {
-  namespace calls = ladrix::file_calls;
-  FileReplacement replacement(file, ".part");
-  const int fd = ::open(replacement.written().c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    throw ReplaceError(error, WriteFailureText(error));
-  }
-  int error = 0;
-  if (calls::WriteAll(fd, bytes.data(), bytes.size(), 0) < 0) error = errno;
-  // The close is made in either case; its failure counts only when the write went through.
-  if (calls::Close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) throw ReplaceError(error, WriteFailureText(error));
-  replacement.Commit();
+  FileReplacement(file, ".part").CommitBytes(bytes);
 }
 
 bool MakePrivateFolders(const fs::path& folder, std::error_code& error) {
@@ -251,7 +237,8 @@ bool KeepFolderPrivate(const fs::path& folder) {
   if (protectedFolder(fs::weakly_canonical(fs::absolute(folder, ec), ec))) return true;
   struct stat st {};
   if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return true;
-  if ((st.st_mode & 077) == 0) return true;
+  // A sticky or set-group-id folder is shared on purpose (the temporary folder, a group's folder).
+  if ((st.st_mode & (S_ISVTX | S_ISGID)) != 0 || (st.st_mode & 077) == 0) return true;
   return ::chmod(folder.c_str(), st.st_mode & 07700) == 0;
 }
 

@@ -53,8 +53,8 @@ void ReplaceFileBytesOrThrow(const std::filesystem::path& file, std::string_view
 // are. True when the path is a folder at the end; false with the reason in error otherwise.
 bool MakePrivateFolders(const std::filesystem::path& folder, std::error_code& error);
 // A folder of this user that others may enter, read or write loses those rights (the owner's stay).
-// A link, a folder of another user, a missing one, the home folder and those above it are left alone. False when the rights could not
-// be changed.
+// A link, a folder of another user, a missing one, a shared one (sticky or set-group-id), the home
+// folder and those above it are left alone. False when the rights could not be changed.
 bool KeepFolderPrivate(const std::filesystem::path& folder);
 
 }  // namespace platform

@@ -11,8 +11,16 @@ class Registry {
 public:
   // The folder that holds the INI files.
   explicit Registry(std::filesystem::path folder);
-  // $XDG_CONFIG_HOME, else ~/.config, with the program's folder inside it.
+  // $XDG_CONFIG_HOME, else $HOME/.config, else .config in the home folder of the account the program
+  // runs as, with the program's folder inside it; never in the shared temporary folder. Empty when
+  // none of them is known.
   static std::filesystem::path UserConfigFolder(std::string_view program);
+
+  // Why the folder cannot hold this user's settings: none is known, or it belongs to another user,
+  // who could have left settings there to be read. Empty when it can (also while it is still to be
+  // made). A refused folder reads as empty, and a write to it throws std::runtime_error; so reads a
+  // settings file of another user in the folder.
+  std::string Refusal() const;
 
   std::string GetSetting(std::string_view appName, std::string_view section, std::string_view key,
                          std::string_view defaultValue = {}) const;

@@ -1,6 +1,8 @@
 #include "dat_writer.h"
 
 #include "dat_format.h"
+#include "file_replacement.h"
+#include "file_system.h"
 #include "pelmora.h"
 #include "sheet_names.h"
 #include "table_lookup.h"
@@ -9,26 +11,18 @@
 #include "vb_rules.h"
 #include "wait_dialog.h"
 
-#include <filesystem>
-#include <fstream>
-
 namespace {
 
 constexpr std::string_view kSuppressLoads = "SUPPRESS PRINTING - LOADING CALCULATIONS";
 
+// The file's text, gathered whole and then written beside the old file and renamed over it.
 class DatWriter {
 public:
-  explicit DatWriter(const std::string& path) : out_(path, std::ios::binary | std::ios::trunc) {
-    if (!out_) throw VB::Error(75);
-  }
   void line(std::string_view text) {
-    out_ << text << "\r\n";
-    if (!out_) throw VB::Error(75);
+    text_ += text;
+    text_ += "\r\n";
   }
-  void close() {
-    out_.close();
-    if (out_.fail()) throw VB::Error(75);
-  }
+  void close(const std::string& path) const { platform::ReplaceFileBytesOrThrow(platform::ToPath(path), text_); }
   // The rows below the heading rows to the last-row mark. Rows without data are left out: read
   // back, a line of bare commas would repeat the row above. A blank number cell is written as 0,
   // the value it reads back as; blank, it would take the row above's value, and in a table's
@@ -60,7 +54,7 @@ public:
   }
 
 private:
-  std::ofstream out_;
+  std::string text_;
 };
 
 std::vector<std::int16_t> kindsOf(const frmPelmora& win, std::string_view title) {
@@ -79,13 +73,13 @@ bool skippedForUC(std::string_view title) {
 
 }  // namespace
 
-bool CreateInputF(frmPelmora& win, dlgWait& wait, const std::string& title, const std::string& path) {
+bool CreateInputF(frmPelmora& win, dlgWait& wait, const std::string& title, const std::string& path,
+                  std::string& failure) {
+  failure.clear();
   wait.setMessage("Creating .Dat File...");
   wait.show();
   try {
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    DatWriter out(path);
+    DatWriter out;
     out.line(title);
     out.line(DatFormat::CodeLine(win.prjStandard, win.PrjOMFormat));
 
@@ -130,9 +124,13 @@ bool CreateInputF(frmPelmora& win, dlgWait& wait, const std::string& title, cons
         out.rows(book, false, kindsOf(win, General::GetTitleFromSheetName(name)));
       }
     }
-    out.close();
+    out.close(path);
     wait.unload();
     return true;
+  } catch (const platform::ReplaceError& e) {
+    wait.unload();
+    failure = platform::NotSavedError("The file", platform::ToPath(path), e).description();
+    return false;
   } catch (const std::exception&) {
     wait.unload();
     return false;

@@ -197,7 +197,8 @@ void QuarventAnalyze(frmPelmora& win, const SolverRun& solve) {
     if (readNodes(win, s.netNodes) < 0) return fail("Error in readNodes!!!");
     s.analysisDir = analysisFolder(win);
     std::error_code ec;
-    if (!std::filesystem::is_directory(s.analysisDir, ec)) std::filesystem::create_directory(s.analysisDir);
+    if (!platform::MakePrivateFolders(platform::ToPath(s.analysisDir), ec))  // the user's alone
+      throw std::filesystem::filesystem_error("the analysis folder cannot be made", platform::ToPath(s.analysisDir), ec);
 
     if (!solve(win)) return fail("Error in Quarventilos module!!!");
     Array2<cable_network::ElementForce> forces;

@@ -1,5 +1,6 @@
 #include "results_csv.h"
 
+#include "file_replacement.h"
 #include "prompter.h"
 #include "workspace_file.h"
 #include "vb_rules.h"
@@ -50,27 +51,47 @@ std::string NumberFields(std::initializer_list<float> values) {
   return line;
 }
 
+namespace {
+
+void tellNotWritten(Prompter& prompter, const std::string& file, std::string_view reason) {
+  prompter.tell("The inspection results file " + file + " could not be written (" + std::string(reason) +
+                    "). The results are stored in the project without it.",
+                {}, PromptIcon::Exclamation);
+}
+
+}  // namespace
+
+ResultsCsv::ResultsCsv() = default;
+ResultsCsv::~ResultsCsv() = default;
+
 bool ResultsCsv::OpenCSVfile(Prompter& prompter, std::string_view workspace, std::string_view escapedName) {
-  if (file_.is_open()) file_.close();
+  file_.reset();
+  text_.clear();
+  prompter_ = &prompter;
   const std::string name = std::string(escapedName) + ".csv";
   const std::optional<fs::path> path = FileInWorkspace(workspace, name);
-  std::string reason;
   if (!path) {
-    reason = "it would lie outside the workspace folder";
+    tellNotWritten(prompter, name, "it would lie outside the workspace folder");
   } else {
-    file_.open(*path, std::ios::binary | std::ios::trunc);
-    if (!file_.is_open()) reason = std::error_code(errno, std::generic_category()).message();
+    try {
+      file_ = std::make_unique<platform::FileReplacement>(*path, ".part");
+    } catch (const platform::ReplaceError& e) {
+      tellNotWritten(prompter, path->string(), e.what());
+    }
   }
-  CsvOn = reason.empty();
-  if (!CsvOn)
-    prompter.tell("The inspection results file " + (path ? path->string() : name) + " could not be written (" +
-                      reason + "). The results are stored in the project without it.",
-                  {}, PromptIcon::Exclamation);
+  CsvOn = file_ != nullptr;
   return CsvOn;
 }
 
 void ResultsCsv::CloseCSVfile() {
-  if (file_.is_open()) file_.close();
+  if (!file_) return;
+  const std::unique_ptr<platform::FileReplacement> file = std::move(file_);
+  try {
+    file->CommitBytes(text_);
+  } catch (const platform::ReplaceError& e) {
+    tellNotWritten(*prompter_, file->target().string(), e.what());
+  }
+  text_.clear();
 }
 
 void ResultsCsv::PrintBlankLines(std::int16_t count) {
@@ -78,8 +99,9 @@ void ResultsCsv::PrintBlankLines(std::int16_t count) {
 }
 
 void ResultsCsv::WriteLine(std::string_view line) {
-  if (!CsvOn || !file_.is_open()) return;
-  file_ << line << "\r\n";
+  if (!CsvOn || !file_) return;
+  text_ += line;
+  text_ += "\r\n";
 }
 
 }  // namespace modOutputReport

@@ -3,13 +3,15 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
 class Prompter;
+namespace platform {
+class FileReplacement;
+}
 
 namespace modOutputReport {
 
@@ -25,10 +27,15 @@ std::string NumberFields(std::initializer_list<float> values);
 
 class ResultsCsv {
 public:
-  // Creates the workspace's name.csv anew. A path that leaves the workspace or a file that does
-  // not open clears CsvOn and warns once, naming the file; the run goes on without the file.
+  ResultsCsv();
+  ~ResultsCsv();
+
+  // Starts the workspace's name.csv anew: the lines are gathered and written beside the old file
+  // at the close, then renamed over it. A path that leaves the workspace or a folder that takes no
+  // new file clears CsvOn and warns once, naming the file; the run goes on without the file.
   bool OpenCSVfile(Prompter& prompter, std::string_view workspace, std::string_view escapedName);
-  // Closing leaves CsvOn as it is.
+  // Puts the file in place; a write that fails is told as the opening's failure, the old file as it
+  // was. Closing leaves CsvOn as it is.
   void CloseCSVfile();
   // While CsvOn: count lines holding a single blank.
   void PrintBlankLines(std::int16_t count);
@@ -38,7 +45,9 @@ public:
   bool CsvOn = false;
 
 private:
-  std::ofstream file_;
+  std::unique_ptr<platform::FileReplacement> file_;
+  std::string text_;
+  Prompter* prompter_ = nullptr;
 };
 
 }  // namespace modOutputReport

@@ -2,6 +2,7 @@
 
 #include "attachment_description.h"
 #include "attachment_pictures.h"
+#include "file_replacement.h"
 #include "file_system.h"
 #include "path_helpers.h"
 #include "project_images_index.h"
@@ -245,12 +246,15 @@ void AttachmentStore::RemoveFromXML(std::string_view path) {
   }
 }
 
-bool AttachmentStore::WriteReportFilesList(std::string_view folder, const std::vector<std::string>& names) {
+void AttachmentStore::WriteReportFilesList(std::string_view folder, const std::vector<std::string>& names) {
   std::string line;
   for (const std::string& name : names) line += CommonFunctions::GetFileNameFromPath(name) + ";";
-  std::ofstream out(platform::ToPath(Join(folder, kReportFilesList)), std::ios::binary | std::ios::trunc);
-  out << line << "\r\n";
-  return bool(out.flush());
+  const fs::path file = platform::ToPath(Join(folder, kReportFilesList));
+  try {
+    platform::ReplaceFileBytesOrThrow(file, line + "\r\n");
+  } catch (const platform::ReplaceError& e) {
+    throw platform::NotSavedError("The list of the report's pictures", file, e);
+  }
 }
 
 std::vector<std::string> AttachmentStore::ReadReportFilesList(std::string_view folder) {

@@ -82,8 +82,10 @@ public:
   void RemoveFromXML(std::string_view path);
 
   // The ticked file names in the drawing selection file of the folder, one line of name + ";"; the
-  // first line read back split at ";" (the empty piece after the last ";" included).
-  static bool WriteReportFilesList(std::string_view folder, const std::vector<std::string>& names);
+  // first line read back split at ";" (the empty piece after the last ";" included). The file is
+  // written beside the old one and renamed over it; a failure throws VB::Error naming the file and
+  // the cause, the old file as it was.
+  static void WriteReportFilesList(std::string_view folder, const std::vector<std::string>& names);
   static std::vector<std::string> ReadReportFilesList(std::string_view folder);
 
   // The standard message of one of the window's procedures.

@@ -1,6 +1,7 @@
 #include "pic_view.h"
 
 #include "attachment_pictures.h"
+#include "file_system.h"
 #include "graph_files.h"
 #include "path_helpers.h"
 #include "project_images_index.h"
@@ -64,7 +65,7 @@ void frmPicView::Form_Activate() {
     store.PicFolder = *folder;
     std::error_code ec;
     const fs::path dir = platform::ToPath(store.PicFolder);
-    if (!fs::is_directory(dir, ec) && !fs::create_directory(dir, ec)) throw VB::Error(76);
+    if (!platform::MakePrivateFolders(dir, ec)) throw VB::Error(76);
     store.OpenIndex();
     InspectionButtonsVisible = !pbIsOrlistan;
     if (pbIsOrlistan) {
@@ -332,7 +333,7 @@ void frmPicView::SelectedFilesList() {
     std::vector<std::string> ticked;
     for (const PicThumb& t : lvPic)
       if (t.Checked) ticked.push_back(t.Key);
-    if (!AttachmentStore::WriteReportFilesList(store.PicFolder, ticked)) throw VB::Error(75);
+    AttachmentStore::WriteReportFilesList(store.PicFolder, ticked);
   } catch (const std::exception& e) {
     store.ReportError(e, "SelectedFilesList");
   }

@@ -2,6 +2,7 @@
 
 #include "add_record.h"
 #include "error_report.h"
+#include "file_replacement.h"
 #include "find_tables.h"
 #include "force_units.h"
 #include "member_gatherers.h"
@@ -21,8 +22,8 @@
 #include "vb_rules.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -36,8 +37,12 @@ constexpr char kShearTable[] = "FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATE
 struct RunEnded {
   std::string message;
 };
-// The results file cannot be written (held open by another program, or out of the workspace).
+// The results file would lie out of the workspace.
 struct FileLocked {};
+// The results file cannot be written: the words for the user, naming it and the cause.
+struct NotWritten {
+  std::string words;
+};
 
 // Positions of the members in a "LATTICE MAST MATERIALS" row.
 enum MaterialSlot { kLegSlot = 0, kDiagonalSlot = 1, kHorizontalSlot = 2, kInternalSlot = 3, kGussetSlot = 6 };
@@ -68,15 +73,15 @@ private:
   MemberResult Compute(LatticePanelRec& panel, MemberData& member, MaterialTypeRec& connType,
                        MaterialPropRec& connProp, const std::vector<TowerComponentRec>& rows, std::int32_t kind,
                        std::string_view upperType, bool hasHorizontal);
-  void CheckFile() {
-    if (!file_) throw FileLocked{};
-  }
+  // The results written over the old file, which stays as it was when that fails.
+  void WriteResults();
 
   frmPelmora& win_;
   ResistanceCommandServices& services_;
   Workbook& book_;
   Prompter& prompter_;
-  std::ofstream file_;
+  std::optional<platform::FileReplacement> results_;
+  std::ostringstream file_;
   dlgResisProgress* dlg_ = nullptr;
   const TblInfo* resultTable_ = nullptr;
   LegSplice splice_;
@@ -131,7 +136,6 @@ MemberResult ResistanceRun::Compute(LatticePanelRec& panel, MemberData& member, 
   CalcMemberResistances(prompter_, dlg_, file_, win_.prjStandard, win_.prjUnits, panel, member.type, member.prop,
                         connType, connProp, rows, kind, upperType, hasHorizontal, r.Cr, r.Tr,
                         &services_.Resistances(win_));
-  CheckFile();
   return r;
 }
 
@@ -233,9 +237,14 @@ void ResistanceRun::Run() {
     services_.DisplayErrors(win_);
     return;
   }
-  file_.open(ResultsPath(), std::ios::binary | std::ios::trunc);
+  // The new file is made at once, so that a folder that takes none says so before the run.
+  const std::filesystem::path path = ResultsPath();
+  try {
+    results_.emplace(path, ".part");
+  } catch (const platform::ReplaceError& e) {
+    throw NotWritten{platform::NotSavedError("The Resistances report file", path, e).description()};
+  }
   file_ << kResultsHeader << "\r\n";
-  CheckFile();
 
   const char* title = win_.PrjTowerType == 2 ? kMemberTable : kShearTable;
   const std::int16_t index =
@@ -255,6 +264,7 @@ void ResistanceRun::Run() {
     const std::int32_t first = book_.FixedRows() + 1, last = book_.MaxRow();
     auto passOver = [&](std::int32_t r) { return EmptyLineBV(book_, sheet, r) || mWorkspace::IsCommentedRow(book_, sheet, r, false); };
     if (first == last && passOver(first)) {
+      WriteResults();
       prompter_.tell("No data in Mast Geometry table. Resistances can't be calculated.");
       return;
     }
@@ -271,11 +281,20 @@ void ResistanceRun::Run() {
       Section(sheet, r, last);
     }
   }
+  WriteResults();
   // The closing check comes before the completion label: nothing pops up over it afterwards.
   services_.ShowErrors(win_);
   if (dlg_) {
     dlg_->lblResistCompleteVisible = true;
     dlg_->Repaint();
+  }
+}
+
+void ResistanceRun::WriteResults() {
+  try {
+    results_->CommitBytes(file_.str());
+  } catch (const platform::ReplaceError& e) {
+    throw NotWritten{platform::NotSavedError("The Resistances report file", results_->target(), e).description()};
   }
 }
 
@@ -287,6 +306,9 @@ void CalculateResistances(frmPelmora& win, ResistanceCommandServices& services) 
     run.Run();
   } catch (const RunEnded& ended) {
     win.prompter().tell(ended.message);
+  } catch (const NotWritten& failed) {
+    services.UnloadProgressDialog();
+    win.prompter().tell(failed.words + ".\r\n\r\nThe file there before is as it was.", {}, PromptIcon::Critical);
   } catch (const FileLocked&) {
     services.UnloadProgressDialog();
     win.prompter().tell("The Resistances report file(" + MRegistry::EscapePrjName(services.Caption(win)) +

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -178,6 +180,23 @@ TEST_F(FileSystemTest, FailedReplacementTellsTheSystemError) {
     missing = e.code();
   }
   EXPECT_EQ(missing, std::errc::no_such_file_or_directory);
+}
+
+// A file of an earlier run's name beside the target goes first when it is this user's; another
+// user's file of that name (in a folder shared with a group) is theirs and refuses the write.
+TEST_F(FileSystemTest, OnlyTheUsersOwnLeftoverMakesWay) {
+  const fs::path target = root_ / "table.dat";
+  write(target, "old");
+  write(root_ / "table.dat.part", "left by a killed run");
+  platform::ReplaceFileText(target, "new");
+  EXPECT_EQ(read(target), "new");
+  EXPECT_EQ(platform::FolderFiles(root_), std::vector<std::string>{"table.dat"});
+  if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a file to another user";
+  write(root_ / "table.dat.part", "another user's");
+  ASSERT_EQ(::chown((root_ / "table.dat.part").c_str(), 65534, 65534), 0);
+  EXPECT_THROW(platform::ReplaceFileText(target, "newer"), fs::filesystem_error);
+  EXPECT_EQ(read(target), "new");
+  EXPECT_EQ(read(root_ / "table.dat.part"), "another user's");
 }
 
 TEST_F(FileSystemTest, UniqueFilesAreNewAndGoWithTheirOwner) {

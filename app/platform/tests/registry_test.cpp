@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <unistd.h>
 
@@ -98,4 +100,85 @@ TEST(Registry, AFailedWriteNamesTheFileAndTheCause) {
   }
   ladrix::file_calls::FailCall(0, 0);
   EXPECT_EQ(r.GetSetting("T", "S", "K"), "old");
+}
+
+namespace {
+
+// The environment's value of a name, put back at the end of the scope.
+class EnvironmentValue {
+public:
+  EnvironmentValue(const char* name, const char* value) : name_(name) {
+    if (const char* was = std::getenv(name)) was_ = was;
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+  }
+  ~EnvironmentValue() {
+    if (was_) ::setenv(name_, was_->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+  EnvironmentValue(const EnvironmentValue&) = delete;
+  EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+private:
+  const char* name_;
+  std::optional<std::string> was_;
+};
+
+}  // namespace
+
+// The settings folder from the environment; without HOME and XDG_CONFIG_HOME the home folder of the
+// account, never the shared temporary folder where another user could leave settings to be read.
+TEST(Registry, TheSettingsFolderIsNeverInTheSharedTemporaryFolder) {
+  const struct passwd* account = ::getpwuid(::geteuid());
+  ASSERT_NE(account, nullptr);
+  const std::filesystem::path accountHome = account->pw_dir;
+  const struct {
+    const char *xdg, *home;
+    std::filesystem::path want;
+  } cases[] = {
+      {"/xdg", "/home/u", "/xdg/torvaleer"},
+      {"", "/home/u", "/home/u/.config/torvaleer"},
+      {nullptr, nullptr, accountHome / ".config" / "torvaleer"},
+      {"", "", accountHome / ".config" / "torvaleer"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.want.string());
+    const EnvironmentValue xdg("XDG_CONFIG_HOME", c.xdg), home("HOME", c.home);
+    const std::filesystem::path folder = Registry::UserConfigFolder("torvaleer");
+    EXPECT_EQ(folder, c.want);
+    const std::string temp = std::filesystem::temp_directory_path().string();
+    EXPECT_NE(folder.string().rfind(temp, 0), 0u) << folder;
+  }
+}
+
+// A settings folder of another user, who could have left settings there to be read, is refused:
+// reads give the defaults and a write says why, the folder and its files untouched.
+TEST(Registry, AFolderOfAnotherUserIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a folder to another user";
+  TempFolder t;
+  std::filesystem::create_directories(t.path);
+  std::ofstream(t.path / "T.ini", std::ios::binary) << "[S]\nK=planted\n";
+  ASSERT_EQ(::chmod(t.path.c_str(), 0755), 0);
+  ASSERT_EQ(::chown(t.path.c_str(), 65534, 65534), 0);
+  Registry r(t.path);
+  EXPECT_EQ(r.GetSetting("T", "S", "K", "default"), "default");
+  try {
+    r.SaveSetting("T", "S", "K", "mine");
+    ADD_FAILURE() << "the write went into another user's folder";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "The settings were not saved: the settings folder " + t.path.string() +
+                                         " belongs to another user (uid 65534)");
+  }
+  EXPECT_EQ(t.read("T.ini"), "[S]\nK=planted\n");
+  EXPECT_EQ(Rights(t.path), 0755u);
+
+  // A file another user left in the user's own folder reads as empty too.
+  ASSERT_EQ(::chown(t.path.c_str(), 0, 0), 0);
+  ASSERT_EQ(::chown((t.path / "T.ini").c_str(), 65534, 65534), 0);
+  EXPECT_EQ(r.GetSetting("T", "S", "K", "default"), "default");
+
+  // No folder known at all: the same.
+  Registry none{std::filesystem::path()};
+  EXPECT_EQ(none.GetSetting("T", "S", "K", "default"), "default");
+  EXPECT_THROW(none.SaveSetting("T", "S", "K", "v"), std::runtime_error);
 }

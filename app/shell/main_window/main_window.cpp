@@ -227,7 +227,7 @@ void frmMain::PasteDiscreteAppRows(const std::string& text) {
     prompter_.tell("TORVALEER can't receive data from the 3DModel program", AppTitle);
 }
 
-frmMain::LoadResult frmMain::Load(const std::optional<std::string>& userAppDir) {
+frmMain::LoadResult frmMain::Load(const std::optional<std::string>& userAppDir, bool ownFolder) {
   const auto dir = userAppDir ? userAppDir : ReadUserAppDir(ProgramDir);
   if (!dir) {
     prompter_.tell(kMissingUserAppDir, {}, PromptIcon::Critical);
@@ -236,7 +236,8 @@ frmMain::LoadResult frmMain::Load(const std::optional<std::string>& userAppDir) 
   try {
     UserAppDir = *dir;
     // A new user folder gets the databases and help the program ships; what is there is kept.
-    if (const auto failed = UserFolderSetup::Install(ProgramDir, UserAppDir); !failed.empty())
+    if (const auto failed = UserFolderSetup::Install(ProgramDir, UserAppDir, !(userAppDir && ownFolder));
+        !failed.empty())
       prompter_.tell("The user folder could not be prepared: the program's databases or help are missing in\r" +
                          failed.front(),
                      {}, PromptIcon::Exclamation);

@@ -105,8 +105,9 @@ public:
   // MDIForm_Load: Closed after the missing-directory message, OtherInstance when an earlier
   // instance was raised, OtherInstanceUnreachable when one runs but did not answer (told); nothing
   // is written then. The user folder is the one given, else the one userappdir.txt in the program
-  // folder names.
-  LoadResult Load(const std::optional<std::string>& userAppDir = std::nullopt);
+  // folder names; ownFolder: the given one is the program's own default folder, not one the user
+  // named, and so may be made private.
+  LoadResult Load(const std::optional<std::string>& userAppDir = std::nullopt, bool ownFolder = false);
   // The word for the standard error stream when the load ended this start for another instance
   // (handed over or not reached); empty otherwise.
   const std::string& EndWord() const { return endWord_; }

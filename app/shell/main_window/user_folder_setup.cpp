@@ -59,13 +59,14 @@ bool EmptyOrMissing(const fs::path& folder) {
 
 }  // namespace
 
-std::vector<std::string> Install(const fs::path& programDir, const fs::path& userDir) {
+std::vector<std::string> Install(const fs::path& programDir, const fs::path& userDir, bool named) {
   std::vector<std::string> failed;
   Installer in(failed);
   in.folder(userDir);
-  // A user folder of an earlier run, made with the umask, becomes the user's alone: other users of
-  // the machine read neither the settings nor the databases below it.
-  if (!platform::KeepFolderPrivate(userDir)) failed.push_back(userDir.string());
+  // The program's own user folder of an earlier run, made with the umask, becomes the user's alone:
+  // other users of the machine read neither the settings nor the databases below it. A folder the
+  // user named keeps the rights the user gave it.
+  if (!named && !platform::KeepFolderPrivate(userDir)) failed.push_back(userDir.string());
   for (const char* edition : kEditionFolders) {
     in.folder(userDir / edition);
     in.tree(programDir / "Help", userDir / edition / "Help", true);

@@ -111,7 +111,7 @@ std::string makeFolders(const fs::path& root, const std::vector<std::string>& fo
       if (!S_ISDIR(st.st_mode)) return "The folder " + at.string() + " cannot be made: a file has its name.";
       continue;
     }
-    if (::mkdir(at.c_str(), 0755) != 0) return "The folder " + at.string() + " cannot be made.";
+    if (::mkdir(at.c_str(), 0700) != 0) return "The folder " + at.string() + " cannot be made.";  // the user's alone
     written.add(at);
   }
   return {};

@@ -1,6 +1,7 @@
 #include "autosave.h"
 
 #include "autosave_files.h"
+#include "file_system.h"
 #include "ladrixc/ladrixc.h"
 #include "pelmora.h"
 
@@ -41,7 +42,7 @@ std::optional<std::string> AutoSaveProject(frmPelmora& win, ProjectSaving& savin
     // folder may be one of the user's with a project's name.
     for (std::int16_t count = AutoSave::CountDatedCopies(backupFile); count > 4; --count)
       AutoSave::DeleteOldestCopy(backupFile);
-  } else if (!fs::create_directory(backupFolder, ec)) {
+  } else if (!platform::MakePrivateFolders(platform::ToPath(backupFolder), ec)) {  // the user's alone
     return std::nullopt;
   }
   std::string message;

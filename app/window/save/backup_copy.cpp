@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,22 +30,6 @@ bool isBackupName(std::string_view name, std::string_view stem, std::string_view
       !std::all_of(counter.begin(), counter.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return false;
   return std::stoi(std::string(counter)) <= 32767;
-}
-
-std::optional<std::string> bytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.is_open() || in.bad()) return std::nullopt;
-  return bytes;
-}
-
-bool sameFileOrBytes(const fs::path& candidate, const fs::path& file) {
-  std::error_code ec;
-  if (fs::equivalent(candidate, file, ec)) return true;
-  const auto size = fs::file_size(candidate, ec);
-  if (ec || size != fs::file_size(file, ec) || ec) return false;
-  const auto a = bytesOf(candidate), b = bytesOf(file);
-  return a && b && *a == *b;
 }
 
 }  // namespace
@@ -100,7 +82,7 @@ void RemoveLeftoverBackups(const fs::path& file) {
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeEc;
     if (it->is_symlink(typeEc) || !it->is_regular_file(typeEc)) continue;
-    if (isBackupName(it->path().filename().string(), stem, ext) && sameFileOrBytes(it->path(), file))
+    if (isBackupName(it->path().filename().string(), stem, ext) && fs::equivalent(it->path(), file, typeEc))
       leftovers.push_back(it->path());
   }
   for (const fs::path& leftover : leftovers) fs::remove(leftover, ec);

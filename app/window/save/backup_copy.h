@@ -18,8 +18,8 @@ std::optional<std::filesystem::path> BackupPath(const std::filesystem::path& fil
 void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& backup);
 
 // Removes the backups that saves of the file killed before their end left beside it: regular files
-// of the names BackupPath gives that are still the file itself (a second name of it) or a copy of its
-// bytes, as such a save leaves them. Any other file of those names is the user's and stays.
+// of the names BackupPath gives that are still the file itself (a second name of it). A copy of its
+// bytes under such a name may be the user's own, made by hand, and stays with every other file.
 void RemoveLeftoverBackups(const std::filesystem::path& file);
 // The temporaries that the store made beside a save's file ("<file>.saving" and a dot and the six
 // letters or digits mkstemp chose) and that a killed save left: regular files of this user only.

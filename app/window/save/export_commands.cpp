@@ -67,8 +67,10 @@ bool ExportToDAT(frmPelmora& win, const ExportRun& run) {
   if (!SavedFirst(win, run.Host)) return false;
   const std::optional<std::string> path = ExportPath(win, run, ".DAT");
   if (!path || !ExportChecked(win, run, "Errors In The Data. Export To .DAT File Failed.")) return false;
-  if (run.Host.CreateInputF(win, *path)) run.Prompt.tell("Export Complete", {}, PromptIcon::Information);
-  else run.Prompt.tell("Export Failed.", {}, PromptIcon::Critical);
+  std::string failure;
+  if (run.Host.CreateInputF(win, *path, failure)) run.Prompt.tell("Export Complete", {}, PromptIcon::Information);
+  else if (failure.empty()) run.Prompt.tell("Export Failed.", {}, PromptIcon::Critical);
+  else run.Prompt.tell("Export Failed. " + failure + ".\r\n\r\nA file exported before is as it was.", {}, PromptIcon::Critical);
   return false;
 }
 

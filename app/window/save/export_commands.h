@@ -25,7 +25,9 @@ public:
   // The loading-file writer; 0 when written.
   virtual std::int32_t CreatePLMF(frmPelmora& win, const std::string& FullFlN, bool ConverData, bool WriteComm,
                                   bool WriteError, bool SortData, bool ShowProgress) = 0;
-  virtual bool CreateInputF(frmPelmora& win, const std::string& path) = 0;
+  // The table text input file's writer; true when written, else false with the words for the user
+  // in failure when the file could not be written (empty when the data stopped it).
+  virtual bool CreateInputF(frmPelmora& win, const std::string& path, std::string& failure) = 0;
   virtual dlgWait& Wait() = 0;
 };
 

@@ -3,6 +3,8 @@
 #include "../../databases/antennas/antenna_readers.h"  // beside a same-named header of the loader
 #include "entry_lookups.h"
 #include "error_report.h"
+#include "file_replacement.h"
+#include "file_system.h"
 #include "find_tables.h"
 #include "model_collectors.h"
 #include "pelmora.h"
@@ -13,9 +15,7 @@
 #include "vb_rules.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -48,6 +48,11 @@ std::string Padded(std::string text, std::size_t length) {
   return text;
 }
 
+// A list file that could not be written: the words for the user, naming it and the cause.
+struct NotWritten {
+  std::string words;
+};
+
 // The CSV text of one table, written beside the old file and put in its place when complete.
 class MountCsv {
 public:
@@ -60,18 +65,10 @@ public:
   }
   void Commit() const {
     if (!path_) throw VB::Error(75);  // no workspace, or a name leading out of it
-    const std::filesystem::path part = path_->string() + ".writing";
-    {
-      std::ofstream out(part, std::ios::binary | std::ios::trunc);
-      if (!out) throw VB::Error(errno == EACCES ? 70 : 75);
-      out << text_.str();
-      if (!out) throw VB::Error(75);
-    }
-    std::error_code ec;
-    std::filesystem::rename(part, *path_, ec);
-    if (ec) {
-      std::filesystem::remove(part, ec);
-      throw VB::Error(70);
+    try {
+      platform::ReplaceFileBytesOrThrow(*path_, text_.str());
+    } catch (const platform::ReplaceError& e) {
+      throw NotWritten{platform::NotSavedError("The file", *path_, e).description()};
     }
   }
 
@@ -209,6 +206,9 @@ void MountTableRows(MountListRun& r, const MountTable& table) {
       return 0;
     });
     csv.Commit();
+  } catch (const NotWritten& failed) {
+    r.run.win.prompter().tell(failed.words + ".\r\n\r\nThe file there before is as it was.", {}, PromptIcon::Critical);
+    throw save::WriterError(save::kRowError, "1", table.title);
   } catch (const std::exception& e) {
     Prompter& prompter = r.run.win.prompter();
     if (ErrorOf(e).number() == 70)

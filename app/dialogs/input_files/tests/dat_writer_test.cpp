@@ -2,9 +2,15 @@
 
 #include "add_record.h"
 #include "dat_reader.h"
+#include "failing_calls.h"
 #include "small_catalogue.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -31,7 +37,9 @@ TEST(CreateInputF, WritesTheTablesLineByLine) {
   add(p, p.win.bvLCTbls[1], 2, 7, {90.0, 100.0, 0.0, 0.0, 0.0});
   add(p, p.win.bvLCTbls[1], 2, 9, {1.0, 2.0});  // INITIAL DISPLACEMENTS: not written for U and C
   const std::string path = (p.dir / "out.DAT").string();
-  ASSERT_TRUE(CreateInputF(p.win, p.wait, "Mast title", path));
+  std::string failure;
+  ASSERT_TRUE(CreateInputF(p.win, p.wait, "Mast title", path, failure));
+  EXPECT_EQ(failure, "");
   EXPECT_EQ(read(path),
             "Mast title\r\n"
             "U,1\r\n"
@@ -56,7 +64,8 @@ TEST(CreateInputF, SuppressPrintingIsRenamedForUAndC) {
   General::AddTblSheet(p.prompter, lc, p.win.TblInfoList[6], 1, "C", 0, 0);
   add(p, lc, 1, 6, {1.0, 0.0});
   const std::string path = (p.dir / "out.DAT").string();
-  ASSERT_TRUE(CreateInputF(p.win, p.wait, "T", path));
+  std::string failure;
+  ASSERT_TRUE(CreateInputF(p.win, p.wait, "T", path, failure));
   EXPECT_EQ(read(path), "T\r\nC,0\r\nWHOLE TABLE\r\n3,4\r\nCase\r\nSUPPRESS PRINTING\r\n1,0\r\n");
   SmallProject back("suppress_back", "C", 1);
   std::string title;
@@ -66,10 +75,41 @@ TEST(CreateInputF, SuppressPrintingIsRenamedForUAndC) {
   EXPECT_EQ(back.loadCase(1, "SUPPRESS PRINTING - LOADING CALCULATIONS"), (std::vector<std::string>{"1|0|"}));
 }
 
-TEST(CreateInputF, AFileThatCannotBeWrittenFails) {
+TEST(CreateInputF, AFileThatCannotBeWrittenFailsNamingTheFile) {
   SmallProject p("unwritable");
-  EXPECT_FALSE(CreateInputF(p.win, p.wait, "T", (p.dir / "no" / "such" / "out.DAT").string()));
+  const std::string path = (p.dir / "no" / "such" / "out.DAT").string();
+  std::string failure;
+  EXPECT_FALSE(CreateInputF(p.win, p.wait, "T", path, failure));
+  EXPECT_EQ(failure.rfind("The file " + path + " was not saved: ", 0), 0u) << failure;
   EXPECT_FALSE(p.wait.isOpen());
+}
+
+// An export over an earlier one, with each of its file calls failing in turn as a full or failing
+// disk fails them: the earlier file stays byte for byte, nothing is left beside it, and the failure
+// names the file and the cause.
+TEST(CreateInputF, EveryFailingFileCallKeepsTheEarlierExport) {
+  SmallProject p("failing");
+  add(p, p.win.bvGenTbls, 0, 1, {3.0, 4.0});
+  const std::filesystem::path path = p.dir / "out.DAT";
+  const std::string earlier = "Earlier\r\nU,0\r\n";
+  bool written = false;
+  std::string failure;
+  const std::int64_t calls = platform_test::EveryCallFailing(
+      [&] { std::ofstream(path, std::ios::binary) << earlier; },
+      [&] { written = CreateInputF(p.win, p.wait, "T", path.string(), failure); },
+      [&](const platform_test::FailedCall& f) {
+        EXPECT_EQ(written, !f.told);
+        if (f.told) {
+          EXPECT_EQ(read(path.string()), earlier);
+          EXPECT_EQ(failure.rfind("The file " + path.string() + " was not saved: " + f.cause, 0), 0u) << failure;
+        } else {
+          EXPECT_EQ(read(path.string()), "T\r\nU,0\r\nWHOLE TABLE\r\n3,4\r\n");
+          EXPECT_EQ(failure, "");
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.dir), {}), 1);
+        EXPECT_FALSE(p.wait.isOpen());
+      });
+  EXPECT_GE(calls, 4) << "the write, close, fsync and rename are checked calls";
 }
 
 }  // namespace

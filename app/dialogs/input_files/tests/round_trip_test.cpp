@@ -146,7 +146,8 @@ TEST_P(RoundTrip, EveryTableComesBack) {
   CleanUpTbls(a.win);
   const auto path = std::filesystem::temp_directory_path() /
                     ("round_trip_" + std::string(c.standard) + "_" + std::to_string(c.tower) + c.units + ".DAT");
-  ASSERT_TRUE(CreateInputF(a.win, wait, "Round trip", path.string()));
+  std::string failure;
+  ASSERT_TRUE(CreateInputF(a.win, wait, "Round trip", path.string(), failure));
 
   Project b(prompter, catalogue, c.standard, c.tower, c.units);
   std::string title;

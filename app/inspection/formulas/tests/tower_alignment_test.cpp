@@ -3,10 +3,16 @@
 #include "result_records.h"
 #include "results_csv.h"
 
+#include "failing_calls.h"
+
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <clocale>
 #include <cmath>
@@ -258,6 +264,38 @@ TEST(ResultsCsvFile, LinesWhileOnAndOneWarningWhenItCannotBeWritten) {
     EXPECT_NE(warned.texts()[0].find(c.named), std::string::npos) << warned.texts()[0];
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "outside.csv"));
+}
+
+// The file written over an earlier one with each of its file calls failing in turn: the earlier
+// file stays byte for byte and the warning names the file and the cause.
+TEST(ResultsCsvFile, EveryFailingFileCallKeepsTheEarlierFile) {
+  ladrix_test::TempDir dir;
+  ScriptedPrompter prompter;
+  ResultsCsv csv;
+  const std::filesystem::path file = dir.path() / "Tower.csv";
+  std::size_t told = 0;
+  platform_test::EveryCallFailing(
+      [&] {
+        std::ofstream(file, std::ios::binary) << "earlier\r\n";
+        told = prompter.prompts().size();
+      },
+      [&] {
+        ASSERT_TRUE(csv.OpenCSVfile(prompter, dir.path().string(), "Tower"));
+        csv.WriteLine("A,1");
+        csv.CloseCSVfile();
+      },
+      [&](const platform_test::FailedCall& f) {
+        EXPECT_EQ(ReadFile(file), f.told ? "earlier\r\n" : "A,1\r\n");
+        ASSERT_EQ(prompter.prompts().size(), told + (f.told ? 1 : 0));
+        if (f.told) {
+          EXPECT_EQ(prompter.texts().back().rfind("The inspection results file " + file.string() +
+                                                      " could not be written (" + f.cause,
+                                                  0),
+                    0u)
+              << prompter.texts().back();
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+      });
 }
 
 }  // namespace

@@ -206,10 +206,10 @@ TEST_F(AttachmentStorage, StripItemSplitsAndKeepsExistingFiles) {
 }
 
 TEST_F(AttachmentStorage, ReportFilesListIsOneLineOfNames) {
-  ASSERT_TRUE(AttachmentStore::WriteReportFilesList(folder.string(), {in("a.png"), in("c.png")}));
+  AttachmentStore::WriteReportFilesList(folder.string(), {in("a.png"), in("c.png")});
   EXPECT_EQ(Bytes(folder / "ReportFilesList.txt"), "a.png;c.png;\r\n");
   EXPECT_EQ(AttachmentStore::ReadReportFilesList(folder.string()), (std::vector<std::string>{"a.png", "c.png", ""}));
-  ASSERT_TRUE(AttachmentStore::WriteReportFilesList(folder.string(), {}));
+  AttachmentStore::WriteReportFilesList(folder.string(), {});
   EXPECT_EQ(Bytes(folder / "ReportFilesList.txt"), "\r\n");
 }
 

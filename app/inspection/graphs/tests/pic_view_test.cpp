@@ -1,6 +1,7 @@
 #include "pic_view.h"
 
 #include "attachment_fixture.h"
+#include "failing_calls.h"
 #include "vb_rules.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,8 @@ Box Drawn(const RasterImage& image) {
 TEST_F(AttachmentsWindow, OkOnAnEmptyListGivesNothingAndMakesTheFolder) {
   frmPicView& w = open("");
   EXPECT_TRUE(fs::is_directory(folder));
+  // The project's pictures are the user's alone, whatever the umask.
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
   EXPECT_FALSE(w.EditingEnabled);
   desktop.picks.push_back(std::nullopt);  // the Add dialog cancelled
   w.cmdPicLoad_Click();
@@ -308,6 +311,41 @@ TEST_F(AttachmentsWindow, DrawingSelectionListsPngFilesTickedFromTheFile) {
   empty->Form_Activate();
   empty->cmdContinue_Click();
   EXPECT_FALSE(fs::exists(drawings / "ReportFilesList.txt"));
+}
+
+// The list written over an earlier one with each of its file calls failing in turn: the earlier
+// list stays byte for byte and the message names the file and the cause.
+TEST_F(AttachmentsWindow, EveryFailingFileCallOfTheDrawingSelectionKeepsTheEarlierList) {
+  const fs::path drawings = workspace / "Site 7_BRV_picplm";
+  fs::create_directories(drawings);
+  MakePicture(drawings / "p1.png", 30, 20, FIF_PNG);
+  const fs::path list = drawings / "ReportFilesList.txt";
+  auto w = std::make_unique<frmPicView>(prompter, desktop, program);
+  ASSERT_TRUE(w->Form_Load());
+  w->pbPicPath = drawings.string();
+  w->pbAllPicsStr = "p1.png;";
+  w->pbIsOrlistan = true;
+  w->Form_Activate();
+  ASSERT_EQ(w->lvPic.size(), 1u);
+  w->lvPic[0].Checked = true;
+  std::size_t told = 0;
+  platform_test::EveryCallFailing(
+      [&] {
+        WriteBytes(list, "earlier.png;\r\n");
+        told = prompter.prompts().size();
+      },
+      [&] { w->SelectedFilesList(); },
+      [&](const platform_test::FailedCall& f) {
+        EXPECT_EQ(Bytes(list), f.told ? "earlier.png;\r\n" : "p1.png;\r\n");
+        ASSERT_EQ(prompter.prompts().size(), told + (f.told ? 1 : 0));
+        if (f.told) {
+          const std::string& text = prompter.prompts().back().text;
+          EXPECT_NE(text.find("The list of the report's pictures " + list.string() + " was not saved: " + f.cause),
+                    std::string::npos)
+              << text;
+        }
+        EXPECT_FALSE(fs::exists(list.string() + ".part"));
+      });
 }
 
 TEST_F(AttachmentsWindow, WithoutWorkspaceOrNameTheWindowClosesKeepingTheList) {

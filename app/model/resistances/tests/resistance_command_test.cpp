@@ -3,6 +3,7 @@
 #include "resistance_command.h"
 
 #include "add_record.h"
+#include "failing_calls.h"
 #include "find_tables.h"
 #include "fixed_catalogue.h"
 #include "member_resistance_driver.h"
@@ -17,6 +18,10 @@
 #include "ladrix_test/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace resistances_test {
 namespace {
@@ -146,15 +151,48 @@ TEST_F(Command, InvalidDataEndsAfterEmptyingTheTables) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("Mast 1_resistances.csv")));
 }
 
-TEST_F(Command, UnwritableFileIsTheLockedFileMessage) {
+// A folder that takes no new file: said before the run, naming the file and the cause.
+TEST_F(Command, AnUnwritableFileIsToldBeforeTheRun) {
   Section("X", 0, 20, 10);
   services.folder = dir.file("missing");
   CalculateResistances(win, services);
   ASSERT_EQ(prompter.texts().size(), 1u);
-  EXPECT_EQ(prompter.texts()[0], "The Resistances report file(Mast 1_resistances.csv) is locked by the Excel "
-                                 "program. Close Excel and run Calculate Resistances again.");
+  const std::string file = dir.file("missing/Mast 1_resistances.csv");
+  EXPECT_EQ(prompter.texts()[0].rfind("The Resistances report file " + file + " was not saved: no new file can be made "
+                                      "beside " + file,
+                                      0),
+            0u)
+      << prompter.texts()[0];
+  EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
   EXPECT_TRUE(ResultRows("FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED").empty());
   EXPECT_EQ(services.unloads, 1);
+}
+
+// The results written over an earlier file with each of their file calls failing in turn: the
+// earlier file stays byte for byte and the message names the file and the cause.
+TEST_F(Command, EveryFailingFileCallKeepsTheEarlierResults) {
+  Section("X", 0, 20, 10);
+  const std::string file = dir.file("Mast 1_resistances.csv");
+  std::size_t told = 0;
+  std::string fresh;
+  platform_test::EveryCallFailing(
+      [&] {
+        std::ofstream(file, std::ios::binary) << "earlier results\r\n";
+        told = prompter.prompts().size();
+      },
+      [&] { CalculateResistances(win, services); },
+      [&](const platform_test::FailedCall& f) {
+        if (f.call == 0) fresh = ResultsFile();
+        EXPECT_EQ(ResultsFile(), f.told ? "earlier results\r\n" : fresh);
+        ASSERT_EQ(prompter.prompts().size(), told + (f.told ? 1 : 0));
+        if (f.told) {
+          EXPECT_EQ(prompter.texts().back().rfind("The Resistances report file " + file + " was not saved: " + f.cause, 0),
+                    0u)
+              << prompter.texts().back();
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+      });
+  EXPECT_TRUE(fresh.starts_with(std::string(modResistancesCalc::kResultsHeader) + "\r\n"));
 }
 
 TEST_F(Command, FailedLookupsAndAFlatSection) {

@@ -82,7 +82,7 @@ MainProgram::MainProgram(Prompter& prompter, ProgramPlaces places)
 MainProgram::~MainProgram() { CommandGate::Forget(this); }
 
 bool MainProgram::Start(const QString& projectFile) {
-  const frmMain::LoadResult loaded = main_.Load(places_.UserAppDir);
+  const frmMain::LoadResult loaded = main_.Load(places_.UserAppDir, places_.UserAppDirIsDefault);
   if (loaded != frmMain::LoadResult::Ready) {
     // A running instance that could not be reached ends this start as a failure.
     exitCode_ = loaded == frmMain::LoadResult::OtherInstanceUnreachable ? 1 : 0;

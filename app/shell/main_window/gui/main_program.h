@@ -29,6 +29,9 @@ struct ProgramPlaces {
   std::string ProgramDir;
   // The user folder; none: the one userappdir.txt in the program folder names.
   std::optional<std::string> UserAppDir;
+  // The user folder is the program's default one (no TORVALEER_USER_DIR): the program may make it
+  // private. A folder the user named keeps the rights the user gave it.
+  bool UserAppDirIsDefault = false;
   // The folder of the per-user settings files.
   std::filesystem::path SettingsFolder = Registry::UserConfigFolder("torvaleer");
   WebSiteSettings Site;

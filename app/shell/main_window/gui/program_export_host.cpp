@@ -22,8 +22,8 @@ std::int32_t ProgramExportHost::CreatePLMF(frmPelmora& win, const std::string& p
   return host_.CreatePLMF(win, path, options);
 }
 
-bool ProgramExportHost::CreateInputF(frmPelmora& win, const std::string& path) {
-  return ::CreateInputF(win, host_.Wait(), win.txtPrjTitle, path);
+bool ProgramExportHost::CreateInputF(frmPelmora& win, const std::string& path, std::string& failure) {
+  return ::CreateInputF(win, host_.Wait(), win.txtPrjTitle, path, failure);
 }
 
 dlgWait& ProgramExportHost::Wait() { return host_.Wait(); }

@@ -18,7 +18,7 @@ public:
   void DisplayCheckErrors(frmPelmora& win) override { errorList_(win); }
   std::int32_t CreatePLMF(frmPelmora& win, const std::string& path, bool convert, bool comments, bool errors, bool sort,
                           bool progress) override;
-  bool CreateInputF(frmPelmora& win, const std::string& path) override;
+  bool CreateInputF(frmPelmora& win, const std::string& path, std::string& failure) override;
   dlgWait& Wait() override;
 
 private:

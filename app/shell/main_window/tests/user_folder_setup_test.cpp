@@ -45,7 +45,7 @@ fs::path ProgramFolder(const fs::path& root) {
 TEST(UserFolderSetup, ANewUserFolderGetsWhatTheProgramShips) {
   const fs::path root = ScratchFolder("user_setup");
   const fs::path program = ProgramFolder(root), user = root / "user";
-  EXPECT_TRUE(UserFolderSetup::Install(program, user).empty());
+  EXPECT_TRUE(UserFolderSetup::Install(program, user, false).empty());
   for (const char* edition : UserFolderSetup::kEditionFolders)
     EXPECT_EQ(Read(user / edition / "Help" / "Help.htm"), "help v2") << edition;
   EXPECT_EQ(Read(user / "AntennasDB" / "Panels" / "P1.txt"), "shipped panel");
@@ -67,7 +67,7 @@ TEST(UserFolderSetup, WhatTheUserFolderHoldsIsKept) {
   Write(user / "GuyI.db", "the user's guys");
   Write(user / "AntennasDB" / "Mine" / "M.txt", "updated copy");
   Write(user / "UserAntennasDB" / "Own" / "O.txt", "own entry");
-  EXPECT_TRUE(UserFolderSetup::Install(program, user).empty());
+  EXPECT_TRUE(UserFolderSetup::Install(program, user, false).empty());
   EXPECT_EQ(Read(user / "Torvaleer" / "Help" / "Help.htm"), "help v2");
   EXPECT_EQ(Read(user / "TxLineI.db"), "the user's lines");
   EXPECT_FALSE(fs::exists(user / "TxlineI.db")) << "no second copy beside the user's under another case";
@@ -80,7 +80,7 @@ TEST(UserFolderSetup, WhatCannotBeMadeIsListed) {
   const fs::path root = ScratchFolder("user_setup");
   const fs::path program = ProgramFolder(root);
   Write(root / "user", "a file where the folder should be");
-  const auto failed = UserFolderSetup::Install(program, root / "user");
+  const auto failed = UserFolderSetup::Install(program, root / "user", false);
   ASSERT_FALSE(failed.empty());
   EXPECT_EQ(failed.front(), (root / "user").string());
 }
@@ -100,7 +100,7 @@ TEST(UserFolderSetup, TheFoldersMadeAreTheUsersAlone) {
   const fs::path root = ScratchFolder("user_setup");
   const fs::path program = ProgramFolder(root), user = root / "home" / "share" / "torvaleer";
   const mode_t before = ::umask(022);
-  EXPECT_TRUE(UserFolderSetup::Install(program, user).empty());
+  EXPECT_TRUE(UserFolderSetup::Install(program, user, false).empty());
   std::vector<fs::path> folders{root / "home", root / "home" / "share", user};
   for (const auto& e : fs::recursive_directory_iterator(user))
     if (e.is_directory()) folders.push_back(e.path());
@@ -110,8 +110,36 @@ TEST(UserFolderSetup, TheFoldersMadeAreTheUsersAlone) {
   const fs::path old = root / "old";
   fs::create_directories(old / "Torvaleer");
   ::chmod(old.c_str(), 0755);
-  EXPECT_TRUE(UserFolderSetup::Install(program, old).empty());
+  EXPECT_TRUE(UserFolderSetup::Install(program, old, false).empty());
   EXPECT_EQ(Rights(old), 0700u);
+  ::umask(before);
+}
+
+// A folder the user named keeps the rights the user gave it, a group's shared one too; the program's
+// own folder keeps them when shared on purpose (sticky or set-group-id), as the temporary folder is.
+// What the start makes inside is the user's alone all the same.
+TEST(UserFolderSetup, NamedAndSharedFoldersKeepTheirRights) {
+  const fs::path root = ScratchFolder("user_setup");
+  const fs::path program = ProgramFolder(root);
+  const mode_t before = ::umask(022);
+  const struct {
+    const char* name;
+    mode_t rights;
+    bool named;
+  } cases[] = {
+      {"group", 02775, true}, {"plain", 0755, true}, {"sticky", 01777, false}, {"setgid", 02770, false},
+      {"named sticky", 01777, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = root / c.name;
+    fs::create_directories(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), c.rights), 0);
+    EXPECT_TRUE(UserFolderSetup::Install(program, folder, c.named).empty());
+    EXPECT_EQ(Rights(folder), static_cast<unsigned>(c.rights));
+    EXPECT_EQ(Rights(folder / "Torvaleer"), 0700u);
+    EXPECT_EQ(Rights(folder / "UserAntennasDB"), 0700u);
+  }
   ::umask(before);
 }
 
@@ -124,6 +152,6 @@ TEST(UserFolderSetup, AnotherUsersFolderIsLeftAlone) {
   fs::create_directories(theirs);
   ::chmod(theirs.c_str(), 0755);
   ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
-  UserFolderSetup::Install(program, theirs);
+  UserFolderSetup::Install(program, theirs, false);
   EXPECT_EQ(Rights(theirs), 0755u);
 }

@@ -32,6 +32,7 @@ TEST(ProjectArchive, RoundTripKeepsNamesBytesAndTimes) {
   ASSERT_EQ(ExtractZipArchive(archive, to.path()), "");
   EXPECT_EQ(ReadBytes(to.path() / "Tower.KRX"), binary);
   EXPECT_EQ(ReadBytes(to.path() / "Tower_pic" / "face.png"), "png bytes");
+  EXPECT_EQ(fs::status(to.path() / "Tower_pic").permissions(), fs::perms::owner_all);  // a folder made is the user's alone
   // ZIP keeps times to two seconds.
   const auto kept = fs::last_write_time(to.path() / "Tower.KRX");
   EXPECT_LT(std::chrono::abs(kept - stamp), std::chrono::seconds(3));

@@ -41,6 +41,8 @@ TEST(AutoSaveTest, WritesADatedCopyIntoTheProjectsFolder) {
   ASSERT_TRUE(written);
   EXPECT_EQ(*written, (f.workspace / "Mast 1" / "Mast 1_2026_03_02_02_05_09_PM.KRX").string());
   EXPECT_EQ(ReadText(*written), "Mast 1\nG\n");
+  // The copies' folder is the user's alone, whatever the umask.
+  EXPECT_EQ(fs::status(f.workspace / "Mast 1").permissions(), fs::perms::owner_all);
   EXPECT_FALSE(f.writer.calls[0].showProgress);
   EXPECT_EQ(ReadText(f.workspace / "Mast 1.KRX"), "saved");  // the project file is not touched
   EXPECT_FALSE(f.win.Flags.WasSaved);

@@ -4,6 +4,7 @@
 #include "../../../databases/antennas/antenna_db_file.h"
 #include "antenna_readers.h"
 #include "external_mount_lists.h"
+#include "failing_calls.h"
 #include "ladrix_test/temp_dir.h"
 #include "antenna_writers.h"
 #include "ladrixc/ladrixc.h"
@@ -253,12 +254,67 @@ TEST_F(MountLists, AFileThatCannotBeReplacedEndsTheSave) {
     EXPECT_EQ(e.description(), "ANTENNA MOUNTS");
   }
   ASSERT_EQ(prompter.prompts().size(), 1u);
-  EXPECT_EQ(prompter.prompts()[0].text, "The Site_AntennaMountsAsDA.csv file is currently open in Excel. Please close "
-                                        "the file and run Calculate Loads again.");
-  EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Information);
+  const fs::path mounts = dir.path() / "Site_AntennaMountsAsDA.csv";
+  EXPECT_EQ(prompter.prompts()[0].text, "The file " + mounts.string() + " was not saved: " + mounts.string() +
+                                            " is not a regular file.\r\n\r\nThe file there before is as it was.");
+  EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
   // The antennas file before it was written whole; no part file is left beside the other.
   EXPECT_TRUE(fs::exists(dir.path() / "Site_AntennasAsDA.csv"));
-  EXPECT_FALSE(fs::exists(dir.path() / "Site_AntennaMountsAsDA.csv.writing"));
+  EXPECT_FALSE(fs::exists(dir.path() / "Site_AntennaMountsAsDA.csv.part"));
+}
+
+// The two lists written over earlier ones with each of their file calls failing in turn (the
+// antennas' list first, then the mounts'): a list whose write fails keeps its earlier bytes, the
+// save ends with the message naming the file and the cause, and the mounts' list is not touched
+// after the antennas' failed.
+TEST_F(MountLists, EveryFailingFileCallKeepsTheEarlierListsAndSaysWhy) {
+  Entry("AntennasDB", "PANEL", kPanel);
+  PutRow("ANTENNAS", 1, {1.0, 20.0, std::string("PANEL"), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+  const fs::path files[] = {dir.path() / "Site_AntennasAsDA.csv", dir.path() / "Site_AntennaMountsAsDA.csv"};
+  std::string fresh[2];
+  bool ended = false;
+  std::size_t told = 0;
+  const auto write = [&] {
+    try {
+      modCreatePlmFile::CreatePlmF_DAs_List_For_ExternalMounts(ExportRun(), state.externalMounts, materials);
+      ended = false;
+    } catch (const save::WriterError&) {
+      ended = true;
+    }
+  };
+  write();
+  for (int i = 0; i < 2; ++i) fresh[i] = ladrix_test::readFile(files[i].string());
+  ASSERT_NE(fresh[0], "");
+  std::int64_t perFile = 0;
+  const std::int64_t calls = platform_test::EveryCallFailing(
+      [&] {
+        for (const fs::path& f : files) std::ofstream(f, std::ios::binary) << "earlier " << f.filename().string();
+        told = prompter.prompts().size();
+      },
+      write,
+      [&](const platform_test::FailedCall& f) {
+        if (f.call == 0) perFile = ladrix::file_calls::Calls() / 2;
+        // Which list failed, and whether before its rename.
+        const int failing = f.call == 0 ? -1 : static_cast<int>((f.call - 1) / perFile);
+        const bool beforeRename = f.call != 0 && (f.call - 1) % perFile < perFile - platform_test::kCallsAfterRename;
+        EXPECT_EQ(ended, beforeRename);
+        for (int i = 0; i < 2; ++i) {
+          const bool earlier = beforeRename && i >= failing;
+          EXPECT_EQ(ladrix_test::readFile(files[i].string()),
+                    earlier ? "earlier " + files[i].filename().string() : fresh[i])
+              << files[i];
+        }
+        ASSERT_EQ(prompter.prompts().size(), told + (beforeRename ? 1 : 0));
+        if (beforeRename) {
+          EXPECT_EQ(prompter.prompts().back().text.rfind("The file " + files[failing].string() + " was not saved: " + f.cause, 0),
+                    0u)
+              << prompter.prompts().back().text;
+        }
+        EXPECT_FALSE(fs::exists(files[0].string() + ".part"));
+        EXPECT_FALSE(fs::exists(files[1].string() + ".part"));
+      });
+  EXPECT_EQ(calls, 2 * perFile);
+  EXPECT_GE(perFile, 4);
 }
 
 TEST_F(MountLists, TheLoadingFileStepWritesTheMembersAndGroupIds) {

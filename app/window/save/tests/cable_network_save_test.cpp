@@ -418,7 +418,7 @@ TEST_F(CableNetworkProject, TheNextSaveRemovesTheTemporariesAndBackupsOfKilledSa
       {"Net 1.QRV.saving.Ab3x9Z", Made::Copy, true},
       {"Net 1.QRV.saving.000000", Made::OtherBytes, true},
       {"Net 1_backup.QRV", Made::SecondName, true},
-      {"Net 1_backup(1).QRV", Made::Copy, true},
+      {"Net 1_backup(1).QRV", Made::Copy, false},  // the user's own copy, equal to the project
       {"Net 1.QRV.saving.notmine", Made::Copy, false},
       {"Net 1.QRV.saving.Ab3x9", Made::Copy, false},
       {"Net 1.QRV.saving.ab-123", Made::Copy, false},

@@ -89,10 +89,12 @@ struct ScriptedExportHost : ExportHost {
                     (sort ? "1" : "0") + (progress ? "1" : "0") + (wait.isOpen() ? " waiting" : ""));
     return writerFails ? 1 : 0;
   }
-  bool CreateInputF(frmPelmora&, const std::string& path) override {
+  bool CreateInputF(frmPelmora&, const std::string& path, std::string& failure) override {
     calls.push_back("CreateInputF " + path);
+    failure = fileFailure;
     return !writerFails;
   }
+  std::string fileFailure;  // the writer's words when its file fails
   dlgWait& Wait() override { return wait; }
 };
 
@@ -149,6 +151,14 @@ TEST(ExportCommands, OutcomesAndTheDataErrors) {
   EXPECT_FALSE(ExportToDAT(e.win, e.run));
   EXPECT_EQ(e.host.calls.back(), "CreateInputF " + e.file(".DAT"));
   EXPECT_EQ(e.prompter.prompts().back().text, "Export Failed.");
+  // A file that could not be written is named with its cause.
+  e.host.fileFailure = "The file " + e.file(".DAT") + " was not saved: the disk is full";
+  EXPECT_FALSE(ExportToDAT(e.win, e.run));
+  EXPECT_EQ(e.prompter.prompts().back().text, "Export Failed. The file " + e.file(".DAT") +
+                                                  " was not saved: the disk is full.\r\n\r\nA file exported "
+                                                  "before is as it was.");
+  EXPECT_EQ(e.prompter.prompts().back().icon, PromptIcon::Critical);
+  e.host.fileFailure.clear();
   e.host.writerFails = false;
   EXPECT_FALSE(ExportToDAT(e.win, e.run));  // the command's own result says nothing
   EXPECT_EQ(e.prompter.prompts().back().text, "Export Complete");

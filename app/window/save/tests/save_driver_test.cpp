@@ -111,18 +111,20 @@ TEST_F(Driver, BackupNamesAndTheirCounter) {
   EXPECT_FALSE(fs::exists(target + ".saving"));
 }
 
-// A killed save leaves its backup as a second name of the project file, or as a copy of it where
-// the folder allows no second name: the next save removes exactly those, never a look-alike.
+// A killed save leaves its backup as a second name of the project file: the next save removes
+// exactly those. A copy of the project's bytes under a backup name may be one the user made by hand
+// and stays, as every look-alike does.
 TEST_F(Driver, TheNextSaveRemovesTheBackupsOfKilledSaves) {
   using save_test::Made;
   path = target;
   ASSERT_EQ(Save(false), 0);
   const std::string saved = Bytes(target);
   const std::vector<save_test::Beside> files = {
-      {"Mast_backup.KRX", Made::SecondName, true},
+      {"Mast_backup.KRX", Made::Copy, false},  // the user's own copy, equal to the project
       {"Mast_backup(1).KRX", Made::SecondName, true},
-      {"Mast_backup(7).KRX", Made::Copy, true},
-      {"Mast_backup(32767).KRX", Made::Copy, true},
+      {"Mast_backup(7).KRX", Made::SecondName, true},
+      {"Mast_backup(32767).KRX", Made::SecondName, true},
+      {"Mast_backup(8).KRX", Made::Copy, false},
       {"Mast_backup(2).KRX", Made::OtherBytes, false},  // the user's older copy, or a project of that name
       {"Mast_backup(3).KRX", Made::Link, false},
       {"Mast_backup(1).KRX.txt", Made::Copy, false},
