@@ -3,6 +3,7 @@
 // and every byte a save writes written again):
 // how the cost of the project file grows; and the peak memory of opening beside the file's size.
 // What a run opened or saved is compared once with the project it came from; a project of more load cases than a project holds is refused.
+// With BENCH_KEEP_DIR set to a folder, each size's saved file is copied there (<load cases>_Tower.KRX).
 #include "build_paths.h"
 #include "peak_memory.h"
 #include "physical_floor.h"
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -147,6 +149,9 @@ void BM_SaveProject(benchmark::State& state) {
     state.counters["vs_all_written"] = save->second.time.wall / all->second.time.wall;
     state.counters["vs_all_written_cpu"] = save->second.time.cpu / all->second.time.cpu;
   }
+  if (const char* keepDir = std::getenv("BENCH_KEEP_DIR"))
+    fs::copy_file(p->file, fs::path(keepDir) / (std::to_string(state.range(0)) + "_Tower.KRX"),
+                  fs::copy_options::overwrite_existing);
   if (!p->project->Reopen(p->file)) return state.SkipWithError("the saved project did not open");
   CheckWindow(state, *p, "the saved");
 }

@@ -1,12 +1,14 @@
 // Calculate Resistances on a self-supporting tower of 2,000 and of 20,000 members (a leg, a
 // diagonal, a horizontal and an internal member in each 10 ft panel, ten panels a section with its
-// own materials row, as a real tower has), beside writing
+// own materials row, as a real tower has: lattice_tower.h), beside writing
 // its results file's bytes: what the run costs over its output is the panel walk, the material
 // lookups, the members' calculation and the keyed records. growth_exponent compares the two sizes
-// (1 for linear work), vs_baseline the run with the writing of the same file.
+// (1 for linear work), vs_baseline the run with the writing of the same file. The same run with
+// each section's members of a material type (and property row) of its own, as a tower of many
+// member sizes has, looks each one up among them.
 //
 // With BENCH_KEEP_DIR set to a folder, each size's results file is copied there
-// (<members>_resistances.csv), for comparing what two builds write.
+// (<members>_resistances.csv, <members>_types_resistances.csv), for comparing what two builds write.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include "physical_floor.h"
 #include "add_record.h"
 #include "fixed_catalogue.h"
+#include "lattice_tower.h"
 #include "ladrix_test/temp_dir.h"
 #include "resistance_project.h"
 #include "scripted_prompter.h"
@@ -26,7 +29,7 @@
 
 namespace {
 
-constexpr int kMembersPerPanel = 4, kPanelsPerSection = 10;
+constexpr int kMembersPerPanel = 4;
 
 struct Tower {
   ScriptedPrompter prompter;
@@ -35,26 +38,34 @@ struct Tower {
   ladrix_test::TempDir workspace;
   resistances_test::ResistanceServices services;
 
-  explicit Tower(int members) {
+  Tower(int members, bool typePerSection) {
     services.folder = workspace.path().string();
     services.caption = "Tower";
     resistances_test::AddResistanceTables(win, prompter);
     win.prjName = "Tower";
     win.prjStandard = "G";
     win.PrjTowerType = 2;
-    // Sections of ten 10 ft panels, tapering by 0.1 ft a panel.
-    const int panels = members / kMembersPerPanel;
-    for (int p = 0; p < panels; p += kPanelsPerSection) {
-      const double width = 4.0 + 0.1 * (panels - p);
-      const double bottom = 10.0 * p, top = 10.0 * (p + kPanelsPerSection);
-      Add(0, {std::string("X"), 4.0, 0.0, bottom, top, width, width - 0.1 * kPanelsPerSection, 10.0});
-      Add(1, {bottom, top, std::string("1"), std::string("2"), std::string("3"), std::string("2"), std::string(""),
-              std::string(""), std::string("")});
+    const auto pipe = [](std::int32_t number) {
+      return bench::TableRowCells{std::string("PIPE4.5"), double(number), 1.0, 0.0, 4.5, 0.0, 0.237, 0.0, 0.0};
+    };
+    for (const bench::LatticeSection& s : bench::LatticeSections(members / kMembersPerPanel)) {
+      Add(0, bench::GeometryRow(s, 4.0, 0.0));
+      const std::string own = std::to_string(s.Type());
+      Add(1, typePerSection ? bench::MaterialsRow(s, {own, own, own, own, std::string(""), std::string(""),
+                                                      std::string("")})
+                            : bench::MaterialsRow(s, {std::string("1"), std::string("2"), std::string("3"),
+                                                      std::string("2"), std::string(""), std::string(""),
+                                                      std::string("")}));
     }
-    Add(2, {std::string("PIPE4.5"), 1.0, 1.0, 0.0, 4.5, 0.0, 0.237, 0.0, 0.0});
+    Add(2, pipe(1));
     Add(2, {std::string("L3X3X1/4"), 2.0, 1.0, 0.0, 3.0, 3.0, 0.25, 0.0, 0.0});
-    Add(2, {std::string("SR1"), 3.0, 1.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0});
-    for (double m : {1.0, 2.0, 3.0}) Add(3, {m, 29000.0, 490.0, 65.0, 50.0, 0.0});
+    Add(2, bench::RoundTypeRow(3, 1.0));
+    for (std::int32_t m : {1, 2, 3}) Add(3, bench::SteelRow(m));
+    if (!typePerSection) return;
+    for (const bench::LatticeSection& s : bench::LatticeSections(members / kMembersPerPanel)) {
+      Add(2, pipe(s.Type()));
+      Add(3, bench::SteelRow(s.Type()));
+    }
   }
   void Add(std::size_t table, std::vector<CellValue> values) {
     AddRecordToTbl(win, win.bvGenTbls, 0, values, "", win.TblInfoList[table], false, false, 0, 0);
@@ -63,7 +74,7 @@ struct Tower {
 };
 
 void BM_WriteResultsFile(benchmark::State& state) {
-  Tower tower(static_cast<int>(state.range(0)));
+  Tower tower(static_cast<int>(state.range(0)), false);
   CalculateResistances(tower.win, tower.services);
   std::string text = bench::readyBufferFor(tower.File());
   bench::readInto(tower.File(), text);
@@ -76,20 +87,28 @@ void BM_WriteResultsFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
-void BM_CalculateResistances(benchmark::State& state) {
-  Tower tower(static_cast<int>(state.range(0)));
+void Resistances(benchmark::State& state, const std::string& name, bool typePerSection) {
+  Tower tower(static_cast<int>(state.range(0)), typePerSection);
   const bench::Stopwatch clock;
   for (auto _ : state) CalculateResistances(tower.win, tower.services);
-  bench::setBaselineCounters(state, "resistances", "results_file", static_cast<double>(state.range(0)), clock);
+  bench::setBaselineCounters(state, name, "results_file", static_cast<double>(state.range(0)), clock);
   if (tower.services.records.Count() != state.range(0)) state.SkipWithError("not every member was computed");
   state.counters["members"] = static_cast<double>(tower.services.records.Count());
   if (const char* keepDir = std::getenv("BENCH_KEEP_DIR"))
-    std::filesystem::copy_file(tower.File(),
-                               std::filesystem::path(keepDir) / (std::to_string(state.range(0)) + "_resistances.csv"),
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        tower.File(),
+        std::filesystem::path(keepDir) /
+            (std::to_string(state.range(0)) + (typePerSection ? "_types" : "") + "_resistances.csv"),
+        std::filesystem::copy_options::overwrite_existing);
+}
+
+void BM_CalculateResistances(benchmark::State& state) { Resistances(state, "resistances", false); }
+void BM_CalculateResistancesTypePerSection(benchmark::State& state) {
+  Resistances(state, "resistances_types", true);
 }
 
 }  // namespace
 
 BENCHMARK(BM_WriteResultsFile)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculateResistances)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateResistancesTypePerSection)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -6,10 +6,14 @@
 // of its file's bytes into a ready buffer; growth_exponent (wall) and growth_exponent_cpu from the
 // 1x to the 10x file, 1 for linear work. Two of the import's steps are timed alone beside the same
 // read(): its private work copy of the input and the durable replacement of its table file.
+//
+// With BENCH_KEEP_DIR set to a folder, each size's table file is copied there (<factor>_risa.dat),
+// for comparing what two builds write.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -139,6 +143,10 @@ void BM_ImportRisaTower(benchmark::State& state) {
   state.counters["loads"] = static_cast<double>(model.colDiscreteApp.Count());
   state.counters["bytes"] = inputBytes(input);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(inputBytes(input)));
+  if (const char* keepDir = std::getenv("BENCH_KEEP_DIR"))
+    std::filesystem::copy_file(*modReadRisaInput::RisaTableFile(input.folder.path().string(), input.input),
+                               std::filesystem::path(keepDir) / (std::to_string(state.range(0)) + "_risa.dat"),
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
@@ -146,4 +154,5 @@ void BM_ImportRisaTower(benchmark::State& state) {
 BENCHMARK(BM_ReadSameBytes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RisaWorkCopy)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableFileReplaced)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportRisaTower)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+// 3 and 30 too: the merge of the sections' materials (two equal ones a record) shows in large towers.
+BENCHMARK(BM_ImportRisaTower)->Arg(1)->Arg(10)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);

@@ -4,9 +4,13 @@
 // its input is the splitting of the records, the material lookups, the ordering of the sections and
 // the table file. vs_baseline (wall) and vs_baseline_cpu put the import beside read(), and the
 // growth exponents are taken from 50 sections to 500.
+//
+// With BENCH_KEEP_DIR set to a folder, each size's table file is copied there
+// (<sections>_tstower.dat), for comparing what two builds write.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -72,10 +76,15 @@ void BM_ImportTsTower(benchmark::State& state) {
   state.counters["bytes"] = tower.bytes();
   state.counters["panels"] = tower.panels;
   if (!prompter.prompts().empty()) state.SkipWithError("the import told the user something");
+  if (const char* keepDir = std::getenv("BENCH_KEEP_DIR"))
+    std::filesystem::copy_file(*modImportTsTowerFile::TsTowerTableFile(tower.folder.path().string(), tower.input),
+                               std::filesystem::path(keepDir) / (std::to_string(state.range(0)) + "_tstower.dat"),
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
 
 // The floor first: the import's ratios are taken against it.
 BENCHMARK(BM_ReadSameBytes)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportTsTower)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+// 200 and 2,000 too: the merge of the panels' materials (four equal ones a section) shows in large towers.
+BENCHMARK(BM_ImportTsTower)->Arg(50)->Arg(500)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -209,33 +209,88 @@ bool LatticeMaterialsRows::AtElev(float topElev, MemberMaterials& out) {
   return false;
 }
 
-bool GetMaterialTypeByNum(Workbook& book, std::int32_t matNum, MaterialType& out) {
-  const auto t = TableRows::Find(book, "MATERIAL TYPES");
-  const std::int32_t r = t ? rowWithNumber(*t, 2, matNum) : 0;
-  if (r == 0) return true;
-  out.Name = fixedText(t->Text(r, 1), 9);
-  out.MatNum = t->Whole(r, 2);
-  out.NumElements = t->Whole(r, 3);
-  out.Orientation = t->Single(r, 4);
-  out.VertDim = t->Single(r, 5);
-  out.HorDim = t->Single(r, 6);
-  out.Thickness = t->Single(r, 7);
-  out.FlangeThickness = t->Single(r, 8);
-  out.Col9 = t->Single(r, 9);
+namespace {
+
+constexpr std::string_view kTypesTable = "MATERIAL TYPES", kPropertiesTable = "MATERIAL PROPERTIES";
+constexpr std::int32_t kTypeNumberCol = 2, kPropertyNumberCol = 1;
+
+void readMaterialType(const TableRows& t, std::int32_t r, MaterialType& out) {
+  out.Name = fixedText(t.Text(r, 1), 9);
+  out.MatNum = t.Whole(r, 2);
+  out.NumElements = t.Whole(r, 3);
+  out.Orientation = t.Single(r, 4);
+  out.VertDim = t.Single(r, 5);
+  out.HorDim = t.Single(r, 6);
+  out.Thickness = t.Single(r, 7);
+  out.FlangeThickness = t.Single(r, 8);
+  out.Col9 = t.Single(r, 9);
+}
+
+void readMaterialProperty(const TableRows& t, std::int32_t r, MaterialProperty& out) {
+  out.MatNum = t.Whole(r, 1);
+  out.ElasticModulus = t.Single(r, 2);
+  out.UnitWeight = t.Single(r, 3);
+  out.Fu = t.Single(r, 4);
+  out.Fy = t.Single(r, 5);
+  out.ThermalCoef = t.Single(r, 6);
+}
+
+// The table's row filled into the record; true when there is none (no table or row 0).
+template <class Record, class Fill>
+bool filledFrom(Workbook& book, std::string_view title, std::optional<std::int32_t> row, Record& out, Fill fill) {
+  if (!row || *row == 0) return true;
+  fill(*TableRows::Find(book, title), *row, out);
   return false;
 }
 
+// The first row of the number in the column, filled into the record; true when there is none.
+template <class Record, class Fill>
+bool rowByNumber(Workbook& book, std::string_view title, std::int32_t col, std::int32_t number, Record& out,
+                 Fill fill) {
+  const auto t = TableRows::Find(book, title);
+  return filledFrom(book, title, t ? std::optional(rowWithNumber(*t, col, number)) : std::nullopt, out, fill);
+}
+
+}  // namespace
+
+bool GetMaterialTypeByNum(Workbook& book, std::int32_t matNum, MaterialType& out) {
+  return rowByNumber(book, kTypesTable, kTypeNumberCol, matNum, out, readMaterialType);
+}
+
 bool GetMaterialProperties(Workbook& book, std::int32_t matNum, MaterialProperty& out) {
-  const auto t = TableRows::Find(book, "MATERIAL PROPERTIES");
-  const std::int32_t r = t ? rowWithNumber(*t, 1, matNum) : 0;
-  if (r == 0) return true;
-  out.MatNum = t->Whole(r, 1);
-  out.ElasticModulus = t->Single(r, 2);
-  out.UnitWeight = t->Single(r, 3);
-  out.Fu = t->Single(r, 4);
-  out.Fy = t->Single(r, 5);
-  out.ThermalCoef = t->Single(r, 6);
-  return false;
+  return rowByNumber(book, kPropertiesTable, kPropertyNumberCol, matNum, out, readMaterialProperty);
+}
+
+void MaterialRows::NumberIndex::read(Workbook& book) {
+  read_ = true;
+  const auto t = TableRows::Find(book, title_);
+  if (!t) return;
+  sheet_ = t->Sheet();
+  for (std::int32_t r = t->First(); r <= t->Last(); ++r) {
+    // Only a whole number within range can equal a material number.
+    const double value = t->Number(r, column_);
+    if (value == std::trunc(value) && value >= INT32_MIN && value <= INT32_MAX)
+      rows_.emplace(static_cast<std::int32_t>(value), r);
+  }
+}
+
+std::optional<std::int32_t> MaterialRows::NumberIndex::RowOf(Workbook& book, std::int32_t number) {
+  if (!read_) read(book);
+  if (sheet_ == 0) return std::nullopt;
+  book.SetSheet(sheet_);
+  const auto found = rows_.find(number);
+  return found == rows_.end() ? 0 : found->second;
+}
+
+MaterialRows::MaterialRows(Workbook& book)
+    : book_(book), types_(kTypesTable, kTypeNumberCol), properties_(kPropertiesTable, kPropertyNumberCol) {}
+
+bool MaterialRows::TypeByNum(std::int32_t matNum, MaterialType& out) {
+  return filledFrom(book_, kTypesTable, types_.RowOf(book_, matNum), out, readMaterialType);
+}
+
+bool MaterialRows::Properties(std::int32_t matNum, MaterialProperty& out) {
+  return filledFrom(book_, kPropertiesTable, properties_.RowOf(book_, matNum), out, readMaterialProperty);
 }
 
 std::int32_t GetBoltLineData(Workbook& book, std::int32_t lineNum, std::vector<BoltLine>& list,

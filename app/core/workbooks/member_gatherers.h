@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace CommonFunctions {
@@ -145,6 +146,37 @@ private:
 
 bool GetMaterialTypeByNum(Workbook& book, std::int32_t matNum, MaterialType& out);
 bool GetMaterialProperties(Workbook& book, std::int32_t matNum, MaterialProperty& out);
+
+// "MATERIAL TYPES" and "MATERIAL PROPERTIES" keyed by number once, for a walk that looks up many
+// material numbers in a workbook it does not change: each lookup gives what GetMaterialTypeByNum
+// or GetMaterialProperties gives (the first row of the number, the current sheet included) without
+// scanning the rows again.
+class MaterialRows {
+public:
+  explicit MaterialRows(Workbook& book);  // each table is read at its first lookup
+  bool TypeByNum(std::int32_t matNum, MaterialType& out);
+  bool Properties(std::int32_t matNum, MaterialProperty& out);
+
+private:
+  // The first data row of each number in the column.
+  class NumberIndex {
+  public:
+    NumberIndex(std::string_view title, std::int32_t column) : title_(title), column_(column) {}
+    // The row the scan finds (0 for none) with the table's sheet made current; none when the
+    // table is missing.
+    std::optional<std::int32_t> RowOf(Workbook& book, std::int32_t number);
+
+  private:
+    void read(Workbook& book);
+    std::string_view title_;
+    std::int32_t column_;
+    bool read_ = false;
+    std::int32_t sheet_ = 0;  // 0 when there is no table
+    std::unordered_map<std::int32_t, std::int32_t> rows_;
+  };
+  Workbook& book_;
+  NumberIndex types_, properties_;
+};
 
 // The first two rows of the component fill elements 1 and 2 of the list, with their lap splices
 // and bolt groups: 0, -1 when no row has the id, or on a missing reference -20 or -30 (left or

@@ -4,11 +4,13 @@
 
 #include "vb_rules.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 inline VB::Error DuplicateKeyError() {
@@ -36,10 +38,13 @@ public:
     if (before < 1 || before > Count() + 1) throw VB::Error(9);
     std::string folded = VB::UCase(key);
     if (!key.empty() && keys_.count(folded) != 0) throw DuplicateKeyError();
-    const auto at = entries_.insert(entries_.begin() + (before - 1),
-                                    Entry{std::move(item), std::string(key)});
-    if (!key.empty()) keys_.insert(std::move(folded));
-    return at->item;
+    const size_t at = size_t(before) - 1;
+    const bool appended = at == entries_.size();
+    const auto inserted = entries_.insert(entries_.begin() + ptrdiff_t(at), Entry{std::move(item), std::string(key)});
+    if (!key.empty()) keys_.emplace(std::move(folded), at);
+    if (appended && settled_ == at) settled_ = entries_.size();
+    if (!appended) settled_ = std::min(settled_, at);
+    return inserted->item;
   }
 
   int32_t Count() const { return int32_t(entries_.size()); }
@@ -55,7 +60,8 @@ public:
   void Remove(int32_t index) {
     const size_t at = checked(index);
     if (!entries_[at].key.empty()) keys_.erase(VB::UCase(entries_[at].key));
-    entries_.erase(entries_.begin() + at);
+    entries_.erase(entries_.begin() + ptrdiff_t(at));
+    settled_ = std::min(settled_, at);
   }
   void Remove(std::string_view key) {
     const int32_t index = findKey(key);
@@ -65,14 +71,17 @@ public:
   void Clear() {
     entries_.clear();
     keys_.clear();
+    settled_ = 0;
   }
 
   // The position of the last object whose key equals key without regard to case; 0 for none.
+  // Keys are unique, so the last is the only one.
   int32_t findKey(std::string_view key) const {
-    if (key.empty() || keys_.count(VB::UCase(key)) == 0) return 0;
-    for (int32_t i = Count(); i >= 1; --i)
-      if (VB::TextEquals(entries_[size_t(i) - 1].key, key)) return i;
-    return 0;
+    if (key.empty()) return 0;
+    const auto found = keys_.find(VB::UCase(key));
+    if (found == keys_.end()) return 0;
+    if (found->second >= settled_) settlePositions();
+    return int32_t(found->second) + 1;
   }
 
   class const_iterator {
@@ -97,7 +106,17 @@ private:
     if (index < 1 || index > Count()) throw VB::Error(9);
     return size_t(index) - 1;
   }
+  // The positions from settled_ on as the entries now stand, after an insertion or a removal
+  // before the end moved them: once for any number of such changes.
+  void settlePositions() const {
+    for (size_t at = settled_; at < entries_.size(); ++at)
+      if (!entries_[at].key.empty()) keys_.find(VB::UCase(entries_[at].key))->second = at;
+    settled_ = entries_.size();
+  }
   std::vector<Entry> entries_;
-  // The keys in upper case: whether one is held is known without a walk of the entries.
-  std::unordered_set<std::string> keys_;
+  // The keys in upper case, each with its entry's position (from 0): whether one is held and
+  // where are known without a walk of the entries. The positions from settled_ on may be out of
+  // date; a lookup that meets one brings them up to date.
+  mutable std::unordered_map<std::string, size_t> keys_;
+  mutable size_t settled_ = 0;
 };

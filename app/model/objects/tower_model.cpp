@@ -2,25 +2,36 @@
 
 #include "property_text.h"
 
+#include <vector>
+
 namespace {
 
 // From the last entry back: an entry equal to the one before it takes that one's top elevation
 // and the one before goes. The walk goes on from the merged entry rather than again from the end:
-// the test reads no elevation, so the pairs behind it compare as they did.
+// the test reads no elevation, so the pairs behind it compare as they did. One pass: the kept
+// entries are gathered and the collection made of them once, rather than an entry taken from the
+// middle (and every later one moved) for each merge.
 template <class T, class Equal>
 void mergeEqualNeighbours(ModelCollection<T>& collection, Equal equal) {
-  int32_t i = collection.Count();
-  while (i > 1) {
-    T& later = *collection.item(i);
-    const T& earlier = *collection.item(i - 1);
-    if (equal(later, earlier)) {
-      later.topelevation = earlier.topelevation;
-      collection.Remove(i - 1);
-      --i;
+  const int32_t count = collection.Count();
+  if (count < 2) return;
+  std::vector<int32_t> kept;  // positions, from the last back
+  int32_t later = count;
+  for (int32_t i = count - 1; i >= 1; --i) {
+    T& survivor = *collection.item(later);
+    const T& earlier = *collection.item(i);
+    if (equal(survivor, earlier)) {
+      survivor.topelevation = earlier.topelevation;
     } else {
-      --i;
+      kept.push_back(later);
+      later = i;
     }
   }
+  kept.push_back(later);
+  if (int32_t(kept.size()) == count) return;
+  ModelCollection<T> merged;
+  for (auto k = kept.rbegin(); k != kept.rend(); ++k) merged.Add(collection.item(*k), collection.keyAt(*k));
+  collection = std::move(merged);
 }
 
 }  // namespace

@@ -89,6 +89,8 @@ private:
   std::optional<std::optional<FaceWidthTable>> faceWidths_;
   // The materials rows, read at the first panel: the run changes none of them.
   CommonFunctions::LatticeMaterialsRows materials_{book_};
+  // The material types and properties by number, read at their first lookups, for the same reason.
+  CommonFunctions::MaterialRows materialRows_{book_};
 };
 
 std::filesystem::path ResistanceRun::ResultsPath() const {
@@ -119,9 +121,9 @@ MemberData ResistanceRun::Gather(const CommonFunctions::MemberMaterials& materia
     member.rows = ConnectionRowsOf(components);
   }
   CommonFunctions::MaterialType type;
-  if (CommonFunctions::GetMaterialTypeByNum(book_, material, type)) throw RunEnded{typeMessage};
+  if (materialRows_.TypeByNum(material, type)) throw RunEnded{typeMessage};
   CommonFunctions::MaterialProperty prop;
-  if (CommonFunctions::GetMaterialProperties(book_, material, prop))
+  if (materialRows_.Properties(material, prop))
     throw RunEnded{"Can't find record in  Material Properties table for " + std::string(name) + " ID:" +
                    VB::CStr(number)};
   member.type = MaterialTypeRecOf(type);

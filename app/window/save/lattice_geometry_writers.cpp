@@ -12,10 +12,11 @@
 
 namespace save {
 
-std::optional<float> LegOffset(const SaveRun& run, float elevation, std::int32_t legs) {
+std::optional<float> LegOffset(const SaveRun& run, CommonFunctions::LatticeMaterialsRows& materials,
+                               CommonFunctions::MaterialRows& types, float elevation, std::int32_t legs) {
   Workbook& book = run.win.bvGenTbls;
   CommonFunctions::MemberMaterials row;
-  if (CommonFunctions::GetLatticeMaterialsAtElev(book, elevation, elevation, row)) return std::nullopt;
+  if (materials.AtElev(elevation, row)) return std::nullopt;
   std::int32_t material = row.MatNum[0];
   // "MT12" names material type 12 itself, as the data check and the resistances read it.
   if (row.RefKind[0] != 0 && !row.MaterialTypeRef[0]) {
@@ -27,7 +28,7 @@ std::optional<float> LegOffset(const SaveRun& run, float elevation, std::int32_t
     material = components.front().MatNum;
   }
   CommonFunctions::MaterialType type;
-  if (CommonFunctions::GetMaterialTypeByNum(book, material, type)) return std::nullopt;
+  if (types.TypeByNum(material, type)) return std::nullopt;
   // A project save keeps metric workbooks in millimetres and metres.
   const bool metric = run.WriteComm && run.win.prjUnits == "M";
   const float scale = metric ? 0.03937f : 1.0f;
@@ -64,12 +65,16 @@ namespace modCreatePlmFile {
 using save::RowCells;
 
 void CreatePlmF_MastGeometry(const save::SaveRun& run) {
-  RunRowLoop(run, run.win.bvGenTbls, "LATTICE PANEL GEOMETRY", save::ModuleTableLoop(), [&run](const RowCells& c) {
+  // Read at the first out-to-out row: the table's write changes no materials row or type.
+  CommonFunctions::LatticeMaterialsRows materials(run.win.bvGenTbls);
+  CommonFunctions::MaterialRows types(run.win.bvGenTbls);
+  RunRowLoop(run, run.win.bvGenTbls, "LATTICE PANEL GEOMETRY", save::ModuleTableLoop(), [&](const RowCells& c) {
     float bottom = c.Number(6), top = c.Number(7);
     if (run.win.PrjFWMeasure == 1) {
       const std::int32_t legs = c.Whole(2);
-      if (const auto d = save::LegOffset(run, c.Number(4) + 0.001f, legs)) bottom = c.Number(6) - 2 * *d;
-      if (const auto d = save::LegOffset(run, c.Number(5), legs)) top = c.Number(7) - 2 * *d;
+      if (const auto d = save::LegOffset(run, materials, types, c.Number(4) + 0.001f, legs))
+        bottom = c.Number(6) - 2 * *d;
+      if (const auto d = save::LegOffset(run, materials, types, c.Number(5), legs)) top = c.Number(7) - 2 * *d;
     }
     const std::string type = c.Text(1);
     return WriteMastGeometry(c.Number(5), c.Number(4), c.Number(6), c.Number(7), c.Number(8), type.c_str(),

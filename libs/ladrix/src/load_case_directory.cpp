@@ -9,6 +9,13 @@ void LoadCaseIndex::reset() {
   seen_.clear();
 }
 
+void LoadCaseIndex::appended(int32_t record) {
+  if (!started_ || next_ > 0 || record <= 0 || seen_.count(record)) return reset();
+  seen_.insert(record);
+  records_.push_back(record);
+  next_ = 0;
+}
+
 bool LoadCaseIndex::reach(const RecordFile& file, size_t index) {
   if (!started_) {
     file.readBytes(directory_.continuationByte, &next_, sizeof next_);

@@ -51,7 +51,7 @@ void CLadrix::Write_NextLoadCase_ToPLM(int32_t block, int32_t baseSlots) {
     int32_t slots[ladrix::kContinuationEntries + 1] = {block};
     m_file.write(next, 0, slots, sizeof slots);
     m_file.writeBytes(linkByte, &next, sizeof next);
-    m_loadCases.reset();  // the chain has a new last record
+    m_loadCases.appended(next);  // the chain's new last record
   };
   const int32_t continuation = m_loadCases.lastContinuation(m_file);
   if (continuation == 0) return newContinuation(m_loadCases.directory().continuationByte);

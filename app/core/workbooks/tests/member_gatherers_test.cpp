@@ -313,3 +313,71 @@ TEST(TowerComponents, NoTableIsNotFound) {
 }
 
 }  // namespace
+
+// Types and properties by number through the index: the row the scan finds (the first of a
+// repeated number; a text and blank rows answer 0, as their cells read), and the sheet the scan
+// leaves current.
+TEST(MaterialRowsIndex, EveryLookupAnswersAsTheScan) {
+  Workbook book;
+  addTable(book, "MATERIAL TYPES", {{"A", "7", "1", "0", "2", "2", "0.25"},
+                                    {"B", "3.5"},
+                                    {"C", "7", "2"},
+                                    {"E", "seven", "3"},
+                                    {"", ""},
+                                    {"D", "-2", "1", "0", "4"}});
+  addTable(book, "MATERIAL PROPERTIES", {{"7", "29000", "490", "58", "36", "0"},
+                                         {"7", "1", "1", "1", "1", "1"},
+                                         {"9", "200000", "7850", "400", "250", "0"}});
+  book.SetNumSheets(3);
+  MaterialRows index(book);
+  struct Case {
+    std::int32_t number;
+    const char* name;  // of the type found, null for none
+  };
+  const Case types[] = {{7, "A"}, {3, nullptr}, {0, "E"}, {-2, "D"}, {9, nullptr}, {7, "A"}};
+  for (const Case& c : types) {
+    SCOPED_TRACE(c.number);
+    MaterialType scanned, indexed;
+    book.SetSheet(3);
+    const bool scanMissed = GetMaterialTypeByNum(book, c.number, scanned);
+    const std::int32_t scanSheet = book.Sheet();
+    book.SetSheet(3);
+    EXPECT_EQ(index.TypeByNum(c.number, indexed), scanMissed);
+    EXPECT_EQ(book.Sheet(), scanSheet);
+    EXPECT_EQ(scanMissed, c.name == nullptr);
+    if (scanMissed) continue;
+    EXPECT_EQ(VB::Trim(indexed.Name), c.name);
+    EXPECT_EQ(indexed.Name, scanned.Name);
+    EXPECT_EQ(indexed.MatNum, scanned.MatNum);
+    EXPECT_EQ(indexed.NumElements, scanned.NumElements);
+    EXPECT_EQ(indexed.VertDim, scanned.VertDim);
+    EXPECT_EQ(indexed.Thickness, scanned.Thickness);
+  }
+  for (const auto& [number, modulus] : {std::pair{7, 29000.0f}, {9, 200000.0f}, {8, 0.0f}}) {
+    SCOPED_TRACE(number);
+    MaterialProperty scanned, indexed;
+    book.SetSheet(3);
+    const bool scanMissed = GetMaterialProperties(book, number, scanned);
+    const std::int32_t scanSheet = book.Sheet();
+    book.SetSheet(3);
+    EXPECT_EQ(index.Properties(number, indexed), scanMissed);
+    EXPECT_EQ(book.Sheet(), scanSheet);
+    EXPECT_EQ(scanMissed, modulus == 0);
+    if (scanMissed) continue;
+    EXPECT_EQ(indexed.ElasticModulus, modulus);  // the first row of 7
+    EXPECT_EQ(indexed.Fy, scanned.Fy);
+  }
+}
+
+TEST(MaterialRowsIndex, NoTableIsNotFoundAndLeavesTheSheet) {
+  Workbook book;
+  addTable(book, "LATTICE MAST MATERIALS", {});
+  book.SetNumSheets(2);
+  book.SetSheet(2);
+  MaterialRows index(book);
+  MaterialType type;
+  MaterialProperty property;
+  EXPECT_TRUE(index.TypeByNum(1, type));
+  EXPECT_TRUE(index.Properties(1, property));
+  EXPECT_EQ(book.Sheet(), 2);
+}

@@ -43,6 +43,33 @@ TEST(ModelCollection, PositionsFromOneAndKeysWithoutRegardToCase) {
   EXPECT_EQ(sections.item(1), second);
 }
 
+// After each change, every key (asked in another case) finds the position where it now stands.
+TEST(ModelCollection, KeysFollowTheirObjectsThroughInsertionsAndRemovalsBeforeThem) {
+  ModelCollection<clsMastGeometry> sections;
+  const auto check = [&](const char* step) {
+    SCOPED_TRACE(step);
+    for (int32_t i = 1; i <= sections.Count(); ++i)
+      if (!sections.keyAt(i).empty()) EXPECT_EQ(sections.findKey(VB::LCase(sections.keyAt(i))), i);
+  };
+  for (const char* key : {"A", "B", "C", "D"}) sections.Add(section(0, 0), key);
+  check("added");
+  sections.Insert(2, section(0, 0), "X");
+  check("inserted second");
+  sections.Remove(1);
+  check("first removed");
+  sections.Insert(1, section(0, 0));  // no key
+  sections.Remove("c");
+  sections.Insert(3, section(0, 0), "Y");
+  check("several changes before one lookup");
+  sections.Add(section(0, 0), "E");
+  check("appended");
+  EXPECT_EQ(sections.findKey("a"), 0);
+  EXPECT_EQ(sections.findKey("c"), 0);
+  sections.Clear();
+  sections.Add(section(0, 0), "B");
+  EXPECT_EQ(sections.findKey("b"), 1);
+}
+
 std::vector<float> bottoms(const ModelCollection<clsMastGeometry>& sections) {
   std::vector<float> out;
   for (const auto& s : sections) out.push_back(s->bottomelevation);
@@ -115,12 +142,16 @@ TEST(MergeEqual, RunsMergeAsTheWalkFromTheEndGoes) {
     auto set = std::make_shared<clsMastMaterials>();
     set->legmaterialID = leg;
     set->topelevation = float(model.colMastMaterials.Count() + 1) * 10;
-    model.colMastMaterials.Add(set);
+    model.colMastMaterials.Add(set, "s" + std::to_string(model.colMastMaterials.Count() + 1));
   }
   model.MergeEqualMastMaterials();
   std::vector<std::pair<int16_t, float>> left;
   for (const auto& set : model.colMastMaterials) left.emplace_back(set->legmaterialID, set->topelevation);
   EXPECT_EQ(left, (std::vector<std::pair<int16_t, float>>{{1, 10.0f}, {2, 30.0f}, {1, 60.0f}}));
+  // The later entry of each run stays, under its own key; the merged ones' keys go with them.
+  std::vector<int32_t> positions;
+  for (const char* key : {"s1", "s2", "s3", "s4", "s5", "s6"}) positions.push_back(model.colMastMaterials.findKey(key));
+  EXPECT_EQ(positions, (std::vector<int32_t>{0, 1, 0, 0, 2, 3}));
 }
 
 TEST(WriteTable, TitleOnceThenEveryRowInOrder) {

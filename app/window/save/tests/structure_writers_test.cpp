@@ -7,6 +7,7 @@
 #include "lattice_material_writers.h"
 #include "lattice_readers.h"
 #include "material_readers.h"
+#include "member_gatherers.h"
 #include "site_writers.h"
 #include "table_sections.h"
 #include "vb_rules.h"
@@ -46,6 +47,12 @@ struct Structure : SaveWindow {
     ClearRows("LATTICE MAST MATERIALS");
     PutRow("LATTICE MAST MATERIALS", 1, {0.0, 200.0, entry});
   }
+  // Over indexes read for this call, as the geometry writer reads them for its table.
+  std::optional<float> LegOffset(bool save, float elevation, std::int32_t legs) {
+    CommonFunctions::LatticeMaterialsRows materials(win.bvGenTbls);
+    CommonFunctions::MaterialRows types(win.bvGenTbls);
+    return save::LegOffset(Run(save, save), materials, types, elevation, legs);
+  }
 };
 
 TEST_F(Structure, LegOffsetsFromTheLegMaterial) {
@@ -79,7 +86,7 @@ TEST_F(Structure, LegOffsetsFromTheLegMaterial) {
     win.prjUnits = c.units;
     Leg(c.entry);
     const std::size_t told = prompter.texts().size();
-    const auto d = save::LegOffset(Run(c.save, c.save), 100, c.legs);
+    const auto d = LegOffset(c.save, 100, c.legs);
     const std::vector<std::string> texts = prompter.texts();
     EXPECT_EQ(std::vector<std::string>(texts.begin() + told, texts.end()),
               *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
@@ -93,7 +100,7 @@ TEST_F(Structure, LegOffsetsFromTheLegMaterial) {
   }
   // No row of materials at the elevation.
   Leg("12");
-  EXPECT_FALSE(save::LegOffset(Run(true, true), 300, 3).has_value());
+  EXPECT_FALSE(LegOffset(true, 300, 3).has_value());
 }
 
 TEST_F(Structure, GeometryRoundTripWithCommentsAndRounding) {

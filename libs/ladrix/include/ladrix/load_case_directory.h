@@ -35,6 +35,11 @@ public:
   int32_t lastContinuation(const RecordFile& file);
   // Forgets what was found, for a writer that has changed the links.
   void reset();
+  // A writer has linked a new continuation record, of no link of its own, behind the last one
+  // (lastContinuation just walked the chain to its end): it is kept as the last without walking
+  // the chain again. A record the chain already holds is a chain that does not end: then all is
+  // forgotten, for the next walk to meet it.
+  void appended(int32_t record);
 
   const LoadCaseDirectory& directory() const { return directory_; }
 

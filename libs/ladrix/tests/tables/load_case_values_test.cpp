@@ -42,6 +42,30 @@ int32_t writeWind(LoadCaseStore& s, int16_t expType = 2) {
 
 }  // namespace
 
+// Each continuation record the writer links is the one its later cases' blocks are found through,
+// as a fresh walk of the written file finds them: every case's own flag reads back as written.
+TEST(LoadCaseValues, CasesPastManyContinuationRecordsKeepTheirOwnBlocks) {
+  constexpr int kCases = 39 + 4 * 19 + 3;
+  LoadCaseFiles f;
+  {
+    auto store = f.create();
+    for (int lc = 1; lc <= kCases; ++lc) {
+      ASSERT_EQ(store->WriteLoadingTitle(("case " + std::to_string(lc)).c_str()), 0);
+      ASSERT_EQ(store->WriteKeepELFlag(static_cast<int16_t>(lc)), 0);
+    }
+  }
+  auto store = f.open();
+  for (int lc = 1; lc <= kCases; ++lc) {
+    ASSERT_EQ(store->ReadKeepELFlag(lc), 0) << lc;
+    g_structures::KeepEL keep{};
+    ASSERT_EQ(store->ReadKeepELFlagAt(lc, keep), 0) << lc;
+    EXPECT_EQ(keep.flag, lc);
+    char title[81] = {};
+    ASSERT_EQ(store->ReadLoadingTitle(lc, *title), 0);
+    EXPECT_EQ(std::string(title), "case " + std::to_string(lc));
+  }
+}
+
 TEST(LoadCaseValues, NewLoadCaseHasItsDefaultsAndSuppressRecord) {
   LoadCaseFiles f;
   {
