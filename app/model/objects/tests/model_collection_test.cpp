@@ -48,8 +48,11 @@ TEST(ModelCollection, KeysFollowTheirObjectsThroughInsertionsAndRemovalsBeforeTh
   ModelCollection<clsMastGeometry> sections;
   const auto check = [&](const char* step) {
     SCOPED_TRACE(step);
-    for (int32_t i = 1; i <= sections.Count(); ++i)
-      if (!sections.keyAt(i).empty()) EXPECT_EQ(sections.findKey(VB::LCase(sections.keyAt(i))), i);
+    for (int32_t i = 1; i <= sections.Count(); ++i) {
+      if (!sections.keyAt(i).empty()) {
+        EXPECT_EQ(sections.findKey(VB::LCase(sections.keyAt(i))), i);
+      }
+    }
   };
   for (const char* key : {"A", "B", "C", "D"}) sections.Add(section(0, 0), key);
   check("added");
