@@ -46,6 +46,23 @@ TEST(ReadWholeFile, AFileThatCannotBeOpenedHasNoRefusal) {
   }
 }
 
+// A file that is there but may not be read is told as such, in the system's words.
+TEST(ReadWholeFile, AFileThatIsThereButMayNotBeReadSaysWhy) {
+  ladrix_test::TempDir folder;
+  const fs::path unreadable = platform_test::MakeUnreadableFile(folder.path() / "kept.eri");
+  if (unreadable.empty()) GTEST_SKIP() << "no file here that this user may not read";
+  const platform::WholeFile read = platform::ReadWholeFile(unreadable, kSmall);
+  EXPECT_FALSE(read.bytes.has_value());
+  EXPECT_EQ(read.refusal, "cannot be read: Permission denied");
+  try {
+    platform::WholeFileBytes(unreadable, kSmall, 53);
+    ADD_FAILURE() << "an unreadable file was read";
+  } catch (const VB::Error& e) {
+    EXPECT_EQ(e.number(), 53);
+    EXPECT_EQ(e.description(), "The file " + unreadable.filename().string() + " cannot be read: Permission denied");
+  }
+}
+
 // What is no regular file, or far larger than any of its kind, is refused at once: it is neither
 // waited on nor read.
 TEST(ReadWholeFile, RefusesAtOnceWhatNoFileOfTheKindIs) {
