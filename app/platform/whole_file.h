@@ -36,4 +36,9 @@ WholeFile ReadWholeFile(const std::filesystem::path& file, const FileKind& kind)
 // it is refused or cannot be read.
 std::string WholeFileBytes(const std::filesystem::path& file, const FileKind& kind, int unreadable);
 
+// For a reader whose stream did not open the file: throws Basic error `number`, "File not found"
+// when the file is not there, else described by the system's reason ("The file logo.png cannot be
+// read: Permission denied").
+[[noreturn]] void ThrowUnopened(const std::filesystem::path& file, int number = 53);
+
 }  // namespace platform

@@ -71,21 +71,22 @@ inline void MakeSparseFile(const std::filesystem::path& path, std::uintmax_t siz
   std::filesystem::resize_file(path, size);
 }
 
-// A regular file at `path` that this user may not open for reading: the file itself with no
-// rights, or, for root, whom rights do not stop, a kernel setting that may only be written. Empty
+// A file at `path` that this user may not open for reading: the file itself with no rights or, for
+// root, whom rights do not stop, a link there to a kernel setting that may only be written. False
 // when there is none.
-inline std::filesystem::path MakeUnreadableFile(const std::filesystem::path& path) {
-  const auto refused = [](const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+inline bool MakeUnreadableFile(const std::filesystem::path& path) {
+  const auto refused = [&path] {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) ::close(fd);
     return fd < 0 && errno == EACCES;
   };
   std::ofstream{path} << "kept from the reader";
   std::filesystem::permissions(path, std::filesystem::perms::none);
-  if (refused(path)) return path;
-  const std::filesystem::path writeOnly = "/proc/sys/vm/compact_memory";
+  if (refused()) return true;
+  std::filesystem::remove(path);
   std::error_code ec;
-  return std::filesystem::is_regular_file(writeOnly, ec) && refused(writeOnly) ? writeOnly : std::filesystem::path();
+  std::filesystem::create_symlink("/proc/sys/vm/compact_memory", path, ec);
+  return !ec && refused();
 }
 
 }  // namespace platform_test

@@ -170,14 +170,7 @@ TEST_F(SettingsFile, AnUnreadableSettingsFileIsToldWhyAndTheDefaultsStand) {
   } cases[] = {
       {"a folder", [&] { return fs::create_directory(env); }, "is not a regular file"},
       {"a pipe", [&] { return ::mkfifo(env.c_str(), 0600) == 0; }, "is not a regular file"},
-      {"kept from this user",
-       [&] {
-         const fs::path kept = platform_test::MakeUnreadableFile(dir / "kept");
-         if (kept.empty()) return false;
-         fs::create_symlink(kept, env);
-         return true;
-       },
-       "cannot be read: Permission denied"},
+      {"kept from this user", [&] { return platform_test::MakeUnreadableFile(env); }, "cannot be read: Permission denied"},
   };
   for (const auto& c : cases) {
     std::error_code ec;
