@@ -150,25 +150,28 @@ TEST(InspectionFormulasJourney, PopulateAddDataFillsTheGuyTablesFromTheGuyGeomet
   EXPECT_EQ(Journey::CellText(*rotation, Journey::FirstDataRow(*rotation), 3).toStdString().substr(0, 2), "80");
 }
 
-// A project of an earlier inspection, whose file the field team's program wrote: a three-legged
-// mast of face width 5 sighted from three transits 100 from its face and level with its base, at
-// 300, 200 and 100. With its guy tables, the guy of T1 is entered with a swing reading.
+// A project of an earlier inspection, whose file the field team's program wrote: a mast of face
+// width 5, three-legged unless told, sighted from a transit for each leg, 100 from the leg it sees
+// and level with its base, at 300, 200 and 100. With its guy tables, the guy of T1 is entered with a swing
+// reading.
 void WriteSurveyedMast(const std::filesystem::path& file, const std::string& userFolder, const std::string& programDir,
-                       bool guyTables = false) {
+                       bool guyTables, int legs) {
   const std::string user = userFolder + "/", program = programDir + "/";
   ASSERT_EQ(createCLadrix(file.string().c_str(), user.c_str(), program.c_str(), "I", 0, 2, 1, 1, "I", 0), 0);
   SetDataValidate(0);
   ASSERT_EQ(WriteFileVersion(300), 0);
   ASSERT_EQ(WriteProjType(1), 0);
   ASSERT_EQ(WriteDesignTemp(20), 0);
-  ASSERT_EQ(WriteMastGeometry(400, 0, 5, 5, 20, "X", 3, 1, 0, "X", 0, 0), 0);
+  ASSERT_EQ(WriteMastGeometry(400, 0, 5, 5, 20, "X", legs, 1, 0, "X", 0, 0), 0);
   ASSERT_EQ(G_WriteMaterialType(1, "PIPE", 1, 0, 12, 12, 0.1F, 0, 0, 0, 0), 0);
   ASSERT_EQ(G_WriteMaterialProperty(1, 29000, 0.49F, 58, 36, 6.5e-6F), 0);
   ASSERT_EQ(WriteMastMaterials(400, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0);
-  for (const char* t : {"T1", "T2", "T3"}) ASSERT_EQ(WriteTransitLocation(t, 0, 0, 0, 0, 0), 0);
+  std::vector<std::string> transits;
+  for (int t = 1; t <= legs; ++t) transits.push_back("T" + std::to_string(t));
+  for (const std::string& t : transits) ASSERT_EQ(WriteTransitLocation(t.c_str(), 0, 0, 0, 0, 0), 0);
   for (const float e : {300.0F, 200.0F, 100.0F})
-    for (const char* t : {"T1", "T2", "T3"})
-      ASSERT_EQ(WriteTransitRead(t, e, float(std::atan(e / 100) * 180 / 3.14159265358979), 0, 0, 5), 0);
+    for (const std::string& t : transits)
+      ASSERT_EQ(WriteTransitRead(t.c_str(), e, float(std::atan(e / 100) * 180 / 3.14159265358979), 0, 0, 5), 0);
   ASSERT_EQ(WriteGuyAssembl("T1", 0, 250, "L", 0.5F, "EHS", 0, 0, 0, 0, 0), 0);
   if (guyTables) {
     ASSERT_EQ(WriteGuy(250, 0, "EHS", 0.5F, 250, 100, 0, 0, 0, 0, 0, 0), 0);
@@ -179,39 +182,49 @@ void WriteSurveyedMast(const std::filesystem::path& file, const std::string& use
 
 // A new inspection project closed, its file written over with the surveyed mast and opened again
 // from the manager.
-void OpenSurveyedMast(Journey& j, const std::string& site, bool guyTables) {
+void OpenSurveyedMast(Journey& j, const std::string& site, bool guyTables, int legs = 3) {
   const std::filesystem::path folder = j.root() / "Inspections";
   ASSERT_NE(j.NewProjectAtFirstStart(folder, std::string("G"), QString::fromStdString(site), 1, 0), nullptr);
   j.RunMenu("mnuWindowClose");  // saved as made: closing asks nothing
   ASSERT_TRUE(Journey::WaitUntil([&j] { return j.Active() == nullptr; }));
   const std::filesystem::path file = folder / (site + ".BRV");
   ASSERT_TRUE(std::filesystem::exists(file));
-  WriteSurveyedMast(file, j.userFolder().string(), j.program().Places().ProgramDir, guyTables);
+  WriteSurveyedMast(file, j.userFolder().string(), j.program().Places().ProgramDir, guyTables, legs);
   if (::testing::Test::HasFatalFailure()) return;
   ASSERT_NE(j.OpenFromManager(QString::fromStdString(site)), nullptr);
   ASSERT_NE(j.Active(), nullptr);
 }
 
 TEST(InspectionFormulasJourney, GenerateGuyGeometryFillsTheCalculatedTable) {
-  Journey j("BREVANTHOLE 3");
-  OpenSurveyedMast(j, "Site 14", false);
-  if (HasFatalFailure()) return;
-  frmPelmora& win = *j.Active();
+  // The anchor lies 100 beyond the sighted leg, which stands w / (2 sin(pi / n)) from the centre of
+  // a mast of n legs and face w: 5 / 3^0.5 = 2.887 for three, 5 / 2^0.5 = 3.536 for four.
+  const struct {
+    int legs;
+    const char* site;
+    double radius;
+    const char* shown;
+  } kMasts[] = {{3, "Site 14", 100 + 5 / std::sqrt(3.0), "102.8"}, {4, "Site 17", 100 + 5 / std::sqrt(2.0), "103.5"}};
+  for (const auto& mast : kMasts) {
+    SCOPED_TRACE(mast.legs);
+    Journey j("BREVANTHOLE 3");
+    OpenSurveyedMast(j, mast.site, false, mast.legs);
+    if (HasFatalFailure()) return;
+    frmPelmora& win = *j.Active();
 
-  const std::size_t mark = j.Mark();
-  j.RunMenu("mnuToolGuyGeom");
-  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
-  // The table is shown with the guy of T1 anchored at the transit.
-  WorkbookView* grid = j.ShownGrid(win);
-  ASSERT_NE(grid, nullptr);
-  const int row = Journey::FirstDataRow(*grid);
-  EXPECT_EQ(Journey::CellText(*grid, row, 1).toStdString().substr(0, 3), "250");
-  EXPECT_EQ(Journey::CellText(*grid, row, 3).toStdString().substr(0, 3), "EHS");
-  EXPECT_EQ(Journey::CellText(*grid, row, 5).toStdString().substr(0, 3), "250");
-  // 100 from the face of the mast, whose centre lies 5 / 3^0.5 behind it.
-  const std::int32_t sheet = FindTblInWBook(win.bvGenTbls, "GUY GEOMETRY CALCULATED");
-  EXPECT_NEAR(win.bvGenTbls.NumberSRC(sheet, row, 6), 100 + 5 / std::sqrt(3.0), 1e-3);
-  EXPECT_EQ(Journey::CellText(*grid, row, 6).toStdString().substr(0, 5), "102.8");
+    const std::size_t mark = j.Mark();
+    j.RunMenu("mnuToolGuyGeom");
+    EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
+    // The table is shown with the guy of T1 anchored at the transit.
+    WorkbookView* grid = j.ShownGrid(win);
+    ASSERT_NE(grid, nullptr);
+    const int row = Journey::FirstDataRow(*grid);
+    EXPECT_EQ(Journey::CellText(*grid, row, 1).toStdString().substr(0, 3), "250");
+    EXPECT_EQ(Journey::CellText(*grid, row, 3).toStdString().substr(0, 3), "EHS");
+    EXPECT_EQ(Journey::CellText(*grid, row, 5).toStdString().substr(0, 3), "250");
+    const std::int32_t sheet = FindTblInWBook(win.bvGenTbls, "GUY GEOMETRY CALCULATED");
+    EXPECT_NEAR(win.bvGenTbls.NumberSRC(sheet, row, 6), mast.radius, 1e-3);
+    EXPECT_EQ(Journey::CellText(*grid, row, 6).toStdString().substr(0, 5), mast.shown);
+  }
 }
 
 TEST(InspectionFormulasJourney, TheInspectionResultsButtonSavesAndShowsTheResultTables) {

@@ -7,6 +7,7 @@
 #include "vb_rules.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 
@@ -28,6 +29,17 @@ ssize_t readSome(int fd, char* into, std::size_t size) {
   return got;
 }
 
+// Why a file that is there could not be opened or read, in the system's words.
+std::string unreadable(int error) { return "cannot be read: " + std::string(std::strerror(error)); }
+// Why a file did not open: nothing when it is not there.
+std::string unopened(int error) { return error == ENOENT || error == ENOTDIR ? std::string() : unreadable(error); }
+
+// Error `number` for the file: "File not found" without a reason, else the reason after its name.
+[[noreturn]] void throwRefused(const std::filesystem::path& file, int number, const std::string& refusal) {
+  if (refusal.empty()) throw VB::Error(number);
+  throw VB::Error(number, "The file " + file.filename().string() + " " + refusal);
+}
+
 std::string tooLarge(const FileKind& kind) {
   return "is larger than any " + std::string(kind.name) + " file (" + std::to_string(kind.largest >> 20) + " MB)";
 }
@@ -37,15 +49,15 @@ std::string tooLarge(const FileKind& kind) {
 WholeFile ReadWholeFile(const std::filesystem::path& file, const FileKind& kind) {
   // Not blocking: a named pipe would wait for a writer before the check below could refuse it.
   const Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-  if (in.fd < 0) return {};
+  if (in.fd < 0) return {std::nullopt, unopened(errno)};
   struct stat st {};
-  if (::fstat(in.fd, &st) != 0) return {};
+  if (::fstat(in.fd, &st) != 0) return {std::nullopt, unreadable(errno)};
   if (!S_ISREG(st.st_mode)) return {std::nullopt, "is not a regular file"};
   if (static_cast<std::uintmax_t>(st.st_size) > kind.largest) return {std::nullopt, tooLarge(kind)};
   std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
   for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t got = readSome(in.fd, bytes.data() + done, bytes.size() - done);
-    if (got < 0) return {};
+    if (got < 0) return {std::nullopt, unreadable(errno)};
     if (got == 0) {
       bytes.resize(done);  // the file was cut meanwhile
       break;
@@ -55,7 +67,7 @@ WholeFile ReadWholeFile(const std::filesystem::path& file, const FileKind& kind)
   // What the file holds beyond its size: one that grew meanwhile, or one that tells none.
   char more[1 << 16];
   for (ssize_t got; (got = readSome(in.fd, more, sizeof more)) != 0;) {
-    if (got < 0) return {};
+    if (got < 0) return {std::nullopt, unreadable(errno)};
     if (bytes.size() + static_cast<std::size_t>(got) > kind.largest) return {std::nullopt, tooLarge(kind)};
     bytes.append(more, static_cast<std::size_t>(got));
   }
@@ -65,8 +77,12 @@ WholeFile ReadWholeFile(const std::filesystem::path& file, const FileKind& kind)
 std::string WholeFileBytes(const std::filesystem::path& file, const FileKind& kind, int unreadable) {
   WholeFile read = ReadWholeFile(file, kind);
   if (read.bytes) return std::move(*read.bytes);
-  if (read.refusal.empty()) throw VB::Error(unreadable);
-  throw VB::Error(unreadable, "The file " + file.filename().string() + " " + read.refusal);
+  throwRefused(file, unreadable, read.refusal);
+}
+
+void ThrowUnopened(const std::filesystem::path& file, int number) {
+  const Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  throwRefused(file, number, in.fd < 0 ? unopened(errno) : std::string());
 }
 
 }  // namespace platform

@@ -20,10 +20,10 @@ struct FileKind {
 };
 
 struct WholeFile {
-  // Nothing when the file could not be opened or read, or was refused.
+  // Nothing when the file is not there, could not be opened or read, or was refused.
   std::optional<std::string> bytes;
-  // Why it was refused, to follow the file's name in a message ("is not a regular file"); empty
-  // when it was read, or could not be opened or read.
+  // Why it was refused or could not be read, to follow the file's name in a message ("is not a
+  // regular file", "cannot be read: Permission denied"); empty when it was read or is not there.
   std::string refusal;
 };
 
@@ -31,9 +31,14 @@ struct WholeFile {
 // or one that tells no size), up to the kind's largest size.
 WholeFile ReadWholeFile(const std::filesystem::path& file, const FileKind& kind);
 
-// The same for a reader that reports by a Basic error: error `unreadable` when the file cannot be
-// opened or read, and that error described by the refusal ("The file mast.eri is not a regular
-// file") when it is refused.
+// The same for a reader that reports by a Basic error: error `unreadable` when the file is not
+// there, and that error described by the refusal ("The file mast.eri is not a regular file") when
+// it is refused or cannot be read.
 std::string WholeFileBytes(const std::filesystem::path& file, const FileKind& kind, int unreadable);
+
+// For a reader whose stream did not open the file: throws Basic error `number`, "File not found"
+// when the file is not there, else described by the system's reason ("The file logo.png cannot be
+// read: Permission denied").
+[[noreturn]] void ThrowUnopened(const std::filesystem::path& file, int number = 53);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "fortran_format.h"
 #include "plain_numbers.h"
 #include "vb_rules.h"
+#include "whole_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -194,7 +195,7 @@ HeaderFile::HeaderFile(std::string_view bytes)
 
 HeaderFile HeaderFile::Load(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) throw VB::Error(53);
+  if (!in) platform::ThrowUnopened(path);
   // Read in one go at its size; a file of no size known is read byte by byte.
   if (const std::streamoff size = in.tellg(); size >= 0 && in.seekg(0)) {
     std::unique_ptr<char[]> bytes(new char[static_cast<std::size_t>(size)]);

@@ -7,7 +7,7 @@
 #include "input_catalogues.h"
 #include "inspection_tables.h"
 #include "output_catalogues.h"
-#include "vb_rules.h"
+#include "whole_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -82,7 +82,7 @@ std::string metricName(std::string_view base) { return std::string(base) + "_M";
 
 std::ifstream openText(const std::filesystem::path& path) {
   std::ifstream in(path);
-  if (!in) throw VB::Error(53);
+  if (!in) platform::ThrowUnopened(path);
   return in;
 }
 

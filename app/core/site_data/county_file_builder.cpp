@@ -12,6 +12,7 @@
 #include "error_report.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
+#include "whole_file.h"
 
 namespace General {
 
@@ -125,7 +126,7 @@ bool BuildCountyFile(const std::string& tablePath, const std::string& countyPath
   std::string records, state, name;
   try {
     std::ifstream in(tablePath);
-    if (!in) throw VB::Error(53);
+    if (!in) platform::ThrowUnopened(tablePath);
     std::string line;
     bool inSection = false;
     while (std::getline(in, line)) {

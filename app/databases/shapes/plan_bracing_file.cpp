@@ -4,6 +4,7 @@
 #include "expression_evaluator.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
+#include "whole_file.h"
 
 #include <charconv>
 #include <cmath>
@@ -140,7 +141,7 @@ void GetNodesConnectsPlanBracing(Prompter& prompter, const std::filesystem::path
   }
   Trapped(prompter, "GetNodesConnectsPlanBracing", "modReadPlanBracing", [&] {
     std::ifstream in(programFolder / name, std::ios::binary);
-    if (!in) throw VB::Error(53);
+    if (!in) platform::ThrowUnopened(programFolder / name);
     ReadPlanBracingBlock(prompter, in, braceType, {EL, W, H, FW}, nodes, elements);
   });
 }

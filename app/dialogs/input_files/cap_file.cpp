@@ -8,6 +8,7 @@
 #include "table_lookup.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
+#include "whole_file.h"
 
 #include <fstream>
 
@@ -28,7 +29,7 @@ void LoadCAPFile(frmPelmora& win, const std::string& path, std::string_view /*st
   if (!General::FileExists(path)) return;
   try {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw VB::Error(53);
+    if (!in) platform::ThrowUnopened(path);
     std::string line;
     std::int16_t index = -1;
     while (readLine(in, line)) {

@@ -19,6 +19,7 @@
 #include "standard_error.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -35,6 +36,12 @@ constexpr std::string_view kCalculatedTitle = "GUY GEOMETRY CALCULATED";
 constexpr std::string_view kAnchorTitle = "[5_9] ANCHOR LOCATION BY TRANSIT (part 1)";
 constexpr double kPi = 3.14159265358979;
 
+// The distance from a mast's centre to its legs, the corners of a regular polygon of the face
+// width; fewer than three legs are taken as three.
+double CentreToLeg(double faceWidth, std::int16_t legs) {
+  return faceWidth / (2 * std::sin(kPi / std::max<std::int16_t>(legs, 3)));
+}
+
 template <std::size_t N> std::string_view StoreText(const char (&field)[N]) { return {field, strnlen(field, N)}; }
 std::string LocationKey(std::string_view id) { return VB::UCase(General::TrimBlanksTabs(id)); }
 
@@ -45,7 +52,7 @@ void ShowProcedureError(Prompter& prompter, const std::exception& error, const c
 }  // namespace
 
 LocationAnchor AnchorOfPairs(const TransitLocation& location, const std::vector<TransitReadings>& readings,
-                             GuySightingPairs& p) {
+                             const std::vector<g_structures::MastGeometry>& mast, GuySightingPairs& p) {
   const std::size_t count = p.A.size();
   const std::size_t n = count - 1;
   float sumA = 0, sumC = 0;
@@ -74,7 +81,10 @@ LocationAnchor AnchorOfPairs(const TransitLocation& location, const std::vector<
     avgC = static_cast<float>(sumKept / static_cast<double>(kept));
     const TransitReadings& lowest = readings.back();
     const double theta = lowest.value2 * kPi / 180;
-    a.radius = lowest.value5 / std::sqrt(3.0) + static_cast<float>(avgC * std::cos(theta)) - location.value1;
+    float faceWidth = 0;
+    std::int16_t legs = 0;
+    FWAndNumLegsOf(mast, lowest.value1, faceWidth, legs);
+    a.radius = CentreToLeg(lowest.value5, legs) + static_cast<float>(avgC * std::cos(theta)) - location.value1;
     a.elevation = static_cast<float>(lowest.value1 - avgC * std::sin(theta)) - location.value2;
     return a;
   }
@@ -218,7 +228,7 @@ std::int16_t CalcGuyGeomData(std::string_view units, frmPelmora& win, Inspection
       GuySightingPairs pairs;
       CalcGuyHightandRise(prompter, location, list, units, tower.mast, anchorTable, pairs);
       if (pairs.A.size() != list.size()) continue;  // the pairs failed and were told
-      const LocationAnchor anchor = AnchorOfPairs(location, list, pairs);
+      const LocationAnchor anchor = AnchorOfPairs(location, list, tower.mast, pairs);
 
       if (GuyAssemblSize() <= 0) return code = -3;
       float designTemp = 0;

@@ -40,13 +40,15 @@ std::int16_t CalcGuyHightandRise(Prompter& prompter, const g_structures::Transit
                                  GuySightingPairs& pairs);
 
 // The anchor of a location from its pairs: the mean slant distance without the pairs further from
-// it than the mean deviation, taken from the lowest sighting; when no pair is left, the pair whose
-// radius lies nearest the mean radius. The pairs' slant distances left out become 0.
+// it than the mean deviation, taken from the lowest sighting and from the leg the sighting sees (the
+// mast's legs at its elevation set how far that leg stands from the centre); when no pair is left,
+// the pair whose radius lies nearest the mean radius. The pairs' slant distances left out become 0.
 struct LocationAnchor {
   double radius = 0, elevation = 0;
 };
 LocationAnchor AnchorOfPairs(const g_structures::TransitLocation& location,
-                             const std::vector<g_structures::TransitReadings>& readings, GuySightingPairs& pairs);
+                             const std::vector<g_structures::TransitReadings>& readings,
+                             const std::vector<g_structures::MastGeometry>& mast, GuySightingPairs& pairs);
 
 // 0 built; -1 no transit readings, -2 no transit locations, -3 no guy assemblies, -5 no table
 // definition, -10 a location that does not read.

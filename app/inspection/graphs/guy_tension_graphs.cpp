@@ -253,15 +253,15 @@ void frmInspectionRepGraph::DrawGuyProfileDiagrams() {
   if (Guys.size() < 2) return;
   SortGuysByKey(Guys, 2);
   std::vector<g_structures::Guy> guys = Guys;
+  // Two azimuths to a picture: an odd last one, which would stand alone, is drawn beside the first
+  // azimuth again. A single azimuth has no other to stand beside.
+  size_t azimuths = 1, firstRun = 1;
+  for (size_t i = 1; i < guys.size(); ++i)
+    if (guys[i].guyazimuth != guys[i - 1].guyazimuth) ++azimuths;
+  while (firstRun < guys.size() && guys[firstRun].guyazimuth == guys[0].guyazimuth) ++firstRun;
+  if (azimuths > 1 && azimuths % 2 == 1) guys.insert(guys.end(), Guys.begin(), Guys.begin() + long(firstRun));
   int groups = 1;
-  bool paired = false;
   for (size_t i = 0; i < guys.size(); ++i) {
-    // A last azimuth that would stand alone on its picture is drawn beside the first one again;
-    // once, so that a mast with one azimuth ends.
-    if (!paired && i + 2 == guys.size() && groups == 1 && guys[i].guyazimuth == guys[i + 1].guyazimuth) {
-      paired = true;
-      for (size_t k = 0; k < i + 2 && guys[k].guyazimuth == guys[0].guyazimuth; ++k) guys.push_back(guys[k]);
-    }
     const g_structures::Guy guy = guys[i];
     if (i == 0 || guy.guyazimuth != guys[i - 1].guyazimuth) {
       if (i != 0) {

@@ -4,6 +4,7 @@
 #include "object_file_reader.h"
 #include "shape_classifier.h"
 #include "vb_rules.h"
+#include "whole_file.h"
 
 #include <fstream>
 
@@ -12,7 +13,7 @@ namespace {
 // The file open for binary reading, as each read opens and closes it on its own.
 std::ifstream OpenObjectFile(const std::string& fileName) {
   std::ifstream file(platform::ToPath(fileName), std::ios::binary);
-  if (!file) throw VB::Error(53);
+  if (!file) platform::ThrowUnopened(platform::ToPath(fileName));
   return file;
 }
 

@@ -5,6 +5,7 @@
 #include "solid_shapes.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
+#include "whole_file.h"
 
 #include <cmath>
 #include <fstream>
@@ -60,7 +61,7 @@ int16_t readMicrowavefromFile(const MicrowaveSources& sources, const std::string
   std::ifstream file;
   try {
     file.open(sources.programFolder / "microwaves.txt");
-    if (!file) throw VB::Error(53);
+    if (!file) platform::ThrowUnopened(sources.programFolder / "microwaves.txt");
     record.shapes.clear();
     const bool metric = units == "M";
     const double lengthFactor = metric ? 0.0254 : 0.08333333333333333;

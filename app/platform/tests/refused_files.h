@@ -1,11 +1,13 @@
 // Files that no reader may wait on or read without end, for the tests of the readers that refuse
-// them: a named pipe that nobody writes, and a sparse file of any size that takes no disk.
+// them: a named pipe that nobody writes, a sparse file of any size that takes no disk, and a file
+// that is there but may not be read.
 #pragma once
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -67,6 +69,24 @@ private:
 inline void MakeSparseFile(const std::filesystem::path& path, std::uintmax_t size) {
   std::ofstream{path, std::ios::binary};
   std::filesystem::resize_file(path, size);
+}
+
+// A file at `path` that this user may not open for reading: the file itself with no rights or, for
+// root, whom rights do not stop, a link there to a kernel setting that may only be written. False
+// when there is none.
+inline bool MakeUnreadableFile(const std::filesystem::path& path) {
+  const auto refused = [&path] {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) ::close(fd);
+    return fd < 0 && errno == EACCES;
+  };
+  std::ofstream{path} << "kept from the reader";
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  if (refused()) return true;
+  std::filesystem::remove(path);
+  std::error_code ec;
+  std::filesystem::create_symlink("/proc/sys/vm/compact_memory", path, ec);
+  return !ec && refused();
 }
 
 }  // namespace platform_test

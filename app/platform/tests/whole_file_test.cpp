@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -43,6 +44,37 @@ TEST(ReadWholeFile, AFileThatCannotBeOpenedHasNoRefusal) {
   } catch (const VB::Error& e) {
     EXPECT_EQ(e.number(), 53);
     EXPECT_EQ(e.description(), "File not found");
+  }
+}
+
+// A file that is there but may not be read is told as such, in the system's words.
+TEST(ReadWholeFile, AFileThatIsThereButMayNotBeReadSaysWhy) {
+  ladrix_test::TempDir folder;
+  const fs::path unreadable = folder.path() / "kept.eri";
+  if (!platform_test::MakeUnreadableFile(unreadable)) GTEST_SKIP() << "no file here that this user may not read";
+  const platform::WholeFile read = platform::ReadWholeFile(unreadable, kSmall);
+  EXPECT_FALSE(read.bytes.has_value());
+  EXPECT_EQ(read.refusal, "cannot be read: Permission denied");
+  // The readers that report by an error, whole-file or by their own stream, name the file and why;
+  // a file that is not there is not found.
+  const std::string why = "The file kept.eri cannot be read: Permission denied";
+  const struct {
+    const char* reader;
+    std::function<void()> read;
+    const char* description;
+  } cases[] = {
+      {"whole", [&] { platform::WholeFileBytes(unreadable, kSmall, 53); }, why.c_str()},
+      {"stream", [&] { platform::ThrowUnopened(unreadable); }, why.c_str()},
+      {"stream, missing", [&] { platform::ThrowUnopened(folder.path() / "missing.bin"); }, "File not found"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.read();
+      ADD_FAILURE() << c.reader << ": no error";
+    } catch (const VB::Error& e) {
+      EXPECT_EQ(e.number(), 53) << c.reader;
+      EXPECT_EQ(e.description(), c.description) << c.reader;
+    }
   }
 }
 

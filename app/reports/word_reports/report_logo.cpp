@@ -4,6 +4,7 @@
 #include "prompter.h"
 #include "registry.h"
 #include "standard_error.h"
+#include "whole_file.h"
 
 #include <fstream>
 #include <iterator>
@@ -23,7 +24,7 @@ namespace {
 
 std::vector<char> readWholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw VB::Error(53);
+  if (!in) platform::ThrowUnopened(path);
   std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) throw VB::Error(57);
   return bytes;

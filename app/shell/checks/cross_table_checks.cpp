@@ -151,6 +151,7 @@ void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, dlgWait& wait, c
   wait.setMin(0);
   wait.setValue(0);
   const std::int32_t sheetFound = FindTblInWBook(book, kPanelGeometry);
+  if (sheetFound <= 0) return;  // no panels (a cable network's project): no regions to check
   const std::int32_t heading = headingRows(book, sheetFound);
   wait.setMax(kProgressStep * (book.MaxRow() - heading + 1));
   wait.refresh();

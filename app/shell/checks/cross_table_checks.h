@@ -33,7 +33,7 @@ struct AntennaFolders {
 
 // The regions of "LATTICE PANEL GEOMETRY" against one another and, row by row, against the
 // materials and, unless materialsOnly, the project-wide and load-case exposure tables, stepping
-// the wait dialog.
+// the wait dialog. Nothing to check in a project without the table.
 void CheckTowerRegions(frmPelmora& win, TableCommandHost& host, dlgWait& wait, const FindingSink& found,
                        bool materialsOnly = false);
 

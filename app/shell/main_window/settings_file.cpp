@@ -6,14 +6,17 @@
 #include "text_helpers.h"
 #include "vb_rules.h"
 #include "view_in_editor.h"
+#include "whole_file.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
 
 namespace {
+
+// A settings file holds a few hundred lines.
+constexpr platform::FileKind kEnvFile{"settings", std::uintmax_t{1} << 20};
 
 enum class Kind { Bool, Int16, Long, Single, Text };
 
@@ -126,11 +129,14 @@ void LoadEnvFile(EnvSettings& env, const std::string& editionDir, const std::str
   // Before the first exit nothing was ever written: the defaults stand, and nothing is missing.
   std::error_code absent;
   if (!std::filesystem::exists(path, absent)) return;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    prompter.tell(VB::ErrorDescription(53));  // "File not found"
+  // Read whole and bounded: a folder, a pipe or a file kept from this user is told as what it is.
+  const platform::WholeFile file = platform::ReadWholeFile(path, kEnvFile);
+  if (!file.bytes) {
+    prompter.tell("The settings file " + path.string() + " " +
+                  (file.refusal.empty() ? std::string("cannot be read") : file.refusal));
     return;
   }
+  std::istringstream in(*file.bytes);
   try {
     std::string line;
     while (GetLine(in, line)) {

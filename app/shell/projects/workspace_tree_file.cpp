@@ -5,6 +5,7 @@
 #include "file_replacement.h"
 #include "file_system.h"
 #include "path_helpers.h"
+#include "whole_file.h"
 
 #include <charconv>
 #include <chrono>
@@ -140,7 +141,7 @@ std::string Numbered(std::string_view name, std::size_t i) { return std::string(
 
 std::string ReadWholeFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw VB::Error(53);
+  if (!in) platform::ThrowUnopened(path);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) throw VB::Error(57);

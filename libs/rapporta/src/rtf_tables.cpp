@@ -169,8 +169,9 @@ bool WriteRTFTableRows(ReportState& state, const Array2D<clsRTFTblCell>& cells, 
   const std::string prefix = std::string("\\trowd\\trgaph0") + (heading ? "\\trhdr" : "") + "\\trrh" +
                              std::to_string(rowHeight) + "\\trleft0\\trpaddl" + std::to_string(kCellPadding) +
                              "\\trpaddfl3\\trpaddr" + std::to_string(kCellPadding) + "\\trpaddfr3";
-  // The row's padding again on each cell: LibreOffice reads the cell's own and not the row's.
-  const std::string padding = "\\clpadfl3\\clpadl" + std::to_string(kCellPadding) + "\\clpadfr3\\clpadr" +
+  // The row's side padding again on each cell, in the words Word and LibreOffice read: to them
+  // \clpadt is the left padding and \clpadl the top.
+  const std::string padding = "\\clpadft3\\clpadt" + std::to_string(kCellPadding) + "\\clpadfr3\\clpadr" +
                               std::to_string(kCellPadding);
   auto border = [](bool visible, const char* side, int32_t width) {
     return visible ? std::string("\\clbrdr") + side + "\\brdrs\\brdrw" + std::to_string(width) + " "

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -88,9 +89,20 @@ protected:
     return words;
   }
 
+  // The report with the chosen tables, written and rendered into pages.
+  void renderTables(std::initializer_list<int16_t> ids) {
+    for (int16_t id : ids) rapporta.AddTableIDtoReport(id);
+    ASSERT_EQ(rapporta.RunRapporta(), 0);
+    EXPECT_TRUE(told.empty()) << told.front();
+    std::string why;
+    pages = RenderedPages::Render(ws / "Site 7.rtf", ws, why);
+    ASSERT_TRUE(pages) << why;
+  }
+
   fs::path ws;
   clsRapporta rapporta;
   std::vector<std::string> told;
+  std::optional<RenderedPages> pages;
 };
 
 }  // namespace
@@ -149,12 +161,8 @@ TEST_F(RenderedInspectionReport, FiguresAndPhotosStayOnTheirCaptionsPagesInsideT
 }
 
 TEST_F(RenderedInspectionReport, EveryChosenTableIsThereWithItsHeadingsUnbroken) {
-  for (int16_t id : {1, 2, 3, 4, 5}) rapporta.AddTableIDtoReport(id);
-  ASSERT_EQ(rapporta.RunRapporta(), 0);
-  EXPECT_TRUE(told.empty()) << told.front();
-  std::string why;
-  const auto pages = RenderedPages::Render(ws / "Site 7.rtf", ws, why);
-  ASSERT_TRUE(pages) << why;
+  renderTables({1, 2, 3, 4, 5});
+  if (HasFatalFailure()) return;
   for (const char* title : {"Table 1 Verticality and Straightness", "Table 2 Tower Twist",
                             "Table 3 Measured Guy Tensions", "Table 4 Measured Guy Tensions - Average by Guy Level",
                             "Table 5 Measured Turnbuckle Gap", "Guy Assemblies", "Transit Location",
@@ -202,12 +210,8 @@ bool Drawn(const std::string& cell, const std::string& side) {
 // Each input table's heading words stand whole between its title and its first data row, and every
 // outlined table is closed at its last row.
 TEST_F(RenderedInspectionReport, InputTablesKeepTheirHeadingWordsWholeAndEveryTableIsClosed) {
-  for (int16_t id : {1, 3}) rapporta.AddTableIDtoReport(id);
-  ASSERT_EQ(rapporta.RunRapporta(), 0);
-  EXPECT_TRUE(told.empty()) << told.front();
-  std::string why;
-  const auto pages = RenderedPages::Render(ws / "Site 7.rtf", ws, why);
-  ASSERT_TRUE(pages) << why;
+  renderTables({1, 3});
+  if (HasFatalFailure()) return;
   const struct {
     int16_t id;
     const char* title;
@@ -242,4 +246,78 @@ TEST_F(RenderedInspectionReport, InputTablesKeepTheirHeadingWordsWholeAndEveryTa
     for (const std::string& cell : tables[k].back()) EXPECT_TRUE(Drawn(cell, "b")) << "table " << k + 1 << ": " << cell;
   }
   EXPECT_EQ(outlined, tables.size());
+}
+
+namespace {
+
+using rendered_test::Rule;
+using rendered_test::Word;
+
+// The first word of the text on the page below the given height.
+const Word* FirstBelow(const RenderedPages& pages, int page, std::string_view text, double below) {
+  const Word* found = nullptr;
+  for (const Word& w : pages.Words())
+    if (w.page == page && w.text == text && w.box.top > below && (!found || w.box.top < found->box.top)) found = &w;
+  return found;
+}
+
+// The nearest rule before `at` (above, or to the left) that spans `along`; nothing when none does.
+std::optional<Rule> Before(const std::vector<Rule>& rules, double at, double along) {
+  std::optional<Rule> nearest;
+  for (const Rule& r : rules)
+    if (r.at < at && r.Spans(along) && (!nearest || r.at > nearest->at)) nearest = r;
+  return nearest;
+}
+std::optional<Rule> After(const std::vector<Rule>& rules, double at, double along) {
+  std::optional<Rule> nearest;
+  for (const Rule& r : rules)
+    if (r.at > at && r.Spans(along) && (!nearest || r.at < nearest->at)) nearest = r;
+  return nearest;
+}
+
+}  // namespace
+
+// On the rendered pages the text of a cell stands the cell's padding (110 twips, 5.5 points) in from
+// its left border and starts at its top border, and a row is no taller than its line of text and
+// its border (1 point): a line of the 10-point font holds its 13-point text box and a point or so
+// below it.
+TEST_F(RenderedInspectionReport, CellTextIsPaddedFromTheLeftBorderAndRowsAreNoTallerThanTheirText) {
+  renderTables({1, 3});
+  if (HasFatalFailure()) return;
+  constexpr double kPadding = 110 / 20.0, kBorder = 1, kBelowText = 1.5;
+
+  // Transit Location: its heading row and its data row, each ruled above and below.
+  const int page = pages->PageOf("Transit Location");
+  ASSERT_GT(page, 0);
+  std::string why;
+  const auto rules = pages->RuledLines(page, 10, why);
+  ASSERT_TRUE(rules) << why;
+  const Word* title = FirstBelow(*pages, page, "Location", 0);
+  ASSERT_NE(title, nullptr);
+  const Word* heading = FirstBelow(*pages, page, "Transit", title->box.bottom);
+  ASSERT_NE(heading, nullptr);
+  const Word* data = FirstBelow(*pages, page, "T1", heading->box.bottom);
+  ASSERT_NE(data, nullptr);
+  for (const Word* w : {heading, data}) {
+    const double across = (w->box.left + w->box.right) / 2, middle = (w->box.top + w->box.bottom) / 2;
+    const auto above = Before(rules->horizontal, middle, across);
+    const auto below = After(rules->horizontal, middle, across);
+    ASSERT_TRUE(above && below) << w->text << "\n" << pages->PageText(page);
+    const double text = w->box.bottom - w->box.top;
+    EXPECT_LE(w->box.top - above->at, kBorder) << w->text << " starts below the top of its cell";
+    EXPECT_LE(below->at - above->at, text + kBelowText + kBorder)
+        << w->text << ": a row of " << below->at - above->at << " points for a line of " << text;
+  }
+  // The data text is left aligned: it stands the padding in from the table's left border.
+  const auto left = Before(rules->vertical, data->box.left, (data->box.top + data->box.bottom) / 2);
+  ASSERT_TRUE(left);
+  EXPECT_NEAR(data->box.left - left->at, kPadding, kBorder) << "the border at " << left->at;
+
+  // Project Information: its data rows, unruled between them, follow one another a line apart.
+  const int first = pages->PageOf("Project Information");
+  ASSERT_GT(first, 0);
+  const Word* built = FirstBelow(*pages, first, "2001-05-03", 0);
+  const Word* modified = FirstBelow(*pages, first, "2020-02-02", 0);
+  ASSERT_TRUE(built && modified) << pages->PageText(first);
+  EXPECT_LE(modified->box.top - built->box.top, built->box.bottom - built->box.top + kBelowText);
 }

@@ -9,7 +9,8 @@
 
 namespace {
 
-const std::string kPadding = "\\clpadfl3\\clpadl110\\clpadfr3\\clpadr110";
+// The left padding in the word the readers take for it (\clpadl is their top), and the right.
+const std::string kPadding = "\\clpadft3\\clpadt110\\clpadfr3\\clpadr110";
 const std::string kPrefix = "\\trowd\\trgaph0\\trrh0\\trleft0\\trpaddl110\\trpaddfl3\\trpaddr110\\trpaddfr3\r\n\r\n";
 
 // A report file with its style sheet written, and what the procedures write after it.

@@ -32,11 +32,11 @@ TransitReadings Sighting(float elevation, float angle, float faceWidth = 0) {
   r.value5 = faceWidth;
   return r;
 }
-// A three-legged mast, 400 high.
-std::vector<g_structures::MastGeometry> Mast() {
+// A mast 400 high, three-legged unless told.
+std::vector<g_structures::MastGeometry> Mast(float legs = 3) {
   g_structures::MastGeometry section{};
   section.topelevation = 400;
-  section.numoflegs = 3;
+  section.numoflegs = legs;
   return {section};
 }
 
@@ -69,24 +69,29 @@ TEST(GuySightings, TheAnchorFromTheSlantDistancesOrTheNearestRadius) {
   TransitLocation location{};
   location.value1 = 4;  // the horizontal offset
   location.value2 = 1;  // the height offset
-  const std::vector<TransitReadings> readings{Sighting(300, 80), Sighting(200, 70), Sighting(100, 60, 3)};
+  // The lowest sighting, at 100, sees a leg of a face 5 wide.
+  const std::vector<TransitReadings> readings{Sighting(300, 80), Sighting(200, 70), Sighting(100, 60, 5)};
   const double cos60 = 0.5, sin60 = std::sqrt(3.0) / 2;
+  // The legs stand at the corners of a regular polygon of side 5: w / (2 sin(pi / n)) from its
+  // centre. Three legs: 5 / (2 sin 60) = 5 / 3^0.5 = 2.887; four: 5 / (2 sin 45) = 5 / 2^0.5 = 3.536.
+  const double three = 5 / std::sqrt(3.0), four = 5 / std::sqrt(2.0);
   struct Case {
     const char* what;
+    float legs;
     GuySightingPairs pairs;
     double radius, elevation;
   };
   const Case cases[] = {
       // Mean slant 22 / 3; deviations 36.4 and 63.6 against their mean over two entries, 50: only
       // 10 stays. Over three entries (33.3) neither would.
-      {"mean deviation over n", {{50, 60, 0}, {1, 2, 0}, {10, 12, 0}},
-       3 / std::sqrt(3.0) + 10 * cos60 - 4, 100 - 10 * sin60 - 1},
+      {"mean deviation over n", 3, {{50, 60, 0}, {1, 2, 0}, {10, 12, 0}}, three + 10 * cos60 - 4, 100 - 10 * sin60 - 1},
+      {"a four-legged mast", 4, {{50, 60, 0}, {1, 2, 0}, {10, 12, 0}}, four + 10 * cos60 - 4, 100 - 10 * sin60 - 1},
       // No slant left: the radius nearest the mean 10, compared as whole numbers, so 9.6 (0.4
       // off) does not replace 10.45 (0.45 off).
-      {"nearest radius", {{10.45, 9.6, 9.95}, {5, 6, 7}, {0, 0, 0}}, 10.45, 5},
+      {"nearest radius", 4, {{10.45, 9.6, 9.95}, {5, 6, 7}, {0, 0, 0}}, 10.45, 5},
   };
   for (Case c : cases) {
-    const LocationAnchor anchor = AnchorOfPairs(location, readings, c.pairs);
+    const LocationAnchor anchor = AnchorOfPairs(location, readings, Mast(c.legs), c.pairs);
     EXPECT_NEAR(anchor.radius, c.radius, 1e-4) << c.what;
     EXPECT_NEAR(anchor.elevation, c.elevation, 1e-4) << c.what;
   }

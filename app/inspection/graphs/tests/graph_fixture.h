@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -75,10 +76,9 @@ struct GraphTest : ::testing::Test {
 
   void SetUp() override {
     // A folder of its own: suites of other checkouts may run the same test at the same time.
-    std::string pattern = (std::filesystem::temp_directory_path() /
-                           (std::string("graphs_") +
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_XXXXXX"))
-                              .string();
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');  // a parameterized test's number
+    std::string pattern = (std::filesystem::temp_directory_path() / ("graphs_" + name + "_XXXXXX")).string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;
     graphs.CurWorkSpace = folder.string();

@@ -13,7 +13,7 @@ struct GuyGraphTest : GraphTest {
     graphs.prjTwrType = 1;
     results.InspVerticalityRes = {{"0", "0", "0", "0", "1", "0", "0"}};
   }
-  void guysAt(std::initializer_list<float> azimuths, std::initializer_list<float> elevations) {
+  void guysAt(const std::vector<float>& azimuths, const std::vector<float>& elevations) {
     for (float az : azimuths)
       for (float elev : elevations) source.add(elev, az);
     measureEveryGuy();
@@ -44,36 +44,60 @@ struct GuyGraphTest : GraphTest {
 
 using Names = std::vector<std::string>;
 
-TEST_F(GuyGraphTest, ThreeAzimuthsOfThreeGuysPairTheLastWithTheFirst) {
-  guysAt({0, 120, 240}, {50, 100, 150});
+// A mast's guys, and what its profile figures show: each figure's azimuths as its titles name them,
+// in the order saved, the figures' files, and the guys drawn to the right and to the left of the mast.
+struct ProfileCase {
+  const char* what;
+  std::vector<float> azimuths, elevations;
+  std::vector<Names> figures;
+  Names files;
+  std::vector<std::pair<int, int>> sides;
+};
+void PrintTo(const ProfileCase& c, std::ostream* out) { *out << c.what; }
+
+struct ProfileFigures : GuyGraphTest, ::testing::WithParamInterface<ProfileCase> {};
+
+TEST_P(ProfileFigures, PairTheAzimuthsTwoToAFigure) {
+  const ProfileCase& c = GetParam();
+  guysAt(c.azimuths, c.elevations);
   graphs.Form_Activate();
   EXPECT_TRUE(prompter.prompts().empty()) << ::testing::PrintToString(prompter.texts());
-  EXPECT_EQ(pictures(), (Names{"Site 9_guytensiondiag_100.png", "Site 9_guytensiondiag_150.png",
-                               "Site 9_guytensiondiag_50.png", "Site 9_guytensionprofdiag_0.png",
-                               "Site 9_guytensionprofdiag_120.png"}));
-  ASSERT_EQ(picture.saved.size(), 5u);
-  EXPECT_EQ(sides(3), std::make_pair(3, 3));  // 0 right, 120 left
-  EXPECT_EQ(sides(4), std::make_pair(3, 3));  // 240 right, 0 again left
+  Names files;
+  for (const std::string& name : pictures())
+    if (name.find("profdiag") != std::string::npos) files.push_back(name);
+  EXPECT_EQ(files, c.files);
+  // The plan figures, one a level, come first.
+  const std::size_t plans = c.elevations.size();
+  ASSERT_EQ(picture.saved.size(), plans + c.figures.size());
+  for (std::size_t f = 0; f < c.figures.size(); ++f) {
+    Names titles;
+    for (const PictureCall& call : picture.saved[plans + f])
+      if (call.kind == PictureCall::Kind::Text && call.bold) titles.push_back(call.text);
+    EXPECT_EQ(titles, c.figures[f]) << "figure " << f + 1;
+    EXPECT_EQ(sides(plans + f), c.sides[f]) << "figure " << f + 1;
+  }
 }
 
-TEST_F(GuyGraphTest, ThreeAzimuthsOfTwoGuysLeaveTheLastAlone) {
-  guysAt({0, 120, 240}, {50, 100});
-  graphs.Form_Activate();
-  EXPECT_TRUE(has("Site 9_guytensionprofdiag_120.png"));
-  EXPECT_TRUE(has("Site 9_guytensionprofdiag_240.png"));
-  EXPECT_FALSE(has("Site 9_guytensionprofdiag_0.png"));
-  ASSERT_EQ(picture.saved.size(), 4u);
-  EXPECT_EQ(sides(2), std::make_pair(2, 2));
-  EXPECT_EQ(sides(3), std::make_pair(2, 0));
-}
-
-TEST_F(GuyGraphTest, OneAzimuthIsDrawnTwiceOnTheRight) {
-  guysAt({60}, {50, 100, 150});
-  graphs.Form_Activate();
-  ASSERT_EQ(picture.saved.size(), 4u);
-  EXPECT_TRUE(has("Site 9_guytensionprofdiag_60.png"));
-  EXPECT_EQ(sides(3), std::make_pair(6, 0));
-}
+INSTANTIATE_TEST_SUITE_P(
+    GuyGraphs, ProfileFigures,
+    ::testing::Values(
+        ProfileCase{"four azimuths, two levels", {0, 90, 180, 270}, {50, 100},
+                    {{"0\xB0", "90\xB0"}, {"180\xB0", "270\xB0"}},
+                    {"Site 9_guytensionprofdiag_270.png", "Site 9_guytensionprofdiag_90.png"}, {{2, 2}, {2, 2}}},
+        // An odd last azimuth is drawn beside the first one again.
+        ProfileCase{"three azimuths, two levels", {0, 120, 240}, {50, 100},
+                    {{"0\xB0", "120\xB0"}, {"240\xB0", "0\xB0"}},
+                    {"Site 9_guytensionprofdiag_0.png", "Site 9_guytensionprofdiag_120.png"}, {{2, 2}, {2, 2}}},
+        ProfileCase{"three azimuths, three levels", {0, 120, 240}, {50, 100, 150},
+                    {{"0\xB0", "120\xB0"}, {"240\xB0", "0\xB0"}},
+                    {"Site 9_guytensionprofdiag_0.png", "Site 9_guytensionprofdiag_120.png"}, {{3, 3}, {3, 3}}},
+        ProfileCase{"five azimuths, one level", {0, 72, 144, 216, 288}, {50},
+                    {{"0\xB0", "72\xB0"}, {"144\xB0", "216\xB0"}, {"288\xB0", "0\xB0"}},
+                    {"Site 9_guytensionprofdiag_0.png", "Site 9_guytensionprofdiag_216.png",
+                     "Site 9_guytensionprofdiag_72.png"},
+                    {{1, 1}, {1, 1}, {1, 1}}},
+        // One azimuth has none to stand beside: its guys are drawn once, to the right.
+        ProfileCase{"one azimuth", {60}, {50, 100, 150}, {{"60\xB0"}}, {"Site 9_guytensionprofdiag_60.png"}, {{3, 0}}}));
 
 TEST_F(GuyGraphTest, FileNamesCarryACommaForTheDecimalMark) {
   EXPECT_EQ(GraphFiles::FileNumberText(120.5), "120,5");

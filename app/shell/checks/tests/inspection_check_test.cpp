@@ -67,6 +67,15 @@ TEST_F(InspectionCheck, SoundProjectPassesAndRecordsTheRunState) {
   EXPECT_TRUE(prompter.prompts().empty());
 }
 
+// A project without a panel table (a cable network's) has no regions to check: the check goes on,
+// and tells nothing of a sheet that is not there.
+TEST_F(InspectionCheck, AProjectWithoutPanelsHasNoRegionsToCheck) {
+  win.bvGenTbls.SetSheetName(panel, "NO PANELS HERE");
+  check();
+  EXPECT_TRUE(prompter.prompts().empty()) << ::testing::PrintToString(prompter.texts());
+  EXPECT_FALSE(host.wait.isOpen());
+}
+
 // A pole has no panel regions or leg readings to check; its tables are still checked.
 TEST_F(InspectionCheck, StructureChecksRunForEveryTowerTypeButThree) {
   breakStructure();

@@ -3,6 +3,7 @@
 #include "view_in_editor.h"
 
 #include "full_folder.h"
+#include "refused_files.h"
 #include "ladrix/file_calls.h"
 #include "ladrix_test/temp_dir.h"
 #include "scratch_folder.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -154,6 +156,35 @@ TEST_F(SettingsFile, BadValueOrHeaderAtEndKeepsWhatWasRead) {
     EXPECT_EQ(p.prompts()[0].text, c.told);
     EXPECT_EQ(env.LastPrjUnits, "M");
     EXPECT_EQ(env.TextEditorPath, Print::DefaultTextEditor());
+  }
+}
+
+// A settings file that is there but cannot be read is told as what it is, never as missing, and
+// the defaults stand.
+TEST_F(SettingsFile, AnUnreadableSettingsFileIsToldWhyAndTheDefaultsStand) {
+  const fs::path env = dir / "KORVEX.ENV";
+  const struct {
+    const char* what;
+    std::function<bool()> make;
+    const char* why;
+  } cases[] = {
+      {"a folder", [&] { return fs::create_directory(env); }, "is not a regular file"},
+      {"a pipe", [&] { return ::mkfifo(env.c_str(), 0600) == 0; }, "is not a regular file"},
+      {"kept from this user", [&] { return platform_test::MakeUnreadableFile(env); }, "cannot be read: Permission denied"},
+  };
+  for (const auto& c : cases) {
+    std::error_code ec;
+    fs::remove_all(env, ec);
+    if (!c.make()) {  // only a file kept from this user may be beyond making, for root
+      EXPECT_STREQ(c.what, "kept from this user") << "could not be made";
+      continue;
+    }
+    ScriptedPrompter p;
+    EnvSettings settings;
+    settings.LastPrjUnits = "M";
+    LoadEnvFile(settings, dir.string(), "/u", 0, p);
+    EXPECT_EQ(p.texts(), std::vector<std::string>{"The settings file " + env.string() + " " + c.why}) << c.what;
+    EXPECT_EQ(settings.LastPrjUnits, "I") << c.what;
   }
 }
 

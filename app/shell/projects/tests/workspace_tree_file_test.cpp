@@ -4,6 +4,7 @@
 #include "ladrix/file_calls.h"
 #include "ladrix_test/temp_dir.h"
 #include "local_time.h"
+#include "refused_files.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,21 @@ TEST(WorkspaceTreeFile, DamagedFilesAreReportedAndKeepTheNodesReadBefore) {
         << c.what << ": " << prompter.prompts()[0].text;
     EXPECT_EQ(tree.Count(), c.nodesLeft) << c.what;
   }
+}
+
+// A tree file that is there but may not be read is told as such, never as not found, and the tree
+// keeps what it held.
+TEST(WorkspaceTreeFile, ATreeFileThatMayNotBeReadIsToldWhy) {
+  ladrix_test::TempDir dir;
+  const fs::path path = dir.path() / "WorkSPLst.trv";
+  if (!platform_test::MakeUnreadableFile(path)) GTEST_SKIP() << "no file here that this user may not read";
+  ScriptedPrompter prompter;
+  TableTree tree;
+  tree.Add("", "Before");
+  LoadTree(prompter, tree, path.string());
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Error 53 (The file WorkSPLst.trv cannot be read: Permission "
+                                                       "denied) in procedure LoadTree of Module modSaveTreePropBag"});
+  EXPECT_EQ(tree.Count(), 1);
 }
 
 TEST(WorkspaceTreeFile, FailedWriteLeavesTheOldFileWhole) {

@@ -79,10 +79,78 @@ std::vector<std::size_t> PageStarts(const std::string& xml) {
   return starts;
 }
 
+// The page painted in grey at two pixels a point.
+constexpr int kPixelsPerPoint = 2;
+
+struct GreyPicture {
+  int width = 0, height = 0;
+  std::string pixels;
+  bool Dark(int x, int y) const {
+    return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                             static_cast<std::size_t>(x)]) < 128;
+  }
+};
+
+// A binary PGM as pdftoppm writes it: "P5", the width, the height and the largest value, each
+// followed by one blank, then a byte a pixel.
+std::optional<GreyPicture> ReadPgm(const fs::path& file) {
+  const std::string bytes = ReadAll(file);
+  std::istringstream in(bytes);
+  std::string magic;
+  int largest = 0;
+  GreyPicture picture;
+  if (!(in >> magic >> picture.width >> picture.height >> largest) || magic != "P5" || largest != 255) return std::nullopt;
+  const std::size_t start = static_cast<std::size_t>(in.tellg()) + 1;
+  const std::size_t size = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+  if (bytes.size() < start + size) return std::nullopt;
+  picture.pixels = bytes.substr(start, size);
+  return picture;
+}
+
+// The runs of dark pixels at least `shortest` long along each pixel line, those of neighbouring
+// lines that overlap joined into one rule. `dark(across, along)`.
+template <typename Dark>
+std::vector<Rule> RunsAlong(int lines, int length, int shortest, Dark&& dark) {
+  struct Open {
+    int first, last, from, to;
+  };
+  std::vector<Open> open;
+  std::vector<Rule> rules;
+  const auto close = [&rules](const Open& o) {
+    rules.push_back({(o.first + o.last + 1) / 2.0 / kPixelsPerPoint, double(o.from) / kPixelsPerPoint,
+                     double(o.to + 1) / kPixelsPerPoint});
+  };
+  for (int line = 0; line < lines; ++line) {
+    std::vector<Open> next;
+    for (int at = 0; at < length;) {
+      if (!dark(line, at)) {
+        ++at;
+        continue;
+      }
+      int end = at;
+      while (end + 1 < length && dark(line, end + 1)) ++end;
+      if (end - at + 1 >= shortest) {
+        auto joined = std::find_if(open.begin(), open.end(), [&](const Open& o) { return o.from <= end && at <= o.to; });
+        if (joined != open.end()) {
+          next.push_back({joined->first, line, std::min(joined->from, at), std::max(joined->to, end)});
+          open.erase(joined);
+        } else {
+          next.push_back({line, line, at, end});
+        }
+      }
+      at = end + 1;
+    }
+    for (const Open& o : open) close(o);
+    open = std::move(next);
+  }
+  for (const Open& o : open) close(o);
+  return rules;
+}
+
 }  // namespace
 
 bool ToolsInstalled() {
-  for (const char* tool : {"soffice", "pdftotext", "pdftohtml", "pdfimages"})
+  for (const char* tool : {"soffice", "pdftotext", "pdftohtml", "pdfimages", "pdftoppm"})
     if (!Run(std::string("command -v ") + tool)) return false;
   return true;
 }
@@ -107,6 +175,7 @@ std::optional<RenderedPages> RenderedPages::Render(const fs::path& document, con
     return std::nullopt;
   }
   RenderedPages pages;
+  pages.pdf_ = pdf;
   const std::string text = ReadAll(words);
   const std::vector<std::size_t> starts = PageStarts(text);
   EachElement(text, "page", [&](std::string_view tag, const std::string&, std::size_t) {
@@ -201,6 +270,27 @@ Margins RtfMargins(const fs::path& document) {
     return std::stod(text.substr(at + word.size() + 1, 8)) / 20;
   };
   return {twips("margl", 1800), twips("margr", 1800), twips("margt", 1440), twips("margb", 1440)};
+}
+
+std::optional<Rules> RenderedPages::RuledLines(int page, double shortest, std::string& why) const {
+  const fs::path stem = pdf_.parent_path() / ("rendered_page_" + std::to_string(page));
+  const std::string number = std::to_string(page);
+  if (!Run("pdftoppm -gray -singlefile -r " + std::to_string(72 * kPixelsPerPoint) + " -f " + number + " -l " + number +
+           " " + Quoted(pdf_.string()) + " " + Quoted(stem.string()))) {
+    why = "pdftoppm did not paint page " + number + " of " + pdf_.string();
+    return std::nullopt;
+  }
+  const std::optional<GreyPicture> picture = ReadPgm(fs::path(stem.string() + ".pgm"));
+  if (!picture) {
+    why = "pdftoppm's picture of page " + number + " does not read";
+    return std::nullopt;
+  }
+  const int least = static_cast<int>(std::ceil(shortest * kPixelsPerPoint));
+  Rules rules;
+  rules.horizontal =
+      RunsAlong(picture->height, picture->width, least, [&](int y, int x) { return picture->Dark(x, y); });
+  rules.vertical = RunsAlong(picture->width, picture->height, least, [&](int x, int y) { return picture->Dark(x, y); });
+  return rules;
 }
 
 std::string RenderedPages::PageText(int page) const {

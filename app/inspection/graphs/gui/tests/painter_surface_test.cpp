@@ -62,7 +62,7 @@ TEST(PainterSurface, AGuyedMastsGraphsArePaintedAndSaved) {
   EXPECT_TRUE(prompter.prompts().empty()) << ::testing::PrintToString(prompter.texts());
   for (const char* name : {"Mast_stragttwistdiag.png", "Mast_verttwistdiag.png", "Mast_guytensiondiag_60.png",
                            "Mast_guytensiondiag_120.png", "Mast_guytensionprofdiag_120.png",
-                           "Mast_guytensionprofdiag_240.png"}) {
+                           "Mast_guytensionprofdiag_0.png"}) {
     const QImage saved((folder / name).c_str());
     ASSERT_FALSE(saved.isNull()) << name;
     EXPECT_EQ(saved.size(), QSize(800, 1000)) << name;
@@ -111,7 +111,7 @@ TEST(PainterSurface, AGraphIsEncodedAgainOnlyWhenItsPictureChanged) {
   graphs.Form_Activate();
   const auto first = files();
   const std::vector<std::string> names = {"Kept_guytensiondiag_100.png", "Kept_guytensiondiag_50.png",
-                                          "Kept_guytensionprofdiag_0.png", "Kept_guytensionprofdiag_180.png",
+                                          "Kept_guytensionprofdiag_180.png",
                                           "Kept_stragttwistdiag.png",
                                           "Kept_verttwistdiag.png"};
   std::vector<std::string> saved;
@@ -126,12 +126,12 @@ TEST(PainterSurface, AGraphIsEncodedAgainOnlyWhenItsPictureChanged) {
   EXPECT_EQ(GraphFiles::PngEncodings() - before, 0u);
   EXPECT_EQ(files(), first);
 
-  // A new tension of the guy at 50 ft and azimuth 0 changes its plan and the two profiles, each of
-  // which shows azimuth 0 (the last azimuth, 180, is drawn beside the first again).
+  // A new tension of the guy at 50 ft and azimuth 0 changes its plan and the one profile, which
+  // shows both azimuths.
   measure("45");
   before = GraphFiles::PngEncodings();
   graphs.Form_Activate();
-  EXPECT_EQ(GraphFiles::PngEncodings() - before, 3u);
+  EXPECT_EQ(GraphFiles::PngEncodings() - before, 2u);
   const auto changed = files();
   ASSERT_EQ(changed.size(), names.size());
   for (const std::string& name : names) {

@@ -1,7 +1,7 @@
 #pragma once
 // A document as a word processor lays it out: converted to PDF by LibreOffice Writer, its words and
 // pictures with their places (points from the page's top left corner) read back with poppler's
-// pdftotext, pdftohtml and pdfimages.
+// pdftotext, pdftohtml and pdfimages, and the lines drawn on a page from pdftoppm's picture of it.
 
 #include <filesystem>
 #include <optional>
@@ -24,6 +24,18 @@ struct Word {
 struct Picture {
   int page = 0;
   Box box;
+};
+
+// A straight line drawn on a page (a border, a rule): where it lies across, in points from the
+// page's top for a horizontal one and from its left for a vertical one, and from where to where it
+// runs along.
+struct Rule {
+  double at = 0, from = 0, to = 0;
+  bool Spans(double along) const { return from <= along && along <= to; }
+};
+
+struct Rules {
+  std::vector<Rule> horizontal, vertical;
 };
 
 // The text area of a page, as the document's margins set it, in points.
@@ -55,15 +67,19 @@ public:
   bool InsideTextArea(const Picture& picture, const Margins& margins) const;
   // The page's lines, one to a row, for the failure messages.
   std::string PageText(int page) const;
+  // The lines drawn on the page at least `shortest` points long, as pdftoppm paints it; nothing,
+  // with the reason in why, when it cannot.
+  std::optional<Rules> RuledLines(int page, double shortest, std::string& why) const;
 
 private:
+  std::filesystem::path pdf_;
   std::vector<std::pair<double, double>> pageSizes_;
   std::vector<Word> words_;
   std::vector<Picture> pictures_;
   std::vector<int> listed_;
 };
 
-// Whether soffice, pdftotext, pdftohtml and pdfimages are all on the PATH.
+// Whether soffice, pdftotext, pdftohtml, pdfimages and pdftoppm are all on the PATH.
 bool ToolsInstalled();
 
 // The margins an RTF document sets (\margl, \margr, \margt, \margb, in twips), as points; the
