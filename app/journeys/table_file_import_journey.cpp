@@ -1,6 +1,7 @@
 // A new project from a table text input file (.DAT): a named pipe chosen as the file is refused by
 // the project dialog's OK at once, naming it and why, and the dialog stays for another choice; a
-// table file chosen then gives the project window its rows.
+// table file chosen then gives the project window its rows. A file with a line that cannot be read
+// is told with its name, the line and the cause, and makes no project.
 #include "journey.h"
 
 #include "new_project_dialog_view.h"
@@ -58,4 +59,22 @@ TEST(TableFileImportJourney, APipeIsRefusedAtOnceAndATableFileThenImports) {
   const int row = Journey::FirstDataRow(*grid);
   EXPECT_EQ(Journey::CellText(*grid, row, 1).toDouble(), 100);
   EXPECT_EQ(Journey::CellText(*grid, row, 5).toDouble(), 300);
+}
+
+TEST(TableFileImportJourney, ALineThatCannotBeReadIsToldAndMakesNoProject) {
+  Journey j;
+  const fs::path inputs = j.root() / "inputs", workspace = j.root() / "Towers";
+  fs::create_directories(inputs);
+  const fs::path table = inputs / "over.DAT";
+  std::ofstream(table, std::ios::binary) << "Ridge\r\nG,99999\r\nGUY GEOMETRY\r\n100,0,1,0.5,300\r\n";
+  j.WhenWorkspaceAndNew(workspace);
+  j.WhenNewProjectDialogs(std::string("G"), "Ridge", 1, 0, table);
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  ASSERT_TRUE(j.WaitUntil([&j] { return !j.prompter.texts().empty(); }));
+  EXPECT_EQ(j.prompter.texts().back(),
+            "Error 6 (The file over.DAT cannot be read at line 2: a number is out of range) in procedure "
+            "RunPrjSetupDialog of Form frmMain");
+  EXPECT_EQ(j.Active(), nullptr);
+  for (const fs::directory_entry& file : fs::directory_iterator(workspace))
+    EXPECT_EQ(file.path().filename().string().find("Ridge"), std::string::npos) << file.path();
 }
