@@ -218,6 +218,19 @@ int main(int argc, char** argv) {
                                 "2,PIPE,2.375,2.375,0.154,0,490,-24,36,0,0,90,72,Mounting Pipe,2\n3,LINE,1,2\n",
         std::string(1, '\0') + "User,Panel\n1,Plate,48,12,1,0,490,0,0,0,0,90,96\n2,round,1,1,0,0,490,0,0,0,0,0,1E-05\n",
         "\x01" "User,x"}},
+      // The choice byte picks the project (G guyed, U self-supporting, G and C poles, U in metric
+      // units) and, with its top bit, a capacity file after the form feed.
+      {"table_text_file",
+       {std::string(1, '\0') + "Ridge Mast\r\nG,1\r\nC,2,3,x\r\nGUY GEOMETRY\r\n"
+                                "100,0,EHS,0.5,2,120,0,0,0,2,120,0 / guys\r\nDISCRETE APPURTENANCES\r\n"
+                                "DISH,1,50,0,0,0,0,0\r\nWind 90 mph\r\nWIND LOADING\r\n"
+                                "0,90,0,1,0,6,7,1.2,1.6,0.9,1.1\r\nLOAD FACTORS\r\n1,1,1,1,1,0.01\r\n",
+        "\x87" "Old tower\r\nMATERIAL TYPES\r\nL3X3X1/4,1,1,0,3,3,0.25,0\r\nTRANSMISSION LINES\r\n"
+        "1,2,3,4,5,-6,7,8\r\nOTHER MOUNTINGS\r\nHORN,1,3,4,5,6,7,8\r\nCASE 1\r\nWIND LOADING\r\n0,90,0,1,0\r\n"
+        "\fcapacity\r\nFACTORED MEMBER RESISTANCES\r\n1,2,3\r\n\r\n4 5 6\r\n",
+        "\x02" "Pole\r\nP\r\nTAPERED POLE GEOMETRY\r\n0,20,12,0.25\r\n",
+        "\x0b" "Pole\r\nCP\r\n",
+        "\x46" "T\r\nU,0\r\n2*,1,2\r\nEXPOSURE FACTORS\r\n1,2,3,4,5\r\nSecond\r\nThird\r\n"}},
       {"shapes_database", shapesDatabases()},
       {"guyed_mast_output", {guyedMastFile(false), guyedMastFile(true)}},
       {"mast_output", {mastFile()}},

@@ -154,10 +154,10 @@ TEST(AntennaEditorJourney, ViewExportAndModifyAnEntry) {
                                                           "\r\n\\ / : * ?  < > | _ ~"}));
   const auto saved = AntennaDBFile::ReadLines(j.userFolder() / "UserAntennasDB" / "Panels" / "My Mast Pipe.txt");
   ASSERT_GE(saved.size(), 2u);
-  EXPECT_EQ(saved[1], (AntennaDBFile::Fields{"1", "PIPE", "2", "2", "0.1", "0", "490", "0", "0", "0", "0", "90", "48"}));
+  EXPECT_EQ(AntennaDBFile::SplitAt(saved[1].text(), ','), (AntennaDBFile::Fields{"1", "PIPE", "2", "2", "0.1", "0", "490", "0", "0", "0", "0", "90", "48"}));
   const auto lines = AntennaDBFile::ReadLines(copy);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0], (AntennaDBFile::Fields{"User", "Panel Antenna"})) << "the copy is the user's";
+  EXPECT_EQ(AntennaDBFile::SplitAt(lines[0].text(), ','), (AntennaDBFile::Fields{"User", "Panel Antenna"})) << "the copy is the user's";
 
   // A mount: its grid has the element columns.
   j.WhenModal<frmPanelAntennasView>(

@@ -251,9 +251,9 @@ TEST(AntennaPickersJourney, AppurtenanceRowsAddedToTheAntennaDbAreAnEntryTheBrow
   // The rows in the file's inches: the pipes' end points at 10 and 12 ft, 1 ft out, 4 and 2 ft long.
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0][0], "User");
-  EXPECT_EQ(lines[1], (AntennaDBFile::Fields{"1", "PIPE", "2.375", "2.375", "0.154", "0", "490", "120", "12", "90", "0",
+  EXPECT_EQ(AntennaDBFile::SplitAt(lines[1].text(), ','), (AntennaDBFile::Fields{"1", "PIPE", "2.375", "2.375", "0.154", "0", "490", "120", "12", "90", "0",
                                              "90", "48"}));
-  EXPECT_EQ(lines[2], (AntennaDBFile::Fields{"2", "PIPE", "2.375", "2.375", "0.154", "0", "490", "144", "12", "270", "0",
+  EXPECT_EQ(AntennaDBFile::SplitAt(lines[2].text(), ','), (AntennaDBFile::Fields{"2", "PIPE", "2.375", "2.375", "0.154", "0", "490", "144", "12", "270", "0",
                                              "90", "24"}));
 
   QStringList listed;

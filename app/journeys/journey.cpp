@@ -279,13 +279,7 @@ void Journey::DragProjectOnto(dlgProjectManagerView& manager, const QString& pro
 
 void Journey::WhenNewProjectDialogs(std::optional<std::string> standard, const QString& name, int towerType,
                                     int units, const fs::path& importFile, const QString& designTemperature) {
-  if (standard)
-    WhenModal<dlgStandardView>(
-        [code = *standard](dlgStandardView& dlg) {
-          ClickOption(dlg.opStandard(OptionOfStandardCode(code)));
-          QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
-        },
-        "the standard " + *standard);
+  if (standard) WhenStandardChosen(*standard);
   WhenModal<dlgOpenNewPrjView>(
       [name, towerType, units, importFile, designTemperature](dlgOpenNewPrjView& dlg) {
         dlgOpenNewPrj& logic = dlg.Logic();
@@ -312,14 +306,27 @@ void Journey::WhenNewProjectDialogs(std::optional<std::string> standard, const Q
 frmPelmora* Journey::NewProjectAtFirstStart(const fs::path& workspace, std::optional<std::string> standard,
                                             const QString& name, int towerType, int units,
                                             const fs::path& importFile, const QString& designTemperature) {
+  WhenWorkspaceAndNew(workspace);
+  WhenNewProjectDialogs(std::move(standard), name, towerType, units, importFile, designTemperature);
+  return WindowOnceUp();
+}
+
+void Journey::WhenWorkspaceAndNew(const fs::path& workspace) {
   WhenModal<dlgProjectManagerView>(
       [this, workspace](dlgProjectManagerView& manager) {
         AddWorkspace(manager, "Towers", workspace);
         QTest::mouseClick(manager.button("btnNewPrj"), Qt::LeftButton);
       },
       "the project manager: a new workspace and New");
-  WhenNewProjectDialogs(std::move(standard), name, towerType, units, importFile, designTemperature);
-  return WindowOnceUp();
+}
+
+void Journey::WhenStandardChosen(const std::string& standard) {
+  WhenModal<dlgStandardView>(
+      [standard](dlgStandardView& dlg) {
+        ClickOption(dlg.opStandard(OptionOfStandardCode(standard)));
+        QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+      },
+      "the standard " + standard);
 }
 
 frmPelmora* Journey::OpenFromManager(const QString& name) {

@@ -114,6 +114,10 @@ public:
   // path typed, and when a design temperature is given, it typed over the box's, then OK.
   void WhenNewProjectDialogs(std::optional<std::string> standard, const QString& name, int towerType, int units,
                              const std::filesystem::path& importFile = {}, const QString& designTemperature = {});
+  // The first two of them on their own: in the project manager a workspace made in that folder and
+  // New pressed; in the standard dialog the standard chosen and OK.
+  void WhenWorkspaceAndNew(const std::filesystem::path& workspace);
+  void WhenStandardChosen(const std::string& standard);
 
   // From the first start: in the project manager of the first activation a workspace made in
   // that folder, then New and the new project's dialogs. The project window, once it is up.

@@ -5,9 +5,7 @@
 #include "journey.h"
 
 #include "new_project_dialog_view.h"
-#include "project_manager_view.h"
 #include "risa_sample.h"
-#include "standard_dialog_view.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -35,18 +33,8 @@ constexpr const char* kInput =
 // manager, New, the standard, and in the project dialog the name, the tower type, the import
 // ticked and the file typed, then OK.
 void WhenNewProjectFrom(Journey& j, const fs::path& workspace, const fs::path& input) {
-  j.WhenModal<dlgProjectManagerView>(
-      [&j, workspace](dlgProjectManagerView& manager) {
-        j.AddWorkspace(manager, "Towers", workspace);
-        QTest::mouseClick(manager.button("btnNewPrj"), Qt::LeftButton);
-      },
-      "the project manager: a new workspace and New");
-  j.WhenModal<dlgStandardView>(
-      [](dlgStandardView& dlg) {
-        Journey::ClickOption(dlg.opStandard(OptionOfStandardCode("G")));
-        QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
-      },
-      "the standard G");
+  j.WhenWorkspaceAndNew(workspace);
+  j.WhenStandardChosen("G");
   j.WhenModal<dlgOpenNewPrjView>(
       [input](dlgOpenNewPrjView& dlg) {
         dlgOpenNewPrj& logic = dlg.Logic();

@@ -35,25 +35,40 @@ Fields SplitAt(std::string_view text, char delimiter) {
   }
 }
 
+// A real entry is a type line and a line for each of its few dozen members, some KB.
+constexpr platform::FileKind kEntryFile{"antenna entry", std::uintmax_t{4} << 20};
+static_assert(kEntryFile.largest < UINT32_MAX, "lines begin at 32-bit offsets");
+
 std::string ReadPlainText(const std::filesystem::path& path) {
-  // A real entry is a type line and a line for each of its few dozen members, some KB: the limit
-  // keeps the lines split from an input of the most within some hundred MB.
-  constexpr platform::FileKind kEntryFile{"antenna entry", std::uintmax_t{4} << 20};
   return modEncryption::CryptText(platform::WholeFileBytes(path, kEntryFile, 53), kKey);
 }
 
-std::vector<Fields> ReadLines(const std::filesystem::path& path) {
-  const std::string plain = ReadPlainText(path);
-  const std::string_view text(plain);
-  std::vector<Fields> lines;
-  // Each line split where it lies, without a copy of it first.
-  for (std::size_t from = 0;;) {
-    const std::size_t end = std::min(text.find('\n', from), text.size());
-    lines.push_back(SplitAt(text.substr(from, end - from), ','));
-    if (end == text.size()) return lines;
-    from = end + 1;
+std::size_t EntryLine::size() const { return static_cast<std::size_t>(std::count(text_.begin(), text_.end(), ',')) + 1; }
+
+std::string_view EntryLine::operator[](std::size_t index) const {
+  std::size_t from = 0;
+  for (; index > 0; --index) {
+    from = text_.find(',', from);
+    if (from == std::string_view::npos) return {};
+    ++from;
   }
+  return text_.substr(from, text_.find(',', from) - from);
 }
+
+EntryLines::EntryLines(std::string plain) : text_(std::move(plain)) {
+  starts_.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1);
+  starts_.push_back(0);
+  for (std::size_t at = text_.find('\n'); at != std::string::npos; at = text_.find('\n', at + 1))
+    starts_.push_back(static_cast<std::uint32_t>(at + 1));
+}
+
+EntryLine EntryLines::operator[](std::size_t index) const {
+  const std::size_t begin = starts_[index];
+  const std::size_t end = index + 1 < starts_.size() ? starts_[index + 1] - 1 : text_.size();
+  return EntryLine(std::string_view(text_).substr(begin, end - begin));
+}
+
+EntryLines ReadLines(const std::filesystem::path& path) { return EntryLines(ReadPlainText(path)); }
 
 void WritePlainText(const std::filesystem::path& path, std::string_view plain) {
   if (!platform::ReplaceFileBytes(path, modEncryption::CryptText(plain, kKey))) throw VB::Error(75);

@@ -21,11 +21,11 @@ constexpr double kPcfToKgPerM3 = 16.018463;
 // A member line holds at least the section and the first end: shorter lines are no members.
 constexpr std::size_t kMemberFieldsAtLeast = 10;
 
-using AntennaDBFile::Fields;
-using AntennaDBFile::FieldOr;
+using AntennaDBFile::EntryLine;
+using AntennaDBFile::EntryLines;
 
 std::string Cleaned(std::string_view text) { return FileFunctions::CleanString(std::string(text), false); }
-float Number(const Fields& fields, std::size_t index) { return VB::CSng(VB::Val(FieldOr(fields, index))); }
+float Number(const EntryLine& fields, std::size_t index) { return VB::CSng(VB::Val(fields[index])); }
 double LengthFactor(const std::string& units) { return units == "M" ? kInchesToMetres : kInchesToFeet; }
 
 std::string EntryName(std::string_view path) {
@@ -33,12 +33,12 @@ std::string EntryName(std::string_view path) {
 }
 
 // The file's lines, or none for a missing file: the readers then change nothing.
-std::vector<Fields> EntryLines(std::string_view path) {
+EntryLines ReadEntry(std::string_view path) {
   if (!General::FileExists(path)) return {};
   return AntennaDBFile::ReadLines(platform::ToPath(path));
 }
 
-void TypeLine(const std::vector<Fields>& lines, std::string& marker, std::string& entryType) {
+void TypeLine(const EntryLines& lines, std::string& marker, std::string& entryType) {
   if (lines.empty() || lines[0].size() < 2) return;
   marker = Cleaned(lines[0][0]);
   entryType = Cleaned(lines[0][1]);
@@ -95,10 +95,10 @@ void readAntennaDBTypeDef(Prompter& prompter, std::string_view path, std::string
   marker.clear();
   entryType.clear();
   Trapped(prompter, "readAntennaDBTypeDef", kReadersModule, [&] {
-    const auto lines = EntryLines(path);
+    const EntryLines lines = ReadEntry(path);
     if (lines.empty() || lines[0].size() < 2) return;
     marker = Cleaned(lines[0][0]);
-    entryType = FileFunctions::CleanString(lines[0][1], true);
+    entryType = FileFunctions::CleanString(std::string(lines[0][1]), true);
   });
 }
 
@@ -106,14 +106,14 @@ void readAntennaFileToDA(TowerModel& model, std::string_view path, const std::st
                          std::int32_t color, bool isShowMaterial, std::string& marker, std::string& entryType,
                          float& unitWeight) {
   Trapped(model.prompter(), "readAntennaFileToDA", kReadersModule, [&] {
-    const auto lines = EntryLines(path);
+    const EntryLines lines = ReadEntry(path);
     if (lines.empty()) return;
     const bool metric = units == "M";
     const double f = LengthFactor(units);
     const std::string name = EntryName(path);
     TypeLine(lines, marker, entryType);
     for (std::size_t i = 1; i < lines.size(); ++i) {
-      const Fields& line = lines[i];
+      const EntryLine line = lines[i];
       if (line.size() < kMemberFieldsAtLeast) continue;
       auto app = std::make_shared<clsDiscreteApp>();
       app->elevation = static_cast<float>(Number(line, 7) * f);
@@ -125,7 +125,7 @@ void readAntennaFileToDA(TowerModel& model, std::string_view path, const std::st
       app->Length = static_cast<float>(Number(line, 12) * f);
       if (line.size() > 13) {
         app->elementtype = Cleaned(line[13]);
-        const std::string id = Cleaned(FieldOr(line, 14));
+        const std::string id = Cleaned(line[14]);
         app->elementid = id.empty() ? 0 : VB::CInt(VB::Val(id));
       }
       app->Color = color;
@@ -155,7 +155,7 @@ void readAntennaFileToArrays(Prompter& prompter, std::string_view path, const st
                              std::vector<Line3D>& lines, std::vector<MemberSectionRec>& sections,
                              std::string& marker, std::string& entryType) {
   Trapped(prompter, "readAntennaFileToArrays", kReadersModule, [&] {
-    const auto fileLines = EntryLines(path);
+    const EntryLines fileLines = ReadEntry(path);
     if (fileLines.empty()) return;
     const bool metric = units == "M";
     const double f = LengthFactor(units);
@@ -164,7 +164,7 @@ void readAntennaFileToArrays(Prompter& prompter, std::string_view path, const st
     sections.assign(1, MemberSectionRec{});
     TypeLine(fileLines, marker, entryType);
     for (std::size_t i = 1; i < fileLines.size(); ++i) {
-      const Fields& line = fileLines[i];
+      const EntryLine line = fileLines[i];
       if (line.size() < kMemberFieldsAtLeast) continue;
       auto at = [&](std::size_t field) { return static_cast<float>(Number(line, field) * f); };
       const Line3D member{{at(7), at(9), at(8)}, {at(10), at(12), at(11)}};

@@ -38,13 +38,13 @@ namespace General {
 bool isMountingPipe(Prompter& prompter, std::string_view path, std::int16_t elementId) {
   try {
     if (!FileExists(path)) return false;
-    const auto lines = AntennaDBFile::ReadLines(platform::ToPath(path));
+    const AntennaDBFile::EntryLines lines = AntennaDBFile::ReadLines(platform::ToPath(path));
     for (std::size_t i = 1; i < lines.size(); ++i) {
-      const auto& fields = lines[i];
+      const AntennaDBFile::EntryLine fields = lines[i];
       // A mount line without its id field counts as id 0, as an empty one does.
       if (fields.size() < 14) continue;
-      const std::string type = FileFunctions::CleanString(fields[13], false);
-      const std::string id = FileFunctions::CleanString(AntennaDBFile::FieldOr(fields, 14), false);
+      const std::string type = FileFunctions::CleanString(std::string(fields[13]), false);
+      const std::string id = FileFunctions::CleanString(std::string(fields[14]), false);
       const std::int16_t number = id.empty() ? 0 : VB::CInt(VB::Val(id));
       if (type == "Mounting Pipe" && number == elementId) return true;
     }

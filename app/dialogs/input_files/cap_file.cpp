@@ -8,32 +8,33 @@
 #include "table_lookup.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
-#include "whole_file.h"
 
-#include <fstream>
+#include <optional>
 
 namespace {
 
 constexpr std::string_view kTitles[] = {"FACTORED LEG AND FACE SHEAR RESISTANCE", "FACTORED MEMBER RESISTANCES"};
 
-bool readLine(std::ifstream& in, std::string& line) {
-  if (!std::getline(in, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > DatFormat::kMaxLineLength) throw VB::Error(62, "Line too long in the capacity file");
-  return true;
-}
-
 }  // namespace
 
 void LoadCAPFile(frmPelmora& win, const std::string& path, std::string_view /*standard*/, std::string_view /*units*/) {
   if (!General::FileExists(path)) return;
+  std::int32_t lineNo = 0;
   try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) platform::ThrowUnopened(path);
-    std::string line;
+    const std::string bytes = DatFormat::FileBytes(path, DatFormat::kCapFile);
+    DatFormat::TextLines in(bytes);
+    const auto readLine = [&](std::string_view& line) {
+      const std::optional<std::string_view> next = in.next();
+      if (!next) return false;
+      ++lineNo;
+      if (next->size() > DatFormat::kMaxLineLength) throw VB::Error(62, "the line is too long for a capacity file");
+      line = *next;
+      return true;
+    };
+    std::string_view line;
     std::int16_t index = -1;
-    while (readLine(in, line)) {
-      std::string compact = line;
+    while (readLine(line)) {
+      std::string compact(line);
       General::CompactBlanks(compact);
       if (compact.empty()) continue;
       bool title = false;
@@ -46,14 +47,15 @@ void LoadCAPFile(frmPelmora& win, const std::string& path, std::string_view /*st
     }
     if (index >= 0) {
       const TblInfo& def = win.TblInfoList[index];
-      while (readLine(in, line)) {
+      while (readLine(line)) {
         const General::DataLine parsed = General::ParseDataLine(line);
         std::vector<CellValue> values(parsed.values.begin(), parsed.values.end());
         AddRecordToTbl(win, win.bvGenTbls, 0, values, "", def, false, true, 0, 0);
       }
     }
   } catch (const std::exception& e) {
-    const VB::Error* error = dynamic_cast<const VB::Error*>(&e);
-    win.prompter().tell(error ? error->description() : std::string(e.what()));
+    // A refused file is named by its refusal; a failure inside it names the file and the line.
+    const auto* refusal = lineNo == 0 ? dynamic_cast<const VB::Error*>(&e) : nullptr;
+    win.prompter().tell(refusal ? refusal->description() : DatFormat::FailureAtLine(e, path, lineNo).description());
   }
 }

@@ -2,9 +2,17 @@
 // per standard. The old program's bare codes ("CP", "P", no code line) still read as its files.
 #pragma once
 
+#include "whole_file.h"
+
 #include <cstdint>
+#include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
+
+namespace VB {
+class Error;
+}
 
 namespace DatFormat {
 
@@ -19,5 +27,31 @@ bool IsNewFormatCode(std::string_view code);
 constexpr std::size_t kTitleLength = 79;
 // A longer line is no line of this format.
 constexpr std::size_t kMaxLineLength = 65535;
+
+// The files as they are read whole: a project of some hundred load cases writes a table file of a
+// few MB, a capacity file holds one table of some hundred rows.
+inline constexpr platform::FileKind kDatFile{"table text input", std::uintmax_t{16} << 20};
+inline constexpr platform::FileKind kCapFile{"capacity", std::uintmax_t{4} << 20};
+
+// The file's bytes, read whole as a file of its kind; error 53 naming the file and why when it
+// cannot be opened or read or is refused ("The file MAST.DAT is not a regular file").
+std::string FileBytes(const std::string& path, const platform::FileKind& kind);
+
+// A failure while reading line `line` of the file: the error's number, and a description that
+// names the file, the line and the cause ("The file MAST.DAT cannot be read at line 2: a number
+// is out of range").
+VB::Error FailureAtLine(const std::exception& e, const std::string& path, std::int32_t line);
+
+// The lines of a file read whole, each without its CR LF or LF; the last one also without a line
+// end after it, as a line input reads them.
+class TextLines {
+public:
+  explicit TextLines(std::string_view text) : text_(text) {}
+  std::optional<std::string_view> next();
+
+private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
 
 }  // namespace DatFormat

@@ -17,7 +17,6 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 namespace {
@@ -91,14 +90,15 @@ public:
             std::string_view units)
       : win_(win), services_(services), wait_(wait), standard_(VB::UCase(standard)), units_(units) {}
 
-  void read(std::ifstream& in, std::string& title, bool& result);
+  void read(DatFormat::TextLines& in, std::string& title, bool& result);
+  std::int32_t lineNo() const { return lineNo_; }
   const std::vector<std::string>& errors() const { return errors_; }
   bool minusAzimuth() const { return minusAzimuth_; }
   bool oldFormat() const { return oldFormat_; }
 
 private:
-  bool nextLine(std::ifstream& in, std::string& line);
-  void codeLine(std::ifstream& in, std::string& line, bool& more, std::string& title, bool& result);
+  bool nextLine(DatFormat::TextLines& in, std::string& line);
+  void codeLine(DatFormat::TextLines& in, std::string& line, bool& more, std::string& title, bool& result);
   void line(const std::string& raw);
   void refineExposureTitle(std::int16_t count);
   void dataRow(std::vector<std::string>& values, const std::string& comment);
@@ -134,22 +134,19 @@ private:
   std::vector<std::string> errors_;
 };
 
-bool DatReader::nextLine(std::ifstream& in, std::string& line) {
-  if (!std::getline(in, line)) {
-    if (in.bad()) throw VB::Error(62, "Input past end of file");
-    return false;
-  }
+bool DatReader::nextLine(DatFormat::TextLines& in, std::string& line) {
+  const std::optional<std::string_view> next = in.next();
+  if (!next) return false;
   ++lineNo_;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > DatFormat::kMaxLineLength)
-    throw VB::Error(62, "Line " + std::to_string(lineNo_) + " is too long for a table text input file");
+  if (next->size() > DatFormat::kMaxLineLength) throw VB::Error(62, "the line is too long for a table text input file");
+  line.assign(*next);
   std::int32_t v = wait_.value() + 2;
   if (v >= 1000) v = 2;
   wait_.setValue(v);
   return true;
 }
 
-void DatReader::read(std::ifstream& in, std::string& title, bool& result) {
+void DatReader::read(DatFormat::TextLines& in, std::string& title, bool& result) {
   if (standard_ == "U" || standard_ == "G" || standard_ == "H") {
     shortSuffix_ = "(Type=4)";
     longSuffix_ = "(Type=7)";
@@ -170,7 +167,7 @@ void DatReader::read(std::ifstream& in, std::string& title, bool& result) {
   }
 }
 
-void DatReader::codeLine(std::ifstream& in, std::string& raw, bool& more, std::string& title, bool& result) {
+void DatReader::codeLine(DatFormat::TextLines& in, std::string& raw, bool& more, std::string& title, bool& result) {
   const std::string text = compacted(raw);
   std::vector<std::string> parts;
   General::SplitString(text, ",", parts);
@@ -377,11 +374,11 @@ void DatReader::titleLine(const std::string& text) {
 }
 
 void DatReader::newLoadCase(const std::string& text) {
-  if (loadCase_ >= kMaxLoadCaseSlot) throw VB::Error(6, "Line " + std::to_string(lineNo_) + ": too many loading conditions");
+  if (loadCase_ >= kMaxLoadCaseSlot) throw VB::Error(6, "too many loading conditions");
   ++loadCase_;
   services_.AddLoadCaseToPrj(win_, loadCase_, standard_, win_.PrjTowerType, units_);
   if (static_cast<std::int32_t>(win_.bvLCTbls.size()) < loadCase_)
-    throw VB::Error(5, "Line " + std::to_string(lineNo_) + ": the loading condition could not be made");
+    throw VB::Error(5, "the loading condition could not be made");
   if (static_cast<std::int32_t>(win_.LCTitles.size()) < loadCase_) win_.LCTitles.resize(loadCase_);
   win_.LCTitles[loadCase_ - 1] = cut(compacted(text));
   table_ = -1;
@@ -437,20 +434,23 @@ void LoadDATFile(frmPelmora& win, DatLoadServices& services, dlgWait& wait, cons
   win.bkGenTbls.SetSheet(1);
   win.bkLCTbls.SetSheet(1);
   win.PrjNOfLC = numLoadCases;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw VB::Error(53);
+  const std::string bytes = DatFormat::FileBytes(path, DatFormat::kDatFile);
+  DatFormat::TextLines in(bytes);
   wait.setMessage("Loading Data...");
   wait.setRange(2, 1000);
   wait.show();
+  // The progress window goes however the load ends.
+  const struct Shown {
+    dlgWait& wait;
+    ~Shown() { wait.unload(); }
+  } shown{wait};
   DatReader reader(win, services, wait, standard, units);
   try {
     reader.read(in, title, result);
-  } catch (...) {
-    wait.unload();
-    throw;
+  } catch (const std::exception& e) {
+    throw DatFormat::FailureAtLine(e, path, reader.lineNo());
   }
   LoadCAPFile(win, std::filesystem::path(path).replace_extension(".CAP").string(), standard, units);
-  in.close();
   trimRowMarks(win.bvGenTbls);
   for (Workbook& book : win.bvLCTbls) trimRowMarks(book);
   if (win.bkGenTbls.NumSheets() >= 2) win.bkGenTbls.SetSheet(2);

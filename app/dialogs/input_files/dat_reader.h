@@ -16,7 +16,9 @@ class dlgWait;
 // The caller has set the window's standard, units and tower type, picked its catalogue and made
 // its project-wide sheets. title: empty to take the file's (returned there); it is cleared when
 // the file's code does not fit the project. result: false when the code does not fit. A file
-// that cannot be opened or read throws, and the caller discards the new window.
+// that cannot be opened or read, or is refused (not a regular file, larger than any table file),
+// throws error 53, and a line that cannot be read throws its error, each with a description that
+// names the file (and the line); the caller discards the new window.
 void LoadDATFile(frmPelmora& win, DatLoadServices& services, dlgWait& wait, const std::string& path,
                  std::string& title, std::string_view standard, std::string_view units,
                  std::int16_t numLoadCases, bool& result);

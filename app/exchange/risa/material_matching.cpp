@@ -7,7 +7,6 @@
 #include "text_helpers.h"
 #include "tower_model.h"
 
-#include <fstream>
 #include <memory>
 #include <system_error>
 
@@ -28,13 +27,6 @@ bool sameShape(const clsMaterialTypes& type, std::string_view name, int16_t elem
                float thickness, float flange) {
   return type.materialname == name && type.numofelements == elements && type.vertical == vertical &&
          type.horizontal == horizontal && type.thickness == thickness && type.flange == flange;
-}
-
-// A grade file value as the file's name line gives it: a number compares as a number.
-bool namesGrade(const RisaValue& value, std::string_view grade) {
-  if (const auto* number = std::get_if<double>(&value))
-    return VB::IsNumeric(grade) && VB::CDbl(grade) == *number;
-  return std::get<std::string>(value) == grade;
 }
 
 // The round bar of a truss leg's members: an equal one, or a new one with its grade's property.
@@ -110,7 +102,7 @@ void AddMaterialProperty(MaterialMatching& m, int16_t id, std::string_view grade
   }
 }
 
-int16_t GetRisaMaterialPropParam(const std::filesystem::path& gradeFile, Prompter& prompter, std::string_view grade,
+int16_t GetRisaMaterialPropParam(SteelGradeFile& gradeFile, Prompter& prompter, std::string_view grade,
                                  float& E, float& unitweight, float& fu, float& fy, float& thermal) {
   const auto missing = [&] {
     E = kDefaultE;
@@ -120,29 +112,21 @@ int16_t GetRisaMaterialPropParam(const std::filesystem::path& gradeFile, Prompte
     thermal = kDefaultThermal;
     return int16_t{-2};
   };
-  std::error_code absent;
-  if (gradeFile.empty() || !std::filesystem::is_regular_file(gradeFile, absent)) return missing();
+  const SteelGrades* grades = gradeFile.Grades(prompter);
+  if (!grades) return missing();
   try {
-    std::ifstream in(gradeFile, std::ios::binary);
-    if (!in) throw VB::Error(53);
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (line.find("USName") == std::string::npos || !namesGrade(GetValueAfterEqual(line), grade)) continue;
-      if (!std::getline(in, line)) break;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      std::vector<std::string> pieces, fields;
-      General::SplitString(line, "=", pieces, true);
-      if (pieces.size() < 2) break;
-      General::SplitString(pieces[1], " ", fields, true);
-      if (fields.size() < 6) break;
-      fy = static_cast<float>(VB::CDbl(fields[0]) / 1000);
-      fu = static_cast<float>(VB::CDbl(fields[1]) / 1000);
-      E = static_cast<float>(VB::CDbl(fields[2]) / 1000);
-      thermal = kDefaultThermal;
-      unitweight = static_cast<float>(VB::CDbl(fields[5]) / 0.0005787);
-      break;
-    }
+    const std::optional<std::string_view> line = grades->ValuesLine(grade);
+    if (!line) return 0;
+    std::vector<std::string> pieces, fields;
+    General::SplitString(*line, "=", pieces, true);
+    if (pieces.size() < 2) return 0;
+    General::SplitString(pieces[1], " ", fields, true);
+    if (fields.size() < 6) return 0;
+    fy = static_cast<float>(VB::CDbl(fields[0]) / 1000);
+    fu = static_cast<float>(VB::CDbl(fields[1]) / 1000);
+    E = static_cast<float>(VB::CDbl(fields[2]) / 1000);
+    thermal = kDefaultThermal;
+    unitweight = static_cast<float>(VB::CDbl(fields[5]) / 0.0005787);
     return 0;
   } catch (const std::exception& e) {
     reportMaterialFailure(prompter, e, "GetRisaMaterialPropParam", "modCommon");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "risa_import.h"
+#include "steel_grade_file.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,12 +17,13 @@ class clsMaterialTypes;
 namespace modReadRisaInput {
 
 // What the matching reads and fills. gradeFile is the outside program's steel grade file, a
-// setting of the user; empty or missing, the grades take the missing-file values.
+// setting of the user, read once by the matching; unnamed, missing or unreadable, the grades take
+// the missing-file values.
 struct MaterialMatching {
   TowerModel& model;
   RisaImportState& state;
   Prompter& prompter;
-  std::filesystem::path gradeFile;
+  SteelGradeFile gradeFile;
 };
 
 // The functions that can fail report it in the standard message and give their failure result;
@@ -41,7 +43,7 @@ void AddTrussLeg(MaterialMatching& m, int16_t id, int16_t position);
 
 // The grade's values from the grade file: 0 when the file was read (values it lacks stay as
 // given), -2 with the missing-file values when there is none or reading it failed.
-int16_t GetRisaMaterialPropParam(const std::filesystem::path& gradeFile, Prompter& prompter, std::string_view grade,
+int16_t GetRisaMaterialPropParam(SteelGradeFile& gradeFile, Prompter& prompter, std::string_view grade,
                                  float& E, float& unitweight, float& fu, float& fy, float& thermal);
 
 // A feed line's name in the program's transmission-line database, or empty.

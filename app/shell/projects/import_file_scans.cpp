@@ -1,7 +1,6 @@
 #include "import_file_scans.h"
 
-#include <fstream>
-
+#include "dat_format.h"
 #include "risa_lines.h"
 #include "table_lookup.h"
 #include "vb_rules.h"
@@ -20,13 +19,13 @@ std::string FindPrjUnitsERI(const std::string& path) {
 }
 
 bool FindGuyGeomInDat(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  if (!std::getline(in, line)) return false;
+  // Read as the table reader reads it: a pipe or a runaway file is refused at once.
+  const std::string bytes = DatFormat::FileBytes(path, DatFormat::kDatFile);
+  DatFormat::TextLines lines(bytes);
+  if (!lines.next()) return false;
   bool found = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string text = VB::UCase(VB::Trim(line));
+  while (const std::optional<std::string_view> line = lines.next()) {
+    const std::string text = VB::UCase(VB::Trim(*line));
     if (!text.empty() && General::TitlesMatch("GUY GEOMETRY", text)) found = true;
   }
   return found;

@@ -8,5 +8,6 @@
 std::string FindPrjUnitsERI(const std::string& path);
 
 // True when a line after the title line, trimmed and upper-cased, is the title "GUY GEOMETRY".
-// A file that cannot be read holds no guys.
+// A file that cannot be read, or is refused as the table reader refuses it, is error 53 with a
+// description naming the file and why.
 bool FindGuyGeomInDat(const std::string& path);

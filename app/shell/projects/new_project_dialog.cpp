@@ -181,7 +181,13 @@ void dlgOpenNewPrj::OKButton_Click() {
                          "Confirmation") == PromptAnswer::Yes;
   };
   if (importing && ext == ".DAT") {
-    const bool guys = FindGuyGeomInDat(txtFileName.Text);
+    bool guys = false;
+    try {
+      guys = FindGuyGeomInDat(txtFileName.Text);
+    } catch (const VB::Error& e) {
+      prompter_.tell(e.description(), "Wrong file/path", PromptIcon::Critical);
+      return;
+    }
     if (guys && opTowerType[1].Value && !confirm("The DAT file contains guys information.")) return;
     if (!guys && opTowerType[0].Value && !confirm("The DAT file doesn't contain guys information.")) return;
   }

@@ -23,11 +23,11 @@ TEST(DeliveredDatabases, EveryEntryIsAProgramEntryWithMembersOfItsKind) {
       ASSERT_NE(listing.folderIndexes[i], 0) << path << " lies in no group";
       EXPECT_FALSE(listing.entryTypes[i].empty()) << path;
       const auto lines = AntennaDBFile::ReadLines(path);
-      EXPECT_EQ(lines.at(0).at(0), "Torvale") << path;
       ASSERT_GE(lines.size(), 3u) << path;
+      EXPECT_EQ(lines[0][0], "Torvale") << path;
       for (std::size_t k = 1; k + 1 < lines.size(); ++k)
         EXPECT_EQ(lines[k].size(), kind == 1 ? 13u : 15u) << path << " line " << k;
-      EXPECT_EQ(lines.back(), AntennaDBFile::Fields{""}) << path << " ends its last line";
+      EXPECT_EQ(lines[lines.size() - 1].text(), "") << path << " ends its last line";
     }
   }
   const std::string arm = modCreatePlmFile::getPathToMountDB(prompter, folders, 2, "ex side arm");

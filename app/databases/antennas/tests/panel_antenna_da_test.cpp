@@ -119,7 +119,7 @@ struct Editor : AntennaFolder {
 
 std::string MarkerOfFile(const std::filesystem::path& file) {
   const auto lines = AntennaDBFile::ReadLines(file);
-  return lines.empty() || lines[0].empty() ? std::string() : lines[0][0];
+  return lines.empty() ? std::string() : std::string(lines[0][0]);
 }
 
 struct ProjectWindow {
@@ -645,7 +645,9 @@ TEST_F(Editor, TheChecksNameTheFirstFault) {
 
 // The member lines of a written entry, each split at ",".
 std::vector<AntennaDBFile::Fields> Written(const std::filesystem::path& file) {
-  auto lines = AntennaDBFile::ReadLines(file);
+  const AntennaDBFile::EntryLines read = AntennaDBFile::ReadLines(file);
+  std::vector<AntennaDBFile::Fields> lines;
+  for (std::size_t i = 0; i < read.size(); ++i) lines.push_back(AntennaDBFile::SplitAt(read[i].text(), ','));
   while (!lines.empty() && lines.back() == AntennaDBFile::Fields{""}) lines.pop_back();
   return lines;
 }

@@ -1,9 +1,13 @@
 #include "dat_reader.h"
 
+#include "refused_files.h"
 #include "small_catalogue.h"
 #include "vb_rules.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
 
 namespace {
 
@@ -176,24 +180,97 @@ TEST(LoadDATFile, CapacityFileBesideIt) {
   EXPECT_EQ(p.general("FACTORED MEMBER RESISTANCES"), (Rows{"1|2|3|", "0|||", "0|0|0|", "4|5|6|"}));
 }
 
-TEST(LoadDATFile, MissingAndOverlongFilesFailWithTheirLine) {
-  SmallProject p("bad");
-  std::string title;
-  bool result = true;
-  try {
-    LoadDATFile(p.win, p.services, p.wait, (p.dir / "none.DAT").string(), title, "U", "I", 0, result);
-    FAIL();
-  } catch (const VB::Error& e) {
-    EXPECT_EQ(e.number(), 53);
+// What is no table file is refused at once, naming it and why, before a line is read: a pipe that
+// nobody writes, a device without end, a file far beyond any table file, a missing one.
+TEST(LoadDATFile, WhatIsNoTableFileIsRefusedAtOnce) {
+  SmallProject p("refused");
+  platform_test::UnwrittenPipe pipe(p.dir / "pipe.DAT");
+  std::filesystem::create_symlink("/dev/zero", p.dir / "zero.DAT");
+  platform_test::MakeSparseFile(p.dir / "huge.DAT", std::uintmax_t{2} << 30);
+  const struct {
+    const char* file;
+    const char* told;
+  } cases[] = {{"pipe.DAT", "The file pipe.DAT is not a regular file"},
+               {"zero.DAT", "The file zero.DAT is not a regular file"},
+               {"huge.DAT", "The file huge.DAT is larger than any table text input file (16 MB)"},
+               {"none.DAT", "The file none.DAT cannot be opened or read"}};
+  for (const auto& c : cases) {
+    std::string title;
+    bool result = true;
+    const auto started = std::chrono::steady_clock::now();
+    try {
+      LoadDATFile(p.win, p.services, p.wait, (p.dir / c.file).string(), title, "U", "I", 0, result);
+      ADD_FAILURE() << c.file << " was read";
+    } catch (const VB::Error& e) {
+      EXPECT_EQ(e.number(), 53) << c.file;
+      EXPECT_EQ(e.description(), c.told);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.file;
+    EXPECT_FALSE(p.wait.isOpen()) << c.file;
+    EXPECT_EQ(title, "") << c.file;
+    EXPECT_EQ(p.services.checks, 0) << c.file;
   }
-  const std::string path = p.write("long.DAT", "T\r\nU,0\r\n" + std::string(70000, '1') + "\r\n");
-  try {
-    LoadDATFile(p.win, p.services, p.wait, path, title, "U", "I", 0, result);
-    FAIL();
-  } catch (const VB::Error& e) {
-    EXPECT_NE(e.description().find("Line 3"), std::string::npos);
+  EXPECT_FALSE(pipe.waitedOn());
+}
+
+// The same as the capacity file beside a good table file, read with the progress window up: it is
+// refused at once with its name and why, and the table file's rows stay.
+TEST(LoadDATFile, WhatIsNoCapacityFileIsRefusedAtOnceAndTheTablesStay) {
+  enum class Kind { Pipe, Device, Huge };
+  const struct {
+    Kind kind;
+    const char* told;
+  } cases[] = {{Kind::Pipe, "The file in.CAP is not a regular file"},
+               {Kind::Device, "The file in.CAP is not a regular file"},
+               {Kind::Huge, "The file in.CAP is larger than any capacity file (4 MB)"}};
+  for (const auto& c : cases) {
+    SmallProject p("cap_refused", "U", 2);
+    const std::filesystem::path cap = p.dir / "in.CAP";
+    std::optional<platform_test::UnwrittenPipe> pipe;
+    if (c.kind == Kind::Pipe) pipe.emplace(cap);
+    if (c.kind == Kind::Device) std::filesystem::create_symlink("/dev/zero", cap);
+    if (c.kind == Kind::Huge) platform_test::MakeSparseFile(cap, std::uintmax_t{2} << 30);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(load(p, "T\r\nU,0\r\nTEST TABLE\r\n1,2,A\r\n").result);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.told;
+    EXPECT_EQ(p.prompter.texts(), Rows{c.told});
+    EXPECT_EQ(p.general("TEST TABLE"), (Rows{"1|2|A|"})) << c.told;
+    EXPECT_EQ(p.general("FACTORED MEMBER RESISTANCES"), Rows{}) << c.told;
+    EXPECT_FALSE(p.wait.isOpen()) << c.told;
+    EXPECT_FALSE(pipe && pipe->waitedOn());
   }
-  EXPECT_FALSE(p.wait.isOpen());
+}
+
+// A number beyond what its field holds, or a line beyond any line of the format, stops the reading
+// with the reader's own message naming the file, the line and the cause, never a bare "Overflow";
+// the progress window goes.
+TEST(LoadDATFile, ALineThatCannotBeReadIsToldWithTheFileAndTheLine) {
+  const struct {
+    const char* standard;
+    std::string text;
+    int number;
+    const char* told;
+  } cases[] = {
+      {"G", "T\r\nG,99999\r\nTEST TABLE\r\n1,2,A\r\n", 6,  // a 16-bit position format
+       "The file in.DAT cannot be read at line 2: a number is out of range"},
+      {"G", "T\r\nG\r\nC,70000,3,x\r\nTEST TABLE\r\n1,2,A\r\n", 6,  // a 16-bit topographic category
+       "The file in.DAT cannot be read at line 3: a number is out of range"},
+      {"U", "T\r\nU,0\r\nTEST TABLE\r\n1,2,A\r\nGUY GEOMETRY\r\n100,300,EHS,1,2,3,4,350,6,1e999\r\n", 6,
+       "The file in.DAT cannot be read at line 6: a number is out of range"},  // beyond any double
+      {"U", "T\r\nU,0\r\n" + std::string(70000, '1') + "\r\n", 62,
+       "The file in.DAT cannot be read at line 3: the line is too long for a table text input file"},
+  };
+  for (const auto& c : cases) {
+    SmallProject p("unreadable", c.standard, 1);
+    try {
+      load(p, c.text);
+      ADD_FAILURE() << c.told;
+    } catch (const VB::Error& e) {
+      EXPECT_EQ(e.number(), c.number) << c.told;
+      EXPECT_EQ(e.description(), c.told);
+    }
+    EXPECT_FALSE(p.wait.isOpen()) << c.told;
+  }
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include "scripted_prompter.h"
 #include "tower_model.h"
 
+#include "refused_files.h"
+
 #include <ladrix_test/temp_dir.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 using namespace modReadRisaInput;
@@ -46,10 +50,10 @@ protected:
     return static_cast<int16_t>(state.colRisaMaterialDB.Count());
   }
   void writeGrades() {
-    m.gradeFile = folder.write("STEEL_GRADE.arc",
-                               "[Grade]\r\nUSName=A36\r\nValues=36000 58000 29000000 0 0 0.2836\r\n"
-                               "USName=A572-50\r\nValues=50000 65000 29000000 0 0 0.2836\r\n"
-                               "USName=SHORT\r\nValues=1 2 3\r\n");
+    m.gradeFile = SteelGradeFile(folder.write("STEEL_GRADE.arc",
+                                              "[Grade]\r\nUSName=A36\r\nValues=36000 58000 29000000 0 0 0.2836\r\n"
+                                              "USName=A572-50\r\nValues=50000 65000 29000000 0 0 0.2836\r\n"
+                                              "USName=SHORT\r\nValues=1 2 3\r\n"));
   }
   const clsMaterialProperties& property(int32_t i) const { return *model.colMaterialProperties.item(i); }
 
@@ -91,7 +95,7 @@ TEST_F(MaterialMatchingTest, GradeValuesFromTheFileTheDefaultsAndTheMissingFile)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.grade);
     model.colMaterialProperties = {};
-    m.gradeFile.clear();
+    m.gradeFile = {};
     if (c.file) writeGrades();
     AddMaterialProperty(m, 7, c.grade);
     ASSERT_EQ(model.colMaterialProperties.Count(), 1);
@@ -103,6 +107,57 @@ TEST_F(MaterialMatchingTest, GradeValuesFromTheFileTheDefaultsAndTheMissingFile)
     EXPECT_NEAR(p.fy, c.fy, 1e-4);
     EXPECT_FLOAT_EQ(p.thermalcoeff, 0.0000117f);
   }
+}
+
+// The grade file is read at its first use and kept for the import: taken away meanwhile, its
+// grades still give their strengths; the next import finds it missing.
+TEST_F(MaterialMatchingTest, TheGradeFileIsReadOnceAnImport) {
+  writeGrades();
+  const int16_t pipe = addShape("PIPE", "P2", "2.375 0.154");
+  EXPECT_EQ(AddMatByRisaID(m, pipe, "A36"), 1);
+  std::filesystem::remove(folder.file("STEEL_GRADE.arc"));
+  EXPECT_EQ(AddMatByRisaID(m, pipe, "A36"), 1);
+  EXPECT_EQ(AddMatByRisaID(m, pipe, "A572-50"), 2);
+  EXPECT_FLOAT_EQ(property(2).fy, 50);
+  MaterialMatching next{model, state, prompter, std::filesystem::path(folder.file("STEEL_GRADE.arc"))};
+  AddMaterialProperty(next, 3, "A36");
+  EXPECT_NEAR(property(3).unitweight, 490.1, 0.01);
+  EXPECT_TRUE(prompter.texts().empty());
+}
+
+// A grade file named that is no grade file, a pipe that nobody writes, a device without end or a
+// file far beyond any, is told at once and once for the import, naming it and why; its grades take
+// the missing-file values.
+TEST_F(MaterialMatchingTest, AGradeFileThatCannotBeReadIsToldOnceAndItsGradesTakeTheDefaults) {
+  platform_test::UnwrittenPipe pipe(folder.path() / "pipe.arc");
+  std::filesystem::create_symlink("/dev/zero", folder.path() / "zero.arc");
+  platform_test::MakeSparseFile(folder.path() / "huge.arc", std::uintmax_t{2} << 30);
+  const struct {
+    const char* file;
+    const char* why;
+  } cases[] = {{"pipe.arc", "is not a regular file"},
+               {"zero.arc", "is not a regular file"},
+               {"huge.arc", "is larger than any RISA Tower steel grade file (4 MB)"}};
+  const int16_t pipeShape = addShape("PIPE", "P2", "2.375 0.154");
+  for (const auto& c : cases) {
+    model.colMaterialTypes = {};
+    model.colMaterialProperties = {};
+    MaterialMatching import{model, state, prompter, std::filesystem::path(folder.file(c.file))};
+    const std::size_t before = prompter.texts().size();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(AddMatByRisaID(import, pipeShape, "A36"), 1);
+    EXPECT_EQ(AddMatByRisaID(import, pipeShape, "A36"), 1);
+    EXPECT_EQ(AddMatByRisaID(import, pipeShape, "A572-50"), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.file;
+    ASSERT_EQ(prompter.texts().size(), before + 1) << c.file;
+    EXPECT_EQ(prompter.texts().back(), "Error 53 (The steel grade file " + folder.file(c.file) + " " + c.why +
+                                           "; its grades take the default strengths) in procedure "
+                                           "GetRisaMaterialPropParam of Module modCommon");
+    ASSERT_EQ(model.colMaterialProperties.Count(), 1) << c.file;
+    EXPECT_NEAR(property(1).unitweight, 490.1, 0.01) << c.file;
+    EXPECT_FLOAT_EQ(property(1).fy, 50) << c.file;
+  }
+  EXPECT_FALSE(pipe.waitedOn());
 }
 
 TEST_F(MaterialMatchingTest, PropertyOnlyForANewNonZeroId) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "county_record_bytes.h"
 #include "import_file_scans.h"
 #include "file_test.h"
@@ -9,6 +12,7 @@
 #include "no_notes_window.h"
 #include "refused_files.h"
 #include "scripted_prompter.h"
+#include "vb_rules.h"
 
 namespace {
 
@@ -256,7 +260,7 @@ TEST_F(ProjectDialogTest, DatImportAsksAboutGuys) {
   const std::string bare = dir.write("bare.DAT", "GUY GEOMETRY\r\nMAST GEOMETRY\r\n");
   EXPECT_TRUE(FindGuyGeomInDat(guyed));
   EXPECT_FALSE(FindGuyGeomInDat(bare));
-  EXPECT_FALSE(FindGuyGeomInDat(dir.file("missing.dat")));
+  EXPECT_THROW(FindGuyGeomInDat(dir.file("missing.dat")), VB::Error);
 
   ready(1);
   dlg.chbFromDat.SetValue(true);
@@ -286,6 +290,35 @@ TEST_F(ProjectDialogTest, DatImportAsksAboutGuys) {
   dlg.OKButton_Click();
   EXPECT_EQ(prompter.prompts().back().text, "File or Path doesn't exist.");
   EXPECT_EQ(dlg.Tag, "0");
+}
+
+// A .DAT file that is no table file is refused by OK at once, naming it and why, and the dialog
+// stays: a pipe that nobody writes, a device without end, a file far beyond any table file.
+TEST_F(ProjectDialogTest, OkRefusesWhatIsNoTableFileAtOnce) {
+  platform_test::UnwrittenPipe pipe(dir.path() / "pipe.DAT");
+  std::filesystem::create_symlink("/dev/zero", dir.path() / "zero.DAT");
+  platform_test::MakeSparseFile(dir.path() / "huge.DAT", std::uintmax_t{2} << 30);
+  const struct {
+    const char* file;
+    const char* told;
+  } cases[] = {{"pipe.DAT", "The file pipe.DAT is not a regular file"},
+               {"zero.DAT", "The file zero.DAT is not a regular file"},
+               {"huge.DAT", "The file huge.DAT is larger than any table text input file (16 MB)"}};
+  for (const auto& c : cases) {
+    ready(1);
+    dlg.chbFromDat.SetValue(true);
+    dlg.txtFileName.Text = dir.file(c.file);
+    const std::size_t before = prompter.prompts().size();
+    const auto started = std::chrono::steady_clock::now();
+    dlg.OKButton_Click();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.file;
+    ASSERT_EQ(prompter.prompts().size(), before + 1) << c.file;
+    EXPECT_EQ(prompter.prompts().back().text, c.told);
+    EXPECT_EQ(prompter.prompts().back().title, "Wrong file/path");
+    EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Critical);
+    EXPECT_EQ(dlg.Tag, "0") << c.file;
+  }
+  EXPECT_FALSE(pipe.waitedOn());
 }
 
 TEST_F(ProjectDialogTest, EriImportAsksAboutUnits) {
