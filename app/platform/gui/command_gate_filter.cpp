@@ -44,31 +44,23 @@ Input InputOf(const QEvent& event) {
   }
 }
 
-// Waits for an outside program going on: no window takes input then.
-int programWaits = 0;
+// Pauses of long work going on: no window takes input then.
+int pauses = 0;
 
-// One pause of the wait for an outside program: the events that come within a short while run
-// (paints, timers, the window system's), input refused by the filter.
+// One pause of the wait for an outside program, from the window's thread.
 void PumpWhileProgramRuns() {
   if (QThread::currentThread() != qApp->thread()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return;
   }
-  struct Waiting {
-    Waiting() { ++programWaits; }
-    ~Waiting() { --programWaits; }
-  } waiting;
   // The program is looked at again at least this often.
-  QTimer wake;
-  wake.setSingleShot(true);
-  wake.start(20);
-  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  CommandGateFilter::Pause(20);
 }
 
 // Whether the command lets the input reach the window: the menu open on top, or the dialog on top
-// and the windows it owns (a notes window it opened), unless an outside program is waited for.
+// and the windows it owns (a notes window it opened), except in a pause.
 bool Passes(QWidget* target) {
-  if (programWaits > 0) return false;
+  if (pauses > 0) return false;
   if (QWidget* popup = QApplication::activePopupWidget()) return target == popup;
   QWidget* modal = QApplication::activeModalWidget();
   for (QWidget* w = target; modal && w; w = w->parentWidget())
@@ -91,7 +83,7 @@ QWidget* TargetWindow(QObject* watched) {
 
 bool CommandGateFilter::eventFilter(QObject* watched, QEvent* event) {
   const Input input = InputOf(*event);
-  if (input == Input::None || !CommandGate::Busy()) return false;
+  if (input == Input::None || (!CommandGate::Busy() && pauses == 0)) return false;
   QWidget* target = TargetWindow(watched);
   if (!target || Passes(target)) return false;
   // A close event taken by a filter would count as accepted: the window stays.
@@ -107,4 +99,19 @@ void CommandGateFilter::Install() {
   qApp->installEventFilter(filter);
   CommandGate::SetPoster([](std::function<void()> start) { QTimer::singleShot(0, qApp, std::move(start)); });
   platform::SetWaitPump(PumpWhileProgramRuns);
+}
+
+void CommandGateFilter::Pause(int waitMs) {
+  struct Pausing {
+    Pausing() { ++pauses; }
+    ~Pausing() { --pauses; }
+  } pausing;
+  if (waitMs <= 0) {
+    QCoreApplication::processEvents();
+    return;
+  }
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.start(waitMs);
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }

@@ -1,8 +1,8 @@
 // The user's input while a command runs: what goes to the dialog or menu on top (a question the
 // command asks, a file it wants chosen) passes; what goes to any other window is refused, so that
 // no grid, tree or button starts work inside the command, and a key, click or close asked for is
-// told so. While the command waits for an outside program nothing takes input: the windows only
-// paint and the timers run until the program ends.
+// told so. In the pauses of long work (its progress window drawn, an outside program waited for)
+// nothing takes input: the windows only paint and the timers run.
 #pragma once
 
 #include <QObject>
@@ -14,4 +14,8 @@ public:
   // Installed on the application once; waiting actions are then started from its event loop, and
   // the waits for outside programs let the events run.
   static void Install();
+  // Lets the events run that are there, as long work does to paint its windows; with a time, those
+  // that come within it too. No window takes input meanwhile: what the user asks is refused and
+  // told.
+  static void Pause(int waitMs = 0);
 };

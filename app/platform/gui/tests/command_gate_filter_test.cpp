@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -98,6 +99,14 @@ TEST(CommandGateFilter, WhatARunningCommandRefusesIsToldAndAWindowSystemCloseIsR
   EXPECT_FALSE(main.frame.isVisible());
   EXPECT_EQ(told, 4);
   running.reset();
+
+  // A pause of long work takes no input, with no command running too: a key that comes in it is
+  // refused and told.
+  main.frame.show();
+  QCoreApplication::postEvent(main.box, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, {}, "x"));
+  CommandGateFilter::Pause();
+  EXPECT_TRUE(main.box->text().isEmpty());
+  EXPECT_EQ(told, 5);
   CommandGate::SetRefusalTeller(nullptr);
 }
 
