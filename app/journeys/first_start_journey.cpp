@@ -1,7 +1,8 @@
 // The first start of a new user: an empty user folder, no settings file and no workspace yet. The
 // program comes up without a message, and a new project asked for before any workspace exists
 // waits for one instead of landing in the program's current folder. Sending a project on a desktop
-// without the mail command says what it needs.
+// without the mail command says what it needs. The manager of a later start opens its project at
+// the first click.
 #include "guyed_mast.h"
 
 #include "database_files.h"
@@ -13,8 +14,10 @@
 #include "workbook_view.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <cstdlib>
@@ -106,4 +109,56 @@ TEST(FirstStartJourney, TheDeliveredGuyDatabaseIsThereAtTheFirstStart) {
   ASSERT_TRUE(j.StepsDone());
   EXPECT_EQ(shown, firstType);
   EXPECT_TRUE(j.prompter.texts().empty()) << ::testing::PrintToString(j.prompter.texts());
+}
+
+namespace {
+
+// How the user opens the project in the manager that the start brings up.
+enum class Opening { DoubleClick, DoubleClickAlone, ClickAndOpen };
+
+// The mouse event as the window system hands it to the widget.
+void Send(QWidget& widget, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, buttons, {});
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  qApp->notify(&widget, &event);
+}
+
+}  // namespace
+
+// Each start's project manager, opened by the main window's first activation, opens the project
+// at the first try: a double click; a double click whose first click went to the main window
+// while the manager was not yet on the screen, so that the list gets the double click alone; a
+// click and Open.
+TEST(FirstStartJourney, TheFirstClicksOnTheManagerOfAStartOpenTheProject) {
+  Journey j;
+  ASSERT_NE(NewGuyedMast(j, j.root() / "Masts", "Mast K"), nullptr);
+  for (const Opening opening : {Opening::DoubleClick, Opening::DoubleClickAlone, Opening::ClickAndOpen}) {
+    SCOPED_TRACE(static_cast<int>(opening));
+    j.StartAgain();
+    ASSERT_EQ(j.Active(), nullptr);
+    j.WhenModal<dlgProjectManagerView>(
+        [opening](dlgProjectManagerView& manager) {
+          QTreeWidget* list = manager.list();
+          const auto found = list->findItems("Mast K", Qt::MatchExactly);
+          if (found.isEmpty()) return ADD_FAILURE() << "Mast K is not in the project list";
+          const QPoint at = list->visualItemRect(found.front()).center();
+          switch (opening) {
+            case Opening::DoubleClick: QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at); break;
+            case Opening::DoubleClickAlone:
+              Send(*list->viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+              Send(*list->viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton);
+              break;
+            case Opening::ClickAndOpen:
+              QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+              QTest::mouseClick(manager.button("OKButton"), Qt::LeftButton);
+              break;
+          }
+        },
+        "the manager of the start: Mast K opened");
+    ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+    ASSERT_TRUE(Journey::WaitUntil([&] { return j.Active() != nullptr; }))
+        << "the first try did not open the project; told " << ::testing::PrintToString(j.prompter.texts());
+    EXPECT_EQ(j.Active()->prjName, "Mast K");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
 }

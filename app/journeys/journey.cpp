@@ -78,28 +78,37 @@ Journey::Journey(const std::string& title, const std::vector<std::string>& progr
   // Empty: the program fills it at its start as it fills a new user's.
   fs::create_directories(userFolder());
 
-  ProgramPlaces places;
-  places.Title = title;
+  places_.Title = title;
   // The journey's own program folder is named as on a command line started in the journey's folder.
   if (!programs.empty()) {
     PrepareProgramFolder(root_ / "program", programs);
     startedIn_ = fs::current_path();
     fs::current_path(root_);
   }
-  places.ProgramDir = programs.empty() ? std::string(PROGRAM_DATA_DIR) : std::string("program");
-  places.UserAppDir = userFolder().string();
-  places.SettingsFolder = root_ / "config";
+  places_.ProgramDir = programs.empty() ? std::string(PROGRAM_DATA_DIR) : std::string("program");
+  places_.UserAppDir = userFolder().string();
+  places_.SettingsFolder = root_ / "config";
   // The web site's requests are refused at once: no update or version notice reaches a journey.
-  places.Site.WebSite = "http://127.0.0.1:9/";
-  places.Site.TimeoutMs = 2000;
+  places_.Site.WebSite = "http://127.0.0.1:9/";
+  places_.Site.TimeoutMs = 2000;
   // Journeys run side by side: none of them is the one running instance of its title.
-  places.SingleInstance = false;
-  program_ = std::make_unique<MainProgram>(prompter, places);
-
+  places_.SingleInstance = false;
   QObject::connect(&poller_, &QTimer::timeout, [this] { poll(); });
   poller_.start(10);
+  start(project);
+}
+
+void Journey::start(const fs::path& project) {
+  program_ = std::make_unique<MainProgram>(prompter, places_);
   if (!program_->Start(QString::fromStdString(project.string()))) ADD_FAILURE() << "the program did not start: " << ::testing::PrintToString(prompter.texts());
   if (!QTest::qWaitForWindowExposed(&view())) ADD_FAILURE() << "the main window is not on the screen";
+}
+
+void Journey::StartAgain() {
+  view().close();
+  if (!WaitUntil([this] { return !view().isVisible(); })) ADD_FAILURE() << "the main window stayed open";
+  program_.reset();
+  start({});
 }
 
 Journey::~Journey() {

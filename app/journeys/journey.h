@@ -49,6 +49,9 @@ public:
   Journey& operator=(const Journey&) = delete;
 
   ScriptedPrompter prompter;
+  // The program ended, its main window closed as the user closes it, and started again over the
+  // same folders: the project manager of the new start's first activation is about to show.
+  void StartAgain();
   MainProgram& program() { return *program_; }
   frmMainView& view() { return program_->View(); }
   frmMain& main() { return program_->Main(); }
@@ -175,6 +178,8 @@ public:
 private:
   // The project window once the queued dialog steps are done and it is up.
   frmPelmora* WindowOnceUp();
+  // The program started with its main window on the screen (with the project file, if named).
+  void start(const std::filesystem::path& project);
   struct Step {
     std::function<bool()> ready;
     std::function<void()> act;
@@ -184,6 +189,7 @@ private:
 
   std::filesystem::path root_;
   std::filesystem::path startedIn_;  // the working folder before a journey with its own program folder
+  ProgramPlaces places_;
   std::unique_ptr<MainProgram> program_;
   std::deque<Step> steps_;
   QTimer poller_;

@@ -20,6 +20,7 @@ struct State {
   std::deque<Waiting> waiting;
   bool drainPosted = false;
   Reporter reporter;
+  std::function<void()> tellRefused;
   std::function<void(std::function<void()>)> poster;
 };
 
@@ -70,7 +71,10 @@ void Trap(std::string_view procedure, const std::function<void()>& handler, std:
 }
 
 bool Run(std::string_view procedure, const std::function<void()>& command) {
-  if (Busy()) return false;
+  if (Busy()) {
+    TellRefused();
+    return false;
+  }
   Hold running;
   Trap(procedure, command);
   return true;
@@ -98,6 +102,12 @@ Hold::~Hold() {
   --state().depth;
   freed();
 }
+
+void TellRefused() {
+  if (state().tellRefused) state().tellRefused();
+}
+
+void SetRefusalTeller(std::function<void()> tell) { state().tellRefused = std::move(tell); }
 
 void SetReporter(Reporter reporter) { state().reporter = std::move(reporter); }
 

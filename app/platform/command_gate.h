@@ -17,8 +17,9 @@ inline constexpr std::string_view kMainForm = "frmMain";
 // True while a command runs (or the progress window is up).
 bool Busy();
 
-// Runs the command as the one running, unless one runs already: then false and nothing done. An
-// error of the command goes to the reporter under the procedure's name; none leaves this call.
+// Runs the command as the one running, unless one runs already: then false, the refusal told and
+// nothing done. An error of the command goes to the reporter under the procedure's name; none
+// leaves this call.
 bool Run(std::string_view procedure, const std::function<void()>& command);
 
 // Runs a handler of a window's events (a grid's, a tree's) as it comes, inside a command or not:
@@ -42,6 +43,11 @@ public:
   Hold(const Hold&) = delete;
   Hold& operator=(const Hold&) = delete;
 };
+
+// Tells the user that what was just asked is refused, a command running (the program writes it in
+// its status bar): a refused command does, and so does a key or click the running one refuses.
+void TellRefused();
+void SetRefusalTeller(std::function<void()> tell);
 
 // Where a command's error goes (the program shows its procedure's standard message).
 using Reporter = std::function<void(std::string_view form, std::string_view procedure, const std::exception& error)>;

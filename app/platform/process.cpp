@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <sys/wait.h>
 
+#include <optional>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -43,7 +45,38 @@ int waitFor(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::function<void()>& waitPump() {
+  static std::function<void()> pump;
+  return pump;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Waits for the child to end, until the deadline at most when one is given, the pump running
+// meanwhile; whether it ended, with its exit code in exitCode.
+bool waitPumping(pid_t pid, std::optional<Clock::time_point> end, int& exitCode) {
+  const std::function<void()> pump = waitPump();
+  if (!pump && !end) {
+    exitCode = waitFor(pid);
+    return true;
+  }
+  for (;;) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) {
+      exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      return true;
+    }
+    if (done < 0 && errno != EINTR) return true;
+    if (end && Clock::now() >= *end) return false;
+    if (pump) pump();
+    else std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 }  // namespace
+
+void SetWaitPump(std::function<void()> pump) { waitPump() = std::move(pump); }
 
 int RunAndWait(const std::string& program, const std::vector<std::string>& args,
                const std::filesystem::path& workdir) {
@@ -56,7 +89,7 @@ ProcessOutcome RunAndWaitFor(const std::string& program, const std::vector<std::
   const pid_t pid = spawn(program, args, workdir, &outcome.startError);
   if (pid < 0) return outcome;
   outcome.started = true;
-  outcome.exitCode = waitFor(pid);
+  waitPumping(pid, std::nullopt, outcome.exitCode);
   return outcome;
 }
 
@@ -66,18 +99,7 @@ LimitedOutcome RunAndWaitAtMost(const std::string& program, const std::vector<st
   const pid_t pid = spawn(program, args, workdir, &outcome.startError);
   if (pid < 0) return outcome;
   outcome.started = true;
-  const auto end = std::chrono::steady_clock::now() + limit;
-  for (;;) {
-    int status = 0;
-    const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) {
-      outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      return outcome;
-    }
-    if (done < 0 && errno != EINTR) return outcome;
-    if (std::chrono::steady_clock::now() >= end) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  if (waitPumping(pid, Clock::now() + limit, outcome.exitCode)) return outcome;
   outcome.timedOut = true;
   std::thread([pid] { waitFor(pid); }).detach();
   return outcome;

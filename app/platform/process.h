@@ -3,10 +3,16 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// What the thread that waits for a program does meanwhile: the pump is called again and again
+// until the program ends, each call returning within a short while (the program's windows paint
+// and its timers run there). Without one the wait blocks.
+void SetWaitPump(std::function<void()> pump);
 
 // Starts a program (a path, or a name looked up on PATH) with its arguments in a working folder
 // (empty: the current one) and waits for it to end. Its exit code, or -1 when it could not be

@@ -1,35 +1,71 @@
 #include "command_gate_filter.h"
 
 #include "command_gate.h"
+#include "process.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
-bool IsInput(QEvent::Type type) {
-  switch (type) {
+enum class Input { None, Follow, Asks };
+
+// What the user gives: a request (a key, a click, a close) or what only follows one (a release, a
+// move). The window system's close of a window is the user's; the program's own close is not.
+Input InputOf(const QEvent& event) {
+  switch (event.type()) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
     case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
     case QEvent::TouchBegin:
+    case QEvent::Drop:
+      return Input::Asks;
+    case QEvent::Close:
+      return event.spontaneous() ? Input::Asks : Input::None;
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
-    case QEvent::Drop:
-      return true;
+      return Input::Follow;
     default:
-      return false;
+      return Input::None;
   }
+}
+
+// Pauses of long work going on: no window takes input then.
+int pauses = 0;
+
+// One pause of the wait for an outside program, from the window's thread.
+void PumpWhileProgramRuns() {
+  if (QThread::currentThread() != qApp->thread()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return;
+  }
+  // The program is looked at again at least this often.
+  CommandGateFilter::Pause(20);
+}
+
+// Whether the command lets the input reach the window: the menu open on top, or the dialog on top
+// and the windows it owns (a notes window it opened), except in a pause.
+bool Passes(QWidget* target) {
+  if (pauses > 0) return false;
+  if (QWidget* popup = QApplication::activePopupWidget()) return target == popup;
+  QWidget* modal = QApplication::activeModalWidget();
+  for (QWidget* w = target; modal && w; w = w->parentWidget())
+    if (w == modal) return true;
+  return false;
 }
 
 // The window the input is for: a widget's own; an action's, by the first widget showing it or
@@ -46,14 +82,13 @@ QWidget* TargetWindow(QObject* watched) {
 }  // namespace
 
 bool CommandGateFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (!CommandGate::Busy() || !IsInput(event->type())) return false;
+  const Input input = InputOf(*event);
+  if (input == Input::None || (!CommandGate::Busy() && pauses == 0)) return false;
   QWidget* target = TargetWindow(watched);
-  if (!target) return false;
-  if (QWidget* popup = QApplication::activePopupWidget()) return target != popup;
-  // The dialog on top and the windows it owns (a notes window it opened) take their input.
-  QWidget* modal = QApplication::activeModalWidget();
-  for (QWidget* w = target; modal && w; w = w->parentWidget())
-    if (w == modal) return false;
+  if (!target || Passes(target)) return false;
+  // A close event taken by a filter would count as accepted: the window stays.
+  if (event->type() == QEvent::Close) event->ignore();
+  if (input == Input::Asks) CommandGate::TellRefused();
   return true;
 }
 
@@ -63,4 +98,20 @@ void CommandGateFilter::Install() {
   filter = new CommandGateFilter(qApp);
   qApp->installEventFilter(filter);
   CommandGate::SetPoster([](std::function<void()> start) { QTimer::singleShot(0, qApp, std::move(start)); });
+  platform::SetWaitPump(PumpWhileProgramRuns);
+}
+
+void CommandGateFilter::Pause(int waitMs) {
+  struct Pausing {
+    Pausing() { ++pauses; }
+    ~Pausing() { --pauses; }
+  } pausing;
+  if (waitMs <= 0) {
+    QCoreApplication::processEvents();
+    return;
+  }
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.start(waitMs);
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }

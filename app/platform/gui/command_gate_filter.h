@@ -1,7 +1,8 @@
 // The user's input while a command runs: what goes to the dialog or menu on top (a question the
-// command asks, a file it wants chosen) passes; what goes to any other window is dropped, so that
-// no grid, tree or button starts work inside the command. The wait dialog's pauses let no input
-// through of their own, but input sent straight to a widget would otherwise reach it.
+// command asks, a file it wants chosen) passes; what goes to any other window is refused, so that
+// no grid, tree or button starts work inside the command, and a key, click or close asked for is
+// told so. In the pauses of long work (its progress window drawn, an outside program waited for)
+// nothing takes input: the windows only paint and the timers run.
 #pragma once
 
 #include <QObject>
@@ -10,6 +11,11 @@ class CommandGateFilter : public QObject {
 public:
   explicit CommandGateFilter(QObject* parent = nullptr) : QObject(parent) {}
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Installed on the application once; waiting actions are then started from its event loop.
+  // Installed on the application once; waiting actions are then started from its event loop, and
+  // the waits for outside programs let the events run.
   static void Install();
+  // Lets the events run that are there, as long work does to paint its windows; with a time, those
+  // that come within it too. No window takes input meanwhile: what the user asks is refused and
+  // told.
+  static void Pause(int waitMs = 0);
 };

@@ -74,4 +74,24 @@ TEST(Process, WaitsAtMostTheLimit) {
   EXPECT_EQ(missing.startError, ENOENT);
 }
 
+TEST(Process, TheWaitRunsThePumpUntilTheProgramEnds) {
+  int pumped = 0;
+  platform::SetWaitPump([&pumped] {
+    ++pumped;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  });
+  // 200 ms of a program at 10 ms a pause: some twenty pauses, the exit code kept.
+  EXPECT_EQ(platform::RunAndWait("sh", {"-c", "sleep 0.2; exit 3"}), 3);
+  EXPECT_GE(pumped, 5);
+  const int before = pumped;
+  const auto slow = platform::RunAndWaitAtMost("sleep", {"1"}, {}, std::chrono::milliseconds(100));
+  EXPECT_TRUE(slow.timedOut);
+  EXPECT_GE(pumped - before, 3);
+  // Without a pump the wait blocks.
+  platform::SetWaitPump(nullptr);
+  const int after = pumped;
+  EXPECT_EQ(platform::RunAndWait("sh", {"-c", "sleep 0.05; exit 4"}), 4);
+  EXPECT_EQ(pumped, after);
+}
+
 }  // namespace

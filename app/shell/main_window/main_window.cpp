@@ -116,11 +116,13 @@ frmMain::frmMain(std::string appTitle, std::string programDir, MainWindowHost& h
   CommandGate::SetReporter([this](std::string_view form, std::string_view procedure, const std::exception& e) {
     prompter_.tell(ProcedureErrorText(std::string(procedure), e, form));
   });
+  CommandGate::SetRefusalTeller([this] { host_.SetStatusText(kCommandRunningText); });
 }
 
 frmMain::~frmMain() {
   CommandGate::Forget(this);
   CommandGate::SetReporter(nullptr);
+  CommandGate::SetRefusalTeller(nullptr);
 }
 
 void frmMain::SetServices(MainWindowServices services) {
@@ -358,7 +360,7 @@ void frmMain::Perform(const std::string& commandName) {
 }
 
 void frmMain::dispatch(const std::string& procedure, const std::function<void()>& command) {
-  if (!CommandGate::Run(procedure, command)) host_.SetStatusText(kCommandRunningText);
+  CommandGate::Run(procedure, command);
 }
 
 void frmMain::ToolbarButtonClick(const std::string& toolbar, const std::string& key) {

@@ -6,10 +6,13 @@
 //   output ... end  write the lines between into the output file that Tower.dir names
 //   copy FROM\tTO    copy a prepared file (a binary output beside the report)
 //   sleep MS        wait that many milliseconds before going on (a program that takes its time)
+//   await FILE MS   wait until the file is there, that many milliseconds at most (a program that
+//                   runs until its caller has seen it running)
 // Lines are written with CR LF. When the input that Tower.dir names has a guy section, the run
 // appends to "STANDIN.USG" what it found there: the last field of each line of the guy section and
 // of the special-factor section (the guys' tensions and the analysis temperature).
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -84,6 +87,12 @@ int main(int argc, char** argv) {
       std::ofstream(line.substr(tab + 1), std::ios::binary) << Slurp(line.substr(5, tab - 5).c_str());
     } else if (line.rfind("sleep ", 0) == 0) {
       std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(line.substr(6))));
+    } else if (line.rfind("await ", 0) == 0) {
+      const std::size_t blank = line.rfind(' ');
+      const std::string file = line.substr(6, blank - 6);
+      const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::stoi(line.substr(blank + 1)));
+      while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } else if (line.rfind("exit ", 0) == 0) {
       exitCode = std::stoi(line.substr(5));
     } else if (line == "errlog" || line == "output") {

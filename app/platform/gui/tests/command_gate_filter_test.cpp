@@ -1,11 +1,15 @@
 #include "command_gate_filter.h"
 
 #include "command_gate.h"
+#include "process.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -62,6 +66,82 @@ TEST(CommandGateFilter, WhileACommandRunsOnlyTheDialogOnTopAndItsOwnWindowsTakeI
   EXPECT_TRUE(started);
   QTest::keyClicks(main.box, "gh");
   EXPECT_EQ(main.box->text(), "abgh");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandGateFilter, WhatARunningCommandRefusesIsToldAndAWindowSystemCloseIsRefused) {
+  CommandGateFilter::Install();
+  int told = 0;
+  CommandGate::SetRefusalTeller([&told] { ++told; });
+  Window main;
+  auto running = std::make_unique<CommandGate::Hold>();
+  // A key press and a click are told, once each; their releases are not.
+  QTest::keyClick(main.box, Qt::Key_A);
+  EXPECT_EQ(told, 1);
+  QTest::mouseClick(main.box, Qt::LeftButton);
+  EXPECT_EQ(told, 2);
+  EXPECT_TRUE(main.box->text().isEmpty());
+  // The refused command itself tells, as the gate refuses it.
+  EXPECT_FALSE(CommandGate::Run("mnuFileNew_Click", [] { ADD_FAILURE() << "a command ran inside another"; }));
+  EXPECT_EQ(told, 3);
+
+  // The window system's close is refused and the window stays; the program's own close is not.
+  QCloseEvent asked;
+  QSpontaneKeyEvent::setSpontaneous(&asked);
+  qApp->notify(&main.frame, &asked);  // as the window system sends it: spontaneous
+  EXPECT_FALSE(asked.isAccepted());
+  EXPECT_EQ(told, 4);
+  EXPECT_TRUE(main.frame.isVisible());
+  main.frame.close();
+  EXPECT_FALSE(main.frame.isVisible());
+  EXPECT_EQ(told, 4);
+  running.reset();
+
+  // A pause of long work takes no input, with no command running too: a key that comes in it is
+  // refused and told.
+  main.frame.show();
+  QCoreApplication::postEvent(main.box, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, {}, "x"));
+  CommandGateFilter::Pause();
+  EXPECT_TRUE(main.box->text().isEmpty());
+  EXPECT_EQ(told, 5);
+  CommandGate::SetRefusalTeller(nullptr);
+}
+
+TEST(CommandGateFilter, WhileAnOutsideProgramRunsTheTimersTickAndNoWindowTakesInput) {
+  CommandGateFilter::Install();
+  int told = 0;
+  CommandGate::SetRefusalTeller([&told] { ++told; });
+  Window main;
+  QDialog question;
+  auto* answer = new QLineEdit(&question);
+  question.setWindowModality(Qt::ApplicationModal);
+  question.show();
+  auto running = std::make_unique<CommandGate::Hold>();
+  QTest::keyClicks(answer, "a");
+  ASSERT_EQ(answer->text(), "a");  // the question on top takes its keys
+
+  // While the program runs even the question on top takes none; what is given is told.
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (++ticks != 3) return;
+    QTest::keyClicks(answer, "b");
+    QTest::keyClicks(main.box, "c");
+  });
+  timer.start(10);
+  EXPECT_EQ(platform::RunAndWait("sleep", {"0.3"}), 0);
+  timer.stop();
+  EXPECT_GE(ticks, 10) << "the timer did not tick while the program ran";
+  EXPECT_EQ(answer->text(), "a");
+  EXPECT_TRUE(main.box->text().isEmpty());
+  EXPECT_EQ(told, 2);
+  QTest::keyClicks(answer, "d");
+  EXPECT_EQ(answer->text(), "ad");
+  running.reset();
+  CommandGate::SetRefusalTeller(nullptr);
 }
 
 }  // namespace

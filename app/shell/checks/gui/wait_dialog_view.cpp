@@ -1,8 +1,8 @@
 #include "wait_dialog_view.h"
 
+#include "command_gate_filter.h"
 #include "qt_text.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFont>
 #include <QLabel>
@@ -78,5 +78,5 @@ void dlgWaitView::repaint(const State& s) {
   window_->repaint();
   window_->activateWindow();
   // Paint only: no command may reach a window while the work goes on.
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  CommandGateFilter::Pause();
 }

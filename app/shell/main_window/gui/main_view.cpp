@@ -198,13 +198,6 @@ void frmMainView::showEvent(QShowEvent* event) {
 }
 
 void frmMainView::closeEvent(QCloseEvent* event) {
-  // The frame's close is not taken while a command works on the windows it would close; Exit
-  // closes the window as a step of its own command.
-  if (event->spontaneous() && CommandGate::Busy()) {
-    event->ignore();
-    SetStatusText(kCommandRunningText);
-    return;
-  }
   // A window that fails to unload keeps the program open.
   bool closing = false;
   CommandGate::Trap("MDIForm_QueryUnload", [this, &closing] { closing = !logic_ || logic_->QueryClose(); });

@@ -4,6 +4,7 @@
 #include "cable_network_run.h"
 #include "check_table.h"
 #include "command_gate.h"
+#include "command_gate_filter.h"
 #include "graphics_editor_view.h"
 #include "load_bca_file.h"
 #include "load_inspection_tables.h"
@@ -513,12 +514,12 @@ bool ProjectHost::runFor(frmPelmora& win, const std::function<bool(frmPelmora&, 
 
 void ProjectHost::BeginBusy() {
   if (busy_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  CommandGateFilter::Pause();
 }
 
 void ProjectHost::EndBusy() {
   if (busy_ > 0 && --busy_ == 0) QApplication::restoreOverrideCursor();
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  CommandGateFilter::Pause();
 }
 
 bool ProjectHost::LoadPLMFile(frmPelmora& win, const std::string& path, std::string& standard, std::string& units) {

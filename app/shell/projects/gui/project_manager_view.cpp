@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -206,6 +207,7 @@ void dlgProjectManagerView::buildList() {
   list_->header()->setSectionsClickable(true);
   list_->header()->setStretchLastSection(false);
   list_->installEventFilter(this);
+  list_->viewport()->installEventFilter(this);
   column->addWidget(list_, 1);
   splitter_->setStretchFactor(1, 1);
 
@@ -223,7 +225,6 @@ void dlgProjectManagerView::buildList() {
     // Only the commands follow: items drawn again would end a drag that starts with this press.
     showCommands();
   });
-  connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { run([this] { dlg_.ItemDblClick(); }); });
   connect(list_->header(), &QHeaderView::sectionClicked, this,
           [this](int section) { run([this, section] { dlg_.lstProjects_ColumnClick(section + 1); }); });
   connect(list_->header(), &QHeaderView::sectionResized, this, [this] { takeLayout(); });
@@ -492,6 +493,16 @@ bool dlgProjectManagerView::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Drop: dropOnTree(*static_cast<QDropEvent*>(event)); return true;
       default: return QDialog::eventFilter(watched, event);
     }
+  }
+  if (list_ && watched == list_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    // The project under the pointer opens, also when the list saw no press of the double click:
+    // its first click went to the main window while the manager, modal already, was not yet on
+    // the screen, and the window system paired it with this one.
+    QTreeWidgetItem* item = list_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (!item) return QDialog::eventFilter(watched, event);
+    list_->setCurrentItem(item);
+    run([this] { dlg_.ItemDblClick(); });
+    return true;
   }
   if (event->type() == QEvent::KeyRelease && watched == tree_) {
     const int key = static_cast<QKeyEvent*>(event)->key();
