@@ -3,6 +3,7 @@
 #include "command_gate_filter.h"
 #include "qt_text.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFont>
 #include <QLabel>
@@ -23,6 +24,7 @@ dlgWaitView::dlgWaitView(QWidget* owner) : owner_(owner) {}
 dlgWaitView::~dlgWaitView() { delete window_.data(); }
 
 void dlgWaitView::opened() {
+  previous_ = QApplication::activeWindow();
   auto* w = new QDialog(owner_, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::MSWindowsFixedSizeDialogHint);
   w->setWindowTitle("Progress Status");
@@ -54,6 +56,10 @@ void dlgWaitView::closed() {
   delete window_.data();
   message_ = secondRow_ = nullptr;
   bar_ = nullptr;
+  // The window took the keyboard at each repaint: hand it back at once, so the next key the user
+  // types reaches the cell they were in, whether or not a window manager would.
+  if (previous_ && previous_->isVisible()) previous_->activateWindow();
+  previous_ = nullptr;
 }
 
 void dlgWaitView::applyState(const State& s) {

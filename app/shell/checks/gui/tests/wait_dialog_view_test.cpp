@@ -1,6 +1,8 @@
 #include "wait_dialog_view.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QProgressBar>
 #include <QWidget>
@@ -88,6 +90,28 @@ TEST(dlgWaitView, EveryOpeningStartsAfresh) {
   EXPECT_FALSE(dlg.lblSecondRow()->isVisible());
   EXPECT_EQ(dlg.prbWait()->value(), 0);
   EXPECT_EQ(dlg.prbWait()->maximum(), 1000);
+}
+
+// The dialog takes the keyboard while it shows; once closed, the key the user types next must reach
+// the box they typed in before, not wait for a window manager to give it back.
+TEST(dlgWaitView, ClosingHandsTheKeyboardBackToTheWindowThatHadIt) {
+  QWidget owner;
+  auto* cell = new QLineEdit(&owner);
+  owner.show();
+  owner.activateWindow();
+  cell->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &owner);
+  dlgWaitView dlg(&owner);
+  dlg.show();
+  dlg.setMessage("Undo...");
+  dlg.refresh();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), dlg.window());
+  dlg.unload();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &owner);
+  EXPECT_EQ(QApplication::focusWidget(), cell);
 }
 
 }  // namespace
