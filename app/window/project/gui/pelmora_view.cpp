@@ -10,6 +10,7 @@
 #include "sheet_names.h"
 #include "side_controls_view.h"
 #include "split_view.h"
+#include "tab_strip_view.h"
 #include "windows_colour.h"
 #include "workbook_view.h"
 
@@ -605,6 +606,17 @@ void frmPelmoraView::SetSize() {
 void frmPelmoraView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   CommandGate::Trap("Form_Resize", [this] { SetSize(); }, kPelmoraForm);
+}
+
+void frmPelmoraView::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  for (QWidget* p = parentWidget(); p; p = p->parentWidget())
+    if (auto* strip = dynamic_cast<jcMDITabsView*>(p)) {
+      strip->tabs().setDrawIcons(false);
+      strip->tabs().setShowFocusRect(false);
+      strip->tabs().RedrawNow();
+      return;
+    }
 }
 
 void frmPelmoraView::barPressed(QWidget* bar, const QPoint& at) {

@@ -87,6 +87,8 @@ signals:
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Each paint draws the main window's tab strip again, without icons or focus rectangle.
+  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
