@@ -18,6 +18,7 @@
 #include "qt_test_environment.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <functional>
@@ -271,12 +272,18 @@ TEST(PelmoraView, SplitViewShowsAClickedTableInTheSecondPane) {
   EXPECT_EQ(p.win.LastClicked, 1);
 }
 
+// A double click collapses the tree, the panes starting one bar thickness in; a second one
+// restores it; a bar dragged to the edge by hand restores the place any window remembered last.
 TEST(PelmoraView, TreeBarDoubleClickCollapsesAndRestores) {
   ViewProject p;
   const int wide = p.view->Tree()->width();
   ASSERT_GT(wide, 0);
   QTest::mouseDClick(p.view->Bar("picSplit"), Qt::LeftButton);
   EXPECT_EQ(p.view->Tree()->width(), 0);
+  EXPECT_EQ(p.view->Layout().tclMain.Rect.Left, p.view->Layout().picSplit.Rect.Width);
+  QTest::mouseDClick(p.view->Bar("picSplit"), Qt::LeftButton);
+  EXPECT_EQ(p.view->Tree()->width(), wide);
+  p.view->SetTreeWidth(0);
   QTest::mouseDClick(p.view->Bar("picSplit"), Qt::LeftButton);
   EXPECT_EQ(p.view->Tree()->width(), wide);
   p.view->SetTreeWidth(3000);
@@ -284,15 +291,25 @@ TEST(PelmoraView, TreeBarDoubleClickCollapsesAndRestores) {
   EXPECT_NEAR(p.view->Tree()->width(), 3000 / p.view->TwipsPerPixel(), 1);
 }
 
+// The window holds the mouse from the press on the bar: the bar follows the pointer inside the
+// window, stays where the pointer leaves it (the pointer showing no drop), and the release lays
+// the window out from the bar's place less where it was gripped.
 TEST(PelmoraView, DraggingTheTreeBarWidensTheTree) {
   ViewProject p;
   QWidget* bar = p.view->Bar("picSplit");
-  const int before = p.view->Tree()->width();
+  const int before = p.view->Tree()->width(), barX = bar->x();
   QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(1, 10));
-  QMouseEvent move(QEvent::MouseMove, QPointF(1, 10), bar->mapToGlobal(QPointF(1 + 150, 10)), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(bar, &move);
-  QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(1, 10));
+  ASSERT_EQ(QWidget::mouseGrabber(), p.view.get());
+  const int y = bar->y() + 10;
+  QTest::mouseMove(p.view.get(), QPoint(barX + 1 + 150, y));
+  EXPECT_EQ(bar->x(), barX + 1 + 150);
+  QTest::mouseMove(p.view.get(), QPoint(-5, y));
+  EXPECT_EQ(bar->x(), barX + 1 + 150);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+  QTest::mouseRelease(p.view.get(), Qt::LeftButton, {}, QPoint(barX + 1 + 150, y));
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_NEAR(p.view->Tree()->width(), before + 150, 2);
 }
 
