@@ -4,6 +4,7 @@
 #include "editions.h"
 #include "end_point_format.h"
 #include "grid_events.h"
+#include "key_filter.h"
 #include "load_case_workbooks.h"
 #include "qt_text.h"
 #include "rich_text_document.h"
@@ -649,9 +650,12 @@ WindowMetrics frmPelmoraView::metrics() const {
   m.px = px_;
   m.py = py_;
   m.ClientWidth = width() * px_;
-  m.OuterWidth = m.ClientWidth;
-  m.OuterHeight = height() * py_;
-  m.TitleBarHeight = 0;
+  // The window's frame holds the view: its title bar and borders are what it has more.
+  const QWidget* frame = parentWidget() ? parentWidget() : this;
+  m.OuterWidth = frame->width() * px_;
+  m.OuterHeight = frame->height() * py_;
+  m.TitleBarHeight = modTitleBarHeight::GetTitleBarHeight(
+      {.HeightTwips = m.OuterHeight, .ScaleHeight = height() * py_, .ScaleMode = 1, .TwipsPerPixelY = py_});
   m.EditionMode = win_.catalogue().EditionMode();
   m.Minimised = isMinimized();
   return m;

@@ -272,6 +272,24 @@ TEST(PelmoraView, SplitViewShowsAClickedTableInTheSecondPane) {
   EXPECT_EQ(p.win.LastClicked, 1);
 }
 
+// In a frame with a title bar the panes end at the bottom of the window's client area, not of
+// its frame.
+TEST(PelmoraView, TheLayoutTakesTheFramesTitleBarOff) {
+  ViewProject p;
+  QWidget frame;
+  p.view->setParent(&frame);
+  frame.resize(1400, 800 + 30);
+  p.view->setGeometry(0, 30, 1400, 800);
+  frame.show();
+  p.view->show();
+  p.view->SetSize();
+  const ProjectWindowLayout& l = p.view->Layout();
+  const double py = 1440.0 / p.view->logicalDpiY();
+  // The main pane's height is the outer height less its top less the 30-pixel title bar.
+  EXPECT_NEAR(l.tclMain.Rect.Top + l.tclMain.Rect.Height, 800 * py, 1);
+  p.view->setParent(nullptr);
+}
+
 // A double click collapses the tree, the panes starting one bar thickness in; a second one
 // restores it; a bar dragged to the edge by hand restores the place any window remembered last.
 TEST(PelmoraView, TreeBarDoubleClickCollapsesAndRestores) {
