@@ -478,6 +478,8 @@ void ProjectHost::ShowProjectWindow(frmPelmora& win) {
   w->sub->setWindowTitle(ToQString(win.prjName));
   w->sub->showMaximized();
   view_.mdiArea()->setActiveSubWindow(w->sub);
+  // The window shown takes the keyboard: the main window comes forward with it.
+  w->sub->activateWindow();
   activate(*w);
 }
 
