@@ -75,7 +75,7 @@ bool IsGroupTag(std::string_view tag) { return tag.find(kGroupMark) != std::stri
 void ExportPrj(Prompter& prompter, std::string_view viewingFolder, const ListedPrj& row) {
   const auto kind = PrjKindOfKindText(row.KindText);
   if (!kind || *kind > 1) return;
-  mWorkspace::ExportPrjFilesTo(prompter, viewingFolder, MRegistry::PrjFileName(prompter, row.Name, *kind), {});
+  mWorkspace::ExportPrjFiles(prompter, viewingFolder, MRegistry::PrjFileName(prompter, row.Name, *kind), {}, *kind);
 }
 
 std::string ImportFilter(std::string_view AppTitle, std::string_view PrjFileExt) {

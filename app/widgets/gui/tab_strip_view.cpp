@@ -1,5 +1,6 @@
 #include "tab_strip_view.h"
 
+#include "command_gate.h"
 #include "qt_text.h"
 #include "system_colours.h"
 
@@ -35,13 +36,15 @@ jcMDITabsView::jcMDITabsView(QWidget* parent)
       window_.fill(ToQRgb(TranslateColor(SystemColour::AppWorkspace, colours_)));
     }
     painter_->paint(window_);
-    update();
+    // Only the band and the border: the windows inside are not painted again (a project window
+    // asks for a draw each time it paints itself).
+    update(QRegion(rect()).subtracted(area_->geometry()));
   };
   PropertyBag defaults;
   tabs_->ReadProperties(defaults);
 
   connect(area_, &QMdiArea::subWindowActivated, this, [this] { tabs_->DrawTabs(); });
-  m_oSubclassClient.AddAfterMsgs({QEvent::ChildAdded, QEvent::ChildRemoved});
+  m_oSubclassClient.AddAfterMsgs({QEvent::ChildAdded, QEvent::ChildPolished, QEvent::ChildRemoved});
   m_oSubclassClient.SubClass(area_->viewport(), this);
 }
 
@@ -59,7 +62,23 @@ void jcMDITabsView::redrawLater() {
   QTimer::singleShot(0, this, [this] { tabs_->DrawTabs(); });
 }
 
-void jcMDITabsView::After(long&, QObject*, QEvent*) { redrawLater(); }
+void jcMDITabsView::After(long&, QObject*, QEvent* event) {
+  // A window made inside the client is one only once it is polished.
+  if (event->type() != QEvent::ChildRemoved)
+    if (auto* w = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child())) w->installEventFilter(this);
+  redrawLater();
+}
+
+bool jcMDITabsView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowTitleChange && qobject_cast<QMdiSubWindow*>(watched)) redrawLater();
+  return QWidget::eventFilter(watched, event);
+}
+
+bool jcMDITabsView::mayAct() {
+  if (!CommandGate::Busy()) return true;
+  if (Refused) Refused();
+  return false;
+}
 
 void jcMDITabsView::Before(bool&, long&, QObject* hWnd, QEvent* event) {
   if (event->type() == QEvent::ActivationChange)
@@ -111,10 +130,12 @@ WindowHandle jcMDITabsView::activeChild() const {
   return reinterpret_cast<WindowHandle>(area_->currentSubWindow());
 }
 
-void jcMDITabsView::activate(WindowHandle window) { area_->setActiveSubWindow(windowOf(window)); }
+void jcMDITabsView::activate(WindowHandle window) {
+  if (mayAct()) area_->setActiveSubWindow(windowOf(window));
+}
 
 void jcMDITabsView::closeActive() {
-  if (QMdiSubWindow* w = area_->currentSubWindow()) w->close();
+  if (QMdiSubWindow* w = area_->currentSubWindow(); w && mayAct()) w->close();
 }
 
 void jcMDITabsView::setPainting(bool on) { area_->setUpdatesEnabled(on); }
@@ -131,9 +152,13 @@ void jcMDITabsView::setCapture(bool on) {
     releaseMouse();
 }
 
+// The client passes the focus on to its active window, as an MDI client does.
 void jcMDITabsView::focusClient() {
   area_->update();
-  area_->setFocus();
+  if (QMdiSubWindow* w = area_->currentSubWindow())
+    w->setFocus();
+  else
+    area_->setFocus();
 }
 
 void jcMDITabsView::ShowAbout() {

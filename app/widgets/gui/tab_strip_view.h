@@ -33,6 +33,8 @@ public:
   // Makes the About window of the main window that holds the strip; About shows it modeless, and
   // while it is open a second About brings the same window forward.
   std::function<QWidget*()> AboutWindow;
+  // Told when a press on a tab or the close button is refused because a command runs.
+  std::function<void()> Refused;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -41,6 +43,8 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // A project window's caption changed: its tab follows.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   // MdiHost
@@ -59,6 +63,8 @@ private:
   void Before(bool& bHandled, long& lReturn, QObject* hWnd, QEvent* event) override;
 
   void redrawLater();
+  // False, with Refused told, while a command runs.
+  bool mayAct();
 
   QMdiArea* area_;
   QtSystemTimers timers_;

@@ -117,13 +117,4 @@ bool FormResize(ProjectWindowLayout& l, const WindowMetrics& m) {
   return true;
 }
 
-void ToggleTreeCollapse(ProjectWindowLayout& l, std::int32_t& restoreLeft, double clientWidth) {
-  if (l.picSplit.Rect.Left != 0) {
-    restoreLeft = l.picSplit.Rect.Left;
-    l.picSplit.Rect.Left = 0;
-    return;
-  }
-  l.picSplit.Rect.Left = twips(restoreLeft > clientWidth ? clientWidth : restoreLeft);
-}
-
 std::int32_t DefaultTreeWidth(double appurtenancesTextWidth) { return twips(1.5 * appurtenancesTextWidth); }

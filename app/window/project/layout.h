@@ -60,9 +60,5 @@ bool FormResize(ProjectWindowLayout& layout, const WindowMetrics& metrics);
 // The bars kept inside the outer width (run by the pass).
 void KeepSplitBarsInside(ProjectWindowLayout& layout, const WindowMetrics& metrics);
 
-// The double click on the tree bar: collapses the tree, remembering its place in restoreLeft
-// (one for all project windows), or restores the remembered place clamped to the client width.
-void ToggleTreeCollapse(ProjectWindowLayout& layout, std::int32_t& restoreLeft, double clientWidth);
-
 // The default tree width: 1.5 times the width of "APPURTENANCES" in the window's font, rounded.
 std::int32_t DefaultTreeWidth(double appurtenancesTextWidth);

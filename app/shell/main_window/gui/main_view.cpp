@@ -5,6 +5,7 @@
 #include "help_panel_view.h"
 #include "project_manager_view.h"
 #include "qt_text.h"
+#include "tab_strip_view.h"
 #include "toolbar_definition.h"
 #include "toolbar_pictures.h"
 #include "workbook_view.h"
@@ -27,11 +28,14 @@
 #include <QToolBar>
 
 frmMainView::frmMainView(QWidget* parent) : QMainWindow(parent) {
-  mdi_ = new QMdiArea(this);
-  mdi_->setViewMode(QMdiArea::TabbedView);
-  mdi_->setTabsClosable(true);
+  tabStrip_ = new jcMDITabsView(this);
+  tabStrip_->tabs().setStyle(4);
+  tabStrip_->tabs().setDrawIcons(false);
+  // A tab pressed or the close button used while a command runs is refused, as a menu item is.
+  tabStrip_->Refused = [this] { SetStatusText(kCommandRunningText); };
+  mdi_ = tabStrip_->mdiArea();
   mdi_->setBackground(palette().brush(QPalette::Dark));
-  setCentralWidget(mdi_);
+  setCentralWidget(tabStrip_);
   for (const auto& menu : MainMenuBar()) {
     QMenu* m = menuBar()->addMenu(ToQString(menu.Caption));
     actions_.insert(QString::fromStdString(menu.Name), m->menuAction());
@@ -97,7 +101,19 @@ void frmMainView::CreateToolbars() {
   }
 }
 
-void frmMainView::SetCaption(const std::string& caption) { setWindowTitle(ToQString(caption)); }
+void frmMainView::SetCaption(const std::string& caption) {
+  caption_ = ToQString(caption);
+  setWindowTitle(caption_);
+}
+
+bool frmMainView::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  // A maximised project window adds its caption to the main window's as it changes; the main
+  // window keeps the caption of its logic, the tab strip shows the project's.
+  if (event->type() == QEvent::WindowTitleChange && !caption_.isNull() && windowTitle() != caption_)
+    setWindowTitle(caption_);
+  return handled;
+}
 
 void frmMainView::ApplyMenuState(const MenuState& state) {
   for (const auto& [name, s] : state.Items) {

@@ -1,6 +1,7 @@
-// frmMainView: the main window on screen. A QMainWindow whose MDI area (tab mode) holds the
-// project windows, the three toolbars, the status bar and the docked panels; it shows the
-// state held by frmMain and forwards menu, toolbar and close events to it.
+// frmMainView: the main window on screen. A QMainWindow whose MDI area, framed by the program's
+// tab strip (one tab per project window), holds the project windows, the three toolbars, the
+// status bar and the docked panels; it shows the state held by frmMain and forwards menu,
+// toolbar and close events to it.
 //
 // The project windows are reached through ProjectWindows, which their Qt window implements; until
 // one is set the MDI area stays empty and ActiveProject() finds none.
@@ -21,6 +22,7 @@ class QMdiArea;
 class QMenu;
 class QDockWidget;
 class frmHelpDockPanelView;
+class jcMDITabsView;
 class QLabel;
 class QToolBar;
 
@@ -63,6 +65,7 @@ public:
   void ClickNodeExtern(frmPelmora& win, TreeNode& node) override;
 
   QMdiArea* mdiArea() const { return mdi_; }
+  jcMDITabsView* tabStrip() const { return tabStrip_; }
   QToolBar* toolbar(const QString& bandKey) const { return bands_.value(bandKey); }
   QAction* action(const QString& name) const { return actions_.value(name); }
   // The names of every item of the menus.
@@ -71,6 +74,7 @@ public:
   void addPanel(frmHelpDockPanelView* panel);
 
 protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -82,7 +86,9 @@ private:
 
   frmMain* logic_ = nullptr;
   std::string webSite_;
+  QString caption_;  // as the logic set it
   ProjectWindows* projects_ = nullptr;
+  jcMDITabsView* tabStrip_ = nullptr;
   QMdiArea* mdi_ = nullptr;
   QMap<QString, QAction*> actions_;  // every named item, submenus by their menu action
   QMap<QString, QToolBar*> bands_;

@@ -443,7 +443,9 @@ void ProjectHost::ShowProjectWindow(frmPelmora& win) {
   Window* w = find(win);
   if (!w) return;
   if (!w->sub) {
-    w->sub = new ProjectSubWindow(view_.mdiArea());
+    // No frame of its own: the window fills the area and the main window's tab strip is its
+    // title, its switch and its close.
+    w->sub = new ProjectSubWindow(view_.mdiArea(), Qt::FramelessWindowHint);
     w->sub->setAttribute(Qt::WA_DeleteOnClose, false);
     // The frame's own menu would take Ctrl+W from the main window's Close.
     w->sub->setSystemMenu(nullptr);
@@ -479,6 +481,8 @@ void ProjectHost::ShowProjectWindow(frmPelmora& win) {
   w->sub->setWindowTitle(ToQString(win.prjName));
   w->sub->showMaximized();
   view_.mdiArea()->setActiveSubWindow(w->sub);
+  // The window shown takes the keyboard: the main window comes forward with it.
+  w->sub->activateWindow();
   activate(*w);
 }
 

@@ -1,11 +1,13 @@
 #include "tab_strip_view.h"
 
+#include "command_gate.h"
 #include "system_colours.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,40 @@ TEST_F(StripView, Styles0And1) {
     EXPECT_EQ(at(first.right + 2, first.top + 5), sys(t.m_lClrSeparator)) << style;
     EXPECT_EQ(at(0, 100), sys(t.m_lClrBorderLight)) << style;
   }
+}
+
+TEST_F(StripView, ACaptionChangeShowsOnItsTab) {
+  drawStyle(4);
+  const int before = rect(1).right - rect(1).left;
+  view.mdiArea()->subWindowList().front()->setWindowTitle("One, with a caption made longer");
+  QApplication::processEvents();
+  EXPECT_GT(rect(1).right - rect(1).left, before + 50);
+}
+
+// While a command runs, a press on a tab activates nothing and the close button closes nothing:
+// the holder is told each time.
+TEST_F(StripView, PressesWaitForTheRunningCommand) {
+  drawStyle(4);
+  int refused = 0;
+  view.Refused = [&] { ++refused; };
+  QMdiSubWindow* first = view.mdiArea()->subWindowList().front();
+  const TabRect r = rect(1);
+  const QPoint onFirst((r.left + r.right) / 2 - view.tabs().m_lScrollOffset + 1, (r.top + r.bottom) / 2);
+  const TabRect& close = view.tabs().m_rcClose;
+  const QPoint onClose((close.left + close.right) / 2 + 1, (close.top + close.bottom) / 2);
+  {
+    CommandGate::Hold running;
+    QTest::mouseClick(&view, Qt::LeftButton, {}, onFirst);
+    EXPECT_NE(view.mdiArea()->currentSubWindow(), first);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, onClose);
+    EXPECT_EQ(view.mdiArea()->subWindowList().size(), 3);
+    EXPECT_GE(refused, 2);
+  }
+  QTest::mouseClick(&view, Qt::LeftButton, {}, onFirst);
+  EXPECT_EQ(view.mdiArea()->currentSubWindow(), first);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, onClose);
+  QApplication::processEvents();
+  EXPECT_EQ(view.mdiArea()->subWindowList().size(), 2);
 }
 
 TEST_F(StripView, NoWindowsShowTheWorkspace) {

@@ -4,18 +4,22 @@
 #include "editions.h"
 #include "end_point_format.h"
 #include "grid_events.h"
+#include "key_filter.h"
 #include "load_case_workbooks.h"
 #include "qt_text.h"
 #include "rich_text_document.h"
 #include "sheet_names.h"
 #include "side_controls_view.h"
 #include "split_view.h"
+#include "tab_strip_view.h"
 #include "windows_colour.h"
 #include "workbook_view.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -50,7 +54,70 @@ QFrame* newBar(QWidget* parent, Qt::CursorShape cursor) {
   return bar;
 }
 
+Qt::CursorShape CursorOf(SplitPointer pointer) {
+  switch (pointer) {
+    case SplitPointer::SizeNS: return Qt::SplitVCursor;
+    case SplitPointer::SizeWE: return Qt::SplitHCursor;
+    case SplitPointer::NoDrop: return Qt::ForbiddenCursor;
+    case SplitPointer::Default: break;
+  }
+  return Qt::ArrowCursor;
+}
+
 }  // namespace
+
+// A bar as its splitter moves it: its place in the layout, in twips, and its widget on the window.
+class frmPelmoraView::SplitBar : public SplitterHost {
+public:
+  SplitBar(frmPelmoraView& view, QFrame* bar, LayoutControl& place) : view_(view), bar_(bar), place_(place) {}
+
+  double parentScaleWidth() const override { return view_.width() * view_.px_; }
+  double parentScaleHeight() const override { return view_.height() * view_.py_; }
+  void setBarLeft(double left) override { place(place_.Rect.Left, left); }
+  void setBarTop(double top) override { place(place_.Rect.Top, top); }
+  void setBarWidth(double width) override { place(place_.Rect.Width, width); }
+  void setBarHeight(double height) override { place(place_.Rect.Height, height); }
+  void barToFront(bool front) override {
+    if (front)
+      bar_->raise();
+    else
+      bar_->lower();
+  }
+  void showBar() override {
+    place_.Visible = true;
+    view_.apply(bar_, place_);
+  }
+  void setBarPointer(SplitPointer pointer) override { bar_->setCursor(CursorOf(pointer)); }
+  void setScreenPointer(SplitPointer pointer) override {
+    if (pointer == SplitPointer::Default) {
+      if (view_.screenPointer_) QGuiApplication::restoreOverrideCursor();
+      view_.screenPointer_ = false;
+    } else if (view_.screenPointer_) {
+      QGuiApplication::changeOverrideCursor(CursorOf(pointer));
+    } else {
+      QGuiApplication::setOverrideCursor(CursorOf(pointer));
+      view_.screenPointer_ = true;
+    }
+  }
+  void captureMouse(bool on) override {
+    if (!view_.isVisible()) return;
+    if (on)
+      view_.grabMouse();
+    else
+      view_.releaseMouse();
+  }
+  double twipsPerPixel(bool horizontal) const override { return horizontal ? view_.px_ : view_.py_; }
+
+private:
+  void place(std::int32_t& field, double twips) {
+    field = static_cast<std::int32_t>(std::lround(twips));
+    view_.apply(bar_, place_);
+  }
+
+  frmPelmoraView& view_;
+  QFrame* bar_;
+  LayoutControl& place_;
+};
 
 frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget* parent)
     : QWidget(parent), win_(win), host_(host) {
@@ -145,6 +212,9 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
   picVerSplit_ = newBar(this, Qt::SplitHCursor);
   picHorSplit_ = newBar(this, Qt::SplitVCursor);
   for (QFrame* bar : {picSplit_, picVerSplit_, picHorSplit_}) bar->installEventFilter(this);
+  splitBar_ = std::make_unique<SplitBar>(*this, picSplit_, layout_.picSplit);
+  horSplitBar_ = std::make_unique<SplitBar>(*this, picHorSplit_, layout_.picHorSplit);
+  verSplitBar_ = std::make_unique<SplitBar>(*this, picVerSplit_, layout_.picVerSplit);
 
   tclMain_ = buildPane(win.bkGenTbls, win.bkLCTbls, false);
   tclMain_->addWidget(buildReportPage());
@@ -156,12 +226,30 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
   // The default tree width; the window's load puts the stored one in its place.
   defaultTreeLeft_ = DefaultTreeWidth(fontMetrics().horizontalAdvance(QStringLiteral("APPURTENANCES")) * px_);
   layout_.picSplit.Rect.Left = defaultTreeLeft_;
+  m_cSplit = newSplitter(*splitBar_, 2);
   resize(1200, 700);
   ShowTree();
   Refresh();
 }
 
-frmPelmoraView::~frmPelmoraView() = default;
+frmPelmoraView::~frmPelmoraView() {
+  if (screenPointer_) QGuiApplication::restoreOverrideCursor();
+}
+
+std::unique_ptr<cSplitter> frmPelmoraView::newSplitter(SplitterHost& bar, std::int32_t orientation) {
+  auto splitter = std::make_unique<cSplitter>();
+  splitter->Initialise(bar);
+  splitter->setOrientation(orientation);
+  splitter->SplitComplete = [this] { SetSize(); };
+  return splitter;
+}
+
+void frmPelmoraView::followSplitBars() {
+  if (!layout_.picHorSplit.Visible) m_cHorSplit.reset();
+  if (!layout_.picVerSplit.Visible) m_cVerSplit.reset();
+  if (layout_.picHorSplit.Visible && !m_cHorSplit) m_cHorSplit = newSplitter(*horSplitBar_, 1);
+  if (layout_.picVerSplit.Visible && !m_cVerSplit) m_cVerSplit = newSplitter(*verSplitBar_, 2);
+}
 
 QStackedWidget* frmPelmoraView::buildPane(Workbook& general, Workbook& loadCase, bool split) {
   auto* pages = new QStackedWidget(this);
@@ -450,15 +538,21 @@ void frmPelmoraView::Refresh() {
 }
 
 void frmPelmoraView::ShowNoSpliterWindow() {
-  if (::ShowNoSpliterWindow(win_, layout_)) Refresh();
+  const bool relayout = ::ShowNoSpliterWindow(win_, layout_);
+  followSplitBars();
+  if (relayout) Refresh();
 }
 
 void frmPelmoraView::ShowHorSplitWindow() {
-  if (::ShowHorSplitWindow(win_, layout_)) Refresh();
+  const bool relayout = ::ShowHorSplitWindow(win_, layout_);
+  followSplitBars();
+  if (relayout) Refresh();
 }
 
 void frmPelmoraView::ShowVerSplitWindow() {
-  if (::ShowVerSplitWindow(win_, layout_)) Refresh();
+  const bool relayout = ::ShowVerSplitWindow(win_, layout_);
+  followSplitBars();
+  if (relayout) Refresh();
 }
 
 void frmPelmoraView::wireSideControls() {
@@ -541,8 +635,14 @@ void frmPelmoraView::SetTreeWidth(std::int32_t twips) {
 }
 
 void frmPelmoraView::TreeBarDoubleClick() {
-  ToggleTreeCollapse(layout_, TreeSplitRestoreLeft, width() * px_);
-  SetSize();
+  // Collapsed, the bar's place is remembered for whichever window restores one next; the splitter
+  // keeps the restored place inside the window.
+  if (layout_.picSplit.Rect.Left != 0) {
+    TreeSplitRestoreLeft = layout_.picSplit.Rect.Left;
+    m_cSplit->MouseDblClick(0, 0);
+  } else {
+    m_cSplit->MouseDblClick(0, static_cast<float>(TreeSplitRestoreLeft));
+  }
 }
 
 WindowMetrics frmPelmoraView::metrics() const {
@@ -550,9 +650,12 @@ WindowMetrics frmPelmoraView::metrics() const {
   m.px = px_;
   m.py = py_;
   m.ClientWidth = width() * px_;
-  m.OuterWidth = m.ClientWidth;
-  m.OuterHeight = height() * py_;
-  m.TitleBarHeight = 0;
+  // The window's frame holds the view: its title bar and borders are what it has more.
+  const QWidget* frame = parentWidget() ? parentWidget() : this;
+  m.OuterWidth = frame->width() * px_;
+  m.OuterHeight = frame->height() * py_;
+  m.TitleBarHeight = modTitleBarHeight::GetTitleBarHeight(
+      {.HeightTwips = m.OuterHeight, .ScaleHeight = height() * py_, .ScaleMode = 1, .TwipsPerPixelY = py_});
   m.EditionMode = win_.catalogue().EditionMode();
   m.Minimised = isMinimized();
   return m;
@@ -607,29 +710,48 @@ void frmPelmoraView::resizeEvent(QResizeEvent* event) {
   CommandGate::Trap("Form_Resize", [this] { SetSize(); }, kPelmoraForm);
 }
 
+void frmPelmoraView::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  for (QWidget* p = parentWidget(); p; p = p->parentWidget())
+    if (auto* strip = dynamic_cast<jcMDITabsView*>(p)) {
+      strip->tabs().setDrawIcons(false);
+      strip->tabs().setShowFocusRect(false);
+      strip->tabs().RedrawNow();
+      return;
+    }
+}
+
+// A press on a bar starts its splitter's drag from the press's place inside the bar.
 void frmPelmoraView::barPressed(QWidget* bar, const QPoint& at) {
-  dragging_ = static_cast<QFrame*>(bar);
-  grip_ = at;
-  dragging_->raise();
+  if (bar == picSplit_) m_cSplit->MouseDown(static_cast<float>(at.x() * px_));
+  if (bar == picVerSplit_ && m_cVerSplit) m_cVerSplit->MouseDown(static_cast<float>(at.x() * px_));
+  if (bar == picHorSplit_ && m_cHorSplit) m_cHorSplit->MouseDown(static_cast<float>(at.y() * py_));
 }
 
-void frmPelmoraView::barMoved(const QPoint& at) {
-  if (!dragging_) return;
-  const QPoint p = mapFromGlobal(at);
-  if (!rect().contains(p)) return;  // outside the client the bar stays
-  if (dragging_ == picHorSplit_) dragging_->move(dragging_->x(), p.y() - grip_.y());
-  else dragging_->move(p.x() - grip_.x(), dragging_->y());
+// The vertical bars follow x, the horizontal one y; a splitter that is not dragging ignores them.
+void frmPelmoraView::formMouseMove(const QPoint& at) {
+  const auto x = static_cast<float>(at.x() * px_), y = static_cast<float>(at.y() * py_);
+  m_cSplit->MouseMove(x);
+  if (m_cVerSplit) m_cVerSplit->MouseMove(x);
+  if (m_cHorSplit) m_cHorSplit->MouseMove(y);
 }
 
-void frmPelmoraView::barReleased() {
-  if (!dragging_) return;
-  const int x = std::clamp(dragging_->x(), 0, width()), y = std::clamp(dragging_->y(), 0, height());
-  if (dragging_ == picSplit_) layout_.picSplit.Rect.Left = static_cast<std::int32_t>(std::lround(x * px_));
-  else if (dragging_ == picVerSplit_) layout_.picVerSplit.Rect.Left = static_cast<std::int32_t>(std::lround(x * px_));
-  else layout_.picHorSplit.Rect.Top = static_cast<std::int32_t>(std::lround(y * py_));
-  dragging_->lower();
-  dragging_ = nullptr;
-  SetSize();
+void frmPelmoraView::formMouseUp(const QPoint& at) {
+  auto x = static_cast<float>(at.x() * px_), y = static_cast<float>(at.y() * py_);
+  m_cSplit->MouseUp(x);
+  x = static_cast<float>(at.x() * px_);
+  if (m_cVerSplit) m_cVerSplit->MouseUp(x);
+  if (m_cHorSplit) m_cHorSplit->MouseUp(y);
+}
+
+void frmPelmoraView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  CommandGate::Trap("Form_MouseMove", [this, at] { formMouseMove(at); }, kPelmoraForm);
+}
+
+void frmPelmoraView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  CommandGate::Trap("Form_MouseUp", [this, at] { formMouseUp(at); }, kPelmoraForm);
 }
 
 bool frmPelmoraView::eventFilter(QObject* watched, QEvent* event) {
@@ -645,11 +767,20 @@ bool frmPelmoraView::eventFilter(QObject* watched, QEvent* event) {
   // Only a mouse event is one: the cast waits for its type.
   const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
   switch (event->type()) {
-    case QEvent::MouseButtonPress: barPressed(bar, mouse()->position().toPoint()); return true;
-    case QEvent::MouseMove: barMoved(mouse()->globalPosition().toPoint()); return true;
-    case QEvent::MouseButtonRelease:
-      CommandGate::Trap(barName(bar) + "_MouseUp", [this] { barReleased(); }, kPelmoraForm);
+    case QEvent::MouseButtonPress: {
+      const QPoint at = mouse()->position().toPoint();
+      CommandGate::Trap(barName(bar) + "_MouseDown", [this, bar, at] { barPressed(bar, at); }, kPelmoraForm);
       return true;
+    }
+    // Where the window's hold on the mouse leaves the events with the bar pressed, they are the
+    // window's all the same.
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+      QMouseEvent onWindow(event->type(), mapFromGlobal(mouse()->globalPosition()), mouse()->globalPosition(),
+                           mouse()->button(), mouse()->buttons(), mouse()->modifiers());
+      QApplication::sendEvent(this, &onWindow);
+      return true;
+    }
     case QEvent::MouseButtonDblClick:
       if (bar == picSplit_) CommandGate::Trap("picSplit_DblClick", [this] { TreeBarDoubleClick(); }, kPelmoraForm);
       return true;

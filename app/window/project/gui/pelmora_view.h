@@ -9,6 +9,7 @@
 #include "pelmora.h"
 #include "project_window_host.h"
 #include "side_controls.h"
+#include "splitter.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -68,7 +69,7 @@ public:
   // layout pulls in while the frame is still small.
   std::int32_t DefaultTreeLeft() const { return defaultTreeLeft_; }
 
-  // The tree bar collapsed or restored, as a double click does.
+  // The tree bar collapsed or restored, as a double click does: one whole drag of its splitter.
   void TreeBarDoubleClick();
   // The widgets, for the program's wiring and the tests.
   QTreeWidget* Tree() const { return tree_; }
@@ -87,6 +88,11 @@ signals:
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  // While a bar is dragged the window holds the mouse: its moves and its release go to the splitters.
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  // Each paint draws the main window's tab strip again, without icons or focus rectangle.
+  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -124,9 +130,13 @@ private:
   void wireSideControls();
   SideControl* sideControl(std::string_view name);
   void apply(QWidget* widget, const LayoutControl& control);
+  // A bar's splitter made and bound to it: orientation 1 for a horizontal bar, 2 for a vertical one.
+  std::unique_ptr<cSplitter> newSplitter(SplitterHost& bar, std::int32_t orientation);
+  // The split bars' splitters exist while their bars are shown.
+  void followSplitBars();
   void barPressed(QWidget* bar, const QPoint& at);
-  void barMoved(const QPoint& at);
-  void barReleased();
+  void formMouseMove(const QPoint& at);
+  void formMouseUp(const QPoint& at);
   std::string barName(const QWidget* bar) const;
   WindowMetrics metrics() const;
 
@@ -163,7 +173,10 @@ private:
   SideControls sides_;
   std::unique_ptr<SideControlsView> sideViews_;
 
-  // The bar being dragged and where it was gripped.
-  QFrame* dragging_ = nullptr;
-  QPoint grip_;
+  // Each bar as its splitter moves it, and the splitters: the tree bar's for the window's life,
+  // the split bars' while their split is shown.
+  class SplitBar;
+  std::unique_ptr<SplitBar> splitBar_, horSplitBar_, verSplitBar_;
+  std::unique_ptr<cSplitter> m_cSplit, m_cHorSplit, m_cVerSplit;
+  bool screenPointer_ = false;  // a drag's pointer is on the screen
 };

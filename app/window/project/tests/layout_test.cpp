@@ -96,29 +96,6 @@ TEST(FormResize, VerticalBarKeeps250TwipsFromTheTreeAndStaysInside) {
   }
 }
 
-TEST(FormResize, CollapseAndRestoreTheTree) {
-  ProjectWindowLayout l = TreeAt(2400);
-  std::int32_t remembered = 0;
-  ToggleTreeCollapse(l, remembered, 15800);
-  EXPECT_EQ(remembered, 2400);
-  ASSERT_TRUE(FormResize(l, Metrics()));
-  EXPECT_EQ(l.tvTables.Rect.Width, 0);
-  EXPECT_EQ(l.tclMain.Rect.Left, 60);
-  ToggleTreeCollapse(l, remembered, 15800);
-  ASSERT_TRUE(FormResize(l, Metrics()));
-  EXPECT_EQ(l.tvTables.Rect.Width, 2400);
-  // Restoring a place beyond a narrower window clamps it to the client width.
-  ProjectWindowLayout narrow = TreeAt(0);
-  std::int32_t wide = 20000;
-  ToggleTreeCollapse(narrow, wide, 5000);
-  EXPECT_EQ(narrow.picSplit.Rect.Left, 5000);
-  // Nothing remembered: the tree stays collapsed.
-  ProjectWindowLayout none = TreeAt(0);
-  std::int32_t zero = 0;
-  ToggleTreeCollapse(none, zero, 15800);
-  EXPECT_EQ(none.picSplit.Rect.Left, 0);
-}
-
 TEST(FormResize, AMinimisedOrInactiveWindowIsNotLaidOut) {
   for (int which = 0; which < 3; ++which) {
     ProjectWindowLayout l = TreeAt(1500);

@@ -18,6 +18,7 @@
 #include "qt_test_environment.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <functional>
@@ -271,12 +272,36 @@ TEST(PelmoraView, SplitViewShowsAClickedTableInTheSecondPane) {
   EXPECT_EQ(p.win.LastClicked, 1);
 }
 
+// In a frame with a title bar the panes end at the bottom of the window's client area, not of
+// its frame.
+TEST(PelmoraView, TheLayoutTakesTheFramesTitleBarOff) {
+  ViewProject p;
+  QWidget frame;
+  p.view->setParent(&frame);
+  frame.resize(1400, 800 + 30);
+  p.view->setGeometry(0, 30, 1400, 800);
+  frame.show();
+  p.view->show();
+  p.view->SetSize();
+  const ProjectWindowLayout& l = p.view->Layout();
+  const double py = 1440.0 / p.view->logicalDpiY();
+  // The main pane's height is the outer height less its top less the 30-pixel title bar.
+  EXPECT_NEAR(l.tclMain.Rect.Top + l.tclMain.Rect.Height, 800 * py, 1);
+  p.view->setParent(nullptr);
+}
+
+// A double click collapses the tree, the panes starting one bar thickness in; a second one
+// restores it; a bar dragged to the edge by hand restores the place any window remembered last.
 TEST(PelmoraView, TreeBarDoubleClickCollapsesAndRestores) {
   ViewProject p;
   const int wide = p.view->Tree()->width();
   ASSERT_GT(wide, 0);
   QTest::mouseDClick(p.view->Bar("picSplit"), Qt::LeftButton);
   EXPECT_EQ(p.view->Tree()->width(), 0);
+  EXPECT_EQ(p.view->Layout().tclMain.Rect.Left, p.view->Layout().picSplit.Rect.Width);
+  QTest::mouseDClick(p.view->Bar("picSplit"), Qt::LeftButton);
+  EXPECT_EQ(p.view->Tree()->width(), wide);
+  p.view->SetTreeWidth(0);
   QTest::mouseDClick(p.view->Bar("picSplit"), Qt::LeftButton);
   EXPECT_EQ(p.view->Tree()->width(), wide);
   p.view->SetTreeWidth(3000);
@@ -284,15 +309,25 @@ TEST(PelmoraView, TreeBarDoubleClickCollapsesAndRestores) {
   EXPECT_NEAR(p.view->Tree()->width(), 3000 / p.view->TwipsPerPixel(), 1);
 }
 
+// The window holds the mouse from the press on the bar: the bar follows the pointer inside the
+// window, stays where the pointer leaves it (the pointer showing no drop), and the release lays
+// the window out from the bar's place less where it was gripped.
 TEST(PelmoraView, DraggingTheTreeBarWidensTheTree) {
   ViewProject p;
   QWidget* bar = p.view->Bar("picSplit");
-  const int before = p.view->Tree()->width();
+  const int before = p.view->Tree()->width(), barX = bar->x();
   QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(1, 10));
-  QMouseEvent move(QEvent::MouseMove, QPointF(1, 10), bar->mapToGlobal(QPointF(1 + 150, 10)), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(bar, &move);
-  QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(1, 10));
+  ASSERT_EQ(QWidget::mouseGrabber(), p.view.get());
+  const int y = bar->y() + 10;
+  QTest::mouseMove(p.view.get(), QPoint(barX + 1 + 150, y));
+  EXPECT_EQ(bar->x(), barX + 1 + 150);
+  QTest::mouseMove(p.view.get(), QPoint(-5, y));
+  EXPECT_EQ(bar->x(), barX + 1 + 150);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+  QTest::mouseRelease(p.view.get(), Qt::LeftButton, {}, QPoint(barX + 1 + 150, y));
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_NEAR(p.view->Tree()->width(), before + 150, 2);
 }
 
