@@ -2,6 +2,7 @@
 
 #include "error_report.h"
 #include "find_tables.h"
+#include "load_case_copies.h"
 #include "pelmora.h"
 #include "project_table_info.h"
 #include "row_marks.h"
@@ -47,10 +48,8 @@ std::string GetPrintTitle(const PrintContext& context) {
 }
 
 std::string GetLoadCaseHeading(const frmPelmora& win, std::int32_t loadCase) {
-  const std::string title = loadCase >= 1 && loadCase <= static_cast<std::int32_t>(win.LCTitles.size())
-                                ? win.LCTitles[loadCase - 1]
-                                : std::string();
-  return "Load Case " + General::GetColumnLetters(static_cast<std::int16_t>(loadCase)) + ": " + title;
+  return "Load Case " + General::GetColumnLetters(static_cast<std::int16_t>(loadCase)) + ": " +
+         GetLCTitle(win, loadCase);
 }
 
 void PrintTable(Workbook& book, std::int16_t& sheet, const TblInfo& info, Workbook& printBook,
