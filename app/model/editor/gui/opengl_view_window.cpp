@@ -72,7 +72,7 @@ void QtGLCalls::Disk(GLQuadric* quadric, double inner, double outer, int32_t sli
 }
 
 dlgOpenGLPSView::dlgOpenGLPSView(OpenGLViewSettings& settings, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint), logic_(settings) {
+    : QDialog(owner, Qt::Dialog), logic_(settings) {
   setObjectName("dlgOpenGLPS");
   setAttribute(Qt::WA_DeleteOnClose);
   logic_.Form_Load();

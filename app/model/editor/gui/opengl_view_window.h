@@ -37,6 +37,7 @@ public:
 
 class dlgOpenGLPSView : public QDialog {
 public:
+  // A dialog of its owner, the OpenGL view: over that view, behind whatever is in front of the editor.
   dlgOpenGLPSView(OpenGLViewSettings& settings, QWidget* owner);
   dlgOpenGLPS& logic() { return logic_; }
   PropertyGridView* sheet() const { return sheet_; }

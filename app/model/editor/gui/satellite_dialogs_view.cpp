@@ -19,8 +19,8 @@ int Pixels(const QWidget& w, double twips) { return int(std::lround(twips * w.lo
 }  // namespace
 
 dlgPlanViewElevView::dlgPlanViewElevView(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
-                         Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("dlgPlanViewElev");
   setWindowTitle("Plan View Elavations");
   auto* layout = new QFormLayout(this);

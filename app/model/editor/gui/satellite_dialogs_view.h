@@ -17,6 +17,7 @@ class QPushButton;
 
 class dlgPlanViewElevView : public QDialog {
 public:
+  // A dialog of its owner, the editor's window: over the editor, behind whatever is in front of it.
   explicit dlgPlanViewElevView(QWidget* owner);
 
   dlgPlanViewElev& logic() { return logic_; }

@@ -55,6 +55,17 @@ int NotWhite(const QImage& image) {
   return n;
 }
 
+// A window that belongs to its owner: over the owner's window, not over every window of the desktop,
+// so it goes behind with its owner when another window comes in front.
+void ExpectAWindowOf(const QWidget& window, const QWidget& owner, Qt::WindowType type) {
+  SCOPED_TRACE(window.objectName().toStdString());
+  EXPECT_EQ(window.parentWidget(), &owner);
+  EXPECT_EQ(window.windowType(), type);
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+  ASSERT_NE(window.windowHandle(), nullptr);
+  EXPECT_EQ(window.windowHandle()->transientParent(), owner.windowHandle());
+}
+
 TEST(EditorSatellites, TheMenuEndsWithTheWaysInToTheWindows) {
   Satellites s;
   const QList<QAction*> actions = s.view->rightClickMenu()->actions();
@@ -128,12 +139,7 @@ TEST(EditorSatellites, TheMagnifyButtonOpensTheMagnifierAndAnyOtherToolClosesIt)
   ASSERT_TRUE(magnifier);
   EXPECT_TRUE(magnifier->isVisible());
   EXPECT_TRUE(magnifier->windowFlags() & Qt::FramelessWindowHint);
-  // It belongs to the editor: over the editor's window, not over every window of the desktop.
-  EXPECT_EQ(magnifier->parentWidget(), s.view);
-  EXPECT_EQ(magnifier->windowType(), Qt::Tool);
-  EXPECT_FALSE(magnifier->windowFlags() & Qt::WindowStaysOnTopHint);
-  ASSERT_NE(magnifier->windowHandle(), nullptr);
-  EXPECT_EQ(magnifier->windowHandle()->transientParent(), s.view->windowHandle());
+  ExpectAWindowOf(*magnifier, *s.view, Qt::Tool);
   EXPECT_EQ(s.editor.Magnifier, &magnifier->logic());
   EXPECT_EQ(magnifier->picture()->size(), QSize(192, 192));
   QTest::mousePress(magnifier->option(2), Qt::LeftButton);
@@ -154,6 +160,7 @@ TEST(EditorSatellites, PlanViewElevationsConfirmedBecomeTheEditorsRange) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Plan View Elavations");
+    ExpectAWindowOf(*dialog, *s.view, Qt::Dialog);
     EXPECT_EQ(dialog->bottom()->text(), "0");
     EXPECT_EQ(dialog->top()->text(), "1");
     dialog->bottom()->setText("10");
@@ -194,6 +201,7 @@ TEST(EditorSatellites, TheOpenGLViewsPropertiesKeepTheColourChosen) {
   ASSERT_NE(gl, nullptr);
   EXPECT_EQ(gl->windowTitle(), "OpenGL View");
   EXPECT_TRUE(gl->isVisible());
+  ExpectAWindowOf(*gl, *s.view, Qt::Tool);
   // Offscreen no context can be made: the window says why instead of drawing.
   EXPECT_EQ(gl->scene() == nullptr, !OpenGLUnavailable().isEmpty());
   if (!gl->scene()) {
@@ -204,6 +212,7 @@ TEST(EditorSatellites, TheOpenGLViewsPropertiesKeepTheColourChosen) {
     QPointer<dlgOpenGLPSView> sheet = gl->properties();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->windowTitle(), "Properties");
+    ExpectAWindowOf(*sheet, *gl, Qt::Dialog);
     QTreeWidgetItem* mast = sheet->sheet()->rowItem("Colors", "Mast");
     ASSERT_NE(mast, nullptr);
     if (round == 0) {
