@@ -44,7 +44,8 @@ std::string clsRTFParagraph::GetRTF() {
   static constexpr const char* kAlignWords[] = {"\\ql ", "\\qr ", "\\qc ", "\\qj "};
   if (Align < 0 || Align > 3) return Content;
   std::string rtf = "{\\pard\\plain";
-  if (FontSize != 0) rtf += "\\fs" + VB::CStr(FontSize) + " ";
+  const std::string size = FontSize != 0 ? "\\fs" + VB::CStr(FontSize) + " " : std::string();
+  rtf += size;
   if (FontN != 0) rtf += "\\f" + VB::CStr(FontN) + " ";
   // A letter, digit, sign or blank right after "\plain" would run into the control word (and the
   // text would be lost); a blank ends the word first.
@@ -56,7 +57,9 @@ std::string clsRTFParagraph::GetRTF() {
   if (KeepWithNextLine) rtf += "\\keepn";
   rtf += kAlignWords[Align];
   rtf += wordUnlessZero("\\s", Style);
-  if (!IsTableParagraph) rtf += "\\par";
+  // A cell's mark is the table writer's \cell, outside the group: it takes the text's size here, as
+  // an empty cell's line is as tall as its mark.
+  rtf += IsTableParagraph ? size : "\\par";
   Content = rtf;
   return Content;
 }

@@ -36,7 +36,7 @@ public:
   int16_t FontN = 0;     // 0: no font written
   bool TblRowKeep = false;  // the table writer keeps its heading rows itself
   bool KeepWithNextLine = false;
-  bool IsTableParagraph = false;  // in a cell: no paragraph mark
+  bool IsTableParagraph = false;  // in a cell: no paragraph mark, the size again for the cell's
   int32_t Style = 0;              // 0: no style written
 
   // Appends the text (plain text or RTF the caller built).

@@ -18,6 +18,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 using rendered_test::RenderedPages;
@@ -280,7 +281,7 @@ std::optional<Rule> After(const std::vector<Rule>& rules, double at, double alon
 // On the rendered pages the text of a cell stands the cell's padding (110 twips, 5.5 points) in from
 // its left border and starts at its top border, and a row is no taller than its line of text and
 // its border (1 point): a line of the 10-point font holds its 13-point text box and a point or so
-// below it.
+// below it, also in a row with an empty cell.
 TEST_F(RenderedInspectionReport, CellTextIsPaddedFromTheLeftBorderAndRowsAreNoTallerThanTheirText) {
   renderTables({1, 3});
   if (HasFatalFailure()) return;
@@ -296,18 +297,25 @@ TEST_F(RenderedInspectionReport, CellTextIsPaddedFromTheLeftBorderAndRowsAreNoTa
   ASSERT_NE(title, nullptr);
   const Word* heading = FirstBelow(*pages, page, "Transit", title->box.bottom);
   ASSERT_NE(heading, nullptr);
-  const Word* data = FirstBelow(*pages, page, "T1", heading->box.bottom);
+  // The units row leaves its first cell empty: an empty cell's line takes the cell's font too.
+  const Word* units = FirstBelow(*pages, page, "ft", heading->box.bottom);
+  ASSERT_NE(units, nullptr);
+  const Word* data = FirstBelow(*pages, page, "T1", units->box.bottom);
   ASSERT_NE(data, nullptr);
-  for (const Word* w : {heading, data}) {
+  std::vector<double> heights;
+  for (const Word* w : {heading, units, data}) {
     const double across = (w->box.left + w->box.right) / 2, middle = (w->box.top + w->box.bottom) / 2;
     const auto above = Before(rules->horizontal, middle, across);
     const auto below = After(rules->horizontal, middle, across);
     ASSERT_TRUE(above && below) << w->text << "\n" << pages->PageText(page);
     const double text = w->box.bottom - w->box.top;
+    heights.push_back(below->at - above->at);
     EXPECT_LE(w->box.top - above->at, kBorder) << w->text << " starts below the top of its cell";
-    EXPECT_LE(below->at - above->at, text + kBelowText + kBorder)
-        << w->text << ": a row of " << below->at - above->at << " points for a line of " << text;
+    EXPECT_LE(heights.back(), text + kBelowText + kBorder)
+        << w->text << ": a row of " << heights.back() << " points for a line of " << text;
   }
+  EXPECT_NEAR(heights[1], heights[0], kBorder) << "the units row against the heading row";
+  EXPECT_NEAR(heights[1], heights[2], kBorder) << "the units row against the data row";
   // The data text is left aligned: it stands the padding in from the table's left border.
   const auto left = Before(rules->vertical, data->box.left, (data->box.top + data->box.bottom) / 2);
   ASSERT_TRUE(left);
