@@ -17,15 +17,16 @@ namespace {
 
 constexpr std::string_view kListingModule = "modDataToColeection";
 
-// The database folder, made (one level) when it is the user's and missing.
+// The database folder, made (one level, for the user alone) when it is the user's and missing.
 std::string ListedFolder(const AntennaDatabaseFolders& folders, std::int32_t kind, bool isUserDatabase) {
   const std::string folder = AntennaDatabases::DatabaseFolder(folders, kind, isUserDatabase);
   if (folder.empty()) throw VB::Error(5);
   std::error_code ec;
   const fs::path path = platform::ToPath(folder);
   if (isUserDatabase && !fs::is_directory(path, ec)) {
-    fs::create_directory(path, ec);
-    if (ec) throw VB::Error(76);
+    // One level only: the folder that holds it must be there.
+    const fs::path made = path.has_filename() ? path : path.parent_path();
+    if (!fs::is_directory(made.parent_path(), ec) || !platform::MakePrivateFolders(made, ec)) throw VB::Error(76);
   }
   return folder;
 }

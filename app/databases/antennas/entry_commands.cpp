@@ -3,13 +3,15 @@
 #include "panel_antennas.h"
 
 #include "antenna_readers.h"
-#include "form_errors.h"
+#include "file_system.h"
 #include "file_test.h"
+#include "form_errors.h"
 #include "panel_antenna_da.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
 
 #include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -135,7 +137,8 @@ void frmPanelAntennas::mnuLvPopupTorvaleExport_Click() {
     fs::path group = platform::ToPath(folderOf(entryGroupNode()));
     if (!group.has_filename()) group = group.parent_path();
     const fs::path folder = platform::ToPath(AntennaDatabases::DatabaseFolder(folders_, kind, true)) / group.filename();
-    if (!fs::is_directory(folder)) fs::create_directories(folder);
+    std::error_code ec;
+    if (!platform::MakePrivateFolders(folder, ec)) throw VB::Error(75);
     const fs::path target = folder / (EntryCleaned(listItems[selectedItem]) + ".txt");
     if (General::FileExists(target.string()) &&
         prompter_.ask("User database already contains an " + word + " with the same name.\r\n"
@@ -145,7 +148,6 @@ void frmPanelAntennas::mnuLvPopupTorvaleExport_Click() {
     // The copy is made and re-marked beside the target, which it replaces only as a user entry.
     fs::path beside = target;
     beside += ".new";
-    std::error_code ec;
     fs::copy_file(platform::ToPath(source), beside, fs::copy_options::overwrite_existing, ec);
     if (!ec && MarkerOf(prompter_, beside.string()) != "User")
       modDataToColeection::changeAntennaDefinedType(prompter_, beside.string());

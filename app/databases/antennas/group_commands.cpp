@@ -71,7 +71,7 @@ void frmPanelAntennas::mnuTVAdd_Click() {
     }
     tree.nodes.push_back(GroupNode{name, tree.nodes[parent].key + "\\" + name, (parentFolder / name).string(), parent});
     std::error_code ec;
-    fs::create_directory(parentFolder / name, ec);
+    platform::MakePrivateFolders(parentFolder / name, ec);  // a failure is not told
     selectedNode = static_cast<int>(tree.nodes.size()) - 1;
     labelEditRequest = selectedNode;
   } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include "data_check.h"
 #include "error_display.h"
 #include "error_strip.h"
+#include "file_replacement.h"
 #include "file_system.h"
 #include "hand_over_files.h"
 #include "loads_run.h"
@@ -11,10 +12,9 @@
 #include "run_state.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
+#include "whole_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -23,17 +23,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr platform::FileKind kAnalysisInput{"analysis input", std::uintmax_t{64} << 20};
+
+// The input file rewritten beside itself and renamed over it, so a failed write keeps the old one.
+// Its failures go out as error 75 with their cause: the run tells 53, 70 and 76 in words of their
+// own (a missing input, the Word report left open, a missing folder), which would hide it.
 void WriteDesignTemperature(const std::string& path, std::string_view separator, float temperature) {
-  std::string text;
-  {
-    std::ifstream in(platform::ToPath(path), std::ios::binary);
-    if (!in) throw VB::Error(53, "File not found: " + path);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const fs::path file = platform::ToPath(path);
+  const std::string text = platform::WholeFileBytes(file, kAnalysisInput, 75);
+  try {
+    platform::ReplaceFileBytesOrThrow(file, General::WithDesignTemperature(text, separator, temperature));
+  } catch (const platform::ReplaceError& e) {
+    throw VB::Error(75, platform::NotSavedError("The analysis input file", file, e).description());
   }
-  const std::string rewritten = General::WithDesignTemperature(text, separator, temperature);
-  std::ofstream out(platform::ToPath(path), std::ios::binary | std::ios::trunc);
-  out << rewritten;
-  if (!out.flush()) throw VB::Error(57, "Can't write " + path);
 }
 
 }  // namespace

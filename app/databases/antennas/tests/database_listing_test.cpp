@@ -1,6 +1,8 @@
 #include "antenna_fixture.h"
 #include "database_listing.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -86,9 +88,13 @@ TEST_F(Listings, ProgramDatabaseWithEntryTypesAndItsTree) {
 
 TEST_F(Listings, UserDatabaseIsMadeWhenMissingAndListsEmpty) {
   DatabaseListing listing;
-  // The mount folder's setting ends with a separator: paths and keys come out the same.
+  // The mount folder's setting ends with a separator: paths and keys come out the same. The folder
+  // made is the user's alone under the usual umask.
+  const mode_t before = ::umask(022);
   ASSERT_TRUE(modDataToColeection::loadExternalDB(prompter, folders, listing, true, 2, "txt"));
+  ::umask(before);
   EXPECT_TRUE(fs::is_directory(dir / "UserAntennaMountsDB"));
+  EXPECT_EQ(fs::status(dir / "UserAntennaMountsDB").permissions(), fs::perms::owner_all);
   EXPECT_EQ(listing.folders, std::vector<std::string>{folders.UserAntMountDBDir});
   EXPECT_EQ(listing.fileNames, std::vector<std::string>{""});
   EXPECT_EQ(listing.entryTypes, std::vector<std::string>{""});

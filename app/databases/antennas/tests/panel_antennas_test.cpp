@@ -4,6 +4,8 @@
 #include "antenna_readers.h"
 #include "panel_antennas.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 
 namespace {
@@ -242,11 +244,18 @@ TEST_F(Browser, NewGroupsTakeTheFirstFreeName) {
   ASSERT_GT(base, 0);
   fs::create_directories(dir / "UserAntennasDB/Base/New Group");
   fs::create_directories(dir / "UserAntennasDB/Base/New Group(1)");
+  // The group is the user's alone under the usual umask; the shared folder it is made in stays shared.
+  const fs::perms shared = fs::perms::all | fs::perms::sticky_bit;
+  fs::permissions(dir / "UserAntennasDB/Base", shared);
+  const mode_t before = ::umask(022);
   f.tvPanelAntennas_NodeClick(base);
   f.mnuTVAdd_Click();
+  ::umask(before);
   EXPECT_EQ(nodeText(), "New Group(2)");
   EXPECT_EQ(f.labelEditRequest, f.selectedNode);
   EXPECT_TRUE(fs::is_directory(dir / "UserAntennasDB/Base/New Group(2)"));
+  EXPECT_EQ(fs::status(dir / "UserAntennasDB/Base/New Group(2)").permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(dir / "UserAntennasDB/Base").permissions(), shared);
 
   for (int k = 3; k <= 99; ++k) fs::create_directories(dir / ("UserAntennasDB/Base/New Group(" + std::to_string(k) + ")"));
   f.tvPanelAntennas_NodeClick(base);
@@ -484,8 +493,13 @@ TEST_F(Browser, ExportCopiesANestedProgramEntryIntoAUserGroupOfItsLastName) {
   f.lvAntennasList_ItemClick(0);
   ASSERT_EQ(selected(), "P1");
   const fs::path copy = dir / "UserAntennasDB/Dual/P1.txt";
+  const mode_t before = ::umask(022);
   f.mnuLvPopupTorvaleExport_Click();
+  ::umask(before);
   ASSERT_TRUE(fs::exists(copy));
+  // The group and the database folder it made are the user's alone under the usual umask.
+  EXPECT_EQ(fs::status(dir / "UserAntennasDB/Dual").permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(dir / "UserAntennasDB").permissions(), fs::perms::owner_all);
   EXPECT_EQ(MarkerAndType(copy.string()), "User,Panel");
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Antenna was successfully exported to User Database."});
   EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Information);

@@ -2,6 +2,7 @@
 #include "guy_geometry_lookup.h"
 #include "guyed_pre_run.h"
 
+#include "failing_calls.h"
 #include "run_fixture.h"
 #include "guyed_analysis.h"
 #include "guyed_input_builder.h"
@@ -11,6 +12,11 @@
 #include "tension_balancing.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -181,6 +187,59 @@ TEST_F(Analysis, AnInspectionProjectGetsItsDesignTemperature) {
   EXPECT_EQ(ReadBytes(File(".USG")), "GUY LOADING\r\n1 2 3 15 5 6 7 8 9 10 11 12\r\n\r\n");
   EXPECT_TRUE(Texts().empty());
   EXPECT_EQ(wait.openings(), 0);
+}
+
+// An input that is not a regular file is told by its cause, not as missing, and is left as it is.
+TEST(DesignTemperature, AnUnreadableInputIsToldByItsCause) {
+  const std::function<void(const std::string&)> inPlace[] = {
+      [](const std::string& path) { std::filesystem::create_directory(path); },
+      [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+  };
+  for (const auto& make : inPlace) {
+    FreshAnalysis f;
+    f.InspectedGuyedMast();
+    make(f.File(".USG"));
+    const auto type = std::filesystem::status(f.File(".USG")).type();
+    f.Script("output\nOUT\nend\n");
+    EXPECT_FALSE(General::RunAnalysisProgram(f.win, f.run, false, true, 5));
+    EXPECT_EQ(f.Texts(), std::vector<std::string>{"Process Failed.\r\nThe file Tower.USG is not a regular file"});
+    EXPECT_EQ(std::filesystem::status(f.File(".USG")).type(), type);
+    EXPECT_FALSE(std::filesystem::exists(f.File(".OUT"))) << "the program did not run";
+  }
+}
+
+// The input rewritten with each of its file calls failing in turn as a full or failing disk fails
+// them: the earlier input stays byte for byte with nothing beside it, the run stops before the
+// program, and the failure names the file and the cause.
+TEST_F(Analysis, AFailedDesignTemperatureWriteKeepsTheInput) {
+  InspectedGuyedMast();
+  const std::string earlier = "GUY LOADING\r\n1 2 3 4 5 6 7 8 9 10 11 12\r\n";
+  bool ran = false;
+  std::size_t toldBefore = 0;
+  const std::int64_t calls = platform_test::EveryCallFailing(
+      [&] {
+        WriteBytes(File(".USG"), earlier);
+        std::filesystem::remove(File(".OUT"));
+        Script("output\nOUT\nend\n");
+        toldBefore = prompter.prompts().size();
+      },
+      [&] { ran = General::RunAnalysisProgram(win, run, false, true, 5); },
+      [&](const platform_test::FailedCall& f) {
+        EXPECT_EQ(ran, !f.told);
+        EXPECT_FALSE(std::filesystem::exists(File(".USG") + ".part"));
+        if (f.told) {
+          EXPECT_EQ(ReadBytes(File(".USG")), earlier);
+          EXPECT_FALSE(std::filesystem::exists(File(".OUT")));
+          ASSERT_EQ(prompter.prompts().size(), toldBefore + 1);
+          EXPECT_EQ(Texts().back().rfind("Process Failed.\r\nThe analysis input file " + File(".USG") +
+                                             " was not saved: " + f.cause, 0), 0u) << Texts().back();
+        } else {
+          // 20 degrees less the shift of 5.
+          EXPECT_EQ(ReadBytes(File(".USG")), "GUY LOADING\r\n1 2 3 15 5 6 7 8 9 10 11 12\r\n\r\n");
+          EXPECT_EQ(prompter.prompts().size(), toldBefore);
+        }
+      });
+  EXPECT_GE(calls, 4) << "the write, close, fsync and rename are checked calls";
 }
 
 }  // namespace
