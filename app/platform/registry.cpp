@@ -35,10 +35,10 @@ fs::path Registry::UserConfigFolder(std::string_view program) {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   const char* home = std::getenv("HOME");
   // Never the shared temporary folder, where another user could leave settings to be read.
-  const fs::path base = xdg && *xdg ? fs::path(xdg)
-                        : home && *home ? fs::path(home) / ".config"
-                        : !accountHome().empty() ? accountHome() / ".config"
-                                                 : fs::path();
+  fs::path base;
+  if (xdg && *xdg) base = xdg;
+  else if (home && *home) base = fs::path(home) / ".config";
+  else if (fs::path account = accountHome(); !account.empty()) base = account / ".config";
   return base.empty() ? base : base / std::string(program);
 }
 
