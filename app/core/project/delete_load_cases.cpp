@@ -93,7 +93,7 @@ bool frmPelmora::DelLoadCaseFromPrj(std::int16_t n) {
       while (gone && gone->TagValue() != n) gone = gone->Next();
       if (gone) {
         for (TreeNode* later = gone->Next(); later; later = later->Next())
-          around.RenumberLCNode(later, static_cast<std::int16_t>(later->TagValue() - 1));
+          RenumberLoadCaseNode(later, static_cast<std::int16_t>(later->TagValue() - 1));
         tvTables.Remove(gone->Index());
       }
     }

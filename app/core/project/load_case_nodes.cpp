@@ -80,8 +80,13 @@ std::string LoadCaseNodeText(std::int16_t n) {
 void RenumberLoadCaseNode(TreeNode* node, std::int16_t k) {
   if (!node || !node->Parent() || node->Parent()->TagValue() != -1) return;
   node->Text = LoadCaseNodeText(k);
-  node->SetTag(k);
-  for (TreeNode* child = node->Child(); child; child = child->Next()) child->SetTag(k);
+  // A table node's Tag names the workbook its click opens, at any depth (the cable network's
+  // displacement tables stand one level down).
+  const auto tagAll = [k](auto& self, TreeNode& under) -> void {
+    under.SetTag(k);
+    for (TreeNode* child = under.Child(); child; child = child->Next()) self(self, *child);
+  };
+  tagAll(tagAll, *node);
 }
 
 TreeNode* LoadCaseHeading(const TableTree& tree) {

@@ -59,9 +59,6 @@ public:
   // ---- workbook core ----
   virtual void SetUpNodeFlag(std::int32_t nodeIndex) = 0;
   virtual void SetUpFlagsForWindLoad() = 0;
-  // A load case's own node takes the number n (text, Tag and its children's Tags); any other
-  // node is left alone.
-  virtual void RenumberLCNode(TreeNode* node, std::int16_t n) = 0;
 
   // ---- report views ----
   // General.RunLoadsCalculation / RunAnalysis for this window, their completion notice off.

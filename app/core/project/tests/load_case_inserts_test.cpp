@@ -180,4 +180,67 @@ TEST(DuplicateLoadCase, RefusedCallsChangeNothing) {
   EXPECT_EQ(p.prompter.prompts()[0].text, "A project holds at most 800 load cases.");
 }
 
+// Each node under load case k's node, at any depth, with a Tag other than k: "k/text tag".
+std::vector<std::string> strayTags(const TreeNode& node, std::int32_t k) {
+  std::vector<std::string> stray;
+  for (const TreeNode* child = node.Child(); child; child = child->Next()) {
+    if (child->TagValue() != k) stray.push_back(std::to_string(k) + "/" + child->Text + " " + child->Tag);
+    const std::vector<std::string> below = strayTags(*child, k);
+    stray.insert(stray.end(), below.begin(), below.end());
+  }
+  return stray;
+}
+
+// After an insert, a delete, or a copy inserted or appended, with 3 and 4 load cases, in both
+// editions: the k-th load-case node is k-"letters", and every node under it carries k, also the
+// cable network's displacement tables one level further down.
+TEST(RenumberLoadCaseTree, EveryNodeUnderALoadCaseCarriesItsNumber) {
+  enum class Op { Insert, Delete, CopyInsert, CopyAppend };
+  struct Case {
+    std::int16_t edition;
+    std::int16_t count;
+    Op op;
+    std::int16_t n;
+    std::int16_t after;  // load cases left
+  };
+  const Case cases[] = {
+      {2, 3, Op::Insert, 1, 4},     {2, 4, Op::Insert, 3, 5},     {2, 4, Op::Delete, 2, 3},
+      {2, 3, Op::Delete, 1, 2},     {2, 3, Op::CopyInsert, 1, 4}, {2, 4, Op::CopyInsert, 2, 5},
+      {2, 3, Op::CopyAppend, 2, 4}, {0, 3, Op::Insert, 1, 4},     {0, 4, Op::Delete, 2, 3},
+      {0, 3, Op::CopyInsert, 2, 4}, {0, 4, Op::CopyAppend, 1, 5},
+  };
+  for (const Case& c : cases) {
+    const std::string what = "edition " + std::to_string(c.edition) + ", " + std::to_string(c.count) +
+                             " load cases, operation " + std::to_string(static_cast<int>(c.op)) + " on " +
+                             std::to_string(c.n);
+    LoadCaseProject p(c.edition);
+    p.AddLoadCases(c.count);
+    p.BuildTree();
+    frmPelmora& w = p.win;
+    switch (c.op) {
+      case Op::Insert: ASSERT_TRUE(w.InsertLoadCase(c.n)) << what; break;
+      case Op::Delete: ASSERT_TRUE(w.DelLoadCaseFromPrj(c.n)) << what; break;
+      case Op::CopyInsert: ASSERT_TRUE(w.CopyInsertLoadCase(c.n)) << what; break;
+      case Op::CopyAppend:
+        ASSERT_TRUE(w.DuplicateLoadCase(c.n, [&w, &c] {
+          if (!w.AddLoadCaseToPrj(w.PrjNOfLC + 1, w.prjStandard, w.PrjTowerType, w.prjUnits)) return;
+          if (c.edition == 2) w.AddQuarventLoadCaseToTblLst(w.PrjNOfLC);
+          else w.AddLoadCaseToTblLst(w.PrjNOfLC);
+        })) << what;
+        break;
+    }
+    ASSERT_EQ(w.PrjNOfLC, c.after) << what;
+    const TreeNode* heading = LoadCaseHeading(w.tvTables);
+    ASSERT_NE(heading, nullptr) << what;
+    ASSERT_EQ(heading->Children(), c.after) << what;
+    std::int16_t k = 0;
+    for (const TreeNode* node = heading->Child(); node; node = node->Next()) {
+      ++k;
+      EXPECT_EQ(node->Text, LoadCaseNodeText(k)) << what;
+      EXPECT_EQ(node->TagValue(), k) << what;
+      EXPECT_EQ(strayTags(*node, k), std::vector<std::string>{}) << what;
+    }
+  }
+}
+
 }  // namespace

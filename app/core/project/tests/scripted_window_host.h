@@ -2,7 +2,6 @@
 // read it, and the split view opens and closes on the window's state as the main window does.
 #pragma once
 
-#include "load_case_nodes.h"
 #include "pelmora.h"
 #include "project_window_host.h"
 #include "scripted_wait_dialog.h"
@@ -83,7 +82,6 @@ public:
 
   void SetUpNodeFlag(std::int32_t nodeIndex) override { log.push_back("SetUpNodeFlag " + std::to_string(nodeIndex)); }
   void SetUpFlagsForWindLoad() override { log.push_back("SetUpFlagsForWindLoad"); }
-  void RenumberLCNode(TreeNode* node, std::int16_t n) override { RenumberLoadCaseNode(node, n); }
 
   // ---- report views: the runs and the openers answer as set (an opener 0 unless set), and an
   // opener that reads fills the results tree ----

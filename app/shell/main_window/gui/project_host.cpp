@@ -17,7 +17,6 @@
 #include "resistance_messages.h"
 #include "file_system.h"
 #include "grid_edit_commands.h"
-#include "load_case_nodes.h"
 #include "load_plm_file.h"
 #include "loads_run.h"
 #include "guyed_pre_run.h"
@@ -156,13 +155,6 @@ public:
   // ---- workbook core ----
   void SetUpNodeFlag(std::int32_t nodeIndex) override { ::SetUpNodeFlag(*w_.win(), *this, nodeIndex); }
   void SetUpFlagsForWindLoad() override { ::SetUpFlagsForWindLoad(*w_.win(), *this); }
-  void RenumberLCNode(TreeNode* node, std::int16_t n) override {
-    // Only a load case's own node (under the load-case heading, Tag -1) carries its number.
-    if (!node || !node->Parent() || node->Parent()->TagValue() != -1) return;
-    node->Text = LoadCaseNodeText(n);
-    node->SetTag(n);
-    for (TreeNode* child = node->Child(); child; child = child->Next()) child->SetTag(n);
-  }
 
   // ---- report views ----
   bool RunLoadsCalculation() override {
