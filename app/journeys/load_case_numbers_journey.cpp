@@ -97,11 +97,12 @@ void ExpectEachLoadCaseShowsItsOwn(Journey& j, frmPelmora& win, const RenumberCa
                 "LOAD_C" + std::to_string(k) + "*" + table.title.toStdString());
       EXPECT_TRUE(Journey::CellText(*grid, 1, 1).contains(table.title)) << Journey::CellText(*grid, 1, 1).toStdString();
       const int first = Journey::FirstDataRow(*grid);
-      EXPECT_EQ(Journey::CellText(*grid, first, 2).toDouble(), holds == 0 ? blank.toDouble() : TypedValue(table, holds).toDouble())
-          << "load case " << k << " holds load case " << holds << "'s values";
-      if (holds == 0) {
-        EXPECT_EQ(Journey::CellText(*grid, first, 2), blank);
-      }
+      const QString shown = Journey::CellText(*grid, first, 2);
+      if (holds == 0)
+        EXPECT_EQ(shown, blank) << "load case " << k << " is a new one";
+      else
+        EXPECT_EQ(shown.toDouble(), TypedValue(table, holds).toDouble())
+            << "load case " << k << " holds load case " << holds << "'s values";
     }
   }
   EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
@@ -117,12 +118,14 @@ TEST(LoadCaseNumbersJourney, RenumberedLoadCasesShowTheirOwnTables) {
     SCOPED_TRACE(what);
     Journey j(c.edition->program);
     const QString name = "Cases " + QString::number(++made);
-    frmPelmora* win = j.NewProjectAtFirstStart(j.root() / "Projects", c.edition->standard, name, c.edition->towerType, 0);
+    frmPelmora* win =
+        j.NewProjectAtFirstStart(j.root() / "Projects", c.edition->standard, name, c.edition->towerType, 0);
     ASSERT_NE(win, nullptr);
     while (win->PrjNOfLC < c.count) j.RunMenu("mnuToolsAddLC");
     ASSERT_EQ(win->PrjNOfLC, c.count);
 
-    // Each load case's tables get a row of their own: its number in the second column.
+    // Each load case's tables get a row of their own: its number and a fraction in the second
+    // column. A new table's cell there is blank.
     QString blank;
     for (int k = 1; k <= c.count; ++k)
       for (const EditionTables::Table& table : c.edition->tables) {
@@ -134,7 +137,8 @@ TEST(LoadCaseNumbersJourney, RenumberedLoadCasesShowTheirOwnTables) {
         if (k == 1 && &table == &c.edition->tables.front()) blank = Journey::CellText(*grid, first, 2);
         Journey::TypeIntoCell(*grid, first, 1, table.first);
         Journey::TypeIntoCell(*grid, first, 2, TypedValue(table, k));
-        ASSERT_EQ(Journey::CellText(*grid, first, 2).toDouble(), TypedValue(table, k).toDouble()) << table.title.toStdString();
+        ASSERT_EQ(Journey::CellText(*grid, first, 2).toDouble(), TypedValue(table, k).toDouble())
+            << table.title.toStdString();
       }
 
     ASSERT_NE(j.PickNode(*win, c.edition->tables.front().title,
