@@ -52,6 +52,7 @@ void TowerOrientation::DrawCompass() {
 
 void TowerOrientation::DrawPlan(double azimuth) {
   picView.Clear();
+  facesDrawn_.clear();
   DrawCompass();
   if (!CheckNumFaces() || !CheckRotStep()) return;
   const double faces = VB::Val(txtFaces.Text);
