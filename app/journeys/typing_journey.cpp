@@ -280,9 +280,9 @@ TEST(TypingJourney, AnEmptyCellShowsNoComplaintUntilTheUserHasTheDataChecked) {
 }
 
 // In LATTICE PANEL GEOMETRY "Z" typed into the panel type of the first row, then a click in the
-// empty area below the rows: what is typed next, Delete and Enter among it, lands in no cell and
-// the table stays as it was. The first arrow key goes on from the cell kept: Right from A6 is B6,
-// where the next keys type.
+// empty area below the rows: the panel types offered for the cell go, what is typed next, Delete
+// and Enter among it, lands in no cell and the table stays as it was. The first arrow key goes on
+// from the cell kept: Right from A6 is B6, where the next keys type.
 TEST(TypingJourney, TypingAfterAClickBelowRowsChangesNoCell) {
   Journey j("BREVANTHOLE 3");
   WorkbookView* grid = NewTableOnScreen(j, "Inspections", "Site P", 2, "LATTICE PANEL GEOMETRY");
@@ -295,6 +295,12 @@ TEST(TypingJourney, TypingAfterAClickBelowRowsChangesNoCell) {
   Press(Qt::Key_Return);
   ASSERT_EQ(Journey::CellText(*grid, row, 1), "Z");
   const std::vector<std::string> before = SheetTexts(grid->Book());
+  const auto pickerShown = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowTitle() == "Panel Types" && w->isVisible()) return true;
+    return false;
+  };
+  EXPECT_TRUE(Journey::WaitUntil(pickerShown)) << "the panel types are offered for the cell";
 
   const QRect last = grid->visualRect(grid->model()->index(grid->Book().MaxRow() - 1, 1));
   const QPoint below(last.center().x(), last.bottom() + 3 * last.height());
@@ -308,6 +314,7 @@ TEST(TypingJourney, TypingAfterAClickBelowRowsChangesNoCell) {
   Type("X");
   QCoreApplication::processEvents();
   EXPECT_EQ(EditorOn(*grid), nullptr) << "an editor opened";
+  EXPECT_FALSE(pickerShown()) << "a picture picker is offered for no cell";
   EXPECT_EQ(SheetTexts(grid->Book()), before);
   EXPECT_EQ(Journey::CellText(*grid, row, 1), "Z");
 

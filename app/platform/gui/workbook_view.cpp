@@ -603,6 +603,7 @@ void WorkbookView::mousePressEvent(QMouseEvent* event) {
     syncing_ = false;
     clicked_ = false;
     event->accept();
+    emit NoCellCurrent();
     return;
   }
   pressing_ = true;
