@@ -469,4 +469,13 @@ TEST_F(GridTest, ClickBelowRowsLeavesNoCellForTheKeys) {
   QApplication::processEvents();
   EXPECT_EQ(grid.TextRC(6, 2), "7");
   EXPECT_EQ(grid.TextRC(6, 1), "Z");
+
+  // A text being typed when the click comes is entered in its own cell: B7, where Enter moved.
+  ASSERT_EQ(view->currentIndex(), cell(7, 2));
+  QTest::keyClicks(view.get(), "8");
+  ASSERT_NE(view->indexWidget(cell(7, 2)), nullptr);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, below);
+  QApplication::processEvents();
+  EXPECT_EQ(grid.TextRC(7, 2), "8");
+  EXPECT_FALSE(view->currentIndex().isValid());
 }
