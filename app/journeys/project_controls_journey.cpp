@@ -1,8 +1,8 @@
 // The controls and commands around a guyed mast's tables, each from the main window to what the
 // user then sees: the exposure formula and value kind over a load case's exposure table and the
 // face width options over the panel table, Change Tower Type, a project dragged to another
-// workspace in the project manager, the spelling check of a row's comment, and the face picked on
-// a new project's tower plan.
+// workspace in the project manager, the spelling check of a row's comment, the face picked on a
+// new project's tower plan, and the orientation a new project gets from its boxes.
 #include "guyed_mast.h"
 
 #include "comment_view.h"
@@ -13,6 +13,7 @@
 #include "standard_dialog_view.h"
 #include "tower_plan_picture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -384,10 +385,91 @@ TEST(ProjectControlsJourney, FileNewPicksAFaceOfASquareTowerAndShowsItsBearing) 
       "the project dialog of a square tower: a face and its END picked");
   j.RunMenu("mnuFileNew");
   ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
-  // The field still shows the triangle's bottom face, toward its right corner: east. The square's
-  // right face from its bottom corner up points north, and toward its bottom corner south.
-  EXPECT_EQ(first, "90");
+  // The field shows the square's top face, toward its left corner: west. The square's right face
+  // from its bottom corner up points north, and toward its bottom corner south.
+  EXPECT_EQ(first, "270");
   EXPECT_EQ(picked, "0");
   EXPECT_EQ(ended, "180");
   ASSERT_TRUE(Journey::WaitUntil([&j] { return j.Active() && j.Active()->prjName == "Square"; }));
+}
+
+namespace {
+
+// One new project's orientation tab as the user goes through it: the tower turned right by steps,
+// the face count typed over the triangle's, the focus passed by Tab from box to box through the
+// face orientation (a text typed into it on the way) and out of the tab, then OK.
+struct OrientationVisit {
+  int turnsRight;
+  QString typedOrientation;  // empty: the box is passed through
+  QString azimuthAfterFaces, orientationAfterFaces;
+  QString azimuthAtOk, orientationAtOk;
+  float projectAzimuth;
+};
+
+void WhenOrientationVisited(Journey& j, const QString& name, const OrientationVisit& v,
+                            std::vector<QWidget*>& tabOrder) {
+  j.WhenModal<dlgOpenNewPrjView>(
+      [name, v, &tabOrder](dlgOpenNewPrjView& dlg) {
+        dlgOpenNewPrj& logic = dlg.Logic();
+        TowerOrientation& o = logic.Orientation;
+        QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtPrjName), name);
+        Journey::ClickOption(dlg.Widget<QRadioButton>(&logic.opTowerType[1]));
+        dlg.SSSet()->setCurrentIndex(3);
+        for (int k = 0; k < v.turnsRight; ++k) QTest::mouseClick(dlg.cmdRotRight(), Qt::LeftButton);
+        auto* faces = dlg.Widget<QLineEdit>(&o.txtFaces);
+        auto* azimuth = dlg.Widget<QLineEdit>(&o.txtRot);
+        auto* orient = dlg.Widget<QLineEdit>(&o.txtOrient);
+        QTest::mouseClick(faces, Qt::LeftButton);
+        QTest::keyClick(faces, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(faces, "4");
+        // The read-only azimuth takes no Tab: from the face count to the step, the orientation and
+        // out of the tab.
+        const auto tab = [&tabOrder] {
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          tabOrder.push_back(QApplication::focusWidget());
+        };
+        tab();
+        EXPECT_EQ(azimuth->text(), v.azimuthAfterFaces) << name.toStdString();
+        EXPECT_EQ(orient->text(), v.orientationAfterFaces) << name.toStdString();
+        tab();
+        // Typed over the text that the Tab selected.
+        if (!v.typedOrientation.isEmpty()) QTest::keyClicks(QApplication::focusWidget(), v.typedOrientation);
+        tab();
+        EXPECT_EQ(tabOrder, (std::vector<QWidget*>{dlg.Widget<QLineEdit>(&o.txtRotStep), orient,
+                                                   Journey::ButtonOf(dlg, "Cancel")}))
+            << name.toStdString();
+        EXPECT_EQ(azimuth->text(), v.azimuthAtOk) << name.toStdString();
+        EXPECT_EQ(orient->text(), v.orientationAtOk) << name.toStdString();
+        QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+      },
+      "the orientation tab of " + name.toStdString());
+}
+
+}  // namespace
+
+// Inspection edition. The square's top face points west (270) at azimuth 0. Turned right three
+// steps of 10 the tower stands at 30, and that face is read from the corners rounded to whole
+// twips: w = 2 sin 45° x 750 = 1060.66, the apothem 530.33; corner 1 at (1500 + 530.33 (cos 300° +
+// cos 210°), 1500 + 530.33 (sin 300° + sin 210°)) = (1305.9, 775.6), so (1306, 776); corner 2 that
+// plus 1060.66 (cos 30°, sin 30°), (2225, 1306). From corner 2 to corner 1: 919 left, 530 up, so
+// 360 - atan(919 / 530) = 360 - 60.027 = 299.973. Typed 10, the face asks for 10 - 270 = -260, so
+// 360 - 260 = 100.
+TEST(ProjectControlsJourney, OrientationOfANewProjectIsTheOneSetWhenItsBoxesAreTabbedThrough) {
+  Journey j("BREVANTHOLE 3");
+  const std::vector<std::pair<QString, OrientationVisit>> visits = {
+      {"Square 0", {0, "", "0", "270", "0", "270", 0}},
+      {"Square 30", {3, "", "30", "299.973", "30", "299.973", 30}},
+      {"Square 100", {0, "10", "0", "270", "100", "10", 100}}};
+  j.WhenWorkspaceAndNew(j.root() / "Inspections");
+  for (std::size_t k = 0; k < visits.size(); ++k) {
+    const auto& [name, visit] = visits[k];
+    std::vector<QWidget*> tabOrder;
+    j.WhenStandardChosen("G");
+    WhenOrientationVisited(j, name, visit, tabOrder);
+    if (k > 0) j.RunMenu("mnuFileNew");
+    ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+    ASSERT_TRUE(Journey::WaitUntil([&j, &name] { return j.Active() && j.Active()->prjName == name.toStdString(); }));
+    EXPECT_EQ(j.Active()->PrjTrueAzim, visit.projectAzimuth) << name.toStdString();
+    EXPECT_EQ(j.Active()->PrjNumofLegs, 4) << name.toStdString();
+  }
 }

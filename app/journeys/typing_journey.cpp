@@ -1,12 +1,14 @@
 // Typing into the tables as a user types, the keys going wherever the keyboard focus is: a number
 // refused in each edition is answered on the program's own message box with Enter and the typing
 // goes on in the same cell; Enter after a calculator's last input shows its results; tabbing
-// along a row through its pictures column opens no window and keeps the keys in the grid.
+// along a row through its pictures column opens no window and keeps the keys in the grid; keys
+// after a click below the rows land in no cell.
 #include "guyed_mast.h"
 
 #include "find_tables.h"
 #include "main_view.h"
 #include "qt_prompter.h"
+#include "sheet_texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +66,17 @@ QLineEdit* EditorOn(const WorkbookView& grid) {
   for (QLineEdit* editor : grid.viewport()->findChildren<QLineEdit*>())
     if (editor->isVisible()) return editor;
   return nullptr;
+}
+
+// A new project of the standard G made from the first start, the table picked in its tree: its
+// grid on screen, its window with the keyboard.
+WorkbookView* NewTableOnScreen(Journey& j, const char* workspace, const QString& name, int towerType,
+                               const QString& table) {
+  frmPelmora* made = j.NewProjectAtFirstStart(j.root() / workspace, std::string("G"), name, towerType, 0);
+  if (!made || !j.PickNode(*made, table)) return nullptr;
+  WorkbookView* grid = j.ShownGrid(*made);
+  if (grid) Reactivate(*grid->window());
+  return grid;
 }
 
 struct EditionCase {
@@ -204,12 +217,8 @@ TEST(TypingJourney, EnterAfterTheLastInputShowsTheCalculatorsResult) {
 // on along the row and the keys then typed land in the grid.
 TEST(TypingJourney, TabbingThroughThePicturesColumnOpensNoWindow) {
   Journey j("BREVANTHOLE 3");
-  frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Inspections", std::string("G"), "Site T", 1, 0);
-  ASSERT_NE(made, nullptr);
-  ASSERT_NE(j.PickNode(*made, "TRANSIT LOCATION"), nullptr);
-  WorkbookView* grid = j.ShownGrid(*made);
+  WorkbookView* grid = NewTableOnScreen(j, "Inspections", "Site T", 1, "TRANSIT LOCATION");
   ASSERT_NE(grid, nullptr);
-  Reactivate(*grid->window());
   const int row = Journey::FirstDataRow(*grid);
   const int pictures = grid->Book().MaxCol() - 1;
   ASSERT_EQ(grid->Book().TextRC(grid->Book().FixedRows(), pictures), "  ") << "the pictures column";
@@ -251,12 +260,8 @@ TEST(TypingJourney, TabbingThroughThePicturesColumnOpensNoWindow) {
 // itself at the opening found no guy there; Check Data asked for by the user shows it.
 TEST(TypingJourney, AnEmptyCellShowsNoComplaintUntilTheUserHasTheDataChecked) {
   Journey j;
-  frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Masts", std::string("G"), "Mast N", 1, 0);
-  ASSERT_NE(made, nullptr);
-  ASSERT_NE(j.PickNode(*made, "GUY GEOMETRY"), nullptr);
-  WorkbookView* grid = j.ShownGrid(*made);
+  WorkbookView* grid = NewTableOnScreen(j, "Masts", "Mast N", 1, "GUY GEOMETRY");
   ASSERT_NE(grid, nullptr);
-  Reactivate(*grid->window());
   const auto* note = j.view().statusBar()->findChild<QLabel*>("stbarMainNote");
   ASSERT_NE(note, nullptr);
   const int row = Journey::FirstDataRow(*grid);
@@ -272,4 +277,52 @@ TEST(TypingJourney, AnEmptyCellShowsNoComplaintUntilTheUserHasTheDataChecked) {
   ClickCell(*grid, row, 4);
   ClickCell(*grid, row, 3);
   EXPECT_EQ(note->text().trimmed(), "ERROR: Guy is not defined in the Guy Database");
+}
+
+// In LATTICE PANEL GEOMETRY "Z" typed into the panel type of the first row, then a click in the
+// empty area below the rows: the panel types offered for the cell go, what is typed next, Delete
+// and Enter among it, lands in no cell and the table stays as it was. The first arrow key goes on
+// from the cell kept: Right from A6 is B6, where the next keys type.
+TEST(TypingJourney, TypingAfterAClickBelowRowsChangesNoCell) {
+  Journey j("BREVANTHOLE 3");
+  WorkbookView* grid = NewTableOnScreen(j, "Inspections", "Site P", 2, "LATTICE PANEL GEOMETRY");
+  ASSERT_NE(grid, nullptr);
+  const int row = Journey::FirstDataRow(*grid);
+  ASSERT_EQ(row, 6);
+  ASSERT_EQ(grid->Book().MaxRow(), row) << "the table's one blank row";
+  ClickCell(*grid, row, 1);
+  Type("Z");
+  Press(Qt::Key_Return);
+  ASSERT_EQ(Journey::CellText(*grid, row, 1), "Z");
+  const std::vector<std::string> before = SheetTexts(grid->Book());
+  const auto pickerShown = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowTitle() == "Panel Types" && w->isVisible()) return true;
+    return false;
+  };
+  EXPECT_TRUE(Journey::WaitUntil(pickerShown)) << "the panel types are offered for the cell";
+
+  const QRect last = grid->visualRect(grid->model()->index(grid->Book().MaxRow() - 1, 1));
+  const QPoint below(last.center().x(), last.bottom() + 3 * last.height());
+  ASSERT_LT(below.y(), grid->viewport()->height());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, below);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Focused(), grid);
+  Type("X1");
+  Press(Qt::Key_Delete);
+  Press(Qt::Key_Return);
+  Type("X");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(EditorOn(*grid), nullptr) << "an editor opened";
+  EXPECT_FALSE(pickerShown()) << "a picture picker is offered for no cell";
+  EXPECT_EQ(SheetTexts(grid->Book()), before);
+  EXPECT_EQ(Journey::CellText(*grid, row, 1), "Z");
+
+  Press(Qt::Key_Right);
+  EXPECT_EQ(grid->currentIndex(), grid->model()->index(row - 1, 1));
+  Type("4");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Journey::CellText(*grid, row, 2), "4");
+  EXPECT_EQ(Journey::CellText(*grid, row, 1), "Z");
+  EXPECT_EQ(j.StepsLeft(), std::vector<std::string>{});
 }

@@ -73,6 +73,22 @@ int windowsKey(int qtKey) {
 // Column widths are in 1/256 of the width of a digit of the sheet's default font.
 int digitWidth() { return QFontMetrics(QFont("Arial", 10)).horizontalAdvance(QLatin1Char('0')); }
 
+bool movesTheCursor(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return true;
+    default: return false;
+  }
+}
+
 int windowsShift(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
          (modifiers & Qt::AltModifier ? 4 : 0);
@@ -530,6 +546,15 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
     return;
   }
+  if (!currentIndex().isValid() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    // No cell is current: a key that moves starts from the workbook's cell, any other one is
+    // typed into nothing.
+    if (!movesTheCursor(event->key())) {
+      event->accept();
+      return;
+    }
+    applyCursor();
+  }
   int key = windowsKey(event->key());
   if (key != 0) {
     emit KeyDown(key, windowsShift(event->modifiers()));
@@ -567,12 +592,18 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
-// A press beside the cells (below the last row) takes the keyboard and keeps the current cell
-// shown selected, so that the keys typed next go where the user sees them going.
+// A press beside the cells (below the last row) takes the keyboard and leaves no cell current:
+// what is typed next lands in no cell the user did not pick. The workbook keeps its cell, for the
+// commands and for the first key that moves.
 void WorkbookView::mousePressEvent(QMouseEvent* event) {
   if (!indexAt(event->position().toPoint()).isValid() && event->button() == Qt::LeftButton) {
     setFocus(Qt::MouseFocusReason);
+    syncing_ = true;
+    selectionModel()->clear();
+    syncing_ = false;
+    clicked_ = false;
     event->accept();
+    emit NoCellCurrent();
     return;
   }
   pressing_ = true;

@@ -56,6 +56,8 @@ signals:
   void EndEdit(std::string& text, bool& cancel);
   // The user changed the selection, or the grid shows another sheet.
   void SelChange();
+  // The user's click beside the cells left no cell current.
+  void NoCellCurrent();
   void Click(int row, int col);
   void DblClick(int row, int col);
   // Windows key codes (13 Enter, 40 Down, 46 Delete, ...) and shift state (1 Shift, 2 Ctrl,

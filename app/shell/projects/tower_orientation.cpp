@@ -52,19 +52,27 @@ void TowerOrientation::DrawCompass() {
 
 void TowerOrientation::DrawPlan(double azimuth) {
   picView.Clear();
+  facesDrawn_.clear();
   DrawCompass();
   if (!CheckNumFaces() || !CheckRotStep()) return;
   const double faces = VB::Val(txtFaces.Text);
   const double width = 2 * std::sin(std::numbers::pi / faces) * picView.ScaleWidth() / 4;
-  Plan.DrawTowerPlan(picView, picView.ScaleWidth() / 2, picView.ScaleHeight() / 2, true, faces, width, azimuth, -1, 2);
+  if (Plan.DrawTowerPlan(picView, picView.ScaleWidth() / 2, picView.ScaleHeight() / 2, true, faces, width, azimuth, -1,
+                         2))
+    facesDrawn_ = txtFaces.Text;
+}
+
+void TowerOrientation::showPlan(double azimuth) {
+  DrawPlan(azimuth);
+  txtOrient.Text = VB::CStr(VB::Round(Plan.SelectedFaceAzim, 3));
+  orientShown_ = txtOrient.Text;
 }
 
 void TowerOrientation::SetTowerAzimuth(double azimuth) {
   if (azimuth > 360) azimuth -= 360;
   if (azimuth < 0) azimuth += 360;
   txtRot.Text = VB::CStr(VB::Round(azimuth, 1));
-  DrawPlan(azimuth);
-  txtOrient.Text = VB::CStr(VB::Round(Plan.SelectedFaceAzim, 3));
+  showPlan(azimuth);
 }
 
 void TowerOrientation::Activate() {
@@ -90,7 +98,10 @@ void TowerOrientation::picView_MouseDown(double x, double y) {
 }
 
 void TowerOrientation::AzimuthFromOrientation() {
+  // The bearing shown is read from whole-unit corners: applied again it would turn the tower a little.
+  if (txtOrient.Text == orientShown_) return;
   if (VB::Val(txtOrient.Text) > 360) txtOrient.Text = "360";
+  orientShown_ = txtOrient.Text;
   DrawPlan(0);
   if (!FaceSelected()) return;
   DrawPlan(0);
@@ -115,9 +126,10 @@ bool TowerOrientation::txtFaces_KeyPress(int16_t& KeyAscii) {
 }
 
 void TowerOrientation::txtFaces_LostFocus() {
+  if (txtFaces.Text == facesDrawn_) return;
   const bool faces = CheckNumFaces();
   const bool step = CheckRotStep();
-  if (faces && step) DrawPlan(0);
+  if (faces && step) showPlan(VB::Val(txtRot.Text));
 }
 
 bool TowerOrientation::txtRotStep_KeyPress(int16_t& KeyAscii) {

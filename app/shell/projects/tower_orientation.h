@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "control_states.h"
 #include "picture_record.h"
@@ -41,9 +42,11 @@ public:
   void cmdRotRight_Click() { rotate(1); }
   void picView_MouseDown(double x, double y);
   // Key presses: true when the key was refused (Enter among them), which also applies the box.
+  // A box is applied only when its text differs from the plan drawn: passing through changes nothing.
   bool txtOrient_KeyPress(int16_t& KeyAscii);
   void txtOrient_LostFocus() { AzimuthFromOrientation(); }
   bool txtFaces_KeyPress(int16_t& KeyAscii);
+  // A new face count redraws the plan at the tower azimuth, and the orientation box shows its face.
   void txtFaces_LostFocus();
   bool txtRotStep_KeyPress(int16_t& KeyAscii);
   void txtRotStep_LostFocus() { CheckRotStep(); }
@@ -55,7 +58,11 @@ private:
   bool FaceSelected() const;
   void rotate(int direction);
   bool stepAndFaces() { return CheckRotStep() && CheckNumFaces(); }
+  // Draws the plan at the azimuth and shows the selected face's bearing.
+  void showPlan(double azimuth);
 
   Prompter& prompter_;
   const void*& focused_;
+  // The texts of txtFaces and txtOrient that the plan drawn last shows.
+  std::string facesDrawn_, orientShown_;
 };

@@ -28,11 +28,18 @@ bool PickerFor(GridPicker picker, std::string_view title, std::int32_t col) {
   return false;
 }
 
+constexpr GridPicker kPickers[] = {GridPicker::PanelTypes, GridPicker::PlanBracingTypes, GridPicker::MaterialTypes,
+                                   GridPicker::AntTypes};
+
+// The material picker stays while a command asks it to.
+bool KeptOpen(const frmPelmora& win, GridPicker picker) {
+  return picker == GridPicker::MaterialTypes && win.forseKeepDlg;
+}
+
 void UpdatePickers(frmPelmora& win, const SelectionContext& cx, Workbook& grid, bool hasFocus,
                    std::string_view title) {
   SelectionHost& h = cx.host;
-  for (GridPicker p : {GridPicker::PanelTypes, GridPicker::PlanBracingTypes, GridPicker::MaterialTypes,
-                       GridPicker::AntTypes}) {
+  for (GridPicker p : kPickers) {
     if (hasFocus && cx.settings.ShowPopUpDlgs && PickerFor(p, title, grid.Col())) {
       if (p == GridPicker::PlanBracingTypes) {
         std::int16_t legs = 0;
@@ -43,7 +50,7 @@ void UpdatePickers(frmPelmora& win, const SelectionContext& cx, Workbook& grid, 
         h.ShowPicker(p);
       }
       h.FocusGrid(grid);
-    } else if (!(p == GridPicker::MaterialTypes && win.forseKeepDlg)) {
+    } else if (!KeptOpen(win, p)) {
       h.ClosePicker(p);
     }
   }
@@ -61,6 +68,11 @@ void FillHeader(const frmPelmora& win, std::int16_t n, LoadCaseHeader& header, b
 bool SameSheetName(const Workbook& a, const Workbook& b) { return a.SheetName(a.Sheet()) == b.SheetName(b.Sheet()); }
 
 }  // namespace
+
+void CloseCellPickers(const frmPelmora& win, SelectionHost& host) {
+  for (GridPicker p : kPickers)
+    if (!KeptOpen(win, p)) host.ClosePicker(p);
+}
 
 bool IsCurrentGrid(const frmPelmora& win, const Workbook& grid) {
   const WorkbookHandle h = grid.Handle();

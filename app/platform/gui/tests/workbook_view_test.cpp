@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "qt_test_environment.h"
+#include "sheet_texts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -425,4 +426,56 @@ TEST_F(GridTest, ARefusedEntryLeftByTheFocusWaitsWithoutTakingItBack) {
   EXPECT_EQ(view->indexWidget(cell(5, 2)), editor) << "the refused text waits in its editor";
   EXPECT_EQ(editor->text(), "x");
   view->setParent(nullptr);
+}
+
+// A click in the empty area below the rows leaves no cell current: keys that would type, clear
+// or open a cell do nothing and reach no handler; the first key that moves starts from the cell
+// the workbook kept.
+TEST_F(GridTest, ClickBelowRowsLeavesNoCellForTheKeys) {
+  view->resize(500, 600);
+  view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+  grid.SetTextRC(6, 1, "Z");
+  grid.SetSelection(6, 1, 6, 2);
+  grid.SetRow(6);
+  grid.SetCol(1);
+  const std::vector<std::string> before = SheetTexts(grid);
+  int keysHandled = 0;
+  QObject::connect(view.get(), &WorkbookView::KeyDown, [&keysHandled](int&, int) { ++keysHandled; });
+  QObject::connect(view.get(), &WorkbookView::KeyPress, [&keysHandled](int&) { ++keysHandled; });
+  const QPoint below = view->visualRect(cell(8, 1)).bottomLeft() + QPoint(10, 40);
+  ASSERT_LT(below.y(), view->viewport()->height());
+  ASSERT_FALSE(view->indexAt(below).isValid());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, below);
+  EXPECT_TRUE(view->hasFocus());
+  EXPECT_FALSE(view->currentIndex().isValid());
+  EXPECT_TRUE(view->selectionModel()->selectedIndexes().isEmpty()) << "a cell is shown selected";
+
+  for (const Qt::Key key : {Qt::Key_X, Qt::Key_5, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_F2,
+                            Qt::Key_Return})
+    QTest::keyClick(view.get(), key);
+  QApplication::processEvents();
+  EXPECT_EQ(SheetTexts(grid), before);
+  EXPECT_TRUE(view->viewport()->findChildren<QLineEdit*>().isEmpty()) << "an editor opened";
+  EXPECT_EQ(keysHandled, 0);
+  EXPECT_EQ(grid.Row(), 6);
+  EXPECT_EQ(grid.Col(), 1);
+
+  // Right from the kept cell A6 is B6, where typing goes on.
+  QTest::keyClick(view.get(), Qt::Key_Right);
+  EXPECT_EQ(view->currentIndex(), cell(6, 2));
+  QTest::keyClicks(view.get(), "7");
+  QTest::keyClick(view->indexWidget(cell(6, 2)), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(grid.TextRC(6, 2), "7");
+  EXPECT_EQ(grid.TextRC(6, 1), "Z");
+
+  // A text being typed when the click comes is entered in its own cell: B7, where Enter moved.
+  ASSERT_EQ(view->currentIndex(), cell(7, 2));
+  QTest::keyClicks(view.get(), "8");
+  ASSERT_NE(view->indexWidget(cell(7, 2)), nullptr);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, below);
+  QApplication::processEvents();
+  EXPECT_EQ(grid.TextRC(7, 2), "8");
+  EXPECT_FALSE(view->currentIndex().isValid());
 }

@@ -101,8 +101,10 @@ TEST_F(OrientationTest, PickingAFaceAndItsEndPoint) {
   EXPECT_NEAR(std::stod(tab.txtOrient.Text), 190, 0.05);  // the corners are whole units
 }
 
-TEST_F(OrientationTest, EnterInTheFaceCountRedrawsAtAzimuthZero) {
+TEST_F(OrientationTest, EnterInTheFaceCountRedrawsAtTheTowerAzimuthAndShowsItsFace) {
   tab.SetTowerAzimuth(40);
+  // The triangle's bottom face toward its right corner: 90 + 40, from whole-unit corners.
+  EXPECT_NEAR(std::stod(tab.txtOrient.Text), 130, 0.05);
   tab.txtFaces.Text = "6";
   int16_t digit = '6';
   EXPECT_FALSE(tab.txtFaces_KeyPress(digit));
@@ -111,6 +113,30 @@ TEST_F(OrientationTest, EnterInTheFaceCountRedrawsAtAzimuthZero) {
   EXPECT_TRUE(tab.txtFaces_KeyPress(enter));
   EXPECT_EQ(tab.Plan.TowerPlanVertices.size(), 7u);
   EXPECT_EQ(tab.txtRot.Text, "40");
+  // The hexagon's first face is its top one, drawn toward its left corner: west, 270 + 40, read
+  // from whole-unit corners.
+  EXPECT_NEAR(std::stod(tab.txtOrient.Text), 310, 0.05);
+}
+
+// Leaving a box whose text is the plan's own changes nothing, though the bearing shown is rounded.
+TEST_F(OrientationTest, OrientationLeftUnchangedKeepsTheAzimuth) {
+  tab.txtFaces.Text = "4";
+  tab.SetTowerAzimuth(30);
+  const std::string shown = tab.txtOrient.Text;
+  EXPECT_NE(shown, "300");  // 299.97: the corners are whole units
+  tab.txtOrient_LostFocus();
+  tab.txtFaces_LostFocus();
+  int16_t enter = 13;
+  tab.txtOrient_KeyPress(enter);
+  EXPECT_EQ(tab.txtRot.Text, "30");
+  EXPECT_EQ(tab.txtOrient.Text, shown);
+  // Typed, the same box turns the tower: the square's top face points 270 at azimuth 0.
+  tab.txtOrient.Text = "300";
+  tab.txtOrient_LostFocus();
+  EXPECT_EQ(tab.txtRot.Text, "30");
+  tab.txtOrient.Text = "10";
+  tab.txtOrient_LostFocus();
+  EXPECT_EQ(tab.txtRot.Text, "100");  // 10 - 270 = -260, so 360 - 260
 }
 
 }  // namespace

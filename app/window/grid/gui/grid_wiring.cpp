@@ -54,6 +54,8 @@ void GridViews::Wire(WorkbookView& view) {
   connect(&view, &WorkbookView::DblClick, this,
           [&win, &host, &grid](int row, int col) { BookDblClick(win, host, grid, row, col); });
   connect(&view, &WorkbookView::SelChange, this, [this, &grid] { selChange(grid); });
+  connect(&view, &WorkbookView::NoCellCurrent, this,
+          [&host, name] { CommandGate::Trap(name + "_MouseDown", [&host] { host.CloseCellOffers(); }, kPelmoraForm); });
   // The program moves the cursor too (a table shown starts on its first data cell): once the
   // event that moved it is done, a cell the selection handling has not seen gets it.
   connect(view.selectionModel(), &QItemSelectionModel::currentChanged, this, [this, &grid] {
