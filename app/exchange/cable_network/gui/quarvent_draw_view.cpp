@@ -4,6 +4,7 @@
 #include "canvas_pictures.h"
 #include "canvas_widget.h"
 #include "close_key.h"
+#include "work_area_frame.h"
 #include "mouse_hook.h"
 #include "qt_text.h"
 
@@ -125,6 +126,7 @@ frmQuarventDrawView::frmQuarventDrawView(frmQuarventDraw& form, QWidget* owner)
   splitter_->setSizes({canvases / 2, canvases - canvases / 2});
   // It covers the work area: its close box's key also where no window manager frames it.
   AddCloseKey(*this);
+  KeepFrameInWorkArea(*this);
 }
 
 frmQuarventDrawView::~frmQuarventDrawView() { unload(); }

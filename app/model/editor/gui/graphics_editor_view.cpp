@@ -5,6 +5,7 @@
 #include "canvas_pictures.h"
 #include "canvas_widget.h"
 #include "close_key.h"
+#include "work_area_frame.h"
 #include "editor_overlays.h"
 #include "editor_satellites.h"
 #include "image_canvas.h"
@@ -100,6 +101,7 @@ frm3DGraphicsView::frm3DGraphicsView(frm3DGraphics& form, QWidget* owner)
   splitter_->setSizes({canvases / 2, canvases - canvases / 2, tabPane});
   // It covers the work area: its close box's key also where no window manager frames it.
   AddCloseKey(*this);
+  KeepFrameInWorkArea(*this);
   qApp->installEventFilter(this);
 }
 
