@@ -33,4 +33,13 @@ private:
 
 }  // namespace
 
-void KeepFrameInWorkArea(QWidget& window) { new FrameInWorkArea(window); }
+void KeepFrameInWorkArea(QWidget& window) {
+  // The frame round its owner, shown already, is the frame this window will get: taken off now, the
+  // window lays out its contents once, in the size it keeps.
+  const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+  if (const QScreen* screen = window.screen(); screen && owner && owner->isVisible()) {
+    const QSize frame = owner->frameGeometry().size() - owner->size();
+    window.setFixedSize(window.size().boundedTo(screen->availableGeometry().size() - frame));
+  }
+  new FrameInWorkArea(window);
+}

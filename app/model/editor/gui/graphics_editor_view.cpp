@@ -95,13 +95,13 @@ frm3DGraphicsView::frm3DGraphicsView(frm3DGraphics& form, QWidget* owner)
   const CommonFunctions::WorkArea twips = CommonFunctions::GetWorkAreaTwips(
       {area.left(), area.top(), area.right() + 1, area.bottom() + 1, twipsPerPixel, twipsPerPixel});
   setFixedSize(int(std::lround(twips.width / twipsPerPixel)), int(std::lround(twips.height / twipsPerPixel)));
+  KeepFrameInWorkArea(*this);
   const int tabPane = int(std::lround(kTabPaneTwips / twipsPerPixel));
   const int canvases = std::max(2, width() - side_->sizeHint().width() - selection_->sizeHint().width() - tabPane -
                                        2 * splitter_->handleWidth());
   splitter_->setSizes({canvases / 2, canvases - canvases / 2, tabPane});
   // It covers the work area: its close box's key also where no window manager frames it.
   AddCloseKey(*this);
-  KeepFrameInWorkArea(*this);
   qApp->installEventFilter(this);
 }
 
