@@ -322,6 +322,8 @@ TEST(CableNetworkJourney, TheDrawResultsButtonDrawsTheNetworkAsEnteredAndSolved)
   EXPECT_TRUE(window->isVisible());
   // It opens with the keyboard, so that its keys reach it at once.
   EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  // As large as the work area, with its frame inside it.
+  EXPECT_TRUE(Journey::WaitUntil([&] { return window->QWidget::screen()->availableGeometry().contains(window->frameGeometry()); }));
   // A drawing point is the node's (Y, X, Z): across the table's column 3, up its column 4.
   auto blackNear = [&window](int k, double x, double z) { return BlackNear(*window->convas(k), x, z); };
   EXPECT_TRUE(blackNear(1, 4 / 2.0, 10 / 2.0));

@@ -95,10 +95,11 @@ TEST(GraphicsEditorJourney, TheToolbarOpensTheTowerAndAPanDragMovesIt) {
   EXPECT_GT(moved, all * 9 / 10);  // the lines fall on the pixels again, give or take one
   EXPECT_LT(same, all / 2);
 
-  // "Select single object", then a click on the dish (3 south of the axis) in the plan view: it
-  // is drawn red and the property grid shows it.
+  // "Select single object", then a click on the dish (3 south of the axis) in the plan view, a few
+  // pixels into its bowl, which opens east of that point: it is drawn red and the property grid
+  // shows it.
   CanvasWidget* plan = editor->convas(2);
-  const QPoint dish = plan->pixelPoint(0, -3).toPoint();
+  const QPoint dish = plan->pixelPoint(0, -3).toPoint() + QPoint(3, 0);
   const QImage unselected = plan->canvas().image();
   QToolBar* selection = editor->selectionBar();
   QTest::mouseClick(selection->widgetForAction(selection->findChild<QAction*>("selectsingle")), Qt::LeftButton);

@@ -122,3 +122,36 @@ TEST(GraphicsEditorWindowsJourney, EachWayInShowsItsWindow) {
 }
 
 }  // namespace
+
+// The 3-D editor, opened from the toolbar, fits the screen with its frame, and its buttons under the
+// property grid show whole on it: Apply Changes, then with it pressed the frame's Apply; so does every
+// other window on the screen then.
+TEST(GraphicsEditorWindowsJourney, TheEditorRealInputFitsTheScreenWithItsButtonsWhole) {
+  Journey j;
+  ASSERT_NE(TypedGuyedMast(j, "Mast S"), nullptr);
+  QTest::mouseClick(Journey::ToolbarButton(j.view(), "3-D Editor"), Qt::LeftButton);
+  QPointer<frm3DGraphicsView> editor = dynamic_cast<frm3DGraphicsView*>(j.view().findChild<QWidget*>("frm3DGraphics"));
+  ASSERT_TRUE(editor);
+  ASSERT_TRUE(Journey::WaitUntil([&] { return Journey::OnScreen(editor); }));
+  const QRect screen = editor->QWidget::screen()->availableGeometry();
+  // The window manager's frame is known once it has framed the window.
+  EXPECT_TRUE(Journey::WaitUntil([&] { return screen.contains(editor->frameGeometry()); }, 3000))
+      << "a frame of " << editor->frameGeometry().width() << " x " << editor->frameGeometry().height() << " at "
+      << editor->frameGeometry().y() << " on a screen of " << screen.width() << " x " << screen.height();
+  const auto shownWhole = [&](const char* name) {
+    auto* button = editor->findChild<QPushButton*>(name);
+    if (!button || !button->isVisible()) return false;
+    const QRect inWindow(button->mapTo(editor.data(), QPoint(0, 0)), button->size());
+    return editor->rect().contains(inWindow) && screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())) &&
+           !button->visibleRegion().isEmpty() && button->visibleRegion().boundingRect() == button->rect();
+  };
+  EXPECT_TRUE(shownWhole("cmdApply"));
+  auto* apply = editor->findChild<QPushButton*>("cmdApply");
+  ASSERT_NE(apply, nullptr);
+  QTest::mouseClick(apply, Qt::LeftButton);
+  EXPECT_TRUE(Journey::WaitUntil([&] { return shownWhole("cmdApplyChanges"); }, 2000));
+  // The main window beneath fits as well.
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible())
+      EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->windowTitle().toStdString();
+}

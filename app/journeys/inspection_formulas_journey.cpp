@@ -14,7 +14,9 @@
 #include "ladrixc/ladrixc.h"
 #include "rendered_test/rendered_pages.h"
 
+#include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <chrono>
@@ -350,6 +352,63 @@ TEST(InspectionFormulasJourney, TheInspectionReportIsWrittenAgainAfterAChangeAnd
   EXPECT_EQ(pages->ListedImages(), static_cast<int>(pages->Pictures().size()));
   for (const char* title : {"Table 1 Verticality and Straightness", "Table 2 Tower Twist", "Table 3 Measured Guy Tensions"})
     EXPECT_GT(pages->PageOf(title), 0) << title;
+}
+
+namespace {
+
+QDialog* ShownWindowTitled(const QString& title) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == title) return qobject_cast<QDialog*>(w);
+  return nullptr;
+}
+
+}  // namespace
+
+// The report's drawing run, waited for while the drawing program takes its time: the main window
+// stays in front of the drawing program, and its wait window, with its message, in front of the main
+// window. A desktop tells the window the user sees at the wait window's middle.
+TEST(InspectionFormulasJourney, TheDrawingRunsWaitWindowRealInputStaysInFrontOfTheMainWindow) {
+  Journey j("BREVANTHOLE 3", {"Orlistan"});
+  OpenSurveyedMast(j, "Site 18", true);
+  if (HasFatalFailure()) return;
+  j.program().Projects().DocumentOpener = [](const std::string&) {};
+  const std::filesystem::path go = j.root() / "go";
+  std::ofstream(std::filesystem::path(j.program().Places().ProgramDir) / "STANDIN.TXT", std::ios::binary)
+      << "await " << go.string() << " 8000\n";
+
+  bool seen = false, mainInFront = false, waitInFront = false, waitOnTop = true;
+  QString message;
+  QTimer look;
+  look.setInterval(20);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    QDialog* wait = ShownWindowTitled("Progress Status");
+    if (seen || !wait || !wait->windowHandle() || !wait->windowHandle()->isExposed()) return;
+    if (auto* label = wait->findChild<QLabel*>()) message = label->text();
+    if (message != "Generating Tower Profile and Plan Views.") return;
+    seen = true;
+    mainInFront = j.view().windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    // Above the main window in its own right, and never put behind it.
+    waitInFront = wait->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+                  wait->windowHandle()->transientParent() == j.view().windowHandle();
+    if (QGuiApplication::platformName() == "xcb")
+      waitOnTop = QApplication::topLevelAt(wait->frameGeometry().center()) == wait;
+    std::ofstream(go) << "seen";
+  });
+  look.start();
+  j.AnswerNext(PromptAnswer::Yes);  // a new report of the changed project
+  j.WhenModal<frmPicViewView>(
+      [](frmPicViewView& dialog) { QTest::mouseClick(Journey::ButtonOf(dialog, "Ok"), Qt::LeftButton); },
+      "the report's pictures");
+  QToolButton* button = Journey::ToolbarButton(j.view(), "Inspection Report");
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  look.stop();
+  EXPECT_TRUE(j.StepsDone());
+  ASSERT_TRUE(seen) << "no wait window of the drawing run was seen; its message: " << message.toStdString();
+  EXPECT_TRUE(mainInFront) << "the main window was not kept in front of the drawing program";
+  EXPECT_TRUE(waitInFront) << "the wait window may go behind the main window";
+  EXPECT_TRUE(waitOnTop) << "the wait window is covered";
+  EXPECT_FALSE(j.view().windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "the main window stayed in front";
 }
 
 // A report written before the project changed, seen rather than written anew: No to the question

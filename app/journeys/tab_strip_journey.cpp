@@ -179,3 +179,37 @@ TEST(TabStripJourney, TabsActivateReorderScrollAndClose) {
   }
   EXPECT_TRUE(Active(j) == "Mast C" || Active(j) == "Mast A") << Active(j);
 }
+
+// The scroll buttons as a desktop hands the mouse over: the pointer comes to rest on a button and
+// clicks it again and again without a move in between, each click one step of 33 pixels; then the
+// button held with the pointer still goes on scrolling by itself.
+TEST(TabStripJourney, ScrollButtonsRealInputStepOncePerClickAndRepeatWhileHeldStill) {
+  Journey j;
+  jcMDITabsView* strip = j.view().tabStrip();
+  ASSERT_NE(strip, nullptr);
+  jcMDITabs& tabs = strip->tabs();
+  ASSERT_NE(NewGuyedMast(j, j.root() / "Masts", "Mast A"), nullptr);
+  for (const char* name : {"Mast B with a long name", "Mast C with a long name", "Mast D with a long name"})
+    ASSERT_NE(NewMast(j, name), nullptr);
+  // More tabs than fit: the strip made narrow.
+  j.view().resize(420, j.view().height());
+  ASSERT_TRUE(Journey::WaitUntil([&] { return strip->width() < 400; })) << strip->width();
+  tabs.RedrawNow();
+  const int start = tabs.m_lScrollOffset;
+  // Room for at least four steps: the last tab ends more than 4 x 33 pixels beyond the buttons.
+  ASSERT_GT(tabs.m_aTabRects.back().right - start - (strip->width() - 49), 4 * 33);
+
+  const QPoint right = ButtonAt(tabs.m_rcScrollRight);
+  Hover(strip, right);
+  for (int click = 1; click <= 3; ++click) {
+    QTest::mouseClick(strip, Qt::LeftButton, {}, right);
+    EXPECT_EQ(tabs.m_lScrollOffset, start + 33 * click) << "click " << click;
+  }
+  QTest::qWait(200);
+  EXPECT_EQ(tabs.m_lScrollOffset, start + 3 * 33) << "a released button went on scrolling";
+  QTest::mousePress(strip, Qt::LeftButton, {}, right);
+  EXPECT_EQ(tabs.m_lScrollOffset, start + 4 * 33);
+  EXPECT_TRUE(Journey::WaitUntil([&] { return tabs.m_lScrollOffset > start + 4 * 33 || !tabs.CanScrollRight(); }, 2000))
+      << "the held button did not repeat";
+  QTest::mouseRelease(strip, Qt::LeftButton, {}, right);
+}

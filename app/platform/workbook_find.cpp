@@ -10,11 +10,17 @@ bool cellMatches(const Workbook& book, std::string_view text, std::int32_t sheet
   if (book.BlankSRC(sheet, cell.Row, cell.Col)) return false;
   std::string content = book.TextSRC(sheet, cell.Row, cell.Col);
   std::string wanted(text);
+  const bool whole = options & FindOption::WholeCell;
+  // Blanks after the text are not seen in the grid: a name stored padded to its field matches as shown.
+  if (whole) {
+    content = VB::RTrim(content);
+    wanted = VB::RTrim(wanted);
+  }
   if (!(options & FindOption::MatchCase)) {
     content = VB::UCase(content);
     wanted = VB::UCase(wanted);
   }
-  return options & FindOption::WholeCell ? content == wanted : content.find(wanted) != std::string::npos;
+  return whole ? content == wanted : content.find(wanted) != std::string::npos;
 }
 
 // The cells of the range in search order.

@@ -11,7 +11,7 @@
 
 namespace FindOption {
 constexpr std::int32_t MatchCase = 1;
-constexpr std::int32_t WholeCell = 2;  // the cell's whole content must equal the text
+constexpr std::int32_t WholeCell = 2;  // the cell's whole content must equal the text, blanks after either aside
 constexpr std::int32_t ByColumns = 8;  // else row after row
 }  // namespace FindOption
 

@@ -369,12 +369,8 @@ void jcMDITabs::LeftButtonDown(int clientX, int clientY) {
     return;
   }
   if (part < 1) return;
-  if (!captured_) {
-    if (m_lHotPart == 0) setCapture(true);
-    m_lPressedPart = m_lHotPart = part;
-    DrawTabs();
-    return;
-  }
+  // A press on a button that the pointer reached with nothing hot takes the capture and acts at
+  // once, as one that hovered first: a second click without a move scrolls again.
   setCapture(true);
   m_lPressedPart = m_lHotPart = part;
   if (part == PartScrollLeft && CanScrollLeft()) {

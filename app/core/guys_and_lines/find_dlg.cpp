@@ -9,6 +9,16 @@
 #include <optional>
 #include <vector>
 
+void ShowFoundCell(Workbook& grid, std::int32_t row, std::int32_t col, std::int32_t rowsBelowTop) {
+  grid.SetCol(col);
+  grid.SetRow(row);
+  if (grid.TopRow() + rowsBelowTop < row) grid.SetTopRow(row - rowsBelowTop);
+  if (row < grid.TopRow()) grid.SetTopRow(row);
+  if (col < grid.LeftCol()) grid.SetLeftCol(col);
+  // The rule was made for a taller grid than the window may show.
+  grid.ShowActiveCell();
+}
+
 FindDlg::FindDlg(Prompter& prompter, FindOwner* owner) : prompter_(prompter), owner_(owner) {}
 
 bool FindDlg::IsNotNumber(std::string_view text) { return !VB::IsNumeric(text); }

@@ -22,6 +22,11 @@ public:
                            std::int32_t pFound) = 0;
 };
 
+// A found cell made the grid's active cell and brought into view: the first shown row follows the
+// editors' rule (the found row at most rowsBelowTop below it, never above it), and the grid's window
+// then scrolls as far as its own height needs.
+void ShowFoundCell(Workbook& grid, std::int32_t row, std::int32_t col, std::int32_t rowsBelowTop);
+
 class FindDlg {
 public:
   // The owner is the editor whose window opened the dialog; without one the buttons do nothing.

@@ -60,12 +60,7 @@ constexpr std::int16_t kRefusedReplacement = 2;  // action code: this replacemen
 }  // namespace
 
 void UnitSheetsEditor::Book_Found(std::int32_t R, std::int32_t C, std::int32_t pFound) {
-  if (pFound != 1) return;
-  Book.SetCol(C);
-  Book.SetRow(R);
-  if (Book.TopRow() + texts_.FoundRowsBelowTop < R) Book.SetTopRow(R - texts_.FoundRowsBelowTop);
-  if (R < Book.TopRow()) Book.SetTopRow(R);
-  if (C < Book.LeftCol()) Book.SetLeftCol(C);
+  if (pFound == 1) ShowFoundCell(Book, R, C, texts_.FoundRowsBelowTop);
 }
 
 void UnitSheetsEditor::Book_Replace(std::string& T, std::int32_t R, std::int32_t C, std::int16_t& action,

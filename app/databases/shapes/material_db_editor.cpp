@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <set>
 
+namespace {
+constexpr std::int32_t kFoundRowsBelowTop = 18;  // a found row lies at most so many rows below the top one
+}  // namespace
+
 frmMaterialDB::frmMaterialDB(Prompter& prompter, Clipboard& clipboard, std::string userAppDir, const ShapeArrays& tables,
                              MaterialDBWindows& windows)
     : prompter_(prompter), clipboard_(clipboard), userAppDir_(std::move(userAppDir)), tables_(tables), windows_(windows) {}
@@ -205,12 +209,7 @@ void frmMaterialDB::Command1_Click() {
 }
 
 void frmMaterialDB::FindFound(std::int32_t row, std::int32_t col, std::int32_t pFound) {
-  if (pFound != 1) return;
-  BookI.SetRow(row);
-  BookI.SetCol(col);
-  if (row > BookI.TopRow() + 18) BookI.SetTopRow(row - 18);
-  else if (row < BookI.TopRow()) BookI.SetTopRow(row);
-  if (col < BookI.LeftCol()) BookI.SetLeftCol(col);
+  if (pFound == 1) ShowFoundCell(BookI, row, col, kFoundRowsBelowTop);
 }
 
 void frmMaterialDB::FindReplace(std::string&, std::int32_t, std::int32_t, std::int16_t& action, std::int32_t) {

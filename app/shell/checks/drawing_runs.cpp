@@ -41,24 +41,22 @@ std::string FirstLine(const fs::path& path) {
   return line;
 }
 
-// The waited run's screen: the wait dialog up and the main window in front of the drawing program
-// for as long as the wait lasts, also when the start fails.
+// The waited run's screen: the main window in front of the drawing program for as long as the wait
+// lasts, also when the start fails, and the wait dialog in front of it. The main window goes first:
+// changing its place afterwards would cover the dialog.
 class DrawingWait {
 public:
   DrawingWait(dlgWait& wait, MainWindowOrder& order) : wait_(wait), order_(order) {
+    order_.SetMainWindowTopmost(true);
     wait_.show();
     wait_.setMessage("Generating Tower Profile and Plan Views.");
     wait_.setSecondRowVisible(true);
     wait_.setBarVisible(false);
     wait_.refresh();
   }
-  void KeepInFront() {
-    order_.SetMainWindowTopmost(true);
-    inFront_ = true;
-  }
   ~DrawingWait() {
-    if (inFront_) order_.SetMainWindowTopmost(false);
     wait_.unload();
+    order_.SetMainWindowTopmost(false);
   }
   DrawingWait(const DrawingWait&) = delete;
   DrawingWait& operator=(const DrawingWait&) = delete;
@@ -66,7 +64,6 @@ public:
 private:
   dlgWait& wait_;
   MainWindowOrder& order_;
-  bool inFront_ = false;
 };
 
 }  // namespace
@@ -104,7 +101,6 @@ void RunDrawingProgram(DrawingContext& context, std::string_view programName, co
       return;
     }
     DrawingWait screen(run.Wait, context.MainWindow);
-    screen.KeepInFront();
     // A drawing still running after the limit is left to finish on its own.
     StartAndWaitAtMost(program, args, fs::path(program).parent_path().string(), context.WaitLimit);
   } catch (const std::exception& e) {

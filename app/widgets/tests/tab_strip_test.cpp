@@ -154,6 +154,14 @@ TEST_F(Strip, ScrollButtonRepeatsWhileHeld) {
   tabs.ButtonUp(1, 200 - 38 - 2, 10 - 25);
   EXPECT_TRUE(timers.running.empty());
   EXPECT_EQ(tabs.m_lPressedPart, 0);
+  EXPECT_FALSE(tabs.captured());
+  // Pressed again where it was, with no move between: nothing is hot, and the press acts all the same.
+  const int released = tabs.m_lScrollOffset;
+  tabs.LeftButtonDown(200 - 38 - 2, 10 - 25);
+  EXPECT_EQ(tabs.m_lScrollOffset, std::max(0, released - 33));
+  EXPECT_TRUE(tabs.captured());
+  EXPECT_FALSE(timers.running.empty());
+  tabs.ButtonUp(1, 200 - 38 - 2, 10 - 25);
 }
 
 TEST_F(Strip, DragPastHalfATabMovesIt) {

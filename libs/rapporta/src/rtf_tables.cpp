@@ -27,6 +27,12 @@ void ReplaceInAll(ReportArray& texts, std::string_view what, std::string_view wi
     for (int32_t c = 1; c <= texts.ColumnUpper(); ++c) texts(r, c) = Replaced(texts(r, c), what, with);
 }
 
+// A temperature of a heading with its degree sign; a minus sign is the non-breaking hyphen, which
+// keeps it on the line of its number where the heading wraps.
+std::string HeadingTemperature(float temperature) {
+  return Replaced(VB::CStr(temperature), "-", "\\_") + "\xB0";
+}
+
 // A cell's value as the table shows it: marked values keep one "*" after their number format.
 std::string DataText(std::string text, std::string format) {
   const bool marked = text.find('*') != std::string::npos;
@@ -66,10 +72,10 @@ int16_t AddTblToRTFfile(ReportState& state, int16_t id) {
     if (state.isBalanceedTensions && title.find("Tensions") != std::string::npos)
       title = Replaced(title, "Tensions", "Tensions (Balanced)");
     state.Store.ReadDesignTemp(state.DesignTemp);
-    ReplaceInAll(layout.Headings, "Y\xB0", VB::CStr(state.DesignTemp) + "\xB0");
+    ReplaceInAll(layout.Headings, "Y\xB0", HeadingTemperature(state.DesignTemp));
     if (id == 3 || id == 4) {
       if (IsMesGuyTensSameTemp(state.Store, sameTemp))
-        ReplaceInAll(layout.Headings, "X\xB0", VB::CStr(sameTemp) + "\xB0");
+        ReplaceInAll(layout.Headings, "X\xB0", HeadingTemperature(sameTemp));
       else
         ReplaceInAll(layout.Headings, "at X\xB0" "C", "");
     }

@@ -40,16 +40,7 @@ protected:
   void SetUp() override {
     if (!rendered_test::ToolsInstalled()) GTEST_SKIP() << "LibreOffice or poppler-utils is not installed";
     ReportFile::SetUp();
-    writeProject("Mast 12", "Client", [] {
-      int32_t code = WriteDesignTemp(15) | WriteGuyTensBRVflag(3);
-      code |= WriteGuyTension("G1", 120.5f, 0, 0, 0, 0, 0, 0, 1234.5f, 10, 3, "L");
-      code |= WriteGuyAssembl("G1", 0.125f, 120, "L", 3.5f, "1x7", 0.375f, 1, 2.5f, 36, 1.5f);
-      code |= WriteTransitRead("T1", 1.005f, 2, 3, 4, 5) | WriteTransitLocation("T1", 10, 20, 30, 40, 0);
-      code |= WriteTowerVertStrnes(120, 1, 1, 2.01f, 2, 0.5f, 1) | WriteTowerTwist(120, -1.2f, 1, 0.5f, 1);
-      code |= WriteMesGuyTens("G1", 120, "1/2 EHS", 10, 50, 45, 44, 40, 60, "L");
-      code |= WriteMesTurnGap("G1", 120, 0.5f, 1.375f, 4, 0.375f, 5.5f, 12.5f, 0.25f);
-      return code;
-    });
+    writeSite(15, {10});
     ws = fs::path(refs.text());
     fs::copy_file(fs::path(PROGRAM_DATA_SOURCE) / "reporttbl.txt", ws / "reporttbl.txt");
     rapporta.WorkspaceDirectory(refs.text());
@@ -58,6 +49,21 @@ protected:
     rapporta.ReportFileName("Site 7");
     rapporta.SetOpener([](const std::string&) {});
     clsRapporta::SetMessageSink([this](const std::string& text, bool) { told.push_back(text); });
+  }
+  // The site's records, its guys G1, G2, ... read at these temperatures.
+  void writeSite(float designTemp, std::vector<float> readingTemps) {
+    writeProject("Mast 12", "Client", [=] {
+      int32_t code = WriteDesignTemp(designTemp) | WriteGuyTensBRVflag(3);
+      code |= WriteGuyTension("G1", 120.5f, 0, 0, 0, 0, 0, 0, 1234.5f, 10, 3, "L");
+      code |= WriteGuyAssembl("G1", 0.125f, 120, "L", 3.5f, "1x7", 0.375f, 1, 2.5f, 36, 1.5f);
+      code |= WriteTransitRead("T1", 1.005f, 2, 3, 4, 5) | WriteTransitLocation("T1", 10, 20, 30, 40, 0);
+      code |= WriteTowerVertStrnes(120, 1, 1, 2.01f, 2, 0.5f, 1) | WriteTowerTwist(120, -1.2f, 1, 0.5f, 1);
+      for (std::size_t i = 0; i < readingTemps.size(); ++i)
+        code |= WriteMesGuyTens(("G" + std::to_string(i + 1)).c_str(), 120 - 20 * float(i), "1/2 EHS", readingTemps[i],
+                                50, 45, 44, 40, 60, "L");
+      code |= WriteMesTurnGap("G1", 120, 0.5f, 1.375f, 4, 0.375f, 5.5f, 12.5f, 0.25f);
+      return code;
+    });
   }
   void TearDown() override {
     clsRapporta::SetMessageSink({});
@@ -172,6 +178,24 @@ TEST_F(RenderedInspectionReport, EveryChosenTableIsThereWithItsHeadingsUnbroken)
   // Direct readings (kind 3) give table 56.
   for (int16_t id : {1, 2, 3, 4, 5, 50, 51, 52, 56})
     for (const std::string& word : headingWords(id)) EXPECT_TRUE(pages->HasWord(word)) << "table " << id << ": " << word;
+}
+
+// A cold site, its guys read at two temperatures: Table 3's narrow column heading gives the design
+// temperature, "Tension at -5\xB0C", over three lines; the minus sign stays on the line of its number.
+TEST_F(RenderedInspectionReport, ANegativeTemperatureInTheHeadingsKeepsItsMinusSignRealInput) {
+  writeSite(-5, {-12, -20});
+  renderTables({3});
+  if (HasFatalFailure()) return;
+  const int page = pages->PageOf("Table 3 Measured Guy Tensions");
+  ASSERT_GT(page, 0);
+  std::vector<std::string> temperatures;
+  for (const rendered_test::Word& w : pages->Words())
+    if (w.page == page && std::regex_search(w.text, std::regex("[0-9]\xC2\xB0" "C$"))) temperatures.push_back(w.text);
+  // The minus forms a word processor keeps with what follows: the hyphen-minus itself, the
+  // non-breaking hyphen and the minus sign, with or without a word joiner.
+  const std::regex signed_("^(-|\xE2\x80\x91|\xE2\x88\x92)(\xE2\x81\xA0)?5\xC2\xB0" "C$");
+  ASSERT_EQ(temperatures.size(), 1u) << ::testing::PrintToString(temperatures) << "\n" << pages->PageText(page);
+  EXPECT_TRUE(std::regex_match(temperatures[0], signed_)) << temperatures[0] << "\n" << pages->PageText(page);
 }
 
 namespace {

@@ -24,7 +24,7 @@ struct FindDialog : ::testing::Test {
     const std::vector<std::array<const char*, 7>> rows = {{"ABC", "EW", "52", "0.5", "1", "1", "0"},
                                                          {"X", "EW", "63", "1", "1", "1", "1"},
                                                          {"X", "LD", "5", "1", "2", "0.5", "0"},
-                                                         {"Y", "LD", "7", "1", "X", "1", "0"}};
+                                                         {"Y         ", "LD", "7", "1", "X", "1", "0"}};
     db.Book.SetMaxRow(4);
     for (std::int32_t r = 1; r <= 4; ++r)
       for (std::int32_t c = 1; c <= 7; ++c) db.Book.SetEntryRC(r, c, rows[r - 1][c - 1]);
@@ -41,7 +41,9 @@ struct FindDialog : ::testing::Test {
 
 TEST_F(FindDialog, WholeCellsMatchNumbersByValueAndLettersByCase) {
   const struct { const char* text; bool matchCase; Cell found; } kFinds[] = {
-      {"0.5", false, {1, 4}}, {"0.50", false, {1, 4}}, {"ew", false, {1, 2}}, {"EW", true, {1, 2}}};
+      {"0.5", false, {1, 4}}, {"0.50", false, {1, 4}}, {"ew", false, {1, 2}},
+      {"y", false, {4, 1}},  // a name kept padded to its field, as the grid shows it
+      {"EW", true, {1, 2}}};
   for (const auto& f : kFinds) {
     search(f.text, {1, 1});
     dlg.chMatchCase = f.matchCase;

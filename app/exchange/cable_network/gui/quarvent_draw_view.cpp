@@ -4,6 +4,7 @@
 #include "canvas_pictures.h"
 #include "canvas_widget.h"
 #include "close_key.h"
+#include "work_area_frame.h"
 #include "mouse_hook.h"
 #include "qt_text.h"
 
@@ -121,6 +122,7 @@ frmQuarventDrawView::frmQuarventDrawView(frmQuarventDraw& form, QWidget* owner)
       {area.left(), area.top(), area.right() + 1, area.bottom() + 1, twipsPerPixel, twipsPerPixel});
   move(area.topLeft());
   setFixedSize(int(std::lround(twips.width / twipsPerPixel)), int(std::lround(twips.height / twipsPerPixel)));
+  KeepFrameInWorkArea(*this);
   const int canvases = std::max(2, width() - side_->sizeHint().width() - splitter_->handleWidth());
   splitter_->setSizes({canvases / 2, canvases - canvases / 2});
   // It covers the work area: its close box's key also where no window manager frames it.

@@ -5,6 +5,7 @@
 #include "canvas_pictures.h"
 #include "canvas_widget.h"
 #include "close_key.h"
+#include "work_area_frame.h"
 #include "editor_overlays.h"
 #include "editor_satellites.h"
 #include "image_canvas.h"
@@ -94,6 +95,7 @@ frm3DGraphicsView::frm3DGraphicsView(frm3DGraphics& form, QWidget* owner)
   const CommonFunctions::WorkArea twips = CommonFunctions::GetWorkAreaTwips(
       {area.left(), area.top(), area.right() + 1, area.bottom() + 1, twipsPerPixel, twipsPerPixel});
   setFixedSize(int(std::lround(twips.width / twipsPerPixel)), int(std::lround(twips.height / twipsPerPixel)));
+  KeepFrameInWorkArea(*this);
   const int tabPane = int(std::lround(kTabPaneTwips / twipsPerPixel));
   const int canvases = std::max(2, width() - side_->sizeHint().width() - selection_->sizeHint().width() - tabPane -
                                        2 * splitter_->handleWidth());

@@ -25,8 +25,12 @@ dlgWaitView::~dlgWaitView() { delete window_.data(); }
 
 void dlgWaitView::opened() {
   previous_ = QApplication::activeWindow();
+  // An owner kept in front of other programs keeps its progress window in front with it.
+  const Qt::WindowFlags inFront = owner_ && owner_->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+                                      ? Qt::WindowStaysOnTopHint
+                                      : Qt::WindowFlags();
   auto* w = new QDialog(owner_, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                    Qt::MSWindowsFixedSizeDialogHint);
+                                    Qt::MSWindowsFixedSizeDialogHint | inFront);
   w->setWindowTitle("Progress Status");
   w->setModal(false);
   w->setFixedSize(Px(4410), Px(1080));

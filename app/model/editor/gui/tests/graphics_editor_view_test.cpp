@@ -72,7 +72,8 @@ TEST(GraphicsWindow, LayoutAndTheTowerInTheProfilesPixels) {
   frm3DGraphicsView& v = *w.view;
   EXPECT_EQ(v.windowTitle(), "Graphics");
   const QRect area = v.QWidget::screen()->availableGeometry();
-  EXPECT_EQ(v.size(), area.size());
+  // The work area with the frame round the window.
+  EXPECT_EQ(v.frameGeometry().size(), area.size());
   EXPECT_EQ(v.minimumSize(), v.maximumSize());
   ASSERT_EQ(v.splitter()->count(), 3);
   EXPECT_EQ(v.splitter()->widget(0), w.profile());
