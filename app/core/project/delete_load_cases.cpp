@@ -111,6 +111,7 @@ bool frmPelmora::DelLoadCaseFromPrj(std::int16_t n) {
     } else {
       selectSheet(bkGenTbls, fallbackSheet(*this));
     }
+    ShowShownTableHelp();
     return true;
   }
   if (tclMain.Tab == 1) {
@@ -121,6 +122,7 @@ bool frmPelmora::DelLoadCaseFromPrj(std::int16_t n) {
     if (splitShown == n) selectSheet(bkLCSplit, 2);
     around.bkLCSplit_SelChange();
   }
+  ShowShownTableHelp();
   return true;
 }
 

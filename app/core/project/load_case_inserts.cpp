@@ -35,6 +35,7 @@ bool frmPelmora::InsertLoadCase(std::int16_t LCnum) {
   if (!added || !first) throw VB::Error(91);
   tvTables.SetSelectedItem(first);
   LastNodeIndex = first->Index();
+  ShowShownTableHelp();
   return true;
 }
 

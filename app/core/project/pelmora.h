@@ -406,6 +406,10 @@ private:
   void FillTableListPole();
   void ShowNodeTable(TreeNode& node);
   void ShowCompanionSheet(std::string_view title, bool descended);
+  // The help panel tells of the table, or shows the welcome page for a table without help.
+  void ShowTableHelp(std::string_view title);
+  // ... of the table the grid used last shows, once load cases have moved under it.
+  void ShowShownTableHelp();
   static bool IsParentTableNode(std::string_view title);
   void MarkProjectChanged();
   // The title box of one pane recorded into its load case and mirrored into the other pane.

@@ -9,6 +9,7 @@
 #include "project_window_host.h"
 #include "refresh_data.h"
 #include "row_commands.h"
+#include "sheet_names.h"
 #include "show_rules.h"
 #include "table_flags.h"
 #include "table_lookup.h"
@@ -191,11 +192,20 @@ void frmPelmora::ShowNodeTable(TreeNode& node) {
     // The help panel follows the table on display, however it came up (a tree click, Check Data,
     // a go-to command); a table without a help part shows the welcome page rather than leaving
     // another table's help in view.
-    const std::int16_t help = LoadHelpForTable(title, 0, prjStandard);
-    around.ShowHelpTopic(help > 0 ? help : ProjectWindowHost::kWelcomeHelp);
+    ShowTableHelp(title);
   } catch (const std::exception& e) {
     showStandardError(prompter_, e);
   }
+}
+
+void frmPelmora::ShowTableHelp(std::string_view title) {
+  const std::int16_t help = LoadHelpForTable(title, 0, prjStandard);
+  host().ShowHelpTopic(help > 0 ? help : ProjectWindowHost::kWelcomeHelp);
+}
+
+void frmPelmora::ShowShownTableHelp() {
+  const Workbook& shown = GridUsedLast(*this);
+  ShowTableHelp(General::GetTitleFromSheetName(shown.SheetName(shown.Sheet())));
 }
 
 void frmPelmora::ShowCompanionSheet(std::string_view title, bool descended) {

@@ -4,6 +4,7 @@
 #include "error_report.h"
 #include "file_system.h"
 #include "find_tables.h"
+#include "load_case_section.h"
 #include "network_table_writers.h"
 #include "pelmora.h"
 #include "refresh_data.h"
@@ -34,7 +35,6 @@ namespace save {
 namespace {
 
 constexpr std::string_view kStaticTitle = "&STATIC&";
-constexpr std::string_view kNoTitle = "No Load Case Title Was Given";
 constexpr std::int16_t kAnyKind = -1;
 
 // A stop on a library code: no run-time error is pending.
@@ -245,7 +245,7 @@ std::int16_t CreateBCAF(frmPelmora& win, const save::SaveEnvironment& env, const
 
       for (std::int32_t n = 1; n <= win.PrjNOfLC; ++n) {
         std::string& title = win.LCTitles.at(static_cast<std::size_t>(n - 1));
-        if (VB::Trim(title).empty()) title = kNoTitle;
+        if (VB::Trim(title).empty()) KeepNoTitle(win, n);
         run.result = VirududC::WriteLoadingTitle(title.c_str());
         // A load case titled like the static one is written as the static one.
         run.loadCase(win.bvLCTbls.at(static_cast<std::size_t>(n - 1)), n, title == kStaticTitle);

@@ -1,6 +1,7 @@
 #include "load_case_section.h"
 
 #include "ladrixc/ladrixc.h"
+#include "load_case_workbooks.h"
 #include "pelmora.h"
 #include "refresh_data.h"
 #include "text_helpers.h"
@@ -62,6 +63,12 @@ void check(std::int32_t rc, std::int32_t n, std::string_view what) {
 
 }  // namespace
 
+void KeepNoTitle(frmPelmora& win, std::int32_t n) {
+  win.LCTitles.at(static_cast<std::size_t>(n - 1)) = kNoTitle;
+  if (ShownLoadCase(win.bkLCTbls) == n) win.txtLoadTitle.Text = kNoTitle;
+  if (ShownLoadCase(win.bkLCSplit) == n) win.txtLoadTitle_sp.Text = kNoTitle;
+}
+
 void WriteLoadCases(const SaveRun& run, SaveState& state, SaveSteps& steps) {
   frmPelmora& win = run.win;
   std::int32_t count = win.PrjNOfLC;
@@ -88,7 +95,7 @@ void WriteLoadCases(const SaveRun& run, SaveState& state, SaveSteps& steps) {
     const std::size_t i = static_cast<std::size_t>(n - 1);
     std::string& title = win.LCTitles[i];
     // Control characters clean to blanks: a title of nothing else is no title.
-    if (VB::Trim(FileFunctions::CleanString(title, true)).empty()) title = kNoTitle;
+    if (VB::Trim(FileFunctions::CleanString(title, true)).empty()) KeepNoTitle(win, n);
     check(WriteLoadingTitle(title.c_str()), n, "The title");
     const bool isStatic = appended && n == count;
     const std::int32_t keep = !isStatic && i < win.LCOverrideLoads.size() ? win.LCOverrideLoads[i] : 0;

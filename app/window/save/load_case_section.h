@@ -6,11 +6,19 @@
 
 #include "save_steps.h"
 
+#include <cstdint>
+
+class frmPelmora;
+
 namespace save {
 
 inline constexpr const char* kDefaultInspectionLoadCase = "BREVANTHOLE 3 - Default Loading No Wind";
 inline constexpr const char* kStaticLoadCase = "&STATIC&";
 inline constexpr const char* kNoTitle = "No Load Case Title Was Given";
+
+// Load case n's title becomes kNoTitle in the project, and in the title box of each pane that
+// shows load case n: the box shows the title written.
+void KeepNoTitle(frmPelmora& win, std::int32_t n);
 
 // A blank title (after cleaning) becomes kNoTitle in the project too. A title or keep flag the
 // library does not take fails the save.

@@ -545,9 +545,11 @@ bool ProjectHost::SavePrj(frmPelmora& win, std::int32_t SaveType, std::string_vi
     prompter_.tell(ProcedureErrorText("SavePrj", e));
   }
   QApplication::restoreOverrideCursor();
-  // A new project is saved before its window is shown; the menus follow once it is.
+  // A new project is saved before its window is shown; the menus follow once it is, and the title
+  // boxes show a blank title as it was written.
   if (Window* w = find(win); w && w->sub) {
     w->sub->setWindowTitle(ToQString(win.prjName));
+    if (w->viewWidget) w->viewWidget->Refresh();
     main_.EnableMenus();
   }
   return saved;

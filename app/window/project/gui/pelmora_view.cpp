@@ -444,7 +444,16 @@ void frmPelmoraView::syncTree(QTreeWidget* widget, const TableTree& model) {
       item->setCheckState(0, node->Checked ? Qt::Checked : Qt::Unchecked);
       item->setBackground(0, WindowsColour(node->BackColor, widget->palette()));
       item->setIcon(0, statusIcon(node->Image));
-      if (node->Selected()) widget->setCurrentItem(item);
+      if (node->Selected() && widget->currentItem() != item) {
+        // A node newly selected is shown in an open branch, and the model keeps the branch open,
+        // so that the next rebuild (a load case added or deleted) does not close it again. A
+        // branch the user closed over the node selected before stays closed.
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) {
+          up->setExpanded(true);
+          if (TreeNode* open = nodeOf(up, model)) open->Expanded = true;
+        }
+        widget->setCurrentItem(item);
+      }
     }
     for (int k = 0; k < item->childCount(); ++k) marks(item->child(k));
   };
