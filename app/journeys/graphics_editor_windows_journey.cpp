@@ -151,7 +151,9 @@ TEST(GraphicsEditorWindowsJourney, TheEditorRealInputFitsTheScreenWithItsButtons
   QTest::mouseClick(apply, Qt::LeftButton);
   EXPECT_TRUE(Journey::WaitUntil([&] { return shownWhole("cmdApplyChanges"); }, 2000));
   // The main window beneath fits as well.
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible())
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) {
       EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->windowTitle().toStdString();
+    }
+  }
 }
