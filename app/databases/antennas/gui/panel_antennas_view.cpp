@@ -69,7 +69,9 @@ frmPanelAntennasView::frmPanelAntennasView(frmPanelAntennas& form, ImageCanvas& 
   find_->setInsertPolicy(QComboBox::NoInsert);
   find_->setMinimumWidth(266);
   find_->setCompleter(nullptr);  // the list below the box is the form's, filtered as the user types
-  find_->lineEdit()->installEventFilter(this);
+  // The keys reach the box, which keeps the focus and hands them to its line straight, past any
+  // filter there.
+  find_->installEventFilter(this);
   userDB_ = new QRadioButton("User DB", this);
   programDB_ = new QRadioButton("TORVALEER DB", this);
   programDB_->setChecked(true);
@@ -319,7 +321,7 @@ void frmPanelAntennasView::showListMenu(const QPoint& at) {
 }
 
 bool frmPanelAntennasView::eventFilter(QObject* target, QEvent* event) {
-  if (target == find_->lineEdit() && event->type() == QEvent::KeyRelease) {
+  if (target == find_ && event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
     form_.findText = FromQString(find_->currentText());
     const int code = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? 13
@@ -332,12 +334,15 @@ bool frmPanelAntennasView::eventFilter(QObject* target, QEvent* event) {
     if (code == 13) {
       showForm();
     } else if (code < 37 || code > 40) {
-      const QString typed = find_->currentText();
-      const int cursor = find_->lineEdit()->cursorPosition();
+      // The text typed stays, with its caret and what is selected in it (Ctrl+A before a name typed over).
+      QLineEdit* line = find_->lineEdit();
+      const QString typed = line->text();
+      const int cursor = line->cursorPosition(), start = line->selectionStart(), length = line->selectionLength();
       find_->clear();
       for (const auto& name : form_.findList) find_->addItem(ToQString(name));
       find_->setEditText(typed);
-      find_->lineEdit()->setCursorPosition(cursor);
+      if (length > 0) line->setSelection(start, length);
+      else line->setCursorPosition(cursor);
     }
     return false;
   }
