@@ -27,6 +27,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int kPreviewPixels = 393;  // 5895 twips
@@ -321,10 +323,16 @@ void frmPanelAntennasView::showListMenu(const QPoint& at) {
 }
 
 bool frmPanelAntennasView::eventFilter(QObject* target, QEvent* event) {
+  const auto isEnter = [](const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; };
+  if (target == find_ && event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event)))
+    enterPressed_ = true;
   if (target == find_ && event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
+    // The release of an Enter pressed elsewhere (the OK of the not-found message, which then
+    // closed) is no search: it would bring the message back at once.
+    if (isEnter(key) && !std::exchange(enterPressed_, false)) return false;
     form_.findText = FromQString(find_->currentText());
-    const int code = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? 13
+    const int code = isEnter(key) ? 13
                      : key->key() == Qt::Key_Left                                 ? 37
                      : key->key() == Qt::Key_Up                                   ? 38
                      : key->key() == Qt::Key_Right                                ? 39
