@@ -1,7 +1,7 @@
 // A name typed as soon as New is pressed, as on a desktop where the keys go to the control that has
-// the keyboard: in the standard dialog they press none of its buttons and change no choice, and the
-// project dialog opens with the cursor in Name, in each edition; Project Properties, whose name is
-// locked, opens with it in Title, whose text is selected to be typed over.
+// the keyboard: in the standard dialog they press none of its buttons and change no choice (Enter
+// is OK), and the project dialog opens with the cursor in Name, in each edition; Project
+// Properties, whose name is locked, opens with it in Title, whose text is selected to be typed over.
 #include "guyed_mast.h"
 
 #include "new_project_dialog_view.h"
@@ -37,9 +37,9 @@ void TypeTheNameAtOnce(const std::string& edition, bool standardDialog) {
           QTest::keyClicks(QApplication::focusWidget(), "Valley Link");
           EXPECT_TRUE(dlg.isVisible()) << "a key typed pressed a button";
           EXPECT_EQ(chosen(), before) << "a key typed changed the standard";
-          QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         },
-        "the standard dialog: the name typed, then OK");
+        "the standard dialog: the name typed, then Enter for OK");
   j.WhenModal<dlgOpenNewPrjView>(
       [](dlgOpenNewPrjView& dlg) {
         dlgOpenNewPrj& logic = dlg.Logic();
