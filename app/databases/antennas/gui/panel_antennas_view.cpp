@@ -332,12 +332,12 @@ bool frmPanelAntennasView::eventFilter(QObject* target, QEvent* event) {
     // closed) is no search: it would bring the message back at once.
     if (isEnter(key) && !std::exchange(enterPressed_, false)) return false;
     form_.findText = FromQString(find_->currentText());
-    const int code = isEnter(key) ? 13
-                     : key->key() == Qt::Key_Left                                 ? 37
-                     : key->key() == Qt::Key_Up                                   ? 38
-                     : key->key() == Qt::Key_Right                                ? 39
-                     : key->key() == Qt::Key_Down                                 ? 40
-                                                                                  : key->key();
+    const int code = isEnter(key)                  ? 13
+                     : key->key() == Qt::Key_Left  ? 37
+                     : key->key() == Qt::Key_Up    ? 38
+                     : key->key() == Qt::Key_Right ? 39
+                     : key->key() == Qt::Key_Down  ? 40
+                                                   : key->key();
     form_.cmbAntennas_KeyUp(code);
     if (code == 13) {
       showForm();
