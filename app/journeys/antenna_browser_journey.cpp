@@ -180,7 +180,8 @@ TEST(AntennaBrowserJourney, RealInputTypingFiltersTheFindListAndEnterFinds) {
         mark = j.Mark();
         Journey::TypeOver(*find.lineEdit(), "Ex Whip 99");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Ex Whip 99 antenna can't be found in the selected database."});
+        EXPECT_EQ(j.ToldSince(mark),
+                  std::vector<std::string>{"Ex Whip 99 antenna can't be found in the selected database."});
         // Enter on the message's OK: its release comes back to the find box, which finds nothing again.
         mark = j.Mark();
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);

@@ -130,7 +130,8 @@ TEST(QtPrompter, RealInputFiltersListTheirFilesInAnyLetterCase) {
        "Picture Files (*.jpg *.bmp *.png *.ico)", {"mast.JPG"}},
       {"All Files|*.*|Picture Files|*.jpg;*.bmp;*.png;*.ico|PDF Files|*.pdf|Autocad Files|*.dwg;*dxf|", 3,
        "Autocad Files (*.dwg *dxf)", {"plan.Dwg"}},
-      {"TORVALEER FILES (*.KRX)|*.KRX|ZIP archives (*.zip)|*.zip", 0, "TORVALEER FILES (*.KRX)", {"New.KRX", "Old.krx"}},
+      {"TORVALEER FILES (*.KRX)|*.KRX|ZIP archives (*.zip)|*.zip", 0, "TORVALEER FILES (*.KRX)",
+       {"New.KRX", "Old.krx"}},
       {"TORVALEER FILES (*.KRX)|*.KRX|ZIP archives (*.zip)|*.zip", 1, "ZIP archives (*.zip)", {"bundle.ZIP"}},
   };
   for (const Case& c : cases) {
