@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <fstream>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -81,18 +83,15 @@ TEST(AntennaBrowserJourney, FindGroupsAndADragInTheUserDatabase) {
         EXPECT_EQ(tree.topLevelItem(0)->text(0), "Antenna Groups");
         ASSERT_GT(browser.list()->count(), 0);
 
-        QLineEdit* find = browser.findBox()->lineEdit();
-        find->clear();
-        QTest::keyClicks(find, "ex whip 10");
-        QTest::keyClick(find, Qt::Key_Return);
+        Journey::TypeOver(*browser.findBox()->lineEdit(), "ex whip 10");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(tree.currentItem()->text(0), "Whips");
         ASSERT_NE(browser.list()->currentItem(), nullptr);
         EXPECT_EQ(browser.list()->currentItem()->text(), "Ex Whip 10");
 
         // The find box emptied (else the browser looks for the name again in the database chosen),
         // and the user database, which has no group: its first one opens for its name.
-        find->selectAll();
-        QTest::keyClick(find, Qt::Key_Backspace);
+        Journey::TypeOver(*browser.findBox()->lineEdit(), {});
         Journey::ClickOption(browser.option(0));
         EXPECT_TRUE(browser.option(0)->isChecked());
         NameTheGroup(tree, "Sectors");
@@ -124,4 +123,88 @@ TEST(AntennaBrowserJourney, FindGroupsAndADragInTheUserDatabase) {
   j.RunMenu("mnuAntennaMountsDB");
   ASSERT_TRUE(j.StepsDone());
   EXPECT_TRUE(j.prompter.prompts().empty()) << ::testing::PrintToString(j.prompter.texts());
+}
+
+namespace {
+
+QStringList FindList(const QComboBox& box) {
+  QStringList names;
+  for (int k = 0; k < box.count(); ++k) names << box.itemText(k);
+  return names;
+}
+
+}  // namespace
+
+// Typed into the find box as on a desktop, where the box keeps the keyboard: each key filters the
+// box's list, Enter finds the name in its group or tells that it is not there; in the antennas'
+// browser and in the mounts'.
+TEST(AntennaBrowserJourney, RealInputTypingFiltersTheFindListAndEnterFinds) {
+  Journey j;
+  j.WhenModal<dlgProjectManagerView>([](dlgProjectManagerView& manager) { manager.close(); },
+                                     "the first start's project manager, closed");
+  ASSERT_TRUE(j.StepsDone());
+  // A user entry, listed after the program's with its comparison form and "*"; the list takes
+  // its file's name alone.
+  const fs::path mine = j.userFolder() / "UserAntennasDB" / "Mine";
+  fs::create_directories(mine);
+  std::ofstream(mine / "Whip Two.txt").put('\n');
+
+  struct Typed {
+    QString text;
+    QStringList listed;  // the box's list after the last key
+  };
+  // The comparison form: capitals, no blanks; "WHI" is in "EXWHIP10" and "WHIPTWO", "EXPANEL8" has none.
+  const Typed antennas[] = {
+      {"whi", {"Ex Whip 10", "WHIPTWO*"}},
+      {"Whip", {"Ex Whip 10", "WHIPTWO*"}},
+      {"Ex", {"Ex Panel 8", "Ex Whip 10"}},
+      {"exwhip10", {"Ex Whip 10"}},
+      {"zz", {}},
+  };
+  std::size_t mark = 0;
+  j.WhenModal<frmPanelAntennasView>(
+      [&](frmPanelAntennasView& browser) {
+        QComboBox& find = *browser.findBox();
+        for (const Typed& t : antennas) {
+          Journey::TypeOver(*find.lineEdit(), t.text);
+          EXPECT_EQ(QApplication::focusWidget(), &find) << "the box keeps the keyboard";
+          EXPECT_EQ(find.currentText(), t.text);
+          EXPECT_EQ(FindList(find), t.listed) << t.text.toStdString();
+        }
+        Journey::TypeOver(*find.lineEdit(), "Ex Whip 10");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(browser.tree()->currentItem()->text(0), "Whips");
+        ASSERT_NE(browser.list()->currentItem(), nullptr);
+        EXPECT_EQ(browser.list()->currentItem()->text(), "Ex Whip 10");
+
+        mark = j.Mark();
+        Journey::TypeOver(*find.lineEdit(), "Ex Whip 99");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(j.ToldSince(mark),
+                  std::vector<std::string>{"Ex Whip 99 antenna can't be found in the selected database."});
+        // Enter on the message's OK: its release comes back to the find box, which finds nothing again.
+        mark = j.Mark();
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
+        QTest::keyClick(&browser, Qt::Key_Escape);
+      },
+      "the antenna browser: names typed into the find box");
+  j.RunMenu("mnuAntennaDB");
+  ASSERT_TRUE(j.StepsDone());
+
+  j.WhenModal<frmPanelAntennasView>(
+      [&](frmPanelAntennasView& browser) {
+        QComboBox& find = *browser.findBox();
+        Journey::TypeOver(*find.lineEdit(), "side");
+        EXPECT_EQ(FindList(find), QStringList{"Ex Side Arm"});
+        Journey::TypeOver(*find.lineEdit(), "Ex Side Arm");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(browser.tree()->currentItem()->text(0), "Side Arms");
+        ASSERT_NE(browser.list()->currentItem(), nullptr);
+        EXPECT_EQ(browser.list()->currentItem()->text(), "Ex Side Arm");
+        QTest::keyClick(&browser, Qt::Key_Escape);
+      },
+      "the mounts' browser: a name typed and found");
+  j.RunMenu("mnuAntennaMountsDB");
+  ASSERT_TRUE(j.StepsDone());
 }

@@ -38,10 +38,8 @@ void RightClickEntry(frmPanelAntennasView& browser, const QString& name) {
 }
 
 void Find(frmPanelAntennasView& browser, const QString& name) {
-  QLineEdit* find = browser.findBox()->lineEdit();
-  find->selectAll();
-  QTest::keyClicks(find, name);
-  QTest::keyClick(find, Qt::Key_Return);
+  Journey::TypeOver(*browser.findBox()->lineEdit(), name);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
 // Pixels of the drawing that are neither white nor the frame's black: the members' and the origin's.
@@ -79,8 +77,7 @@ TEST(AntennaEditorJourney, ViewExportAndModifyAnEntry) {
         EXPECT_TRUE(fs::exists(copy));
 
         // The find box emptied, else the browser looks for the name again in the database chosen.
-        browser.findBox()->lineEdit()->selectAll();
-        QTest::keyClick(browser.findBox()->lineEdit(), Qt::Key_Backspace);
+        Journey::TypeOver(*browser.findBox()->lineEdit(), {});
         Journey::ClickOption(browser.option(0));
         ASSERT_TRUE(browser.option(0)->isChecked());
         Journey::ClickItem(*browser.tree(), "Panels");
@@ -191,8 +188,7 @@ TEST(AntennaEditorJourney, PastedRowsAreDrawnAtOnce) {
         Find(browser, "Ex Panel 8");
         Journey::ChooseInNextPopup("Export to User DB");
         RightClickEntry(browser, "Ex Panel 8");
-        browser.findBox()->lineEdit()->selectAll();
-        QTest::keyClick(browser.findBox()->lineEdit(), Qt::Key_Backspace);
+        Journey::TypeOver(*browser.findBox()->lineEdit(), {});
         Journey::ClickOption(browser.option(0));
         Journey::ClickItem(*browser.tree(), "Panels");
         Journey::ChooseInNextPopup("Add");

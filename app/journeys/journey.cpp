@@ -220,6 +220,21 @@ void Journey::ClickOption(QAbstractButton* option) {
   QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
 }
 
+void Journey::TypeOver(QWidget& box, const QString& text) {
+  // A click makes its window the active one, as the window system does (offscreen, a menu closed
+  // before stays the active window).
+  QWidget* window = box.window();
+  if (QApplication::activeWindow() != window) window->activateWindow();
+  if (!WaitUntil([window] { return QApplication::activeWindow() == window; }))
+    ADD_FAILURE() << "the box's window never became active";
+  QTest::mouseClick(&box, Qt::LeftButton);
+  QWidget* keyboard = QApplication::focusWidget();
+  if (!keyboard) return ADD_FAILURE() << "a click on the box gave no control the keyboard";
+  QTest::keyClick(keyboard, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty()) QTest::keyClick(keyboard, Qt::Key_Backspace);
+  else QTest::keyClicks(keyboard, text);
+}
+
 std::shared_ptr<QStringList> Journey::ChooseInNextPopup(const QString& caption) {
   auto enabled = std::make_shared<QStringList>();
   auto tries = std::make_shared<int>(0);

@@ -89,6 +89,9 @@ public:
   // ---- widgets ----
   // A click on an option button's circle: a wide button takes clicks on its circle and caption only.
   static void ClickOption(QAbstractButton* option);
+  // A click on the box, then, into the control that has the keyboard, Ctrl+A and the text typed
+  // over the box's key by key; an empty text empties the box with Backspace.
+  static void TypeOver(QWidget& box, const QString& text);
   // The window's push button of that caption (its "&" included); a failure and none when it has none.
   static QPushButton* ButtonOf(QWidget& window, const QString& caption);
   // The button of that caption on a toolbar on screen; none when no shown toolbar has one.

@@ -2,6 +2,7 @@
 
 #include "qt_text.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,17 +28,63 @@ std::optional<std::string> Chosen(const QString& path) {
   return FromQString(path);
 }
 
+std::optional<std::string> Chosen(const QStringList& paths) {
+  if (paths.isEmpty()) return std::nullopt;
+  return Chosen(paths.front());
+}
+
+struct FileFilters {
+  QStringList shown;  // as the user reads them
+  QStringList qt;     // as Qt matches them
+};
+
+// Qt takes a filter's patterns from the parentheses of its text, separated by blanks, where the
+// program writes semicolons ("Input Files (*.dat; *.eri)"): Qt is given the patterns of the filter
+// and the user the program's text. "*.*" is every file, as on the program's first platform; Qt's
+// would want a dot in the name.
+FileFilters FiltersOf(std::string_view filter) {
+  const QStringList parts = ToQString(filter).split('|');
+  FileFilters out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    const QString& description = parts[i];
+    QStringList patterns, matched;
+    for (const QString& written : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+      const QString pattern = written.trimmed();
+      patterns << pattern;
+      matched << (pattern == "*.*" ? "*" : pattern);
+    }
+    const bool ownPatterns = description.contains('(');
+    out.shown << (ownPatterns ? description : description + " (" + patterns.join(' ') + ")");
+    const QString name = ownPatterns ? description.left(description.lastIndexOf('(')).trimmed() : description;
+    out.qt << name + " (" + matched.join(' ') + ")";
+  }
+  return out;
+}
+
 }  // namespace
 
-QString QtFileFilter(std::string_view filter) {
-  const QStringList parts = ToQString(filter).split('|');
-  QStringList out;
-  for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(';', ' ');
-    out << (parts[i].contains('(') ? parts[i] : parts[i] + " (" + patterns + ")");
+QStringList ChooseFiles(QWidget* parent, const QString& title, const QString& start, std::string_view filter,
+                        FileChoice choice) {
+  // Qt's own dialog on every desktop: a native one matches the patterns in the letter case they
+  // are written in, where the program's readers take a file's name in any.
+  QFileDialog dialog(parent, title, start);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  QDir::Filters entries = dialog.filter();
+  entries.setFlag(QDir::CaseSensitive, false);
+  dialog.setFilter(entries);
+  dialog.setAcceptMode(choice == FileChoice::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(choice == FileChoice::Save       ? QFileDialog::AnyFile
+                     : choice == FileChoice::OpenMany ? QFileDialog::ExistingFiles
+                                                      : QFileDialog::ExistingFile);
+  const FileFilters filters = FiltersOf(filter);
+  if (!filters.qt.isEmpty()) {
+    dialog.setNameFilters(filters.qt);
+    // The dialog matches by the position of the filter chosen, whatever its list shows.
+    if (auto* types = dialog.findChild<QComboBox*>("fileTypeCombo"))
+      for (int k = 0; k < types->count() && k < filters.shown.size(); ++k) types->setItemText(k, filters.shown[k]);
   }
-  return out.join(";;");
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
 }
 
 QString QtPrompter::titleOr(std::string_view title) const { return title.empty() ? title_ : ToQString(title); }
@@ -90,14 +137,14 @@ std::optional<std::string> QtPrompter::input(std::string_view prompt, std::strin
 
 std::optional<std::string> QtPrompter::openFile(std::string_view title, std::string_view filter,
                                                 std::string_view initialFolder) {
-  return Chosen(QFileDialog::getOpenFileName(parent_, titleOr(title), startIn(initialFolder), QtFileFilter(filter)));
+  return Chosen(ChooseFiles(parent_, titleOr(title), startIn(initialFolder), filter, FileChoice::OpenOne));
 }
 
 std::optional<std::string> QtPrompter::saveFile(std::string_view title, std::string_view filter,
                                                 std::string_view initialFolder, std::string_view defaultName) {
   QString start = startIn(initialFolder);
   if (!defaultName.empty()) start += "/" + ToQString(defaultName);
-  return Chosen(QFileDialog::getSaveFileName(parent_, titleOr(title), start, QtFileFilter(filter)));
+  return Chosen(ChooseFiles(parent_, titleOr(title), start, filter, FileChoice::Save));
 }
 
 std::optional<std::string> QtPrompter::pickFolder(std::string_view title, std::string_view initialFolder) {

@@ -4,14 +4,20 @@
 #include "prompter.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
 
 class QWidget;
 
-// A prompter's file filter as Qt writes filters: "Desc|*.KRX|All|*.*" as "Desc (*.KRX);;All (*.*)".
-QString QtFileFilter(std::string_view filter);
+enum class FileChoice { OpenOne, OpenMany, Save };
+
+// The program's file dialog, starting in that folder (or on that file), over a prompter's file
+// filter ("Desc|*.KRX|All|*.*", shown as "Desc (*.KRX)" and "All (*.*)"): each filter lists its
+// files in any letter case. The paths chosen; none when the user cancelled.
+QStringList ChooseFiles(QWidget* parent, const QString& title, const QString& start, std::string_view filter,
+                        FileChoice choice);
 
 class QtPrompter : public Prompter {
 public:

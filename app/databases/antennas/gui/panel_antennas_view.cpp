@@ -27,6 +27,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int kPreviewPixels = 393;  // 5895 twips
@@ -69,7 +71,9 @@ frmPanelAntennasView::frmPanelAntennasView(frmPanelAntennas& form, ImageCanvas& 
   find_->setInsertPolicy(QComboBox::NoInsert);
   find_->setMinimumWidth(266);
   find_->setCompleter(nullptr);  // the list below the box is the form's, filtered as the user types
-  find_->lineEdit()->installEventFilter(this);
+  // The keys reach the box, which keeps the focus and hands them to its line straight, past any
+  // filter there.
+  find_->installEventFilter(this);
   userDB_ = new QRadioButton("User DB", this);
   programDB_ = new QRadioButton("TORVALEER DB", this);
   programDB_->setChecked(true);
@@ -319,25 +323,34 @@ void frmPanelAntennasView::showListMenu(const QPoint& at) {
 }
 
 bool frmPanelAntennasView::eventFilter(QObject* target, QEvent* event) {
-  if (target == find_->lineEdit() && event->type() == QEvent::KeyRelease) {
+  const auto isEnter = [](const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; };
+  if (target == find_ && event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event)))
+    enterPressed_ = true;
+  if (target == find_ && event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
+    // The release of an Enter pressed elsewhere (the OK of the not-found message, which then
+    // closed) is no search: it would bring the message back at once.
+    if (isEnter(key) && !std::exchange(enterPressed_, false)) return false;
     form_.findText = FromQString(find_->currentText());
-    const int code = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? 13
-                     : key->key() == Qt::Key_Left                                 ? 37
-                     : key->key() == Qt::Key_Up                                   ? 38
-                     : key->key() == Qt::Key_Right                                ? 39
-                     : key->key() == Qt::Key_Down                                 ? 40
-                                                                                  : key->key();
+    const int code = isEnter(key)                  ? 13
+                     : key->key() == Qt::Key_Left  ? 37
+                     : key->key() == Qt::Key_Up    ? 38
+                     : key->key() == Qt::Key_Right ? 39
+                     : key->key() == Qt::Key_Down  ? 40
+                                                   : key->key();
     form_.cmbAntennas_KeyUp(code);
     if (code == 13) {
       showForm();
     } else if (code < 37 || code > 40) {
-      const QString typed = find_->currentText();
-      const int cursor = find_->lineEdit()->cursorPosition();
+      // The text typed stays, with its caret and what is selected in it (Ctrl+A before a name typed over).
+      QLineEdit* line = find_->lineEdit();
+      const QString typed = line->text();
+      const int cursor = line->cursorPosition(), start = line->selectionStart(), length = line->selectionLength();
       find_->clear();
       for (const auto& name : form_.findList) find_->addItem(ToQString(name));
       find_->setEditText(typed);
-      find_->lineEdit()->setCursorPosition(cursor);
+      if (length > 0) line->setSelection(start, length);
+      else line->setCursorPosition(cursor);
     }
     return false;
   }

@@ -67,6 +67,7 @@ private:
   QMenu* groupMenu_;
   QMenu* listMenus_[2];
   bool showing_ = false;
+  bool enterPressed_ = false;  // the find box saw the press of the Enter it sees released
 };
 
 struct AntennaDatabaseFolders;

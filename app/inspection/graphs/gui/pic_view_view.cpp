@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
-#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -324,7 +323,7 @@ RasterImage DesktopServices::FileIcon(const std::string& path) {
 void DesktopServices::OpenDocument(const std::string& path) { General::OpenWithShell(path); }
 
 std::optional<std::string> DesktopServices::PickFiles(std::string_view title, std::string_view filter) {
-  const QStringList paths = QFileDialog::getOpenFileNames(owner_, ToQString(title), {}, QtFileFilter(filter));
+  const QStringList paths = ChooseFiles(owner_, ToQString(title), {}, filter, FileChoice::OpenMany);
   if (paths.isEmpty()) return std::nullopt;
   if (paths.size() == 1) return FromQString(paths.front());
   std::string joined = FromQString(QFileInfo(paths.front()).absolutePath());

@@ -1,9 +1,13 @@
 #include "qt_prompter.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QListView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -57,4 +61,120 @@ TEST(QtPrompter, FileDialogsStartInTheWorkspaceElseHome) {
     EXPECT_EQ(FolderShownBy([&] { prompter.openFile("Open", "All|*.*", c.initial); }), c.want) << c.what << ", open";
   }
   QDir::setCurrent(kept);
+}
+
+namespace {
+
+// What the next file dialog does once it is up, as the user does it in it.
+void InNextFileDialog(std::function<void(QFileDialog&)> act) {
+  QTimer::singleShot(0, [act = std::move(act)] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return ADD_FAILURE() << "no file dialog came up";
+    if (!QTest::qWaitForWindowActive(dialog)) return ADD_FAILURE() << "the file dialog never took the keyboard";
+    act(*dialog);
+    if (dialog->isVisible()) dialog->reject();
+  });
+}
+
+QListView* FileList(QFileDialog& dialog) { return dialog.findChild<QListView*>("listView"); }
+
+// The names the dialog's file list shows, once it holds those it should (it reads the folder in
+// the background).
+QStringList Listed(QFileDialog& dialog, const QStringList& want) {
+  QListView* view = FileList(dialog);
+  const auto names = [view] {
+    QStringList shown;
+    const QModelIndex root = view->rootIndex();
+    for (int r = 0; r < view->model()->rowCount(root); ++r)
+      if (!view->isRowHidden(r)) shown << view->model()->index(r, 0, root).data().toString();
+    shown.sort(Qt::CaseInsensitive);
+    return shown;
+  };
+  (void)QTest::qWaitFor([&] { return names() == want; }, 3000);
+  return names();
+}
+
+void Touch(const QDir& folder, const QStringList& names) {
+  for (const QString& name : names) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+  }
+}
+
+}  // namespace
+
+// Each filter lists its files in any letter case, under the text the program gives it: the
+// program's own export "Mast Alpha.DAT" under New Project's "*.dat", a camera's ".JPG" under
+// "*.jpg", a file without a dot under "*.*". The filter is chosen in the dialog's list of filters,
+// the file clicked in its list and Enter pressed.
+TEST(QtPrompter, RealInputFiltersListTheirFilesInAnyLetterCase) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const QDir folder(temp.path());
+  Touch(folder, {"Mast Alpha.DAT", "low.dat", "Site.ERI", "Tower.TSG", "notes.txt", "README", "mast.JPG", "plan.Dwg",
+                 "Old.krx", "New.KRX", "bundle.ZIP"});
+  struct Case {
+    const char* filter;
+    int chosen;  // the filter's position in the dialog's list
+    QString shown;
+    QStringList listed;
+  };
+  const Case cases[] = {
+      {"Input Files (*.dat; *.eri; *.tsg)|*.dat;*.eri;*.tsg", 0, "Input Files (*.dat; *.eri; *.tsg)",
+       {"low.dat", "Mast Alpha.DAT", "Site.ERI", "Tower.TSG"}},
+      {"All Files|*.*|Picture Files|*.jpg;*.bmp;*.png;*.ico|PDF Files|*.pdf|Autocad Files|*.dwg;*dxf|", 0,
+       "All Files (*.*)",
+       {"bundle.ZIP", "low.dat", "Mast Alpha.DAT", "mast.JPG", "New.KRX", "notes.txt", "Old.krx", "plan.Dwg", "README",
+        "Site.ERI", "Tower.TSG"}},
+      {"All Files|*.*|Picture Files|*.jpg;*.bmp;*.png;*.ico|PDF Files|*.pdf|Autocad Files|*.dwg;*dxf|", 1,
+       "Picture Files (*.jpg *.bmp *.png *.ico)", {"mast.JPG"}},
+      {"All Files|*.*|Picture Files|*.jpg;*.bmp;*.png;*.ico|PDF Files|*.pdf|Autocad Files|*.dwg;*dxf|", 3,
+       "Autocad Files (*.dwg *dxf)", {"plan.Dwg"}},
+      {"TORVALEER FILES (*.KRX)|*.KRX|ZIP archives (*.zip)|*.zip", 0, "TORVALEER FILES (*.KRX)",
+       {"New.KRX", "Old.krx"}},
+      {"TORVALEER FILES (*.KRX)|*.KRX|ZIP archives (*.zip)|*.zip", 1, "ZIP archives (*.zip)", {"bundle.ZIP"}},
+  };
+  for (const Case& c : cases) {
+    QtPrompter prompter("TORVALEER");
+    QStringList listed;
+    QString shown;
+    InNextFileDialog([&](QFileDialog& dialog) {
+      auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+      ASSERT_NE(types, nullptr);
+      QTest::mouseClick(types, Qt::LeftButton);  // its list opens, with the keyboard
+      for (int k = 0; k < c.chosen; ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      // The window system gives the dialog back the keyboard once the list has closed.
+      dialog.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      shown = types->currentText();
+      listed = Listed(dialog, c.listed);
+      QListView* view = FileList(dialog);
+      const QModelIndexList first = view->model()->match(view->model()->index(0, 0, view->rootIndex()), Qt::DisplayRole,
+                                                         c.listed.front(), 1, Qt::MatchExactly);
+      if (first.isEmpty()) return;
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(first.front()).center());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    const auto chosen = prompter.openFile("Open", c.filter, folder.path().toStdString());
+    EXPECT_EQ(shown.toStdString(), c.shown.toStdString()) << c.filter;
+    EXPECT_EQ(listed.join(", ").toStdString(), c.listed.join(", ").toStdString()) << c.filter << " " << c.chosen;
+    EXPECT_EQ(chosen, folder.filePath(c.listed.front()).toStdString()) << c.filter << " " << c.chosen;
+  }
+}
+
+// A name typed without an extension is the file saved to, even where a file of that name with an
+// extension is there for the name box to complete.
+TEST(QtPrompter, RealInputSaveTakesANameTypedWithoutExtension) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const QDir folder(temp.path());
+  Touch(folder, {"Mast Alpha.DAT"});
+  QtPrompter prompter("TORVALEER");
+  InNextFileDialog([](QFileDialog&) {
+    QTest::keyClicks(QApplication::focusWidget(), "Mast Alpha");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_EQ(prompter.saveFile("", "Output File (*.txt)|*.txt|", folder.path().toStdString(), ""),
+            folder.filePath("Mast Alpha").toStdString());
 }

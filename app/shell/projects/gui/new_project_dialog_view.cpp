@@ -565,6 +565,13 @@ void dlgOpenNewPrjView::Activate() {
 void dlgOpenNewPrjView::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Activate();
+  if (opened_) return;
+  opened_ = true;
+  // The window opens with the cursor in the name, or in the title where the name is locked, not on
+  // the tab strip: what is typed at once lands there.
+  QWidget* name = WidgetOf(&dlg_.txtPrjName);
+  QWidget* first = name && (name->focusPolicy() & Qt::TabFocus) ? name : WidgetOf(&dlg_.txtPrjTitle);
+  if (first) first->setFocus(Qt::OtherFocusReason);
 }
 
 void dlgOpenNewPrjView::afterEvent() {

@@ -89,6 +89,7 @@ private:
   TowerPlanPicture* picView_ = nullptr;
   HelpBrowserView* browser_ = nullptr;
   std::unique_ptr<DialogHelpStrip> strip_;
+  bool opened_ = false;  // shown once: the first box has had the focus
 };
 
 // Shows the loaded and filled dialog modal over the parent until OK, Cancel, Esc or the close box

@@ -70,6 +70,11 @@ dlgStandardView::dlgStandardView(dlgStandard& dlg, QWidget* owner)
   connect(ok_, &QPushButton::clicked, this, [this] { bindings_->run([this] { dlg_.OKButton_Click(); }); });
   connect(cancel_, &QPushButton::clicked, this, [this] { bindings_->run([this] { dlg_.CancelButton_Click(); }); });
   bindings_->afterRefresh = [this] { afterEvent(); };
+  // The keyboard starts on the standard chosen, where letters do nothing and a blank chooses it
+  // again: a name typed before the project dialog is up presses no button. Enter is OK's.
+  for (QRadioButton* option : options_)
+    if (option && option->isChecked()) option->setFocus(Qt::OtherFocusReason);
+  ok_->setDefault(true);
 }
 
 void dlgStandardView::afterEvent() {
