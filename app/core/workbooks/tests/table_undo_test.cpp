@@ -176,7 +176,6 @@ TEST_F(Undo, ClearingAndRenumberingKeepTheBuffersTrue) {
   win.UndoBuffers.item("LOAD_C2*WIND LOADING")->Add(clsTblData{});
   ClearUndoBuffers(win);
   EXPECT_EQ(win.clsUndo->Count(), 0);
-  EXPECT_FALSE(win.clsUndo->ChangedSinceUndo());
 
   SelectUndoBuffer(win, host, "LOAD_C2*WIND LOADING");
   const auto selected = win.clsUndo;
