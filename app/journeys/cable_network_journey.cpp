@@ -213,6 +213,14 @@ struct OneCableNetwork {
     firstElement = Journey::FirstDataRow(*elements);
     for (int c = 0; c < 7; ++c) Journey::TypeIntoCell(*elements, firstElement, c + 1, cable[c]);
   }
+
+  // CABLE ELEMENTS shown and the text typed into the cable's cell of that column: its grid.
+  WorkbookView* TypeIntoCable(Journey& j, int col, const QString& text) const {
+    j.PickNode(*made, "CABLE ELEMENTS");
+    WorkbookView* elements = j.ShownGrid(*made);
+    if (elements) Journey::TypeIntoCell(*elements, firstElement, col, text);
+    return elements;
+  }
 };
 
 // The network analysis from its toolbar button on a typed network of one cable: the solver's
@@ -274,11 +282,9 @@ TEST(CableNetworkJourney, AnalyzeNetworkAsksBeforeItReplacesATypedTension) {
   OneCableNetwork network(j, "Net 6");
   frmPelmora* made = network.made;
   ASSERT_NE(made, nullptr);
-  j.PickNode(*made, "CABLE ELEMENTS");
-  WorkbookView* elements = j.ShownGrid(*made);
+  WorkbookView* elements = network.TypeIntoCable(j, 7, "2");
   ASSERT_NE(elements, nullptr);
   const int row = network.firstElement;
-  Journey::TypeIntoCell(*elements, row, 7, "2");
   const QString length = Journey::CellText(*elements, row, 6), tension = Journey::CellText(*elements, row, 7);
   QToolButton* analyze = NetworkButton(j.view(), "+Analyze Network");
   ASSERT_NE(analyze, nullptr);
@@ -312,11 +318,9 @@ TEST(CableNetworkJourney, UndoTakesBackTheRunsLengthAndTheEditOneAtATime) {
   OneCableNetwork network(j, "Net U");
   frmPelmora* made = network.made;
   ASSERT_NE(made, nullptr);
-  j.PickNode(*made, "CABLE ELEMENTS");
-  WorkbookView* elements = j.ShownGrid(*made);
+  WorkbookView* elements = network.TypeIntoCable(j, 5, "0.4375");
   ASSERT_NE(elements, nullptr);
   const int row = network.firstElement;
-  Journey::TypeIntoCell(*elements, row, 5, "0.4375");
   QToolButton* analyze = NetworkButton(j.view(), "+Analyze Network");
   ASSERT_NE(analyze, nullptr);
   QTest::mouseClick(analyze, Qt::LeftButton);
