@@ -207,10 +207,10 @@ void TableUndoWatch::ValuesChanging(const Workbook& book, std::int32_t sheet, co
   if (cells.Row2 <= probe.FixedRows()) return;
   Workbook* object = nullptr;
   const Workbook& shown = GetUndoGrid(win_, object);
-  if (VB::TextEquals(shownSheet(shown), name) && shown.Handle() == book.Handle()) {
-    probe.SetRow(shown.Row());
-    probe.SetCol(shown.Col());
-  }
+  // The undo puts the cursor back where the grid had it, or on the first data row.
+  const bool onScreen = VB::TextEquals(shownSheet(shown), name) && shown.Handle() == book.Handle();
+  const std::int32_t row = onScreen ? shown.Row() : probe.FixedRows() + 1, col = onScreen ? shown.Col() : 1;
+  probe.SetSelection(row, col, row, col);
   keep(win_, host_, *buffer, snapshotOf(probe), true);
 }
 
