@@ -7,6 +7,7 @@
 #include "journey.h"
 
 #include "comment_view.h"
+#include "material_list_view.h"
 #include "pelmora.h"
 #include "pelmora_view.h"
 #include "workbook_view.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <functional>
@@ -293,6 +295,7 @@ struct ChangeSource {
   const char* what;
   const char* edition;
   std::optional<std::string> standard;
+  int units;
   Table table;
   int typedCol;  // typed into in the main pane, before and after the source's change
   int col;       // the source changes it
@@ -318,7 +321,7 @@ void ExpectShown(const WorkbookView& grid, int row, int col, const QString& want
 void EachChangeIsOneStep(const ChangeSource& c) {
   SCOPED_TRACE(c.what);
   Journey j(c.edition);
-  frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Undo", c.standard, "Undo", c.standard ? 1 : 0, 0);
+  frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Undo", c.standard, "Undo", c.standard ? 1 : 0, c.units);
   ASSERT_NE(made, nullptr);
   frmPelmora& win = *made;
   WorkbookView* grid = Show(j, win, c.table);
@@ -392,16 +395,48 @@ void PickedFromTheList(Journey& j, frmPelmora& win, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
 }
 
+// The material picker of the section's shape cell: its angles listed, L63.45x63.45x4.76
+// double-clicked; the picker enters the shape and its sizes into the row.
+void PickedWithThePicker(Journey& j, frmPelmora& win, int row) {
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  ClickCell(*grid, row, 2);
+  ClickCell(*grid, row, 1);
+  QWidget* picker = nullptr;
+  ASSERT_TRUE(Journey::WaitUntil([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("dlgMaterialTypesView") && w->isVisible()) picker = w;
+    return picker != nullptr;
+  }));
+  QToolButton* angles = picker->findChild<QToolButton*>("arrow1");
+  ASSERT_NE(angles, nullptr);
+  j.WhenModal<dlgMaterialListView>(
+      [](dlgMaterialListView& list) {
+        QTreeWidget* shapes = list.lstMaterial();
+        const QList<QTreeWidgetItem*> found = shapes->findItems("L63.45x63.45x4.76", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        shapes->scrollToItem(found[0]);
+        const QPoint at = shapes->visualItemRect(found[0]).center();
+        QTest::mouseClick(shapes->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(shapes->viewport(), Qt::LeftButton, {}, at);
+      },
+      "L63.45x63.45x4.76 double-clicked");
+  QTest::mouseClick(angles, Qt::LeftButton);
+  ASSERT_TRUE(j.StepsDone());
+}
+
 }  // namespace
 
 // A node's X typed 1 and 2 in the main pane, its Y typed 9 in the split pane; a cable's length
 // typed 1 and 2, its diameter pasted 0.5; a transit's horizontal offset typed 1 and 2, its line of
-// sight picked 1 from the cell's list.
+// sight picked 1 from the cell's list; a metric section's ID typed 1 and 2, its shape picked with the
+// material picker, whose vertical size 63.45175 mm shows as 63.452.
 TEST(UndoAcrossTablesJourney, EveryChangeIsOneStepAndRedoNeverWritesOverANewerOne) {
   const ChangeSource cases[] = {
-      {"the split pane", "QUARVENTILOS", std::nullopt, {"NETWORK NODES"}, 3, 2, TypedInTheSplitPane, "9"},
-      {"a paste", "QUARVENTILOS", std::nullopt, {"CABLE ELEMENTS"}, 6, 5, Pasted, "0.5"},
-      {"the cell's list", "BREVANTHOLE 3", std::string("G"), {"TRANSIT LOCATION"}, 2, 6, PickedFromTheList, "1"},
+      {"the split pane", "QUARVENTILOS", std::nullopt, 0, {"NETWORK NODES"}, 3, 2, TypedInTheSplitPane, "9"},
+      {"a paste", "QUARVENTILOS", std::nullopt, 0, {"CABLE ELEMENTS"}, 6, 5, Pasted, "0.5"},
+      {"the cell's list", "BREVANTHOLE 3", std::string("G"), 0, {"TRANSIT LOCATION"}, 2, 6, PickedFromTheList, "1"},
+      {"a picker", "TORVALEER", std::string("G"), 1, {"MATERIAL TYPES"}, 2, 5, PickedWithThePicker, "63.452"},
   };
   for (const ChangeSource& c : cases) EachChangeIsOneStep(c);
 }
