@@ -213,6 +213,14 @@ struct OneCableNetwork {
     firstElement = Journey::FirstDataRow(*elements);
     for (int c = 0; c < 7; ++c) Journey::TypeIntoCell(*elements, firstElement, c + 1, cable[c]);
   }
+
+  // CABLE ELEMENTS shown and the text typed into the cable's cell of that column: its grid.
+  WorkbookView* TypeIntoCable(Journey& j, int col, const QString& text) const {
+    j.PickNode(*made, "CABLE ELEMENTS");
+    WorkbookView* elements = j.ShownGrid(*made);
+    if (elements) Journey::TypeIntoCell(*elements, firstElement, col, text);
+    return elements;
+  }
 };
 
 // The network analysis from its toolbar button on a typed network of one cable: the solver's
@@ -274,11 +282,9 @@ TEST(CableNetworkJourney, AnalyzeNetworkAsksBeforeItReplacesATypedTension) {
   OneCableNetwork network(j, "Net 6");
   frmPelmora* made = network.made;
   ASSERT_NE(made, nullptr);
-  j.PickNode(*made, "CABLE ELEMENTS");
-  WorkbookView* elements = j.ShownGrid(*made);
+  WorkbookView* elements = network.TypeIntoCable(j, 7, "2");
   ASSERT_NE(elements, nullptr);
   const int row = network.firstElement;
-  Journey::TypeIntoCell(*elements, row, 7, "2");
   const QString length = Journey::CellText(*elements, row, 6), tension = Journey::CellText(*elements, row, 7);
   QToolButton* analyze = NetworkButton(j.view(), "+Analyze Network");
   ASSERT_NE(analyze, nullptr);
@@ -302,6 +308,51 @@ TEST(CableNetworkJourney, AnalyzeNetworkAsksBeforeItReplacesATypedTension) {
   elements = j.ShownGrid(*made);
   EXPECT_NEAR(Journey::CellText(*elements, row, 6).toDouble(), std::sqrt(3.0 * 3 + 4 * 4 + 10 * 10), 0.001);
   EXPECT_EQ(Journey::CellText(*elements, row, 7).toDouble(), 0);
+}
+
+// The cable's diameter typed 0.4375 over 0.5, then +Analyze Network writes its unstressed length
+// (the chord, sqrt(3² + 4² + 10²) = 11.180): the first Ctrl+Z takes back the run's length alone
+// (0, as typed), the second the diameter; Ctrl+Y puts back the diameter, then the length.
+TEST(CableNetworkJourney, UndoTakesBackTheRunsLengthAndTheEditOneAtATime) {
+  Journey j("QUARVENTILOS", {"Tensavilo"});
+  OneCableNetwork network(j, "Net U");
+  frmPelmora* made = network.made;
+  ASSERT_NE(made, nullptr);
+  WorkbookView* elements = network.TypeIntoCable(j, 5, "0.4375");
+  ASSERT_NE(elements, nullptr);
+  const int row = network.firstElement;
+  QToolButton* analyze = NetworkButton(j.view(), "+Analyze Network");
+  ASSERT_NE(analyze, nullptr);
+  QTest::mouseClick(analyze, Qt::LeftButton);
+  j.PickNode(*made, "CABLE ELEMENTS");
+  elements = j.ShownGrid(*made);
+  ASSERT_NE(elements, nullptr);
+  const double chord = std::sqrt(3.0 * 3 + 4 * 4 + 10 * 10);
+  QTest::mouseClick(elements->viewport(), Qt::LeftButton, {},
+                    elements->visualRect(elements->model()->index(row - 1, 0)).center());
+  struct Step {
+    Qt::Key key;
+    double diameter, length;
+    const char* what;
+  };
+  const Step steps[] = {{Qt::Key_Z, 0.4375, 0, "the first undo: the run's length"},
+                        {Qt::Key_Z, 0.5, 0, "the second undo: the diameter"},
+                        {Qt::Key_Y, 0.4375, 0, "the first redo: the diameter"},
+                        {Qt::Key_Y, 0.4375, chord, "the second redo: the run's length"}};
+  auto shown = [&](int col) { return Journey::CellText(*elements, row, col).toDouble(); };
+  EXPECT_NEAR(shown(6), chord, 0.001) << "the run's length";
+  for (const Step& step : steps) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << step.what;
+    QTest::keyClick(QApplication::focusWidget(), step.key, Qt::ControlModifier);
+    QWidget* window = elements->window();
+    if (!window->isActiveWindow()) {
+      window->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    EXPECT_NEAR(shown(5), step.diameter, 0.001) << step.what;
+    EXPECT_NEAR(shown(6), step.length, 0.001) << step.what;
+  }
+  EXPECT_FALSE(j.view().action("mnuEditReDo")->isEnabled()) << "nothing more to redo";
 }
 
 TEST(CableNetworkJourney, TheDrawResultsButtonDrawsTheNetworkAsEnteredAndSolved) {

@@ -1,18 +1,27 @@
 // Undo and redo with the keys over several tables, and the keys typed after them, in the cable-
 // network and the guyed-mast editions: each table's Ctrl+Z and Ctrl+Y step back and forth over that
 // table's own edits, one at a time, whatever was undone in another table in between; and the keys
-// typed after a Ctrl+Z or Ctrl+Y that had nothing to do all land in the cell.
+// typed after a Ctrl+Z or Ctrl+Y that had nothing to do all land in the cell. Every change to a
+// table, typed in either pane, picked from a cell's list or pasted, is one step, and a change made
+// after a Ctrl+Z is never written over by a Ctrl+Y.
 #include "journey.h"
 
 #include "comment_view.h"
+#include "material_list_view.h"
 #include "pelmora.h"
+#include "pelmora_view.h"
 #include "workbook_view.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -277,4 +286,157 @@ TEST(UndoAcrossTablesJourney, KeysTypedAfterAnEmptyUndoOrRedoLandInAGuyedMast) {
       {wind, 2, Qt::Key_Y, true, "1"},
   };
   for (const TypedAfter& c : cases) TypeAfterEmptyUndoOrRedo(j, *made, {"LATTICE MAST GEOMETRY"}, c);
+}
+
+namespace {
+
+// A change to a column of a table, made by one source the user has; what the column then shows.
+struct ChangeSource {
+  const char* what;
+  const char* edition;
+  std::optional<std::string> standard;
+  int units;
+  Table table;
+  int typedCol;  // typed into in the main pane, before and after the source's change
+  int col;       // the source changes it
+  std::function<void(Journey&, frmPelmora&, int row)> change;
+  QString shown;
+};
+
+// What the column shows, as a number when it is one.
+void ExpectShown(const WorkbookView& grid, int row, int col, const QString& want, const std::string& when) {
+  const QString shown = Journey::CellText(grid, row, col).trimmed();
+  bool number = false;
+  const double value = want.toDouble(&number);
+  if (number && !want.isEmpty())
+    EXPECT_DOUBLE_EQ(shown.toDouble(), value) << when << ", column " << col << " shows " << shown.toStdString();
+  else
+    EXPECT_EQ(shown, want) << when << ", column " << col;
+}
+
+// The typed column made 1 and then 2 in the main pane; the source's change; Ctrl+Z takes back
+// the change alone, Ctrl+Z the 2. The source's change again, after the undo: no Ctrl+Y is offered
+// and one does nothing; Ctrl+Z takes it back and Ctrl+Y puts it back. Each step checked on the
+// main pane's cells.
+void EachChangeIsOneStep(const ChangeSource& c) {
+  SCOPED_TRACE(c.what);
+  Journey j(c.edition);
+  frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Undo", c.standard, "Undo", c.standard ? 1 : 0, c.units);
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  WorkbookView* grid = Show(j, win, c.table);
+  ASSERT_NE(grid, nullptr);
+  const int row = Journey::FirstDataRow(*grid);
+  const QString before = Journey::CellText(*grid, row, c.col).trimmed();
+  TypeAt(*grid, row, c.typedCol, "1");
+  TypeAt(*grid, row, c.typedCol, "2");
+  QWidget& window = *grid->window();
+  struct Step {
+    std::optional<Qt::Key> key;  // none: the source's change
+    const char *typed, *what;
+    bool changed;
+  };
+  const Step steps[] = {{std::nullopt, "2", "the source's change", true},
+                        {Qt::Key_Z, "2", "the first undo takes back the change alone", false},
+                        {Qt::Key_Z, "1", "the second undo takes back the 2", false},
+                        {std::nullopt, "1", "the change after the undo", true},
+                        {Qt::Key_Y, "1", "the redo keeps the newer change", true},
+                        {Qt::Key_Z, "1", "its undo", false},
+                        {Qt::Key_Y, "1", "its redo", true}};
+  for (const Step& step : steps) {
+    if (!step.key) {
+      c.change(j, win, row);
+      Reactivate(window);
+    } else {
+      if (*step.key == Qt::Key_Y && step.changed && !Offered(j, "mnuEditReDo")) {
+        ExpectShown(*grid, row, c.col, c.shown, std::string(step.what) + ": nothing to redo");
+        continue;
+      }
+      ASSERT_TRUE(Offered(j, *step.key == Qt::Key_Z ? "mnuEditUnDo" : "mnuEditReDo")) << step.what;
+      Control(window, *step.key);
+    }
+    ExpectShown(*grid, row, c.typedCol, step.typed, step.what);
+    ExpectShown(*grid, row, c.col, step.changed ? c.shown : before, step.what);
+    EXPECT_EQ(QString::fromStdString(grid->Book().SheetName(grid->Book().Sheet())), c.table.node)
+        << step.what << ": the main pane shows its table";
+  }
+  EXPECT_FALSE(Offered(j, "mnuEditReDo")) << "nothing more to redo";
+}
+
+// The same table in the split pane, its cell clicked, 9 typed and Enter.
+void TypedInTheSplitPane(Journey& j, frmPelmora& win, int row) {
+  if (!win.tclSplit.Visible) j.RunMenu("mnuSplitViewHor");
+  WorkbookView* split = j.ViewOf(win)->Grid(win.bkGenSplit);
+  ASSERT_NE(split, nullptr);
+  ASSERT_TRUE(split->isVisible());
+  TypeAt(*split, row, 2, "9");
+}
+
+// 0.5 copied from elsewhere, pasted with Ctrl+V into the cell clicked.
+void Pasted(Journey& j, frmPelmora& win, int row) {
+  QGuiApplication::clipboard()->setText("0.5\r\n");
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  ClickCell(*grid, row, 5);
+  Press(Qt::Key_V, Qt::ControlModifier);
+}
+
+// The transit's line of sight picked from the cell's list: its second code, 1.
+void PickedFromTheList(Journey& j, frmPelmora& win, int row) {
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  // The button comes with a move onto the cell.
+  ClickCell(*grid, row, 2);
+  j.ClickListButton(*grid, row, 6);
+  auto* list = j.view().findChild<QTreeWidget*>("lstCommonF1List");
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(Journey::WaitUntil([&] { return list->isVisible(); }, 2000));
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+}
+
+// The material picker of the section's shape cell: its angles listed, L63.45x63.45x4.76
+// double-clicked; the picker enters the shape and its sizes into the row.
+void PickedWithThePicker(Journey& j, frmPelmora& win, int row) {
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  ClickCell(*grid, row, 2);
+  ClickCell(*grid, row, 1);
+  QWidget* picker = nullptr;
+  ASSERT_TRUE(Journey::WaitUntil([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("dlgMaterialTypesView") && w->isVisible()) picker = w;
+    return picker != nullptr;
+  }));
+  QToolButton* angles = picker->findChild<QToolButton*>("arrow1");
+  ASSERT_NE(angles, nullptr);
+  j.WhenModal<dlgMaterialListView>(
+      [](dlgMaterialListView& list) {
+        QTreeWidget* shapes = list.lstMaterial();
+        const QList<QTreeWidgetItem*> found = shapes->findItems("L63.45x63.45x4.76", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        shapes->scrollToItem(found[0]);
+        const QPoint at = shapes->visualItemRect(found[0]).center();
+        QTest::mouseClick(shapes->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(shapes->viewport(), Qt::LeftButton, {}, at);
+      },
+      "L63.45x63.45x4.76 double-clicked");
+  QTest::mouseClick(angles, Qt::LeftButton);
+  ASSERT_TRUE(j.StepsDone());
+}
+
+}  // namespace
+
+// A node's X typed 1 and 2 in the main pane, its Y typed 9 in the split pane; a cable's length
+// typed 1 and 2, its diameter pasted 0.5; a transit's horizontal offset typed 1 and 2, its line of
+// sight picked 1 from the cell's list; a metric section's ID typed 1 and 2, its shape picked with the
+// material picker, whose vertical size 63.45175 mm shows as 63.452.
+TEST(UndoAcrossTablesJourney, EveryChangeIsOneStepAndRedoNeverWritesOverANewerOne) {
+  const ChangeSource cases[] = {
+      {"the split pane", "QUARVENTILOS", std::nullopt, 0, {"NETWORK NODES"}, 3, 2, TypedInTheSplitPane, "9"},
+      {"a paste", "QUARVENTILOS", std::nullopt, 0, {"CABLE ELEMENTS"}, 6, 5, Pasted, "0.5"},
+      {"the cell's list", "BREVANTHOLE 3", std::string("G"), 0, {"TRANSIT LOCATION"}, 2, 6, PickedFromTheList, "1"},
+      {"a picker", "TORVALEER", std::string("G"), 1, {"MATERIAL TYPES"}, 2, 5, PickedWithThePicker, "63.452"},
+  };
+  for (const ChangeSource& c : cases) EachChangeIsOneStep(c);
 }

@@ -17,6 +17,7 @@ struct Waiting {
 // The window's thread is the only one that dispatches commands.
 struct State {
   int depth = 0;
+  std::uint64_t requests = 0;
   std::deque<Waiting> waiting;
   bool drainPosted = false;
   Reporter reporter;
@@ -59,6 +60,12 @@ void drain() {
 }  // namespace
 
 bool Busy() { return state().depth > 0; }
+
+std::uint64_t Request() { return state().requests; }
+
+void CountRequest() {
+  if (!Busy()) ++state().requests;
+}
 
 void Trap(std::string_view procedure, const std::function<void()>& handler, std::string_view form) {
   try {

@@ -4,6 +4,7 @@
 // another program asks runs once the command has ended.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -43,6 +44,12 @@ public:
   Hold(const Hold&) = delete;
   Hold& operator=(const Hold&) = delete;
 };
+
+// The user's requests: one more at each key, click or wheel turn given while no command runs (a
+// command and the questions it asks are one request). What one request changes in a table is
+// one step of the table's undo.
+std::uint64_t Request();
+void CountRequest();
 
 // Tells the user that what was just asked is refused, a command running (the program writes it in
 // its status bar): a refused command does, and so does a key or click the running one refuses.

@@ -45,6 +45,11 @@ std::vector<std::pair<std::int32_t, std::int32_t>> rowSpansBottomUp(const std::v
   return merged;
 }
 
+std::vector<WorkbookChangeListener*>& changeListeners() {
+  static std::vector<WorkbookChangeListener*> listeners;
+  return listeners;
+}
+
 }  // namespace
 
 // ---- CellBlock ----
@@ -114,6 +119,23 @@ void Workbook::cursorChanged() const {
   if (observer_) observer_->CursorChanged();
 }
 
+void Workbook::AddChangeListener(WorkbookChangeListener* listener) { changeListeners().push_back(listener); }
+
+void Workbook::RemoveChangeListener(WorkbookChangeListener* listener) { std::erase(changeListeners(), listener); }
+
+void Workbook::valuesChanging(const ::Sheet& sheet, const CellRange& cells) const {
+  if (changeListeners().empty()) return;
+  const std::int32_t index = book_->IndexOf(sheet.Id());
+  for (WorkbookChangeListener* listener : std::vector<WorkbookChangeListener*>(changeListeners()))
+    listener->ValuesChanging(*this, index, cells);
+}
+
+template <typename Same>
+void Workbook::valueChanging(const ::Sheet& sheet, std::int32_t row, std::int32_t col, Same&& same) const {
+  if (changeListeners().empty()) return;
+  if (!same(sheet.Find(row, col))) valuesChanging(sheet, {row, col, row, col});
+}
+
 void Workbook::cellsChanged(const ::Sheet& sheet, const CellRange& range) const {
   book_->NotifyCells(sheet, range);
 }
@@ -172,6 +194,12 @@ void Workbook::SetNumSheets(std::int32_t count) {
   while (NumSheets() < count) book_->AppendSheet();
   if (NumSheets() > count) book_->EraseSheets(count + 1, NumSheets() - count);
   layoutChanged();
+}
+
+CellRange Workbook::rowsFromSelection(const ::Sheet& sheet) const {
+  std::int32_t first = sheet.MaxRow();
+  for (const CellRange& r : cursor().Selection) first = std::min(first, r.Row1);
+  return {std::max(first, 1), 1, std::max(first, sheet.MaxRow()), std::max(sheet.MaxCol(), 1)};
 }
 
 std::int32_t Workbook::activeIndex() const {
@@ -273,6 +301,8 @@ void Workbook::SetFixedCols(std::int32_t cols) {
 std::int32_t Workbook::MaxRow() const { return active().MaxRow(); }
 
 void Workbook::SetMaxRow(std::int32_t row) {
+  if (const std::int32_t last = MaxRow(); row != last)
+    valuesChanging(active(), {std::min(row, last) + 1, 1, std::max(row, last), MaxCol()});
   active().SetMaxRow(row);
   layoutChanged();
 }
@@ -280,6 +310,8 @@ void Workbook::SetMaxRow(std::int32_t row) {
 std::int32_t Workbook::MaxCol() const { return active().MaxCol(); }
 
 void Workbook::SetMaxCol(std::int32_t col) {
+  if (const std::int32_t last = MaxCol(); col != last)
+    valuesChanging(active(), {1, std::min(col, last) + 1, MaxRow(), std::max(col, last)});
   active().SetMaxCol(col);
   layoutChanged();
 }
@@ -364,13 +396,18 @@ void Workbook::writeWith(::Sheet& sheet, std::int32_t row, std::int32_t col, Set
 }
 
 void Workbook::write(::Sheet& sheet, std::int32_t row, std::int32_t col, double value) {
+  valueChanging(sheet, row, col, [value](const Cell* cell) { return cell && cell->Number() && *cell->Number() == value; });
   writeWith(sheet, row, col, [value](Cell& cell) { cell.SetNumber(value); });
 }
 
 void Workbook::writeText(::Sheet& sheet, std::int32_t row, std::int32_t col, std::string_view text) {
-  if (!text.empty()) return writeWith(sheet, row, col, [text](Cell& cell) { cell.SetText(text); });
+  if (!text.empty()) {
+    valueChanging(sheet, row, col, [text](const Cell* cell) { return cell && cell->IsText() && cell->Text() == text; });
+    return writeWith(sheet, row, col, [text](Cell& cell) { cell.SetText(text); });
+  }
   const Cell* stored = sheet.Find(row, col);
   if (!stored || stored->Empty()) return;
+  valuesChanging(sheet, {row, col, row, col});
   sheet.Changing(row, col)->ClearValue();
   cellsChanged(sheet, {row, col, row, col});
 }
@@ -401,8 +438,11 @@ void Workbook::SetTextRC(std::int32_t row, std::int32_t col, std::string_view te
 void Workbook::SetEntryRC(std::int32_t row, std::int32_t col, std::string_view text) {
   if (text.empty())
     writeText(active(), row, col, {});
-  else if (text.front() == '\'')  // the spreadsheet's mark of a text entry, "'" alone an empty text
-    writeWith(active(), row, col, [rest = text.substr(1)](Cell& cell) { cell.SetText(rest); });
+  else if (text.front() == '\'') {  // the spreadsheet's mark of a text entry, "'" alone an empty text
+    const std::string_view rest = text.substr(1);
+    valueChanging(active(), row, col, [rest](const Cell* cell) { return cell && cell->IsText() && cell->Text() == rest; });
+    writeWith(active(), row, col, [rest](Cell& cell) { cell.SetText(rest); });
+  }
   else if (VB::IsNumeric(text))
     write(active(), row, col, VB::CDbl(text));
   else
@@ -476,6 +516,7 @@ void Workbook::SetRowValues(std::int32_t row, std::int32_t col1, std::span<const
   std::int32_t held = count;  // the cells up to the last that holds a value grow the sheet
   while (held > 0 && !holds(values[static_cast<std::size_t>(held - 1)])) --held;
   ::Sheet& sheet = active();
+  valuesChanging(sheet, {row, col1, row, col1 + count - 1});
   const auto rows = sheet.MaxRow(), cols = sheet.MaxCol();
   if (held > 0) {
     Cell* cells = sheet.GrowRow(row, col1, col1 + held - 1);
@@ -518,6 +559,7 @@ void Workbook::SetBlock(std::int32_t sheet, std::int32_t row1, std::int32_t col1
   const CellRange range{row1, col1, row1 + block.Rows() - 1, col1 + block.Cols() - 1};
   CheckRange(range);
   ::Sheet& s = sheetAt(sheet);
+  valuesChanging(s, range);
   const auto rows = s.MaxRow(), cols = s.MaxCol();
   for (std::int32_t r = 1; r <= block.Rows(); ++r) {
     for (std::int32_t c = 1; c <= block.Cols(); ++c) {
@@ -817,12 +859,14 @@ void Workbook::SetValidationRule(std::string_view rule, std::string_view text) {
 
 void Workbook::InsertRows() {
   ::Sheet& sheet = active();
+  valuesChanging(sheet, rowsFromSelection(sheet));
   for (const auto& [first, last] : rowSpansBottomUp(cursor().Selection)) sheet.InsertRows(first, last - first + 1);
   layoutChanged();
 }
 
 void Workbook::DeleteRows() {
   ::Sheet& sheet = active();
+  valuesChanging(sheet, rowsFromSelection(sheet));
   for (const auto& [first, last] : rowSpansBottomUp(cursor().Selection)) sheet.DeleteRows(first, last - first + 1);
   auto& c = cursor();
   c.Row = std::min(c.Row, sheet.MaxRow());
@@ -833,6 +877,8 @@ void Workbook::MoveRange(std::int32_t row1, std::int32_t col1, std::int32_t row2
                          std::int32_t rowOffset, std::int32_t colOffset) {
   const CellRange range = ordered(row1, col1, row2, col2);
   ::Sheet& sheet = active();
+  valuesChanging(sheet, {std::max(1, std::min(range.Row1, range.Row1 + rowOffset)), 1,
+                         std::max(range.Row2, range.Row2 + rowOffset), sheet.MaxCol()});
   sheet.Move(range, rowOffset, colOffset);
   const CellRange touched{
       std::max(1, std::min(range.Row1, range.Row1 + rowOffset)),
@@ -872,6 +918,7 @@ void Workbook::CopyRange(std::int32_t sheet, std::int32_t row1, std::int32_t col
     }
   }
   ::Sheet& target = sheetAt(sheet);
+  valuesChanging(target, dst);
   const auto rows = target.MaxRow(), cols = target.MaxCol();
   for (std::int32_t r = dst.Row1; r <= dst.Row2; ++r) {
     for (std::int32_t c = dst.Col1; c <= dst.Col2; ++c) {
@@ -898,6 +945,7 @@ void Workbook::Sort(std::int32_t row1, std::int32_t col1, std::int32_t row2, std
                     std::span<const std::int32_t> keys) {
   const CellRange range = ordered(row1, col1, row2, col2);
   ::Sheet& sheet = active();
+  valuesChanging(sheet, range);
   sheet.Sort(range, keys);
   cellsChanged(sheet, range);
 }
@@ -906,6 +954,7 @@ void Workbook::ClearRange(std::int32_t row1, std::int32_t col1, std::int32_t row
                           ClearWhat what) {
   const CellRange range = ordered(row1, col1, row2, col2);
   ::Sheet& sheet = active();
+  if (what != ClearWhat::Formats) valuesChanging(sheet, range);
   sheet.Clear(range, what);
   cellsChanged(sheet, range);
 }

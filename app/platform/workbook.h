@@ -18,6 +18,7 @@
 #include <vector>
 
 class Sheet;
+class Workbook;
 class Book;
 struct FormatChangeKey;
 
@@ -34,6 +35,16 @@ public:
   virtual void CursorChanged() = 0;
   // Scroll so that the object's current cell is shown.
   virtual void ShowActiveCell() {}
+};
+
+// Told before the values of a sheet change, through whichever object they change: the tables'
+// undo keeps what a table held before. A listener hears every workbook of the program.
+class WorkbookChangeListener {
+public:
+  virtual ~WorkbookChangeListener() = default;
+  // The object making the change, the number of its sheet and the cells that may change, the
+  // values not yet changed.
+  virtual void ValuesChanging(const Workbook& book, std::int32_t sheet, const CellRange& cells) = 0;
 };
 
 class Workbook {
@@ -214,6 +225,11 @@ public:
   // Scroll so that the current cell is shown (a window-less object keeps it at or below TopRow).
   void ShowActiveCell();
 
+  // ---- change listeners ----
+  // A cell written with the value it holds changes nothing and tells no one.
+  static void AddChangeListener(WorkbookChangeListener* listener);
+  static void RemoveChangeListener(WorkbookChangeListener* listener);
+
   // ---- view support ----
   void SetObserver(WorkbookObserver* observer);
   // The view reports the user's scrolling and selecting without being told of it again.
@@ -238,6 +254,12 @@ private:
   void writeText(::Sheet& sheet, std::int32_t row, std::int32_t col, std::string_view text);
   template <typename Set>
   void writeWith(::Sheet& sheet, std::int32_t row, std::int32_t col, Set&& set);
+  // Before the values of the sheet change; the cell's own only when same(cell) says it would.
+  void valuesChanging(const ::Sheet& sheet, const CellRange& cells) const;
+  template <typename Same>
+  void valueChanging(const ::Sheet& sheet, std::int32_t row, std::int32_t col, Same&& same) const;
+  // The rows from the first selected one down to the sheet's last, every column.
+  CellRange rowsFromSelection(const ::Sheet& sheet) const;
   void cursorChanged() const;
   void cellsChanged(const ::Sheet& sheet, const CellRange& range) const;
   void layoutChanged() const;

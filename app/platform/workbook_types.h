@@ -121,6 +121,7 @@ public:
   std::int32_t Cols() const { return cols_; }
   CellValue& operator()(std::int32_t row, std::int32_t col);
   const CellValue& operator()(std::int32_t row, std::int32_t col) const;
+  bool operator==(const CellBlock&) const = default;
 
 private:
   std::int32_t rows_ = 0, cols_ = 0;

@@ -10,9 +10,14 @@
 #include "vb_rules.h"
 #include "wait_dialog.h"
 
+#include "command_gate.h"
+
 #include <exception>
 
 namespace {
+
+// A snapshot is being put back: its writes are no change of the user's.
+int restoring = 0;
 
 // The window's handlers of the selected buffer's events, while one of its members runs.
 class WindowUndoEvents final : public UndoBufferEvents {
@@ -45,6 +50,50 @@ private:
 };
 
 std::string shownSheet(const Workbook& grid) { return grid.SheetName(grid.Sheet()); }
+
+// The data rows of the grid's sheet with its current cell and comment rows.
+clsTblData snapshotOf(const Workbook& grid) {
+  const std::int32_t sheet = grid.Sheet();
+  const std::int32_t first = grid.FixedRows() + 1, last = grid.MaxRow();
+  clsTblData snapshot;
+  if (last >= first) snapshot.TblData = grid.GetBlock(sheet, first, 1, last, grid.MaxCol());
+  snapshot.Row = grid.Row();
+  snapshot.col = grid.Col();
+  snapshot.SheetName = shownSheet(grid);
+  // A probe of its own reads the row marks, so that the grid keeps its current cell.
+  Workbook probe;
+  probe.Attach(grid.Handle());
+  for (std::int32_t r = first; r <= last; ++r)
+    if (mWorkspace::IsCommentedRow(probe, sheet, r, false)) snapshot.CommentedRows.push_back(r);
+  return snapshot;
+}
+
+bool sameTable(const clsTblData& a, const clsTblData& b) {
+  return a.TblData == b.TblData && a.CommentedRows == b.CommentedRows;
+}
+
+// The snapshot goes into the buffer unless the state at the position holds the same table, so
+// that every step back shows a change; with a change to follow, the redo states go either way.
+void keep(frmPelmora& win, TableCommandHost& host, clsUndoBuffer& buffer, clsTblData snapshot, bool changes) {
+  Handled handled(win, host, buffer);
+  buffer.SetStepRequest(CommandGate::Request());
+  if (buffer.Position() > 0 && sameTable(buffer.Item(buffer.Position()), snapshot)) {
+    if (changes) buffer.DropRedoStates();
+    return;
+  }
+  buffer.Add(std::move(snapshot));
+}
+
+// The table on screen differs from the state at the selected buffer's position: it is kept
+// there, the redo states going, so that no step writes over it.
+bool keepChangedScreen(frmPelmora& win, TableCommandHost& host) {
+  Workbook* object = nullptr;
+  clsTblData screen = snapshotOf(GetUndoGrid(win, object));
+  clsUndoBuffer& buffer = *win.clsUndo;
+  if (buffer.Position() > 0 && sameTable(buffer.Item(buffer.Position()), screen)) return false;
+  keep(win, host, buffer, std::move(screen), false);
+  return true;
+}
 
 // The selected buffer keeps the table on screen.
 bool selectedIsShown(frmPelmora& win) {
@@ -109,28 +158,16 @@ void AddDataToUndoBuffer(frmPelmora& win, TableCommandHost& host) {
 }
 
 void AddGridToUndoBuffer(frmPelmora& win, TableCommandHost& host, Workbook& grid) {
-  const std::int32_t sheet = grid.Sheet();
-  const std::int32_t first = grid.FixedRows() + 1, last = grid.MaxRow();
-  clsTblData snapshot;
-  if (last >= first) snapshot.TblData = grid.GetBlock(sheet, first, 1, last, grid.MaxCol());
-  snapshot.Row = grid.Row();
-  snapshot.col = grid.Col();
-  snapshot.SheetName = shownSheet(grid);
-  // A probe of its own reads the row marks, so that the grid keeps its current cell.
-  Workbook probe;
-  probe.Attach(grid.Handle());
-  for (std::int32_t r = first; r <= last; ++r)
-    if (mWorkspace::IsCommentedRow(probe, sheet, r, false)) snapshot.CommentedRows.push_back(r);
+  clsTblData snapshot = snapshotOf(grid);
   if (!win.clsUndo) return;
   const auto buffer = win.UndoBuffers.item(snapshot.SheetName);
-  Handled handled(win, host, *buffer);
-  buffer->Add(std::move(snapshot));
+  keep(win, host, *buffer, std::move(snapshot), false);
 }
 
 void UnDo(frmPelmora& win, TableCommandHost& host) {
   if (!selectedIsShown(win)) return;
   const auto buffer = win.clsUndo;
-  if (buffer->ChangedSinceUndo() && buffer->isFirstUndo()) AddDataToUndoBuffer(win, host);
+  keepChangedScreen(win, host);
   Handled handled(win, host, *buffer);
   buffer->UndoChanges();
 }
@@ -138,15 +175,53 @@ void UnDo(frmPelmora& win, TableCommandHost& host) {
 void ReDo(frmPelmora& win, TableCommandHost& host) {
   if (!selectedIsShown(win)) return;
   const auto buffer = win.clsUndo;
-  if (buffer->isLastRedo()) return;
+  if (buffer->isLastRedo() || keepChangedScreen(win, host)) return;
   Handled handled(win, host, *buffer);
   buffer->RedoChanges();
+}
+
+TableUndoWatch::TableUndoWatch(frmPelmora& win, TableCommandHost& host) : win_(win), host_(host) {
+  Workbook::AddChangeListener(this);
+}
+
+TableUndoWatch::~TableUndoWatch() { Workbook::RemoveChangeListener(this); }
+
+bool TableUndoWatch::ours(WorkbookHandle handle) const {
+  if (handle == win_.bvGenTbls.Handle()) return true;
+  for (const Workbook& book : win_.bvLCTbls)
+    if (handle == book.Handle()) return true;
+  return false;
+}
+
+void TableUndoWatch::ValuesChanging(const Workbook& book, std::int32_t sheet, const CellRange& cells) {
+  if (restoring > 0 || win_.UndoBuffers.Count() == 0 || !ours(book.Handle())) return;
+  const std::string name = book.SheetName(sheet);
+  if (!win_.UndoBuffers.Exists(name)) return;
+  const auto buffer = win_.UndoBuffers.item(name);
+  // The request's first change of the table takes the snapshot; a change after a step back
+  // drops the redo states whatever request took the last snapshot.
+  if (buffer->StepRequest() == CommandGate::Request() && buffer->isLastRedo()) return;
+  Workbook probe;
+  probe.Attach(book.Handle());
+  probe.SetSheet(sheet);
+  if (cells.Row2 <= probe.FixedRows()) return;
+  Workbook* object = nullptr;
+  const Workbook& shown = GetUndoGrid(win_, object);
+  // The undo puts the cursor back where the grid had it, or on the first data row.
+  const bool onScreen = VB::TextEquals(shownSheet(shown), name) && shown.Handle() == book.Handle();
+  const std::int32_t row = onScreen ? shown.Row() : probe.FixedRows() + 1, col = onScreen ? shown.Col() : 1;
+  probe.SetSelection(row, col, row, col);
+  keep(win_, host_, *buffer, snapshotOf(probe), true);
 }
 
 void ApplyUndoRedo(frmPelmora& win, TableCommandHost& host, const clsTblData& snapshot) {
   Workbook* object = nullptr;
   Workbook& grid = GetUndoGrid(win, object);
   if (!VB::TextEquals(shownSheet(grid), snapshot.SheetName)) return;
+  struct Restoring {
+    Restoring() { ++restoring; }
+    ~Restoring() { --restoring; }
+  } quiet;
   try {
     restore(win, host, grid, snapshot);
   } catch (const std::exception& e) {

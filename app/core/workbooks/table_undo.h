@@ -24,11 +24,31 @@ void AddDataToUndoBuffer(frmPelmora& win, TableCommandHost& host);
 // The same for the table a command changes on a grid of its own choosing.
 void AddGridToUndoBuffer(frmPelmora& win, TableCommandHost& host, Workbook& grid);
 
-// Back one state of the selected buffer; the first undo after a change of its table stores the
-// state on screen first. Nothing when the table on screen is not the selected buffer's.
+// Back one state of the selected buffer; a table on screen that differs from the state at the
+// position is stored first. Nothing when the table on screen is not the selected buffer's.
 void UnDo(frmPelmora& win, TableCommandHost& host);
-// Forward one state; nothing at the top of the buffer.
+// Forward one state; nothing at the top of the buffer, nor over a table on screen changed since
+// the step back (it is stored instead, and the redo states go).
 void ReDo(frmPelmora& win, TableCommandHost& host);
+
+// Every change to a table of the window, whatever makes it (either pane, a list, a picker, a
+// command, a run), is a step of the table's undo: the first change that a user's request makes
+// to a table with a buffer takes the snapshot of what it held, and a change after a step back
+// drops the redo states. Listens to the workbooks while it lives.
+class TableUndoWatch final : public WorkbookChangeListener {
+public:
+  TableUndoWatch(frmPelmora& win, TableCommandHost& host);
+  ~TableUndoWatch() override;
+  TableUndoWatch(const TableUndoWatch&) = delete;
+  TableUndoWatch& operator=(const TableUndoWatch&) = delete;
+  // A change of the heading rows alone (a check's status) is none of the table's data.
+  void ValuesChanging(const Workbook& book, std::int32_t sheet, const CellRange& cells) override;
+
+private:
+  bool ours(WorkbookHandle handle) const;
+  frmPelmora& win_;
+  TableCommandHost& host_;
+};
 
 // Puts the snapshot in place of the table on screen, every cell through the end-of-edit handling
 // and the comment rows marked again. A snapshot of another sheet is not restored.

@@ -21,7 +21,7 @@ void clsUndoBuffer::EmptyUndoBuffer() {
   if (items_.empty()) return;
   items_.clear();
   position_ = 0;
-  changedSinceUndo_ = false;
+  stepRequest_.reset();
   undoEnabled(false);
   redoEnabled(false);
 }
@@ -29,7 +29,6 @@ void clsUndoBuffer::EmptyUndoBuffer() {
 std::int32_t clsUndoBuffer::UndoChanges() {
   if (position_ <= 1) return 0;
   --position_;
-  changedSinceUndo_ = false;
   if (events_) events_->Undo(Item(position_));
   RefreshUndoRedoStatus();
   return position_;
@@ -51,15 +50,17 @@ std::int32_t clsUndoBuffer::Add(clsTblData NewValue) {
     items_.erase(items_.begin());
     --position_;
   }
-  if (position_ < Count()) {
-    items_.resize(static_cast<std::size_t>(std::max(position_, 0)));
-    redoEnabled(false);
-  }
+  DropRedoStates();
   items_.push_back(std::move(NewValue));
   position_ = Count();
-  changedSinceUndo_ = true;
   undoEnabled(true);
   return Count();
+}
+
+void clsUndoBuffer::DropRedoStates() {
+  if (position_ >= Count()) return;
+  items_.resize(static_cast<std::size_t>(std::max(position_, 0)));
+  redoEnabled(false);
 }
 
 void clsUndoBuffer::RefreshUndoRedoStatus() {

@@ -60,10 +60,12 @@ public:
   bool isFirstUndo() const { return position_ == Count() && Count() > 0; }
   bool isLastUndo() const { return position_ == 1 && Count() > 0; }
   bool isLastRedo() const { return isFirstUndo(); }
-  // A snapshot was added since the last step back: what the table shows now is in none of them.
-  // Each table keeps its own, so that a step back in one table never loses another's last edit.
-  bool ChangedSinceUndo() const { return changedSinceUndo_; }
+  // The snapshots above the position go: a change was made after a step back.
+  void DropRedoStates();
   void RefreshUndoRedoStatus();
+  // The user's request whose changes of the table the last snapshot was taken for.
+  std::optional<std::uint64_t> StepRequest() const { return stepRequest_; }
+  void SetStepRequest(std::uint64_t request) { stepRequest_ = request; }
 
   // The sheet the buffer keeps; its snapshots follow a new name.
   const std::string& SheetName() const { return sheetName_; }
@@ -75,7 +77,7 @@ private:
 
   std::vector<clsTblData> items_;
   std::int32_t position_ = 0;
-  bool changedSinceUndo_ = false;
+  std::optional<std::uint64_t> stepRequest_;
   std::string sheetName_;
   UndoBufferEvents* events_ = nullptr;
 };

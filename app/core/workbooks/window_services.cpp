@@ -112,7 +112,8 @@ void SynchronizeWork(frmPelmora& win) {
   Workbook& object = n > 0 ? win.bvLCTbls.at(static_cast<std::size_t>(n - 1)) : win.bvGenTbls;
   object.Attach(win.bvTemp.Handle());
   object.Attach(last.Handle());
-  other.Attach(win.bvTemp.Handle());
+  // The grid on screen goes straight over: while on the one-sheet temporary workbook its view
+  // would read that workbook's only sheet and bring the grid back on the first sheet.
   other.Attach(object.Handle());
 }
 

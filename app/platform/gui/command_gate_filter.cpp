@@ -83,6 +83,7 @@ QWidget* TargetWindow(QObject* watched) {
 
 bool CommandGateFilter::eventFilter(QObject* watched, QEvent* event) {
   const Input input = InputOf(*event);
+  if (input == Input::Asks && pauses == 0) CommandGate::CountRequest();
   if (input == Input::None || (!CommandGate::Busy() && pauses == 0)) return false;
   QWidget* target = TargetWindow(watched);
   if (!target || Passes(target)) return false;

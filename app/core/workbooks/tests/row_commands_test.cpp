@@ -136,7 +136,10 @@ TEST_F(Rows, DeletesExactlyTheSelectedRowsInAnyOrder) {
     DeleteSelectedMenuClick(win, host);
     EXPECT_EQ(column1(g), (std::vector<double>{4, 8, 9, 11, 12, 0}));
     EXPECT_EQ(g.FixedRows(), 3);
-    EXPECT_EQ(win.clsUndo->Count(), reversed ? 2 : 1);
+    // The undo holds the table as it was before the delete, data rows 4 to 13; the second time
+    // round the table was the same again, and the same state is not kept twice.
+    EXPECT_EQ(win.clsUndo->Count(), 1);
+    EXPECT_EQ(win.clsUndo->Item(1).GetTblRows(), 10);
     EXPECT_EQ(win.Flags, (TrackFlags{.NotImporWasSaved = true, .WasSaved = false, .LoadCalcIsOk = true}));
     EXPECT_EQ(host.checked.back(), "0:GUY GEOMETRY");
   }

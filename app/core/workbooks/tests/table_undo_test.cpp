@@ -1,5 +1,6 @@
 #include "table_undo.h"
 
+#include "command_gate.h"
 #include "fixed_catalogue.h"
 #include "pelmora.h"
 #include "scripted_prompter.h"
@@ -163,6 +164,60 @@ TEST_F(Undo, BuffersArePerSheetAndNeverRestoreAnotherTable) {
   EXPECT_EQ(win.bvLCTbls[0].NumberRC(4, 1), 11);
 }
 
+// With the window's watch: each request's changes of the table are one step, a status written into
+// a heading row is none, and a change after the undos drops what Redo would have put back.
+TEST_F(Undo, EveryRequestsChangesAreOneStepAndRedoNeverWritesOverANewerOne) {
+  TableUndoWatch watch(win, host);
+  CommandGate::CountRequest();
+  set(2);
+  CommandGate::CountRequest();
+  set(3);
+  win.bkGenTbls.SetNumberRC(4, 2, 7);  // the same request
+  CommandGate::CountRequest();
+  win.bkGenTbls.SetNumberRC(2, 4, -1);  // the check's status, above the data
+  set(3);                               // the value it holds: no change
+  EXPECT_EQ(win.clsUndo->Count(), 2);
+
+  struct Step {
+    void (*press)(frmPelmora&, TableCommandHost&);
+    double cell, beside;
+    const char* what;
+  };
+  const Step back[] = {{UnDo, 2, 0, "the second request taken back, both its cells"},
+                       {UnDo, 1, 0, "the first"},
+                       {UnDo, 1, 0, "nothing below the first state"}};
+  for (const Step& step : back) {
+    step.press(win, host);
+    EXPECT_EQ(cell(), step.cell) << step.what;
+    EXPECT_EQ(win.bkGenTbls.NumberRC(4, 2), step.beside) << step.what;
+  }
+  EXPECT_TRUE(host.enabled("mnuEditReDo"));
+  CommandGate::CountRequest();
+  set(9);
+  EXPECT_FALSE(host.enabled("mnuEditReDo")) << "nothing to put back over the 9";
+  const Step after[] = {{ReDo, 9, 0, "the redo keeps the 9"}, {UnDo, 1, 0, "the 9 taken back"},
+                        {ReDo, 9, 0, "and put back"}};
+  for (const Step& step : after) {
+    step.press(win, host);
+    EXPECT_EQ(cell(), step.cell) << step.what;
+  }
+}
+
+// Without the watch (a change it cannot see): Redo keeps the table on screen that differs from
+// the undone state, and Undo after it steps back from there.
+TEST_F(Undo, RedoKeepsAChangeMadeAfterTheUndo) {
+  AddDataToUndoBuffer(win, host);
+  set(2);
+  UnDo(win, host);
+  ASSERT_EQ(cell(), 1);
+  set(5);
+  ReDo(win, host);
+  EXPECT_EQ(cell(), 5);
+  EXPECT_FALSE(host.enabled("mnuEditReDo"));
+  UnDo(win, host);
+  EXPECT_EQ(cell(), 1);
+}
+
 TEST_F(Undo, SnapshotWithoutASelectedBufferIsDropped) {
   win.clsUndo.reset();
   AddDataToUndoBuffer(win, host);
@@ -176,7 +231,6 @@ TEST_F(Undo, ClearingAndRenumberingKeepTheBuffersTrue) {
   win.UndoBuffers.item("LOAD_C2*WIND LOADING")->Add(clsTblData{});
   ClearUndoBuffers(win);
   EXPECT_EQ(win.clsUndo->Count(), 0);
-  EXPECT_FALSE(win.clsUndo->ChangedSinceUndo());
 
   SelectUndoBuffer(win, host, "LOAD_C2*WIND LOADING");
   const auto selected = win.clsUndo;

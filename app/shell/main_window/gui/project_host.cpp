@@ -360,6 +360,7 @@ frmPelmora& ProjectHost::CreateProjectWindow() {
   frmPelmora& win = *w->window;
   win.prjName = "Loading ...";
   w->site = std::make_unique<WindowSite>(*this, *w);
+  w->undoWatch = std::make_unique<TableUndoWatch>(win, *w->site);
   w->checks = std::make_unique<ProgramCheckServices>(
       win, prompter_, DatabaseFolders{main_.UserAppDir, main_.ProgramDir},
       [this] { return AntennaDatabaseFolders{main_.UserAppDir, main_.env.UserAntennaDBDir, main_.env.UserAntMountDBDir}; });

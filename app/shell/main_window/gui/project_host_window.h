@@ -13,6 +13,7 @@
 
 class AutoSaveTimer;
 class ProgramCheckServices;
+class TableUndoWatch;
 class QTimer;
 
 // A project window's frame in the MDI area: its close is the window's unload, which may refuse.
@@ -40,6 +41,8 @@ protected:
 struct ProjectHost::Window {
   std::unique_ptr<frmPelmora> window;
   std::unique_ptr<WindowSite> site;
+  // Goes before the site it tells of the table changes.
+  std::unique_ptr<TableUndoWatch> undoWatch;
   std::unique_ptr<ProgramGridHost> grids;
   std::unique_ptr<ProgramCheckServices> checks;
   std::unique_ptr<AutoSaveTimer> autosave;
