@@ -2,7 +2,6 @@
 
 #include "qt_text.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,18 +32,13 @@ std::optional<std::string> Chosen(const QStringList& paths) {
   return Chosen(paths.front());
 }
 
-struct FileFilters {
-  QStringList shown;  // as the user reads them
-  QStringList qt;     // as Qt matches them
-};
-
-// Qt takes a filter's patterns from the parentheses of its text, separated by blanks, where the
-// program writes semicolons ("Input Files (*.dat; *.eri)"): Qt is given the patterns of the filter
-// and the user the program's text. "*.*" is every file, as on the program's first platform; Qt's
-// would want a dot in the name.
-FileFilters FiltersOf(std::string_view filter) {
+// Qt takes a filter's patterns from the last parentheses of its text, separated by blanks, where
+// the program writes semicolons ("Input Files (*.dat; *.eri)"): each filter is the program's text
+// followed by the patterns as Qt reads them, and the dialog hides that second pair. "*.*" is every
+// file, as on the program's first platform; Qt's would want a dot in the name.
+QStringList FiltersOf(std::string_view filter) {
   const QStringList parts = ToQString(filter).split('|');
-  FileFilters out;
+  QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     const QString& description = parts[i];
     QStringList patterns, matched;
@@ -53,10 +47,8 @@ FileFilters FiltersOf(std::string_view filter) {
       patterns << pattern;
       matched << (pattern == "*.*" ? "*" : pattern);
     }
-    const bool ownPatterns = description.contains('(');
-    out.shown << (ownPatterns ? description : description + " (" + patterns.join(' ') + ")");
-    const QString name = ownPatterns ? description.left(description.lastIndexOf('(')).trimmed() : description;
-    out.qt << name + " (" + matched.join(' ') + ")";
+    const QString shown = description.contains('(') ? description : description + " (" + patterns.join(' ') + ")";
+    out << shown + " (" + matched.join(' ') + ")";
   }
   return out;
 }
@@ -76,13 +68,9 @@ QStringList ChooseFiles(QWidget* parent, const QString& title, const QString& st
   dialog.setFileMode(choice == FileChoice::Save       ? QFileDialog::AnyFile
                      : choice == FileChoice::OpenMany ? QFileDialog::ExistingFiles
                                                       : QFileDialog::ExistingFile);
-  const FileFilters filters = FiltersOf(filter);
-  if (!filters.qt.isEmpty()) {
-    dialog.setNameFilters(filters.qt);
-    // The dialog matches by the position of the filter chosen, whatever its list shows.
-    if (auto* types = dialog.findChild<QComboBox*>("fileTypeCombo"))
-      for (int k = 0; k < types->count() && k < filters.shown.size(); ++k) types->setItemText(k, filters.shown[k]);
-  }
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  const QStringList filters = FiltersOf(filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.selectedFiles();
 }
