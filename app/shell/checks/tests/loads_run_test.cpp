@@ -91,8 +91,7 @@ TEST_F(Runs, ASecondRunSkipsTheCheckButWritesAndRunsAgain) {
 // window's events run: the run's loads are the old data's and stay unrecorded, and Analyze Tower
 // then checks the data and calculates the loads again before it analyses.
 TEST_F(Runs, AChangeWhileTheProgramRunsLeavesTheLoadsUnrecordedAndTheAnalysisCalculatesThemFirst) {
-  Install("pelmo");
-  Install("Kavelinq");
+  for (const char* program : {"pelmo", "Kavelinq"}) Install(program);
   win.prjStandard = "H";
   win.PrjTowerType = 1;
   Script("errlog\nend\nsleep 100\noutput\nFIRST\nend\n");
