@@ -58,9 +58,15 @@ std::vector<QPointer<QWidget>> raisedInPause;
 // What waits for the pauses to end (a message to show).
 std::vector<std::function<void()>> held;
 
+// A dialog that comes up while a command runs or in a pause is the window on top, and asks for
+// the keyboard: the progress window, which each of its repaints activates, may hold it.
 void NoteShown(QObject* watched) {
   auto* w = qobject_cast<QWidget*>(watched);
-  if (w && w->isWindow() && w->isModal()) raisedInPause.emplace_back(w);
+  if (!w || !w->isWindow() || !w->isModal()) return;
+  if (pauses > 0) raisedInPause.emplace_back(w);
+  QTimer::singleShot(0, w, [w] {
+    if (w->isVisible() && !w->isActiveWindow()) w->activateWindow();
+  });
 }
 
 bool RaisedInPause(const QWidget* modal) {
@@ -110,7 +116,7 @@ QWidget* TargetWindow(QObject* watched) {
 }  // namespace
 
 bool CommandGateFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show && pauses > 0) NoteShown(watched);
+  if (event->type() == QEvent::Show && (pauses > 0 || CommandGate::Busy())) NoteShown(watched);
   const Input input = InputOf(*event);
   if (input == Input::None || (!CommandGate::Busy() && pauses == 0)) return false;
   QWidget* target = TargetWindow(watched);
