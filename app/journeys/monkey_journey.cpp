@@ -245,12 +245,15 @@ private:
     return QApplication::activeModalWidget();
   }
 
-  // The dialog or menu on top is closed as its Escape closes it.
+  // The dialog or menu on top is closed with its Escape; one that Escape leaves open (a dialog that
+  // a step of its own must end) is rejected or closed.
   void closeOne() {
-    QWidget* top = open();
+    QPointer<QWidget> top = open();
     if (!top) return;
     log(QString("close %1 \"%2\"").arg(top->metaObject()->className(), top->windowTitle()));
-    if (auto* dialog = qobject_cast<QDialog*>(top)) return dialog->reject();
+    QTest::keyClick(keyTarget(*top), Qt::Key_Escape);
+    if (!top || open() != top) return;
+    if (auto* dialog = qobject_cast<QDialog*>(top.data())) return dialog->reject();
     top->close();
   }
 
