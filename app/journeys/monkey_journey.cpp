@@ -3,11 +3,16 @@
 // report ends the test program; every step is printed as it is taken, so that a failure shows the
 // seed and the steps that led to it. The steps are a function of the seed alone: a seed replays its
 // failure. MONKEY_SEED gives another seed, MONKEY_SECONDS the time each edition runs (20 s by
-// default) and MONKEY_STEPS a number of steps instead.
-#include "journey.h"
+// default) and MONKEY_STEPS a number of steps instead. The outside programs are the stand-in, which
+// takes its time, so that the runs go through the wait for them: there the monkey gives keys,
+// clicks and commands too, and at its end it says how many runs reached the wait.
+#include "cable_network.h"
+#include "guyed_mast.h"
 
 #include "main_view.h"
 #include "pelmora_view.h"
+#include "process.h"
+#include "run_programs.h"
 #include "workbook_view.h"
 
 #include <QAbstractButton>
@@ -34,6 +39,10 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -54,7 +63,7 @@ bool Offered(const QString& name) {
 
 // Each step and each answer draws from a generator of its own, seeded from the seed and its place
 // in the run: a prompt more or less, or a step that draws more numbers, changes no other choice.
-enum class Stream : unsigned { Step = 1, Answer = 2 };
+enum class Stream : unsigned { Step = 1, Answer = 2, Wait = 3 };
 std::mt19937 Generator(unsigned long seed, Stream stream, int step, int nth = 0) {
   std::seed_seq s{static_cast<unsigned>(seed), static_cast<unsigned>(seed >> 16 >> 16), static_cast<unsigned>(stream),
                   static_cast<unsigned>(step), static_cast<unsigned>(nth)};
@@ -96,8 +105,13 @@ public:
     // The pace of the monkey's keys is not a user's: a typed search (a tree's, a menu's) never
     // times out, so that what a key does depends on the keys before it, not on the time between.
     QApplication::setKeyboardInputInterval(INT_MAX);
+    platform::SetWaitPump([this] {
+      inTheWait();
+      programPump_();
+    });
   }
   ~Monkey() {
+    platform::SetWaitPump(programPump_);
     j_.prompter.onPrompt = nullptr;
     QApplication::setKeyboardInputInterval(keyboardInterval_);
   }
@@ -123,6 +137,7 @@ public:
     done.exec();
     driver.stop();
     std::printf("[%s] %d steps\n", edition_, steps_);
+    std::printf("monkey: %d runs, %d reached the wait\n", runs_, reached_);
   }
 
 private:
@@ -139,6 +154,7 @@ private:
     QPointer<QWidget> top;
     std::mt19937 rng;
     int answers = 0;
+    int waits = 0;
     bool logged = false;
   };
 
@@ -169,6 +185,32 @@ private:
         Qt::QueuedConnection);
   }
 
+  // In the wait for a program that the stand-in began (its record of what it was given is there,
+  // and taken away): the run marked as reached and, inside a step, a few keys, clicks and commands
+  // given, as many for each program whatever the machine's speed. The pause refuses them.
+  void inTheWait() {
+    std::error_code ec;
+    if (!std::filesystem::remove(j_.userFolder() / "STANDIN.SEEN", ec)) return;
+    runReached_ = true;
+    if (running_.empty()) return;
+    // By place: a dialog that a command opens here may take steps of its own meanwhile.
+    const std::size_t at = running_.size() - 1;
+    const std::mt19937 stepRng = running_[at].rng;
+    running_[at].rng = Generator(seed_, Stream::Wait, running_[at].number, ++running_[at].waits);
+    inWait_ = true;
+    for (std::size_t n = 1 + pick(3); n > 0; --n) {
+      frmPelmora* win = j_.Active();
+      WorkbookView* grid = win ? j_.ShownGrid(*win) : nullptr;
+      const std::size_t what = pick(4);
+      if (what == 0 && !commands_.empty()) command();
+      else if (what == 1 && grid && grid->isVisible()) click(*grid, chance(10));
+      else if (what == 2) type(keyTarget(j_.view()));
+      else key(keyTarget(j_.view()));
+    }
+    inWait_ = false;
+    running_[at].rng = stepRng;
+  }
+
   void step() {
     const bool closing = over() || running_.size() + 1 >= kMaxDepth;
     const int number = ++steps_;
@@ -187,7 +229,8 @@ private:
 
   void log(const QString& what) {
     running_.back().logged = true;
-    std::printf("[%s] %d: %s\n", edition_, running_.back().number, what.toLocal8Bit().constData());
+    std::printf("[%s] %d: %s%s\n", edition_, running_.back().number, inWait_ ? "- in the wait: " : "",
+                what.toLocal8Bit().constData());
     std::fflush(stdout);
   }
   // A line of the step under way (or of the last one) that is no step of its own.
@@ -202,12 +245,15 @@ private:
     return QApplication::activeModalWidget();
   }
 
-  // The dialog or menu on top is closed as its Escape closes it.
+  // The dialog or menu on top is closed with its Escape; one that Escape leaves open (a dialog that
+  // a step of its own must end) is rejected or closed.
   void closeOne() {
-    QWidget* top = open();
+    QPointer<QWidget> top = open();
     if (!top) return;
     log(QString("close %1 \"%2\"").arg(top->metaObject()->className(), top->windowTitle()));
-    if (auto* dialog = qobject_cast<QDialog*>(top)) return dialog->reject();
+    QTest::keyClick(keyTarget(*top), Qt::Key_Escape);
+    if (!top || open() != top) return;
+    if (auto* dialog = qobject_cast<QDialog*>(top.data())) return dialog->reject();
     top->close();
   }
 
@@ -215,6 +261,7 @@ private:
     frmPelmora* win = j_.Active();
     WorkbookView* grid = win ? j_.ShownGrid(*win) : nullptr;
     const std::size_t what = pick(100);
+    if (what < 3) return command(kRuns[pick(std::size(kRuns))]);
     if (what < 8 && !commands_.empty()) return command();
     if (what < 16 && win) return table(*win);
     if (what < 40 && grid && grid->isVisible()) return click(*grid, chance(10));
@@ -267,12 +314,21 @@ private:
     QTest::mouseClick(b, Qt::LeftButton);
   }
 
-  void command() {
-    const QString& name = commands_[pick(commands_.size())];
+  // The runs of the outside programs: Calculate Loads, Analyze (the tower or the network), Loads +
+  // Analyze.
+  static constexpr const char* kRuns[] = {"mnuRunPelmora", "mnuRunAnalysis", "mnuRunLoadAnalysis"};
+
+  void command() { command(commands_[pick(commands_.size())]); }
+  void command(const QString& name) {
     QAction* item = j_.view().action(name);
     if (!item || !item->isEnabled() || !item->isVisible() || item->menu()) return log("menu " + name + ", not offered");
     log("menu " + name);
+    const bool run = std::find(std::begin(kRuns), std::end(kRuns), name) != std::end(kRuns) && !inWait_;
+    if (run) runReached_ = false;
     item->trigger();
+    if (!run) return;
+    ++runs_;
+    reached_ += runReached_;
   }
 
   void table(frmPelmora& win) {
@@ -344,6 +400,9 @@ private:
   bool queued_ = false;
   int steps_ = 0;
   int answersBetween_ = 0;
+  const std::function<void()> programPump_ = platform::WaitPump();
+  bool inWait_ = false, runReached_ = false;
+  int runs_ = 0, reached_ = 0;
 };
 
 struct Walked {
@@ -351,13 +410,36 @@ struct Walked {
   const char* title;
   std::optional<std::string> standard;
   int towerType;
+  // Typed before the monkey starts: data that pass the check, so that runs reach their programs.
+  void (*fill)(Journey&, frmPelmora&);
 };
 
-const Walked kEditions[] = {{"GuyedMastEdition", "TORVALEER", std::string("G"), 1},
-                             {"InspectionEdition", "BREVANTHOLE 3", std::string("G"), 1},
-                             {"CableNetworkEdition", "QUARVENTILOS", std::nullopt, 0}};
+void NoData(Journey&, frmPelmora&) {}
+void CheckedMast(Journey& j, frmPelmora& win) {
+  std::vector<TypedRow> rows = CheckedGuyedMastRows();
+  TypeRows(j, win, rows);
+}
+void OneCable(Journey& j, frmPelmora& win) { TypeOneCableNetwork(j, win); }
+
+const Walked kEditions[] = {{"GuyedMastEdition", "TORVALEER", std::string("G"), 1, CheckedMast},
+                             {"InspectionEdition", "BREVANTHOLE 3", std::string("G"), 1, NoData},
+                             {"CableNetworkEdition", "QUARVENTILOS", std::nullopt, 0, OneCable}};
 
 constexpr unsigned long kSuiteSeed = 20261219;
+
+// Every outside program a run may ask for, whatever the standard and tower type the monkey leaves.
+std::vector<std::string> StandInNames() {
+  std::set<std::string> names{"Tensavilo"};
+  for (const std::string_view standard : {"I", "A", "A1170", "C", "U", "C12", "C18", "G", "H"})
+    for (std::int16_t towerType = 1; towerType <= 3; ++towerType) {
+      names.insert(LoadsProgramFor(standard, towerType).Program);
+      names.insert(AnalysisProgramFor(standard, towerType).Program);
+    }
+  return {names.begin(), names.end()};
+}
+
+// What the stand-in does in every run: takes its time, then leaves an empty log and an output.
+constexpr const char* kStandInScript = "sleep 300\nerrlog\nend\noutput\nMONKEY RUN\nend\n";
 
 void RunMonkey(const Walked& e) {
   const unsigned long seed = EnvNumber("MONKEY_SEED").value_or(kSuiteSeed);
@@ -370,9 +452,11 @@ void RunMonkey(const Walked& e) {
   const std::filesystem::path noPrograms = std::filesystem::temp_directory_path() / "monkey_no_programs";
   std::filesystem::create_directories(noPrograms);
   setenv("PATH", noPrograms.c_str(), 1);
-  Journey j(e.title);
+  Journey j(e.title, StandInNames());
+  j.ScriptStandIn(kStandInScript);
   frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Work", e.standard, "Monkey", e.towerType, 0);
   ASSERT_NE(made, nullptr);
+  e.fill(j, *made);
   Monkey monkey(j, seed, e.title);
   monkey.Run(budget);
 }

@@ -78,6 +78,8 @@ bool waitPumping(pid_t pid, std::optional<Clock::time_point> end, int& exitCode)
 
 void SetWaitPump(std::function<void()> pump) { waitPump() = std::move(pump); }
 
+std::function<void()> WaitPump() { return waitPump(); }
+
 int RunAndWait(const std::string& program, const std::vector<std::string>& args,
                const std::filesystem::path& workdir) {
   return RunAndWaitFor(program, args, workdir).exitCode;

@@ -13,6 +13,8 @@ namespace platform {
 // until the program ends, each call returning within a short while (the program's windows paint
 // and its timers run there). Without one the wait blocks.
 void SetWaitPump(std::function<void()> pump);
+// The pump set now (none when the waits block).
+std::function<void()> WaitPump();
 
 // Starts a program (a path, or a name looked up on PATH) with its arguments in a working folder
 // (empty: the current one) and waits for it to end. Its exit code, or -1 when it could not be

@@ -15,7 +15,7 @@ bool frmPelmora::AddLoadCaseToPrj(std::int32_t LCnum, std::string_view std, std:
   if (!tables) return false;
   Workbook book = NewLoadCaseWorkbook(*this, *tables, LCnum, std);
 
-  ClearLoadCaseRunFlags(Flags);
+  ClearLoadCaseRunFlags(*this);
   if (LCnum == 1) PrjCurLoadC = 1;
   const auto size = static_cast<std::size_t>(LCnum);
   bvLCTbls.resize(size);

@@ -38,7 +38,7 @@ bool frmPelmora::DelLoadCaseFromPrj(std::int16_t n) {
   if (n < 1 || n > PrjNOfLC || !LoadCaseArraysInStep(*this)) return false;
   ProjectWindowHost& around = host();
 
-  ClearLoadCaseRunFlags(Flags);
+  ClearLoadCaseRunFlags(*this);
   RefreshData(*this);
   const std::int16_t splitShown = ShownLoadCase(bkLCSplit);
   const std::int16_t mainShown = ShownLoadCase(bkLCTbls);

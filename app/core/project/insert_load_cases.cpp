@@ -26,7 +26,7 @@ bool frmPelmora::InsertLoadCaseToPrj(std::int32_t LCnum) {
   ProjectWindowHost& around = host();
   Workbook book = NewLoadCaseWorkbook(*this, *tables, n, prjStandard);
 
-  ClearLoadCaseRunFlags(Flags);
+  ClearLoadCaseRunFlags(*this);
   const std::int16_t splitShown = ShownLoadCase(bkLCSplit);
   const std::int16_t mainShown = ShownLoadCase(bkLCTbls);
   for (std::int32_t k = n; k <= PrjNOfLC; ++k) RenumberLoadCaseSheets(bvLCTbls[static_cast<std::size_t>(k - 1)], 1);

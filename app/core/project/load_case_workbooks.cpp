@@ -92,7 +92,9 @@ bool LoadCaseArraysInStep(const frmPelmora& win) {
          holds(win.LCGustOption.size());
 }
 
-void ClearLoadCaseRunFlags(TrackFlags& flags) {
+void ClearLoadCaseRunFlags(frmPelmora& win) {
+  ++win.DataChanges;
+  TrackFlags& flags = win.Flags;
   flags.WasSaved = false;
   flags.HadDataCheck = false;
   flags.HadLoadCalc = false;

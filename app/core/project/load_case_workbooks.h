@@ -39,4 +39,4 @@ void RenumberLoadCaseSheets(Workbook& book, std::int32_t delta);
 bool LoadCaseArraysInStep(const frmPelmora& win);
 
 // A change of load cases leaves the project changed, unchecked, not calculated, not analysed.
-void ClearLoadCaseRunFlags(TrackFlags& flags);
+void ClearLoadCaseRunFlags(frmPelmora& win);

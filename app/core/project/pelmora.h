@@ -318,6 +318,9 @@ public:
   bool forseKeepDlg = false;
 
   TrackFlags Flags;
+  // The changes made to the project's data (tables, header, load cases): a run's results hold
+  // only for the data it wrote, so it compares the count at its end with the count it began with.
+  std::uint64_t DataChanges = 0;
 
   // ---- workbooks ----
   // The grids of the window, each showing one workbook: the main pane's project-wide and

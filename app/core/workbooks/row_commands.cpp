@@ -113,6 +113,7 @@ void DeleteSelectedRows(frmPelmora& win, TableCommandHost& host, Workbook& grid)
 }  // namespace
 
 void ClearTableChangeFlags(frmPelmora& win) {
+  ++win.DataChanges;
   win.Flags.WasSaved = false;
   win.Flags.HadDataCheck = false;
   win.Flags.DataIsOk = false;

@@ -14,8 +14,8 @@ class TableCommandHost;
 // The main pane's grid (its load-case grid on tab 1) when it was used last, else the split pane's.
 Workbook& GridUsedLast(frmPelmora& win);
 
-// What a change of a table's rows leaves of the run state: saved, checked, calculated and
-// analysed no longer hold.
+// What a change of a table's cells or rows leaves of the run state: saved, checked, calculated and
+// analysed no longer hold; the change is counted.
 void ClearTableChangeFlags(frmPelmora& win);
 
 // Sets the visibility and enabled state of the popup's items for the table on screen, and

@@ -147,6 +147,7 @@ void RefreshGroup(frmPelmora& win, TableCommandHost& tables, std::string_view ti
       SetUpLevelFlags(win, tables, parent->Index());
     }
   }
+  ++win.DataChanges;
   SetTrackFlags(win, false, false, false, false, false, false, false);
 }
 

@@ -6,12 +6,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,6 +51,36 @@ Input InputOf(const QEvent& event) {
 // Pauses of long work going on: no window takes input then.
 int pauses = 0;
 
+// The dialogs that came up inside a pause, as a question an event asked there: each is the window
+// on top and takes its input, or nothing could answer it and the work below would never go on.
+std::vector<QPointer<QWidget>> raisedInPause;
+
+// What waits for the pauses to end (a message to show).
+std::vector<std::function<void()>> held;
+
+// A dialog that comes up while a command runs or in a pause is the window on top, and asks for
+// the keyboard: the progress window, which each of its repaints activates, may hold it.
+void NoteShown(QObject* watched) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || !w->isWindow() || !w->isModal()) return;
+  if (pauses > 0) raisedInPause.emplace_back(w);
+  QTimer::singleShot(0, w, [w] {
+    if (w->isVisible() && !w->isActiveWindow()) w->activateWindow();
+  });
+}
+
+bool RaisedInPause(const QWidget* modal) {
+  std::erase_if(raisedInPause, [](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
+  return modal && std::any_of(raisedInPause.begin(), raisedInPause.end(),
+                              [modal](const QPointer<QWidget>& w) { return w == modal; });
+}
+
+// Shows what waited, once no pause runs; what that shows may pause and hold again.
+void ReleaseHeld() {
+  if (pauses > 0 || held.empty()) return;
+  for (const std::function<void()>& show : std::exchange(held, {})) show();
+}
+
 // One pause of the wait for an outside program, from the window's thread.
 void PumpWhileProgramRuns() {
   if (QThread::currentThread() != qApp->thread()) {
@@ -58,11 +92,11 @@ void PumpWhileProgramRuns() {
 }
 
 // Whether the command lets the input reach the window: the menu open on top, or the dialog on top
-// and the windows it owns (a notes window it opened), except in a pause.
+// and the windows it owns (a notes window it opened); in a pause only when that dialog came up in it.
 bool Passes(QWidget* target) {
-  if (pauses > 0) return false;
-  if (QWidget* popup = QApplication::activePopupWidget()) return target == popup;
   QWidget* modal = QApplication::activeModalWidget();
+  if (pauses > 0 && !RaisedInPause(modal)) return false;
+  if (QWidget* popup = QApplication::activePopupWidget()) return target == popup;
   for (QWidget* w = target; modal && w; w = w->parentWidget())
     if (w == modal) return true;
   return false;
@@ -82,6 +116,7 @@ QWidget* TargetWindow(QObject* watched) {
 }  // namespace
 
 bool CommandGateFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && (pauses > 0 || CommandGate::Busy())) NoteShown(watched);
   const Input input = InputOf(*event);
   if (input == Input::Asks && pauses == 0) CommandGate::CountRequest();
   if (input == Input::None || (!CommandGate::Busy() && pauses == 0)) return false;
@@ -103,16 +138,24 @@ void CommandGateFilter::Install() {
 }
 
 void CommandGateFilter::Pause(int waitMs) {
-  struct Pausing {
-    Pausing() { ++pauses; }
-    ~Pausing() { --pauses; }
-  } pausing;
-  if (waitMs <= 0) {
-    QCoreApplication::processEvents();
-    return;
+  {
+    struct Pausing {
+      Pausing() { ++pauses; }
+      ~Pausing() { --pauses; }
+    } pausing;
+    if (waitMs <= 0) {
+      QCoreApplication::processEvents();
+    } else {
+      QTimer wake;
+      wake.setSingleShot(true);
+      wake.start(waitMs);
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
   }
-  QTimer wake;
-  wake.setSingleShot(true);
-  wake.start(waitMs);
-  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  ReleaseHeld();
+}
+
+void CommandGateFilter::AfterPause(std::function<void()> show) {
+  if (pauses == 0) return show();
+  held.push_back(std::move(show));
 }

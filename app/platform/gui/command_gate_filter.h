@@ -2,10 +2,13 @@
 // command asks, a file it wants chosen) passes; what goes to any other window is refused, so that
 // no grid, tree or button starts work inside the command, and a key, click or close asked for is
 // told so. In the pauses of long work (its progress window drawn, an outside program waited for)
-// nothing takes input: the windows only paint and the timers run.
+// nothing takes input: the windows only paint and the timers run; a dialog that an event there
+// brings up is the exception, the window on top taking its input, so that it can be answered.
 #pragma once
 
 #include <QObject>
+
+#include <functional>
 
 class CommandGateFilter : public QObject {
 public:
@@ -18,4 +21,7 @@ public:
   // that come within it too. No window takes input meanwhile: what the user asks is refused and
   // told.
   static void Pause(int waitMs = 0);
+  // Shows what needs no answer (a message) now, or, inside a pause, once the pause has ended, where
+  // the window on top takes its key; the caller goes on meanwhile.
+  static void AfterPause(std::function<void()> show);
 };

@@ -1,5 +1,6 @@
 #include "qt_prompter.h"
 
+#include "command_gate_filter.h"
 #include "qt_text.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 
 namespace {
@@ -87,8 +89,12 @@ QString QtPrompter::startIn(std::string_view initialFolder) const {
 }
 
 void QtPrompter::tell(std::string_view text, std::string_view title, PromptIcon icon) {
-  QMessageBox box(BoxIcon(icon), titleOr(title), ToQString(text), QMessageBox::Ok, parent_);
-  box.exec();
+  // Held when told inside a pause of long work, which takes no answer: the box comes once it ends.
+  CommandGateFilter::AfterPause(
+      [icon, caption = titleOr(title), message = ToQString(text), parent = QPointer<QWidget>(parent_)] {
+        QMessageBox box(BoxIcon(icon), caption, message, QMessageBox::Ok, parent);
+        box.exec();
+      });
 }
 
 PromptAnswer QtPrompter::ask(std::string_view text, PromptButtons buttons, PromptIcon icon, std::string_view title) {

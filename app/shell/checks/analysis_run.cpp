@@ -85,6 +85,7 @@ bool RunAnalysisProgram(frmPelmora& win, RunContext& run, bool LoadsFirst, bool 
     const std::string input = ProjectRunFile(win, program.InputExt);
     const std::string output = ProjectRunFile(win, program.OutputExt);
 
+    const std::uint64_t written = win.DataChanges;
     TrackFlags flags = GetTrackFlags(win);
     bool loadsValid = false;
     if (!LoadsFirst && flags.HadLoadCalc) {
@@ -117,7 +118,8 @@ bool RunAnalysisProgram(frmPelmora& win, RunContext& run, bool LoadsFirst, bool 
     RunOutsideProgram(outside, run.Folders, run.Prompt, run.Wait);
 
     flags = GetTrackFlags(win);
-    flags.HadAnalysisRun = true;
+    // The results are those of the data the loads were calculated for.
+    if (win.DataChanges == written) flags.HadAnalysisRun = true;
     if (CompletionMessage && !inspection) run.Prompt.tell("Process Completed.");
     run.Host.ShowNewResults(win, 3);
     SetTrackFlags(win, flags);

@@ -33,6 +33,7 @@ bool RunQuarventAnalysis(frmPelmora& win, RunContext& run, bool ShowMessage, boo
     const std::string input = ProjectRunFile(win, ".BCA");
     const std::string output = ProjectRunFile(win, ".COU");
 
+    const std::uint64_t written = win.DataChanges;
     TrackFlags flags;
     if (!DataValidForRun(win, run, flags)) return false;
 
@@ -58,7 +59,9 @@ bool RunQuarventAnalysis(frmPelmora& win, RunContext& run, bool ShowMessage, boo
     solver.Outputs = {output};
     RunOutsideProgram(solver, run.Folders, run.Prompt, run.Wait);
 
-    flags.HadAnalysisRun = true;
+    // What changed while the solver ran keeps the flags it cleared.
+    flags = GetTrackFlags(win);
+    if (win.DataChanges == written) flags.HadAnalysisRun = true;
     ran = true;
     if (ShowMessage) run.Prompt.tell("Process Completed.");
     SetTrackFlags(win, flags);

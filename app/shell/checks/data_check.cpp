@@ -149,6 +149,7 @@ bool RunCheckPasses(frmPelmora& win, dlgWait& wait, CheckErrorLogs& logs, const 
     logs.Close();
     wait.unload();
   };
+  const std::uint64_t checking = win.DataChanges;
   wait.show();
   wait.refresh();
   try {
@@ -167,8 +168,9 @@ bool RunCheckPasses(frmPelmora& win, dlgWait& wait, CheckErrorLogs& logs, const 
     logs.Start(EditionDir, win, ShowMsgs);
     const bool result = passes();
     finish();
-    // A silent verdict counts the cells alone: the runs check again rather than trust it.
-    if (ShowMsgs) {
+    // A silent verdict counts the cells alone: the runs check again rather than trust it. A change
+    // that came while the check ran is not checked.
+    if (ShowMsgs && win.DataChanges == checking) {
       win.Flags.HadDataCheck = true;
       win.Flags.DataIsOk = result;
     }

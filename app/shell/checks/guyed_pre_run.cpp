@@ -123,6 +123,7 @@ bool RunAnalysis(frmPelmora& win, RunContext& run, bool LoadsFirst, float TempSh
     fs::remove(platform::ToPath(record), ec);
     fs::remove(platform::ToPath(report), ec);
     if (win.PrjTowerType == 2 && liveGuy) {
+      const std::uint64_t written = win.DataChanges;
       win.PrjTowerType = 1;
       const bool guyed = RunAnalysisProgram(win, run, LoadsFirst, false, TempShift);
       win.PrjTowerType = 2;
@@ -132,7 +133,10 @@ bool RunAnalysis(frmPelmora& win, RunContext& run, bool LoadsFirst, float TempSh
         return false;
       } else {
         // The self-supporting input must carry the guy loads just read: its loads are recalculated.
-        return RunAnalysisProgram(win, run, true, true, TempShift);
+        const bool ran = RunAnalysisProgram(win, run, true, true, TempShift);
+        // The guy loads are those of the data the guyed run wrote.
+        if (win.DataChanges != written) win.Flags.HadLoadCalc = win.Flags.HadAnalysisRun = false;
+        return ran;
       }
     }
     return RunAnalysisProgram(win, run, LoadsFirst, true, TempShift);

@@ -69,6 +69,7 @@ bool RunLoadsCalculation(frmPelmora& win, RunContext& run, bool ShowMessage) {
     const std::string plm = ProjectRunFile(win, ".PLM");
     const std::string lou = ProjectRunFile(win, ".LOU");
 
+    const std::uint64_t written = win.DataChanges;
     TrackFlags flags;
     if (!DataValidForRun(win, run, flags)) return false;
 
@@ -107,8 +108,11 @@ bool RunLoadsCalculation(frmPelmora& win, RunContext& run, bool ShowMessage) {
         DisplayErrors(win, kShowLoadErrors, run.Strip, run.Folders.UserAppDir, run.Check.EditionDir);
     }
     flags = GetTrackFlags(win);
-    flags.HadLoadCalc = true;
-    flags.LoadCalcIsOk = ok;
+    // A change that came while the program ran left the loads unrecorded: they are the old data's.
+    if (win.DataChanges == written) {
+      flags.HadLoadCalc = true;
+      flags.LoadCalcIsOk = ok;
+    }
     if (!ok) {
       DisplayErrors(win, kShowLoadErrors, run.Strip, run.Folders.UserAppDir, run.Check.EditionDir);
     } else if (ShowMessage && !inspection) {

@@ -21,7 +21,10 @@ constexpr const char* kEmptyRow = "Empty row";
 // off the table.
 constexpr const char* kNoRoomForRow = "This table takes no further rows.";
 
-void ResetRunState(frmPelmora& win) { General::SetTrackFlags(win, TrackFlags{false, false, false, false, false, false, false}); }
+void ResetRunState(frmPelmora& win) {
+  ++win.DataChanges;
+  General::SetTrackFlags(win, TrackFlags{false, false, false, false, false, false, false});
+}
 
 // Appends a row unless the last row is empty already; false when the table took no new row.
 bool MakeEmptyLastRow(frmPelmora& win, TableCommandHost& host, Workbook& grid) {

@@ -217,7 +217,10 @@ void dlgOpenNewPrj::Form_Unload() {
 }
 
 void dlgOpenNewPrj::SetPrjFlags(const frmPelmora& win) { PrjFlags = General::GetTrackFlags(win); }
-void dlgOpenNewPrj::GetPrjFlags(frmPelmora& win) const { General::SetTrackFlags(win, PrjFlags); }
+void dlgOpenNewPrj::GetPrjFlags(frmPelmora& win) const {
+  if (!(PrjFlags == General::GetTrackFlags(win))) ++win.DataChanges;
+  General::SetTrackFlags(win, PrjFlags);
+}
 
 void dlgOpenNewPrj::SetUnitLabels() {
   const bool metric = cbUnits.Text().starts_with("M");

@@ -5,6 +5,7 @@
 #include "error_report.h"
 #include "grid_host.h"
 #include "pelmora.h"
+#include "row_commands.h"
 #include "sheet_names.h"
 #include "table_lookup.h"
 #include "table_undo.h"
@@ -46,11 +47,7 @@ void editPictures(frmPelmora& win, GridHost& host, Workbook& grid, std::string& 
   EditString = pics;
   grid.SetValidationRule("1", pics);
   General::SetCellMarker2(win.prompter(), grid, !General::TrimBlanksTabs(pics).empty());
-  win.Flags.WasSaved = false;
-  win.Flags.HadDataCheck = false;
-  win.Flags.DataIsOk = false;
-  win.Flags.HadLoadCalc = false;
-  win.Flags.HadAnalysisRun = false;
+  ClearTableChangeFlags(win);
 }
 
 }  // namespace

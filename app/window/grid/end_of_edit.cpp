@@ -3,6 +3,7 @@
 #include "error_report.h"
 #include "grid_host.h"
 #include "pelmora.h"
+#include "row_commands.h"
 #include "sheet_names.h"
 #include "table_definitions.h"
 #include "table_lookup.h"
@@ -143,11 +144,7 @@ void BookEndEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string& E
     MarkPairedCell(win, title, n, static_cast<std::int16_t>(s), r, static_cast<std::int16_t>(c),
                    grid.GetFont().Color, message);
 
-    win.Flags.WasSaved = false;
-    win.Flags.HadDataCheck = false;
-    win.Flags.DataIsOk = false;
-    win.Flags.HadLoadCalc = false;
-    win.Flags.HadAnalysisRun = false;
+    ClearTableChangeFlags(win);
   } catch (const std::exception& e) {
     // A value that could not be checked must not enter as if it had been; the message tells why.
     Cancel = 1;

@@ -24,6 +24,7 @@ std::int16_t frmPelmora::MainPaneLoadCase() const { return ShownLoadCase(bkLCTbl
 std::int16_t frmPelmora::SplitPaneLoadCase() const { return ShownLoadCase(bkLCSplit); }
 
 void frmPelmora::MarkProjectChanged() {
+  ++DataChanges;
   Flags.WasSaved = false;
   Flags.HadLoadCalc = false;
   Flags.HadAnalysisRun = false;

@@ -2,6 +2,7 @@
 
 #include "command_gate.h"
 #include "process.h"
+#include "qt_prompter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -142,6 +145,72 @@ TEST(CommandGateFilter, WhileAnOutsideProgramRunsTheTimersTickAndNoWindowTakesIn
   EXPECT_EQ(answer->text(), "ad");
   running.reset();
   CommandGate::SetRefusalTeller(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A user at the screen: Enter on the dialog on top whenever one is up. One that takes no key is
+// closed by the test after half a second, counted, so that no case hangs.
+struct User {
+  User() {
+    QObject::connect(&look, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      QTest::keyClick(box, Qt::Key_Return);
+      if (!box->isVisible()) ++answered;
+      else if (++unanswered % 50 == 0) {
+        ++closed;
+        box->reject();
+      }
+    });
+    look.start(10);
+  }
+  QTimer look;
+  int answered = 0, unanswered = 0, closed = 0;
+};
+
+// A message, a question and an input box that an event brings up while the wait for a program
+// pauses (as a cell editor's end does when the progress window takes the focus): the message is held
+// and shows once the pause is over, the question and the input box are answered where they come up,
+// and the program is waited for to its end.
+TEST(CommandGateFilter, ABoxInsidePauseIsHeldTillItEndsOrAnsweredThereAndTheProgramIsReaped) {
+  CommandGateFilter::Install();
+  Window main;
+  QtPrompter prompter("TORVALEER", &main.frame);
+  struct Case {
+    const char* what;
+    std::function<std::string(Prompter&)> box;
+    std::string answer;
+    int answeredInside;  // answered before the box's call returned: none for a held message
+  };
+  const Case cases[] = {
+      {"message", [](Prompter& p) { p.tell("Invalid Number"); return std::string("told"); }, "told", 0},
+      {"question",
+       [](Prompter& p) {
+         return std::string(p.ask("Save?", PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes ? "Yes"
+                                                                                                           : "not Yes");
+       },
+       "Yes", 1},
+      {"input", [](Prompter& p) { return p.input("Name", {}, "Mast A").value_or("cancelled"); }, "Mast A", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    User user;
+    CommandGate::Hold running;
+    std::string answer;
+    int answeredInside = -1;
+    QTimer::singleShot(50, [&] {
+      answer = c.box(prompter);
+      answeredInside = user.answered;
+    });
+    EXPECT_EQ(platform::RunAndWait("sleep", {"0.3"}), 0);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(answeredInside, c.answeredInside);
+    EXPECT_EQ(user.answered, 1) << "the box took no key";
+    EXPECT_EQ(user.closed, 0);
+  }
 }
 
 }  // namespace

@@ -62,6 +62,17 @@ TEST_F(CableRun, TheSolverRunsOnTheWrittenInputAndTheRunIsRecorded) {
   EXPECT_EQ(strip.shown, std::vector<bool>{false});
 }
 
+// A value entered while the solver runs keeps what it cleared: the data unchecked, no analysis.
+TEST_F(CableRun, AChangeWhileTheSolverRunsLeavesTheRunUnrecorded) {
+  Script("sleep 100\noutput\nREPORT\nend\n");
+  EnterWhileTheProgramRuns(5);
+  EXPECT_TRUE(General::RunQuarventAnalysis(win, run, true, false));
+  ASSERT_TRUE(entered);
+  EXPECT_FALSE(win.Flags.HadAnalysisRun);
+  EXPECT_FALSE(win.Flags.HadDataCheck);
+  EXPECT_FALSE(win.Flags.WasSaved);
+}
+
 TEST_F(CableRun, TheAnalysisDriversRunIsSilentWithoutWindAndIce) {
   EXPECT_TRUE(General::RunQuarventAnalysis(win, run, false, true));
   const auto wind = Wind();

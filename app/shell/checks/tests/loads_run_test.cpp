@@ -1,4 +1,5 @@
 #include "analysis_run.h"
+#include "guyed_pre_run.h"
 #include "loads_run.h"
 
 #include "run_fixture.h"
@@ -84,6 +85,33 @@ TEST_F(Runs, ASecondRunSkipsTheCheckButWritesAndRunsAgain) {
   EXPECT_EQ(runHost.written.size(), 2u);
   EXPECT_TRUE(fs::exists(File(".LOU")));
   EXPECT_EQ(wait.openings(), 2);
+}
+
+// A value entered while the loads program runs, as a cell's end enters it when the wait lets the
+// window's events run: the run's loads are the old data's and stay unrecorded, and Analyze Tower
+// then checks the data and calculates the loads again before it analyses.
+TEST_F(Runs, AChangeWhileTheProgramRunsLeavesTheLoadsUnrecordedAndTheAnalysisCalculatesThemFirst) {
+  for (const char* program : {"pelmo", "Kavelinq"}) Install(program);
+  win.prjStandard = "H";
+  win.PrjTowerType = 1;
+  Script("errlog\nend\nsleep 100\noutput\nFIRST\nend\n");
+  EnterWhileTheProgramRuns(5);
+  EXPECT_TRUE(General::RunLoadsCalculation(win, run, true));
+  ASSERT_TRUE(entered);
+  EXPECT_EQ(ReadBytes(File(".LOU")), "FIRST\r\n");
+  EXPECT_FALSE(win.Flags.HadLoadCalc);
+  EXPECT_FALSE(win.Flags.HadDataCheck);
+  EXPECT_FALSE(win.Flags.HadAnalysisRun);
+
+  const int checks = host.wait.openings();
+  Script("errlog\nend\noutput\nSECOND\nend\n");
+  EXPECT_TRUE(General::RunAnalysis(win, run, false));
+  EXPECT_EQ(host.wait.openings(), checks + 1) << "the changed data were not checked";
+  EXPECT_EQ(ReadBytes(File(".LOU")), "SECOND\r\n") << "the loads were not calculated again";
+  EXPECT_EQ(ReadBytes(File(".GOU")), "SECOND\r\n");
+  EXPECT_TRUE(win.Flags.HadDataCheck && win.Flags.DataIsOk);
+  EXPECT_TRUE(win.Flags.HadLoadCalc && win.Flags.LoadCalcIsOk);
+  EXPECT_TRUE(win.Flags.HadAnalysisRun);
 }
 
 TEST_F(Runs, InvalidDataShowTheCheckErrorsAndRunNothing) {

@@ -6,11 +6,15 @@
 #include "data_check_fixture.h"
 #include "error_strip.h"
 #include "hand_over_files.h"
+#include "process.h"
+#include "row_commands.h"
 #include "run_host.h"
 #include "scripted_wait_dialog.h"
 #include "vb_rules.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -69,6 +73,20 @@ struct RunFixture : DataCheckFixture {
                        bounded("VALUES", 3)};
     win.PrjNew = false;
   }
+  ~RunFixture() override { platform::SetWaitPump(nullptr); }
+  // The first wait for a program enters the value into VALUES as a cell's end enters it: the wait
+  // lets the window's events run.
+  void EnterWhileTheProgramRuns(double value) {
+    platform::SetWaitPump([this, value] {
+      if (!entered) {
+        win.bvGenTbls.SetNumberSRC(values, 3, 1, value);
+        ClearTableChangeFlags(win);
+        entered = true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    });
+  }
+  bool entered = false;
   void Install(const std::string& name) { fs::copy_file(STAND_IN_PROGRAM, programs / (name + ".EXE")); }
   void Script(const std::string& text) { WriteBytes(user / "STANDIN.TXT", text); }
   std::string Config() const { return ReadBytes(user / "CONFIG.GUY"); }

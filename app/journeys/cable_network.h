@@ -1,0 +1,34 @@
+// The cable network the journeys type: one cable between node 1 at (3, 4, 10) and node 2 at the
+// origin, typed into a network project's tables with the keys.
+#pragma once
+
+#include "journey.h"
+
+#include "pelmora.h"
+#include "workbook_view.h"
+
+#include <QStringList>
+
+// Where the rows went: the first data rows of the node and the element tables.
+struct TypedNetwork {
+  static constexpr const char* kNodes[2][4] = {{"1", "3", "4", "10"}, {"2", "0", "0", "0"}};
+  int firstNode = 0, firstElement = 0;
+};
+
+inline TypedNetwork TypeOneCableNetwork(Journey& j, frmPelmora& made) {
+  TypedNetwork typed;
+  j.PickNode(made, "NETWORK NODES");
+  WorkbookView* nodes = j.ShownGrid(made);
+  typed.firstNode = Journey::FirstDataRow(*nodes);
+  for (int r = 0; r < 2; ++r) {
+    // A row is appended below a filled one.
+    if (r > 0) j.RunMenu("mnuEditAppendBlankRow");
+    for (int c = 0; c < 4; ++c) Journey::TypeIntoCell(*nodes, typed.firstNode + r, c + 1, TypedNetwork::kNodes[r][c]);
+  }
+  j.PickNode(made, "CABLE ELEMENTS");
+  WorkbookView* elements = j.ShownGrid(made);
+  const QStringList cable = {"1", "1", "2", "SP", "0.5", "0", "0"};
+  typed.firstElement = Journey::FirstDataRow(*elements);
+  for (int c = 0; c < 7; ++c) Journey::TypeIntoCell(*elements, typed.firstElement, c + 1, cable[c]);
+  return typed;
+}
