@@ -6,7 +6,7 @@
 // network table, the first one's as soon as the window is up. Its tables head each column with
 // what the analysis takes from it. The toolbar's "+Analyze Network" runs the network analysis.
 // Project > Print writes its tables.
-#include "journey.h"
+#include "cable_network.h"
 
 #include "hand_over_files.h"
 #include "main_view.h"
@@ -40,14 +40,6 @@
 
 
 namespace fs = std::filesystem;
-
-namespace {
-
-frmPelmora* NewNetwork(Journey& j, const QString& name) {
-  return j.NewProjectAtFirstStart(j.root() / "Networks", std::nullopt, name, 0, 0);
-}
-
-}  // namespace
 
 TEST(CableNetworkJourney, ANewProjectShowsItsTreeAndOpensAgain) {
   Journey j("QUARVENTILOS");
@@ -186,34 +178,6 @@ QToolButton* NetworkButton(frmMainView& view, const QString& text) {
 }
 
 }  // namespace
-
-// A network of one cable typed into a new project: node 1 at (3, 4, 10), node 2 at the origin.
-struct OneCableNetwork {
-  static constexpr const char* kNodes[2][4] = {{"1", "3", "4", "10"}, {"2", "0", "0", "0"}};
-  frmPelmora* made = nullptr;
-  int firstNode = 0, firstElement = 0;
-
-  OneCableNetwork(Journey& j, const QString& name) {
-    const fs::path programs = j.root() / "program";
-    fs::remove(programs / "Tensavilo.EXE");
-    fs::copy_file(STAND_IN_SOLVER, programs / "Tensavilo.EXE");
-    made = NewNetwork(j, name);
-    if (!made) return;
-    j.PickNode(*made, "NETWORK NODES");
-    WorkbookView* nodes = j.ShownGrid(*made);
-    firstNode = Journey::FirstDataRow(*nodes);
-    for (int r = 0; r < 2; ++r) {
-      // A row is appended below a filled one.
-      if (r > 0) j.RunMenu("mnuEditAppendBlankRow");
-      for (int c = 0; c < 4; ++c) Journey::TypeIntoCell(*nodes, firstNode + r, c + 1, kNodes[r][c]);
-    }
-    j.PickNode(*made, "CABLE ELEMENTS");
-    WorkbookView* elements = j.ShownGrid(*made);
-    const QStringList cable = {"1", "1", "2", "SP", "0.5", "0", "0"};
-    firstElement = Journey::FirstDataRow(*elements);
-    for (int c = 0; c < 7; ++c) Journey::TypeIntoCell(*elements, firstElement, c + 1, cable[c]);
-  }
-};
 
 // The network analysis from its toolbar button on a typed network of one cable: the solver's
 // unstressed length reaches the cable's row, and the nodes keep what was typed.

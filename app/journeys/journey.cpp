@@ -455,7 +455,7 @@ void Journey::ClickListButton(WorkbookView& grid, int row, int col) {
   QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void Journey::TypeIntoCell(WorkbookView& grid, int row, int col, const QString& text) {
+QLineEdit* Journey::TypeLeavingOpen(WorkbookView& grid, int row, int col, const QString& text) {
   const QModelIndex cell = grid.model()->index(row - 1, col - 1);
   Activate(grid);
   grid.scrollTo(cell);
@@ -468,7 +468,13 @@ void Journey::TypeIntoCell(WorkbookView& grid, int row, int col, const QString& 
     QWidget* editor = EditorOf(grid);
     QTest::keyClick(editor ? static_cast<QWidget*>(editor) : &grid, c.toLatin1());
   }
-  QLineEdit* editor = EditorOf(grid);
+  return EditorOf(grid);
+}
+
+QLineEdit* Journey::OpenEditor(const WorkbookView& grid) { return EditorOf(grid); }
+
+void Journey::TypeIntoCell(WorkbookView& grid, int row, int col, const QString& text) {
+  QLineEdit* editor = TypeLeavingOpen(grid, row, col, text);
   QTest::keyClick(editor ? static_cast<QWidget*>(editor) : &grid, Qt::Key_Return);
   // The editor commits once the key's event is done.
   if (editor) WaitUntil([&] { return EditorOf(grid) != editor; }, 2000);

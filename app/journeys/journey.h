@@ -23,6 +23,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QTreeWidget;
@@ -156,6 +157,10 @@ public:
   // Clicks the cell (row and col from 1, as the workbook counts them), types the text key by key
   // and presses Enter.
   static void TypeIntoCell(WorkbookView& grid, int row, int col, const QString& text);
+  // The same without the Enter: the in-cell editor is left open with the text; the editor.
+  static QLineEdit* TypeLeavingOpen(WorkbookView& grid, int row, int col, const QString& text);
+  // The grid's in-cell editor on screen; none when no edit is open.
+  static QLineEdit* OpenEditor(const WorkbookView& grid);
   // A click on the cell (row and col from 1), then on the list button it brings up beside it.
   void ClickListButton(WorkbookView& grid, int row, int col);
   // Escape on the grid's in-cell editor, if one is open.

@@ -5,6 +5,7 @@
 #include "windows_colour.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -72,6 +74,25 @@ int windowsKey(int qtKey) {
 
 // Column widths are in 1/256 of the width of a digit of the sheet's default font.
 int digitWidth() { return QFontMetrics(QFont("Arial", 10)).horizontalAdvance(QLatin1Char('0')); }
+
+// The click that took the keyboard from an entry the check then refused is given up: its press
+// and release reach no widget, and the keyboard goes back to the entry's editor once the click's
+// events are done. The user corrects the entry or gives it up before going elsewhere.
+class GivenUpClick : public QObject {
+public:
+  explicit GivenUpClick(QWidget* editor) : QObject(editor) {
+    qApp->installEventFilter(this);
+    QTimer::singleShot(0, this, [this, editor] {
+      editor->setFocus(Qt::OtherFocusReason);
+      deleteLater();
+    });
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick;
+  }
+};
 
 int windowsShift(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
@@ -207,6 +228,17 @@ public:
     QStyledItemDelegate::setEditorData(editor, index);
   }
 
+  // The editor's loss of the keyboard commits its entry here: the view learns whether a click
+  // took it.
+  bool eventFilter(QObject* editor, QEvent* event) override {
+    if (event->type() != QEvent::FocusOut) return QStyledItemDelegate::eventFilter(editor, event);
+    const bool byClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+    const bool outer = std::exchange(view_.leftByClick_, byClick);
+    const bool handled = QStyledItemDelegate::eventFilter(editor, event);
+    view_.leftByClick_ = outer;
+    return handled;
+  }
+
 private:
   WorkbookView& view_;
 };
@@ -330,9 +362,11 @@ void WorkbookView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
   if (editor == refused_ && hint != QAbstractItemDelegate::RevertModelCache) {
     if (layoutPending_) return takePendingLayout();
     if (editingCell_.isValid() && currentIndex() != editingCell_) setCurrentIndex(editingCell_);
-    // The keyboard stays with the text after a key in the editor; where the focus went elsewhere
-    // (a click on another window), the editor waits there without taking it back.
+    // The keyboard stays with the text after a key in the editor, and after a click elsewhere in
+    // the window, which is given up; where the focus went elsewhere (another window), the editor
+    // waits there without taking it back.
     if (hint != QAbstractItemDelegate::NoHint && !editor->hasFocus()) editor->setFocus();
+    else if (leftByClick_) new GivenUpClick(editor);
     return;
   }
   refused_ = nullptr;
@@ -382,13 +416,22 @@ void WorkbookView::SetColumnHeadings(const QStringList& headings) {
   emit model_->headerDataChanged(Qt::Horizontal, 0, std::max(0, model_->columnCount() - 1));
 }
 
-void WorkbookView::EndInCellEdit() {
-  if (state() != EditingState || checking_) return;
+QWidget* WorkbookView::commitOpenEditor() {
+  if (state() != EditingState || checking_) return nullptr;
   // Only the editor still open at the cell: one already closed waits for its deletion.
   QWidget* editor = indexWidget(currentIndex());
-  if (!editor) return;
+  if (!editor) return nullptr;
   commitData(editor);
   closeEditor(editor, QAbstractItemDelegate::NoHint);
+  return editor == refused_ ? editor : nullptr;
+}
+
+void WorkbookView::EndInCellEdit() { commitOpenEditor(); }
+
+bool WorkbookView::EndOpenEdit() {
+  QWidget* refused = commitOpenEditor();
+  if (refused) refused->setFocus(Qt::OtherFocusReason);
+  return !refused;
 }
 
 // ---- the workbook told us ----
