@@ -6,6 +6,7 @@
 #include "pelmora.h"
 #include "pelmora_view.h"
 #include "project_manager_view.h"
+#include "qt_prompter.h"
 #include "standard_dialog_view.h"
 #include "workbook_view.h"
 
@@ -494,6 +495,14 @@ void Journey::RecordShownFolders(std::vector<std::string>& shown) {
   program().Projects().FolderLauncher.open = [&shown](const std::string& folder) {
     shown.push_back(folder);
     return true;
+  };
+}
+
+void Journey::ShowMessagesOnScreen() {
+  prompter.onPrompt = [this](const ScriptedPrompter::Prompt& p) {
+    if (p.kind != ScriptedPrompter::Kind::Tell) return;
+    QtPrompter boxes(QString::fromStdString(main().AppTitle), &view());
+    boxes.tell(p.text, p.title, p.icon);
   };
 }
 

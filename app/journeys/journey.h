@@ -173,6 +173,9 @@ public:
   // ---- prompts ----
   void AnswerNext(PromptAnswer answer) { prompter.answerQuestion(answer); }
   void AnswerNextText(std::optional<std::string> text) { prompter.answerText(std::move(text)); }
+  // The program's message box puts each message told on screen from now on, for the dialog
+  // steps to answer.
+  void ShowMessagesOnScreen();
   // What the user has been told since the mark (a count of prompts taken earlier).
   std::vector<std::string> ToldSince(std::size_t mark) const;
   std::size_t Mark() const { return prompter.prompts().size(); }

@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
@@ -296,17 +297,26 @@ TEST_P(OpenEditorJourney, TheOpenEditorEndsBeforeTheCommand) {
   const QString before = Journey::CellText(*grid, row, c.project.col);
   ASSERT_FALSE(c.started(j, win, c)) << "the journey's project has the command's trace already";
 
-  // "abc": the number's message alone, nothing of the command, and the editor keeps the text
-  // with the keyboard.
+  // "abc": the number's message alone, on the screen in the program's box and answered with
+  // Enter, nothing of the command, and the editor keeps the text with the keyboard.
   std::size_t mark = j.Mark();
   QLineEdit* editor = Journey::TypeLeavingOpen(*grid, row, c.project.col, "abc");
   ASSERT_NE(editor, nullptr);
+  j.ShowMessagesOnScreen();
+  j.WhenModal<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, "the Invalid Number box");
   c.start(j, win, c, false);
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  j.prompter.onPrompt = nullptr;
+  // The window manager gives the keyboard back to the window the box closed over.
+  j.view().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&j.view()));
   QCoreApplication::processEvents();
   EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Invalid Number"});
   EXPECT_FALSE(c.started(j, win, c)) << "the command started over a refused entry";
   EXPECT_EQ(j.Active(), &win);
-  ASSERT_EQ(Journey::OpenEditor(*grid), editor) << "the refused entry's editor is gone";
+  // The editor itself, or one opened again on the cell where the entry's check changed the layout.
+  editor = Journey::OpenEditor(*grid);
+  ASSERT_NE(editor, nullptr) << "the refused entry's editor is gone";
   EXPECT_EQ(editor->text(), "abc");
   EXPECT_EQ(Focused(), editor) << "the keyboard is not back in the cell";
   EXPECT_EQ(Journey::CellText(*grid, row, c.project.col), before);

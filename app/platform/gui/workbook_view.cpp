@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -80,10 +81,10 @@ int digitWidth() { return QFontMetrics(QFont("Arial", 10)).horizontalAdvance(QLa
 // events are done. The user corrects the entry or gives it up before going elsewhere.
 class GivenUpClick : public QObject {
 public:
-  explicit GivenUpClick(QWidget* editor) : QObject(editor) {
+  GivenUpClick(QObject* parent, std::function<void()> done) : QObject(parent) {
     qApp->installEventFilter(this);
-    QTimer::singleShot(0, this, [this, editor] {
-      editor->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this, done = std::move(done)] {
+      done();
       deleteLater();
     });
   }
@@ -321,19 +322,7 @@ bool WorkbookView::commitEntry(int row, int col, std::string text) {
 void WorkbookView::takePendingLayout() {
   if (!layoutPending_ || checking_) return;
   layoutPending_ = false;
-  // A refused entry's editor goes with the old layout; it opens again on its cell with its text.
-  QPointer<QLineEdit> open = qobject_cast<QLineEdit*>(refused_.data());
-  const int row = editingCell_.row(), col = editingCell_.column();
-  const QString text = open ? open->text() : QString();
   LayoutChanged();
-  const QModelIndex cell = model_->index(row, col);
-  if (!open || !cell.isValid()) return;
-  setCurrentIndex(cell);
-  edit(cell);
-  if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(cell))) {
-    editor->setText(text);
-    editor->setFocus();
-  }
 }
 
 void WorkbookView::editorOpened(QWidget* editor, const QModelIndex& index) {
@@ -360,13 +349,20 @@ void WorkbookView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
   if (checking_) return;
   const int enter = std::exchange(enterStep_, 0);
   if (editor == refused_ && hint != QAbstractItemDelegate::RevertModelCache) {
-    if (layoutPending_) return takePendingLayout();
-    if (editingCell_.isValid() && currentIndex() != editingCell_) setCurrentIndex(editingCell_);
-    // The keyboard stays with the text after a key in the editor, and after a click elsewhere in
-    // the window, which is given up; where the focus went elsewhere (another window), the editor
-    // waits there without taking it back.
-    if (hint != QAbstractItemDelegate::NoHint && !editor->hasFocus()) editor->setFocus();
-    else if (leftByClick_) new GivenUpClick(editor);
+    if (layoutPending_) {
+      takePendingLayout();
+    } else {
+      if (editingCell_.isValid() && currentIndex() != editingCell_) setCurrentIndex(editingCell_);
+      // The keyboard stays with the text after a key in the editor; where the focus went
+      // elsewhere (another window), the editor waits there without taking it back.
+      if (hint != QAbstractItemDelegate::NoHint && !editor->hasFocus()) editor->setFocus();
+    }
+    // A click elsewhere in the window is given up, the keyboard back with the text, in this
+    // editor or in one opened again over a new layout.
+    if (leftByClick_)
+      new GivenUpClick(this, [this] {
+        if (QWidget* open = indexWidget(editingCell_)) open->setFocus(Qt::OtherFocusReason);
+      });
     return;
   }
   refused_ = nullptr;
@@ -423,10 +419,16 @@ QWidget* WorkbookView::commitOpenEditor() {
   if (!editor) return nullptr;
   commitData(editor);
   closeEditor(editor, QAbstractItemDelegate::NoHint);
-  return editor == refused_ ? editor : nullptr;
+  // A refused entry stays in an editor on its cell: this one, or one opened again over a layout
+  // that changed meanwhile.
+  return state() == EditingState ? indexWidget(currentIndex()) : nullptr;
 }
 
-void WorkbookView::EndInCellEdit() { commitOpenEditor(); }
+void WorkbookView::EndInCellEdit() {
+  // The entry refused as its editor lost the keyboard was told so: the editor waits for the user.
+  if (refused_ && indexWidget(currentIndex()) == refused_) return;
+  commitOpenEditor();
+}
 
 bool WorkbookView::EndOpenEdit() {
   QWidget* refused = commitOpenEditor();
@@ -446,12 +448,28 @@ void WorkbookView::LayoutChanged() {
     layoutPending_ = true;
     return;
   }
+  // A refused entry's editor goes with the old layout; it opens again on its cell with its text,
+  // unless the grid shows another sheet now.
+  QPointer<QLineEdit> open = qobject_cast<QLineEdit*>(refused_.data());
+  const int row = editingCell_.row(), col = editingCell_.column();
+  const QString text = open ? open->text() : QString();
   model_->Reset();
   applyLayout();
   applyCursor();
   if (book_.Sheet() != shownSheet_) {
     shownSheet_ = book_.Sheet();
     emit SelChange();
+    return;
+  }
+  const QModelIndex cell = model_->index(row, col);
+  if (!open || !cell.isValid()) return;
+  setCurrentIndex(cell);
+  edit(cell);
+  if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(cell))) {
+    editor->setText(text);
+    editor->setFocus();
+    // It holds the refused entry still, through any later change of the layout too.
+    refused_ = editor;
   }
 }
 

@@ -33,7 +33,8 @@ public:
   // Keeps column col (from 1; 0 for none) as wide as the grid's view, so that the columns to its
   // right lie out of view.
   void SetStretchedColumn(int col);
-  // Commits the text of the cell being edited, if any, and closes its editor.
+  // Commits the text of the cell being edited, if any, and closes its editor; an entry already
+  // refused is left in its editor.
   void EndInCellEdit();
   // Ends the open edit as Enter ends it, before a command starts: the entry checked and entered,
   // and its editor closed. False when the check refuses it: the editor stays open with the text
