@@ -48,6 +48,14 @@ struct Project {
 };
 
 frmPelmora* Mast(Journey& j) { return CheckedGuyedMast(j, j.root() / "Masts", "Mast K"); }
+// The mast with its data check recorded valid: a run then writes its loading file at once.
+frmPelmora* MastChecked(Journey& j) {
+  frmPelmora* made = Mast(j);
+  if (!made) return nullptr;
+  j.RunMenu("mnuCheckData");
+  EXPECT_TRUE(made->Flags.DataIsOk);
+  return made;
+}
 frmPelmora* Network(Journey& j) { return OneCableNetwork(j, "Net K").made; }
 frmPelmora* Inspection(Journey& j) {
   return j.NewProjectAtFirstStart(j.root() / "Inspections", std::string("G"), "Site K", 1, 0);
@@ -55,6 +63,7 @@ frmPelmora* Inspection(Journey& j) {
 
 // The mast's appurtenance, at 18 ft; node 1 of the network, at x = 3; the first transit reading.
 const Project kMast{"TORVALEER", {"pelmo", "Kavelinq"}, Mast, "DISCRETE APPURTENANCES", 1, "GUY GEOMETRY"};
+const Project kCheckedMast{"TORVALEER", {"pelmo", "Kavelinq"}, MastChecked, "DISCRETE APPURTENANCES", 1, "GUY GEOMETRY"};
 const Project kNetwork{"QUARVENTILOS", {"Tensavilo"}, Network, "NETWORK NODES", 2, "CABLE ELEMENTS"};
 const Project kInspection{"BREVANTHOLE 3", {}, Inspection, "[5_12] MAST ALIGNMENT BY TRANSIT (part 1)", 1,
                           "TRANSIT LOCATION"};
@@ -102,9 +111,12 @@ bool Ran(Journey& j, frmPelmora& win, const Command&) {
 
 // The run told its end, and its loading file holds the appurtenance's elevation entered: the
 // file's records keep their numbers as 4-byte floats, and no other number of the mast is 17.5.
+// The entry, which clears the data check, came before the run: the run checked the data again,
+// and nothing entered after that check.
 void LoadingFileHolds(Journey& j, frmPelmora& win, const Command& c) {
   ASSERT_TRUE(Journey::WaitUntil([&] { return !j.prompter.texts().empty() && j.prompter.texts().back() == "Process Completed."; }, 30000))
       << ::testing::PrintToString(j.prompter.texts());
+  EXPECT_TRUE(win.Flags.HadDataCheck && win.Flags.DataIsOk) << "the entry came inside the run";
   const float entered = QString(c.number).toFloat();
   const std::string bytes(reinterpret_cast<const char*>(&entered), sizeof entered);
   EXPECT_NE(Slurp(LoadingFile(win)).find(bytes), std::string::npos) << "the run wrote the elevation before the entry";
@@ -177,6 +189,7 @@ bool Solved(Journey&, frmPelmora& win, const Command&) { return fs::exists(Netwo
 
 void SolvedWithIt(Journey& j, frmPelmora& win, const Command& c) {
   EXPECT_TRUE(Solved(j, win, c));
+  EXPECT_TRUE(win.Flags.HadDataCheck && win.Flags.DataIsOk) << "the entry came inside the analysis";
   j.PickNode(win, "CABLE ELEMENTS");
   WorkbookView* elements = j.ShownGrid(win);
   ASSERT_NE(elements, nullptr);
@@ -262,9 +275,9 @@ const Command kCommands[] = {
     {"CheckDataF5Mast", kMast, "17.5", [](Journey& j, frmPelmora&, const Command&, bool) { Key(j, Qt::Key_F5); }, Checked, CheckKeptIt},
     {"CheckDataF5Network", kNetwork, "6", [](Journey& j, frmPelmora&, const Command&, bool) { Key(j, Qt::Key_F5); }, Checked, CheckKeptIt},
     {"CheckDataF5Inspection", kInspection, "7", [](Journey& j, frmPelmora&, const Command&, bool) { Key(j, Qt::Key_F5); }, Checked, CheckKeptIt},
-    {"CalculateLoadsF7", kMast, "17.5", [](Journey& j, frmPelmora&, const Command&, bool) { Key(j, Qt::Key_F7); }, Ran, LoadingFileHolds},
-    {"AnalyzeTowerF8", kMast, "17.5", [](Journey& j, frmPelmora&, const Command&, bool) { Key(j, Qt::Key_F8); }, Ran, LoadingFileHolds},
-    {"LoadsAndAnalyze", kMast, "17.5", [](Journey& j, frmPelmora&, const Command&, bool) { Button(j, "Loads + Analyze Tower"); }, Ran,
+    {"CalculateLoadsF7", kCheckedMast, "17.5", [](Journey& j, frmPelmora&, const Command&, bool) { Key(j, Qt::Key_F7); }, Ran, LoadingFileHolds},
+    {"AnalyzeTowerF8", kCheckedMast, "17.5", [](Journey& j, frmPelmora&, const Command&, bool) { Key(j, Qt::Key_F8); }, Ran, LoadingFileHolds},
+    {"LoadsAndAnalyze", kCheckedMast, "17.5", [](Journey& j, frmPelmora&, const Command&, bool) { Button(j, "Loads + Analyze Tower"); }, Ran,
      LoadingFileHolds},
     {"AnalyzeNetwork", kNetwork, "6", [](Journey& j, frmPelmora&, const Command&, bool) { Button(j, "+Analyze Network"); }, Solved,
      SolvedWithIt},
