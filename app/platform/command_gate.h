@@ -23,10 +23,11 @@ bool Busy();
 // the procedure's name; none leaves this call.
 bool Run(std::string_view procedure, const std::function<void()>& command);
 
-// Before what the user asks for starts (a command, a click on a tree or a tab, the close of a
-// window): the cell being edited ends as Enter ends it, its entry checked and entered. False when
-// the check refuses it: its message is told, its editor stays open with the text, and what was
-// asked must not start. True with no edit open, or while a command runs (it ended the edit).
+// Before what the user asks for starts (a command, a press on the tab strip, the close of a
+// window; a click that takes the keyboard from the cell ends its edit as it takes it): the cell
+// being edited ends as Enter ends it, its entry checked and entered. False when the check refuses
+// it: its message is told, its editor stays open with the text, and what was asked must not
+// start. True with no edit open, or while a command runs (it ended the edit).
 bool EndOpenEdit();
 // Who ends the open edit: the program's grids.
 void SetEditEnder(std::function<bool()> end);

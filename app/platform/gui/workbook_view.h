@@ -123,8 +123,8 @@ private:
   EditTrigger startTrigger_ = NoEditTriggers;
   bool pressing_ = false, clicked_ = false;
   void editorOpened(QWidget* editor, const QModelIndex& index);
-  // The open editor's text committed and the editor closed: the editor when the check refused
-  // the entry and it stays open, else none.
+  // The open editor's text committed and the editor closed: the editor open on the cell when the
+  // check refused the entry, else none.
   QWidget* commitOpenEditor();
   // The editor lost the keyboard to a click elsewhere in its window.
   bool leftByClick_ = false;
