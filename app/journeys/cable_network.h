@@ -1,5 +1,6 @@
-// The cable network the journeys type: one cable between node 1 at (3, 4, 10) and node 2 at the
-// origin, typed into a network project's tables with the keys.
+// The cable network the journeys type: a new project of the cable-network edition from the first
+// start, and one cable between node 1 at (3, 4, 10) and node 2 at the origin typed into its tables
+// with the keys.
 #pragma once
 
 #include "journey.h"
@@ -8,6 +9,12 @@
 #include "workbook_view.h"
 
 #include <QStringList>
+
+#include <filesystem>
+
+inline frmPelmora* NewNetwork(Journey& j, const QString& name) {
+  return j.NewProjectAtFirstStart(j.root() / "Networks", std::nullopt, name, 0, 0);
+}
 
 // Where the rows went: the first data rows of the node and the element tables.
 struct TypedNetwork {
@@ -32,3 +39,24 @@ inline TypedNetwork TypeOneCableNetwork(Journey& j, frmPelmora& made) {
   for (int c = 0; c < 7; ++c) Journey::TypeIntoCell(*elements, typed.firstElement, c + 1, cable[c]);
   return typed;
 }
+
+// A network of one cable typed into a new project, with the given solver in the program folder.
+struct OneCableNetwork : TypedNetwork {
+  frmPelmora* made = nullptr;
+
+  OneCableNetwork(Journey& j, const QString& name, const std::filesystem::path& solver) {
+    const std::filesystem::path programs = j.root() / "program";
+    std::filesystem::remove(programs / "Tensavilo.EXE");
+    std::filesystem::copy_file(solver, programs / "Tensavilo.EXE");
+    made = NewNetwork(j, name);
+    if (made) static_cast<TypedNetwork&>(*this) = TypeOneCableNetwork(j, *made);
+  }
+
+  // CABLE ELEMENTS shown and the text typed into the cable's cell of that column: its grid.
+  WorkbookView* TypeIntoCable(Journey& j, int col, const QString& text) const {
+    j.PickNode(*made, "CABLE ELEMENTS");
+    WorkbookView* elements = j.ShownGrid(*made);
+    if (elements) Journey::TypeIntoCell(*elements, firstElement, col, text);
+    return elements;
+  }
+};

@@ -41,14 +41,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-frmPelmora* NewNetwork(Journey& j, const QString& name) {
-  return j.NewProjectAtFirstStart(j.root() / "Networks", std::nullopt, name, 0, 0);
-}
-
-}  // namespace
-
 TEST(CableNetworkJourney, ANewProjectShowsItsTreeAndOpensAgain) {
   Journey j("QUARVENTILOS");
   const fs::path workspace = j.root() / "Networks";
@@ -187,32 +179,11 @@ QToolButton* NetworkButton(frmMainView& view, const QString& text) {
 
 }  // namespace
 
-// A network of one cable typed into a new project, with the stand-in solver.
-struct OneCableNetwork : TypedNetwork {
-  frmPelmora* made = nullptr;
-
-  OneCableNetwork(Journey& j, const QString& name) {
-    const fs::path programs = j.root() / "program";
-    fs::remove(programs / "Tensavilo.EXE");
-    fs::copy_file(STAND_IN_SOLVER, programs / "Tensavilo.EXE");
-    made = NewNetwork(j, name);
-    if (made) static_cast<TypedNetwork&>(*this) = TypeOneCableNetwork(j, *made);
-  }
-
-  // CABLE ELEMENTS shown and the text typed into the cable's cell of that column: its grid.
-  WorkbookView* TypeIntoCable(Journey& j, int col, const QString& text) const {
-    j.PickNode(*made, "CABLE ELEMENTS");
-    WorkbookView* elements = j.ShownGrid(*made);
-    if (elements) Journey::TypeIntoCell(*elements, firstElement, col, text);
-    return elements;
-  }
-};
-
 // The network analysis from its toolbar button on a typed network of one cable: the solver's
 // unstressed length reaches the cable's row, and the nodes keep what was typed.
 TEST(CableNetworkJourney, TheAnalyzeNetworkButtonRunsTheNetworkAnalysis) {
   Journey j("QUARVENTILOS", {"Tensavilo"});
-  OneCableNetwork network(j, "Net 5");
+  OneCableNetwork network(j, "Net 5", STAND_IN_SOLVER);
   frmPelmora* made = network.made;
   ASSERT_NE(made, nullptr);
   const int first = network.firstNode, firstElement = network.firstElement;
@@ -264,7 +235,7 @@ TEST(CableNetworkJourney, TheAnalyzeNetworkButtonRunsTheNetworkAnalysis) {
 // runs and leaves the unstressed length with no tension.
 TEST(CableNetworkJourney, AnalyzeNetworkAsksBeforeItReplacesATypedTension) {
   Journey j("QUARVENTILOS", {"Tensavilo"});
-  OneCableNetwork network(j, "Net 6");
+  OneCableNetwork network(j, "Net 6", STAND_IN_SOLVER);
   frmPelmora* made = network.made;
   ASSERT_NE(made, nullptr);
   WorkbookView* elements = network.TypeIntoCable(j, 7, "2");
@@ -300,7 +271,7 @@ TEST(CableNetworkJourney, AnalyzeNetworkAsksBeforeItReplacesATypedTension) {
 // (0, as typed), the second the diameter; Ctrl+Y puts back the diameter, then the length.
 TEST(CableNetworkJourney, UndoTakesBackTheRunsLengthAndTheEditOneAtATime) {
   Journey j("QUARVENTILOS", {"Tensavilo"});
-  OneCableNetwork network(j, "Net U");
+  OneCableNetwork network(j, "Net U", STAND_IN_SOLVER);
   frmPelmora* made = network.made;
   ASSERT_NE(made, nullptr);
   WorkbookView* elements = network.TypeIntoCable(j, 5, "0.4375");
@@ -342,7 +313,7 @@ TEST(CableNetworkJourney, UndoTakesBackTheRunsLengthAndTheEditOneAtATime) {
 
 TEST(CableNetworkJourney, TheDrawResultsButtonDrawsTheNetworkAsEnteredAndSolved) {
   Journey j("QUARVENTILOS", {"Tensavilo"});
-  OneCableNetwork network(j, "Net 6");
+  OneCableNetwork network(j, "Net 6", STAND_IN_SOLVER);
   ASSERT_NE(network.made, nullptr);
   QToolButton* analyze = NetworkButton(j.view(), "+Analyze Network");
   ASSERT_NE(analyze, nullptr);
@@ -408,7 +379,7 @@ TEST(CableNetworkJourney, AnalyzeNetworkOnEmptyTablesListsWhatIsMissing) {
 // too, and its window shows the network as typed, with no loading condition to choose.
 TEST(CableNetworkJourney, TheResultButtonsBeforeAnyRun) {
   Journey j("QUARVENTILOS", {"Tensavilo"});
-  OneCableNetwork network(j, "Net 9");
+  OneCableNetwork network(j, "Net 9", STAND_IN_SOLVER);
   ASSERT_NE(network.made, nullptr);
   const auto toldBy = [&j](const QString& button) {
     QToolButton* b = NetworkButton(j.view(), button);
@@ -468,7 +439,7 @@ QStringList RowShown(const WorkbookView& grid, int row, int columns) {
 // both open the print-out in the editor the dialog names.
 TEST(CableNetworkJourney, PrintWritesTheTablesItNames) {
   Journey j("QUARVENTILOS", {"Tensavilo"});
-  OneCableNetwork network(j, "Net P");
+  OneCableNetwork network(j, "Net P", STAND_IN_SOLVER);
   frmPelmora* made = network.made;
   ASSERT_NE(made, nullptr);
   const auto shown = [&](const QString& table, int row, int columns) {

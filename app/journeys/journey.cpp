@@ -6,6 +6,7 @@
 #include "pelmora.h"
 #include "pelmora_view.h"
 #include "project_manager_view.h"
+#include "qt_prompter.h"
 #include "standard_dialog_view.h"
 #include "workbook_view.h"
 
@@ -470,7 +471,7 @@ void Journey::ClickListButton(WorkbookView& grid, int row, int col) {
   QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void Journey::TypeIntoCell(WorkbookView& grid, int row, int col, const QString& text) {
+QLineEdit* Journey::TypeLeavingOpen(WorkbookView& grid, int row, int col, const QString& text) {
   const QModelIndex cell = grid.model()->index(row - 1, col - 1);
   Activate(grid);
   grid.scrollTo(cell);
@@ -483,7 +484,13 @@ void Journey::TypeIntoCell(WorkbookView& grid, int row, int col, const QString& 
     QWidget* editor = EditorOf(grid);
     QTest::keyClick(editor ? static_cast<QWidget*>(editor) : &grid, c.toLatin1());
   }
-  QLineEdit* editor = EditorOf(grid);
+  return EditorOf(grid);
+}
+
+QLineEdit* Journey::OpenEditor(const WorkbookView& grid) { return EditorOf(grid); }
+
+void Journey::TypeIntoCell(WorkbookView& grid, int row, int col, const QString& text) {
+  QLineEdit* editor = TypeLeavingOpen(grid, row, col, text);
   QTest::keyClick(editor ? static_cast<QWidget*>(editor) : &grid, Qt::Key_Return);
   // The editor commits once the key's event is done.
   if (editor) WaitUntil([&] { return EditorOf(grid) != editor; }, 2000);
@@ -503,6 +510,14 @@ void Journey::RecordShownFolders(std::vector<std::string>& shown) {
   program().Projects().FolderLauncher.open = [&shown](const std::string& folder) {
     shown.push_back(folder);
     return true;
+  };
+}
+
+void Journey::ShowMessagesOnScreen() {
+  prompter.onPrompt = [this](const ScriptedPrompter::Prompt& p) {
+    if (p.kind != ScriptedPrompter::Kind::Tell) return;
+    QtPrompter boxes(QString::fromStdString(main().AppTitle), &view());
+    boxes.tell(p.text, p.title, p.icon);
   };
 }
 

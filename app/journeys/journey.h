@@ -23,6 +23,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QTreeWidget;
@@ -159,6 +160,10 @@ public:
   // Clicks the cell (row and col from 1, as the workbook counts them), types the text key by key
   // and presses Enter.
   static void TypeIntoCell(WorkbookView& grid, int row, int col, const QString& text);
+  // The same without the Enter: the in-cell editor is left open with the text; the editor.
+  static QLineEdit* TypeLeavingOpen(WorkbookView& grid, int row, int col, const QString& text);
+  // The grid's in-cell editor on screen; none when no edit is open.
+  static QLineEdit* OpenEditor(const WorkbookView& grid);
   // A click on the cell (row and col from 1), then on the list button it brings up beside it.
   void ClickListButton(WorkbookView& grid, int row, int col);
   // Escape on the grid's in-cell editor, if one is open.
@@ -171,6 +176,9 @@ public:
   // ---- prompts ----
   void AnswerNext(PromptAnswer answer) { prompter.answerQuestion(answer); }
   void AnswerNextText(std::optional<std::string> text) { prompter.answerText(std::move(text)); }
+  // The program's message box puts each message told on screen from now on, for the dialog
+  // steps to answer.
+  void ShowMessagesOnScreen();
   // What the user has been told since the mark (a count of prompts taken earlier).
   std::vector<std::string> ToldSince(std::size_t mark) const;
   std::size_t Mark() const { return prompter.prompts().size(); }

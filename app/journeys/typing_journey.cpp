@@ -22,15 +22,6 @@
 
 namespace {
 
-// The program's message box puts each message on screen, answered by the dialog steps.
-void ShowMessagesOnScreen(Journey& j) {
-  j.prompter.onPrompt = [&j](const ScriptedPrompter::Prompt& p) {
-    if (p.kind != ScriptedPrompter::Kind::Tell) return;
-    QtPrompter boxes(QString::fromStdString(j.main().AppTitle), &j.view());
-    boxes.tell(p.text, p.title, p.icon);
-  };
-}
-
 // The window manager gives the keyboard back to the window a message box closed over.
 void Reactivate(QWidget& window) {
   if (window.isActiveWindow()) return;
@@ -110,7 +101,7 @@ TEST(TypingJourney, ARefusedNumberAnsweredWithEnterKeepsTheTextForCorrection) {
     ASSERT_NE(grid, nullptr);
     QWidget& window = *grid->window();
     Reactivate(window);
-    ShowMessagesOnScreen(j);
+    j.ShowMessagesOnScreen();
     bool boxTookTheKeyboard = false;
     j.WhenModal<QMessageBox>([&](QMessageBox& box) {
       boxTookTheKeyboard = box.isAncestorOf(Focused());

@@ -23,6 +23,7 @@ struct State {
   Reporter reporter;
   std::function<void()> tellRefused;
   std::function<void(std::function<void()>)> poster;
+  std::function<bool()> endEdit;
 };
 
 State& state() {
@@ -35,6 +36,17 @@ void report(std::string_view form, std::string_view procedure, const std::except
 }
 
 void drain();
+
+// Runs the command as the one running, unless one runs already.
+bool start(std::string_view procedure, const std::function<void()>& command) {
+  if (Busy()) {
+    TellRefused();
+    return false;
+  }
+  Hold running;
+  Trap(procedure, command);
+  return true;
+}
 
 // The gate has just come free: what waits is started.
 void freed() {
@@ -52,7 +64,7 @@ void drain() {
   while (s.depth == 0 && !s.waiting.empty()) {
     Waiting next = std::move(s.waiting.front());
     s.waiting.pop_front();
-    Run(next.procedure, next.action);
+    start(next.procedure, next.action);
   }
   s.drainPosted = false;
 }
@@ -78,19 +90,24 @@ void Trap(std::string_view procedure, const std::function<void()>& handler, std:
 }
 
 bool Run(std::string_view procedure, const std::function<void()>& command) {
-  if (Busy()) {
-    TellRefused();
-    return false;
-  }
-  Hold running;
-  Trap(procedure, command);
-  return true;
+  if (!Busy() && !EndOpenEdit()) return false;
+  return start(procedure, command);
 }
+
+bool EndOpenEdit() {
+  State& s = state();
+  if (Busy() || !s.endEdit) return true;
+  bool ended = false;
+  Trap("EndOpenEdit", [&] { ended = s.endEdit(); });
+  return ended;
+}
+
+void SetEditEnder(std::function<bool()> end) { state().endEdit = std::move(end); }
 
 void WhenIdle(std::string procedure, std::function<void()> action, const void* owner) {
   State& s = state();
   if (!Busy()) {
-    Run(procedure, action);
+    start(procedure, action);
     return;
   }
   for (const Waiting& w : s.waiting)

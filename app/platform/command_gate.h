@@ -18,10 +18,20 @@ inline constexpr std::string_view kMainForm = "frmMain";
 // True while a command runs (or the progress window is up).
 bool Busy();
 
-// Runs the command as the one running, unless one runs already: then false, the refusal told and
-// nothing done. An error of the command goes to the reporter under the procedure's name; none
-// leaves this call.
+// Runs the command the user asked for as the one running, unless one runs already: then false, the
+// refusal told and nothing done. The open edit is ended first (EndOpenEdit); an entry it refuses
+// keeps the command from starting, false too. An error of the command goes to the reporter under
+// the procedure's name; none leaves this call.
 bool Run(std::string_view procedure, const std::function<void()>& command);
+
+// Before what the user asks for starts (a command, a press on the tab strip, the close of a
+// window; a click that takes the keyboard from the cell ends its edit as it takes it): the cell
+// being edited ends as Enter ends it, its entry checked and entered. False when the check refuses
+// it: its message is told, its editor stays open with the text, and what was asked must not
+// start. True with no edit open, or while a command runs (it ended the edit).
+bool EndOpenEdit();
+// Who ends the open edit: the program's grids.
+void SetEditEnder(std::function<bool()> end);
 
 // Runs a handler of a window's events (a grid's, a tree's) as it comes, inside a command or not:
 // its error goes to the reporter under the procedure's name and its form's, as a command's does,
@@ -29,7 +39,8 @@ bool Run(std::string_view procedure, const std::function<void()>& command);
 void Trap(std::string_view procedure, const std::function<void()>& handler, std::string_view form = kMainForm);
 
 // Runs the action as a command now when none runs, else once the running one has ended. An action
-// already waiting under the same procedure and owner waits once.
+// already waiting under the same procedure and owner waits once. The program's own work: an edit
+// open meanwhile is left open.
 void WhenIdle(std::string procedure, std::function<void()> action, const void* owner = nullptr);
 
 // Drops what the owner left waiting: it is going.

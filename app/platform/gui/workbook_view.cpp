@@ -5,6 +5,7 @@
 #include "windows_colour.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,9 +16,11 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -88,6 +91,25 @@ bool movesTheCursor(int qtKey) {
     default: return false;
   }
 }
+
+// The click that took the keyboard from an entry the check then refused is given up: its press
+// and release reach no widget, and the keyboard goes back to the entry's editor once the click's
+// events are done. The user corrects the entry or gives it up before going elsewhere.
+class GivenUpClick : public QObject {
+public:
+  GivenUpClick(QObject* parent, std::function<void()> done) : QObject(parent) {
+    qApp->installEventFilter(this);
+    QTimer::singleShot(0, this, [this, done = std::move(done)] {
+      done();
+      deleteLater();
+    });
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick;
+  }
+};
 
 int windowsShift(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
@@ -223,6 +245,17 @@ public:
     QStyledItemDelegate::setEditorData(editor, index);
   }
 
+  // The editor's loss of the keyboard commits its entry here: the view learns whether a click
+  // took it.
+  bool eventFilter(QObject* editor, QEvent* event) override {
+    if (event->type() != QEvent::FocusOut) return QStyledItemDelegate::eventFilter(editor, event);
+    const bool byClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+    const bool outer = std::exchange(view_.leftByClick_, byClick);
+    const bool handled = QStyledItemDelegate::eventFilter(editor, event);
+    view_.leftByClick_ = outer;
+    return handled;
+  }
+
 private:
   WorkbookView& view_;
 };
@@ -305,19 +338,7 @@ bool WorkbookView::commitEntry(int row, int col, std::string text) {
 void WorkbookView::takePendingLayout() {
   if (!layoutPending_ || checking_) return;
   layoutPending_ = false;
-  // A refused entry's editor goes with the old layout; it opens again on its cell with its text.
-  QPointer<QLineEdit> open = qobject_cast<QLineEdit*>(refused_.data());
-  const int row = editingCell_.row(), col = editingCell_.column();
-  const QString text = open ? open->text() : QString();
   LayoutChanged();
-  const QModelIndex cell = model_->index(row, col);
-  if (!open || !cell.isValid()) return;
-  setCurrentIndex(cell);
-  edit(cell);
-  if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(cell))) {
-    editor->setText(text);
-    editor->setFocus();
-  }
 }
 
 void WorkbookView::editorOpened(QWidget* editor, const QModelIndex& index) {
@@ -344,11 +365,20 @@ void WorkbookView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
   if (checking_) return;
   const int enter = std::exchange(enterStep_, 0);
   if (editor == refused_ && hint != QAbstractItemDelegate::RevertModelCache) {
-    if (layoutPending_) return takePendingLayout();
-    if (editingCell_.isValid() && currentIndex() != editingCell_) setCurrentIndex(editingCell_);
-    // The keyboard stays with the text after a key in the editor; where the focus went elsewhere
-    // (a click on another window), the editor waits there without taking it back.
-    if (hint != QAbstractItemDelegate::NoHint && !editor->hasFocus()) editor->setFocus();
+    if (layoutPending_) {
+      takePendingLayout();
+    } else {
+      if (editingCell_.isValid() && currentIndex() != editingCell_) setCurrentIndex(editingCell_);
+      // The keyboard stays with the text after a key in the editor; where the focus went
+      // elsewhere (another window), the editor waits there without taking it back.
+      if (hint != QAbstractItemDelegate::NoHint && !editor->hasFocus()) editor->setFocus();
+    }
+    // A click elsewhere in the window is given up, the keyboard back with the text, in this
+    // editor or in one opened again over a new layout.
+    if (leftByClick_)
+      new GivenUpClick(this, [this] {
+        if (QWidget* open = indexWidget(editingCell_)) open->setFocus(Qt::OtherFocusReason);
+      });
     return;
   }
   refused_ = nullptr;
@@ -398,13 +428,28 @@ void WorkbookView::SetColumnHeadings(const QStringList& headings) {
   emit model_->headerDataChanged(Qt::Horizontal, 0, std::max(0, model_->columnCount() - 1));
 }
 
-void WorkbookView::EndInCellEdit() {
-  if (state() != EditingState || checking_) return;
+QWidget* WorkbookView::commitOpenEditor() {
+  if (state() != EditingState || checking_) return nullptr;
   // Only the editor still open at the cell: one already closed waits for its deletion.
   QWidget* editor = indexWidget(currentIndex());
-  if (!editor) return;
+  if (!editor) return nullptr;
   commitData(editor);
   closeEditor(editor, QAbstractItemDelegate::NoHint);
+  // A refused entry stays in an editor on its cell: this one, or one opened again over a layout
+  // that changed meanwhile.
+  return state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+}
+
+void WorkbookView::EndInCellEdit() {
+  // The entry refused as its editor lost the keyboard was told so: the editor waits for the user.
+  if (refused_ && indexWidget(currentIndex()) == refused_) return;
+  commitOpenEditor();
+}
+
+bool WorkbookView::EndOpenEdit() {
+  QWidget* refused = commitOpenEditor();
+  if (refused) refused->setFocus(Qt::OtherFocusReason);
+  return !refused;
 }
 
 // ---- the workbook told us ----
@@ -419,12 +464,28 @@ void WorkbookView::LayoutChanged() {
     layoutPending_ = true;
     return;
   }
+  // A refused entry's editor goes with the old layout; it opens again on its cell with its text,
+  // unless the grid shows another sheet now.
+  QPointer<QLineEdit> open = qobject_cast<QLineEdit*>(refused_.data());
+  const int row = editingCell_.row(), col = editingCell_.column();
+  const QString text = open ? open->text() : QString();
   model_->Reset();
   applyLayout();
   applyCursor();
   if (book_.Sheet() != shownSheet_) {
     shownSheet_ = book_.Sheet();
     emit SelChange();
+    return;
+  }
+  const QModelIndex cell = model_->index(row, col);
+  if (!open || !cell.isValid()) return;
+  setCurrentIndex(cell);
+  edit(cell);
+  if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(cell))) {
+    editor->setText(text);
+    editor->setFocus();
+    // It holds the refused entry still, through any later change of the layout too.
+    refused_ = editor;
   }
 }
 

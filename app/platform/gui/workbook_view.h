@@ -33,8 +33,13 @@ public:
   // Keeps column col (from 1; 0 for none) as wide as the grid's view, so that the columns to its
   // right lie out of view.
   void SetStretchedColumn(int col);
-  // Commits the text of the cell being edited, if any, and closes its editor.
+  // Commits the text of the cell being edited, if any, and closes its editor; an entry already
+  // refused is left in its editor.
   void EndInCellEdit();
+  // Ends the open edit as Enter ends it, before a command starts: the entry checked and entered,
+  // and its editor closed. False when the check refuses it: the editor stays open with the text
+  // and takes the keyboard back. True with no editor open.
+  bool EndOpenEdit();
   // The edit being started was started by a key typed into the cell (not a double click, F2 or
   // the program).
   bool TypedStart() const { return startTrigger_ == AnyKeyPressed; }
@@ -120,6 +125,11 @@ private:
   EditTrigger startTrigger_ = NoEditTriggers;
   bool pressing_ = false, clicked_ = false;
   void editorOpened(QWidget* editor, const QModelIndex& index);
+  // The open editor's text committed and the editor closed: the editor open on the cell when the
+  // check refused the entry, else none.
+  QWidget* commitOpenEditor();
+  // The editor lost the keyboard to a click elsewhere in its window.
+  bool leftByClick_ = false;
   // The current cell moved by rows within the data rows; false when there is no such row.
   bool stepRows(int step);
   int shownSheet_ = 0;

@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 constexpr int kBorder = 3, kStrip = 25;
 }
@@ -108,12 +110,17 @@ void jcMDITabsView::mouseMoveEvent(QMouseEvent* event) {
   tabs_->MouseMove(pos.x() - kBorder, pos.y() - kStrip);
 }
 
+// A press on the strip starts what the user asks of it: the open edit is ended first, and an
+// entry refused gives up the whole click.
 void jcMDITabsView::mousePressEvent(QMouseEvent* event) {
+  givenUp_ = !CommandGate::EndOpenEdit();
+  if (givenUp_) return;
   const QPoint pos = event->position().toPoint();
   if (event->button() == Qt::LeftButton) tabs_->LeftButtonDown(pos.x() - kBorder, pos.y() - kStrip);
 }
 
 void jcMDITabsView::mouseReleaseEvent(QMouseEvent* event) {
+  if (std::exchange(givenUp_, false)) return;
   const QPoint pos = event->position().toPoint();
   const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 0;
   if (button != 0) tabs_->ButtonUp(button, pos.x() - kBorder, pos.y() - kStrip);

@@ -75,4 +75,6 @@ private:
   QImage window_;
   QIcon picDefault_;
   QPointer<QWidget> about_;
+  // The press was given up (the open edit's entry refused): its release is too.
+  bool givenUp_ = false;
 };

@@ -479,3 +479,46 @@ TEST_F(GridTest, ClickBelowRowsLeavesNoCellForTheKeys) {
   EXPECT_EQ(grid.TextRC(7, 2), "8");
   EXPECT_FALSE(view->currentIndex().isValid());
 }
+
+// The end of the open edit that a command asks for first: a number enters its cell and closes the
+// editor; a refused text stays in its editor with the keyboard, through the program's changes to
+// the sheet's layout while it waits (the other part of a two-part table written, twice), and a
+// second end refuses it again.
+TEST_F(GridTest, TheOpenEditEndedBeforeACommandEntersOrWaitsRefused) {
+  view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+  int refusals = 0;
+  QObject::connect(view.get(), &WorkbookView::EndEdit, [&](std::string& text, bool& cancel) {
+    cancel = text == "abc";
+    refusals += cancel;
+  });
+  EXPECT_TRUE(view->EndOpenEdit()) << "no edit open";
+
+  view->setCurrentIndex(cell(5, 2));
+  view->edit(cell(5, 2));
+  auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(5, 2)));
+  ASSERT_NE(editor, nullptr);
+  editor->setText("7");
+  EXPECT_TRUE(view->EndOpenEdit());
+  EXPECT_EQ(grid.TextRC(5, 2), "7");
+  EXPECT_EQ(view->indexWidget(cell(5, 2)), nullptr);
+
+  view->edit(cell(5, 2));
+  editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(5, 2)));
+  ASSERT_NE(editor, nullptr);
+  editor->setText("abc");
+  EXPECT_FALSE(view->EndOpenEdit());
+  EXPECT_EQ(refusals, 1);
+  for (int change = 1; change <= 2; ++change) {
+    grid.SetMaxRow(grid.MaxRow() + 1);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(5, 2)));
+    ASSERT_NE(editor, nullptr) << "the refused text's editor is gone after layout change " << change;
+    EXPECT_EQ(editor->text(), "abc");
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+  }
+  EXPECT_EQ(grid.TextRC(5, 2), "7");
+  EXPECT_FALSE(view->EndOpenEdit());
+  EXPECT_EQ(refusals, 2);
+}

@@ -52,6 +52,8 @@ MainProgram::MainProgram(Prompter& prompter, ProgramPlaces places)
       projects_(view_, main_, prompter, registry_, saveSteps_) {
   main_.registry = registry_;
   CommandGateFilter::Install();
+  // What the user asks for reads the tables with what was typed into them.
+  CommandGate::SetEditEnder([this] { return projects_.EndOpenEdits(); });
   saveSteps_.SetResultsRun([this](frmPelmora& win) { projects_.GenerateInspectionResults(win); });
   view_.createErrorStrip(prompter);
   if (places_.SingleInstance) {
@@ -79,7 +81,10 @@ MainProgram::MainProgram(Prompter& prompter, ProgramPlaces places)
   main_.CloseRequested = [this] { view_.close(); };
 }
 
-MainProgram::~MainProgram() { CommandGate::Forget(this); }
+MainProgram::~MainProgram() {
+  CommandGate::SetEditEnder(nullptr);
+  CommandGate::Forget(this);
+}
 
 bool MainProgram::Start(const QString& projectFile) {
   const frmMain::LoadResult loaded = main_.Load(places_.UserAppDir, places_.UserAppDirIsDefault);

@@ -214,7 +214,12 @@ void frmMainView::showEvent(QShowEvent* event) {
 }
 
 void frmMainView::closeEvent(QCloseEvent* event) {
-  // A window that fails to unload keeps the program open.
+  // The user's close ends the open edit first, as a command does; a refused entry keeps the
+  // program open. A window that fails to unload does too.
+  if (!CommandGate::EndOpenEdit()) {
+    event->ignore();
+    return;
+  }
   bool closing = false;
   CommandGate::Trap("MDIForm_QueryUnload", [this, &closing] { closing = !logic_ || logic_->QueryClose(); });
   if (!closing) {

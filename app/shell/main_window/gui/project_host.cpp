@@ -419,6 +419,12 @@ void ProjectHost::destroy(frmPelmora& win) {
 
 void ProjectHost::DiscardProjectWindow(frmPelmora& win) { destroy(win); }
 
+bool ProjectHost::EndOpenEdits() {
+  for (const auto& w : windows_)
+    if (w->viewWidget && !w->viewWidget->EndOpenEdit()) return false;
+  return true;
+}
+
 bool ProjectHost::UnloadProjectWindow(frmPelmora& win) {
   if (!find(win)) return true;
   close3DEditor(win);

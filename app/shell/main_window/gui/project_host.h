@@ -78,6 +78,9 @@ public:
   // frmMain.OpenPrj over the program's projects.
   void OpenPrj(bool NewPrj, const std::string& path, std::int32_t PrjType);
 
+  // The edits open in the project windows' grids ended, before a command starts; false when one's
+  // entry is refused.
+  bool EndOpenEdits();
   // The window's Qt view and its autosave timer, for the program and its tests.
   frmPelmoraView* View(const frmPelmora& win) const;
   QMdiSubWindow* SubWindow(const frmPelmora& win) const;

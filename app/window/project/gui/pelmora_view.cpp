@@ -360,6 +360,12 @@ void frmPelmoraView::gridCellChanged(Workbook& grid) {
   win_.Flags.WasSaved = false;
 }
 
+bool frmPelmoraView::EndOpenEdit() {
+  for (const auto& [book, view] : grids_)
+    if (!view->EndOpenEdit()) return false;
+  return true;
+}
+
 WorkbookView* frmPelmoraView::Grid(const Workbook& grid) const {
   const auto it = grids_.find(&grid);
   return it == grids_.end() ? nullptr : it->second;

@@ -48,6 +48,9 @@ public:
   void ShowReportTree();
   // The controls brought in line with the window's state after an event.
   void Refresh();
+  // The edit open in one of the window's grids ended as Enter ends it; false when its entry is
+  // refused and its editor stays open.
+  bool EndOpenEdit();
 
   // The split-view commands on this window; the window's host routes the logic's own calls here.
   void ShowNoSpliterWindow();
