@@ -269,46 +269,60 @@ TEST(CableNetworkJourney, AnalyzeNetworkAsksBeforeItReplacesATypedTension) {
 // The cable's diameter typed 0.4375 over 0.5, then +Analyze Network writes its unstressed length
 // (the chord, sqrt(3² + 4² + 10²) = 11.180): the first Ctrl+Z takes back the run's length alone
 // (0, as typed), the second the diameter; Ctrl+Y puts back the diameter, then the length.
+// The diameter entered with Enter, or left in its open editor when the run is started: its entry
+// and the run's write are two steps all the same.
 TEST(CableNetworkJourney, UndoTakesBackTheRunsLengthAndTheEditOneAtATime) {
-  Journey j("QUARVENTILOS", {"Tensavilo"});
-  OneCableNetwork network(j, "Net U", STAND_IN_SOLVER);
-  frmPelmora* made = network.made;
-  ASSERT_NE(made, nullptr);
-  WorkbookView* elements = network.TypeIntoCable(j, 5, "0.4375");
-  ASSERT_NE(elements, nullptr);
-  const int row = network.firstElement;
-  QToolButton* analyze = NetworkButton(j.view(), "+Analyze Network");
-  ASSERT_NE(analyze, nullptr);
-  QTest::mouseClick(analyze, Qt::LeftButton);
-  j.PickNode(*made, "CABLE ELEMENTS");
-  elements = j.ShownGrid(*made);
-  ASSERT_NE(elements, nullptr);
-  const double chord = std::sqrt(3.0 * 3 + 4 * 4 + 10 * 10);
-  QTest::mouseClick(elements->viewport(), Qt::LeftButton, {},
-                    elements->visualRect(elements->model()->index(row - 1, 0)).center());
-  struct Step {
-    Qt::Key key;
-    double diameter, length;
-    const char* what;
-  };
-  const Step steps[] = {{Qt::Key_Z, 0.4375, 0, "the first undo: the run's length"},
-                        {Qt::Key_Z, 0.5, 0, "the second undo: the diameter"},
-                        {Qt::Key_Y, 0.4375, 0, "the first redo: the diameter"},
-                        {Qt::Key_Y, 0.4375, chord, "the second redo: the run's length"}};
-  auto shown = [&](int col) { return Journey::CellText(*elements, row, col).toDouble(); };
-  EXPECT_NEAR(shown(6), chord, 0.001) << "the run's length";
-  for (const Step& step : steps) {
-    ASSERT_NE(QApplication::focusWidget(), nullptr) << step.what;
-    QTest::keyClick(QApplication::focusWidget(), step.key, Qt::ControlModifier);
-    QWidget* window = elements->window();
-    if (!window->isActiveWindow()) {
-      window->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  for (const bool leftOpen : {false, true}) {
+    SCOPED_TRACE(leftOpen ? "the diameter left open" : "the diameter entered");
+    Journey j("QUARVENTILOS", {"Tensavilo"});
+    OneCableNetwork network(j, "Net U", STAND_IN_SOLVER);
+    frmPelmora* made = network.made;
+    ASSERT_NE(made, nullptr);
+    const int row = network.firstElement;
+    WorkbookView* elements = nullptr;
+    if (leftOpen) {
+      j.PickNode(*made, "CABLE ELEMENTS");
+      elements = j.ShownGrid(*made);
+      ASSERT_NE(elements, nullptr);
+      ASSERT_NE(Journey::TypeLeavingOpen(*elements, row, 5, "0.4375"), nullptr);
+    } else {
+      elements = network.TypeIntoCable(j, 5, "0.4375");
+      ASSERT_NE(elements, nullptr);
     }
-    EXPECT_NEAR(shown(5), step.diameter, 0.001) << step.what;
-    EXPECT_NEAR(shown(6), step.length, 0.001) << step.what;
+    QToolButton* analyze = NetworkButton(j.view(), "+Analyze Network");
+    ASSERT_NE(analyze, nullptr);
+    QTest::mouseClick(analyze, Qt::LeftButton);
+    j.PickNode(*made, "CABLE ELEMENTS");
+    elements = j.ShownGrid(*made);
+    ASSERT_NE(elements, nullptr);
+    const double chord = std::sqrt(3.0 * 3 + 4 * 4 + 10 * 10);
+    QTest::mouseClick(elements->viewport(), Qt::LeftButton, {},
+                      elements->visualRect(elements->model()->index(row - 1, 0)).center());
+    struct Step {
+      Qt::Key key;
+      double diameter, length;
+      const char* what;
+    };
+    const Step steps[] = {{Qt::Key_Z, 0.4375, 0, "the first undo: the run's length"},
+                          {Qt::Key_Z, 0.5, 0, "the second undo: the diameter"},
+                          {Qt::Key_Y, 0.4375, 0, "the first redo: the diameter"},
+                          {Qt::Key_Y, 0.4375, chord, "the second redo: the run's length"}};
+    auto shown = [&](int col) { return Journey::CellText(*elements, row, col).toDouble(); };
+    EXPECT_NEAR(shown(5), 0.4375, 0.001) << "the diameter the run read";
+    EXPECT_NEAR(shown(6), chord, 0.001) << "the run's length";
+    for (const Step& step : steps) {
+      ASSERT_NE(QApplication::focusWidget(), nullptr) << step.what;
+      QTest::keyClick(QApplication::focusWidget(), step.key, Qt::ControlModifier);
+      QWidget* window = elements->window();
+      if (!window->isActiveWindow()) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+      }
+      EXPECT_NEAR(shown(5), step.diameter, 0.001) << step.what;
+      EXPECT_NEAR(shown(6), step.length, 0.001) << step.what;
+    }
+    EXPECT_FALSE(j.view().action("mnuEditReDo")->isEnabled()) << "nothing more to redo";
   }
-  EXPECT_FALSE(j.view().action("mnuEditReDo")->isEnabled()) << "nothing more to redo";
 }
 
 TEST(CableNetworkJourney, TheDrawResultsButtonDrawsTheNetworkAsEnteredAndSolved) {

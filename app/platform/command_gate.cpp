@@ -99,6 +99,9 @@ bool EndOpenEdit() {
   if (Busy() || !s.endEdit) return true;
   bool ended = false;
   Trap("EndOpenEdit", [&] { ended = s.endEdit(); });
+  // The entry is the user's own step, as Enter would have made it: what the command then changes
+  // is another.
+  if (ended) ++s.requests;
   return ended;
 }
 
