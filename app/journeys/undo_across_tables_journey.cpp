@@ -440,3 +440,51 @@ TEST(UndoAcrossTablesJourney, EveryChangeIsOneStepAndRedoNeverWritesOverANewerOn
   };
   for (const ChangeSource& c : cases) EachChangeIsOneStep(c);
 }
+
+// A check that sorts the table it shows is one step, the edit before it another: Ctrl+Z takes back
+// the sort, then the edit, each showing its change, and Ctrl+Y puts both back. The rows are typed
+// as a user types them, Tab by Tab and Enter at the end, which leaves a blank row below them that
+// the check drops: a state that differs from the next only by that row is no step of its own.
+TEST(UndoAcrossTablesJourney, UndoStepsOverACheckSortAndTheEditBeforeIt) {
+  Journey j;
+  frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Masts", std::string("G"), "Mast S", 2, 0);
+  ASSERT_NE(made, nullptr);
+  WorkbookView* grid = Show(j, *made, {"LATTICE PANEL GEOMETRY"});
+  ASSERT_NE(grid, nullptr);
+  const int row = Journey::FirstDataRow(*grid);
+  const char* rows[2][8] = {{"S", "3", "1", "0", "20", "5", "5", "10"}, {"S", "3", "1", "20", "40", "5", "5", "10"}};
+  for (int r = 0; r < 2; ++r) {
+    // A row is appended below a filled one.
+    if (r > 0) j.RunMenu("mnuEditAppendBlankRow");
+    ClickCell(*grid, row + r, 1);
+    for (int c = 0; c < 8; ++c) {
+      Type(rows[r][c]);
+      Press(Qt::Key_Tab);
+    }
+    Press(Qt::Key_Return);
+  }
+  // Row 1 now starts above row 2: the check sorts them by their bottom elevations.
+  TypeAt(*grid, row, 4, "25");
+  QWidget& window = *grid->window();
+  Press(Qt::Key_F5);
+  Reactivate(window);
+  grid = j.ShownGrid(*made);
+  ASSERT_NE(grid, nullptr);
+  struct Step {
+    Qt::Key key;
+    double first, second;  // the bottom elevations of the two rows shown
+    const char* what;
+  };
+  const Step steps[] = {{Qt::Key_Z, 25, 20, "the first undo: the sort"},
+                        {Qt::Key_Z, 0, 20, "the second undo: the 25"},
+                        {Qt::Key_Y, 25, 20, "the first redo: the 25"},
+                        {Qt::Key_Y, 20, 25, "the second redo: the sort"}};
+  ExpectCell(*grid, row, 4, 20, "checked");
+  ExpectCell(*grid, row + 1, 4, 25, "checked");
+  for (const Step& step : steps) {
+    ClickCell(*grid, row, 8);
+    Control(window, step.key);
+    ExpectCell(*grid, row, 4, step.first, step.what);
+    ExpectCell(*grid, row + 1, 4, step.second, step.what);
+  }
+}

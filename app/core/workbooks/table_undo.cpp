@@ -12,7 +12,9 @@
 
 #include "command_gate.h"
 
+#include <algorithm>
 #include <exception>
+#include <variant>
 
 namespace {
 
@@ -68,8 +70,26 @@ clsTblData snapshotOf(const Workbook& grid) {
   return snapshot;
 }
 
+// The rows of the block up to its last one holding anything: the blank rows below show nothing.
+std::int32_t filledRows(const CellBlock& block) {
+  for (std::int32_t r = block.Rows(); r >= 1; --r)
+    for (std::int32_t c = 1; c <= block.Cols(); ++c)
+      if (!std::holds_alternative<std::monostate>(block(r, c))) return r;
+  return 0;
+}
+
+// Two states of a table the user cannot tell apart: the same cells, whatever blank rows follow.
 bool sameTable(const clsTblData& a, const clsTblData& b) {
-  return a.TblData == b.TblData && a.CommentedRows == b.CommentedRows;
+  if (a.CommentedRows != b.CommentedRows) return false;
+  const CellBlock &x = a.TblData, &y = b.TblData;
+  const std::int32_t rows = filledRows(x);
+  if (rows != filledRows(y)) return false;
+  static const CellValue kEmpty;
+  const std::int32_t cols = std::max(x.Cols(), y.Cols());
+  for (std::int32_t r = 1; r <= rows; ++r)
+    for (std::int32_t c = 1; c <= cols; ++c)
+      if ((c <= x.Cols() ? x(r, c) : kEmpty) != (c <= y.Cols() ? y(r, c) : kEmpty)) return false;
+  return true;
 }
 
 // The snapshot goes into the buffer unless the state at the position holds the same table, so

@@ -228,6 +228,8 @@ TEST_F(Rows, KeysAtTheEndOfTheTable) {
 
   shift = 0;
   key = 46;
+  // Delete over a filled row is a step; the blank row appended above was none a user could see.
+  g.SetNumberRC(7, 1, 7);
   const auto before = win.clsUndo->Count();
   KeyDown(win, host, g, key, shift);
   EXPECT_EQ(win.clsUndo->Count(), before + 1);
