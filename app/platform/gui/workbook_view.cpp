@@ -314,6 +314,10 @@ WorkbookView::WorkbookView(Workbook& book, QWidget* parent)
 WorkbookView::~WorkbookView() {
   DisconnectDescendants(*this);
   book_.SetObserver(nullptr);
+  // The delegates refer to this view: an open editor that loses the keyboard while the widgets
+  // below go must reach neither of them.
+  delete heading_->itemDelegate();
+  delete itemDelegate();
 }
 
 bool WorkbookView::editable(int row, int col) const {
