@@ -378,13 +378,10 @@ private:
     restoring_ = false;
   }
   void restoreProject() {
-    // A cell left open would be entered, or refused, before the close: it is dropped first.
-    if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-      for (QWidget* w = editor->parentWidget(); w; w = w->parentWidget())
-        if (qobject_cast<WorkbookView*>(w)) {
-          QTest::keyClick(editor, Qt::Key_Escape);
-          break;
-        }
+    // A cell left open, with the keyboard or not, would be entered or refused before the close:
+    // it is dropped first.
+    for (QWidget* window : QApplication::topLevelWidgets())
+      for (WorkbookView* grid : window->findChildren<WorkbookView*>()) Journey::CancelEdit(*grid);
     QAction* close = j_.view().action("mnuWindowCloseAll");
     if (close && close->isEnabled() && close->isVisible()) close->trigger();
     if (!Journey::WaitUntil([this] { return j_.Active() == nullptr; }, 5000)) return note("a project stayed open");
