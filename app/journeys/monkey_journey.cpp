@@ -21,6 +21,7 @@
 #include "workbook_view.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -527,7 +528,18 @@ struct Walked {
 frmPelmora* CheckedMast(Journey& j) { return CheckedGuyedMast(j, j.root() / "Work", "Monkey"); }
 frmPelmora* SurveyedMast(Journey& j) {
   OpenSurveyedMast(j, "Monkey", true);
-  return j.Active();
+  frmPelmora* win = j.Active();
+  frmPelmoraView* view = win ? j.ViewOf(*win) : nullptr;
+  if (!view) return nullptr;
+  // Its guy tensions balanced by the analysis: the inspection results run the analysis program too.
+  for (QCheckBox* box : view->findChildren<QCheckBox*>())
+    if (box->text() == "Balance Guy Tensions" && box->isVisible()) {
+      j.AnswerNext(PromptAnswer::Yes);  // the results run now
+      Journey::ClickOption(box);
+      EXPECT_EQ(j.prompter.unusedAnswers(), 0u) << "the tick offered no inspection results";
+      EXPECT_EQ(win->PrjIsBalanceGuyTension, 1);
+    }
+  return win;
 }
 frmPelmora* OneCable(Journey& j) {
   frmPelmora* made = NewNetwork(j, "Monkey");
@@ -535,11 +547,11 @@ frmPelmora* OneCable(Journey& j) {
   return made;
 }
 
-// Calculate Loads, Analyze Tower, Loads + Analyze; the inspection report with its drawing run and
-// the pulse chart with its analyses of the guys; Analyze Network.
+// Calculate Loads, Analyze Tower, Loads + Analyze; the inspection report with its drawing run, the
+// inspection results and the pulse chart with their analyses of the guys; Analyze Network.
 const Walked kEditions[] = {
     {"GuyedMastEdition", "TORVALEER", CheckedMast, {"mnuRunPelmora", "mnuRunAnalysis", "mnuRunLoadAnalysis"}},
-    {"InspectionEdition", "BREVANTHOLE 3", SurveyedMast, {"mnuInspRepDoc", "Pulse Chart"}},
+    {"InspectionEdition", "BREVANTHOLE 3", SurveyedMast, {"mnuInspRepDoc", "Inspection Results", "Pulse Chart"}},
     {"CableNetworkEdition", "QUARVENTILOS", OneCable, {"mnuRunAnalysis"}}};
 
 constexpr unsigned long kSuiteSeed = 20261219;
