@@ -5,17 +5,23 @@
 // failure. MONKEY_SEED gives another seed, MONKEY_SECONDS the time each edition runs (20 s by
 // default) and MONKEY_STEPS a number of steps instead. The outside programs are the stand-in, which
 // takes its time, so that the runs go through the wait for them: there the monkey gives keys,
-// clicks and commands too, and at its end it says how many runs reached the wait.
+// clicks and commands too, and at its end it says how many runs reached the wait. Before half of
+// its runs the monkey goes back to the project as it saved it at its start, data that pass the
+// check; the other runs take the data as the steps before left them.
 #include "cable_network.h"
+#include "drawing_runs.h"
 #include "guyed_mast.h"
+#include "surveyed_mast.h"
 
 #include "main_view.h"
 #include "pelmora_view.h"
 #include "process.h"
+#include "project_manager_view.h"
 #include "run_programs.h"
 #include "workbook_view.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -28,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -37,6 +44,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <set>
@@ -61,6 +70,34 @@ bool Offered(const QString& name) {
   return name.startsWith("mnu") && !kLeftOut.contains(name);
 }
 
+// The answers a question's buttons give.
+std::vector<PromptAnswer> AnswersOf(PromptButtons buttons) {
+  using A = PromptAnswer;
+  switch (buttons) {
+    case PromptButtons::Ok: return {A::Ok};
+    case PromptButtons::OkCancel: return {A::Ok, A::Cancel};
+    case PromptButtons::AbortRetryIgnore: return {A::Abort, A::Retry, A::Ignore};
+    case PromptButtons::YesNoCancel: return {A::Yes, A::No, A::Cancel};
+    case PromptButtons::YesNo: return {A::Yes, A::No};
+    case PromptButtons::RetryCancel: return {A::Retry, A::Cancel};
+  }
+  return {A::Ok};
+}
+
+const char* NameOf(PromptAnswer answer) {
+  static const char* const kNames[] = {"Ok", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"};
+  return kNames[static_cast<int>(answer)];
+}
+
+// The answer that leaves things as they are: No where the question offers it, else Cancel, else
+// Ignore.
+PromptAnswer Declined(PromptButtons buttons) {
+  const std::vector<PromptAnswer> answers = AnswersOf(buttons);
+  for (const PromptAnswer a : {PromptAnswer::No, PromptAnswer::Cancel, PromptAnswer::Ignore})
+    if (std::find(answers.begin(), answers.end(), a) != answers.end()) return a;
+  return answers.front();
+}
+
 // Each step and each answer draws from a generator of its own, seeded from the seed and its place
 // in the run: a prompt more or less, or a step that draws more numbers, changes no other choice.
 enum class Stream : unsigned { Step = 1, Answer = 2, Wait = 3 };
@@ -76,9 +113,17 @@ struct Budget {
   std::optional<int> seconds;
 };
 
+// The project the monkey starts from, as it was saved then: where it is and a copy of its files.
+struct Checked {
+  std::filesystem::path workspace, copy;
+  QString name;
+};
+
 class Monkey {
 public:
-  Monkey(Journey& j, unsigned long seed, const char* edition) : j_(j), seed_(seed), edition_(edition) {
+  // The runs are the commands of the edition that start an outside program and wait for it.
+  Monkey(Journey& j, unsigned long seed, const char* edition, std::vector<QString> runs, Checked checked)
+      : j_(j), seed_(seed), edition_(edition), runCommands_(std::move(runs)), checked_(std::move(checked)) {
     // Questions get one of their buttons' answers; names and files are cancelled, so that no file
     // is written outside the journey's folders.
     j_.prompter.onPrompt = [this](const ScriptedPrompter::Prompt& p) {
@@ -87,17 +132,18 @@ public:
         note("cancel");
         return j_.prompter.answerText(std::nullopt);
       }
-      static const std::array kAnswers = {PromptAnswer::Ok,    PromptAnswer::Cancel, PromptAnswer::Yes,
-                                          PromptAnswer::No,    PromptAnswer::Retry,  PromptAnswer::Ignore,
-                                          PromptAnswer::Abort};
-      static const std::array kNames = {"Ok", "Cancel", "Yes", "No", "Retry", "Ignore", "Abort"};
+      if (restoring_) {
+        note(QString("answer ") + NameOf(Declined(p.buttons)));
+        return j_.prompter.answerQuestion(Declined(p.buttons));
+      }
+      const std::vector<PromptAnswer> answers = AnswersOf(p.buttons);
       // Prompts between steps (a timer's) answer from the last step's place.
       const int step = running_.empty() ? steps_ : running_.back().number;
       int& nth = running_.empty() ? answersBetween_ : running_.back().answers;
       std::mt19937 g = Generator(seed_, Stream::Answer, step, ++nth);
-      const std::size_t a = std::uniform_int_distribution<std::size_t>(0, kAnswers.size() - 1)(g);
-      note(QString("answer ") + kNames[a]);
-      j_.prompter.answerQuestion(kAnswers[a]);
+      const PromptAnswer a = answers[std::uniform_int_distribution<std::size_t>(0, answers.size() - 1)(g)];
+      note(QString("answer ") + NameOf(a));
+      j_.prompter.answerQuestion(a);
     };
     // In the order of their names, as the main window keeps them.
     for (const QString& name : j_.view().ActionNames())
@@ -163,6 +209,7 @@ private:
   // Outside any step, or in a dialog or menu that a step opened and waits in (an event loop
   // deeper than the step's, with another window on top).
   bool mayStep() const {
+    if (restoring_) return false;
     if (running_.empty()) return true;
     const Running& r = running_.back();
     QWidget* top = open();
@@ -189,8 +236,12 @@ private:
   // and taken away): the run marked as reached and, inside a step, a few keys, clicks and commands
   // given, as many for each program whatever the machine's speed. The pause refuses them.
   void inTheWait() {
+    // The drawing program runs in the program folder, the others in the user folder.
     std::error_code ec;
-    if (!std::filesystem::remove(j_.userFolder() / "STANDIN.SEEN", ec)) return;
+    const std::filesystem::path programs = j_.program().Places().ProgramDir;
+    bool seen = std::filesystem::remove(j_.userFolder() / "STANDIN.SEEN", ec);
+    seen = std::filesystem::remove(programs / "STANDIN.SEEN", ec) || seen;
+    if (!seen) return;
     runReached_ = true;
     if (running_.empty()) return;
     // By place: a dialog that a command opens here may take steps of its own meanwhile.
@@ -261,7 +312,11 @@ private:
     frmPelmora* win = j_.Active();
     WorkbookView* grid = win ? j_.ShownGrid(*win) : nullptr;
     const std::size_t what = pick(100);
-    if (what < 3) return command(kRuns[pick(std::size(kRuns))]);
+    if (what < 3) {
+      if (chance(50)) restore();
+      const QString& run = runCommands_[pick(runCommands_.size())];
+      return j_.view().action(run) ? command(run) : press(run);
+    }
     if (what < 8 && !commands_.empty()) return command();
     if (what < 16 && win) return table(*win);
     if (what < 40 && grid && grid->isVisible()) return click(*grid, chance(10));
@@ -314,18 +369,70 @@ private:
     QTest::mouseClick(b, Qt::LeftButton);
   }
 
-  // The runs of the outside programs: Calculate Loads, Analyze (the tower or the network), Loads +
-  // Analyze.
-  static constexpr const char* kRuns[] = {"mnuRunPelmora", "mnuRunAnalysis", "mnuRunLoadAnalysis"};
+  // Back to the project as the monkey saved it at its start, as a user gets it back: every project
+  // closed without saving, its workspace put back and the project opened from the manager. The
+  // questions on the way are declined, and no step is taken meanwhile.
+  void restore() {
+    log("back to the project as saved at the start");
+    restoring_ = true;
+    restoreProject();
+    restoring_ = false;
+  }
+  void restoreProject() {
+    // A cell left open, with the keyboard or not, would be entered or refused before the close:
+    // it is dropped first.
+    for (QWidget* window : QApplication::topLevelWidgets())
+      for (WorkbookView* grid : window->findChildren<WorkbookView*>()) Journey::CancelEdit(*grid);
+    QAction* close = j_.view().action("mnuWindowCloseAll");
+    if (close && close->isEnabled() && close->isVisible()) close->trigger();
+    if (!Journey::WaitUntil([this] { return j_.Active() == nullptr; }, 5000)) return note("a project stayed open");
+    // The workspace as it was: what the runs wrote there since (a report's pictures) would change
+    // the questions of the next run.
+    for (const auto& entry : std::filesystem::directory_iterator(checked_.workspace)) std::filesystem::remove_all(entry);
+    std::filesystem::copy(checked_.copy, checked_.workspace, std::filesystem::copy_options::recursive);
+    QAction* open = j_.view().action("mnuFileOpen");
+    if (!open || !open->isEnabled() || !open->isVisible()) return note("no File Open");
+    const QString workspace = QString::fromStdString(checked_.workspace.filename().string());
+    j_.WhenModal<dlgProjectManagerView>(
+        [this, workspace](dlgProjectManagerView& manager) {
+          QTreeWidget* list = manager.list();
+          // The manager shows the workspace it showed last: the monkey may have picked another.
+          if (list->findItems(checked_.name, Qt::MatchExactly).isEmpty() &&
+              !manager.tree()->findItems(workspace, Qt::MatchExactly | Qt::MatchRecursive).isEmpty())
+            Journey::ClickItem(*manager.tree(), workspace);
+          const QList<QTreeWidgetItem*> found = list->findItems(checked_.name, Qt::MatchExactly);
+          if (found.isEmpty()) {
+            note("the project is not in the manager's list");
+            return static_cast<QDialog&>(manager).reject();
+          }
+          QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+          QTest::mouseClick(manager.button("OKButton"), Qt::LeftButton);
+        },
+        "the monkey's project opened again");
+    open->trigger();
+    EXPECT_TRUE(j_.StepsDone()) << "File Open showed no project manager";
+    if (!Journey::WaitUntil([this] { return j_.Active() != nullptr; }, 5000)) note("no project opened");
+  }
 
   void command() { command(commands_[pick(commands_.size())]); }
   void command(const QString& name) {
     QAction* item = j_.view().action(name);
     if (!item || !item->isEnabled() || !item->isVisible() || item->menu()) return log("menu " + name + ", not offered");
     log("menu " + name);
-    const bool run = std::find(std::begin(kRuns), std::end(kRuns), name) != std::end(kRuns) && !inWait_;
+    const bool run = std::find(runCommands_.begin(), runCommands_.end(), name) != runCommands_.end() && !inWait_;
+    counted([item] { item->trigger(); }, run);
+  }
+  // A run from a toolbar button of that caption.
+  void press(const QString& caption) {
+    QToolButton* button = Journey::ToolbarButton(j_.view(), caption);
+    if (!button || !button->isEnabled()) return log("button " + caption + ", not offered");
+    log("button " + caption);
+    counted([button] { QTest::mouseClick(button, Qt::LeftButton); }, true);
+  }
+  // The command given; a run counted, and whether it reached the wait.
+  void counted(const std::function<void()>& give, bool run) {
     if (run) runReached_ = false;
-    item->trigger();
+    give();
     if (!run) return;
     ++runs_;
     reached_ += runReached_;
@@ -391,6 +498,8 @@ private:
   Journey& j_;
   const unsigned long seed_;
   const char* edition_;
+  const std::vector<QString> runCommands_;
+  const Checked checked_;
   const int keyboardInterval_ = QApplication::keyboardInputInterval();
   std::vector<QString> commands_;
   std::vector<QPointer<QWidget>> windows_;
@@ -401,35 +510,55 @@ private:
   int steps_ = 0;
   int answersBetween_ = 0;
   const std::function<void()> programPump_ = platform::WaitPump();
-  bool inWait_ = false, runReached_ = false;
+  bool inWait_ = false, runReached_ = false, restoring_ = false;
   int runs_ = 0, reached_ = 0;
 };
 
 struct Walked {
   const char* test;  // the test's name
   const char* title;
-  std::optional<std::string> standard;
-  int towerType;
-  // Typed before the monkey starts: data that pass the check, so that runs reach their programs.
-  void (*fill)(Journey&, frmPelmora&);
+  // The project the monkey starts from, made from the first start: data that pass the check, so
+  // that runs reach their programs. Its window, or none.
+  frmPelmora* (*made)(Journey&);
+  // The edition's commands that start an outside program and wait for it: menu items by their
+  // names, toolbar buttons by their captions.
+  std::vector<const char*> runs;
 };
 
-void NoData(Journey&, frmPelmora&) {}
-void CheckedMast(Journey& j, frmPelmora& win) {
-  std::vector<TypedRow> rows = CheckedGuyedMastRows();
-  TypeRows(j, win, rows);
+frmPelmora* CheckedMast(Journey& j) { return CheckedGuyedMast(j, j.root() / "Work", "Monkey"); }
+frmPelmora* SurveyedMast(Journey& j) {
+  OpenSurveyedMast(j, "Monkey", true);
+  frmPelmora* win = j.Active();
+  frmPelmoraView* view = win ? j.ViewOf(*win) : nullptr;
+  if (!view) return nullptr;
+  // Its guy tensions balanced by the analysis: the inspection results run the analysis program too.
+  for (QCheckBox* box : view->findChildren<QCheckBox*>())
+    if (box->text() == "Balance Guy Tensions" && box->isVisible()) {
+      j.AnswerNext(PromptAnswer::Yes);  // the results run now
+      Journey::ClickOption(box);
+      EXPECT_EQ(j.prompter.unusedAnswers(), 0u) << "the tick offered no inspection results";
+      EXPECT_EQ(win->PrjIsBalanceGuyTension, 1);
+    }
+  return win;
 }
-void OneCable(Journey& j, frmPelmora& win) { TypeOneCableNetwork(j, win); }
+frmPelmora* OneCable(Journey& j) {
+  frmPelmora* made = NewNetwork(j, "Monkey");
+  if (made) TypeOneCableNetwork(j, *made);
+  return made;
+}
 
-const Walked kEditions[] = {{"GuyedMastEdition", "TORVALEER", std::string("G"), 1, CheckedMast},
-                             {"InspectionEdition", "BREVANTHOLE 3", std::string("G"), 1, NoData},
-                             {"CableNetworkEdition", "QUARVENTILOS", std::nullopt, 0, OneCable}};
+// Calculate Loads, Analyze Tower, Loads + Analyze; the inspection report with its drawing run, the
+// inspection results and the pulse chart with their analyses of the guys; Analyze Network.
+const Walked kEditions[] = {
+    {"GuyedMastEdition", "TORVALEER", CheckedMast, {"mnuRunPelmora", "mnuRunAnalysis", "mnuRunLoadAnalysis"}},
+    {"InspectionEdition", "BREVANTHOLE 3", SurveyedMast, {"mnuInspRepDoc", "Inspection Results", "Pulse Chart"}},
+    {"CableNetworkEdition", "QUARVENTILOS", OneCable, {"mnuRunAnalysis"}}};
 
 constexpr unsigned long kSuiteSeed = 20261219;
 
 // Every outside program a run may ask for, whatever the standard and tower type the monkey leaves.
 std::vector<std::string> StandInNames() {
-  std::set<std::string> names{"Tensavilo"};
+  std::set<std::string> names{"Tensavilo", std::string(DrawingProgramOf(DrawingCommand::DrawTower))};
   for (const std::string_view standard : {"I", "A", "A1170", "C", "U", "C12", "C18", "G", "H"})
     for (std::int16_t towerType = 1; towerType <= 3; ++towerType) {
       names.insert(LoadsProgramFor(standard, towerType).Program);
@@ -454,10 +583,15 @@ void RunMonkey(const Walked& e) {
   setenv("PATH", noPrograms.c_str(), 1);
   Journey j(e.title, StandInNames());
   j.ScriptStandIn(kStandInScript);
-  frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Work", e.standard, "Monkey", e.towerType, 0);
+  std::ofstream(std::filesystem::path(j.program().Places().ProgramDir) / "STANDIN.TXT", std::ios::binary)
+      << kStandInScript;
+  frmPelmora* made = e.made(j);
   ASSERT_NE(made, nullptr);
-  e.fill(j, *made);
-  Monkey monkey(j, seed, e.title);
+  // Saved, and a copy of its files kept to go back to.
+  j.RunMenu("mnuFileSave");
+  const Checked checked{made->PrjWorkspace, j.root() / "checked", QString::fromStdString(made->prjName)};
+  std::filesystem::copy(checked.workspace, checked.copy, std::filesystem::copy_options::recursive);
+  Monkey monkey(j, seed, e.title, {e.runs.begin(), e.runs.end()}, checked);
   monkey.Run(budget);
 }
 
