@@ -451,6 +451,13 @@ void WorkbookView::EndInCellEdit() {
 }
 
 bool WorkbookView::EndOpenEdit() {
+  // A grid out of sight holds an entry the user can neither see nor correct: it is given up, as
+  // Escape gives it up, rather than hold every command the user asks for.
+  if (!isVisible()) {
+    if (state() == EditingState)
+      if (QWidget* editor = indexWidget(currentIndex())) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    return true;
+  }
   QWidget* refused = commitOpenEditor();
   if (refused) refused->setFocus(Qt::OtherFocusReason);
   return !refused;

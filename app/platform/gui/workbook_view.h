@@ -38,7 +38,8 @@ public:
   void EndInCellEdit();
   // Ends the open edit as Enter ends it, before a command starts: the entry checked and entered,
   // and its editor closed. False when the check refuses it: the editor stays open with the text
-  // and takes the keyboard back. True with no editor open.
+  // and takes the keyboard back. True with no editor open, and when the grid is out of sight: its
+  // entry is given up.
   bool EndOpenEdit();
   // The edit being started was started by a key typed into the cell (not a double click, F2 or
   // the program).

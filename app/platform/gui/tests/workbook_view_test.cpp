@@ -521,4 +521,14 @@ TEST_F(GridTest, TheOpenEditEndedBeforeACommandEntersOrWaitsRefused) {
   EXPECT_EQ(grid.TextRC(5, 2), "7");
   EXPECT_FALSE(view->EndOpenEdit());
   EXPECT_EQ(refusals, 2);
+
+  // A grid taken out of sight with the refused text still open: the user can neither see nor
+  // correct it, so it is given up as Escape gives it up, and what was asked goes on.
+  view->hide();
+  const int told = refusals;
+  EXPECT_TRUE(view->EndOpenEdit());
+  EXPECT_EQ(refusals, told) << "no message for a text out of sight";
+  EXPECT_EQ(grid.TextRC(5, 2), "7");
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(view->indexWidget(cell(5, 2)), nullptr);
 }
