@@ -595,9 +595,11 @@ void RunMonkey(const Walked& e) {
   monkey.Run(budget);
 }
 
-// The lines a run printed for its steps and their answers.
+// The lines a run printed for its steps and their answers. What it gave inside a wait is left out:
+// whether a loaded machine lets the wait look at a running program before it ends is a matter of
+// time, those inputs draw from a stream of their own, and the wait refuses them all.
 QStringList StepLines(const QByteArray& output, const char* title) {
-  const QRegularExpression line("^\\[" + QRegularExpression::escape(title) + "\\] \\d+: ");
+  const QRegularExpression line("^\\[" + QRegularExpression::escape(title) + "\\] \\d+: (?!- in the wait: )");
   QStringList lines;
   for (const QByteArray& l : output.split('\n'))
     if (line.match(QString::fromLocal8Bit(l)).hasMatch()) lines.push_back(QString::fromLocal8Bit(l));
