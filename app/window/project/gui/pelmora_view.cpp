@@ -44,6 +44,9 @@ namespace {
 std::int32_t TreeSplitRestoreLeft = 0;
 
 constexpr int kNodeIndexRole = Qt::UserRole + 1;
+// The key of the status icon an item shows: an icon compares unequal even to its own copy, and each
+// set one makes the tree measure all its rows again.
+constexpr int kIconKeyRole = Qt::UserRole + 2;
 
 QFrame* newBar(QWidget* parent, Qt::CursorShape cursor) {
   auto* bar = new QFrame(parent);
@@ -449,7 +452,11 @@ void frmPelmoraView::syncTree(QTreeWidget* widget, const TableTree& model) {
       if (const QString text = ToQString(node->Text); item->text(0) != text) item->setText(0, text);
       item->setCheckState(0, node->Checked ? Qt::Checked : Qt::Unchecked);
       item->setBackground(0, WindowsColour(node->BackColor, widget->palette()));
-      item->setIcon(0, statusIcon(node->Image));
+      const QString key = ToQString(node->Image);
+      if (const QVariant shown = item->data(0, kIconKeyRole); !shown.isValid() || shown.toString() != key) {
+        item->setData(0, kIconKeyRole, key);
+        item->setIcon(0, statusIcon(node->Image));
+      }
       if (node->Selected() && widget->currentItem() != item) {
         // A node newly selected is shown in an open branch, and the model keeps the branch open,
         // so that the next rebuild (a load case added or deleted) does not close it again. A

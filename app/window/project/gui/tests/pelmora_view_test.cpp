@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <QCheckBox>
 #include <QLabel>
@@ -131,6 +132,25 @@ TEST(PelmoraView, TreeShowsTheProjectsNodes) {
   EXPECT_EQ(items, p.win.tvTables.Count());
   EXPECT_EQ(p.view->Tree()->topLevelItemCount(), static_cast<int>(p.win.tvTables.Roots().size()));
   EXPECT_NE(p.item(p.loadCaseNode(2)), nullptr);
+}
+
+// A refresh that finds the tree as the project holds it changes none of its items: each change
+// makes the tree measure every row again, which a selection change in a large tree paid for each
+// item. A node's new status icon changes its item alone.
+TEST(PelmoraView, ARefreshOfAnUnchangedTreeChangesNoItem) {
+  ViewProject p;
+  p.view->Refresh();
+  std::set<QTreeWidgetItem*> changed;
+  QTreeWidget* tree = p.view->Tree();
+  QObject::connect(tree->model(), &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+    for (int row = from.row(); row <= to.row(); ++row) changed.insert(tree->itemFromIndex(from.siblingAtRow(row)));
+  });
+  p.view->Refresh();
+  EXPECT_TRUE(changed.empty()) << changed.size() << " items changed";
+  TreeNode& node = p.win.tvTables.Item(1);
+  node.Image = node.Image == "green" ? "red" : "green";
+  p.view->Refresh();
+  EXPECT_EQ(changed, std::set<QTreeWidgetItem*>{p.item(node.Text)});
 }
 
 TEST(PelmoraView, ClickShowsTheTablesSheetWithItsHeadings) {
