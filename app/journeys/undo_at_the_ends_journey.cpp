@@ -24,6 +24,13 @@ void Control(Qt::Key key) {
   }
 }
 
+// A click on the cell (row and col from 1), brought into view first.
+void ClickCell(WorkbookView& grid, int row, int col) {
+  const QModelIndex cell = grid.model()->index(row - 1, col - 1);
+  grid.scrollTo(cell);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+}
+
 // What one way of changing a cell does to it: types the text or pastes it over the cell clicked.
 using Change = void (*)(WorkbookView& grid, int row, int col, const QString& text);
 
@@ -31,8 +38,7 @@ void Typed(WorkbookView& grid, int row, int col, const QString& text) { Journey:
 
 void Pasted(WorkbookView& grid, int row, int col, const QString& text) {
   QGuiApplication::clipboard()->setText(text + "\r\n");
-  const QModelIndex cell = grid.model()->index(row - 1, col - 1);
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+  ClickCell(grid, row, col);
   Control(Qt::Key_V);
 }
 
@@ -123,17 +129,56 @@ TEST(UndoAtTheEndsJourney, LoadFactorsBelowItsWindLoadingTakesBackItsOwnEdits) {
   EXPECT_EQ(Journey::CellText(*wind, windRow, 2).toDouble(), 95) << "WIND LOADING keeps its edit";
   EXPECT_FALSE(j.Offered("mnuEditUnDo")) << "LOAD FACTORS has nothing more to undo";
 
-  const QModelIndex windCell = wind->model()->index(windRow - 1, 2);
-  QTest::mouseClick(wind->viewport(), Qt::LeftButton, {}, wind->visualRect(windCell).center());
+  ClickCell(*wind, windRow, 3);
   ASSERT_TRUE(j.Offered("mnuEditUnDo")) << "the cursor in WIND LOADING: its edit can be taken back";
   Control(Qt::Key_Z);
   EXPECT_EQ(Journey::CellText(*wind, windRow, 2), windBefore) << "WIND LOADING's Undo";
   EXPECT_EQ(Journey::CellText(*factors, factorRow, 1), factorBefore);
 
-  const QModelIndex factorCell = factors->model()->index(factorRow - 1, 1);
-  QTest::mouseClick(factors->viewport(), Qt::LeftButton, {}, factors->visualRect(factorCell).center());
+  ClickCell(*factors, factorRow, 2);
   ASSERT_TRUE(j.Offered("mnuEditReDo"));
   Control(Qt::Key_Y);
   EXPECT_EQ(Journey::CellText(*factors, factorRow, 1).toDouble(), 1.3) << "LOAD FACTORS' Redo";
   EXPECT_EQ(Journey::CellText(*wind, windRow, 2), windBefore) << "the wind's edit stays undone";
 }
+
+// The split view of two tables: GUY GEOMETRY above, LATTICE PANEL GEOMETRY chosen in the tree for
+// the pane below, an edit in each. Ctrl+Z with the cursor back in the pane above takes back the
+// guy's edit, whatever the tree shows; Ctrl+Z in the pane below then the lattice's.
+TEST(UndoAtTheEndsJourney, EachPaneOfASplitViewTakesBackItsOwnTablesEdit) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast S");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  j.PickNode(win, "GUY GEOMETRY");
+  j.RunMenu("mnuSplitViewHor");
+  frmPelmoraView* view = j.ViewOf(win);
+  WorkbookView* above = view->Grid(win.bkGenTbls);
+  WorkbookView* below = view->Grid(win.bkGenSplit);
+  ASSERT_NE(above, nullptr);
+  ASSERT_NE(below, nullptr);
+  ASSERT_TRUE(below->isVisible());
+  const int row = Journey::FirstDataRow(*above);
+  const QString guyBefore = Journey::CellText(*above, row, 1);
+  Journey::TypeIntoCell(*above, row, 1, "40");
+
+  const int belowRow = Journey::FirstDataRow(*below);
+  ClickCell(*below, belowRow, 1);
+  j.PickNode(win, "LATTICE PANEL GEOMETRY");
+  ASSERT_EQ(win.bkGenSplit.SheetName(win.bkGenSplit.Sheet()), "LATTICE PANEL GEOMETRY");
+  ASSERT_EQ(win.bkGenTbls.SheetName(win.bkGenTbls.Sheet()), "GUY GEOMETRY");
+  const QString latticeBefore = Journey::CellText(*below, belowRow, 5);
+  Journey::TypeIntoCell(*below, belowRow, 5, "30");
+
+  ClickCell(*above, row, 2);
+  ASSERT_TRUE(j.Offered("mnuEditUnDo")) << "the guy's edit can be taken back from the pane above";
+  Control(Qt::Key_Z);
+  EXPECT_EQ(Journey::CellText(*above, row, 1), guyBefore) << "the pane above's Undo";
+  EXPECT_EQ(Journey::CellText(*below, belowRow, 5).toDouble(), 30) << "the lattice keeps its edit";
+
+  ClickCell(*below, belowRow, 1);
+  ASSERT_TRUE(j.Offered("mnuEditUnDo"));
+  Control(Qt::Key_Z);
+  EXPECT_EQ(Journey::CellText(*below, belowRow, 5), latticeBefore) << "the pane below's Undo";
+}
+
