@@ -144,10 +144,12 @@ void EnabledPopUpMenuItems(frmPelmora& win, TableCommandHost& host) {
 
   host.SetMenuItemVisible("mnuGridSep2", guys);
   host.SetMenuItemVisible("mnuGridRepGuy", guys);
-  // Both database additions take their entry from discrete appurtenance rows.
+  // Both database additions take their entry from discrete appurtenance rows; they and Repeat Guy
+  // act on the selected rows, which there are none of while no cell is shown current.
+  const bool current = grid.CellCurrent();
   const bool appurtenances = title == "DISCRETE APPURTENANCES" || title == "DISCRETE APPURTENANCES OFFSET";
-  host.SetMenuItemEnabled("mnuGridConvToAnt", appurtenances);
-  host.SetMenuItemEnabled("mnuGridConvToAntMnt", appurtenances);
+  host.SetMenuItemEnabled("mnuGridConvToAnt", appurtenances && current);
+  host.SetMenuItemEnabled("mnuGridConvToAntMnt", appurtenances && current);
   for (const auto item : kRowAddingItems) host.SetMenuItemEnabled(item, !listed(kOneRowTables, title));
   const bool clearable = hasData && title != "SUPPRESS PRINTING - LOADING CALCULATIONS";
   host.SetMenuItemEnabled("mnuGridEditDeleteAll", clearable);
@@ -155,7 +157,7 @@ void EnabledPopUpMenuItems(frmPelmora& win, TableCommandHost& host) {
   host.SetMenuItemEnabled("mnuGridEditeCommentRow", hasData);
   host.SetMenuItemEnabled("mnuGridEditeUnCommentRow", hasData);
   host.SetMenuItemEnabled("mnuGridSort", hasData);
-  host.SetMenuItemEnabled("mnuGridRepGuy", guys && hasData);
+  host.SetMenuItemEnabled("mnuGridRepGuy", guys && hasData && current);
   setCountyItems(win, host, title, col);
 
   const bool editable = !grid.EnableProtection();
