@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -47,6 +49,30 @@ constexpr int kNodeIndexRole = Qt::UserRole + 1;
 // The key of the status icon an item shows: an icon compares unequal even to its own copy, and each
 // set one makes the tree measure all its rows again.
 constexpr int kIconKeyRole = Qt::UserRole + 2;
+
+// No mouse button: a key moved the tree's selection.
+constexpr std::int16_t kByKey = 0;
+
+// A tree whose current item a key moved tells so, as the old tree control raised its NodeClick for
+// a move by the keyboard too. A click moves the current item as well and is told by its own
+// signal; the program's own moves are told by none. The open edit ends first, as it does when a
+// click takes the keyboard from it: a refused entry keeps the key from moving the tree.
+class KeyMovedTree : public QTreeWidget {
+public:
+  KeyMovedTree(QWidget* parent, std::function<void(QTreeWidgetItem*)> moved)
+      : QTreeWidget(parent), moved_(std::move(moved)) {}
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!CommandGate::EndOpenEdit()) return;
+    QTreeWidgetItem* before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    if (QTreeWidgetItem* now = currentItem(); now && now != before) moved_(now);
+  }
+
+private:
+  std::function<void(QTreeWidgetItem*)> moved_;
+};
 
 QFrame* newBar(QWidget* parent, Qt::CursorShape cursor) {
   auto* bar = new QFrame(parent);
@@ -172,10 +198,7 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
     });
   });
 
-  tree_ = newTree(win.tvTables);
-  connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-    handle("tvTables_NodeClick", [this, item] { treeItemClicked(item, 1); });
-  });
+  tree_ = newTree(win.tvTables, "tvTables_NodeClick", &frmPelmoraView::treeItemClicked);
   // A right click selects the node as a left click does, then offers the node's pop-up menu.
   connect(tree_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     if (QTreeWidgetItem* item = tree_->itemAt(at))
@@ -189,11 +212,8 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
 
   // The results tree, in the table tree's place in the report views. A right click leaves the
   // selection as it is: the pop-up acts on the node selected before.
-  loadsRep_ = newTree(win.tvLoadsRep);
+  loadsRep_ = newTree(win.tvLoadsRep, "tvLoadsRep_NodeClick", &frmPelmoraView::reportItemClicked);
   loadsRep_->setObjectName(QStringLiteral("tvLoadsRep"));
-  connect(loadsRep_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-    handle("tvLoadsRep_NodeClick", [this, item] { reportItemClicked(item); });
-  });
   connect(loadsRep_, &QTreeWidget::customContextMenuRequested, this,
           [this](const QPoint&) { handle("tvLoadsRep_MouseUp", [this] { host_.tvLoadsRep_MouseUp(2); }); });
   connect(loadsRep_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
@@ -385,8 +405,15 @@ QWidget* frmPelmoraView::Bar(std::string_view name) const {
   return nullptr;
 }
 
-QTreeWidget* frmPelmoraView::newTree(TableTree& model) {
-  auto* widget = new QTreeWidget(this);
+QTreeWidget* frmPelmoraView::newTree(TableTree& model, const char* procedure, NodeChosen chosen) {
+  // A node chosen with that button, or with a key.
+  const auto choose = [this, procedure, chosen](std::int16_t button) {
+    return [this, procedure, chosen, button](QTreeWidgetItem* item) {
+      handle(procedure, [this, chosen, item, button] { (this->*chosen)(item, button); });
+    };
+  };
+  auto* widget = new KeyMovedTree(this, choose(kByKey));
+  connect(widget, &QTreeWidget::itemClicked, this, choose(1));
   widget->setHeaderHidden(true);
   // Table names are shown whole: a long one widens the column and the tree scrolls sideways.
   widget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -482,18 +509,18 @@ void frmPelmoraView::handle(std::string_view procedure, const std::function<void
 void frmPelmoraView::treeItemClicked(QTreeWidgetItem* item, std::int16_t button) {
   TreeNode* node = nodeOf(item, win_.tvTables);
   if (!node) return;
-  win_.tvTables_MouseDown(button);
+  if (button != kByKey) win_.tvTables_MouseDown(button);
   win_.tvTables.SetSelectedItem(node);
   win_.tvTables_NodeClick(*node);
-  win_.tvTables_MouseUp(button);
+  if (button != kByKey) win_.tvTables_MouseUp(button);
 }
 
-void frmPelmoraView::reportItemClicked(QTreeWidgetItem* item) {
+void frmPelmoraView::reportItemClicked(QTreeWidgetItem* item, std::int16_t button) {
   TreeNode* node = nodeOf(item, win_.tvLoadsRep);
   if (!node) return;
   win_.tvLoadsRep.SetSelectedItem(node);
   host_.tvLoadsRep_NodeClick(*node);
-  host_.tvLoadsRep_MouseUp(1);
+  if (button != kByKey) host_.tvLoadsRep_MouseUp(button);
 }
 
 void frmPelmoraView::treeItemChanged(QTreeWidgetItem* item, const TableTree& model,
