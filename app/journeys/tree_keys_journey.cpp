@@ -1,13 +1,23 @@
-// The project window's tree as the user drives it: a selection moved with the keys shows its table
-// as a click does, in each edition.
+// The project window's tree and view buttons as the user drives them: a selection moved with the
+// keys shows its table as a click does, in each edition, and a view button's run of an outside
+// program is the one command running, so that what waits for the program to end waits.
 #include "cable_network.h"
 #include "guyed_mast.h"
+#include "surveyed_mast.h"
 
+#include "command_gate.h"
 #include "pelmora_view.h"
+#include "run_programs.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
 
 // Named: the journey's program is built as one unit with the other journeys of its line.
 namespace tree_keys {
@@ -164,6 +174,9 @@ const Edition kEditions[] = {
     {"QUARVENTILOS", Network, "DEFAULT LOADING PARAMETERS", "NODES ON MAST", "NODES AT ANCHORS", true},
 };
 
+// The program the view buttons run for a surveyed mast's loads.
+std::string LoadsProgram() { return LoadsProgramFor("G", 1).Program; }
+
 }  // namespace tree_keys
 
 using tree_keys::kEditions;
@@ -171,3 +184,38 @@ using tree_keys::kEditions;
 TEST(TreeKeysJourney, GuyedMastKeysShowTheTablesTheTreeNames) { tree_keys::ExpectKeysShowTheTables(kEditions[0]); }
 TEST(TreeKeysJourney, InspectionKeysShowTheTablesTheTreeNames) { tree_keys::ExpectKeysShowTheTables(kEditions[1]); }
 TEST(TreeKeysJourney, CableNetworkKeysShowTheTablesTheTreeNames) { tree_keys::ExpectKeysShowTheTables(kEditions[2]); }
+
+// "Calculated Loads" on a project whose loads are not calculated: Yes to the question, and the
+// loads program runs with no wait window in this edition. It is the command running: work that
+// waits for the program to end (the autosave's tick) waits, and runs once the run is over.
+TEST(ViewButtonsRunJourney, CalculatedLoadsIsTheCommandRunningWithoutAWaitWindow) {
+  Journey j("BREVANTHOLE 3", {tree_keys::LoadsProgram()});
+  OpenSurveyedMast(j, "Site V", true);
+  frmPelmora* win = j.Active();
+  ASSERT_NE(win, nullptr);
+  ASSERT_FALSE(win->Flags.HadLoadCalc);
+  const fs::path go = j.root() / "go";
+  j.ScriptStandIn("await " + go.string() + " 8000\nerrlog\nend\noutput\nLOADS OF SITE V\nend\n");
+  const auto programRuns = [&] { return fs::exists(j.userFolder() / "STANDIN.SEEN") && !fs::exists(go); };
+
+  bool queued = false, ran = false, ranWhileTheProgramRan = false;
+  QTimer look;
+  look.setInterval(20);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (queued || !programRuns()) return;
+    queued = true;
+    CommandGate::WhenIdle("journey", [&] {
+      ran = true;
+      ranWhileTheProgramRan = programRuns();
+    });
+    std::ofstream(go) << "seen";
+  });
+  look.start();
+  j.AnswerNext(PromptAnswer::Yes);
+  QTest::mouseClick(Journey::ButtonOf(*j.ViewOf(*win), "Calculated Loads"), Qt::LeftButton);
+  look.stop();
+  EXPECT_EQ(j.prompter.unusedAnswers(), 0u) << "no question whether to calculate the loads";
+  ASSERT_TRUE(queued) << "the journey did not see the loads program running";
+  EXPECT_TRUE(Journey::WaitUntil([&] { return ran; }, 2000));
+  EXPECT_FALSE(ranWhileTheProgramRan) << "what waits for the command ran inside the loads run";
+}

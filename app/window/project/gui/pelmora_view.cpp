@@ -189,10 +189,12 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
       win_.txtPrjTitle_Change();
     }, kPelmoraForm);
   });
+  // A handler, not a command: inside a command the gate refuses the keys that the attachments
+  // window's file dialog gets once its name completion pops up.
   connect(attach_, &QPushButton::clicked, this,
           [this] { handle("cmdPrjAttach_Click", [this] { win_.cmdPrjAttach_Click(); }); });
   connect(balance_, &QCheckBox::clicked, this, [this](bool on) {
-    handle("chkBlnseTensn_Click", [this, on] {
+    command("chkBlnseTensn_Click", [this, on] {
       win_.chkBlnseTensn.Value = on ? 1 : 0;
       win_.chkBlnseTensn_Click();
     });
@@ -227,7 +229,7 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
   for (int i = 0; i < 3; ++i) {
     viewButtons_[i] = new QPushButton(QString::fromLatin1(views[i]), selTblView_);
     connect(viewButtons_[i], &QPushButton::clicked, this, [this, i] {
-      CommandGate::Trap("btnSelTblView_Click", [this, i] { host_.SelectTblView(static_cast<std::int16_t>(i + 1)); }, kPelmoraForm);
+      command("btnSelTblView_Click", [this, i] { host_.SelectTblView(static_cast<std::int16_t>(i + 1)); });
     });
   }
 
@@ -342,11 +344,11 @@ QWidget* frmPelmoraView::buildStrip(bool split) {
     });
   });
   connect(byDefault, &QPushButton::clicked, this, [this, split] {
-    handle(split ? "Command3_Click" : "cmdTitleDefault_Click",
+    command(split ? "Command3_Click" : "cmdTitleDefault_Click",
            [this, split] { split ? win_.Command3_Click() : win_.cmdTitleDefault_Click(); });
   });
   connect(override, &QCheckBox::clicked, this, [this, split](bool on) {
-    handle(split ? "chkOverrideLoads_sp_Click" : "chkOverrideLoads_Click", [this, split, on] {
+    command(split ? "chkOverrideLoads_sp_Click" : "chkOverrideLoads_Click", [this, split, on] {
       CheckBox& box = split ? win_.chkOverrideLoads_sp : win_.chkOverrideLoads;
       box.Value = on ? 1 : 0;
       split ? win_.chkOverrideLoads_sp_Click() : win_.chkOverrideLoads_Click();
@@ -506,6 +508,10 @@ void frmPelmoraView::handle(std::string_view procedure, const std::function<void
   CommandGate::Trap(procedure, [this] { Refresh(); }, kPelmoraForm);
 }
 
+void frmPelmoraView::command(std::string_view procedure, const std::function<void()>& logic) {
+  CommandGate::Run(procedure, [&] { handle(procedure, logic); });
+}
+
 void frmPelmoraView::treeItemClicked(QTreeWidgetItem* item, std::int16_t button) {
   TreeNode* node = nodeOf(item, win_.tvTables);
   if (!node) return;
@@ -610,8 +616,11 @@ void frmPelmoraView::wireSideControls() {
   SideControlsView* v = sideViews_.get();
   const auto chosen = [this, v](auto signal, const char* procedure, std::function<void(std::int16_t)> handler) {
     connect(v, signal, this, [this, procedure, handler](int index) {
-      CommandGate::Trap(procedure, [&] { handler(static_cast<std::int16_t>(index)); }, kPelmoraForm);
-      handle(procedure, [this] { sideViews_->Refresh(); });
+      // The controls show the window's choice also after a failed handler.
+      command(procedure, [&] {
+        CommandGate::Trap(procedure, [&] { handler(static_cast<std::int16_t>(index)); }, kPelmoraForm);
+        sideViews_->Refresh();
+      });
     });
   };
   chosen(&SideControlsView::ExpValueChosen, "cmbExpValue_Click", [this](std::int16_t i) {
@@ -635,7 +644,7 @@ void frmPelmoraView::wireSideControls() {
     win_.optGhDef_Click(i);
   });
   connect(v, &SideControlsView::ApplyClicked, this,
-          [this] { handle("cmdApply_Click", [this] { win_.cmdApply_Click(); }); });
+          [this] { command("cmdApply_Click", [this] { win_.cmdApply_Click(); }); });
 }
 
 SideControl* frmPelmoraView::sideControl(std::string_view name) {

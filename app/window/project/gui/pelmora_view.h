@@ -122,6 +122,10 @@ private:
   // A handler of the user's events: its error is reported under its procedure's name and leaves no
   // slot; the controls are brought in line afterwards either way.
   void handle(std::string_view procedure, const std::function<void()>& logic);
+  // A command the user starts with one of the window's buttons, check boxes or choices: the one
+  // running, as a menu's command is, so that nothing its questions and waits let run (the
+  // autosave) runs inside it; its error is reported as a handler's.
+  void command(std::string_view procedure, const std::function<void()>& logic);
   // NodeChosen handlers of the two trees.
   void treeItemClicked(QTreeWidgetItem* item, std::int16_t button);
   void reportItemClicked(QTreeWidgetItem* item, std::int16_t button);
