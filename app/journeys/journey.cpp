@@ -406,6 +406,11 @@ void Journey::RunMenu(const QString& name) {
   item->trigger();
 }
 
+bool Journey::Offered(const QString& name) {
+  const QAction* item = view().action(name);
+  return item && item->isEnabled();
+}
+
 frmPelmora* Journey::Active() { return view().ActiveProject(); }
 
 QTimer* Journey::AutoSaveTick() {

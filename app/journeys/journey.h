@@ -142,6 +142,8 @@ public:
   // The menu item of that name, found as the main window names it: it must be enabled; then it is
   // triggered as a click on it would.
   void RunMenu(const QString& name);
+  // Whether the menu item of that name is offered: there and enabled.
+  bool Offered(const QString& name);
 
   // ---- project windows ----
   frmPelmora* Active();

@@ -8,6 +8,7 @@
 #include "row_commands.h"
 #include "sheet_names.h"
 #include "table_lookup.h"
+#include "table_undo.h"
 #include "two_part_tables.h"
 
 #include <stdexcept>
@@ -67,6 +68,8 @@ void GridGotFocus(frmPelmora& win, GridHost& host, Workbook& grid) {
           attachThroughTemp(win, win.bvLCTbls.at(n - 1), grid);
         }
       }
+      // The cursor came into the other pane: Undo follows the table there.
+      FollowUndoGrid(win, host.Commands());
     }
     focusFlag(win, grid) = true;
     EnabledPopUpMenuItems(win, host.Commands());

@@ -1,0 +1,184 @@
+// Undo at the ends of a table's buffer, and Undo in the table the cursor is in: an edit made after
+// an Undo back to a table's first state is offered and taken back, typed or pasted, in a project
+// just opened; a load case's LOAD FACTORS, shown below its WIND LOADING, takes back its own edits.
+#include "cable_network.h"
+#include "guyed_mast.h"
+
+#include "pelmora_view.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+namespace {
+
+// Ctrl+Z or Ctrl+Y to the widget that has the keyboard, as the user presses it.
+void Control(Qt::Key key) {
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr) << "no widget takes the key";
+  QTest::keyClick(focused, key, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  if (QWidget* window = focused->window(); !window->isActiveWindow()) {
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+}
+
+// A click on the cell (row and col from 1), brought into view first.
+void ClickCell(WorkbookView& grid, int row, int col) {
+  const QModelIndex cell = grid.model()->index(row - 1, col - 1);
+  grid.scrollTo(cell);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+}
+
+// What one way of changing a cell does to it: types the text or pastes it over the cell clicked.
+using Change = void (*)(WorkbookView& grid, int row, int col, const QString& text);
+
+void Typed(WorkbookView& grid, int row, int col, const QString& text) { Journey::TypeIntoCell(grid, row, col, text); }
+
+void Pasted(WorkbookView& grid, int row, int col, const QString& text) {
+  QGuiApplication::clipboard()->setText(text + "\r\n");
+  ClickCell(grid, row, col);
+  Control(Qt::Key_V);
+}
+
+// In a table of a project just opened, with no older states: the first value changed, Ctrl+Z (the
+// cell as it was, nothing more to undo), a second value changed: Undo is offered and takes it back;
+// Redo puts it back and is then not offered; Undo is.
+void EditAfterUndoToTheFirstState(Journey& j, frmPelmora& win, const QString& table, int col, Change change) {
+  SCOPED_TRACE(table.toStdString() + " column " + std::to_string(col));
+  j.PickNode(win, table);
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  const int row = Journey::FirstDataRow(*grid);
+  const QString before = Journey::CellText(*grid, row, col);
+  ASSERT_FALSE(j.Offered("mnuEditUnDo")) << "a project just opened has nothing to undo";
+  change(*grid, row, col, "90");
+  ASSERT_EQ(Journey::CellText(*grid, row, col).toDouble(), 90);
+  ASSERT_TRUE(j.Offered("mnuEditUnDo"));
+  Control(Qt::Key_Z);
+  ASSERT_EQ(Journey::CellText(*grid, row, col), before) << "the first Undo";
+  EXPECT_FALSE(j.Offered("mnuEditUnDo")) << "the table is at its first state";
+  EXPECT_TRUE(j.Offered("mnuEditReDo"));
+
+  change(*grid, row, col, "7");
+  ASSERT_EQ(Journey::CellText(*grid, row, col).toDouble(), 7);
+  EXPECT_TRUE(j.Offered("mnuEditUnDo")) << "the 7 can be taken back";
+  EXPECT_FALSE(j.Offered("mnuEditReDo")) << "the 7 replaced what was undone";
+  Control(Qt::Key_Z);
+  EXPECT_EQ(Journey::CellText(*grid, row, col), before) << "the Undo of the 7";
+  EXPECT_FALSE(j.Offered("mnuEditUnDo"));
+  ASSERT_TRUE(j.Offered("mnuEditReDo"));
+  Control(Qt::Key_Y);
+  EXPECT_EQ(Journey::CellText(*grid, row, col).toDouble(), 7) << "the Redo of the 7";
+  EXPECT_FALSE(j.Offered("mnuEditReDo")) << "at the top of the buffer";
+  EXPECT_TRUE(j.Offered("mnuEditUnDo"));
+  // Back at the first state once more, the same value typed again over it is a change too.
+  Control(Qt::Key_Z);
+  EXPECT_EQ(Journey::CellText(*grid, row, col), before);
+}
+
+}  // namespace
+
+TEST(UndoAtTheEndsJourney, AnEditAfterAnUndoToTheFirstStateIsTakenBackInAMastJustOpened) {
+  Journey j;
+  ASSERT_NE(NewGuyedMast(j, j.root() / "Masts", "Mast Z"), nullptr);
+  j.RunMenu("mnuFileSave");
+  frmPelmora* opened = j.CloseAndOpenAgain("Mast Z");
+  ASSERT_NE(opened, nullptr);
+  EditAfterUndoToTheFirstState(j, *opened, "GUY GEOMETRY", 1, Typed);
+  EditAfterUndoToTheFirstState(j, *opened, "LATTICE MAST GEOMETRY", 5, Typed);
+}
+
+TEST(UndoAtTheEndsJourney, AnEditAfterAnUndoToTheFirstStateIsTakenBackInANetworkJustOpened) {
+  Journey j("QUARVENTILOS");
+  ASSERT_NE(NewNetwork(j, "Net Z"), nullptr);
+  j.RunMenu("mnuFileSave");
+  frmPelmora* opened = j.CloseAndOpenAgain("Net Z");
+  ASSERT_NE(opened, nullptr);
+  EditAfterUndoToTheFirstState(j, *opened, "NETWORK NODES", 2, Typed);
+  EditAfterUndoToTheFirstState(j, *opened, "NETWORK NODES", 3, Pasted);
+}
+
+// A load case's LOAD FACTORS node shows its WIND LOADING above and the LOAD FACTORS below. An edit
+// in each; Ctrl+Z with the cursor in LOAD FACTORS takes back its own edit and leaves the wind's,
+// Ctrl+Z in WIND LOADING then the wind's; Ctrl+Y in LOAD FACTORS puts its edit back.
+TEST(UndoAtTheEndsJourney, LoadFactorsBelowItsWindLoadingTakesBackItsOwnEdits) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast F");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  j.PickNode(win, "LOAD FACTORS", "1-\"A\"");
+  frmPelmoraView* view = j.ViewOf(win);
+  WorkbookView* wind = view->Grid(win.bkLCTbls);
+  WorkbookView* factors = view->Grid(win.bkLCSplit);
+  ASSERT_NE(wind, nullptr);
+  ASSERT_NE(factors, nullptr);
+  ASSERT_TRUE(factors->isVisible());
+  ASSERT_EQ(win.bkLCSplit.SheetName(win.bkLCSplit.Sheet()), "LOAD_C1*LOAD FACTORS");
+  const int windRow = Journey::FirstDataRow(*wind), factorRow = Journey::FirstDataRow(*factors);
+  const QString windBefore = Journey::CellText(*wind, windRow, 2);
+  const QString factorBefore = Journey::CellText(*factors, factorRow, 1);
+
+  Journey::TypeIntoCell(*wind, windRow, 2, "95");
+  Journey::TypeIntoCell(*factors, factorRow, 1, "1.3");
+  ASSERT_EQ(Journey::CellText(*factors, factorRow, 1).toDouble(), 1.3);
+  ASSERT_TRUE(j.Offered("mnuEditUnDo")) << "the load factor typed can be taken back";
+  Control(Qt::Key_Z);
+  EXPECT_EQ(Journey::CellText(*factors, factorRow, 1), factorBefore) << "LOAD FACTORS' own Undo";
+  EXPECT_EQ(Journey::CellText(*wind, windRow, 2).toDouble(), 95) << "WIND LOADING keeps its edit";
+  EXPECT_FALSE(j.Offered("mnuEditUnDo")) << "LOAD FACTORS has nothing more to undo";
+
+  ClickCell(*wind, windRow, 3);
+  ASSERT_TRUE(j.Offered("mnuEditUnDo")) << "the cursor in WIND LOADING: its edit can be taken back";
+  Control(Qt::Key_Z);
+  EXPECT_EQ(Journey::CellText(*wind, windRow, 2), windBefore) << "WIND LOADING's Undo";
+  EXPECT_EQ(Journey::CellText(*factors, factorRow, 1), factorBefore);
+
+  ClickCell(*factors, factorRow, 2);
+  ASSERT_TRUE(j.Offered("mnuEditReDo"));
+  Control(Qt::Key_Y);
+  EXPECT_EQ(Journey::CellText(*factors, factorRow, 1).toDouble(), 1.3) << "LOAD FACTORS' Redo";
+  EXPECT_EQ(Journey::CellText(*wind, windRow, 2), windBefore) << "the wind's edit stays undone";
+}
+
+// The split view of two tables: GUY GEOMETRY above, LATTICE PANEL GEOMETRY chosen in the tree for
+// the pane below, an edit in each. Ctrl+Z with the cursor back in the pane above takes back the
+// guy's edit, whatever the tree shows; Ctrl+Z in the pane below then the lattice's.
+TEST(UndoAtTheEndsJourney, EachPaneOfASplitViewTakesBackItsOwnTablesEdit) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast S");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  j.PickNode(win, "GUY GEOMETRY");
+  j.RunMenu("mnuSplitViewHor");
+  frmPelmoraView* view = j.ViewOf(win);
+  WorkbookView* above = view->Grid(win.bkGenTbls);
+  WorkbookView* below = view->Grid(win.bkGenSplit);
+  ASSERT_NE(above, nullptr);
+  ASSERT_NE(below, nullptr);
+  ASSERT_TRUE(below->isVisible());
+  const int row = Journey::FirstDataRow(*above);
+  const QString guyBefore = Journey::CellText(*above, row, 1);
+  Journey::TypeIntoCell(*above, row, 1, "40");
+
+  const int belowRow = Journey::FirstDataRow(*below);
+  ClickCell(*below, belowRow, 1);
+  j.PickNode(win, "LATTICE PANEL GEOMETRY");
+  ASSERT_EQ(win.bkGenSplit.SheetName(win.bkGenSplit.Sheet()), "LATTICE PANEL GEOMETRY");
+  ASSERT_EQ(win.bkGenTbls.SheetName(win.bkGenTbls.Sheet()), "GUY GEOMETRY");
+  const QString latticeBefore = Journey::CellText(*below, belowRow, 5);
+  Journey::TypeIntoCell(*below, belowRow, 5, "30");
+
+  ClickCell(*above, row, 2);
+  ASSERT_TRUE(j.Offered("mnuEditUnDo")) << "the guy's edit can be taken back from the pane above";
+  Control(Qt::Key_Z);
+  EXPECT_EQ(Journey::CellText(*above, row, 1), guyBefore) << "the pane above's Undo";
+  EXPECT_EQ(Journey::CellText(*below, belowRow, 5).toDouble(), 30) << "the lattice keeps its edit";
+
+  ClickCell(*below, belowRow, 1);
+  ASSERT_TRUE(j.Offered("mnuEditUnDo"));
+  Control(Qt::Key_Z);
+  EXPECT_EQ(Journey::CellText(*below, belowRow, 5), latticeBefore) << "the pane below's Undo";
+}
+
