@@ -189,10 +189,8 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
       win_.txtPrjTitle_Change();
     }, kPelmoraForm);
   });
-  // A handler, not a command: inside a command the gate refuses the keys that the attachments
-  // window's file dialog gets once its name completion pops up.
   connect(attach_, &QPushButton::clicked, this,
-          [this] { handle("cmdPrjAttach_Click", [this] { win_.cmdPrjAttach_Click(); }); });
+          [this] { command("cmdPrjAttach_Click", [this] { win_.cmdPrjAttach_Click(); }); });
   connect(balance_, &QCheckBox::clicked, this, [this](bool on) {
     command("chkBlnseTensn_Click", [this, on] {
       win_.chkBlnseTensn.Value = on ? 1 : 0;
