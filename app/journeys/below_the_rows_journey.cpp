@@ -21,18 +21,7 @@ namespace {
 
 QWidget* Focused() { return QApplication::focusWidget(); }
 
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-  ASSERT_NE(Focused(), nullptr);
-  QTest::keyClick(Focused(), key, modifiers);
-  QCoreApplication::processEvents();
-}
 
-void ClickCell(WorkbookView& grid, int row, int col) {
-  const QModelIndex cell = grid.model()->index(row - 1, col - 1);
-  grid.scrollTo(cell);
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
-  QCoreApplication::processEvents();
-}
 
 // A point of the grid's empty area, a little below its last row.
 QPoint BelowTheRows(const WorkbookView& grid) {
@@ -76,7 +65,7 @@ std::pair<QColor, QString> Marks(const WorkbookView& grid, int row, int col) {
 // The clipboard holds the text; Ctrl+V then pastes it as the user pastes it.
 void PasteByKey(const QString& text) {
   QApplication::clipboard()->setText(text);
-  Press(Qt::Key_V, Qt::ControlModifier);
+  Journey::Press(Qt::Key_V, Qt::ControlModifier);
 }
 
 // The row commands by their keys and from the Edit menu, and a paste: none may change the table.
@@ -85,7 +74,7 @@ void EveryRowCommand(Journey& j) {
            {Qt::Key_F2, {}}, {Qt::Key_F3, {}}, {Qt::Key_F3, Qt::ControlModifier}, {Qt::Key_F12, {}},
            {Qt::Key_F12, Qt::ControlModifier}, {Qt::Key_I, Qt::ControlModifier}, {Qt::Key_B, Qt::ControlModifier},
            {Qt::Key_X, Qt::ControlModifier}})
-    Press(key, modifiers);
+    Journey::Press(key, modifiers);
   for (const char* item : {"mnuEditInsertBlankRow", "mnuEditCopyInsertRow", "mnuEditCopyAppendRow",
                            "mnuEditSelectRow", "mnuEditDeleteRow", "mnuEditeCommentRow", "mnuEditeUnCommentRow"})
     j.RunMenu(item);
@@ -155,13 +144,13 @@ TEST(BelowTheRowsJourney, GuyedMastRowCommandsActOnTheCellShownCurrentOnly) {
   EXPECT_EQ(j.Mark(), mark) << "asked or told " << ::testing::PrintToString(j.ToldSince(mark));
 
   // The cell the user sees current takes the blank row; Undo takes it back.
-  ClickCell(*grid, first, kDiam);
-  Press(Qt::Key_F2);
+  Journey::ClickCell(*grid, first, kDiam);
+  Journey::Press(Qt::Key_F2);
   EXPECT_EQ(Journey::CellText(*grid, first, kDiam), "");
   EXPECT_EQ(Journey::CellText(*grid, first + 1, kDiam), diam);
   EXPECT_EQ(HeadingTexts(*grid), HeadingTexts(before, headings));
   EXPECT_EQ(grid->currentIndex(), grid->model()->index(first - 1, kDiam - 1));
-  Press(Qt::Key_Z, Qt::ControlModifier);
+  Journey::Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(ShownTexts(*grid), before);
 
   // 240 typed into DIAM, out of its range, and taken back; then pasted: marked alike.
@@ -169,18 +158,18 @@ TEST(BelowTheRowsJourney, GuyedMastRowCommandsActOnTheCellShownCurrentOnly) {
   Journey::TypeIntoCell(*grid, first, kDiam, "240");
   const auto typed = Marks(*grid, first, kDiam);
   EXPECT_NE(typed, plain) << "240 typed is not marked";
-  Press(Qt::Key_Z, Qt::ControlModifier);
+  Journey::Press(Qt::Key_Z, Qt::ControlModifier);
   ASSERT_EQ(Journey::CellText(*grid, first, kDiam), diam);
-  ClickCell(*grid, first, kDiam);
+  Journey::ClickCell(*grid, first, kDiam);
   PasteByKey("240\r\n");
   EXPECT_EQ(Journey::CellText(*grid, first, kDiam).toDouble(), 240);
   EXPECT_EQ(Marks(*grid, first, kDiam), typed);
-  Press(Qt::Key_Z, Qt::ControlModifier);
+  Journey::Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(ShownTexts(*grid), before);
 
   // The units row current: no row command moves it, no paste writes it.
-  ClickCell(*grid, first, kDiam);
-  Press(Qt::Key_Up);
+  Journey::ClickCell(*grid, first, kDiam);
+  Journey::Press(Qt::Key_Up);
   EveryRowCommand(j);
   EXPECT_EQ(ShownTexts(*grid), before);
   j.RunMenu("mnuCheckData");
@@ -206,16 +195,16 @@ TEST(BelowTheRowsJourney, InspectionRowCommandsActOnTheCellShownCurrentOnly) {
   EXPECT_EQ(ShownTexts(*grid), before);
   EXPECT_EQ(j.Mark(), mark) << "asked or told " << ::testing::PrintToString(j.ToldSince(mark));
 
-  ClickCell(*grid, first, 2);
-  Press(Qt::Key_F2);
+  Journey::ClickCell(*grid, first, 2);
+  Journey::Press(Qt::Key_F2);
   EXPECT_EQ(Journey::CellText(*grid, first, 2), "");
   EXPECT_EQ(Journey::CellText(*grid, first + 1, 2), "4");
   EXPECT_EQ(HeadingTexts(*grid), HeadingTexts(before, headings));
-  Press(Qt::Key_Z, Qt::ControlModifier);
+  Journey::Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(ShownTexts(*grid), before);
 
-  ClickCell(*grid, first, 2);
-  Press(Qt::Key_Up);
+  Journey::ClickCell(*grid, first, 2);
+  Journey::Press(Qt::Key_Up);
   EveryRowCommand(j);
   EXPECT_EQ(ShownTexts(*grid), before);
 }
