@@ -187,6 +187,9 @@ void AddGridToUndoBuffer(frmPelmora& win, TableCommandHost& host, Workbook& grid
   clsTblData snapshot = snapshotOf(grid);
   if (!win.clsUndo) return;
   const auto buffer = win.UndoBuffers.item(snapshot.SheetName);
+  // A request that has changed the table took its snapshot before the first change: what a command
+  // leaves between its stages (a check's blank rows dropped, then its sort) is no state of its own.
+  if (buffer->StepRequest() == CommandGate::Request() && buffer->Changed()) return;
   keep(win, host, *buffer, std::move(snapshot));
 }
 
