@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -135,18 +136,24 @@ public:
         if ((*it)->text(0) == t.title && (*it)->parent() && (*it)->parent()->text(0).contains('"'))
           nodes_.push_back(NodeOf(t, (*it)->parent()->text(0)));
     }
-    // Questions get one of their answers, from the step's own draw; names and files are cancelled.
+    // Questions get yes or no from the step's own draw (a Delete Row the user means, yes); names and
+    // files are cancelled.
     j_.prompter.onPrompt = [this](const ScriptedPrompter::Prompt& p) {
       if (p.kind == ScriptedPrompter::Kind::Tell) return;
       if (p.kind != ScriptedPrompter::Kind::Ask) return j_.prompter.answerText(std::nullopt);
-      const bool yes = p.buttons == PromptButtons::Ok || confirm_ || pick(2) == 0;
-      const PromptAnswer a = p.buttons == PromptButtons::Ok             ? PromptAnswer::Ok
-                             : p.buttons == PromptButtons::OkCancel     ? (yes ? PromptAnswer::Ok : PromptAnswer::Cancel)
-                             : p.buttons == PromptButtons::RetryCancel ? PromptAnswer::Cancel
-                             : p.buttons == PromptButtons::AbortRetryIgnore ? PromptAnswer::Ignore
-                                                                            : (yes ? PromptAnswer::Yes : PromptAnswer::No);
+      const bool yes = confirm_ || pick(2) == 0;
+      using A = PromptAnswer;
+      A answer = A::Ok;
+      switch (p.buttons) {
+        case PromptButtons::YesNo:
+        case PromptButtons::YesNoCancel: answer = yes ? A::Yes : A::No; break;
+        case PromptButtons::OkCancel: answer = yes ? A::Ok : A::Cancel; break;
+        case PromptButtons::RetryCancel: answer = A::Cancel; break;
+        case PromptButtons::AbortRetryIgnore: answer = A::Ignore; break;
+        case PromptButtons::Ok: break;
+      }
       note("asked \"" + p.text + "\": " + (yes ? "yes" : "no"));
-      j_.prompter.answerQuestion(a);
+      j_.prompter.answerQuestion(answer);
     };
     QApplication::setKeyboardInputInterval(INT_MAX);
     for (const Node& n : nodes_) histories_[n.key] = {{readTable(n)}};
@@ -162,9 +169,11 @@ public:
   bool Run(int steps) {
     if (!agrees()) return false;
     for (step_ = 1; step_ <= steps; ++step_) {
-      std::seed_seq from{static_cast<unsigned>(seed_), static_cast<unsigned>(std::strlen(edition_)),
-                         static_cast<unsigned>(step_)};
-      rng_.seed(from);
+      // The step's draws follow from the seed, the edition and the step's number alone.
+      std::vector<unsigned> from(edition_, edition_ + std::strlen(edition_));
+      from.insert(from.end(), {static_cast<unsigned>(seed_), static_cast<unsigned>(step_)});
+      std::seed_seq sequence(from.begin(), from.end());
+      rng_.seed(sequence);
       take();
       if (::testing::Test::HasFatalFailure() || !agrees()) return false;
     }
@@ -223,29 +232,30 @@ private:
     return nodes_.front();
   }
 
-  // The cell the step acts on: a row of the table or the one below its last, a column it types into.
-  std::pair<int, int> cell() {
+  // The cell the step acts on, logged with what it does there: a row of the table or the one below
+  // its last, a column it types into.
+  std::pair<int, int> cell(const std::string& what) {
     const Node& n = shownNode();
     const int rows = static_cast<int>(histories_[shown_].current().size());
     const int first = Journey::FirstDataRow(*grid());
     const int below = std::min(rows, grid()->Book().MaxRow() - first);
     const int row = first + static_cast<int>(pick(static_cast<std::size_t>(std::min(below, 4) + 1)));
-    return {row, n.table->cols[pick(n.table->cols.size())]};
+    const int col = n.table->cols[pick(n.table->cols.size())];
+    log(what + " at row " + std::to_string(row) + " col " + std::to_string(col));
+    return {row, col};
   }
 
-  void click(int row, int col) {
-    WorkbookView& g = *grid();
-    const QModelIndex at = g.model()->index(row - 1, col - 1);
-    g.scrollTo(at);
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(at).center());
-    QCoreApplication::processEvents();
+  // A key pressed on a cell the user clicked.
+  void keyAt(const std::string& what, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    const auto [row, col] = cell(what);
+    click(row, col);
+    press(key, modifiers);
   }
+
+  void click(int row, int col) { Journey::ClickCell(*grid(), row, col); }
 
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* to = QApplication::focusWidget();
-    if (!to) to = grid();
-    QTest::keyClick(to, key, modifiers);
-    QCoreApplication::processEvents();
+    Journey::Press(key, modifiers);
     // The keyboard comes back to the main window once a progress window or a check has gone.
     if (!j_.view().isActiveWindow()) {
       j_.view().activateWindow();
@@ -273,47 +283,31 @@ private:
       }
     switch (kind) {
       case Kind::Type: {
-        const auto [row, col] = cell();
         const QString text = number();
-        log("type \"" + text.toStdString() + "\" Enter at row " + std::to_string(row) + " col " + std::to_string(col));
+        const auto [row, col] = cell("type \"" + text.toStdString() + "\" Enter");
         Journey::TypeIntoCell(*grid(), row, col, text);
         break;
       }
-      case Kind::Clear: {
-        const auto [row, col] = cell();
-        log("Delete at row " + std::to_string(row) + " col " + std::to_string(col));
-        click(row, col);
-        press(Qt::Key_Delete);
+      case Kind::Clear:
+        keyAt("Delete", Qt::Key_Delete);
         break;
-      }
       case Kind::Paste: {
-        const auto [row, col] = cell();
         // As a grid's copy leaves it: the row ends with a line break.
         const QString text = (pick(2) == 0 ? number() : number() + "\t" + number()) + "\r\n";
-        log("paste \"" + QString(text).replace('\t', "\\t").replace("\r\n", "\\r\\n").toStdString() + "\" at row " + std::to_string(row) +
-            " col " + std::to_string(col));
         QGuiApplication::clipboard()->setText(text);
-        click(row, col);
-        press(Qt::Key_V, Qt::ControlModifier);
+        keyAt("paste \"" + QString(text).replace('\t', "\\t").replace("\r\n", "\\r\\n").toStdString() + "\"",
+              Qt::Key_V, Qt::ControlModifier);
         break;
       }
-      case Kind::InsertRow: {
-        const auto [row, col] = cell();
-        log("F2 (Insert Blank Row) at row " + std::to_string(row) + " col " + std::to_string(col));
-        click(row, col);
-        press(Qt::Key_F2);
+      case Kind::InsertRow:
+        keyAt("F2 (Insert Blank Row)", Qt::Key_F2);
         break;
-      }
-      case Kind::DeleteRow: {
-        const auto [row, col] = cell();
-        log("Ctrl+F12 (Delete Row) at row " + std::to_string(row) + " col " + std::to_string(col));
-        click(row, col);
+      case Kind::DeleteRow:
         // The user means it: the question is answered yes.
         confirm_ = true;
-        press(Qt::Key_F12, Qt::ControlModifier);
+        keyAt("Ctrl+F12 (Delete Row)", Qt::Key_F12, Qt::ControlModifier);
         confirm_ = false;
         break;
-      }
       case Kind::Table:
       case Kind::LoadCase: {
         // Another load case's table, or any other table of the tree.
@@ -334,12 +328,12 @@ private:
       }
       case Kind::Undo:
         intoTheTable();
-        log(std::string("Ctrl+Z") + (offered("mnuEditUnDo") ? "" : " (not offered)"));
+        log(std::string("Ctrl+Z") + (j_.Offered("mnuEditUnDo") ? "" : " (not offered)"));
         press(Qt::Key_Z, Qt::ControlModifier);
         break;
       case Kind::Redo:
         intoTheTable();
-        log(std::string("Ctrl+Y") + (offered("mnuEditReDo") ? "" : " (not offered)"));
+        log(std::string("Ctrl+Y") + (j_.Offered("mnuEditReDo") ? "" : " (not offered)"));
         press(Qt::Key_Y, Qt::ControlModifier);
         break;
       case Kind::Check:
@@ -353,11 +347,6 @@ private:
       QTest::keyClick(editor, Qt::Key_Escape);
     }
     follow(kind);
-  }
-
-  bool offered(const char* item) {
-    const QAction* action = j_.view().action(item);
-    return action && action->isEnabled();
   }
 
   // The model follows the step: a change the user made is a new state; an undo or redo moves when
@@ -414,10 +403,10 @@ private:
       if (screen != h.current())
         wrong = "the table on screen:\n" + Shown(screen) + "the model's state " + std::to_string(h.at + 1) + " of " +
                 std::to_string(h.states.size()) + ":\n" + Shown(h.current());
-      else if (offered("mnuEditUnDo") != (h.at > 0))
+      else if (j_.Offered("mnuEditUnDo") != (h.at > 0))
         wrong = std::string("Undo ") + (h.at > 0 ? "not offered" : "offered") + " at state " + std::to_string(h.at + 1) +
                 " of " + std::to_string(h.states.size());
-      else if (offered("mnuEditReDo") != (h.at + 1 < h.states.size()))
+      else if (j_.Offered("mnuEditReDo") != (h.at + 1 < h.states.size()))
         wrong = std::string("Redo ") + (h.at + 1 < h.states.size() ? "not offered" : "offered") + " at state " +
                 std::to_string(h.at + 1) + " of " + std::to_string(h.states.size());
     }
@@ -499,3 +488,101 @@ void RunModel(const Edition& e) {
 TEST(UndoModelJourney, GuyedMastEdition) { RunModel(kMast); }
 TEST(UndoModelJourney, InspectionEdition) { RunModel(kInspection); }
 TEST(UndoModelJourney, CableNetworkEdition) { RunModel(kNetwork); }
+
+namespace {
+
+// What the user does to GUY GEOMETRY after the step back, with the cursor on the blank row below
+// its guy; whether the table then reads as before.
+struct AfterTheStepBack {
+  const char* what;
+  std::function<void(Journey&, WorkbookView&, int row)> act;
+  bool readsTheSame;
+};
+
+void RedoAfter(const AfterTheStepBack& c) {
+  SCOPED_TRACE(c.what);
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast R");
+  ASSERT_NE(made, nullptr);
+  j.PickNode(*made, "GUY GEOMETRY");
+  WorkbookView* grid = j.ShownGrid(*made);
+  ASSERT_NE(grid, nullptr);
+  const int row = Journey::FirstDataRow(*grid);
+  Journey::TypeIntoCell(*grid, row, 1, "20");
+  Journey::TypeIntoCell(*grid, row, 5, "5");
+  Journey::Press(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(Journey::CellText(*grid, row, 5), "");
+  Journey::Press(Qt::Key_F2, Qt::ControlModifier);  // Append Blank Row
+  ASSERT_GT(grid->Book().MaxRow(), row) << "no blank row below the guy";
+  EXPECT_TRUE(j.Offered("mnuEditReDo")) << "after the blank row appended";
+  Journey::ClickCell(*grid, row + 1, 1);
+  c.act(j, *grid, row);
+  ASSERT_EQ(Journey::CellText(*grid, row, 5), "") << "the 5 came back before the Redo";
+  EXPECT_EQ(j.Offered("mnuEditReDo"), c.readsTheSame);
+  if (!c.readsTheSame) return;
+  Journey::Press(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Journey::CellText(*grid, row, 5).toDouble(), 5);
+  EXPECT_FALSE(j.Offered("mnuEditReDo"));
+}
+
+}  // namespace
+
+// A guy at 20 with 5 typed beside it and undone, and a blank row appended below it: that row
+// deleted, a blank row inserted above it, or the data checked (which drops it), the table reads as
+// before and Ctrl+Y brings the 5 back. A value typed into another cell is a change: nothing is
+// redone over it.
+TEST(UndoModelJourney, AChangeThatReadsTheSameKeepsTheRedo) {
+  const AfterTheStepBack cases[] = {
+      {"Ctrl+F12 on the blank row",
+       [](Journey& j, WorkbookView&, int) {
+         j.AnswerNext(PromptAnswer::Yes);  // the row is to go
+         Journey::Press(Qt::Key_F12, Qt::ControlModifier);
+       },
+       true},
+      {"F2 on the blank row", [](Journey&, WorkbookView&, int) { Journey::Press(Qt::Key_F2); }, true},
+      {"F5", [](Journey&, WorkbookView&, int) { Journey::Press(Qt::Key_F5); }, true},
+      {"7 typed into the azimuth",
+       [](Journey&, WorkbookView& grid, int row) { Journey::TypeIntoCell(grid, row, 2, "7"); }, false},
+  };
+  for (const AfterTheStepBack& c : cases) RedoAfter(c);
+}
+
+// Two panels at bottom elevations 20 and 0 with a blank row inserted between them: Check Data drops
+// the blank row and sorts the panels, one step. Ctrl+Z brings back the blank row and the order
+// together, then the table before the blank row; Ctrl+Y goes forward over the same two states.
+TEST(UndoModelJourney, ACheckThatDropsABlankRowAndSortsIsOneStep) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast C");
+  ASSERT_NE(made, nullptr);
+  j.PickNode(*made, "LATTICE PANEL GEOMETRY");
+  WorkbookView* grid = j.ShownGrid(*made);
+  ASSERT_NE(grid, nullptr);
+  const int row = Journey::FirstDataRow(*grid);
+  constexpr int kBottom = 4;
+  Journey::TypeIntoCell(*grid, row, kBottom, "20");
+  Journey::Press(Qt::Key_F2, Qt::ControlModifier);  // Append Blank Row
+  Journey::TypeIntoCell(*grid, row + 1, kBottom, "0");
+  Journey::ClickCell(*grid, row + 1, kBottom);
+  Journey::Press(Qt::Key_F2);  // Insert Blank Row
+  const auto bottoms = [&] {
+    QStringList shown;
+    for (const QStringList& r : Read(grid->Book())) shown.push_back(r[kBottom - 1]);
+    return shown.join(" ").toStdString();
+  };
+  ASSERT_EQ(bottoms(), "20.00  0.00");
+  Journey::Press(Qt::Key_F5);
+  ASSERT_EQ(bottoms(), "0.00 20.00");
+  struct Step {
+    Qt::Key key;
+    const char *shown, *what;
+  };
+  const Step steps[] = {{Qt::Key_Z, "20.00  0.00", "the check taken back"},
+                        {Qt::Key_Z, "20.00 0.00", "the blank row taken back"},
+                        {Qt::Key_Y, "20.00  0.00", "the blank row again"},
+                        {Qt::Key_Y, "0.00 20.00", "the check again"}};
+  for (const Step& step : steps) {
+    Journey::Press(step.key, Qt::ControlModifier);
+    EXPECT_EQ(bottoms(), step.shown) << step.what;
+  }
+  EXPECT_FALSE(j.Offered("mnuEditReDo"));
+}
