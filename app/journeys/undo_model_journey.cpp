@@ -292,8 +292,9 @@ private:
         keyAt("Delete", Qt::Key_Delete);
         break;
       case Kind::Paste: {
-        // As a grid's copy leaves it: the row ends with a line break.
-        const QString text = (pick(2) == 0 ? number() : number() + "\t" + number()) + "\r\n";
+        // Mostly as a grid's copy leaves it, the row ending with a line break; now and then a text
+        // without one, which pastes nothing.
+        const QString text = (pick(2) == 0 ? number() : number() + "\t" + number()) + (pick(5) > 0 ? "\r\n" : "");
         QGuiApplication::clipboard()->setText(text);
         keyAt("paste \"" + QString(text).replace('\t', "\\t").replace("\r\n", "\\r\\n").toStdString() + "\"",
               Qt::Key_V, Qt::ControlModifier);
