@@ -46,3 +46,29 @@ TEST(RealInputJourney, EnterInNameOrTitleOfTheNewProjectDialogIsOK) {
     EXPECT_EQ(j.Active()->txtPrjTitle, "North Ridge");
   }
 }
+
+// Without the analysis program in the program folder the Pulse Chart says where it looked for it,
+// before it asks for its parameters or runs anything, and leaves the error strip shut; also after
+// an inspection report, whose flag the runs read as loads calculated.
+TEST(RealInputJourney, ThePulseChartWithoutItsProgramSaysWhereItLookedForIt) {
+  Journey j("BREVANTHOLE 3");
+  OpenSurveyedMast(j, "Site P", true);
+  if (HasFatalFailure()) return;
+  std::vector<std::string> opened;
+  j.program().Projects().DocumentOpener = [&opened](const std::string& path) { opened.push_back(path); };
+  j.AnswerNext(PromptAnswer::Yes);
+  j.WhenModal<frmPicViewView>(
+      [](frmPicViewView& dialog) { QTest::mouseClick(Journey::ButtonOf(dialog, "Ok"), Qt::LeftButton); },
+      "the report's pictures");
+  ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Inspection Report"));
+  ASSERT_TRUE(j.StepsDone());
+  ASSERT_EQ(opened.size(), 1u) << ::testing::PrintToString(j.prompter.texts());
+
+  const fs::path looked = fs::path(j.program().Places().ProgramDir) / "Kavelinq.EXE";  // the guyed analysis of G
+  const std::size_t mark = j.Mark();
+  ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Pulse Chart"));
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Process Failed.\r\nProgram not found: " + looked.string()});
+  auto* strip = j.view().findChild<QDockWidget*>("pbBase");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_FALSE(strip->isVisible()) << "an error strip of " << j.view().errorStrip()->bkError.MaxRow() << " rows";
+}
