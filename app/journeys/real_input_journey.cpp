@@ -72,3 +72,32 @@ TEST(RealInputJourney, ThePulseChartWithoutItsProgramSaysWhereItLookedForIt) {
   ASSERT_NE(strip, nullptr);
   EXPECT_FALSE(strip->isVisible()) << "an error strip of " << j.view().errorStrip()->bkError.MaxRow() << " rows";
 }
+
+// One notch of the wheel over the grid of the shapes database moves its top row by one, down and
+// back up.
+TEST(RealInputJourney, OneWheelNotchOverTheShapesGridScrollsItOneRow) {
+  Journey j;
+  ASSERT_NE(j.NewProjectAtFirstStart(j.root() / "Masts", std::string("G"), "Shapes W", 1, 0), nullptr);
+  std::vector<int> tops;
+  j.WhenModal<frmMaterialDBView>(
+      [&tops](frmMaterialDBView& editor) {
+        WorkbookView* grid = editor.BookI();
+        QWidget* viewport = grid->viewport();
+        const QPoint cell = grid->visualRect(grid->model()->index(grid->rowAt(0) + 1, 0)).center();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, cell);
+        tops.push_back(grid->rowAt(0));
+        for (const int delta : {-120, 120}) {
+          QWheelEvent notch(QPointF(cell), QPointF(viewport->mapToGlobal(cell)), {}, QPoint(0, delta), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+          QApplication::sendEvent(viewport, &notch);
+          tops.push_back(grid->rowAt(0));
+        }
+        QTest::mouseClick(Journey::ButtonOf(editor, "Exit"), Qt::LeftButton);
+      },
+      "the editor: a notch down and one up over its grid, Exit");
+  j.RunMenu("mnuMatDB");
+  ASSERT_TRUE(j.StepsDone());
+  ASSERT_EQ(tops.size(), 3u);
+  EXPECT_EQ(tops[1], tops[0] + 1) << "a notch down";
+  EXPECT_EQ(tops[2], tops[0]) << "a notch up";
+}
