@@ -137,7 +137,7 @@ TEST(RealInputJourney, EnterInNameOrTitleOfTheNewProjectDialogIsOK) {
           QTest::keyClicks(QApplication::focusWidget(), "North Ridge");
           ASSERT_EQ(QApplication::focusWidget(), title);
           if (!inTitle) QTest::mouseClick(name, Qt::LeftButton);
-          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+          Journey::Press(Qt::Key_Return);
         },
         "the project dialog: name and title typed, then Enter");
     ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
@@ -177,8 +177,9 @@ TEST(RealInputJourney, OneWheelNotchOverTheShapesGridScrollsItOneRow) {
       [&tops](frmMaterialDBView& editor) {
         WorkbookView* grid = editor.BookI();
         QWidget* viewport = grid->viewport();
-        const QPoint cell = grid->visualRect(grid->model()->index(grid->rowAt(0) + 1, 0)).center();
-        QTest::mouseClick(viewport, Qt::LeftButton, {}, cell);
+        const int row = grid->rowAt(0) + 2;  // the second row in view, from 1
+        Journey::ClickCell(*grid, row, 1);
+        const QPoint cell = grid->visualRect(grid->model()->index(row - 1, 0)).center();
         tops.push_back(grid->rowAt(0));
         for (const int delta : {-120, 120}) {
           QWheelEvent notch(QPointF(cell), QPointF(viewport->mapToGlobal(cell)), {}, QPoint(0, delta), Qt::NoButton,
