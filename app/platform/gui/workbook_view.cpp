@@ -139,6 +139,17 @@ private:
   std::vector<CellRange> selection_;
 };
 
+// The user's own ways of taking the keyboard to another widget: a click, Tab, a shortcut.
+bool ByTheUser(Qt::FocusReason reason) {
+  switch (reason) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: return true;
+    default: return false;
+  }
+}
+
 QString TextOf(const QWidget* editor) {
   const auto* line = qobject_cast<const QLineEdit*>(editor);
   return line ? line->text() : QString();
@@ -278,14 +289,12 @@ public:
     QStyledItemDelegate::setEditorData(editor, index);
   }
 
-  // The editor's loss of the keyboard commits its entry here: the view learns whether a click
-  // took it.
+  // The editor's loss of the keyboard commits its entry here: the view learns what took it.
   bool eventFilter(QObject* editor, QEvent* event) override {
     if (event->type() != QEvent::FocusOut) return QStyledItemDelegate::eventFilter(editor, event);
-    const bool byClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-    const bool outer = std::exchange(view_.leftByClick_, byClick);
+    const Qt::FocusReason outer = std::exchange(view_.leftBy_, static_cast<QFocusEvent*>(event)->reason());
     const bool handled = QStyledItemDelegate::eventFilter(editor, event);
-    view_.leftByClick_ = outer;
+    view_.leftBy_ = outer;
     return handled;
   }
 
@@ -413,7 +422,7 @@ void WorkbookView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     }
     // A click elsewhere in the window is given up, the keyboard back with the text, in this
     // editor or in one opened again over a new layout.
-    if (leftByClick_)
+    if (leftBy_ == Qt::MouseFocusReason)
       new GivenUpClick(this, [this] {
         if (QWidget* open = indexWidget(editingCell_)) open->setFocus(Qt::OtherFocusReason);
       });
@@ -450,11 +459,13 @@ bool WorkbookView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
   return opened;
 }
 
-// The program's move of the cursor (a table shown again) commits the editor as it leaves its cell:
-// an entry refused already waits there for the user to correct it, and is not checked, nor told,
-// once more before the user has changed it.
+// An entry refused already waits for the user to correct it: what the user did not ask for does
+// not check it, nor tell it, once more while it is unchanged. The program's move of the cursor (a
+// table shown again) commits the editor as it leaves its cell; the keyboard taken by the window
+// system or the program (a window coming to the front, another program's) commits it as it goes.
 void WorkbookView::commitData(QWidget* editor) {
-  if (checking_ || (syncing_ && editor == refused_ && TextOf(editor) == refusedText_)) return;
+  const bool unasked = syncing_ || (leftBy_ != Qt::NoFocusReason && !ByTheUser(leftBy_));
+  if (checking_ || (unasked && editor == refused_ && TextOf(editor) == refusedText_)) return;
   checking_ = true;
   committingEditor_ = editor;
   refused_ = nullptr;

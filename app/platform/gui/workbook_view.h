@@ -130,8 +130,9 @@ private:
   // The open editor's text committed and the editor closed: the editor open on the cell when the
   // check refused the entry, else none.
   QWidget* commitOpenEditor();
-  // The editor lost the keyboard to a click elsewhere in its window.
-  bool leftByClick_ = false;
+  // While the editor loses the keyboard: what took it (a click elsewhere in its window, the window
+  // system, the program); no reason otherwise.
+  Qt::FocusReason leftBy_ = Qt::NoFocusReason;
   // The current cell moved by rows within the data rows; false when there is no such row.
   bool stepRows(int step);
   int shownSheet_ = 0;

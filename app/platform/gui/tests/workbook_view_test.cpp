@@ -551,8 +551,8 @@ TEST_F(GridTest, TheOpenEditEndedBeforeACommandEntersOrWaitsRefused) {
 // The check reads the workbook's current cell, and the program may move it with an editor open
 // (a window that comes to the front shows its table again), which commits the editor as it leaves
 // its cell: the entry is checked at its own cell, the text a number cell refuses never enters
-// because the cursor stands on a text cell, a refused entry is not checked again by the move, and
-// the program's cursor is where it put it afterwards.
+// because the cursor stands on a text cell, a refused entry is not checked again by the move nor
+// by the keyboard the program takes from it, and the program's cursor is where it put it after.
 TEST_F(GridTest, AnEntryIsCheckedAtItsOwnCellWhereverTheProgramPutTheCursor) {
   view->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
@@ -578,6 +578,14 @@ TEST_F(GridTest, AnEntryIsCheckedAtItsOwnCellWhereverTheProgramPutTheCursor) {
   ASSERT_NE(editor, nullptr) << "the refused entry's editor is gone";
   EXPECT_EQ(editor->text(), "xyz");
   EXPECT_EQ(std::make_pair(grid.Row(), grid.Col()), std::make_pair(7, 1));
+  // Nor is it checked again as the program gives the grid the keyboard (its window comes to the
+  // front).
+  editor->setFocus();
+  view->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(checkedAt.size(), 1u);
+  ASSERT_EQ(view->indexWidget(cell(5, 2)), editor);
+  editor->setFocus();
 
   // Asked to end, it is checked at its cell again; corrected, it enters there as the program
   // moves the cursor on.
