@@ -142,6 +142,8 @@ public:
   // The menu item of that name, found as the main window names it: it must be enabled; then it is
   // triggered as a click on it would.
   void RunMenu(const QString& name);
+  // Whether the menu item of that name is offered: there and enabled.
+  bool Offered(const QString& name);
 
   // ---- project windows ----
   frmPelmora* Active();
@@ -157,6 +159,11 @@ public:
   WorkbookView* ShownGrid(frmPelmora& win);
 
   // ---- grids ----
+  // A click on the cell (row and col from 1, as the workbook counts them), scrolled into view.
+  static void ClickCell(WorkbookView& grid, int row, int col);
+  // A key pressed as the user presses it: to the widget that has the keyboard, once what the key
+  // set going (Enter's commit) is done.
+  static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   // Clicks the cell (row and col from 1, as the workbook counts them), types the text key by key
   // and presses Enter.
   static void TypeIntoCell(WorkbookView& grid, int row, int col, const QString& text);

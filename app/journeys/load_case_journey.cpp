@@ -16,11 +16,6 @@ namespace {
 
 const QString kLoadCase1 = "1-\"A\"", kLoadCase2 = "2-\"B\"";
 
-bool Offered(Journey& j, const char* item) {
-  const QAction* action = j.view().action(item);
-  return action && action->isEnabled();
-}
-
 QTreeWidgetItem* TreeItem(Journey& j, frmPelmora& win, const QString& text) {
   const auto found = j.ViewOf(win)->Tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
   return found.isEmpty() ? nullptr : found.front();
@@ -42,10 +37,10 @@ TEST(LoadCaseJourney, UndoInTheFirstTableOfANewProject) {
   const QString before = Journey::CellText(*grid, first, 1);
   Journey::TypeIntoCell(*grid, first, 1, "12");
   ASSERT_EQ(Journey::CellText(*grid, first, 1), "12");
-  ASSERT_TRUE(Offered(j, "mnuEditUnDo")) << "Undo is offered for what was typed";
+  ASSERT_TRUE(j.Offered("mnuEditUnDo")) << "Undo is offered for what was typed";
   j.RunMenu("mnuEditUnDo");
   EXPECT_EQ(Journey::CellText(*grid, first, 1), before);
-  EXPECT_TRUE(Offered(j, "mnuEditReDo"));
+  EXPECT_TRUE(j.Offered("mnuEditReDo"));
   j.RunMenu("mnuEditReDo");
   EXPECT_EQ(Journey::CellText(*grid, first, 1), "12");
 }

@@ -140,4 +140,8 @@ void SetReporter(Reporter reporter) { state().reporter = std::move(reporter); }
 
 void SetPoster(std::function<void(std::function<void()>)> poster) { state().poster = std::move(poster); }
 
+void Post(std::function<void()> action) {
+  if (state().poster) state().poster(std::move(action));
+}
+
 }  // namespace CommandGate

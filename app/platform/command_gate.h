@@ -70,6 +70,9 @@ void SetRefusalTeller(std::function<void()> tell);
 // Where a command's error goes (the program shows its procedure's standard message).
 using Reporter = std::function<void(std::string_view form, std::string_view procedure, const std::exception& error)>;
 void SetReporter(Reporter reporter);
+// Runs the action from the event loop once the event being handled is done (what a write sets
+// going and must see written); without a poster it is not run.
+void Post(std::function<void()> action);
 // How the waiting actions are started once the gate is free: the program posts them to its event
 // loop, so that they run from the loop itself and not from inside what freed the gate. Without
 // one they run there and then.

@@ -115,11 +115,20 @@ bool keepChangedScreen(frmPelmora& win, TableCommandHost& host) {
   return true;
 }
 
-// The selected buffer keeps the table on screen.
-bool selectedIsShown(frmPelmora& win) {
-  if (!win.clsUndo) return false;
+// The table in the grid the cursor is in, when it is one of the window's tables: its buffer becomes
+// the selected one, whichever pane or tree node shows it.
+bool selectShown(frmPelmora& win, TableCommandHost& host) {
   Workbook* object = nullptr;
-  return VB::TextEquals(shownSheet(GetUndoGrid(win, object)), win.clsUndo->SheetName());
+  const Workbook& grid = GetUndoGrid(win, object);
+  const WorkbookHandle handle = grid.Handle();
+  const bool table = handle == win.bvGenTbls.Handle() ||
+                     std::any_of(win.bvLCTbls.begin(), win.bvLCTbls.end(),
+                                 [handle](const Workbook& book) { return book.Handle() == handle; });
+  if (!table) return false;
+  const std::string sheet = shownSheet(grid);
+  if (sheet.empty()) return false;
+  if (!win.clsUndo || !VB::TextEquals(sheet, win.clsUndo->SheetName())) SelectUndoBuffer(win, host, sheet);
+  return true;
 }
 
 void setUndoRedoItem(frmPelmora& win, TableCommandHost& host, std::string_view item,
@@ -185,7 +194,7 @@ void AddGridToUndoBuffer(frmPelmora& win, TableCommandHost& host, Workbook& grid
 }
 
 void UnDo(frmPelmora& win, TableCommandHost& host) {
-  if (!selectedIsShown(win)) return;
+  if (!selectShown(win, host)) return;
   const auto buffer = win.clsUndo;
   keepChangedScreen(win, host);
   Handled handled(win, host, *buffer);
@@ -193,14 +202,15 @@ void UnDo(frmPelmora& win, TableCommandHost& host) {
 }
 
 void ReDo(frmPelmora& win, TableCommandHost& host) {
-  if (!selectedIsShown(win)) return;
+  if (!selectShown(win, host)) return;
   const auto buffer = win.clsUndo;
   if (buffer->isLastRedo() || keepChangedScreen(win, host)) return;
   Handled handled(win, host, *buffer);
   buffer->RedoChanges();
 }
 
-TableUndoWatch::TableUndoWatch(frmPelmora& win, TableCommandHost& host) : win_(win), host_(host) {
+TableUndoWatch::TableUndoWatch(frmPelmora& win, TableCommandHost& host)
+    : win_(win), host_(host), self_(std::make_shared<TableUndoWatch*>(this)) {
   Workbook::AddChangeListener(this);
 }
 
@@ -220,18 +230,45 @@ void TableUndoWatch::ValuesChanging(const Workbook& book, std::int32_t sheet, co
   const auto buffer = win_.UndoBuffers.item(name);
   // The request's first change of the table takes the snapshot; a change after a step back
   // drops the redo states whatever request took the last snapshot.
-  if (buffer->StepRequest() == CommandGate::Request() && buffer->isLastRedo()) return;
+  const bool taken = buffer->StepRequest() == CommandGate::Request() && buffer->isLastRedo();
+  if (taken && buffer->Changed()) return;
   Workbook probe;
   probe.Attach(book.Handle());
   probe.SetSheet(sheet);
   if (cells.Row2 <= probe.FixedRows()) return;
-  Workbook* object = nullptr;
-  const Workbook& shown = GetUndoGrid(win_, object);
-  // The undo puts the cursor back where the grid had it, or on the first data row.
-  const bool onScreen = VB::TextEquals(shownSheet(shown), name) && shown.Handle() == book.Handle();
-  const std::int32_t row = onScreen ? shown.Row() : probe.FixedRows() + 1, col = onScreen ? shown.Col() : 1;
-  probe.SetSelection(row, col, row, col);
-  keep(win_, host_, *buffer, snapshotOf(probe), true);
+  if (!taken) {
+    Workbook* object = nullptr;
+    const Workbook& shown = GetUndoGrid(win_, object);
+    // The undo puts the cursor back where the grid had it, or on the first data row.
+    const bool onScreen = VB::TextEquals(shownSheet(shown), name) && shown.Handle() == book.Handle();
+    const std::int32_t row = onScreen ? shown.Row() : probe.FixedRows() + 1, col = onScreen ? shown.Col() : 1;
+    probe.SetSelection(row, col, row, col);
+    keep(win_, host_, *buffer, snapshotOf(probe), true);
+  }
+  // What the change makes is one more state to take back, also where the snapshot equalled the
+  // state at the position (the first state, after an Undo to it). A write may hold the values the
+  // table held: at the first state, where the mark alone offers Undo, that is checked once written.
+  Handled handled(win_, host_, *buffer);
+  if (buffer->MarkChanged() && buffer->Position() == 1)
+    CommandGate::Post([self = std::weak_ptr<TableUndoWatch*>(self_), handle = book.Handle(), name] {
+      if (const auto watch = self.lock()) (*watch)->checkChanged(handle, name);
+    });
+}
+
+void TableUndoWatch::checkChanged(WorkbookHandle handle, std::string sheetName) {
+  if (!ours(handle) || !win_.UndoBuffers.Exists(sheetName)) return;
+  const auto buffer = win_.UndoBuffers.item(sheetName);
+  if (!buffer->Changed() || buffer->Position() != 1) return;
+  Workbook probe;
+  probe.Attach(handle);
+  const auto sheets = probe.SheetsNamed(sheetName);
+  const auto sheet = std::find_if(sheets.begin(), sheets.end(),
+                                  [&](std::int32_t k) { return VB::TextEquals(probe.SheetName(k), sheetName); });
+  if (sheet == sheets.end()) return;
+  probe.SetSheet(*sheet);
+  if (!sameTable(buffer->Item(1), snapshotOf(probe))) return;
+  Handled handled(win_, host_, *buffer);
+  buffer->UnmarkChanged();
 }
 
 void ApplyUndoRedo(frmPelmora& win, TableCommandHost& host, const clsTblData& snapshot) {
@@ -266,6 +303,8 @@ void SelectUndoBuffer(frmPelmora& win, TableCommandHost& host, std::string_view 
   win.clsUndo = win.UndoBuffers.item(key);
   RefreshUndoRedoStatus(win, host);
 }
+
+void FollowUndoGrid(frmPelmora& win, TableCommandHost& host) { selectShown(win, host); }
 
 void RefreshUndoRedoStatus(frmPelmora& win, TableCommandHost& host) {
   if (!win.clsUndo) return;

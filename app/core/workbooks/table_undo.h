@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,9 @@ void AddDataToUndoBuffer(frmPelmora& win, TableCommandHost& host);
 // The same for the table a command changes on a grid of its own choosing.
 void AddGridToUndoBuffer(frmPelmora& win, TableCommandHost& host, Workbook& grid);
 
-// Back one state of the selected buffer; a table on screen that differs from the state at the
-// position is stored first. Nothing when the table on screen is not the selected buffer's.
+// Back one state of the buffer of the table in the grid used last (it becomes the selected one); a
+// table on screen that differs from the state at the position is stored first. Nothing when that
+// grid shows none of the window's tables.
 void UnDo(frmPelmora& win, TableCommandHost& host);
 // Forward one state; nothing at the top of the buffer, nor over a table on screen changed since
 // the step back (it is stored instead, and the redo states go).
@@ -46,8 +48,13 @@ public:
 
 private:
   bool ours(WorkbookHandle handle) const;
+  // Once the write is done: a table marked changed at its first state that equals that state is
+  // not, and Undo is no longer offered for it.
+  void checkChanged(WorkbookHandle handle, std::string sheetName);
   frmPelmora& win_;
   TableCommandHost& host_;
+  // Lets a posted check know that the watch is still there.
+  std::shared_ptr<TableUndoWatch*> self_;
 };
 
 // Puts the snapshot in place of the table on screen, every cell through the end-of-edit handling
@@ -64,6 +71,10 @@ std::string UndoBufferKey(std::int32_t nodeTag, std::string_view nodeText);
 // The tree's selection of a table: its buffer becomes the selected one and the Edit menu and
 // toolbar follow it.
 void SelectUndoBuffer(frmPelmora& win, TableCommandHost& host, std::string_view key);
+// The cursor went into a grid: the buffer of the table it shows becomes the selected one, so that
+// Undo and Redo act on the table being edited (a load case's LOAD FACTORS below its WIND LOADING,
+// the split pane's table).
+void FollowUndoGrid(frmPelmora& win, TableCommandHost& host);
 // The window's activation: the menu and toolbar follow the selected buffer again.
 void RefreshUndoRedoStatus(frmPelmora& win, TableCommandHost& host);
 

@@ -21,6 +21,7 @@ void clsUndoBuffer::EmptyUndoBuffer() {
   if (items_.empty()) return;
   items_.clear();
   position_ = 0;
+  changed_ = false;
   stepRequest_.reset();
   undoEnabled(false);
   redoEnabled(false);
@@ -29,6 +30,7 @@ void clsUndoBuffer::EmptyUndoBuffer() {
 std::int32_t clsUndoBuffer::UndoChanges() {
   if (position_ <= 1) return 0;
   --position_;
+  changed_ = false;
   if (events_) events_->Undo(Item(position_));
   RefreshUndoRedoStatus();
   return position_;
@@ -40,6 +42,7 @@ std::optional<std::int32_t> clsUndoBuffer::RedoChanges() {
     position_ = Count();
     return std::nullopt;
   }
+  changed_ = false;
   if (events_) events_->ReDo(Item(position_));
   RefreshUndoRedoStatus();
   return position_;
@@ -53,8 +56,22 @@ std::int32_t clsUndoBuffer::Add(clsTblData NewValue) {
   DropRedoStates();
   items_.push_back(std::move(NewValue));
   position_ = Count();
-  undoEnabled(true);
+  changed_ = false;
+  undoEnabled(position_ > 1);
   return Count();
+}
+
+bool clsUndoBuffer::MarkChanged() {
+  if (position_ < 1 || changed_) return false;
+  changed_ = true;
+  undoEnabled(true);
+  return true;
+}
+
+void clsUndoBuffer::UnmarkChanged() {
+  if (!changed_) return;
+  changed_ = false;
+  undoEnabled(position_ > 1);
 }
 
 void clsUndoBuffer::DropRedoStates() {
@@ -65,7 +82,7 @@ void clsUndoBuffer::DropRedoStates() {
 
 void clsUndoBuffer::RefreshUndoRedoStatus() {
   redoEnabled(position_ < Count() && Count() > 0);
-  undoEnabled(position_ > 1);
+  undoEnabled(position_ > 1 || (position_ == 1 && changed_));
 }
 
 void clsUndoBuffer::RenameSheet(std::string_view sheetName) {

@@ -39,7 +39,9 @@ public:
 };
 
 // The snapshots of one table, at most 20. Position 1 to the count: snapshots up to the position
-// are undo states, those above it redo states; 0 when empty.
+// are undo states, those above it redo states; 0 when empty. The table may have changed since the
+// state at the position was stored (an edit after an Undo to the first state): that change is one
+// more to take back.
 class clsUndoBuffer {
 public:
   static constexpr std::int32_t kMaxSnapshots = 20;
@@ -52,8 +54,15 @@ public:
   std::int32_t UndoChanges();
   // Forward one: raises ReDo with the snapshot at the new position; nothing past the top.
   std::optional<std::int32_t> RedoChanges();
-  // Drops the oldest at 20 and the redo states; the new snapshot becomes the position.
+  // Drops the oldest at 20 and the redo states; the new snapshot becomes the position, the table
+  // as it stands.
   std::int32_t Add(clsTblData NewValue);
+  // The table changes from the state at the position: Undo can take the change back. Unmarked
+  // once the table is seen to equal that state after all (a write of the values it held).
+  // Whether it was not marked before.
+  bool MarkChanged();
+  void UnmarkChanged();
+  bool Changed() const { return changed_; }
   std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
   std::int32_t Position() const { return position_; }
   const clsTblData& Item(std::int32_t k) const { return items_.at(static_cast<std::size_t>(k - 1)); }
@@ -77,6 +86,7 @@ private:
 
   std::vector<clsTblData> items_;
   std::int32_t position_ = 0;
+  bool changed_ = false;
   std::optional<std::uint64_t> stepRequest_;
   std::string sheetName_;
   UndoBufferEvents* events_ = nullptr;

@@ -196,6 +196,12 @@ void planSheet(Conversion& cx, Workbook& book, std::int32_t s, std::vector<CellW
 }
 
 // Every cell the conversion writes, worked out before any is written.
+// GCC 12 takes a cell's value moved as the vector grows for one read before it is set, depending
+// on what the batch of sources around this file inlines; it is always set.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::vector<CellWrite> planWorkbook(const frmPelmora& win, Workbook& book, std::string_view from,
                                     std::string_view to, bool createPlm, std::int16_t repType,
                                     std::string_view userAppDir, std::int32_t firstSheet = 2) {
@@ -207,6 +213,9 @@ std::vector<CellWrite> planWorkbook(const frmPelmora& win, Workbook& book, std::
   for (std::int32_t s = std::max(firstSheet, 2); s <= sheets; ++s) planSheet(cx, book, s, out);
   return out;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void writeCells(Workbook& book, const std::vector<CellWrite>& cells) {
   for (const auto& c : cells) {

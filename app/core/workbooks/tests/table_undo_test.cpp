@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 struct Undo : ::testing::Test {
@@ -201,6 +205,48 @@ TEST_F(Undo, EveryRequestsChangesAreOneStepAndRedoNeverWritesOverANewerOne) {
     step.press(win, host);
     EXPECT_EQ(cell(), step.cell) << step.what;
   }
+}
+
+// At the first state, after an Undo to it: a change is offered for Undo and taken back; a write of
+// the values the table holds (a block written again) offers Undo only until the write is seen, once
+// its event is done, to have changed nothing.
+TEST_F(Undo, AtTheFirstStateUndoIsOfferedExactlyForAChange) {
+  std::vector<std::function<void()>> posted;
+  CommandGate::SetPoster([&](std::function<void()> action) { posted.push_back(std::move(action)); });
+  const auto runPosted = [&] {
+    for (auto& action : std::exchange(posted, {})) action();
+  };
+  {
+    TableUndoWatch watch(win, host);
+    CommandGate::CountRequest();
+    set(2);
+    CommandGate::CountRequest();
+    UnDo(win, host);
+    ASSERT_EQ(cell(), 1);
+    ASSERT_FALSE(host.enabled("mnuEditUnDo"));
+
+    CommandGate::CountRequest();
+    set(7);
+    runPosted();
+    EXPECT_TRUE(host.enabled("mnuEditUnDo")) << "the 7 can be taken back";
+    EXPECT_FALSE(host.enabled("mnuEditReDo"));
+    UnDo(win, host);
+    EXPECT_EQ(cell(), 1) << "the 7 taken back";
+    EXPECT_FALSE(host.enabled("mnuEditUnDo"));
+
+    CommandGate::CountRequest();
+    const std::int32_t sheet = win.bkGenTbls.Sheet();
+    win.bkGenTbls.SetBlock(sheet, 4, 1, win.bkGenTbls.GetBlock(sheet, 4, 1, 4, 3));
+    runPosted();
+    EXPECT_FALSE(host.enabled("mnuEditUnDo")) << "the block written again changed nothing";
+    EXPECT_EQ(win.clsUndo->Position(), 1);
+
+    // A posted check that comes after the window's watch has gone does nothing.
+    CommandGate::CountRequest();
+    set(8);
+  }
+  runPosted();
+  CommandGate::SetPoster(nullptr);
 }
 
 // Without the watch (a change it cannot see): Redo keeps the table on screen that differs from

@@ -1,0 +1,191 @@
+// Undo at the ends of a table's buffer, and Undo in the table the cursor is in: an edit made after
+// an Undo back to a table's first state is offered and taken back, typed or pasted, in a project
+// just opened; a load case's LOAD FACTORS, shown below its WIND LOADING, takes back its own edits.
+#include "cable_network.h"
+#include "guyed_mast.h"
+
+#include "pelmora_view.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Ctrl+Z or Ctrl+Y to the widget that has the keyboard, as the user presses it.
+void Control(Qt::Key key) {
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr) << "no widget takes the key";
+  QTest::keyClick(focused, key, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  if (QWidget* window = focused->window(); !window->isActiveWindow()) {
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+}
+
+// What one way of changing a cell does to it: types the text or pastes it over the cell clicked.
+using Change = void (*)(WorkbookView& grid, int row, int col, const QString& text);
+
+void Typed(WorkbookView& grid, int row, int col, const QString& text) { Journey::TypeIntoCell(grid, row, col, text); }
+
+void Pasted(WorkbookView& grid, int row, int col, const QString& text) {
+  QGuiApplication::clipboard()->setText(text + "\r\n");
+  Journey::ClickCell(grid, row, col);
+  Control(Qt::Key_V);
+}
+
+// In a table of a project just opened, with no older states: the first value changed, Ctrl+Z (the
+// cell as it was, nothing more to undo), a second value changed: Undo is offered and takes it back;
+// Redo puts it back and is then not offered; Undo is.
+void EditAfterUndoToTheFirstState(Journey& j, frmPelmora& win, const QString& table, int col, Change change) {
+  SCOPED_TRACE(table.toStdString() + " column " + std::to_string(col));
+  j.PickNode(win, table);
+  WorkbookView* grid = j.ShownGrid(win);
+  ASSERT_NE(grid, nullptr);
+  const int row = Journey::FirstDataRow(*grid);
+  const QString before = Journey::CellText(*grid, row, col);
+  ASSERT_FALSE(j.Offered("mnuEditUnDo")) << "a project just opened has nothing to undo";
+  change(*grid, row, col, "90");
+  ASSERT_EQ(Journey::CellText(*grid, row, col).toDouble(), 90);
+  ASSERT_TRUE(j.Offered("mnuEditUnDo"));
+  Control(Qt::Key_Z);
+  ASSERT_EQ(Journey::CellText(*grid, row, col), before) << "the first Undo";
+  EXPECT_FALSE(j.Offered("mnuEditUnDo")) << "the table is at its first state";
+  EXPECT_TRUE(j.Offered("mnuEditReDo"));
+
+  change(*grid, row, col, "7");
+  ASSERT_EQ(Journey::CellText(*grid, row, col).toDouble(), 7);
+  EXPECT_TRUE(j.Offered("mnuEditUnDo")) << "the 7 can be taken back";
+  EXPECT_FALSE(j.Offered("mnuEditReDo")) << "the 7 replaced what was undone";
+  Control(Qt::Key_Z);
+  EXPECT_EQ(Journey::CellText(*grid, row, col), before) << "the Undo of the 7";
+  EXPECT_FALSE(j.Offered("mnuEditUnDo"));
+  ASSERT_TRUE(j.Offered("mnuEditReDo"));
+  Control(Qt::Key_Y);
+  EXPECT_EQ(Journey::CellText(*grid, row, col).toDouble(), 7) << "the Redo of the 7";
+  EXPECT_FALSE(j.Offered("mnuEditReDo")) << "at the top of the buffer";
+  EXPECT_TRUE(j.Offered("mnuEditUnDo"));
+  // Back at the first state once more, the same value typed again over it is a change too.
+  Control(Qt::Key_Z);
+  EXPECT_EQ(Journey::CellText(*grid, row, col), before);
+}
+
+}  // namespace
+
+// A table changed in a project just opened, and how.
+struct FirstStateCase {
+  const char* table;
+  int col;
+  Change change;
+};
+
+struct JustOpened {
+  const char* program;
+  std::optional<std::string> standard;
+  int towerType;
+  std::vector<FirstStateCase> cases;
+};
+
+TEST(UndoAtTheEndsJourney, AnEditAfterAnUndoToTheFirstStateIsTakenBackInAProjectJustOpened) {
+  const JustOpened editions[] = {
+      {"TORVALEER", std::string("G"), 1, {{"GUY GEOMETRY", 1, Typed}, {"LATTICE MAST GEOMETRY", 5, Typed}}},
+      {"QUARVENTILOS", std::nullopt, 0, {{"NETWORK NODES", 2, Typed}, {"NETWORK NODES", 3, Pasted}}},
+  };
+  for (const JustOpened& edition : editions) {
+    SCOPED_TRACE(edition.program);
+    Journey j(edition.program);
+    ASSERT_NE(j.NewProjectAtFirstStart(j.root() / "Projects", edition.standard, "Ends", edition.towerType, 0), nullptr);
+    j.RunMenu("mnuFileSave");
+    frmPelmora* opened = j.CloseAndOpenAgain("Ends");
+    ASSERT_NE(opened, nullptr);
+    for (const FirstStateCase& c : edition.cases) EditAfterUndoToTheFirstState(j, *opened, c.table, c.col, c.change);
+  }
+}
+
+// A load case's LOAD FACTORS node shows its WIND LOADING above and the LOAD FACTORS below. An edit
+// in each; Ctrl+Z with the cursor in LOAD FACTORS takes back its own edit and leaves the wind's,
+// Ctrl+Z in WIND LOADING then the wind's; Ctrl+Y in LOAD FACTORS puts its edit back.
+TEST(UndoAtTheEndsJourney, LoadFactorsBelowItsWindLoadingTakesBackItsOwnEdits) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast F");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  j.PickNode(win, "LOAD FACTORS", "1-\"A\"");
+  frmPelmoraView* view = j.ViewOf(win);
+  WorkbookView* wind = view->Grid(win.bkLCTbls);
+  WorkbookView* factors = view->Grid(win.bkLCSplit);
+  ASSERT_NE(wind, nullptr);
+  ASSERT_NE(factors, nullptr);
+  ASSERT_TRUE(factors->isVisible());
+  ASSERT_EQ(win.bkLCSplit.SheetName(win.bkLCSplit.Sheet()), "LOAD_C1*LOAD FACTORS");
+  const int windRow = Journey::FirstDataRow(*wind), factorRow = Journey::FirstDataRow(*factors);
+  const QString windBefore = Journey::CellText(*wind, windRow, 2);
+  const QString factorBefore = Journey::CellText(*factors, factorRow, 1);
+
+  Journey::TypeIntoCell(*wind, windRow, 2, "95");
+  Journey::TypeIntoCell(*factors, factorRow, 1, "1.3");
+  ASSERT_EQ(Journey::CellText(*factors, factorRow, 1).toDouble(), 1.3);
+  ASSERT_TRUE(j.Offered("mnuEditUnDo")) << "the load factor typed can be taken back";
+  Control(Qt::Key_Z);
+  EXPECT_EQ(Journey::CellText(*factors, factorRow, 1), factorBefore) << "LOAD FACTORS' own Undo";
+  EXPECT_EQ(Journey::CellText(*wind, windRow, 2).toDouble(), 95) << "WIND LOADING keeps its edit";
+  EXPECT_FALSE(j.Offered("mnuEditUnDo")) << "LOAD FACTORS has nothing more to undo";
+
+  Journey::ClickCell(*wind, windRow, 3);
+  ASSERT_TRUE(j.Offered("mnuEditUnDo")) << "the cursor in WIND LOADING: its edit can be taken back";
+  Control(Qt::Key_Z);
+  EXPECT_EQ(Journey::CellText(*wind, windRow, 2), windBefore) << "WIND LOADING's Undo";
+  EXPECT_EQ(Journey::CellText(*factors, factorRow, 1), factorBefore);
+
+  Journey::ClickCell(*factors, factorRow, 2);
+  ASSERT_TRUE(j.Offered("mnuEditReDo"));
+  Control(Qt::Key_Y);
+  EXPECT_EQ(Journey::CellText(*factors, factorRow, 1).toDouble(), 1.3) << "LOAD FACTORS' Redo";
+  EXPECT_EQ(Journey::CellText(*wind, windRow, 2), windBefore) << "the wind's edit stays undone";
+}
+
+// The split view of two tables: GUY GEOMETRY above, LATTICE PANEL GEOMETRY chosen in the tree for
+// the pane below, an edit in each. Ctrl+Z with the cursor back in the pane above takes back the
+// guy's edit, whatever the tree shows; Ctrl+Z in the pane below then the lattice's.
+TEST(UndoAtTheEndsJourney, EachPaneOfASplitViewTakesBackItsOwnTablesEdit) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast S");
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  j.PickNode(win, "GUY GEOMETRY");
+  j.RunMenu("mnuSplitViewHor");
+  frmPelmoraView* view = j.ViewOf(win);
+  WorkbookView* above = view->Grid(win.bkGenTbls);
+  WorkbookView* below = view->Grid(win.bkGenSplit);
+  ASSERT_NE(above, nullptr);
+  ASSERT_NE(below, nullptr);
+  ASSERT_TRUE(below->isVisible());
+  const int row = Journey::FirstDataRow(*above);
+  const QString guyBefore = Journey::CellText(*above, row, 1);
+  Journey::TypeIntoCell(*above, row, 1, "40");
+
+  const int belowRow = Journey::FirstDataRow(*below);
+  Journey::ClickCell(*below, belowRow, 1);
+  j.PickNode(win, "LATTICE PANEL GEOMETRY");
+  ASSERT_EQ(win.bkGenSplit.SheetName(win.bkGenSplit.Sheet()), "LATTICE PANEL GEOMETRY");
+  ASSERT_EQ(win.bkGenTbls.SheetName(win.bkGenTbls.Sheet()), "GUY GEOMETRY");
+  const QString latticeBefore = Journey::CellText(*below, belowRow, 5);
+  Journey::TypeIntoCell(*below, belowRow, 5, "30");
+
+  Journey::ClickCell(*above, row, 2);
+  ASSERT_TRUE(j.Offered("mnuEditUnDo")) << "the guy's edit can be taken back from the pane above";
+  Control(Qt::Key_Z);
+  EXPECT_EQ(Journey::CellText(*above, row, 1), guyBefore) << "the pane above's Undo";
+  EXPECT_EQ(Journey::CellText(*below, belowRow, 5).toDouble(), 30) << "the lattice keeps its edit";
+
+  Journey::ClickCell(*below, belowRow, 1);
+  ASSERT_TRUE(j.Offered("mnuEditUnDo"));
+  Control(Qt::Key_Z);
+  EXPECT_EQ(Journey::CellText(*below, belowRow, 5), latticeBefore) << "the pane below's Undo";
+}
+
