@@ -360,7 +360,7 @@ frmPelmora* Journey::OpenFromManager(const QString& name) {
         QTreeWidget* list = manager.list();
         const auto found = list->findItems(name, Qt::MatchExactly);
         if (found.isEmpty()) return ADD_FAILURE() << name.toStdString() << " is not in the project list";
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, InView(*list, found.front()));
         QTest::mouseClick(manager.button("OKButton"), Qt::LeftButton);
       },
       "the project manager: " + name.toStdString() + " opened");
