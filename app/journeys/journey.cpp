@@ -476,14 +476,25 @@ void Journey::ClickListButton(WorkbookView& grid, int row, int col) {
   QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QLineEdit* Journey::TypeLeavingOpen(WorkbookView& grid, int row, int col, const QString& text) {
+void Journey::ClickCell(WorkbookView& grid, int row, int col) {
   const QModelIndex cell = grid.model()->index(row - 1, col - 1);
-  Activate(grid);
   grid.scrollTo(cell);
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
-  // A user's first key comes after what the click set going (the cell's pick list and list button,
+  // A user's next key comes after what the click set going (the cell's pick list and list button,
   // handled once the click's events are done).
   QCoreApplication::processEvents();
+}
+
+void Journey::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr) << "no widget takes the key";
+  QTest::keyClick(focused, key, modifiers);
+  QCoreApplication::processEvents();
+}
+
+QLineEdit* Journey::TypeLeavingOpen(WorkbookView& grid, int row, int col, const QString& text) {
+  Activate(grid);
+  ClickCell(grid, row, col);
   // The first key opens the in-cell editor; the others go to it.
   for (const QChar c : text) {
     QWidget* editor = EditorOf(grid);

@@ -566,15 +566,19 @@ void WorkbookView::roomForLastHeading(int row, int col) {
 void WorkbookView::applyCursor() {
   syncing_ = true;
   const int rows = book_.MaxRow(), cols = book_.MaxCol();
+  // With no cell current the grid shows none, whatever the workbook keeps for the keys.
+  const bool current = book_.CellCurrent();
   QItemSelection selection;
-  for (std::int32_t k = 1; k <= book_.SelectionCount(); ++k) {
+  for (std::int32_t k = 1; current && k <= book_.SelectionCount(); ++k) {
     const CellRange r = book_.GetSelection(k);
     if (r.Row1 > rows || r.Col1 > cols) continue;
     selection.select(model_->index(r.Row1 - 1, r.Col1 - 1),
                      model_->index(std::min(r.Row2, rows) - 1, std::min(r.Col2, cols) - 1));
   }
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-  if (book_.Row() <= rows && book_.Col() <= cols)
+  if (!current)
+    selectionModel()->clearCurrentIndex();
+  else if (book_.Row() <= rows && book_.Col() <= cols)
     selectionModel()->setCurrentIndex(model_->index(book_.Row() - 1, book_.Col() - 1), QItemSelectionModel::NoUpdate);
   verticalScrollBar()->setValue(std::max(0, book_.TopRow() - 1 - book_.FixedRows()));
   horizontalScrollBar()->setValue(book_.LeftCol() - 1);
@@ -625,6 +629,7 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
+    book_.SetCellCurrentFromView(true);
     applyCursor();
   }
   int key = windowsKey(event->key());
@@ -665,14 +670,15 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
 }
 
 // A press beside the cells (below the last row) takes the keyboard and leaves no cell current:
-// what is typed next lands in no cell the user did not pick. The workbook keeps its cell, for the
-// commands and for the first key that moves.
+// what is typed next lands in no cell the user did not pick, and a command on the current cell or
+// its rows finds none. The workbook keeps its cell for the first key that moves.
 void WorkbookView::mousePressEvent(QMouseEvent* event) {
   if (!indexAt(event->position().toPoint()).isValid() && event->button() == Qt::LeftButton) {
     setFocus(Qt::MouseFocusReason);
     syncing_ = true;
     selectionModel()->clear();
     syncing_ = false;
+    book_.SetCellCurrentFromView(false);
     clicked_ = false;
     event->accept();
     emit NoCellCurrent();
@@ -684,9 +690,15 @@ void WorkbookView::mousePressEvent(QMouseEvent* event) {
   if (indexAt(event->position().toPoint()) == currentIndex()) clicked_ = true;
 }
 
+// The keyboard coming back with no cell current (a menu or a message box closed) picks none: the
+// item view's own choice, its first cell, would be the table's title.
 void WorkbookView::focusInEvent(QFocusEvent* event) {
   emit GotFocus();
+  const bool none = !currentIndex().isValid();
+  syncing_ = none;
   QTableView::focusInEvent(event);
+  if (none && currentIndex().isValid()) selectionModel()->clearCurrentIndex();
+  syncing_ = false;
 }
 
 void WorkbookView::focusOutEvent(QFocusEvent* event) {

@@ -460,10 +460,21 @@ TEST_F(GridTest, ClickBelowRowsLeavesNoCellForTheKeys) {
   EXPECT_EQ(keysHandled, 0);
   EXPECT_EQ(grid.Row(), 6);
   EXPECT_EQ(grid.Col(), 1);
+  EXPECT_FALSE(grid.CellCurrent()) << "the commands would find the kept cell current";
+  // A new layout and the keyboard back from a menu pick no cell either: the item view's own pick
+  // would be its first cell, a heading's.
+  grid.Repaint();
+  QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+  QApplication::sendEvent(view.get(), &back);
+  QApplication::processEvents();
+  EXPECT_FALSE(view->currentIndex().isValid());
+  EXPECT_EQ(grid.Row(), 6);
+  EXPECT_FALSE(grid.CellCurrent());
 
   // Right from the kept cell A6 is B6, where typing goes on.
   QTest::keyClick(view.get(), Qt::Key_Right);
   EXPECT_EQ(view->currentIndex(), cell(6, 2));
+  EXPECT_TRUE(grid.CellCurrent());
   QTest::keyClicks(view.get(), "7");
   QTest::keyClick(view->indexWidget(cell(6, 2)), Qt::Key_Return);
   QApplication::processEvents();
