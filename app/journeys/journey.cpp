@@ -360,7 +360,7 @@ frmPelmora* Journey::OpenFromManager(const QString& name) {
         QTreeWidget* list = manager.list();
         const auto found = list->findItems(name, Qt::MatchExactly);
         if (found.isEmpty()) return ADD_FAILURE() << name.toStdString() << " is not in the project list";
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, InView(*list, found.front()));
         QTest::mouseClick(manager.button("OKButton"), Qt::LeftButton);
       },
       "the project manager: " + name.toStdString() + " opened");
@@ -477,6 +477,8 @@ void Journey::ClickListButton(WorkbookView& grid, int row, int col) {
 }
 
 void Journey::ClickCell(WorkbookView& grid, int row, int col) {
+  // The window manager gives the window the user clicks in the keyboard.
+  Activate(grid);
   const QModelIndex cell = grid.model()->index(row - 1, col - 1);
   grid.scrollTo(cell);
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
@@ -493,7 +495,6 @@ void Journey::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 QLineEdit* Journey::TypeLeavingOpen(WorkbookView& grid, int row, int col, const QString& text) {
-  Activate(grid);
   ClickCell(grid, row, col);
   // The first key opens the in-cell editor; the others go to it.
   for (const QChar c : text) {
