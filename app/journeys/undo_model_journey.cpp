@@ -492,6 +492,14 @@ TEST(UndoModelJourney, CableNetworkEdition) { RunModel(kNetwork); }
 
 namespace {
 
+// A new mast's table picked in the tree: its grid, or none.
+WorkbookView* NewMastsTable(Journey& j, const QString& title) {
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast U");
+  if (!made) return nullptr;
+  j.PickNode(*made, title);
+  return j.ShownGrid(*made);
+}
+
 // What the user does to GUY GEOMETRY after the step back, with the cursor on the blank row below
 // its guy; whether the table then reads as before.
 struct AfterTheStepBack {
@@ -503,10 +511,7 @@ struct AfterTheStepBack {
 void RedoAfter(const AfterTheStepBack& c) {
   SCOPED_TRACE(c.what);
   Journey j;
-  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast R");
-  ASSERT_NE(made, nullptr);
-  j.PickNode(*made, "GUY GEOMETRY");
-  WorkbookView* grid = j.ShownGrid(*made);
+  WorkbookView* grid = NewMastsTable(j, "GUY GEOMETRY");
   ASSERT_NE(grid, nullptr);
   const int row = Journey::FirstDataRow(*grid);
   Journey::TypeIntoCell(*grid, row, 1, "20");
@@ -553,10 +558,7 @@ TEST(UndoModelJourney, AChangeThatReadsTheSameKeepsTheRedo) {
 // together, then the table before the blank row; Ctrl+Y goes forward over the same two states.
 TEST(UndoModelJourney, ACheckThatDropsABlankRowAndSortsIsOneStep) {
   Journey j;
-  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast C");
-  ASSERT_NE(made, nullptr);
-  j.PickNode(*made, "LATTICE PANEL GEOMETRY");
-  WorkbookView* grid = j.ShownGrid(*made);
+  WorkbookView* grid = NewMastsTable(j, "LATTICE PANEL GEOMETRY");
   ASSERT_NE(grid, nullptr);
   const int row = Journey::FirstDataRow(*grid);
   constexpr int kBottom = 4;
