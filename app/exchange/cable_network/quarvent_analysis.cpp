@@ -60,21 +60,22 @@ template <class Work> std::int32_t trapped(frmPelmora& win, std::string_view pro
 // The analysis folder: the project's own name in its workspace, never a path that leaves it.
 std::string analysisFolder(const frmPelmora& win) {
   const std::filesystem::path dir = platform::ToPath(ProjectRunFile(win, ""));
-  const std::string name = dir.filename().string();
+  const std::string name = platform::FromPath(dir.filename());
   if (name.empty() || name == "." || name == ".." || dir.parent_path() != platform::ToPath(win.PrjWorkspace))
     throw VB::Error(76);
-  return dir.string();
+  return platform::FromPath(dir);
 }
 
 }  // namespace
 
-AnalysisFile::AnalysisFile(std::string_view name) : path_(std::filesystem::path(State().analysisDir) / std::string(name)) {}
+AnalysisFile::AnalysisFile(std::string_view name) : path_(platform::ToPath(State().analysisDir) / platform::ToPath(name)) {}
 
 void AnalysisFile::Close() {
   try {
     platform::ReplaceFileText(path_, text_.view());
   } catch (const std::filesystem::filesystem_error& e) {
-    throw VB::Error(75, path_.string() + " could not be written: " + platform::WriteFailureText(e.code().value()));
+    throw VB::Error(75, platform::FromPath(path_) + " could not be written: "
+ + platform::WriteFailureText(e.code().value()));
   }
 }
 

@@ -34,7 +34,7 @@ void writeTable(std::string& text, const ModelCollection<T>& collection) {
 // met: the user is told them together, not by every check of every run.
 void NoteUnknownLines(const TowerModel& model, std::string& importErrors) {
   std::vector<std::string> names, unknown;
-  if (!General::ReadTxLineDBNames(model.userAppDir.string(), "I", names)) return;
+  if (!General::ReadTxLineDBNames(platform::FromPath(model.userAppDir), "I", names)) return;
   const auto check = [&](const std::string& name) {
     if (name.empty() || name.starts_with("#") || General::CatalogueTxLineName(names, name)) return;
     if (std::find(unknown.begin(), unknown.end(), name) == unknown.end()) unknown.push_back(name);

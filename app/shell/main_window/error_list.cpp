@@ -1,6 +1,7 @@
 #include "error_list.h"
 
 #include "check_error_logs.h"
+#include "file_test.h"
 #include "sheet_names.h"
 #include "table_tree.h"
 #include "text_helpers.h"
@@ -35,7 +36,7 @@ std::int32_t ErrorListStrip::NextRow(bool& first) {
 }
 
 void ErrorListStrip::LoadErrorsBin(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::ToPath(path), std::ios::binary);
   if (!in) return;
   in.seekg(kTitleSize);
   bool first = true;
@@ -49,7 +50,7 @@ void ErrorListStrip::LoadErrorsBin(const std::string& path) {
 }
 
 void ErrorListStrip::LoadErrPelmora(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::ToPath(path), std::ios::binary);
   if (!in) return;
   bool first = true, shown = false;
   std::string line;

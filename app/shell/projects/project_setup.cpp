@@ -1,5 +1,7 @@
 #include "project_setup.h"
 
+#include "file_test.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -23,7 +25,8 @@ bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
 }
 
 std::string InFolder(const std::string& folder, const std::string& name) {
-  return (std::filesystem::path(folder) / name).string();
+  return platform::FromPath(platform::ToPath(folder) / platform::ToPath(name));
+
 }
 
 // The last row of every load case's "WIND LOADING" takes the new value in the column where it

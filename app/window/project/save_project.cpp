@@ -1,5 +1,6 @@
 #include "save_project.h"
 
+#include "file_test.h"
 #include "project_names.h"
 #include "run_state.h"
 #include "save_driver.h"
@@ -25,7 +26,7 @@ std::optional<std::string> PrjFilePath(const frmPelmora& win, const ProjectSavin
   const std::string file = MRegistry::PrjFileName(win.prompter(), name, win.catalogue().EditionMode());
   const auto path = mWorkspace::WorkspaceFile(win.prompter(), PrjFolder(win, saving), file);
   if (!path) return std::nullopt;
-  return path->string();
+  return platform::FromPath(*path);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "project_host.h"
+#include "file_test.h"
 #include "project_host_window.h"
 
 #include "cable_network_run.h"
@@ -310,7 +311,8 @@ void ProjectHost::OpenPrj(bool NewPrj, const std::string& path, std::int32_t Prj
   // over each other.
   if (!NewPrj) {
     const std::filesystem::path file = platform::ToPath(path);
-    const std::string name = FileNameToPrjName(file.filename().string());
+    const std::string name = FileNameToPrjName(platform::FromPath(file.filename()));
+
     for (const auto& w : windows_)
       if (w->sub && VB::UCase(w->window->prjName) == VB::UCase(name) &&
           platform::ToPath(w->window->PrjWorkspace) == file.parent_path()) {
