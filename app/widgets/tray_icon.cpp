@@ -1,6 +1,7 @@
 #include "tray_icon.h"
 
 #include "error_report.h"
+#include "file_test.h"
 #include "path_helpers.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
@@ -36,8 +37,8 @@ void frmSysTray::WriteToSystrayFile(const std::string& sVerNum, int16_t count) {
   const std::string path = countFile();
   try {
     std::error_code ec;
-    std::filesystem::remove(path, ec);
-    std::ofstream out(path, std::ios::binary);
+    std::filesystem::remove(platform::ToPath(path), ec);
+    std::ofstream out(platform::ToPath(path), std::ios::binary);
     out << sVerNum << ";" << count << "\r\n";
     if (!out.flush()) throw VB::Error(75);  // path/file access error
   } catch (const std::exception& e) {

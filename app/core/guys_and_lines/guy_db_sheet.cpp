@@ -1,6 +1,7 @@
 #include "guy_db_sheet.h"
 
 #include "database_files.h"
+#include "file_test.h"
 #include "prompter.h"
 #include "refdb/database_builder.h"
 #include "sheet_order.h"
@@ -77,7 +78,7 @@ bool WriteGuyDBFile(Workbook& grid, const std::string& path, std::int32_t state)
 }
 
 void ReadGuyDBFile(Workbook& grid, const std::string& path, std::int32_t& state, Prompter& prompter) {
-  const platform::WholeFile file = platform::ReadWholeFile(path, General::kGuyDatabase);
+  const platform::WholeFile file = platform::ReadWholeFile(platform::ToPath(path), General::kGuyDatabase);
   const std::optional<std::string>& bytes = file.bytes;
   if (!bytes) {
     prompter.tell("File " + path + " " + (file.refusal.empty() ? "is not found" : file.refusal), {},

@@ -146,7 +146,7 @@ bool guarded(const PrintContext& context, Prompter& prompter, std::string_view p
     return true;
   } catch (const std::exception& e) {
     std::error_code ec;
-    std::filesystem::remove(PrintFilePath(context), ec);
+    std::filesystem::remove(platform::ToPath(PrintFilePath(context)), ec);
     ShowStandardError(prompter, e, procedure, CodeUnit::Module, "Print");
     return false;
   }

@@ -149,7 +149,7 @@ namespace {
 // are kept aside meanwhile and put back after them, so the readers and the drawing show the analysis.
 class KeptResults {
 public:
-  explicit KeptResults(const std::string& file) : file_(file), kept_(file + ".analysis") {
+  explicit KeptResults(const std::string& file) : file_(platform::ToPath(file)), kept_(platform::ToPath(file + ".analysis")) {
     std::error_code ec;
     kept = std::filesystem::copy_file(file_, kept_, std::filesystem::copy_options::overwrite_existing, ec);
   }
@@ -161,8 +161,9 @@ public:
   KeptResults& operator=(const KeptResults&) = delete;
 
 private:
-  std::string file_, kept_;
+  std::filesystem::path file_, kept_;
   bool kept = false;
+
 };
 
 }  // namespace

@@ -65,7 +65,7 @@ std::optional<std::filesystem::path> RisaTableFile(std::string_view CurWorkSpace
                                            VB::Replace(std::string(input), "/", "\\"))),
                                        ".ERI", ".dat");
   if (name.empty() || name == "." || name == "..") return std::nullopt;
-  return platform::ToPath(CurWorkSpace) / name;
+  return platform::ToPath(CurWorkSpace) / platform::ToPath(name);
 }
 
 std::string TableFileText(const TowerModel& model, const RisaImportState& state) {

@@ -66,7 +66,7 @@ std::int16_t ExportToTsTower(const frmPelmora& win, const std::vector<Workbook>&
     const std::filesystem::path target = platform::ToPath(path);
     // Only into the workspace itself: never the current folder for a workspace not set.
     if (run.workspace.empty() ||
-        std::filesystem::weakly_canonical(target.parent_path()) != std::filesystem::weakly_canonical(run.workspace))
+        std::filesystem::weakly_canonical(target.parent_path()) != std::filesystem::weakly_canonical(platform::ToPath(run.workspace)))
       throw std::runtime_error("Path/File access error");
     Workbook book = win.bvGenTbls.Copy();
     std::vector<Workbook> cases;

@@ -90,7 +90,7 @@ void ResultsCsv::CloseCSVfile() {
   try {
     file->CommitBytes(text_);
   } catch (const platform::ReplaceError& e) {
-    tellNotWritten(*prompter_, file->target().string(), e.what());
+    tellNotWritten(*prompter_, platform::FromPath(file->target()), e.what());
   }
   text_.clear();
 }

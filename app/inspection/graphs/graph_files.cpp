@@ -114,7 +114,7 @@ void SavePng(const std::string& path, const PictureKey& key, const std::function
     png = EncodePng(image, unsigned(key.DotsPerInch / 0.0254 + 0.5));
   }
   if (!png) throw VB::Error(7);
-  if (!platform::ReplaceFileBytes(path, *png)) throw VB::Error(75);
+  if (!platform::ReplaceFileBytes(platform::ToPath(path), *png)) throw VB::Error(75);
   if (encoded) Encoded().keep(path, key, std::move(*png));
 }
 

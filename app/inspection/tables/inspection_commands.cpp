@@ -81,25 +81,26 @@ void GenerateRapporta(frmPelmora& win, InspectionReportHost& host, const std::ar
 
     std::error_code ec;
     const auto openDocument = [&] {
-      if (fs::is_regular_file(document, ec)) host.OpenDocument(document, false);
+      if (fs::is_regular_file(platform::ToPath(document), ec)) host.OpenDocument(document, false);
     };
-    if (win.Flags.HadLoadCalc && fs::is_regular_file(document, ec)) return host.OpenDocument(document, true);
+    if (win.Flags.HadLoadCalc && fs::is_regular_file(platform::ToPath(document), ec)) return host.OpenDocument(document, true);
+
     if (prompter.ask("Project data was changed. Do you wish to generate a new Inspection report?", PromptButtons::YesNo,
                      PromptIcon::Exclamation) != PromptAnswer::Yes)
       return openDocument();
 
     const bool usable = host.PicturesUsable();
     bool redraw = true;
-    if (usable && fs::is_directory(pictures, ec)) {
+    if (usable && fs::is_directory(platform::ToPath(pictures), ec)) {
       redraw = prompter.ask("Do you wish to regenerate new tower profile and plan views?", PromptButtons::YesNo,
                             PromptIcon::Exclamation) == PromptAnswer::Yes;
-      if (redraw) fs::remove_all(pictures, ec);
+      if (redraw) fs::remove_all(platform::ToPath(pictures), ec);
     }
     if (redraw) host.RunOrlistan(win);
 
     std::unique_ptr<InspectionReport> report = host.NewReport();
     report->OrlistanImageFolderPath("");
-    if (usable && fs::is_directory(pictures, ec)) {
+    if (usable && fs::is_directory(platform::ToPath(pictures), ec)) {
       AttachmentPictures::ConvertBmpViewsToPng(pictures);
       report->OrlistanImageFolderPath(pictures);
     }

@@ -60,6 +60,6 @@ void frm3DGraphics::cmdSaveModel_Click() {
     const std::string folder = platform::FromPath(folders_.userAppDir / "AntennasDB");
     const std::optional<std::string> file = prompter_.saveFile({}, "Output File (*.txt)|*.txt|", folder);
     if (!file || file->empty()) return;
-    if (!platform::ReplaceFileBytes(*file, text)) throw VB::Error(75);
+    if (!platform::ReplaceFileBytes(platform::ToPath(*file), text)) throw VB::Error(75);
   });
 }

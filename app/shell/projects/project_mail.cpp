@@ -70,7 +70,7 @@ void TellMailMissing(Prompter& prompter, const MailComposer& mail) {
 std::string newArchiveFolder() {
   std::string pattern = (mWorkspace::UserTempFolder() / "mail-XXXXXX").native();
   if (!::mkdtemp(pattern.data())) throw VB::Error(75);
-  return platform::FromPath(pattern);
+  return platform::FromPath(fs::path(pattern));
 }
 
 // The file of the name in the folder, letter case ignored.
@@ -180,7 +180,7 @@ void SendProjectByEmail(Prompter& prompter, MailComposer& mail, const MailFolder
         prompter.tell(why);
       }
     }
-    fs::remove(archiveFolder, ec);  // only when no archive was made in it
+    fs::remove(platform::ToPath(archiveFolder), ec);  // only when no archive was made in it
   }
   if (!mail.Show(message)) TellMailMissing(prompter, mail);
 }

@@ -107,8 +107,9 @@ bool CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
     const std::string drawing = CommonFunctions::RemoveExtension(path) + ".OTN";
     if (General::FileExists(drawing)) {
       std::error_code error;
-      std::filesystem::copy_file(drawing,
-                                 InFolder(settings.CurWorkSpace, MRegistry::EscapePrjName(VB::Trim(dlg.txtPrjName.Text)) + ".OTN"),
+      std::filesystem::copy_file(platform::ToPath(drawing),
+                                 platform::ToPath(InFolder(settings.CurWorkSpace, MRegistry::EscapePrjName(VB::Trim(dlg.txtPrjName.Text)) + ".OTN")),
+
                                  std::filesystem::copy_options::overwrite_existing, error);
     }
   }

@@ -33,7 +33,8 @@ namespace {
 
 bool Exists(const std::string& path) {
   std::error_code ec;
-  return fs::exists(path, ec);
+  return fs::exists(platform::ToPath(path), ec);
+
 }
 
 }  // namespace
@@ -116,6 +117,7 @@ void PreparNewStdSaveAs(frmPelmora& win, const ProjectSaving& saving, const std:
   const auto target = PrjFilePath(win, saving, newName);
   if (!source || !target) return;
   std::error_code ec;
-  if (fs::exists(*source, ec) && !fs::exists(*target, ec) && !fs::copy_file(*source, *target, ec))
+  if (fs::exists(platform::ToPath(*source), ec) && !fs::exists(platform::ToPath(*target), ec) &&
+      !fs::copy_file(platform::ToPath(*source), platform::ToPath(*target), ec))
     win.prompter().tell(ec.message() + " from PreparNewStdSaveAs");
 }

@@ -216,7 +216,7 @@ std::int16_t CreateBCAF(frmPelmora& win, const save::SaveEnvironment& env, const
                         std::int16_t /*GenRep*/, bool isNoWindIce) {
   using namespace save;
   RefreshData(win);
-  SaveXml xml(win.prompter(), env.ProgramFolder);
+  SaveXml xml(win.prompter(), platform::ToPath(env.ProgramFolder));
   // The solver's input or a copy elsewhere must not rewrite the project's index.
   const bool keepsIndex = WriteComm && !ConverData && IsProjectFile(win, FullFlN);
   if (keepsIndex) xml.Prepare(win);

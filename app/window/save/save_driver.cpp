@@ -172,7 +172,7 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
     return env.steps->CableNetworkSave(win, env, FullFlN, ConverData, WriteComm, WriteError, SortData, ShowProgress,
                                        ProgressMsg, GenRep);
   RefreshData(win);
-  SaveXml xml(win.prompter(), env.ProgramFolder);
+  SaveXml xml(win.prompter(), platform::ToPath(env.ProgramFolder));
   // A backup written elsewhere must not rewrite the project's index with unsaved rows.
   const bool keepsIndex = WriteComm && IsProjectFile(win, FullFlN);
   if (keepsIndex) xml.Prepare(win);

@@ -17,6 +17,10 @@ std::optional<std::string> ExactFromPath(const std::filesystem::path& path);
 // The same for a path made from the program's own text, which always fits; should another come
 // in, a letter the code page lacks reads "?".
 std::string FromPath(const std::filesystem::path& path);
+// A text is the program's already: none of these takes one.
+std::optional<std::string> ExactFromPath(std::string_view) = delete;
+std::string FromPath(std::string_view) = delete;
+
 
 }  // namespace platform
 

@@ -194,7 +194,7 @@ public:
   void CalcInspectionOutResults(bool isreport) override { program_.CalcInspectionOutResults(*w_.win(), isreport); }
   // The project's own attachments, without report categories.
   std::string ShowPicView(std::string_view projectName, std::string_view workSpacePath, std::string_view allPics) override {
-    return RunPicView(&program_.view_, program_.prompter_, program_.main_.ProgramDir,
+    return RunPicView(&program_.view_, program_.prompter_, platform::ToPath(program_.main_.ProgramDir),
                       {.PicPath = {}, .WorkSpacePath = std::string(workSpacePath), .ProjectName = std::string(projectName),
                        .AllPics = std::string(allPics)});
   }
