@@ -18,7 +18,7 @@ int16_t frmSysTray::ReadFomSystrayFile(const std::string& sVerNum) {
   const std::string path = countFile();
   if (!General::FileExists(path)) return 0;
   try {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(platform::ToPath(path), std::ios::binary);
     std::string line;
     if (!std::getline(in, line)) throw VB::Error(62);  // input past end of file
     if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -34,7 +34,7 @@ std::int32_t storedModulus(double value) {
 }
 
 std::string guyFile(std::string_view userAppDir, std::int32_t sheet) {
-  return General::DatabaseFile(userAppDir, General::GuyDatabaseName(sheet == 2 ? "M" : "I")).string();
+  return platform::FromPath(General::DatabaseFile(userAppDir, General::GuyDatabaseName(sheet == 2 ? "M" : "I")));
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ bool WriteGuyDBFile(Workbook& grid, const std::string& path, std::int32_t state)
   }
   std::string bytes = refdb::encodeGuyRecords(records);
   if (!bytes.empty()) std::memcpy(bytes.data(), &state, sizeof state);  // little-endian, as the files are
-  return refdb::saveDatabase(path, bytes);
+  return refdb::saveDatabase(platform::ToPath(path).native(), bytes);
 }
 
 void ReadGuyDBFile(Workbook& grid, const std::string& path, std::int32_t& state, Prompter& prompter) {

@@ -126,7 +126,7 @@ bool WriteTxLineFile(Workbook& grid, const std::string& path, std::int32_t& mark
       putField(rec.name, sizeof rec.name, grid.TextRC(r, kNameCol));
     }
   }
-  if (!refdb::saveDatabase(path, refdb::encodeTxLineRecords(records))) return false;
+  if (!refdb::saveDatabase(platform::ToPath(path).native(), refdb::encodeTxLineRecords(records))) return false;
   if (!records.empty()) mark = refdb::kTxLineWrittenMark;
   return true;
 }
@@ -134,7 +134,7 @@ bool WriteTxLineFile(Workbook& grid, const std::string& path, std::int32_t& mark
 namespace {
 
 std::string sheetFile(std::string_view userAppDir, std::int32_t sheet) {
-  return General::DatabaseFile(userAppDir, General::TxLineDatabaseName(sheet == 2 ? "M" : "I")).string();
+  return platform::FromPath(General::DatabaseFile(userAppDir, General::TxLineDatabaseName(sheet == 2 ? "M" : "I")));
 }
 
 }  // namespace
