@@ -92,7 +92,6 @@ constexpr int kMaxRetries = 2000;
 std::string TempFolder() {
   std::error_code ec;
   std::string folder = FromPath(fs::temp_directory_path(ec));
-
   if (ec || folder.empty()) return "/";
   if (folder.back() != '/') folder += '/';
   return folder;
