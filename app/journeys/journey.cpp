@@ -361,7 +361,7 @@ frmPelmora* Journey::OpenFromManager(const QString& name) {
         QTreeWidget* list = manager.list();
         const auto found = list->findItems(name, Qt::MatchExactly);
         if (found.isEmpty()) return ADD_FAILURE() << name.toStdString() << " is not in the project list";
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, InView(*list, found.front()));
         QTest::mouseClick(manager.button("OKButton"), Qt::LeftButton);
       },
       "the project manager: " + name.toStdString() + " opened");
@@ -477,14 +477,26 @@ void Journey::ClickListButton(WorkbookView& grid, int row, int col) {
   QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QLineEdit* Journey::TypeLeavingOpen(WorkbookView& grid, int row, int col, const QString& text) {
-  const QModelIndex cell = grid.model()->index(row - 1, col - 1);
+void Journey::ClickCell(WorkbookView& grid, int row, int col) {
+  // The window manager gives the window the user clicks in the keyboard.
   Activate(grid);
+  const QModelIndex cell = grid.model()->index(row - 1, col - 1);
   grid.scrollTo(cell);
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
-  // A user's first key comes after what the click set going (the cell's pick list and list button,
+  // A user's next key comes after what the click set going (the cell's pick list and list button,
   // handled once the click's events are done).
   QCoreApplication::processEvents();
+}
+
+void Journey::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr) << "no widget takes the key";
+  QTest::keyClick(focused, key, modifiers);
+  QCoreApplication::processEvents();
+}
+
+QLineEdit* Journey::TypeLeavingOpen(WorkbookView& grid, int row, int col, const QString& text) {
+  ClickCell(grid, row, col);
   // The first key opens the in-cell editor; the others go to it.
   for (const QChar c : text) {
     QWidget* editor = EditorOf(grid);

@@ -159,6 +159,12 @@ public:
   WorkbookView* ShownGrid(frmPelmora& win);
 
   // ---- grids ----
+  // A click on the cell (row and col from 1, as the workbook counts them), scrolled into view, in
+  // its window made the active one.
+  static void ClickCell(WorkbookView& grid, int row, int col);
+  // A key pressed as the user presses it: to the widget that has the keyboard, once what the key
+  // set going (Enter's commit) is done.
+  static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   // Clicks the cell (row and col from 1, as the workbook counts them), types the text key by key
   // and presses Enter.
   static void TypeIntoCell(WorkbookView& grid, int row, int col, const QString& text);

@@ -38,8 +38,10 @@ struct ViewCase {
 };
 
 const ViewCase kViewCases[] = {
-    {&kMastShown, "mnuToolsInsLC", 2}, {&kMastShown, "mnuToolsDelLC", 2}, {&kMastShown, "mnuToolsDelLC", 3},
-    {&kNetworkShown, "mnuToolsInsLC", 2},   {&kNetworkShown, "mnuToolsDelLC", 2},   {&kNetworkShown, "mnuToolsDelLC", 3},
+    {&kMastShown, "mnuToolsInsLC", 2},        {&kMastShown, "mnuToolsCopyInsLC", 2},
+    {&kMastShown, "mnuToolsDelLC", 2},        {&kMastShown, "mnuToolsDelLC", 3},
+    {&kNetworkShown, "mnuToolsInsLC", 2},     {&kNetworkShown, "mnuToolsCopyInsLC", 2},
+    {&kNetworkShown, "mnuToolsDelLC", 2},     {&kNetworkShown, "mnuToolsDelLC", 3},
 };
 
 QString NodeText(int k) { return QString::fromStdString(LoadCaseNodeText(static_cast<std::int16_t>(k))); }
@@ -105,15 +107,23 @@ TEST(LoadCaseViewJourney, InsertAndDeleteShowTheTablesHelpTitleAndOpenBranches) 
     if (std::string(c.command) == "mnuToolsDelLC") j.AnswerNext(PromptAnswer::Yes);
     j.RunMenu(c.command);
 
-    // Insert New shows the new load case c.on; Delete Current the one that takes its number, or
-    // the one before when the last goes.
-    const bool inserted = std::string(c.command) == "mnuToolsInsLC";
+    // Insert New and Copy and Insert show the new load case c.on; Delete Current the one that
+    // takes its number, or the one before when the last goes.
+    const bool inserted = std::string(c.command) != "mnuToolsDelLC";
     const int shownCase = inserted || c.on < 3 ? c.on : c.on - 1;
     ASSERT_EQ(win->PrjNOfLC, inserted ? 4 : 2);
     ASSERT_EQ(win->PrjCurLoadC, shownCase);
     WorkbookView* grid = j.ShownGrid(*win);
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(Journey::CellText(*grid, 1, 1).contains(c.edition->firstTable)) << Journey::CellText(*grid, 1, 1).toStdString();
+    // A new load case's first table is shown as a click shows it, its load factors below it.
+    if (inserted) {
+      WorkbookView* below = view->Grid(win->bkLCSplit);
+      ASSERT_NE(below, nullptr);
+      EXPECT_TRUE(below->isVisible());
+      EXPECT_EQ(win->bkLCSplit.SheetName(win->bkLCSplit.Sheet()), "LOAD_C" + std::to_string(shownCase) + "*LOAD FACTORS");
+      EXPECT_TRUE(Journey::CellText(*below, 1, 1).contains("LOAD FACTORS")) << Journey::CellText(*below, 1, 1).toStdString();
+    }
     const QString help = HelpShown(j);
     EXPECT_EQ(HelpHeading(help), c.edition->firstTable) << help.left(200).toStdString();
     // The box shows the title of the load case shown: blank for a new one or the old 3.
@@ -180,4 +190,28 @@ TEST(LoadCaseViewJourney, TheInspectionEditionOffersNoLoadCaseCommands) {
     QAction* menu = j.view().action("mnuLC");
     EXPECT_FALSE(offered && (!menu || menu->isVisible())) << item;
   }
+}
+
+// With a load case's first table and its load factors on screen, Insert New and Copy and Insert
+// show the new load case's first table above and its load factors below, not the first table
+// twice.
+TEST(LoadCaseViewJourney, InsertNewShowsTheLoadFactorsBelowTheFirstTable) {
+  for (const ShownEdition* edition : {&kMastShown, &kNetworkShown})
+    for (const char* command : {"mnuToolsInsLC", "mnuToolsCopyInsLC"}) {
+      SCOPED_TRACE(std::string(edition->program) + " " + command);
+      Journey j(edition->program);
+      frmPelmora* win = j.NewProjectAtFirstStart(j.root() / "Projects", edition->standard, "Pairs", edition->towerType, 0);
+      ASSERT_NE(win, nullptr);
+      j.RunMenu("mnuToolsAddLC");
+      ASSERT_NE(j.PickNode(*win, edition->firstTable, NodeText(2)), nullptr);
+      ASSERT_EQ(win->bkLCSplit.SheetName(win->bkLCSplit.Sheet()), "LOAD_C2*LOAD FACTORS");
+      j.RunMenu(command);
+      ASSERT_EQ(win->PrjNOfLC, 3);
+      EXPECT_EQ(win->bkLCTbls.SheetName(win->bkLCTbls.Sheet()), "LOAD_C2*" + edition->firstTable.toStdString());
+      EXPECT_EQ(win->bkLCSplit.SheetName(win->bkLCSplit.Sheet()), "LOAD_C2*LOAD FACTORS");
+      WorkbookView* below = j.ViewOf(*win)->Grid(win->bkLCSplit);
+      ASSERT_NE(below, nullptr);
+      EXPECT_TRUE(below->isVisible());
+      EXPECT_TRUE(Journey::CellText(*below, 1, 1).contains("LOAD FACTORS")) << Journey::CellText(*below, 1, 1).toStdString();
+    }
 }

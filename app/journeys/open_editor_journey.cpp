@@ -6,12 +6,11 @@
 // keeps "abc" with the keyboard. In each edition.
 #include "cable_network.h"
 #include "guyed_mast.h"
+#include "project_windows.h"
 
 #include "hand_over_files.h"
-#include "main_view.h"
 #include "pelmora_view.h"
 #include "print_to_editor_view.h"
-#include "tab_strip_view.h"
 
 #include "build_paths.h"
 
@@ -212,11 +211,7 @@ bool TreeMoved(Journey&, frmPelmora& win, const Command& c) {
 
 frmPelmora* TwoMasts(Journey& j) {
   if (!NewGuyedMast(j, j.root() / "Masts", "Mast L")) return nullptr;
-  j.WhenNewProjectDialogs(std::string("G"), "Mast K", 1, 0);
-  j.RunMenu("mnuFileNew");
-  if (!j.StepsDone()) return nullptr;
-  Journey::WaitUntil([&] { return j.Active() && j.Active()->prjName == "Mast K"; });
-  frmPelmora* made = j.Active();
+  frmPelmora* made = NewMast(j, "Mast K");
   if (!made) return nullptr;
   std::vector<TypedRow> rows = GuyedMastRows();
   TypeRows(j, *made, rows);
@@ -224,20 +219,6 @@ frmPelmora* TwoMasts(Journey& j) {
 }
 
 const Project kTwoMasts{"TORVALEER", {}, TwoMasts, "DISCRETE APPURTENANCES", 1, "GUY GEOMETRY"};
-
-void PressTab(Journey& j, const std::string& caption) {
-  jcMDITabsView* strip = j.view().tabStrip();
-  jcMDITabs& t = strip->tabs();
-  for (std::size_t i = 0; i < t.m_colTabs.size() && i < t.m_aTabRects.size(); ++i)
-    if (t.GetCaption(t.m_colTabs[i]) == caption) {
-      const TabRect& r = t.m_aTabRects[i];
-      // A strip x is a row x less the scroll offset, plus 1.
-      QTest::mouseClick(strip, Qt::LeftButton, {},
-                        {(r.left + r.right) / 2 - t.m_lScrollOffset + 1, (r.top + r.bottom) / 2});
-      return;
-    }
-  ADD_FAILURE() << "no tab " << caption;
-}
 
 void PressOtherTab(Journey& j, frmPelmora&, const Command&, bool) { PressTab(j, "Mast L"); }
 

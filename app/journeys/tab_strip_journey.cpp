@@ -3,9 +3,7 @@
 // tab, the scroll buttons (held, they repeat) reaching the tabs that do not fit, and the close
 // button closing the active window with the save question a close asks.
 #include "guyed_mast.h"
-
-#include "main_view.h"
-#include "tab_strip_view.h"
+#include "project_windows.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -58,14 +56,6 @@ void Hover(QWidget* strip, const QPoint& at) {
 }
 
 std::string Active(Journey& j) { return j.Active() ? j.Active()->prjName : std::string(); }
-
-frmPelmora* NewMast(Journey& j, const QString& name) {
-  j.WhenNewProjectDialogs(std::string("G"), name, 1, 0);
-  j.RunMenu("mnuFileNew");
-  if (!j.StepsDone()) ADD_FAILURE() << ::testing::PrintToString(j.StepsLeft());
-  Journey::WaitUntil([&] { return Active(j) == name.toStdString(); });
-  return j.Active();
-}
 
 }  // namespace
 

@@ -39,19 +39,7 @@ void Type(const QString& text) {
   }
 }
 
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-  ASSERT_NE(Focused(), nullptr);
-  QTest::keyClick(Focused(), key, modifiers);
-  // Enter commits once its own key event is done.
-  QCoreApplication::processEvents();
-}
 
-void ClickCell(WorkbookView& grid, int row, int col) {
-  const QModelIndex cell = grid.model()->index(row - 1, col - 1);
-  grid.scrollTo(cell);
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
-  QCoreApplication::processEvents();
-}
 
 QLineEdit* EditorOn(const WorkbookView& grid) {
   for (QLineEdit* editor : grid.viewport()->findChildren<QLineEdit*>())
@@ -109,12 +97,12 @@ TEST(TypingJourney, ARefusedNumberAnsweredWithEnterKeepsTheTextForCorrection) {
     }, "the Invalid Number box, answered with Enter");
 
     const int row = Journey::FirstDataRow(*grid);
-    ClickCell(*grid, row, 1);
+    Journey::ClickCell(*grid, row, 1);
     Type(e.first);
-    Press(Qt::Key_Tab);
+    Journey::Press(Qt::Key_Tab);
     Type(e.bad);
     const std::size_t mark = j.Mark();
-    Press(Qt::Key_Tab);
+    Journey::Press(Qt::Key_Tab);
     ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
     EXPECT_TRUE(boxTookTheKeyboard);
     EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Invalid Number"});
@@ -131,7 +119,7 @@ TEST(TypingJourney, ARefusedNumberAnsweredWithEnterKeepsTheTextForCorrection) {
 
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     Type(e.good);
-    Press(Qt::Key_Tab);
+    Journey::Press(Qt::Key_Tab);
     EXPECT_EQ(j.ToldSince(mark).size(), 1u) << ::testing::PrintToString(j.ToldSince(mark));
     EXPECT_EQ(EditorOn(*grid), nullptr);
     EXPECT_EQ(Journey::CellText(*grid, row, 2).toDouble(), QString(e.good).toDouble());
@@ -145,10 +133,10 @@ namespace {
 
 // A row typed along with Tab between the cells and Enter after the last, from the cell clicked.
 void TypeAlong(WorkbookView& grid, int row, int col, const QStringList& cells) {
-  ClickCell(grid, row, col);
+  Journey::ClickCell(grid, row, col);
   for (int k = 0; k < cells.size(); ++k) {
     Type(cells[k]);
-    Press(k + 1 < cells.size() ? Qt::Key_Tab : Qt::Key_Return);
+    Journey::Press(k + 1 < cells.size() ? Qt::Key_Tab : Qt::Key_Return);
   }
 }
 
@@ -177,7 +165,7 @@ TEST(TypingJourney, EnterAfterTheLastInputShowsTheCalculatorsResult) {
 
   // Shift+Enter goes back up a row, never into the heading rows.
   const int before = grid->currentIndex().row();
-  Press(Qt::Key_Return, Qt::ShiftModifier);
+  Journey::Press(Qt::Key_Return, Qt::ShiftModifier);
   EXPECT_EQ(grid->currentIndex().row(), std::max(before - 1, grid->Book().FixedRows()));
 
   // [5_12], three legs with the readings A = (1 + 1)/2 = 1, B = (2 + 2)/2 = 2, C = (3 + 3)/2 = 3,
@@ -213,10 +201,10 @@ TEST(TypingJourney, TabbingThroughThePicturesColumnOpensNoWindow) {
   const int row = Journey::FirstDataRow(*grid);
   const int pictures = grid->Book().MaxCol() - 1;
   ASSERT_EQ(grid->Book().TextRC(grid->Book().FixedRows(), pictures), "  ") << "the pictures column";
-  ClickCell(*grid, row, 1);
+  Journey::ClickCell(*grid, row, 1);
   for (const char* cell : {"T1", "90", "100", "0", "0", "0"}) {
     Type(cell);
-    Press(Qt::Key_Tab);
+    Journey::Press(Qt::Key_Tab);
   }
   EXPECT_EQ(grid->currentIndex(), grid->model()->index(row - 1, pictures - 1));
   Type("T2");
@@ -229,19 +217,19 @@ TEST(TypingJourney, TabbingThroughThePicturesColumnOpensNoWindow) {
   EXPECT_EQ(Journey::CellText(*grid, row, 6), "0");
 
   // On to the comment column: what is typed there opens no comment window either.
-  Press(Qt::Key_Tab);
+  Journey::Press(Qt::Key_Tab);
   EXPECT_EQ(grid->currentIndex(), grid->model()->index(row - 1, pictures)) << "the comment column";
   Type("OK");
   QCoreApplication::processEvents();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a window opened by itself";
   EXPECT_EQ(Focused(), grid) << "the keys left the grid";
   EXPECT_EQ(Journey::CellText(*grid, row, pictures + 1), "");
-  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  Journey::Press(Qt::Key_Backtab, Qt::ShiftModifier);
 
   // Back to the last data column with Shift+Tab: the keys typed there edit it.
-  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  Journey::Press(Qt::Key_Backtab, Qt::ShiftModifier);
   Type("1");
-  Press(Qt::Key_Return);
+  Journey::Press(Qt::Key_Return);
   EXPECT_EQ(Journey::CellText(*grid, row, 6), "1");
   EXPECT_EQ(j.StepsLeft(), std::vector<std::string>{});
 }
@@ -256,17 +244,17 @@ TEST(TypingJourney, AnEmptyCellShowsNoComplaintUntilTheUserHasTheDataChecked) {
   const auto* note = j.view().statusBar()->findChild<QLabel*>("stbarMainNote");
   ASSERT_NE(note, nullptr);
   const int row = Journey::FirstDataRow(*grid);
-  ClickCell(*grid, row, 1);
+  Journey::ClickCell(*grid, row, 1);
   Type("20");
-  Press(Qt::Key_Tab);
+  Journey::Press(Qt::Key_Tab);
   Type("0");
-  Press(Qt::Key_Tab);
+  Journey::Press(Qt::Key_Tab);
   ASSERT_EQ(grid->currentIndex(), grid->model()->index(row - 1, 2));
   EXPECT_EQ(note->text(), "") << "a complaint beside a cell not yet typed into";
 
   j.RunMenu("mnuCheckData");
-  ClickCell(*grid, row, 4);
-  ClickCell(*grid, row, 3);
+  Journey::ClickCell(*grid, row, 4);
+  Journey::ClickCell(*grid, row, 3);
   EXPECT_EQ(note->text().trimmed(), "ERROR: Guy is not defined in the Guy Database");
 }
 
@@ -281,9 +269,9 @@ TEST(TypingJourney, TypingAfterAClickBelowRowsChangesNoCell) {
   const int row = Journey::FirstDataRow(*grid);
   ASSERT_EQ(row, 6);
   ASSERT_EQ(grid->Book().MaxRow(), row) << "the table's one blank row";
-  ClickCell(*grid, row, 1);
+  Journey::ClickCell(*grid, row, 1);
   Type("Z");
-  Press(Qt::Key_Return);
+  Journey::Press(Qt::Key_Return);
   ASSERT_EQ(Journey::CellText(*grid, row, 1), "Z");
   const std::vector<std::string> before = SheetTexts(grid->Book());
   const auto pickerShown = [] {
@@ -300,8 +288,8 @@ TEST(TypingJourney, TypingAfterAClickBelowRowsChangesNoCell) {
   QCoreApplication::processEvents();
   EXPECT_EQ(Focused(), grid);
   Type("X1");
-  Press(Qt::Key_Delete);
-  Press(Qt::Key_Return);
+  Journey::Press(Qt::Key_Delete);
+  Journey::Press(Qt::Key_Return);
   Type("X");
   QCoreApplication::processEvents();
   EXPECT_EQ(EditorOn(*grid), nullptr) << "an editor opened";
@@ -309,10 +297,10 @@ TEST(TypingJourney, TypingAfterAClickBelowRowsChangesNoCell) {
   EXPECT_EQ(SheetTexts(grid->Book()), before);
   EXPECT_EQ(Journey::CellText(*grid, row, 1), "Z");
 
-  Press(Qt::Key_Right);
+  Journey::Press(Qt::Key_Right);
   EXPECT_EQ(grid->currentIndex(), grid->model()->index(row - 1, 1));
   Type("4");
-  Press(Qt::Key_Return);
+  Journey::Press(Qt::Key_Return);
   EXPECT_EQ(Journey::CellText(*grid, row, 2), "4");
   EXPECT_EQ(Journey::CellText(*grid, row, 1), "Z");
   EXPECT_EQ(j.StepsLeft(), std::vector<std::string>{});

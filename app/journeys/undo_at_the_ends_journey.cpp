@@ -10,6 +10,10 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 // Ctrl+Z or Ctrl+Y to the widget that has the keyboard, as the user presses it.
@@ -24,13 +28,6 @@ void Control(Qt::Key key) {
   }
 }
 
-// A click on the cell (row and col from 1), brought into view first.
-void ClickCell(WorkbookView& grid, int row, int col) {
-  const QModelIndex cell = grid.model()->index(row - 1, col - 1);
-  grid.scrollTo(cell);
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
-}
-
 // What one way of changing a cell does to it: types the text or pastes it over the cell clicked.
 using Change = void (*)(WorkbookView& grid, int row, int col, const QString& text);
 
@@ -38,7 +35,7 @@ void Typed(WorkbookView& grid, int row, int col, const QString& text) { Journey:
 
 void Pasted(WorkbookView& grid, int row, int col, const QString& text) {
   QGuiApplication::clipboard()->setText(text + "\r\n");
-  ClickCell(grid, row, col);
+  Journey::ClickCell(grid, row, col);
   Control(Qt::Key_V);
 }
 
@@ -80,24 +77,34 @@ void EditAfterUndoToTheFirstState(Journey& j, frmPelmora& win, const QString& ta
 
 }  // namespace
 
-TEST(UndoAtTheEndsJourney, AnEditAfterAnUndoToTheFirstStateIsTakenBackInAMastJustOpened) {
-  Journey j;
-  ASSERT_NE(NewGuyedMast(j, j.root() / "Masts", "Mast Z"), nullptr);
-  j.RunMenu("mnuFileSave");
-  frmPelmora* opened = j.CloseAndOpenAgain("Mast Z");
-  ASSERT_NE(opened, nullptr);
-  EditAfterUndoToTheFirstState(j, *opened, "GUY GEOMETRY", 1, Typed);
-  EditAfterUndoToTheFirstState(j, *opened, "LATTICE MAST GEOMETRY", 5, Typed);
-}
+// A table changed in a project just opened, and how.
+struct FirstStateCase {
+  const char* table;
+  int col;
+  Change change;
+};
 
-TEST(UndoAtTheEndsJourney, AnEditAfterAnUndoToTheFirstStateIsTakenBackInANetworkJustOpened) {
-  Journey j("QUARVENTILOS");
-  ASSERT_NE(NewNetwork(j, "Net Z"), nullptr);
-  j.RunMenu("mnuFileSave");
-  frmPelmora* opened = j.CloseAndOpenAgain("Net Z");
-  ASSERT_NE(opened, nullptr);
-  EditAfterUndoToTheFirstState(j, *opened, "NETWORK NODES", 2, Typed);
-  EditAfterUndoToTheFirstState(j, *opened, "NETWORK NODES", 3, Pasted);
+struct JustOpened {
+  const char* program;
+  std::optional<std::string> standard;
+  int towerType;
+  std::vector<FirstStateCase> cases;
+};
+
+TEST(UndoAtTheEndsJourney, AnEditAfterAnUndoToTheFirstStateIsTakenBackInAProjectJustOpened) {
+  const JustOpened editions[] = {
+      {"TORVALEER", std::string("G"), 1, {{"GUY GEOMETRY", 1, Typed}, {"LATTICE MAST GEOMETRY", 5, Typed}}},
+      {"QUARVENTILOS", std::nullopt, 0, {{"NETWORK NODES", 2, Typed}, {"NETWORK NODES", 3, Pasted}}},
+  };
+  for (const JustOpened& edition : editions) {
+    SCOPED_TRACE(edition.program);
+    Journey j(edition.program);
+    ASSERT_NE(j.NewProjectAtFirstStart(j.root() / "Projects", edition.standard, "Ends", edition.towerType, 0), nullptr);
+    j.RunMenu("mnuFileSave");
+    frmPelmora* opened = j.CloseAndOpenAgain("Ends");
+    ASSERT_NE(opened, nullptr);
+    for (const FirstStateCase& c : edition.cases) EditAfterUndoToTheFirstState(j, *opened, c.table, c.col, c.change);
+  }
 }
 
 // A load case's LOAD FACTORS node shows its WIND LOADING above and the LOAD FACTORS below. An edit
@@ -129,13 +136,13 @@ TEST(UndoAtTheEndsJourney, LoadFactorsBelowItsWindLoadingTakesBackItsOwnEdits) {
   EXPECT_EQ(Journey::CellText(*wind, windRow, 2).toDouble(), 95) << "WIND LOADING keeps its edit";
   EXPECT_FALSE(j.Offered("mnuEditUnDo")) << "LOAD FACTORS has nothing more to undo";
 
-  ClickCell(*wind, windRow, 3);
+  Journey::ClickCell(*wind, windRow, 3);
   ASSERT_TRUE(j.Offered("mnuEditUnDo")) << "the cursor in WIND LOADING: its edit can be taken back";
   Control(Qt::Key_Z);
   EXPECT_EQ(Journey::CellText(*wind, windRow, 2), windBefore) << "WIND LOADING's Undo";
   EXPECT_EQ(Journey::CellText(*factors, factorRow, 1), factorBefore);
 
-  ClickCell(*factors, factorRow, 2);
+  Journey::ClickCell(*factors, factorRow, 2);
   ASSERT_TRUE(j.Offered("mnuEditReDo"));
   Control(Qt::Key_Y);
   EXPECT_EQ(Journey::CellText(*factors, factorRow, 1).toDouble(), 1.3) << "LOAD FACTORS' Redo";
@@ -163,20 +170,20 @@ TEST(UndoAtTheEndsJourney, EachPaneOfASplitViewTakesBackItsOwnTablesEdit) {
   Journey::TypeIntoCell(*above, row, 1, "40");
 
   const int belowRow = Journey::FirstDataRow(*below);
-  ClickCell(*below, belowRow, 1);
+  Journey::ClickCell(*below, belowRow, 1);
   j.PickNode(win, "LATTICE PANEL GEOMETRY");
   ASSERT_EQ(win.bkGenSplit.SheetName(win.bkGenSplit.Sheet()), "LATTICE PANEL GEOMETRY");
   ASSERT_EQ(win.bkGenTbls.SheetName(win.bkGenTbls.Sheet()), "GUY GEOMETRY");
   const QString latticeBefore = Journey::CellText(*below, belowRow, 5);
   Journey::TypeIntoCell(*below, belowRow, 5, "30");
 
-  ClickCell(*above, row, 2);
+  Journey::ClickCell(*above, row, 2);
   ASSERT_TRUE(j.Offered("mnuEditUnDo")) << "the guy's edit can be taken back from the pane above";
   Control(Qt::Key_Z);
   EXPECT_EQ(Journey::CellText(*above, row, 1), guyBefore) << "the pane above's Undo";
   EXPECT_EQ(Journey::CellText(*below, belowRow, 5).toDouble(), 30) << "the lattice keeps its edit";
 
-  ClickCell(*below, belowRow, 1);
+  Journey::ClickCell(*below, belowRow, 1);
   ASSERT_TRUE(j.Offered("mnuEditUnDo"));
   Control(Qt::Key_Z);
   EXPECT_EQ(Journey::CellText(*below, belowRow, 5), latticeBefore) << "the pane below's Undo";

@@ -351,7 +351,10 @@ void Workbook::SetSelectionFromView(const std::vector<CellRange>& ranges, std::i
   c.Selection = ranges.empty() ? std::vector<CellRange>{CellRange{row, col, row, col}} : ranges;
   c.Row = row;
   c.Col = col;
+  c.Current = true;
 }
+
+void Workbook::SetCellCurrentFromView(bool current) { cursor().Current = current; }
 
 std::int32_t Workbook::ColWidth(std::int32_t col) const { return active().ColWidth(col); }
 
@@ -594,6 +597,7 @@ void Workbook::SetSelection(std::int32_t row1, std::int32_t col1, std::int32_t r
   c.Selection.assign(1, range);
   c.Row = range.Row1;
   c.Col = range.Col1;
+  c.Current = true;
   cursorChanged();
 }
 
@@ -603,8 +607,11 @@ void Workbook::AddSelection(std::int32_t row1, std::int32_t col1, std::int32_t r
   c.Selection.push_back(range);
   c.Row = range.Row1;
   c.Col = range.Col1;
+  c.Current = true;
   cursorChanged();
 }
+
+bool Workbook::CellCurrent() const { return cursor().Current; }
 
 std::int32_t Workbook::SelectionCount() const { return static_cast<std::int32_t>(cursor().Selection.size()); }
 

@@ -35,7 +35,9 @@ bool frmPelmora::InsertLoadCase(std::int16_t LCnum) {
   if (!added || !first) throw VB::Error(91);
   tvTables.SetSelectedItem(first);
   LastNodeIndex = first->Index();
-  ShowShownTableHelp();
+  // Shown as a click shows it: a wind table with its load factors in the pane below, not the
+  // sheet the pane had before the insert.
+  tvTables_NodeClick(*first);
   return true;
 }
 

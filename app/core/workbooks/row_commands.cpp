@@ -69,7 +69,7 @@ void setCountyItems(frmPelmora& win, TableCommandHost& host, std::string_view ti
 }
 
 void writeCountyValue(frmPelmora& win, float value) {
-  if (value > -1) GridUsedLast(win).SetNumber(value);
+  if (Workbook* grid = RowCommandGrid(win); grid && value > -1) grid->SetNumber(value);
 }
 
 void DeleteAllRows(frmPelmora& win, TableCommandHost& host, Workbook& grid, bool isShowMsg) {
@@ -126,6 +126,15 @@ Workbook& GridUsedLast(frmPelmora& win) {
   return win.tclSplit.Tab == 1 ? win.bkLCSplit : win.bkGenSplit;
 }
 
+Workbook* RowCommandGrid(frmPelmora& win) {
+  Workbook& grid = GridUsedLast(win);
+  const std::int32_t headings = grid.FixedRows();
+  if (!grid.CellCurrent() || grid.Row() <= headings) return nullptr;
+  for (std::int32_t k = 1; k <= grid.SelectionCount(); ++k)
+    if (grid.GetSelection(k).Row1 <= headings) return nullptr;
+  return &grid;
+}
+
 void EnabledPopUpMenuItems(frmPelmora& win, TableCommandHost& host) {
   Workbook& grid = GridUsedLast(win);
   const std::string title = titleOf(grid);
@@ -135,10 +144,12 @@ void EnabledPopUpMenuItems(frmPelmora& win, TableCommandHost& host) {
 
   host.SetMenuItemVisible("mnuGridSep2", guys);
   host.SetMenuItemVisible("mnuGridRepGuy", guys);
-  // Both database additions take their entry from discrete appurtenance rows.
+  // Both database additions take their entry from discrete appurtenance rows; they and Repeat Guy
+  // act on the selected rows, which there are none of while no cell is shown current.
+  const bool current = grid.CellCurrent();
   const bool appurtenances = title == "DISCRETE APPURTENANCES" || title == "DISCRETE APPURTENANCES OFFSET";
-  host.SetMenuItemEnabled("mnuGridConvToAnt", appurtenances);
-  host.SetMenuItemEnabled("mnuGridConvToAntMnt", appurtenances);
+  host.SetMenuItemEnabled("mnuGridConvToAnt", appurtenances && current);
+  host.SetMenuItemEnabled("mnuGridConvToAntMnt", appurtenances && current);
   for (const auto item : kRowAddingItems) host.SetMenuItemEnabled(item, !listed(kOneRowTables, title));
   const bool clearable = hasData && title != "SUPPRESS PRINTING - LOADING CALCULATIONS";
   host.SetMenuItemEnabled("mnuGridEditDeleteAll", clearable);
@@ -146,7 +157,7 @@ void EnabledPopUpMenuItems(frmPelmora& win, TableCommandHost& host) {
   host.SetMenuItemEnabled("mnuGridEditeCommentRow", hasData);
   host.SetMenuItemEnabled("mnuGridEditeUnCommentRow", hasData);
   host.SetMenuItemEnabled("mnuGridSort", hasData);
-  host.SetMenuItemEnabled("mnuGridRepGuy", guys && hasData);
+  host.SetMenuItemEnabled("mnuGridRepGuy", guys && hasData && current);
   setCountyItems(win, host, title, col);
 
   const bool editable = !grid.EnableProtection();
@@ -180,7 +191,9 @@ void DeleteAllMenuClick(frmPelmora& win, TableCommandHost& host, bool isShowMsg)
 }
 
 void DeleteSelectedMenuClick(frmPelmora& win, TableCommandHost& host) {
-  DeleteSelectedRows(win, host, GridUsedLast(win));
+  // The selected rows, less the heading rows among them (DeleteSel): the cell current may be a
+  // heading's, but there must be one.
+  if (Workbook& grid = GridUsedLast(win); grid.CellCurrent()) DeleteSelectedRows(win, host, grid);
 }
 
 void DeleteSel(frmPelmora& win, Workbook& MyBook) {

@@ -14,6 +14,12 @@ class TableCommandHost;
 // The main pane's grid (its load-case grid on tab 1) when it was used last, else the split pane's.
 Workbook& GridUsedLast(frmPelmora& win);
 
+// The grid a command on the user's current row or cell acts on: the grid used last, while the
+// user sees a cell current in it (none is after a click beside the cells) and neither that cell
+// nor a selected range reaches into the table's heading rows, which no row command moves or
+// writes. None otherwise, and the command does nothing.
+Workbook* RowCommandGrid(frmPelmora& win);
+
 // What a change of a table's cells or rows leaves of the run state: saved, checked, calculated and
 // analysed no longer hold; the change is counted.
 void ClearTableChangeFlags(frmPelmora& win);
@@ -30,7 +36,8 @@ void AddNewLine(frmPelmora& win, TableCommandHost& host, Workbook& Book);
 // Empties the table, after the question when isShowMsg (and then with a snapshot); a protected
 // grid is left alone.
 void DeleteAllMenuClick(frmPelmora& win, TableCommandHost& host, bool isShowMsg = true);
-// Deletes the selected rows after the question, with a snapshot.
+// Deletes the selected data rows after the question, with a snapshot; nothing while the user sees
+// no cell current.
 void DeleteSelectedMenuClick(frmPelmora& win, TableCommandHost& host);
 // Deletes exactly the selected data rows of the active sheet, whatever the number and order of
 // the ranges; the table keeps at least one data row.
@@ -44,7 +51,8 @@ bool isTableEmpty(frmPelmora& win);
 void KeyDown(frmPelmora& win, TableCommandHost& host, Workbook& Book, std::int16_t& KeyCode,
              std::int16_t& Shift);
 
-// The county values into the current cell of the grid that raised the popup; -1 means none.
+// The county values into the current cell of the grid that raised the popup (of RowCommandGrid);
+// -1 means none.
 void GetVminClick(frmPelmora& win);
 void GetVmaxClick(frmPelmora& win);
 void GetViminClick(frmPelmora& win);

@@ -238,9 +238,10 @@ void CalcMesGuyTensAvgTbl(frmPelmora& win, const std::vector<Group>& groups, flo
       const std::array<float, 4> numbers{g.level, g.average(0), g.average(1), g.average(2)};
       for (std::size_t k = 0; k < 4; ++k) e[k] = shown(numbers[k]);
       const bool ranged = lo != kMissing && hi != kMissing;
+      // The shown average against the limits as shown: a single 1.62 is a hair above 1.62.
       if (numbers[2] != kMissing && ranged) {
         const double value = std::fabs(VB::CDbl(std::get<std::string>(e[2])));
-        if (std::fabs(lo) > value || std::fabs(hi) < value) e[2] = std::get<std::string>(e[2]) + "*";
+        if (std::fabs(valueText(lo)) > value || std::fabs(valueText(hi)) < value) e[2] = std::get<std::string>(e[2]) + "*";
       }
       e[4] = ranged ? rangeText(twoDecimals(lo), twoDecimals(hi)) : std::string(" ");
       e[5] = e[6] = std::string("0.00");

@@ -93,10 +93,11 @@ void PumpWhileProgramRuns() {
 
 // Whether the command lets the input reach the window: the menu open on top, or the dialog on top
 // and the windows it owns (a notes window it opened); in a pause only when that dialog came up in it.
+// A pop-up over the dialog (a file name's completion list) hands its keys on to the dialog's box.
 bool Passes(QWidget* target) {
   QWidget* modal = QApplication::activeModalWidget();
   if (pauses > 0 && !RaisedInPause(modal)) return false;
-  if (QWidget* popup = QApplication::activePopupWidget()) return target == popup;
+  if (QWidget* popup = QApplication::activePopupWidget(); popup && target == popup) return true;
   for (QWidget* w = target; modal && w; w = w->parentWidget())
     if (w == modal) return true;
   return false;

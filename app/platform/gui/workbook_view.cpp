@@ -22,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -92,9 +93,10 @@ bool movesTheCursor(int qtKey) {
   }
 }
 
-// The click that took the keyboard from an entry the check then refused is given up: its press
-// and release reach no widget, and the keyboard goes back to the entry's editor once the click's
-// events are done. The user corrects the entry or gives it up before going elsewhere.
+// The click that took the keyboard from an entry the check then refused is given up: its press,
+// its release and the menu a right button's press brings up reach no widget, and the keyboard
+// goes back to the entry's editor once the click's events are done. The user corrects the entry
+// or gives it up before going elsewhere.
 class GivenUpClick : public QObject {
 public:
   GivenUpClick(QObject* parent, std::function<void()> done) : QObject(parent) {
@@ -107,9 +109,51 @@ public:
   bool eventFilter(QObject*, QEvent* event) override {
     const QEvent::Type type = event->type();
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-           type == QEvent::MouseButtonDblClick;
+           type == QEvent::MouseButtonDblClick || type == QEvent::ContextMenu;
   }
 };
+
+// The workbook's current cell at the entry's cell while the entry is checked and entered: the
+// check and the handlers of the change read the current cell, and the program may have moved the
+// cursor with the editor open (a window coming to the front shows its table again, a right-click
+// picks the cell it hits). The program's cursor is back after, unless what ran moved it on.
+class EntryCell {
+public:
+  EntryCell(Workbook& book, int row, int col)
+      : book_(book), row_(row), col_(col), programRow_(book.Row()), programCol_(book.Col()) {
+    if (!moved()) return;
+    for (std::int32_t k = 1; k <= book.SelectionCount(); ++k) selection_.push_back(book.GetSelection(k));
+    book.SetSelectionFromView({}, row, col);
+  }
+  ~EntryCell() {
+    if (moved() && book_.Row() == row_ && book_.Col() == col_)
+      book_.SetSelectionFromView(selection_, programRow_, programCol_);
+  }
+  EntryCell(const EntryCell&) = delete;
+  EntryCell& operator=(const EntryCell&) = delete;
+
+private:
+  bool moved() const { return programRow_ != row_ || programCol_ != col_; }
+  Workbook& book_;
+  const int row_, col_, programRow_, programCol_;
+  std::vector<CellRange> selection_;
+};
+
+// The user's own ways of taking the keyboard to another widget: a click, Tab, a shortcut.
+bool ByTheUser(Qt::FocusReason reason) {
+  switch (reason) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: return true;
+    default: return false;
+  }
+}
+
+QString TextOf(const QWidget* editor) {
+  const auto* line = qobject_cast<const QLineEdit*>(editor);
+  return line ? line->text() : QString();
+}
 
 int windowsShift(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
@@ -245,14 +289,12 @@ public:
     QStyledItemDelegate::setEditorData(editor, index);
   }
 
-  // The editor's loss of the keyboard commits its entry here: the view learns whether a click
-  // took it.
+  // The editor's loss of the keyboard commits its entry here: the view learns what took it.
   bool eventFilter(QObject* editor, QEvent* event) override {
     if (event->type() != QEvent::FocusOut) return QStyledItemDelegate::eventFilter(editor, event);
-    const bool byClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-    const bool outer = std::exchange(view_.leftByClick_, byClick);
+    const Qt::FocusReason outer = std::exchange(view_.leftBy_, static_cast<QFocusEvent*>(event)->reason());
     const bool handled = QStyledItemDelegate::eventFilter(editor, event);
-    view_.leftByClick_ = outer;
+    view_.leftBy_ = outer;
     return handled;
   }
 
@@ -326,6 +368,7 @@ bool WorkbookView::editable(int row, int col) const {
 
 bool WorkbookView::commitEntry(int row, int col, std::string text) {
   if (!editable(row, col)) return false;
+  const EntryCell entry(book_, row, col);
   bool cancel = false;
   emit EndEdit(text, cancel);
   if (cancel) {
@@ -379,7 +422,7 @@ void WorkbookView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     }
     // A click elsewhere in the window is given up, the keyboard back with the text, in this
     // editor or in one opened again over a new layout.
-    if (leftByClick_)
+    if (leftBy_ == Qt::MouseFocusReason)
       new GivenUpClick(this, [this] {
         if (QWidget* open = indexWidget(editingCell_)) open->setFocus(Qt::OtherFocusReason);
       });
@@ -416,12 +459,18 @@ bool WorkbookView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
   return opened;
 }
 
+// An entry refused already waits for the user to correct it: what the user did not ask for does
+// not check it, nor tell it, once more while it is unchanged. The program's move of the cursor (a
+// table shown again) commits the editor as it leaves its cell; the keyboard taken by the window
+// system or the program (a window coming to the front, another program's) commits it as it goes.
 void WorkbookView::commitData(QWidget* editor) {
-  if (checking_) return;
+  const bool unasked = syncing_ || (leftBy_ != Qt::NoFocusReason && !ByTheUser(leftBy_));
+  if (checking_ || (unasked && editor == refused_ && TextOf(editor) == refusedText_)) return;
   checking_ = true;
   committingEditor_ = editor;
   refused_ = nullptr;
   QTableView::commitData(editor);
+  if (refused_ == editor) refusedText_ = TextOf(editor);
   committingEditor_ = nullptr;
   checking_ = false;
 }
@@ -451,16 +500,17 @@ void WorkbookView::EndInCellEdit() {
 }
 
 bool WorkbookView::EndOpenEdit() {
-  // A grid out of sight holds an entry the user can neither see nor correct: it is given up, as
-  // Escape gives it up, rather than hold every command the user asks for.
+  QWidget* refused = commitOpenEditor();
+  if (!refused) return true;
+  // Out of sight, the entry its check refused (and told) could be neither seen nor corrected: it
+  // is given up, as Escape gives it up, rather than hold every command the user asks for.
   if (!isVisible()) {
-    if (state() == EditingState)
-      if (QWidget* editor = indexWidget(currentIndex())) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    closeEditor(refused, QAbstractItemDelegate::RevertModelCache);
     return true;
   }
-  QWidget* refused = commitOpenEditor();
-  if (refused) refused->setFocus(Qt::OtherFocusReason);
-  return !refused;
+  // A window behind the one in front comes to the front with the keyboard its editor takes back.
+  refused->setFocus(Qt::OtherFocusReason);
+  return false;
 }
 
 // ---- the workbook told us ----
@@ -566,15 +616,19 @@ void WorkbookView::roomForLastHeading(int row, int col) {
 void WorkbookView::applyCursor() {
   syncing_ = true;
   const int rows = book_.MaxRow(), cols = book_.MaxCol();
+  // With no cell current the grid shows none, whatever the workbook keeps for the keys.
+  const bool current = book_.CellCurrent();
   QItemSelection selection;
-  for (std::int32_t k = 1; k <= book_.SelectionCount(); ++k) {
+  for (std::int32_t k = 1; current && k <= book_.SelectionCount(); ++k) {
     const CellRange r = book_.GetSelection(k);
     if (r.Row1 > rows || r.Col1 > cols) continue;
     selection.select(model_->index(r.Row1 - 1, r.Col1 - 1),
                      model_->index(std::min(r.Row2, rows) - 1, std::min(r.Col2, cols) - 1));
   }
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-  if (book_.Row() <= rows && book_.Col() <= cols)
+  if (!current)
+    selectionModel()->clearCurrentIndex();
+  else if (book_.Row() <= rows && book_.Col() <= cols)
     selectionModel()->setCurrentIndex(model_->index(book_.Row() - 1, book_.Col() - 1), QItemSelectionModel::NoUpdate);
   verticalScrollBar()->setValue(std::max(0, book_.TopRow() - 1 - book_.FixedRows()));
   horizontalScrollBar()->setValue(book_.LeftCol() - 1);
@@ -625,6 +679,7 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
+    book_.SetCellCurrentFromView(true);
     applyCursor();
   }
   int key = windowsKey(event->key());
@@ -665,14 +720,15 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
 }
 
 // A press beside the cells (below the last row) takes the keyboard and leaves no cell current:
-// what is typed next lands in no cell the user did not pick. The workbook keeps its cell, for the
-// commands and for the first key that moves.
+// what is typed next lands in no cell the user did not pick, and a command on the current cell or
+// its rows finds none. The workbook keeps its cell for the first key that moves.
 void WorkbookView::mousePressEvent(QMouseEvent* event) {
   if (!indexAt(event->position().toPoint()).isValid() && event->button() == Qt::LeftButton) {
     setFocus(Qt::MouseFocusReason);
     syncing_ = true;
     selectionModel()->clear();
     syncing_ = false;
+    book_.SetCellCurrentFromView(false);
     clicked_ = false;
     event->accept();
     emit NoCellCurrent();
@@ -684,9 +740,15 @@ void WorkbookView::mousePressEvent(QMouseEvent* event) {
   if (indexAt(event->position().toPoint()) == currentIndex()) clicked_ = true;
 }
 
+// The keyboard coming back with no cell current (a menu or a message box closed) picks none: the
+// item view's own choice, its first cell, would be the table's title.
 void WorkbookView::focusInEvent(QFocusEvent* event) {
   emit GotFocus();
+  const bool none = !currentIndex().isValid();
+  syncing_ = none;
   QTableView::focusInEvent(event);
+  if (none && currentIndex().isValid()) selectionModel()->clearCurrentIndex();
+  syncing_ = false;
 }
 
 void WorkbookView::focusOutEvent(QFocusEvent* event) {

@@ -38,8 +38,8 @@ public:
   void EndInCellEdit();
   // Ends the open edit as Enter ends it, before a command starts: the entry checked and entered,
   // and its editor closed. False when the check refuses it: the editor stays open with the text
-  // and takes the keyboard back. True with no editor open, and when the grid is out of sight: its
-  // entry is given up.
+  // and takes the keyboard back. True with no editor open; true too when the grid is out of sight
+  // and the check refuses its entry: that entry is given up once its message is told.
   bool EndOpenEdit();
   // The edit being started was started by a key typed into the cell (not a double click, F2 or
   // the program).
@@ -118,10 +118,11 @@ private:
   bool checking_ = false, layoutPending_ = false;
   void takePendingLayout();
   // The cell of the editor open last, the editor being committed, the one whose entry the check
-  // refused, and the step Enter (1) or Shift+Enter (-1) in it asks for.
+  // refused and that entry's text, and the step Enter (1) or Shift+Enter (-1) in it asks for.
   QPersistentModelIndex editingCell_;
   QWidget* committingEditor_ = nullptr;
   QPointer<QWidget> refused_;
+  QString refusedText_;
   int enterStep_ = 0;
   EditTrigger startTrigger_ = NoEditTriggers;
   bool pressing_ = false, clicked_ = false;
@@ -129,8 +130,9 @@ private:
   // The open editor's text committed and the editor closed: the editor open on the cell when the
   // check refused the entry, else none.
   QWidget* commitOpenEditor();
-  // The editor lost the keyboard to a click elsewhere in its window.
-  bool leftByClick_ = false;
+  // While the editor loses the keyboard: what took it (a click elsewhere in its window, the window
+  // system, the program); no reason otherwise.
+  Qt::FocusReason leftBy_ = Qt::NoFocusReason;
   // The current cell moved by rows within the data rows; false when there is no such row.
   bool stepRows(int step);
   int shownSheet_ = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -1081,3 +1082,31 @@ TEST(WorkbookObserving, ViewsHearOfEditsMadeThroughOtherObjects) {
 }
 
 }  // namespace
+
+// The view's click beside the cells leaves no cell current on the active sheet only; the cell and
+// selection stay for the keys, and whatever sets the cell or selection makes it current again.
+TEST(WorkbookSelection, NoCellCurrentUntilTheCellOrSelectionIsSetAgain) {
+  const std::vector<std::pair<const char*, std::function<void(Workbook&)>>> setters = {
+      {"SetRow", [](Workbook& b) { b.SetRow(3); }},
+      {"SetCol", [](Workbook& b) { b.SetCol(2); }},
+      {"SetSelection", [](Workbook& b) { b.SetSelection(2, 1, 3, 2); }},
+      {"AddSelection", [](Workbook& b) { b.AddSelection(4, 1, 4, 1); }},
+      {"SetSelectionFromView", [](Workbook& b) { b.SetSelectionFromView({{1, 1, 2, 2}}, 1, 1); }},
+      {"SetCellCurrentFromView", [](Workbook& b) { b.SetCellCurrentFromView(true); }},
+  };
+  for (const auto& [name, set] : setters) {
+    Workbook book;
+    book.SetNumSheets(2);
+    book.SetSelection(5, 2, 6, 3);
+    EXPECT_TRUE(book.CellCurrent());
+    book.SetCellCurrentFromView(false);
+    EXPECT_FALSE(book.CellCurrent()) << name;
+    EXPECT_EQ(book.Row(), 5);
+    EXPECT_EQ(book.GetSelection(1), (CellRange{5, 2, 6, 3}));
+    book.SetSheet(2);
+    EXPECT_TRUE(book.CellCurrent()) << "another sheet's cell";
+    book.SetSheet(1);
+    set(book);
+    EXPECT_TRUE(book.CellCurrent()) << name;
+  }
+}

@@ -106,14 +106,19 @@ void AddGuyLoads(GuyConcLoadSet& set, const GuyForceAtMast& row, float radius, f
 
 namespace General {
 
-bool RunAnalysis(frmPelmora& win, RunContext& run, bool LoadsFirst, float TempShift) {
-  // Before the old reports go: a run that cannot start leaves the earlier results as they are.
+bool AnalysisProgramsFound(const frmPelmora& win, RunContext& run, bool LoadsFirst) {
   try {
     RequireAnalysisPrograms(win, run.Folders, LoadsFirst);
+    return true;
   } catch (const std::exception& e) {
     ShowRunFailure(run.Prompt, run.Wait, e, win.prjName, RunKind::Analysis);
     return false;
   }
+}
+
+bool RunAnalysis(frmPelmora& win, RunContext& run, bool LoadsFirst, float TempShift) {
+  // Before the old reports go: a run that cannot start leaves the earlier results as they are.
+  if (!AnalysisProgramsFound(win, run, LoadsFirst)) return false;
   try {
     win.GuyLoadingRecs.assign(1, {});
     const bool liveGuy = HasLiveGuy(win.bvGenTbls, FindTblInWBook(win.bvGenTbls, "GUY GEOMETRY"));

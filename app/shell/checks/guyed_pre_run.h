@@ -32,4 +32,8 @@ namespace General {
 // tower has a live guy. TempShift as for RunAnalysisProgram.
 bool RunAnalysis(frmPelmora& win, RunContext& run, bool LoadsFirst, float TempShift = 0);
 
+// The programs of such a run looked for (RequireAnalysisPrograms); a missing one is told as the
+// run's failure. Whether they are all there.
+bool AnalysisProgramsFound(const frmPelmora& win, RunContext& run, bool LoadsFirst);
+
 }  // namespace General

@@ -22,37 +22,42 @@ std::string Trimmed(const std::string& line) {
 }  // namespace
 
 ErrorListStrip::ErrorListStrip(ErrorListHost& host, Prompter& prompter) : host_(host), prompter_(prompter) {
-  bkError.SetMaxCol(5);
+  bkError.SetMaxCol(kLineCells);
   bkError.SetMaxRow(1);
 }
 
-std::int32_t ErrorListStrip::NextRow(bool& first) {
-  if (first) {
-    first = false;
-    return 1;
-  }
-  bkError.SetMaxRow(bkError.MaxRow() + 1);
-  return bkError.MaxRow();
+void ErrorListStrip::AddLines(const std::vector<Line>& lines) {
+  if (lines.empty()) return;
+  const auto block = [&lines](std::size_t first, std::size_t end) {
+    CellBlock cells(static_cast<std::int32_t>(end - first), kLineCells);
+    for (std::size_t k = first; k < end; ++k)
+      for (std::int32_t c = 0; c < kLineCells; ++c)
+        cells(static_cast<std::int32_t>(k - first) + 1, c + 1) = lines[k][static_cast<std::size_t>(c)];
+    return cells;
+  };
+  // In two blocks, so that the grid is laid out once for all the lines and not again at each.
+  const std::int32_t sheet = bkError.Sheet(), after = bkError.MaxRow() + 1;
+  bkError.SetBlock(sheet, 1, 1, block(0, 1));
+  if (lines.size() > 1) bkError.SetBlock(sheet, after, 1, block(1, lines.size()));
 }
 
 void ErrorListStrip::LoadErrorsBin(const std::string& path) {
   std::ifstream in(platform::ToPath(path), std::ios::binary);
   if (!in) return;
   in.seekg(kTitleSize);
-  bool first = true;
+  std::vector<Line> lines;
   ErrLogRecord rec{};
-  while (in.read(reinterpret_cast<char*>(&rec), sizeof rec)) {
-    const std::int32_t row = NextRow(first);
-    bkError.SetTextRC(row, 1, std::string(rec.Message, sizeof rec.Message));
-    const std::int32_t numbers[] = {rec.LoadCase, rec.Sheet, rec.Row, rec.Col};
-    for (int k = 0; k < 4; ++k) bkError.SetNumberRC(row, 2 + k, numbers[k]);
-  }
+  while (in.read(reinterpret_cast<char*>(&rec), sizeof rec))
+    lines.push_back({std::string(rec.Message, sizeof rec.Message), static_cast<double>(rec.LoadCase),
+                     static_cast<double>(rec.Sheet), static_cast<double>(rec.Row), static_cast<double>(rec.Col)});
+  AddLines(lines);
 }
 
 void ErrorListStrip::LoadErrPelmora(const std::string& path) {
   std::ifstream in(platform::ToPath(path), std::ios::binary);
   if (!in) return;
-  bool first = true, shown = false;
+  std::vector<Line> lines;
+  bool shown = false;
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -62,10 +67,9 @@ void ErrorListStrip::LoadErrPelmora(const std::string& path) {
     std::string text = line;
     if (line.rfind("W_", 0) == 0) text = "WARNING: :" + line;
     else if (line.rfind("E_", 0) == 0) text = "ERROR: :" + line;
-    const std::int32_t row = NextRow(first);
-    bkError.SetTextRC(row, 1, text);
-    for (std::int32_t c = 2; c <= 5; ++c) bkError.SetNumberRC(row, c, 0);
+    lines.push_back({text, 0.0, 0.0, 0.0, 0.0});
   }
+  AddLines(lines);
 }
 
 void ErrorListStrip::ErrorDoubleClick() {

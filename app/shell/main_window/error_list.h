@@ -8,9 +8,11 @@
 #include "prompter.h"
 #include "workbook.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TreeNode;
 
@@ -45,8 +47,12 @@ public:
   Workbook bkError;
 
 private:
-  // Puts the text into the grid's existing first row, or a new last row after it.
-  std::int32_t NextRow(bool& first);
+  // A line of the grid: the message, then the load case, sheet, row and column it is about.
+  static constexpr std::int32_t kLineCells = 5;
+  using Line = std::array<CellValue, kLineCells>;
+  // Puts the first line into the grid's existing first row and the others in new rows after its
+  // last.
+  void AddLines(const std::vector<Line>& lines);
 
   ErrorListHost& host_;
   Prompter& prompter_;

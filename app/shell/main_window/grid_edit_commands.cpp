@@ -12,6 +12,7 @@
 #include "text_helpers.h"
 #include "vb_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,6 +49,13 @@ void Trapped(Prompter& prompter, const char* procedure, Body&& body) {
   }
 }
 
+// Every row command reaches its grid here: with no grid whose current row the user sees as a
+// data row (RowCommandGrid), the command does nothing.
+template <class Body>
+void OnRows(frmPelmora& win, Body&& body) {
+  if (Workbook* grid = RowCommandGrid(win)) body(*grid);
+}
+
 void MarkRows(Workbook& grid, std::int16_t pattern, std::int32_t fill, std::int32_t fontColor) {
   const CellRange sel = grid.GetSelection(1);
   grid.SetSelection(sel.Row1, 1, sel.Row2, grid.MaxCol());
@@ -62,26 +70,47 @@ void MarkRows(Workbook& grid, std::int16_t pattern, std::int32_t fill, std::int3
 // copied into an empty last row, or below itself with the rows under it moved down.
 void CopyCursorRow(frmPelmora& win, TableCommandHost& host, const char* procedure, bool below) {
   Trapped(win.prompter(), procedure, [&] {
-    Workbook& g = CurrentEditGrid(win);
-    const std::int32_t r = g.Row(), c = g.Col();
-    if (IsGridRowEmpty(g, r)) {
-      win.prompter().tell(kEmptyRow);
-      return;
-    }
-    if (!MakeEmptyLastRow(win, host, g)) {
-      win.prompter().tell(kNoRoomForRow);
-      return;
-    }
-    std::int32_t dest = g.MaxRow();
-    if (below) {
-      if (r < dest) g.MoveRange(r + 1, 1, dest, g.MaxCol(), 1, 0);
-      dest = r + 1;
-    }
-    CopyRowFormat(g, r, dest);
-    CopyRowContent(g, r, dest);
-    g.SetSelection(r, c, r, c);
-    ResetRunState(win);
+    OnRows(win, [&](Workbook& g) {
+      const std::int32_t r = g.Row(), c = g.Col();
+      if (IsGridRowEmpty(g, r)) {
+        win.prompter().tell(kEmptyRow);
+        return;
+      }
+      if (!MakeEmptyLastRow(win, host, g)) {
+        win.prompter().tell(kNoRoomForRow);
+        return;
+      }
+      std::int32_t dest = g.MaxRow();
+      if (below) {
+        if (r < dest) g.MoveRange(r + 1, 1, dest, g.MaxCol(), 1, 0);
+        dest = r + 1;
+      }
+      CopyRowFormat(g, r, dest);
+      CopyRowContent(g, r, dest);
+      g.SetSelection(r, c, r, c);
+      ResetRunState(win);
+    });
   });
+}
+
+// The cells of the block from (row1, col1) whose values a paste changed from before, checked as
+// the end of a typed entry checks its cell: a value out of its column's range is marked as a typed
+// one is, and an entry the check refuses (a text in a number column) gives the cell its old value.
+void CheckPastedCells(Workbook& g, TableCommandHost& host, std::int32_t row1, std::int32_t col1,
+                      const CellBlock& before) {
+  for (std::int32_t i = 1; i <= before.Rows(); ++i)
+    for (std::int32_t j = 1; j <= before.Cols(); ++j) {
+      const std::int32_t row = row1 + i - 1, col = col1 + j - 1;
+      if (g.ValueRC(row, col) == before(i, j)) continue;
+      g.SetSelection(row, col, row, col);
+      std::string entry = g.Text();
+      bool cancel = false;
+      host.BookEndEdit(g, entry, cancel);
+      if (cancel)
+        g.SetRowValues(row, col, std::span(&before(i, j), 1));
+      else
+        g.SetEntryRC(row, col, entry);
+    }
 }
 
 }  // namespace
@@ -143,6 +172,8 @@ GridEditCommands::GridEditCommands(Clipboard& clipboard, CalcFormulaRowFn calcFo
 
 bool GridEditCommands::EditOperationError(Prompter& prompter, const std::string& Message, Workbook& Grid) {
   const std::int32_t r = Grid.Row(), c = Grid.Col();
+  // The selection kept while the user sees no cell current is no selection to act on or tell of.
+  if (!Grid.CellCurrent()) return true;
   if (Grid.GetSelection(1).Row1 != 1) return false;
   prompter.tell(Message, {}, PromptIcon::Critical);
   Grid.SetSelection(r, c, r, c);
@@ -151,25 +182,24 @@ bool GridEditCommands::EditOperationError(Prompter& prompter, const std::string&
 
 void GridEditCommands::ActiveFormEditSelectRow(frmPelmora& win) {
   Trapped(win.prompter(), "ActiveFormEditSelectRow", [&] {
-    Workbook& g = CurrentEditGrid(win);
-    const std::int32_t r = g.Row();
-    g.SetSelection(r, 1, r, g.MaxCol());
+    OnRows(win, [](Workbook& g) { g.SetSelection(g.Row(), 1, g.Row(), g.MaxCol()); });
   });
 }
 
 void GridEditCommands::ActiveFormEditInsertRow(frmPelmora& win, TableCommandHost& host) {
-  Workbook& g = CurrentEditGrid(win);
-  const std::int32_t r = g.Row(), c = g.Col(), last = g.MaxRow();
-  AddNewLine(win, host, g);
-  const std::int32_t newLast = g.MaxRow();
-  if (newLast == last) {
-    win.prompter().tell(kNoRoomForRow);
-    return;
-  }
-  g.MoveRange(r, 1, newLast, g.MaxCol(), 1, 0);
-  CopyRowFormat(g, r + 1, r);
-  g.SetSelection(r, c, r, c);
-  ResetRunState(win);
+  OnRows(win, [&](Workbook& g) {
+    const std::int32_t r = g.Row(), c = g.Col(), last = g.MaxRow();
+    AddNewLine(win, host, g);
+    const std::int32_t newLast = g.MaxRow();
+    if (newLast == last) {
+      win.prompter().tell(kNoRoomForRow);
+      return;
+    }
+    g.MoveRange(r, 1, newLast, g.MaxCol(), 1, 0);
+    CopyRowFormat(g, r + 1, r);
+    g.SetSelection(r, c, r, c);
+    ResetRunState(win);
+  });
 }
 
 void GridEditCommands::ActiveFormEditAppendRow(frmPelmora& win, TableCommandHost& host) {
@@ -181,17 +211,18 @@ void GridEditCommands::ActiveFormEditRepeatRow(frmPelmora& win, TableCommandHost
 }
 
 void GridEditCommands::ActiveFormEditSpeedRow(frmPelmora& win, TableCommandHost& host) {
-  Workbook& g = CurrentEditGrid(win);
-  const std::int32_t r = g.Row();
-  if (r < g.MaxRow()) return;
-  std::int16_t key = 40, shift = 0;
-  KeyDown(win, host, g, key, shift);
-  const std::int32_t last = g.MaxRow();
-  // The row above an unextended one-row table is a heading.
-  if (last - 1 <= g.FixedRows()) return;
-  CopyRowFormat(g, r, last);
-  CopyRowContent(g, last - 1, last);
-  g.SetSelection(last, 1, last, 1);
+  OnRows(win, [&](Workbook& g) {
+    const std::int32_t r = g.Row();
+    if (r < g.MaxRow()) return;
+    std::int16_t key = 40, shift = 0;
+    KeyDown(win, host, g, key, shift);
+    const std::int32_t last = g.MaxRow();
+    // The row above an unextended one-row table is a heading.
+    if (last - 1 <= g.FixedRows()) return;
+    CopyRowFormat(g, r, last);
+    CopyRowContent(g, last - 1, last);
+    g.SetSelection(last, 1, last, 1);
+  });
 }
 
 void GridEditCommands::ActiveFormEditCopy(frmPelmora& win) {
@@ -204,60 +235,67 @@ void GridEditCommands::ActiveFormEditCopy(frmPelmora& win) {
 
 void GridEditCommands::ActiveFormEditCut(frmPelmora& win) {
   Trapped(win.prompter(), "ActiveFormEditCut", [&] {
-    Workbook& g = CurrentEditGrid(win);
-    if (EditOperationError(win.prompter(), "Table Headers cannot be cleared", g)) return;
-    const CellRange sel = g.GetSelection(1);
-    clipboard_.SetText(BlockClipText(g, sel));
-    g.ClearRange(sel.Row1, sel.Col1, sel.Row2, sel.Col2, ClearWhat::Values);
-    ResetRunState(win);
+    if (EditOperationError(win.prompter(), "Table Headers cannot be cleared", CurrentEditGrid(win))) return;
+    OnRows(win, [&](Workbook& g) {
+      const CellRange sel = g.GetSelection(1);
+      clipboard_.SetText(BlockClipText(g, sel));
+      g.ClearRange(sel.Row1, sel.Col1, sel.Row2, sel.Col2, ClearWhat::Values);
+      ResetRunState(win);
+    });
   });
 }
 
 void GridEditCommands::ActiveFormEditPaste(frmPelmora& win, TableCommandHost& host) {
   Trapped(win.prompter(), "ActiveFormEditPaste", [&] {
-    AddDataToUndoBuffer(win, host);
-    Workbook& g = CurrentEditGrid(win);
-    if (EditOperationError(win.prompter(), "Invalid selection to paste values", g)) return;
-    const std::int32_t headers = g.FixedRows(), fixedCols = g.FixedCols();
-    const std::int32_t r = g.Row(), c = g.Col();
-    const std::string text = clipboard_.Text();
-    ClipRowCount = CommonFunctions::CountLineBreaks(text);
-    const std::int32_t room = g.MaxRow() - r + 1;
-    if (room < ClipRowCount) {
-      for (std::int32_t k = 0; k < ClipRowCount - room; ++k) AddNewLine(win, host, g);
-      g.SetSelection(r, c, r, c);
-    }
-    if (ClipRowCount <= 0 || r <= headers || c <= fixedCols) return;
-    const CellRange sel = g.GetSelection(1);
-    const std::int32_t pasted = PasteClipText(g, sel.Row1, sel.Col1, text);
-    TblInfo info;
-    if (CurrentTableInfo(win, g, info)) {
-      // Pasted values show as typed ones do, in their columns' formats.
-      for (std::int32_t row = r; row < r + pasted; ++row)
-        for (std::int32_t col = sel.Col1; col <= g.MaxCol(); ++col) SetCellColumnFormat(g, info, row, col);
-      if (calcFormulaRow_ && !info.CalcCols.empty() && info.CalcCols[0] > 0)
-        for (std::int32_t row = r; row < r + pasted; ++row) calcFormulaRow_(g, g.Sheet(), row, info, win.prjUnits);
-    }
-    ResetRunState(win);
+    if (EditOperationError(win.prompter(), "Invalid selection to paste values", CurrentEditGrid(win))) return;
+    OnRows(win, [&](Workbook& g) {
+      AddDataToUndoBuffer(win, host);
+      const std::int32_t r = g.Row(), c = g.Col();
+      const std::string text = clipboard_.Text();
+      ClipRowCount = CommonFunctions::CountLineBreaks(text);
+      const std::int32_t room = g.MaxRow() - r + 1;
+      if (room < ClipRowCount) {
+        for (std::int32_t k = 0; k < ClipRowCount - room; ++k) AddNewLine(win, host, g);
+        g.SetSelection(r, c, r, c);
+      }
+      if (ClipRowCount <= 0 || c <= g.FixedCols()) return;
+      const CellRange sel = g.GetSelection(1);
+      const CellBlock before = g.GetBlock(g.Sheet(), sel.Row1, sel.Col1,
+                                          std::min(g.MaxRow(), sel.Row1 + ClipRowCount - 1), g.MaxCol());
+      const std::int32_t pasted = PasteClipText(g, sel.Row1, sel.Col1, text);
+      CheckPastedCells(g, host, sel.Row1, sel.Col1, before);
+      g.SetSelection(sel.Row1, sel.Col1, sel.Row2, sel.Col2);
+      TblInfo info;
+      if (CurrentTableInfo(win, g, info)) {
+        // Pasted values show as typed ones do, in their columns' formats.
+        for (std::int32_t row = r; row < r + pasted; ++row)
+          for (std::int32_t col = sel.Col1; col <= g.MaxCol(); ++col) SetCellColumnFormat(g, info, row, col);
+        if (calcFormulaRow_ && !info.CalcCols.empty() && info.CalcCols[0] > 0)
+          for (std::int32_t row = r; row < r + pasted; ++row) calcFormulaRow_(g, g.Sheet(), row, info, win.prjUnits);
+      }
+      ResetRunState(win);
+    });
   });
 }
 
 void GridEditCommands::CommentWholeLine(frmPelmora& win, TableCommandHost& host, bool AddToUndo) {
-  if (AddToUndo) AddDataToUndoBuffer(win, host);
-  Workbook& g = CurrentEditGrid(win);
-  if (g.EnableProtection()) return;
-  MarkRows(g, FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::Comment);
-  ResetRunState(win);
+  OnRows(win, [&](Workbook& g) {
+    if (AddToUndo) AddDataToUndoBuffer(win, host);
+    if (g.EnableProtection()) return;
+    MarkRows(g, FillPattern::Solid, WorkbookColor::LightGrey, WorkbookColor::Comment);
+    ResetRunState(win);
+  });
 }
 
 void GridEditCommands::UnCommentWholeLine(frmPelmora& win, TableCommandHost& host, bool AddToUndo) {
-  if (AddToUndo) AddDataToUndoBuffer(win, host);
-  Workbook& g = CurrentEditGrid(win);
-  if (g.EnableProtection()) return;
-  MarkRows(g, FillPattern::None, 0, WorkbookColor::WindowText);
-  TblInfo info;
-  if (CurrentTableInfo(win, g, info)) General::SetUpProtecBookProp(win.prompter(), g, info);
-  ResetRunState(win);
+  OnRows(win, [&](Workbook& g) {
+    if (AddToUndo) AddDataToUndoBuffer(win, host);
+    if (g.EnableProtection()) return;
+    MarkRows(g, FillPattern::None, 0, WorkbookColor::WindowText);
+    TblInfo info;
+    if (CurrentTableInfo(win, g, info)) General::SetUpProtecBookProp(win.prompter(), g, info);
+    ResetRunState(win);
+  });
 }
 
 void GridEditCommands::PasteDiscreteAppRows(Prompter& prompter, frmPelmora* win, TableCommandHost* host,

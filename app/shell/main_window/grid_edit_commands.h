@@ -44,7 +44,8 @@ public:
                             const std::string& text, const std::string& appTitle);
 
   // True, after the message, when the grid's first selected range begins in row 1; the cursor
-  // cell alone is then selected again.
+  // cell alone is then selected again. True without a message while the user sees no cell
+  // current in the grid.
   bool EditOperationError(Prompter& prompter, const std::string& Message, Workbook& Grid);
 
   // The number of CR LF pairs of the clipboard text of the last paste.

@@ -4,6 +4,7 @@
 #include "qt_text.h"
 #include "system_colours.h"
 
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -15,10 +16,51 @@
 
 namespace {
 constexpr int kBorder = 3, kStrip = 25;
+
+// The step to another window that a key asks of an MDI client: Ctrl+Tab and Ctrl+F6 the next,
+// Ctrl+Shift+Tab and Ctrl+Shift+F6 the previous; 0 for any other key.
+int SwitchStep(const QKeyEvent& key) {
+  if (!(key.modifiers() & Qt::ControlModifier)) return 0;
+  switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_F6: return key.modifiers() & Qt::ShiftModifier ? -1 : 1;
+    case Qt::Key_Backtab: return -1;
+    default: return 0;
+  }
 }
 
+// The client of the project windows. Its keys to another window are what the user asks, as a
+// press on a tab is: may() ends the open edit first, and refuses while a command runs. The area
+// takes Ctrl+Tab in a filter of its own on the application's events, highlighting a window at the
+// Tab and switching to it at the release of Ctrl: a Tab refused here never reaches it, and no
+// window is highlighted for the release. Ctrl+F6, the switch of the platform's MDI clients, is
+// taken here.
+class MdiClient final : public QMdiArea {
+public:
+  MdiClient(QWidget* parent, std::function<bool()> may) : QMdiArea(parent), may_(std::move(may)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    const bool ours = key && watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched));
+    const int step = ours ? SwitchStep(*key) : 0;
+    if (step == 0 || subWindowList().size() < 2) return QMdiArea::eventFilter(watched, event);
+    if (!may_()) return true;
+    if (key->key() != Qt::Key_F6) return QMdiArea::eventFilter(watched, event);
+    if (step > 0) activateNextSubWindow();
+    else activatePreviousSubWindow();
+    return true;
+  }
+
+private:
+  std::function<bool()> may_;
+};
+
+}  // namespace
+
 jcMDITabsView::jcMDITabsView(QWidget* parent)
-    : QWidget(parent), area_(new QMdiArea(this)), colours_(SystemColoursFrom(palette())) {
+    : QWidget(parent),
+      area_(new MdiClient(this, [this] { return mayAct() && CommandGate::EndOpenEdit(); })),
+      colours_(SystemColoursFrom(palette())) {
   setContentsMargins(kBorder, kStrip, kBorder, kBorder);
   area_->setGeometry(contentsRect());
   area_->setFrameShape(QFrame::NoFrame);

@@ -1,6 +1,7 @@
 // The tab strip on screen: a frame round the main window's QMdiArea that keeps a 25-pixel band
 // above it and a 3-pixel border round it, paints the strip there and forwards the mouse to the
-// jcMDITabs logic.
+// jcMDITabs logic. A press on a tab and the area's keys to another window (Ctrl+Tab, Ctrl+F6 and
+// their Shift forms) end the open edit first, as a command does.
 #pragma once
 
 #include "easy_subclass.h"

@@ -102,11 +102,9 @@ void GridRightButton(frmPelmora& win, GridHost& host, Workbook& grid, std::int32
   try {
     const bool main = &grid == &win.bkGenTbls;
     // A click inside the selection keeps it: the menu's commands, "Add to Antenna DB" among them,
-    // act on every selected row.
-    if (main && !grid.InSelection(row, col)) {
-      if (row > 0) grid.SetRow(row);
-      if (col > 0) grid.SetCol(col);
-    }
+    // act on every selected row. A click beside the cells moves nothing: the menu's commands act
+    // on the cell shown current, or on none.
+    if (main && row > 0 && col > 0 && !grid.InSelection(row, col)) grid.SetSelection(row, col, row, col);
     host.SetGridFocus(grid);
     EnabledPopUpMenuItems(win, host.Commands());
     if (main && grid.EnableProtection()) return;

@@ -19,7 +19,8 @@ void GridLostFocus(frmPelmora& win, GridHost& host, Workbook& grid);
 // The click; bkGenTbls also shows the column's help.
 void GridClick(frmPelmora& win, GridHost& host, Workbook& grid, std::int32_t row, std::int32_t col);
 // The right mouse button; row and col are the cell under the pointer (0 outside the cells). On
-// bkGenTbls the cell becomes the active one and a protected sheet opens no menu.
+// bkGenTbls a cell outside the selection becomes the active one and a protected sheet opens no
+// menu.
 void GridRightButton(frmPelmora& win, GridHost& host, Workbook& grid, std::int32_t row, std::int32_t col);
 // The scroll of bkGenTbls or bkLCTbls.
 void topLeftChanged(frmPelmora& win, GridHost& host, Workbook& grid);

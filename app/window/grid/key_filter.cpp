@@ -46,7 +46,8 @@ void FilterCellKey(frmPelmora& win, GridHost& host, std::int16_t& KeyAscii, Work
 
 void BookKeyPress(frmPelmora&, GridHost& host, Workbook& grid, std::int16_t& KeyAscii) {
   if (grid.Col() == grid.MaxCol()) KeyAscii = 0;
-  if (KeyAscii == 3) host.CopySelection(grid);
+  // The selection kept while no cell is shown current is none the user sees to copy.
+  if (KeyAscii == 3 && grid.CellCurrent()) host.CopySelection(grid);
   // Ctrl+Y and Ctrl+Z are the Edit menu's: dropped here, they start no edit, and the key typed
   // next starts its own.
   if (KeyAscii == 25 || KeyAscii == 26) KeyAscii = 0;

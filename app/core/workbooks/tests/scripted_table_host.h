@@ -35,7 +35,7 @@ public:
   void BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) override {
     endEdits.push_back(editText);
     (void)grid;
-    (void)cancel;
+    cancel = !refusedEntry.empty() && editText == refusedEntry;
   }
   void SynchronizeWork() override { ++syncs; }
   void SelectTblView(std::int16_t index) override { reselected.push_back(index); }
@@ -60,6 +60,8 @@ public:
   std::array<bool, 4> lastFullCheck{};
   bool commentTookUndo = false;
   std::vector<std::string> endEdits, checked;
+  // The end of an edit refuses this text (none when empty).
+  std::string refusedEntry;
   std::vector<std::int16_t> reselected;
   std::map<std::int16_t, std::string> viewTags;
   std::string userAppDir;

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -90,6 +91,8 @@ frmMaterialDBView::frmMaterialDBView(Prompter& prompter, std::string userAppDir,
   grid->addLayout(bottom, 2, 0, 1, 2);
   setFixedSize(9720 / kTwipsPerPixel, 7890 / kTwipsPerPixel);
   mMouseHook::HookWindow(this, this);
+  // The wheel over the grid lands on its viewport, which would scroll three rows itself.
+  book_->viewport()->installEventFilter(this);
   form_.Form_Load();
   showState();
 }
@@ -97,6 +100,7 @@ frmMaterialDBView::frmMaterialDBView(Prompter& prompter, std::string userAppDir,
 // The grid shows the form's workbook, a member that goes before the window's children: the grid goes first.
 frmMaterialDBView::~frmMaterialDBView() {
   mMouseHook::UnHookWindow(this);
+  book_->viewport()->removeEventFilter(this);
   delete book_;
 }
 
@@ -145,6 +149,13 @@ void frmMaterialDBView::MouseWheel(int32_t& keyState, int32_t& rotation, int32_t
   if (focusWidget() != book_) return;
   mMouseHook::TableRows rows(*book_);
   mMouseHook::ScrollGrid(rows, keyState, rotation, x, y);
+}
+
+// The grid's wheel goes to the window, whose hook scrolls the grid one row a notch.
+bool frmMaterialDBView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != book_->viewport() || event->type() != QEvent::Wheel) return QDialog::eventFilter(watched, event);
+  QCoreApplication::sendEvent(this, event);
+  return true;
 }
 
 void frmMaterialDBView::reject() {

@@ -112,6 +112,43 @@ TEST_F(Results, GuyTensionsAreSeparatedByGuyAndAveragedByLevel) {
   EXPECT_EQ(InspectionTables::GetWordContaining(def->HeadLines[4], "\xB0" "C"), "10\xB0" "C");
 }
 
+// A level's average tension is marked only when, as shown, it lies outside its range as shown:
+// a limit of 1.62 held in single precision (1.6200000048) does not mark an average shown 1.62.
+TEST_F(Results, RangeMarkOfAnAverageComparesItsShownValueWithTheShownLimits) {
+  struct Case {
+    std::vector<float> tensions;
+    float lower, upper;  // every reading's range
+    const char* shown;
+  };
+  const Case cases[] = {
+      // (1.66 + 1.73 + 1.52 + 1.59) / 4 = 6.50 / 4 = 1.625, to the even 1.62: the lower limit.
+      {{1.66f, 1.73f, 1.52f, 1.59f}, 1.62f, 1.98f, "1.62"},
+      {{1.98f}, 1.62f, 1.98f, "1.98"},    // the upper limit
+      {{1.62f}, 1.6249f, 1.98f, "1.62"},  // a limit shown 1.62
+      {{1.63f}, 1.62f, 1.98f, "1.63"},    // just inside
+      {{1.97f}, 1.62f, 1.98f, "1.97"},
+      {{1.61f}, 1.62f, 1.98f, "1.61*"},   // just outside
+      {{1.99f}, 1.62f, 1.98f, "1.99*"},
+      {{1.60f, 1.62f}, 1.62f, 1.98f, "1.61*"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Write(1, [&] {
+      ASSERT_EQ(WriteDesignTemp(10), 0);
+      for (std::size_t k = 0; k < c.tensions.size(); ++k)
+        ASSERT_EQ(WriteMesGuyTens(("G" + std::to_string(k + 1)).c_str(), 150, "DIRECT", 10, c.tensions[k], c.tensions[k],
+                                  1.8f, c.lower, c.upper, "T"),
+                  0);
+    });
+    OpenInspection();
+    SheetRows average = Sheet("MEASURED GUY TENSIONS - AVERAGE BY GUY LEVEL");
+    EXPECT_EQ(average.text(1, 1), "150.00");
+    EXPECT_EQ(average.text(1, 3), c.shown);
+    EXPECT_EQ(average.text(1, 5).substr(0, 4), "1.62");
+    EXPECT_EQ(ColourOf(average, 1, 3) == kRed, std::string(c.shown).ends_with('*'));
+  }
+}
+
 TEST_F(Results, PulseTableGivesTheProgramsPulseParameters) {
   struct Case {
     std::vector<float> temperatures;

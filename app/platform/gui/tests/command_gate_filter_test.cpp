@@ -5,7 +5,9 @@
 #include "qt_prompter.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -57,6 +59,20 @@ TEST(CommandGateFilter, WhileACommandRunsOnlyTheDialogOnTopAndItsOwnWindowsTakeI
   EXPECT_EQ(answer->text(), "yes");
   EXPECT_EQ(notes.box->text(), "n");
   EXPECT_EQ(main.box->text(), "ab");
+
+  // The answer's completion list pops up over the question: the keys typed on into the box
+  // arrive, and the main window still takes none.
+  QCompleter completion(QStringList{"yes please", "yesterday"}, &question);
+  answer->setCompleter(&completion);
+  answer->clear();
+  QTest::keyClick(answer, 'y');
+  ASSERT_TRUE(completion.popup()->isVisible());
+  ASSERT_EQ(QApplication::activePopupWidget(), completion.popup());
+  QTest::keyClicks(answer, "es");
+  EXPECT_EQ(answer->text(), "yes");
+  QTest::keyClicks(main.box, "x");
+  EXPECT_EQ(main.box->text(), "ab");
+  completion.popup()->hide();
   question.hide();
   notes.frame.hide();
 

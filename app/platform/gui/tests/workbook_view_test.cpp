@@ -16,6 +16,9 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -460,10 +463,21 @@ TEST_F(GridTest, ClickBelowRowsLeavesNoCellForTheKeys) {
   EXPECT_EQ(keysHandled, 0);
   EXPECT_EQ(grid.Row(), 6);
   EXPECT_EQ(grid.Col(), 1);
+  EXPECT_FALSE(grid.CellCurrent()) << "the commands would find the kept cell current";
+  // A new layout and the keyboard back from a menu pick no cell either: the item view's own pick
+  // would be its first cell, a heading's.
+  grid.Repaint();
+  QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+  QApplication::sendEvent(view.get(), &back);
+  QApplication::processEvents();
+  EXPECT_FALSE(view->currentIndex().isValid());
+  EXPECT_EQ(grid.Row(), 6);
+  EXPECT_FALSE(grid.CellCurrent());
 
   // Right from the kept cell A6 is B6, where typing goes on.
   QTest::keyClick(view.get(), Qt::Key_Right);
   EXPECT_EQ(view->currentIndex(), cell(6, 2));
+  EXPECT_TRUE(grid.CellCurrent());
   QTest::keyClicks(view.get(), "7");
   QTest::keyClick(view->indexWidget(cell(6, 2)), Qt::Key_Return);
   QApplication::processEvents();
@@ -522,13 +536,77 @@ TEST_F(GridTest, TheOpenEditEndedBeforeACommandEntersOrWaitsRefused) {
   EXPECT_FALSE(view->EndOpenEdit());
   EXPECT_EQ(refusals, 2);
 
-  // A grid taken out of sight with the refused text still open: the user can neither see nor
-  // correct it, so it is given up as Escape gives it up, and what was asked goes on.
+  // A grid taken out of sight with the refused text still open: its check tells it once more,
+  // and as the user could neither see nor correct it there, it is given up as Escape gives it up
+  // and what was asked goes on.
   view->hide();
   const int told = refusals;
   EXPECT_TRUE(view->EndOpenEdit());
-  EXPECT_EQ(refusals, told) << "no message for a text out of sight";
+  EXPECT_EQ(refusals, told + 1);
   EXPECT_EQ(grid.TextRC(5, 2), "7");
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(view->indexWidget(cell(5, 2)), nullptr);
+  EXPECT_TRUE(view->EndOpenEdit());
+  EXPECT_EQ(refusals, told + 1);
+
+  // A number open there enters as Enter would enter it.
+  view->edit(cell(5, 2));
+  editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(5, 2)));
+  ASSERT_NE(editor, nullptr);
+  editor->setText("9");
+  EXPECT_TRUE(view->EndOpenEdit());
+  EXPECT_EQ(grid.TextRC(5, 2), "9");
+  EXPECT_EQ(refusals, told + 1);
+}
+
+// The check reads the workbook's current cell, and the program may move it with an editor open
+// (a window that comes to the front shows its table again), which commits the editor as it leaves
+// its cell: the entry is checked at its own cell, the text a number cell refuses never enters
+// because the cursor stands on a text cell, a refused entry is not checked again by the move nor
+// by the keyboard the program takes from it, and the program's cursor is where it put it after.
+TEST_F(GridTest, AnEntryIsCheckedAtItsOwnCellWhereverTheProgramPutTheCursor) {
+  view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+  // Column 2 takes numbers, column 1 any text.
+  std::vector<std::pair<int, int>> checkedAt;
+  QObject::connect(view.get(), &WorkbookView::EndEdit, [&](std::string& text, bool& cancel) {
+    checkedAt.emplace_back(grid.Row(), grid.Col());
+    cancel = grid.Col() == 2 && text.find_first_not_of("0123456789.") != std::string::npos;
+  });
+  view->setCurrentIndex(cell(5, 2));
+  view->edit(cell(5, 2));
+  auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(5, 2)));
+  ASSERT_NE(editor, nullptr);
+  editor->setText("xyz");
+
+  grid.SetSelection(6, 1, 6, 1);
+  grid.SetSelection(7, 1, 7, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(checkedAt, (std::vector<std::pair<int, int>>{{5, 2}})) << "checked at the cursor, or checked again";
+  EXPECT_EQ(grid.TextRC(5, 2), "");
+  EXPECT_EQ(grid.TextRC(7, 1), "");
+  editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(5, 2)));
+  ASSERT_NE(editor, nullptr) << "the refused entry's editor is gone";
+  EXPECT_EQ(editor->text(), "xyz");
+  EXPECT_EQ(std::make_pair(grid.Row(), grid.Col()), std::make_pair(7, 1));
+  // Nor is it checked again as the program gives the grid the keyboard (its window comes to the
+  // front).
+  editor->setFocus();
+  view->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(checkedAt.size(), 1u);
+  ASSERT_EQ(view->indexWidget(cell(5, 2)), editor);
+  editor->setFocus();
+
+  // Asked to end, it is checked at its cell again; corrected, it enters there as the program
+  // moves the cursor on.
+  EXPECT_FALSE(view->EndOpenEdit());
+  EXPECT_EQ(checkedAt.back(), std::make_pair(5, 2));
+  editor->setText("12");
+  grid.SetSelection(8, 3, 8, 3);
+  QApplication::processEvents();
+  EXPECT_EQ(checkedAt.back(), std::make_pair(5, 2));
+  EXPECT_EQ(grid.TextRC(5, 2), "12");
+  EXPECT_EQ(std::make_pair(grid.Row(), grid.Col()), std::make_pair(8, 3));
+  EXPECT_EQ(view->currentIndex(), cell(8, 3));
 }

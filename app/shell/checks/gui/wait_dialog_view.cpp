@@ -11,11 +11,21 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cstdint>
+#include <tuple>
 
 namespace {
 
 // The design is laid out in twips; the screen has 15 twips to a pixel at 96 dots per inch.
 constexpr int Px(int twips) { return twips / 15; }
+
+// All the window shows but the bar's value.
+auto Layout(const dlgWait::State& s) {
+  return std::tie(s.message, s.secondRowVisible, s.secondRow, s.barVisible, s.min, s.max);
+}
+
+// The value the bar draws: the caller's, within min..max.
+int Drawn(const dlgWait::State& s) { return std::clamp(s.value, s.min, std::max(s.min, s.max)); }
 
 }  // namespace
 
@@ -50,6 +60,7 @@ void dlgWaitView::opened() {
 
   window_ = w;
   applyState(state());
+  painted_ = false;
   const QRect over = owner_ ? owner_->frameGeometry()
                             : (w->screen() ? w->screen()->availableGeometry() : QRect());
   if (over.isValid()) w->move(over.center() - QPoint(w->width() / 2, w->height() / 2));
@@ -75,18 +86,46 @@ void dlgWaitView::applyState(const State& s) {
   secondRow_->setVisible(s.secondRowVisible);
   bar_->setVisible(s.barVisible);
   bar_->setRange(s.min, std::max(s.min, s.max));
-  bar_->setValue(std::clamp(s.value, s.min, std::max(s.min, s.max)));
+  bar_->setValue(Drawn(s));
+  applied_ = s;
+}
+
+int dlgWaitView::barEnd() const {
+  const std::int64_t span = std::int64_t{bar_->maximum()} - bar_->minimum();
+  if (span <= 0) return 0;
+  return static_cast<int>((std::int64_t{bar_->value()} - bar_->minimum()) * bar_->width() / span);
 }
 
 void dlgWaitView::repaint(const State& s) {
   if (!window_) return;
-  applyState(s);
+  // The controls take the state without drawing themselves (a bar does at each visible step):
+  // they are drawn with the window below, or when the events next run.
+  const bool restyled = Layout(s) != Layout(applied_);
+  QWidget* changing = restyled ? static_cast<QWidget*>(window_.data()) : bar_;
+  changing->setUpdatesEnabled(false);
+  if (restyled) {
+    applyState(s);
+  } else {
+    bar_->setValue(Drawn(s));
+    applied_.value = s.value;
+  }
+  changing->setUpdatesEnabled(true);
+  // A new text is drawn at once, as the work may go on long under it; a moving bar at most once
+  // an interval, and not while its green ends at the same pixel.
+  const auto now = std::chrono::steady_clock::now();
+  const bool due = restyled || !painted_ || !window_->isVisible() ||
+                   (barEnd() != paintedBarEnd_ && now - paintedAt_ >= kPaintInterval);
+  if (!due) return;
   // Escape hides a dialog; the progress window stays until its caller closes it.
   if (!window_->isVisible()) window_->show();
   // Behind other dialogs, yet above its owner; drawn at once, since the caller may block next.
   window_->lower();
   window_->repaint();
   window_->activateWindow();
-  // Paint only: no command may reach a window while the work goes on.
+  painted_ = true;
+  paintedAt_ = now;
+  paintedBarEnd_ = barEnd();
+  // Paint only: no command may reach a window while the work goes on. Refused input is told here,
+  // as often as the window is drawn.
   CommandGateFilter::Pause();
 }

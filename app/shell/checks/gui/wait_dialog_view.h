@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <chrono>
+
 class QDialog;
 class QLabel;
 class QProgressBar;
@@ -14,6 +16,11 @@ class QWidget;
 
 class dlgWaitView : public dlgWait {
 public:
+  // A repaint that only moves the bar draws the window at most once in this time: loops repaint
+  // at every row or table, thousands of times a second. Its controls take the state at once; the
+  // pixels follow at the next drawing or when the events next run.
+  static constexpr std::chrono::milliseconds kPaintInterval{40};
+
   explicit dlgWaitView(QWidget* owner = nullptr);
   ~dlgWaitView() override;
   dlgWaitView(const dlgWaitView&) = delete;
@@ -32,6 +39,8 @@ protected:
 
 private:
   void applyState(const State& state);
+  // Where the end of the bar's green lies, in pixels from its left.
+  int barEnd() const;
 
   QWidget* owner_;
   QPointer<QDialog> window_;
@@ -39,4 +48,8 @@ private:
   QLabel* message_ = nullptr;
   QLabel* secondRow_ = nullptr;
   QProgressBar* bar_ = nullptr;
+  State applied_;  // what the controls show
+  bool painted_ = false;  // since the opening
+  std::chrono::steady_clock::time_point paintedAt_;
+  int paintedBarEnd_ = 0;
 };

@@ -143,14 +143,17 @@ void ProjectHost::GenerateRapporta(frmPelmora& win) {
 }
 
 void ProjectHost::GeneratePulseResults(frmPelmora& win) {
-  dlgPulseInputPrm dlg;
-  dlg.Form_Load();
-  {
-    dlgPulseInputPrmView dialog(dlg, &view_);
-    dialog.exec();
-  }
-  if (!dlg.Confirmed()) return;
   runFor(win, [this](frmPelmora& w, RunContext& run) {
+    // Both programs, before the parameters are asked: in this edition the loads flag tells of the
+    // report, so the runs' own look-up would pass over a missing analysis program.
+    if (!General::AnalysisProgramsFound(w, run, true)) return false;
+    dlgPulseInputPrm dlg;
+    dlg.Form_Load();
+    {
+      dlgPulseInputPrmView dialog(dlg, &view_);
+      dialog.exec();
+    }
+    if (!dlg.Confirmed()) return false;
     ProgramGuyedAnalysis analysis(run);
     modOutputReport::AnalysedGuyRun guyRun{w, analysis, prompter_, main_.ProgramDir, main_.UserAppDir};
     modOutputReport::ReferenceGuyDatabase database({main_.UserAppDir, main_.ProgramDir});

@@ -106,6 +106,45 @@ TEST_F(ErrorList, LoadsLogShowsEverySecondLine) {
   EXPECT_EQ(host.shown, nullptr);
 }
 
+// The strip's grid is laid out again at each change of its rows: a log of many lines is laid
+// out once for all of them, whichever loader reads it.
+TEST_F(ErrorList, ALongLogIsLaidOutOnce) {
+  struct Changes : WorkbookObserver {
+    void CellsChanged(std::int32_t, const CellRange&) override { ++cells; }
+    void LayoutChanged() override { ++layouts; }
+    void CursorChanged() override {}
+    int cells = 0, layouts = 0;
+  };
+  constexpr int kLines = 500;
+  std::ostringstream bin, text;
+  bin << std::string(80, 'T');
+  for (int k = 1; k <= kLines; ++k) {
+    WriteErrBinLog(bin, k, 2, k + 3, 4, "Bad value " + std::to_string(k));
+    text << "program\r\nE_LINE " << k << "\r\n";
+  }
+  struct Case {
+    std::string log;
+    void (ErrorListStrip::*load)(const std::string&);
+    std::string lastLine;
+    double lastLoadCase;
+  };
+  const std::string lastBin = "Bad value " + std::to_string(kLines);
+  for (const Case& c : {Case{bin.str(), &ErrorListStrip::LoadErrorsBin, lastBin + std::string(160 - lastBin.size(), ' '), kLines},
+                        Case{text.str(), &ErrorListStrip::LoadErrPelmora, "ERROR: :E_LINE " + std::to_string(kLines), 0}}) {
+    SCOPED_TRACE(c.lastLine);
+    ErrorListStrip fresh{host, prompter};
+    Changes changes;
+    fresh.bkError.SetObserver(&changes);
+    (fresh.*c.load)(write("log", c.log));
+    EXPECT_EQ(changes.layouts, 1);
+    EXPECT_LE(changes.cells, 1);
+    ASSERT_EQ(fresh.bkError.MaxRow(), kLines);
+    EXPECT_EQ(fresh.bkError.TextRC(kLines, 1), c.lastLine);
+    EXPECT_EQ(fresh.bkError.NumberRC(kLines, 2), c.lastLoadCase);
+    fresh.bkError.SetObserver(nullptr);
+  }
+}
+
 TEST_F(ErrorList, DoubleClickGoesToTheCell) {
   project();
   strip.SetErrListForm(&win);

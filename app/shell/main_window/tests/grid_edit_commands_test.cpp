@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "main_window_host_fake.h"
 #include "pelmora.h"
+#include "row_commands.h"
 #include "row_marks.h"
 #include "scripted_prompter.h"
 #include "scripted_table_host.h"
@@ -279,3 +280,61 @@ TEST_F(GridEdit, MainWindowRoutesMenuAndPopupToTheActiveWindow) {
 }
 
 }  // namespace
+
+// With no cell shown current (after a click below the rows) the row and cell commands change and
+// ask nothing; with a heading cell current the row commands neither (Copy reads the heading, and
+// Delete Row deletes only the data rows selected).
+TEST_F(GridEdit, NoRowCommandWithoutACurrentDataCell) {
+  const std::vector<std::pair<const char*, std::function<void(GridEditCommands&, frmPelmora&, TableCommandHost&)>>>
+      commands = {
+          {"insert blank", [](auto& c, auto& w, auto& h) { c.ActiveFormEditInsertRow(w, h); }},
+          {"copy and insert", [](auto& c, auto& w, auto& h) { c.ActiveFormEditRepeatRow(w, h); }},
+          {"copy and append", [](auto& c, auto& w, auto& h) { c.ActiveFormEditAppendRow(w, h); }},
+          {"speed row", [](auto& c, auto& w, auto& h) { c.ActiveFormEditSpeedRow(w, h); }},
+          {"select row", [](auto& c, auto& w, auto&) { c.ActiveFormEditSelectRow(w); }},
+          {"cut", [](auto& c, auto& w, auto&) { c.ActiveFormEditCut(w); }},
+          {"copy", [](auto& c, auto& w, auto&) { c.ActiveFormEditCopy(w); }},
+          {"paste", [](auto& c, auto& w, auto& h) { c.ActiveFormEditPaste(w, h); }},
+          {"comment", [](auto& c, auto& w, auto& h) { c.CommentWholeLine(w, h, true); }},
+          {"restore", [](auto& c, auto& w, auto& h) { c.UnCommentWholeLine(w, h, true); }},
+          {"delete row", [](auto&, auto& w, auto& h) { DeleteSelectedMenuClick(w, h); }},
+      };
+  for (const bool below : {true, false})
+    for (const auto& [name, run] : commands) {
+      if (!below && (std::string(name) == "copy" || std::string(name) == "delete row")) continue;
+      SCOPED_TRACE(std::string(name) + (below ? " below the rows" : " on a heading"));
+      Workbook& g = table("GUY GEOMETRY", 7, false);
+      if (below) {
+        g.SetSelection(7, 1, 7, 1);  // the last row: speed row would act on it
+        g.SetCellCurrentFromView(false);
+      } else {
+        g.SetSelection(3, 1, 3, 1);
+      }
+      const CellBlock before = g.GetBlock(g.Sheet(), 1, 1, g.MaxRow(), g.MaxCol());
+      const std::int32_t undoBefore = win.clsUndo->Count(), rows = g.MaxRow();
+      clip.text = "99\tx\r\n";
+      run(cmd, win, host);
+      EXPECT_EQ(g.MaxRow(), rows);
+      EXPECT_EQ(g.GetBlock(g.Sheet(), 1, 1, g.MaxRow(), g.MaxCol()), before);
+      EXPECT_EQ(win.clsUndo->Count(), undoBefore);
+      EXPECT_TRUE(prompter.prompts().empty());
+      EXPECT_EQ(clip.text, "99\tx\r\n");
+      EXPECT_TRUE(flagsKept());
+      EXPECT_EQ(g.CellCurrent(), !below);
+    }
+}
+
+// A paste checks each cell it changes as the end of a typed entry does: an entry the check
+// refuses gives the cell its old value back; a cell pasted with the value it held is not checked.
+TEST_F(GridEdit, PasteChecksTheCellsItChangesAsTyping) {
+  Workbook& g = table("GUY GEOMETRY", 7, false);
+  host.refusedEntry = "bad";
+  clip.text = "5\t240\r\n9\tbad\r\n";
+  g.SetSelection(5, 1, 5, 1);
+  cmd.ActiveFormEditPaste(win, host);
+  EXPECT_EQ(host.endEdits, (std::vector<std::string>{"240", "9", "bad"}));
+  EXPECT_EQ(g.NumberRC(5, 2), 240);
+  EXPECT_EQ(g.NumberRC(6, 1), 9);
+  EXPECT_EQ(g.TextRC(6, 2), "r6") << "the refused entry's cell keeps its value";
+  EXPECT_EQ(g.GetSelection(1), (CellRange{5, 1, 5, 1}));
+}

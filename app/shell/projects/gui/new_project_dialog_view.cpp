@@ -80,8 +80,10 @@ dlgOpenNewPrjView::dlgOpenNewPrjView(dlgOpenNewPrj& dlg, QWidget* owner, modBrin
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { bindings_->run([this] { strip_->cmdHelp_Click(); }); });
   }
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  // Enter in a box is the box's key; no button is the default.
+  // Enter is OK's in every box that leaves it alone (Name, Title) and the box's own key where it
+  // has one; a button that takes the keyboard does not become the default instead.
   for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+  OKButton_->setDefault(true);
 
   dlg.ShowWindZoneMap = [this](dlgIndianMap& map) { ShowIndianMap(this, map); };
   bindings_->afterRefresh = [this] { afterEvent(); };

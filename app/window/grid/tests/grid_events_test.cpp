@@ -100,6 +100,12 @@ TEST_F(GridEvents, RightButtonInsideTheSelectionKeepsItOutsideMovesTheCell) {
   EXPECT_EQ(g.GetSelection(1), (CellRange{5, 2, 5, 2}));
   EXPECT_EQ(g.Row(), 5);
   EXPECT_EQ(host.commands.popups, 2);
+  // Beside the cells (below the rows, right of the columns) the cell and selection stay.
+  for (const auto& [row, col] : {std::pair{0, 3}, std::pair{4, 0}, std::pair{0, 0}}) {
+    GridRightButton(win, host, g, row, col);
+    EXPECT_EQ(g.GetSelection(1), (CellRange{5, 2, 5, 2})) << row << "," << col;
+  }
+  EXPECT_EQ(host.commands.popups, 5);
 }
 
 TEST_F(GridEvents, ScrollPlacesThePictureMarkAndHidesTheListButton) {

@@ -82,6 +82,11 @@ TEST_F(KeyFilter, ControlKeys) {
   EXPECT_EQ(host.copies, std::vector<Workbook*>{&win.bkGenTbls});
   EXPECT_EQ(Typed(win.bkGenTbls, 6, "\x03\x1a"), "");
   EXPECT_EQ(host.copies.size(), 1u);
+  // After a click below the rows no cell is shown current: Ctrl+C has nothing to copy.
+  win.bkGenTbls.SetCellCurrentFromView(false);
+  std::int16_t copy = 3;
+  BookKeyPress(win, host, win.bkGenTbls, copy);
+  EXPECT_EQ(host.copies.size(), 1u);
 }
 
 TEST_F(KeyFilter, UncataloguedSheetIsNotFiltered) {

@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -47,6 +49,30 @@ constexpr int kNodeIndexRole = Qt::UserRole + 1;
 // The key of the status icon an item shows: an icon compares unequal even to its own copy, and each
 // set one makes the tree measure all its rows again.
 constexpr int kIconKeyRole = Qt::UserRole + 2;
+
+// No mouse button: a key moved the tree's selection.
+constexpr std::int16_t kByKey = 0;
+
+// A tree whose current item a key moved tells so, as the old tree control raised its NodeClick for
+// a move by the keyboard too. A click moves the current item as well and is told by its own
+// signal; the program's own moves are told by none. The open edit ends first, as it does when a
+// click takes the keyboard from it: a refused entry keeps the key from moving the tree.
+class KeyMovedTree : public QTreeWidget {
+public:
+  KeyMovedTree(QWidget* parent, std::function<void(QTreeWidgetItem*)> moved)
+      : QTreeWidget(parent), moved_(std::move(moved)) {}
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!CommandGate::EndOpenEdit()) return;
+    QTreeWidgetItem* before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    if (QTreeWidgetItem* now = currentItem(); now && now != before) moved_(now);
+  }
+
+private:
+  std::function<void(QTreeWidgetItem*)> moved_;
+};
 
 QFrame* newBar(QWidget* parent, Qt::CursorShape cursor) {
   auto* bar = new QFrame(parent);
@@ -164,18 +190,15 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
     }, kPelmoraForm);
   });
   connect(attach_, &QPushButton::clicked, this,
-          [this] { handle("cmdPrjAttach_Click", [this] { win_.cmdPrjAttach_Click(); }); });
+          [this] { command("cmdPrjAttach_Click", [this] { win_.cmdPrjAttach_Click(); }); });
   connect(balance_, &QCheckBox::clicked, this, [this](bool on) {
-    handle("chkBlnseTensn_Click", [this, on] {
+    command("chkBlnseTensn_Click", [this, on] {
       win_.chkBlnseTensn.Value = on ? 1 : 0;
       win_.chkBlnseTensn_Click();
     });
   });
 
-  tree_ = newTree(win.tvTables);
-  connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-    handle("tvTables_NodeClick", [this, item] { treeItemClicked(item, 1); });
-  });
+  tree_ = newTree(win.tvTables, "tvTables_NodeClick", &frmPelmoraView::treeItemClicked);
   // A right click selects the node as a left click does, then offers the node's pop-up menu.
   connect(tree_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     if (QTreeWidgetItem* item = tree_->itemAt(at))
@@ -189,11 +212,8 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
 
   // The results tree, in the table tree's place in the report views. A right click leaves the
   // selection as it is: the pop-up acts on the node selected before.
-  loadsRep_ = newTree(win.tvLoadsRep);
+  loadsRep_ = newTree(win.tvLoadsRep, "tvLoadsRep_NodeClick", &frmPelmoraView::reportItemClicked);
   loadsRep_->setObjectName(QStringLiteral("tvLoadsRep"));
-  connect(loadsRep_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-    handle("tvLoadsRep_NodeClick", [this, item] { reportItemClicked(item); });
-  });
   connect(loadsRep_, &QTreeWidget::customContextMenuRequested, this,
           [this](const QPoint&) { handle("tvLoadsRep_MouseUp", [this] { host_.tvLoadsRep_MouseUp(2); }); });
   connect(loadsRep_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
@@ -207,7 +227,7 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
   for (int i = 0; i < 3; ++i) {
     viewButtons_[i] = new QPushButton(QString::fromLatin1(views[i]), selTblView_);
     connect(viewButtons_[i], &QPushButton::clicked, this, [this, i] {
-      CommandGate::Trap("btnSelTblView_Click", [this, i] { host_.SelectTblView(static_cast<std::int16_t>(i + 1)); }, kPelmoraForm);
+      command("btnSelTblView_Click", [this, i] { host_.SelectTblView(static_cast<std::int16_t>(i + 1)); });
     });
   }
 
@@ -322,11 +342,11 @@ QWidget* frmPelmoraView::buildStrip(bool split) {
     });
   });
   connect(byDefault, &QPushButton::clicked, this, [this, split] {
-    handle(split ? "Command3_Click" : "cmdTitleDefault_Click",
+    command(split ? "Command3_Click" : "cmdTitleDefault_Click",
            [this, split] { split ? win_.Command3_Click() : win_.cmdTitleDefault_Click(); });
   });
   connect(override, &QCheckBox::clicked, this, [this, split](bool on) {
-    handle(split ? "chkOverrideLoads_sp_Click" : "chkOverrideLoads_Click", [this, split, on] {
+    command(split ? "chkOverrideLoads_sp_Click" : "chkOverrideLoads_Click", [this, split, on] {
       CheckBox& box = split ? win_.chkOverrideLoads_sp : win_.chkOverrideLoads;
       box.Value = on ? 1 : 0;
       split ? win_.chkOverrideLoads_sp_Click() : win_.chkOverrideLoads_Click();
@@ -385,8 +405,15 @@ QWidget* frmPelmoraView::Bar(std::string_view name) const {
   return nullptr;
 }
 
-QTreeWidget* frmPelmoraView::newTree(TableTree& model) {
-  auto* widget = new QTreeWidget(this);
+QTreeWidget* frmPelmoraView::newTree(TableTree& model, const char* procedure, NodeChosen chosen) {
+  // A node chosen with that button, or with a key.
+  const auto choose = [this, procedure, chosen](std::int16_t button) {
+    return [this, procedure, chosen, button](QTreeWidgetItem* item) {
+      handle(procedure, [this, chosen, item, button] { (this->*chosen)(item, button); });
+    };
+  };
+  auto* widget = new KeyMovedTree(this, choose(kByKey));
+  connect(widget, &QTreeWidget::itemClicked, this, choose(1));
   widget->setHeaderHidden(true);
   // Table names are shown whole: a long one widens the column and the tree scrolls sideways.
   widget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -479,21 +506,25 @@ void frmPelmoraView::handle(std::string_view procedure, const std::function<void
   CommandGate::Trap(procedure, [this] { Refresh(); }, kPelmoraForm);
 }
 
+void frmPelmoraView::command(std::string_view procedure, const std::function<void()>& logic) {
+  CommandGate::Run(procedure, [&] { handle(procedure, logic); });
+}
+
 void frmPelmoraView::treeItemClicked(QTreeWidgetItem* item, std::int16_t button) {
   TreeNode* node = nodeOf(item, win_.tvTables);
   if (!node) return;
-  win_.tvTables_MouseDown(button);
+  if (button != kByKey) win_.tvTables_MouseDown(button);
   win_.tvTables.SetSelectedItem(node);
   win_.tvTables_NodeClick(*node);
-  win_.tvTables_MouseUp(button);
+  if (button != kByKey) win_.tvTables_MouseUp(button);
 }
 
-void frmPelmoraView::reportItemClicked(QTreeWidgetItem* item) {
+void frmPelmoraView::reportItemClicked(QTreeWidgetItem* item, std::int16_t button) {
   TreeNode* node = nodeOf(item, win_.tvLoadsRep);
   if (!node) return;
   win_.tvLoadsRep.SetSelectedItem(node);
   host_.tvLoadsRep_NodeClick(*node);
-  host_.tvLoadsRep_MouseUp(1);
+  if (button != kByKey) host_.tvLoadsRep_MouseUp(button);
 }
 
 void frmPelmoraView::treeItemChanged(QTreeWidgetItem* item, const TableTree& model,
@@ -583,8 +614,11 @@ void frmPelmoraView::wireSideControls() {
   SideControlsView* v = sideViews_.get();
   const auto chosen = [this, v](auto signal, const char* procedure, std::function<void(std::int16_t)> handler) {
     connect(v, signal, this, [this, procedure, handler](int index) {
-      CommandGate::Trap(procedure, [&] { handler(static_cast<std::int16_t>(index)); }, kPelmoraForm);
-      handle(procedure, [this] { sideViews_->Refresh(); });
+      // The controls show the window's choice also after a failed handler.
+      command(procedure, [&] {
+        CommandGate::Trap(procedure, [&] { handler(static_cast<std::int16_t>(index)); }, kPelmoraForm);
+        sideViews_->Refresh();
+      });
     });
   };
   chosen(&SideControlsView::ExpValueChosen, "cmbExpValue_Click", [this](std::int16_t i) {
@@ -608,7 +642,7 @@ void frmPelmoraView::wireSideControls() {
     win_.optGhDef_Click(i);
   });
   connect(v, &SideControlsView::ApplyClicked, this,
-          [this] { handle("cmdApply_Click", [this] { win_.cmdApply_Click(); }); });
+          [this] { command("cmdApply_Click", [this] { win_.cmdApply_Click(); }); });
 }
 
 SideControl* frmPelmoraView::sideControl(std::string_view name) {

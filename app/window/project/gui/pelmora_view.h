@@ -106,9 +106,12 @@ private:
   // The report page of the main pane: the load case's title and iterations over the report grid
   // and the warning box that takes the grid's place.
   QWidget* buildReportPage();
+  // A node chosen in a tree. button: 1 left, 2 right; 0 for a key, which raises no mouse event.
+  using NodeChosen = void (frmPelmoraView::*)(QTreeWidgetItem* item, std::int16_t button);
   // A tree control over one of the window's trees: items made from its nodes, and the nodes'
-  // texts, check marks, back colours, icons and selection brought to the items.
-  QTreeWidget* newTree(TableTree& model);
+  // texts, check marks, back colours, icons and selection brought to the items. A node chosen with
+  // a left click or moved to with a key goes to the handler under the procedure's name.
+  QTreeWidget* newTree(TableTree& model, const char* procedure, NodeChosen chosen);
   void addTreeItems(QTreeWidget* widget, TreeNode* node, QTreeWidgetItem* parent);
   void showTreeItems(QTreeWidget* widget, TableTree& model);
   void syncTree(QTreeWidget* widget, const TableTree& model);
@@ -119,9 +122,13 @@ private:
   // A handler of the user's events: its error is reported under its procedure's name and leaves no
   // slot; the controls are brought in line afterwards either way.
   void handle(std::string_view procedure, const std::function<void()>& logic);
-  // button: 1 left, 2 right.
+  // A command the user starts with one of the window's buttons, check boxes or choices: the one
+  // running, as a menu's command is, so that nothing its questions and waits let run (the
+  // autosave) runs inside it; its error is reported as a handler's.
+  void command(std::string_view procedure, const std::function<void()>& logic);
+  // NodeChosen handlers of the two trees.
   void treeItemClicked(QTreeWidgetItem* item, std::int16_t button);
-  void reportItemClicked(QTreeWidgetItem* item);
+  void reportItemClicked(QTreeWidgetItem* item, std::int16_t button);
   // The user's check mark to the node, then to the tree's check handler.
   void treeItemChanged(QTreeWidgetItem* item, const TableTree& model, void (frmPelmoraView::*checked)(TreeNode&));
   void tablesChecked(TreeNode& node);

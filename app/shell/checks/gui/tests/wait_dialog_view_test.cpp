@@ -1,15 +1,45 @@
 #include "wait_dialog_view.h"
 
+#include "check_progress.h"
+#include "command_gate.h"
+#include "command_gate_filter.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 namespace {
+
+// The paints of a control, and what it showed at the last one.
+class Paints : public QObject {
+public:
+  Paints(QWidget* control, std::function<QString()> shown) : shown_(std::move(shown)) {
+    control->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++count;
+      last = shown_();
+    }
+    return false;
+  }
+  int count = 0;
+  QString last;
+
+private:
+  std::function<QString()> shown_;
+};
 
 TEST(dlgWaitView, OpensWithTheDesignValues) {
   QWidget owner;
@@ -112,6 +142,54 @@ TEST(dlgWaitView, ClosingHandsTheKeyboardBackToTheWindowThatHadIt) {
   QApplication::processEvents();
   EXPECT_EQ(QApplication::activeWindow(), &owner);
   EXPECT_EQ(QApplication::focusWidget(), cell);
+}
+
+// The data check steps the bar at every table, thousands of times in a second: the window is
+// drawn a few times an interval's worth, not once a step, yet ends showing the last step, draws a
+// new message at once and still tells the user of a key it refuses.
+TEST(dlgWaitView, ProgressPaintsAtABoundedRate) {
+  CommandGateFilter gate;
+  qApp->installEventFilter(&gate);
+  int refused = 0;
+  CommandGate::SetRefusalTeller([&refused] { ++refused; });
+  QWidget owner;
+  owner.show();
+  dlgWaitView dlg(&owner);
+  dlg.show();
+  dlg.setMessage("Checking Data...");
+  Paints bar(dlg.prbWait(), [&dlg] { return QString::number(dlg.prbWait()->value()); });
+  Paints message(dlg.lWaitMessage(), [&dlg] { return dlg.lWaitMessage()->text(); });
+  QCoreApplication::postEvent(&owner, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+
+  constexpr int kSteps = 10'050;
+  const auto start = std::chrono::steady_clock::now();
+  for (int k = 0; k < kSteps; ++k) StepProgress(dlg);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  const auto bound = static_cast<int>(elapsed / dlgWaitView::kPaintInterval) + 3;
+  EXPECT_GE(bar.count, 1);
+  EXPECT_LE(bar.count, bound) << "in " << std::chrono::duration<double, std::milli>(elapsed).count() << " ms";
+  EXPECT_LT(bar.count, kSteps / 100);
+  EXPECT_EQ(message.last, "Checking Data...");
+  EXPECT_EQ(refused, 1);
+  // The last step is in the bar at once and on the screen when the events next run.
+  const QString last = QString::number(dlg.value());
+  EXPECT_EQ(QString::number(dlg.prbWait()->value()), last);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bar.last == last; }, 1000)) << bar.last.toStdString();
+
+  // A bar that stays where it is is not drawn again, however long the work under it.
+  std::this_thread::sleep_for(dlgWaitView::kPaintInterval);
+  dlg.refresh();
+  const int paints = bar.count;
+  for (int k = 0; k < 3; ++k) {
+    std::this_thread::sleep_for(dlgWaitView::kPaintInterval);
+    dlg.refresh();
+  }
+  EXPECT_EQ(bar.count, paints);
+  // A new message is drawn at once, within the interval.
+  dlg.setMessage("Saving...");
+  dlg.refresh();
+  EXPECT_EQ(message.last, "Saving...");
+  CommandGate::SetRefusalTeller({});
 }
 
 }  // namespace

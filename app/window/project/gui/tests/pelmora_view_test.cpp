@@ -7,6 +7,7 @@
 
 #include "check_fixture.h"
 #include "check_table.h"
+#include "command_gate.h"
 #include "find_tables.h"
 #include "program_catalogue.h"
 #include "reported_errors.h"
@@ -246,6 +247,26 @@ TEST(PelmoraView, AFailingHandlerIsReportedUnderItsProcedure) {
   EXPECT_EQ(p.win.bkGenTbls.NumberRC(p.win.bkGenTbls.FixedRows() + 1, 1), 100);
 }
 
+// A key that moves the table tree's selection shows the table as a click does. It ends the open
+// edit first: while the edit refuses to end, the key moves nothing.
+TEST(PelmoraView, TreeKeysShowTheTableUnlessTheOpenEditIsRefused) {
+  ViewProject p;
+  p.click(p.item("MATERIAL TYPES"));
+  QTreeWidget* tree = p.view->Tree();
+  ASSERT_EQ(tree->currentItem(), p.item("MATERIAL TYPES"));
+  bool refused = true;
+  CommandGate::SetEditEnder([&] { return !refused; });
+  QTest::keyClick(tree, Qt::Key_Down);
+  EXPECT_EQ(tree->currentItem(), p.item("MATERIAL TYPES"));
+  EXPECT_EQ(p.win.bkGenTbls.SheetName(p.win.bkGenTbls.Sheet()), "MATERIAL TYPES");
+  refused = false;
+  QTest::keyClick(tree, Qt::Key_Down);
+  CommandGate::SetEditEnder(nullptr);
+  EXPECT_EQ(tree->currentItem(), p.item("MATERIAL PROPERTIES"));
+  EXPECT_EQ(p.win.bkGenTbls.SheetName(p.win.bkGenTbls.Sheet()), "MATERIAL PROPERTIES");
+  EXPECT_EQ(p.win.tvTables.SelectedItem()->Text, "MATERIAL PROPERTIES");
+}
+
 TEST(PelmoraView, LoadCaseTitleTypedIntoTheStrip) {
   ViewProject p;
   p.click(p.item("WIND LOADING", p.loadCaseNode(2)));
@@ -460,7 +481,7 @@ TEST(PelmoraView, ReportViewsShowTheResultsTreeInTheTablesPlace) {
 }
 
 // A click shows the node's table through the host; a tick goes to the tree's check handler; a right
-// click asks for the pop-up and leaves the selection where it was.
+// click asks for the pop-up and leaves the selection where it was; a key moves it as a click does.
 TEST(PelmoraView, ResultsTreeEventsGoToTheWindow) {
   ViewProject p;
   FillResultsTree(p.win);
@@ -487,6 +508,26 @@ TEST(PelmoraView, ResultsTreeEventsGoToTheWindow) {
   EXPECT_TRUE(p.host.logged("tvLoadsRep_MouseUp 2"));
   EXPECT_EQ(p.win.tvLoadsRep.SelectedItem()->Text, "FORCES IN MAST LEGS");
   EXPECT_EQ(report->currentItem(), table);
+
+  // A click of the mouse is told once, though it moves the current item too; a key that moves it
+  // shows the node as a click does, with no mouse event.
+  const auto told = [&] {
+    std::vector<std::string> events;
+    for (const std::string& line : p.host.log)
+      if (line.starts_with("tvLoadsRep_")) events.push_back(line);
+    p.host.log.clear();
+    return events;
+  };
+  told();
+  report->scrollToItem(other);
+  QTest::mouseClick(report->viewport(), Qt::LeftButton, {}, report->visualItemRect(other).center());
+  EXPECT_EQ(told(), (std::vector<std::string>{"tvLoadsRep_NodeClick MAST GEOMETRY", "tvLoadsRep_MouseUp 1"}));
+  QTreeWidgetItem* below = report->itemBelow(other);
+  ASSERT_NE(below, nullptr);
+  QTest::keyClick(report, Qt::Key_Down);
+  EXPECT_EQ(report->currentItem(), below);
+  EXPECT_EQ(told(), std::vector<std::string>{"tvLoadsRep_NodeClick " + below->text(0).toStdString()});
+  EXPECT_EQ(p.win.tvLoadsRep.SelectedItem()->Text, below->text(0).toStdString());
 }
 
 // Tab 2 shows the load case's title and iterations over the report grid; a load case that did not
