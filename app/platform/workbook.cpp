@@ -45,11 +45,6 @@ std::vector<std::pair<std::int32_t, std::int32_t>> rowSpansBottomUp(const std::v
   return merged;
 }
 
-std::vector<WorkbookChangeListener*>& changeListeners() {
-  static std::vector<WorkbookChangeListener*> listeners;
-  return listeners;
-}
-
 }  // namespace
 
 // ---- CellBlock ----
@@ -119,20 +114,33 @@ void Workbook::cursorChanged() const {
   if (observer_) observer_->CursorChanged();
 }
 
-void Workbook::AddChangeListener(WorkbookChangeListener* listener) { changeListeners().push_back(listener); }
+void Workbook::SetChangeListener(WorkbookChangeListener* listener) { book_->Listener = listener; }
 
-void Workbook::RemoveChangeListener(WorkbookChangeListener* listener) { std::erase(changeListeners(), listener); }
+WorkbookChangeListener* Workbook::ChangeListener() const { return book_->Listener; }
+
+void Workbook::UnlinkChangeListener(WorkbookHandle handle, const WorkbookChangeListener* listener) {
+  if (const auto book = Book::Find(handle); book && book->Listener == listener) book->Listener = nullptr;
+}
+
+std::int32_t Workbook::FixedRowsOf(std::int32_t sheet) const { return sheetAt(sheet).FixedRows; }
+
+std::uint64_t Workbook::SheetIdOf(std::int32_t sheet) const { return sheetAt(sheet).Id(); }
+
+std::string_view Workbook::SheetNameOf(std::int32_t sheet) const { return sheetAt(sheet).Name; }
 
 void Workbook::valuesChanging(const ::Sheet& sheet, const CellRange& cells) const {
-  if (changeListeners().empty()) return;
-  const std::int32_t index = book_->IndexOf(sheet.Id());
-  for (WorkbookChangeListener* listener : std::vector<WorkbookChangeListener*>(changeListeners()))
-    listener->ValuesChanging(*this, index, cells);
+  WorkbookChangeListener* listener = book_->Listener;
+  if (!listener) return;
+  // Most writes go to the active sheet: its number is known without a search.
+  const auto& sheets = book_->Sheets;
+  const bool active = activeHint_ >= 1 && static_cast<std::size_t>(activeHint_) <= sheets.size() &&
+                      sheets[static_cast<std::size_t>(activeHint_ - 1)].get() == &sheet;
+  listener->ValuesChanging(*this, active ? activeHint_ : book_->IndexOf(sheet.Id()), cells);
 }
 
 template <typename Same>
 void Workbook::valueChanging(const ::Sheet& sheet, std::int32_t row, std::int32_t col, Same&& same) const {
-  if (changeListeners().empty()) return;
+  if (!book_->Listener) return;
   if (!same(sheet.Find(row, col))) valuesChanging(sheet, {row, col, row, col});
 }
 
@@ -166,6 +174,14 @@ void Workbook::CopyAll(WorkbookHandle handle) {
 }
 
 Workbook Workbook::Copy() const { return Copy(1, {}); }
+
+Workbook::Workbook(std::shared_ptr<Book> book) : book_(std::move(book)) {}
+
+Workbook Workbook::SharedCursor() const {
+  Workbook other(book_);
+  other.setActive(activeIndex());
+  return other;
+}
 
 Workbook Workbook::Copy(std::int32_t firstSheet, std::span<const std::string> names) const {
   if (!names.empty() && (firstSheet < 1 || static_cast<std::size_t>(firstSheet - 1) + names.size() > book_->Sheets.size()))

@@ -38,7 +38,7 @@ public:
 };
 
 // Told before the values of a sheet change, through whichever object they change: the tables'
-// undo keeps what a table held before. A listener hears every workbook of the program.
+// undo keeps what a table held before. A listener hears the workbooks linked to it only.
 class WorkbookChangeListener {
 public:
   virtual ~WorkbookChangeListener() = default;
@@ -68,6 +68,9 @@ public:
   Workbook Copy() const;
   // Copy, with sheets firstSheet, firstSheet + 1, ... named by names: the names indexed once.
   Workbook Copy(std::int32_t firstSheet, std::span<const std::string> names) const;
+  // Another object on this object's workbook, at its active sheet, with a cursor of its own: no
+  // workbook is made or looked up, so that a helper moves no cursor of its caller's at no cost.
+  Workbook SharedCursor() const;
 
   std::int32_t NumSheets() const;
   // A larger count appends empty sheets; a smaller one deletes the sheets at the end.
@@ -229,10 +232,19 @@ public:
   // Scroll so that the current cell is shown (a window-less object keeps it at or below TopRow).
   void ShowActiveCell();
 
-  // ---- change listeners ----
-  // A cell written with the value it holds changes nothing and tells no one.
-  static void AddChangeListener(WorkbookChangeListener* listener);
-  static void RemoveChangeListener(WorkbookChangeListener* listener);
+  // ---- change listener ----
+  // The listener told before the values of this object's workbook change, through any object
+  // attached to it: the undo watch of the window that owns the workbook, the only one told of
+  // its writes. Null: none. A cell written with the value it holds changes nothing and tells no one.
+  void SetChangeListener(WorkbookChangeListener* listener);
+  WorkbookChangeListener* ChangeListener() const;
+  // The workbook of the handle, where it is still there and linked to the listener, is no more.
+  static void UnlinkChangeListener(WorkbookHandle handle, const WorkbookChangeListener* listener);
+  // Of any sheet, read in place for a listener's every write: its heading rows, the identity it
+  // keeps while it lives, and its name (the view holds until the sheets next change).
+  std::int32_t FixedRowsOf(std::int32_t sheet) const;
+  std::uint64_t SheetIdOf(std::int32_t sheet) const;
+  std::string_view SheetNameOf(std::int32_t sheet) const;
 
   // ---- view support ----
   void SetObserver(WorkbookObserver* observer);
@@ -248,6 +260,7 @@ private:
     bool Current = true;
   };
 
+  explicit Workbook(std::shared_ptr<Book> book);
   ::Sheet& active() const;
   ::Sheet& sheetAt(std::int32_t sheet) const;
   std::int32_t activeIndex() const;

@@ -17,6 +17,7 @@
 #include <vector>
 
 class Workbook;
+class WorkbookChangeListener;
 
 constexpr std::int32_t kWorkbookMaxRows = 1048576;
 constexpr std::int32_t kWorkbookMaxCols = 16384;
@@ -338,6 +339,8 @@ public:
 
   // The number (from 1) of the sheet of that identity, 0 when it is gone.
   std::int32_t IndexOf(std::uint64_t id) const;
+  // Told before the values of the book's sheets change (Workbook::SetChangeListener).
+  WorkbookChangeListener* Listener = nullptr;
   void AppendSheet();
   void RenameSheet(std::int32_t sheet, std::string name);
   void EraseSheets(std::int32_t first, std::int32_t count);

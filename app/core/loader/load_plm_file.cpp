@@ -222,6 +222,7 @@ void MergeStaticLoadCase(frmPelmora& win) {
       }
     }
     win.bvLCTbls.erase(win.bvLCTbls.begin() + n - 1);
+    win.LinkTableBooks();
     win.LCTitles.erase(win.LCTitles.begin() + n - 1);
     win.LCOverrideLoads.erase(win.LCOverrideLoads.begin() + n - 1);
     win.LCGustOption.erase(win.LCGustOption.begin() + n - 1);

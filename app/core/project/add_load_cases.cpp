@@ -20,6 +20,7 @@ bool frmPelmora::AddLoadCaseToPrj(std::int32_t LCnum, std::string_view std, std:
   const auto size = static_cast<std::size_t>(LCnum);
   bvLCTbls.resize(size);
   bvLCTbls[size - 1] = std::move(book);
+  LinkTableBooks();
   if (LCnum == 1) {
     // The grid shows the workbook at its first table, as the workbook does.
     bkLCTbls.Attach(bvLCTbls[0].Handle());

@@ -67,6 +67,7 @@ bool frmPelmora::DelLoadCaseFromPrj(std::int16_t n) {
     LCGustOption = {0};
     LCTitles = {std::string()};
     bvLCTbls.front() = Workbook();
+    LinkTableBooks();
     PrjCurLoadC = -1;
   } else {
     for (std::int32_t k = n + 1; k <= PrjNOfLC; ++k) RenumberLoadCaseSheets(bvLCTbls[static_cast<std::size_t>(k - 1)], -1);
@@ -74,6 +75,7 @@ bool frmPelmora::DelLoadCaseFromPrj(std::int16_t n) {
     eraseEntry(LCGustOption, n);
     eraseEntry(LCTitles, n);
     eraseEntry(bvLCTbls, n);
+    LinkTableBooks();
     // The current load case is settled before a grid that showed n is given its workbook, so
     // that the grid and PrjCurLoadC name one load case and the next RefreshData joins no two.
     if (n == PrjNOfLC && PrjCurLoadC == n) PrjCurLoadC = static_cast<std::int16_t>(n - 1);

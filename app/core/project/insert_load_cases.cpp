@@ -32,6 +32,7 @@ bool frmPelmora::InsertLoadCaseToPrj(std::int32_t LCnum) {
   for (std::int32_t k = n; k <= PrjNOfLC; ++k) RenumberLoadCaseSheets(bvLCTbls[static_cast<std::size_t>(k - 1)], 1);
   const auto at = static_cast<std::ptrdiff_t>(n - 1);
   bvLCTbls.insert(bvLCTbls.begin() + at, std::move(book));
+  LinkTableBooks();
   LCTitles.insert(LCTitles.begin() + at, std::string());
   LCOverrideLoads.insert(LCOverrideLoads.begin() + at, std::int16_t{0});
   LCGustOption.insert(LCGustOption.begin() + at, std::int16_t{0});

@@ -23,6 +23,30 @@ frmPelmora::frmPelmora(Prompter& prompter, const CatalogueLists& catalogue)
   bvGenTbls.Attach(bkGenTbls.Handle());
 }
 
+void frmPelmora::SetTableListener(WorkbookChangeListener* listener) {
+  if (listener == tableListener_) return;
+  for (const WorkbookHandle book : linkedBooks_) Workbook::UnlinkChangeListener(book, tableListener_);
+  linkedBooks_.clear();
+  tableListener_ = listener;
+  LinkTableBooks();
+}
+
+void frmPelmora::LinkTableBooks() {
+  if (!tableListener_) return;
+  std::vector<WorkbookHandle> linked;
+  linked.reserve(bvLCTbls.size() + 1);
+  bvGenTbls.SetChangeListener(tableListener_);
+  linked.push_back(bvGenTbls.Handle());
+  for (Workbook& book : bvLCTbls) {
+    book.SetChangeListener(tableListener_);
+    linked.push_back(book.Handle());
+  }
+  std::sort(linked.begin(), linked.end());
+  for (const WorkbookHandle book : linkedBooks_)
+    if (!std::binary_search(linked.begin(), linked.end(), book)) Workbook::UnlinkChangeListener(book, tableListener_);
+  linkedBooks_ = std::move(linked);
+}
+
 void frmPelmora::SetTblNames(std::string_view standard, std::int16_t towerType, std::string_view units) {
   try {
     // Imperial by the units code: exactly "I" for A1170, in either letter case for the others.

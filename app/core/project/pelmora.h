@@ -395,6 +395,12 @@ public:
 
   // ---- whole-table undo ----
   colClsUndoBuffer UndoBuffers;
+  // The window's undo watch, told of the writes into the window's table workbooks (bvGenTbls and
+  // bvLCTbls) and of no others: each is linked to it. LinkTableBooks follows a change of that set
+  // (a load case added, inserted or removed, a workbook attached anew); the workbooks that left
+  // it are unlinked.
+  void SetTableListener(WorkbookChangeListener* listener);
+  void LinkTableBooks();
   std::shared_ptr<clsUndoBuffer> clsUndo;  // the buffer of the table selected last in the tree
 
   // The formatted sheets a new load case's workbook is copied from, made at the first one.
@@ -423,4 +429,6 @@ private:
   Prompter& prompter_;
   const CatalogueLists& catalogue_;
   ProjectWindowHost* host_ = nullptr;
+  WorkbookChangeListener* tableListener_ = nullptr;
+  std::vector<WorkbookHandle> linkedBooks_;
 };

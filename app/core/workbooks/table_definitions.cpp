@@ -100,11 +100,13 @@ void SetColumnFormat(Workbook& book, const TblInfo& def, std::int32_t col) {
   book.SetAlignment(format.empty() ? 2 : 4);
 }
 
-void SetCellColumnFormat(const Workbook& book, const TblInfo& def, std::int32_t row, std::int32_t col) {
+void SetColumnFormats(const Workbook& book, const TblInfo& def, std::int32_t row1, std::int32_t col1,
+                      std::int32_t row2, std::int32_t col2) {
+  if (row2 < row1 || col2 < col1) return;
   // A cursor of its own: the caller's current cell and selection are the user's.
-  Workbook cell;
-  cell.Attach(book.Handle());
-  cell.SetSheet(book.Sheet());
-  cell.SetSelection(row, col, row, col);
-  SetColumnFormat(cell, def, col);
+  Workbook cells = book.SharedCursor();
+  for (std::int32_t col = col1; col <= col2; ++col) {
+    cells.SetSelection(row1, col, row2, col);
+    SetColumnFormat(cells, def, col);
+  }
 }

@@ -50,6 +50,7 @@ private:
 // does: "General" and left aligned for a column without one, else right aligned. A column beyond
 // the definition's columns is left as it is.
 void SetColumnFormat(Workbook& book, const TblInfo& def, std::int32_t col);
-// The same for the cell (row, col) of the book's active sheet, a value written there by a command;
-// the book's selection stays where it is.
-void SetCellColumnFormat(const Workbook& book, const TblInfo& def, std::int32_t row, std::int32_t col);
+// The same for the cells (row1..row2, col1..col2) of the book's active sheet, values written there
+// by a command; the book's selection stays where it is. None for an empty block.
+void SetColumnFormats(const Workbook& book, const TblInfo& def, std::int32_t row1, std::int32_t col1,
+                      std::int32_t row2, std::int32_t col2);

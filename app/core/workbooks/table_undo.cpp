@@ -211,10 +211,10 @@ void ReDo(frmPelmora& win, TableCommandHost& host) {
 
 TableUndoWatch::TableUndoWatch(frmPelmora& win, TableCommandHost& host)
     : win_(win), host_(host), self_(std::make_shared<TableUndoWatch*>(this)) {
-  Workbook::AddChangeListener(this);
+  win_.SetTableListener(this);
 }
 
-TableUndoWatch::~TableUndoWatch() { Workbook::RemoveChangeListener(this); }
+TableUndoWatch::~TableUndoWatch() { win_.SetTableListener(nullptr); }
 
 bool TableUndoWatch::ours(WorkbookHandle handle) const {
   if (handle == win_.bvGenTbls.Handle()) return true;
@@ -223,19 +223,31 @@ bool TableUndoWatch::ours(WorkbookHandle handle) const {
   return false;
 }
 
+clsUndoBuffer* TableUndoWatch::bufferOf(const Workbook& book, std::int32_t sheet) {
+  if (foundGeneration_ != win_.UndoBuffers.Generation()) {
+    found_.clear();
+    foundGeneration_ = win_.UndoBuffers.Generation();
+  }
+  const std::string_view name = book.SheetNameOf(sheet);
+  const std::uint64_t id = book.SheetIdOf(sheet);
+  if (const auto it = found_.find(id); it != found_.end() && it->second.Name == name) return it->second.Buffer;
+  clsUndoBuffer* buffer = win_.UndoBuffers.Exists(name) ? win_.UndoBuffers.item(name).get() : nullptr;
+  found_.insert_or_assign(id, Found{std::string(name), buffer});
+  return buffer;
+}
+
 void TableUndoWatch::ValuesChanging(const Workbook& book, std::int32_t sheet, const CellRange& cells) {
-  if (restoring > 0 || win_.UndoBuffers.Count() == 0 || !ours(book.Handle())) return;
-  const std::string name = book.SheetName(sheet);
-  if (!win_.UndoBuffers.Exists(name)) return;
-  const auto buffer = win_.UndoBuffers.item(name);
+  if (restoring > 0 || win_.UndoBuffers.Count() == 0 || cells.Row2 <= book.FixedRowsOf(sheet)) return;
+  clsUndoBuffer* const buffer = bufferOf(book, sheet);
+  if (!buffer) return;
   // The request's first change of the table takes the snapshot.
   const bool taken = buffer->StepRequest() == CommandGate::Request();
   if (taken && buffer->Changed()) return;
-  Workbook probe;
-  probe.Attach(book.Handle());
-  probe.SetSheet(sheet);
-  if (cells.Row2 <= probe.FixedRows()) return;
+  std::string name(book.SheetNameOf(sheet));
   if (!taken) {
+    Workbook probe;
+    probe.Attach(book.Handle());
+    probe.SetSheet(sheet);
     Workbook* object = nullptr;
     const Workbook& shown = GetUndoGrid(win_, object);
     // The undo puts the cursor back where the grid had it, or on the first data row.
@@ -251,7 +263,7 @@ void TableUndoWatch::ValuesChanging(const Workbook& book, std::int32_t sheet, co
   // once written.
   Handled handled(win_, host_, *buffer);
   if (buffer->MarkChanged() && (buffer->Position() == 1 || !buffer->isLastRedo()))
-    CommandGate::Post([self = std::weak_ptr<TableUndoWatch*>(self_), handle = book.Handle(), name] {
+    CommandGate::Post([self = std::weak_ptr<TableUndoWatch*>(self_), handle = book.Handle(), name = std::move(name)] {
       if (const auto watch = self.lock()) (*watch)->checkChanged(handle, name);
     });
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 class frmPelmora;
 class TableCommandHost;
@@ -36,7 +37,8 @@ void ReDo(frmPelmora& win, TableCommandHost& host);
 // Every change to a table of the window, whatever makes it (either pane, a list, a picker, a
 // command, a run), is a step of the table's undo: the first change that a user's request makes
 // to a table with a buffer takes the snapshot of what it held, and a change after a step back
-// drops the redo states. Listens to the workbooks while it lives.
+// drops the redo states. Linked to the window's table workbooks while it lives, it hears their
+// writes and no others.
 class TableUndoWatch final : public WorkbookChangeListener {
 public:
   TableUndoWatch(frmPelmora& win, TableCommandHost& host);
@@ -48,6 +50,16 @@ public:
 
 private:
   bool ours(WorkbookHandle handle) const;
+  // The buffer of the sheet, null for none: found by the sheet's name once, then recalled by the
+  // sheet's identity while the name and the buffers' keys stay, so that a run of writes costs a
+  // few compares each.
+  clsUndoBuffer* bufferOf(const Workbook& book, std::int32_t sheet);
+  struct Found {
+    std::string Name;
+    clsUndoBuffer* Buffer;
+  };
+  std::unordered_map<std::uint64_t, Found> found_;
+  std::uint64_t foundGeneration_ = 0;
   // Once the write is done: a table marked changed at its first state that equals that state is
   // not, and Undo is no longer offered for it.
   void checkChanged(WorkbookHandle handle, std::string sheetName);

@@ -96,12 +96,14 @@ void colClsUndoBuffer::Add(BufferPtr objUndoBuffer, std::string_view sKey) {
   // No sheet name begins with a NUL, so an unnamed buffer never meets a sheet's key.
   const std::string key = sKey.empty() ? std::string(1, '\0') + VB::CStr(++unnamed_) : std::string(sKey);
   objUndoBuffer->RenameSheet(key);
+  ++generation_;
   buffers_.insert_or_assign(normal(key), Entry{key, std::move(objUndoBuffer)});
 }
 
 colClsUndoBuffer::BufferPtr colClsUndoBuffer::item(std::string_view vntIndexKey) {
   auto [it, added] = buffers_.try_emplace(normal(vntIndexKey));
   if (added) {
+    ++generation_;
     it->second = Entry{std::string(vntIndexKey), std::make_shared<clsUndoBuffer>()};
     it->second.buffer->RenameSheet(vntIndexKey);
   }
@@ -110,7 +112,9 @@ colClsUndoBuffer::BufferPtr colClsUndoBuffer::item(std::string_view vntIndexKey)
 
 bool colClsUndoBuffer::Exists(std::string_view key) const { return buffers_.contains(normal(key)); }
 
-void colClsUndoBuffer::Remove(std::string_view vntIndexKey) { buffers_.erase(normal(vntIndexKey)); }
+void colClsUndoBuffer::Remove(std::string_view vntIndexKey) {
+  if (buffers_.erase(normal(vntIndexKey)) > 0) ++generation_;
+}
 
 void colClsUndoBuffer::ForEach(
     const std::function<void(const std::string& key, clsUndoBuffer&)>& visit) const {
@@ -139,6 +143,7 @@ void colClsUndoBuffer::Rekey(
     moved.try_emplace(normal(key), std::move(entry));
   }
   buffers_ = std::move(moved);
+  ++generation_;
 }
 
 std::optional<std::string> RenumberedUndoKey(const std::string& key,

@@ -104,6 +104,8 @@ public:
   BufferPtr item(std::string_view vntIndexKey);
   bool Exists(std::string_view key) const;
   std::int32_t Count() const { return static_cast<std::int32_t>(buffers_.size()); }
+  // Changes whenever a key comes or goes: a buffer found by a key holds while it stays the same.
+  std::uint64_t Generation() const { return generation_; }
   void Remove(std::string_view vntIndexKey);
   // Every (key, buffer) in key order.
   void ForEach(const std::function<void(const std::string& key, clsUndoBuffer&)>& visit) const;
@@ -123,6 +125,7 @@ private:
   };
   std::map<std::string, Entry> buffers_;  // by the upper-cased key
   std::int32_t unnamed_ = 0;
+  std::uint64_t generation_ = 0;
 };
 
 // The key of a buffer after a change of load-case numbers: a load-case sheet's key

@@ -112,7 +112,7 @@ bool ChangeLoadRec(frmPelmora& win, std::int16_t LCnum, std::string_view tblname
     // A value written shows in its column's format, as a typed one does.
     const TblInfo* def = FindTblInfo(win, tblname);
     const auto wrote = [&](std::int32_t row, std::int32_t col) {
-      if (def) SetCellColumnFormat(*book, *def, row, col);
+      if (def) SetColumnFormats(*book, *def, row, col, row, col);
       written = true;
     };
     const std::int32_t topRow = topIndex(origvalues.size());

@@ -58,6 +58,7 @@ void frm3DGraphics::cmdApplyChanges_Click() {
     }
     RefreshData(win);
     win.bvGenTbls.Attach(win.bkGenTbls.Handle());
+    win.LinkTableBooks();
     CurrFormTables->CheckAllTbls(true, true, true, false);
     SetUpAllFlags(win);
     if (RefreshCurrForm) RefreshCurrForm();

@@ -268,8 +268,7 @@ void GridEditCommands::ActiveFormEditPaste(frmPelmora& win, TableCommandHost& ho
       TblInfo info;
       if (CurrentTableInfo(win, g, info)) {
         // Pasted values show as typed ones do, in their columns' formats.
-        for (std::int32_t row = r; row < r + pasted; ++row)
-          for (std::int32_t col = sel.Col1; col <= g.MaxCol(); ++col) SetCellColumnFormat(g, info, row, col);
+        SetColumnFormats(g, info, r, sel.Col1, r + pasted - 1, g.MaxCol());
         if (calcFormulaRow_ && !info.CalcCols.empty() && info.CalcCols[0] > 0)
           for (std::int32_t row = r; row < r + pasted; ++row) calcFormulaRow_(g, g.Sheet(), row, info, win.prjUnits);
       }
