@@ -63,8 +63,7 @@ clsTblData snapshotOf(const Workbook& grid) {
   snapshot.col = grid.Col();
   snapshot.SheetName = shownSheet(grid);
   // A probe of its own reads the row marks, so that the grid keeps its current cell.
-  Workbook probe;
-  probe.Attach(grid.Handle());
+  Workbook probe = grid.SharedCursor();
   for (std::int32_t r = first; r <= last; ++r)
     if (mWorkspace::IsCommentedRow(probe, sheet, r, false)) snapshot.CommentedRows.push_back(r);
   return snapshot;
@@ -245,8 +244,7 @@ void TableUndoWatch::ValuesChanging(const Workbook& book, std::int32_t sheet, co
   if (taken && buffer->Changed()) return;
   std::string name(book.SheetNameOf(sheet));
   if (!taken) {
-    Workbook probe;
-    probe.Attach(book.Handle());
+    Workbook probe = book.SharedCursor();
     probe.SetSheet(sheet);
     Workbook* object = nullptr;
     const Workbook& shown = GetUndoGrid(win_, object);
