@@ -3,6 +3,7 @@
 #include "array_helpers.h"
 #include "error_report.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "process.h"
 #include "vb_rules.h"
 
@@ -82,7 +83,7 @@ void OpenWithShell(std::string_view target) {
   // An address goes as it is; a path text may still carry backslashes.
   const bool address = target.find("://") != std::string_view::npos ||
                        VB::TextEquals(VB::Left(target, 7), "mailto:");
-  platform::OpenWithDesktop(address ? std::string(target) : platform::ToPath(target).string());
+  platform::OpenWithDesktop(address ? std::string(target) : platform::FromPath(platform::ToPath(target)));
 }
 
 }  // namespace General
@@ -100,8 +101,9 @@ std::string LocateFileInFolder(Prompter& prompter, std::string_view folder,
     const std::string wanted = VB::UCase(fileName);
     std::string found;
     for (const auto& sub : subfolders)
-      for (const auto& name : platform::FolderFiles(dir / sub))
-        if (VB::UCase(name) == wanted) found = (dir / sub / name).string();
+      for (const auto& name : platform::FolderFiles(dir / platform::ToPath(sub)))
+        if (VB::UCase(name) == wanted) found = platform::FromPath(dir / platform::ToPath(sub) / platform::ToPath(name));
+
     return found;
   } catch (const std::exception& e) {
     ShowStandardError(prompter, e, "LocateFileInFolder", CodeUnit::Module, "FileFunctions");

@@ -13,14 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 
 namespace {
-
-std::string Bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The workspace folder, on a file system of its own when one can be mounted.
 class SmallDisk {
@@ -68,7 +62,7 @@ TEST(FullDiskJourney, ASaveOntoAFullDiskSaysNotSavedAndKeepsTheProjectOpen) {
   const std::filesystem::path file = workspace / "Mast F.KRX";
   ASSERT_TRUE(std::filesystem::exists(file));
   ASSERT_TRUE(win->Flags.WasSaved);
-  const std::string saved = Bytes(file);
+  const std::string saved = FileBytes(file);
 
   j.PickNode(*win, "GUY GEOMETRY");
   WorkbookView* guys = j.ShownGrid(*win);
@@ -85,7 +79,7 @@ TEST(FullDiskJourney, ASaveOntoAFullDiskSaysNotSavedAndKeepsTheProjectOpen) {
   EXPECT_EQ(told[0].rfind("The project was NOT saved: the disk is full", 0), 0u) << told[0];
   EXPECT_NE(told[0].find("The file on disk is unchanged."), std::string::npos) << told[0];
   EXPECT_EQ(j.prompter.prompts().back().icon, PromptIcon::Critical);
-  EXPECT_TRUE(Bytes(file) == saved) << "the saved file changed";
+  EXPECT_TRUE(FileBytes(file) == saved) << "the saved file changed";
 
   // The window is still there with the change, not marked as saved.
   EXPECT_EQ(j.Active(), win);
@@ -99,7 +93,7 @@ TEST(FullDiskJourney, ASaveOntoAFullDiskSaysNotSavedAndKeepsTheProjectOpen) {
   j.RunMenu("mnuFileSave");
   EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
   EXPECT_TRUE(win->Flags.WasSaved);
-  EXPECT_FALSE(Bytes(file) == saved);
+  EXPECT_FALSE(FileBytes(file) == saved);
   const auto names = [&] {
     std::vector<std::string> n;
     for (const auto& e : std::filesystem::directory_iterator(workspace)) n.push_back(e.path().filename().string());

@@ -8,8 +8,18 @@
 #include "pelmora.h"
 #include "workbook_view.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
+
+// The file's bytes; none when it cannot be read.
+inline std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
 
 // One row of a table: its tree node (under a parent node, for a load case), the cells typed by
 // column, and what the grid showed for each once typed.

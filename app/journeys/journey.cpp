@@ -2,6 +2,7 @@
 
 #include "autosave.h"
 #include "build_paths.h"
+#include "file_test.h"
 #include "new_project_dialog_view.h"
 #include "pelmora.h"
 #include "pelmora_view.h"
@@ -184,7 +185,7 @@ void Journey::AddWorkspace(dlgProjectManagerView& manager, const QString& group,
   QTest::keyClick(name, Qt::Key_Return);
   WaitUntil([&] { return !tree->findItems(group, Qt::MatchExactly | Qt::MatchRecursive).isEmpty(); });
   fs::create_directories(folder);
-  AnswerNextText(folder.string());
+  AnswerNextText(platform::FromPath(folder));  // as the folder picker gives it
   QTest::mouseClick(manager.findChild<QPushButton*>("cmdAddWrkSpc"), Qt::LeftButton);
   const QString shown = QString::fromStdString(folder.filename().string());
   if (!WaitUntil([&] { return !tree->findItems(shown, Qt::MatchExactly | Qt::MatchRecursive).isEmpty(); }))

@@ -1,5 +1,6 @@
 #include "file_replacement.h"
 
+#include "file_test.h"
 #include "ladrix/file_calls.h"
 
 #include <fcntl.h>
@@ -24,7 +25,7 @@ fs::path linkEnd(const fs::path& target) {
   std::error_code ec;
   if (!fs::is_symlink(fs::symlink_status(target, ec))) return target;
   const fs::path end = fs::weakly_canonical(target, ec);
-  if (ec) fail(ec.value(), "the link " + target.string() + " cannot be followed (" + ec.message() + ")");
+  if (ec) fail(ec.value(), "the link " + platform::FromPath(target) + " cannot be followed (" + ec.message() + ")");
   return end;
 }
 
@@ -60,28 +61,28 @@ VB::Error NotSavedError(std::string_view what, const fs::path& file, const Repla
     case EIO: number = 57; break;
     default: break;
   }
-  return VB::Error(number, std::string(what) + " " + file.string() + " was not saved: " + e.what());
+  return VB::Error(number, std::string(what) + " " + platform::FromPath(file) + " was not saved: " + e.what());
 }
 
 FileReplacement::FileReplacement(const fs::path& target, std::string_view suffix) : target_(linkEnd(target)) {
   struct stat st {};
   const bool exists = ::stat(target_.c_str(), &st) == 0;
-  if (exists && !S_ISREG(st.st_mode)) fail(EINVAL, target_.string() + " is not a regular file");
-  if (exists && readOnly(target_, st)) fail(EACCES, "the file " + target_.string() + " is read-only");
-  written_ = target_.string() + std::string(suffix);
+  if (exists && !S_ISREG(st.st_mode)) fail(EINVAL, platform::FromPath(target_) + " is not a regular file");
+  if (exists && readOnly(target_, st)) fail(EACCES, "the file " + platform::FromPath(target_) + " is read-only");
+  written_ = target_.native() + std::string(suffix);
 
   struct stat left {};
   if (::lstat(written_.c_str(), &left) == 0) {
     // Only a file of this user's own can be a leftover of an earlier run; another user's is theirs.
     if (!S_ISREG(left.st_mode) || left.st_uid != ::geteuid())
-      fail(EEXIST, written_.string() + " stands in the way of the new file");
+      fail(EEXIST, platform::FromPath(written_) + " stands in the way of the new file");
     ::unlink(written_.c_str());
   }
   const int fd = ::open(written_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) {
     const int error = errno;
     written_.clear();
-    fail(error, "no new file can be made beside " + target_.string() + ": " + WriteFailureText(error));
+    fail(error, "no new file can be made beside " + platform::FromPath(target_) + ": " + WriteFailureText(error));
   }
   if (exists) ::fchmod(fd, st.st_mode & 07777);  // the new file keeps the old one's mode
   ::close(fd);

@@ -28,7 +28,9 @@ std::vector<std::string> entriesOf(const fs::path& folder, bool wantFolders,
     std::error_code typeEc;
     const bool isFolder = it->is_directory(typeEc);
     const bool isFile = it->is_regular_file(typeEc);
-    if (wantFolders ? isFolder : isFile) names.push_back(it->path().filename().string());
+    if (!(wantFolders ? isFolder : isFile)) continue;
+    // A name the program's text cannot spell is left out: it could be neither shown nor opened.
+    if (auto name = ExactFromPath(it->path().filename())) names.push_back(std::move(*name));
   }
   if (error) *error = ec;
   if (ec) names.clear();
@@ -89,7 +91,7 @@ constexpr int kMaxRetries = 2000;
 
 std::string TempFolder() {
   std::error_code ec;
-  std::string folder = fs::temp_directory_path(ec).string();
+  std::string folder = FromPath(fs::temp_directory_path(ec));
   if (ec || folder.empty()) return "/";
   if (folder.back() != '/') folder += '/';
   return folder;

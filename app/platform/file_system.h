@@ -18,7 +18,9 @@ namespace platform {
 std::string TempFolder();
 
 // Names of the regular files, and of the subfolders, directly in a folder, sorted by character
-// code; empty when the folder is missing or unreadable, with the reason in error when given.
+// code, as the program's texts; a name that is not UTF-8 or holds a letter the code page lacks is
+// left out. Empty when the folder is missing or unreadable, with the reason in error when given.
+
 std::vector<std::string> FolderFiles(const std::filesystem::path& folder,
                                      std::error_code* error = nullptr);
 std::vector<std::string> Subfolders(const std::filesystem::path& folder,

@@ -1,5 +1,6 @@
 #include "spelling.h"
 
+#include "file_test.h"
 #include "text_encoding.h"
 
 #include <hunspell.hxx>
@@ -41,7 +42,8 @@ std::vector<std::string> DictionaryFolders() {
 
 std::unique_ptr<Speller> OpenSpeller(const std::vector<std::string>& folders, std::string_view language) {
   for (const auto& folder : folders) {
-    const std::filesystem::path base = std::filesystem::path(folder) / std::string(language);
+    const std::filesystem::path base = platform::ToPath(folder) / std::string(language);
+
     std::error_code ec;
     const std::string aff = base.string() + ".aff", dic = base.string() + ".dic";
     if (std::filesystem::is_regular_file(aff, ec) && std::filesystem::is_regular_file(dic, ec))

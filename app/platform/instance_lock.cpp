@@ -1,5 +1,7 @@
 #include "instance_lock.h"
 
+#include "file_test.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,10 +22,10 @@ std::string lockErrorText(int error) { return std::generic_category().message(er
 // may have.
 std::string unfitFolder(const fs::path& folder, mode_t others) {
   struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0) return folder.string() + " cannot be reached (" + lockErrorText(errno) + ")";
-  if (!S_ISDIR(st.st_mode)) return folder.string() + " is not a folder";
-  if (st.st_uid != ::geteuid()) return folder.string() + " belongs to another user (uid " + std::to_string(st.st_uid) + ")";
-  if ((st.st_mode & others) != 0) return folder.string() + " is open to other users";
+  if (::stat(folder.c_str(), &st) != 0) return platform::FromPath(folder) + " cannot be reached (" + lockErrorText(errno) + ")";
+  if (!S_ISDIR(st.st_mode)) return platform::FromPath(folder) + " is not a folder";
+  if (st.st_uid != ::geteuid()) return platform::FromPath(folder) + " belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+  if ((st.st_mode & others) != 0) return platform::FromPath(folder) + " is open to other users";
   return {};
 }
 
@@ -51,19 +53,19 @@ InstanceLock::InstanceLock(fs::path file) : file_(std::move(file)) {
   fd_ = ::open(file_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd_ < 0) {
     const int error = errno;
-    reason_ = error == ELOOP    ? "the lock " + file_.string() + " is a link"
-              : error == EISDIR ? "the lock " + file_.string() + " is a folder"
-                                : "the lock " + file_.string() + " cannot be opened (" + lockErrorText(error) + ")";
+    reason_ = error == ELOOP    ? "the lock " + platform::FromPath(file_) + " is a link"
+              : error == EISDIR ? "the lock " + platform::FromPath(file_) + " is a folder"
+                                : "the lock " + platform::FromPath(file_) + " cannot be opened (" + lockErrorText(error) + ")";
     return;
   }
   struct stat st {};
   if (::fstat(fd_, &st) != 0) {
-    reason_ = "the lock " + file_.string() + " cannot be read (" + lockErrorText(errno) + ")";
+    reason_ = "the lock " + platform::FromPath(file_) + " cannot be read (" + lockErrorText(errno) + ")";
   } else if (!S_ISREG(st.st_mode)) {
-    reason_ = "the lock " + file_.string() + " is not a regular file";
+    reason_ = "the lock " + platform::FromPath(file_) + " is not a regular file";
   } else if (st.st_uid != ::geteuid()) {
     // Made by another user: holding it would let that user decide whether this program starts.
-    reason_ = "the lock " + file_.string() + " belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+    reason_ = "the lock " + platform::FromPath(file_) + " belongs to another user (uid " + std::to_string(st.st_uid) + ")";
   } else if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
     state_ = State::Ours;
     // For whoever looks: the process that holds it.
@@ -74,9 +76,9 @@ InstanceLock::InstanceLock(fs::path file) : file_(std::move(file)) {
     return;
   } else if (errno == EWOULDBLOCK) {
     state_ = State::Held;
-    reason_ = "the lock " + file_.string() + " is held by another process";
+    reason_ = "the lock " + platform::FromPath(file_) + " is held by another process";
   } else {
-    reason_ = "the lock " + file_.string() + " cannot be taken (" + lockErrorText(errno) + ")";
+    reason_ = "the lock " + platform::FromPath(file_) + " cannot be taken (" + lockErrorText(errno) + ")";
   }
   ::close(fd_);
   fd_ = -1;

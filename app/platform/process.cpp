@@ -1,5 +1,7 @@
 #include "process.h"
 
+#include "text_encoding.h"
+
 #include <spawn.h>
 #include <cerrno>
 #include <sys/wait.h>
@@ -14,9 +16,13 @@ namespace platform {
 
 namespace {
 
-// Spawns the program; the child's id, or -1 with the reason in error.
-pid_t spawn(const std::string& program, const std::vector<std::string>& args,
+// Spawns the program; the child's id, or -1 with the reason in error. The program's name and its
+// arguments, the program's texts, reach it in UTF-8 as every program on the system reads them.
+pid_t spawn(const std::string& programText, const std::vector<std::string>& argTexts,
             const std::filesystem::path& workdir, int* error = nullptr) {
+  const std::string program = TextEncoding::Utf8FromCp1252(programText);
+  std::vector<std::string> args;
+  for (const auto& a : argTexts) args.push_back(TextEncoding::Utf8FromCp1252(a));
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -28,9 +34,8 @@ pid_t spawn(const std::string& program, const std::vector<std::string>& args,
     if (error) *error = rc;
     return -1;
   }
-  const std::string dir = workdir.string();
   pid_t pid = -1;
-  if (!dir.empty()) rc = posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  if (!workdir.empty()) rc = posix_spawn_file_actions_addchdir_np(&actions, workdir.c_str());
   if (rc == 0) rc = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   if (rc != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);

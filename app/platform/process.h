@@ -1,4 +1,5 @@
-// Child processes: programs are started directly with their arguments, never through a shell.
+// Child processes: programs are started directly with their arguments, never through a shell. The
+// program and its arguments are the program's texts; they reach the child in UTF-8.
 #pragma once
 
 #include <chrono>

@@ -1,6 +1,7 @@
 #include "registry.h"
 
 #include "file_system.h"
+#include "file_test.h"
 #include "profile_file.h"
 
 #include <pwd.h>
@@ -46,7 +47,7 @@ std::string Registry::Refusal() const {
   if (folder_.empty()) return "no folder of the user's own is known for the settings";
   struct stat st {};
   if (::stat(folder_.c_str(), &st) == 0 && st.st_uid != ::geteuid())
-    return "the settings folder " + folder_.string() + " belongs to another user (uid " + std::to_string(st.st_uid) +
+    return "the settings folder " + platform::FromPath(folder_) + " belongs to another user (uid " + std::to_string(st.st_uid) +
            ")";
   return {};
 }

@@ -1,5 +1,7 @@
 #include "rtf_reader.h"
 
+#include "file_test.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -259,9 +261,10 @@ RichTextDocument ReadRtf(std::string_view bytes) {
 bool LoadRtfFile(const std::string& path, RichTextDocument& document) {
   document = {};
   std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
+  const auto size = std::filesystem::file_size(platform::ToPath(path), ec);
   if (ec || size > kMaxFileBytes) return false;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::ToPath(path), std::ios::binary);
+
   if (!in) return false;
   std::string bytes(static_cast<size_t>(size), '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -1,5 +1,7 @@
 #include "whole_file.h"
 
+#include "file_test.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,7 +39,7 @@ std::string unopened(int error) { return error == ENOENT || error == ENOTDIR ? s
 // Error `number` for the file: "File not found" without a reason, else the reason after its name.
 [[noreturn]] void throwRefused(const std::filesystem::path& file, int number, const std::string& refusal) {
   if (refusal.empty()) throw VB::Error(number);
-  throw VB::Error(number, "The file " + file.filename().string() + " " + refusal);
+  throw VB::Error(number, "The file " + platform::FromPath(file.filename()) + " " + refusal);
 }
 
 std::string tooLarge(const FileKind& kind) {

@@ -1,6 +1,7 @@
 #include "tray_icon.h"
 
 #include "error_report.h"
+#include "file_test.h"
 #include "path_helpers.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
@@ -17,7 +18,7 @@ int16_t frmSysTray::ReadFomSystrayFile(const std::string& sVerNum) {
   const std::string path = countFile();
   if (!General::FileExists(path)) return 0;
   try {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(platform::ToPath(path), std::ios::binary);
     std::string line;
     if (!std::getline(in, line)) throw VB::Error(62);  // input past end of file
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -36,8 +37,8 @@ void frmSysTray::WriteToSystrayFile(const std::string& sVerNum, int16_t count) {
   const std::string path = countFile();
   try {
     std::error_code ec;
-    std::filesystem::remove(path, ec);
-    std::ofstream out(path, std::ios::binary);
+    std::filesystem::remove(platform::ToPath(path), ec);
+    std::ofstream out(platform::ToPath(path), std::ios::binary);
     out << sVerNum << ";" << count << "\r\n";
     if (!out.flush()) throw VB::Error(75);  // path/file access error
   } catch (const std::exception& e) {

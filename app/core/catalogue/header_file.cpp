@@ -1,6 +1,7 @@
 #include "header_file.h"
 
 #include "error_report.h"
+#include "file_test.h"
 #include "fortran_format.h"
 #include "plain_numbers.h"
 #include "vb_rules.h"
@@ -194,8 +195,8 @@ HeaderFile::HeaderFile(std::string_view bytes)
 }
 
 HeaderFile HeaderFile::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) platform::ThrowUnopened(path);
+  std::ifstream in(platform::ToPath(path), std::ios::binary | std::ios::ate);
+  if (!in) platform::ThrowUnopened(platform::ToPath(path));
   // Read in one go at its size; a file of no size known is read byte by byte.
   if (const std::streamoff size = in.tellg(); size >= 0 && in.seekg(0)) {
     std::unique_ptr<char[]> bytes(new char[static_cast<std::size_t>(size)]);

@@ -3,6 +3,7 @@
 #include "conversion_file.h"
 #include "editions.h"
 #include "error_report.h"
+#include "file_test.h"
 #include "header_file.h"
 #include "input_catalogues.h"
 #include "inspection_tables.h"
@@ -87,7 +88,7 @@ std::ifstream openText(const std::filesystem::path& path) {
 }
 
 HeaderFile loadHeader(const std::filesystem::path& folder, std::string_view name) {
-  return HeaderFile::Load((folder / name).string());
+  return HeaderFile::Load(platform::FromPath(folder / name));
 }
 
 std::shared_ptr<const HeaderFile> sharedHeader(const std::filesystem::path& folder, std::string_view name) {

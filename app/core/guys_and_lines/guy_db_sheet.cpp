@@ -1,6 +1,7 @@
 #include "guy_db_sheet.h"
 
 #include "database_files.h"
+#include "file_test.h"
 #include "prompter.h"
 #include "refdb/database_builder.h"
 #include "sheet_order.h"
@@ -33,7 +34,7 @@ std::int32_t storedModulus(double value) {
 }
 
 std::string guyFile(std::string_view userAppDir, std::int32_t sheet) {
-  return General::DatabaseFile(userAppDir, General::GuyDatabaseName(sheet == 2 ? "M" : "I")).string();
+  return platform::FromPath(General::DatabaseFile(userAppDir, General::GuyDatabaseName(sheet == 2 ? "M" : "I")));
 }
 
 }  // namespace
@@ -73,11 +74,11 @@ bool WriteGuyDBFile(Workbook& grid, const std::string& path, std::int32_t state)
   }
   std::string bytes = refdb::encodeGuyRecords(records);
   if (!bytes.empty()) std::memcpy(bytes.data(), &state, sizeof state);  // little-endian, as the files are
-  return refdb::saveDatabase(path, bytes);
+  return refdb::saveDatabase(platform::ToPath(path).native(), bytes);
 }
 
 void ReadGuyDBFile(Workbook& grid, const std::string& path, std::int32_t& state, Prompter& prompter) {
-  const platform::WholeFile file = platform::ReadWholeFile(path, General::kGuyDatabase);
+  const platform::WholeFile file = platform::ReadWholeFile(platform::ToPath(path), General::kGuyDatabase);
   const std::optional<std::string>& bytes = file.bytes;
   if (!bytes) {
     prompter.tell("File " + path + " " + (file.refusal.empty() ? "is not found" : file.refusal), {},

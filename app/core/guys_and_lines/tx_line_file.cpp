@@ -1,6 +1,7 @@
 #include "tx_line_file.h"
 
 #include "database_files.h"
+#include "file_test.h"
 #include "prompter.h"
 #include "refdb/database_builder.h"
 #include "sheet_order.h"
@@ -65,7 +66,7 @@ void SetRecordRows(Workbook& grid, std::int32_t records) {
 void SortTxLines(Workbook& grid) { SortRowsByKeys(grid, std::max(grid.MaxCol(), kLineColumns), {kTypeCol, kSizeCol, 4}); }
 
 void ReadTxLineFile(Workbook& grid, const std::string& path, std::int32_t& mark, Prompter& prompter) {
-  const platform::WholeFile file = platform::ReadWholeFile(path, General::kTxLineDatabase);
+  const platform::WholeFile file = platform::ReadWholeFile(platform::ToPath(path), General::kTxLineDatabase);
   const std::optional<std::string>& bytes = file.bytes;
   if (!bytes) {
     prompter.tell("Database source " + path + " " + (file.refusal.empty() ? "is not found" : file.refusal) + ".", {},
@@ -125,7 +126,7 @@ bool WriteTxLineFile(Workbook& grid, const std::string& path, std::int32_t& mark
       putField(rec.name, sizeof rec.name, grid.TextRC(r, kNameCol));
     }
   }
-  if (!refdb::saveDatabase(path, refdb::encodeTxLineRecords(records))) return false;
+  if (!refdb::saveDatabase(platform::ToPath(path).native(), refdb::encodeTxLineRecords(records))) return false;
   if (!records.empty()) mark = refdb::kTxLineWrittenMark;
   return true;
 }
@@ -133,7 +134,7 @@ bool WriteTxLineFile(Workbook& grid, const std::string& path, std::int32_t& mark
 namespace {
 
 std::string sheetFile(std::string_view userAppDir, std::int32_t sheet) {
-  return General::DatabaseFile(userAppDir, General::TxLineDatabaseName(sheet == 2 ? "M" : "I")).string();
+  return platform::FromPath(General::DatabaseFile(userAppDir, General::TxLineDatabaseName(sheet == 2 ? "M" : "I")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "unit_sheets_editor.h"
 
 #include "database_files.h"
+#include "file_test.h"
 #include "tx_line_file.h"
 #include "vb_rules.h"
 
@@ -169,7 +170,7 @@ void UnitSheetsEditor::cmdRestore_Click() {
   if (!confirmed("Would you like to restore the default database?")) return;
   const bool metric = Book.Sheet() == 2;
   std::int32_t mark = 0;
-  LoadSheetFromFile(Book, General::DatabaseFile(UserAppDir, texts_.FactoryFiles[metric ? 1 : 0]).string(), mark);
+  LoadSheetFromFile(Book, platform::FromPath(General::DatabaseFile(UserAppDir, texts_.FactoryFiles[metric ? 1 : 0])), mark);
   (metric ? MetricMark : ImperialMark) = mark;
   UpdateButtons();
   changes = true;

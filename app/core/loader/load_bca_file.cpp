@@ -1,6 +1,7 @@
 #include "load_bca_file.h"
 
 #include "cable_network_readers.h"
+#include "file_test.h"
 #include "load_plm_file.h"
 #include "opening_services.h"
 #include "pelmora.h"
@@ -52,8 +53,9 @@ bool LoadBCAFile(frmPelmora& win, OpeningServices& opening, const std::string& F
 
   // Opened as it is and never written: a failed load leaves the file untouched.
   const std::int32_t created =
-      VirududC::createCVirudud(FullFlN.c_str(), (opening.UserAppDir() + "/").c_str(),
-                               (opening.ProgramDir() + "/").c_str(), "I", 1, 0, 0, 0, "I", 0);
+      VirududC::createCVirudud(platform::ToPath(FullFlN).c_str(), (platform::ToPath(opening.UserAppDir()) / "").c_str(),
+                               (platform::ToPath(opening.ProgramDir()) / "").c_str(), "I", 1, 0, 0, 0, "I", 0);
+
   const CableFileObject object;
   if (created != 0)
     return fail("The project file " + FullFlN + " could not be opened: " + fileReason(FullFlN, created));

@@ -1,5 +1,6 @@
 #include "load_plm_file.h"
 
+#include "file_test.h"
 #include "find_tables.h"
 #include "pelmora.h"
 #include "opening_services.h"
@@ -154,7 +155,7 @@ std::function<bool(const std::string&)> StartOpening(frmPelmora& win, OpeningSer
   wait.setMessage("Loading Project...");
   wait.show();
   wait.refresh();
-  win.prjName = opening.FileNameToPrjName(std::filesystem::path(FullFlN).filename().string());
+  win.prjName = opening.FileNameToPrjName(platform::FromPath(platform::ToPath(FullFlN).filename()));
   return [&wait, &win](const std::string& message) {
     wait.unload();
     win.prompter().tell(message);
@@ -164,10 +165,10 @@ std::function<bool(const std::string&)> StartOpening(frmPelmora& win, OpeningSer
 
 std::string FileReason(const std::string& path) {
   std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
+  const auto status = std::filesystem::status(platform::ToPath(path), ec);
   if (!std::filesystem::exists(status)) return "the file does not exist";
   if (!std::filesystem::is_regular_file(status)) return "it is not a file";
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::ToPath(path), std::ios::binary);
   if (!in) return "the file cannot be read";
   // Every project file starts with two records of which the second is never all zero: a file
   // emptied or never written (a sparse one too) is refused before it is read whole.
@@ -242,8 +243,9 @@ bool LoadPLMFile(frmPelmora& win, OpeningServices& opening, const std::string& F
     return fail("The project file " + FullFlN + " could not be opened: " + reason);
 
   // The file is opened as it is and never written: a failed load leaves it untouched.
-  const std::int32_t created = createCLadrix(FullFlN.c_str(), (opening.UserAppDir() + "/").c_str(),
-                                             (opening.ProgramDir() + "/").c_str(), "I", 1, 0, 0, 0, "I", 0);
+  const std::int32_t created = createCLadrix(platform::ToPath(FullFlN).c_str(), (platform::ToPath(opening.UserAppDir()) / "").c_str(),
+                                             (platform::ToPath(opening.ProgramDir()) / "").c_str(), "I", 1, 0, 0, 0, "I", 0);
+
   const loader::StoreObject store;
   if (created != 0)
     return fail("The project file " + FullFlN + " could not be opened: " + loader::storeReason(FullFlN, created));

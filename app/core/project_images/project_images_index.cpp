@@ -1,6 +1,7 @@
 #include "project_images_index.h"
 
 #include "file_system.h"
+#include "file_test.h"
 #include "project_names.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ std::optional<std::filesystem::path> IndexPath(std::string_view workspace, std::
   if (workspace.empty()) return std::nullopt;
   const std::filesystem::path folder = platform::ToPath(workspace);
   const std::string base = MRegistry::EscapePrjName(prjName);
-  const std::filesystem::path path = folder / (base + "_pic") / (base + ".XML");
+  const std::filesystem::path path = folder / platform::ToPath(base + "_pic") / platform::ToPath(base + ".XML");
   if (!InsideFolder(folder, path)) return std::nullopt;
   return path;
 }

@@ -2,6 +2,7 @@
 
 #include "error_report.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "pelmora.h"
 #include "project_names.h"
 #include "text_helpers.h"
@@ -31,19 +32,20 @@ bool Rewrite(const fs::path& path, const std::string& text) {
 
 std::string ProjectRunFile(const frmPelmora& win, std::string_view extension) {
   if (VB::Trim(win.PrjWorkspace).empty()) throw VB::Error(76);
-  return (platform::ToPath(win.PrjWorkspace) / (MRegistry::EscapePrjName(win.prjName) + std::string(extension)))
-      .string();
+  return platform::FromPath(platform::ToPath(win.PrjWorkspace) /
+                            platform::ToPath(MRegistry::EscapePrjName(win.prjName) + std::string(extension)));
 }
 
 std::string UserAppFile(std::string_view UserAppDir, std::string_view name) {
-  return (platform::ToPath(UserAppDir) / std::string(name)).string();
+  return platform::FromPath(platform::ToPath(UserAppDir) / platform::ToPath(name));
+
 }
 
 void WriteTowerDir(std::string_view UserAppDir, std::string_view inputPath,
                    std::string_view outputPath) {
   const std::string text =
       std::string(inputPath) + std::string(kCrLf) + std::string(outputPath) + std::string(kCrLf);
-  if (!Rewrite(UserAppFile(UserAppDir, kTowerDirName), text)) throw VB::Error(75);
+  if (!Rewrite(platform::ToPath(UserAppFile(UserAppDir, kTowerDirName)), text)) throw VB::Error(75);
 }
 
 namespace General {
@@ -58,7 +60,7 @@ bool WriteConfigFile(Prompter& prompter, std::string_view UserAppDir, std::strin
     text += line;
     text += kCrLf;
   }
-  if (Rewrite(UserAppFile(UserAppDir, kConfigName), text)) return true;
+  if (Rewrite(platform::ToPath(UserAppFile(UserAppDir, kConfigName)), text)) return true;
   std::error_code ec;
   const int number = fs::is_directory(platform::ToPath(UserAppDir), ec) ? 75 : 76;
   prompter.tell(VB::ErrorDescription(number), "Error", PromptIcon::Exclamation);

@@ -2,6 +2,7 @@
 
 #include "error_report.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "hand_over_files.h"
 #include "process.h"
 #include "vb_rules.h"
@@ -37,8 +38,8 @@ std::string FindProgramFile(std::string_view folder, std::string_view name) {
   for (const std::string& file : platform::FolderFiles(dir)) {
     const std::string upper = VB::UCase(file);
     std::error_code ec;
-    if ((upper == withExe || upper == bare) && fs::is_regular_file(dir / file, ec)) {
-      found = (dir / file).string();
+    if ((upper == withExe || upper == bare) && fs::is_regular_file(dir / platform::ToPath(file), ec)) {
+      found = platform::FromPath(dir / platform::ToPath(file));
       if (upper == withExe) break;
     }
   }
@@ -49,13 +50,13 @@ std::string RequireProgramFile(std::string_view folder, std::string_view name, i
   std::string found = FindProgramFile(folder, name);
   if (found.empty())
     throw VB::Error(errorNumber,
-                    "Program not found: " + (platform::ToPath(folder) / (std::string(name) + ".EXE")).string());
+                    "Program not found: " + platform::FromPath(platform::ToPath(folder) / platform::ToPath(std::string(name) + ".EXE")));
   return found;
 }
 
 int StartAndWait(const std::string& program, const std::vector<std::string>& args,
                  const std::string& workdir) {
-  const platform::ProcessOutcome outcome = platform::RunAndWaitFor(program, args, workdir);
+  const platform::ProcessOutcome outcome = platform::RunAndWaitFor(program, args, platform::ToPath(workdir));
   if (!outcome.started)
     throw VB::Error(1, "Can't start " + program + ": " + std::strerror(outcome.startError));
   return outcome.exitCode;
@@ -72,7 +73,7 @@ void StartProgram(const std::string& program, const std::vector<std::string>& ar
 
 bool StartAndWaitAtMost(const std::string& program, const std::vector<std::string>& args,
                         const std::string& workdir, std::chrono::milliseconds limit) {
-  const platform::LimitedOutcome outcome = platform::RunAndWaitAtMost(program, args, workdir, limit);
+  const platform::LimitedOutcome outcome = platform::RunAndWaitAtMost(program, args, platform::ToPath(workdir), limit);
   if (!outcome.started)
     throw VB::Error(1, "Can't start " + program + ": " + std::strerror(outcome.startError));
   return !outcome.timedOut;
@@ -101,7 +102,8 @@ void RunOutsideProgram(const OutsideRun& run, const RunFolders& folders, Prompte
                            ? General::StartAndWaitMinimized(program, run.Args, folders.UserAppDir)
                            : General::StartAndWait(program, run.Args, folders.UserAppDir);
   if (exitCode != 0)
-    throw VB::Error(1, fs::path(program).filename().string() + " ended with exit code " +
+    throw VB::Error(1, platform::FromPath(platform::ToPath(program).filename()) + " ended with exit code " +
+
                            std::to_string(exitCode));
   if (run.ExpectsErrLog) RequireFile(errLog);
   for (const std::string& output : run.Outputs) RequireFile(output);

@@ -1,6 +1,7 @@
 #include "run_state.h"
 
 #include "file_system.h"
+#include "file_test.h"
 #include "path_helpers.h"
 #include "project_names.h"
 #include "text_helpers.h"
@@ -104,15 +105,16 @@ std::optional<std::string> FlgFilePath(const frmPelmora& win) {
   if (VB::Trim(win.PrjWorkspace).empty()) return std::nullopt;
   std::string name = MRegistry::EscapePrjName(win.prjName);
   AddFileExtension(name, ".FLG");
-  return (platform::ToPath(win.PrjWorkspace) / name).string();
+  return platform::FromPath(platform::ToPath(win.PrjWorkspace) / platform::ToPath(name));
+
 }
 
 void LoadFlgFile(frmPelmora& win) {
   TrackFlags flags{.NotImporWasSaved = true, .WasSaved = true};
   const auto path = FlgFilePath(win);
   std::error_code ec;
-  if (path && FileExists(*path) && fs::file_size(*path, ec) > 0 && !ec) {
-    const auto words = ReadStoredWords(*path);
+  if (path && FileExists(*path) && fs::file_size(platform::ToPath(*path), ec) > 0 && !ec) {
+    const auto words = ReadStoredWords(platform::ToPath(*path));
     if (!words) return;
     for (std::size_t i = 0; i < kStored.size(); ++i) flags.*kStored[i] = (*words)[i];
   }
@@ -129,7 +131,7 @@ void SaveFlgFile(const frmPelmora& win) {
   line += "\r\n";
 
   // The new file is written beside the old one and replaces it only when complete.
-  const fs::path target = *path;
+  const fs::path target = platform::ToPath(*path);
   fs::path scratch = target;
   scratch += ".new";
   {

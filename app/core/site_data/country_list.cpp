@@ -1,12 +1,14 @@
 #include "country_list.h"
 
+#include "file_test.h"
+
 #include <fstream>
 
 namespace General {
 
 CountryList ReadCountryList(const std::string& path) {
   CountryList list;
-  std::ifstream in(path);
+  std::ifstream in(platform::ToPath(path));
   std::string line;
   while (list.Names.size() < kMaxCountryLines && std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

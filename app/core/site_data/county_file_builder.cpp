@@ -1,5 +1,7 @@
 #include "county_file_builder.h"
 
+#include "file_test.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -125,8 +127,8 @@ void reportFailure(Prompter& prompter, const std::string& state, const std::stri
 bool BuildCountyFile(const std::string& tablePath, const std::string& countyPath, Prompter& prompter) {
   std::string records, state, name;
   try {
-    std::ifstream in(tablePath);
-    if (!in) platform::ThrowUnopened(tablePath);
+    std::ifstream in(platform::ToPath(tablePath));
+    if (!in) platform::ThrowUnopened(platform::ToPath(tablePath));
     std::string line;
     bool inSection = false;
     while (std::getline(in, line)) {
@@ -146,13 +148,13 @@ bool BuildCountyFile(const std::string& tablePath, const std::string& countyPath
       convertLine(line, record, state, name);
       records.append(reinterpret_cast<const char*>(&record), sizeof record);
     }
-    const std::string partial = countyPath + ".new";
+    const std::filesystem::path partial = platform::ToPath(countyPath + ".new");
     {
       std::ofstream out(partial, std::ios::binary | std::ios::trunc);
       out.write(records.data(), static_cast<std::streamsize>(records.size()));
       if (!out.flush()) throw VB::Error(75);
     }
-    std::filesystem::rename(partial, countyPath);
+    std::filesystem::rename(partial, platform::ToPath(countyPath));
     return true;
   } catch (const std::out_of_range&) {
     reportFailure(prompter, state, name, VB::Error(9));

@@ -1,5 +1,7 @@
 #include "county_site_data.h"
 
+#include "file_test.h"
+
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -13,7 +15,7 @@ namespace {
 // Walks the file's records in order until visit returns false. A short last record reads as far
 // as the file goes, the rest zero. False when the file cannot be opened.
 bool forEachRecord(const std::string& path, const std::function<bool(const CountyRecord&)>& visit) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::ToPath(path), std::ios::binary);
   if (!in) return false;
   for (;;) {
     CountyRecord record{};

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "country_list.h"
+#include "file_test.h"
 #include "site_inputs.h"
 #include "site_value_helpers.h"
 #include "vb_rules.h"
@@ -48,14 +49,14 @@ SiteInputs::SiteInputs(std::string programDir, const DropDownList& cbUnits, cons
   cmbtopoCat222H.Click = [this] { cmbtopoCat222H_Click(); };
 }
 
-std::string SiteInputs::CountyFilePath() const { return (std::filesystem::path(programDir_) / "County.txt").string(); }
+std::string SiteInputs::CountyFilePath() const { return platform::FromPath(platform::ToPath(programDir_) / "County.txt"); }
 
 std::string SiteInputs::CountryFilePath() const {
-  return (std::filesystem::path(programDir_) / "Country.lst").string();
+  return platform::FromPath(platform::ToPath(programDir_) / "Country.lst");
 }
 
 std::string SiteInputs::NotesFilePath() const {
-  return (std::filesystem::path(programDir_) / "CountyNotes.rtf").string();
+  return platform::FromPath(platform::ToPath(programDir_) / "CountyNotes.rtf");
 }
 
 void SiteInputs::LoadCountryList() {

@@ -1,6 +1,7 @@
 #include "add_record.h"
 
 #include "cell_marker.h"
+#include "file_test.h"
 #include "find_tables.h"
 #include "path_helpers.h"
 #include "pelmora.h"
@@ -54,7 +55,7 @@ void select(Workbook& book, std::int32_t row, std::int32_t col) { book.SetSelect
 std::shared_ptr<clsXML> openImagesIndex(frmPelmora& win) {
   auto& kept = win.ImagesIndex;
   const auto path = ProjectImages::IndexPath(win.PrjWorkspace, win.prjName);
-  if (!path || !General::FileExists(path->string())) {
+  if (!path || !General::FileExists(platform::FromPath(*path))) {
     kept = {};
     return nullptr;
   }
@@ -62,13 +63,13 @@ std::shared_ptr<clsXML> openImagesIndex(frmPelmora& win) {
   const std::int64_t stamp = std::filesystem::last_write_time(*path, timeError).time_since_epoch().count();
   const std::uintmax_t size = std::filesystem::file_size(*path, sizeError);
   const bool stamped = !timeError && !sizeError;
-  if (kept.Index && stamped && kept.Path == path->string() && kept.Stamp == stamp && kept.Size == size)
+  if (kept.Index && stamped && kept.Path == platform::FromPath(*path) && kept.Stamp == stamp && kept.Size == size)
     return kept.Index;
   kept = {};
   auto xml = std::make_shared<clsXML>(win.prompter(), std::filesystem::path());
   xml->Initialize(99);
-  if (!xml->OpenFromFile(path->string(), false, true)) return nullptr;
-  if (stamped) kept = {path->string(), stamp, size, xml};
+  if (!xml->OpenFromFile(platform::FromPath(*path), false, true)) return nullptr;
+  if (stamped) kept = {platform::FromPath(*path), stamp, size, xml};
   return xml;
 }
 

@@ -1,6 +1,7 @@
 #include "autosave_files.h"
 
 #include "file_system.h"
+#include "file_test.h"
 #include "path_helpers.h"
 #include "vb_rules.h"
 
@@ -149,7 +150,7 @@ bool FolderExists(std::string_view folder) {
 void DeleteFolderFiles(std::string_view folder) {
   if (!FolderExists(folder)) throw VB::Error(76);
   const fs::path dir = platform::ToPath(folder);
-  for (const auto& name : platform::FolderFiles(dir)) DeleteFileIfExists((dir / name).string());
+  for (const auto& name : platform::FolderFiles(dir)) DeleteFileIfExists(platform::FromPath(dir / platform::ToPath(name)));
 }
 
 std::int16_t CountFolderFiles(std::string_view folder) {
@@ -169,11 +170,12 @@ void DeleteOldestCopy(std::string_view path) {
   std::optional<std::pair<fs::file_time_type, std::string>> oldest;
   for (const auto& name : datedCopiesBeside(path)) {
     std::error_code ec;
-    const auto written = fs::last_write_time(dir / name, ec);
+    const auto written = fs::last_write_time(dir / platform::ToPath(name), ec);
     if (ec) continue;
     if (!oldest || written < oldest->first) oldest.emplace(written, name);
   }
-  if (oldest) DeleteFileIfExists((dir / oldest->second).string());
+  if (oldest) DeleteFileIfExists(platform::FromPath(dir / platform::ToPath(oldest->second)));
+
 }
 
 }  // namespace AutoSave

@@ -3,6 +3,7 @@
 #include "autosave_files.h"
 #include "error_report.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "project_names.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
@@ -50,10 +51,10 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
 // letter case, so that the folder keeps one file of the name.
 void copyInto(const fs::path& source, const fs::path& folder, const std::string& name) {
   const auto existing = FindFileIgnoringCase(folder, name);
-  if (!platform::CopyFileBytes(source, folder / name)) throw VB::Error(75);
+  if (!platform::CopyFileBytes(source, folder / platform::ToPath(name))) throw VB::Error(75);
   if (existing && *existing != name) {
     std::error_code ec;
-    fs::remove(folder / *existing, ec);
+    fs::remove(folder / platform::ToPath(*existing), ec);
   }
 }
 
@@ -84,13 +85,13 @@ void renameAll(const fs::path& folder, const std::vector<std::pair<std::string, 
     if (from == to) continue;
     if (VB::StrComp(from, to, VB::Compare::Text) == 0 || FindFileIgnoringCase(folder, to)) {
       const std::string parked = to + ".renaming";
-      renameNoReplace(folder / from, folder / parked);
+      renameNoReplace(folder / platform::ToPath(from), folder / platform::ToPath(parked));
       pending.emplace_back(parked, to);
     } else {
-      renameNoReplace(folder / from, folder / to);
+      renameNoReplace(folder / platform::ToPath(from), folder / platform::ToPath(to));
     }
   }
-  for (const auto& [from, to] : pending) renameNoReplace(folder / from, folder / to);
+  for (const auto& [from, to] : pending) renameNoReplace(folder / platform::ToPath(from), folder / platform::ToPath(to));
 }
 
 // The moves of a base name's own files to the new base name, extensions kept, but those whose
@@ -155,7 +156,7 @@ ExportResult ExportPrjFilesTo(Prompter& prompter, std::string_view sourceFolder,
     if (replaces && prompter.ask(kSameNameQuestion, PromptButtons::YesNo, PromptIcon::Question) !=
                         PromptAnswer::Yes)
       return ExportResult::Declined;
-    for (const auto& file : files) copyInto(from / file, to, file);
+    for (const auto& file : files) copyInto(from / platform::ToPath(file), to, file);
     return ExportResult::Copied;
   });
 }
@@ -172,14 +173,14 @@ bool ImportPrjFile(Prompter& prompter, std::string_view sourcePath, std::string_
     const fs::path from = platform::ToPath(GetFolderPart(sourcePath));
     const fs::path to = inFolder(prompter, targetFolder, fileName).parent_path();
     if (sameFolder(from, to)) return true;  // the project is in the workspace already
-    if (RefuseLongPrjPath(prompter, (to / fileName).string())) return false;
+    if (RefuseLongPrjPath(prompter, platform::FromPath(to / platform::ToPath(fileName)))) return false;
     if (FindFileIgnoringCase(to, fileName) &&
         prompter.ask(kSameNameQuestion, PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
       return false;
     std::error_code ec;
-    for (const auto& file : BaseNameFiles(from, baseOf(fileName), &ec)) copyInto(from / file, to, file);
+    for (const auto& file : BaseNameFiles(from, baseOf(fileName), &ec)) copyInto(from / platform::ToPath(file), to, file);
     if (ec) throw VB::Error(76);
-    copyInto(from / fileName, to, fileName);
+    copyInto(from / platform::ToPath(fileName), to, fileName);
     return true;
   });
 }
@@ -198,7 +199,8 @@ bool CopyAllPrjFiles(Prompter& prompter, std::string_view oldName, std::string_v
     for (const auto& file : files) {
       const std::string name = newBase + GetFileExtension(file);
       inFolder(prompter, targetFolder, name);
-      copyInto(from / file, to, name);
+      copyInto(from / platform::ToPath(file), to, name);
+
     }
     return true;
   } catch (const Refused&) {
@@ -250,7 +252,7 @@ std::int16_t CopyPrjAsType(Prompter& prompter, std::string_view srcName, std::st
       return 0;
     const auto sourceName = FindFileIgnoringCase(dir, srcFile);
     if (!sourceName) throw VB::Error(53);
-    copyInto(dir / *sourceName, dir, newFile);
+    copyInto(dir / platform::ToPath(*sourceName), dir, newFile);
     return 1;
   });
 }
@@ -313,7 +315,7 @@ fs::path UserTempFolder() {
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) throw VB::Error(75);
   struct stat st {};
   if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-    throw VB::Error(75, "The backup folder " + folder.string() + " is not the user's own folder.");
+    throw VB::Error(75, "The backup folder " + platform::FromPath(folder) + " is not the user's own folder.");
   if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) throw VB::Error(75);
   return folder;
 }
@@ -330,9 +332,9 @@ void DeletePrj(Prompter& prompter, std::string_view name, std::string_view folde
     if (!existing) return false;
     const fs::path backup = DeletedPrjBackupFolder();
     // The copy is kept before the file goes; a failed copy leaves the project where it is.
-    if (!platform::CopyFileBytes(dir / *existing, backup / *existing)) throw VB::Error(75);
+    if (!platform::CopyFileBytes(dir / platform::ToPath(*existing), backup / platform::ToPath(*existing))) throw VB::Error(75);
     std::error_code ec;
-    if (!fs::remove(dir / *existing, ec) || ec) throw VB::Error(75);
+    if (!fs::remove(dir / platform::ToPath(*existing), ec) || ec) throw VB::Error(75);
     return true;
   });
 }

@@ -1,6 +1,7 @@
 #include "workspace_paths.h"
 
 #include "file_system.h"
+#include "file_test.h"
 #include "vb_rules.h"
 
 namespace fs = std::filesystem;
@@ -47,7 +48,8 @@ std::optional<fs::path> WorkspaceFile(Prompter& prompter, std::string_view folde
                   "Input Error!", PromptIcon::Critical);
     return std::nullopt;
   }
-  return platform::ToPath(folder) / fs::path(std::string(fileName));
+  return platform::ToPath(folder) / platform::ToPath(fileName);
+
 }
 
 std::optional<std::string> FindFileIgnoringCase(const fs::path& folder, std::string_view name) {

@@ -129,7 +129,8 @@ void frmPanelAntennaDA::cmdSave_Click() {
     prompter_.tell(std::string(modFileNameTextBox::kRefusedMessage), {}, PromptIcon::Information);
     return;
   }
-  const std::string path = (platform::ToPath(mountpath) / (name + ".txt")).string();
+  const std::string path = platform::FromPath(platform::ToPath(mountpath) / platform::ToPath(name + ".txt"));
+
   if (General::FileExists(path)) {
     std::string marker, entryType;
     modDataToColeection::readAntennaDBTypeDef(prompter_, path, marker, entryType);

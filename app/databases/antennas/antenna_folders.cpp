@@ -8,7 +8,8 @@ std::string DatabaseFolder(const AntennaDatabaseFolders& folders, std::int32_t k
   const char* programFolder = kind == kAntennaKind ? "AntennasDB" : kind == kMountKind ? "AntennaMountsDB" : nullptr;
   if (!programFolder) return {};
   if (isUserDatabase) return kind == kAntennaKind ? folders.UserAntennaDBDir : folders.UserAntMountDBDir;
-  return (platform::ToPath(folders.UserAppDir) / programFolder).string();
+  return platform::FromPath(platform::ToPath(folders.UserAppDir) / programFolder);
+
 }
 
 std::string_view RootWord(std::int32_t kind) { return kind == kMountKind ? "Antenna Mount" : "Antenna"; }

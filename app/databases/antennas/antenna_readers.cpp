@@ -29,7 +29,7 @@ float Number(const EntryLine& fields, std::size_t index) { return VB::CSng(VB::V
 double LengthFactor(const std::string& units) { return units == "M" ? kInchesToMetres : kInchesToFeet; }
 
 std::string EntryName(std::string_view path) {
-  return MRegistry::FileNameToPrjName(platform::ToPath(path).filename().string());
+  return MRegistry::FileNameToPrjName(platform::FromPath(platform::ToPath(path).filename()));
 }
 
 // The file's lines, or none for a missing file: the readers then change nothing.
@@ -254,7 +254,8 @@ std::vector<Line3D> AntennaFileReader::readAntennaFileToArrays(const std::filesy
   std::vector<Line3D> lines;
   std::vector<MemberSectionRec> sections;
   std::string marker, entryType;
-  modDataToColeection::readAntennaFileToArrays(prompter_, entry.string(), units, lines, sections, marker, entryType);
+  modDataToColeection::readAntennaFileToArrays(prompter_, platform::FromPath(entry), units
+, lines, sections, marker, entryType);
   if (!lines.empty()) lines.erase(lines.begin());
   return lines;
 }

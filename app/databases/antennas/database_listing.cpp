@@ -122,11 +122,11 @@ void loadExternalDBtoTV(Prompter& prompter, const AntennaDatabaseFolders& folder
       int parent = 0;
       for (const auto& piece : pieces) {
         if (FileFunctions::CleanString(piece, false).empty()) break;
-        tag /= piece;
+        tag /= platform::ToPath(piece);
         key += "\\" + piece;
         int node = tree.IndexOf(key);
         if (node < 0) {
-          tree.nodes.push_back(GroupNode{piece, key, tag.string(), parent});
+          tree.nodes.push_back(GroupNode{piece, key, platform::FromPath(tag), parent});
           node = static_cast<int>(tree.nodes.size()) - 1;
           if (!groupsOnly) {
             std::vector<std::string> names;
@@ -134,7 +134,7 @@ void loadExternalDBtoTV(Prompter& prompter, const AntennaDatabaseFolders& folder
             for (const auto& name : names)
               if (!name.empty())
                 tree.nodes.push_back(GroupNode{CommonFunctions::RemoveExtension(name), key + "\\" + name,
-                                               (tag / name).string(), node});
+                                               platform::FromPath(tag / platform::ToPath(name)), node});
           }
         }
         parent = node;

@@ -39,7 +39,8 @@ int frmPanelAntennas::entryGroupNode() const { return listedNode >= 0 ? listedNo
 
 std::string frmPanelAntennas::selectedEntryFile() const {
   if (selectedItem < 0 || selectedItem >= static_cast<int>(listItems.size())) return {};
-  return (platform::ToPath(folderOf(entryGroupNode())) / (EntryCleaned(listItems[selectedItem]) + ".txt")).string();
+  return platform::FromPath(platform::ToPath(folderOf(entryGroupNode())) /
+                            platform::ToPath(EntryCleaned(listItems[selectedItem]) + ".txt"));
 }
 
 void frmPanelAntennas::lvAntennasList_MouseUp(int Button, const std::function<void()>& popupMenu) {
@@ -139,8 +140,8 @@ void frmPanelAntennas::mnuLvPopupTorvaleExport_Click() {
     const fs::path folder = platform::ToPath(AntennaDatabases::DatabaseFolder(folders_, kind, true)) / group.filename();
     std::error_code ec;
     if (!platform::MakePrivateFolders(folder, ec)) throw VB::Error(75);
-    const fs::path target = folder / (EntryCleaned(listItems[selectedItem]) + ".txt");
-    if (General::FileExists(target.string()) &&
+    const fs::path target = folder / platform::ToPath(EntryCleaned(listItems[selectedItem]) + ".txt");
+    if (General::FileExists(platform::FromPath(target)) &&
         prompter_.ask("User database already contains an " + word + " with the same name.\r\n"
                       "Would you like to replace the existing " + word + "?",
                       PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
@@ -149,9 +150,10 @@ void frmPanelAntennas::mnuLvPopupTorvaleExport_Click() {
     fs::path beside = target;
     beside += ".new";
     fs::copy_file(platform::ToPath(source), beside, fs::copy_options::overwrite_existing, ec);
-    if (!ec && MarkerOf(prompter_, beside.string()) != "User")
-      modDataToColeection::changeAntennaDefinedType(prompter_, beside.string());
-    if (!ec && MarkerOf(prompter_, beside.string()) != "User") ec = std::make_error_code(std::errc::io_error);
+    if (!ec && MarkerOf(prompter_, platform::FromPath(beside)) != "User")
+      modDataToColeection::changeAntennaDefinedType(prompter_, platform::FromPath(beside));
+    if (!ec && MarkerOf(prompter_, platform::FromPath(beside)) != "User") ec
+ = std::make_error_code(std::errc::io_error);
     if (!ec) fs::rename(beside, target, ec);
     if (ec) {
       fs::remove(beside, ec);

@@ -62,16 +62,16 @@ void frmPanelAntennas::mnuTVAdd_Click() {
     if (tree.nodes.empty()) return;
     const fs::path parentFolder = platform::ToPath(tree.nodes[parent].tag);
     std::string name(kNewGroup);
-    for (int k = 1; FolderExists(parentFolder / name); ++k) {
+    for (int k = 1; FolderExists(parentFolder / platform::ToPath(name)); ++k) {
       if (k > kNumberedGroups) {
         prompter_.tell("Can't create new antenna group.", {}, PromptIcon::Critical);
         return;
       }
       name = std::string(kNewGroup) + "(" + std::to_string(k) + ")";
     }
-    tree.nodes.push_back(GroupNode{name, tree.nodes[parent].key + "\\" + name, (parentFolder / name).string(), parent});
+    tree.nodes.push_back(GroupNode{name, tree.nodes[parent].key + "\\" + name, platform::FromPath(parentFolder / platform::ToPath(name)), parent});
     std::error_code ec;
-    platform::MakePrivateFolders(parentFolder / name, ec);  // a failure is not told
+    platform::MakePrivateFolders(parentFolder / platform::ToPath(name), ec);  // a failure is not told
     selectedNode = static_cast<int>(tree.nodes.size()) - 1;
     labelEditRequest = selectedNode;
   } catch (const std::exception& e) {
@@ -90,7 +90,7 @@ bool frmPanelAntennas::tvPanelAntennas_AfterLabelEdit(int node, const std::strin
     if (node <= 0 || node >= static_cast<int>(tree.nodes.size())) return false;
     GroupNode& group = tree.nodes[node];
     const fs::path oldPath = platform::ToPath(group.tag);
-    const fs::path newPath = oldPath.parent_path() / newText;
+    const fs::path newPath = oldPath.parent_path() / platform::ToPath(newText);
     if (!IsGroupName(newText) || FolderExists(newPath)) {
       prompter_.tell(kNameTaken, {}, PromptIcon::Critical);
       return false;
@@ -101,7 +101,7 @@ bool frmPanelAntennas::tvPanelAntennas_AfterLabelEdit(int node, const std::strin
     const std::string oldKey = group.key;
     const std::string newKey = oldKey.substr(0, oldKey.rfind('\\') + 1) + newText;
     const std::string oldTag = group.tag;
-    Repath(tree, node, oldTag, newPath.string(), oldKey, newKey);
+    Repath(tree, node, oldTag, platform::FromPath(newPath), oldKey, newKey);
     tree.nodes[node].text = newText;
     return true;
   } catch (const std::exception& e) {
@@ -114,11 +114,11 @@ bool frmPanelAntennas::groupHoldsProgramEntries(const std::string& folder) {
   const fs::path dir = platform::ToPath(folder);
   std::error_code ec;
   for (const auto& sub : platform::Subfolders(dir, &ec))
-    if (groupHoldsProgramEntries((dir / sub).string())) return true;
+    if (groupHoldsProgramEntries(platform::FromPath(dir / platform::ToPath(sub)))) return true;
   for (const auto& name : platform::FolderFiles(dir, &ec)) {
     if (name.size() < 4 || VB::LCase(VB::Right(name, 4)) != ".txt") continue;
     std::string marker, entryType;
-    modDataToColeection::readAntennaDBTypeDef(prompter_, (dir / name).string(), marker, entryType);
+    modDataToColeection::readAntennaDBTypeDef(prompter_, platform::FromPath(dir / platform::ToPath(name)), marker, entryType);
     if (VB::UCase(FileFunctions::CleanString(marker, false)) == "TORVALE") return true;
   }
   return false;
@@ -148,7 +148,7 @@ bool frmPanelAntennas::DropGroup(int dragged, int target) {
     const int count = static_cast<int>(tree.nodes.size());
     if (target < 0 || target >= count || dragged <= 0 || dragged >= count) return false;
     const GroupNode group = tree.nodes[dragged];
-    const fs::path newPath = platform::ToPath(tree.nodes[target].tag) / group.text;
+    const fs::path newPath = platform::ToPath(tree.nodes[target].tag) / platform::ToPath(group.text);
     if (FolderExists(newPath)) {
       prompter_.tell("The selected group already contains a group named " + group.text, {}, PromptIcon::Information);
       Form_Activate();
@@ -163,10 +163,10 @@ bool frmPanelAntennas::DropGroup(int dragged, int target) {
     fs::rename(platform::ToPath(group.tag), newPath, ec);
     if (ec) throw VB::Error(75);
     const std::string oldTag = group.tag, oldKey = group.key;
-    Repath(tree, dragged, oldTag, newPath.string(), oldKey, tree.nodes[target].key + "\\" + group.text);
+    Repath(tree, dragged, oldTag, platform::FromPath(newPath), oldKey, tree.nodes[target].key + "\\" + group.text);
     tree.nodes[dragged].parent = target;
     selectedantenna.clear();
-    selectedpath = newPath.string();
+    selectedpath = platform::FromPath(newPath);
     Form_Activate();
     return true;
   } catch (const std::exception& e) {

@@ -88,7 +88,8 @@ void frmPanelAntennaDA::Form_Activate() {
   TrappedInForm(prompter_, "Form_Activate", kEditorForm, [&] {
     gridPanelShown = !isOnlyDrawing;
     std::string marker, entryType;
-    const std::string entry = (platform::ToPath(mountpath) / (mountname + ".txt")).string();
+    const std::string entry = platform::FromPath(platform::ToPath(mountpath) / platform::ToPath(mountname + ".txt"));
+
     modDataToColeection::readAntennaDBTypeDef(prompter_, entry, marker, entryType);
     const bool programEntry = marker == "Torvale";
     saveCaption = programEntry ? "Exit" : "Save";

@@ -57,7 +57,7 @@ std::string frmPanelAntennas::folderOf(int node) const {
 
 int frmPanelAntennas::folderIndexOf(int node) const {
   if (node < 0 || node >= static_cast<int>(tree.nodes.size())) return -1;
-  const std::string wanted = modPathLogger::AddTrailingSeparator(platform::ToPath(tree.nodes[node].tag).string());
+  const std::string wanted = modPathLogger::AddTrailingSeparator(platform::FromPath(platform::ToPath(tree.nodes[node].tag)));
   for (std::size_t f = 0; f < shownListing_.folders.size(); ++f)
     if (shownListing_.folders[f] == wanted || (node == 0 && f == 0)) return static_cast<int>(f);
   return -1;
@@ -71,8 +71,8 @@ int frmPanelAntennas::nodeOfFolder(int folderIndex) const {
 
 std::string frmPanelAntennas::PhotoPath(int k) const {
   if (selectedItem < 0 || selectedItem >= static_cast<int>(listItems.size())) return {};
-  return (platform::ToPath(selectedpath) / (Cleaned(listItems[selectedItem]) + "(" + std::to_string(k) + ").jpg"))
-      .string();
+  return platform::FromPath(platform::ToPath(selectedpath) /
+                            platform::ToPath(Cleaned(listItems[selectedItem]) + "(" + std::to_string(k) + ").jpg"));
 }
 
 void frmPanelAntennas::Form_Load() {
@@ -286,7 +286,8 @@ void frmPanelAntennas::lvAntennasList_ItemClick(int item) {
     }
     btnAntImg_Click(photos ? 0 : 1);
     std::string marker, entryType;
-    const std::string entry = (platform::ToPath(selectedpath) / (Cleaned(listItems[item]) + ".txt")).string();
+    const std::string entry = platform::FromPath(platform::ToPath(selectedpath) / platform::ToPath(Cleaned(listItems[item]) + ".txt"));
+
     modDataToColeection::readAntennaFileToDA(model, entry, "I", 0, kPreviewColour, true, marker, entryType, unitWeight);
     drawing.Fit(model);
     drawing.DrawAntenna(model);

@@ -22,7 +22,7 @@ std::string FileBytes(const std::string& path, const platform::FileKind& kind) {
   platform::WholeFile read = platform::ReadWholeFile(file, kind);
   if (read.bytes) return std::move(*read.bytes);
   const std::string why = read.refusal.empty() ? "cannot be opened or read" : read.refusal;
-  throw VB::Error(53, "The file " + file.filename().string() + " " + why);
+  throw VB::Error(53, "The file " + platform::FromPath(file.filename()) + " " + why);
 }
 
 VB::Error FailureAtLine(const std::exception& e, const std::string& path, std::int32_t line) {
@@ -30,7 +30,7 @@ VB::Error FailureAtLine(const std::exception& e, const std::string& path, std::i
   const int number = error ? error->number() : 62;
   std::string cause = error ? error->description() : std::string(e.what());
   if (number == 6 && cause == VB::ErrorDescription(6)) cause = "a number is out of range";
-  return VB::Error(number, "The file " + platform::ToPath(path).filename().string() + " cannot be read at line " +
+  return VB::Error(number, "The file " + platform::FromPath(platform::ToPath(path).filename()) + " cannot be read at line " +
                                std::to_string(line) + ": " + cause);
 }
 

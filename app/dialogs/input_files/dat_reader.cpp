@@ -5,6 +5,7 @@
 #include "dat_format.h"
 #include "dat_services.h"
 #include "data_line.h"
+#include "file_test.h"
 #include "old_tables.h"
 #include "pelmora.h"
 #include "path_helpers.h"
@@ -450,7 +451,7 @@ void LoadDATFile(frmPelmora& win, DatLoadServices& services, dlgWait& wait, cons
   } catch (const std::exception& e) {
     throw DatFormat::FailureAtLine(e, path, reader.lineNo());
   }
-  LoadCAPFile(win, std::filesystem::path(path).replace_extension(".CAP").string(), standard, units);
+  LoadCAPFile(win, platform::FromPath(platform::ToPath(path).replace_extension(".CAP")), standard, units);
   trimRowMarks(win.bvGenTbls);
   for (Workbook& book : win.bvLCTbls) trimRowMarks(book);
   if (win.bkGenTbls.NumSheets() >= 2) win.bkGenTbls.SetSheet(2);

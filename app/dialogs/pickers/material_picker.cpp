@@ -1,5 +1,6 @@
 #include "material_picker.h"
 
+#include "file_test.h"
 #include "path_helpers.h"
 #include "pelmora.h"
 #include "vb_rules.h"
@@ -7,7 +8,7 @@
 #include <filesystem>
 
 bool MaterialArrowsVisible(std::string_view userAppDir) {
-  return General::FileExists((std::filesystem::path(userAppDir) / kShapesDatabaseFile).string());
+  return General::FileExists(platform::FromPath(platform::ToPath(userAppDir) / kShapesDatabaseFile));
 }
 
 void dlgMaterialTypes::DropDownClick(std::int16_t index, PickerHost& host, ShapeListDialog& list,

@@ -1,5 +1,6 @@
 #include "support_building.h"
 
+#include "file_test.h"
 #include "path_helpers.h"
 #include "vb_rules.h"
 
@@ -7,7 +8,8 @@
 
 void dlgSupportBuilding::Form_Load(std::string_view programFolder) {
   const std::string path =
-      (std::filesystem::path(programFolder) / kPictureFolder / kPictureFile).string();
+      platform::FromPath(platform::ToPath(programFolder) / kPictureFolder / kPictureFile);
+
   if (!General::FileExists(path)) throw VB::Error(53);
   picturePath_ = path;
 }

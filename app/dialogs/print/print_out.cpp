@@ -1,6 +1,7 @@
 #include "print_out.h"
 
 #include "error_report.h"
+#include "file_test.h"
 #include "find_tables.h"
 #include "load_case_copies.h"
 #include "pelmora.h"
@@ -20,13 +21,14 @@ namespace Print {
 const std::string kRuleLine(80, '=');
 
 std::string PrintFilePath(const PrintContext& context) {
-  return (std::filesystem::path(context.UserAppDir) / kPrintFileName).string();
+  return platform::FromPath(platform::ToPath(context.UserAppDir) / kPrintFileName);
 }
 
 void PrintFile::Open(const std::string& path) {
   std::error_code ec;
-  std::filesystem::remove(path, ec);
-  out_.open(path, std::ios::binary | std::ios::trunc);
+  std::filesystem::remove(platform::ToPath(path), ec);
+  out_.open(platform::ToPath(path), std::ios::binary | std::ios::trunc);
+
   if (!out_) throw VB::Error(75);
 }
 
@@ -144,7 +146,7 @@ bool guarded(const PrintContext& context, Prompter& prompter, std::string_view p
     return true;
   } catch (const std::exception& e) {
     std::error_code ec;
-    std::filesystem::remove(PrintFilePath(context), ec);
+    std::filesystem::remove(platform::ToPath(PrintFilePath(context)), ec);
     ShowStandardError(prompter, e, procedure, CodeUnit::Module, "Print");
     return false;
   }

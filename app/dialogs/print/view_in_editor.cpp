@@ -1,5 +1,6 @@
 #include "view_in_editor.h"
 
+#include "file_test.h"
 #include "path_helpers.h"
 #include "process.h"
 #include "prompter.h"
@@ -24,14 +25,15 @@ bool executable(const std::filesystem::path& p) {
 std::string FindProgram(const std::string& setting) {
   const std::string name = VB::Trim(setting);
   if (name.empty()) return {};
-  if (name.find('/') != std::string::npos) return executable(name) ? name : std::string();
+  if (name.find('/') != std::string::npos) return executable(platform::ToPath(name)) ? name : std::string();
   const char* path = std::getenv("PATH");
   std::istringstream dirs(path ? path : "");
   std::string dir;
   while (std::getline(dirs, dir, ':')) {
     if (dir.empty()) continue;
-    const auto candidate = std::filesystem::path(dir) / name;
-    if (executable(candidate)) return candidate.string();
+    const auto candidate = std::filesystem::path(dir) / platform::ToPath(name);
+    if (executable(candidate)) return platform::FromPath(candidate);
+
   }
   return {};
 }

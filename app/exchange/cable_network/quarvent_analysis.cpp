@@ -60,21 +60,22 @@ template <class Work> std::int32_t trapped(frmPelmora& win, std::string_view pro
 // The analysis folder: the project's own name in its workspace, never a path that leaves it.
 std::string analysisFolder(const frmPelmora& win) {
   const std::filesystem::path dir = platform::ToPath(ProjectRunFile(win, ""));
-  const std::string name = dir.filename().string();
+  const std::string name = platform::FromPath(dir.filename());
   if (name.empty() || name == "." || name == ".." || dir.parent_path() != platform::ToPath(win.PrjWorkspace))
     throw VB::Error(76);
-  return dir.string();
+  return platform::FromPath(dir);
 }
 
 }  // namespace
 
-AnalysisFile::AnalysisFile(std::string_view name) : path_(std::filesystem::path(State().analysisDir) / std::string(name)) {}
+AnalysisFile::AnalysisFile(std::string_view name) : path_(platform::ToPath(State().analysisDir) / platform::ToPath(name)) {}
 
 void AnalysisFile::Close() {
   try {
     platform::ReplaceFileText(path_, text_.view());
   } catch (const std::filesystem::filesystem_error& e) {
-    throw VB::Error(75, path_.string() + " could not be written: " + platform::WriteFailureText(e.code().value()));
+    throw VB::Error(75, platform::FromPath(path_) + " could not be written: "
+ + platform::WriteFailureText(e.code().value()));
   }
 }
 
@@ -148,7 +149,7 @@ namespace {
 // are kept aside meanwhile and put back after them, so the readers and the drawing show the analysis.
 class KeptResults {
 public:
-  explicit KeptResults(const std::string& file) : file_(file), kept_(file + ".analysis") {
+  explicit KeptResults(const std::string& file) : file_(platform::ToPath(file)), kept_(platform::ToPath(file + ".analysis")) {
     std::error_code ec;
     kept = std::filesystem::copy_file(file_, kept_, std::filesystem::copy_options::overwrite_existing, ec);
   }
@@ -160,8 +161,9 @@ public:
   KeptResults& operator=(const KeptResults&) = delete;
 
 private:
-  std::string file_, kept_;
+  std::filesystem::path file_, kept_;
   bool kept = false;
+
 };
 
 }  // namespace

@@ -43,7 +43,8 @@ void readResults(frmPelmora& win, std::string_view procedure, bool outputSection
   if (reset) reset();
   Prompter& prompter = win.prompter();
   try {
-    check(VirududC::createCVirudud(path.c_str(), "", "", "I", 1, 0, 0, 0, "I", 0));
+    check(VirududC::createCVirudud(platform::ToPath(path).c_str(), "", "", "I", 1, 0, 0, 0, "I", 0));
+
     if (outputSections) check(VirududC::ReadOutputQuarvent());
     std::int32_t n = 0;
     check(VirududC::ReadNumberOfLoadingC(&n));

@@ -34,7 +34,7 @@ void writeTable(std::string& text, const ModelCollection<T>& collection) {
 // met: the user is told them together, not by every check of every run.
 void NoteUnknownLines(const TowerModel& model, std::string& importErrors) {
   std::vector<std::string> names, unknown;
-  if (!General::ReadTxLineDBNames(model.userAppDir.string(), "I", names)) return;
+  if (!General::ReadTxLineDBNames(platform::FromPath(model.userAppDir), "I", names)) return;
   const auto check = [&](const std::string& name) {
     if (name.empty() || name.starts_with("#") || General::CatalogueTxLineName(names, name)) return;
     if (std::find(unknown.begin(), unknown.end(), name) == unknown.end()) unknown.push_back(name);
@@ -65,7 +65,7 @@ std::optional<std::filesystem::path> RisaTableFile(std::string_view CurWorkSpace
                                            VB::Replace(std::string(input), "/", "\\"))),
                                        ".ERI", ".dat");
   if (name.empty() || name == "." || name == "..") return std::nullopt;
-  return platform::ToPath(CurWorkSpace) / name;
+  return platform::ToPath(CurWorkSpace) / platform::ToPath(name);
 }
 
 std::string TableFileText(const TowerModel& model, const RisaImportState& state) {

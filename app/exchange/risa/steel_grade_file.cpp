@@ -1,5 +1,6 @@
 #include "steel_grade_file.h"
 
+#include "file_test.h"
 #include "prompter.h"
 #include "standard_error.h"
 #include "vb_rules.h"
@@ -52,7 +53,7 @@ const SteelGrades* SteelGradeFile::Grades(Prompter& prompter) {
       grades_.emplace(*file.bytes);
     } else {
       const std::string why = file.refusal.empty() ? "cannot be opened or read" : file.refusal;
-      const VB::Error error(53, "The steel grade file " + path_.string() + " " + why +
+      const VB::Error error(53, "The steel grade file " + platform::FromPath(path_) + " " + why +
                                     "; its grades take the default strengths");
       prompter.tell(StandardErrorText(error, "GetRisaMaterialPropParam", CodeUnit::Module, "modCommon"));
     }

@@ -2,6 +2,7 @@
 
 #include "database_lookups.h"
 #include "error_report.h"
+#include "file_test.h"
 #include "member_materials.h"
 #include "tower_model.h"
 #include "vb_rules.h"
@@ -29,7 +30,7 @@ GuyLevelRecord levelOf(const std::vector<std::string>& record) {
 // when the database has none of them.
 std::string guyTypeOf(const TowerModel& model, const std::string& letters, float diameter) {
   std::vector<std::string> types, diameters;
-  if (letters.empty() || !General::ReadGuyDBNames(model.userAppDir.string(), "M", types, diameters)) return letters;
+  if (letters.empty() || !General::ReadGuyDBNames(platform::FromPath(model.userAppDir), "M", types, diameters)) return letters;
   std::string first;
   for (std::size_t k = 1; k < types.size(); ++k) {
     if (VB::UCase(VB::Left(types[k], static_cast<long>(letters.size()))) != VB::UCase(letters)) continue;

@@ -1,6 +1,7 @@
 #include "ladder_and_line_sections.h"
 
 #include "database_lookups.h"
+#include "file_test.h"
 #include "tx_line_names.h"
 #include "error_report.h"
 #include "math_3d.h"
@@ -53,8 +54,8 @@ bool CatalogueName(const std::string& userAppDir, const std::string& name, std::
 std::unique_ptr<clsTxLines> baseRunOf(const TowerModel& model, const std::vector<std::string>& record, bool& known) {
   auto run = std::make_unique<clsTxLines>();
   std::string typeSize;
-  known = CatalogueName(model.userAppDir.string(), Field(record, 1), typeSize) ||
-          General::GetTxLineTypeSize(model.userAppDir.string(), "M", Field(record, 1), typeSize) == 0;
+  known = CatalogueName(platform::FromPath(model.userAppDir), Field(record, 1), typeSize) ||
+          General::GetTxLineTypeSize(platform::FromPath(model.userAppDir), "M", Field(record, 1), typeSize) == 0;
   if (known) {
     run->txtype = typeSize;
   } else {

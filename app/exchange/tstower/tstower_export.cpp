@@ -2,6 +2,7 @@
 
 #include "error_report.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "pelmora.h"
 #include "project_names.h"
 #include "sections_table.h"
@@ -47,7 +48,7 @@ std::span<const TsTowerWriter> TsTowerWriters() { return kWriters; }
 std::string TsTowerFilePath(const std::string& workspace, const frmPelmora& win) {
   const char* ext = win.PrjTowerType == 1 ? ".tsg" : win.PrjTowerType == 2 ? ".tst" : nullptr;
   if (ext == nullptr) return {};
-  return (std::filesystem::path(workspace) / (MRegistry::EscapePrjName(win.prjName) + ext)).string();
+  return platform::FromPath(platform::ToPath(workspace) / platform::ToPath(MRegistry::EscapePrjName(win.prjName) + ext));
 }
 
 std::int16_t ExportToTsTower(const frmPelmora& win, const std::vector<Workbook>& loadCases, TsTowerExportRun& run) {
@@ -62,10 +63,10 @@ std::int16_t ExportToTsTower(const frmPelmora& win, const std::vector<Workbook>&
   run.wait.setBarVisible(false);
   run.wait.refresh();
   Trapped(run.prompter, "ExportToTsTower", kModule, [&] {
-    const std::filesystem::path target(path);
+    const std::filesystem::path target = platform::ToPath(path);
     // Only into the workspace itself: never the current folder for a workspace not set.
     if (run.workspace.empty() ||
-        std::filesystem::weakly_canonical(target.parent_path()) != std::filesystem::weakly_canonical(run.workspace))
+        std::filesystem::weakly_canonical(target.parent_path()) != std::filesystem::weakly_canonical(platform::ToPath(run.workspace)))
       throw std::runtime_error("Path/File access error");
     Workbook book = win.bvGenTbls.Copy();
     std::vector<Workbook> cases;
@@ -96,13 +97,14 @@ std::int16_t ExportToTsTower(const frmPelmora& win, const std::vector<Workbook>&
     if (!platform::ReplaceFileBytes(target, out.text)) throw std::runtime_error("Path/File access error");
     if (!out.warnings.empty()) run.prompter.tell(JoinedTexts(out.warnings, "\r\n"), {}, PromptIcon::Exclamation);
     if (failed.empty()) {
-      run.prompter.tell("The TORVALEER project was succesfully exported.\r\n" + target.string());
+      run.prompter.tell("The TORVALEER project was succesfully exported.\r\n" + platform::FromPath(target));
     } else {
-      run.prompter.tell("The TsTower file " + target.filename().string() +
+      run.prompter.tell("The TsTower file " + platform::FromPath(target.filename()) +
                             " is incomplete: these sections failed: " + JoinedTexts(failed, ", ") + ".",
                         {}, PromptIcon::Exclamation);
     }
-    if (run.showFolder) run.showFolder(target.parent_path().string());
+    if (run.showFolder) run.showFolder(platform::FromPath(target.parent_path()));
+
   });
   run.wait.unload();
   return 0;

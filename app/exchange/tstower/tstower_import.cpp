@@ -3,6 +3,7 @@
 #include "antenna_sections.h"
 #include "collection_functions.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "guy_sections.h"
 #include "import_input.h"
 #include "ladder_and_line_sections.h"
@@ -63,7 +64,7 @@ void InitializeCollections(TowerModel& model) { model.ClearImportedCollections()
 std::optional<std::filesystem::path> TsTowerTableFile(std::string_view CurWorkSpace, std::string_view input) {
   if (KindOfInput(input) == ImportKind::None) return std::nullopt;
   const std::string name = VB::UCase(CommonFunctions::GetFileNameFromPath(input));
-  return platform::ToPath(CurWorkSpace) / (name.substr(0, name.size() - 4) + ".dat");
+  return platform::ToPath(CurWorkSpace) / platform::ToPath(name.substr(0, name.size() - 4) + ".dat");
 }
 
 std::string TableFileText(const TsTowerImport& import, ImportKind kind, std::string_view inputName) {

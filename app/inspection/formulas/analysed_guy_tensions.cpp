@@ -132,7 +132,7 @@ std::optional<fs::path> AnalysisFile(const frmPelmora& win, std::string_view ext
 
 void DeleteLoadingFile(const frmPelmora& win) {
   const std::optional<fs::path> plm = AnalysisFile(win, kLoadingFile);
-  if (plm && General::FileExists(plm->string())) fs::remove(*plm);
+  if (plm && General::FileExists(platform::FromPath(*plm))) fs::remove(*plm);
 }
 
 bool getGuyTensFromTVQ(AnalysedGuyRun& run, const std::vector<GuyTensionItem>* guys, std::vector<AnchorForce>& anchors,
@@ -149,28 +149,28 @@ bool getGuyTensFromTVQ(AnalysedGuyRun& run, const std::vector<GuyTensionItem>* g
     const bool metric = win.prjUnits == "M";
     const float lengthFactor = metric ? 0.3048F : 1.0F, forceFactor = metric ? static_cast<float>(kKNPerKip) : 1.0F;
     if (guys != nullptr) {
-      if (!General::FileExists(usg->string())) return failed("the analysis input " + usg->string() + " is missing");
+      if (!General::FileExists(platform::FromPath(*usg))) return failed("the analysis input " + platform::FromPath(*usg) + " is missing");
       std::string input;
       try {
         input = ReadAnalysisInput(*usg);
       } catch (const fs::filesystem_error& e) {
-        return failed("the analysis input " + usg->string() + " could not be read: " + e.code().message());
+        return failed("the analysis input " + platform::FromPath(*usg) + " could not be read: " + e.code().message());
       }
       const std::string text = RewriteGuyLines(input, *guys, UsgFormatOf(win.prjStandard, win.PrjTowerType, win.prjUnits),
                                                win.PrjTrueAzim, win.PrjDesignTemp - run.AnalysisTempShift);
       try {
         platform::ReplaceFileText(*usg, text);
       } catch (const fs::filesystem_error& e) {
-        return failed("the analysis input " + usg->string() + " could not be written: " +
+        return failed("the analysis input " + platform::FromPath(*usg) + " could not be written: " +
                       platform::WriteFailureText(e.code().value()));
       }
     }
     anchors.clear();
     if (!run.analysis.RunAnalysis(win, run.AnalysisTempShift)) return failed("the analysis program did not run");
-    if (!General::FileExists(gou->string()))
-      return failed("the analysis wrote no report " + gou->string());
-    if (!RunCompleted(*gou)) return failed("the analysis report " + gou->string() + " does not show a completed run");
-    if (!General::FileExists(tvq->string())) return failed("the analysis wrote no output " + tvq->string());
+    if (!General::FileExists(platform::FromPath(*gou)))
+      return failed("the analysis wrote no report " + platform::FromPath(*gou));
+    if (!RunCompleted(*gou)) return failed("the analysis report " + platform::FromPath(*gou) + " does not show a completed run");
+    if (!General::FileExists(platform::FromPath(*tvq))) return failed("the analysis wrote no output " + platform::FromPath(*tvq));
 
     const BoundLibrary& lib = OutputLibraries::TorvixC();
     OutputLibraries::ReaderScope reader(lib);
@@ -179,10 +179,10 @@ bool getGuyTensFromTVQ(AnalysedGuyRun& run, const std::vector<GuyTensionItem>* g
     auto& create = reader.Call<std::int32_t(const char*, const char*, const char*, std::int32_t, std::int32_t,
                                             const char*, std::int32_t)>("createCTorvix");
     const std::int32_t created =
-        create(tvq->string().c_str(), progDir.c_str(), logDir.c_str(), -1, StandardNumber(win.prjStandard), "I", 0);
-    if (created < 0) return failed("the analysis output " + tvq->string() + " does not open (" + VB::CStr(created) + ")");
+        create(tvq->c_str(), progDir.c_str(), logDir.c_str(), -1, StandardNumber(win.prjStandard), "I", 0);
+    if (created < 0) return failed("the analysis output " + platform::FromPath(*tvq) + " does not open (" + VB::CStr(created) + ")");
     if (const std::int32_t read = reader.Call<std::int32_t()>("ReadTorvaleReportTbls")(); read < 0)
-      return failed("the analysis output " + tvq->string() + " does not read (" + VB::CStr(read) + ")");
+      return failed("the analysis output " + platform::FromPath(*tvq) + " does not read (" + VB::CStr(read) + ")");
 
     const std::vector<tg::GuyData> guyRows = ReaderRows<tg::GuyData>(reader, "GuyMaterialSize", "GuyMaterialAt");
     const double deltaT = win.PrjDesignTemp - run.AnalysisTempShift;

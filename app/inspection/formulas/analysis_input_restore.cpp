@@ -2,6 +2,7 @@
 
 #include "file_replacement.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "prompter.h"
 
 #include <cerrno>
@@ -15,7 +16,7 @@ namespace modOutputReport {
 
 namespace {
 
-std::string inputText(const fs::path& path) { return "The guyed-mast analysis input " + path.string(); }
+std::string inputText(const fs::path& path) { return "The guyed-mast analysis input " + platform::FromPath(path); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "results_csv.h"
 
 #include "file_replacement.h"
+#include "file_test.h"
 #include "prompter.h"
 #include "workspace_file.h"
 #include "vb_rules.h"
@@ -76,7 +77,7 @@ bool ResultsCsv::OpenCSVfile(Prompter& prompter, std::string_view workspace, std
     try {
       file_ = std::make_unique<platform::FileReplacement>(*path, ".part");
     } catch (const platform::ReplaceError& e) {
-      tellNotWritten(prompter, path->string(), e.what());
+      tellNotWritten(prompter, platform::FromPath(*path), e.what());
     }
   }
   CsvOn = file_ != nullptr;
@@ -89,7 +90,7 @@ void ResultsCsv::CloseCSVfile() {
   try {
     file->CommitBytes(text_);
   } catch (const platform::ReplaceError& e) {
-    tellNotWritten(*prompter_, file->target().string(), e.what());
+    tellNotWritten(*prompter_, platform::FromPath(file->target()), e.what());
   }
   text_.clear();
 }

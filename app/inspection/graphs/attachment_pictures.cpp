@@ -65,8 +65,9 @@ void ConvertBmpViewsToPng(const std::string& folder) {
   for (const auto& entry : fs::directory_iterator(platform::ToPath(folder), ec))
     if (VB::LCase(entry.path().extension().string()) == ".bmp") listed.push_back(entry.path());
   for (const fs::path& file : listed) {
-    if (TypeOf(file.string()) == FIF_BMP) {
-      const Bitmap picture = Load(file.string());
+    if (TypeOf(platform::FromPath(file)) == FIF_BMP) {
+      const Bitmap picture = Load(platform::FromPath(file));
+
       const Bitmap colour(picture ? FreeImage_ConvertTo24Bits(picture.get()) : nullptr);
       const std::string name = file.filename().string();
       const fs::path png = file.parent_path() / (name.substr(0, name.rfind('.')) + ".png");

@@ -1,5 +1,7 @@
 #include "graph_files.h"
 
+#include "file_test.h"
+
 #include <FreeImage.h>
 
 #include <algorithm>
@@ -112,7 +114,7 @@ void SavePng(const std::string& path, const PictureKey& key, const std::function
     png = EncodePng(image, unsigned(key.DotsPerInch / 0.0254 + 0.5));
   }
   if (!png) throw VB::Error(7);
-  if (!platform::ReplaceFileBytes(path, *png)) throw VB::Error(75);
+  if (!platform::ReplaceFileBytes(platform::ToPath(path), *png)) throw VB::Error(75);
   if (encoded) Encoded().keep(path, key, std::move(*png));
 }
 
@@ -127,8 +129,9 @@ std::size_t PngEncodings() { return Encoded().encodings(); }
 void DeletePngFilesStartingWith(const std::string& folder, std::string_view prefix) {
   std::error_code ec;
   std::vector<fs::path> old;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  for (fs::directory_iterator it(platform::ToPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = platform::FromPath(it->path().filename());
+
     if (name.size() >= prefix.size() + 4 && name.starts_with(prefix) && name.ends_with(".png") &&
         it->is_regular_file(ec))
       old.push_back(it->path());

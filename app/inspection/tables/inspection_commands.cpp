@@ -1,5 +1,6 @@
 #include "inspection_commands.h"
 
+#include "file_test.h"
 #include "result_table_readers.h"
 #include "table_flags.h"
 
@@ -36,9 +37,9 @@ bool CalcInspectionOutResults(frmPelmora& win, InspectionCommandHost& host, bool
       return false;
     }
     const std::string path = host.ProjectFilePath(win);
-    const std::string user = host.UserAppDir() + "/", program = host.ProgramFolder() + "/";
+    const std::filesystem::path user = platform::ToPath(host.UserAppDir()) / "", program = platform::ToPath(host.ProgramFolder()) / "";
     const std::int32_t created =
-        createCLadrix(path.c_str(), user.c_str(), program.c_str(), "I", -1, 0, 0, 0, "I", 0);
+        createCLadrix(platform::ToPath(path).c_str(), user.c_str(), program.c_str(), "I", -1, 0, 0, 0, "I", 0);
     if (created != 0) {
       // A store another procedure holds (1) is left to it; a failed one goes.
       if (created < 0) DeleteObj();
@@ -75,29 +76,31 @@ void GenerateRapporta(frmPelmora& win, InspectionReportHost& host, const std::ar
     }
     // Named after the escaped project name, as the library names the document it writes.
     const std::string workspace = host.WorkspaceFolder(win), name = MRegistry::EscapePrjName(win.prjName);
-    const std::string document = (fs::path(workspace) / (name + ".rtf")).string();
-    const std::string pictures = (fs::path(workspace) / (name + "_BRV_picplm")).string();
+    const std::string document = platform::FromPath(platform::ToPath(workspace) / platform::ToPath(name + ".rtf"));
+    const std::string pictures = platform::FromPath(platform::ToPath(workspace) / platform::ToPath(name + "_BRV_picplm"));
+
     std::error_code ec;
     const auto openDocument = [&] {
-      if (fs::is_regular_file(document, ec)) host.OpenDocument(document, false);
+      if (fs::is_regular_file(platform::ToPath(document), ec)) host.OpenDocument(document, false);
     };
-    if (win.Flags.HadLoadCalc && fs::is_regular_file(document, ec)) return host.OpenDocument(document, true);
+    if (win.Flags.HadLoadCalc && fs::is_regular_file(platform::ToPath(document), ec)) return host.OpenDocument(document, true);
+
     if (prompter.ask("Project data was changed. Do you wish to generate a new Inspection report?", PromptButtons::YesNo,
                      PromptIcon::Exclamation) != PromptAnswer::Yes)
       return openDocument();
 
     const bool usable = host.PicturesUsable();
     bool redraw = true;
-    if (usable && fs::is_directory(pictures, ec)) {
+    if (usable && fs::is_directory(platform::ToPath(pictures), ec)) {
       redraw = prompter.ask("Do you wish to regenerate new tower profile and plan views?", PromptButtons::YesNo,
                             PromptIcon::Exclamation) == PromptAnswer::Yes;
-      if (redraw) fs::remove_all(pictures, ec);
+      if (redraw) fs::remove_all(platform::ToPath(pictures), ec);
     }
     if (redraw) host.RunOrlistan(win);
 
     std::unique_ptr<InspectionReport> report = host.NewReport();
     report->OrlistanImageFolderPath("");
-    if (usable && fs::is_directory(pictures, ec)) {
+    if (usable && fs::is_directory(platform::ToPath(pictures), ec)) {
       AttachmentPictures::ConvertBmpViewsToPng(pictures);
       report->OrlistanImageFolderPath(pictures);
     }

@@ -1,5 +1,6 @@
 #include "guy_geometry_command.h"
 
+#include "file_test.h"
 #include "ladrixc/ladrixc.h"
 #include "pelmora.h"
 #include "vb_rules.h"
@@ -18,10 +19,11 @@ struct StoreOpen {
 void GenGuyGeom(frmPelmora& win, GuyGeomServices& services) {
   if (!services.SavePrj(win)) return;
   const std::string path = services.ProjectFilePath(win);
-  const std::string dataFolder = services.UserAppDir() + "/";
-  const std::string headerFolder = services.ProgramFolder() + "/";
+  const std::filesystem::path dataFolder = platform::ToPath(services.UserAppDir()) / "";
+  const std::filesystem::path headerFolder = platform::ToPath(services.ProgramFolder()) / "";
   const int32_t created =
-      createCLadrix(path.c_str(), dataFolder.c_str(), headerFolder.c_str(), win.prjUnits.c_str(),
+      createCLadrix(platform::ToPath(path).c_str(), dataFolder.c_str(), headerFolder.c_str(), win.prjUnits.c_str(),
+
                     -1, 0, 0, 0, win.prjUnits.c_str(), 0);
   if (created == kStoreInUse) {
     win.prompter().tell("The loading-file library is in use. The guy geometry can't be generated "

@@ -2,6 +2,7 @@
 // clusters, transmission-line runs and ladders.
 #include "bridge_tables.h"
 #include "collector_rows.h"
+#include "file_test.h"
 #include "model_collectors.h"
 
 #include "database_lookups.h"
@@ -26,7 +27,7 @@ std::shared_ptr<clsTxLineDB> TxLineCatalogueEntry(const TowerModel& model, const
                                                   const std::string& type) {
   std::string name = type.substr(0, 13);
   TxLineEntry entry;
-  const DatabaseFolders folders{model.userAppDir.string(), model.programFolder.string()};
+  const DatabaseFolders folders{platform::FromPath(model.userAppDir), platform::FromPath(model.programFolder)};
   if (!General::GetTxLineFromDB(folders, name, win.prjUnits, entry)) return nullptr;
   auto line = std::make_shared<clsTxLineDB>();
   name.resize(13, ' ');

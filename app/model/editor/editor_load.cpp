@@ -2,6 +2,7 @@
 
 #include "antenna_folders.h"
 #include "database_lookups.h"
+#include "file_test.h"
 #include "material_registry.h"
 #include "math_3d.h"
 #include "pelmora.h"
@@ -212,13 +213,13 @@ void frm3DGraphics::DataCollection() {
     lstTxLines = {};
     std::vector<std::string> names, types;
     std::vector<double> sizes;
-    if (General::ReadTxLineDBNames(folders_.userAppDir.string(), win.prjUnits, names, &types,
+    if (General::ReadTxLineDBNames(platform::FromPath(folders_.userAppDir), win.prjUnits, names, &types,
                                    &sizes))
       loadTxLineNamestoLV(lstTxLines, names, types, sizes);
     lvGuyCables = {};
     std::vector<std::string> guyTypes, diameters;
     if (win.PrjTowerType == 1 &&
-        General::ReadGuyDBNames(folders_.userAppDir.string(), win.prjUnits, guyTypes, diameters))
+        General::ReadGuyDBNames(platform::FromPath(folders_.userAppDir), win.prjUnits, guyTypes, diameters))
       loadGuyNamestoLV(lvGuyCables, guyTypes, diameters);
 
     ModelLoadState* state = &loadState_;
@@ -247,7 +248,7 @@ void frm3DGraphics::DataCollection() {
 
 // The program's antenna database, not the user's.
 void frm3DGraphics::fillAntennaTree() {
-  const AntennaDatabaseFolders antennaFolders{folders_.userAppDir.string(), folders_.userAntennaDBDir, {}};
+  const AntennaDatabaseFolders antennaFolders{platform::FromPath(folders_.userAppDir), folders_.userAntennaDBDir, {}};
   DatabaseListing listing;
   tvAntennaDB = {};
   tvAntennaDBSelected = -1;

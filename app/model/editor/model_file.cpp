@@ -3,6 +3,7 @@
 #include "graphics_editor.h"
 
 #include "file_system.h"
+#include "file_test.h"
 #include "math_3d.h"
 #include "pelmora.h"
 #include "text_helpers.h"
@@ -56,9 +57,9 @@ void frm3DGraphics::cmdSaveModel_Click() {
       for (size_t f = 0; f < fields.size(); ++f) text += (f ? "," : "") + fields[f];
       text += "\r\n";
     }
-    const std::string folder = (folders_.userAppDir / "AntennasDB").string();
+    const std::string folder = platform::FromPath(folders_.userAppDir / "AntennasDB");
     const std::optional<std::string> file = prompter_.saveFile({}, "Output File (*.txt)|*.txt|", folder);
     if (!file || file->empty()) return;
-    if (!platform::ReplaceFileBytes(*file, text)) throw VB::Error(75);
+    if (!platform::ReplaceFileBytes(platform::ToPath(*file), text)) throw VB::Error(75);
   });
 }

@@ -3,6 +3,7 @@
 #include "add_record.h"
 #include "error_report.h"
 #include "file_replacement.h"
+#include "file_test.h"
 #include "find_tables.h"
 #include "force_units.h"
 #include "member_gatherers.h"
@@ -94,9 +95,10 @@ private:
 };
 
 std::filesystem::path ResistanceRun::ResultsPath() const {
-  const std::filesystem::path folder = std::filesystem::path(services_.WorkspaceFolder()).lexically_normal();
+  const std::filesystem::path folder = platform::ToPath(services_.WorkspaceFolder()).lexically_normal();
   const std::filesystem::path path =
-      (folder / (MRegistry::EscapePrjName(services_.Caption(win_)) + "_resistances.csv")).lexically_normal();
+      (folder / platform::ToPath(MRegistry::EscapePrjName(services_.Caption(win_)) + "_resistances.csv")).lexically_normal();
+
   if (path.parent_path() != folder) throw FileLocked{};
   return path;
 }

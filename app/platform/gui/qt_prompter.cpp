@@ -24,15 +24,7 @@ QMessageBox::Icon BoxIcon(PromptIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-std::optional<std::string> Chosen(const QString& path) {
-  if (path.isEmpty()) return std::nullopt;
-  return FromQString(path);
-}
-
-std::optional<std::string> Chosen(const QStringList& paths) {
-  if (paths.isEmpty()) return std::nullopt;
-  return Chosen(paths.front());
-}
+QString First(const QStringList& paths) { return paths.isEmpty() ? QString() : paths.front(); }
 
 // Qt takes a filter's patterns from the last parentheses of its text, separated by blanks, where
 // the program writes semicolons ("Input Files (*.dat; *.eri)"): each filter is the program's text
@@ -75,6 +67,24 @@ QStringList ChooseFiles(QWidget* parent, const QString& title, const QString& st
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.selectedFiles();
+}
+
+bool RefusesLetters(QWidget* parent, const QString& name) {
+  QString letters;
+  for (QChar ch : name)
+    if (!FitsCodePage(QString(ch)) && !letters.contains(ch)) letters += ch;
+  if (letters.isEmpty()) return false;
+  QMessageBox box(QMessageBox::Critical, "Input Error!",
+                  "The name \"" + name + "\" cannot be used: the program's files cannot hold the letter \"" + letters +
+                      "\".\r\nSpecify a name without it.",
+                  QMessageBox::Ok, parent);
+  box.exec();
+  return true;
+}
+
+std::optional<std::string> QtPrompter::taken(const QString& text) const {
+  if (text.isEmpty() || RefusesLetters(parent_, text)) return std::nullopt;
+  return FromQString(text);
 }
 
 QString QtPrompter::titleOr(std::string_view title) const { return title.empty() ? title_ : ToQString(title); }
@@ -125,22 +135,22 @@ std::optional<std::string> QtPrompter::input(std::string_view prompt, std::strin
   bool ok = false;
   const QString text =
       QInputDialog::getText(parent_, titleOr(title), ToQString(prompt), QLineEdit::Normal, ToQString(defaultText), &ok);
-  if (!ok) return std::nullopt;
+  if (!ok || RefusesLetters(parent_, text)) return std::nullopt;
   return FromQString(text);
 }
 
 std::optional<std::string> QtPrompter::openFile(std::string_view title, std::string_view filter,
                                                 std::string_view initialFolder) {
-  return Chosen(ChooseFiles(parent_, titleOr(title), startIn(initialFolder), filter, FileChoice::OpenOne));
+  return taken(First(ChooseFiles(parent_, titleOr(title), startIn(initialFolder), filter, FileChoice::OpenOne)));
 }
 
 std::optional<std::string> QtPrompter::saveFile(std::string_view title, std::string_view filter,
                                                 std::string_view initialFolder, std::string_view defaultName) {
   QString start = startIn(initialFolder);
   if (!defaultName.empty()) start += "/" + ToQString(defaultName);
-  return Chosen(ChooseFiles(parent_, titleOr(title), start, filter, FileChoice::Save));
+  return taken(First(ChooseFiles(parent_, titleOr(title), start, filter, FileChoice::Save)));
 }
 
 std::optional<std::string> QtPrompter::pickFolder(std::string_view title, std::string_view initialFolder) {
-  return Chosen(QFileDialog::getExistingDirectory(parent_, titleOr(title), startIn(initialFolder)));
+  return taken(QFileDialog::getExistingDirectory(parent_, titleOr(title), startIn(initialFolder)));
 }

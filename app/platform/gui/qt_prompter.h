@@ -19,6 +19,10 @@ enum class FileChoice { OpenOne, OpenMany, Save };
 QStringList ChooseFiles(QWidget* parent, const QString& title, const QString& start, std::string_view filter,
                         FileChoice choice);
 
+// True, after telling the user so, when the typed or chosen name holds a letter the program's
+// texts cannot hold: it would be written with a "?" in its place.
+bool RefusesLetters(QWidget* parent, const QString& name);
+
 class QtPrompter : public Prompter {
 public:
   explicit QtPrompter(QString appTitle, QWidget* parent = nullptr) : title_(std::move(appTitle)), parent_(parent) {}
@@ -40,6 +44,7 @@ public:
 private:
   QString titleOr(std::string_view title) const;
   QString startIn(std::string_view initialFolder) const;
+  std::optional<std::string> taken(const QString& text) const;
   QString title_;
   std::function<std::string()> startFolder_;
   QWidget* parent_;

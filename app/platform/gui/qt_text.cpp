@@ -15,3 +15,9 @@ std::string FromQString(const QString& text) {
   for (QChar ch : text) out.push_back(TextEncoding::ToCp1252(ch.unicode()));
   return out;
 }
+
+bool FitsCodePage(const QString& text) {
+  for (QChar ch : text)
+    if (ch != u'?' && TextEncoding::ToCp1252(ch.unicode()) == '?') return false;
+  return true;
+}

@@ -9,3 +9,5 @@
 QString ToQString(std::string_view text);
 // Characters outside Windows-1252 become "?".
 std::string FromQString(const QString& text);
+// True when FromQString keeps every character of the text.
+bool FitsCodePage(const QString& text);

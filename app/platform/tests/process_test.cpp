@@ -36,7 +36,23 @@ TEST(Process, PassesEachArgumentWhole) {
   fs::remove_all(dir);
 }
 
+TEST(Process, NonAsciiArgumentsAndProgramReachTheChildInUtf8) {
+  // The program's texts are in the code page: "ä" is 0xE4 there, 0xC3 0xA4 in UTF-8.
+  const fs::path dir = fs::temp_directory_path() / "process_test_non_ascii";
+  fs::create_directories(dir);
+  EXPECT_EQ(platform::RunAndWait("touch", {"M\xE4st"}, dir), 0);
+  EXPECT_TRUE(fs::exists(dir / "M\xC3\xA4st"));
+  EXPECT_FALSE(fs::exists(dir / "M\xE4st"));
+  // A program named with such a letter is found by its UTF-8 name.
+  const fs::path script = dir / "r\xC3\xBCn.sh";
+  std::ofstream(script) << "#!/bin/sh\nexit 7\n";
+  fs::permissions(script, fs::perms::owner_all);
+  EXPECT_EQ(platform::RunAndWait((dir.string() + "/r\xFCn.sh"), {}), 7);
+  fs::remove_all(dir);
+}
+
 TEST(Process, RunsInTheWorkingFolder) {
+
   const fs::path dir = fs::temp_directory_path() / "process_test_workdir";
   fs::create_directories(dir);
   EXPECT_EQ(platform::RunAndWait("touch", {"made_here"}, dir), 0);

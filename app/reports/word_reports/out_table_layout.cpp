@@ -16,7 +16,7 @@ namespace {
 // The file's lines one by one, without their line ends; none at its end.
 class LayoutLines {
 public:
-  explicit LayoutLines(const std::string& path) : in_(path, std::ios::binary) {}
+  explicit LayoutLines(const std::string& path) : in_(platform::ToPath(path), std::ios::binary) {}
   std::optional<std::string> next() {
     std::string line;
     if (!std::getline(in_, line)) return std::nullopt;

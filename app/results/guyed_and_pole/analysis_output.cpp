@@ -50,11 +50,12 @@ bool LoadReport(ReportContext& report, const std::string& path, std::int32_t sta
   const OpenedOutput reader;
   try {
     ShowReportWait(report.Wait, "Report Results ");
-    const std::string programDir = report.Folders.ProgramDir + "/", userDir = report.Folders.UserAppDir + "/";
+    const std::filesystem::path programDir = platform::ToPath(report.Folders.ProgramDir) / "", userDir = platform::ToPath(report.Folders.UserAppDir) / "";
     auto& create = TorvixCall<std::int32_t(const char*, const char*, const char*, std::int32_t, std::int32_t,
                                            const char*, std::int32_t)>("createCTorvix");
     if (static_cast<std::int16_t>(
-            create(path.c_str(), programDir.c_str(), userDir.c_str(), -1, standard, "I", isMonopole ? -1 : 0)) < 0 ||
+            create(platform::ToPath(path).c_str(), programDir.c_str()
+, userDir.c_str(), -1, standard, "I", isMonopole ? -1 : 0)) < 0 ||
         static_cast<std::int16_t>(TorvixCall<std::int32_t()>("ReadTorvaleReportTbls")()) < 0) {
       report.Prompt.tell(kUnreadableOutput, {}, PromptIcon::Critical);
       return false;

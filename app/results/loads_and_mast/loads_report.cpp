@@ -53,8 +53,9 @@ bool LoadLoadsReport(frmPelmora& win, ReportContext& report, const std::string& 
   const LoadsReportStore store;
   try {
     ShowReportWait(report.Wait, "Report Loads ");
-    const std::string userDir = report.Folders.UserAppDir + "/", programDir = report.Folders.ProgramDir + "/";
-    if (createCLadrix(FullFlN.c_str(), userDir.c_str(), programDir.c_str(), "I", -1, 0, 0, 0, "I", 0) < 0 ||
+    const std::filesystem::path userDir = platform::ToPath(report.Folders.UserAppDir) / "", programDir = platform::ToPath(report.Folders.ProgramDir) / "";
+    if (createCLadrix(platform::ToPath(FullFlN).c_str(), userDir.c_str()
+, programDir.c_str(), "I", -1, 0, 0, 0, "I", 0) < 0 ||
         ReadPlmOutputTbl() < 0) {
       report.Prompt.tell("Can't generate Report Tables. Please rerun Analyze Tower and try again.", {},
                          PromptIcon::Critical);

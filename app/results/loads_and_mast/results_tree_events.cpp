@@ -66,7 +66,7 @@ void showIterations(frmPelmora& win, std::int16_t n, std::string_view programDir
   win.rtbItratWarning.Visible = true;
   const std::string warning = std::string(programDir) + "/" + std::string(kStabilityWarningFile);
   if (!General::FileExists(warning)) return;
-  std::ifstream in(warning, std::ios::binary);
+  std::ifstream in(platform::ToPath(warning), std::ios::binary);
   win.rtbItratWarning.TextRTF.assign(std::istreambuf_iterator<char>(in), {});
 }
 

@@ -1,5 +1,6 @@
 #include "check_error_logs.h"
 
+#include "file_test.h"
 #include "pelmora.h"
 #include "project_names.h"
 #include "text_helpers.h"
@@ -28,7 +29,7 @@ void RemoveIfPresent(const std::filesystem::path& path) {
 
 CheckLogPaths CheckLogFiles(const std::string& EditionDir) {
   if (VB::Trim(EditionDir).empty()) throw VB::Error(76);
-  const std::filesystem::path folder(EditionDir);
+  const std::filesystem::path folder = platform::ToPath(EditionDir);
   return {folder / kErrTxtLogName, folder / kErrBinLogName};
 }
 

@@ -3,6 +3,7 @@
 #include "check_progress.h"
 #include "column_maximum.h"
 #include "exposure_tables.h"
+#include "file_test.h"
 #include "find_tables.h"
 #include "material_and_offset_rules.h"
 #include "pelmora.h"
@@ -104,7 +105,7 @@ void checkMaterialPropertyIds(CheckRun& run, const FindingSink& found) {
 bool antennaInFolders(Prompter& prompter, const AntennaFolders& folders, const std::string& fileName) {
   for (const auto* folder : {&folders.UserDatabase, &folders.ApplicationDatabase}) {
     std::error_code ec;
-    if (folder->empty() || !std::filesystem::is_directory(*folder, ec)) continue;
+    if (folder->empty() || !std::filesystem::is_directory(platform::ToPath(*folder), ec)) continue;
     if (!FileFunctions::LocateFileInFolder(prompter, *folder, fileName).empty()) return true;
   }
   return false;

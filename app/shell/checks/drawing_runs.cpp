@@ -6,6 +6,7 @@
 #include "error_report.h"
 #include "error_strip.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "hand_over_files.h"
 #include "path_helpers.h"
 #include "pelmora.h"
@@ -102,7 +103,7 @@ void RunDrawingProgram(DrawingContext& context, std::string_view programName, co
     }
     DrawingWait screen(run.Wait, context.MainWindow);
     // A drawing still running after the limit is left to finish on its own.
-    StartAndWaitAtMost(program, args, fs::path(program).parent_path().string(), context.WaitLimit);
+    StartAndWaitAtMost(program, args, platform::FromPath(platform::ToPath(program).parent_path()), context.WaitLimit);
   } catch (const std::exception& e) {
     run.Prompt.tell(ErrorOf(e).description(), {}, PromptIcon::Critical);
   }
@@ -169,7 +170,8 @@ void RunFotrel(frmPelmora& win, RunContext& run) {
     const std::string program =
         RequireProgramFile(run.Folders.ProgramDir, DrawingProgramOf(DrawingCommand::PictureReport), 53);
     const std::string fileName = MRegistry::PrjFileName(run.Prompt, win.prjName, win.catalogue().EditionMode());
-    const std::string projectFile = (platform::ToPath(win.PrjWorkspace) / fileName).string();
+    const std::string projectFile = platform::FromPath(platform::ToPath(win.PrjWorkspace) / platform::ToPath(fileName));
+
     run.Host.SavePrj(win, 1);
     std::vector<std::string> args;
     if (General::FileExists(projectFile))

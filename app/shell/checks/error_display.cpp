@@ -1,6 +1,7 @@
 #include "error_display.h"
 
 #include "check_error_logs.h"
+#include "file_test.h"
 #include "pelmora.h"
 #include "sheet_clearing.h"
 #include "vb_rules.h"
@@ -20,10 +21,11 @@ void DisplayErrors(frmPelmora& win, std::int16_t kind, ErrorStrip& strip,
   GeneralWB::ClearSheet(strip.ErrorGrid(), 1);
   if (kind == kShowCheckErrors) {
     strip.SetStripTitle(ErrorStripTitle(win, kind));
-    strip.LoadErrorsBin(CheckLogFiles(EditionDir).Binary.string());
+    strip.LoadErrorsBin(platform::FromPath(CheckLogFiles(EditionDir).Binary));
   } else if (kind == kShowLoadErrors) {
     strip.SetStripTitle(ErrorStripTitle(win, kind));
-    strip.LoadErrPelmora((std::filesystem::path(UserAppDir) / "ERR.LOG").string());
+    strip.LoadErrPelmora(platform::FromPath(platform::ToPath(UserAppDir) / "ERR.LOG"));
+
   }
   strip.SetStripVisible(true);
 }

@@ -1,6 +1,7 @@
 #include "archive_install.h"
 
 #include "file_system.h"
+#include "file_test.h"
 
 #include "ladrix/file_calls.h"
 #include "ladrix/file_names.h"
@@ -91,7 +92,7 @@ std::string Extract(zip_t* zip, const Entry& entry, const fs::path& root) {
   if (PassesThroughLink(root, target)) return "the entry " + entry.relative + " would be written through a link";
   std::error_code ec;
   if (entry.folder) {
-    return platform::MakePrivateFolders(target, ec) ? "" : "the folder " + target.string() + " cannot be made";
+    return platform::MakePrivateFolders(target, ec) ? "" : "the folder " + platform::FromPath(target) + " cannot be made";
   }
   platform::MakePrivateFolders(target.parent_path(), ec);
   // A file of the folder spelled in another letter case is the one the entry replaces: the store
@@ -102,7 +103,7 @@ std::string Extract(zip_t* zip, const Entry& entry, const fs::path& root) {
   // Made afresh and exclusively: whatever stood there (a copy of the old file) goes, never followed.
   fs::remove(target, ec);
   const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return "the file " + target.string() + " cannot be written";
+  if (fd < 0) return "the file " + platform::FromPath(target) + " cannot be written";
   std::vector<char> buffer(64 * 1024);
   zip_uint64_t total = 0;
   bool written = true;
@@ -115,7 +116,7 @@ std::string Extract(zip_t* zip, const Entry& entry, const fs::path& root) {
     written = ladrix::file_calls::WriteAll(fd, buffer.data(), static_cast<size_t>(n), static_cast<int64_t>(total)) >= 0;
     total += static_cast<zip_uint64_t>(n);
   }
-  if (ladrix::file_calls::Close(fd) != 0 || !written) return "the file " + target.string() + " cannot be written";
+  if (ladrix::file_calls::Close(fd) != 0 || !written) return "the file " + platform::FromPath(target) + " cannot be written";
   if (total != entry.size) return "the entry " + entry.relative + " is incomplete";
   return {};
 }
@@ -142,13 +143,13 @@ std::string InstallDatabaseArchive(const fs::path& archive, const fs::path& user
       platform::RemoveFolderTree(leftover);
   }
   // Made here and now, for the user alone, or the install does not go on.
-  if (::mkdir(staged.c_str(), 0700) != 0) return "the folder " + staged.string() + " cannot be made";
+  if (::mkdir(staged.c_str(), 0700) != 0) return "the folder " + platform::FromPath(staged) + " cannot be made";
   // The files the archive does not hold stay, as an unpacking over the folder leaves them.
   if (fs::is_directory(current, ec)) {
     fs::copy(current, staged, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
     if (ec) {
       platform::RemoveFolderTree(staged);
-      return "the folder " + current.string() + " cannot be copied";
+      return "the folder " + platform::FromPath(current) + " cannot be copied";
     }
   }
   for (const Entry& entry : entries) {
@@ -163,7 +164,7 @@ std::string InstallDatabaseArchive(const fs::path& archive, const fs::path& user
   if (ec) {
     if (hadFolder && !fs::exists(current)) fs::rename(old, current, ec);
     platform::RemoveFolderTree(staged);
-    return "the folder " + current.string() + " cannot be replaced";
+    return "the folder " + platform::FromPath(current) + " cannot be replaced";
   }
   if (hadFolder) platform::RemoveFolderTree(old);
   return {};

@@ -2,6 +2,7 @@
 
 #include "error_report.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "folder_launcher.h"
 #include "risa_import.h"
 #include "text_helpers.h"
@@ -19,7 +20,7 @@ void ChooseUserDbFolder(Prompter& prompter, std::string& folder, const std::stri
         FileFunctions::CleanString(BrowesFolders::BrowseForFolder(prompter, prompt, folder), false);
     if (chosen.empty()) return;
     while (chosen.size() > 1 && (chosen.back() == '/' || chosen.back() == '\\')) chosen.pop_back();
-    const std::string last = platform::ToPath(chosen).filename().string();
+    const std::string last = platform::FromPath(platform::ToPath(chosen).filename());
     if (last == dbName) {
       folder = chosen + "/";
       return;
@@ -56,7 +57,8 @@ std::string GetAntennaMountsDBLocation(Prompter& prompter, std::string& folder) 
 bool ChooseRisaSteelGradeFile(Prompter& prompter, Registry& registry, const std::string& appTitle) {
   const std::string current =
       registry.GetSetting(appTitle, modReadRisaInput::kSteelGradeSection, modReadRisaInput::kSteelGradeKey);
-  const std::string folder = current.empty() ? std::string() : platform::ToPath(current).parent_path().string();
+  const std::string folder = current.empty() ? std::string() : platform::FromPath(platform::ToPath(current).parent_path());
+
   const auto chosen = prompter.openFile("RISA Tower steel grade file (STEEL_GRADE.arc)",
                                         "Steel grade files (*.arc)|*.arc|All files (*.*)|*.*", folder);
   if (!chosen || chosen->empty()) return true;

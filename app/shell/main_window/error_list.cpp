@@ -1,6 +1,7 @@
 #include "error_list.h"
 
 #include "check_error_logs.h"
+#include "file_test.h"
 #include "sheet_names.h"
 #include "table_tree.h"
 #include "text_helpers.h"
@@ -41,7 +42,7 @@ void ErrorListStrip::AddLines(const std::vector<Line>& lines) {
 }
 
 void ErrorListStrip::LoadErrorsBin(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::ToPath(path), std::ios::binary);
   if (!in) return;
   in.seekg(kTitleSize);
   std::vector<Line> lines;
@@ -53,7 +54,7 @@ void ErrorListStrip::LoadErrorsBin(const std::string& path) {
 }
 
 void ErrorListStrip::LoadErrPelmora(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::ToPath(path), std::ios::binary);
   if (!in) return;
   std::vector<Line> lines;
   bool shown = false;

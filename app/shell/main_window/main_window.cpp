@@ -2,6 +2,7 @@
 
 #include "command_gate.h"
 #include "database_folders.h"
+#include "file_test.h"
 #include "pelmora.h"
 #include "toolbar_definition.h"
 #include "user_folder_setup.h"
@@ -238,7 +239,7 @@ frmMain::LoadResult frmMain::Load(const std::optional<std::string>& userAppDir, 
   try {
     UserAppDir = *dir;
     // A new user folder gets the databases and help the program ships; what is there is kept.
-    if (const auto failed = UserFolderSetup::Install(ProgramDir, UserAppDir, !(userAppDir && ownFolder));
+    if (const auto failed = UserFolderSetup::Install(platform::ToPath(ProgramDir), platform::ToPath(UserAppDir), !(userAppDir && ownFolder));
         !failed.empty())
       prompter_.tell("The user folder could not be prepared: the program's databases or help are missing in\r" +
                          failed.front(),

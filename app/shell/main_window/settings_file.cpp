@@ -3,6 +3,7 @@
 #include "database_folders.h"
 #include "file_replacement.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
 #include "view_in_editor.h"
@@ -125,14 +126,14 @@ void SetEnvDefaults(EnvSettings& env, const std::string& userAppDir) {
 void LoadEnvFile(EnvSettings& env, const std::string& editionDir, const std::string& userAppDir,
                  std::int16_t /*editionMode*/, Prompter& prompter) {
   SetEnvDefaults(env, userAppDir);
-  const auto path = std::filesystem::path(editionDir) / kEnvFileName;
+  const auto path = platform::ToPath(editionDir) / kEnvFileName;
   // Before the first exit nothing was ever written: the defaults stand, and nothing is missing.
   std::error_code absent;
   if (!std::filesystem::exists(path, absent)) return;
   // Read whole and bounded: a folder, a pipe or a file kept from this user is told as what it is.
   const platform::WholeFile file = platform::ReadWholeFile(path, kEnvFile);
   if (!file.bytes) {
-    prompter.tell("The settings file " + path.string() + " " +
+    prompter.tell("The settings file " + platform::FromPath(path) + " " +
                   (file.refusal.empty() ? std::string("cannot be read") : file.refusal));
     return;
   }
@@ -174,7 +175,7 @@ void SaveEnvFile(EnvSettings& env, const std::string& editionDir, std::int16_t e
   }
   // Written beside the old file and put in its place only when whole on disk: a full disk leaves
   // the settings of the last save, never an empty file.
-  const auto path = std::filesystem::path(editionDir) / kEnvFileName;
+  const auto path = platform::ToPath(editionDir) / kEnvFileName;
   try {
     platform::ReplaceFileBytesOrThrow(path, out.str());
   } catch (const platform::ReplaceError& e) {

@@ -1,5 +1,6 @@
 #include "startup_values.h"
 
+#include "file_test.h"
 #include "text_helpers.h"
 
 #include <filesystem>
@@ -20,7 +21,7 @@ std::optional<std::string> UserDataFolder(const char* userDir, const char* xdgDa
 }
 
 std::optional<std::string> ReadUserAppDir(const std::string& programDir) {
-  std::ifstream in(std::filesystem::path(programDir) / "userappdir.txt", std::ios::binary);
+  std::ifstream in(platform::ToPath(programDir) / "userappdir.txt", std::ios::binary);
   if (!in) return std::nullopt;
   std::string line;
   std::getline(in, line);

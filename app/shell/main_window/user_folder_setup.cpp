@@ -1,6 +1,7 @@
 #include "user_folder_setup.h"
 
 #include "file_system.h"
+#include "file_test.h"
 #include "ladrix/file_names.h"
 
 #include <system_error>
@@ -27,7 +28,7 @@ public:
   // Made for the user alone (0700), as every folder above it that is missing.
   void folder(const fs::path& path) {
     std::error_code ec;
-    if (!platform::MakePrivateFolders(path, ec)) failed_.push_back(path.string());
+    if (!platform::MakePrivateFolders(path, ec)) failed_.push_back(platform::FromPath(path));
   }
   // Each file of the tree copied where it is missing, or always where the copy is to be refreshed.
   void tree(const fs::path& from, const fs::path& to, bool refresh) {
@@ -39,13 +40,13 @@ public:
       if (it->is_directory(ec)) folder(target);
       else if (it->is_regular_file(ec)) file(it->path(), target, refresh);
     }
-    if (ec) failed_.push_back(to.string());
+    if (ec) failed_.push_back(platform::FromPath(to));
   }
   void file(const fs::path& from, const fs::path& to, bool refresh) {
     std::error_code ec;
     if (!refresh && HeldInAnyCase(to)) return;
     fs::copy_file(from, to, refresh ? fs::copy_options::overwrite_existing : fs::copy_options::skip_existing, ec);
-    if (ec) failed_.push_back(to.string());
+    if (ec) failed_.push_back(platform::FromPath(to));
   }
 
 private:
@@ -66,7 +67,7 @@ std::vector<std::string> Install(const fs::path& programDir, const fs::path& use
   // The program's own user folder of an earlier run, made with the umask, becomes the user's alone:
   // other users of the machine read neither the settings nor the databases below it. A folder the
   // user named keeps the rights the user gave it.
-  if (!named && !platform::KeepFolderPrivate(userDir)) failed.push_back(userDir.string());
+  if (!named && !platform::KeepFolderPrivate(userDir)) failed.push_back(platform::FromPath(userDir));
   for (const char* edition : kEditionFolders) {
     in.folder(userDir / edition);
     in.tree(programDir / "Help", userDir / edition / "Help", true);

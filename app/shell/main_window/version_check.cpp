@@ -1,5 +1,6 @@
 #include "version_check.h"
 
+#include "file_test.h"
 #include "path_helpers.h"
 #include "process.h"
 #include "program_version.h"
@@ -73,7 +74,7 @@ void StartUpdater(const std::string& programDir) {
   const std::string updater = programDir + "/TORVALEERUpdater.exe";
   std::error_code ec;
   // The updater ships with the program; nothing else is ever started from here.
-  if (std::filesystem::is_regular_file(updater, ec)) platform::StartDetached(updater, {});
+  if (std::filesystem::is_regular_file(platform::ToPath(updater), ec)) platform::StartDetached(updater, {});
 }
 
 void dlgVerUpdate::lHLink_Click() { General::OpenWithShell(webSite_); }

@@ -1,6 +1,7 @@
 #include "import_file_scans.h"
 
 #include "dat_format.h"
+#include "file_test.h"
 #include "risa_lines.h"
 #include "table_lookup.h"
 #include "vb_rules.h"
@@ -8,7 +9,7 @@
 
 std::string FindPrjUnitsERI(const std::string& path) {
   // Read as the import reads it: a pipe or a runaway file is never waited on, and holds no units.
-  const std::optional<std::string> bytes = platform::ReadWholeFile(path, modReadRisaInput::kInputFile).bytes;
+  const std::optional<std::string> bytes = platform::ReadWholeFile(platform::ToPath(path), modReadRisaInput::kInputFile).bytes;
   if (!bytes) return "I";
   const std::string_view text(*bytes);
   const std::size_t key = text.find("UnitsSystem");

@@ -1,5 +1,7 @@
 #include "new_project_dialog.h"
 
+#include "file_test.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -160,9 +162,10 @@ void dlgOpenNewPrj::OKButton_Click() {
     const std::string name = txtPrjName.Text;
     if (mWorkspace::RefusePrjName(prompter_, name, editionMode_)) return;
     const std::filesystem::path file =
-        std::filesystem::path(txtWorkspace.Text) / MRegistry::PrjFileName(prompter_, name, editionMode_);
-    if (mWorkspace::RefuseLongPrjPath(prompter_, file.string())) return;
-    if (General::FileExists(file.string())) {
+        platform::ToPath(txtWorkspace.Text) / platform::ToPath(MRegistry::PrjFileName(prompter_, name, editionMode_));
+    if (mWorkspace::RefuseLongPrjPath(prompter_, platform::FromPath(file))) return;
+    if (General::FileExists(platform::FromPath(file))) {
+
       prompter_.tell("Project " + name + " already exists.\rPlease change the name of the current project.",
                      "Project Name", PromptIcon::Exclamation);
       return;

@@ -2,6 +2,7 @@
 
 #include "autosave_files.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "pelmora.h"
 #include "sheet_names.h"
 #include "text_editor.h"
@@ -45,7 +46,8 @@ std::optional<std::string> dlgPrintToTxtEditor::Form_Unload() const {
 namespace frmMainProjects {
 
 std::string PrintPrjFile(std::string_view UserAppDir) {
-  return (platform::ToPath(UserAppDir) / "PrintPrj.txt").string();
+  return platform::FromPath(platform::ToPath(UserAppDir) / "PrintPrj.txt");
+
 }
 
 void PrintTablesToEditor(Prompter& prompter, PrintServices& print, std::string_view UserAppDir,

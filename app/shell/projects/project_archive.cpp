@@ -1,6 +1,7 @@
 #include "project_archive.h"
 
 #include "file_system.h"
+#include "file_test.h"
 
 #include <zip.h>
 
@@ -107,11 +108,11 @@ std::string makeFolders(const fs::path& root, const std::vector<std::string>& fo
     at /= step;
     struct stat st {};
     if (::lstat(at.c_str(), &st) == 0) {
-      if (S_ISLNK(st.st_mode)) return "The folder " + at.string() + " is a link; nothing is unpacked through it.";
-      if (!S_ISDIR(st.st_mode)) return "The folder " + at.string() + " cannot be made: a file has its name.";
+      if (S_ISLNK(st.st_mode)) return "The folder " + platform::FromPath(at) + " is a link; nothing is unpacked through it.";
+      if (!S_ISDIR(st.st_mode)) return "The folder " + platform::FromPath(at) + " cannot be made: a file has its name.";
       continue;
     }
-    if (::mkdir(at.c_str(), 0700) != 0) return "The folder " + at.string() + " cannot be made.";  // the user's alone
+    if (::mkdir(at.c_str(), 0700) != 0) return "The folder " + platform::FromPath(at) + " cannot be made.";  // the user's alone
     written.add(at);
   }
   return {};
@@ -127,8 +128,8 @@ std::string unpack(zip_t* zip, const Planned& entry, const fs::path& root, Writt
   if (!in) return "The entry \"" + entry.name + "\" cannot be opened: " + zip_strerror(zip);
   const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0)
-    return errno == EEXIST ? "The file " + target.string() + " is there already; it is not replaced."
-                           : "The file " + target.string() + " cannot be written.";
+    return errno == EEXIST ? "The file " + platform::FromPath(target) + " is there already; it is not replaced."
+                           : "The file " + platform::FromPath(target) + " cannot be written.";
   written.add(target);
   std::vector<char> buffer(64 * 1024);
   zip_uint64_t total = 0;
@@ -151,7 +152,7 @@ std::string unpack(zip_t* zip, const Planned& entry, const fs::path& root, Writt
     ::futimens(fd, times);
   }
   ok = ::close(fd) == 0 && ok;
-  if (!ok) return "The file " + target.string() + " cannot be written.";
+  if (!ok) return "The file " + platform::FromPath(target) + " cannot be written.";
   if (total != entry.size) return "The entry \"" + entry.name + "\" is incomplete.";
   return {};
 }
@@ -160,7 +161,10 @@ std::string unpack(zip_t* zip, const Planned& entry, const fs::path& root, Writt
 
 std::vector<ArchiveMember> FolderMembers(const fs::path& folder, std::string_view prefix) {
   std::vector<ArchiveMember> members;
-  for (const auto& name : platform::FolderFiles(folder)) members.push_back({folder / name, std::string(prefix) + name});
+  // Entry names in UTF-8, as the file names they come back as.
+  for (const auto& name : platform::FolderFiles(folder))
+    members.push_back({folder / platform::ToPath(name), platform::ToPath(std::string(prefix) + name).native()});
+
   return members;
 }
 
@@ -179,7 +183,7 @@ std::string MakeZipArchive(const fs::path& archive, const std::vector<ArchiveMem
       if (source) zip_source_free(source);
       zip_discard(zip);
       fs::remove(partial, ec);
-      return member.file.string() + ": " + text;
+      return platform::FromPath(member.file) + ": " + text;
     }
   }
   if (zip_close(zip) != 0) {
@@ -191,7 +195,7 @@ std::string MakeZipArchive(const fs::path& archive, const std::vector<ArchiveMem
   fs::rename(partial, archive, ec);
   if (ec) {
     fs::remove(partial, ec);
-    return "The archive " + archive.string() + " cannot be written.";
+    return "The archive " + platform::FromPath(archive) + " cannot be written.";
   }
   return {};
 }
@@ -214,7 +218,7 @@ std::string ExtractZipArchive(const fs::path& archive, const fs::path& folder) {
   int code = 0;
   std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code),
                                                      zip_discard);
-  if (!zip) return "The archive " + archive.string() + " cannot be opened: " + libraryMessage(code);
+  if (!zip) return "The archive " + platform::FromPath(archive) + " cannot be opened: " + libraryMessage(code);
   std::vector<Planned> entries;
   if (std::string why = plan(zip.get(), entries); !why.empty()) return why;
   Written written;

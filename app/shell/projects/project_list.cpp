@@ -1,5 +1,6 @@
 #include "project_list.h"
 
+#include "file_test.h"
 #include "ladrixc/ladrixc.h"
 #include "vb_rules.h"
 #include "virududc/virududc.h"
@@ -191,8 +192,8 @@ std::string Field(const char (&field)[N]) {
 
 PrjMetaData ReadPrjMetaData(const MetaDataFolders& folders, const std::string& path) {
   PrjMetaData out;
-  const std::string userDir = folders.UserAppDir + "/", programDir = folders.ProgramDir + "/";
-  out.Status = createCLadrix(path.c_str(), userDir.c_str(), programDir.c_str(), "I", -1, 0, 0, 0, "I", 0);
+  const std::filesystem::path userDir = platform::ToPath(folders.UserAppDir) / "", programDir = platform::ToPath(folders.ProgramDir) / "";
+  out.Status = createCLadrix(platform::ToPath(path).c_str(), userDir.c_str(), programDir.c_str(), "I", -1, 0, 0, 0, "I", 0);
   // 1: a store object was there already and was kept; it is not ours to read or to delete.
   if (out.Status == 1) {
     out.Status = -1;
@@ -224,8 +225,9 @@ PrjMetaData ReadPrjMetaData(const MetaDataFolders& folders, const std::string& p
 
 PrjMetaData ReadQuarventMetaData(const MetaDataFolders& folders, const std::string& path) {
   PrjMetaData out;
-  const std::string userDir = folders.UserAppDir + "/", programDir = folders.ProgramDir + "/";
-  out.Status = VirududC::createCVirudud(path.c_str(), userDir.c_str(), programDir.c_str(), "I", -1, 0, 0, 0, "I", 0);
+  const std::filesystem::path userDir = platform::ToPath(folders.UserAppDir) / "", programDir = platform::ToPath(folders.ProgramDir) / "";
+  out.Status = VirududC::createCVirudud(platform::ToPath(path).c_str(), userDir.c_str(), programDir.c_str(), "I", -1, 0, 0, 0, "I", 0);
+
   if (out.Status == 1) {
     out.Status = -1;
     return out;

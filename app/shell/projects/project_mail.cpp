@@ -2,6 +2,7 @@
 
 #include "error_report.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "find_tables.h"
 #include "path_helpers.h"
 #include "pelmora.h"
@@ -10,7 +11,6 @@
 #include "project_names.h"
 #include "row_marks.h"
 #include "table_rows.h"
-#include "text_encoding.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
 #include "workspace_files.h"
@@ -39,12 +39,13 @@ int XdgEmailComposer::Open() {
 }
 
 std::vector<std::string> XdgEmailComposer::Arguments(const MailMessage& message) {
-  using TextEncoding::Utf8FromCp1252;
+  // The program's texts: the start hands them over in UTF-8.
   std::vector<std::string> args{"--utf8"};
-  if (!message.CC.empty()) args.insert(args.end(), {"--cc", Utf8FromCp1252(message.CC)});
-  args.insert(args.end(), {"--subject", Utf8FromCp1252(message.Subject), "--body", Utf8FromCp1252(message.Body)});
-  for (const auto& file : message.Attachments) args.insert(args.end(), {"--attach", fs::absolute(file).string()});
-  if (!message.To.empty()) args.push_back(Utf8FromCp1252(message.To));
+  if (!message.CC.empty()) args.insert(args.end(), {"--cc", message.CC});
+  args.insert(args.end(), {"--subject", message.Subject, "--body", message.Body});
+  for (const auto& file : message.Attachments)
+    args.insert(args.end(), {"--attach", platform::FromPath(fs::absolute(platform::ToPath(file)))});
+  if (!message.To.empty()) args.push_back(message.To);
   return args;
 }
 
@@ -67,16 +68,16 @@ void TellMailMissing(Prompter& prompter, const MailComposer& mail) {
 }
 
 std::string newArchiveFolder() {
-  std::string pattern = (mWorkspace::UserTempFolder() / "mail-XXXXXX").string();
+  std::string pattern = (mWorkspace::UserTempFolder() / "mail-XXXXXX").native();
   if (!::mkdtemp(pattern.data())) throw VB::Error(75);
-  return pattern;
+  return platform::FromPath(fs::path(pattern));
 }
 
 // The file of the name in the folder, letter case ignored.
 std::optional<fs::path> fileIgnoringCase(const fs::path& folder, std::string_view name) {
   const auto found = mWorkspace::FindFileIgnoringCase(folder, name);
   if (!found) return std::nullopt;
-  return folder / *found;
+  return folder / platform::ToPath(*found);
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ void AttachPrjFiles(Prompter& prompter, MailMessage& message, std::string_view w
     prompter.tell(VB::Error(76).description());
     return;
   }
-  for (const auto& file : files) message.Attachments.push_back((folder / file).string());
+  for (const auto& file : files) message.Attachments.push_back(platform::FromPath(folder / platform::ToPath(file)));
 }
 
 void AttacheAntennaUserDB(frmPelmora& win, MailMessage& message, std::string_view tableTitle,
@@ -118,12 +119,12 @@ void AttacheGuyTxDB(Prompter& prompter, MailMessage& message, std::string_view U
     std::vector<ArchiveMember> members;
     for (const char* name : {"guyinfoi.db", "guyinfom.db", "TxlineI.db", "Txlinem.db"})
       if (const auto file = fileIgnoringCase(dir, name)) members.push_back({*file, file->filename().string()});
-    const fs::path archive = fs::path(archiveFolder) / "DB.zip";
+    const fs::path archive = platform::ToPath(archiveFolder) / "DB.zip";
     if (const std::string why = MakeZipArchive(archive, members); !why.empty()) {
       prompter.tell(why);
       return;
     }
-    message.Attachments.push_back(archive.string());
+    message.Attachments.push_back(platform::FromPath(archive));
   } catch (const std::exception& e) {
     ShowStandardError(prompter, e, "AttacheGuyTxDB", CodeUnit::Module, "CommonFunctions");
   }
@@ -165,20 +166,21 @@ void SendProjectByEmail(Prompter& prompter, MailComposer& mail, const MailFolder
     // The pictures folder is named by the escaped name, as the pictures index names it; its
     // entries keep the folder's name, so that unpacking in a workspace puts them back in it.
     const std::string pictures = MRegistry::EscapePrjName(prjName) + "_pic";
-    const fs::path picturesFolder = platform::ToPath(workspaceFolder) / pictures;
+    const fs::path picturesFolder = platform::ToPath(workspaceFolder) / platform::ToPath(pictures);
     std::error_code ec;
     if (fs::is_directory(picturesFolder, ec)) {
-      const fs::path archive = fs::path(archiveFolder) / (pictures + ".zip");
+      const fs::path archive = platform::ToPath(archiveFolder) / platform::ToPath(pictures + ".zip");
       const std::string why = MakeZipArchive(archive, FolderMembers(picturesFolder, pictures + "/"));
       if (why.empty()) {
-        message.Attachments.push_back(archive.string());
+        message.Attachments.push_back(platform::FromPath(archive));
+
         message.Body = std::string(kMailBody) + std::string(kCrLf) + "The attached " + pictures + ".zip " +
                        " includes project pictures and has to be unzipped to the project Workspace.";
       } else {
         prompter.tell(why);
       }
     }
-    fs::remove(archiveFolder, ec);  // only when no archive was made in it
+    fs::remove(platform::ToPath(archiveFolder), ec);  // only when no archive was made in it
   }
   if (!mail.Show(message)) TellMailMissing(prompter, mail);
 }

@@ -4,6 +4,7 @@
 
 #include "error_report.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "project_names.h"
 #include "vb_rules.h"
 #include "workspace_paths.h"
@@ -56,7 +57,8 @@ std::int32_t dlgProjectManager::LoadPrjLst(const std::string& WorkSpName) {
         const bool open = MRegistry::FindOpenPrjForm(open_, item.Text) >= 0 &&
                           VB::UCase(md.Kind) == VB::UCase(setup_.AppTitle);
         item.Icon = open ? "Open" : "Close";
-        const fs::file_time_type modified = fs::last_write_time(dir / name);
+        const fs::file_time_type modified = fs::last_write_time(dir / platform::ToPath(name));
+
         const std::string modifiedText = ShortDate(LocalTimeOf(modified));
         const std::string built = FieldText(md.meta.date_built, sizeof md.meta.date_built);
         const std::string changed = FieldText(md.meta.date_mod, sizeof md.meta.date_mod);

@@ -1,5 +1,7 @@
 #include "project_setup.h"
 
+#include "file_test.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -23,7 +25,8 @@ bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
 }
 
 std::string InFolder(const std::string& folder, const std::string& name) {
-  return (std::filesystem::path(folder) / name).string();
+  return platform::FromPath(platform::ToPath(folder) / platform::ToPath(name));
+
 }
 
 // The last row of every load case's "WIND LOADING" takes the new value in the column where it
@@ -104,8 +107,9 @@ bool CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
     const std::string drawing = CommonFunctions::RemoveExtension(path) + ".OTN";
     if (General::FileExists(drawing)) {
       std::error_code error;
-      std::filesystem::copy_file(drawing,
-                                 InFolder(settings.CurWorkSpace, MRegistry::EscapePrjName(VB::Trim(dlg.txtPrjName.Text)) + ".OTN"),
+      std::filesystem::copy_file(platform::ToPath(drawing),
+                                 platform::ToPath(InFolder(settings.CurWorkSpace, MRegistry::EscapePrjName(VB::Trim(dlg.txtPrjName.Text)) + ".OTN")),
+
                                  std::filesystem::copy_options::overwrite_existing, error);
     }
   }

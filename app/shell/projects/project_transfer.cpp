@@ -1,6 +1,7 @@
 #include "project_transfer.h"
 
 #include "file_system.h"
+#include "file_test.h"
 #include "project_archive.h"
 #include "project_names.h"
 #include "vb_rules.h"
@@ -43,7 +44,7 @@ std::optional<fs::path> archivedPrjFile(Prompter& prompter, const fs::path& fold
   std::vector<std::string> found;
   for (const auto& name : platform::FolderFiles(folder))
     if (VB::StrComp(mWorkspace::GetFileExtension(name), PrjFileExt, VB::Compare::Text) == 0) found.push_back(name);
-  if (found.size() == 1) return folder / found.front();
+  if (found.size() == 1) return folder / platform::ToPath(found.front());
   prompter.tell(found.empty() ? "The archive holds no " + std::string(AppTitle) + " project."
                               : "The archive holds more than one project; import them one by one.",
                 {}, PromptIcon::Exclamation);
@@ -52,7 +53,8 @@ std::optional<fs::path> archivedPrjFile(Prompter& prompter, const fs::path& fold
 
 std::optional<ImportedPrj> importFile(Prompter& prompter, const fs::path& prjFile, std::string_view workspaceFolder,
                                       const ReadImportMetaData& readMetaData) {
-  const std::string path = prjFile.string();
+  const std::string path = platform::FromPath(prjFile);
+
   if (!readMetaData(path)) return std::nullopt;
   if (!mWorkspace::ImportPrjFile(prompter, path, workspaceFolder)) return std::nullopt;
   struct stat st {};

@@ -1,5 +1,6 @@
 #include "tower_type_conversion.h"
 
+#include "file_test.h"
 #include "pelmora.h"
 #include "project_names.h"
 #include "window_services.h"
@@ -22,7 +23,7 @@ void ConvertTowerType(MainWindowProjects& main, frmPelmora& win) {
   const std::string& folder = win.PrjWorkspace.empty() ? main.CurWorkSpace : win.PrjWorkspace;
   const auto path = mWorkspace::WorkspaceFile(
       main.prompter, folder, MRegistry::PrjFileName(main.prompter, win.prjName, win.PrjType));
-  if (main.host.UnloadProjectWindow(win) && path) OpenExistPrj(main, false, path->string());
+  if (main.host.UnloadProjectWindow(win) && path) OpenExistPrj(main, false, platform::FromPath(*path));
   // The tower type item's caption follows the new type, in the reopened window or the one that stayed.
   main.host.EnableMenus();
 }

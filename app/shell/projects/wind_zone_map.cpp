@@ -1,5 +1,7 @@
 #include "wind_zone_map.h"
 
+#include "file_test.h"
+
 #include <fstream>
 
 #include "error_report.h"
@@ -38,7 +40,7 @@ void dlgIndianMap::Form_Activate() {
 }
 
 void dlgIndianMap::fillCities() {
-  std::ifstream in(CityFilePath());
+  std::ifstream in(platform::ToPath(CityFilePath()));
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

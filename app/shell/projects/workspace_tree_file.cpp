@@ -4,6 +4,7 @@
 #include "error_report.h"
 #include "file_replacement.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "path_helpers.h"
 #include "whole_file.h"
 
@@ -283,7 +284,7 @@ void SaveTree(Prompter& prompter, TableTree& tree, const std::string& path, bool
 }
 
 std::string BackupFolder(const std::string& path) {
-  return (platform::ToPath(path).parent_path() / "BackWrkSpc").string() + "/";
+  return platform::FromPath(platform::ToPath(path).parent_path() / "BackWrkSpc") + "/";
 }
 
 std::string BackupName(const std::tm& local) {
@@ -304,7 +305,8 @@ void BackUpTreeView(Prompter& prompter, const std::string& path, const std::tm& 
     const long long today = DayNumber(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
     for (const std::string& name : platform::FolderFiles(folder)) {
       const auto day = BackupDay(name);
-      if (day && today - *day > 7) fs::remove(folder / name, ec);
+      if (day && today - *day > 7) fs::remove(folder / platform::ToPath(name), ec);
+
     }
     const fs::path source = platform::ToPath(path);
     if (General::FileExists(path)) {

@@ -1,5 +1,6 @@
 #include "build_paths.h"
 #include "editions.h"
+#include "file_test.h"
 #include "round_trip_project.h"
 
 #include "check_cell_value.h"
@@ -515,7 +516,7 @@ const ProgramCatalogue& CatalogueOf(std::int16_t edition, Prompter& prompter) {
 }
 
 std::string SuiteOpening::FileNameToPrjName(std::string_view fileName) const {
-  return std::filesystem::path(std::string(fileName)).stem().string();
+  return platform::FromPath(platform::ToPath(fileName).stem());
 }
 
 bool SuiteOpening::LoadInspectionTbls(frmPelmora& win) { return ::LoadInspectionTbls(win, wait_); }
@@ -544,7 +545,7 @@ RoundTripProject::RoundTripProject(ProjectKind kind, std::filesystem::path works
     NoAnalysisPrograms analysis;
     PictureRecord picture(12000, 15000);
     modOutputReport::ResultsRunServices services{database,    analysis,    picture, programDir_,
-                                                 programDir_, workspace_.string(), {}};
+                                                 programDir_, platform::FromPath(workspace_), {}};
     modOutputReport::GenerateInspectionResults(win, results_, services);
   });
 }
@@ -558,7 +559,7 @@ frmPelmora& RoundTripProject::freshWindow() {
   win_.reset();
   win_ = std::make_unique<frmPelmora>(prompter_, CatalogueOf(kind_.edition, catalogueMessages));
   win_->PrjType = kind_.edition;
-  win_->PrjWorkspace = workspace_.string();
+  win_->PrjWorkspace = platform::FromPath(workspace_);
   win_->prjName = "Tower";
   return *win_;
 }
@@ -645,23 +646,23 @@ std::int64_t RoundTripProject::DataRows() {
 
 std::int16_t RoundTripProject::Save(const std::filesystem::path& file) {
   std::string message;
-  return CreatePLMF(*win_, Environment(), file.string(), false, true, true, false, false, message, 0);
+  return CreatePLMF(*win_, Environment(), platform::FromPath(file), false, true, true, false, false, message, 0);
 }
 
 std::int16_t RoundTripProject::SaveWithResults(const std::filesystem::path& file) {
   std::string message = "Generating Results...";
-  return CreatePLMF(*win_, Environment(), file.string(), false, true, true, false, false, message, 1);
+  return CreatePLMF(*win_, Environment(), platform::FromPath(file), false, true, true, false, false, message, 1);
 }
 
 std::int16_t RoundTripProject::WriteLoadingFile(const std::filesystem::path& file) {
   std::string message;
-  return CreatePLMF(*win_, Environment(), file.string(), true, false, false, true, true, message, 0);
+  return CreatePLMF(*win_, Environment(), platform::FromPath(file), true, false, false, true, true, message, 0);
 }
 
 bool RoundTripProject::Reopen(const std::filesystem::path& file) {
   frmPelmora& w = freshWindow();
   std::string standard = kind_.standard, units = kind_.units;
-  if (!LoadPLMFile(w, opening_, file.string(), standard, units)) return false;
+  if (!LoadPLMFile(w, opening_, platform::FromPath(file), standard, units)) return false;
   w.FillTableList(w.PrjNOfLC);  // as the opener shows the window
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "autosave_files.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "ladrixc/ladrixc.h"
 #include "pelmora.h"
 
@@ -25,7 +26,7 @@ bool LoadingFileStoreInUse() {
 std::optional<std::string> AutoSaveProject(frmPelmora& win, ProjectSaving& saving, const std::tm& now) {
   const auto source = PrjFilePath(win, saving, win.prjName);
   std::error_code ec;
-  if (!source || !fs::is_regular_file(*source, ec) || source->size() <= 4) return std::nullopt;
+  if (!source || !fs::is_regular_file(platform::ToPath(*source), ec) || source->size() <= 4) return std::nullopt;
   const std::string folder = AutoSave::GetFolderName(*source);
   const std::string fileName = AutoSave::GetFileName(*source);
   const std::string base = fileName.substr(0, fileName.size() - 4);

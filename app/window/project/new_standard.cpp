@@ -1,6 +1,7 @@
 #include "new_standard.h"
 
 #include "county_site_data.h"
+#include "file_test.h"
 #include "pelmora.h"
 
 #include <filesystem>
@@ -107,7 +108,7 @@ frmPelmora* OpenPrjUnderNewStd(frmPelmora& win, NewStandardConversion& conversio
   const auto path = PrjFilePath(win, conversion.saving, newName);
   if (!path) return nullptr;
   std::error_code ec;
-  if (std::filesystem::exists(*path, ec) && !AsksToReplacePrj(win.prompter(), newName))
+  if (std::filesystem::exists(platform::ToPath(*path), ec) && !AsksToReplacePrj(win.prompter(), newName))
     return nullptr;
 
   PreparNewStdSaveAs(win, conversion.saving, newName);

@@ -1,5 +1,6 @@
 #include "save_project.h"
 
+#include "file_test.h"
 #include "project_names.h"
 #include "run_state.h"
 #include "save_driver.h"
@@ -25,14 +26,15 @@ std::optional<std::string> PrjFilePath(const frmPelmora& win, const ProjectSavin
   const std::string file = MRegistry::PrjFileName(win.prompter(), name, win.catalogue().EditionMode());
   const auto path = mWorkspace::WorkspaceFile(win.prompter(), PrjFolder(win, saving), file);
   if (!path) return std::nullopt;
-  return path->string();
+  return platform::FromPath(*path);
 }
 
 namespace {
 
 bool Exists(const std::string& path) {
   std::error_code ec;
-  return fs::exists(path, ec);
+  return fs::exists(platform::ToPath(path), ec);
+
 }
 
 }  // namespace
@@ -115,6 +117,7 @@ void PreparNewStdSaveAs(frmPelmora& win, const ProjectSaving& saving, const std:
   const auto target = PrjFilePath(win, saving, newName);
   if (!source || !target) return;
   std::error_code ec;
-  if (fs::exists(*source, ec) && !fs::exists(*target, ec) && !fs::copy_file(*source, *target, ec))
+  if (fs::exists(platform::ToPath(*source), ec) && !fs::exists(platform::ToPath(*target), ec) &&
+      !fs::copy_file(platform::ToPath(*source), platform::ToPath(*target), ec))
     win.prompter().tell(ec.message() + " from PreparNewStdSaveAs");
 }

@@ -1,6 +1,7 @@
 #include "window_life_cycle.h"
 
 #include "autosave_files.h"
+#include "file_test.h"
 #include "project_images_index.h"
 #include "table_command_host.h"
 #include "table_undo.h"
@@ -36,7 +37,8 @@ void RemoveEmptyBackupFolder(const frmPelmora& win, const ProjectSaving& saving)
   const auto folder = BackupFolder(win, saving);
   if (!folder) return;
   std::error_code ec;
-  if (fs::is_directory(*folder, ec) && fs::is_empty(*folder, ec)) fs::remove(*folder, ec);
+  const fs::path path = platform::ToPath(*folder);
+  if (fs::is_directory(path, ec) && fs::is_empty(path, ec)) fs::remove(path, ec);
 }
 
 // Yes saves (and a failed save keeps the window), No closes, Cancel keeps it.

@@ -3,6 +3,7 @@
 #include "editions.h"
 #include "error_report.h"
 #include "file_system.h"
+#include "file_test.h"
 #include "find_tables.h"
 #include "load_case_section.h"
 #include "network_table_writers.h"
@@ -215,7 +216,7 @@ std::int16_t CreateBCAF(frmPelmora& win, const save::SaveEnvironment& env, const
                         std::int16_t /*GenRep*/, bool isNoWindIce) {
   using namespace save;
   RefreshData(win);
-  SaveXml xml(win.prompter(), env.ProgramFolder);
+  SaveXml xml(win.prompter(), platform::ToPath(env.ProgramFolder));
   // The solver's input or a copy elsewhere must not rewrite the project's index.
   const bool keepsIndex = WriteComm && !ConverData && IsProjectFile(win, FullFlN);
   if (keepsIndex) xml.Prepare(win);
@@ -229,8 +230,9 @@ std::int16_t CreateBCAF(frmPelmora& win, const save::SaveEnvironment& env, const
     try {
       VirududC::DeleteObj();
       const std::string unitLetter = ConverData ? "I" : win.prjUnits;
-      const std::string userDir = env.UserAppDir + "/", programDir = env.ProgramFolder + "/";
-      run.result = VirududC::createCVirudud(files.written().string().c_str(), userDir.c_str(), programDir.c_str(),
+      const std::filesystem::path userDir = platform::ToPath(env.UserAppDir) / "", programDir = platform::ToPath(env.ProgramFolder) / "";
+      run.result = VirududC::createCVirudud(files.written().c_str(), userDir.c_str(), programDir.c_str(),
+
                                             unitLetter.c_str(), 0, StandardNumber(win), towerValue(win),
                                             WriteComm ? 1 : 0, win.prjUnits.c_str(), SortData ? 1 : 0);
       if (run.result != 0) throw LibraryStop();

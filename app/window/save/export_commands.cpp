@@ -1,5 +1,6 @@
 #include "export_commands.h"
 
+#include "file_test.h"
 #include "otn_editor.h"
 #include "path_helpers.h"
 #include "pelmora.h"
@@ -30,7 +31,7 @@ std::optional<std::string> ExportPath(const frmPelmora& win, const ExportRun& ru
   if (run.CurWorkSpace.empty()) return std::nullopt;
   const auto path = mWorkspace::WorkspaceFile(run.Prompt, run.CurWorkSpace, name);
   if (!path) return std::nullopt;
-  return path->string();
+  return platform::FromPath(*path);
 }
 
 // The data check of an export; false after the failure message and the error list.

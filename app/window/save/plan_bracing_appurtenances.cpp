@@ -1,5 +1,6 @@
 #include "plan_bracing_appurtenances.h"
 
+#include "file_test.h"
 #include "ladrixc/ladrixc.h"
 #include "pelmora.h"
 #include "plan_bracing_entries.h"
@@ -31,7 +32,7 @@ void CreatePlmF_DAs_For_PlanBracing(const save::SaveRun& run) {
     for (std::int16_t k = 1; k <= 6; ++k) materials[static_cast<std::size_t>(k)] = VB::CInt(std::abs(c.Value(k + 4)));
     const std::int16_t tag = VB::CInt(-9000.0 - c.Row());
     std::vector<DiscreteAppRow> entries;
-    modPlanBracingDA::GetListDAforPlanBracing(win.prompter(), run.programFolder, c.Text(1), elevation, c.Number(3),
+    modPlanBracingDA::GetListDAforPlanBracing(win.prompter(), platform::ToPath(run.programFolder), c.Text(1), elevation, c.Number(3),
                                               c.Number(4), faceWidth, panelHeight, legs, tag, direction, materials,
                                               entries);
     if (entries.size() <= 1) memberless.push_back(c.Position());

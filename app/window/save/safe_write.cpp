@@ -1,6 +1,7 @@
 #include "safe_write.h"
 
 #include "backup_copy.h"
+#include "file_test.h"
 #include "ladrix/file_calls.h"
 #include "prompter.h"
 #include "vb_rules.h"
@@ -18,7 +19,7 @@ std::optional<std::filesystem::path> freeBackupName(const std::filesystem::path&
   try {
     return BackupPath(target);
   } catch (const VB::Error&) {
-    throw platform::ReplaceError(EEXIST, "no backup name is free beside " + target.string());
+    throw platform::ReplaceError(EEXIST, "no backup name is free beside " + platform::FromPath(target));
   }
 }
 
@@ -33,7 +34,7 @@ SafeWrite::SafeWrite(const std::filesystem::path& target)
   try {
     KeepBackup(replacement_.target(), *backup_);
   } catch (const std::filesystem::filesystem_error& e) {
-    throw platform::ReplaceError(e.code().value(), "the backup " + backup_->string() + " cannot be made: " +
+    throw platform::ReplaceError(e.code().value(), "the backup " + platform::FromPath(*backup_) + " cannot be made: " +
                                                        platform::WriteFailureText(e.code().value()));
   }
 }

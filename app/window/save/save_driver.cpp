@@ -1,5 +1,6 @@
 #include "save_driver.h"
 
+#include "file_test.h"
 #include "standard_numbers.h"
 
 #include "editions.h"
@@ -147,7 +148,7 @@ std::int16_t StandardNumber(const frmPelmora& win) {
 std::optional<std::filesystem::path> CompanionPath(const frmPelmora& win, std::string_view suffix) {
   if (VB::Trim(win.PrjWorkspace).empty()) return std::nullopt;
   const std::filesystem::path folder = platform::ToPath(win.PrjWorkspace);
-  const std::filesystem::path path = folder / (MRegistry::EscapePrjName(win.prjName) + std::string(suffix));
+  const std::filesystem::path path = folder / platform::ToPath(MRegistry::EscapePrjName(win.prjName) + std::string(suffix));
   const auto rel = path.lexically_normal().lexically_relative(folder.lexically_normal());
   if (rel.empty() || *rel.begin() == ".." || rel.has_parent_path()) return std::nullopt;
   return path;
@@ -155,7 +156,8 @@ std::optional<std::filesystem::path> CompanionPath(const frmPelmora& win, std::s
 
 bool IsProjectFile(const frmPelmora& win, const std::string& FullFlN) {
   const std::filesystem::path target = platform::ToPath(FullFlN);
-  const auto own = CompanionPath(win, target.extension().string());
+  const auto own = CompanionPath(win, platform::FromPath(target.extension()));
+
   return own && own->lexically_normal() == target.lexically_normal();
 }
 
@@ -170,7 +172,7 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
     return env.steps->CableNetworkSave(win, env, FullFlN, ConverData, WriteComm, WriteError, SortData, ShowProgress,
                                        ProgressMsg, GenRep);
   RefreshData(win);
-  SaveXml xml(win.prompter(), env.ProgramFolder);
+  SaveXml xml(win.prompter(), platform::ToPath(env.ProgramFolder));
   // A backup written elsewhere must not rewrite the project's index with unsaved rows.
   const bool keepsIndex = WriteComm && IsProjectFile(win, FullFlN);
   if (keepsIndex) xml.Prepare(win);
@@ -198,9 +200,10 @@ std::int16_t CreatePLMF(frmPelmora& win, const save::SaveEnvironment& env, const
       wait->refresh();
     }
     const std::string unitLetter = ConverData ? "I" : win.prjUnits;
-    const std::string userDir = env.UserAppDir + "/", programDir = env.ProgramFolder + "/";
+    const std::filesystem::path userDir = platform::ToPath(env.UserAppDir) / "", programDir = platform::ToPath(env.ProgramFolder) / "";
+
     if (const std::int32_t code =
-            createCLadrix(written.string().c_str(), userDir.c_str(), programDir.c_str(), unitLetter.c_str(), 0,
+            createCLadrix(written.c_str(), userDir.c_str(), programDir.c_str(), unitLetter.c_str(), 0,
                           standardNumber, win.PrjTowerType, WriteComm ? 1 : 0, win.prjUnits.c_str(), SortData ? 1 : 0);
         code != 0)
       throw CannotCreate(storeFailure(code, FullFlN, env));

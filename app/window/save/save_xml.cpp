@@ -1,5 +1,6 @@
 #include "save_xml.h"
 
+#include "file_test.h"
 #include "pelmora.h"
 #include "file_replacement.h"
 #include "ladrix/file_calls.h"
@@ -70,11 +71,11 @@ bool SaveXml::Finish() {
   if (ready_) ready_ = flush();
   if (!ready_ || !path_) return false;
   ladrix::file_calls::TakeLastError();
-  if (doc_.Save(path_->string())) return true;
+  if (doc_.Save(platform::FromPath(*path_))) return true;
   const int error = ladrix::file_calls::TakeLastError();
   prompter_.tell("The project was saved, but the index of its pictures was NOT saved: " +
                      (error ? platform::WriteFailureText(error) : std::string("it cannot be replaced")) + ".\r\n" +
-                     path_->string() + "\r\n\r\nThe picture notes of this save are not kept. Save the project again.",
+                     platform::FromPath(*path_) + "\r\n\r\nThe picture notes of this save are not kept. Save the project again.",
                  {}, PromptIcon::Critical);
   return false;
 }

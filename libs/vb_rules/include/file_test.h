@@ -2,12 +2,25 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
 
-// A path text of the program, whose separators may be backslashes, as a filesystem path.
+// A path text of the program, whose separators may be backslashes, as a filesystem path: the
+// program's code-page letters become the UTF-8 the file system names files in.
 std::filesystem::path ToPath(std::string_view text);
+// A path or name of the file system as the program's text; nothing when it is not UTF-8 or holds
+// a letter the code page lacks.
+std::optional<std::string> ExactFromPath(const std::filesystem::path& path);
+// The same for a path made from the program's own text, which always fits; should another come
+// in, a letter the code page lacks reads "?".
+std::string FromPath(const std::filesystem::path& path);
+// A text is the program's already: none of these takes one.
+std::optional<std::string> ExactFromPath(std::string_view) = delete;
+std::string FromPath(std::string_view) = delete;
+
 
 }  // namespace platform
 

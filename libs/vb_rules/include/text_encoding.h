@@ -2,6 +2,7 @@
 // files that hold Unicode text (the XML documents). Conversions happen at those boundaries only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,8 @@ char ToCp1252(char32_t codePoint);
 std::string Utf8FromCp1252(std::string_view text);
 // A malformed UTF-8 sequence gives "?" for each of its bytes.
 std::string Cp1252FromUtf8(std::string_view text);
+// The Windows-1252 text whose UTF-8 is exactly the given bytes; nothing when they are not UTF-8 or
+// hold a letter outside the code page.
+std::optional<std::string> ExactCp1252FromUtf8(std::string_view text);
 
 }  // namespace TextEncoding

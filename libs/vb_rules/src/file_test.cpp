@@ -1,5 +1,7 @@
 #include "file_test.h"
 
+#include "text_encoding.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,10 +13,14 @@ namespace fs = std::filesystem;
 namespace platform {
 
 fs::path ToPath(std::string_view text) {
-  std::string s(text);
+  std::string s = TextEncoding::Utf8FromCp1252(text);
   std::replace(s.begin(), s.end(), '\\', '/');
-  return fs::path(s);
+  return fs::path(std::move(s));
 }
+
+std::optional<std::string> ExactFromPath(const fs::path& path) { return TextEncoding::ExactCp1252FromUtf8(path.native()); }
+
+std::string FromPath(const fs::path& path) { return TextEncoding::Cp1252FromUtf8(path.native()); }
 
 }  // namespace platform
 

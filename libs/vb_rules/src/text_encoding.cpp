@@ -69,4 +69,11 @@ std::string Cp1252FromUtf8(std::string_view text) {
   return out;
 }
 
+std::optional<std::string> ExactCp1252FromUtf8(std::string_view text) {
+  // Back to the same bytes, or a letter was lost (or a sequence was malformed or overlong).
+  std::string out = Cp1252FromUtf8(text);
+  if (Utf8FromCp1252(out) != text) return std::nullopt;
+  return out;
+}
+
 }  // namespace TextEncoding

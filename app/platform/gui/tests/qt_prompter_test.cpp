@@ -1,5 +1,8 @@
 #include "qt_prompter.h"
 
+#include "file_test.h"
+#include "typed_letters.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -12,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -177,4 +182,61 @@ TEST(QtPrompter, RealInputSaveTakesANameTypedWithoutExtension) {
   });
   EXPECT_EQ(prompter.saveFile("", "Output File (*.txt)|*.txt|", folder.path().toStdString(), ""),
             folder.filePath("Mast Alpha").toStdString());
+}
+
+namespace {
+
+// The keys typed into the dialog that comes up next, then Return.
+void TypeIntoNextDialog(const QString& typed) {
+  QTimer::singleShot(0, [typed] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || !QTest::qWaitForWindowActive(dialog)) return ADD_FAILURE() << "no dialog took the keyboard";
+    TypeLetters(QApplication::focusWidget(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+}
+
+}  // namespace
+
+// A name typed into the input box comes back in the program's code page when its letters fit it:
+// "Mäst ålpha Kopie" as 0xE4 and 0xE5. A letter the code page lacks (Ω, a CJK letter) is refused
+// with a message that names it, and nothing comes back: no file is written with a "?" for it.
+TEST(QtPrompter, RealInputNonAsciiNamesAreTakenInTheCodePageOrRefused) {
+  QtPrompter prompter("TORVALEER");
+  {
+    AnsweredBoxes boxes;
+    TypeIntoNextDialog(QString::fromUtf8("M\u00e4st \u00e5lpha Kopie"));
+    EXPECT_EQ(prompter.input("New Project Name", "Save As ", ""), std::optional<std::string>("M\xE4st \xE5lpha Kopie"));
+    EXPECT_EQ(boxes.told(), QStringList{});
+  }
+  for (const QString& name : {QString::fromUtf8("\u03a9mega"), QString::fromUtf8("Mast \u4e2d")}) {
+    AnsweredBoxes boxes;
+    TypeIntoNextDialog(name);
+    EXPECT_EQ(prompter.input("New Project Name", "Save As ", ""), std::nullopt) << name.toStdString();
+    ASSERT_EQ(boxes.told().size(), 1) << name.toStdString();
+    EXPECT_TRUE(boxes.told().front().contains(name.right(1))) << boxes.told().front().toStdString();
+    EXPECT_TRUE(boxes.told().front().contains("cannot be used")) << boxes.told().front().toStdString();
+  }
+}
+
+// The import's file dialog lists a project whose file is named in UTF-8 and gives back its path
+// in the code page, which names that file again.
+TEST(QtPrompter, RealInputNonAsciiFileNamesAreListedAndChosen) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const QDir folder(temp.path());
+  const QString name = QString::fromUtf8("M\u00e4st \u00e5lpha Kopie.KRX");
+  Touch(folder, {name, "Mast B.KRX"});
+  QtPrompter prompter("TORVALEER");
+  QStringList listed;
+  InNextFileDialog([&](QFileDialog& dialog) {
+    listed = Listed(dialog, {"Mast B.KRX", name});
+    TypeLetters(QApplication::focusWidget(), name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  const auto chosen = prompter.openFile("Import Project", "TORVALEER FILES (*.KRX)|*.KRX", folder.path().toStdString());
+  EXPECT_EQ(listed, (QStringList{"Mast B.KRX", name}));
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, folder.path().toStdString() + "/M\xE4st \xE5lpha Kopie.KRX");
+  EXPECT_TRUE(std::filesystem::is_regular_file(platform::ToPath(*chosen)));
 }

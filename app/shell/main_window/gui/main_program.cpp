@@ -35,7 +35,8 @@ std::vector<std::string> FindCalculator() {
 ProgramPlaces Absolute(ProgramPlaces places) {
   const auto absolute = [](std::string& folder) {
     std::error_code ec;
-    if (!folder.empty()) folder = std::filesystem::absolute(platform::ToPath(folder), ec).lexically_normal().string();
+    if (!folder.empty()) folder = platform::FromPath(std::filesystem::absolute(platform::ToPath(folder), ec).lexically_normal());
+
   };
   absolute(places.ProgramDir);
   if (places.UserAppDir) absolute(*places.UserAppDir);

@@ -3,6 +3,7 @@
 #include "antenna_folders.h"
 #include "antenna_position.h"
 #include "antenna_search_view.h"
+#include "file_test.h"
 #include "group_picker_view.h"
 #include "pic_view_view.h"
 #include "cell_click.h"
@@ -131,7 +132,7 @@ public:
   }
   // The attachments of a table row, with their report categories.
   std::string EditPictures(std::string_view projectName, std::string_view workspace, std::string_view allPics) override {
-    return RunPicView(p_.owner, p_.win.prompter(), p_.folders.ProgramDir,
+    return RunPicView(p_.owner, p_.win.prompter(), platform::ToPath(p_.folders.ProgramDir),
                       {.PicPath = {}, .WorkSpacePath = std::string(workspace), .ProjectName = std::string(projectName),
                        .AllPics = std::string(allPics), .IsCategoryShow = true});
   }

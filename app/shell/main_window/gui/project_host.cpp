@@ -1,4 +1,5 @@
 #include "project_host.h"
+#include "file_test.h"
 #include "project_host_window.h"
 
 #include "cable_network_run.h"
@@ -193,7 +194,7 @@ public:
   void CalcInspectionOutResults(bool isreport) override { program_.CalcInspectionOutResults(*w_.win(), isreport); }
   // The project's own attachments, without report categories.
   std::string ShowPicView(std::string_view projectName, std::string_view workSpacePath, std::string_view allPics) override {
-    return RunPicView(&program_.view_, program_.prompter_, program_.main_.ProgramDir,
+    return RunPicView(&program_.view_, program_.prompter_, platform::ToPath(program_.main_.ProgramDir),
                       {.PicPath = {}, .WorkSpacePath = std::string(workSpacePath), .ProjectName = std::string(projectName),
                        .AllPics = std::string(allPics)});
   }
@@ -310,7 +311,8 @@ void ProjectHost::OpenPrj(bool NewPrj, const std::string& path, std::int32_t Prj
   // over each other.
   if (!NewPrj) {
     const std::filesystem::path file = platform::ToPath(path);
-    const std::string name = FileNameToPrjName(file.filename().string());
+    const std::string name = FileNameToPrjName(platform::FromPath(file.filename()));
+
     for (const auto& w : windows_)
       if (w->sub && VB::UCase(w->window->prjName) == VB::UCase(name) &&
           platform::ToPath(w->window->PrjWorkspace) == file.parent_path()) {

@@ -218,7 +218,7 @@ bool ProjectHost::ReadRisaFile(const std::string& path, std::string& tableFile) 
                                                                modReadRisaInput::kSteelGradeKey));
   std::string importErrors;
   if (!modReadRisaInput::ReadRisaFile(prompter_, model, state, main_.CurWorkSpace, path, importErrors)) return false;
-  tableFile = modReadRisaInput::RisaTableFile(main_.CurWorkSpace, path)->string();
+  tableFile = platform::FromPath(*modReadRisaInput::RisaTableFile(main_.CurWorkSpace, path));
   return true;
 }
 
@@ -227,7 +227,7 @@ bool ProjectHost::ReadTsTowerFile(const std::string& path, std::string& tableFil
   model.userAppDir = platform::ToPath(main_.UserAppDir);
   std::string importErrors;
   if (!modImportTsTowerFile::ReadTSTOWERFile(model, main_.CurWorkSpace, path, importErrors)) return false;
-  tableFile = modImportTsTowerFile::TsTowerTableFile(main_.CurWorkSpace, path)->string();
+  tableFile = platform::FromPath(*modImportTsTowerFile::TsTowerTableFile(main_.CurWorkSpace, path));
   return true;
 }
 

@@ -4,6 +4,7 @@
 // the user agrees, and closing the project window closes its editor first.
 #include "project_host.h"
 
+#include "file_test.h"
 #include "graphics_editor.h"
 #include "graphics_editor_view.h"
 #include "pelmora.h"
@@ -27,7 +28,7 @@ void ProjectHost::show3DEditor(frmPelmora& win) {
   if (!editor_)
     editor_ = std::make_unique<frm3DGraphics>(
         prompter_, Wait(),
-        frm3DGraphics::Folders{main_.UserAppDir, main_.ProgramDir, main_.env.UserAntennaDBDir});
+        frm3DGraphics::Folders{platform::ToPath(main_.UserAppDir), platform::ToPath(main_.ProgramDir), main_.env.UserAntennaDBDir});
   if (editorView_) {
     if (editor_->CurrForm == &win) {
       editorView_->raise();

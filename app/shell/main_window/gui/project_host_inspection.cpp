@@ -4,6 +4,7 @@
 
 #include "drawing_runs.h"
 #include "error_display.h"
+#include "file_test.h"
 #include "graph_files.h"
 #include "guy_geometry_calculated.h"
 #include "guy_geometry_command.h"
@@ -94,7 +95,7 @@ public:
     General::RunOrlistan(win, drawing, true);
   }
   void PickReportPictures(frmPelmora& win, const std::string& pictureFolder) override {
-    RunPicView(&owner_, prompter_, run_.Folders.ProgramDir,
+    RunPicView(&owner_, prompter_, platform::ToPath(run_.Folders.ProgramDir),
                {.PicPath = pictureFolder + "/", .WorkSpacePath = PrjFolder(win, host_.Saving()),
                 .ProjectName = win.prjName, .AllPics = General::GetFolderFileList(pictureFolder), .IsOrlistan = true,
                 .IsCategoryShow = false});

@@ -14,7 +14,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "qt_prompter.h"
 #include "qt_text.h"
+
 #include "system_colours.h"
 #include "windows_colour.h"
 
@@ -75,7 +77,13 @@ void ControlBindings::bind(QLineEdit* box, ControlState& state, std::function<vo
     showBoxState(box, state);
     showColour(box, state.BackColor);
   });
-  connect(box, &QLineEdit::textEdited, this, [this, &state, changed = std::move(changed)](const QString& text) {
+  connect(box, &QLineEdit::textEdited, this, [this, box, &state, changed = std::move(changed)](const QString& text) {
+    // A letter the program's texts cannot hold is refused as it is typed, never kept as a "?".
+    if (RefusesLetters(box->window(), text)) {
+      QSignalBlocker block(box);
+      setTextIfChanged(box, ToQString(state.Text));
+      return;
+    }
     state.Text = FromQString(text);
     run(
         [&] {

@@ -2,6 +2,7 @@
 
 #include "container_and_headers.h"
 #include "qt_lifetime.h"
+#include "qt_prompter.h"
 #include "qt_text.h"
 #include "text_drag_tree.h"
 #include "twips_per_pixel.h"
@@ -159,6 +160,8 @@ void dlgProjectManagerView::buildTree() {
     if (drawing_) return;
     TreeNode* node = nodeOf(item);
     if (!node) return;
+    // A letter a workspace's name cannot hold is refused; the tree is drawn again with the old name.
+    if (RefusesLetters(this, item->text(0))) return scheduleRefresh();
     const std::string text = FromQString(item->text(0));
     QTimer::singleShot(0, this, [this, node, text] { run([this, node, text] { dlg_.AfterNodeLabelEdit(*node, text); }); });
   });
@@ -231,7 +234,9 @@ void dlgProjectManagerView::buildList() {
   connect(list_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
     if (drawing_ || !editingItem_) return;
     editingItem_ = false;
+    if (RefusesLetters(this, item->text(0))) return scheduleRefresh();
     const std::string text = FromQString(item->text(0));
+
     QTimer::singleShot(0, this, [this, text] { run([this, text] { dlg_.AfterItemLabelEdit(text); }); });
   });
   connect(list_, &QWidget::customContextMenuRequested, this, &dlgProjectManagerView::listMenu);

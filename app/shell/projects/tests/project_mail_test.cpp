@@ -176,20 +176,22 @@ TEST_F(Mailing, AFailedArchiveShowsTheLibrarysMessageAndIsNotAttached) {
   EXPECT_NE(prompter.prompts()[0].text, "");
 }
 
-TEST(XdgEmail, TheCommandLineIsAnArgumentListInUtf8) {
+// The program's texts as they are: the start hands them to the mail program in UTF-8.
+TEST(XdgEmail, TheCommandLineIsAnArgumentListOfTheProgramsTexts) {
   std::vector<std::pair<std::string, std::vector<std::string>>> started;
   XdgEmailComposer composer([&](const std::string& program, const std::vector<std::string>& args) {
     started.emplace_back(program, args);
     return true;
   });
   MailMessage m{"help@x.example", "cc@x.example", "TORVALE project files", "Body; $(rm -rf ~) \"q\" caf\xe9",
-                {"/ws/My Tower.KRX", "/tmp/Torvale-1/mail-x/DB.zip"}};
+                {"/ws/M\xE4st Tower.KRX", "/tmp/Torvale-1/mail-x/DB.zip"}};
   ASSERT_TRUE(composer.Show(m));
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0].first, "xdg-email");
   EXPECT_EQ(started[0].second,
             (std::vector<std::string>{"--utf8", "--cc", "cc@x.example", "--subject", "TORVALE project files", "--body",
-                                      "Body; $(rm -rf ~) \"q\" caf\xc3\xa9", "--attach", "/ws/My Tower.KRX",
+                                      "Body; $(rm -rf ~) \"q\" caf\xe9", "--attach", "/ws/M\xE4st Tower.KRX",
+
                                       "--attach", "/tmp/Torvale-1/mail-x/DB.zip", "help@x.example"}));
   // Without recipients no address and no "--cc".
   composer.Show({"", "", "S", "B", {}});

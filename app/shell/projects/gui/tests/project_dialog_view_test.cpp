@@ -24,6 +24,7 @@
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
 #include "tower_plan_picture.h"
+#include "typed_letters.h"
 
 namespace {
 
@@ -82,6 +83,24 @@ TEST_F(ProjectDialogView, TabFromTheNameGoesToTheTitle) {
   // Back again with Shift+Tab, past the workspace.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   EXPECT_EQ(QApplication::focusWidget(), name);
+}
+
+// A name takes the letters of the program's code page as typed ("ä" is 0xE4 there); a letter
+// beyond it is refused as it is typed, with a message naming it, and the name stays as it was.
+TEST_F(ProjectDialogView, RealInputNonAsciiLettersBeyondTheCodePageAreRefusedAsTyped) {
+  show();
+  QLineEdit* name = widget<QLineEdit>(&dlg.txtPrjName);
+  name->setFocus();
+  TypeLetters(name, QString::fromUtf8("M\u00e4st"));
+  EXPECT_EQ(dlg.txtPrjName.Text, "M\xE4st");
+  AnsweredBoxes boxes;
+  TypeLetters(name, QString::fromUtf8("\u03a9"));
+  ASSERT_EQ(boxes.told().size(), 1);
+  EXPECT_TRUE(boxes.told().front().contains(QString::fromUtf8("\"\u03a9\""))) << boxes.told().front().toStdString();
+  EXPECT_EQ(name->text(), QString::fromUtf8("M\u00e4st"));
+  EXPECT_EQ(dlg.txtPrjName.Text, "M\xE4st");
+  TypeLetters(name, " 2");
+  EXPECT_EQ(dlg.txtPrjName.Text, "M\xE4st 2");
 }
 
 TEST_F(ProjectDialogView, TabsAndControlsFollowTheLogic) {

@@ -2,6 +2,7 @@
 
 #include "project_manager_fixture.h"
 #include "qt_text.h"
+#include "typed_letters.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -238,6 +239,49 @@ TEST_F(ManagerView, EnterEndsARenameAndOnlyOnTheListOpens) {
   QApplication::processEvents();
   EXPECT_FALSE(view.isVisible());
   EXPECT_EQ(dlg->Tag, "1");
+}
+
+// A project renamed or a group named with a letter the program's files cannot hold is refused
+// with a message naming the letter; the old names stay, on screen and on disk.
+TEST_F(ManagerView, RealInputNonAsciiNamesBeyondTheCodePageAreRefused) {
+  dlgProjectManagerView view(*dlg);
+  view.show();
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  QTreeWidget* list = view.list();
+  list->setCurrentItem(list->topLevelItem(0));
+  list->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(dlg->SelectedItem()->Text, "North");
+  const std::size_t asked = prompter.texts().size();
+  AnsweredBoxes boxes;
+  QTest::keyClick(list, Qt::Key_F2);
+  QApplication::processEvents();
+  auto* editor = list->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_End);
+  TypeLetters(editor, QString::fromUtf8(" \u03a9"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  ASSERT_EQ(boxes.told().size(), 1);
+  EXPECT_TRUE(boxes.told().front().contains(QString::fromUtf8("\"\u03a9\""))) << boxes.told().front().toStdString();
+  EXPECT_EQ(prompter.texts().size(), asked) << "the rename was asked about";
+  EXPECT_EQ(list->topLevelItem(0)->text(0), "North");
+  EXPECT_TRUE(fs::exists(sites + "/North.KRX"));
+
+  QTest::mouseClick(view.findChild<QPushButton*>("cmdAddMainGroup"), Qt::LeftButton);
+  QApplication::processEvents();
+  editor = view.tree()->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  TypeLetters(editor, QString::fromUtf8("Mast \u4e2d"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  ASSERT_EQ(boxes.told().size(), 2);
+  EXPECT_TRUE(boxes.told().back().contains(QString::fromUtf8("\u4e2d")));
+  ASSERT_EQ(dlg->tvWorkSpaces.Roots().size(), 2u);
+  EXPECT_EQ(dlg->tvWorkSpaces.Roots()[1]->Text, "New Group");
+  EXPECT_EQ(view.tree()->topLevelItem(1)->text(0), "New Group");
 }
 
 TEST_F(ManagerView, AProjectDraggedOntoAWorkspaceIsCopiedThere) {
