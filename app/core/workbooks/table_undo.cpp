@@ -93,14 +93,11 @@ bool sameTable(const clsTblData& a, const clsTblData& b) {
 }
 
 // The snapshot goes into the buffer unless the state at the position holds the same table, so
-// that every step back shows a change; with a change to follow, the redo states go either way.
-void keep(frmPelmora& win, TableCommandHost& host, clsUndoBuffer& buffer, clsTblData snapshot, bool changes) {
+// that every step back shows a change.
+void keep(frmPelmora& win, TableCommandHost& host, clsUndoBuffer& buffer, clsTblData snapshot) {
   Handled handled(win, host, buffer);
   buffer.SetStepRequest(CommandGate::Request());
-  if (buffer.Position() > 0 && sameTable(buffer.Item(buffer.Position()), snapshot)) {
-    if (changes) buffer.DropRedoStates();
-    return;
-  }
+  if (buffer.Position() > 0 && sameTable(buffer.Item(buffer.Position()), snapshot)) return;
   buffer.Add(std::move(snapshot));
 }
 
@@ -111,7 +108,7 @@ bool keepChangedScreen(frmPelmora& win, TableCommandHost& host) {
   clsTblData screen = snapshotOf(GetUndoGrid(win, object));
   clsUndoBuffer& buffer = *win.clsUndo;
   if (buffer.Position() > 0 && sameTable(buffer.Item(buffer.Position()), screen)) return false;
-  keep(win, host, buffer, std::move(screen), false);
+  keep(win, host, buffer, std::move(screen));
   return true;
 }
 
@@ -190,7 +187,10 @@ void AddGridToUndoBuffer(frmPelmora& win, TableCommandHost& host, Workbook& grid
   clsTblData snapshot = snapshotOf(grid);
   if (!win.clsUndo) return;
   const auto buffer = win.UndoBuffers.item(snapshot.SheetName);
-  keep(win, host, *buffer, std::move(snapshot), false);
+  // A request that has changed the table took its snapshot before the first change: what a command
+  // leaves between its stages (a check's blank rows dropped, then its sort) is no state of its own.
+  if (buffer->StepRequest() == CommandGate::Request() && buffer->Changed()) return;
+  keep(win, host, *buffer, std::move(snapshot));
 }
 
 void UnDo(frmPelmora& win, TableCommandHost& host) {
@@ -228,9 +228,8 @@ void TableUndoWatch::ValuesChanging(const Workbook& book, std::int32_t sheet, co
   const std::string name = book.SheetName(sheet);
   if (!win_.UndoBuffers.Exists(name)) return;
   const auto buffer = win_.UndoBuffers.item(name);
-  // The request's first change of the table takes the snapshot; a change after a step back
-  // drops the redo states whatever request took the last snapshot.
-  const bool taken = buffer->StepRequest() == CommandGate::Request() && buffer->isLastRedo();
+  // The request's first change of the table takes the snapshot.
+  const bool taken = buffer->StepRequest() == CommandGate::Request();
   if (taken && buffer->Changed()) return;
   Workbook probe;
   probe.Attach(book.Handle());
@@ -243,13 +242,15 @@ void TableUndoWatch::ValuesChanging(const Workbook& book, std::int32_t sheet, co
     const bool onScreen = VB::TextEquals(shownSheet(shown), name) && shown.Handle() == book.Handle();
     const std::int32_t row = onScreen ? shown.Row() : probe.FixedRows() + 1, col = onScreen ? shown.Col() : 1;
     probe.SetSelection(row, col, row, col);
-    keep(win_, host_, *buffer, snapshotOf(probe), true);
+    keep(win_, host_, *buffer, snapshotOf(probe));
   }
   // What the change makes is one more state to take back, also where the snapshot equalled the
-  // state at the position (the first state, after an Undo to it). A write may hold the values the
-  // table held: at the first state, where the mark alone offers Undo, that is checked once written.
+  // state at the position (the first state, after an Undo to it), and no redo state is offered over
+  // it. A write may hold the values the table held, or move only blank rows below the last: where
+  // the mark alone decides an offer (at the first state, or with states to redo), that is checked
+  // once written.
   Handled handled(win_, host_, *buffer);
-  if (buffer->MarkChanged() && buffer->Position() == 1)
+  if (buffer->MarkChanged() && (buffer->Position() == 1 || !buffer->isLastRedo()))
     CommandGate::Post([self = std::weak_ptr<TableUndoWatch*>(self_), handle = book.Handle(), name] {
       if (const auto watch = self.lock()) (*watch)->checkChanged(handle, name);
     });
@@ -258,7 +259,7 @@ void TableUndoWatch::ValuesChanging(const Workbook& book, std::int32_t sheet, co
 void TableUndoWatch::checkChanged(WorkbookHandle handle, std::string sheetName) {
   if (!ours(handle) || !win_.UndoBuffers.Exists(sheetName)) return;
   const auto buffer = win_.UndoBuffers.item(sheetName);
-  if (!buffer->Changed() || buffer->Position() != 1) return;
+  if (!buffer->Changed()) return;
   Workbook probe;
   probe.Attach(handle);
   const auto sheets = probe.SheetsNamed(sheetName);
@@ -266,7 +267,7 @@ void TableUndoWatch::checkChanged(WorkbookHandle handle, std::string sheetName) 
                                   [&](std::int32_t k) { return VB::TextEquals(probe.SheetName(k), sheetName); });
   if (sheet == sheets.end()) return;
   probe.SetSheet(*sheet);
-  if (!sameTable(buffer->Item(1), snapshotOf(probe))) return;
+  if (!sameTable(buffer->Item(buffer->Position()), snapshotOf(probe))) return;
   Handled handled(win_, host_, *buffer);
   buffer->UnmarkChanged();
 }

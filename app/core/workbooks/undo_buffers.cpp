@@ -64,14 +64,14 @@ std::int32_t clsUndoBuffer::Add(clsTblData NewValue) {
 bool clsUndoBuffer::MarkChanged() {
   if (position_ < 1 || changed_) return false;
   changed_ = true;
-  undoEnabled(true);
+  RefreshUndoRedoStatus();
   return true;
 }
 
 void clsUndoBuffer::UnmarkChanged() {
   if (!changed_) return;
   changed_ = false;
-  undoEnabled(position_ > 1);
+  RefreshUndoRedoStatus();
 }
 
 void clsUndoBuffer::DropRedoStates() {
@@ -81,7 +81,7 @@ void clsUndoBuffer::DropRedoStates() {
 }
 
 void clsUndoBuffer::RefreshUndoRedoStatus() {
-  redoEnabled(position_ < Count() && Count() > 0);
+  redoEnabled(position_ < Count() && !changed_);
   undoEnabled(position_ > 1 || (position_ == 1 && changed_));
 }
 

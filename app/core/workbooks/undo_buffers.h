@@ -41,7 +41,7 @@ public:
 // The snapshots of one table, at most 20. Position 1 to the count: snapshots up to the position
 // are undo states, those above it redo states; 0 when empty. The table may have changed since the
 // state at the position was stored (an edit after an Undo to the first state): that change is one
-// more to take back.
+// more to take back, and the redo states are not offered over it (the next state stored drops them).
 class clsUndoBuffer {
 public:
   static constexpr std::int32_t kMaxSnapshots = 20;
@@ -57,9 +57,9 @@ public:
   // Drops the oldest at 20 and the redo states; the new snapshot becomes the position, the table
   // as it stands.
   std::int32_t Add(clsTblData NewValue);
-  // The table changes from the state at the position: Undo can take the change back. Unmarked
-  // once the table is seen to equal that state after all (a write of the values it held).
-  // Whether it was not marked before.
+  // The table changes from the state at the position: Undo can take the change back, and Redo is
+  // not offered. Unmarked once the table is seen to equal that state after all (a write of the
+  // values it held, a blank row moved below the last). Whether it was not marked before.
   bool MarkChanged();
   void UnmarkChanged();
   bool Changed() const { return changed_; }
@@ -69,8 +69,6 @@ public:
   bool isFirstUndo() const { return position_ == Count() && Count() > 0; }
   bool isLastUndo() const { return position_ == 1 && Count() > 0; }
   bool isLastRedo() const { return isFirstUndo(); }
-  // The snapshots above the position go: a change was made after a step back.
-  void DropRedoStates();
   void RefreshUndoRedoStatus();
   // The user's request whose changes of the table the last snapshot was taken for.
   std::optional<std::uint64_t> StepRequest() const { return stepRequest_; }
@@ -81,6 +79,8 @@ public:
   void RenameSheet(std::string_view sheetName);
 
 private:
+  // The snapshots above the position go: a change was made after a step back.
+  void DropRedoStates();
   void undoEnabled(bool on);
   void redoEnabled(bool on);
 
