@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QTest>
 
 #include <filesystem>
@@ -120,6 +121,28 @@ TEST(CheckDataJourney, TheLineBringsItsTableWithItsHelp) {
   const QString topic = help->webHelpPanel().toPlainText();
   EXPECT_TRUE(topic.contains("GUY GEOMETRY")) << topic.left(200).toStdString();
   EXPECT_FALSE(topic.contains("Welcome to")) << topic.left(200).toStdString();
+}
+
+// With "xyz" left open in a number cell of another table, the double click on the line is refused
+// as a command is: "Invalid Number" once, the editor keeps the text and the table stays.
+TEST(CheckDataJourney, TheLineWaitsForARefusedEntry) {
+  Journey j;
+  const auto [win, line] = CheckedAfresh(j, "Mast W");
+  ASSERT_NE(win, nullptr);
+  ASSERT_GT(line, 0);
+  j.PickNode(*win, "DISCRETE APPURTENANCES");
+  WorkbookView* shown = j.ShownGrid(*win);
+  ASSERT_NE(shown, nullptr);
+  const int row = Journey::FirstDataRow(*shown);
+  ASSERT_NE(Journey::TypeLeavingOpen(*shown, row, 1, "xyz"), nullptr);
+  const std::size_t mark = j.Mark();
+  DoubleClickLine(j, line);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Invalid Number"});
+  EXPECT_EQ(shown->Book().SheetName(shown->Book().Sheet()), "DISCRETE APPURTENANCES");
+  QLineEdit* editor = Journey::OpenEditor(*shown);
+  ASSERT_NE(editor, nullptr) << "the refused entry's editor is gone";
+  EXPECT_EQ(editor->text(), "xyz");
 }
 
 // The line names the table, row, column and value it concerns, and no line is listed twice.

@@ -21,7 +21,6 @@ std::string FromPath(const std::filesystem::path& path);
 std::optional<std::string> ExactFromPath(std::string_view) = delete;
 std::string FromPath(std::string_view) = delete;
 
-
 }  // namespace platform
 
 namespace General {

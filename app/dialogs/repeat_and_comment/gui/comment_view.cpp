@@ -3,6 +3,7 @@
 #include "qt_text.h"
 #include "twips_per_pixel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,6 +12,11 @@
 #include <QPainter>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstring>
 
 namespace {
 
@@ -23,7 +29,77 @@ QIcon spellIcon() {
   return QIcon(pixmap);
 }
 
+xcb_connection_t* X11Connection() {
+  const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
 }  // namespace
+
+KeysForOpeningWindow::KeysForOpeningWindow(QWidget& window) : window_(window) {
+  qApp->installEventFilter(this);
+  if (X11Connection()) qApp->installNativeEventFilter(this);
+  keyboard_ = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+    if (!focus || focus != window_.windowHandle() || hadKeyboard_) return;
+    hadKeyboard_ = true;
+    sendHeld();
+  });
+}
+
+KeysForOpeningWindow::~KeysForOpeningWindow() {
+  disconnect(keyboard_);
+  qApp->removeNativeEventFilter(this);
+}
+
+bool KeysForOpeningWindow::opening() const { return !hadKeyboard_ && window_.isVisible(); }
+
+bool KeysForOpeningWindow::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !opening()) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() == &window_) return false;
+  heldKeys_.emplace_back(static_cast<QKeyEvent*>(event)->clone());
+  return true;
+}
+
+bool KeysForOpeningWindow::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+  if (type != "xcb_generic_event_t" || !window_.isVisible()) return false;
+  auto* event = static_cast<xcb_key_press_event_t*>(message);
+  const std::uint8_t kind = event->response_type & 0x7f;
+  if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+  const bool ours = (event->response_type & 0x80) && event->event == window_.winId();
+  if (ours && sent_ > 0) {
+    --sent_;
+    return false;
+  }
+  // Until the window has had the keyboard, and while keys held are on their way to it, a key
+  // waits its turn behind them.
+  if (!opening() && held_.empty() && sent_ == 0) return false;
+  std::array<char, 32> copy{};
+  std::memcpy(copy.data(), event, copy.size());
+  held_.push_back(copy);
+  if (!opening()) sendHeld();
+  return true;
+}
+
+// Each held X event goes back through the X server to the window, behind what the server holds
+// for us already; each key held in Qt goes to the window's widget with the keyboard.
+void KeysForOpeningWindow::sendHeld() {
+  for (const std::unique_ptr<QKeyEvent>& key : heldKeys_)
+    if (QWidget* focused = QApplication::focusWidget()) QCoreApplication::sendEvent(focused, key.get());
+  heldKeys_.clear();
+  if (held_.empty()) return;
+  xcb_connection_t* x = X11Connection();
+  const auto to = static_cast<xcb_window_t>(window_.winId());
+  for (std::array<char, 32>& raw : held_) {
+    auto* key = reinterpret_cast<xcb_key_press_event_t*>(raw.data());
+    key->response_type &= 0x7f;
+    key->event = to;
+    xcb_send_event(x, false, to, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE, raw.data());
+    ++sent_;
+  }
+  held_.clear();
+  xcb_flush(x);
+}
 
 dlgCommentView::dlgCommentView(dlgComment& dlg, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

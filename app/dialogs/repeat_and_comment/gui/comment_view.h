@@ -3,11 +3,41 @@
 
 #include "comment.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+// The keys typed while the comment window, opened by a key, is on screen but not yet given the
+// keyboard: a desktop delivers them to the window that still has it, which the comment window
+// blocks, and they would be lost. They are held, at the X connection or as they reach a widget of
+// another window, and go to the comment window once it has the keyboard, in the order typed.
+class KeysForOpeningWindow : public QObject, public QAbstractNativeEventFilter {
+public:
+  explicit KeysForOpeningWindow(QWidget& window);
+  ~KeysForOpeningWindow() override;
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  bool opening() const;
+  void sendHeld();
+  QWidget& window_;
+  std::vector<std::array<char, 32>> held_;  // the X events as they came, 32 bytes each
+  std::vector<std::unique_ptr<QKeyEvent>> heldKeys_;
+  int sent_ = 0;  // held X events sent on, not yet back
+  bool hadKeyboard_ = false;
+  QMetaObject::Connection keyboard_;
+};
 
 class dlgCommentView : public QDialog {
 public:
@@ -29,6 +59,7 @@ private:
   QPlainTextEdit* text_;
   QPushButton *spell_, *ok_, *cancel_;
   bool updating_ = false;
+  KeysForOpeningWindow keys_{*this};
 };
 
 // Our own "Spelling" window: the word in its text, the suggestions, and Change, Ignore, Ignore

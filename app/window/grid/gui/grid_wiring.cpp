@@ -120,20 +120,32 @@ void GridViews::selChange(Workbook& grid) {
 // An error leaves the key as the handler had it then.
 std::int16_t GridViews::filterKey(WorkbookView& view, std::int16_t key, bool editing) {
   Workbook& grid = view.Book();
+  // The characters typed since the comment window's key, kept for that window while it opens.
+  const std::string kept = commentOpening_ ? win_.PendingCommentText : std::string();
   CommandGate::Trap(std::string(GridName(win_, grid)) + "_KeyPress", [&] {
     Form_KeyPress(win_, host_, key);
     if (key != 0 && !editing) GridKeyPress(win_, host_, grid, key);
     if (win_.PendingCommentText.empty()) return;
     // A character kept for the comment window goes to the window its key opens, never to a later
     // one; and it opens that window only in a cell the user clicked, never in one a Tab passed into.
-    if (editing || key != 0 || grid.Col() != grid.MaxCol() || !view.CurrentCellClicked()) {
+    const bool forTheComment =
+        !editing && key == 0 && grid.Col() == grid.MaxCol() && view.CurrentCellClicked();
+    // Keys that come before the window is up (a desktop hands over a burst of them at once) are
+    // the window's too, after the first.
+    if (commentOpening_) {
+      win_.PendingCommentText = kept + (forTheComment ? win_.PendingCommentText : std::string());
+      return;
+    }
+    if (!forTheComment) {
       win_.PendingCommentText.clear();
       return;
     }
+    commentOpening_ = true;
     const std::int32_t row = grid.Row(), col = grid.Col();
     QMetaObject::invokeMethod(this, [this, &grid, row, col] {
       CommandGate::WhenIdle("BookDblClick", [self = QPointer<GridViews>(this), &grid, row, col] {
         if (!self) return;
+        self->commentOpening_ = false;
         BookDblClick(self->win_, self->host_, grid, row, col);
         self->win_.PendingCommentText.clear();
       }, this);

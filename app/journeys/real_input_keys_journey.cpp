@@ -1,0 +1,163 @@
+// Keys typed at 10 ms a key right after two message boxes closed with Enter land whole: in the
+// comment window a letter typed into a comment cell opens, and in the in-cell editor the first key
+// opens in a number cell and in a text cell.
+#include "journey.h"
+
+#include "comment_view.h"
+#include "main_view.h"
+#include "scripted_prompter.h"
+#include "workbook_view.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <string>
+
+namespace {
+
+// Enter on the box that has the keyboard, then keys typed at 10 ms a key as a user types them as
+// soon as the window behind has the keyboard back. On a desktop the X server types them (xdotool)
+// and delivers each to the window that has the keyboard as it comes; elsewhere each goes to the
+// widget that has the keyboard at its moment.
+class TypedKeys {
+public:
+  TypedKeys(const QString& text, QWidget& behind) {
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (QGuiApplication::platformName() == "xcb" && !xdotool.isEmpty()) {
+      // A key typed before the window manager gives the keyboard back reaches no window of ours.
+      x_.start(xdotool, {"key", "Return"});
+      EXPECT_TRUE(Journey::WaitUntil([&] {
+        return x_.state() == QProcess::NotRunning && QGuiApplication::focusWindow() == behind.windowHandle();
+      }));
+      x_.start(xdotool, {"type", "--delay", "10", text});
+      return;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this, text, &behind] {
+      QWidget* focused = QApplication::focusWidget();
+      // The window manager gives the keyboard back to the window the box closed over.
+      if (!focused) {
+        behind.activateWindow();
+        return;
+      }
+      QTest::keyClick(focused, text.at(next_).toLatin1());
+      if (++next_ == text.size()) timer_.stop();
+    });
+    timer_.start();
+  }
+  bool Done() const { return x_.state() == QProcess::NotRunning && !timer_.isActive(); }
+
+private:
+  QProcess x_;
+  QTimer timer_;
+  int next_ = 0;
+};
+
+// A new project's table on screen in its grid; none where the table is not in its tree.
+WorkbookView* NewTableOnScreen(Journey& j, const char* table) {
+  frmPelmora* win = j.NewProjectAtFirstStart(j.root() / "Keys", std::string("G"), "Keys", 1, 0);
+  if (!win || !j.PickNode(*win, table)) return nullptr;
+  return j.ShownGrid(*win);
+}
+
+struct KeysCase {
+  const char* edition;
+  const char* table;
+  int col;  // 0: the comment column
+  const char* typed;
+  const char* shown;  // the cell's text once entered
+};
+
+const KeysCase kCases[] = {
+    {"BREVANTHOLE 3", "GUY TENSION(SWING)", 0, "ok", "ok"},
+    {"BREVANTHOLE 3", "GUY TENSION(SWING)", 0, "check", "check"},
+    {"BREVANTHOLE 3", "GUY GEOMETRY", 1, "152", "152.00"},
+    {"TORVALEER", "GUY GEOMETRY", 1, "152", "152.00"},
+    {"TORVALEER", "GUY GEOMETRY", 3, "EHS", "EHS"},
+};
+
+}  // namespace
+
+// The cell clicked; the program tells two messages, each in its box on screen, the first closed
+// with Enter; Enter on the second and the keys typed at once after it.
+TEST(RealInputKeysJourney, KeysTypedAt10msAfterTwoBoxesClosedWithEnterLandWhole) {
+  for (const KeysCase& c : kCases) {
+    SCOPED_TRACE(std::string(c.edition) + " " + c.table + " " + c.typed);
+    Journey j(c.edition);
+    WorkbookView* grid = NewTableOnScreen(j, c.table);
+    ASSERT_NE(grid, nullptr);
+    const int row = Journey::FirstDataRow(*grid), col = c.col > 0 ? c.col : grid->Book().MaxCol();
+    Journey::ClickCell(*grid, row, col);
+
+    j.ShowMessagesOnScreen();
+    // The box has the keyboard before its Enter, as a user sees it come up.
+    auto enterOn = [](QMessageBox& box) {
+      return Journey::WaitUntil([&box] { return box.isActiveWindow(); }, 5000);
+    };
+    j.WhenModal<QMessageBox>([&](QMessageBox& box) {
+      ASSERT_TRUE(enterOn(box));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }, "the first box, closed with Enter");
+    std::unique_ptr<TypedKeys> keys;
+    j.WhenModal<QMessageBox>([&](QMessageBox& box) {
+      ASSERT_TRUE(enterOn(box));
+      keys = std::make_unique<TypedKeys>(c.typed, *grid->window());
+    }, "the second box, closed with Enter and the keys typed after it");
+    QString commented;
+    if (c.col == 0)
+      j.WhenModal<dlgCommentView>([&](dlgCommentView& dlg) {
+        ASSERT_TRUE(Journey::WaitUntil([&] { return keys && keys->Done(); }));
+        // The last key's way through the window system.
+        QTest::qWait(200);
+        commented = dlg.txtComment()->toPlainText();
+        QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+      }, "the comment window of the letter typed");
+    const std::size_t mark = j.Mark();
+    QTimer::singleShot(0, [&j] {
+      j.prompter.tell("The first message.", "", PromptIcon::Information);
+      j.prompter.tell("The second message.", "", PromptIcon::Information);
+    });
+    ASSERT_TRUE(Journey::WaitUntil([&] { return keys && keys->Done(); }));
+    QTest::qWait(200);
+    if (c.col > 0) Journey::Press(Qt::Key_Return);
+    ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+    j.prompter.onPrompt = nullptr;
+    if (c.col == 0) {
+      EXPECT_EQ(commented.toStdString(), c.typed) << "the comment window's text";
+    }
+    EXPECT_EQ(Journey::CellText(*grid, row, col).trimmed().toStdString(), c.shown);
+    EXPECT_EQ(j.ToldSince(mark), (std::vector<std::string>{"The first message.", "The second message."}));
+  }
+}
+
+// A desktop that was busy hands the keys typed meanwhile over at once: the letters after the one
+// that opens the comment window reach the grid before the window is up, and are its text too.
+TEST(RealInputKeysJourney, KeysHandedOverAtOnceToACommentCellAreAllTheCommentsText) {
+  Journey j("BREVANTHOLE 3");
+  WorkbookView* grid = NewTableOnScreen(j, "GUY TENSION(SWING)");
+  ASSERT_NE(grid, nullptr);
+  const int row = Journey::FirstDataRow(*grid), col = grid->Book().MaxCol();
+  Journey::ClickCell(*grid, row, col);
+  int windows = 0;
+  QString commented;
+  j.WhenModal<dlgCommentView>([&](dlgCommentView& dlg) {
+    ++windows;
+    commented = dlg.txtComment()->toPlainText();
+    QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+  }, "the comment window of the letters typed");
+  ASSERT_EQ(QApplication::focusWidget(), grid);
+  for (const char key : std::string("ok")) QTest::keyClick(grid, key);
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  QTest::qWait(100);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a second comment window";
+  EXPECT_EQ(windows, 1);
+  EXPECT_EQ(commented.toStdString(), "ok");
+  EXPECT_EQ(Journey::CellText(*grid, row, col).toStdString(), "ok");
+}
