@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -276,6 +277,16 @@ QTreeWidgetItem* Journey::ClickItem(QTreeWidget& tree, const QString& text) {
   tree.scrollToItem(item);
   QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, InView(tree, item));
   return item;
+}
+
+QStringList Journey::ShowWorkspace(dlgProjectManagerView& manager, const QString& node) {
+  ClickItem(*manager.tree(), node);
+  const auto* viewing = manager.findChild<QLabel*>("lblViewingWrkSpc");
+  if (!viewing || !WaitUntil([&] { return viewing->text().endsWith(node); }))
+    ADD_FAILURE() << "the manager does not view " << node.toStdString();
+  QStringList listed;
+  for (int k = 0; k < manager.list()->topLevelItemCount(); ++k) listed << manager.list()->topLevelItem(k)->text(0);
+  return listed;
 }
 
 void Journey::DragProjectOnto(dlgProjectManagerView& manager, const QString& project, const QString& node) {

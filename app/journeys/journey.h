@@ -115,6 +115,9 @@ public:
   // the workspace tree's node of that text and let go there, the drag's events sent as the
   // platform sends them (a drag cannot run its own loop offscreen).
   static void DragProjectOnto(dlgProjectManagerView& manager, const QString& project, const QString& node);
+  // In the manager on screen: the workspace tree's node of that text clicked; the projects listed
+  // once the viewed workspace's label names it.
+  static QStringList ShowWorkspace(dlgProjectManagerView& manager, const QString& node);
   // The steps of a new project: the standard chosen in the standard dialog, when the edition shows
   // one; in the project dialog the name typed, the tower type clicked (1 to 3; 0 leaves it), the
   // units chosen (0 imperial, 1 metric), when a file is given, the import ticked and the file's

@@ -26,17 +26,6 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
   return names;
 }
 
-// The manager views the workspace of that node: its projects as listed.
-QStringList Viewed(dlgProjectManagerView& manager, const QString& node) {
-  Journey::ClickItem(*manager.tree(), node);
-  const auto* viewing = manager.findChild<QLabel*>("lblViewingWrkSpc");
-  if (!viewing || !Journey::WaitUntil([&] { return viewing->text().endsWith(node); }))
-    ADD_FAILURE() << "the manager does not view " << node.toStdString();
-  QStringList listed;
-  for (int k = 0; k < manager.list()->topLevelItemCount(); ++k) listed << manager.list()->topLevelItem(k)->text(0);
-  return listed;
-}
-
 }  // namespace
 
 TEST(NonAsciiNamesJourney, ASaveAsNameBeyondAsciiNamesTheFilesOpensAgainAndTravelsThroughAnExportFolder) {
@@ -76,18 +65,18 @@ TEST(NonAsciiNamesJourney, ASaveAsNameBeyondAsciiNamesTheFilesOpensAgainAndTrave
   QStringList inAbroad, inBack;
   j.WhenModal<dlgProjectManagerView>(
       [&](dlgProjectManagerView& manager) {
-        EXPECT_TRUE(Viewed(manager, "Masts").contains(project));
+        EXPECT_TRUE(Journey::ShowWorkspace(manager, "Masts").contains(project));
         Journey::ClickItem(*manager.list(), project);
         j.AnswerNextText(platform::FromPath(abroad));
         QTest::mouseClick(manager.button("btnExport"), Qt::LeftButton);
         j.AddWorkspace(manager, "Abroad", abroad);
-        inAbroad = Viewed(manager, folder);
+        inAbroad = Journey::ShowWorkspace(manager, folder);
         j.AddWorkspace(manager, "Home", back);
-        Viewed(manager, "Back");
+        Journey::ShowWorkspace(manager, "Back");
         j.AnswerNextText(platform::FromPath(abroad / (kProjectUtf8 + ".KRX")));
         QTest::mouseClick(manager.button("btnImport"), Qt::LeftButton);
-        Viewed(manager, "Masts");
-        inBack = Viewed(manager, "Back");
+        Journey::ShowWorkspace(manager, "Masts");
+        inBack = Journey::ShowWorkspace(manager, "Back");
         QTest::mouseClick(manager.button("CancelButton"), Qt::LeftButton);
       },
       "the project manager: exported abroad and imported back");
@@ -109,7 +98,7 @@ TEST(NonAsciiNamesJourney, ASaveAsNameBeyondAsciiNamesTheFilesOpensAgainAndTrave
         const auto nodes = manager.tree()->findItems(folder, Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(nodes.size(), 1);
         EXPECT_EQ(nodes.front()->foreground(0).style(), Qt::NoBrush) << "the workspace is greyed";
-        EXPECT_EQ(Viewed(manager, folder), QStringList{project});
+        EXPECT_EQ(Journey::ShowWorkspace(manager, folder), QStringList{project});
         Journey::ClickItem(*manager.list(), project);
         QTest::mouseClick(manager.button("OKButton"), Qt::LeftButton);
       },

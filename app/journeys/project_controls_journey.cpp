@@ -93,18 +93,6 @@ frmPelmora* CloseUnchangedAndOpenAgain(Journey& j, const QString& name) {
   return j.OpenFromManager(name);
 }
 
-// In the manager on screen: the workspace tree's node of that text clicked; the projects listed
-// once the viewed workspace's label names it.
-QStringList ShowWorkspace(dlgProjectManagerView& manager, const QString& node) {
-  Journey::ClickItem(*manager.tree(), node);
-  const auto* viewing = manager.findChild<QLabel*>("lblViewingWrkSpc");
-  if (!viewing || !Journey::WaitUntil([&] { return viewing->text().endsWith(node); }))
-    ADD_FAILURE() << "the manager does not view " << node.toStdString();
-  QStringList listed;
-  for (int k = 0; k < manager.list()->topLevelItemCount(); ++k) listed << manager.list()->topLevelItem(k)->text(0);
-  return listed;
-}
-
 // The spelling window's button of that caption clicked.
 void ClickSpellingButton(SpellingPromptView& window, const QString& caption) {
   for (QPushButton* button : window.findChildren<QPushButton*>())
@@ -243,10 +231,10 @@ TEST(ProjectControlsJourney, AProjectDraggedToAnotherWorkspaceIsThereToOpen) {
   j.WhenModal<dlgProjectManagerView>(
       [&](dlgProjectManagerView& manager) {
         j.AddWorkspace(manager, "Store", archive);
-        EXPECT_EQ(ShowWorkspace(manager, "Archive"), QStringList{});
-        EXPECT_EQ(ShowWorkspace(manager, "Masts"), QStringList{"Mast F"});
+        EXPECT_EQ(Journey::ShowWorkspace(manager, "Archive"), QStringList{});
+        EXPECT_EQ(Journey::ShowWorkspace(manager, "Masts"), QStringList{"Mast F"});
         Journey::DragProjectOnto(manager, "Mast F", "Archive");
-        listed = ShowWorkspace(manager, "Archive");
+        listed = Journey::ShowWorkspace(manager, "Archive");
         Journey::ClickItem(*manager.list(), "Mast F");
         QTest::mouseClick(manager.button("OKButton"), Qt::LeftButton);
       },
