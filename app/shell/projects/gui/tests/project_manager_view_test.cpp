@@ -81,6 +81,18 @@ protected:
     dlg->LoadPrjLst(CurWorkSpace);
     dlg->SetLabelCaption(dlg->lblWorkSpName, CurWorkSpace);
   }
+
+  // The manager on screen and active, its list with the keyboard on North: the list.
+  static QTreeWidget* ShownOnTheFirstProject(dlgProjectManagerView& view) {
+    view.show();
+    view.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&view));
+    QTreeWidget* list = view.list();
+    list->setCurrentItem(list->topLevelItem(0));
+    list->setFocus();
+    QApplication::processEvents();
+    return list;
+  }
 };
 
 TEST_F(ManagerView, TheWorkspaceShowsItsProjectsWithTheirMetadata) {
@@ -209,13 +221,7 @@ TEST_F(ManagerView, ANewGroupOpensForEditingAndTakesTheTypedName) {
 // opens nothing, while Enter on the list itself opens the project.
 TEST_F(ManagerView, EnterEndsARenameAndOnlyOnTheListOpens) {
   dlgProjectManagerView view(*dlg);
-  view.show();
-  view.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-  QTreeWidget* list = view.list();
-  list->setCurrentItem(list->topLevelItem(0));
-  list->setFocus();
-  QApplication::processEvents();
+  QTreeWidget* list = ShownOnTheFirstProject(view);
   ASSERT_EQ(dlg->SelectedItem()->Text, "North");
 
   QTest::keyClick(list, Qt::Key_F2);
@@ -245,13 +251,7 @@ TEST_F(ManagerView, EnterEndsARenameAndOnlyOnTheListOpens) {
 // with a message naming the letter; the old names stay, on screen and on disk.
 TEST_F(ManagerView, RealInputNonAsciiNamesBeyondTheCodePageAreRefused) {
   dlgProjectManagerView view(*dlg);
-  view.show();
-  view.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-  QTreeWidget* list = view.list();
-  list->setCurrentItem(list->topLevelItem(0));
-  list->setFocus();
-  QApplication::processEvents();
+  QTreeWidget* list = ShownOnTheFirstProject(view);
   ASSERT_EQ(dlg->SelectedItem()->Text, "North");
   const std::size_t asked = prompter.texts().size();
   AnsweredBoxes boxes;
