@@ -1,186 +1,227 @@
-// The writes into one project window of 15 and of 150 load cases (24 rows a table), with 0 and 4
-// other projects of the same size open, each with its window's undo watch: the open (the loader),
-// a paste of many cells with their columns' formats, and a typed edit, each beside the same work
-// with no watch in the same run. A write reaches the watch of the window that owns the workbook
-// only, so the others open cost nothing and the watch's share is its snapshot once per request.
-// Counters: cpu_ms of one iteration; vs_none (the same path with no watch: the watch's cost), and
-// for 4 others open, vs_alone (the same path with none open).
-#include "build_paths.h"
+// What a user waits for in the program's own main window (offscreen): a guyed mast of 15 and of
+// 150 load cases (24 rows a table) opened through the project manager, Check Data from its menu, a
+// paste of 5,000 cells with Ctrl+V and a typed edit in its first WIND LOADING, with 0 and 4 other
+// projects of the same size open, each in its window with its undo watch. Beside each, in the same
+// run, the same work without the window: the loader and the open's data check on a window-less
+// project ("alone"), the check's passes on it, and the paste and the edit with the window's undo
+// watch unlinked ("nowatch"). Counters: cpu_ms of a run; vs_alone, vs_nowatch; vs_no_others (the
+// same variant with no other project open); exponent (the growth from 15 to 150 load cases).
+// scripts/bench-instructions counts the same stretches by instructions.
+#include "main_window_bench.h"
+
 #include "command_gate.h"
-#include "round_trip_project.h"
+#include "data_check.h"
+#include "main_window.h"
+#include "program_check_services.h"
 #include "scripted_table_host.h"
-#include "table_definitions.h"
-#include "table_undo.h"
-#include "time_ratio.h"
+#include "workbook_view.h"
 
-#include <benchmark/benchmark.h>
+#include <QClipboard>
+#include <QGuiApplication>
 
-#include <filesystem>
-#include <map>
-#include <memory>
-#include <string>
-#include <tuple>
-#include <vector>
-
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::int32_t kRowsPerTable = 24;
 constexpr std::int32_t kPastedRows = 500, kPastedCols = 10;
+constexpr int kTypedEdits = 10;
+const round_trip::ProjectKind kMast{.edition = 0, .standard = "G", .towerType = 1, .units = "I"};
 
-// A project of that many load cases, saved once and opened again, with a watch when asked.
-struct Opened {
-  std::unique_ptr<round_trip::RoundTripProject> project;
-  Workbook* commentGrid = nullptr;
-  std::unique_ptr<ScriptedTableHost> host;
-  std::unique_ptr<TableUndoWatch> watch;
-  void Watch() {
-    commentGrid = &project->win().bkGenTbls;
-    host = std::make_unique<ScriptedTableHost>(commentGrid);
-    watch = std::make_unique<TableUndoWatch>(project->win(), *host);
+enum Path : std::int64_t { OpenAlone, OpenWindow, CheckAlone, CheckWindow, PasteNoWatch, PasteWatched, TypedNoWatch, TypedWatched };
+
+struct PathName {
+  const char* path;
+  const char* variant;
+};
+constexpr PathName kNames[] = {{"open", "alone"},         {"open", "window"},         {"check", "alone"},
+                               {"check", "window"},       {"paste", "nowatch"},       {"paste", "watched"},
+                               {"typed_edit", "nowatch"}, {"typed_edit", "watched"}};
+
+std::string Measured(std::int64_t size) { return "Measured " + std::to_string(size); }
+
+constexpr std::int64_t kSizes[] = {15, 150};
+constexpr std::int64_t kMostOthers = 4;
+
+std::string Other(std::int64_t size, std::int64_t k) { return "Other " + std::to_string(size) + " " + std::to_string(k); }
+
+std::vector<bench::BenchProject> Projects() {
+  std::vector<bench::BenchProject> projects;
+  for (const std::int64_t size : kSizes) {
+    const auto lc = static_cast<std::int32_t>(size);
+    projects.push_back({Measured(size), kMast, lc, kRowsPerTable});
+    for (std::int64_t k = 1; k <= kMostOthers; ++k) projects.push_back({Other(size, k), kMast, lc, kRowsPerTable});
   }
-  void Unwatch() { watch.reset(); }
+  return projects;
+}
+
+// The program, the projects of the size open beside the measured one, and the measured window.
+struct Session {
+  bench::MainWindowBench program{"TORVALEER", Projects()};
+  bench::Ratios ratios;
+  std::int64_t size = 0, others = -1;
+  frmPelmora* measured = nullptr;
+
+  // The projects of that size made; that many others open, then the measured one on top.
+  bool Arrange(std::int64_t loadCases, std::int64_t otherCount) {
+    std::vector<std::string> names;
+    for (std::int64_t k = 1; k <= otherCount; ++k) names.push_back(Other(loadCases, k));
+    if (loadCases != size || otherCount != others) {
+      program.KeepOpen(names);
+      size = loadCases;
+      others = otherCount;
+      measured = nullptr;
+    }
+    if (!measured) measured = program.Open(Measured(loadCases));
+    return measured != nullptr;
+  }
 };
 
-fs::path SavedProject(std::int32_t loadCases) {
-  static std::map<std::int32_t, fs::path> files;
-  fs::path& file = files[loadCases];
-  if (file.empty()) {
-    const fs::path folder = fs::temp_directory_path() /
-                            ("undo_watch_bench_" + std::to_string(getpid()) + "_" + std::to_string(loadCases));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    round_trip::RoundTripProject made({.edition = 0, .standard = "G", .towerType = 1, .units = "I"}, folder,
-                                      PROGRAM_DATA_DIR);
-    made.MakeNew(loadCases);
-    made.Fill(kRowsPerTable, false);
-    file = folder / "Tower.KRX";
-    if (made.Save(file) != 0) file.clear();
+std::unique_ptr<Session> running;
+
+Session& session() {
+  if (!running) running = std::make_unique<Session>();
+  return *running;
+}
+
+// The loader and the open's data check on a project no window shows, with the program's lookups.
+struct WindowLess {
+  explicit WindowLess(const std::filesystem::path& file)
+      : project(kMast, file.parent_path(), session().program.journey().main().ProgramDir) {
+    opened = project.Reopen(file);
+    if (!opened) return;
+    Journey& j = session().program.journey();
+    commentGrid = &project.win().bvGenTbls;
+    host.emplace(commentGrid);
+    services.emplace(project.win(), project.prompter(), DatabaseFolders{j.main().UserAppDir, j.main().ProgramDir},
+                     [&j] {
+                       return AntennaDatabaseFolders{j.main().UserAppDir, j.main().env.UserAntennaDBDir,
+                                                     j.main().env.UserAntMountDBDir};
+                     });
   }
-  return file;
-}
-
-std::unique_ptr<Opened> Open(std::int32_t loadCases) {
-  auto opened = std::make_unique<Opened>();
-  const fs::path file = SavedProject(loadCases);
-  opened->project = std::make_unique<round_trip::RoundTripProject>(
-      round_trip::ProjectKind{.edition = 0, .standard = "G", .towerType = 1, .units = "I"}, file.parent_path(),
-      PROGRAM_DATA_DIR);
-  if (file.empty() || !opened->project->Reopen(file)) return nullptr;
-  return opened;
-}
-
-// The projects open beside the measured one: `count` of that size, each watched.
-std::vector<std::unique_ptr<Opened>>& Others(std::int32_t loadCases, std::int32_t count) {
-  static std::map<std::int32_t, std::vector<std::unique_ptr<Opened>>> others;
-  for (auto& [size, list] : others)
-    if (size != loadCases) list.clear();
-  auto& list = others[loadCases];
-  while (static_cast<std::int32_t>(list.size()) < count) {
-    list.push_back(Open(loadCases));
-    if (list.back()) list.back()->Watch();
+  bool Check(bool reporting) {
+    Journey& j = session().program.journey();
+    DataCheckContext context{*host, *services, {j.main().env.UserAntennaDBDir, j.main().UserAppDir + "/AntennasDB"},
+                             j.main().edition.EditionDir};
+    return CheckAllTbls(project.win(), context, true, reporting, true, false);
   }
-  while (static_cast<std::int32_t>(list.size()) > count) list.pop_back();
-  return list;
+  round_trip::RoundTripProject project;
+  bool opened = false;
+  Workbook* commentGrid = nullptr;
+  std::optional<ScriptedTableHost> host;
+  std::optional<ProgramCheckServices> services;
+};
+
+// The measured window's grid of its first WIND LOADING, shown with a click on its node.
+WorkbookView* WindGrid(frmPelmora& win) {
+  Journey& j = session().program.journey();
+  j.PickNode(win, "WIND LOADING");
+  return j.ShownGrid(win);
 }
 
-// Each path's cpu time by (path, size, others, watched), for the ratios.
-std::map<std::tuple<std::string, std::int64_t, std::int64_t, bool>, double>& Times() {
-  static std::map<std::tuple<std::string, std::int64_t, std::int64_t, bool>, double> times;
-  return times;
+// Rows of the table's own first and third data rows (the second is a comment row), alternating
+// from `shift`, as a copy of the grid leaves them on the clipboard.
+QString PastedText(const WorkbookView& grid, int shift) {
+  const int first = Journey::FirstDataRow(grid);
+  QString text;
+  for (int r = 0; r < kPastedRows; ++r) {
+    const int from = first + ((r + shift) % 2 == 0 ? 0 : 2);
+    for (int c = 1; c <= kPastedCols; ++c)
+      text += Journey::CellText(grid, from, c) + (c < kPastedCols ? "\t" : "\r\n");
+  }
+  return text;
 }
 
-void Record(benchmark::State& state, const std::string& path, const bench::Stopwatch& watch) {
-  const bench::Elapsed e = watch.perIteration(state);
+// The window's undo watch unlinked while the work runs, for the variants without it.
+template <typename Work>
+void WithoutWatch(frmPelmora& win, Work&& work) {
+  WorkbookChangeListener* watch = win.TableListener();
+  win.SetTableListener(nullptr);
+  work();
+  win.SetTableListener(watch);
+}
+
+// Arguments: load cases, other projects open, the path.
+void BM_UndoWatch(benchmark::State& state) {
+  Session& s = session();
   const std::int64_t size = state.range(0), others = state.range(1);
-  const bool watched = state.range(2) != 0;
-  Times()[{path, size, others, watched}] = e.cpu;
-  state.counters["cpu_ms"] = e.cpu * 1e3;
-  if (const auto none = Times().find({path, size, others, false}); watched && none != Times().end())
-    state.counters["vs_none"] = e.cpu / none->second;
-  if (const auto alone = Times().find({path, size, 0, watched}); others > 0 && alone != Times().end())
-    state.counters["vs_alone"] = e.cpu / alone->second;
-}
-
-// The first load case's WIND LOADING: the table the writes go to.
-std::int32_t WindSheet(Workbook& book) {
-  for (std::int32_t s = 1; s <= book.NumSheets(); ++s)
-    if (book.SheetName(s).find("WIND LOADING") != std::string::npos) return s;
-  return 0;
-}
-
-// Arguments: load cases, other projects open, whether the window has its watch.
-void BM_UndoWatch_Open(benchmark::State& state) {
-  const auto size = static_cast<std::int32_t>(state.range(0));
-  Others(size, static_cast<std::int32_t>(state.range(1)));
-  SavedProject(size);
-  bench::Stopwatch timer;
+  const auto path = static_cast<Path>(state.range(2));
+  const bench::Ratios::Key key{kNames[path].path, size, others, kNames[path].variant};
+  state.SetLabel(kNames[path].path + std::string(" ") + kNames[path].variant);
+  if (!s.Arrange(size, others)) return state.SkipWithError("the measured project did not open");
+  Journey& j = s.program.journey();
+  const std::filesystem::path file = s.program.workspace() / (Measured(size) + ".KRX");
+  double cpu = 0;
+  int shift = 0;
   for (auto _ : state) {
-    auto opened = Open(size);
-    if (!opened) return state.SkipWithError("the project did not open");
-    if (state.range(2) != 0) opened->Watch();
-    benchmark::DoNotOptimize(opened);
+    switch (path) {
+      case OpenAlone:
+        cpu += bench::Measured(key, [&] {
+          WindowLess alone(file);
+          if (alone.opened) alone.Check(false);
+        });
+        break;
+      case OpenWindow: {
+        s.program.CloseActive();
+        s.measured = nullptr;
+        cpu += bench::Measured(key, [&] { s.measured = s.program.Open(Measured(size)); });
+        if (!s.measured) return state.SkipWithError("the project did not open");
+        break;
+      }
+      case CheckAlone: {
+        WindowLess alone(file);
+        if (!alone.opened) return state.SkipWithError("the project did not open");
+        cpu += bench::Measured(key, [&] { alone.Check(true); });
+        break;
+      }
+      case CheckWindow:
+        cpu += bench::Measured(key, [&] { j.RunMenu("mnuCheckData"); });
+        break;
+      case PasteNoWatch:
+      case PasteWatched: {
+        WorkbookView* grid = WindGrid(*s.measured);
+        if (!grid) return state.SkipWithError("no WIND LOADING");
+        QGuiApplication::clipboard()->setText(PastedText(*grid, ++shift));
+        Journey::ClickCell(*grid, Journey::FirstDataRow(*grid), 1);
+        const auto paste = [&] { Journey::Press(Qt::Key_V, Qt::ControlModifier); };
+        cpu += bench::Measured(key, [&] {
+          if (path == PasteWatched) paste();
+          else WithoutWatch(*s.measured, paste);
+        });
+        break;
+      }
+      case TypedNoWatch:
+      case TypedWatched: {
+        WorkbookView* grid = WindGrid(*s.measured);
+        if (!grid) return state.SkipWithError("no WIND LOADING");
+        const int row = Journey::FirstDataRow(*grid);
+        const auto type = [&] {
+          for (int k = 0; k < kTypedEdits; ++k)
+            Journey::TypeIntoCell(*grid, row, 2, QString::number(100 + (++shift % 50)));
+        };
+        cpu += bench::Measured(key, [&] {
+          if (path == TypedWatched) type();
+          else WithoutWatch(*s.measured, type);
+        });
+        break;
+      }
+    }
   }
-  Record(state, "open", timer);
+  const double runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  s.ratios.Record(state, key, cpu / runs, {"alone", "nowatch"});
 }
 
-// Writes into the measured window, one user's request an iteration.
-template <typename Write>
-void Writes(benchmark::State& state, const std::string& path, Write&& write) {
-  const auto size = static_cast<std::int32_t>(state.range(0));
-  Others(size, static_cast<std::int32_t>(state.range(1)));
-  auto opened = Open(size);
-  if (!opened) return state.SkipWithError("the project did not open");
-  if (state.range(2) != 0) opened->Watch();
-  frmPelmora& win = opened->project->win();
-  Workbook& book = win.bvLCTbls.at(0);
-  const std::int32_t sheet = WindSheet(book);
-  if (sheet < 1) return state.SkipWithError("no WIND LOADING");
-  book.SetSheet(sheet);
-  win.UndoBuffers.item(book.SheetName(sheet));
-  const TblInfo* def = nullptr;
-  for (const TblInfo& info : win.TblInfoList)
-    if (info.Title == "WIND LOADING") def = &info;
-  double value = 0;
-  bench::Stopwatch timer;
-  for (auto _ : state) {
-    CommandGate::CountRequest();
-    write(book, sheet, def, ++value);
-  }
-  Record(state, path, timer);
+void Paths(benchmark::internal::Benchmark* b) {
+  for (const std::int64_t size : kSizes)
+    for (const std::int64_t others : {std::int64_t{0}, kMostOthers})
+      for (std::int64_t path = OpenAlone; path <= TypedWatched; ++path) b->Args({size, others, path});
+  b->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
-// A paste: the cells written, then given their columns' formats.
-void BM_UndoWatch_Paste(benchmark::State& state) {
-  Writes(state, "paste", [](Workbook& book, std::int32_t sheet, const TblInfo* def, double value) {
-    const std::int32_t first = book.FixedRows() + 1;
-    for (std::int32_t r = first; r < first + kPastedRows; ++r)
-      for (std::int32_t c = 1; c <= kPastedCols; ++c) book.SetNumberSRC(sheet, r, c, value + c);
-    if (def) SetColumnFormats(book, *def, first, 1, first + kPastedRows - 1, kPastedCols);
-  });
-}
-
-// A typed edit: one cell.
-void BM_UndoWatch_TypedEdit(benchmark::State& state) {
-  Writes(state, "typed edit", [](Workbook& book, std::int32_t sheet, const TblInfo* def, double value) {
-    const std::int32_t row = book.FixedRows() + 1;
-    book.SetNumberSRC(sheet, row, 1, value);
-    if (def) SetColumnFormats(book, *def, row, 1, row, 1);
-  });
-}
-
-void Sizes(benchmark::internal::Benchmark* b) {
-  for (const std::int64_t size : {15, 150})
-    for (const std::int64_t others : {0, 4})
-      for (const std::int64_t watched : {0, 1}) b->Args({size, others, watched});
-  b->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(BM_UndoWatch_Open)->Apply(Sizes)->Iterations(3);
-BENCHMARK(BM_UndoWatch_Paste)->Apply(Sizes);
-BENCHMARK(BM_UndoWatch_TypedEdit)->Apply(Sizes);
+BENCHMARK(BM_UndoWatch)->Apply(Paths);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  return bench::RunWithApplication(argc, argv, [] { running.reset(); });
+}

@@ -400,6 +400,7 @@ public:
   // (a load case added, inserted or removed, a workbook attached anew); the workbooks that left
   // it are unlinked.
   void SetTableListener(WorkbookChangeListener* listener);
+  WorkbookChangeListener* TableListener() const { return tableListener_; }
   void LinkTableBooks();
   std::shared_ptr<clsUndoBuffer> clsUndo;  // the buffer of the table selected last in the tree
 
