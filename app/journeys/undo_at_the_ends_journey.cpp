@@ -1,17 +1,26 @@
 // Undo at the ends of a table's buffer, and Undo in the table the cursor is in: an edit made after
 // an Undo back to a table's first state is offered and taken back, typed or pasted, in a project
-// just opened; a load case's LOAD FACTORS, shown below its WIND LOADING, takes back its own edits.
+// just opened; a load case's LOAD FACTORS, shown below its WIND LOADING, takes back its own edits;
+// a step back or forward keeps a row's pictures and its comment's look.
 #include "cable_network.h"
 #include "guyed_mast.h"
 
+#include "cell_marker.h"
+#include "comment_view.h"
 #include "pelmora_view.h"
+#include "project_images_index.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -189,3 +198,72 @@ TEST(UndoAtTheEndsJourney, EachPaneOfASplitViewTakesBackItsOwnTablesEdit) {
   EXPECT_EQ(Journey::CellText(*below, belowRow, 5), latticeBefore) << "the pane below's Undo";
 }
 
+
+// The pictures of a table row are its pictures cell's note, not a value: a row of LATTICE PANEL
+// GEOMETRY opened with a picture list from the project's pictures index and with a typed comment,
+// then 12 typed into its BOTTOM ELEV. Ctrl+Z and Ctrl+Y give the row back its picture list with
+// its hatch and the comment its italic; saved and opened again, the row keeps its pictures.
+TEST(UndoAtTheEndsJourney, UndoAndRedoKeepARowsPicturesAndItsCommentsLook) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast P");
+  ASSERT_NE(made, nullptr);
+  j.PickNode(*made, "LATTICE PANEL GEOMETRY");
+  WorkbookView* grid = j.ShownGrid(*made);
+  ASSERT_NE(grid, nullptr);
+  const int row = Journey::FirstDataRow(*grid), comment = grid->Book().MaxCol(), pictures = comment - 1;
+  constexpr int kBottomElev = 4;
+  const std::pair<int, QString> typed[] = {{1, "A"}, {2, "3"}, {3, "1"}, {kBottomElev, "0"}, {5, "20"}};
+  for (const auto& [col, text] : typed) Journey::TypeIntoCell(*grid, row, col, text);
+  Journey::ClickCell(*grid, row, comment);
+  j.WhenModal<dlgCommentView>(
+      [](dlgCommentView& dlg) {
+        QTest::keyClicks(dlg.txtComment(), "ew paint");
+        QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+      },
+      "the comment window");
+  QTest::keyClicks(QApplication::focusWidget(), "N");
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  j.RunMenu("mnuFileSave");
+  const std::string workspace = made->PrjWorkspace, name = made->prjName;
+
+  // The attachments window's list for the row, in the index beside the closed project.
+  j.RunMenu("mnuWindowClose");
+  ASSERT_TRUE(Journey::WaitUntil([&] { return j.Active() == nullptr; }));
+  const auto index = ProjectImages::IndexPath(workspace, name);
+  ASSERT_TRUE(index);
+  std::filesystem::create_directories(index->parent_path());
+  std::ofstream(*index, std::ios::binary)
+      << "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<structure><LATTICE_PANEL_GEOMETRY><"
+      << ProjectImages::RowElementName(row) << ">mast.jpg;base.png;</" << ProjectImages::RowElementName(row)
+      << "></LATTICE_PANEL_GEOMETRY></structure>\n";
+  frmPelmora* opened = j.OpenFromManager("Mast P");
+  ASSERT_NE(opened, nullptr);
+
+  const auto expectRowLook = [&](const char* when) {
+    SCOPED_TRACE(when);
+    j.PickNode(*opened, "LATTICE PANEL GEOMETRY");
+    grid = j.ShownGrid(*opened);
+    ASSERT_NE(grid, nullptr);
+    const CellValidation* note = grid->Book().ValidationRC(row, pictures);
+    ASSERT_NE(note, nullptr) << "the row's picture list";
+    EXPECT_EQ(note->Text, "mast.jpg;base.png;");
+    EXPECT_EQ(grid->Book().FormatRC(row, pictures).Fill.Pattern, General::kAttachedTextPattern) << "the hatch";
+    EXPECT_EQ(Journey::CellText(*grid, row, comment), "New paint");
+    EXPECT_TRUE(grid->model()->index(row - 1, comment - 1).data(Qt::FontRole).value<QFont>().italic()) << "the comment";
+  };
+  expectRowLook("opened with its pictures");
+  const QString before = Journey::CellText(*grid, row, kBottomElev);
+  Journey::TypeIntoCell(*grid, row, kBottomElev, "12");
+  ASSERT_EQ(Journey::CellText(*grid, row, kBottomElev).toDouble(), 12);
+  Control(Qt::Key_Z);
+  ASSERT_EQ(Journey::CellText(*grid, row, kBottomElev), before);
+  expectRowLook("after Ctrl+Z");
+  Control(Qt::Key_Y);
+  ASSERT_EQ(Journey::CellText(*grid, row, kBottomElev).toDouble(), 12);
+  expectRowLook("after Ctrl+Y");
+
+  j.RunMenu("mnuFileSave");
+  opened = j.CloseAndOpenAgain("Mast P");
+  ASSERT_NE(opened, nullptr);
+  expectRowLook("saved and opened again");
+}

@@ -143,6 +143,11 @@ private:
 
 }  // namespace
 
+void FormatCommentCells(Workbook& book, std::int32_t row1, std::int32_t row2, std::int32_t col) {
+  book.SetSelection(row1, col, row2, col);
+  book.SetFont({.Italic = true, .Color = WorkbookColor::Comment});
+}
+
 RecordAppender::RecordAppender(frmPelmora& win, Workbook& book, std::int32_t loadCase, const TblInfo& def,
                                bool withPictures, float elevation)
     : win_(win), book_(book), def_(def),
@@ -276,8 +281,7 @@ std::int16_t RecordAppender::Append(std::vector<CellValue>& values, std::string_
 
       if (lastCol > n) {
         book.SetTextRC(row, lastCol, comment);
-        select(book, row, lastCol);
-        book.SetFont({.Italic = true, .Color = WorkbookColor::Comment});
+        FormatCommentCells(book, row, row, lastCol);
       }
       // A row whose set-up told of an error is no pattern: the rows after it tell it again. Nor is
       // one that is about to be given its pictures.

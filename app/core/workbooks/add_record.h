@@ -31,6 +31,10 @@ std::int16_t AddRecordToTbl(frmPelmora& win, Workbook& book, std::int32_t loadCa
                             const TblInfo& def, bool isComment, bool withPictures,
                             std::int16_t variant, float elevation);
 
+// The look of the comment cells of a table's data rows row1 to row2 (its last column col), which
+// every row written gets: italic in the comment colour. The cells are left selected.
+void FormatCommentCells(Workbook& book, std::int32_t row1, std::int32_t row2, std::int32_t col);
+
 // AddRecordToTbl for a run of records into one table: the sheet, and with pictures the images
 // index and the attachments button, resolved once when made rather than for every record.
 class RecordAppender {

@@ -1,5 +1,7 @@
 #include "table_undo.h"
 
+#include "add_record.h"
+#include "cell_marker.h"
 #include "editions.h"
 #include "error_report.h"
 #include "pelmora.h"
@@ -7,6 +9,8 @@
 #include "row_marks.h"
 #include "sheet_names.h"
 #include "table_command_host.h"
+#include "table_lookup.h"
+#include "text_helpers.h"
 #include "vb_rules.h"
 #include "wait_dialog.h"
 
@@ -53,8 +57,14 @@ private:
 
 std::string shownSheet(const Workbook& grid) { return grid.SheetName(grid.Sheet()); }
 
-// The data rows of the grid's sheet with its current cell and comment rows.
-clsTblData snapshotOf(const Workbook& grid) {
+// The column whose cells hold the rows' picture lists, in a table that has one; else 0.
+std::int32_t picturesColumn(const frmPelmora& win, const Workbook& grid) {
+  const bool attached = CommonFunctions::TblHasComments(General::GetTitleFromSheetName(shownSheet(grid)), win.TblInfoList);
+  return attached ? grid.MaxCol() - 1 : 0;
+}
+
+// The data rows of the grid's sheet with its current cell, comment rows and picture lists.
+clsTblData snapshotOf(const frmPelmora& win, const Workbook& grid) {
   const std::int32_t sheet = grid.Sheet();
   const std::int32_t first = grid.FixedRows() + 1, last = grid.MaxRow();
   clsTblData snapshot;
@@ -66,6 +76,10 @@ clsTblData snapshotOf(const Workbook& grid) {
   Workbook probe = grid.SharedCursor();
   for (std::int32_t r = first; r <= last; ++r)
     if (mWorkspace::IsCommentedRow(probe, sheet, r, false)) snapshot.CommentedRows.push_back(r);
+  if (const std::int32_t pictures = picturesColumn(win, grid); pictures > 0)
+    for (std::int32_t r = first; r <= last; ++r)
+      if (const CellValidation* note = grid.ValidationRC(r, pictures); note && !note->Text.empty())
+        snapshot.RowPictures.emplace_back(r, note->Text);
   return snapshot;
 }
 
@@ -79,7 +93,7 @@ std::int32_t filledRows(const CellBlock& block) {
 
 // Two states of a table the user cannot tell apart: the same cells, whatever blank rows follow.
 bool sameTable(const clsTblData& a, const clsTblData& b) {
-  if (a.CommentedRows != b.CommentedRows) return false;
+  if (a.CommentedRows != b.CommentedRows || a.RowPictures != b.RowPictures) return false;
   const CellBlock &x = a.TblData, &y = b.TblData;
   const std::int32_t rows = filledRows(x);
   if (rows != filledRows(y)) return false;
@@ -104,7 +118,7 @@ void keep(frmPelmora& win, TableCommandHost& host, clsUndoBuffer& buffer, clsTbl
 // there, the redo states going, so that no step writes over it.
 bool keepChangedScreen(frmPelmora& win, TableCommandHost& host) {
   Workbook* object = nullptr;
-  clsTblData screen = snapshotOf(GetUndoGrid(win, object));
+  clsTblData screen = snapshotOf(win, GetUndoGrid(win, object));
   clsUndoBuffer& buffer = *win.clsUndo;
   if (buffer.Position() > 0 && sameTable(buffer.Item(buffer.Position()), screen)) return false;
   keep(win, host, buffer, std::move(screen));
@@ -157,6 +171,16 @@ void restore(frmPelmora& win, TableCommandHost& host, Workbook& grid, const clsT
       host.BookEndEdit(grid, text, cancel);
     }
   }
+  // Formats and notes that no cell's end of edit gives: the comments' look, as the loader gives
+  // it, and each row's pictures with their marker, as the pictures edit leaves them.
+  if (const std::int32_t filled = filledRows(snapshot.TblData); filled > 0)
+    FormatCommentCells(grid, fixed + 1, fixed + filled, grid.MaxCol());
+  const std::int32_t pictures = picturesColumn(win, grid);
+  for (const auto& [row, list] : snapshot.RowPictures) {
+    grid.SetSelection(row, pictures, row, pictures);
+    grid.SetValidationRule("1", list);
+    General::SetCellMarker(win.prompter(), grid, !General::TrimBlanksTabs(list).empty());
+  }
   grid.SetRow(snapshot.Row);
   grid.SetCol(snapshot.col);
   grid.ShowActiveCell();
@@ -183,7 +207,7 @@ void AddDataToUndoBuffer(frmPelmora& win, TableCommandHost& host) {
 }
 
 void AddGridToUndoBuffer(frmPelmora& win, TableCommandHost& host, Workbook& grid) {
-  clsTblData snapshot = snapshotOf(grid);
+  clsTblData snapshot = snapshotOf(win, grid);
   if (!win.clsUndo) return;
   const auto buffer = win.UndoBuffers.item(snapshot.SheetName);
   // A request that has changed the table took its snapshot before the first change: what a command
@@ -252,7 +276,7 @@ void TableUndoWatch::ValuesChanging(const Workbook& book, std::int32_t sheet, co
     const bool onScreen = VB::TextEquals(shownSheet(shown), name) && shown.Handle() == book.Handle();
     const std::int32_t row = onScreen ? shown.Row() : probe.FixedRows() + 1, col = onScreen ? shown.Col() : 1;
     probe.SetSelection(row, col, row, col);
-    keep(win_, host_, *buffer, snapshotOf(probe));
+    keep(win_, host_, *buffer, snapshotOf(win_, probe));
   }
   // What the change makes is one more state to take back, also where the snapshot equalled the
   // state at the position (the first state, after an Undo to it), and no redo state is offered over
@@ -277,7 +301,7 @@ void TableUndoWatch::checkChanged(WorkbookHandle handle, std::string sheetName) 
                                   [&](std::int32_t k) { return VB::TextEquals(probe.SheetName(k), sheetName); });
   if (sheet == sheets.end()) return;
   probe.SetSheet(*sheet);
-  if (!sameTable(buffer->Item(buffer->Position()), snapshotOf(probe))) return;
+  if (!sameTable(buffer->Item(buffer->Position()), snapshotOf(win_, probe))) return;
   Handled handled(win_, host_, *buffer);
   buffer->UnmarkChanged();
 }

@@ -20,8 +20,9 @@ class TableCommandHost;
 // split pane, or for a load-case grid without a current load case).
 Workbook& GetUndoGrid(frmPelmora& win, Workbook*& bookObject);
 
-// A snapshot of the data rows of the table on screen, with the current cell and the comment rows,
-// into the buffer of the sheet it was taken from; dropped while no buffer is selected.
+// A snapshot of the data rows of the table on screen, with the current cell, the comment rows and
+// the rows' picture lists, into the buffer of the sheet it was taken from; dropped while no buffer
+// is selected.
 void AddDataToUndoBuffer(frmPelmora& win, TableCommandHost& host);
 // The same for the table a command changes on a grid of its own choosing.
 void AddGridToUndoBuffer(frmPelmora& win, TableCommandHost& host, Workbook& grid);
@@ -69,8 +70,9 @@ private:
   std::shared_ptr<TableUndoWatch*> self_;
 };
 
-// Puts the snapshot in place of the table on screen, every cell through the end-of-edit handling
-// and the comment rows marked again. A snapshot of another sheet is not restored.
+// Puts the snapshot in place of the table on screen, every cell through the end-of-edit handling,
+// the comment rows marked again, the comments in their look and each row's pictures back with
+// their marker. A snapshot of another sheet is not restored.
 void ApplyUndoRedo(frmPelmora& win, TableCommandHost& host, const clsTblData& snapshot);
 
 // The Edit menu's "UnDo" or "ReDo" and the edition's toolbar button follow the selected buffer.

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // One snapshot of a table.
@@ -22,6 +23,9 @@ public:
   CellBlock TblData;  // data row by column, from (1, 1)
   std::int32_t Row = 0, col = 0;  // the grid's current cell when it was taken
   std::string SheetName;         // the sheet it was taken from
+  // The picture lists of the rows that have one (the pictures cell's validation text), by row in
+  // rising order: a picture note is no cell value, yet the project saves it with its row.
+  std::vector<std::pair<std::int32_t, std::string>> RowPictures;
 
   std::int32_t GetTblRows() const { return TblData.Rows(); }
   std::int32_t GetTblCols() const { return TblData.Cols(); }

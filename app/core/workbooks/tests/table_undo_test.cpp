@@ -1,5 +1,7 @@
 #include "table_undo.h"
 
+#include "add_record.h"
+#include "cell_marker.h"
 #include "command_gate.h"
 #include "fixed_catalogue.h"
 #include "pelmora.h"
@@ -137,6 +139,52 @@ TEST_F(Undo, CommentRowsOfTheSplitPaneComeBackWithTheirLook) {
   EXPECT_EQ(win.bkGenSplit.FormatRC(5, 1).Font.Color, WorkbookColor::Comment);
   EXPECT_EQ(win.bkGenSplit.FormatRC(5, 1).Fill.Pattern, 1);
   EXPECT_NE(win.bkGenSplit.FormatRC(4, 1).Font.Color, WorkbookColor::Comment);
+}
+
+// A row's picture list lives in its pictures cell's validation rule, not in a value: a state keeps
+// it, and Undo and Redo give it back with its marker, and the comment its look.
+TEST_F(Undo, ARowsPicturesAndItsCommentsLookComeBackWithEachState) {
+  TblInfo guyGeometry;
+  guyGeometry.Title = "GUY GEOMETRY";
+  guyGeometry.HasAttachCol = true;
+  win.TblInfoList.push_back(guyGeometry);
+  Workbook& grid = win.bkGenTbls;
+  const auto attach = [&](std::string_view pictures) {
+    grid.SetSelection(4, 3, 4, 3);
+    grid.SetValidationRule("1", pictures);
+    General::SetCellMarker(prompter, grid, true);
+  };
+  attach("mast.jpg|base.png");
+  grid.SetTextRC(4, 4, "REPAINTED");
+  FormatCommentCells(grid, 4, 4, 4);
+  grid.SetRow(4);
+  AddDataToUndoBuffer(win, host);
+  ASSERT_EQ(win.clsUndo->Item(1).RowPictures, (std::vector<std::pair<std::int32_t, std::string>>{{4, "mast.jpg|base.png"}}));
+
+  const auto expectRow = [&](std::string_view pictures, const char* what) {
+    const CellValidation* note = grid.ValidationRC(4, 3);
+    ASSERT_NE(note, nullptr) << what;
+    EXPECT_EQ(note->Text, pictures) << what;
+    EXPECT_EQ(grid.FormatRC(4, 3).Fill.Pattern, General::kAttachedTextPattern) << what;
+    EXPECT_TRUE(grid.FormatRC(4, 4).Font.Italic) << what;
+    EXPECT_EQ(grid.FormatRC(4, 4).Font.Color, WorkbookColor::Comment) << what;
+    EXPECT_EQ(grid.TextRC(4, 4), "REPAINTED") << what;
+  };
+  set(12);
+  UnDo(win, host);
+  ASSERT_EQ(cell(), 1);
+  expectRow("mast.jpg|base.png", "after the Undo");
+  ReDo(win, host);
+  ASSERT_EQ(cell(), 12);
+  expectRow("mast.jpg|base.png", "after the Redo");
+
+  // A new picture list alone is a state of its own, and Undo takes it back.
+  attach("tower.jpg");
+  AddDataToUndoBuffer(win, host);
+  EXPECT_EQ(win.clsUndo->Count(), 3);
+  UnDo(win, host);
+  expectRow("mast.jpg|base.png", "the new list taken back");
+  EXPECT_EQ(grid.ValidationRC(5, 3), nullptr) << "no row gains a list";
 }
 
 TEST_F(Undo, BuffersArePerSheetAndNeverRestoreAnotherTable) {
