@@ -14,6 +14,8 @@
 
 #include "build_paths.h"
 
+#include <QCoreApplication>
+
 #include <variant>
 
 namespace {
@@ -155,9 +157,13 @@ void BM_UndoWatchRuns(benchmark::State& state) {
   for (auto _ : state) {
     const std::size_t told = j.Mark();
     const auto run = [&] { e.run(j); };
+    // What is left of the work before is done first; what the run leaves to the event loop (the
+    // watch's posted check, the window's repaints) is the run's: the user waits for both.
+    QCoreApplication::processEvents();
     cpu += bench::Measured(key, [&] {
       if (watched) run();
       else bench::WithoutWatch(*s.measured, run);
+      QCoreApplication::processEvents();
     });
     if (const auto messages = j.ToldSince(told); !messages.empty()) return state.SkipWithError(messages.front().c_str());
   }
