@@ -70,15 +70,20 @@ struct Edition {
   // A table the run writes and its column the run fills in every row.
   const char* written;
   std::int32_t writtenColumn;
+  // The tables the user has looked at before the run, so that each has its undo buffer and the
+  // watch keeps the state a run's first write changes.
+  bool (*looked)(const QString& table);
 };
 
 const Edition kEditions[] = {
     {"QUARVENTILOS", {"Tensavilo"}, {.edition = 2, .standard = "G", .towerType = 1, .units = "I"}, CableChain,
      {30, 300}, "network_run",
-     [](Journey& j) { Journey::ClickToolbarButton(j.view(), "+Analyze Network"); }, "CABLE ELEMENTS", 6},
+     [](Journey& j) { Journey::ClickToolbarButton(j.view(), "+Analyze Network"); }, "CABLE ELEMENTS", 6,
+     [](const QString& table) { return table == "NETWORK NODES" || table == "CABLE ELEMENTS"; }},
     {"BREVANTHOLE 3", {}, {.edition = 1, .standard = "G", .towerType = 1, .units = "I"}, GuyRows, {10, 100},
      "populate", [](Journey& j) { j.RunMenu("mnuPopulateReplace"); },
-     "[5_1] GUY  TENSION AT BOTTOM FROM AVERAGE GUY TENSION", 3},
+     "[5_1] GUY  TENSION AT BOTTOM FROM AVERAGE GUY TENSION", 3,
+     [](const QString& table) { return table.startsWith("[5_"); }},
 };
 
 constexpr std::int64_t kMostOthers = 4;
@@ -116,8 +121,12 @@ struct Session {
       size = projectSize;
       others = otherCount;
       measured = program.Open(Measured(projectSize));
+      if (!measured) return false;
+      Journey& j = program.journey();
+      for (const QString& table : j.TreeTexts(*measured))
+        if (edition.looked(table)) j.PickNode(*measured, table);
       // Run once unmeasured, so that every measured run starts from the tables a run leaves.
-      if (measured) edition.run(program.journey());
+      edition.run(j);
     }
     return measured != nullptr;
   }
