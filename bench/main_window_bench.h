@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <memory>
 #include <functional>
 #include <string>
@@ -81,11 +82,32 @@ public:
   Journey& journey() { return journey_; }
   std::filesystem::path workspace() const { return journey_.root() / "Bench"; }
 
-  // The project opened from the manager (File > Open): its window, or none.
-  frmPelmora* Open(const std::string& name) {
+  // The project opened from the manager (File > Open): its window, or none. With `cpu`, the
+  // processor seconds from the press on the manager's OK to the window up are added to it and
+  // counted as the stretch of that name: the open itself, not the manager's listing before it.
+  frmPelmora* Open(const std::string& name, double* cpu = nullptr, const std::string& stretch = {}) {
     if (const auto file = files_.find(name); file == files_.end() || !std::filesystem::exists(file->second))
       return nullptr;
-    frmPelmora* win = journey_.OpenFromManager(QString::fromStdString(name));
+    std::optional<CountedStretch> counted;
+    double start = 0;
+    journey_.WhenModal<dlgProjectManagerView>(
+        [&](dlgProjectManagerView& manager) {
+          Journey::ClickItem(*manager.list(), QString::fromStdString(name));
+          if (cpu) {
+            start = processCpuSeconds();
+            counted.emplace(stretch);
+          }
+          QTest::mouseClick(manager.button("OKButton"), Qt::LeftButton);
+        },
+        "the project manager: " + name + " opened");
+    journey_.RunMenu("mnuFileOpen");
+    journey_.StepsDone();
+    Journey::WaitUntil([&] { return journey_.Active() && journey_.Active()->prjName == name; });
+    if (cpu) {
+      counted.reset();
+      *cpu += processCpuSeconds() - start;
+    }
+    frmPelmora* win = journey_.Active();
     return win && win->prjName == name ? win : nullptr;
   }
 

@@ -1,6 +1,6 @@
 // What a user waits for in the program's own main window (offscreen): a guyed mast of 15 and of
-// 150 load cases (24 rows a table) opened through the project manager, Check Data from its menu, a
-// paste of 5,000 cells with Ctrl+V and a typed edit in its first WIND LOADING, with 0 and 4 other
+// 150 load cases (24 rows a table) opened through the project manager (from its OK), Check Data from its menu, a
+// paste of 5,000 cells with Ctrl+V and typed edits in its first EXTRA LOADINGS, with 0 and 4 other
 // projects of the same size open, each in its window with its undo watch. Beside each, in the same
 // run, the same work without the window: the loader and the open's data check on a window-less
 // project ("alone"), the check's passes on it, and the paste and the edit with the window's undo
@@ -61,6 +61,7 @@ struct Session {
   bench::Ratios ratios;
   std::int64_t size = 0, others = -1;
   frmPelmora* measured = nullptr;
+  QString pasted;  // the measured table's first row, as many times as a paste writes it
 
   // The projects of that size made; that many others open, then the measured one on top.
   bool Arrange(std::int64_t loadCases, std::int64_t otherCount) {
@@ -71,6 +72,7 @@ struct Session {
       size = loadCases;
       others = otherCount;
       measured = nullptr;
+      pasted.clear();
     }
     if (!measured) measured = program.Open(Measured(loadCases));
     return measured != nullptr;
@@ -112,24 +114,25 @@ struct WindowLess {
   std::optional<ProgramCheckServices> services;
 };
 
-// The measured window's grid of its first WIND LOADING, shown with a click on its node.
-WorkbookView* WindGrid(frmPelmora& win) {
+// The measured window's grid of its first EXTRA LOADINGS (ten columns, any number of rows), shown
+// with a click on its node.
+WorkbookView* WrittenGrid(frmPelmora& win) {
   Journey& j = session().program.journey();
-  j.PickNode(win, "WIND LOADING");
+  j.PickNode(win, "EXTRA LOADINGS");
   return j.ShownGrid(win);
 }
 
-// Rows of the table's own first and third data rows (the second is a comment row), alternating
-// from `shift`, as a copy of the grid leaves them on the clipboard.
-QString PastedText(const WorkbookView& grid, int shift) {
-  const int first = Journey::FirstDataRow(grid);
-  QString text;
-  for (int r = 0; r < kPastedRows; ++r) {
-    const int from = first + ((r + shift) % 2 == 0 ? 0 : 2);
-    for (int c = 1; c <= kPastedCols; ++c)
-      text += Journey::CellText(grid, from, c) + (c < kPastedCols ? "\t" : "\r\n");
-  }
-  return text;
+// The first column a user can write in.
+int FirstDataCol(const WorkbookView& grid) { return grid.Book().FixedCols() + 1; }
+
+// The table's own first data row repeated, or (blank) rows of empty cells, as a copy of the grid
+// leaves them on the clipboard.
+QString PastedText(const WorkbookView& grid, bool blank) {
+  const int first = Journey::FirstDataRow(grid), col = FirstDataCol(grid);
+  QString row;
+  for (int c = col; c < col + kPastedCols; ++c)
+    row += (blank ? QString() : Journey::CellText(grid, first, c)) + (c + 1 < col + kPastedCols ? "\t" : "\r\n");
+  return row.repeated(kPastedRows);
 }
 
 // Arguments: load cases, other projects open, the path.
@@ -155,7 +158,7 @@ void BM_UndoWatch(benchmark::State& state) {
       case OpenWindow: {
         s.program.CloseActive();
         s.measured = nullptr;
-        cpu += bench::Measured(key, [&] { s.measured = s.program.Open(Measured(size)); });
+        s.measured = s.program.Open(Measured(size), &cpu, bench::StretchName(key));
         if (!s.measured) return state.SkipWithError("the project did not open");
         break;
       }
@@ -170,30 +173,41 @@ void BM_UndoWatch(benchmark::State& state) {
         break;
       case PasteNoWatch:
       case PasteWatched: {
-        WorkbookView* grid = WindGrid(*s.measured);
-        if (!grid) return state.SkipWithError("no WIND LOADING");
-        QGuiApplication::clipboard()->setText(PastedText(*grid, ++shift));
-        Journey::ClickCell(*grid, Journey::FirstDataRow(*grid), 1);
+        WorkbookView* grid = WrittenGrid(*s.measured);
+        if (!grid) return state.SkipWithError("no EXTRA LOADINGS");
+        const int first = Journey::FirstDataRow(*grid), col = FirstDataCol(*grid);
+        if (s.pasted.isEmpty()) s.pasted = PastedText(*grid, false);
         const auto paste = [&] { Journey::Press(Qt::Key_V, Qt::ControlModifier); };
+        // Each run writes every cell: the rows emptied by a paste of blanks first, unmeasured.
+        QGuiApplication::clipboard()->setText(PastedText(*grid, true));
+        Journey::ClickCell(*grid, first, col);
+        paste();
+        QGuiApplication::clipboard()->setText(s.pasted);
+        Journey::ClickCell(*grid, first, col);
         cpu += bench::Measured(key, [&] {
           if (path == PasteWatched) paste();
           else bench::WithoutWatch(*s.measured, paste);
         });
+        const int last = first + kPastedRows - 1;
+        if (grid->Book().MaxRow() < last || Journey::CellText(*grid, last, col).isEmpty() ||
+            Journey::CellText(*grid, last, col) != Journey::CellText(*grid, first, col))
+          return state.SkipWithError("the paste did not write its rows");
         break;
       }
       case TypedNoWatch:
       case TypedWatched: {
-        WorkbookView* grid = WindGrid(*s.measured);
-        if (!grid) return state.SkipWithError("no WIND LOADING");
-        const int row = Journey::FirstDataRow(*grid);
+        WorkbookView* grid = WrittenGrid(*s.measured);
+        if (!grid) return state.SkipWithError("no EXTRA LOADINGS");
+        const int row = Journey::FirstDataRow(*grid), col = FirstDataCol(*grid) + 1;
+        int typed = 0;
         const auto type = [&] {
-          for (int k = 0; k < kTypedEdits; ++k)
-            Journey::TypeIntoCell(*grid, row, 2, QString::number(100 + (++shift % 50)));
+          for (int k = 0; k < kTypedEdits; ++k) Journey::TypeIntoCell(*grid, row, col, QString::number(typed = 100 + (++shift % 50)));
         };
         cpu += bench::Measured(key, [&] {
           if (path == TypedWatched) type();
           else bench::WithoutWatch(*s.measured, type);
         });
+        if (Journey::CellText(*grid, row, col).toDouble() != typed) return state.SkipWithError("the typed value was not entered");
         break;
       }
     }

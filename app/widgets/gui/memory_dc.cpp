@@ -1,5 +1,7 @@
 #include "memory_dc.h"
 
+#include <QRect>
+
 #include "error_report.h"
 #include "qt_text.h"
 #include "text_helpers.h"
@@ -11,6 +13,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -128,8 +131,15 @@ void CMemoryDC::FillRect(int left, int top, int right, int bottom, ColourValue o
   if (right < left) right = width_;
   if (bottom < top) bottom = height_;
   const QRgb rgb = ToQRgb(TranslateColor(ole));
-  for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
-    for (int x = std::max(left, 0); x < std::min(right, width_); ++x) put(x, y, rgb);
+  const QRect area = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect(0, 0, width_, height_);
+  if (area.isEmpty()) return;
+  // Whole scan lines of the 32-bit image: the strip fills most of its pixels this way.
+  const QRegion filled = clip_ ? *clip_ & area : QRegion(area);
+  for (const QRect& r : filled)
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+      std::fill(line + r.left(), line + r.right() + 1, rgb);
+    }
 }
 
 void CMemoryDC::drawLine(int x1, int y1, int x2, int y2, ColourValue ole) {
@@ -161,9 +171,18 @@ void CMemoryDC::DrawGradient(int x, int y, int width, int height, ColourValue fi
   const std::vector<ColourValue> pixels =
       GradientPixels(width, height, first & 0xFFFFFF, second & 0xFFFFFF, direction);
   if (pixels.empty() || !IsCreated()) return;
-  for (int row = 0; row < height; ++row)
-    for (int col = 0; col < width; ++col)
-      put(x + col, y + row, ToQRgb(pixels[static_cast<size_t>(row) * width + col]));
+  for (int row = 0; row < height; ++row) {
+    const int ty = y + row;
+    if (ty < 0 || ty >= height_) continue;
+    const ColourValue* from = pixels.data() + static_cast<size_t>(row) * width;
+    if (clip_) {
+      for (int col = 0; col < width; ++col) put(x + col, ty, ToQRgb(from[col]));
+      continue;
+    }
+    // Unclipped, a row goes straight into the 32-bit image's scan line.
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(ty));
+    for (int col = std::max(0, -x); col < width && x + col < width_; ++col) line[x + col] = ToQRgb(from[col]);
+  }
 }
 
 std::optional<FontSpec> CMemoryDC::Font() const {
@@ -346,11 +365,22 @@ void CMemoryDC::BitBlt(QImage& target, int x, int y, int width, int height, int 
   if (!IsCreated()) return;
   if (width == 0) width = width_;
   if (height == 0) height = height_;
-  for (int row = 0; row < height; ++row)
-    for (int col = 0; col < width; ++col) {
-      const int fx = sx + col, fy = sy + row, tx = x + col, ty = y + row;
-      if (fx < 0 || fy < 0 || fx >= width_ || fy >= height_) continue;  // beyond the surface: left as it is
-      if (!target.rect().contains(tx, ty)) continue;
-      target.setPixel(tx, ty, image_.pixel(fx, fy));
-    }
+  // The block's part that lies on the surface and on the target; beyond either, the target is left
+  // as it is.
+  const QRect source = QRect(sx, sy, width, height) & QRect(0, 0, width_, height_);
+  const QRect copied = source.translated(x - sx, y - sy) & target.rect();
+  if (copied.isEmpty()) return;
+  const int fx = copied.left() - x + sx, fy = copied.top() - y + sy;
+  const QImage::Format format = target.format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied) {
+    for (int row = 0; row < copied.height(); ++row)
+      for (int col = 0; col < copied.width(); ++col)
+        target.setPixel(copied.left() + col, copied.top() + row, image_.pixel(fx + col, fy + row));
+    return;
+  }
+  // The surface's opaque pixels are the same words in these three formats: whole rows are copied.
+  for (int row = 0; row < copied.height(); ++row)
+    std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(fy + row)) + fx, copied.width(),
+                reinterpret_cast<QRgb*>(target.scanLine(copied.top() + row)) + copied.left());
 }

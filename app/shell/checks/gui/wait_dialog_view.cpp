@@ -61,6 +61,7 @@ void dlgWaitView::opened() {
   window_ = w;
   applyState(state());
   painted_ = false;
+  textWaiting_ = false;
   const QRect over = owner_ ? owner_->frameGeometry()
                             : (w->screen() ? w->screen()->availableGeometry() : QRect());
   if (over.isValid()) w->move(over.center() - QPoint(w->width() / 2, w->height() / 2));
@@ -110,12 +111,14 @@ void dlgWaitView::repaint(const State& s) {
     applied_.value = s.value;
   }
   changing->setUpdatesEnabled(true);
-  // A new text is drawn at once, as the work may go on long under it; a moving bar at most once
-  // an interval, and not while its green ends at the same pixel.
+  // The window is drawn at once when it opens; after that a new text or a moving bar at most once
+  // an interval (a check sets its texts table by table), and not while nothing drawn changed.
   const auto now = std::chrono::steady_clock::now();
-  const bool due = restyled || !painted_ || !window_->isVisible() ||
-                   (barEnd() != paintedBarEnd_ && now - paintedAt_ >= kPaintInterval);
+  textWaiting_ = textWaiting_ || restyled;
+  const bool due = !painted_ || !window_->isVisible() ||
+                   ((textWaiting_ || barEnd() != paintedBarEnd_) && now - paintedAt_ >= kPaintInterval);
   if (!due) return;
+  textWaiting_ = false;
   // Escape hides a dialog; the progress window stays until its caller closes it.
   if (!window_->isVisible()) window_->show();
   // Behind other dialogs, yet above its owner; drawn at once, since the caller may block next.

@@ -16,9 +16,9 @@ class QWidget;
 
 class dlgWaitView : public dlgWait {
 public:
-  // A repaint that only moves the bar draws the window at most once in this time: loops repaint
-  // at every row or table, thousands of times a second. Its controls take the state at once; the
-  // pixels follow at the next drawing or when the events next run.
+  // After its first drawing, a repaint draws the window at most once in this time: loops repaint
+  // at every row or table, thousands of times a second, some with a text of their own. Its
+  // controls take the state at once; the pixels follow at the next drawing that is due.
   static constexpr std::chrono::milliseconds kPaintInterval{40};
 
   explicit dlgWaitView(QWidget* owner = nullptr);
@@ -52,4 +52,5 @@ private:
   bool painted_ = false;  // since the opening
   std::chrono::steady_clock::time_point paintedAt_;
   int paintedBarEnd_ = 0;
+  bool textWaiting_ = false;  // a text the controls took that the window has not drawn yet
 };

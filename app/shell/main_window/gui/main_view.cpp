@@ -115,22 +115,45 @@ bool frmMainView::event(QEvent* event) {
   return handled;
 }
 
+frmMainView::AppliedAction& frmMainView::appliedAt(std::vector<AppliedAction>& applied, std::size_t k,
+                                                  std::string_view bar, std::string_view name,
+                                                  const std::function<QAction*()>& find) {
+  if (k >= applied.size()) applied.resize(k + 1);
+  AppliedAction& entry = applied[k];
+  if (!entry.found || entry.name != name || entry.bar != bar)
+    entry = {std::string(bar), std::string(name), find(), std::nullopt, true};
+  return entry;
+}
+
 void frmMainView::ApplyMenuState(const MenuState& state) {
+  std::size_t k = 0;
   for (const auto& [name, s] : state.Items) {
-    QAction* a = actions_.value(QString::fromStdString(name));
+    AppliedAction& entry = appliedAt(appliedItems_, k++, {}, name, [&] { return actions_.value(QString::fromStdString(name)); });
+    QAction* a = entry.action;
     if (!a) continue;
     a->setEnabled(s.Enabled);
     a->setVisible(s.Visible);
-    if (!a->isSeparator()) a->setText(ToQString(s.Caption));
+    if (!a->isSeparator() && entry.caption != s.Caption) {
+      a->setText(ToQString(s.Caption));
+      entry.caption = s.Caption;
+    }
     if (a->isCheckable()) a->setChecked(s.Checked);
   }
+  k = 0;
   for (const auto& [bar, keys] : state.Buttons)
-    for (const auto& [key, s] : keys)
-      if (QAction* a = buttons_.value(QString::fromStdString(bar)).value(QString::fromStdString(key))) {
-        a->setEnabled(s.Enabled);
-        a->setVisible(s.Visible);
-        if (!s.Caption.empty()) a->setText(ToQString(s.Caption));
+    for (const auto& [key, s] : keys) {
+      AppliedAction& entry = appliedAt(appliedButtons_, k++, bar, key, [&] {
+        return buttons_.value(QString::fromStdString(bar)).value(QString::fromStdString(key));
+      });
+      QAction* a = entry.action;
+      if (!a) continue;
+      a->setEnabled(s.Enabled);
+      a->setVisible(s.Visible);
+      if (!s.Caption.empty() && entry.caption != s.Caption) {
+        a->setText(ToQString(s.Caption));
+        entry.caption = s.Caption;
       }
+    }
 }
 
 void frmMainView::SetBandVisible(const std::string& bandKey, bool visible) {

@@ -15,7 +15,10 @@
 #include <QMainWindow>
 #include <QMap>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QMdiArea;
@@ -93,6 +96,18 @@ private:
   QMap<QString, QAction*> actions_;  // every named item, submenus by their menu action
   QMap<QString, QToolBar*> bands_;
   QMap<QString, QMap<QString, QAction*>> buttons_;  // toolbar name, key
+  // The actions of the items and buttons in the menu state's order, with the captions last given
+  // them: a state applied again (at each item a command changes) touches only what changed.
+  struct AppliedAction {
+    std::string bar;   // a button's toolbar; empty for a menu item
+    std::string name;  // of the item, or the button's key
+    QAction* action = nullptr;
+    std::optional<std::string> caption;
+    bool found = false;
+  };
+  std::vector<AppliedAction> appliedItems_, appliedButtons_;
+  AppliedAction& appliedAt(std::vector<AppliedAction>& applied, std::size_t k, std::string_view bar,
+                           std::string_view name, const std::function<QAction*()>& find);
   QDockWidget* helpPanel_ = nullptr;
   std::unique_ptr<ErrorListStrip> strip_;
   QDockWidget* pbBase_ = nullptr;

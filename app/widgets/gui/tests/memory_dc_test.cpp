@@ -1,4 +1,5 @@
 #include "memory_dc.h"
+#include "colour_arithmetic.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -65,6 +66,94 @@ TEST(CMemoryDC, LinesFramesAndGradients) {
   EXPECT_EQ(dc.GetPixel(2, 7), 0);
   dc.DrawGradient(5, 5, 1, 1, SystemColour::ButtonShadow, SystemColour::ButtonShadow, 0);
   EXPECT_EQ(dc.GetPixel(5, 5), 0x10);  // the index's low bits, not the system colour
+}
+
+// A fill paints the pixels of [left, right) x [top, bottom) that lie on the surface and inside the
+// clip, and no other: rectangles across each edge, with and without a triangle clipped.
+TEST(CMemoryDC, FillRectPaintsItsPixelsOnTheSurfaceInsideTheClip) {
+  const SystemColours colours = Colours();
+  struct Case {
+    int left, top, right, bottom;
+  };
+  const Case cases[] = {{-3, -2, 4, 5}, {6, 7, 15, 14}, {2, 3, 7, 8}, {-5, 4, 20, 6}, {4, 4, 4, 9}};
+  const QPolygon triangle({QPoint(0, 0), QPoint(11, 0), QPoint(0, 9)});
+  for (const bool clipped : {false, true})
+    for (const Case& c : cases) {
+      CMemoryDC dc(colours);
+      dc.setWidth(12);
+      dc.setHeight(10);
+      dc.Cls(0);
+      if (clipped) dc.SetClipPolygon(triangle);
+      dc.FillRect(c.left, c.top, c.right, c.bottom, 0xFF);
+      dc.ClearClip();
+      for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x) {
+          const bool inside = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+          const bool painted = inside && (!clipped || QRegion(triangle, Qt::OddEvenFill).contains(QPoint(x, y)));
+          EXPECT_EQ(dc.GetPixel(x, y), painted ? 0xFF : 0)
+              << "(" << x << ", " << y << ") of " << c.left << "," << c.top << "-" << c.right << "," << c.bottom
+              << (clipped ? " clipped" : "");
+        }
+    }
+}
+
+// A copy takes each pixel of the block that lies on the surface to its place on the target, in
+// the target's format, and leaves every other target pixel as it was: blocks across each edge of
+// the surface and of the target, into targets of four formats.
+TEST(CMemoryDC, BitBltCopiesThePartOnTheSurfaceAndTheTarget) {
+  const SystemColours colours = Colours();
+  CMemoryDC dc(colours);
+  dc.setWidth(9);
+  dc.setHeight(7);
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 9; ++x) dc.SetPixel(x, y, (x * 20) << 16 | (y * 30) << 8 | 0x40);
+  struct Case {
+    int x, y, width, height, sx, sy;
+  };
+  const Case cases[] = {{0, 0, 0, 0, 0, 0}, {2, 1, 4, 3, 5, 4}, {-2, -1, 6, 5, 0, 0},
+                        {3, 3, 9, 9, 1, 1}, {1, 2, 5, 5, -3, -2}, {0, 0, 3, 3, 8, 6}};
+  for (const QImage::Format format :
+       {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888})
+    for (const Case& c : cases) {
+      QImage target(6, 5, format);
+      target.fill(Qt::white);
+      dc.BitBlt(target, c.x, c.y, c.width, c.height, c.sx, c.sy);
+      const int width = c.width == 0 ? 9 : c.width, height = c.height == 0 ? 7 : c.height;
+      for (int ty = 0; ty < 5; ++ty)
+        for (int tx = 0; tx < 6; ++tx) {
+          const int col = tx - c.x, row = ty - c.y, fx = c.sx + col, fy = c.sy + row;
+          const bool copied = col >= 0 && row >= 0 && col < width && row < height && fx >= 0 && fy >= 0 && fx < 9 && fy < 7;
+          EXPECT_EQ(FromQRgb(target.pixel(tx, ty)), copied ? dc.GetPixel(fx, fy) : 0xFFFFFF)
+              << "(" << tx << ", " << ty << ") format " << format << " block " << c.x << "," << c.y << " " << c.width
+              << "x" << c.height << " from " << c.sx << "," << c.sy;
+        }
+    }
+}
+
+// A gradient drawn across the surface's edges, with and without a clip, paints the pixels on the
+// surface (and inside the clip) with the gradient's own colours, and no others.
+TEST(CMemoryDC, GradientsPaintTheirPixelsOnTheSurfaceInsideTheClip) {
+  const SystemColours colours = Colours();
+  const QPolygon triangle({QPoint(0, 0), QPoint(11, 0), QPoint(0, 9)});
+  for (const bool clipped : {false, true})
+    for (const QPoint at : {QPoint(-3, -2), QPoint(5, 4), QPoint(2, 1)}) {
+      CMemoryDC dc(colours);
+      dc.setWidth(12);
+      dc.setHeight(10);
+      dc.Cls(0);
+      if (clipped) dc.SetClipPolygon(triangle);
+      dc.DrawGradient(at.x(), at.y(), 9, 7, 0x102030, 0xF0E0D0, 0);
+      dc.ClearClip();
+      const std::vector<ColourValue> pixels = GradientPixels(9, 7, 0x102030, 0xF0E0D0, 0);
+      for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x) {
+          const int col = x - at.x(), row = y - at.y();
+          const bool inside = col >= 0 && row >= 0 && col < 9 && row < 7 &&
+                              (!clipped || QRegion(triangle, Qt::OddEvenFill).contains(QPoint(x, y)));
+          EXPECT_EQ(dc.GetPixel(x, y), inside ? pixels[static_cast<size_t>(row) * 9 + col] : 0)
+              << "(" << x << ", " << y << ") from " << at.x() << "," << at.y() << (clipped ? " clipped" : "");
+        }
+    }
 }
 
 TEST(CMemoryDC, ClipAndCopy) {

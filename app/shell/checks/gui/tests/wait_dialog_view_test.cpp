@@ -185,10 +185,23 @@ TEST(dlgWaitView, ProgressPaintsAtABoundedRate) {
     dlg.refresh();
   }
   EXPECT_EQ(bar.count, paints);
-  // A new message is drawn at once, within the interval.
+  // A new message after a drawing that long ago is drawn at once.
   dlg.setMessage("Saving...");
   dlg.refresh();
   EXPECT_EQ(message.last, "Saving...");
+  // Texts set table by table are drawn at most once an interval, as the bar is; the last one at
+  // the first refresh after the interval, though the bar has not moved.
+  const int texts = message.count;
+  const auto retitled = std::chrono::steady_clock::now();
+  for (int k = 0; k < 2'000; ++k) {
+    dlg.setMessage(k % 2 == 0 ? "Checking A" : "Checking B");
+    dlg.refresh();
+  }
+  const auto spent = std::chrono::steady_clock::now() - retitled;
+  EXPECT_LE(message.count - texts, static_cast<int>(spent / dlgWaitView::kPaintInterval) + 2);
+  std::this_thread::sleep_for(dlgWaitView::kPaintInterval);
+  dlg.refresh();
+  EXPECT_EQ(message.last, "Checking B");
   CommandGate::SetRefusalTeller({});
 }
 
