@@ -135,7 +135,8 @@ struct Session {
   bool Wrote() const {
     const Workbook& book = measured->bvGenTbls;
     const std::int32_t sheet = FindTblInWBook(book, edition.written);
-    return sheet > 0 && book.NumberSRC(sheet, book.FixedRowsOf(sheet) + static_cast<std::int32_t>(size), edition.writtenColumn) > 0;
+    const std::int32_t last = book.FixedRowsOf(sheet) + static_cast<std::int32_t>(size);
+    return sheet > 0 && book.NumberSRC(sheet, last, edition.writtenColumn) > 0;
   }
 };
 
@@ -186,7 +187,7 @@ void Runs(benchmark::internal::Benchmark* b) {
     for (std::int64_t size = 0; size < 2; ++size)
       for (const std::int64_t others : {std::int64_t{0}, kMostOthers})
         for (std::int64_t watched = 0; watched < 2; ++watched) b->Args({edition, size, others, watched});
-  b->Unit(benchmark::kMillisecond)->Iterations(3);
+  b->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 
 BENCHMARK(BM_UndoWatchRuns)->Apply(Runs);
