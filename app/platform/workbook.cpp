@@ -317,8 +317,10 @@ void Workbook::SetFixedCols(std::int32_t cols) {
 std::int32_t Workbook::MaxRow() const { return active().MaxRow(); }
 
 void Workbook::SetMaxRow(std::int32_t row) {
-  if (const std::int32_t last = MaxRow(); row != last)
-    valuesChanging(active(), {std::min(row, last) + 1, 1, std::max(row, last), MaxCol()});
+  const std::int32_t last = MaxRow();
+  // The same count changes nothing a view shows: a pass over every sheet relays out no grid.
+  if (row == last) return;
+  valuesChanging(active(), {std::min(row, last) + 1, 1, std::max(row, last), MaxCol()});
   active().SetMaxRow(row);
   layoutChanged();
 }

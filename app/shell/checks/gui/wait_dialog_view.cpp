@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
@@ -61,6 +62,7 @@ void dlgWaitView::opened() {
   window_ = w;
   applyState(state());
   painted_ = false;
+  valueWaiting_ = false;
   textWaiting_ = false;
   const QRect over = owner_ ? owner_->frameGeometry()
                             : (w->screen() ? w->screen()->availableGeometry() : QRect());
@@ -91,10 +93,24 @@ void dlgWaitView::applyState(const State& s) {
   applied_ = s;
 }
 
-int dlgWaitView::barEnd() const {
+int dlgWaitView::barEnd(int value) const {
   const std::int64_t span = std::int64_t{bar_->maximum()} - bar_->minimum();
   if (span <= 0) return 0;
-  return static_cast<int>((std::int64_t{bar_->value()} - bar_->minimum()) * bar_->width() / span);
+  return static_cast<int>((std::int64_t{value} - bar_->minimum()) * bar_->width() / span);
+}
+
+void dlgWaitView::takeValue(int value) {
+  // A value costs the bar its style options and text, and a check steps thousands of times: the
+  // bar takes one where its green ends at another pixel, and the last when the events next run.
+  if (barEnd(value) != barEnd(bar_->value())) {
+    bar_->setValue(value);
+  } else if (!valueWaiting_) {
+    valueWaiting_ = true;
+    QTimer::singleShot(0, bar_, [this] {
+      valueWaiting_ = false;
+      bar_->setValue(Drawn(applied_));
+    });
+  }
 }
 
 void dlgWaitView::repaint(const State& s) {
@@ -107,8 +123,8 @@ void dlgWaitView::repaint(const State& s) {
   if (restyled) {
     applyState(s);
   } else {
-    bar_->setValue(Drawn(s));
     applied_.value = s.value;
+    takeValue(Drawn(s));
   }
   changing->setUpdatesEnabled(true);
   // The window is drawn at once when it opens; after that a new text or a moving bar at most once
@@ -116,7 +132,7 @@ void dlgWaitView::repaint(const State& s) {
   const auto now = std::chrono::steady_clock::now();
   textWaiting_ = textWaiting_ || restyled;
   const bool due = !painted_ || !window_->isVisible() ||
-                   ((textWaiting_ || barEnd() != paintedBarEnd_) && now - paintedAt_ >= kPaintInterval);
+                   ((textWaiting_ || barEnd(bar_->value()) != paintedBarEnd_) && now - paintedAt_ >= kPaintInterval);
   if (!due) return;
   textWaiting_ = false;
   // Escape hides a dialog; the progress window stays until its caller closes it.
@@ -127,7 +143,7 @@ void dlgWaitView::repaint(const State& s) {
   window_->activateWindow();
   painted_ = true;
   paintedAt_ = now;
-  paintedBarEnd_ = barEnd();
+  paintedBarEnd_ = barEnd(bar_->value());
   // Paint only: no command may reach a window while the work goes on. Refused input is told here,
   // as often as the window is drawn.
   CommandGateFilter::Pause();

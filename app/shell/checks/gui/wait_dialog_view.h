@@ -39,8 +39,9 @@ protected:
 
 private:
   void applyState(const State& state);
-  // Where the end of the bar's green lies, in pixels from its left.
-  int barEnd() const;
+  // Where the end of the bar's green lies at that value, in pixels from its left.
+  int barEnd(int value) const;
+  void takeValue(int value);
 
   QWidget* owner_;
   QPointer<QDialog> window_;
@@ -52,5 +53,6 @@ private:
   bool painted_ = false;  // since the opening
   std::chrono::steady_clock::time_point paintedAt_;
   int paintedBarEnd_ = 0;
-  bool textWaiting_ = false;  // a text the controls took that the window has not drawn yet
+  bool textWaiting_ = false;   // a text the controls took that the window has not drawn yet
+  bool valueWaiting_ = false;  // a value the bar takes when the events next run
 };

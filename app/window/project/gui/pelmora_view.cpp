@@ -448,21 +448,34 @@ QIcon frmPelmoraView::statusIcon(const std::string& key) {
   return icons_.emplace(key, icon).first->second;
 }
 
-void frmPelmoraView::addTreeItems(QTreeWidget* widget, TreeNode* node, QTreeWidgetItem* parent) {
+void frmPelmoraView::addTreeItems(QTreeWidget* widget, TreeNode* node, QTreeWidgetItem* parent,
+                                  QList<QTreeWidgetItem*>& tops) {
   for (; node; node = node->Next()) {
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(widget);
+    auto* item = new QTreeWidgetItem();
     item->setData(0, kNodeIndexRole, node->Index());
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    addTreeItems(widget, node->Child(), item);
-    item->setExpanded(node->Expanded);
+    markItem(widget, *node, item);
+    if (parent) parent->addChild(item);
+    else tops.append(item);
+    addTreeItems(widget, node->Child(), item, tops);
   }
 }
 
 void frmPelmoraView::showTreeItems(QTreeWidget* widget, TableTree& model) {
   syncing_ = true;
   widget->clear();
+  // The items are made and marked apart from the tree and handed to it at once: a tree of many load
+  // cases tells its view of each item's making and of each of its marks otherwise.
+  QList<QTreeWidgetItem*> tops;
   const auto& roots = model.Roots();
-  if (!roots.empty()) addTreeItems(widget, roots.front()->FirstSibling(), nullptr);
+  if (!roots.empty()) addTreeItems(widget, roots.front()->FirstSibling(), nullptr, tops);
+  widget->addTopLevelItems(tops);
+  // A branch opens only in the tree.
+  std::function<void(QTreeWidgetItem*)> open = [&](QTreeWidgetItem* item) {
+    if (const TreeNode* node = nodeOf(item, model); node && node->Expanded) item->setExpanded(true);
+    for (int k = 0; k < item->childCount(); ++k) open(item->child(k));
+  };
+  for (QTreeWidgetItem* item : tops) open(item);
   syncTree(widget, model);
   syncing_ = false;
 }
@@ -471,19 +484,23 @@ void frmPelmoraView::ShowTree() { showTreeItems(tree_, win_.tvTables); }
 
 void frmPelmoraView::ShowReportTree() { showTreeItems(loadsRep_, win_.tvLoadsRep); }
 
+void frmPelmoraView::markItem(QTreeWidget* widget, const TreeNode& node, QTreeWidgetItem* item) {
+  if (const QString text = ToQString(node.Text); item->text(0) != text) item->setText(0, text);
+  item->setCheckState(0, node.Checked ? Qt::Checked : Qt::Unchecked);
+  item->setBackground(0, WindowsColour(node.BackColor, widget->palette()));
+  const QString key = ToQString(node.Image);
+  if (const QVariant shown = item->data(0, kIconKeyRole); !shown.isValid() || shown.toString() != key) {
+    item->setData(0, kIconKeyRole, key);
+    item->setIcon(0, statusIcon(node.Image));
+  }
+}
+
 // Texts and check marks follow the model, which renames a method table's node and ticks and clears
 // whole branches; back colours and icons follow the check marks and the status pass.
 void frmPelmoraView::syncTree(QTreeWidget* widget, const TableTree& model) {
   std::function<void(QTreeWidgetItem*)> marks = [&](QTreeWidgetItem* item) {
     if (const TreeNode* node = nodeOf(item, model)) {
-      if (const QString text = ToQString(node->Text); item->text(0) != text) item->setText(0, text);
-      item->setCheckState(0, node->Checked ? Qt::Checked : Qt::Unchecked);
-      item->setBackground(0, WindowsColour(node->BackColor, widget->palette()));
-      const QString key = ToQString(node->Image);
-      if (const QVariant shown = item->data(0, kIconKeyRole); !shown.isValid() || shown.toString() != key) {
-        item->setData(0, kIconKeyRole, key);
-        item->setIcon(0, statusIcon(node->Image));
-      }
+      markItem(widget, *node, item);
       if (node->Selected() && widget->currentItem() != item) {
         // A node newly selected is shown in an open branch, and the model keeps the branch open,
         // so that the next rebuild (a load case added or deleted) does not close it again. A

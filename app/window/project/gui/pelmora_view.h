@@ -112,7 +112,11 @@ private:
   // texts, check marks, back colours, icons and selection brought to the items. A node chosen with
   // a left click or moved to with a key goes to the handler under the procedure's name.
   QTreeWidget* newTree(TableTree& model, const char* procedure, NodeChosen chosen);
-  void addTreeItems(QTreeWidget* widget, TreeNode* node, QTreeWidgetItem* parent);
+  // The items of the node and its following siblings, with their branches, marked as the nodes
+  // are; the top ones into tops.
+  void addTreeItems(QTreeWidget* widget, TreeNode* node, QTreeWidgetItem* parent, QList<QTreeWidgetItem*>& tops);
+  // The node's text, check mark, back colour and icon on its item.
+  void markItem(QTreeWidget* widget, const TreeNode& node, QTreeWidgetItem* item);
   void showTreeItems(QTreeWidget* widget, TableTree& model);
   void syncTree(QTreeWidget* widget, const TableTree& model);
   // The node an item stands for, or none.

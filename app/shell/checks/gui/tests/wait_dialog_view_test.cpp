@@ -171,10 +171,10 @@ TEST(dlgWaitView, ProgressPaintsAtABoundedRate) {
   EXPECT_LT(bar.count, kSteps / 100);
   EXPECT_EQ(message.last, "Checking Data...");
   EXPECT_EQ(refused, 1);
-  // The last step is in the bar at once and on the screen when the events next run.
+  // The last step is in the bar and on the screen when the events next run.
   const QString last = QString::number(dlg.value());
-  EXPECT_EQ(QString::number(dlg.prbWait()->value()), last);
   EXPECT_TRUE(QTest::qWaitFor([&] { return bar.last == last; }, 1000)) << bar.last.toStdString();
+  EXPECT_EQ(QString::number(dlg.prbWait()->value()), last);
 
   // A bar that stays where it is is not drawn again, however long the work under it.
   std::this_thread::sleep_for(dlgWaitView::kPaintInterval);
