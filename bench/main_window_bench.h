@@ -13,6 +13,7 @@
 #include "main_view.h"
 #include "main_window.h"
 #include "pelmora.h"
+#include "project_names.h"
 #include "project_manager_view.h"
 
 #include <QApplication>
@@ -32,20 +33,25 @@
 namespace bench {
 
 // A project the bench opens: made by the program's new-project path with that many load cases,
-// each table filled with rows, and saved by the program's save.
+// each table filled with rows, or its tables written by `tables` where a path needs data of its
+// own, and saved by the program's save.
 struct BenchProject {
   std::string name;
   round_trip::ProjectKind kind;
   std::int32_t loadCases = 1;
   std::int32_t rows = 2;
+  std::function<void(frmPelmora&)> tables;
 };
 
 class MainWindowBench {
 public:
   // The program of that title (its edition), the projects saved into a workspace of the bench's,
   // which is made in the manager of the first activation; the first project is opened there and
-  // closed again. A question the program asks is answered No (a save on closing).
-  MainWindowBench(const std::string& title, const std::vector<BenchProject>& projects) : journey_(title) {
+  // closed again. A question the program asks is answered No (a save on closing). With outside
+  // programs named, the program folder is the bench's own with the tests' stand-ins under them.
+  MainWindowBench(const std::string& title, const std::vector<BenchProject>& projects,
+                  const std::vector<std::string>& programs = {})
+      : journey_(title, programs) {
     journey_.prompter.onPrompt = [this](const ScriptedPrompter::Prompt& p) {
       if (p.kind == ScriptedPrompter::Kind::Ask) journey_.prompter.answerQuestion(PromptAnswer::No);
     };
@@ -53,8 +59,10 @@ public:
     for (const BenchProject& p : projects) {
       round_trip::RoundTripProject made(p.kind, workspace(), journey_.main().ProgramDir);
       made.MakeNew(p.loadCases);
-      made.Fill(p.rows, false);
-      made.Save(workspace() / (p.name + ".KRX"));
+      if (p.tables) p.tables(made.win());
+      else made.Fill(p.rows, false);
+      files_[p.name] = workspace() / (p.name + std::string(MRegistry::PrjFileExt(p.kind.edition).value_or(".KRX")));
+      made.Save(files_[p.name]);
     }
     if (projects.empty()) return;
     const QString first = QString::fromStdString(projects.front().name);
@@ -78,7 +86,8 @@ public:
   // processor seconds from the press on the manager's OK to the window up are added to it and
   // counted as the stretch of that name: the open itself, not the manager's listing before it.
   frmPelmora* Open(const std::string& name, double* cpu = nullptr, const std::string& stretch = {}) {
-    if (!std::filesystem::exists(workspace() / (name + ".KRX"))) return nullptr;
+    if (const auto file = files_.find(name); file == files_.end() || !std::filesystem::exists(file->second))
+      return nullptr;
     std::optional<CountedStretch> counted;
     double start = 0;
     journey_.WhenModal<dlgProjectManagerView>(
@@ -118,6 +127,7 @@ public:
 
 private:
   Journey journey_;
+  std::map<std::string, std::filesystem::path> files_;  // each project's file, by its name
 };
 
 // Each measured path's processor seconds a run, by (path, size, others, variant), for the ratios
@@ -151,6 +161,15 @@ private:
 inline std::string StretchName(const Ratios::Key& key) {
   const auto& [path, size, others, variant] = key;
   return path + " " + std::to_string(size) + " " + std::to_string(others) + " " + variant;
+}
+
+// The window's undo watch unlinked while the work runs, for the variants without it.
+template <typename Work>
+void WithoutWatch(frmPelmora& win, Work&& work) {
+  WorkbookChangeListener* watch = win.TableListener();
+  win.SetTableListener(nullptr);
+  work();
+  win.SetTableListener(watch);
 }
 
 // Processor seconds of one stretch, counted by callgrind under scripts/bench-instructions.

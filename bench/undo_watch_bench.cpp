@@ -49,8 +49,8 @@ std::vector<bench::BenchProject> Projects() {
   std::vector<bench::BenchProject> projects;
   for (const std::int64_t size : kSizes) {
     const auto lc = static_cast<std::int32_t>(size);
-    projects.push_back({Measured(size), kMast, lc, kRowsPerTable});
-    for (std::int64_t k = 1; k <= kMostOthers; ++k) projects.push_back({Other(size, k), kMast, lc, kRowsPerTable});
+    projects.push_back({Measured(size), kMast, lc, kRowsPerTable, {}});
+    for (std::int64_t k = 1; k <= kMostOthers; ++k) projects.push_back({Other(size, k), kMast, lc, kRowsPerTable, {}});
   }
   return projects;
 }
@@ -135,15 +135,6 @@ QString PastedText(const WorkbookView& grid, bool blank) {
   return row.repeated(kPastedRows);
 }
 
-// The window's undo watch unlinked while the work runs, for the variants without it.
-template <typename Work>
-void WithoutWatch(frmPelmora& win, Work&& work) {
-  WorkbookChangeListener* watch = win.TableListener();
-  win.SetTableListener(nullptr);
-  work();
-  win.SetTableListener(watch);
-}
-
 // Arguments: load cases, other projects open, the path.
 void BM_UndoWatch(benchmark::State& state) {
   Session& s = session();
@@ -195,7 +186,7 @@ void BM_UndoWatch(benchmark::State& state) {
         Journey::ClickCell(*grid, first, col);
         cpu += bench::Measured(key, [&] {
           if (path == PasteWatched) paste();
-          else WithoutWatch(*s.measured, paste);
+          else bench::WithoutWatch(*s.measured, paste);
         });
         const int last = first + kPastedRows - 1;
         if (grid->Book().MaxRow() < last || Journey::CellText(*grid, last, col).isEmpty() ||
@@ -214,7 +205,7 @@ void BM_UndoWatch(benchmark::State& state) {
         };
         cpu += bench::Measured(key, [&] {
           if (path == TypedWatched) type();
-          else WithoutWatch(*s.measured, type);
+          else bench::WithoutWatch(*s.measured, type);
         });
         if (Journey::CellText(*grid, row, col).toDouble() != typed) return state.SkipWithError("the typed value was not entered");
         break;

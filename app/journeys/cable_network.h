@@ -40,14 +40,19 @@ inline TypedNetwork TypeOneCableNetwork(Journey& j, frmPelmora& made) {
   return typed;
 }
 
+// The given solver in the program folder of a journey started with "Tensavilo" among its programs.
+inline void UseSolver(Journey& j, const std::filesystem::path& solver) {
+  const std::filesystem::path programs = j.root() / "program";
+  std::filesystem::remove(programs / "Tensavilo.EXE");
+  std::filesystem::copy_file(solver, programs / "Tensavilo.EXE");
+}
+
 // A network of one cable typed into a new project, with the given solver in the program folder.
 struct OneCableNetwork : TypedNetwork {
   frmPelmora* made = nullptr;
 
   OneCableNetwork(Journey& j, const QString& name, const std::filesystem::path& solver) {
-    const std::filesystem::path programs = j.root() / "program";
-    std::filesystem::remove(programs / "Tensavilo.EXE");
-    std::filesystem::copy_file(solver, programs / "Tensavilo.EXE");
+    UseSolver(j, solver);
     made = NewNetwork(j, name);
     if (made) static_cast<TypedNetwork&>(*this) = TypeOneCableNetwork(j, *made);
   }

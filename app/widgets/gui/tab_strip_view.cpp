@@ -142,6 +142,15 @@ void jcMDITabsView::resizeEvent(QResizeEvent*) {
   tabs_->DrawTabs();
 }
 
+void jcMDITabsView::RedrawSoon() {
+  if (redrawWaiting_) return;
+  redrawWaiting_ = true;
+  QTimer::singleShot(0, this, [this] {
+    redrawWaiting_ = false;
+    tabs_->RedrawNow();
+  });
+}
+
 void jcMDITabsView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawImage(0, 0, window_);

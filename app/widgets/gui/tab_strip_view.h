@@ -36,6 +36,9 @@ public:
   std::function<QWidget*()> AboutWindow;
   // Told when a press on a tab or the close button is refused because a command runs.
   std::function<void()> Refused;
+  // The strip drawn again once the events next run: a project window asks at each of its paints,
+  // and one drawing serves them all.
+  void RedrawSoon();
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,6 +51,7 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  bool redrawWaiting_ = false;
   // MdiHost
   std::vector<WindowHandle> childWindows() const override;
   WindowHandle activeChild() const override;

@@ -789,7 +789,7 @@ void frmPelmoraView::paintEvent(QPaintEvent* event) {
     if (auto* strip = dynamic_cast<jcMDITabsView*>(p)) {
       strip->tabs().setDrawIcons(false);
       strip->tabs().setShowFocusRect(false);
-      strip->tabs().RedrawNow();
+      strip->RedrawSoon();
       return;
     }
 }
