@@ -99,18 +99,13 @@ int dlgWaitView::barEnd(int value) const {
   return static_cast<int>((std::int64_t{value} - bar_->minimum()) * bar_->width() / span);
 }
 
-void dlgWaitView::takeValue(int value) {
-  // A value costs the bar its style options and text, and a check steps thousands of times: the
-  // bar takes one where its green ends at another pixel, and the last when the events next run.
-  if (barEnd(value) != barEnd(bar_->value())) {
-    bar_->setValue(value);
-  } else if (!valueWaiting_) {
-    valueWaiting_ = true;
-    QTimer::singleShot(0, bar_, [this] {
-      valueWaiting_ = false;
-      bar_->setValue(Drawn(applied_));
-    });
-  }
+void dlgWaitView::takeValueLater() {
+  if (valueWaiting_) return;
+  valueWaiting_ = true;
+  QTimer::singleShot(0, bar_, [this] {
+    valueWaiting_ = false;
+    bar_->setValue(Drawn(applied_));
+  });
 }
 
 void dlgWaitView::repaint(const State& s) {
@@ -124,7 +119,6 @@ void dlgWaitView::repaint(const State& s) {
     applyState(s);
   } else {
     applied_.value = s.value;
-    takeValue(Drawn(s));
   }
   changing->setUpdatesEnabled(true);
   // The window is drawn at once when it opens; after that a new text or a moving bar at most once
@@ -132,8 +126,14 @@ void dlgWaitView::repaint(const State& s) {
   const auto now = std::chrono::steady_clock::now();
   textWaiting_ = textWaiting_ || restyled;
   const bool due = !painted_ || !window_->isVisible() ||
-                   ((textWaiting_ || barEnd(bar_->value()) != paintedBarEnd_) && now - paintedAt_ >= kPaintInterval);
-  if (!due) return;
+                   ((textWaiting_ || barEnd(Drawn(applied_)) != paintedBarEnd_) && now - paintedAt_ >= kPaintInterval);
+  // A value costs the bar its style options and text, and a check steps thousands of times: the
+  // bar takes one when it is drawn, and the last when the events next run.
+  if (!due) {
+    if (bar_->value() != Drawn(applied_)) takeValueLater();
+    return;
+  }
+  bar_->setValue(Drawn(applied_));
   textWaiting_ = false;
   // Escape hides a dialog; the progress window stays until its caller closes it.
   if (!window_->isVisible()) window_->show();

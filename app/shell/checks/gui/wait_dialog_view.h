@@ -41,7 +41,8 @@ private:
   void applyState(const State& state);
   // Where the end of the bar's green lies at that value, in pixels from its left.
   int barEnd(int value) const;
-  void takeValue(int value);
+  // The bar given the shown state's value when the events next run.
+  void takeValueLater();
 
   QWidget* owner_;
   QPointer<QDialog> window_;

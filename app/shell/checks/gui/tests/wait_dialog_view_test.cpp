@@ -78,9 +78,9 @@ TEST(dlgWaitView, ShowsWhatTheCallerRepaints) {
   EXPECT_EQ(dlg.prbWait()->minimum(), 10);
   EXPECT_EQ(dlg.prbWait()->maximum(), 50);
   EXPECT_EQ(dlg.prbWait()->value(), 20);
-  dlg.setValue(900);  // beyond the range: drawn full
+  dlg.setValue(900);  // beyond the range: drawn full, by the time the events run
   dlg.refresh();
-  EXPECT_EQ(dlg.prbWait()->value(), 50);
+  EXPECT_TRUE(QTest::qWaitFor([&dlg] { return dlg.prbWait()->value() == 50; }, 1000)) << dlg.prbWait()->value();
   dlg.show();  // a second opening keeps the one window
   EXPECT_EQ(dlg.window(), first);
   dlg.window()->reject();  // Escape
