@@ -198,7 +198,8 @@ TEST(dlgWaitView, ProgressPaintsAtABoundedRate) {
     dlg.refresh();
   }
   const auto spent = std::chrono::steady_clock::now() - retitled;
-  EXPECT_LE(message.count - texts, static_cast<int>(spent / dlgWaitView::kPaintInterval) + 2);
+  // Each drawing may be followed by the one the controls' change queued, when the events run.
+  EXPECT_LE(message.count - texts, 2 * (static_cast<int>(spent / dlgWaitView::kPaintInterval) + 2));
   std::this_thread::sleep_for(dlgWaitView::kPaintInterval);
   dlg.refresh();
   EXPECT_EQ(message.last, "Checking B");
