@@ -21,11 +21,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
-#include <map>
-#include <optional>
-#include <memory>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -131,8 +132,9 @@ private:
 };
 
 // Each measured path's processor seconds a run, by (path, size, others, variant), for the ratios
-// its counters show: vs_<variant> beside another variant of the same size and others, vs_alone
-// beside the same variant with no other project open.
+// its counters show: vs_<variant> beside another variant of the same size and others,
+// vs_no_others beside the same variant with no other project open, and exponent beside the same
+// variant at the smaller size.
 class Ratios {
 public:
   using Key = std::tuple<std::string, std::int64_t, std::int64_t, std::string>;

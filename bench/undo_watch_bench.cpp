@@ -9,7 +9,6 @@
 // scripts/bench-instructions counts the same stretches by instructions.
 #include "main_window_bench.h"
 
-#include "command_gate.h"
 #include "data_check.h"
 #include "main_window.h"
 #include "program_check_services.h"
@@ -157,7 +156,6 @@ void BM_UndoWatch(benchmark::State& state) {
         break;
       case OpenWindow: {
         s.program.CloseActive();
-        s.measured = nullptr;
         s.measured = s.program.Open(Measured(size), &cpu, bench::StretchName(key));
         if (!s.measured) return state.SkipWithError("the project did not open");
         break;

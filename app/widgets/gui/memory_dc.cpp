@@ -1,7 +1,5 @@
 #include "memory_dc.h"
 
-#include <QRect>
-
 #include "error_report.h"
 #include "qt_text.h"
 #include "text_helpers.h"
