@@ -71,30 +71,29 @@ ColourValue ShiftColorEx(ColourValue colour, float fraction) {
   return pack(out[0], out[1], out[2]);
 }
 
-std::vector<ColourValue> GradientPixels(int width, int height, ColourValue first, ColourValue second,
-                                        int direction) {
-  if (width < 1 || height < 1) return {};
+GradientRamp::GradientRamp(int width, int height, ColourValue first, ColourValue second, int direction) {
+  if (width < 1 || height < 1) return;
+  // Where a pixel takes its colour: the ramp runs along x, down the rows, or along both; the
+  // bottom-left to top-right diagonal starts at the last row.
+  switch (direction) {
+  case 0: xStep_ = 1; break;
+  case 1: rowStep_ = 1; break;
+  case 2: rowStep_ = xStep_ = 1; break;
+  case 3:
+    start_ = height - 1;
+    rowStep_ = -1;
+    xStep_ = 1;
+    break;
+  default: colours_.assign(1, 0); return;
+  }
   const int n = direction == 0 ? width - 1 : direction == 1 ? height - 1 : width + height - 2;
-  std::vector<ColourValue> ramp(n + 1);
+  colours_.resize(n + 1);
   for (int i = 0; i <= n; ++i) {
     int v[3];
     for (int k = 0; k < 3; ++k) {
       const int f = channel(first, 8 * k), s = channel(second, 8 * k);
       v[k] = n > 0 ? s + ((f - s) * i) / n : f / 2 + s / 2;
     }
-    ramp[i] = pack(v[0], v[1], v[2]);
+    colours_[i] = pack(v[0], v[1], v[2]);
   }
-  std::vector<ColourValue> pixels(static_cast<size_t>(width) * height);
-  for (int row = 0; row < height; ++row)
-    for (int x = 0; x < width; ++x) {
-      ColourValue c = 0;  // another direction paints black
-      switch (direction) {
-      case 0: c = ramp[x]; break;
-      case 1: c = ramp[row]; break;
-      case 2: c = ramp[row + x]; break;
-      case 3: c = ramp[(height - 1 - row) + x]; break;
-      }
-      pixels[static_cast<size_t>(row) * width + x] = c;
-    }
-  return pixels;
 }

@@ -45,8 +45,19 @@ ColourValue ShiftColor(ColourValue ole, int amount, bool proportionalBlue, const
 // Adds fraction x 255 to each channel, clamped on the side the fraction moves to.
 ColourValue ShiftColorEx(ColourValue colour, float fraction);
 
-// The pixels of a two-colour ramp, row by row from the top: direction 0 left to right, 1 top to
-// bottom, 2 and 3 diagonal; the second colour at the start, the first at the end. Colours are cut
-// to 24 bits, not translated. Empty when width or height is below 1.
-std::vector<ColourValue> GradientPixels(int width, int height, ColourValue first, ColourValue second,
-                                        int direction);
+// A two-colour ramp over a width x height block: direction 0 left to right, 1 top to bottom, 2 and
+// 3 diagonal; the second colour at the start, the first at the end; another direction paints
+// black. Colours are cut to 24 bits, not translated. Empty when width or height is below 1.
+class GradientRamp {
+public:
+  GradientRamp(int width, int height, ColourValue first, ColourValue second, int direction);
+  bool empty() const { return colours_.empty(); }
+  // The colour of column x of the row, both counted from the block's top-left corner.
+  ColourValue at(int x, int row) const { return colours_[start_ + row * rowStep_ + x * xStep_]; }
+  // Each row is one colour (a vertical ramp, or black): a painter fills a row at once.
+  bool plainRows() const { return xStep_ == 0; }
+
+private:
+  std::vector<ColourValue> colours_;
+  int start_ = 0, rowStep_ = 0, xStep_ = 0;
+};

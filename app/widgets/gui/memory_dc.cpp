@@ -124,20 +124,24 @@ void CMemoryDC::put(int x, int y, QRgb rgb) {
   image_.setPixel(x, y, rgb);
 }
 
+template <class Span>
+void CMemoryDC::spans(const QRect& area, Span&& span) {
+  const QRect onSurface = area & QRect(0, 0, width_, height_);
+  if (onSurface.isEmpty()) return;
+  // Whole runs of 32-bit scan lines: the strip fills most of its pixels this way.
+  const QRegion painted = clip_ ? *clip_ & onSurface : QRegion(onSurface);
+  for (const QRect& r : painted)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      span(reinterpret_cast<QRgb*>(image_.scanLine(y)), r.left(), r.right(), y);
+}
+
 void CMemoryDC::FillRect(int left, int top, int right, int bottom, ColourValue ole) {
   if (!IsCreated() || ole == -1) return;
   if (right < left) right = width_;
   if (bottom < top) bottom = height_;
   const QRgb rgb = ToQRgb(TranslateColor(ole));
-  const QRect area = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect(0, 0, width_, height_);
-  if (area.isEmpty()) return;
-  // Whole scan lines of the 32-bit image: the strip fills most of its pixels this way.
-  const QRegion filled = clip_ ? *clip_ & area : QRegion(area);
-  for (const QRect& r : filled)
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-      std::fill(line + r.left(), line + r.right() + 1, rgb);
-    }
+  spans(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
+        [rgb](QRgb* line, int from, int to, int) { std::fill(line + from, line + to + 1, rgb); });
 }
 
 void CMemoryDC::drawLine(int x1, int y1, int x2, int y2, ColourValue ole) {
@@ -166,21 +170,16 @@ void CMemoryDC::Draw3DRect(int left, int top, int right, int bottom, ColourValue
 
 void CMemoryDC::DrawGradient(int x, int y, int width, int height, ColourValue first, ColourValue second,
                              int direction) {
-  const std::vector<ColourValue> pixels =
-      GradientPixels(width, height, first & 0xFFFFFF, second & 0xFFFFFF, direction);
-  if (pixels.empty() || !IsCreated()) return;
-  for (int row = 0; row < height; ++row) {
-    const int ty = y + row;
-    if (ty < 0 || ty >= height_) continue;
-    const ColourValue* from = pixels.data() + static_cast<size_t>(row) * width;
-    if (clip_) {
-      for (int col = 0; col < width; ++col) put(x + col, ty, ToQRgb(from[col]));
-      continue;
+  const GradientRamp ramp(width, height, first & 0xFFFFFF, second & 0xFFFFFF, direction);
+  if (ramp.empty() || !IsCreated()) return;
+  spans(QRect(x, y, width, height), [&](QRgb* line, int from, int to, int ty) {
+    const int row = ty - y;
+    if (ramp.plainRows()) {
+      std::fill(line + from, line + to + 1, ToQRgb(ramp.at(0, row)));
+      return;
     }
-    // Unclipped, a row goes straight into the 32-bit image's scan line.
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(ty));
-    for (int col = std::max(0, -x); col < width && x + col < width_; ++col) line[x + col] = ToQRgb(from[col]);
-  }
+    for (int tx = from; tx <= to; ++tx) line[tx] = ToQRgb(ramp.at(tx - x, row));
+  });
 }
 
 std::optional<FontSpec> CMemoryDC::Font() const {

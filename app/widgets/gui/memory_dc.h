@@ -116,6 +116,10 @@ public:
 private:
   void create(int width, int height);
   void put(int x, int y, QRgb rgb);
+  // Calls span(scan line, first x, last x, y) for each run of the area's pixels that lie on the
+  // surface and inside the clip.
+  template <class Span>
+  void spans(const QRect& area, Span&& span);
   void drawBitmap(const QImage& bitmap, int x, int y, int width, int height, ColourValue maskColour);
   void drawIcon(const QIcon& icon, int x, int y, int width, int height, std::optional<QRgb> silhouette);
   void drawMarlett(const std::string& text, int left, int top, int right, int bottom);

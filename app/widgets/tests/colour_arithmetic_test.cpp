@@ -64,24 +64,30 @@ TEST(ColourArithmetic, ShiftsAtTheirEnds) {
 
 TEST(ColourArithmetic, GradientRamps) {
   // width 1 in direction 0: the half-sum of the two colours
-  EXPECT_EQ(GradientPixels(1, 1, 0x0000FF, 0, 0), std::vector<ColourValue>{0x00007F});
+  EXPECT_EQ(GradientRamp(1, 1, 0x0000FF, 0, 0).at(0, 0), 0x00007F);
   // black to white over three pixels: white, 0x808080, black from the left
-  EXPECT_EQ(GradientPixels(3, 1, 0, 0xFFFFFF, 0),
+  const GradientRamp h(3, 1, 0, 0xFFFFFF, 0);
+  EXPECT_EQ((std::vector<ColourValue>{h.at(0, 0), h.at(1, 0), h.at(2, 0)}),
             (std::vector<ColourValue>{0xFFFFFF, 0x808080, 0}));
-  // vertical: the second colour in the top row
-  const auto v = GradientPixels(2, 3, RGB(0, 0, 200), RGB(0, 0, 0), 1);
-  EXPECT_EQ(v[0], 0);
-  EXPECT_EQ(v[3], RGB(0, 0, 100));
-  EXPECT_EQ(v[5], RGB(0, 0, 200));
+  EXPECT_FALSE(h.plainRows());
+  // vertical: the second colour in the top row, one colour along each row
+  const GradientRamp v(2, 3, RGB(0, 0, 200), RGB(0, 0, 0), 1);
+  EXPECT_EQ(v.at(0, 0), 0);
+  EXPECT_EQ(v.at(1, 1), RGB(0, 0, 100));
+  EXPECT_EQ(v.at(1, 2), RGB(0, 0, 200));
+  EXPECT_TRUE(v.plainRows());
   // diagonals: direction 2 top-left to bottom-right, 3 bottom-left to top-right
-  const auto d2 = GradientPixels(2, 2, 0xFF, 0, 2), d3 = GradientPixels(2, 2, 0xFF, 0, 3);
-  EXPECT_EQ(d2[0], 0);
-  EXPECT_EQ(d2[3], 0xFF);
-  EXPECT_EQ(d3[2], 0);
-  EXPECT_EQ(d3[1], 0xFF);
+  const GradientRamp d2(2, 2, 0xFF, 0, 2), d3(2, 2, 0xFF, 0, 3);
+  EXPECT_EQ(d2.at(0, 0), 0);
+  EXPECT_EQ(d2.at(1, 1), 0xFF);
+  EXPECT_EQ(d3.at(0, 1), 0);
+  EXPECT_EQ(d3.at(1, 0), 0xFF);
+  // another direction paints black
+  const GradientRamp other(3, 2, 0xFF, 0xFF00, 7);
+  EXPECT_EQ(other.at(2, 1), 0);
   // a system colour is cut to its low bits, not translated
-  EXPECT_EQ(GradientPixels(1, 1, SysColour(0x10) & 0xFFFFFF, SysColour(0x10) & 0xFFFFFF, 0)[0], 0x10);
-  EXPECT_TRUE(GradientPixels(0, 5, 0, 0, 1).empty());
+  EXPECT_EQ(GradientRamp(1, 1, SysColour(0x10) & 0xFFFFFF, SysColour(0x10) & 0xFFFFFF, 0).at(0, 0), 0x10);
+  EXPECT_TRUE(GradientRamp(0, 5, 0, 0, 1).empty());
 }
 
 }  // namespace

@@ -130,30 +130,32 @@ TEST(CMemoryDC, BitBltCopiesThePartOnTheSurfaceAndTheTarget) {
     }
 }
 
-// A gradient drawn across the surface's edges, with and without a clip, paints the pixels on the
-// surface (and inside the clip) with the gradient's own colours, and no others.
+// A gradient in each direction drawn across the surface's edges, with and without a clip, paints
+// the pixels on the surface (and inside the clip) with the gradient's own colours, and no others.
 TEST(CMemoryDC, GradientsPaintTheirPixelsOnTheSurfaceInsideTheClip) {
   const SystemColours colours = Colours();
   const QPolygon triangle({QPoint(0, 0), QPoint(11, 0), QPoint(0, 9)});
-  for (const bool clipped : {false, true})
-    for (const QPoint at : {QPoint(-3, -2), QPoint(5, 4), QPoint(2, 1)}) {
-      CMemoryDC dc(colours);
-      dc.setWidth(12);
-      dc.setHeight(10);
-      dc.Cls(0);
-      if (clipped) dc.SetClipPolygon(triangle);
-      dc.DrawGradient(at.x(), at.y(), 9, 7, 0x102030, 0xF0E0D0, 0);
-      dc.ClearClip();
-      const std::vector<ColourValue> pixels = GradientPixels(9, 7, 0x102030, 0xF0E0D0, 0);
-      for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 12; ++x) {
-          const int col = x - at.x(), row = y - at.y();
-          const bool inside = col >= 0 && row >= 0 && col < 9 && row < 7 &&
-                              (!clipped || QRegion(triangle, Qt::OddEvenFill).contains(QPoint(x, y)));
-          EXPECT_EQ(dc.GetPixel(x, y), inside ? pixels[static_cast<size_t>(row) * 9 + col] : 0)
-              << "(" << x << ", " << y << ") from " << at.x() << "," << at.y() << (clipped ? " clipped" : "");
-        }
-    }
+  for (const int direction : {0, 1, 2, 3})
+    for (const bool clipped : {false, true})
+      for (const QPoint at : {QPoint(-3, -2), QPoint(5, 4), QPoint(2, 1)}) {
+        CMemoryDC dc(colours);
+        dc.setWidth(12);
+        dc.setHeight(10);
+        dc.Cls(0);
+        if (clipped) dc.SetClipPolygon(triangle);
+        dc.DrawGradient(at.x(), at.y(), 9, 7, 0x102030, 0xF0E0D0, direction);
+        dc.ClearClip();
+        const GradientRamp ramp(9, 7, 0x102030, 0xF0E0D0, direction);
+        for (int y = 0; y < 10; ++y)
+          for (int x = 0; x < 12; ++x) {
+            const int col = x - at.x(), row = y - at.y();
+            const bool inside = col >= 0 && row >= 0 && col < 9 && row < 7 &&
+                                (!clipped || QRegion(triangle, Qt::OddEvenFill).contains(QPoint(x, y)));
+            EXPECT_EQ(dc.GetPixel(x, y), inside ? ramp.at(col, row) : 0)
+                << "(" << x << ", " << y << ") from " << at.x() << "," << at.y() << " direction " << direction
+                << (clipped ? " clipped" : "");
+          }
+      }
 }
 
 TEST(CMemoryDC, ClipAndCopy) {
