@@ -34,7 +34,7 @@ void jcMDITabs::setStyle(int32_t value) {
   if (value != m_Style) {
     m_Style = value;
     SetColorScheme();
-    DrawTabs();
+    redrawSoon();
   }
   changed("Style");
 }
@@ -42,7 +42,7 @@ void jcMDITabs::setStyle(int32_t value) {
 void jcMDITabs::setFont(const FontSpec& font) {
   if (font.Name != m_Font.Name) {
     m_Font = font;
-    DrawTabs();
+    redrawSoon();
   }
   changed("Font");
 }
@@ -50,7 +50,7 @@ void jcMDITabs::setFont(const FontSpec& font) {
 void jcMDITabs::setShowFocusRect(bool value) {
   if (value != m_ShowFocusRect) {
     m_ShowFocusRect = value;
-    DrawTabs();
+    redrawSoon();
   }
   changed("ShowFocusRect");
 }
@@ -58,14 +58,14 @@ void jcMDITabs::setShowFocusRect(bool value) {
 void jcMDITabs::setDrawIcons(bool value) {
   if (value != m_DrawIcons) {
     m_DrawIcons = value;
-    DrawTabs();
+    redrawSoon();
   }
   changed("DrawIcons");
 }
 
 void jcMDITabs::setNavigationStyle(int32_t value) {
   m_NavigationStyle = value;
-  DrawTabs();
+  redrawSoon();
   changed("NavigationStyle");
 }
 
@@ -94,6 +94,13 @@ void jcMDITabs::WriteProperties(PropertyBag& bag) const {
 void jcMDITabs::DrawTabs() {
   if (!created_ || !Painter || m_Style < 0 || m_Style > 5) return;
   Painter();
+}
+
+void jcMDITabs::redrawSoon() {
+  if (DrawSoon)
+    DrawSoon();
+  else
+    DrawTabs();
 }
 
 void jcMDITabs::SyncTabList() {
@@ -296,7 +303,7 @@ void jcMDITabs::SetColorScheme() {
 
 void jcMDITabs::SetFrameActive(bool active) {
   m_bFrameActive = active;
-  DrawTabs();
+  redrawSoon();
 }
 
 void jcMDITabs::raiseClickColour(int tab) {

@@ -121,6 +121,9 @@ public:
   std::function<void(const char* property)> PropertyChanged;
   // The painter of the current style; DrawTabs does nothing while none is attached.
   std::function<void()> Painter;
+  // Asks the holder for one drawing once its events next run, however often it is asked before
+  // then: a property set and the frame's activation come in bursts. Without it they draw at once.
+  std::function<void()> DrawSoon;
 
   // ---- state read and written by the drawing styles ----
   std::vector<WindowHandle> m_colTabs;
@@ -145,6 +148,7 @@ public:
   const SystemColours& colours;
 
 private:
+  void redrawSoon();
   void raiseClickColour(int tab);
   void setCapture(bool on);
   void changed(const char* property) { if (PropertyChanged) PropertyChanged(property); }

@@ -9,8 +9,8 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
-#include <QTimer>
 
 #include <utility>
 
@@ -79,14 +79,18 @@ jcMDITabsView::jcMDITabsView(QWidget* parent)
       window_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
       window_.fill(ToQRgb(TranslateColor(SystemColour::AppWorkspace, colours_)));
     }
+    redrawWaiting_ = false;
     painter_->paint(window_);
     // Only the band and the border: the windows inside are not painted again (a project window
     // asks for a draw each time it paints itself).
-    update(QRegion(rect()).subtracted(area_->geometry()));
+    if (!painting_) update(QRegion(rect()).subtracted(area_->geometry()));
   };
+  tabs_->DrawSoon = [this] { RedrawSoon(); };
   PropertyBag defaults;
   tabs_->ReadProperties(defaults);
 
+  // An activation draws at once: which tab the row scrolls to depends on the strip's width when
+  // the window became active. The drawing pays the requests before it.
   connect(area_, &QMdiArea::subWindowActivated, this, [this] { tabs_->DrawTabs(); });
   m_oSubclassClient.AddAfterMsgs({QEvent::ChildAdded, QEvent::ChildPolished, QEvent::ChildRemoved});
   m_oSubclassClient.SubClass(area_->viewport(), this);
@@ -102,19 +106,15 @@ jcMDITabsView::~jcMDITabsView() {
   tabs_->Painter = nullptr;
 }
 
-void jcMDITabsView::redrawLater() {
-  QTimer::singleShot(0, this, [this] { tabs_->DrawTabs(); });
-}
-
 void jcMDITabsView::After(long&, QObject*, QEvent* event) {
   // A window made inside the client is one only once it is polished.
   if (event->type() != QEvent::ChildRemoved)
     if (auto* w = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child())) w->installEventFilter(this);
-  redrawLater();
+  RedrawSoon();
 }
 
 bool jcMDITabsView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::WindowTitleChange && qobject_cast<QMdiSubWindow*>(watched)) redrawLater();
+  if (event->type() == QEvent::WindowTitleChange && qobject_cast<QMdiSubWindow*>(watched)) RedrawSoon();
   return QWidget::eventFilter(watched, event);
 }
 
@@ -134,24 +134,27 @@ void jcMDITabsView::showEvent(QShowEvent*) {
     m_oSubclassFrame.AddBeforeMsgs({QEvent::ActivationChange});
     m_oSubclassFrame.SubClass(window(), this);
   }
-  tabs_->DrawTabs();
+  RedrawSoon();
 }
 
 void jcMDITabsView::resizeEvent(QResizeEvent*) {
   area_->setGeometry(contentsRect());
-  tabs_->DrawTabs();
+  RedrawSoon();
 }
 
 void jcMDITabsView::RedrawSoon() {
-  if (redrawWaiting_) return;
-  redrawWaiting_ = true;
-  QTimer::singleShot(0, this, [this] {
-    redrawWaiting_ = false;
-    tabs_->RedrawNow();
-  });
+  if (std::exchange(redrawWaiting_, true)) return;
+  QMetaObject::invokeMethod(this, [this] {
+    if (std::exchange(redrawWaiting_, false)) tabs_->RedrawNow();
+  }, Qt::QueuedConnection);
 }
 
 void jcMDITabsView::paintEvent(QPaintEvent*) {
+  // A paint before the owed drawing ran shows what it would draw.
+  if (std::exchange(redrawWaiting_, false)) {
+    const QScopedValueRollback inPaint(painting_, true);
+    tabs_->RedrawNow();
+  }
   QPainter p(this);
   p.drawImage(0, 0, window_);
 }

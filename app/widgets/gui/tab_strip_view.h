@@ -36,8 +36,9 @@ public:
   std::function<QWidget*()> AboutWindow;
   // Told when a press on a tab or the close button is refused because a command runs.
   std::function<void()> Refused;
-  // The strip drawn again once the events next run: a project window asks at each of its paints,
-  // and one drawing serves them all.
+  // The strip drawn again once the events next run: the windows' captions and children, the main
+  // window's activation, the strip's size and properties and each paint of a project window ask
+  // for it, often many in one turn, and one drawing serves them all.
   void RedrawSoon();
 
 protected:
@@ -51,7 +52,10 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // A drawing is owed: one call is queued for it, and any drawing pays it.
   bool redrawWaiting_ = false;
+  // Inside the strip's own paint, which takes the owed drawing's image as it is made.
+  bool painting_ = false;
   // MdiHost
   std::vector<WindowHandle> childWindows() const override;
   WindowHandle activeChild() const override;
@@ -67,7 +71,6 @@ private:
   void After(long& lReturn, QObject* hWnd, QEvent* event) override;
   void Before(bool& bHandled, long& lReturn, QObject* hWnd, QEvent* event) override;
 
-  void redrawLater();
   // False, with Refused told, while a command runs.
   bool mayAct();
 

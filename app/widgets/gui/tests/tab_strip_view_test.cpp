@@ -15,19 +15,24 @@ namespace {
 
 using namespace SystemColour;
 
+// Three project windows in the strip's client, the last one active, drawn without icons.
+void OpenThree(jcMDITabsView& view) {
+  for (const char* title : {"One", "Two", "Three"}) {
+    auto* w = new QWidget;
+    w->setWindowTitle(title);
+    view.mdiArea()->addSubWindow(w)->show();
+  }
+  view.mdiArea()->setActiveSubWindow(view.mdiArea()->subWindowList().back());
+  view.tabs().setDrawIcons(false);
+  QApplication::processEvents();
+}
+
 // A 400 x 200 client window with three project windows, the last one active.
 struct StripView : ::testing::Test {
   StripView() {
     view.resize(400, 200);
     view.show();
-    for (const char* title : {"One", "Two", "Three"}) {
-      auto* w = new QWidget;
-      w->setWindowTitle(title);
-      view.mdiArea()->addSubWindow(w)->show();
-    }
-    view.mdiArea()->setActiveSubWindow(view.mdiArea()->subWindowList().back());
-    view.tabs().setDrawIcons(false);
-    QApplication::processEvents();
+    OpenThree(view);
     colours = SystemColoursFrom(view.palette());
   }
   void drawStyle(int style) {
@@ -190,6 +195,92 @@ TEST_F(StripView, AboutShowsTheHoldersWindowModeless) {
   view.tabs().About();
   EXPECT_EQ(made, 2);
   EXPECT_TRUE(view.findChild<QDialog*>()->isVisible());
+}
+
+// The strip inside a main window, as the program holds it, drawn in style 4 with its drawings
+// counted: the main window's activation reaches the strip too.
+struct HeldStrip : ::testing::Test {
+  HeldStrip() {
+    frame.resize(400, 200);
+    view->resize(400, 200);
+    frame.show();
+    OpenThree(*view);
+    view->tabs().setStyle(4);
+    QApplication::processEvents();
+    const std::function<void()> draw = view->tabs().Painter;
+    view->tabs().Painter = [this, draw] {
+      ++draws;
+      draw();
+    };
+  }
+  QMdiSubWindow* window(int i) const { return view->mdiArea()->subWindowList()[i - 1]; }
+  int width(int i) const { return view->tabs().m_aTabRects[i - 1].right - view->tabs().m_aTabRects[i - 1].left; }
+  // Whether the image shows the active tab at row x: its bottom row opens into the band there.
+  bool activeAt(const QImage& image, int x) const {
+    return FromQRgb(image.pixel(x + 2 - view->tabs().m_lScrollOffset, 22)) == RGB(138, 168, 228);
+  }
+  // Whether the strip shows tab i as the active one.
+  bool shows(int i) const { return activeAt(view->windowImage(), view->tabs().m_aTabRects[i - 1].left + 10); }
+
+  QWidget frame;
+  jcMDITabsView* view = new jcMDITabsView(&frame);
+  int draws = 0;
+};
+
+// What the user does in one go (the active window renamed, the main window deactivated and
+// activated again, the strip widened, a property set) draws the strip once, when the events next
+// run, and that drawing shows every change.
+TEST_F(HeldStrip, ABurstOfRequestsDrawsOnceWhenTheEventsRun) {
+  const int narrow = width(3);
+  ASSERT_TRUE(view->tabs().m_bFrameActive);
+  window(3)->setWindowTitle("Three, with a caption made longer");
+  QApplication::setActiveWindow(nullptr);
+  QApplication::setActiveWindow(&frame);
+  view->resize(500, 200);
+  view->tabs().setShowFocusRect(true);
+  EXPECT_EQ(draws, 0);
+  const QImage before = view->windowImage();
+  QApplication::processEvents();
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(view->windowImage().width(), 500);
+  const TabRect& wide = view->tabs().m_aTabRects[2];
+  EXPECT_GT(width(3), narrow + 50);
+  EXPECT_TRUE(activeAt(view->windowImage(), wide.right - 5)) << "the image lacks the longer caption";
+  EXPECT_FALSE(activeAt(before, wide.right - 5)) << "drawn before the events ran";
+  EXPECT_TRUE(view->tabs().m_bFrameActive);
+}
+
+// A drawing that comes before the events pays what was asked before it, and only that: another
+// window activated, a paint of the strip and RedrawNow draw at once; a request after the drawing
+// is drawn when the events run.
+TEST_F(HeldStrip, ADrawingBeforeTheEventsPaysTheRequestsBeforeIt) {
+  struct Case {
+    const char* name;
+    std::function<void(HeldStrip&)> drawFirst;
+    int active;  // the tab the image shows active once drawn
+  };
+  const Case cases[] = {{"an activation", [](HeldStrip& f) { f.view->mdiArea()->setActiveSubWindow(f.window(2)); }, 2},
+                        {"a paint", [](HeldStrip& f) { f.view->repaint(); }, 3},
+                        {"RedrawNow", [](HeldStrip& f) { f.view->tabs().RedrawNow(); }, 3}};
+  for (const Case& c : cases) {
+    window(1)->setWindowTitle("One");
+    view->mdiArea()->setActiveSubWindow(window(3));
+    QApplication::processEvents();
+    draws = 0;
+    const int before = width(1);
+    window(1)->setWindowTitle(QString("One, after ") + c.name);
+    c.drawFirst(*this);
+    EXPECT_EQ(draws, 1) << c.name;
+    EXPECT_GT(width(1), before) << c.name << ": the caption asked before was not drawn";
+    EXPECT_TRUE(shows(c.active)) << c.name;
+    QApplication::processEvents();
+    EXPECT_EQ(draws, 1) << c.name << ": drawn again for the requests it paid";
+    const int paid = width(1);
+    window(1)->setWindowTitle(QString("One, after ") + c.name + ", and once more with a longer caption");
+    QApplication::processEvents();
+    EXPECT_EQ(draws, 2) << c.name;
+    EXPECT_GT(width(1), paid + 50) << c.name << ": the later request was lost";
+  }
 }
 
 }  // namespace
