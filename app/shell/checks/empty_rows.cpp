@@ -13,14 +13,18 @@ namespace {
 
 void cleanBook(frmPelmora& win, dlgWait& wait, Workbook& book, Workbook& grid, std::int16_t loadCase) {
   const std::int32_t shown = grid.Sheet();
+  bool inView = false;
   for (std::int32_t s = 2; s <= book.NumSheets(); ++s) {
     CleanEmptyRow_Tbl(win, book, s);
     if (loadCase == 0 || General::GetLoadCaseNum(grid.SheetName(grid.Sheet())) == loadCase) {
       book.SetSheet(shown);
-      grid.Repaint();
+      inView = true;
     }
     StepProgress(wait, kProgressStep);
   }
+  // Once for the book: a repaint at each sheet laid the grid out again and had the progress
+  // window's refreshes paint it between the steps.
+  if (inView) grid.Repaint();
 }
 
 }  // namespace

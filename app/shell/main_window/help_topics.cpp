@@ -52,22 +52,33 @@ int16_t HelpDocument::LoadHelpText() {
   return 0;
 }
 
-int16_t HelpDocument::FindHelpID(std::string_view id, HelpIdFields& fields) const {
+int16_t HelpDocument::readIdMap() const {
   std::ifstream in(platform::ToPath(HelpFolder() + "IDHelp.txt"), std::ios::binary);
   std::string line;
   if (!in || !std::getline(in, line)) return kMapNotOpened;
-  const std::string wanted = VB::UCase(id);
+  IdMap ids;
   do {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     General::CompactBlanks(line);
     std::vector<std::string> wiring;
     General::SplitString(line, ",", wiring);
-    if (VB::UCase(wiring[0]) != wanted) continue;
-    if (wiring.size() < 5) return kMapLineFailed;
-    fields = {wiring[1], wiring[3], wiring[2], wiring[4]};
-    return 0;
+    std::optional<HelpIdFields> fields;
+    if (wiring.size() >= 5) fields = HelpIdFields{wiring[1], wiring[3], wiring[2], wiring[4]};
+    ids.try_emplace(VB::UCase(wiring[0]), std::move(fields));
   } while (std::getline(in, line));
-  return in.bad() ? kMapLineFailed : kIdNotInMap;
+  if (in.bad()) return kMapLineFailed;
+  ids_ = std::move(ids);
+  return 0;
+}
+
+int16_t HelpDocument::FindHelpID(std::string_view id, HelpIdFields& fields) const {
+  if (!ids_)
+    if (const int16_t code = readIdMap()) return code;
+  const auto it = ids_->find(VB::UCase(id));
+  if (it == ids_->end()) return kIdNotInMap;
+  if (!it->second) return kMapLineFailed;
+  fields = *it->second;
+  return 0;
 }
 
 std::string HelpDocument::GetHelpPartPath(std::string_view id, std::string& anchor) const {

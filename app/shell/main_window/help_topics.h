@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -80,8 +82,14 @@ public:
   bool HelpPanelOn = false;
 
 private:
+  // The ID map's lines by upper-cased ID, the first of each; none for a line too short.
+  using IdMap = std::map<std::string, std::optional<HelpIdFields>, std::less<>>;
+  // The map read once: every table click looks its help up.
+  int16_t readIdMap() const;
+
   std::string editionDir_;
   std::string html_;
+  mutable std::optional<IdMap> ids_;
 };
 
 }  // namespace modBringHelpPart

@@ -61,6 +61,35 @@ TEST_F(EmptyRows, AllTablesOfEveryWorkbookAndTheGridsKeepTheirSheets) {
   EXPECT_EQ(wait.min(), 10);
 }
 
+// A grid showing a sheet of a cleaned book is laid out again once for the book: at each of its
+// sheets, the progress window's refreshes painted the grid between the steps.
+TEST_F(EmptyRows, EachGridShowingACleanedBookIsLaidOutOnceForIt) {
+  struct Layouts : WorkbookObserver {
+    int count = 0;
+    void CellsChanged(std::int32_t, const CellRange&) override {}
+    void LayoutChanged() override { ++count; }
+    void CursorChanged() override {}
+  };
+  const auto a = table("A", {{"1"}});
+  table("B", {{"2"}});
+  table("C", {{"3"}});
+  Workbook& lc = loadCase();
+  const auto c = table(lc, "LOAD_C1*C", {{"4"}});
+  table(lc, "LOAD_C1*D", {{"5"}});
+  win.bkGenTbls.Attach(win.bvGenTbls.Handle());
+  win.bkGenTbls.SetSheet(a);
+  win.bkLCTbls.Attach(lc.Handle());
+  win.bkLCTbls.SetSheet(c);
+  Layouts general, loadCases;
+  win.bkGenTbls.SetObserver(&general);
+  win.bkLCTbls.SetObserver(&loadCases);
+  CleanEmptyRow_AllTbls(win, host.wait);
+  win.bkGenTbls.SetObserver(nullptr);
+  win.bkLCTbls.SetObserver(nullptr);
+  EXPECT_EQ(general.count, 1);
+  EXPECT_EQ(loadCases.count, 1);
+}
+
 using Mandatory = DataCheckFixture;
 
 TEST_F(Mandatory, TablesThatMustHoldData) {

@@ -64,10 +64,12 @@ TEST_F(Topics, IdMapLinesGiveTheirFieldsAndPaths) {
   EXPECT_EQ(help.FindHelpID("99", f), kIdNotInMap);
   EXPECT_EQ(help.GetHelpPartPath("99", anchor), "");
   EXPECT_EQ(anchor, "#");
+  // The map is read once: a change of the file later is not seen by the document.
   ed.write("Help/IDHelp.txt", "");
-  EXPECT_EQ(help.FindHelpID("7", f), kMapNotOpened);
+  EXPECT_EQ(help.FindHelpID("7", f), 0);
+  EXPECT_EQ(HelpDocument(ed.path()).FindHelpID("7", f), kMapNotOpened);
   std::filesystem::remove(ed.dir / "Help/IDHelp.txt");
-  EXPECT_EQ(help.FindHelpID("7", f), kMapNotOpened);
+  EXPECT_EQ(HelpDocument(ed.path()).FindHelpID("7", f), kMapNotOpened);
 }
 
 TEST_F(Topics, TopicsAreCutBetweenHeadings) {
