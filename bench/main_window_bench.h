@@ -94,6 +94,9 @@ public:
     journey_.WhenModal<dlgProjectManagerView>(
         [&](dlgProjectManagerView& manager) {
           Journey::ClickItem(*manager.list(), QString::fromStdString(name));
+          // What a user sees before the press, painted first: the manager with the project picked,
+          // and the main window behind it as the last close left it.
+          Settle();
           if (cpu) {
             start = processCpuSeconds();
             counted.emplace(stretch);
@@ -118,6 +121,7 @@ public:
     if (!before) return;
     journey_.RunMenu("mnuWindowClose");
     Journey::WaitUntil([&] { return journey_.Active() != before; });
+    Settle();
   }
 
   // Exactly the named projects open beside the measured one: the others closed, the missing opened.
@@ -127,6 +131,11 @@ public:
   }
 
 private:
+  // The events that are due run, the paints they post with them.
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+
   Journey journey_;
   std::map<std::string, std::filesystem::path> files_;  // each project's file, by its name
 };
