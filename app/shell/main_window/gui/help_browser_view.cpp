@@ -9,6 +9,9 @@
 HelpBrowserView::HelpBrowserView(QWidget* parent) : QTextBrowser(parent) {
   // Links are followed here, after the navigation handler saw them.
   setOpenLinks(false);
+  // As a web page's: a bar that came and went with each new page laid the page out twice, at the
+  // two widths.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { follow(source().resolved(url)); });
 }
 

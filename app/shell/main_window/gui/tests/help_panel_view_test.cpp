@@ -3,6 +3,7 @@
 #include "help_panel_view.h"
 #include "ver_update_view.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -89,6 +90,31 @@ TEST(ShippedHelp, TableTopicsWrapBetweenWordsInANarrowPanel) {
       }
     }
   }
+}
+
+// From a short page to one taller than the panel, the page's width stays: a scroll bar that came
+// with the long page narrowed the page after it was laid out, and laid it out again.
+TEST(HelpPanelPages, ALongPageAfterAShortOneKeepsTheWidthItWasLaidOutAt) {
+  EditionFolder ed("help_panel_pages");
+  std::string doc = "<html><body>\n<h1><a name=\"Short\">Short</a></h1><p>one line</p>\n"
+                    "<h1><a name=\"Long\">Long</a></h1>\n";
+  for (int i = 0; i < 80; ++i) doc += "<p>line " + std::to_string(i) + "</p>\n";
+  ed.write("Help/Help.htm", doc + "<h1>End</h1>\n</body></html>\n");
+  ed.write("Help/IDHelp.txt", "1,Short,short_page,Short,x\n2,Long,long_page,Long,x\n");
+  modBringHelpPart::HelpDocument help(ed.path());
+  frmHelpDockPanelView view(help, nullptr, [](const std::string&) { return true; });
+  view.resize(320, 400);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  HelpBrowserView& browser = view.webHelpPanel();
+  ASSERT_TRUE(help.ShowTopic(browser, "1", 1000));
+  QApplication::processEvents();
+  const int width = browser.viewport()->width();
+  ASSERT_TRUE(help.ShowTopic(browser, "2", 1000));
+  QApplication::processEvents();
+  EXPECT_GT(browser.document()->size().height(), browser.viewport()->height());
+  EXPECT_EQ(browser.viewport()->width(), width);
+  EXPECT_EQ(browser.document()->textWidth(), width);
 }
 
 TEST(VerUpdateView, UpdateStartsTheUpdaterEachTimeAndCloseHides) {
