@@ -443,6 +443,7 @@ bool ProjectHost::UnloadProjectWindow(frmPelmora& win) {
 void ProjectHost::ShowProjectWindow(frmPelmora& win) {
   Window* w = find(win);
   if (!w) return;
+  const int activations = w->activations;
   if (!w->sub) {
     // No frame of its own: the window fills the area and the main window's tab strip is its
     // title, its switch and its close.
@@ -484,10 +485,12 @@ void ProjectHost::ShowProjectWindow(frmPelmora& win) {
   view_.mdiArea()->setActiveSubWindow(w->sub);
   // The window shown takes the keyboard: the main window comes forward with it.
   w->sub->activateWindow();
-  activate(*w);
+  // Once: the area's activation of the frame has run it when the frame came to the front here.
+  if (w->activations == activations) activate(*w);
 }
 
 void ProjectHost::activate(Window& w) {
+  ++w.activations;
   // A picker writes into the active project window: those of the other windows go.
   for (const auto& other : windows_)
     if (other.get() != &w) other->grids->ClosePickers();

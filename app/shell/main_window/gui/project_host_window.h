@@ -49,6 +49,7 @@ struct ProjectHost::Window {
   ProjectSubWindow* sub = nullptr;
   frmPelmoraView* viewWidget = nullptr;
   QTimer* timer = nullptr;
+  int activations = 0;  // of the window's Activate, so that a showing runs it once
 
   frmPelmora* win() const { return window.get(); }
   frmPelmoraView* view() const { return viewWidget; }
