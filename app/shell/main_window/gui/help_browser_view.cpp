@@ -27,7 +27,11 @@ void HelpBrowserView::Navigate(const std::string& address) {
 void HelpBrowserView::follow(const QUrl& url) {
   if (BeforeNavigate) BeforeNavigate(FromQString(url.toString()));
   // Only help pages are shown inside; a web address is left to the default browser.
-  if (url.isLocalFile() || url.isRelative()) setSource(url);
+  if (!url.isLocalFile() && !url.isRelative()) return;
+  // The browser gives the document the new page's base before the page, which laid the page on
+  // display out once more: a new page goes into an empty document.
+  if (url.adjusted(QUrl::RemoveFragment) != source().adjusted(QUrl::RemoveFragment)) document()->clear();
+  setSource(url);
 }
 
 void HelpBrowserView::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }

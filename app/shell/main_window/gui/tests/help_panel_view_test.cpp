@@ -4,6 +4,7 @@
 #include "ver_update_view.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -115,6 +116,32 @@ TEST(HelpPanelPages, ALongPageAfterAShortOneKeepsTheWidthItWasLaidOutAt) {
   EXPECT_GT(browser.document()->size().height(), browser.viewport()->height());
   EXPECT_EQ(browser.viewport()->width(), width);
   EXPECT_EQ(browser.document()->textWidth(), width);
+}
+
+// A page after another takes its pictures from the help's picture folder, beside the topic files.
+TEST(HelpPanelPages, ANewPageFindsItsPictures) {
+  EditionFolder ed("help_panel_pictures");
+  ed.write("Help/Help.htm",
+           "<html><body>\n<h1><a name=\"First\">First</a></h1><p>text</p>\n"
+           "<h1><a name=\"Pictured\">Pictured</a></h1><p><img src=\"./HelpImages/dot.png\"></p>\n"
+           "<h1>End</h1>\n</body></html>\n");
+  ed.write("Help/IDHelp.txt", "1,First,first_page,First,x\n2,Pictured,pictured_page,Pictured,x\n");
+  std::filesystem::create_directories(ed.dir / "Help/HelpImages");
+  QImage dot(7, 5, QImage::Format_RGB32);
+  dot.fill(Qt::red);
+  ASSERT_TRUE(dot.save(QString::fromStdString((ed.dir / "Help/HelpImages/dot.png").string())));
+  modBringHelpPart::HelpDocument help(ed.path());
+  frmHelpDockPanelView view(help, nullptr, [](const std::string&) { return true; });
+  view.resize(320, 400);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  HelpBrowserView& browser = view.webHelpPanel();
+  ASSERT_TRUE(help.ShowTopic(browser, "1", 1000));
+  ASSERT_TRUE(help.ShowTopic(browser, "2", 1000));
+  browser.document()->size();  // lays the page out, loading its pictures
+  const QVariant picture = browser.document()->resource(QTextDocument::ImageResource, QUrl("../HelpImages/dot.png"));
+  ASSERT_TRUE(picture.isValid());
+  EXPECT_EQ(picture.value<QImage>().size(), QSize(7, 5));
 }
 
 TEST(VerUpdateView, UpdateStartsTheUpdaterEachTimeAndCloseHides) {
