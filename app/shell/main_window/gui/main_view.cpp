@@ -125,19 +125,31 @@ frmMainView::AppliedAction& frmMainView::appliedAt(std::vector<AppliedAction>& a
   return entry;
 }
 
+namespace {
+
+void ApplyItemFlags(QAction& a, const MenuItemState& s) {
+  a.setEnabled(s.Enabled);
+  a.setVisible(s.Visible);
+  if (a.isCheckable()) a.setChecked(s.Checked);
+}
+
+}  // namespace
+
+void frmMainView::ApplyMenuItem(std::string_view name, const MenuItemState& item) {
+  if (QAction* a = actions_.value(ToQString(name))) ApplyItemFlags(*a, item);
+}
+
 void frmMainView::ApplyMenuState(const MenuState& state) {
   std::size_t k = 0;
   for (const auto& [name, s] : state.Items) {
     AppliedAction& entry = appliedAt(appliedItems_, k++, {}, name, [&] { return actions_.value(QString::fromStdString(name)); });
     QAction* a = entry.action;
     if (!a) continue;
-    a->setEnabled(s.Enabled);
-    a->setVisible(s.Visible);
+    ApplyItemFlags(*a, s);
     if (!a->isSeparator() && entry.caption != s.Caption) {
       a->setText(ToQString(s.Caption));
       entry.caption = s.Caption;
     }
-    if (a->isCheckable()) a->setChecked(s.Checked);
   }
   k = 0;
   for (const auto& [bar, keys] : state.Buttons)

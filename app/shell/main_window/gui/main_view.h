@@ -39,6 +39,8 @@ public:
 
   void SetCaption(const std::string& caption) override;
   void ApplyMenuState(const MenuState& state) override;
+  // The one item of the state a command changed, without the rest of the menus.
+  void ApplyMenuItem(std::string_view name, const MenuItemState& item);
   void SetBandVisible(const std::string& bandKey, bool visible) override;
   void SetStatusBarVisible(bool visible) override;
   void SetStatusText(const std::string& text) override;

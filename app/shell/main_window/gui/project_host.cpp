@@ -65,12 +65,10 @@ public:
 
   // ---- table commands ----
   void SetMenuItemEnabled(std::string_view item, bool enabled) override {
-    if (MenuItemState* s = item_(item)) s->Enabled = enabled;
-    program_.view_.ApplyMenuState(program_.main_.menus);
+    setItem(item, [enabled](MenuItemState& s) { s.Enabled = enabled; });
   }
   void SetMenuItemVisible(std::string_view item, bool visible) override {
-    if (MenuItemState* s = item_(item)) s->Visible = visible;
-    program_.view_.ApplyMenuState(program_.main_.menus);
+    setItem(item, [visible](MenuItemState& s) { s.Visible = visible; });
   }
   void SetToolbarButtonEnabled(std::string_view toolbar, std::string_view key, bool enabled) override {
     program_.main_.menus.EnableButton(std::string(toolbar), std::string(key), enabled);
@@ -109,8 +107,7 @@ public:
   void ShowHorSplitWindow() override { program_.ShowSplitPane(*w_.win(), SplitPane::Horizontal); }
   void ShowNoSpliterWindow() override { program_.ShowSplitPane(*w_.win(), SplitPane::None); }
   void SetMenuItemChecked(std::string_view item, bool checked) override {
-    if (MenuItemState* s = item_(item)) s->Checked = checked;
-    program_.view_.ApplyMenuState(program_.main_.menus);
+    setItem(item, [checked](MenuItemState& s) { s.Checked = checked; });
   }
   void PopupMenu(std::string_view menu) override {
     if (QAction* a = program_.view_.action(QString::fromUtf8(menu.data(), static_cast<int>(menu.size()))))
@@ -204,6 +201,13 @@ public:
   void UnloadDialog(std::string_view name) override { program_.UnloadDialog(name); }
 
 private:
+  // An item a command changes: only it is applied, since a table click changes dozens one by one.
+  void setItem(std::string_view name, const std::function<void(MenuItemState&)>& change) {
+    MenuItemState* s = item_(name);
+    if (!s) return;
+    change(*s);
+    program_.view_.ApplyMenuItem(name, *s);
+  }
   MenuItemState* item_(std::string_view name) {
     auto& items = program_.main_.menus.Items;
     const auto it = items.find(std::string(name));
