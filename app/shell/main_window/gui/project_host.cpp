@@ -65,10 +65,10 @@ public:
 
   // ---- table commands ----
   void SetMenuItemEnabled(std::string_view item, bool enabled) override {
-    setItem(item, [enabled](MenuItemState& s) { s.Enabled = enabled; });
+    setItem(item, &MenuItemState::Enabled, enabled);
   }
   void SetMenuItemVisible(std::string_view item, bool visible) override {
-    setItem(item, [visible](MenuItemState& s) { s.Visible = visible; });
+    setItem(item, &MenuItemState::Visible, visible);
   }
   void SetToolbarButtonEnabled(std::string_view toolbar, std::string_view key, bool enabled) override {
     program_.main_.menus.EnableButton(std::string(toolbar), std::string(key), enabled);
@@ -107,7 +107,7 @@ public:
   void ShowHorSplitWindow() override { program_.ShowSplitPane(*w_.win(), SplitPane::Horizontal); }
   void ShowNoSpliterWindow() override { program_.ShowSplitPane(*w_.win(), SplitPane::None); }
   void SetMenuItemChecked(std::string_view item, bool checked) override {
-    setItem(item, [checked](MenuItemState& s) { s.Checked = checked; });
+    setItem(item, &MenuItemState::Checked, checked);
   }
   void PopupMenu(std::string_view menu) override {
     if (QAction* a = program_.view_.action(QString::fromUtf8(menu.data(), static_cast<int>(menu.size()))))
@@ -202,10 +202,10 @@ public:
 
 private:
   // An item a command changes: only it is applied, since a table click changes dozens one by one.
-  void setItem(std::string_view name, const std::function<void(MenuItemState&)>& change) {
+  void setItem(std::string_view name, bool MenuItemState::*flag, bool value) {
     MenuItemState* s = item_(name);
     if (!s) return;
-    change(*s);
+    s->*flag = value;
     program_.view_.ApplyMenuItem(name, *s);
   }
   MenuItemState* item_(std::string_view name) {
