@@ -311,20 +311,6 @@ WorkbookView::WorkbookView(Workbook& book, QWidget* parent)
   setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
   setSelectionMode(ExtendedSelection);
 
-  heading_ = new QTableView(this);
-  heading_->setObjectName("headingRows");
-  heading_->setModel(model_.get());
-  heading_->setItemDelegate(new WorkbookCellDelegate(*this, heading_));  // a delegate serves one view
-  heading_->setSelectionModel(selectionModel());
-  heading_->horizontalHeader()->hide();
-  heading_->setFocusPolicy(Qt::NoFocus);
-  heading_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  heading_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  heading_->setFrameShape(QFrame::NoFrame);
-  heading_->setEditTriggers(DoubleClicked | EditKeyPressed);
-  heading_->setAutoScroll(false);  // it shares the current cell, which must not scroll the band
-  viewport()->stackUnder(heading_);
-
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { userSelectionChanged(); });
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
     clicked_ = pressing_;
@@ -332,20 +318,17 @@ WorkbookView::WorkbookView(Workbook& book, QWidget* parent)
   });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { userScrolled(); });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-    heading_->horizontalScrollBar()->setValue(value);
+    if (heading_) heading_->horizontalScrollBar()->setValue(value);
     userScrolled();
   });
-  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-          [this](int col, int, int size) { heading_->setColumnWidth(col, size); });
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+    if (heading_) heading_->setColumnWidth(col, size);
+  });
   connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
-    heading_->setRowHeight(row, size);
+    if (heading_) heading_->setRowHeight(row, size);
     placeHeading();
   });
-  for (QTableView* v : {static_cast<QTableView*>(this), heading_}) {
-    connect(v, &QTableView::clicked, this, [this](const QModelIndex& i) { emit Click(i.row() + 1, i.column() + 1); });
-    connect(v, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& i) { emit DblClick(i.row() + 1, i.column() + 1); });
-  }
+  connectClicks(*this);
 
   book_.SetObserver(this);
   shownSheet_ = book_.Sheet();
@@ -358,7 +341,7 @@ WorkbookView::~WorkbookView() {
   book_.SetObserver(nullptr);
   // The delegates refer to this view: an open editor that loses the keyboard while the widgets
   // below go must reach neither of them.
-  delete heading_->itemDelegate();
+  if (heading_) delete heading_->itemDelegate();
   delete itemDelegate();
 }
 
@@ -569,6 +552,7 @@ void WorkbookView::applyLayout() {
   const int charWidth = digitWidth();
   const int rows = book_.MaxRow(), cols = book_.MaxCol();
   for (QTableView* v : {static_cast<QTableView*>(this), heading_}) {
+    if (!v) continue;
     v->clearSpans();
     for (int c = 1; c <= cols; ++c) {
       const int width = book_.ColWidth(c);
@@ -586,7 +570,8 @@ void WorkbookView::applyLayout() {
       while (next <= cols && std::holds_alternative<std::monostate>(book_.ValueRC(r, next))) ++next;
       const bool text = std::holds_alternative<std::string>(book_.ValueRC(r, c));
       if (text && next - c > 1)
-        for (QTableView* v : {static_cast<QTableView*>(this), heading_}) v->setSpan(r - 1, c - 1, 1, next - c);
+        for (QTableView* v : {static_cast<QTableView*>(this), heading_})
+          if (v) v->setSpan(r - 1, c - 1, 1, next - c);
       if (text && next > cols) roomForLastHeading(r, c);
       c = next;
     }
@@ -610,7 +595,8 @@ void WorkbookView::roomForLastHeading(int row, int col) {
     if (!isColumnHidden(c - 1)) room += columnWidth(c - 1);
   if (room >= needed || isColumnHidden(cols - 1)) return;
   const int wider = columnWidth(cols - 1) + needed - room;
-  for (QTableView* v : {static_cast<QTableView*>(this), heading_}) v->setColumnWidth(cols - 1, wider);
+  for (QTableView* v : {static_cast<QTableView*>(this), heading_})
+    if (v) v->setColumnWidth(cols - 1, wider);
 }
 
 void WorkbookView::applyCursor() {
@@ -758,21 +744,68 @@ void WorkbookView::focusOutEvent(QFocusEvent* event) {
 
 // ---- the heading band ----
 
+void WorkbookView::connectClicks(QTableView& v) {
+  connect(&v, &QTableView::clicked, this, [this](const QModelIndex& i) { emit Click(i.row() + 1, i.column() + 1); });
+  connect(&v, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { emit DblClick(i.row() + 1, i.column() + 1); });
+}
+
+QTableView& WorkbookView::band() const {
+  if (heading_) return *heading_;
+  auto* self = const_cast<WorkbookView*>(this);
+  heading_ = new QTableView(self);
+  heading_->setObjectName("headingRows");
+  heading_->setModel(model_.get());
+  heading_->setItemDelegate(new WorkbookCellDelegate(*self, heading_));  // a delegate serves one view
+  heading_->setSelectionModel(selectionModel());
+  heading_->horizontalHeader()->hide();
+  heading_->setFocusPolicy(Qt::NoFocus);
+  heading_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  heading_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  heading_->setFrameShape(QFrame::NoFrame);
+  heading_->setEditTriggers(DoubleClicked | EditKeyPressed);
+  heading_->setAutoScroll(false);  // it shares the current cell, which must not scroll the band
+  heading_->hide();
+  viewport()->stackUnder(heading_);
+  self->connectClicks(*heading_);
+  // The band mirrors the grid as it stands: its columns, and the heading rows with their spans.
+  const int rows = model_->rowCount(), cols = model_->columnCount(), fixed = std::min(book_.FixedRows(), rows);
+  for (int c = 0; c < cols; ++c) {
+    heading_->setColumnWidth(c, columnWidth(c));
+    heading_->setColumnHidden(c, isColumnHidden(c));
+  }
+  for (int r = 0; r < fixed; ++r) {
+    heading_->setRowHeight(r, rowHeight(r));
+    // A heading line's span lies within its row: the first cell met is the span's own.
+    for (int c = 0, span = 1; c < cols; c += span)
+      if ((span = columnSpan(r, c)) > 1) heading_->setSpan(r, c, 1, span);
+  }
+  return *heading_;
+}
+
+const QTableView* WorkbookView::HeadingView() const { return &band(); }
+
 void WorkbookView::placeHeading() {
-  if (!heading_) return;
   const int fixed = book_.FixedRows();
   if (fixed <= 0 || fixed >= book_.MaxRow()) {
-    heading_->hide();
+    if (heading_) heading_->hide();
     return;
   }
+  // Made when the grid is first on screen: most grids of a window lie hidden behind others.
+  if (!heading_ && !isVisible()) return;
+  QTableView& heading = band();
   int height = 0;
   for (int r = 0; r < fixed; ++r) height += rowHeight(r);
-  heading_->verticalHeader()->setFixedWidth(verticalHeader()->width());
-  heading_->setGeometry(frameWidth(), frameWidth() + horizontalHeader()->height(),
-                        verticalHeader()->width() + viewport()->width(), height);
-  heading_->verticalScrollBar()->setValue(0);
-  heading_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-  heading_->show();
+  heading.verticalHeader()->setFixedWidth(verticalHeader()->width());
+  heading.setGeometry(frameWidth(), frameWidth() + horizontalHeader()->height(),
+                      verticalHeader()->width() + viewport()->width(), height);
+  heading.verticalScrollBar()->setValue(0);
+  heading.horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+  heading.show();
+}
+
+void WorkbookView::showEvent(QShowEvent* event) {
+  QTableView::showEvent(event);
+  placeHeading();
 }
 
 void WorkbookView::resizeEvent(QResizeEvent* event) {

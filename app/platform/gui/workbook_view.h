@@ -26,8 +26,8 @@ public:
 
   Workbook& Book() const { return book_; }
   using QTableView::edit;
-  // The band that keeps the heading rows in sight.
-  const QTableView* HeadingView() const { return heading_; }
+  // The band that keeps the heading rows in sight (made when first asked for).
+  const QTableView* HeadingView() const;
   // Also keeps a data row from lying under the heading band.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   // Keeps column col (from 1; 0 for none) as wide as the grid's view, so that the columns to its
@@ -80,6 +80,7 @@ protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void updateGeometries() override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void commitData(QWidget* editor) override;
@@ -108,7 +109,10 @@ private:
 
   Workbook& book_;
   std::unique_ptr<WorkbookTableModel> model_;
-  QTableView* heading_ = nullptr;
+  // The heading band, made when the grid is first shown with heading rows, or asked for.
+  mutable QTableView* heading_ = nullptr;
+  QTableView& band() const;
+  void connectClicks(QTableView& v);
   bool syncing_ = false;
   int stretchedColumn_ = 0;
   void stretchColumn();

@@ -173,6 +173,49 @@ TEST_F(GridTest, HiddenColumnsAndHeadingRows) {
   EXPECT_FALSE(heading->isVisible());
 }
 
+// Most grids of a window lie hidden behind another: the band is made when a grid is first shown,
+// and takes the layout the grid was given while hidden.
+TEST(HeadingBand, AGridFirstShownGetsABandLaidOutAsItself) {
+  Workbook book;
+  book.SetFixedRows(2);
+  book.SetMaxRow(40);
+  book.SetMaxCol(4);
+  book.SetTextRC(1, 1, "A TITLE RUNNING ON");
+  book.SetTextRC(2, 3, "UNITS");
+  QWidget window;
+  window.resize(500, 300);
+  auto* view = new WorkbookView(book, &window);
+  view->resize(480, 280);
+  // Laid out while hidden, as a table of a pane not in front is.
+  book.SetColWidth(2, 12 * 256);
+  book.SetColHidden(4, 4, true);
+  book.SetRowHeight(2, 600);
+  EXPECT_EQ(view->findChild<QTableView*>("headingRows"), nullptr) << "a grid never shown has no band";
+
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* band = view->findChild<QTableView*>("headingRows");
+  ASSERT_NE(band, nullptr);
+  EXPECT_TRUE(band->isVisible());
+  EXPECT_EQ(band->height(), view->rowHeight(0) + view->rowHeight(1));
+  EXPECT_EQ(band->rowHeight(1), view->rowHeight(1));
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(band->isColumnHidden(c), view->isColumnHidden(c)) << c;
+    if (!view->isColumnHidden(c)) {
+      EXPECT_EQ(band->columnWidth(c), view->columnWidth(c)) << c;
+    }
+  }
+  EXPECT_EQ(band->columnSpan(0, 0), view->columnSpan(0, 0));
+  EXPECT_EQ(band->columnSpan(0, 0), 4) << "the title runs over the empty cells to its right";
+  EXPECT_EQ(view->HeadingView(), band);
+
+  QSignalSpy clicks(view, &WorkbookView::Click);
+  QTest::mouseClick(band->viewport(), Qt::LeftButton, {}, band->visualRect(band->model()->index(1, 2)).center());
+  ASSERT_EQ(clicks.count(), 1) << "a click on the band is the grid's";
+  EXPECT_EQ(clicks.at(0).at(0).toInt(), 2);
+  EXPECT_EQ(clicks.at(0).at(1).toInt(), 3);
+}
+
 TEST_F(GridTest, MouseAndKeyEvents) {
   QSignalSpy clicks(view.get(), &WorkbookView::Click);
   QSignalSpy doubles(view.get(), &WorkbookView::DblClick);
