@@ -579,7 +579,7 @@ void ProjectHost::AddLoadCaseToPrj(frmPelmora& win, std::int32_t LCnum, const st
 void ProjectHost::TowerStructNodeCollapse(frmPelmora& win) {
   win.TowerStructNodeCollapse();
   if (frmPelmoraView* v = View(win)) {
-    v->ShowTree();
+    v->ShowTreeBranches();
     v->Refresh();
   }
 }

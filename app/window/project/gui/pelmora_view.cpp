@@ -33,6 +33,7 @@
 #include <QSvgRenderer>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -481,6 +482,16 @@ void frmPelmoraView::showTreeItems(QTreeWidget* widget, TableTree& model) {
 }
 
 void frmPelmoraView::ShowTree() { showTreeItems(tree_, win_.tvTables); }
+
+void frmPelmoraView::ShowTreeBranches() {
+  int items = 0;
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it) ++items;
+  if (items != win_.tvTables.Count()) return ShowTree();
+  syncing_ = true;
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+    if (const TreeNode* node = nodeOf(*it, win_.tvTables)) (*it)->setExpanded(node->Expanded);
+  syncing_ = false;
+}
 
 void frmPelmoraView::ShowReportTree() { showTreeItems(loadsRep_, win_.tvLoadsRep); }
 

@@ -44,6 +44,9 @@ public:
   void SetSize();
   // The tree control built anew from the window's tree model.
   void ShowTree();
+  // The tree control's branches opened and closed as the model keeps them, which is what a
+  // rebuild shows when the model's nodes are still the control's; rebuilt when they are not.
+  void ShowTreeBranches();
   // The results tree's control built anew, after a report filled the window's results tree.
   void ShowReportTree();
   // The controls brought in line with the window's state after an event.

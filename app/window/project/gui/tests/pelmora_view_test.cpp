@@ -154,6 +154,38 @@ TEST(PelmoraView, ARefreshOfAnUnchangedTreeChangesNoItem) {
   EXPECT_EQ(changed, std::set<QTreeWidgetItem*>{p.item(node.Text)});
 }
 
+// The open sets which branches the tree shows open: the tree's own items are opened and closed,
+// and only a tree of other nodes is built anew.
+TEST(PelmoraView, TheBranchesTheModelOpensAreOpenedInTheTreeItHas) {
+  ViewProject p;
+  // Two branches, the first load case's and the one above it, by their nodes and items.
+  TreeNode* closed = nullptr;
+  for (int k = 1; k <= p.win.tvTables.Count() && !closed; ++k)
+    if (p.win.tvTables.Item(k).Text == p.loadCaseNode(1)) closed = &p.win.tvTables.Item(k);
+  ASSERT_TRUE(closed && closed->Child() && closed->Parent());
+  TreeNode* opened = closed->Parent();
+  QTreeWidgetItem* openedItem = p.item(opened->Text);
+  QTreeWidgetItem* closedItem = p.item(closed->Text);
+  ASSERT_TRUE(openedItem && closedItem);
+  openedItem->setExpanded(false);
+  opened->Expanded = true;
+  closedItem->setExpanded(true);
+  closed->Expanded = false;
+  p.view->ShowTreeBranches();
+  EXPECT_EQ(p.item(opened->Text), openedItem) << "the same item";
+  EXPECT_TRUE(openedItem->isExpanded());
+  EXPECT_FALSE(closedItem->isExpanded());
+  EXPECT_FALSE(closed->Expanded);
+
+  ASSERT_TRUE(p.win.AddLoadCaseToPrj(3, "G", 1, "I"));
+  p.win.AddLoadCaseToTblLst(p.win.PrjNOfLC);
+  p.view->ShowTreeBranches();
+  EXPECT_NE(p.item(p.loadCaseNode(3)), nullptr) << "a tree of more nodes is built anew";
+  int items = 0;
+  for (QTreeWidgetItemIterator it(p.view->Tree()); *it; ++it) ++items;
+  EXPECT_EQ(items, p.win.tvTables.Count());
+}
+
 TEST(PelmoraView, ClickShowsTheTablesSheetWithItsHeadings) {
   ViewProject p;
   p.click(p.item("GUY GEOMETRY"));
