@@ -45,7 +45,8 @@ public:
   // The tree control built anew from the window's tree model.
   void ShowTree();
   // The tree control's branches opened and closed as the model keeps them, which is what a
-  // rebuild shows when the model's nodes are still the control's; rebuilt when they are not.
+  // rebuild shows while the control's items are the model's nodes; rebuilt when the model holds
+  // another number of nodes (a load case added or deleted).
   void ShowTreeBranches();
   // The results tree's control built anew, after a report filled the window's results tree.
   void ShowReportTree();
