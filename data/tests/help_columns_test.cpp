@@ -41,7 +41,7 @@ std::string plain(std::string text) {
 std::map<std::string, std::vector<Columns>> helpPages(const std::string& html) {
   std::map<std::string, std::vector<Columns>> pages;
   const std::regex page(R"(<h2><a name="T\d+">(.*?)</a></h2>)");
-  const std::regex columnTable(R"(<table class="cols">([\s\S]*?)</table>)");
+  const std::regex columnTable(R"(<table class="cols"[^>]*>([\s\S]*?)</table>)");
   const std::regex column(R"(<tr><td rowspan="2">(\d+)</td><td>(?:<a name="[^"]*">)?(.*?)(?:</a>)?</td>)");
   for (auto p = std::sregex_iterator(html.begin(), html.end(), page); p != std::sregex_iterator(); ++p) {
     const size_t from = static_cast<size_t>(p->position() + p->length());

@@ -63,14 +63,21 @@ TEST_F(Panel, WithoutItsFilesThePanelStaysOff) {
   EXPECT_TRUE(view.webHelpPanel().source().isEmpty());
 }
 
+// The program's own help in a panel of its own.
+struct ShippedHelp : ::testing::Test {
+  static EditionFolder& withHelp(EditionFolder& ed) {
+    ed.write("Help/Help.htm", EditionFolder::readFile(std::string(HELP_SOURCE_DIR) + "/Help.htm"));
+    ed.write("Help/IDHelp.txt", EditionFolder::readFile(std::string(HELP_SOURCE_DIR) + "/IDHelp.txt"));
+    return ed;
+  }
+  EditionFolder ed{"shipped_help_view"};
+  modBringHelpPart::HelpDocument help{withHelp(ed).path()};
+  frmHelpDockPanelView view{help, nullptr, [](const std::string&) { return true; }};
+};
+
 // The program's own table topics in a panel as narrow as the docked one: the column tables wrap
 // between words, never inside one.
-TEST(ShippedHelp, TableTopicsWrapBetweenWordsInANarrowPanel) {
-  EditionFolder ed("shipped_help_view");
-  ed.write("Help/Help.htm", EditionFolder::readFile(std::string(HELP_SOURCE_DIR) + "/Help.htm"));
-  ed.write("Help/IDHelp.txt", EditionFolder::readFile(std::string(HELP_SOURCE_DIR) + "/IDHelp.txt"));
-  modBringHelpPart::HelpDocument help(ed.path());
-  frmHelpDockPanelView view(help, nullptr, [](const std::string&) { return true; });
+TEST_F(ShippedHelp, TableTopicsWrapBetweenWordsInANarrowPanel) {
   view.resize(320, 900);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -91,6 +98,51 @@ TEST(ShippedHelp, TableTopicsWrapBetweenWordsInANarrowPanel) {
       }
     }
   }
+}
+
+// A table's column list is ruled as a grid of single lines, outer frame included, under a shaded
+// heading row: LATTICE PANEL GEOMETRY has 4 columns and 8 two-row entries under its heading row.
+TEST_F(ShippedHelp, ColumnListsAreRuledWithSingleLines) {
+  view.resize(700, 1000);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  ASSERT_TRUE(help.ShowTopic(view.webHelpPanel(), "400", 1000));
+  QApplication::processEvents();
+  const QImage page = view.webHelpPanel().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb rule = qRgb(0xa0, 0xa0, 0xa0);
+  // The frame's top left corner: where a rule first runs 100 pixels along, row by row (a glyph's
+  // edge can have the rule's grey).
+  const auto ruleAlong = [&](int x, int y) {
+    for (int i = 0; i < 100; ++i)
+      if (x + i >= page.width() || page.pixel(x + i, y) != rule) return false;
+    return true;
+  };
+  int top = -1, left = -1;
+  for (int y = 0; y < page.height() && top < 0; ++y)
+    for (int x = 0; x < page.width() / 2; ++x)
+      if (ruleAlong(x, y)) {
+        top = y, left = x;
+        break;
+      }
+  ASSERT_GE(top, 0) << "no ruled table on the page";
+  // Each run of rule pixels along a line through the padding, where no text is drawn.
+  const auto runs = [&](QPoint from, QPoint step) {
+    std::vector<std::pair<int, int>> found;  // start, length
+    int i = 0;
+    for (QPoint p = from; page.rect().contains(p); p += step, ++i) {
+      if (page.pixel(p) != rule) continue;
+      if (!found.empty() && found.back().first + found.back().second == i) ++found.back().second;
+      else found.push_back({i, 1});
+    }
+    return found;
+  };
+  const auto across = runs({left, top + 2}, {1, 0});
+  ASSERT_EQ(across.size(), 5u) << "the frame's two sides and the three rules between four columns";
+  for (const auto& [at, width] : across) EXPECT_EQ(width, 1) << "a rule at x " << left + at;
+  EXPECT_EQ(page.pixel(left + across[1].first + 2, top + 2), qRgb(0xe8, 0xe8, 0xe8)) << "the heading row's shade";
+  const auto down = runs({left + across[2].first + 2, top}, {0, 1});
+  ASSERT_EQ(down.size(), 18u) << "the frame's top, and the rule under the heading row and each of 16 rows";
+  for (const auto& [at, height] : down) EXPECT_EQ(height, 1) << "a rule at y " << top + at;
 }
 
 // From a short page to one taller than the panel, the page's width stays: a scroll bar that came
