@@ -8,10 +8,26 @@ TEST(QtText, EveryByteCrossesAndComesBack) {
   EXPECT_EQ(FromQString(ToQString(all)), all);
 }
 
+// Texts with and without the bytes where Windows-1252 is not Latin-1 (0x80 to 0x9F), both ways.
 TEST(QtText, Windows1252Characters) {
-  EXPECT_EQ(ToQString("\x80 5\xB0 caf\xE9"), QString::fromUtf8("\u20AC 5\u00B0 caf\u00E9"));
-  EXPECT_EQ(ToQString("\x93q\x94"), QString::fromUtf8("\u201Cq\u201D"));
+  const struct {
+    std::string bytes;
+    const char* utf8;
+  } cases[] = {
+      {"\x80 5\xB0 caf\xE9", "\u20AC 5\u00B0 caf\u00E9"},
+      {"5\xB0 caf\xE9 \xFF\xA0", "5\u00B0 caf\u00E9 \u00FF\u00A0"},
+      {"\x93q\x94", "\u201Cq\u201D"},
+      {"M\xE4st \x9F", "M\u00E4st \u0178"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf8(c.utf8);
+    EXPECT_EQ(ToQString(c.bytes), text) << c.utf8;
+    EXPECT_EQ(FromQString(text), c.bytes) << c.utf8;
+  }
   EXPECT_EQ(FromQString(QString::fromUtf8("\u2013 \u4E2D")), "\x96 ?");
+  EXPECT_EQ(FromQString(QString::fromUtf8("\u0080\u009F")), "??") << "C1 controls are not Windows-1252 letters";
+  EXPECT_EQ(ToQString(std::string("a\0b", 3)), QString::fromLatin1("a\0b", 3)) << "a text's bytes are all kept";
 }
 
 TEST(QtText, NonAsciiLettersFitTheCodePageOrNot) {
