@@ -1,19 +1,25 @@
 // Undo at the ends of a table's buffer, and Undo in the table the cursor is in: an edit made after
 // an Undo back to a table's first state is offered and taken back, typed or pasted, in a project
 // just opened; a load case's LOAD FACTORS, shown below its WIND LOADING, takes back its own edits;
-// a step back or forward keeps a row's pictures and its comment's look.
+// a step back or forward keeps a row's pictures and its comment's look; a picture attached to a row
+// at the table's first state is taken back and put back.
 #include "cable_network.h"
 #include "guyed_mast.h"
 
 #include "cell_marker.h"
 #include "comment_view.h"
 #include "pelmora_view.h"
+#include "pic_view_view.h"
 #include "project_images_index.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include <filesystem>
@@ -82,6 +88,18 @@ void EditAfterUndoToTheFirstState(Journey& j, frmPelmora& win, const QString& ta
   // Back at the first state once more, the same value typed again over it is a change too.
   Control(Qt::Key_Z);
   EXPECT_EQ(Journey::CellText(*grid, row, col), before);
+}
+
+// A new guyed mast whose LATTICE PANEL GEOMETRY has one row typed: the table's grid and the row.
+std::pair<WorkbookView*, int> MastWithALatticeRow(Journey& j, const QString& name) {
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", name);
+  if (!made || !j.PickNode(*made, "LATTICE PANEL GEOMETRY")) return {nullptr, 0};
+  WorkbookView* grid = j.ShownGrid(*made);
+  if (!grid) return {nullptr, 0};
+  const int row = Journey::FirstDataRow(*grid);
+  const std::pair<int, QString> typed[] = {{1, "A"}, {2, "3"}, {3, "1"}, {4, "0"}, {5, "20"}};
+  for (const auto& [col, text] : typed) Journey::TypeIntoCell(*grid, row, col, text);
+  return {grid, row};
 }
 
 }  // namespace
@@ -205,15 +223,11 @@ TEST(UndoAtTheEndsJourney, EachPaneOfASplitViewTakesBackItsOwnTablesEdit) {
 // its hatch and the comment its italic; saved and opened again, the row keeps its pictures.
 TEST(UndoAtTheEndsJourney, UndoAndRedoKeepARowsPicturesAndItsCommentsLook) {
   Journey j;
-  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast P");
-  ASSERT_NE(made, nullptr);
-  j.PickNode(*made, "LATTICE PANEL GEOMETRY");
-  WorkbookView* grid = j.ShownGrid(*made);
+  auto [grid, row] = MastWithALatticeRow(j, "Mast P");
   ASSERT_NE(grid, nullptr);
-  const int row = Journey::FirstDataRow(*grid), comment = grid->Book().MaxCol(), pictures = comment - 1;
+  frmPelmora* made = j.Active();
+  const int comment = grid->Book().MaxCol(), pictures = comment - 1;
   constexpr int kBottomElev = 4;
-  const std::pair<int, QString> typed[] = {{1, "A"}, {2, "3"}, {3, "1"}, {kBottomElev, "0"}, {5, "20"}};
-  for (const auto& [col, text] : typed) Journey::TypeIntoCell(*grid, row, col, text);
   Journey::ClickCell(*grid, row, comment);
   j.WhenModal<dlgCommentView>(
       [](dlgCommentView& dlg) {
@@ -266,4 +280,67 @@ TEST(UndoAtTheEndsJourney, UndoAndRedoKeepARowsPicturesAndItsCommentsLook) {
   opened = j.CloseAndOpenAgain("Mast P");
   ASSERT_NE(opened, nullptr);
   expectRowLook("saved and opened again");
+}
+
+// A row's pictures are its table's data though no value changes: a project with one row of LATTICE
+// PANEL GEOMETRY, saved and opened again, so that the table is at its first state; a picture
+// attached to the row through its pictures cell is offered for Undo; Ctrl+Z leaves the row without
+// a picture list or hatch, Ctrl+Y gives both back.
+TEST(UndoAtTheEndsJourney, APictureAttachedAtTheFirstStateIsTakenBack) {
+  Journey j;
+  auto [grid, row] = MastWithALatticeRow(j, "Mast Q");
+  ASSERT_NE(grid, nullptr);
+  const int pictures = grid->Book().MaxCol() - 1;
+  j.RunMenu("mnuFileSave");
+  frmPelmora* win = j.CloseAndOpenAgain("Mast Q");
+  ASSERT_NE(win, nullptr);
+  std::filesystem::create_directories(j.root() / "photos");
+  QImage photo(80, 60, QImage::Format_RGB32);
+  photo.fill(Qt::darkGreen);
+  ASSERT_TRUE(photo.save(QString::fromStdString((j.root() / "photos" / "base.png").string()), "PNG"));
+  j.PickNode(*win, "LATTICE PANEL GEOMETRY");
+  grid = j.ShownGrid(*win);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_FALSE(j.Offered("mnuEditUnDo")) << "a table just opened has nothing to take back";
+
+  j.WhenModal<frmPicViewView>(
+      [&](frmPicViewView& dialog) {
+        QPushButton* add = Journey::ButtonOf(dialog, "&Add");
+        ASSERT_NE(add, nullptr);
+        j.WhenModal<QFileDialog>(
+            [&](QFileDialog& files) {
+              files.setDirectory(QString::fromStdString((j.root() / "photos").string()));
+              auto* name = files.findChild<QLineEdit*>("fileNameEdit");
+              ASSERT_NE(name, nullptr);
+              QTest::keyClicks(name, "base.png");
+              QTest::keyClick(name, Qt::Key_Return);
+            },
+            "the Add dialog");
+        QTest::mouseClick(add, Qt::LeftButton);
+        ASSERT_EQ(dialog.findChild<QListWidget*>("lvPic")->count(), 1);
+        QTest::mouseClick(Journey::ButtonOf(dialog, "Ok"), Qt::LeftButton);
+      },
+      "the row's attachments window");
+  Journey::ClickCell(*grid, row, pictures);
+  const QPoint cell = grid->visualRect(grid->model()->index(row - 1, pictures - 1)).center();
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  const auto listed = [&] {
+    const CellValidation* note = grid->Book().ValidationRC(row, pictures);
+    return note ? note->Text : std::string();
+  };
+  const std::string attached = listed();
+  ASSERT_NE(attached.find("base"), std::string::npos) << attached;
+  ASSERT_EQ(grid->Book().FormatRC(row, pictures).Fill.Pattern, General::kAttachedTextPattern);
+
+  ASSERT_TRUE(j.Offered("mnuEditUnDo"));
+  Journey::ClickCell(*grid, row, 1);
+  Control(Qt::Key_Z);
+  EXPECT_EQ(listed(), "");
+  EXPECT_NE(grid->Book().FormatRC(row, pictures).Fill.Pattern, General::kAttachedTextPattern) << "the hatch";
+  EXPECT_FALSE(j.Offered("mnuEditUnDo"));
+  ASSERT_TRUE(j.Offered("mnuEditReDo"));
+  Control(Qt::Key_Y);
+  EXPECT_EQ(listed(), attached);
+  EXPECT_EQ(grid->Book().FormatRC(row, pictures).Fill.Pattern, General::kAttachedTextPattern) << "the hatch";
 }

@@ -138,6 +138,8 @@ void Workbook::valuesChanging(const ::Sheet& sheet, const CellRange& cells) cons
   listener->ValuesChanging(*this, active ? activeHint_ : book_->IndexOf(sheet.Id()), cells);
 }
 
+void Workbook::CellChanging(std::int32_t row, std::int32_t col) const { valuesChanging(active(), {row, col, row, col}); }
+
 template <typename Same>
 void Workbook::valueChanging(const ::Sheet& sheet, std::int32_t row, std::int32_t col, Same&& same) const {
   if (!book_->Listener) return;

@@ -240,6 +240,9 @@ public:
   WorkbookChangeListener* ChangeListener() const;
   // The workbook of the handle, where it is still there and linked to the listener, is no more.
   static void UnlinkChangeListener(WorkbookHandle handle, const WorkbookChangeListener* listener);
+  // Tells the listener that a cell of the active sheet is about to change by a write that is no
+  // value, yet the table's data: a row's picture list, kept as the cell's validation text.
+  void CellChanging(std::int32_t row, std::int32_t col) const;
   // Of any sheet, read in place for a listener's every write: its heading rows, the identity it
   // keeps while it lives, and its name (the view holds until the sheets next change).
   std::int32_t FixedRowsOf(std::int32_t sheet) const;

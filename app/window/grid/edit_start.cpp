@@ -43,8 +43,11 @@ void editComment(frmPelmora& win, GridHost& host, Workbook& grid, std::string& E
 void editPictures(frmPelmora& win, GridHost& host, Workbook& grid, std::string& EditString,
                   std::int32_t r, std::int32_t c) {
   const CellValidation* v = grid.ValidationRC(r, c);
-  const std::string pics = host.EditPictures(win.prjName, win.PrjWorkspace, v ? v->Text : std::string());
+  const std::string before = v ? v->Text : std::string();
+  const std::string pics = host.EditPictures(win.prjName, win.PrjWorkspace, before);
   EditString = pics;
+  // No value changes, but the list is the row's data: the table's undo keeps what it held.
+  if (pics != before) grid.CellChanging(r, c);
   grid.SetValidationRule("1", pics);
   General::SetCellMarker2(win.prompter(), grid, !General::TrimBlanksTabs(pics).empty());
   ClearTableChangeFlags(win);
