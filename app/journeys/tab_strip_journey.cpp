@@ -57,6 +57,21 @@ void Hover(QWidget* strip, const QPoint& at) {
 
 std::string Active(Journey& j) { return j.Active() ? j.Active()->prjName : std::string(); }
 
+// The main window made that wide, and kept so while the window manager's answers to its earlier
+// sizes come in: on a loaded desktop a late one widened it again in the middle of a test. True once
+// the strip has stayed narrower than the width through three looks 150 ms apart.
+bool NarrowedTo(QWidget& window, QWidget& strip, int width) {
+  window.resize(width, window.height());
+  int steady = 0, last = -1;
+  for (int look = 0; look < 40 && steady < 3; ++look) {
+    QTest::qWait(150);
+    if (window.width() != width) window.resize(width, window.height());
+    steady = strip.width() < width && strip.width() == last ? steady + 1 : 0;
+    last = strip.width();
+  }
+  return steady == 3;
+}
+
 }  // namespace
 
 TEST(TabStripJourney, TabsActivateReorderScrollAndClose) {
@@ -113,8 +128,7 @@ TEST(TabStripJourney, TabsActivateReorderScrollAndClose) {
 
   EXPECT_EQ(j.view().windowTitle(), "TORVALEER") << "the main window's caption took the project's";
   // More tabs than fit: the strip made narrow, the last tab lies beyond the buttons.
-  j.view().resize(420, j.view().height());
-  ASSERT_TRUE(Journey::WaitUntil([&] { return strip->width() < 400; })) << strip->width();
+  ASSERT_TRUE(NarrowedTo(j.view(), *strip, 420)) << strip->width();
   tabs.RedrawNow();
   const int room = strip->width() - 49;  // the buttons' place at the strip's right end
   ASSERT_GT(tabs.m_aTabRects.back().right - tabs.m_lScrollOffset, room) << "the tabs fit";
@@ -182,8 +196,7 @@ TEST(TabStripJourney, ScrollButtonsRealInputStepOncePerClickAndRepeatWhileHeldSt
   for (const char* name : {"Mast B with a long name", "Mast C with a long name", "Mast D with a long name"})
     ASSERT_NE(NewMast(j, name), nullptr);
   // More tabs than fit: the strip made narrow.
-  j.view().resize(420, j.view().height());
-  ASSERT_TRUE(Journey::WaitUntil([&] { return strip->width() < 400; })) << strip->width();
+  ASSERT_TRUE(NarrowedTo(j.view(), *strip, 420)) << strip->width();
   tabs.RedrawNow();
   const int start = tabs.m_lScrollOffset;
   // Room for at least four steps: the last tab ends more than 4 x 33 pixels beyond the buttons.
