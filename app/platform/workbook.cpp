@@ -152,6 +152,16 @@ void Workbook::cellsChanged(const ::Sheet& sheet, const CellRange& range) const 
 
 void Workbook::layoutChanged() const { book_->NotifyLayout(); }
 
+Workbook::LayoutBatch::LayoutBatch(Workbook& book) : book_(book.book_) { book_->HoldLayout(); }
+
+// The views laid out here may throw: that goes no further than a destructor may let it.
+Workbook::LayoutBatch::~LayoutBatch() {
+  try {
+    book_->ReleaseLayout();
+  } catch (...) {
+  }
+}
+
 // ---- workbook ----
 
 WorkbookHandle Workbook::Handle() const { return book_->Handle(); }

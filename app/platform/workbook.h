@@ -232,6 +232,21 @@ public:
   // Scroll so that the current cell is shown (a window-less object keeps it at or below TopRow).
   void ShowActiveCell();
 
+  // ---- layout ----
+  // While one lives, the views of the book are laid out once for all the changes of its shape,
+  // widths and columns, when the last one goes: a sheet copied column by column reset each view
+  // at every column.
+  class LayoutBatch {
+  public:
+    explicit LayoutBatch(Workbook& book);
+    ~LayoutBatch();
+    LayoutBatch(const LayoutBatch&) = delete;
+    LayoutBatch& operator=(const LayoutBatch&) = delete;
+
+  private:
+    std::shared_ptr<Book> book_;
+  };
+
   // ---- change listener ----
   // The listener told before the values of this object's workbook change, through any object
   // attached to it: the undo watch of the window that owns the workbook, the only one told of

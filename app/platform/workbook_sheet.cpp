@@ -590,6 +590,17 @@ void Book::RecallChangedFormat(FormatId from, const FormatChangeKey& change, For
 }
 
 void Book::NotifyLayout() const {
+  if (layoutHolds_ > 0) {
+    layoutWaiting_ = true;
+    return;
+  }
   for (Workbook* w : std::vector<Workbook*>(watchers_))
     if (w->observer_) w->observer_->LayoutChanged();
+}
+
+void Book::ReleaseLayout() {
+  if (layoutHolds_ > 0 && --layoutHolds_ == 0 && layoutWaiting_) {
+    layoutWaiting_ = false;
+    NotifyLayout();
+  }
 }

@@ -352,6 +352,9 @@ public:
   void Rewatch(Workbook* from, Workbook* to);
   void NotifyCells(const Sheet& sheet, const CellRange& range) const;
   void NotifyLayout() const;
+  // While held, the layout changes are told once, at the last release.
+  void HoldLayout() { ++layoutHolds_; }
+  void ReleaseLayout();
 
   // The formats and rules of the book's cells by number: cells of equal formats share one, as a
   // table's rows do.
@@ -379,6 +382,8 @@ private:
   std::int32_t sheetsMade_ = 0;
   SheetNameIndex names_;
   std::vector<Workbook*> watchers_;
+  int layoutHolds_ = 0;
+  mutable bool layoutWaiting_ = false;
   InternedValues<CellFormat, CellFormatHash> formats_;
   InternedValues<CellValidation, CellValidationHash> validations_;
   // A few recent changes, by a hash of the format's number and the change.

@@ -92,6 +92,7 @@ bool CopySheetKeepHiddenCols(Workbook& source, std::int16_t sourceSheet, Workboo
                              std::int16_t destinationSheet, bool wholeSheet) {
   try {
     const SourceShape s = shapeOf(source, sourceSheet);
+    Workbook::LayoutBatch once(destination);
     destination.SetSheet(destinationSheet);
     const bool sameCols = destination.MaxCol() == s.cols;
     std::vector<bool> hidden;

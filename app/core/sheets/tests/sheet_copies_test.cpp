@@ -68,14 +68,19 @@ TEST(SheetCopies, AppendKeepsTheDestinationsHeadings) {
   EXPECT_EQ(dst.TextRC(3, 2), "s32");
 }
 
-TEST(SheetCopies, KeepHiddenColumnsOnlyWhenTheColumnCountsMatch) {
-  Workbook src, dst;
+// Sheet 2 of each filled, the destination's column 3 hidden.
+void fillWithAHiddenColumn(Workbook& src, Workbook& dst) {
   src.SetNumSheets(2);
   fill(src, 2, "s");
   dst.SetNumSheets(2);
   fill(dst, 2, "d");
   dst.SetColHidden(3, 3, true);
   src.SetSheet(2);
+}
+
+TEST(SheetCopies, KeepHiddenColumnsOnlyWhenTheColumnCountsMatch) {
+  Workbook src, dst;
+  fillWithAHiddenColumn(src, dst);
   ASSERT_TRUE(Print::AppendSheetKeepHiddenCols(src, 2, dst, 2));
   EXPECT_TRUE(dst.ColHidden(3));
   EXPECT_EQ(dst.TextRC(1, 1), "d11");
@@ -89,6 +94,34 @@ TEST(SheetCopies, KeepHiddenColumnsOnlyWhenTheColumnCountsMatch) {
   ASSERT_TRUE(Print::CopySheetKeepHiddenCols(src, 2, wide, 2, true));
   EXPECT_EQ(wide.MaxCol(), 3);
   EXPECT_EQ(wide.TextRC(1, 1), "s11");
+}
+
+// A view of a workbook object: the layouts it was told of.
+struct CountedLayouts : WorkbookObserver {
+  void CellsChanged(std::int32_t, const CellRange&) override {}
+  void LayoutChanged() override { ++layouts; }
+  void CursorChanged() override {}
+  int layouts = 0;
+};
+
+// The destination's rows, widths and hidden columns copied one by one: a view of the book, here
+// one showing another sheet, is laid out once for the copy, and at once for a change after it.
+TEST(SheetCopies, AViewOfTheDestinationIsLaidOutOnceForACopy) {
+  Workbook src, dst;
+  fillWithAHiddenColumn(src, dst);
+  Workbook shown;
+  shown.Attach(dst.Handle());
+  shown.SetSheet(1);
+  CountedLayouts view;
+  shown.SetObserver(&view);
+  ASSERT_TRUE(Print::AppendSheetKeepHiddenCols(src, 2, dst, 2));
+  EXPECT_EQ(view.layouts, 1);
+  EXPECT_EQ(dst.TextRC(4, 1), "s41");
+  EXPECT_EQ(dst.ColWidth(2), 3000);
+  EXPECT_TRUE(dst.ColHidden(3));
+  dst.SetColWidth(1, 2000);
+  EXPECT_EQ(view.layouts, 2);
+  shown.SetObserver(nullptr);
 }
 
 }  // namespace
