@@ -235,7 +235,8 @@ public:
   // ---- layout ----
   // While one lives, the views of the book are laid out once for all the changes of its shape,
   // widths and columns, when the last one goes: a sheet copied column by column reset each view
-  // at every column.
+  // at every column. Cells written meanwhile are told at once, to views that take the new shape
+  // only at the release: no events may run while one lives.
   class LayoutBatch {
   public:
     explicit LayoutBatch(Workbook& book);
