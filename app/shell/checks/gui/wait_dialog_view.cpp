@@ -57,7 +57,8 @@ void dlgWaitView::opened() {
   bar_ = new QProgressBar(w);
   bar_->setGeometry(Px(120), Px(750), Px(4095), Px(225));
   bar_->setTextVisible(false);
-  bar_->setStyleSheet("QProgressBar::chunk { background-color: #00C000; }");
+  bar_->setStyleSheet("QProgressBar { border: 1px solid #808080; background-color: white; }"
+                      "QProgressBar::chunk { background-color: #00C000; }");
 
   window_ = w;
   applyState(state());
@@ -104,8 +105,17 @@ void dlgWaitView::takeValueLater() {
   valueWaiting_ = true;
   QTimer::singleShot(0, bar_, [this] {
     valueWaiting_ = false;
-    bar_->setValue(Drawn(applied_));
+    takeValue(Drawn(applied_));
   });
+}
+
+void dlgWaitView::takeValue(int value) {
+  if (bar_->value() == value) return;
+  // A bar draws itself at once at each visible step; held, it is drawn with its window, or when
+  // the events next run.
+  bar_->setUpdatesEnabled(false);
+  bar_->setValue(value);
+  bar_->setUpdatesEnabled(true);
 }
 
 void dlgWaitView::repaint(const State& s) {
@@ -133,7 +143,7 @@ void dlgWaitView::repaint(const State& s) {
     if (bar_->value() != Drawn(applied_)) takeValueLater();
     return;
   }
-  bar_->setValue(Drawn(applied_));
+  takeValue(Drawn(applied_));
   textWaiting_ = false;
   // Escape hides a dialog; the progress window stays until its caller closes it.
   if (!window_->isVisible()) window_->show();

@@ -43,6 +43,8 @@ private:
   int barEnd(int value) const;
   // The bar given the shown state's value when the events next run.
   void takeValueLater();
+  // The bar given a value without drawing itself.
+  void takeValue(int value);
 
   QWidget* owner_;
   QPointer<QDialog> window_;

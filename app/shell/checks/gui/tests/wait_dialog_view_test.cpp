@@ -203,6 +203,15 @@ TEST(dlgWaitView, ProgressPaintsAtABoundedRate) {
   std::this_thread::sleep_for(dlgWaitView::kPaintInterval);
   dlg.refresh();
   EXPECT_EQ(message.last, "Checking B");
+  // A bar that moved is drawn once with its window, not once more by itself.
+  const int moved = bar.count;
+  std::this_thread::sleep_for(dlgWaitView::kPaintInterval);
+  dlg.setValue(dlg.value() > dlg.max() / 2 ? dlg.min() : dlg.max());
+  dlg.refresh();
+  EXPECT_EQ(bar.count, moved + 1);
+  EXPECT_EQ(bar.last, QString::number(dlg.value()));
+  QApplication::processEvents();
+  EXPECT_EQ(bar.count, moved + 1);
   CommandGate::SetRefusalTeller({});
 }
 
