@@ -2,6 +2,7 @@
 
 #include "qt_lifetime.h"
 #include "qt_text.h"
+#include "row_number_header.h"
 #include "windows_colour.h"
 
 #include <QAbstractTableModel>
@@ -306,6 +307,7 @@ private:
 
 WorkbookView::WorkbookView(Workbook& book, QWidget* parent)
     : QTableView(parent), book_(book), model_(std::make_unique<WorkbookTableModel>(*this)) {
+  setVerticalHeader(new RowNumberHeader(this));
   setModel(model_.get());
   setItemDelegate(new WorkbookCellDelegate(*this, this));
   setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
@@ -754,6 +756,7 @@ QTableView& WorkbookView::band() const {
   auto* self = const_cast<WorkbookView*>(this);
   heading_ = new QTableView(self);
   heading_->setObjectName("headingRows");
+  heading_->setVerticalHeader(new RowNumberHeader(heading_));
   heading_->setModel(model_.get());
   heading_->setItemDelegate(new WorkbookCellDelegate(*self, heading_));  // a delegate serves one view
   heading_->setSelectionModel(selectionModel());

@@ -303,6 +303,26 @@ TEST_F(GridTest, TabCommitsAndMovesOnEvenWhenTheEntryChangesTheLayout) {
   }
 }
 
+// The row header is as wide and as tall as Qt's own measure of the same rows would make it,
+// whatever the rows' count and the rows hidden at either end.
+TEST_F(GridTest, TheRowHeaderMeasuresAsQtsOwn) {
+  struct Case {
+    int rows, hiddenFirst, hiddenLast;  // rows hidden at the start and at the end
+  };
+  for (const Case c : {Case{1, 0, 0}, Case{9, 0, 0}, Case{10, 0, 0}, Case{10, 0, 1}, Case{150, 0, 0},
+                       Case{1000, 0, 1}, Case{1000, 5, 0}, Case{5000, 0, 20}, Case{120, 3, 110}, Case{4, 0, 4}}) {
+    grid.SetFixedRows(0);
+    grid.SetMaxRow(c.rows);
+    QApplication::processEvents();
+    for (int r = 0; r < c.rows; ++r) view->setRowHidden(r, r < c.hiddenFirst || r >= c.rows - c.hiddenLast);
+    QHeaderView own(Qt::Vertical);
+    own.setModel(view->model());
+    for (int r = 0; r < c.rows; ++r) own.setSectionHidden(r, view->isRowHidden(r));
+    EXPECT_EQ(view->verticalHeader()->sizeHint(), own.sizeHint())
+        << c.rows << " rows, " << c.hiddenFirst << " and " << c.hiddenLast << " hidden";
+  }
+}
+
 // The heading band shares the current cell with the grid but never scrolls with it.
 TEST_F(GridTest, HeadingBandStaysWhenTheCurrentCellMovesDown) {
   for (int row = 4; row <= grid.MaxRow(); ++row) {
