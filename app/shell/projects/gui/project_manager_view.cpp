@@ -96,6 +96,9 @@ dlgProjectManagerView::dlgProjectManagerView(dlgProjectManager& dlg, QWidget* pa
   for (const auto& [name, caption] : kButtons) buttons->addWidget(Button(this, name, caption));
   buttons->insertStretch(6);
   column->addLayout(buttons);
+  // A click on Open leaves the keyboard in the list: taking it, the list would draw all its rows
+  // again in the instant before the manager goes.
+  button("OKButton")->setFocusPolicy(Qt::TabFocus);
   connect(button("OKButton"), &QPushButton::clicked, this, [this] { run([this] { dlg_.OKButton_Click(); }); });
   connect(button("btnNewPrj"), &QPushButton::clicked, this, [this] { run([this] { dlg_.btnNewPrj_Click(); }); });
   connect(button("btnLoad"), &QPushButton::clicked, this, [this] { run([this] { dlg_.btnLoad_Click(); }); });
