@@ -144,12 +144,15 @@ void dlgWaitView::repaint(const State& s) {
     return;
   }
   takeValue(Drawn(applied_));
+  // A bar that moved under texts already drawn is drawn alone.
+  const bool whole = !painted_ || textWaiting_ || !window_->isVisible();
   textWaiting_ = false;
   // Escape hides a dialog; the progress window stays until its caller closes it.
   if (!window_->isVisible()) window_->show();
   // Behind other dialogs, yet above its owner; drawn at once, since the caller may block next.
   window_->lower();
-  window_->repaint();
+  if (whole) window_->repaint();
+  else bar_->repaint();
   window_->activateWindow();
   painted_ = true;
   paintedAt_ = now;

@@ -203,8 +203,8 @@ TEST(dlgWaitView, ProgressPaintsAtABoundedRate) {
   std::this_thread::sleep_for(dlgWaitView::kPaintInterval);
   dlg.refresh();
   EXPECT_EQ(message.last, "Checking B");
-  // A bar that moved is drawn once with its window, not once more by itself.
-  const int moved = bar.count;
+  // A bar that moved under a drawn text is drawn once, alone.
+  const int moved = bar.count, drawnTexts = message.count;
   std::this_thread::sleep_for(dlgWaitView::kPaintInterval);
   dlg.setValue(dlg.value() > dlg.max() / 2 ? dlg.min() : dlg.max());
   dlg.refresh();
@@ -212,6 +212,7 @@ TEST(dlgWaitView, ProgressPaintsAtABoundedRate) {
   EXPECT_EQ(bar.last, QString::number(dlg.value()));
   QApplication::processEvents();
   EXPECT_EQ(bar.count, moved + 1);
+  EXPECT_EQ(message.count, drawnTexts);
   CommandGate::SetRefusalTeller({});
 }
 
