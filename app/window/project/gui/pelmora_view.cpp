@@ -43,6 +43,9 @@
 
 namespace {
 
+// The main pane's pages: the project-wide grid, the load-case page and the report.
+constexpr int kReportPage = 2;
+
 // The tree bar's place remembered by a double click, one for all project windows.
 std::int32_t TreeSplitRestoreLeft = 0;
 
@@ -241,7 +244,8 @@ frmPelmoraView::frmPelmoraView(frmPelmora& win, ProjectWindowHost& host, QWidget
   verSplitBar_ = std::make_unique<SplitBar>(*this, picVerSplit_, layout_.picVerSplit);
 
   tclMain_ = buildPane(win.bkGenTbls, win.bkLCTbls, false);
-  tclMain_->addWidget(buildReportPage());
+  reportPage_ = new QWidget(tclMain_);
+  tclMain_->addWidget(reportPage_);
   tclSplit_ = buildPane(win.bkGenSplit, win.bkLCSplit, true);
 
   controls_ = {{"tvTables", tree_}, {"tvLoadsRep", loadsRep_}, {"picSplit", picSplit_}, {"frmSelTblView", selTblView_}};
@@ -291,8 +295,9 @@ QStackedWidget* frmPelmoraView::buildPane(Workbook& general, Workbook& loadCase,
   return pages;
 }
 
-QWidget* frmPelmoraView::buildReportPage() {
-  auto* page = new QWidget(this);
+void frmPelmoraView::buildReportPage() {
+  if (loadsRepGrid_) return;
+  QWidget* page = reportPage_;
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(0, 0, 0, 0);
   auto* strip = new QHBoxLayout;
@@ -315,7 +320,6 @@ QWidget* frmPelmoraView::buildReportPage() {
   itratWarning_->setObjectName(QStringLiteral("rtbItratWarning"));
   itratWarning_->setReadOnly(true);
   column->addWidget(itratWarning_, 1);
-  return page;
 }
 
 QWidget* frmPelmoraView::buildStrip(bool split) {
@@ -391,6 +395,7 @@ bool frmPelmoraView::EndOpenEdit() {
 }
 
 WorkbookView* frmPelmoraView::Grid(const Workbook& grid) const {
+  if (&grid == &win_.bkLoadsRep) const_cast<frmPelmoraView*>(this)->buildReportPage();
   const auto it = grids_.find(&grid);
   return it == grids_.end() ? nullptr : it->second;
 }
@@ -569,6 +574,8 @@ void frmPelmoraView::tablesChecked(TreeNode& node) { win_.tvTables_NodeCheck(nod
 void frmPelmoraView::reportChecked(TreeNode& node) { host_.tvLoadsRep_NodeCheck(node); }
 
 void frmPelmoraView::refreshReportPage() {
+  if (!loadsRepGrid_ && win_.tclMain.Tab != kReportPage) return;
+  buildReportPage();
   const auto show = [](QLabel* label, const CaptionLabel& state) {
     label->setText(ToQString(state.Caption));
     label->setVisible(state.Visible);

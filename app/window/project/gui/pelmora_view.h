@@ -108,8 +108,9 @@ private:
   QWidget* buildStrip(bool split);
   WorkbookView* addGrid(Workbook& book, QWidget* parent);
   // The report page of the main pane: the load case's title and iterations over the report grid
-  // and the warning box that takes the grid's place.
-  QWidget* buildReportPage();
+  // and the warning box that takes the grid's place. Made when first shown or asked for: most
+  // windows never show a report.
+  void buildReportPage();
   // A node chosen in a tree. button: 1 left, 2 right; 0 for a key, which raises no mouse event.
   using NodeChosen = void (frmPelmoraView::*)(QTreeWidgetItem* item, std::int16_t button);
   // A tree control over one of the window's trees: items made from its nodes, and the nodes'
@@ -174,6 +175,7 @@ private:
   QTreeWidget* tree_ = nullptr;
   QTreeWidget* loadsRep_ = nullptr;
   QLabel *outLclTitle_ = nullptr, *itratCap_ = nullptr, *itrat_ = nullptr;
+  QWidget* reportPage_ = nullptr;  // the main pane's third page
   WorkbookView* loadsRepGrid_ = nullptr;
   QTextEdit* itratWarning_ = nullptr;
   std::string shownWarning_;  // the rich text the warning box was filled from
