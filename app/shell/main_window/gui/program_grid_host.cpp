@@ -279,8 +279,7 @@ private:
     if (QLabel* panel = CellNotePanel(p_.owner)) panel->setText(ToQString(ctl_.StatusNote));
   }
   PickListServices services() {
-    PickListView* list = &controls_->CommonList();
-    return {p_.folders, [list](std::string_view text) { return list->TextWidthTwips(text); }, this, &geo_};
+    return {p_.folders, [this](std::string_view text) { return controls_->CommonList().TextWidthTwips(text); }, this, &geo_};
   }
   // Below the active cell, right of the list button; above the cell when the project window ends first.
   QPoint searchBoxPlace() const;
@@ -321,15 +320,16 @@ void ProgramGridHost::Host::Wire(frmPelmoraView& view) {
       geo_.AddGrid(*grid, *g);
     }
   view_ = &view;
-  controls_ = std::make_unique<GridControlsView>(ctl_, view);
+  controls_ = std::make_unique<GridControlsView>(ctl_, view, [this, &view](PickListView& common) {
+    QObject::connect(&common, &PickListView::Picked, &view,
+                     [this] { CommandGate::Trap("lstCommonF1List_DblClick", [this] { listPicked(); }, kPelmoraForm); });
+    QObject::connect(&common, &PickListView::Left, &view, [this](int move) {
+      CommandGate::Trap("lstCommonF1List_KeyDown", [this, move] { listLeft(move); }, kPelmoraForm);
+    });
+  });
   mark_ = std::make_unique<PictureMarkView>(view);
   QObject::connect(&controls_->ListButton(), &QToolButton::clicked, &view,
                    [this] { CommandGate::Trap("cmdListButton_Click", [this] { listButtonClicked(); }, kPelmoraForm); });
-  QObject::connect(&controls_->CommonList(), &PickListView::Picked, &view,
-                   [this] { CommandGate::Trap("lstCommonF1List_DblClick", [this] { listPicked(); }, kPelmoraForm); });
-  QObject::connect(&controls_->CommonList(), &PickListView::Left, &view, [this](int move) {
-    CommandGate::Trap("lstCommonF1List_KeyDown", [this, move] { listLeft(move); }, kPelmoraForm);
-  });
   // As after a scroll: the list button, placed at its cell, goes until the next selection, and the
   // picture mark is set again over its column.
   QObject::connect(&view, &frmPelmoraView::MainPaneMoved, &view, [this, &win] {

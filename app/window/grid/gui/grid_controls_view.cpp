@@ -11,14 +11,29 @@ ControlRect PlaceOf(const QPoint& at) { return TwipsOf(QRect(at, QSize(0, 0))); 
 
 }  // namespace
 
-GridControlsView::GridControlsView(GridControls& ctl, QWidget& window)
-    : ctl_(ctl), window_(window), button_(new QToolButton(&window)),
-      common_(new PickListView(ctl.lstCommonF1List, &window)), legs_(new PickListView(ctl.lstTrussLegs, &window)) {
+GridControlsView::GridControlsView(GridControls& ctl, QWidget& window, std::function<void(PickListView&)> wireCommon)
+    : ctl_(ctl), window_(window), wireCommon_(std::move(wireCommon)), button_(new QToolButton(&window)) {
   button_->setObjectName("cmdListButton");
   button_->setFocusPolicy(Qt::NoFocus);  // a click on it leaves the focus on the grid
   button_->hide();
-  common_->setObjectName("lstCommonF1List");
-  legs_->setObjectName("lstTrussLegs");
+}
+
+PickListView* GridControlsView::list(QPointer<PickListView>& view, bool& made, PickList& model, const char* name) const {
+  if (!made) {
+    made = true;
+    view = new PickListView(model, &window_);
+    view->setObjectName(name);
+    if (view == common_ && wireCommon_) wireCommon_(*view);
+  }
+  return view;
+}
+
+PickListView& GridControlsView::CommonList() const {
+  return *list(common_, commonMade_, ctl_.lstCommonF1List, "lstCommonF1List");
+}
+
+PickListView& GridControlsView::SecondList() const {
+  return *list(legs_, legsMade_, ctl_.lstTrussLegs, "lstTrussLegs");
 }
 
 void GridControlsView::TakePanePlaces(const frmPelmora& win, const GridViews& views) {
@@ -35,11 +50,17 @@ void GridControlsView::TakePanePlaces(const frmPelmora& win, const GridViews& vi
 }
 
 void GridControlsView::Refresh() {
-  if (!button_ || !common_ || !legs_) return;
+  if (!button_) return;
   ShowListButton(*button_, ctl_.cmdListButton);
-  common_->Refresh();
-  legs_->Refresh();
-  for (QWidget* w : {static_cast<QWidget*>(button_.data()), static_cast<QWidget*>(common_.data()),
-                     static_cast<QWidget*>(legs_.data())})
-    if (w->isVisible()) w->raise();
+  if (button_->isVisible()) button_->raise();
+  // A list never shown stays unmade while it is to stay hidden.
+  const auto refresh = [this](QPointer<PickListView>& view, bool& made, PickList& model, const char* name) {
+    if (!made && !model.Visible) return;
+    if (PickListView* v = list(view, made, model, name)) {
+      v->Refresh();
+      if (v->isVisible()) v->raise();
+    }
+  };
+  refresh(common_, commonMade_, ctl_.lstCommonF1List, "lstCommonF1List");
+  refresh(legs_, legsMade_, ctl_.lstTrussLegs, "lstTrussLegs");
 }

@@ -9,12 +9,15 @@
 #include <QPointer>
 #include <QToolButton>
 
+#include <functional>
+
 class GridViews;
 class frmPelmora;
 
 class GridControlsView {
 public:
-  GridControlsView(GridControls& ctl, QWidget& window);
+  // wireCommon connects the common list when it is made.
+  GridControlsView(GridControls& ctl, QWidget& window, std::function<void(PickListView& common)> wireCommon);
 
   // The panes' top left corners (tclMain, frLCTbls and their split twins) in twips on the window,
   // as its grids lie now.
@@ -23,13 +26,19 @@ public:
   void Refresh();
 
   QToolButton& ListButton() const { return *button_; }
-  PickListView& CommonList() const { return *common_; }
-  PickListView& SecondList() const { return *legs_; }
+  // The lists are made when first shown or measured with: most windows never open one.
+  PickListView& CommonList() const;
+  PickListView& SecondList() const;
 
 private:
+  // A list, made at the first call; null once the window took it down.
+  PickListView* list(QPointer<PickListView>& view, bool& made, PickList& model, const char* name) const;
+
   GridControls& ctl_;
   QWidget& window_;
+  std::function<void(PickListView&)> wireCommon_;
   // Children of the window, which may go first.
   QPointer<QToolButton> button_;
-  QPointer<PickListView> common_, legs_;
+  mutable QPointer<PickListView> common_, legs_;
+  mutable bool commonMade_ = false, legsMade_ = false;
 };

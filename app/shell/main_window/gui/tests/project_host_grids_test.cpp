@@ -215,9 +215,8 @@ TEST_F(GridsOnScreen, ListButtonOpensThePickListAndThePickLandsInTheCell) {
   WorkbookView* lc = ShowExtraLoadingsOfCase1();
   ASSERT_NE(lc, nullptr);
   auto* button = v->findChild<QToolButton*>("cmdListButton");
-  auto* list = v->findChild<QTreeWidget*>("lstCommonF1List");
   ASSERT_NE(button, nullptr);
-  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(v->findChild<QTreeWidget*>("lstCommonF1List"), nullptr) << "the list is made when first shown";
   const std::int32_t row = win->bkLCTbls.FixedRows() + 1;
   const auto corner = [&](int col) {
     return lc->viewport()->mapTo(v, lc->visualRect(lc->model()->index(row - 1, col - 1)).topRight());
@@ -239,6 +238,8 @@ TEST_F(GridsOnScreen, ListButtonOpensThePickListAndThePickLandsInTheCell) {
   EXPECT_NEAR(button->geometry().right(), corner(1).x(), 2);
 
   QTest::mouseClick(button, Qt::LeftButton);
+  auto* list = v->findChild<QTreeWidget*>("lstCommonF1List");
+  ASSERT_NE(list, nullptr);
   ASSERT_TRUE(list->isVisible());
   ASSERT_EQ(list->topLevelItemCount(), 2);
   EXPECT_GT(list->geometry().top(), corner(1).y()) << "below the cell";
@@ -280,8 +281,7 @@ TEST_F(GridsOnScreen, KeysInThePickListStayWithItsGrid) {
   WorkbookView* lc = ShowExtraLoadingsOfCase1();
   ASSERT_NE(lc, nullptr);
   auto* button = v->findChild<QToolButton*>("cmdListButton");
-  auto* list = v->findChild<QTreeWidget*>("lstCommonF1List");
-  ASSERT_TRUE(button && list);
+  ASSERT_NE(button, nullptr);
   const std::int32_t row = win->bkLCTbls.FixedRows() + 1;
   ASSERT_EQ(win->bkLCTbls.Col(), 1);
   // The window's text boxes, the grids' editors aside.
@@ -297,6 +297,8 @@ TEST_F(GridsOnScreen, KeysInThePickListStayWithItsGrid) {
 
   ASSERT_TRUE(button->isVisible());
   QTest::mouseClick(button, Qt::LeftButton);
+  auto* list = v->findChild<QTreeWidget*>("lstCommonF1List");
+  ASSERT_NE(list, nullptr);
   ASSERT_TRUE(list->isVisible());
   ASSERT_TRUE(list->hasFocus());
   QTest::keyClick(list, Qt::Key_Down);
