@@ -85,8 +85,18 @@ void DrawImageLine(QImage& image, int x1, int y1, int x2, int y2, ColourValue co
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int err = dx + dy, x = x1, y = y1;
+  // A surface of whole pixels is written in place: a pixel set through the image looks its format
+  // up and asks for a copy of its own every time.
+  const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+  uchar* const bits = direct ? image.bits() : nullptr;
+  const QRgb stored = image.format() == QImage::Format_RGB32 ? rgb | 0xff000000u : rgb;
+  const qsizetype stride = image.bytesPerLine();
+  const int width = image.width(), height = image.height();
   while (x != x2 || y != y2) {
-    if (image.rect().contains(x, y) && (!clip || clip->contains(QPoint(x, y)))) image.setPixel(x, y, rgb);
+    if (x >= 0 && y >= 0 && x < width && y < height && (!clip || clip->contains(QPoint(x, y)))) {
+      if (bits) reinterpret_cast<QRgb*>(bits + y * stride)[x] = stored;
+      else image.setPixel(x, y, rgb);
+    }
     const int e2 = 2 * err;
     if (e2 >= dy) { err += dy; x += sx; }
     if (e2 <= dx) { err += dx; y += sy; }
