@@ -616,10 +616,12 @@ void frmPelmoraView::Refresh() {
   for (std::size_t i = 0; i < win_.btnSelTblView.size(); ++i) {
     const ViewButton& button = win_.btnSelTblView[i];
     const QString colour = WindowsColour(button.cgradient, palette()).name();
-    viewButtons_[i]->setStyleSheet(button.gradient == 0 ? QString()
-                                                        : QStringLiteral("QPushButton { background: qlineargradient("
-                                                                         "x1:0, y1:0, x2:0, y2:1, stop:0 white, stop:1 %1); }")
-                                                              .arg(colour));
+    const QString sheet = button.gradient == 0 ? QString()
+                                               : QStringLiteral("QPushButton { background: qlineargradient("
+                                                                "x1:0, y1:0, x2:0, y2:1, stop:0 white, stop:1 %1); }")
+                                                     .arg(colour);
+    // A sheet set again restyles and draws the button again, at every refresh of the window.
+    if (viewButtons_[i]->styleSheet() != sheet) viewButtons_[i]->setStyleSheet(sheet);
   }
   syncing_ = false;
   SetSize();
