@@ -13,18 +13,18 @@ namespace {
 
 void cleanBook(frmPelmora& win, dlgWait& wait, Workbook& book, Workbook& grid, std::int16_t loadCase) {
   const std::int32_t shown = grid.Sheet();
-  bool inView = false;
+  bool inView = false, removed = false;
   for (std::int32_t s = 2; s <= book.NumSheets(); ++s) {
-    CleanEmptyRow_Tbl(win, book, s);
+    removed = CleanEmptyRow_Tbl(win, book, s) != 0 || removed;
     if (loadCase == 0 || General::GetLoadCaseNum(grid.SheetName(grid.Sheet())) == loadCase) {
       book.SetSheet(shown);
       inView = true;
     }
     StepProgress(wait, kProgressStep);
   }
-  // Once for the book: a repaint at each sheet laid the grid out again and had the progress
-  // window's refreshes paint it between the steps.
-  if (inView) grid.Repaint();
+  // Once for the book, and only when rows went: a repaint at each sheet laid the grid out again
+  // and had the progress window's refreshes paint it between the steps.
+  if (inView && removed) grid.Repaint();
 }
 
 }  // namespace

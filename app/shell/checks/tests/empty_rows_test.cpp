@@ -61,9 +61,10 @@ TEST_F(EmptyRows, AllTablesOfEveryWorkbookAndTheGridsKeepTheirSheets) {
   EXPECT_EQ(wait.min(), 10);
 }
 
-// A grid showing a sheet of a cleaned book is laid out again once for the book: at each of its
-// sheets, the progress window's refreshes painted the grid between the steps.
-TEST_F(EmptyRows, EachGridShowingACleanedBookIsLaidOutOnceForIt) {
+// A grid over a cleaned book hears the rows that went; over a book that lost none, it is not laid
+// out again at all: a layout at each sheet, or once for the book, had the progress window's
+// refreshes paint the grid between the steps.
+TEST_F(EmptyRows, AGridIsLaidOutAgainOnlyForRowsThatWent) {
   struct Layouts : WorkbookObserver {
     int count = 0;
     void CellsChanged(std::int32_t, const CellRange&) override {}
@@ -71,7 +72,7 @@ TEST_F(EmptyRows, EachGridShowingACleanedBookIsLaidOutOnceForIt) {
     void CursorChanged() override {}
   };
   const auto a = table("A", {{"1"}});
-  table("B", {{"2"}});
+  table("B", {{"2"}, {""}, {""}});
   table("C", {{"3"}});
   Workbook& lc = loadCase();
   const auto c = table(lc, "LOAD_C1*C", {{"4"}});
@@ -86,8 +87,8 @@ TEST_F(EmptyRows, EachGridShowingACleanedBookIsLaidOutOnceForIt) {
   CleanEmptyRow_AllTbls(win, host.wait);
   win.bkGenTbls.SetObserver(nullptr);
   win.bkLCTbls.SetObserver(nullptr);
-  EXPECT_EQ(general.count, 1);
-  EXPECT_EQ(loadCases.count, 1);
+  EXPECT_GT(general.count, 0) << "B lost two rows";
+  EXPECT_EQ(loadCases.count, 0) << "no load-case table lost a row";
 }
 
 using Mandatory = DataCheckFixture;
