@@ -1,6 +1,7 @@
 #include "workbook_view.h"
 
 #include "qt_lifetime.h"
+#include "plain_item_painter.h"
 #include "qt_text.h"
 #include "row_number_header.h"
 #include "windows_colour.h"
@@ -257,7 +258,12 @@ public:
       painter->fillRect(option.rect, WindowsColour(f.Fill.Background, palette));
       painter->fillRect(option.rect, QBrush(WindowsColour(f.Fill.Foreground, palette), kHatches[f.Fill.Pattern - 2]));
     }
-    QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    if (!PaintPlainItem(*painter, item)) {
+      const QWidget* widget = item.widget;
+      (widget ? widget->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    }
     const CellBorder& b = f.Border;
     const QRect r = option.rect;
     auto side = [&](std::int16_t style, std::int32_t colour, QPoint from, QPoint to) {

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <memory>
@@ -376,6 +377,45 @@ TEST_F(GridTest, AHeadingLineToTheLastColumnIsShownWhole) {
     EXPECT_EQ(view->columnWidth(1), narrow) << "the columns before the last keep their width";
     EXPECT_EQ(grid.ColWidth(4), 4 * 256) << "the workbook keeps its width";
   }
+}
+
+// The grid draws its plain cells itself; what it draws is what Qt's own item drawing draws, pixel
+// for pixel: texts of every alignment, fonts and colours, numbers, a selected cell, the current
+// cell's focus frame, an empty cell, a text cut short and one of two lines.
+TEST_F(GridTest, CellsAreDrawnAsQtDrawsThem) {
+  grid.SetFixedRows(0);
+  grid.SetMaxRow(9);
+  const auto write = [&](int row, int col, const std::string& text) { grid.SetTextRC(row, col, text); };
+  write(1, 1, "left");
+  write(1, 2, "12.5");
+  write(2, 1, "GUY GEOMETRY - a text longer than its column");
+  write(2, 2, "two\nlines");
+  write(3, 3, "Mäst");
+  grid.SetNumberRC(4, 4, 3000);
+  for (const auto& [row, align] : {std::pair{5, HAlign::Left}, {6, HAlign::Center}, {7, HAlign::Right}}) {
+    write(row, 2, "ab");
+    grid.SetSelection(row, 2, row, 2);
+    grid.SetAlignment(align);
+  }
+  write(8, 1, "bold red");
+  grid.SetSelection(8, 1, 8, 1);
+  grid.SetFont(FontChange{.Size = 11.0, .Bold = true, .Color = 0x0000FF});
+  write(9, 3, "italic");
+  grid.SetSelection(9, 3, 9, 3);
+  grid.SetFont(FontChange{.Italic = true});
+  grid.SetSelection(3, 1, 4, 2);  // a selection, with the current cell in it
+  QApplication::processEvents();
+  const QImage own = view->viewport()->grab().toImage();
+  auto* plain = new QStyledItemDelegate(view.get());
+  QAbstractItemDelegate* before = view->itemDelegate();
+  view->setItemDelegate(plain);
+  const QImage qts = view->viewport()->grab().toImage();
+  view->setItemDelegate(before);
+  ASSERT_EQ(own.size(), qts.size());
+  int differ = 0;
+  for (int y = 0; y < own.height(); ++y)
+    for (int x = 0; x < own.width(); ++x) differ += own.pixel(x, y) != qts.pixel(x, y);
+  EXPECT_EQ(differ, 0);
 }
 
 TEST_F(GridTest, FillsAreDrawn) {
