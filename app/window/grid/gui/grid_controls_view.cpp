@@ -12,29 +12,26 @@ ControlRect PlaceOf(const QPoint& at) { return TwipsOf(QRect(at, QSize(0, 0))); 
 }  // namespace
 
 GridControlsView::GridControlsView(GridControls& ctl, QWidget& window, std::function<void(PickListView&)> wireCommon)
-    : ctl_(ctl), window_(window), wireCommon_(std::move(wireCommon)), button_(new QToolButton(&window)) {
+    : ctl_(ctl), window_(window), wireCommon_(std::move(wireCommon)), button_(new QToolButton(&window)),
+      common_{ctl.lstCommonF1List, "lstCommonF1List"}, legs_{ctl.lstTrussLegs, "lstTrussLegs"} {
   button_->setObjectName("cmdListButton");
   button_->setFocusPolicy(Qt::NoFocus);  // a click on it leaves the focus on the grid
   button_->hide();
 }
 
-PickListView* GridControlsView::list(QPointer<PickListView>& view, bool& made, PickList& model, const char* name) const {
-  if (!made) {
-    made = true;
-    view = new PickListView(model, &window_);
-    view->setObjectName(name);
-    if (view == common_ && wireCommon_) wireCommon_(*view);
+PickListView* GridControlsView::list(LazyList& lazy) const {
+  if (!lazy.made) {
+    lazy.made = true;
+    lazy.view = new PickListView(lazy.model, &window_);
+    lazy.view->setObjectName(lazy.name);
+    if (&lazy == &common_ && wireCommon_) wireCommon_(*lazy.view);
   }
-  return view;
+  return lazy.view;
 }
 
-PickListView& GridControlsView::CommonList() const {
-  return *list(common_, commonMade_, ctl_.lstCommonF1List, "lstCommonF1List");
-}
+PickListView& GridControlsView::CommonList() const { return *list(common_); }
 
-PickListView& GridControlsView::SecondList() const {
-  return *list(legs_, legsMade_, ctl_.lstTrussLegs, "lstTrussLegs");
-}
+PickListView& GridControlsView::SecondList() const { return *list(legs_); }
 
 void GridControlsView::TakePanePlaces(const frmPelmora& win, const GridViews& views) {
   const auto origin = [&](const Workbook& grid) {
@@ -54,13 +51,11 @@ void GridControlsView::Refresh() {
   ShowListButton(*button_, ctl_.cmdListButton);
   if (button_->isVisible()) button_->raise();
   // A list never shown stays unmade while it is to stay hidden.
-  const auto refresh = [this](QPointer<PickListView>& view, bool& made, PickList& model, const char* name) {
-    if (!made && !model.Visible) return;
-    if (PickListView* v = list(view, made, model, name)) {
+  for (LazyList* lazy : {&common_, &legs_}) {
+    if (!lazy->made && !lazy->model.Visible) continue;
+    if (PickListView* v = list(*lazy)) {
       v->Refresh();
       if (v->isVisible()) v->raise();
     }
-  };
-  refresh(common_, commonMade_, ctl_.lstCommonF1List, "lstCommonF1List");
-  refresh(legs_, legsMade_, ctl_.lstTrussLegs, "lstTrussLegs");
+  }
 }

@@ -31,14 +31,20 @@ public:
   PickListView& SecondList() const;
 
 private:
-  // A list, made at the first call; null once the window took it down.
-  PickListView* list(QPointer<PickListView>& view, bool& made, PickList& model, const char* name) const;
+  // A list of the window, made at the first call for it.
+  struct LazyList {
+    PickList& model;
+    const char* name;
+    QPointer<PickListView> view;  // a child of the window, which may go first
+    bool made = false;
+  };
+  // The list, made at the first call; null once the window took it down.
+  PickListView* list(LazyList& lazy) const;
 
   GridControls& ctl_;
   QWidget& window_;
   std::function<void(PickListView&)> wireCommon_;
-  // Children of the window, which may go first.
+  // A child of the window, which may go first.
   QPointer<QToolButton> button_;
-  mutable QPointer<PickListView> common_, legs_;
-  mutable bool commonMade_ = false, legsMade_ = false;
+  mutable LazyList common_, legs_;
 };
