@@ -10,7 +10,6 @@
 
 #include <QFileDialog>
 #include <QImage>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -94,11 +93,7 @@ TEST(InspectionJourney, APictureAddedAndDescribedIsTheProjectsAttachment) {
         j.WhenModal<QFileDialog>(
             [&](QFileDialog& files) {
               EXPECT_EQ(files.windowTitle(), "Add Pictures");
-              files.setDirectory(QString::fromStdString((j.root() / "photos").string()));
-              auto* name = files.findChild<QLineEdit*>("fileNameEdit");
-              ASSERT_NE(name, nullptr);
-              QTest::keyClicks(name, "mast.png");
-              QTest::keyClick(name, Qt::Key_Return);
+              Journey::ChooseFile(files, j.root() / "photos", "mast.png");
             },
             "the Add dialog");
         QTest::mouseClick(add, Qt::LeftButton);

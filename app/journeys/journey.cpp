@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QLabel>
 #include <QMdiArea>
@@ -236,6 +237,14 @@ void Journey::TypeOver(QWidget& box, const QString& text) {
   QTest::keyClick(keyboard, Qt::Key_A, Qt::ControlModifier);
   if (text.isEmpty()) QTest::keyClick(keyboard, Qt::Key_Backspace);
   else QTest::keyClicks(keyboard, text);
+}
+
+void Journey::ChooseFile(QFileDialog& files, const std::filesystem::path& folder, const QString& name) {
+  files.setDirectory(QString::fromStdString(folder.string()));
+  auto* box = files.findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(box, nullptr) << "the file dialog has no name box";
+  QTest::keyClicks(box, name);
+  QTest::keyClick(box, Qt::Key_Return);
 }
 
 std::shared_ptr<QStringList> Journey::ChooseInNextPopup(const QString& caption) {

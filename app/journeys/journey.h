@@ -23,6 +23,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QFileDialog;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -106,6 +107,8 @@ public:
   // chooses it (a failure when the menu has no such enabled item). The captions of the menu's
   // enabled items, once it was open.
   static std::shared_ptr<QStringList> ChooseInNextPopup(const QString& caption);
+  // In a file dialog on screen: the folder opened, the file's name typed into the name box, Enter.
+  static void ChooseFile(QFileDialog& files, const std::filesystem::path& folder, const QString& name);
 
   // ---- the project manager and the new project's dialogs ----
   // In the manager on screen: a main group of that name with the folder as its workspace, made

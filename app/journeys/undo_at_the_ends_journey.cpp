@@ -18,7 +18,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
@@ -307,15 +306,8 @@ TEST(UndoAtTheEndsJourney, APictureAttachedAtTheFirstStateIsTakenBack) {
       [&](frmPicViewView& dialog) {
         QPushButton* add = Journey::ButtonOf(dialog, "&Add");
         ASSERT_NE(add, nullptr);
-        j.WhenModal<QFileDialog>(
-            [&](QFileDialog& files) {
-              files.setDirectory(QString::fromStdString((j.root() / "photos").string()));
-              auto* name = files.findChild<QLineEdit*>("fileNameEdit");
-              ASSERT_NE(name, nullptr);
-              QTest::keyClicks(name, "base.png");
-              QTest::keyClick(name, Qt::Key_Return);
-            },
-            "the Add dialog");
+        j.WhenModal<QFileDialog>([&](QFileDialog& files) { Journey::ChooseFile(files, j.root() / "photos", "base.png"); },
+                                 "the Add dialog");
         QTest::mouseClick(add, Qt::LeftButton);
         ASSERT_EQ(dialog.findChild<QListWidget*>("lvPic")->count(), 1);
         QTest::mouseClick(Journey::ButtonOf(dialog, "Ok"), Qt::LeftButton);
