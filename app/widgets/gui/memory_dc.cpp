@@ -86,7 +86,7 @@ void DrawImageLine(QImage& image, int x1, int y1, int x2, int y2, ColourValue co
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int err = dx + dy, x = x1, y = y1;
   // A surface of whole pixels is written in place: a pixel set through the image looks its format
-  // up and asks for a copy of its own every time.
+  // up and makes sure the image is its own, at every pixel.
   const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
   uchar* const bits = direct ? image.bits() : nullptr;
   const QRgb stored = image.format() == QImage::Format_RGB32 ? rgb | 0xff000000u : rgb;
