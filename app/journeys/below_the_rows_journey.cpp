@@ -1,8 +1,7 @@
 // The row and cell commands after a click in the grid's empty area below the rows, where no cell
-// is shown current: by key, from the Edit menu and from the grid's own menu they change nothing,
-// out of sight or in the table's heading rows. On a cell the user sees current they act there,
-// and Undo takes it back; a heading cell current takes no row command either. A pasted value is
-// checked as a typed one is.
+// is shown current: their keys change nothing, and the Edit menu and the grid's own menu offer
+// none of them. On a cell the user sees current they act there, and Undo takes it back; no key
+// makes a heading cell current. A pasted value is checked as a typed one is.
 #include "guyed_mast.h"
 
 #include "error_list.h"
@@ -11,7 +10,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 
 #include <string>
@@ -68,41 +69,49 @@ void PasteByKey(const QString& text) {
   Journey::Press(Qt::Key_V, Qt::ControlModifier);
 }
 
-// The row commands by their keys and from the Edit menu, and a paste: none may change the table.
-void EveryRowCommand(Journey& j) {
+// The row commands by their keys, and a paste: none may change the table. The Edit menu and the
+// grid's own menu opened below the rows offer none of the items on the current cell or its row.
+void EveryRowCommandBelowTheRows(Journey& j, WorkbookView& grid) {
+  ClickBelowTheRows(grid);
+  EXPECT_EQ(Focused(), &grid);
+  EXPECT_FALSE(grid.currentIndex().isValid());
+  EXPECT_EQ(j.view().statusBar()->currentMessage(), "") << "the status bar names a cell";
   for (const auto& [key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
            {Qt::Key_F2, {}}, {Qt::Key_F3, {}}, {Qt::Key_F3, Qt::ControlModifier}, {Qt::Key_F12, {}},
            {Qt::Key_F12, Qt::ControlModifier}, {Qt::Key_I, Qt::ControlModifier}, {Qt::Key_B, Qt::ControlModifier},
            {Qt::Key_X, Qt::ControlModifier}})
     Journey::Press(key, modifiers);
-  for (const char* item : {"mnuEditInsertBlankRow", "mnuEditCopyInsertRow", "mnuEditCopyAppendRow",
-                           "mnuEditSelectRow", "mnuEditDeleteRow", "mnuEditeCommentRow", "mnuEditeUnCommentRow"})
-    j.RunMenu(item);
   PasteByKey("240\t7\r\n");
+  for (const char* item : {"mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditInsertBlankRow",
+                           "mnuEditCopyInsertRow", "mnuEditCopyAppendRow", "mnuEditSelectRow", "mnuEditDeleteRow",
+                           "mnuEditeCommentRow", "mnuEditeUnCommentRow", "mnuEditSpeedLine"})
+    EXPECT_FALSE(j.Offered(item)) << item << " is offered with no cell current";
+  EXPECT_TRUE(j.Offered("mnuEditAppendBlankRow")) << "a row can still be added below the last";
+  const QPoint below = BelowTheRows(grid);
+  j.WhenModal<QDialog>([](QDialog&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+                       "the sort dialog: Escape");
+  const std::shared_ptr<QStringList> offered = Journey::ChooseInNextPopup("&Sort Data");
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, below, grid.viewport()->mapToGlobal(below));
+  QApplication::sendEvent(grid.viewport(), &menu);
+  QCoreApplication::processEvents();
+  for (const QString item : {"Cu&t", "&Copy", "&Paste", "&Select Row", "&Delete Row", "&Insert Blank Row",
+                             "C&opy and Insert Row", "Cop&y and Append Row", "Ignor&e Row", "Resto&re Row"})
+    EXPECT_FALSE(offered->contains(item)) << item.toStdString() << " is offered in the grid's menu";
+  // Sort Data, on the whole table, is offered; its dialog given up with Escape.
+  EXPECT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  EXPECT_FALSE(grid.currentIndex().isValid()) << "a command or menu showed a cell current";
 }
 
-// A click below the rows, then every row command, and Insert Blank Row and Paste chosen with the
-// mouse in the Edit menu and in the grid's own menu opened there: the keyboard comes back to the
-// grid from each menu.
-void EveryRowCommandBelowTheRows(Journey& j, WorkbookView& grid) {
-  ClickBelowTheRows(grid);
-  EXPECT_EQ(Focused(), &grid);
-  EXPECT_FALSE(grid.currentIndex().isValid());
-  EveryRowCommand(j);
-  QMenuBar* bar = j.view().menuBar();
-  QAction* edit = j.view().action("mnuEdit");
-  ASSERT_NE(edit, nullptr);
-  for (const QString item : {"&Insert Blank Row", "&Paste"}) {
-    Journey::ChooseInNextPopup(item);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit).center());
-    EXPECT_TRUE(Journey::WaitUntil([] { return !QApplication::activePopupWidget(); }));
-    Journey::ChooseInNextPopup(item);
-    const QPoint below = BelowTheRows(grid);
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, below, grid.viewport()->mapToGlobal(below));
-    QApplication::sendEvent(grid.viewport(), &menu);
-    QCoreApplication::processEvents();
+// Up from the first data row stays there: the heading rows take no key, row command or paste.
+void UpStaysOnTheFirstDataRow(Journey& j, WorkbookView& grid, int col, const std::vector<std::string>& headings) {
+  const int first = Journey::FirstDataRow(grid);
+  Journey::ClickCell(grid, first, col);
+  for (const Qt::Key key : {Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Up}) {
+    Journey::Press(key);
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(first - 1, col - 1));
   }
-  EXPECT_FALSE(grid.currentIndex().isValid()) << "a command or menu showed a cell current";
+  EXPECT_EQ(HeadingTexts(grid), headings);
+  EXPECT_EQ(j.view().statusBar()->currentMessage(), QString("Row=1;  Col=%1").arg(col));
 }
 
 // The Check Data lines that point into the table's heading rows.
@@ -167,10 +176,7 @@ TEST(BelowTheRowsJourney, GuyedMastRowCommandsActOnTheCellShownCurrentOnly) {
   Journey::Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(ShownTexts(*grid), before);
 
-  // The units row current: no row command moves it, no paste writes it.
-  Journey::ClickCell(*grid, first, kDiam);
-  Journey::Press(Qt::Key_Up);
-  EveryRowCommand(j);
+  UpStaysOnTheFirstDataRow(j, *grid, kDiam, HeadingTexts(before, headings));
   EXPECT_EQ(ShownTexts(*grid), before);
   j.RunMenu("mnuCheckData");
   EXPECT_EQ(HeadingLines(j, grid->Book().SheetName(grid->Book().Sheet()), headings), 0);
@@ -203,8 +209,6 @@ TEST(BelowTheRowsJourney, InspectionRowCommandsActOnTheCellShownCurrentOnly) {
   Journey::Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(ShownTexts(*grid), before);
 
-  Journey::ClickCell(*grid, first, 2);
-  Journey::Press(Qt::Key_Up);
-  EveryRowCommand(j);
+  UpStaysOnTheFirstDataRow(j, *grid, 2, HeadingTexts(before, headings));
   EXPECT_EQ(ShownTexts(*grid), before);
 }

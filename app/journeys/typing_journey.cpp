@@ -260,8 +260,8 @@ TEST(TypingJourney, AnEmptyCellShowsNoComplaintUntilTheUserHasTheDataChecked) {
 
 // In LATTICE PANEL GEOMETRY "Z" typed into the panel type of the first row, then a click in the
 // empty area below the rows: the panel types offered for the cell go, what is typed next, Delete
-// and Enter among it, lands in no cell and the table stays as it was. The first arrow key goes on
-// from the cell kept: Right from A6 is B6, where the next keys type.
+// and Enter among it, lands in no cell and the table stays as it was. The first arrow key shows the
+// cell kept current without moving; Right from A6 then is B6, where the next keys type.
 TEST(TypingJourney, TypingAfterAClickBelowRowsChangesNoCell) {
   Journey j("BREVANTHOLE 3");
   WorkbookView* grid = NewTableOnScreen(j, "Inspections", "Site P", 2, "LATTICE PANEL GEOMETRY");
@@ -297,6 +297,9 @@ TEST(TypingJourney, TypingAfterAClickBelowRowsChangesNoCell) {
   EXPECT_EQ(SheetTexts(grid->Book()), before);
   EXPECT_EQ(Journey::CellText(*grid, row, 1), "Z");
 
+  // The first arrow shows the kept cell A6 current without moving from it; the next one moves.
+  Journey::Press(Qt::Key_Right);
+  EXPECT_EQ(grid->currentIndex(), grid->model()->index(row - 1, 0));
   Journey::Press(Qt::Key_Right);
   EXPECT_EQ(grid->currentIndex(), grid->model()->index(row - 1, 1));
   Type("4");

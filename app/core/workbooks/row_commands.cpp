@@ -150,12 +150,17 @@ void EnabledPopUpMenuItems(frmPelmora& win, TableCommandHost& host) {
   const bool appurtenances = title == "DISCRETE APPURTENANCES" || title == "DISCRETE APPURTENANCES OFFSET";
   host.SetMenuItemEnabled("mnuGridConvToAnt", appurtenances && current);
   host.SetMenuItemEnabled("mnuGridConvToAntMnt", appurtenances && current);
-  for (const auto item : kRowAddingItems) host.SetMenuItemEnabled(item, !listed(kOneRowTables, title));
+  // The items on the current cell or its row wait for a cell shown current; Append Blank Row adds
+  // below the last row and Clear Table takes the whole table.
+  for (const auto item : kRowAddingItems)
+    host.SetMenuItemEnabled(item, !listed(kOneRowTables, title) && (current || item == "mnuGridEditAppendBlankRow"));
   const bool clearable = hasData && title != "SUPPRESS PRINTING - LOADING CALCULATIONS";
   host.SetMenuItemEnabled("mnuGridEditDeleteAll", clearable);
-  host.SetMenuItemEnabled("mnuGridEditDeleteRow", clearable);
-  host.SetMenuItemEnabled("mnuGridEditeCommentRow", hasData);
-  host.SetMenuItemEnabled("mnuGridEditeUnCommentRow", hasData);
+  host.SetMenuItemEnabled("mnuGridEditDeleteRow", clearable && current);
+  host.SetMenuItemEnabled("mnuGridEditeCommentRow", hasData && current);
+  host.SetMenuItemEnabled("mnuGridEditeUnCommentRow", hasData && current);
+  for (const char* item : {"mnuGridEditCut", "mnuGridEditCopy", "mnuGridEditPaste", "mnuGridEditSelectRow"})
+    host.SetMenuItemEnabled(item, current);
   host.SetMenuItemEnabled("mnuGridSort", hasData);
   host.SetMenuItemEnabled("mnuGridRepGuy", guys && hasData && current);
   setCountyItems(win, host, title, col);

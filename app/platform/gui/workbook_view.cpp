@@ -214,6 +214,8 @@ public:
 
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     if (!index.isValid()) return Qt::NoItemFlags;
+    // The heading rows are the table's own: never selected, typed into or current.
+    if (view_.headingRow(index.row())) return Qt::ItemIsEnabled;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (view_.editable(index.row() + 1, index.column() + 1)) f |= Qt::ItemIsEditable;
     return f;
@@ -354,7 +356,40 @@ WorkbookView::~WorkbookView() {
 }
 
 bool WorkbookView::editable(int row, int col) const {
-  return !(book_.EnableProtection() && book_.FormatRC(row, col).Locked);
+  return !headingRow(row - 1) && !(book_.EnableProtection() && book_.FormatRC(row, col).Locked);
+}
+
+bool WorkbookView::headingRow(int row) const { return row < book_.FixedRows(); }
+
+QModelIndex WorkbookView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex to = QTableView::moveCursor(action, modifiers);
+  if (!to.isValid() || !headingRow(to.row())) return to;
+  const QModelIndex from = currentIndex();
+  if (book_.FixedRows() >= model_->rowCount()) return from;
+  // Up from the first data row stays there; Ctrl+Home and PageUp end on its first cell or column.
+  const bool acrossRow = action == MoveHome || action == MoveEnd || !from.isValid() || headingRow(from.row());
+  return model_->index(book_.FixedRows(), acrossRow ? to.column() : from.column());
+}
+
+bool WorkbookView::onHeading(const QTableView& v, const QMouseEvent* event) const {
+  const QPoint at = event->position().toPoint();
+  const int row = v.rowAt(at.y());
+  return row >= 0 && v.columnAt(at.x()) >= 0 && headingRow(row);
+}
+
+bool WorkbookView::pressOnHeading(const QTableView& v, QMouseEvent* event) {
+  if (!onHeading(v, event)) return false;
+  const QPoint at = event->position().toPoint();
+  const int row = v.rowAt(at.y()), col = v.columnAt(at.x());
+  event->accept();
+  if (event->button() != Qt::LeftButton) return true;
+  // The column under the pointer, not the first one of the heading line spanning it.
+  setFocus(Qt::MouseFocusReason);
+  pressing_ = true;
+  setCurrentIndex(model_->index(book_.FixedRows(), col));
+  pressing_ = false;
+  emit Click(row + 1, col + 1);
+  return true;
 }
 
 bool WorkbookView::commitEntry(int row, int col, std::string text) {
@@ -386,6 +421,12 @@ void WorkbookView::editorOpened(QWidget* editor, const QModelIndex& index) {
 }
 
 bool WorkbookView::eventFilter(QObject* watched, QEvent* event) {
+  if (heading_ && watched == heading_->viewport()) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+      return pressOnHeading(*heading_, static_cast<QMouseEvent*>(event));
+    if (type == QEvent::MouseButtonRelease) return onHeading(*heading_, static_cast<QMouseEvent*>(event));
+  }
   if (event->type() == QEvent::KeyPress && watched == indexWidget(editingCell_)) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
@@ -633,11 +674,19 @@ void WorkbookView::applyCursor() {
 
 void WorkbookView::userSelectionChanged() {
   if (syncing_) return;
-  std::vector<CellRange> ranges;
-  for (const QItemSelectionRange& r : selectionModel()->selection())
-    ranges.push_back({r.top() + 1, r.left() + 1, r.bottom() + 1, r.right() + 1});
   const QModelIndex current = currentIndex();
   if (!current.isValid()) return;
+  // A heading cell made current (a row heading clicked) gives way to the first data cell below.
+  if (headingRow(current.row()) && book_.FixedRows() < model_->rowCount()) {
+    selectionModel()->setCurrentIndex(model_->index(book_.FixedRows(), current.column()),
+                                      QItemSelectionModel::ClearAndSelect);
+    return;
+  }
+  // A whole column or the whole sheet selected takes its data rows only.
+  const int first = book_.FixedRows() + 1;
+  std::vector<CellRange> ranges;
+  for (const QItemSelectionRange& r : selectionModel()->selection())
+    if (r.bottom() + 1 >= first) ranges.push_back({std::max(r.top() + 1, first), r.left() + 1, r.bottom() + 1, r.right() + 1});
   book_.SetSelectionFromView(ranges, current.row() + 1, current.column() + 1);
   emit SelChange();
 }
@@ -663,18 +712,26 @@ void WorkbookView::clearSelectedCells() {
 
 void WorkbookView::keyPressEvent(QKeyEvent* event) {
   if (state() == EditingState) {
+    // An arrow the editor leaves to the grid enters its text first: a refused entry keeps the
+    // cursor with its editor, so the highlight never leaves the cell being edited.
+    if (movesTheCursor(event->key()) && commitOpenEditor()) {
+      event->accept();
+      return;
+    }
     QTableView::keyPressEvent(event);
     return;
   }
   if (!currentIndex().isValid() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-    // No cell is current: a key that moves starts from the workbook's cell, any other one is
-    // typed into nothing.
-    if (!movesTheCursor(event->key())) {
-      event->accept();
-      return;
+    // No cell is current: a key that moves shows the workbook's cell current again without moving
+    // from it, as the user never saw it current; any other key is typed into nothing.
+    if (movesTheCursor(event->key())) {
+      book_.SetCellCurrentFromView(true);
+      applyCursor();
+      if (QModelIndex shown = currentIndex(); shown.isValid()) scrollTo(shown);
+      emit SelChange();
     }
-    book_.SetCellCurrentFromView(true);
-    applyCursor();
+    event->accept();
+    return;
   }
   int key = windowsKey(event->key());
   if (key != 0) {
@@ -717,6 +774,7 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
 // what is typed next lands in no cell the user did not pick, and a command on the current cell or
 // its rows finds none. The workbook keeps its cell for the first key that moves.
 void WorkbookView::mousePressEvent(QMouseEvent* event) {
+  if (pressOnHeading(*this, event)) return;
   if (!indexAt(event->position().toPoint()).isValid() && event->button() == Qt::LeftButton) {
     setFocus(Qt::MouseFocusReason);
     syncing_ = true;
@@ -732,6 +790,15 @@ void WorkbookView::mousePressEvent(QMouseEvent* event) {
   QTableView::mousePressEvent(event);
   pressing_ = false;
   if (indexAt(event->position().toPoint()) == currentIndex()) clicked_ = true;
+}
+
+void WorkbookView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!pressOnHeading(*this, event)) QTableView::mouseDoubleClickEvent(event);
+}
+
+void WorkbookView::mouseReleaseEvent(QMouseEvent* event) {
+  if (onHeading(*this, event)) event->accept();
+  else QTableView::mouseReleaseEvent(event);
 }
 
 // The keyboard coming back with no cell current (a menu or a message box closed) picks none: the
@@ -773,6 +840,7 @@ QTableView& WorkbookView::band() const {
   heading_->setFrameShape(QFrame::NoFrame);
   heading_->setEditTriggers(DoubleClicked | EditKeyPressed);
   heading_->setAutoScroll(false);  // it shares the current cell, which must not scroll the band
+  heading_->viewport()->installEventFilter(self);
   heading_->hide();
   viewport()->stackUnder(heading_);
   self->connectClicks(*heading_);

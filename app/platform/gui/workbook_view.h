@@ -77,6 +77,8 @@ signals:
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -86,6 +88,8 @@ protected:
   void commitData(QWidget* editor) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  // A move that would end in the heading rows ends on the first data row instead.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
   friend class WorkbookTableModel;
@@ -106,6 +110,13 @@ private:
   void roomForLastHeading(int row, int col);
   void clearSelectedCells();
   bool editable(int row, int col) const;
+  // The row (from 0) lies in the sheet's heading rows.
+  bool headingRow(int row) const;
+  // A press or double click on a heading cell of the grid or its band: the keyboard to the grid,
+  // the first data cell of the column current and the heading's click told, without the item
+  // view's own handling, which would make the heading cell current.
+  bool pressOnHeading(const QTableView& v, QMouseEvent* event);
+  bool onHeading(const QTableView& v, const QMouseEvent* event) const;
 
   Workbook& book_;
   std::unique_ptr<WorkbookTableModel> model_;

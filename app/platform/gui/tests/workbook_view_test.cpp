@@ -535,8 +535,8 @@ TEST_F(GridTest, ARefusedEntryLeftByTheFocusWaitsWithoutTakingItBack) {
 }
 
 // A click in the empty area below the rows leaves no cell current: keys that would type, clear
-// or open a cell do nothing and reach no handler; the first key that moves starts from the cell
-// the workbook kept.
+// or open a cell do nothing and reach no handler; the first key that moves shows the cell the
+// workbook kept current again, without moving from it.
 TEST_F(GridTest, ClickBelowRowsLeavesNoCellForTheKeys) {
   view->resize(500, 600);
   view->activateWindow();
@@ -577,7 +577,11 @@ TEST_F(GridTest, ClickBelowRowsLeavesNoCellForTheKeys) {
   EXPECT_EQ(grid.Row(), 6);
   EXPECT_FALSE(grid.CellCurrent());
 
-  // Right from the kept cell A6 is B6, where typing goes on.
+  // The first arrow shows the kept cell A6 current, unmoved: the user never saw it current. Right
+  // from it then is B6, where typing goes on.
+  QTest::keyClick(view.get(), Qt::Key_Right);
+  EXPECT_EQ(view->currentIndex(), cell(6, 1));
+  EXPECT_EQ(grid.Col(), 1);
   QTest::keyClick(view.get(), Qt::Key_Right);
   EXPECT_EQ(view->currentIndex(), cell(6, 2));
   EXPECT_TRUE(grid.CellCurrent());

@@ -54,8 +54,16 @@ void GridViews::Wire(WorkbookView& view) {
   connect(&view, &WorkbookView::DblClick, this,
           [&win, &host, &grid](int row, int col) { BookDblClick(win, host, grid, row, col); });
   connect(&view, &WorkbookView::SelChange, this, [this, &grid] { selChange(grid); });
-  connect(&view, &WorkbookView::NoCellCurrent, this,
-          [&host, name] { CommandGate::Trap(name + "_MouseDown", [&host] { host.CloseCellOffers(); }, kPelmoraForm); });
+  // No cell shown current: the status bar names none and the items that act on the cell are greyed
+  // until a cell is current again.
+  connect(&view, &WorkbookView::NoCellCurrent, this, [this, &host, &grid, name] {
+    CommandGate::Trap(name + "_MouseDown", [this, &host, &grid] {
+      noCellShown_.insert(&grid);
+      host.CloseCellOffers();
+      host.ShowCellPosition(grid);
+      host.Commands().EnableMenus();
+    }, kPelmoraForm);
+  });
   // The program moves the cursor too (a table shown starts on its first data cell): once the
   // event that moved it is done, a cell the selection handling has not seen gets it.
   connect(view.selectionModel(), &QItemSelectionModel::currentChanged, this, [this, &grid] {
@@ -115,6 +123,7 @@ void GridViews::Wire(WorkbookView& view) {
 void GridViews::selChange(Workbook& grid) {
   handled_[&grid] = CellOf(grid);
   GridSelChange(win_, host_, grid);
+  if (grid.CellCurrent() && noCellShown_.erase(&grid)) host_.Commands().EnableMenus();
 }
 
 // An error leaves the key as the handler had it then.

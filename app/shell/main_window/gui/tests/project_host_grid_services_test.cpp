@@ -101,7 +101,7 @@ TEST_F(GridServices, AHeadingClickShowsTheColumnsNotesInTheFooter) {
     for (int r = fixed - 1; r >= 0; --r) {
       const QModelIndex cell = band->model()->index(r, col - 1);
       const QPoint at = band->visualRect(cell).center();
-      if (band->indexAt(at) != cell) continue;
+      if (band->indexAt(at) != cell || band->columnSpan(r, col - 1) > 1) continue;
       QTest::mouseClick(band->viewport(), Qt::LeftButton, {}, at);
       QApplication::processEvents();
       return;

@@ -1,0 +1,191 @@
+// Every key lands in the cell the user sees current: the heading rows of a table are never current,
+// typed into or written by a key, a click or a double click; after a click below the rows no key
+// acts on a cell the user did not see current, and the items on the current row are greyed; an
+// arrow in an entry its check refused keeps the highlight, the editor and the status bar on it.
+#include "guyed_mast.h"
+
+#include "cable_network.h"
+#include "main_view.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QString Status(Journey& j) { return j.view().statusBar()->currentMessage(); }
+
+// The texts of the heading rows as the grid shows them, cell by cell.
+std::vector<std::string> Headings(const WorkbookView& grid) {
+  std::vector<std::string> rows;
+  for (int r = 1; r < Journey::FirstDataRow(grid); ++r) {
+    std::string line;
+    for (int c = 1; c <= grid.model()->columnCount(); ++c) line += Journey::CellText(grid, r, c).toStdString() + "|";
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+// A point inside the heading cell (row, col from 1) of the band that keeps the headings in sight.
+QPoint HeadingPoint(const WorkbookView& grid, int row, int col) {
+  const QTableView* band = grid.HeadingView();
+  const int x = band->columnViewportPosition(col - 1) + band->columnWidth(col - 1) / 2;
+  const int y = band->rowViewportPosition(row - 1) + band->rowHeight(row - 1) / 2;
+  return {x, y};
+}
+
+// A new guyed mast with the table of that title shown; its grid, or none.
+WorkbookView* NewMastTable(Journey& j, const QString& table) {
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast A");
+  return made && j.PickNode(*made, table) ? j.ShownGrid(*made) : nullptr;
+}
+
+struct HeadingCase {
+  const char* edition;
+  const char* table;
+  int col;
+};
+
+}  // namespace
+
+// In each edition, a table whose units row runs over its columns: Up, PageUp and Ctrl+Home from the
+// first data row stay on it, a click and a double click on the units row make the first data cell
+// of the column clicked current, and the "8" typed then lands there. The heading rows are as they
+// were, on screen and once the project is saved and opened again.
+TEST(GridKeys, NoKeyOrClickMakesAHeadingCellCurrent) {
+  const HeadingCase cases[] = {{"TORVALEER", "MATERIAL TYPES", 2},
+                               {"TORVALEER", "LATTICE MAST MATERIALS", 2},
+                               {"BREVANTHOLE 3", "LATTICE PANEL GEOMETRY", 2},
+                               {"QUARVENTILOS", "NETWORK NODES", 2}};
+  for (const HeadingCase& c : cases) {
+    SCOPED_TRACE(std::string(c.edition) + " " + c.table);
+    Journey j(c.edition);
+    const bool network = std::string(c.edition) == "QUARVENTILOS";
+    frmPelmora* made = network ? NewNetwork(j, "Net A")
+                               : j.NewProjectAtFirstStart(j.root() / "Towers", std::string("G"), "Mast A", 1, 0);
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(j.PickNode(*made, c.table), nullptr);
+    WorkbookView* grid = j.ShownGrid(*made);
+    ASSERT_NE(grid, nullptr);
+    const int first = Journey::FirstDataRow(*grid), units = first - 1;
+    ASSERT_GE(units, 1);
+    const std::vector<std::string> headings = Headings(*grid);
+    const QModelIndex firstCell = grid->model()->index(first - 1, c.col - 1);
+
+    Journey::ClickCell(*grid, first, c.col);
+    for (const auto& [key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+             {Qt::Key_Up, {}}, {Qt::Key_PageUp, {}}, {Qt::Key_Up, Qt::ShiftModifier}}) {
+      Journey::Press(key, modifiers);
+      EXPECT_EQ(grid->currentIndex(), firstCell) << "key " << key;
+    }
+    Journey::Press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(first - 1, 0)) << "Ctrl+Home ends on the first data cell";
+    EXPECT_EQ(Status(j), "Row=1;  Col=1");
+
+    // The units row clicked over the column, where a heading line runs on over empty cells.
+    const QPoint over = HeadingPoint(*grid, units, c.col);
+    QTest::mouseClick(grid->HeadingView()->viewport(), Qt::LeftButton, {}, over);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->currentIndex(), firstCell);
+    EXPECT_EQ(Status(j), QString("Row=1;  Col=%1").arg(c.col));
+    QTest::mouseDClick(grid->HeadingView()->viewport(), Qt::LeftButton, {}, over);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Journey::OpenEditor(*grid), nullptr) << "a heading cell took an editor";
+    Journey::Press(Qt::Key_Up);
+    Journey::Press(Qt::Key_8);
+    Journey::Press(Qt::Key_Return);
+    EXPECT_EQ(Journey::CellText(*grid, first, c.col).toDouble(), 8);
+    EXPECT_EQ(Headings(*grid), headings);
+
+    // Delete over the whole sheet clears data only.
+    Journey::ClickCell(*grid, first, c.col);
+    Journey::Press(Qt::Key_A, Qt::ControlModifier);
+    Journey::Press(Qt::Key_Delete);
+    EXPECT_EQ(Headings(*grid), headings);
+    EXPECT_EQ(Journey::CellText(*grid, first, c.col), "");
+    Journey::Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Journey::CellText(*grid, first, c.col).toDouble(), 8);
+
+    j.RunMenu("mnuFileSave");
+    frmPelmora* again = j.CloseAndOpenAgain(network ? "Net A" : "Mast A");
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(j.PickNode(*again, c.table), nullptr);
+    WorkbookView* reopened = j.ShownGrid(*again);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(Headings(*reopened), headings);
+    EXPECT_EQ(Journey::CellText(*reopened, first, c.col).toDouble(), 8);
+  }
+}
+
+// LATTICE PANEL GEOMETRY with one row, then a click below the rows: the status bar names no cell and
+// the row items are greyed; "A" lands nowhere, the first Tab shows the kept cell current without
+// moving from it, and the keys after it type on from the cell shown. The row is saved as typed.
+TEST(GridKeys, AfterAClickBelowTheRowsNoKeyActsOnACellNotShownCurrent) {
+  Journey j;
+  WorkbookView* grid = NewMastTable(j, "LATTICE PANEL GEOMETRY");
+  ASSERT_NE(grid, nullptr);
+  const int first = Journey::FirstDataRow(*grid);
+  const char* row[] = {"A", "3", "2", "0", "12", "13", "4", "10"};
+  for (int col = 1; col <= 8; ++col) Journey::TypeIntoCell(*grid, first, col, row[col - 1]);
+  std::vector<QString> shown;
+  for (int col = 1; col <= 8; ++col) shown.push_back(Journey::CellText(*grid, first, col));
+  ASSERT_EQ(shown[2].toDouble(), 2);
+  Journey::ClickCell(*grid, first, 1);
+  Journey::Press(Qt::Key_Escape);
+  const QRect last = grid->visualRect(grid->model()->index(grid->Book().MaxRow() - 1, 0));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 2 * last.height()));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(grid->currentIndex().isValid());
+  EXPECT_EQ(Status(j), "");
+  for (const char* item : {"mnuEditInsertBlankRow", "mnuEditDeleteRow", "mnuEditSelectRow", "mnuEditCopyInsertRow"})
+    EXPECT_FALSE(j.Offered(item)) << item;
+
+  Journey::Press(Qt::Key_A);
+  EXPECT_EQ(Journey::OpenEditor(*grid), nullptr) << "a key typed into no cell opened one";
+  Journey::Press(Qt::Key_Tab);
+  const QModelIndex kept = grid->model()->index(first - 1, 0);
+  EXPECT_EQ(grid->currentIndex(), kept) << "the Tab moved from a cell not shown current";
+  EXPECT_EQ(Status(j), "Row=1;  Col=1");
+  EXPECT_TRUE(j.Offered("mnuEditInsertBlankRow")) << "the row items back with a cell current";
+  for (int col = 1; col <= 8; ++col) EXPECT_EQ(Journey::CellText(*grid, first, col), shown[col - 1]) << col;
+
+  // From A6 shown current: Tab to B6, "3" over NO. OF LEGS, which the user sees current.
+  Journey::Press(Qt::Key_Tab);
+  EXPECT_EQ(grid->currentIndex(), grid->model()->index(first - 1, 1));
+  EXPECT_EQ(Status(j), "Row=1;  Col=2");
+  Journey::Press(Qt::Key_3);
+  Journey::Press(Qt::Key_Tab);
+  EXPECT_EQ(Journey::CellText(*grid, first, 2).toDouble(), 3);
+  EXPECT_EQ(Journey::CellText(*grid, first, 3), shown[2]) << "SUB-DIVS changed";
+}
+
+// "abc" left open in TOP ELEV, a click on the tree's empty area: "Invalid Number". Down in the
+// editor then tells it again and keeps the highlight on the editor's cell, as the status bar says.
+TEST(GridKeys, AnArrowInARefusedEntryKeepsTheHighlightOnItsEditor) {
+  Journey j;
+  WorkbookView* grid = NewMastTable(j, "LATTICE PANEL GEOMETRY");
+  ASSERT_NE(grid, nullptr);
+  const int first = Journey::FirstDataRow(*grid);
+  constexpr int kTopElev = 5;
+  QLineEdit* editor = Journey::TypeLeavingOpen(*grid, first, kTopElev, "abc");
+  ASSERT_NE(editor, nullptr);
+  const std::size_t mark = j.Mark();
+  Journey::Press(Qt::Key_Down);
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Invalid Number"});
+  const QModelIndex cell = grid->model()->index(first - 1, kTopElev - 1);
+  EXPECT_EQ(grid->currentIndex(), cell);
+  EXPECT_EQ(grid->selectionModel()->selectedIndexes(), QModelIndexList{cell}) << "the highlight left the editor";
+  ASSERT_NE(Journey::OpenEditor(*grid), nullptr);
+  EXPECT_EQ(Journey::OpenEditor(*grid)->text(), "abc");
+  EXPECT_EQ(Status(j), QString("Row=1;  Col=%1").arg(kTopElev));
+  // Corrected, the entry goes in with Down and its editor closes.
+  Journey::TypeOver(*Journey::OpenEditor(*grid), "12");
+  Journey::Press(Qt::Key_Down);
+  EXPECT_EQ(Journey::OpenEditor(*grid), nullptr);
+  EXPECT_EQ(Journey::CellText(*grid, first, kTopElev).toDouble(), 12);
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Invalid Number"});
+}
