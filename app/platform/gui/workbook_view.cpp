@@ -365,7 +365,8 @@ QModelIndex WorkbookView::moveCursor(CursorAction action, Qt::KeyboardModifiers 
   const QModelIndex to = QTableView::moveCursor(action, modifiers);
   if (!to.isValid() || !headingRow(to.row())) return to;
   const QModelIndex from = currentIndex();
-  if (book_.FixedRows() >= model_->rowCount()) return from;
+  // Tab and Shift+Tab do not go round into the headings from the table's last or first cell.
+  if (book_.FixedRows() >= model_->rowCount() || action == MoveNext || action == MovePrevious) return from;
   // Up from the first data row stays there; Ctrl+Home and PageUp end on its first cell or column.
   const bool acrossRow = action == MoveHome || action == MoveEnd || !from.isValid() || headingRow(from.row());
   return model_->index(book_.FixedRows(), acrossRow ? to.column() : from.column());
@@ -718,7 +719,9 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
-    QTableView::keyPressEvent(event);
+    // Entered, the key is the grid's own, as it is with no editor open.
+    if (state() != EditingState) keyPressEvent(event);
+    else QTableView::keyPressEvent(event);
     return;
   }
   if (!currentIndex().isValid() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -768,6 +771,9 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
     }
   }
   QTableView::keyPressEvent(event);
+  // Tab at the table's last cell and Shift+Tab at its first stay there: the keys typed next are
+  // the grid's, never a button's.
+  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) event->accept();
 }
 
 // A press beside the cells (below the last row) takes the keyboard and leaves no cell current:
