@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <string>
 #include <vector>
@@ -188,4 +189,54 @@ TEST(GridKeys, AnArrowInARefusedEntryKeepsTheHighlightOnItsEditor) {
   EXPECT_EQ(Journey::OpenEditor(*grid), nullptr);
   EXPECT_EQ(Journey::CellText(*grid, first, kTopElev).toDouble(), 12);
   EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Invalid Number"});
+}
+
+// Inspection, TRANSIT LOCATION: "1 (Face)" picked from the list of a row's corner or face, then at
+// once a click on TRANSIT READINGS in the tree shows that table; a second click on the list's
+// place right after a pick is the pick's double click and lands nowhere.
+TEST(GridKeys, AClickOnTheTreeRightAfterAPickFromACellsListShowsItsTable) {
+  Journey j("BREVANTHOLE 3");
+  frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Towers", std::string("G"), "Site A", 2, 0);
+  ASSERT_NE(made, nullptr);
+  ASSERT_NE(j.PickNode(*made, "TRANSIT LOCATION"), nullptr);
+  WorkbookView* grid = j.ShownGrid(*made);
+  ASSERT_NE(grid, nullptr);
+  const int first = Journey::FirstDataRow(*grid);
+  constexpr int kCornerOrFace = 6;
+  Journey::TypeIntoCell(*grid, first, 1, "T1");
+  const auto pick = [&] {
+    j.ClickListButton(*grid, first, kCornerOrFace);
+    QTreeWidget* list = nullptr;
+    Journey::WaitUntil([&] {
+      for (QWidget* w : QApplication::allWidgets())
+        if (auto* t = qobject_cast<QTreeWidget*>(w); t && t->isVisible() && t->inherits("PickListView")) list = t;
+      return list != nullptr;
+    }, 3000);
+    if (!list || !list->topLevelItem(1)) return QPoint();
+    const QRect face = list->visualItemRect(list->topLevelItem(1));
+    const QPoint at = list->viewport()->mapToGlobal(face.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, face.center());
+    QCoreApplication::processEvents();
+    return at;
+  };
+  const QPoint listed = pick();
+  ASSERT_FALSE(listed.isNull()) << "no list of codes";
+  EXPECT_EQ(Journey::CellText(*grid, first, kCornerOrFace).toDouble(), 1);
+  ASSERT_NE(j.PickNode(*made, "TRANSIT READINGS"), nullptr);
+  WorkbookView* shown = j.ShownGrid(*made);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_NE(shown->Book().SheetName(shown->Book().Sheet()).find("TRANSIT READINGS"), std::string::npos)
+      << "the tree's click was swallowed";
+
+  // The second click of a double click given on the list lands on no cell beneath it.
+  ASSERT_NE(j.PickNode(*made, "TRANSIT LOCATION"), nullptr);
+  grid = j.ShownGrid(*made);
+  const QPoint at = pick();
+  ASSERT_FALSE(at.isNull());
+  QWidget* under = QApplication::widgetAt(at);
+  ASSERT_NE(under, nullptr);
+  const QModelIndex before = grid->currentIndex();
+  QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(at));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->currentIndex(), before) << "the rest of the double click moved the cursor";
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 constexpr int kColumnPadding = 12;  // pixels the list view adds around a column's text
@@ -28,6 +29,7 @@ PickListView::PickListView(PickList& list, QWidget* parent) : QTreeWidget(parent
 
 void PickListView::pickedByMouse() {
   sincePick_.start();
+  pickedOn_ = QRect(mapToGlobal(QPoint(0, 0)), size());
   qApp->installEventFilter(this);
   emit Picked();
 }
@@ -36,7 +38,8 @@ bool PickListView::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type t = event->type();
   if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::MouseButtonRelease)
     return QTreeWidget::eventFilter(watched, event);
-  if (!sincePick_.isValid() || sincePick_.elapsed() > QApplication::doubleClickInterval()) {
+  const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+  if (!sincePick_.isValid() || sincePick_.elapsed() > QApplication::doubleClickInterval() || !pickedOn_.contains(at)) {
     qApp->removeEventFilter(this);
     sincePick_.invalidate();
     return QTreeWidget::eventFilter(watched, event);

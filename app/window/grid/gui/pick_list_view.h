@@ -6,6 +6,7 @@
 #include "pick_list.h"
 
 #include <QElapsedTimer>
+#include <QRect>
 #include <QTreeWidget>
 
 #include <cstdint>
@@ -39,4 +40,7 @@ private:
   void pickedByMouse();
   PickList& list_;
   QElapsedTimer sincePick_;
+  // Where the list lay on the screen when it was picked from: the second click of a double click
+  // there is the pick's own; a click elsewhere is the user's next.
+  QRect pickedOn_;
 };
