@@ -6,9 +6,11 @@
 
 #include "cable_network.h"
 #include "main_view.h"
+#include "pelmora_view.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -239,4 +241,53 @@ TEST(GridKeys, AClickOnTheTreeRightAfterAPickFromACellsListShowsItsTable) {
   QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(at));
   QCoreApplication::processEvents();
   EXPECT_EQ(grid->currentIndex(), before) << "the rest of the double click moved the cursor";
+}
+
+// A guyed mast of standard G: WIND LOADING shows its LOAD FACTORS below it from their first column,
+// after they were edited far to the right, and after the split view was opened on another table.
+TEST(GridKeys, LoadFactorsShowBelowWindLoadingFromTheirFirstColumn) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast L");
+  ASSERT_NE(made, nullptr);
+  frmPelmoraView* view = j.ViewOf(*made);
+  ASSERT_NE(view, nullptr);
+  const auto factorsBelow = [&](const std::string& when) {
+    SCOPED_TRACE(when);
+    ASSERT_NE(j.PickNode(*made, "WIND LOADING", "1-\"A\""), nullptr);
+    EXPECT_EQ(made->bkLCTbls.SheetName(made->bkLCTbls.Sheet()), "LOAD_C1*WIND LOADING");
+    WorkbookView* below = view->Grid(made->bkLCSplit);
+    ASSERT_NE(below, nullptr);
+    EXPECT_TRUE(below->isVisible());
+    EXPECT_EQ(made->bkLCSplit.SheetName(made->bkLCSplit.Sheet()), "LOAD_C1*LOAD FACTORS");
+    EXPECT_TRUE(Journey::CellText(*below, 1, 1).contains("LOAD FACTORS"));
+    EXPECT_EQ(below->horizontalScrollBar()->value(), 0) << "opened scrolled right";
+    EXPECT_EQ(below->columnViewportPosition(0), 0) << "its first column out of sight";
+  };
+  factorsBelow("first shown");
+  WorkbookView* below = view->Grid(made->bkLCSplit);
+  const int last = below->model()->columnCount() - 1;
+  Journey::TypeIntoCell(*below, Journey::FirstDataRow(*below), last, "1.2");
+  ASSERT_NE(j.PickNode(*made, "GUY GEOMETRY"), nullptr);
+  factorsBelow("after an edit at its right end");
+  ASSERT_NE(j.PickNode(*made, "GUY GEOMETRY"), nullptr);
+  j.RunMenu("mnuSplitTblView");
+  factorsBelow("with the split view opened on another table");
+}
+
+// Save As refusing a name ("..", a folder's) tells why and asks again with the name as it was
+// typed; the name mended there is the one saved.
+TEST(GridKeys, ARefusedSaveAsNameComesBackInItsBox) {
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast S");
+  ASSERT_NE(made, nullptr);
+  const std::size_t mark = j.Mark();
+  j.AnswerNextText("..");
+  j.AnswerNextText("Mast T");
+  j.RunMenu("mnuFileSaveAs");
+  std::vector<std::string> inputs;
+  for (std::size_t k = mark; k < j.prompter.prompts().size(); ++k)
+    if (j.prompter.prompts()[k].kind == ScriptedPrompter::Kind::Input) inputs.push_back(j.prompter.prompts()[k].defaultText);
+  EXPECT_EQ(inputs, (std::vector<std::string>{"Mast S", ".."}));
+  EXPECT_EQ(made->prjName, "Mast T");
+  EXPECT_TRUE(std::filesystem::exists(j.root() / "Masts" / "Mast T.KRX"));
 }

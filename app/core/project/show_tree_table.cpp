@@ -231,16 +231,25 @@ void frmPelmora::ShowCompanionSheet(std::string_view title, bool descended) {
     showInMain(bkGenTbls, FindTblInWBook(bvGenTbls, "WELD LINES"));
     openSplit();
   }
+  // The load factors below their load table, whatever the pane below showed before (a split pane
+  // left open keeps its sheet), from their first cell and column.
+  auto factorsBelow = [&](std::string_view table) {
+    const std::int32_t factors = sheetAfter(table);
+    showInMain(bkLCTbls, factors);
+    openSplit();
+    if (factors < 1) return;
+    tclSplit.Tab = 1;
+    bkLCSplit.Attach(bvLCTbls[static_cast<std::size_t>(PrjCurLoadC - 1)].Handle());
+    bkLCSplit.SetSheet(factors);
+    bkLCSplit.SetLeftCol(1);
+    bkLCSplit.SetSelection(bkLCSplit.FixedRows() + 1, 1, bkLCSplit.FixedRows() + 1, 1);
+  };
   if (title == "WIND LOADING" &&
       (oneOf(prjStandard, kLoadFactorTableStandards) || (prjStandard == "U" && PrjTowerType == 3))) {
-    showInMain(bkLCTbls, sheetAfter("WIND LOADING"));
-    openSplit();
+    factorsBelow("WIND LOADING");
     around.ShowGustFactorPanel(GridUsedLast(*this));
   }
-  if (title == "ENVIRONMENTAL LOADS") {
-    showInMain(bkLCTbls, sheetAfter("ENVIRONMENTAL LOADS"));
-    openSplit();
-  }
+  if (title == "ENVIRONMENTAL LOADS") factorsBelow("ENVIRONMENTAL LOADS");
 }
 
 void frmPelmora::TowerStructNodeCollapse() {

@@ -132,11 +132,14 @@ PromptAnswer QtPrompter::ask(std::string_view text, PromptButtons buttons, Promp
 
 std::optional<std::string> QtPrompter::input(std::string_view prompt, std::string_view title,
                                              std::string_view defaultText) {
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(parent_, titleOr(title), ToQString(prompt), QLineEdit::Normal, ToQString(defaultText), &ok);
-  if (!ok || RefusesLetters(parent_, text)) return std::nullopt;
-  return FromQString(text);
+  // A name refused for a letter comes back in the box as typed, to be mended or given up.
+  for (QString shown = ToQString(defaultText);;) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent_, titleOr(title), ToQString(prompt), QLineEdit::Normal, shown, &ok);
+    if (!ok) return std::nullopt;
+    if (!RefusesLetters(parent_, text)) return FromQString(text);
+    shown = text;
+  }
 }
 
 std::optional<std::string> QtPrompter::openFile(std::string_view title, std::string_view filter,

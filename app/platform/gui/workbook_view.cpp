@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
@@ -805,6 +806,19 @@ void WorkbookView::mouseDoubleClickEvent(QMouseEvent* event) {
 void WorkbookView::mouseReleaseEvent(QMouseEvent* event) {
   if (onHeading(*this, event)) event->accept();
   else QTableView::mouseReleaseEvent(event);
+}
+
+void WorkbookView::wheelEvent(QWheelEvent* event) {
+  const QPoint turned = event->angleDelta();
+  if (turned.y() == 0 || event->modifiers() != Qt::NoModifier) {
+    QTableView::wheelEvent(event);
+    return;
+  }
+  wheelRest_ += turned.y();
+  const int notches = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+  wheelRest_ %= QWheelEvent::DefaultDeltasPerStep;
+  verticalScrollBar()->setValue(verticalScrollBar()->value() - notches);
+  event->accept();
 }
 
 // The keyboard coming back with no cell current (a menu or a message box closed) picks none: the

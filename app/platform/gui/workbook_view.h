@@ -79,6 +79,8 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // One row a notch of the wheel, whatever the desktop's lines a notch.
+  void wheelEvent(QWheelEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -151,5 +153,6 @@ private:
   // The current cell moved by rows within the data rows; false when there is no such row.
   bool stepRows(int step);
   int shownSheet_ = 0;
+  int wheelRest_ = 0;  // eighths of a degree turned short of a notch (a fine wheel's steps)
   QStringList headings_;
 };

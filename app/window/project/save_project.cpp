@@ -49,19 +49,29 @@ bool AsksToReplacePrj(Prompter& prompter, const std::string& name) {
 bool SavePrj(frmPelmora& win, ProjectSaving& saving, std::int32_t SaveType, std::string ProgressMsg,
              std::int16_t GenRep) {
   Prompter& prompter = win.prompter();
+  // The file of a name, once its refusals (a path too long, a name the program cannot store) are
+  // told; none when refused.
+  const auto fileOf = [&](const std::string& name) -> std::optional<std::string> {
+    auto path = PrjFilePath(win, saving, name);
+    if (!path || mWorkspace::RefuseLongPrjPath(prompter, *path)) return std::nullopt;
+    if (SaveType != 1 && mWorkspace::RefusePrjName(prompter, name, win.catalogue().EditionMode())) return std::nullopt;
+    return path;
+  };
   std::string name;
-  if (SaveType == 1)
-    name = win.prjName;
-  else if (SaveType == 2)
-    name = saving.AskNewPrjName ? VB::Trim(saving.AskNewPrjName(win.prjName)) : std::string();
-  else if (SaveType == 3)
-    name = "CopyOf" + win.prjName;
-  if (name.empty()) return false;
-
-  const auto path = PrjFilePath(win, saving, name);
-  if (!path) return false;
-  if (mWorkspace::RefuseLongPrjPath(prompter, *path)) return false;
-  if (SaveType != 1 && mWorkspace::RefusePrjName(prompter, name, win.catalogue().EditionMode())) return false;
+  std::optional<std::string> path;
+  if (SaveType == 2) {
+    // A refused name comes back in the box as it was typed, to be mended or given up.
+    for (std::string offered = win.prjName; !path; offered = name) {
+      name = saving.AskNewPrjName ? VB::Trim(saving.AskNewPrjName(offered)) : std::string();
+      if (name.empty()) return false;
+      path = fileOf(name);
+    }
+  } else {
+    name = SaveType == 1 ? win.prjName : SaveType == 3 ? "CopyOf" + win.prjName : std::string();
+    if (name.empty()) return false;
+    path = fileOf(name);
+    if (!path) return false;
+  }
   if (SaveType != 1 && Exists(*path) && !AsksToReplacePrj(prompter, name)) return false;
 
   // A failed write must leave the window as it was; the preparations touch its flags.

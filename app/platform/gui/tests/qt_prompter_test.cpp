@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -200,7 +201,8 @@ void TypeIntoNextDialog(const QString& typed) {
 
 // A name typed into the input box comes back in the program's code page when its letters fit it:
 // "Mäst ålpha Kopie" as 0xE4 and 0xE5. A letter the code page lacks (Ω, a CJK letter) is refused
-// with a message that names it, and nothing comes back: no file is written with a "?" for it.
+// with a message that names it, and the box comes back with the name as typed; given up, nothing
+// comes back: no file is written with a "?" for it.
 TEST(QtPrompter, RealInputNonAsciiNamesAreTakenInTheCodePageOrRefused) {
   QtPrompter prompter("TORVALEER");
   {
@@ -212,7 +214,19 @@ TEST(QtPrompter, RealInputNonAsciiNamesAreTakenInTheCodePageOrRefused) {
   for (const QString& name : {QString::fromUtf8("\u03a9mega"), QString::fromUtf8("Mast \u4e2d")}) {
     AnsweredBoxes boxes;
     TypeIntoNextDialog(name);
+    // Once the refusal is told, the box that comes back shows the name; Escape gives it up.
+    QString back;
+    QTimer again;
+    QObject::connect(&again, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      if (boxes.told().isEmpty() || !box || !box->isVisible() || !QTest::qWaitForWindowActive(box)) return;
+      again.stop();
+      back = box->textValue();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    again.start(10);
     EXPECT_EQ(prompter.input("New Project Name", "Save As ", ""), std::nullopt) << name.toStdString();
+    EXPECT_EQ(back, name) << "the refused name is not back in its box";
     ASSERT_EQ(boxes.told().size(), 1) << name.toStdString();
     EXPECT_TRUE(boxes.told().front().contains(name.right(1))) << boxes.told().front().toStdString();
     EXPECT_TRUE(boxes.told().front().contains("cannot be used")) << boxes.told().front().toStdString();

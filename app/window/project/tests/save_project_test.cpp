@@ -82,6 +82,7 @@ TEST(SavePrjTest, SaveAsAsksOverAnExistingNameAndCancelChangesNothing) {
   EXPECT_EQ(ReadText(f.workspace / "Other.KRX"), "old");
   EXPECT_EQ(f.win.prjName, "Mast 1");
 
+  f.newName = "  Other ";
   f.prompter.answerQuestion(PromptAnswer::Ok);
   EXPECT_TRUE(SavePrj(f.win, f.saving, 2));
   EXPECT_EQ(f.win.prjName, "Other");
@@ -124,6 +125,7 @@ TEST(SavePrjTest, SaveAsRefusesNamesOfFolders) {
     EXPECT_FALSE(SavePrj(f.win, f.saving, 2)) << name;
     ASSERT_EQ(f.prompter.texts().size(), 1u) << name;
     EXPECT_NE(f.prompter.texts()[0].find("it names a folder"), std::string::npos);
+    EXPECT_EQ(f.preselected, name) << "the box came back without the refused name";
     EXPECT_TRUE(f.writer.calls.empty());
     EXPECT_EQ(f.win.prjName, "Mast 1");
     EXPECT_TRUE(fs::is_empty(f.workspace));

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -49,8 +50,9 @@ struct SavingFixture {
                                          std::to_string(++Counter()))),
         workspace(root / folderName),
         saving{writer, [this](const std::string& current) {
+                 // The name is typed once; a box that comes back again is given up.
                  preselected = current;
-                 return newName;
+                 return std::exchange(newName, std::string());
                },
                {}} {
     fs::create_directories(workspace);

@@ -47,10 +47,16 @@ TEST(PickListView, ShowsTheListAndReportsTheEntryPicked) {
   QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualItemRect(view.topLevelItem(0)).center());
   EXPECT_EQ(list.SelectedItem, 1);
   EXPECT_EQ(picks, 1);
-  // The rest of a double click, wherever it lands, is no second pick nor a click elsewhere.
-  QWidget other(&window);
-  other.setGeometry(200, 200, 50, 50);
+  // The rest of a double click on the list's place is no second pick nor a click on what lay under
+  // the list; a click elsewhere at once is the user's next click.
+  const QRect place = view.geometry();
+  view.hide();
+  QWidget other(&window), beside(&window);
+  other.setGeometry(place);
+  beside.setGeometry(place.right() + 20, place.top(), 50, 50);
   other.show();
+  beside.show();
+  int besidePressed = 0;
   int pressed = 0;
   struct Counter : QObject {
     int& n;
@@ -60,13 +66,18 @@ TEST(PickListView, ShowsTheListAndReportsTheEntryPicked) {
       return false;
     }
   } counter(pressed);
+  Counter besideCounter(besidePressed);
   other.installEventFilter(&counter);
+  beside.installEventFilter(&besideCounter);
   QTest::mouseDClick(&other, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(pressed, 0);
+  QTest::mouseClick(&beside, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(besidePressed, 1) << "a click beside the list's place right after the pick was swallowed";
   QTest::qWait(QApplication::doubleClickInterval() + 50);
   QTest::mouseClick(&other, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(pressed, 1) << "a later click goes where it is given";
 
+  view.show();
   view.setFocus();
   QTest::keyClick(&view, Qt::Key_Return);
   EXPECT_EQ(picks, 2);
