@@ -297,6 +297,37 @@ TEST_F(Undo, AtTheFirstStateUndoIsOfferedExactlyForAChange) {
   CommandGate::SetPoster(nullptr);
 }
 
+// A request that writes, shows a box (whose events run) and writes the old value back has changed
+// nothing: after it, Redo is offered again and puts the step back.
+TEST_F(Undo, ARequestThatTakesItsWriteBackKeepsRedo) {
+  std::vector<std::function<void()>> posted;
+  CommandGate::SetPoster([&](std::function<void()> action) { posted.push_back(std::move(action)); });
+  const auto runPosted = [&] {
+    for (auto& action : std::exchange(posted, {})) action();
+  };
+  {
+    TableUndoWatch watch(win, host);
+    CommandGate::CountRequest();
+    set(2);
+    CommandGate::CountRequest();
+    UnDo(win, host);
+    ASSERT_EQ(cell(), 1);
+    ASSERT_TRUE(host.enabled("mnuEditReDo"));
+    CommandGate::CountRequest();
+    CommandGate::Run("mnuEditPaste_Click", [&] {
+      set(7);
+      runPosted();  // the refusal's box
+      set(1);
+    });
+    runPosted();
+    EXPECT_TRUE(host.enabled("mnuEditReDo"));
+    CommandGate::CountRequest();
+    ReDo(win, host);
+    EXPECT_EQ(cell(), 2);
+  }
+  CommandGate::SetPoster(nullptr);
+}
+
 // Without the watch (a change it cannot see): Redo keeps the table on screen that differs from
 // the undone state, and Undo after it steps back from there.
 TEST_F(Undo, RedoKeepsAChangeMadeAfterTheUndo) {
