@@ -521,6 +521,10 @@ void ProgramGridHost::EndEdit(Workbook& grid, std::string& editText, bool& cance
   GridEndEdit(host_->Window(), *host_, grid, editText, cancel);
 }
 
+void ProgramGridHost::CheckPastedEntries(Workbook& grid, std::vector<PastedEntry>& entries) {
+  ::CheckPastedEntries(host_->Window(), *host_, grid, entries);
+}
+
 void ProgramGridHost::SelChange(Workbook& grid) { host_->SelChange(grid); }
 
 void ProgramGridHost::ShowCellPosition(Workbook& grid) { host_->ShowPosition(grid); }
