@@ -108,9 +108,9 @@ std::string PasteRefusalText(const TblInfo* info, const PastedEntry& first, std:
 // The cells of the block from (row1, col1) whose values a paste changed from before, checked as
 // the end of a typed entry checks its cell: a value out of its column's range is marked as a typed
 // one is, and an entry the check refuses (a text in a number column) gives the cell its old value.
-// The refusals are told once, after the old values are back.
-void CheckPastedCells(frmPelmora& win, Workbook& g, TableCommandHost& host, std::int32_t row1, std::int32_t col1,
-                      const CellBlock& before) {
+// The refusals come back as one message, for once the old values are back.
+std::string CheckPastedCells(frmPelmora& win, Workbook& g, TableCommandHost& host, std::int32_t row1, std::int32_t col1,
+                             const CellBlock& before) {
   std::vector<PastedEntry> entries;
   for (std::int32_t i = 1; i <= before.Rows(); ++i)
     for (std::int32_t j = 1; j <= before.Cols(); ++j) {
@@ -129,10 +129,10 @@ void CheckPastedCells(frmPelmora& win, Workbook& g, TableCommandHost& host, std:
     // A failed check has told its own message.
     if (entry.Verdict == PastedEntry::NotANumber && refused++ == 0) first = &entry;
   }
-  if (!first) return;
+  if (!first) return {};
   TblInfo info;
   const bool known = CurrentTableInfo(win, g, info);
-  win.prompter().tell(PasteRefusalText(known ? &info : nullptr, *first, refused), {}, PromptIcon::Critical);
+  return PasteRefusalText(known ? &info : nullptr, *first, refused);
 }
 
 }  // namespace
@@ -284,8 +284,15 @@ void GridEditCommands::ActiveFormEditPaste(frmPelmora& win, TableCommandHost& ho
       const CellRange sel = g.GetSelection(1);
       const CellBlock before = g.GetBlock(g.Sheet(), sel.Row1, sel.Col1,
                                           std::min(g.MaxRow(), sel.Row1 + ClipRowCount - 1), g.MaxCol());
-      const std::int32_t pasted = PasteClipText(g, sel.Row1, sel.Col1, text);
-      CheckPastedCells(win, g, host, sel.Row1, sel.Col1, before);
+      std::int32_t pasted = 0;
+      std::string refusals;
+      {
+        // The grid shows the pasted block once, checked, not each cell as it is written and marked.
+        Workbook::CellBatch once(g);
+        pasted = PasteClipText(g, sel.Row1, sel.Col1, text);
+        refusals = CheckPastedCells(win, g, host, sel.Row1, sel.Col1, before);
+      }
+      if (!refusals.empty()) win.prompter().tell(refusals, {}, PromptIcon::Critical);
       g.SetSelection(sel.Row1, sel.Col1, sel.Row2, sel.Col2);
       TblInfo info;
       if (CurrentTableInfo(win, g, info)) {

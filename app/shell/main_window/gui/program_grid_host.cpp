@@ -102,6 +102,7 @@ public:
   Host& operator=(const Host&) = delete;
 
   frmPelmora& Window() const { return p_.win; }
+  const DatabaseFolders& Folders() const { return p_.folders; }
   clsResistValuesCollect& Resistances() { return resistances_; }
   void Wire(frmPelmoraView& view);
   void SelChange(Workbook& grid);
@@ -522,6 +523,8 @@ void ProgramGridHost::EndEdit(Workbook& grid, std::string& editText, bool& cance
 }
 
 void ProgramGridHost::CheckPastedEntries(Workbook& grid, std::vector<PastedEntry>& entries) {
+  // The guy and line lookups of the cells share one open of the databases.
+  const DatabaseLookups databases(host_->Folders(), host_->Window().prjUnits);
   ::CheckPastedEntries(host_->Window(), *host_, grid, entries);
 }
 
