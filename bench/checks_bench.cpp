@@ -179,6 +179,7 @@ struct QuietHost : TableCommandHost {
   void Beep() override {}
   std::string UserAppDir() const override { return {}; }
   void BookEndEdit(Workbook&, std::string&, bool&) override {}
+  void CheckPastedEntries(Workbook&, std::vector<PastedEntry>&) override {}
   void SynchronizeWork() override {}
   std::string TblViewTag(std::int16_t) const override { return "0"; }
   void SelectTblView(std::int16_t) override {}

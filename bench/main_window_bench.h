@@ -130,11 +130,12 @@ public:
     for (const std::string& name : names) Open(name);
   }
 
-private:
   // The events that are due run, the paints they post with them.
   static void Settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
+
+private:
 
   Journey journey_;
   std::map<std::string, std::filesystem::path> files_;  // each project's file, by its name

@@ -5,7 +5,9 @@
 // metric units; and the tree's flags after a mended table is checked again.
 #include "journey.h"
 
+#include "error_list.h"
 #include "find_tables.h"
+#include "main_view.h"
 #include "help_panel_view.h"
 #include "pelmora.h"
 #include "pelmora_view.h"
@@ -466,4 +468,39 @@ TEST(InspectionFieldSheetJourney, AFlagTurnsGreenOnceItsTableIsMendedAndCheckedA
   EXPECT_NE(Flag(win, "TRANSIT READINGS"), "red");
   EXPECT_NE(Flag(win, "FIELD MEASUREMENTS"), "red");
   EXPECT_NE(Flag(win, "INSPECTION INPUT"), "red");
+}
+
+// A result table that fails is told once: the field sheet without its MATERIAL PROPERTIES fails the
+// data check of the export, whose strip names the empty table, and every guy's adjustment to the
+// design temperature then divides by zero. The measured guy tensions end at the first reading:
+// the adjustment's error report and the table's own message, once for the nine readings.
+TEST(InspectionFieldSheetJourney, AResultTableThatFailsIsToldOnce) {
+  Journey j("BREVANTHOLE 3", {"Orlistan"});
+  frmPelmora* made = NewInspection(j, "Field sheet without materials", kImperial);
+  ASSERT_NE(made, nullptr);
+  frmPelmora& win = *made;
+  for (const auto& [table, rows] : FieldSheet(kImperial)) {
+    if (table == "MATERIAL PROPERTIES") continue;
+    TypeSheet(j, win, table, rows);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  const std::size_t mark = j.Mark();
+  ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Inspection Results"));
+  // Without the analysis the run goes on; the graphs window reports its own failure of the same
+  // cause, and the turnbuckle gaps adjust each guy again without a box of their own.
+  const std::string adjustment = "Error 11 (Division by zero) in procedure GetAdjMeasten of Module modOutputReport";
+  EXPECT_EQ(j.ToldSince(mark),
+            (std::vector<std::string>{"Errors In The Data. Export To .PLM File Failed.",
+                                      "Critical error in creating data file for analysis. Report will be generated "
+                                      "without using the analysis engine.",
+                                      adjustment, "Division by zero (MEASURED GUY TENSIONS)",
+                                      "Alignment Measurements Graph can't be generated",
+                                      "Error 11 (Division by zero) in procedure Form_Activate of Form frmInspectionRepGraph"}));
+  const Workbook& strip = j.view().errorStrip()->bkError;
+  bool named = false;
+  for (int r = 1; r <= strip.MaxRow(); ++r) named = named || strip.TextRC(r, 1).find("(MATERIAL PROPERTIES") != std::string::npos;
+  EXPECT_TRUE(named) << strip.TextRC(1, 1);
+  // The failed table is not stored; the others are.
+  EXPECT_TRUE(Shown(win, "MEASURED GUY TENSIONS", 7).empty());
+  EXPECT_EQ(Shown(win, "MEASURED TURNBUCKLE GAP", 7).size(), 9u);
 }

@@ -385,3 +385,4 @@ TEST(InspectionFormulasJourney, NoToANewReportOpensTheOldOneWithoutCallingItCurr
             std::vector<std::string>{"Project data was changed. Do you wish to generate a new Inspection report?"});
   EXPECT_EQ(opened, std::vector<std::string>{report.string()});
 }
+

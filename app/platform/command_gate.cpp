@@ -3,6 +3,7 @@
 #include <deque>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace CommandGate {
 
@@ -24,6 +25,10 @@ struct State {
   std::function<void()> tellRefused;
   std::function<void(std::function<void()>)> poster;
   std::function<bool()> endEdit;
+  // Handlers running (Trap), and what waits for the request's end (AfterRequest).
+  int handling = 0;
+  std::vector<std::function<void()>> afterRequest;
+  bool afterPosted = false;
 };
 
 State& state() {
@@ -36,6 +41,23 @@ void report(std::string_view form, std::string_view procedure, const std::except
 }
 
 void drain();
+void postAfterRequest();
+
+// From the event loop: what waits for the request's end runs, unless the request is still at work
+// (a box or a progress window of its own let the loop run); its end posts this again.
+void runAfterRequest() {
+  State& s = state();
+  s.afterPosted = false;
+  if (s.depth > 0 || s.handling > 0) return;
+  for (const std::function<void()>& action : std::exchange(s.afterRequest, {})) Trap("AfterRequest", action);
+}
+
+void postAfterRequest() {
+  State& s = state();
+  if (s.afterRequest.empty() || s.afterPosted || !s.poster) return;
+  s.afterPosted = true;
+  s.poster(runAfterRequest);
+}
 
 // Runs the command as the one running, unless one runs already.
 bool start(std::string_view procedure, const std::function<void()>& command) {
@@ -51,6 +73,7 @@ bool start(std::string_view procedure, const std::function<void()>& command) {
 // The gate has just come free: what waits is started.
 void freed() {
   State& s = state();
+  if (s.depth == 0) postAfterRequest();
   if (s.depth != 0 || s.waiting.empty() || s.drainPosted) return;
   s.drainPosted = true;
   if (s.poster) s.poster(drain);
@@ -80,6 +103,14 @@ void CountRequest() {
 }
 
 void Trap(std::string_view procedure, const std::function<void()>& handler, std::string_view form) {
+  State& s = state();
+  struct Handling {
+    State& s;
+    explicit Handling(State& state) : s(state) { ++s.handling; }
+    ~Handling() {
+      if (--s.handling == 0 && s.depth == 0) postAfterRequest();
+    }
+  } handling(s);
   try {
     handler();
   } catch (const std::exception& e) {
@@ -138,7 +169,19 @@ void SetRefusalTeller(std::function<void()> tell) { state().tellRefused = std::m
 
 void SetReporter(Reporter reporter) { state().reporter = std::move(reporter); }
 
-void SetPoster(std::function<void(std::function<void()>)> poster) { state().poster = std::move(poster); }
+void SetPoster(std::function<void(std::function<void()>)> poster) {
+  State& s = state();
+  s.poster = std::move(poster);
+  // What the old poster held is gone with it.
+  s.afterPosted = false;
+  if (!s.poster) s.afterRequest.clear();
+}
+
+void AfterRequest(std::function<void()> action) {
+  if (!state().poster) return;
+  state().afterRequest.push_back(std::move(action));
+  postAfterRequest();
+}
 
 void Post(std::function<void()> action) {
   if (state().poster) state().poster(std::move(action));

@@ -73,6 +73,10 @@ void SetReporter(Reporter reporter);
 // Runs the action from the event loop once the event being handled is done (what a write sets
 // going and must see written); without a poster it is not run.
 void Post(std::function<void()> action);
+// Runs the action from the event loop once the request being handled has done its last write: after
+// the command, or the handler of a window's event, that is running, never from the events that its
+// message boxes or its progress window let run meanwhile. Without a poster it is not run.
+void AfterRequest(std::function<void()> action);
 // How the waiting actions are started once the gate is free: the program posts them to its event
 // loop, so that they run from the loop itself and not from inside what freed the gate. Without
 // one they run there and then.

@@ -162,6 +162,16 @@ Workbook::LayoutBatch::~LayoutBatch() {
   }
 }
 
+Workbook::CellBatch::CellBatch(Workbook& book) : book_(book.book_) { book_->HoldCells(); }
+
+// As the layout's batch: what the views do with the cells goes no further than a destructor may let it.
+Workbook::CellBatch::~CellBatch() {
+  try {
+    book_->ReleaseCells();
+  } catch (...) {
+  }
+}
+
 // ---- workbook ----
 
 WorkbookHandle Workbook::Handle() const { return book_->Handle(); }

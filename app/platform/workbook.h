@@ -248,6 +248,20 @@ public:
     std::shared_ptr<Book> book_;
   };
 
+  // While one lives, the views of the book are told of the cells changed once, when the last one
+  // goes: one block for each sheet written, so that a view repaints it once and not cell by cell.
+  // Events may run meanwhile; the views show the cells as they were until the release.
+  class CellBatch {
+  public:
+    explicit CellBatch(Workbook& book);
+    ~CellBatch();
+    CellBatch(const CellBatch&) = delete;
+    CellBatch& operator=(const CellBatch&) = delete;
+
+  private:
+    std::shared_ptr<Book> book_;
+  };
+
   // ---- change listener ----
   // The listener told before the values of this object's workbook change, through any object
   // attached to it: the undo watch of the window that owns the workbook, the only one told of

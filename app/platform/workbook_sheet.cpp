@@ -526,6 +526,18 @@ void Book::Rewatch(Workbook* from, Workbook* to) { std::replace(watchers_.begin(
 
 void Book::NotifyCells(const Sheet& sheet, const CellRange& range) const {
   if (watchers_.empty()) return;
+  if (cellHolds_ > 0) {
+    const auto waiting = std::find_if(cellsWaiting_.begin(), cellsWaiting_.end(),
+                                      [&sheet](const auto& w) { return w.first == sheet.Id(); });
+    if (waiting == cellsWaiting_.end()) {
+      cellsWaiting_.emplace_back(sheet.Id(), range);
+    } else {
+      CellRange& all = waiting->second;
+      all = {std::min(all.Row1, range.Row1), std::min(all.Col1, range.Col1), std::max(all.Row2, range.Row2),
+             std::max(all.Col2, range.Col2)};
+    }
+    return;
+  }
   const std::int32_t index = IndexOf(sheet.Id());
   for (Workbook* w : std::vector<Workbook*>(watchers_))
     if (w->observer_) w->observer_->CellsChanged(index, range);
@@ -596,6 +608,14 @@ void Book::NotifyLayout() const {
   }
   for (Workbook* w : std::vector<Workbook*>(watchers_))
     if (w->observer_) w->observer_->LayoutChanged();
+}
+
+void Book::ReleaseCells() {
+  if (cellHolds_ == 0 || --cellHolds_ > 0) return;
+  for (const auto& [id, range] : std::exchange(cellsWaiting_, {}))
+    if (const std::int32_t index = IndexOf(id); index > 0)
+      for (Workbook* w : std::vector<Workbook*>(watchers_))
+        if (w->observer_) w->observer_->CellsChanged(index, range);
 }
 
 void Book::ReleaseLayout() {

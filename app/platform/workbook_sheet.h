@@ -355,6 +355,10 @@ public:
   // While held, the layout changes are told once, at the last release.
   void HoldLayout() { ++layoutHolds_; }
   void ReleaseLayout();
+  // While held, the cells changed are told once, at the last release: each sheet's block that
+  // holds them all.
+  void HoldCells() { ++cellHolds_; }
+  void ReleaseCells();
 
   // The formats and rules of the book's cells by number: cells of equal formats share one, as a
   // table's rows do.
@@ -384,6 +388,8 @@ private:
   std::vector<Workbook*> watchers_;
   int layoutHolds_ = 0;
   mutable bool layoutWaiting_ = false;
+  int cellHolds_ = 0;
+  mutable std::vector<std::pair<std::uint64_t, CellRange>> cellsWaiting_;  // by sheet identity
   InternedValues<CellFormat, CellFormatHash> formats_;
   InternedValues<CellValidation, CellValidationHash> validations_;
   // A few recent changes, by a hash of the format's number and the change.

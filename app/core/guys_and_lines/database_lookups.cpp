@@ -23,26 +23,28 @@ std::string folderText(const std::string& folder) {
 // alone and deleted at the end of the lookup. Units() names the database the lookup asks, "M" or "I".
 class LibraryInstance {
 public:
-  LibraryInstance(const DatabaseFolders& folders, std::string_view units) : units_(units == "M" ? "M" : "I") {
-    if (GetConstructorReturnCode() != kNoObject) return;
-    const std::string db = folderText(folders.UserAppDir), hed = folderText(folders.ProgramDir);
-    const std::string unitText(units);
-    createCLadrix("", db.c_str(), hed.c_str(), unitText.c_str(), 1, 0, 0, 0, "I", 0);
-    created_ = true;
-  }
+  LibraryInstance(const DatabaseFolders& folders, std::string_view units)
+      : store_(folders, units), units_(units == "M" ? "M" : "I") {}
   const char* Units() const { return units_; }
-  ~LibraryInstance() {
-    if (created_) DeleteObj();
-  }
-  LibraryInstance(const LibraryInstance&) = delete;
-  LibraryInstance& operator=(const LibraryInstance&) = delete;
 
 private:
+  DatabaseLookups store_;
   const char* units_;
-  bool created_ = false;
 };
 
 }  // namespace
+
+DatabaseLookups::DatabaseLookups(const DatabaseFolders& folders, std::string_view units) {
+  if (GetConstructorReturnCode() != kNoObject) return;
+  const std::string db = folderText(folders.UserAppDir), hed = folderText(folders.ProgramDir);
+  const std::string unitText(units);
+  createCLadrix("", db.c_str(), hed.c_str(), unitText.c_str(), 1, 0, 0, 0, "I", 0);
+  created_ = true;
+}
+
+DatabaseLookups::~DatabaseLookups() {
+  if (created_) DeleteObj();
+}
 
 namespace General {
 

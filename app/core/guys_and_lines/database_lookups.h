@@ -26,6 +26,21 @@ struct TxLineEntry {
   float weight = 0;
 };
 
+// The library's store object kept for the databases' lookups while one lives, for the lookups of
+// many cells in a row (a paste's check): each lookup alone makes one and deletes it again, and
+// that reads the folders anew. Where a store exists already (a save's), it serves, and this one
+// makes none.
+class DatabaseLookups {
+public:
+  DatabaseLookups(const DatabaseFolders& folders, std::string_view units);
+  ~DatabaseLookups();
+  DatabaseLookups(const DatabaseLookups&) = delete;
+  DatabaseLookups& operator=(const DatabaseLookups&) = delete;
+
+private:
+  bool created_ = false;
+};
+
 namespace General {
 
 // An exact catalogue name, or the one name that begins with the cleaned name; several such names

@@ -176,15 +176,25 @@ void AddNewLineMenuClick(frmPelmora& win, TableCommandHost& host) {
   EnabledPopUpMenuItems(win, host);
 }
 
-void AddNewLine(frmPelmora& win, TableCommandHost& host, Workbook& Book) {
+void AddNewLine(frmPelmora& win, TableCommandHost& host, Workbook& Book) { AddNewLines(win, host, Book, 1); }
+
+void AddNewLines(frmPelmora& win, TableCommandHost& host, Workbook& Book, std::int32_t count) {
   AddDataToUndoBuffer(win, host);
   const std::string title = titleOf(Book);
-  if (!listed(kNoAppendTables, title)) {
-    Book.SetMaxRow(Book.MaxRow() + 1);
+  if (count > 0 && !listed(kNoAppendTables, title)) {
+    const std::int32_t first = Book.MaxRow() + 1;
+    Book.SetMaxRow(Book.MaxRow() + count);
+    if (win.catalogue().EditionMode() == kInspectionEdition)
+      if (const TblInfo* def = definitionOf(win, title)) {
+        // Each new row gets its marks through a cursor of its own: the grid's moves once.
+        Workbook row = Book.SharedCursor();
+        for (std::int32_t r = first; r <= Book.MaxRow(); ++r) {
+          row.SetSelection(r, 1, r, 1);
+          General::SetUpProtecBookProp(win.prompter(), row, *def);
+        }
+      }
     Book.SetRow(Book.MaxRow());
     Book.SetCol(1);
-    if (win.catalogue().EditionMode() == kInspectionEdition)
-      if (const TblInfo* def = definitionOf(win, title)) General::SetUpProtecBookProp(win.prompter(), Book, *def);
   }
   RefreshData(win);
   win.Flags.HadDataCheck = false;

@@ -32,6 +32,9 @@ void EnabledPopUpMenuItems(frmPelmora& win, TableCommandHost& host);
 void AddNewLineMenuClick(frmPelmora& win, TableCommandHost& host);
 // Takes a snapshot and appends a row, except to the tables of one row.
 void AddNewLine(frmPelmora& win, TableCommandHost& host, Workbook& Book);
+// The same for count rows in one step, as many appends of one row leave the table: the grids are
+// laid out once, and the cursor goes once to column 1 of the new last row.
+void AddNewLines(frmPelmora& win, TableCommandHost& host, Workbook& Book, std::int32_t count);
 
 // Empties the table, after the question when isShowMsg (and then with a snapshot); a protected
 // grid is left alone.

@@ -9,9 +9,19 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class frmPelmora;
 class dlgWait;
+
+// A cell a paste wrote, with its text: the end-of-edit check gives back the text to enter (a text
+// column's with its apostrophe) or its verdict against it.
+struct PastedEntry {
+  std::int32_t Row = 0, Col = 0;
+  std::string Text;
+  // NotANumber: no number of its column's kind; Failed: the check itself failed (and said so).
+  enum Outcome { Entered, NotANumber, Failed } Verdict = Entered;
+};
 
 class TableCommandHost {
 public:
@@ -39,6 +49,9 @@ public:
   // ---- grid editing ----
   // The end-of-edit handling of the grid's current cell, as if the text had been typed.
   virtual void BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) = 0;
+  // The same for the cells a paste wrote into the grid's current sheet, without moving the grid's
+  // cursor and without telling an entry refused: the paste tells its refusals once.
+  virtual void CheckPastedEntries(Workbook& grid, std::vector<PastedEntry>& entries) = 0;
 
   // ---- project window ----
   // Keeps the two panes of the split view on one workbook when they show one table.

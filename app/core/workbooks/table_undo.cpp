@@ -282,10 +282,11 @@ void TableUndoWatch::ValuesChanging(const Workbook& book, std::int32_t sheet, co
   // state at the position (the first state, after an Undo to it), and no redo state is offered over
   // it. A write may hold the values the table held, or move only blank rows below the last: where
   // the mark alone decides an offer (at the first state, or with states to redo), that is checked
-  // once written.
+  // once the request has made its last write: a check inside its box would see a write that the
+  // request then takes back.
   Handled handled(win_, host_, *buffer);
   if (buffer->MarkChanged() && (buffer->Position() == 1 || !buffer->isLastRedo()))
-    CommandGate::Post([self = std::weak_ptr<TableUndoWatch*>(self_), handle = book.Handle(), name = std::move(name)] {
+    CommandGate::AfterRequest([self = std::weak_ptr<TableUndoWatch*>(self_), handle = book.Handle(), name = std::move(name)] {
       if (const auto watch = self.lock()) (*watch)->checkChanged(handle, name);
     });
 }

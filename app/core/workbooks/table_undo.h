@@ -61,7 +61,7 @@ private:
   };
   std::unordered_map<std::uint64_t, Found> found_;
   std::uint64_t foundGeneration_ = 0;
-  // Once the write is done: a table marked changed at its first state that equals that state is
+  // Once the request's last write is done: a table marked changed at its first state that equals that state is
   // not, and Undo is no longer offered for it.
   void checkChanged(WorkbookHandle handle, std::string sheetName);
   frmPelmora& win_;

@@ -186,7 +186,12 @@ bool MeasuredGuyTensions::GetAdjMeasten(std::string_view units, const GuyTension
     adjusted = static_cast<float>(tension - Divided(stretch, stiffness));
     return true;
   } catch (const std::exception& error) {
-    prompter_.tell(StandardErrorText(ErrorOf(error), "GetAdjMeasten", CodeUnit::Module, "modOutputReport"));
+    // The same failure of every guy after the first (the turnbuckle gaps adjust each guy again) is
+    // the one the user has read.
+    const std::string told = StandardErrorText(ErrorOf(error), "GetAdjMeasten", CodeUnit::Module, "modOutputReport");
+    if (told != adjustTold_) prompter_.tell(told);
+    adjustTold_ = told;
+    adjustFailure_ = std::current_exception();
     return false;
   }
 }
@@ -246,7 +251,7 @@ bool MeasuredGuyTensions::CalcMeasuredGuyTensions(CellTable& table, std::string_
       CalcGuyTensionFromReading(method, reading, guy, length, info.weight, tension);
       if (!GetAdjMeasten(units, reading, length, guy.Height, info.thermal, designTemp, info.area, info.modulus,
                          tension, adjusted, legArea))
-        continue;  // reported; the row keeps its guy and elevation
+        std::rethrow_exception(adjustFailure_);  // told; it ends the table as any failure does
 
       row[kGuyDiameterText] = DiameterText(assembly.value1, units) + results_.InchMark + " " +
                               std::string(FieldText(assembly.construct));

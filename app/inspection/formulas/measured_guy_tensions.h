@@ -17,6 +17,7 @@
 #include <utility>
 #include <string_view>
 #include <variant>
+#include <exception>
 #include <vector>
 
 class Prompter;
@@ -85,7 +86,8 @@ public:
   // The tension at the anchor from a reading; T is 0 after a failure (false).
   bool CalcGuyTensionFromReading(std::int32_t method, const g_structures::GuyTension& reading,
                                  const g_structures::Guy& guy, float length, float weight, float& tension);
-  // The tension moved to the design temperature, and the area of one mast leg it used.
+  // The tension moved to the design temperature, and the area of one mast leg it used; false after
+  // its failure was told (a failure of the same text as the last one told is not told again).
   bool GetAdjMeasten(std::string_view units, const g_structures::GuyTension& reading, float length, float height, float guyThermal, float designTemp, float guyArea,
                      float guyModulus, float tension, float& adjusted, float& legArea);
 
@@ -104,6 +106,9 @@ private:
   GuyRecords records_;
   GuyDatabase& database_;
   Prompter& prompter_;
+  // The last failure of the adjustment, which ends the table as its own failures do.
+  std::exception_ptr adjustFailure_;
+  std::string adjustTold_;
 };
 
 }  // namespace modOutputReport

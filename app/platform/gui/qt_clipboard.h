@@ -1,4 +1,5 @@
-// The desktop's clipboard through Qt; the text travels as UTF-8.
+// The desktop's clipboard through Qt: the program's code-page text goes out and comes in as
+// Unicode, through the one conversion every text that reaches Qt takes.
 #pragma once
 
 #include "clipboard.h"

@@ -85,4 +85,31 @@ TEST_F(Gate, WaitingActionsAreStartedThroughThePosterAndAGoneOwnersAreDropped) {
   CommandGate::SetPoster(nullptr);
 }
 
+// What waits for a request's end runs from the event loop after the command's or the handler's last
+// step, not from the loop that a box of the request runs meanwhile.
+TEST_F(Gate, WhatWaitsForTheRequestsEndRunsAfterItsLastStep) {
+  std::vector<std::function<void()>> posted;
+  CommandGate::SetPoster([&](std::function<void()> start) { posted.push_back(std::move(start)); });
+  const auto loop = [&] {
+    for (auto& action : std::exchange(posted, {})) action();
+  };
+  std::vector<std::string> ran;
+  const auto request = [&](const char* name) {
+    CommandGate::AfterRequest([&ran, name] { ran.push_back(std::string(name) + " checked"); });
+    loop();  // a box's own events
+    ran.push_back(std::string(name) + " ends");
+  };
+  CommandGate::Run("mnuEditPaste_Click", [&] { request("paste"); });
+  CommandGate::Trap("bkGenTbls_KeyDown", [&] { request("key"); });
+  EXPECT_EQ(ran, (std::vector<std::string>{"paste ends", "key ends"}));
+  loop();
+  EXPECT_EQ(ran, (std::vector<std::string>{"paste ends", "key ends", "paste checked", "key checked"}));
+  CommandGate::AfterRequest([&] { ran.push_back("between requests"); });
+  loop();
+  EXPECT_EQ(ran.back(), "between requests");
+  CommandGate::SetPoster(nullptr);
+  CommandGate::AfterRequest([&] { ran.push_back("no loop"); });
+  EXPECT_EQ(ran.back(), "between requests") << "without a poster nothing runs";
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "grid_edit_commands.h"
 
 #include "clip_text.h"
+#include "column_headings.h"
 #include "find_tables.h"
 #include "project_table_info.h"
 #include "row_commands.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -93,24 +96,43 @@ void CopyCursorRow(frmPelmora& win, TableCommandHost& host, const char* procedur
   });
 }
 
+// One message for the refusals of a paste, naming the first cell the check refused.
+std::string PasteRefusalText(const TblInfo* info, const PastedEntry& first, std::size_t refused) {
+  const std::string where = "\"" + first.Text + "\" in row " + std::to_string(first.Row) + ", column \"" +
+                            (info ? General::ColumnHeading(*info, first.Col) : "Col" + std::to_string(first.Col)) + "\"";
+  if (refused == 1) return "Invalid Number: " + where + " was not pasted; the cell keeps its value.";
+  return "Invalid Number: " + std::to_string(refused) + " pasted cells were refused and keep their values, the first " +
+         where + ".";
+}
+
 // The cells of the block from (row1, col1) whose values a paste changed from before, checked as
 // the end of a typed entry checks its cell: a value out of its column's range is marked as a typed
 // one is, and an entry the check refuses (a text in a number column) gives the cell its old value.
-void CheckPastedCells(Workbook& g, TableCommandHost& host, std::int32_t row1, std::int32_t col1,
-                      const CellBlock& before) {
+// The refusals come back as one message, for once the old values are back.
+std::string CheckPastedCells(frmPelmora& win, Workbook& g, TableCommandHost& host, std::int32_t row1, std::int32_t col1,
+                             const CellBlock& before) {
+  std::vector<PastedEntry> entries;
   for (std::int32_t i = 1; i <= before.Rows(); ++i)
     for (std::int32_t j = 1; j <= before.Cols(); ++j) {
       const std::int32_t row = row1 + i - 1, col = col1 + j - 1;
-      if (g.ValueRC(row, col) == before(i, j)) continue;
-      g.SetSelection(row, col, row, col);
-      std::string entry = g.Text();
-      bool cancel = false;
-      host.BookEndEdit(g, entry, cancel);
-      if (cancel)
-        g.SetRowValues(row, col, std::span(&before(i, j), 1));
-      else
-        g.SetEntryRC(row, col, entry);
+      if (g.ValueRC(row, col) != before(i, j)) entries.push_back({row, col, g.TextRC(row, col)});
     }
+  host.CheckPastedEntries(g, entries);
+  const PastedEntry* first = nullptr;
+  std::size_t refused = 0;
+  for (const PastedEntry& entry : entries) {
+    if (entry.Verdict == PastedEntry::Entered) {
+      g.SetEntryRC(entry.Row, entry.Col, entry.Text);
+      continue;
+    }
+    g.SetRowValues(entry.Row, entry.Col, std::span(&before(entry.Row - row1 + 1, entry.Col - col1 + 1), 1));
+    // A failed check has told its own message.
+    if (entry.Verdict == PastedEntry::NotANumber && refused++ == 0) first = &entry;
+  }
+  if (!first) return {};
+  TblInfo info;
+  const bool known = CurrentTableInfo(win, g, info);
+  return PasteRefusalText(known ? &info : nullptr, *first, refused);
 }
 
 }  // namespace
@@ -255,15 +277,22 @@ void GridEditCommands::ActiveFormEditPaste(frmPelmora& win, TableCommandHost& ho
       ClipRowCount = CommonFunctions::CountLineBreaks(text);
       const std::int32_t room = g.MaxRow() - r + 1;
       if (room < ClipRowCount) {
-        for (std::int32_t k = 0; k < ClipRowCount - room; ++k) AddNewLine(win, host, g);
+        AddNewLines(win, host, g, ClipRowCount - room);
         g.SetSelection(r, c, r, c);
       }
       if (ClipRowCount <= 0 || c <= g.FixedCols()) return;
       const CellRange sel = g.GetSelection(1);
       const CellBlock before = g.GetBlock(g.Sheet(), sel.Row1, sel.Col1,
                                           std::min(g.MaxRow(), sel.Row1 + ClipRowCount - 1), g.MaxCol());
-      const std::int32_t pasted = PasteClipText(g, sel.Row1, sel.Col1, text);
-      CheckPastedCells(g, host, sel.Row1, sel.Col1, before);
+      std::int32_t pasted = 0;
+      std::string refusals;
+      {
+        // The grid shows the pasted block once, checked, not each cell as it is written and marked.
+        Workbook::CellBatch once(g);
+        pasted = PasteClipText(g, sel.Row1, sel.Col1, text);
+        refusals = CheckPastedCells(win, g, host, sel.Row1, sel.Col1, before);
+      }
+      if (!refusals.empty()) win.prompter().tell(refusals, {}, PromptIcon::Critical);
       g.SetSelection(sel.Row1, sel.Col1, sel.Row2, sel.Col2);
       TblInfo info;
       if (CurrentTableInfo(win, g, info)) {

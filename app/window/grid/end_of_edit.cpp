@@ -11,6 +11,8 @@
 #include "vb_rules.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -98,6 +100,58 @@ Workbook& loadCaseBook(frmPelmora& win, std::int16_t loadCase) {
   return win.bvLCTbls[loadCase - 1];
 }
 
+// The comment column takes any text, in the comments' colour.
+void markComment(frmPelmora& win, Workbook& grid) {
+  grid.SetFont(FontChange{.Color = WorkbookColor::Comment});
+  win.Flags.WasSaved = false;
+}
+
+// The table of the grid's sheet whose rules judge an entry: none for a sheet of no table.
+struct EditedTable {
+  std::string title;
+  const TblInfo* info;
+  std::int16_t loadCase;
+};
+
+std::optional<EditedTable> editedTable(const frmPelmora& win, const Workbook& grid) {
+  const std::string sheetName = grid.SheetName(grid.Sheet());
+  std::string title = General::GetTitleFromSheetName(sheetName);
+  const std::int16_t k =
+      General::FindTblIndex(title, win.TblInfoList, static_cast<std::int16_t>(win.TblInfoList.size() - 1), -1);
+  if (k < 0) return std::nullopt;
+  return EditedTable{std::move(title), &win.TblInfoList.at(k), General::GetLoadCaseNum(sheetName)};
+}
+
+// The check of the entry of the grid's current cell (no comment cell) against its table: the
+// column's format, the number test, the value check, the verdict colour, the cell note and the
+// paired cell. False when the entry is no number of its column's kind: nothing is marked then.
+bool checkEntry(frmPelmora& win, GridHost& host, Workbook& grid, const EditedTable& table, std::string& EditString) {
+  const std::int32_t s = grid.Sheet(), r = grid.Row(), c = grid.Col();
+  const TblInfo& R = *table.info;
+  // The pictures column lies beyond the record's columns: it holds no value to check.
+  if (static_cast<std::size_t>(c) > R.ColKinds.size() || static_cast<std::size_t>(c) > R.ColFormats.size())
+    return true;
+
+  SetColumnFormat(grid, R, c);
+
+  CellValue value;
+  if (!columnValue(R.ColKinds[c - 1], EditString, value)) return false;
+
+  Workbook& W = table.loadCase < 1 ? win.bvGenTbls : loadCaseBook(win, win.PrjCurLoadC);
+  std::string message;
+  const bool verdict = host.CheckCellValue(value, table.title, R, W, static_cast<std::int16_t>(s), r,
+                                           static_cast<std::int16_t>(c), message);
+
+  if (grid.GetFont().Color != WorkbookColor::Comment)
+    grid.SetFont(FontChange{.Color = verdict ? WorkbookColor::WindowText : kFailColor});
+  grid.SetValidationRule("1", message);
+  MarkPairedCell(win, table.title, table.loadCase, static_cast<std::int16_t>(s), r, static_cast<std::int16_t>(c),
+                 grid.GetFont().Color, message);
+
+  ClearTableChangeFlags(win);
+  return true;
+}
+
 }  // namespace
 
 std::int16_t PairedColumn(std::string_view title, std::int16_t col) {
@@ -110,45 +164,46 @@ std::int16_t PairedColumn(std::string_view title, std::int16_t col) {
 void BookEndEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string& EditString,
                  std::int16_t& Cancel) {
   if (EditString.empty()) return;
-  const std::int32_t s = grid.Sheet(), r = grid.Row(), c = grid.Col();
-  if (c == grid.MaxCol()) {
-    grid.SetFont(FontChange{.Color = WorkbookColor::Comment});
-    win.Flags.WasSaved = false;
-    return;
-  }
+  if (grid.Col() == grid.MaxCol()) return markComment(win, grid);
   try {
-    const std::string sheetName = grid.SheetName(s);
-    const std::string title = General::GetTitleFromSheetName(sheetName);
-    const std::int16_t k = General::FindTblIndex(
-        title, win.TblInfoList, static_cast<std::int16_t>(win.TblInfoList.size() - 1), -1);
-    if (k < 0) return;
-    const TblInfo& R = win.TblInfoList.at(k);
-    // The pictures column lies beyond the record's columns: it holds no value to check.
-    if (static_cast<std::size_t>(c) > R.ColKinds.size() || static_cast<std::size_t>(c) > R.ColFormats.size())
-      return;
-
-    SetColumnFormat(grid, R, c);
-
-    CellValue value;
-    if (!columnValue(R.ColKinds[c - 1], EditString, value)) return refuseNumber(win, host, grid, Cancel);
-
-    const std::int16_t n = General::GetLoadCaseNum(sheetName);
-    Workbook& W = n < 1 ? win.bvGenTbls : loadCaseBook(win, win.PrjCurLoadC);
-    std::string message;
-    const bool verdict = host.CheckCellValue(value, title, R, W, static_cast<std::int16_t>(s), r,
-                                             static_cast<std::int16_t>(c), message);
-
-    if (grid.GetFont().Color != WorkbookColor::Comment)
-      grid.SetFont(FontChange{.Color = verdict ? WorkbookColor::WindowText : kFailColor});
-    grid.SetValidationRule("1", message);
-    MarkPairedCell(win, title, n, static_cast<std::int16_t>(s), r, static_cast<std::int16_t>(c),
-                   grid.GetFont().Color, message);
-
-    ClearTableChangeFlags(win);
+    const std::optional<EditedTable> table = editedTable(win, grid);
+    if (table && !checkEntry(win, host, grid, *table, EditString)) refuseNumber(win, host, grid, Cancel);
   } catch (const std::exception& e) {
     // A value that could not be checked must not enter as if it had been; the message tells why.
     Cancel = 1;
     ShowStandardError(win.prompter(), e, "BookEndEdit", CodeUnit::Form, "frmPelmora");
+  }
+}
+
+void CheckPastedEntries(frmPelmora& win, GridHost& host, Workbook& grid, std::vector<PastedEntry>& entries) {
+  // A cursor of the check's own: the grid's stays where the paste leaves it, and its view is not
+  // moved to each cell.
+  Workbook cell = grid.SharedCursor();
+  bool told = false;
+  const auto failed = [&](PastedEntry& entry, const std::exception& e) {
+    entry.Verdict = PastedEntry::Failed;
+    if (!std::exchange(told, true)) ShowStandardError(win.prompter(), e, "BookEndEdit", CodeUnit::Form, "frmPelmora");
+  };
+  std::optional<EditedTable> table;
+  try {
+    table = editedTable(win, grid);
+  } catch (const std::exception& e) {
+    for (PastedEntry& entry : entries)
+      if (!entry.Text.empty() && entry.Col != grid.MaxCol()) failed(entry, e);
+  }
+  for (PastedEntry& entry : entries) {
+    if (entry.Text.empty() || entry.Verdict != PastedEntry::Entered) continue;
+    cell.SetSelection(entry.Row, entry.Col, entry.Row, entry.Col);
+    if (entry.Col == cell.MaxCol()) {
+      markComment(win, cell);
+      continue;
+    }
+    if (!table) continue;
+    try {
+      if (!checkEntry(win, host, cell, *table, entry.Text)) entry.Verdict = PastedEntry::NotANumber;
+    } catch (const std::exception& e) {
+      failed(entry, e);
+    }
   }
 }
 

@@ -33,6 +33,7 @@ public:
   void Beep() override { log.push_back("Beep"); }
   std::string UserAppDir() const override { return {}; }
   void BookEndEdit(Workbook&, std::string&, bool&) override { log.push_back("BookEndEdit"); }
+  void CheckPastedEntries(Workbook&, std::vector<PastedEntry>&) override { log.push_back("CheckPastedEntries"); }
   void SynchronizeWork() override { log.push_back("SynchronizeWork"); }
   std::string TblViewTag(std::int16_t) const override { return "0"; }
   void SelectTblView(std::int16_t index) override { log.push_back("SelectTblView " + std::to_string(index)); }

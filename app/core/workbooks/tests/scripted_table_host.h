@@ -37,6 +37,13 @@ public:
     (void)grid;
     cancel = !refusedEntry.empty() && editText == refusedEntry;
   }
+  void CheckPastedEntries(Workbook& grid, std::vector<PastedEntry>& entries) override {
+    for (PastedEntry& entry : entries) {
+      bool cancel = false;
+      BookEndEdit(grid, entry.Text, cancel);
+      if (cancel) entry.Verdict = PastedEntry::NotANumber;
+    }
+  }
   void SynchronizeWork() override { ++syncs; }
   void SelectTblView(std::int16_t index) override { reselected.push_back(index); }
   std::string TblViewTag(std::int16_t index) const override {

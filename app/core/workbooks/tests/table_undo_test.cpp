@@ -35,6 +35,18 @@ struct Undo : ::testing::Test {
   double cell() const { return win.bkGenTbls.NumberRC(4, 1); }
 };
 
+// The event loop of a test: what the program posts to it waits until runPosted.
+struct PostedUndo : Undo {
+  std::vector<std::function<void()>> posted;
+  PostedUndo() {
+    CommandGate::SetPoster([this](std::function<void()> action) { posted.push_back(std::move(action)); });
+  }
+  ~PostedUndo() override { CommandGate::SetPoster(nullptr); }
+  void runPosted() {
+    for (auto& action : std::exchange(posted, {})) action();
+  }
+};
+
 TEST_F(Undo, SnapshotsEditsUndoAndRedoInSequence) {
   AddDataToUndoBuffer(win, host);  // S0
   set(2);
@@ -258,12 +270,7 @@ TEST_F(Undo, EveryRequestsChangesAreOneStepAndRedoNeverWritesOverANewerOne) {
 // At the first state, after an Undo to it: a change is offered for Undo and taken back; a write of
 // the values the table holds (a block written again) offers Undo only until the write is seen, once
 // its event is done, to have changed nothing.
-TEST_F(Undo, AtTheFirstStateUndoIsOfferedExactlyForAChange) {
-  std::vector<std::function<void()>> posted;
-  CommandGate::SetPoster([&](std::function<void()> action) { posted.push_back(std::move(action)); });
-  const auto runPosted = [&] {
-    for (auto& action : std::exchange(posted, {})) action();
-  };
+TEST_F(PostedUndo, AtTheFirstStateUndoIsOfferedExactlyForAChange) {
   {
     TableUndoWatch watch(win, host);
     CommandGate::CountRequest();
@@ -294,7 +301,31 @@ TEST_F(Undo, AtTheFirstStateUndoIsOfferedExactlyForAChange) {
     set(8);
   }
   runPosted();
-  CommandGate::SetPoster(nullptr);
+}
+
+// A request that writes, shows a box (whose events run) and writes the old value back has changed
+// nothing: after it, Redo is offered again and puts the step back.
+TEST_F(PostedUndo, ARequestThatTakesItsWriteBackKeepsRedo) {
+  {
+    TableUndoWatch watch(win, host);
+    CommandGate::CountRequest();
+    set(2);
+    CommandGate::CountRequest();
+    UnDo(win, host);
+    ASSERT_EQ(cell(), 1);
+    ASSERT_TRUE(host.enabled("mnuEditReDo"));
+    CommandGate::CountRequest();
+    CommandGate::Run("mnuEditPaste_Click", [&] {
+      set(7);
+      runPosted();  // the refusal's box
+      set(1);
+    });
+    runPosted();
+    EXPECT_TRUE(host.enabled("mnuEditReDo"));
+    CommandGate::CountRequest();
+    ReDo(win, host);
+    EXPECT_EQ(cell(), 2);
+  }
 }
 
 // Without the watch (a change it cannot see): Redo keeps the table on screen that differs from

@@ -173,16 +173,20 @@ TEST_F(MeasuredTensions, MetricGuysAttachInMillimetresAndRoundTheirDiameter) {
   EXPECT_NEAR(Number(0, kMeasuredTension), std::hypot(t1 - 0.0049 * 2 * 60, 0.0049 * 2 * 80), 1e-3);
 }
 
-TEST_F(MeasuredTensions, NoMastLegAreaLeavesTheRowAndReportsTheAdjustment) {
+// Without a mast leg area the adjustment divides by zero: its error report, then the table ends
+// at that reading as at any failure, with the builder's message; the later readings are not
+// looked at (a box each before).
+TEST_F(MeasuredTensions, NoMastLegAreaEndsTheTableAtTheFirstReading) {
   records.materialTypes.clear();
-  records.readings = {GuyReading("G1", 100, "L", 20), GuyReading("G2", 100, "L", 20)};
+  records.readings = {GuyReading("G1", 100, "L", 20), GuyReading("G1", 100, "L", 20), GuyReading("G1", 100, "L", 20)};
   records.assemblies = {Assembly("G1", 0, 100, "L", 0.5F)};
   records.design = {Design(100, 0, 0)};
-  ASSERT_TRUE(Builder().CalcMeasuredGuyTensions(table, "I", 20, 3));
-  ASSERT_EQ(table.size(), 2U);
+  EXPECT_FALSE(Builder().CalcMeasuredGuyTensions(table, "I", 20, 3));
+  ASSERT_EQ(table.size(), 1U);
   EXPECT_TRUE(Empty(0, kMeasuredTension));
-  ASSERT_EQ(prompter.texts().size(), 1U);
-  EXPECT_EQ(prompter.texts()[0], "Error 11 (Division by zero) in procedure GetAdjMeasten of Module modOutputReport");
+  EXPECT_EQ(prompter.texts(), (std::vector<std::string>{
+                                  "Error 11 (Division by zero) in procedure GetAdjMeasten of Module modOutputReport",
+                                  "Division by zero (MEASURED GUY TENSIONS)"}));
 }
 
 TEST_F(MeasuredTensions, NoReadingsOfTheMethod) {

@@ -1,5 +1,10 @@
 #include "qt_text.h"
 
+#include "qt_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 TEST(QtText, EveryByteCrossesAndComesBack) {
@@ -35,4 +40,13 @@ TEST(QtText, NonAsciiLettersFitTheCodePageOrNot) {
   EXPECT_FALSE(FitsCodePage(QString::fromUtf8("\u03a9mega")));
   EXPECT_FALSE(FitsCodePage(QString::fromUtf8("Mast \u4e2d")));
   EXPECT_FALSE(FitsCodePage(QString::fromUtf8("\U0001F600")));  // a pair of UTF-16 halves
+}
+
+// The clipboard holds what other programs paste and read: Unicode, whatever the program's bytes.
+TEST(QtText, TheClipboardCarriesTheCodePageAsUnicode) {
+  QtClipboard clipboard;
+  clipboard.SetText("Pr\xFC" "fung \xC4\t\x80\r\n");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Pr\u00FCfung \u00C4\t\u20AC\r\n"));
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("Gr\u00F6\u00DFe \u4E2D"));
+  EXPECT_EQ(clipboard.Text(), "Gr\xF6\xDF" "e ?");
 }

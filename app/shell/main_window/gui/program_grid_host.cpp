@@ -102,6 +102,7 @@ public:
   Host& operator=(const Host&) = delete;
 
   frmPelmora& Window() const { return p_.win; }
+  const DatabaseFolders& Folders() const { return p_.folders; }
   clsResistValuesCollect& Resistances() { return resistances_; }
   void Wire(frmPelmoraView& view);
   void SelChange(Workbook& grid);
@@ -519,6 +520,12 @@ void ProgramGridHost::Wire(frmPelmoraView& view) { host_->Wire(view); }
 
 void ProgramGridHost::EndEdit(Workbook& grid, std::string& editText, bool& cancel) {
   GridEndEdit(host_->Window(), *host_, grid, editText, cancel);
+}
+
+void ProgramGridHost::CheckPastedEntries(Workbook& grid, std::vector<PastedEntry>& entries) {
+  // The guy and line lookups of the cells share one open of the databases.
+  const DatabaseLookups databases(host_->Folders(), host_->Window().prjUnits);
+  ::CheckPastedEntries(host_->Window(), *host_, grid, entries);
 }
 
 void ProgramGridHost::SelChange(Workbook& grid) { host_->SelChange(grid); }

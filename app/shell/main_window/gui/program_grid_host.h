@@ -15,10 +15,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CheckServices;
 class QWidget;
 class TableCommandHost;
+struct PastedEntry;
 class clsResistValuesCollect;
 class Workbook;
 class frmPelmora;
@@ -56,6 +58,8 @@ public:
 
   // The grid's end-of-edit handling, as the grid editing runs it after a typed entry.
   void EndEdit(Workbook& grid, std::string& editText, bool& cancel);
+  // The same for the cells a paste wrote, the grid's cursor left where it is.
+  void CheckPastedEntries(Workbook& grid, std::vector<PastedEntry>& entries);
   // The selection handling of the grid, as its selection change runs it (the load-case operations
   // run it for the load-case grids after renumbering their sheets).
   void SelChange(Workbook& grid);

@@ -86,6 +86,9 @@ public:
   void Beep() override { QApplication::beep(); }
   std::string UserAppDir() const override { return program_.main_.UserAppDir; }
   void BookEndEdit(Workbook& grid, std::string& editText, bool& cancel) override;
+  void CheckPastedEntries(Workbook& grid, std::vector<PastedEntry>& entries) override {
+    w_.grids->CheckPastedEntries(grid, entries);
+  }
   void SynchronizeWork() override { ::SynchronizeWork(*w_.win()); }
   std::string TblViewTag(std::int16_t index) const override {
     return index >= 1 && index <= 3 ? w_.win()->btnSelTblView[static_cast<std::size_t>(index - 1)].Tag : "0";

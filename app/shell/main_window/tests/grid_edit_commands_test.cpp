@@ -326,15 +326,32 @@ TEST_F(GridEdit, NoRowCommandWithoutACurrentDataCell) {
 
 // A paste checks each cell it changes as the end of a typed entry does: an entry the check
 // refuses gives the cell its old value back; a cell pasted with the value it held is not checked.
+// The refusals are told once, naming the first refused cell by its row and its column's heading
+// (the test's catalogue has no heading lines: the column's number).
 TEST_F(GridEdit, PasteChecksTheCellsItChangesAsTyping) {
   Workbook& g = table("GUY GEOMETRY", 7, false);
   host.refusedEntry = "bad";
-  clip.text = "5\t240\r\n9\tbad\r\n";
+  clip.text = "5\t240\r\n9\tbad\r\nbad\tbad\r\n";
   g.SetSelection(5, 1, 5, 1);
   cmd.ActiveFormEditPaste(win, host);
-  EXPECT_EQ(host.endEdits, (std::vector<std::string>{"240", "9", "bad"}));
+  EXPECT_EQ(host.endEdits, (std::vector<std::string>{"240", "9", "bad", "bad", "bad"}));
   EXPECT_EQ(g.NumberRC(5, 2), 240);
   EXPECT_EQ(g.NumberRC(6, 1), 9);
   EXPECT_EQ(g.TextRC(6, 2), "r6") << "the refused entry's cell keeps its value";
+  EXPECT_EQ(g.TextRC(7, 1), "7");
+  EXPECT_EQ(g.TextRC(7, 2), "r7");
   EXPECT_EQ(g.GetSelection(1), (CellRange{5, 1, 5, 1}));
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_EQ(prompter.prompts()[0].text, "Invalid Number: 3 pasted cells were refused and keep their values, the first "
+                                        "\"bad\" in row 6, column \"Col2\".");
+  EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
+
+  // One refusal alone.
+  clip.text = "bad\r\n";
+  g.SetSelection(4, 2, 4, 2);
+  cmd.ActiveFormEditPaste(win, host);
+  ASSERT_EQ(prompter.prompts().size(), 2u);
+  EXPECT_EQ(prompter.prompts()[1].text,
+            "Invalid Number: \"bad\" in row 4, column \"Col2\" was not pasted; the cell keeps its value.");
+  EXPECT_EQ(g.TextRC(4, 2), "r4");
 }

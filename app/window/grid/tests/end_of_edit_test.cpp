@@ -219,6 +219,31 @@ TEST_F(EndOfEdit, LoadCaseSheetOfTheSplitPaneUsesTheCurrentLoadCase) {
   EXPECT_EQ(host.checks[0].title, "MAST GEOMETRY");
 }
 
+// Pasted cells are checked as typed ones, each at its own row and column, without a box for a
+// refusal and without moving the grid's cursor; the comment column takes its colour unchecked.
+TEST_F(EndOfEdit, PastedCellsAreCheckedInPlaceAndTheirRefusalsLeftToThePaste) {
+  At(win.bkGenTbls, 5, 2);
+  host.checkVerdict = false;
+  host.checkMessage = kRange;
+  std::vector<PastedEntry> entries = {{3, 1, "G7"}, {3, 3, "abc"}, {4, 3, "-5"}, {4, 5, "1.5"}, {4, 6, "a remark"}, {4, 2, ""}};
+  CheckPastedEntries(win, host, win.bkGenTbls, entries);
+  EXPECT_TRUE(prompter.prompts().empty());
+  const std::vector<std::pair<std::string, PastedEntry::Outcome>> want = {
+      {"'G7", PastedEntry::Entered},   {"abc", PastedEntry::NotANumber},     {"-5", PastedEntry::Entered},
+      {"1.5", PastedEntry::NotANumber}, {"a remark", PastedEntry::Entered}, {"", PastedEntry::Entered}};
+  for (std::size_t k = 0; k < want.size(); ++k) {
+    EXPECT_EQ(entries[k].Text, want[k].first) << k;
+    EXPECT_EQ(entries[k].Verdict, want[k].second) << k;
+  }
+  ASSERT_EQ(host.checks.size(), 2u);
+  EXPECT_EQ(host.checks[1].row, 4);
+  EXPECT_EQ(host.checks[1].col, 3);
+  EXPECT_EQ(ColorOf(win.bkGenTbls, 4, 3), kRed);
+  EXPECT_EQ(NoteOf(win.bkGenTbls, 4, 3), kRange);
+  EXPECT_EQ(ColorOf(win.bkGenTbls, 4, 6), WorkbookColor::Comment);
+  EXPECT_EQ(win.bkGenTbls.GetSelection(1), (CellRange{5, 2, 5, 2}));
+}
+
 TEST(PairedColumn, FollowsTheTableOfPairs) {
   struct Case {
     const char* title;
