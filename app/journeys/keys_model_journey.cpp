@@ -1,11 +1,12 @@
 // Random grid keys against a model of our own: in each edition one table of a new project takes a
 // seeded run of arrows, Home, End, PageUp, PageDown, Tab, Shift+Tab, Enter, typed numbers ended by
 // Enter, Tab or Escape, Delete, F2 (a blank row inserted), clicks on cells, on the heading band and
-// below the rows, and a visit to another table. The model says where the cursor is, whether a cell
-// is shown current, what the typed columns hold and how many rows there are; after every step it is
-// checked against the grid, the status bar and the table, and the heading rows against the ones
-// shown at the start. KEYS_MODEL_SEEDS names other seeds (comma separated), KEYS_MODEL_STEPS the
-// number of steps (300 by default).
+// below the rows, a visit to another table and, now and then, a new project whose table the keys go
+// on in. The model says where the cursor is, whether a cell is shown current, what the typed
+// columns hold and how many rows there are; after every step it is checked against the grid, the
+// status bar and the table, and the heading rows against the ones shown at the start.
+// KEYS_MODEL_SEEDS names other seeds (comma separated), KEYS_MODEL_STEPS the number of steps (300
+// by default), KEYS_MODEL_PRINT prints each step.
 #include "cable_network.h"
 #include "guyed_mast.h"
 
@@ -63,11 +64,25 @@ int Steps() {
 
 class KeysRun {
 public:
-  KeysRun(Journey& j, frmPelmora& win, const Edition& e, unsigned seed) : j_(j), win_(win), e_(e), random_(seed) {}
+  KeysRun(Journey& j, frmPelmora& win, const Edition& e, unsigned seed) : j_(j), win_(&win), e_(e), random_(seed) {}
+
+  // A new project of the edition from File > New, its table shown and typed into from now on.
+  void NewProject(int n) {
+    const QString name = QString("Project %1").arg(n);
+    const bool network = std::string(e_.title) == "QUARVENTILOS";
+    j_.WhenNewProjectDialogs(network ? std::nullopt : std::optional<std::string>("G"), name, network ? 0 : 1, 0);
+    j_.RunMenu("mnuFileNew");
+    ASSERT_TRUE(j_.StepsDone()) << ::testing::PrintToString(j_.StepsLeft());
+    ASSERT_TRUE(Journey::WaitUntil([&] { return j_.Active() && j_.Active()->prjName == name.toStdString(); }));
+    win_ = j_.Active();
+    m_ = Model{};
+    visible_.clear();
+    Start();
+  }
 
   void Start() {
-    ASSERT_NE(j_.PickNode(win_, e_.table), nullptr);
-    grid_ = j_.ShownGrid(win_);
+    ASSERT_NE(j_.PickNode(*win_, e_.table), nullptr);
+    grid_ = j_.ShownGrid(*win_);
     ASSERT_NE(grid_, nullptr);
     fixed_ = grid_->Book().FixedRows();
     for (int c = 0; c < grid_->model()->columnCount(); ++c)
@@ -104,8 +119,13 @@ public:
       }
       case 14: {
         const int col = 1 + Pick(m_.cols);
-        what = Pick(2) ? "click on the heading over " + std::to_string(col) : "click below the rows";
-        if (what[9] == 'h') HeadingClick(col); else BelowClick();
+        if (Pick(2)) {
+          what = "click on the heading over " + std::to_string(col);
+          HeadingClick(col);
+        } else {
+          what = "click below the rows";
+          BelowClick();
+        }
         break;
       }
       default: what = Other(); break;
@@ -216,9 +236,9 @@ private:
   }
   // Another table and back, then a click on a cell: the values wait for the table's return.
   std::string Other() {
-    j_.PickNode(win_, e_.other);
-    j_.PickNode(win_, e_.table);
-    grid_ = j_.ShownGrid(win_);
+    j_.PickNode(*win_, e_.other);
+    j_.PickNode(*win_, e_.table);
+    grid_ = j_.ShownGrid(*win_);
     const int row = 1 + Pick(m_.rows), col = 1 + Pick(m_.cols);
     Click(row, col);
     return std::string("tree: ") + e_.other + " and back, click on " + std::to_string(row) + "," + std::to_string(col);
@@ -261,7 +281,7 @@ private:
   }
 
   Journey& j_;
-  frmPelmora& win_;
+  frmPelmora* win_;
   const Edition& e_;
   std::mt19937 random_;
   WorkbookView* grid_ = nullptr;
@@ -283,7 +303,9 @@ void RunEdition(const Edition& e) {
     run.Start();
     if (::testing::Test::HasFatalFailure()) return;
     for (int n = 1; n <= Steps(); ++n) {
-      run.Step(n);
+      // Now and then the keys go on in a project just made.
+      if (n % 120 == 0) run.NewProject(n);
+      else run.Step(n);
       if (::testing::Test::HasFatalFailure()) return;
     }
   }
