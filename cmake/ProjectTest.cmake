@@ -6,6 +6,7 @@ function(project_test name)
   target_link_libraries(${name} PRIVATE ${PT_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   _test_program(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  _tests_under_test_root(${name})
 endfunction()
 
 # project_gui_test(<name> SOURCES <files...> LIBS <targets...> [MAIN qt|gtest|own])
@@ -37,9 +38,38 @@ function(project_gui_test name)
   endif()
   _test_program(${name})
   # Under the sanitizers, the leak check passes over what the system's font library keeps.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                       ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan_suppressions.txt")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  _tests_under_test_root(${name} "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan_suppressions.txt")
+endfunction()
+
+# Every test makes its folders under one root whose name holds letters beyond ASCII, with the
+# temporary folder, HOME and TORVALEER_USER_DIR below it: the names the program takes from the
+# environment and the folders it makes all cross the file system in UTF-8. A setup test makes the
+# root before any test that needs it.
+set(PROJECT_TEST_ROOT "${CMAKE_BINARY_DIR}/Prüfung ø")
+set(PROJECT_TEST_ENVIRONMENT "TMPDIR=set:${PROJECT_TEST_ROOT}/tmp" "HOME=set:${PROJECT_TEST_ROOT}/hömé"
+    "TORVALEER_USER_DIR=set:${PROJECT_TEST_ROOT}/hömé/torvaleer" "XDG_DATA_HOME=unset:" "XDG_CONFIG_HOME=unset:")
+add_test(NAME TestRoot.Made COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_TEST_ROOT}/tmp"
+                                    "${PROJECT_TEST_ROOT}/hömé/torvaleer")
+set_tests_properties(TestRoot.Made PROPERTIES FIXTURES_SETUP project_test_root)
+
+# The discovered cases of a test program get the root's environment (and the extra modifications
+# given): gtest_discover_tests takes one value a property, so they are set once the cases are known.
+function(_tests_under_test_root name)
+  set(root_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_test_root.cmake")
+  set(environment ${PROJECT_TEST_ENVIRONMENT} ${ARGN})
+  file(WRITE "${root_file}"
+       "if(${name}_TESTS)\n"
+       "  set_tests_properties(\${${name}_TESTS} PROPERTIES FIXTURES_REQUIRED project_test_root\n"
+       "                       ENVIRONMENT_MODIFICATION \"${environment}\")\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${root_file}")
+endfunction()
+
+# The same for a test added by name.
+function(test_under_test_root name)
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED project_test_root
+                       ENVIRONMENT_MODIFICATION "${PROJECT_TEST_ENVIRONMENT}")
 endfunction()
 
 # The test programs' own code is compiled with -Og: most of its compile time is the optimiser's, and it

@@ -102,6 +102,11 @@ TEST(RunFiles, ProjectFilesUseItsFolderAndEscapedName) {
   TempFolder folder;
   WriteTowerDir(folder.str(), "/w/in file.PLM", "/w/out.LOU");
   EXPECT_EQ(ReadBytes(folder.path() / "Tower.dir"), "/w/in file.PLM\r\n/w/out.LOU\r\n");
+  // The outside program opens the files: each is named as the file system spells it, so "M\xE4ste"
+  // (the program's text, 4D E4 73 74 65) is written 4D C3 A4 73 74 65, and a backslash of the
+  // program's text is the separator it stands for.
+  WriteTowerDir(folder.str(), "/w/M\xE4ste\\in.PLM", "/w/\xF8/out.LOU");
+  EXPECT_EQ(ReadBytes(folder.path() / "Tower.dir"), "/w/M\xC3\xA4ste/in.PLM\r\n/w/\xC3\xB8/out.LOU\r\n");
   EXPECT_THROW(WriteTowerDir((folder.path() / "none").string(), "a", "b"), VB::Error);
 }
 

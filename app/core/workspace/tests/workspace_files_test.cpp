@@ -172,7 +172,7 @@ TEST(DeletePrj, KeepsACopyInTheUsersOwnFolderAndLeavesTheCompanions) {
   TempFolder ws, temp;
   const char* oldTemp = std::getenv("TMPDIR");
   const std::string kept = oldTemp ? oldTemp : "";
-  setenv("TMPDIR", temp.str().c_str(), 1);
+  setenv("TMPDIR", temp.path().c_str(), 1);
   Put(ws, {"Tower.krx", "Tower.FLG", "Tower.PLM", "Tower.BRV"});
   ScriptedPrompter prompter;
   mWorkspace::DeletePrj(prompter, "Tower", ws.str(), 0);
@@ -196,7 +196,7 @@ TEST(DeletePrj, KeepsACopyInTheUsersOwnFolderAndLeavesTheCompanions) {
   EXPECT_TRUE(fs::exists(ws.path() / "Mast.KRX"));
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0].text,
-            "The backup folder " + backup.string() + " is not the user's own folder.");
+            "The backup folder " + platform::FromPath(backup) + " is not the user's own folder.");
   EXPECT_TRUE(fs::is_empty(temp.path() / "elsewhere"));
   if (oldTemp) setenv("TMPDIR", kept.c_str(), 1); else unsetenv("TMPDIR");
 }
