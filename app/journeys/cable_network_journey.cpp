@@ -6,6 +6,7 @@
 // network table, the first one's as soon as the window is up. Its tables head each column with
 // what the analysis takes from it. The toolbar's "+Analyze Network" runs the network analysis.
 // Project > Print writes its tables.
+#include "file_test.h"
 #include "cable_network.h"
 
 #include "hand_over_files.h"
@@ -471,8 +472,8 @@ TEST(CableNetworkJourney, PrintWritesTheTablesItNames) {
   const fs::path editor = j.root() / "editor.sh", opened = j.root() / "opened.txt";
   {
     std::ofstream script(editor);
-    script << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << opened.string() << ".tmp\" && mv \"" << opened.string()
-           << ".tmp\" \"" << opened.string() << "\"\n";
+    script << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << platform::FromPath(opened) << ".tmp\" && mv \"" << platform::FromPath(opened)
+           << ".tmp\" \"" << platform::FromPath(opened) << "\"\n";
   }
   fs::permissions(editor, fs::perms::owner_all);
   const fs::path printOut = j.userFolder() / "PrintPrj.txt";
@@ -492,7 +493,7 @@ TEST(CableNetworkJourney, PrintWritesTheTablesItNames) {
     EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
     EXPECT_TRUE(Journey::WaitUntil([&] { return fs::exists(opened); })) << "no editor opened";
     std::ifstream in(opened);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), printOut.string());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), platform::FromPath(printOut));
     std::ifstream file(printOut, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
   };

@@ -1,6 +1,7 @@
 // Find in the transmission-line and the guy database editors, typed as the user types it: a name as
 // the grid shows it is found though the file keeps it padded with blanks to its field, and the found
 // cell is brought into the grid's view, also when it lies far below the rows first shown.
+#include "file_test.h"
 #include "journey.h"
 
 #include "database_files.h"
@@ -45,7 +46,7 @@ std::string Guys() {
 
 TEST(DatabaseFindJourney, FindRealInputFindsTheShownTextAndScrollsItIntoView) {
   Journey j;
-  const std::string folder = j.userFolder().string();
+  const std::string folder = platform::FromPath(j.userFolder());
   for (const char* units : {"I", "M"}) {
     std::ofstream(General::DatabaseFile(folder, General::TxLineDatabaseName(units)), std::ios::binary) << TxLines();
     std::ofstream(General::DatabaseFile(folder, General::GuyDatabaseName(units)), std::ios::binary) << Guys();

@@ -3,6 +3,7 @@
 // waits for one instead of landing in the program's current folder. Sending a project on a desktop
 // without the mail command says what it needs. The manager of a later start opens its project at
 // the first click.
+#include "file_test.h"
 #include "guyed_mast.h"
 
 #include "database_files.h"
@@ -92,7 +93,7 @@ TEST(FirstStartJourney, TheDeliveredGuyDatabaseIsThereAtTheFirstStart) {
   j.WhenModal<dlgProjectManagerView>([](dlgProjectManagerView& manager) { manager.close(); },
                                      "the first start's project manager, closed");
   ASSERT_TRUE(j.StepsDone());
-  const fs::path installed = General::DatabaseFile(j.userFolder().string(), General::GuyDatabaseName("I"));
+  const fs::path installed = General::DatabaseFile(platform::FromPath(j.userFolder()), General::GuyDatabaseName("I"));
   std::ifstream in(installed, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
   const auto delivered = refdb::decodeGuyRecords(bytes);

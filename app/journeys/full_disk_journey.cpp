@@ -3,6 +3,7 @@
 // that the user can free room and save again. The disk is a small file system really filled up
 // where the machine lets the journey mount one; elsewhere the file layer is told to fail the save's
 // first write as a full disk fails it.
+#include "file_test.h"
 #include "guyed_mast.h"
 
 #include "ladrix/file_calls.h"
@@ -96,7 +97,7 @@ TEST(FullDiskJourney, ASaveOntoAFullDiskSaysNotSavedAndKeepsTheProjectOpen) {
   EXPECT_FALSE(FileBytes(file) == saved);
   const auto names = [&] {
     std::vector<std::string> n;
-    for (const auto& e : std::filesystem::directory_iterator(workspace)) n.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(workspace)) n.push_back(platform::FromPath(e.path().filename()));
     return n;
   }();
   EXPECT_EQ(std::count_if(names.begin(), names.end(),

@@ -1,6 +1,7 @@
 // The guy database from the Tools menu: the editor opens on both of the user's files, a breaking
 // strength typed into the grid is saved by Save All where the program's guy lookup reads it, with its
 // metric counterpart converted by auto completion.
+#include "file_test.h"
 #include "journey.h"
 
 #include "database_files.h"
@@ -18,7 +19,7 @@
 
 TEST(GuyDatabaseJourney, AnEditedStrengthIsSavedWhereTheLookupReadsIt) {
   Journey j;
-  const std::string folder = j.userFolder().string();
+  const std::string folder = platform::FromPath(j.userFolder());
   std::ofstream(General::DatabaseFile(folder, General::GuyDatabaseName("I")), std::ios::binary)
       << refdb::encodeGuyDatabase(std::vector<refdb::GuyEntry>{{"EHS", 0.25f, 6.65f, 0.121f, 0.0356f, 29000, 24000, 1.2e-5f}});
   std::ofstream(General::DatabaseFile(folder, General::GuyDatabaseName("M")), std::ios::binary)

@@ -3,6 +3,7 @@
 // appurtenance and load-case rows typed into the grids, saved, closed and opened again from the
 // project manager with every typed cell back; its title strip names its tower type and standard,
 // and its table tree shows each name whole.
+#include "file_test.h"
 #include "guyed_mast.h"
 
 #include "pelmora_view.h"
@@ -132,7 +133,7 @@ TEST(GuyedMastJourney, ExportedToTsTower) {
   EXPECT_EQ(j.ToldSince(mark),
             (std::vector<std::string>{"Due to the limitation in TsTower program only Discrete Appurtenances defined by "
                                       "projected area could be exported",
-                                      "The TORVALEER project was succesfully exported.\r\n" + file.string()}));
+                                      "The TORVALEER project was succesfully exported.\r\n" + platform::FromPath(file)}));
   EXPECT_EQ(shown, std::vector<std::string>{(j.root() / "Masts").string()});
   for (const TypedRow& row : rows) ExpectRow(j, *made, row);
 
@@ -142,5 +143,5 @@ TEST(GuyedMastJourney, ExportedToTsTower) {
   const std::size_t again = j.Mark();
   j.RunMenu("mnuExpTsTower");
   EXPECT_TRUE(fs::exists(file));
-  EXPECT_EQ(j.ToldSince(again).back(), "The TORVALEER project was succesfully exported.\r\n" + file.string());
+  EXPECT_EQ(j.ToldSince(again).back(), "The TORVALEER project was succesfully exported.\r\n" + platform::FromPath(file));
 }

@@ -2,6 +2,7 @@
 // 12 iterations and one that did not in 31.
 #pragma once
 
+#include "file_test.h"
 #include "torvix_test/tvq_writer.h"
 
 #include <filesystem>

@@ -90,7 +90,7 @@ Journey::Journey(const std::string& title, const std::vector<std::string>& progr
     fs::current_path(root_);
   }
   places_.ProgramDir = programs.empty() ? std::string(PROGRAM_DATA_DIR) : std::string("program");
-  places_.UserAppDir = userFolder().string();
+  places_.UserAppDir = platform::FromPath(userFolder());
   places_.SettingsFolder = root_ / "config";
   // The web site's requests are refused at once: no update or version notice reaches a journey.
   places_.Site.WebSite = "http://127.0.0.1:9/";

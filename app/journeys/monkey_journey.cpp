@@ -8,6 +8,7 @@
 // clicks and commands too, and at its end it says how many runs reached the wait. Before half of
 // its runs the monkey goes back to the project as it saved it at its start, data that pass the
 // check; the other runs take the data as the steps before left them.
+#include "file_test.h"
 #include "cable_network.h"
 #include "drawing_runs.h"
 #include "guyed_mast.h"

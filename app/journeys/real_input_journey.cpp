@@ -3,6 +3,7 @@
 // project's dialog is OK's; the Pulse Chart without its analysis program says where it looked for
 // it and shows no empty error strip; one notch of the wheel over the shapes database's grid
 // scrolls it one row.
+#include "file_test.h"
 #include "surveyed_mast.h"
 
 #include "main_view.h"
@@ -161,7 +162,7 @@ TEST(RealInputJourney, ThePulseChartWithoutItsProgramSaysWhereItLookedForIt) {
   const fs::path looked = fs::path(j.program().Places().ProgramDir) / "Kavelinq.EXE";  // the guyed analysis of G
   const std::size_t mark = j.Mark();
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Pulse Chart"));
-  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Process Failed.\r\nProgram not found: " + looked.string()});
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Process Failed.\r\nProgram not found: " + platform::FromPath(looked)});
   auto* strip = j.view().findChild<QDockWidget*>("pbBase");
   ASSERT_NE(strip, nullptr);
   EXPECT_FALSE(strip->isVisible()) << "an error strip of " << j.view().errorStrip()->bkError.MaxRow() << " rows";

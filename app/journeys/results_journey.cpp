@@ -3,6 +3,7 @@
 // byte layouts; the view buttons then put the results tree in the table tree's place with a table
 // of the report, its load case's title and iterations, the pop-up that applies a selection to every
 // loading condition, and "Input" brings the table tree back.
+#include "file_test.h"
 #include "guyed_mast.h"
 #include "guyed_output.h"
 #include "help_panel_view.h"

@@ -2,6 +2,7 @@
 // team's program writes it, opened in the program.
 #pragma once
 
+#include "file_test.h"
 #include "journey.h"
 
 #include "ladrixc/ladrixc.h"
@@ -50,7 +51,7 @@ inline void OpenSurveyedMast(Journey& j, const std::string& site, bool guyTables
   ASSERT_TRUE(Journey::WaitUntil([&j] { return j.Active() == nullptr; }));
   const std::filesystem::path file = folder / (site + ".BRV");
   ASSERT_TRUE(std::filesystem::exists(file));
-  WriteSurveyedMast(file, j.userFolder().string(), j.program().Places().ProgramDir, guyTables, legs);
+  WriteSurveyedMast(file, platform::FromPath(j.userFolder()), j.program().Places().ProgramDir, guyTables, legs);
   if (::testing::Test::HasFatalFailure()) return;
   ASSERT_NE(j.OpenFromManager(QString::fromStdString(site)), nullptr);
   ASSERT_NE(j.Active(), nullptr);

@@ -2,6 +2,7 @@
 // the project dialog's OK at once, naming it and why, and the dialog stays for another choice; a
 // table file chosen then gives the project window its rows. A file with a line that cannot be read
 // is told with its name, the line and the cause, and makes no project.
+#include "file_test.h"
 #include "journey.h"
 
 #include "new_project_dialog_view.h"

@@ -2,6 +2,7 @@
 // with the stand-in programs leaving a loading file with loads and an analysis output built from
 // their byte layouts, then the analysis results on screen. A self-supporting tower with guys shows
 // the guyed tables added to its mast report.
+#include "file_test.h"
 #include "guyed_mast.h"
 #include "guyed_output.h"
 

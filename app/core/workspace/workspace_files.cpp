@@ -200,7 +200,6 @@ bool CopyAllPrjFiles(Prompter& prompter, std::string_view oldName, std::string_v
       const std::string name = newBase + GetFileExtension(file);
       inFolder(prompter, targetFolder, name);
       copyInto(from / platform::ToPath(file), to, name);
-
     }
     return true;
   } catch (const Refused&) {

@@ -49,7 +49,6 @@ std::optional<fs::path> WorkspaceFile(Prompter& prompter, std::string_view folde
     return std::nullopt;
   }
   return platform::ToPath(folder) / platform::ToPath(fileName);
-
 }
 
 std::optional<std::string> FindFileIgnoringCase(const fs::path& folder, std::string_view name) {

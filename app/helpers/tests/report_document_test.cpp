@@ -1,5 +1,6 @@
 // A report handed to the desktop's program: opened by it when there is one, and when there is
 // none the user is told so, with the place of the document.
+#include "file_test.h"
 #include "report_document.h"
 
 #include "scripted_prompter.h"
@@ -36,8 +37,8 @@ struct DesktopPath {
   }
   void addOpener() const {
     const fs::path script = dir / "bin" / "xdg-open", got = dir / "got.txt";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << got.string() << ".part\"\n/bin/mv \""
-                          << got.string() << ".part\" \"" << got.string() << "\"\n";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << platform::FromPath(got) << ".part\"\n/bin/mv \""
+                          << platform::FromPath(got) << ".part\" \"" << platform::FromPath(got) << "\"\n";
     fs::permissions(script, fs::perms::owner_all);
   }
   std::string given() const {

@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "profile_file.h"
 
 #include "full_folder.h"
@@ -73,7 +74,7 @@ namespace {
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(platform::FromPath(e.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }

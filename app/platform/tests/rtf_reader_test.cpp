@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "rtf_reader.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST(LoadRtfFile, FileOrNothing) {
   EXPECT_EQ(doc.PlainText(), "one\ntwo\n");
   EXPECT_FALSE(RichText::LoadRtfFile(dir.file("missing.rtf"), doc));
   EXPECT_TRUE(doc.Paragraphs.empty());
-  EXPECT_FALSE(RichText::LoadRtfFile(dir.path().string(), doc));  // a folder
+  EXPECT_FALSE(RichText::LoadRtfFile(platform::FromPath(dir.path()), doc));  // a folder
 }
 
 // The warning of a load case that did not converge, as the program folder ships it: a bold heading

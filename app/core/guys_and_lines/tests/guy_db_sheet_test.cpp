@@ -1,6 +1,7 @@
 // The guy editor's sheets and files: what a sheet writes, byte by byte, what a file reads back as, and
 // both files loaded and saved together.
 
+#include "file_test.h"
 #include "guy_db_sheet.h"
 
 #include "database_files.h"
@@ -123,9 +124,9 @@ TEST_F(GuySheets, WhatIsNoDatabaseIsRefusedAtOnce) {
     ReadTxLineFile(grid, lines, mark, prompter);
     EXPECT_EQ(prompter.texts().back(), "Database source " + lines + " " + linesWhy + ".");
     std::vector<g_structures::GuyDBRecord> records;
-    EXPECT_FALSE(General::ReadGuyDatabase(dir.path().string(), "guyinfoI.db", records));
+    EXPECT_FALSE(General::ReadGuyDatabase(platform::FromPath(dir.path()), "guyinfoI.db", records));
     std::vector<std::string> names;
-    EXPECT_FALSE(General::ReadTxLineDBNames(dir.path().string(), "I", names));
+    EXPECT_FALSE(General::ReadTxLineDBNames(platform::FromPath(dir.path()), "I", names));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
     EXPECT_EQ(state + mark, 14);
     EXPECT_EQ(types(grid), "EHS;");
@@ -146,7 +147,7 @@ TEST_F(GuySheets, BothFilesLoadAndSaveWithTheirStates) {
   dir.write("guyinfoI.db", refdb::encodeGuyDatabase(std::vector<refdb::GuyEntry>{{"EHS", 0.25f, 6.65f}}));
   grid.SetNumSheets(2);
   std::int32_t imperial = 9, metric = 9;
-  LoadGuyDBFiles(grid, dir.path().string(), imperial, metric, prompter);
+  LoadGuyDBFiles(grid, platform::FromPath(dir.path()), imperial, metric, prompter);
   ASSERT_EQ(prompter.texts(), std::vector<std::string>{"File " + dir.file("guyinfoM.db") + " is not found"});
   EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Exclamation);
   EXPECT_EQ(imperial, 0);
@@ -157,7 +158,7 @@ TEST_F(GuySheets, BothFilesLoadAndSaveWithTheirStates) {
 
   imperial = metric = 2;
   grid.SetSheet(2);
-  ASSERT_TRUE(SaveGuyDBFiles(grid, dir.path().string(), imperial, metric));
+  ASSERT_TRUE(SaveGuyDBFiles(grid, platform::FromPath(dir.path()), imperial, metric));
   EXPECT_EQ(grid.Sheet(), 2);
   EXPECT_EQ(imperial, 0);
   EXPECT_EQ(metric, 0);

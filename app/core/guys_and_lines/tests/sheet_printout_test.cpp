@@ -1,6 +1,7 @@
 // The print-out without a printer: the copy of the shown sheet with its headings and borders, the
 // footer's mark of modified content, the pages with their repeated title rows, and the header codes.
 
+#include "file_test.h"
 #include "sheet_printout.h"
 #include "tx_line_db.h"
 
@@ -78,7 +79,7 @@ TEST_F(TxLinePrintout, TheShownSheetAloneWithHeadingsAndBorders) {
 
 TEST_F(TxLinePrintout, TheFooterTellsOfModifiedContentUntilSaved) {
   ladrix_test::TempDir dir;
-  db.UserAppDir = dir.path().string();
+  db.UserAppDir = platform::FromPath(dir.path());
   db.chbAutoComp = false;
   db.ShowSheet(2);
   db.ImperialMark = db.MetricMark = 1;

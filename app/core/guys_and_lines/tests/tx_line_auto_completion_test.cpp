@@ -2,6 +2,7 @@
 // converted, when it is shown; deletions take their counterparts along; the key lookup and the
 // conversion of one cell.
 
+#include "file_test.h"
 #include "tx_line_db.h"
 #include "tx_line_file.h"
 
@@ -211,7 +212,7 @@ TEST_F(AutoCompletion, DeleteAllMarksTheShownSheetAndLeavesTheOther) {
 
 TEST_F(AutoCompletion, SaveAllRightAfterImperialAddsSavesTheirCounterparts) {
   ladrix_test::TempDir dir;
-  db.UserAppDir = dir.path().string();
+  db.UserAppDir = platform::FromPath(dir.path());
   db.ShowSheet(1);
   add({"A", "LD", "1", "1", "1", "1", "0"});
   add({"B", "LD", "2", "1", "1", "1", "0"});

@@ -1,6 +1,7 @@
 // The transmission-line editor's commands without a window: Delete, Delete All, Load Defaults, Save All
 // and closing; the questions, what reaches the sheets and files, and the changes flag and marks.
 
+#include "file_test.h"
 #include "tx_line_db.h"
 #include "tx_line_file.h"
 
@@ -26,7 +27,7 @@ struct TxLineLife : ::testing::Test {
   TxLineDb db{prompter};
 
   TxLineLife() {
-    db.UserAppDir = dir.path().string();
+    db.UserAppDir = platform::FromPath(dir.path());
     db.chbAutoComp = false;  // the shown sheet alone; auto completion has its own cases
     db.Book.SetSheet(1);
     db.Book.SetMaxRow(1);

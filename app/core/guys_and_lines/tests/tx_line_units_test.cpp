@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "tx_line_units.h"
 
 #include "refdb/database_builder.h"
@@ -49,7 +50,7 @@ struct TxLineUnits : ::testing::Test {
         << refdb::encodeTxLineDatabase(entries);
   }
   std::string conv(const char* name, const char* from, const char* to) const {
-    return General::ConvTxLineNameUnits(dir.string(), name, from, to);
+    return General::ConvTxLineNameUnits(platform::FromPath(dir), name, from, to);
   }
 };
 

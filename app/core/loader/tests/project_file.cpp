@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "build_paths.h"
 #include "project_file.h"
 
@@ -64,7 +65,7 @@ SheetRows ProjectFile::Sheet(std::string_view title, std::int32_t loadCase) {
 }
 
 std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::ToPath(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -2,6 +2,7 @@
 // a project window over the shipped catalogue that opens it with a recording opener.
 #pragma once
 
+#include "file_test.h"
 #include "load_plm_file.h"
 #include "pelmora.h"
 #include "program_catalogue.h"
@@ -72,7 +73,7 @@ struct ProjectFile : ::testing::Test {
   ScriptedPrompter prompter;
   std::unique_ptr<ProgramCatalogue> catalogue;
   std::unique_ptr<frmPelmora> win;
-  RecordingOpening opening{refs.dir().path().string()};
+  RecordingOpening opening{platform::FromPath(refs.dir().path())};
   std::string standard = "keep";
   std::string units;
 

@@ -1,6 +1,7 @@
 // Opening project files written by the loading-file library: the header values, the tables of a
 // saved guyed mast read back with the static load case merged away, the progress of the loaders,
 // which readers run per standard and tower kind, and files that must not open.
+#include "file_test.h"
 #include "project_file.h"
 
 #include "find_tables.h"
@@ -244,7 +245,7 @@ TEST_F(LoadOpening, WithoutTheDatabaseFilesTheOpeningFailsWithTheReason) {
   WriteGuyedMast(*this);
   const std::string before = ReadBytes(path);
   ladrix_test::TempDir bare;
-  RecordingOpening elsewhere(bare.path().string());
+  RecordingOpening elsewhere(platform::FromPath(bare.path()));
   Window();
   EXPECT_FALSE(LoadPLMFile(*win, elsewhere, path, standard, units));
   ASSERT_EQ(prompter.texts().size(), 1u);

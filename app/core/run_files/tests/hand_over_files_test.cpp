@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "hand_over_files.h"
 
 #include "fixed_catalogue.h"
@@ -29,7 +30,7 @@ TEST(CountErrLog, PairsNonBlankLines) {
   for (const auto& c : cases) {
     WriteBytes(path, c.log);
     std::int16_t w = -5, e = -5;
-    EXPECT_EQ(General::CountErrLog(path.string(), w, e), 0) << c.name;
+    EXPECT_EQ(General::CountErrLog(platform::FromPath(path), w, e), 0) << c.name;
     EXPECT_EQ(w, c.warnings) << c.name;
     EXPECT_EQ(e, c.errors) << c.name;
   }
@@ -56,7 +57,7 @@ TEST(IsGouFileCompleted, NeedsTheCompletionLineAsWritten) {
                                    {"x\r\n  elapsed cpu time = 2.1\r\n", false},
                                    {"RESULTS\r\n", false}}) {
     WriteBytes(gou, text);
-    EXPECT_EQ(CommonFunctions::isGOUFileCompleted(prompter, gou.string()), done) << text;
+    EXPECT_EQ(CommonFunctions::isGOUFileCompleted(prompter, platform::FromPath(gou)), done) << text;
   }
   EXPECT_TRUE(prompter.prompts().empty());
   EXPECT_FALSE(CommonFunctions::isGOUFileCompleted(prompter, (folder.path() / "none.GOU").string()));

@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "build_paths.h"
 #include "program_runner.h"
 
@@ -25,7 +26,7 @@ protected:
     ws = root.path() / "ws";
     for (const auto& d : {programs, user, ws}) fs::create_directories(d);
     fs::copy_file(STAND_IN_PROGRAM, programs / "pelmora.exe");
-    folders = {programs.string(), user.string()};
+    folders = {platform::FromPath(programs), platform::FromPath(user)};
     run.Program = "PELMORA";
     run.InputPath = (ws / "My Mast.PLM").string();
     run.OutputPath = (ws / "My Mast.LOU").string();
@@ -106,10 +107,10 @@ TEST_F(RunnerTest, MissingProgramFailsAtOnceNamingIt) {
 }
 
 TEST_F(RunnerTest, ProgramNameIgnoresLetterCase) {
-  EXPECT_EQ(General::FindProgramFile(programs.string(), "Pelmora"), (programs / "pelmora.exe").string());
+  EXPECT_EQ(General::FindProgramFile(platform::FromPath(programs), "Pelmora"), (programs / "pelmora.exe").string());
   fs::copy_file(STAND_IN_PROGRAM, programs / "torvale");
-  EXPECT_EQ(General::FindProgramFile(programs.string(), "TORVALE"), (programs / "torvale").string());
-  EXPECT_EQ(General::FindProgramFile(programs.string(), "VANDRELL"), "");
+  EXPECT_EQ(General::FindProgramFile(platform::FromPath(programs), "TORVALE"), (programs / "torvale").string());
+  EXPECT_EQ(General::FindProgramFile(platform::FromPath(programs), "VANDRELL"), "");
 }
 
 TEST(RunFailureMessages, ByErrorNumber) {

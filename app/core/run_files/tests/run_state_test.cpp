@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(RunStateFileTest, PathIsTheEscapedNameInTheProjectsFolder) {
-  EXPECT_EQ(General::FlgFilePath(win), flg().string());
+  EXPECT_EQ(General::FlgFilePath(win), platform::FromPath(flg()));
   win.PrjWorkspace = "";
   EXPECT_EQ(General::FlgFilePath(win), std::nullopt);
 }

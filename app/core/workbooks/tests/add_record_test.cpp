@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "add_record.h"
 #include "build_paths.h"
 
@@ -51,7 +52,7 @@ struct RecordWindow : ::testing::Test {
                 ("add_record_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(workspace);
     fs::create_directories(workspace);
-    win.PrjWorkspace = workspace.string();
+    win.PrjWorkspace = platform::FromPath(workspace);
   }
   void TearDown() override { fs::remove_all(workspace); }
   std::int16_t add(std::vector<CellValue>& values, const TblInfo& def, std::int32_t lc = 0,

@@ -72,7 +72,7 @@ TEST(ImportPrjFile, TakesTheFileAndItsCompanions) {
   // A name whose autosave copies would not fit a file name stays out, saying why.
   const std::string tooLong = std::string(255 - 37 - 4 + 1, 'n') + ".KRX";
   Put(source, {tooLong.c_str()});
-  EXPECT_FALSE(mWorkspace::ImportPrjFile(prompter, (source.path() / tooLong).string(), ws.str()));
+  EXPECT_FALSE(mWorkspace::ImportPrjFile(prompter, platform::FromPath(source.path() / tooLong), ws.str()));
   ASSERT_EQ(prompter.prompts().size(), 2u);
   EXPECT_TRUE(prompter.texts().back().starts_with("File Name Is Too Long.")) << prompter.texts().back();
   EXPECT_NE(prompter.texts().back().find("names of 256 bytes"), std::string::npos);

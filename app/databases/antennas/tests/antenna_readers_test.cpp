@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "antenna_fixture.h"
 #include "antenna_readers.h"
 #include "entry_lookups.h"
@@ -67,7 +68,7 @@ TEST_F(Readers, WhatIsNoEntryIsRefusedAtOnce) {
   } cases[] = {{"pipe.txt", "The file pipe.txt is not a regular file"},
                {"huge.txt", "The file huge.txt is larger than any antenna entry file (4 MB)"}};
   for (const auto& c : cases) {
-    const std::string path = (dir / c.file).string();
+    const std::string path = platform::FromPath(dir / c.file);
     const auto told = [&](const char* procedure) {
       return "Error 53 (" + std::string(c.why) + ") in procedure " + procedure + " of Module modDataToColeection";
     };

@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "material_db_builder.h"
 
 #include "held_clipboard.h"
@@ -19,7 +20,7 @@ struct Builder {
   ScriptedPrompter prompter;
   HeldClipboard clipboard;
   const ShapeArrays tables = Tables();
-  dlgCreateMaterialDBDirectly dlg{prompter, clipboard, dir.path().string(), tables};
+  dlgCreateMaterialDBDirectly dlg{prompter, clipboard, platform::FromPath(dir.path()), tables};
 
   explicit Builder(const ShapesByType& types) {
     dir.write("MaterialI.db", MaterialDbBytes(types));

@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "otn_fixture.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ TEST(OtnEditor, TheFileWinsOverWhatTheOpenerFilled) {
   e.form.txtPI_Change(1, "Typed client");
   ASSERT_TRUE(e.form.cmdSave_Click());
 
-  frmOTN second(e.prompter, e.clipboard, e.workspace.path().string());
+  frmOTN second(e.prompter, e.clipboard, platform::FromPath(e.workspace.path()));
   second.Form_Load();
   second.prjName = e.form.prjName;
   second.txtPI[1] = "Client changed since";

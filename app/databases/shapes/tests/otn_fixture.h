@@ -1,6 +1,7 @@
 // A drawing information editor over a workspace folder of its own, with a clipboard of the test.
 #pragma once
 
+#include "file_test.h"
 #include "held_clipboard.h"
 #include "ladrix_test/temp_dir.h"
 #include "otn_editor.h"
@@ -14,7 +15,7 @@ struct OtnEditor {
   ladrix_test::TempDir workspace;
   ScriptedPrompter prompter;
   HeldClipboard clipboard;
-  frmOTN form{prompter, clipboard, workspace.path().string()};
+  frmOTN form{prompter, clipboard, platform::FromPath(workspace.path())};
 
   explicit OtnEditor(std::string name = "Mast 1", std::string units = "I") {
     form.Form_Load();

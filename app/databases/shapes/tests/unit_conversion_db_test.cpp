@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "unit_conversion_db.h"
 
 #include "ladrix_test/temp_dir.h"
@@ -42,7 +43,7 @@ namespace {
 
 struct UnitsFile {
   ladrix_test::TempDir dir;
-  clsReadWriteUnitsConDBFile db{dir.path().string()};
+  clsReadWriteUnitsConDBFile db{platform::FromPath(dir.path())};
   std::string bytes() const { return ladrix_test::readFile(db.INI_FileName()); }
 };
 

@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "dat_writer.h"
 
 #include "add_record.h"
@@ -20,7 +21,7 @@ void add(SmallProject& p, Workbook& book, std::int32_t lc, std::size_t record, s
 }
 
 std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::ToPath(path), std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
@@ -96,14 +97,14 @@ TEST(CreateInputF, EveryFailingFileCallKeepsTheEarlierExport) {
   std::string failure;
   const std::int64_t calls = platform_test::EveryCallFailing(
       [&] { std::ofstream(path, std::ios::binary) << earlier; },
-      [&] { written = CreateInputF(p.win, p.wait, "T", path.string(), failure); },
+      [&] { written = CreateInputF(p.win, p.wait, "T", platform::FromPath(path), failure); },
       [&](const platform_test::FailedCall& f) {
         EXPECT_EQ(written, !f.told);
         if (f.told) {
-          EXPECT_EQ(read(path.string()), earlier);
-          EXPECT_EQ(failure.rfind("The file " + path.string() + " was not saved: " + f.cause, 0), 0u) << failure;
+          EXPECT_EQ(read(platform::FromPath(path)), earlier);
+          EXPECT_EQ(failure.rfind("The file " + platform::FromPath(path) + " was not saved: " + f.cause, 0), 0u) << failure;
         } else {
-          EXPECT_EQ(read(path.string()), "T\r\nU,0\r\nWHOLE TABLE\r\n3,4\r\n");
+          EXPECT_EQ(read(platform::FromPath(path)), "T\r\nU,0\r\nWHOLE TABLE\r\n3,4\r\n");
           EXPECT_EQ(failure, "");
         }
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.dir), {}), 1);

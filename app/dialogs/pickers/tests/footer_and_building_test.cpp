@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "footer.h"
 #include "support_building.h"
 
@@ -31,14 +32,14 @@ TEST(SupportBuilding, LoadsTheProgramFoldersDrawingAndSizesToIt) {
   std::filesystem::remove_all(dir);
   dlgSupportBuilding dlg;
   try {
-    dlg.Form_Load(dir.string());
+    dlg.Form_Load(platform::FromPath(dir));
     FAIL() << "a missing drawing must fail the load";
   } catch (const VB::Error& e) {
     EXPECT_EQ(e.number(), 53);
   }
   std::filesystem::create_directories(dir / "pic");
   std::ofstream(dir / "pic" / std::string(dlgSupportBuilding::kPictureFile)) << "<svg/>";
-  dlg.Form_Load(dir.string());
+  dlg.Form_Load(platform::FromPath(dir));
   EXPECT_EQ(dlg.PicturePath(), (dir / "pic" / std::string(dlgSupportBuilding::kPictureFile)).string());
   dlg.FitToPicture(4000, 3000);
   dlg.PlaceBeside(2500, 700);

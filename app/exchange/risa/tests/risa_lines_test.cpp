@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "risa_input.h"
 
 #include "scripted_prompter.h"

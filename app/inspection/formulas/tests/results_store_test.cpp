@@ -1,5 +1,6 @@
 // The inspection results over the records of a project file as a project save has the store
 // open: the lookups, the sorted readings and the CSV file of the twist and verticality tables.
+#include "file_test.h"
 #include "inspection_fixture.h"
 
 #include "analysed_guy_tensions.h"
@@ -71,7 +72,7 @@ TEST_F(ResultsStore, TwistAndVerticalitySectionsOfTheCsvFile) {
   WriteSmallTower();
   Reread();
   TowerAlignment builder = ReadTower("I");
-  ASSERT_TRUE(results.Csv.OpenCSVfile(prompter, dir.path().string(), "Tower 1"));
+  ASSERT_TRUE(results.Csv.OpenCSVfile(prompter, platform::FromPath(dir.path()), "Tower 1"));
   LevelTable twist, vert;
   ASSERT_TRUE(builder.CalcTowerTwist(twist));
   results.Csv.PrintBlankLines(3);
@@ -180,7 +181,7 @@ struct AnalysedGuys : ResultsStore {
   }
   void Prepare() {
     win->prjName = "Tower/1";
-    win->PrjWorkspace = dir.path().string();
+    win->PrjWorkspace = platform::FromPath(dir.path());
     win->prjUnits = "M";
     win->PrjDesignTemp = 20;
     torvix_test::TvqWriter w;

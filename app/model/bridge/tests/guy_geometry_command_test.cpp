@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "guy_geometry_command.h"
 
 #include "fixed_catalogue.h"
@@ -45,7 +46,7 @@ struct Command : ::testing::Test {
   frmPelmora win{prompter, catalogue};
   Services services;
   void SetUp() override {
-    services.folder = refs.dir().path().string();
+    services.folder = platform::FromPath(refs.dir().path());
     services.path = dir.file("P.KRX");
   }
 };

@@ -1,5 +1,6 @@
 // The Calculate Resistances command over a small lattice project: the result table, the results
 // file, the records and the run's failures.
+#include "file_test.h"
 #include "resistance_command.h"
 
 #include "add_record.h"
@@ -36,7 +37,7 @@ struct Command : ::testing::Test {
   ResistanceServices services;
 
   void SetUp() override {
-    services.folder = dir.path().string();
+    services.folder = platform::FromPath(dir.path());
     AddResistanceTables(win, prompter);
     win.prjStandard = "G";
     Add(2, {std::string("SR2"), 1.0, 1.0, 0.0, 2.0, 0.0, 0.0, 0.0, 0.0});

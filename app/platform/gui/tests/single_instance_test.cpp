@@ -1,6 +1,7 @@
 // The single-instance guard as two starts meet it: the later one hands over to the running one, which
 // comes to the front as it stands; a running one that does not answer, a lock file that is another user's, and a
 // lock another user made first in the shared temporary folder, each as the start finds them.
+#include "file_test.h"
 #include "single_instance.h"
 
 #include "ladrix_test/temp_dir.h"
@@ -124,8 +125,8 @@ TEST(SingleInstance, ARunningOneThatDoesNotAnswerIsUnreachable) {
   second.AnswerWait = 600;
   platform::InstanceClaim claim = second.ActivatePrevInstance(user);
   EXPECT_EQ(claim.kind, Kind::Unreachable);
-  EXPECT_EQ(claim.lock, running.file().string());
-  EXPECT_EQ(claim.reason.rfind("its socket " + socket.string() + " cannot be reached (", 0), 0u) << claim.reason;
+  EXPECT_EQ(claim.lock, platform::FromPath(running.file()));
+  EXPECT_EQ(claim.reason.rfind("its socket " + platform::FromPath(socket) + " cannot be reached (", 0), 0u) << claim.reason;
 
   // A socket that is there but takes no request: a hung instance.
   QLocalServer hung;
@@ -148,7 +149,7 @@ TEST(SingleInstance, ALockFileOfAnotherUserIsNotARunningInstance) {
   SingleInstance start(Title());
   const platform::InstanceClaim claim = start.ActivatePrevInstance(user);
   EXPECT_EQ(claim.kind, Kind::Unguarded);
-  EXPECT_EQ(claim.reason, "the lock " + theirs.string() + " belongs to another user (uid 65534)");
+  EXPECT_EQ(claim.reason, "the lock " + platform::FromPath(theirs) + " belongs to another user (uid 65534)");
   struct stat st {};
   ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 65534u);

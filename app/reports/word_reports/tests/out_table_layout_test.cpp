@@ -1,6 +1,7 @@
 // The table layouts of the Word report read from small layout files written by the tests: the
 // worked entry in both standards and unit systems, heading variants in either order, the title
 // match, footers, the end of the file and the unreadable entries.
+#include "file_test.h"
 #include "out_table_layout.h"
 
 #include "scripted_prompter.h"
@@ -31,7 +32,7 @@ struct LayoutFile : ::testing::Test {
   int16_t read(const std::string& file, std::string_view key, std::string_view standard = "G",
                std::string_view units = "I") {
     folder.write("outtbls.txt", file);
-    return ReadOutTblConfig(prompter, folder.path().string(), key, standard, units, layout);
+    return ReadOutTblConfig(prompter, platform::FromPath(folder.path()), key, standard, units, layout);
   }
   std::vector<std::string> toldSince(std::size_t before) const {
     const std::vector<std::string> all = prompter.texts();
@@ -109,7 +110,7 @@ TEST_F(LayoutFile, TitleMatchFootersAndTheEndOfTheFile) {
 }
 
 TEST_F(LayoutFile, MissingFilesKeysAndUnreadableEntries) {
-  EXPECT_EQ(ReadOutTblConfig(prompter, folder.path().string(), "T", "G", "I", layout), -1);
+  EXPECT_EQ(ReadOutTblConfig(prompter, platform::FromPath(folder.path()), "T", "G", "I", layout), -1);
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"File " + folder.file("outtbls.txt") + " not found."});
 
   std::size_t before = prompter.texts().size();

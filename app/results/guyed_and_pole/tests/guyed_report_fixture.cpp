@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "guyed_report_fixture.h"
 
 #include "output_libraries.h"
@@ -99,7 +100,7 @@ frmPelmora& ReportOpening::Project(const std::string& units, std::int16_t towerT
   Window("U", towerType, 0);
   win->prjName = "Tower 1";
   win->prjUnits = units;
-  win->PrjWorkspace = dir.path().string();
+  win->PrjWorkspace = platform::FromPath(dir.path());
   GetTblInfoLst(*win, "U", towerType, units);
   return *win;
 }

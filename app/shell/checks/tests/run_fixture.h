@@ -2,6 +2,7 @@
 // under the names of the outside programs, a scripted strip, host and wait dialog.
 #pragma once
 
+#include "file_test.h"
 #include "build_paths.h"
 #include "data_check_fixture.h"
 #include "error_strip.h"
@@ -60,7 +61,7 @@ struct RunFixture : DataCheckFixture {
   Host runHost;
   Strip strip;
   ScriptedWaitDialog wait;
-  RunContext run{runHost, context, strip, {programs.string(), user.string()}, prompter, wait};
+  RunContext run{runHost, context, strip, {platform::FromPath(programs), platform::FromPath(user)}, prompter, wait};
 
   RunFixture() {
     fs::create_directories(programs);

@@ -2,6 +2,7 @@
 // its navigations, and a web client answering from a table.
 #pragma once
 
+#include "file_test.h"
 #include "help_topics.h"
 #include "web_client.h"
 
@@ -32,7 +33,7 @@ struct EditionFolder {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  std::string path() const { return dir.string(); }
+  std::string path() const { return platform::FromPath(dir); }
   std::filesystem::path dir;
 };
 

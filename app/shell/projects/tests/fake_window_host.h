@@ -3,6 +3,7 @@
 // load-cases kind" (a file whose first word is "bad" is not read).
 #pragma once
 
+#include "file_test.h"
 #include "open_windows.h"
 #include "pelmora.h"
 #include "project_names.h"
@@ -55,7 +56,7 @@ public:
   bool LoadPLMFile(frmPelmora& win, const std::string& path, std::string& standard,
                    std::string& units) override {
     log.push_back("load");
-    std::ifstream in(path);
+    std::ifstream in(platform::ToPath(path));
     std::string word;
     in >> word;
     if (word == "bad") return false;

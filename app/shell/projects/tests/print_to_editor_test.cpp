@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "print_to_editor.h"
 
 #include "fixed_catalogue.h"
@@ -62,7 +63,7 @@ fs::path MakeEditor(const TempFolder& folder) {
 }
 
 std::string WaitForArgument(const fs::path& editor) {
-  const fs::path arg = editor.string() + ".arg";
+  const fs::path arg = platform::FromPath(editor) + ".arg";
   for (int i = 0; i < 500 && !fs::exists(arg); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return ReadBytes(arg);
 }

@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "build_paths.h"
 #include "project_opening.h"
 
@@ -16,7 +17,7 @@ struct Opening {
 
   std::string Project(const std::string& fileName, const std::string& line) {
     WriteBytes(ws.path() / fileName, line);
-    return (ws.path() / fileName).string();
+    return platform::FromPath(ws.path() / fileName);
   }
 
   ScriptedPrompter prompter;

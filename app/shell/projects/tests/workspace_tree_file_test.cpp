@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "workspace_tree_file.h"
 
 #include "full_folder.h"
@@ -38,7 +39,7 @@ std::string Bytes(const std::string& path) { return ladrix_test::readFile(path);
 TEST(WorkspaceTreeFile, SmallTreeIsWrittenInDisplayOrderWithOnlyItsNonDefaultValues) {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
-  const std::string workspace = dir.path().string();
+  const std::string workspace = platform::FromPath(dir.path());
   TableTree tree;
   BuildSmallTree(tree, workspace);
   const std::string path = dir.file("WorkSPLst.trv");
@@ -159,7 +160,7 @@ TEST(WorkspaceTreeFile, ATreeFileThatMayNotBeReadIsToldWhy) {
   ScriptedPrompter prompter;
   TableTree tree;
   tree.Add("", "Before");
-  LoadTree(prompter, tree, path.string());
+  LoadTree(prompter, tree, platform::FromPath(path));
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Error 53 (The file WorkSPLst.trv cannot be read: Permission "
                                                        "denied) in procedure LoadTree of Module modSaveTreePropBag"});
   EXPECT_EQ(tree.Count(), 1);
@@ -184,7 +185,7 @@ TEST(WorkspaceTreeFile, FailedWriteLeavesTheOldFileWhole) {
 
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(platform::FromPath(e.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -309,7 +310,7 @@ TEST(WorkspaceTreeBackups, SaveBacksUpThePreviousFile) {
   tree.Add("", "Two");
   SaveTree(prompter, tree, path, true, "");
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(BackupFolder(path))) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(BackupFolder(path))) names.push_back(platform::FromPath(e.path().filename()));
   ASSERT_FALSE(names.empty());
   // The newest backup is the file as the first save left it (both saves may fall in one minute).
   bool found = false;
@@ -333,7 +334,7 @@ TEST(WorkspaceTreeBackups, AFailedBackupSaysWhyAndTheSaveGoesOn) {
   calls::FailCall(0, 0);
   const fs::path backup = fs::path(BackupFolder(path)) / "17_12_2026 0905.bag";
   ASSERT_EQ(prompter.prompts().size(), 1u);
-  EXPECT_EQ(prompter.prompts()[0].text, "Error 61 (The backup of the workspace tree " + backup.string() +
+  EXPECT_EQ(prompter.prompts()[0].text, "Error 61 (The backup of the workspace tree " + platform::FromPath(backup) +
                                             " was not saved: the disk is full (No space left on device)) in "
                                             "procedure BackUpTreeView of Module modSaveTreePropBag");
   EXPECT_TRUE(fs::is_empty(BackupFolder(path)));

@@ -1,5 +1,6 @@
 // A project in a workspace whose path is longer than 255 characters, saved through the window's
 // save, opened again and backed up by the autosave, all through the program's own writers and loader.
+#include "file_test.h"
 #include "build_paths.h"
 #include "round_trip_project.h"
 
@@ -45,7 +46,7 @@ TEST_P(LongPaths, ADeepWorkspaceSavesReopensAndAutosaves) {
 
   const save::SaveEnvironment env = project.Environment();
   PlmfWriter writer(env);
-  ProjectSaving saving{writer, {}, workspace.string()};
+  ProjectSaving saving{writer, {}, platform::FromPath(workspace)};
   ASSERT_TRUE(SavePrj(project.win(), saving, 1)) << Told(project.prompter());
   const fs::path file = project.File(extension);
   ASSERT_TRUE(project.Reopen(file)) << Told(project.prompter());

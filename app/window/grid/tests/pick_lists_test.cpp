@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "pick_lists_fixture.h"
 #include "list_button.h"
 #include "pick_lists.h"
@@ -33,7 +34,7 @@ struct PickLists : ::testing::Test, GridFixture {
 
   void SetUp() override {
     fs::create_directories(dir);
-    services.Folders = {dir.string(), dir.string()};
+    services.Folders = {platform::FromPath(dir), platform::FromPath(dir)};
     services.TextWidth = [](std::string_view t) { return static_cast<std::int32_t>(t.size()) * 100; };
     services.Geometry = &geo;
   }

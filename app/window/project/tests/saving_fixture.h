@@ -2,6 +2,7 @@
 // writes a small file (the window's name and its standard) or fails as the test says.
 #pragma once
 
+#include "file_test.h"
 #include "fixed_catalogue.h"
 #include "pelmora.h"
 #include "save_project.h"
@@ -30,7 +31,7 @@ public:
     calls.push_back({path, win.prjName, win.ConvTargetStd.empty() ? win.prjStandard : win.ConvTargetStd,
                      ShowProgress});
     if (fails) return false;
-    std::ofstream(path, std::ios::binary) << win.prjName << '\n' << calls.back().standard << '\n';
+    std::ofstream(platform::ToPath(path), std::ios::binary) << win.prjName << '\n' << calls.back().standard << '\n';
     return true;
   }
 };
@@ -54,7 +55,7 @@ struct SavingFixture {
                },
                {}} {
     fs::create_directories(workspace);
-    win.PrjWorkspace = workspace.string();
+    win.PrjWorkspace = platform::FromPath(workspace);
     win.prjName = "Mast 1";
     win.prjStandard = "G";
   }

@@ -1,5 +1,6 @@
 // Discrete appurtenances: end and centre points by standard group, which rows reach the file in
 // a project save and a loading file, outrigger members; dishes and reflectors.
+#include "file_test.h"
 #include "save_fixture.h"
 
 #include "discrete_appurtenance_writers.h"
@@ -212,7 +213,7 @@ TEST_F(Mountings, PlanBracingMembersOnlyInAnInspectionLatticeLoadingFile) {
     DeleteObj();
     Create(2, 1, true, c.writeComm);
     save::SaveRun run = Run(c.writeComm, true);
-    run.programFolder = dir.path().string();
+    run.programFolder = platform::FromPath(dir.path());
     save::SaveState state;
     save::WriteAppurtenanceSection(run, state);
     Reopen();

@@ -1,6 +1,7 @@
 // The editors' windows offscreen: the sheet tabs switch the unit line and the auto-completion caption,
 // keys typed into the entry row pass the filter, and Add puts the line into the grid.
 
+#include "file_test.h"
 #include "guy_db_editor.h"
 #include "guy_db_view.h"
 #include "tx_line_db.h"
@@ -106,7 +107,7 @@ TEST(TxLineDbView, SaveAllAndExitAskAfterAnAdd) {
   const std::filesystem::path folder = dir.path().toStdString();
   ScriptedPrompter prompter;
   TxLineDb db(prompter);
-  db.UserAppDir = folder.string();
+  db.UserAppDir = platform::FromPath(folder);
   TxLineDbView view(db, prompter, nullptr);
   view.show();
   fillEntryRow(db, {"LDF5", "LD", "5", "1.25", "1.25", "0.3", "0"});

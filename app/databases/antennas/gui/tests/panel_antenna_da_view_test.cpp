@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "antenna_fixture.h"
 #include "antenna_readers.h"
 #include "app_cntr_dialog.h"
@@ -329,7 +330,7 @@ TEST(CentrePointDialogView, AMetricDialogShowsMetresThreeTimesAndTakesMinusOnlyA
 // The browser's list menus open the editor over the browser.
 struct BrowserWithEditor : AntennaFolder {
   ImageCanvas canvas{393, 393};
-  AntennaDataEditorDialogs editors{DatabaseFolders{dir.string(), dir.string()}};
+  AntennaDataEditorDialogs editors{DatabaseFolders{platform::FromPath(dir), platform::FromPath(dir)}};
   std::unique_ptr<frmPanelAntennas> form;
   std::unique_ptr<frmPanelAntennasView> view;
 

@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "otn_editor_view.h"
 
 #include "held_clipboard.h"
@@ -34,7 +35,7 @@ TEST(OtnEditorView, FieldsRefuseSemicolonsAndEscAsksToSaveTheChange) {
   ladrix_test::TempDir workspace;
   ScriptedPrompter prompter;
   HeldClipboard clipboard;
-  frmOTN form(prompter, clipboard, workspace.path().string());
+  frmOTN form(prompter, clipboard, platform::FromPath(workspace.path()));
   form.Form_Load();
   form.prjName = "Mast";
   form.prjUnits = "M";
@@ -75,7 +76,7 @@ TEST(OtnEditorView, NoTextBoxIsSquashed) {
   ladrix_test::TempDir workspace;
   ScriptedPrompter prompter;
   HeldClipboard clipboard;
-  frmOTN form(prompter, clipboard, workspace.path().string());
+  frmOTN form(prompter, clipboard, platform::FromPath(workspace.path()));
   form.Form_Load();
   frmOTNView view(form, nullptr);
   view.show();

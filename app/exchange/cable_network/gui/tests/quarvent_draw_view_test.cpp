@@ -1,5 +1,6 @@
 // The drawing window offscreen over a project of one cable with results of two loading conditions:
 // both canvases drawn, the selector, the mouse-mode bar and the wheel over one canvas.
+#include "file_test.h"
 #include "quarvent_draw_view.h"
 
 #include "canvas_pixels.h"
@@ -52,7 +53,7 @@ struct Window {
 
   explicit Window(bool withResults = true) {
     win.prjName = "Net";
-    win.PrjWorkspace = workspace.path().string();
+    win.PrjWorkspace = platform::FromPath(workspace.path());
     win.bvGenTbls.SetNumSheets(1);
     Table(win.bvGenTbls, "NETWORK NODES", {{1, 0, 0, 0}, {2, 0, 10, 100}});
     Table(win.bvGenTbls, "CABLE ELEMENTS", {{1, 1, 2}});
