@@ -9,6 +9,7 @@
 #include "project_manager_view.h"
 #include "qt_prompter.h"
 #include "standard_dialog_view.h"
+#include "startup_values.h"
 #include "workbook_view.h"
 
 #include <QAction>
@@ -113,6 +114,14 @@ void Journey::StartAgain() {
   if (!WaitUntil([this] { return !view().isVisible(); })) ADD_FAILURE() << "the main window stayed open";
   program_.reset();
   start({});
+}
+
+void Journey::StartAgainFromEnvironment() {
+  const UserFolderChoice user = UserFolderFromEnvironment();
+  if (!user.Unspellable.empty()) ADD_FAILURE() << UnspellableUserFolderText(user.Unspellable);
+  places_.UserAppDir = user.Folder;
+  places_.UserAppDirIsDefault = user.Folder && !user.NamedByUser;
+  StartAgain();
 }
 
 Journey::~Journey() {
