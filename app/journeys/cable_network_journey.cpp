@@ -168,18 +168,6 @@ TEST(CableNetworkJourney, TablesAskForWhatTheAnalysisTakes) {
   }
 }
 
-namespace {
-
-QToolButton* NetworkButton(frmMainView& view, const QString& text) {
-  for (QToolBar* bar : view.findChildren<QToolBar*>())
-    for (QAction* a : bar->actions())
-      if (a->text() == text && bar->isVisible())
-        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) return button;
-  return nullptr;
-}
-
-}  // namespace
-
 // The network analysis from its toolbar button on a typed network of one cable: the solver's
 // unstressed length reaches the cable's row, and the nodes keep what was typed.
 TEST(CableNetworkJourney, TheAnalyzeNetworkButtonRunsTheNetworkAnalysis) {

@@ -9,6 +9,7 @@
 #include "project_manager_view.h"
 #include "qt_prompter.h"
 #include "standard_dialog_view.h"
+#include "typed_letters.h"
 #include "startup_values.h"
 #include "workbook_view.h"
 
@@ -338,7 +339,7 @@ void Journey::WhenNewProjectDialogs(std::optional<std::string> standard, const Q
   WhenModal<dlgOpenNewPrjView>(
       [name, towerType, units, importFile, designTemperature](dlgOpenNewPrjView& dlg) {
         dlgOpenNewPrj& logic = dlg.Logic();
-        QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtPrjName), name);
+        TypeLetters(dlg.Widget<QLineEdit>(&logic.txtPrjName), name);  // a name beyond ASCII too
         if (towerType > 0)
           ClickOption(dlg.Widget<QRadioButton>(&logic.opTowerType[towerType - 1]));
         auto* unitsList = dlg.Widget<QComboBox>(&logic.cbUnits);
