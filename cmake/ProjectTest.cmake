@@ -57,23 +57,17 @@ set_tests_properties(TestRoot.Made PROPERTIES FIXTURES_SETUP project_test_root)
 # string() where the program's text is due): they run outside the root until they are mended, and
 # this list only shrinks.
 set(PROJECT_TESTS_OUTSIDE_TEST_ROOT
-    analysis_journey antennas_test antennas_view_test cable_network_journey cable_network_save_test
-    cable_network_test cable_network_view_test check_data_journey county_notes_view_test data_check_test
-    editing_and_closing_journey first_start_journey formula_sheet_test grid_pick_lists_test
-    guyed_and_pole_test guyed_mast_journey guys_and_lines_test helpers_test input_files_test
-    inspection_checks_journey inspection_field_sheet_journey inspection_formulas_journey
-    inspection_graphs_test inspection_journey inspection_tables_test load_case_journey
-    loads_and_mast_test main_view_test main_window_test main_window_view_test model_bridge_test
-    model_editor_test monkey_journey open_editor_journey pickers_test print_out_test
-    project_controls_journey project_dialog_test project_dialog_view_test project_host_test
+    antennas_test antennas_view_test cable_network_save_test cable_network_test cable_network_view_test
+    county_notes_view_test data_check_test formula_sheet_test guyed_and_pole_test guys_and_lines_test
+    helpers_test input_files_test inspection_graphs_test inspection_tables_test loads_and_mast_test
+    main_view_test main_window_test main_window_view_test model_bridge_test model_editor_test
+    pickers_test print_out_test project_dialog_test project_dialog_view_test project_host_test
     project_images_test project_loading_test project_manager_test project_manager_view_test
     project_opening_catalogue_test project_opening_test project_saving_test project_transfer_test
-    quick_replace_journey rapporta_tests registry_test report_settings_view_test resistances_journey
-    resistances_test rich_text_reader_test risa_import_journey risa_import_test roundtrip_test
-    run_files_test runs_test save_test shapes_database_journey shapes_test shapes_view_test
-    single_instance_test site_data_test table_commands_journey tstower_export_test tstower_import_test
-    tx_line_database_journey typing_journey undo_across_tables_journey window_frames_journey
-    window_widgets_view_test word_reports_test workbook_view_test workbooks_test workspace_test)
+    rapporta_tests registry_test report_settings_view_test resistances_test rich_text_reader_test
+    risa_import_test roundtrip_test run_files_test runs_test save_test shapes_test single_instance_test
+    site_data_test tstower_export_test tstower_import_test window_widgets_view_test word_reports_test
+    workbook_view_test workbooks_test workspace_test)
 
 # The discovered cases of a test program get the root's environment (and the extra modifications
 # given): gtest_discover_tests takes one value a property, so they are set once the cases are known.

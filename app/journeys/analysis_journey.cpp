@@ -2,9 +2,9 @@
 // folder under the names the README gives (each one the tests' stand-in): each run ends with
 // "Process Completed." and leaves its input and output in the project's workspace. A new project
 // is checked before its first run: the check made with it looked at the cells alone.
-#include "file_test.h"
 #include "guyed_mast.h"
 
+#include "file_test.h"
 #include "ladrixc/ladrixc.h"
 #include "main_view.h"
 
@@ -132,7 +132,7 @@ TEST(AnalysisJourney, LoadsOfAMountCarryItsMembers) {
 
   const std::vector<std::string> handed = HandedFiles(j);
   ASSERT_FALSE(handed.empty());
-  const std::string user = platform::FromPath(j.userFolder()) + "/", program = (j.root() / "program").string() + "/";
+  const std::string user = j.userFolder().native() + "/", program = (j.root() / "program").native() + "/";
   ASSERT_EQ(createCLadrix(handed[0].c_str(), user.c_str(), program.c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
   ASSERT_EQ(ReadPlm(), 0);
   ASSERT_EQ(ReadOtherMountings(), 0);

@@ -2,9 +2,9 @@
 // database: the error strip lists it where it did not before, and a double click on its line shows
 // the guy table with the wrong cell selected; once the cell is mended the next check passes and the
 // strip goes.
-#include "file_test.h"
 #include "guyed_mast.h"
 
+#include "file_test.h"
 #include "help_panel_view.h"
 #include "main_view.h"
 

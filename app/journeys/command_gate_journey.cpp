@@ -2,11 +2,11 @@
 // running one lets events run to paint its progress: they are refused with a word in the status
 // bar, the running one goes on to its end with its data, and the autosave's tick waits for it.
 // The wait for an outside program paints the windows and refuses the keys given meanwhile.
-#include "file_test.h"
 #include "guyed_mast.h"
 
 #include "autosave.h"
 #include "command_gate.h"
+#include "file_test.h"
 #include "main_view.h"
 #include "main_window.h"
 
@@ -204,7 +204,7 @@ TEST(CommandGateJourney, TheWaitForTheLoadsProgramPaintsTheWindowsAndRefusesWhat
   const QString typed = Journey::CellText(*guys, Journey::FirstDataRow(*guys), 4);
 
   const fs::path go = j.root() / "go";
-  j.ScriptStandIn("await " + platform::FromPath(go) + " 8000\nerrlog\nend\noutput\nLOADS OF MAST W\nend\n");
+  j.ScriptStandIn("await " + go.native() + " 8000\nerrlog\nend\noutput\nLOADS OF MAST W\nend\n");
   const auto programRuns = [&] { return fs::exists(j.userFolder() / "STANDIN.SEEN") && !fs::exists(go); };
 
   // The journey's look, step by step from a timer while the program runs.

@@ -1,10 +1,10 @@
 // Find in the transmission-line and the guy database editors, typed as the user types it: a name as
 // the grid shows it is found though the file keeps it padded with blanks to its field, and the found
 // cell is brought into the grid's view, also when it lies far below the rows first shown.
-#include "file_test.h"
 #include "journey.h"
 
 #include "database_files.h"
+#include "file_test.h"
 #include "find_dlg_view.h"
 #include "project_manager_view.h"
 #include "refdb/database_builder.h"

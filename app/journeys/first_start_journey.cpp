@@ -3,10 +3,10 @@
 // waits for one instead of landing in the program's current folder. Sending a project on a desktop
 // without the mail command says what it needs. The manager of a later start opens its project at
 // the first click.
-#include "file_test.h"
 #include "guyed_mast.h"
 
 #include "database_files.h"
+#include "file_test.h"
 #include "guy_db_view.h"
 #include "new_project_dialog_view.h"
 #include "project_manager_view.h"

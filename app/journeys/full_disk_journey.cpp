@@ -3,9 +3,9 @@
 // that the user can free room and save again. The disk is a small file system really filled up
 // where the machine lets the journey mount one; elsewhere the file layer is told to fail the save's
 // first write as a full disk fails it.
-#include "file_test.h"
 #include "guyed_mast.h"
 
+#include "file_test.h"
 #include "ladrix/file_calls.h"
 
 #include <sys/mount.h>

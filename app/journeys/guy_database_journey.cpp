@@ -1,11 +1,11 @@
 // The guy database from the Tools menu: the editor opens on both of the user's files, a breaking
 // strength typed into the grid is saved by Save All where the program's guy lookup reads it, with its
 // metric counterpart converted by auto completion.
-#include "file_test.h"
 #include "journey.h"
 
 #include "database_files.h"
 #include "database_lookups.h"
+#include "file_test.h"
 #include "guy_db_view.h"
 #include "project_manager_view.h"
 #include "refdb/database_builder.h"

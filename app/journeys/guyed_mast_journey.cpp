@@ -3,9 +3,9 @@
 // appurtenance and load-case rows typed into the grids, saved, closed and opened again from the
 // project manager with every typed cell back; its title strip names its tower type and standard,
 // and its table tree shows each name whole.
-#include "file_test.h"
 #include "guyed_mast.h"
 
+#include "file_test.h"
 #include "pelmora_view.h"
 
 #include <QLabel>
@@ -134,7 +134,7 @@ TEST(GuyedMastJourney, ExportedToTsTower) {
             (std::vector<std::string>{"Due to the limitation in TsTower program only Discrete Appurtenances defined by "
                                       "projected area could be exported",
                                       "The TORVALEER project was succesfully exported.\r\n" + platform::FromPath(file)}));
-  EXPECT_EQ(shown, std::vector<std::string>{(j.root() / "Masts").string()});
+  EXPECT_EQ(shown, std::vector<std::string>{platform::FromPath(j.root() / "Masts")});
   for (const TypedRow& row : rows) ExpectRow(j, *made, row);
 
   // No workspace current, as for a project named when the program starts: beside the project.

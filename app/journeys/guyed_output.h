@@ -2,8 +2,9 @@
 // 12 iterations and one that did not in 31.
 #pragma once
 
-#include "file_test.h"
 #include "torvix_test/tvq_writer.h"
+
+#include "file_test.h"
 
 #include <filesystem>
 

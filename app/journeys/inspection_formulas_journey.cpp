@@ -2,8 +2,8 @@
 // calculated when the selection moves, and rows pasted into the sheet are each calculated; the
 // guy tables filled from the guy geometry or the sightings; the results of a surveyed mast
 // generated from the toolbar.
-#include "file_test.h"
 #include "journey.h"
+#include "file_test.h"
 #include "surveyed_mast.h"
 
 #include "find_tables.h"
@@ -329,8 +329,8 @@ TEST(InspectionFormulasJourney, TheDrawingRunsWaitWindowRealInputStaysInFrontOfT
   if (HasFatalFailure()) return;
   j.program().Projects().DocumentOpener = [](const std::string&) {};
   const std::filesystem::path go = j.root() / "go";
-  std::ofstream(std::filesystem::path(j.program().Places().ProgramDir) / "STANDIN.TXT", std::ios::binary)
-      << "await " << platform::FromPath(go) << " 8000\n";
+  std::ofstream(platform::ToPath(j.program().Places().ProgramDir) / "STANDIN.TXT", std::ios::binary)
+      << "await " << go.native() << " 8000\n";
 
   bool seen = false, mainInFront = false, waitInFront = false, waitOnTop = true;
   QString message;

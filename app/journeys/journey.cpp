@@ -193,7 +193,7 @@ void Journey::AddWorkspace(dlgProjectManagerView& manager, const QString& group,
     return;
   }
   name->selectAll();
-  QTest::keyClicks(name, group);
+  TypeLetters(name, group);
   QTest::keyClick(name, Qt::Key_Return);
   WaitUntil([&] { return !tree->findItems(group, Qt::MatchExactly | Qt::MatchRecursive).isEmpty(); });
   fs::create_directories(folder);
@@ -246,14 +246,14 @@ void Journey::TypeOver(QWidget& box, const QString& text) {
   if (!keyboard) return ADD_FAILURE() << "a click on the box gave no control the keyboard";
   QTest::keyClick(keyboard, Qt::Key_A, Qt::ControlModifier);
   if (text.isEmpty()) QTest::keyClick(keyboard, Qt::Key_Backspace);
-  else QTest::keyClicks(keyboard, text);
+  else TypeLetters(keyboard, text);
 }
 
 void Journey::ChooseFile(QFileDialog& files, const std::filesystem::path& folder, const QString& name) {
   files.setDirectory(QString::fromStdString(folder.string()));
   auto* box = files.findChild<QLineEdit*>("fileNameEdit");
   ASSERT_NE(box, nullptr) << "the file dialog has no name box";
-  QTest::keyClicks(box, name);
+  TypeLetters(box, name);
   QTest::keyClick(box, Qt::Key_Return);
 }
 
@@ -346,7 +346,7 @@ void Journey::WhenNewProjectDialogs(std::optional<std::string> standard, const Q
         QTest::keyClick(unitsList, units == 0 ? Qt::Key_Home : Qt::Key_End);
         if (!importFile.empty()) {
           ClickOption(dlg.Widget<QCheckBox>(&logic.chbFromDat));
-          QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtFileName), QString::fromStdString(importFile.string()));
+          TypeLetters(dlg.Widget<QLineEdit>(&logic.txtFileName), QString::fromStdString(importFile.string()));
         }
         if (!designTemperature.isEmpty()) {
           auto* temperature = dlg.Widget<QLineEdit>(&logic.txtDesignTemp);

@@ -1,9 +1,9 @@
 // Plan bracing on an inspection tower: the type picked from the picker beside the PLAN BRACING
 // table's type column goes into the cell, and the loading file written for the loads program
 // carries the members of that type's configuration as other-mounting rows.
-#include "file_test.h"
 #include "journey.h"
 
+#include "file_test.h"
 #include "ladrixc/ladrixc.h"
 #include "pelmora.h"
 #include "project_host.h"
@@ -89,7 +89,7 @@ TEST(PlanBracingJourney, APickedTypeReachesTheLoadingFileAsMembers) {
   ASSERT_EQ(j.program().Projects().CreatePLMF(win, platform::FromPath(file), options), 0) << ::testing::PrintToString(j.ToldSince(mark));
   EXPECT_TRUE(j.ToldSince(mark).empty());
 
-  const std::string user = platform::FromPath(j.userFolder()) + "/", program = (j.root() / "program").string() + "/";
+  const std::string user = j.userFolder().native() + "/", program = (j.root() / "program").native() + "/";
   ASSERT_EQ(createCLadrix(file.string().c_str(), user.c_str(), program.c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
   ASSERT_EQ(ReadPlm(), 0);
   ASSERT_EQ(ReadOtherMountings(), 0);

@@ -3,9 +3,9 @@
 // project's dialog is OK's; the Pulse Chart without its analysis program says where it looked for
 // it and shows no empty error strip; one notch of the wheel over the shapes database's grid
 // scrolls it one row.
-#include "file_test.h"
 #include "surveyed_mast.h"
 
+#include "file_test.h"
 #include "main_view.h"
 #include "material_db_editor_view.h"
 #include "new_project_dialog_view.h"
@@ -55,7 +55,7 @@ void WriteReport(Journey& j, std::string& document) {
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Inspection Report"));
   ASSERT_TRUE(j.StepsDone(60000));
   ASSERT_EQ(opened.size(), 1u) << ::testing::PrintToString(j.prompter.texts());
-  std::ifstream rtf(opened.front(), std::ios::binary);
+  std::ifstream rtf(platform::ToPath(opened.front()), std::ios::binary);
   document.assign(std::istreambuf_iterator<char>(rtf), std::istreambuf_iterator<char>());
 }
 

@@ -2,11 +2,12 @@
 // dialog gives a project window with what the input holds (its title, wind categories and a lattice
 // tower's panels and materials); an import that cannot write its table file says why and gives no
 // window.
-#include "file_test.h"
 #include "journey.h"
 
+#include "file_test.h"
 #include "new_project_dialog_view.h"
 #include "risa_sample.h"
+#include "typed_letters.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -42,7 +43,7 @@ void WhenNewProjectFrom(Journey& j, const fs::path& workspace, const fs::path& i
         QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtPrjName), "Ridge");
         Journey::ClickOption(dlg.Widget<QRadioButton>(&logic.opTowerType[1]));
         Journey::ClickOption(dlg.Widget<QCheckBox>(&logic.chbFromDat));
-        QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtFileName), QString::fromStdString(input.string()));
+        TypeLetters(dlg.Widget<QLineEdit>(&logic.txtFileName), QString::fromStdString(input.string()));
         QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
       },
       "the project dialog importing " + platform::FromPath(input.filename()));

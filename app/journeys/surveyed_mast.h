@@ -2,9 +2,9 @@
 // team's program writes it, opened in the program.
 #pragma once
 
-#include "file_test.h"
 #include "journey.h"
 
+#include "file_test.h"
 #include "ladrixc/ladrixc.h"
 
 #include <cmath>

@@ -3,11 +3,11 @@
 // for an imperial project, converted to feet; an input that gives nothing says so and gives no
 // window; a typed mast's lines and ladder, exported and imported again, lie where they lay, in the
 // loading file and in the 3-D editor.
-#include "file_test.h"
 #include "journey.h"
 
 #include "build_paths.h"
 #include "editor_steps.h"
+#include "file_test.h"
 #include "fixed_catalogue.h"
 #include "guyed_mast.h"
 #include "guyed_mast_project.h"
@@ -320,7 +320,7 @@ std::pair<std::vector<Ends>, std::vector<Ends>> LoadingFileEnds(Journey& j, frmP
   options.ShowProgress = false;
   const std::size_t mark = j.Mark();
   EXPECT_EQ(j.program().Projects().CreatePLMF(win, platform::FromPath(file), options), 0) << ::testing::PrintToString(j.ToldSince(mark));
-  const std::string user = platform::FromPath(j.userFolder()) + "/", program = std::string(PROGRAM_DATA_DIR) + "/";
+  const std::string user = j.userFolder().native() + "/", program = std::string(PROGRAM_DATA_DIR) + "/";
   EXPECT_EQ(createCLadrix(file.string().c_str(), user.c_str(), program.c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
   EXPECT_EQ(ReadPlm(), 0);
   std::vector<Ends> lines, ladders;

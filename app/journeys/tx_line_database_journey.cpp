@@ -4,11 +4,11 @@
 // deletion left unsaved at Exit leaves the file as it was. Auto completion saves the line's metric
 // counterpart too, and the library finds the line in both unit files; Print's dialog cancelled prints
 // nothing and says nothing.
-#include "file_test.h"
 #include "journey.h"
 
 #include "database_files.h"
 #include "database_lookups.h"
+#include "file_test.h"
 
 #include "find_dlg_view.h"
 #include "project_manager_view.h"

@@ -3,8 +3,8 @@
 // says where and opens it, and writes it anew at every press; "Report Results" in the analysis view
 // writes the analysis document with each loading condition's iterations. As LibreOffice Writer lays
 // them out, every ticked table is there, no heading word breaks and the header shows the logo.
-#include "file_test.h"
 #include "guyed_mast.h"
+#include "file_test.h"
 #include "guyed_output.h"
 
 #include "package_reader.h"

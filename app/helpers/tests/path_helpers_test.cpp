@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "path_helpers.h"
 
+#include "file_test.h"
 #include "scripted_prompter.h"
 #include "vb_rules.h"
 

@@ -1,8 +1,8 @@
 // A report handed to the desktop's program: opened by it when there is one, and when there is
 // none the user is told so, with the place of the document.
-#include "file_test.h"
 #include "report_document.h"
 
+#include "file_test.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +37,8 @@ struct DesktopPath {
   }
   void addOpener() const {
     const fs::path script = dir / "bin" / "xdg-open", got = dir / "got.txt";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << platform::FromPath(got) << ".part\"\n/bin/mv \""
-                          << platform::FromPath(got) << ".part\" \"" << platform::FromPath(got) << "\"\n";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << got.native() << ".part\"\n/bin/mv \""
+                          << got.native() << ".part\" \"" << got.native() << "\"\n";
     fs::permissions(script, fs::perms::owner_all);
   }
   std::string given() const {

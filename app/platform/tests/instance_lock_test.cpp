@@ -2,9 +2,9 @@
 // process holds it and the system lets it go when that process ends, however it ends, and that a lock
 // file another user made, a link or a folder in its place is refused rather than taken for a running
 // instance.
-#include "file_test.h"
 #include "instance_lock.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 
 #include <gtest/gtest.h>

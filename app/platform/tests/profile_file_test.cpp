@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "profile_file.h"
 
+#include "file_test.h"
 #include "full_folder.h"
 #include "ladrix/file_calls.h"
 #include "vb_rules.h"

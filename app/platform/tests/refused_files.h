@@ -3,8 +3,9 @@
 // that is there but may not be read.
 #pragma once
 
-#include "file_test.h"
 #include <fcntl.h>
+
+#include "file_test.h"
 #include <sys/stat.h>
 #include <unistd.h>
 

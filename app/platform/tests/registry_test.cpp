@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "registry.h"
 
+#include "file_test.h"
 #include "ladrix/file_calls.h"
 
 #include <gtest/gtest.h>

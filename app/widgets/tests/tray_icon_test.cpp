@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "tray_icon.h"
 
+#include "file_test.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>

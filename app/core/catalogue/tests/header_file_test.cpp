@@ -1,7 +1,7 @@
-#include "file_test.h"
 #include "header_file.h"
 
 #include "catalogue_fixtures.h"
+#include "file_test.h"
 #include "input_table.h"
 #include "long_inputs.h"
 #include "scripted_prompter.h"

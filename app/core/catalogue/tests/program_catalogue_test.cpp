@@ -1,8 +1,8 @@
 // The catalogue set-up over the program folder's shipped header and conversion files.
-#include "file_test.h"
 #include "build_paths.h"
 #include "catalogue_fixtures.h"
 #include "conversion_file.h"
+#include "file_test.h"
 #include "input_catalogues.h"
 #include "inspection_tables.h"
 #include "output_catalogues.h"

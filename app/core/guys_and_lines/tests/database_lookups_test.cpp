@@ -1,5 +1,5 @@
-#include "file_test.h"
 #include "database_lookups.h"
+#include "file_test.h"
 #include "tx_line_file.h"
 #include "workbook.h"
 #include "tx_line_names.h"

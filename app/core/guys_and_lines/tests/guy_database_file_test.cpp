@@ -1,5 +1,5 @@
-#include "file_test.h"
 #include "database_lookups.h"
+#include "file_test.h"
 #include "guy_database_file.h"
 
 #include "ladrix_test/record_file_builder.h"

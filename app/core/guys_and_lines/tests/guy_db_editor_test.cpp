@@ -2,8 +2,8 @@
 // Add, the commands on the shown sheet, auto completion into the other sheet and the print-out; and
 // the reading of a sheet from a file that both editors share under their two names.
 
-#include "file_test.h"
 #include "guy_db_editor.h"
+#include "file_test.h"
 #include "guy_db_sheet.h"
 #include "tx_line_db.h"
 #include "tx_line_file.h"

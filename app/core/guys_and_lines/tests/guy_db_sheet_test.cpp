@@ -1,10 +1,10 @@
 // The guy editor's sheets and files: what a sheet writes, byte by byte, what a file reads back as, and
 // both files loaded and saved together.
 
-#include "file_test.h"
 #include "guy_db_sheet.h"
 
 #include "database_files.h"
+#include "file_test.h"
 #include "guy_database_file.h"
 #include "ladrix_test/temp_dir.h"
 #include "refdb/database_builder.h"

@@ -1,8 +1,8 @@
 // The print-out without a printer: the copy of the shown sheet with its headings and borders, the
 // footer's mark of modified content, the pages with their repeated title rows, and the header codes.
 
-#include "file_test.h"
 #include "sheet_printout.h"
+#include "file_test.h"
 #include "tx_line_db.h"
 
 #include "ladrix_test/temp_dir.h"

@@ -2,8 +2,8 @@
 // converted, when it is shown; deletions take their counterparts along; the key lookup and the
 // conversion of one cell.
 
-#include "file_test.h"
 #include "tx_line_db.h"
+#include "file_test.h"
 #include "tx_line_file.h"
 
 #include "ladrix_test/temp_dir.h"

@@ -1,8 +1,8 @@
 // The transmission-line editor's commands without a window: Delete, Delete All, Load Defaults, Save All
 // and closing; the questions, what reaches the sheets and files, and the changes flag and marks.
 
-#include "file_test.h"
 #include "tx_line_db.h"
+#include "file_test.h"
 #include "tx_line_file.h"
 
 #include "ladrix_test/temp_dir.h"

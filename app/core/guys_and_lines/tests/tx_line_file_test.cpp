@@ -1,8 +1,8 @@
 // The transmission-line database file through a grid sheet: exact bytes of small sheets, files read
 // back, and the library finding what the editor wrote.
 
-#include "file_test.h"
 #include "database_lookups.h"
+#include "file_test.h"
 #include "tx_line_file.h"
 
 #include "ladrix_test/record_file_builder.h"

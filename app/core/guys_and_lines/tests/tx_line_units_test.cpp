@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "tx_line_units.h"
 
+#include "file_test.h"
 #include "refdb/database_builder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "file_test.h"
 #include "build_paths.h"
+#include "file_test.h"
 #include "project_file.h"
 
 #include "find_tables.h"

@@ -2,8 +2,8 @@
 // a project window over the shipped catalogue that opens it with a recording opener.
 #pragma once
 
-#include "file_test.h"
 #include "load_plm_file.h"
+#include "file_test.h"
 #include "pelmora.h"
 #include "program_catalogue.h"
 #include "opening_services.h"

@@ -1,9 +1,9 @@
 // Opening project files written by the loading-file library: the header values, the tables of a
 // saved guyed mast read back with the static load case merged away, the progress of the loaders,
 // which readers run per standard and tower kind, and files that must not open.
-#include "file_test.h"
 #include "project_file.h"
 
+#include "file_test.h"
 #include "find_tables.h"
 #include "load_case_readers.h"
 #include "table_loaders.h"

@@ -1,5 +1,5 @@
-#include "file_test.h"
 #include "build_paths.h"
+#include "file_test.h"
 #include "program_runner.h"
 
 #include "hand_over_files.h"

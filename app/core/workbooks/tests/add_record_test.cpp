@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "add_record.h"
 #include "build_paths.h"
+#include "file_test.h"
 
 #include "fixed_catalogue.h"
 #include "pelmora.h"

@@ -1,9 +1,9 @@
 // A fresh user application folder with entry files written in the database format.
 #pragma once
 
-#include "file_test.h"
 #include "antenna_db_file.h"
 #include "antenna_folders.h"
+#include "file_test.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>

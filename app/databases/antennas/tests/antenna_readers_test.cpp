@@ -1,7 +1,7 @@
-#include "file_test.h"
 #include "antenna_fixture.h"
 #include "antenna_readers.h"
 #include "entry_lookups.h"
+#include "file_test.h"
 #include "refused_files.h"
 #include "tower_model.h"
 

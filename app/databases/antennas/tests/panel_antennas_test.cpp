@@ -1,5 +1,5 @@
-#include "file_test.h"
 #include "antenna_fixture.h"
+#include "file_test.h"
 #include "panel_antenna_da.h"
 #include "scripted_editor.h"
 #include "antenna_readers.h"

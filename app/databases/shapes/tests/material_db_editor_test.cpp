@@ -1,8 +1,8 @@
-#include "file_test.h"
 #include "material_db_editor.h"
 
 #include "add_edit_shape.h"
 #include "clipboard.h"
+#include "file_test.h"
 #include "material_db_builder.h"
 #include "key_filter.h"
 #include "ladrix_test/temp_dir.h"

@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "material_db.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
 #include "shape_workbook.h"

@@ -1,5 +1,6 @@
-#include "file_test.h"
 #include "otn_fixture.h"
+
+#include "file_test.h"
 
 #include <gtest/gtest.h>
 

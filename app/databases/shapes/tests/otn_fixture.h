@@ -1,8 +1,8 @@
 // A drawing information editor over a workspace folder of its own, with a clipboard of the test.
 #pragma once
 
-#include "file_test.h"
 #include "held_clipboard.h"
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "otn_editor.h"
 #include "scripted_prompter.h"

@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "unit_conversion_db.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 
 #include <gtest/gtest.h>

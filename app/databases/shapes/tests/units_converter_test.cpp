@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "units_converter.h"
 
+#include "file_test.h"
 #include "key_filter.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"

@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "dat_reader.h"
 
+#include "file_test.h"
 #include "refused_files.h"
 #include "small_catalogue.h"
 #include "vb_rules.h"

@@ -1,9 +1,9 @@
-#include "file_test.h"
 #include "dat_writer.h"
 
 #include "add_record.h"
 #include "dat_reader.h"
 #include "failing_calls.h"
+#include "file_test.h"
 #include "small_catalogue.h"
 
 #include <gtest/gtest.h>

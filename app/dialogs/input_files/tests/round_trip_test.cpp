@@ -1,9 +1,9 @@
 // Each standard's tables written as a table text input file and read back into a new project
 // window over the catalogue of the shipped header files: the same rows, the same load cases.
-#include "file_test.h"
 #include "build_paths.h"
 #include "dat_reader.h"
 #include "dat_writer.h"
+#include "file_test.h"
 
 #include "add_record.h"
 #include "dat_fixture.h"

@@ -2,8 +2,8 @@
 // the two load-case tables, their sheets made as the catalogue makes them.
 #pragma once
 
-#include "file_test.h"
 #include "dat_fixture.h"
+#include "file_test.h"
 #include "find_tables.h"
 #include "fixed_catalogue.h"
 #include "scripted_prompter.h"

@@ -1,5 +1,5 @@
-#include "file_test.h"
 #include "footer.h"
+#include "file_test.h"
 #include "support_building.h"
 
 #include "vb_rules.h"

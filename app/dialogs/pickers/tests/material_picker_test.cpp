@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "material_picker.h"
 
+#include "file_test.h"
 #include "recording_host.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "file_test.h"
 #include "print_out.h"
+#include "file_test.h"
 #include "project_table_info.h"
 
 #include "print_fixture.h"

@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "view_in_editor.h"
 
+#include "file_test.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>

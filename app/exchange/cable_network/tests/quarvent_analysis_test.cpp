@@ -1,9 +1,9 @@
 // The extended cable-network analysis: the whole driver with the stand-in solver, its failures with
 // solver runs of the test's own, and the node directions and imposed displacements on their own.
-#include "file_test.h"
 #include "quarvent_analysis.h"
 
 #include "cable_network_run.h"
+#include "file_test.h"
 #include "find_tables.h"
 #include "hand_over_files.h"
 #include "network_table_writers.h"

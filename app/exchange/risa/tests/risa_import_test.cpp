@@ -1,5 +1,5 @@
-#include "file_test.h"
 #include "risa_import.h"
+#include "file_test.h"
 #include "risa_input.h"
 
 #include "refused_files.h"

@@ -2,8 +2,8 @@
 // dishes, point loads and their projected areas, wind), metric and imperial, exported and imported
 // again: each value the format carries comes back within the file's precision, 0.001 of its unit in
 // the project's units, and the names as they were.
-#include "file_test.h"
 #include "tstower_export.h"
+#include "file_test.h"
 #include "tstower_import.h"
 
 #include "build_paths.h"

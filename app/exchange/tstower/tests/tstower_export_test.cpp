@@ -1,5 +1,5 @@
-#include "file_test.h"
 #include "build_paths.h"
+#include "file_test.h"
 #include "fixed_catalogue.h"
 #include "panel_walk.h"
 #include "pelmora.h"

@@ -1,8 +1,8 @@
 // A project exported as a TsTower file and that file imported: the sections, their bracing, the
 // member sizes of angles, pipes and solid rounds (to the hundredth of a millimetre), the guys and
 // the wind load cases come back.
-#include "file_test.h"
 #include "tstower_export.h"
+#include "file_test.h"
 #include "tstower_import.h"
 
 #include "build_paths.h"

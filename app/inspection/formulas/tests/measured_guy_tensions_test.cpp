@@ -1,8 +1,8 @@
 // The MEASURED GUY TENSIONS table from readings, assemblies and design guys held in memory, with a
 // guy database of one guy type.
-#include "file_test.h"
 #include "result_records.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
 

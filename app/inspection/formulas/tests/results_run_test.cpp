@@ -2,8 +2,8 @@
 // file, saved with results through the program's save steps, and what the save leaves: the four
 // tables in the file as the opening reads them back, the CSV file, the graph pictures and the
 // result arrays.
-#include "file_test.h"
 #include "inspection_fixture.h"
+#include "file_test.h"
 #include "result_records.h"
 #include "scripted_guyed_analysis.h"
 

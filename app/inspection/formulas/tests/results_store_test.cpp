@@ -1,9 +1,9 @@
 // The inspection results over the records of a project file as a project save has the store
 // open: the lookups, the sorted readings and the CSV file of the twist and verticality tables.
-#include "file_test.h"
 #include "inspection_fixture.h"
 
 #include "analysed_guy_tensions.h"
+#include "file_test.h"
 #include "guyed_input_builder.h"
 #include "guyed_output_records.h"
 #include "scripted_guyed_analysis.h"

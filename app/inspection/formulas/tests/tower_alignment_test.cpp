@@ -1,7 +1,7 @@
 // Twist, verticality and straightness tables from readings and tower rows held in memory, the
 // base rows of the stored tables, and the results CSV file with its number text.
-#include "file_test.h"
 #include "result_records.h"
+#include "file_test.h"
 #include "results_csv.h"
 
 #include "failing_calls.h"

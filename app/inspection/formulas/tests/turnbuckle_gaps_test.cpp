@@ -1,8 +1,8 @@
 // The MEASURED TURNBUCKLE GAP table in an imperial project from records held in memory: gap
 // limits, guy numbers and spreads, the adjustment from the tower and the guy tension, and the
 // balancing mode's length and alignment terms.
-#include "file_test.h"
 #include "result_records.h"
+#include "file_test.h"
 #include "turnbuckle_gaps.h"
 
 #include "ladrix_test/temp_dir.h"

@@ -1,7 +1,7 @@
-#include "file_test.h"
 #include "attachment_store.h"
 
 #include "attachment_fixture.h"
+#include "file_test.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,9 @@
 // given row by row. Every saved picture's drawing calls are kept, in the order of saving.
 #pragma once
 
-#include "file_test.h"
 #include <gtest/gtest.h>
+
+#include "file_test.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,6 @@
-#include "file_test.h"
 #include "graph_fixture.h"
+
+#include "file_test.h"
 
 #include <algorithm>
 

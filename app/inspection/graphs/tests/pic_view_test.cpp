@@ -1,8 +1,8 @@
-#include "file_test.h"
 #include "pic_view.h"
 
 #include "attachment_fixture.h"
 #include "failing_calls.h"
+#include "file_test.h"
 #include "vb_rules.h"
 
 #include <gtest/gtest.h>

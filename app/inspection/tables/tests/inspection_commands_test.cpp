@@ -1,9 +1,9 @@
 // The inspection results and report commands on a project opened from its file, with the
 // program around them recorded: the check, the export and the save with results, the stored
 // result tables read back into the window, the tower views and the report library's calls.
-#include "file_test.h"
 #include "inspection_fixture.h"
 
+#include "file_test.h"
 #include "inspection_commands.h"
 #include "project_names.h"
 

@@ -2,8 +2,8 @@
 // inspection edition by the project loader, whose opening loads the inspection tables.
 #pragma once
 
-#include "file_test.h"
 #include "load_inspection_tables.h"
+#include "file_test.h"
 #include "project_file.h"
 
 #include "ladrixc/ladrixc.h"

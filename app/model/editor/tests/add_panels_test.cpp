@@ -1,8 +1,8 @@
-#include "file_test.h"
 #include "editor_fixture.h"
 
 #include "antenna_db_file.h"
 #include "antenna_readers.h"
+#include "file_test.h"
 
 #include <gtest/gtest.h>
 

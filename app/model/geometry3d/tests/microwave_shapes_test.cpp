@@ -1,5 +1,5 @@
-#include "file_test.h"
 #include "microwave_shapes.h"
+#include "file_test.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>

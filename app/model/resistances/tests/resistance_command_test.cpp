@@ -1,10 +1,10 @@
 // The Calculate Resistances command over a small lattice project: the result table, the results
 // file, the records and the run's failures.
-#include "file_test.h"
 #include "resistance_command.h"
 
 #include "add_record.h"
 #include "failing_calls.h"
+#include "file_test.h"
 #include "find_tables.h"
 #include "fixed_catalogue.h"
 #include "member_resistance_driver.h"

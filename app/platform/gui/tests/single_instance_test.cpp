@@ -1,9 +1,9 @@
 // The single-instance guard as two starts meet it: the later one hands over to the running one, which
 // comes to the front as it stands; a running one that does not answer, a lock file that is another user's, and a
 // lock another user made first in the shared temporary folder, each as the start finds them.
-#include "file_test.h"
 #include "single_instance.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 
 #include <QCoreApplication>
@@ -89,7 +89,7 @@ TEST(SingleInstance, ALaterStartHandsOverToTheRunningOne) {
   first.Raise = [&] { ++raised; };
   const platform::InstanceClaim mine = first.ActivatePrevInstance(user);
   ASSERT_EQ(mine.kind, Kind::First) << mine.reason;
-  EXPECT_EQ(mine.lock, (user / SingleInstance::LockName(Title())).string());
+  EXPECT_EQ(mine.lock, platform::FromPath(user / SingleInstance::LockName(Title())));
 
   const platform::InstanceClaim later = LaterStart(user);
   EXPECT_EQ(later.kind, Kind::HandedOver) << later.reason;
@@ -107,7 +107,7 @@ TEST(SingleInstance, APrivateRuntimeFolderHoldsTheLock) {
   SingleInstance first(Title());
   const platform::InstanceClaim mine = first.ActivatePrevInstance(UserFolder(dir));
   ASSERT_EQ(mine.kind, Kind::First) << mine.reason;
-  EXPECT_EQ(mine.lock, (runtime / SingleInstance::LockName(Title())).string());
+  EXPECT_EQ(mine.lock, platform::FromPath(runtime / SingleInstance::LockName(Title())));
   EXPECT_EQ(LaterStart(UserFolder(dir)).kind, Kind::HandedOver);
 }
 

@@ -1,9 +1,9 @@
 // The table layouts of the Word report read from small layout files written by the tests: the
 // worked entry in both standards and unit systems, heading variants in either order, the title
 // match, footers, the end of the file and the unreadable entries.
-#include "file_test.h"
 #include "out_table_layout.h"
 
+#include "file_test.h"
 #include "scripted_prompter.h"
 #include "worked_layout.h"
 

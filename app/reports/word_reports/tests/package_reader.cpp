@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "package_reader.h"
 
+#include "file_test.h"
 #include "process.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-#include "file_test.h"
 #include "report_fixture.h"
+
+#include "file_test.h"
 
 #include <FreeImage.h>
 #include <memory>

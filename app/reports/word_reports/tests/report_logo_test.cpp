@@ -1,7 +1,7 @@
-#include "file_test.h"
 #include "report_fixture.h"
 
 #include "build_paths.h"
+#include "file_test.h"
 #include "logo_picture.h"
 #include "registry.h"
 #include "report_logo.h"

@@ -1,8 +1,8 @@
 // A report table from a sheet of the project window's workbook and its layout in a small layout
 // file: the layout key and the sheet of a results table, the rows written under the printed title,
 // units and formats, the load case's gust-factor option, and the tables left out.
-#include "file_test.h"
 #include "report_fixture.h"
+#include "file_test.h"
 #include "report_tables.h"
 
 #include "fixed_catalogue.h"

@@ -1,7 +1,7 @@
 // The Word report command over a small project window: its trees and report workbooks built by
 // the test, a layout file of one table, the document read back from its package.
-#include "file_test.h"
 #include "report_fixture.h"
+#include "file_test.h"
 #include "word_report_command.h"
 
 #include "fixed_catalogue.h"

@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "guyed_report_fixture.h"
 
+#include "file_test.h"
 #include "output_libraries.h"
 #include "pelmora.h"
 #include "project_names.h"

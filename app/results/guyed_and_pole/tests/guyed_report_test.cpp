@@ -1,8 +1,8 @@
 // "Report Results" of a guyed mast end to end without a display: the analysis output written from
 // its byte layouts, opened by TorvaleOutTbls with a scripted wait dialog and prompter.
-#include "file_test.h"
 #include "guyed_report.h"
 
+#include "file_test.h"
 #include "find_tables.h"
 #include "guyed_report_fixture.h"
 #include "pelmora.h"

@@ -1,7 +1,7 @@
 // "Report Loads" end to end without a display: the window's loading file written from the loading
 // program's byte layouts, opened by PelmoraOutTbls with a scripted wait dialog and prompter.
-#include "file_test.h"
 #include "loads_report.h"
+#include "file_test.h"
 #include "report_fixture.h"
 
 #include "find_tables.h"

@@ -1,7 +1,7 @@
 // "Analysis Results" of a self-supporting tower without a display: the project's .MST written from
 // the file's description, opened by MastOutTbls with a scripted wait dialog and prompter.
-#include "file_test.h"
 #include "mast_report.h"
+#include "file_test.h"
 #include "mast_output_fixture.h"
 
 #include "find_tables.h"

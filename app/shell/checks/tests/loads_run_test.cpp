@@ -1,5 +1,5 @@
-#include "file_test.h"
 #include "analysis_run.h"
+#include "file_test.h"
 #include "guyed_pre_run.h"
 #include "loads_run.h"
 

@@ -2,10 +2,10 @@
 // under the names of the outside programs, a scripted strip, host and wait dialog.
 #pragma once
 
-#include "file_test.h"
 #include "build_paths.h"
 #include "data_check_fixture.h"
 #include "error_strip.h"
+#include "file_test.h"
 #include "hand_over_files.h"
 #include "process.h"
 #include "row_commands.h"

@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "run_reports.h"
 
+#include "file_test.h"
 #include "run_fixture.h"
 #include "view_in_editor.h"
 

@@ -1,7 +1,7 @@
-#include "file_test.h"
 #include "error_list.h"
 
 #include "check_error_logs.h"
+#include "file_test.h"
 #include "fixed_catalogue.h"
 #include "scratch_folder.h"
 #include "scripted_prompter.h"

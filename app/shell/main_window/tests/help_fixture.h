@@ -2,8 +2,8 @@
 // its navigations, and a web client answering from a table.
 #pragma once
 
-#include "file_test.h"
 #include "help_topics.h"
+#include "file_test.h"
 #include "web_client.h"
 
 #include <unistd.h>

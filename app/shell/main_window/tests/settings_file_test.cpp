@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "settings_file.h"
 
+#include "file_test.h"
 #include "view_in_editor.h"
 
 #include "full_folder.h"

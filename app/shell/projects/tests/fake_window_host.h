@@ -3,8 +3,8 @@
 // load-cases kind" (a file whose first word is "bad" is not read).
 #pragma once
 
-#include "file_test.h"
 #include "open_windows.h"
+#include "file_test.h"
 #include "pelmora.h"
 #include "project_names.h"
 #include "project_window_opener.h"

@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "print_to_editor.h"
 
+#include "file_test.h"
 #include "fixed_catalogue.h"
 #include "pelmora.h"
 #include "scripted_prompter.h"

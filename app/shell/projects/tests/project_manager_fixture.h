@@ -2,8 +2,8 @@
 // file libraries open, with project files written by those libraries.
 #pragma once
 
-#include "file_test.h"
 #include "clipboard.h"
+#include "file_test.h"
 #include "fixed_catalogue.h"
 #include "ladrix_test/reference_folder.h"
 #include "ladrix_test/temp_dir.h"

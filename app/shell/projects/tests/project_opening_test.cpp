@@ -1,5 +1,5 @@
-#include "file_test.h"
 #include "build_paths.h"
+#include "file_test.h"
 #include "project_opening.h"
 
 #include "fake_window_host.h"

@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "workspace_tree_file.h"
 
+#include "file_test.h"
 #include "full_folder.h"
 #include "ladrix/file_calls.h"
 #include "ladrix_test/temp_dir.h"

@@ -1,7 +1,7 @@
 // A project in a workspace whose path is longer than 255 characters, saved through the window's
 // save, opened again and backed up by the autosave, all through the program's own writers and loader.
-#include "file_test.h"
 #include "build_paths.h"
+#include "file_test.h"
 #include "round_trip_project.h"
 
 #include "autosave.h"

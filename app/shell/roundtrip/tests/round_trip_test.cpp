@@ -1,8 +1,8 @@
 // Every kind of project a user can make, filled in every input table, saved, closed and opened
 // again: it comes back as it was, a second save gives the same bytes, and its loading file for
 // the outside programs is sound and holds every row.
-#include "file_test.h"
 #include "build_paths.h"
+#include "file_test.h"
 #include "round_trip_project.h"
 
 #include "record_file_check.h"

@@ -3,8 +3,8 @@
 // file is byte for byte what it was, with nothing left beside it, or the new file is complete and
 // opens to the tables saved. The same with a small file system that is really full, where the
 // machine lets the test make one.
-#include "file_test.h"
 #include "build_paths.h"
+#include "file_test.h"
 #include "round_trip_project.h"
 
 #include "ladrix/file_calls.h"

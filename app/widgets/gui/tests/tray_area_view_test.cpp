@@ -1,5 +1,5 @@
-#include "file_test.h"
 #include "scripted_prompter.h"
+#include "file_test.h"
 #include "tray_area_view.h"
 
 #include <QPixmap>

@@ -1,5 +1,5 @@
-#include "file_test.h"
 #include "pick_lists_fixture.h"
+#include "file_test.h"
 #include "list_button.h"
 #include "pick_lists.h"
 #include "pick_rules.h"

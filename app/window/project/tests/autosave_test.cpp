@@ -1,8 +1,8 @@
-#include "file_test.h"
 #include "saving_fixture.h"
 
 #include "autosave.h"
 #include "autosave_files.h"
+#include "file_test.h"
 #include "local_time.h"
 
 #include <chrono>

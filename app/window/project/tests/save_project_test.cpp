@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "saving_fixture.h"
 
+#include "file_test.h"
 #include "run_state.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // writes a small file (the window's name and its standard) or fails as the test says.
 #pragma once
 
-#include "file_test.h"
 #include "fixed_catalogue.h"
+#include "file_test.h"
 #include "pelmora.h"
 #include "save_project.h"
 #include "scripted_prompter.h"

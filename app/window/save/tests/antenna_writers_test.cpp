@@ -1,11 +1,11 @@
 // Panel antennas and antenna mounts in both forms, their group ids, and shrouds by standard.
-#include "file_test.h"
 #include "save_fixture.h"
 
 #include "../../../databases/antennas/antenna_db_file.h"
 #include "antenna_readers.h"
 #include "external_mount_lists.h"
 #include "failing_calls.h"
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "antenna_writers.h"
 #include "ladrixc/ladrixc.h"

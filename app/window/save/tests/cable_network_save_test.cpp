@@ -1,9 +1,9 @@
 // Cable-network projects over the shipped catalogue of the cable-network edition: saved with
 // CreateBCAF and opened again through the loader's driver and LoadBCAFile, the solver's input as the library reads it back,
 // the save's failures, and files that must not open.
-#include "file_test.h"
 #include "build_paths.h"
 #include "cable_network_save.h"
+#include "file_test.h"
 #include "files_beside.h"
 #include "load_bca_file.h"
 #include "program_save_steps.h"

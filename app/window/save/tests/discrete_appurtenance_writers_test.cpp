@@ -1,10 +1,10 @@
 // Discrete appurtenances: end and centre points by standard group, which rows reach the file in
 // a project save and a loading file, outrigger members; dishes and reflectors.
-#include "file_test.h"
 #include "save_fixture.h"
 
 #include "discrete_appurtenance_writers.h"
 #include "dish_and_reflector_writers.h"
+#include "file_test.h"
 #include "ladrixc/ladrixc.h"
 #include "line_and_mount_readers.h"
 #include "table_sections.h"

@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "export_commands.h"
 
+#include "file_test.h"
 #include "held_clipboard.h"
 #include "ladrix_test/temp_dir.h"
 #include "otn_editor.h"

@@ -1,5 +1,6 @@
-#include "file_test.h"
 #include "record_file_check.h"
+
+#include "file_test.h"
 
 #include <cstring>
 #include <fstream>

@@ -1,7 +1,7 @@
 // The row loop: which rows reach the writer, comments and comment marks (read back through the
 // loader's readers), the answers that stop a save, progress, extra rows and the project XML.
-#include "file_test.h"
 #include "build_paths.h"
+#include "file_test.h"
 #include "save_fixture.h"
 
 #include "ladrixc/ladrixc.h"

@@ -1,7 +1,7 @@
 // The save driver: the backup, the file written beside the target, the standard number, the units
 // there and back, the load-case section and the messages of a failed save.
-#include "file_test.h"
 #include "build_paths.h"
+#include "file_test.h"
 #include "save_fixture.h"
 
 #include "backup_copy.h"

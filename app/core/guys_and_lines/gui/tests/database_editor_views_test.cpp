@@ -1,8 +1,8 @@
 // The editors' windows offscreen: the sheet tabs switch the unit line and the auto-completion caption,
 // keys typed into the entry row pass the filter, and Add puts the line into the grid.
 
-#include "file_test.h"
 #include "guy_db_editor.h"
+#include "file_test.h"
 #include "guy_db_view.h"
 #include "tx_line_db.h"
 #include "tx_line_db_view.h"

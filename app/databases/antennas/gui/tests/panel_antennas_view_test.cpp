@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "antenna_fixture.h"
 #include "entry_drawing_view.h"
+#include "file_test.h"
 #include "group_tree_widget.h"
 #include "image_canvas.h"
 #include "panel_antennas.h"

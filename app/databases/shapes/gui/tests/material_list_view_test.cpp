@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "material_list_view.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "shape_workbook.h"
 

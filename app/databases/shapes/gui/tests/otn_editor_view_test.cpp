@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "otn_editor_view.h"
 
+#include "file_test.h"
 #include "held_clipboard.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"

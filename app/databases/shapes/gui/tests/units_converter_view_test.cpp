@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "units_converter_view.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
 

@@ -1,5 +1,5 @@
-#include "file_test.h"
 #include "build_paths.h"
+#include "file_test.h"
 #include "footer_view.h"
 #include "picker_windows.h"
 #include "picture_picker_view.h"

@@ -1,10 +1,10 @@
 // The drawing window offscreen over a project of one cable with results of two loading conditions:
 // both canvases drawn, the selector, the mouse-mode bar and the wheel over one canvas.
-#include "file_test.h"
 #include "quarvent_draw_view.h"
 
 #include "canvas_pixels.h"
 #include "canvas_widget.h"
+#include "file_test.h"
 #include "fixed_catalogue.h"
 #include "hand_over_files.h"
 #include "image_canvas.h"

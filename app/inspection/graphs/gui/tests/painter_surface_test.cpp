@@ -1,7 +1,8 @@
 // The graphs painted on a QImage as the program paints them: the saved pictures are the image's
 // size and show the diagram's colours over the background.
-#include "file_test.h"
 #include "painter_surface.h"
+
+#include "file_test.h"
 
 #include <QImage>
 

@@ -2,9 +2,9 @@
 // standard and project dialogs, driven as a user would, is saved in the workspace and opens again;
 // the load-case menu adds, inserts and duplicates load cases with their tree nodes; the project
 // manager exports a project to a folder and imports it into another workspace.
-#include "file_test.h"
 #include "project_host_program.h"
 
+#include "file_test.h"
 #include "new_project_dialog_view.h"
 #include "project_manager.h"
 #include "repeat_views.h"

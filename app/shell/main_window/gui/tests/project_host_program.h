@@ -3,8 +3,8 @@
 // the first activation closed, projects written by the program's save.
 #pragma once
 
-#include "file_test.h"
 #include "build_paths.h"
+#include "file_test.h"
 #include "project_host.h"
 
 #include "find_tables.h"

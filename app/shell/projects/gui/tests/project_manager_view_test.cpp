@@ -1,6 +1,6 @@
-#include "file_test.h"
 #include "project_manager_view.h"
 
+#include "file_test.h"
 #include "project_manager_fixture.h"
 #include "qt_text.h"
 #include "typed_letters.h"
