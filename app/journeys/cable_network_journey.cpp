@@ -482,7 +482,8 @@ TEST(CableNetworkJourney, PrintWritesTheTablesItNames) {
     EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
     EXPECT_TRUE(Journey::WaitUntil([&] { return fs::exists(opened); })) << "no editor opened";
     std::ifstream in(opened);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), printOut.native()  // the editor is handed the file as the file system names it);
+    // The editor is handed the file as the file system names it.
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), printOut.native());
     std::ifstream file(printOut, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
   };
