@@ -65,9 +65,8 @@ set(PROJECT_TESTS_OUTSIDE_TEST_ROOT
     project_images_test project_loading_test project_manager_test project_manager_view_test
     project_opening_catalogue_test project_opening_test project_saving_test project_transfer_test
     rapporta_tests registry_test report_settings_view_test resistances_test rich_text_reader_test
-    risa_import_test roundtrip_test run_files_test runs_test save_test shapes_test single_instance_test
-    site_data_test tstower_export_test tstower_import_test window_widgets_view_test word_reports_test
-    workbook_view_test workbooks_test workspace_test)
+    risa_import_test roundtrip_test runs_test save_test shapes_test site_data_test tstower_export_test
+    tstower_import_test window_widgets_view_test word_reports_test workbook_view_test workbooks_test)
 
 # The discovered cases of a test program get the root's environment (and the extra modifications
 # given): gtest_discover_tests takes one value a property, so they are set once the cases are known.

@@ -39,13 +39,13 @@ TEST(CountErrLog, PairsNonBlankLines) {
 TEST(CountErrLog, MissingLogAndOverflowGiveMinusOne) {
   TempFolder folder;
   std::int16_t w = 9, e = 9;
-  EXPECT_EQ(General::CountErrLog((folder.path() / "ERR.LOG").string(), w, e), -1);
+  EXPECT_EQ(General::CountErrLog(platform::FromPath(folder.path() / "ERR.LOG"), w, e), -1);
   EXPECT_EQ(w, 0);
   EXPECT_EQ(e, 0);
   std::string many;
   for (int i = 0; i < 32768; ++i) many += "m\r\nW_\r\n";
   WriteBytes(folder.path() / "BIG.LOG", many);
-  EXPECT_EQ(General::CountErrLog((folder.path() / "BIG.LOG").string(), w, e), -1);
+  EXPECT_EQ(General::CountErrLog(platform::FromPath(folder.path() / "BIG.LOG"), w, e), -1);
   EXPECT_EQ(w, 32767);
 }
 
@@ -60,7 +60,7 @@ TEST(IsGouFileCompleted, NeedsTheCompletionLineAsWritten) {
     EXPECT_EQ(CommonFunctions::isGOUFileCompleted(prompter, platform::FromPath(gou)), done) << text;
   }
   EXPECT_TRUE(prompter.prompts().empty());
-  EXPECT_FALSE(CommonFunctions::isGOUFileCompleted(prompter, (folder.path() / "none.GOU").string()));
+  EXPECT_FALSE(CommonFunctions::isGOUFileCompleted(prompter, platform::FromPath(folder.path() / "none.GOU")));
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{
                                   "Error 53 (File not found) in procedure isGOUFileCompleted of "
                                   "Module CommonFunctions"});
@@ -83,7 +83,7 @@ TEST(WriteConfigFile, SixLinesAndOnlyCapitalIIsImperial) {
     EXPECT_TRUE(General::WriteConfigFile(prompter, folder.str(), "TORVALE", c.country, c.in, c.out));
     EXPECT_EQ(ReadBytes(folder.path() / "CONFIG.GUY"), c.want);
   }
-  EXPECT_FALSE(General::WriteConfigFile(prompter, (folder.path() / "none").string(), "X", "", "I", "I"));
+  EXPECT_FALSE(General::WriteConfigFile(prompter, platform::FromPath(folder.path() / "none"), "X", "", "I", "I"));
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0].text, "Path not found");
   EXPECT_EQ(prompter.prompts()[0].title, "Error");
@@ -108,7 +108,7 @@ TEST(RunFiles, ProjectFilesUseItsFolderAndEscapedName) {
   // program's text is the separator it stands for.
   WriteTowerDir(folder.str(), "/w/M\xE4ste\\in.PLM", "/w/\xF8/out.LOU");
   EXPECT_EQ(ReadBytes(folder.path() / "Tower.dir"), "/w/M\xC3\xA4ste/in.PLM\r\n/w/\xC3\xB8/out.LOU\r\n");
-  EXPECT_THROW(WriteTowerDir((folder.path() / "none").string(), "a", "b"), VB::Error);
+  EXPECT_THROW(WriteTowerDir(platform::FromPath(folder.path() / "none"), "a", "b"), VB::Error);
 }
 
 }  // namespace

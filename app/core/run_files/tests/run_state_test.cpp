@@ -96,7 +96,7 @@ TEST_F(RunStateFileTest, RoundTripThroughTheFile) {
 }
 
 TEST_F(RunStateFileTest, UnwritableFolderKeepsFlagsAndWritesNothing) {
-  win.PrjWorkspace = (folder.path() / "gone").string();
+  win.PrjWorkspace = platform::FromPath(folder.path() / "gone");
   const TrackFlags flags = Flags(true, true, true, true, true, true);
   General::SetTrackFlags(win, flags);
   General::SaveFlgFile(win);

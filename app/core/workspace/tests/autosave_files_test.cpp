@@ -38,9 +38,9 @@ TEST(AutoSaveFolders, CreateCountAndDelete) {
   const std::string file = root.str() + "/one/two/copy.KRX";
   AutoSave::CreateFolderPath(file);
   EXPECT_TRUE(AutoSave::FolderExists(root.str() + "/one/two"));
-  EXPECT_FALSE(fs::exists(file));  // the last name is a file name and is never made
+  EXPECT_FALSE(fs::exists(platform::ToPath(file)));  // the last name is a file name and is never made
   EXPECT_TRUE(AutoSave::FolderExists(root.str() + "/one/two/"));
-  WriteBytes(file, "x");
+  WriteBytes(platform::ToPath(file), "x");
   EXPECT_FALSE(AutoSave::FolderExists(file));
 
   const fs::path dir = root.path() / "one";
@@ -56,7 +56,7 @@ TEST(AutoSaveFolders, CreateCountAndDelete) {
   if (!privileged) {
     EXPECT_EQ(platform::FolderFiles(dir), std::vector<std::string>{"a.txt"});
   }
-  EXPECT_TRUE(fs::exists(file));
+  EXPECT_TRUE(fs::exists(platform::ToPath(file)));
   EXPECT_THROW(AutoSave::DeleteFolderFiles(root.str() + "/none"), VB::Error);
 
   AutoSave::DeleteFileIfExists(file);

@@ -172,7 +172,7 @@ TEST(SingleInstance, ALockMadeFirstInTheSharedTemporaryFolderChangesNothing) {
     SingleInstance start(Title());
     const platform::InstanceClaim claim = start.ActivatePrevInstance(UserFolder(dir));
     EXPECT_EQ(claim.kind, Kind::First) << claim.reason;
-    EXPECT_EQ(claim.lock.rfind(UserFolder(dir).string(), 0), 0u) << claim.lock;
+    EXPECT_EQ(claim.lock.rfind(platform::FromPath(UserFolder(dir)), 0), 0u) << claim.lock;
   }
   fs::remove(old + ".lock");
   fs::remove(old);
