@@ -53,8 +53,8 @@ struct DesktopPath {
 
 TEST(OpenReportDocument, WithoutAnOpenerTheUserIsToldWhereTheReportIs) {
   const DesktopPath desktop;
-  const std::string report = (desktop.dir / "Site 1.rtf").string();
-  std::ofstream(report) << "{\\rtf1}";
+  const std::string report = platform::FromPath(desktop.dir / "Site 1.rtf");
+  std::ofstream(desktop.dir / "Site 1.rtf") << "{\\rtf1}";
   ScriptedPrompter prompter;
   OpenReportDocument(prompter, report);
   ASSERT_EQ(prompter.prompts().size(), 1u);
@@ -65,7 +65,7 @@ TEST(OpenReportDocument, WithoutAnOpenerTheUserIsToldWhereTheReportIs) {
 
   desktop.addOpener();
   OpenReportDocument(prompter, report);
-  EXPECT_EQ(desktop.given(), report);
+  EXPECT_EQ(desktop.given(), (desktop.dir / "Site 1.rtf").native());  // the opener gets the file system's name
   EXPECT_EQ(prompter.prompts().size(), 1u) << "an opener found says nothing";
 }
 

@@ -109,7 +109,7 @@ TEST(ProfileFile, EveryFailingFileCallKeepsTheOldFileAndSaysWhy) {
       calls::FailCall(0, 0);
       ++failures;
       const std::string text = e.what();
-      EXPECT_NE(text.find("The settings file " + f.file("k.db").string() + " was not saved: "), std::string::npos) << text;
+      EXPECT_NE(text.find("The settings file " + platform::FromPath(f.file("k.db")) + " was not saved: "), std::string::npos) << text;
       EXPECT_NE(text.find(causes[call % 3]), std::string::npos) << text;
       EXPECT_EQ(f.read("k.db"), old);
     }

@@ -96,7 +96,7 @@ TEST(Registry, AFailedWriteNamesTheFileAndTheCause) {
     r.SaveSetting("T", "S", "K", "new");
     ADD_FAILURE() << "the failed write went through";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "The settings file " + (t.path / "T.ini").string() +
+    EXPECT_EQ(std::string(e.what()), "The settings file " + platform::FromPath(t.path / "T.ini") +
                                          " was not saved: the disk is full (No space left on device)");
   }
   ladrix::file_calls::FailCall(0, 0);

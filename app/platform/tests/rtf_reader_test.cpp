@@ -63,7 +63,7 @@ TEST(ReadRtf, DamagedInputNeverFails) {
 TEST(LoadRtfFile, FileOrNothing) {
   ladrix_test::TempDir dir;
   RichTextDocument doc;
-  ASSERT_TRUE(RichText::LoadRtfFile(dir.write("n.rtf", "{\\rtf1 one\\par two}"), doc));
+  ASSERT_TRUE(RichText::LoadRtfFile(platform::FromPath(std::filesystem::path(dir.write("n.rtf", "{\\rtf1 one\\par two}"))), doc));
   EXPECT_EQ(doc.PlainText(), "one\ntwo\n");
   EXPECT_FALSE(RichText::LoadRtfFile(dir.file("missing.rtf"), doc));
   EXPECT_TRUE(doc.Paragraphs.empty());

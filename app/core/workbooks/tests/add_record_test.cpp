@@ -149,11 +149,11 @@ TEST_F(RecordWindow, PicturesFromTheImagesIndex) {
   const auto writeIndex = [&](const char* project, const char* row, const char* pictures) {
     clsXML xml(prompter, XML_TEMPLATE_DIR);
     xml.Initialize(99);
-    ASSERT_TRUE(xml.OpenFromFile(path->string(), false, false));
+    ASSERT_TRUE(xml.OpenFromFile(platform::FromPath(*path), false, false));
     ASSERT_TRUE(xml.InsertNode("/structure", "ProjectImages", project, "", std::nullopt, 1));
     ASSERT_TRUE(xml.InsertNode("/structure", "GUY_GEOMETRY", std::nullopt, "", std::nullopt, 1));
     ASSERT_TRUE(xml.InsertNode("/structure/GUY_GEOMETRY", row, pictures, "", std::nullopt, 1));
-    ASSERT_TRUE(xml.Save(path->string()));
+    ASSERT_TRUE(xml.Save(platform::FromPath(*path)));
   };
   writeIndex("plan.jpg;", "row4", "anchor.jpg;");
   std::vector<CellValue> first{std::string("a"), 1.0, 1.0}, second{std::string("b"), 2.0, 2.0};
@@ -245,12 +245,12 @@ TEST_F(RecordWindow, RowsOfOneRunLookAsRowsAppendedOneByOne) {
   {
     clsXML xml(prompter, XML_TEMPLATE_DIR);
     xml.Initialize(99);
-    ASSERT_TRUE(xml.OpenFromFile(path->string(), false, false));
+    ASSERT_TRUE(xml.OpenFromFile(platform::FromPath(*path), false, false));
     ASSERT_TRUE(xml.InsertNode("/structure", "GUY_GEOMETRY", std::nullopt, "", std::nullopt, 1));
     // The first row of its kind and a later one.
     ASSERT_TRUE(xml.InsertNode("/structure/GUY_GEOMETRY", "row3", "base.jpg;", "", std::nullopt, 1));
     ASSERT_TRUE(xml.InsertNode("/structure/GUY_GEOMETRY", "row6", "anchor.jpg;", "", std::nullopt, 1));
-    ASSERT_TRUE(xml.Save(path->string()));
+    ASSERT_TRUE(xml.Save(platform::FromPath(*path)));
   }
   TblInfo def = guyTable();
   def.ColMap = {{}, {0, kRealCol, kTextCol, kIntegerCol}, {0, kTextCol, kTextCol, kRealCol}};

@@ -44,14 +44,14 @@ namespace {
 struct UnitsFile {
   ladrix_test::TempDir dir;
   clsReadWriteUnitsConDBFile db{platform::FromPath(dir.path())};
-  std::string bytes() const { return ladrix_test::readFile(db.INI_FileName()); }
+  std::string bytes() const { return ladrix_test::readFile(platform::SystemText(db.INI_FileName())); }
 };
 
 }  // namespace
 
 TEST(UnitConversionDb, ReadsValuesUpTo254CharactersAndDefaultsWhenEmpty) {
   UnitsFile f;
-  EXPECT_EQ(f.db.INI_FileName(), (f.dir.path() / "UnitConversion.db").string());
+  EXPECT_EQ(f.db.INI_FileName(), platform::FromPath(f.dir.path() / "UnitConversion.db"));
   EXPECT_EQ(f.db.GetSetting("GroupNames", "0", "none"), "none");  // no file
   f.dir.write("UnitConversion.db", "[Length]\r\nD0=\r\nD1=" + std::string(300, 'x') + "\r\n");
   EXPECT_EQ(f.db.GetSetting("length", "d0", "dflt"), "dflt");

@@ -37,7 +37,7 @@ TEST(CreateInputF, WritesTheTablesLineByLine) {
   p.win.LCTitles = {"  ", "Wind 90"};
   add(p, p.win.bvLCTbls[1], 2, 7, {90.0, 100.0, 0.0, 0.0, 0.0});
   add(p, p.win.bvLCTbls[1], 2, 9, {1.0, 2.0});  // INITIAL DISPLACEMENTS: not written for U and C
-  const std::string path = (p.dir / "out.DAT").string();
+  const std::string path = platform::FromPath(p.dir / "out.DAT");
   std::string failure;
   ASSERT_TRUE(CreateInputF(p.win, p.wait, "Mast title", path, failure));
   EXPECT_EQ(failure, "");
@@ -64,7 +64,7 @@ TEST(CreateInputF, SuppressPrintingIsRenamedForUAndC) {
   Workbook& lc = p.win.bvLCTbls[0];
   General::AddTblSheet(p.prompter, lc, p.win.TblInfoList[6], 1, "C", 0, 0);
   add(p, lc, 1, 6, {1.0, 0.0});
-  const std::string path = (p.dir / "out.DAT").string();
+  const std::string path = platform::FromPath(p.dir / "out.DAT");
   std::string failure;
   ASSERT_TRUE(CreateInputF(p.win, p.wait, "T", path, failure));
   EXPECT_EQ(read(path), "T\r\nC,0\r\nWHOLE TABLE\r\n3,4\r\nCase\r\nSUPPRESS PRINTING\r\n1,0\r\n");

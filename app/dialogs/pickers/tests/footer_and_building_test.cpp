@@ -40,7 +40,7 @@ TEST(SupportBuilding, LoadsTheProgramFoldersDrawingAndSizesToIt) {
   std::filesystem::create_directories(dir / "pic");
   std::ofstream(dir / "pic" / std::string(dlgSupportBuilding::kPictureFile)) << "<svg/>";
   dlg.Form_Load(platform::FromPath(dir));
-  EXPECT_EQ(dlg.PicturePath(), (dir / "pic" / std::string(dlgSupportBuilding::kPictureFile)).string());
+  EXPECT_EQ(dlg.PicturePath(), platform::FromPath(dir / "pic" / std::string(dlgSupportBuilding::kPictureFile)));
   dlg.FitToPicture(4000, 3000);
   dlg.PlaceBeside(2500, 700);
   EXPECT_EQ(dlg.Width, 4100);

@@ -731,7 +731,7 @@ TEST_F(Export, WritesTheEscapedNameInTheWorkspaceAndShowsTheFolder) {
   EXPECT_EQ(Records(text, "*PANELS DATA").size(), 4u);
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
   // The message, and on a second line where the file went.
-  EXPECT_TRUE(Told("The TORVALEER project was succesfully exported.\r\n" + old));
+  EXPECT_TRUE(Told("The TORVALEER project was succesfully exported.\r\n" + platform::FromPath(std::filesystem::path(old))));
   EXPECT_EQ(shown, std::vector<std::string>{platform::FromPath(workspace.path())});
   EXPECT_FALSE(std::filesystem::exists(old + ".part"));
   ASSERT_FALSE(wait.repaints().empty());

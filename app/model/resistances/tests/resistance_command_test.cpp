@@ -187,7 +187,7 @@ TEST_F(Command, EveryFailingFileCallKeepsTheEarlierResults) {
         EXPECT_EQ(ResultsFile(), f.told ? "earlier results\r\n" : fresh);
         ASSERT_EQ(prompter.prompts().size(), told + (f.told ? 1 : 0));
         if (f.told) {
-          EXPECT_EQ(prompter.texts().back().rfind("The Resistances report file " + file + " was not saved: " + f.cause, 0),
+          EXPECT_EQ(prompter.texts().back().rfind("The Resistances report file " + platform::FromPath(std::filesystem::path(file)) + " was not saved: " + f.cause, 0),
                     0u)
               << prompter.texts().back();
         }

@@ -56,8 +56,8 @@ TEST_P(LongPaths, ADeepWorkspaceSavesReopensAndAutosaves) {
   at.tm_year = 2026 - 1900, at.tm_mon = 2, at.tm_mday = 2, at.tm_hour = 14, at.tm_min = 5, at.tm_sec = 9;
   const auto copy = AutoSaveProject(project.win(), saving, at);
   ASSERT_TRUE(copy) << Told(project.prompter());
-  EXPECT_EQ(*copy, (workspace / "Tower" / ("Tower_2026_03_02_02_05_09_PM" + extension)).string());
-  ASSERT_TRUE(project.Reopen(*copy)) << Told(project.prompter());
+  EXPECT_EQ(*copy, platform::FromPath(workspace / "Tower" / ("Tower_2026_03_02_02_05_09_PM" + extension)));
+  ASSERT_TRUE(project.Reopen(platform::ToPath(*copy))) << Told(project.prompter());
   EXPECT_EQ(FirstDifference(WithoutPictureNotes(typed), WithoutPictureNotes(Snapshot(project.win()))), "");
   EXPECT_TRUE(project.prompter().texts().empty()) << Told(project.prompter());
 }
