@@ -34,7 +34,7 @@ void BuildSmallTree(TableTree& tree, const std::string& workspace) {
   a.Tag = workspace;
 }
 
-std::string Bytes(const std::string& path) { return ladrix_test::readFile(path); }
+std::string Bytes(const std::string& path) { return ladrix_test::readFile(platform::SystemText(path)); }
 
 TEST(WorkspaceTreeFile, SmallTreeIsWrittenInDisplayOrderWithOnlyItsNonDefaultValues) {
   ladrix_test::TempDir dir;
@@ -42,7 +42,7 @@ TEST(WorkspaceTreeFile, SmallTreeIsWrittenInDisplayOrderWithOnlyItsNonDefaultVal
   const std::string workspace = platform::FromPath(dir.path());
   TableTree tree;
   BuildSmallTree(tree, workspace);
-  const std::string path = dir.file("WorkSPLst.trv");
+  const std::string path = platform::FromPath(dir.path() / "WorkSPLst.trv");
   SaveTree(prompter, tree, path, false, workspace);
 
   const std::string expected = "TreeBag 1\n"
@@ -83,11 +83,11 @@ TEST(WorkspaceTreeFile, SmallTreeIsWrittenInDisplayOrderWithOnlyItsNonDefaultVal
 TEST(WorkspaceTreeFile, EmptyTreeIsAnEmptyFileAndAnEmptyFileChangesNothing) {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
-  const std::string path = dir.file("WorkSPLst.trv");
+  const std::string path = platform::FromPath(dir.path() / "WorkSPLst.trv");
   TableTree empty;
   SaveTree(prompter, empty, path, false, "");
-  ASSERT_TRUE(fs::exists(path));
-  EXPECT_EQ(fs::file_size(path), 0u);
+  ASSERT_TRUE(fs::exists(dir.path() / "WorkSPLst.trv"));
+  EXPECT_EQ(fs::file_size(dir.path() / "WorkSPLst.trv"), 0u);
 
   TableTree tree;
   tree.Add("", "Kept");
@@ -99,10 +99,10 @@ TEST(WorkspaceTreeFile, EmptyTreeIsAnEmptyFileAndAnEmptyFileChangesNothing) {
 TEST(WorkspaceTreeFile, MissingFolderLoadsDisconnectedAndIsStoredAsAClosedWorkspace) {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
-  const std::string gone = (dir.path() / "gone").string();
+  const std::string gone = platform::FromPath(dir.path() / "gone");
   TableTree tree;
   BuildSmallTree(tree, gone);
-  const std::string path = dir.file("WorkSPLst.trv");
+  const std::string path = platform::FromPath(dir.path() / "WorkSPLst.trv");
   SaveTree(prompter, tree, path, false, "");
 
   TableTree back;
@@ -114,7 +114,7 @@ TEST(WorkspaceTreeFile, MissingFolderLoadsDisconnectedAndIsStoredAsAClosedWorksp
 
   SaveTree(prompter, back, path, false, "");
   TableTree again;
-  fs::create_directories(gone);
+  fs::create_directories(platform::ToPath(gone));
   LoadTree(prompter, again, path);
   EXPECT_EQ(again.Roots()[0]->Child()->Image, "imCloseWrkSpc");
   EXPECT_EQ(again.Roots()[0]->Child()->SelectedImage, "imCloseWrkSpc");
@@ -241,7 +241,7 @@ TEST(WorkspaceTreeFile, AFullDiskIsToldAndKeepsTheOldFile) {
   if (!full.mounted()) GTEST_SKIP() << "no small file system can be mounted here (needs the administrator)";
   const std::string old = "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=Old\n";
   const std::string path = (full.path() / "WorkSPLst.trv").string();
-  std::ofstream(path, std::ios::binary) << old;
+  std::ofstream(platform::ToPath(path), std::ios::binary) << old;
   full.Fill();
   ScriptedPrompter prompter;
   TableTree tree;
@@ -290,7 +290,7 @@ TEST(WorkspaceTreeBackups, OnePerMinuteAndOnlyTheOldOnesGo) {
 
   const std::tm now = At(2026, 12, 17, 9, 5, 30);
   BackUpTreeView(prompter, path, now);
-  std::ofstream(path, std::ios::trunc) << "second";
+  std::ofstream(platform::ToPath(path), std::ios::trunc) << "second";
   BackUpTreeView(prompter, path, now);  // the same minute: the one backup holds the file as it was then
 
   EXPECT_TRUE(prompter.prompts().empty());
