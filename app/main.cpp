@@ -12,7 +12,6 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char** argv) {
   // Read before QApplication, whose X11 platform takes "-title" and "--title" for itself.
@@ -34,9 +33,13 @@ int main(int argc, char** argv) {
   places.Title = FromQString(title);
   places.ProgramDir = FromQString(parser.value("program-dir"));
   // The user's own folder; the program folder's userappdir.txt only when the environment names none.
-  const char* namedUserDir = std::getenv("TORVALEER_USER_DIR");
-  places.UserAppDir = UserDataFolder(namedUserDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  places.UserAppDirIsDefault = places.UserAppDir && !(namedUserDir && *namedUserDir);
+  const UserFolderChoice user = UserFolderFromEnvironment();
+  if (!user.Unspellable.empty()) {
+    prompter.tell(UnspellableUserFolderText(user.Unspellable), {}, PromptIcon::Critical);
+    return 1;
+  }
+  places.UserAppDir = user.Folder;
+  places.UserAppDirIsDefault = user.Folder && !user.NamedByUser;
   MainProgram program(prompter, places);
   prompter.setParent(&program.View());
   prompter.setStartFolder([&program] { return program.Main().CurWorkSpace; });

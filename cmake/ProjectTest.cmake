@@ -6,6 +6,7 @@ function(project_test name)
   target_link_libraries(${name} PRIVATE ${PT_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   _test_program(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  _tests_under_test_root(${name})
 endfunction()
 
 # project_gui_test(<name> SOURCES <files...> LIBS <targets...> [MAIN qt|gtest|own])
@@ -37,9 +38,57 @@ function(project_gui_test name)
   endif()
   _test_program(${name})
   # Under the sanitizers, the leak check passes over what the system's font library keeps.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                       ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan_suppressions.txt")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  _tests_under_test_root(${name} "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan_suppressions.txt")
+endfunction()
+
+# Every test makes its folders under one root whose name holds letters beyond ASCII, with the
+# temporary folder, HOME and TORVALEER_USER_DIR below it: the names the program takes from the
+# environment and the folders it makes all cross the file system in UTF-8. A setup test makes the
+# root before any test that needs it.
+set(PROJECT_TEST_ROOT "${CMAKE_BINARY_DIR}/Prüfung ø")
+set(PROJECT_TEST_ENVIRONMENT "TMPDIR=set:${PROJECT_TEST_ROOT}/tmp" "HOME=set:${PROJECT_TEST_ROOT}/hömé"
+    "TORVALEER_USER_DIR=set:${PROJECT_TEST_ROOT}/hömé/torvaleer" "XDG_DATA_HOME=unset:" "XDG_CONFIG_HOME=unset:")
+add_test(NAME TestRoot.Made COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_TEST_ROOT}/tmp"
+                                    "${PROJECT_TEST_ROOT}/hömé/torvaleer")
+set_tests_properties(TestRoot.Made PROPERTIES FIXTURES_SETUP project_test_root)
+
+# The test programs whose fixtures still hand the program a folder's UTF-8 as its text (a path's
+# string() where the program's text is due): they run outside the root until they are mended, and
+# this list only shrinks.
+set(PROJECT_TESTS_OUTSIDE_TEST_ROOT
+    antennas_test antennas_view_test cable_network_save_test cable_network_test cable_network_view_test
+    county_notes_view_test formula_sheet_test guyed_and_pole_test guys_and_lines_test
+    inspection_graphs_test inspection_tables_test loads_and_mast_test main_view_test main_window_test
+    main_window_view_test model_editor_test print_out_test project_dialog_test project_dialog_view_test
+    project_host_test project_images_test project_loading_test project_manager_test
+    project_manager_view_test project_opening_catalogue_test project_opening_test project_saving_test
+    project_transfer_test rapporta_tests report_settings_view_test risa_import_test runs_test save_test
+    site_data_test tstower_import_test window_widgets_view_test word_reports_test workbook_view_test)
+
+# The discovered cases of a test program get the root's environment (and the extra modifications
+# given): gtest_discover_tests takes one value a property, so they are set once the cases are known.
+function(_tests_under_test_root name)
+  set(root_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_test_root.cmake")
+  set(environment ${PROJECT_TEST_ENVIRONMENT} ${ARGN})
+  if(name IN_LIST PROJECT_TESTS_OUTSIDE_TEST_ROOT)
+    set(environment ${ARGN})
+  endif()
+  file(WRITE "${root_file}"
+       "if(${name}_TESTS AND NOT \"${environment}\" STREQUAL \"\")\n"
+       "  set_tests_properties(\${${name}_TESTS} PROPERTIES FIXTURES_REQUIRED project_test_root\n"
+       "                       ENVIRONMENT_MODIFICATION \"${environment}\")\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${root_file}")
+endfunction()
+
+# The same for a test added by name.
+function(test_under_test_root name program)
+  if(program IN_LIST PROJECT_TESTS_OUTSIDE_TEST_ROOT)
+    return()
+  endif()
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED project_test_root
+                       ENVIRONMENT_MODIFICATION "${PROJECT_TEST_ENVIRONMENT}")
 endfunction()
 
 # The test programs' own code is compiled with -Og: most of its compile time is the optimiser's, and it

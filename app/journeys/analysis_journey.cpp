@@ -4,6 +4,7 @@
 // is checked before its first run: the check made with it looked at the cells alone.
 #include "guyed_mast.h"
 
+#include "file_test.h"
 #include "ladrixc/ladrixc.h"
 #include "main_view.h"
 
@@ -131,7 +132,7 @@ TEST(AnalysisJourney, LoadsOfAMountCarryItsMembers) {
 
   const std::vector<std::string> handed = HandedFiles(j);
   ASSERT_FALSE(handed.empty());
-  const std::string user = j.userFolder().string() + "/", program = (j.root() / "program").string() + "/";
+  const std::string user = j.userFolder().native() + "/", program = (j.root() / "program").native() + "/";
   ASSERT_EQ(createCLadrix(handed[0].c_str(), user.c_str(), program.c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
   ASSERT_EQ(ReadPlm(), 0);
   ASSERT_EQ(ReadOtherMountings(), 0);

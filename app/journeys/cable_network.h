@@ -4,16 +4,20 @@
 #pragma once
 
 #include "journey.h"
+#include "main_view.h"
 
 #include "pelmora.h"
 #include "workbook_view.h"
 
+#include <QAction>
 #include <QStringList>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <filesystem>
 
-inline frmPelmora* NewNetwork(Journey& j, const QString& name) {
-  return j.NewProjectAtFirstStart(j.root() / "Networks", std::nullopt, name, 0, 0);
+inline frmPelmora* NewNetwork(Journey& j, const QString& name, const std::filesystem::path& workspace = {}) {
+  return j.NewProjectAtFirstStart(workspace.empty() ? j.root() / "Networks" : workspace, std::nullopt, name, 0, 0);
 }
 
 // Where the rows went: the first data rows of the node and the element tables.
@@ -40,6 +44,15 @@ inline TypedNetwork TypeOneCableNetwork(Journey& j, frmPelmora& made) {
   return typed;
 }
 
+// The button of the cable-network toolbar with that caption.
+inline QToolButton* NetworkButton(frmMainView& view, const QString& text) {
+  for (QToolBar* bar : view.findChildren<QToolBar*>())
+    for (QAction* a : bar->actions())
+      if (a->text() == text && bar->isVisible())
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) return button;
+  return nullptr;
+}
+
 // The given solver in the program folder of a journey started with "Tensavilo" among its programs.
 inline void UseSolver(Journey& j, const std::filesystem::path& solver) {
   const std::filesystem::path programs = j.root() / "program";
@@ -51,9 +64,10 @@ inline void UseSolver(Journey& j, const std::filesystem::path& solver) {
 struct OneCableNetwork : TypedNetwork {
   frmPelmora* made = nullptr;
 
-  OneCableNetwork(Journey& j, const QString& name, const std::filesystem::path& solver) {
+  OneCableNetwork(Journey& j, const QString& name, const std::filesystem::path& solver,
+                  const std::filesystem::path& workspace = {}) {
     UseSolver(j, solver);
-    made = NewNetwork(j, name);
+    made = NewNetwork(j, name, workspace);
     if (made) static_cast<TypedNetwork&>(*this) = TypeOneCableNetwork(j, *made);
   }
 

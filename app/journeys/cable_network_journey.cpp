@@ -8,7 +8,9 @@
 // Project > Print writes its tables.
 #include "cable_network.h"
 
+#include "file_test.h"
 #include "hand_over_files.h"
+#include "typed_letters.h"
 #include "main_view.h"
 #include "help_panel_view.h"
 #include "pelmora.h"
@@ -167,18 +169,6 @@ TEST(CableNetworkJourney, TablesAskForWhatTheAnalysisTakes) {
   }
 }
 
-namespace {
-
-QToolButton* NetworkButton(frmMainView& view, const QString& text) {
-  for (QToolBar* bar : view.findChildren<QToolBar*>())
-    for (QAction* a : bar->actions())
-      if (a->text() == text && bar->isVisible())
-        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) return button;
-  return nullptr;
-}
-
-}  // namespace
-
 // The network analysis from its toolbar button on a typed network of one cable: the solver's
 // unstressed length reaches the cable's row, and the nodes keep what was typed.
 TEST(CableNetworkJourney, TheAnalyzeNetworkButtonRunsTheNetworkAnalysis) {
@@ -208,7 +198,7 @@ TEST(CableNetworkJourney, TheAnalyzeNetworkButtonRunsTheNetworkAnalysis) {
 
   // The analysis folder beside the project holds the directions and the moved nodes of the stand-in's
   // final places (typed place + (0.125, -0.25, 0.0625) in loading condition 1); no node is on the mast.
-  const fs::path folder = ProjectRunFile(*made, "");
+  const fs::path folder = platform::ToPath(ProjectRunFile(*made, ""));
   auto text = [&](const char* name) {
     std::ifstream in(folder / name, std::ios::binary);
     return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -386,7 +376,7 @@ TEST(CableNetworkJourney, AnalyzeNetworkOnEmptyTablesListsWhatIsMissing) {
   for (int r = 1; r <= lines.MaxRow(); ++r) listed << QString::fromStdString(lines.TextRC(r, 1)).trimmed();
   EXPECT_TRUE(listed.contains("ERROR: Mandatory Table! No Data! (NETWORK NODES)")) << listed.join('\n').toStdString();
   EXPECT_TRUE(listed.contains("ERROR: Mandatory Table! No Data! (CABLE ELEMENTS)")) << listed.join('\n').toStdString();
-  EXPECT_FALSE(fs::exists(ProjectRunFile(*made, ".BCA")));
+  EXPECT_FALSE(fs::exists(platform::ToPath(ProjectRunFile(*made, ".BCA"))));
 }
 
 // Before any run of a typed network: "Report Results" says there are none; "Draw Results" says so
@@ -471,8 +461,8 @@ TEST(CableNetworkJourney, PrintWritesTheTablesItNames) {
   const fs::path editor = j.root() / "editor.sh", opened = j.root() / "opened.txt";
   {
     std::ofstream script(editor);
-    script << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << opened.string() << ".tmp\" && mv \"" << opened.string()
-           << ".tmp\" \"" << opened.string() << "\"\n";
+    script << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << opened.native() << ".tmp\" && mv \"" << opened.native()
+           << ".tmp\" \"" << opened.native() << "\"\n";
   }
   fs::permissions(editor, fs::perms::owner_all);
   const fs::path printOut = j.userFolder() / "PrintPrj.txt";
@@ -481,7 +471,7 @@ TEST(CableNetworkJourney, PrintWritesTheTablesItNames) {
     j.WhenModal<dlgPrintToTxtEditorView>(
         [&](dlgPrintToTxtEditorView& d) {
           d.txtFileName()->selectAll();
-          QTest::keyClicks(d.txtFileName(), QString::fromStdString(editor.string()));
+          TypeLetters(d.txtFileName(), QString::fromStdString(editor.string()));
           Journey::ClickOption(d.optrange(range));
           QTest::mouseClick(Journey::ButtonOf(d, "OK"), Qt::LeftButton);
         },
@@ -492,7 +482,8 @@ TEST(CableNetworkJourney, PrintWritesTheTablesItNames) {
     EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{});
     EXPECT_TRUE(Journey::WaitUntil([&] { return fs::exists(opened); })) << "no editor opened";
     std::ifstream in(opened);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), printOut.string());
+    // The editor is handed the file as the file system names it.
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), printOut.native());
     std::ifstream file(printOut, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
   };

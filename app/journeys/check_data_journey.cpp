@@ -4,6 +4,7 @@
 // strip goes.
 #include "guyed_mast.h"
 
+#include "file_test.h"
 #include "help_panel_view.h"
 #include "main_view.h"
 
@@ -233,7 +234,7 @@ TEST(CheckDataJourney, TheExportsWriteTheirFilesOnlyForCheckedData) {
   mark = j.Mark();
   j.RunMenu("mnuExportDAT");
   ASSERT_FALSE(j.ToldSince(mark).empty());
-  EXPECT_EQ(j.ToldSince(mark).back(), "Export Failed. The file " + dat.string() + " was not saved: " + dat.string() +
+  EXPECT_EQ(j.ToldSince(mark).back(), "Export Failed. The file " + platform::FromPath(dat) + " was not saved: " + platform::FromPath(dat) +
                                           ".part stands in the way of the new file.\r\n\r\nA file exported before is "
                                           "as it was.");
   EXPECT_EQ(j.prompter.prompts().back().icon, PromptIcon::Critical);

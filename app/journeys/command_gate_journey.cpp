@@ -6,6 +6,7 @@
 
 #include "autosave.h"
 #include "command_gate.h"
+#include "file_test.h"
 #include "main_view.h"
 #include "main_window.h"
 
@@ -203,7 +204,7 @@ TEST(CommandGateJourney, TheWaitForTheLoadsProgramPaintsTheWindowsAndRefusesWhat
   const QString typed = Journey::CellText(*guys, Journey::FirstDataRow(*guys), 4);
 
   const fs::path go = j.root() / "go";
-  j.ScriptStandIn("await " + go.string() + " 8000\nerrlog\nend\noutput\nLOADS OF MAST W\nend\n");
+  j.ScriptStandIn("await " + go.native() + " 8000\nerrlog\nend\noutput\nLOADS OF MAST W\nend\n");
   const auto programRuns = [&] { return fs::exists(j.userFolder() / "STANDIN.SEEN") && !fs::exists(go); };
 
   // The journey's look, step by step from a timer while the program runs.

@@ -4,6 +4,7 @@
 #include "journey.h"
 
 #include "database_files.h"
+#include "file_test.h"
 #include "find_dlg_view.h"
 #include "project_manager_view.h"
 #include "refdb/database_builder.h"
@@ -45,7 +46,7 @@ std::string Guys() {
 
 TEST(DatabaseFindJourney, FindRealInputFindsTheShownTextAndScrollsItIntoView) {
   Journey j;
-  const std::string folder = j.userFolder().string();
+  const std::string folder = platform::FromPath(j.userFolder());
   for (const char* units : {"I", "M"}) {
     std::ofstream(General::DatabaseFile(folder, General::TxLineDatabaseName(units)), std::ios::binary) << TxLines();
     std::ofstream(General::DatabaseFile(folder, General::GuyDatabaseName(units)), std::ios::binary) << Guys();

@@ -6,6 +6,7 @@
 #include "guyed_mast.h"
 
 #include "database_files.h"
+#include "file_test.h"
 #include "guy_db_view.h"
 #include "new_project_dialog_view.h"
 #include "project_manager_view.h"
@@ -21,6 +22,9 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <fstream>
 #include <iterator>
 
@@ -92,7 +96,7 @@ TEST(FirstStartJourney, TheDeliveredGuyDatabaseIsThereAtTheFirstStart) {
   j.WhenModal<dlgProjectManagerView>([](dlgProjectManagerView& manager) { manager.close(); },
                                      "the first start's project manager, closed");
   ASSERT_TRUE(j.StepsDone());
-  const fs::path installed = General::DatabaseFile(j.userFolder().string(), General::GuyDatabaseName("I"));
+  const fs::path installed = General::DatabaseFile(platform::FromPath(j.userFolder()), General::GuyDatabaseName("I"));
   std::ifstream in(installed, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
   const auto delivered = refdb::decodeGuyRecords(bytes);
@@ -161,4 +165,63 @@ TEST(FirstStartJourney, TheFirstClicksOnTheManagerOfAStartOpenTheProject) {
     EXPECT_EQ(j.Active()->prjName, "Mast K");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
+}
+
+namespace {
+
+// Environment variables set (or, given none, unset) for a test, and put back after it.
+class EnvironmentSet {
+public:
+  EnvironmentSet(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, value] : values) {
+      const char* old = std::getenv(name);
+      kept_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+      if (value) ::setenv(name, value, 1);
+      else ::unsetenv(name);
+    }
+  }
+  ~EnvironmentSet() {
+    for (const auto& [name, old] : kept_) {
+      if (old) ::setenv(name.c_str(), old->c_str(), 1);
+      else ::unsetenv(name.c_str());
+    }
+  }
+
+private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
+};
+
+}  // namespace
+
+// Started with HOME naming a folder beyond ASCII ("h\xC3\xB6m\xC3\xA9" on disk, "h\xF6m\xE9" in the
+// program's text) and no other folder named, the program makes its user folder in that very
+// folder, never in one whose name took the UTF-8 for code-page letters ("h\xC3\x83\xC2\xB6m..."), and
+// a later start finds it whole: the workspace and the project made in the first.
+TEST(FirstStartJourney, AHomeNamedBeyondAsciiKeepsTheUserFolderFromStartToStart) {
+  Journey j;
+  const fs::path home = j.root() / "h\xC3\xB6m\xC3\xA9";
+  fs::create_directories(home);
+  const EnvironmentSet environment{{"HOME", home.c_str()}, {"TORVALEER_USER_DIR", nullptr}, {"XDG_DATA_HOME", nullptr}};
+  j.StartAgainFromEnvironment();
+  const fs::path user = home / ".local" / "share" / "torvaleer";
+  EXPECT_EQ(platform::ToPath(j.main().UserAppDir), user);
+  ASSERT_NE(NewGuyedMast(j, j.root() / "Masts", "Mast H"), nullptr);
+  for (const char* edition : {"Torvaleer", "Brevanthole", "Quarventilos"})
+    EXPECT_TRUE(fs::is_directory(user / edition)) << edition;
+  EXPECT_FALSE(fs::exists(j.root() / "h\xC3\x83\xC2\xB6m\xC3\x83\xC2\xA9"));
+
+  j.StartAgainFromEnvironment();
+  EXPECT_EQ(platform::ToPath(j.main().UserAppDir), user);
+  QStringList listed;
+  j.WhenModal<dlgProjectManagerView>(
+      [&](dlgProjectManagerView& manager) {
+        listed = Journey::ShowWorkspace(manager, "Masts");
+        Journey::ClickItem(*manager.list(), "Mast H");
+        QTest::mouseClick(manager.button("OKButton"), Qt::LeftButton);
+      },
+      "the manager of the second start: the workspace of the first, Mast H opened");
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  EXPECT_EQ(listed, QStringList{"Mast H"});
+  ASSERT_TRUE(Journey::WaitUntil([&] { return j.Active() != nullptr; })) << ::testing::PrintToString(j.prompter.texts());
+  EXPECT_EQ(j.Active()->prjName, "Mast H");
 }

@@ -5,6 +5,7 @@
 // first write as a full disk fails it.
 #include "guyed_mast.h"
 
+#include "file_test.h"
 #include "ladrix/file_calls.h"
 
 #include <sys/mount.h>
@@ -96,7 +97,7 @@ TEST(FullDiskJourney, ASaveOntoAFullDiskSaysNotSavedAndKeepsTheProjectOpen) {
   EXPECT_FALSE(FileBytes(file) == saved);
   const auto names = [&] {
     std::vector<std::string> n;
-    for (const auto& e : std::filesystem::directory_iterator(workspace)) n.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(workspace)) n.push_back(platform::FromPath(e.path().filename()));
     return n;
   }();
   EXPECT_EQ(std::count_if(names.begin(), names.end(),

@@ -5,6 +5,7 @@
 
 #include "database_files.h"
 #include "database_lookups.h"
+#include "file_test.h"
 #include "guy_db_view.h"
 #include "project_manager_view.h"
 #include "refdb/database_builder.h"
@@ -18,7 +19,7 @@
 
 TEST(GuyDatabaseJourney, AnEditedStrengthIsSavedWhereTheLookupReadsIt) {
   Journey j;
-  const std::string folder = j.userFolder().string();
+  const std::string folder = platform::FromPath(j.userFolder());
   std::ofstream(General::DatabaseFile(folder, General::GuyDatabaseName("I")), std::ios::binary)
       << refdb::encodeGuyDatabase(std::vector<refdb::GuyEntry>{{"EHS", 0.25f, 6.65f, 0.121f, 0.0356f, 29000, 24000, 1.2e-5f}});
   std::ofstream(General::DatabaseFile(folder, General::GuyDatabaseName("M")), std::ios::binary)

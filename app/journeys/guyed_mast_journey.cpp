@@ -5,6 +5,7 @@
 // and its table tree shows each name whole.
 #include "guyed_mast.h"
 
+#include "file_test.h"
 #include "pelmora_view.h"
 
 #include <QLabel>
@@ -132,8 +133,8 @@ TEST(GuyedMastJourney, ExportedToTsTower) {
   EXPECT_EQ(j.ToldSince(mark),
             (std::vector<std::string>{"Due to the limitation in TsTower program only Discrete Appurtenances defined by "
                                       "projected area could be exported",
-                                      "The TORVALEER project was succesfully exported.\r\n" + file.string()}));
-  EXPECT_EQ(shown, std::vector<std::string>{(j.root() / "Masts").string()});
+                                      "The TORVALEER project was succesfully exported.\r\n" + platform::FromPath(file)}));
+  EXPECT_EQ(shown, std::vector<std::string>{platform::FromPath(j.root() / "Masts")});
   for (const TypedRow& row : rows) ExpectRow(j, *made, row);
 
   // No workspace current, as for a project named when the program starts: beside the project.
@@ -142,5 +143,5 @@ TEST(GuyedMastJourney, ExportedToTsTower) {
   const std::size_t again = j.Mark();
   j.RunMenu("mnuExpTsTower");
   EXPECT_TRUE(fs::exists(file));
-  EXPECT_EQ(j.ToldSince(again).back(), "The TORVALEER project was succesfully exported.\r\n" + file.string());
+  EXPECT_EQ(j.ToldSince(again).back(), "The TORVALEER project was succesfully exported.\r\n" + platform::FromPath(file));
 }

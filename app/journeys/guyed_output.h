@@ -4,6 +4,8 @@
 
 #include "torvix_test/tvq_writer.h"
 
+#include "file_test.h"
+
 #include <filesystem>
 
 inline constexpr std::int16_t kGuyedOutputStandard = 2;  // G

@@ -3,6 +3,7 @@
 // typed into the tables as their headings say; the inspection results, the guy geometry the sights
 // give, the report's tables, the readings of each method and the tables' help, in imperial and in
 // metric units; and the tree's flags after a mended table is checked again.
+#include "file_test.h"
 #include "journey.h"
 
 #include "error_list.h"
@@ -365,7 +366,7 @@ void RunFieldSheet(const Units& u, const QString& name) {
   QTest::mouseClick(report, Qt::LeftButton);
   ASSERT_TRUE(j.StepsDone(60000));
   ASSERT_EQ(opened.size(), 1u);
-  std::ifstream rtf(opened.front(), std::ios::binary);
+  std::ifstream rtf(platform::ToPath(opened.front()), std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(rtf)), std::istreambuf_iterator<char>());
   std::vector<std::string> parts = {TwoDecimals(want.twist[0]), TwoDecimals(want.twist[0] - want.twist[1]),
                                     TwoDecimals(std::hypot(x, y)),

@@ -3,6 +3,7 @@
 // guy tables filled from the guy geometry or the sightings; the results of a surveyed mast
 // generated from the toolbar.
 #include "journey.h"
+#include "file_test.h"
 #include "surveyed_mast.h"
 
 #include "find_tables.h"
@@ -249,7 +250,7 @@ TEST(InspectionFormulasJourney, TheInspectionReportIsWrittenAgainAfterAChangeAnd
   std::vector<std::string> opened;
   j.program().Projects().DocumentOpener = [&opened](const std::string& path) { opened.push_back(path); };
   const std::string question = "Project data was changed. Do you wish to generate a new Inspection report?";
-  const std::string written = "The report was written to " + report.string() + ".";
+  const std::string written = "The report was written to " + platform::FromPath(report) + ".";
 
   QToolButton* button = Journey::ToolbarButton(j.view(), "Inspection Report");
   ASSERT_NE(button, nullptr);
@@ -271,13 +272,13 @@ TEST(InspectionFormulasJourney, TheInspectionReportIsWrittenAgainAfterAChangeAnd
   };
   writeReport(false);
   ASSERT_TRUE(std::filesystem::exists(report));
-  EXPECT_EQ(opened, std::vector<std::string>{report.string()});
+  EXPECT_EQ(opened, std::vector<std::string>{platform::FromPath(report)});
 
   // The report is current: the button says so and opens it again without asking.
   std::size_t mark = j.Mark();
   QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"The report " + report.string() + " is up to date with the project."});
-  EXPECT_EQ(opened, (std::vector<std::string>{report.string(), report.string()}));
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"The report " + platform::FromPath(report) + " is up to date with the project."});
+  EXPECT_EQ(opened, (std::vector<std::string>{platform::FromPath(report), platform::FromPath(report)}));
 
   // The results made again: the report is no longer current and is written anew.
   const auto before = std::filesystem::last_write_time(report) - std::chrono::hours(1);
@@ -328,8 +329,8 @@ TEST(InspectionFormulasJourney, TheDrawingRunsWaitWindowRealInputStaysInFrontOfT
   if (HasFatalFailure()) return;
   j.program().Projects().DocumentOpener = [](const std::string&) {};
   const std::filesystem::path go = j.root() / "go";
-  std::ofstream(std::filesystem::path(j.program().Places().ProgramDir) / "STANDIN.TXT", std::ios::binary)
-      << "await " << go.string() << " 8000\n";
+  std::ofstream(platform::ToPath(j.program().Places().ProgramDir) / "STANDIN.TXT", std::ios::binary)
+      << "await " << go.native() << " 8000\n";
 
   bool seen = false, mainInFront = false, waitInFront = false, waitOnTop = true;
   QString message;
@@ -383,6 +384,6 @@ TEST(InspectionFormulasJourney, NoToANewReportOpensTheOldOneWithoutCallingItCurr
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(j.ToldSince(mark),
             std::vector<std::string>{"Project data was changed. Do you wish to generate a new Inspection report?"});
-  EXPECT_EQ(opened, std::vector<std::string>{report.string()});
+  EXPECT_EQ(opened, std::vector<std::string>{platform::FromPath(report)});
 }
 

@@ -1,6 +1,7 @@
 // The inspection edition from the first start: a new project in a workspace made in the project
 // manager shows its table tree, is saved, and opens again with the same tree; its attachments
 // button takes a picture.
+#include "file_test.h"
 #include "journey.h"
 
 #include "pelmora.h"
@@ -118,7 +119,7 @@ TEST(InspectionJourney, APictureAddedAndDescribedIsTheProjectsAttachment) {
   ASSERT_TRUE(fs::exists(stored));
   std::ifstream jpeg(stored, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(jpeg)), std::istreambuf_iterator<char>());
-  EXPECT_NE(bytes.find((j.root() / "photos" / "mast.png").string() + ";North face;"), std::string::npos);
+  EXPECT_NE(bytes.find(platform::FromPath(j.root() / "photos" / "mast.png") + ";North face;"), std::string::npos);
   std::ifstream index(workspace / "Site 7_pic" / "pictures.XML");
   const std::string xml((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
   EXPECT_NE(xml.find("<mast.jpg>North face</mast.jpg>"), std::string::npos) << xml;

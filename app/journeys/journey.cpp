@@ -9,6 +9,8 @@
 #include "project_manager_view.h"
 #include "qt_prompter.h"
 #include "standard_dialog_view.h"
+#include "typed_letters.h"
+#include "startup_values.h"
 #include "workbook_view.h"
 
 #include <QAction>
@@ -90,7 +92,7 @@ Journey::Journey(const std::string& title, const std::vector<std::string>& progr
     fs::current_path(root_);
   }
   places_.ProgramDir = programs.empty() ? std::string(PROGRAM_DATA_DIR) : std::string("program");
-  places_.UserAppDir = userFolder().string();
+  places_.UserAppDir = platform::FromPath(userFolder());
   places_.SettingsFolder = root_ / "config";
   // The web site's requests are refused at once: no update or version notice reaches a journey.
   places_.Site.WebSite = "http://127.0.0.1:9/";
@@ -113,6 +115,14 @@ void Journey::StartAgain() {
   if (!WaitUntil([this] { return !view().isVisible(); })) ADD_FAILURE() << "the main window stayed open";
   program_.reset();
   start({});
+}
+
+void Journey::StartAgainFromEnvironment() {
+  const UserFolderChoice user = UserFolderFromEnvironment();
+  if (!user.Unspellable.empty()) ADD_FAILURE() << UnspellableUserFolderText(user.Unspellable);
+  places_.UserAppDir = user.Folder;
+  places_.UserAppDirIsDefault = user.Folder && !user.NamedByUser;
+  StartAgain();
 }
 
 Journey::~Journey() {
@@ -183,7 +193,7 @@ void Journey::AddWorkspace(dlgProjectManagerView& manager, const QString& group,
     return;
   }
   name->selectAll();
-  QTest::keyClicks(name, group);
+  TypeLetters(name, group);
   QTest::keyClick(name, Qt::Key_Return);
   WaitUntil([&] { return !tree->findItems(group, Qt::MatchExactly | Qt::MatchRecursive).isEmpty(); });
   fs::create_directories(folder);
@@ -236,14 +246,14 @@ void Journey::TypeOver(QWidget& box, const QString& text) {
   if (!keyboard) return ADD_FAILURE() << "a click on the box gave no control the keyboard";
   QTest::keyClick(keyboard, Qt::Key_A, Qt::ControlModifier);
   if (text.isEmpty()) QTest::keyClick(keyboard, Qt::Key_Backspace);
-  else QTest::keyClicks(keyboard, text);
+  else TypeLetters(keyboard, text);
 }
 
 void Journey::ChooseFile(QFileDialog& files, const std::filesystem::path& folder, const QString& name) {
   files.setDirectory(QString::fromStdString(folder.string()));
   auto* box = files.findChild<QLineEdit*>("fileNameEdit");
   ASSERT_NE(box, nullptr) << "the file dialog has no name box";
-  QTest::keyClicks(box, name);
+  TypeLetters(box, name);
   QTest::keyClick(box, Qt::Key_Return);
 }
 
@@ -329,14 +339,14 @@ void Journey::WhenNewProjectDialogs(std::optional<std::string> standard, const Q
   WhenModal<dlgOpenNewPrjView>(
       [name, towerType, units, importFile, designTemperature](dlgOpenNewPrjView& dlg) {
         dlgOpenNewPrj& logic = dlg.Logic();
-        QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtPrjName), name);
+        TypeLetters(dlg.Widget<QLineEdit>(&logic.txtPrjName), name);  // a name beyond ASCII too
         if (towerType > 0)
           ClickOption(dlg.Widget<QRadioButton>(&logic.opTowerType[towerType - 1]));
         auto* unitsList = dlg.Widget<QComboBox>(&logic.cbUnits);
         QTest::keyClick(unitsList, units == 0 ? Qt::Key_Home : Qt::Key_End);
         if (!importFile.empty()) {
           ClickOption(dlg.Widget<QCheckBox>(&logic.chbFromDat));
-          QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtFileName), QString::fromStdString(importFile.string()));
+          TypeLetters(dlg.Widget<QLineEdit>(&logic.txtFileName), QString::fromStdString(importFile.string()));
         }
         if (!designTemperature.isEmpty()) {
           auto* temperature = dlg.Widget<QLineEdit>(&logic.txtDesignTemp);

@@ -54,6 +54,8 @@ public:
   // The program ended, its main window closed as the user closes it, and started again over the
   // same folders: the project manager of the new start's first activation is about to show.
   void StartAgain();
+  // The same with the user folder that the environment names, read as the program's main reads it.
+  void StartAgainFromEnvironment();
   MainProgram& program() { return *program_; }
   frmMainView& view() { return program_->View(); }
   frmMain& main() { return program_->Main(); }

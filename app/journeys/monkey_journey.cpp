@@ -10,6 +10,8 @@
 // check; the other runs take the data as the steps before left them.
 #include "cable_network.h"
 #include "drawing_runs.h"
+#include "file_test.h"
+#include "qt_text.h"
 #include "guyed_mast.h"
 #include "surveyed_mast.h"
 
@@ -589,7 +591,7 @@ void RunMonkey(const Walked& e) {
   ASSERT_NE(made, nullptr);
   // Saved, and a copy of its files kept to go back to.
   j.RunMenu("mnuFileSave");
-  const Checked checked{made->PrjWorkspace, j.root() / "checked", QString::fromStdString(made->prjName)};
+  const Checked checked{platform::ToPath(made->PrjWorkspace), j.root() / "checked", ToQString(made->prjName)};
   std::filesystem::copy(checked.workspace, checked.copy, std::filesystem::copy_options::recursive);
   Monkey monkey(j, seed, e.title, {e.runs.begin(), e.runs.end()}, checked);
   monkey.Run(budget);

@@ -5,6 +5,7 @@
 // number's message before anything of the command, which then does not start, and the editor
 // keeps "abc" with the keyboard. In each edition.
 #include "cable_network.h"
+#include "file_test.h"
 #include "guyed_mast.h"
 #include "project_windows.h"
 
@@ -104,7 +105,7 @@ void TableHolds(Journey& j, frmPelmora& win, const Command& c) {
 
 // ---- the runs of the mast: the loading file each one writes first ----
 
-fs::path LoadingFile(frmPelmora& win) { return ProjectRunFile(win, ".PLM"); }
+fs::path LoadingFile(frmPelmora& win) { return platform::ToPath(ProjectRunFile(win, ".PLM")); }
 
 bool Ran(Journey& j, frmPelmora& win, const Command&) {
   return fs::exists(j.userFolder() / "STANDIN.SEEN") || fs::exists(LoadingFile(win));
@@ -184,7 +185,7 @@ void PrintedIt(Journey& j, frmPelmora& win, const Command& c) {
 // ---- the network analysis: the solver's unstressed length of the cable is the chord from the
 // node entered, (6, 4, 10), to the origin: sqrt(36 + 16 + 100) ----
 
-fs::path NetworkRun(frmPelmora& win) { return fs::path(ProjectRunFile(win, "")) / "RQ_values.txt"; }
+fs::path NetworkRun(frmPelmora& win) { return platform::ToPath(ProjectRunFile(win, "")) / "RQ_values.txt"; }
 
 bool Solved(Journey&, frmPelmora& win, const Command&) { return fs::exists(NetworkRun(win)); }
 

@@ -3,6 +3,7 @@
 // carries the members of that type's configuration as other-mounting rows.
 #include "journey.h"
 
+#include "file_test.h"
 #include "ladrixc/ladrixc.h"
 #include "pelmora.h"
 #include "project_host.h"
@@ -85,10 +86,10 @@ TEST(PlanBracingJourney, APickedTypeReachesTheLoadingFileAsMembers) {
   PlmWriteOptions options;
   options.ShowProgress = false;
   const std::size_t mark = j.Mark();
-  ASSERT_EQ(j.program().Projects().CreatePLMF(win, file.string(), options), 0) << ::testing::PrintToString(j.ToldSince(mark));
+  ASSERT_EQ(j.program().Projects().CreatePLMF(win, platform::FromPath(file), options), 0) << ::testing::PrintToString(j.ToldSince(mark));
   EXPECT_TRUE(j.ToldSince(mark).empty());
 
-  const std::string user = j.userFolder().string() + "/", program = (j.root() / "program").string() + "/";
+  const std::string user = j.userFolder().native() + "/", program = (j.root() / "program").native() + "/";
   ASSERT_EQ(createCLadrix(file.string().c_str(), user.c_str(), program.c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
   ASSERT_EQ(ReadPlm(), 0);
   ASSERT_EQ(ReadOtherMountings(), 0);

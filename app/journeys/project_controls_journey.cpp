@@ -3,6 +3,7 @@
 // face width options over the panel table, Change Tower Type, a project dragged to another
 // workspace in the project manager, the spelling check of a row's comment, the face picked on a
 // new project's tower plan, and the orientation a new project gets from its boxes.
+#include "file_test.h"
 #include "guyed_mast.h"
 
 #include "comment_view.h"
@@ -259,7 +260,7 @@ TEST(ProjectControlsJourney, AProjectDraggedToAnotherWorkspaceIsThereToOpen) {
   EXPECT_TRUE(fs::exists(archive / "Mast F.KRX"));
   frmPelmora& copy = *j.Active();
   EXPECT_EQ(copy.prjName, "Mast F");
-  EXPECT_EQ(fs::path(copy.PrjWorkspace), archive);
+  EXPECT_EQ(platform::ToPath(copy.PrjWorkspace), archive);
   ExpectRow(j, copy, rows[0]);
 }
 

@@ -5,6 +5,7 @@
 // scrolls it one row.
 #include "surveyed_mast.h"
 
+#include "file_test.h"
 #include "main_view.h"
 #include "material_db_editor_view.h"
 #include "new_project_dialog_view.h"
@@ -54,7 +55,7 @@ void WriteReport(Journey& j, std::string& document) {
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Inspection Report"));
   ASSERT_TRUE(j.StepsDone(60000));
   ASSERT_EQ(opened.size(), 1u) << ::testing::PrintToString(j.prompter.texts());
-  std::ifstream rtf(opened.front(), std::ios::binary);
+  std::ifstream rtf(platform::ToPath(opened.front()), std::ios::binary);
   document.assign(std::istreambuf_iterator<char>(rtf), std::istreambuf_iterator<char>());
 }
 
@@ -161,7 +162,7 @@ TEST(RealInputJourney, ThePulseChartWithoutItsProgramSaysWhereItLookedForIt) {
   const fs::path looked = fs::path(j.program().Places().ProgramDir) / "Kavelinq.EXE";  // the guyed analysis of G
   const std::size_t mark = j.Mark();
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Pulse Chart"));
-  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Process Failed.\r\nProgram not found: " + looked.string()});
+  EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Process Failed.\r\nProgram not found: " + platform::FromPath(looked)});
   auto* strip = j.view().findChild<QDockWidget*>("pbBase");
   ASSERT_NE(strip, nullptr);
   EXPECT_FALSE(strip->isVisible()) << "an error strip of " << j.view().errorStrip()->bkError.MaxRow() << " rows";

@@ -4,6 +4,7 @@
 // of the report, its load case's title and iterations, the pop-up that applies a selection to every
 // loading condition, and "Input" brings the table tree back.
 #include "guyed_mast.h"
+#include "file_test.h"
 #include "guyed_output.h"
 #include "help_panel_view.h"
 
@@ -163,8 +164,8 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
   mark = j.Mark();
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
   EXPECT_EQ(j.ToldSince(mark),
-            std::vector<std::string>{"The report was written to " + (workspace / "Mast R_loads.docx").string() + "."});
-  EXPECT_EQ(opened, std::vector<std::string>{(workspace / "Mast R_loads.docx").string()});
+            std::vector<std::string>{"The report was written to " + platform::FromPath(workspace / "Mast R_loads.docx") + "."});
+  EXPECT_EQ(opened, std::vector<std::string>{platform::FromPath(workspace / "Mast R_loads.docx")});
   EXPECT_GT(fs::file_size(workspace / "Mast R_loads.docx"), 0u);
 
   // Analyze Tower: the output beside its report.
@@ -207,7 +208,7 @@ TEST(ResultsJourney, TheReportViewsShowTheResultsTreeATableAndItsIterations) {
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Results"));
   EXPECT_EQ(j.ToldSince(mark).size(), 2u) << "the question of no table checked, and where the document is";
   ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[1], (workspace / "Mast R_analysis.docx").string());
+  EXPECT_EQ(opened[1], platform::FromPath(workspace / "Mast R_analysis.docx"));
   EXPECT_TRUE(fs::exists(workspace / "Mast R_analysis.docx"));
 
   // "Input": the table tree back with its table, the report buttons of the input view.
@@ -259,7 +260,7 @@ TEST(ResultsJourney, CalculatedLoadsOfAnEmptyLoadingFile) {
   const std::size_t asked = j.Mark();
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
   EXPECT_EQ(j.ToldSince(asked).size(), 2u) << ::testing::PrintToString(j.ToldSince(asked));
-  EXPECT_EQ(opened, std::vector<std::string>{(workspace / "Mast E_loads.docx").string()});
+  EXPECT_EQ(opened, std::vector<std::string>{platform::FromPath(workspace / "Mast E_loads.docx")});
 
   QTest::mouseClick(Journey::ButtonOf(*shown, "Input"), Qt::LeftButton);
   EXPECT_TRUE(apply->isVisible());

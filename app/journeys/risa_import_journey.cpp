@@ -4,8 +4,10 @@
 // window.
 #include "journey.h"
 
+#include "file_test.h"
 #include "new_project_dialog_view.h"
 #include "risa_sample.h"
+#include "typed_letters.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -41,10 +43,10 @@ void WhenNewProjectFrom(Journey& j, const fs::path& workspace, const fs::path& i
         QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtPrjName), "Ridge");
         Journey::ClickOption(dlg.Widget<QRadioButton>(&logic.opTowerType[1]));
         Journey::ClickOption(dlg.Widget<QCheckBox>(&logic.chbFromDat));
-        QTest::keyClicks(dlg.Widget<QLineEdit>(&logic.txtFileName), QString::fromStdString(input.string()));
+        TypeLetters(dlg.Widget<QLineEdit>(&logic.txtFileName), QString::fromStdString(input.string()));
         QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
       },
-      "the project dialog importing " + input.filename().string());
+      "the project dialog importing " + platform::FromPath(input.filename()));
 }
 
 // A lattice tower of one record: eight X-braced panels of pipe legs from 100 down to 60 ft, and a
@@ -183,7 +185,7 @@ TEST(RisaImportJourney, TheSteelGradeFileChosenInTheMenuGivesTheGradesTheirStren
   const fs::path grades = j.root() / "RISA" / "STEEL_GRADE.arc";
   fs::create_directories(grades.parent_path());
   std::ofstream(grades, std::ios::binary) << "[Member]\r\nUSName=A36\r\nValues=36000 58000 29000000 0 0 0.2836\r\n";
-  j.prompter.answerText(grades.string());
+  j.prompter.answerText(platform::FromPath(grades));
   j.RunMenu("mnuDBLocSteelGrades");
   EXPECT_EQ(j.prompter.unusedAnswers(), 0u);
   j.WhenNewProjectDialogs(std::string("G"), "Lattice", 2, 0, WriteInput(j.root() / "inputs", kLatticeInput, "lattice.eri"));

@@ -3,7 +3,9 @@
 // table file chosen then gives the project window its rows. A file with a line that cannot be read
 // is told with its name, the line and the cause, and makes no project.
 #include "journey.h"
+#include "typed_letters.h"
 
+#include "file_test.h"
 #include "new_project_dialog_view.h"
 #include "refused_files.h"
 
@@ -34,7 +36,7 @@ TEST(TableFileImportJourney, APipeIsRefusedAtOnceAndATableFileThenImports) {
         Journey::ClickOption(dlg.Widget<QRadioButton>(&logic.opTowerType[0]));
         Journey::ClickOption(dlg.Widget<QCheckBox>(&logic.chbFromDat));
         auto* file = dlg.Widget<QLineEdit>(&logic.txtFileName);
-        QTest::keyClicks(file, QString::fromStdString(pipe.path().string()));
+        TypeLetters(file, QString::fromStdString(pipe.path().string()));
         const auto pressed = std::chrono::steady_clock::now();
         QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
         EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(1));
@@ -44,7 +46,7 @@ TEST(TableFileImportJourney, APipeIsRefusedAtOnceAndATableFileThenImports) {
         EXPECT_TRUE(dlg.isVisible()) << "the dialog stays for another file";
         file->selectAll();
         QTest::keyClick(file, Qt::Key_Delete);
-        QTest::keyClicks(file, QString::fromStdString(table.string()));
+        TypeLetters(file, QString::fromStdString(table.string()));
         QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
       },
       "the project dialog: a pipe, then the table file");

@@ -3,6 +3,7 @@
 // their byte layouts, then the analysis results on screen. A self-supporting tower with guys shows
 // the guyed tables added to its mast report.
 #include "guyed_mast.h"
+#include "file_test.h"
 #include "guyed_output.h"
 
 #include "pelmora_view.h"
@@ -154,7 +155,7 @@ TEST(TowerAndPoleJourney, AnOutputThatDoesNotFitTheTowerIsToldOnce) {
   const std::vector<std::string> told = AnalysisResultsOfTheLastRun(j, *shown);
   ASSERT_EQ(told.size(), 2u) << ::testing::PrintToString(told);
   EXPECT_EQ(told[1].substr(0, told[1].find("\r\n")),
-            "The analysis output " + (workspace / "TowerU.MST").string() +
+            "The analysis output " + platform::FromPath(workspace / "TowerU.MST") +
                 " does not fit this project. These of its tables were left out of the report:");
   EXPECT_NE(told[1].find("\r\nSubscript out of range: bracing code 0 (FORCES IN MAST LEGS)"), std::string::npos);
   QTreeWidget* tree = shown->ReportTree();

@@ -2,6 +2,7 @@
 // keys shows its table as a click does, in each edition, and a view button's run of an outside
 // program is the one command running, so that what waits for the program to end waits.
 #include "cable_network.h"
+#include "file_test.h"
 #include "guyed_mast.h"
 #include "surveyed_mast.h"
 
@@ -195,7 +196,7 @@ TEST(ViewButtonsRunJourney, CalculatedLoadsIsTheCommandRunningWithoutAWaitWindow
   ASSERT_NE(win, nullptr);
   ASSERT_FALSE(win->Flags.HadLoadCalc);
   const fs::path go = j.root() / "go";
-  j.ScriptStandIn("await " + go.string() + " 8000\nerrlog\nend\noutput\nLOADS OF SITE V\nend\n");
+  j.ScriptStandIn("await " + go.native() + " 8000\nerrlog\nend\noutput\nLOADS OF SITE V\nend\n");
   const auto programRuns = [&] { return fs::exists(j.userFolder() / "STANDIN.SEEN") && !fs::exists(go); };
 
   bool queued = false, ran = false, ranWhileTheProgramRan = false;

@@ -7,6 +7,7 @@
 
 #include "build_paths.h"
 #include "editor_steps.h"
+#include "file_test.h"
 #include "fixed_catalogue.h"
 #include "guyed_mast.h"
 #include "guyed_mast_project.h"
@@ -145,7 +146,7 @@ TEST(TsTowerImportJourney, AnExportedGuyedMastIsANewProjectWithItsGuysAndWindLoa
   const fs::path inputs = j.root() / "inputs";
   fs::create_directories(inputs);
   ScriptedWaitDialog wait;
-  modExportToTsTower::TsTowerExportRun run{inputs.string(), exportPrompter, wait, {}, {PROGRAM_DATA_DIR, PROGRAM_DATA_DIR}};
+  modExportToTsTower::TsTowerExportRun run{platform::FromPath(inputs), exportPrompter, wait, {}, {PROGRAM_DATA_DIR, PROGRAM_DATA_DIR}};
   modExportToTsTower::ExportToTsTower(exported, exported.bvLCTbls, run);
   const fs::path input = inputs / "Mast A.tsg";
   ASSERT_TRUE(fs::exists(input));
@@ -251,8 +252,8 @@ TEST(TsTowerImportJourney, AnExportedProjectComesBackAsTheSameTables) {
     // The closing message names the file on its second line.
     const std::vector<std::string> told = j.ToldSince(mark);
     ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.back(), "The TORVALEER project was succesfully exported.\r\n" + exported.string());
-    EXPECT_EQ(shown, std::vector<std::string>{workspace.string()});
+    EXPECT_EQ(told.back(), "The TORVALEER project was succesfully exported.\r\n" + platform::FromPath(exported));
+    EXPECT_EQ(shown, std::vector<std::string>{platform::FromPath(workspace)});
 
     frmPelmora* imported = ImportedAgain(j, exported, units);
     ASSERT_NE(imported, nullptr);
@@ -318,8 +319,8 @@ std::pair<std::vector<Ends>, std::vector<Ends>> LoadingFileEnds(Journey& j, frmP
   PlmWriteOptions options;
   options.ShowProgress = false;
   const std::size_t mark = j.Mark();
-  EXPECT_EQ(j.program().Projects().CreatePLMF(win, file.string(), options), 0) << ::testing::PrintToString(j.ToldSince(mark));
-  const std::string user = j.userFolder().string() + "/", program = std::string(PROGRAM_DATA_DIR) + "/";
+  EXPECT_EQ(j.program().Projects().CreatePLMF(win, platform::FromPath(file), options), 0) << ::testing::PrintToString(j.ToldSince(mark));
+  const std::string user = j.userFolder().native() + "/", program = std::string(PROGRAM_DATA_DIR) + "/";
   EXPECT_EQ(createCLadrix(file.string().c_str(), user.c_str(), program.c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
   EXPECT_EQ(ReadPlm(), 0);
   std::vector<Ends> lines, ladders;

@@ -8,6 +8,7 @@
 
 #include "database_files.h"
 #include "database_lookups.h"
+#include "file_test.h"
 
 #include "find_dlg_view.h"
 #include "project_manager_view.h"
@@ -29,7 +30,7 @@ TEST(TxLineDatabaseJourney, AddedLineIsSortedInAndFound) {
   // Over the files the first start put there, in their spelling: a second file beside one of them would
   // be another database to the loading-file library.
   for (const char* units : {"I", "M"})
-    std::ofstream(General::DatabaseFile(j.userFolder().string(), General::TxLineDatabaseName(units)), std::ios::binary)
+    std::ofstream(General::DatabaseFile(platform::FromPath(j.userFolder()), General::TxLineDatabaseName(units)), std::ios::binary)
         << refdb::encodeTxLineDatabase(lines);
   j.WhenModal<dlgProjectManagerView>([](dlgProjectManagerView& manager) { manager.close(); },
                                      "the first start's project manager, closed");
@@ -70,7 +71,7 @@ TEST(TxLineDatabaseJourney, AddedLineIsSortedInAndFound) {
   EXPECT_EQ(found, "LDF5");
   ASSERT_EQ(j.Mark(), asked + 1);
   EXPECT_EQ(j.prompter.texts().back(), "Would you like to save the changes you made?");
-  const DatabaseFolders folders{j.userFolder().string(), j.userFolder().string()};
+  const DatabaseFolders folders{platform::FromPath(j.userFolder()), platform::FromPath(j.userFolder())};
   TxLineEntry imperial, metric;
   ASSERT_TRUE(General::GetTxLineFromDB(folders, "LDF5", "I", imperial));
   ASSERT_TRUE(General::GetTxLineFromDB(folders, "LDF5", "M", metric));
@@ -94,8 +95,8 @@ TEST(TxLineDatabaseJourney, AddedLineIsSortedInAndFound) {
   ASSERT_EQ(j.Mark(), reopened + 2);
   EXPECT_EQ(j.prompter.texts().back(), "Would you like to save the changes you made?");
   std::string typeSize;
-  EXPECT_EQ(General::GetTxLineTypeSize(j.userFolder().string(), "I", "EW63", typeSize), 0);  // not deleted
+  EXPECT_EQ(General::GetTxLineTypeSize(platform::FromPath(j.userFolder()), "I", "EW63", typeSize), 0);  // not deleted
   EXPECT_EQ(typeSize, "EW63");
-  EXPECT_EQ(General::GetTxLineTypeSize(j.userFolder().string(), "I", "LDF5", typeSize), 0);
+  EXPECT_EQ(General::GetTxLineTypeSize(platform::FromPath(j.userFolder()), "I", "LDF5", typeSize), 0);
   EXPECT_EQ(typeSize, "LD5");
 }

@@ -4,6 +4,7 @@
 // writes the analysis document with each loading condition's iterations. As LibreOffice Writer lays
 // them out, every ticked table is there, no heading word breaks and the header shows the logo.
 #include "guyed_mast.h"
+#include "file_test.h"
 #include "guyed_output.h"
 
 #include "package_reader.h"
@@ -171,11 +172,11 @@ TEST(WordReportJourney, TheReportButtonsWriteTheLoadsAndTheAnalysisDocuments) {
   // The loads document: the project, the input tables with the typed rows, per loading condition
   // its title and the ticked tables.
   const fs::path loads = workspace / "Mast W_loads.docx";
-  const std::string written = "The report was written to " + loads.string() + ".";
+  const std::string written = "The report was written to " + platform::FromPath(loads) + ".";
   std::size_t mark = j.Mark();
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
   EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{written});
-  EXPECT_EQ(opened, std::vector<std::string>{loads.string()});
+  EXPECT_EQ(opened, std::vector<std::string>{platform::FromPath(loads)});
   {
     const Body body(loads);
     const std::vector<std::size_t> at =
@@ -214,13 +215,13 @@ TEST(WordReportJourney, TheReportButtonsWriteTheLoadsAndTheAnalysisDocuments) {
   mark = j.Mark();
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
   EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{written});
-  EXPECT_EQ(opened, std::vector<std::string>(2, loads.string()));
+  EXPECT_EQ(opened, std::vector<std::string>(2, platform::FromPath(loads)));
   EXPECT_NE(fs::last_write_time(loads), written1);
 
   // A tick more: load case 2's table in it too.
   Tick(tree, 2, "LOADS AT PANEL POINTS");
   ASSERT_TRUE(Journey::ClickToolbarButton(j.view(), "Report Loads"));
-  EXPECT_EQ(opened, std::vector<std::string>(3, loads.string()));
+  EXPECT_EQ(opened, std::vector<std::string>(3, platform::FromPath(loads)));
   {
     const Body body(loads);
     const std::size_t panel = body.find("LOADS AT PANEL POINTS", body.find("Loading Condition 2-\"B\""));
@@ -243,9 +244,9 @@ TEST(WordReportJourney, TheReportButtonsWriteTheLoadsAndTheAnalysisDocuments) {
   EXPECT_EQ(j.ToldSince(mark), (std::vector<std::string>{
                                    "No Tables Selected. Use the check box beside a table name to include it in the "
                                    "final report.\r\n\r\nWould you like to continue?",
-                                   "The report was written to " + analysis.string() + "."}));
+                                   "The report was written to " + platform::FromPath(analysis) + "."}));
   ASSERT_EQ(opened.size(), 4u);
-  EXPECT_EQ(opened.back(), analysis.string());
+  EXPECT_EQ(opened.back(), platform::FromPath(analysis));
   {
     const Body body(analysis);
     const std::string blanks(28, ' ');

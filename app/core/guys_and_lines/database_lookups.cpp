@@ -1,6 +1,7 @@
 #include "database_lookups.h"
 
 #include "database_files.h"
+#include "file_test.h"
 #include "guy_database_file.h"
 #include "ladrixc/ladrixc.h"
 #include "text_helpers.h"
@@ -14,9 +15,11 @@ namespace {
 
 constexpr std::int32_t kNoObject = -1000;
 
+// The folder as the library opens it: in the file system's spelling, with a closing separator.
 std::string folderText(const std::string& folder) {
-  if (folder.empty() || folder.back() == '/' || folder.back() == '\\') return folder;
-  return folder + "/";
+  std::string text = platform::SystemText(folder);
+  if (text.empty() || text.back() == '/') return text;
+  return text + "/";
 }
 
 // The library's store object for one lookup: the one that exists, or one made for the databases

@@ -38,13 +38,13 @@ std::string ProjectRunFile(const frmPelmora& win, std::string_view extension) {
 
 std::string UserAppFile(std::string_view UserAppDir, std::string_view name) {
   return platform::FromPath(platform::ToPath(UserAppDir) / platform::ToPath(name));
-
 }
 
 void WriteTowerDir(std::string_view UserAppDir, std::string_view inputPath,
                    std::string_view outputPath) {
-  const std::string text =
-      std::string(inputPath) + std::string(kCrLf) + std::string(outputPath) + std::string(kCrLf);
+  // The outside program opens these files: they are named as the file system spells them.
+  const std::string text = platform::SystemText(inputPath) + std::string(kCrLf) +
+                           platform::SystemText(outputPath) + std::string(kCrLf);
   if (!Rewrite(platform::ToPath(UserAppFile(UserAppDir, kTowerDirName)), text)) throw VB::Error(75);
 }
 

@@ -103,7 +103,6 @@ void RunOutsideProgram(const OutsideRun& run, const RunFolders& folders, Prompte
                            : General::StartAndWait(program, run.Args, folders.UserAppDir);
   if (exitCode != 0)
     throw VB::Error(1, platform::FromPath(platform::ToPath(program).filename()) + " ended with exit code " +
-
                            std::to_string(exitCode));
   if (run.ExpectsErrLog) RequireFile(errLog);
   for (const std::string& output : run.Outputs) RequireFile(output);

@@ -106,7 +106,6 @@ std::optional<std::string> FlgFilePath(const frmPelmora& win) {
   std::string name = MRegistry::EscapePrjName(win.prjName);
   AddFileExtension(name, ".FLG");
   return platform::FromPath(platform::ToPath(win.PrjWorkspace) / platform::ToPath(name));
-
 }
 
 void LoadFlgFile(frmPelmora& win) {

@@ -175,7 +175,6 @@ void DeleteOldestCopy(std::string_view path) {
     if (!oldest || written < oldest->first) oldest.emplace(written, name);
   }
   if (oldest) DeleteFileIfExists(platform::FromPath(dir / platform::ToPath(oldest->second)));
-
 }
 
 }  // namespace AutoSave

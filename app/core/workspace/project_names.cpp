@@ -44,17 +44,20 @@ std::optional<std::string_view> PrjFileExt(std::int32_t kind) {
   }
 }
 
-std::string PrjFileName(Prompter& prompter, std::string_view name, std::int32_t kind) {
-  std::string fileName = EscapePrjName(name);
+std::optional<std::string> KnownPrjFileName(std::string_view name, std::int32_t kind) {
   const auto extension = PrjFileExt(kind);
-  if (!extension) {
-    prompter.tell("Unknown project type!");
-    return fileName;
-  }
+  if (!extension) return std::nullopt;
+  std::string fileName = EscapePrjName(name);
   // Only a name that ends with the extension keeps it as it is: one that holds it elsewhere
   // ("my.KRXsite") would otherwise give a file without the kind's extension.
   if (!VB::UCase(fileName).ends_with(*extension)) fileName += *extension;
   return fileName;
+}
+
+std::string PrjFileName(Prompter& prompter, std::string_view name, std::int32_t kind) {
+  if (auto fileName = KnownPrjFileName(name, kind)) return std::move(*fileName);
+  prompter.tell("Unknown project type!");
+  return EscapePrjName(name);
 }
 
 std::string FileNameToPrjName(std::string_view fileName) {

@@ -26,6 +26,8 @@ std::optional<std::string_view> PrjFileExt(std::int32_t kind);
 // The escaped name with the kind's extension, appended unless the upper-cased escaped name already
 // ends with it. An unknown kind shows "Unknown project type!" and gives the escaped name alone.
 std::string PrjFileName(Prompter& prompter, std::string_view name, std::int32_t kind);
+// The same for a known kind, without a word; nothing for an unknown kind.
+std::optional<std::string> KnownPrjFileName(std::string_view name, std::int32_t kind);
 
 // The project name of a bare file name: the codes undone ("~TL" last) and the text from the last
 // "." on cut off.

@@ -200,7 +200,6 @@ bool CopyAllPrjFiles(Prompter& prompter, std::string_view oldName, std::string_v
       const std::string name = newBase + GetFileExtension(file);
       inFolder(prompter, targetFolder, name);
       copyInto(from / platform::ToPath(file), to, name);
-
     }
     return true;
   } catch (const Refused&) {
@@ -286,15 +285,20 @@ bool RenamePrj(Prompter& prompter, std::string_view oldName, std::string_view fo
   return describingErrors(prompter, true, [&] {
     const fs::path dir = platform::ToPath(folder);
     std::vector<std::pair<std::string, std::string>> moves;
+    // A rename that finds no project file says so: the list would show a name that no file has.
+    const auto requireProject = [&moves](std::string_view extension) {
+      bool hasProject = false;
+      for (const auto& move : moves) hasProject = hasProject || VB::UCase(GetFileExtension(move.first)) == extension;
+      if (!hasProject) throw VB::Error(53);
+    };
     if (kind == 0) {
       moves = baseNameMoves(prompter, dir, folder, oldName, newName, {".BRV"});
+      requireProject(".KRX");
     } else if (kind == 1) {
       moves.push_back(projectFileMove(prompter, dir, folder, oldName, newName, 1));
     } else if (kind == 2) {
       moves = baseNameMoves(prompter, dir, folder, oldName, newName, {".KRX", ".BRV"});
-      bool hasProject = false;
-      for (const auto& move : moves) hasProject = hasProject || VB::UCase(GetFileExtension(move.first)) == ".QRV";
-      if (!hasProject) throw VB::Error(53);
+      requireProject(".QRV");
     }
     renameAll(dir, moves, newName);
     return false;
@@ -329,7 +333,7 @@ void DeletePrj(Prompter& prompter, std::string_view name, std::string_view folde
                                            : MRegistry::PrjFileName(prompter, name, kind);
     const fs::path dir = inFolder(prompter, folder, fileName).parent_path();
     const auto existing = FindFileIgnoringCase(dir, fileName);
-    if (!existing) return false;
+    if (!existing) throw VB::Error(53);  // said, as nothing was deleted
     const fs::path backup = DeletedPrjBackupFolder();
     // The copy is kept before the file goes; a failed copy leaves the project where it is.
     if (!platform::CopyFileBytes(dir / platform::ToPath(*existing), backup / platform::ToPath(*existing))) throw VB::Error(75);

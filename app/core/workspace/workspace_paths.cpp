@@ -49,12 +49,15 @@ std::optional<fs::path> WorkspaceFile(Prompter& prompter, std::string_view folde
     return std::nullopt;
   }
   return platform::ToPath(folder) / platform::ToPath(fileName);
-
 }
 
 std::optional<std::string> FindFileIgnoringCase(const fs::path& folder, std::string_view name) {
+  return FindFileIgnoringCase(platform::FolderFiles(folder), name);
+}
+
+std::optional<std::string> FindFileIgnoringCase(const std::vector<std::string>& files, std::string_view name) {
   std::optional<std::string> found;
-  for (const auto& file : platform::FolderFiles(folder)) {
+  for (const auto& file : files) {
     if (file == name) return file;
     if (!found && VB::StrComp(file, name, VB::Compare::Text) == 0) found = file;
   }

@@ -28,6 +28,8 @@ std::optional<std::filesystem::path> WorkspaceFile(Prompter& prompter, std::stri
 // nothing when there is none.
 std::optional<std::string> FindFileIgnoringCase(const std::filesystem::path& folder,
                                                 std::string_view name);
+// The same among the names of a listing already made.
+std::optional<std::string> FindFileIgnoringCase(const std::vector<std::string>& files, std::string_view name);
 
 // The base name's own files in a folder: the names made of the base name (letter case ignored),
 // a dot and one extension without a further dot, so "Tower.KRX" and "tower.flg" belong to

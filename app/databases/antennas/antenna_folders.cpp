@@ -9,7 +9,6 @@ std::string DatabaseFolder(const AntennaDatabaseFolders& folders, std::int32_t k
   if (!programFolder) return {};
   if (isUserDatabase) return kind == kAntennaKind ? folders.UserAntennaDBDir : folders.UserAntMountDBDir;
   return platform::FromPath(platform::ToPath(folders.UserAppDir) / programFolder);
-
 }
 
 std::string_view RootWord(std::int32_t kind) { return kind == kMountKind ? "Antenna Mount" : "Antenna"; }

@@ -254,8 +254,7 @@ std::vector<Line3D> AntennaFileReader::readAntennaFileToArrays(const std::filesy
   std::vector<Line3D> lines;
   std::vector<MemberSectionRec> sections;
   std::string marker, entryType;
-  modDataToColeection::readAntennaFileToArrays(prompter_, platform::FromPath(entry), units
-, lines, sections, marker, entryType);
+  modDataToColeection::readAntennaFileToArrays(prompter_, platform::FromPath(entry), units, lines, sections, marker, entryType);
   if (!lines.empty()) lines.erase(lines.begin());
   return lines;
 }

@@ -51,7 +51,7 @@ void WriteAt(MaterialDBFile& file, std::streamoff at, const void* from, std::siz
 }
 
 bool WriteWhole(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(platform::ToPath(path), std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   return !out.fail();
@@ -81,13 +81,13 @@ std::int16_t Failed(Prompter& prompter, MaterialDBFile& file, const std::excepti
 
 std::int16_t OpenMaterialDB(std::string_view userAppDir, MaterialDBFile& file, std::int16_t mode) {
   file = MaterialDBFile{};
-  file.path = (std::filesystem::path(userAppDir) / kMaterialDBFile).string();
+  file.path = platform::FromPath(platform::ToPath(userAppDir) / kMaterialDBFile);
   if (mode == 1) {
     // The file beside must be there to be written at the close.
     file.writing = file.path + ".new";
     file.open = WriteWhole(file.writing, {});
   } else if (General::FileExists(file.path)) {
-    std::ifstream in(file.path, std::ios::binary | std::ios::ate);
+    std::ifstream in(platform::ToPath(file.path), std::ios::binary | std::ios::ate);
     const std::streamoff size = in.tellg();
     if (in && size >= 0) {
       file.bytes.resize(static_cast<std::size_t>(size));
@@ -108,9 +108,9 @@ std::int16_t CloseMaterialDB(MaterialDBFile& file) {
   }
   std::error_code ec;
   bool ok = !file.failed && WriteWhole(file.writing, file.bytes);
-  if (ok) std::filesystem::rename(file.writing, file.path, ec);
+  if (ok) std::filesystem::rename(platform::ToPath(file.writing), platform::ToPath(file.path), ec);
   ok = ok && !ec;
-  if (!ok) std::filesystem::remove(file.writing, ec);
+  if (!ok) std::filesystem::remove(platform::ToPath(file.writing), ec);
   file.writing.clear();
   file.bytes.clear();
   return ok ? 0 : -1;

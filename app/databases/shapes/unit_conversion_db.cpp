@@ -1,5 +1,6 @@
 #include "unit_conversion_db.h"
 
+#include "file_test.h"
 #include "profile_file.h"
 #include "vb_rules.h"
 
@@ -8,13 +9,13 @@
 #include <stdexcept>
 
 clsReadWriteUnitsConDBFile::clsReadWriteUnitsConDBFile(std::string_view userAppDir)
-    : fileName_((std::filesystem::path(std::string(userAppDir)) / std::string(kUnitConversionFile)).string()) {}
+    : fileName_(platform::FromPath(platform::ToPath(userAppDir) / kUnitConversionFile)) {}
 
 std::string clsReadWriteUnitsConDBFile::GetSetting(std::string_view section, std::string_view key,
                                                    std::string_view defaultValue) const {
   // The profile call's buffer of 255 characters holds 254 and the closing NUL.
   constexpr std::size_t kLongest = 254;
-  std::string value = ProfileFile(fileName_).Read(section, key).value_or(std::string());
+  std::string value = ProfileFile(platform::ToPath(fileName_)).Read(section, key).value_or(std::string());
   if (value.empty()) return std::string(defaultValue);
   if (value.size() > kLongest) value.resize(kLongest);
   return value;
@@ -23,7 +24,7 @@ std::string clsReadWriteUnitsConDBFile::GetSetting(std::string_view section, std
 void clsReadWriteUnitsConDBFile::SaveSetting(std::string_view section, std::string_view key,
                                              std::string_view value) const {
   try {
-    ProfileFile(fileName_, "\r\n").Write(section, key, value);
+    ProfileFile(platform::ToPath(fileName_), "\r\n").Write(section, key, value);
   } catch (const std::exception&) {
     // A read-only file or a missing folder: the change is lost, as the profile call loses it.
   }

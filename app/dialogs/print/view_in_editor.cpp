@@ -33,7 +33,6 @@ std::string FindProgram(const std::string& setting) {
     if (dir.empty()) continue;
     const auto candidate = std::filesystem::path(dir) / platform::ToPath(name);
     if (executable(candidate)) return platform::FromPath(candidate);
-
   }
   return {};
 }

@@ -1,5 +1,6 @@
 #include "path_helpers.h"
 
+#include "file_test.h"
 #include "scripted_prompter.h"
 #include "vb_rules.h"
 
@@ -63,7 +64,7 @@ protected:
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << content;
   }
-  std::string path(const fs::path& p) const { return p.string(); }
+  std::string path(const fs::path& p) const { return platform::FromPath(p); }
   fs::path root_;
 };
 

@@ -2,6 +2,7 @@
 // none the user is told so, with the place of the document.
 #include "report_document.h"
 
+#include "file_test.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +37,8 @@ struct DesktopPath {
   }
   void addOpener() const {
     const fs::path script = dir / "bin" / "xdg-open", got = dir / "got.txt";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << got.string() << ".part\"\n/bin/mv \""
-                          << got.string() << ".part\" \"" << got.string() << "\"\n";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << got.native() << ".part\"\n/bin/mv \""
+                          << got.native() << ".part\" \"" << got.native() << "\"\n";
     fs::permissions(script, fs::perms::owner_all);
   }
   std::string given() const {
@@ -52,8 +53,8 @@ struct DesktopPath {
 
 TEST(OpenReportDocument, WithoutAnOpenerTheUserIsToldWhereTheReportIs) {
   const DesktopPath desktop;
-  const std::string report = (desktop.dir / "Site 1.rtf").string();
-  std::ofstream(report) << "{\\rtf1}";
+  const std::string report = platform::FromPath(desktop.dir / "Site 1.rtf");
+  std::ofstream(desktop.dir / "Site 1.rtf") << "{\\rtf1}";
   ScriptedPrompter prompter;
   OpenReportDocument(prompter, report);
   ASSERT_EQ(prompter.prompts().size(), 1u);
@@ -64,7 +65,7 @@ TEST(OpenReportDocument, WithoutAnOpenerTheUserIsToldWhereTheReportIs) {
 
   desktop.addOpener();
   OpenReportDocument(prompter, report);
-  EXPECT_EQ(desktop.given(), report);
+  EXPECT_EQ(desktop.given(), (desktop.dir / "Site 1.rtf").native());  // the opener gets the file system's name
   EXPECT_EQ(prompter.prompts().size(), 1u) << "an opener found says nothing";
 }
 

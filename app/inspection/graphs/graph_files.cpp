@@ -130,8 +130,8 @@ void DeletePngFilesStartingWith(const std::string& folder, std::string_view pref
   std::error_code ec;
   std::vector<fs::path> old;
   for (fs::directory_iterator it(platform::ToPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = platform::FromPath(it->path().filename());
-
+    // A name the program cannot spell is no graph of its own.
+    const std::string name = platform::ExactFromPath(it->path().filename()).value_or(std::string());
     if (name.size() >= prefix.size() + 4 && name.starts_with(prefix) && name.ends_with(".png") &&
         it->is_regular_file(ec))
       old.push_back(it->path());

@@ -23,7 +23,6 @@ void GenGuyGeom(frmPelmora& win, GuyGeomServices& services) {
   const std::filesystem::path headerFolder = platform::ToPath(services.ProgramFolder()) / "";
   const int32_t created =
       createCLadrix(platform::ToPath(path).c_str(), dataFolder.c_str(), headerFolder.c_str(), win.prjUnits.c_str(),
-
                     -1, 0, 0, 0, win.prjUnits.c_str(), 0);
   if (created == kStoreInUse) {
     win.prompter().tell("The loading-file library is in use. The guy geometry can't be generated "

@@ -1,5 +1,8 @@
 #include "single_instance.h"
 
+#include "file_test.h"
+#include "qt_text.h"
+
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QThread>
@@ -47,7 +50,7 @@ platform::InstanceClaim SingleInstance::ActivatePrevInstance(const std::filesyst
   if (!folder) return {Kind::Unguarded, {}, "there is no folder that only this user can write for it: " + why};
   const std::filesystem::path socket = *folder / SocketName(title_);
   lock_ = std::make_unique<platform::InstanceLock>(*folder / LockName(title_));
-  const std::string lock = lock_->file().string();
+  const std::string lock = platform::FromPath(lock_->file());  // the program's text, for its messages
   switch (lock_->state()) {
     case platform::InstanceLock::State::Ours:
       listen(socket);
@@ -66,7 +69,7 @@ platform::InstanceClaim SingleInstance::ActivatePrevInstance(const std::filesyst
 platform::InstanceClaim SingleInstance::askRunning(const std::filesystem::path& socket, const std::string& lock) const {
   using Kind = platform::InstanceClaim::Kind;
   if (socket.string().size() > kLongestSocketPath)
-    return {Kind::Unreachable, lock, "its socket's path " + socket.string() + " is too long for the system"};
+    return {Kind::Unreachable, lock, "its socket's path " + platform::FromPath(socket) + " is too long for the system"};
   // The running instance may be starting still: it listens right after it took the lock.
   QElapsedTimer waited;
   waited.start();
@@ -76,7 +79,7 @@ platform::InstanceClaim SingleInstance::askRunning(const std::filesystem::path& 
     if (link.waitForConnected(200)) break;
     if (waited.elapsed() >= AnswerWait)
       return {Kind::Unreachable, lock,
-              "its socket " + socket.string() + " cannot be reached (" + link.errorString().toStdString() + ")"};
+              "its socket " + platform::FromPath(socket) + " cannot be reached (" + FromQString(link.errorString()) + ")"};
     link.abort();
     QThread::msleep(100);
   }

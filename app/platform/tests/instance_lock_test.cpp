@@ -4,6 +4,7 @@
 // instance.
 #include "instance_lock.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -86,12 +87,12 @@ TEST(InstanceLockFolder, ThePrivateRuntimeFolderElseTheUserFolder) {
   const fs::path shared = Folder(dir.path() / "tmp", 01777);
   EXPECT_EQ(InstanceLockFolder(shared.c_str(), user, why), user);
   EXPECT_EQ(InstanceLockFolder(shared.c_str(), shared, why), std::nullopt);
-  EXPECT_EQ(why, shared.string() + " is open to other users, and " + shared.string() + " is open to other users");
+  EXPECT_EQ(why, platform::FromPath(shared) + " is open to other users, and " + platform::FromPath(shared) + " is open to other users");
   // A user folder that others may write serves neither; one they may only read still keeps the lock
   // out of their reach.
   ::chmod(user.c_str(), 0775);
   EXPECT_EQ(InstanceLockFolder(nullptr, user, why), std::nullopt);
-  EXPECT_EQ(why, user.string() + " is open to other users");
+  EXPECT_EQ(why, platform::FromPath(user) + " is open to other users");
   ::chmod(user.c_str(), 0755);
   EXPECT_EQ(InstanceLockFolder(nullptr, user, why), user);
 }
@@ -149,7 +150,7 @@ TEST(InstanceLock, ALinkAFolderOrAPipeIsRefused) {
                         Case{"pipe.lock", "is not a regular file"}}) {
     const InstanceLock lock(dir.path() / c.name);
     EXPECT_EQ(lock.state(), InstanceLock::State::Refused) << c.name;
-    EXPECT_EQ(lock.reason(), "the lock " + (dir.path() / c.name).string() + " " + c.reason);
+    EXPECT_EQ(lock.reason(), "the lock " + platform::FromPath(dir.path() / c.name) + " " + c.reason);
   }
   std::ifstream in(target);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a lock");
@@ -170,7 +171,7 @@ TEST(InstanceLock, ALockMadeByAnotherUserIsRefused) {
 
   const InstanceLock taken(theirs);
   EXPECT_EQ(taken.state(), InstanceLock::State::Refused);
-  EXPECT_EQ(taken.reason(), "the lock " + theirs.string() + " belongs to another user (uid 65534)");
+  EXPECT_EQ(taken.reason(), "the lock " + platform::FromPath(theirs) + " belongs to another user (uid 65534)");
 
   std::string why;
   const auto folder = InstanceLockFolder(shared.c_str(), user, why);

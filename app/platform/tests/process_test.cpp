@@ -1,5 +1,7 @@
 #include "process.h"
 
+#include "file_test.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -47,7 +49,7 @@ TEST(Process, NonAsciiArgumentsAndProgramReachTheChildInUtf8) {
   const fs::path script = dir / "r\xC3\xBCn.sh";
   std::ofstream(script) << "#!/bin/sh\nexit 7\n";
   fs::permissions(script, fs::perms::owner_all);
-  EXPECT_EQ(platform::RunAndWait((dir.string() + "/r\xFCn.sh"), {}), 7);
+  EXPECT_EQ(platform::RunAndWait((platform::FromPath(dir) + "/r\xFCn.sh"), {}), 7);
   fs::remove_all(dir);
 }
 
@@ -65,7 +67,7 @@ TEST(Process, StartsWithoutWaiting) {
   const fs::path dir = fs::temp_directory_path() / "process_test_detached";
   fs::create_directories(dir);
   const fs::path mark = dir / "mark";
-  ASSERT_TRUE(platform::StartDetached("touch", {mark.string()}));
+  ASSERT_TRUE(platform::StartDetached("touch", {platform::FromPath(mark)}));
   for (int i = 0; i < 200 && !fs::exists(mark); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(fs::exists(mark));

@@ -1,5 +1,6 @@
 #include "profile_file.h"
 
+#include "file_test.h"
 #include "full_folder.h"
 #include "ladrix/file_calls.h"
 #include "vb_rules.h"
@@ -73,7 +74,7 @@ namespace {
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(platform::FromPath(e.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -108,7 +109,7 @@ TEST(ProfileFile, EveryFailingFileCallKeepsTheOldFileAndSaysWhy) {
       calls::FailCall(0, 0);
       ++failures;
       const std::string text = e.what();
-      EXPECT_NE(text.find("The settings file " + f.file("k.db").string() + " was not saved: "), std::string::npos) << text;
+      EXPECT_NE(text.find("The settings file " + platform::FromPath(f.file("k.db")) + " was not saved: "), std::string::npos) << text;
       EXPECT_NE(text.find(causes[call % 3]), std::string::npos) << text;
       EXPECT_EQ(f.read("k.db"), old);
     }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <fcntl.h>
+
+#include "file_test.h"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,7 +26,7 @@ namespace platform_test {
 class UnwrittenPipe {
 public:
   explicit UnwrittenPipe(std::filesystem::path path) : path_(std::move(path)) {
-    if (::mkfifo(path_.c_str(), 0644) != 0) throw std::runtime_error("no pipe at " + path_.string());
+    if (::mkfifo(path_.c_str(), 0644) != 0) throw std::runtime_error("no pipe at " + platform::FromPath(path_));
     watch_ = std::thread([this] {
       std::unique_lock lock(mutex_);
       if (ended_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; })) return;

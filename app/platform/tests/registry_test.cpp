@@ -1,5 +1,6 @@
 #include "registry.h"
 
+#include "file_test.h"
 #include "ladrix/file_calls.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST(Registry, AFailedWriteNamesTheFileAndTheCause) {
     r.SaveSetting("T", "S", "K", "new");
     ADD_FAILURE() << "the failed write went through";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "The settings file " + (t.path / "T.ini").string() +
+    EXPECT_EQ(std::string(e.what()), "The settings file " + platform::FromPath(t.path / "T.ini") +
                                          " was not saved: the disk is full (No space left on device)");
   }
   ladrix::file_calls::FailCall(0, 0);
@@ -142,12 +143,12 @@ TEST(Registry, TheSettingsFolderIsNeverInTheSharedTemporaryFolder) {
       {"", "", accountHome / ".config" / "torvaleer"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.want.string());
+    SCOPED_TRACE(platform::FromPath(c.want));
     const EnvironmentValue xdg("XDG_CONFIG_HOME", c.xdg), home("HOME", c.home);
     const std::filesystem::path folder = Registry::UserConfigFolder("torvaleer");
     EXPECT_EQ(folder, c.want);
     const std::string temp = std::filesystem::temp_directory_path().string();
-    EXPECT_NE(folder.string().rfind(temp, 0), 0u) << folder;
+    EXPECT_NE(platform::FromPath(folder).rfind(temp, 0), 0u) << folder;
   }
 }
 
@@ -166,7 +167,7 @@ TEST(Registry, AFolderOfAnotherUserIsRefused) {
     r.SaveSetting("T", "S", "K", "mine");
     ADD_FAILURE() << "the write went into another user's folder";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "The settings were not saved: the settings folder " + t.path.string() +
+    EXPECT_EQ(std::string(e.what()), "The settings were not saved: the settings folder " + platform::FromPath(t.path) +
                                          " belongs to another user (uid 65534)");
   }
   EXPECT_EQ(t.read("T.ini"), "[S]\nK=planted\n");

@@ -1,5 +1,7 @@
 #include "rtf_reader.h"
 
+#include "file_test.h"
+
 #include <gtest/gtest.h>
 
 #include "build_paths.h"
@@ -61,11 +63,11 @@ TEST(ReadRtf, DamagedInputNeverFails) {
 TEST(LoadRtfFile, FileOrNothing) {
   ladrix_test::TempDir dir;
   RichTextDocument doc;
-  ASSERT_TRUE(RichText::LoadRtfFile(dir.write("n.rtf", "{\\rtf1 one\\par two}"), doc));
+  ASSERT_TRUE(RichText::LoadRtfFile(platform::FromPath(std::filesystem::path(dir.write("n.rtf", "{\\rtf1 one\\par two}"))), doc));
   EXPECT_EQ(doc.PlainText(), "one\ntwo\n");
   EXPECT_FALSE(RichText::LoadRtfFile(dir.file("missing.rtf"), doc));
   EXPECT_TRUE(doc.Paragraphs.empty());
-  EXPECT_FALSE(RichText::LoadRtfFile(dir.path().string(), doc));  // a folder
+  EXPECT_FALSE(RichText::LoadRtfFile(platform::FromPath(dir.path()), doc));  // a folder
 }
 
 // The warning of a load case that did not converge, as the program folder ships it: a bold heading

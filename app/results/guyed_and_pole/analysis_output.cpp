@@ -54,8 +54,7 @@ bool LoadReport(ReportContext& report, const std::string& path, std::int32_t sta
     auto& create = TorvixCall<std::int32_t(const char*, const char*, const char*, std::int32_t, std::int32_t,
                                            const char*, std::int32_t)>("createCTorvix");
     if (static_cast<std::int16_t>(
-            create(platform::ToPath(path).c_str(), programDir.c_str()
-, userDir.c_str(), -1, standard, "I", isMonopole ? -1 : 0)) < 0 ||
+            create(platform::ToPath(path).c_str(), programDir.c_str(), userDir.c_str(), -1, standard, "I", isMonopole ? -1 : 0)) < 0 ||
         static_cast<std::int16_t>(TorvixCall<std::int32_t()>("ReadTorvaleReportTbls")()) < 0) {
       report.Prompt.tell(kUnreadableOutput, {}, PromptIcon::Critical);
       return false;

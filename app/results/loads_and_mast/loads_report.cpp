@@ -54,8 +54,7 @@ bool LoadLoadsReport(frmPelmora& win, ReportContext& report, const std::string& 
   try {
     ShowReportWait(report.Wait, "Report Loads ");
     const std::filesystem::path userDir = platform::ToPath(report.Folders.UserAppDir) / "", programDir = platform::ToPath(report.Folders.ProgramDir) / "";
-    if (createCLadrix(platform::ToPath(FullFlN).c_str(), userDir.c_str()
-, programDir.c_str(), "I", -1, 0, 0, 0, "I", 0) < 0 ||
+    if (createCLadrix(platform::ToPath(FullFlN).c_str(), userDir.c_str(), programDir.c_str(), "I", -1, 0, 0, 0, "I", 0) < 0 ||
         ReadPlmOutputTbl() < 0) {
       report.Prompt.tell("Can't generate Report Tables. Please rerun Analyze Tower and try again.", {},
                          PromptIcon::Critical);

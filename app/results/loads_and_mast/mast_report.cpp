@@ -85,11 +85,13 @@ bool LoadMastReport(frmPelmora& win, ReportContext& report, const std::string& F
   const MastReportStore store;
   try {
     ShowReportWait(report.Wait, "Report Results ");
-    const std::string programDir = report.Folders.ProgramDir + "/", userDir = report.Folders.UserAppDir + "/";
+    // The library opens the files: they are named in the file system's spelling.
+    const std::string programDir = platform::SystemText(report.Folders.ProgramDir) + "/",
+                      userDir = platform::SystemText(report.Folders.UserAppDir) + "/", file = platform::SystemText(FullFlN);
     using Create = std::int32_t(const char*, const char*, const char*, std::int32_t, std::int32_t, const char*,
                                 std::int32_t);
     const auto created = static_cast<std::int16_t>(
-        selrixCall<Create>("createCSelrix")(FullFlN.c_str(), programDir.c_str(), userDir.c_str(), -1, 0, "I", 0));
+        selrixCall<Create>("createCSelrix")(file.c_str(), programDir.c_str(), userDir.c_str(), -1, 0, "I", 0));
     if (created < 0 || static_cast<std::int16_t>(selrixCall<std::int32_t()>("ReadMastReportTbls")()) < 0) {
       report.Prompt.tell(kMastReportUnreadable, {}, PromptIcon::Critical);
       return false;

@@ -25,7 +25,6 @@ void DisplayErrors(frmPelmora& win, std::int16_t kind, ErrorStrip& strip,
   } else if (kind == kShowLoadErrors) {
     strip.SetStripTitle(ErrorStripTitle(win, kind));
     strip.LoadErrPelmora(platform::FromPath(platform::ToPath(UserAppDir) / "ERR.LOG"));
-
   }
   strip.SetStripVisible(true);
 }

@@ -46,8 +46,7 @@ bool ReadGuyLoads(frmPelmora& win, RunContext& run, const std::string& record) {
   const std::string progDir = (platform::ToPath(run.Folders.ProgramDir) / "").string();
   const std::string logDir = (platform::ToPath(run.Folders.UserAppDir) / "").string();
   OutputLibraries::ReaderScope reader(lib);  // released even when the creation failed
-  if (!create || create(platform::ToPath(record).c_str(), progDir.c_str()
-, logDir.c_str(), -1, StandardNumber(win.prjStandard),
+  if (!create || create(platform::ToPath(record).c_str(), progDir.c_str(), logDir.c_str(), -1, StandardNumber(win.prjStandard),
                         "I", 0) < 0) {
     run.Prompt.tell("Can't get access to the Guyed Tower Results.", {}, PromptIcon::Critical);
     return false;

@@ -3,6 +3,8 @@
 #include "file_test.h"
 #include "text_helpers.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -12,12 +14,31 @@ Edition EditionFromTitle(std::string_view title, const std::string& userAppDir) 
   return {2, userAppDir + "/Quarventilos", ".QRV"};
 }
 
-std::optional<std::string> UserDataFolder(const char* userDir, const char* xdgDataHome, const char* home) {
-  const auto set = [](const char* v) { return v && *v; };
-  if (set(userDir)) return std::string(userDir);
-  if (set(xdgDataHome)) return std::string(xdgDataHome) + "/torvaleer";
-  if (set(home)) return std::string(home) + "/.local/share/torvaleer";
-  return std::nullopt;
+UserFolderChoice UserDataFolder(const char* userDir, const char* xdgDataHome, const char* home) {
+  const struct {
+    const char* value;
+    std::string_view variable, below;
+  } kNamers[] = {{userDir, "TORVALEER_USER_DIR", ""},
+                 {xdgDataHome, "XDG_DATA_HOME", "/torvaleer"},
+                 {home, "HOME", "/.local/share/torvaleer"}};
+  for (const auto& n : kNamers) {
+    if (!n.value || !*n.value) continue;
+    const auto folder = platform::FromSystemText(n.value);
+    const bool named = n.value == userDir;
+    if (!folder) return {std::nullopt, std::string(n.variable), named};
+    return {*folder + std::string(n.below), {}, named};
+  }
+  return {};
+}
+
+UserFolderChoice UserFolderFromEnvironment() {
+  return UserDataFolder(std::getenv("TORVALEER_USER_DIR"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+std::string UnspellableUserFolderText(std::string_view variable) {
+  return "ERROR: The user folder that " + std::string(variable) +
+         " names cannot be used: its path is not UTF-8 or holds a letter that the program's files cannot hold."
+         "\r\nName the user folder in TORVALEER_USER_DIR with a path of other letters.";
 }
 
 std::optional<std::string> ReadUserAppDir(const std::string& programDir) {
@@ -26,7 +47,11 @@ std::optional<std::string> ReadUserAppDir(const std::string& programDir) {
   std::string line;
   std::getline(in, line);
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  line = FileFunctions::CleanString(line, false);
+  // The file's backslashes are separators, as in every path text of the program.
+  std::replace(line.begin(), line.end(), '\\', '/');
+  const auto spelt = platform::FromSystemText(line);
+  if (!spelt) return std::nullopt;
+  line = FileFunctions::CleanString(*spelt, false);
   // An empty line would leave the window half set up: it counts as a missing directory.
   if (line.empty()) return std::nullopt;
   if (line.size() > 1 && (line.back() == '/' || line.back() == '\\')) line.pop_back();

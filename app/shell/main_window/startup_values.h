@@ -21,13 +21,29 @@ struct Edition {
 // userAppDir.
 Edition EditionFromTitle(std::string_view title, const std::string& userAppDir);
 
-// This user's own folder from the environment's values: userDir (TORVALEER_USER_DIR) when set,
-// else "torvaleer" in the XDG data folder (xdgDataHome, else home + "/.local/share"); nothing when
-// none is set, and only then does the program folder's userappdir.txt decide.
-std::optional<std::string> UserDataFolder(const char* userDir, const char* xdgDataHome, const char* home);
+// The user folder that the environment names, as the program's text.
+struct UserFolderChoice {
+  // Nothing when the environment names none: only then does the program folder's userappdir.txt decide.
+  std::optional<std::string> Folder;
+  // The variable whose path the program cannot spell (not UTF-8, or a letter the code page lacks),
+  // when the folder would have come from it; the folder is then none and the start ends.
+  std::string Unspellable;
+  // The folder is one the user named (TORVALEER_USER_DIR): it keeps the rights the user gave it.
+  bool NamedByUser = false;
+};
 
-// The first line of userappdir.txt in the program folder, cleaned, without a trailing separator
-// (a line of one separator stays). Nothing when the file is missing or the line is empty.
+// This user's own folder from the environment's values, as the file system spells them: userDir
+// (TORVALEER_USER_DIR) when set, else "torvaleer" in the XDG data folder (xdgDataHome, else
+// home + "/.local/share").
+UserFolderChoice UserDataFolder(const char* userDir, const char* xdgDataHome, const char* home);
+// The same from this process's environment, as the program's start reads it.
+UserFolderChoice UserFolderFromEnvironment();
+// The message of a start whose user folder the environment names in letters the program cannot spell.
+std::string UnspellableUserFolderText(std::string_view variable);
+
+// The first line of userappdir.txt in the program folder (a path as the file system spells it),
+// cleaned, without a trailing separator (a line of one separator stays). Nothing when the file is
+// missing, the line is empty or the program cannot spell it.
 std::optional<std::string> ReadUserAppDir(const std::string& programDir);
 
 inline constexpr const char* kMissingUserAppDir =

@@ -47,7 +47,6 @@ namespace frmMainProjects {
 
 std::string PrintPrjFile(std::string_view UserAppDir) {
   return platform::FromPath(platform::ToPath(UserAppDir) / "PrintPrj.txt");
-
 }
 
 void PrintTablesToEditor(Prompter& prompter, PrintServices& print, std::string_view UserAppDir,

@@ -18,6 +18,14 @@ namespace {
 
 constexpr std::string_view kForm = "dlgProjectManager";
 
+// The project kind whose files have the upper-cased extension.
+std::int32_t kindOfExtension(std::string_view ext) {
+  for (std::int32_t kind = 0;; ++kind) {
+    const auto own = MRegistry::PrjFileExt(kind);
+    if (!own || *own == ext) return kind;
+  }
+}
+
 std::tm LocalTimeOf(fs::file_time_type time) {
   const std::time_t t = std::chrono::system_clock::to_time_t(
       std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(time)));
@@ -46,9 +54,16 @@ std::int32_t dlgProjectManager::LoadPrjLst(const std::string& WorkSpName) {
     const MetaDataFolders folders{setup_.UserAppDir, setup_.ProgramDir};
     const fs::path dir = platform::ToPath(folder);
     std::optional<fs::file_time_type> newest;
+    const std::vector<std::string> files = platform::FolderFiles(dir);
     for (const std::string& ext : passes) {
-      for (const std::string& name : platform::FolderFiles(dir)) {
+      for (const std::string& name : files) {
         if (VB::UCase(mWorkspace::GetFileExtension(name)) != ext) continue;
+        // Listed only when its project's name leads the commands back to this very file: a name
+        // made outside the program ("Mast C?", "Mast~1") would have them act on another one.
+        if (mWorkspace::FindFileIgnoringCase(files, MRegistry::KnownPrjFileName(MRegistry::FileNameToPrjName(name),
+                                                                                kindOfExtension(ext))
+                                                        .value_or(std::string())) != name)
+          continue;
         const std::string path = folder + "/" + name;
         const PrjMetaData md = cable ? ReadQuarventMetaData(folders, path) : ReadPrjMetaData(folders, path);
         if (md.Status < 0) continue;

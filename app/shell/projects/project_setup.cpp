@@ -26,7 +26,6 @@ bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
 
 std::string InFolder(const std::string& folder, const std::string& name) {
   return platform::FromPath(platform::ToPath(folder) / platform::ToPath(name));
-
 }
 
 // The last row of every load case's "WIND LOADING" takes the new value in the column where it
@@ -109,7 +108,6 @@ bool CreateProject(dlgOpenNewPrj& dlg, frmPelmora& win, const std::string& stand
       std::error_code error;
       std::filesystem::copy_file(platform::ToPath(drawing),
                                  platform::ToPath(InFolder(settings.CurWorkSpace, MRegistry::EscapePrjName(VB::Trim(dlg.txtPrjName.Text)) + ".OTN")),
-
                                  std::filesystem::copy_options::overwrite_existing, error);
     }
   }

@@ -306,7 +306,6 @@ void BackUpTreeView(Prompter& prompter, const std::string& path, const std::tm& 
     for (const std::string& name : platform::FolderFiles(folder)) {
       const auto day = BackupDay(name);
       if (day && today - *day > 7) fs::remove(folder / platform::ToPath(name), ec);
-
     }
     const fs::path source = platform::ToPath(path);
     if (General::FileExists(path)) {

@@ -1,5 +1,6 @@
 #include "folder_launcher.h"
 
+#include "file_test.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST(cLaunchExplorer, OnlyAnExistingFolderIsShown) {
   EXPECT_FALSE(launcher.Launch(file));                   // a file is never opened or run
   EXPECT_FALSE(launcher.Launch((dir / "gone").string()));
   EXPECT_TRUE(opened.empty());
-  EXPECT_TRUE(launcher.Launch(dir.string(), true));
+  EXPECT_TRUE(launcher.Launch(platform::FromPath(dir), true));
   EXPECT_TRUE(launcher.bExplorerFormat);                 // kept for the next calls
   EXPECT_TRUE(launcher.Launch());
   EXPECT_EQ(opened.size(), 2u);

@@ -1,5 +1,6 @@
 #include "tray_icon.h"
 
+#include "file_test.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ struct Tray : ::testing::Test {
 };
 
 TEST_F(Tray, BalloonCountAtMostFourShowingsAfterTheFirst) {
-  frmSysTray tray(area, prompter, dir.string());
+  frmSysTray tray(area, prompter, platform::FromPath(dir));
   show(tray, "2.1");
   EXPECT_EQ(stored(), "2.1;1\r\n");
   for (int i = 0; i < 4; ++i) show(tray, "2.1");
@@ -59,12 +60,12 @@ TEST_F(Tray, BalloonCountAtMostFourShowingsAfterTheFirst) {
 
 TEST_F(Tray, NoBalloonsAndDamagedCounts) {
   area.balloons = false;
-  frmSysTray quiet(area, prompter, dir.string());
+  frmSysTray quiet(area, prompter, platform::FromPath(dir));
   show(quiet, "2.1");
   EXPECT_TRUE(area.shown.empty());
   EXPECT_FALSE(std::filesystem::exists(dir / "systray.txt"));
   area.balloons = true;
-  frmSysTray tray(area, prompter, dir.string());
+  frmSysTray tray(area, prompter, platform::FromPath(dir));
   for (const char* damaged : {"2.1\r\n", "", "2.1;many\r\n"}) {
     store(damaged);
     show(tray, "2.1");  // a failed read counts 0: shown and rewritten as 1
@@ -75,7 +76,7 @@ TEST_F(Tray, NoBalloonsAndDamagedCounts) {
 }
 
 TEST_F(Tray, TipIconMenuAndNotifications) {
-  frmSysTray tray(area, prompter, dir.string());
+  frmSysTray tray(area, prompter, platform::FromPath(dir));
   tray.setToolTip(std::string(200, 'x'));
   EXPECT_EQ(tray.ToolTip().size(), 127u);
   tray.setIconHandle(7);

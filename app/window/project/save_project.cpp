@@ -34,7 +34,6 @@ namespace {
 bool Exists(const std::string& path) {
   std::error_code ec;
   return fs::exists(platform::ToPath(path), ec);
-
 }
 
 }  // namespace

@@ -232,7 +232,6 @@ std::int16_t CreateBCAF(frmPelmora& win, const save::SaveEnvironment& env, const
       const std::string unitLetter = ConverData ? "I" : win.prjUnits;
       const std::filesystem::path userDir = platform::ToPath(env.UserAppDir) / "", programDir = platform::ToPath(env.ProgramFolder) / "";
       run.result = VirududC::createCVirudud(files.written().c_str(), userDir.c_str(), programDir.c_str(),
-
                                             unitLetter.c_str(), 0, StandardNumber(win), towerValue(win),
                                             WriteComm ? 1 : 0, win.prjUnits.c_str(), SortData ? 1 : 0);
       if (run.result != 0) throw LibraryStop();

@@ -105,9 +105,10 @@ int16_t OpenRTFfile(ReportState& state, int16_t mode) {
     state.File << "{\\rtf1\r\n";
     // The store must be the process's only one and hold the whole project.
     // Both folders end in a separator: the store appends the file names to them.
-    const std::string folder = InFolder(state.BrevantholeAppPath, "");
-    const int32_t code = createCLadrix(state.BRVProjectFilePath.c_str(), folder.c_str(), folder.c_str(), "I",
-                                       1, 0, 0, 0, "I", 0);
+    // The store opens them: they are named as the file system spells them.
+    const std::string folder = platform::SystemText(InFolder(state.BrevantholeAppPath, ""));
+    const std::string project = platform::SystemText(state.BRVProjectFilePath);
+    const int32_t code = createCLadrix(project.c_str(), folder.c_str(), folder.c_str(), "I", 1, 0, 0, 0, "I", 0);
     const bool read = code == 0 && ReadPlm() == 0;
     if (!read) {
       if (code != 1) DeleteObj();

@@ -88,7 +88,10 @@ std::vector<std::string> ListedFiles(std::string_view folder, std::string_view b
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(platform::ToPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+    // Compared and given back as the program's text; a name it cannot spell is left out.
+    const std::optional<std::string> spelt = platform::ExactFromPath(it->path().filename());
+    if (!spelt) continue;
+    const std::string& name = *spelt;
     const std::string lower = Lower(name);
     if (lower.size() < b.size() + e.size() || !lower.starts_with(b) || !lower.ends_with(e)) continue;
     if (!h.empty() && lower.substr(b.size(), lower.size() - b.size() - e.size()).find(h) == std::string::npos) continue;

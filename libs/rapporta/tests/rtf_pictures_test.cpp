@@ -4,6 +4,7 @@
 #include "recorded_messages.h"
 #include "report_files.h"
 #include "rtf_pictures.h"
+#include "file_test.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>
@@ -51,10 +52,9 @@ protected:
     FreeImage_SetDotsPerMeterX(dib, unsigned(dpi / 0.0254 + 0.5));
     FreeImage_SetDotsPerMeterY(dib, unsigned(dpi / 0.0254 + 0.5));
     if (comment) FreeImage_SetMetadataKeyValue(FIMD_COMMENTS, dib, "Comment", comment);
-    const std::string path = (folder / name).string();
-    EXPECT_TRUE(FreeImage_Save(format, dib, path.c_str(), 0));
+    EXPECT_TRUE(FreeImage_Save(format, dib, (folder / name).c_str(), 0));
     FreeImage_Unload(dib);
-    return path;
+    return platform::FromPath(folder / name);
   }
   std::size_t tempPhotos() const {
     std::size_t n = 0;
@@ -157,16 +157,17 @@ TEST_F(ReportPictures, FourPhotosToATableScaleTheTurnedPhotoToItsBox) {
 TEST_F(ReportPictures, APhotoClaimingMorePixelsThanAPhotographIsLeftOut) {
   // A small JPEG whose frame header is changed to claim 10000 × 10000 pixels.
   const std::string path = picture("big.jpg", 16, 16, FIF_JPEG);
+  const fs::path file = folder / "big.jpg";
   std::string bytes;
   {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(file, std::ios::binary);
     bytes.assign(std::istreambuf_iterator<char>(in), {});
   }
   const std::size_t frame = bytes.find("\xFF\xC0");
   ASSERT_NE(frame, std::string::npos);
   bytes.replace(frame + 5, 4, "\x27\x10\x27\x10");
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-  ASSERT_EQ(FreeImage_GetFileType(path.c_str(), 0), FIF_JPEG);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  ASSERT_EQ(FreeImage_GetFileType(file.c_str(), 0), FIF_JPEG);
   Array2D<int32_t> edges;
   ReportArray texts;
   modRTF::setPicColumnWidth(1, edges, texts);
@@ -182,17 +183,35 @@ TEST_F(ReportPictures, GraphAndDrawingLists) {
                            "site 7_GUYTENSIONDIAG_12.PNG", "Site 7_guytensionprofdiag_90.png", "Other_guytensiondiag_5.png"})
     std::ofstream(folder / name) << "x";
   std::vector<std::string> list{"kept"};
-  ASSERT_TRUE(modRTF::sortGuyTenDiag(state, list, folder.string()));
+  ASSERT_TRUE(modRTF::sortGuyTenDiag(state, list, platform::FromPath(folder)));
   EXPECT_EQ(list, (std::vector<std::string>{"Site 7_guytensiondiag_247,5.png", "Site 7_guytensiondiag_90.png",
                                             "Site 7_guytensiondiag_12.png"}));
   state.ReportFileName = "None";
-  EXPECT_FALSE(modRTF::sortGuyTenDiag(state, list, folder.string()));
+  EXPECT_FALSE(modRTF::sortGuyTenDiag(state, list, platform::FromPath(folder)));
   EXPECT_EQ(list.size(), 3u);
 
   for (const char* name : {"picture_plan3.jpg", "picture_plan10.png", "picture_plan1.png"}) std::ofstream(folder / name) << "x";
-  ASSERT_TRUE(modRTF::sortOrlistanImages(list, folder.string()));
+  ASSERT_TRUE(modRTF::sortOrlistanImages(list, platform::FromPath(folder)));
   EXPECT_EQ(list, (std::vector<std::string>{"picture_plan1.png", "picture_plan3.png", "picture_plan10.png"}));
   EXPECT_TRUE(modRTF::isStrInList(list, "picture_plan3.png"));
   EXPECT_FALSE(modRTF::isStrInList(list, "Picture_plan3.png"));
-  EXPECT_FALSE(modRTF::sortOrlistanImages(list, (folder / "none").string()));
+  EXPECT_FALSE(modRTF::sortOrlistanImages(list, platform::FromPath(folder / "none")));
+}
+
+// A project named beyond ASCII: its graphs are named in UTF-8 on disk ("\xC3\xA4" for "\xE4"), and
+// they are found under the program's name of the project. A name the program cannot spell (one
+// written in the code page, not UTF-8) is left out, never taken for another.
+TEST_F(ReportPictures, GraphsOfAProjectNamedBeyondAsciiAreListedByTheirName) {
+  for (const char* name : {"M\xC3\xA4st \xC3\xA5lpha Kopie_guytensionprofdiag_90.png",
+                           "M\xC3\xA4st \xC3\xA5lpha Kopie_guytensiondiag_45.png",
+                           "M\xE4st \xE5lpha Kopie_guytensionprofdiag_12.png"})
+    std::ofstream(folder / name) << "x";
+  const std::string project = "M\xE4st \xE5lpha Kopie";
+  EXPECT_EQ(modRTF::ListedFiles(platform::FromPath(folder), project + "_guytensionprofdiag_", {}, ".png"),
+            (std::vector<std::string>{project + "_guytensionprofdiag_90.png"}));
+  ReportState state;
+  state.ReportFileName = project;
+  std::vector<std::string> list;
+  ASSERT_TRUE(modRTF::sortGuyTenDiag(state, list, platform::FromPath(folder)));
+  EXPECT_EQ(list, (std::vector<std::string>{project + "_guytensiondiag_45.png"}));
 }

@@ -18,7 +18,21 @@ fs::path ToPath(std::string_view text) {
   return fs::path(std::move(s));
 }
 
-std::optional<std::string> ExactFromPath(const fs::path& path) { return TextEncoding::ExactCp1252FromUtf8(path.native()); }
+std::optional<std::string> ExactFromPath(const fs::path& path) {
+  if (path.native().find('\\') != std::string::npos) return std::nullopt;
+  return TextEncoding::ExactCp1252FromUtf8(path.native());
+}
+
+std::optional<std::string> FromSystemText(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  return ExactFromPath(fs::path(text));
+}
+
+std::optional<std::string> FromSystemText(const char* text) {
+  return text ? FromSystemText(std::string_view(text)) : std::nullopt;
+}
+
+std::string SystemText(std::string_view text) { return ToPath(text).native(); }
 
 std::string FromPath(const fs::path& path) { return TextEncoding::Cp1252FromUtf8(path.native()); }
 

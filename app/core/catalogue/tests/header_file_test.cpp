@@ -1,6 +1,7 @@
 #include "header_file.h"
 
 #include "catalogue_fixtures.h"
+#include "file_test.h"
 #include "input_table.h"
 #include "long_inputs.h"
 #include "scripted_prompter.h"
@@ -253,9 +254,9 @@ TEST(HedEntry, LoadReadsTheFileOrFails) {
   std::string bytes("\x00\x1a\r\n\xff entry", 10);
   bytes += std::string(70000, 'x');
   std::ofstream(file, std::ios::binary) << bytes;
-  EXPECT_EQ(HeaderFile::Load(file.string()).bytes(), bytes);
+  EXPECT_EQ(HeaderFile::Load(platform::FromPath(file)).bytes(), bytes);
   std::ofstream(file, std::ios::binary | std::ios::trunc).close();
-  EXPECT_EQ(HeaderFile::Load(file.string()).bytes(), "");
+  EXPECT_EQ(HeaderFile::Load(platform::FromPath(file)).bytes(), "");
   std::filesystem::remove(file);
   try {
     HeaderFile::Load("/nonexistent/folder/pelmousi.hed");

@@ -2,6 +2,7 @@
 #include "build_paths.h"
 #include "catalogue_fixtures.h"
 #include "conversion_file.h"
+#include "file_test.h"
 #include "input_catalogues.h"
 #include "inspection_tables.h"
 #include "output_catalogues.h"
@@ -349,7 +350,7 @@ TEST(CatalogueSetUp, TheCableNetworkEditionReadsOnlyItsOwnFiles) {
     const auto own = ProgramCatalogue::SetUpFiles(2);
     EXPECT_EQ(own, (std::vector<std::string>{"cablei.hed", "cablem.hed"}));
     for (const auto& e : fs::directory_iterator(folder.path()))
-      if (std::find(own.begin(), own.end(), e.path().filename().string()) == own.end()) fs::remove(e.path());
+      if (std::find(own.begin(), own.end(), platform::FromPath(e.path().filename())) == own.end()) fs::remove(e.path());
     ScriptedPrompter prompter;
     ProgramCatalogue catalogue(prompter, folder.path(), edition);
     EXPECT_EQ(catalogue.EditionMode(), 2);
@@ -400,7 +401,7 @@ using Lists = std::map<std::string, std::vector<TblInfo>>;
 
 Lists wholeLists(Prompter& prompter, std::int16_t edition, const fs::path& folder = PROGRAM_DATA_DIR) {
   Lists lists;
-  auto file = [&](const char* name) { return HeaderFile::Load((folder / name).string()); };
+  auto file = [&](const char* name) { return HeaderFile::Load(platform::FromPath(folder / name)); };
   auto convert = [&](const std::string& base, const char* conversion) {
     std::ifstream in(folder / conversion);
     GetConvTblInfo(prompter, lists[base + "_M"], in, edition);

@@ -1,4 +1,5 @@
 #include "database_lookups.h"
+#include "file_test.h"
 #include "tx_line_file.h"
 #include "workbook.h"
 #include "tx_line_names.h"
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 // A user application folder holding the databases the test writes.
 struct Databases : ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("guys_and_lines_" + std::to_string(std::random_device{}()));
-  DatabaseFolders folders{dir.string(), dir.string()};
+  DatabaseFolders folders{platform::FromPath(dir), platform::FromPath(dir)};
   ScriptedPrompter prompter;
 
   void SetUp() override { fs::create_directories(dir); }

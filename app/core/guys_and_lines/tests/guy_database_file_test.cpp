@@ -1,4 +1,5 @@
 #include "database_lookups.h"
+#include "file_test.h"
 #include "guy_database_file.h"
 
 #include "ladrix_test/record_file_builder.h"
@@ -30,7 +31,7 @@ const std::string kHeader = Bytes().i32(0).zeros(36).str();
 
 struct GuyFile : ::testing::Test {
   ladrix_test::TempDir dir;
-  std::string folder = dir.path().string();
+  std::string folder = platform::FromPath(dir.path());
 };
 
 TEST_F(GuyFile, WritesAHeaderAndOneSlotPerGuy) {
@@ -77,7 +78,7 @@ TEST_F(GuyFile, FindsTheFileInAnyCaseAndReplacesIt) {
   EXPECT_EQ(std::string(back.at(0).Db_Guy_type, 6), "OLD   ");
   ASSERT_TRUE(General::WriteGuyDatabase(folder, "guyinfoI.db", guys));
   std::vector<std::string> files;
-  for (const auto& e : fs::directory_iterator(dir.path())) files.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(dir.path())) files.push_back(platform::FromPath(e.path().filename()));
   EXPECT_EQ(files, std::vector<std::string>{"GuyinfoI.db"});
   ASSERT_TRUE(General::ReadGuyDatabase(folder, "GUYINFOI.DB", back));
   EXPECT_EQ(std::string(back.at(0).Db_Guy_type, 6), "NEW   ");

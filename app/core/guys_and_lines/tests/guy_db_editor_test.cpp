@@ -3,6 +3,7 @@
 // the reading of a sheet from a file that both editors share under their two names.
 
 #include "guy_db_editor.h"
+#include "file_test.h"
 #include "guy_db_sheet.h"
 #include "tx_line_db.h"
 #include "tx_line_file.h"
@@ -30,7 +31,7 @@ struct GuyEditor : ::testing::Test {
   const Workbook* focused = nullptr;
 
   GuyEditor() {
-    db.UserAppDir = dir.path().string();
+    db.UserAppDir = platform::FromPath(dir.path());
     db.App = {7, 0, 1, "Pelmora"};
     db.beep = [this] { ++beeps; };
     db.focus = [this](Workbook& grid) { focused = &grid; };

@@ -4,6 +4,7 @@
 #include "guy_db_sheet.h"
 
 #include "database_files.h"
+#include "file_test.h"
 #include "guy_database_file.h"
 #include "ladrix_test/temp_dir.h"
 #include "refdb/database_builder.h"
@@ -123,9 +124,9 @@ TEST_F(GuySheets, WhatIsNoDatabaseIsRefusedAtOnce) {
     ReadTxLineFile(grid, lines, mark, prompter);
     EXPECT_EQ(prompter.texts().back(), "Database source " + lines + " " + linesWhy + ".");
     std::vector<g_structures::GuyDBRecord> records;
-    EXPECT_FALSE(General::ReadGuyDatabase(dir.path().string(), "guyinfoI.db", records));
+    EXPECT_FALSE(General::ReadGuyDatabase(platform::FromPath(dir.path()), "guyinfoI.db", records));
     std::vector<std::string> names;
-    EXPECT_FALSE(General::ReadTxLineDBNames(dir.path().string(), "I", names));
+    EXPECT_FALSE(General::ReadTxLineDBNames(platform::FromPath(dir.path()), "I", names));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
     EXPECT_EQ(state + mark, 14);
     EXPECT_EQ(types(grid), "EHS;");
@@ -146,7 +147,7 @@ TEST_F(GuySheets, BothFilesLoadAndSaveWithTheirStates) {
   dir.write("guyinfoI.db", refdb::encodeGuyDatabase(std::vector<refdb::GuyEntry>{{"EHS", 0.25f, 6.65f}}));
   grid.SetNumSheets(2);
   std::int32_t imperial = 9, metric = 9;
-  LoadGuyDBFiles(grid, dir.path().string(), imperial, metric, prompter);
+  LoadGuyDBFiles(grid, platform::FromPath(dir.path()), imperial, metric, prompter);
   ASSERT_EQ(prompter.texts(), std::vector<std::string>{"File " + dir.file("guyinfoM.db") + " is not found"});
   EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Exclamation);
   EXPECT_EQ(imperial, 0);
@@ -157,7 +158,7 @@ TEST_F(GuySheets, BothFilesLoadAndSaveWithTheirStates) {
 
   imperial = metric = 2;
   grid.SetSheet(2);
-  ASSERT_TRUE(SaveGuyDBFiles(grid, dir.path().string(), imperial, metric));
+  ASSERT_TRUE(SaveGuyDBFiles(grid, platform::FromPath(dir.path()), imperial, metric));
   EXPECT_EQ(grid.Sheet(), 2);
   EXPECT_EQ(imperial, 0);
   EXPECT_EQ(metric, 0);

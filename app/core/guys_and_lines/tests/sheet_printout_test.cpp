@@ -2,6 +2,7 @@
 // footer's mark of modified content, the pages with their repeated title rows, and the header codes.
 
 #include "sheet_printout.h"
+#include "file_test.h"
 #include "tx_line_db.h"
 
 #include "ladrix_test/temp_dir.h"
@@ -78,7 +79,7 @@ TEST_F(TxLinePrintout, TheShownSheetAloneWithHeadingsAndBorders) {
 
 TEST_F(TxLinePrintout, TheFooterTellsOfModifiedContentUntilSaved) {
   ladrix_test::TempDir dir;
-  db.UserAppDir = dir.path().string();
+  db.UserAppDir = platform::FromPath(dir.path());
   db.chbAutoComp = false;
   db.ShowSheet(2);
   db.ImperialMark = db.MetricMark = 1;

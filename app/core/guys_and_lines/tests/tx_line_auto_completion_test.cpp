@@ -3,6 +3,7 @@
 // conversion of one cell.
 
 #include "tx_line_db.h"
+#include "file_test.h"
 #include "tx_line_file.h"
 
 #include "ladrix_test/temp_dir.h"
@@ -211,7 +212,7 @@ TEST_F(AutoCompletion, DeleteAllMarksTheShownSheetAndLeavesTheOther) {
 
 TEST_F(AutoCompletion, SaveAllRightAfterImperialAddsSavesTheirCounterparts) {
   ladrix_test::TempDir dir;
-  db.UserAppDir = dir.path().string();
+  db.UserAppDir = platform::FromPath(dir.path());
   db.ShowSheet(1);
   add({"A", "LD", "1", "1", "1", "1", "0"});
   add({"B", "LD", "2", "1", "1", "1", "0"});

@@ -2,6 +2,7 @@
 // and closing; the questions, what reaches the sheets and files, and the changes flag and marks.
 
 #include "tx_line_db.h"
+#include "file_test.h"
 #include "tx_line_file.h"
 
 #include "ladrix_test/temp_dir.h"
@@ -26,7 +27,7 @@ struct TxLineLife : ::testing::Test {
   TxLineDb db{prompter};
 
   TxLineLife() {
-    db.UserAppDir = dir.path().string();
+    db.UserAppDir = platform::FromPath(dir.path());
     db.chbAutoComp = false;  // the shown sheet alone; auto completion has its own cases
     db.Book.SetSheet(1);
     db.Book.SetMaxRow(1);

@@ -2,6 +2,7 @@
 // back, and the library finding what the editor wrote.
 
 #include "database_lookups.h"
+#include "file_test.h"
 #include "tx_line_file.h"
 
 #include "ladrix_test/record_file_builder.h"
@@ -171,7 +172,7 @@ TEST_F(TxLineFile, TheLibraryFindsTheLastLineTheEditorWrote) {
   put(grid, {{"LDF4", "LD", 4, 1, 1, 1, 0}, {"LDF5", "LD", 5, 1.25, 0.5, 0.3, 1}});
   ASSERT_TRUE(WriteTxLineFile(grid, path, mark));
   TxLineEntry entry;
-  ASSERT_TRUE(General::GetTxLineFromDB({dir.path().string(), dir.path().string()}, "LDF5", "I", entry));
+  ASSERT_TRUE(General::GetTxLineFromDB({platform::FromPath(dir.path()), platform::FromPath(dir.path())}, "LDF5", "I", entry));
   EXPECT_FLOAT_EQ(entry.DV, 1.25f);
   EXPECT_FLOAT_EQ(entry.weight, 0.3f);
 }
@@ -180,7 +181,7 @@ TEST_F(TxLineFile, BothSheetsLoadAndSaveTogether) {
   dir.write("TxlineI.db", kLineHeader + lineSlot("EW", 63, 1, 1, 1, 0, "I"));
   std::int32_t imperial = 0, metric = 0;
   grid.SetNumSheets(2);
-  LoadDatabases(grid, dir.path().string(), imperial, metric, prompter);
+  LoadDatabases(grid, platform::FromPath(dir.path()), imperial, metric, prompter);
   EXPECT_EQ(grid.Sheet(), 1);
   EXPECT_EQ(grid.TextRC(1, 1), "I         ");
   EXPECT_EQ(imperial, 1);
@@ -189,7 +190,7 @@ TEST_F(TxLineFile, BothSheetsLoadAndSaveTogether) {
   grid.SetSheet(2);
   put(grid, {{"M", "EW", 63, 25, 25, 1, 0}});
   imperial = metric = 2;
-  ASSERT_TRUE(SaveDatabases(grid, dir.path().string(), imperial, metric));
+  ASSERT_TRUE(SaveDatabases(grid, platform::FromPath(dir.path()), imperial, metric));
   EXPECT_EQ(grid.Sheet(), 2);
   EXPECT_EQ(imperial, 1);
   EXPECT_EQ(metric, 1);

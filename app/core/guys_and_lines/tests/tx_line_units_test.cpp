@@ -1,5 +1,6 @@
 #include "tx_line_units.h"
 
+#include "file_test.h"
 #include "refdb/database_builder.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ struct TxLineUnits : ::testing::Test {
         << refdb::encodeTxLineDatabase(entries);
   }
   std::string conv(const char* name, const char* from, const char* to) const {
-    return General::ConvTxLineNameUnits(dir.string(), name, from, to);
+    return General::ConvTxLineNameUnits(platform::FromPath(dir), name, from, to);
   }
 };
 

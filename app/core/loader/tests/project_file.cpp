@@ -1,4 +1,5 @@
 #include "build_paths.h"
+#include "file_test.h"
 #include "project_file.h"
 
 #include "find_tables.h"
@@ -64,7 +65,7 @@ SheetRows ProjectFile::Sheet(std::string_view title, std::int32_t loadCase) {
 }
 
 std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::ToPath(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

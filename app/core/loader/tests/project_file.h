@@ -3,6 +3,7 @@
 #pragma once
 
 #include "load_plm_file.h"
+#include "file_test.h"
 #include "pelmora.h"
 #include "program_catalogue.h"
 #include "opening_services.h"
@@ -72,7 +73,7 @@ struct ProjectFile : ::testing::Test {
   ScriptedPrompter prompter;
   std::unique_ptr<ProgramCatalogue> catalogue;
   std::unique_ptr<frmPelmora> win;
-  RecordingOpening opening{refs.dir().path().string()};
+  RecordingOpening opening{platform::FromPath(refs.dir().path())};
   std::string standard = "keep";
   std::string units;
 

@@ -3,6 +3,7 @@
 // which readers run per standard and tower kind, and files that must not open.
 #include "project_file.h"
 
+#include "file_test.h"
 #include "find_tables.h"
 #include "load_case_readers.h"
 #include "table_loaders.h"
@@ -244,7 +245,7 @@ TEST_F(LoadOpening, WithoutTheDatabaseFilesTheOpeningFailsWithTheReason) {
   WriteGuyedMast(*this);
   const std::string before = ReadBytes(path);
   ladrix_test::TempDir bare;
-  RecordingOpening elsewhere(bare.path().string());
+  RecordingOpening elsewhere(platform::FromPath(bare.path()));
   Window();
   EXPECT_FALSE(LoadPLMFile(*win, elsewhere, path, standard, units));
   ASSERT_EQ(prompter.texts().size(), 1u);

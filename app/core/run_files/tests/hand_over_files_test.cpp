@@ -1,5 +1,6 @@
 #include "hand_over_files.h"
 
+#include "file_test.h"
 #include "fixed_catalogue.h"
 #include "pelmora.h"
 #include "scripted_prompter.h"
@@ -29,7 +30,7 @@ TEST(CountErrLog, PairsNonBlankLines) {
   for (const auto& c : cases) {
     WriteBytes(path, c.log);
     std::int16_t w = -5, e = -5;
-    EXPECT_EQ(General::CountErrLog(path.string(), w, e), 0) << c.name;
+    EXPECT_EQ(General::CountErrLog(platform::FromPath(path), w, e), 0) << c.name;
     EXPECT_EQ(w, c.warnings) << c.name;
     EXPECT_EQ(e, c.errors) << c.name;
   }
@@ -38,13 +39,13 @@ TEST(CountErrLog, PairsNonBlankLines) {
 TEST(CountErrLog, MissingLogAndOverflowGiveMinusOne) {
   TempFolder folder;
   std::int16_t w = 9, e = 9;
-  EXPECT_EQ(General::CountErrLog((folder.path() / "ERR.LOG").string(), w, e), -1);
+  EXPECT_EQ(General::CountErrLog(platform::FromPath(folder.path() / "ERR.LOG"), w, e), -1);
   EXPECT_EQ(w, 0);
   EXPECT_EQ(e, 0);
   std::string many;
   for (int i = 0; i < 32768; ++i) many += "m\r\nW_\r\n";
   WriteBytes(folder.path() / "BIG.LOG", many);
-  EXPECT_EQ(General::CountErrLog((folder.path() / "BIG.LOG").string(), w, e), -1);
+  EXPECT_EQ(General::CountErrLog(platform::FromPath(folder.path() / "BIG.LOG"), w, e), -1);
   EXPECT_EQ(w, 32767);
 }
 
@@ -56,10 +57,10 @@ TEST(IsGouFileCompleted, NeedsTheCompletionLineAsWritten) {
                                    {"x\r\n  elapsed cpu time = 2.1\r\n", false},
                                    {"RESULTS\r\n", false}}) {
     WriteBytes(gou, text);
-    EXPECT_EQ(CommonFunctions::isGOUFileCompleted(prompter, gou.string()), done) << text;
+    EXPECT_EQ(CommonFunctions::isGOUFileCompleted(prompter, platform::FromPath(gou)), done) << text;
   }
   EXPECT_TRUE(prompter.prompts().empty());
-  EXPECT_FALSE(CommonFunctions::isGOUFileCompleted(prompter, (folder.path() / "none.GOU").string()));
+  EXPECT_FALSE(CommonFunctions::isGOUFileCompleted(prompter, platform::FromPath(folder.path() / "none.GOU")));
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{
                                   "Error 53 (File not found) in procedure isGOUFileCompleted of "
                                   "Module CommonFunctions"});
@@ -82,7 +83,7 @@ TEST(WriteConfigFile, SixLinesAndOnlyCapitalIIsImperial) {
     EXPECT_TRUE(General::WriteConfigFile(prompter, folder.str(), "TORVALE", c.country, c.in, c.out));
     EXPECT_EQ(ReadBytes(folder.path() / "CONFIG.GUY"), c.want);
   }
-  EXPECT_FALSE(General::WriteConfigFile(prompter, (folder.path() / "none").string(), "X", "", "I", "I"));
+  EXPECT_FALSE(General::WriteConfigFile(prompter, platform::FromPath(folder.path() / "none"), "X", "", "I", "I"));
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0].text, "Path not found");
   EXPECT_EQ(prompter.prompts()[0].title, "Error");
@@ -102,7 +103,12 @@ TEST(RunFiles, ProjectFilesUseItsFolderAndEscapedName) {
   TempFolder folder;
   WriteTowerDir(folder.str(), "/w/in file.PLM", "/w/out.LOU");
   EXPECT_EQ(ReadBytes(folder.path() / "Tower.dir"), "/w/in file.PLM\r\n/w/out.LOU\r\n");
-  EXPECT_THROW(WriteTowerDir((folder.path() / "none").string(), "a", "b"), VB::Error);
+  // The outside program opens the files: each is named as the file system spells it, so "M\xE4ste"
+  // (the program's text, 4D E4 73 74 65) is written 4D C3 A4 73 74 65, and a backslash of the
+  // program's text is the separator it stands for.
+  WriteTowerDir(folder.str(), "/w/M\xE4ste\\in.PLM", "/w/\xF8/out.LOU");
+  EXPECT_EQ(ReadBytes(folder.path() / "Tower.dir"), "/w/M\xC3\xA4ste/in.PLM\r\n/w/\xC3\xB8/out.LOU\r\n");
+  EXPECT_THROW(WriteTowerDir(platform::FromPath(folder.path() / "none"), "a", "b"), VB::Error);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "build_paths.h"
+#include "file_test.h"
 #include "program_runner.h"
 
 #include "hand_over_files.h"
@@ -25,10 +26,10 @@ protected:
     ws = root.path() / "ws";
     for (const auto& d : {programs, user, ws}) fs::create_directories(d);
     fs::copy_file(STAND_IN_PROGRAM, programs / "pelmora.exe");
-    folders = {programs.string(), user.string()};
+    folders = {platform::FromPath(programs), platform::FromPath(user)};
     run.Program = "PELMORA";
-    run.InputPath = (ws / "My Mast.PLM").string();
-    run.OutputPath = (ws / "My Mast.LOU").string();
+    run.InputPath = platform::FromPath(ws / "My Mast.PLM");
+    run.OutputPath = platform::FromPath(ws / "My Mast.LOU");
     run.ProgramId = "PELMORA";
     run.Country = "USA";
     run.InUnits = "I";
@@ -64,9 +65,9 @@ TEST_F(RunnerTest, HandsOverFilesAndArgumentsAndShowsTheWait) {
   ASSERT_EQ(Run(), 0) << description;
   EXPECT_EQ(ReadBytes(user / "STANDIN.SEEN"),
             "args: 2\n/a path/with blanks.PLM\nsecond\n"
-            "[Tower.dir]\n" + run.InputPath + "\r\n" + run.OutputPath + "\r\n"
+            "[Tower.dir]\n" + platform::SystemText(run.InputPath) + "\r\n" + platform::SystemText(run.OutputPath) + "\r\n"
             "[CONFIG.GUY]\nPELMORA\r\nUSA\r\nIMPERIAL\r\nMetric\r\nOFF\r\nWINDOWS 95\r\n");
-  EXPECT_EQ(ReadBytes(run.OutputPath), "LOADS\r\n");
+  EXPECT_EQ(ReadBytes(platform::ToPath(run.OutputPath)), "LOADS\r\n");
   ASSERT_EQ(wait.repaints().size(), 1u);
   EXPECT_EQ(wait.repaints()[0].message, "Calculating loads,please wait...");
   EXPECT_FALSE(wait.repaints()[0].barVisible);
@@ -102,14 +103,14 @@ TEST_F(RunnerTest, MissingProgramFailsAtOnceNamingIt) {
   EXPECT_EQ(Run(), 1);
   EXPECT_NE(description.find("MAST.EXE"), std::string::npos) << description;
   EXPECT_EQ(wait.openings(), 0);
-  EXPECT_THROW(General::StartAndWait((programs / "gone").string()), VB::Error);
+  EXPECT_THROW(General::StartAndWait(platform::FromPath(programs / "gone")), VB::Error);
 }
 
 TEST_F(RunnerTest, ProgramNameIgnoresLetterCase) {
-  EXPECT_EQ(General::FindProgramFile(programs.string(), "Pelmora"), (programs / "pelmora.exe").string());
+  EXPECT_EQ(General::FindProgramFile(platform::FromPath(programs), "Pelmora"), platform::FromPath(programs / "pelmora.exe"));
   fs::copy_file(STAND_IN_PROGRAM, programs / "torvale");
-  EXPECT_EQ(General::FindProgramFile(programs.string(), "TORVALE"), (programs / "torvale").string());
-  EXPECT_EQ(General::FindProgramFile(programs.string(), "VANDRELL"), "");
+  EXPECT_EQ(General::FindProgramFile(platform::FromPath(programs), "TORVALE"), platform::FromPath(programs / "torvale"));
+  EXPECT_EQ(General::FindProgramFile(platform::FromPath(programs), "VANDRELL"), "");
 }
 
 TEST(RunFailureMessages, ByErrorNumber) {

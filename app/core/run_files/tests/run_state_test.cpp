@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(RunStateFileTest, PathIsTheEscapedNameInTheProjectsFolder) {
-  EXPECT_EQ(General::FlgFilePath(win), flg().string());
+  EXPECT_EQ(General::FlgFilePath(win), platform::FromPath(flg()));
   win.PrjWorkspace = "";
   EXPECT_EQ(General::FlgFilePath(win), std::nullopt);
 }
@@ -96,7 +96,7 @@ TEST_F(RunStateFileTest, RoundTripThroughTheFile) {
 }
 
 TEST_F(RunStateFileTest, UnwritableFolderKeepsFlagsAndWritesNothing) {
-  win.PrjWorkspace = (folder.path() / "gone").string();
+  win.PrjWorkspace = platform::FromPath(folder.path() / "gone");
   const TrackFlags flags = Flags(true, true, true, true, true, true);
   General::SetTrackFlags(win, flags);
   General::SaveFlgFile(win);

@@ -1,5 +1,6 @@
 #include "add_record.h"
 #include "build_paths.h"
+#include "file_test.h"
 
 #include "fixed_catalogue.h"
 #include "pelmora.h"
@@ -51,7 +52,7 @@ struct RecordWindow : ::testing::Test {
                 ("add_record_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(workspace);
     fs::create_directories(workspace);
-    win.PrjWorkspace = workspace.string();
+    win.PrjWorkspace = platform::FromPath(workspace);
   }
   void TearDown() override { fs::remove_all(workspace); }
   std::int16_t add(std::vector<CellValue>& values, const TblInfo& def, std::int32_t lc = 0,
@@ -148,11 +149,11 @@ TEST_F(RecordWindow, PicturesFromTheImagesIndex) {
   const auto writeIndex = [&](const char* project, const char* row, const char* pictures) {
     clsXML xml(prompter, XML_TEMPLATE_DIR);
     xml.Initialize(99);
-    ASSERT_TRUE(xml.OpenFromFile(path->string(), false, false));
+    ASSERT_TRUE(xml.OpenFromFile(platform::FromPath(*path), false, false));
     ASSERT_TRUE(xml.InsertNode("/structure", "ProjectImages", project, "", std::nullopt, 1));
     ASSERT_TRUE(xml.InsertNode("/structure", "GUY_GEOMETRY", std::nullopt, "", std::nullopt, 1));
     ASSERT_TRUE(xml.InsertNode("/structure/GUY_GEOMETRY", row, pictures, "", std::nullopt, 1));
-    ASSERT_TRUE(xml.Save(path->string()));
+    ASSERT_TRUE(xml.Save(platform::FromPath(*path)));
   };
   writeIndex("plan.jpg;", "row4", "anchor.jpg;");
   std::vector<CellValue> first{std::string("a"), 1.0, 1.0}, second{std::string("b"), 2.0, 2.0};
@@ -244,12 +245,12 @@ TEST_F(RecordWindow, RowsOfOneRunLookAsRowsAppendedOneByOne) {
   {
     clsXML xml(prompter, XML_TEMPLATE_DIR);
     xml.Initialize(99);
-    ASSERT_TRUE(xml.OpenFromFile(path->string(), false, false));
+    ASSERT_TRUE(xml.OpenFromFile(platform::FromPath(*path), false, false));
     ASSERT_TRUE(xml.InsertNode("/structure", "GUY_GEOMETRY", std::nullopt, "", std::nullopt, 1));
     // The first row of its kind and a later one.
     ASSERT_TRUE(xml.InsertNode("/structure/GUY_GEOMETRY", "row3", "base.jpg;", "", std::nullopt, 1));
     ASSERT_TRUE(xml.InsertNode("/structure/GUY_GEOMETRY", "row6", "anchor.jpg;", "", std::nullopt, 1));
-    ASSERT_TRUE(xml.Save(path->string()));
+    ASSERT_TRUE(xml.Save(platform::FromPath(*path)));
   }
   TblInfo def = guyTable();
   def.ColMap = {{}, {0, kRealCol, kTextCol, kIntegerCol}, {0, kTextCol, kTextCol, kRealCol}};

@@ -38,25 +38,25 @@ TEST(AutoSaveFolders, CreateCountAndDelete) {
   const std::string file = root.str() + "/one/two/copy.KRX";
   AutoSave::CreateFolderPath(file);
   EXPECT_TRUE(AutoSave::FolderExists(root.str() + "/one/two"));
-  EXPECT_FALSE(fs::exists(file));  // the last name is a file name and is never made
+  EXPECT_FALSE(fs::exists(platform::ToPath(file)));  // the last name is a file name and is never made
   EXPECT_TRUE(AutoSave::FolderExists(root.str() + "/one/two/"));
-  WriteBytes(file, "x");
+  WriteBytes(platform::ToPath(file), "x");
   EXPECT_FALSE(AutoSave::FolderExists(file));
 
   const fs::path dir = root.path() / "one";
   WriteBytes(dir / "a.txt", "a");
   WriteBytes(dir / "b.txt", "b");
-  EXPECT_EQ(AutoSave::CountFolderFiles(dir.string()), 2);  // the subfolder is not counted
+  EXPECT_EQ(AutoSave::CountFolderFiles(platform::FromPath(dir)), 2);  // the subfolder is not counted
   EXPECT_EQ(AutoSave::CountFolderFiles(root.str() + "/none"), 0);
 
   // A file that cannot be read stays; the others go, and the subfolder with its file stays.
   ::chmod((dir / "a.txt").c_str(), 0);
   const bool privileged = std::ifstream(dir / "a.txt").is_open();  // root reads it all the same
-  AutoSave::DeleteFolderFiles(dir.string());
+  AutoSave::DeleteFolderFiles(platform::FromPath(dir));
   if (!privileged) {
     EXPECT_EQ(platform::FolderFiles(dir), std::vector<std::string>{"a.txt"});
   }
-  EXPECT_TRUE(fs::exists(file));
+  EXPECT_TRUE(fs::exists(platform::ToPath(file)));
   EXPECT_THROW(AutoSave::DeleteFolderFiles(root.str() + "/none"), VB::Error);
 
   AutoSave::DeleteFileIfExists(file);
@@ -80,7 +80,7 @@ TEST(DeleteOldestCopy, GoesByModificationTimeWhateverTheNames) {
     WriteBytes(extra, "x");
     fs::last_write_time(extra, base + std::chrono::hours(5));
   }
-  AutoSave::DeleteOldestCopy((copies.path() / names[2]).string());
+  AutoSave::DeleteOldestCopy(platform::FromPath(copies.path() / names[2]));
   EXPECT_FALSE(fs::exists(copies.path() / names[0]));
   EXPECT_TRUE(fs::exists(copies.path() / names[1]));
   EXPECT_EQ(platform::FolderFiles(copies.path()).size(), 62u);

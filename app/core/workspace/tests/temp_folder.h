@@ -1,6 +1,8 @@
 // A fresh folder of its own for one test, removed with its contents afterwards.
 #pragma once
 
+#include "file_test.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +25,8 @@ public:
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::string str() const { return path_.string(); }
+  // The folder as the program's text (the file system's UTF-8 read into the code page).
+  std::string str() const { return platform::FromPath(path_); }
 
 private:
   std::filesystem::path path_;

@@ -62,17 +62,17 @@ TEST(ImportPrjFile, TakesTheFileAndItsCompanions) {
   Put(source, {"Mast.KRX", "Mast.PLM", "Mast.ZZZ", "Mast2.KRX"});
   ScriptedPrompter prompter;
   EXPECT_FALSE(mWorkspace::ImportPrjFile(prompter, "  ", ws.str()));
-  EXPECT_TRUE(mWorkspace::ImportPrjFile(prompter, (source.path() / "Mast.KRX").string(), ws.str()));
+  EXPECT_TRUE(mWorkspace::ImportPrjFile(prompter, platform::FromPath(source.path() / "Mast.KRX"), ws.str()));
   EXPECT_EQ(Files(ws), (std::vector<std::string>{"Mast.KRX", "Mast.PLM", "Mast.ZZZ"}));
   for (const auto& name : Files(ws)) EXPECT_EQ(ReadBytes(ws.path() / name), name);
   prompter.answerQuestion(PromptAnswer::No);
-  EXPECT_FALSE(mWorkspace::ImportPrjFile(prompter, (source.path() / "Mast.KRX").string(), ws.str()));
+  EXPECT_FALSE(mWorkspace::ImportPrjFile(prompter, platform::FromPath(source.path() / "Mast.KRX"), ws.str()));
   EXPECT_EQ(prompter.prompts().size(), 1u);
 
   // A name whose autosave copies would not fit a file name stays out, saying why.
   const std::string tooLong = std::string(255 - 37 - 4 + 1, 'n') + ".KRX";
   Put(source, {tooLong.c_str()});
-  EXPECT_FALSE(mWorkspace::ImportPrjFile(prompter, (source.path() / tooLong).string(), ws.str()));
+  EXPECT_FALSE(mWorkspace::ImportPrjFile(prompter, platform::FromPath(source.path() / tooLong), ws.str()));
   ASSERT_EQ(prompter.prompts().size(), 2u);
   EXPECT_TRUE(prompter.texts().back().starts_with("File Name Is Too Long.")) << prompter.texts().back();
   EXPECT_NE(prompter.texts().back().find("names of 256 bytes"), std::string::npos);
@@ -99,12 +99,12 @@ TEST(CopyPrjAsType, PathLengthLimitAndReplaceQuestion) {
   // A workspace deeper than 255 characters holds projects; a name whose autosave copies (the name,
   // "_", a 22-character stamp and ".saving.XXXXXX" while written) would pass 255 bytes is refused.
   const std::string folder = root.str() + "/" + std::string(150, 'w') + "/" + std::string(150, 'v');
-  fs::create_directories(folder);
-  WriteBytes(fs::path(folder) / "Site.BRV", "inspection");
+  fs::create_directories(platform::ToPath(folder));
+  WriteBytes(platform::ToPath(folder) / "Site.BRV", "inspection");
   const std::string longest(255 - 37 - 4, 'n');
   ScriptedPrompter prompter;
   EXPECT_EQ(mWorkspace::CopyPrjAsType(prompter, "Site", longest, folder, 1, 0), 1);
-  EXPECT_EQ(ReadBytes(fs::path(folder) / (longest + ".KRX")), "inspection");
+  EXPECT_EQ(ReadBytes(platform::ToPath(folder) / (longest + ".KRX")), "inspection");
   EXPECT_TRUE(prompter.prompts().empty());
 
   EXPECT_EQ(mWorkspace::CopyPrjAsType(prompter, "Site", longest + "n", folder, 1, 0), 0);
@@ -122,7 +122,7 @@ TEST(CopyPrjAsType, PathLengthLimitAndReplaceQuestion) {
   EXPECT_EQ(prompter.texts().back(), "The name \"..\" cannot be used for a file of the workspace folder.");
   EXPECT_EQ(prompter.texts().at(prompter.texts().size() - 2), "Unknown project type!");
 
-  WriteBytes(fs::path(folder) / "site.krx", "guyed");
+  WriteBytes(platform::ToPath(folder) / "site.krx", "guyed");
   prompter.answerQuestion(PromptAnswer::Cancel);
   EXPECT_EQ(mWorkspace::CopyPrjAsType(prompter, "Site", "Site", folder, 1, 0), 0);
   EXPECT_EQ(prompter.prompts().back().text,
@@ -130,8 +130,8 @@ TEST(CopyPrjAsType, PathLengthLimitAndReplaceQuestion) {
             "project?\r\nProject: Site");
   prompter.answerQuestion(PromptAnswer::Ok);
   EXPECT_EQ(mWorkspace::CopyPrjAsType(prompter, "Site", "Site", folder, 1, 0), 1);
-  EXPECT_EQ(ReadBytes(fs::path(folder) / "Site.KRX"), "inspection");
-  EXPECT_FALSE(fs::exists(fs::path(folder) / "site.krx"));  // one project of the name is left
+  EXPECT_EQ(ReadBytes(platform::ToPath(folder) / "Site.KRX"), "inspection");
+  EXPECT_FALSE(fs::exists(platform::ToPath(folder) / "site.krx"));  // one project of the name is left
 }
 
 TEST(RenamePrj, ByKind) {
@@ -172,7 +172,7 @@ TEST(DeletePrj, KeepsACopyInTheUsersOwnFolderAndLeavesTheCompanions) {
   TempFolder ws, temp;
   const char* oldTemp = std::getenv("TMPDIR");
   const std::string kept = oldTemp ? oldTemp : "";
-  setenv("TMPDIR", temp.str().c_str(), 1);
+  setenv("TMPDIR", temp.path().c_str(), 1);
   Put(ws, {"Tower.krx", "Tower.FLG", "Tower.PLM", "Tower.BRV"});
   ScriptedPrompter prompter;
   mWorkspace::DeletePrj(prompter, "Tower", ws.str(), 0);
@@ -196,7 +196,7 @@ TEST(DeletePrj, KeepsACopyInTheUsersOwnFolderAndLeavesTheCompanions) {
   EXPECT_TRUE(fs::exists(ws.path() / "Mast.KRX"));
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0].text,
-            "The backup folder " + backup.string() + " is not the user's own folder.");
+            "The backup folder " + platform::FromPath(backup) + " is not the user's own folder.");
   EXPECT_TRUE(fs::is_empty(temp.path() / "elsewhere"));
   if (oldTemp) setenv("TMPDIR", kept.c_str(), 1); else unsetenv("TMPDIR");
 }

@@ -3,6 +3,7 @@
 
 #include "antenna_db_file.h"
 #include "antenna_folders.h"
+#include "file_test.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@
 struct AntennaFolder : ::testing::Test {
   std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("antennas_" + std::to_string(std::random_device{}()));
-  AntennaDatabaseFolders folders{dir.string(), (dir / "UserAntennasDB").string(), (dir / "UserAntennaMountsDB/").string()};
+  AntennaDatabaseFolders folders{platform::FromPath(dir), (dir / "UserAntennasDB").string(), (dir / "UserAntennaMountsDB/").string()};
   ScriptedPrompter prompter;
 
   void SetUp() override { std::filesystem::create_directories(dir); }
@@ -25,7 +26,7 @@ struct AntennaFolder : ::testing::Test {
     const auto path = dir / relative;
     std::filesystem::create_directories(path.parent_path());
     AntennaDBFile::WritePlainText(path, plain);
-    return path.string();
+    return platform::FromPath(path);
   }
   void plainFile(const std::filesystem::path& relative) const {
     std::filesystem::create_directories((dir / relative).parent_path());

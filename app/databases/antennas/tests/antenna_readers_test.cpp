@@ -1,6 +1,7 @@
 #include "antenna_fixture.h"
 #include "antenna_readers.h"
 #include "entry_lookups.h"
+#include "file_test.h"
 #include "refused_files.h"
 #include "tower_model.h"
 
@@ -67,7 +68,7 @@ TEST_F(Readers, WhatIsNoEntryIsRefusedAtOnce) {
   } cases[] = {{"pipe.txt", "The file pipe.txt is not a regular file"},
                {"huge.txt", "The file huge.txt is larger than any antenna entry file (4 MB)"}};
   for (const auto& c : cases) {
-    const std::string path = (dir / c.file).string();
+    const std::string path = platform::FromPath(dir / c.file);
     const auto told = [&](const char* procedure) {
       return "Error 53 (" + std::string(c.why) + ") in procedure " + procedure + " of Module modDataToColeection";
     };

@@ -1,4 +1,5 @@
 #include "antenna_fixture.h"
+#include "file_test.h"
 #include "panel_antenna_da.h"
 #include "scripted_editor.h"
 #include "antenna_readers.h"
@@ -500,7 +501,7 @@ TEST_F(Browser, ExportCopiesANestedProgramEntryIntoAUserGroupOfItsLastName) {
   // The group and the database folder it made are the user's alone under the usual umask.
   EXPECT_EQ(fs::status(dir / "UserAntennasDB/Dual").permissions(), fs::perms::owner_all);
   EXPECT_EQ(fs::status(dir / "UserAntennasDB").permissions(), fs::perms::owner_all);
-  EXPECT_EQ(MarkerAndType(copy.string()), "User,Panel");
+  EXPECT_EQ(MarkerAndType(platform::FromPath(copy)), "User,Panel");
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Antenna was successfully exported to User Database."});
   EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Information);
   EXPECT_FALSE(f.userDatabaseShown);
@@ -511,10 +512,10 @@ TEST_F(Browser, ExportCopiesANestedProgramEntryIntoAUserGroupOfItsLastName) {
   f.mnuLvPopupTorvaleExport_Click();
   EXPECT_EQ(prompter.texts().back(), "User database already contains an Antenna with the same name.\r\n"
                                      "Would you like to replace the existing Antenna?");
-  EXPECT_EQ(MarkerAndType(copy.string()), "User,Other");
+  EXPECT_EQ(MarkerAndType(platform::FromPath(copy)), "User,Other");
   prompter.answerQuestion(PromptAnswer::Yes);
   f.mnuLvPopupTorvaleExport_Click();
-  EXPECT_EQ(MarkerAndType(copy.string()), "User,Panel");
+  EXPECT_EQ(MarkerAndType(platform::FromPath(copy)), "User,Panel");
   EXPECT_EQ(prompter.texts().back(), "Antenna was successfully exported to User Database.");
 }
 

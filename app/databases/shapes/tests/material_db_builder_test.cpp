@@ -1,5 +1,6 @@
 #include "material_db_builder.h"
 
+#include "file_test.h"
 #include "held_clipboard.h"
 #include "ladrix_test/temp_dir.h"
 #include "material_db.h"
@@ -19,7 +20,7 @@ struct Builder {
   ScriptedPrompter prompter;
   HeldClipboard clipboard;
   const ShapeArrays tables = Tables();
-  dlgCreateMaterialDBDirectly dlg{prompter, clipboard, dir.path().string(), tables};
+  dlgCreateMaterialDBDirectly dlg{prompter, clipboard, platform::FromPath(dir.path()), tables};
 
   explicit Builder(const ShapesByType& types) {
     dir.write("MaterialI.db", MaterialDbBytes(types));

@@ -2,6 +2,7 @@
 
 #include "add_edit_shape.h"
 #include "clipboard.h"
+#include "file_test.h"
 #include "material_db_builder.h"
 #include "key_filter.h"
 #include "ladrix_test/temp_dir.h"
@@ -40,7 +41,7 @@ struct Editor {
   const ShapeArrays tables = shapes_test::Tables();
   ScriptedWindows windows;
   NoClipboard clipboard;
-  frmMaterialDB form{prompter, clipboard, dir.path().string(), tables, windows};
+  frmMaterialDB form{prompter, clipboard, platform::FromPath(dir.path()), tables, windows};
 
   explicit Editor(const ShapesByType& types) {
     dir.write("MaterialI.db", MaterialDbBytes(types));
@@ -105,7 +106,7 @@ TEST(MaterialDbEditor, TheBuilderWorksOnTheFile) {
   EXPECT_EQ(e.form.BookI.MaxRow(), 1);
   std::vector<modMaterialDB::MaterialDBRecord> angles;
   modMaterialDB::MaterialDBFile file;
-  ASSERT_EQ(modMaterialDB::OpenMaterialDB(e.dir.path().string(), file, 0), 0);
+  ASSERT_EQ(modMaterialDB::OpenMaterialDB(platform::FromPath(e.dir.path()), file, 0), 0);
   ASSERT_EQ(modMaterialDB::ReadTypeShapes(e.tables.ShapeSheetNames, e.tables.ShapeSheetOffsets, file, "ANGLE", angles), 0);
   ASSERT_EQ(angles.size(), 2u);
   EXPECT_EQ(modMaterialDB::DesignationOf(angles[1].USName), "L3x3x1/4");

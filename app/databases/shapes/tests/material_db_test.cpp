@@ -1,5 +1,6 @@
 #include "material_db.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
 #include "shape_workbook.h"
@@ -19,7 +20,7 @@ struct SavedDb {
   const ShapeArrays tables = shapes_test::Tables();
 
   std::int16_t save(Workbook& book) {
-    return SaveMaterialDB(prompter, dir.path().string(), book, tables.ShapeSheetNames, tables.ShapeSheetOffsets);
+    return SaveMaterialDB(prompter, platform::FromPath(dir.path()), book, tables.ShapeSheetNames, tables.ShapeSheetOffsets);
   }
   std::int16_t save(const ShapesByType& types) {
     Workbook book;
@@ -29,7 +30,7 @@ struct SavedDb {
   std::string bytes() const { return ladrix_test::readFile(dir.file("MaterialI.db")); }
   std::int16_t read(std::string_view type, std::vector<MaterialDBRecord>& shapes) {
     MaterialDBFile file;
-    if (OpenMaterialDB(dir.path().string(), file, 0) != 0) return -10;
+    if (OpenMaterialDB(platform::FromPath(dir.path()), file, 0) != 0) return -10;
     const std::int16_t r = ReadTypeShapes(tables.ShapeSheetNames, tables.ShapeSheetOffsets, file, type, shapes);
     CloseMaterialDB(file);
     return r;
@@ -144,11 +145,11 @@ TEST(MaterialDbFile, AFailedSaveKeepsTheOldFile) {
 TEST(MaterialDbFile, ReadersRefuseWhatTheFileCannotAnswer) {
   SavedDb db;
   MaterialDBFile file;
-  EXPECT_EQ(OpenMaterialDB(db.dir.path().string(), file, 0), -1);  // missing
+  EXPECT_EQ(OpenMaterialDB(platform::FromPath(db.dir.path()), file, 0), -1);  // missing
   EXPECT_EQ(GetNextFreeRec(file), -1);
 
   db.dir.write("MaterialI.db", MaterialDbBytes(ShapesByType{{{kL2}}}));
-  ASSERT_EQ(OpenMaterialDB(db.dir.path().string(), file, 0), 0);
+  ASSERT_EQ(OpenMaterialDB(platform::FromPath(db.dir.path()), file, 0), 0);
   std::int32_t first = -1, last = -1;
   // A name of no type would fall on byte 319, inside the ANGLE pair.
   EXPECT_EQ(ReadPtrsFromTabl(db.tables.ShapeSheetNames, db.tables.ShapeSheetOffsets, file, "angle", first, last), -1);

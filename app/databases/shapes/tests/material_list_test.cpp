@@ -1,5 +1,6 @@
 #include "material_list.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "shape_workbook.h"
 
@@ -26,7 +27,7 @@ struct ListOfDb {
   ladrix_test::TempDir dir;
   const ShapeArrays tables = shapes_test::Tables();
   ScriptedScreen screen;
-  dlgMaterialList list{dir.path().string(), tables, screen};
+  dlgMaterialList list{platform::FromPath(dir.path()), tables, screen};
 
   explicit ListOfDb(const ShapesByType& types) { dir.write("MaterialI.db", MaterialDbBytes(types)); }
   std::vector<std::string> column(int k) const {

@@ -1,5 +1,7 @@
 #include "otn_fixture.h"
 
+#include "file_test.h"
+
 #include <gtest/gtest.h>
 
 using otn_test::OtnEditor;
@@ -12,7 +14,7 @@ TEST(OtnEditor, TheFileWinsOverWhatTheOpenerFilled) {
   e.form.txtPI_Change(1, "Typed client");
   ASSERT_TRUE(e.form.cmdSave_Click());
 
-  frmOTN second(e.prompter, e.clipboard, e.workspace.path().string());
+  frmOTN second(e.prompter, e.clipboard, platform::FromPath(e.workspace.path()));
   second.Form_Load();
   second.prjName = e.form.prjName;
   second.txtPI[1] = "Client changed since";

@@ -1,5 +1,7 @@
 #include "otn_fixture.h"
 
+#include "file_test.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -130,7 +132,7 @@ TEST(OtnFile, ARoundTripKeepsFieldsAndCells) {
   ASSERT_TRUE(e.form.cmdSave_Click());
   const std::string saved = e.bytes();
 
-  frmOTN back(e.prompter, e.clipboard, e.workspace.path().string());
+  frmOTN back(e.prompter, e.clipboard, platform::FromPath(e.workspace.path()));
   back.Form_Load();
   back.prjName = e.form.prjName;
   back.prjUnits = "I";

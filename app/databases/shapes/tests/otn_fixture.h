@@ -2,6 +2,7 @@
 #pragma once
 
 #include "held_clipboard.h"
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "otn_editor.h"
 #include "scripted_prompter.h"
@@ -14,7 +15,7 @@ struct OtnEditor {
   ladrix_test::TempDir workspace;
   ScriptedPrompter prompter;
   HeldClipboard clipboard;
-  frmOTN form{prompter, clipboard, workspace.path().string()};
+  frmOTN form{prompter, clipboard, platform::FromPath(workspace.path())};
 
   explicit OtnEditor(std::string name = "Mast 1", std::string units = "I") {
     form.Form_Load();

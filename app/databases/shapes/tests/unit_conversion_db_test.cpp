@@ -1,5 +1,6 @@
 #include "unit_conversion_db.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -42,15 +43,15 @@ namespace {
 
 struct UnitsFile {
   ladrix_test::TempDir dir;
-  clsReadWriteUnitsConDBFile db{dir.path().string()};
-  std::string bytes() const { return ladrix_test::readFile(db.INI_FileName()); }
+  clsReadWriteUnitsConDBFile db{platform::FromPath(dir.path())};
+  std::string bytes() const { return ladrix_test::readFile(platform::SystemText(db.INI_FileName())); }
 };
 
 }  // namespace
 
 TEST(UnitConversionDb, ReadsValuesUpTo254CharactersAndDefaultsWhenEmpty) {
   UnitsFile f;
-  EXPECT_EQ(f.db.INI_FileName(), (f.dir.path() / "UnitConversion.db").string());
+  EXPECT_EQ(f.db.INI_FileName(), platform::FromPath(f.dir.path() / "UnitConversion.db"));
   EXPECT_EQ(f.db.GetSetting("GroupNames", "0", "none"), "none");  // no file
   f.dir.write("UnitConversion.db", "[Length]\r\nD0=\r\nD1=" + std::string(300, 'x') + "\r\n");
   EXPECT_EQ(f.db.GetSetting("length", "d0", "dflt"), "dflt");

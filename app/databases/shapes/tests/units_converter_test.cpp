@@ -1,5 +1,6 @@
 #include "units_converter.h"
 
+#include "file_test.h"
 #include "key_filter.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
@@ -46,7 +47,7 @@ struct Converter {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
   ScriptedUnitWindows windows;
-  dlgUnitsConverter form{prompter, dir.path().string(), windows};
+  dlgUnitsConverter form{prompter, platform::FromPath(dir.path()), windows};
 
   explicit Converter(const std::string& file = kUnitsFixture) {
     if (!file.empty()) dir.write("UnitConversion.db", file);
@@ -183,7 +184,7 @@ TEST(UnitsConverter, AddNewWritesTheNextUnitOfAnOrdinaryCategoryOnly) {
   };
   c.form.mnuToolsAddNew_Click();
   EXPECT_EQ(Names(c.form.lstInput), (std::vector<std::string>{"Foot", "Inch", "Meter", "Zero"}));
-  clsReadWriteUnitsConDBFile db(c.dir.path().string());
+  clsReadWriteUnitsConDBFile db(platform::FromPath(c.dir.path()));
   EXPECT_EQ(db.GetSetting("Length", "D3", ""), "Inch");
   EXPECT_EQ(db.GetSetting("Length", "3", ""), "39.37");
 }
@@ -208,7 +209,7 @@ TEST(UnitsConverter, EditCurrentRenamesOrDeletesAUnitButNeverUnitZero) {
   c.form.mnuToolsEditCurrent_Click();
   EXPECT_EQ(Names(c.form.lstInput).front(), "Feet");
   EXPECT_EQ(Names(c.form.lstOutput).front(), "Feet");
-  clsReadWriteUnitsConDBFile db(c.dir.path().string());
+  clsReadWriteUnitsConDBFile db(platform::FromPath(c.dir.path()));
   EXPECT_EQ(db.GetSetting("Length", "D1", ""), "Feet");
   EXPECT_EQ(db.GetSetting("Length", "1", ""), "3.2808399");
 

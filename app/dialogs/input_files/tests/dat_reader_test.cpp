@@ -1,5 +1,6 @@
 #include "dat_reader.h"
 
+#include "file_test.h"
 #include "refused_files.h"
 #include "small_catalogue.h"
 #include "vb_rules.h"
@@ -199,7 +200,7 @@ TEST(LoadDATFile, WhatIsNoTableFileIsRefusedAtOnce) {
     bool result = true;
     const auto started = std::chrono::steady_clock::now();
     try {
-      LoadDATFile(p.win, p.services, p.wait, (p.dir / c.file).string(), title, "U", "I", 0, result);
+      LoadDATFile(p.win, p.services, p.wait, platform::FromPath(p.dir / c.file), title, "U", "I", 0, result);
       ADD_FAILURE() << c.file << " was read";
     } catch (const VB::Error& e) {
       EXPECT_EQ(e.number(), 53) << c.file;

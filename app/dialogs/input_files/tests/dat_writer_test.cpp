@@ -3,6 +3,7 @@
 #include "add_record.h"
 #include "dat_reader.h"
 #include "failing_calls.h"
+#include "file_test.h"
 #include "small_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ void add(SmallProject& p, Workbook& book, std::int32_t lc, std::size_t record, s
 }
 
 std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::ToPath(path), std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
@@ -36,7 +37,7 @@ TEST(CreateInputF, WritesTheTablesLineByLine) {
   p.win.LCTitles = {"  ", "Wind 90"};
   add(p, p.win.bvLCTbls[1], 2, 7, {90.0, 100.0, 0.0, 0.0, 0.0});
   add(p, p.win.bvLCTbls[1], 2, 9, {1.0, 2.0});  // INITIAL DISPLACEMENTS: not written for U and C
-  const std::string path = (p.dir / "out.DAT").string();
+  const std::string path = platform::FromPath(p.dir / "out.DAT");
   std::string failure;
   ASSERT_TRUE(CreateInputF(p.win, p.wait, "Mast title", path, failure));
   EXPECT_EQ(failure, "");
@@ -63,7 +64,7 @@ TEST(CreateInputF, SuppressPrintingIsRenamedForUAndC) {
   Workbook& lc = p.win.bvLCTbls[0];
   General::AddTblSheet(p.prompter, lc, p.win.TblInfoList[6], 1, "C", 0, 0);
   add(p, lc, 1, 6, {1.0, 0.0});
-  const std::string path = (p.dir / "out.DAT").string();
+  const std::string path = platform::FromPath(p.dir / "out.DAT");
   std::string failure;
   ASSERT_TRUE(CreateInputF(p.win, p.wait, "T", path, failure));
   EXPECT_EQ(read(path), "T\r\nC,0\r\nWHOLE TABLE\r\n3,4\r\nCase\r\nSUPPRESS PRINTING\r\n1,0\r\n");
@@ -96,14 +97,14 @@ TEST(CreateInputF, EveryFailingFileCallKeepsTheEarlierExport) {
   std::string failure;
   const std::int64_t calls = platform_test::EveryCallFailing(
       [&] { std::ofstream(path, std::ios::binary) << earlier; },
-      [&] { written = CreateInputF(p.win, p.wait, "T", path.string(), failure); },
+      [&] { written = CreateInputF(p.win, p.wait, "T", platform::FromPath(path), failure); },
       [&](const platform_test::FailedCall& f) {
         EXPECT_EQ(written, !f.told);
         if (f.told) {
-          EXPECT_EQ(read(path.string()), earlier);
-          EXPECT_EQ(failure.rfind("The file " + path.string() + " was not saved: " + f.cause, 0), 0u) << failure;
+          EXPECT_EQ(read(platform::FromPath(path)), earlier);
+          EXPECT_EQ(failure.rfind("The file " + platform::FromPath(path) + " was not saved: " + f.cause, 0), 0u) << failure;
         } else {
-          EXPECT_EQ(read(path.string()), "T\r\nU,0\r\nWHOLE TABLE\r\n3,4\r\n");
+          EXPECT_EQ(read(platform::FromPath(path)), "T\r\nU,0\r\nWHOLE TABLE\r\n3,4\r\n");
           EXPECT_EQ(failure, "");
         }
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.dir), {}), 1);

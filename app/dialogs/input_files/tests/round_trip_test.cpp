@@ -3,6 +3,7 @@
 #include "build_paths.h"
 #include "dat_reader.h"
 #include "dat_writer.h"
+#include "file_test.h"
 
 #include "add_record.h"
 #include "dat_fixture.h"
@@ -147,12 +148,12 @@ TEST_P(RoundTrip, EveryTableComesBack) {
   const auto path = std::filesystem::temp_directory_path() /
                     ("round_trip_" + std::string(c.standard) + "_" + std::to_string(c.tower) + c.units + ".DAT");
   std::string failure;
-  ASSERT_TRUE(CreateInputF(a.win, wait, "Round trip", path.string(), failure));
+  ASSERT_TRUE(CreateInputF(a.win, wait, "Round trip", platform::FromPath(path), failure));
 
   Project b(prompter, catalogue, c.standard, c.tower, c.units);
   std::string title;
   bool result = false;
-  LoadDATFile(b.win, b.services, wait, path.string(), title, c.standard, c.units, 0, result);
+  LoadDATFile(b.win, b.services, wait, platform::FromPath(path), title, c.standard, c.units, 0, result);
   EXPECT_TRUE(result);
   EXPECT_EQ(title, "Round trip");
   EXPECT_TRUE(b.services.errorList.empty()) << b.services.errorList.front();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dat_fixture.h"
+#include "file_test.h"
 #include "find_tables.h"
 #include "fixed_catalogue.h"
 #include "scripted_prompter.h"
@@ -66,7 +67,7 @@ struct SmallProject {
   std::string write(const std::string& file, const std::string& text) const {
     const auto path = dir / file;
     std::ofstream(path, std::ios::binary) << text;
-    return path.string();
+    return platform::FromPath(path);
   }
   // The rows of a sheet below its headings, each cell's text joined by "|", the comment last.
   std::vector<std::string> rows(Workbook& book, std::string_view name) {

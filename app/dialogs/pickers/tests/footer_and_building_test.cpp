@@ -1,4 +1,5 @@
 #include "footer.h"
+#include "file_test.h"
 #include "support_building.h"
 
 #include "vb_rules.h"
@@ -31,15 +32,15 @@ TEST(SupportBuilding, LoadsTheProgramFoldersDrawingAndSizesToIt) {
   std::filesystem::remove_all(dir);
   dlgSupportBuilding dlg;
   try {
-    dlg.Form_Load(dir.string());
+    dlg.Form_Load(platform::FromPath(dir));
     FAIL() << "a missing drawing must fail the load";
   } catch (const VB::Error& e) {
     EXPECT_EQ(e.number(), 53);
   }
   std::filesystem::create_directories(dir / "pic");
   std::ofstream(dir / "pic" / std::string(dlgSupportBuilding::kPictureFile)) << "<svg/>";
-  dlg.Form_Load(dir.string());
-  EXPECT_EQ(dlg.PicturePath(), (dir / "pic" / std::string(dlgSupportBuilding::kPictureFile)).string());
+  dlg.Form_Load(platform::FromPath(dir));
+  EXPECT_EQ(dlg.PicturePath(), platform::FromPath(dir / "pic" / std::string(dlgSupportBuilding::kPictureFile)));
   dlg.FitToPicture(4000, 3000);
   dlg.PlaceBeside(2500, 700);
   EXPECT_EQ(dlg.Width, 4100);

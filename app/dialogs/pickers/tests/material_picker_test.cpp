@@ -1,5 +1,6 @@
 #include "material_picker.h"
 
+#include "file_test.h"
 #include "recording_host.h"
 
 #include <gtest/gtest.h>
@@ -94,9 +95,9 @@ TEST(MaterialDropDown, ArrowsFollowTheShapesDatabaseFile) {
   const auto dir = std::filesystem::temp_directory_path() / "pickers_shapes_db";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  EXPECT_FALSE(MaterialArrowsVisible(dir.string()));
+  EXPECT_FALSE(MaterialArrowsVisible(platform::FromPath(dir)));
   std::ofstream(dir / "MaterialI.db") << "x";
-  EXPECT_TRUE(MaterialArrowsVisible(dir.string()));
+  EXPECT_TRUE(MaterialArrowsVisible(platform::FromPath(dir)));
   std::filesystem::remove_all(dir);
 }
 

@@ -1,4 +1,5 @@
 #include "print_out.h"
+#include "file_test.h"
 #include "project_table_info.h"
 
 #include "print_fixture.h"
@@ -11,7 +12,7 @@ namespace {
 
 Print::PrintContext contextIn(const std::filesystem::path& dir) {
   Print::PrintContext c;
-  c.UserAppDir = dir.string();
+  c.UserAppDir = platform::FromPath(dir);
   c.ProjectTitle = "  Mast 1 ";
   c.Caption = "MAST1";
   return c;

@@ -1,5 +1,6 @@
 #include "view_in_editor.h"
 
+#include "file_test.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,8 @@ TEST_F(EditorFolder, TheFileGoesToTheEditorAsOneArgumentWithoutAShell) {
   std::ofstream(file) << "x";
   std::string setting = editor().string();
   ScriptedPrompter prompter;
-  Print::ViewFileInEditor(file.string(), setting, prompter);
-  EXPECT_EQ(ArgumentsGiven(), file.string() + "\n");
+  Print::ViewFileInEditor(platform::FromPath(file), setting, prompter);
+  EXPECT_EQ(ArgumentsGiven(), platform::FromPath(file) + "\n");
   EXPECT_TRUE(prompter.prompts().empty());
   EXPECT_EQ(setting, editor().string());
 }
@@ -71,14 +72,14 @@ TEST_F(EditorFolder, AMissingEditorFallsBackToTheDesktopAndOnlyThenIsTold) {
   fs::rename(editor(), bin / "xdg-open");
   const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", bin.c_str(), 1);
-  EXPECT_TRUE(Print::ViewFileInEditor(file.string(), setting, prompter));
+  EXPECT_TRUE(Print::ViewFileInEditor(platform::FromPath(file), setting, prompter));
   EXPECT_EQ(setting, "xdg-open");
-  EXPECT_EQ(ArgumentsGiven(), file.string() + "\n");
+  EXPECT_EQ(ArgumentsGiven(), platform::FromPath(file) + "\n");
   EXPECT_EQ(prompter.prompts().size(), 1u);
 
   // Without an opener either, the editor message.
   fs::remove(bin / "xdg-open");
-  EXPECT_FALSE(Print::ViewFileInEditor(file.string(), setting, prompter));
+  EXPECT_FALSE(Print::ViewFileInEditor(platform::FromPath(file), setting, prompter));
   setenv("PATH", oldPath.c_str(), 1);
   ASSERT_EQ(prompter.prompts().size(), 2u);
   EXPECT_EQ(prompter.prompts()[1].text,
@@ -119,10 +120,10 @@ TEST_F(EditorFolder, TheDesktopsOwnEditorFoundOnThePath) {
     std::string setting = "notepad.exe";
     ScriptedPrompter prompter;
     fs::remove(dir / "args.txt");
-    EXPECT_EQ(Print::ViewFileInEditor(file.string(), setting, prompter), !c.programs.empty());
+    EXPECT_EQ(Print::ViewFileInEditor(platform::FromPath(file), setting, prompter), !c.programs.empty());
     EXPECT_EQ(setting, c.chosen);
     if (!c.programs.empty()) {
-      EXPECT_EQ(ArgumentsGiven(), file.string() + "\n");
+      EXPECT_EQ(ArgumentsGiven(), platform::FromPath(file) + "\n");
     }
   }
   setenv("PATH", oldPath.c_str(), 1);

@@ -3,6 +3,7 @@
 #include "quarvent_analysis.h"
 
 #include "cable_network_run.h"
+#include "file_test.h"
 #include "find_tables.h"
 #include "hand_over_files.h"
 #include "network_table_writers.h"
@@ -254,7 +255,7 @@ TEST_F(Analysis, AFailedWriteIsToldAndKeepsTheLastRunsFile) {
     const std::int64_t calls = ladrix::file_calls::Calls();
     const std::string whole = ReadBytes(file);
     ASSERT_FALSE(whole.empty());
-    const std::string told = "Error 75 (" + file.string() +
+    const std::string told = "Error 75 (" + platform::FromPath(file) +
                              " could not be written: the disk is full (No space left on device)) in procedure " +
                              step.procedure + " of Module modQuarventAnalysis";
     int refused = 0;

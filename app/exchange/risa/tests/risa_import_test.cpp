@@ -1,4 +1,5 @@
 #include "risa_import.h"
+#include "file_test.h"
 #include "risa_input.h"
 
 #include "refused_files.h"
@@ -20,13 +21,13 @@ protected:
   bool import(const std::string& text, const char* name = "mast.eri") {
     const std::string input = inputs.write(name, text);
     errors.clear();
-    return ReadRisaFile(prompter, model, state, workspace.path().string(), input, errors);
+    return ReadRisaFile(prompter, model, state, platform::FromPath(workspace.path()), input, errors);
   }
   std::string table(const char* name = "MAST.dat") const { return ladrix_test::readFile(workspace.file(name)); }
   std::vector<std::string> workspaceFiles() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(workspace.path()))
-      names.push_back(entry.path().filename().string());
+      names.push_back(platform::FromPath(entry.path().filename()));
     return names;
   }
 
@@ -168,7 +169,7 @@ TEST_F(RisaImportTest, ASecondImportStartsAgainAndReplacesTheTableFile) {
 
 TEST_F(RisaImportTest, AnUnreadableInputLeavesTheOlderTableFile) {
   workspace.write("GONE.dat", "an older table file");
-  EXPECT_FALSE(ReadRisaFile(prompter, model, state, workspace.path().string(), inputs.file("gone.eri"), errors));
+  EXPECT_FALSE(ReadRisaFile(prompter, model, state, platform::FromPath(workspace.path()), inputs.file("gone.eri"), errors));
   EXPECT_EQ(prompter.texts(),
             (std::vector<std::string>{"Error 53 (File not found) in procedure CopyFile of Module modReadRisaInput",
                                       "Error 53 (File not found) in procedure ReadRisaFile of Module modReadRisaInput"}));
@@ -193,7 +194,7 @@ TEST_F(RisaImportTest, WhatIsNoInputIsRefusedAtOnce) {
     workspace.write(c.table, "an older table file");
     const std::size_t told = prompter.texts().size();
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(ReadRisaFile(prompter, model, state, workspace.path().string(), inputs.file(c.input), errors));
+    EXPECT_FALSE(ReadRisaFile(prompter, model, state, platform::FromPath(workspace.path()), inputs.file(c.input), errors));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.input;
     ASSERT_GT(prompter.texts().size(), told) << c.input;
     EXPECT_EQ(prompter.texts()[told], "Error 53 (" + std::string(c.why) + ") in procedure CopyFile of Module modReadRisaInput");

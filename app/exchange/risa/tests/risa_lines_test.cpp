@@ -1,5 +1,6 @@
 #include "risa_input.h"
 
+#include "file_test.h"
 #include "scripted_prompter.h"
 #include "vb_rules.h"
 

@@ -3,6 +3,7 @@
 // again: each value the format carries comes back within the file's precision, 0.001 of its unit in
 // the project's units, and the names as they were.
 #include "tstower_export.h"
+#include "file_test.h"
 #include "tstower_import.h"
 
 #include "build_paths.h"
@@ -189,13 +190,13 @@ protected:
   // The project exported and the file imported; the metric copy of the project's tables.
   void RoundTrip(frmPelmora& win, TowerModel& model, Workbook& metric) {
     ScriptedWaitDialog wait;
-    modExportToTsTower::TsTowerExportRun run{workspace.path().string(), prompter, wait, {},
+    modExportToTsTower::TsTowerExportRun run{platform::FromPath(workspace.path()), prompter, wait, {},
                                              {PROGRAM_DATA_DIR, PROGRAM_DATA_DIR}};
     modExportToTsTower::ExportToTsTower(win, win.bvLCTbls, run);
-    const std::string file = modExportToTsTower::TsTowerFilePath(workspace.path().string(), win);
+    const std::string file = modExportToTsTower::TsTowerFilePath(platform::FromPath(workspace.path()), win);
     model.userAppDir = PROGRAM_DATA_DIR;
     std::string errors;
-    ASSERT_TRUE(modImportTsTowerFile::ReadTSTOWERFile(model, workspace.path().string(), file, errors));
+    ASSERT_TRUE(modImportTsTowerFile::ReadTSTOWERFile(model, platform::FromPath(workspace.path()), file, errors));
     EXPECT_EQ(errors, "");
     for (const std::string& told : prompter.texts()) {
       EXPECT_EQ(told.find("Error"), std::string::npos) << told;
@@ -307,8 +308,8 @@ TEST_P(TablesRoundTrip, EveryCarriedValueComesBack) {
                   imperial, "DISCRETE APPURTENANCES");
 
   // The projected areas the table file holds, read from it as the project loads them.
-  const auto tableFile = modImportTsTowerFile::TsTowerTableFile(workspace.path().string(),
-                                                                modExportToTsTower::TsTowerFilePath(workspace.path().string(), win));
+  const auto tableFile = modImportTsTowerFile::TsTowerTableFile(platform::FromPath(workspace.path()),
+                                                                modExportToTsTower::TsTowerFilePath(platform::FromPath(workspace.path()), win));
   ASSERT_TRUE(tableFile);
   std::ifstream in(*tableFile, std::ios::binary);
   std::vector<Cells> areas;

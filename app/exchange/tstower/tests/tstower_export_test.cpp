@@ -1,4 +1,5 @@
 #include "build_paths.h"
+#include "file_test.h"
 #include "fixed_catalogue.h"
 #include "panel_walk.h"
 #include "pelmora.h"
@@ -705,7 +706,7 @@ struct Export : Project {
   std::vector<std::string> shown;
   ScriptedWaitDialog wait;
   TsTowerExportRun Run() {
-    return {workspace.path().string(), prompter, wait, [this](const std::string& folder) {
+    return {platform::FromPath(workspace.path()), prompter, wait, [this](const std::string& folder) {
               shown.push_back(folder);
               return true;
             },
@@ -730,8 +731,8 @@ TEST_F(Export, WritesTheEscapedNameInTheWorkspaceAndShowsTheFolder) {
   EXPECT_EQ(Records(text, "*PANELS DATA").size(), 4u);
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
   // The message, and on a second line where the file went.
-  EXPECT_TRUE(Told("The TORVALEER project was succesfully exported.\r\n" + old));
-  EXPECT_EQ(shown, std::vector<std::string>{workspace.path().string()});
+  EXPECT_TRUE(Told("The TORVALEER project was succesfully exported.\r\n" + platform::FromPath(std::filesystem::path(old))));
+  EXPECT_EQ(shown, std::vector<std::string>{platform::FromPath(workspace.path())});
   EXPECT_FALSE(std::filesystem::exists(old + ".part"));
   ASSERT_FALSE(wait.repaints().empty());
   EXPECT_EQ(wait.repaints()[0].message, "Exporting to TsTower input format.");

@@ -2,6 +2,7 @@
 // member sizes of angles, pipes and solid rounds (to the hundredth of a millimetre), the guys and
 // the wind load cases come back.
 #include "tstower_export.h"
+#include "file_test.h"
 #include "tstower_import.h"
 
 #include "build_paths.h"
@@ -29,17 +30,17 @@ using tstower_test::AddTable;
 // The project exported into the workspace, and the file's path.
 std::string Exported(frmPelmora& win, ScriptedPrompter& prompter, const ladrix_test::TempDir& workspace) {
   ScriptedWaitDialog wait;
-  modExportToTsTower::TsTowerExportRun run{workspace.path().string(), prompter, wait, {},
+  modExportToTsTower::TsTowerExportRun run{platform::FromPath(workspace.path()), prompter, wait, {},
                                            {PROGRAM_DATA_DIR, PROGRAM_DATA_DIR}};
   EXPECT_EQ(modExportToTsTower::ExportToTsTower(win, win.bvLCTbls, run), 0);
-  return modExportToTsTower::TsTowerFilePath(workspace.path().string(), win);
+  return modExportToTsTower::TsTowerFilePath(platform::FromPath(workspace.path()), win);
 }
 
 // The file imported into the model; the import reports no error, in its text or to the user.
 void ImportedBack(TowerModel& model, ScriptedPrompter& prompter, const ladrix_test::TempDir& workspace,
                   const std::string& file) {
   std::string errors;
-  ASSERT_TRUE(modImportTsTowerFile::ReadTSTOWERFile(model, workspace.path().string(), file, errors));
+  ASSERT_TRUE(modImportTsTowerFile::ReadTSTOWERFile(model, platform::FromPath(workspace.path()), file, errors));
   EXPECT_EQ(errors, "");
   for (const std::string& told : prompter.texts()) EXPECT_EQ(told.find("Error"), std::string::npos) << told;
 }

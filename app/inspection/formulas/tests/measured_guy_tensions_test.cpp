@@ -2,6 +2,7 @@
 // guy database of one guy type.
 #include "result_records.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
 
@@ -122,7 +123,7 @@ TEST_F(MeasuredTensions, RowsOfTheTable) {
                         Assembly("G3", 0, 150, "L", 0.5F)};
   records.design = {Design(100, 0, 0, 12), Design(100, 90, 0, 12), Design(150, 0, 0, 12, "XYZ")};
   ladrix_test::TempDir dir;
-  ASSERT_TRUE(results.Csv.OpenCSVfile(prompter, dir.path().string(), "guys"));
+  ASSERT_TRUE(results.Csv.OpenCSVfile(prompter, platform::FromPath(dir.path()), "guys"));
   ASSERT_TRUE(Builder().CalcMeasuredGuyTensions(table, "I", 30, 3));
   results.Csv.CloseCSVfile();
   ASSERT_EQ(table.size(), 4U);

@@ -3,6 +3,7 @@
 // tables in the file as the opening reads them back, the CSV file, the graph pictures and the
 // result arrays.
 #include "inspection_fixture.h"
+#include "file_test.h"
 #include "result_records.h"
 #include "scripted_guyed_analysis.h"
 
@@ -55,10 +56,10 @@ struct ResultsRunSave : InspectionFile {
     });
     OpenInspection();
     win->prjName = "Tower 1";
-    win->PrjWorkspace = dir.path().string();
+    win->PrjWorkspace = platform::FromPath(dir.path());
     steps.SetResultsRun([this](frmPelmora& w) {
       ++runs;
-      ResultsRunServices services{database, analysis, picture, refs.text(), refs.text(), dir.path().string(), {}};
+      ResultsRunServices services{database, analysis, picture, refs.text(), refs.text(), platform::FromPath(dir.path()), {}};
       GenerateInspectionResults(w, results, services);
     });
   }
@@ -72,7 +73,7 @@ struct ResultsRunSave : InspectionFile {
     const std::string name = win->prjName;
     OpenInspection();
     win->prjName = name;
-    win->PrjWorkspace = dir.path().string();
+    win->PrjWorkspace = platform::FromPath(dir.path());
   }
   std::string Csv() const { return ReadBytes(dir.file("Tower 1.csv")); }
 };

@@ -3,6 +3,7 @@
 #include "inspection_fixture.h"
 
 #include "analysed_guy_tensions.h"
+#include "file_test.h"
 #include "guyed_input_builder.h"
 #include "guyed_output_records.h"
 #include "scripted_guyed_analysis.h"
@@ -71,7 +72,7 @@ TEST_F(ResultsStore, TwistAndVerticalitySectionsOfTheCsvFile) {
   WriteSmallTower();
   Reread();
   TowerAlignment builder = ReadTower("I");
-  ASSERT_TRUE(results.Csv.OpenCSVfile(prompter, dir.path().string(), "Tower 1"));
+  ASSERT_TRUE(results.Csv.OpenCSVfile(prompter, platform::FromPath(dir.path()), "Tower 1"));
   LevelTable twist, vert;
   ASSERT_TRUE(builder.CalcTowerTwist(twist));
   results.Csv.PrintBlankLines(3);
@@ -180,7 +181,7 @@ struct AnalysedGuys : ResultsStore {
   }
   void Prepare() {
     win->prjName = "Tower/1";
-    win->PrjWorkspace = dir.path().string();
+    win->PrjWorkspace = platform::FromPath(dir.path());
     win->prjUnits = "M";
     win->PrjDesignTemp = 20;
     torvix_test::TvqWriter w;

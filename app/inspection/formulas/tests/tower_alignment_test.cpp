@@ -1,6 +1,7 @@
 // Twist, verticality and straightness tables from readings and tower rows held in memory, the
 // base rows of the stored tables, and the results CSV file with its number text.
 #include "result_records.h"
+#include "file_test.h"
 #include "results_csv.h"
 
 #include "failing_calls.h"
@@ -165,7 +166,7 @@ TEST_F(Alignment, NoFaceWidthFailsTheLevelAndTheBuildGoesOn) {
 TEST_F(Alignment, NoReadingsWriteTheHeadingsOnly) {
   ladrix_test::TempDir dir;
   TowerAlignment builder = Builder({}, Tower(5, 4, 12));
-  ASSERT_TRUE(results.Csv.OpenCSVfile(prompter, dir.path().string(), "empty"));
+  ASSERT_TRUE(results.Csv.OpenCSVfile(prompter, platform::FromPath(dir.path()), "empty"));
   EXPECT_FALSE(builder.CalcTowerTwist(table));
   EXPECT_FALSE(builder.CalcTowerVertStraightness(table, 0));
   results.Csv.CloseCSVfile();
@@ -235,14 +236,14 @@ TEST(ResultsCsvFile, LinesWhileOnAndOneWarningWhenItCannotBeWritten) {
   ScriptedPrompter prompter;
   ResultsCsv csv;
   csv.PrintBlankLines(3);  // not open: nothing, nowhere
-  ASSERT_TRUE(csv.OpenCSVfile(prompter, dir.path().string(), "Tower ~SL1"));
+  ASSERT_TRUE(csv.OpenCSVfile(prompter, platform::FromPath(dir.path()), "Tower ~SL1"));
   csv.WriteLine("A,1");
   csv.PrintBlankLines(2);
   csv.CloseCSVfile();
   EXPECT_TRUE(csv.CsvOn);  // closing leaves the flag
   csv.WriteLine("after closing");
   EXPECT_EQ(ReadFile(dir.path() / "Tower ~SL1.csv"), "A,1\r\n \r\n \r\n");
-  ASSERT_TRUE(csv.OpenCSVfile(prompter, dir.path().string(), "Tower ~SL1"));  // created anew
+  ASSERT_TRUE(csv.OpenCSVfile(prompter, platform::FromPath(dir.path()), "Tower ~SL1"));  // created anew
   csv.CloseCSVfile();
   EXPECT_EQ(ReadFile(dir.path() / "Tower ~SL1.csv"), "");
   EXPECT_TRUE(prompter.texts().empty());
@@ -251,8 +252,8 @@ TEST(ResultsCsvFile, LinesWhileOnAndOneWarningWhenItCannotBeWritten) {
     std::string folder, name, named;
   } refused[] = {
       {(dir.path() / "missing").string(), "T", "T.csv"},
-      {dir.path().string(), "../outside", "outside.csv"},
-      {dir.path().string(), "sub/T", "T.csv"},
+      {platform::FromPath(dir.path()), "../outside", "outside.csv"},
+      {platform::FromPath(dir.path()), "sub/T", "T.csv"},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.name);
@@ -280,7 +281,7 @@ TEST(ResultsCsvFile, EveryFailingFileCallKeepsTheEarlierFile) {
         told = prompter.prompts().size();
       },
       [&] {
-        ASSERT_TRUE(csv.OpenCSVfile(prompter, dir.path().string(), "Tower"));
+        ASSERT_TRUE(csv.OpenCSVfile(prompter, platform::FromPath(dir.path()), "Tower"));
         csv.WriteLine("A,1");
         csv.CloseCSVfile();
       },
@@ -288,7 +289,7 @@ TEST(ResultsCsvFile, EveryFailingFileCallKeepsTheEarlierFile) {
         EXPECT_EQ(ReadFile(file), f.told ? "earlier\r\n" : "A,1\r\n");
         ASSERT_EQ(prompter.prompts().size(), told + (f.told ? 1 : 0));
         if (f.told) {
-          EXPECT_EQ(prompter.texts().back().rfind("The inspection results file " + file.string() +
+          EXPECT_EQ(prompter.texts().back().rfind("The inspection results file " + platform::FromPath(file) +
                                                       " could not be written (" + f.cause,
                                                   0),
                     0u)

@@ -2,6 +2,7 @@
 // limits, guy numbers and spreads, the adjustment from the tower and the guy tension, and the
 // balancing mode's length and alignment terms.
 #include "result_records.h"
+#include "file_test.h"
 #include "turnbuckle_gaps.h"
 
 #include "ladrix_test/temp_dir.h"
@@ -66,7 +67,7 @@ struct Turnbuckles : ::testing::Test {
 
 TEST_F(Turnbuckles, LimitsGuyNumbersAndSpreadsInTheCsvFile) {
   ladrix_test::TempDir dir;
-  ASSERT_TRUE(results.Csv.OpenCSVfile(prompter, dir.path().string(), "gaps"));
+  ASSERT_TRUE(results.Csv.OpenCSVfile(prompter, platform::FromPath(dir.path()), "gaps"));
   guys.assemblies = {Turnbuckle("A", 0, 100), Turnbuckle("B", 60, 100.2F), Turnbuckle("C", 0, 200),
                      Turnbuckle("D", 120, 100), Turnbuckle("E", 45, 200), Turnbuckle("F", 0, 300)};
   for (int i = 0; i < 6; ++i) guys.design.push_back(Design(100, 60.0F * i, 0));

@@ -1,6 +1,7 @@
 #include "attachment_store.h"
 
 #include "attachment_fixture.h"
+#include "file_test.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@ protected:
     AttachmentFolder::SetUp();
     folder = root / "ws" / "Site_pic";
     fs::create_directories(folder);
-    store.PicFolder = folder.string();
+    store.PicFolder = platform::FromPath(folder);
   }
-  std::string in(const std::string& name) const { return (folder / name).string(); }
+  std::string in(const std::string& name) const { return platform::FromPath(folder / name); }
 
   fs::path folder;
   AttachmentStore store{prompter, program};
@@ -167,7 +168,7 @@ TEST_F(AttachmentStorage, TheIndexKeepsDescriptionsOfEveryNameAcrossOpenings) {
   store.CloseIndex();
 
   AttachmentStore again(prompter, program);
-  again.PicFolder = folder.string();
+  again.PicFolder = platform::FromPath(folder);
   again.OpenIndex();
   EXPECT_EQ(again.ReadFromXML(in("My  photo 1.jpg")), "shared; second\nline");
   EXPECT_EQ(again.ReadFromXML(in("2 poles.jpg")), "digits");
@@ -198,7 +199,7 @@ TEST_F(AttachmentStorage, StripItemSplitsAndKeepsExistingFiles) {
       {"/src/one.png", nul, false, true, {"/src/one.png"}},
       {"x;;y", ";", false, false, {"x", "", "y"}},
       // By base name: c.jpg stands for the file c.pdf; the empty piece of a trailing ";" goes.
-      {in("a.jpg") + ";" + in("b.jpg") + ";" + in("c.jpg") + ";" + folder.string() + "/", ";", true, false,
+      {in("a.jpg") + ";" + in("b.jpg") + ";" + in("c.jpg") + ";" + platform::FromPath(folder) + "/", ";", true, false,
        {in("a.jpg"), in("c.jpg")}},
   };
   for (const auto& c : cases)
@@ -206,10 +207,10 @@ TEST_F(AttachmentStorage, StripItemSplitsAndKeepsExistingFiles) {
 }
 
 TEST_F(AttachmentStorage, ReportFilesListIsOneLineOfNames) {
-  AttachmentStore::WriteReportFilesList(folder.string(), {in("a.png"), in("c.png")});
+  AttachmentStore::WriteReportFilesList(platform::FromPath(folder), {in("a.png"), in("c.png")});
   EXPECT_EQ(Bytes(folder / "ReportFilesList.txt"), "a.png;c.png;\r\n");
-  EXPECT_EQ(AttachmentStore::ReadReportFilesList(folder.string()), (std::vector<std::string>{"a.png", "c.png", ""}));
-  AttachmentStore::WriteReportFilesList(folder.string(), {});
+  EXPECT_EQ(AttachmentStore::ReadReportFilesList(platform::FromPath(folder)), (std::vector<std::string>{"a.png", "c.png", ""}));
+  AttachmentStore::WriteReportFilesList(platform::FromPath(folder), {});
   EXPECT_EQ(Bytes(folder / "ReportFilesList.txt"), "\r\n");
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "file_test.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -78,10 +80,10 @@ struct GraphTest : ::testing::Test {
     // A folder of its own: suites of other checkouts may run the same test at the same time.
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '_');  // a parameterized test's number
-    std::string pattern = (std::filesystem::temp_directory_path() / ("graphs_" + name + "_XXXXXX")).string();
+    std::string pattern = platform::FromPath(std::filesystem::temp_directory_path() / ("graphs_" + name + "_XXXXXX"));
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;
-    graphs.CurWorkSpace = folder.string();
+    graphs.CurWorkSpace = platform::FromPath(folder);
     graphs.pbPrjName = "Site 9";
     graphs.pbUnits = "I";
     graphs.prjTwrType = 2;

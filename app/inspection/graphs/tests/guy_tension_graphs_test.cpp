@@ -1,5 +1,7 @@
 #include "graph_fixture.h"
 
+#include "file_test.h"
+
 #include <algorithm>
 
 #include "graph_files.h"
@@ -21,7 +23,7 @@ struct GuyGraphTest : GraphTest {
   std::vector<std::string> pictures() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-      names.push_back(entry.path().filename().string());
+      names.push_back(platform::FromPath(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
   }

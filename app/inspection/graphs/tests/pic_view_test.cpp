@@ -2,6 +2,7 @@
 
 #include "attachment_fixture.h"
 #include "failing_calls.h"
+#include "file_test.h"
 #include "vb_rules.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ protected:
     window->pbPicPath = "";
     window->pbIsCategoryShow = categories;
     window->pbProjectName = "Site 7";
-    window->pbWorkSpacePath = workspace.string();
+    window->pbWorkSpacePath = platform::FromPath(workspace);
     window->pbAllPicsStr = list;
     window->pbIsOrlistan = false;
     window->Form_Activate();
@@ -62,7 +63,7 @@ protected:
     for (const PicThumb& t : window->lvPic) k.push_back(t.Key);
     return k;
   }
-  std::string in(const std::string& name) const { return (folder / name).string(); }
+  std::string in(const std::string& name) const { return platform::FromPath(folder / name); }
 
   fs::path workspace, folder;
   FakeDesktop desktop;
@@ -129,7 +130,7 @@ TEST_F(AttachmentsWindow, CancelDeletesAddedFilesButNotDeletions) {
   fs::create_directories(folder);
   {
     AttachmentStore store(prompter, program);
-    store.PicFolder = folder.string();
+    store.PicFolder = platform::FromPath(folder);
     std::vector<std::string> list = {source("old.png")};
     store.CopytoLocal(list);
   }
@@ -274,7 +275,7 @@ TEST_F(AttachmentsWindow, DrawingSelectionListsPngFilesTickedFromTheFile) {
   WriteBytes(drawings / "ReportFilesList.txt", "p2.png;\r\n");
   auto w = std::make_unique<frmPicView>(prompter, desktop, program);
   ASSERT_TRUE(w->Form_Load());
-  w->pbPicPath = drawings.string() + "/";
+  w->pbPicPath = platform::FromPath(drawings) + "/";
   w->pbAllPicsStr = "old.bmp;p1.png;p2.png;ReportFilesList.txt;";
   w->pbIsOrlistan = true;
   w->Form_Activate();
@@ -296,7 +297,7 @@ TEST_F(AttachmentsWindow, DrawingSelectionListsPngFilesTickedFromTheFile) {
   // Nothing ticked writes an empty line; no drawings delete the file.
   auto none = std::make_unique<frmPicView>(prompter, desktop, program);
   none->Form_Load();
-  none->pbPicPath = drawings.string();
+  none->pbPicPath = platform::FromPath(drawings);
   none->pbAllPicsStr = "p1.png;p2.png;";
   none->pbIsOrlistan = true;
   none->Form_Activate();
@@ -306,7 +307,7 @@ TEST_F(AttachmentsWindow, DrawingSelectionListsPngFilesTickedFromTheFile) {
   EXPECT_EQ(Bytes(drawings / "ReportFilesList.txt"), "\r\n");
   auto empty = std::make_unique<frmPicView>(prompter, desktop, program);
   empty->Form_Load();
-  empty->pbPicPath = drawings.string();
+  empty->pbPicPath = platform::FromPath(drawings);
   empty->pbIsOrlistan = true;
   empty->Form_Activate();
   empty->cmdContinue_Click();
@@ -322,7 +323,7 @@ TEST_F(AttachmentsWindow, EveryFailingFileCallOfTheDrawingSelectionKeepsTheEarli
   const fs::path list = drawings / "ReportFilesList.txt";
   auto w = std::make_unique<frmPicView>(prompter, desktop, program);
   ASSERT_TRUE(w->Form_Load());
-  w->pbPicPath = drawings.string();
+  w->pbPicPath = platform::FromPath(drawings);
   w->pbAllPicsStr = "p1.png;";
   w->pbIsOrlistan = true;
   w->Form_Activate();
@@ -340,7 +341,7 @@ TEST_F(AttachmentsWindow, EveryFailingFileCallOfTheDrawingSelectionKeepsTheEarli
         ASSERT_EQ(prompter.prompts().size(), told + (f.told ? 1 : 0));
         if (f.told) {
           const std::string& text = prompter.prompts().back().text;
-          EXPECT_NE(text.find("The list of the report's pictures " + list.string() + " was not saved: " + f.cause),
+          EXPECT_NE(text.find("The list of the report's pictures " + platform::FromPath(list) + " was not saved: " + f.cause),
                     std::string::npos)
               << text;
         }

@@ -3,6 +3,7 @@
 // result tables read back into the window, the tower views and the report library's calls.
 #include "inspection_fixture.h"
 
+#include "file_test.h"
 #include "inspection_commands.h"
 #include "project_names.h"
 
@@ -41,7 +42,7 @@ struct ResultsCommand : InspectionFile, InspectionReportHost {
     }
   };
 
-  std::string WorkspaceFolder(const frmPelmora&) override { return dir.path().string(); }
+  std::string WorkspaceFolder(const frmPelmora&) override { return platform::FromPath(dir.path()); }
   bool PicturesUsable() override { return true; }
   void RunOrlistan(frmPelmora&) override { calls.push_back("draw"); }
   void PickReportPictures(frmPelmora&, const std::string& folder) override { calls.push_back("pick " + folder); }
@@ -132,7 +133,7 @@ struct ReportCommand : ResultsCommand {
     return (dir.path() / (MRegistry::EscapePrjName(win->prjName) + std::string(suffix))).string();
   }
   void Generate() { InspectionCommands::GenerateRapporta(*win, *this, titles, ids); }
-  static void WriteText(const std::string& file, std::string_view text) { std::ofstream(file) << text; }
+  static void WriteText(const std::string& file, std::string_view text) { std::ofstream(platform::ToPath(file)) << text; }
   static void WriteBmp(const std::string& file, int width) {
     FIBITMAP* dib = FreeImage_Allocate(width, 3, 8);
     ASSERT_TRUE(FreeImage_Save(FIF_BMP, dib, file.c_str(), 0));
@@ -233,7 +234,7 @@ TEST_F(ReportCommand, KeptViewsAreConvertedAndTheReportIsGivenItsValuesAndTables
     EXPECT_EQ(reportCalls, (std::vector<std::string>{"OrlistanImageFolderPath ", "OrlistanImageFolderPath " + pictures,
                                                      "ProjectUnits " + win->prjUnits, "BRVProjectFilePath " + path,
                                                      "ReportFileName " + MRegistry::EscapePrjName(win->prjName),
-                                                     "WorkspaceDirectory " + dir.path().string(),
+                                                     "WorkspaceDirectory " + platform::FromPath(dir.path()),
                                                      "BrevantholeAppPath " + refs.text(), "isBalanceedTensions True",
                                                      "AddTableIDtoReport 5", "RunRapporta "}))
         << "flag 5 has no table to add";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "load_inspection_tables.h"
+#include "file_test.h"
 #include "project_file.h"
 
 #include "ladrixc/ladrixc.h"
@@ -65,7 +66,7 @@ inline void WriteGuyLevel(float elevation, std::int32_t count, float attachedRad
 }
 
 struct InspectionFile : ProjectFile {
-  InspectionOpening inspection{refs.dir().path().string()};
+  InspectionOpening inspection{platform::FromPath(refs.dir().path())};
 
   // A file of an inspection project of the tower type whose rows the body writes.
   void Write(std::int32_t towerType, const std::function<void()>& body) {

@@ -1,5 +1,6 @@
 #include "guy_geometry_command.h"
 
+#include "file_test.h"
 #include "fixed_catalogue.h"
 #include "pelmora.h"
 #include "scripted_prompter.h"
@@ -45,13 +46,13 @@ struct Command : ::testing::Test {
   frmPelmora win{prompter, catalogue};
   Services services;
   void SetUp() override {
-    services.folder = refs.dir().path().string();
-    services.path = dir.file("P.KRX");
+    services.folder = platform::FromPath(refs.dir().path());
+    services.path = platform::FromPath(dir.path() / "P.KRX");
   }
 };
 
 TEST_F(Command, BuildsFromTheSavedFileAndClosesIt) {
-  ASSERT_EQ(createCLadrix(services.path.c_str(), refs.text().c_str(), refs.text().c_str(), "I", 0, 1, 1, 1, "I", 0), 0);
+  ASSERT_EQ(createCLadrix(platform::SystemText(services.path).c_str(), refs.text().c_str(), refs.text().c_str(), "I", 0, 1, 1, 1, "I", 0), 0);
   ASSERT_EQ(DeleteObj(), 0);
   GenGuyGeom(win, services);
   EXPECT_EQ(services.saved, 1);
@@ -70,7 +71,7 @@ TEST_F(Command, FailuresAreTold) {
 
   // A file the library cannot open.
   services.saves = true;
-  services.path = dir.file("missing.KRX");
+  services.path = platform::FromPath(dir.path() / "missing.KRX");
   GenGuyGeom(win, services);
   EXPECT_EQ(services.built, 0);
   EXPECT_EQ(DeleteObj(), -1000);
@@ -79,11 +80,11 @@ TEST_F(Command, FailuresAreTold) {
                                      " (error -1). The guy geometry can't be generated.");
 
   // A file that opens but whose tables do not read: records overwritten.
-  services.path = dir.file("broken.KRX");
-  ASSERT_EQ(createCLadrix(services.path.c_str(), refs.text().c_str(), refs.text().c_str(), "I", 0, 1, 1, 1, "I", 0), 0);
+  services.path = platform::FromPath(dir.path() / "broken.KRX");
+  ASSERT_EQ(createCLadrix(platform::SystemText(services.path).c_str(), refs.text().c_str(), refs.text().c_str(), "I", 0, 1, 1, 1, "I", 0), 0);
   ASSERT_EQ(DeleteObj(), 0);
   {
-    std::fstream f(services.path, std::ios::in | std::ios::out | std::ios::binary);
+    std::fstream f(platform::ToPath(services.path), std::ios::in | std::ios::out | std::ios::binary);
     for (long at : {80L * 3, 80L * 5, 80L * 9 + 8}) {
       f.seekp(at);
       for (int i = 0; i < 40; ++i) f.put(char(0xFF));

@@ -2,6 +2,7 @@
 
 #include "antenna_db_file.h"
 #include "antenna_readers.h"
+#include "file_test.h"
 
 #include <gtest/gtest.h>
 
@@ -316,7 +317,7 @@ TEST(AddPanels, AnAntennaEntryIsPlacedAtTheElevationWithTheOriginAboveTheMast) {
     TowerModel alone{p.prompter};
     std::string marker, type;
     float weight = 0;
-    modDataToColeection::readAntennaFileToDA(alone, entryFile.string(), "I", 1, 0, false, marker, type, weight);
+    modDataToColeection::readAntennaFileToDA(alone, platform::FromPath(entryFile), "I", 1, 0, false, marker, type, weight);
     const float own = alone.colGroupDiscApp.item(1)->item(1)->elevation;
     EXPECT_NEAR(group.item(1)->elevation, own + elevation, 1e-4) << elevation;
     if (elevation > 0) {

@@ -1,5 +1,7 @@
 #include "editor_fixture.h"
 
+#include "file_test.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,7 +55,7 @@ TEST(ModelFile, TwoAppurtenancesAtLeastEnableTheButtonAndAreWritten) {
   EXPECT_TRUE(p.prompter.prompts().empty());
   p.select({2});
   EXPECT_TRUE(p.editor.cmdSaveModelEnabled);
-  p.save(p.target().string());
+  p.save(platform::FromPath(p.target()));
   ASSERT_EQ(p.prompter.prompts().size(), 1u);
   EXPECT_EQ(p.prompter.prompts()[0].filter, "Output File (*.txt)|*.txt|");
   EXPECT_EQ(p.prompter.prompts()[0].initialFolder, (p.folder.path() / "AntennasDB").string());
@@ -63,7 +65,7 @@ TEST(ModelFile, TwoAppurtenancesAtLeastEnableTheButtonAndAreWritten) {
                            "2,SR X,3.937,1.9685,39.37,0,393.696,39.37,0,472.435\r\n";
   EXPECT_EQ(Read(p.target()), want);
   // The model keeps its millimetres: a second export writes the same.
-  p.save(p.target().string());
+  p.save(platform::FromPath(p.target()));
   EXPECT_EQ(Read(p.target()), want);
   EXPECT_FLOAT_EQ(p.editor.model().colMaterialTypes.item("12")->horizontal, 100);
 }
@@ -73,7 +75,7 @@ TEST(ModelFile, FeetBecomeInchesAndInchesStay) {
   Exported p("I", 3, 1.5);
   p.app(3).MatId = "#MT12";
   p.select({1, 3});
-  p.save(p.target().string());
+  p.save(platform::FromPath(p.target()));
   EXPECT_EQ(Read(p.target()), "1,SR X,3,1.5,12,0,0,12,0,24\r\n"
                               "2,SR X,3,1.5,12,0,240,12,0,264\r\n");
 }

@@ -1,4 +1,5 @@
 #include "microwave_shapes.h"
+#include "file_test.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ class FixedEntry : public AntennaEntryReader {
 public:
   std::vector<Line3D> readAntennaFileToArrays(const fs::path& entry,
                                               const std::string& units) override {
-    read.push_back(entry.filename().string() + " " + units);
+    read.push_back(platform::FromPath(entry.filename()) + " " + units);
     return {{{0, 0, 0}, {1, 0, 0}}, {{1, 0, 0}, {1, 1, 0}}};
   }
   std::vector<std::string> read;

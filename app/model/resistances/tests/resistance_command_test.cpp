@@ -4,6 +4,7 @@
 
 #include "add_record.h"
 #include "failing_calls.h"
+#include "file_test.h"
 #include "find_tables.h"
 #include "fixed_catalogue.h"
 #include "member_resistance_driver.h"
@@ -36,7 +37,7 @@ struct Command : ::testing::Test {
   ResistanceServices services;
 
   void SetUp() override {
-    services.folder = dir.path().string();
+    services.folder = platform::FromPath(dir.path());
     AddResistanceTables(win, prompter);
     win.prjStandard = "G";
     Add(2, {std::string("SR2"), 1.0, 1.0, 0.0, 2.0, 0.0, 0.0, 0.0, 0.0});
@@ -186,7 +187,7 @@ TEST_F(Command, EveryFailingFileCallKeepsTheEarlierResults) {
         EXPECT_EQ(ResultsFile(), f.told ? "earlier results\r\n" : fresh);
         ASSERT_EQ(prompter.prompts().size(), told + (f.told ? 1 : 0));
         if (f.told) {
-          EXPECT_EQ(prompter.texts().back().rfind("The Resistances report file " + file + " was not saved: " + f.cause, 0),
+          EXPECT_EQ(prompter.texts().back().rfind("The Resistances report file " + platform::FromPath(std::filesystem::path(file)) + " was not saved: " + f.cause, 0),
                     0u)
               << prompter.texts().back();
         }

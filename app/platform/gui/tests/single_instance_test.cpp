@@ -3,6 +3,7 @@
 // lock another user made first in the shared temporary folder, each as the start finds them.
 #include "single_instance.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 
 #include <QCoreApplication>
@@ -88,7 +89,7 @@ TEST(SingleInstance, ALaterStartHandsOverToTheRunningOne) {
   first.Raise = [&] { ++raised; };
   const platform::InstanceClaim mine = first.ActivatePrevInstance(user);
   ASSERT_EQ(mine.kind, Kind::First) << mine.reason;
-  EXPECT_EQ(mine.lock, (user / SingleInstance::LockName(Title())).string());
+  EXPECT_EQ(mine.lock, platform::FromPath(user / SingleInstance::LockName(Title())));
 
   const platform::InstanceClaim later = LaterStart(user);
   EXPECT_EQ(later.kind, Kind::HandedOver) << later.reason;
@@ -106,7 +107,7 @@ TEST(SingleInstance, APrivateRuntimeFolderHoldsTheLock) {
   SingleInstance first(Title());
   const platform::InstanceClaim mine = first.ActivatePrevInstance(UserFolder(dir));
   ASSERT_EQ(mine.kind, Kind::First) << mine.reason;
-  EXPECT_EQ(mine.lock, (runtime / SingleInstance::LockName(Title())).string());
+  EXPECT_EQ(mine.lock, platform::FromPath(runtime / SingleInstance::LockName(Title())));
   EXPECT_EQ(LaterStart(UserFolder(dir)).kind, Kind::HandedOver);
 }
 
@@ -124,8 +125,8 @@ TEST(SingleInstance, ARunningOneThatDoesNotAnswerIsUnreachable) {
   second.AnswerWait = 600;
   platform::InstanceClaim claim = second.ActivatePrevInstance(user);
   EXPECT_EQ(claim.kind, Kind::Unreachable);
-  EXPECT_EQ(claim.lock, running.file().string());
-  EXPECT_EQ(claim.reason.rfind("its socket " + socket.string() + " cannot be reached (", 0), 0u) << claim.reason;
+  EXPECT_EQ(claim.lock, platform::FromPath(running.file()));
+  EXPECT_EQ(claim.reason.rfind("its socket " + platform::FromPath(socket) + " cannot be reached (", 0), 0u) << claim.reason;
 
   // A socket that is there but takes no request: a hung instance.
   QLocalServer hung;
@@ -148,7 +149,7 @@ TEST(SingleInstance, ALockFileOfAnotherUserIsNotARunningInstance) {
   SingleInstance start(Title());
   const platform::InstanceClaim claim = start.ActivatePrevInstance(user);
   EXPECT_EQ(claim.kind, Kind::Unguarded);
-  EXPECT_EQ(claim.reason, "the lock " + theirs.string() + " belongs to another user (uid 65534)");
+  EXPECT_EQ(claim.reason, "the lock " + platform::FromPath(theirs) + " belongs to another user (uid 65534)");
   struct stat st {};
   ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 65534u);
@@ -171,7 +172,7 @@ TEST(SingleInstance, ALockMadeFirstInTheSharedTemporaryFolderChangesNothing) {
     SingleInstance start(Title());
     const platform::InstanceClaim claim = start.ActivatePrevInstance(UserFolder(dir));
     EXPECT_EQ(claim.kind, Kind::First) << claim.reason;
-    EXPECT_EQ(claim.lock.rfind(UserFolder(dir).string(), 0), 0u) << claim.lock;
+    EXPECT_EQ(claim.lock.rfind(platform::FromPath(UserFolder(dir)), 0), 0u) << claim.lock;
   }
   fs::remove(old + ".lock");
   fs::remove(old);

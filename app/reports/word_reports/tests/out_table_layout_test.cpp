@@ -3,6 +3,7 @@
 // match, footers, the end of the file and the unreadable entries.
 #include "out_table_layout.h"
 
+#include "file_test.h"
 #include "scripted_prompter.h"
 #include "worked_layout.h"
 
@@ -31,7 +32,7 @@ struct LayoutFile : ::testing::Test {
   int16_t read(const std::string& file, std::string_view key, std::string_view standard = "G",
                std::string_view units = "I") {
     folder.write("outtbls.txt", file);
-    return ReadOutTblConfig(prompter, folder.path().string(), key, standard, units, layout);
+    return ReadOutTblConfig(prompter, platform::FromPath(folder.path()), key, standard, units, layout);
   }
   std::vector<std::string> toldSince(std::size_t before) const {
     const std::vector<std::string> all = prompter.texts();
@@ -109,7 +110,7 @@ TEST_F(LayoutFile, TitleMatchFootersAndTheEndOfTheFile) {
 }
 
 TEST_F(LayoutFile, MissingFilesKeysAndUnreadableEntries) {
-  EXPECT_EQ(ReadOutTblConfig(prompter, folder.path().string(), "T", "G", "I", layout), -1);
+  EXPECT_EQ(ReadOutTblConfig(prompter, platform::FromPath(folder.path()), "T", "G", "I", layout), -1);
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"File " + folder.file("outtbls.txt") + " not found."});
 
   std::size_t before = prompter.texts().size();

@@ -1,5 +1,6 @@
 #include "package_reader.h"
 
+#include "file_test.h"
 #include "process.h"
 
 #include <gtest/gtest.h>
@@ -111,8 +112,8 @@ bool WriterInstalled() { return std::system("command -v soffice >/dev/null 2>&1"
 
 bool ConvertsToPdf(const std::filesystem::path& document, const std::filesystem::path& folder) {
   const std::string profile = "-env:UserInstallation=file://" + (folder / "office_profile").string();
-  if (platform::RunAndWait("soffice", {profile, "--headless", "--convert-to", "pdf", "--outdir", folder.string(),
-                                       document.string()}) != 0)
+  if (platform::RunAndWait("soffice", {profile, "--headless", "--convert-to", "pdf", "--outdir", platform::FromPath(folder),
+                                       platform::FromPath(document)}) != 0)
     return false;
   std::ifstream pdf(folder / std::filesystem::path(document.filename()).replace_extension(".pdf"), std::ios::binary);
   std::string magic(5, '\0');

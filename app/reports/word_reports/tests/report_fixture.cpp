@@ -1,5 +1,7 @@
 #include "report_fixture.h"
 
+#include "file_test.h"
+
 #include <FreeImage.h>
 #include <memory>
 
@@ -40,7 +42,7 @@ std::tm ReportMoment() {
 }
 
 ReportTest::ReportTest()
-    : report(prompter, {.UserAppDir = folder.path().string(),
+    : report(prompter, {.UserAppDir = platform::FromPath(folder.path()),
                         .AppTitle = "TORVALEER",
                         .version = {2, 10, 4},
                         .logoScramble = 7,
@@ -49,7 +51,7 @@ ReportTest::ReportTest()
 std::vector<std::string> ReportTest::logoCopies() const {
   std::vector<std::string> copies;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-    const std::string name = entry.path().filename().string();
+    const std::string name = platform::FromPath(entry.path().filename());
     if (name.rfind("logo_temp", 0) == 0) copies.push_back(name);
   }
   return copies;

@@ -1,6 +1,7 @@
 #include "report_fixture.h"
 
 #include "build_paths.h"
+#include "file_test.h"
 #include "logo_picture.h"
 #include "registry.h"
 #include "report_logo.h"
@@ -16,7 +17,7 @@ namespace {
 class DecryptLogoTest : public report_test::ReportTest {
 protected:
   std::string target() const { return folder.file("copy.bmp"); }
-  int16_t decrypt() { return DecryptLogo(prompter, folder.path().string(), target(), 7); }
+  int16_t decrypt() { return DecryptLogo(prompter, platform::FromPath(folder.path()), target(), 7); }
   std::string copied() const { return ladrix_test::readFile(target()); }
 };
 
@@ -142,7 +143,7 @@ TEST_F(LogoHeaderTest, TheShippedLogoUnscramblesIntoAPicture) {
   ASSERT_TRUE(std::filesystem::exists(shipped));
   std::filesystem::copy_file(shipped, folder.path() / "logohalf.bmp");
   EXPECT_NE(ladrix_test::readFile(shipped.string()).substr(0, 2), "BM");
-  ASSERT_EQ(DecryptLogo(prompter, folder.path().string(), folder.file("copy.bmp"),
+  ASSERT_EQ(DecryptLogo(prompter, platform::FromPath(folder.path()), folder.file("copy.bmp"),
                         CommonFunctions::kDefaultLogoScramble),
             0);
   const WordDoc::Picture picture = modWordAutomation::HalfSizeLogo(folder.file("copy.bmp"));

@@ -2,6 +2,7 @@
 // file: the layout key and the sheet of a results table, the rows written under the printed title,
 // units and formats, the load case's gust-factor option, and the tables left out.
 #include "report_fixture.h"
+#include "file_test.h"
 #include "report_tables.h"
 
 #include "fixed_catalogue.h"
@@ -62,7 +63,7 @@ protected:
   FixedCatalogue catalogue;
   frmPelmora win{prompter, catalogue};
   Workbook book;
-  WordReportTables tables{report, folder.path().string()};
+  WordReportTables tables{report, platform::FromPath(folder.path())};
   std::unique_ptr<Package> package_;
   std::int32_t sheets_ = 0;
 };

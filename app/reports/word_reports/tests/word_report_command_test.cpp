@@ -1,6 +1,7 @@
 // The Word report command over a small project window: its trees and report workbooks built by
 // the test, a layout file of one table, the document read back from its package.
 #include "report_fixture.h"
+#include "file_test.h"
 #include "word_report_command.h"
 
 #include "fixed_catalogue.h"
@@ -33,7 +34,7 @@ protected:
   void SetUp() override {
     folder.write("outtbls.txt", kDisplacementLayout);
     win.prjName = "Mast 1";
-    win.PrjWorkspace = folder.path().string();
+    win.PrjWorkspace = platform::FromPath(folder.path());
     win.PrjTowerType = 1;
     win.txtPrjTitle = " North Ridge ";
     // The input tree: its two groups without tables and one load case.
@@ -81,7 +82,7 @@ protected:
   frmPelmora win{prompter, catalogue};
   ScriptedWaitDialog wait;
   std::vector<std::string> opened;
-  WordReportCommand command{{report, folder.path().string()}, wait, [this](const std::string& p) { opened.push_back(p); }};
+  WordReportCommand command{{report, platform::FromPath(folder.path())}, wait, [this](const std::string& p) { opened.push_back(p); }};
 };
 
 bool Has(const std::vector<std::string>& blocks, const std::string& text) {
@@ -306,7 +307,7 @@ TEST_F(WordReportCommandTest, ALongReportIsSavedAfterTheEleventhAndTheTwentySeco
   win.tvLoadsRep.Item("LOADING CONDITIONS").Child()->Child()->Checked = true;
   view(2);
   SaveWatch watch(document("_loads.docx"));
-  WordReportCommand watched{{report, folder.path().string()}, watch, [this](const std::string& p) { opened.push_back(p); }};
+  WordReportCommand watched{{report, platform::FromPath(folder.path())}, watch, [this](const std::string& p) { opened.push_back(p); }};
   GenerateTORVALEERWordReport(win, watched);
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"The report was written to " + document("_loads.docx") + "."});
   ASSERT_EQ(watch.saved.size(), static_cast<std::size_t>(count));

@@ -1,5 +1,6 @@
 #include "guyed_report_fixture.h"
 
+#include "file_test.h"
 #include "output_libraries.h"
 #include "pelmora.h"
 #include "project_names.h"
@@ -99,7 +100,7 @@ frmPelmora& ReportOpening::Project(const std::string& units, std::int16_t towerT
   Window("U", towerType, 0);
   win->prjName = "Tower 1";
   win->prjUnits = units;
-  win->PrjWorkspace = dir.path().string();
+  win->PrjWorkspace = platform::FromPath(dir.path());
   GetTblInfoLst(*win, "U", towerType, units);
   return *win;
 }

@@ -2,6 +2,7 @@
 // its byte layouts, opened by TorvaleOutTbls with a scripted wait dialog and prompter.
 #include "guyed_report.h"
 
+#include "file_test.h"
 #include "find_tables.h"
 #include "guyed_report_fixture.h"
 #include "pelmora.h"
@@ -124,7 +125,7 @@ TEST_F(GuyedReportFill, MissingOrUnreadableOutputs) {
   win->PrjWorkspace.clear();
   EXPECT_EQ(TorvaleOutTbls(*win, context, false), -1);
   EXPECT_EQ(prompter.texts().back(), "Error 76 (Path not found) in procedure TorvaleOutTbls of Form frmPelmora");
-  win->PrjWorkspace = dir.path().string();
+  win->PrjWorkspace = platform::FromPath(dir.path());
 
   dir.write(OutputName(), "not an output");
   EXPECT_EQ(TorvaleOutTbls(*win, context, false), -1);

@@ -1,6 +1,7 @@
 // "Report Loads" end to end without a display: the window's loading file written from the loading
 // program's byte layouts, opened by PelmoraOutTbls with a scripted wait dialog and prompter.
 #include "loads_report.h"
+#include "file_test.h"
 #include "report_fixture.h"
 
 #include "find_tables.h"
@@ -41,7 +42,7 @@ struct ReportLoads : LoadsReport {
     Window(standard, towerType, 0);
     win->prjName = "Tower 1";
     win->prjUnits = units;
-    win->PrjWorkspace = dir.path().string();
+    win->PrjWorkspace = platform::FromPath(dir.path());
     GetTblInfoLst(*win, standard, towerType, units);
     return *win;
   }

@@ -1,6 +1,7 @@
 // "Analysis Results" of a self-supporting tower without a display: the project's .MST written from
 // the file's description, opened by MastOutTbls with a scripted wait dialog and prompter.
 #include "mast_report.h"
+#include "file_test.h"
 #include "mast_output_fixture.h"
 
 #include "find_tables.h"
@@ -28,7 +29,7 @@ struct MastReport : MastOutput {
     Window("G", 2, 0);
     win->prjName = "Tower 1";
     win->prjUnits = units;
-    win->PrjWorkspace = dir.path().string();
+    win->PrjWorkspace = platform::FromPath(dir.path());
     GetTblInfoLst(*win, "G", 2, units);
     Legs(3);
     return *win;
@@ -162,7 +163,7 @@ TEST_F(MastReport, AnOutputThatDoesNotFitIsToldOnceNamingTheFile) {
   Project();
   Cases({"ONE", "TWO"}, 0);
   ASSERT_EQ(Report(), 0);
-  std::string expected = "The analysis output " + (dir.path() / FileName()).string() +
+  std::string expected = "The analysis output " + platform::FromPath(dir.path() / FileName()) +
                          " does not fit this project. These of its tables were left out of the report:";
   for (const char* table : {"FORCES IN MAST LEGS", "FORCES IN MAST DIAGONALS", "FORCES IN MAST HORIZONTALS",
                             "FORCES IN HORIZONTAL BRACING"})

@@ -1,4 +1,5 @@
 #include "analysis_run.h"
+#include "file_test.h"
 #include "guy_geometry_lookup.h"
 #include "guyed_pre_run.h"
 
@@ -137,7 +138,7 @@ TEST_F(Analysis, FailedLoadsStopTheAnalysis) {
   win.Flags.LoadCalcIsOk = false;
   EXPECT_FALSE(General::RunAnalysis(win, run, false));
   EXPECT_FALSE(fs::exists(user / "STANDIN.SEEN"));
-  EXPECT_EQ(strip.loaded, UserAppFile(user.string(), kErrLogName));
+  EXPECT_EQ(strip.loaded, UserAppFile(platform::FromPath(user), kErrLogName));
   EXPECT_FALSE(win.Flags.HadAnalysisRun);
 }
 
@@ -286,7 +287,7 @@ TEST_F(Analysis, BalancingRunsTheGuyedAnalysisFiveTimes) {
   Script("copy " + prepared + "\t" + File(".TVQ") + "\noutput\nELAPSED CPU TIME 1\nend\n");
 
   ProgramGuyedAnalysis analysis(run);
-  modOutputReport::AnalysedGuyRun guys{win, analysis, prompter, programs.string(), user.string(), 0};
+  modOutputReport::AnalysedGuyRun guys{win, analysis, prompter, platform::FromPath(programs), platform::FromPath(user), 0};
   modOutputReport::InspectionResults results;
   // Read at 5 degrees: 9 measured.
   modOutputReport::CellTable measured = {results_test::MeasuredRow({100, 5, 9, 8.5F, 7.5F, 0, 90})};

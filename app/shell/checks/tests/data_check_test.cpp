@@ -1,5 +1,6 @@
 #include "check_table.h"
 #include "data_check.h"
+#include "file_test.h"
 #include "vb_rules.h"
 
 #include "data_check_fixture.h"
@@ -238,7 +239,7 @@ TEST_F(DataCheck, CheckDataCommand) {
   win.bvGenTbls.SetNumberSRC(values, 3, 1, 500);
   ShowErrors(win, context, strip, "/user", false);
   EXPECT_EQ(strip.shown.back(), true);
-  EXPECT_EQ(strip.loaded, CheckLogFiles(context.EditionDir).Binary.string());
+  EXPECT_EQ(strip.loaded, platform::FromPath(CheckLogFiles(context.EditionDir).Binary));
   EXPECT_EQ(strip.ErrListForm(), &win);
   EXPECT_EQ(prompter.prompts().size(), 1u);
 }

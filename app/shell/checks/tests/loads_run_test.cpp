@@ -1,4 +1,5 @@
 #include "analysis_run.h"
+#include "file_test.h"
 #include "guyed_pre_run.h"
 #include "loads_run.h"
 
@@ -65,7 +66,7 @@ TEST_F(Runs, TheLogIsJudgedOnlyForItsStandards) {
     EXPECT_EQ(win.Flags.LoadCalcIsOk, c.ok) << c.standard << c.log;
     EXPECT_EQ(!strip.shown.empty() && strip.shown.back(), c.stripShown) << c.standard << c.log;
     if (c.stripShown) {
-      EXPECT_EQ(strip.loaded, UserAppFile(user.string(), kErrLogName));
+      EXPECT_EQ(strip.loaded, UserAppFile(platform::FromPath(user), kErrLogName));
     }
     const bool completed = prompter.prompts().size() > before && prompter.prompts().back().text == "Process Completed.";
     EXPECT_EQ(completed, c.ok) << c.standard << c.log;

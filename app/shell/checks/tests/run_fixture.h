@@ -5,6 +5,7 @@
 #include "build_paths.h"
 #include "data_check_fixture.h"
 #include "error_strip.h"
+#include "file_test.h"
 #include "hand_over_files.h"
 #include "process.h"
 #include "row_commands.h"
@@ -60,7 +61,7 @@ struct RunFixture : DataCheckFixture {
   Host runHost;
   Strip strip;
   ScriptedWaitDialog wait;
-  RunContext run{runHost, context, strip, {programs.string(), user.string()}, prompter, wait};
+  RunContext run{runHost, context, strip, {platform::FromPath(programs), platform::FromPath(user)}, prompter, wait};
 
   RunFixture() {
     fs::create_directories(programs);

@@ -1,5 +1,6 @@
 #include "run_reports.h"
 
+#include "file_test.h"
 #include "run_fixture.h"
 #include "view_in_editor.h"
 
@@ -22,7 +23,7 @@ struct Reports : RunFixture {
   std::string editor = (root.path() / "editor").string();
   RunReportContext report{run, editor, {}, {}};
   Reports() {
-    WriteBytes(editor, "#!/bin/sh\nprintf '%s|' \"$@\" > '" + seen.string() + "'\n");
+    WriteBytes(editor, "#!/bin/sh\nprintf '%s|' \"$@\" > '" + platform::FromPath(seen) + "'\n");
     fs::permissions(editor, fs::perms::owner_all);
     win.prjName = "My Tower";
     win.Flags.HadLoadCalc = win.Flags.LoadCalcIsOk = win.Flags.HadAnalysisRun = true;
@@ -89,7 +90,7 @@ TEST_F(Reports, TheInspectionEditionOpensThePrintOutOfTheProjectTables) {
   report.PrintOut.Major = 3;
   General::ShowRunReport(win, report, ".LOU", "missing");  // no report needed, none asked for
   const fs::path printed = user / "PrintPrj.txt";
-  EXPECT_EQ(Opened(), printed.string() + "|");
+  EXPECT_EQ(Opened(), platform::FromPath(printed) + "|");
   EXPECT_NE(ReadBytes(printed).find("BREVANTHOLE 3 v3.0.0"), std::string::npos);
   EXPECT_TRUE(prompter.prompts().empty());
 }

@@ -1,6 +1,7 @@
 #include "error_list.h"
 
 #include "check_error_logs.h"
+#include "file_test.h"
 #include "fixed_catalogue.h"
 #include "scratch_folder.h"
 #include "scripted_prompter.h"
@@ -31,7 +32,7 @@ struct ErrorList : ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   std::string write(const std::string& name, const std::string& bytes) {
     std::ofstream(dir / name, std::ios::binary) << bytes;
-    return (dir / name).string();
+    return platform::FromPath(dir / name);
   }
   std::vector<std::string> messages() const {
     std::vector<std::string> v;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "help_topics.h"
+#include "file_test.h"
 #include "web_client.h"
 
 #include <unistd.h>
@@ -32,7 +33,7 @@ struct EditionFolder {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  std::string path() const { return dir.string(); }
+  std::string path() const { return platform::FromPath(dir); }
   std::filesystem::path dir;
 };
 

@@ -1,3 +1,4 @@
+#include "file_test.h"
 #include "main_window.h"
 
 #include "ladrix/file_calls.h"
@@ -32,8 +33,8 @@ protected:
   void WriteUserAppDir(const std::string& text) {
     std::ofstream(root / "prog" / "userappdir.txt", std::ios::binary) << text;
   }
-  std::string prog() const { return (root / "prog").string(); }
-  std::string user() const { return (root / "user").string(); }
+  std::string prog() const { return platform::FromPath(root / "prog"); }
+  std::string user() const { return platform::FromPath(root / "user"); }
 
   fs::path root;
   ScriptedPrompter prompter;
@@ -48,14 +49,44 @@ TEST(UserDataFolder, TheEnvironmentDecides) {
   struct Case {
     const char *userDir, *xdg, *home;
     std::optional<std::string> want;
+    bool named;
   };
   const Case cases[] = {
-      {"/data/mine", "/xdg", "/home/u", "/data/mine"},
-      {"", "/xdg", "/home/u", "/xdg/torvaleer"},
-      {nullptr, nullptr, "/home/u", "/home/u/.local/share/torvaleer"},
-      {nullptr, "", "", std::nullopt},
+      {"/data/mine", "/xdg", "/home/u", "/data/mine", true},
+      {"", "/xdg", "/home/u", "/xdg/torvaleer", false},
+      {nullptr, nullptr, "/home/u", "/home/u/.local/share/torvaleer", false},
+      {nullptr, "", "", std::nullopt, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(UserDataFolder(c.userDir, c.xdg, c.home), c.want);
+  for (const Case& c : cases) {
+    const UserFolderChoice choice = UserDataFolder(c.userDir, c.xdg, c.home);
+    EXPECT_EQ(choice.Folder, c.want);
+    EXPECT_EQ(choice.NamedByUser, c.named);
+    EXPECT_EQ(choice.Unspellable, "");
+  }
+}
+
+// The environment holds paths as the file system spells them, in UTF-8: "ö" is 0xC3 0xB6 there and
+// 0xF6 in the program's text, "é" 0xC3 0xA9 and 0xE9. A path the program cannot spell (here "Ω",
+// 0xCE 0xA9, and a lone 0xF6) ends the start with the variable named, never a folder of other letters.
+TEST(UserDataFolder, ReadsThePathsAsTheFileSystemSpellsThem) {
+  struct Case {
+    const char *userDir, *xdg, *home;
+    std::optional<std::string> want;
+    std::string unspellable;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "/h\xC3\xB6m\xC3\xA9", "/h\xF6m\xE9/.local/share/torvaleer", ""},
+      {"/Pr\xC3\xBC" "fung \xC3\xB8", nullptr, nullptr, "/Pr\xFC" "fung \xF8", ""},
+      {nullptr, "/x\xC3\xA4", "/home/u", "/x\xE4/torvaleer", ""},
+      {nullptr, nullptr, "/\xCE\xA9mega", std::nullopt, "HOME"},
+      {"/h\xF6m", nullptr, "/home/u", std::nullopt, "TORVALEER_USER_DIR"},
+  };
+  for (const Case& c : cases) {
+    const UserFolderChoice choice = UserDataFolder(c.userDir, c.xdg, c.home);
+    EXPECT_EQ(choice.Folder, c.want);
+    EXPECT_EQ(choice.Unspellable, c.unspellable);
+  }
+  EXPECT_NE(UnspellableUserFolderText("HOME").find("HOME names cannot be used"), std::string::npos);
 }
 
 TEST_F(MainWindowStart, MissingOrEmptyUserAppDirClosesWithTheMessage) {
@@ -94,7 +125,9 @@ TEST_F(MainWindowStart, ReadsTheDirectoryAndTheEdition) {
                         {"  /srv/u  \r\n", "BREVANTHOLE 3", 1, "/srv/u/Brevanthole", ".BRV"},
                         {"/srv/u\\", "QUARVENTILOS", 2, "/srv/u/Quarventilos", ".QRV"},
                         {"/srv/u", "torvaleer", 2, "/srv/u/Quarventilos", ".QRV"},
-                        {"/", "TORVALEER", 0, "//Torvaleer", ".KRX"}};
+                        {"/", "TORVALEER", 0, "//Torvaleer", ".KRX"},
+                        // The file names the folder as the file system spells it: "ö" in UTF-8.
+                        {"/srv/h\xC3\xB6m\r\n", "TORVALEER", 0, "/srv/h\xF6m/Torvaleer", ".KRX"}};
   for (const auto& c : cases) {
     WriteUserAppDir(c.line);
     ScriptedPrompter p;
@@ -108,7 +141,7 @@ TEST_F(MainWindowStart, ReadsTheDirectoryAndTheEdition) {
 }
 
 TEST_F(MainWindowStart, StartUpOrderShapesAndShutDown) {
-  WriteUserAppDir(user());
+  WriteUserAppDir((root / "user").native());
   std::vector<std::string> steps;
   MainWindowServices s;
   std::string lockFolderGiven;
@@ -146,7 +179,7 @@ TEST_F(MainWindowStart, StartUpOrderShapesAndShutDown) {
 }
 
 TEST_F(MainWindowStart, SecondInstanceEndsWritingNothing) {
-  WriteUserAppDir(user());
+  WriteUserAppDir((root / "user").native());
   MainWindowServices s;
   bool updated = false;
   s.ActivatePrevInstance = [](const std::string&) {
@@ -166,7 +199,7 @@ TEST_F(MainWindowStart, SecondInstanceEndsWritingNothing) {
 // A running instance that holds the lock but does not answer: the start says so in a box (and on the
 // standard error stream) and ends, writing nothing; it never ends without a word.
 TEST_F(MainWindowStart, AnUnreachableInstanceIsToldAndTheStartEnds) {
-  WriteUserAppDir(user());
+  WriteUserAppDir((root / "user").native());
   MainWindowServices s;
   bool updated = false;
   s.ActivatePrevInstance = [](const std::string&) {
@@ -191,7 +224,7 @@ TEST_F(MainWindowStart, AnUnreachableInstanceIsToldAndTheStartEnds) {
 
 // A lock that cannot be used (here another user's file): told, and the start goes on.
 TEST_F(MainWindowStart, AnUnusableLockIsToldAndTheStartGoesOn) {
-  WriteUserAppDir(user());
+  WriteUserAppDir((root / "user").native());
   MainWindowServices s;
   s.ActivatePrevInstance = [](const std::string&) {
     return platform::InstanceClaim{platform::InstanceClaim::Kind::Unguarded, "/u/torvaleer-TORVALEER.lock",
@@ -212,7 +245,7 @@ TEST_F(MainWindowStart, AnUnusableLockIsToldAndTheStartGoesOn) {
 }
 
 TEST_F(MainWindowStart, ClosingAsksEveryProjectAndCancelKeepsRunning) {
-  WriteUserAppDir(user());
+  WriteUserAppDir((root / "user").native());
   frmMain main("TORVALEER", prog(), host, prompter, {});
   main.Load();
   NoCatalogue cat;
@@ -228,7 +261,7 @@ TEST_F(MainWindowStart, ClosingAsksEveryProjectAndCancelKeepsRunning) {
 }
 
 TEST_F(MainWindowStart, DispatchIsExactAndUnbuiltCommandsAreDisabled) {
-  WriteUserAppDir(user());
+  WriteUserAppDir((root / "user").native());
   std::vector<std::vector<std::string>> started;
   MainWindowServices s;
   s.Calculator = {"gnome-calculator"};
@@ -268,7 +301,7 @@ TEST_F(MainWindowStart, DispatchIsExactAndUnbuiltCommandsAreDisabled) {
 }
 
 TEST_F(MainWindowStart, NoCalculatorHidesItsItem) {
-  WriteUserAppDir(user());
+  WriteUserAppDir((root / "user").native());
   frmMain main("BREVANTHOLE 3", prog(), host, prompter, {});
   main.Load();
   EXPECT_FALSE(main.CommandAvailable("mnuWinCalc"));
@@ -277,7 +310,7 @@ TEST_F(MainWindowStart, NoCalculatorHidesItsItem) {
 }
 
 TEST_F(MainWindowStart, CsvToggleWritesTheSettingsAtOnce) {
-  WriteUserAppDir(user());
+  WriteUserAppDir((root / "user").native());
   frmMain main("TORVALEER", prog(), host, prompter, {});
   main.Load();
   const auto env = root / "user" / "Torvaleer" / "KORVEX.ENV";
@@ -305,7 +338,7 @@ TEST_F(MainWindowStart, CsvToggleWritesTheSettingsAtOnce) {
 // The settings not written at the end of the program (here the rename of the new file fails, as
 // on a failing disk): the user is told, with the file and the cause, and the old file stays.
 TEST_F(MainWindowStart, SettingsNotSavedAtExitAreTold) {
-  WriteUserAppDir(user());
+  WriteUserAppDir((root / "user").native());
   frmMain main("TORVALEER", prog(), host, prompter, {});
   ASSERT_EQ(main.Load(), frmMain::LoadResult::Ready);
   const auto env = root / "user" / "Torvaleer" / "KORVEX.ENV";
@@ -323,7 +356,7 @@ TEST_F(MainWindowStart, SettingsNotSavedAtExitAreTold) {
     ladrix::file_calls::FailCall(0, 0);
     ASSERT_EQ(prompter.prompts().size(), before + static_cast<std::size_t>(call));
     const auto& told = prompter.prompts().back();
-    EXPECT_EQ(told.text.rfind("The settings file " + env.string() + " was not saved: ", 0), 0u) << told.text;
+    EXPECT_EQ(told.text.rfind("The settings file " + platform::FromPath(env) + " was not saved: ", 0), 0u) << told.text;
     EXPECT_NE(told.text.find(call == 1 ? "the disk is full" : "the disk reported an error"), std::string::npos)
         << told.text;
     EXPECT_NE(told.text.find("will not be there at the next start"), std::string::npos) << told.text;
@@ -338,7 +371,7 @@ TEST_F(MainWindowStart, SettingsNotSavedAtExitAreTold) {
 // The intermediate-results choice on a full disk: the item's error message says the disk is full and
 // names the file (it said "Path not found" before); the old file stays.
 TEST_F(MainWindowStart, CsvToggleOnAFullDiskSaysSo) {
-  WriteUserAppDir(user());
+  WriteUserAppDir((root / "user").native());
   frmMain main("TORVALEER", prog(), host, prompter, {});
   ASSERT_EQ(main.Load(), frmMain::LoadResult::Ready);
   main.mnuToolIntOptLoadsCSV_Click();
@@ -350,13 +383,13 @@ TEST_F(MainWindowStart, CsvToggleOnAFullDiskSaysSo) {
   ladrix::file_calls::FailCall(0, 0);
   ASSERT_EQ(prompter.prompts().size(), before + 1);
   EXPECT_EQ(prompter.prompts().back().text,
-            "Error 61 (The settings file " + env.string() +
+            "Error 61 (The settings file " + platform::FromPath(env) +
                 " was not saved: the disk is full (No space left on device)) in procedure "
                 "mnuToolIntOptLoadsCSV_Click of Form frmMain");
 }
 
 TEST_F(MainWindowStart, ViewTogglesFlipChecksAndPanels) {
-  WriteUserAppDir(user());
+  WriteUserAppDir((root / "user").native());
   frmMain main("BREVANTHOLE 3", prog(), host, prompter, {});
   main.Load();
   main.ExecMenuCommand("mnuViewToolBar");
@@ -377,7 +410,7 @@ TEST_F(MainWindowStart, ViewTogglesFlipChecksAndPanels) {
 }
 
 TEST_F(MainWindowStart, SplitViewCommandsActOnTheActiveProjectWindow) {
-  WriteUserAppDir(user());
+  WriteUserAppDir((root / "user").native());
   frmMain main("TORVALEER", prog(), host, prompter, {});
   main.Load();
   main.ExecMenuCommand("mnuSplitViewHor");  // no project window: nothing
@@ -391,7 +424,7 @@ TEST_F(MainWindowStart, SplitViewCommandsActOnTheActiveProjectWindow) {
 }
 
 TEST_F(MainWindowStart, ResistancesButtonRunsTheActiveWindowsCommand) {
-  WriteUserAppDir(user());
+  WriteUserAppDir((root / "user").native());
   std::vector<frmPelmora*> runs;
   MainWindowServices s;
   s.ProjectCommands["CalculateResistances"] = [&](frmPelmora& w) { runs.push_back(&w); };
@@ -423,7 +456,7 @@ public:
 
 TEST_F(MainWindowStart, WorkspaceCommandsGoThroughTheProjectManager) {
   setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);  // the manager's layout settings
-  WriteUserAppDir(user());
+  WriteUserAppDir((root / "user").native());
   ManagerWindowHost window;
   std::vector<std::string> opened;
   MainWindowServices services;

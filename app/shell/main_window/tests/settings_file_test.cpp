@@ -1,5 +1,6 @@
 #include "settings_file.h"
 
+#include "file_test.h"
 #include "view_in_editor.h"
 
 #include "full_folder.h"
@@ -65,7 +66,7 @@ TEST_F(SettingsFile, FileNeverWrittenKeepsDefaultsSilently) {
   EnvSettings env;
   env.ShowPopUpDlgs = false;  // left as the load found it
   env.LastPrjUnits = "M";
-  LoadEnvFile(env, dir.string(), "/u", 0, prompter);
+  LoadEnvFile(env, platform::FromPath(dir), "/u", 0, prompter);
   EXPECT_TRUE(prompter.prompts().empty()) << ::testing::PrintToString(prompter.texts());
   EXPECT_EQ(env.LastPrjUnits, "I");
   EXPECT_FALSE(env.ShowPopUpDlgs);
@@ -78,9 +79,9 @@ TEST_F(SettingsFile, DefaultsWrittenExactlyWithCrLf) {
   EnvSettings env;
   SetEnvDefaults(env, "/u");
   env.TextEditorPath = "mousepad";
-  SaveEnvFile(env, dir.string(), 0);
+  SaveEnvFile(env, platform::FromPath(dir), 0);
   EXPECT_EQ(Read(), Lines({std::begin(kRows1To8), std::end(kRows1To8)}));
-  SaveEnvFile(env, dir.string(), 2);
+  SaveEnvFile(env, platform::FromPath(dir), 2);
   EXPECT_EQ(Read(), Lines({std::begin(kRows1To8), std::end(kRows1To8)}));
 }
 
@@ -93,7 +94,7 @@ TEST_F(SettingsFile, InspectionEditionAddsReportRowsAndRoundTrips) {
   env.RepDataFontBold = true;
   env.RepBorderWidth = 1.5f;
   env.RepHorGridLines = -1;
-  SaveEnvFile(env, dir.string(), 1);
+  SaveEnvFile(env, platform::FromPath(dir), 1);
   std::vector<std::string> want{std::begin(kRows1To8), std::end(kRows1To8)};
   for (const char* l : {"** Header Font in Brevanthole Report  **", "Arial", " 12 ", "False", "False",
                         "**  Data Font in Brevanthole Report   **", "Courier New", " 10 ", "False", "True",
@@ -106,7 +107,7 @@ TEST_F(SettingsFile, InspectionEditionAddsReportRowsAndRoundTrips) {
   EXPECT_EQ(Read(), Lines(want));
 
   EnvSettings back;
-  LoadEnvFile(back, dir.string(), "/u", 1, prompter);
+  LoadEnvFile(back, platform::FromPath(dir), "/u", 1, prompter);
   EXPECT_TRUE(prompter.prompts().empty());
   EXPECT_EQ(back.RepHeaderFontName, "Arial");
   EXPECT_EQ(back.RepHeaderFontSize, 12);
@@ -114,7 +115,7 @@ TEST_F(SettingsFile, InspectionEditionAddsReportRowsAndRoundTrips) {
   EXPECT_FLOAT_EQ(back.RepBorderWidth, 1.5f);
   EXPECT_EQ(back.RepHorGridLines, -1);
   const std::string first = Read();
-  SaveEnvFile(back, dir.string(), 1);
+  SaveEnvFile(back, platform::FromPath(dir), 1);
   EXPECT_EQ(Read(), first);
 }
 
@@ -128,7 +129,7 @@ TEST_F(SettingsFile, ReadsAnyOrderSkipsVariantsAndChecksValues) {
                "** Flag that indicates if to generate CSV intermidiate results file in Pelmora or not **", " 0 ",
                "** Units(M/I) of The Last Opened Project **", "  M  "}));
   EnvSettings env;
-  LoadEnvFile(env, dir.string(), "/u", 0, prompter);
+  LoadEnvFile(env, platform::FromPath(dir), "/u", 0, prompter);
   EXPECT_TRUE(prompter.prompts().empty());
   EXPECT_EQ(env.LastPrjStandard, "G");
   EXPECT_EQ(env.TextEditorPath, Print::DefaultTextEditor());
@@ -151,7 +152,7 @@ TEST_F(SettingsFile, BadValueOrHeaderAtEndKeepsWhatWasRead) {
     Write(Lines(c.lines));
     ScriptedPrompter p;
     EnvSettings env;
-    LoadEnvFile(env, dir.string(), "/u", 0, p);
+    LoadEnvFile(env, platform::FromPath(dir), "/u", 0, p);
     ASSERT_EQ(p.prompts().size(), 1u);
     EXPECT_EQ(p.prompts()[0].text, c.told);
     EXPECT_EQ(env.LastPrjUnits, "M");
@@ -182,8 +183,8 @@ TEST_F(SettingsFile, AnUnreadableSettingsFileIsToldWhyAndTheDefaultsStand) {
     ScriptedPrompter p;
     EnvSettings settings;
     settings.LastPrjUnits = "M";
-    LoadEnvFile(settings, dir.string(), "/u", 0, p);
-    EXPECT_EQ(p.texts(), std::vector<std::string>{"The settings file " + env.string() + " " + c.why}) << c.what;
+    LoadEnvFile(settings, platform::FromPath(dir), "/u", 0, p);
+    EXPECT_EQ(p.texts(), std::vector<std::string>{"The settings file " + platform::FromPath(env) + " " + c.why}) << c.what;
     EXPECT_EQ(settings.LastPrjUnits, "I") << c.what;
   }
 }
@@ -192,7 +193,7 @@ TEST_F(SettingsFile, SaveChecksTheStandardAndFailsOnAMissingFolder) {
   EnvSettings env;
   SetEnvDefaults(env, "/u");
   env.LastPrjStandard = "Z";
-  SaveEnvFile(env, dir.string(), 0);
+  SaveEnvFile(env, platform::FromPath(dir), 0);
   EXPECT_EQ(env.LastPrjStandard, "G");
   EXPECT_THROW(SaveEnvFile(env, (dir / "missing").string(), 0), std::runtime_error);
 }
@@ -201,7 +202,7 @@ namespace {
 
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(platform::FromPath(e.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -232,11 +233,11 @@ TEST_F(SettingsFile, EveryFailingFileCallKeepsTheOldFileAndSaysWhy) {
   EnvSettings env;
   SetEnvDefaults(env, "/u");
   env.TextEditorPath = "mousepad";
-  SaveEnvFile(env, dir.string(), 0);
+  SaveEnvFile(env, platform::FromPath(dir), 0);
   const std::string old = Read();
   env.LastPrjUnits = "M";
   calls::FailCall(0, 0);
-  SaveEnvFile(env, dir.string(), 0);
+  SaveEnvFile(env, platform::FromPath(dir), 0);
   const std::string saved = Read();
   const std::int64_t n = calls::Calls();
   ASSERT_GE(n, 5) << "the write, close, fsync and rename go through the checked calls";
@@ -255,7 +256,7 @@ TEST_F(SettingsFile, EveryFailingFileCallKeepsTheOldFileAndSaysWhy) {
     const Fault& fault = faults[call % 3];
     calls::FailCall(call, fault.error);
     try {
-      SaveEnvFile(env, dir.string(), 0);
+      SaveEnvFile(env, platform::FromPath(dir), 0);
       calls::FailCall(0, 0);
       EXPECT_EQ(Read(), saved);
     } catch (const VB::Error& e) {
@@ -281,12 +282,12 @@ TEST_F(SettingsFile, AFullDiskKeepsTheLastSettings) {
   SetEnvDefaults(env, "/u");
   env.LastPrjUnits = "M";
   env.LastPrjStandard = "C18";
-  SaveEnvFile(env, full.path().string(), 1);
+  SaveEnvFile(env, platform::FromPath(full.path()), 1);
   const std::string old = ladrix_test::readFile((full.path() / "KORVEX.ENV").string());
   full.Fill();
   env.LastPrjUnits = "I";
   try {
-    SaveEnvFile(env, full.path().string(), 1);
+    SaveEnvFile(env, platform::FromPath(full.path()), 1);
     ADD_FAILURE() << "saved on a full disk";
   } catch (const VB::Error& e) {
     EXPECT_EQ(e.number(), 61);
@@ -295,7 +296,7 @@ TEST_F(SettingsFile, AFullDiskKeepsTheLastSettings) {
   EXPECT_EQ(ladrix_test::readFile((full.path() / "KORVEX.ENV").string()), old);
   EXPECT_EQ(Names(full.path()), (std::vector<std::string>{"KORVEX.ENV", "filler"}));
   EnvSettings next;
-  LoadEnvFile(next, full.path().string(), "/u", 1, prompter);
+  LoadEnvFile(next, platform::FromPath(full.path()), "/u", 1, prompter);
   EXPECT_EQ(next.LastPrjUnits, "M");
   EXPECT_EQ(next.LastPrjStandard, "C18");
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "open_windows.h"
+#include "file_test.h"
 #include "pelmora.h"
 #include "project_names.h"
 #include "project_window_opener.h"
@@ -55,7 +56,7 @@ public:
   bool LoadPLMFile(frmPelmora& win, const std::string& path, std::string& standard,
                    std::string& units) override {
     log.push_back("load");
-    std::ifstream in(path);
+    std::ifstream in(platform::ToPath(path));
     std::string word;
     in >> word;
     if (word == "bad") return false;

@@ -331,8 +331,8 @@ TEST_F(ProjectDialogTest, EriImportAsksAboutUnits) {
   {
     // A pipe is never waited on: it is there, holds no units, and the import refuses it.
     platform_test::UnwrittenPipe pipe(dir.path() / "pipe.eri");
-    EXPECT_TRUE(General::FileExists(pipe.path().string()));
-    EXPECT_EQ(FindPrjUnitsERI(pipe.path().string()), "I");
+    EXPECT_TRUE(General::FileExists(platform::FromPath(pipe.path())));
+    EXPECT_EQ(FindPrjUnitsERI(platform::FromPath(pipe.path())), "I");
     EXPECT_FALSE(pipe.waitedOn());
   }
 

@@ -1,5 +1,6 @@
 #include "print_to_editor.h"
 
+#include "file_test.h"
 #include "fixed_catalogue.h"
 #include "pelmora.h"
 #include "scripted_prompter.h"
@@ -62,7 +63,7 @@ fs::path MakeEditor(const TempFolder& folder) {
 }
 
 std::string WaitForArgument(const fs::path& editor) {
-  const fs::path arg = editor.string() + ".arg";
+  const fs::path arg = platform::FromPath(editor) + ".arg";
   for (int i = 0; i < 500 && !fs::exists(arg); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return ReadBytes(arg);
 }

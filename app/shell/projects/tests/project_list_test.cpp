@@ -1,4 +1,5 @@
 #include "project_manager_fixture.h"
+#include "workspace_files.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using namespace manager_test;
 namespace {
 
 void Age(const std::string& path, int hoursAgo) {
-  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+  fs::last_write_time(platform::ToPath(path), fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
 }
 
 std::vector<std::string> Names(const ProjectList& list) {
@@ -65,8 +66,8 @@ TEST_F(ProjectListing, ProjectsShowTheirMetadataAndTheNewestIsSelected) {
   WriteProject(refs, File("Ridge.KRX"));
   WriteProject(refs, File("Pole~SLA.KRX"), {.standard = 0, .towerType = 3, .projType = 1, .version = 701,
                                           .title = "Pole", .location = "", .built = "", .modified = ""});
-  std::ofstream(File("Broken.KRX")) << "not a project file";  // cannot be read: not listed
-  std::ofstream(File("Notes.txt")) << "x";
+  std::ofstream(platform::ToPath(File("Broken.KRX"))) << "not a project file";  // cannot be read: not listed
+  std::ofstream(platform::ToPath(File("Notes.txt"))) << "x";
   Age(File("Ridge.KRX"), 5);
   Age(File("Pole~SLA.KRX"), 1);
 
@@ -145,7 +146,7 @@ TEST(CableNetworkListing, QuarventFilesThroughTheCableNetworkLibrary) {
   const std::string ws = f.Folder("ws");
   WriteCableProject(ws + "/Net.QRV");
   WriteProject(f.refs, ws + "/Mast.KRX");
-  std::ofstream(ws + "/Bad.QRV") << "garbage";
+  std::ofstream(platform::ToPath(ws + "/Bad.QRV")) << "garbage";
   dlgProjectManager& dlg = f.Make(2);
   dlg.Load();
   dlg.LoadPrjLst(ws);
@@ -159,6 +160,63 @@ TEST(CableNetworkListing, QuarventFilesThroughTheCableNetworkLibrary) {
   const PrjCommandStates s = dlg.UpdatePrjButtons();
   EXPECT_TRUE(s.Open);
   EXPECT_FALSE(s.LoadVisible || s.ImportVisible || s.ExportVisible);
+}
+
+// Names made outside the program in a workspace folder, as the file system holds them. A name is
+// listed only when every command acts on that very file; the others are left out, and a Rename or a
+// Delete of a project whose file is not there says so and touches nothing.
+TEST_F(ProjectListing, ListedNamesAreOnlyThoseTheCommandsActOnExactly) {
+  const fs::path folder = platform::ToPath(ws);
+  struct Case {
+    const char* onDisk;  // the file's bytes, UTF-8 where the file system names it so
+    const char* listed;  // the project shown, the program's text; nullptr: left out
+  };
+  const Case cases[] = {
+      {"a\\b.KRX", nullptr},                  // a backslash: the program's texts read it as a separator
+      {"Mast C?.KRX", nullptr},                // its project "Mast C?" is the file "Mast C~QM.KRX"
+      {"Mast~1.KRX", nullptr},                 // its project "Mast~1" is the file "Mast~TL1.KRX"
+      {"M\xE4st raw.KRX", nullptr},            // 0xE4 alone is no UTF-8
+      {"Mast \xC5\x81.KRX", nullptr},          // "\xC5\x81" is U+0141, which the code page lacks
+      {"Mast D~QM.KRX", "Mast D?"},            // the program's own names of the same letters
+      {"Mast~TL2.KRX", "Mast~2"},
+      {"c~BSd.KRX", "c\\d"},
+      {"M\xC3\xA4st \xC3\xB8.KRX", "M\xE4st \xF8"},  // "\xE4" and "\xF8" in UTF-8
+  };
+  fs::create_directories(folder / "a");
+  WriteProjectAt(refs, folder / "a" / "b.KRX", {.title = "the other file"});
+  for (const Case& c : cases) WriteProjectAt(refs, folder / c.onDisk);
+  dlg->LoadPrjLst(ws);
+  // In the list's order, by the upper-cased name: "\xC4" (0xC4) after the letters of ASCII.
+  EXPECT_EQ(Names(dlg->lstProjects), (std::vector<std::string>{"c\\d", "Mast D?", "Mast~2", "M\xE4st \xF8"}));
+
+  // Each left out is told "File not found" by a Rename or Delete of the project its name would give,
+  // and stays as it is.
+  for (const char* project : {"a\\b", "Mast C?", "Mast~1"}) {
+    SCOPED_TRACE(project);
+    const std::size_t told = prompter.prompts().size();
+    EXPECT_TRUE(mWorkspace::RenamePrj(prompter, project, ws, "Renamed", 0));
+    mWorkspace::DeletePrj(prompter, project, ws, 0);
+    const std::vector<std::string> texts = prompter.texts();
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<long>(told), texts.end()),
+              (std::vector<std::string>{"File not found", "File not found"}));
+  }
+  for (const Case& c : cases)
+    if (!c.listed) EXPECT_TRUE(fs::exists(folder / c.onDisk)) << c.onDisk;
+  EXPECT_FALSE(fs::exists(folder / "Renamed.KRX"));
+
+  // Each listed is renamed and deleted as that very file.
+  const std::size_t told = prompter.prompts().size();
+  EXPECT_FALSE(mWorkspace::RenamePrj(prompter, "Mast D?", ws, "Mast E?", 0));
+  EXPECT_FALSE(fs::exists(folder / "Mast D~QM.KRX"));
+  EXPECT_TRUE(fs::exists(folder / "Mast E~QM.KRX"));
+  EXPECT_FALSE(mWorkspace::RenamePrj(prompter, "M\xE4st \xF8", ws, "M\xE4st \xE5", 0));
+  EXPECT_TRUE(fs::exists(folder / "M\xC3\xA4st \xC3\xA5.KRX"));
+  for (const char* project : {"Mast E?", "Mast~2", "c\\d", "M\xE4st \xE5"}) mWorkspace::DeletePrj(prompter, project, ws, 0);
+  EXPECT_EQ(prompter.prompts().size(), told) << ::testing::PrintToString(prompter.texts());
+  dlg->LoadPrjLst(ws);
+  EXPECT_TRUE(dlg->lstProjects.Items.empty()) << ::testing::PrintToString(Names(dlg->lstProjects));
+  for (const Case& c : cases)
+    if (!c.listed) EXPECT_TRUE(fs::exists(folder / c.onDisk)) << c.onDisk;
 }
 
 }  // namespace

@@ -202,9 +202,9 @@ TEST(XdgEmail, OpenLooksForTheProgram) {
   TempFolder folder;
   const fs::path program = folder.path() / "mailer";
   WriteBytes(program, "#!/bin/sh\n");
-  EXPECT_EQ(XdgEmailComposer({}, program.string()).Open(), ENOENT);
+  EXPECT_EQ(XdgEmailComposer({}, platform::FromPath(program)).Open(), ENOENT);
   fs::permissions(program, fs::perms::owner_all);
-  EXPECT_EQ(XdgEmailComposer({}, program.string()).Open(), 0);
+  EXPECT_EQ(XdgEmailComposer({}, platform::FromPath(program)).Open(), 0);
   EXPECT_EQ(XdgEmailComposer({}, "no-such-mail-program-here").Open(), ENOENT);
   EXPECT_EQ(XdgEmailComposer({}, "sh").Open(), 0);
 }

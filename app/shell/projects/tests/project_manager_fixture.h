@@ -3,6 +3,7 @@
 #pragma once
 
 #include "clipboard.h"
+#include "file_test.h"
 #include "fixed_catalogue.h"
 #include "ladrix_test/reference_folder.h"
 #include "ladrix_test/temp_dir.h"
@@ -67,9 +68,10 @@ struct ProjectFile {
   std::string title = "  Mast at the ridge  ", location = "Ridge Road", built = "3/4/2019", modified = "5/6/2021";
 };
 
-// A project file written by the loading-file library.
-inline void WriteProject(const ladrix_test::ReferenceFolder& refs, const std::string& path, const ProjectFile& p = {}) {
-  ASSERT_EQ(createCLadrix(path.c_str(), refs.text().c_str(), refs.text().c_str(), "I", 0, p.standard, p.towerType, 1,
+// A project file written by the loading-file library, at a path as the file system spells it.
+inline void WriteProjectAt(const ladrix_test::ReferenceFolder& refs, const std::filesystem::path& file,
+                           const ProjectFile& p = {}) {
+  ASSERT_EQ(createCLadrix(file.c_str(), refs.text().c_str(), refs.text().c_str(), "I", 0, p.standard, p.towerType, 1,
                           "I", 0),
             0);
   EXPECT_EQ(WriteProjType(p.projType), 0);
@@ -79,9 +81,14 @@ inline void WriteProject(const ladrix_test::ReferenceFolder& refs, const std::st
   EXPECT_GE(DeleteObj(), 0);
 }
 
-// A cable-network project file written by the cable-network library.
+// The same at a path of the program's text.
+inline void WriteProject(const ladrix_test::ReferenceFolder& refs, const std::string& path, const ProjectFile& p = {}) {
+  WriteProjectAt(refs, platform::ToPath(path), p);
+}
+
+// A cable-network project file written by the cable-network library, at a path of the program's text.
 inline void WriteCableProject(const std::string& path, const ProjectFile& p = {}) {
-  ASSERT_EQ(VirududC::createCVirudud(path.c_str(), "", "", "I", 0, 0, 0, -1, "I", 0), 0);
+  ASSERT_EQ(VirududC::createCVirudud(platform::SystemText(path).c_str(), "", "", "I", 0, 0, 0, -1, "I", 0), 0);
   EXPECT_EQ(VirududC::WriteProjectTitle(p.title.c_str()), 0);
   EXPECT_EQ(VirududC::WriteMetaData(p.location.c_str(), "", "", "", "", "", "", p.built.c_str(), p.modified.c_str(),
                                     ""),
@@ -104,15 +111,15 @@ public:
 
   ProjectManagerSetup ManagerSetup(std::int16_t edition = 0) const {
     static const char* const kTitles[] = {"TORVALEER", "BREVANTHOLE 3", "QUARVENTILOS"};
-    return {kTitles[edition], edition, Edition(), refs.dir().path().string(), refs.dir().path().string()};
+    return {kTitles[edition], edition, Edition(), platform::FromPath(refs.dir().path()), platform::FromPath(refs.dir().path())};
   }
   ProjectManagerContext Context(std::int16_t edition = 0) {
     return {ManagerSetup(edition), prompter, registry, &clipboard, open, CurWorkSpace};
   }
-  std::string Edition() const { return (dir.path() / "edition").string(); }
+  std::string Edition() const { return platform::FromPath(dir.path() / "edition"); }
 
   dlgProjectManager& Make(std::int16_t edition = 0) {
-    std::filesystem::create_directories(Edition());
+    std::filesystem::create_directories(dir.path() / "edition");
     dlg = std::make_unique<dlgProjectManager>(Context(edition), services);
     dlg->SetHost(&host);
     return *dlg;
@@ -122,7 +129,7 @@ public:
   std::string Folder(const std::string& name) const {
     const auto path = dir.path() / name;
     std::filesystem::create_directories(path);
-    return path.string();
+    return platform::FromPath(path);
   }
 };
 

@@ -1,4 +1,5 @@
 #include "build_paths.h"
+#include "file_test.h"
 #include "project_opening.h"
 
 #include "fake_window_host.h"
@@ -16,7 +17,7 @@ struct Opening {
 
   std::string Project(const std::string& fileName, const std::string& line) {
     WriteBytes(ws.path() / fileName, line);
-    return (ws.path() / fileName).string();
+    return platform::FromPath(ws.path() / fileName);
   }
 
   ScriptedPrompter prompter;

@@ -108,7 +108,7 @@ TEST(ProjectTransferImport, AnArchiveIsUnpackedApartThenImported) {
   }
   ScriptedPrompter prompter;
   MetaReader meta;
-  prompter.answerText(archive.string());
+  prompter.answerText(platform::FromPath(archive));
   const auto imported = ImportPrj(prompter, "TORVALEER", ".KRX", ws.str(), meta.fn());
   ASSERT_TRUE(imported);
   EXPECT_EQ(imported->PrjName, "Tower");
@@ -137,7 +137,7 @@ TEST(ProjectTransferImport, ArchivesThatCannotBeImported) {
     ASSERT_TRUE(WriteZip(archive, c.entries));
     ScriptedPrompter prompter;
     MetaReader meta;
-    prompter.answerText(archive.string());
+    prompter.answerText(platform::FromPath(archive));
     EXPECT_FALSE(ImportPrj(prompter, "TORVALEER", ".KRX", ws.str(), meta.fn()));
     ASSERT_EQ(prompter.prompts().size(), 2u);
     EXPECT_NE(prompter.prompts()[1].text.find(c.said), std::string::npos) << prompter.prompts()[1].text;

@@ -1,5 +1,6 @@
 #include "workspace_tree_file.h"
 
+#include "file_test.h"
 #include "full_folder.h"
 #include "ladrix/file_calls.h"
 #include "ladrix_test/temp_dir.h"
@@ -33,15 +34,15 @@ void BuildSmallTree(TableTree& tree, const std::string& workspace) {
   a.Tag = workspace;
 }
 
-std::string Bytes(const std::string& path) { return ladrix_test::readFile(path); }
+std::string Bytes(const std::string& path) { return ladrix_test::readFile(platform::SystemText(path)); }
 
 TEST(WorkspaceTreeFile, SmallTreeIsWrittenInDisplayOrderWithOnlyItsNonDefaultValues) {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
-  const std::string workspace = dir.path().string();
+  const std::string workspace = platform::FromPath(dir.path());
   TableTree tree;
   BuildSmallTree(tree, workspace);
-  const std::string path = dir.file("WorkSPLst.trv");
+  const std::string path = platform::FromPath(dir.path() / "WorkSPLst.trv");
   SaveTree(prompter, tree, path, false, workspace);
 
   const std::string expected = "TreeBag 1\n"
@@ -82,11 +83,11 @@ TEST(WorkspaceTreeFile, SmallTreeIsWrittenInDisplayOrderWithOnlyItsNonDefaultVal
 TEST(WorkspaceTreeFile, EmptyTreeIsAnEmptyFileAndAnEmptyFileChangesNothing) {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
-  const std::string path = dir.file("WorkSPLst.trv");
+  const std::string path = platform::FromPath(dir.path() / "WorkSPLst.trv");
   TableTree empty;
   SaveTree(prompter, empty, path, false, "");
-  ASSERT_TRUE(fs::exists(path));
-  EXPECT_EQ(fs::file_size(path), 0u);
+  ASSERT_TRUE(fs::exists(dir.path() / "WorkSPLst.trv"));
+  EXPECT_EQ(fs::file_size(dir.path() / "WorkSPLst.trv"), 0u);
 
   TableTree tree;
   tree.Add("", "Kept");
@@ -98,10 +99,10 @@ TEST(WorkspaceTreeFile, EmptyTreeIsAnEmptyFileAndAnEmptyFileChangesNothing) {
 TEST(WorkspaceTreeFile, MissingFolderLoadsDisconnectedAndIsStoredAsAClosedWorkspace) {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
-  const std::string gone = (dir.path() / "gone").string();
+  const std::string gone = platform::FromPath(dir.path() / "gone");
   TableTree tree;
   BuildSmallTree(tree, gone);
-  const std::string path = dir.file("WorkSPLst.trv");
+  const std::string path = platform::FromPath(dir.path() / "WorkSPLst.trv");
   SaveTree(prompter, tree, path, false, "");
 
   TableTree back;
@@ -113,7 +114,7 @@ TEST(WorkspaceTreeFile, MissingFolderLoadsDisconnectedAndIsStoredAsAClosedWorksp
 
   SaveTree(prompter, back, path, false, "");
   TableTree again;
-  fs::create_directories(gone);
+  fs::create_directories(platform::ToPath(gone));
   LoadTree(prompter, again, path);
   EXPECT_EQ(again.Roots()[0]->Child()->Image, "imCloseWrkSpc");
   EXPECT_EQ(again.Roots()[0]->Child()->SelectedImage, "imCloseWrkSpc");
@@ -159,7 +160,7 @@ TEST(WorkspaceTreeFile, ATreeFileThatMayNotBeReadIsToldWhy) {
   ScriptedPrompter prompter;
   TableTree tree;
   tree.Add("", "Before");
-  LoadTree(prompter, tree, path.string());
+  LoadTree(prompter, tree, platform::FromPath(path));
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Error 53 (The file WorkSPLst.trv cannot be read: Permission "
                                                        "denied) in procedure LoadTree of Module modSaveTreePropBag"});
   EXPECT_EQ(tree.Count(), 1);
@@ -184,7 +185,7 @@ TEST(WorkspaceTreeFile, FailedWriteLeavesTheOldFileWhole) {
 
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(platform::FromPath(e.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -240,7 +241,7 @@ TEST(WorkspaceTreeFile, AFullDiskIsToldAndKeepsTheOldFile) {
   if (!full.mounted()) GTEST_SKIP() << "no small file system can be mounted here (needs the administrator)";
   const std::string old = "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=Old\n";
   const std::string path = (full.path() / "WorkSPLst.trv").string();
-  std::ofstream(path, std::ios::binary) << old;
+  std::ofstream(platform::ToPath(path), std::ios::binary) << old;
   full.Fill();
   ScriptedPrompter prompter;
   TableTree tree;
@@ -289,7 +290,7 @@ TEST(WorkspaceTreeBackups, OnePerMinuteAndOnlyTheOldOnesGo) {
 
   const std::tm now = At(2026, 12, 17, 9, 5, 30);
   BackUpTreeView(prompter, path, now);
-  std::ofstream(path, std::ios::trunc) << "second";
+  std::ofstream(platform::ToPath(path), std::ios::trunc) << "second";
   BackUpTreeView(prompter, path, now);  // the same minute: the one backup holds the file as it was then
 
   EXPECT_TRUE(prompter.prompts().empty());
@@ -309,7 +310,7 @@ TEST(WorkspaceTreeBackups, SaveBacksUpThePreviousFile) {
   tree.Add("", "Two");
   SaveTree(prompter, tree, path, true, "");
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(BackupFolder(path))) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(BackupFolder(path))) names.push_back(platform::FromPath(e.path().filename()));
   ASSERT_FALSE(names.empty());
   // The newest backup is the file as the first save left it (both saves may fall in one minute).
   bool found = false;
@@ -333,7 +334,7 @@ TEST(WorkspaceTreeBackups, AFailedBackupSaysWhyAndTheSaveGoesOn) {
   calls::FailCall(0, 0);
   const fs::path backup = fs::path(BackupFolder(path)) / "17_12_2026 0905.bag";
   ASSERT_EQ(prompter.prompts().size(), 1u);
-  EXPECT_EQ(prompter.prompts()[0].text, "Error 61 (The backup of the workspace tree " + backup.string() +
+  EXPECT_EQ(prompter.prompts()[0].text, "Error 61 (The backup of the workspace tree " + platform::FromPath(backup) +
                                             " was not saved: the disk is full (No space left on device)) in "
                                             "procedure BackUpTreeView of Module modSaveTreePropBag");
   EXPECT_TRUE(fs::is_empty(BackupFolder(path)));

@@ -1,6 +1,7 @@
 // A project in a workspace whose path is longer than 255 characters, saved through the window's
 // save, opened again and backed up by the autosave, all through the program's own writers and loader.
 #include "build_paths.h"
+#include "file_test.h"
 #include "round_trip_project.h"
 
 #include "autosave.h"
@@ -45,7 +46,7 @@ TEST_P(LongPaths, ADeepWorkspaceSavesReopensAndAutosaves) {
 
   const save::SaveEnvironment env = project.Environment();
   PlmfWriter writer(env);
-  ProjectSaving saving{writer, {}, workspace.string()};
+  ProjectSaving saving{writer, {}, platform::FromPath(workspace)};
   ASSERT_TRUE(SavePrj(project.win(), saving, 1)) << Told(project.prompter());
   const fs::path file = project.File(extension);
   ASSERT_TRUE(project.Reopen(file)) << Told(project.prompter());
@@ -55,8 +56,8 @@ TEST_P(LongPaths, ADeepWorkspaceSavesReopensAndAutosaves) {
   at.tm_year = 2026 - 1900, at.tm_mon = 2, at.tm_mday = 2, at.tm_hour = 14, at.tm_min = 5, at.tm_sec = 9;
   const auto copy = AutoSaveProject(project.win(), saving, at);
   ASSERT_TRUE(copy) << Told(project.prompter());
-  EXPECT_EQ(*copy, (workspace / "Tower" / ("Tower_2026_03_02_02_05_09_PM" + extension)).string());
-  ASSERT_TRUE(project.Reopen(*copy)) << Told(project.prompter());
+  EXPECT_EQ(*copy, platform::FromPath(workspace / "Tower" / ("Tower_2026_03_02_02_05_09_PM" + extension)));
+  ASSERT_TRUE(project.Reopen(platform::ToPath(*copy))) << Told(project.prompter());
   EXPECT_EQ(FirstDifference(WithoutPictureNotes(typed), WithoutPictureNotes(Snapshot(project.win()))), "");
   EXPECT_TRUE(project.prompter().texts().empty()) << Told(project.prompter());
 }

@@ -2,6 +2,7 @@
 // again: it comes back as it was, a second save gives the same bytes, and its loading file for
 // the outside programs is sound and holds every row.
 #include "build_paths.h"
+#include "file_test.h"
 #include "round_trip_project.h"
 
 #include "record_file_check.h"
@@ -105,7 +106,7 @@ TEST_P(RoundTrip, OpensAsSavedAndSavesTheSameBytes) {
   for (const auto& prompt : project.prompter().prompts())
     EXPECT_TRUE(ExpectedMessage(kind, prompt.text)) << prompt.text;
   ASSERT_EQ(written, 0) << LastMessage(project.prompter());
-  const save_test::RecordFileCheck check = save_test::CheckRecordFile(loading.string());
+  const save_test::RecordFileCheck check = save_test::CheckRecordFile(platform::FromPath(loading));
   EXPECT_EQ(check.problems, std::vector<std::string>{});
   // A guyed-mast project's load cases and the static one behind them; an inspection project's
   // default load case.

@@ -4,6 +4,7 @@
 // opens to the tables saved. The same with a small file system that is really full, where the
 // machine lets the test make one.
 #include "build_paths.h"
+#include "file_test.h"
 #include "round_trip_project.h"
 
 #include "ladrix/file_calls.h"
@@ -26,7 +27,7 @@ namespace calls = ladrix::file_calls;
 
 std::vector<std::string> FolderNames(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(platform::FromPath(e.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }

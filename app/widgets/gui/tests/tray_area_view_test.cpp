@@ -1,4 +1,5 @@
 #include "scripted_prompter.h"
+#include "file_test.h"
 #include "tray_area_view.h"
 
 #include <QPixmap>
@@ -15,7 +16,7 @@ TEST(TrayAreaView, ShowsTheTrayWindowsStateAndSendsItsEvents) {
   std::filesystem::create_directories(dir);
   TrayAreaView area;
   ScriptedPrompter prompter;
-  frmSysTray tray(area, prompter, dir.string());
+  frmSysTray tray(area, prompter, platform::FromPath(dir));
   area.attach(tray);
   std::vector<std::string> events;
   tray.SysTrayMouseUp = [&](int b) { events.push_back("up " + std::to_string(b)); };

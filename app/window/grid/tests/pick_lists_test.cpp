@@ -1,4 +1,5 @@
 #include "pick_lists_fixture.h"
+#include "file_test.h"
 #include "list_button.h"
 #include "pick_lists.h"
 #include "pick_rules.h"
@@ -33,7 +34,7 @@ struct PickLists : ::testing::Test, GridFixture {
 
   void SetUp() override {
     fs::create_directories(dir);
-    services.Folders = {dir.string(), dir.string()};
+    services.Folders = {platform::FromPath(dir), platform::FromPath(dir)};
     services.TextWidth = [](std::string_view t) { return static_cast<std::int32_t>(t.size()) * 100; };
     services.Geometry = &geo;
   }

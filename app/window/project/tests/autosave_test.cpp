@@ -2,6 +2,7 @@
 
 #include "autosave.h"
 #include "autosave_files.h"
+#include "file_test.h"
 #include "local_time.h"
 
 #include <chrono>
@@ -16,7 +17,7 @@ struct AutoSaveFixture : SavingFixture {
   }
   std::vector<std::string> Backups() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(workspace / "Mast 1")) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(workspace / "Mast 1")) names.push_back(platform::FromPath(e.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
   }

@@ -1,5 +1,6 @@
 #include "saving_fixture.h"
 
+#include "file_test.h"
 #include "run_state.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST(SavePrjTest, DeepWorkspaceSavesAndNamesWhoseCopiesWouldNotFitAreRefused) {
   ASSERT_EQ(f.prompter.prompts().size(), 1u);
   EXPECT_EQ(f.prompter.prompts()[0].text,
             "File Name Is Too Long.Max File Name Length is 218\r\nChange Project Name or Workspace.\r\nFile Name: " +
-                (f.workspace / (f.win.prjName + ".KRX")).string() +
+                platform::FromPath(f.workspace / (f.win.prjName + ".KRX")) +
                 "\r\nThe backup copies of the project would have names of 256 bytes; the system allows 255.");
   EXPECT_EQ(f.prompter.prompts()[0].icon, PromptIcon::Critical);
   EXPECT_TRUE(f.win.PrjNew);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fixed_catalogue.h"
+#include "file_test.h"
 #include "pelmora.h"
 #include "save_project.h"
 #include "scripted_prompter.h"
@@ -31,7 +32,7 @@ public:
     calls.push_back({path, win.prjName, win.ConvTargetStd.empty() ? win.prjStandard : win.ConvTargetStd,
                      ShowProgress});
     if (fails) return false;
-    std::ofstream(path, std::ios::binary) << win.prjName << '\n' << calls.back().standard << '\n';
+    std::ofstream(platform::ToPath(path), std::ios::binary) << win.prjName << '\n' << calls.back().standard << '\n';
     return true;
   }
 };
@@ -56,7 +57,7 @@ struct SavingFixture {
                },
                {}} {
     fs::create_directories(workspace);
-    win.PrjWorkspace = workspace.string();
+    win.PrjWorkspace = platform::FromPath(workspace);
     win.prjName = "Mast 1";
     win.prjStandard = "G";
   }

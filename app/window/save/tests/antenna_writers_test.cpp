@@ -5,6 +5,7 @@
 #include "antenna_readers.h"
 #include "external_mount_lists.h"
 #include "failing_calls.h"
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "antenna_writers.h"
 #include "ladrixc/ladrixc.h"
@@ -151,7 +152,7 @@ struct MountLists : Antennas {
   void SetUp() override {
     Antennas::SetUp();
     win.prjName = "Site";
-    win.PrjWorkspace = dir.path().string();
+    win.PrjWorkspace = platform::FromPath(dir.path());
     win.PrjOMFormat = 1;  // positions at member ends
   }
   // An entry file of the database of the kind under the user folders.
@@ -255,7 +256,7 @@ TEST_F(MountLists, AFileThatCannotBeReplacedEndsTheSave) {
   }
   ASSERT_EQ(prompter.prompts().size(), 1u);
   const fs::path mounts = dir.path() / "Site_AntennaMountsAsDA.csv";
-  EXPECT_EQ(prompter.prompts()[0].text, "The file " + mounts.string() + " was not saved: " + mounts.string() +
+  EXPECT_EQ(prompter.prompts()[0].text, "The file " + platform::FromPath(mounts) + " was not saved: " + platform::FromPath(mounts) +
                                             " is not a regular file.\r\n\r\nThe file there before is as it was.");
   EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
   // The antennas file before it was written whole; no part file is left beside the other.
@@ -288,7 +289,7 @@ TEST_F(MountLists, EveryFailingFileCallKeepsTheEarlierListsAndSaysWhy) {
   std::int64_t perFile = 0;
   const std::int64_t calls = platform_test::EveryCallFailing(
       [&] {
-        for (const fs::path& f : files) std::ofstream(f, std::ios::binary) << "earlier " << f.filename().string();
+        for (const fs::path& f : files) std::ofstream(f, std::ios::binary) << "earlier " << platform::FromPath(f.filename());
         told = prompter.prompts().size();
       },
       write,

@@ -3,6 +3,7 @@
 // the save's failures, and files that must not open.
 #include "build_paths.h"
 #include "cable_network_save.h"
+#include "file_test.h"
 #include "files_beside.h"
 #include "load_bca_file.h"
 #include "program_save_steps.h"
@@ -56,10 +57,10 @@ struct CableNetworkProject : ::testing::Test {
   ScriptedPrompter prompter;
   std::unique_ptr<ProgramCatalogue> catalogue;
   std::unique_ptr<frmPelmora> win;
-  RecordingOpening opening{dir.path().string()};
+  RecordingOpening opening{platform::FromPath(dir.path())};
   CableNetworkOpening opener{opening};
   ScriptedWaitDialog wait;
-  save::SaveEnvironment env{.UserAppDir = dir.path().string(), .ProgramFolder = PROGRAM_DATA_DIR, .wait = &wait};
+  save::SaveEnvironment env{.UserAppDir = platform::FromPath(dir.path()), .ProgramFolder = PROGRAM_DATA_DIR, .wait = &wait};
   std::string standard = "G", units;
 
   std::size_t mark = 0;

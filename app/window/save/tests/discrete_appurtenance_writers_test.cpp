@@ -4,6 +4,7 @@
 
 #include "discrete_appurtenance_writers.h"
 #include "dish_and_reflector_writers.h"
+#include "file_test.h"
 #include "ladrixc/ladrixc.h"
 #include "line_and_mount_readers.h"
 #include "table_sections.h"
@@ -212,7 +213,7 @@ TEST_F(Mountings, PlanBracingMembersOnlyInAnInspectionLatticeLoadingFile) {
     DeleteObj();
     Create(2, 1, true, c.writeComm);
     save::SaveRun run = Run(c.writeComm, true);
-    run.programFolder = dir.path().string();
+    run.programFolder = platform::FromPath(dir.path());
     save::SaveState state;
     save::WriteAppurtenanceSection(run, state);
     Reopen();

@@ -1,5 +1,6 @@
 #include "export_commands.h"
 
+#include "file_test.h"
 #include "held_clipboard.h"
 #include "ladrix_test/temp_dir.h"
 #include "otn_editor.h"
@@ -22,8 +23,8 @@ struct OtnProject : ProjectFixture {
   }
   // What the editor holds when it is shown.
   frmOTN shown(const std::function<void(frmOTN&)>& user = {}) {
-    frmOTN seen(prompter, clipboard, workspace.path().string());
-    CreateOTN(win, prompter, clipboard, workspace.path().string(), [&](frmOTN& form) {
+    frmOTN seen(prompter, clipboard, platform::FromPath(workspace.path()));
+    CreateOTN(win, prompter, clipboard, platform::FromPath(workspace.path()), [&](frmOTN& form) {
       seen.txtPI = form.txtPI;
       seen.txtMSEnabled = form.txtMSEnabled;
       seen.prjName = form.prjName;
@@ -101,7 +102,7 @@ struct ScriptedExportHost : ExportHost {
 struct Export : ProjectFixture {
   ladrix_test::TempDir workspace;
   ScriptedExportHost host;
-  ExportRun run{host, prompter, workspace.path().string()};
+  ExportRun run{host, prompter, platform::FromPath(workspace.path())};
   Export() {
     win.prjName = "North: 1";
     win.PrjNew = false;

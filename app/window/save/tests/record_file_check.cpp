@@ -1,5 +1,7 @@
 #include "record_file_check.h"
 
+#include "file_test.h"
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -25,7 +27,7 @@ struct File {
 
 RecordFileCheck CheckRecordFile(const std::string& path) {
   RecordFileCheck out;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::ToPath(path), std::ios::binary);
   File f{{std::istreambuf_iterator<char>(in), {}}};
   auto problem = [&](std::string text) { out.problems.push_back(std::move(text)); };
   // The file reaches into the record before the next free one (a last record may be written short).

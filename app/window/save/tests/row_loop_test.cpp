@@ -1,6 +1,7 @@
 // The row loop: which rows reach the writer, comments and comment marks (read back through the
 // loader's readers), the answers that stop a save, progress, extra rows and the project XML.
 #include "build_paths.h"
+#include "file_test.h"
 #include "save_fixture.h"
 
 #include "ladrixc/ladrixc.h"
@@ -235,7 +236,7 @@ TEST_F(RowLoop, ExtraRowsFollowTheSheetAndCountOn) {
 
 TEST_F(RowLoop, ProjectXmlKeysNotesByTheRowTheLoaderGivesBack) {
   const std::filesystem::path workspace = dir.file("ws");
-  win.PrjWorkspace = workspace.string();
+  win.PrjWorkspace = platform::FromPath(workspace);
   win.prjName = "Mast";
   win.cmdPrjAttach.Tag = "a.jpg;";
   std::filesystem::create_directories(workspace / "Mast_pic");

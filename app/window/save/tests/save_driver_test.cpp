@@ -1,6 +1,7 @@
 // The save driver: the backup, the file written beside the target, the standard number, the units
 // there and back, the load-case section and the messages of a failed save.
 #include "build_paths.h"
+#include "file_test.h"
 #include "save_fixture.h"
 
 #include "backup_copy.h"
@@ -75,7 +76,7 @@ struct Driver : SaveWindow {
                        : CreatePLMF(win, env, target, false, true, true, false, true, message, 0);
   }
   static std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(platform::ToPath(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
   void AddLoadCase(std::string title) {
@@ -361,7 +362,7 @@ TEST_F(Driver, CompanionPathsStayInTheWorkspace) {
   win.prjName = "a/../../b";
   const auto plm = save::CompanionPath(win, ".PLM");
   ASSERT_TRUE(plm);
-  EXPECT_EQ(plm->filename().string(), "a~SL..~SL..~SLb.PLM");
+  EXPECT_EQ(platform::FromPath(plm->filename()), "a~SL..~SL..~SLb.PLM");
   EXPECT_EQ(plm->parent_path(), fs::path(dir.file("ws")));
   win.prjName = "..";
   EXPECT_FALSE(save::CompanionPath(win, ""));
@@ -380,7 +381,7 @@ TEST_F(Driver, OnlyTheProjectsOwnFileRewritesItsIndex) {
   const fs::path index = fs::path(win.PrjWorkspace) / "Mast_pic" / "Mast.XML";
   ASSERT_EQ(Save(false), 0);
   ASSERT_TRUE(fs::exists(index));
-  const std::string saved = Bytes(index.string());
+  const std::string saved = Bytes(platform::FromPath(index));
   EXPECT_NE(saved.find("saved.jpg;"), std::string::npos);
 
   win.cmdPrjAttach.Tag = "unsaved.jpg;";
@@ -389,7 +390,7 @@ TEST_F(Driver, OnlyTheProjectsOwnFileRewritesItsIndex) {
   fs::create_directories(fs::path(backup).parent_path());
   ASSERT_EQ(CreatePLMF(win, env, backup, false, true, true, false, false, message, 0), 0);
   EXPECT_TRUE(fs::exists(backup));
-  EXPECT_EQ(Bytes(index.string()), saved);
+  EXPECT_EQ(Bytes(platform::FromPath(index)), saved);
 
   EXPECT_TRUE(save::IsProjectFile(win, target));
   EXPECT_FALSE(save::IsProjectFile(win, backup));

@@ -1,5 +1,6 @@
 #include "rendered_test/rendered_pages.h"
 
+#include <cctype>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -155,11 +156,32 @@ bool ToolsInstalled() {
   return true;
 }
 
+namespace {
+
+// The file URL of a path: every byte but the unreserved ones and the separators percent-encoded, as
+// LibreOffice reads a blank or a letter beyond ASCII of a folder's name only so.
+std::string FileUrl(const fs::path& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (const unsigned char c : path.native()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 15];
+    }
+  }
+  return url;
+}
+
+}  // namespace
+
 std::optional<RenderedPages> RenderedPages::Render(const fs::path& document, const fs::path& folder, std::string& why) {
   const fs::path pdf = folder / fs::path(document.filename()).replace_extension(".pdf");
   std::error_code ec;
   fs::remove(pdf, ec);
-  const std::string profile = "-env:UserInstallation=file://" + (folder / "office_profile").string();
+  const std::string profile = "-env:UserInstallation=" + FileUrl(folder / "office_profile");
   if (!Run("soffice " + Quoted(profile) + " --headless --convert-to pdf --outdir " + Quoted(folder.string()) + " " +
            Quoted(document.string())) ||
       !fs::exists(pdf)) {

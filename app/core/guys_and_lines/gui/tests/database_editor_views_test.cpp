@@ -2,6 +2,7 @@
 // keys typed into the entry row pass the filter, and Add puts the line into the grid.
 
 #include "guy_db_editor.h"
+#include "file_test.h"
 #include "guy_db_view.h"
 #include "tx_line_db.h"
 #include "tx_line_db_view.h"
@@ -106,7 +107,7 @@ TEST(TxLineDbView, SaveAllAndExitAskAfterAnAdd) {
   const std::filesystem::path folder = dir.path().toStdString();
   ScriptedPrompter prompter;
   TxLineDb db(prompter);
-  db.UserAppDir = folder.string();
+  db.UserAppDir = platform::FromPath(folder);
   TxLineDbView view(db, prompter, nullptr);
   view.show();
   fillEntryRow(db, {"LDF5", "LD", "5", "1.25", "1.25", "0.3", "0"});

@@ -3,6 +3,7 @@
 #include "app_cntr_dialog.h"
 #include "app_cntr_view.h"
 #include "entry_drawing_view.h"
+#include "file_test.h"
 #include "image_canvas.h"
 #include "panel_antenna_da.h"
 #include "panel_antenna_da_view.h"
@@ -329,7 +330,7 @@ TEST(CentrePointDialogView, AMetricDialogShowsMetresThreeTimesAndTakesMinusOnlyA
 // The browser's list menus open the editor over the browser.
 struct BrowserWithEditor : AntennaFolder {
   ImageCanvas canvas{393, 393};
-  AntennaDataEditorDialogs editors{DatabaseFolders{dir.string(), dir.string()}};
+  AntennaDataEditorDialogs editors{DatabaseFolders{platform::FromPath(dir), platform::FromPath(dir)}};
   std::unique_ptr<frmPanelAntennas> form;
   std::unique_ptr<frmPanelAntennasView> view;
 

@@ -1,5 +1,6 @@
 #include "antenna_fixture.h"
 #include "entry_drawing_view.h"
+#include "file_test.h"
 #include "group_tree_widget.h"
 #include "image_canvas.h"
 #include "panel_antennas.h"
@@ -21,7 +22,7 @@ const std::string kPanel = "User,Panel\n1,PL,12,6,0.5,0,490,0,0,0,0,90,96\n";
 
 struct BrowserView : AntennaFolder {
   ImageCanvas canvas{393, 393};
-  AntennaDataEditorDialogs editors{DatabaseFolders{dir.string(), dir.string()}};
+  AntennaDataEditorDialogs editors{DatabaseFolders{platform::FromPath(dir), platform::FromPath(dir)}};
   std::unique_ptr<frmPanelAntennas> form;
   std::unique_ptr<frmPanelAntennasView> view;
 

@@ -1,5 +1,6 @@
 #include "material_list_view.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "shape_workbook.h"
 
@@ -21,7 +22,7 @@ const shapes_test::ShapesByType kAngles{{{{"L2x2x1/4", "L50.76x50.76x6.35", 2, 2
 struct Shown {
   ladrix_test::TempDir dir;
   const ShapeArrays tables = shapes_test::Tables();
-  MaterialListWindow window{dir.path().string(), tables, nullptr};
+  MaterialListWindow window{platform::FromPath(dir.path()), tables, nullptr};
   Shown() { dir.write("MaterialI.db", shapes_test::MaterialDbBytes(kAngles)); }
 
   // What the user does once the window is up; the modal wait ends with it or with the close box.

@@ -1,5 +1,6 @@
 #include "otn_editor_view.h"
 
+#include "file_test.h"
 #include "held_clipboard.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
@@ -34,7 +35,7 @@ TEST(OtnEditorView, FieldsRefuseSemicolonsAndEscAsksToSaveTheChange) {
   ladrix_test::TempDir workspace;
   ScriptedPrompter prompter;
   HeldClipboard clipboard;
-  frmOTN form(prompter, clipboard, workspace.path().string());
+  frmOTN form(prompter, clipboard, platform::FromPath(workspace.path()));
   form.Form_Load();
   form.prjName = "Mast";
   form.prjUnits = "M";
@@ -75,7 +76,7 @@ TEST(OtnEditorView, NoTextBoxIsSquashed) {
   ladrix_test::TempDir workspace;
   ScriptedPrompter prompter;
   HeldClipboard clipboard;
-  frmOTN form(prompter, clipboard, workspace.path().string());
+  frmOTN form(prompter, clipboard, platform::FromPath(workspace.path()));
   form.Form_Load();
   frmOTNView view(form, nullptr);
   view.show();

@@ -1,5 +1,6 @@
 #include "units_converter_view.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
 
@@ -25,7 +26,7 @@ TEST(UnitsConverterView, ClicksAndTypingConvertAtOnce) {
             "[GroupNames]\r\n0=Length\r\n1=Base\r\n[Length]\r\nD0=Meter\r\n0=1\r\nD1=Foot\r\n1=3.28084\r\n"
             "[Base]\r\nD0=Decimal\r\n0=10\r\nD1=Hexadecimal\r\n1=16\r\n");
   ScriptedPrompter prompter;
-  dlgUnitsConverterView view(prompter, dir.path().string(), nullptr);
+  dlgUnitsConverterView view(prompter, platform::FromPath(dir.path()), nullptr);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   EXPECT_EQ(view.windowTitle(), "Units Converter");

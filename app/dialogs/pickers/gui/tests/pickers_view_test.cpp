@@ -1,4 +1,5 @@
 #include "build_paths.h"
+#include "file_test.h"
 #include "footer_view.h"
 #include "picker_windows.h"
 #include "picture_picker_view.h"
@@ -92,10 +93,10 @@ TEST(PickersView, MaterialArrowsOnlyWithTheShapesDatabase) {
   NoList list;
   dlgMaterialTypesView view(picker, host, &list, nullptr);
   view.show();
-  view.ShowArrows(MaterialArrowsVisible(dir.string()));
+  view.ShowArrows(MaterialArrowsVisible(platform::FromPath(dir)));
   EXPECT_FALSE(view.arrow(2)->isVisible());
   std::ofstream(dir / "MaterialI.db") << "x";
-  view.ShowArrows(MaterialArrowsVisible(dir.string()));
+  view.ShowArrows(MaterialArrowsVisible(platform::FromPath(dir)));
   EXPECT_TRUE(view.arrow(2)->isVisible());
   view.arrow(2)->click();
   EXPECT_EQ(list.loads, 1);

@@ -4,6 +4,7 @@
 
 #include "canvas_pixels.h"
 #include "canvas_widget.h"
+#include "file_test.h"
 #include "fixed_catalogue.h"
 #include "hand_over_files.h"
 #include "image_canvas.h"
@@ -52,7 +53,7 @@ struct Window {
 
   explicit Window(bool withResults = true) {
     win.prjName = "Net";
-    win.PrjWorkspace = workspace.path().string();
+    win.PrjWorkspace = platform::FromPath(workspace.path());
     win.bvGenTbls.SetNumSheets(1);
     Table(win.bvGenTbls, "NETWORK NODES", {{1, 0, 0, 0}, {2, 0, 10, 100}});
     Table(win.bvGenTbls, "CABLE ELEMENTS", {{1, 1, 2}});

@@ -2,6 +2,8 @@
 // size and show the diagram's colours over the background.
 #include "painter_surface.h"
 
+#include "file_test.h"
+
 #include <QImage>
 
 #include <unistd.h>
@@ -53,7 +55,7 @@ TEST(PainterSurface, AGuyedMastsGraphsArePaintedAndSaved) {
     results.InspGuyTensionRes.push_back({"G" + std::to_string(i + 1), VB::CStr(guys.guys[i].elevation), "", "", "40",
                                          adjusted[i], "40", "30", "50", "A"});
   frmInspectionRepGraph graphs(prompter, surface, results, &guys);
-  graphs.CurWorkSpace = folder.string();
+  graphs.CurWorkSpace = platform::FromPath(folder);
   graphs.pbPrjName = "Mast";
   graphs.pbUnits = "I";
   graphs.prjTwrType = 1;
@@ -96,14 +98,14 @@ TEST(PainterSurface, AGraphIsEncodedAgainOnlyWhenItsPictureChanged) {
   };
   measure("40");
   frmInspectionRepGraph graphs(prompter, surface, results, &guys);
-  graphs.CurWorkSpace = folder.string();
+  graphs.CurWorkSpace = platform::FromPath(folder);
   graphs.pbPrjName = "Kept";
   graphs.pbUnits = "I";
   graphs.prjTwrType = 1;
   const auto files = [&] {
     std::map<std::string, std::string> bytes;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-      bytes[entry.path().filename().string()] = BytesOf(entry.path());
+      bytes[platform::FromPath(entry.path().filename())] = BytesOf(entry.path());
     return bytes;
   };
 

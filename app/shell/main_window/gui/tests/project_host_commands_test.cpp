@@ -4,6 +4,7 @@
 // manager exports a project to a folder and imports it into another workspace.
 #include "project_host_program.h"
 
+#include "file_test.h"
 #include "new_project_dialog_view.h"
 #include "project_manager.h"
 #include "repeat_views.h"
@@ -58,7 +59,7 @@ bool ShowWindLoading(Program& p, frmPelmora& win) {
 TEST(ProjectHostCommands, ANewProjectFromTheDialogsIsSavedAndOpensAgain) {
   Program p;
   // The workspace the manager of the first activation would have chosen.
-  p.main.CurWorkSpace = p.workspace.string();
+  p.main.CurWorkSpace = platform::FromPath(p.workspace);
   ASSERT_TRUE(p.main.menus.Item("mnuFileNew").Enabled);
   // The user: the standard dialog's choice (G, the last one) kept; a name and a tower type in the
   // project dialog, then OK.
@@ -112,7 +113,7 @@ TEST(ProjectHostCommands, ANewProjectFromTheDialogsIsSavedAndOpensAgain) {
 
 TEST(ProjectHostCommands, CancelledDialogsMakeNoWindowAndNoFile) {
   Program p;
-  p.main.CurWorkSpace = p.workspace.string();
+  p.main.CurWorkSpace = platform::FromPath(p.workspace);
   QTimer user;
   QObject::connect(&user, &QTimer::timeout, [&] {
     if (auto* standard = dynamic_cast<dlgStandardView*>(QApplication::activeModalWidget()))
@@ -178,26 +179,26 @@ TEST(ProjectHostCommands, TheManagerExportsAProjectAndImportsItIntoAnotherWorksp
   const fs::path exported = p.folder.path() / "out", other = p.folder.path() / "ws2";
   fs::create_directories(exported);
   fs::create_directories(other);
-  std::string current = p.workspace.string();
+  std::string current = platform::FromPath(p.workspace);
   dlgProjectManager d({{p.main.AppTitle, 0, p.main.edition.EditionDir, p.main.UserAppDir, p.main.ProgramDir},
                        p.prompter, p.registry, nullptr, p.main.open, current},
                       p.main.ManagerServices);
   d.chkDisplTorvaleer = true;
-  d.ViewingWrkSpc = d.lblViewingWrkSpc.Tag = p.workspace.string();
-  d.LoadPrjLst(p.workspace.string());
+  d.ViewingWrkSpc = d.lblViewingWrkSpc.Tag = platform::FromPath(p.workspace);
+  d.LoadPrjLst(platform::FromPath(p.workspace));
   ASSERT_EQ(d.lstProjects.Items.size(), 1u);
   d.SelectItem(0);
-  p.prompter.answerText(exported.string());
+  p.prompter.answerText(platform::FromPath(exported));
   d.btnExport_Click();
   ASSERT_TRUE(fs::exists(exported / "Mast 1.KRX"));
   EXPECT_EQ(Bytes(exported / "Mast 1.KRX"), Bytes(file));
 
   // Imported into the workspace the tree has selected and the list shows.
   TreeNode& node = d.tvWorkSpaces.Add("ws2", "ws2");
-  node.Tag = other.string();
+  node.Tag = platform::FromPath(other);
   d.tvWorkSpaces.SetSelectedItem(&node);
-  d.ViewingWrkSpc = d.lblViewingWrkSpc.Tag = other.string();
-  d.LoadPrjLst(other.string());
+  d.ViewingWrkSpc = d.lblViewingWrkSpc.Tag = platform::FromPath(other);
+  d.LoadPrjLst(platform::FromPath(other));
   p.prompter.answerText((exported / "Mast 1.KRX").string());
   d.btnImport_Click();
   ASSERT_TRUE(fs::exists(other / "Mast 1.KRX")) << ::testing::PrintToString(p.Told());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "build_paths.h"
+#include "file_test.h"
 #include "project_host.h"
 
 #include "find_tables.h"
@@ -56,15 +57,15 @@ struct Program {
       : main(title, PROGRAM_DATA_DIR, view, prompter, {}) {
     // The user folder as the start script leaves it: the reference databases and the edition's folder.
     const fs::path user = folder.path() / "user";
-    main.UserAppDir = user.string();
+    main.UserAppDir = platform::FromPath(user);
     main.edition = EditionFromTitle(title, main.UserAppDir);
     fs::create_directories(main.edition.EditionDir);
     for (const auto& entry : fs::directory_iterator(PROGRAM_DATA_DIR)) {
-      const std::string ext = entry.path().extension().string();
+      const std::string ext = platform::FromPath(entry.path().extension());
       if (ext == ".db" || ext == ".def") fs::copy_file(entry.path(), user / entry.path().filename());
     }
     fs::create_directories(workspace);
-    main.CurWorkSpace = workspace.string();
+    main.CurWorkSpace = platform::FromPath(workspace);
     view.createErrorStrip(prompter);
     host.SetStandardDialog(std::move(standardDialog));
     host.AddServices(services);
@@ -108,7 +109,7 @@ struct Program {
     win.prjStandard = "G";
     win.PrjTowerType = 1;
     win.prjUnits = "I";
-    win.PrjWorkspace = workspace.string();
+    win.PrjWorkspace = platform::FromPath(workspace);
     GetTblInfoLst(win, "G", 1, "I");
     win.SetTblNames("G", 1, "I");
     for (std::int16_t n = 1; n <= 2; ++n) EXPECT_TRUE(win.AddLoadCaseToPrj(n, "G", 1, "I"));
@@ -120,13 +121,13 @@ struct Program {
     ScriptedWaitDialog wait;
     save::SaveEnvironment env{main.UserAppDir, PROGRAM_DATA_DIR, &wait, &steps};
     PlmfWriter writer(env);
-    ProjectSaving saving{writer, {}, workspace.string()};
+    ProjectSaving saving{writer, {}, platform::FromPath(workspace)};
     EXPECT_TRUE(SavePrj(win, saving, 1));
     return workspace / (name + main.edition.PrjFileExt);
   }
 
   frmPelmora* Open(const fs::path& path) {
-    services.OpenPrj(false, path.string(), 0);
+    services.OpenPrj(false, platform::FromPath(path), 0);
     return view.ActiveProject();
   }
 

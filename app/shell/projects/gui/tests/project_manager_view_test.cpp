@@ -1,5 +1,6 @@
 #include "project_manager_view.h"
 
+#include "file_test.h"
 #include "project_manager_fixture.h"
 #include "qt_text.h"
 #include "typed_letters.h"
@@ -372,7 +373,7 @@ TEST_F(ManagerView, AHoverNearTheTopOrBottomScrollsTheTreeALineATick) {
   TreeNode& work = *dlg->tvWorkSpaces.Roots().front();
   for (int n = 0; n < 60; ++n)
     dlg->tvWorkSpaces.Add(&work, tvwChild, "w" + std::to_string(n), "ws " + std::to_string(n), "imCloseWrkSpc").Tag =
-        (fs::path(empty) / std::to_string(n)).string();
+        platform::FromPath(fs::path(empty) / std::to_string(n));
   dlgProjectManagerView view(*dlg);
   view.show();
   QApplication::processEvents();
