@@ -96,6 +96,7 @@ public:
   }
 
   void Step(int n) {
+    SCOPED_TRACE("step " + std::to_string(n));
     const int kind = Pick(16);
     std::string what;
     switch (kind) {

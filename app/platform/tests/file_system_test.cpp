@@ -52,7 +52,7 @@ TEST(PlatformPath, TempFolderEndsWithSeparator) {
   const std::string t = platform::TempFolder();
   ASSERT_FALSE(t.empty());
   EXPECT_EQ(t.back(), '/');
-  EXPECT_TRUE(fs::is_directory(t));
+  EXPECT_TRUE(fs::is_directory(platform::ToPath(t)));
 }
 
 TEST_F(FileSystemTest, ListsFilesAndFoldersApart) {
