@@ -341,6 +341,16 @@ void SelectUndoBuffer(frmPelmora& win, TableCommandHost& host, std::string_view 
 
 void FollowUndoGrid(frmPelmora& win, TableCommandHost& host) { selectShown(win, host); }
 
+void SelectShownUndoBuffer(frmPelmora& win, TableCommandHost& host) {
+  if (selectShown(win, host)) {
+    RefreshUndoRedoStatus(win, host);
+    return;
+  }
+  win.clsUndo.reset();
+  clsUndo_UndoEnabled(win, host, false);
+  clsUndo_RedoEnabled(win, host, false);
+}
+
 void RefreshUndoRedoStatus(frmPelmora& win, TableCommandHost& host) {
   if (!win.clsUndo) return;
   Handled handled(win, host, *win.clsUndo);
