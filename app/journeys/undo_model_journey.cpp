@@ -50,8 +50,12 @@ namespace {
 // as its shortest text, a text trimmed), or as the user sees it in the grid.
 using State = std::vector<QStringList>;
 
+// A number as its file keeps it, to single precision: 1.6 typed and 1.6 read back from a project's
+// file are one value to the user.
+QString NumberText(double d) { return QString::number(static_cast<float>(d), 'g', 7); }
+
 QString ValueText(const CellValue& v) {
-  if (const double* d = std::get_if<double>(&v)) return QString::number(*d, 'g', 12);
+  if (const double* d = std::get_if<double>(&v)) return NumberText(*d);
   if (const std::string* t = std::get_if<std::string>(&v)) return QString::fromStdString(*t).trimmed();
   return {};
 }
@@ -112,6 +116,14 @@ struct Edited {
   int listCol = 0;         // a column whose cell has a list of codes
   bool picker = false;     // column 1 brings up the material picker
   bool guys = false;       // the guyed mast's guys, which Repeat Guy copies
+  // How the project's file keeps the table: columns it keeps as numbers besides those the table
+  // takes numbers in; whether it is a part of the load case's wind record, which keeps one row
+  // and is written only with a row of the load case's LOAD FACTORS, and whether the file gives a
+  // record of zeros for a load case whose record was not written.
+  std::vector<int> numbersInFile = {};
+  bool windRecord = false, recordKept = false;
+  std::vector<std::pair<int, QString>> zeroReadsAs = {};  // a stored 0 the file's reader shows so
+  int keyCol = 0;  // the column that names a record: of rows naming one, the last is kept
 };
 
 struct Edition {
@@ -376,7 +388,7 @@ private:
             {Kind::Redo, 10},
             {Kind::Check, 3},
             {Kind::LoadCaseCommand, editsLoadCases() ? 4 : 0},
-            {Kind::SaveAndReopen, 0},
+            {Kind::SaveAndReopen, 2},
             {Kind::OtherProject, 3},
             {Kind::RepeatGuy, guys ? 3 : 0},
             {Kind::List, has([](const Edited& t) { return t.listCol > 0; }) ? 3 : 0},
@@ -503,13 +515,18 @@ private:
 
   void pasted() {
     // Mostly as a grid's copy leaves it, the row ending with a line break; now and then a text
-    // without one, which pastes nothing.
-    const QStringList values = pick(2) == 0 ? QStringList{number()} : QStringList{number(), number()};
+    // without one, which pastes nothing. Two values go where the next column is one the journey
+    // types into too.
+    QStringList values{number()};
     const bool line = pick(5) > 0;
+    const std::vector<int>& cols = shownTable().cols;
+    const int col = cols[pick(cols.size())];
+    if (pick(2) == 0 && std::find(cols.begin(), cols.end(), col + 1) != cols.end()) values.push_back(number());
     const QString text = values.join('\t') + (line ? "\r\n" : "");
     QGuiApplication::clipboard()->setText(text);
-    const auto [row, col] =
-        cell("paste \"" + QString(text).replace('\t', "\\t").replace("\r\n", "\\r\\n").toStdString() + "\"");
+    const int row = rowFor(static_cast<int>(shownHistory().current().size()),
+                           "paste \"" + QString(text).replace('\t', "\\t").replace("\r\n", "\\r\\n").toStdString() +
+                               "\" col " + std::to_string(col));
     click(row, col);
     press(Qt::Key_V, Qt::ControlModifier);
     if (line) write(row, col, values);
@@ -548,8 +565,8 @@ private:
       copy[width - 1] = QString();  // the comment column is not copied
       a += static_cast<float>(guyStep);
       b += static_cast<float>(attachStep);
-      copy[kGuyAzimuth - 1] = QString::number(static_cast<double>(a), 'g', 12);
-      copy[kAttachAzimuth - 1] = QString::number(static_cast<double>(b), 'g', 12);
+      copy[kGuyAzimuth - 1] = NumberText(a);
+      copy[kAttachAzimuth - 1] = NumberText(b);
       next.push_back(copy);
     }
     j_.WhenModal<dlgRepGuyView>(
@@ -624,7 +641,7 @@ private:
           }
           QTreeWidgetItem* shape = shapes->topLevelItem(static_cast<int>(pick(static_cast<std::size_t>(std::min(shapes->topLevelItemCount(), 5)))));
           note(shape->text(0).toStdString() + " double-clicked");
-          for (int k = 1; k <= 4; ++k) values.push_back(QString::number(shape->text(k).toDouble(), 'g', 12));
+          for (int k = 1; k <= 4; ++k) values.push_back(NumberText(shape->text(k).toDouble()));
           shapes->scrollToItem(shape);
           const QPoint at = shapes->visualItemRect(shape).center();
           QTest::mouseClick(shapes->viewport(), Qt::LeftButton, {}, at);
@@ -728,8 +745,75 @@ private:
     ASSERT_TRUE(j_.StepsDone()) << ::testing::PrintToString(j_.StepsLeft());
     ASSERT_TRUE(Journey::WaitUntil([&] { return ActiveName(j_) == name.toStdString(); })) << "not opened again";
     p.win = j_.Active();
-    for (auto& [key, h] : p.tables) h = {{h.current()}};
+    std::map<std::string, History> kept;
+    for (const auto& [key, h] : p.tables) {
+      State rows = saved(p, key, h.current());
+      // The file keeps some tables sorted: the order of the rows is the program's own, as a
+      // check's is, the rows are the model's.
+      State read = readTable(p, key), sortedRows = rows;
+      std::sort(read.begin(), read.end());
+      std::sort(sortedRows.begin(), sortedRows.end());
+      kept[key] = {{read == sortedRows ? readTable(p, key) : rows}};
+    }
+    p.tables = std::move(kept);
     show(firstTable());
+  }
+
+  // Whether the load case's wind record goes into the file: its LOAD FACTORS has a first row.
+  static bool recordWritten(const Project& p, const std::string& key) {
+    const State& factors = p.tables.at(KeyOf("LOAD FACTORS", LoadCaseOf(key))).current();
+    return !factors.empty() && Filled(factors.front());
+  }
+
+  // A table as its file keeps it: a row is a record of numbers and texts, a number left blank
+  // comes back as 0, a blank row is no record.
+  State saved(const Project& p, const std::string& key, State rows) const {
+    const Edited& t = *edited(key);
+    const std::string title = t.title.toStdString();
+    const auto def = std::find_if(p.win->TblInfoList.begin(), p.win->TblInfoList.end(),
+                                  [&](const TblInfo& i) { return i.Title == title; });
+    if (def == p.win->TblInfoList.end()) {
+      ADD_FAILURE() << "no definition of " << title;
+      return rows;
+    }
+    // A load case's wind record is its first row's, whatever the rows below hold, and it is written
+    // only with a row of the load case's LOAD FACTORS; where it was not, the file gives a record of
+    // zeros, or none, and the tables stay as a new load case's.
+    if (t.windRecord) {
+      rows.resize(std::min<std::size_t>(rows.size(), 1));
+      if (!recordWritten(p, key)) {
+        if (!t.recordKept) return fresh_.at(t.title);
+        rows.clear();
+      } else if (!rows.empty()) {
+        // The record's comment is the LOAD FACTORS row's, and both tables show it.
+        rows.front().back() = p.tables.at(KeyOf("LOAD FACTORS", LoadCaseOf(key))).current().front().back();
+      }
+    }
+    // The column of a row's pictures holds no value of the file's.
+    if (def->HasAttachCol)
+      for (QStringList& row : rows)
+        if (def->NumCols < row.size()) row[def->NumCols] = QString();
+    std::erase_if(rows, [](const QStringList& row) { return !Filled(row); });
+    if (t.windRecord && rows.empty() && (t.recordKept || recordWritten(p, key)))
+      rows.push_back(QStringList(QVector<QString>(def->NumCols + (def->HasAttachCol ? 2 : 1))));
+    for (QStringList& row : rows)
+      for (int c = 1; c <= row.size(); ++c) {
+        const bool number = (c <= static_cast<int>(def->ColKinds.size()) && def->ColKinds[c - 1] != kTextCol) ||
+                            std::find(t.numbersInFile.begin(), t.numbersInFile.end(), c) != t.numbersInFile.end();
+        if (number && row[c - 1].isEmpty()) row[c - 1] = "0";
+      }
+    for (QStringList& row : rows)
+      for (const auto& [c, shown] : t.zeroReadsAs)
+        if (row[c - 1] == "0") row[c - 1] = shown;
+    if (t.keyCol > 0)
+      for (std::size_t r = 0; r < rows.size();) {
+        const QString key = rows[r][t.keyCol - 1];
+        const bool later = std::any_of(rows.begin() + static_cast<std::ptrdiff_t>(r) + 1, rows.end(),
+                                       [&](const QStringList& other) { return other[t.keyCol - 1] == key; });
+        if (later) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(r));
+        else ++r;
+      }
+    return rows;
   }
 
   // The table on screen by the model's key: the one the model had when its grid still shows it,
@@ -816,11 +900,11 @@ const Edition kMast{"TORVALEER",
                     FirstMast,
                     Another<1, true, 1>,
                     {{"GUY GEOMETRY", {1, 2, 4, 5, 6}, false, false, false, 0, false, true},
-                     {"DISCRETE APPURTENANCES", {1, 3, 4, 5}},
+                     {"DISCRETE APPURTENANCES", {1, 3, 4, 5}, false, false, false, 0, false, false, {2}},
                      {"LATTICE PANEL GEOMETRY", {2, 3, 4, 5, 6}},
-                     {"MATERIAL TYPES", {2, 3, 4, 5, 6, 7}, false, false, false, 0, true},
-                     {"WIND LOADING", {1, 2}, true, false, true},
-                     {"LOAD FACTORS", {1, 2, 3}, true, true, true}}};
+                     {"MATERIAL TYPES", {2, 3, 4, 5, 6, 7}, false, false, false, 0, true, false, {}, false, false, {}, 2},
+                     {"WIND LOADING", {1, 2}, true, false, true, 0, false, false, {}, true, true},
+                     {"LOAD FACTORS", {1, 2, 3}, true, true, true, 0, false, false, {}, true, true, {{4, "1"}, {6, "0.01"}}}}};
 const Edition kInspection{"BREVANTHOLE 3",
                           FirstSite,
                           Another<1, true, 0>,
@@ -832,8 +916,8 @@ const Edition kNetwork{"QUARVENTILOS",
                        Another<0, false, 0>,
                        {{"NETWORK NODES", {1, 2, 3, 4}},
                         {"CABLE ELEMENTS", {1, 2, 3, 5, 6}},
-                        {"ENVIRONMENTAL LOADS", {2, 6}, true},
-                        {"LOAD FACTORS", {1, 2, 3}, true, true, true},
+                        {"ENVIRONMENTAL LOADS", {2, 6}, true, false, false, 0, false, false, {}, true},
+                        {"LOAD FACTORS", {1, 2, 3}, true, true, true, 0, false, false, {}, true, false, {{4, "1"}, {5, "0.01"}}},
                         {"EXTRA LOADS ON NODES", {1, 2, 3}, true}}};
 
 void RunModel(const Edition& e) {
