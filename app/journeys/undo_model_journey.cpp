@@ -325,7 +325,7 @@ private:
   }
 
   // The row the step acts on: one of the table's rows or the one below its last, logged with what
-  // the step does there; and its index among the model's rows.
+  // the step does there.
   int rowFor(int rows, const std::string& what) {
     const int first = Journey::FirstDataRow(*grid());
     const int below = std::min(rows, grid()->Book().MaxRow() - first);
@@ -340,6 +340,7 @@ private:
     const int row = rowFor(static_cast<int>(shownHistory().current().size()), what + " col " + std::to_string(col));
     return {row, col};
   }
+  // The row's place among the model's rows.
   int index(int row) { return row - Journey::FirstDataRow(*grid()); }
 
   // The rows with the cells written from the column on: a row past the last is made for them.
@@ -728,8 +729,11 @@ private:
     press(Qt::Key_S, Qt::ControlModifier);
     confirm_ = false;
     frmPelmora* closing = p.win;
+    const std::size_t mark = j_.Mark();
     j_.RunMenu("mnuWindowClose");
     ASSERT_TRUE(Journey::WaitUntil([&] { return j_.Active() != closing; })) << "the window stayed open";
+    for (const std::string& told : j_.ToldSince(mark))
+      EXPECT_FALSE(told.starts_with("Would you like to save the project?")) << "Ctrl+S saved nothing";
     const QString name = p.name;
     j_.WhenModal<dlgProjectManagerView>(
         [name](dlgProjectManagerView& manager) {
@@ -896,29 +900,34 @@ frmPelmora* Another(Journey& j, const QString& name) {
   return ActiveName(j) == name.toStdString() ? j.Active() : nullptr;
 }
 
-const Edition kMast{"TORVALEER",
-                    FirstMast,
-                    Another<1, true, 1>,
-                    {{"GUY GEOMETRY", {1, 2, 4, 5, 6}, false, false, false, 0, false, true},
-                     {"DISCRETE APPURTENANCES", {1, 3, 4, 5}, false, false, false, 0, false, false, {2}},
-                     {"LATTICE PANEL GEOMETRY", {2, 3, 4, 5, 6}},
-                     {"MATERIAL TYPES", {2, 3, 4, 5, 6, 7}, false, false, false, 0, true, false, {}, false, false, {}, 2},
-                     {"WIND LOADING", {1, 2}, true, false, true, 0, false, false, {}, true, true},
-                     {"LOAD FACTORS", {1, 2, 3}, true, true, true, 0, false, false, {}, true, true, {{4, "1"}, {6, "0.01"}}}}};
+const Edition kMast{
+    "TORVALEER",
+    FirstMast,
+    Another<1, true, 1>,
+    {{.title = "GUY GEOMETRY", .cols = {1, 2, 4, 5, 6}, .guys = true},
+     {.title = "DISCRETE APPURTENANCES", .cols = {1, 3, 4, 5}, .numbersInFile = {2}},
+     {.title = "LATTICE PANEL GEOMETRY", .cols = {2, 3, 4, 5, 6}},
+     {.title = "MATERIAL TYPES", .cols = {2, 3, 4, 5, 6, 7}, .picker = true, .keyCol = 2},
+     {.title = "WIND LOADING", .cols = {1, 2}, .perLoadCase = true, .fixedRows = true, .windRecord = true,
+      .recordKept = true},
+     {.title = "LOAD FACTORS", .cols = {1, 2, 3}, .perLoadCase = true, .below = true, .fixedRows = true,
+      .windRecord = true, .recordKept = true, .zeroReadsAs = {{4, "1"}, {6, "0.01"}}}}};
 const Edition kInspection{"BREVANTHOLE 3",
                           FirstSite,
                           Another<1, true, 0>,
-                          {{"TRANSIT LOCATION", {2, 3, 4, 5}, false, false, false, 6},
-                           {"TRANSIT READINGS", {2, 3, 4, 5}},
-                           {"GUY GEOMETRY", {1, 2, 4, 5, 6}}}};
-const Edition kNetwork{"QUARVENTILOS",
-                       FirstNetwork,
-                       Another<0, false, 0>,
-                       {{"NETWORK NODES", {1, 2, 3, 4}},
-                        {"CABLE ELEMENTS", {1, 2, 3, 5, 6}},
-                        {"ENVIRONMENTAL LOADS", {2, 6}, true, false, false, 0, false, false, {}, true},
-                        {"LOAD FACTORS", {1, 2, 3}, true, true, true, 0, false, false, {}, true, false, {{4, "1"}, {5, "0.01"}}},
-                        {"EXTRA LOADS ON NODES", {1, 2, 3}, true}}};
+                          {{.title = "TRANSIT LOCATION", .cols = {2, 3, 4, 5}, .listCol = 6},
+                           {.title = "TRANSIT READINGS", .cols = {2, 3, 4, 5}},
+                           {.title = "GUY GEOMETRY", .cols = {1, 2, 4, 5, 6}}}};
+const Edition kNetwork{
+    "QUARVENTILOS",
+    FirstNetwork,
+    Another<0, false, 0>,
+    {{.title = "NETWORK NODES", .cols = {1, 2, 3, 4}},
+     {.title = "CABLE ELEMENTS", .cols = {1, 2, 3, 5, 6}},
+     {.title = "ENVIRONMENTAL LOADS", .cols = {2, 6}, .perLoadCase = true, .windRecord = true},
+     {.title = "LOAD FACTORS", .cols = {1, 2, 3}, .perLoadCase = true, .below = true, .fixedRows = true,
+      .windRecord = true, .zeroReadsAs = {{4, "1"}, {5, "0.01"}}},
+     {.title = "EXTRA LOADS ON NODES", .cols = {1, 2, 3}, .perLoadCase = true}}};
 
 void RunModel(const Edition& e) {
   for (const unsigned long seed : Seeds()) {
