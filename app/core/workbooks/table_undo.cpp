@@ -342,8 +342,10 @@ void SelectUndoBuffer(frmPelmora& win, TableCommandHost& host, std::string_view 
 void FollowUndoGrid(frmPelmora& win, TableCommandHost& host) { selectShown(win, host); }
 
 void SelectShownUndoBuffer(frmPelmora& win, TableCommandHost& host) {
+  const auto before = win.clsUndo;
   if (selectShown(win, host)) {
-    RefreshUndoRedoStatus(win, host);
+    // A buffer newly selected has had its status shown.
+    if (win.clsUndo == before) RefreshUndoRedoStatus(win, host);
     return;
   }
   win.clsUndo.reset();
