@@ -221,14 +221,12 @@ public:
       projects_.push_back(std::move(p));
       active_ = projects_.size() - 1;
       Project& made = projects_.back();
-      // What a table starts as: a new project's, read once; a new load case's tables start as the
-      // first load case's of a project just made.
-      for (const Edited& t : e_.tables)
-        for (int n = t.perLoadCase ? 1 : 0; n <= (t.perLoadCase ? made.loadCases : 0); ++n) {
-          const std::string key = KeyOf(t.title, n);
-          made.tables[key] = {{readTable(made, key)}};
-          if (n == 1 && fresh_.find(t.title) == fresh_.end()) fresh_[t.title] = made.tables[key].current();
-        }
+      // Every table of the project, as a new project's stand, read once; a new load case's tables
+      // start as the first load case's of a project just made.
+      for (const std::string& key : sheetsOf(made)) {
+        made.tables[key] = {{readTable(made, key)}};
+        if (LoadCaseOf(key) == 1 && !fresh_.contains(TitleOf(key))) fresh_[TitleOf(key)] = made.tables[key].current();
+      }
       show(firstTable());
     }
     return true;
@@ -285,6 +283,20 @@ private:
   // The grid of the table the model has on screen.
   WorkbookView* grid() {
     return shownTable().below ? j_.ViewOf(win())->Grid(win().bkLCSplit) : j_.ShownGrid(win());
+  }
+
+  // The sheets of the project's tables: the project-wide workbook's and each load case's, after
+  // the first sheet of each, which holds none.
+  static std::vector<std::string> sheetsOf(const Project& p) {
+    std::vector<std::string> keys;
+    const auto add = [&](const Workbook& book) {
+      Workbook probe;
+      probe.Attach(book.Handle());
+      for (std::int32_t s = 2; s <= probe.NumSheets(); ++s) keys.push_back(probe.SheetName(s));
+    };
+    add(p.win->bvGenTbls);
+    for (const Workbook& book : p.win->bvLCTbls) add(book);
+    return keys;
   }
 
   // A table of the project, whether or not it is on screen.
@@ -445,7 +457,7 @@ private:
         const std::string now = project().shown;
         std::vector<std::string> to;
         for (const auto& [key, h] : project().tables) {
-          if (key == now) continue;
+          if (key == now || !edited(key)) continue;
           if (kind == Kind::LoadCase ? TitleOf(key) == TitleOf(now) && LoadCaseOf(key) > 0 : TitleOf(key) != TitleOf(now))
             to.push_back(key);
         }
@@ -477,7 +489,7 @@ private:
         project().shown = screenKey();
         // A table the model does not edit (one the check found wrong): the user goes back to the
         // first table.
-        if (!project().tables.contains(project().shown)) {
+        if (!edited(project().shown) || !project().tables.contains(project().shown)) {
           note("the check shows " + project().shown);
           show(firstTable());
         }
@@ -751,6 +763,12 @@ private:
     p.win = j_.Active();
     std::map<std::string, History> kept;
     for (const auto& [key, h] : p.tables) {
+      // A table the journey never edits comes back as the file gives it: the model knows the file's
+      // rules of the tables it edits.
+      if (!edited(key)) {
+        kept[key] = {{readTable(p, key)}};
+        continue;
+      }
       State rows = saved(p, key, h.current());
       // The file keeps some tables sorted: the order of the rows is the program's own, as a
       // check's is, the rows are the model's.
@@ -835,6 +853,13 @@ private:
       if (p.win->PrjNOfLC != p.loadCases) {
         wrong = p.name.toStdString() + " has " + std::to_string(p.win->PrjNOfLC) + " load cases, the model " +
                 std::to_string(p.loadCases);
+        break;
+      }
+      std::vector<std::string> sheets = sheetsOf(p), keys;
+      for (const auto& [key, h] : p.tables) keys.push_back(key);
+      std::sort(sheets.begin(), sheets.end());
+      if (sheets != keys) {
+        wrong = p.name.toStdString() + "'s tables are not the model's";
         break;
       }
       for (const auto& [key, h] : p.tables) {
