@@ -124,6 +124,10 @@ struct Edited {
   bool windRecord = false, recordKept = false;
   std::vector<std::pair<int, QString>> zeroReadsAs = {};  // a stored 0 the file's reader shows so
   int keyCol = 0;  // the column that names a record: of rows naming one, the last is kept
+  // A table whose rows share their records with this one's by the number in its column
+  // partnerKeyCol: a number it has and this table has not comes back as a row of zeros here.
+  QString partner = {};
+  int partnerKeyCol = 0;
 };
 
 struct Edition {
@@ -816,6 +820,18 @@ private:
       for (QStringList& row : rows)
         if (def->NumCols < row.size()) row[def->NumCols] = QString();
     std::erase_if(rows, [](const QStringList& row) { return !Filled(row); });
+    if (!t.partner.isEmpty()) {
+      const auto keyOf = [](const QString& text) { return text.isEmpty() ? QString("0") : text; };
+      for (const QStringList& other : p.tables.at(KeyOf(t.partner, 0)).current()) {
+        if (!Filled(other)) continue;
+        const QString key = keyOf(other[t.partnerKeyCol - 1]);
+        if (std::none_of(rows.begin(), rows.end(), [&](const QStringList& row) { return keyOf(row[t.keyCol - 1]) == key; })) {
+          QStringList zeros(QVector<QString>(def->NumCols + (def->HasAttachCol ? 2 : 1)));
+          zeros[t.keyCol - 1] = key;
+          rows.push_back(zeros);
+        }
+      }
+    }
     if (t.windRecord && rows.empty() && (t.recordKept || recordWritten(p, key)))
       rows.push_back(QStringList(QVector<QString>(def->NumCols + (def->HasAttachCol ? 2 : 1))));
     for (QStringList& row : rows)
@@ -932,7 +948,9 @@ const Edition kMast{
     {{.title = "GUY GEOMETRY", .cols = {1, 2, 4, 5, 6}, .guys = true},
      {.title = "DISCRETE APPURTENANCES", .cols = {1, 3, 4, 5}, .numbersInFile = {2}},
      {.title = "LATTICE PANEL GEOMETRY", .cols = {2, 3, 4, 5, 6}},
-     {.title = "MATERIAL TYPES", .cols = {2, 3, 4, 5, 6, 7}, .picker = true, .keyCol = 2},
+     // A material's type and its properties are one record of the file.
+     {.title = "MATERIAL TYPES", .cols = {2, 3, 4, 5, 6, 7}, .picker = true, .keyCol = 2,
+      .partner = "MATERIAL PROPERTIES", .partnerKeyCol = 1},
      {.title = "WIND LOADING", .cols = {1, 2}, .perLoadCase = true, .fixedRows = true, .windRecord = true,
       .recordKept = true},
      {.title = "LOAD FACTORS", .cols = {1, 2, 3}, .perLoadCase = true, .below = true, .fixedRows = true,
