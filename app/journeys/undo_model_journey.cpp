@@ -520,6 +520,9 @@ private:
       note("Escape on the refused \"" + editor->text().toStdString() + "\"");
       QTest::keyClick(editor, Qt::Key_Escape);
     }
+    // What the step left for the event loop (a write's check whether the table changed after all)
+    // runs before the user looks at the menu.
+    QCoreApplication::processEvents();
   }
 
   void typed() {
@@ -1091,4 +1094,29 @@ TEST(UndoModelJourney, ACheckThatDropsABlankRowAndSortsIsOneStep) {
     EXPECT_EQ(bottoms(), step.shown) << step.what;
   }
   EXPECT_FALSE(j.Offered("mnuEditReDo"));
+}
+
+// A guy's diameter of 1.6 saved and read back holds the file's single-precision 1.6; 1.6 typed over
+// it again is no change the user can see, and Undo is not offered for it. 1.7 typed then is.
+TEST(UndoModelJourney, AValueReadBackFromTheFileAndTypedAgainIsNoChange) {
+  Journey j;
+  WorkbookView* grid = NewMastsTable(j, "GUY GEOMETRY");
+  ASSERT_NE(grid, nullptr);
+  const int row = Journey::FirstDataRow(*grid);
+  constexpr int kDiameter = 4;
+  Journey::TypeIntoCell(*grid, row, kDiameter, "1.6");
+  j.RunMenu("mnuFileSave");
+  frmPelmora* again = j.CloseAndOpenAgain("Mast U");
+  ASSERT_NE(again, nullptr);
+  j.PickNode(*again, "GUY GEOMETRY");
+  grid = j.ShownGrid(*again);
+  ASSERT_NE(grid, nullptr);
+  // The file's 1.6 is the single nearest it, which the workbook holds as it is.
+  ASSERT_EQ(grid->Book().ValueRC(row, kDiameter), CellValue{static_cast<double>(1.6f)});
+  ASSERT_FALSE(j.Offered("mnuEditUnDo"));
+  Journey::TypeIntoCell(*grid, row, kDiameter, "1.6");
+  // Undo goes out once the write's check has run from the event loop.
+  EXPECT_TRUE(Journey::WaitUntil([&] { return !j.Offered("mnuEditUnDo"); }, 2000)) << "1.6 typed over the file's 1.6";
+  Journey::TypeIntoCell(*grid, row, kDiameter, "1.7");
+  EXPECT_TRUE(j.Offered("mnuEditUnDo")) << "1.7 typed over it";
 }
