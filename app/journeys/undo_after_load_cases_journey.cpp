@@ -36,14 +36,19 @@ const Edition kEditions[] = {{"TORVALEER", "WIND LOADING", 2, Mast, std::string(
 // The node of load case n as the tree names it: 1-"A", 2-"B".
 QString LoadCaseNode(int n) { return QString("%1-\"%2\"").arg(n).arg(QChar('A' + n - 1)); }
 
-// Ctrl+Z or Ctrl+Y to the widget that has the keyboard; the keyboard back in the main window once
-// the progress window of the step has gone.
+// The keyboard back in the main window, as the user gives it back.
+void BackToTheMainWindow(Journey& j) {
+  if (j.view().isActiveWindow()) return;
+  j.view().activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&j.view()));
+}
+
+// Ctrl+Z or Ctrl+Y to the widget that has the keyboard; on a desktop a progress window closing late
+// may have taken the main window's activation, which the user gives back first.
 void Control(Journey& j, Qt::Key key) {
+  BackToTheMainWindow(j);
   Journey::Press(key, Qt::ControlModifier);
-  if (!j.view().isActiveWindow()) {
-    j.view().activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&j.view()));
-  }
+  BackToTheMainWindow(j);
 }
 
 class Fixture {
