@@ -7,6 +7,7 @@
 #include "guyed_mast.h"
 #include "project_windows.h"
 
+#include "command_gate.h"
 #include "pelmora_view.h"
 
 #include <QTest>
@@ -76,9 +77,14 @@ public:
   void type(const QString& text) { Journey::TypeIntoCell(grid(), row(), e_.col, text); }
 
   // The load-case command of that menu item; a deletion is confirmed.
+  // What the command left for the event loop (the grids' moves seen once it is over) is done before
+  // the user clicks again, and the keyboard is back in the main window.
   void command(const char* menu) {
     if (std::string(menu) == "mnuToolsDelLC") j_.AnswerNext(PromptAnswer::Yes);
     j_.RunMenu(menu);
+    Journey::WaitUntil([] { return !CommandGate::Busy(); });
+    QCoreApplication::processEvents();
+    BackToTheMainWindow(j_);
   }
 
   // What the Edit menu offers, as "undo redo", "undo", "redo" or "".
