@@ -501,7 +501,10 @@ void Journey::ClickListButton(WorkbookView& grid, int row, int col) {
   grid.scrollTo(cell);
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
   QCoreApplication::processEvents();
-  auto* button = view().findChild<QToolButton*>("cmdListButton");
+  // The button of the grid's own project window: each window has one.
+  QToolButton* button = nullptr;
+  for (QWidget* w = grid.parentWidget(); w && !button; w = w->parentWidget())
+    button = w->findChild<QToolButton*>("cmdListButton");
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return button->isVisible(); }, 2000));
   QTest::mouseClick(button, Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include "load_case_workbooks.h"
 #include "project_window_host.h"
 #include "refresh_data.h"
+#include "sheet_names.h"
 #include "table_undo.h"
 
 #include <string>
@@ -30,6 +31,18 @@ std::int32_t fallbackSheet(const frmPelmora& win) {
   if (win.tvTables.Count() < 2) return 2;
   const std::int32_t sheet = FindTblInWBook(win.bvGenTbls, frmPelmora::NodeTable(win.tvTables.Item(2)).Text);
   return sheet > 0 ? sheet : 2;
+}
+
+// The tree selects the table the main pane shows, which the window's next activation shows again:
+// the node selected may have gone with its load case, or now be another load case's.
+void selectMainPanesNode(frmPelmora& win) {
+  if (win.tclMain.Tab != 1 && win.tvTables.SelectedItem()) return;
+  const Workbook& grid = win.tclMain.Tab == 1 ? win.bkLCTbls : win.bkGenTbls;
+  const std::string sheet = grid.SheetName(grid.Sheet());
+  TreeNode* node = TableNodeOf(win.tvTables, General::GetLoadCaseNum(sheet), General::GetTitleFromSheetName(sheet));
+  if (!node) return;
+  win.tvTables.SetSelectedItem(node);
+  win.LastNodeIndex = node->Index();
 }
 
 }  // namespace
@@ -114,6 +127,7 @@ bool frmPelmora::DelLoadCaseFromPrj(std::int16_t n) {
       selectSheet(bkGenTbls, fallbackSheet(*this));
     }
     ShowShownTableHelp();
+    SelectShownUndoBuffer(*this, around);
     return true;
   }
   if (tclMain.Tab == 1) {
@@ -124,6 +138,9 @@ bool frmPelmora::DelLoadCaseFromPrj(std::int16_t n) {
     if (splitShown == n) selectSheet(bkLCSplit, 2);
     around.bkLCSplit_SelChange();
   }
+  selectMainPanesNode(*this);
+  // The table shown takes its own buffer: the one selected may have gone or be another table's.
+  SelectShownUndoBuffer(*this, around);
   ShowShownTableHelp();
   return true;
 }

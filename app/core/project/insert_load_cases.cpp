@@ -56,5 +56,6 @@ bool frmPelmora::InsertLoadCaseToPrj(std::int32_t LCnum) {
     if (splitShown == n) bkLCSplit.SetSheet(2);
     around.bkLCSplit_SelChange();
   }
+  SelectShownUndoBuffer(*this, around);
   return true;
 }

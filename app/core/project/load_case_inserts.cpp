@@ -6,6 +6,7 @@
 #include "load_case_copies.h"
 #include "load_case_nodes.h"
 #include "project_window_host.h"
+#include "table_undo.h"
 #include "vb_rules.h"
 
 namespace {
@@ -48,6 +49,7 @@ bool frmPelmora::CopyInsertLoadCase(std::int16_t LCnum) {
   if (!InsertLoadCase(LCnum)) return false;
   CopyLoadCaseData(*this, around, static_cast<std::int16_t>(LCnum + 1), LCnum);
   if (bkLCTbls.NumSheets() >= 2) bkLCTbls.SetSheet(2);
+  SelectShownUndoBuffer(*this, around);
   return true;
 }
 
@@ -67,5 +69,6 @@ bool frmPelmora::DuplicateLoadCase(std::int16_t LCnum, const std::function<void(
     return false;
   }
   CopyLoadCaseData(*this, around, n, PrjNOfLC);
+  SelectShownUndoBuffer(*this, around);
   return true;
 }

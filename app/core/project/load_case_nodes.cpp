@@ -95,6 +95,14 @@ TreeNode* LoadCaseHeading(const TableTree& tree) {
   return nullptr;
 }
 
+TreeNode* TableNodeOf(const TableTree& tree, std::int16_t loadCase, std::string_view title) {
+  for (std::int32_t k = 1; k <= tree.Count(); ++k) {
+    TreeNode& node = tree.Item(k);
+    if (node.TagValue() == loadCase && node.Text == title && node.Root()->Text != kDefaultLoading) return &node;
+  }
+  return nullptr;
+}
+
 bool frmPelmora::AddLoadCaseToTblLst(std::int16_t LoadCaseN, std::int16_t relSh, TreeNode* curNode) {
   const std::string_view heading =
       catalogue_.EditionMode() == kInspectionEdition ? kSiteConditions : kLoadingConditions;

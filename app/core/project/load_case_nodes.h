@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 std::string LoadCaseNodeText(std::int16_t n);
 
@@ -15,3 +16,7 @@ void RenumberLoadCaseNode(TreeNode* node, std::int16_t k);
 
 // The load-case heading: the first top-level node whose Tag is -1; null when there is none.
 TreeNode* LoadCaseHeading(const TableTree& tree);
+
+// The node that shows the table of that title in load case loadCase (0: the project-wide table);
+// null when the tree has none. The default-loading group's nodes show no table and are passed over.
+TreeNode* TableNodeOf(const TableTree& tree, std::int16_t loadCase, std::string_view title);

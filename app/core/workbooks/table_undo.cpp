@@ -91,6 +91,15 @@ std::int32_t filledRows(const CellBlock& block) {
   return 0;
 }
 
+// Numbers that the project's file keeps as one (to single precision) are one value: a value read
+// back from the file and the same value entered again are no change.
+bool sameValue(const CellValue& a, const CellValue& b) {
+  const double* x = std::get_if<double>(&a);
+  const double* y = std::get_if<double>(&b);
+  if (x && y) return static_cast<float>(*x) == static_cast<float>(*y);
+  return a == b;
+}
+
 // Two states of a table the user cannot tell apart: the same cells, whatever blank rows follow.
 bool sameTable(const clsTblData& a, const clsTblData& b) {
   if (a.CommentedRows != b.CommentedRows || a.RowPictures != b.RowPictures) return false;
@@ -101,7 +110,7 @@ bool sameTable(const clsTblData& a, const clsTblData& b) {
   const std::int32_t cols = std::max(x.Cols(), y.Cols());
   for (std::int32_t r = 1; r <= rows; ++r)
     for (std::int32_t c = 1; c <= cols; ++c)
-      if ((c <= x.Cols() ? x(r, c) : kEmpty) != (c <= y.Cols() ? y(r, c) : kEmpty)) return false;
+      if (!sameValue(c <= x.Cols() ? x(r, c) : kEmpty, c <= y.Cols() ? y(r, c) : kEmpty)) return false;
   return true;
 }
 
@@ -341,6 +350,18 @@ void SelectUndoBuffer(frmPelmora& win, TableCommandHost& host, std::string_view 
 }
 
 void FollowUndoGrid(frmPelmora& win, TableCommandHost& host) { selectShown(win, host); }
+
+void SelectShownUndoBuffer(frmPelmora& win, TableCommandHost& host) {
+  const auto before = win.clsUndo;
+  if (selectShown(win, host)) {
+    // A buffer newly selected has had its status shown.
+    if (win.clsUndo == before) RefreshUndoRedoStatus(win, host);
+    return;
+  }
+  win.clsUndo.reset();
+  clsUndo_UndoEnabled(win, host, false);
+  clsUndo_RedoEnabled(win, host, false);
+}
 
 void RefreshUndoRedoStatus(frmPelmora& win, TableCommandHost& host) {
   if (!win.clsUndo) return;

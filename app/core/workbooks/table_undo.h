@@ -89,6 +89,10 @@ void SelectUndoBuffer(frmPelmora& win, TableCommandHost& host, std::string_view 
 // Undo and Redo act on the table being edited (a load case's LOAD FACTORS below its WIND LOADING,
 // the split pane's table).
 void FollowUndoGrid(frmPelmora& win, TableCommandHost& host);
+// After a load-case command: the table in the grid used last takes its own buffer, whatever buffer
+// was selected before (one renumbered or dropped with its load case), and the menu and toolbar
+// follow it; none is selected, and nothing offered, while that grid shows none of the tables.
+void SelectShownUndoBuffer(frmPelmora& win, TableCommandHost& host);
 // The window's activation: the menu and toolbar follow the selected buffer again.
 void RefreshUndoRedoStatus(frmPelmora& win, TableCommandHost& host);
 

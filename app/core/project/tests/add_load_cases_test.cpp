@@ -1,6 +1,7 @@
 // Adding and inserting load cases: the workbook of a new load case, the per-load-case values,
 // the renumbered sheets of the load cases that move up, the grids, and the calls refused.
 #include "load_case_project.h"
+#include "row_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,12 @@ TEST(InsertLoadCaseToPrj, UndoBuffersFollowTheirTables) {
   auto second = p.win.UndoBuffers.item("LOAD_C2*EXTRA LOADINGS");
   auto projectWide = p.win.UndoBuffers.item("GUY GEOMETRY");
   ASSERT_TRUE(p.win.InsertLoadCaseToPrj(2));
-  EXPECT_EQ(p.win.UndoBuffers.Count(), 3);
+  // The three, and the buffer of the table on screen, which becomes the selected one.
+  const Workbook& shown = GridUsedLast(p.win);
+  const std::string onScreen = shown.SheetName(shown.Sheet());
+  EXPECT_EQ(p.win.UndoBuffers.Count(), 4) << onScreen;
+  ASSERT_NE(p.win.clsUndo, nullptr);
+  EXPECT_EQ(p.win.clsUndo->SheetName(), onScreen);
   EXPECT_EQ(p.win.UndoBuffers.item("LOAD_C1*WIND LOADING"), first);
   EXPECT_EQ(p.win.UndoBuffers.item("LOAD_C3*EXTRA LOADINGS"), second);
   EXPECT_EQ(p.win.UndoBuffers.item("GUY GEOMETRY"), projectWide);
@@ -181,7 +187,12 @@ TEST(InsertLoadCaseToPrj, GridsThatShowedTheNumberShowTheNewLoadCase) {
     p.win.tclMain.Tab = c.mainTab;
     p.win.tclSplit.Tab = c.splitTab;
     ASSERT_TRUE(p.win.InsertLoadCaseToPrj(2));
-    EXPECT_EQ(p.host.log, c.calls) << c.mainShows << c.splitShows;
+    // The menu's Undo and Redo follow the table then on screen, which has nothing to take back.
+    std::vector<std::string> calls, menu;
+    for (const std::string& call : p.host.log) (call.starts_with("enable ") ? menu : calls).push_back(call);
+    EXPECT_EQ(calls, c.calls) << c.mainShows << c.splitShows;
+    EXPECT_EQ(menu, (std::vector<std::string>{"enable mnuEditReDo off", "enable cMainToolbar.redo off",
+                                              "enable mnuEditUnDo off", "enable cMainToolbar.undo off"}));
     const WorkbookHandle added = p.win.bvLCTbls[1].Handle();
     const std::int32_t mainNow = c.mainShows == 2 ? 2 : c.mainShows + (c.mainShows > 2);
     EXPECT_EQ(p.win.bkLCTbls.Handle(), p.win.bvLCTbls[mainNow - 1].Handle()) << c.mainShows;

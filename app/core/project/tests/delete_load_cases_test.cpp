@@ -1,6 +1,7 @@
 // Deleting load cases: the later load cases move down a number in their sheets, values and
 // nodes; the grids that showed the deleted one; the only load case; the ticked ones.
 #include "load_case_project.h"
+#include "row_commands.h"
 #include "refresh_data.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,13 @@ TEST(DelLoadCaseFromPrj, LaterLoadCasesMoveDownANumber) {
   EXPECT_EQ(LoadCaseNodes(p.win.tvTables),
             (Lines{nodeLine(1, "1-\"A\""), nodeLine(2, "2-\"B\""), nodeLine(3, "3-\"C\"")}));
   EXPECT_EQ(p.win.Flags, (TrackFlags{true, false, false, true, false, true, false}));
-  // The undo buffers follow their tables; the deleted load case's go.
-  EXPECT_EQ(p.win.UndoBuffers.Count(), 3);
+  // The undo buffers follow their tables; the deleted load case's go. The table on screen gets one
+  // of its own, which becomes the selected one.
+  const Workbook& shown = GridUsedLast(p.win);
+  const std::string onScreen = shown.SheetName(shown.Sheet());
+  EXPECT_EQ(p.win.UndoBuffers.Count(), 4) << onScreen;
+  ASSERT_NE(p.win.clsUndo, nullptr);
+  EXPECT_EQ(p.win.clsUndo->SheetName(), onScreen);
   EXPECT_EQ(p.win.UndoBuffers.item("LOAD_C1*WIND LOADING"), first);
   EXPECT_EQ(p.win.UndoBuffers.item("LOAD_C2*WIND LOADING"), third);
   EXPECT_EQ(p.win.UndoBuffers.item("LOAD_C3*EXTRA LOADINGS"), fourth);
