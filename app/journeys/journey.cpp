@@ -112,6 +112,7 @@ void Journey::StartAgain() {
   view().close();
   if (!WaitUntil([this] { return !view().isVisible(); })) ADD_FAILURE() << "the main window stayed open";
   program_.reset();
+  stepDue_ = false;  // a step due in the old window went with it
   start({});
 }
 
@@ -137,10 +138,15 @@ bool Journey::WaitUntil(const std::function<bool()>& cond, int timeoutMs) {
 
 void Journey::poll() {
   QWidget* modal = QApplication::activeModalWidget();
-  if (!steps_.empty() && steps_.front().ready()) {
+  // A step is not taken before the one before it has run: the dialog that one answers is still up.
+  if (!steps_.empty() && !stepDue_ && steps_.front().ready()) {
     unanswered_ = nullptr;
+    stepDue_ = true;
     // Run once this timer's event is done: the step may open dialogs of its own.
-    QTimer::singleShot(0, &view(), steps_.front().act);
+    QTimer::singleShot(0, &view(), [this, act = steps_.front().act] {
+      stepDue_ = false;
+      act();
+    });
     steps_.pop_front();
     return;
   }

@@ -218,6 +218,7 @@ private:
   std::unique_ptr<MainProgram> program_;
   std::deque<Step> steps_;
   QTimer poller_;
+  bool stepDue_ = false;  // a step taken, to run once the poll is done
   // The modal dialog on screen that no step has taken yet, and for how many polls.
   QWidget* unanswered_ = nullptr;
   int unansweredPolls_ = 0;
