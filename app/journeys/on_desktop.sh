@@ -7,7 +7,7 @@
 set -u
 program="$1"
 shift
-for tool in Xvfb openbox; do
+for tool in Xvfb openbox xprop; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "on_desktop: $tool is not installed, skipped"
     exit 77
@@ -38,9 +38,15 @@ fi
 display=":$(tr -d '[:space:]' <"$work/display")"
 DISPLAY="$display" openbox >"$work/openbox.log" 2>&1 &
 wm=$!
-# A second for the window manager to take the screen before the first window shows.
-sleep 1
-if ! kill -0 "$wm" 2>/dev/null; then
+# The window manager has taken the screen once it names its check window on the root window; the
+# first window must not show before, or no one manages it.
+managed() { DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+for _ in $(seq 600); do
+  managed && break
+  kill -0 "$wm" 2>/dev/null || break
+  sleep 0.1
+done
+if ! managed; then
   echo "on_desktop: the window manager did not start"
   cat "$work/openbox.log"
   exit 1
