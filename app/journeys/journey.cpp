@@ -132,6 +132,12 @@ bool Journey::OnScreen(const QWidget* window) {
   return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
 }
 
+QDialog* Journey::ProgressWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == "Progress Status") return qobject_cast<QDialog*>(w);
+  return nullptr;
+}
+
 bool Journey::WaitUntil(const std::function<bool()>& cond, int timeoutMs) {
   return QTest::qWaitFor(cond, timeoutMs);
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QDialog;
 class QFileDialog;
 class QLineEdit;
 class QPushButton;
@@ -83,6 +84,8 @@ public:
   }
   // The window shown and exposed by the window system.
   static bool OnScreen(const QWidget* window);
+  // The program's progress window "Progress Status" while it is up; none otherwise.
+  static QDialog* ProgressWindow();
   // The queued dialog steps still waiting, by their descriptions.
   std::vector<std::string> StepsLeft() const;
   // Waits until every queued step has run.
