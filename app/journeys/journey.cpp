@@ -113,6 +113,7 @@ void Journey::StartAgain() {
   if (!WaitUntil([this] { return !view().isVisible(); })) ADD_FAILURE() << "the main window stayed open";
   program_.reset();
   stepDue_ = false;  // a step due in the old window went with it
+  acting_ = nullptr;
   start({});
 }
 
@@ -144,14 +145,18 @@ bool Journey::WaitUntil(const std::function<bool()>& cond, int timeoutMs) {
 
 void Journey::poll() {
   QWidget* modal = QApplication::activeModalWidget();
-  // A step is not taken before the one before it has run: the dialog that one answers is still up.
-  if (!steps_.empty() && !stepDue_ && steps_.front().ready()) {
+  // A step is not taken before the one before it has run, nor while it still acts on the dialog
+  // on top (a step that waits lets the events run): that dialog is the earlier step's.
+  if (!steps_.empty() && !stepDue_ && !(acting_ && modal == acting_) && steps_.front().ready()) {
     unanswered_ = nullptr;
     stepDue_ = true;
     // Run once this timer's event is done: the step may open dialogs of its own.
     QTimer::singleShot(0, &view(), [this, act = steps_.front().act] {
       stepDue_ = false;
+      const QPointer<QWidget> outer = acting_;
+      acting_ = QApplication::activeModalWidget();
       act();
+      acting_ = outer;
     });
     steps_.pop_front();
     return;

@@ -7,6 +7,7 @@
 #include "scripted_prompter.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -221,7 +222,8 @@ private:
   std::unique_ptr<MainProgram> program_;
   std::deque<Step> steps_;
   QTimer poller_;
-  bool stepDue_ = false;  // a step taken, to run once the poll is done
+  bool stepDue_ = false;       // a step taken, to run once the poll is done
+  QPointer<QWidget> acting_;  // the dialog the step running now acts on
   // The modal dialog on screen that no step has taken yet, and for how many polls.
   QWidget* unanswered_ = nullptr;
   int unansweredPolls_ = 0;
