@@ -159,7 +159,8 @@ TEST(RealInputKeysJourney, KeysHandedOverAtOnceToACommentCellAreAllTheCommentsTe
     commented = dlg.txtComment()->toPlainText();
     QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
   }, "the comment window of the letters typed");
-  ASSERT_EQ(QApplication::focusWidget(), grid);
+  // The keys go where the window system sends them: once the grid's window has the keyboard.
+  ASSERT_TRUE(Journey::WaitUntil([&] { return QApplication::focusWidget() == grid; }));
   for (const char key : std::string("ok")) QTest::keyClick(grid, key);
   ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
   QTest::qWait(100);

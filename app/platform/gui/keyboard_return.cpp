@@ -50,11 +50,14 @@ void KeyboardReturn::handBack(QWindow* closing) {
 }
 
 void TakeKeyboard(QWidget& window) {
-  // The X server is told at once; the window manager, asked as well, follows when it can.
+  // The X server is told at once; the window manager and Qt follow from the focus events it sends.
+  // Asking the window manager as well would have it set the focus a second time when it gets round
+  // to it, and the window would lose the keyboard for a moment then.
   const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   if (xcb_connection_t* x = x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr) {
     xcb_set_input_focus(x, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window.winId()), XCB_CURRENT_TIME);
     xcb_flush(x);
+    return;
   }
   window.activateWindow();
 }

@@ -30,5 +30,5 @@ private:
   std::map<QWindow*, Shown> shown_;
 };
 
-// The window takes the keyboard now, at the window system too, and is the active window.
+// The window takes the keyboard now, at the window system too, and becomes the active window.
 void TakeKeyboard(QWidget& window);
