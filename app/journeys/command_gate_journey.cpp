@@ -183,12 +183,6 @@ int Ink(const QImage& image) {
   return n;
 }
 
-QDialog* ProgressWindow() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle() == "Progress Status") return qobject_cast<QDialog*>(w);
-  return nullptr;
-}
-
 }  // namespace
 
 // Calculate Loads with a loads program that runs until the journey has looked: the progress window
@@ -220,7 +214,7 @@ TEST(CommandGateJourney, TheWaitForTheLoadsProgramPaintsTheWindowsAndRefusesWhat
     QStatusBar* bar = j.view().statusBar();
     switch (step) {
       case 0: {
-        QDialog* progress = ProgressWindow();
+        QDialog* progress = Journey::ProgressWindow();
         auto* label = progress ? progress->findChild<QLabel*>() : nullptr;
         if (!label || !progress->windowHandle() || !progress->windowHandle()->isExposed()) return;
         message = label->text();

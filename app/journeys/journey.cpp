@@ -114,6 +114,8 @@ void Journey::StartAgain() {
   view().close();
   if (!WaitUntil([this] { return !view().isVisible(); })) ADD_FAILURE() << "the main window stayed open";
   program_.reset();
+  stepDue_ = false;  // a step due in the old window went with it
+  acting_ = nullptr;
   start({});
 }
 
@@ -141,16 +143,31 @@ bool Journey::OnScreen(const QWidget* window) {
   return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
 }
 
+QDialog* Journey::ProgressWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == "Progress Status") return qobject_cast<QDialog*>(w);
+  return nullptr;
+}
+
 bool Journey::WaitUntil(const std::function<bool()>& cond, int timeoutMs) {
   return QTest::qWaitFor(cond, timeoutMs);
 }
 
 void Journey::poll() {
   QWidget* modal = QApplication::activeModalWidget();
-  if (!steps_.empty() && steps_.front().ready()) {
+  // A step is not taken before the one before it has run, nor while it still acts on the dialog
+  // on top (a step that waits lets the events run): that dialog is the earlier step's.
+  if (!steps_.empty() && !stepDue_ && !(acting_ && modal == acting_) && steps_.front().ready()) {
     unanswered_ = nullptr;
+    stepDue_ = true;
     // Run once this timer's event is done: the step may open dialogs of its own.
-    QTimer::singleShot(0, &view(), steps_.front().act);
+    QTimer::singleShot(0, &view(), [this, act = steps_.front().act] {
+      stepDue_ = false;
+      const QPointer<QWidget> outer = acting_;
+      acting_ = QApplication::activeModalWidget();
+      act();
+      acting_ = outer;
+    });
     steps_.pop_front();
     return;
   }

@@ -7,6 +7,7 @@
 #include "scripted_prompter.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QDialog;
 class QFileDialog;
 class QLineEdit;
 class QPushButton;
@@ -85,6 +87,8 @@ public:
   }
   // The window shown and exposed by the window system.
   static bool OnScreen(const QWidget* window);
+  // The program's progress window "Progress Status" while it is up; none otherwise.
+  static QDialog* ProgressWindow();
   // The queued dialog steps still waiting, by their descriptions.
   std::vector<std::string> StepsLeft() const;
   // Waits until every queued step has run.
@@ -220,6 +224,8 @@ private:
   std::unique_ptr<MainProgram> program_;
   std::deque<Step> steps_;
   QTimer poller_;
+  bool stepDue_ = false;       // a step taken, to run once the poll is done
+  QPointer<QWidget> acting_;  // the dialog the step running now acts on
   // The modal dialog on screen that no step has taken yet, and for how many polls.
   QWidget* unanswered_ = nullptr;
   int unansweredPolls_ = 0;

@@ -34,6 +34,8 @@ void TypeTheNameAtOnce(const std::string& edition, bool standardDialog) {
             return on;
           };
           const std::vector<int> before = chosen();
+          // The keys go where the window system sends them: once the dialog has the keyboard.
+          ASSERT_TRUE(Journey::WaitUntil([&dlg] { return dlg.isActiveWindow(); }));
           QTest::keyClicks(QApplication::focusWidget(), "Valley Link");
           EXPECT_TRUE(dlg.isVisible()) << "a key typed pressed a button";
           EXPECT_EQ(chosen(), before) << "a key typed changed the standard";
@@ -44,6 +46,7 @@ void TypeTheNameAtOnce(const std::string& edition, bool standardDialog) {
       [](dlgOpenNewPrjView& dlg) {
         dlgOpenNewPrj& logic = dlg.Logic();
         auto* name = dlg.Widget<QLineEdit>(&logic.txtPrjName);
+        ASSERT_TRUE(Journey::WaitUntil([&dlg] { return dlg.isActiveWindow(); }));
         QTest::keyClicks(QApplication::focusWidget(), "Valley Link");
         EXPECT_EQ(QApplication::focusWidget(), name);
         EXPECT_EQ(name->text(), "Valley Link");
@@ -74,6 +77,7 @@ TEST(NewProjectTypingJourney, RealInputPropertiesOpensWithTheCursorInTitle) {
       [](dlgOpenNewPrjView& dlg) {
         auto* title = dlg.Widget<QLineEdit>(&dlg.Logic().txtPrjTitle);
         EXPECT_EQ(title->selectedText(), title->text()) << "the title is there to be typed over";
+        ASSERT_TRUE(Journey::WaitUntil([&dlg] { return dlg.isActiveWindow(); }));
         QTest::keyClicks(QApplication::focusWidget(), "North Face");
         EXPECT_EQ(QApplication::focusWidget(), title);
         EXPECT_EQ(title->text(), "North Face");

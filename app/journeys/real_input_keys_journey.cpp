@@ -9,8 +9,10 @@
 #include "workbook_view.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -21,33 +23,31 @@
 
 namespace {
 
-// Enter on the box that has the keyboard, then keys typed at 10 ms a key as a user types them as
-// soon as the window behind has the keyboard back. On a desktop the X server types them (xdotool)
-// and delivers each to the window that has the keyboard as it comes; elsewhere each goes to the
-// widget that has the keyboard at its moment.
+// Enter on the box that has the keyboard, then, from the instant the box has closed, keys typed at
+// 10 ms a key, as a user types on without looking whether the window behind has the keyboard back.
+// On a desktop the X server types them (xdotool) and delivers each to the window that has the
+// keyboard as it comes; elsewhere each goes to the window that has the keyboard at its moment.
 class TypedKeys {
 public:
-  TypedKeys(const QString& text, QWidget& behind) {
+  TypedKeys(const QString& text, QWidget& box) {
     const QString xdotool = QStandardPaths::findExecutable("xdotool");
     if (QGuiApplication::platformName() == "xcb" && !xdotool.isEmpty()) {
-      // A key typed before the window manager gives the keyboard back reaches no window of ours.
       x_.start(xdotool, {"key", "Return"});
-      EXPECT_TRUE(Journey::WaitUntil([&] {
-        return x_.state() == QProcess::NotRunning && QGuiApplication::focusWindow() == behind.windowHandle();
-      }));
+      const QPointer<QWidget> closing(&box);
+      EXPECT_TRUE(Journey::WaitUntil([&] { return !closing || !closing->isVisible(); })) << "the box stayed";
+      x_.waitForFinished();
       x_.start(xdotool, {"type", "--delay", "10", text});
       return;
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this, text, &behind] {
-      QWidget* focused = QApplication::focusWidget();
-      // The window manager gives the keyboard back to the window the box closed over.
-      if (!focused) {
-        behind.activateWindow();
-        return;
-      }
-      QTest::keyClick(focused, text.at(next_).toLatin1());
+    QObject::connect(&timer_, &QTimer::timeout, [this, text] {
+      // A key with no window to go to is lost, as on a desktop. It is given from the event loop,
+      // as the window system gives it: the window a key opens runs its own loop, and the keys
+      // after it come there.
+      QTimer::singleShot(0, [key = text.at(next_).toLatin1()] {
+        if (QWindow* focus = QGuiApplication::focusWindow()) QTest::keyClick(focus, key);
+      });
       if (++next_ == text.size()) timer_.stop();
     });
     timer_.start();
@@ -108,14 +108,15 @@ TEST(RealInputKeysJourney, KeysTypedAt10msAfterTwoBoxesClosedWithEnterLandWhole)
     std::unique_ptr<TypedKeys> keys;
     j.WhenModal<QMessageBox>([&](QMessageBox& box) {
       ASSERT_TRUE(enterOn(box));
-      keys = std::make_unique<TypedKeys>(c.typed, *grid->window());
+      keys = std::make_unique<TypedKeys>(c.typed, box);
     }, "the second box, closed with Enter and the keys typed after it");
     QString commented;
     if (c.col == 0)
       j.WhenModal<dlgCommentView>([&](dlgCommentView& dlg) {
-        ASSERT_TRUE(Journey::WaitUntil([&] { return keys && keys->Done(); }));
-        // The last key's way through the window system.
-        QTest::qWait(200);
+        // Every key typed, and the window's text once it holds as many letters.
+        Journey::WaitUntil([&] {
+          return keys && keys->Done() && dlg.txtComment()->toPlainText().size() >= QString(c.typed).size();
+        });
         commented = dlg.txtComment()->toPlainText();
         QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
       }, "the comment window of the letter typed");
@@ -125,8 +126,14 @@ TEST(RealInputKeysJourney, KeysTypedAt10msAfterTwoBoxesClosedWithEnterLandWhole)
       j.prompter.tell("The second message.", "", PromptIcon::Information);
     });
     ASSERT_TRUE(Journey::WaitUntil([&] { return keys && keys->Done(); }));
-    QTest::qWait(200);
-    if (c.col > 0) Journey::Press(Qt::Key_Return);
+    // The in-cell editor once it holds as many letters as were typed.
+    if (c.col > 0) {
+      Journey::WaitUntil([&] {
+        const QLineEdit* editor = Journey::OpenEditor(*grid);
+        return editor && editor->text().size() >= QString(c.typed).size();
+      });
+      Journey::Press(Qt::Key_Return);
+    }
     ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
     j.prompter.onPrompt = nullptr;
     if (c.col == 0) {
@@ -152,7 +159,8 @@ TEST(RealInputKeysJourney, KeysHandedOverAtOnceToACommentCellAreAllTheCommentsTe
     commented = dlg.txtComment()->toPlainText();
     QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
   }, "the comment window of the letters typed");
-  ASSERT_EQ(QApplication::focusWidget(), grid);
+  // The keys go where the window system sends them: once the grid's window has the keyboard.
+  ASSERT_TRUE(Journey::WaitUntil([&] { return QApplication::focusWidget() == grid; }));
   for (const char key : std::string("ok")) QTest::keyClick(grid, key);
   ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
   QTest::qWait(100);

@@ -3,13 +3,18 @@
 // place = its place + c * (0.125, -0.25, 0.0625); each cable element's unstressed length = the chord
 // between its nodes as entered; each supported node (on the mast, then at the anchors) its action
 // = (10, 20, 30) times its final place, component by component. Then it writes "REPORT" into the
-// output that Tower.dir names. Exit code 1 when the input cannot be read.
+// output that Tower.dir names. Exit code 1 when the input cannot be read. When "SOLVER.AWAIT" is
+// there, the solver first waits until the file it names is (60 s at most), as a solver runs until
+// its caller has seen it running.
 #include "virudud/virudud.h"
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -29,6 +34,12 @@ std::string LineOf(std::istream& in) {
 }  // namespace
 
 int main() {
+  if (std::ifstream await("SOLVER.AWAIT", std::ios::binary); await) {
+    const std::string file = LineOf(await);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   std::ifstream towerDir("Tower.dir", std::ios::binary);
   const std::string input = LineOf(towerDir), output = LineOf(towerDir);
   CVirudud file(input.c_str(), "", "", 'I', true, 0, 0, false, 'I', false);

@@ -2,8 +2,8 @@
 
 #include "command_gate_filter.h"
 #include "qt_text.h"
+#include "window_order.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFont>
 #include <QLabel>
@@ -35,7 +35,6 @@ dlgWaitView::dlgWaitView(QWidget* owner) : owner_(owner) {}
 dlgWaitView::~dlgWaitView() { delete window_.data(); }
 
 void dlgWaitView::opened() {
-  previous_ = QApplication::activeWindow();
   // An owner kept in front of other programs keeps its progress window in front with it.
   const Qt::WindowFlags inFront = owner_ && owner_->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
                                       ? Qt::WindowStaysOnTopHint
@@ -75,10 +74,6 @@ void dlgWaitView::closed() {
   delete window_.data();
   message_ = secondRow_ = nullptr;
   bar_ = nullptr;
-  // The window took the keyboard at each repaint: hand it back at once, so the next key the user
-  // types reaches the cell they were in, whether or not a window manager would.
-  if (previous_ && previous_->isVisible()) previous_->activateWindow();
-  previous_ = nullptr;
 }
 
 void dlgWaitView::applyState(const State& s) {
@@ -149,11 +144,12 @@ void dlgWaitView::repaint(const State& s) {
   textWaiting_ = false;
   // Escape hides a dialog; the progress window stays until its caller closes it.
   if (!window_->isVisible()) window_->show();
-  // Behind other dialogs, yet above its owner; drawn at once, since the caller may block next.
-  window_->lower();
+  // With the keyboard, behind other dialogs, yet above its owner (activated first, since the
+  // window system raises the window it activates); drawn at once, since the caller may block next.
+  window_->activateWindow();
+  SendToBackOfOwner(*window_);
   if (whole) window_->repaint();
   else bar_->repaint();
-  window_->activateWindow();
   painted_ = true;
   paintedAt_ = now;
   paintedBarEnd_ = barEnd(bar_->value());

@@ -48,7 +48,6 @@ private:
 
   QWidget* owner_;
   QPointer<QDialog> window_;
-  QPointer<QWidget> previous_;  // the window that had the keyboard when the dialog opened
   QLabel* message_ = nullptr;
   QLabel* secondRow_ = nullptr;
   QProgressBar* bar_ = nullptr;

@@ -3,6 +3,7 @@
 #include "command_gate.h"
 #include "command_gate_filter.h"
 #include "file_test.h"
+#include "keyboard_return.h"
 #include "process.h"
 #include "qt_text.h"
 #include "single_instance.h"
@@ -53,6 +54,7 @@ MainProgram::MainProgram(Prompter& prompter, ProgramPlaces places)
       projects_(view_, main_, prompter, registry_, saveSteps_) {
   main_.registry = registry_;
   CommandGateFilter::Install();
+  KeyboardReturn::Install();
   // What the user asks for reads the tables with what was typed into them.
   CommandGate::SetEditEnder([this] { return projects_.EndOpenEdits(); });
   saveSteps_.SetResultsRun([this](frmPelmora& win) { projects_.GenerateInspectionResults(win); });

@@ -8,6 +8,7 @@
 #include "resis_progress_view.h"
 #include "resistance_command.h"
 #include "resistance_messages.h"
+#include "window_order.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void ProjectHost::addResistanceCommand(MainWindowServices& services) {
             resisProgressView_->setAttribute(Qt::WA_DeleteOnClose);
           }
           resisProgressView_->show();
-          resisProgressView_->lower();
+          SendToBackOfOwner(*resisProgressView_);
           return *resisProgress_;
         },
         [this] {

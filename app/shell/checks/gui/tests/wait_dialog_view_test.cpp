@@ -3,6 +3,7 @@
 #include "check_progress.h"
 #include "command_gate.h"
 #include "command_gate_filter.h"
+#include "keyboard_return.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -125,6 +126,7 @@ TEST(dlgWaitView, EveryOpeningStartsAfresh) {
 // The dialog takes the keyboard while it shows; once closed, the key the user types next must reach
 // the box they typed in before, not wait for a window manager to give it back.
 TEST(dlgWaitView, ClosingHandsTheKeyboardBackToTheWindowThatHadIt) {
+  KeyboardReturn::Install();
   QWidget owner;
   auto* cell = new QLineEdit(&owner);
   owner.show();
