@@ -1,7 +1,6 @@
 #include "main_view.h"
 
 #include "file_test.h"
-
 #include "help_panel_view.h"
 
 #include "no_catalogue.h"
