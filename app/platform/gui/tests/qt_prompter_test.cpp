@@ -1,6 +1,7 @@
 #include "qt_prompter.h"
 
 #include "file_test.h"
+#include "qt_text.h"
 #include "typed_letters.h"
 
 #include <QApplication>
@@ -55,10 +56,10 @@ TEST(QtPrompter, FileDialogsStartInTheWorkspaceElseHome) {
     QString want;
   };
   const Case cases[] = {
-      {"a workspace current", ws.toStdString(), {}, ws},
+      {"a workspace current", FromQString(ws), {}, ws},
       {"no workspace current", {}, {}, home},
-      {"a workspace no longer there", (ws + "/gone").toStdString(), {}, home},
-      {"the dialog's own folder", ws.toStdString(), own.toStdString(), own},
+      {"a workspace no longer there", FromQString(ws + "/gone"), {}, home},
+      {"the dialog's own folder", FromQString(ws), FromQString(own), own},
   };
   for (const Case& c : cases) {
     QtPrompter prompter("TORVALEER");
@@ -162,10 +163,10 @@ TEST(QtPrompter, RealInputFiltersListTheirFilesInAnyLetterCase) {
       QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(first.front()).center());
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
-    const auto chosen = prompter.openFile("Open", c.filter, folder.path().toStdString());
+    const auto chosen = prompter.openFile("Open", c.filter, FromQString(folder.path()));
     EXPECT_EQ(shown.toStdString(), c.shown.toStdString()) << c.filter;
     EXPECT_EQ(listed.join(", ").toStdString(), c.listed.join(", ").toStdString()) << c.filter << " " << c.chosen;
-    EXPECT_EQ(chosen, folder.filePath(c.listed.front()).toStdString()) << c.filter << " " << c.chosen;
+    EXPECT_EQ(chosen, FromQString(folder.filePath(c.listed.front()))) << c.filter << " " << c.chosen;
   }
 }
 
@@ -181,8 +182,8 @@ TEST(QtPrompter, RealInputSaveTakesANameTypedWithoutExtension) {
     QTest::keyClicks(QApplication::focusWidget(), "Mast Alpha");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
-  EXPECT_EQ(prompter.saveFile("", "Output File (*.txt)|*.txt|", folder.path().toStdString(), ""),
-            folder.filePath("Mast Alpha").toStdString());
+  EXPECT_EQ(prompter.saveFile("", "Output File (*.txt)|*.txt|", FromQString(folder.path()), ""),
+            FromQString(folder.filePath("Mast Alpha")));
 }
 
 namespace {
@@ -248,9 +249,9 @@ TEST(QtPrompter, RealInputNonAsciiFileNamesAreListedAndChosen) {
     TypeLetters(QApplication::focusWidget(), name);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
-  const auto chosen = prompter.openFile("Import Project", "TORVALEER FILES (*.KRX)|*.KRX", folder.path().toStdString());
+  const auto chosen = prompter.openFile("Import Project", "TORVALEER FILES (*.KRX)|*.KRX", FromQString(folder.path()));
   EXPECT_EQ(listed, (QStringList{"Mast B.KRX", name}));
   ASSERT_TRUE(chosen.has_value());
-  EXPECT_EQ(*chosen, folder.path().toStdString() + "/M\xE4st \xE5lpha Kopie.KRX");
+  EXPECT_EQ(*chosen, FromQString(folder.path()) + "/M\xE4st \xE5lpha Kopie.KRX");
   EXPECT_TRUE(std::filesystem::is_regular_file(platform::ToPath(*chosen)));
 }

@@ -24,26 +24,26 @@ TEST(CheckStandardCode, OnlyTheNineCodesStay) {
 TEST(UserDatabaseFolders, TheChosenFolderGetsItsDatabaseFolder) {
   EditionFolder ed("user_db_folders");
   const std::string data = ed.path() + "/Data";
-  std::filesystem::create_directories(data);
+  std::filesystem::create_directories(platform::ToPath(data));
   ScriptedPrompter prompter;
   std::string folder = "/old/";
 
   prompter.answerText(data);
   EXPECT_EQ(GetAntennasDBLocation(prompter, folder), "");
   EXPECT_EQ(folder, data + "/UserAntennasDB/");
-  EXPECT_TRUE(std::filesystem::is_directory(data + "/UserAntennasDB/New Group"));
+  EXPECT_TRUE(std::filesystem::is_directory(platform::ToPath(data + "/UserAntennasDB/New Group")));
   EXPECT_EQ(prompter.prompts()[0].text, "Please specify a location for your own 'User-defined' Antenna Database.");
   EXPECT_EQ(prompter.prompts()[0].initialFolder, "/old/");
 
   // The database folder itself, with a trailing separator: taken as it is, nothing made.
   prompter.answerText(data + "/UserAntennasDB/");
-  std::filesystem::remove(data + "/UserAntennasDB/New Group");
+  std::filesystem::remove(platform::ToPath(data + "/UserAntennasDB/New Group"));
   GetAntennasDBLocation(prompter, folder);
   EXPECT_EQ(folder, data + "/UserAntennasDB/");
-  EXPECT_FALSE(std::filesystem::exists(data + "/UserAntennasDB/New Group"));
+  EXPECT_FALSE(std::filesystem::exists(platform::ToPath(data + "/UserAntennasDB/New Group")));
 
   // Another letter case is another folder name.
-  std::filesystem::create_directories(data + "/userantennasdb");
+  std::filesystem::create_directories(platform::ToPath(data + "/userantennasdb"));
   prompter.answerText(data + "/userantennasdb");
   GetAntennasDBLocation(prompter, folder);
   EXPECT_EQ(folder, data + "/userantennasdb/UserAntennasDB/");
@@ -56,7 +56,7 @@ TEST(UserDatabaseFolders, TheChosenFolderGetsItsDatabaseFolder) {
   prompter.answerText(data);
   GetAntennaMountsDBLocation(prompter, mounts);
   EXPECT_EQ(mounts, data + "/UserAntennaMountsDB/");
-  EXPECT_TRUE(std::filesystem::is_directory(data + "/UserAntennaMountsDB/New Group"));
+  EXPECT_TRUE(std::filesystem::is_directory(platform::ToPath(data + "/UserAntennaMountsDB/New Group")));
   EXPECT_EQ(prompter.prompts().back().text,
             "Please specify a location for your own 'User-defined' Antenna Mounts Database.");
 }

@@ -14,7 +14,7 @@ public:
     requested.push_back(address);
     const auto it = files.find(address);
     if (it == files.end()) return Finished({false, file, "HTTP status 404"});
-    std::ofstream(file, std::ios::binary) << it->second;
+    std::ofstream(platform::ToPath(file), std::ios::binary) << it->second;
     if (Progress) Progress(100);
     Finished({true, file, ""});
   }

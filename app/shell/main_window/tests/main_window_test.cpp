@@ -106,17 +106,17 @@ TEST_F(MainWindowStart, MissingOrEmptyUserAppDirClosesWithTheMessage) {
 // The folder named in TORVALEER_USER_DIR (or userappdir.txt) keeps the rights its user gave it, a
 // group's shared folder too; the program's default folder of an earlier run becomes private.
 TEST_F(MainWindowStart, ANamedUserFolderKeepsItsRightsAndTheDefaultOneBecomesPrivate) {
-  fs::permissions(user(), fs::perms(02775));
+  fs::permissions(root / "user", fs::perms(02775));
   {
     frmMain main("TORVALEER", prog(), host, prompter, {});
     ASSERT_EQ(main.Load(user()), frmMain::LoadResult::Ready);
-    EXPECT_EQ(fs::status(user()).permissions(), fs::perms(02775));
+    EXPECT_EQ(fs::status(root / "user").permissions(), fs::perms(02775));
     EXPECT_EQ(fs::status(root / "user" / "Brevanthole").permissions(), fs::perms::owner_all);
   }
-  fs::permissions(user(), fs::perms(0755));
+  fs::permissions(root / "user", fs::perms(0755));
   frmMain main("TORVALEER", prog(), host, prompter, {});
   ASSERT_EQ(main.Load(user(), true), frmMain::LoadResult::Ready);
-  EXPECT_EQ(fs::status(user()).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(root / "user").permissions(), fs::perms::owner_all);
 }
 
 TEST_F(MainWindowStart, ReadsTheDirectoryAndTheEdition) {

@@ -195,7 +195,7 @@ TEST_F(SettingsFile, SaveChecksTheStandardAndFailsOnAMissingFolder) {
   env.LastPrjStandard = "Z";
   SaveEnvFile(env, platform::FromPath(dir), 0);
   EXPECT_EQ(env.LastPrjStandard, "G");
-  EXPECT_THROW(SaveEnvFile(env, (dir / "missing").string(), 0), std::runtime_error);
+  EXPECT_THROW(SaveEnvFile(env, platform::FromPath(dir / "missing"), 0), std::runtime_error);
 }
 
 namespace {
@@ -214,11 +214,11 @@ TEST_F(SettingsFile, AMissingFolderIsNamed) {
   EnvSettings env;
   SetEnvDefaults(env, "/u");
   try {
-    SaveEnvFile(env, (dir / "missing").string(), 0);
+    SaveEnvFile(env, platform::FromPath(dir / "missing"), 0);
     ADD_FAILURE() << "saved into a missing folder";
   } catch (const VB::Error& e) {
     EXPECT_EQ(e.number(), 76);
-    EXPECT_EQ(e.description().rfind("The settings file " + (dir / "missing" / "KORVEX.ENV").string() + " was not saved: ", 0),
+    EXPECT_EQ(e.description().rfind("The settings file " + platform::FromPath(dir / "missing" / "KORVEX.ENV") + " was not saved: ", 0),
               0u)
         << e.description();
   }
@@ -263,7 +263,7 @@ TEST_F(SettingsFile, EveryFailingFileCallKeepsTheOldFileAndSaysWhy) {
       calls::FailCall(0, 0);
       ++failures;
       EXPECT_EQ(e.number(), fault.number);
-      EXPECT_EQ(e.description().rfind("The settings file " + (dir / "KORVEX.ENV").string() + " was not saved: ", 0), 0u)
+      EXPECT_EQ(e.description().rfind("The settings file " + platform::FromPath(dir / "KORVEX.ENV") + " was not saved: ", 0), 0u)
           << e.description();
       EXPECT_NE(e.description().find(fault.cause), std::string::npos) << e.description();
       EXPECT_EQ(Read(), old);

@@ -1,6 +1,7 @@
 #include "user_folder_setup.h"
 
 #include "scratch_folder.h"
+#include "file_test.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST(UserFolderSetup, WhatCannotBeMadeIsListed) {
   Write(root / "user", "a file where the folder should be");
   const auto failed = UserFolderSetup::Install(program, root / "user", false);
   ASSERT_FALSE(failed.empty());
-  EXPECT_EQ(failed.front(), (root / "user").string());
+  EXPECT_EQ(failed.front(), platform::FromPath(root / "user"));
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "download_control.h"
+#include "qt_text.h"
 
 #include <QFile>
 #include <QTcpServer>
@@ -51,7 +52,9 @@ struct Downloads : ::testing::Test {
     control.Finished = [this](const DownloadStatus& s) { finished.push_back(s); };
     control.Progress = [this](const DownloadStatus&, float p) { percents.push_back(p); };
   }
-  std::string local(const char* name) const { return dir.filePath(name).toStdString(); }
+  // The file as the program names it.
+  // A file of the folder as the program names it; the test itself looks at it through Qt.
+  std::string local(const char* name) const { return FromQString(dir.filePath(name)); }
   bool waitFor(size_t n) {
     return QTest::qWaitFor([&] { return finished.size() >= n; }, 5000);
   }
@@ -63,21 +66,21 @@ struct Downloads : ::testing::Test {
 };
 
 TEST_F(Downloads, SuccessInstallsTheFile) {
-  QFile::remove(QString::fromStdString(local("a.zip")));
+  QFile::remove(dir.filePath("a.zip"));
   control.Download(server.url("/ok").toStdString(), local("a.zip"));
   control.Download(server.url("/unknown").toStdString(), local("b.txt"));
   EXPECT_EQ(control.CurrentDownloads(), 2u);
   ASSERT_TRUE(waitFor(2));
   for (const DownloadStatus& s : finished) EXPECT_TRUE(s.Success) << s.LocalFileName << " " << s.Error;
-  EXPECT_EQ(QFile(QString::fromStdString(local("a.zip"))).size(), 1000);
-  EXPECT_EQ(QFile(QString::fromStdString(local("b.txt"))).size(), 300);
+  EXPECT_EQ(QFile(dir.filePath("a.zip")).size(), 1000);
+  EXPECT_EQ(QFile(dir.filePath("b.txt")).size(), 300);
   EXPECT_EQ(control.CurrentDownloads(), 0u);
   ASSERT_FALSE(percents.empty());
   EXPECT_FLOAT_EQ(*std::max_element(percents.begin(), percents.end()), 100.0f);
 }
 
 TEST_F(Downloads, FailuresLeaveTheOldFile) {
-  const QString keep = QString::fromStdString(local("db.zip"));
+  const QString keep = dir.filePath("db.zip");
   QFile old(keep);
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write("old data");
@@ -96,7 +99,7 @@ TEST_F(Downloads, FailuresLeaveTheOldFile) {
   control.Download("http://127.0.0.1:1/nothing", local("c.zip"));  // nobody listens there
   ASSERT_TRUE(waitFor(3));
   EXPECT_FALSE(finished[2].Success);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(local("c.zip"))));
+  EXPECT_FALSE(QFile::exists(dir.filePath("c.zip")));
 }
 
 TEST_F(Downloads, CancelAndRelease) {
@@ -108,7 +111,7 @@ TEST_F(Downloads, CancelAndRelease) {
   ASSERT_TRUE(waitFor(1));
   EXPECT_FALSE(finished[0].Success);
   EXPECT_EQ(control.CurrentDownloads(), 0u);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(local("slow.zip"))));
+  EXPECT_FALSE(QFile::exists(dir.filePath("slow.zip")));
   auto second = std::make_unique<ctlDownload>();
   int ends = 0;
   second->Finished = [&](const DownloadStatus&) { ++ends; };
@@ -118,7 +121,7 @@ TEST_F(Downloads, CancelAndRelease) {
   second.reset();  // both cancelled with the control
   QTest::qWait(50);
   EXPECT_EQ(ends, 0);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(local("s1.zip"))));
+  EXPECT_FALSE(QFile::exists(dir.filePath("s1.zip")));
 }
 
 }  // namespace

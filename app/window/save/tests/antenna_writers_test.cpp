@@ -163,9 +163,9 @@ struct MountLists : Antennas {
   }
   save::SaveRun ExportRun() {
     save::SaveRun run = Run(false, false);
-    run.UserAppDir = (dir.path() / "user").string();
-    run.UserAntennaDBDir = (dir.path() / "user" / "AntennasDB").string();
-    run.UserAntMountDBDir = (dir.path() / "user" / "AntennaMountsDB").string();
+    run.UserAppDir = InDir("user");
+    run.UserAntennaDBDir = InDir("user/AntennasDB");
+    run.UserAntMountDBDir = InDir("user/AntennaMountsDB");
     return run;
   }
   std::string Csv(const char* suffix) { return ladrix_test::readFile(dir.file(std::string("Site") + suffix)); }
@@ -307,7 +307,7 @@ TEST_F(MountLists, EveryFailingFileCallKeepsTheEarlierListsAndSaysWhy) {
         }
         ASSERT_EQ(prompter.prompts().size(), told + (beforeRename ? 1 : 0));
         if (beforeRename) {
-          EXPECT_EQ(prompter.prompts().back().text.rfind("The file " + files[failing].string() + " was not saved: " + f.cause, 0),
+          EXPECT_EQ(prompter.prompts().back().text.rfind("The file " + platform::FromPath(files[failing]) + " was not saved: " + f.cause, 0),
                     0u)
               << prompter.prompts().back().text;
         }

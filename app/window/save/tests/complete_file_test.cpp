@@ -29,8 +29,8 @@ struct LadderSteps : NoOtherTables {
 
 struct CompleteFile : SaveWindow {
   LadderSteps steps;
-  std::string target = dir.file("G.PLM");
-  save::SaveEnvironment env{.UserAppDir = refs.text(), .ProgramFolder = refs.text(), .wait = &wait, .steps = &steps};
+  std::string target = InDir("G.PLM");
+  save::SaveEnvironment env{.UserAppDir = refsText, .ProgramFolder = refsText, .wait = &wait, .steps = &steps};
 
   void SetUp() override {
     win.prjStandard = "G";
@@ -59,7 +59,7 @@ TEST_F(CompleteFile, GLoadingFileWritesGatedRowsAfterTheMaterialTypes) {
   ASSERT_EQ(Save(), 0) << (prompter.texts().empty() ? "" : prompter.texts().back());
   EXPECT_EQ(steps.ladderCode, 0);
   const RecordFileCheck check = CheckRecordFile(target);
-  EXPECT_TRUE(check.problems.empty()) << check.problems.front() << " size " << std::filesystem::file_size(target);
+  EXPECT_TRUE(check.problems.empty()) << check.problems.front() << " size " << std::filesystem::file_size(platform::ToPath(target));
   EXPECT_EQ(check.loadCases, 0);
   path = target;
   Reopen();
@@ -70,7 +70,7 @@ TEST_F(CompleteFile, WithoutMaterialTypesTheGateHoldsAndTheSaveFails) {
   ASSERT_EQ(Save(), -1);
   EXPECT_EQ(steps.ladderCode, -200);
   EXPECT_EQ(prompter.prompts().back().text, "Error saving: LADDER GEOMETRY table.\r\n\r\nCheck data in row #1");
-  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_FALSE(std::filesystem::exists(platform::ToPath(target)));
 }
 
 TEST_F(CompleteFile, ProjectFilesWithLoadCasesAreSound) {
@@ -106,13 +106,13 @@ TEST_F(CompleteFile, TheCheckFindsADamagedFile) {
   win.PrjNOfLC = 1;
   std::string message;
   ASSERT_EQ(CreatePLMF(win, env, target, false, true, true, false, true, message, 0), 0);
-  std::ifstream in(target, std::ios::binary);
+  std::ifstream in(platform::ToPath(target), std::ios::binary);
   const std::string good{std::istreambuf_iterator<char>(in), {}};
   auto damaged = [&](std::size_t at, std::int32_t value) {
     std::string bytes = good;
     std::memcpy(bytes.data() + at, &value, 4);
     std::ofstream(dir.file("bad.KRX"), std::ios::binary) << bytes;
-    return CheckRecordFile(dir.file("bad.KRX")).problems.size();
+    return CheckRecordFile(InDir("bad.KRX")).problems.size();
   };
   EXPECT_EQ(damaged(0, 0), 0u);  // record 1 plays no part
   std::int32_t nextFree = 0;

@@ -107,7 +107,7 @@ struct Export : ProjectFixture {
     win.prjName = "North: 1";
     win.PrjNew = false;
   }
-  std::string file(const char* ext) const { return workspace.file(std::string("North~CL 1") + ext); }
+  std::string file(const char* ext) const { return platform::FromPath(workspace.path() / ("North~CL 1" + std::string(ext))); }
 };
 
 }  // namespace

@@ -17,15 +17,15 @@ namespace fs = std::filesystem;
 
 struct ProgramSteps : SaveWindow {
   save::ProgramSaveSteps steps;
-  std::string target = dir.file("Mast.KRX");
-  save::SaveEnvironment env{.UserAppDir = refs.text(), .ProgramFolder = refs.text(), .wait = &wait, .steps = &steps};
+  std::string target = InDir("Mast.KRX");
+  save::SaveEnvironment env{.UserAppDir = refsText, .ProgramFolder = refsText, .wait = &wait, .steps = &steps};
 
   std::int16_t Save(std::int16_t genRep) {
     std::string message;
     return CreatePLMF(win, env, target, false, true, true, false, false, message, genRep);
   }
   static std::string Bytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(platform::ToPath(file), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
 };
@@ -41,13 +41,13 @@ TEST_F(ProgramSteps, MissingServicesFailTheSaveAndKeepTheFile) {
     catalogue = FixedCatalogue(c.edition);
     win.prjStandard = "G";
     win.PrjTowerType = 1;
-    std::ofstream(target, std::ios::binary | std::ios::trunc) << "saved before";
+    std::ofstream(platform::ToPath(target), std::ios::binary | std::ios::trunc) << "saved before";
     const std::size_t before = prompter.texts().size();
     EXPECT_EQ(Save(c.genRep), -1);
     ASSERT_EQ(prompter.texts().size(), before + 1);
     EXPECT_NE(prompter.texts().back().find(c.told), std::string::npos) << prompter.texts().back();
     EXPECT_EQ(Bytes(target), "saved before");
-    EXPECT_FALSE(fs::exists(target + ".saving"));
+    EXPECT_FALSE(fs::exists(platform::ToPath(target + ".saving")));
   }
 }
 
@@ -56,7 +56,7 @@ TEST_F(ProgramSteps, InspectionSaveWithoutResultsSucceeds) {
   win.prjStandard = "G";
   win.PrjTowerType = 1;
   ASSERT_EQ(Save(0), 0) << (prompter.texts().empty() ? "" : prompter.texts().back());
-  EXPECT_TRUE(fs::exists(target));
+  EXPECT_TRUE(fs::exists(platform::ToPath(target)));
   EXPECT_TRUE(prompter.texts().empty());
 }
 
@@ -75,7 +75,7 @@ TEST_F(ProgramSteps, TheResultsRunHandedInAppendsToTheFileBeingSaved) {
   EXPECT_EQ(runs, 0);
   ASSERT_EQ(Save(1), 0) << (prompter.texts().empty() ? "" : prompter.texts().back());
   EXPECT_EQ(runs, 1);
-  ASSERT_EQ(createCLadrix(target.c_str(), refs.text().c_str(), refs.text().c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
+  ASSERT_EQ(createCLadrix(platform::SystemText(target).c_str(), refs.text().c_str(), refs.text().c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
   EXPECT_EQ(ReadPlm(), 0);
   EXPECT_EQ(MesTurnGapsSize(), 1);
   DeleteObj();

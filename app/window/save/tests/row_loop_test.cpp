@@ -259,7 +259,7 @@ TEST_F(RowLoop, ProjectXmlKeysNotesByTheRowTheLoaderGivesBack) {
   ASSERT_TRUE(xml.Finish());
   clsXML back(prompter, XML_TEMPLATE_DIR);
   ASSERT_NE(back.Initialize(99), 0);
-  ASSERT_TRUE(back.OpenFromFile((workspace / "Mast_pic" / "Mast.XML").string(), false, true));
+  ASSERT_TRUE(back.OpenFromFile(platform::FromPath(workspace / "Mast_pic" / "Mast.XML"), false, true));
   EXPECT_EQ(back.ReadNode("/structure/ProjectImages").value_or("?"), "a.jpg;");
   EXPECT_EQ(back.NodeCount("/structure/WELD_LINES/row3"), 1);  // a row without a note: one blank
   EXPECT_EQ(back.ReadNode("/structure/WELD_LINES/row4").value_or("?"), "p1.jpg");
@@ -274,7 +274,7 @@ TEST(LoadCaseSheets, NameTheCaseAndTheTitle) {
 }
 
 TEST_F(RowLoop, NoPicturesFolderNoProjectXml) {
-  win.PrjWorkspace = dir.file("ws2");
+  win.PrjWorkspace = InDir("ws2");
   win.prjName = "Mast";
   save::SaveXml xml(prompter, XML_TEMPLATE_DIR);
   EXPECT_FALSE(xml.Prepare(win));

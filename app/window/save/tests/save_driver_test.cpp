@@ -54,11 +54,12 @@ struct RecordingSteps : save::SaveSteps {
 
 struct Driver : SaveWindow {
   RecordingSteps steps;
-  std::string target = dir.file("ws/Mast.KRX");
-  save::SaveEnvironment env{.UserAppDir = refs.text(), .ProgramFolder = refs.text(), .wait = &wait, .steps = &steps};
+  std::string target = InDir("ws/Mast.KRX");
+  fs::path onDisk = dir.path() / "ws/Mast.KRX";  // the target as the file system names it
+  save::SaveEnvironment env{.UserAppDir = refsText, .ProgramFolder = refsText, .wait = &wait, .steps = &steps};
 
   void SetUp() override {
-    fs::create_directories(fs::path(target).parent_path());
+    fs::create_directories(onDisk.parent_path());
     win.prjStandard = "U";
     win.PrjTowerType = 1;
     AddTable("WELD LINES", {kIntegerCol, kTextCol, kRealCol, kRealCol, kRealCol, kRealCol});
@@ -97,19 +98,19 @@ struct Driver : SaveWindow {
 };
 
 TEST_F(Driver, BackupNamesAndTheirCounter) {
-  EXPECT_FALSE(save::BackupPath(target));  // no file: no backup
-  std::ofstream(target) << "old";
-  EXPECT_EQ(save::BackupPath(target), fs::path(dir.file("ws/Mast_backup.KRX")));
+  EXPECT_FALSE(save::BackupPath(onDisk));  // no file: no backup
+  std::ofstream(onDisk) << "old";
+  EXPECT_EQ(save::BackupPath(onDisk), fs::path(dir.file("ws/Mast_backup.KRX")));
   std::ofstream(dir.file("ws/Mast_backup.KRX")) << "older";
-  EXPECT_EQ(save::BackupPath(target), fs::path(dir.file("ws/Mast_backup(1).KRX")));
+  EXPECT_EQ(save::BackupPath(onDisk), fs::path(dir.file("ws/Mast_backup(1).KRX")));
 
   // A save over it: the new backup goes after the save, the older one stays.
   path = target;
   ASSERT_EQ(Save(false), 0);
   EXPECT_FALSE(fs::exists(dir.file("ws/Mast_backup(1).KRX")));
-  EXPECT_EQ(Bytes(dir.file("ws/Mast_backup.KRX")), "older");
+  EXPECT_EQ(Bytes(InDir("ws/Mast_backup.KRX")), "older");
   EXPECT_NE(Bytes(target), "old");
-  EXPECT_FALSE(fs::exists(target + ".saving"));
+  EXPECT_FALSE(fs::exists(platform::ToPath(target + ".saving")));
 }
 
 // A killed save leaves its backup as a second name of the project file: the next save removes
@@ -136,16 +137,16 @@ TEST_F(Driver, TheNextSaveRemovesTheBackupsOfKilledSaves) {
       {"Mast_backup(1).krx", Made::Copy, false},
       {"Mast_backup(1)x.KRX", Made::Copy, false},
   };
-  save_test::MakeBeside(target, files);
+  save_test::MakeBeside(onDisk, files);
   ASSERT_EQ(Save(false), 0);
-  save_test::ExpectOnlyTheUsersStay(target, files, saved);
+  save_test::ExpectOnlyTheUsersStay(onDisk, files, saved);
   // This save's own backup went as well: the project and the user's files are all there is.
   const auto users = std::count_if(files.begin(), files.end(), [](const auto& f) { return !f.killedSaves; });
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("ws")), {}), 1 + users);
 }
 
 TEST_F(Driver, ExhaustedBackupCounterTouchesNothing) {
-  std::ofstream(target) << "old";
+  std::ofstream(onDisk) << "old";
   std::ofstream(dir.file("ws/Mast_backup.KRX")) << "b";
   for (int n = 1; n <= 32767; ++n) std::ofstream(dir.file("ws/Mast_backup(" + std::to_string(n) + ").KRX"));
   const auto before = std::distance(fs::directory_iterator(dir.file("ws")), {});
@@ -157,7 +158,7 @@ TEST_F(Driver, ExhaustedBackupCounterTouchesNothing) {
 }
 
 TEST_F(Driver, FailedSaveChangesNothingOnDisk) {
-  std::ofstream(target) << "old file";
+  std::ofstream(onDisk) << "old file";
   std::ofstream(dir.file("ws/Mast_backup.KRX")) << "older";
   AddLoadCase("one");
   steps.failAtLoadCase = 1;
@@ -165,7 +166,7 @@ TEST_F(Driver, FailedSaveChangesNothingOnDisk) {
   EXPECT_EQ(Bytes(target), "old file");  // still the old one, whole
   // The old file stands, so this save's backup went; an older one stays.
   EXPECT_FALSE(fs::exists(dir.file("ws/Mast_backup(1).KRX")));
-  EXPECT_EQ(Bytes(dir.file("ws/Mast_backup.KRX")), "older");
+  EXPECT_EQ(Bytes(InDir("ws/Mast_backup.KRX")), "older");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("ws")), {}), 2);
   EXPECT_EQ(prompter.prompts().back().text,
             "Error saving: LOAD_C1*EXTRA LOADINGS table.\r\n\r\nCheck data in row #2");
@@ -183,42 +184,42 @@ TEST_F(Driver, FailedSaveChangesNothingOnDisk) {
 // The file on disk as the user set it up: a read-only file is not replaced, the new file takes the
 // old one's mode, and a linked project file is saved at the link's end with the link kept.
 TEST_F(Driver, ReadOnlyFilesModesAndLinks) {
-  std::ofstream(target) << "old";
-  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+  std::ofstream(onDisk) << "old";
+  fs::permissions(onDisk, fs::perms::owner_read | fs::perms::group_read);
   EXPECT_EQ(Save(false), -1);
   EXPECT_NE(prompter.texts().back().find("NOT saved: the file " + target + " is read-only"), std::string::npos)
       << prompter.texts().back();
   EXPECT_EQ(Bytes(target), "old");
-  EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(fs::status(onDisk).permissions(), fs::perms::owner_read | fs::perms::group_read);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("ws")), {}), 1);
 
-  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(onDisk, fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_EQ(Save(false), 0);
   EXPECT_NE(Bytes(target), "old");
-  EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(onDisk).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
-  const std::string shared = dir.file("shared/Mast.KRX");
-  fs::create_directories(fs::path(shared).parent_path());
+  const fs::path shared = dir.path() / "shared/Mast.KRX";
+  fs::create_directories(shared.parent_path());
   std::ofstream(shared) << "shared copy";
-  fs::remove(target);
-  fs::create_symlink(shared, target);
+  fs::remove(onDisk);
+  fs::create_symlink(shared, onDisk);
   ASSERT_EQ(Save(false), 0);
-  EXPECT_TRUE(fs::is_symlink(target));
-  EXPECT_NE(Bytes(shared), "shared copy");
+  EXPECT_TRUE(fs::is_symlink(onDisk));
+  EXPECT_NE(Bytes(platform::FromPath(shared)), "shared copy");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("ws")), {}), 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("shared")), {}), 1);
 }
 
 // The store's own close reports a failed last write: the save says so and the file stays.
 TEST_F(Driver, AFailedCloseIsNoSave) {
-  std::ofstream(target) << "old";
+  std::ofstream(onDisk) << "old";
   ladrix::file_calls::FailCall(0, 0);
   ASSERT_EQ(Save(false), 0);
   const std::int64_t calls = ladrix::file_calls::Calls();
   // The calls of a save: the store's writes and close, then the sync, the rename and the folder's.
   for (std::int64_t n = 1; n <= calls; ++n) {
     SCOPED_TRACE(n);
-    std::ofstream(target, std::ios::trunc) << "old";
+    std::ofstream(onDisk, std::ios::trunc) << "old";
     ladrix::file_calls::FailCall(n, ENOSPC);
     const std::int16_t result = Save(false);
     ladrix::file_calls::FailCall(0, 0);
@@ -339,13 +340,13 @@ TEST_F(Driver, MessagesOfFailures) {
 
 // The message names what the store did not find, and where.
 TEST_F(Driver, CaseDWhenTheStoreCannotBeCreated) {
-  const std::string missing = dir.file("no such folder");
+  const std::string missing = InDir("no such folder");
   struct Case {
     std::string user, program, cause;
   };
   const Case cases[] = {
       {missing, missing, "the transmission-line database is missing or unreadable in " + missing},
-      {refs.text(), missing, "the table-header file is missing or unreadable in " + missing},
+      {refsText, missing, "the table-header file is missing or unreadable in " + missing},
   };
   for (const Case& c : cases) {
     env.UserAppDir = c.user;
@@ -353,12 +354,12 @@ TEST_F(Driver, CaseDWhenTheStoreCannotBeCreated) {
     EXPECT_EQ(Save(false), -1);
     EXPECT_EQ(prompter.prompts().back().text, "Can't create a binary file for loads calculation!\r\nError: " + c.cause);
     EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Critical);
-    EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(fs::exists(onDisk));
   }
 }
 
 TEST_F(Driver, CompanionPathsStayInTheWorkspace) {
-  win.PrjWorkspace = dir.file("ws");
+  win.PrjWorkspace = InDir("ws");
   win.prjName = "a/../../b";
   const auto plm = save::CompanionPath(win, ".PLM");
   ASSERT_TRUE(plm);
@@ -373,12 +374,12 @@ TEST_F(Driver, CompanionPathsStayInTheWorkspace) {
 // The index of the pictures folder follows a save of the project's own file only: a backup written
 // elsewhere must leave it as the last real save wrote it.
 TEST_F(Driver, OnlyTheProjectsOwnFileRewritesItsIndex) {
-  win.PrjWorkspace = dir.file("ws");
+  win.PrjWorkspace = InDir("ws");
   win.prjName = "Mast";
   win.cmdPrjAttach.Tag = "saved.jpg;";
-  fs::create_directories(fs::path(win.PrjWorkspace) / "Mast_pic");
+  fs::create_directories(platform::ToPath(win.PrjWorkspace) / "Mast_pic");
   fs::copy_file(fs::path(XML_TEMPLATE_DIR) / "XMLTampl.xml", refs.file("XMLTampl.xml"));
-  const fs::path index = fs::path(win.PrjWorkspace) / "Mast_pic" / "Mast.XML";
+  const fs::path index = platform::ToPath(win.PrjWorkspace) / "Mast_pic" / "Mast.XML";
   ASSERT_EQ(Save(false), 0);
   ASSERT_TRUE(fs::exists(index));
   const std::string saved = Bytes(platform::FromPath(index));
@@ -386,16 +387,16 @@ TEST_F(Driver, OnlyTheProjectsOwnFileRewritesItsIndex) {
 
   win.cmdPrjAttach.Tag = "unsaved.jpg;";
   std::string message;
-  const std::string backup = dir.file("ws/Mast/Mast_2026_01_02_03_04_05_AM.KRX");
-  fs::create_directories(fs::path(backup).parent_path());
+  const std::string backup = InDir("ws/Mast/Mast_2026_01_02_03_04_05_AM.KRX");
+  fs::create_directories(platform::ToPath(backup).parent_path());
   ASSERT_EQ(CreatePLMF(win, env, backup, false, true, true, false, false, message, 0), 0);
-  EXPECT_TRUE(fs::exists(backup));
+  EXPECT_TRUE(fs::exists(platform::ToPath(backup)));
   EXPECT_EQ(Bytes(platform::FromPath(index)), saved);
 
   EXPECT_TRUE(save::IsProjectFile(win, target));
   EXPECT_FALSE(save::IsProjectFile(win, backup));
-  EXPECT_FALSE(save::IsProjectFile(win, dir.file("Mast.KRX")));
-  EXPECT_FALSE(save::IsProjectFile(win, dir.file("ws/Other.KRX")));
+  EXPECT_FALSE(save::IsProjectFile(win, InDir("Mast.KRX")));
+  EXPECT_FALSE(save::IsProjectFile(win, InDir("ws/Other.KRX")));
 }
 
 }  // namespace

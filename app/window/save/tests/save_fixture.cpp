@@ -43,7 +43,7 @@ save::SaveRun SaveWindow::Run(bool writeComm, bool writeError) {
 }
 
 void SaveWindow::Create(std::int32_t standard, std::int32_t structureType, bool accept, bool comments) {
-  ASSERT_EQ(createCLadrix(path.c_str(), refs.text().c_str(), refs.text().c_str(), "I", 0, standard, structureType,
+  ASSERT_EQ(createCLadrix(platform::SystemText(path).c_str(), refs.text().c_str(), refs.text().c_str(), "I", 0, standard, structureType,
                           comments ? 1 : 0,
                           "I", 0),
             0);
@@ -56,7 +56,7 @@ void SaveWindow::Reopen() {
   // Every file the tests read back is first checked as a record file.
   const RecordFileCheck check = CheckRecordFile(path);
   for (const auto& problem : check.problems) ADD_FAILURE() << path << ": " << problem;
-  ASSERT_EQ(createCLadrix(path.c_str(), refs.text().c_str(), refs.text().c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
+  ASSERT_EQ(createCLadrix(platform::SystemText(path).c_str(), refs.text().c_str(), refs.text().c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
   ASSERT_EQ(ReadPlm(), 0);
 }
 

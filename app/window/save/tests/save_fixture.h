@@ -2,6 +2,7 @@
 // interface, and the file opened again so that the loader's readers can read the tables back.
 #pragma once
 
+#include "file_test.h"
 #include "reader_fixture.h"
 #include "row_loop.h"
 #include "scripted_wait_dialog.h"
@@ -26,7 +27,13 @@ struct SaveWindow : loader_test::ReaderWindow {
   ScriptedWaitDialog wait;
   ladrix_test::ReferenceFolder refs;
   ladrix_test::TempDir dir;
-  std::string path = dir.file("project.krx");
+  // The project file as the program's text; the flat interface takes it as the system spells it.
+  std::string path = platform::FromPath(dir.path() / "project.krx");
+  // The reference folder as the program's text, ending with its separator.
+  std::string refsText = platform::FromPath(refs.dir().path()) + "/";
+
+  // A file or folder of the test's folder as the program's text.
+  std::string InDir(std::string_view relative) const { return platform::FromPath(dir.path() / relative); }
 
   ~SaveWindow() override;
 

@@ -142,8 +142,8 @@ TEST_P(RoundTrip, EveryTableComesBack) {
     for (std::size_t r = 0; r < t.rows.size(); ++r)
       PutRow(t.title, static_cast<std::int32_t>(r + 1), t.rows[r], "row " + std::to_string(r + 1));
   }
-  const std::string target = dir.file("project.krx");
-  save::SaveEnvironment env{.UserAppDir = refs.text(), .ProgramFolder = refs.text(), .wait = &wait, .steps = &steps};
+  const std::string target = InDir("project.krx");
+  save::SaveEnvironment env{.UserAppDir = refsText, .ProgramFolder = refsText, .wait = &wait, .steps = &steps};
   std::string message;
   ASSERT_EQ(CreatePLMF(win, env, target, false, true, true, false, false, message, 0), 0)
       << (prompter.texts().empty() ? "" : prompter.texts().back());

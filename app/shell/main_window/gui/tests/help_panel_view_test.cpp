@@ -41,7 +41,8 @@ TEST_F(Panel, TheStartTopicIsShownAndOnlyOutsideLinksLeave) {
   ASSERT_TRUE(help.ShowTopic(view.webHelpPanel(), "1", 1000));
   EXPECT_FALSE(help.HelpNavInternal);  // the panel's handler took the one shot
   EXPECT_TRUE(opened.empty());
-  EXPECT_EQ(view.webHelpPanel().source().toLocalFile().toStdString(), ed.path() + "/Help/TempFiles/intro_page.htm");
+  EXPECT_EQ(std::filesystem::path(view.webHelpPanel().source().toLocalFile().toStdString()),
+            ed.dir / "Help/TempFiles/intro_page.htm");
   EXPECT_EQ(view.webHelpPanel().source().fragment(), "Intro");
   EXPECT_TRUE(view.webHelpPanel().toPlainText().contains("see below"));
   const std::vector<std::string> names = view.webHelpPanel().AnchorNames();
@@ -198,9 +199,9 @@ TEST(HelpPanelPages, ANewPageFindsItsPictures) {
 
 TEST(VerUpdateView, UpdateStartsTheUpdaterEachTimeAndCloseHides) {
   EditionFolder ed("ver_update_view");
-  const std::string log = ed.path() + "/started.txt";
+  const std::string log = (ed.dir / "started.txt").string();  // as the shell spells it
   ed.write("TORVALEERUpdater.exe", "#!/bin/sh\necho started >> '" + log + "'\n");
-  ::chmod((ed.path() + "/TORVALEERUpdater.exe").c_str(), 0755);
+  ::chmod((ed.dir / "TORVALEERUpdater.exe").c_str(), 0755);
   dlgVerUpdate dialog("https://www.torvaleer.example/", ed.path());
   dlgVerUpdateView view(dialog, nullptr);
   EXPECT_EQ(view.windowTitle(), "New Version Found");

@@ -1,5 +1,6 @@
 #include "main_view.h"
 
+#include "file_test.h"
 #include "help_panel_view.h"
 
 #include "no_catalogue.h"
@@ -48,8 +49,8 @@ protected:
 // The guyed-mast edition's main window with its help panel docked.
 struct WithHelpPanel {
   explicit WithHelpPanel(const fs::path& root)
-      : main("TORVALEER", (root / "prog").string(), view, prompter, {}),
-        help((root / "user" / "Torvaleer").string()) {
+      : main("TORVALEER", platform::FromPath(root / "prog"), view, prompter, {}),
+        help(platform::FromPath(root / "user" / "Torvaleer")) {
     view.setLogic(&main);
     panel = new frmHelpDockPanelView(help, &view);
     view.addPanel(panel);
@@ -71,7 +72,7 @@ TEST_F(MainView, StartsWithTheEditionsToolbarAndQuitsWritingTheSettings) {
   for (const auto& c : cases) {
     ScriptedPrompter prompter;
     frmMainView view;
-    frmMain main(c.title, (root / "prog").string(), view, prompter, {});
+    frmMain main(c.title, platform::FromPath(root / "prog"), view, prompter, {});
     view.setLogic(&main);
     main.CloseRequested = [&view] { view.close(); };
     ASSERT_EQ(main.Load(), frmMain::LoadResult::Ready) << c.title;
@@ -136,7 +137,7 @@ TEST_F(MainView, TheHelpPanelsCloseButtonSwitchesItOffInTheViewMenu) {
 TEST_F(MainView, MenusFollowTheEdition) {
   ScriptedPrompter prompter;
   frmMainView view;
-  frmMain main("BREVANTHOLE 3", (root / "prog").string(), view, prompter, {});
+  frmMain main("BREVANTHOLE 3", platform::FromPath(root / "prog"), view, prompter, {});
   view.setLogic(&main);
   main.Load();
   EXPECT_FALSE(view.action("mnuLC")->isVisible());
@@ -160,7 +161,7 @@ TEST_F(MainView, SplashAndAboutShowTheRunningVersionAndTheWebsite) {
     int opened = 0;
     MainWindowServices services;
     services.OpenWebSite = [&opened] { ++opened; };
-    frmMain main("TORVALEER", (root / "prog").string(), view, prompter, services);
+    frmMain main("TORVALEER", platform::FromPath(root / "prog"), view, prompter, services);
     view.setLogic(&main);
     view.SetWebSite(site);
     main.Load();

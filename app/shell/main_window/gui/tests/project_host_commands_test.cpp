@@ -199,7 +199,7 @@ TEST(ProjectHostCommands, TheManagerExportsAProjectAndImportsItIntoAnotherWorksp
   d.tvWorkSpaces.SetSelectedItem(&node);
   d.ViewingWrkSpc = d.lblViewingWrkSpc.Tag = platform::FromPath(other);
   d.LoadPrjLst(platform::FromPath(other));
-  p.prompter.answerText((exported / "Mast 1.KRX").string());
+  p.prompter.answerText(platform::FromPath(exported / "Mast 1.KRX"));
   d.btnImport_Click();
   ASSERT_TRUE(fs::exists(other / "Mast 1.KRX")) << ::testing::PrintToString(p.Told());
   ASSERT_NE(d.SelectedItem(), nullptr);
@@ -468,7 +468,7 @@ TEST(ProjectHostCommands, CalculateLoadsWithoutItsProgramSaysWhereItLooked) {
   ASSERT_TRUE(item->isEnabled());
   item->trigger();
   EXPECT_EQ(p.Told(), std::vector<std::string>{"Process Failed.\r\nProgram not found: " +
-                                               (fs::path(PROGRAM_DATA_DIR) / "pelmo.EXE").string()});
+                                               platform::FromPath(fs::path(PROGRAM_DATA_DIR) / "pelmo.EXE")});
   EXPECT_FALSE(fs::exists(p.workspace / "Mast 1.PLM"));
   EXPECT_EQ(Bytes(file), saved);
   EXPECT_EQ(win->Flags, flags);

@@ -59,7 +59,7 @@ struct Program {
     const fs::path user = folder.path() / "user";
     main.UserAppDir = platform::FromPath(user);
     main.edition = EditionFromTitle(title, main.UserAppDir);
-    fs::create_directories(main.edition.EditionDir);
+    fs::create_directories(platform::ToPath(main.edition.EditionDir));
     for (const auto& entry : fs::directory_iterator(PROGRAM_DATA_DIR)) {
       const std::string ext = platform::FromPath(entry.path().extension());
       if (ext == ".db" || ext == ".def") fs::copy_file(entry.path(), user / entry.path().filename());

@@ -102,7 +102,7 @@ TEST(ProjectHost, CommandsFollowTheActiveWindowAndFiveAtMost) {
     ASSERT_NE(windows.back(), nullptr);
     EXPECT_EQ(p.view.ActiveProject(), windows.back());
   }
-  p.services.OpenPrj(false, p.WriteProject("Mast 6", 60).string(), 0);
+  p.services.OpenPrj(false, platform::FromPath(p.WriteProject("Mast 6", 60)), 0);
   EXPECT_EQ(p.prompter.prompts().back().text, "Maximum 5 project could be opened ");
   EXPECT_EQ(p.SubWindows(), 5);
 
@@ -210,7 +210,7 @@ TEST(ProjectHost, AutosaveWritesADatedBackupAndLeavesTheProjectFile) {
   const auto written = timer->Tick();
   ASSERT_TRUE(written);
   const fs::path backup = p.workspace / "Mast 1" / "Mast 1_2026_12_17_01_05_09_PM.KRX";
-  EXPECT_EQ(fs::path(*written), backup);
+  EXPECT_EQ(platform::ToPath(*written), backup);
   EXPECT_TRUE(fs::exists(backup));
   EXPECT_EQ(Bytes(file), saved);
   EXPECT_FALSE(win->Flags.WasSaved);  // the backup is no save of the project
