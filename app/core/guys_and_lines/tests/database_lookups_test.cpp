@@ -157,7 +157,7 @@ TEST_F(Databases, LiveStoreObjectIsUsedAndKeptWhateverItsUnits) {
   lines({{"LD", 5, 1.25f, 0.5f, 0.3f, 1, "LDF5"}}, 'I');
   lines({{"LD", 127, 31.75f, 12.7f, 0.45f, 1, "LDF5"}}, 'M');
   write("PelmousI.hed", "");
-  const std::string db = folders.UserAppDir + "/";
+  const std::string db = platform::SystemText(folders.UserAppDir + "/");  // as the library opens it
   ASSERT_EQ(createCLadrix("", db.c_str(), db.c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
   General::GuyInfo info;
   EXPECT_EQ(General::GetGuyInfo(folders, "EHS", 6.35f, "M", info), 0);
@@ -182,7 +182,7 @@ TEST_F(Databases, LiveStoreObjectFindsLinesSavedAfterItsCreation) {
   lines({{"LD", 127, 31.75f, 12.7f, 0.45f, 1, "LDF5"}}, 'M');
   write(refdb::guyFileName('I'), refdb::encodeGuyDatabase(std::vector<refdb::GuyEntry>{{"EHS", 0.25f, 6.65f}}));
   write("PelmousI.hed", "");
-  const std::string db = folders.UserAppDir + "/";
+  const std::string db = platform::SystemText(folders.UserAppDir + "/");  // as the library opens it
   ASSERT_EQ(createCLadrix("", db.c_str(), db.c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
   TxLineEntry entry;
   for (const char* units : {"I", "M"}) {

@@ -364,7 +364,8 @@ void ExpectBothNamesReadTheSheet(SheetFile f) {
     db.Book.SetMaxRow(3);
     for (std::int32_t r = 1; r <= 3; ++r) db.Book.SetEntryRC(r, f.typeCol, "OLD");
     db.Book.SetSelection(3, 1, 3, 1);
-    const std::string path = dir.write(f.name, f.bytes);
+    dir.write(f.name, f.bytes);
+    const std::string path = platform::FromPath(dir.path() / f.name);
     std::int32_t mark = 0;
     (db.*read)(db.Book, path, mark);
     EXPECT_EQ(shown(), f.types);
@@ -375,7 +376,7 @@ void ExpectBothNamesReadTheSheet(SheetFile f) {
     EXPECT_EQ(shown(), Texts{"KEEP"});
 
     db.Book.SetSheet(2);
-    std::filesystem::remove(path);
+    std::filesystem::remove(platform::ToPath(path));
     (db.*read)(db.Book, path, mark);
     EXPECT_TRUE(IsEmptyDB(db.Book));
     EXPECT_EQ(prompter.texts(), Texts{f.missingBefore + path + f.missingAfter});

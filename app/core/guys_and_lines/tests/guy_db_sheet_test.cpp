@@ -52,7 +52,7 @@ TEST_F(GuySheets, ASheetIsWrittenSortedOneRecordARowBlankRowsToo) {
               {"", "", "", "", "", "", "", ""},
               {"EHS", "0.25", "6.65", "0.121", "0.0356", "29000", "24000", "1.2E-5"},
               {"BB", "0.5", "9", "1", "1", "1", "1", "-1E-6"}});
-  ASSERT_TRUE(WriteGuyDBFile(grid, dir.file("guyinfoI.db"), 0));
+  ASSERT_TRUE(WriteGuyDBFile(grid, platform::FromPath(dir.path() / "guyinfoI.db"), 0));
   EXPECT_EQ(types(grid), "BB;EHS;EHS;;") << "the grid shows the order written, the blank row last";
   EXPECT_EQ(grid.NumberRC(2, 2), 0.25);
   const std::string file = bytes("guyinfoI.db");
@@ -77,7 +77,7 @@ TEST_F(GuySheets, AFileReadsBackRoundedAsItsColumnsShowIt) {
   std::memcpy(file.data(), &header, sizeof header);
   dir.write("guyinfoI.db", file);
   std::int32_t state = 0;
-  ReadGuyDBFile(grid, dir.file("guyinfoI.db"), state, prompter);
+  ReadGuyDBFile(grid, platform::FromPath(dir.path() / "guyinfoI.db"), state, prompter);
   EXPECT_EQ(state, 7);
   ASSERT_EQ(grid.MaxRow(), 2);
   EXPECT_EQ(types(grid), "BB;EHSLON;");  // sorted; the type field holds six characters
@@ -94,19 +94,19 @@ TEST_F(GuySheets, AFileReadsBackRoundedAsItsColumnsShowIt) {
     many.SetTextRC(r, 1, "G" + std::to_string(r % 10));
     many.SetNumberRC(r, 2, r);
   }
-  ASSERT_TRUE(WriteGuyDBFile(many, dir.file("guyinfoM.db"), 0));
+  ASSERT_TRUE(WriteGuyDBFile(many, platform::FromPath(dir.path() / "guyinfoM.db"), 0));
   Workbook back;
   back.SetMaxCol(8);
-  ReadGuyDBFile(back, dir.file("guyinfoM.db"), state, prompter);
+  ReadGuyDBFile(back, platform::FromPath(dir.path() / "guyinfoM.db"), state, prompter);
   EXPECT_EQ(back.MaxRow(), 1000);
   EXPECT_EQ(back.NumberRC(1000, 2), 999);  // the last of type G9, sorted by diameter
 
   // An empty sheet makes an empty file, which changes nothing when read.
   Workbook empty;
-  ASSERT_TRUE(WriteGuyDBFile(empty, dir.file("guyinfoM.db"), 5));
+  ASSERT_TRUE(WriteGuyDBFile(empty, platform::FromPath(dir.path() / "guyinfoM.db"), 5));
   EXPECT_EQ(bytes("guyinfoM.db"), "");
   state = 3;
-  ReadGuyDBFile(grid, dir.file("guyinfoM.db"), state, prompter);
+  ReadGuyDBFile(grid, platform::FromPath(dir.path() / "guyinfoM.db"), state, prompter);
   EXPECT_EQ(state, 3);
   EXPECT_EQ(grid.MaxRow(), 2);
 }
@@ -114,7 +114,7 @@ TEST_F(GuySheets, AFileReadsBackRoundedAsItsColumnsShowIt) {
 // A pipe, or a file far larger than any database, in the place of the guy and the line databases:
 // the sheets say which file and why, the lookups find nothing, all at once and the sheet as it was.
 TEST_F(GuySheets, WhatIsNoDatabaseIsRefusedAtOnce) {
-  const std::string guys = dir.file("guyinfoI.db"), lines = dir.file("TxlineI.db");
+  const std::string guys = platform::FromPath(dir.path() / "guyinfoI.db"), lines = platform::FromPath(dir.path() / "TxlineI.db");
   fill(grid, {{"EHS", "0.5", "26.9", "0.517", "0.15", "2.5", "3.5", "1.2E-5"}});
   const auto expectRefused = [&](const std::string& guysWhy, const std::string& linesWhy) {
     const auto started = std::chrono::steady_clock::now();
@@ -132,13 +132,13 @@ TEST_F(GuySheets, WhatIsNoDatabaseIsRefusedAtOnce) {
     EXPECT_EQ(types(grid), "EHS;");
   };
   {
-    platform_test::UnwrittenPipe guysPipe(guys), linesPipe(lines);
+    platform_test::UnwrittenPipe guysPipe(platform::ToPath(guys)), linesPipe(platform::ToPath(lines));
     expectRefused("is not a regular file", "is not a regular file");
     EXPECT_FALSE(guysPipe.waitedOn());
     EXPECT_FALSE(linesPipe.waitedOn());
   }
-  platform_test::MakeSparseFile(guys, std::uintmax_t{2} << 30);
-  platform_test::MakeSparseFile(lines, std::uintmax_t{2} << 30);
+  platform_test::MakeSparseFile(platform::ToPath(guys), std::uintmax_t{2} << 30);
+  platform_test::MakeSparseFile(platform::ToPath(lines), std::uintmax_t{2} << 30);
   expectRefused("is larger than any guy database file (16 MB)",
                 "is larger than any transmission line database file (16 MB)");
 }
@@ -148,7 +148,7 @@ TEST_F(GuySheets, BothFilesLoadAndSaveWithTheirStates) {
   grid.SetNumSheets(2);
   std::int32_t imperial = 9, metric = 9;
   LoadGuyDBFiles(grid, platform::FromPath(dir.path()), imperial, metric, prompter);
-  ASSERT_EQ(prompter.texts(), std::vector<std::string>{"File " + dir.file("guyinfoM.db") + " is not found"});
+  ASSERT_EQ(prompter.texts(), std::vector<std::string>{"File " + platform::FromPath(dir.path() / "guyinfoM.db") + " is not found"});
   EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Exclamation);
   EXPECT_EQ(imperial, 0);
   EXPECT_EQ(metric, 0);
@@ -167,7 +167,7 @@ TEST_F(GuySheets, BothFilesLoadAndSaveWithTheirStates) {
 
   // A folder that cannot take the files: told by the result, the states stay.
   imperial = metric = 2;
-  EXPECT_FALSE(SaveGuyDBFiles(grid, dir.file("no such folder"), imperial, metric));
+  EXPECT_FALSE(SaveGuyDBFiles(grid, platform::FromPath(dir.path() / "no such folder"), imperial, metric));
   EXPECT_EQ(imperial, 2);
 }
 

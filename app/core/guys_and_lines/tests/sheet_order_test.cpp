@@ -2,6 +2,7 @@
 // sort orders it, and a sheet's sort gives what the workbook's own sort gives, whether its rows were
 // in order or not.
 
+#include "file_test.h"
 #include "guy_db_sheet.h"
 #include "tx_line_file.h"
 
@@ -41,7 +42,7 @@ TEST_F(SheetOrder, AFileInAnyOrderFillsTheSheetSorted) {
   Workbook grid;
   grid.SetMaxCol(8);
   std::int32_t state = 0;
-  ReadGuyDBFile(grid, dir.file("guyinfoI.db"), state, prompter);
+  ReadGuyDBFile(grid, platform::FromPath(dir.path() / "guyinfoI.db"), state, prompter);
   const std::vector<std::string> sorted = {"BB/0.5/2",     "bb/0.5/2",     "EHS/0.25/5", "EHS/0.25/10",
                                            "ehs/0.5/10",   "\xE9HS/0.5/1", "\xC9HS/0.5/1", "/0.5/1"};
   EXPECT_EQ(guyKeys(grid), sorted);
@@ -52,7 +53,7 @@ TEST_F(SheetOrder, AFileInAnyOrderFillsTheSheetSorted) {
   dir.write("txline.db", refdb::encodeTxLineDatabase(lines));
   Workbook lineGrid;
   lineGrid.SetMaxCol(kLineColumns);
-  ReadTxLineFile(lineGrid, dir.file("txline.db"), state, prompter);
+  ReadTxLineFile(lineGrid, platform::FromPath(dir.path() / "txline.db"), state, prompter);
   ASSERT_EQ(lineGrid.MaxRow(), 3);
   const auto name = [&](std::int32_t r) { return lineGrid.TextRC(r, 1).substr(0, lineGrid.TextRC(r, 1).find(' ')); };
   EXPECT_EQ(name(1) + " " + name(2) + " " + name(3), "EW63 LD5/1 LD5/2");  // names are kept blank-padded

@@ -221,7 +221,7 @@ TEST_F(AutoCompletion, SaveAllRightAfterImperialAddsSavesTheirCounterparts) {
   EXPECT_EQ(db.Book.Sheet(), 1);
   Workbook read;
   std::int32_t mark = 0;
-  ReadTxLineFile(read, dir.file("TxlineM.db"), mark, prompter);
+  ReadTxLineFile(read, platform::FromPath(dir.path() / "TxlineM.db"), mark, prompter);
   ASSERT_EQ(read.MaxRow(), 2);
   EXPECT_EQ(read.TextRC(1, 1), "A         ");  // the name field's ten characters
   EXPECT_NEAR(read.NumberRC(2, 3), 50.7614, 1e-4);

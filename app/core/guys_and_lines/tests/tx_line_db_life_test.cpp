@@ -75,7 +75,7 @@ TEST_F(TxLineLife, SaveAllAfterAChangeWarnsThenAsks) {
 }
 
 TEST_F(TxLineLife, AFailedSaveIsToldAndKeepsTheChanges) {
-  db.UserAppDir = dir.file("no such folder");
+  db.UserAppDir = platform::FromPath(dir.path() / "no such folder");
   db.changes = true;
   db.ImperialMark = 2;
   prompter.answerQuestion(PromptAnswer::Yes);
@@ -203,7 +203,7 @@ TEST_F(TxLineLife, LoadDefaultsReplacesTheShownSheetFromItsFactoryCopy) {
   sixRows(db.Book);
   prompter.answerQuestion(PromptAnswer::Yes);
   db.cmdRestore_Click();
-  EXPECT_EQ(prompter.texts().back(), "Database source " + dir.file("TxlineI.def") + " is not found.");
+  EXPECT_EQ(prompter.texts().back(), "Database source " + platform::FromPath(dir.path() / "TxlineI.def") + " is not found.");
   EXPECT_TRUE(IsEmptyDB(db.Book));
   EXPECT_TRUE(db.changes);
   EXPECT_EQ(db.ImperialMark, 0);

@@ -57,7 +57,7 @@ struct TxLineFile : ::testing::Test {
   ScriptedPrompter prompter;
   Workbook grid;
   std::int32_t mark = 7;
-  std::string path = dir.file("TxlineI.db");
+  std::string path = platform::FromPath(dir.path() / "TxlineI.db");
 
   Workbook readBack(const std::string& file) {
     Workbook back;
@@ -71,7 +71,7 @@ TEST_F(TxLineFile, OneLineIsAHeaderAndAShortSlot) {
   put(grid, {{"EW63", "EW", 63, 1.5, 2.5, 0.75, 1}});
   ASSERT_TRUE(WriteTxLineFile(grid, path, mark));
   EXPECT_EQ(mark, 1);
-  const std::string bytes = readFile(path);
+  const std::string bytes = readFile(platform::SystemText(path));
   ASSERT_EQ(bytes.size(), 72u);
   EXPECT_EQ(bytes, kLineHeader + lineSlot("EW", 63, 1.5f, 2.5f, 0.75f, 1, "EW63"));
 }
@@ -79,7 +79,7 @@ TEST_F(TxLineFile, OneLineIsAHeaderAndAShortSlot) {
 TEST_F(TxLineFile, LinesAreSavedSortedAndReadBackInThatOrder) {
   put(grid, {{"B", "LD", 5, 2, 2, 1, 0}, {"A", "EW", 63, 1.5, 2.5, 0.75, 1}, {"C", "LD", 5, 1, 1, 1, 0}});
   ASSERT_TRUE(WriteTxLineFile(grid, path, mark));
-  const std::string bytes = readFile(path);
+  const std::string bytes = readFile(platform::SystemText(path));
   ASSERT_EQ(bytes.size(), 152u);
   EXPECT_EQ(bytes.substr(40, 40), lineSlot("EW", 63, 1.5f, 2.5f, 0.75f, 1, "A") + std::string(8, '\0'));
   EXPECT_EQ(bytes.substr(120), lineSlot("LD", 5, 2, 2, 1, 0, "B"));
@@ -94,7 +94,7 @@ TEST_F(TxLineFile, AnEmptySheetMakesAnEmptyFileThatReadsAsNothing) {
     put(g, sheet);
     dir.write("TxlineI.db", kLineHeader + lineSlot("EW", 1, 1, 1, 1, 0, "OLD"));
     ASSERT_TRUE(WriteTxLineFile(g, path, mark));
-    EXPECT_EQ(readFile(path), "");
+    EXPECT_EQ(readFile(platform::SystemText(path)), "");
     EXPECT_EQ(mark, 7);
   }
   put(grid, {{"KEPT", "EW", 63, 1, 1, 1, 0}});
@@ -143,7 +143,7 @@ TEST_F(TxLineFile, ShapesAreStoredAsTheNearestWholeNumberHalvesToEven) {
   for (const auto& c : kShapes) {
     put(grid, {{"X", "EW", 63, 1, 1, 1, c.cell}});
     ASSERT_TRUE(WriteTxLineFile(grid, path, mark));
-    EXPECT_EQ(readFile(path).substr(58, 2), Bytes().i16(c.stored).str()) << c.cell;
+    EXPECT_EQ(readFile(platform::SystemText(path)).substr(58, 2), Bytes().i16(c.stored).str()) << c.cell;
   }
 }
 
@@ -162,7 +162,7 @@ TEST_F(TxLineFile, ManyLinesHaveNoCap) {
   for (int k = 1; k <= 1000; ++k) lines.push_back({"L", "EW", double(k), 1, 1, 1, 0});
   put(grid, lines);
   ASSERT_TRUE(WriteTxLineFile(grid, path, mark));
-  EXPECT_EQ(readFile(path).size(), 40u * 1000 + 32);
+  EXPECT_EQ(readFile(platform::SystemText(path)).size(), 40u * 1000 + 32);
   const Workbook back = readBack(path);
   ASSERT_EQ(back.MaxRow(), 1000);
   EXPECT_EQ(back.NumberRC(1000, 3), 1000);

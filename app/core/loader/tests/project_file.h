@@ -68,8 +68,10 @@ struct SheetRows {
 
 struct ProjectFile : ::testing::Test {
   ladrix_test::ReferenceFolder refs;
+  // The reference folder as the program's text, ending with its separator, as the program's folders do.
+  std::string refsFolder() const { return platform::FromPath(refs.dir().path()) + "/"; }
   ladrix_test::TempDir dir;
-  std::string path = dir.file("Tower 1.krx");
+  std::string path = platform::FromPath(dir.path() / "Tower 1.krx");  // the program's text
   ScriptedPrompter prompter;
   std::unique_ptr<ProgramCatalogue> catalogue;
   std::unique_ptr<frmPelmora> win;

@@ -36,7 +36,7 @@ TEST(CryptText, PositionsPairWithTheKeyShiftedByOne) {
 TEST_F(AntennaFolder, FileIsThePlainTextXorTheKeyAndReadsPastZeroBytes) {
   // The key's second byte at the first position enciphers to a NUL; the file keeps it.
   const std::string plain = std::string(1, AntennaDBFile::kKey[1]) + ",Type\n1,PIPE,2\n";
-  const std::string path = entry("G/e.txt", plain);
+  const std::filesystem::path path = platform::ToPath(entry("G/e.txt", plain));
   const std::string bytes = Bytes(path);
   ASSERT_EQ(bytes.size(), plain.size());
   EXPECT_EQ(bytes[0], '\0');
@@ -70,7 +70,7 @@ TEST(EntryLine, FieldsAreThePiecesBetweenCommas) {
 TEST_F(AntennaFolder, LinesOfAnyShapeTakeASmallMultipleOfTheFile) {
   constexpr std::size_t kFile = std::size_t{4} << 20;
   for (const char piece : {'\n', ','}) {
-    const std::string path = entry("G/e.txt", std::string(kFile, piece));
+    const std::filesystem::path path = platform::ToPath(entry("G/e.txt", std::string(kFile, piece)));
     std::size_t lines = 0, fields = 0;
     std::string last = "x";
     const std::int64_t peakBytes = peak::peakBytesOf([&] {

@@ -15,7 +15,7 @@
 struct AntennaFolder : ::testing::Test {
   std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("antennas_" + std::to_string(std::random_device{}()));
-  AntennaDatabaseFolders folders{platform::FromPath(dir), (dir / "UserAntennasDB").string(), (dir / "UserAntennaMountsDB/").string()};
+  AntennaDatabaseFolders folders{platform::FromPath(dir), platform::FromPath(dir / "UserAntennasDB"), platform::FromPath(dir / "UserAntennaMountsDB/")};
   ScriptedPrompter prompter;
 
   void SetUp() override { std::filesystem::create_directories(dir); }

@@ -109,7 +109,7 @@ TEST_F(SearchBox, PickerShowsUserGroupsAndReturnsTheClickedFolder) {
   EXPECT_EQ(picker.tree.nodes[0].text, "Antenna Groups");
   picker.tvPanelAntennas_DblClick(2);
   EXPECT_TRUE(picker.hidden);
-  EXPECT_EQ(fs::path(picker.foldPath), dir / "UserAntennasDB/Mine/Sub");
+  EXPECT_EQ(platform::ToPath(picker.foldPath), dir / "UserAntennasDB/Mine/Sub");
 
   frmAntennaDBList root(prompter, folders);
   root.dbType = 2;
@@ -117,13 +117,13 @@ TEST_F(SearchBox, PickerShowsUserGroupsAndReturnsTheClickedFolder) {
   ASSERT_EQ(root.tree.nodes.size(), 2u);
   EXPECT_EQ(root.tree.nodes[0].text, "Antenna Mount Groups");
   root.tvPanelAntennas_DblClick(0);
-  EXPECT_EQ(fs::path(root.foldPath).lexically_normal(), fs::path(folders.UserAntMountDBDir).lexically_normal());
+  EXPECT_EQ(platform::ToPath(root.foldPath).lexically_normal(), platform::ToPath(folders.UserAntMountDBDir).lexically_normal());
 }
 
 TEST_F(SearchBox, PickerOfAMissingUserDatabaseMakesItAndShowsTheRoot) {
   frmAntennaDBList picker(prompter, folders);
   picker.Form_Load();
-  EXPECT_TRUE(fs::is_directory(folders.UserAntennaDBDir));
+  EXPECT_TRUE(fs::is_directory(platform::ToPath(folders.UserAntennaDBDir)));
   ASSERT_EQ(picker.tree.nodes.size(), 1u);
   EXPECT_TRUE(picker.foldPath.empty());
 }

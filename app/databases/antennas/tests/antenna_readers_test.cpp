@@ -52,7 +52,7 @@ TEST_F(Readers, TypeLine) {
     EXPECT_EQ(type, c.type) << c.plain;
   }
   std::string marker = "x", type = "x";
-  modDataToColeection::readAntennaDBTypeDef(prompter, (dir / "none.txt").string(), marker, type);
+  modDataToColeection::readAntennaDBTypeDef(prompter, platform::FromPath(dir / "none.txt"), marker, type);
   EXPECT_EQ(marker + type, "");
   EXPECT_TRUE(prompter.prompts().empty());
 }
@@ -161,7 +161,7 @@ TEST_F(Readers, OneFieldTypeLineKeepsTheCallersValues) {
   EXPECT_EQ(entryType, "before");
   EXPECT_FLOAT_EQ(unitWeight, -1) << "line 1 is no member";
   EXPECT_TRUE(group(5).empty());
-  read((dir / "none.txt").string(), "I", 0);
+  read(platform::FromPath(dir / "none.txt"), "I", 0);
   EXPECT_EQ(model.colDiscreteApp.Count(), 0);
   EXPECT_TRUE(prompter.prompts().empty());
 }
@@ -202,7 +202,7 @@ TEST_F(Readers, CoordinateFormIntoLinesAndSections) {
   EXPECT_FLOAT_EQ(sections[3].horizontal, 0.06f);
   // The horn builder's reader hands out the members alone, in feet for imperial units.
   AntennaFileReader reader(prompter);
-  const auto members = reader.readAntennaFileToArrays(path, "I");
+  const auto members = reader.readAntennaFileToArrays(platform::ToPath(path), "I");
   ASSERT_EQ(members.size(), 5u);
   EXPECT_FLOAT_EQ(members[0].p1.x, 1);
 }
@@ -227,11 +227,11 @@ TEST_F(Readers, MarkerSwitchTouchesTheMarkerAlone) {
   const std::string path = entry("G/e.txt", "User," + body);
   std::string m, t;
   modDataToColeection::changeAntennaDefinedType(prompter, path);
-  EXPECT_EQ(AntennaDBFile::ReadPlainText(path), "Torvale," + body);
+  EXPECT_EQ(AntennaDBFile::ReadPlainText(platform::ToPath(path)), "Torvale," + body);
   modDataToColeection::changeAntennaDefinedType(prompter, path);
-  EXPECT_EQ(AntennaDBFile::ReadPlainText(path), "User," + body);
+  EXPECT_EQ(AntennaDBFile::ReadPlainText(platform::ToPath(path)), "User," + body);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "G"), {}), 1) << "nothing left beside it";
-  modDataToColeection::changeAntennaDefinedType(prompter, (dir / "G/none.txt").string());
+  modDataToColeection::changeAntennaDefinedType(prompter, platform::FromPath(dir / "G/none.txt"));
   EXPECT_FALSE(std::filesystem::exists(dir / "G/none.txt"));
   EXPECT_TRUE(prompter.prompts().empty());
 }

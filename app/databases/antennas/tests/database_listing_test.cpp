@@ -31,7 +31,7 @@ TEST_F(Listings, WalkListsFoldersBreadthFirstAndFilesByExactExtension) {
   plainFile("AntennasDB/A/Ant.txt.bak");
   std::vector<std::string> names, folderList;
   std::vector<std::int32_t> indexes;
-  const std::string root = (dir / "AntennasDB").string();
+  const std::string root = platform::FromPath(dir / "AntennasDB");
   modPathLogger::LogPaths(root, names, indexes, folderList, "txt");
   EXPECT_EQ(folderList, (std::vector<std::string>{root + "/", root + "/A/", root + "/B/", root + "/A/C/"}));
   EXPECT_EQ(names, (std::vector<std::string>{"Loose.txt", "a1.txt", "a2.txt", "c1.txt"}));
@@ -47,10 +47,10 @@ TEST_F(Listings, WalkWithoutMatchesOrRoot) {
   plainFile("Empty/x.doc");
   std::vector<std::string> names{"kept"}, folderList{"kept"};
   std::vector<std::int32_t> indexes{7};
-  modPathLogger::LogPaths((dir / "Missing").string(), names, indexes, folderList, "txt");
+  modPathLogger::LogPaths(platform::FromPath(dir / "Missing"), names, indexes, folderList, "txt");
   EXPECT_EQ(names, std::vector<std::string>{"kept"});
   EXPECT_EQ(indexes, std::vector<std::int32_t>{7});
-  modPathLogger::LogPaths((dir / "Empty").string(), names, indexes, folderList, "txt");
+  modPathLogger::LogPaths(platform::FromPath(dir / "Empty"), names, indexes, folderList, "txt");
   EXPECT_EQ(names, std::vector<std::string>{""});
   EXPECT_EQ(indexes, std::vector<std::int32_t>{0});
 }
@@ -64,7 +64,7 @@ TEST_F(Listings, ProgramDatabaseWithEntryTypesAndItsTree) {
   modDataToColeection::loadExternalDBtoTV(prompter, folders, tree, listing, false, 1, false);
   EXPECT_EQ(keys(tree), (std::vector<std::string>{"", "\\A", "\\A\\a1.txt", "\\A\\a2.txt", "\\B", "\\A\\C",
                                                    "\\A\\C\\c1.txt"}));
-  const std::string base = (dir / "AntennasDB").string();
+  const std::string base = platform::FromPath(dir / "AntennasDB");
   EXPECT_EQ(tree.nodes[0].text, "Antenna Groups");
   EXPECT_EQ(tree.nodes[0].tag, base);
   const GroupNode& c = tree.nodes[tree.IndexOf("\\A\\C")];
@@ -108,7 +108,7 @@ TEST_F(Listings, UserDatabaseIsMadeWhenMissingAndListsEmpty) {
   GroupTree again;
   modDataToColeection::loadExternalDBtoTV(prompter, folders, again, listing, true, 2, false);
   EXPECT_EQ(keys(again), (std::vector<std::string>{"", "\\Arms", "\\Arms\\Side", "\\Arms\\Side\\S1.txt"}));
-  EXPECT_EQ(again.nodes[3].tag, (dir / "UserAntennaMountsDB/Arms/Side/S1.txt").string());
+  EXPECT_EQ(again.nodes[3].tag, platform::FromPath(dir / "UserAntennaMountsDB/Arms/Side/S1.txt"));
 
   // A missing program database is no failure and makes nothing.
   DatabaseListing program;
@@ -118,7 +118,7 @@ TEST_F(Listings, UserDatabaseIsMadeWhenMissingAndListsEmpty) {
 }
 
 TEST_F(Listings, UserDatabaseWithoutItsParentIsReported) {
-  folders.UserAntennaDBDir = (dir / "no/such/UserAntennasDB").string();
+  folders.UserAntennaDBDir = platform::FromPath(dir / "no/such/UserAntennasDB");
   DatabaseListing listing;
   EXPECT_FALSE(modDataToColeection::loadExternalDB(prompter, folders, listing, true, 1, "txt"));
   ASSERT_EQ(prompter.prompts().size(), 1u);

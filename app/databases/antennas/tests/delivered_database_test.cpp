@@ -3,6 +3,7 @@
 #include "build_paths.h"
 #include "database_listing.h"
 #include "entry_lookups.h"
+#include "file_test.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST(DeliveredDatabases, EveryEntryIsAProgramEntryWithMembersOfItsKind) {
       const std::string path = listing.folders[listing.folderIndexes[i]] + listing.fileNames[i];
       ASSERT_NE(listing.folderIndexes[i], 0) << path << " lies in no group";
       EXPECT_FALSE(listing.entryTypes[i].empty()) << path;
-      const auto lines = AntennaDBFile::ReadLines(path);
+      const auto lines = AntennaDBFile::ReadLines(platform::ToPath(path));
       ASSERT_GE(lines.size(), 3u) << path;
       EXPECT_EQ(lines[0][0], "Torvale") << path;
       for (std::size_t k = 1; k + 1 < lines.size(); ++k)

@@ -26,7 +26,7 @@ TEST_F(AntennaFolder, MountingPipeByTypeAndId) {
   const Case cases[] = {
       {antenna, 0, false},       {mount, 2, true},  {mount, 3, false},       {mount, 1, false},  // 1 supports
       {mount, 4, true},          {mount, 5, false}, {mount, 0, true},        {shortLine, 0, true},
-      {shortLine, 7, true},      {(dir / "M/None.txt").string(), 2, false},
+      {shortLine, 7, true},      {platform::FromPath(dir / "M/None.txt"), 2, false},
   };
   for (const auto& c : cases) EXPECT_EQ(General::isMountingPipe(prompter, c.path, c.id), c.want) << c.path << " " << c.id;
   EXPECT_TRUE(prompter.prompts().empty());

@@ -88,7 +88,7 @@ struct Editor : AntennaFolder {
     form->dbType = kind;
     form->noMembers = members.empty();
     form->Form_Load();
-    form->mountpath = (dir / "UserAntennasDB/G").string();
+    form->mountpath = platform::FromPath(dir / "UserAntennasDB/G");
     form->mountname = members.empty() ? "" : "E";
     form->antunitweight = 490;
     form->Form_Activate();
@@ -757,7 +757,7 @@ TEST_F(Editor, ANameThatLeavesTheGroupIsRefused) {
 
 TEST_F(Editor, AnEntryThatCannotBeWrittenSaysSoAndStaysOpen) {
   frmPanelAntennaDA& f = open(1, kVerticalPipe);
-  f.mountpath = (dir / "UserAntennasDB/Gone").string();
+  f.mountpath = platform::FromPath(dir / "UserAntennasDB/Gone");
   f.cmbPntLoc_Click(0);
   f.cmdSave_Click();
   EXPECT_EQ(prompter.texts().back(), "Antenna information can't be saved.");
@@ -827,7 +827,7 @@ TEST_F(Editor, TheMountMemberPickerTakesTheUsersMountFirst) {
                                                  "2,PIPE,4,3,0.2,0,490,0,24,270,0,90,48,Mounting Pipe,1\n");
   frmPanelAntennaDA picker(prompter, model, services);
   ASSERT_TRUE(PrepareMountMemberPicker(picker, model, folders, nullptr, "SIDE ARM"));
-  EXPECT_EQ(std::filesystem::path(picker.mountpath), dir / "UserAntennaMountsDB/Mine/");
+  EXPECT_EQ(platform::ToPath(picker.mountpath), dir / "UserAntennaMountsDB/Mine/");
   EXPECT_TRUE(picker.isOnlyDrawing);
   EXPECT_TRUE(picker.isSetBtnOn);
   EXPECT_EQ(picker.dbType, 2);
@@ -844,7 +844,7 @@ TEST_F(Editor, TheMountMemberPickerTakesTheUsersMountFirst) {
   std::filesystem::remove_all(dir / "UserAntennaMountsDB");
   frmPanelAntennaDA program(prompter, model, services);
   ASSERT_TRUE(PrepareMountMemberPicker(program, model, folders, nullptr, "Side Arm"));
-  EXPECT_EQ(std::filesystem::path(program.mountpath), dir / "AntennaMountsDB/Arms/");
+  EXPECT_EQ(platform::ToPath(program.mountpath), dir / "AntennaMountsDB/Arms/");
   EXPECT_EQ(model.colDiscreteApp.Count(), 1);
   EXPECT_TRUE(prompter.prompts().empty()) << ::testing::PrintToString(prompter.texts());
 }

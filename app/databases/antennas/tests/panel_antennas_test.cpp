@@ -173,7 +173,7 @@ TEST_F(Browser, PhotosAreCountedInUnbrokenOrderUpToAHundred) {
   EXPECT_TRUE(f.photoMode);
   EXPECT_TRUE(f.stepButtons);
   EXPECT_FALSE(f.viewButtons);
-  EXPECT_EQ(f.PhotoPath(1), (dir / "AntennasDB/Panels/P1(1).jpg").string());
+  EXPECT_EQ(f.PhotoPath(1), platform::FromPath(dir / "AntennasDB/Panels/P1(1).jpg"));
   f.btnNext_Click();
   EXPECT_EQ(f.pictureIndex, 2);
   EXPECT_FALSE(f.nextEnabled);
@@ -309,7 +309,7 @@ TEST_F(Browser, RenameRefusesTakenAndUnsafeNames) {
   // A rename moves the group's sub-groups' folders along.
   const int b = node("B");
   ASSERT_TRUE(f.tvPanelAntennas_AfterLabelEdit(b, "B2"));
-  EXPECT_EQ(f.tree.nodes[node("Inner")].tag, (dir / "UserAntennasDB/B2/Inner").string());
+  EXPECT_EQ(f.tree.nodes[node("Inner")].tag, platform::FromPath(dir / "UserAntennasDB/B2/Inner"));
   EXPECT_EQ(f.tree.nodes[node("Inner")].key, "\\B2\\Inner");
 }
 
@@ -397,7 +397,7 @@ TEST_F(Browser, AnEmptyUserListOffersAddAloneWhichOpensTheEditorOnceTheMenuClose
     EXPECT_EQ(editors.shown, 0) << "not while the menu is open";
   });
   ASSERT_EQ(editors.shown, 1);
-  EXPECT_EQ(path, (dir / "UserAntennasDB/New Group").string());
+  EXPECT_EQ(path, platform::FromPath(dir / "UserAntennasDB/New Group"));
   EXPECT_EQ(name, "");
   EXPECT_EQ(cols, 10);
   EXPECT_EQ(selected(), "Fresh") << "the refresh selects the saved entry";
@@ -526,7 +526,7 @@ TEST_F(Browser, ExportOfAMountSpeaksOfAnAntennaMount) {
   f.lvAntennasList_ItemClick(0);
   ASSERT_EQ(selected(), "M1");
   f.mnuLvPopupTorvaleExport_Click();
-  EXPECT_EQ(MarkerAndType((dir / "UserAntennaMountsDB/Arms/M1.txt").string()), "User,Arm");
+  EXPECT_EQ(MarkerAndType(platform::FromPath(dir / "UserAntennaMountsDB/Arms/M1.txt")), "User,Arm");
   prompter.answerQuestion(PromptAnswer::No);
   f.mnuLvPopupTorvaleExport_Click();
   EXPECT_EQ(prompter.texts(), (std::vector<std::string>{

@@ -60,7 +60,7 @@ struct Analysis : RunFixture {
   void analyze() {
     qa::QuarventAnalyze(win, [this](frmPelmora& w) { return standIn(w); });
   }
-  std::string analysisFile(const char* name) { return ReadBytes(fs::path(ProjectRunFile(win, "")) / name); }
+  std::string analysisFile(const char* name) { return ReadBytes(platform::ToPath(ProjectRunFile(win, "")) / name); }
   std::vector<double> col(std::int32_t sheet, std::int32_t c) { return column(win.bvGenTbls, sheet, c); }
   std::int32_t displacements = 0, nodes = 0, elements = 0;
 };
@@ -102,7 +102,7 @@ TEST_F(Analysis, TheStandInRunsAndTheTablesKeepOnlyTheLengths) {
   EXPECT_EQ(analysisFile("ModNodes_values.txt"), mod.str());
 
   // The second run solved the moved network: the file holds its results.
-  CVirudud bca(ProjectRunFile(win, ".BCA").c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
+  CVirudud bca(platform::SystemText(ProjectRunFile(win, ".BCA")).c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
   ASSERT_EQ(bca.ReadOutputQuarvent(), 0);
   EXPECT_EQ(bca.NetworkNodesFinalSize(1), 3);
 }
@@ -112,11 +112,11 @@ void writeResults(frmPelmora& win, const std::vector<Place>& finals, int element
                   const std::vector<SupportAction>& supports = {}) {
   const std::string path = ProjectRunFile(win, ".BCA");
   {
-    CVirudud input(path.c_str(), "", "", 'I', false, 0, 0, false, 'I', false);
+    CVirudud input(platform::SystemText(path).c_str(), "", "", 'I', false, 0, 0, false, 'I', false);
     for (int c = 0; c < loadCases; ++c) input.WriteLoadingTitle("lc");
     ASSERT_EQ(input.Close(), 0);
   }
-  CVirudud f(path.c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
+  CVirudud f(platform::SystemText(path).c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
   ASSERT_EQ(f.ReadQuarvent(), 0);
   for (int c = 1; c <= loadCases; ++c) {
     for (std::size_t k = 0; k < finals.size(); ++k) {
@@ -179,7 +179,7 @@ TEST_F(Analysis, ResultsThatDoNotCoverTheElementsStopTheDriver) {
 
 TEST_F(Analysis, UnreadableResultsStopTheDriverAtTheLengths) {
   qa::QuarventAnalyze(win, [](frmPelmora& w) {
-    WriteBytes(ProjectRunFile(w, ".BCA"), "garbage");
+    WriteBytes(platform::ToPath(ProjectRunFile(w, ".BCA")), "garbage");
     return true;
   });
   EXPECT_EQ(Texts(), (std::vector<std::string>{
@@ -204,7 +204,7 @@ TEST_F(Analysis, AFailedSecondRunPutsTheEnteredNodesBack) {
 TEST_F(Analysis, AFirstRunThatFailsStopsAtOnce) {
   qa::QuarventAnalyze(win, [](frmPelmora&) { return false; });
   EXPECT_EQ(Texts(), std::vector<std::string>{"Error in Quarventilos module!!!"});
-  EXPECT_TRUE(fs::is_directory(ProjectRunFile(win, "")));  // the analysis folder was made before
+  EXPECT_TRUE(fs::is_directory(platform::ToPath(ProjectRunFile(win, ""))));  // the analysis folder was made before
 }
 
 TEST_F(Analysis, DirectionsOfTheFinalNodes) {
@@ -496,7 +496,7 @@ TEST_F(Groups, EachNodeOfAGroupGetsItsStiffnessFromTheGroupsFirstComponent) {
     EXPECT_NEAR(finals(1, k).Y, f.y, 1e-4) << k;
     EXPECT_NEAR(finals(1, k).Z, f.z, 1e-4) << k;
   }
-  EXPECT_FALSE(fs::exists(ProjectRunFile(win, ".BCA") + ".analysis"));
+  EXPECT_FALSE(fs::exists(platform::ToPath(ProjectRunFile(win, ".BCA") + ".analysis")));
 }
 
 // Without any support nothing is flagged: two runs, empty files, the table as entered.

@@ -79,11 +79,11 @@ struct Drawing : RunFixture {
   void results(const std::vector<std::string>& titles, const std::vector<Drawn>& places) {
     const std::string path = ProjectRunFile(win, ".BCA");
     {
-      CVirudud input(path.c_str(), "", "", 'I', false, 0, 0, false, 'I', false);
+      CVirudud input(platform::SystemText(path).c_str(), "", "", 'I', false, 0, 0, false, 'I', false);
       for (const std::string& t : titles) input.WriteLoadingTitle(t.c_str());
       ASSERT_EQ(input.Close(), 0);
     }
-    CVirudud f(path.c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
+    CVirudud f(platform::SystemText(path).c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
     ASSERT_EQ(f.ReadQuarvent(), 0);
     for (int c = 1; c <= static_cast<int>(titles.size()); ++c)
       for (std::size_t k = 0; k < places.size(); ++k) {

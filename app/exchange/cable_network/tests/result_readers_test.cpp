@@ -22,11 +22,11 @@ struct Readers : RunFixture {
   void results(const std::vector<std::string>& titles, const std::function<void(CVirudud&)>& fill) {
     const std::string path = ProjectRunFile(win, ".BCA");
     {
-      CVirudud input(path.c_str(), "", "", 'I', false, 0, 0, false, 'I', false);
+      CVirudud input(platform::SystemText(path).c_str(), "", "", 'I', false, 0, 0, false, 'I', false);
       for (const std::string& t : titles) input.WriteLoadingTitle(t.c_str());
       ASSERT_EQ(input.Close(), 0);
     }
-    CVirudud solver(path.c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
+    CVirudud solver(platform::SystemText(path).c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
     ASSERT_EQ(solver.ReadQuarvent(), 0);
     fill(solver);
     ASSERT_EQ(solver.WriteOutputQuarvent(), 0);
@@ -107,7 +107,7 @@ TEST_F(Readers, MissingFileIsSilentAndDamagedFileIsTold) {
   EXPECT_EQ(titles.size(), 2u);
   EXPECT_TRUE(Texts().empty());
 
-  WriteBytes(ProjectRunFile(win, ".BCA"), "not a network file");
+  WriteBytes(platform::ToPath(ProjectRunFile(win, ".BCA")), "not a network file");
   modDataToColeection::collectNetworkNodesFinalLC(win, nodes);
   EXPECT_EQ(nodes.UBound1(), 0);
   EXPECT_EQ(Texts(), std::vector<std::string>{"Can't read data from output results."});

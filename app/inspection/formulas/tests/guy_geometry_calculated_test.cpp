@@ -106,8 +106,8 @@ struct GuyGeometryTable : InspectionFile, GuyGeomServices {
 
   bool SavePrj(frmPelmora&) override { return true; }
   std::string ProjectFilePath(const frmPelmora&) override { return path; }
-  std::string UserAppDir() const override { return refs.text(); }
-  std::string ProgramFolder() const override { return refs.text(); }
+  std::string UserAppDir() const override { return refsFolder(); }
+  std::string ProgramFolder() const override { return refsFolder(); }
   void GenerateGuyGeomCalcTbl(frmPelmora& w, std::vector<TblInfo>&) override {
     GuyGeometryServices services{database, [this](frmPelmora&) { return checked; },
                                  [this](TreeNode& node) { shown.push_back(node.Text); }};

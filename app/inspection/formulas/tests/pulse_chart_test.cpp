@@ -314,7 +314,7 @@ namespace {
 
 TEST_F(PulseChartRun, TheAnalysisInputIsPutBackAndTheOldLoadingFileRemovedFirst) {
   ladrix_test::TempDir dir;
-  win.PrjWorkspace = dir.text();
+  win.PrjWorkspace = platform::FromPath(dir.path()) + "/";
   win.prjName = "MAST";
   const std::string usg = dir.file("MAST.USG"), plm = dir.file("MAST.PLM");
   dir.write("MAST.USG", "as the user left it");

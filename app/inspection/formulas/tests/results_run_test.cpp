@@ -59,12 +59,12 @@ struct ResultsRunSave : InspectionFile {
     win->PrjWorkspace = platform::FromPath(dir.path());
     steps.SetResultsRun([this](frmPelmora& w) {
       ++runs;
-      ResultsRunServices services{database, analysis, picture, refs.text(), refs.text(), platform::FromPath(dir.path()), {}};
+      ResultsRunServices services{database, analysis, picture, refsFolder(), refsFolder(), platform::FromPath(dir.path()), {}};
       GenerateInspectionResults(w, results, services);
     });
   }
   std::int16_t Save(std::int16_t genRep) {
-    save::SaveEnvironment env{.UserAppDir = refs.text(), .ProgramFolder = refs.text(), .wait = &wait, .steps = &steps};
+    save::SaveEnvironment env{.UserAppDir = refsFolder(), .ProgramFolder = refsFolder(), .wait = &wait, .steps = &steps};
     std::string message;
     return CreatePLMF(*win, env, path, false, true, true, false, false, message, genRep);
   }
@@ -75,7 +75,7 @@ struct ResultsRunSave : InspectionFile {
     win->prjName = name;
     win->PrjWorkspace = platform::FromPath(dir.path());
   }
-  std::string Csv() const { return ReadBytes(dir.file("Tower 1.csv")); }
+  std::string Csv() const { return ReadBytes(platform::FromPath(dir.path() / "Tower 1.csv")); }
 };
 
 TEST_F(ResultsRunSave, StoresTheTablesWritesTheCsvAndDrawsTheGraphs) {

@@ -36,6 +36,8 @@ using namespace results_test;
 // The store open for writing, as the save holds it; Reread reads back what was written, as the
 // results run does before it looks anything up.
 struct ResultsStore : InspectionFile {
+  // A file of the test folder as the program names it.
+  std::string named(std::string_view name) const { return platform::FromPath(dir.path() / name); }
   void Start() {
     Create(kG, 1, 300);
     ASSERT_EQ(WriteProjType(1), 0);
@@ -80,7 +82,7 @@ TEST_F(ResultsStore, TwistAndVerticalitySectionsOfTheCsvFile) {
   results.Csv.CloseCSVfile();
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
 
-  EXPECT_EQ(ReadBytes(dir.file("Tower 1.csv")),
+  EXPECT_EQ(ReadBytes(named("Tower 1.csv")),
             "TOWER TWIST\r\n"
             ",,,Avg. Displacement of leg n\r\n"
             "Current Elevation,Face Width,Leg Width,1,2,3,4,Twist wrt Base,Allowable Twist wrt Base\r\n"
@@ -195,8 +197,8 @@ struct AnalysedGuys : ResultsStore {
     w.caseRuns(second, {{}, {}, {}, {GuyForces(300, 0, 0, 3)}, {}});
     analysis.tvq = w.bytes();
   }
-  AnalysedGuyRun Run(float shift) { return {*win, analysis, prompter, refs.text(), dir.text(), shift}; }
-  std::string Usg() const { return ReadBytes(dir.file("Tower~SL1.USG")); }
+  AnalysedGuyRun Run(float shift) { return {*win, analysis, prompter, refsFolder(), platform::FromPath(dir.path()) + "/", shift}; }
+  std::string Usg() const { return ReadBytes(named("Tower~SL1.USG")); }
 };
 
 TEST_F(AnalysedGuys, AnchorForcesAndLengthsOfLoadCaseOneInProjectUnits) {
@@ -222,7 +224,7 @@ TEST_F(AnalysedGuys, TheInputGetsTheListedTensionsOnly) {
   const std::vector<GuyTensionItem> guys = {{100, 0, 90, 10}};
   AnalysedGuyRun run = Run(5);
   EXPECT_FALSE(getGuyTensFromTVQ(run, &guys, anchors, materials));  // no input: no run
-  EXPECT_EQ(run.failure, "the analysis input " + dir.file("Tower~SL1.USG") + " is missing");
+  EXPECT_EQ(run.failure, "the analysis input " + named("Tower~SL1.USG") + " is missing");
   EXPECT_TRUE(analysis.shifts.empty());
 
   // Metric in the blank format: the file's elevation is the guy's, unconverted.
@@ -246,11 +248,11 @@ TEST_F(AnalysedGuys, AnIncompleteRunGivesNothing) {
   const std::string tvq = std::exchange(analysis.tvq, {});
   // Each failure says what failed and where.
   EXPECT_FALSE(getGuyTensFromTVQ(run, nullptr, anchors, materials));  // no record output
-  EXPECT_EQ(run.failure, "the analysis wrote no output " + dir.file("Tower~SL1.TVQ"));
+  EXPECT_EQ(run.failure, "the analysis wrote no output " + named("Tower~SL1.TVQ"));
   analysis.tvq = tvq;
   analysis.complete = false;
   EXPECT_FALSE(getGuyTensFromTVQ(run, nullptr, anchors, materials));
-  EXPECT_EQ(run.failure, "the analysis report " + dir.file("Tower~SL1.GOU") + " does not show a completed run");
+  EXPECT_EQ(run.failure, "the analysis report " + named("Tower~SL1.GOU") + " does not show a completed run");
   analysis.succeeds = false;
   EXPECT_FALSE(getGuyTensFromTVQ(run, nullptr, anchors, materials));
   EXPECT_EQ(run.failure, "the analysis program did not run");
@@ -349,7 +351,7 @@ TEST_F(Balancing, AFullDiskIsToldAndLeavesTheInputWhole) {
   ModifyGuyTensUsingAnalysis(table, run, results);
   const std::int64_t calls = ladrix::file_calls::Calls();
   ASSERT_EQ(Usg(), input);
-  const std::string usg = dir.file("Tower~SL1.USG");
+  const std::string usg = named("Tower~SL1.USG");
   const std::string full = "the disk is full (No space left on device)";
   const std::string notPutBack = "The guyed-mast analysis input " + usg +
                                  " could not be put back as it was before the guy-tension runs: " + full +
@@ -359,14 +361,14 @@ TEST_F(Balancing, AFullDiskIsToldAndLeavesTheInputWhole) {
     SCOPED_TRACE(n);
     table = start;
     analysis.inputs.clear();
-    std::ofstream(usg, std::ios::binary) << input;
+    std::ofstream(platform::ToPath(usg), std::ios::binary) << input;
     const std::size_t before = prompter.texts().size();
     ladrix::file_calls::FailCall(n, ENOSPC);
     ModifyGuyTensUsingAnalysis(table, run, results);
     ladrix::file_calls::FailCall(0, 0);
     const std::vector<std::string> all = prompter.texts();
     const std::vector<std::string> told(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
-    EXPECT_EQ(std::filesystem::exists(usg + ".part"), false);
+    EXPECT_EQ(std::filesystem::exists(platform::ToPath(usg + ".part")), false);
     if (told.empty()) {
       EXPECT_EQ(Usg(), input);  // the folder's sync after a rename: the file was complete
     } else if (told.back() == notPutBack) {

@@ -20,7 +20,7 @@ public:
   bool RunAnalysis(frmPelmora& win, float tempShift) override {
     using modOutputReport::AnalysisFile;
     shifts.push_back(tempShift);
-    inputs.push_back(loading_test::ReadBytes(AnalysisFile(win, modOutputReport::kAnalysisInput)->string()));
+    inputs.push_back(loading_test::ReadBytes(platform::FromPath(*AnalysisFile(win, modOutputReport::kAnalysisInput))));
     if (!succeeds || shifts.size() == failingRun) return false;
     std::ofstream(*AnalysisFile(win, modOutputReport::kAnalysisReport), std::ios::binary)
         << (complete ? "ELAPSED CPU TIME 1 s\r\n" : "STOPPED\r\n");

@@ -251,7 +251,7 @@ TEST(ResultsCsvFile, LinesWhileOnAndOneWarningWhenItCannotBeWritten) {
   const struct {
     std::string folder, name, named;
   } refused[] = {
-      {(dir.path() / "missing").string(), "T", "T.csv"},
+      {platform::FromPath(dir.path() / "missing"), "T", "T.csv"},
       {platform::FromPath(dir.path()), "../outside", "outside.csv"},
       {platform::FromPath(dir.path()), "sub/T", "T.csv"},
   };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "build_paths.h"
+#include "file_test.h"
 #include "scripted_prompter.h"
 
 #include <FreeImage.h>
@@ -71,7 +72,9 @@ protected:
     fs::copy_file(fs::path(XML_TEMPLATE_DIR) / "XMLTampl.xml", program / "XMLTampl.xml");
   }
   void TearDown() override { fs::remove_all(root); }
-  std::string source(const std::string& name) const { return (root / "source" / name).string(); }
+  // A source picture as the program names it, and as the file system does.
+  std::string source(const std::string& name) const { return platform::FromPath(sourceFile(name)); }
+  fs::path sourceFile(const std::string& name) const { return root / "source" / name; }
 
   // The folders are named before the fixture's members are made, which take the program folder.
   fs::path root = fs::temp_directory_path() /

@@ -25,8 +25,8 @@ protected:
 
 TEST_F(AttachmentStorage, PicturesEnterAsDescribedJpegsUnderFreeBaseNames) {
   WriteBytes(folder / "photo.pdf", "%PDF-1.4");
-  MakePicture(source("photo.png"), 400, 300, FIF_PNG);
-  MakePicture(source("photo.bmp"), 1000, 500, FIF_BMP);
+  MakePicture(sourceFile("photo.png"), 400, 300, FIF_PNG);
+  MakePicture(sourceFile("photo.bmp"), 1000, 500, FIF_BMP);
   std::vector<std::string> list = {source("photo.png"), source("photo.bmp")};
   std::vector<std::pair<int, int>> steps;
   store.CopytoLocal(list, [&](int i, int last) { steps.emplace_back(i, last); });
@@ -49,7 +49,7 @@ TEST_F(AttachmentStorage, PicturesEnterAsDescribedJpegsUnderFreeBaseNames) {
 }
 
 TEST_F(AttachmentStorage, APictureKeepsTheRestOfItsOwnComment) {
-  MakePicture(source("tower.png"), 80, 80, FIF_PNG, 0x808080, "old source;kept words");
+  MakePicture(sourceFile("tower.png"), 80, 80, FIF_PNG, 0x808080, "old source;kept words");
   std::vector<std::string> list = {source("tower.png")};
   store.CopytoLocal(list);
   ASSERT_EQ(list, std::vector<std::string>{in("tower.jpg")});
@@ -58,8 +58,8 @@ TEST_F(AttachmentStorage, APictureKeepsTheRestOfItsOwnComment) {
 
 TEST_F(AttachmentStorage, OtherFilesAreCopiedWithoutOverwritingOne) {
   WriteBytes(folder / "plan.dwg", "old drawing");
-  WriteBytes(source("plan.dwg"), "new drawing");
-  WriteBytes(source("notes.txt"), "notes");
+  WriteBytes(sourceFile("plan.dwg"), "new drawing");
+  WriteBytes(sourceFile("notes.txt"), "notes");
   std::vector<std::string> list = {source("plan.dwg"), source("notes.txt")};
   store.CopytoLocal(list);
   EXPECT_EQ(list, (std::vector<std::string>{in("plan_1.dwg"), in("notes.txt")}));
@@ -69,7 +69,7 @@ TEST_F(AttachmentStorage, OtherFilesAreCopiedWithoutOverwritingOne) {
 }
 
 TEST_F(AttachmentStorage, AFailedCopyStopsAndLeavesTheRest) {
-  WriteBytes(source("b.txt"), "b");
+  WriteBytes(sourceFile("b.txt"), "b");
   std::vector<std::string> list = {source("missing.txt"), source("b.txt")};
   store.CopytoLocal(list);
   EXPECT_EQ(list, (std::vector<std::string>{source("missing.txt"), source("b.txt")}));
@@ -115,7 +115,7 @@ TEST_F(AttachmentStorage, SetMetaBlockReplacesOneField) {
 }
 
 TEST_F(AttachmentStorage, SaveMetaToPictureWritesTicksAndDescription) {
-  MakePicture(in("a.jpg"), 40, 30, FIF_JPEG, 0xFFFFFF, "/src/a.png; ");
+  MakePicture(folder / "a.jpg", 40, 30, FIF_JPEG, 0xFFFFFF, "/src/a.png; ");
   CategoryTicks ticks{};
   ticks[0] = ticks[9] = true;
   const std::string description = "North; anchor \\ east";
@@ -134,7 +134,7 @@ TEST_F(AttachmentStorage, SaveMetaToPictureWritesTicksAndDescription) {
   EXPECT_EQ(FactsOf(folder / "a.jpg").comment, "/src/a.png;North, anchor / east;" + DescriptionValues(15));
 
   // A picture that is no JPEG carries no description string.
-  MakePicture(in("b.png"), 10, 10, FIF_PNG);
+  MakePicture(folder / "b.png", 10, 10, FIF_PNG);
   const std::string before = Bytes(folder / "b.png");
   store.SaveMetaToPicture(in("b.png"), &description, ticks);
   EXPECT_EQ(Bytes(folder / "b.png"), before);
@@ -215,7 +215,7 @@ TEST_F(AttachmentStorage, ReportFilesListIsOneLineOfNames) {
 }
 
 TEST_F(AttachmentStorage, TheFolderComesFromTheEscapedNameInsideTheWorkspace) {
-  const std::string ws = (root / "ws").string();
+  const std::string ws = platform::FromPath(root / "ws");
   EXPECT_EQ(AttachmentStore::AttachmentFolder("", ws, "Site"), ws + "/Site_pic");
   EXPECT_EQ(AttachmentStore::AttachmentFolder("", ws, "A:B/C"), ws + "/A~CLB~SLC_pic");
   EXPECT_EQ(AttachmentStore::AttachmentFolder(ws + "/P_BRV_picplm/", "", ""), ws + "/P_BRV_picplm");

@@ -80,7 +80,7 @@ struct GraphTest : ::testing::Test {
     // A folder of its own: suites of other checkouts may run the same test at the same time.
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '_');  // a parameterized test's number
-    std::string pattern = platform::FromPath(std::filesystem::temp_directory_path() / ("graphs_" + name + "_XXXXXX"));
+    std::string pattern = (std::filesystem::temp_directory_path() / ("graphs_" + name + "_XXXXXX")).native();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;
     graphs.CurWorkSpace = platform::FromPath(folder);

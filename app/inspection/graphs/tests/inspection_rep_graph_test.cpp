@@ -186,11 +186,11 @@ TEST_F(GraphTest, TheRunSavesBothAlignmentPicturesReplacingOldOnes) {
 
 TEST_F(GraphTest, ASavedPngReplacesAFileOfItsName) {
   touch("old.png");
-  GraphFiles::SavePng(picture.Image(), (folder / "old.png").string(), 300);
+  GraphFiles::SavePng(picture.Image(), platform::FromPath(folder / "old.png"), 300);
   EXPECT_EQ(pngSize("old.png"), std::make_pair(800, 1000));
   EXPECT_EQ(pngPixelsPerMetre("old.png"), std::make_pair(11811L, 11811L));  // 300 / 0.0254 = 11811.02
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
-  EXPECT_THROW(GraphFiles::SavePng(RasterImage{}, (folder / "none.png").string(), 96), std::exception);
+  EXPECT_THROW(GraphFiles::SavePng(RasterImage{}, platform::FromPath(folder / "none.png"), 96), std::exception);
   EXPECT_FALSE(has("none.png"));
 }
 
@@ -201,23 +201,23 @@ TEST_F(GraphTest, APictureSavedAgainUnchangedIsWrittenWithoutEncoding) {
   };
   RasterImage image = picture.Image();
   const std::size_t before = GraphFiles::PngEncodings();
-  GraphFiles::SavePng(image, (folder / "a.png").string(), 96);
+  GraphFiles::SavePng(image, platform::FromPath(folder / "a.png"), 96);
   const std::string first = bytes("a.png");
   // The file gone, as a run deletes it before it draws: the same picture comes back unencoded.
   std::filesystem::remove(folder / "a.png");
-  GraphFiles::SavePng(image, (folder / "a.png").string(), 96);
+  GraphFiles::SavePng(image, platform::FromPath(folder / "a.png"), 96);
   EXPECT_EQ(GraphFiles::PngEncodings() - before, 1u);
   EXPECT_EQ(bytes("a.png"), first);
   // Kept by file: the same picture under another name is encoded for it.
-  GraphFiles::SavePng(image, (folder / "b.png").string(), 96);
+  GraphFiles::SavePng(image, platform::FromPath(folder / "b.png"), 96);
   EXPECT_EQ(GraphFiles::PngEncodings() - before, 2u);
   EXPECT_EQ(bytes("b.png"), first);
   // One pixel red, or another resolution: encoded again.
   image.Bgra[2] = 0xFF, image.Bgra[0] = image.Bgra[1] = 0;
-  GraphFiles::SavePng(image, (folder / "a.png").string(), 96);
+  GraphFiles::SavePng(image, platform::FromPath(folder / "a.png"), 96);
   EXPECT_EQ(GraphFiles::PngEncodings() - before, 3u);
   EXPECT_NE(bytes("a.png"), first);
-  GraphFiles::SavePng(picture.Image(), (folder / "b.png").string(), 300);
+  GraphFiles::SavePng(picture.Image(), platform::FromPath(folder / "b.png"), 300);
   EXPECT_EQ(GraphFiles::PngEncodings() - before, 4u);
   EXPECT_EQ(pngPixelsPerMetre("b.png"), std::make_pair(11811L, 11811L));
 }

@@ -54,7 +54,7 @@ protected:
   }
   // The Add dialog's answer: the folder, then each name after a NUL.
   void answerAdd(std::initializer_list<const char*> names) {
-    std::string answer = (root / "source").string();
+    std::string answer = platform::FromPath(root / "source");
     for (const char* n : names) answer += std::string(1, '\0') + n;
     desktop.picks.push_back(answer);
   }
@@ -106,8 +106,8 @@ TEST_F(AttachmentsWindow, OkOnAnEmptyListGivesNothingAndMakesTheFolder) {
 }
 
 TEST_F(AttachmentsWindow, AddedPicturesComeBackAsJpegNames) {
-  MakePicture(source("a.png"), 400, 300, FIF_PNG);
-  MakePicture(source("b.bmp"), 100, 100, FIF_BMP);
+  MakePicture(sourceFile("a.png"), 400, 300, FIF_PNG);
+  MakePicture(sourceFile("b.bmp"), 100, 100, FIF_BMP);
   frmPicView& w = open("");
   answerAdd({"a.png", "b.bmp"});
   w.cmdPicLoad_Click();
@@ -125,8 +125,8 @@ TEST_F(AttachmentsWindow, AddedPicturesComeBackAsJpegNames) {
 }
 
 TEST_F(AttachmentsWindow, CancelDeletesAddedFilesButNotDeletions) {
-  MakePicture(source("old.png"), 50, 50, FIF_PNG);
-  MakePicture(source("new.png"), 50, 50, FIF_PNG);
+  MakePicture(sourceFile("old.png"), 50, 50, FIF_PNG);
+  MakePicture(sourceFile("new.png"), 50, 50, FIF_PNG);
   fs::create_directories(folder);
   {
     AttachmentStore store(prompter, program);
@@ -150,7 +150,7 @@ TEST_F(AttachmentsWindow, CancelDeletesAddedFilesButNotDeletions) {
 }
 
 TEST_F(AttachmentsWindow, EscapeKeepsAddedFilesAndReturnsTheOldList) {
-  MakePicture(source("a.png"), 50, 50, FIF_PNG);
+  MakePicture(sourceFile("a.png"), 50, 50, FIF_PNG);
   frmPicView& w = open("");
   answerAdd({"a.png"});
   w.cmdPicLoad_Click();
@@ -161,17 +161,17 @@ TEST_F(AttachmentsWindow, EscapeKeepsAddedFilesAndReturnsTheOldList) {
 }
 
 TEST_F(AttachmentsWindow, AFileThatStayedOutsideIsNeitherListedNorDeleted) {
-  WriteBytes(source("broken.png"), std::string("\x89PNG\r\n\x1a\n", 8) + "truncated");
+  WriteBytes(sourceFile("broken.png"), std::string("\x89PNG\r\n\x1a\n", 8) + "truncated");
   frmPicView& w = open("");
   answerAdd({"broken.png"});
   w.cmdPicLoad_Click();
   EXPECT_TRUE(w.lvPic.empty());
   w.cmdCancel_Click();
-  EXPECT_TRUE(fs::exists(source("broken.png")));
+  EXPECT_TRUE(fs::exists(sourceFile("broken.png")));
 }
 
 TEST_F(AttachmentsWindow, ThumbnailAndPreviewOfAWidePicture) {
-  MakePicture(source("wide.png"), 1000, 500, FIF_PNG, 0x000000);
+  MakePicture(sourceFile("wide.png"), 1000, 500, FIF_PNG, 0x000000);
   frmPicView& w = open("");
   answerAdd({"wide.png"});
   w.cmdPicLoad_Click();
@@ -189,8 +189,8 @@ TEST_F(AttachmentsWindow, ThumbnailAndPreviewOfAWidePicture) {
 }
 
 TEST_F(AttachmentsWindow, DescriptionsAndTicksAreStoredAndShownAgain) {
-  MakePicture(source("a.png"), 60, 40, FIF_PNG);
-  MakePicture(source("b.png"), 60, 40, FIF_PNG);
+  MakePicture(sourceFile("a.png"), 60, 40, FIF_PNG);
+  MakePicture(sourceFile("b.png"), 60, 40, FIF_PNG);
   frmPicView& w = open("", true);
   EXPECT_TRUE(w.CategoriesVisible);
   answerAdd({"a.png", "b.png"});
@@ -221,7 +221,7 @@ TEST_F(AttachmentsWindow, DescriptionsAndTicksAreStoredAndShownAgain) {
 }
 
 TEST_F(AttachmentsWindow, OtherFilesShowTheirIconAndKeepNoTicks) {
-  WriteBytes(source("plan.pdf"), "%PDF-1.4");
+  WriteBytes(sourceFile("plan.pdf"), "%PDF-1.4");
   frmPicView& w = open("", true);
   answerAdd({"plan.pdf"});
   w.cmdPicLoad_Click();
@@ -236,15 +236,15 @@ TEST_F(AttachmentsWindow, OtherFilesShowTheirIconAndKeepNoTicks) {
 }
 
 TEST_F(AttachmentsWindow, DropsOfferingCopyAddPicturesOnly) {
-  MakePicture(source("a.png"), 20, 20, FIF_PNG);
-  WriteBytes(source("n.txt"), "text");
+  MakePicture(sourceFile("a.png"), 20, 20, FIF_PNG);
+  WriteBytes(sourceFile("n.txt"), "text");
   frmPicView& w = open("");
   w.lvPic_OLEDragDrop({source("a.png"), source("n.txt")}, 4);  // link only
   EXPECT_TRUE(w.lvPic.empty());
   w.lvPic_OLEDragDrop({source("a.png"), source("n.txt")}, 1);
   EXPECT_EQ(keys(), std::vector<std::string>{in("a.jpg")});
   EXPECT_FALSE(fs::exists(folder / "n.txt"));
-  EXPECT_TRUE(fs::exists(source("a.png")));  // copied, never moved
+  EXPECT_TRUE(fs::exists(sourceFile("a.png")));  // copied, never moved
 }
 
 TEST_F(AttachmentsWindow, DeletingTakesTheCompanionAndShowsExtensions) {

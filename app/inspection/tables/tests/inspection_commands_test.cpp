@@ -70,9 +70,9 @@ struct ResultsCommand : InspectionFile, InspectionReportHost {
     Write(1, [] { ASSERT_EQ(WriteTowerTwist(120, 2, 3, -99999, -99999), 0); });
     return true;
   }
-  std::string ProjectFilePath(const frmPelmora&) override { return fileThere ? path : dir.file("gone.krx"); }
-  std::string UserAppDir() const override { return refs.text(); }
-  std::string ProgramFolder() const override { return refs.text(); }
+  std::string ProjectFilePath(const frmPelmora&) override { return fileThere ? path : platform::FromPath(dir.path() / "gone.krx"); }
+  std::string UserAppDir() const override { return refsFolder(); }
+  std::string ProgramFolder() const override { return refsFolder(); }
 
   void Open() {
     Write(1, [] {});
@@ -87,7 +87,7 @@ TEST_F(ResultsCommand, SavesWithResultsAndReadsTheTablesBack) {
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
   EXPECT_EQ(Sheet("TOWER TWIST").text(1, 1), "120.00");
   // The store goes with the command: a new one can be made.
-  EXPECT_EQ(createCLadrix(path.c_str(), refs.text().c_str(), refs.text().c_str(), "I", -1, 0, 0, 0, "I", 0), 0);
+  EXPECT_EQ(createCLadrix(platform::SystemText(path).c_str(), refs.text().c_str(), refs.text().c_str(), "I", -1, 0, 0, 0, "I", 0), 0);
   DeleteObj();
 }
 
@@ -130,13 +130,13 @@ struct ReportCommand : ResultsCommand {
   std::array<std::int32_t, 6> ids{};
 
   std::string Named(std::string_view suffix) {
-    return (dir.path() / (MRegistry::EscapePrjName(win->prjName) + std::string(suffix))).string();
+    return platform::FromPath(dir.path() / (MRegistry::EscapePrjName(win->prjName) + std::string(suffix)));
   }
   void Generate() { InspectionCommands::GenerateRapporta(*win, *this, titles, ids); }
   static void WriteText(const std::string& file, std::string_view text) { std::ofstream(platform::ToPath(file)) << text; }
   static void WriteBmp(const std::string& file, int width) {
     FIBITMAP* dib = FreeImage_Allocate(width, 3, 8);
-    ASSERT_TRUE(FreeImage_Save(FIF_BMP, dib, file.c_str(), 0));
+    ASSERT_TRUE(FreeImage_Save(FIF_BMP, dib, platform::SystemText(file).c_str(), 0));
     FreeImage_Unload(dib);
   }
 };
@@ -168,7 +168,7 @@ TEST_F(ReportCommand, ACurrentReportOpensAtOnceAndNoToTheQuestionOpensWhatThereI
     SCOPED_TRACE(c.what);
     Open();
     calls.clear(), opened.clear(), openedCurrent.clear();
-    std::filesystem::remove(Named(".rtf"));
+    std::filesystem::remove(platform::ToPath(Named(".rtf")));
     if (c.documentThere) WriteText(Named(".rtf"), "{\\rtf1}");
     win->Flags.HadLoadCalc = c.current;
     const std::size_t told = prompter.texts().size();
@@ -211,8 +211,8 @@ TEST_F(ReportCommand, KeptViewsAreConvertedAndTheReportIsGivenItsValuesAndTables
     win->SetInspectrepTbls({0, 3, 0, 0, 0, 1});
     namespace fs = std::filesystem;
     const std::string pictures = Named("_BRV_picplm");
-    fs::remove_all(pictures);
-    fs::create_directories(fs::path(pictures) / "old.bmp");
+    fs::remove_all(platform::ToPath(pictures));
+    fs::create_directories(platform::ToPath(pictures) / "old.bmp");
     WriteBmp(pictures + "/Profile.BMP", 7);
     WriteText(pictures + "/Profile.png", "left from an earlier run");
     WriteText(pictures + "/notes.bmp", "not a picture");
@@ -222,10 +222,10 @@ TEST_F(ReportCommand, KeptViewsAreConvertedAndTheReportIsGivenItsValuesAndTables
 
     EXPECT_EQ(calls, (std::vector<std::string>{"check", "pick " + pictures, "check", "export", "Generating Report..."}))
         << "views kept: the drawing program is not run";
-    EXPECT_FALSE(fs::exists(pictures + "/Profile.BMP"));
-    EXPECT_FALSE(fs::exists(pictures + "/notes.bmp"));
-    EXPECT_TRUE(fs::is_directory(pictures + "/old.bmp"));
-    FIBITMAP* png = FreeImage_Load(FIF_PNG, (pictures + "/Profile.png").c_str(), 0);
+    EXPECT_FALSE(fs::exists(platform::ToPath(pictures + "/Profile.BMP")));
+    EXPECT_FALSE(fs::exists(platform::ToPath(pictures + "/notes.bmp")));
+    EXPECT_TRUE(fs::is_directory(platform::ToPath(pictures + "/old.bmp")));
+    FIBITMAP* png = FreeImage_Load(FIF_PNG, platform::SystemText(pictures + "/Profile.png").c_str(), 0);
     ASSERT_NE(png, nullptr) << "the old file is replaced by the conversion";
     EXPECT_EQ(FreeImage_GetWidth(png), 7u);
     EXPECT_EQ(FreeImage_GetBPP(png), 24u);
@@ -235,7 +235,7 @@ TEST_F(ReportCommand, KeptViewsAreConvertedAndTheReportIsGivenItsValuesAndTables
                                                      "ProjectUnits " + win->prjUnits, "BRVProjectFilePath " + path,
                                                      "ReportFileName " + MRegistry::EscapePrjName(win->prjName),
                                                      "WorkspaceDirectory " + platform::FromPath(dir.path()),
-                                                     "BrevantholeAppPath " + refs.text(), "isBalanceedTensions True",
+                                                     "BrevantholeAppPath " + refsFolder(), "isBalanceedTensions True",
                                                      "AddTableIDtoReport 5", "RunRapporta "}))
         << "flag 5 has no table to add";
     EXPECT_EQ(win->Flags.HadLoadCalc, answer == 0) << "current only once a document was written";
@@ -246,7 +246,7 @@ TEST_F(ReportCommand, KeptViewsAreConvertedAndTheReportIsGivenItsValuesAndTables
 TEST_F(ReportCommand, WithoutPrintFlagsOrAFolderTheViewsAreDrawnAndNoTableIsAdded) {
   Open();
   win->SetInspectrepTbls({});
-  std::filesystem::remove_all(Named("_BRV_picplm"));
+  std::filesystem::remove_all(platform::ToPath(Named("_BRV_picplm")));
   prompter.answerQuestion(PromptAnswer::Yes);
   Generate();
   ASSERT_GE(calls.size(), 2u);

@@ -330,7 +330,7 @@ TEST(AddPanels, AnAntennaEntryIsPlacedAtTheElevationWithTheOriginAboveTheMast) {
     }
     // A group, the root or an entry file gone adds nothing.
     GroupNode gone = node;
-    gone.tag = (p.folder.path() / "AntennasDB" / "Panels" / "none.txt").string();
+    gone.tag = platform::FromPath(p.folder.path() / "AntennasDB" / "Panels" / "none.txt");
     for (const GroupNode& other : {e.tvAntennaDB.nodes[0], gone}) e.tvAntennaDB_NodeClick(other);
     EXPECT_EQ(e.model().colGroupDiscApp.Count(), 1);
     EXPECT_TRUE(p.prompter.prompts().empty());

@@ -58,7 +58,7 @@ TEST(ModelFile, TwoAppurtenancesAtLeastEnableTheButtonAndAreWritten) {
   p.save(platform::FromPath(p.target()));
   ASSERT_EQ(p.prompter.prompts().size(), 1u);
   EXPECT_EQ(p.prompter.prompts()[0].filter, "Output File (*.txt)|*.txt|");
-  EXPECT_EQ(p.prompter.prompts()[0].initialFolder, (p.folder.path() / "AntennasDB").string());
+  EXPECT_EQ(p.prompter.prompts()[0].initialFolder, platform::FromPath(p.folder.path() / "AntennasDB"));
   // Metres to inches from the origin at 10: (1, 10, 0)-(1, 12, 0) and (1, 20, 0)-(1, 22, 0);
   // a section of 100 by 50 mm.
   const std::string want = "1,SR X,3.937,1.9685,39.37,0,0,39.37,0,78.739\r\n"

@@ -1,5 +1,6 @@
 #include "object_library.h"
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "object_file_builder.h"
 #include "vb_rules.h"
@@ -38,7 +39,13 @@ std::vector<float> ValuesOf(int object) {
 class ObjectLibrary : public ::testing::Test {
 protected:
   ladrix_test::TempDir folder;
-  std::string three = folder.write("three.obj", Library({"Angle", "Channel", "Solid Round"}));
+  // A file of the folder as the program names it, written with the bytes first.
+  std::string named(std::string_view name) const { return platform::FromPath(folder.path() / name); }
+  std::string written(std::string_view name, std::string_view bytes) const {
+    folder.write(name, bytes);
+    return named(name);
+  }
+  std::string three = written("three.obj", Library({"Angle", "Channel", "Solid Round"}));
 };
 
 TEST_F(ObjectLibrary, EveryObjectIsReadWithItsNumberAndFoundByADescriptionOfItsShapeType) {
@@ -91,21 +98,21 @@ TEST_F(ObjectLibrary, AnObjectIsFoundByItsNameInAnyCaseAndTheStoredNameComesBack
   EXPECT_EQ(other, "");
   EXPECT_TRUE(none.getValues().empty());
   std::string kept = "Angle";
-  none.readObjFileObjName(folder.file("missing.obj"), kept);
+  none.readObjFileObjName(named("missing.obj"), kept);
   EXPECT_EQ(kept, "Angle");  // no file: nothing happens
 }
 
 TEST_F(ObjectLibrary, ASecondFileReplacesAllAndAMissingOrEmptyFileLeavesNoneToFind) {
   allObjects library;
   library.loadAllobjects(three);
-  library.loadAllobjects(folder.write("one.obj", Library({"Tube"})));
+  library.loadAllobjects(written("one.obj", Library({"Tube"})));
   EXPECT_EQ(library.count(), 1);
   EXPECT_EQ(library.getValues("PIPE 2 STD"), ValuesOf(1));
   EXPECT_TRUE(library.getValues("L3X3X1/4").empty());
 
   ObjectFileBuilder empty(3);
   empty.count(0);
-  for (const std::string& file : {folder.file("missing.obj"), folder.write("empty.obj", empty.bytes())}) {
+  for (const std::string& file : {named("missing.obj"), written("empty.obj", empty.bytes())}) {
     allObjects reloaded;
     reloaded.loadAllobjects(three);
     reloaded.loadAllobjects(file);
@@ -122,7 +129,7 @@ TEST_F(ObjectLibrary, ADamagedFileIsAnErrorToTheCaller) {
   cut.count(2);
   cut.directory(1, 40);  // beyond the end
   allObjects library;
-  EXPECT_THROW(library.loadAllobjects(folder.write("cut.obj", cut.bytes())), VB::Error);
+  EXPECT_THROW(library.loadAllobjects(written("cut.obj", cut.bytes())), VB::Error);
 }
 
 }  // namespace

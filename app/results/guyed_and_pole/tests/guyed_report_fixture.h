@@ -67,7 +67,7 @@ inline const std::string kReportOpening = "Generating \"Report Results \"";
 // with a scripted wait dialog.
 struct ReportOpening : GuyedReport {
   ScriptedWaitDialog wait;
-  ReportContext context{prompter, wait, {refs.text(), refs.text()}};
+  ReportContext context{prompter, wait, {refsFolder(), refsFolder()}};
 
   frmPelmora& Project(const std::string& units = "I", std::int16_t towerType = 1);
   std::string OutputName() const;

@@ -35,7 +35,7 @@ std::string loadsRow(float from, int n) { return Counting(from, n).str(); }
 
 struct ReportLoads : LoadsReport {
   ScriptedWaitDialog wait;
-  ReportContext context{prompter, wait, {refs.text(), refs.text()}};
+  ReportContext context{prompter, wait, {refsFolder(), refsFolder()}};
 
   // A window of the project "Tower 1" in the test folder.
   frmPelmora& Project(const std::string& standard, std::int16_t towerType, const std::string& units = "I") {
@@ -151,7 +151,7 @@ TEST_F(ReportLoads, AMetricProjectConvertsEachLoadCaseAfterItsTables) {
   for (std::int32_t lc = 1; lc <= 2; ++lc) {
     const ReportSheet sheet = Sheet(lc, kLadder);
     imperial.push_back(sheet.number(1, 3));
-    ConvDataInWB(*win, sheet.book, "I", "M", false, 0, refs.text());
+    ConvDataInWB(*win, sheet.book, "I", "M", false, 0, refsFolder());
     expected.push_back(Sheet(lc, kLadder).number(1, 3));
   }
   ASSERT_NE(imperial, expected);

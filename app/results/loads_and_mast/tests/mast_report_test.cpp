@@ -23,7 +23,7 @@ constexpr const char* kMastUnreadable = "Can't generate Report Tables. Please re
 
 struct MastReport : MastOutput {
   ScriptedWaitDialog wait;
-  ReportContext context{prompter, wait, {refs.text(), refs.text()}};
+  ReportContext context{prompter, wait, {refsFolder(), refsFolder()}};
 
   frmPelmora& Project(const std::string& units = "I") {
     Window("G", 2, 0);
@@ -139,7 +139,7 @@ TEST_F(MastReport, AMetricProjectConvertsEveryWorkbookOnce) {
   for (const Probe& p : probes) {
     const ReportSheet sheet = sheetOf(p);
     imperial.push_back(sheet.number(1, p.column));
-    ConvDataInWB(*win, sheet.book, "I", "M", false, 2, refs.text());
+    ConvDataInWB(*win, sheet.book, "I", "M", false, 2, refsFolder());
     expected.push_back(sheetOf(p).number(1, p.column));
   }
   for (std::size_t k = 0; k < imperial.size(); ++k) ASSERT_NE(imperial[k], expected[k]) << probes[k].title;

@@ -15,7 +15,7 @@ using namespace loads_test;
 
 struct ReportFrame : LoadsReport {
   ScriptedWaitDialog wait;
-  ReportContext context{prompter, wait, {refs.text(), refs.text()}};
+  ReportContext context{prompter, wait, {refsFolder(), refsFolder()}};
   std::vector<std::string> steps;
 
   // A mast-like report of three load cases whose second is skipped, with maxima.

@@ -3,6 +3,7 @@
 // row shading the readers asked for.
 #pragma once
 
+#include "file_test.h"
 #include "pelmora.h"
 #include "program_catalogue.h"
 #include "reader_engine.h"
@@ -67,6 +68,8 @@ struct LoadsReport : ::testing::Test {
   };
 
   ladrix_test::ReferenceFolder refs;
+  // The reference folder as the program's text, ending with its separator, as the program's folders do.
+  std::string refsFolder() const { return platform::FromPath(refs.dir().path()) + "/"; }
   ladrix_test::TempDir dir;
   ladrix_test::RecordFileBuilder file;
   std::vector<std::int32_t> blocks;

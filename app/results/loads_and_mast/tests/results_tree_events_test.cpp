@@ -50,7 +50,7 @@ struct ResultsTreeEvents : MastOutput {
     for (std::int16_t k = 1; k < n; ++k) node = node->Next();
     return *node;
   }
-  void Click(TreeNode& node) { tvLoadsRep_NodeClick(*win, node, dir.text()); }
+  void Click(TreeNode& node) { tvLoadsRep_NodeClick(*win, node, platform::FromPath(dir.path()) + "/"); }
   std::string ShownSheet() const { return win->bkLoadsRep.SheetName(win->bkLoadsRep.Sheet()); }
 };
 

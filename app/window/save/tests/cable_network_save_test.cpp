@@ -53,7 +53,7 @@ using Rows = std::vector<std::vector<std::string>>;
 
 struct CableNetworkProject : ::testing::Test {
   ladrix_test::TempDir dir;
-  std::string path = dir.file("Net 1.QRV");
+  std::string path = text("Net 1.QRV");
   ScriptedPrompter prompter;
   std::unique_ptr<ProgramCatalogue> catalogue;
   std::unique_ptr<frmPelmora> win;
@@ -66,6 +66,12 @@ struct CableNetworkProject : ::testing::Test {
   std::size_t mark = 0;
 
   void SetUp() override { VirududC::DeleteObj(); }
+  // A file of the folder as the program names it, and one written there with the bytes.
+  std::string text(std::string_view name) const { return platform::FromPath(dir.path() / name); }
+  std::string written(std::string_view name, std::string_view bytes) const {
+    dir.write(name, bytes);
+    return text(name);
+  }
   // What the user was told since the last Mark.
   void Mark() { mark = prompter.texts().size(); }
   std::vector<std::string> Said() const {
@@ -185,7 +191,7 @@ struct CableNetworkProject : ::testing::Test {
     return LoadPLMFile(*win, opener, file, standard, units);
   }
   void Read(const std::string& file) {
-    ASSERT_EQ(VirududC::createCVirudud(file.c_str(), "", "", "I", 1, 0, 0, 0, "I", 0), 0);
+    ASSERT_EQ(VirududC::createCVirudud(platform::SystemText(file).c_str(), "", "", "I", 1, 0, 0, 0, "I", 0), 0);
     ASSERT_EQ(VirududC::ReadQuarvent(), 0);
   }
 };
@@ -229,7 +235,7 @@ TEST_F(CableNetworkProject, TheSolverInputIsImperialWithoutIgnoredRowsAndTheWork
   Put("LOAD FACTORS", 1, 2, {9.0, 9.0, 9.0, 9.0, 9.0});
   win->LCTitles[1] = "   ";
   const auto before = Tables();
-  const std::string bca = dir.file("Net 1.BCA");
+  const std::string bca = text("Net 1.BCA");
   ASSERT_EQ(SolverInput(bca, true), 0);
   EXPECT_EQ(win->LCTitles[1], "No Load Case Title Was Given");
   win->LCTitles[1] = "   ";
@@ -334,7 +340,7 @@ TEST_F(CableNetworkProject, ProjectSaveKeepsSpreadLoadsCommentsAndTheStaticLoadC
 // A file whose static load case holds its wind record only, as saves wrote it before the Default
 // Loading was kept, opens with every load case and an empty Default Loading.
 TEST_F(CableNetworkProject, AStaticLoadCaseWithoutRowsOpensWithAnEmptyDefaultLoading) {
-  ASSERT_EQ(VirududC::createCVirudud(path.c_str(), "", "", "I", 0, 1, 0, 1, "I", 0), 0);
+  ASSERT_EQ(VirududC::createCVirudud(platform::SystemText(path).c_str(), "", "", "I", 0, 1, 0, 1, "I", 0), 0);
   VirududC::WriteProjectTitle("older");
   VirududC::SetDataValidate(1);
   ASSERT_EQ(VirududC::WriteNetworkNodes(1, 0.0f, 0.0f, 120.0f, 0, 0, 0), 0);
@@ -370,7 +376,7 @@ TEST_F(CableNetworkProject, ARefusedRowFailsTheSolverInputAndLeavesFileAndWorkbo
        {"Error 0 () in procedure CreateQuarventF_NetNodes of Module modCreateQuarventFile", ours}},
       {"load-case row", "EXTRA LOADS ON NODES", 2, {0.0, 1.0, 1.0, 1.0}, {ours}},
   };
-  const std::string bca = dir.file("Net 1.BCA");
+  const std::string bca = text("Net 1.BCA");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Project("M", 2);
@@ -385,8 +391,8 @@ TEST_F(CableNetworkProject, ARefusedRowFailsTheSolverInputAndLeavesFileAndWorkbo
     EXPECT_EQ(ReadBytes(bca), good);
     EXPECT_EQ(Tables(), before);  // metric again
     // The old file stands whole, so this save's backup went with the new file.
-    EXPECT_FALSE(std::filesystem::exists(dir.file("Net 1_backup.BCA")));
-    EXPECT_FALSE(std::filesystem::exists(bca + ".saving"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Net 1_backup.BCA"));
+    EXPECT_FALSE(std::filesystem::exists(platform::ToPath(bca + ".saving")));
   }
 }
 
@@ -395,14 +401,14 @@ TEST_F(CableNetworkProject, ASuccessfulSaveOverAFileDropsTheBackupAndAFolderTarg
   ASSERT_EQ(ProjectSave(), 0);
   Put("NETWORK NODES", 0, 1, {5.0, 1.0, 1.0, 1.0});
   ASSERT_EQ(ProjectSave(), 0);
-  EXPECT_FALSE(std::filesystem::exists(dir.file("Net 1_backup.QRV")));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Net 1_backup.QRV"));
   Read(path);
   EXPECT_EQ(VirududC::NetworkNodesSize(), 1);
   VirududC::DeleteObj();
 
-  std::filesystem::create_directory(dir.file("folder.QRV"));
+  std::filesystem::create_directory(dir.path() / "folder.QRV");
   std::string message;
-  EXPECT_EQ(CreateBCAF(*win, env, dir.file("folder.QRV"), false, true, true, false, true, message, 0, false), 1);
+  EXPECT_EQ(CreateBCAF(*win, env, text("folder.QRV"), false, true, true, false, true, message, 0, false), 1);
   EXPECT_EQ(Said().size(), 1u);
 }
 
@@ -414,7 +420,7 @@ TEST_F(CableNetworkProject, TheNextSaveRemovesTheTemporariesAndBackupsOfKilledSa
   using save_test::Made;
   Project("I", 1);
   ASSERT_EQ(ProjectSave(), 0);
-  const std::string saved = save_test::BytesOf(path);
+  const std::string saved = save_test::BytesOf(platform::ToPath(path));
   const std::vector<save_test::Beside> files = {
       {"Net 1.QRV.saving.Ab3x9Z", Made::Copy, true},
       {"Net 1.QRV.saving.000000", Made::OtherBytes, true},
@@ -430,11 +436,11 @@ TEST_F(CableNetworkProject, TheNextSaveRemovesTheTemporariesAndBackupsOfKilledSa
       {"Net 2.QRV.saving.Ab3x9Z", Made::Copy, false},
       {"Net 1_backup(2).QRV", Made::OtherBytes, false},
   };
-  save_test::MakeBeside(path, files);
+  save_test::MakeBeside(platform::ToPath(path), files);
   Put("NETWORK NODES", 0, 1, {5.0, 1.0, 1.0, 1.0});
   ASSERT_EQ(ProjectSave(), 0);
-  save_test::ExpectOnlyTheUsersStay(path, files, saved);
-  EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
+  save_test::ExpectOnlyTheUsersStay(platform::ToPath(path), files, saved);
+  EXPECT_FALSE(std::filesystem::exists(platform::ToPath(path + ".saving")));
   Read(path);
   EXPECT_EQ(VirududC::NetworkNodesSize(), 1);
   VirududC::DeleteObj();
@@ -448,19 +454,19 @@ TEST_F(CableNetworkProject, MissingDamagedAndForeignFilesGiveAMessageAndOpenNoth
   std::string broken = whole;
   broken[200] = static_cast<char>(broken[200] ^ 0x5A);
   broken[84] = static_cast<char>(broken[84] ^ 0x40);
-  std::filesystem::create_directory(dir.file("folder.QRV"));
+  std::filesystem::create_directory(dir.path() / "folder.QRV");
   struct Case {
     const char* name;
     std::string file;
     std::string reason;
   };
   const Case cases[] = {
-      {"missing", dir.file("none.QRV"), "could not be opened: the file does not exist"},
-      {"folder", dir.file("folder.QRV"), "could not be opened: it is not a file"},
-      {"foreign", dir.write("text.QRV", std::string(400, 'x')), "could not be opened: it is not a cable-network project file"},
-      {"empty", dir.write("empty.QRV", ""), "could not be opened: the file is empty"},
-      {"all zero", dir.write("zero.QRV", std::string(whole.size(), '\0')), "could not be opened: it is not a project file"},
-      {"truncated", dir.write("cut.QRV", whole.substr(0, whole.size() - 80)), "could not be opened: it is damaged"},
+      {"missing", text("none.QRV"), "could not be opened: the file does not exist"},
+      {"folder", text("folder.QRV"), "could not be opened: it is not a file"},
+      {"foreign", written("text.QRV", std::string(400, 'x')), "could not be opened: it is not a cable-network project file"},
+      {"empty", written("empty.QRV", ""), "could not be opened: the file is empty"},
+      {"all zero", written("zero.QRV", std::string(whole.size(), '\0')), "could not be opened: it is not a project file"},
+      {"truncated", written("cut.QRV", whole.substr(0, whole.size() - 80)), "could not be opened: it is damaged"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -473,7 +479,7 @@ TEST_F(CableNetworkProject, MissingDamagedAndForeignFilesGiveAMessageAndOpenNoth
     EXPECT_TRUE(opening.checks.empty());
   }
   // A file whose chains were damaged inside opens nowhere either, and stays as it was.
-  const std::string damaged = dir.write("damaged.QRV", broken);
+  const std::string damaged = written("damaged.QRV", broken);
   Mark();
   EXPECT_FALSE(Open(damaged));
   EXPECT_EQ(Said().size(), 1u);

@@ -12,13 +12,16 @@
 
 #include <fstream>
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "pdf_page_count.h"
 
 namespace {
 
+// Writes the file and gives its path as the program's text.
 std::string writeFile(const ladrix_test::TempDir& dir, const char* name, const std::string& bytes) {
-  return dir.write(name, bytes);
+  dir.write(name, bytes);
+  return platform::FromPath(dir.path() / name);
 }
 
 TEST(dlgCountyNotesView, ShowsTheDocumentWithItsFormatting) {
@@ -68,7 +71,7 @@ TEST(QtCountyNotesWindow, ShowsTheNotesModalOverItsOwner) {
 TEST(dlgCountyNotesView, MissingDocumentSaysSo) {
   ladrix_test::TempDir dir;
   dlgCountyNotes notes;
-  notes.DocumentPath = dir.file("CountyNotes.rtf");
+  notes.DocumentPath = platform::FromPath(dir.path() / "CountyNotes.rtf");
   dlgCountyNotesView view(notes, nullptr);
   view.show();
   EXPECT_TRUE(view.rtNotes()->toPlainText().contains("cannot be read"));

@@ -106,7 +106,7 @@ TEST_F(PickerViews, PickerDoubleClickReturnsTheGroupFolder) {
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
   EXPECT_FALSE(view.isVisible());
-  EXPECT_EQ(fs::path(picker.foldPath), dir / "UserAntennasDB/Mine");
+  EXPECT_EQ(platform::ToPath(picker.foldPath), dir / "UserAntennasDB/Mine");
 }
 
 TEST_F(PickerViews, ClosedPickerLeavesTheFolderEmpty) {

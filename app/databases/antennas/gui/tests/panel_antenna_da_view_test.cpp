@@ -45,7 +45,7 @@ struct EditorView : AntennaFolder {
     form->dbType = kind;
     form->noMembers = members.empty();
     form->Form_Load();
-    form->mountpath = (dir / "UserAntennasDB/G").string();
+    form->mountpath = platform::FromPath(dir / "UserAntennasDB/G");
     form->mountname = members.empty() ? "" : "E";
     view = std::make_unique<frmPanelAntennaDAView>(*form, canvas, nullptr);
     view->show();

@@ -66,12 +66,12 @@ struct Window {
   void results() {
     const std::string path = ProjectRunFile(win, ".BCA");
     {
-      CVirudud input(path.c_str(), "", "", 'I', false, 0, 0, false, 'I', false);
+      CVirudud input(platform::SystemText(path).c_str(), "", "", 'I', false, 0, 0, false, 'I', false);
       input.WriteLoadingTitle("Dead load");
       input.WriteLoadingTitle("Wind");
       input.Close();
     }
-    CVirudud f(path.c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
+    CVirudud f(platform::SystemText(path).c_str(), "", "", 'I', true, 0, 0, false, 'I', false);
     f.ReadQuarvent();
     for (int c = 1; c <= 2; ++c) {
       NetworkNodeFinal a{}, b{};
