@@ -57,14 +57,10 @@ set_tests_properties(TestRoot.Made PROPERTIES FIXTURES_SETUP project_test_root)
 # string() where the program's text is due): they run outside the root until they are mended, and
 # this list only shrinks.
 set(PROJECT_TESTS_OUTSIDE_TEST_ROOT
-    antennas_test antennas_view_test cable_network_save_test cable_network_test cable_network_view_test
-    county_notes_view_test formula_sheet_test guyed_and_pole_test guys_and_lines_test
-    inspection_graphs_test inspection_tables_test loads_and_mast_test main_view_test main_window_test
-    main_window_view_test model_editor_test print_out_test project_dialog_test project_dialog_view_test
-    project_host_test project_images_test project_loading_test project_manager_test
-    project_manager_view_test project_opening_catalogue_test project_opening_test project_saving_test
-    project_transfer_test rapporta_tests report_settings_view_test risa_import_test runs_test save_test
-    site_data_test tstower_import_test window_widgets_view_test word_reports_test workbook_view_test)
+    print_out_test project_dialog_test project_dialog_view_test project_images_test project_loading_test
+    project_manager_test project_manager_view_test project_opening_catalogue_test project_opening_test
+    project_saving_test project_transfer_test rapporta_tests report_settings_view_test risa_import_test
+    runs_test site_data_test tstower_import_test word_reports_test)
 
 # The discovered cases of a test program get the root's environment (and the extra modifications
 # given): gtest_discover_tests takes one value a property, so they are set once the cases are known.
