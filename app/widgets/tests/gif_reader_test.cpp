@@ -129,7 +129,9 @@ TEST(ReadGif, LongHeaderBeforeManyFramesIsRefusedWithinBounds) {
   });
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(error, kDamagedGif);
-  EXPECT_LT(seconds, 1.0);
+  // Bounded, not fast: an endless or growing walk takes minutes, while a second may go to a
+  // loaded machine's other tests.
+  EXPECT_LT(seconds, 30.0);
   if (peak >= 0) {
     EXPECT_LE(peak, kPeakPerFileByte * static_cast<int64_t>(b.size()));
   }

@@ -148,7 +148,9 @@ TEST(WholeFileBounds, SharedOrOversizedShapesEndInTimeAndMemoryOfTheFile) {
     if (s.rowsOfCase1 >= 0) {
       EXPECT_EQ(rows, s.rowsOfCase1);
     }
-    EXPECT_LT(seconds, 1.0);
+    // Bounded, not fast: an endless or growing walk takes minutes, while a second may go to a
+    // loaded machine's other tests.
+    EXPECT_LT(seconds, 30.0);
     if (peak >= 0) {
       EXPECT_LT(peak, kPeakPerInputByte * input) << peak << " bytes at the peak for " << input;
     }

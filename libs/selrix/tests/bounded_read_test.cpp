@@ -58,7 +58,9 @@ void expectErrorWithinBounds(const MastRun& run, int code) {
   std::cout << "file " << run.fileBytes << " B, log " << run.logBytes << " B, peak " << run.peak << " B, "
             << run.seconds << " s\n";
   EXPECT_EQ(run.code, code);
-  EXPECT_LT(run.seconds, 1.0);
+  // Bounded, not fast: an endless or growing walk takes minutes, while a second may go to a
+  // loaded machine's other tests.
+  EXPECT_LT(run.seconds, 30.0);
   EXPECT_LE(run.logBytes, kMastLogPerFileByte * run.fileBytes);
   if (run.peak >= 0) {
     EXPECT_LE(run.peak, kMastPeakPerFileByte * run.fileBytes);

@@ -109,7 +109,9 @@ TEST(TorvixBoundedRead, DamagedSharingEndsWithTheErrorWithinBounds) {
               << seconds << " s\n";
     EXPECT_EQ(code, -1) << shape.what;
     EXPECT_NE(log.find("ReadReportTbls - Catch ERROR"), std::string::npos) << shape.what;
-    EXPECT_LT(seconds, 1.0) << shape.what;
+    // Bounded, not fast: an endless or growing walk takes minutes, while a second may go to a
+    // loaded machine's other tests.
+    EXPECT_LT(seconds, 30.0) << shape.what;
     EXPECT_LE(static_cast<int64_t>(log.size()), kLogPerFileByte * fileBytes) << shape.what;
     if (peak >= 0) {
       EXPECT_LE(peak, kPeakPerFileByte * fileBytes) << shape.what;

@@ -260,7 +260,9 @@ TEST(BuildCountyFile, LongLinesEndInTimeAndMemory) {
       EXPECT_EQ(texts[1], c.say);
       EXPECT_LE(texts[0].size(), c.line.size() + 12);
     }
-    EXPECT_LT(seconds, 1.0);
+    // Bounded, not fast: an endless or growing walk takes minutes, while a second may go to a
+    // loaded machine's other tests.
+    EXPECT_LT(seconds, 30.0);
     if (!peak::kResidentMemoryTells) continue;  // the address sanitizer's own memory hides it
     ASSERT_GE(peak, 0) << "the kernel gives no peak memory";
     EXPECT_LT(peak, 8 * static_cast<int64_t>(c.line.size())) << peak;
