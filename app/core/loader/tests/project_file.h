@@ -69,7 +69,7 @@ struct SheetRows {
 struct ProjectFile : ::testing::Test {
   ladrix_test::ReferenceFolder refs;
   ladrix_test::TempDir dir;
-  std::string path = dir.file("Tower 1.krx");
+  std::string path = platform::FromPath(dir.path() / "Tower 1.krx");  // the program's text
   ScriptedPrompter prompter;
   std::unique_ptr<ProgramCatalogue> catalogue;
   std::unique_ptr<frmPelmora> win;
