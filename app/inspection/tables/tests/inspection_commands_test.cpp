@@ -87,7 +87,9 @@ TEST_F(ResultsCommand, SavesWithResultsAndReadsTheTablesBack) {
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
   EXPECT_EQ(Sheet("TOWER TWIST").text(1, 1), "120.00");
   // The store goes with the command: a new one can be made.
-  EXPECT_EQ(createCLadrix(path.c_str(), refs.text().c_str(), refs.text().c_str(), "I", -1, 0, 0, 0, "I", 0), 0);
+  EXPECT_EQ(
+      createCLadrix(platform::ToPath(path).c_str(), refs.text().c_str(), refs.text().c_str(), "I", -1, 0, 0, 0, "I", 0),
+      0);
   DeleteObj();
 }
 

@@ -135,7 +135,9 @@ TEST_F(Loading, TitlesAreExact) {
     for (int k = 0; k < 3; ++k) ASSERT_EQ(WriteTable5_8("T", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13), 0);
   });
   OpenInspection();
-  ASSERT_EQ(createCLadrix(path.c_str(), refs.text().c_str(), refs.text().c_str(), "I", 1, 0, 0, 0, "I", 0), 0);
+  ASSERT_EQ(
+      createCLadrix(platform::ToPath(path).c_str(), refs.text().c_str(), refs.text().c_str(), "I", 1, 0, 0, 0, "I", 0),
+      0);
   ASSERT_EQ(ReadPlm(), 0);
   using GlobalFunction::INST_TblSize;
   EXPECT_EQ(INST_TblSize("[5_1] GUY  TENSION AT BOTTOM FROM AVERAGE GUY TENSION"), 1);
