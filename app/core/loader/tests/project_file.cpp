@@ -27,8 +27,8 @@ bool SheetRows::isComment(std::int32_t r) const {
 }
 
 void ProjectFile::Create(std::int32_t standardNumber, std::int32_t towerType, std::int32_t version) {
-  ASSERT_EQ(createCLadrix(platform::ToPath(path).c_str(), refs.text().c_str(), refs.text().c_str(), "I", 0, standardNumber, towerType, 1,
-                          "I", 0),
+  ASSERT_EQ(createCLadrix(platform::ToPath(path).c_str(), refs.text().c_str(), refs.text().c_str(), "I", 0,
+                          standardNumber, towerType, 1, "I", 0),
             0);
   SetDataValidate(1);
   ASSERT_EQ(WriteFileVersion(version), 0);

@@ -218,7 +218,8 @@ TEST_F(LoadOpening, PipesAndHugeEmptyFilesAreRefusedAtOnce) {
     std::function<void(const std::filesystem::path&)> make;
     const char* reason;
   } cases[] = {
-      {"named pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "it is not a file"},
+      {"named pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       "it is not a file"},
       {"2 GB sparse file",
        [](const std::filesystem::path& p) {
          std::ofstream{p};

@@ -170,7 +170,8 @@ TEST_F(RisaImportTest, ASecondImportStartsAgainAndReplacesTheTableFile) {
 
 TEST_F(RisaImportTest, AnUnreadableInputLeavesTheOlderTableFile) {
   workspace.write("GONE.dat", "an older table file");
-  EXPECT_FALSE(ReadRisaFile(prompter, model, state, platform::FromPath(workspace.path()), platform::FromPath(inputs.path() / "gone.eri"), errors));
+  EXPECT_FALSE(ReadRisaFile(prompter, model, state, platform::FromPath(workspace.path()),
+                            platform::FromPath(inputs.path() / "gone.eri"), errors));
   EXPECT_EQ(prompter.texts(),
             (std::vector<std::string>{"Error 53 (File not found) in procedure CopyFile of Module modReadRisaInput",
                                       "Error 53 (File not found) in procedure ReadRisaFile of Module modReadRisaInput"}));
@@ -195,7 +196,8 @@ TEST_F(RisaImportTest, WhatIsNoInputIsRefusedAtOnce) {
     workspace.write(c.table, "an older table file");
     const std::size_t told = prompter.texts().size();
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(ReadRisaFile(prompter, model, state, platform::FromPath(workspace.path()), platform::FromPath(inputs.path() / c.input), errors));
+    EXPECT_FALSE(ReadRisaFile(prompter, model, state, platform::FromPath(workspace.path()),
+                              platform::FromPath(inputs.path() / c.input), errors));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.input;
     ASSERT_GT(prompter.texts().size(), told) << c.input;
     EXPECT_EQ(prompter.texts()[told], "Error 53 (" + std::string(c.why) + ") in procedure CopyFile of Module modReadRisaInput");

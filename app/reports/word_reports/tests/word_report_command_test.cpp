@@ -73,7 +73,9 @@ protected:
   }
   void run() { GenerateTORVALEERWordReport(win, command); }
   // The project's document as the file system names it, and as the program does.
-  std::filesystem::path documentFile(const char* suffix) const { return folder.path() / ("Mast 1" + std::string(suffix)); }
+  std::filesystem::path documentFile(const char* suffix) const {
+    return folder.path() / ("Mast 1" + std::string(suffix));
+  }
   std::string document(const char* suffix) const { return platform::FromPath(documentFile(suffix)); }
   std::vector<std::string> blocks(const char* suffix) const {
     const Package package(documentFile(suffix));

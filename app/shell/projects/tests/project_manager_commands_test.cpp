@@ -26,7 +26,8 @@ protected:
     TreeNode& group = dlg->tvWorkSpaces.Add("", "Work", "imMainGroup");
     group.Tag = "$GROUP$";
     for (const std::string& folder : {cur, other}) {
-      TreeNode& node = dlg->tvWorkSpaces.Add(&group, tvwChild, "", platform::FromPath(platform::ToPath(folder).filename()), "imCloseWrkSpc");
+      TreeNode& node = dlg->tvWorkSpaces.Add(&group, tvwChild, "",
+                                             platform::FromPath(platform::ToPath(folder).filename()), "imCloseWrkSpc");
       node.Tag = folder;
     }
     dlg->Load();  // no tree file yet: the tree above stays as it was built
@@ -164,7 +165,9 @@ TEST_F(ManagerCommands, RenameCases) {
     if (c.answer) f.prompter.answerQuestion(*c.answer);
     EXPECT_EQ(d.AfterItemLabelEdit(c.text), c.renamed || c.text == "Tower") << c.what;
     EXPECT_EQ(fs::exists(platform::ToPath(ws + "/Tower.KRX")), !c.renamed) << c.what;
-    EXPECT_EQ(fs::exists(platform::ToPath(ws + "/Tower9.KRX")) && fs::exists(platform::ToPath(ws + "/Tower9.FLG")), c.renamed) << c.what;
+    EXPECT_EQ(fs::exists(platform::ToPath(ws + "/Tower9.KRX")) && fs::exists(platform::ToPath(ws + "/Tower9.FLG")),
+              c.renamed)
+        << c.what;
     EXPECT_EQ(d.SelectedItem()->Text, c.renamed ? "Tower9" : "Tower") << c.what;
     if (c.text == longName) EXPECT_TRUE(f.prompter.texts().back().starts_with("File Name Is Too Long.")) << c.what;
     else if (!c.lastMessage.empty()) EXPECT_EQ(f.prompter.texts().back(), c.lastMessage) << c.what;

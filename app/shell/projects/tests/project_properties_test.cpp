@@ -69,7 +69,8 @@ protected:
     dir.write("Country.lst", "United States\nCanada\n");
   }
   std::unique_ptr<dlgOpenNewPrj> dialog(std::int16_t editionMode = 0) {
-    auto dlg = std::make_unique<dlgOpenNewPrj>(platform::FromPath(dir.path()) + "/", editionMode, considerKa, prompter, notes);
+    auto dlg =
+        std::make_unique<dlgOpenNewPrj>(platform::FromPath(dir.path()) + "/", editionMode, considerKa, prompter, notes);
     dlg->Form_Load(false);
     return dlg;
   }

@@ -89,7 +89,12 @@ protected:
     std::filesystem::create_directory(dir.path() / "ws");
   }
   ProjectSetupSettings settings() {
-    return {lastStandard, lastUnits, considerKa, platform::FromPath(dir.path() / "ws"), platform::FromPath(dir.path()) + "/", edition};
+    return {lastStandard,
+            lastUnits,
+            considerKa,
+            platform::FromPath(dir.path() / "ws"),
+            platform::FromPath(dir.path()) + "/",
+            edition};
   }
   bool run(bool newProject, frmPelmora*& win) {
     auto s = settings();
@@ -351,7 +356,12 @@ TEST_F(PropertiesLoadCases, TerrainOneBecomesThreeWhereItHeldOne) {
     d.cbTerrain.Select(2);
     d.OKButton_Click();
   };
-  ProjectSetupSettings s{lastStandard, lastUnits, considerKa, platform::FromPath(dir.path() / "ws"), platform::FromPath(dir.path()) + "/", 0};
+  ProjectSetupSettings s{lastStandard,
+                         lastUnits,
+                         considerKa,
+                         platform::FromPath(dir.path() / "ws"),
+                         platform::FromPath(dir.path()) + "/",
+                         0};
   frmPelmora* open = &win;
   ASSERT_TRUE(RunPrjSetupDialog(false, open, host, s, prompter, notes));
   EXPECT_EQ(win.PrjTerrain, 2);

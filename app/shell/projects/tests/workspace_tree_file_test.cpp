@@ -316,7 +316,8 @@ TEST(WorkspaceTreeBackups, SaveBacksUpThePreviousFile) {
   tree.Add("", "Two");
   SaveTree(prompter, tree, path, true, "");
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(platform::ToPath(BackupFolder(path)))) names.push_back(platform::FromPath(e.path().filename()));
+  for (const auto& e : fs::directory_iterator(platform::ToPath(BackupFolder(path))))
+    names.push_back(platform::FromPath(e.path().filename()));
   ASSERT_FALSE(names.empty());
   // The newest backup is the file as the first save left it (both saves may fall in one minute).
   bool found = false;

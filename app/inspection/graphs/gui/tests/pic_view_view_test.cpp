@@ -73,7 +73,8 @@ TEST_F(AttachmentsView, APictureAddedDescribedAndTickedComesBackWithOk) {
   EXPECT_FALSE(view->isVisible());
   EXPECT_EQ(window.pbAllPicsStr, "mast.jpg");
   const std::string comment = FactsOf(root / "ws" / "Site_pic" / "mast.jpg").comment;
-  EXPECT_EQ(comment, platform::FromPath(root / "source" / "mast.png") + ";Top, guys;0\\0\\0\\-1\\" + DescriptionValues(11));
+  EXPECT_EQ(comment,
+            platform::FromPath(root / "source" / "mast.png") + ";Top, guys;0\\0\\0\\-1\\" + DescriptionValues(11));
 }
 
 TEST_F(AttachmentsView, EscapeHandsBackTheOldListAndDeleteRemovesAFile) {
